@@ -1,0 +1,46 @@
+#pragma once
+// Numbered string lists: every user-visible text is fetched by (list, item).
+#include <string>
+
+namespace bw {
+
+// The module the lists are read from. There is one: the texts compiled into
+// the program. Counts its loads so that callers can see what a fetch cost.
+class TStringModule {
+public:
+    // The raw (still escaped) item text; nullptr when the list or item is absent.
+    const char* FindItem(int list, int item) const;
+    // Number of items of a list; -1 when the list does not exist.
+    int ItemCount(int list) const;
+    // The string-table text numbered k; nullptr when absent.
+    const char* FindTableString(int k) const;
+
+    long LoadCount() const { return loads_; }
+
+private:
+    mutable long loads_ = 0;
+};
+
+const TStringModule* StringListModule();
+
+std::string StrMenuResourceName(int list);
+std::string UnescapeMenuText(const std::string& text);
+std::string LoadStrMenuItem(const TStringModule* module, int list, int item);
+std::string LookupStrMenuText(int list, int item);
+std::string GetStrMenuText(int list, int item);
+bool GetStrMenuCount(int list, int& count);
+std::string GetStrMenuTextOrFirst(int list, int choice);
+std::string GetResourceString(int k);
+std::string LoadResourceString(int k);
+
+// Replaces the first "^0", "^1", "^2" and "^3", in that order.
+void SubstitutePlaceholders(std::string& text, const std::string& a0 = {},
+                            const std::string& a1 = {}, const std::string& a2 = {},
+                            const std::string& a3 = {});
+
+// The text of (list, item) with its placeholders filled in.
+std::string FormatStrMenuText(int list, int item, const std::string& a0 = {},
+                              const std::string& a1 = {}, const std::string& a2 = {},
+                              const std::string& a3 = {});
+
+}  // namespace bw

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Service.h"
+
+namespace plat {
+
+// Key codes as the program names them (the usual virtual-key numbers).
+namespace Key {
+constexpr int Shift = 0x10;
+constexpr int Control = 0x11;
+constexpr int Menu = 0x12;  // Alt
+constexpr int Escape = 0x1B;
+constexpr int F7 = 0x76;
+constexpr int F9 = 0x78;
+}  // namespace Key
+
+class KeyState {
+public:
+    virtual ~KeyState() = default;
+    // True while the key is held down.
+    virtual bool IsDown(int keyCode) const = 0;
+};
+
+template <>
+KeyState& ServiceSlot<KeyState>::Fallback();
+
+inline KeyState& CurrentKeyState() { return ServiceSlot<KeyState>::Get(); }
+
+}  // namespace plat

@@ -1,0 +1,38 @@
+#pragma once
+// Shared fixtures: a headless platform per test and temporary folders.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Headless.h"
+
+namespace bw::test {
+
+// Installs fresh headless message boxes and key state for one test.
+class HeadlessPlatform {
+public:
+    HeadlessPlatform() : boxesScope_(boxes), keysScope_(keys) {}
+    plat::HeadlessMessageBoxes boxes;
+    plat::HeadlessKeyState keys;
+
+private:
+    plat::ScopedService<plat::MessageBoxes> boxesScope_;
+    plat::ScopedService<plat::KeyState> keysScope_;
+};
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace bw::test
