@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace bw {
 
@@ -22,6 +23,8 @@ public:
     const uint32_t* Words() const;                // the eight words
 
 private:
+    void AddItem(const std::string& item);
+
     uint32_t words_[8];
 };
 

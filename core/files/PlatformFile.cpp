@@ -1,0 +1,103 @@
+#include "core/files/PlatformFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace bw {
+namespace {
+
+struct TInjectedFailure {
+    int remaining = -1;  // -1: no injection
+    int error = 0;
+};
+
+TInjectedFailure& Injected(TFileStep step) {
+    static thread_local TInjectedFailure failures[3];
+    return failures[static_cast<int>(step)];
+}
+
+// The injected error of this step, or 0 when it may go ahead.
+int InjectedError(TFileStep step) {
+    TInjectedFailure& f = Injected(step);
+    if (f.remaining < 0) return 0;
+    if (f.remaining > 0) {
+        --f.remaining;
+        return 0;
+    }
+    return f.error;
+}
+
+}  // namespace
+
+ScopedFileFailure::ScopedFileFailure(TFileStep step, int afterSuccesses, int errorNumber)
+    : step_(step), previousRemaining_(Injected(step).remaining), previousError_(Injected(step).error) {
+    Injected(step) = {afterSuccesses < 0 ? 0 : afterSuccesses, errorNumber};
+}
+
+ScopedFileFailure::~ScopedFileFailure() { Injected(step_) = {previousRemaining_, previousError_}; }
+
+int WriteAllBytes(int fd, const void* bytes, std::size_t n) {
+    if (const int injected = InjectedError(TFileStep::Write)) return injected;
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    while (n > 0) {
+        const ssize_t written = ::write(fd, at, n);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (written == 0) return EIO;
+        at += written;
+        n -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+int SyncFile(int fd) {
+    if (const int injected = InjectedError(TFileStep::Sync)) return injected;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int CreateFileBeside(const std::string& target, std::string& temporaryPath, int& fd) {
+    const std::filesystem::path t(target);
+    const std::string stem = (t.parent_path() / ("." + t.filename().string())).string();
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate =
+            stem + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            temporaryPath = candidate;
+            return 0;
+        }
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+}
+
+int ReplaceFile(const std::string& from, const std::string& to) {
+    if (const int injected = InjectedError(TFileStep::Rename)) return injected;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+    std::string temporary;
+    int fd = -1;
+    int error = CreateFileBeside(path, temporary, fd);
+    if (error != 0) return error;
+    error = WriteAllBytes(fd, bytes.data(), bytes.size());
+    if (error == 0) error = SyncFile(fd);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0) error = ReplaceFile(temporary, path);
+    if (error != 0) ::unlink(temporary.c_str());
+    return error;
+}
+
+}  // namespace bw

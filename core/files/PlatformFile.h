@@ -1,0 +1,40 @@
+#pragma once
+// The few file-system steps under the binary data file and the settings store, with
+// a way for tests to make them fail. Results are errno values (0 = success).
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+namespace bw {
+
+enum class TFileStep { Write, Sync, Rename };
+
+// Makes one kind of step fail on purpose while the object lives: the first
+// `afterSuccesses` steps of that kind succeed and every later one fails with
+// `errorNumber`. Scopes nest; the previous injection comes back on destruction.
+class ScopedFileFailure {
+public:
+    explicit ScopedFileFailure(TFileStep step, int afterSuccesses = 0, int errorNumber = ENOSPC);
+    ~ScopedFileFailure();
+    ScopedFileFailure(const ScopedFileFailure&) = delete;
+    ScopedFileFailure& operator=(const ScopedFileFailure&) = delete;
+
+private:
+    TFileStep step_;
+    int previousRemaining_;
+    int previousError_;
+};
+
+// Writes all n bytes (retrying short writes).
+int WriteAllBytes(int fd, const void* bytes, std::size_t n);
+int SyncFile(int fd);
+// Creates a new, empty file beside `target` for writing (mode 0666 less the umask).
+int CreateFileBeside(const std::string& target, std::string& temporaryPath, int& fd);
+// Renames `from` over `to` in one step.
+int ReplaceFile(const std::string& from, const std::string& to);
+// Writes the bytes to a file beside `path`, syncs it and renames it over `path`, so
+// that `path` holds either its old or its new content, never a part. Creates missing
+// folders on the way.
+int WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace bw

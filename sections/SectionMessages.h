@@ -1,0 +1,52 @@
+#pragma once
+// The string lists of the section library and its message helpers.
+
+namespace bw {
+
+enum : int {
+    kSectionMessagesList = 1800,  // messages, the default file name, the setting name
+    kSectionWordsList = 1801,     // "Group", "Section", "Field", "Frame"
+    kPropertyNamesList = 1802,    // the 29 standard property names
+    kMaterialMessagesList = 1805,
+    kShapeNamesList = 1806,
+};
+
+// Items of kSectionMessagesList.
+enum : int {
+    kMsgSectionsFileNotFound = 2,
+    kMsgSectionsFileNotOpened = 3,
+    kMsgDiskFull = 7,
+    kMsgSectionsFileNotSaved = 8,
+    kMsgNotEnoughMemory = 9,
+    kMsgDiskLocked = 10,
+    kMsgSectionsFileLocked = 11,
+    kMsgTextFileFormat = 12,
+    kMsgCouldNotSaveSections = 18,
+    kMsgLocateLibraryTitle = 19,
+    kMsgOldLibrary = 23,
+    kTextLibraryFileName = 24,
+    kTextLibrarySetting = 26,
+    kMsgTooManyGroups = 27,
+};
+
+// Items of kSectionWordsList.
+enum : int { kWordGroup = 1, kWordSection = 2, kWordField = 3, kWordFrame = 9 };
+
+// Item of kMaterialMessagesList.
+constexpr int kMsgMaterialDataCorrupt = 2;
+
+// Recorded on a library file whose counts or references no writer produces, so that
+// the reader fails as for any other bad read (ERROR_FILE_CORRUPT of the platform's
+// numbering, which has no text of its own and is shown with its number).
+constexpr int kErrorCorruptData = 1392;
+
+// Item k of the messages list in the error box, without an error number.
+void ShowSectionsError(int k);
+// "There is not enough memory to do that" when e is not 0.
+void ShowLibraryMemoryError(int e);
+// The message for a file error code met while saving the library; 0 shows nothing.
+void ShowSectionsFileError(int code);
+// The materials message, for a bad count and for each implausible record.
+void ShowMaterialDataWarning();
+
+}  // namespace bw
