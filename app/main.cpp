@@ -1,23 +1,23 @@
-// Until the application shell exists the program opens its main window only.
+// The braceworks executable: installs the platform layer and runs the application.
 #include <QApplication>
-#include <QMainWindow>
 
 #include "core/strings/StringLists.h"
 #include "platform/qt/QtPlatform.h"
+#include "shell/ui/Application.h"
 
 namespace {
 constexpr int kApplicationTitle = 128;  // string table
 }
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QString title = QString::fromStdString(bw::LoadResourceString(kApplicationTitle));
-    QApplication::setApplicationDisplayName(title);
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationDisplayName(QString::fromStdString(bw::LoadResourceString(kApplicationTitle)));
     plat::qt::QtPlatform platform;
 
-    QMainWindow frame;
-    frame.setWindowTitle(title);
-    frame.resize(1024, 720);
-    frame.show();
-    return app.exec();
+    bw::TBWApp app;
+    if (!app.InitInstance(QApplication::arguments())) return 1;
+    // The main window's close runs the quit question and saves the settings.
+    const int code = qtApp.exec();
+    app.ExitInstance();
+    return code;
 }

@@ -25,4 +25,8 @@ KeyState& ServiceSlot<KeyState>::Fallback();
 
 inline KeyState& CurrentKeyState() { return ServiceSlot<KeyState>::Get(); }
 
+// True while Shift (Control) is held down, read at the moment of the call.
+inline bool IsShiftDown() { return CurrentKeyState().IsDown(Key::Shift); }
+inline bool IsControlDown() { return CurrentKeyState().IsDown(Key::Control); }
+
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
 #include "sections/SectionMessages.h"
+#include "sections/SectionUnits.h"
 
 namespace bw {
 
@@ -171,6 +172,13 @@ void TSectionGroup::SetField(int k, const std::string& unitText, double factor) 
     field.name = GetStrMenuText(kPropertyNamesList, k);
     field.unit = unitText;
     field.factor = static_cast<float>(factor);
+}
+
+void TSectionGroup::SetStandardFields() {
+    for (int p = 1; p <= kStandardPropertyCount; ++p) {
+        const TDisplayUnit unit = CurrentDisplayUnit(StandardPropertyUnitKind(p));
+        SetField(p, unit.name, unit.factor);
+    }
 }
 
 // ---- TSectionLibrary ------------------------------------------------------------
@@ -370,13 +378,13 @@ void InitGroupFrom(const TSectionGroup& source, TSectionGroup& target) {
 
 void AssignGroup(const TSectionGroup& source, TSectionGroup& target) { target = source; }
 
-int ReadGroupAppended(TBinaryDataFile& file) {
+int ReadGroupAppended(TSectionDataFile& file) {
     TSectionLibrary& library = SectionLibrary();
     if (!library.SetGroupCount(library.GroupCount() + 1)) return kErrorOutOfMemory;
     return library.GetGroup(library.GroupCount()).Read(file);
 }
 
-int WriteGroupAt(TBinaryDataFile& file, int g) {
+int WriteGroupAt(TSectionDataFile& file, int g) {
     TSectionLibrary& library = SectionLibrary();
     if (!library.IsValidGroup(g)) return 0;
     const int result = library.GetGroup(g).Write(file);

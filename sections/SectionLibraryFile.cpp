@@ -18,7 +18,7 @@ constexpr uint64_t kFieldBytes = 16 + 16 + 4;
 
 }  // namespace
 
-int TSection::Read(TBinaryDataFile& file, int fieldCount) {
+int TSection::Read(TSectionDataFile& file, int fieldCount) {
     outline.reset();
     values.reset();
     file.ReadShort(number);
@@ -28,7 +28,7 @@ int TSection::Read(TBinaryDataFile& file, int fieldCount) {
     file.ReadShort(colour.red);
     file.ReadShort(colour.green);
     file.ReadShort(colour.blue);
-    file.SkipLongs(1);
+    file.Skip(4);
     int32_t outlineFlag = 0;
     file.ReadLong(outlineFlag);
     if (file.GetFirstError() != 0) return file.GetFirstError();
@@ -50,7 +50,7 @@ int TSection::Read(TBinaryDataFile& file, int fieldCount) {
     return 0;
 }
 
-int TSection::Write(TBinaryDataFile& file, int fieldCount) const {
+int TSection::Write(TSectionDataFile& file, int fieldCount) const {
     file.WriteShort(number);
     file.WriteText32(name);
     file.WriteShort(shape);
@@ -64,7 +64,7 @@ int TSection::Write(TBinaryDataFile& file, int fieldCount) const {
     return 0;
 }
 
-int TSectionGroup::Read(TBinaryDataFile& file) {
+int TSectionGroup::Read(TSectionDataFile& file) {
     int16_t n = 0, f = 0, m = 0;
     file.ReadShort(number);
     file.ReadShort(locked);
@@ -73,19 +73,14 @@ int TSectionGroup::Read(TBinaryDataFile& file) {
     file.ReadShort(f);
     file.ReadShort(shape);
     file.ReadShort(aux);
-    uint32_t iconBytes = kIconBytes;
-    uint8_t icon[kIconBytes];
-    file.Read(iconBytes, icon);
-    int16_t iconValue = 0;
-    file.ReadShort(iconValue);
-    file.ReadShort(iconValue);
+    file.Skip(kIconBytes + 2 + 2);  // the icon is not kept
     symbol = ShapeSymbol(shape);
     file.ReadShort(m);
-    file.SkipLongs(kReservedGroupLongs);
+    file.Skip(4 * kReservedGroupLongs);
     if (file.GetFirstError() != 0) return file.GetFirstError();
     if (n < 0 || f < 0 || m < 0) return RefuseFileData(file, kErrorCorruptData);
     if (!file.CanRead(2ull * m + kFieldBytes * f + (kSectionBlockBytes + 4ull * f) * n))
-        return RefuseFileData(file, FileError::EndOfFile);
+        return RefuseFileData(file, SectionFileError::EndOfFile);
 
     if (!propertyMap.SetSize(m)) {
         propertyMap.ClearStatus();
@@ -115,7 +110,7 @@ int TSectionGroup::Read(TBinaryDataFile& file) {
     return file.GetFirstError();
 }
 
-int TSectionGroup::Write(TBinaryDataFile& file) const {
+int TSectionGroup::Write(TSectionDataFile& file) const {
     file.WriteShort(number);
     file.WriteShort(locked);
     file.WriteText32(name);
@@ -123,12 +118,9 @@ int TSectionGroup::Write(TBinaryDataFile& file) const {
     file.WriteShort(static_cast<int16_t>(FieldCount()));
     file.WriteShort(shape);
     file.WriteShort(aux);
-    const uint8_t blankIcon[kIconBytes] = {};
-    file.Write(kIconBytes, blankIcon);
-    file.WriteShort(int16_t{0});
-    file.WriteShort(int16_t{0});
+    file.WriteZeros(kIconBytes + 2 + 2);  // a blank icon
     file.WriteShort(static_cast<int16_t>(MapCount()));
-    file.WriteZeroLongs(kReservedGroupLongs);
+    file.WriteZeros(4 * kReservedGroupLongs);
     if (file.GetFirstError() != 0) return file.GetFirstError();
     for (int p = 0; p < MapCount(); ++p) file.WriteShort(propertyMap[p]);
     for (int i = 1; i <= FieldCount(); ++i) file.WriteText16(Field(i).name);
@@ -138,11 +130,11 @@ int TSectionGroup::Write(TBinaryDataFile& file) const {
     return file.GetFirstError();
 }
 
-bool TSectionLibrary::Read(TBinaryDataFile& file, bool& memoryFailed) {
+bool TSectionLibrary::Read(TSectionDataFile& file, bool& memoryFailed) {
     memoryFailed = false;
-    if (!file.Open(TFileOpenRequest::ForReading())) {
-        ShowSectionsError(file.GetLastError() == FileError::NotFound ? kMsgSectionsFileNotFound
-                                                                     : kMsgSectionsFileNotOpened);
+    if (!file.OpenForReading()) {
+        ShowSectionsError(file.GetFirstError() == SectionFileError::NotFound ? kMsgSectionsFileNotFound
+                                                                             : kMsgSectionsFileNotOpened);
         return false;
     }
     bool result = true;
@@ -153,9 +145,11 @@ bool TSectionLibrary::Read(TBinaryDataFile& file, bool& memoryFailed) {
     } else {
         int16_t count = 0;
         file.ReadShort(count);
+        // A negative count or one the file cannot hold is a bad file, not an empty library.
         if (file.GetFirstError() != 0 || CheckFileCount(file, count, kGroupBlockBytes) != 0) {
             result = false;
         } else if (!SetGroupCount(count)) {
+            error = 0;
             memoryFailed = true;
             result = false;
         }
@@ -163,17 +157,17 @@ bool TSectionLibrary::Read(TBinaryDataFile& file, bool& memoryFailed) {
             if (GetGroup(g).Read(file) != 0) result = false;
         if (result && ReadMaterials(file, materials) != 0) result = false;
     }
-    file.Close(0);
-    if (const int code = file.GetFirstError()) {
-        file.ReportFileError(code);
+    const int code = file.GetFirstError();
+    file.Close();
+    if (code != 0) {
+        ShowSectionsReadError(code);
         Clear();
     }
     return result;
 }
 
-bool TSectionLibrary::Write(TBinaryDataFile& file) {
-    TFileOpenRequest request = TFileOpenRequest::ForReplacing();
-    if (!file.Open(request)) {
+bool TSectionLibrary::Write(TSectionDataFile& file) {
+    if (!file.OpenForWriting()) {
         ShowSectionsError(kMsgCouldNotSaveSections);
         return false;
     }
@@ -182,9 +176,9 @@ bool TSectionLibrary::Write(TBinaryDataFile& file) {
     bool written = true;
     for (int g = 1; written && g <= GroupCount(); ++g) written = GetGroup(g).Write(file) == 0;
     if (written) WriteMaterials(file, materials);
-    file.Close(0);
-    if (const int code = file.GetFirstError()) {
-        file.ReportFileError(code);
+    // The bytes replace the old file only now, and only when all of them were made.
+    if (const int code = file.Close()) {
+        ShowSectionsFileError(code);
         return false;
     }
     modified = 0;

@@ -30,6 +30,8 @@ void ShowSectionsFileError(int code) {
     }
 }
 
+void ShowSectionsReadError(int code) { ShowErrorMessage(code, kSectionMessagesList, kMsgSectionsFileDamaged); }
+
 void ShowMaterialDataWarning() { ShowErrorMessage(0, kMaterialMessagesList, kMsgMaterialDataCorrupt); }
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 // error since the last clear stays available, so that a reader or writer can run a
 // whole sequence and test once at the end.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,9 @@ constexpr int SharingViolation = 32;
 constexpr int LockViolation = 33;
 constexpr int EndOfFile = 38;
 constexpr int FileExists = 80;
+constexpr int InvalidParameter = 87;
 constexpr int DiskFull = 112;
+constexpr int NegativeSeek = 131;
 constexpr int NameTooLong = 206;
 constexpr int FileIsCurrent = 1013;
 }  // namespace FileError
@@ -69,8 +72,10 @@ public:
     ~TBinaryDataFile();
 
     // Opening and closing. A replacing write goes to a temporary file beside the target,
-    // which replaces the target in Close only when everything was written and synced;
-    // otherwise the temporary is removed and the target is left as it was.
+    // which replaces the target in Close only when no error was recorded and everything
+    // was written and synced; otherwise the temporary is removed, the target is left as
+    // it was and Close returns the error. Reading shares the file with other readers;
+    // writing is exclusive (32 for anyone else who opens it meanwhile).
     bool Open(const TFileOpenRequest& request);
     bool OpenFile(int replace, int forRead, int fileKind, int showErrors);
     bool OpenTyped(int replace, int forRead, TTypeCode creator, TTypeCode type, int showErrors);
@@ -120,7 +125,8 @@ public:
     int WriteColour(const TColour& colour);
     int ReadColour(TColour& colour);
 
-    // The first n elements; each stops at the first error. Reading sizes the array to n,
+    // The first n elements; each stops at the first error. Writing more elements than the
+    // array holds is refused (87). Reading grows the array to n when it is smaller,
     // refusing (38) a count the rest of the file cannot hold and leaving the array as it was.
     int WriteLongArray(const TGrowableArray<int32_t>& array, int n);
     int ReadLongArray(TGrowableArray<int32_t>& array, int n);
@@ -132,7 +138,8 @@ public:
     int ReadTextEntry(std::string& text);
 
     // Position and errors. Seek kinds: 0 stay, 1 from the start, 2 from the end,
-    // 3 from the current position; any other kind goes to byte 0.
+    // 3 from the current position; any other kind goes to byte 0. A file that has
+    // recorded an error does not move; a target before byte 0 or past 4 GiB records 131.
     int Seek(int kind, int32_t offset);
     uint32_t GetPosition() const { return position_; }
     uint32_t GetLength() const { return length_; }
@@ -157,16 +164,24 @@ public:
     int DeleteFile();
     bool Rename(const std::string& newPath);
 
+    // A C stream that writes through the open file, for the text data file: a replacing
+    // write still goes to the temporary file and replaces the target only in Close.
+    // Null unless open for writing with nothing written; close the stream before Close.
+    std::FILE* OpenWriteStream();
+
     // Each read and write then steps the main window's progress bar by its bytes.
     void SetReportProgress(bool report) { reportProgress_ = report; }
     bool GetReportProgress() const { return reportProgress_; }
 
 private:
     struct TPlatformFile;
+    struct TBufferDeleter {
+        void operator()(uint8_t* block) const;
+    };
 
-    int DirectWrite(const void* bytes, uint32_t n);
-    int DirectRead(void* bytes, uint32_t& n);
+    int OpenPlatformFile(const TFileOpenRequest& request, std::string& fullPath, uint64_t& size);
     int FlushBuffer();
+    int Truncate(uint32_t n);
     void NoteError();
     void StepProgress(uint32_t bytes) const;
     void FreeBuffer();
@@ -179,7 +194,7 @@ private:
     int bufferOffset_ = 0;
     int bufferFill_ = 0;
     int bufferSize_ = 0;
-    std::unique_ptr<uint8_t[]> buffer_;
+    std::unique_ptr<uint8_t, TBufferDeleter> buffer_;
     std::unique_ptr<TPlatformFile> file_;
     bool reportProgress_ = false;
 };

@@ -15,6 +15,8 @@ constexpr TTypeCode MakeTypeCode(const char (&code)[5]) {
 }
 constexpr TTypeCode kUnknownTypeCode = MakeTypeCode("????");
 std::string TypeCodeText(TTypeCode code);  // the four characters
+// The kinds that go on the recent-file list when opened or saved: models and calculations.
+bool IsModelFileType(TTypeCode code);
 
 struct TFileKindRow {
     TTypeCode typeCode;
@@ -46,7 +48,7 @@ std::string BuildKindFilter(int r1, int r2 = 0, int r3 = 0, int r4 = 0);
 
 // The text before the last separator ("/" for a file in the root); empty when none.
 std::string DirectoryOf(const std::string& path);
-// The folder of the program file, ending in its separator.
+// The folder of the program file, ending in its separator; empty when unknown.
 std::string GetModuleDirectory();
 
 struct TFileStatus {
@@ -56,8 +58,12 @@ struct TFileStatus {
     int64_t accessTime = 0;
     uint32_t size = 0;             // bytes
     std::string fullName;
-    uint8_t attributes = 0;        // bit 0 read-only, bit 4 folder
+    uint8_t attributes = 0;        // kFileAttribute... bits
 };
+constexpr uint8_t kFileAttributeReadOnly = 0x01;
+constexpr uint8_t kFileAttributeFolder = 0x10;
+// The longest initial file name a dialog is given.
+constexpr int kMaxDialogNameChars = 260;
 
 class TPathName {
 public:
@@ -73,7 +79,8 @@ public:
 
     void SetExtension(const std::string& extension);
     void SetExtensionByType(int row) { SetExtension(ExtensionOfKind(row)); }
-    // Sets the base name; on an empty path also makes the path from the base name and extension.
+    // Sets the base name; the path's file name follows (on an empty path the path is
+    // made from the base name and extension).
     void SetBaseName(const std::string& baseName);
 
     // The base name, or "Untitled" when it is empty.
@@ -98,6 +105,10 @@ public:
     bool ChooseFileToOpen(const std::string& title, int r1, int r2 = 0, int r3 = 0, int r4 = 0);
 
 private:
+    bool RunFileDialog(bool open, const std::string& title, const std::string& filter,
+                       const std::string& defaultExtension, const std::string& initialName,
+                       const std::string& initialFolder);
+
     std::string baseName_;
     std::string extension_;
     std::string path_;

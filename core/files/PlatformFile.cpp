@@ -57,6 +57,48 @@ int WriteAllBytes(int fd, const void* bytes, std::size_t n) {
     return 0;
 }
 
+int WriteAllBytesAt(int fd, const void* bytes, std::size_t n, uint64_t offset) {
+    if (const int injected = InjectedError(TFileStep::Write)) return injected;
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    while (n > 0) {
+        const ssize_t written = ::pwrite(fd, at, n, static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (written == 0) return EIO;
+        at += written;
+        offset += static_cast<uint64_t>(written);
+        n -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+int ReadBytesAt(int fd, void* bytes, std::size_t n, uint64_t offset, std::size_t& delivered) {
+    auto* at = static_cast<unsigned char*>(bytes);
+    delivered = 0;
+    while (delivered < n) {
+        const ssize_t got = ::pread(fd, at + delivered, n - delivered, static_cast<off_t>(offset + delivered));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (got == 0) break;
+        delivered += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
+int SyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
 int SyncFile(int fd) {
     if (const int injected = InjectedError(TFileStep::Sync)) return injected;
     return ::fsync(fd) == 0 ? 0 : errno;
@@ -96,8 +138,12 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (error == 0) error = SyncFile(fd);
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0) error = ReplaceFile(temporary, path);
-    if (error != 0) ::unlink(temporary.c_str());
-    return error;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    SyncFolderOf(path);  // the new content is in place either way
+    return 0;
 }
 
 }  // namespace bw

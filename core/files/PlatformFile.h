@@ -2,6 +2,8 @@
 // The few file-system steps under the binary data file and the settings store, with
 // a way for tests to make them fail. Results are errno values (0 = success).
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,13 +27,18 @@ private:
     int previousError_;
 };
 
-// Writes all n bytes (retrying short writes).
+// Writes all n bytes (retrying short writes), at the file's offset or at `offset`.
 int WriteAllBytes(int fd, const void* bytes, std::size_t n);
+int WriteAllBytesAt(int fd, const void* bytes, std::size_t n, uint64_t offset);
+// Reads up to n bytes at `offset`; `delivered` is less than n only at the end of the file.
+int ReadBytesAt(int fd, void* bytes, std::size_t n, uint64_t offset, std::size_t& delivered);
 int SyncFile(int fd);
 // Creates a new, empty file beside `target` for writing (mode 0666 less the umask).
 int CreateFileBeside(const std::string& target, std::string& temporaryPath, int& fd);
 // Renames `from` over `to` in one step.
 int ReplaceFile(const std::string& from, const std::string& to);
+// Makes a rename inside the folder of `path` durable.
+int SyncFolderOf(const std::string& path);
 // Writes the bytes to a file beside `path`, syncs it and renames it over `path`, so
 // that `path` holds either its old or its new content, never a part. Creates missing
 // folders on the way.

@@ -1,8 +1,20 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <QSysInfo>
+#include <QThread>
+#include <QUrl>
 
 namespace plat::qt {
 
@@ -107,7 +119,198 @@ bool QtKeyState::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-QtPlatform::QtPlatform() : boxesScope_(boxes_), keysScope_(keys_) {}
+TSystemInfo QtSystemQueries::Read() const {
+    TSystemInfo info;
+    const QLocale locale = QLocale::system();
+    info.metric = locale.measurementSystem() == QLocale::MetricSystem;
+    info.decimalComma = locale.decimalPoint().startsWith(QLatin1Char(','));
+    info.countryCode = CountryCodeOf(QLocale::territoryToString(locale.territory()).toStdString());
+    info.dbcs = false;
+    info.osKind = 5;
+    info.osName = QSysInfo::prettyProductName().toStdString();
+    info.osVersionText = QSysInfo::kernelVersion().toStdString();
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QStyle* style = app->style();
+        const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        info.margin = std::max(1, style->pixelMetric(QStyle::PM_LayoutLeftMargin) / 2);
+        info.minimisedHeight = style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * frame;
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        info.logicalDpiX = int(screen->logicalDotsPerInchX() + 0.5);
+        info.logicalDpiY = int(screen->logicalDotsPerInchY() + 0.5);
+    }
+    return info;
+}
+
+bool QtClipboard::SetText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    clipboard->setText(QString::fromStdString(text));
+    return true;
+}
+
+bool QtClipboard::GetText(std::string& text) const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasText()) return false;
+    text = data->text().toStdString();
+    return true;
+}
+
+void QtWaitCursor::Begin() {
+    if (depth_++ == 0) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtWaitCursor::End() {
+    if (depth_ > 0 && --depth_ == 0) QGuiApplication::restoreOverrideCursor();
+}
+
+QtPlatform::QtPlatform()
+    : boxesScope_(boxes_),
+      keysScope_(keys_),
+      systemScope_(system_),
+      clipboardScope_(clipboard_),
+      waitCursorScope_(waitCursor_) {}
 QtPlatform::~QtPlatform() = default;
+
+IdleHook::IdleHook(std::function<void()> handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
+    if (!dispatcher) return;
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        // The handler may pump events itself; one idle pass at a time.
+        if (running_) return;
+        running_ = true;
+        handler_();
+        running_ = false;
+    });
+}
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+Rect FromQRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+MdiChildWindow::MdiChildWindow(QWidget* parent) : QMdiSubWindow(parent) {}
+
+void MdiChildWindow::Place(State state, const Rect& rect) {
+    switch (state) {
+        case Minimised:
+            showMinimized();
+            break;
+        case Maximised:
+            showMaximized();
+            break;
+        case Normal:
+            if (isMinimized() || isMaximized()) showNormal();
+            else show();
+            setGeometry(ToQRect(rect));
+            RememberNormal();
+            break;
+    }
+}
+
+MdiChildWindow::State MdiChildWindow::CurrentState() const {
+    if (isMinimized()) return Minimised;
+    if (isMaximized()) return Maximised;
+    return Normal;
+}
+
+Rect MdiChildWindow::NormalRect() const { return FromQRect(normal_.isValid() ? normal_ : geometry()); }
+
+void MdiChildWindow::closeEvent(QCloseEvent* event) {
+    // The model windows live as long as the program: closing one puts it aside.
+    event->ignore();
+    showMinimized();
+}
+
+void MdiChildWindow::moveEvent(QMoveEvent* event) {
+    QMdiSubWindow::moveEvent(event);
+    RememberNormal();
+}
+
+void MdiChildWindow::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    RememberNormal();
+}
+
+void MdiChildWindow::RememberNormal() {
+    if (windowState() == Qt::WindowNoState && !isMinimized() && !isMaximized()) normal_ = geometry();
+}
+
+MainWindowBase::MainWindowBase(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    setAcceptDrops(true);
+}
+
+Rect MainWindowBase::ClientRect() const { return Rect{0, 0, mdi_->viewport()->width(), mdi_->viewport()->height()}; }
+
+void MainWindowBase::closeEvent(QCloseEvent* event) {
+    if (QueryClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindowBase::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindowBase::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    DropFiles(paths);
+}
+
+StatusPanes::StatusPanes(QStatusBar* bar, const std::vector<int>& widths)
+    : QObject(bar), bar_(bar), progress_(new QProgressBar(bar)) {
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        auto* label = new QLabel(bar);
+        label->setMinimumWidth(widths[i]);
+        if (i == 0) {
+            bar->addWidget(label, 1);
+        } else {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            bar->addPermanentWidget(label);
+        }
+        panes_.push_back(label);
+    }
+    progress_->setTextVisible(false);
+    bar->addWidget(progress_);
+    progress_->hide();
+}
+
+QString StatusPanes::Text(int pane) const {
+    return pane >= 0 && pane < PaneCount() ? panes_[std::size_t(pane)]->text() : QString();
+}
+
+void StatusPanes::SetText(int pane, const QString& text) {
+    if (pane < 0 || pane >= PaneCount()) return;
+    QLabel* label = panes_[std::size_t(pane)];
+    label->setText(text);
+    if (label->isVisible()) label->repaint();
+}
+
+void StatusPanes::ShowProgress(bool show, int range, int width) {
+    if (show == shown_) return;
+    if (show) {
+        progress_->setFixedWidth(width);
+        progress_->setRange(0, std::max(0, range));
+        progress_->setValue(0);
+        progress_->show();
+    } else {
+        progress_->hide();
+    }
+    shown_ = show;
+    if (show && bar_->isVisible()) bar_->repaint();
+}
+
+void StatusPanes::Step(long n) {
+    if (!shown_) return;
+    const long value = std::min<long>(progress_->maximum(), long(progress_->value()) + n);
+    progress_->setValue(int(value));
+}
 
 }  // namespace plat::qt

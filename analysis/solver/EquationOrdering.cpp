@@ -1,0 +1,171 @@
+#include "analysis/solver/EquationOrdering.h"
+
+#include <algorithm>
+
+#include "analysis/solver/EquationStructure.h"
+#include "analysis/solver/GatedStorage.h"
+#include "analysis/solver/SolverResult.h"
+
+namespace bw {
+
+int BuildEquationGraph(const TEquationStructure& structure, TEquationGraph& graph) {
+    const int n = structure.EquationCount();
+    if (!GatedAssign(graph.rowStart, static_cast<std::size_t>(n) + 1)) return kErrorOutOfMemory;
+
+    // Room for every element's pairs; duplicates are squeezed out afterwards.
+    std::vector<std::size_t>& start = graph.rowStart;
+    for (int el = 0; el < structure.ElementCount(); ++el) {
+        const std::span<const int> eqs = structure.Element(el);
+        for (int e : eqs) start[e] += eqs.size() - 1;
+    }
+    std::size_t total = 0;
+    for (int v = 0; v <= n; ++v) {  // start[v] becomes the fill cursor of row v - 1
+        const std::size_t count = start[v];
+        start[v] = total;
+        total += count;
+    }
+    if (!GatedAssign(graph.neighbours, total)) return kErrorOutOfMemory;
+    std::vector<std::size_t> cursor;
+    if (!GatedAssign(cursor, static_cast<std::size_t>(n))) return kErrorOutOfMemory;
+    for (int v = 0; v < n; ++v) cursor[v] = start[v + 1];
+    for (int el = 0; el < structure.ElementCount(); ++el) {
+        const std::span<const int> eqs = structure.Element(el);
+        for (int a : eqs) {
+            for (int b : eqs) {
+                if (a != b) graph.neighbours[cursor[a - 1]++] = b - 1;
+            }
+        }
+    }
+
+    // Sort each row, drop repeats, and close the gaps.
+    std::size_t kept = 0;
+    for (int v = 0; v < n; ++v) {
+        int* begin = graph.neighbours.data() + start[v + 1];
+        int* end = graph.neighbours.data() + cursor[v];
+        std::sort(begin, end);
+        end = std::unique(begin, end);
+        start[v] = kept;
+        for (int* p = begin; p != end; ++p) graph.neighbours[kept++] = *p;
+    }
+    start[n] = kept;
+    graph.neighbours.resize(kept);  // shrinking never allocates
+    return kSolverOk;
+}
+
+namespace {
+
+// Breadth-first level structures of one component, with reusable marks.
+class TLevelSearch {
+public:
+    explicit TLevelSearch(const TEquationGraph& graph) : graph_(graph) {}
+
+    int Prepare() {
+        const std::size_t n = static_cast<std::size_t>(graph_.Size());
+        return GatedAssign(mark_, n, 0) && GatedAssign(queue_, n, 0) ? kSolverOk : kErrorOutOfMemory;
+    }
+
+    // Levels from `root` over the equations not yet placed; answers the depth and leaves
+    // the last level in queue_[lastBegin_, lastEnd_).
+    int Run(int root, const std::vector<char>& placed) {
+        ++stamp_;
+        std::size_t head = 0, tail = 0;
+        queue_[tail++] = root;
+        mark_[root] = stamp_;
+        int depth = 0;
+        std::size_t levelEnd = tail;
+        lastBegin_ = 0;
+        while (true) {
+            while (head < levelEnd) {
+                for (int u : graph_.Neighbours(queue_[head++])) {
+                    if (mark_[u] != stamp_ && !placed[u]) {
+                        mark_[u] = stamp_;
+                        queue_[tail++] = u;
+                    }
+                }
+            }
+            if (tail == levelEnd) break;
+            lastBegin_ = levelEnd;
+            levelEnd = tail;
+            ++depth;
+        }
+        lastEnd_ = tail;
+        return depth;
+    }
+
+    int MinimumDegreeInLastLevel() const {
+        int best = queue_[lastBegin_];
+        for (std::size_t k = lastBegin_; k < lastEnd_; ++k) {
+            if (graph_.Degree(queue_[k]) < graph_.Degree(best)) best = queue_[k];
+        }
+        return best;
+    }
+
+private:
+    const TEquationGraph& graph_;
+    std::vector<int> mark_;
+    std::vector<int> queue_;
+    int stamp_ = 0;
+    std::size_t lastBegin_ = 0, lastEnd_ = 0;
+};
+
+// George and Liu: move to a low-degree equation of the farthest level while that
+// lengthens the level structure.
+int PseudoPeripheral(TLevelSearch& search, int start, const std::vector<char>& placed) {
+    int root = start;
+    int depth = search.Run(root, placed);
+    while (true) {
+        const int candidate = search.MinimumDegreeInLastLevel();
+        const int candidateDepth = search.Run(candidate, placed);
+        if (candidateDepth <= depth) return root;
+        root = candidate;
+        depth = candidateDepth;
+    }
+}
+
+}  // namespace
+
+int ReverseCuthillMcKee(const TEquationGraph& graph, std::vector<int>& order) {
+    const int n = graph.Size();
+    std::vector<char> placed;
+    TLevelSearch search(graph);
+    if (!GatedAssign(order, static_cast<std::size_t>(n), 0) ||
+        !GatedAssign(placed, static_cast<std::size_t>(n), char{0}) || search.Prepare() != kSolverOk) {
+        return kErrorOutOfMemory;
+    }
+    const auto byDegree = [&graph](int a, int b) {
+        const int da = graph.Degree(a), db = graph.Degree(b);
+        return da != db ? da < db : a < b;
+    };
+    std::size_t tail = 0;
+    for (int start = 0; start < n; ++start) {
+        if (placed[start]) continue;
+        const int root = PseudoPeripheral(search, start, placed);
+        std::size_t head = tail;
+        order[tail++] = root;
+        placed[root] = 1;
+        while (head < tail) {
+            const std::size_t firstNew = tail;
+            for (int u : graph.Neighbours(order[head++])) {
+                if (!placed[u]) {
+                    placed[u] = 1;
+                    order[tail++] = u;
+                }
+            }
+            std::sort(order.begin() + firstNew, order.begin() + tail, byDegree);
+        }
+    }
+    std::reverse(order.begin(), order.end());
+    return kSolverOk;
+}
+
+std::int64_t ProfileSize(const TEquationGraph& graph, std::span<const int> position) {
+    std::int64_t size = 0;
+    for (int v = 0; v < graph.Size(); ++v) {
+        int first = position[v];
+        for (int u : graph.Neighbours(v)) first = std::min(first, position[u]);
+        size += position[v] - first + 1;
+    }
+    return size;
+}
+
+}  // namespace bw

@@ -1,0 +1,58 @@
+#pragma once
+// A symmetric matrix in profile (skyline) storage with active-column L D L^T
+// factorisation. The equations are reordered internally to keep the profile small; every
+// argument and answer is in the caller's numbering.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "analysis/solver/LinearSolver.h"
+#include "analysis/solver/SkylineProfile.h"
+
+namespace bw {
+
+class TSkylineMatrix final : public TLinearSolver {
+public:
+    int DefineStructure(const TEquationStructure& structure) override;
+    int ClearValues() override;
+    int Assemble(std::span<const int> equations, std::span<const double> matrix) override;
+    int Factorise(TPivotCheck check) override;
+    int Solve(std::span<double> rightHandSides, int count) const override;
+
+    int EquationCount() const override { return profile_ ? profile_->equationCount : 0; }
+    int NegativePivotCount() const override { return negativePivots_; }
+    const TPivotFailure& PivotFailure() const override { return failure_; }
+
+    // Takes `other`'s profile with all values zero (a mass matrix beside a stiffness).
+    int ShareProfile(const TSkylineMatrix& other);
+    // Becomes a copy of `other`, values and state included (keeps K while K is factorised).
+    int CopyFrom(const TSkylineMatrix& other);
+    // this += factor * other, both unfactorised and of the same profile (K - shift M).
+    int AddScaled(const TSkylineMatrix& other, double factor);
+    // y = this * x with the unfactorised matrix; x and y hold n values each.
+    int Multiply(std::span<const double> x, std::span<double> y) const;
+
+    bool IsFactorised() const { return state_ == TState::Factorised; }
+    // Stored coefficients in the solver's order and in the caller's numbering.
+    std::int64_t ProfileSize() const { return profile_ ? static_cast<std::int64_t>(profile_->StoredCount()) : 0; }
+    std::int64_t CallerProfileSize() const { return profile_ ? profile_->callerProfileSize : 0; }
+    // Memory held by the values, the pivots and the (possibly shared) profile.
+    std::size_t StorageBytes() const;
+
+private:
+    enum class TState { Empty, Assembling, Factorised, Failed };
+
+    int FactoriseColumns(TPivotCheck check);
+    int FailAt(int column, int code, double pivot, double diagonal);
+
+    std::shared_ptr<const TSkylineProfile> profile_;
+    std::vector<double> values_;
+    std::vector<double> pivots_;  // D of L D L^T, contiguous for the substitutions
+    TState state_ = TState::Empty;
+    int negativePivots_ = 0;
+    TPivotFailure failure_;
+};
+
+}  // namespace bw

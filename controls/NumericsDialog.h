@@ -1,0 +1,36 @@
+#pragma once
+// The Numerics dialog: decimal or scientific form and the number of decimals of
+// every real shown. It edits the global record while open; Cancel restores it.
+#include <string>
+
+#include "controls/Dialog.h"
+#include "core/numbers/NumberFormat.h"
+
+namespace bw {
+
+constexpr int kNumericsTemplate = 701;
+constexpr int kNumericsDecimalId = 726;
+constexpr int kNumericsScientificId = 727;
+constexpr int kNumericsDecimalsId = 729;
+constexpr int kNumericsSampleId = 730;
+constexpr int kMaxDecimals = 30;
+
+class TNumericsDialog : public TDialog {
+public:
+    TNumericsDialog();
+    bool OnInitDialog() override;
+    void OnCommand(int id) override;
+    void OnEditChange(int id) override;
+    void OnOK() override;
+    void OnCancel() override;
+    void DoDataExchange(TDataExchange& dx) override;
+
+private:
+    void ShowSample();
+    TNumericsFormat saved_;
+    std::string decimalsText_ = "3";
+};
+
+bool RunNumericsDialog();
+
+}  // namespace bw

@@ -1,0 +1,77 @@
+#pragma once
+// Tabbed dialogs: property pages collected in a sheet. A page asks its ApplyPage
+// hook before it lets the user leave it and reloads itself when shown again.
+#include <string>
+#include <vector>
+
+#include "controls/Dialog.h"
+
+namespace bw {
+
+class TPropertySheet;
+
+class TPropertyPage : public TDialog {
+public:
+    explicit TPropertyPage(int templateId) : TDialog(templateId) {}
+    ~TPropertyPage() override;
+
+    // Runs the page alone in a sheet of its own; true for OK.
+    bool RunModal() override;
+    bool OnInitDialog() override;
+    // Activation: the first one opens the page, later ones reload and refill it.
+    virtual bool OnSetActive();
+    // Deactivation: reads the controls, then asks ApplyPage(1).
+    virtual bool OnKillActive();
+
+    TPropertySheet* Sheet() const { return sheet_; }
+    int Index() const { return index_; }
+    int RunningAlone() const { return runningAlone_; }
+
+private:
+    friend class TPropertySheet;
+    TPropertySheet* sheet_ = nullptr;
+    int index_ = 0;
+    int runningAlone_ = 0;
+    bool activated_ = false;
+};
+
+class TPropertySheet {
+public:
+    explicit TPropertySheet(const std::string& caption = {}) : caption_(caption) {}
+    ~TPropertySheet();
+    TPropertySheet(const TPropertySheet&) = delete;
+    TPropertySheet& operator=(const TPropertySheet&) = delete;
+
+    bool AddPage(TPropertyPage* page);
+    void RemovePage(int n);
+    TPropertyPage* GetPage(int n) const;
+    int GetPageCount() const { return static_cast<int>(pages_.size()); }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption) { caption_ = caption; }
+    // Sheets never show Apply or Help buttons.
+    bool HasApplyButton() const { return false; }
+    bool HasHelpButton() const { return false; }
+
+    // Opens the sheet on page 1.
+    void Start();
+    // Switches to page n; false (and no switch) when the page shown refuses to be left.
+    bool SetActivePage(int n);
+    int ActivePage() const { return active_; }
+    // OK: the page shown must agree to be left; then the sheet ends with IDOK.
+    bool PressOk();
+    void PressCancel();
+    bool IsEnded() const { return ended_; }
+    int Result() const { return result_; }
+    int DoModal();
+    bool RunModal() { return DoModal() == kIdOk; }
+
+private:
+    std::string caption_;
+    std::vector<TPropertyPage*> pages_;
+    int active_ = 0;
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+}  // namespace bw

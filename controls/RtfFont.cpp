@@ -1,0 +1,22 @@
+#include "controls/RtfFont.h"
+
+namespace bw {
+
+const TRtfColour RtfMessageColour = {65535, 0, 65535, 0};
+
+TRtfFont RtfFontFromSpec(const TFontSpec& spec) {
+    TRtfFont font;
+    font.faceName = spec.logFont.FaceName();
+    font.pointSize = spec.pointSize;
+    if (spec.logFont.weight >= 700) font.styleFlags |= kRtfBold;
+    if (spec.logFont.italic) font.styleFlags |= kRtfItalic;
+    if (spec.logFont.underline) font.styleFlags |= kRtfUnderline;
+    return font;
+}
+
+uint32_t RtfColourValue(const TRtfColour& c) {
+    return static_cast<uint32_t>(c.red >> 8) | static_cast<uint32_t>(c.green >> 8) << 8 |
+           static_cast<uint32_t>(c.blue >> 8) << 16 | static_cast<uint32_t>(c.fourth & 0xFF) << 24;
+}
+
+}  // namespace bw

@@ -1,0 +1,161 @@
+#include "controls/TextDialogs.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <sys/utsname.h>
+
+#include "controls/ListControls.h"
+#include "controls/Messages.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringHelpers.h"
+#include "core/strings/StringLists.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kList = 7100;
+
+std::string Line(int item, const std::string& value = {}) { return GetStrMenuText(kList, item) + value; }
+std::string Arg(int item, uint64_t n) { return FormatStrMenuText(kList, item, FormatInteger(static_cast<int32_t>(n))); }
+
+std::string OsName(int kind) {
+    switch (kind) {
+        case 1: return "NT 3.51";
+        case 2: return "NT 4.0";
+        case 3: return "Windows 95";
+        case 4: return "Windows 98";
+        case 5: return "NT 5.0";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+std::string ProgramBuildDate() {
+    // __DATE__ is "Mmm dd yyyy" with a space before a one-digit day.
+    std::string date = __DATE__;
+    if (date.size() > 4 && date[4] == ' ') date.erase(4, 1);
+    return date;
+}
+
+TSystemFacts ReadSystemFacts() {
+    TSystemFacts facts;
+    // Memory figures from the kernel's report, in kilobytes there.
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    uint64_t value = 0;
+    std::string unit;
+    while (meminfo >> key >> value) {
+        std::getline(meminfo, unit);
+        const uint64_t bytes = value * 1024;
+        if (key == "MemTotal:") facts.totalPhysical = bytes;
+        else if (key == "MemAvailable:") facts.availPhysical = bytes;
+        else if (key == "SwapTotal:") facts.totalPageFile = bytes;
+        else if (key == "SwapFree:") facts.availPageFile = bytes;
+        else if (key == "CommitLimit:") facts.totalVirtual = bytes;
+    }
+    facts.availVirtual = facts.availPhysical + facts.availPageFile;
+    if (facts.totalPhysical)
+        facts.memoryLoad = static_cast<int>(100 - facts.availPhysical * 100 / facts.totalPhysical);
+    utsname u{};
+    if (uname(&u) == 0) {
+        std::istringstream release(u.release);
+        char dot = 0;
+        release >> facts.majorVersion >> dot >> facts.minorVersion >> dot >> facts.buildNumber;
+    }
+    return facts;
+}
+
+std::string SystemInformationText(const TSystemFacts& f, const std::string& buildDate,
+                                  const std::vector<std::string>& extraLines) {
+    std::vector<std::string> lines = {
+        Line(4, GetResourceString(667)),
+        Line(5, GetResourceString(666)),
+        Line(6, GetResourceString(677)),
+        Line(7, buildDate),
+        "",
+        Line(3, OsName(f.osKind)),
+        Line(8, FormatInteger(f.majorVersion) + "." + FormatInteger(f.minorVersion) + " (Build No: " +
+                    FormatInteger(f.buildNumber) + " - " + f.servicePack + ")"),
+        "",
+        FormatStrMenuText(kList, 9, FormatInteger(f.memoryLoad)),
+        Arg(10, f.totalPhysical / 1000),
+        Arg(11, f.availPhysical / 1000),
+        Arg(12, f.totalPageFile / 1000000),
+        Arg(13, f.availPageFile / 1000000),
+        Arg(14, f.totalVirtual / 1000000),
+        Arg(15, f.availVirtual / 1000000),
+        "",
+    };
+    for (const std::string& extra : extraLines) lines.push_back(extra);
+    if (!extraLines.empty()) lines.push_back("");
+    std::string text = lines.front();
+    for (size_t i = 1; i < lines.size(); ++i) text += "\r\n" + lines[i];
+    return text;
+}
+
+TSystemInfoDialog::TSystemInfoDialog(std::vector<std::string> extraLines)
+    : TDialog(kSystemInfoTemplate), extra_(std::move(extraLines)) {}
+
+bool TSystemInfoDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    Item(kSystemInfoTextId).SetText(SystemInformationText(ReadSystemFacts(), ProgramBuildDate(), extra_));
+    UpdateData(0);
+    return true;
+}
+
+void AddLine(std::vector<std::string>& list, const std::string& text) { list.push_back(text); }
+
+void ShowSystemInformation(const std::vector<std::string>& extraLines) {
+    TSystemInfoDialog dialog(extraLines);
+    dialog.RunModal();
+}
+
+TGetTextDialog::TGetTextDialog(const std::string& caption, const std::string& label, std::string& text,
+                               int maxLength, const std::string& tooLongMessage)
+    : TDialog(kGetTextTemplate), caption_(caption), label_(label), tooLong_(tooLongMessage), text_(text),
+      maxLength_(maxLength) {}
+
+void TGetTextDialog::DoDataExchange(TDataExchange& dx) { DDX_Text(dx, kGetTextEditId, text_); }
+
+bool TGetTextDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    SetTitle(caption_);
+    Item(kGetTextLabelId).SetText(label_);
+    UpdateData(0);
+    return true;
+}
+
+void TGetTextDialog::OnOK() {
+    UpdateData(1);
+    if (maxLength_ > 0 && maxLength_ < CharCount(text_)) {
+        ShowMessage(tooLong_, MB_OK, 0);
+        return;
+    }
+    EndDialog(kIdOk);
+}
+
+void TFontSizeDialog::DoDataExchange(TDataExchange& dx) {
+    int size = size_;
+    DDX_Int(dx, kFontSizeEditId, size, 1, 32767);
+    if (dx.save && !dx.failed) size_ = static_cast<int16_t>(size);
+}
+
+bool TFontSizeDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    InitControls(1, 1);
+    UpdateData(0);
+    Item(kFontSizeEditId).FocusAndSelectAll();
+    return true;
+}
+
+bool RunFontSizeDialog(int16_t& size) {
+    TFontSizeDialog dialog(size);
+    if (!dialog.RunModal()) return false;
+    size = dialog.Size();
+    return true;
+}
+
+}  // namespace bw

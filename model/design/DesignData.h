@@ -1,0 +1,101 @@
+#pragma once
+// The design entries and the per-member design data that the frame model
+// keeps. A design entry is a design member (held by its positive number) or a
+// single member that belongs to none (held as minus its number); entries are
+// numbered in member order. A member's design record lives in the table's
+// record list; the member's slot names it (0 = none).
+#include <cstdint>
+
+#include "model/records/RecordList.h"
+#include "sections/SectionRef.h"
+
+namespace bw {
+
+class TFrameModel;
+class TMemberList;
+class TDesignMemberList;
+
+// A lateral restraint point along a design entry, by its distance from end 1.
+struct TRestraintPoint {
+    double Position = 0.0;
+};
+
+namespace DesignLength {
+// LengthFlags bits: the length was typed by the user and automatic updates keep it.
+constexpr uint8_t Lcx = 0x80;
+constexpr uint8_t Lcy = 0x40;
+constexpr uint8_t Lbx = 0x20;
+constexpr uint8_t Lby = 0x10;
+}  // namespace DesignLength
+
+struct TDesignRecord {
+    TDesignRecord() noexcept;
+
+    // Prepares the record for entry k: clears the typed-length flags, takes the
+    // entry's section and length, the section's size and the code's defaults.
+    void SetLengths(const TFrameModel& model, int k);
+    // Forced: every length takes L and the first typed flag is cleared;
+    // otherwise only the lengths not typed by the user. The last restraint
+    // point moves to L in both cases.
+    int SetLengthByMask(double length, bool force);
+    // Depth and width of the entry's section, zeros without a valid section.
+    void RefreshSectionData(const TFrameModel& model, int k);
+
+    SectionRef DesignSection;
+    uint8_t LengthFlags = 0;
+    float Lcx = 0.0f, Lcy = 0.0f, Lbx = 0.0f, Lby = 0.0f;
+    float MaxDepth = 0.0f, MinDepth = 0.0f, MaxWidth = 0.0f, MinWidth = 0.0f;
+    TRecordList<TRestraintPoint> RestraintPoints;
+};
+
+class TDesignEntryList {
+public:
+    // Rebuilds the entries and the member-to-entry map in member order.
+    bool Build(const TMemberList& members, const TDesignMemberList& designMembers);
+    // Appends the entry -m and maps member m to it.
+    bool AppendMember(int32_t m);
+    void Clear() {
+        Entries.SetSize(0);
+        MemberEntry.SetSize(0);
+    }
+    int Count() const { return Entries.Count(); }
+
+    TIntList Entries;      // per entry: design member number, or -member
+    TIntList MemberEntry;  // per member: its entry position
+};
+
+class TDesignDataTable {
+public:
+    explicit TDesignDataTable(TFrameModel& model) : Model(model) {}
+
+    // 0 empties everything; fewer members remove the records of the members
+    // above n, from the last down; more members get slot 0. 0 on lack of memory.
+    int SetMemberCount(int n);
+    // Overwrites m's record with d, or appends a copy of d as m's record.
+    int StoreRecord(int m, const TDesignRecord& d);
+    // n slots of 0 and no records.
+    int Reset(int n);
+    // Removes m's record and then m's slot.
+    int RemoveMember(int m);
+    // Removes the record of each listed member.
+    void RemoveMembers(const TIntList& members);
+    // Removes the records of members inside design members that do not
+    // represent their entry; true when any was removed.
+    bool DropInnerRecords();
+    // Gives the entry's representative member a record set up for entry k.
+    int EnsureRecord(int k);
+    // The slot of member m (0 = no record).
+    int SlotOf(int m) const { return m >= 1 && m <= Slots.Count() ? Slots.At(m) : 0; }
+    int ErrorSum() const { return Slots.ErrorCode() + Records.ErrorCode(); }
+    int TakeErrors() { return Slots.TakeErrorCode() + Records.TakeErrorCode(); }
+
+    TFrameModel& Model;
+    TIntList Slots;
+    TRecordList<TDesignRecord> Records;
+
+private:
+    // Removes record r; slots above it move down by one.
+    void RemoveRecord(int r);
+};
+
+}  // namespace bw

@@ -1,0 +1,278 @@
+#include "model/records/FrameModel.h"
+
+#include "model/records/ModelNeighbours.h"
+
+template <>
+bw::TModelNeighbours& plat::ServiceSlot<bw::TModelNeighbours>::Fallback() {
+    static bw::TModelNeighbours none;
+    return none;
+}
+
+namespace bw {
+
+TFrameModel CurrentFrame;
+
+namespace {
+constexpr int kJointGrowthStep = 100;
+constexpr int kMemberGrowthStep = 100;
+constexpr int kSpringMemberGrowthStep = 50;
+}  // namespace
+
+TFrameModel::TFrameModel()
+    : Joints(*this, MaskMode),
+      Members(Joints, MaskMode),
+      SpringMembers(Joints, MaskMode),
+      LinkGroups(*this),
+      Groups(*this),
+      DesignMembers(*this),
+      LoadCases(*this),
+      DesignData(*this) {}
+
+void TFrameModel::Initialise() {
+    MaskMode = 1;
+    DesignDataOn = 1;
+    ClearAll();
+    Joints.SetGrowthStep(kJointGrowthStep);
+    Members.SetGrowthStep(kMemberGrowthStep);
+    SpringMembers.SetGrowthStep(kSpringMemberGrowthStep);
+}
+
+void TFrameModel::ClearAll() {
+    ReserveJoints(0, -1);
+    ReserveMembers(0, -1);
+    ReserveSpringMembers(0, -1);
+    DesignData.Slots.ResizeWithStep(0, true);
+    DesignData.Records.ResizeWithStep(0, true);
+    ModelNeighbours().ResizeDesignResults(0);
+    Joints.ZeroSetCounts();
+    Members.ZeroSetCounts();
+    SpringMembers.ZeroSetCounts();
+    Springs.ResizeWithStep(0, true);
+    Supports.ResizeWithStep(0, true);
+    Masses.ResizeWithStep(0, true);
+    LoadCases.RemoveAllCases();
+    DynamicCaseCount = 0;
+    TimeHistoryCases.Reset();
+    LinkGroups.SetSize(0);
+    DesignMembers.SetSize(0);
+    DesignEntries.Clear();
+    Groups.SetSize(0);
+}
+
+int TFrameModel::ReserveJoints(int n, int step) {
+    return Joints.SetSize(n, step == -1 ? Members.GrowthStep() : step);
+}
+
+int TFrameModel::ReserveSpringMembers(int n, int step) {
+    return SpringMembers.SetSize(n, step == -1 ? Members.GrowthStep() : step);
+}
+
+int TFrameModel::SetMemberListCount(int n, int step) {
+    return Members.SetSize(n, step == -1 ? Members.GrowthStep() : step);
+}
+
+int TFrameModel::ReserveMembers(int n, int step) {
+    const int old = Members.Count();
+    if (!SetMemberListCount(n, step)) return 0;
+    if (DesignDataOn != 1) return 1;
+    // A member list that grew is taken back when its design data cannot follow.
+    if (!DesignData.SetMemberCount(n)) {
+        if (n > old) Members.SetSize(old);
+        return 0;
+    }
+    if (!ModelNeighbours().ResizeDesignResults(n)) {
+        if (n > old) {
+            DesignData.SetMemberCount(old);
+            Members.SetSize(old);
+        }
+        return 0;
+    }
+    return 1;
+}
+
+int TFrameModel::ReserveAdditional(int joints, int members, int supports, int springs, int masses,
+                                   int springMembers) {
+    return Joints.Reserve(Joints.Count() + joints) && Members.Reserve(Members.Count() + members) &&
+           Supports.Reserve(Supports.Count() + supports) && Springs.Reserve(Springs.Count() + springs) &&
+           Masses.Reserve(Masses.Count() + masses) &&
+           SpringMembers.Reserve(SpringMembers.Count() + springMembers);
+}
+
+int TFrameModel::AllocateFromHeader(int joints, int members, int supports, int springs, int masses,
+                                    int springMembers) {
+    // A count that no list can take is a damaged header, not a small model.
+    bool ok = joints >= 0 && members >= 0 && supports >= 0 && springs >= 0 && masses >= 0 &&
+              springMembers >= 0;
+    ok = ok && ReserveJoints(joints, -1);
+    ok = ok && ReserveMembers(members, -1);
+    ok = ok && Supports.ResizeWithStep(supports, true);
+    ok = ok && Springs.ResizeWithStep(springs, true);
+    ok = ok && Masses.ResizeWithStep(masses, true);
+    ok = ok && ReserveSpringMembers(springMembers, -1);
+    if (ok && AnyListError() == 0) return 1;
+    ClearAll();
+    return 0;
+}
+
+int TFrameModel::AnyListError() const {
+    return Joints.ErrorCode() + Members.ErrorCode() + SpringMembers.ErrorCode() + Supports.ErrorCode() +
+           Springs.ErrorCode() + Masses.ErrorCode() + LinkGroups.ErrorCode() + Groups.ErrorCode() +
+           DesignMembers.ErrorCode() + DesignEntries.Entries.ErrorCode() +
+           DesignEntries.MemberEntry.ErrorCode() + LoadCases.ErrorSum() + TimeHistoryCases.ErrorSum() +
+           DesignData.ErrorSum();
+}
+
+int TFrameModel::TakeReadErrors() {
+    return Joints.TakeErrorCode() + Members.TakeErrorCode() + SpringMembers.TakeErrorCode() +
+           Supports.TakeErrorCode() + Springs.TakeErrorCode() + Masses.TakeErrorCode() +
+           LinkGroups.TakeErrorCode() + Groups.TakeErrorCode() + DesignMembers.TakeErrorCode() +
+           DesignEntries.Entries.TakeErrorCode() + DesignEntries.MemberEntry.TakeErrorCode() +
+           LoadCases.TakeErrors() + TimeHistoryCases.TakeErrors() + DesignData.TakeErrors();
+}
+
+int TFrameModel::EnableDesignData(int /*flag*/) {
+    int result = DesignData.Reset(Members.Count());
+    if (result) result = ModelNeighbours().ResizeDesignResults(Members.Count());
+    DesignDataOn = 1;
+    return result;
+}
+
+void TFrameModel::ResetDerivedData() {
+    for (TJoint& j : Joints) j.JointFlags &= static_cast<uint16_t>(~JointFlag::Inactive);
+    for (TMember& m : Members) m.MemberFlags &= static_cast<uint16_t>(~MemberFlag::Inactive);
+    for (TSpringMember& m : SpringMembers) m.MemberFlags &= static_cast<uint16_t>(~MemberFlag::Inactive);
+    for (TJointSpring& s : Springs) s.Active = 1;
+    for (TJointSupport& s : Supports) s.ActiveDirections = kAllDirectionsActive;
+    for (TJointMass& m : Masses) m.Active = 1;
+    for (int c = 1; c <= LoadCases.Count(); ++c) {
+        TLoadCase& lc = LoadCases.Case(c);
+        lc.Active = 1;
+        for (TJointLoad& l : lc.JointLoads) l.Active = 1;
+        for (TMemberLoad& l : lc.MemberLoads) l.Active = 1;
+        for (TThermalLoad& l : lc.ThermalLoads) l.Active = 1;
+    }
+}
+
+// ---- design entries and design data
+
+int TFrameModel::EntryIdOf(int r) const {
+    if (r <= 0) return -r;
+    const int32_t entry = DesignEntries.Entries.At(r);
+    if (entry <= 0) return -entry;
+    const TIntList& chain = DesignMembers.At(entry).MemberNumbers;
+    return chain.Count() > 0 ? chain.At(1) : 0;
+}
+
+double TFrameModel::GetEntryStoredLength(int k) const {
+    const int32_t entry = DesignEntries.Entries.At(k);
+    if (entry <= 0) return Members.At(-entry).Length;
+    double length = 0.0;
+    for (int32_t m : DesignMembers.At(entry).MemberNumbers)
+        if (m >= 1 && m <= Members.Count()) length += Members.At(m).Length;
+    return length;
+}
+
+SectionRef TFrameModel::GetEntrySection(int k) const {
+    const int m = EntryIdOf(k);
+    return m >= 1 && m <= Members.Count() ? Members.At(m).Section : SectionRef{};
+}
+
+TDesignRecord* TFrameModel::GetMemberDesignRecord(int k) {
+    if (!DesignData.EnsureRecord(k)) return nullptr;
+    const int slot = DesignData.SlotOf(EntryIdOf(k));
+    return slot > 0 ? &DesignData.Records.At(slot) : nullptr;
+}
+
+TDesignRecord TFrameModel::CopyMemberDesignRecord(int k) const {
+    const int slot = DesignData.SlotOf(EntryIdOf(k));
+    if (slot > 0) return DesignData.Records.At(slot);
+    TDesignRecord record;
+    record.SetLengths(*this, k);
+    return record;
+}
+
+TDesignRecord TFrameModel::CopyDesignRecordAt(int m) const {
+    return CopyMemberDesignRecord(DesignEntries.MemberEntry.At(m));
+}
+
+// ---- selection sets
+
+void TFrameModel::AddJointToSet(int j, int s) {
+    if (s < 1 || s > 8) return;
+    TJoint& joint = Joints.At(j);
+    if (joint.SetBits & SetBit(s)) return;
+    joint.SetBits |= SetBit(s);
+    if (s <= kCountedSets) ++Joints.SetCounts[s - 1];
+}
+
+void TFrameModel::ClearSet(int s) {
+    if (s < 1 || s > 8) return;
+    const uint8_t keep = static_cast<uint8_t>(~SetBit(s));
+    for (TJoint& r : Joints) r.SetBits &= keep;
+    for (TMember& r : Members) r.SetBits &= keep;
+    for (TSpringMember& r : SpringMembers) r.SetBits &= keep;
+    for (TJointSupport& r : Supports) r.SetBits &= keep;
+    for (TJointSpring& r : Springs) r.SetBits &= keep;
+    for (TJointMass& r : Masses) r.SetBits &= keep;
+    if (s > kCountedSets) return;
+    Joints.SetCounts[s - 1] = Members.SetCounts[s - 1] = SpringMembers.SetCounts[s - 1] = 0;
+    Supports.SetCounts[s - 1] = Springs.SetCounts[s - 1] = Masses.SetCounts[s - 1] = 0;
+}
+
+// ---- cross-references
+
+int TFrameModel::RebuildLinks() {
+    RebuildJointLinks();
+    RebuildDesignMemberLinks();
+    RebuildGroupLinks();
+    return 1;
+}
+
+int TFrameModel::RebuildJointLinks() {
+    TModelNeighbours& neighbours = ModelNeighbours();
+    neighbours.PumpProgress();
+    for (TJoint& j : Joints) j.LinkGroups = {};
+    for (int g = LinkGroups.Count(); g >= 1; --g)
+        if (LinkGroups.At(g).JointNumbers.Count() < 2) LinkGroups.RemoveAt(g, 1);
+    for (int g = 1; g <= LinkGroups.Count(); ++g) {
+        neighbours.PumpProgress();
+        const TLinkGroup& group = LinkGroups.At(g);
+        for (int32_t j : group.JointNumbers) {
+            if (j < 1 || j > Joints.Count()) continue;
+            for (int k = 1; k <= 6; ++k)
+                if (group.Ties(k)) Joints.At(j).LinkGroups[k - 1] = static_cast<int16_t>(g);
+        }
+    }
+    return 1;
+}
+
+int TFrameModel::RebuildDesignMemberLinks() {
+    TModelNeighbours& neighbours = ModelNeighbours();
+    neighbours.PumpProgress();
+    for (TMember& m : Members) m.DesignMemberNumber = 0;
+    for (int d = DesignMembers.Count(); d >= 1; --d)
+        if (DesignMembers.At(d).MemberNumbers.Count() < 2) DesignMembers.RemoveAt(d, 1);
+    for (int d = 1; d <= DesignMembers.Count(); ++d) {
+        neighbours.PumpProgress();
+        for (int32_t m : DesignMembers.At(d).MemberNumbers)
+            if (m >= 1 && m <= Members.Count()) Members.At(m).DesignMemberNumber = d;
+    }
+    const int result = DesignEntries.Build(Members, DesignMembers);
+    if (DesignDataOn == 1) DesignData.DropInnerRecords();
+    return result;
+}
+
+int TFrameModel::RebuildGroupLinks() {
+    TModelNeighbours& neighbours = ModelNeighbours();
+    for (TMember& m : Members) m.GroupNumber = 0;
+    for (int g = Groups.Count(); g >= 1; --g)
+        if (Groups.At(g).MemberNumbers.Count() == 0) Groups.RemoveAt(g, 1);
+    for (int g = 1; g <= Groups.Count(); ++g) {
+        neighbours.PumpProgress();
+        for (int32_t m : Groups.At(g).MemberNumbers)
+            if (m >= 1 && m <= Members.Count()) Members.At(m).GroupNumber = g;
+    }
+    return 1;
+}
+
+}  // namespace bw

@@ -1,0 +1,168 @@
+#pragma once
+// The in-memory structural model. One instance, CurrentFrame, lives for the
+// whole run; further instances are scratch models (imports, undo snapshots,
+// copies). Every operation works on the model it is called on.
+//
+// Results are 1/0 unless stated. A list that cannot grow leaves the model as
+// it was, records error code 8 in that list and the operation answers 0.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/geometry/Vector3D.h"
+#include "model/design/DesignData.h"
+#include "model/design/DesignMembers.h"
+#include "model/loads/LoadCases.h"
+#include "model/loads/TimeHistoryCases.h"
+#include "model/records/ModelLists.h"
+#include "model/records/NamedSet.h"
+
+namespace bw {
+
+class TBitSet;
+
+// Joints closer than this in every coordinate are the same joint (metres).
+constexpr double kJointTolerance = 0.005;
+
+// End fixity codes handed to the element matrices.
+namespace FixityCode {
+constexpr uint16_t BothFixed = 0xFF0F;
+constexpr uint16_t End2Released = 0xF80F;
+constexpr uint16_t End1Released = 0x3F0E;
+constexpr uint16_t BothReleased = 0x380E;
+}  // namespace FixityCode
+
+// A subdivision: n parts, each its own share of the length (adding up to 1).
+struct TDivision {
+    std::vector<double> Fractions;
+    int Count() const { return static_cast<int>(Fractions.size()); }
+};
+
+class TFrameModel {
+public:
+    TFrameModel();
+    ~TFrameModel() = default;
+    TFrameModel(const TFrameModel&) = delete;
+    TFrameModel& operator=(const TFrameModel&) = delete;
+
+    // ---- life cycle, sizing, errors
+    // A valid empty model: MaskMode 1, design data on, every list empty, joints
+    // and members growing by 100, spring members by 50.
+    void Initialise();
+    void ClearAll();
+    int ReserveJoints(int n, int step = -1);
+    int ReserveMembers(int n, int step = -1);
+    int ReserveSpringMembers(int n, int step = -1);
+    int ReserveAdditional(int joints, int members, int supports, int springs, int masses, int springMembers);
+    int AllocateFromHeader(int joints, int members, int supports, int springs, int masses, int springMembers);
+    int AnyListError() const;
+    int TakeReadErrors();
+    int EnableDesignData(int flag = 0);
+    // Construction-stage activity back to active for every record and load.
+    void ResetDerivedData();
+
+    // ---- design entries and design data
+    // Entry r > 0: the member that represents entry position r; r <= 0: member -r.
+    int EntryIdOf(int r) const;
+    // Sum of the stored lengths of the entry's members.
+    double GetEntryStoredLength(int k) const;
+    SectionRef GetEntrySection(int k) const;
+    // The record of entry k, created on first use; valid until the design data change;
+    // nullptr when memory ran out.
+    TDesignRecord* GetMemberDesignRecord(int k);
+    // A copy of entry k's record, or a record set up for the entry without storing it.
+    TDesignRecord CopyMemberDesignRecord(int k) const;
+    TDesignRecord CopyDesignRecordAt(int m) const;
+
+    // ---- joints and members
+    int AddJoint(const TPoint3D& p, const TJoint* templ = nullptr, int step = -1);
+    void SetJointPosition(int j, const TPoint3D& p);
+    int FindJoint(const TPoint3D& p, int& j, int skip = 0, bool skipSelected = false,
+                  double tolerance = kJointTolerance) const;
+    int AddMemberBetween(const TPoint3D& p1, const TPoint3D& p2, double tolerance = kJointTolerance);
+    int AddMember(int a, int b, bool directionRule = false, const TMember* templ = nullptr, int step = -1);
+    int AddMemberRecord(int a, int b, const TMember& r, const TDesignRecord* d = nullptr, int step = -1);
+    int ConnectMember(int m, bool check1, bool check2);
+    void RebuildAdjacency();
+    int ConnectedMemberAt(int j, int i) const { return Joints.At(j).ConnectedMembers.At(i); }
+    int OtherEndJoint(int j, int i) const;
+    int JointsConnected(int a, int b) const;
+    double JointDistance(int a, int b) const;
+    int SetMemberEndJoint(int m, int j, int endFlag);
+    int ReplaceJoint(int a, int b);
+    // Refuses (0) a joint that members still end at.
+    int DeleteJoint(int j);
+    int DeleteMember(int m);
+    int DeleteMembers(const TBitSet& members, bool clearSelection);
+    int DeleteUnconnectedJoints(bool selectedOnly, bool clearSelection);
+    int SelectUnconnectedJoints(int s);
+    int AnyUnconnectedJoint(int s) const;
+    int SubdivideMember(int m, const TDivision& division);
+    void SwapJoints(int a, int b);
+    void SwapMembers(int a, int b);
+    int AddSpringMember(int a, int b, bool directionRule = false, const TSpringMember* templ = nullptr,
+                        int step = -1);
+    int AddSpringMemberRecord(int a, int b, const TSpringMember& r);
+    int DeleteSpringMembers(const TBitSet& springMembers, bool clearSelection);
+
+    // ---- selection sets (1..8; counts kept for 1..5)
+    void AddJointToSet(int j, int s);
+    void ClearSet(int s);
+    bool IsJointInSet(int j, int s) const { return (Joints.At(j).SetBits & SetBit(s)) != 0; }
+
+    // ---- cross-references rebuilt from the named sets
+    int RebuildLinks();
+    int RebuildJointLinks();
+    int RebuildDesignMemberLinks();
+    int RebuildGroupLinks();
+
+    // ---- supports, springs, masses
+    void SetJointRestraint(int a, const TSixFlags& flags);
+    int SetJointDisplacement(int a, double v, const TSixFlags& flags);
+    int AddSupportRecord(int a, const TJointSupport& r, int unused = 0);
+    int RemoveJointSupport(int a, int d, bool renumber);
+    int RemoveJointSupportsOf(int a, TSixFlags& flags) const;
+    int SupportOfJoint(int i, int a) const { return a == 0 || Supports.At(i).Joint == a; }
+    int SupportHasDirection(int i, int d) const { return d == 0 || Supports.At(i).Restrains(d); }
+    int SetJointSpring(int a, double k, int d);
+    int AddSpringRecord(int a, const TJointSpring& r, int unused = 0);
+    int RemoveJointSpring(int a, int d, bool renumber);
+    int SpringOfJoint(int i, int a) const { return a == 0 || Springs.At(i).Joint == a; }
+    int SpringHasDirection(int i, int d) const;
+    int SetJointMasses(int a, const std::array<double, 6>& masses);
+    int AddMassRecord(int a, const TJointMass& r, int unused = 0);
+    int RemoveJointMass(int a, int direction, bool renumber);
+    int MassOfJoint(int i, int a) const { return a == 0 || Masses.At(i).Joint == a; }
+
+    // ---- end fixity
+    uint16_t MemberEndFixity(int m, int k, bool pinnedFlag) const;
+    int IsEndFixed(int m, int e, int k, bool pinnedFlag) const;
+    int RotationsFixed(int m) const;
+    int MemberRotationsFixed(int m, int e) const;
+
+    // ---- fields, in order
+    int32_t MaskMode = 1;
+    TJointList Joints;
+    TMemberList Members;
+    TSpringMemberList SpringMembers;
+    TJointSupportList Supports;
+    TJointSpringList Springs;
+    TJointMassList Masses;
+    TLinkGroupList LinkGroups;
+    TGroupList Groups;
+    TDesignMemberList DesignMembers;
+    TDesignEntryList DesignEntries;
+    TLoadCaseList LoadCases;
+    int32_t DynamicCaseCount = 0;
+    TTimeHistoryCaseList TimeHistoryCases;
+    int32_t DesignDataOn = 0;
+    TDesignDataTable DesignData;
+
+private:
+    int SetMemberListCount(int n, int step);
+};
+
+// The program's one model.
+extern TFrameModel CurrentFrame;
+
+}  // namespace bw

@@ -1,0 +1,256 @@
+// Compiles the dialog template files into a C++ source of constant tables.
+// Usage: bw_dlgcomp <output.cpp> <input.dlg>...
+//
+// A file holds any number of templates:
+//   [dialog 745]
+//   caption = General Selection
+//   static 747 "&Select:" @0,0 hidden
+//   listbox 748 "" @1,0 notify
+//   button 1 "OK" default
+// A control line is: kind id "text" [@row,col[,rowspan,colspan]] [in=groupId] [flags].
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "resources/dialogs/DialogData.h"
+
+namespace {
+
+using namespace bw::res;
+
+struct Control {
+    int id = 0;
+    int kind = 0;
+    std::string text;
+    unsigned flags = 0;
+    int row = -1, column = 0, rowSpan = 1, columnSpan = 1;
+    int inGroup = 0;
+};
+
+struct Template {
+    std::string caption;
+    std::vector<Control> controls;
+    std::string where;
+};
+
+const std::map<std::string, int> kKinds = {
+    {"static", kCtlStatic}, {"edit", kCtlEdit},       {"button", kCtlButton},
+    {"radio", kCtlRadio},   {"check", kCtlCheck},     {"group", kCtlGroup},
+    {"listbox", kCtlListBox}, {"combo", kCtlCombo},   {"progress", kCtlProgress},
+};
+
+const std::map<std::string, unsigned> kFlags = {
+    {"hidden", kFlagHidden},       {"disabled", kFlagDisabled}, {"default", kFlagDefault},
+    {"notify", kFlagNotify},       {"multi", kFlagMulti},       {"multiline", kFlagMultiLine},
+    {"readonly", kFlagReadOnly},   {"center", kFlagCenter},     {"groupstart", kFlagGroupStart},
+    {"dropdown", kFlagDropDown},
+};
+
+struct Compiler {
+    std::map<int, Template> templates;
+    int errors = 0;
+
+    void Fail(const std::string& where, const std::string& what) {
+        std::cerr << where << ": error: " << what << "\n";
+        ++errors;
+    }
+
+    static bool ParseInt(const std::string& s, int& value) {
+        if (s.empty() || s.size() > 6) return false;
+        value = 0;
+        for (char c : s) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        return true;
+    }
+
+    static std::vector<std::string> Split(const std::string& s, char sep) {
+        std::vector<std::string> parts;
+        std::string part;
+        std::istringstream in(s);
+        while (std::getline(in, part, sep)) parts.push_back(part);
+        return parts;
+    }
+
+    // Reads a quoted text at `at`; \" \\ and \n are the escapes.
+    bool ReadQuoted(const std::string& line, size_t& at, std::string& text) {
+        if (at >= line.size() || line[at] != '"') return false;
+        ++at;
+        text.clear();
+        while (at < line.size() && line[at] != '"') {
+            char c = line[at++];
+            if (c == '\\' && at < line.size()) {
+                char e = line[at++];
+                text += e == 'n' ? '\n' : e;
+            } else {
+                text += c;
+            }
+        }
+        if (at >= line.size()) return false;
+        ++at;
+        return true;
+    }
+
+    void ReadControl(Template& t, const std::string& line, const std::string& where) {
+        std::istringstream head(line);
+        std::string kind, idText;
+        head >> kind >> idText;
+        Control c;
+        auto k = kKinds.find(kind);
+        if (k == kKinds.end()) return Fail(where, "unknown control kind '" + kind + "'");
+        c.kind = k->second;
+        if (!ParseInt(idText, c.id)) return Fail(where, "bad control id '" + idText + "'");
+        size_t at = line.find('"');
+        if (at == std::string::npos || !ReadQuoted(line, at, c.text))
+            return Fail(where, "expected a quoted text");
+        std::istringstream rest(line.substr(at));
+        std::string word;
+        while (rest >> word) {
+            if (word[0] == '@') {
+                auto parts = Split(word.substr(1), ',');
+                int v[4] = {0, 0, 1, 1};
+                if (parts.size() != 2 && parts.size() != 4) return Fail(where, "bad cell '" + word + "'");
+                for (size_t i = 0; i < parts.size(); ++i)
+                    if (!ParseInt(parts[i], v[i])) return Fail(where, "bad cell '" + word + "'");
+                c.row = v[0];
+                c.column = v[1];
+                c.rowSpan = v[2];
+                c.columnSpan = v[3];
+            } else if (word.rfind("in=", 0) == 0) {
+                if (!ParseInt(word.substr(3), c.inGroup)) return Fail(where, "bad group '" + word + "'");
+            } else {
+                auto f = kFlags.find(word);
+                if (f == kFlags.end()) return Fail(where, "unknown flag '" + word + "'");
+                c.flags |= f->second;
+            }
+        }
+        for (const Control& other : t.controls)
+            if (other.id == c.id && c.id != -1)
+                return Fail(where, "control id " + idText + " given twice");
+        t.controls.push_back(c);
+    }
+
+    void ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return Fail(path, "cannot open");
+        Template* current = nullptr;
+        std::string line;
+        int lineNo = 0;
+        while (std::getline(in, line)) {
+            ++lineNo;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const std::string where = path + ":" + std::to_string(lineNo);
+            size_t b = line.find_first_not_of(" \t");
+            if (b == std::string::npos || line[b] == '#') continue;
+            line = line.substr(b);
+            if (line[0] == '[') {
+                int number = 0;
+                if (line.rfind("[dialog ", 0) != 0 || line.back() != ']' ||
+                    !ParseInt(line.substr(8, line.size() - 9), number) || number < 1) {
+                    Fail(where, "bad section header '" + line + "'");
+                    current = nullptr;
+                    continue;
+                }
+                auto [it, inserted] = templates.try_emplace(number);
+                if (!inserted) Fail(where, "dialog " + std::to_string(number) + " already given at " + it->second.where);
+                it->second.where = where;
+                current = &it->second;
+                continue;
+            }
+            if (!current) {
+                Fail(where, "line outside a [dialog N] section");
+                continue;
+            }
+            if (line.rfind("caption =", 0) == 0) {
+                current->caption = line.size() > 10 ? line.substr(10) : std::string();
+                continue;
+            }
+            ReadControl(*current, line, where);
+        }
+        for (auto& [number, t] : templates)
+            for (const Control& c : t.controls) {
+                if (!c.inGroup) continue;
+                bool found = false;
+                for (const Control& g : t.controls) found |= g.id == c.inGroup && g.kind == kCtlGroup;
+                if (!found) Fail(t.where, "control " + std::to_string(c.id) + " names no group box");
+            }
+    }
+
+    static std::string Literal(const std::string& s) {
+        std::string out = "\"";
+        for (unsigned char c : s) {
+            switch (c) {
+                case '\\': out += "\\\\"; break;
+                case '"': out += "\\\""; break;
+                case '\n': out += "\\n"; break;
+                default:
+                    if (c < 0x20 || c >= 0x7f) {
+                        char buf[8];
+                        std::snprintf(buf, sizeof buf, "\\%03o", c);
+                        out += buf;
+                    } else {
+                        out += static_cast<char>(c);
+                    }
+            }
+        }
+        return out + "\"";
+    }
+
+    std::string Generate() const {
+        std::ostringstream out;
+        out << "// Generated by bw_dlgcomp from resources/dialogs. Do not edit.\n"
+            << "#include \"resources/dialogs/DialogData.h\"\n\nnamespace bw::res {\nnamespace {\n";
+        for (const auto& [number, t] : templates) {
+            out << "const DialogControl kDialog" << number << "[] = {\n";
+            for (const Control& c : t.controls)
+                out << "    {" << c.id << ", " << c.kind << ", " << Literal(c.text) << ", " << c.flags << "u, "
+                    << c.row << ", " << c.column << ", " << c.rowSpan << ", " << c.columnSpan << ", "
+                    << c.inGroup << "},\n";
+            if (t.controls.empty()) out << "    {0, 0, \"\", 0u, -1, 0, 1, 1, 0},\n";
+            out << "};\n";
+        }
+        out << "}  // namespace\n\nconst DialogTemplate kDialogTemplates[] = {\n";
+        for (const auto& [number, t] : templates)
+            out << "    {" << number << ", " << Literal(t.caption) << ", kDialog" << number << ", "
+                << t.controls.size() << "},\n";
+        if (templates.empty()) out << "    {0, \"\", nullptr, 0},\n";
+        out << "};\nconst int kDialogTemplateCount = " << templates.size() << ";\n\n"
+            << "const DialogTemplate* FindDialogTemplate(int n) {\n"
+            << "    int lo = 0, hi = kDialogTemplateCount - 1;\n"
+            << "    while (lo <= hi) {\n"
+            << "        const int mid = (lo + hi) / 2;\n"
+            << "        if (kDialogTemplates[mid].number == n) return &kDialogTemplates[mid];\n"
+            << "        if (kDialogTemplates[mid].number < n) lo = mid + 1; else hi = mid - 1;\n"
+            << "    }\n    return nullptr;\n}\n\n"
+            << "}  // namespace bw::res\n";
+        return out.str();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: bw_dlgcomp <output.cpp> <input.dlg>...\n";
+        return 2;
+    }
+    Compiler compiler;
+    for (int i = 2; i < argc; ++i) compiler.ReadFile(argv[i]);
+    if (compiler.errors) return 1;
+    const std::string text = compiler.Generate();
+    {
+        std::ifstream old(argv[1], std::ios::binary);
+        std::ostringstream oldText;
+        oldText << old.rdbuf();
+        if (old && oldText.str() == text) return 0;
+    }
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out << text;
+    return out ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+#include "shell/app/Workspace.h"
+
+#include "core/numbers/NumberFormat.h"
+#include "core/settings/Settings.h"
+#include "core/strings/StringLists.h"
+
+template <>
+bw::TWorkspaceServices& plat::ServiceSlot<bw::TWorkspaceServices>::Fallback() {
+    static bw::TProgramWorkspace program;
+    return program;
+}
+
+namespace bw {
+
+namespace {
+constexpr int kPreferenceNames = 298;
+constexpr int kFloatFormatName = 6;
+}  // namespace
+
+void TProgramWorkspace::LoadPreferences(const std::string& section) {
+    // The store accepts 0 to 20 decimals; a stored 0 is the user's choice and stays.
+    const TNumericsFormat fallback{};
+    NumericsFormat = GetProfileNumberFormat(section, GetStrMenuText(kPreferenceNames, kFloatFormatName), fallback);
+}
+
+void TProgramWorkspace::SavePreferences(const std::string& section) {
+    WriteProfileNumberFormat(section, GetStrMenuText(kPreferenceNames, kFloatFormatName), NumericsFormat);
+}
+
+}  // namespace bw

@@ -1,0 +1,43 @@
+#pragma once
+// The engine work that the application's start-up and shut-down run, in the order
+// the application calls it. The subsystems that own each step fill in the program's
+// implementation as they land; tests install a recording one.
+#include <string>
+
+#include "platform/Service.h"
+
+namespace bw {
+
+class TWorkspaceServices {
+public:
+    virtual ~TWorkspaceServices() = default;
+    // Start-up, while "Loading Sections Library" shows.
+    virtual void OpenSectionsLibrary(const std::string& commandLineFile) = 0;
+    // Start-up, while "Loading Load Library" shows.
+    virtual void OpenLoadLibrary(const std::string& commandLineFile, const std::string& section) = 0;
+    // Opening the start-up file: the section library's group of the model's own sections.
+    virtual void AddFrameGroup() = 0;
+    // The program-wide preferences of the settings section.
+    virtual void LoadPreferences(const std::string& section) = 0;
+    virtual void SavePreferences(const std::string& section) = 0;
+};
+
+// What the program does today: the number format preference. The section and load
+// libraries are opened here once their subsystems provide the calls.
+class TProgramWorkspace : public TWorkspaceServices {
+public:
+    void OpenSectionsLibrary(const std::string&) override {}
+    void OpenLoadLibrary(const std::string&, const std::string&) override {}
+    void AddFrameGroup() override {}
+    void LoadPreferences(const std::string& section) override;
+    void SavePreferences(const std::string& section) override;
+};
+
+}  // namespace bw
+
+template <>
+bw::TWorkspaceServices& plat::ServiceSlot<bw::TWorkspaceServices>::Fallback();
+
+namespace bw {
+inline TWorkspaceServices& CurrentWorkspace() { return plat::ServiceSlot<TWorkspaceServices>::Get(); }
+}  // namespace bw

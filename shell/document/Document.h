@@ -1,0 +1,45 @@
+#pragma once
+// The document base: modified flag, title, and the File commands New, Open, Close,
+// Save and Save As carried out through the hooks that a document overrides.
+#include <string>
+
+#include "shell/app/CommandRouting.h"
+
+namespace bw {
+
+// What the save-changes question is asked before.
+enum TDocumentVerb : int { kVerbNew = 0, kVerbOpen = 1, kVerbClose = 2, kVerbQuit = 3 };
+
+class TDocument : public TCommandTarget {
+public:
+    virtual void SetModified(bool modified) { modified_ = modified; }
+    virtual bool GetModifiedFlag() const { return modified_; }
+    // Opens a file named by the user outside the File dialog (command line, recent
+    // files, dropped files); 0 when this document does not take it.
+    virtual int OpenIfNative(const std::string& /*path*/) { return 0; }
+    // 1 when saved; cancelled is set when the user cancelled or the save failed.
+    virtual int SaveDocument(bool saveAs, bool& cancelled) = 0;
+    virtual void NewDocument() = 0;
+    // Chooses a file and reads it; 1 when read.
+    virtual int OpenDocument() = 0;
+    virtual void CloseDocument() { NewDocument(); }
+    // True when the user wants the changes saved; cancelled is set for Cancel.
+    virtual bool AskSaveChanges(int verb, bool& cancelled) = 0;
+    // Asks to save a modified document and saves it; false when the user cancels or
+    // the save does not happen, so the pending action must not go on.
+    bool CanProceed(int verb);
+    // Whether Save and Save As may run now.
+    virtual bool CanSave() const { return true; }
+
+    virtual void SetTitle(const std::string& title) { title_ = title; }
+    const std::string& GetTitle() const { return title_; }
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+private:
+    bool modified_ = false;
+    std::string title_;
+};
+
+}  // namespace bw

@@ -1,0 +1,281 @@
+#include "shell/ui/Application.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "core/numbers/NumberFormat.h"
+#include "core/settings/Settings.h"
+#include "core/strings/StringLists.h"
+#include "platform/KeyState.h"
+#include "platform/MessageBox.h"
+#include "platform/SystemInfo.h"
+#include "shell/Commands.h"
+#include "shell/app/Workspace.h"
+#include "shell/views/ViewList.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kSettingsNames = 4300;  // 1 "Settings", 4 "Window Size", 5 "Window State"
+constexpr int kStartUpTexts = 390;    // 1 sections library, 2 load library, 3 windows
+constexpr int kShellList = 6000;
+constexpr int kDeletePreferences = 11;
+constexpr int kNotAModelFile = 14;
+constexpr int kToolBarVersionName = 20;
+constexpr int kBarStateName = 23;
+constexpr int kToolBarVersion = 3;
+constexpr int kApplicationTitle = 128;
+
+const int kWindowOrder[] = {kFrameWindow, kDataWindow, kLoadWindow, kResultWindow,
+                            kPlotWindow,  kCalcWindow, kReportWindow};
+
+QString AppTitle() { return QString::fromStdString(LoadResourceString(kApplicationTitle)); }
+
+// The text of a command's item in a menu resource; empty when it has none.
+QString ResourceItemText(int resource, int command) {
+    const res::MenuData* menu = FindMenuResource(resource);
+    for (int i = 0; menu && i < menu->count; ++i)
+        if (menu->items[i].kind == res::MenuItemKind::Item && menu->items[i].command == command)
+            return MenuLabel(menu->items[i].text);
+    return {};
+}
+
+}  // namespace
+
+TSplashWindow::TSplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("splash"));
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(AppTitle(), this);
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() * 2);
+    font.setBold(true);
+    title->setFont(font);
+    title->setAlignment(Qt::AlignCenter);
+    status_ = new QLabel(this);
+    status_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title, 1);
+    layout->addWidget(status_);
+    setFixedSize(360, 180);
+}
+
+void TSplashWindow::SetStatus(const QString& text) {
+    status_->setText(text);
+    if (isVisible()) status_->repaint();
+}
+
+TAppBase::TAppBase() : router_([this] { return Route(); }) {}
+
+TAppBase::~TAppBase() {
+    ApplicationViewList().Clear();
+    children_.clear();
+}
+
+std::vector<TCommandTarget*> TAppBase::Route() const {
+    std::vector<TCommandTarget*> route;
+    if (!frame_) return route;
+    // The main frame offers every command to the active model window first.
+    TChildFrame* child = frame_->ActiveChild();
+    if (child) route.push_back(child->View());
+    route.push_back(frame_.get());
+    if (child) route.push_back(&child->Bars());
+    route.push_back(const_cast<TBWDocument*>(&document_));
+    route.push_back(const_cast<TAppBase*>(this));
+    return route;
+}
+
+void TAppBase::ParseCommandLine(const QStringList& arguments) {
+    commandLineFile_.clear();
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].startsWith(QLatin1Char('-'))) continue;
+        commandLineFile_ = arguments[i].toStdString();
+        break;
+    }
+}
+
+void TAppBase::OfferToDeletePreferences() {
+    if (!plat::IsShiftDown()) return;
+    plat::MessageRequest request;
+    request.text = GetStrMenuText(kShellList, kDeletePreferences);
+    request.buttons = plat::Buttons::YesNo;
+    request.icon = plat::Icon::Question;
+    request.defaultButton = 2;
+    if (plat::ShowMessage(request) == plat::Answer::Yes) DeleteProfileSection({});
+}
+
+bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
+    settingsSaved_ = false;
+    section_ = GetStrMenuText(kSettingsNames, 1);
+    ParseCommandLine(arguments);
+    PreCreateMainFrame();
+
+    frame_ = std::make_unique<TMainFrame>(*this, router_);
+    frame_->setWindowTitle(AppTitle());
+    TIntRect size;
+    if (ReadProfileRect(section_, GetStrMenuText(kSettingsNames, 4), size) && size.right - size.left >= 200 &&
+        size.bottom - size.top >= 150)
+        frame_->setGeometry(plat::qt::ToQRect(plat::qt::Rect{size.left, size.top, size.right, size.bottom}));
+    else
+        frame_->resize(1024, 720);
+    if (showSplash) {
+        splash_ = std::make_unique<TSplashWindow>();
+        splash_->show();
+    }
+    frame_->show();
+    recentScope_ = std::make_unique<plat::ScopedService<plat::RecentFiles>>(recent_);
+    progressScope_ = std::make_unique<plat::ScopedService<plat::FileProgress>>(*frame_);
+
+    OfferToDeletePreferences();
+
+    // Shared state: the number display follows the user's decimal separator.
+    SetUserDecimalComma(plat::RefreshSystemInfo().decimalComma);
+    ResetNumericsFormat();
+
+    InitialiseWorkspace();
+    OpenStartUpFile();
+    if (!commandLineFile_.empty()) OpenFileByPath(commandLineFile_);
+
+    RestoreMainWindow();
+    splash_.reset();
+    recent_.Load();
+    idle_ = std::make_unique<plat::qt::IdleHook>([this] {
+        plat::ResetFpuControl();
+        if (frame_) frame_->Menus().UpdateAll();
+    });
+    plat::ResetFpuControl();
+    return true;
+}
+
+void TAppBase::RestoreMainWindow() {
+    const int state = GetProfileInteger(section_, GetStrMenuText(kSettingsNames, 5), kPlaceNormal);
+    if (state == kPlaceMaximised) frame_->showMaximized();
+    if (GetProfileInteger(section_, GetStrMenuText(kShellList, kToolBarVersionName), 0) == kToolBarVersion) {
+        const std::string saved = GetProfileText(section_, GetStrMenuText(kShellList, kBarStateName));
+        if (!saved.empty()) frame_->restoreState(QByteArray::fromHex(QByteArray::fromStdString(saved)), kToolBarVersion);
+    }
+}
+
+void TAppBase::CreateModelWindows() {
+    for (int kind : kWindowOrder) {
+        auto* view = new TEmptyModelView(kind, WindowSettingsSection(kind));
+        auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
+        child->setObjectName(QStringLiteral("window%1").arg(kind));
+        frame_->AddChild(child);
+        children_.push_back(child);
+        view->RegisterInViewList();
+        view->CreateToolBars();
+    }
+    frame_->ApplyLayout(0);
+    for (TChildFrame* child : children_) child->View()->RestoreWindowState();
+    ApplicationViewList().Activate(kFrameWindow);
+}
+
+TChildFrame* TAppBase::ChildOfKind(int kind) const {
+    for (TChildFrame* child : children_)
+        if (child->View()->WindowKind() == kind) return child;
+    return nullptr;
+}
+
+void TAppBase::SetStatusText(const std::string& text) {
+    if (frame_) frame_->SetPaneText(0, text);
+}
+
+std::string TAppBase::GetStatusText() const { return frame_ ? frame_->PaneText(0) : std::string(); }
+
+void TAppBase::SetStartUpStatus(const std::string& text) {
+    if (splash_) splash_->SetStatus(QString::fromStdString(text + " ..."));
+}
+
+bool TAppBase::IsModelFile(const std::string& path) const {
+    return IsModelFileType(TPathName(path).GetFileTypeCode());
+}
+
+bool TAppBase::OpenFileByPath(const std::string& path) {
+    if (path.empty()) return false;
+    // The model document takes native model files; the calculation and report
+    // documents join this chain when they exist.
+    if (TPathName(path).GetFileTypeCode() != MakeTypeCode("BW3D")) {
+        plat::MessageRequest request;
+        request.text = FormatStrMenuText(kShellList, kNotAModelFile, path);
+        request.icon = plat::Icon::Exclamation;
+        plat::ShowMessage(request);
+        return false;
+    }
+    if (!document_.OpenIfNative(path)) return false;
+    if (IsModelFile(path)) recent_.Add(path);
+    return true;
+}
+
+bool TAppBase::QueryQuit() {
+    if (!document_.CanProceed(kVerbQuit)) return false;
+    SaveSettings();
+    return true;
+}
+
+void TAppBase::SaveSettings() {
+    CurrentWorkspace().SavePreferences(section_);
+    if (frame_) {
+        const int state = frame_->isMaximized() ? kPlaceMaximised : kPlaceNormal;
+        const plat::qt::Rect r = plat::qt::FromQRect(frame_->isMaximized() ? frame_->normalGeometry() : frame_->geometry());
+        WriteProfileInteger(section_, GetStrMenuText(kSettingsNames, 5), int16_t(state));
+        WriteProfileRect(section_, GetStrMenuText(kSettingsNames, 4), TIntRect{r.left, r.top, r.right, r.bottom});
+        WriteProfileInteger(section_, GetStrMenuText(kShellList, kToolBarVersionName), kToolBarVersion);
+        WriteProfileText(section_, GetStrMenuText(kShellList, kBarStateName),
+                         frame_->saveState(kToolBarVersion).toHex().toStdString());
+    }
+    for (TChildFrame* child : children_) child->View()->SaveWindowState();
+    recent_.Save();
+    settingsSaved_ = true;
+}
+
+void TAppBase::ExitInstance() {
+    if (!settingsSaved_) SaveSettings();
+    idle_.reset();
+    ApplicationViewList().Clear();
+    children_.clear();
+    progressScope_.reset();
+    recentScope_.reset();
+    frame_.reset();
+}
+
+bool TAppBase::OnCommand(int command) {
+    if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
+    const int i = command - cmd::RecentFileFirst + 1;
+    const std::string path = recent_.GetAt(i);
+    if (path.empty()) return true;
+    // A file that has gone leaves the list.
+    if (!OpenFileByPath(path) && !std::filesystem::exists(path)) recent_.Remove(i);
+    return true;
+}
+
+bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
+    const int i = command - cmd::RecentFileFirst + 1;
+    ui.Enable(i <= recent_.GetCount());
+    if (i <= recent_.GetCount())
+        ui.SetText(recent_.MenuText(i));
+    else if (i == 1)
+        ui.SetText(ResourceItemText(TMainFrame::kMainResource, command).toStdString());
+    return true;
+}
+
+void TBWApp::InitialiseWorkspace() {
+    TWorkspaceServices& workspace = CurrentWorkspace();
+    SetStartUpStatus(GetStrMenuText(kStartUpTexts, 1));
+    workspace.OpenSectionsLibrary(commandLineFile_);
+    SetStartUpStatus(GetStrMenuText(kStartUpTexts, 2));
+    workspace.OpenLoadLibrary(commandLineFile_, SettingsSection());
+    SetStartUpStatus(GetStrMenuText(kStartUpTexts, 3));
+    CreateModelWindows();
+    GetModelDocument().NewModel();
+}
+
+void TBWApp::OpenStartUpFile() {
+    TWorkspaceServices& workspace = CurrentWorkspace();
+    workspace.AddFrameGroup();
+    workspace.LoadPreferences(SettingsSection());
+}
+
+}  // namespace bw

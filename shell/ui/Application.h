@@ -1,0 +1,110 @@
+#pragma once
+// The application object: start-up in its fixed order, the one model document, the
+// seven model windows, the recent-file list, opening files by name, and saving the
+// settings at exit.
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/FileDialogs.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/app/CommandRouting.h"
+#include "shell/app/RecentFileList.h"
+#include "shell/document/BWDocument.h"
+#include "shell/ui/MainFrame.h"
+
+namespace bw {
+
+// The window shown while the program starts, with a line of status text.
+class TSplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    TSplashWindow();
+    void SetStatus(const QString& text);
+    QString Status() const { return status_->text(); }
+
+private:
+    QLabel* status_;
+};
+
+class TAppBase : public QObject, public TCommandTarget {
+    Q_OBJECT
+public:
+    TAppBase();
+    ~TAppBase() override;
+
+    // Runs the start-up; the arguments are the program's (the first is its name).
+    // False when the main window could not be made.
+    bool InitInstance(const QStringList& arguments, bool showSplash = true);
+    // Saves the settings (when the quit question has not done so) and closes the windows.
+    void ExitInstance();
+
+    TMainFrame* GetMainFrame() const { return frame_.get(); }
+    TBWDocument& GetModelDocument() { return document_; }
+    TRecentFileList& RecentFiles() { return recent_; }
+    TMenuManager* GetMenuManager() const { return frame_ ? &frame_->Menus() : nullptr; }
+    const TCommandRouter& Router() const { return router_; }
+    // The settings section of the application ("Settings").
+    const std::string& SettingsSection() const { return section_; }
+
+    void SetStatusText(const std::string& text);
+    std::string GetStatusText() const;
+    // The splash window's status line: the text and " ..."; nothing without a splash.
+    void SetStartUpStatus(const std::string& text);
+    TSplashWindow* Splash() const { return splash_.get(); }
+
+    // Files that belong in the recent-file list: model files and calculation files.
+    virtual bool IsModelFile(const std::string& path) const;
+    // Offers the file to the documents in turn; says so when none takes it.
+    bool OpenFileByPath(const std::string& path);
+    // The quit question, then the settings; false when the user cancelled.
+    bool QueryQuit();
+    void SaveSettings();
+
+    // The model window of a kind.
+    TChildFrame* ChildOfKind(int kind) const;
+    const std::vector<TChildFrame*>& Children() const { return children_; }
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+protected:
+    // Product hooks, in the order the start-up runs them.
+    virtual void PreCreateMainFrame() {}
+    virtual void InitialiseWorkspace() = 0;
+    virtual void OpenStartUpFile() = 0;
+    void CreateModelWindows();
+
+    std::string commandLineFile_;
+
+private:
+    std::vector<TCommandTarget*> Route() const;
+    void ParseCommandLine(const QStringList& arguments);
+    void RestoreMainWindow();
+    void OfferToDeletePreferences();
+
+    TCommandRouter router_;
+    TBWDocument document_;
+    TRecentFileList recent_;
+    std::string section_;
+    std::unique_ptr<TMainFrame> frame_;
+    std::unique_ptr<TSplashWindow> splash_;
+    std::unique_ptr<plat::qt::IdleHook> idle_;
+    std::vector<TChildFrame*> children_;
+    std::unique_ptr<plat::ScopedService<plat::RecentFiles>> recentScope_;
+    std::unique_ptr<plat::ScopedService<plat::FileProgress>> progressScope_;
+    bool settingsSaved_ = false;
+};
+
+// Braceworks' application: the workspace and start-up file steps.
+class TBWApp : public TAppBase {
+    Q_OBJECT
+protected:
+    void InitialiseWorkspace() override;
+    void OpenStartUpFile() override;
+};
+
+}  // namespace bw

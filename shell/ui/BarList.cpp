@@ -1,0 +1,98 @@
+#include "shell/ui/BarList.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace bw {
+
+QIcon ToolButtonImage(const QString& name) {
+    QStyle* style = QApplication::style();
+    if (name == QLatin1String("new")) return style->standardIcon(QStyle::SP_FileIcon);
+    if (name == QLatin1String("open")) return style->standardIcon(QStyle::SP_DialogOpenButton);
+    if (name == QLatin1String("save")) return style->standardIcon(QStyle::SP_DialogSaveButton);
+    return {};
+}
+
+TBarList::TBarList(QMainWindow* owner, TMenuManager& menus, int toggleFirst, int toggleLast)
+    : QObject(owner), owner_(owner), menus_(menus), toggleFirst_(toggleFirst), toggleLast_(toggleLast) {}
+
+bool TBarList::CreateBar(int& index) {
+    if (toggleFirst_ + GetCount() > toggleLast_) return false;
+    auto* bar = new QToolBar(owner_);
+    index = GetCount() + 1;
+    // The docking state is saved and restored by these names.
+    bar->setObjectName(QStringLiteral("bar%1").arg(index));
+    owner_->addToolBar(Qt::TopToolBarArea, bar);
+    bars_.push_back(bar);
+    return true;
+}
+
+QToolBar* TBarList::Bar(int index) const {
+    return index >= 1 && index <= GetCount() ? bars_[std::size_t(index - 1)] : nullptr;
+}
+
+bool TBarList::LoadBar(int index, int resource) {
+    QToolBar* bar = Bar(index);
+    const res::ToolBarData* data = FindToolBarResource(resource);
+    if (!bar || !data) return false;
+    for (int i = 0; i < data->count; ++i) {
+        const res::ToolButtonData& button = data->buttons[i];
+        if (button.command == 0) {
+            bar->addSeparator();
+            continue;
+        }
+        QString text = QString::fromStdString(CommandPrompt(button.command));
+        if (QAction* menuAction = menus_.ActionOf(button.command)) text = menuAction->text().remove(QLatin1Char('&'));
+        QAction* action = menus_.MakeAction(button.command, text, bar);
+        action->setIcon(ToolButtonImage(QString::fromUtf8(button.image)));
+        action->setToolTip(text);
+        bar->addAction(action);
+    }
+    SetBarTitle(QString::fromUtf8(data->title), index);
+    return true;
+}
+
+void TBarList::EnableDocking(int index, Qt::ToolBarAreas areas) {
+    if (QToolBar* bar = Bar(index)) bar->setAllowedAreas(areas);
+}
+
+void TBarList::DockBar(int index, Qt::ToolBarArea area) {
+    if (QToolBar* bar = Bar(index)) owner_->addToolBar(area, bar);
+}
+
+void TBarList::SetBarTitle(const QString& title, int index) {
+    if (QToolBar* bar = Bar(index)) bar->setWindowTitle(title);
+}
+
+void TBarList::ShowBar(int index, bool show) {
+    if (QToolBar* bar = Bar(index)) bar->setVisible(show);
+}
+
+QMenu* TBarList::CaptionPopup(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    for (int k = 1; k <= GetCount(); ++k) {
+        QAction* action = menus_.MakeAction(toggleFirst_ + k - 1, Bar(k)->windowTitle(), menu);
+        action->setCheckable(true);
+        menu->addAction(action);
+    }
+    menus_.UpdateMenu(menu);
+    return menu;
+}
+
+bool TBarList::OnCommand(int command) {
+    if (command < toggleFirst_ || command > toggleLast_) return false;
+    QToolBar* bar = Bar(command - toggleFirst_ + 1);
+    if (!bar) return false;
+    bar->setVisible(bar->isHidden());
+    return true;
+}
+
+bool TBarList::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command < toggleFirst_ || command > toggleLast_) return false;
+    QToolBar* bar = Bar(command - toggleFirst_ + 1);
+    if (!bar) return false;
+    ui.SetCheck(!bar->isHidden());
+    return true;
+}
+
+}  // namespace bw

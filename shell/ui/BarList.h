@@ -1,0 +1,49 @@
+#pragma once
+// The control bars of a frame: tool bars built from tool-bar resources, their
+// docking, and the popup of a right click on a bar's caption that shows or hides
+// the k-th bar with command first + k - 1.
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <vector>
+
+#include "shell/app/CommandRouting.h"
+#include "shell/ui/MenuManager.h"
+
+namespace bw {
+
+class TBarList : public QObject, public TCommandTarget {
+    Q_OBJECT
+public:
+    TBarList(QMainWindow* owner, TMenuManager& menus, int toggleFirst, int toggleLast);
+
+    // A new, empty bar; index is its 1-based number. False when the range of toggle
+    // commands is used up.
+    bool CreateBar(int& index);
+    // Fills bar `index` with the buttons of the tool-bar resource and takes its title.
+    bool LoadBar(int index, int resource);
+    void EnableDocking(int index, Qt::ToolBarAreas areas);
+    void DockBar(int index, Qt::ToolBarArea area);
+    void SetBarTitle(const QString& title, int index);
+    void ShowBar(int index, bool show);
+
+    int GetCount() const { return int(bars_.size()); }
+    QToolBar* Bar(int index) const;
+
+    // The caption popup: one checked item per bar.
+    QMenu* CaptionPopup(QWidget* parent);
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+private:
+    QMainWindow* owner_;
+    TMenuManager& menus_;
+    int toggleFirst_, toggleLast_;
+    std::vector<QToolBar*> bars_;
+};
+
+// The picture of a tool-bar button named in a resource.
+QIcon ToolButtonImage(const QString& name);
+
+}  // namespace bw

@@ -1,0 +1,49 @@
+#include "shell/ui/ChildFrame.h"
+
+#include <QMdiArea>
+
+#include "shell/Commands.h"
+
+namespace bw {
+
+namespace {
+// The caption popup of a model window's own bars.
+class TInnerWindow : public QMainWindow {
+public:
+    TInnerWindow(TBarList** bars, QWidget* parent) : QMainWindow(parent), bars_(bars) {}
+    QMenu* createPopupMenu() override { return *bars_ && (*bars_)->GetCount() ? (*bars_)->CaptionPopup(this) : nullptr; }
+
+private:
+    TBarList** bars_;
+};
+}  // namespace
+
+TChildFrame::TChildFrame(gmTView* view, const QString& title, TMenuManager& menus, QWidget* parent)
+    : MdiChildWindow(parent), view_(view), inner_(nullptr), bars_(nullptr) {
+    inner_ = new TInnerWindow(&bars_, this);
+    inner_->setCentralWidget(view);
+    bars_ = new TBarList(inner_, menus, cmd::ViewBarToggleFirst, cmd::ViewBarToggleLast);
+    setWidget(inner_);
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    view->SetFrame(this);
+}
+
+void TChildFrame::ApplyPlacement(const TLayoutPlacement& p) {
+    Place(State(p.code), plat::qt::Rect{p.rect.left, p.rect.top, p.rect.right, p.rect.bottom});
+}
+
+TLayoutPlacement TChildFrame::CurrentPlacement() const {
+    const plat::qt::Rect r = NormalRect();
+    return TLayoutPlacement{int(CurrentState()), TIntRect{r.left, r.top, r.right, r.bottom}};
+}
+
+void TChildFrame::ActivateFrame() {
+    if (isMinimized()) showNormal();
+    if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
+    view_->setFocus();
+}
+
+bool TChildFrame::IsActiveFrame() const { return mdiArea() && mdiArea()->activeSubWindow() == this; }
+
+}  // namespace bw

@@ -1,0 +1,157 @@
+#include "shell/ui/MainFrame.h"
+
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "core/strings/StringLists.h"
+#include "platform/SystemInfo.h"
+#include "shell/Commands.h"
+#include "shell/ui/Application.h"
+#include "shell/views/ViewList.h"
+
+namespace bw {
+
+namespace {
+constexpr int kTitlePaneWidth = 220;
+constexpr int kReadyText = 10;
+}  // namespace
+
+TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
+    : app_(app), menus_(std::make_unique<TMenuManager>(router)) {
+    setObjectName(QStringLiteral("mainFrame"));
+    menus_->LoadMenuBar(menuBar(), kMainResource);
+    menus_->LoadAccelerators(kMainResource);
+
+    bars_ = new TBarList(this, *menus_, cmd::MainBarToggleFirst, cmd::MainBarToggleLast);
+    int index = 0;
+    if (bars_->CreateBar(index) && bars_->LoadBar(index, kMainResource)) {
+        bars_->EnableDocking(index, Qt::AllToolBarAreas);
+        bars_->DockBar(index, Qt::TopToolBarArea);
+    }
+
+    panes_ = new plat::qt::StatusPanes(statusBar(), {200, kTitlePaneWidth});
+    panes_->SetText(0, QString::fromStdString(GetStrMenuText(6000, kReadyText)));
+    connect(menus_.get(), &TMenuManager::PromptChanged, this, [this](const QString& prompt) {
+        panes_->SetText(0, prompt.isEmpty() ? QString::fromStdString(GetStrMenuText(6000, kReadyText)) : prompt);
+    });
+
+    QMenu* fileMenu = nullptr;
+    int position = 0;
+    if (menus_->FindCommand(cmd::RecentFileFirst, fileMenu, position))
+        connect(fileMenu, &QMenu::aboutToShow, this, [this] { RefreshRecentFiles(); });
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { panes_->SetText(0, QString::fromStdString(GetStrMenuText(6000, kReadyText))); });
+
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, &TMainFrame::ActiveChildChanged);
+    SetStatusPanes(this);
+}
+
+TMainFrame::~TMainFrame() {
+    if (CurrentStatusPanes() == this) SetStatusPanes(nullptr);
+}
+
+void TMainFrame::AddChild(TChildFrame* child) {
+    MdiArea()->addSubWindow(child);
+    child->show();
+}
+
+TChildFrame* TMainFrame::ActiveChild() const { return qobject_cast<TChildFrame*>(MdiArea()->activeSubWindow()); }
+
+TIntRect TMainFrame::MdiClientRect() const {
+    const plat::qt::Rect r = ClientRect();
+    return TIntRect{r.left, r.top, r.right, r.bottom};
+}
+
+void TMainFrame::ApplyLayout(int layout) {
+    ApplicationViewList().ApplyLayout(layout, MdiClientRect(), plat::GetSystemInfo().minimisedHeight);
+}
+
+void TMainFrame::ActiveChildChanged(QMdiSubWindow* window) {
+    auto* child = qobject_cast<TChildFrame*>(window);
+    // Focus moving out of the MDI area (a menu, a dialog) reports no window: keep the active one.
+    if (!child || child == lastActive_) return;
+    if (lastActive_) lastActive_->View()->Deactivate();
+    lastActive_ = child;
+    child->View()->Activate();
+}
+
+void TMainFrame::RefreshRecentFiles() {
+    QMenu* fileMenu = nullptr;
+    int position = 0;
+    if (!menus_->FindCommand(cmd::RecentFileFirst, fileMenu, position)) return;
+    for (QAction* item : recentItems_) delete item;
+    recentItems_.clear();
+    const TRecentFileList& recent = app_.RecentFiles();
+    // The first entry is the resource's own item; the others follow it.
+    QAction* before = position + 1 < fileMenu->actions().size() ? fileMenu->actions()[position + 1] : nullptr;
+    for (int i = 2; i <= recent.GetCount(); ++i) {
+        QAction* item = menus_->MakeAction(cmd::RecentFileFirst + i - 1, {}, fileMenu);
+        fileMenu->insertAction(before, item);
+        recentItems_.append(item);
+    }
+    menus_->UpdateMenu(fileMenu);
+}
+
+std::string TMainFrame::PaneText(int pane) const { return panes_->Text(pane).toStdString(); }
+void TMainFrame::SetPaneText(int pane, const std::string& text) { panes_->SetText(pane, QString::fromStdString(text)); }
+void TMainFrame::ShowProgress(bool show, int range) { panes_->ShowProgress(show, range, kProgressPaneWidth); }
+bool TMainFrame::ProgressShown() const { return panes_->ProgressShown(); }
+void TMainFrame::StepProgress(long n) { panes_->Step(n); }
+
+bool TMainFrame::OnCommand(int command) {
+    if (command >= cmd::LayoutFirst && command <= cmd::LayoutLast) {
+        ApplyLayout(command - cmd::LayoutFirst + 1);
+        return true;
+    }
+    if (command >= cmd::ShowWindowFirst && command <= cmd::ShowWindowLast) {
+        ApplicationViewList().Activate(command - cmd::ShowWindowFirst + 1);
+        return true;
+    }
+    switch (command) {
+        case cmd::ViewToolBar:
+            if (QToolBar* bar = bars_->Bar(1)) bar->setVisible(bar->isHidden());
+            return true;
+        case cmd::ViewStatusBar:
+            statusBar()->setVisible(statusBar()->isHidden());
+            return true;
+        case cmd::AppExit:
+            close();
+            return true;
+        default:
+            return bars_->OnCommand(command);
+    }
+}
+
+bool TMainFrame::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command >= cmd::LayoutFirst && command <= cmd::LayoutLast) return true;
+    if (command >= cmd::ShowWindowFirst && command <= cmd::ShowWindowLast) {
+        const int kind = command - cmd::ShowWindowFirst + 1;
+        ui.Enable(ApplicationViewList().ViewOfKind(kind) != nullptr);
+        ui.SetCheck(ApplicationViewList().ActiveKind() == kind);
+        return true;
+    }
+    switch (command) {
+        case cmd::ViewToolBar:
+            ui.SetCheck(bars_->Bar(1) && !bars_->Bar(1)->isHidden());
+            return true;
+        case cmd::ViewStatusBar:
+            ui.SetCheck(!statusBar()->isHidden());
+            return true;
+        case cmd::AppExit:
+            return true;
+        default:
+            return bars_->OnUpdateCommand(command, ui);
+    }
+}
+
+QMenu* TMainFrame::createPopupMenu() { return bars_->CaptionPopup(this); }
+
+bool TMainFrame::QueryClose() { return app_.QueryQuit(); }
+
+void TMainFrame::DropFiles(const QStringList& paths) {
+    activateWindow();
+    for (const QString& path : paths) app_.OpenFileByPath(path.toStdString());
+}
+
+}  // namespace bw

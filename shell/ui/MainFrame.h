@@ -1,0 +1,73 @@
+#pragma once
+// The main window: menus, the standard tool bar, the status bar with its panes and
+// progress control, and the MDI area holding the model windows.
+#include <QMenu>
+#include <memory>
+
+#include "platform/FileDialogs.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/app/StatusBar.h"
+#include "shell/ui/BarList.h"
+#include "shell/ui/ChildFrame.h"
+#include "shell/ui/MenuManager.h"
+
+namespace bw {
+
+class TAppBase;
+
+class TMainFrame : public plat::qt::MainWindowBase,
+                   public TStatusPanes,
+                   public TCommandTarget,
+                   public plat::FileProgress {
+    Q_OBJECT
+public:
+    static constexpr int kMainResource = 128;
+    static constexpr int kProgressPaneWidth = 180;
+
+    TMainFrame(TAppBase& app, const TCommandRouter& router);
+    ~TMainFrame() override;
+
+    TMenuManager& Menus() { return *menus_; }
+    TBarList& Bars() { return *bars_; }
+
+    // Adds a model window to the MDI area (shown, not yet placed).
+    void AddChild(TChildFrame* child);
+    TChildFrame* ActiveChild() const;
+    // The MDI area's client rectangle.
+    TIntRect MdiClientRect() const;
+    // Places the model windows for layout n.
+    void ApplyLayout(int layout);
+
+    // Rebuilds the recent-file items of the File menu.
+    void RefreshRecentFiles();
+
+    // TStatusPanes
+    std::string PaneText(int pane) const override;
+    void SetPaneText(int pane, const std::string& text) override;
+    void ShowProgress(bool show, int range) override;
+    bool ProgressShown() const override;
+    void StepProgress(long n) override;
+    // plat::FileProgress
+    void StepBy(long n) override { StepProgress(n); }
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    QMenu* createPopupMenu() override;
+
+protected:
+    bool QueryClose() override;
+    void DropFiles(const QStringList& paths) override;
+
+private:
+    void ActiveChildChanged(QMdiSubWindow* window);
+
+    TAppBase& app_;
+    std::unique_ptr<TMenuManager> menus_;
+    TBarList* bars_;
+    plat::qt::StatusPanes* panes_;
+    QList<QAction*> recentItems_;
+    TChildFrame* lastActive_ = nullptr;
+};
+
+}  // namespace bw

@@ -1,0 +1,172 @@
+#include "shell/ui/MenuManager.h"
+
+#include <algorithm>
+
+namespace bw {
+
+namespace {
+constexpr const char* kCommandProperty = "bwCommand";
+
+template <class T>
+const T* FindByNumber(const T* table, int count, int number) {
+    const T* end = table + count;
+    const T* it = std::lower_bound(table, end, number, [](const T& e, int n) { return e.number < n; });
+    return it != end && it->number == number ? it : nullptr;
+}
+}  // namespace
+
+const res::MenuData* FindMenuResource(int number) { return FindByNumber(res::kMenus, res::kMenuCount, number); }
+const res::ToolBarData* FindToolBarResource(int number) {
+    return FindByNumber(res::kToolBars, res::kToolBarCount, number);
+}
+const res::AcceleratorTable* FindAcceleratorResource(int number) {
+    return FindByNumber(res::kAcceleratorTables, res::kAcceleratorTableCount, number);
+}
+
+std::string CommandPrompt(int command) {
+    const res::PromptData* end = res::kPrompts + res::kPromptCount;
+    const res::PromptData* it = std::lower_bound(res::kPrompts, end, command,
+                                                 [](const res::PromptData& p, int c) { return p.command < c; });
+    return it != end && it->command == command ? it->text : std::string();
+}
+
+QString MenuLabel(const char* text) { return QString::fromUtf8(text).section(QLatin1Char('\t'), 0, 0); }
+QString MenuShortcutText(const char* text) { return QString::fromUtf8(text).section(QLatin1Char('\t'), 1); }
+
+int CommandOf(const QAction* action) { return action ? action->property(kCommandProperty).toInt() : 0; }
+
+TMenuManager::TMenuManager(const TCommandRouter& router, QObject* parent) : QObject(parent), router_(router) {}
+
+QAction* TMenuManager::MakeAction(int command, const QString& text, QObject* parent) {
+    auto* action = new QAction(text, parent);
+    action->setProperty(kCommandProperty, command);
+    const QString prompt = QString::fromStdString(CommandPrompt(command));
+    action->setStatusTip(prompt);
+    connect(action, &QAction::triggered, this, [this, command] { router_.Execute(command); });
+    connect(action, &QAction::hovered, this, [this, prompt] { emit PromptChanged(prompt); });
+    if (!actions_.contains(command)) actions_.insert(command, action);
+    all_.append(action);
+    connect(action, &QObject::destroyed, this, [this, action, command] {
+        all_.removeAll(action);
+        if (actions_.value(command) == action) actions_.remove(command);
+    });
+    return action;
+}
+
+void TMenuManager::FillMenu(QMenu* menu, const res::MenuData& data, int& at) {
+    while (at < data.count) {
+        const res::MenuItemData& item = data.items[at++];
+        switch (item.kind) {
+            case res::MenuItemKind::End:
+                return;
+            case res::MenuItemKind::Separator:
+                menu->addSeparator();
+                break;
+            case res::MenuItemKind::Item: {
+                QAction* action = MakeAction(item.command, MenuLabel(item.text), menu);
+                const QString keys = MenuShortcutText(item.text);
+                if (!keys.isEmpty()) action->setShortcut(QKeySequence(keys));
+                menu->addAction(action);
+                break;
+            }
+            case res::MenuItemKind::Popup: {
+                QMenu* sub = menu->addMenu(MenuLabel(item.text));
+                Track(sub);
+                FillMenu(sub, data, at);
+                break;
+            }
+        }
+    }
+}
+
+void TMenuManager::Track(QMenu* menu) {
+    menus_.append(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    connect(menu, &QObject::destroyed, this, [this, menu] { menus_.removeAll(menu); });
+}
+
+bool TMenuManager::LoadMenuBar(QMenuBar* bar, int resource) {
+    const res::MenuData* data = FindMenuResource(resource);
+    if (!data) return false;
+    int at = 0;
+    while (at < data->count) {
+        const res::MenuItemData& item = data->items[at++];
+        if (item.kind != res::MenuItemKind::Popup) continue;
+        QMenu* menu = bar->addMenu(MenuLabel(item.text));
+        Track(menu);
+        FillMenu(menu, *data, at);
+    }
+    return true;
+}
+
+QMenu* TMenuManager::LoadPopup(int resource, int k, QWidget* parent, QString* title) {
+    const res::MenuData* data = FindMenuResource(resource);
+    if (!data || k < 1) return nullptr;
+    int at = 0, popup = 0, depth = 0;
+    while (at < data->count) {
+        const res::MenuItemData& item = data->items[at++];
+        if (item.kind == res::MenuItemKind::Popup) {
+            if (depth == 0 && ++popup == k) {
+                auto* menu = new QMenu(MenuLabel(item.text), parent);
+                Track(menu);
+                FillMenu(menu, *data, at);
+                if (title) *title = MenuLabel(item.text);
+                return menu;
+            }
+            ++depth;
+        } else if (item.kind == res::MenuItemKind::End) {
+            --depth;
+        }
+    }
+    return nullptr;
+}
+
+void TMenuManager::LoadAccelerators(int resource) {
+    const res::AcceleratorTable* table = FindAcceleratorResource(resource);
+    if (!table) return;
+    for (int i = 0; i < table->count; ++i) {
+        const res::AcceleratorData& entry = table->entries[i];
+        if (QAction* action = ActionOf(entry.command)) {
+            QList<QKeySequence> keys = action->shortcuts();
+            const QKeySequence key(QString::fromUtf8(entry.keys));
+            if (!keys.contains(key)) keys.append(key);
+            action->setShortcuts(keys);
+        }
+    }
+}
+
+bool TMenuManager::FindCommand(int command, QMenu*& menu, int& position) const {
+    for (QMenu* m : menus_) {
+        const QList<QAction*> items = m->actions();
+        for (int i = 0; i < items.size(); ++i) {
+            if (CommandOf(items[i]) == command) {
+                menu = m;
+                position = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TMenuManager::UpdateAction(QAction* action) {
+    const int command = CommandOf(action);
+    if (command == 0) return;
+    const TCommandUI ui = router_.Update(command);
+    action->setEnabled(ui.enabled);
+    if (ui.checked && !action->isCheckable()) action->setCheckable(true);
+    if (action->isCheckable()) action->setChecked(ui.checked);
+    if (ui.hasText) action->setText(QString::fromStdString(ui.text));
+}
+
+void TMenuManager::UpdateMenu(QMenu* menu) {
+    for (QAction* action : menu->actions())
+        if (!action->menu()) UpdateAction(action);
+}
+
+void TMenuManager::UpdateAll() {
+    const QList<QAction*> actions = all_;
+    for (QAction* action : actions) UpdateAction(action);
+}
+
+}  // namespace bw

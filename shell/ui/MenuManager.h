@@ -1,0 +1,68 @@
+#pragma once
+// Menus built from the compiled-in menu resources. Every item carries its command
+// number; before a menu shows, and on idle, each item asks the command route how
+// it should look, and choosing it sends the command along the route.
+#include <QAction>
+#include <QHash>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+
+#include "resources/MenuData.h"
+#include "shell/app/CommandRouting.h"
+
+namespace bw {
+
+const res::MenuData* FindMenuResource(int number);
+const res::ToolBarData* FindToolBarResource(int number);
+const res::AcceleratorTable* FindAcceleratorResource(int number);
+// The status-bar text of a command; empty when it has none.
+std::string CommandPrompt(int command);
+
+// The menu text without its accelerator part, and the accelerator part alone.
+QString MenuLabel(const char* text);
+QString MenuShortcutText(const char* text);
+
+class TMenuManager : public QObject {
+    Q_OBJECT
+public:
+    TMenuManager(const TCommandRouter& router, QObject* parent = nullptr);
+
+    // Fills the bar with the popups of the menu resource; false when it is missing.
+    bool LoadMenuBar(QMenuBar* bar, int resource);
+    // Builds popup k (from 1) of the resource as a menu of its own; none when missing.
+    QMenu* LoadPopup(int resource, int k, QWidget* parent, QString* title = nullptr);
+    // Adds the accelerators of the table as shortcuts of the commands' actions.
+    void LoadAccelerators(int resource);
+
+    // The action of a command (the first one made); none when no item has it.
+    QAction* ActionOf(int command) const { return actions_.value(command, nullptr); }
+    // A new action for a command (tool-bar buttons, generated items).
+    QAction* MakeAction(int command, const QString& text, QObject* parent);
+    // The menu that holds the command and the item's position in it.
+    bool FindCommand(int command, QMenu*& menu, int& position) const;
+
+    // Asks the route for every action's look.
+    void UpdateAll();
+    void UpdateMenu(QMenu* menu);
+    void UpdateAction(QAction* action);
+
+signals:
+    // A command's status-bar text, when an item is hovered.
+    void PromptChanged(const QString& text);
+
+private:
+    void FillMenu(QMenu* menu, const res::MenuData& data, int& at);
+    void Track(QMenu* menu);
+
+    const TCommandRouter& router_;
+    QHash<int, QAction*> actions_;
+    QList<QAction*> all_;
+    QList<QMenu*> menus_;
+};
+
+// The command number an action carries; 0 for none.
+int CommandOf(const QAction* action);
+
+}  // namespace bw

@@ -1,0 +1,102 @@
+#include "shell/ui/View.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/strings/StringLists.h"
+#include "platform/SystemInfo.h"
+#include "shell/ui/MenuManager.h"
+#include "shell/views/WindowLayouts.h"
+
+namespace bw {
+
+namespace {
+int KeyFlags(const QInputEvent* event) {
+    int flags = 0;
+    if (event->modifiers() & Qt::ShiftModifier) flags |= 0x4;    // the usual shift flag
+    if (event->modifiers() & Qt::ControlModifier) flags |= 0x8;  // and control flag
+    return flags;
+}
+}  // namespace
+
+gmTView::gmTView(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+std::string gmTView::GetFrameTitle() const { return Frame() ? Frame()->FrameTitle() : std::string(); }
+
+void gmTView::ShowContextMenu(TMenuManager& menus, int menu, int x, int y) {
+    QMenu* popup = menus.LoadPopup(menu, 1, this);
+    if (!popup) return;
+    popup->exec(mapToGlobal(QPoint(x, y)));
+    delete popup;
+}
+
+void gmTView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    Draw();
+}
+
+void gmTView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Resize(0, 0, width(), height());
+}
+
+void gmTView::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) LeftButtonDown(p.x(), p.y(), KeyFlags(event), false);
+    else if (event->button() == Qt::RightButton) RightButtonDown(p.x(), p.y(), KeyFlags(event), false);
+}
+
+void gmTView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) LeftButtonDown(p.x(), p.y(), KeyFlags(event), true);
+    else if (event->button() == Qt::RightButton) RightButtonDown(p.x(), p.y(), KeyFlags(event), true);
+}
+
+void gmTView::mouseMoveEvent(QMouseEvent*) { UpdateCursor(); }
+
+void gmTView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+            return;
+        default:
+            KeyDown(event->key(), event->modifiers() & Qt::ShiftModifier);
+    }
+}
+
+TEmptyModelView::TEmptyModelView(int kind, const std::string& section, QWidget* parent)
+    : gmTView(parent), kind_(kind) {
+    SetSettingsSection(section);
+}
+
+bool TEmptyModelView::LayoutRect(int layout, const TIntRect& client, TLayoutPlacement& out) const {
+    const plat::TSystemInfo& info = plat::GetSystemInfo();
+    out = LayoutRectOfKind(kind_, layout, client, TLayoutMetrics{info.minimisedHeight, info.margin});
+    return true;
+}
+
+std::string WindowSettingsSection(int kind) {
+    switch (kind) {
+        case kFrameWindow: return GetStrMenuText(298, 1);
+        case kResultWindow: return GetStrMenuText(298, 2);
+        case kDataWindow: return GetStrMenuText(298, 3);
+        case kPlotWindow: return GetStrMenuText(298, 4);
+        case kLoadWindow: return GetStrMenuText(298, 5);
+        case kCalcWindow: return GetStrMenuText(4300, 2);
+        case kReportWindow: return GetStrMenuText(298, 7);
+        default: return {};
+    }
+}
+
+std::string WindowKindTitle(int kind) {
+    return kind >= 1 && kind <= kWindowKindCount ? GetStrMenuText(6000, kind) : std::string();
+}
+
+}  // namespace bw

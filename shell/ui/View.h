@@ -1,0 +1,53 @@
+#pragma once
+// The view base of the model windows: a widget whose events reach the view surface
+// operations, and the empty view a window shows until its own view exists.
+#include <QWidget>
+
+#include "shell/app/CommandRouting.h"
+#include "shell/views/ViewSurface.h"
+
+namespace bw {
+
+class TMenuManager;
+
+class gmTView : public QWidget, public TViewSurface, public TCommandTarget {
+    Q_OBJECT
+public:
+    explicit gmTView(QWidget* parent = nullptr);
+
+    // The window text of the view's frame.
+    std::string GetFrameTitle() const;
+    // Loads menu resource `menu` and tracks its first popup at (x, y) of the view.
+    void ShowContextMenu(TMenuManager& menus, int menu, int x, int y);
+
+    // The main frame offers every command to the active view first.
+    bool OnCommand(int command) override { return CommandNotify(command); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A model window of the given kind before its content exists: it takes its place in
+// the layouts and keeps its window's settings, and shows an empty page.
+class TEmptyModelView : public gmTView {
+    Q_OBJECT
+public:
+    TEmptyModelView(int kind, const std::string& section, QWidget* parent = nullptr);
+    int WindowKind() const override { return kind_; }
+    bool LayoutRect(int layout, const TIntRect& client, TLayoutPlacement& out) const override;
+
+private:
+    int kind_;
+};
+
+// The settings section of each window kind.
+std::string WindowSettingsSection(int kind);
+// The window title of each kind ("Frame", "Data", ...).
+std::string WindowKindTitle(int kind);
+
+}  // namespace bw

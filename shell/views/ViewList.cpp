@@ -1,0 +1,63 @@
+#include "shell/views/ViewList.h"
+
+#include <algorithm>
+
+namespace bw {
+
+void TViewList::Add(TViewSurface* view, int kind) {
+    if (!view) return;
+    Remove(view);
+    entries_.push_back({view, kind});
+}
+
+void TViewList::Remove(TViewSurface* view) {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.view == view; }),
+                   entries_.end());
+    if (!ViewOfKind(activeKind_)) activeKind_ = kNoWindow;
+}
+
+void TViewList::Clear() {
+    entries_.clear();
+    activeKind_ = kNoWindow;
+}
+
+TViewSurface* TViewList::GetAt(int i) const { return i >= 1 && i <= GetCount() ? entries_[i - 1].view : nullptr; }
+
+int TViewList::KindAt(int i) const { return i >= 1 && i <= GetCount() ? entries_[i - 1].kind : kNoWindow; }
+
+TViewSurface* TViewList::ViewOfKind(int kind) const {
+    for (const Entry& e : entries_)
+        if (e.kind == kind) return e.view;
+    return nullptr;
+}
+
+void TViewList::Activate(int kind) {
+    TViewSurface* view = ViewOfKind(kind);
+    if (!view) return;
+    activeKind_ = kind;
+    if (view->Frame()) view->Frame()->ActivateFrame();
+}
+
+void TViewList::ApplyLayout(int layout, const TIntRect& client, int minimisedHeight) const {
+    // First ask with the whole area; when any window goes to the minimised row, ask
+    // again with that row left free, so that no window covers the icons.
+    bool anyMinimised = false;
+    for (const Entry& e : entries_) {
+        TLayoutPlacement p;
+        if (e.view->LayoutRect(layout, client, p) && p.code == kPlaceMinimised) anyMinimised = true;
+    }
+    TIntRect area = client;
+    if (anyMinimised) area.bottom = std::max(area.top, area.bottom - minimisedHeight);
+    for (const Entry& e : entries_) {
+        TLayoutPlacement p;
+        if (!e.view->LayoutRect(layout, area, p) || !e.view->Frame()) continue;
+        e.view->Frame()->ApplyPlacement(p);
+    }
+}
+
+TViewList& ApplicationViewList() {
+    static TViewList list;
+    return list;
+}
+
+}  // namespace bw

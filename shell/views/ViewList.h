@@ -1,0 +1,45 @@
+#pragma once
+// The open model windows by kind, with the active kind, and the window layouts.
+#include <vector>
+
+#include "shell/views/ViewSurface.h"
+
+namespace bw {
+
+class TViewList {
+public:
+    void Add(TViewSurface* view, int kind);
+    void Remove(TViewSurface* view);
+    void Clear();
+
+    int GetCount() const { return int(entries_.size()); }
+    // The view of entry i (1-based); none outside 1..count.
+    TViewSurface* GetAt(int i) const;
+    int KindAt(int i) const;
+    // The first view of the kind; none when no window of it is open.
+    TViewSurface* ViewOfKind(int kind) const;
+
+    // Makes the kind active and activates its window.
+    void Activate(int kind);
+    void SetActiveKind(int kind) { activeKind_ = kind; }
+    int ActiveKind() const { return activeKind_; }
+    TViewSurface* ActiveView() const { return ViewOfKind(activeKind_); }
+
+    // Places every window for layout n (0 start-up, 1 Editing, 2 Result, 3 Calc,
+    // 4 Report) in the client rectangle. When a window is minimised, a row of
+    // minimised windows of the given height is kept free at the bottom.
+    void ApplyLayout(int layout, const TIntRect& client, int minimisedHeight) const;
+
+private:
+    struct Entry {
+        TViewSurface* view;
+        int kind;
+    };
+    std::vector<Entry> entries_;
+    int activeKind_ = kNoWindow;
+};
+
+// The application's list (one per process, as the application holds it).
+TViewList& ApplicationViewList();
+
+}  // namespace bw

@@ -1,0 +1,128 @@
+#pragma once
+// Small systems for the solver tests: spring chains with closed-form answers, random
+// element systems, and a dense elimination to compare against.
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "analysis/solver/EquationStructure.h"
+#include "analysis/solver/LinearSolver.h"
+#include "analysis/solver/SolverResult.h"
+
+namespace bw::test {
+
+// One element: its equations (<= 0 restrained) and its dense symmetric matrix.
+struct TElement {
+    std::vector<int> equations;
+    std::vector<double> matrix;
+};
+
+inline TElement Spring(int a, int b, double k) { return {{a, b}, {k, -k, -k, k}}; }
+inline TElement Ground(int a, double k) { return {{a}, {k}}; }
+
+// Declares, assembles and factorises; the code of the first step that failed.
+inline int AssembleAndFactorise(TLinearSolver& solver, int equationCount, const std::vector<TElement>& elements,
+                                TPivotCheck check = TPivotCheck::PositiveDefinite) {
+    TEquationStructure structure(equationCount);
+    for (const TElement& e : elements) {
+        if (const int code = structure.AddElement(e.equations); code != kSolverOk) return code;
+    }
+    if (const int code = solver.DefineStructure(structure); code != kSolverOk) return code;
+    for (const TElement& e : elements) {
+        if (const int code = solver.Assemble(e.equations, e.matrix); code != kSolverOk) return code;
+    }
+    return solver.Factorise(check);
+}
+
+// The caller's numbering of a chain: node i (1..n, node 0 fixed) gets equation label[i-1].
+// A scrambled labelling makes the solver's own ordering do real work.
+inline std::vector<int> ScrambledLabels(int n, unsigned seed) {
+    std::vector<int> label(n);
+    for (int i = 0; i < n; ++i) label[i] = i + 1;
+    std::mt19937 random(seed);
+    std::shuffle(label.begin(), label.end(), random);
+    return label;
+}
+
+// n springs of stiffness k in a row, the first one grounded: node i moves min(i, m) P / k
+// under a load P at node m.
+inline std::vector<TElement> SpringChain(const std::vector<int>& label, double k) {
+    std::vector<TElement> elements;
+    elements.push_back(Spring(-1, label[0], k));  // a restrained end is skipped
+    for (std::size_t i = 1; i < label.size(); ++i) elements.push_back(Spring(label[i - 1], label[i], k));
+    return elements;
+}
+
+// The dense matrix of the elements, row-major n x n.
+inline std::vector<double> DenseMatrix(int n, const std::vector<TElement>& elements) {
+    std::vector<double> a(static_cast<std::size_t>(n) * n, 0.0);
+    for (const TElement& e : elements) {
+        const std::size_t m = e.equations.size();
+        for (std::size_t r = 0; r < m; ++r) {
+            for (std::size_t c = 0; c < m; ++c) {
+                const int er = e.equations[r], ec = e.equations[c];
+                if (er > 0 && ec > 0) a[(er - 1) * n + (ec - 1)] += e.matrix[r * m + c];
+            }
+        }
+    }
+    return a;
+}
+
+// Gaussian elimination with partial pivoting of a copy of `a` for one right-hand side.
+inline std::vector<double> DenseSolve(int n, std::vector<double> a, std::vector<double> b) {
+    for (int col = 0; col < n; ++col) {
+        int best = col;
+        for (int r = col + 1; r < n; ++r) {
+            if (std::fabs(a[r * n + col]) > std::fabs(a[best * n + col])) best = r;
+        }
+        for (int c = 0; c < n; ++c) std::swap(a[col * n + c], a[best * n + c]);
+        std::swap(b[col], b[best]);
+        for (int r = col + 1; r < n; ++r) {
+            const double f = a[r * n + col] / a[col * n + col];
+            for (int c = col; c < n; ++c) a[r * n + c] -= f * a[col * n + c];
+            b[r] -= f * b[col];
+        }
+    }
+    for (int r = n - 1; r >= 0; --r) {
+        double s = b[r];
+        for (int c = r + 1; c < n; ++c) s -= a[r * n + c] * b[c];
+        b[r] = s / a[r * n + r];
+    }
+    return b;
+}
+
+// Random symmetric positive definite element systems: elements of 2 to 6 equations with
+// matrices B^T B (semi-definite), some restrained entries, some equations named twice,
+// and a small grounding stiffness on every equation so that the whole is definite.
+inline std::vector<TElement> RandomElements(int n, int elementCount, int componentCount, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    std::vector<TElement> elements;
+    const int perComponent = n / componentCount;
+    for (int k = 0; k < elementCount; ++k) {
+        const int component = k % componentCount;
+        const int low = component * perComponent + 1;
+        const int high = component == componentCount - 1 ? n : low + perComponent - 1;
+        std::uniform_int_distribution<int> pick(low, high);
+        const int size = 2 + static_cast<int>(random() % 5);
+        TElement e;
+        for (int i = 0; i < size; ++i) e.equations.push_back(pick(random));
+        if (k % 7 == 3) e.equations[0] = -1;                     // restrained
+        if (k % 5 == 1) e.equations[size - 1] = e.equations[1];  // linked twice
+        std::vector<double> b(static_cast<std::size_t>(size) * size);
+        for (double& v : b) v = value(random);
+        e.matrix.assign(static_cast<std::size_t>(size) * size, 0.0);
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c) {
+                for (int t = 0; t < size; ++t) e.matrix[r * size + c] += b[t * size + r] * b[t * size + c];
+            }
+        }
+        elements.push_back(std::move(e));
+    }
+    for (int e = 1; e <= n; ++e) elements.push_back(Ground(e, 0.05));
+    return elements;
+}
+
+}  // namespace bw::test

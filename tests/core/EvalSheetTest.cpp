@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/eval/Evaluator.h"
+#include "core/numbers/NumberFormat.h"
+
+namespace bw {
+namespace {
+
+class EvalSheetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        savedFormat_ = NumericsFormat;
+        savedDisplay_ = IsDisplayNumberMode();
+        NumericsFormat = TNumericsFormat{};
+        SetDisplayNumberMode(1);
+        ResetEvaluator();
+    }
+    void TearDown() override {
+        ResetEvaluator();
+        NumericsFormat = savedFormat_;
+        SetDisplayNumberMode(savedDisplay_);
+    }
+
+private:
+    TNumericsFormat savedFormat_;
+    int savedDisplay_ = 1;
+};
+
+TEST_F(EvalSheetTest, AssignmentsCommentsAndEmptyLines) {
+    const TSheetResult r = EvaluateSheet("A = 2\r\n$ note\r\nB = A*3");
+    EXPECT_EQ(r.results, "2.000\r\n\r\n6.000\r\n");
+    EXPECT_EQ(r.errorCode, 0);
+    EXPECT_EQ(r.lineIndex, 2);
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.position, 8);  // after "B = A*3"
+    // The sheet's names are gone afterwards.
+    EXPECT_TRUE(SheetVariables().Empty());
+    EXPECT_TRUE(std::isnan(EvaluateExpression("A")));
+
+    const TSheetResult e = EvaluateSheet("X = 1\r\n\r\nx = x + 1\r\n$\r\nY=SQR(X)\r\n");
+    EXPECT_EQ(e.results, "1.000\r\n\r\n2.000\r\n\r\n4.000\r\n");
+    EXPECT_EQ(e.lineIndex, 4);
+
+    const TSheetResult none = EvaluateSheet("");
+    EXPECT_EQ(none.lineIndex, -1);
+    EXPECT_EQ(none.position, 0);
+    EXPECT_EQ(none.results, "");
+
+    NumericsFormat.fixed = 0;
+    EXPECT_EQ(EvaluateSheet("A=1500").results, "1.500e+003\r\n");
+}
+
+TEST_F(EvalSheetTest, SheetNamesHideProgramNamesWithoutChangingThem) {
+    SetVariable(ProgramVariables(), "A", 1.0);
+    SetVariable(ProgramVariables(), "K", 10.0);
+    const TSheetResult r = EvaluateSheet("B = A\r\nA = 5\r\nC = A*K");
+    EXPECT_EQ(r.results, "1.000\r\n5.000\r\n50.000\r\n");
+    EXPECT_EQ(*FindVariable(ProgramVariables(), "A"), 1.0);
+    EXPECT_EQ(EvaluateExpression("A"), 1.0);
+}
+
+TEST_F(EvalSheetTest, FailingLineStopsTheSheet) {
+    struct Case {
+        const char* sheet;
+        const char* results;
+        int16_t lineIndex, position, error;
+        const char* undefinedName;
+    };
+    const Case cases[] = {
+        {"A = 1\r\nB = C\r\nD = 4", "1.000\r\n", 1, 6, 2, "C"},  // position after the C
+        {"A = 1\r\n   ", "1.000\r\n", 1, 4, 6, ""},               // spaces alone
+        {"A 1", "", 0, 4, 5, ""},  // the name is A1
+        {"= 4", "", 0, 1, 6, ""},
+        {"2 = A", "", 0, 1, 6, ""},
+        {"A = (1", "", 0, 7, 3, ""},
+        {"A = 2\r\nB = SIN 1", "2.000\r\n", 1, 9, 4, ""},
+        {"A = 2\r\nB = IF 1\r\nC = 3", "2.000\r\n", 1, 8, 0, ""},  // quietly: no message
+    };
+    for (const Case& c : cases) {
+        const TSheetResult r = EvaluateSheet(c.sheet);
+        EXPECT_TRUE(r.failed) << c.sheet;
+        EXPECT_EQ(r.results, c.results) << c.sheet;
+        EXPECT_EQ(r.lineIndex, c.lineIndex) << c.sheet;
+        EXPECT_EQ(r.position, c.position) << c.sheet;
+        EXPECT_EQ(r.errorCode, c.error) << c.sheet;
+        EXPECT_EQ(r.undefinedName, c.undefinedName) << c.sheet;
+        EXPECT_TRUE(SheetVariables().Empty()) << c.sheet;
+    }
+}
+
+TEST_F(EvalSheetTest, LinesAreCutAtCrLfAndAt255Characters) {
+    // A lone line feed does not end a line: what follows it is ignored.
+    EXPECT_EQ(EvaluateSheet("A = 2\nB = 3").results, "2.000\r\n");
+    // The rest of a long line is dropped: the 255th character is the last one read.
+    const std::string line = "A = 1" + std::string(249, ' ') + "23";
+    ASSERT_EQ(line.size(), 256u);
+    const TSheetResult r = EvaluateSheet(line + "\r\nB = A");
+    EXPECT_EQ(r.results, "12.000\r\n12.000\r\n");
+    // Names longer than 31 characters are cut to their first 31.
+    const std::string name(31, 'Q');
+    EXPECT_EQ(EvaluateSheet(name + "XX = 3\r\nB = " + name + "YY").results, "3.000\r\n3.000\r\n");
+}
+
+}  // namespace
+}  // namespace bw

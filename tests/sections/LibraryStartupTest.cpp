@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/settings/Settings.h"
+#include "core/settings/SettingsStore.h"
+#include "platform/HeadlessFileDialogs.h"
+#include "sections/SectionLibraryStartup.h"
+#include "tests/sections/LibraryFixture.h"
+
+namespace bw {
+namespace {
+
+class LibraryStartupTest : public test::LibraryTest {
+protected:
+    void SetUp() override {
+        test::LibraryTest::SetUp();
+        LibraryFile().SetPath("");
+    }
+    void TearDown() override {
+        LibraryFile().SetPath("");
+        test::LibraryTest::TearDown();
+    }
+    // A library file of `groups` groups, one section each, at path.
+    static void WriteLibrary(const std::string& path, int groups, const std::string& section) {
+        TSectionLibrary library;
+        for (int g = 0; g < groups; ++g) {
+            int n = 0;
+            library.NewGroup(n);
+            library.GetGroup(n).sections.SetSize(1);
+            library.GetGroup(n).Section(1).name = section;
+        }
+        TSectionDataFile file(path);
+        ASSERT_TRUE(library.Write(file));
+    }
+    static int GroupCountOnFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return b.size() >= 4 ? (uint8_t(b[2]) << 8) | uint8_t(b[3]) : -1;
+    }
+
+    test::TempDir dir;
+    plat::HeadlessFileDialogs dialogs;
+    plat::ScopedService<plat::FileDialogs> dialogScope{dialogs};
+};
+
+TEST_F(LibraryStartupTest, TheFrameGroupIsAppendedWithoutMarkingTheLibrary) {
+    SectionLibrary().SetGroupCount(12);
+    for (int modified : {0, 1}) {
+        SetLibraryModified(modified);
+        ASSERT_TRUE(AddFrameGroup());
+        EXPECT_EQ(IsLibraryModified(), modified == 1);
+        EXPECT_TRUE(HasFrameGroup());
+        ASSERT_EQ(GetGroupCount(), 13);
+        const TSectionGroup& frame = SectionLibrary().GetGroup(13);
+        EXPECT_EQ(frame.name, "Frame");
+        EXPECT_EQ(frame.number, 13);
+        EXPECT_EQ(frame.FieldCount(), 29);
+        EXPECT_EQ(frame.MapEntry(29), 29);
+        EXPECT_EQ(frame.SectionCount(), 0);
+        EXPECT_EQ(frame.locked, 0);
+        RemoveFrameGroup();
+        EXPECT_EQ(GetGroupCount(), 12);
+        EXPECT_EQ(IsLibraryModified(), modified == 1);
+        EXPECT_FALSE(HasFrameGroup());
+    }
+}
+
+TEST_F(LibraryStartupTest, TheFrameGroupNeedsRoom) {
+    SectionLibrary().SetGroupCount(500);
+    ASSERT_TRUE(AddFrameGroup());
+    EXPECT_EQ(GetGroupCount(), 501);
+    SetFrameGroupPresent(0);
+    EXPECT_FALSE(AddFrameGroup());
+    EXPECT_EQ(GetGroupCount(), 501);
+    EXPECT_FALSE(HasFrameGroup());
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(LibraryStartupTest, WritingBackKeepsTheFrameGroupOutOfTheFile) {
+    const std::string path = dir.File("SectionsLibrary.slb");
+    WriteLibrary(path, 3, "S");
+    LibraryFile().SetPath(path);
+    ASSERT_TRUE(ReadSectionsLibrary());
+    ASSERT_TRUE(AddFrameGroup());
+    AddSectionToGroup(4);
+    SectionLibrary().GetGroup(4).Section(1).name = "Own";
+    AddSectionToGroup(1);
+    ASSERT_TRUE(IsLibraryModified());
+
+    SectionsLibraryCommand(false);
+    EXPECT_EQ(GroupCountOnFile(path), 3);
+    EXPECT_FALSE(IsLibraryModified());
+    ASSERT_EQ(GetGroupCount(), 4);
+    EXPECT_EQ(SectionLibrary().GetGroup(4).name, "Frame");
+    EXPECT_EQ(SectionLibrary().GetGroup(4).Section(1).name, "Own");
+
+    // Reading again brings the file's edit back and keeps the model's own group.
+    SectionsLibraryCommand(true);
+    ASSERT_EQ(GetGroupCount(), 4);
+    EXPECT_EQ(SectionLibrary().GetGroup(1).SectionCount(), 2);
+    EXPECT_EQ(SectionLibrary().GetGroup(4).Section(1).name, "Own");
+}
+
+TEST_F(LibraryStartupTest, WithoutALibraryFileEditsStayInMemory) {
+    ASSERT_TRUE(AddFrameGroup());
+    AddSectionToGroup(1);
+    SectionsLibraryCommand(false);
+    EXPECT_TRUE(IsLibraryModified());
+    EXPECT_EQ(SectionLibrary().GetGroup(1).SectionCount(), 1);
+}
+
+TEST_F(LibraryStartupTest, ChoosingTheLibraryAtStartUp) {
+    const std::filesystem::path program = dir.path() / "bin";
+    const std::filesystem::path data = dir.path() / "share" / "braceworks";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(data);
+    const std::string named = dir.File("Other.slb");
+    WriteLibrary(named, 2, "named");
+    WriteLibrary((data / "SectionsLibrary.slb").string(), 3, "installed");
+
+    // Only the data folder holds one: it is found there.
+    OpenSectionsLibrary("", program.string());
+    EXPECT_EQ(GetGroupCount(), 3);
+    EXPECT_EQ(SectionLibrary().GetGroup(1).Section(1).name, "installed");
+    EXPECT_FALSE(IsLibraryModified());
+
+    // One beside the program comes first; a model file on the command line changes nothing.
+    WriteLibrary((program / "SectionsLibrary.slb").string(), 1, "beside");
+    OpenSectionsLibrary(dir.File("model.bwd"), program.string());
+    EXPECT_EQ(GetGroupCount(), 1);
+    EXPECT_EQ(SectionLibrary().GetGroup(1).Section(1).name, "beside");
+
+    // A library named on the command line is opened instead.
+    OpenSectionsLibrary(named, program.string());
+    EXPECT_EQ(LibraryFile().GetPath(), named);
+    EXPECT_EQ(GetGroupCount(), 2);
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(LibraryStartupTest, AMissingLibraryIsAskedForAndMayBeDeclined) {
+    const std::string program = dir.File("empty-bin");
+    std::filesystem::create_directories(program);
+    const std::string chosen = dir.File("Chosen.slb");
+    WriteLibrary(chosen, 2, "chosen");
+
+    dialogs.QueueChoice(chosen);
+    OpenSectionsLibrary("", program);
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].title, "Please locate the sections library");
+    EXPECT_EQ(dialogs.Requests()[0].filter, "Sections Libraries (*.slb)|*.slb|");
+    EXPECT_EQ(GetGroupCount(), 2);
+    EXPECT_EQ(LibraryFile().GetPath(), chosen);
+
+    dialogs.QueueChoice(std::nullopt);
+    OpenSectionsLibrary("", program);
+    EXPECT_EQ(GetGroupCount(), 0);
+    EXPECT_EQ(LibraryFile().GetPath(), "");
+    ASSERT_TRUE(AddFrameGroup());
+    EXPECT_EQ(GetGroupCount(), 1);
+}
+
+TEST_F(LibraryStartupTest, TheLibraryPathIsRememberedAtExit) {
+    ScopedSettingsFile settings(dir.File("settings.conf"));
+    LibraryFile().SetPath("/somewhere/SectionsLibrary.slb");
+    SaveSectionsLibraryPath();
+    EXPECT_EQ(GetProfileText("Settings", "Sections Library", "x"), "/somewhere/SectionsLibrary.slb");
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sections/OutlineProperties.h"
+#include "sections/SectionLibrary.h"
+
+namespace bw {
+namespace {
+
+// Relative closeness for values that pass through single precision.
+void ExpectClose(double actual, double expected, const char* what) {
+    EXPECT_NEAR(actual, expected, 2e-6 * std::fabs(expected) + 1e-15) << what;
+}
+
+void SetSteel(TMaterialList& list) {
+    list.SetSize(1);
+    list.At(1).density = 7850;
+    list.At(1).E = 2e11f;
+    list.At(1).G = 8e10f;
+}
+
+TOutlineProperties Compute(const TSectionOutline& o, TPolygonTorsion torsion = TPolygonTorsion::Compact) {
+    TMaterialList steel;
+    SetSteel(steel);
+    TOutlineProperties p;
+    ComputeOutlineProperties(o, steel, p, torsion);
+    return p;
+}
+
+TEST(OutlinePropertiesTest, SolidRectangle) {
+    TSectionOutline o;
+    AddOutlineRect(kOutlineSolidRect, 1, -0.1, 0.05, 0.1, -0.05, 0, 0, o);
+    const TOutlineProperties p = Compute(o);
+    const float* s = p.slot;
+    ExpectClose(s[kSlotA], 0.02, "A");
+    ExpectClose(s[kSlotIx], 0.2 * 0.1 * 0.1 * 0.1 / 12, "Ix");
+    ExpectClose(s[kSlotIy], 0.1 * 0.2 * 0.2 * 0.2 / 12, "Iy");
+    ExpectClose(s[kSlotZxt], 3.33333e-4, "Zxt");
+    ExpectClose(s[kSlotZxb], 3.33333e-4, "Zxb");
+    ExpectClose(s[kSlotZyl], 6.66667e-4, "Zyl");
+    ExpectClose(s[kSlotZyr], 6.66667e-4, "Zyr");
+    ExpectClose(s[kSlotRx], 0.0288675, "rx");
+    ExpectClose(s[kSlotRy], 0.0577350, "ry");
+    ExpectClose(s[kSlotRz], 0.0288675, "rz");
+    ExpectClose(s[kSlotMass], 7850 * 0.02, "mass");
+    ExpectClose(s[kSlotE], 2e11, "E");
+    ExpectClose(s[kSlotG], 8e10, "G");
+    ExpectClose(s[kSlotD], 0.1, "D");
+    ExpectClose(s[kSlotB], 0.2, "B");
+    ExpectClose(s[kSlotMajor], 0.1 * 0.008 / 12, "major");
+    ExpectClose(s[kSlotAsx], 0.02, "Asx");
+    // a = 0.1, c = 0.05: a c^3 (16/3 - 3.36 (c/a)(1 - c^4/(12 a^4)))
+    ExpectClose(s[kSlotJ], 0.1 * 1.25e-4 * (16.0 / 3 - 3.36 * 0.5 * (1 - 0.0625 / 12)), "J");
+
+    TSectionOutline hole;
+    AddOutlineRect(kOutlineSolidRect, 0, -0.1, 0.05, 0.1, -0.05, 0, 0, hole);
+    EXPECT_NEAR(Compute(hole).slot[kSlotA], -0.02, 1e-8);
+    EXPECT_EQ(Compute(hole).slot[kSlotMass], 0.0f);
+}
+
+TEST(OutlinePropertiesTest, ISectionFromItsShape) {
+    TSectionOutline o;
+    BuildShapeOutline(kShapeISection, 1, 0.15, 0.3, 0.008, 0.012, 0, 0, 0, 0, o);
+    const TOutlineProperties sRecord = Compute(o);
+    const float* s = sRecord.slot;
+    const double A = 2 * 0.15 * 0.012 + 0.008 * 0.276;
+    const double Ix = (0.15 * std::pow(0.3, 3) - 0.142 * std::pow(0.276, 3)) / 12;
+    const double Iy = 2 * 0.012 * std::pow(0.15, 3) / 12 + 0.276 * std::pow(0.008, 3) / 12;
+    ExpectClose(s[kSlotA], A, "A");
+    ExpectClose(s[kSlotIx], Ix, "Ix");
+    ExpectClose(s[kSlotIy], Iy, "Iy");
+    ExpectClose(s[kSlotZxt], Ix / 0.15, "Zxt");
+    ExpectClose(s[kSlotZyr], Iy / 0.075, "Zyr");
+    EXPECT_NEAR(s[kSlotYc], 0.0, 1e-9);
+    EXPECT_NEAR(s[kSlotAngle], 0.0, 1e-9);
+}
+
+TEST(OutlinePropertiesTest, HollowBoxAndRectangleWithAHole) {
+    // 0.2 wide, 0.3 deep, side walls 0.01, top and bottom walls 0.015.
+    TSectionOutline box;
+    AddOutlineRect(kOutlineHollowBox, 1, -0.1, 0.15, 0.1, -0.15, 0.01, 0.015, box);
+    const TOutlineProperties bRecord = Compute(box);
+    const float* b = bRecord.slot;
+    const double A = 0.2 * 0.3 - 0.18 * 0.27;
+    const double Ix = (0.2 * 0.027 - 0.18 * std::pow(0.27, 3)) / 12;
+    const double Iy = (0.3 * 0.008 - 0.27 * std::pow(0.18, 3)) / 12;
+    ExpectClose(b[kSlotA], A, "A");
+    ExpectClose(b[kSlotIx], Ix, "Ix");
+    ExpectClose(b[kSlotIy], Iy, "Iy");
+    ExpectClose(b[kSlotZxt], Ix / 0.15, "Zxt");
+    ExpectClose(b[kSlotZyl], Iy / 0.1, "Zyl");
+    // Closed thin wall: 4 Am^2 / sum(s/t) with the mid-line box 0.19 x 0.285.
+    const double Am = 0.19 * 0.285;
+    ExpectClose(b[kSlotJ], 4 * Am * Am / (2 * 0.19 / 0.015 + 2 * 0.285 / 0.01), "J");
+
+    TSectionOutline pair;
+    AddOutlineRect(kOutlineSolidRect, 1, -0.1, 0.15, 0.1, -0.15, 0, 0, pair);
+    AddOutlineRect(kOutlineSolidRect, 0, -0.09, 0.135, 0.09, -0.135, 0, 0, pair);
+    const TOutlineProperties qRecord = Compute(pair);
+    const float* q = qRecord.slot;
+    ExpectClose(q[kSlotA], A, "A of the pair");
+    ExpectClose(q[kSlotIx], Ix, "Ix of the pair");
+    ExpectClose(q[kSlotIy], Iy, "Iy of the pair");
+    ExpectClose(q[kSlotMass], 7850 * 0.06, "only the solid carries mass");
+}
+
+TEST(OutlinePropertiesTest, ModuliOfATeeAreTakenAboutItsCentroid) {
+    TSectionOutline o;
+    BuildShapeOutline(kShapeTee, 1, 0.2, 0.2, 0.02, 0.02, 0, 0, 0, 0, o);
+    const TOutlineProperties sRecord = Compute(o);
+    const float* s = sRecord.slot;
+    // Flange 0.2 x 0.02 centred at y = 0.09, stem 0.02 x 0.18 centred at y = -0.01.
+    const double Af = 0.004, As = 0.0036, A = Af + As;
+    const double yc = (Af * 0.09 - As * 0.01) / A;
+    const double Ixc = 0.2 * std::pow(0.02, 3) / 12 + Af * std::pow(0.09 - yc, 2) +
+                       0.02 * std::pow(0.18, 3) / 12 + As * std::pow(-0.01 - yc, 2);
+    ExpectClose(s[kSlotYc], yc, "yc");
+    ExpectClose(s[kSlotIxc], Ixc, "Ix'");
+    ExpectClose(s[kSlotZxt], Ixc / (0.1 - yc), "Zxt");
+    ExpectClose(s[kSlotZxb], Ixc / (yc + 0.1), "Zxb");
+    ExpectClose(s[kSlotRx], std::sqrt(Ixc / A), "rx");
+    EXPECT_LT(s[kSlotZxb], s[kSlotZxt]);
+}
+
+TEST(OutlinePropertiesTest, PolygonsGiveTheSameValuesInEitherDirection) {
+    // An L of 0.1 legs and 0.02 thickness with its corner at the origin.
+    const float xs[6] = {0, 0.1f, 0.1f, 0.02f, 0.02f, 0};
+    const float ys[6] = {0, 0, 0.02f, 0.02f, 0.1f, 0.1f};
+    TSectionOutline ccw, cw;
+    AddOutlinePolygon(kOutlineSolidPolygon, 6, 1, 0, ccw);
+    AddOutlinePolygon(kOutlineSolidPolygon, 6, 1, 0, cw);
+    for (int k = 0; k < 6; ++k) {
+        ccw.polygons[0].points[k] = {xs[k], ys[k]};
+        cw.polygons[0].points[5 - k] = {xs[k], ys[k]};
+    }
+    const double Ix = 0.1 * std::pow(0.02, 3) / 3 + 0.02 * (std::pow(0.1, 3) - std::pow(0.02, 3)) / 3;
+    const double Ixy = 0.002 * 0.05 * 0.01 + 0.0016 * 0.01 * 0.06;
+    for (const TSectionOutline* o : {&ccw, &cw}) {
+        const TOutlineProperties record = Compute(*o);
+        const float* s = record.slot;
+        ExpectClose(s[kSlotA], 0.0036, "A");
+        ExpectClose(s[kSlotIx], Ix, "Ix");
+        ExpectClose(s[kSlotIy], Ix, "Iy");
+        ExpectClose(s[kSlotIxy], Ixy, "Ixy");
+        ExpectClose(s[kSlotXc], (0.002 * 0.05 + 0.0016 * 0.01) / 0.0036, "xc");
+        ExpectClose(s[kSlotLength], 0.4, "edge length");
+        // Symmetric about y = x, with the legs far from that line: it is the major axis.
+        EXPECT_NEAR(s[kSlotAngle], M_PI / 4, 1e-5);
+    }
+}
+
+TEST(OutlinePropertiesTest, TorsionOfASolidSquarePolygon) {
+    TSectionOutline o;
+    AddOutlinePolygon(kOutlineSolidPolygon, 4, 1, 0, o);
+    const float pts[4][2] = {{0, 0}, {0.1f, 0}, {0.1f, 0.1f}, {0, 0.1f}};
+    for (int k = 0; k < 4; ++k) o.polygons[0].points[k] = {pts[k][0], pts[k][1]};
+    const double Ip = 2 * std::pow(0.1, 4) / 12;
+    ExpectClose(Compute(o).slot[kSlotJ], std::pow(0.01, 4) / (4 * M_PI * M_PI * Ip), "compact J");
+    // Strips: only the top edge counts, a square strip of half-sides 0.05.
+    const double strip = std::pow(0.05, 4) * (16.0 / 3 - 3.36 * (1 - 1.0 / 12));
+    ExpectClose(Compute(o, TPolygonTorsion::EdgeStrips).slot[kSlotJ], strip, "strip J");
+}
+
+TEST(OutlinePropertiesTest, RingsThinLinesAndMixedMaterials) {
+    TSectionOutline ring;
+    AddOutlineEllipse(kOutlineRing, 1, 0, 0, 0.05, 0.05, 0.005, ring);
+    const TOutlineProperties rRecord = Compute(ring);
+    const float* r = rRecord.slot;
+    const double I = M_PI / 4 * (std::pow(0.05, 4) - std::pow(0.045, 4));
+    ExpectClose(r[kSlotIx], I, "Ix");
+    ExpectClose(r[kSlotIy], I, "Iy");
+    ExpectClose(r[kSlotJ], 2 * I, "J");
+    EXPECT_EQ(r[kSlotLength], 0.0f);
+
+    TSectionOutline line;  // a flat plate 0.2 long, 0.01 thick, as a thin line along x
+    AddOutlinePolygon(kOutlineThinLine, 2, 1, 0.01, line);
+    line.polygons[0].points[0] = {-0.1f, 0.05f};
+    line.polygons[0].points[1] = {0.1f, 0.05f};
+    const TOutlineProperties lRecord = Compute(line);
+    const float* l = lRecord.slot;
+    ExpectClose(l[kSlotA], 0.002, "A");
+    ExpectClose(l[kSlotIy], 0.01 * std::pow(0.2, 3) / 12, "Iy");
+    ExpectClose(l[kSlotIx], 0.002 * 0.0025, "Ix");
+    ExpectClose(l[kSlotYc], 0.05, "yc");
+    ExpectClose(l[kSlotJ], 0.33333 * 0.2 * 1e-6, "J");
+    EXPECT_EQ(l[kSlotZxb], 0.0f);  // nothing below the centroid
+
+    // Two materials: E is the area-weighted mean.
+    TMaterialList two;
+    SetSteel(two);
+    two.SetSize(2);
+    two.At(2).E = 1e11f;
+    TSectionOutline mixed;
+    AddOutlineRect(kOutlineSolidRect, 1, 0, 1, 1, 0, 0, 0, mixed);
+    AddOutlineRect(kOutlineSolidRect, 2, 1, 1, 4, 0, 0, 0, mixed);
+    AddOutlineRect(kOutlineSolidRect, 9, 5, 1, 6, 0, 0, 0, mixed);  // beyond the list: adds, no E
+    TOutlineProperties p;
+    ComputeOutlineProperties(mixed, two, p);
+    ExpectClose(p.slot[kSlotE], (2e11 * 1 + 1e11 * 3) / 4, "E");
+    ExpectClose(p.slot[kSlotA], 5, "A");
+}
+
+TEST(OutlinePropertiesTest, AnEmptyOutlineHasOnlyItsBox) {
+    TSectionOutline o;
+    const TOutlineProperties sRecord = Compute(o);
+    const float* s = sRecord.slot;
+    for (int k = 0; k < kOutlinePropertySlots; ++k) {
+        if (k >= kSlotD && k <= kSlotBottom) continue;
+        EXPECT_EQ(s[k], 0.0f) << k;
+    }
+    ExpectClose(s[kSlotTop], 0.0001, "top");
+    ExpectClose(s[kSlotLeft], -0.0001, "left");
+    ExpectClose(s[kSlotD], 0.0002, "D");
+    ExpectClose(s[kSlotB], 0.0002, "B");
+}
+
+TEST(OutlinePropertiesTest, PrincipalValues) {
+    const TPrincipal p = PrincipalMoments(3, 1, 1);
+    EXPECT_NEAR(p.major, 2 + std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(p.minor, 2 - std::sqrt(2.0), 1e-12);
+    // Ix' > Iy' with a positive product: the major axis turns clockwise.
+    EXPECT_NEAR(PrincipalAngle(p.major, 1, 1, 3), std::atan(2.0 / -2.0) / 2, 1e-12);
+    EXPECT_NEAR(PrincipalAngle(2, 0, 2, 2), 0.0, 1e-12);
+    // Iy' > Ix' without product: the major axis is y.
+    EXPECT_NEAR(std::fabs(PrincipalAngle(3, 0, 3, 1)), M_PI / 2, 1e-12);
+}
+
+}  // namespace
+}  // namespace bw

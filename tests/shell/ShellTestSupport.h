@@ -1,0 +1,48 @@
+#pragma once
+// Fakes of the model document I/O and of a child frame, shared by the shell's tests.
+#include <string>
+#include <vector>
+
+#include "shell/document/ModelDocumentIO.h"
+#include "shell/views/ViewSurface.h"
+
+namespace bw::test {
+
+// A model store that records what the document asked of it.
+class FakeModelIO : public TModelDocumentIO {
+public:
+    void ClearModel() override { ++clears; }
+    bool CanRead(TTypeCode code) const override { return readable && code != kUnknownTypeCode; }
+    bool CanWrite() const override { return writable; }
+    int Read(const std::string& path, TTypeCode) override {
+        reads.push_back(path);
+        return readSucceeds;
+    }
+    int Write(const std::string& path) override {
+        writes.push_back(path);
+        return writeSucceeds;
+    }
+    int StaticLoadCaseCount() const override { return staticCases; }
+
+    bool readable = true, writable = true;
+    int readSucceeds = 1, writeSucceeds = 1, staticCases = 0;
+    int clears = 0;
+    std::vector<std::string> reads, writes;
+};
+
+class FakeFrame : public TFrameWindow {
+public:
+    void ApplyPlacement(const TLayoutPlacement& p) override {
+        placement = p;
+        ++placed;
+    }
+    TLayoutPlacement CurrentPlacement() const override { return placement; }
+    void ActivateFrame() override { ++activations; }
+    bool IsActiveFrame() const override { return false; }
+    std::string FrameTitle() const override { return "Frame"; }
+
+    TLayoutPlacement placement;
+    int placed = 0, activations = 0;
+};
+
+}  // namespace bw::test

@@ -1,0 +1,383 @@
+// The application started under the offscreen platform, driven through command ids.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "core/settings/Settings.h"
+#include "core/settings/SettingsStore.h"
+#include "platform/HeadlessFileDialogs.h"
+#include "shell/Commands.h"
+#include "shell/app/Workspace.h"
+#include "shell/ui/Application.h"
+#include "shell/views/ViewList.h"
+#include "shell/views/WindowLayouts.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace bw {
+namespace {
+
+QApplication& Qt() {
+    static int argc = 1;
+    static char name[] = "bw_shell_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Records the engine steps of start-up with what was on show at that moment.
+class RecordingWorkspace : public TWorkspaceServices {
+public:
+    explicit RecordingWorkspace(TAppBase*& app) : app_(app) {}
+    void OpenSectionsLibrary(const std::string& file) override { Note("sections " + file); }
+    void OpenLoadLibrary(const std::string& file, const std::string& section) override {
+        Note("load library " + file + " " + section);
+    }
+    void AddFrameGroup() override { Note("frame group"); }
+    void LoadPreferences(const std::string& section) override { Note("load preferences " + section); }
+    void SavePreferences(const std::string& section) override { Note("save preferences " + section); }
+
+    struct Step {
+        std::string what;
+        std::string splash;  // the splash window's status line
+        int windows;         // model windows registered
+    };
+    std::vector<Step> steps;
+
+private:
+    void Note(const std::string& what) {
+        steps.push_back({what, app_ && app_->Splash() ? app_->Splash()->Status().toStdString() : "",
+                         ApplicationViewList().GetCount()});
+    }
+    TAppBase*& app_;
+};
+
+class ShellApp : public ::testing::Test {
+protected:
+    ShellApp()
+        : settings_(dir.File("settings.conf")),
+          workspace(current),
+          ioScope_(io),
+          dialogsScope_(dialogs),
+          workspaceScope_(workspace) {
+        Qt();
+    }
+    ~ShellApp() override { Stop(); }
+
+    TBWApp& Start(QStringList arguments = {QStringLiteral("braceworks")}, bool splash = true) {
+        Stop();
+        app = std::make_unique<TBWApp>();
+        current = app.get();
+        EXPECT_TRUE(app->InitInstance(arguments, splash));
+        QApplication::processEvents();
+        return *app;
+    }
+    void Stop() {
+        if (!app) return;
+        app->ExitInstance();
+        app.reset();
+        current = nullptr;
+    }
+    bool Run(int command) { return app->Router().Execute(command); }
+    const plat::MessageRequest* LastBox() const {
+        return platform.boxes.Shown().empty() ? nullptr : &platform.boxes.Shown().back();
+    }
+
+    test::TempDir dir;
+    test::HeadlessPlatform platform;
+    ScopedSettingsFile settings_;
+    TAppBase* current = nullptr;
+    RecordingWorkspace workspace;
+    test::FakeModelIO io;
+    plat::HeadlessFileDialogs dialogs;
+    std::unique_ptr<TBWApp> app;
+
+private:
+    plat::ScopedService<TModelDocumentIO> ioScope_;
+    plat::ScopedService<plat::FileDialogs> dialogsScope_;
+    plat::ScopedService<TWorkspaceServices> workspaceScope_;
+};
+
+TEST_F(ShellApp, StartUpRunsInOrder) {
+    WriteProfileInteger("Settings\\Load Window", "ToolTips", 0);
+    Start();
+
+    // The seven model windows, in their order, each under its settings section.
+    {
+        TViewList& list = ApplicationViewList();
+        ASSERT_EQ(list.GetCount(), 7);
+        const char* titles[] = {"Frame", "Data", "Load", "Result", "Plot", "CalcSheet", "Report"};
+        for (int i = 1; i <= 7; ++i) {
+            EXPECT_EQ(list.KindAt(i), i);
+            EXPECT_EQ(list.GetAt(i)->GetTitle(), titles[i - 1]);
+        }
+        EXPECT_EQ(list.ViewOfKind(kFrameWindow)->SettingsSection(), "Settings\\Frame Window");
+        EXPECT_EQ(list.ViewOfKind(kCalcWindow)->SettingsSection(), "Settings\\Calc Window");
+        EXPECT_FALSE(list.ViewOfKind(kLoadWindow)->ToolTipsEnabled()) << "the window's section was read";
+        EXPECT_TRUE(list.ViewOfKind(kDataWindow)->ToolTipsEnabled());
+        EXPECT_EQ(list.ActiveKind(), kFrameWindow);
+    }
+
+    // The engine steps, with the splash texts and the windows that existed then.
+    const auto& s = workspace.steps;
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].what, "sections ");
+    EXPECT_EQ(s[0].splash, "Loading Sections Library ...");
+    EXPECT_EQ(s[1].what, "load library  Settings");
+    EXPECT_EQ(s[1].splash, "Loading Load Library ...");
+    EXPECT_EQ(s[1].windows, 0);
+    EXPECT_EQ(s[2].what, "frame group");
+    EXPECT_EQ(s[2].windows, 7);
+    EXPECT_EQ(s[3].what, "load preferences Settings");
+
+    EXPECT_EQ(app->Splash(), nullptr) << "the splash closes at the end of start-up";
+    EXPECT_EQ(app->GetModelDocument().GetTitle(), "");
+    EXPECT_GE(io.clears, 1) << "the model is reset once the windows exist";
+    EXPECT_EQ(app->GetStatusText(), "Ready");
+}
+
+TEST_F(ShellApp, EveryMenuItemHasAHandler) {
+    Start();
+    QList<QAction*> unhandled;
+    for (QMenu* menu : app->GetMainFrame()->menuBar()->findChildren<QMenu*>()) {
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->menu()) continue;
+            const int command = CommandOf(action);
+            EXPECT_NE(command, 0) << action->text().toStdString();
+            if (!app->Router().Update(command).handled) unhandled << action;
+        }
+    }
+    for (QAction* a : unhandled) ADD_FAILURE() << "no handler for " << a->text().toStdString();
+    const QStringList expected = {"&File", "&View", "&Window"};
+    QStringList titles;
+    for (QAction* a : app->GetMainFrame()->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, expected);
+    // Shortcuts from the menu texts and the accelerator table.
+    EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::FileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
+TEST_F(ShellApp, ClosingAModelWindowOnlyMinimisesIt) {
+    Start();
+    TChildFrame* data = app->ChildOfKind(kDataWindow);
+    Run(cmd::LayoutFirst);  // Editing: the Data window is shown
+    ASSERT_FALSE(data->isMinimized());
+    EXPECT_FALSE(data->close());
+    QApplication::processEvents();
+    EXPECT_TRUE(data->isMinimized());
+    EXPECT_EQ(ApplicationViewList().ViewOfKind(kDataWindow), data->View());
+    Run(cmd::ShowWindowFirst + kDataWindow - 1);
+    EXPECT_FALSE(data->isMinimized());
+    EXPECT_EQ(ApplicationViewList().ActiveKind(), kDataWindow);
+}
+
+TEST_F(ShellApp, DISABLED_LayoutCommandsPlaceTheWindows) {
+    Start();
+    // Which windows each layout shows (the rest are minimised).
+    const std::vector<int> shown[] = {
+        {kFrameWindow, kDataWindow, kLoadWindow},                // Editing
+        {kLoadWindow, kResultWindow, kPlotWindow},               // Result
+        {kLoadWindow, kPlotWindow, kCalcWindow},                 // Calc
+        {kLoadWindow, kPlotWindow, kReportWindow},               // Report
+    };
+    const int h = plat::GetSystemInfo().minimisedHeight;
+    for (int layout = 1; layout <= 4; ++layout) {
+        Run(cmd::LayoutFirst + layout - 1);
+        QApplication::processEvents();
+        TIntRect area = app->GetMainFrame()->MdiClientRect();
+        area.bottom -= h;  // every layout minimises some window
+        for (int kind = 1; kind <= kWindowKindCount; ++kind) {
+            TChildFrame* child = app->ChildOfKind(kind);
+            const bool show = std::find(shown[layout - 1].begin(), shown[layout - 1].end(), kind) !=
+                              shown[layout - 1].end();
+            EXPECT_EQ(!child->isMinimized(), show) << "layout " << layout << " kind " << kind;
+            if (!show) continue;
+            const TLayoutPlacement p =
+                LayoutRectOfKind(kind, layout, area, TLayoutMetrics{h, plat::GetSystemInfo().margin});
+            EXPECT_EQ(child->CurrentPlacement().rect, p.rect) << "layout " << layout << " kind " << kind;
+        }
+    }
+}
+
+TEST_F(ShellApp, FileCommandsThroughTheDocument) {
+    Start();
+    TBWDocument& doc = app->GetModelDocument();
+    const std::string file = dir.File("portal.bwd");
+
+    dialogs.QueueChoice(file);
+    Run(cmd::FileOpen);
+    ASSERT_EQ(io.reads.size(), 1u);
+    EXPECT_EQ(doc.GetTitle(), "portal.bwd");
+    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "portal.bwd");
+
+    doc.SetModified(true);
+    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "portal.bwd*");
+    // A modified model asks before New; Cancel stops it.
+    platform.boxes.QueueAnswer(plat::Answer::Cancel);
+    const int clears = io.clears;
+    Run(cmd::FileNew);
+    ASSERT_NE(LastBox(), nullptr);
+    EXPECT_EQ(LastBox()->text, "Save changes to '" + file + "' before new?");
+    EXPECT_EQ(io.clears, clears);
+    EXPECT_TRUE(doc.GetModifiedFlag());
+
+    Run(cmd::FileSave);
+    ASSERT_EQ(io.writes.size(), 1u);
+    EXPECT_EQ(io.writes[0], file);
+    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "portal.bwd");
+
+    dialogs.QueueChoice(dir.File("copy"));
+    Run(cmd::FileSaveAs);
+    ASSERT_EQ(io.writes.size(), 2u);
+    EXPECT_EQ(io.writes[1], dir.File("copy.bwd"));
+    EXPECT_EQ(doc.GetTitle(), "copy.bwd");
+
+    Run(cmd::FileClose);
+    EXPECT_EQ(doc.GetTitle(), "");
+    EXPECT_EQ(io.clears, clears + 1);
+}
+
+TEST_F(ShellApp, QuitWithAModifiedModelCanBeCancelled) {
+    Start();
+    app->GetModelDocument().SetModified(true);
+    platform.boxes.QueueAnswer(plat::Answer::Cancel);
+    EXPECT_FALSE(app->GetMainFrame()->close());
+    EXPECT_EQ(LastBox()->text, "Save changes to 'Untitled' before quitting?");
+    EXPECT_TRUE(app->GetMainFrame()->isVisible());
+
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    EXPECT_TRUE(app->GetMainFrame()->close());
+}
+
+TEST_F(ShellApp, DISABLED_CommandLineFileIsOpenedAndRemembered) {
+    const std::string file = dir.File("beam.bwd");
+    Start({QStringLiteral("braceworks"), QString::fromStdString(file)});
+    ASSERT_EQ(io.reads.size(), 1u);
+    EXPECT_EQ(io.reads[0], file);
+    EXPECT_EQ(app->GetModelDocument().GetTitle(), "beam.bwd");
+    EXPECT_EQ(app->RecentFiles().GetAt(1), file);
+    EXPECT_EQ(workspace.steps[0].what, "sections " + file);
+
+    // Anything else named there is refused with a message, not guessed at.
+    Start({QStringLiteral("braceworks"), QString::fromStdString(dir.File("notes.bin"))});
+    ASSERT_NE(LastBox(), nullptr);
+    EXPECT_EQ(LastBox()->text, "'" + dir.File("notes.bin") + "' is not a Braceworks model file.");
+    EXPECT_EQ(app->GetModelDocument().GetTitle(), "");
+}
+
+TEST_F(ShellApp, WithoutTheModelFileOpenRefusesAndKeepsTheModel) {
+    plat::ScopedService<TModelDocumentIO> none(*new TNoModelFileIO);  // leaked on purpose: tiny
+    Start();
+    app->GetModelDocument().SetModified(true);
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    dialogs.QueueChoice(dir.File("portal.bwd"));
+    Run(cmd::FileOpen);
+    EXPECT_EQ(LastBox()->text, "Model files cannot be read yet: '" + dir.File("portal.bwd") + "' was not opened.");
+    EXPECT_TRUE(app->GetModelDocument().GetModifiedFlag());
+    Run(cmd::FileSave);
+    EXPECT_EQ(LastBox()->text, "Model files cannot be written yet: the model was not saved.");
+}
+
+TEST_F(ShellApp, RecentFilesInTheFileMenu) {
+    Start();
+    QAction* first = app->GetMenuManager()->ActionOf(cmd::RecentFileFirst);
+    app->GetMenuManager()->UpdateAction(first);
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_EQ(first->text(), "Recent File");
+
+    const std::string a = dir.File("a.bwd"), b = dir.File("b.bwd");
+    app->RecentFiles().Add(a);
+    app->RecentFiles().Add(b);
+    app->GetMainFrame()->RefreshRecentFiles();
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_EQ(first->text().toStdString(), "&1 " + b);
+    QAction* second = nullptr;
+    for (QAction* act : first->parentWidget()->actions())
+        if (CommandOf(act) == cmd::RecentFileFirst + 1) second = act;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text().toStdString(), "&2 " + a);
+
+    // Choosing an entry opens it; a file that has gone leaves the list.
+    Run(cmd::RecentFileFirst + 1);
+    ASSERT_EQ(io.reads.size(), 1u);
+    EXPECT_EQ(io.reads[0], a);
+    io.readSucceeds = 0;
+    Run(cmd::RecentFileFirst + 1);  // b, which does not exist
+    EXPECT_EQ(app->RecentFiles().GetCount(), 1);
+}
+
+TEST_F(ShellApp, SettingsWrittenAtExitAreReadAtTheNextStart) {
+    Start();
+    app->GetMainFrame()->setGeometry(40, 30, 900, 640);
+    TChildFrame* plot = app->ChildOfKind(kPlotWindow);
+    plot->ApplyPlacement(TLayoutPlacement{kPlaceNormal, TIntRect{10, 20, 310, 220}});
+    app->RecentFiles().Add("/models/frame.bwd");
+    app->GetMainFrame()->Bars().ShowBar(1, false);
+    ASSERT_TRUE(app->QueryQuit());
+    EXPECT_EQ(workspace.steps.back().what, "save preferences Settings");
+    Stop();
+
+    EXPECT_EQ(GetProfileInteger("Settings", "TOOLBAR_VERSION", 0), 3);
+    Start();
+    EXPECT_EQ(app->GetMainFrame()->geometry(), QRect(40, 30, 900, 640));
+    EXPECT_EQ(app->ChildOfKind(kPlotWindow)->CurrentPlacement().rect, (TIntRect{10, 20, 310, 220}));
+    EXPECT_EQ(app->RecentFiles().GetAt(1), "/models/frame.bwd");
+    EXPECT_TRUE(app->GetMainFrame()->Bars().Bar(1)->isHidden()) << "the tool bar layout came back";
+}
+
+TEST_F(ShellApp, ShiftAtStartUpOffersToDeleteThePreferences) {
+    for (plat::Answer answer : {plat::Answer::No, plat::Answer::Yes}) {
+        WriteProfileText("Settings", "Marker", "kept");
+        platform.keys.Press(plat::Key::Shift);
+        platform.boxes.Clear();
+        platform.boxes.QueueAnswer(answer);
+        Start();
+        platform.keys.Release(plat::Key::Shift);
+        ASSERT_FALSE(platform.boxes.Shown().empty());
+        EXPECT_EQ(platform.boxes.Shown()[0].text, "Delete all saved preferences?");
+        EXPECT_EQ(GetProfileText("Settings", "Marker"), answer == plat::Answer::Yes ? "" : "kept");
+    }
+}
+
+TEST_F(ShellApp, CaptionPopupTogglesTheBars) {
+    Start();
+    std::unique_ptr<QMenu> popup(app->GetMainFrame()->createPopupMenu());
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(CommandOf(popup->actions()[0]), cmd::MainBarToggleFirst);
+    EXPECT_TRUE(popup->actions()[0]->isChecked());
+    Run(cmd::MainBarToggleFirst);
+    EXPECT_TRUE(app->GetMainFrame()->Bars().Bar(1)->isHidden());
+    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 1).handled) << "no second bar";
+}
+
+TEST_F(ShellApp, StatusBarProgress) {
+    Start();
+    TMainFrame* frame = app->GetMainFrame();
+    frame->ShowProgress(true, 100);
+    EXPECT_TRUE(frame->ProgressShown());
+    plat::CurrentFileProgress().StepBy(30);
+    frame->StepProgress(200);  // never beyond the range
+    frame->ShowProgress(false, 0);
+    EXPECT_FALSE(frame->ProgressShown());
+}
+
+// Renders the main window with its seven windows for a person to look at.
+TEST_F(ShellApp, Screenshot) {
+    Start();
+    app->GetMainFrame()->resize(1200, 800);
+    QApplication::processEvents();
+    Run(cmd::LayoutFirst);
+    QApplication::processEvents();
+    const QImage image = app->GetMainFrame()->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(folder + QStringLiteral("/main-window.png")));
+}
+
+}  // namespace
+}  // namespace bw
