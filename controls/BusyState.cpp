@@ -60,8 +60,11 @@ void PumpProgress() {
     if (gBusy.aborted) return;
     plat::BusyInput& input = plat::CurrentBusyInput();
     if (gBusy.waitCursor) input.RestoreWaitCursor();
+    // A status-bar progress keeps the operation abortable after an inner busy state
+    // ended: the Escape the poll took must not be lost.
+    const bool abortable = gBusy.active || gStatusProgressObjects > 0;
     const int key = input.TakeKeyDown();
-    if (key == kEscape && gBusy.active) gBusy.aborted = 1;
+    if (key == kEscape && abortable) gBusy.aborted = 1;
     if (gBusy.mouseAborts && input.TakeLeftClick() && gBusy.active) gBusy.aborted = 1;
 }
 
@@ -87,7 +90,11 @@ void ResetBusyState() {
     SetProgressWindowMode(0);
 }
 
-void AddStatusProgressObject(int delta) { gStatusProgressObjects += delta; }
+void AddStatusProgressObject(int delta) {
+    gStatusProgressObjects += delta;
+    // The last one gone with no busy state: nothing is left that could read the flag.
+    if (gStatusProgressObjects <= 0 && !gBusy.active) gBusy.aborted = 0;
+}
 
 TBusyScope::TBusyScope(int kind) : kind_(kind) {
     if (kind_ != -1) BeginBusy(kind_);

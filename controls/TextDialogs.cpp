@@ -71,9 +71,9 @@ TSystemFacts ReadSystemFacts() {
 std::string SystemInformationText(const TSystemFacts& f, const std::string& buildDate,
                                   const std::vector<std::string>& extraLines) {
     std::vector<std::string> lines = {
-        Line(4, GetResourceString(667)),
-        Line(5, GetResourceString(666)),
-        Line(6, GetResourceString(677)),
+        Line(4, LoadResourceString(667)),
+        Line(5, LoadResourceString(666)),
+        Line(6, LoadResourceString(677)),
         Line(7, buildDate),
         "",
         Line(3, OsName(f.osKind)),

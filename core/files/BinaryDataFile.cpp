@@ -293,6 +293,8 @@ int TBinaryDataFile::FlushBuffer() {
                                       uint64_t(position_) - uint64_t(bufferOffset_));
     lastError_ = FileErrorFromErrno(error);
     bufferOffset_ = 0;
+    // A direct write that follows may succeed; the lost bytes must still fail the file.
+    NoteError();
     return lastError_;
 }
 
@@ -427,6 +429,9 @@ int TBinaryDataFile::Seek(int kind, int32_t offset) {
     }
     if (target < 0 || target > int64_t(UINT32_MAX)) {
         lastError_ = FileError::NegativeSeek;
+    } else if (mode_ == 1 && target > int64_t(length_)) {
+        // A position taken from a damaged file: nothing lies there to read.
+        lastError_ = FileError::EndOfFile;
     } else if (mode_ == 2) {
         FlushBuffer();
         position_ = static_cast<uint32_t>(target);

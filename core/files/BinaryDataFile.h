@@ -139,7 +139,8 @@ public:
 
     // Position and errors. Seek kinds: 0 stay, 1 from the start, 2 from the end,
     // 3 from the current position; any other kind goes to byte 0. A file that has
-    // recorded an error does not move; a target before byte 0 or past 4 GiB records 131.
+    // recorded an error does not move; a target before byte 0 or past 4 GiB records 131,
+    // and one past the end of a file open for reading records 38.
     int Seek(int kind, int32_t offset);
     uint32_t GetPosition() const { return position_; }
     uint32_t GetLength() const { return length_; }

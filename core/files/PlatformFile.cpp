@@ -12,8 +12,9 @@ namespace bw {
 namespace {
 
 struct TInjectedFailure {
-    int remaining = -1;  // -1: no injection
+    int remaining = -1;  // successes still to come; -1: no injection
     int error = 0;
+    int failures = -1;   // failures still to come; negative: no end
 };
 
 TInjectedFailure& Injected(TFileStep step) {
@@ -29,17 +30,24 @@ int InjectedError(TFileStep step) {
         --f.remaining;
         return 0;
     }
+    if (f.failures == 0) return 0;
+    if (f.failures > 0) --f.failures;
     return f.error;
 }
 
 }  // namespace
 
-ScopedFileFailure::ScopedFileFailure(TFileStep step, int afterSuccesses, int errorNumber)
-    : step_(step), previousRemaining_(Injected(step).remaining), previousError_(Injected(step).error) {
-    Injected(step) = {afterSuccesses < 0 ? 0 : afterSuccesses, errorNumber};
+ScopedFileFailure::ScopedFileFailure(TFileStep step, int afterSuccesses, int errorNumber, int failures)
+    : step_(step),
+      previousRemaining_(Injected(step).remaining),
+      previousError_(Injected(step).error),
+      previousFailures_(Injected(step).failures) {
+    Injected(step) = {afterSuccesses < 0 ? 0 : afterSuccesses, errorNumber, failures};
 }
 
-ScopedFileFailure::~ScopedFileFailure() { Injected(step_) = {previousRemaining_, previousError_}; }
+ScopedFileFailure::~ScopedFileFailure() {
+    Injected(step_) = {previousRemaining_, previousError_, previousFailures_};
+}
 
 int WriteAllBytes(int fd, const void* bytes, std::size_t n) {
     if (const int injected = InjectedError(TFileStep::Write)) return injected;

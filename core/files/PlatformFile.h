@@ -12,11 +12,13 @@ namespace bw {
 enum class TFileStep { Write, Sync, Rename };
 
 // Makes one kind of step fail on purpose while the object lives: the first
-// `afterSuccesses` steps of that kind succeed and every later one fails with
-// `errorNumber`. Scopes nest; the previous injection comes back on destruction.
+// `afterSuccesses` steps of that kind succeed, the next `failures` fail with
+// `errorNumber` (a negative count: all of them) and the rest succeed again.
+// Scopes nest; the previous injection comes back on destruction.
 class ScopedFileFailure {
 public:
-    explicit ScopedFileFailure(TFileStep step, int afterSuccesses = 0, int errorNumber = ENOSPC);
+    explicit ScopedFileFailure(TFileStep step, int afterSuccesses = 0, int errorNumber = ENOSPC,
+                               int failures = -1);
     ~ScopedFileFailure();
     ScopedFileFailure(const ScopedFileFailure&) = delete;
     ScopedFileFailure& operator=(const ScopedFileFailure&) = delete;
@@ -25,6 +27,7 @@ private:
     TFileStep step_;
     int previousRemaining_;
     int previousError_;
+    int previousFailures_;
 };
 
 // Writes all n bytes (retrying short writes), at the file's offset or at `offset`.

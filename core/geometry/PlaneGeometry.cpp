@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/files/BinaryDataFile.h"
+
 namespace bw {
 
 void SetBox(TBox2D& box, double a, double b, double c, double d) {
@@ -73,6 +75,16 @@ void SetRect4(TIntRect& rect, int32_t left, int32_t top, int32_t right, int32_t 
 }
 
 void SetIntPoint(TIntPoint& point, int32_t x, int32_t y) { point = {x, y}; }
+
+int WriteIntPoint(TBinaryDataFile& file, const TIntPoint& point) {
+    file.WriteLong(point.x);
+    return file.WriteLong(point.y);
+}
+
+int ReadIntPoint(TBinaryDataFile& file, TIntPoint& point) {
+    file.ReadLong(point.x);
+    return file.ReadLong(point.y);
+}
 
 bool IsRectEmpty(const TIntRect& r) { return !(r.top < r.bottom && r.left < r.right); }
 

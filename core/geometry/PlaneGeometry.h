@@ -7,6 +7,8 @@
 
 namespace bw {
 
+class TBinaryDataFile;
+
 // Two corners of a box of doubles.
 struct TBox2D {
     double x1 = 0.0;
@@ -48,6 +50,10 @@ int MaxInt(int a, int b);
 int MinInt(int a, int b);
 void SetRect4(TIntRect& rect, int32_t left, int32_t top, int32_t right, int32_t bottom);
 void SetIntPoint(TIntPoint& point, int32_t x, int32_t y);
+// The two coordinates as two 32-bit integers of the data file, x first; the file's
+// error code is returned and, on reading, the point keeps what was read.
+int WriteIntPoint(TBinaryDataFile& file, const TIntPoint& point);
+int ReadIntPoint(TBinaryDataFile& file, TIntPoint& point);
 
 // Empty unless top < bottom and left < right.
 bool IsRectEmpty(const TIntRect& rect);

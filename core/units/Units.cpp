@@ -6,6 +6,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
+#include "platform/SystemInfo.h"
 
 namespace bw {
 
@@ -106,7 +107,6 @@ constexpr int16_t kSystemCodes[kUnitSetCount] = {kImperialSystem, kMetricSystem,
                                                  kMetricSystem,   kMetricSystem, kMetricSystem};
 
 int16_t currentUnitSet = 1;
-bool userMetric = true;
 
 }  // namespace
 
@@ -146,9 +146,6 @@ double TUnitKind::UnitFactor(int i) const {
     if (i < 1 || i > Count()) return 0.0;
     return units_[i - 1].factor;
 }
-
-void SetUserMeasurementMetric(bool metric) { userMetric = metric; }
-bool UserMeasurementMetric() { return userMetric; }
 
 void InitUnitKind(int16_t kind) {
     if (kind < 1 || kind > kUnitKindCount) return;
@@ -196,7 +193,7 @@ void InitUnits() {
     RegisterUnits();
     InitUnitSets();
     SetDefaultSetUnits();
-    SelectUnitSetBySystem(UserMeasurementMetric() ? kMetricSystem : kImperialSystem);
+    SelectUnitSetBySystem(plat::GetSystemInfo().metric ? kMetricSystem : kImperialSystem);
 }
 
 int16_t GetUnitSet() { return currentUnitSet; }
@@ -220,6 +217,7 @@ void SelectUnitSetBySystem(int16_t systemCode) {
 }
 
 std::string UnitSettingName(int set, int kind) {
+    if (set < 1 || set > kUnitSetCount) return {};
     return UnitSets()[set].name + FormatInteger(kind);
 }
 

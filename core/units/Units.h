@@ -89,13 +89,9 @@ TUnitSetTable& UnitSets();
 // any other value "pt". SetUnitSet keeps it in step with the current set.
 extern int16_t DimensionUnit;
 
-// Whether the user's locale measures in metric units; the application sets it from
-// the platform before InitUnits. Metric until told otherwise.
-void SetUserMeasurementMetric(bool metric);
-bool UserMeasurementMetric();
-
-// Builds the kinds, units and sets and picks the current set from the locale's
-// measurement system. May run again: it starts from empty tables.
+// Builds the kinds, units and sets and picks the current set from the measurement
+// system of the user's locale (plat::GetSystemInfo). May run again: it starts from
+// empty tables.
 void InitUnits();
 void RegisterUnits();
 void InitUnitKind(int16_t kind);
@@ -117,7 +113,8 @@ void SelectUnitSetBySystem(int16_t systemCode);
 // that are missing or out of range are ignored.
 void LoadUnitSettings();
 void SaveUnitSettings();
-// The settings value name of kind k in set s: the set's name followed by k.
+// The settings value name of kind k in set s: the set's name followed by k; empty
+// for a set outside 1..6.
 std::string UnitSettingName(int set, int kind);
 
 }  // namespace bw

@@ -10,11 +10,6 @@ bool FixityReleasesEnd2(int code) {
     return code == kFixityEnd2Released || code == kFixityBothReleased;
 }
 
-int FixityCode(bool end1Released, bool end2Released) {
-    if (end1Released) return end2Released ? kFixityBothReleased : kFixityEnd1Released;
-    return end2Released ? kFixityEnd2Released : kFixityBothHeld;
-}
-
 TReleasedSet ReleasedDegreesOfFreedom(const TMemberFixity& fixity) {
     TReleasedSet set = 0;
     // Rotation about x', y', z' are positions 4, 5, 6 at end 1 and 10, 11, 12 at end 2.

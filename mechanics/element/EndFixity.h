@@ -14,7 +14,6 @@ constexpr int kFixityBothReleased = 14350;   // 0x380E
 // Any other value is taken as both ends held.
 bool FixityReleasesEnd1(int code);
 bool FixityReleasesEnd2(int code);
-int FixityCode(bool end1Released, bool end2Released);
 
 // The fixity codes of the rotations about x' (torsion), y' and z'.
 struct TMemberFixity {

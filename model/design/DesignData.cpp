@@ -1,10 +1,13 @@
 #include "model/design/DesignData.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "model/records/FrameModel.h"
 #include "model/records/ModelNeighbours.h"
+#include "sections/SectionQueries.h"
 
 namespace bw {
 
@@ -12,6 +15,9 @@ namespace {
 
 // A new record's restraint points: one at each end of the entry.
 constexpr int kEndRestraintPoints = 2;
+// Section property numbers of the depth D and the width B.
+constexpr int kDepthProperty = 8;
+constexpr int kWidthProperty = 9;
 
 void SetRestraintLength(TRecordList<TRestraintPoint>& points, double length) {
     if (points.Count() < kEndRestraintPoints && !points.SetSize(kEndRestraintPoints)) return;
@@ -48,11 +54,11 @@ int TDesignRecord::SetLengthByMask(double length, bool force) {
 }
 
 void TDesignRecord::RefreshSectionData(const TFrameModel& model, int k) {
-    double depth = 0.0, width = 0.0;
     const SectionRef section = model.GetEntrySection(k);
-    if (section.group < 1 || section.section < 1 ||
-        !ModelNeighbours().SectionDepthWidth(section, depth, width)) {
-        depth = width = 0.0;
+    double depth = 0.0, width = 0.0;
+    if (section.group >= 1 && section.section >= 1) {
+        depth = SectionProperty(section, kDepthProperty);
+        width = SectionProperty(section, kWidthProperty);
     }
     MaxDepth = MinDepth = static_cast<float>(depth);
     MaxWidth = MinWidth = static_cast<float>(width);
@@ -117,7 +123,14 @@ int TDesignDataTable::StoreRecord(int m, const TDesignRecord& d) {
     if (Slots.Count() < m && !Slots.SetSize(m)) return 0;
     const int slot = Slots.At(m);
     if (slot > 0) {
-        Records.At(slot) = d;
+        // The copy is made aside, so that running out of memory keeps the old record whole.
+        try {
+            TDesignRecord copy(d);
+            Records.At(slot) = std::move(copy);
+        } catch (const std::bad_alloc&) {
+            Records.RecordOutOfMemory();
+            return 0;
+        }
         return 1;
     }
     if (!Records.Add(d)) return 0;

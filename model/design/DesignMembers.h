@@ -10,9 +10,8 @@ namespace bw {
 
 class TDesignMember : public TNamedSet {
 public:
-    // The stored form: header, five reserved words, the member numbers.
-    bool Write(TBinaryDataFile& file) const;
-    bool Read(TBinaryDataFile& file);
+    bool Read(TBinaryDataFile& file, int /*version*/) override { return ReadMemberSet(*this, file); }
+    bool Write(TBinaryDataFile& file) const override { return WriteMemberSet(*this, file); }
 
     int32_t DesignKind = 1;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/records/FrameModel.h"
+#include "model/records/Renumbering.h"
 
 namespace bw {
 
@@ -187,33 +188,12 @@ int TLoadCaseList::AddCase(int32_t type, int& number) {
     return 0;
 }
 
-namespace {
-
-// Removes the records on deleted number n and renumbers those above it.
-template <class R, class Ref>
-bool UnloadNumber(TRecordList<R>& list, int32_t n, Ref ref) {
-    bool changed = false;
-    for (int i = list.Count(); i >= 1; --i) {
-        int32_t& k = ref(list.At(i));
-        if (k == n) {
-            list.RemoveAt(i, 1);
-            changed = true;
-        } else if (k > n) {
-            --k;
-            changed = true;
-        }
-    }
-    return changed;
-}
-
-}  // namespace
-
 bool TLoadCaseList::UnloadJoint(int32_t j) {
     bool changed = false;
     for (int c = 1; c <= Count(); ++c) {
         TLoadCase& lc = Case(c);
         if (lc.IsFactored()) continue;
-        if (UnloadNumber(lc.JointLoads, j, [](TJointLoad& l) -> int32_t& { return l.Joint; })) {
+        if (RemoveAndRenumber(lc.JointLoads, j, [](TJointLoad& l) -> int32_t& { return l.Joint; })) {
             lc.Modified = 1;
             changed = true;
         }
@@ -226,8 +206,8 @@ bool TLoadCaseList::UnloadMember(int32_t m) {
     for (int c = 1; c <= Count(); ++c) {
         TLoadCase& lc = Case(c);
         if (lc.IsFactored()) continue;
-        bool any = UnloadNumber(lc.MemberLoads, m, [](TMemberLoad& l) -> int32_t& { return l.Member; });
-        any = UnloadNumber(lc.ThermalLoads, m, [](TThermalLoad& l) -> int32_t& { return l.Member; }) || any;
+        bool any = RemoveAndRenumber(lc.MemberLoads, m, [](TMemberLoad& l) -> int32_t& { return l.Member; });
+        any = RemoveAndRenumber(lc.ThermalLoads, m, [](TThermalLoad& l) -> int32_t& { return l.Member; }) || any;
         if (any) {
             lc.Modified = 1;
             changed = true;

@@ -1,22 +1,14 @@
 #include "model/loads/TimeHistoryCases.h"
 
+#include "model/records/Renumbering.h"
+
 namespace bw {
 
 bool TTimeHistoryCaseList::RemoveJoint(int32_t j) {
     bool changed = false;
-    for (int c = 1; c <= Count(); ++c) {
-        TRecordList<TTimeHistoryLoad>& loads = Case(c).Loads;
-        for (int i = loads.Count(); i >= 1; --i) {
-            int32_t& joint = loads.At(i).Joint;
-            if (joint == j) {
-                loads.RemoveAt(i, 1);
-                changed = true;
-            } else if (joint > j) {
-                --joint;
-                changed = true;
-            }
-        }
-    }
+    for (int c = 1; c <= Count(); ++c)
+        changed = RemoveAndRenumber(Case(c).Loads, j, [](TTimeHistoryLoad& l) -> int32_t& { return l.Joint; }) ||
+                  changed;
     return changed;
 }
 

@@ -1,5 +1,7 @@
 #include "model/records/FrameModel.h"
 
+#include <new>
+
 #include "model/records/ModelNeighbours.h"
 
 template <>
@@ -185,7 +187,13 @@ TDesignRecord* TFrameModel::GetMemberDesignRecord(int k) {
 
 TDesignRecord TFrameModel::CopyMemberDesignRecord(int k) const {
     const int slot = DesignData.SlotOf(EntryIdOf(k));
-    if (slot > 0) return DesignData.Records.At(slot);
+    if (slot > 0) {
+        try {
+            return DesignData.Records.At(slot);
+        } catch (const std::bad_alloc&) {
+            // Out of memory for the restraint points: the entry's own set-up stands in.
+        }
+    }
     TDesignRecord record;
     record.SetLengths(*this, k);
     return record;
@@ -193,86 +201,6 @@ TDesignRecord TFrameModel::CopyMemberDesignRecord(int k) const {
 
 TDesignRecord TFrameModel::CopyDesignRecordAt(int m) const {
     return CopyMemberDesignRecord(DesignEntries.MemberEntry.At(m));
-}
-
-// ---- selection sets
-
-void TFrameModel::AddJointToSet(int j, int s) {
-    if (s < 1 || s > 8) return;
-    TJoint& joint = Joints.At(j);
-    if (joint.SetBits & SetBit(s)) return;
-    joint.SetBits |= SetBit(s);
-    if (s <= kCountedSets) ++Joints.SetCounts[s - 1];
-}
-
-void TFrameModel::ClearSet(int s) {
-    if (s < 1 || s > 8) return;
-    const uint8_t keep = static_cast<uint8_t>(~SetBit(s));
-    for (TJoint& r : Joints) r.SetBits &= keep;
-    for (TMember& r : Members) r.SetBits &= keep;
-    for (TSpringMember& r : SpringMembers) r.SetBits &= keep;
-    for (TJointSupport& r : Supports) r.SetBits &= keep;
-    for (TJointSpring& r : Springs) r.SetBits &= keep;
-    for (TJointMass& r : Masses) r.SetBits &= keep;
-    if (s > kCountedSets) return;
-    Joints.SetCounts[s - 1] = Members.SetCounts[s - 1] = SpringMembers.SetCounts[s - 1] = 0;
-    Supports.SetCounts[s - 1] = Springs.SetCounts[s - 1] = Masses.SetCounts[s - 1] = 0;
-}
-
-// ---- cross-references
-
-int TFrameModel::RebuildLinks() {
-    RebuildJointLinks();
-    RebuildDesignMemberLinks();
-    RebuildGroupLinks();
-    return 1;
-}
-
-int TFrameModel::RebuildJointLinks() {
-    TModelNeighbours& neighbours = ModelNeighbours();
-    neighbours.PumpProgress();
-    for (TJoint& j : Joints) j.LinkGroups = {};
-    for (int g = LinkGroups.Count(); g >= 1; --g)
-        if (LinkGroups.At(g).JointNumbers.Count() < 2) LinkGroups.RemoveAt(g, 1);
-    for (int g = 1; g <= LinkGroups.Count(); ++g) {
-        neighbours.PumpProgress();
-        const TLinkGroup& group = LinkGroups.At(g);
-        for (int32_t j : group.JointNumbers) {
-            if (j < 1 || j > Joints.Count()) continue;
-            for (int k = 1; k <= 6; ++k)
-                if (group.Ties(k)) Joints.At(j).LinkGroups[k - 1] = static_cast<int16_t>(g);
-        }
-    }
-    return 1;
-}
-
-int TFrameModel::RebuildDesignMemberLinks() {
-    TModelNeighbours& neighbours = ModelNeighbours();
-    neighbours.PumpProgress();
-    for (TMember& m : Members) m.DesignMemberNumber = 0;
-    for (int d = DesignMembers.Count(); d >= 1; --d)
-        if (DesignMembers.At(d).MemberNumbers.Count() < 2) DesignMembers.RemoveAt(d, 1);
-    for (int d = 1; d <= DesignMembers.Count(); ++d) {
-        neighbours.PumpProgress();
-        for (int32_t m : DesignMembers.At(d).MemberNumbers)
-            if (m >= 1 && m <= Members.Count()) Members.At(m).DesignMemberNumber = d;
-    }
-    const int result = DesignEntries.Build(Members, DesignMembers);
-    if (DesignDataOn == 1) DesignData.DropInnerRecords();
-    return result;
-}
-
-int TFrameModel::RebuildGroupLinks() {
-    TModelNeighbours& neighbours = ModelNeighbours();
-    for (TMember& m : Members) m.GroupNumber = 0;
-    for (int g = Groups.Count(); g >= 1; --g)
-        if (Groups.At(g).MemberNumbers.Count() == 0) Groups.RemoveAt(g, 1);
-    for (int g = 1; g <= Groups.Count(); ++g) {
-        neighbours.PumpProgress();
-        for (int32_t m : Groups.At(g).MemberNumbers)
-            if (m >= 1 && m <= Members.Count()) Members.At(m).GroupNumber = g;
-    }
-    return 1;
 }
 
 }  // namespace bw

@@ -89,6 +89,7 @@ public:
     int JointsConnected(int a, int b) const;
     double JointDistance(int a, int b) const;
     int SetMemberEndJoint(int m, int j, int endFlag);
+    // Moves every member end at a to b, then deletes a; 0 for a == b or a joint outside the model.
     int ReplaceJoint(int a, int b);
     // Refuses (0) a joint that members still end at.
     int DeleteJoint(int j);

@@ -159,6 +159,8 @@ int TFrameModel::SetMemberEndJoint(int m, int j, int endFlag) {
 }
 
 int TFrameModel::ReplaceJoint(int a, int b) {
+    // A joint cannot replace itself: it would be deleted under its own members.
+    if (a == b || a < 1 || b < 1 || a > Joints.Count() || b > Joints.Count()) return 0;
     for (TMember& m : Members)
         for (int32_t& end : m.EndJoints)
             if (end == a) end = b;
@@ -173,6 +175,7 @@ int TFrameModel::DeleteJoint(int j) {
     // A member end would otherwise be left naming the next joint.
     for (const TMember& m : Members)
         if (m.EndJoints[0] == j || m.EndJoints[1] == j) return 0;
+    ModelNeighbours().ShowWaitCursor();
     RemoveJointSupport(j, 0, true);
     RemoveJointSpring(j, 0, true);
     RemoveJointMass(j, 0, true);

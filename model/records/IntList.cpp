@@ -1,5 +1,7 @@
 #include "model/records/RecordList.h"
 
+#include "core/files/BinaryDataFile.h"
+
 namespace bw {
 
 bool TIntList::Find(int start, int32_t v, int& position) const {
@@ -35,6 +37,36 @@ bool TIntList::Renumber(const TIntList& map, bool drop) {
             RemoveAt(p, 1);
     }
     return any;
+}
+
+bool TIntList::Read(TBinaryDataFile& file) {
+    int32_t n = 0;
+    if (file.ReadLong(n) != 0) return false;
+    if (n <= 0) return false;
+    return ReadElements(file, n);
+}
+
+bool TIntList::ReadElements(TBinaryDataFile& file, int n) {
+    if (n <= 0) return false;
+    // A count the file cannot hold is a damaged file, not a reason to allocate.
+    if (!file.CanRead(uint64_t{4} * static_cast<uint32_t>(n))) {
+        file.SetError(FileError::EndOfFile);
+        return false;
+    }
+    if (!ResizeWithStep(n, true)) {
+        file.SetError(kErrorOutOfMemory);
+        return false;
+    }
+    for (int32_t& e : *this)
+        if (file.ReadLong(e) != 0) break;
+    return file.GetFirstError() == 0;
+}
+
+bool TIntList::Write(TBinaryDataFile& file) const {
+    file.WriteLong(static_cast<int32_t>(Count()));
+    for (const int32_t e : *this)
+        if (file.WriteLong(e) != 0) break;
+    return file.GetFirstError() == 0;
 }
 
 }  // namespace bw

@@ -1,11 +1,10 @@
 #pragma once
 // What the frame model asks of the subsystems above it: construction steps,
-// the design checkers' result stores, section sizes, the model windows and
-// the busy state. Those subsystems install their implementation; until then
+// the design checkers' result stores and defaults, the model windows and the
+// busy state. Those subsystems install their implementation; until then
 // the model runs as a model without steps, without a checker that keeps
 // per-member results, and without windows.
 #include "platform/Service.h"
-#include "sections/SectionRef.h"
 
 namespace bw {
 
@@ -27,11 +26,9 @@ public:
     virtual int RemoveDesignResult(int /*member*/) { return 1; }
     // Gives a design record the defaults of the current design code.
     virtual void ApplyDesignCodeDefaults(TDesignRecord& /*record*/) {}
-    // Depth and width of a section of the library; false when it has none.
-    virtual bool SectionDepthWidth(SectionRef /*section*/, double& /*depth*/, double& /*width*/) {
-        return false;
-    }
     virtual void RedrawModelViews() {}
+    // The wait cursor on the current drawing window while a joint is deleted.
+    virtual void ShowWaitCursor() {}
     virtual void BeginBusy() {}
     virtual void EndBusy() {}
     virtual void PumpProgress() {}

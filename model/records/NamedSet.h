@@ -40,8 +40,13 @@ public:
     virtual bool RenumberJoints(const TIntList& map, bool drop);
     virtual void ClearJoints() { JointNumbers.SetSize(0); }
     virtual void ClearMembers() { MemberNumbers.SetSize(0); }
+    // Each kind reads and writes its own stored form; true when the file
+    // reports no error afterwards.
+    virtual bool Read(TBinaryDataFile& file, int version) = 0;
+    virtual bool Write(TBinaryDataFile& file) const = 0;
 
-    // The 60-byte stored header: version, Id, name, colour, four reserved words.
+    // The 62-byte stored header: version, Id, name, colour, four reserved words.
+    // Reading runs the whole header and then tests the file's error.
     bool ReadHeader(TBinaryDataFile& file);
     bool WriteHeader(TBinaryDataFile& file) const;
 
@@ -57,6 +62,12 @@ public:
 // name kept, and with `report` the warning box.
 int SetShortName(TNamedSet& set, const std::string& text, bool report);
 
+// The stored form of a set of members (groups and design members): the
+// header, five reserved words and the member numbers. Reading empties the
+// member numbers first and fails for a stored count of 0 or less.
+bool WriteMemberSet(const TNamedSet& set, TBinaryDataFile& file);
+bool ReadMemberSet(TNamedSet& set, TBinaryDataFile& file);
+
 // A pair of integers, the element of a link group's seven pair lists.
 struct TIntPair {
     int32_t first = 0;
@@ -70,6 +81,13 @@ public:
     // when fewer than two joints remain); renumbering moves it with the joints.
     bool RemoveJoint(int32_t j, bool renumber) override;
     bool RenumberJoints(const TIntList& map, bool drop) override;
+    // One record of the linked-joints chunk: name, the six flags (bytes from
+    // body version 2, integers below it), joint count, master, a reserved word
+    // and the joints. Only the name, flags, master and joints are stored.
+    bool Read(TBinaryDataFile& file, int version) override;
+    bool Write(TBinaryDataFile& file) const override;
+    // Empties the joints, the flags and the master.
+    void Clear();
 
     bool Ties(int k) const { return Dof[k - 1] != 0; }
 
@@ -78,16 +96,13 @@ public:
     std::array<TRecordList<TIntPair>, 7> PairLists{};
     TPoint3D Vector;
 
-private:
-    void KeepMasterValid();
 };
 
 // A user-defined group of members.
 class TGroup : public TNamedSet {
 public:
-    // The stored form: header, five reserved words, the member numbers.
-    bool Write(TBinaryDataFile& file) const;
-    bool Read(TBinaryDataFile& file);
+    bool Read(TBinaryDataFile& file, int /*version*/) override { return ReadMemberSet(*this, file); }
+    bool Write(TBinaryDataFile& file) const override { return WriteMemberSet(*this, file); }
 };
 
 template <class T>

@@ -18,6 +18,8 @@
 
 namespace bw {
 
+class TBinaryDataFile;
+
 // The step an automatic list grows by: an eighth of its count, 4 to 1024.
 inline int AutomaticGrowthStep(int count) { return std::clamp(count / 8, 4, 1024); }
 
@@ -78,7 +80,16 @@ public:
         assert(p >= 1 && p <= count_);
         return items_[p - 1];
     }
-    T GetAt(int p) const { return At(p); }
+    // A copy of record p. A record whose nested lists cannot be copied comes
+    // back as a new record, with error code 8.
+    T GetAt(int p) const {
+        try {
+            return At(p);
+        } catch (const std::bad_alloc&) {
+            errorCode_ = kErrorOutOfMemory;
+            return T();
+        }
+    }
     T& Last() { return At(count_); }
 
     T* begin() { return items_; }
@@ -291,7 +302,7 @@ private:
     int capacity_ = 0;
     int arrayStep_ = 0;
     int growthStep_ = kDefaultGrowthStep;
-    uint8_t errorCode_ = 0;
+    mutable uint8_t errorCode_ = 0;  // GetAt records a failed copy too
 };
 
 // Joint and member numbers of named sets and the other integer lists of the
@@ -310,6 +321,16 @@ public:
     // With `drop`, an element whose new number is 0 is removed. True when any
     // element lay in 1..map count.
     bool Renumber(const TIntList& map, bool drop);
+
+    // Stored form: the count, then the elements, each a 32-bit integer.
+    // Read refuses a count of 0 or less (the list unchanged) and a count that
+    // the rest of the file cannot hold (file error 38); running out of memory
+    // leaves error 8 in the list and in the file. 1 when read.
+    bool Read(TBinaryDataFile& file);
+    // Reads n elements (n > 0) that follow in the file, with the same checks.
+    bool ReadElements(TBinaryDataFile& file, int n);
+    // 1 when the file reports no error.
+    bool Write(TBinaryDataFile& file) const;
 };
 
 // Makes sure the list can hold n records without allocating again, growing

@@ -1,5 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <algorithm>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
@@ -170,7 +172,8 @@ QtPlatform::QtPlatform()
       keysScope_(keys_),
       systemScope_(system_),
       clipboardScope_(clipboard_),
-      waitCursorScope_(waitCursor_) {}
+      waitCursorScope_(waitCursor_),
+      fileDialogsScope_(fileDialogs_) {}
 QtPlatform::~QtPlatform() = default;
 
 IdleHook::IdleHook(std::function<void()> handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {
@@ -202,7 +205,7 @@ void MdiChildWindow::Place(State state, const Rect& rect) {
             if (isMinimized() || isMaximized()) showNormal();
             else show();
             setGeometry(ToQRect(rect));
-            RememberNormal();
+            normal_ = ToQRect(rect);
             break;
     }
 }
@@ -232,7 +235,8 @@ void MdiChildWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MdiChildWindow::RememberNormal() {
-    if (windowState() == Qt::WindowNoState && !isMinimized() && !isMaximized()) normal_ = geometry();
+    // The active window carries Qt::WindowActive in its state: only the shown state counts.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) normal_ = geometry();
 }
 
 MainWindowBase::MainWindowBase(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
@@ -311,6 +315,20 @@ void StatusPanes::Step(long n) {
     if (!shown_) return;
     const long value = std::min<long>(progress_->maximum(), long(progress_->value()) + n);
     progress_->setValue(int(value));
+}
+
+}  // namespace plat::qt
+
+namespace plat::qt {
+
+int StatusBarService::ProgressClientWidth() const {
+    const QProgressBar* bar = panes_.Progress();
+    return bar->isVisible() ? bar->contentsRect().width() : width_;
+}
+
+void StatusBarService::SetProgressWindowPos(int pos) {
+    if (!panes_.ProgressShown()) return;
+    panes_.Progress()->setValue(std::clamp(pos, 0, panes_.Progress()->maximum()));
 }
 
 }  // namespace plat::qt

@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "platform/Clipboard.h"
+#include "platform/StatusBar.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
+#include "platform/qt/QtFileDialogs.h"
 
 namespace plat::qt {
 
@@ -75,11 +77,13 @@ private:
     QtSystemQueries system_;
     QtClipboard clipboard_;
     QtWaitCursor waitCursor_;
+    QtFileDialogs fileDialogs_;
     ScopedService<MessageBoxes> boxesScope_;
     ScopedService<KeyState> keysScope_;
     ScopedService<SystemQueries> systemScope_;
     ScopedService<Clipboard> clipboardScope_;
     ScopedService<WaitCursor> waitCursorScope_;
+    ScopedService<FileDialogs> fileDialogsScope_;
 };
 
 // Runs the handler each time the event loop has emptied its queue and is about to wait.
@@ -166,6 +170,26 @@ private:
     std::vector<QLabel*> panes_;
     QProgressBar* progress_;
     bool shown_ = false;
+};
+
+// The status bar as the progress services see it: pane 0 and the progress control,
+// whose position runs over the window range 0..2000.
+class StatusBarService : public StatusBar {
+public:
+    static constexpr int kWindowRange = 2000;
+    explicit StatusBarService(StatusPanes& panes) : panes_(panes) {}
+    std::string GetText() const override { return panes_.Text(0).toStdString(); }
+    void SetText(const std::string& text) override { panes_.SetText(0, QString::fromStdString(text)); }
+    bool HasProgress() const override { return true; }
+    void SetProgressPaneWidth(int pixels) override { width_ = pixels; }
+    void ShowProgress(bool show) override { panes_.ShowProgress(show, kWindowRange, width_); }
+    bool IsProgressShown() const override { return panes_.ProgressShown(); }
+    int ProgressClientWidth() const override;
+    void SetProgressWindowPos(int pos) override;
+
+private:
+    StatusPanes& panes_;
+    int width_ = 180;
 };
 
 }  // namespace plat::qt

@@ -21,6 +21,8 @@ constexpr int kShellList = 6000;
 constexpr int kCannotRead = 12;
 constexpr int kCannotWrite = 13;
 constexpr int kTooManyCases = 15;
+constexpr int kFileMessages = 1600;
+constexpr int kUntitled = 7;
 constexpr int kMaxStaticCases = 50;
 constexpr int kTitlePane = 1;
 
@@ -49,7 +51,7 @@ void TBWDocument::SetModified(bool modified) {
 
 void TBWDocument::SetTitle(const std::string& title) {
     TDocument::SetTitle(title);
-    SetStatusBarText(kTitlePane, title);
+    SetStatusBarText(kTitlePane, title.empty() ? GetStrMenuText(kFileMessages, kUntitled) : title);
 }
 
 std::string TBWDocument::FileTitle() const { return path_.GetPath().empty() ? std::string() : path_.GetFileName(); }
@@ -89,11 +91,10 @@ int TBWDocument::ChooseFileAndRead(const std::string& path, bool withDialog) {
     return ReadFile(scratch.GetFileTypeCode(), scratch.GetPath());
 }
 
-int TBWDocument::OpenIfNative(const std::string& path) {
-    if (path.empty()) return 0;
-    if (TPathName(path).GetFileTypeCode() != MakeTypeCode("BW3D")) return 0;
-    if (!CanProceed(kVerbOpen)) return 0;
-    return ChooseFileAndRead(path, false);
+TOpenAnswer TBWDocument::OpenIfNative(const std::string& path) {
+    if (path.empty() || TPathName(path).GetFileTypeCode() != MakeTypeCode("BW3D")) return TOpenAnswer::NotMine;
+    if (!CanProceed(kVerbOpen)) return TOpenAnswer::Failed;
+    return ChooseFileAndRead(path, false) ? TOpenAnswer::Opened : TOpenAnswer::Failed;
 }
 
 int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {

@@ -15,7 +15,8 @@ public:
     // Shows the title in status pane 1.
     void SetTitle(const std::string& title) override;
 
-    int OpenIfNative(const std::string& path) override;
+    // Takes native model files only; imports go through the File dialog.
+    TOpenAnswer OpenIfNative(const std::string& path) override;
     int SaveDocument(bool saveAs, bool& cancelled) override { return SaveFrameAs(saveAs, cancelled); }
     void NewDocument() override { NewModel(); }
     int OpenDocument() override { return ChooseFileAndRead({}, true); }

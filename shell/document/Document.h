@@ -10,13 +10,18 @@ namespace bw {
 // What the save-changes question is asked before.
 enum TDocumentVerb : int { kVerbNew = 0, kVerbOpen = 1, kVerbClose = 2, kVerbQuit = 3 };
 
+// A document's answer to a file named outside its File dialog.
+enum class TOpenAnswer { NotMine, Failed, Opened };
+
 class TDocument : public TCommandTarget {
 public:
     virtual void SetModified(bool modified) { modified_ = modified; }
     virtual bool GetModifiedFlag() const { return modified_; }
     // Opens a file named by the user outside the File dialog (command line, recent
-    // files, dropped files); 0 when this document does not take it.
-    virtual int OpenIfNative(const std::string& /*path*/) { return 0; }
+    // files, dropped files). NotMine lets the next document of the chain try it;
+    // Failed means this document took it but did not open it (it said why, or the
+    // user cancelled).
+    virtual TOpenAnswer OpenIfNative(const std::string& /*path*/) { return TOpenAnswer::NotMine; }
     // 1 when saved; cancelled is set when the user cancelled or the save failed.
     virtual int SaveDocument(bool saveAs, bool& cancelled) = 0;
     virtual void NewDocument() = 0;

@@ -1,5 +1,7 @@
 #include "shell/ui/Application.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QVBoxLayout>
@@ -66,7 +68,7 @@ void TSplashWindow::SetStatus(const QString& text) {
     if (isVisible()) status_->repaint();
 }
 
-TAppBase::TAppBase() : router_([this] { return Route(); }) {}
+TAppBase::TAppBase() : router_([this] { return Route(); }), openChain_{&document_} {}
 
 TAppBase::~TAppBase() {
     ApplicationViewList().Clear();
@@ -124,6 +126,9 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         splash_->show();
     }
     frame_->show();
+    // The list is read before any file opens, so that a file named on the command line
+    // goes to its top instead of being replaced by the stored entries.
+    recent_.Load();
     recentScope_ = std::make_unique<plat::ScopedService<plat::RecentFiles>>(recent_);
     progressScope_ = std::make_unique<plat::ScopedService<plat::FileProgress>>(*frame_);
 
@@ -139,10 +144,11 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
 
     RestoreMainWindow();
     splash_.reset();
-    recent_.Load();
     idle_ = std::make_unique<plat::qt::IdleHook>([this] {
         plat::ResetFpuControl();
-        if (frame_) frame_->Menus().UpdateAll();
+        if (!frame_) return;
+        frame_->Menus().UpdateAll();
+        frame_->ShowDocumentTitle(document_.GetTitle());
     });
     plat::ResetFpuControl();
     return true;
@@ -194,18 +200,22 @@ bool TAppBase::IsModelFile(const std::string& path) const {
 
 bool TAppBase::OpenFileByPath(const std::string& path) {
     if (path.empty()) return false;
-    // The model document takes native model files; the calculation and report
-    // documents join this chain when they exist.
-    if (TPathName(path).GetFileTypeCode() != MakeTypeCode("BW3D")) {
-        plat::MessageRequest request;
-        request.text = FormatStrMenuText(kShellList, kNotAModelFile, path);
-        request.icon = plat::Icon::Exclamation;
-        plat::ShowMessage(request);
-        return false;
+    for (TDocument* document : openChain_) {
+        const TOpenAnswer answer = document->OpenIfNative(path);
+        if (answer == TOpenAnswer::NotMine) continue;
+        if (answer == TOpenAnswer::Opened && IsModelFile(path)) recent_.Add(path);
+        return answer == TOpenAnswer::Opened;
     }
-    if (!document_.OpenIfNative(path)) return false;
-    if (IsModelFile(path)) recent_.Add(path);
-    return true;
+    plat::MessageRequest request;
+    request.text = FormatStrMenuText(kShellList, kNotAModelFile, path);
+    request.icon = plat::Icon::Exclamation;
+    plat::ShowMessage(request);
+    return false;
+}
+
+void TAppBase::AddToOpenChain(TDocument& document) {
+    if (std::find(openChain_.begin(), openChain_.end(), &document) == openChain_.end())
+        openChain_.push_back(&document);
 }
 
 bool TAppBase::QueryQuit() {

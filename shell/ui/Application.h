@@ -58,8 +58,12 @@ public:
 
     // Files that belong in the recent-file list: model files and calculation files.
     virtual bool IsModelFile(const std::string& path) const;
-    // Offers the file to the documents in turn; says so when none takes it.
+    // Offers the file to the documents of the open chain in turn (the model document
+    // first); the first that takes it ends the chain. Says so when none takes it.
     bool OpenFileByPath(const std::string& path);
+    // Puts a document at the end of the open chain (the calculation document, then
+    // the report document, as they are made).
+    void AddToOpenChain(TDocument& document);
     // The quit question, then the settings; false when the user cancelled.
     bool QueryQuit();
     void SaveSettings();
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;
     std::vector<TChildFrame*> children_;
+    std::vector<TDocument*> openChain_;
     std::unique_ptr<plat::ScopedService<plat::RecentFiles>> recentScope_;
     std::unique_ptr<plat::ScopedService<plat::FileProgress>> progressScope_;
     bool settingsSaved_ = false;

@@ -20,7 +20,7 @@ private:
 
 TChildFrame::TChildFrame(gmTView* view, const QString& title, TMenuManager& menus, QWidget* parent)
     : MdiChildWindow(parent), view_(view), inner_(nullptr), bars_(nullptr) {
-    inner_ = new TInnerWindow(&bars_, this);
+    inner_ = new TInnerWindow(&bars_, nullptr);
     inner_->setCentralWidget(view);
     bars_ = new TBarList(inner_, menus, cmd::ViewBarToggleFirst, cmd::ViewBarToggleLast);
     setWidget(inner_);

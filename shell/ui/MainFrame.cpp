@@ -13,6 +13,7 @@ namespace bw {
 
 namespace {
 constexpr int kTitlePaneWidth = 220;
+constexpr int kShellList = 6000;
 constexpr int kReadyText = 10;
 }  // namespace
 
@@ -30,9 +31,9 @@ TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
     }
 
     panes_ = new plat::qt::StatusPanes(statusBar(), {200, kTitlePaneWidth});
-    panes_->SetText(0, QString::fromStdString(GetStrMenuText(6000, kReadyText)));
+    panes_->SetText(0, QString::fromStdString(GetStrMenuText(kShellList, kReadyText)));
     connect(menus_.get(), &TMenuManager::PromptChanged, this, [this](const QString& prompt) {
-        panes_->SetText(0, prompt.isEmpty() ? QString::fromStdString(GetStrMenuText(6000, kReadyText)) : prompt);
+        panes_->SetText(0, prompt.isEmpty() ? QString::fromStdString(GetStrMenuText(kShellList, kReadyText)) : prompt);
     });
 
     QMenu* fileMenu = nullptr;
@@ -41,13 +42,16 @@ TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
         connect(fileMenu, &QMenu::aboutToShow, this, [this] { RefreshRecentFiles(); });
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToHide, this,
-                [this] { panes_->SetText(0, QString::fromStdString(GetStrMenuText(6000, kReadyText))); });
+                [this] { panes_->SetText(0, QString::fromStdString(GetStrMenuText(kShellList, kReadyText))); });
 
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, &TMainFrame::ActiveChildChanged);
     SetStatusPanes(this);
+    statusService_ = std::make_unique<plat::qt::StatusBarService>(*panes_);
+    statusScope_ = std::make_unique<plat::ScopedService<plat::StatusBar>>(*statusService_);
 }
 
 TMainFrame::~TMainFrame() {
+    statusScope_.reset();
     if (CurrentStatusPanes() == this) SetStatusPanes(nullptr);
 }
 
@@ -64,7 +68,25 @@ TIntRect TMainFrame::MdiClientRect() const {
 }
 
 void TMainFrame::ApplyLayout(int layout) {
-    ApplicationViewList().ApplyLayout(layout, MdiClientRect(), plat::GetSystemInfo().minimisedHeight);
+    TViewList& list = ApplicationViewList();
+    list.ApplyLayout(layout, MdiClientRect(), plat::GetSystemInfo().minimisedHeight);
+    // The window the user works in must be one the layout shows: the active one
+    // when it still is, else the first shown in creation order.
+    TChildFrame* active = ActiveChild();
+    if (active && !active->isMinimized()) return;
+    for (QMdiSubWindow* window : MdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        auto* child = qobject_cast<TChildFrame*>(window);
+        if (child && !child->isMinimized()) {
+            list.Activate(child->View()->WindowKind());
+            return;
+        }
+    }
+}
+
+void TMainFrame::ShowDocumentTitle(const std::string& title) {
+    const QString caption = QString::fromStdString(LoadResourceString(kMainResource)) +
+                            (title.empty() ? QString() : QStringLiteral(" - ") + QString::fromStdString(title));
+    if (windowTitle() != caption) setWindowTitle(caption);
 }
 
 void TMainFrame::ActiveChildChanged(QMdiSubWindow* window) {

@@ -38,6 +38,9 @@ public:
     // Places the model windows for layout n.
     void ApplyLayout(int layout);
 
+    // The caption: the program's name and the model's title.
+    void ShowDocumentTitle(const std::string& title);
+
     // Rebuilds the recent-file items of the File menu.
     void RefreshRecentFiles();
 
@@ -66,6 +69,8 @@ private:
     std::unique_ptr<TMenuManager> menus_;
     TBarList* bars_;
     plat::qt::StatusPanes* panes_;
+    std::unique_ptr<plat::qt::StatusBarService> statusService_;
+    std::unique_ptr<plat::ScopedService<plat::StatusBar>> statusScope_;
     QList<QAction*> recentItems_;
     TChildFrame* lastActive_ = nullptr;
 };

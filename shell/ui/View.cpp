@@ -13,6 +13,7 @@
 namespace bw {
 
 namespace {
+constexpr int kShellList = 6000;  // 1..7 the window titles
 int KeyFlags(const QInputEvent* event) {
     int flags = 0;
     if (event->modifiers() & Qt::ShiftModifier) flags |= 0x4;    // the usual shift flag
@@ -96,7 +97,7 @@ std::string WindowSettingsSection(int kind) {
 }
 
 std::string WindowKindTitle(int kind) {
-    return kind >= 1 && kind <= kWindowKindCount ? GetStrMenuText(6000, kind) : std::string();
+    return kind >= 1 && kind <= kWindowKindCount ? GetStrMenuText(kShellList, kind) : std::string();
 }
 
 }  // namespace bw

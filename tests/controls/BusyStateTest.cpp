@@ -77,16 +77,34 @@ TEST_F(Busy, ClickAbortsOnlyAfterEnableMouseAbort) {
     EndBusy();
 }
 
-TEST_F(Busy, DISABLED_NestedBusyStatesDoNotNest) {
+TEST_F(Busy, NestedBusyStatesDoNotNest) {
     BeginBusy(1);
     BeginBusy(2);  // restarts: one wait cursor
     EXPECT_EQ(input.waitCursorDepth, 1);
-    EndBusy();
+    EndBusy();  // ends it for everybody
+    EXPECT_EQ(input.waitCursorDepth, 0);
     input.PressKey(kEscape);
     input.Advance(400);
     PumpProgress();  // the outer operation can no longer be aborted
     EXPECT_EQ(IsAborted(), 0);
-    EXPECT_EQ(input.polls, 1);  // only BeginBusy's own initial calls found no time passed
+    // The initial polls of both BeginBusy calls found no time passed, and the poll
+    // after EndBusy found no busy state: the queue was never looked at, so the
+    // Escape is still the window system's.
+    EXPECT_EQ(input.polls, 0);
+    EXPECT_TRUE(input.keysTaken.empty());
+}
+
+TEST_F(Busy, StatusBarProgressKeepsTheOuterOperationAbortable) {
+    BeginProgress("", "Analysing", 10);  // status-bar kind: begins the busy state itself
+    BeginBusy(2);
+    EndBusy();  // an inner operation ended the busy state
+    EXPECT_EQ(BusyState().active, 0);
+    input.PressKey(kEscape);
+    input.Advance(400);
+    PumpProgress();
+    EXPECT_EQ(IsAborted(), 1);  // the Escape that the poll took is not lost
+    EndProgress();
+    EXPECT_EQ(IsAborted(), 0);
 }
 
 TEST_F(Busy, ScopeWithKindMinusOneHoldsNoState) {

@@ -256,6 +256,11 @@ TEST_F(BinaryDataFileTest, SeekTargetsBeforeTheStartAreRefused) {
     EXPECT_EQ(file.GetPosition(), 0u);
     file.ClearErrors();
     EXPECT_EQ(file.Seek(2, -17), FileError::NegativeSeek);
+    file.ClearErrors();
+    // A position read from a damaged file may lie past its end: reading stays put.
+    EXPECT_EQ(file.Seek(1, 16), 0);
+    EXPECT_EQ(file.Seek(1, 17), FileError::EndOfFile);
+    EXPECT_EQ(file.GetPosition(), 16u);
     file.Close(0);
 }
 
@@ -440,6 +445,24 @@ TEST_F(BinaryDataFileTest, AFailedReplacingWriteLeavesTheOldFileUntouched) {
         EXPECT_EQ(platform.boxes.Shown()[0].text, FileErrorText(c.code, path));
     }
     EXPECT_EQ(FileErrorText(112, path), "Not enough disk space for the file '" + path + "' ");
+
+    // Buffered bytes lost in a flush fail the save even when the direct write after it works.
+    {
+        WriteAll(path, old);
+        TBinaryDataFile file(path);
+        TFileOpenRequest request = TFileOpenRequest::ForReplacing();
+        request.SetBuffer(1, 16);
+        ASSERT_TRUE(file.Open(request));
+        file.WriteLong(int32_t{7});
+        const Bytes large(64, 0xCD);
+        {
+            ScopedFileFailure flushFails(TFileStep::Write, 0, ENOSPC, 1);
+            EXPECT_EQ(file.Write(static_cast<uint32_t>(large.size()), large.data()), 0);
+        }
+        EXPECT_EQ(file.GetFirstError(), FileError::DiskFull);
+        EXPECT_EQ(file.Close(0), FileError::DiskFull);
+        EXPECT_EQ(ReadAll(path), old);
+    }
 
     // An error the writer recorded itself, or a writer that never closes, saves nothing either.
     {

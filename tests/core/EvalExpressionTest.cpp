@@ -210,6 +210,11 @@ TEST_F(EvalTest, HostileTextsFailCleanly) {
     EXPECT_TRUE(std::isnan(EvaluateExpression(std::string(32767, ' ') + "7")));
     EXPECT_EQ(EvaluatorError(), 1);
 
+    // Numbers of any length keep their magnitude.
+    EXPECT_TRUE(std::isinf(EvaluateExpression(std::string(30000, '9'))));
+    EXPECT_EQ(EvaluateExpression("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(EvaluateExpression("1" + std::string(20, '0') + "E-20"), 1.0);
+
     // Bytes outside every set end the expression.
     const Case cases[] = {
         {"3\t+4", 3, 0},

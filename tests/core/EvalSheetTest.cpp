@@ -49,6 +49,11 @@ TEST_F(EvalSheetTest, AssignmentsCommentsAndEmptyLines) {
     EXPECT_EQ(none.position, 0);
     EXPECT_EQ(none.results, "");
 
+    // A value outside a function's domain is a result, not a failure.
+    const TSheetResult domain = EvaluateSheet("A = SQRT(-1)\r\nB = 1/0\r\nC = 2");
+    EXPECT_FALSE(domain.failed);
+    EXPECT_EQ(domain.results, "nan\r\ninf\r\n2.000\r\n");
+
     NumericsFormat.fixed = 0;
     EXPECT_EQ(EvaluateSheet("A=1500").results, "1.500e+003\r\n");
 }

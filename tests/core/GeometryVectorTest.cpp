@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <numbers>
+#include <vector>
 
+#include "core/files/BinaryDataFile.h"
 #include "core/geometry/PlaneGeometry.h"
 #include "core/geometry/Vector3D.h"
+#include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
@@ -148,6 +153,41 @@ TEST(GeometryPlane, SegmentIntersection) {
             EXPECT_LE(std::abs(meet.y - c.meet.y), 2) << meet.y;
         }
     }
+}
+
+TEST(GeometryPlane, IntegerPointsOnFileAreTwoBigEndianLongs) {
+    test::HeadlessPlatform platform;
+    test::TempDir dir;
+    const std::string path = dir.File("points.bin");
+    {
+        TBinaryDataFile file(path);
+        TFileOpenRequest request = TFileOpenRequest::ForReplacing();
+        request.showErrors = 0;
+        ASSERT_TRUE(file.Open(request));
+        EXPECT_EQ(WriteIntPoint(file, {1, -2}), 0);
+        EXPECT_EQ(WriteIntPoint(file, {0x12345678, 7}), 0);
+        ASSERT_EQ(file.Close(0), 0);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> expected = {0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFE,
+                                                 0x12, 0x34, 0x56, 0x78, 0, 0, 0, 7};
+    EXPECT_EQ(bytes, expected);
+
+    // Read back; a point cut short by the end of the file reports the file's error.
+    std::ofstream(path, std::ios::binary | std::ios::app).write("\0\0\0\5\0", 5);
+    TBinaryDataFile file(path);
+    TFileOpenRequest request = TFileOpenRequest::ForReading();
+    request.showErrors = 0;
+    ASSERT_TRUE(file.Open(request));
+    TIntPoint p;
+    EXPECT_EQ(ReadIntPoint(file, p), 0);
+    EXPECT_EQ(p, (TIntPoint{1, -2}));
+    EXPECT_EQ(ReadIntPoint(file, p), 0);
+    EXPECT_EQ(p, (TIntPoint{0x12345678, 7}));
+    EXPECT_NE(ReadIntPoint(file, p), 0);
+    EXPECT_EQ(p.x, 5);
 }
 
 }  // namespace

@@ -101,6 +101,53 @@ TEST(PathNameTest, TheExtensionGivesTheFileKind) {
     EXPECT_FALSE(IsModelFileType(MakeTypeCode("BWLL")));
 }
 
+// The rows the program offers, as other programs' files and our dialogs know them.
+TEST(PathNameTest, FileKindTableRows) {
+    struct Row {
+        int row;
+        const char* code;
+        const char* extension;
+        const char* filter;
+    };
+    const Row rows[] = {
+        {0, "????", "", "All Files (*.*)|*.*|"},
+        {1, "TEXT", "txt", "Text Files (*.txt)|*.txt|"},
+        {2, "TEMP", "tmp", "Temporary Files (*.tmp)|*.tmp|"},
+        {3, "TEXT", "dxf", "Data eXchange Files (*.dxf)|*.dxf|"},
+        {4, "3DMF", "3dm", "Quickdraw 3D Metafiles (*.3dm)|*.3dm|"},
+        {5, "AVIF", "avi", "Video for Windows (*.avi)|*.avi|"},
+        {6, "PICT", "pic", "PICT Files (*.pic)|*.pic|"},
+        {7, "TEXT", "igs", "Iges Files (*.igs)|*.igs|"},
+        {8, "TEXT", "eps", "EPS Files (*.eps)|*.eps|"},
+        {9, "TEXT", "rib", "Renderman Files (*.rib)|*.rib|"},
+        {10, "DARA", "clc", "Calculation Files (*.clc)|*.clc|"},
+        {11, "CMEM", "slb", "Sections Libraries (*.slb)|*.slb|"},
+        {12, "BWLL", "llb", "Load Libraries (*.llb)|*.llb|"},
+        {13, "BWSR", "bth", "Time History Data (*.bth)|*.bth|"},
+        {14, "Step", "stp", "Step Data (*.stp)|*.stp|"},
+        {15, "BW3D", "bwd", "Braceworks Files (*.bwd)|*.bwd|"},
+        {21, "RPRT", "rtf", "Rich Text Format (*.rtf)|*.rtf|"},
+        {29, "ARCH", "arc", "Microstran Archive Files(*.arc)|*.arc|"},
+        {31, "VRML", "wrl", "Vrml(*.wrl)|*.wrl|"},
+        {32, "EXE ", "exe", "Exe(*.exe)|*.exe|"},
+        {33, "SGTX", "txt", "Space Gass Text File(*.txt)|*.txt|"},
+    };
+    for (const Row& r : rows) {
+        const TFileKindRow& row = FileKindRow(r.row);
+        EXPECT_EQ(TypeCodeText(row.typeCode), r.code) << r.row;
+        EXPECT_STREQ(row.extension, r.extension) << r.row;
+        EXPECT_STREQ(row.filter, r.filter) << r.row;
+        // Every extension but the shared text one leads back to its own row.
+        if (r.row != 0 && r.row != FileKind::ForeignText) {
+            EXPECT_EQ(LookupFileKind(r.extension), r.row) << r.row;
+        }
+    }
+    for (const int unused : {16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 30}) {
+        EXPECT_STREQ(FileKindRow(unused).extension, "") << unused;
+        EXPECT_EQ(BuildFileFilter("", unused, 0, 0, 0, false), "|") << unused;  // never offered
+    }
+}
+
 TEST(PathNameTest, FiltersListTheCurrentKindFirstWithoutRepeats) {
     EXPECT_EQ(BuildFileFilter("dxf", FileKind::Model, FileKind::Text, FileKind::Dxf, 0, true),
               "Data eXchange Files (*.dxf)|*.dxf|"

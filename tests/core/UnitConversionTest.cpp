@@ -22,7 +22,6 @@ protected:
         NumericsFormat = TNumericsFormat{};
         SetUserDecimalComma(false);
         SetDisplayNumberMode(1);
-        SetUserMeasurementMetric(true);
         InitUnits();
     }
     void TearDown() override {
@@ -68,6 +67,47 @@ TEST_F(UnitConversionTest, ValuesFollowTheCurrentSet) {
     EXPECT_EQ(UnitText(23), "");
     EXPECT_EQ(FrequencyUnitText(), "Hz");
     EXPECT_EQ(TimeUnitText(), "seconds");
+}
+
+// Everyday values worked by hand (1 kip = 4448.2216 N, 1 ft = 0.3048 m, 1 kgf =
+// 9.81 N as the tables take it) come out as the engineer expects in each set.
+TEST_F(UnitConversionTest, HandWorkedValuesInSeveralSets) {
+    struct Case {
+        int set, kind;
+        double internal, display;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {1, kForceUnits, 4448.2216, 1.0, "kip"},
+        {1, kMomentUnits, 4448.2216 * 0.3048, 1.0, "kip-ft"},
+        {1, kDistForceUnits, 4448.2216 / 0.3048, 1.0, "kip/ft"},
+        {1, kStressUnits, 4448.2216 / (0.0254 * 0.0254), 1.0, "ksi"},
+        {1, kSpringConstantUnits, 4448.2216 / 0.0254, 1.0, "kip/in"},
+        {1, kMassUnits, 0.45359237, 1.0, "lb"},
+        {1, kDensityUnits, 7850.0, 490.06, "lb/ft^3"},  // steel: 490 lb/ft^3
+        {1, kInertiaUnits, std::pow(0.0254, 4) * 100, 100.0, "in^4"},
+        {2, kDistForceUnits, 12500.0, 12.5, "kN/m"},
+        {2, kInertiaUnits, 1.5e-4, 150.0, "10^6mm^4"},
+        {2, kSectionModulusUnits, 2e-3, 2000.0, "10^3mm^3"},
+        {2, kSpringConstantUnits, 5e6, 5.0, "kN/mm"},
+        {6, kForceUnits, 9810.0, 1.0, "tonne"},
+        {6, kMomentUnits, 2.5 * 9810.0, 2.5, "t-m"},
+        {6, kDistForceUnits, 9810.0, 1.0, "t/m"},
+        {6, kStressUnits, 2.4 * 9810.0 * 1e4, 2.4, "t/cm^2"},
+        {6, kSpringConstantUnits, 981.0, 1.0, "kg/cm"},
+        {6, kTorsionSpringUnits, 9.81, 100.0, "kg-cm/rad"},
+    };
+    for (const Case& c : cases) {
+        SetUnitSet(c.set);
+        EXPECT_EQ(UnitText(c.kind), c.unit) << "set " << c.set << " kind " << c.kind;
+        const double shown = c.kind == kStressUnits ? StressToUser(c.internal)
+                                                    : ToUserUnits(c.internal, c.kind);
+        EXPECT_NEAR(shown / c.display, 1.0, 2e-5) << c.unit;
+        EXPECT_NEAR(FromUserUnits(c.display, c.kind) / c.internal, 1.0, 2e-5) << c.unit;
+    }
+    // A 50 ksi steel comes back as 50 exactly, thanks to the stress snapping.
+    SetUnitSet(1);
+    EXPECT_EQ(StressToUser(50.0 * 4448.2216 / (0.0254 * 0.0254)), 50.0);
 }
 
 TEST_F(UnitConversionTest, DisplayedValuesTypedBackReturnTheirValue) {

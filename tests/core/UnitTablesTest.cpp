@@ -1,29 +1,47 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/containers/Allocation.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
+#include "platform/SystemInfo.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
 
+// The user's locale as the platform reports it: metric or not.
+class FakeLocale : public plat::SystemQueries {
+public:
+    plat::TSystemInfo Read() const override {
+        plat::TSystemInfo info;
+        info.metric = metric;
+        return info;
+    }
+    bool metric = true;
+};
+
 // Every test starts from freshly built tables on a metric locale and a settings file
 // of its own.
 class UnitTablesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        savedMetric_ = UserMeasurementMetric();
-        SetUserMeasurementMetric(true);
+    void SetUp() override { SetLocaleMetric(true); }
+    void TearDown() override {
+        localeScope_.reset();
+        plat::RefreshSystemInfo();
         InitUnits();
     }
-    void TearDown() override {
-        SetUserMeasurementMetric(savedMetric_);
+    // Starts up again on a locale that is metric or not.
+    void SetLocaleMetric(bool metric) {
+        locale_.metric = metric;
+        plat::RefreshSystemInfo();
         InitUnits();
     }
 
@@ -31,7 +49,8 @@ protected:
     ScopedSettingsFile settings_{dir_.File("settings.conf")};
 
 private:
-    bool savedMetric_ = true;
+    FakeLocale locale_;
+    std::optional<plat::ScopedService<plat::SystemQueries>> localeScope_{std::in_place, locale_};
 };
 
 TEST_F(UnitTablesTest, KindsHoldTheirTablesInUnitNumberOrder) {
@@ -84,6 +103,56 @@ TEST_F(UnitTablesTest, KindsHoldTheirTablesInUnitNumberOrder) {
     EXPECT_NEAR(UnitKinds()[22].UnitFactor(2) / std::pow(3.28084, 6), 1.0, 1e-8);
 }
 
+// Every stored factor against the unit's definition worked by hand from exact
+// constants (inch 0.0254 m, pound 0.45359237 kg, pound-force 4.4482216152605 N,
+// kilogram-force 9.81 N as the tables take it). The stored factors are rounded and
+// not all consistent with one another, but none strays from its definition by more
+// than about 1e-5, so a mistyped digit shows here.
+TEST_F(UnitTablesTest, StoredFactorsAgreeWithTheUnitDefinitions) {
+    const double in = 1 / 0.0254, ft = 1 / 0.3048;              // per metre
+    const double lbf = 1 / 4.4482216152605, kip = lbf / 1000;  // per newton
+    const double kgf = 1 / 9.81, tf = kgf / 1000;
+    const double lb = 1 / 0.45359237, ton = lb / 2000;  // per kilogram
+    const double deg = 180 / std::numbers::pi;          // per radian
+    const double in2 = in * in, ft2 = ft * ft, in3 = in2 * in, ft3 = ft2 * ft;
+    const std::vector<double> definitions[kUnitKindCount] = {
+        {in, ft, 1e3, 1e2, 1},                                              // 1 Length
+        {deg, 1, 1e3},                                                      // 2 Angle
+        {in, ft, 1e3, 1e2, 1},                                              // 3 Deflection
+        {deg, 1, 1e3},                                                      // 4 Rotation
+        {lbf, kip, kgf, tf, 1, 1e-3},                                       // 5 Force
+        {lbf * in, kip * in, lbf * ft, kip * ft, kgf * 1e2, tf * 1e2, 1e2, 0.1, kgf, tf, 1,
+         1e-3, 1e3},                                                        // 6 Moment
+        {lbf / in, kip / in, lbf / ft, kip / ft, kgf / 1e2, tf / 1e2, 1e-2, 1e-5, kgf, tf, 1,
+         1e-3},                                                             // 7 Dist. Force
+        {lbf / in2, kip / in2, lbf / ft2, kip / ft2, 1, 1e-6, kgf / 1e6, tf / 1e6, 1e-6, 1e-9,
+         kgf / 1e4, tf / 1e4, 1e-4, 1e-7, kgf, tf, 1, 1e-3},                // 8 Stress
+        {lb, ton, 1, 1e-3, kip / in, kip / ft},                             // 9 Mass
+        {lb / ft, ton / ft, 1, 1e-3},                                       // 10 Mass/Length
+        {in2, ft2, 1e6, 1e4, 1},                                            // 11 Area
+        {in2 * in2, ft2 * ft2, 1e12, 1e6, 1e8, 1},                          // 12 Inertia
+        {lb / ft3, 1},                                                      // 13 Density
+        {in3, ft3, 1e9, 1e6, 1e6, 1},                                       // 14 Modulus
+        {lbf / in, lbf / ft, kip / in, kip / ft, kgf / 1e3, kgf / 1e2, kgf, tf / 1e3, tf / 1e2,
+         tf, 1e-3, 1e-2, 1, 1e-6, 1e-5, 1e-3},                              // 15 Spring
+        {lbf * in / deg, kip * in / deg, lbf * ft / deg, kip * ft / deg, kgf * 1e2, kgf,
+         tf * 1e2, tf, 1e2, 1, 0.1, 1e-3, 1e3, kip * in, kip * ft},         // 16 Tors. Spring
+        {1.8, 1},                                                           // 17 Temperature
+        {1 / 1.8, 1e6 / 1.8, 1, 1e6},                                       // 18 Thermal
+        {lb * in2, ton * in2, lb * ft2, ton * ft2, 1e6, 1e4, 1, 1e3, 10, 1e-3},  // 19 Ø Mass
+        {in, ft, 1e3, 1e2, 1},                                              // 20 Velocity
+        {in, ft, 1e3, 1e2, 1},                                              // 21 Accel.
+        {in3 * in3 / 1e6, ft3 * ft3, 1e9, 1e6, 1},                          // 22 Warping
+    };
+    for (int k = 1; k <= kUnitKindCount; ++k) {
+        const std::vector<double>& d = definitions[k - 1];
+        ASSERT_EQ(UnitKinds()[k].Count(), static_cast<int>(d.size())) << "kind " << k;
+        for (int i = 1; i <= UnitKinds()[k].Count(); ++i)
+            EXPECT_NEAR(UnitKinds()[k].UnitFactor(i) / d[i - 1], 1.0, 2e-5)
+                << "kind " << k << " unit " << i << " " << UnitKinds()[k].UnitName(i);
+    }
+}
+
 TEST_F(UnitTablesTest, SetsChooseTheirBuiltInUnits) {
     const char* setNames[] = {"American", "Australian", "British", "Canadian", "European",
                               "Japanese"};
@@ -111,8 +180,7 @@ TEST_F(UnitTablesTest, SetsChooseTheirBuiltInUnits) {
 TEST_F(UnitTablesTest, StartUpSetFollowsTheLocaleAndTheSystemCodes) {
     EXPECT_EQ(GetUnitSet(), 2);
     EXPECT_EQ(DimensionUnit, 1);
-    SetUserMeasurementMetric(false);
-    InitUnits();
+    SetLocaleMetric(false);
     EXPECT_EQ(GetUnitSet(), 1);
     EXPECT_EQ(DimensionUnit, 3);
 
@@ -138,8 +206,7 @@ TEST_F(UnitTablesTest, StartUpSetFollowsTheLocaleAndTheSystemCodes) {
 }
 
 TEST_F(UnitTablesTest, LoadingWithoutStoredIndexTakesSetTwoWhateverTheLocale) {
-    SetUserMeasurementMetric(false);
-    InitUnits();
+    SetLocaleMetric(false);
     ASSERT_EQ(GetUnitSet(), 1);
     LoadUnitSettings();
     EXPECT_EQ(GetUnitSet(), 2);
@@ -147,8 +214,7 @@ TEST_F(UnitTablesTest, LoadingWithoutStoredIndexTakesSetTwoWhateverTheLocale) {
 }
 
 TEST_F(UnitTablesTest, StoredValuesOutOfRangeAreIgnored) {
-    SetUserMeasurementMetric(false);
-    InitUnits();
+    SetLocaleMetric(false);
     for (uint32_t index : {0u, 7u, 0xFFFFFFFFu, 0x10002u}) {  // 0x10002 is not set 2
         ASSERT_TRUE(WriteProfileDword("Units", "Index", index));
         LoadUnitSettings();

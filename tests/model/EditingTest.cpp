@@ -5,29 +5,12 @@
 #include "core/containers/Allocation.h"
 #include "core/strings/BitSet.h"
 #include "model/records/FrameModel.h"
+#include "tests/model/ModelFixtures.h"
 
 namespace bw {
 namespace {
 
-TIntList IntList(std::initializer_list<int32_t> values) {
-    TIntList list;
-    for (int32_t v : values) list.Add(v);
-    return list;
-}
-
-std::vector<int32_t> Values(const TIntList& list) { return {list.begin(), list.end()}; }
-
-std::array<int32_t, 2> Ends(const TFrameModel& model, int m) { return model.Members.At(m).EndJoints; }
-
-TSixFlags Flags(std::initializer_list<int> directions) {
-    TSixFlags f{};
-    for (int d : directions) f[d - 1] = 1;
-    return f;
-}
-
-void AddJoints(TFrameModel& model, std::initializer_list<TPoint3D> points) {
-    for (const TPoint3D& p : points) ASSERT_TRUE(model.AddJoint(p));
-}
+using namespace test;
 
 // Joints 5 and 6 are used by member 3 alone; every kind of reference points
 // at joints and members on both sides of them.

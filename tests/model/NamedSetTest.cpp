@@ -6,19 +6,14 @@
 
 #include "model/design/DesignMembers.h"
 #include "model/records/FrameModel.h"
+#include "tests/model/ModelFixtures.h"
 #include "model/records/NamedSet.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
 
-TIntList IntList(std::initializer_list<int32_t> values) {
-    TIntList list;
-    for (int32_t v : values) list.Add(v);
-    return list;
-}
-
-std::vector<int32_t> Values(const TIntList& list) { return {list.begin(), list.end()}; }
+using namespace test;
 
 TEST(NamedSet, RemovingAJointWithRenumbering) {
     struct Case {
@@ -139,7 +134,9 @@ TEST(DesignMembers, DeletionRemovesChainsThatWouldBreak) {
         for (int32_t m : c.chain) model.DesignMembers.At(1).MemberNumbers.Add(m);
         model.DesignMembers.DeleteMember(c.deleted);
         ASSERT_EQ(model.DesignMembers.Count(), c.kept ? 1 : 0) << c.deleted;
-        if (c.kept) EXPECT_EQ(Values(model.DesignMembers.At(1).MemberNumbers), c.after);
+        if (c.kept) {
+            EXPECT_EQ(Values(model.DesignMembers.At(1).MemberNumbers), c.after);
+        }
     }
 }
 

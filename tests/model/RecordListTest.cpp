@@ -5,23 +5,18 @@
 
 #include "core/containers/Allocation.h"
 #include "model/records/FrameModel.h"
+#include "tests/model/ModelFixtures.h"
 #include "model/records/RecordList.h"
 
 namespace bw {
 namespace {
 
+using namespace test;
+
 struct Labelled {
     int32_t value = 7;
     std::string text;
 };
-
-std::vector<int32_t> Values(const TIntList& list) { return {list.begin(), list.end()}; }
-
-TIntList IntList(std::initializer_list<int32_t> values) {
-    TIntList list;
-    for (int32_t v : values) list.Add(v);
-    return list;
-}
 
 TEST(RecordList, AutomaticGrowthStepFollowsTheCount) {
     struct Case {

@@ -207,17 +207,19 @@ TEST_F(DocumentTest, MoreThanFiftyStaticCasesCannotBeSaved) {
 }
 
 TEST_F(DocumentTest, OpenIfNativeTakesOnlyNativeFilesAndAsksFirst) {
-    EXPECT_EQ(doc.OpenIfNative(""), 0);
-    EXPECT_EQ(doc.OpenIfNative("/tmp/a.clc"), 0);
+    EXPECT_EQ(doc.OpenIfNative(""), TOpenAnswer::NotMine);
+    EXPECT_EQ(doc.OpenIfNative("/tmp/a.clc"), TOpenAnswer::NotMine);
     EXPECT_TRUE(io.reads.empty());
     doc.SetModified(true);
     platform.boxes.QueueAnswer(Answer::Cancel);
-    EXPECT_EQ(doc.OpenIfNative("/tmp/a.bwd"), 0);
+    EXPECT_EQ(doc.OpenIfNative("/tmp/a.bwd"), TOpenAnswer::Failed) << "taken, but the user cancelled";
     EXPECT_TRUE(io.reads.empty());
     platform.boxes.QueueAnswer(Answer::No);
-    EXPECT_EQ(doc.OpenIfNative("/tmp/a.bwd"), 1);
+    EXPECT_EQ(doc.OpenIfNative("/tmp/a.bwd"), TOpenAnswer::Opened);
     EXPECT_TRUE(dialogs.Requests().empty());
     EXPECT_EQ(io.reads.size(), 1u);
+    io.readSucceeds = 0;
+    EXPECT_EQ(doc.OpenIfNative("/tmp/b.bwd"), TOpenAnswer::Failed);
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ TEST(WindowLayouts, EachWindowInEachLayout) {
     for (const Case& k : cases) {
         const TLayoutPlacement p = LayoutRectOfKind(k.kind, k.layout, c, m);
         EXPECT_EQ(p.code, k.code) << "kind " << k.kind << " layout " << k.layout;
-        if (k.code != kPlaceMinimised) EXPECT_EQ(p.rect, k.rect) << "kind " << k.kind << " layout " << k.layout;
+        if (k.code != kPlaceMinimised) {
+            EXPECT_EQ(p.rect, k.rect) << "kind " << k.kind << " layout " << k.layout;
+        }
     }
     // Halves truncate toward zero on an offset area too.
     EXPECT_EQ(FrameLayoutRect(1, TIntRect{10, 10, 21, 31}, m).rect, (TIntRect{10, 10, 16, 21}));

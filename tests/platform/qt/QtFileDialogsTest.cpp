@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +20,11 @@ namespace plat::qt {
 namespace {
 
 QApplication& App() {
+    // Qt's file dialog keeps its layout and history in the user's configuration;
+    // these runs keep theirs in a folder of their own.
+    static bw::test::TempDir config;
+    static const bool configured = ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1) == 0;
+    (void)configured;
     static int argc = 1;
     static char name[] = "bw_platform_qt_tests";
     static char* argv[] = {name, nullptr};
@@ -34,6 +44,26 @@ void AnswerNextDialog(const QString& name, bool confirm) {
         }
         dialog->selectFile(name);
         static_cast<QDialog*>(dialog)->accept();  // runs the file dialog's own accept
+    });
+}
+
+// Answers a save dialog with a name in a missing folder: the dialog must refuse it with
+// a warning and stay open; the warning is closed and then the dialog cancelled.
+void AnswerWithMissingFolder(const QString& name, bool& warned) {
+    QTimer::singleShot(0, [=, &warned] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, [=, &warned] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            warned = box != nullptr && box->text().contains(u"Directory not found");
+            if (box != nullptr) box->reject();
+            QTimer::singleShot(0, [=] {
+                EXPECT_EQ(QApplication::activeModalWidget(), dialog);  // still asking
+                dialog->reject();
+            });
+        });
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();
     });
 }
 
@@ -105,6 +135,55 @@ TEST(QtFileDialogsTest, RunGivesTheChosenPathOrNothingWhenCancelled) {
     AnswerNextDialog("Mast", true);
     ASSERT_TRUE(dialogs.Run(save, chosen));
     EXPECT_EQ(std::filesystem::path(chosen), std::filesystem::path(dir.File("Mast.bwd")));
+}
+
+TEST(QtFileDialogsTest, SaveAsRefusesAFolderThatDoesNotExist) {
+    App();
+    bw::test::TempDir dir;
+    QtFileDialogs dialogs;
+    FileDialogRequest save;
+    save.open = false;
+    save.filter = "Braceworks Files (*.bwd)|*.bwd||";
+    save.defaultExtension = "bwd";
+    save.initialFolder = dir.path().string();
+    std::string chosen = "unchanged";
+    bool warned = false;
+    AnswerWithMissingFolder(QString::fromStdString(dir.File("no such folder/Mast")), warned);
+    EXPECT_FALSE(dialogs.Run(save, chosen));
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(chosen, "unchanged");
+}
+
+// What the user sees first: the offered name, the current kind's filter selected, the
+// title. Set BW_RENDER_DIR to keep a picture of the dialog.
+TEST(QtFileDialogsTest, TheShownSaveDialogOffersTheNameAndTheFirstFilter) {
+    App();
+    bw::test::TempDir dir;
+    std::ofstream(dir.File("Tower.bwd")) << "x";
+    std::ofstream(dir.File("Notes.txt")) << "x";
+    FileDialogRequest save;
+    save.open = false;
+    save.filter = "Braceworks Files (*.bwd)|*.bwd|Text Files (*.txt)|*.txt|Data eXchange Files (*.dxf)|*.dxf|"
+                  "All Files (*.*)|*.*||";
+    save.defaultExtension = "bwd";
+    save.initialName = "Tower";
+    save.title = "Save frame as";
+    save.initialFolder = dir.path().string();
+    QFileDialog dialog;
+    ConfigureFileDialog(dialog, save);
+    dialog.show();
+    QApplication::processEvents();
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(name->text(), "Tower");
+    EXPECT_EQ(types->count(), 4);
+    EXPECT_EQ(types->currentText(), "Braceworks Files (*.bwd)");
+    EXPECT_EQ(dialog.windowTitle(), "Save frame as");
+    if (const char* folder = std::getenv("BW_RENDER_DIR"))
+        dialog.grab().save(QString::fromLocal8Bit(folder) + "/save-as-dialog.png");
+    dialog.close();
 }
 
 }  // namespace

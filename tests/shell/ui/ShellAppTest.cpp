@@ -3,13 +3,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
 #include <QStatusBar>
+#include <QUrl>
 
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "platform/HeadlessFileDialogs.h"
+#include "platform/StatusBar.h"
 #include "shell/Commands.h"
 #include "shell/app/Workspace.h"
 #include "shell/ui/Application.h"
@@ -166,16 +171,18 @@ TEST_F(ShellApp, ClosingAModelWindowOnlyMinimisesIt) {
     TChildFrame* data = app->ChildOfKind(kDataWindow);
     Run(cmd::LayoutFirst);  // Editing: the Data window is shown
     ASSERT_FALSE(data->isMinimized());
+    const TIntRect shownAt = data->CurrentPlacement().rect;
     EXPECT_FALSE(data->close());
     QApplication::processEvents();
     EXPECT_TRUE(data->isMinimized());
+    EXPECT_EQ(data->CurrentPlacement().rect, shownAt) << "the normal rectangle is kept while minimised";
     EXPECT_EQ(ApplicationViewList().ViewOfKind(kDataWindow), data->View());
     Run(cmd::ShowWindowFirst + kDataWindow - 1);
     EXPECT_FALSE(data->isMinimized());
     EXPECT_EQ(ApplicationViewList().ActiveKind(), kDataWindow);
 }
 
-TEST_F(ShellApp, DISABLED_LayoutCommandsPlaceTheWindows) {
+TEST_F(ShellApp, LayoutCommandsPlaceTheWindows) {
     Start();
     // Which windows each layout shows (the rest are minimised).
     const std::vector<int> shown[] = {
@@ -190,6 +197,8 @@ TEST_F(ShellApp, DISABLED_LayoutCommandsPlaceTheWindows) {
         QApplication::processEvents();
         TIntRect area = app->GetMainFrame()->MdiClientRect();
         area.bottom -= h;  // every layout minimises some window
+        ASSERT_NE(app->GetMainFrame()->ActiveChild(), nullptr);
+        EXPECT_FALSE(app->GetMainFrame()->ActiveChild()->isMinimized()) << "layout " << layout;
         for (int kind = 1; kind <= kWindowKindCount; ++kind) {
             TChildFrame* child = app->ChildOfKind(kind);
             const bool show = std::find(shown[layout - 1].begin(), shown[layout - 1].end(), kind) !=
@@ -238,6 +247,7 @@ TEST_F(ShellApp, FileCommandsThroughTheDocument) {
 
     Run(cmd::FileClose);
     EXPECT_EQ(doc.GetTitle(), "");
+    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "Untitled");
     EXPECT_EQ(io.clears, clears + 1);
 }
 
@@ -253,7 +263,7 @@ TEST_F(ShellApp, QuitWithAModifiedModelCanBeCancelled) {
     EXPECT_TRUE(app->GetMainFrame()->close());
 }
 
-TEST_F(ShellApp, DISABLED_CommandLineFileIsOpenedAndRemembered) {
+TEST_F(ShellApp, CommandLineFileIsOpenedAndRemembered) {
     const std::string file = dir.File("beam.bwd");
     Start({QStringLiteral("braceworks"), QString::fromStdString(file)});
     ASSERT_EQ(io.reads.size(), 1u);
@@ -267,6 +277,54 @@ TEST_F(ShellApp, DISABLED_CommandLineFileIsOpenedAndRemembered) {
     ASSERT_NE(LastBox(), nullptr);
     EXPECT_EQ(LastBox()->text, "'" + dir.File("notes.bin") + "' is not a Braceworks model file.");
     EXPECT_EQ(app->GetModelDocument().GetTitle(), "");
+}
+
+// A later document of the open chain: takes calculation files.
+class CalcFiles : public TDocument {
+public:
+    TOpenAnswer OpenIfNative(const std::string& path) override {
+        if (TPathName(path).GetFileTypeCode() != MakeTypeCode("DARA")) return TOpenAnswer::NotMine;
+        opened.push_back(path);
+        return TOpenAnswer::Opened;
+    }
+    int SaveDocument(bool, bool&) override { return 1; }
+    void NewDocument() override {}
+    int OpenDocument() override { return 0; }
+    bool AskSaveChanges(int, bool&) override { return false; }
+    std::vector<std::string> opened;
+};
+
+TEST_F(ShellApp, DroppedFilesGoDownTheOpenChain) {
+    Start();
+    CalcFiles calc;
+    app->AddToOpenChain(calc);
+    const std::string model = dir.File("tower.bwd"), sheet = dir.File("loads.clc"), other = dir.File("photo.png");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(model)), QUrl::fromLocalFile(QString::fromStdString(sheet)),
+                  QUrl::fromLocalFile(QString::fromStdString(other))});
+    // Straight to the window's handlers: an event sent through the application is
+    // only delivered during a drag that the window system started.
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(app->GetMainFrame())->event(&enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(app->GetMainFrame())->event(&drop);
+
+    ASSERT_EQ(io.reads.size(), 1u);
+    EXPECT_EQ(io.reads[0], model);
+    EXPECT_EQ(calc.opened, std::vector<std::string>{sheet}) << "the model document passed it on";
+    ASSERT_NE(LastBox(), nullptr);
+    EXPECT_EQ(LastBox()->text, "'" + other + "' is not a Braceworks model file.");
+    // Both kinds of file are remembered, most recent first.
+    EXPECT_EQ(app->RecentFiles().GetAt(1), sheet);
+    EXPECT_EQ(app->RecentFiles().GetAt(2), model);
+
+    // A model file that fails to read is taken by the model document all the same.
+    io.readSucceeds = 0;
+    platform.boxes.Clear();
+    EXPECT_FALSE(app->OpenFileByPath(dir.File("broken.bwd")));
+    EXPECT_TRUE(calc.opened.size() == 1 && platform.boxes.Shown().empty());
+    EXPECT_EQ(app->RecentFiles().GetAt(1), sheet);
 }
 
 TEST_F(ShellApp, WithoutTheModelFileOpenRefusesAndKeepsTheModel) {
@@ -296,7 +354,7 @@ TEST_F(ShellApp, RecentFilesInTheFileMenu) {
     EXPECT_TRUE(first->isEnabled());
     EXPECT_EQ(first->text().toStdString(), "&1 " + b);
     QAction* second = nullptr;
-    for (QAction* act : first->parentWidget()->actions())
+    for (QAction* act : qobject_cast<QWidget*>(first->parent())->actions())
         if (CommandOf(act) == cmd::RecentFileFirst + 1) second = act;
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->text().toStdString(), "&2 " + a);
@@ -363,20 +421,41 @@ TEST_F(ShellApp, StatusBarProgress) {
     frame->StepProgress(200);  // never beyond the range
     frame->ShowProgress(false, 0);
     EXPECT_FALSE(frame->ProgressShown());
+
+    // The progress services reach the same bar through the platform's status bar.
+    plat::StatusBar& status = plat::CurrentStatusBar();
+    status.SetText("Reading");
+    EXPECT_EQ(app->GetStatusText(), "Reading");
+    status.SetProgressPaneWidth(180);
+    status.ShowProgress(true);
+    EXPECT_TRUE(frame->ProgressShown());
+    EXPECT_GT(status.ProgressClientWidth(), 0);
+    QProgressBar* bar = frame->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    status.SetProgressWindowPos(1000);
+    EXPECT_EQ(bar->value(), 1000);
+    EXPECT_EQ(bar->maximum(), 2000);
+    status.SetProgressWindowPos(5000);
+    EXPECT_EQ(bar->value(), 2000);
+    status.ShowProgress(false);
+    EXPECT_FALSE(status.IsProgressShown());
 }
 
-// Renders the main window with its seven windows for a person to look at.
+// Renders the main window with its seven windows in each layout for a person to look at.
 TEST_F(ShellApp, Screenshot) {
     Start();
     app->GetMainFrame()->resize(1200, 800);
     QApplication::processEvents();
-    Run(cmd::LayoutFirst);
-    QApplication::processEvents();
-    const QImage image = app->GetMainFrame()->grab().toImage();
-    ASSERT_FALSE(image.isNull());
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
     QDir().mkpath(folder);
-    EXPECT_TRUE(image.save(folder + QStringLiteral("/main-window.png")));
+    const char* names[] = {"editing", "result", "calc", "report"};
+    for (int layout = 1; layout <= 4; ++layout) {
+        Run(cmd::LayoutFirst + layout - 1);
+        QApplication::processEvents();
+        const QImage image = app->GetMainFrame()->grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(folder + QStringLiteral("/main-window-%1.png").arg(QLatin1String(names[layout - 1]))));
+    }
 }
 
 }  // namespace

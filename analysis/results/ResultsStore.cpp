@@ -1,0 +1,288 @@
+#include "analysis/results/ResultsStore.h"
+
+#include <algorithm>
+#include <new>
+
+#include "analysis/solver/GatedStorage.h"
+#include "core/containers/Allocation.h"
+#include "core/files/BinaryDataFile.h"
+
+namespace bw {
+
+TResultsStore CurrentResults;
+ResultKey CurrentResultKey{0, 0, 1};
+
+namespace {
+
+// Families in the order the chunk body lists them.
+constexpr std::array<int, kResultFamilyCount> kStoredOrder = {ResultFamily::Static, ResultFamily::Nonlinear,
+                                                               ResultFamily::TimeHistory, ResultFamily::Modes};
+// The most slots a stored family may claim: 50 cases and 3 envelopes, 50 nonlinear
+// cases, 20 time-history items; modes are bounded by the bytes of the body alone.
+constexpr std::array<int, kResultFamilyCount> kSlotLimit = {53, 1 << 20, 20, 50};
+
+bool solutionRunning = false;
+
+bool SizeSlot(TResultSlot& slot, int joints, int members) {
+    const std::size_t j = static_cast<std::size_t>(joints), m = static_cast<std::size_t>(members);
+    return GatedAssign(slot.displacements, 6 * j, 0.0f) && GatedAssign(slot.reactions, 6 * j, 0.0f) &&
+           GatedAssign(slot.memberActions, 12 * m, 0.0f) && GatedAssign(slot.memberShapes, 16 * m, 0.0f);
+}
+
+void WriteFloats(TBinaryDataFile& file, const float* values, std::size_t count) {
+    for (std::size_t i = 0; i < count && file.GetFirstError() == 0; ++i) file.WriteFloat(values[i]);
+}
+
+bool ReadFloats(TBinaryDataFile& file, float* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (file.ReadFloat(values[i]) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int TResultsStore::SlotOf(const ResultKey& key) {
+    switch (key.kind) {
+        case 0: return key.subKind == 1 ? key.index + kNonlinearSlotBase : key.index;
+        case 1: return key.index + kModeSlotBase;
+        case 2: return key.index + kTimeHistorySlotBase;
+        default: return 0;
+    }
+}
+
+int TResultsStore::FamilyOf(const ResultKey& key) {
+    switch (key.kind) {
+        case 0: return key.subKind == 1 ? ResultFamily::Nonlinear : ResultFamily::Static;
+        case 1: return ResultFamily::Modes;
+        case 2: return ResultFamily::TimeHistory;
+        default: return -1;
+    }
+}
+
+TResultSlot* TResultsStore::SlotFor(const ResultKey& key) {
+    const int family = FamilyOf(key);
+    if (family < 0) return nullptr;
+    TResultFamily& f = families_[family];
+    if (key.index < 1 || key.index > f.slotCount) return nullptr;
+    return &f.slots[key.index - 1];
+}
+
+const TResultSlot* TResultsStore::SlotFor(const ResultKey& key) const {
+    return const_cast<TResultsStore*>(this)->SlotFor(key);
+}
+
+int TResultsStore::AllocateFamily(int family, int slotCount, int jointCount, int memberCount,
+                                  const std::function<void()>& pump) {
+    if (family < 0 || family >= kResultFamilyCount || slotCount < 0 || jointCount < 0 || memberCount < 0) {
+        return kErrorOutOfMemory;
+    }
+    FreeFamily(family);
+    TResultFamily& f = families_[family];
+    if (!GatedReserve(f.slots, static_cast<std::size_t>(slotCount))) return kErrorOutOfMemory;
+    f.slots.resize(static_cast<std::size_t>(slotCount));
+    for (int s = 0; s < slotCount; ++s) {
+        if (!SizeSlot(f.slots[s], jointCount, memberCount)) {
+            FreeFamily(family);
+            return kErrorOutOfMemory;
+        }
+        if (pump) pump();
+    }
+    if (family == ResultFamily::Modes &&
+        !GatedAssign(modeFrequencies, static_cast<std::size_t>(slotCount), 0.0)) {
+        FreeFamily(family);
+        return kErrorOutOfMemory;
+    }
+    f.slotCount = slotCount;
+    jointCount_ = jointCount;
+    memberCount_ = memberCount;
+    return 0;
+}
+
+void TResultsStore::FreeFamily(int family) {
+    if (family == ResultFamily::All) {
+        for (int f = 0; f < kResultFamilyCount; ++f) FreeFamily(f);
+        return;
+    }
+    if (family < 0 || family >= kResultFamilyCount) return;
+    TResultFamily& f = families_[family];
+    std::vector<TResultSlot>().swap(f.slots);
+    f.slotCount = 0;
+    f.present = 0;
+    if (family == ResultFamily::Static) FreeFamily(ResultFamily::Nonlinear);
+    if (family == ResultFamily::Modes) std::vector<double>().swap(modeFrequencies);
+}
+
+int TResultsStore::IsFamilyPresent(int family) const {
+    if (family == ResultFamily::All) {
+        return families_[0].present && families_[1].present && families_[2].present ? 1 : 0;
+    }
+    if (family < 0 || family >= kResultFamilyCount) return 0;
+    return families_[family].present ? 1 : 0;
+}
+
+void TResultsStore::SetFamilyPresent(int family, int flag) {
+    if (family == ResultFamily::All) {
+        for (int f = 0; f < kResultFamilyCount; ++f) SetFamilyPresent(f, flag);
+        return;
+    }
+    if (family < 0 || family >= kResultFamilyCount) return;
+    if (!flag && families_[family].present) FreeFamily(family);
+    families_[family].present = flag ? 1 : 0;
+}
+
+void TResultsStore::Write(TBinaryDataFile& file, int& error) const {
+    if (error != 0) return;
+    file.WriteLong(kResultsBodyVersion);
+    file.WriteLong(jointCount_);
+    file.WriteLong(memberCount_);
+    file.WriteZeroLongs(3);
+    for (int family : kStoredOrder) file.WriteLong(families_[family].present);
+    file.WriteZeroLongs(3);
+    for (int family : kStoredOrder) file.WriteLong(families_[family].present ? families_[family].slotCount : 0);
+    file.WriteZeroLongs(20);
+    for (int family : kStoredOrder) {
+        const TResultFamily& f = families_[family];
+        if (!f.present) continue;
+        for (const TResultSlot& slot : f.slots) {
+            WriteFloats(file, slot.displacements.data(), slot.displacements.size());
+            WriteFloats(file, slot.reactions.data(), slot.reactions.size());
+            WriteFloats(file, slot.reactionTotals.data(), slot.reactionTotals.size());
+            WriteFloats(file, slot.memberActions.data(), slot.memberActions.size());
+            WriteFloats(file, slot.memberShapes.data(), slot.memberShapes.size());
+        }
+        for (double v : f.maxima) file.WriteFloat(v);
+        file.WriteFloat(f.largestDisplacement);
+        file.WriteFloat(f.largestReactionForce);
+        file.WriteFloat(f.largestReactionMoment);
+        if (family == ResultFamily::Modes) {
+            for (int i = 0; i < f.slotCount; ++i) {
+                file.WriteFloat(i < static_cast<int>(modeFrequencies.size()) ? modeFrequencies[i] : 0.0);
+            }
+        }
+    }
+    error = file.GetFirstError();
+}
+
+void TResultsStore::Read(TBinaryDataFile& file, int& error, bool& laterVersion) {
+    laterVersion = false;
+    if (error != 0) return;
+    int32_t version = 0;
+    if ((error = file.ReadLong(version)) != 0) return;
+    if (version > kResultsBodyVersion) {
+        laterVersion = true;
+        return;
+    }
+    int32_t joints = 0, members = 0;
+    std::array<int32_t, kResultFamilyCount> present{}, counts{};
+    file.ReadLong(joints);
+    file.ReadLong(members);
+    file.SkipLongs(3);
+    for (int32_t& p : present) file.ReadLong(p);
+    file.SkipLongs(3);
+    for (int32_t& c : counts) file.ReadLong(c);
+    file.SkipLongs(20);
+    if ((error = file.GetFirstError()) != 0) return;
+
+    // Every count is checked against what the body can still hold before anything is sized.
+    const uint64_t slotBytes = 4 * (12 * static_cast<uint64_t>(std::max(joints, 0)) + 6 +
+                                    28 * static_cast<uint64_t>(std::max(members, 0)));
+    uint64_t needed = 0;
+    for (int k = 0; k < kResultFamilyCount; ++k) {
+        if (!present[k]) continue;
+        if (counts[k] < 0 || counts[k] > kSlotLimit[kStoredOrder[k]]) {
+            error = FileError::InvalidParameter;
+            return;
+        }
+        needed += slotBytes * static_cast<uint64_t>(counts[k]) + 4 * 12;
+        if (kStoredOrder[k] == ResultFamily::Modes) needed += 4 * static_cast<uint64_t>(counts[k]);
+    }
+    if (joints < 0 || members < 0 || !file.CanRead(needed)) {
+        error = FileError::EndOfFile;
+        return;
+    }
+
+    TResultsStore read;
+    read.jointCount_ = joints;
+    read.memberCount_ = members;
+    for (int k = 0; k < kResultFamilyCount; ++k) {
+        const int family = kStoredOrder[k];
+        if (!present[k]) continue;
+        if (read.AllocateFamily(family, counts[k], joints, members) != 0) {
+            error = kErrorOutOfMemory;
+            return;
+        }
+        TResultFamily& f = read.families_[family];
+        bool ok = true;
+        for (TResultSlot& slot : f.slots) {
+            ok = ok && ReadFloats(file, slot.displacements.data(), slot.displacements.size()) &&
+                 ReadFloats(file, slot.reactions.data(), slot.reactions.size()) &&
+                 ReadFloats(file, slot.reactionTotals.data(), slot.reactionTotals.size()) &&
+                 ReadFloats(file, slot.memberActions.data(), slot.memberActions.size()) &&
+                 ReadFloats(file, slot.memberShapes.data(), slot.memberShapes.size());
+        }
+        for (double& v : f.maxima) ok = ok && file.ReadFloat(v) == 0;
+        ok = ok && file.ReadFloat(f.largestDisplacement) == 0 && file.ReadFloat(f.largestReactionForce) == 0 &&
+             file.ReadFloat(f.largestReactionMoment) == 0;
+        if (family == ResultFamily::Modes) {
+            for (double& v : read.modeFrequencies) ok = ok && file.ReadFloat(v) == 0;
+        }
+        if (!ok) {
+            error = file.GetFirstError() != 0 ? file.GetFirstError() : FileError::ReadFault;
+            return;
+        }
+        f.present = 1;
+    }
+    read.longestMember = longestMember;
+    *this = std::move(read);
+}
+
+void GetJointResult(const std::vector<float>& jointArray, float out[6], int joint) {
+    std::copy_n(jointArray.begin() + 6 * static_cast<std::ptrdiff_t>(joint - 1), 6, out);
+}
+
+void GetMemberResult12(const std::vector<float>& memberArray, int member, float out[12]) {
+    std::copy_n(memberArray.begin() + 12 * static_cast<std::ptrdiff_t>(member - 1), 12, out);
+}
+
+bool IsSolutionRunning() { return solutionRunning; }
+void SetSolutionRunning(bool running) { solutionRunning = running; }
+
+bool IsResultAvailable(const ResultKey& key) {
+    const int family = TResultsStore::FamilyOf(key);
+    return family >= 0 && CurrentResults.IsFamilyPresent(family) && CurrentResults.SlotFor(key) != nullptr;
+}
+
+bool ResultsUsable(const ResultKey& key) { return !solutionRunning && IsResultAvailable(key); }
+
+TResultsDiscardHooks& ResultsDiscardHooks() {
+    static TResultsDiscardHooks hooks;
+    return hooks;
+}
+
+void DiscardResults(int kind, int force) {
+    TResultsDiscardHooks& hooks = ResultsDiscardHooks();
+    if (hooks.markModelModified) hooks.markModelModified();
+    const auto drop = [force](int family) {
+        if (!force && !CurrentResults.IsFamilyPresent(family)) return false;
+        CurrentResults.FreeFamily(family);
+        return true;
+    };
+    bool menus = false;
+    if (kind == 0 || kind == ResultFamily::All) {
+        drop(ResultFamily::Static);
+        drop(ResultFamily::Nonlinear);
+    }
+    if (kind == 1 || kind == ResultFamily::All) menus = drop(ResultFamily::Modes) || menus;
+    if (kind == 2 || kind == ResultFamily::All) {
+        if (drop(ResultFamily::TimeHistory)) {
+            menus = true;
+            if (hooks.discardResultsFile) hooks.discardResultsFile();
+        }
+    }
+    if (menus && hooks.rebuildCaseMenus) hooks.rebuildCaseMenus();
+    if (CurrentResultKey.kind == 1 && !IsResultAvailable(CurrentResultKey)) CurrentResultKey = ResultKey{0, 0, 1};
+    if (hooks.refreshWindows) hooks.refreshWindows();
+}
+
+}  // namespace bw

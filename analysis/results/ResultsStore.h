@@ -1,0 +1,138 @@
+#pragma once
+// The results of the analyses, kept per result slot in four families: linear static
+// cases, mode shapes, time-history items and nonlinear static cases. A result key names
+// a slot; every reader (tables, plots, design checks, printing, exports) goes through
+// the key. Values are single precision, as they are stored in the model file.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "mechanics/results/ResultKey.h"
+
+namespace bw {
+
+class TBinaryDataFile;
+
+namespace ResultFamily {
+constexpr int Static = 0;
+constexpr int Modes = 1;
+constexpr int TimeHistory = 2;
+constexpr int Nonlinear = 3;
+constexpr int All = 4;
+}  // namespace ResultFamily
+constexpr int kResultFamilyCount = 4;
+
+// Slot numbers: static i -> i, nonlinear i -> i + 50, time history i -> i + 100, mode
+// i -> i + 120.
+constexpr int kNonlinearSlotBase = 50;
+constexpr int kTimeHistorySlotBase = 100;
+constexpr int kModeSlotBase = 120;
+
+// The body version this program writes; a later one is skipped with a report.
+constexpr int kResultsBodyVersion = 4;
+
+// The family maxima record: largest moment, shear force, displacement, axial force,
+// torque, bending stress, shear stress, axial stress, and a ninth maximum.
+constexpr int kFamilyMaximaCount = 9;
+
+struct TResultSlot {
+    std::vector<float> displacements;  // 6 per joint, global axes, joint n at 6(n - 1)
+    std::vector<float> reactions;      // 6 per joint, global axes
+    std::vector<float> memberActions;  // 12 per member, member axes
+    std::vector<float> memberShapes;   // 16 per member
+    std::array<float, 6> reactionTotals{};  // sums of Rx, Ry, Rz, Mx, My, Mz
+};
+
+struct TResultFamily {
+    int slotCount = 0;
+    int present = 0;
+    std::vector<TResultSlot> slots;  // slot index i at slots[i - 1]
+    std::array<double, kFamilyMaximaCount> maxima{};
+    double largestDisplacement = 0.0;
+    double largestReactionForce = 0.0;
+    double largestReactionMoment = 0.0;
+};
+
+class TResultsStore {
+public:
+    // The slot number of a key, 0 for a kind that names no family.
+    static int SlotOf(const ResultKey& key);
+    // The family of a key: 0 static, 3 nonlinear, 2 time history, 1 modes; -1 none.
+    static int FamilyOf(const ResultKey& key);
+
+    // The slot a key names when its family holds it; nullptr otherwise.
+    TResultSlot* SlotFor(const ResultKey& key);
+    const TResultSlot* SlotFor(const ResultKey& key) const;
+
+    // Sizes slots 1..slotCount of the family for the counts, `pump` called between
+    // slots. 0, or kErrorOutOfMemory with the whole family freed again. Presence is
+    // left to the caller.
+    int AllocateFamily(int family, int slotCount, int jointCount, int memberCount,
+                       const std::function<void()>& pump = {});
+    // Family 0 also frees the nonlinear family, family 1 its frequencies; 4 frees all.
+    void FreeFamily(int family);
+    // Family 4 asks whether families 0, 1 and 2 are all present.
+    int IsFamilyPresent(int family) const;
+    // Clearing the flag of a present family frees it first; family 4 means all.
+    void SetFamilyPresent(int family, int flag);
+
+    const TResultFamily& Family(int family) const { return families_[family]; }
+    TResultFamily& Family(int family) { return families_[family]; }
+
+    double GetDiagramMaximum(int family, int k) const { return families_[family].maxima[k - 1]; }
+    void SetDiagramMaximum(int family, int k, double value) { families_[family].maxima[k - 1] = value; }
+
+    int JointCount() const { return jointCount_; }
+    int MemberCount() const { return memberCount_; }
+
+    // Writes the results chunk body; nothing when `error` is already set. `error`
+    // receives the file's error.
+    void Write(TBinaryDataFile& file, int& error) const;
+    // Reads a body written by Write. A body version above 4 sets `laterVersion` and
+    // returns at once, the rest unread. Counts are checked against the bytes left; a bad
+    // body leaves an error, the store empty.
+    void Read(TBinaryDataFile& file, int& error, bool& laterVersion);
+
+    std::vector<double> modeFrequencies;  // hertz, mode i at i - 1
+    double longestMember = 0.0;           // for diagram scales; 0 = not yet known
+
+private:
+    std::array<TResultFamily, kResultFamilyCount> families_{};
+    int jointCount_ = 0;
+    int memberCount_ = 0;
+};
+
+// The program's one results store.
+extern TResultsStore CurrentResults;
+// The key whose results the windows show; static case 1 at first.
+extern ResultKey CurrentResultKey;
+
+// The six values of joint n (from 1) of a slot's displacement or reaction array.
+void GetJointResult(const std::vector<float>& jointArray, float out[6], int joint);
+// The twelve values of member n (from 1) of a slot's member array.
+void GetMemberResult12(const std::vector<float>& memberArray, int member, float out[12]);
+
+// True while a solution runs: results are then not to be read.
+bool IsSolutionRunning();
+void SetSolutionRunning(bool running);
+// Results exist for the key in the current store.
+bool IsResultAvailable(const ResultKey& key);
+// Results exist for the key and no solution is running.
+bool ResultsUsable(const ResultKey& key);
+
+// What DiscardResults asks of the windows; the shell fills the hooks.
+struct TResultsDiscardHooks {
+    std::function<void()> markModelModified;
+    std::function<void()> rebuildCaseMenus;  // after the mode or time-history family went
+    std::function<void()> refreshWindows;    // result sets, result windows, redraws
+    std::function<void()> discardResultsFile;  // the time-history results file's contents
+};
+TResultsDiscardHooks& ResultsDiscardHooks();
+
+// kind: 0 static (with nonlinear), 1 mode shapes, 2 time history, 4 all. Frees each
+// present family of the kind (every family of the kind with `force`), then refreshes the
+// windows; a current key naming a mode that no longer exists moves to static case 1.
+void DiscardResults(int kind, int force);
+
+}  // namespace bw

@@ -1,0 +1,144 @@
+#include "analysis/static/ActiveDof.h"
+
+#include <new>
+
+#include "core/containers/Allocation.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+
+// The joint whose degree of freedom k joint j takes through the link groups; j itself
+// when it is not linked in k. Chains of groups are followed; a loop ends at the joint
+// where it closes.
+int MasterFor(const TFrameModel& model, int j, int k, int jointCount) {
+    int current = j;
+    for (int step = 0; step < jointCount; ++step) {
+        int next = 0;
+        for (const TLinkGroup& g : model.LinkGroups) {
+            if (!g.Ties(k) || g.MasterJoint == current || g.MasterJoint < 1 || g.MasterJoint > jointCount) continue;
+            int position = 0;
+            if (g.JointNumbers.Find(1, current, position)) {
+                next = g.MasterJoint;
+                break;
+            }
+        }
+        if (next == 0 || next == j) return current;
+        current = next;
+    }
+    return current;
+}
+
+bool IsActiveElement(const TMemberCommon& r, int jointCount) {
+    const int a = r.EndJoint(1), b = r.EndJoint(2);
+    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
+}
+
+}  // namespace
+
+bool TActiveDof::Locate(int equation, int& joint, int& direction) const {
+    for (std::size_t j = 0; j < equations.size(); ++j) {
+        for (int k = 0; k < 6; ++k) {
+            if (equations[j][k] == equation) {
+                joint = static_cast<int>(j) + 1;
+                direction = k + 1;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof) {
+    const int n = model.Joints.Count();
+    TActiveDof out;
+    try {
+        out.equations.assign(n, {});
+        out.restrained.assign(n, {});
+        out.unconnected.assign(n, 1);
+        if (!AllocationPermitted(static_cast<std::size_t>(n) * 56)) return kErrorOutOfMemory;
+    } catch (const std::bad_alloc&) {
+        return kErrorOutOfMemory;
+    }
+
+    // Which joints elements reach, and where every member end holds no rotation.
+    std::vector<char> rotationHeld(n, 0), springRotation(n, 0);
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        const TMember& r = model.Members.At(m);
+        if (!IsActiveElement(r, n)) continue;
+        for (int end = 1; end <= 2; ++end) {
+            const int j = r.EndJoint(end) - 1;
+            out.unconnected[j] = 0;
+            for (int k = 4; k <= 6; ++k) {
+                if (model.IsEndFixed(m, end, k, true)) rotationHeld[j] = 1;
+            }
+        }
+    }
+    for (const TSpringMember& s : model.SpringMembers) {
+        if (!IsActiveElement(s, n)) continue;
+        for (int end = 1; end <= 2; ++end) {
+            out.unconnected[s.EndJoint(end) - 1] = 0;
+            springRotation[s.EndJoint(end) - 1] = 1;
+        }
+    }
+    std::vector<std::array<char, 6>> supported(n, std::array<char, 6>{});
+    std::vector<std::array<double, 6>> shift(n, std::array<double, 6>{});
+    for (const TJointSupport& s : model.Supports) {
+        if (s.Joint < 1 || s.Joint > n) continue;
+        for (int k = 1; k <= 6; ++k) {
+            if (!s.Restrains(k) || !(s.ActiveDirections & ActiveDirectionBit(k))) continue;
+            supported[s.Joint - 1][k - 1] = 1;
+            shift[s.Joint - 1][k - 1] = s.Displacements[k - 1];
+        }
+    }
+    for (const TJointSpring& s : model.Springs) {
+        const int k = s.AbsDirection();
+        if (s.Joint >= 1 && s.Joint <= n && s.Active && k >= 4 && k <= 6) springRotation[s.Joint - 1] = 1;
+    }
+
+    // Masters first: a linked joint takes its master's numbers afterwards. A restraint of
+    // any joint of a link restrains the shared degree of freedom.
+    std::vector<std::array<int, 6>> master(n);
+    for (int j = 1; j <= n; ++j) {
+        for (int k = 1; k <= 6; ++k) {
+            const int mj = MasterFor(model, j, k, n);
+            master[j - 1][k - 1] = mj;
+            if (mj != j && supported[j - 1][k - 1] && !supported[mj - 1][k - 1]) {
+                supported[mj - 1][k - 1] = 1;
+                shift[mj - 1][k - 1] = shift[j - 1][k - 1];
+            }
+        }
+    }
+    for (int j = 1; j <= n; ++j) {
+        for (int k = 1; k <= 6; ++k) {
+            if (master[j - 1][k - 1] != j) continue;
+            const bool linked = model.Joints.At(j).IsLinked(k);
+            const bool idle = !linked && (out.unconnected[j - 1] ||
+                                          (k >= 4 && !rotationHeld[j - 1] && !springRotation[j - 1]));
+            if (supported[j - 1][k - 1]) {
+                out.equations[j - 1][k - 1] = kRestrainedDof;
+                out.restrained[j - 1][k - 1] = ++out.restrainedCount;
+                out.prescribed.push_back(shift[j - 1][k - 1]);
+                out.restrainedJoint.push_back(j);
+                out.restrainedDirection.push_back(k);
+            } else if (idle) {
+                out.equations[j - 1][k - 1] = kUnsolvedDof;
+            } else {
+                out.equations[j - 1][k - 1] = ++out.equationCount;
+            }
+        }
+    }
+    for (int j = 1; j <= n; ++j) {
+        for (int k = 1; k <= 6; ++k) {
+            const int mj = master[j - 1][k - 1];
+            if (mj == j) continue;
+            out.equations[j - 1][k - 1] = out.equations[mj - 1][k - 1];
+            out.restrained[j - 1][k - 1] = out.restrained[mj - 1][k - 1];
+        }
+    }
+    dof = std::move(out);
+    return 0;
+}
+
+}  // namespace bw

@@ -1,0 +1,44 @@
+#pragma once
+// The linear static solution: one stiffness for the structure, factorised once, and
+// every static load case solved against it. Joint displacements, reactions with their
+// sums, member end actions and shape coefficients go into the static family's slots.
+#include <functional>
+
+namespace bw {
+
+class TFrameModel;
+class TResultsStore;
+struct TActiveDof;
+
+// Why a solution stopped.
+namespace AnalysisCode {
+constexpr int Ok = 0;
+constexpr int Mechanism = 1;   // joint and direction name the free degree of freedom
+constexpr int NonFinite = 2;   // a load or stiffness that is not a number (load case named)
+constexpr int Cancelled = 3;
+constexpr int OutOfMemory = 8;
+}  // namespace AnalysisCode
+
+struct TAnalysisFailure {
+    int code = AnalysisCode::Ok;
+    int joint = 0;
+    int direction = 0;  // 1..6: x, y, z, rotations about x, y, z
+    int loadCase = 0;
+};
+
+// Answers true when the user asked to stop; called between stages and every few
+// hundred members.
+using TAbortPoll = std::function<bool()>;
+
+// Solves static cases 1..count of the model into slots 1..count of the store's static
+// family, which must be sized for them. On failure nothing is stored that could pass
+// for a result: the caller discards the family.
+int SolveLinearStatic(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof,
+                      const TAbortPoll& abort, TAnalysisFailure& failure);
+
+// The family's largest displacement, reaction force and reaction moment, and the maxima
+// record's entries that end values give: moments, shears, deflection, axial force and
+// torque (1 to 5).
+void Findmaxdisps(TResultsStore& store, int family);
+
+}  // namespace bw

@@ -1,0 +1,174 @@
+#include "analysis/static/ModelElements.h"
+
+#include <cmath>
+
+#include "analysis/results/ResultsStore.h"
+#include "mechanics/element/Matrix12.h"
+#include "mechanics/element/RigidOffset.h"
+#include "mechanics/geometry/MemberGeometry.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+
+TMemberGeometry GeometryOf(const TFrameModel& model, int kind, int element) {
+    return kind == kSpringMemberElement ? SpringMemberGeometry(model, element) : MemberGeometry(model, element);
+}
+
+// The master and the linked directions of a joint that a link group ties to another
+// joint; 0 when it is not such a joint.
+int LinkMasterOf(const TFrameModel& model, int joint, const std::array<int32_t, 6>*& dof) {
+    for (const TLinkGroup& g : model.LinkGroups) {
+        if (g.MasterJoint == joint || g.MasterJoint < 1 || g.MasterJoint > model.Joints.Count()) continue;
+        int position = 0;
+        if (g.JointNumbers.Find(1, joint, position)) {
+            dof = &g.Dof;
+            return g.MasterJoint;
+        }
+    }
+    return 0;
+}
+
+void ApplyJointSteps(const TFrameModel& model, int joint1, int joint2, TMatrix12& k) {
+    TMatrix12 t;
+    if (LinkedJointTransform(model, joint1, joint2, t)) ApplyTransform12(k, t);
+    if (JointAxesTransform12(JointAxisAngles(model, joint1), JointAxisAngles(model, joint2), t)) {
+        ApplyTransform12(k, t);
+    }
+}
+
+}  // namespace
+
+TPoint3D JointAxisAngles(const TFrameModel& model, int joint) {
+    const TJoint& j = model.Joints.At(joint);
+    if (j.IsLinked(0)) {
+        for (int16_t g : j.LinkGroups) {
+            if (g > 0 && g <= model.LinkGroups.Count()) return model.LinkGroups.At(g).Vector;
+        }
+    }
+    const uint16_t both = JointFlag::HasOrientation | JointFlag::RestraintInJointAxes;
+    if ((j.JointFlags & both) == both) return j.Orientation;
+    return {};
+}
+
+TMatrix3 JointAxesRotation(const TPoint3D& a) {
+    const double cx = std::cos(a.x), sx = std::sin(a.x);
+    const double cy = std::cos(a.y), sy = std::sin(a.y);
+    const double cz = std::cos(a.z), sz = std::sin(a.z);
+    const TMatrix3 rx = {{{1, 0, 0}, {0, cx, -sx}, {0, sx, cx}}};
+    const TMatrix3 ry = {{{cy, 0, sy}, {0, 1, 0}, {-sy, 0, cy}}};
+    const TMatrix3 rz = {{{cz, -sz, 0}, {sz, cz, 0}, {0, 0, 1}}};
+    return MultiplyMatrix3(rz, MultiplyMatrix3(ry, rx));
+}
+
+void VectorTransform3(const TPoint3D& angles, double v[3]) {
+    if (IsZeroVector(angles)) return;
+    const TMatrix3 r = JointAxesRotation(angles);
+    const double in[3] = {v[0], v[1], v[2]};
+    for (int i = 0; i < 3; ++i) v[i] = r[i][0] * in[0] + r[i][1] * in[1] + r[i][2] * in[2];
+}
+
+void InverseVectorTransform3(const TPoint3D& angles, double v[3]) {
+    if (IsZeroVector(angles)) return;
+    const TMatrix3 r = JointAxesRotation(angles);
+    const double in[3] = {v[0], v[1], v[2]};
+    for (int i = 0; i < 3; ++i) v[i] = r[0][i] * in[0] + r[1][i] * in[1] + r[2][i] * in[2];
+}
+
+bool JointAxesTransform12(const TPoint3D& angles1, const TPoint3D& angles2, TMatrix12& t) {
+    t = IdentityMatrix12();
+    const TPoint3D* angles[2] = {&angles1, &angles2};
+    bool any = false;
+    for (int end = 0; end < 2; ++end) {
+        if (IsZeroVector(*angles[end])) continue;
+        any = true;
+        const TMatrix3 r = JointAxesRotation(*angles[end]);
+        for (int block = 0; block < 2; ++block) {
+            const int o = 6 * end + 3 * block;
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) t[o + i][o + j] = r[i][j];
+            }
+        }
+    }
+    return any;
+}
+
+bool LinkedJointTransform(const TFrameModel& model, int joint1, int joint2, TMatrix12& t) {
+    t = IdentityMatrix12();
+    bool any = false;
+    const int joints[2] = {joint1, joint2};
+    for (int end = 0; end < 2; ++end) {
+        const std::array<int32_t, 6>* dof = nullptr;
+        const int master = LinkMasterOf(model, joints[end], dof);
+        if (master == 0) continue;
+        const TPoint3D r = SubtractVectors(model.Joints.At(joints[end]).Position, model.Joints.At(master).Position);
+        // u = u_master + theta_master x r, for translations and rotations both linked.
+        const double coupling[3][3] = {{0.0, r.z, -r.y}, {-r.z, 0.0, r.x}, {r.y, -r.x, 0.0}};
+        for (int i = 0; i < 3; ++i) {
+            if (!(*dof)[i]) continue;
+            for (int k = 0; k < 3; ++k) {
+                if (!(*dof)[3 + k] || coupling[i][k] == 0.0) continue;
+                t[6 * end + i][6 * end + 3 + k] = coupling[i][k];
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+
+void TAnalysisJointSteps::ApplyLinkedJoints(const TFrameModel& model, int member, TMatrix12& k) const {
+    const TMember& r = model.Members.At(member);
+    TMatrix12 t;
+    if (LinkedJointTransform(model, r.EndJoint(1), r.EndJoint(2), t)) ApplyTransform12(k, t);
+}
+
+void TAnalysisJointSteps::ApplyJointAxes(const TFrameModel& model, int member, TMatrix12& k) const {
+    const TMember& r = model.Members.At(member);
+    TMatrix12 t;
+    if (JointAxesTransform12(JointAxisAngles(model, r.EndJoint(1)), JointAxisAngles(model, r.EndJoint(2)), t)) {
+        ApplyTransform12(k, t);
+    }
+}
+
+TMatrix12 SpringMemberStiffnessAtJoints(const TFrameModel& model, int spring) {
+    const TSpringMember& s = model.SpringMembers.At(spring);
+    TMatrix12 k = ZeroMatrix12();
+    for (int i = 0; i < 6; ++i) {
+        const double ki = s.Stiffnesses[i];
+        k[i][i] = k[i + 6][i + 6] = ki;
+        k[i][i + 6] = k[i + 6][i] = -ki;
+    }
+    TransformMatrix12(model.Joints.At(s.EndJoint(1)).Position, model.Joints.At(s.EndJoint(2)).Position,
+                      s.RollAngle, k);
+    if (s.HasEndOffset(1) || s.HasEndOffset(2)) {
+        const TMemberGeometry g = SpringMemberGeometry(model, spring);
+        ApplyTransform12(k, RigidOffsetTransform12(g.EndOffsetVector(1, 1), g.EndOffsetVector(2, 1)));
+    }
+    ApplyJointSteps(model, s.EndJoint(1), s.EndJoint(2), k);
+    return k;
+}
+
+void MemberEndDisplacements(const TFrameModel& model, const TResultSlot& slot, int kind, int element,
+                            TVector12& out) {
+    const TMemberGeometry g = GeometryOf(model, kind, element);
+    for (int end = 1; end <= 2; ++end) {
+        float six[6];
+        GetJointResult(slot.displacements, six, g.EndJoint(end));
+        for (int k = 0; k < 6; ++k) out[6 * (end - 1) + k] = six[k];
+    }
+}
+
+void MemberOffsetTransform(const TFrameModel& model, int kind, int element, TVector12& v) {
+    const TMemberGeometry g = GeometryOf(model, kind, element);
+    if (!g.HasEndOffset(1) && !g.HasEndOffset(2)) return;
+    OffsetDisplacementTransfer12(g.EndOffsetVector(1, 1), g.EndOffsetVector(2, 1), v);
+}
+
+void OffsetForceTransfer12(const TFrameModel& model, int kind, int element, TVector12& v) {
+    const TMemberGeometry g = GeometryOf(model, kind, element);
+    if (!g.HasEndOffset(1) && !g.HasEndOffset(2)) return;
+    OffsetForceTransfer12(g.EndOffsetVector(1, 1), g.EndOffsetVector(2, 1), v);
+}
+
+}  // namespace bw

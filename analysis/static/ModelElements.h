@@ -1,0 +1,59 @@
+#pragma once
+// The analysis engine's part of carrying element matrices onto the joints: linked joints
+// and joint axes, the spring members' stiffness, and the offset transfers that the result
+// readers use. Member matrices themselves come from member mechanics.
+#include "core/geometry/MemberTransform.h"
+#include "core/geometry/Vector3D.h"
+#include "mechanics/element/ModelMember.h"
+
+namespace bw {
+
+class TFrameModel;
+struct TResultSlot;
+
+// Element kinds as the result queries name them.
+constexpr int kMemberElement = 1;
+constexpr int kSpringMemberElement = 2;
+
+// The axes a joint's degrees of freedom are counted in: a linked joint takes its link
+// group's axis angles, a joint with an orientation whose supports act in its own axes
+// its orientation; every other joint global axes (the zero vector).
+TPoint3D JointAxisAngles(const TFrameModel& model, int joint);
+// The joint axes' rotation: columns are the joint's x, y and z axes in global
+// components, R = Rz(c) Ry(b) Rx(a) for angles (a, b, c); the identity for zero angles.
+TMatrix3 JointAxesRotation(const TPoint3D& angles);
+// v turned by the rotation of the angles (joint-axis components into global ones).
+void VectorTransform3(const TPoint3D& angles, double v[3]);
+// The inverse: global components into joint-axis ones.
+void InverseVectorTransform3(const TPoint3D& angles, double v[3]);
+
+// Identity, and for each end whose angle vector is not zero that end's rotation twice on
+// the diagonal of its 6x6 block. False when both are zero.
+bool JointAxesTransform12(const TPoint3D& angles1, const TPoint3D& angles2, TMatrix12& t);
+
+// The linked-joint transform of the two end joints: identity, and for an end whose
+// joint is linked (not the master) the translations it shares with its master take the
+// master's linked rotations through the vector from the master. False when neither end
+// needs it.
+bool LinkedJointTransform(const TFrameModel& model, int joint1, int joint2, TMatrix12& t);
+
+// The linked-joint and joint-axes steps member mechanics applies after the offsets.
+class TAnalysisJointSteps final : public TJointTransformSteps {
+public:
+    void ApplyLinkedJoints(const TFrameModel& model, int member, TMatrix12& k) const override;
+    void ApplyJointAxes(const TFrameModel& model, int member, TMatrix12& k) const override;
+};
+
+// Spring member s's stiffness at its joints: six uncoupled springs in its own axes,
+// turned into global axes, through its offsets, links and joint axes.
+TMatrix12 SpringMemberStiffnessAtJoints(const TFrameModel& model, int spring);
+
+// The twelve displacements of an element's end joints in a slot, widened to doubles.
+void MemberEndDisplacements(const TFrameModel& model, const TResultSlot& slot, int kind, int element,
+                            TVector12& out);
+// Joint displacements become displacements of the element's offset ends.
+void MemberOffsetTransform(const TFrameModel& model, int kind, int element, TVector12& v);
+// Forces at the element's offset ends become forces and moments at its joints.
+void OffsetForceTransfer12(const TFrameModel& model, int kind, int element, TVector12& v);
+
+}  // namespace bw

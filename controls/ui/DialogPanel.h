@@ -1,0 +1,73 @@
+#pragma once
+// The Qt widgets of one dialog, built from its template with automatic layout:
+// controls placed in grid cells (group boxes hold grids of their own), unplaced
+// controls below, unplaced push buttons in a row at the bottom right. The panel is
+// the dialog's view: it shows the control states and reports what the user does.
+#include <QDialog>
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+#include "controls/Dialog.h"
+
+class QGridLayout;
+
+namespace bw::ui {
+
+class TDialogPanel : public QWidget, public TDialogView {
+    Q_OBJECT
+public:
+    TDialogPanel(TDialog& dialog, QWidget* parent = nullptr);
+    ~TDialogPanel() override;
+
+    TDialog* Dialog() const { return dialog_; }
+    QWidget* Control(int id) const { return widgets_.value(id, nullptr); }
+    // Shows every control state again.
+    void RefreshAll();
+
+    // TDialogView
+    void ControlChanged(int id) override;
+    void TitleChanged() override;
+    void FocusControl(int id, bool selectAll) override;
+    bool GetControlRect(int id, TIntRect& rect) override;
+    void SetControlRect(int id, const TIntRect& rect) override;
+    int ControlClientWidth(int id) override;
+    void Closed() override;
+
+    // Called after each thing the user did (the dialog may have ended).
+    std::function<void()> afterUserAction;
+    std::function<void()> titleChanged;
+
+private:
+    void Build();
+    QWidget* MakeControl(const TControlState& c, QWidget* parent);
+    void Show(const TControlState& c, QWidget* w);
+    void Acted();
+    void SetBuddies();
+
+    TDialog* dialog_;
+    QHash<int, QWidget*> widgets_;
+    bool pushing_ = false;
+};
+
+// A dialog window around a panel. Escape and the close box ask the dialog to cancel;
+// the window stays while the dialog does not end.
+class TDialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    TDialogWindow(TDialog& dialog, QWidget* parent);
+    TDialogPanel* Panel() const { return panel_; }
+    void reject() override;
+    void accept() override;
+    // Places the window over the middle of the window it belongs to.
+    void CentreOver(QWidget* owner);
+
+private:
+    TDialog& dialog_;
+    TDialogPanel* panel_;
+};
+
+// QLabel mnemonics: "&&" is an ampersand, a single "&" marks the shortcut letter.
+QString WithoutMnemonic(const QString& text);
+
+}  // namespace bw::ui

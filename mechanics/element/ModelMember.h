@@ -1,0 +1,32 @@
+#pragma once
+// The element kernels' plain inputs read from the frame model: section values
+// through the member's section, shear areas by the shear attributes, the end
+// fixity of the three rotations with joint hinges counted, end positions and
+// rigid offsets in global axes; and the load records as the kernels take them.
+#include "core/geometry/MemberTransform.h"
+#include "mechanics/element/MemberElement.h"
+#include "mechanics/element/MemberLoads.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+// A section that the library does not hold gives zero section values.
+TMemberElement MemberElementOf(const TFrameModel& model, int member);
+
+TMemberLoadValues MemberLoadValuesOf(const TMemberLoad& load);
+TThermalLoadValues ThermalLoadValuesOf(const TThermalLoad& load);
+
+// Static load case n (1-based); nullptr outside the model's cases.
+const TLoadCase* StaticLoadCaseOf(const TFrameModel& model, int caseIndex);
+
+// The steps after the rigid offsets that belong to the analysis engine: its
+// linked-joint transformation and the end joints' own axes. Each replaces k by
+// T' k T, or leaves it alone when the member's end joints need nothing.
+class TJointTransformSteps {
+public:
+    virtual ~TJointTransformSteps() = default;
+    virtual void ApplyLinkedJoints(const TFrameModel& model, int member, TMatrix12& k) const = 0;
+    virtual void ApplyJointAxes(const TFrameModel& model, int member, TMatrix12& k) const = 0;
+};
+
+}  // namespace bw

@@ -1,0 +1,62 @@
+// The cross-references rebuilt from the named sets: each joint's link groups,
+// each member's design member and user group, and the design entries.
+#include "model/records/FrameModel.h"
+#include "model/records/ModelNeighbours.h"
+
+namespace bw {
+
+int TFrameModel::RebuildLinks() {
+    RebuildJointLinks();
+    RebuildDesignMemberLinks();
+    RebuildGroupLinks();
+    return 1;
+}
+
+int TFrameModel::RebuildJointLinks() {
+    TModelNeighbours& neighbours = ModelNeighbours();
+    neighbours.PumpProgress();
+    for (TJoint& j : Joints) j.LinkGroups = {};
+    for (int g = LinkGroups.Count(); g >= 1; --g)
+        if (LinkGroups.At(g).JointNumbers.Count() < 2) LinkGroups.RemoveAt(g, 1);
+    for (int g = 1; g <= LinkGroups.Count(); ++g) {
+        neighbours.PumpProgress();
+        const TLinkGroup& group = LinkGroups.At(g);
+        for (int32_t j : group.JointNumbers) {
+            if (j < 1 || j > Joints.Count()) continue;
+            for (int k = 1; k <= 6; ++k)
+                if (group.Ties(k)) Joints.At(j).LinkGroups[k - 1] = static_cast<int16_t>(g);
+        }
+    }
+    return 1;
+}
+
+int TFrameModel::RebuildDesignMemberLinks() {
+    TModelNeighbours& neighbours = ModelNeighbours();
+    neighbours.PumpProgress();
+    for (TMember& m : Members) m.DesignMemberNumber = 0;
+    for (int d = DesignMembers.Count(); d >= 1; --d)
+        if (DesignMembers.At(d).MemberNumbers.Count() < 2) DesignMembers.RemoveAt(d, 1);
+    for (int d = 1; d <= DesignMembers.Count(); ++d) {
+        neighbours.PumpProgress();
+        for (int32_t m : DesignMembers.At(d).MemberNumbers)
+            if (m >= 1 && m <= Members.Count()) Members.At(m).DesignMemberNumber = d;
+    }
+    const int result = DesignEntries.Build(Members, DesignMembers);
+    if (DesignDataOn == 1) DesignData.DropInnerRecords();
+    return result;
+}
+
+int TFrameModel::RebuildGroupLinks() {
+    TModelNeighbours& neighbours = ModelNeighbours();
+    for (TMember& m : Members) m.GroupNumber = 0;
+    for (int g = Groups.Count(); g >= 1; --g)
+        if (Groups.At(g).MemberNumbers.Count() == 0) Groups.RemoveAt(g, 1);
+    for (int g = 1; g <= Groups.Count(); ++g) {
+        neighbours.PumpProgress();
+        for (int32_t m : Groups.At(g).MemberNumbers)
+            if (m >= 1 && m <= Members.Count()) Members.At(m).GroupNumber = g;
+    }
+    return 1;
+}
+
+}  // namespace bw

@@ -1,0 +1,154 @@
+#include "controls/NumericsDialog.h"
+#include "controls/UnitsDialog.h"
+#include "core/units/UnitConversion.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace bw {
+namespace {
+
+class NumericsDialogTest : public test::ControlsTest {
+protected:
+    NumericsDialogTest() : saved_(NumericsFormat) { NumericsFormat = TNumericsFormat{}; }
+    ~NumericsDialogTest() override { NumericsFormat = saved_; }
+
+private:
+    TNumericsFormat saved_;
+};
+
+TEST_F(NumericsDialogTest, DecimalsOutsideTheLimitsAreRefused) {
+    TNumericsDialog d;
+    ASSERT_TRUE(d.Open());
+    EXPECT_EQ(d.Item(kNumericsDecimalsId).GetText(), "3");
+    EXPECT_EQ(d.Item(kNumericsSampleId).GetText(), "0.000");
+    EXPECT_EQ(d.FocusedId(), kNumericsDecimalsId);
+    d.UserSetText(kNumericsDecimalsId, "31");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Number of decimal places must be between 0 and 30");
+    EXPECT_EQ(platform.boxes.Shown()[0].icon, plat::Icon::None);
+    EXPECT_EQ(NumericsFormat.decimals, 3);
+    d.UserSetText(kNumericsDecimalsId, "-1");
+    EXPECT_EQ(Messages().size(), 2u);
+    d.UserSetText(kNumericsDecimalsId, "2*3");  // an expression
+    EXPECT_EQ(NumericsFormat.decimals, 6);
+    EXPECT_EQ(d.Item(kNumericsSampleId).GetText(), "0.000000");
+    d.UserSetText(kNumericsDecimalsId, "30");
+    EXPECT_EQ(NumericsFormat.decimals, 30);
+    d.UserSetText(kNumericsDecimalsId, "0");
+    EXPECT_EQ(NumericsFormat.decimals, 0);
+    d.UserSetText(kNumericsDecimalsId, "x+");
+    EXPECT_EQ(Messages().back(), "The number must be a whole number");
+    EXPECT_EQ(NumericsFormat.decimals, 0);
+}
+
+TEST_F(NumericsDialogTest, EmptyDecimalsKeepOkOpen) {
+    TNumericsDialog d;
+    ASSERT_TRUE(d.Open());
+    d.UserSetText(kNumericsDecimalsId, "");
+    EXPECT_TRUE(Messages().empty());
+    d.UserOk();
+    EXPECT_FALSE(d.IsEnded());
+    d.UserSetText(kNumericsDecimalsId, "4");
+    d.UserOk();
+    EXPECT_TRUE(d.IsEnded());
+    EXPECT_EQ(NumericsFormat.decimals, 4);
+}
+
+TEST_F(NumericsDialogTest, ScientificThenCancelRestoresDecimal) {
+    hosts.QueueScript([](TDialog& d) {
+        EXPECT_EQ(d.Item(kNumericsDecimalId).GetCheck(), 1);
+        d.UserClick(kNumericsScientificId);
+        EXPECT_EQ(NumericsFormat.fixed, 0);  // written at once
+        EXPECT_EQ(d.Item(kNumericsSampleId).GetText(), FormatReal(0.0, 3, 0));
+        d.UserSetText(kNumericsDecimalsId, "5");
+        d.UserCancel();
+    });
+    EXPECT_FALSE(RunNumericsDialog());
+    EXPECT_EQ(NumericsFormat.fixed, 1);
+    EXPECT_EQ(NumericsFormat.decimals, 3);
+}
+
+class UnitsDialogTest : public test::ControlsTest {
+protected:
+    UnitsDialogTest() { InitUnits(); }
+    ~UnitsDialogTest() override { InitUnits(); }
+
+    static int SetNumber(const std::string& name) {
+        for (int s = 1; s <= kUnitSetCount; ++s)
+            if (UnitSets()[s].name == name) return s;
+        return 0;
+    }
+    static int UnitNumber(int kind, const std::string& name) {
+        for (int u = 1; u <= UnitKinds()[kind].Count(); ++u)
+            if (UnitKinds()[kind].UnitName(u) == name) return u;
+        return 0;
+    }
+    // What the user does: picks a set in the list, or a unit in a kind's list.
+    static void PickSet(TDialog& d, const std::string& name) { d.UserSelect(kUnitSetListId, SetNumber(name) - 1); }
+    static void PickUnit(TDialog& d, int kind, const std::string& name) {
+        d.UserSelect(UnitListId(kind), UnitNumber(kind, name) - 1);
+    }
+};
+
+TEST_F(UnitsDialogTest, OpensOnTheCurrentSetWithEveryKindLabelled) {
+    TUnitsDialog d;
+    ASSERT_TRUE(d.Open());
+    EXPECT_EQ(d.Caption(), "Units");
+    EXPECT_EQ(TListBox(d, kUnitSetListId).GetCount(), kUnitSetCount);
+    EXPECT_EQ(TListBox(d, kUnitSetListId).GetCurSel(), GetUnitSet());
+    for (int k = 1; k <= kUnitKindCount; ++k) {
+        EXPECT_EQ(d.Item(UnitLabelId(k)).GetText(), UnitKinds()[k].name) << k;
+        TComboBox list(d, UnitListId(k));
+        EXPECT_EQ(list.GetCount(), UnitKinds()[k].Count()) << k;
+        EXPECT_EQ(list.GetSel(), UnitSets()[GetUnitSet()].UnitOf(k)) << k;
+    }
+}
+
+TEST_F(UnitsDialogTest, OkWithoutChangesKeepsEverything) {
+    const TUnitSetTable before = UnitSets();
+    const int current = GetUnitSet();
+    hosts.QueueScript([](TDialog& d) { d.UserOk(); });
+    EXPECT_TRUE(RunUnitsDialog());
+    EXPECT_EQ(GetUnitSet(), current);
+    for (int s = 1; s <= kUnitSetCount; ++s) EXPECT_EQ(UnitSets()[s].units, before[s].units) << s;
+}
+
+TEST_F(UnitsDialogTest, CancelDiscardsChangesOfEverySet) {
+    const int british = SetNumber("British");
+    const int stress = 8;
+    ASSERT_EQ(UnitKinds()[stress].UnitName(UnitSets()[british].UnitOf(stress)), "N/mm^2");
+    hosts.QueueScript([&](TDialog& d) {
+        PickSet(d, "British");
+        PickUnit(d, stress, "kN/cm^2");
+        PickSet(d, "Japanese");
+        d.UserCancel();
+    });
+    EXPECT_FALSE(RunUnitsDialog());
+    EXPECT_EQ(UnitKinds()[stress].UnitName(UnitSets()[british].UnitOf(stress)), "N/mm^2");
+}
+
+TEST_F(UnitsDialogTest, OkMakesTheSelectedSetCurrent) {
+    hosts.QueueScript([](TDialog& d) {
+        PickSet(d, "European");
+        PickUnit(d, 1, "cm");
+        d.UserOk();
+    });
+    EXPECT_TRUE(RunUnitsDialog());
+    EXPECT_EQ(GetUnitSet(), SetNumber("European"));
+    EXPECT_EQ(LengthUnitText(), "cm");
+}
+
+TEST_F(UnitsDialogTest, ChangesToASetNotFinallySelectedAreKept) {
+    const int british = SetNumber("British");
+    hosts.QueueScript([](TDialog& d) {
+        PickSet(d, "British");
+        PickUnit(d, 1, "cm");
+        PickSet(d, "Japanese");
+        d.UserOk();
+    });
+    EXPECT_TRUE(RunUnitsDialog());
+    EXPECT_EQ(GetUnitSet(), SetNumber("Japanese"));
+    EXPECT_EQ(UnitKinds()[1].UnitName(UnitSets()[british].UnitOf(1)), "cm");
+}
+
+}  // namespace
+}  // namespace bw
