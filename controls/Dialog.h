@@ -210,6 +210,7 @@ public:
     TControlState* FindControl(int id);
     const TControlState* FindControl(int id) const;
     std::vector<TControlState>& Controls() { return controls_; }
+    const std::vector<TControlState>& Controls() const { return controls_; }
     void NotifyChanged(int id);
     void FocusControl(int id, bool selectAll);
     int FocusedId() const { return focusId_; }

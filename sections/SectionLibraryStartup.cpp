@@ -2,6 +2,7 @@
 
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
+#include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionMessages.h"
@@ -134,6 +135,7 @@ void RemoveFrameGroup() {
 }
 
 void SectionsLibraryCommand(bool reload) {
+    plat::WaitCursorScope busy;
     TSectionLibrary& library = SectionLibrary();
     if (!LibraryFile().FileExists()) return;
     const bool withFrame = HasFrameGroup() && library.GroupCount() > 0;
@@ -143,8 +145,19 @@ void SectionsLibraryCommand(bool reload) {
         library.groups.RemoveAt(library.GroupCount() - 1);
     }
     if (reload) {
+        // A file that no longer reads leaves the library as it was, so that the "Frame"
+        // group stays last and members' references keep naming their sections.
+        TOwnedArray<TSectionGroup> keptGroups;
+        TMaterialList keptMaterials;
+        keptGroups.Swap(library.groups);
+        keptMaterials.Swap(library.materials);
+        const int keptModified = library.modified;
         ClearSectionsLibrary();
-        ReadSectionsLibrary();
+        if (!ReadSectionsLibrary()) {
+            library.groups.Swap(keptGroups);
+            library.materials.Swap(keptMaterials);
+            library.modified = keptModified;
+        }
     } else {
         WriteSectionsLibrary();
     }

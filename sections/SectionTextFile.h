@@ -24,6 +24,7 @@ public:
     void OpenText(std::string text);   // reading from memory
     void OpenMemoryForWriting();
     int Close();  // writing to a path: replaces the file when no error was met
+    bool IsReading() const { return mode_ == 1; }
     const std::string& Text() const { return text_; }
 
     bool ReadShort(int16_t& value);

@@ -159,7 +159,8 @@ bool ImportGroup(TSectionTextFile& file, TSectionGroup& group) {
 }  // namespace
 
 bool TSectionLibrary::ImportText(TSectionTextFile& file) {
-    if (!file.OpenForReading()) {
+    // A file already opened on a text in memory is read as it stands.
+    if (!file.IsReading() && !file.OpenForReading()) {
         ShowSectionsError(file.GetFirstError() == SectionFileError::NotFound ? kMsgSectionsFileNotFound
                                                                              : kMsgSectionsFileNotOpened);
         return false;

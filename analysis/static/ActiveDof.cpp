@@ -1,8 +1,11 @@
 #include "analysis/static/ActiveDof.h"
 
+#include <cmath>
 #include <new>
 
 #include "core/containers/Allocation.h"
+#include "core/geometry/MemberTransform.h"
+#include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -62,16 +65,25 @@ int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof) {
         return kErrorOutOfMemory;
     }
 
-    // Which joints elements reach, and where every member end holds no rotation.
-    std::vector<char> rotationHeld(n, 0), springRotation(n, 0);
+    // Which joints elements reach, and which global rotations of a joint some element
+    // holds: a member end holds the rotations about the member axes it is fixed in, and
+    // every global direction those axes have a part along. A rotation nothing holds (all
+    // ends pinned there) has nothing to solve; one that only a skew member's release
+    // leaves free is left to the factorisation to report.
+    std::vector<std::array<char, 3>> rotationHeld(n, std::array<char, 3>{});
     for (int m = 1; m <= model.Members.Count(); ++m) {
         const TMember& r = model.Members.At(m);
         if (!IsActiveElement(r, n)) continue;
+        const TMemberGeometry g = MemberGeometry(model, m);
+        const TMatrix3 axes = MemberAxesFromDirection(g.Vector(), r.RollAngle);
         for (int end = 1; end <= 2; ++end) {
             const int j = r.EndJoint(end) - 1;
             out.unconnected[j] = 0;
-            for (int k = 4; k <= 6; ++k) {
-                if (model.IsEndFixed(m, end, k, true)) rotationHeld[j] = 1;
+            for (int a = 0; a < 3; ++a) {
+                if (!model.IsEndFixed(m, end, 4 + a, true)) continue;
+                for (int k = 0; k < 3; ++k) {
+                    if (std::fabs(axes[k][a]) > 1e-9) rotationHeld[j][k] = 1;
+                }
             }
         }
     }
@@ -79,7 +91,7 @@ int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof) {
         if (!IsActiveElement(s, n)) continue;
         for (int end = 1; end <= 2; ++end) {
             out.unconnected[s.EndJoint(end) - 1] = 0;
-            springRotation[s.EndJoint(end) - 1] = 1;
+            rotationHeld[s.EndJoint(end) - 1] = {1, 1, 1};
         }
     }
     std::vector<std::array<char, 6>> supported(n, std::array<char, 6>{});
@@ -94,7 +106,7 @@ int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof) {
     }
     for (const TJointSpring& s : model.Springs) {
         const int k = s.AbsDirection();
-        if (s.Joint >= 1 && s.Joint <= n && s.Active && k >= 4 && k <= 6) springRotation[s.Joint - 1] = 1;
+        if (s.Joint >= 1 && s.Joint <= n && s.Active && k >= 4 && k <= 6) rotationHeld[s.Joint - 1][k - 4] = 1;
     }
 
     // Masters first: a linked joint takes its master's numbers afterwards. A restraint of
@@ -115,7 +127,7 @@ int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof) {
             if (master[j - 1][k - 1] != j) continue;
             const bool linked = model.Joints.At(j).IsLinked(k);
             const bool idle = !linked && (out.unconnected[j - 1] ||
-                                          (k >= 4 && !rotationHeld[j - 1] && !springRotation[j - 1]));
+                                          (k >= 4 && !rotationHeld[j - 1][k - 4]));
             if (supported[j - 1][k - 1]) {
                 out.equations[j - 1][k - 1] = kRestrainedDof;
                 out.restrained[j - 1][k - 1] = ++out.restrainedCount;

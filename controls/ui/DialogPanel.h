@@ -61,9 +61,14 @@ public:
     void accept() override;
     // Places the window over the middle of the window it belongs to.
     void CentreOver(QWidget* owner);
+    // A window without a caption: no title bar, a thin frame of its own.
+    void SetCaptionless();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    TDialog& dialog_;
+    bool framed_ = false;
     TDialogPanel* panel_;
 };
 

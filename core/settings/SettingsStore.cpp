@@ -273,6 +273,7 @@ struct TStore {
     std::string fileOverride;
     std::string loadedPath;
     bool loaded = false;
+    bool unreadable = false;  // the file is there but could not be read: never overwrite it
     TFileIdentity identity;
     TKeyNode root;
 };
@@ -289,9 +290,11 @@ TKeyNode& Current() {
     const TFileIdentity identity = IdentityOf(path);
     if (s.loaded && s.loadedPath == path && s.identity == identity) return s.root;
     s.root = TKeyNode{};
+    s.unreadable = false;
     if (identity.exists) {
         std::ifstream in(path, std::ios::binary);
         const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        s.unreadable = !in.is_open() || in.bad();
         Parse(content, s.root);
     }
     s.loaded = true;
@@ -302,6 +305,10 @@ TKeyNode& Current() {
 
 bool Save() {
     TStore& s = Store();
+    if (s.unreadable) {
+        s.loaded = false;  // try the file again next time
+        return false;
+    }
     std::string content = std::string(kHeader) + "\n";
     std::vector<std::string> path;
     Serialise(s.root, path, content);

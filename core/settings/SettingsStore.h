@@ -3,7 +3,8 @@
 // The whole tree below the application's key is kept in one file under the user's
 // configuration folder; every change rewrites it atomically (temporary file, sync,
 // rename), so a crash leaves either the old or the new file. A damaged file reads as
-// far as it parses and is rewritten whole on the next change.
+// far as it parses and is rewritten whole on the next change; a file that cannot be
+// read at all is never overwritten (writes then fail).
 #include <cstdint>
 #include <string>
 

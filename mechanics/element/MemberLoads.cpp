@@ -118,7 +118,6 @@ TMemberLoadComponents MemberLoadComponents(const TMemberElement& e,
     TMemberLoadComponents c;
     const TMemberLoadKind kind = DecodeMemberLoadKind(load.kind);
     double w1 = factor * load.value3, w2 = factor * load.value4;
-    c.tolerance = kComponentTolerance * (std::fabs(w1) + std::fabs(w2));
     if (kind.form == TMemberLoadForm::None) return c;
     if (kind.global && kind.form == TMemberLoadForm::Distributed) {
         const TPoint3D d = SubtractVectors(e.end2, e.end1);
@@ -127,6 +126,7 @@ TMemberLoadComponents MemberLoadComponents(const TMemberElement& e,
         w1 *= across[kind.axis] / e.length;
         w2 *= across[kind.axis] / e.length;
     }
+    c.tolerance = kComponentTolerance * (std::fabs(w1) + std::fabs(w2));
     double v1[3] = {}, v2[3] = {};
     v1[kind.axis] = w1;
     v2[kind.axis] = w2;
@@ -228,10 +228,14 @@ TVector12 MemberThermalVector(const TMemberElement& e, const TThermalLoadValues&
     const double inertia = xy ? s.Ix : s.Iy;
     const double mt = load.alpha * s.E * inertia * factor * (load.top - load.bottom) / load.depth;
     const double L = e.length;
+    // A released end passes the restraint over to the held end, through the
+    // propped member's bending and shear flexibility.
+    const double sv = xy ? ShearFlexibilityXY(s) : ShearFlexibilityXZ(s);
+    const double carried = 1.5 * mt * L * L / (L * L + 3.0 * sv);
     TPlaneEndTerms t;
     switch (xy ? e.fixity.aboutZ : e.fixity.aboutY) {
-        case kFixityEnd2Released: t = {1.5 * mt / L, 1.5 * mt, -1.5 * mt / L, 0.0}; break;
-        case kFixityEnd1Released: t = {-1.5 * mt / L, 0.0, 1.5 * mt / L, -1.5 * mt}; break;
+        case kFixityEnd2Released: t = {carried / L, carried, -carried / L, 0.0}; break;
+        case kFixityEnd1Released: t = {-carried / L, 0.0, carried / L, -carried}; break;
         case kFixityBothReleased: return v;
         default: t = {0.0, mt, 0.0, -mt};
     }

@@ -89,17 +89,24 @@ TCubicTerms ShapeTerms(double q, double length, double c, int order, int fixity,
 }
 
 TCubicTerms ThermalShapeTerms(double top, double bottom, double length, double alpha,
-                              double depth, int fixity) {
+                              double depth, int fixity, double s) {
     TCubicTerms c;
     if (!(depth > 0.0)) return c;
+    // The reader adds the free curvature -k x^2 / 2; these terms bring the ends
+    // back onto the chord and the held ends back to zero rotation (v' + s v''').
     const double k = alpha * (top - bottom) / depth;
+    const double L = length, L2 = L * L;
     switch (fixity) {
         case kFixityEnd2Released:
-            c.a2 = 0.75 * k;
-            c.a3 = -k / (4.0 * length);
+            c.a3 = -k * L / (4.0 * (L2 + 3.0 * s));
+            c.a2 = -3.0 * L * c.a3;
+            c.a1 = -6.0 * s * c.a3;
             break;
-        case kFixityEnd1Released: c.a3 = k / (4.0 * length); break;
-        case kFixityBothReleased: break;
+        case kFixityEnd1Released:
+            c.a3 = k * L / (4.0 * (L2 + 3.0 * s));
+            c.a1 = k * L / 2.0 - c.a3 * L2;
+            break;
+        case kFixityBothReleased: c.a1 = k * L / 2.0; break;
         default: c.a2 = k / 2.0;
     }
     return c;
@@ -159,7 +166,9 @@ TMemberShape ThermalLoadShape(const TMemberElement& e, const TThermalLoadValues&
     const bool xy = load.axis == 2;
     WriteCubic(shape, xy ? kPlaneXY : kPlaneXZ,
                ThermalShapeTerms(load.top, load.bottom, L, load.alpha, load.depth,
-                                 xy ? e.fixity.aboutZ : e.fixity.aboutY),
+                                 xy ? e.fixity.aboutZ : e.fixity.aboutY,
+                                 xy ? ShearFlexibilityXY(e.section)
+                                    : ShearFlexibilityXZ(e.section)),
                1.0);
     return shape;
 }

@@ -35,9 +35,9 @@ TCubicTerms EndShapeTerms(double d1, double t1, double d2, double t2, double len
 // actions acting on end 1. v = EI / (G As), used for orders 1 to 3 only.
 TCubicTerms ShapeTerms(double q, double length, double c, int order, int fixity, double v);
 
-// Already divided by EI.
+// A temperature gradient, already divided by EI; s = EI / (G As) of the plane.
 TCubicTerms ThermalShapeTerms(double top, double bottom, double length, double alpha,
-                              double depth, int fixity);
+                              double depth, int fixity, double s);
 
 // d: global displacements of the member ends (offsets applied); replaced by the
 // member-axis values. Positions 3, 4 and the axial-force terms are 0.

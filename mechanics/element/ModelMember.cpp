@@ -61,6 +61,15 @@ TThermalLoadValues ThermalLoadValuesOf(const TThermalLoad& load) {
     return v;
 }
 
+int IsMemberEffective(const TFrameModel& model, const ResultKey& key, int member,
+                      const TVector12& d, bool caseTestsTension) {
+    if (!IsStaticKey(key) || !caseTestsTension) return 1;
+    const SectionRef ref = model.Members.At(member).Section;
+    const double n = (d[6] - d[0]) * SectionProperty(ref, kPropE) * SectionProperty(ref, kPropA) /
+                     model.Members.At(member).Length;
+    return IsAxiallyEffective(model, member, n);
+}
+
 const TLoadCase* StaticLoadCaseOf(const TFrameModel& model, int caseIndex) {
     if (caseIndex < 1 || caseIndex > model.LoadCases.Count()) return nullptr;
     return &model.LoadCases.Case(caseIndex);

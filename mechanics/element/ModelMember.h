@@ -6,6 +6,7 @@
 #include "core/geometry/MemberTransform.h"
 #include "mechanics/element/MemberElement.h"
 #include "mechanics/element/MemberLoads.h"
+#include "mechanics/results/ResultKey.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -15,6 +16,13 @@ TMemberElement MemberElementOf(const TFrameModel& model, int member);
 
 TMemberLoadValues MemberLoadValuesOf(const TMemberLoad& load);
 TThermalLoadValues ThermalLoadValuesOf(const TThermalLoad& load);
+
+// 1 when the member takes part: always, unless the key is a static case whose
+// settings test tension-only and compression-only members (caseTestsTension,
+// the case's "TO"); then by the axial force E A (d7 - d1) / L of its member-axis
+// end displacements. Mode shapes and time-history items have no such setting.
+int IsMemberEffective(const TFrameModel& model, const ResultKey& key, int member,
+                      const TVector12& d, bool caseTestsTension);
 
 // Static load case n (1-based); nullptr outside the model's cases.
 const TLoadCase* StaticLoadCaseOf(const TFrameModel& model, int caseIndex);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "model/records/FrameModel.h"
 #include "model/records/ModelNeighbours.h"
@@ -67,14 +66,18 @@ void TDesignRecord::RefreshSectionData(const TFrameModel& model, int k) {
 bool TDesignEntryList::Build(const TMemberList& members, const TDesignMemberList& designMembers) {
     const int n = members.Count();
     // Entry position of each design member, 0 until its first member is met.
-    std::vector<int> entryOf(static_cast<std::size_t>(designMembers.Count()) + 1, 0);
+    TIntList entryOf;
+    if (!entryOf.SetSize(designMembers.Count())) {
+        Entries.RecordOutOfMemory();
+        return false;
+    }
     int count = 0;
     for (const TMember& m : members) {
         const int d = m.DesignMemberNumber;
         if (d < 1 || d > designMembers.Count())
             ++count;
-        else if (entryOf[d] == 0)
-            entryOf[d] = ++count;
+        else if (entryOf.At(d) == 0)
+            entryOf.At(d) = ++count;
     }
     if (!MemberEntry.SetSize(n) || !Entries.SetSize(count)) return false;
     int k = 0;
@@ -86,11 +89,11 @@ bool TDesignEntryList::Build(const TMemberList& members, const TDesignMemberList
             MemberEntry.At(m) = k;
             continue;
         }
-        if (entryOf[d] == 0) {
-            entryOf[d] = ++k;
+        if (entryOf.At(d) == 0) {
+            entryOf.At(d) = ++k;
             Entries.At(k) = d;
         }
-        MemberEntry.At(m) = entryOf[d];
+        MemberEntry.At(m) = entryOf.At(d);
     }
     return true;
 }
@@ -160,6 +163,12 @@ int TDesignDataTable::RemoveMember(int m) {
     if (Slots.At(m) > 0) RemoveRecord(Slots.At(m));
     Slots.RemoveAt(m, 1);
     return 1;
+}
+
+void TDesignDataTable::HandOverRecord(int from, int to) {
+    if (SlotOf(from) == 0 || to < 1 || to > Slots.Count() || Slots.At(to) != 0) return;
+    Slots.At(to) = Slots.At(from);
+    Slots.At(from) = 0;
 }
 
 void TDesignDataTable::RemoveMembers(const TIntList& members) {

@@ -77,6 +77,8 @@ public:
     int Reset(int n);
     // Removes m's record and then m's slot.
     int RemoveMember(int m);
+    // Gives member `to` the record of member `from`, when `to` has none.
+    void HandOverRecord(int from, int to);
     // Removes the record of each listed member.
     void RemoveMembers(const TIntList& members);
     // Removes the records of members inside design members that do not

@@ -5,6 +5,10 @@
 //
 // Results are 1/0 unless stated. A list that cannot grow leaves the model as
 // it was, records error code 8 in that list and the operation answers 0.
+//
+// Records are reached by number through their lists (Joints.At(j), 1-based,
+// j = 1..Joints.Count()) or visited in order with a range-for over the list.
+// Deleting a joint or member renumbers every reference to the records above it.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -195,6 +195,14 @@ int TFrameModel::DeleteJoint(int j) {
 int TFrameModel::DeleteMember(int m) {
     if (m <= 0 || m > Members.Count()) return 0;
     LoadCases.UnloadMember(m);
+    // A design member that loses its first member and survives keeps its design
+    // record: the record moves to the member that represents the entry next.
+    if (DesignDataOn == 1) {
+        for (const TDesignMember& d : DesignMembers) {
+            const TIntList& chain = d.MemberNumbers;
+            if (chain.Count() > 2 && chain.At(1) == m) DesignData.HandOverRecord(m, chain.At(2));
+        }
+    }
     DesignMembers.DeleteMember(m);
     Groups.DeleteMember(m);
     UncountSetBits(Members, Members.At(m).SetBits);

@@ -7,7 +7,7 @@
 //   static 747 "&Select:" @0,0 hidden
 //   listbox 748 "" @1,0 notify
 //   button 1 "OK" default
-// A control line is: kind id "text" [@row,col[,rowspan,colspan]] [in=groupId] [flags].
+// A control line is: kind id "text" [@row,col[,rowspan,colspan]] [in=groupId] [width=dlu] [flags].
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -30,6 +30,7 @@ struct Control {
     unsigned flags = 0;
     int row = -1, column = 0, rowSpan = 1, columnSpan = 1;
     int inGroup = 0;
+    int minWidth = 0;
 };
 
 struct Template {
@@ -122,6 +123,8 @@ struct Compiler {
                 c.column = v[1];
                 c.rowSpan = v[2];
                 c.columnSpan = v[3];
+            } else if (word.rfind("width=", 0) == 0) {
+                if (!ParseInt(word.substr(6), c.minWidth)) return Fail(where, "bad width '" + word + "'");
             } else if (word.rfind("in=", 0) == 0) {
                 if (!ParseInt(word.substr(3), c.inGroup)) return Fail(where, "bad group '" + word + "'");
             } else {
@@ -211,8 +214,8 @@ struct Compiler {
             for (const Control& c : t.controls)
                 out << "    {" << c.id << ", " << c.kind << ", " << Literal(c.text) << ", " << c.flags << "u, "
                     << c.row << ", " << c.column << ", " << c.rowSpan << ", " << c.columnSpan << ", "
-                    << c.inGroup << "},\n";
-            if (t.controls.empty()) out << "    {0, 0, \"\", 0u, -1, 0, 1, 1, 0},\n";
+                    << c.inGroup << ", " << c.minWidth << "},\n";
+            if (t.controls.empty()) out << "    {0, 0, \"\", 0u, -1, 0, 1, 1, 0, 0},\n";
             out << "};\n";
         }
         out << "}  // namespace\n\nconst DialogTemplate kDialogTemplates[] = {\n";

@@ -37,6 +37,7 @@ struct DialogControl {
     // which puts a push button into the button row and anything else below the grid.
     int row, column, rowSpan, columnSpan;
     int inGroup;  // id of the enclosing group box, 0 for none
+    int minWidth;  // the least width in dialog units (a quarter of an average character), 0 none
 };
 
 struct DialogTemplate {

@@ -39,12 +39,25 @@ public:
     virtual void SetTitle(const std::string& title) { title_ = title; }
     const std::string& GetTitle() const { return title_; }
 
+    // The hooks a document template runs: reading the named file into the document
+    // (it reports its own errors), and making it a new, empty document; true on success.
+    virtual bool OnOpenDocument(const std::string& /*path*/) { return false; }
+    virtual bool OnNewDocument() { return true; }
+    // The file the document came from; a template puts it into the recent-file list.
+    const std::string& GetPathName() const { return pathName_; }
+    void SetPathName(const std::string& path) { pathName_ = path; }
+    // Set by a template: the document goes with its last window; and a document made
+    // without being shown.
+    bool autoDelete = false;
+    bool embedded = false;
+
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
 private:
     bool modified_ = false;
     std::string title_;
+    std::string pathName_;
 };
 
 }  // namespace bw

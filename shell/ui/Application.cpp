@@ -7,14 +7,17 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
+#include "core/units/Units.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
 #include "shell/Commands.h"
 #include "shell/app/Workspace.h"
+#include "shell/ui/ShellIcons.h"
 #include "shell/views/ViewList.h"
 
 namespace bw {
@@ -49,7 +52,12 @@ QString ResourceItemText(int resource, int command) {
 
 TSplashWindow::TSplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("splash"));
+    setWindowIcon(ApplicationIcon());
     auto* layout = new QVBoxLayout(this);
+    auto* picture = new QLabel(this);
+    picture->setPixmap(ApplicationIcon().pixmap(32, 32));
+    picture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(picture, 1);
     auto* title = new QLabel(AppTitle(), this);
     QFont font = title->font();
     font.setPointSize(font.pointSize() * 2);
@@ -115,6 +123,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
 
     frame_ = std::make_unique<TMainFrame>(*this, router_);
     frame_->setWindowTitle(AppTitle());
+    frame_->setWindowIcon(ApplicationIcon());
     TIntRect size;
     if (ReadProfileRect(section_, GetStrMenuText(kSettingsNames, 4), size) && size.right - size.left >= 200 &&
         size.bottom - size.top >= 150)
@@ -134,8 +143,13 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
 
     OfferToDeletePreferences();
 
-    // Shared state: the number display follows the user's decimal separator.
+    // Shared state: the unit tables and sets (the user's units over the locale's
+    // choice), a fresh evaluator, and the number display following the user's
+    // decimal separator.
     SetUserDecimalComma(plat::RefreshSystemInfo().decimalComma);
+    InitUnits();
+    LoadUnitSettings();
+    ResetEvaluator();
     ResetNumericsFormat();
 
     InitialiseWorkspace();
@@ -168,6 +182,8 @@ void TAppBase::CreateModelWindows() {
         auto* view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));
+        child->setWindowIcon(WindowKindIcon(kind));
+        if (QAction* item = frame_->Menus().ActionOf(cmd::ShowWindowFirst + kind - 1)) item->setIcon(WindowKindIcon(kind));
         frame_->AddChild(child);
         children_.push_back(child);
         view->RegisterInViewList();
@@ -226,6 +242,7 @@ bool TAppBase::QueryQuit() {
 
 void TAppBase::SaveSettings() {
     CurrentWorkspace().SavePreferences(section_);
+    SaveUnitSettings();
     if (frame_) {
         const int state = frame_->isMaximized() ? kPlaceMaximised : kPlaceNormal;
         const plat::qt::Rect r = plat::qt::FromQRect(frame_->isMaximized() ? frame_->normalGeometry() : frame_->geometry());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -291,6 +294,20 @@ TEST_F(SettingsTest, ADamagedFileReadsAsFarAsItParses) {
     EXPECT_TRUE(WriteProfileDword("S", "Good", 5));
     Restart();
     EXPECT_EQ(GetProfileDword("S", "Good", 0), 5u);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+    ASSERT_TRUE(WriteProfileText("S", "Name", "kept"));
+    const std::string before = ReadAll(file);
+    ::chmod(file.c_str(), 0200);
+    Restart();
+    EXPECT_EQ(GetProfileText("S", "Name", "default"), "default");
+    EXPECT_FALSE(WriteProfileText("S", "Other", "x"));
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(ReadAll(file), before);
+    Restart();
+    EXPECT_EQ(GetProfileText("S", "Name", ""), "kept");
 }
 
 TEST(SettingsFileTest, LivesUnderTheUsersConfigurationFolder) {

@@ -350,5 +350,33 @@ TEST(MemberThermal, EquivalentLoadProducesTheFreeCurvature) {
     EXPECT_NEAR(u[7], kappa * L * L / 2, 1e-12);
 }
 
+// A released end hands its thermal restraint to the held end exactly as the
+// condensed stiffness does, shear deformation included.
+TEST(MemberThermal, ReleasedVectorsMatchCondensationThroughTheStiffness) {
+    const int codes[] = {kFixityEnd1Released, kFixityEnd2Released, kFixityBothReleased};
+    for (const bool shear : {false, true}) {
+        for (const int axis : {2, 3}) {
+            for (const int code : codes) {
+                SCOPED_TRACE(::testing::Message() << "shear " << shear << " axis " << axis
+                                                  << " code " << code);
+                TMemberElement held = Beam(3.0);
+                if (shear) {
+                    held.section.shearArea1 = 4e-4;
+                    held.section.shearArea2 = 2e-4;
+                }
+                TMemberElement released = held;
+                released.fixity = {kFixityBothHeld, code, code};
+                const TThermalLoadValues load{axis, 35, 5, 0.25, 1.2e-5};
+                TVector12 condensed = MemberThermalVector(held, load, 1.0);
+                TReleaseCondensation(HeldMemberStiffness(held.section, held.length),
+                                     ReleasedDegreesOfFreedom(released.fixity))
+                    .CondenseLoad(condensed);
+                const TVector12 direct = MemberThermalVector(released, load, 1.0);
+                for (int i = 0; i < 12; ++i) EXPECT_NEAR(direct[i], condensed[i], 1e-6) << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bw

@@ -192,5 +192,46 @@ TEST(MemberShape, ThermalLoadParts) {
     EXPECT_NEAR(r[7], -k / 16, 1e-15);
 }
 
+// With the reader's free curvature -k x^2 / 2 added, a temperature gradient
+// leaves both ends on the chord, a held end unrotated (v' + s v''') and a
+// released end without moment (v'' + k = 0), with or without shear deformation.
+TEST(MemberShape, ThermalShapesMeetTheEndConditions) {
+    const double L = 4.0, alpha = 1.2e-5, depth = 0.3;
+    const double k = alpha * 10.0 / depth;
+    const int codes[] = {kFixityBothHeld, kFixityEnd1Released, kFixityEnd2Released,
+                         kFixityBothReleased};
+    for (const bool shear : {false, true}) {
+        for (const int axis : {2, 3}) {
+            for (const int code : codes) {
+                SCOPED_TRACE(::testing::Message() << "shear " << shear << " axis " << axis
+                                                  << " code " << code);
+                TMemberElement e = Beam(L, {kFixityBothHeld, code, code});
+                if (shear) {
+                    e.section.shearArea1 = 4e-4;
+                    e.section.shearArea2 = 1e-4;
+                }
+                const double s =
+                    axis == 2 ? ShearFlexibilityXY(e.section) : ShearFlexibilityXZ(e.section);
+                if (shear) {
+                    ASSERT_GT(12.0 * s / (L * L), 0.1);
+                }
+                const int base = axis == 2 ? 4 : 10;
+                const TMemberShape t = ThermalLoadShape(e, {axis, 25, 15, depth, alpha});
+                const double a1 = t[base + 1], a2 = t[base + 2], a3 = t[base + 3];
+                const auto v = [&](double x) { return Cubic(t, base, x) - k * x * x / 2; };
+                const auto rotation = [&](double x) {
+                    return a1 + 2 * a2 * x + 3 * a3 * x * x - k * x + 6 * s * a3;
+                };
+                const auto moment = [&](double x) { return 2 * a2 + 6 * a3 * x; };
+                const double tol = 1e-12;
+                EXPECT_NEAR(v(0), 0.0, tol);
+                EXPECT_NEAR(v(L), 0.0, tol);
+                EXPECT_NEAR(FixityReleasesEnd1(code) ? moment(0) : rotation(0), 0.0, tol);
+                EXPECT_NEAR(FixityReleasesEnd2(code) ? moment(L) : rotation(L), 0.0, tol);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bw

@@ -263,5 +263,20 @@ TEST_F(ModelMechanicsTest, RecoveredShapeOfAFixedBeamUnderLoad) {
     EXPECT_NEAR(v, w * L * L * L * L / (384 * ei), 1e-12);
 }
 
+TEST_F(ModelMechanicsTest, TensionOnlyMembersInACaseThatTestsThem) {
+    const int m = AddMember({0, 0, 0}, {4, 0, 0});
+    model.Members.At(m).MemberFlags |= MemberFlag::TensionOnly;
+    TVector12 shortened{};
+    shortened[6] = -1e-4;  // compression of E A 1e-4 / L
+    EXPECT_EQ(IsMemberEffective(model, {0, 0, 1}, m, shortened, true), 0);
+    EXPECT_EQ(IsMemberEffective(model, {0, 0, 1}, m, shortened, false), 1);
+    // A mode shape or time-history item never switches a member off.
+    EXPECT_EQ(IsMemberEffective(model, {1, 0, 1}, m, shortened, true), 1);
+    EXPECT_EQ(IsMemberEffective(model, {2, 0, 1}, m, shortened, true), 1);
+    TVector12 stretched{};
+    stretched[6] = 1e-4;
+    EXPECT_EQ(IsMemberEffective(model, {0, 0, 1}, m, stretched, true), 1);
+}
+
 }  // namespace
 }  // namespace bw

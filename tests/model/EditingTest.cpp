@@ -380,6 +380,71 @@ TEST(CopiedRecords, SelectionBitsAreCounted) {
     EXPECT_EQ(model.Members.SetCounts[2], 0);
 }
 
+TEST(CopiedRecords, CopiesStartWithTheRunTimeFieldsOfNewRecords) {
+    TFrameModel model;
+    model.Initialise();
+    TJoint joint;
+    joint.Label = "Ridge";
+    joint.SetBits = SetBit(1);
+    joint.Shown = 0;
+    joint.ClipFlag = 0;
+    joint.ConnectedMembers.Add(4);
+    joint.LinkGroups[2] = 3;
+    joint.SetOrientation({0, 0, 1});
+    joint.StageGroup = 2;
+    joint.ReservedNumber = 11;
+    ASSERT_TRUE(model.AddJoint({1, 2, 3}, &joint));
+    ASSERT_TRUE(model.AddJoint({4, 2, 3}, &joint));
+    const TJoint& copy = model.Joints.At(2);
+    EXPECT_EQ(copy.Position, (TPoint3D{4, 2, 3}));
+    EXPECT_EQ(copy.Label, "Ridge");
+    EXPECT_EQ(copy.SetBits, 0);
+    EXPECT_EQ(model.Joints.SetCounts[0], 0);
+    EXPECT_EQ(copy.Shown, 1);
+    EXPECT_EQ(copy.ConnectedMembers.Count, 0);
+    EXPECT_EQ(copy.LinkGroups, (std::array<int16_t, 6>{}));
+    EXPECT_EQ(copy.ClipFlag, 0);
+    EXPECT_EQ(copy.JointFlags, JointFlag::HasOrientation);
+    EXPECT_EQ(copy.StageGroup, 2);
+    EXPECT_EQ(copy.ReservedNumber, 11);
+
+    // A member from another model keeps its data, loses its place, and brings its design record.
+    TMember member;
+    member.Label = "B1";
+    member.Section = {2, 5};
+    member.SetBits = SetBit(1);
+    member.Shown = 0;
+    member.GroupNumber = 4;
+    member.DesignMemberNumber = 2;
+    member.Length = 9.0;
+    member.EndFixity.SetFixed(2, 6, false);
+    TDesignRecord record;
+    record.Lcx = 6.5f;
+    ASSERT_TRUE(model.AddMemberRecord(1, 2, member, &record));
+    const TMember& m = model.Members.At(1);
+    EXPECT_EQ(m.EndJoints, (std::array<int32_t, 2>{1, 2}));
+    EXPECT_EQ(m.Label, "B1");
+    EXPECT_EQ(m.Section.section, 5);
+    EXPECT_EQ(m.EndFixity, member.EndFixity);
+    EXPECT_EQ(m.SetBits, 0);
+    EXPECT_EQ(m.Shown, 1);
+    EXPECT_EQ(m.GroupNumber, 0);
+    EXPECT_EQ(m.DesignMemberNumber, 0);
+    EXPECT_EQ(m.Length, 0.0);
+    EXPECT_EQ(model.Joints.At(1).ConnectedMembers.Count, 0);  // the merge rebuilds adjacency
+    ASSERT_EQ(model.DesignEntries.Count(), 1);
+    EXPECT_EQ(model.CopyDesignRecordAt(1).Lcx, 6.5f);
+
+    // Exchanging records moves every field and changes no reference.
+    ASSERT_TRUE(model.AddMember(2, 1));
+    model.SwapMembers(1, 2);
+    EXPECT_EQ(model.Members.At(2).Label, "B1");
+    EXPECT_EQ(Ends(model, 1), (std::array<int32_t, 2>{2, 1}));
+    model.SwapJoints(1, 2);
+    EXPECT_EQ(model.Joints.At(1).Position, (TPoint3D{4, 2, 3}));
+    EXPECT_EQ(Ends(model, 2), (std::array<int32_t, 2>{1, 2}));
+}
+
 TEST(SpringMembers, DeletedBySetAndWithTheirJoint) {
     TFrameModel model;
     model.Initialise();

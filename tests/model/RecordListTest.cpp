@@ -117,6 +117,20 @@ TEST(RecordList, RunningOutOfMemoryKeepsTheRecordsAndRecordsError8) {
         EXPECT_FALSE(list.Reserve(1000));
     }
     EXPECT_EQ(list.ErrorCode(), 0);
+
+    // A copy of a record with nested lists that cannot be made comes back new, with error 8.
+    TRecordList<TGroup> groups;
+    ASSERT_TRUE(groups.SetSize(1));
+    groups.At(1).Name = "G";
+    groups.At(1).MemberNumbers = IntList({1, 2, 3});
+    TGroup copy;
+    {
+        ScopedAllocationFailure fail;
+        copy = groups.GetAt(1);
+    }
+    EXPECT_EQ(copy.MemberNumbers.Count(), 0);
+    EXPECT_EQ(groups.TakeErrorCode(), kErrorOutOfMemory);
+    EXPECT_EQ(Values(groups.GetAt(1).MemberNumbers), (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST(IntList, FindStartsAtTheGivenPositionAndFromOneWhenNotPositive) {

@@ -27,13 +27,13 @@ public:
 
 // Every reference of the model, as numbers.
 struct References {
-    Numbers memberEnds, springMemberEnds;
-    Numbers supports, springs, masses, jointLoads, factoredJointLoads, timeHistoryLoads;
-    NumberLists linkGroups;  // each group's joints, then its master
-    Numbers memberLoads, thermalLoads;
-    NumberLists groups, designMembers;
-    Numbers designRecords;  // per member the tag (Lcx) of its design record, 0 for none
-    Numbers stagesTold;
+    Numbers memberEnds{}, springMemberEnds{};
+    Numbers supports{}, springs{}, masses{}, jointLoads{}, factoredJointLoads{}, timeHistoryLoads{};
+    NumberLists linkGroups{};  // each group's joints, then its master
+    Numbers memberLoads{}, thermalLoads{};
+    NumberLists groups{}, designMembers{};
+    Numbers designRecords{};  // per member the tag (Lcx) of its design record, 0 for none
+    Numbers stagesTold{};
 };
 
 References Take(const TFrameModel& model, const StageRecorder& stages) {
@@ -140,6 +140,21 @@ void BuildModel(TFrameModel& model) {
     ASSERT_TRUE(model.DesignData.StoreRecord(2, record));
 }
 
+// What every row that deletes joint 5 and no other joint expects of the joint
+// references; the master 5 of the first link group hands over to the next
+// joint, which then moves down with the rest.
+References WithJoint5Gone(References r) {
+    r.springMemberEnds = {5, 2, 3, 4};
+    r.supports = {1, 5};
+    r.springs = {5};
+    r.masses = {5};
+    r.jointLoads = {5};
+    r.factoredJointLoads = {6};
+    r.timeHistoryLoads = {5};
+    r.linkGroups = {{5, 1, 5}, {4, 5, 5}};
+    return r;
+}
+
 TEST(Deletion, EveryListIsRenumbered) {
     struct Row {
         std::string what;
@@ -149,22 +164,15 @@ TEST(Deletion, EveryListIsRenumbered) {
     const std::vector<Row> rows = {
         {"DeleteJoint 5 (joined to nothing)",
          [](TFrameModel& m) { return m.DeleteJoint(5); },
-         {.memberEnds = {1, 2, 2, 3, 3, 4, 4, 5},
-          .springMemberEnds = {5, 2, 3, 4},
-          .supports = {1, 5},
-          .springs = {5},
-          .masses = {5},
-          .jointLoads = {5},
-          .factoredJointLoads = {6},
-          .timeHistoryLoads = {5},
-          // The master 5 hands over to the next joint, which then moves down with the rest.
-          .linkGroups = {{5, 1, 5}, {4, 5, 5}},
-          .memberLoads = {1, 3, 4},
-          .thermalLoads = {2, 4},
-          .groups = {{2, 4}, {3}},
-          .designMembers = {{2, 3, 4}},
-          .designRecords = {1, 2, 0, 0},
-          .stagesTold = {5}}},
+         WithJoint5Gone({
+             .memberEnds = {1, 2, 2, 3, 3, 4, 4, 5},
+             .memberLoads = {1, 3, 4},
+             .thermalLoads = {2, 4},
+             .groups = {{2, 4}, {3}},
+             .designMembers = {{2, 3, 4}},
+             .designRecords = {1, 2, 0, 0},
+             .stagesTold = {5}
+         })},
         {"ReplaceJoint 6 by 5",
          [](TFrameModel& m) { return m.ReplaceJoint(6, 5); },
          {.memberEnds = {1, 2, 2, 3, 3, 4, 4, 5},
@@ -199,23 +207,28 @@ TEST(Deletion, EveryListIsRenumbered) {
           .designMembers = {{1, 2, 3}},
           .designRecords = {2, 0, 0},
           .stagesTold = {-1, 5, 1}}},
+        {"DeleteMembers 2: the first member of the design member",
+         [](TFrameModel& m) { return m.DeleteMembers(Bits(4, {2}), false); },
+         WithJoint5Gone({
+             .memberEnds = {1, 2, 3, 4, 4, 5},
+             .memberLoads = {1, 2, 3},
+             .thermalLoads = {3},
+             .groups = {{3}, {2}},
+             .designMembers = {{2, 3}},
+             .designRecords = {1, 2, 0},  // the design member's record moved on to its new first member
+             .stagesTold = {-2, 5}
+         })},
         {"DeleteMembers 3: inside the design member",
          [](TFrameModel& m) { return m.DeleteMembers(Bits(4, {3}), false); },
-         {.memberEnds = {1, 2, 2, 3, 4, 5},
-          .springMemberEnds = {5, 2, 3, 4},
-          .supports = {1, 5},
-          .springs = {5},
-          .masses = {5},
-          .jointLoads = {5},
-          .factoredJointLoads = {6},
-          .timeHistoryLoads = {5},
-          .linkGroups = {{5, 1, 5}, {4, 5, 5}},
-          .memberLoads = {1, 3},
-          .thermalLoads = {2, 3},
-          .groups = {{2, 3}},  // the group of member 3 alone is gone
-          .designMembers = {},  // the chain would break
-          .designRecords = {1, 2, 0},
-          .stagesTold = {-3, 5}}},
+         WithJoint5Gone({
+             .memberEnds = {1, 2, 2, 3, 4, 5},
+             .memberLoads = {1, 3},
+             .thermalLoads = {2, 3},
+             .groups = {{2, 3}},  // the group of member 3 alone is gone
+             .designMembers = {},  // the chain would break
+             .designRecords = {1, 2, 0},
+             .stagesTold = {-3, 5}
+         })},
         {"DeleteMembers 4: the end of the design member",
          [](TFrameModel& m) { return m.DeleteMembers(Bits(4, {4}), false); },
          {.memberEnds = {1, 2, 2, 3, 3, 4},

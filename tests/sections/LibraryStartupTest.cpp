@@ -35,6 +35,14 @@ protected:
         TSectionDataFile file(path);
         ASSERT_TRUE(library.Write(file));
     }
+    // Three groups read from a file at `path`, then the "Frame" group with one section.
+    void ReadThreeGroupsAndFrame(const std::string& path) {
+        WriteLibrary(path, 3, "S");
+        LibraryFile().SetPath(path);
+        ASSERT_TRUE(ReadSectionsLibrary());
+        ASSERT_TRUE(AddFrameGroup());
+        AddSectionToGroup(4);
+    }
     static int GroupCountOnFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -81,11 +89,7 @@ TEST_F(LibraryStartupTest, TheFrameGroupNeedsRoom) {
 
 TEST_F(LibraryStartupTest, WritingBackKeepsTheFrameGroupOutOfTheFile) {
     const std::string path = dir.File("SectionsLibrary.slb");
-    WriteLibrary(path, 3, "S");
-    LibraryFile().SetPath(path);
-    ASSERT_TRUE(ReadSectionsLibrary());
-    ASSERT_TRUE(AddFrameGroup());
-    AddSectionToGroup(4);
+    ASSERT_NO_FATAL_FAILURE(ReadThreeGroupsAndFrame(path));
     SectionLibrary().GetGroup(4).Section(1).name = "Own";
     AddSectionToGroup(1);
     ASSERT_TRUE(IsLibraryModified());
@@ -102,6 +106,19 @@ TEST_F(LibraryStartupTest, WritingBackKeepsTheFrameGroupOutOfTheFile) {
     ASSERT_EQ(GetGroupCount(), 4);
     EXPECT_EQ(SectionLibrary().GetGroup(1).SectionCount(), 2);
     EXPECT_EQ(SectionLibrary().GetGroup(4).Section(1).name, "Own");
+}
+
+TEST_F(LibraryStartupTest, AFileThatNoLongerReadsLeavesTheLibraryAsItWas) {
+    const std::string path = dir.File("SectionsLibrary.slb");
+    ASSERT_NO_FATAL_FAILURE(ReadThreeGroupsAndFrame(path));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string("\0\x65\0\x03", 4);  // cut short
+
+    SectionsLibraryCommand(true);
+    EXPECT_FALSE(Messages().empty());
+    ASSERT_EQ(GetGroupCount(), 4);
+    EXPECT_EQ(SectionLibrary().GetGroup(1).Section(1).name, "S");
+    EXPECT_EQ(SectionLibrary().GetGroup(4).name, "Frame");
+    EXPECT_EQ(SectionLibrary().GetGroup(4).SectionCount(), 1);
 }
 
 TEST_F(LibraryStartupTest, WithoutALibraryFileEditsStayInMemory) {

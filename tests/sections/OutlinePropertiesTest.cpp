@@ -8,9 +8,10 @@
 namespace bw {
 namespace {
 
-// Relative closeness for values that pass through single precision.
+// Coordinates and results are held as singles (relative 6e-8 each); the differences
+// inside second moments can lift that a few times, so 1e-6 relative.
 void ExpectClose(double actual, double expected, const char* what) {
-    EXPECT_NEAR(actual, expected, 2e-6 * std::fabs(expected) + 1e-15) << what;
+    EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-15) << what;
 }
 
 void SetSteel(TMaterialList& list) {
@@ -36,13 +37,13 @@ TEST(OutlinePropertiesTest, SolidRectangle) {
     ExpectClose(s[kSlotA], 0.02, "A");
     ExpectClose(s[kSlotIx], 0.2 * 0.1 * 0.1 * 0.1 / 12, "Ix");
     ExpectClose(s[kSlotIy], 0.1 * 0.2 * 0.2 * 0.2 / 12, "Iy");
-    ExpectClose(s[kSlotZxt], 3.33333e-4, "Zxt");
-    ExpectClose(s[kSlotZxb], 3.33333e-4, "Zxb");
-    ExpectClose(s[kSlotZyl], 6.66667e-4, "Zyl");
-    ExpectClose(s[kSlotZyr], 6.66667e-4, "Zyr");
-    ExpectClose(s[kSlotRx], 0.0288675, "rx");
-    ExpectClose(s[kSlotRy], 0.0577350, "ry");
-    ExpectClose(s[kSlotRz], 0.0288675, "rz");
+    ExpectClose(s[kSlotZxt], 0.2 * 0.1 * 0.1 / 6, "Zxt");
+    ExpectClose(s[kSlotZxb], 0.2 * 0.1 * 0.1 / 6, "Zxb");
+    ExpectClose(s[kSlotZyl], 0.1 * 0.2 * 0.2 / 6, "Zyl");
+    ExpectClose(s[kSlotZyr], 0.1 * 0.2 * 0.2 / 6, "Zyr");
+    ExpectClose(s[kSlotRx], 0.1 / std::sqrt(12.0), "rx");
+    ExpectClose(s[kSlotRy], 0.2 / std::sqrt(12.0), "ry");
+    ExpectClose(s[kSlotRz], 0.1 / std::sqrt(12.0), "rz");
     ExpectClose(s[kSlotMass], 7850 * 0.02, "mass");
     ExpectClose(s[kSlotE], 2e11, "E");
     ExpectClose(s[kSlotG], 8e10, "G");
@@ -72,6 +73,14 @@ TEST(OutlinePropertiesTest, ISectionFromItsShape) {
     ExpectClose(s[kSlotIy], Iy, "Iy");
     ExpectClose(s[kSlotZxt], Ix / 0.15, "Zxt");
     ExpectClose(s[kSlotZyr], Iy / 0.075, "Zyr");
+    // J: the rectangle formula a c^3 (16/3 - 3.36 (c/a)(1 - c^4/(12 a^4))) of each plate.
+    auto plate = [](double a, double c) {
+        return a * c * c * c * (16.0 / 3 - 3.36 * (c / a) * (1 - std::pow(c / a, 4) / 12));
+    };
+    // The flange thickness comes back as 0.15f - 0.138f (relative 8e-7) and J goes with
+    // its cube, so 3e-6 here.
+    const double J = 2 * plate(0.075, 0.006) + plate(0.138, 0.004);
+    EXPECT_NEAR(s[kSlotJ], J, 3e-6 * J);
     EXPECT_NEAR(s[kSlotYc], 0.0, 1e-9);
     EXPECT_NEAR(s[kSlotAngle], 0.0, 1e-9);
 }

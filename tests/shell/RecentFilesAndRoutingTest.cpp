@@ -3,6 +3,7 @@
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "shell/app/CommandRouting.h"
+#include "shell/app/HiddenMode.h"
 #include "shell/app/RecentFileList.h"
 #include "tests/support/TestSupport.h"
 
@@ -76,6 +77,20 @@ private:
     int command_;
     bool enabled_;
 };
+
+TEST(HiddenMode, OnlyTheOneValueSwitchesItOn) {
+    test::TempDir dir;
+    ScopedSettingsFile settings(dir.File("settings.conf"));
+    EXPECT_FALSE(IsHiddenModeOn()) << "off when nothing is stored";
+    // A seven-digit value does not fit the 16-bit integers the program writes: it is
+    // stored as a double word by hand.
+    for (int value : {0, 1, kHiddenModeValue - 1, kHiddenModeValue + 1, -kHiddenModeValue}) {
+        WriteProfileDword("Settings", "Mode", uint32_t(value));
+        EXPECT_FALSE(IsHiddenModeOn()) << value;
+    }
+    WriteProfileDword("Settings", "Mode", kHiddenModeValue);
+    EXPECT_TRUE(IsHiddenModeOn());
+}
 
 TEST(CommandRouter, FirstTargetWinsAndUnhandledCommandsAreDisabled) {
     Target view(100, true), frame(100, true), other(200, false);

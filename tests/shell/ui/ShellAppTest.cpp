@@ -13,6 +13,7 @@
 
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
+#include "core/units/Units.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "platform/StatusBar.h"
 #include "shell/Commands.h"
@@ -375,12 +376,15 @@ TEST_F(ShellApp, SettingsWrittenAtExitAreReadAtTheNextStart) {
     plot->ApplyPlacement(TLayoutPlacement{kPlaceNormal, TIntRect{10, 20, 310, 220}});
     app->RecentFiles().Add("/models/frame.bwd");
     app->GetMainFrame()->Bars().ShowBar(1, false);
+    SetUnitSet(3);
     ASSERT_TRUE(app->QueryQuit());
     EXPECT_EQ(workspace.steps.back().what, "save preferences Settings");
     Stop();
 
     EXPECT_EQ(GetProfileInteger("Settings", "TOOLBAR_VERSION", 0), 3);
+    SetUnitSet(1);
     Start();
+    EXPECT_EQ(GetUnitSet(), 3) << "the user's unit set came back";
     EXPECT_EQ(app->GetMainFrame()->geometry(), QRect(40, 30, 900, 640));
     EXPECT_EQ(app->ChildOfKind(kPlotWindow)->CurrentPlacement().rect, (TIntRect{10, 20, 310, 220}));
     EXPECT_EQ(app->RecentFiles().GetAt(1), "/models/frame.bwd");
@@ -455,6 +459,16 @@ TEST_F(ShellApp, Screenshot) {
         const QImage image = app->GetMainFrame()->grab().toImage();
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(image.save(folder + QStringLiteral("/main-window-%1.png").arg(QLatin1String(names[layout - 1]))));
+    }
+    // The menus as they drop down, their items updated.
+    app->RecentFiles().Add("/models/portal.bwd");
+    for (QAction* title : app->GetMainFrame()->menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        const QString name = title->text().remove(QLatin1Char('&')).toLower();
+        EXPECT_TRUE(menu->grab().save(folder + QStringLiteral("/menu-%1.png").arg(name)));
+        menu->hide();
     }
 }
 

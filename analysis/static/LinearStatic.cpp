@@ -1,0 +1,469 @@
+#include "analysis/static/LinearStatic.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "analysis/results/ResultsStore.h"
+#include "analysis/solver/EquationStructure.h"
+#include "analysis/solver/GatedStorage.h"
+#include "analysis/solver/SkylineMatrix.h"
+#include "analysis/static/ActiveDof.h"
+#include "analysis/static/ModelElements.h"
+#include "mechanics/element/ElementContext.h"
+#include "mechanics/element/MemberRecovery.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kPollEvery = 256;
+
+using TBlock6 = std::array<std::array<double, 6>, 6>;
+
+bool IsActive(const TMemberCommon& r, int jointCount) {
+    const int a = r.EndJoint(1), b = r.EndJoint(2);
+    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
+}
+
+// The structure's degrees of freedom as the equations see them ("q"): joint axes where
+// a joint has them, a linked joint's shared directions in its master's terms. Per joint
+// u = B q in global axes; loads go the other way, q-loads = B' p.
+class TDofSpace {
+public:
+    TDofSpace(const TFrameModel& model, const TActiveDof& dof) : model_(model), dof_(dof) {
+        const int n = model.Joints.Count();
+        blocks_.resize(n);
+        hasBlock_.assign(n, 0);
+        for (int j = 1; j <= n; ++j) {
+            TMatrix12 link, axes;
+            const bool linked = LinkedJointTransform(model, j, j, link);
+            const bool turned = JointAxesTransform12(JointAxisAngles(model, j), TPoint3D{}, axes);
+            if (!linked && !turned) continue;
+            hasBlock_[j - 1] = 1;
+            TBlock6& b = blocks_[j - 1];
+            for (int r = 0; r < 6; ++r) {
+                for (int c = 0; c < 6; ++c) {
+                    double s = 0.0;
+                    for (int k = 0; k < 6; ++k) s += link[r][k] * axes[k][c];
+                    b[r][c] = s;
+                }
+            }
+        }
+    }
+
+    // q-values of a joint's six directions from the free and prescribed values.
+    void JointValues(int joint, const double* free, double q[6]) const {
+        for (int k = 0; k < 6; ++k) {
+            const int eq = dof_.equations[joint - 1][k];
+            const int r = dof_.restrained[joint - 1][k];
+            q[k] = eq > 0 ? free[eq - 1] : (r > 0 ? dof_.prescribed[r - 1] : 0.0);
+        }
+    }
+
+    void ToGlobal(int joint, const double q[6], double u[6]) const {
+        if (!hasBlock_[joint - 1]) {
+            std::copy_n(q, 6, u);
+            return;
+        }
+        const TBlock6& b = blocks_[joint - 1];
+        for (int r = 0; r < 6; ++r) {
+            u[r] = 0.0;
+            for (int c = 0; c < 6; ++c) u[r] += b[r][c] * q[c];
+        }
+    }
+
+    void LoadToDofs(int joint, const double p[6], double q[6]) const {
+        if (!hasBlock_[joint - 1]) {
+            std::copy_n(p, 6, q);
+            return;
+        }
+        const TBlock6& b = blocks_[joint - 1];
+        for (int c = 0; c < 6; ++c) {
+            q[c] = 0.0;
+            for (int r = 0; r < 6; ++r) q[c] += b[r][c] * p[r];
+        }
+    }
+
+    // A reaction held in a joint's own axes turned into global axes.
+    void ReactionToGlobal(int joint, double v[6]) const {
+        const TPoint3D angles = JointAxisAngles(model_, joint);
+        VectorTransform3(angles, v);
+        VectorTransform3(angles, v + 3);
+    }
+
+private:
+    const TFrameModel& model_;
+    const TActiveDof& dof_;
+    std::vector<TBlock6> blocks_;
+    std::vector<char> hasBlock_;
+};
+
+// One element of the structure: its twelve joint directions and its matrix at them.
+struct TElementDofs {
+    std::array<int, 12> equations{};
+    std::array<int, 12> restrained{};
+    std::array<double, 144> k{};
+};
+
+void ElementDofs(const TActiveDof& dof, int joint1, int joint2, const TMatrix12& k, TElementDofs& e) {
+    const int joints[2] = {joint1, joint2};
+    for (int end = 0; end < 2; ++end) {
+        for (int d = 0; d < 6; ++d) {
+            e.equations[6 * end + d] = dof.equations[joints[end] - 1][d];
+            e.restrained[6 * end + d] = dof.restrained[joints[end] - 1][d];
+        }
+    }
+    for (int r = 0; r < 12; ++r) std::copy(k[r].begin(), k[r].end(), e.k.begin() + 12 * r);
+}
+
+class TStaticSolution {
+public:
+    TStaticSolution(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof, const TAbortPoll& abort,
+                    TAnalysisFailure& failure)
+        : model_(model), store_(store), dof_(dof), abort_(abort), failure_(failure), space_(model, dof),
+          n_(dof.equationCount), nr_(dof.restrainedCount), cases_(model.LoadCases.Count()) {
+        context_.Init(model, ResultKey{0, 0, 1});
+    }
+
+    int Run() {
+        if (cases_ == 0) return AnalysisCode::Ok;
+        if (int code = Assemble(); code != AnalysisCode::Ok) return code;
+        if (Cancelled()) return AnalysisCode::Cancelled;
+        if (int code = Factorise(); code != AnalysisCode::Ok) return code;
+        if (Cancelled()) return AnalysisCode::Cancelled;
+        if (int code = Loads(); code != AnalysisCode::Ok) return code;
+        if (Cancelled()) return AnalysisCode::Cancelled;
+        if (matrix_.Solve(free_, cases_) != kSolverOk) return Fail(AnalysisCode::NonFinite);
+        if (Cancelled()) return AnalysisCode::Cancelled;
+        return Recover();
+    }
+
+private:
+    bool Cancelled() const { return abort_ && abort_(); }
+    int Fail(int code) {
+        failure_.code = code;
+        return code;
+    }
+    int OutOfMemory() { return Fail(AnalysisCode::OutOfMemory); }
+
+    bool MemberElement(int m, TElementDofs& e) {
+        const TMember& r = model_.Members.At(m);
+        if (!IsActive(r, model_.Joints.Count())) return false;
+        MemberStiffness(m, model_, ResultKey{0, 0, 1}, context_, &steps_);
+        ElementDofs(dof_, r.EndJoint(1), r.EndJoint(2), context_.K, e);
+        return true;
+    }
+
+    bool SpringElement(int s, TElementDofs& e) {
+        const TSpringMember& r = model_.SpringMembers.At(s);
+        if (!IsActive(r, model_.Joints.Count())) return false;
+        ElementDofs(dof_, r.EndJoint(1), r.EndJoint(2), SpringMemberStiffnessAtJoints(model_, s), e);
+        return true;
+    }
+
+    // Calls visit(element) for every active member and spring member.
+    template <class Visit>
+    bool ForEachElement(Visit visit) {
+        TElementDofs e;
+        for (int m = 1; m <= model_.Members.Count(); ++m) {
+            if (m % kPollEvery == 0 && Cancelled()) return false;
+            if (MemberElement(m, e) && !visit(e)) return false;
+        }
+        for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
+            if (SpringElement(s, e) && !visit(e)) return false;
+        }
+        return true;
+    }
+
+    // The joint spring of record i as a one-equation element; 0 when it has none.
+    int SpringEquation(const TJointSpring& s) const {
+        const int k = s.AbsDirection();
+        if (!s.Active || s.Joint < 1 || s.Joint > model_.Joints.Count() || k < 1 || k > 6) return 0;
+        return dof_.equations[s.Joint - 1][k - 1];
+    }
+
+    int Assemble() {
+        TEquationStructure structure(n_);
+        int code = kSolverOk;
+        const bool walked = ForEachElement([&](const TElementDofs& e) {
+            code = structure.AddElement(e.equations);
+            return code == kSolverOk;
+        });
+        if (!walked && code == kSolverOk) return Fail(AnalysisCode::Cancelled);
+        if (code != kSolverOk) return OutOfMemory();
+        if (matrix_.DefineStructure(structure) != kSolverOk) return OutOfMemory();
+        if (!GatedAssign(prescribedLoad_, static_cast<std::size_t>(n_), 0.0)) return OutOfMemory();
+
+        const bool assembled = ForEachElement([&](const TElementDofs& e) {
+            code = matrix_.Assemble(e.equations, e.k);
+            // Prescribed support displacements load the free equations through K.
+            for (int c = 0; c < 12 && code == kSolverOk; ++c) {
+                const int r = e.restrained[c];
+                if (r <= 0 || e.equations[c] != kRestrainedDof || dof_.prescribed[r - 1] == 0.0) continue;
+                for (int row = 0; row < 12; ++row) {
+                    if (e.equations[row] > 0) prescribedLoad_[e.equations[row] - 1] -= e.k[12 * row + c] * dof_.prescribed[r - 1];
+                }
+            }
+            return code == kSolverOk;
+        });
+        if (!assembled && code == kSolverOk) return Fail(AnalysisCode::Cancelled);
+        if (code == kSolverNonFinite) return Fail(AnalysisCode::NonFinite);
+        if (code != kSolverOk) return OutOfMemory();
+        for (const TJointSpring& s : model_.Springs) {
+            const int eq = SpringEquation(s);
+            if (eq <= 0) continue;
+            const int one[1] = {eq};
+            const double k[1] = {s.Stiffness};
+            if (matrix_.Assemble(one, k) != kSolverOk) return Fail(AnalysisCode::NonFinite);
+        }
+        return AnalysisCode::Ok;
+    }
+
+    int Factorise() {
+        const int code = matrix_.Factorise(TPivotCheck::PositiveDefinite);
+        if (code == kSolverOk) return AnalysisCode::Ok;
+        if (code == kErrorOutOfMemory) return OutOfMemory();
+        dof_.Locate(matrix_.PivotFailure().equation, failure_.joint, failure_.direction);
+        return Fail(code == kSolverMechanism ? AnalysisCode::Mechanism : AnalysisCode::NonFinite);
+    }
+
+    // Adds a global six-vector of loads at a joint to case c. A load on a direction with
+    // nothing to resist it (a moment on a pinned joint) is a mechanism, not a load to drop.
+    bool AddJointVector(int c, int joint, const double p[6]) {
+        double q[6];
+        space_.LoadToDofs(joint, p, q);
+        for (int k = 0; k < 6; ++k) {
+            if (q[k] == 0.0) continue;
+            if (!std::isfinite(q[k])) {
+                failure_.loadCase = c + 1;
+                Fail(AnalysisCode::NonFinite);
+                return false;
+            }
+            const int eq = dof_.equations[joint - 1][k];
+            const int r = dof_.restrained[joint - 1][k];
+            if (eq > 0) {
+                free_[static_cast<std::size_t>(c) * n_ + eq - 1] += q[k];
+            } else if (r > 0) {
+                held_[static_cast<std::size_t>(c) * nr_ + r - 1] += q[k];
+            } else if (std::fabs(q[k]) > 1e-9 * (1.0 + std::fabs(p[k]))) {
+                failure_.joint = joint;
+                failure_.direction = k + 1;
+                failure_.loadCase = c + 1;
+                Fail(AnalysisCode::Mechanism);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool AddMemberVector(int c, int member, const TVector12& v) {
+        const TMember& r = model_.Members.At(member);
+        return AddJointVector(c, r.EndJoint(1), v.data()) && AddJointVector(c, r.EndJoint(2), v.data() + 6);
+    }
+
+    bool LoadedMemberActive(int member) const {
+        return member >= 1 && member <= model_.Members.Count() &&
+               IsActive(model_.Members.At(member), model_.Joints.Count());
+    }
+
+    int Loads() {
+        const std::size_t cases = static_cast<std::size_t>(cases_);
+        if (!GatedAssign(free_, cases * n_, 0.0) || !GatedAssign(held_, cases * nr_, 0.0)) return OutOfMemory();
+        for (int c = 0; c < cases_; ++c) {
+            const TLoadCase& lc = model_.LoadCases.Case(c + 1);
+            const ResultKey key{0, 0, c + 1};
+            for (const TJointLoad& load : lc.JointLoads) {
+                if (!load.Active || load.Joint < 1 || load.Joint > model_.Joints.Count()) continue;
+                if (load.Direction < 1 || load.Direction > 6) continue;
+                double p[6] = {};
+                p[load.Direction - 1] = load.Magnitude;
+                if (!AddJointVector(c, load.Joint, p)) return failure_.code;
+            }
+            for (int i = 1; i <= lc.MemberLoads.Count(); ++i) {
+                const TMemberLoad& load = lc.MemberLoads.At(i);
+                if (!load.Active || !LoadedMemberActive(load.Member)) continue;
+                TVector12 v;
+                if (MemberLoadVector(key, i, 1, 1.0, model_, v) && !AddMemberVector(c, load.Member, v)) {
+                    return failure_.code;
+                }
+            }
+            for (int i = 1; i <= lc.ThermalLoads.Count(); ++i) {
+                const TThermalLoad& load = lc.ThermalLoads.At(i);
+                if (!load.Active || !LoadedMemberActive(load.Member)) continue;
+                TVector12 v;
+                if (MemberThermalVector(model_, key, i, 1, 1.0, v) && !AddMemberVector(c, load.Member, v)) {
+                    return failure_.code;
+                }
+            }
+            double* f = free_.data() + c * static_cast<std::size_t>(n_);
+            for (int e = 0; e < n_; ++e) f[e] += prescribedLoad_[e];
+        }
+        return AnalysisCode::Ok;
+    }
+
+    int Recover() {
+        TResultFamily& family = store_.Family(ResultFamily::Static);
+        if (family.slotCount < cases_) return OutOfMemory();
+        const int joints = model_.Joints.Count();
+        // Reactions: what the elements take from the restrained directions, less the loads
+        // applied there.
+        std::vector<double> reactions;
+        if (!GatedAssign(reactions, static_cast<std::size_t>(cases_) * nr_, 0.0)) return OutOfMemory();
+        if (!GatedAssign(jointDisplacements_, 6 * static_cast<std::size_t>(joints), 0.0)) return OutOfMemory();
+        const bool walked = ForEachElement([&](const TElementDofs& e) {
+            bool any = false;
+            for (int a = 0; a < 12; ++a) any = any || e.equations[a] == kRestrainedDof;
+            if (!any) return true;
+            for (int c = 0; c < cases_; ++c) {
+                const double* u = free_.data() + static_cast<std::size_t>(c) * n_;
+                double q[12];
+                for (int a = 0; a < 12; ++a) {
+                    const int eq = e.equations[a], r = e.restrained[a];
+                    q[a] = eq > 0 ? u[eq - 1] : (r > 0 ? dof_.prescribed[r - 1] : 0.0);
+                }
+                for (int a = 0; a < 12; ++a) {
+                    if (e.equations[a] != kRestrainedDof) continue;
+                    double s = 0.0;
+                    for (int b = 0; b < 12; ++b) s += e.k[12 * a + b] * q[b];
+                    reactions[static_cast<std::size_t>(c) * nr_ + e.restrained[a] - 1] += s;
+                }
+            }
+            return true;
+        });
+        if (!walked) return Fail(AnalysisCode::Cancelled);
+
+        for (int c = 0; c < cases_; ++c) {
+            TResultSlot& slot = family.slots[c];
+            const double* u = free_.data() + static_cast<std::size_t>(c) * n_;
+            // Members recover from the displacements in full precision; the slot keeps singles.
+            for (int j = 1; j <= joints; ++j) {
+                double q[6];
+                double* g = jointDisplacements_.data() + 6 * static_cast<std::size_t>(j - 1);
+                space_.JointValues(j, u, q);
+                space_.ToGlobal(j, q, g);
+                for (int k = 0; k < 6; ++k) slot.displacements[6 * (j - 1) + k] = static_cast<float>(g[k]);
+            }
+            std::fill(slot.reactions.begin(), slot.reactions.end(), 0.0f);
+            std::vector<std::array<double, 6>> jointReaction(joints, std::array<double, 6>{});
+            std::vector<char> supported(joints, 0);
+            for (int r = 1; r <= nr_; ++r) {
+                const int j = dof_.restrainedJoint[r - 1];
+                const std::size_t at = static_cast<std::size_t>(c) * nr_ + r - 1;
+                jointReaction[j - 1][dof_.restrainedDirection[r - 1] - 1] = reactions[at] - held_[at];
+                supported[j - 1] = 1;
+            }
+            slot.reactionTotals.fill(0.0f);
+            std::array<double, 6> totals{};
+            for (int j = 1; j <= joints; ++j) {
+                if (!supported[j - 1]) continue;
+                double* v = jointReaction[j - 1].data();
+                space_.ReactionToGlobal(j, v);
+                for (int k = 0; k < 6; ++k) {
+                    if (!std::isfinite(v[k])) return Fail(AnalysisCode::NonFinite);
+                    slot.reactions[6 * (j - 1) + k] = static_cast<float>(v[k]);
+                    totals[k] += v[k];
+                }
+            }
+            for (int k = 0; k < 6; ++k) slot.reactionTotals[k] = static_cast<float>(totals[k]);
+            if (int code = RecoverMembers(c, slot); code != AnalysisCode::Ok) return code;
+            if (Cancelled()) return Fail(AnalysisCode::Cancelled);
+        }
+        return AnalysisCode::Ok;
+    }
+
+    int RecoverMembers(int c, TResultSlot& slot) {
+        const ResultKey key{0, 0, c + 1};
+        for (int m = 1; m <= model_.Members.Count(); ++m) {
+            float* actions = slot.memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
+            float* shape = slot.memberShapes.data() + 16 * static_cast<std::size_t>(m - 1);
+            std::fill_n(actions, 12, 0.0f);
+            std::fill_n(shape, 16, 0.0f);
+            const TMember& r = model_.Members.At(m);
+            if (!IsActive(r, model_.Joints.Count())) continue;
+            TVector12 d;
+            for (int end = 1; end <= 2; ++end) {
+                for (int k = 0; k < 6; ++k) d[6 * (end - 1) + k] = jointDisplacements_[6 * (r.EndJoint(end) - 1) + k];
+            }
+            TVector12 f;
+            TMemberShape s{};
+            if (!RecoverMemberEndActions(model_, key, m, d, f) || !RecoverMemberShape(model_, key, m, d, false, s)) {
+                continue;
+            }
+            for (int k = 0; k < 12; ++k) {
+                if (!std::isfinite(f[k])) return Fail(AnalysisCode::NonFinite);
+                actions[k] = static_cast<float>(f[k]);
+            }
+            for (int k = 0; k < 16; ++k) {
+                if (!std::isfinite(s[k])) return Fail(AnalysisCode::NonFinite);
+                shape[k] = static_cast<float>(s[k]);
+            }
+            if (m % kPollEvery == 0 && Cancelled()) return Fail(AnalysisCode::Cancelled);
+        }
+        return AnalysisCode::Ok;
+    }
+
+    const TFrameModel& model_;
+    TResultsStore& store_;
+    const TActiveDof& dof_;
+    const TAbortPoll& abort_;
+    TAnalysisFailure& failure_;
+    TDofSpace space_;
+    int n_, nr_, cases_;
+    ElementContext context_;
+    TAnalysisJointSteps steps_;
+    TSkylineMatrix matrix_;
+    std::vector<double> prescribedLoad_;  // -K u of the prescribed displacements
+    std::vector<double> free_;            // loads, then displacements, case after case
+    std::vector<double> held_;            // loads applied at restrained directions
+    std::vector<double> jointDisplacements_;  // global, six per joint, of the case recovered
+};
+
+}  // namespace
+
+int SolveLinearStatic(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof,
+                      const TAbortPoll& abort, TAnalysisFailure& failure) {
+    failure = {};
+    try {
+        TStaticSolution solution(model, store, dof, abort, failure);
+        const int code = solution.Run();
+        failure.code = code;
+        return code;
+    } catch (const std::bad_alloc&) {
+        failure.code = AnalysisCode::OutOfMemory;
+        return failure.code;
+    }
+}
+
+void Findmaxdisps(TResultsStore& store, int family) {
+    TResultFamily& f = store.Family(family);
+    double displacement = 0.0, force = 0.0, moment = 0.0;
+    std::array<double, kFamilyMaximaCount> maxima{};
+    const auto norm = [](const float* v) { return std::sqrt(double(v[0]) * v[0] + double(v[1]) * v[1] + double(v[2]) * v[2]); };
+    for (const TResultSlot& slot : f.slots) {
+        for (std::size_t j = 0; j + 6 <= slot.displacements.size(); j += 6) {
+            displacement = std::max(displacement, norm(&slot.displacements[j]));
+            force = std::max(force, norm(&slot.reactions[j]));
+            moment = std::max(moment, norm(&slot.reactions[j + 3]));
+        }
+        for (std::size_t m = 0; m + 12 <= slot.memberActions.size(); m += 12) {
+            for (int end = 0; end < 2; ++end) {
+                const float* a = &slot.memberActions[m + 6 * end];
+                maxima[0] = std::max({maxima[0], std::fabs(double(a[4])), std::fabs(double(a[5]))});
+                maxima[1] = std::max({maxima[1], std::fabs(double(a[1])), std::fabs(double(a[2]))});
+                maxima[3] = std::max(maxima[3], std::fabs(double(a[0])));
+                maxima[4] = std::max(maxima[4], std::fabs(double(a[3])));
+            }
+        }
+    }
+    maxima[2] = displacement;
+    f.largestDisplacement = displacement;
+    f.largestReactionForce = force;
+    f.largestReactionMoment = moment;
+    for (int k = 0; k < 5; ++k) f.maxima[k] = maxima[k];
+}
+
+}  // namespace bw

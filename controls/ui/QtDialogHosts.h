@@ -1,0 +1,60 @@
+#pragma once
+// Runs the kit's dialogs as Qt windows: modal dialogs and property sheets with
+// their own event loop, modeless dialogs shown with their owner disabled while the
+// program works on, and the services the application installs at start-up.
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "controls/Dialog.h"
+#include "controls/ui/DialogPanel.h"
+#include "platform/qt/QtBusy.h"
+
+namespace bw::ui {
+
+class TQtDialogHosts : public TDialogHosts {
+public:
+    ~TQtDialogHosts() override;
+    int RunModal(TDialog& dialog) override;
+    int RunSheet(TPropertySheet& sheet) override;
+    bool OpenModeless(TModelessUpdateDialog& dialog) override;
+    void PumpModeless(TModelessUpdateDialog& dialog, int loopMode) override;
+    void CloseModeless(TModelessUpdateDialog& dialog) override;
+
+    // The window of an open modeless dialog; nullptr when none.
+    TDialogWindow* ModelessWindow(const TDialog& dialog) const;
+    // Called with every modal window and sheet just before its loop runs (tests
+    // act on it from here).
+    std::function<void(QDialog&)> onModalShown;
+
+    // The window a new dialog belongs to: the modal window in front, else the active
+    // window, else the first main window shown.
+    static QWidget* OwnerWindow();
+
+private:
+    struct Modeless {
+        std::unique_ptr<TDialogWindow> window;
+        QPointer<QWidget> owner;
+        bool ownerDisabled = false;
+    };
+    std::map<const TDialog*, Modeless> modeless_;
+    plat::qt::HeldInput light_;
+};
+
+// The kit's Qt services for the life of the object: the dialog hosts and the busy
+// state's input.
+class TQtControlsServices {
+public:
+    TQtControlsServices();
+    TQtDialogHosts& Hosts() { return hosts_; }
+    plat::qt::QtBusyInput& BusyInput() { return busy_; }
+
+private:
+    TQtDialogHosts hosts_;
+    plat::qt::QtBusyInput busy_;
+    plat::ScopedService<TDialogHosts> hostsScope_;
+    plat::ScopedService<plat::BusyInput> busyScope_;
+};
+
+}  // namespace bw::ui

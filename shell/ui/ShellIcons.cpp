@@ -1,0 +1,43 @@
+#include "shell/ui/ShellIcons.h"
+
+#include <QPixmap>
+
+#include "resources/icons/braceworks.xpm"
+#include "resources/icons/calc.xpm"
+#include "resources/icons/data.xpm"
+#include "resources/icons/frame.xpm"
+#include "resources/icons/load.xpm"
+#include "resources/icons/plot.xpm"
+#include "resources/icons/report.xpm"
+#include "resources/icons/result.xpm"
+#include "shell/views/ViewSurface.h"
+
+namespace bw {
+
+namespace {
+// The 16-pixel picture and its double for larger places (task bars, high-density screens),
+// doubled pixel for pixel so that the lines stay sharp.
+QIcon IconOf(const char* const xpm[]) {
+    const QPixmap small(xpm);
+    QIcon icon(small);
+    icon.addPixmap(small.scaled(small.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return icon;
+}
+}  // namespace
+
+QIcon ApplicationIcon() { return IconOf(braceworks_xpm); }
+
+QIcon WindowKindIcon(int kind) {
+    switch (kind) {
+        case kFrameWindow: return IconOf(frame_xpm);
+        case kDataWindow: return IconOf(data_xpm);
+        case kLoadWindow: return IconOf(load_xpm);
+        case kResultWindow: return IconOf(result_xpm);
+        case kPlotWindow: return IconOf(plot_xpm);
+        case kCalcWindow: return IconOf(calc_xpm);
+        case kReportWindow: return IconOf(report_xpm);
+        default: return {};
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,188 @@
+// The linear static analysis end to end on small frames, against closed-form results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "AnalysisFixture.h"
+
+namespace bw {
+namespace {
+
+using test::Near;
+
+constexpr int kX = 1, kY = 2, kZ = 3, kRx = 4, kRy = 5, kRz = 6;
+
+class LinearStatic : public test::AnalysisTest {
+protected:
+    // A cantilever along X in pieces, fixed at its first joint; the tip joint returned.
+    int Cantilever(double length, int pieces) {
+        const int first = model.Joints.Count() + 1;
+        for (int i = 0; i <= pieces; ++i) Joint(length * i / pieces, 0, 0);
+        Chain(first, first + pieces);
+        Fix(first);
+        return first + pieces;
+    }
+};
+
+TEST_F(LinearStatic, CantileverTipLoadMatchesBendingAndShearTheory) {
+    struct Case {
+        int pieces;
+        bool shear;
+    } cases[] = {{1, false}, {10, false}, {1, true}, {10, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.pieces << " pieces, shear " << k.shear);
+        model.ClearAll();
+        const double L = 4.0, P = 10e3;
+        const int tip = Cantilever(L, k.pieces);
+        if (k.shear) {
+            for (TMember& m : model.Members) m.MemberFlags |= MemberFlag::ShearDeflection1;
+        }
+        const int c = AddCase();
+        JointLoad(c, tip, kY, -P);
+        ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+
+        double expected = -P * L * L * L / (3 * EI());
+        if (k.shear) expected -= P * L / (Property(kPropG) * SectionShearArea({1, 1}, 1));
+        EXPECT_TRUE(Near(Displacement(c, tip, kY), expected));
+        EXPECT_TRUE(Near(Displacement(c, tip, kRz), -P * L * L / (2 * EI())));
+        // The support holds the load and its moment; the first member's end 1 carries them.
+        EXPECT_TRUE(Near(Reaction(c, 1, kY), P));
+        EXPECT_TRUE(Near(Reaction(c, 1, kRz), P * L));
+        EXPECT_TRUE(Near(Slot(c).reactionTotals[1], P));
+        EXPECT_TRUE(Near(Action(c, 1, 2), P));
+        EXPECT_TRUE(Near(Action(c, 1, 6), P * L));
+        EXPECT_TRUE(Near(Action(c, k.pieces, 8), -P));
+        EXPECT_NEAR(Action(c, k.pieces, 12), 0.0, 1e-6 * P * L);
+    }
+}
+
+TEST_F(LinearStatic, PortalSwayMatchesSlopeDeflection) {
+    // Fixed bases, columns h, beam L, one section; a stiff axial area keeps the
+    // slope-deflection assumption of inextensible members.
+    TSection& section = SectionLibrary().GetGroup(1).Section(1);
+    section.SetField(kPropA, 10.0);
+    const double h = 3.0, L = 6.0, H = 20e3;
+    const int a = Joint(0, 0, 0), b = Joint(0, h, 0), cc = Joint(L, h, 0), d = Joint(L, 0, 0);
+    Member(a, b);
+    Member(b, cc);
+    Member(d, cc);
+    Fix(a);
+    Fix(d);
+    const int c = AddCase();
+    JointLoad(c, b, kX, H);
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+
+    const double ka = EI() / h, kb = EI() / L;
+    const double psi = H * h * (2 * ka + 3 * kb) / (4 * ka * (3 * ka + 18 * kb));
+    const double theta = 3 * ka * psi / (2 * ka + 3 * kb);
+    EXPECT_TRUE(Near(Displacement(c, b, kX), psi * h, 1e-4));
+    EXPECT_TRUE(Near(Displacement(c, cc, kX), psi * h, 1e-4));
+    EXPECT_TRUE(Near(Displacement(c, b, kRz), -theta, 1e-4));
+    // Base moments 2 EI/h (theta - 3 psi) with the joint rotation clockwise.
+    const double baseMoment = 2 * ka * (theta - 3 * psi);
+    EXPECT_TRUE(Near(Reaction(c, a, kRz), -baseMoment, 1e-4));
+    EXPECT_TRUE(Near(Reaction(c, a, kX) + Reaction(c, d, kX), -H));
+    EXPECT_TRUE(Near(Reaction(c, a, kX), -H / 2, 1e-4));
+}
+
+TEST_F(LinearStatic, SimplySupportedBeamUnderUniformLoad) {
+    const double L = 8.0, w = 5e3;
+    for (int pieces : {1, 2}) {
+        SCOPED_TRACE(pieces);
+        model.ClearAll();
+        for (int i = 0; i <= pieces; ++i) Joint(L * i / pieces, 0, 0);
+        Chain(1, pieces + 1);
+        Restrain(1, {1, 1, 1, 1, 0, 0});     // pinned, torsion held
+        Restrain(pieces + 1, {0, 1, 1, 0, 0, 0});  // roller
+        const int c = AddCase();
+        for (int m = 1; m <= pieces; ++m) MemberLoad(c, m, -14, 0, 0, -w, -w);
+        ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+
+        EXPECT_TRUE(Near(Reaction(c, 1, kY), w * L / 2));
+        EXPECT_TRUE(Near(Reaction(c, pieces + 1, kY), w * L / 2));
+        EXPECT_TRUE(Near(Slot(c).reactionTotals[1], w * L));
+        EXPECT_TRUE(Near(Displacement(c, 1, kRz), -w * L * L * L / (24 * EI())));
+        EXPECT_TRUE(Near(Displacement(c, pieces + 1, kRz), w * L * L * L / (24 * EI())));
+        if (pieces == 2) {
+            EXPECT_TRUE(Near(Displacement(c, 2, kY), -5 * w * L * L * L * L / (384 * EI())));
+            // Midspan moment w L^2 / 8 at the inner ends.
+            EXPECT_TRUE(Near(Action(c, 1, 12), w * L * L / 8));
+        }
+    }
+}
+
+// A three-dimensional frame under random joint loads and global point loads on members:
+// the reactions balance the applied forces and their moments about the origin.
+TEST_F(LinearStatic, ReactionsBalanceRandomLoads) {
+    const double h = 3.5, bx = 5.0, bz = 4.0;
+    int base[4], top[4];
+    const double corners[4][2] = {{0, 0}, {bx, 0}, {bx, bz}, {0, bz}};
+    for (int i = 0; i < 4; ++i) {
+        base[i] = Joint(corners[i][0], 0, corners[i][1]);
+        top[i] = Joint(corners[i][0], h, corners[i][1]);
+        Member(base[i], top[i]);
+        Fix(base[i]);
+    }
+    for (int i = 0; i < 4; ++i) Member(top[i], top[(i + 1) % 4]);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> value(-50e3, 50e3), share(0.1, 0.9);
+    const int cases = 4;
+    std::vector<std::array<double, 6>> applied(cases, std::array<double, 6>{});
+    for (int c = 1; c <= cases; ++c) {
+        AddCase();
+        std::array<double, 6>& sum = applied[c - 1];
+        for (int i = 0; i < 4; ++i) {
+            for (int k = 1; k <= 6; ++k) {
+                const double v = value(random);
+                JointLoad(c, top[i], k, v);
+                const TPoint3D p = model.Joints.At(top[i]).Position;
+                double f[3] = {}, mom[3] = {};
+                (k <= 3 ? f : mom)[(k - 1) % 3] = v;
+                const TPoint3D r = Cross3(p, {f[0], f[1], f[2]});
+                for (int a = 0; a < 3; ++a) sum[a] += f[a];
+                sum[3] += mom[0] + r.x;
+                sum[4] += mom[1] + r.y;
+                sum[5] += mom[2] + r.z;
+            }
+        }
+        for (int m = 5; m <= 8; ++m) {
+            for (int axis = 0; axis < 3; ++axis) {
+                const double v = value(random);
+                const TPoint3D e1 = model.Joints.At(model.Members.At(m).EndJoint(1)).Position;
+                const TPoint3D e2 = model.Joints.At(model.Members.At(m).EndJoint(2)).Position;
+                const double s = share(random), length = Distance3(e1, e2);
+                MemberLoad(c, m, 3 + 10 * axis, s * length, 0, v, v);
+                const TPoint3D at = AddVectors(e1, ScaledVector(SubtractVectors(e2, e1), s));
+                double f[3] = {};
+                f[axis] = v;
+                const TPoint3D r = Cross3(at, {f[0], f[1], f[2]});
+                sum[axis] += v;
+                sum[3] += r.x;
+                sum[4] += r.y;
+                sum[5] += r.z;
+            }
+        }
+    }
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+    for (int c = 1; c <= cases; ++c) {
+        SCOPED_TRACE(c);
+        std::array<double, 6> total{};
+        for (int i = 0; i < 4; ++i) {
+            const TPoint3D p = model.Joints.At(base[i]).Position;
+            const TPoint3D f{Reaction(c, base[i], 1), Reaction(c, base[i], 2), Reaction(c, base[i], 3)};
+            const TPoint3D r = Cross3(p, f);
+            total[0] += f.x;
+            total[1] += f.y;
+            total[2] += f.z;
+            total[3] += Reaction(c, base[i], 4) + r.x;
+            total[4] += Reaction(c, base[i], 5) + r.y;
+            total[5] += Reaction(c, base[i], 6) + r.z;
+        }
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(total[k], -applied[c - 1][k], 1e-4 * 50e3 * 20) << k;
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(Slot(c).reactionTotals[k], -applied[c - 1][k], 1.0) << k;
+    }
+}
+
+}  // namespace
+}  // namespace bw
