@@ -69,9 +69,13 @@ public:
     int Run() {
         run_.failure = {};
         run_.message.clear();
+        model_.RebuildJointLinks();  // the joints' link cache the numbering reads
         if (int code = Checks(); code != AnalysisCode::Ok) return code;
         ComputeMemberLengths(model_);
-        if (run_.rebuildFactoredCases) run_.rebuildFactoredCases(model_);
+        // Factored cases are solved from their components' current loads.
+        if (model_.LoadCases.RebuildFactoredCases(false) != 0) {
+            return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+        }
         if (Cancelled()) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
 
         TActiveDof dof;
@@ -171,7 +175,8 @@ private:
             if (!(s.MemberFlags & MemberFlag::Inactive)) mark(s);
         }
         for (int j = 1; j <= model_.Joints.Count(); ++j) {
-            if (!reached[j] && !(model_.Joints.At(j).JointFlags & JointFlag::Inactive)) return j;
+            const TJoint& joint = model_.Joints.At(j);
+            if (!reached[j] && !joint.IsLinked(0) && !(joint.JointFlags & JointFlag::Inactive)) return j;
         }
         return 0;
     }

@@ -25,8 +25,6 @@ constexpr int kAnalysisMessages = 2900;
 struct TAnalysisRun {
     // Called between stages and inside the long loops; true stops the run.
     TAbortPoll abort;
-    // Rebuilds the factored cases' loads from their components before anything is solved.
-    std::function<void(TFrameModel&)> rebuildFactoredCases;
     // Show the messages (false: only answer them in `message`).
     bool showMessages = true;
     // After the run: why it stopped, and the text shown.

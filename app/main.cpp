@@ -1,6 +1,7 @@
 // The braceworks executable: installs the platform layer and runs the application.
 #include <QApplication>
 
+#include "controls/ui/QtDialogHosts.h"
 #include "core/strings/StringLists.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/ui/Application.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromStdString(bw::LoadResourceString(kApplicationTitle)));
     plat::qt::QtPlatform platform;
+    // The dialogs' windows and the busy state's look at the user's input.
+    bw::ui::TQtControlsServices controls;
 
     bw::TBWApp app;
     if (!app.InitInstance(QApplication::arguments())) return 1;

@@ -9,7 +9,9 @@
 //   storage_MB (the solver's arrays), peak_MB (the process's resident peak during
 //   assembly, factorisation and solution), residual (largest |K u - f| / largest |f|),
 //   ref_factor_s, ref_analyse_s, ref_peak_MB, ratio (factor_s / ref_factor_s),
-//   ref_difference (largest difference of the two solutions over the largest displacement).
+//   ref_difference (largest difference of the two solutions over the largest displacement),
+//   ref_simplicial_s and ratio_simplicial: the reference again in its simplicial form, which
+//   needs no BLAS, so that the comparison does not hang on the BLAS the machine has.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "analysis/solver/EquationStructure.h"
 #include "analysis/solver/SkylineMatrix.h"
 #include "bench/support/BuildingFrame.h"
+#include "mechanics/element/ElementStiffness.h"
 
 #if BW_HAVE_CHOLMOD
 #include <cholmod.h>
@@ -52,8 +55,14 @@ double PeakMemoryMB() {
     return 0.0;
 }
 
+// The member's stiffness from member mechanics, as the analysis assembles it.
 void MemberStiffness(const TBuildingFrame& frame, const bw::bench::TFrameMember& m, bw::TMatrix12& k) {
-    bw::bench::GlobalFrameStiffness(frame.SectionOf(m), frame.joints[m.joint1], frame.joints[m.joint2], 0.0, k);
+    bw::TMemberElement e;
+    e.section = frame.SectionOf(m);
+    e.end1 = frame.joints[m.joint1];
+    e.end2 = frame.joints[m.joint2];
+    e.length = bw::Distance3(e.end1, e.end2);
+    k = bw::GlobalMemberStiffness(e);
 }
 
 // Largest |K u - f| over largest |f|, member by member, for every case.
@@ -92,11 +101,12 @@ struct TReferenceFigures {
 // The same matrix through CHOLMOD: analyse (its fill-reducing ordering), factorise, and
 // the gravity case solved to compare with ours.
 TReferenceFigures ReferenceFactorisation(const TBuildingFrame& frame, const std::vector<double>& loads,
-                                         const std::vector<double>& ours) {
+                                         const std::vector<double>& ours, bool supernodal) {
     TReferenceFigures out;
     const int n = frame.equationCount;
     cholmod_common cm;
     cholmod_start(&cm);
+    cm.supernodal = supernodal ? CHOLMOD_SUPERNODAL : CHOLMOD_SIMPLICIAL;
     const std::size_t entries = frame.members.size() * 78;
     cholmod_triplet* t = cholmod_allocate_triplet(n, n, entries, 1, CHOLMOD_REAL, &cm);
     auto* ti = static_cast<int*>(t->i);
@@ -157,7 +167,7 @@ void SkylineBuildingFrame(benchmark::State& state) {
 
     double assemble = 0.0, factor = 0.0, solve = 0.0, peak = 0.0, residual = 0.0;
     double profileIn = 0.0, profile = 0.0, storage = 0.0;
-    double refFactor = 0.0, refAnalyse = 0.0, refPeak = 0.0, refDifference = 0.0;
+    double refFactor = 0.0, refAnalyse = 0.0, refPeak = 0.0, refDifference = 0.0, refSimplicial = 0.0;
     for (auto _ : state) {
         ResetPeakMemory();
         // The structure and the ordering are part of assembly: they come from the members.
@@ -197,7 +207,8 @@ void SkylineBuildingFrame(benchmark::State& state) {
         residual = Residual(frame, u, loads, kCases);
 #if BW_HAVE_CHOLMOD
         matrix = bw::TSkylineMatrix();  // our arrays go before the reference runs
-        const TReferenceFigures ref = ReferenceFactorisation(frame, loads, u);
+        const TReferenceFigures ref = ReferenceFactorisation(frame, loads, u, true);
+        refSimplicial += ReferenceFactorisation(frame, loads, u, false).factor;
         refFactor += ref.factor;
         refAnalyse += ref.analyse;
         refPeak = ref.peakMB;
@@ -220,6 +231,8 @@ void SkylineBuildingFrame(benchmark::State& state) {
     state.counters["ref_peak_MB"] = refPeak;
     state.counters["ratio"] = refFactor > 0.0 ? factor / refFactor : 0.0;
     state.counters["ref_difference"] = refDifference;
+    state.counters["ref_simplicial_s"] = refSimplicial / runs;
+    state.counters["ratio_simplicial"] = refSimplicial > 0.0 ? factor / refSimplicial : 0.0;
 #endif
 }
 

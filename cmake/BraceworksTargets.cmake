@@ -36,6 +36,8 @@ function(bw_ui_library name)
   set_target_properties(bw_${name}_ui PROPERTIES AUTOMOC ON)
   target_include_directories(bw_${name}_ui PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(bw_${name}_ui PUBLIC ${ARG_DEPENDS} Qt6::Widgets)
+  # Engine headers may use words such as "slots" that Qt's keyword macros would eat.
+  target_compile_definitions(bw_${name}_ui PUBLIC QT_NO_KEYWORDS)
 endfunction()
 
 # Adds every subsystem folder that has a CMakeLists.txt of its own.

@@ -4,6 +4,7 @@
 
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
+#include "controls/Utilities.h"
 #include "core/numbers/NumberFormat.h"
 
 namespace bw {
@@ -19,7 +20,7 @@ TControlState* TControlProxy::State() const { return dialog_ ? dialog_->FindCont
 bool TControlProxy::Exists() const { return State() != nullptr; }
 
 void TControlProxy::Invalidate() const {
-    if (State()) dialog_->NotifyChanged(id_);
+    if (State() && dialog_->View()) dialog_->View()->Repaint(id_);
 }
 
 TIntRect TControlProxy::GetRect() const {
@@ -101,6 +102,10 @@ TControlProxy TDialogInterface::Item(int id) const {
     return TControlProxy(const_cast<TDialog*>(&GetWindow()), id);
 }
 
+void TDialogInterface::Invalidate() {
+    if (TDialogView* view = GetWindow().View()) view->Repaint(0);
+}
+
 std::string TDialogInterface::GetTitle() const { return GetWindow().Caption(); }
 
 void TDialogInterface::SetTitle(const std::string& title) { GetWindow().SetCaption(title); }
@@ -123,13 +128,7 @@ void TDialogInterface::SwapControlRects(int id1, int id2) {
 
 void TDialogInterface::OffsetControl(int id, int dx, int dy) {
     TControlProxy c = Item(id);
-    if (!c.Exists()) return;
-    TIntRect r = c.GetRect();
-    r.left += dx;
-    r.right += dx;
-    r.top += dy;
-    r.bottom += dy;
-    c.SetRect(r);
+    if (c.Exists()) c.SetRect(OffsetRectBy(c.GetRect(), dx, dy));
 }
 
 // --- data exchange -----------------------------------------------------------

@@ -60,6 +60,8 @@ class TDialogView {
 public:
     virtual ~TDialogView() = default;
     virtual void ControlChanged(int id) = 0;
+    // Repaints control id, or the whole dialog for 0.
+    virtual void Repaint(int id) = 0;
     virtual void TitleChanged() = 0;
     virtual void FocusControl(int id, bool selectAll) = 0;
     // Screen rectangles; false when the view cannot tell.
@@ -111,7 +113,7 @@ public:
     TControlProxy Item(int id) const;
     std::string GetTitle() const;
     void SetTitle(const std::string& title);
-    void Invalidate() {}
+    void Invalidate();
     bool UpdateData(int save);
     void InitControls(int, int) {}
     void SwapControlRects(int id1, int id2);

@@ -4,13 +4,13 @@ namespace bw {
 
 const TRtfColour RtfMessageColour = {65535, 0, 65535, 0};
 
-TRtfFont RtfFontFromSpec(const TFontSpec& spec) {
+TRtfFont RtfFontFromSpec(const TFontSpec& source) {
     TRtfFont font;
-    font.faceName = spec.logFont.FaceName();
-    font.pointSize = spec.pointSize;
-    if (spec.logFont.weight >= 700) font.styleFlags |= kRtfBold;
-    if (spec.logFont.italic) font.styleFlags |= kRtfItalic;
-    if (spec.logFont.underline) font.styleFlags |= kRtfUnderline;
+    font.faceName = source.logFont.FaceName();
+    font.pointSize = source.pointSize;
+    if (source.logFont.weight >= 700) font.styleFlags |= kRtfBold;
+    if (source.logFont.italic) font.styleFlags |= kRtfItalic;
+    if (source.logFont.underline) font.styleFlags |= kRtfUnderline;
     return font;
 }
 

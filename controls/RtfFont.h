@@ -26,7 +26,7 @@ struct TRtfFont {
     friend bool operator==(const TRtfFont&, const TRtfFont&) = default;
 };
 
-// Weight 700 or more bold, the italic and underline flags, the spec's point size.
+// Weight 700 or more bold, the italic and underline flags, the font's point size.
 TRtfFont RtfFontFromSpec(const TFontSpec& spec);
 
 struct TRtfColour {

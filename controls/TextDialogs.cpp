@@ -1,15 +1,11 @@
 #include "controls/TextDialogs.h"
 
-#include <fstream>
-#include <sstream>
-
-#include <sys/utsname.h>
-
 #include "controls/ListControls.h"
 #include "controls/Messages.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
+#include "platform/SystemInfo.h"
 
 namespace bw {
 
@@ -18,7 +14,8 @@ namespace {
 constexpr int kList = 7100;
 
 std::string Line(int item, const std::string& value = {}) { return GetStrMenuText(kList, item) + value; }
-std::string Arg(int item, uint64_t n) { return FormatStrMenuText(kList, item, FormatInteger(static_cast<int32_t>(n))); }
+// Memory figures can pass the 32-bit range: written as whole numbers of any size.
+std::string Arg(int item, uint64_t n) { return FormatStrMenuText(kList, item, std::to_string(n)); }
 
 std::string OsName(int kind) {
     switch (kind) {
@@ -42,29 +39,22 @@ std::string ProgramBuildDate() {
 
 TSystemFacts ReadSystemFacts() {
     TSystemFacts facts;
-    // Memory figures from the kernel's report, in kilobytes there.
-    std::ifstream meminfo("/proc/meminfo");
-    std::string key;
-    uint64_t value = 0;
-    std::string unit;
-    while (meminfo >> key >> value) {
-        std::getline(meminfo, unit);
-        const uint64_t bytes = value * 1024;
-        if (key == "MemTotal:") facts.totalPhysical = bytes;
-        else if (key == "MemAvailable:") facts.availPhysical = bytes;
-        else if (key == "SwapTotal:") facts.totalPageFile = bytes;
-        else if (key == "SwapFree:") facts.availPageFile = bytes;
-        else if (key == "CommitLimit:") facts.totalVirtual = bytes;
-    }
-    facts.availVirtual = facts.availPhysical + facts.availPageFile;
-    if (facts.totalPhysical)
-        facts.memoryLoad = static_cast<int>(100 - facts.availPhysical * 100 / facts.totalPhysical);
-    utsname u{};
-    if (uname(&u) == 0) {
-        std::istringstream release(u.release);
-        char dot = 0;
-        release >> facts.majorVersion >> dot >> facts.minorVersion >> dot >> facts.buildNumber;
-    }
+    // The kind is the drawing layer's compatibility code; the name says what runs.
+    facts.osKind = plat::GetSystemInfo().osKind;
+    facts.osName = plat::GetSystemInfo().osName;
+    const plat::MemoryStatus m = plat::ReadMemoryStatus();
+    facts.memoryLoad = m.load;
+    facts.totalPhysical = m.totalPhysical;
+    facts.availPhysical = m.availPhysical;
+    facts.totalPageFile = m.totalPageFile;
+    facts.availPageFile = m.availPageFile;
+    facts.totalVirtual = m.totalVirtual;
+    facts.availVirtual = m.availVirtual;
+    const plat::OsVersion v = plat::ReadOsVersion();
+    facts.majorVersion = v.major;
+    facts.minorVersion = v.minor;
+    facts.buildNumber = v.build;
+    facts.servicePack = v.servicePack;
     return facts;
 }
 
@@ -76,7 +66,7 @@ std::string SystemInformationText(const TSystemFacts& f, const std::string& buil
         Line(6, LoadResourceString(677)),
         Line(7, buildDate),
         "",
-        Line(3, OsName(f.osKind)),
+        Line(3, f.osName.empty() ? OsName(f.osKind) : f.osName),
         Line(8, FormatInteger(f.majorVersion) + "." + FormatInteger(f.minorVersion) + " (Build No: " +
                     FormatInteger(f.buildNumber) + " - " + f.servicePack + ")"),
         "",

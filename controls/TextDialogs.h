@@ -19,6 +19,7 @@ constexpr int kFontSizeEditId = 747;
 // What the platform reports about the system and its memory (bytes).
 struct TSystemFacts {
     int osKind = 0;  // 1 NT 3.x, 2 NT 4, 3 Windows 95, 4 Windows 98, 5 NT 5; others unnamed
+    std::string osName;  // the system's own name; when given it is shown instead of the kind's
     int majorVersion = 0, minorVersion = 0, buildNumber = 0;
     std::string servicePack;
     int memoryLoad = 0;

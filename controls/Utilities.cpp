@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/strings/StringLists.h"
+#include "platform/SystemInfo.h"
 
 namespace bw {
 
@@ -137,6 +138,12 @@ int WaitTicks(int n, int& endTime) {
     while (std::abs(now - start) < n) now = TickCount16();
     endTime = now;
     return std::abs(now - start);
+}
+
+void Beep() { plat::Beep(); }
+
+TIntRect OffsetRectBy(const TIntRect& r, int dx, int dy) {
+    return TIntRect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
 double MakeNaN() { return std::numeric_limits<double>::quiet_NaN(); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/IntRect.h"
+
 namespace bw {
 
 // kind 0 long date, 1 long date and time, 2 short date, 3 short date and time,
@@ -22,6 +24,12 @@ int16_t VectorAngle(int dx, int dy);
 int TickCount16();
 // Busy-waits until |TickCount16 - start| >= n; returns the elapsed count.
 int WaitTicks(int n, int& endTime);
+
+// The warning beep.
+void Beep();
+
+// A copy of the rectangle moved by dx, dy.
+TIntRect OffsetRectBy(const TIntRect& rect, int dx, int dy);
 
 double MakeNaN();
 int IsNaN(double value);

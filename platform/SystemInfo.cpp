@@ -2,7 +2,12 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#if defined(__unix__)
+#include <sys/utsname.h>
+#endif
 #if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
 #include <fpu_control.h>
 #endif
@@ -34,6 +39,12 @@ SystemQueries& ServiceSlot<SystemQueries>::Fallback() {
     return headless;
 }
 
+template <>
+SystemSound& ServiceSlot<SystemSound>::Fallback() {
+    static HeadlessSystemSound headless;
+    return headless;
+}
+
 const TSystemInfo& GetSystemInfo() {
     if (!Record()) Record() = CurrentSystemQueries().Read();
     return *Record();
@@ -42,6 +53,40 @@ const TSystemInfo& GetSystemInfo() {
 const TSystemInfo& RefreshSystemInfo() {
     Record() = CurrentSystemQueries().Read();
     return *Record();
+}
+
+MemoryStatus ReadMemoryStatus() {
+    MemoryStatus m;
+    // The kernel's report, in kilobytes; nothing where the file is missing.
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key, unit;
+    uint64_t value = 0;
+    while (meminfo >> key >> value) {
+        std::getline(meminfo, unit);
+        const uint64_t bytes = value * 1024;
+        if (key == "MemTotal:") m.totalPhysical = bytes;
+        else if (key == "MemAvailable:") m.availPhysical = bytes;
+        else if (key == "SwapTotal:") m.totalPageFile = bytes;
+        else if (key == "SwapFree:") m.availPageFile = bytes;
+        else if (key == "CommitLimit:") m.totalVirtual = bytes;
+    }
+    m.availVirtual = m.availPhysical + m.availPageFile;
+    if (m.totalPhysical && m.availPhysical <= m.totalPhysical)
+        m.load = static_cast<int>(100 - m.availPhysical * 100 / m.totalPhysical);
+    return m;
+}
+
+OsVersion ReadOsVersion() {
+    OsVersion v;
+#if defined(__unix__)
+    utsname u{};
+    if (uname(&u) == 0) {
+        std::istringstream release(u.release);
+        char dot = 0;
+        release >> v.major >> dot >> v.minor >> dot >> v.build;
+    }
+#endif
+    return v;
 }
 
 int CountryCodeOf(const std::string& name) {

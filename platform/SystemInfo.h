@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the user's system that the program reads: regional settings,
 // screen metrics and the system's name. One record, made on first use.
+#include <cstdint>
 #include <string>
 
 #include "platform/Service.h"
@@ -46,6 +47,41 @@ int MulDiv(int n, int numerator, int denominator);
 // Points (1/72 inch) to pixels at the given resolution, and back.
 inline int PointsToPixels(int points, int pixelsPerInch) { return MulDiv(points, pixelsPerInch, 72); }
 inline int PixelsToPoints(int pixels, int pixelsPerInch) { return MulDiv(pixels, 72, pixelsPerInch); }
+
+// The memory status of the machine, in bytes, and the load in percent.
+struct MemoryStatus {
+    int load = 0;
+    uint64_t totalPhysical = 0, availPhysical = 0;
+    uint64_t totalPageFile = 0, availPageFile = 0;
+    uint64_t totalVirtual = 0, availVirtual = 0;
+};
+MemoryStatus ReadMemoryStatus();
+
+// The operating system's version numbers (0 where it does not tell).
+struct OsVersion {
+    int major = 0, minor = 0, build = 0;
+    std::string servicePack;
+};
+OsVersion ReadOsVersion();
+
+// The warning beep of the system.
+class SystemSound {
+public:
+    virtual ~SystemSound() = default;
+    virtual void Beep() = 0;
+};
+
+template <>
+SystemSound& ServiceSlot<SystemSound>::Fallback();
+
+inline void Beep() { ServiceSlot<SystemSound>::Get().Beep(); }
+
+// Headless: counts the beeps.
+class HeadlessSystemSound : public SystemSound {
+public:
+    void Beep() override { ++beeps; }
+    int beeps = 0;
+};
 
 // Sets the floating-point unit to what the calculations expect: every exception
 // masked (a division by zero gives an infinity, not a trap) and 53-bit precision.

@@ -378,13 +378,13 @@ void InitGroupFrom(const TSectionGroup& source, TSectionGroup& target) {
 
 void AssignGroup(const TSectionGroup& source, TSectionGroup& target) { target = source; }
 
-int ReadGroupAppended(TSectionDataFile& file) {
+int ReadGroupAppended(TBinaryDataFile& file) {
     TSectionLibrary& library = SectionLibrary();
     if (!library.SetGroupCount(library.GroupCount() + 1)) return kErrorOutOfMemory;
     return library.GetGroup(library.GroupCount()).Read(file);
 }
 
-int WriteGroupAt(TSectionDataFile& file, int g) {
+int WriteGroupAt(TBinaryDataFile& file, int g) {
     TSectionLibrary& library = SectionLibrary();
     if (!library.IsValidGroup(g)) return 0;
     const int result = library.GetGroup(g).Write(file);

@@ -15,8 +15,8 @@
 
 namespace bw {
 
-class TSectionDataFile;
-class TSectionTextFile;
+class TBinaryDataFile;
+class TTextDataFile;
 
 constexpr int kStandardPropertyCount = 29;
 constexpr int kMaxNewGroups = 500;
@@ -73,8 +73,8 @@ public:
     void DeleteValues() { values.reset(); }
 
     // The section block of the library file with `fieldCount` values.
-    int Read(TSectionDataFile& file, int fieldCount);
-    int Write(TSectionDataFile& file, int fieldCount) const;
+    int Read(TBinaryDataFile& file, int fieldCount);
+    int Write(TBinaryDataFile& file, int fieldCount) const;
 
     std::string name;  // at most 31 characters on file
     int16_t number = 0;
@@ -123,8 +123,8 @@ public:
 
     // The group block of the library file. Reading returns 0, kErrorOutOfMemory, the
     // file's error code, or kErrorCorruptData for counts and map entries no writer makes.
-    int Read(TSectionDataFile& file);
-    int Write(TSectionDataFile& file) const;
+    int Read(TBinaryDataFile& file);
+    int Write(TBinaryDataFile& file) const;
 
     std::string name;  // at most 31 characters survive the file
     int16_t number = 0;
@@ -180,11 +180,13 @@ public:
 
     // The library file. Read fills the library (on a bad file it ends empty and
     // modified); Write replaces the file safely and clears `modified` on success.
-    bool Read(TSectionDataFile& file, bool& memoryFailed);
-    bool Write(TSectionDataFile& file);
+    bool Read(TBinaryDataFile& file, bool& memoryFailed);
+    bool Write(TBinaryDataFile& file);
     // The text form. A format error empties the library.
-    bool ImportText(TSectionTextFile& file);
-    bool ExportText(TSectionTextFile& file);
+    bool ImportText(TTextDataFile& file);
+    bool ExportText(TTextDataFile& file);
+    // The text form after its group count G, which the caller has read from `file`.
+    bool ImportTextGroups(TTextDataFile& file, int16_t groupCount);
 
     int error = 0;  // 8 after adding groups ran out of memory; the caller resets it
     TOwnedArray<TSectionGroup> groups;
@@ -207,9 +209,9 @@ void InitGroup(int n, TSectionGroup& group);
 void InitGroupFrom(const TSectionGroup& source, TSectionGroup& target);
 void AssignGroup(const TSectionGroup& source, TSectionGroup& target);
 // Appends a default group and reads one group block into it.
-int ReadGroupAppended(TSectionDataFile& file);
+int ReadGroupAppended(TBinaryDataFile& file);
 // Writes group g as one group block and reports a file error.
-int WriteGroupAt(TSectionDataFile& file, int g);
+int WriteGroupAt(TBinaryDataFile& file, int g);
 // Appends "Section" + n with zero values; nothing when memory runs out.
 void AddSectionToGroup(int g);
 void DeleteSection(int g, int s);

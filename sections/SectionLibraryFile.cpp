@@ -18,7 +18,7 @@ constexpr uint64_t kFieldBytes = 16 + 16 + 4;
 
 }  // namespace
 
-int TSection::Read(TSectionDataFile& file, int fieldCount) {
+int TSection::Read(TBinaryDataFile& file, int fieldCount) {
     outline.reset();
     values.reset();
     file.ReadShort(number);
@@ -28,7 +28,7 @@ int TSection::Read(TSectionDataFile& file, int fieldCount) {
     file.ReadShort(colour.red);
     file.ReadShort(colour.green);
     file.ReadShort(colour.blue);
-    file.Skip(4);
+    file.SkipLongs(1);
     int32_t outlineFlag = 0;
     file.ReadLong(outlineFlag);
     if (file.GetFirstError() != 0) return file.GetFirstError();
@@ -50,7 +50,7 @@ int TSection::Read(TSectionDataFile& file, int fieldCount) {
     return 0;
 }
 
-int TSection::Write(TSectionDataFile& file, int fieldCount) const {
+int TSection::Write(TBinaryDataFile& file, int fieldCount) const {
     file.WriteShort(number);
     file.WriteText32(name);
     file.WriteShort(shape);
@@ -64,7 +64,7 @@ int TSection::Write(TSectionDataFile& file, int fieldCount) const {
     return 0;
 }
 
-int TSectionGroup::Read(TSectionDataFile& file) {
+int TSectionGroup::Read(TBinaryDataFile& file) {
     int16_t n = 0, f = 0, m = 0;
     file.ReadShort(number);
     file.ReadShort(locked);
@@ -73,14 +73,14 @@ int TSectionGroup::Read(TSectionDataFile& file) {
     file.ReadShort(f);
     file.ReadShort(shape);
     file.ReadShort(aux);
-    file.Skip(kIconBytes + 2 + 2);  // the icon is not kept
+    file.SkipLongs((kIconBytes + 2 + 2) / 4);  // the icon is not kept
     symbol = ShapeSymbol(shape);
     file.ReadShort(m);
-    file.Skip(4 * kReservedGroupLongs);
+    file.SkipLongs(kReservedGroupLongs);
     if (file.GetFirstError() != 0) return file.GetFirstError();
     if (n < 0 || f < 0 || m < 0) return RefuseFileData(file, kErrorCorruptData);
     if (!file.CanRead(2ull * m + kFieldBytes * f + (kSectionBlockBytes + 4ull * f) * n))
-        return RefuseFileData(file, SectionFileError::EndOfFile);
+        return RefuseFileData(file, FileError::EndOfFile);
 
     if (!propertyMap.SetSize(m)) {
         propertyMap.ClearStatus();
@@ -110,7 +110,7 @@ int TSectionGroup::Read(TSectionDataFile& file) {
     return file.GetFirstError();
 }
 
-int TSectionGroup::Write(TSectionDataFile& file) const {
+int TSectionGroup::Write(TBinaryDataFile& file) const {
     file.WriteShort(number);
     file.WriteShort(locked);
     file.WriteText32(name);
@@ -118,9 +118,9 @@ int TSectionGroup::Write(TSectionDataFile& file) const {
     file.WriteShort(static_cast<int16_t>(FieldCount()));
     file.WriteShort(shape);
     file.WriteShort(aux);
-    file.WriteZeros(kIconBytes + 2 + 2);  // a blank icon
+    file.WriteZeroLongs((kIconBytes + 2 + 2) / 4);  // a blank icon
     file.WriteShort(static_cast<int16_t>(MapCount()));
-    file.WriteZeros(4 * kReservedGroupLongs);
+    file.WriteZeroLongs(kReservedGroupLongs);
     if (file.GetFirstError() != 0) return file.GetFirstError();
     for (int p = 0; p < MapCount(); ++p) file.WriteShort(propertyMap[p]);
     for (int i = 1; i <= FieldCount(); ++i) file.WriteText16(Field(i).name);
@@ -130,11 +130,12 @@ int TSectionGroup::Write(TSectionDataFile& file) const {
     return file.GetFirstError();
 }
 
-bool TSectionLibrary::Read(TSectionDataFile& file, bool& memoryFailed) {
+bool TSectionLibrary::Read(TBinaryDataFile& file, bool& memoryFailed) {
     memoryFailed = false;
-    if (!file.OpenForReading()) {
-        ShowSectionsError(file.GetFirstError() == SectionFileError::NotFound ? kMsgSectionsFileNotFound
-                                                                             : kMsgSectionsFileNotOpened);
+    file.ClearErrors();
+    if (!file.Open(TFileOpenRequest::ForReading())) {
+        ShowSectionsError(file.GetLastError() == FileError::NotFound ? kMsgSectionsFileNotFound
+                                                                      : kMsgSectionsFileNotOpened);
         return false;
     }
     bool result = true;
@@ -158,16 +159,20 @@ bool TSectionLibrary::Read(TSectionDataFile& file, bool& memoryFailed) {
         if (result && ReadMaterials(file, materials) != 0) result = false;
     }
     const int code = file.GetFirstError();
-    file.Close();
+    file.Close(0);
     if (code != 0) {
-        ShowSectionsReadError(code);
+        file.ReportFileError(code);
         Clear();
+        result = false;
     }
     return result;
 }
 
-bool TSectionLibrary::Write(TSectionDataFile& file) {
-    if (!file.OpenForWriting()) {
+bool TSectionLibrary::Write(TBinaryDataFile& file) {
+    // The bytes go to a file beside the library, which replaces it only when complete,
+    // so that a failed save leaves the old library as it was.
+    file.ClearErrors();
+    if (!file.Open(TFileOpenRequest::ForReplacing())) {
         ShowSectionsError(kMsgCouldNotSaveSections);
         return false;
     }
@@ -176,9 +181,8 @@ bool TSectionLibrary::Write(TSectionDataFile& file) {
     bool written = true;
     for (int g = 1; written && g <= GroupCount(); ++g) written = GetGroup(g).Write(file) == 0;
     if (written) WriteMaterials(file, materials);
-    // The bytes replace the old file only now, and only when all of them were made.
-    if (const int code = file.Close()) {
-        ShowSectionsFileError(code);
+    if (const int code = file.Close(1)) {
+        file.ReportFileError(code);
         return false;
     }
     modified = 0;

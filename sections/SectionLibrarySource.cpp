@@ -1,28 +1,30 @@
 #include "sections/SectionLibrarySource.h"
 
-#include <fstream>
-#include <iterator>
+#include <charconv>
 
+#include "core/files/TextDataFile.h"
 #include "sections/SectionLibrary.h"
-#include "sections/SectionTextFile.h"
+#include "sections/SectionMessages.h"
 
 namespace bw {
 
 bool ReadLibrarySource(const std::string& path, TSectionLibrary& library) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    TBinaryDataFile spec(path);
+    TTextDataFile file(spec);
+    if (!spec.FileExists() || file.OpenForRead() == 0) {
         library.Clear();
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t start = 0;
-    while (start < text.size() && text[start] == '#') {
-        const std::size_t end = text.find('\n', start);
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    TSectionTextFile file(path);
-    file.OpenText(text.substr(start));
-    return library.ImportText(file);
+    // The header, then the line of the group count.
+    std::string line;
+    do {
+        line.clear();
+        file.ReadLine(line);
+    } while (!line.empty() && line[0] == '#');
+    int16_t count = 0;
+    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), count);
+    if (ec != std::errc() || end != line.data() + line.size()) count = 0;  // refused as out of range
+    return library.ImportTextGroups(file, count);
 }
 
 bool AppendLibrary(const TSectionLibrary& source, TSectionLibrary& target) {

@@ -1,5 +1,6 @@
 #include "sections/SectionLibraryStartup.h"
 
+#include "core/files/PathName.h"
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
 #include "platform/Clipboard.h"
@@ -14,13 +15,6 @@ namespace {
 constexpr int kMaxGroupsBeforeFrame = 500;
 const char* const kSettingsSection = "Settings";
 
-bool HasExtensionNoCase(const std::string& path, const std::string& extension) {
-    if (path.size() < extension.size()) return false;
-    std::string tail = path.substr(path.size() - extension.size());
-    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return tail == extension;
-}
-
 std::string WithSeparator(const std::string& folder) {
     if (folder.empty() || folder.back() == '/') return folder;
     return folder + "/";
@@ -28,8 +22,8 @@ std::string WithSeparator(const std::string& folder) {
 
 }  // namespace
 
-TSectionDataFile& LibraryFile() {
-    static TSectionDataFile file;
+TBinaryDataFile& LibraryFile() {
+    static TBinaryDataFile file;
     return file;
 }
 
@@ -46,15 +40,16 @@ bool WriteSectionsLibrary() { return SectionLibrary().Write(LibraryFile()); }
 
 void OpenSectionsLibrary(const std::string& startupPath, const std::string& programFolder) {
     const std::string fileName = GetStrMenuText(kSectionMessagesList, kTextLibraryFileName);
-    TSectionDataFile& file = LibraryFile();
-    TSectionDataFile named(startupPath);
-    if (HasExtensionNoCase(startupPath, ".slb") && named.FileExists()) {
+    TBinaryDataFile& file = LibraryFile();
+    const TBinaryDataFile named(startupPath);
+    // A library named on the command line is opened instead of the default one.
+    if (named.GetFileTypeCode() == MakeTypeCode("CMEM") && named.FileExists()) {
         file.SetPath(startupPath);
     } else {
         file.SetPath(WithSeparator(programFolder) + fileName);
         // An installed program keeps its data apart from the program file.
         if (!file.FileExists()) {
-            const TSectionDataFile installed(SectionsDataFolder(programFolder) + fileName);
+            const TBinaryDataFile installed(SectionsDataFolder(programFolder) + fileName);
             if (installed.FileExists()) file.SetPath(installed.GetPath());
         }
     }
@@ -77,6 +72,10 @@ void OpenSectionsLibrary(const std::string& startupPath, const std::string& prog
         }
     }
     SetLibraryModified(0);
+}
+
+void OpenSectionsLibrary(const std::string& startupPath) {
+    OpenSectionsLibrary(startupPath, GetModuleDirectory());
 }
 
 void SaveSectionsLibraryPath() {

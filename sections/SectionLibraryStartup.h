@@ -3,17 +3,19 @@
 // "Frame" group, which is the last group while present and never reaches the file.
 #include <string>
 
-#include "sections/SectionDataFile.h"
+#include "core/files/BinaryDataFile.h"
 
 namespace bw {
 
 // The library file in use; an empty path when the user declined to locate one.
-TSectionDataFile& LibraryFile();
+TBinaryDataFile& LibraryFile();
 
 // Start-up: a ".slb" file named on the command line when it exists, else the library
 // beside the program, else the one in the program's data folder (../share/braceworks
 // from the program's folder), else the one the user locates. Leaves `modified` at 0.
 void OpenSectionsLibrary(const std::string& startupPath, const std::string& programFolder);
+// The same from the folder of the running program.
+void OpenSectionsLibrary(const std::string& startupPath);
 // Writes the path of the library in use as the setting "Sections Library".
 void SaveSectionsLibraryPath();
 

@@ -21,7 +21,7 @@ bool TSectionMaterial::IsValid() const {
            NonNegative(fu);
 }
 
-int ReadMaterials(TSectionDataFile& file, TMaterialList& list) {
+int ReadMaterials(TBinaryDataFile& file, TMaterialList& list) {
     int16_t first = 0;
     if (file.ReadShort(first) != 0) return file.GetFirstError();
     int16_t version = kVersionWordThreshold;
@@ -53,7 +53,7 @@ int ReadMaterials(TSectionDataFile& file, TMaterialList& list) {
     return file.GetFirstError();
 }
 
-int WriteMaterials(TSectionDataFile& file, const TMaterialList& list) {
+int WriteMaterials(TBinaryDataFile& file, const TMaterialList& list) {
     file.WriteShort(kMaterialsVersion);
     file.WriteShort(static_cast<int16_t>(list.GetSize()));
     for (int i = 1; i <= list.GetSize(); ++i) {

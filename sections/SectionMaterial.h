@@ -7,8 +7,8 @@
 
 namespace bw {
 
-class TSectionDataFile;
-class TSectionTextFile;
+class TBinaryDataFile;
+class TTextDataFile;
 
 struct TSectionMaterial {
     std::string name;
@@ -35,14 +35,14 @@ using TMaterialList = TOwnedArray<TSectionMaterial>;
 // The materials block of the library file: 0, the file's error code, or kErrorOutOfMemory.
 // A count outside 0..100 and each implausible record show the materials message and
 // reading goes on; a negative count fails.
-int ReadMaterials(TSectionDataFile& file, TMaterialList& list);
-int WriteMaterials(TSectionDataFile& file, const TMaterialList& list);
+int ReadMaterials(TBinaryDataFile& file, TMaterialList& list);
+int WriteMaterials(TBinaryDataFile& file, const TMaterialList& list);
 
-// The same for the library's text form. Reading a count of 0 or less (or at the end of
-// the file) leaves the list as it was and returns 0; a number that does not parse is
-// kErrorCorruptData.
-int ImportMaterialsText(TSectionTextFile& file, TMaterialList& list);
-int ExportMaterialsText(TSectionTextFile& file, const TMaterialList& list);
+// The same for the library's text form. Reading a count of 0 or less (or none at the end
+// of the file) leaves the list as it was and returns 0; a number of a record that does
+// not parse is kErrorCorruptData.
+int ImportMaterialsText(TTextDataFile& file, TMaterialList& list);
+int ExportMaterialsText(TTextDataFile& file, const TMaterialList& list);
 
 bool CopyMaterialList(TMaterialList& target, const TMaterialList& source);
 

@@ -30,8 +30,6 @@ void ShowSectionsFileError(int code) {
     }
 }
 
-void ShowSectionsReadError(int code) { ShowErrorMessage(code, kSectionMessagesList, kMsgSectionsFileDamaged); }
-
 void ShowMaterialDataWarning() { ShowErrorMessage(0, kMaterialMessagesList, kMsgMaterialDataCorrupt); }
 
 }  // namespace bw

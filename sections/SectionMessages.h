@@ -27,7 +27,6 @@ enum : int {
     kTextLibraryFileName = 24,
     kTextLibrarySetting = 26,
     kMsgTooManyGroups = 27,
-    kMsgSectionsFileDamaged = 28,
     kMsgGroupNotAdded = 29,
     kTextLibraryFilter = 30,
 };
@@ -49,9 +48,6 @@ void ShowSectionsError(int k);
 void ShowLibraryMemoryError(int e);
 // The message for a file error code met while saving the library; 0 shows nothing.
 void ShowSectionsFileError(int code);
-// A library file that could not be read to its end (a short file, a count or a reference
-// no writer makes), with the file error code.
-void ShowSectionsReadError(int code);
 // The materials message, for a bad count and for each implausible record.
 void ShowMaterialDataWarning();
 

@@ -129,9 +129,9 @@ bool AddOutlineRect(int16_t kind, int16_t material, double left, double top, dou
 
 namespace {
 
-int ReadReal(TSectionDataFile& file, float& value) { return file.ReadFloat(value); }
+int ReadReal(TBinaryDataFile& file, float& value) { return file.ReadFloat(value); }
 
-int ReadPolygons(TSectionDataFile& file, TSectionOutline& outline, int count) {
+int ReadPolygons(TBinaryDataFile& file, TSectionOutline& outline, int count) {
     if (!outline.polygons.SetSize(count)) {
         outline.polygons.ClearStatus();
         return kErrorOutOfMemory;
@@ -158,7 +158,7 @@ int ReadPolygons(TSectionDataFile& file, TSectionOutline& outline, int count) {
     return 0;
 }
 
-int ReadEllipses(TSectionDataFile& file, TSectionOutline& outline, int count) {
+int ReadEllipses(TBinaryDataFile& file, TSectionOutline& outline, int count) {
     if (!outline.ellipses.SetSize(count)) {
         outline.ellipses.ClearStatus();
         return kErrorOutOfMemory;
@@ -176,7 +176,7 @@ int ReadEllipses(TSectionDataFile& file, TSectionOutline& outline, int count) {
     return file.GetFirstError();
 }
 
-int ReadRects(TSectionDataFile& file, TSectionOutline& outline, int count) {
+int ReadRects(TBinaryDataFile& file, TSectionOutline& outline, int count) {
     if (!outline.rects.SetSize(count)) {
         outline.rects.ClearStatus();
         return kErrorOutOfMemory;
@@ -197,7 +197,7 @@ int ReadRects(TSectionDataFile& file, TSectionOutline& outline, int count) {
 
 }  // namespace
 
-int ReadSectionOutline(TSectionDataFile& file, TSectionOutline& outline) {
+int ReadSectionOutline(TBinaryDataFile& file, TSectionOutline& outline) {
     outline.Clear();
     int16_t total = 0, polygons = 0, ellipses = 0, rects = 0;
     file.ReadShort(total);  // the sum of the three below; nothing relies on it
@@ -214,7 +214,7 @@ int ReadSectionOutline(TSectionDataFile& file, TSectionOutline& outline) {
     return ReadRects(file, outline, rects);
 }
 
-int WriteSectionOutline(TSectionDataFile& file, const TSectionOutline& outline) {
+int WriteSectionOutline(TBinaryDataFile& file, const TSectionOutline& outline) {
     file.WriteShort(static_cast<int16_t>(outline.ElementCount()));
     file.WriteShort(static_cast<int16_t>(outline.PolygonCount()));
     file.WriteShort(static_cast<int16_t>(outline.EllipseCount()));

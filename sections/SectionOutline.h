@@ -10,7 +10,7 @@
 
 namespace bw {
 
-class TSectionDataFile;
+class TBinaryDataFile;
 
 // Element kinds.
 enum : int16_t {
@@ -114,8 +114,8 @@ bool AddOutlineRect(int16_t kind, int16_t material, double left, double top, dou
 // kErrorOutOfMemory; a count that no writer produces (negative, too many polygons, more
 // than the rest of the file holds) is recorded on the file as its error and nothing
 // further is read.
-int ReadSectionOutline(TSectionDataFile& file, TSectionOutline& outline);
-int WriteSectionOutline(TSectionDataFile& file, const TSectionOutline& outline);
+int ReadSectionOutline(TBinaryDataFile& file, TSectionOutline& outline);
+int WriteSectionOutline(TBinaryDataFile& file, const TSectionOutline& outline);
 
 // Extremes over every element; an empty outline gives the box of +-0.0001.
 TOutlineBounds GetOutlineBounds(const TSectionOutline& outline);

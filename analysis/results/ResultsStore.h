@@ -80,8 +80,9 @@ public:
     const TResultFamily& Family(int family) const { return families_[family]; }
     TResultFamily& Family(int family) { return families_[family]; }
 
-    double GetDiagramMaximum(int family, int k) const { return families_[family].maxima[k - 1]; }
-    void SetDiagramMaximum(int family, int k, double value) { families_[family].maxima[k - 1] = value; }
+    // Entry k (1..9) of the family's maxima record.
+    double Maximum(int family, int k) const { return families_[family].maxima[k - 1]; }
+    void SetMaximum(int family, int k, double value) { families_[family].maxima[k - 1] = value; }
 
     int JointCount() const { return jointCount_; }
     int MemberCount() const { return memberCount_; }
@@ -90,8 +91,8 @@ public:
     // receives the file's error.
     void Write(TBinaryDataFile& file, int& error) const;
     // Reads a body written by Write. A body version above 4 sets `laterVersion` and
-    // returns at once, the rest unread. Counts are checked against the bytes left; a bad
-    // body leaves an error, the store empty.
+    // returns at once, the rest unread. Counts are checked against the bytes left before
+    // anything is sized; a bad or short body leaves an error and the store as it was.
     void Read(TBinaryDataFile& file, int& error, bool& laterVersion);
 
     std::vector<double> modeFrequencies;  // hertz, mode i at i - 1

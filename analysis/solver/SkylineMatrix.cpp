@@ -66,6 +66,10 @@ int TSkylineMatrix::DefineStructure(const TEquationStructure& structure) {
     std::shared_ptr<const TSkylineProfile> shape;
     const int code = BuildSkylineProfile(structure, shape);
     if (code != kSolverOk) return code;
+    return Adopt(std::move(shape));
+}
+
+int TSkylineMatrix::Adopt(std::shared_ptr<const TSkylineProfile> shape) {
     std::vector<double> values;
     std::vector<double> pivots;
     if (!GatedAssign(values, shape->StoredCount(), 0.0) ||
@@ -302,19 +306,7 @@ int TSkylineMatrix::Solve(std::span<double> rightHandSides, int count) const {
 
 int TSkylineMatrix::ShareProfile(const TSkylineMatrix& other) {
     if (!other.profile_) return kSolverWrongState;
-    std::vector<double> values;
-    std::vector<double> pivots;
-    if (!GatedAssign(values, other.profile_->StoredCount(), 0.0) ||
-        !GatedAssign(pivots, static_cast<std::size_t>(other.profile_->equationCount), 0.0)) {
-        return kErrorOutOfMemory;
-    }
-    profile_ = other.profile_;
-    values_.swap(values);
-    pivots_.swap(pivots);
-    state_ = TState::Assembling;
-    negativePivots_ = 0;
-    failure_ = {};
-    return kSolverOk;
+    return Adopt(other.profile_);
 }
 
 int TSkylineMatrix::CopyFrom(const TSkylineMatrix& other) {

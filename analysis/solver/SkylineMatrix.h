@@ -44,6 +44,8 @@ public:
 private:
     enum class TState { Empty, Assembling, Factorised, Failed };
 
+    // Takes the shape with all values zero; a refused allocation leaves everything as it was.
+    int Adopt(std::shared_ptr<const TSkylineProfile> shape);
     int FactoriseColumns(TPivotCheck check);
     int FailAt(int column, int code, double pivot, double diagonal);
 

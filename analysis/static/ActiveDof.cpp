@@ -12,22 +12,16 @@ namespace bw {
 
 namespace {
 
-// The joint whose degree of freedom k joint j takes through the link groups; j itself
-// when it is not linked in k. Chains of groups are followed; a loop ends at the joint
-// where it closes.
+// The joint whose degree of freedom k joint j takes through the link groups (the joints'
+// link cache, which the run rebuilds first); j itself when it is not linked in k. Chains of
+// groups are followed; a loop ends where it closes.
 int MasterFor(const TFrameModel& model, int j, int k, int jointCount) {
     int current = j;
     for (int step = 0; step < jointCount; ++step) {
-        int next = 0;
-        for (const TLinkGroup& g : model.LinkGroups) {
-            if (!g.Ties(k) || g.MasterJoint == current || g.MasterJoint < 1 || g.MasterJoint > jointCount) continue;
-            int position = 0;
-            if (g.JointNumbers.Find(1, current, position)) {
-                next = g.MasterJoint;
-                break;
-            }
-        }
-        if (next == 0 || next == j) return current;
+        const int g = model.Joints.At(current).LinkGroups[k - 1];
+        if (g < 1 || g > model.LinkGroups.Count()) return current;
+        const int next = model.LinkGroups.At(g).MasterJoint;
+        if (next == current || next < 1 || next > jointCount || next == j) return current;
         current = next;
     }
     return current;

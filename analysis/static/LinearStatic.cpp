@@ -137,7 +137,9 @@ public:
         if (Cancelled()) return AnalysisCode::Cancelled;
         if (int code = Loads(); code != AnalysisCode::Ok) return code;
         if (Cancelled()) return AnalysisCode::Cancelled;
-        if (matrix_.Solve(free_, cases_) != kSolverOk) return Fail(AnalysisCode::NonFinite);
+        if (const int code = matrix_.Solve(free_, cases_); code != kSolverOk) {
+            return code == kErrorOutOfMemory ? OutOfMemory() : Fail(AnalysisCode::NonFinite);
+        }
         if (Cancelled()) return AnalysisCode::Cancelled;
         return Recover();
     }

@@ -17,15 +17,14 @@ TMemberGeometry GeometryOf(const TFrameModel& model, int kind, int element) {
 }
 
 // The master and the linked directions of a joint that a link group ties to another
-// joint; 0 when it is not such a joint.
+// joint (through the joints' link cache); 0 when it is not such a joint.
 int LinkMasterOf(const TFrameModel& model, int joint, const std::array<int32_t, 6>*& dof) {
-    for (const TLinkGroup& g : model.LinkGroups) {
-        if (g.MasterJoint == joint || g.MasterJoint < 1 || g.MasterJoint > model.Joints.Count()) continue;
-        int position = 0;
-        if (g.JointNumbers.Find(1, joint, position)) {
-            dof = &g.Dof;
-            return g.MasterJoint;
-        }
+    for (int16_t g : model.Joints.At(joint).LinkGroups) {
+        if (g < 1 || g > model.LinkGroups.Count()) continue;
+        const TLinkGroup& group = model.LinkGroups.At(g);
+        if (group.MasterJoint == joint || group.MasterJoint < 1 || group.MasterJoint > model.Joints.Count()) continue;
+        dof = &group.Dof;
+        return group.MasterJoint;
     }
     return 0;
 }

@@ -14,8 +14,9 @@ std::array<int, 12> TBuildingFrame::MemberEquations(const TFrameMember& m) const
 TBuildingFrame MakeBuildingFrame(int baysX, int baysZ, int storeys, double bayX, double bayZ, double storey) {
     TBuildingFrame f;
     // A universal column and a universal beam of ordinary size.
-    f.column = {200e9, 80e9, 1.66e-2, 1.14e-4, 3.42e-4, 3.0e-6};
-    f.beam = {200e9, 80e9, 0.95e-2, 1.25e-5, 3.30e-4, 0.6e-6};
+    // A, Ix (major), Iy (minor), J, E, G.
+    f.column = {1.66e-2, 3.42e-4, 1.14e-4, 3.0e-6, 200e9, 80e9};
+    f.beam = {0.95e-2, 3.30e-4, 1.25e-5, 0.6e-6, 200e9, 80e9};
     const int levels = storeys + 1;
     const auto id = [&](int ix, int iz, int level) { return (ix * (baysZ + 1) + iz) * levels + level; };
     const int jointCount = (baysX + 1) * (baysZ + 1) * levels;

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "bench/support/FrameElement.h"
 #include "core/geometry/Vector3D.h"
+#include "mechanics/element/MemberElement.h"
 
 namespace bw::bench {
 
@@ -23,12 +23,12 @@ struct TBuildingFrame {
     std::vector<std::array<int, 6>> equations;  // per joint, 1-based, -1 when restrained
     std::vector<TFrameMember> members;
     int equationCount = 0;
-    TFrameSection column;
-    TFrameSection beam;
+    TElementSection column;
+    TElementSection beam;
 
     // The twelve equations of a member's two ends.
     std::array<int, 12> MemberEquations(const TFrameMember& m) const;
-    const TFrameSection& SectionOf(const TFrameMember& m) const { return m.isColumn ? column : beam; }
+    const TElementSection& SectionOf(const TFrameMember& m) const { return m.isColumn ? column : beam; }
 };
 
 // bayX, bayZ and storey are the bay widths and the storey height in metres.

@@ -332,13 +332,24 @@ void TDialogPanel::ControlChanged(int id) {
     if (c && w) Show(*c, w);
 }
 
+void TDialogPanel::Repaint(int id) {
+    if (id == 0) window()->update();
+    else if (QWidget* w = widgets_.value(id)) w->update();
+}
+
 void TDialogPanel::TitleChanged() {
     if (titleChanged) titleChanged();
+}
+
+void TDialogPanel::ApplyFocus() {
+    if (focusId_) FocusControl(focusId_, focusSelectAll_);
 }
 
 void TDialogPanel::FocusControl(int id, bool selectAll) {
     QWidget* w = widgets_.value(id);
     if (!w) return;
+    focusId_ = id;
+    focusSelectAll_ = selectAll;
     w->setFocus(Qt::OtherFocusReason);
     if (!selectAll) return;
     if (auto* line = qobject_cast<QLineEdit*>(w)) line->selectAll();
@@ -403,6 +414,11 @@ void TDialogWindow::accept() {
 void TDialogWindow::SetCaptionless() {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     framed_ = true;
+}
+
+void TDialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    panel_->ApplyFocus();
 }
 
 void TDialogWindow::paintEvent(QPaintEvent* event) {

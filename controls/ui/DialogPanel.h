@@ -24,9 +24,12 @@ public:
     QWidget* Control(int id) const { return widgets_.value(id, nullptr); }
     // Shows every control state again.
     void RefreshAll();
+    // Gives the focus asked for before the window was shown.
+    void ApplyFocus();
 
     // TDialogView
     void ControlChanged(int id) override;
+    void Repaint(int id) override;
     void TitleChanged() override;
     void FocusControl(int id, bool selectAll) override;
     bool GetControlRect(int id, TIntRect& rect) override;
@@ -48,6 +51,8 @@ private:
     TDialog* dialog_;
     QHash<int, QWidget*> widgets_;
     bool pushing_ = false;
+    int focusId_ = 0;
+    bool focusSelectAll_ = false;
 };
 
 // A dialog window around a panel. Escape and the close box ask the dialog to cancel;
@@ -66,6 +71,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool framed_ = false;

@@ -1,5 +1,6 @@
 #include "controls/ui/QtDialogHosts.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMainWindow>
@@ -43,8 +44,14 @@ int TQtDialogHosts::RunModal(TDialog& dialog) {
     if (!dialog.Open()) return -1;
     if (dialog.IsEnded()) return dialog.Result();  // its initialisation ended it
     window.CentreOver(owner);
+    // An update dialog brings its controls up to date whenever its loop falls idle.
+    QMetaObject::Connection idle;
+    if (auto* update = dynamic_cast<TUpdateDialog*>(&dialog))
+        idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
+                                [update, &window] { update->UpdateControls(0, window.isVisible()); });
     if (onModalShown) onModalShown(window);
     if (!dialog.IsEnded()) window.exec();
+    QObject::disconnect(idle);
     return dialog.IsEnded() ? dialog.Result() : kIdCancel;
 }
 
@@ -125,6 +132,7 @@ void TQtDialogHosts::PumpModeless(TModelessUpdateDialog& dialog, int loopMode) {
         // The owner is disabled and the window modal: what runs here is the
         // window's own business and the paints of the others.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        dialog.UpdateControls(0, it->second.window->isVisible());
         return;
     }
     // The light pass: key presses are lost, only the dialog paints.
@@ -151,6 +159,6 @@ TDialogWindow* TQtDialogHosts::ModelessWindow(const TDialog& dialog) const {
     return it == modeless_.end() ? nullptr : it->second.window.get();
 }
 
-TQtControlsServices::TQtControlsServices() : hostsScope_(hosts_), busyScope_(busy_) {}
+TQtControlsServices::TQtControlsServices() : hostsScope_(hosts_), busyScope_(busy_), soundScope_(sound_) {}
 
 }  // namespace bw::ui

@@ -10,6 +10,7 @@
 #include "controls/Dialog.h"
 #include "controls/ui/DialogPanel.h"
 #include "platform/qt/QtBusy.h"
+#include "platform/qt/QtSystemSound.h"
 
 namespace bw::ui {
 
@@ -42,8 +43,8 @@ private:
     plat::qt::HeldInput light_;
 };
 
-// The kit's Qt services for the life of the object: the dialog hosts and the busy
-// state's input.
+// The kit's Qt services for the life of the object: the dialog hosts, the busy
+// state's input and the warning beep.
 class TQtControlsServices {
 public:
     TQtControlsServices();
@@ -53,8 +54,10 @@ public:
 private:
     TQtDialogHosts hosts_;
     plat::qt::QtBusyInput busy_;
+    plat::qt::QtSystemSound sound_;
     plat::ScopedService<TDialogHosts> hostsScope_;
     plat::ScopedService<plat::BusyInput> busyScope_;
+    plat::ScopedService<plat::SystemSound> soundScope_;
 };
 
 }  // namespace bw::ui

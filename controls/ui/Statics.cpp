@@ -7,7 +7,7 @@ namespace bw::ui {
 
 void TClickStatic::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        emit clicked();
+        Q_EMIT clicked();
         event->accept();
         return;
     }

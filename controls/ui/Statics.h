@@ -14,7 +14,7 @@ class TClickStatic : public QLabel {
 public:
     explicit TClickStatic(QWidget* parent = nullptr) : QLabel(parent) {}
 
-signals:
+Q_SIGNALS:
     void clicked();
 
 protected:

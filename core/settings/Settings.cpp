@@ -13,7 +13,8 @@ constexpr std::size_t kRectImageSize = 16;
 constexpr std::size_t kNumberFormatImageSize = 4;
 constexpr int kMinFontPoints = 1;
 constexpr int kMaxFontPoints = 72;
-constexpr int kMaxDecimals = 20;
+// The Numerics dialog accepts 0..30; the stored value must come back the same.
+constexpr int kMaxDecimals = 30;
 
 bool StoreBinary(const std::string& section, const std::string& name, const void* bytes, std::size_t size) {
     TSettingsValue value;

@@ -17,18 +17,6 @@ void ApplyJointSteps(const TFrameModel& model, int member, TMatrix12& k,
     steps->ApplyJointAxes(model, member, k);
 }
 
-bool IsModelMember(const TFrameModel& model, int member) {
-    return member >= 1 && member <= model.Members.Count();
-}
-
-// The member of a load, or 0 when the load or its member does not exist.
-template <class List>
-int LoadedMember(const TFrameModel& model, const List& loads, int i) {
-    if (i < 1 || i > loads.Count()) return 0;
-    const int member = loads.At(i).Member;
-    return IsModelMember(model, member) ? member : 0;
-}
-
 void Deliver(const TMemberElement& e, TVector12 v, bool global, TVector12& out) {
     if (global) EquivalentJointLoads(e, v);
     out = v;
@@ -66,6 +54,10 @@ int MemberStiffness(int member, const TFrameModel& model, const ResultKey& key,
     return 1;
 }
 
+int ConsistentMass(const TFrameModel& model, int member, int type, TMatrix12& out) {
+    return MemberAxisMass(MemberElementOf(model, member), type, out) ? 1 : 0;
+}
+
 int MemberMass(const TFrameModel& model, int member, int type, TMatrix12& out,
                const TJointTransformSteps* steps) {
     TMatrix12 m;
@@ -78,29 +70,24 @@ int MemberMass(const TFrameModel& model, int member, int type, TMatrix12& out,
 int MemberLoadVector(const ResultKey& key, int i, int globalFlag, double factor,
                      const TFrameModel& model, TVector12& out) {
     out = TVector12{};
+    if (!IsStaticKey(key)) return 0;
     if (IsNonlinearStaticKey(key)) return 0;  // stability functions and displaced axes go here
-    const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index);
-    if (!loadCase) return 0;
-    const int member = LoadedMember(model, loadCase->MemberLoads, i);
-    if (!member) return 0;
-    const TMemberElement e = MemberElementOf(model, member);
-    Deliver(e, MemberLoadVector(e, MemberLoadValuesOf(loadCase->MemberLoads.At(i)), factor),
-            globalFlag != 0, out);
+    const TMemberLoad* load = CaseMemberLoad(model, key.index, i);
+    if (!load) return 0;
+    const TMemberElement e = MemberElementOf(model, load->Member);
+    Deliver(e, MemberLoadVector(e, MemberLoadValuesOf(*load), factor), globalFlag != 0, out);
     return 1;
 }
 
 int MemberThermalVector(const TFrameModel& model, const ResultKey& key, int i, int globalFlag,
                         double factor, TVector12& out) {
     out = TVector12{};
+    if (!IsStaticKey(key)) return 0;
     if (IsNonlinearStaticKey(key)) return 0;  // displaced axes go here
-    const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index);
-    if (!loadCase) return 0;
-    const int member = LoadedMember(model, loadCase->ThermalLoads, i);
-    if (!member) return 0;
-    const TMemberElement e = MemberElementOf(model, member);
-    Deliver(e,
-            MemberThermalVector(e, ThermalLoadValuesOf(loadCase->ThermalLoads.At(i)), factor),
-            globalFlag == 1, out);
+    const TThermalLoad* load = CaseThermalLoad(model, key.index, i);
+    if (!load) return 0;
+    const TMemberElement e = MemberElementOf(model, load->Member);
+    Deliver(e, MemberThermalVector(e, ThermalLoadValuesOf(*load), factor), globalFlag == 1, out);
     return 1;
 }
 

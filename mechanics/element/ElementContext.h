@@ -48,8 +48,10 @@ private:
 int MemberStiffness(int member, const TFrameModel& model, const ResultKey& key,
                     ElementContext& context, const TJointTransformSteps* steps = nullptr);
 
-// type 0 consistent, 1 lumped; out in global axes at the joints. 0 (out
-// unchanged) for any other type.
+// type 0 consistent, 1 lumped, in member axes. 0 (out unchanged) for any
+// other type.
+int ConsistentMass(const TFrameModel& model, int member, int type, TMatrix12& out);
+// The same in global axes at the joints.
 int MemberMass(const TFrameModel& model, int member, int type, TMatrix12& out,
                const TJointTransformSteps* steps = nullptr);
 
@@ -57,7 +59,8 @@ int MemberMass(const TFrameModel& model, int member, int type, TMatrix12& out,
 // set: global axes at the end joints (offsets applied), ready for the load
 // set-up's own linked-joint and joint-axes steps; clear: member axes at the
 // member ends, as the recovery of end actions subtracts it. factor scales the
-// magnitudes. 0 (out zero) for a nonlinear key or a load that does not exist.
+// magnitudes. 0 (out zero) for a key of another kind, a nonlinear key, or a
+// load that does not exist.
 int MemberLoadVector(const ResultKey& key, int i, int globalFlag, double factor,
                      const TFrameModel& model, TVector12& out);
 int MemberThermalVector(const TFrameModel& model, const ResultKey& key, int i, int globalFlag,

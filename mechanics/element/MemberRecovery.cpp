@@ -74,6 +74,33 @@ double MemberEndAction(const float* memberArray, int member, int k) {
     return memberArray[12 * (member - 1) + (k - 1)];
 }
 
+int MemberShapeFromEnds(const TFrameModel& model, const ResultKey& key, int member, TVector12& d,
+                        TMemberShape& out) {
+    if (IsNonlinearStaticKey(key)) return 0;  // rigid-body removal and stability form go here
+    const TMemberShape shape = MemberShapeFromEnds(MemberElementOf(model, member), d);
+    for (int i = 0; i < 16; ++i)
+        if (i != 2 && i != 3) out[i] = shape[i];
+    return 1;
+}
+
+int MemberLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out) {
+    out = TMemberShape{};
+    if (!IsStaticKey(key) || IsNonlinearStaticKey(key)) return 0;  // displaced axes go here
+    const TMemberLoad* load = CaseMemberLoad(model, key.index, i);
+    if (!load) return 0;
+    out = MemberLoadShape(MemberElementOf(model, load->Member), MemberLoadValuesOf(*load));
+    return 1;
+}
+
+int ThermalLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out) {
+    out = TMemberShape{};
+    if (!IsStaticKey(key) || IsNonlinearStaticKey(key)) return 0;
+    const TThermalLoad* load = CaseThermalLoad(model, key.index, i);
+    if (!load) return 0;
+    out = ThermalLoadShape(MemberElementOf(model, load->Member), ThermalLoadValuesOf(*load));
+    return 1;
+}
+
 int RecoverMemberShape(const TFrameModel& model, const ResultKey& key, int member,
                        const TVector12& jointDisplacements, bool everyStaticCase,
                        TMemberShape& out) {

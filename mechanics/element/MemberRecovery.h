@@ -39,6 +39,16 @@ int MemberEndActionsGlobal(const TFrameModel& model, const ResultKey& key, int m
 // twelve values per member, member 1 first.
 double MemberEndAction(const float* memberArray, int member, int k);
 
+// The end part of the shape coefficients; d as for MemberEndForces. Positions
+// 3 and 4 of out are left as they are.
+int MemberShapeFromEnds(const TFrameModel& model, const ResultKey& key, int member, TVector12& d,
+                        TMemberShape& out);
+// The part of member load i, or of thermal load i, of the static case named by
+// key.index (out zeroed first). 0 for a nonlinear key or a load that does not
+// exist.
+int MemberLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out);
+int ThermalLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out);
+
 // The shape coefficients to store for one member and result: the end part
 // from the joint displacements and, for a static key, the parts of the active
 // member and thermal loads on the member, of the key's case or, with

@@ -12,6 +12,17 @@ int RotationFixity(const TFrameModel& model, int member, int dof) {
     return model.MemberEndFixity(member, dof, true);
 }
 
+template <class Load>
+const Load* CaseLoad(const TFrameModel& model, int caseIndex,
+                     const TRecordList<Load> TLoadCase::*list, int i) {
+    const TLoadCase* loadCase = StaticLoadCaseOf(model, caseIndex);
+    if (!loadCase) return nullptr;
+    const TRecordList<Load>& loads = loadCase->*list;
+    if (i < 1 || i > loads.Count()) return nullptr;
+    const Load& load = loads.At(i);
+    return load.Member >= 1 && load.Member <= model.Members.Count() ? &load : nullptr;
+}
+
 }  // namespace
 
 TMemberElement MemberElementOf(const TFrameModel& model, int member) {
@@ -19,14 +30,19 @@ TMemberElement MemberElementOf(const TFrameModel& model, int member) {
     const TMemberGeometry g(model.Joints, record);
     TMemberElement e;
     TElementSection& s = e.section;
+    const auto property = [&](int p) {
+        double value = 0.0;
+        model.LookUpMemberSection(member, p, value);
+        return value;
+    };
+    s.mass = property(kPropMass);
+    s.A = property(kPropA);
+    s.Ix = property(kPropIx);
+    s.Iy = property(kPropIy);
+    s.J = property(kPropJ);
+    s.E = property(kPropE);
+    s.G = property(kPropG);
     const SectionRef ref = record.Section;
-    s.mass = SectionProperty(ref, kPropMass);
-    s.A = SectionProperty(ref, kPropA);
-    s.Ix = SectionProperty(ref, kPropIx);
-    s.Iy = SectionProperty(ref, kPropIy);
-    s.J = SectionProperty(ref, kPropJ);
-    s.E = SectionProperty(ref, kPropE);
-    s.G = SectionProperty(ref, kPropG);
     if (g.HasFlag(MemberAttribute::ShearXY)) s.shearArea1 = SectionShearArea(ref, 1);
     if (g.HasFlag(MemberAttribute::ShearXZ)) s.shearArea2 = SectionShearArea(ref, 2);
     e.fixity.torsion = RotationFixity(model, member, 4);
@@ -64,15 +80,24 @@ TThermalLoadValues ThermalLoadValuesOf(const TThermalLoad& load) {
 int IsMemberEffective(const TFrameModel& model, const ResultKey& key, int member,
                       const TVector12& d, bool caseTestsTension) {
     if (!IsStaticKey(key) || !caseTestsTension) return 1;
-    const SectionRef ref = model.Members.At(member).Section;
-    const double n = (d[6] - d[0]) * SectionProperty(ref, kPropE) * SectionProperty(ref, kPropA) /
-                     model.Members.At(member).Length;
+    double e = 0.0, a = 0.0;
+    model.LookUpMemberSection(member, kPropE, e);
+    model.LookUpMemberSection(member, kPropA, a);
+    const double n = (d[6] - d[0]) * e * a / model.Members.At(member).Length;
     return IsAxiallyEffective(model, member, n);
 }
 
 const TLoadCase* StaticLoadCaseOf(const TFrameModel& model, int caseIndex) {
     if (caseIndex < 1 || caseIndex > model.LoadCases.Count()) return nullptr;
     return &model.LoadCases.Case(caseIndex);
+}
+
+const TMemberLoad* CaseMemberLoad(const TFrameModel& model, int caseIndex, int i) {
+    return CaseLoad(model, caseIndex, &TLoadCase::MemberLoads, i);
+}
+
+const TThermalLoad* CaseThermalLoad(const TFrameModel& model, int caseIndex, int i) {
+    return CaseLoad(model, caseIndex, &TLoadCase::ThermalLoads, i);
 }
 
 }  // namespace bw

@@ -26,6 +26,10 @@ int IsMemberEffective(const TFrameModel& model, const ResultKey& key, int member
 
 // Static load case n (1-based); nullptr outside the model's cases.
 const TLoadCase* StaticLoadCaseOf(const TFrameModel& model, int caseIndex);
+// Member load i (thermal load i) of static case n; nullptr unless the load and
+// its member exist.
+const TMemberLoad* CaseMemberLoad(const TFrameModel& model, int caseIndex, int i);
+const TThermalLoad* CaseThermalLoad(const TFrameModel& model, int caseIndex, int i);
 
 // The steps after the rigid offsets that belong to the analysis engine: its
 // linked-joint transformation and the end joints' own axes. Each replaces k by

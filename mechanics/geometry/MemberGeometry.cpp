@@ -91,12 +91,7 @@ TPoint3D JointOrientation(const TFrameModel& model, int joint) {
     return model.Joints.At(joint).Orientation;
 }
 
-void ComputeMemberLengths(TFrameModel& model) {
-    for (int m = 1; m <= model.Members.Count(); ++m)
-        model.Members.At(m).Length = Length3(MemberGeometry(model, m).Vector());
-    for (int s = 1; s <= model.SpringMembers.Count(); ++s)
-        model.SpringMembers.At(s).Length = Length3(SpringMemberGeometry(model, s).Vector());
-}
+void ComputeMemberLengths(TFrameModel& model) { model.ComputeMemberGeometry(false); }
 
 int IsAxiallyEffective(const TFrameModel& model, int member, double axialForce) {
     const TMemberGeometry g = MemberGeometry(model, member);

@@ -85,8 +85,8 @@ TJoint GetJointRecord(const TFrameModel& model, int joint);
 TMember GetMemberRecord(const TFrameModel& model, int member);
 TPoint3D JointOrientation(const TFrameModel& model, int joint);
 
-// Stores |MemberVector| in every member's and spring member's length field:
-// after a model file is read and at the start of every analysis.
+// Stores |MemberVector| in every member's and spring member's length field, as
+// the model's geometry pass does (design lengths left alone).
 void ComputeMemberLengths(TFrameModel& model);
 
 // 0 when the member is tension only and N < -0.0001, or compression only and

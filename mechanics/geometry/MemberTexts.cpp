@@ -34,6 +34,18 @@ std::string NumberedText(int number, const std::string& label, bool withLabel) {
     return text;
 }
 
+// End e of the record with joint B at `jointB`, without touching the model.
+TPoint3D EndWithJointB(const TFrameModel& model, const TMemberCommon& record, int e,
+                       const TPoint3D& jointB) {
+    const TPoint3D a = model.Joints.At(record.EndJoint(1)).Position;
+    const TPoint3D joint = e == 1 ? a : jointB;
+    if (!record.HasEndOffset(e)) return joint;
+    TPoint3D offset = record.EndOffsets[e == 1 ? 0 : 1];
+    if (record.MemberFlags & MemberFlag::OffsetsInMemberAxes)
+        MemberToGlobalVector(a, jointB, record.RollAngle, offset.x, offset.y, offset.z);
+    return AddVectors(joint, offset);
+}
+
 int SetLengthAndSlope(TFrameModel& model, TMemberCommon& record, double length, double slope) {
     const TMemberGeometry g(model.Joints, record);
     const TPoint3D e1 = g.EndPosition(1);
@@ -49,19 +61,22 @@ int SetLengthAndSlope(TFrameModel& model, TMemberCommon& record, double length, 
         const double rise = std::fabs(slope - std::numbers::pi / 2) < kAngleTolerance ? length : -length;
         e2 = {e1.x, e1.y + rise, e1.z};
     }
-    // Joint B goes where end 2 lands on e2. An offset held in member axes turns
-    // with the line between the joints, and so moves end 1 too: the place is
-    // found by correction, keeping the vector from end 1 to end 2.
+    // Joint B goes where the member runs from end 1 to e2. An offset held in
+    // member axes turns with the line between the joints, and so moves end 1
+    // too: the place is found by correction before the joint is moved once.
     const TPoint3D vector = SubtractVectors(e2, e1);
     const int b = record.EndJoint(2);
     TPoint3D joint = SubtractVectors(e2, g.EndOffsetVector(2, 1));
     const double tolerance = 1e-12 * (1.0 + Length3(e2));
     for (int step = 0; step < kMaxPlacingSteps; ++step) {
-        model.SetJointPosition(b, joint);
-        const TPoint3D miss = SubtractVectors(vector, g.Vector());
+        const TPoint3D miss = SubtractVectors(
+            vector, SubtractVectors(EndWithJointB(model, record, 2, joint),
+                                    EndWithJointB(model, record, 1, joint)));
         if (Length3(miss) <= tolerance) break;
         joint = AddVectors(joint, miss);
     }
+    // Moving the joint may turn the member round (the model's direction rule).
+    model.SetJointPosition(b, joint);
     record.Length = length;
     ResetMemberTransformCache();
     return 1;
@@ -96,10 +111,6 @@ std::string SpringMemberDisplayText(const TFrameModel& model, int springMember, 
     return NumberedText(springMember, SpringMemberLabel(model, springMember), withLabel);
 }
 
-std::string JointText(const TFrameModel& model, int joint, bool withLabel) {
-    return NumberedText(joint, JointLabel(model, joint), withLabel);
-}
-
 int IsInDesignMember(const TFrameModel& model, int member) {
     return model.Members.At(member).DesignMemberNumber > 0 ? 1 : 0;
 }
@@ -121,17 +132,6 @@ int SetMemberLengthAndSlope(TFrameModel& model, int member, double length, doubl
 int SetSpringMemberLengthAndSlope(TFrameModel& model, int springMember, double length,
                                   double slope) {
     return SetLengthAndSlope(model, model.SpringMembers.At(springMember), length, slope);
-}
-
-int IsMemberDimmed(const TFrameModel& model, int member, int clipMode) {
-    const TMember& m = model.Members.At(member);
-    const bool shown = m.Shown != 0 || model.MaskMode == 1;
-    const bool inside = model.Joints.At(m.EndJoint(1)).ClipFlag != 0 &&
-                        model.Joints.At(m.EndJoint(2)).ClipFlag != 0;
-    const bool drawn = shown && (clipMode == 1 || inside);
-    if (drawn) return 0;
-    // Every filter that leaves it out must be one that shows its objects dimmed.
-    return (shown || model.MaskMode == 3) && (clipMode == 1 || inside || clipMode == 3) ? 1 : 0;
 }
 
 }  // namespace bw

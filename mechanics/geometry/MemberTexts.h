@@ -1,6 +1,6 @@
 #pragma once
-// Labels and display texts of joints, members and spring members, and the
-// edits of a member's label, roll angle, length and slope.
+// Labels and display texts of members and spring members, and the edits of a
+// member's label, roll angle, length and slope.
 #include <cstdint>
 #include <string>
 
@@ -20,7 +20,6 @@ std::string JointLabel(const TFrameModel& model, int joint);
 // The number; with the flag and a non-empty label followed by " (label)".
 std::string MemberDisplayText(const TFrameModel& model, int member, bool withLabel);
 std::string SpringMemberDisplayText(const TFrameModel& model, int springMember, bool withLabel);
-std::string JointText(const TFrameModel& model, int joint, bool withLabel);
 
 int IsInDesignMember(const TFrameModel& model, int member);
 // The end fixity word as stored, most significant byte first.
@@ -33,10 +32,5 @@ int SetMemberOrientationAngle(TFrameModel& model, int member, double angle);
 int SetMemberLengthAndSlope(TFrameModel& model, int member, double length, double slope);
 int SetSpringMemberLengthAndSlope(TFrameModel& model, int springMember, double length,
                                   double slope);
-
-// 1 when the model windows leave the member out only because a clipping or
-// masking filter whose mode is 3 (show dimmed) excludes it. clipMode is the
-// windows' clipping mode, the mask mode the model's; 1 means the filter is off.
-int IsMemberDimmed(const TFrameModel& model, int member, int clipMode);
 
 }  // namespace bw

@@ -26,18 +26,15 @@ int AppendRecord(TRecordList<R>& list, int& number) {
 
 }  // namespace
 
-bool TMemberLoad::IsConcentrated() const {
-    const int units = std::abs(EffectiveKind()) % 10;
-    return units == 3 || units == 5;
-}
+bool TMemberLoad::IsConcentrated() const { return DecodeLoadKind(Kind).IsConcentrated(); }
 
-bool TMemberLoad::IsDistributed() const { return std::abs(EffectiveKind()) % 10 == 4; }
+bool TMemberLoad::IsDistributed() const { return DecodeLoadKind(Kind).IsDistributed(); }
 
 int TLoadCase::NewJointLoad(int& number) {
     Modified = 1;
     if (IsFactored()) {
         number = 0;
-        return kErrorOutOfMemory;
+        return kErrorFactoredCase;
     }
     return AppendRecord(JointLoads, number);
 }
@@ -46,7 +43,7 @@ int TLoadCase::NewMemberLoad(int& number) {
     Modified = 1;
     if (IsFactored()) {
         number = 0;
-        return kErrorOutOfMemory;
+        return kErrorFactoredCase;
     }
     return AppendRecord(MemberLoads, number);
 }
@@ -55,7 +52,7 @@ int TLoadCase::NewThermalLoad(int& number) {
     Modified = 1;
     if (IsFactored()) {
         number = 0;
-        return kErrorOutOfMemory;
+        return kErrorFactoredCase;
     }
     return AppendRecord(ThermalLoads, number);
 }
@@ -181,7 +178,10 @@ int TLoadCaseList::AddCase(int32_t type, int& number) {
     if (Count() >= kMaxStaticCases) return Cases.ErrorCode();
     if (!Cases.SetCount(Count() + 1)) return kErrorOutOfMemory;
     TLoadCase& added = Case(Count());
-    added.CaseType = type;
+    if (added.Reset(type) != 0) {
+        Cases.SetCount(Count() - 1);
+        return kErrorOutOfMemory;
+    }
     added.Number = Count();
     Case(1).Modified = 1;
     number = Count();

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/geometry/MemberTransform.h"
 #include "core/geometry/Vector3D.h"
+#include "core/settings/IntRect.h"
 #include "model/design/DesignData.h"
 #include "model/design/DesignMembers.h"
 #include "model/loads/LoadCases.h"
@@ -80,6 +82,8 @@ public:
 
     // ---- joints and members
     int AddJoint(const TPoint3D& p, const TJoint* templ = nullptr, int step = -1);
+    // Stores the position, then the joint's screen points, clip flag and the
+    // direction of the entries and spring members at it.
     void SetJointPosition(int j, const TPoint3D& p);
     int FindJoint(const TPoint3D& p, int& j, int skip = 0, bool skipSelected = false,
                   double tolerance = kJointTolerance) const;
@@ -110,16 +114,130 @@ public:
     int AddSpringMemberRecord(int a, int b, const TSpringMember& r);
     int DeleteSpringMembers(const TBitSet& springMembers, bool clearSelection);
 
-    // ---- selection sets (1..8; counts kept for 1..5)
-    void AddJointToSet(int j, int s);
-    void ClearSet(int s);
-    bool IsJointInSet(int j, int s) const { return (Joints.At(j).SetBits & SetBit(s)) != 0; }
+    // ---- selection sets (1..8; counts kept for 1..5; any other set is ignored)
+    // With `draw` the change is shown at once in the windows of kind s.
+    void AddJointToSet(int j, int s, bool draw = false);
+    void RemoveJointFromSet(int j, int s, bool draw = false);
+    // Always passes on to both end joints, also when m was already in the set.
+    void AddMemberToSet(int m, int s, bool draw = false);
+    void RemoveMemberFromSet(int m, int s, bool draw = false, bool joints = false);
+    void AddSpringMemberToSet(int i, int s, bool draw = false);
+    void RemoveSpringMemberFromSet(int i, int s, bool draw = false);
+    // The whole design member of m, in chain order; m alone when it is in none.
+    void AddDesignMemberToSet(int m, int s, bool draw = false);
+    void RemoveDesignMemberFromSet(int m, int s, bool draw = false, bool joints = false);
+    TDesignMember GetDesignMember(int d) const { return DesignMembers.At(d); }
+    // Empties set s of the joints, members and spring members; answers 0.
+    int ClearSet(int s, bool draw = false);
+    bool IsJointInSet(int j, int s) const { return InSet(Joints.At(j).SetBits, s); }
+    bool IsMemberInSet(int m, int s) const { return InSet(Members.At(m).SetBits, s); }
+    bool IsSpringMemberInSet(int i, int s) const { return InSet(SpringMembers.At(i).SetBits, s); }
+    static bool InSet(uint8_t bits, int s) { return s >= 1 && s <= 8 && (bits & SetBit(s)) != 0; }
+
+    // Loads of static case c; 1 when the bit changed. Counts are kept for sets 1..5.
+    int SelectJointLoad(int c, int i, int s);
+    int DeselectJointLoad(int c, int i, int s);
+    int SelectMemberLoad(int c, int i, int s);
+    int DeselectMemberLoad(int c, int i, int s);
+    int SelectThermalLoad(int c, int i, int s);
+    int DeselectThermalLoad(int c, int i, int s);
+
+    // Drawing tests of the model windows (the first argument is not used).
+    int IsJointDrawn(int unused, int j) const;
+    int IsMemberDrawn(int unused, int m) const;
+    int IsSupportDrawn(int i) const;
+    int IsSpringDrawn(int i) const;
+    int IsMassDrawn(int i) const;
+    int FirstSelectedSupport(int s) const;
+    int FirstSelectedSpring(int s) const;
+    int LastSelectedJoint(int s) const;
+    // Drawn normally under the masking and the Frame window's clipping, or dimmed.
+    bool MemberVisible(int m) const;
+    bool IsMemberDimmed(int m) const;
+
+    // ---- masking (Shown flags only; the commands set MaskMode and redraw)
+    void ShowAll();
+    void MaskToSet(int s);
+    void MaskOutSet(int s);
+    // Shown exactly when the joint's screen point for window kind k lies in the
+    // drawing rectangle (right and bottom edges outside); members with both ends shown.
+    void MaskToRectangle(int k, const TIntRect& drawRect);
+    // Clears sets 1, 3 and 5 and shows everything inside the clip box.
+    void ResetClipping();
+
+    // ---- model queries: sections
+    int GetMemberSection(int m, int& group, int& section) const;
+    int GetMemberSectionRef(int m, SectionRef& ref) const;
+    int SetMemberSection(int m, SectionRef ref, bool refresh);
+    // Property p of m's section with the member's flips applied; 0 and 0.0 without one.
+    int LookUpMemberSection(int m, int p, double& value) const;
+    int MemberHasProperty(int m, int p) const;
+    double MemberSectionValue8(int m) const;
+    double MemberSectionValue9(int m) const;
+    double MemberSectionProperty(int m, int axis) const;
+    int IsSectionUsed(int g, int s) const;
+    int SectionDeleted(int g, int s);
+
+    // ---- model queries: geometry and counts
+    // A linked joint takes its first link group's axis angles, a joint with an
+    // orientation restrained in its own axes its orientation; else zero.
+    TPoint3D JointAxisAngles(int j) const;
+    // End e of member m: its joint plus the end offset (member-axis offsets turned global).
+    TPoint3D MemberEndPosition(int m, int e) const;
+    TPoint3D SpringMemberEndPosition(int i, int e) const;
+    // Kind 1 all, 2 visible, 3 selected in set s (every record for s = 0).
+    int GetBoundingBox(std::array<double, 6>& box, int kind, int s) const;
+    double LongestMemberLength() const;
+    void ComputeMemberGeometry(bool designLengths);
+    int RefreshDesignLengths(bool all, int entry);
+    int TotalJointLoads() const;
+    int TotalMemberLoads() const;
+    int TotalThermalLoads() const;
+    int CountCases(int family) const;
+    int CaseSelectionKind(int kind, int subKind, int index) const;
+    int Update2DLoadKinds();
+
+    // ---- member direction (end 1 at a fixed side for members along an axis or in a plane)
+    // The entry's ends as a reference r (> 0 entry position, <= 0 minus a member).
+    int GetEntryEndJoint(int r, int e) const;
+    TPoint3D GetEntryEndPoint(int r, int e) const;
+    // The members of the entry in chain order.
+    TIntList EntryMembers(int r) const;
+    void OrientEntry(int r);
+    void OrientSpringMember(int s);
+    void ReorientAtJoint(int j);
+    void RelinkDesignMembers();
+    void ReverseEntry(int r, bool loads);
+    void ReverseMember(int m, bool loads);
+    void ReverseMemberLoads(int m);
+    void RefreshPointLoadDistances(int m);
+    int SameDirection(const TIntList& members, double toleranceDegrees) const;
+    int SameRollAngle(const TIntList& members, double toleranceDegrees) const;
+    int SameSection(const TIntList& members) const;
 
     // ---- cross-references rebuilt from the named sets
     int RebuildLinks();
     int RebuildJointLinks();
     int RebuildDesignMemberLinks();
     int RebuildGroupLinks();
+    int AssignLinkedJoints(const TLinkGroupList& other);
+    int SetLinkGroupEntry(int master, const std::array<int32_t, 6>& flags, int joint);
+
+    // ---- plane frames (in the global XY plane)
+    int IsPlanarGeometry() const;
+    int IsPlanarModel() const;
+    int IsPlanarLoading() const;
+    int IsPlanarTimeHistory() const;
+    void CheckPlanar(std::array<int32_t, 4>& report) const;
+    // The global stiffness of spring member s at its joints. Defined with the
+    // analysis engine's joint transforms (analysis/transforms), its one user.
+    int SpringMemberStiffness(int s, TMatrix12& k) const;
+
+    // ---- views: screen points, visibility
+    // Stored screen point of j for window kind k (3 Load, 5 Plot, else Frame) and
+    // projection p (0: the window's current one).
+    TScreenPoint JointPositionInView(int j, int k, int p) const;
+    int FirstMatchingJoint(int s) const;
 
     // ---- supports, springs, masses
     void SetJointRestraint(int a, const TSixFlags& flags);

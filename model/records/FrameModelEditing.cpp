@@ -35,7 +35,10 @@ int TFrameModel::AddJoint(const TPoint3D& p, const TJoint* templ, int step) {
     return 1;
 }
 
-void TFrameModel::SetJointPosition(int j, const TPoint3D& p) { Joints.At(j).Position = p; }
+void TFrameModel::SetJointPosition(int j, const TPoint3D& p) {
+    Joints.At(j).Position = p;
+    Joints.UpdateScreenPoints(j);
+}
 
 int TFrameModel::FindJoint(const TPoint3D& p, int& j, int skip, bool skipSelected, double tolerance) const {
     j = 0;
@@ -74,7 +77,7 @@ int TFrameModel::AddMemberBetween(const TPoint3D& p1, const TPoint3D& p2, double
     return 0;
 }
 
-int TFrameModel::AddMember(int a, int b, bool /*directionRule*/, const TMember* templ, int step) {
+int TFrameModel::AddMember(int a, int b, bool directionRule, const TMember* templ, int step) {
     const int n = Members.Count() + 1;
     // The entries are made room for first, so that nothing fails once the member is in.
     if (!RoomFor(DesignEntries.Entries, DesignEntries.Entries.Count() + 1) ||
@@ -91,6 +94,7 @@ int TFrameModel::AddMember(int a, int b, bool /*directionRule*/, const TMember* 
     ConnectMember(n, false, false);
     DesignEntries.AppendMember(n);
     ModelNeighbours().SizeStepsToModel(*this);
+    if (directionRule) OrientEntry(-n);
     return 1;
 }
 
@@ -336,7 +340,7 @@ void TFrameModel::SwapMembers(int a, int b) {
     if (a != b) std::swap(Members.At(a), Members.At(b));
 }
 
-int TFrameModel::AddSpringMember(int a, int b, bool /*directionRule*/, const TSpringMember* templ, int step) {
+int TFrameModel::AddSpringMember(int a, int b, bool directionRule, const TSpringMember* templ, int step) {
     if (!ReserveSpringMembers(SpringMembers.Count() + 1, step)) return 0;
     TSpringMember& s = SpringMembers.Last();
     if (templ != nullptr) {
@@ -345,6 +349,7 @@ int TFrameModel::AddSpringMember(int a, int b, bool /*directionRule*/, const TSp
     }
     s.EndJoints = {a, b};
     ModelNeighbours().SizeStepsToModel(*this);
+    if (directionRule) OrientSpringMember(SpringMembers.Count());
     return 1;
 }
 

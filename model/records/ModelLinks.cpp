@@ -1,5 +1,7 @@
 // The cross-references rebuilt from the named sets: each joint's link groups,
 // each member's design member and user group, and the design entries.
+#include <new>
+
 #include "model/records/FrameModel.h"
 #include "model/records/ModelNeighbours.h"
 
@@ -57,6 +59,37 @@ int TFrameModel::RebuildGroupLinks() {
             if (m >= 1 && m <= Members.Count()) Members.At(m).GroupNumber = g;
     }
     return 1;
+}
+
+int TFrameModel::AssignLinkedJoints(const TLinkGroupList& other) {
+    if (!LinkGroups.SetSize(other.Count())) return 0;
+    try {
+        for (int g = 1; g <= other.Count(); ++g) LinkGroups.At(g) = other.At(g);
+    } catch (const std::bad_alloc&) {
+        LinkGroups.SetSize(0);
+        return 0;
+    }
+    RebuildJointLinks();
+    return 1;
+}
+
+int TFrameModel::SetLinkGroupEntry(int master, const std::array<int32_t, 6>& flags, int joint) {
+    bool found = false;
+    int position = 0;
+    for (TLinkGroup& g : LinkGroups) {
+        if (g.MasterJoint != master) continue;
+        found = true;
+        if (!g.JointNumbers.Find(1, joint, position)) g.JointNumbers.Add(joint);
+    }
+    if (found) return 1;
+    TLinkGroup group;
+    group.Id = IdFromClock();
+    group.JointNumbers.Add(master);
+    group.MasterJoint = master;
+    group.Dof = flags;
+    if (!group.JointNumbers.Find(1, joint, position)) group.JointNumbers.Add(joint);
+    LinkGroups.Add(group);
+    return 0;
 }
 
 }  // namespace bw

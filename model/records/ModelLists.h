@@ -4,12 +4,14 @@
 // operations keep those counts, the lists do not.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/records/ModelRecords.h"
 #include "model/records/RecordList.h"
 
 namespace bw {
 
+class TBitSet;
 class TFrameModel;
 
 using TSetCounts = std::array<int32_t, kCountedSets>;
@@ -37,9 +39,39 @@ void UncountSetBits(List& list, uint8_t bits) {
 class TJointList : public TCountedRecordList<TJoint> {
 public:
     TJointList(TFrameModel& model, int32_t& modelSetting) : Model(model), ModelSetting(modelSetting) {}
+
+    // Drawn normally under the model's masking and the Frame window's clipping.
+    bool IsVisible(int j) const;
+    // Not visible, but neither hidden by masking (mode 3) nor by clipping (mode 3).
+    bool IsDimmed(int j) const;
+    // "12", or with the label asked for and present "12 (Ridge)".
+    std::string JointText(int j, bool withLabel) const;
+    // Window kind k (3 Load, 5 Plot, else Frame); projection p 1..7, 0 the window's current one.
+    void SetScreenPoint(int j, int k, int p, int32_t x, int32_t y);
+    // Frame and Load screen points in every projection, the clip flag, and the
+    // direction of the entries and spring members at the joint.
+    void UpdateScreenPoints(int j);
+    // The joints of set s in ascending order (at most the set's count); 0 when
+    // the set is empty, the list cannot be sized or no joint was found.
+    int SetJointNumbers(int s, TIntList& numbers) const;
+    // Bit j set exactly when joint j is in set s; 0 when the bit set cannot be sized.
+    int SetJointBits(int s, TBitSet& bits) const;
+
     TFrameModel& Model;
     int32_t& ModelSetting;
 };
+
+// Index 0, 1, 2 of the screen points of window kind k (3 Load, 5 Plot, else Frame).
+int ScreenPointIndex(int k);
+// Projection p, or for 0 the current projection of window kind k (1 for kinds
+// other than 1, 3, 5).
+int ProjectionOf(int k, int p);
+
+// Stores the label in joint j when it has at most 15 characters (1); otherwise
+// 0, the label kept, and with `report` the warning.
+int CheckLabelLength(TJointList& joints, int j, const std::string& label, bool report);
+// 1 when the text has at most n characters; otherwise the warning and 0.
+int CheckTextLength(const std::string& text, int n);
 
 class TMemberList : public TCountedRecordList<TMember> {
 public:
@@ -76,8 +108,27 @@ public:
     int32_t& ModelSetting;
 };
 
-class TJointSupportList : public TCountedRecordList<TJointSupport> {};
-class TJointSpringList : public TCountedRecordList<TJointSpring> {};
-class TJointMassList : public TCountedRecordList<TJointMass> {};
+// Supports, springs and masses: selected record by record, without counts.
+template <class R>
+class TBoundaryRecordList : public TCountedRecordList<R> {
+public:
+    // 1 when the bit of set s (1..8) changed, 0 when it already had that state.
+    int SelectRecord(int i, int s) {
+        uint8_t& bits = this->At(i).SetBits;
+        if (s < 1 || s > 8 || (bits & SetBit(s))) return 0;
+        bits |= SetBit(s);
+        return 1;
+    }
+    int DeselectRecord(int i, int s) {
+        uint8_t& bits = this->At(i).SetBits;
+        if (s < 1 || s > 8 || !(bits & SetBit(s))) return 0;
+        bits &= static_cast<uint8_t>(~SetBit(s));
+        return 1;
+    }
+};
+
+class TJointSupportList : public TBoundaryRecordList<TJointSupport> {};
+class TJointSpringList : public TBoundaryRecordList<TJointSpring> {};
+class TJointMassList : public TBoundaryRecordList<TJointMass> {};
 
 }  // namespace bw

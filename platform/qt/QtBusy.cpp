@@ -52,6 +52,7 @@ bool IsPointerEvent(QEvent::Type t) {
         case QEvent::NonClientAreaMouseButtonRelease:
         case QEvent::NonClientAreaMouseButtonDblClick:
         case QEvent::NonClientAreaMouseMove:
+        case QEvent::Close:  // the close box of a window: a request of the user like a click
             return true;
         default:
             return false;

@@ -18,7 +18,9 @@ namespace plat::qt {
 // While engaged (an application-wide event filter), key presses are recorded and
 // eaten, mouse input is eaten with a left press recorded, paints are put off until
 // RepaintHeld and timer events wait for their next round. The pass window, when
-// given, keeps its paints, and its input too when passInput is set.
+// given, keeps its paints, and its input too when passInput is set. Calls that the
+// program itself queued (queued connections) still run: they cannot be put off
+// without being lost, and nothing queues one while an operation runs.
 class HeldInput : public QObject {
     Q_OBJECT
 public:

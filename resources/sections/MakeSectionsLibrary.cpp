@@ -7,7 +7,7 @@
 
 #include "platform/Headless.h"
 #include "platform/Service.h"
-#include "sections/SectionDataFile.h"
+#include "core/files/BinaryDataFile.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibrarySource.h"
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    bw::TSectionDataFile file(argv[1]);
+    bw::TBinaryDataFile file(argv[1]);
     if (!library.Write(file)) {
         std::fprintf(stderr, "%s: could not be written\n", argv[1]);
         PrintMessages(boxes);

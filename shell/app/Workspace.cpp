@@ -3,6 +3,8 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
+#include "model/loads/LoadLibrary.h"
+#include "sections/SectionLibraryStartup.h"
 
 template <>
 bw::TWorkspaceServices& plat::ServiceSlot<bw::TWorkspaceServices>::Fallback() {
@@ -17,6 +19,16 @@ constexpr int kPreferenceNames = 298;
 constexpr int kFloatFormatName = 6;
 }  // namespace
 
+void TProgramWorkspace::OpenSectionsLibrary(const std::string& commandLineFile) {
+    bw::OpenSectionsLibrary(commandLineFile);
+}
+
+void TProgramWorkspace::OpenLoadLibrary(const std::string& commandLineFile, const std::string& section) {
+    CurrentLoadLibrary.Open(commandLineFile, section);
+}
+
+void TProgramWorkspace::AddFrameGroup() { bw::AddFrameGroup(); }
+
 void TProgramWorkspace::LoadPreferences(const std::string& section) {
     // The store accepts 0 to 20 decimals; a stored 0 is the user's choice and stays.
     const TNumericsFormat fallback{};
@@ -25,6 +37,8 @@ void TProgramWorkspace::LoadPreferences(const std::string& section) {
 
 void TProgramWorkspace::SavePreferences(const std::string& section) {
     WriteProfileNumberFormat(section, GetStrMenuText(kPreferenceNames, kFloatFormatName), NumericsFormat);
+    SaveSectionsLibraryPath();
+    CurrentLoadLibrary.SaveLocation(section);
 }
 
 }  // namespace bw

@@ -19,16 +19,17 @@ public:
     virtual void AddFrameGroup() = 0;
     // The program-wide preferences of the settings section.
     virtual void LoadPreferences(const std::string& section) = 0;
+    // Shut-down: the preferences and where the libraries were found.
     virtual void SavePreferences(const std::string& section) = 0;
 };
 
-// What the program does today: the number format preference. The section and load
-// libraries are opened here once their subsystems provide the calls.
+// What the program does today: the section library with its "Frame" group, the load
+// library, and the number format preference.
 class TProgramWorkspace : public TWorkspaceServices {
 public:
-    void OpenSectionsLibrary(const std::string&) override {}
-    void OpenLoadLibrary(const std::string&, const std::string&) override {}
-    void AddFrameGroup() override {}
+    void OpenSectionsLibrary(const std::string& commandLineFile) override;
+    void OpenLoadLibrary(const std::string& commandLineFile, const std::string& section) override;
+    void AddFrameGroup() override;
     void LoadPreferences(const std::string& section) override;
     void SavePreferences(const std::string& section) override;
 };

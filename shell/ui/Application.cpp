@@ -1,12 +1,18 @@
 #include "shell/ui/Application.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QByteArray>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
+// The results store has a member named like Qt's "slots" keyword.
+#pragma push_macro("slots")
+#undef slots
+#include "analysis/results/ResultsStore.h"
+#pragma pop_macro("slots")
+#include "controls/NumericsDialog.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
@@ -48,6 +54,17 @@ QString ResourceItemText(int resource, int command) {
     return {};
 }
 
+// A saved main-window rectangle worth restoring: not too small to use, and with
+// enough of it on some screen to be grabbed (a screen may have gone since).
+bool IsUsableWindowRect(const QRect& r) {
+    if (r.width() < 200 || r.height() < 150) return false;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(r);
+        if (shown.width() >= 100 && shown.height() >= 50) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TSplashWindow::TSplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -76,7 +93,8 @@ void TSplashWindow::SetStatus(const QString& text) {
     if (isVisible()) status_->repaint();
 }
 
-TAppBase::TAppBase() : router_([this] { return Route(); }), openChain_{&document_} {}
+TAppBase::TAppBase()
+    : router_([this] { return Route(); }), openChain_{&document_}, loadLibraryHostScope_(*this) {}
 
 TAppBase::~TAppBase() {
     ApplicationViewList().Clear();
@@ -100,7 +118,10 @@ void TAppBase::ParseCommandLine(const QStringList& arguments) {
     commandLineFile_.clear();
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i].startsWith(QLatin1Char('-'))) continue;
-        commandLineFile_ = arguments[i].toStdString();
+        // Kept as a full path: the recent-file list must name it from any folder.
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(arguments[i].toStdString(), error);
+        commandLineFile_ = error ? arguments[i].toStdString() : full.lexically_normal().string();
         break;
     }
 }
@@ -125,9 +146,11 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     frame_->setWindowTitle(AppTitle());
     frame_->setWindowIcon(ApplicationIcon());
     TIntRect size;
-    if (ReadProfileRect(section_, GetStrMenuText(kSettingsNames, 4), size) && size.right - size.left >= 200 &&
-        size.bottom - size.top >= 150)
-        frame_->setGeometry(plat::qt::ToQRect(plat::qt::Rect{size.left, size.top, size.right, size.bottom}));
+    const QRect saved = ReadProfileRect(section_, GetStrMenuText(kSettingsNames, 4), size)
+                            ? plat::qt::ToQRect(plat::qt::Rect{size.left, size.top, size.right, size.bottom})
+                            : QRect();
+    if (IsUsableWindowRect(saved))
+        frame_->setGeometry(saved);
     else
         frame_->resize(1024, 720);
     if (showSplash) {
@@ -135,13 +158,13 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         splash_->show();
     }
     frame_->show();
+    progressScope_ = std::make_unique<plat::ScopedService<plat::FileProgress>>(*frame_);
+
+    OfferToDeletePreferences();
     // The list is read before any file opens, so that a file named on the command line
     // goes to its top instead of being replaced by the stored entries.
     recent_.Load();
     recentScope_ = std::make_unique<plat::ScopedService<plat::RecentFiles>>(recent_);
-    progressScope_ = std::make_unique<plat::ScopedService<plat::FileProgress>>(*frame_);
-
-    OfferToDeletePreferences();
 
     // Shared state: the unit tables and sets (the user's units over the locale's
     // choice), a fresh evaluator, and the number display following the user's
@@ -158,6 +181,10 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
 
     RestoreMainWindow();
     splash_.reset();
+    // Dropping results changes the model's state on file and what the windows show.
+    TResultsDiscardHooks& discard = ResultsDiscardHooks();
+    discard.markModelModified = [this] { document_.SetModified(true); };
+    discard.refreshWindows = [this] { RedrawModelWindows(); };
     idle_ = std::make_unique<plat::qt::IdleHook>([this] {
         plat::ResetFpuControl();
         if (!frame_) return;
@@ -210,6 +237,14 @@ void TAppBase::SetStartUpStatus(const std::string& text) {
     if (splash_) splash_->SetStatus(QString::fromStdString(text + " ..."));
 }
 
+void TAppBase::BeginProgressStep(const std::string& text) {
+    progressSteps_.push_back(std::make_unique<TStatusMessage>(text));
+}
+
+void TAppBase::EndProgressStep() {
+    if (!progressSteps_.empty()) progressSteps_.pop_back();
+}
+
 bool TAppBase::IsModelFile(const std::string& path) const {
     return IsModelFileType(TPathName(path).GetFileTypeCode());
 }
@@ -259,6 +294,8 @@ void TAppBase::SaveSettings() {
 
 void TAppBase::ExitInstance() {
     if (!settingsSaved_) SaveSettings();
+    ResultsDiscardHooks().markModelModified = nullptr;
+    ResultsDiscardHooks().refreshWindows = nullptr;
     idle_.reset();
     ApplicationViewList().Clear();
     children_.clear();
@@ -268,6 +305,10 @@ void TAppBase::ExitInstance() {
 }
 
 bool TAppBase::OnCommand(int command) {
+    if (command == cmd::ViewNumbers) {
+        if (RunNumericsDialog()) RedrawModelWindows();
+        return true;
+    }
     if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
     const int i = command - cmd::RecentFileFirst + 1;
     const std::string path = recent_.GetAt(i);
@@ -278,6 +319,7 @@ bool TAppBase::OnCommand(int command) {
 }
 
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command == cmd::ViewNumbers) return true;
     if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
     const int i = command - cmd::RecentFileFirst + 1;
     ui.Enable(i <= recent_.GetCount());
@@ -286,6 +328,10 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     else if (i == 1)
         ui.SetText(ResourceItemText(TMainFrame::kMainResource, command).toStdString());
     return true;
+}
+
+void TAppBase::RedrawModelWindows() {
+    for (TChildFrame* child : children_) child->View()->Invalidate();
 }
 
 void TBWApp::InitialiseWorkspace() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/Progress.h"
+#include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/app/CommandRouting.h"
@@ -30,7 +32,7 @@ private:
     QLabel* status_;
 };
 
-class TAppBase : public QObject, public TCommandTarget {
+class TAppBase : public QObject, public TCommandTarget, public TLoadLibraryHost {
     Q_OBJECT
 public:
     TAppBase();
@@ -53,7 +55,11 @@ public:
     void SetStatusText(const std::string& text);
     std::string GetStatusText() const;
     // The splash window's status line: the text and " ..."; nothing without a splash.
-    void SetStartUpStatus(const std::string& text);
+    void SetStartUpStatus(const std::string& text) override;
+    // A step of reading or writing the load library: its text in the status bar and
+    // the wait cursor, until the step ends.
+    void BeginProgressStep(const std::string& text) override;
+    void EndProgressStep() override;
     TSplashWindow* Splash() const { return splash_.get(); }
 
     // Files that belong in the recent-file list: model files and calculation files.
@@ -67,6 +73,9 @@ public:
     // The quit question, then the settings; false when the user cancelled.
     bool QueryQuit();
     void SaveSettings();
+
+    // Draws every model window again.
+    void RedrawModelWindows();
 
     // The model window of a kind.
     TChildFrame* ChildOfKind(int kind) const;
@@ -101,6 +110,8 @@ private:
     std::vector<TDocument*> openChain_;
     std::unique_ptr<plat::ScopedService<plat::RecentFiles>> recentScope_;
     std::unique_ptr<plat::ScopedService<plat::FileProgress>> progressScope_;
+    plat::ScopedService<TLoadLibraryHost> loadLibraryHostScope_;
+    std::vector<std::unique_ptr<TStatusMessage>> progressSteps_;
     bool settingsSaved_ = false;
 };
 

@@ -42,9 +42,14 @@ bool TBarList::LoadBar(int index, int resource) {
             continue;
         }
         QString text = QString::fromStdString(CommandPrompt(button.command));
-        if (QAction* menuAction = menus_.ActionOf(button.command)) text = menuAction->text().remove(QLatin1Char('&'));
+        const QIcon image = ToolButtonImage(QString::fromUtf8(button.image));
+        if (QAction* menuAction = menus_.ActionOf(button.command)) {
+            text = menuAction->text().remove(QLatin1Char('&'));
+            // The menu item shows the button's picture too, so that the two are recognised as one.
+            if (menuAction->icon().isNull()) menuAction->setIcon(image);
+        }
         QAction* action = menus_.MakeAction(button.command, text, bar);
-        action->setIcon(ToolButtonImage(QString::fromUtf8(button.image)));
+        action->setIcon(image);
         action->setToolTip(text);
         bar->addAction(action);
     }

@@ -6,6 +6,7 @@ namespace bw {
 
 namespace {
 constexpr const char* kCommandProperty = "bwCommand";
+constexpr const char* kTagProperty = "bwListTag";
 
 template <class T>
 const T* FindByNumber(const T* table, int count, int number) {
@@ -34,6 +35,7 @@ QString MenuLabel(const char* text) { return QString::fromUtf8(text).section(QLa
 QString MenuShortcutText(const char* text) { return QString::fromUtf8(text).section(QLatin1Char('\t'), 1); }
 
 int CommandOf(const QAction* action) { return action ? action->property(kCommandProperty).toInt() : 0; }
+int ItemTagOf(const QAction* action) { return action ? action->property(kTagProperty).toInt() : 0; }
 
 TMenuManager::TMenuManager(const TCommandRouter& router, QObject* parent) : QObject(parent), router_(router) {}
 
@@ -43,7 +45,7 @@ QAction* TMenuManager::MakeAction(int command, const QString& text, QObject* par
     const QString prompt = QString::fromStdString(CommandPrompt(command));
     action->setStatusTip(prompt);
     connect(action, &QAction::triggered, this, [this, command] { router_.Execute(command); });
-    connect(action, &QAction::hovered, this, [this, prompt] { emit PromptChanged(prompt); });
+    connect(action, &QAction::hovered, this, [this, prompt] { Q_EMIT PromptChanged(prompt); });
     if (!actions_.contains(command)) actions_.insert(command, action);
     all_.append(action);
     connect(action, &QObject::destroyed, this, [this, action, command] {
@@ -147,6 +149,51 @@ bool TMenuManager::FindCommand(int command, QMenu*& menu, int& position) const {
         }
     }
     return false;
+}
+
+bool TMenuManager::InsertList(const TMenuItemList& list, int anchorCommand, int offset) {
+    QMenu* menu = nullptr;
+    int position = 0;
+    if (!FindCommand(anchorCommand, menu, position)) return false;
+    const int tag = list.ItemTag();
+    if (tag != 0) {
+        for (QAction* item : menu->actions())
+            if (ItemTagOf(item) == tag) delete item;
+    }
+    // The anchor moved when items before it went.
+    FindCommand(anchorCommand, menu, position);
+    const QList<QAction*> items = menu->actions();
+    const int at = std::clamp(position + offset, 0, int(items.size()));
+    QAction* before = at < items.size() ? items[at] : nullptr;
+    const int count = std::min(list.MaxMenuItems(), list.Count());
+    for (int k = 1; k <= count; ++k) {
+        TItemEntry entry;
+        if (!list.GetItem(k, entry)) continue;
+        QAction* item = nullptr;
+        if (entry.separator) {
+            item = new QAction(menu);
+            item->setSeparator(true);
+        } else {
+            const int command = list.CommandOf(k);
+            if (command == 0) continue;
+            item = MakeAction(command, QString::fromStdString(list.MenuText(k, entry.text)), menu);
+        }
+        item->setProperty(kTagProperty, tag);
+        menu->insertAction(before, item);
+    }
+    UpdateMenu(menu);
+    return true;
+}
+
+bool TMenuManager::AppendPopup(QMenu* menu, int resource) {
+    const res::MenuData* data = FindMenuResource(resource);
+    if (!menu || !data) return false;
+    int at = 0;
+    while (at < data->count && data->items[at].kind != res::MenuItemKind::Popup) ++at;
+    if (at == data->count) return false;
+    ++at;  // into the first popup
+    FillMenu(menu, *data, at);
+    return true;
 }
 
 void TMenuManager::UpdateAction(QAction* action) {

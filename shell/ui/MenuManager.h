@@ -11,6 +11,7 @@
 
 #include "resources/MenuData.h"
 #include "shell/app/CommandRouting.h"
+#include "shell/app/MenuItemList.h"
 
 namespace bw {
 
@@ -43,12 +44,20 @@ public:
     // The menu that holds the command and the item's position in it.
     bool FindCommand(int command, QMenu*& menu, int& position) const;
 
+    // Puts the list's items into the menu that holds the anchor command, at the
+    // anchor's position plus the offset, after removing the items an earlier list
+    // with the same tag put there; false when no menu holds the anchor.
+    bool InsertList(const TMenuItemList& list, int anchorCommand, int offset);
+    // Appends the items of popup 1 of the menu resource (separators included) to the
+    // menu; false when the resource or its popup is missing.
+    bool AppendPopup(QMenu* menu, int resource);
+
     // Asks the route for every action's look.
     void UpdateAll();
     void UpdateMenu(QMenu* menu);
     void UpdateAction(QAction* action);
 
-signals:
+Q_SIGNALS:
     // A command's status-bar text, when an item is hovered.
     void PromptChanged(const QString& text);
 
@@ -64,5 +73,7 @@ private:
 
 // The command number an action carries; 0 for none.
 int CommandOf(const QAction* action);
+// The tag of an item a generated list put into a menu; 0 for the menu's own items.
+int ItemTagOf(const QAction* action);
 
 }  // namespace bw

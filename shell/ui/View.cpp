@@ -77,6 +77,22 @@ TEmptyModelView::TEmptyModelView(int kind, const std::string& section, QWidget* 
     SetSettingsSection(section);
 }
 
+void TEmptyModelView::paintEvent(QPaintEvent* event) {
+    gmTView::paintEvent(event);
+    if (kind_ != kDataWindow && kind_ != kResultWindow && kind_ != kCalcWindow) return;
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int rowHeight = metrics.height() + 6;
+    const int headerWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + 8;
+    const int columnWidth = metrics.horizontalAdvance(QStringLiteral("0000000000")) + 8;
+    const QPalette& colours = palette();
+    painter.fillRect(0, 0, width(), rowHeight, colours.color(QPalette::Button));
+    painter.fillRect(0, 0, headerWidth, height(), colours.color(QPalette::Button));
+    painter.setPen(colours.color(QPalette::Mid));
+    for (int y = rowHeight; y < height(); y += rowHeight) painter.drawLine(0, y, width(), y);
+    for (int x = headerWidth; x < width(); x += columnWidth) painter.drawLine(x, 0, x, height());
+}
+
 bool TEmptyModelView::LayoutRect(int layout, const TIntRect& client, TLayoutPlacement& out) const {
     const plat::TSystemInfo& info = plat::GetSystemInfo();
     out = LayoutRectOfKind(kind_, layout, client, TLayoutMetrics{info.minimisedHeight, info.margin});

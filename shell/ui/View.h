@@ -22,6 +22,8 @@ public:
 
     // The main frame offers every command to the active view first.
     bool OnCommand(int command) override { return CommandNotify(command); }
+    // Asks for the view to be drawn again.
+    void Invalidate() override { update(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +42,10 @@ public:
     TEmptyModelView(int kind, const std::string& section, QWidget* parent = nullptr);
     int WindowKind() const override { return kind_; }
     bool LayoutRect(int layout, const TIntRect& client, TLayoutPlacement& out) const override;
+
+protected:
+    // The table windows show an empty sheet: column headings, row numbers and grid lines.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int kind_;

@@ -128,60 +128,81 @@ TEST_F(LinearStatic, ReactionsBalanceRandomLoads) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> value(-50e3, 50e3), share(0.1, 0.9);
     const int cases = 4;
-    std::vector<std::array<double, 6>> applied(cases, std::array<double, 6>{});
+    // Per case the resultant force and its moment about the origin, of the loads or of
+    // the reactions: adds a force or a moment (direction 1..6) acting at a point.
+    using TResultant = std::array<double, 6>;
+    const auto add = [](TResultant& sum, const TPoint3D& at, int direction, double v) {
+        double six[6] = {};
+        six[direction - 1] = v;
+        const TPoint3D r = Cross3(at, {six[0], six[1], six[2]});
+        for (int a = 0; a < 3; ++a) sum[a] += six[a];
+        sum[3] += six[3] + r.x;
+        sum[4] += six[4] + r.y;
+        sum[5] += six[5] + r.z;
+    };
+    std::vector<TResultant> applied(cases, TResultant{});
     for (int c = 1; c <= cases; ++c) {
         AddCase();
-        std::array<double, 6>& sum = applied[c - 1];
         for (int i = 0; i < 4; ++i) {
             for (int k = 1; k <= 6; ++k) {
                 const double v = value(random);
                 JointLoad(c, top[i], k, v);
-                const TPoint3D p = model.Joints.At(top[i]).Position;
-                double f[3] = {}, mom[3] = {};
-                (k <= 3 ? f : mom)[(k - 1) % 3] = v;
-                const TPoint3D r = Cross3(p, {f[0], f[1], f[2]});
-                for (int a = 0; a < 3; ++a) sum[a] += f[a];
-                sum[3] += mom[0] + r.x;
-                sum[4] += mom[1] + r.y;
-                sum[5] += mom[2] + r.z;
+                add(applied[c - 1], model.Joints.At(top[i]).Position, k, v);
             }
         }
+        // A load straight onto a support goes into its reaction.
+        const double onSupport = value(random);
+        JointLoad(c, base[c % 4], 1 + c % 3, onSupport);
+        add(applied[c - 1], model.Joints.At(base[c % 4]).Position, 1 + c % 3, onSupport);
         for (int m = 5; m <= 8; ++m) {
             for (int axis = 0; axis < 3; ++axis) {
-                const double v = value(random);
+                const double v = value(random), s = share(random);
                 const TPoint3D e1 = model.Joints.At(model.Members.At(m).EndJoint(1)).Position;
                 const TPoint3D e2 = model.Joints.At(model.Members.At(m).EndJoint(2)).Position;
-                const double s = share(random), length = Distance3(e1, e2);
-                MemberLoad(c, m, 3 + 10 * axis, s * length, 0, v, v);
-                const TPoint3D at = AddVectors(e1, ScaledVector(SubtractVectors(e2, e1), s));
-                double f[3] = {};
-                f[axis] = v;
-                const TPoint3D r = Cross3(at, {f[0], f[1], f[2]});
-                sum[axis] += v;
-                sum[3] += r.x;
-                sum[4] += r.y;
-                sum[5] += r.z;
+                MemberLoad(c, m, 3 + 10 * axis, s * Distance3(e1, e2), 0, v, v);
+                add(applied[c - 1], AddVectors(e1, ScaledVector(SubtractVectors(e2, e1), s)), axis + 1, v);
             }
         }
     }
     ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
     for (int c = 1; c <= cases; ++c) {
         SCOPED_TRACE(c);
-        std::array<double, 6> total{};
+        TResultant total{};
         for (int i = 0; i < 4; ++i) {
-            const TPoint3D p = model.Joints.At(base[i]).Position;
-            const TPoint3D f{Reaction(c, base[i], 1), Reaction(c, base[i], 2), Reaction(c, base[i], 3)};
-            const TPoint3D r = Cross3(p, f);
-            total[0] += f.x;
-            total[1] += f.y;
-            total[2] += f.z;
-            total[3] += Reaction(c, base[i], 4) + r.x;
-            total[4] += Reaction(c, base[i], 5) + r.y;
-            total[5] += Reaction(c, base[i], 6) + r.z;
+            for (int k = 1; k <= 6; ++k) add(total, model.Joints.At(base[i]).Position, k, Reaction(c, base[i], k));
         }
-        for (int k = 0; k < 6; ++k) EXPECT_NEAR(total[k], -applied[c - 1][k], 1e-4 * 50e3 * 20) << k;
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(total[k], -applied[c - 1][k], 1.0) << k;  // N and N m, single-precision reactions
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(Slot(c).reactionTotals[k], -applied[c - 1][k], 1.0) << k;
     }
+}
+
+TEST_F(LinearStatic, SelfWeightAndFactoredCasesAreSolvedWithTheOthers) {
+    // A simply supported beam: case 1 a midspan load, case 2 the self weight (marked
+    // loads), case 3 factored 1.2 x case 1 + 1.5 x case 2, its loads rebuilt by the run.
+    const double L = 6.0, P = 8e3, w = 600.0;
+    const int a = Joint(0, 0, 0), mid = Joint(L / 2, 0, 0), b = Joint(L, 0, 0);
+    Chain(a, b);
+    Restrain(a, {1, 1, 1, 1, 0, 0});
+    Restrain(b, {0, 1, 1, 0, 0, 0});
+    const int point = AddCase();
+    JointLoad(point, mid, kY, -P);
+    int selfWeight = 0, factored = 0;
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::SelfWeight, selfWeight), 0);
+    for (int m = 1; m <= 2; ++m) {
+        ASSERT_EQ(model.LoadCases.Case(2).AddMemberLoad(m, 14, 0, 0, -w, -w, 0, true, L / 2), 0);
+    }
+    ASSERT_EQ(model.LoadCases.Case(2).MemberLoads.At(1).Kind, 2014);
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::Factored, factored), 0);
+    model.LoadCases.Case(3).SetFactor(1, 1.2);
+    model.LoadCases.Case(3).SetFactor(2, 1.5);
+    ASSERT_EQ(model.LoadCases.Case(3).JointLoads.Count(), 0);  // rebuilt by the run
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+    const double pointDeflection = -P * L * L * L / (48 * EI());
+    const double weightDeflection = -5 * w * L * L * L * L / (384 * EI());
+    EXPECT_TRUE(Near(Displacement(1, mid, kY), pointDeflection));
+    EXPECT_TRUE(Near(Displacement(2, mid, kY), weightDeflection));
+    EXPECT_TRUE(Near(Displacement(3, mid, kY), 1.2 * pointDeflection + 1.5 * weightDeflection));
+    EXPECT_TRUE(Near(Slot(3).reactionTotals[1], 1.2 * P + 1.5 * w * L));
 }
 
 }  // namespace

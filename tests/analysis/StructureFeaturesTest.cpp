@@ -24,6 +24,16 @@ protected:
         JointLoad(AddCase(), tip, kY, -kP);
         return tip;
     }
+    // One link group tying `slave` to `master` in the flagged directions.
+    void Link(int master, int slave, std::array<int32_t, 6> directions) {
+        ASSERT_TRUE(model.LinkGroups.SetSize(1));
+        TLinkGroup& link = model.LinkGroups.At(1);
+        link.JointNumbers.Add(master);
+        link.JointNumbers.Add(slave);
+        link.MasterJoint = master;
+        link.Dof = directions;
+        model.RebuildJointLinks();
+    }
 };
 
 TEST_F(StructureFeatures, JointSpringWorksBesideTheMember) {
@@ -128,13 +138,7 @@ TEST_F(StructureFeatures, LinkedJointsMoveTogether) {
     Member(a2, t2);
     Fix(a1);
     Fix(a2);
-    ASSERT_TRUE(model.LinkGroups.SetSize(1));
-    TLinkGroup& link = model.LinkGroups.At(1);
-    link.JointNumbers.Add(t1);
-    link.JointNumbers.Add(t2);
-    link.MasterJoint = t1;
-    link.Dof[kY - 1] = 1;
-    model.RebuildJointLinks();
+    Link(t1, t2, {0, 1, 0, 0, 0, 0});
     const int c = AddCase();
     JointLoad(c, t2, kY, -kP);
     ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
@@ -156,13 +160,7 @@ TEST_F(StructureFeatures, LinkedRotationCarriesTheSlaveRoundTheMaster) {
     Member(b2, s);
     Fix(b1);
     Fix(b2);
-    ASSERT_TRUE(model.LinkGroups.SetSize(1));
-    TLinkGroup& link = model.LinkGroups.At(1);
-    link.JointNumbers.Add(m);
-    link.JointNumbers.Add(s);
-    link.MasterJoint = m;
-    link.Dof = {1, 0, 1, 0, 1, 0};
-    model.RebuildJointLinks();
+    Link(m, s, {1, 0, 1, 0, 1, 0});
     const int c = AddCase();
     JointLoad(c, m, kRy, torque);
     ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
@@ -199,6 +197,36 @@ TEST_F(StructureFeatures, InclinedRollerActsInTheJointAxes) {
     const double u = Displacement(c, b, kX), v = Displacement(c, b, kY);
     EXPECT_NEAR(-std::sin(alpha) * u + std::cos(alpha) * v, 0.0, 1e-7 * std::fabs(u));
     EXPECT_GT(std::fabs(u), 0.0);
+}
+
+TEST_F(StructureFeatures, ThermalLoadBendsAndStretchesAFreeMember) {
+    // A cantilever warmer on top (+y') than below, and warmer on average: it curves by
+    // alpha (Tt - Tb) / d, down at the tip, and grows by alpha Tmean L. Held at both ends
+    // it does not move and the supports hold the moment EI times that curvature.
+    const double L = 4.0, alpha = 1.2e-5, depth = 0.4, mean = 15.0, half = 20.0;
+    const double curvature = alpha * 2 * half / depth;
+    for (bool heldBothEnds : {false, true}) {
+        SCOPED_TRACE(heldBothEnds);
+        model.ClearAll();
+        const int a = Joint(0, 0, 0), b = Joint(L, 0, 0);
+        Member(a, b);
+        Fix(a);
+        if (heldBothEnds) Fix(b);
+        const int c = AddCase();
+        ASSERT_EQ(model.LoadCases.Case(c).AddThermalLoad(1, 2, mean + half, mean - half, alpha, depth), 0);
+        ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+        if (heldBothEnds) {
+            EXPECT_EQ(Displacement(c, b, kY), 0.0);
+            EXPECT_TRUE(Near(std::fabs(Reaction(c, a, kRz)), EI() * curvature));
+            EXPECT_TRUE(Near(Reaction(c, a, kRz), -Reaction(c, b, kRz)));
+            EXPECT_TRUE(Near(Reaction(c, a, kY), 0.0, 1.0, 1e-6));
+        } else {
+            EXPECT_TRUE(Near(Displacement(c, b, kY), -curvature * L * L / 2));
+            EXPECT_TRUE(Near(Displacement(c, b, kRz), -curvature * L));
+            EXPECT_TRUE(Near(Displacement(c, b, kX), alpha * mean * L));
+            EXPECT_NEAR(Reaction(c, a, kRz), 0.0, 1e-6 * EI() * curvature);
+        }
+    }
 }
 
 }  // namespace

@@ -187,3 +187,33 @@ TEST_F(Progress, FileProgressShowsTheNameAndTheFileSize) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(Progress, UpdateDialogRunsTheHandlersAndDisablesButtonsWithoutOne) {
+    TUpdateDialog d(296);  // radios 300 and 301, OK and Cancel
+    int calls = 0;
+    bool checked = true;
+    d.SetUpdateHandler(300, [&](TCmdUI& ui) {
+        ++calls;
+        ui.check = checked ? 1 : 0;
+    });
+    ASSERT_TRUE(d.Open());  // the controls get their states before the first show
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(d.Item(300).GetCheck(), 1);
+    EXPECT_TRUE(d.Item(300).IsEnabled());
+    EXPECT_FALSE(d.Item(301).IsEnabled());  // no handler
+    EXPECT_TRUE(d.Item(kIdOk).IsEnabled());
+    checked = false;
+    d.UpdateControls(1, true);  // only the first idle pass updates
+    EXPECT_EQ(calls, 1);
+    d.UpdateControls(0, false);  // and only a visible dialog
+    EXPECT_EQ(calls, 1);
+    d.UpdateControls(0, true);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(d.Item(300).GetCheck(), 0);
+}
+
+}  // namespace
+}  // namespace bw

@@ -66,6 +66,9 @@ TEST_F(TextDialogs, SystemInformationLines) {
     TSystemFacts unnamed = SampleFacts();
     unnamed.osKind = 9;
     EXPECT_EQ(SplitLines(SystemInformationText(unnamed, "", {}))[5], "Operating System : ");
+    TSystemFacts named = SampleFacts();
+    named.osName = "Linux";
+    EXPECT_EQ(SplitLines(SystemInformationText(named, "", {}))[5], "Operating System : Linux");
 }
 
 TEST_F(TextDialogs, SystemInformationDialogShowsTheText) {

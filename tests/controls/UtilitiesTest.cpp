@@ -4,6 +4,7 @@
 
 #include "controls/PrintTitles.h"
 #include "controls/RtfFont.h"
+#include "platform/SystemInfo.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace bw {
@@ -83,6 +84,11 @@ TEST(Utilities, CycleCounterAndSmallServices) {
     EXPECT_EQ(text, "3 of 7");
     int end = 0;
     EXPECT_GE(WaitTicks(1, end), 1);
+    EXPECT_EQ(OffsetRectBy({1, 2, 3, 4}, 10, -2), (TIntRect{11, 0, 13, 2}));
+    plat::HeadlessSystemSound sound;
+    plat::ScopedService<plat::SystemSound> scope(sound);
+    Beep();
+    EXPECT_EQ(sound.beeps, 1);
 }
 
 TEST(Utilities, DateAndTimeTexts) {
@@ -125,11 +131,11 @@ TEST(PrintTitles, AccessorsReturnIndependentCopies) {
 TEST(RtfFont, MessageColourAndFontFromSpec) {
     EXPECT_EQ(RtfColourValue(RtfMessageColour), 0x00FF00FFu);
     EXPECT_EQ(RtfColourValue({0x1234, 0xABCD, 0x00FF, 0x0107}), 0x0700AB12u);
-    TFontSpec spec;
-    spec.logFont.weight = 700;
-    spec.logFont.italic = 1;
-    spec.pointSize = 11;
-    const TRtfFont f = RtfFontFromSpec(spec);
+    TFontSpec font;
+    font.logFont.weight = 700;
+    font.logFont.italic = 1;
+    font.pointSize = 11;
+    const TRtfFont f = RtfFontFromSpec(font);
     EXPECT_EQ(f.styleFlags, kRtfBold | kRtfItalic);
     EXPECT_EQ(f.pointSize, 11);
     EXPECT_TRUE(TRtfFont{}.IsPlainRun());

@@ -162,7 +162,7 @@ TEST_F(SettingsTest, ValuesOfTheWrongSizeOrFailingTheirTestGiveTheDefault) {
         int16_t decimals;
         bool accepted;
     };
-    for (const Case c : {Case{2, 3, false}, Case{1, 21, false}, Case{0, -1, false}, Case{1, 20, true},
+    for (const Case c : {Case{2, 3, false}, Case{1, 31, false}, Case{0, -1, false}, Case{1, 30, true},
                          Case{0, 0, true}}) {
         uint8_t image[4] = {c.style, 0x77, static_cast<uint8_t>(c.decimals), static_cast<uint8_t>(c.decimals >> 8)};
         ASSERT_TRUE(WriteProfileBinary("S", "Format", image, 4));

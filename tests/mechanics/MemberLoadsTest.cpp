@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "ElementTestSupport.h"
 #include "mechanics/element/ElementStiffness.h"
@@ -174,19 +176,31 @@ TEST(MemberLoads, StaticallyEquivalentToTheLoad) {
     }
 }
 
-// Released vectors of forces and distributed loads are what condensing the
-// held vector through the member's own (shear-flexible) stiffness gives.
+// Released vectors of forces, distributed loads and temperature gradients are
+// what condensing the held vector through the member's own (shear-flexible)
+// stiffness gives.
 TEST(MemberLoads, ReleasedVectorsMatchCondensationThroughTheStiffness) {
-    const TMemberLoadValues loads[] = {
-        {-13, 0.9, 0, 700, 0},     {-23, 2.1, 0, -300, 0},   {-14, 0, 0, 200, 200},
-        {-24, 0.5, 0.8, 100, 350}, {-14, 0.3, 1.1, 400, -50},
+    using Former = std::function<TVector12(const TMemberElement&)>;
+    const auto load = [](TMemberLoadValues values) -> Former {
+        return [values](const TMemberElement& e) { return MemberLoadVector(e, values, 1.0); };
+    };
+    const auto thermal = [](TThermalLoadValues values) -> Former {
+        return [values](const TMemberElement& e) { return MemberThermalVector(e, values, 1.0); };
+    };
+    const std::pair<const char*, Former> cases[] = {
+        {"point y'", load({-13, 0.9, 0, 700, 0})},
+        {"point z'", load({-23, 2.1, 0, -300, 0})},
+        {"uniform y'", load({-14, 0, 0, 200, 200})},
+        {"trapezoid z'", load({-24, 0.5, 0.8, 100, 350})},
+        {"trapezoid y' changing sign", load({-14, 0.3, 1.1, 400, -50})},
+        {"gradient across y'", thermal({2, 35, 5, 0.25, 1.2e-5})},
+        {"gradient across z'", thermal({3, 35, 5, 0.25, 1.2e-5})},
     };
     const int codes[] = {kFixityEnd1Released, kFixityEnd2Released, kFixityBothReleased};
     for (const bool shear : {false, true}) {
-        for (const TMemberLoadValues& load : loads) {
+        for (const auto& [name, form] : cases) {
             for (const int code : codes) {
-                SCOPED_TRACE(::testing::Message() << "kind " << load.kind << " code " << code
-                                                  << " shear " << shear);
+                SCOPED_TRACE(::testing::Message() << name << " code " << code << " shear " << shear);
                 TMemberElement held = Beam(3.0);
                 if (shear) {
                     held.section.shearArea1 = 4e-4;
@@ -194,12 +208,14 @@ TEST(MemberLoads, ReleasedVectorsMatchCondensationThroughTheStiffness) {
                 }
                 TMemberElement released = held;
                 released.fixity = {kFixityBothHeld, code, code};
-                TVector12 condensed = MemberLoadVector(held, load, 1.0);
+                TVector12 condensed = form(held);
                 TReleaseCondensation(HeldMemberStiffness(held.section, held.length),
                                      ReleasedDegreesOfFreedom(released.fixity))
                     .CondenseLoad(condensed);
-                const TVector12 direct = MemberLoadVector(released, load, 1.0);
-                for (int i = 0; i < 12; ++i) EXPECT_NEAR(direct[i], condensed[i], 1e-9) << i;
+                const TVector12 direct = form(released);
+                const double scale = test::MaxAbs(condensed);
+                for (int i = 0; i < 12; ++i)
+                    EXPECT_NEAR(direct[i], condensed[i], 1e-12 * scale) << i;
             }
         }
     }
@@ -348,34 +364,6 @@ TEST(MemberThermal, EquivalentLoadProducesTheFreeCurvature) {
     const double kappa = -alpha * dt / d;  // top (+y') fibre longer: v'' < 0
     EXPECT_NEAR(u[11], kappa * L, 1e-12);
     EXPECT_NEAR(u[7], kappa * L * L / 2, 1e-12);
-}
-
-// A released end hands its thermal restraint to the held end exactly as the
-// condensed stiffness does, shear deformation included.
-TEST(MemberThermal, ReleasedVectorsMatchCondensationThroughTheStiffness) {
-    const int codes[] = {kFixityEnd1Released, kFixityEnd2Released, kFixityBothReleased};
-    for (const bool shear : {false, true}) {
-        for (const int axis : {2, 3}) {
-            for (const int code : codes) {
-                SCOPED_TRACE(::testing::Message() << "shear " << shear << " axis " << axis
-                                                  << " code " << code);
-                TMemberElement held = Beam(3.0);
-                if (shear) {
-                    held.section.shearArea1 = 4e-4;
-                    held.section.shearArea2 = 2e-4;
-                }
-                TMemberElement released = held;
-                released.fixity = {kFixityBothHeld, code, code};
-                const TThermalLoadValues load{axis, 35, 5, 0.25, 1.2e-5};
-                TVector12 condensed = MemberThermalVector(held, load, 1.0);
-                TReleaseCondensation(HeldMemberStiffness(held.section, held.length),
-                                     ReleasedDegreesOfFreedom(released.fixity))
-                    .CondenseLoad(condensed);
-                const TVector12 direct = MemberThermalVector(released, load, 1.0);
-                for (int i = 0; i < 12; ++i) EXPECT_NEAR(direct[i], condensed[i], 1e-6) << i;
-            }
-        }
-    }
 }
 
 }  // namespace

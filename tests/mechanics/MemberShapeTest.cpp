@@ -233,5 +233,89 @@ TEST(MemberShape, ThermalShapesMeetTheEndConditions) {
     }
 }
 
+// A load's shape with the readers' own terms of the load (bending and shear
+// deflection past the load's start, less those past its end) stays on the chord
+// at both ends, leaves a held end unrotated and a released end without moment,
+// for every fixity, with and without shear deformation (couples are taken
+// without it, as their load vectors are).
+TEST(MemberShape, LoadShapesMeetTheEndConditions) {
+    const double L = 4.0;
+    struct Load {
+        const char* name;
+        TMemberLoadValues values;
+    };
+    const Load loads[] = {
+        {"point force", {-13, 1.3, 0, 800, 0}},
+        {"uniform", {-14, 0, 0, 600, 600}},
+        {"partial trapezoid", {-14, 0.7, 0.9, 300, 900}},
+        {"falling triangle", {-14, 0.0, 1.5, 1000, 0}},
+        {"couple about z'", {-25, 1.3, 0, 700, 0}},
+    };
+    const int codes[] = {kFixityBothHeld, kFixityEnd1Released, kFixityEnd2Released,
+                         kFixityBothReleased};
+    for (const bool shear : {false, true}) {
+        for (const Load& load : loads) {
+            for (const int code : codes) {
+                SCOPED_TRACE(::testing::Message() << load.name << " code " << code << " shear "
+                                                  << shear);
+                const bool couple = load.values.kind == -25;
+                if (couple && shear) continue;
+                TMemberElement e = Beam(L, {kFixityBothHeld, kFixityBothHeld, code});
+                if (shear) e.section.shearArea1 = 3e-4;
+                const double ei = e.section.E * e.section.Ix;
+                const double s = ShearFlexibilityXY(e.section), gas = shear ? ei / s : 0.0;
+                const TMemberShape m = MemberLoadShape(e, load.values);
+                const double a1 = m[5], a2 = m[6], a3 = m[7];
+                const TMemberLoadValues& q = load.values;
+                const bool point = q.kind == -13;
+                const double end = L - q.b;
+                const double slope = point || couple ? 0.0 : (q.value4 - q.value3) / (end - q.a);
+                // Deflection, bending rotation and curvature of the load's own terms.
+                struct Terms {
+                    double v = 0, psi = 0, curvature = 0;
+                };
+                const auto own = [&](double x) {
+                    Terms t;
+                    const double s1 = x - q.a, s2 = x - end;
+                    if (s1 <= 0) return t;
+                    if (couple) {
+                        t.v = -q.value3 * s1 * s1 / (2 * ei);
+                        t.psi = -q.value3 * s1 / ei;
+                        t.curvature = -q.value3 / ei;
+                        return t;
+                    }
+                    if (point) {
+                        t.v = q.value3 * s1 * s1 * s1 / (6 * ei) - (shear ? q.value3 * s1 / gas : 0.0);
+                        t.psi = q.value3 * s1 * s1 / (2 * ei);
+                        t.curvature = q.value3 * s1 / ei;
+                        return t;
+                    }
+                    const auto add = [&](double q0, double r, double sign) {
+                        t.v += sign * (q0 * std::pow(r, 4) / 24 + slope * std::pow(r, 5) / 120) / ei;
+                        if (shear) t.v -= sign * (q0 * r * r / 2 + slope * r * r * r / 6) / gas;
+                        t.psi += sign * (q0 * r * r * r / 6 + slope * std::pow(r, 4) / 24) / ei;
+                        t.curvature += sign * (q0 * r * r / 2 + slope * r * r * r / 6) / ei;
+                    };
+                    add(q.value3, s1, 1.0);
+                    if (s2 > 0) add(q.value4, s2, -1.0);
+                    return t;
+                };
+                const auto v = [&](double x) { return Cubic(m, 4, x) + own(x).v; };
+                const auto psi = [&](double x) {
+                    return a1 + 2 * a2 * x + 3 * a3 * x * x + 6 * s * a3 + own(x).psi;
+                };
+                const auto curvature = [&](double x) { return 2 * a2 + 6 * a3 * x + own(x).curvature; };
+                const double scale = std::fabs(v(L / 2)) + std::fabs(psi(L / 2)) * L;
+                ASSERT_GT(scale, 0.0);
+                const double tol = 1e-9 * scale;
+                EXPECT_NEAR(v(0), 0.0, tol);
+                EXPECT_NEAR(v(L), 0.0, tol);
+                EXPECT_NEAR(FixityReleasesEnd1(code) ? curvature(0) * L : psi(0), 0.0, tol / L);
+                EXPECT_NEAR(FixityReleasesEnd2(code) ? curvature(L) * L : psi(L), 0.0, tol / L);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bw

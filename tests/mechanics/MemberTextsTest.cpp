@@ -39,8 +39,6 @@ TEST_F(MemberTextsTest, LabelsAndDisplayTexts) {
     EXPECT_EQ(MemberLabel(model, m), "Øx'Øy'Øz'ÄÖÜäöü");
 
     model.Joints.At(2).Label = "Ridge";
-    EXPECT_EQ(JointText(model, 2, true), "2 (Ridge)");
-    EXPECT_EQ(JointText(model, 1, true), "1");
     EXPECT_EQ(JointLabel(model, 2), "Ridge");
 
     ASSERT_TRUE(model.AddSpringMember(1, 2));
@@ -77,12 +75,14 @@ TEST_F(MemberTextsTest, LengthAndSlopeEdits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int m = AddMember(c.a, c.b);
+        const int b = model.Members.At(m).EndJoint(2);
         const double slope = std::isnan(c.slope) ? MemberGeometry(model, m).Slope() : c.slope;
         if (std::isnan(c.slope)) {
             EXPECT_DOUBLE_EQ(slope, -kHalfPi);
         }
         ASSERT_EQ(SetMemberLengthAndSlope(model, m, c.length, slope), 1);
-        ExpectPoint(MemberGeometry(model, m).JointPosition(2), c.jointB);
+        // By joint number: the model's direction rule may turn the member round.
+        ExpectPoint(model.Joints.At(b).Position, c.jointB);
         EXPECT_EQ(MemberGeometry(model, m).Length(), c.length);
     }
 }
@@ -121,30 +121,6 @@ TEST_F(MemberTextsTest, SpringMembersShareTheMemberGeometry) {
     EXPECT_NEAR(Length3(spring.Vector()), 2.0, 1e-9);
     EXPECT_NEAR(spring.Slope(), 0.4, 1e-9);
     EXPECT_EQ(spring.Length(), 2.0);
-}
-
-TEST_F(MemberTextsTest, DimmedMembers) {
-    const int m = AddMember({0, 0, 0}, {3, 0, 0});
-    struct Case {
-        int shown, maskMode, inside, clipMode, dimmed;
-    };
-    const Case cases[] = {
-        {1, 2, 1, 2, 0},  // drawn
-        {0, 1, 0, 1, 0},  // drawn: both filters off
-        {0, 3, 1, 1, 1},  // masked, masking shows dimmed
-        {0, 2, 1, 1, 0},  // masked and hidden
-        {1, 2, 0, 3, 1},  // clipped, clipping shows dimmed
-        {1, 2, 0, 2, 0},  // clipped and hidden
-        {0, 3, 0, 3, 1},
-        {0, 3, 0, 2, 0},
-    };
-    for (const Case& c : cases) {
-        model.Members.At(m).Shown = c.shown;
-        model.MaskMode = c.maskMode;
-        model.Joints.At(2).ClipFlag = c.inside;
-        EXPECT_EQ(IsMemberDimmed(model, m, c.clipMode), c.dimmed)
-            << c.shown << c.maskMode << c.inside << c.clipMode;
-    }
 }
 
 }  // namespace

@@ -278,5 +278,44 @@ TEST_F(ModelMechanicsTest, TensionOnlyMembersInACaseThatTestsThem) {
     EXPECT_EQ(IsMemberEffective(model, {0, 0, 1}, m, stretched, true), 1);
 }
 
+// The per-load and per-member entries that the recovery is built from.
+TEST_F(ModelMechanicsTest, ShapeAndMassEntriesOfAModelMember) {
+    const double L = 2.0, w = 1800.0;
+    const int m = AddMember({0, 0, 0}, {L, 0, 0});
+    const int c = AddCase();
+    Case(c).AddMemberLoad(m, -24, 0, 0, w, w, 0, false, L);
+    Case(c).AddThermalLoad(m, 3, 20, 20, 1.2e-5, 0.3);
+    const ResultKey key{0, 0, c};
+
+    TVector12 d{};
+    d[7] = 0.01;  // end 2 along y'
+    TMemberShape shape;
+    shape.fill(7.0);
+    ASSERT_EQ(MemberShapeFromEnds(model, key, m, d, shape), 1);
+    EXPECT_NEAR(shape[6], 0.0075, 1e-15);
+    EXPECT_NEAR(shape[7], -0.0025, 1e-15);
+    EXPECT_EQ(shape[2], 7.0);
+
+    ASSERT_EQ(MemberLoadShape(model, key, 1, shape), 1);
+    const double eiy = Property(kPropE) * Property(kPropIy);
+    EXPECT_NEAR(shape[12], w * L * L / (24 * eiy), 1e-12);
+    EXPECT_NEAR(shape[13], -w * L / (12 * eiy), 1e-12);
+    EXPECT_EQ(shape[2], 0.0);  // zeroed first
+    EXPECT_EQ(MemberLoadShape(model, key, 2, shape), 0);
+    EXPECT_EQ(MemberLoadShape(model, {1, 0, c}, 1, shape), 0);
+
+    ASSERT_EQ(ThermalLoadShape(model, key, 1, shape), 1);  // equal temperatures: nothing
+    EXPECT_EQ(test::MaxAbs(TVector12{shape[10], shape[11], shape[12], shape[13]}), 0.0);
+
+    TMatrix12 mass;
+    ASSERT_EQ(ConsistentMass(model, m, 0, mass), 1);
+    const double ml = Property(kPropMass) * L;
+    EXPECT_NEAR(At(mass, 2, 2), 13 * ml / 35, 1e-9 * ml);
+    EXPECT_NEAR(At(mass, 6, 6), ml * L * L / 105, 1e-9 * ml);
+    EXPECT_NEAR(At(mass, 2, 12), -13 * ml * L / 420, 1e-9 * ml);
+    EXPECT_NEAR(At(mass, 6, 12), -ml * L * L / 140, 1e-9 * ml);
+    EXPECT_NEAR(At(mass, 1, 7), ml / 6, 1e-9 * ml);
+}
+
 }  // namespace
 }  // namespace bw

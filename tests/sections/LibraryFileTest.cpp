@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "core/files/PlatformFile.h"
-#include "sections/SectionDataFile.h"
+#include "core/files/BinaryDataFile.h"
 #include "sections/SectionQueries.h"
 #include "tests/sections/LibraryFixture.h"
 
@@ -93,7 +93,7 @@ protected:
 TEST_F(LibraryFileTest, AWrittenLibraryReadsBackTheSame) {
     TSectionLibrary& library = SectionLibrary();
     BuildSample(library);
-    TSectionDataFile file(dir.File("lib.slb"));
+    TBinaryDataFile file(dir.File("lib.slb"));
     ASSERT_TRUE(library.Write(file));
     EXPECT_FALSE(IsLibraryModified());
 
@@ -157,7 +157,7 @@ TEST_F(LibraryFileTest, AWrittenLibraryReadsBackTheSame) {
 
     // Writing what was read gives the same bytes.
     const std::string bytes = ReadAll(file.GetPath());
-    TSectionDataFile again(dir.File("again.slb"));
+    TBinaryDataFile again(dir.File("again.slb"));
     ASSERT_TRUE(back.Write(again));
     EXPECT_EQ(ReadAll(again.GetPath()), bytes);
 }
@@ -166,29 +166,60 @@ TEST_F(LibraryFileTest, BlockLayoutFollowsTheFileFormat) {
     TSectionGroup empty;
     empty.name = "Empty";
     empty.propertyMap.SetSize(29);
-    TSectionDataFile memory;
-    memory.OpenMemoryForWriting();
-    ASSERT_EQ(empty.Write(memory), 0);
-    EXPECT_EQ(memory.Bytes().size(), 90u + 2 * 29);
-    EXPECT_EQ(memory.Bytes().substr(4, 6), std::string("\x05" "Empty"));
+    TBinaryDataFile groupFile(dir.File("group.bin"));
+    ASSERT_TRUE(groupFile.Open(TFileOpenRequest::ForReplacing()));
+    ASSERT_EQ(empty.Write(groupFile), 0);
+    ASSERT_EQ(groupFile.Close(1), 0);
+    const std::string group = ReadAll(groupFile.GetPath());
+    EXPECT_EQ(group.size(), 90u + 2 * 29);
+    EXPECT_EQ(group.substr(4, 6), std::string("\x05" "Empty"));
 
     TSection section;  // no values: written as zeros, read back as zeros
     section.name = "S";
-    TSectionDataFile out;
-    out.OpenMemoryForWriting();
-    section.Write(out, 3);
-    EXPECT_EQ(out.Bytes().size(), 2u + 32 + 2 + 6 + 4 + 4 + 12);
-    TSectionDataFile in;
-    in.OpenBytes(out.Bytes());
+    TBinaryDataFile sectionFile(dir.File("section.bin"));
+    ASSERT_TRUE(sectionFile.Open(TFileOpenRequest::ForReplacing()));
+    section.Write(sectionFile, 3);
+    ASSERT_EQ(sectionFile.Close(1), 0);
+    EXPECT_EQ(ReadAll(sectionFile.GetPath()).size(), 2u + 32 + 2 + 6 + 4 + 4 + 12);
+    ASSERT_TRUE(sectionFile.Open(TFileOpenRequest::ForReading()));
     TSection read;
-    ASSERT_EQ(read.Read(in, 3), 0);
+    ASSERT_EQ(read.Read(sectionFile, 3), 0);
+    sectionFile.Close(0);
     ASSERT_EQ(read.ValueCount(), 3);
     EXPECT_EQ(read.GetField(3), 0.0);
 }
 
+// The model file keeps group blocks inside its own stream, between its other records.
+TEST_F(LibraryFileTest, GroupBlocksTravelInsideAnotherFile) {
+    TSectionLibrary& library = SectionLibrary();
+    BuildSample(library);
+    TBinaryDataFile model(dir.File("model.bwd"));
+    ASSERT_TRUE(model.Open(TFileOpenRequest::ForReplacing()));
+    model.WriteLong(int32_t{0x12345678});
+    ASSERT_EQ(WriteGroupAt(model, 1), 0);
+    model.WriteLong(int32_t{-7});
+    ASSERT_EQ(model.Close(1), 0);
+
+    ASSERT_TRUE(model.Open(TFileOpenRequest::ForReading()));
+    int32_t before = 0, after = 0;
+    model.ReadLong(before);
+    ASSERT_EQ(ReadGroupAppended(model), 0);
+    model.ReadLong(after);
+    EXPECT_EQ(model.GetFirstError(), 0);
+    model.Close(0);
+    EXPECT_EQ(before, 0x12345678);
+    EXPECT_EQ(after, -7);
+    ASSERT_EQ(library.GroupCount(), 2);
+    const TSectionGroup& copy = library.GetGroup(2);
+    EXPECT_EQ(copy.name, library.GetGroup(1).name.substr(0, 31));
+    ASSERT_EQ(copy.SectionCount(), 2);
+    EXPECT_TRUE(copy.Section(2).outline);
+    EXPECT_EQ(copy.Section(1).GetField(29), 29 * 1.5);
+}
+
 TEST_F(LibraryFileTest, OldAndEmptyFilesAreRefused) {
     TSectionLibrary& library = SectionLibrary();
-    TSectionDataFile file(dir.File("old.slb"));
+    TBinaryDataFile file(dir.File("old.slb"));
     WriteAll(file.GetPath(), Bytes().S(100).S(0).b);
     bool memoryFailed = false;
     EXPECT_FALSE(library.Read(file, memoryFailed));
@@ -206,10 +237,12 @@ TEST_F(LibraryFileTest, OldAndEmptyFilesAreRefused) {
     EXPECT_EQ(Messages()[0], "Old sections library cannot be opened");
 
     platform.boxes.Clear();
-    TSectionDataFile missing(dir.File("none.slb"));
+    TBinaryDataFile missing(dir.File("none.slb"));
     EXPECT_FALSE(library.Read(missing, memoryFailed));
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "The file of sections could not be found");
+    // The file's own message, then the library's.
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0], "The file '" + missing.GetPath() + "' could not be found");
+    EXPECT_EQ(Messages()[1], "The file of sections could not be found");
 }
 
 TEST_F(LibraryFileTest, AFileEndingInsideAGroupLeavesAnEmptyModifiedLibrary) {
@@ -219,7 +252,7 @@ TEST_F(LibraryFileTest, AFileEndingInsideAGroupLeavesAnEmptyModifiedLibrary) {
         library.NewGroup(n);
         AddSectionToGroup(n);
     }
-    TSectionDataFile file(dir.File("lib.slb"));
+    TBinaryDataFile file(dir.File("lib.slb"));
     ASSERT_TRUE(library.Write(file));
     const std::string bytes = ReadAll(file.GetPath());
     const std::size_t groupBytes = (bytes.size() - 4 - 4) / 4;
@@ -264,7 +297,7 @@ TEST_F(LibraryFileTest, CountsAndReferencesNoWriterMakesAreRefused) {
         int n = 0;
         library.NewGroup(n);
         platform.boxes.Clear();
-        TSectionDataFile file(dir.File("bad.slb"));
+        TBinaryDataFile file(dir.File("bad.slb"));
         WriteAll(file.GetPath(), c.bytes);
         bool memoryFailed = false;
         EXPECT_FALSE(library.Read(file, memoryFailed)) << c.what;
@@ -283,7 +316,7 @@ TEST_F(LibraryFileTest, MapEntriesBeyondTheFieldsReadAsAbsent) {
                                   .S(1).Text("S", 32).S(0).S(0).S(0).S(0).L(0).L(0).L(0x40000000).L(0x40400000)
                                   .S(1001).S(0)
                                   .b;
-    TSectionDataFile file(dir.File("map.slb"));
+    TBinaryDataFile file(dir.File("map.slb"));
     WriteAll(file.GetPath(), bytes);
     bool memoryFailed = false;
     ASSERT_TRUE(SectionLibrary().Read(file, memoryFailed));
@@ -295,7 +328,7 @@ TEST_F(LibraryFileTest, MapEntriesBeyondTheFieldsReadAsAbsent) {
 TEST_F(LibraryFileTest, AFailedWriteKeepsTheOldFileAndTheModifiedFlag) {
     TSectionLibrary& library = SectionLibrary();
     BuildSample(library);
-    TSectionDataFile file(dir.File("lib.slb"));
+    TBinaryDataFile file(dir.File("lib.slb"));
     ASSERT_TRUE(library.Write(file));
     const std::string old = ReadAll(file.GetPath());
 
@@ -308,7 +341,7 @@ TEST_F(LibraryFileTest, AFailedWriteKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_TRUE(IsLibraryModified());
     EXPECT_EQ(ReadAll(file.GetPath()), old);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "The disk is full");
+    EXPECT_EQ(Messages()[0], "Not enough disk space for the file '" + file.GetPath() + "' ");
 
     platform.boxes.Clear();
     {
@@ -328,7 +361,7 @@ TEST_F(LibraryFileTest, OldMaterialsBlocksTakeFuFromFy) {
         b.L(0x43960000);  // fy = 300
         b.Zeros(8);
     }
-    TSectionDataFile file(dir.File("old-materials.slb"));
+    TBinaryDataFile file(dir.File("old-materials.slb"));
     WriteAll(file.GetPath(), b.b);
     TSectionLibrary& library = SectionLibrary();
     bool memoryFailed = false;
@@ -352,7 +385,7 @@ TEST_F(LibraryFileTest, ImplausibleMaterialsAreKeptWithAWarning) {
     library.materials.At(1).poisson = 0.6f;
     library.materials.At(2).density = -1.0f;
     library.materials.At(3).E = -5.0f;  // E is not tested
-    TSectionDataFile file(dir.File("m.slb"));
+    TBinaryDataFile file(dir.File("m.slb"));
     ASSERT_TRUE(library.Write(file));
     TSectionLibrary back;
     bool memoryFailed = false;

@@ -32,7 +32,7 @@ protected:
             library.GetGroup(n).sections.SetSize(1);
             library.GetGroup(n).Section(1).name = section;
         }
-        TSectionDataFile file(path);
+        TBinaryDataFile file(path);
         ASSERT_TRUE(library.Write(file));
     }
     // Three groups read from a file at `path`, then the "Frame" group with one section.

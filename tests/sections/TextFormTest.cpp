@@ -5,7 +5,7 @@
 
 #include "core/files/PlatformFile.h"
 #include "sections/SectionQueries.h"
-#include "sections/SectionTextFile.h"
+#include "core/files/TextDataFile.h"
 #include "tests/sections/LibraryFixture.h"
 
 namespace bw {
@@ -18,13 +18,15 @@ protected:
     bool Import(const std::string& text) {
         const std::string path = dir.File("in.txt");
         EXPECT_EQ(WriteFileAtomically(path, text), 0);
-        TSectionTextFile file(path);
+        TBinaryDataFile spec(path);
+        TTextDataFile file(spec);
         return SectionLibrary().ImportText(file);
     }
     std::string Export() {
-        TSectionTextFile file(dir.File("out.txt"));
+        TBinaryDataFile spec(dir.File("out.txt"));
+        TTextDataFile file(spec);
         EXPECT_TRUE(SectionLibrary().ExportText(file));
-        std::ifstream in(file.GetPath(), std::ios::binary);
+        std::ifstream in(spec.GetPath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // A text file of one group with n sections, f fields and m map entries.
@@ -104,7 +106,8 @@ TEST_F(TextFormTest, ExportThenImportKeepsWhatTheTextFormCarries) {
     library.materials.At(1).pattern[3] = 0x0F;
     Export();
 
-    TSectionTextFile file(dir.File("out.txt"));
+    TBinaryDataFile spec(dir.File("out.txt"));
+    TTextDataFile file(spec);
     TSectionLibrary back;
     ASSERT_TRUE(back.ImportText(file));
     ASSERT_EQ(back.GroupCount(), 2);
@@ -193,13 +196,14 @@ TEST_F(TextFormTest, AFailedExportKeepsTheOldFile) {
     const std::string old = Export();
     AddSectionToGroup(1);
     SetLibraryModified(0);
-    TSectionTextFile file(dir.File("out.txt"));
+    TBinaryDataFile spec(dir.File("out.txt"));
+    TTextDataFile file(spec);
     {
         ScopedFileFailure failure(TFileStep::Write, 0, ENOSPC);
         EXPECT_FALSE(SectionLibrary().ExportText(file));
     }
     EXPECT_TRUE(IsLibraryModified());
-    std::ifstream in(file.GetPath(), std::ios::binary);
+    std::ifstream in(spec.GetPath(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), old);
 }
 

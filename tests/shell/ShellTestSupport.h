@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/app/MenuItemList.h"
 #include "shell/document/ModelDocumentIO.h"
 #include "shell/views/ViewSurface.h"
 
@@ -28,6 +29,29 @@ public:
     int readSucceeds = 1, writeSucceeds = 1, staticCases = 0;
     int clears = 0;
     std::vector<std::string> reads, writes;
+};
+
+// A generated menu list of texts; an empty text is a separator.
+class ListOfItems : public TMenuItemList {
+public:
+    ListOfItems(int first, int last, bool numbered, std::vector<std::string> texts, int tag = 0)
+        : TMenuItemList(first, last, numbered), texts(std::move(texts)), tag(tag) {}
+    int CurrentPosition() const override { return current; }
+    int Count() const override { return int(texts.size()); }
+    int GetItem(int position, TItemEntry& entry) const override {
+        if (position < 1 || position > Count()) return 0;
+        entry.text = texts[std::size_t(position - 1)];
+        entry.separator = entry.text.empty() ? 1 : 0;
+        return 1;
+    }
+    void Choose(int position) override { chosen.push_back(position); }
+    int MaxMenuItems() const override { return maxItems; }
+    int ItemTag() const override { return tag; }
+
+    std::vector<std::string> texts;
+    int tag;
+    int current = 0, maxItems = 15;
+    std::vector<int> chosen;
 };
 
 class FakeFrame : public TFrameWindow {

@@ -1,3 +1,4 @@
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -54,13 +55,17 @@ TEST_F(BusyAndProgress, PostedEscapeAbortsAtTheNextPollAndNothingElseRuns) {
     PostClick(&button);
     PostKey(&edit, Qt::Key_Escape);
     PostKey(&edit, Qt::Key_A);
+    QCoreApplication::postEvent(&main, new QCloseEvent);  // the close box, while it computes
     const auto took = PollUntilAborted(std::chrono::milliseconds(3000));
     EXPECT_EQ(IsAborted(), 1);
-    EXPECT_LT(took.count(), 500);  // at the first poll, 21 ticks after BeginBusy
+    // Taken at the first poll, 21 ticks (0.35 s) after BeginBusy; the bound leaves room
+    // for a loaded machine but not for a second poll.
+    EXPECT_LT(took.count(), 690);
     // Nothing was dispatched into the operation: no click, no typing, no timer.
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(edit.text().isEmpty());
     EXPECT_FALSE(timerRan);
+    EXPECT_TRUE(main.isVisible());
     EndBusy();
     EXPECT_EQ(IsAborted(), 0);
     // After the operation the timer comes round again; the typed keys stay lost.

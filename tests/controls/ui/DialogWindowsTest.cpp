@@ -12,6 +12,7 @@
 #include "controls/SelectionDialogs.h"
 #include "controls/TextDialogs.h"
 #include "controls/UnitsDialog.h"
+#include "core/units/UnitConversion.h"
 #include "tests/controls/ui/LayoutCheck.h"
 #include "tests/controls/ui/QtFixture.h"
 
@@ -65,7 +66,8 @@ TEST_F(DialogWindows, EscapeCancelsAndAFailedCheckKeepsTheWindowOpen) {
         auto* edit = ControlOf<QLineEdit>(w, kFontSizeEditId);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->text(), "10");
-        EXPECT_TRUE(edit->hasFocus() || QApplication::focusWidget() == edit || true);
+        EXPECT_EQ(w.focusWidget(), edit);  // focus and selection asked for at initialisation
+        EXPECT_EQ(edit->selectedText(), "10");
         test::CheckLayout(PanelOf(w), *PanelOf(w).Dialog());
         DialogWindows::Shot(w, "703-size");
         edit->clear();
@@ -122,9 +124,20 @@ TEST_F(DialogWindows, UnitsDialogShowsTwoColumnsOfKinds) {
         EXPECT_EQ(test::InWindow(length).top(), test::InWindow(ControlOf<QComboBox>(w, UnitListId(19))).top());
         EXPECT_GT(test::InWindow(sets).left(), test::InWindow(ControlOf<QComboBox>(w, UnitListId(19))).right());
         EXPECT_FALSE(ControlOf<QLabel>(w, 2103)->isVisible());
-        ControlOf<QPushButton>(w, kIdCancel)->click();
+        // The user picks "European" in the list and "cm" in the Length list.
+        const auto european = sets->findItems("European", Qt::MatchExactly);
+        ASSERT_EQ(european.size(), 1);
+        sets->setCurrentItem(european.front());
+        const int cm = length->findText("cm");
+        ASSERT_GE(cm, 0);
+        length->setCurrentIndex(cm);
+        Q_EMIT length->activated(cm);
+        ControlOf<QPushButton>(w, kIdOk)->click();
     });
-    EXPECT_FALSE(RunUnitsDialog());
+    EXPECT_TRUE(RunUnitsDialog());
+    EXPECT_EQ(UnitSets()[GetUnitSet()].name, "European");
+    EXPECT_EQ(LengthUnitText(), "cm");
+    InitUnits();
 }
 
 TEST_F(DialogWindows, SmallDialogsAreUsable) {

@@ -8,14 +8,24 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
 
+// The results store has a member named like Qt's "slots" keyword.
+#pragma push_macro("slots")
+#undef slots
+#include "analysis/results/ResultsStore.h"
+#pragma pop_macro("slots")
+#include "controls/Dialog.h"
+#include "controls/NumericsDialog.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/units/Units.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "platform/StatusBar.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionLibraryStartup.h"
 #include "shell/Commands.h"
 #include "shell/app/Workspace.h"
 #include "shell/ui/Application.h"
@@ -146,11 +156,24 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
     EXPECT_EQ(app->GetStatusText(), "Ready");
 }
 
+TEST_F(ShellApp, TheProgramWorkspaceAddsTheFrameGroupLast) {
+    TProgramWorkspace program;
+    plat::ScopedService<TWorkspaceServices> scope(program);
+    Start();
+    // Whether or not a library file was found, the model's own group comes last.
+    ASSERT_GE(GetGroupCount(), 1);
+    EXPECT_TRUE(HasFrameGroup());
+    EXPECT_EQ(SectionLibrary().GetGroup(GetGroupCount()).name, "Frame");
+    WriteProfileText("Settings", "Sections Library", "stale");
+    ASSERT_TRUE(app->QueryQuit());
+    EXPECT_EQ(GetProfileText("Settings", "Sections Library"), LibraryFile().GetPath());
+}
+
 TEST_F(ShellApp, EveryMenuItemHasAHandler) {
     Start();
     QList<QAction*> unhandled;
     for (QMenu* menu : app->GetMainFrame()->menuBar()->findChildren<QMenu*>()) {
-        emit menu->aboutToShow();
+        Q_EMIT menu->aboutToShow();
         for (QAction* action : menu->actions()) {
             if (action->isSeparator() || action->menu()) continue;
             const int command = CommandOf(action);
@@ -252,6 +275,16 @@ TEST_F(ShellApp, FileCommandsThroughTheDocument) {
     EXPECT_EQ(io.clears, clears + 1);
 }
 
+TEST_F(ShellApp, DiscardedResultsMarkTheModelModified) {
+    Start();
+    ASSERT_FALSE(app->GetModelDocument().GetModifiedFlag());
+    DiscardResults(4, 0);
+    EXPECT_TRUE(app->GetModelDocument().GetModifiedFlag());
+    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "Untitled*");
+    Stop();
+    DiscardResults(4, 0);  // no application: nothing is called
+}
+
 TEST_F(ShellApp, QuitWithAModifiedModelCanBeCancelled) {
     Start();
     app->GetModelDocument().SetModified(true);
@@ -272,6 +305,14 @@ TEST_F(ShellApp, CommandLineFileIsOpenedAndRemembered) {
     EXPECT_EQ(app->GetModelDocument().GetTitle(), "beam.bwd");
     EXPECT_EQ(app->RecentFiles().GetAt(1), file);
     EXPECT_EQ(workspace.steps[0].what, "sections " + file);
+
+    // A name relative to the current folder is remembered as a full path.
+    const QString home = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.path().string()));
+    Start({QStringLiteral("braceworks"), QStringLiteral("./sub/../frame.bwd")});
+    QDir::setCurrent(home);
+    EXPECT_EQ(io.reads.back(), dir.File("frame.bwd"));
+    EXPECT_EQ(app->RecentFiles().GetAt(1), dir.File("frame.bwd"));
 
     // Anything else named there is refused with a message, not guessed at.
     Start({QStringLiteral("braceworks"), QString::fromStdString(dir.File("notes.bin"))});
@@ -389,11 +430,18 @@ TEST_F(ShellApp, SettingsWrittenAtExitAreReadAtTheNextStart) {
     EXPECT_EQ(app->ChildOfKind(kPlotWindow)->CurrentPlacement().rect, (TIntRect{10, 20, 310, 220}));
     EXPECT_EQ(app->RecentFiles().GetAt(1), "/models/frame.bwd");
     EXPECT_TRUE(app->GetMainFrame()->Bars().Bar(1)->isHidden()) << "the tool bar layout came back";
+
+    // A rectangle left on a screen that has gone is not restored: the window must be reachable.
+    Stop();
+    WriteProfileRect("Settings", "Window Size", TIntRect{20000, 20000, 20900, 20640});
+    Start();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().intersects(app->GetMainFrame()->geometry()));
 }
 
 TEST_F(ShellApp, ShiftAtStartUpOffersToDeleteThePreferences) {
     for (plat::Answer answer : {plat::Answer::No, plat::Answer::Yes}) {
         WriteProfileText("Settings", "Marker", "kept");
+        WriteProfileText("Recent File List", "File1", "/models/old.bwd");
         platform.keys.Press(plat::Key::Shift);
         platform.boxes.Clear();
         platform.boxes.QueueAnswer(answer);
@@ -402,7 +450,69 @@ TEST_F(ShellApp, ShiftAtStartUpOffersToDeleteThePreferences) {
         ASSERT_FALSE(platform.boxes.Shown().empty());
         EXPECT_EQ(platform.boxes.Shown()[0].text, "Delete all saved preferences?");
         EXPECT_EQ(GetProfileText("Settings", "Marker"), answer == plat::Answer::Yes ? "" : "kept");
+        EXPECT_EQ(app->RecentFiles().GetCount(), answer == plat::Answer::Yes ? 0 : 1)
+            << "the recent files go with the preferences";
     }
+}
+
+TEST_F(ShellApp, GeneratedListsGoIntoTheMenuThatHoldsTheirAnchor) {
+    Start();
+    TMenuManager& menus = *app->GetMenuManager();
+    QMenu* file = nullptr;
+    int exitAt = 0;
+    ASSERT_TRUE(menus.FindCommand(cmd::AppExit, file, exitAt));
+    auto texts = [&] {
+        QStringList shown;
+        for (QAction* a : file->actions()) shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return shown;
+    };
+    const QStringList before = texts();
+
+    test::ListOfItems cases(39851, 40000, true, {"Dead", "Live", "", "Mode 1"}, 1);
+    cases.maxItems = 3;
+    ASSERT_TRUE(menus.InsertList(cases, cmd::AppExit, 0));
+    QStringList expected = before;
+    expected.insert(exitAt, QStringLiteral("-"));
+    expected.insert(exitAt, QStringLiteral("&2 Live"));
+    expected.insert(exitAt, QStringLiteral("&1 Dead"));
+    EXPECT_EQ(texts(), expected) << "at most three, just before the anchor";
+    EXPECT_EQ(CommandOf(file->actions()[exitAt + 1]), 39852);
+
+    // A fresh list of the same kind replaces the items of the old one, one place earlier.
+    test::ListOfItems fewer(39851, 40000, true, {"Wind"}, 1);
+    ASSERT_TRUE(menus.InsertList(fewer, cmd::AppExit, -1));
+    expected = before;
+    expected.insert(exitAt - 1, QStringLiteral("&1 Wind"));
+    EXPECT_EQ(texts(), expected);
+    EXPECT_FALSE(menus.InsertList(fewer, 12345, 0)) << "no menu holds the anchor";
+
+    // A menu resource's first popup appended to a menu of its own.
+    QMenu extra;
+    ASSERT_TRUE(menus.AppendPopup(&extra, TMainFrame::kMainResource));
+    ASSERT_FALSE(extra.actions().isEmpty());
+    EXPECT_EQ(CommandOf(extra.actions()[0]), cmd::FileNew);
+    EXPECT_FALSE(menus.AppendPopup(&extra, 9999));
+}
+
+TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
+    Start();
+    THeadlessDialogHosts hosts;
+    plat::ScopedService<TDialogHosts> hostsScope(hosts);
+    const TNumericsFormat before = NumericsFormat;
+    hosts.QueueScript([](TDialog& d) {
+        d.UserSetText(kNumericsDecimalsId, "5");
+        d.UserOk();
+    });
+    EXPECT_TRUE(Run(cmd::ViewNumbers));
+    EXPECT_EQ(hosts.modalRuns, 1);
+    EXPECT_EQ(NumericsFormat.decimals, 5);
+    hosts.QueueScript([](TDialog& d) {
+        d.UserSetText(kNumericsDecimalsId, "7");
+        d.UserCancel();
+    });
+    Run(cmd::ViewNumbers);
+    EXPECT_EQ(NumericsFormat.decimals, 5) << "Cancel keeps the format";
+    NumericsFormat = before;
 }
 
 TEST_F(ShellApp, CaptionPopupTogglesTheBars) {
@@ -460,6 +570,10 @@ TEST_F(ShellApp, Screenshot) {
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(image.save(folder + QStringLiteral("/main-window-%1.png").arg(QLatin1String(names[layout - 1]))));
     }
+    TSplashWindow splash;
+    splash.SetStatus(QStringLiteral("Loading Sections Library ..."));
+    EXPECT_TRUE(splash.grab().save(folder + QStringLiteral("/splash.png")));
+
     // The menus as they drop down, their items updated.
     app->RecentFiles().Add("/models/portal.bwd");
     for (QAction* title : app->GetMainFrame()->menuBar()->actions()) {

@@ -1,0 +1,62 @@
+#include "analysis/results/ResultQueries.h"
+
+#include "analysis/results/ResultsStore.h"
+#include "analysis/static/ModelElements.h"
+#include "core/units/UnitConversion.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+
+double JointValue(const ResultKey& key, int joint, int k) {
+    const TResultSlot* slot = CurrentResults.SlotFor(key);
+    if (!slot || joint < 1 || k < 1 || k > 6) return 0.0;
+    const std::size_t at = 6 * static_cast<std::size_t>(joint - 1) + (k - 1);
+    return at < slot->displacements.size() ? slot->displacements[at] : 0.0;
+}
+
+// The first and last member of a design entry; false for an entry that names none.
+bool EntryMembers(const TFrameModel& model, int entry, int& first, int& last) {
+    if (entry < 1 || entry > model.DesignEntries.Count()) return false;
+    const int id = model.DesignEntries.Entries.At(entry);
+    if (id <= 0) {
+        first = last = -id;
+        return true;
+    }
+    if (id > model.DesignMembers.Count()) return false;
+    const TIntList& members = model.DesignMembers.At(id).MemberNumbers;
+    if (members.Count() == 0) return false;
+    first = members.At(1);
+    last = members.At(members.Count());
+    return true;
+}
+
+}  // namespace
+
+double JointDeflectionValue(const ResultKey& key, int joint, int k) {
+    return DeflectionToUser(JointValue(key, joint, k));
+}
+
+double JointRotationValue(const ResultKey& key, int joint, int k) { return RotationToUser(JointValue(key, joint, k)); }
+
+std::string DeflectionHeading(const ResultKey& key) { return key.kind == 1 ? std::string() : DeflectionUnitText(); }
+
+std::string RotationHeading(const ResultKey& key) { return key.kind == 1 ? std::string() : RotationUnitText(); }
+
+void VectorDirection(const TPoint3D& orientation, double values[6]) {
+    InverseVectorTransform3(orientation, values);
+    InverseVectorTransform3(orientation, values + 3);
+}
+
+double MemberEndValue(const TFrameModel& model, const TResultsStore& store, const ResultKey& key, int k,
+                      int entry) {
+    const TResultSlot* slot = store.SlotFor(key);
+    int first = 0, last = 0;
+    if (!slot || k < 1 || k > 12 || !EntryMembers(model, entry, first, last)) return 0.0;
+    const int member = k <= 6 ? first : last;
+    const std::size_t at = 12 * static_cast<std::size_t>(member - 1) + (k - 1);
+    return at < slot->memberActions.size() ? slot->memberActions[at] : 0.0;
+}
+
+}  // namespace bw

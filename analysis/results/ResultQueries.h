@@ -1,0 +1,35 @@
+#pragma once
+// What the tables, plots, design checks and exports read of the results store beyond its
+// slots: joint values in display units, the unit headings, vectors in joint axes, and the
+// end actions of a design entry.
+#include <string>
+
+#include "core/geometry/Vector3D.h"
+#include "mechanics/results/ResultKey.h"
+
+namespace bw {
+
+class TFrameModel;
+class TResultsStore;
+
+// Translation k (1..3) of a joint in the current store, in the display deflection unit;
+// 0 when the key has no results.
+double JointDeflectionValue(const ResultKey& key, int joint, int k);
+// Rotation k (4..6) of a joint, in the display rotation unit.
+double JointRotationValue(const ResultKey& key, int joint, int k);
+// The display units of deflections and rotations; empty for a mode shape, whose values
+// are normalised.
+std::string DeflectionHeading(const ResultKey& key);
+std::string RotationHeading(const ResultKey& key);
+
+// Six values (three forces or translations, three moments or rotations) turned from
+// global axes into the axes the orientation angles give; unchanged for a zero vector.
+void VectorDirection(const TPoint3D& orientation, double values[6]);
+
+// End action k (1..12) of design entry `entry` in the key's slot: 1 to 6 at the first
+// end of the entry's first member, 7 to 12 at the second end of its last member. The
+// caller makes sure the slot exists.
+double MemberEndValue(const TFrameModel& model, const TResultsStore& store, const ResultKey& key, int k,
+                      int entry);
+
+}  // namespace bw

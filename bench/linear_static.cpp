@@ -1,0 +1,104 @@
+// The whole linear static analysis on regular 3D building frames built in the frame model:
+// checks, numbering, assembly from member mechanics, factorisation, three load cases
+// (gravity on the beams as member loads, wind as joint loads, a factored combination) and
+// the recovery of reactions, end actions and shapes into the results store.
+//
+// The benchmark's time is the whole run; counters: dof, joints, members.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "analysis/RunAnalysis.h"
+#include "analysis/results/ResultsStore.h"
+#include "mechanics/geometry/MemberGeometry.h"
+#include "model/records/FrameModel.h"
+#include "sections/SectionLibrary.h"
+
+namespace {
+
+using namespace bw;
+
+// One section in the program's library: a universal beam, SI units.
+void LoadSection() {
+    ClearSectionsLibrary();
+    TSectionLibrary& library = SectionLibrary();
+    library.SetGroupCount(1);
+    TSectionGroup& group = library.GetGroup(1);
+    for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));
+    group.propertyMap.SetSize(kStandardPropertyCount);
+    for (int p = 1; p <= kStandardPropertyCount; ++p) group.propertyMap[p - 1] = static_cast<int16_t>(p);
+    group.sections.SetSize(1);
+    TSection& section = group.Section(1);
+    section.SetFieldCount(kStandardPropertyCount);
+    const double values[][2] = {{kPropMass, 75.0}, {kPropA, 9.5e-3}, {kPropIx, 3.3e-4}, {kPropIy, 1.25e-5},
+                                {kPropJ, 6.0e-7},  {kPropE, 200e9},  {kPropG, 80e9}};
+    for (const auto& v : values) section.SetField(static_cast<int>(v[0]), v[1]);
+}
+
+// nx by nz bays of 6 m by 7.5 m, storeys of 3.6 m, bases fixed.
+void BuildFrame(TFrameModel& model, int nx, int nz, int storeys) {
+    model.Initialise();
+    const int levels = storeys + 1;
+    const auto id = [&](int ix, int iz, int level) { return (ix * (nz + 1) + iz) * levels + level + 1; };
+    for (int ix = 0; ix <= nx; ++ix) {
+        for (int iz = 0; iz <= nz; ++iz) {
+            for (int level = 0; level < levels; ++level) model.AddJoint({6.0 * ix, 3.6 * level, 7.5 * iz});
+        }
+    }
+    const auto member = [&](int a, int b) {
+        model.AddMember(a, b);
+        model.Members.At(model.Members.Count()).Section = {1, 1};
+    };
+    for (int ix = 0; ix <= nx; ++ix) {
+        for (int iz = 0; iz <= nz; ++iz) {
+            model.SetJointRestraint(id(ix, iz, 0), {1, 1, 1, 1, 1, 1});
+            for (int level = 1; level < levels; ++level) {
+                member(id(ix, iz, level - 1), id(ix, iz, level));
+                if (ix > 0) member(id(ix - 1, iz, level), id(ix, iz, level));
+                if (iz > 0) member(id(ix, iz - 1, level), id(ix, iz, level));
+            }
+        }
+    }
+    ComputeMemberLengths(model);
+    int gravity = 0, wind = 0, combined = 0;
+    model.LoadCases.AddCase(CaseType::Ordinary, gravity);
+    model.LoadCases.AddCase(CaseType::Ordinary, wind);
+    model.LoadCases.AddCase(CaseType::Factored, combined);
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        const TMember& r = model.Members.At(m);
+        const TPoint3D a = model.Joints.At(r.EndJoint(1)).Position, b = model.Joints.At(r.EndJoint(2)).Position;
+        if (a.y == b.y) model.LoadCases.Case(1).AddMemberLoad(m, 14, 0, 0, -12e3, -12e3, 0, false, r.Length);
+    }
+    for (int j = 1; j <= model.Joints.Count(); ++j) {
+        if (model.Joints.At(j).Position.x == 0.0 && model.Joints.At(j).Position.y > 0.0) {
+            model.LoadCases.Case(2).AddJointLoad(j, 8e3, 1);
+        }
+    }
+    model.LoadCases.Case(3).SetFactor(1, 1.2);
+    model.LoadCases.Case(3).SetFactor(2, 1.5);
+}
+
+void LinearStaticBuildingFrame(benchmark::State& state) {
+    LoadSection();
+    TFrameModel model;
+    BuildFrame(model, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+               static_cast<int>(state.range(2)));
+    TResultsStore store;
+    for (auto _ : state) {
+        TAnalysisRun run;
+        run.showMessages = false;
+        if (RunAnalysis(model, store, run) != AnalysisCode::Ok) state.SkipWithError(run.message.c_str());
+    }
+    const int free = 6 * (model.Joints.Count() - (static_cast<int>(state.range(0)) + 1) * (static_cast<int>(state.range(1)) + 1));
+    state.counters["dof"] = free;
+    state.counters["joints"] = model.Joints.Count();
+    state.counters["members"] = model.Members.Count();
+    ClearSectionsLibrary();
+}
+
+// 1,056 / 9,984 / 29,700 equations, as the solver benchmark's frames.
+BENCHMARK(LinearStaticBuildingFrame)->Args({3, 3, 11})->Unit(benchmark::kMillisecond);
+BENCHMARK(LinearStaticBuildingFrame)->Args({7, 7, 26})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinearStaticBuildingFrame)->Args({10, 9, 45})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "mechanics/along/ModelMemberActions.h"
+
+#include "mechanics/element/ModelMember.h"
+#include "mechanics/geometry/MemberGeometry.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+
+namespace bw {
+
+namespace {
+
+bool SameKey(const ResultKey& a, const ResultKey& b) {
+    return a.kind == b.kind && a.subKind == b.subKind && a.index == b.index;
+}
+
+void AddCaseLoads(const TLoadCase& loadCase, int member, TMemberResultInputs& in) {
+    for (const TThermalLoad& load : loadCase.ThermalLoads)
+        if (load.Member == member && load.Active) in.thermalLoads.push_back(ThermalLoadValuesOf(load));
+    for (const TMemberLoad& load : loadCase.MemberLoads)
+        if (load.Member == member && load.Active) in.memberLoads.push_back(MemberLoadValuesOf(load));
+}
+
+}  // namespace
+
+TStressSection StressSectionOf(const TFrameModel& model, int member, SectionRef ref) {
+    const TMemberGeometry g = MemberGeometry(model, member);
+    TStressSection s;
+    auto has = [&](int p) { return ref.group >= 1 && GroupHasProperty(ref.group, p); };
+    s.A = SectionProperty(ref, kPropA);
+    s.Ix = SectionProperty(ref, kPropIx);
+    s.Iy = SectionProperty(ref, kPropIy);
+    s.D = SectionProperty(ref, kPropD);
+    s.B = SectionProperty(ref, kPropB);
+    s.hasD = has(kPropD);
+    s.hasB = has(kPropB);
+    // A flipped member has the section's faces exchanged.
+    const bool flipX = g.HasFlag(MemberAttribute::FlipXX) != 0;
+    const bool flipY = g.HasFlag(MemberAttribute::FlipYY) != 0;
+    const int zxt = flipX ? kPropZxb : kPropZxt, zxb = flipX ? kPropZxt : kPropZxb;
+    const int zyl = flipY ? kPropZyr : kPropZyl, zyr = flipY ? kPropZyl : kPropZyr;
+    s.Zxt = SectionProperty(ref, zxt);
+    s.Zxb = SectionProperty(ref, zxb);
+    s.Zyl = SectionProperty(ref, zyl);
+    s.Zyr = SectionProperty(ref, zyr);
+    s.hasZxb = has(zxb);
+    s.hasZyl = has(zyl);
+    s.shearArea1 = SectionShearArea(ref, 1);
+    s.shearArea2 = SectionShearArea(ref, 2);
+    s.shape = GetSectionShape(ref);
+    return s;
+}
+
+TStressSection MemberStressSection(const TFrameModel& model, int member) {
+    return StressSectionOf(model, member, model.Members.At(member).Section);
+}
+
+TMemberResultInputs MemberResultInputsOf(const TFrameModel& model,
+                                         const TMemberResultsSource& source, const ResultKey& key,
+                                         int member) {
+    TMemberResultInputs in;
+    in.key = key;
+    in.element = MemberElementOf(model, member);
+    in.stressSection = MemberStressSection(model, member);
+    const TMemberGeometry g = MemberGeometry(model, member);
+    in.tensionOnly = g.HasFlag(MemberAttribute::TensionOnly) != 0;
+    in.compressionOnly = g.HasFlag(MemberAttribute::CompressionOnly) != 0;
+    in.twoDimensional = source.TwoDimensional();
+    in.timeHistoryCaseInfo = source.TimeHistoryCaseInfo(key);
+    if (IsStaticKey(key)) in.settings = source.CaseSettings(key.index);
+    source.EndActions(key, member, in.endActions);
+    source.Shape(key, member, in.shape);
+    for (int end = 1; end <= 2; ++end) {
+        double d[6] = {};
+        source.JointDisplacements(key, g.EndJoint(end), d);
+        for (int i = 0; i < 6; ++i) in.jointDisplacements[6 * (end - 1) + i] = d[i];
+    }
+    if (!IsStaticKey(key)) return in;
+    // A staged solution takes the loads of every case; factored cases only
+    // repeat other cases' loads and are left out. Loads switched off count nowhere.
+    if (source.ConstructionStepMode()) {
+        for (int c = 1; c <= model.LoadCases.Count(); ++c)
+            if (!model.LoadCases.Case(c).IsFactored())
+                AddCaseLoads(model.LoadCases.Case(c), member, in);
+    } else if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index)) {
+        AddCaseLoads(*loadCase, member, in);
+    }
+    return in;
+}
+
+void TModelMemberActions::Values(const ResultKey& key, int member, int kind,
+                                 const std::vector<double>& stations, std::vector<double>& out) {
+    if (member < 1 || member > model_.Members.Count()) return;
+    if (!setUp_ || member != member_ || !SameKey(key, key_) ||
+        generation_ != source_.Generation()) {
+        setUp_ = std::make_unique<TMemberActionsAlong>(
+            MemberResultInputsOf(model_, source_, key, member));
+        member_ = member;
+        key_ = key;
+        generation_ = source_.Generation();
+    }
+    setUp_->Values(kind, stations, out);
+}
+
+void TModelMemberActions::Reset() {
+    setUp_.reset();
+    member_ = 0;
+    key_ = ResultKey{0, 0, 1};
+}
+
+}  // namespace bw

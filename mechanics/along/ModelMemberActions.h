@@ -1,0 +1,67 @@
+#pragma once
+// Values along members of the model for the results of an analysis: reads a
+// member's geometry, section, flags and loads from the frame model and its
+// stored results through TMemberResultsSource, and keeps the set-up of the
+// last member and result between calls (plots and the maxima pass ask for
+// several kinds of one member in a row).
+#include <memory>
+#include <vector>
+
+#include "mechanics/along/MemberActionsAlong.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+// What the values along members read of the analysis; the analysis implements
+// it over its results store.
+class TMemberResultsSource {
+public:
+    virtual ~TMemberResultsSource() = default;
+    // The member's stored end actions and shape coefficients; false when the
+    // store holds no such result.
+    virtual bool EndActions(const ResultKey& key, int member, TVector12& out) const = 0;
+    virtual bool Shape(const ResultKey& key, int member, TMemberShape& out) const = 0;
+    // The six displacements of a joint in global axes.
+    virtual bool JointDisplacements(const ResultKey& key, int joint, double out[6]) const = 0;
+    // The nonlinear settings of static load case n.
+    virtual TNonlinearSettings CaseSettings(int loadCase) const = 0;
+    // The construction-step mode of the staged solution: only read, never set.
+    virtual bool ConstructionStepMode() const = 0;
+    virtual bool TwoDimensional() const = 0;
+    virtual bool TimeHistoryCaseInfo(const ResultKey& key) const = 0;
+    // Changes whenever the stored results change, so that no set-up outlives them.
+    virtual long Generation() const = 0;
+};
+
+// The stress values of the member's own section, flips applied.
+TStressSection MemberStressSection(const TFrameModel& model, int member);
+// The same for another section (a design section) on this member.
+TStressSection StressSectionOf(const TFrameModel& model, int member, SectionRef ref);
+
+// Everything the values along the member read, for one result.
+TMemberResultInputs MemberResultInputsOf(const TFrameModel& model,
+                                         const TMemberResultsSource& source, const ResultKey& key,
+                                         int member);
+
+class TModelMemberActions {
+public:
+    TModelMemberActions(const TFrameModel& model, const TMemberResultsSource& source)
+        : model_(model), source_(source) {}
+
+    // MemberActionsAlong: the value of `kind` of `member` (1-based) at each
+    // station for the result `key`.
+    void Values(const ResultKey& key, int member, int kind, const std::vector<double>& stations,
+                std::vector<double>& out);
+    // Forgets the kept set-up (after an analysis, a section change, a new model).
+    void Reset();
+
+private:
+    const TFrameModel& model_;
+    const TMemberResultsSource& source_;
+    std::unique_ptr<TMemberActionsAlong> setUp_;
+    int member_ = 0;
+    ResultKey key_{0, 0, 1};
+    long generation_ = 0;
+};
+
+}  // namespace bw

@@ -1,0 +1,87 @@
+#include "mechanics/design/ModelEntryValues.h"
+
+#include "mechanics/element/ModelMember.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+
+namespace bw {
+
+namespace {
+
+bool IsMember(const TFrameModel& model, int m) { return m >= 1 && m <= model.Members.Count(); }
+
+// The entry position of member m, 0 when the entry list does not cover it.
+int EntryOfMember(const TFrameModel& model, int m) {
+    const TIntList& map = model.DesignEntries.MemberEntry;
+    return m >= 1 && m <= map.Count() ? map.At(m) : 0;
+}
+
+bool HasStoredDesignRecord(const TFrameModel& model, int m) {
+    const int entry = EntryOfMember(model, m);
+    if (entry < 1) return false;
+    return model.DesignData.SlotOf(model.EntryIdOf(entry)) != 0;
+}
+
+}  // namespace
+
+TEntryChain EntryChainOf(const TFrameModel& model, int entry) {
+    TEntryChain chain;
+    int single = -entry;
+    if (entry > 0) {
+        if (entry > model.DesignEntries.Count()) return chain;
+        const int e = model.DesignEntries.Entries.At(entry);
+        if (e > 0) {
+            if (e > model.DesignMembers.Count()) return chain;
+            for (int32_t m : model.DesignMembers.At(e).MemberNumbers)
+                if (IsMember(model, m)) {
+                    chain.members.push_back(m);
+                    chain.lengths.push_back(model.Members.At(m).Length);
+                }
+            return chain;
+        }
+        single = -e;
+    }
+    if (IsMember(model, single)) {
+        chain.members.push_back(single);
+        chain.lengths.push_back(model.Members.At(single).Length);
+    }
+    return chain;
+}
+
+double DesignSectionProperty(const TFrameModel& model, int entry, int p) {
+    return SectionProperty(model.CopyMemberDesignRecord(entry).DesignSection, p);
+}
+
+TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberActions& actions,
+                                    const ResultKey& key) {
+    TExtremesSource s;
+    s.values = [&actions, key](int m, int kind, const std::vector<double>& x,
+                               std::vector<double>& out) { actions.Values(key, m, kind, x, out); };
+    s.length = [&model](int m) { return model.Members.At(m).Length; };
+    s.diagramStations = [&model, key](int m, int /*type*/, int count) {
+        std::vector<TMemberLoadValues> loads;
+        if (const TLoadCase* c = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr)
+            for (const TMemberLoad& load : c->MemberLoads)
+                if (load.Member == m && load.Active) loads.push_back(MemberLoadValuesOf(load));
+        return DiagramStationsAlongMember(model.Members.At(m).Length, loads, count);
+    };
+    // The checks size members by their design section: its stresses are read
+    // with that section, without touching the model's own.
+    s.stressSection = [&model](int m, bool useDesign) {
+        if (useDesign && model.DesignDataOn && HasStoredDesignRecord(model, m))
+            return StressSectionOf(model, m, model.CopyDesignRecordAt(m).DesignSection);
+        return MemberStressSection(model, m);
+    };
+    s.deflectionScale = [&model](int m, int kind) {
+        const int p = kind == 19 ? kPropA : kind == 20 ? kPropIx : kPropIy;
+        const SectionRef own = model.Members.At(m).Section;
+        const SectionRef design = model.CopyDesignRecordAt(m).DesignSection;
+        const double member = SectionProperty(own, kPropE) * SectionProperty(own, p);
+        const double designed = SectionProperty(design, kPropE) * SectionProperty(design, p);
+        // A design section without the stiffness values cannot rescale anything.
+        return designed > 0.0 ? member / designed : 1.0;
+    };
+    return s;
+}
+
+}  // namespace bw

@@ -1,0 +1,15 @@
+#include "model/file/FileMessages.h"
+
+#include "core/strings/StringLists.h"
+#include "platform/MessageBox.h"
+
+namespace bw {
+
+void WarnModelText(int list, int item, const std::string& a0) {
+    plat::MessageRequest request;
+    request.text = FormatStrMenuText(list, item, a0);
+    request.icon = plat::Icon::Exclamation;
+    plat::ShowMessage(request);
+}
+
+}  // namespace bw

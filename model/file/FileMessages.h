@@ -1,0 +1,10 @@
+#pragma once
+// The message boxes of the model file and the merge: the text of a list item,
+// with its placeholders filled, in an OK box with the exclamation icon.
+#include <string>
+
+namespace bw {
+
+void WarnModelText(int list, int item, const std::string& a0 = {});
+
+}  // namespace bw

@@ -1,0 +1,244 @@
+// The member direction rule: members, design members and spring members that
+// lie along a global axis or in a global plane get end 1 at a fixed side, so
+// that local axes, releases and loads read the same way for all of them.
+#include "model/queries/MemberDirection.h"
+
+#include <cmath>
+#include <utility>
+#include <numbers>
+
+#include "core/geometry/MemberTransform.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+constexpr double kDirectionTolerance = 0.001;
+}
+
+bool IsNearZero(double v) { return std::fabs(v) < kDirectionTolerance; }
+bool IsAlongX(const TPoint3D& d) { return IsNearZero(d.y) && IsNearZero(d.z); }
+bool IsAlongY(const TPoint3D& d) { return IsNearZero(d.x) && IsNearZero(d.z); }
+bool IsAlongZ(const TPoint3D& d) { return IsNearZero(d.x) && IsNearZero(d.y); }
+bool IsInXYPlane(const TPoint3D& d) { return IsNearZero(d.z); }
+double DotProduct(const TPoint3D& a, const TPoint3D& b) { return Dot3(a, b); }
+
+TDirectionVerdict DirectionRule(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& d) {
+    if (IsAlongY(d)) return {1, p1.y > p2.y};
+    if (IsAlongX(d)) return {2, p2.x < p1.x};
+    if (IsAlongZ(d)) return {3, p1.z < p2.z};
+    if (IsInXYPlane(d)) return {4, p2.x < p1.x};
+    if (IsNearZero(d.x)) return {5, p1.z < p2.z};
+    return {0, false};
+}
+
+// ---- design entries
+
+TIntList TFrameModel::EntryMembers(int r) const {
+    TIntList members;
+    if (r <= 0) {
+        members.Add(-r);
+        return members;
+    }
+    const int32_t entry = DesignEntries.Entries.At(r);
+    if (entry <= 0)
+        members.Add(-entry);
+    else
+        members = DesignMembers.At(entry).MemberNumbers;
+    return members;
+}
+
+namespace {
+
+// The end (1 or 2) of member `m` at which a chain of members starts or ends:
+// the end whose joint the neighbouring member does not share.
+int OuterEnd(const TMember& m, const TMember& neighbour) {
+    const int32_t j1 = m.EndJoint(1);
+    return j1 == neighbour.EndJoint(1) || j1 == neighbour.EndJoint(2) ? 2 : 1;
+}
+
+}  // namespace
+
+// The member at end e of entry r and which of its ends that is.
+static void EntryEnd(const TFrameModel& model, int r, int e, int& member, int& end) {
+    const TIntList chain = model.EntryMembers(r);
+    const int n = chain.Count();
+    if (n <= 1) {
+        member = n == 1 ? chain.At(1) : 0;
+        end = e;
+        return;
+    }
+    // A design member turned round (direction flag 0) starts at the end of its chain.
+    const int32_t entry = r > 0 ? model.DesignEntries.Entries.At(r) : 0;
+    if (entry > 0 && model.DesignMembers.At(entry).DesignKind == 0) e = e == 1 ? 2 : 1;
+    member = e == 1 ? chain.At(1) : chain.At(n);
+    const int neighbour = e == 1 ? chain.At(2) : chain.At(n - 1);
+    end = OuterEnd(model.Members.At(member), model.Members.At(neighbour));
+}
+
+int TFrameModel::GetEntryEndJoint(int r, int e) const {
+    int m = 0, end = 0;
+    EntryEnd(*this, r, e, m, end);
+    return m >= 1 ? Members.At(m).EndJoint(end) : 0;
+}
+
+TPoint3D TFrameModel::GetEntryEndPoint(int r, int e) const {
+    int m = 0, end = 0;
+    EntryEnd(*this, r, e, m, end);
+    return m >= 1 ? MemberEndPosition(m, end) : TPoint3D{};
+}
+
+// ---- orientation
+
+void TFrameModel::OrientEntry(int r) {
+    const int a = GetEntryEndJoint(r, 1), b = GetEntryEndJoint(r, 2);
+    if (a < 1 || b < 1) return;
+    const TPoint3D d = SubtractVectors(GetEntryEndPoint(r, 2), GetEntryEndPoint(r, 1));
+    for (int32_t m : EntryMembers(r)) RefreshPointLoadDistances(m);
+    const TDirectionVerdict verdict = DirectionRule(Joints.At(a).Position, Joints.At(b).Position, d);
+    // Every reversal carries the loads with it, so that they stay where they act.
+    if (verdict.exchange) ReverseEntry(r, true);
+}
+
+void TFrameModel::OrientSpringMember(int s) {
+    TSpringMember& spring = SpringMembers.At(s);
+    const TPoint3D d = SubtractVectors(SpringMemberEndPosition(s, 2), SpringMemberEndPosition(s, 1));
+    const TDirectionVerdict verdict =
+        DirectionRule(Joints.At(spring.EndJoint(1)).Position, Joints.At(spring.EndJoint(2)).Position, d);
+    if (verdict.exchange) spring.EndJoints = {spring.EndJoints[1], spring.EndJoints[0]};
+}
+
+void TFrameModel::ReorientAtJoint(int j) {
+    for (int k = 1; k <= DesignEntries.Count(); ++k)
+        if (GetEntryEndJoint(k, 1) == j || GetEntryEndJoint(k, 2) == j) OrientEntry(k);
+    for (int s = 1; s <= SpringMembers.Count(); ++s) {
+        const TSpringMember& spring = SpringMembers.At(s);
+        if (spring.EndJoint(1) == j || spring.EndJoint(2) == j) OrientSpringMember(s);
+    }
+}
+
+void TFrameModel::RelinkDesignMembers() {
+    for (int k = 1; k <= DesignEntries.Count(); ++k) OrientEntry(k);
+    for (int s = 1; s <= SpringMembers.Count(); ++s) OrientSpringMember(s);
+}
+
+void TFrameModel::ReverseEntry(int r, bool loads) {
+    if (r > 0) {
+        const int32_t entry = DesignEntries.Entries.At(r);
+        if (entry > 0) {
+            int32_t& flag = DesignMembers.At(entry).DesignKind;
+            flag = flag == 0 ? 1 : 0;
+        }
+    }
+    for (int32_t m : EntryMembers(r)) ReverseMember(m, loads);
+}
+
+void TFrameModel::ReverseMember(int m, bool loads) {
+    TMember& member = Members.At(m);
+    Members.SetEndJoints(m, member.EndJoint(2), member.EndJoint(1));
+    TEndFixity fixity;
+    for (int k = 1; k <= 6; ++k) {
+        fixity.SetFixed(1, k, member.EndFixity.IsFixed(2, k));
+        fixity.SetFixed(2, k, member.EndFixity.IsFixed(1, k));
+    }
+    for (int bit = 1; bit <= 4; ++bit) fixity.SetBit(bit, false);
+    member.EndFixity = fixity;
+    const TPoint3D offset1 = member.EndOffsets[0], offset2 = member.EndOffsets[1];
+    member.SetEndOffset(1, offset2);
+    member.SetEndOffset(2, offset1);
+    // Local x turns round, and with the roll kept one of y and z would swing
+    // through twice the roll: the negated roll keeps the section where it was.
+    if (member.RollAngle != 0.0) member.RollAngle = -member.RollAngle;
+    if (loads) ReverseMemberLoads(m);
+}
+
+void TFrameModel::ReverseMemberLoads(int m) {
+    // Which local axes turned round: the member's axes now against those it had
+    // before its ends were exchanged.
+    const TMember& member = Members.At(m);
+    const TPoint3D d = SubtractVectors(MemberEndPosition(m, 2), MemberEndPosition(m, 1));
+    const TMatrix3 now = MemberAxesFromDirection(d, member.RollAngle);
+    const TMatrix3 was = MemberAxesFromDirection(ScaledVector(d, -1.0), -member.RollAngle);
+    std::array<bool, 3> turned{};
+    for (int a = 0; a < 3; ++a)
+        turned[a] = now[0][a] * was[0][a] + now[1][a] * was[1][a] + now[2][a] * was[2][a] < 0.0;
+    for (int c = 1; c <= LoadCases.Count(); ++c) {
+        TLoadCase& lc = LoadCases.Case(c);
+        if (lc.IsFactored()) continue;
+        for (int i = 1; i <= lc.MemberLoads.Count(); ++i) {
+            const TMemberLoad& load = lc.MemberLoads.At(i);
+            if (load.Member != m) continue;
+            const TLoadKindCode kind = lc.MemberLoadKind(i);
+            const double left = load.LeftDistance, right = load.RightDistance;
+            double m1 = load.LeftMagnitude, m2 = load.RightMagnitude;
+            if (kind.IsDistributed()) std::swap(m1, m2);
+            if (kind.Valid() && !kind.Global && turned[kind.Axis - 1]) {
+                m1 = -m1;
+                m2 = -m2;
+            }
+            lc.SetMemberLoadValue1(i, right);
+            lc.SetMemberLoadValue2(i, left);
+            lc.SetMemberLoadValue3(i, m1);
+            lc.SetMemberLoadValue4(i, m2);
+        }
+        // A temperature difference across a local axis that turned round changes sides.
+        for (int i = 1; i <= lc.ThermalLoads.Count(); ++i) {
+            const TThermalLoad& load = lc.ThermalLoads.At(i);
+            if (load.Member != m || load.Axis < 2 || load.Axis > 3 || !turned[load.Axis - 1]) continue;
+            const double top = load.TopTemp, bottom = load.BottomTemp;
+            lc.SetThermalLoadValue1(i, bottom);
+            lc.SetThermalLoadValue2(i, top);
+        }
+    }
+}
+
+void TFrameModel::RefreshPointLoadDistances(int m) {
+    const double length = Distance3(MemberEndPosition(m, 1), MemberEndPosition(m, 2));
+    for (int c = 1; c <= LoadCases.Count(); ++c) {
+        TLoadCase& lc = LoadCases.Case(c);
+        if (lc.IsFactored()) continue;
+        for (int i = 1; i <= lc.MemberLoads.Count(); ++i) {
+            const TMemberLoad& load = lc.MemberLoads.At(i);
+            if (load.Member != m || !(lc.IsPointLoad(i) || lc.IsMomentLoad(i))) continue;
+            const double right = length - load.LeftDistance;
+            if (load.RightDistance != right) lc.SetMemberLoadValue2(i, right);
+        }
+    }
+}
+
+// ---- tests on lists of members
+
+int TFrameModel::SameDirection(const TIntList& members, double toleranceDegrees) const {
+    if (members.Count() <= 1) return 1;
+    const TPoint3D d1 = SubtractVectors(MemberEndPosition(members.At(1), 2), MemberEndPosition(members.At(1), 1));
+    const double limit = std::cos(toleranceDegrees * std::numbers::pi / 180.0);
+    for (int i = 2; i <= members.Count(); ++i) {
+        const int m = members.At(i);
+        const TPoint3D di = SubtractVectors(MemberEndPosition(m, 2), MemberEndPosition(m, 1));
+        const double l1 = Length3(d1), li = Length3(di);
+        if (l1 < 1e-12 || li < 1e-12) return 0;
+        if (std::fabs(Dot3(d1, di)) / (l1 * li) < limit) return 0;
+    }
+    return 1;
+}
+
+int TFrameModel::SameRollAngle(const TIntList& members, double toleranceDegrees) const {
+    if (members.Count() == 0) return 1;
+    const double first = Members.At(members.At(1)).RollAngle;
+    const double limit = toleranceDegrees * std::numbers::pi / 180.0;
+    for (int32_t m : members)
+        if (std::fabs(first - Members.At(m).RollAngle) > limit) return 0;
+    return 1;
+}
+
+int TFrameModel::SameSection(const TIntList& members) const {
+    if (members.Count() == 0) return 1;
+    const SectionRef first = Members.At(members.At(1)).Section;
+    for (int32_t m : members) {
+        const SectionRef s = Members.At(m).Section;
+        if (s.group != first.group || s.section != first.section) return 0;
+    }
+    return 1;
+}
+
+}  // namespace bw

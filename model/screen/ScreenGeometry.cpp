@@ -1,0 +1,149 @@
+#include "model/screen/ScreenGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <new>
+#include <numbers>
+#include <utility>
+
+#include "model/screen/NumericHelpers.h"
+
+namespace bw {
+
+int AngleOfVector(int dx, int dy) {
+    if (dx == 0) return dy > 0 ? 180 : 0;
+    // The mathematical angle (counter-clockwise from the right, y up) in whole degrees.
+    const int a = static_cast<int>(std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * 180.0 /
+                                   std::numbers::pi);
+    return ((90 - a) % 360 + 360) % 360;
+}
+
+int AngleBetweenPoints(const TIntPoint& p, const TIntPoint& q) { return AngleOfVector(q.x - p.x, q.y - p.y); }
+
+int DirectionSector(int angle) { return angle < 349 ? (100 * angle + 1125) / 2250 + 1 : 1; }
+
+double PointDistance(const TIntPoint& p, const TIntPoint& q) {
+    const double dx = static_cast<double>(q.x) - p.x, dy = static_cast<double>(q.y) - p.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void OffsetPoint(TIntPoint& p, int dx, int dy) {
+    p.x += static_cast<int16_t>(dx);
+    p.y += static_cast<int16_t>(dy);
+}
+
+namespace {
+
+int32_t& Coord(TIntPoint& p, bool alongX) { return alongX ? p.x : p.y; }
+
+// Moves `moved` along the segment towards `other` until its coordinate is k,
+// halving the interval on integer points; `moved` and `other` lie on opposite sides of k.
+void BisectOnto(TIntPoint& moved, TIntPoint other, int k, bool alongX) {
+    TIntPoint inner = moved;
+    const bool otherAbove = Coord(other, alongX) > k;
+    for (;;) {
+        TIntPoint mid{static_cast<int32_t>((static_cast<int64_t>(inner.x) + other.x) / 2),
+                      static_cast<int32_t>((static_cast<int64_t>(inner.y) + other.y) / 2)};
+        const int c = Coord(mid, alongX);
+        if (c == k) {
+            moved = mid;
+            return;
+        }
+        if ((c > k) == otherAbove)
+            other = mid;
+        else
+            inner = mid;
+    }
+}
+
+// One axis of the clipping: false when the segment lies wholly beyond lo or hi.
+bool ClipAlong(TIntPoint& p, TIntPoint& q, int lo, int hi, bool alongX) {
+    const bool swapped = Coord(q, alongX) < Coord(p, alongX);
+    if (swapped) std::swap(p, q);
+    bool inside = !(Coord(q, alongX) <= lo || Coord(p, alongX) >= hi);
+    if (inside) {
+        if (Coord(p, alongX) < lo) BisectOnto(p, q, lo, alongX);
+        if (Coord(q, alongX) > hi) BisectOnto(q, p, hi, alongX);
+    }
+    if (swapped) std::swap(p, q);
+    return inside;
+}
+
+std::vector<TIntPoint> Hexagon(const TIntPoint& a, const TIntPoint& b, int e) {
+    const int x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    const int y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    const bool falling = (a.x == x0 && a.y == y0) || (b.x == x0 && b.y == y0);
+    std::vector<TIntPoint> h;
+    if (falling)
+        h = {{x0 + e + 1, y0 - e}, {x1 + e + 1, y1 - e}, {x1 + e + 1, y1 + e + 1},
+             {x1 - e, y1 + e + 1}, {x0 - e, y0 + e + 1}, {x0 - e, y0 - e}};
+    else
+        h = {{x0 - e, y1 - e}, {x1 - e, y0 - e}, {x1 + e + 1, y0 - e},
+             {x1 + e + 1, y0 + e + 1}, {x0 + e + 1, y1 + e + 1}, {x0 - e, y1 + e + 1}};
+    h.push_back(h.front());
+    return h;
+}
+
+// Even-odd test at the pixel's centre, as a filled region covers pixels.
+bool InsidePolygon(const std::vector<TIntPoint>& poly, const TIntPoint& p) {
+    const double px = p.x + 0.5, py = p.y + 0.5;
+    bool inside = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const double xi = poly[i].x, yi = poly[i].y, xj = poly[j].x, yj = poly[j].y;
+        if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+bool ClipSegmentToRect(TIntPoint& p, TIntPoint& q, const TIntRect& rect) {
+    if (!ClipAlong(p, q, rect.left, rect.right, true)) return false;
+    return ClipAlong(p, q, rect.top, rect.bottom, false);
+}
+
+bool PointsNear(const TIntPoint& p, const TIntPoint& q, int t) {
+    return std::abs(p.x - q.x) <= t && std::abs(p.y - q.y) <= t;
+}
+
+bool PointNearSegment(const TIntPoint& p, const TIntPoint& a, const TIntPoint& b, int e) {
+    const int left = std::min(a.x, b.x) - e, right = std::max(a.x, b.x) + e;
+    const int top = std::min(a.y, b.y) - e, bottom = std::max(a.y, b.y) + e;
+    if (p.x < left || p.x >= right || p.y < top || p.y >= bottom) return false;
+    return InsidePolygon(Hexagon(a, b, e), p);
+}
+
+bool SegmentOutlinePoints(const TIntPoint& a, const TIntPoint& b, std::vector<TIntPoint>& points, int e) {
+    points.clear();
+    try {
+        points = Hexagon(a, b, e);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void FitRectAspect(TIntRect& r, int a, int b, int c, int d) {
+    const double w = std::abs(c - a), h = std::abs(d - b);
+    const double rw = std::abs(r.right - r.left), rh = std::abs(r.bottom - r.top);
+    const double g = rw > 0 ? w / rw / 2 : 0.0;
+    const double k = rh > 0 ? h / rh / 2 : 0.0;
+    if (g >= k) {
+        const int o = RoundToInt(k * rw);
+        const int m = static_cast<int16_t>((a + c) / 2);
+        r = {m - o, b, m + o, d};
+    } else {
+        const int o = RoundToInt(g * rh);
+        const int m = static_cast<int16_t>((b + d) / 2);
+        r = {a, m - o, c, m + o};
+    }
+}
+
+void CenterRectOn(TIntRect& r, int a, int b, int c, int d) {
+    const int16_t dx = static_cast<int16_t>((a + c) / 2 - (r.left + r.right) / 2);
+    const int16_t dy = static_cast<int16_t>((b + d) / 2 - (r.top + r.bottom) / 2);
+    r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+}  // namespace bw

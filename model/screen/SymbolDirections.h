@@ -1,0 +1,63 @@
+#pragma once
+// Directions and sizes of the joint, support, spring and load symbols: for the
+// view last set up, the screen offset and the 16-point direction code of each
+// global axis direction (+X, -X, +Y, -Y, +Z, -Z), the axis glyphs, and the
+// automatic symbol size. The tables are rebuilt only when the view, its
+// projection, its rotation or the size change.
+#include <array>
+
+#include "core/geometry/PlaneGeometry.h"
+#include "core/geometry/Vector3D.h"
+
+namespace bw {
+
+// What the symbol tables need of a 3D view state.
+class TSymbolView {
+public:
+    virtual ~TSymbolView() = default;
+    // 1 front, 2 top, 3 right, 4 left, 5 rear, 6 bottom, 7 3D.
+    virtual int ProjectionType() const = 0;
+    // The three 3D rotation angles in whole degrees.
+    virtual std::array<int, 3> RotationAngles() const = 0;
+    virtual int SymbolSize() const = 0;
+    virtual void SetSymbolSize(int pixels) = 0;
+    // Width and height of the model window extents of the 3D projection.
+    virtual double ExtentWidth3D() const = 0;
+    virtual double ExtentHeight3D() const = 0;
+    // A model point through the view's current transform.
+    virtual TIntPoint ProjectToScreen(const TPoint3D& p) const = 0;
+    // The model length that a screen distance stands for in the current projection.
+    virtual double ScreenToModelLength(double screen) const = 0;
+    // Points to pixels for the current drawing context.
+    virtual int PointsToPixels(int points) const = 0;
+};
+
+// 1..16 clockwise from up in steps of 22.5 degrees: 1 up, 5 right, 9 down, 13 left.
+int ScreenDirectionCode(int dx, int dy);
+int OppositeDirectionCode(int code);
+// The symbol number of an axis glyph in that direction.
+inline int GlyphOfCode(int code) { return code + 16; }
+
+void SetUpSymbolSizes(TSymbolView& view, bool fixedSize);
+// Sets and answers the view's symbol size from the model's longest member.
+int AutoSymbolSize(TSymbolView& view);
+// Axis kind 4, 14 or 24 (X, Y, Z): its glyph and the offset of its positive
+// (negative with the flag) direction; other kinds leave the outputs alone.
+void GetSymbolSize(int axisKind, bool negative, int& symbol, int& dx, int& dy);
+// Direction 1..3 (+X, +Y, +Z) or -1..-3: its code, turned by the joint
+// orientation (rotation angles about X, Y, Z) unless `plain`.
+int GetSymbolMetric(const TSymbolView& view, int direction, const TPoint3D& orientation, bool plain);
+void TurnDirectionCode(const TSymbolView& view, const TPoint3D& orientation, int direction, int projection,
+                       int& code);
+TIntPoint AxisSymbolOffset(int direction, const TPoint3D& orientation, int projection);
+// Whether a symbol of degree of freedom 1..6 is drawn in the projection.
+bool IsDirectionDrawable(int dof, int projection, const TPoint3D& orientation);
+inline double SignedValue(double a, bool flag) { return flag ? a : -a; }
+
+// Forgets the view the tables were built for; the member-transform cache reset
+// calls it too.
+void ResetSymbolCache();
+// The stored offset of direction index 0..5 (+X, -X, +Y, -Y, +Z, -Z).
+TIntPoint SymbolAxisOffset(int index);
+
+}  // namespace bw

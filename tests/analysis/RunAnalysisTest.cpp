@@ -1,0 +1,163 @@
+// The headless Analyse request: model checks, mechanisms, cancelling and memory, each
+// leaving no static results behind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "AnalysisFixture.h"
+#include "core/containers/Allocation.h"
+
+namespace bw {
+namespace {
+
+class RunAnalysisTest : public test::AnalysisTest {
+protected:
+    // A beam from (0,0,0) to (4,0,0) with a case holding a downward load at joint 2.
+    void LoadedBeam() {
+        Joint(0, 0, 0);
+        Joint(4, 0, 0);
+        Member(1, 2);
+        JointLoad(AddCase(), 2, 2, -1e3);
+    }
+    void ExpectNoStaticResults() const {
+        EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 0);
+        EXPECT_EQ(store.Family(ResultFamily::Static).slotCount, 0);
+        EXPECT_FALSE(IsSolutionRunning());
+    }
+};
+
+TEST_F(RunAnalysisTest, ModelChecksStopTheRunWithTheirMessage) {
+    struct Check {
+        const char* name;
+        void (*spoil)(TFrameModel&);
+        const char* message;
+    } checks[] = {
+        {"no joints", [](TFrameModel& m) { m.ClearAll(); }, "There are no joints in the model."},
+        {"no supports", [](TFrameModel& m) { m.Supports.SetSize(0); }, "The structure has no supports."},
+        {"no section", [](TFrameModel& m) { m.Members.At(1).Section = {1, 2}; },
+         "Member 1 has no section."},
+        {"zero length", [](TFrameModel& m) { m.Joints.At(2).Position = {0, 0, 0}; },
+         "Member 1 has zero length."},
+        {"no cases", [](TFrameModel& m) { m.LoadCases.RemoveAllCases(); },
+         "There are no static load cases to analyse."},
+    };
+    for (const Check& check : checks) {
+        SCOPED_TRACE(check.name);
+        model.ClearAll();
+        LoadedBeam();
+        Fix(1);
+        check.spoil(model);
+        platform.boxes.Clear();
+        run = TAnalysisRun{};
+        EXPECT_EQ(RunAnalysis(model, store, run), AnalysisCode::ModelCheck);
+        ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+        EXPECT_EQ(platform.boxes.Shown()[0].text, check.message);
+        ExpectNoStaticResults();
+    }
+}
+
+TEST_F(RunAnalysisTest, MechanismNamesTheJointAndDirection) {
+    // Pinned at both ends with nothing holding the beam's twist: a mechanism about X.
+    LoadedBeam();
+    Restrain(1, {1, 1, 1, 0, 0, 0});
+    Restrain(2, {0, 1, 1, 0, 0, 0});
+    EXPECT_EQ(Analyse(), AnalysisCode::Mechanism);
+    EXPECT_EQ(run.failure.direction, 4);
+    EXPECT_TRUE(run.failure.joint == 1 || run.failure.joint == 2);
+    EXPECT_EQ(run.message, "The structure is unstable: joint " + std::to_string(run.failure.joint) +
+                               " is free in rotation about X.");
+    ExpectNoStaticResults();
+}
+
+TEST_F(RunAnalysisTest, LoadWithNothingToResistItIsAMechanismOfItsCase) {
+    // A moment on a hinged joint: the structure is sound, the load finds nothing to act on.
+    LoadedBeam();
+    Fix(1);
+    model.Joints.At(2).JointFlags |= JointFlag::Pinned;
+    const int c = AddCase();
+    JointLoad(c, 2, 6, 500.0);
+    EXPECT_EQ(Analyse(), AnalysisCode::Mechanism);
+    EXPECT_EQ(run.failure.joint, 2);
+    EXPECT_EQ(run.failure.direction, 6);
+    EXPECT_EQ(run.failure.loadCase, c);
+    EXPECT_EQ(run.message, "The structure is unstable: joint 2 is free in rotation about Z under load case 2.");
+    ExpectNoStaticResults();
+}
+
+TEST_F(RunAnalysisTest, LoadThatIsNotANumberIsRefused) {
+    LoadedBeam();
+    Fix(1);
+    JointLoad(AddCase(), 2, 1, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(Analyse(), AnalysisCode::NonFinite);
+    EXPECT_EQ(run.message, "Load case 2 holds a load or a stiffness that is not a number.");
+    ExpectNoStaticResults();
+}
+
+TEST_F(RunAnalysisTest, CancelAtAnyStageLeavesNoResults) {
+    LoadedBeam();
+    Fix(1);
+    // The run polls a handful of times; stopping at each poll in turn covers every stage.
+    int polls = 0;
+    run = TAnalysisRun{};
+    run.showMessages = false;
+    run.abort = [&polls] {
+        ++polls;
+        return false;
+    };
+    ASSERT_EQ(RunAnalysis(model, store, run), AnalysisCode::Ok);
+    ASSERT_GT(polls, 2);
+    for (int stopAt = 1; stopAt <= polls; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        int calls = 0;
+        run = TAnalysisRun{};
+        run.showMessages = false;
+        run.abort = [&calls, stopAt] { return ++calls >= stopAt; };
+        EXPECT_EQ(RunAnalysis(model, store, run), AnalysisCode::Cancelled);
+        EXPECT_EQ(run.message, "The analysis was cancelled.");
+        ExpectNoStaticResults();
+    }
+}
+
+TEST_F(RunAnalysisTest, RefusedMemoryIsReportedAndLeavesNoResults) {
+    LoadedBeam();
+    Fix(1);
+    // Every allocation of the run refused in turn, until the run needs no more.
+    bool completed = false;
+    for (int successes = 0; successes < 200 && !completed; ++successes) {
+        SCOPED_TRACE(successes);
+        int code;
+        {
+            ScopedAllocationFailure failure(successes);
+            code = Analyse();
+        }
+        completed = code == AnalysisCode::Ok;
+        if (completed) break;
+        EXPECT_EQ(code, AnalysisCode::OutOfMemory);
+        EXPECT_EQ(run.message, "There is not enough memory to carry out the analysis.");
+        ExpectNoStaticResults();
+    }
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(test::Near(Displacement(1, 2, 2), -1e3 * 64 / (3 * EI())));
+}
+
+TEST_F(RunAnalysisTest, UnconnectedJointIsAskedAboutAndLeftOut) {
+    LoadedBeam();
+    Fix(1);
+    const int loose = Joint(9, 9, 9);
+    run = TAnalysisRun{};
+    ASSERT_EQ(RunAnalysis(model, store, run), AnalysisCode::Ok);
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform.boxes.Shown()[0].text,
+              "Joint 3 is not connected to any member and is left out of the analysis. Continue ?");
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(Displacement(1, loose, k), 0.0);
+
+    platform.boxes.Clear();
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    run = TAnalysisRun{};
+    EXPECT_EQ(RunAnalysis(model, store, run), AnalysisCode::Cancelled);
+}
+
+}  // namespace
+}  // namespace bw
