@@ -36,6 +36,7 @@ constexpr int NonFinite = 13;
 constexpr int Caption = 14;
 constexpr int FirstDirection = 15;
 constexpr int Continue = 21;
+constexpr int BadJoints = 22;
 }  // namespace Msg
 
 std::string Text(int item, const std::string& a0 = {}, const std::string& a1 = {}, const std::string& a2 = {}) {
@@ -79,7 +80,7 @@ public:
         if (Cancelled()) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
 
         TActiveDof dof;
-        if (SetUpActiveDOF(model_, dof) != 0) return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+        if (SetUpActiveDOF(model_, dof, run_.planeFrame) != 0) return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
         store_.FreeFamily(ResultFamily::Static);
         const auto pump = [this] { Cancelled(); };
         if (store_.AllocateFamily(ResultFamily::Static, model_.LoadCases.Count(), model_.Joints.Count(),
@@ -133,6 +134,10 @@ private:
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             const TMember& r = model_.Members.At(m);
             if (!IsActiveMember(r)) continue;
+            const int joints = model_.Joints.Count();
+            if (r.EndJoint(1) < 1 || r.EndJoint(1) > joints || r.EndJoint(2) < 1 || r.EndJoint(2) > joints) {
+                return Refuse(Text(Msg::BadJoints, std::to_string(m)));
+            }
             if (!library.IsValidSection(r.Section.group, r.Section.section)) {
                 return Refuse(Text(Msg::NoSection, std::to_string(m)));
             }

@@ -25,6 +25,9 @@ constexpr int kAnalysisMessages = 2900;
 struct TAnalysisRun {
     // Called between stages and inside the long loops; true stops the run.
     TAbortPoll abort;
+    // Analyse as a plane frame in the global XY plane (the request's 2D choice, offered
+    // when the model and its loads lie in that plane).
+    bool planeFrame = false;
     // Show the messages (false: only answer them in `message`).
     bool showMessages = true;
     // After the run: why it stopped, and the text shown.

@@ -88,7 +88,13 @@ public:
     int MemberCount() const { return memberCount_; }
 
     // Writes the results chunk body; nothing when `error` is already set. `error`
-    // receives the file's error.
+    // receives the file's error. After the header (version 4, the joint and member counts,
+    // three zeros, the presence flags of families 0, 3, 2, 1, three zeros, their slot
+    // counts, 20 zeros) come the present families in that order, all values singles: per
+    // slot the displacements, the reactions, the six reaction totals, the member end
+    // actions and the shape coefficients; then the family's nine maxima and its largest
+    // displacement, reaction force and reaction moment; the mode family ends with one
+    // frequency per mode.
     void Write(TBinaryDataFile& file, int& error) const;
     // Reads a body written by Write. A body version above 4 sets `laterVersion` and
     // returns at once, the rest unread. Counts are checked against the bytes left before

@@ -1,6 +1,10 @@
 #include "analysis/solver/EquationOrdering.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
+#include <queue>
+#include <utility>
 
 #include "analysis/solver/EquationStructure.h"
 #include "analysis/solver/GatedStorage.h"
@@ -155,6 +159,107 @@ int ReverseCuthillMcKee(const TEquationGraph& graph, std::vector<int>& order) {
         }
     }
     std::reverse(order.begin(), order.end());
+    return kSolverOk;
+}
+
+int SloanOrdering(const TEquationGraph& graph, std::vector<int>& order) {
+    // Sloan's weights: the pull towards the far end of the component against the growth
+    // of the front that numbering an equation causes.
+    constexpr std::int64_t kDistanceWeight = 1;
+    constexpr std::int64_t kFrontWeight = 2;
+    enum : char { Inactive, Preactive, Active, Numbered };
+    const int n = graph.Size();
+    const std::size_t count = static_cast<std::size_t>(n);
+    std::vector<char> status, placed;
+    std::vector<std::int64_t> priority;
+    std::vector<int> distance, queue;
+    TLevelSearch search(graph);
+    if (!GatedAssign(order, count, 0) || !GatedAssign(status, count, char{Inactive}) ||
+        !GatedAssign(placed, count, char{0}) || !GatedAssign(priority, count, std::int64_t{0}) ||
+        !GatedAssign(distance, count, 0) || !GatedAssign(queue, count, 0) || search.Prepare() != kSolverOk) {
+        return kErrorOutOfMemory;
+    }
+    using TEntry = std::pair<std::int64_t, int>;  // priority, equation; the largest first
+    std::vector<TEntry> heapStorage;
+    if (!GatedReserve(heapStorage, count)) return kErrorOutOfMemory;
+    std::priority_queue<TEntry, std::vector<TEntry>> heap(std::less<TEntry>(), std::move(heapStorage));
+    // Priorities raised while one equation is numbered go into the heap once, afterwards.
+    std::vector<int> touched;
+    std::vector<int> touchedStamp;
+    if (!GatedAssign(touchedStamp, count, -1) || !GatedReserve(touched, 64)) return kErrorOutOfMemory;
+    int stamp = 0;
+    const auto raise = [&](int v, std::int64_t by) {
+        priority[v] += by;
+        if (touchedStamp[v] != stamp) {
+            touchedStamp[v] = stamp;
+            touched.push_back(v);
+        }
+    };
+    const auto pushTouched = [&] {
+        for (int v : touched) {
+            if (status[v] == Preactive || status[v] == Active) heap.emplace(priority[v], v);
+        }
+        touched.clear();
+        ++stamp;
+    };
+
+    std::size_t tail = 0;
+    try {
+        for (int start = 0; start < n; ++start) {
+            if (placed[start]) continue;
+            // Ends of a long diameter of the component: number from one towards the other.
+            const int first = PseudoPeripheral(search, start, placed);
+            search.Run(first, placed);
+            const int last = search.MinimumDegreeInLastLevel();
+            std::size_t head = 0, end = 0;
+            queue[end++] = last;
+            distance[last] = 0;
+            status[last] = Preactive;  // marks the search; reset below
+            while (head < end) {
+                const int v = queue[head++];
+                for (int u : graph.Neighbours(v)) {
+                    if (status[u] != Inactive || placed[u]) continue;
+                    status[u] = Preactive;
+                    distance[u] = distance[v] + 1;
+                    queue[end++] = u;
+                }
+            }
+            for (std::size_t k = 0; k < end; ++k) {
+                const int v = queue[k];
+                status[v] = Inactive;
+                priority[v] = kDistanceWeight * distance[v] - kFrontWeight * (graph.Degree(v) + 1);
+            }
+            status[first] = Preactive;
+            heap.emplace(priority[first], first);
+            while (!heap.empty()) {
+                const auto [p, v] = heap.top();
+                heap.pop();
+                if (status[v] == Numbered || p != priority[v]) continue;  // a stale entry
+                if (status[v] == Preactive) {
+                    for (int u : graph.Neighbours(v)) {
+                        if (status[u] == Inactive) status[u] = Preactive;
+                        raise(u, kFrontWeight);
+                    }
+                }
+                order[tail++] = v;
+                status[v] = Numbered;
+                placed[v] = 1;
+                for (int u : graph.Neighbours(v)) {
+                    if (status[u] != Preactive) continue;
+                    status[u] = Active;
+                    raise(u, kFrontWeight);
+                    for (int w : graph.Neighbours(u)) {
+                        if (status[w] == Numbered) continue;
+                        if (status[w] == Inactive) status[w] = Preactive;
+                        raise(w, kFrontWeight);
+                    }
+                }
+                pushTouched();
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return kErrorOutOfMemory;
+    }
     return kSolverOk;
 }
 

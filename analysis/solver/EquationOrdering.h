@@ -29,6 +29,12 @@ int BuildEquationGraph(const TEquationStructure& structure, TEquationGraph& grap
 // pseudo-peripheral start, the whole sequence then reversed. kSolverOk or kErrorOutOfMemory.
 int ReverseCuthillMcKee(const TEquationGraph& graph, std::vector<int>& order);
 
+// Sloan's ordering: each component numbered from one end of a long diameter towards the
+// other, always taking the equation that grows the front least, with a pull towards the
+// far end. It usually leaves a smaller profile than reverse Cuthill-McKee on meshes.
+// kSolverOk or kErrorOutOfMemory.
+int SloanOrdering(const TEquationGraph& graph, std::vector<int>& order);
+
 // Stored coefficients (diagonal included) of the skyline matrix when equation v sits at
 // place position[v].
 std::int64_t ProfileSize(const TEquationGraph& graph, std::span<const int> position);

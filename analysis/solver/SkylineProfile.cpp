@@ -30,19 +30,25 @@ int BuildSkylineProfile(const TEquationStructure& structure,
     shape->equationCount = n;
 
     TEquationGraph graph;
-    std::vector<int> order;
-    if (BuildEquationGraph(structure, graph) != kSolverOk ||
-        ReverseCuthillMcKee(graph, order) != kSolverOk ||
+    std::vector<int> order, trial;
+    if (BuildEquationGraph(structure, graph) != kSolverOk || !GatedAssign(trial, count) ||
         !GatedAssign(shape->position, count) || !GatedAssign(shape->equationAt, count) ||
         !GatedAssign(shape->firstRow, count) || !GatedAssign(shape->columnStart, count + 1)) {
         return kErrorOutOfMemory;
     }
 
+    // The smallest profile of the caller's numbering, reverse Cuthill-McKee and Sloan.
     std::iota(shape->position.begin(), shape->position.end(), 0);
     shape->callerProfileSize = ProfileSize(graph, shape->position);
-    for (int k = 0; k < n; ++k) shape->position[order[k]] = k;
-    if (ProfileSize(graph, shape->position) >= shape->callerProfileSize) {
-        std::iota(shape->position.begin(), shape->position.end(), 0);
+    std::int64_t best = shape->callerProfileSize;
+    for (const auto ordering : {&ReverseCuthillMcKee, &SloanOrdering}) {
+        if (ordering(graph, order) != kSolverOk) return kErrorOutOfMemory;
+        for (int k = 0; k < n; ++k) trial[order[k]] = k;
+        const std::int64_t size = ProfileSize(graph, trial);
+        if (size < best) {
+            best = size;
+            shape->position.swap(trial);
+        }
     }
 
     for (int v = 0; v < n; ++v) {

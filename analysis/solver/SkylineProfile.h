@@ -27,8 +27,9 @@ struct TSkylineProfile {
     std::size_t Bytes() const;
 };
 
-// Orders the equations (reverse Cuthill-McKee, kept only when it beats the caller's
-// numbering) and lays out the columns. kSolverOk or kErrorOutOfMemory.
+// Orders the equations (reverse Cuthill-McKee or Sloan, whichever leaves the smaller
+// profile, kept only when it beats the caller's numbering) and lays out the columns.
+// kSolverOk or kErrorOutOfMemory.
 int BuildSkylineProfile(const TEquationStructure& structure,
                         std::shared_ptr<const TSkylineProfile>& profile);
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/containers/Allocation.h"
+#include "analysis/static/ModelElements.h"
 #include "core/geometry/MemberTransform.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
@@ -47,7 +48,7 @@ bool TActiveDof::Locate(int equation, int& joint, int& direction) const {
     return false;
 }
 
-int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof) {
+int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof, bool planeFrame) {
     const int n = model.Joints.Count();
     TActiveDof out;
     try {
@@ -117,12 +118,19 @@ int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof) {
         }
     }
     for (int j = 1; j <= n; ++j) {
+        // The held rotations are found in global axes; a joint whose directions follow its
+        // own axes counts a rotation as idle only when none is held at all.
+        if (!IsZeroVector(JointAxisAngles(model, j))) {
+            const auto& held = rotationHeld[j - 1];
+            if (held[0] || held[1] || held[2]) rotationHeld[j - 1] = {1, 1, 1};
+        }
         for (int k = 1; k <= 6; ++k) {
             if (master[j - 1][k - 1] != j) continue;
             const bool linked = model.Joints.At(j).IsLinked(k);
-            const bool idle = !linked && (out.unconnected[j - 1] ||
-                                          (k >= 4 && !rotationHeld[j - 1][k - 4]));
-            if (supported[j - 1][k - 1]) {
+            const bool outOfPlane = planeFrame && (k == 3 || k == 4 || k == 5);
+            const bool idle = outOfPlane || (!linked && (out.unconnected[j - 1] ||
+                                                         (k >= 4 && !rotationHeld[j - 1][k - 4])));
+            if (supported[j - 1][k - 1] && !outOfPlane) {
                 out.equations[j - 1][k - 1] = kRestrainedDof;
                 out.restrained[j - 1][k - 1] = ++out.restrainedCount;
                 out.prescribed.push_back(shift[j - 1][k - 1]);

@@ -36,8 +36,9 @@ struct TActiveDof {
 };
 
 // Numbers the model's degrees of freedom from its supports, links, members, spring
-// members and joint springs. Inactive members and spring members count as absent.
-// 0, or kErrorOutOfMemory.
-int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof);
+// members and joint springs. Inactive members and spring members count as absent. A
+// plane frame (the model in the global XY plane, analysed in 2D) has nothing to solve out
+// of its plane: z, and the rotations about x and y. 0, or kErrorOutOfMemory.
+int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof, bool planeFrame = false);
 
 }  // namespace bw

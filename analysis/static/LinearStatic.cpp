@@ -236,8 +236,9 @@ private:
     // Adds a global six-vector of loads at a joint to case c. A load on a direction with
     // nothing to resist it (a moment on a pinned joint) is a mechanism, not a load to drop.
     bool AddJointVector(int c, int joint, const double p[6]) {
-        double q[6];
+        double q[6], scale = 1.0;
         space_.LoadToDofs(joint, p, q);
+        for (int k = 0; k < 6; ++k) scale = std::max(scale, std::fabs(p[k]));
         for (int k = 0; k < 6; ++k) {
             if (q[k] == 0.0) continue;
             if (!std::isfinite(q[k])) {
@@ -251,7 +252,7 @@ private:
                 free_[static_cast<std::size_t>(c) * n_ + eq - 1] += q[k];
             } else if (r > 0) {
                 held_[static_cast<std::size_t>(c) * nr_ + r - 1] += q[k];
-            } else if (std::fabs(q[k]) > 1e-9 * (1.0 + std::fabs(p[k]))) {
+            } else if (std::fabs(q[k]) > 1e-9 * scale) {  // more than the rounding of a turned load
                 failure_.joint = joint;
                 failure_.direction = k + 1;
                 failure_.loadCase = c + 1;

@@ -276,6 +276,8 @@ struct TStore {
     bool unreadable = false;  // the file is there but could not be read: never overwrite it
     TFileIdentity identity;
     TKeyNode root;
+    int batchDepth = 0;
+    bool pending = false;  // changes held back by a batch, not yet in the file
 };
 
 TStore& Store() {
@@ -287,6 +289,8 @@ TStore& Store() {
 TKeyNode& Current() {
     TStore& s = Store();
     const std::string path = SettingsFile();
+    // Held-back changes are newer than anything in the file.
+    if (s.pending && s.loadedPath == path) return s.root;
     const TFileIdentity identity = IdentityOf(path);
     if (s.loaded && s.loadedPath == path && s.identity == identity) return s.root;
     s.root = TKeyNode{};
@@ -303,8 +307,20 @@ TKeyNode& Current() {
     return s.root;
 }
 
+bool WriteNow();
+
 bool Save() {
     TStore& s = Store();
+    if (s.batchDepth > 0 && !s.unreadable) {
+        s.pending = true;
+        return true;
+    }
+    return WriteNow();
+}
+
+bool WriteNow() {
+    TStore& s = Store();
+    s.pending = false;
     if (s.unreadable) {
         s.loaded = false;  // try the file again next time
         return false;
@@ -358,6 +374,20 @@ ScopedSettingsFile::ScopedSettingsFile(const std::string& path) : previous_(Stor
 }
 
 ScopedSettingsFile::~ScopedSettingsFile() { SetSettingsFile(previous_); }
+
+TSettingsBatch::TSettingsBatch() { ++Store().batchDepth; }
+
+TSettingsBatch::~TSettingsBatch() {
+    if (!finished_) Finish();
+}
+
+bool TSettingsBatch::Finish() {
+    if (finished_) return ok_;
+    finished_ = true;
+    TStore& s = Store();
+    if (--s.batchDepth > 0 || !s.pending) return ok_ = true;
+    return ok_ = WriteNow();
+}
 
 bool FetchSettingsValue(const std::string& section, const std::string& name, TSettingsValue& value) {
     const TKeyNode* key = FindKey(section);

@@ -31,6 +31,23 @@ private:
     std::string previous_;
 };
 
+// Holds back the file writes of the values stored while it lives and writes the file
+// once at the end: every single write syncs the whole file, and the program stores
+// many values at exit. Batches nest; the outermost one writes.
+class TSettingsBatch {
+public:
+    TSettingsBatch();
+    ~TSettingsBatch();
+    TSettingsBatch(const TSettingsBatch&) = delete;
+    TSettingsBatch& operator=(const TSettingsBatch&) = delete;
+    // Writes what is held back now; false when the file could not be written.
+    bool Finish();
+
+private:
+    bool finished_ = false;
+    bool ok_ = true;
+};
+
 // An open section. Opening for writing creates the section and its parents.
 class TSettingsKey {
 public:

@@ -36,6 +36,7 @@ void Rotate(const TMatrix3& a, double& x, double& y, double& z, bool toGlobal) {
 }
 
 bool IsXYKind(int kind) { return kind == kSlopeY || kind == 2 || kind == 6 || kind == 20; }
+bool IsXZKind(int kind) { return kind == kSlopeZ || kind == 3 || kind == 5 || kind == 21; }
 
 }  // namespace
 
@@ -83,7 +84,9 @@ TMemberActionsAlong::TMemberActionsAlong(TMemberResultInputs inputs) : in_(std::
         p_ = MemberAxialForce(f_);
         kLz_ = AxialForceParameter(p_, EIz_, L_);
         kLy_ = AxialForceParameter(p_, EIy_, L_);
-        beamColumn_ = in_.settings.stabilityFunctions && AxialForceActs(p_);
+        const bool pd = in_.settings.stabilityFunctions;
+        beamColumnXY_ = UsesStabilityShape(pd, p_, EIz_, L_);
+        beamColumnXZ_ = UsesStabilityShape(pd, p_, EIy_, L_);
         chordMotion_ = in_.settings.coordinateUpdating || in_.settings.displacedAxes;
         displacedLoadAxes_ = chordMotion_;
     }
@@ -170,6 +173,7 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
         th[1] = {b0, b1, b2, b3};
     }
     const bool xy = IsXYKind(kind);
+    const bool beamColumn = xy ? beamColumnXY_ : beamColumnXZ_;
     const double kL = xy ? kLz_ : kLy_, k = kL / L_;
     const double cc = xy ? c[kA0 + 4] : c[kB0 + 4], ss = xy ? c[kA0 + 5] : c[kB0 + 5];
     auto ch = [&](double xi) { return tension ? std::cosh(k * xi) : std::cos(k * xi); };
@@ -179,22 +183,22 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
         case 1: case 25: case 26: Fill(out, f_[0]); return;
         case 4: Fill(out, f_[3]); return;
         case 2:
-            Fill(out, beamColumn_ ? EIz_ * (6.0 * a3 - sign * a1 * k2) : f_[1]);
+            Fill(out, beamColumn ? EIz_ * (6.0 * a3 - sign * a1 * k2) : f_[1]);
             return;
         case 3:
-            Fill(out, beamColumn_ ? EIy_ * (6.0 * b3 - sign * b1 * k2) : f_[2]);
+            Fill(out, beamColumn ? EIy_ * (6.0 * b3 - sign * b1 * k2) : f_[2]);
             return;
         case 5:
             for (size_t i = 0; i < n; ++i) {
                 double v = 2.0 * b2 + 6.0 * b3 * x[i];
-                if (beamColumn_) v += sign * (cc * ch(x[i]) + ss * sh(x[i])) * k2;
+                if (beamColumn) v += sign * (cc * ch(x[i]) + ss * sh(x[i])) * k2;
                 out[i] = EIy_ * v;
             }
             return;
         case 6:
             for (size_t i = 0; i < n; ++i) {
                 double v = 2.0 * a2 + 6.0 * a3 * x[i];
-                if (beamColumn_) v += sign * (cc * ch(x[i]) + ss * sh(x[i])) * k2;
+                if (beamColumn) v += sign * (cc * ch(x[i]) + ss * sh(x[i])) * k2;
                 out[i] = -EIz_ * v;
             }
             return;
@@ -207,7 +211,7 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
             for (size_t i = 0; i < n; ++i) {
                 const double xi = x[i];
                 out[i] = t.a0 + xi * (t.a1 + xi * (t.a2 + xi * t.a3));
-                if (beamColumn_) out[i] += cc * ch(xi) + ss * sh(xi);
+                if (beamColumn) out[i] += cc * ch(xi) + ss * sh(xi);
             }
             break;
         }
@@ -218,7 +222,7 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
             for (size_t i = 0; i < n; ++i) {
                 const double xi = x[i];
                 out[i] = q1 + 2.0 * q2 * xi + 3.0 * q3 * xi * xi;
-                if (beamColumn_) out[i] += k * (sign * cc * sh(xi) + ss * ch(xi));
+                if (beamColumn) out[i] += k * (sign * cc * sh(xi) + ss * ch(xi));
             }
             return;
         }
@@ -271,8 +275,8 @@ void TMemberActionsAlong::AddLoads(int kind, const std::vector<double>& x,
     for (const TMemberLoadValues& load : in_.memberLoads) AddMemberLoad(kind, load, x, out);
 }
 
-TMemberActionsAlong::TComponents TMemberActionsAlong::ComponentsOf(
-    const TMemberLoadValues& load) const {
+TMemberActionsAlong::TComponents TMemberActionsAlong::ComponentsOf(const TMemberLoadValues& load,
+                                                                   int resultKind) const {
     TComponents c;
     const TMemberLoadKind kind = DecodeMemberLoadKind(load.kind);
     c.form = kind.form;
@@ -295,7 +299,10 @@ TMemberActionsAlong::TComponents TMemberActionsAlong::ComponentsOf(
         c.ramp[j] = c.c != 0.0 && c.q1[j] != c.q2[j];
         if (c.ramp[j]) c.slope[j] = (c.q2[j] - c.q1[j]) / c.c;
     }
-    c.uniform = beamColumn_ && IsUniformMemberLoad(load);
+    const bool beamColumn = IsXYKind(resultKind)   ? beamColumnXY_
+                            : IsXZKind(resultKind) ? beamColumnXZ_
+                                             : beamColumnXY_ || beamColumnXZ_;
+    c.uniform = beamColumn && IsUniformMemberLoad(load);
     return c;
 }
 
@@ -303,7 +310,7 @@ void TMemberActionsAlong::AddMemberLoad(int kind, const TMemberLoadValues& load,
                                         const std::vector<double>& x,
                                         std::vector<double>& out) const {
     if (kind == 23 || kind == 24) return;
-    const TComponents c = ComponentsOf(load);
+    const TComponents c = ComponentsOf(load, kind);
     if (c.form == TMemberLoadForm::None) return;
     const bool moment = c.form == TMemberLoadForm::PointMoment;
     const bool force = c.form == TMemberLoadForm::PointForce;

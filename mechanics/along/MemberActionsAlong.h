@@ -6,7 +6,9 @@
 // shape coefficients, joint displacements); the loads between the ends are then
 // added station by station, so a station sees the exact effect of every load
 // before it. In a nonlinear static result with the "P-d" setting and an axial
-// force above 1 N the member is a beam-column (hyperbolic or circular shapes).
+// force above 1 N the member is a beam-column (hyperbolic or circular shapes)
+// in each bending plane whose kL reaches kStabilityShapeLimit, as its stored
+// shape coefficients were formed.
 //
 // Stations are distances from end 1 in metres (rigid offsets included), in any
 // order and not clamped to the member. Values are written one per station; the
@@ -63,7 +65,8 @@ public:
     // The end displacements in member axes (for a nonlinear static result the
     // deformational part only).
     const TVector12& MemberAxisDisplacements() const { return d_; }
-    bool BeamColumn() const { return beamColumn_; }
+    // Whether the x'-y' plane (xy) or the x'-z' plane is read as a beam-column.
+    bool BeamColumn(bool xy) const { return xy ? beamColumnXY_ : beamColumnXZ_; }
     double AxialForce() const { return p_; }
 
 private:
@@ -75,11 +78,12 @@ private:
     void AddMemberLoad(int kind, const TMemberLoadValues& load, const std::vector<double>& x,
                        std::vector<double>& out) const;
     bool LoadsApply() const;
-    TComponents ComponentsOf(const TMemberLoadValues& load) const;
+    TComponents ComponentsOf(const TMemberLoadValues& load, int resultKind) const;
 
     TMemberResultInputs in_;
     bool nonlinear_ = false;
-    bool beamColumn_ = false;
+    bool beamColumnXY_ = false;
+    bool beamColumnXZ_ = false;
     bool chordMotion_ = false;
     bool displacedLoadAxes_ = false;
     double L_ = 0.0;

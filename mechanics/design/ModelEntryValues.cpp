@@ -16,6 +16,12 @@ int EntryOfMember(const TFrameModel& model, int m) {
     return m >= 1 && m <= map.Count() ? map.At(m) : 0;
 }
 
+TMemberValuesFn ValuesOf(TModelMemberActions& actions, const ResultKey& key) {
+    return [&actions, key](int m, int kind, const std::vector<double>& x, std::vector<double>& out) {
+        actions.Values(key, m, kind, x, out);
+    };
+}
+
 bool HasStoredDesignRecord(const TFrameModel& model, int m) {
     const int entry = EntryOfMember(model, m);
     if (entry < 1) return false;
@@ -55,8 +61,7 @@ double DesignSectionProperty(const TFrameModel& model, int entry, int p) {
 TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberActions& actions,
                                     const ResultKey& key) {
     TExtremesSource s;
-    s.values = [&actions, key](int m, int kind, const std::vector<double>& x,
-                               std::vector<double>& out) { actions.Values(key, m, kind, x, out); };
+    s.values = ValuesOf(actions, key);
     s.length = [&model](int m) { return model.Members.At(m).Length; };
     s.diagramStations = [&model, key](int m, int /*type*/, int count) {
         std::vector<TMemberLoadValues> loads;
@@ -82,6 +87,43 @@ TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberAction
         return designed > 0.0 ? member / designed : 1.0;
     };
     return s;
+}
+
+void EntryValuesAlong(const TFrameModel& model, TModelMemberActions& actions, const ResultKey& key,
+                      int entry, int kind, const std::vector<double>& stations,
+                      std::vector<double>& values) {
+    EntryValuesAlong(EntryChainOf(model, entry), ValuesOf(actions, key), kind, stations, values);
+}
+
+void DisplayValuesAlong(const TFrameModel& model, TModelMemberActions& actions,
+                        const ResultKey& key, int entry, int kind,
+                        const std::vector<double>& stations, std::vector<double>& values) {
+    DisplayValuesAlong(EntryChainOf(model, entry), ValuesOf(actions, key), kind, stations, values);
+}
+
+void DisplayValueAt(const TFrameModel& model, TModelMemberActions& actions, const ResultKey& key,
+                    int entry, int kind, double position, double& result) {
+    DisplayValueAt(EntryChainOf(model, entry), ValuesOf(actions, key), kind, position, result);
+}
+
+void EvaluateMemberActions(const TFrameModel& model, TModelMemberActions& actions,
+                           const ResultKey& key, int entry, int kind, double position,
+                           double& result) {
+    EvaluateMemberActions(EntryChainOf(model, entry), ValuesOf(actions, key), kind, position,
+                          result);
+}
+
+TResultExtremes MemberExtremes(const TFrameModel& model, TModelMemberActions& actions,
+                               const ResultKey& key, int count, int member, int kind,
+                               bool useDesign) {
+    return MemberExtremes(ModelExtremesSource(model, actions, key), count, member, kind, useDesign);
+}
+
+void DesignMemberActions(const TFrameModel& model, TModelMemberActions& actions,
+                         const ResultKey& key, int count, int entry, int kind,
+                         TResultExtremes& extremes) {
+    DesignMemberActions(ModelExtremesSource(model, actions, key), count, EntryChainOf(model, entry),
+                        kind, extremes);
 }
 
 }  // namespace bw

@@ -22,4 +22,24 @@ double DesignSectionProperty(const TFrameModel& model, int entry, int p);
 TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberActions& actions,
                                     const ResultKey& key);
 
+// The values along an entry of the model, for one result key: the entry forms
+// of the chain functions (entry as for EntryChainOf).
+void EntryValuesAlong(const TFrameModel& model, TModelMemberActions& actions, const ResultKey& key,
+                      int entry, int kind, const std::vector<double>& stations,
+                      std::vector<double>& values);
+void DisplayValuesAlong(const TFrameModel& model, TModelMemberActions& actions,
+                        const ResultKey& key, int entry, int kind,
+                        const std::vector<double>& stations, std::vector<double>& values);
+void DisplayValueAt(const TFrameModel& model, TModelMemberActions& actions, const ResultKey& key,
+                    int entry, int kind, double position, double& result);
+void EvaluateMemberActions(const TFrameModel& model, TModelMemberActions& actions,
+                           const ResultKey& key, int entry, int kind, double position,
+                           double& result);
+TResultExtremes MemberExtremes(const TFrameModel& model, TModelMemberActions& actions,
+                               const ResultKey& key, int count, int member, int kind,
+                               bool useDesign);
+void DesignMemberActions(const TFrameModel& model, TModelMemberActions& actions,
+                         const ResultKey& key, int count, int entry, int kind,
+                         TResultExtremes& extremes);
+
 }  // namespace bw

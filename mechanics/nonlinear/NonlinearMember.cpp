@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mechanics/element/EndFixity.h"
+#include "mechanics/element/Matrix12.h"
 #include "mechanics/element/RigidOffset.h"
 #include "mechanics/nonlinear/BeamColumnShapes.h"
 #include "mechanics/nonlinear/StabilityFunctions.h"
@@ -82,31 +83,25 @@ bool UsesStabilityForm(const TNonlinearMember& m) {
            AxialForceActs(MemberAxialForce(m.state.endActions));
 }
 
+bool UsesStabilityShape(const TNonlinearMember& m, bool xy) {
+    const TElementSection& s = m.element.section;
+    return UsesStabilityShape(m.state.settings.stabilityFunctions,
+                              MemberAxialForce(m.state.endActions), s.E * (xy ? s.Ix : s.Iy),
+                              m.element.length);
+}
+
 TMatrix12 NonlinearMemberStiffness(const TNonlinearMember& m, TVector12 d) {
     ToMemberAxes(m, d);
     if (!m.state.settings.displacedAxes && m.state.settings.coordinateUpdating)
         ReduceToDeformation(m, d);
-    const TMatrix12 k =
+    TMatrix12 k =
         NonlinearMemberAxisStiffness(m.element, m.state, d, m.tensionOnly, m.compressionOnly);
-    // T' K T with T = diag(axes, axes, axes, axes).
     TMatrix12 t{};
     for (int b = 0; b < 4; ++b)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) t[3 * b + i][3 * b + j] = m.axes[i][j];
-    TMatrix12 kt{}, out{};
-    for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 12; ++j) {
-            double s = 0.0;
-            for (int n = 0; n < 12; ++n) s += k[i][n] * t[n][j];
-            kt[i][j] = s;
-        }
-    for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 12; ++j) {
-            double s = 0.0;
-            for (int n = 0; n < 12; ++n) s += t[n][i] * kt[n][j];
-            out[i][j] = s;
-        }
-    return out;
+    ApplyTransform12(k, t);
+    return k;
 }
 
 TVector12 NonlinearEndForces(const TNonlinearMember& m, TVector12& d) {
@@ -183,6 +178,24 @@ TVector12 NonlinearMemberLoadVector(const TNonlinearMember& m, const TMemberLoad
     return v;
 }
 
+TVector12 NonlinearThermalVector(const TNonlinearMember& m, const TThermalLoadValues& load,
+                                 double factor, bool global) {
+    TVector12 v = MemberThermalVector(m.element, load, factor);
+    if (global) {
+        ToGlobalAxes(m, v);
+        if (HasRigidOffsets(m.element)) OffsetForceTransfer12(m.element.offset1, m.element.offset2, v);
+    }
+    return v;
+}
+
+void NonlinearEndActionsToGlobal(const TNonlinearMember& m, const TVector12& endActions, int end,
+                                 double out[6]) {
+    const int base = end == 2 ? 6 : 0;
+    for (int i = 0; i < 6; ++i) out[i] = endActions[base + i];
+    Rotate(m.axes, out, true);
+    Rotate(m.axes, out + 3, true);
+}
+
 TMemberShape NonlinearMemberShapeFromEnds(const TNonlinearMember& m, TVector12& d) {
     const TMemberElement& e = m.element;
     ToMemberAxes(m, d);
@@ -192,7 +205,6 @@ TMemberShape NonlinearMemberShapeFromEnds(const TNonlinearMember& m, TVector12& 
     const double L = Distance3(e.end1, e.end2);
     shape[0] = (d[6] - d[0]) / L;
     if (e.fixity.torsion == kFixityBothHeld) shape[1] = (d[9] - d[3]) / L;
-    const bool stability = UsesStabilityForm(m);
     const bool tension = MemberAxialForce(m.state.endActions) > 0.0;
     struct TPlane {
         int base;
@@ -205,7 +217,7 @@ TMemberShape NonlinearMemberShapeFromEnds(const TNonlinearMember& m, TVector12& 
         {4, d[1], d[5], d[7], d[11], e.fixity.aboutZ, s.Ix, ShearFlexibilityXY(s)},
         {10, d[2], -d[4], d[8], -d[10], e.fixity.aboutY, s.Iy, ShearFlexibilityXZ(s)}};
     for (const TPlane& p : planes) {
-        if (stability) {
+        if (UsesStabilityShape(m, p.base == 4)) {
             const TBeamColumnShape b = StabilityShapeFromEnds(
                 p.d1, p.t1, p.d2, p.t2, L, p.fixity, tension, PlaneParameter(m, p.inertia));
             shape[p.base] = b.a0;
@@ -226,11 +238,10 @@ TMemberShape NonlinearMemberShapeFromEnds(const TNonlinearMember& m, TVector12& 
 TMemberShape NonlinearMemberLoadShape(const TNonlinearMember& m, const TMemberLoadValues& load) {
     TMemberShape shape{};
     const TMemberElement& e = m.element;
-    const bool stability = UsesStabilityForm(m);
     const bool tension = MemberAxialForce(m.state.endActions) > 0.0;
     for (const TMemberLoadValues& c : MemberAxisComponentLoads(m, load, 1.0)) {
         int axis = 0;
-        if (stability && IsPlaneUniform(c, axis)) {
+        if (IsPlaneUniform(c, axis) && UsesStabilityShape(m, axis == 1)) {
             const bool xy = axis == 1;
             const double inertia = xy ? e.section.Ix : e.section.Iy;
             const double ei = e.section.E * inertia;

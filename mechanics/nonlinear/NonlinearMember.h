@@ -43,6 +43,8 @@ void ToGlobalAxes(const TNonlinearMember& member, TVector12& v);
 
 // Whether the beam-column forms apply: "P-d" on and |P| > 1 N.
 bool UsesStabilityForm(const TNonlinearMember& member);
+// Whether the shapes of the x'-y' plane (xy) or the x'-z' plane take it.
+bool UsesStabilityShape(const TNonlinearMember& member, bool xy);
 
 // The tangent stiffness of the member in global axes at the member ends (the
 // caller then applies the rigid offsets, linked joints and joint axes as for
@@ -66,6 +68,15 @@ std::vector<TMemberLoadValues> MemberAxisComponentLoads(const TNonlinearMember& 
 // global axes at the joints.
 TVector12 NonlinearMemberLoadVector(const TNonlinearMember& member, const TMemberLoadValues& load,
                                     double factor, bool global);
+
+// Thermal loads change nothing under axial force; only the axes of `global` differ.
+TVector12 NonlinearThermalVector(const TNonlinearMember& member, const TThermalLoadValues& load,
+                                 double factor, bool global);
+
+// The forces then the moments that the joint exerts on end `end` (1 or 2) in
+// global axes, from the member's stored member-axis end actions.
+void NonlinearEndActionsToGlobal(const TNonlinearMember& member, const TVector12& endActions,
+                                 int end, double out[6]);
 
 // Shape coefficients from the end displacements (global at the member ends,
 // replaced by their deformational member-axis part) and of one member load.

@@ -55,6 +55,11 @@ double AxialForceParameter(double p, double ei, double length) {
     return length * std::sqrt(std::fabs(p) / ei);
 }
 
+bool UsesStabilityShape(bool stabilityFunctions, double p, double ei, double length) {
+    return stabilityFunctions && AxialForceActs(p) &&
+           AxialForceParameter(p, ei, length) >= kStabilityShapeLimit;
+}
+
 TStabilityCoefficients StabilityFunctions(double u, bool tension) {
     const double t = tension ? u * u : -u * u;
     TStabilityCoefficients out;

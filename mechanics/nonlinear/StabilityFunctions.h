@@ -15,6 +15,16 @@ constexpr double kAxialForceThreshold = 1.0;
 
 inline bool AxialForceActs(double p) { return p > kAxialForceThreshold || p < -kAxialForceThreshold; }
 
+// Below this kL a deflected shape in the hyperbolic or circular form, stored in
+// single precision, loses its digits to cancellation (about 1e-5 / (kL)^4 of
+// the deflection); that plane's shape then stays cubic, which leaves out less
+// than (kL / pi)^2 of the bending between the member ends.
+constexpr double kStabilityShapeLimit = 0.25;
+
+// Whether a bending plane's shape takes the stability form: "P-d" on, the
+// axial force acting and kL of that plane at least kStabilityShapeLimit.
+bool UsesStabilityShape(bool stabilityFunctions, double p, double ei, double length);
+
 // min(-F1x, F2x) of the twelve end actions (joint on member): tension positive.
 double MemberAxialForce(const TVector12& endActions);
 

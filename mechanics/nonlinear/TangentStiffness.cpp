@@ -1,6 +1,7 @@
 #include "mechanics/nonlinear/TangentStiffness.h"
 
 #include "mechanics/element/EndFixity.h"
+#include "mechanics/element/Matrix12.h"
 #include "mechanics/nonlinear/StabilityFunctions.h"
 
 namespace bw {
@@ -182,14 +183,7 @@ TMatrix12 NonlinearMemberAxisStiffness(const TMemberElement& e, const TTangentSt
 
 TVector12 NonlinearMemberEndForces(const TMemberElement& e, const TTangentState& state,
                                    const TVector12& d) {
-    const TMatrix12 m = TangentMemberStiffness(e, state, d, 0);
-    TVector12 f{};
-    for (int i = 0; i < 12; ++i) {
-        double sum = 0.0;
-        for (int j = 0; j < 12; ++j) sum += m[i][j] * d[j];
-        f[i] = sum;
-    }
-    return f;
+    return MultiplyMatrix12(TangentMemberStiffness(e, state, d, 0), d);
 }
 
 }  // namespace bw

@@ -251,7 +251,7 @@ int ReadCustomSections(TFrameModel& model, TSectionLibrary& library, TSectionGro
     }
     TSectionLibrary scratch;
     if (!scratch.groups.SetSize(n)) {
-        error = 1;
+        error = kErrorOutOfMemory;
         return 0;
     }
     TModelNeighbours& neighbours = ModelNeighbours();

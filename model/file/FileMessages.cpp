@@ -13,3 +13,14 @@ void WarnModelText(int list, int item, const std::string& a0) {
 }
 
 }  // namespace bw
+
+namespace bw {
+
+void WarnLowMemory(int list, int item) {
+    plat::MessageRequest request;
+    request.text = GetStrMenuText(256, 143) + GetStrMenuText(list, item);
+    request.icon = plat::Icon::Exclamation;
+    plat::ShowMessage(request);
+}
+
+}  // namespace bw

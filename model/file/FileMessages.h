@@ -8,3 +8,10 @@ namespace bw {
 void WarnModelText(int list, int item, const std::string& a0 = {});
 
 }  // namespace bw
+
+namespace bw {
+
+// "There is not enough memory to " followed by the reason (list, item).
+void WarnLowMemory(int list, int item);
+
+}  // namespace bw

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/file/ModelFileFormat.h"
+#include "platform/Service.h"
 #include "sections/SectionLibrary.h"
 
 namespace bw {
@@ -121,4 +122,12 @@ private:
 // Whether a merging read takes chunk `number`.
 bool MergeReadsChunk(int32_t number);
 
+}  // namespace bw
+
+template <>
+bw::TModelFileCompanions& plat::ServiceSlot<bw::TModelFileCompanions>::Fallback();
+
+namespace bw {
+// The program's results and steps as the model file sees them.
+inline TModelFileCompanions& ModelFileCompanions() { return plat::ServiceSlot<TModelFileCompanions>::Get(); }
 }  // namespace bw

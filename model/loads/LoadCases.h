@@ -90,7 +90,7 @@ class TIntList;
 
 class TLoadCase {
 public:
-    // Error results: 0, or 8 for a lack of memory or a factored case.
+    // Error results: 0, 8 for a lack of memory, kErrorFactoredCase for a factored case.
     int NewJointLoad(int& number);
     int NewMemberLoad(int& number);
     int NewThermalLoad(int& number);

@@ -3,8 +3,10 @@
 // that local axes, releases and loads read the same way for all of them.
 #include "model/queries/MemberDirection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 #include <numbers>
 
 #include "core/geometry/MemberTransform.h"
@@ -23,24 +25,20 @@ bool IsAlongZ(const TPoint3D& d) { return IsNearZero(d.x) && IsNearZero(d.y); }
 bool IsInXYPlane(const TPoint3D& d) { return IsNearZero(d.z); }
 double DotProduct(const TPoint3D& a, const TPoint3D& b) { return Dot3(a, b); }
 
-TDirectionVerdict DirectionRule(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& d) {
-    if (IsAlongY(d)) return {1, p1.y > p2.y};
-    if (IsAlongX(d)) return {2, p2.x < p1.x};
-    if (IsAlongZ(d)) return {3, p1.z < p2.z};
-    if (IsInXYPlane(d)) return {4, p2.x < p1.x};
-    if (IsNearZero(d.x)) return {5, p1.z < p2.z};
-    return {0, false};
+bool BreaksDirectionRule(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& d) {
+    if (IsAlongY(d)) return p1.y > p2.y;
+    if (IsAlongX(d)) return p2.x < p1.x;
+    if (IsAlongZ(d)) return p1.z < p2.z;
+    if (IsInXYPlane(d)) return p2.x < p1.x;
+    if (IsNearZero(d.x)) return p1.z < p2.z;
+    return false;
 }
 
 // ---- design entries
 
 TIntList TFrameModel::EntryMembers(int r) const {
     TIntList members;
-    if (r <= 0) {
-        members.Add(-r);
-        return members;
-    }
-    const int32_t entry = DesignEntries.Entries.At(r);
+    const int32_t entry = r > 0 ? DesignEntries.Entries.At(r) : r;
     if (entry <= 0)
         members.Add(-entry);
     else
@@ -50,31 +48,33 @@ TIntList TFrameModel::EntryMembers(int r) const {
 
 namespace {
 
-// The end (1 or 2) of member `m` at which a chain of members starts or ends:
-// the end whose joint the neighbouring member does not share.
-int OuterEnd(const TMember& m, const TMember& neighbour) {
-    const int32_t j1 = m.EndJoint(1);
-    return j1 == neighbour.EndJoint(1) || j1 == neighbour.EndJoint(2) ? 2 : 1;
-}
-
-}  // namespace
-
-// The member at end e of entry r and which of its ends that is.
-static void EntryEnd(const TFrameModel& model, int r, int e, int& member, int& end) {
-    const TIntList chain = model.EntryMembers(r);
+// The member at end e of entry r and which of its ends that is; member 0 when
+// the entry has none.
+void EntryEnd(const TFrameModel& model, int r, int e, int& member, int& end) {
+    const int32_t entry = r > 0 ? model.DesignEntries.Entries.At(r) : r;
+    end = e;
+    if (entry <= 0) {
+        member = -entry;
+        return;
+    }
+    const TDesignMember& d = model.DesignMembers.At(entry);
+    const TIntList& chain = d.MemberNumbers;
     const int n = chain.Count();
     if (n <= 1) {
         member = n == 1 ? chain.At(1) : 0;
-        end = e;
         return;
     }
     // A design member turned round (direction flag 0) starts at the end of its chain.
-    const int32_t entry = r > 0 ? model.DesignEntries.Entries.At(r) : 0;
-    if (entry > 0 && model.DesignMembers.At(entry).DesignKind == 0) e = e == 1 ? 2 : 1;
+    if (d.DesignKind == 0) e = e == 1 ? 2 : 1;
     member = e == 1 ? chain.At(1) : chain.At(n);
-    const int neighbour = e == 1 ? chain.At(2) : chain.At(n - 1);
-    end = OuterEnd(model.Members.At(member), model.Members.At(neighbour));
+    const TMember& m = model.Members.At(member);
+    const TMember& neighbour = model.Members.At(e == 1 ? chain.At(2) : chain.At(n - 1));
+    // The outer end: the one whose joint the neighbouring member does not share.
+    const int32_t j1 = m.EndJoint(1);
+    end = j1 == neighbour.EndJoint(1) || j1 == neighbour.EndJoint(2) ? 2 : 1;
 }
+
+}  // namespace
 
 int TFrameModel::GetEntryEndJoint(int r, int e) const {
     int m = 0, end = 0;
@@ -95,22 +95,43 @@ void TFrameModel::OrientEntry(int r) {
     if (a < 1 || b < 1) return;
     const TPoint3D d = SubtractVectors(GetEntryEndPoint(r, 2), GetEntryEndPoint(r, 1));
     for (int32_t m : EntryMembers(r)) RefreshPointLoadDistances(m);
-    const TDirectionVerdict verdict = DirectionRule(Joints.At(a).Position, Joints.At(b).Position, d);
     // Every reversal carries the loads with it, so that they stay where they act.
-    if (verdict.exchange) ReverseEntry(r, true);
+    if (BreaksDirectionRule(Joints.At(a).Position, Joints.At(b).Position, d)) ReverseEntry(r, true);
 }
 
 void TFrameModel::OrientSpringMember(int s) {
     TSpringMember& spring = SpringMembers.At(s);
     const TPoint3D d = SubtractVectors(SpringMemberEndPosition(s, 2), SpringMemberEndPosition(s, 1));
-    const TDirectionVerdict verdict =
-        DirectionRule(Joints.At(spring.EndJoint(1)).Position, Joints.At(spring.EndJoint(2)).Position, d);
-    if (verdict.exchange) spring.EndJoints = {spring.EndJoints[1], spring.EndJoints[0]};
+    if (!BreaksDirectionRule(Joints.At(spring.EndJoint(1)).Position, Joints.At(spring.EndJoint(2)).Position, d))
+        return;
+    // The offsets stay with their joints and the negated roll keeps the springs'
+    // axes where they were (see ReverseMember).
+    spring.EndJoints = {spring.EndJoints[1], spring.EndJoints[0]};
+    const TPoint3D offset1 = spring.EndOffsets[0], offset2 = spring.EndOffsets[1];
+    spring.SetEndOffset(1, offset2);
+    spring.SetEndOffset(2, offset1);
+    if (spring.RollAngle != 0.0) spring.RollAngle = -spring.RollAngle;
 }
 
 void TFrameModel::ReorientAtJoint(int j) {
-    for (int k = 1; k <= DesignEntries.Count(); ++k)
-        if (GetEntryEndJoint(k, 1) == j || GetEntryEndJoint(k, 2) == j) OrientEntry(k);
+    const TSmallList& connected = Joints.At(j).ConnectedMembers;
+    auto endsAt = [&](int k) { return GetEntryEndJoint(k, 1) == j || GetEntryEndJoint(k, 2) == j; };
+    if (connected.IsFull()) {
+        // The joint's list holds only the first members at it: look at every entry.
+        for (int k = 1; k <= DesignEntries.Count(); ++k)
+            if (endsAt(k)) OrientEntry(k);
+    } else {
+        // Only the entries of the members at the joint can end there; each is turned once.
+        std::vector<int> done;
+        for (int i = 1; i <= connected.Count; ++i) {
+            const int m = connected.At(i);
+            if (m < 1 || m > DesignEntries.MemberEntry.Count()) continue;
+            const int k = DesignEntries.MemberEntry.At(m);
+            if (k < 1 || k > DesignEntries.Count() || std::find(done.begin(), done.end(), k) != done.end()) continue;
+            done.push_back(k);
+            if (endsAt(k)) OrientEntry(k);
+        }
+    }
     for (int s = 1; s <= SpringMembers.Count(); ++s) {
         const TSpringMember& spring = SpringMembers.At(s);
         if (spring.EndJoint(1) == j || spring.EndJoint(2) == j) OrientSpringMember(s);

@@ -12,12 +12,10 @@ bool IsAlongZ(const TPoint3D& d);
 bool IsInXYPlane(const TPoint3D& d);
 double DotProduct(const TPoint3D& a, const TPoint3D& b);
 
-// Which rule decided (1 along Y ... 5 constant x, 0 none) and whether the ends
-// p1 (end 1) and p2 (end 2) are to be exchanged; d runs from end 1 to end 2.
-struct TDirectionVerdict {
-    int rule = 0;
-    bool exchange = false;
-};
-TDirectionVerdict DirectionRule(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& d);
+// True when end 1 at p1 and end 2 at p2 are to be exchanged; d runs from end 1
+// to end 2 (offsets included). The first test that applies decides: along Y the
+// lower end first, along X the smaller x, along Z the larger z, in the XY plane
+// the smaller x, in a plane of constant x the larger z. Equal coordinates keep the ends.
+bool BreaksDirectionRule(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& d);
 
 }  // namespace bw

@@ -165,7 +165,7 @@ int TFrameModel::GetBoundingBox(std::array<double, 6>& box, int kind, int s) con
     };
     auto takeMember = [&](int m) {
         if (kind == 1) return true;
-        if (kind == 2) return MemberVisible(m);
+        if (kind == 2) return MemberVisible(Members, m);
         if (kind == 3) return s == 0 || IsMemberInSet(m, s);
         return false;
     };
@@ -180,6 +180,13 @@ int TFrameModel::GetBoundingBox(std::array<double, 6>& box, int kind, int s) con
     }
     if (any) box = found;
     return any ? 1 : 0;
+}
+
+void TFrameModel::EntryMemberToGlobal(int e, TPoint3D& v, const TMemberGeometrySource& source,
+                                      bool displaced) const {
+    const int m = EntryIdOf(e);
+    if (m < 1 || m > Members.Count()) return;
+    MemberToGlobalVectorForMember(source, m, v.x, v.y, v.z, displaced);
 }
 
 double TFrameModel::LongestMemberLength() const {

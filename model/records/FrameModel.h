@@ -151,9 +151,6 @@ public:
     int FirstSelectedSupport(int s) const;
     int FirstSelectedSpring(int s) const;
     int LastSelectedJoint(int s) const;
-    // Drawn normally under the masking and the Frame window's clipping, or dimmed.
-    bool MemberVisible(int m) const;
-    bool IsMemberDimmed(int m) const;
 
     // ---- masking (Shown flags only; the commands set MaskMode and redraw)
     void ShowAll();
@@ -187,6 +184,9 @@ public:
     TPoint3D SpringMemberEndPosition(int i, int e) const;
     // Kind 1 all, 2 visible, 3 selected in set s (every record for s = 0).
     int GetBoundingBox(std::array<double, 6>& box, int kind, int s) const;
+    // v from the axes of entry e's first member into global axes; with `displaced`
+    // in the displaced configuration of the result slot the source is bound to.
+    void EntryMemberToGlobal(int e, TPoint3D& v, const TMemberGeometrySource& source, bool displaced) const;
     double LongestMemberLength() const;
     void ComputeMemberGeometry(bool designLengths);
     int RefreshDesignLengths(bool all, int entry);

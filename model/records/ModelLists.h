@@ -87,9 +87,15 @@ public:
         return true;
     }
 
+    // Not drawn normally, but neither hidden by masking (mode 3) nor by clipping (mode 3).
+    bool IsDimmed(int m) const;
+
     TJointList& Joints;
     int32_t& ModelSetting;
 };
+
+// Member m is drawn normally under the model's masking and the Frame window's clipping.
+bool MemberVisible(const TMemberList& members, int m);
 
 class TSpringMemberList : public TCountedRecordList<TSpringMember> {
 public:

@@ -161,25 +161,25 @@ int TFrameModel::DeselectThermalLoad(int c, int i, int s) {
 
 // ---- drawing tests
 
-bool TFrameModel::MemberVisible(int m) const {
-    const TMember& member = Members.At(m);
-    if (MaskMode != 1 && member.Shown == 0) return false;
+bool MemberVisible(const TMemberList& members, int m) {
+    const TMember& member = members.At(m);
+    if (members.ModelSetting != 1 && member.Shown == 0) return false;
     if (ModelViews().ClipMode() == 1) return true;
-    return Joints.At(member.EndJoint(1)).ClipFlag == 1 && Joints.At(member.EndJoint(2)).ClipFlag == 1;
+    const TJointList& joints = members.Joints;
+    return joints.At(member.EndJoint(1)).ClipFlag == 1 && joints.At(member.EndJoint(2)).ClipFlag == 1;
 }
 
-bool TFrameModel::IsMemberDimmed(int m) const {
-    if (MemberVisible(m)) return false;
-    const TMember& member = Members.At(m);
-    if (MaskMode == 3 && member.Shown == 0) return false;
-    const bool outside =
-        Joints.At(member.EndJoint(1)).ClipFlag == 0 || Joints.At(member.EndJoint(2)).ClipFlag == 0;
+bool TMemberList::IsDimmed(int m) const {
+    if (MemberVisible(*this, m)) return false;
+    const TMember& member = At(m);
+    if (ModelSetting == 3 && member.Shown == 0) return false;
+    const bool outside = Joints.At(member.EndJoint(1)).ClipFlag == 0 || Joints.At(member.EndJoint(2)).ClipFlag == 0;
     return !(ModelViews().ClipMode() == 3 && outside);
 }
 
 int TFrameModel::IsJointDrawn(int /*unused*/, int j) const { return Joints.IsVisible(j) || Joints.IsDimmed(j); }
 
-int TFrameModel::IsMemberDrawn(int /*unused*/, int m) const { return MemberVisible(m) || IsMemberDimmed(m); }
+int TFrameModel::IsMemberDrawn(int /*unused*/, int m) const { return MemberVisible(Members, m) || Members.IsDimmed(m); }
 
 int TFrameModel::IsSupportDrawn(int i) const { return IsJointDrawn(0, Supports.At(i).Joint); }
 

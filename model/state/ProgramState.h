@@ -49,6 +49,10 @@ public:
     virtual void SetRendererSwitch(int /*value*/) {}
     virtual void SetFloatFormatStyle(int /*style*/) {}
     virtual void RedrawView(int /*kind*/, int /*invalidate*/) {}
+    // After New or an open: the 3D views refitted and every window refreshed,
+    // and the design tables rebuilt.
+    virtual void ResetViewsForGeneratedModel() {}
+    virtual void RefreshDesignTables() {}
 };
 
 TProgramStateHooks& ProgramStateHooks();

@@ -4,6 +4,7 @@
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
 #include "model/loads/LoadLibrary.h"
+#include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
 
 template <>
@@ -27,10 +28,13 @@ void TProgramWorkspace::OpenLoadLibrary(const std::string& commandLineFile, cons
     CurrentLoadLibrary.Open(commandLineFile, section);
 }
 
-void TProgramWorkspace::AddFrameGroup() { bw::AddFrameGroup(); }
+void TProgramWorkspace::AddFrameGroup() {
+    // Resetting the model may have made the group already; there is only ever one.
+    if (!HasFrameGroup()) bw::AddFrameGroup();
+}
 
 void TProgramWorkspace::LoadPreferences(const std::string& section) {
-    // The store accepts 0 to 20 decimals; a stored 0 is the user's choice and stays.
+    // The store accepts 0 to 30 decimals, as the Numerics dialog; a stored 0 is the user's choice and stays.
     const TNumericsFormat fallback{};
     NumericsFormat = GetProfileNumberFormat(section, GetStrMenuText(kPreferenceNames, kFloatFormatName), fallback);
 }

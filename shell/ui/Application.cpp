@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFrame>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
+#include "core/settings/SettingsStore.h"
 #include "core/strings/StringLists.h"
 #include "core/units/Units.h"
 #include "platform/KeyState.h"
@@ -70,22 +72,40 @@ bool IsUsableWindowRect(const QRect& r) {
 TSplashWindow::TSplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("splash"));
     setWindowIcon(ApplicationIcon());
-    auto* layout = new QVBoxLayout(this);
-    auto* picture = new QLabel(this);
-    picture->setPixmap(ApplicationIcon().pixmap(32, 32));
+    // A frameless window needs an edge of its own to stand out from what lies behind it.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setBackgroundRole(QPalette::Base);
+    panel->setAutoFillBackground(true);
+    outer->addWidget(panel);
+    auto* layout = new QVBoxLayout(panel);
+    auto* picture = new QLabel(panel);
+    const QPixmap icon = ApplicationIcon().pixmap(32, 32);
+    picture->setPixmap(icon.scaled(icon.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     picture->setAlignment(Qt::AlignCenter);
-    layout->addWidget(picture, 1);
-    auto* title = new QLabel(AppTitle(), this);
+    auto* title = new QLabel(AppTitle(), panel);
     QFont font = title->font();
     font.setPointSize(font.pointSize() * 2);
     font.setBold(true);
     title->setFont(font);
     title->setAlignment(Qt::AlignCenter);
-    status_ = new QLabel(this);
+    status_ = new QLabel(panel);
     status_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(picture, 2);
     layout->addWidget(title, 1);
     layout->addWidget(status_);
-    setFixedSize(360, 180);
+    setFixedSize(360, 200);
+    qApp->installEventFilter(this);
+}
+
+bool TSplashWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        const auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->windowModality() != Qt::NonModal) hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSplashWindow::SetStatus(const QString& text) {
@@ -276,6 +296,7 @@ bool TAppBase::QueryQuit() {
 }
 
 void TAppBase::SaveSettings() {
+    TSettingsBatch batch;  // one file write for everything stored at exit
     CurrentWorkspace().SavePreferences(section_);
     SaveUnitSettings();
     if (frame_) {

@@ -28,6 +28,11 @@ public:
     void SetStatus(const QString& text);
     QString Status() const { return status_->text(); }
 
+protected:
+    // A question asked during start-up (a library to locate, the preferences to delete)
+    // must not open behind the splash: the splash steps aside for any modal window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* status_;
 };

@@ -66,10 +66,19 @@ TEST(EquationOrdering, ReducesTheProfileOfABadlyNumberedGrid) {
     const std::int64_t after = ProfileSize(graph, position);
     EXPECT_LE(after, static_cast<std::int64_t>(n) * (2 * rows + 1));
 
+    // Sloan's order is a permutation too; the matrix keeps the smaller of the two.
+    std::vector<int> sloan;
+    ASSERT_EQ(SloanOrdering(graph, sloan), kSolverOk);
+    sorted = sloan;
+    std::sort(sorted.begin(), sorted.end());
+    for (int v = 0; v < n; ++v) ASSERT_EQ(sorted[v], v);
+    const std::int64_t sloanSize = ProfileSize(graph, Positions(sloan));
+    EXPECT_LE(sloanSize, static_cast<std::int64_t>(n) * (2 * rows + 1));
+
     TSkylineMatrix matrix;
     ASSERT_EQ(test::AssembleAndFactorise(matrix, n, elements), kSolverOk);
     EXPECT_EQ(matrix.CallerProfileSize(), before);
-    EXPECT_EQ(matrix.ProfileSize(), after);
+    EXPECT_EQ(matrix.ProfileSize(), std::min(after, sloanSize));
     std::vector<double> rhs(n, 0.0);
     rhs[alongLength(3, columns - 1) - 1] = 1.0;
     const std::vector<double> dense =

@@ -205,5 +205,34 @@ TEST_F(LinearStatic, SelfWeightAndFactoredCasesAreSolvedWithTheOthers) {
     EXPECT_TRUE(Near(Slot(3).reactionTotals[1], 1.2 * P + 1.5 * w * L));
 }
 
+TEST_F(LinearStatic, PlaneFrameNeedsNoOutOfPlaneSupport) {
+    // A portal with pinned bases: in space it rocks out of its plane, as a plane frame it
+    // sways H h (a + 2b) / (12 a b) h, a = EI/h, b = EI/L (inextensible members).
+    SectionLibrary().GetGroup(1).Section(1).SetField(kPropA, 10.0);
+    const double h = 4.0, L = 8.0, H = 15e3;
+    const int a = Joint(0, 0, 0), b = Joint(0, h, 0), c = Joint(L, h, 0), d = Joint(L, 0, 0);
+    Member(a, b);
+    Member(b, c);
+    Member(d, c);
+    Restrain(a, {1, 1, 1, 0, 0, 0});
+    Restrain(d, {1, 1, 1, 0, 0, 0});
+    const int lc = AddCase();
+    JointLoad(lc, b, kX, H);
+    MemberLoad(lc, 2, -14, 0, 0, -2e3, -2e3);
+    EXPECT_EQ(Analyse(), AnalysisCode::Mechanism);
+
+    run = TAnalysisRun{};
+    run.showMessages = false;
+    run.planeFrame = true;
+    ASSERT_EQ(RunAnalysis(model, store, run), AnalysisCode::Ok) << run.message;
+    const double ka = EI() / h, kb = EI() / L;
+    EXPECT_TRUE(Near(Displacement(lc, b, kX), H * h * (ka + 2 * kb) / (12 * ka * kb) * h, 1e-4));
+    for (int j : {a, b, c, d}) {
+        for (int k : {kZ, kRx, kRy}) EXPECT_EQ(Displacement(lc, j, k), 0.0);
+        EXPECT_EQ(Reaction(lc, j, kZ), 0.0);
+    }
+    EXPECT_TRUE(Near(Reaction(lc, a, kY) + Reaction(lc, d, kY), 2e3 * L));
+}
+
 }  // namespace
 }  // namespace bw

@@ -35,6 +35,8 @@ TEST_F(RunAnalysisTest, ModelChecksStopTheRunWithTheirMessage) {
     } checks[] = {
         {"no joints", [](TFrameModel& m) { m.ClearAll(); }, "There are no joints in the model."},
         {"no supports", [](TFrameModel& m) { m.Supports.SetSize(0); }, "The structure has no supports."},
+        {"joint out of range", [](TFrameModel& m) { m.Members.At(1).EndJoints[1] = 7; },
+         "Member 1 does not join two joints of the model."},
         {"no section", [](TFrameModel& m) { m.Members.At(1).Section = {1, 2}; },
          "Member 1 has no section."},
         {"zero length", [](TFrameModel& m) { m.Joints.At(2).Position = {0, 0, 0}; },

@@ -268,6 +268,35 @@ TEST_F(SettingsTest, AFailedReplacementLeavesTheLastGoodFile) {
     EXPECT_EQ(GetProfileText("S", "Name", ""), "new");
 }
 
+TEST_F(SettingsTest, ABatchWritesTheFileOnceAtItsEnd) {
+    ASSERT_TRUE(WriteProfileText("S", "Name", "old"));
+    const std::string before = ReadAll(file);
+    {
+        TSettingsBatch outer;
+        {
+            TSettingsBatch inner;
+            EXPECT_TRUE(WriteProfileText("S", "Name", "new"));
+            EXPECT_TRUE(WriteProfileInteger("S", "Count", 7));
+        }
+        EXPECT_EQ(ReadAll(file), before);  // the inner batch leaves the writing to the outer
+        EXPECT_EQ(GetProfileText("S", "Name", ""), "new");
+        EXPECT_TRUE(outer.Finish());
+        EXPECT_NE(ReadAll(file), before);
+    }
+    Restart();
+    EXPECT_EQ(GetProfileText("S", "Name", ""), "new");
+    EXPECT_EQ(GetProfileInteger("S", "Count", 0), 7);
+
+    // A failed write at the end is reported and the store goes back to what the file holds.
+    {
+        TSettingsBatch batch;
+        EXPECT_TRUE(WriteProfileText("S", "Name", "lost"));
+        ScopedFileFailure failure(TFileStep::Rename);
+        EXPECT_FALSE(batch.Finish());
+    }
+    EXPECT_EQ(GetProfileText("S", "Name", ""), "new");
+}
+
 TEST_F(SettingsTest, ADamagedFileReadsAsFarAsItParses) {
     WriteAll(file,
              "BWSETTINGS 1\n"

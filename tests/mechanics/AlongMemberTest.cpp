@@ -249,5 +249,42 @@ TEST(AlongMember, GlobalMomentsFollowTheMemberAxes) {
     EXPECT_NEAR(ValueAt(m, 35, 1.0), 0.0, 1e-9);
 }
 
+// A nonlinear result shows the deformation alone, plus the chord's own motion
+// only when the analysis moved the geometry.
+TEST(AlongMember, NonlinearChordMotion) {
+    TMemberResultInputs in;
+    in.key = {0, 1, 1};
+    in.element = BeamAlongX(kL);
+    for (int end = 0; end < 2; ++end) {
+        in.jointDisplacements[6 * end + 0] = 0.01;
+        in.jointDisplacements[6 * end + 1] = 0.02;
+    }
+    const TMemberActionsAlong plain(in);
+    EXPECT_NEAR(ValueAt(plain, 20, 1.0), 0.0, 1e-15);
+    EXPECT_NEAR(ValueAt(plain, 19, 1.0), 0.0, 1e-15);
+    in.settings.displacedAxes = true;
+    const TMemberActionsAlong moved(in);
+    EXPECT_NEAR(ValueAt(moved, 20, 1.0), 0.02, 1e-15);
+    EXPECT_NEAR(ValueAt(moved, 19, 3.0), 0.01, 1e-15);
+    in.key = {0, 0, 1};  // a linear result never reads the settings: its shape says it all
+    const TMemberActionsAlong linear(in);
+    EXPECT_NEAR(ValueAt(linear, 20, 1.0), 0.0, 1e-15);
+}
+
+// A tension-only member found in compression took no part in the nonlinear
+// solution: its loads are not added.
+TEST(AlongMember, InactiveTensionOnlyMemberTakesNoLoads) {
+    TMemberResultInputs in;
+    in.key = {0, 1, 1};
+    in.element = BeamAlongX(kL);
+    in.tensionOnly = true;
+    in.settings.tensionOnlyTest = true;
+    in.jointDisplacements[6] = -1e-6;  // shortened
+    in.memberLoads = {Uniform(kUniformY, kW)};
+    EXPECT_EQ(ValueAt(TMemberActionsAlong(in), 2, 2.0), 0.0);
+    in.jointDisplacements[6] = 1e-6;
+    EXPECT_NEAR(ValueAt(TMemberActionsAlong(in), 2, 2.0), kW * 2.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace bw::test

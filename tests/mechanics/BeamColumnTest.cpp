@@ -77,7 +77,7 @@ TEST(BeamColumn, ShapeFromEndsMeetsEndConditions) {
 struct TColumn {
     double moment, deflection;
 };
-TColumn SolvePinnedColumn(double p, double q) {
+TColumn SolvePinnedColumn(double p, double q, bool singlePrecision = false) {
     TMemberElement e = BeamAlongX(4.0);
     TTangentState state;
     state.settings.stabilityFunctions = true;
@@ -104,8 +104,12 @@ TColumn SolvePinnedColumn(double p, double q) {
     in.shape = NonlinearMemberShapeFromEnds(member, dd);
     AddShape(in.shape, NonlinearMemberLoadShape(member, load));
     in.memberLoads = {load};
+    if (singlePrecision) {  // as the results store keeps them
+        for (double& v : in.shape) v = static_cast<float>(v);
+        for (double& v : in.endActions) v = static_cast<float>(v);
+    }
     const TMemberActionsAlong along(in);
-    EXPECT_TRUE(along.BeamColumn() == AxialForceActs(p));
+    EXPECT_EQ(along.BeamColumn(true), UsesStabilityShape(true, p, e.section.E * e.section.Ix, 4.0));
     return {ValueAt(along, 6, 2.0), ValueAt(along, 20, 2.0)};
 }
 
@@ -135,6 +139,26 @@ TEST(BeamColumn, PinnedColumnNearEulerLoad) {
     }
 }
 
+// Stored in single precision, the shapes still give the deflection of a column
+// under a small axial force: below the stability-shape limit the cubic, above
+// it the circular form.
+TEST(BeamColumn, SmallAxialForceInSinglePrecision) {
+    const double L = 4.0, q = -3000.0;
+    const double ei = SampleSection().E * SampleSection().Ix;
+    const double euler = M_PI * M_PI * ei / (L * L);
+    for (double ratio : {1e-7, 1e-3, 0.01}) {
+        SCOPED_TRACE(ratio);
+        const double p = -ratio * euler;
+        const TColumn c = SolvePinnedColumn(p, q, true);
+        const double kk = -p / ei, u = std::sqrt(kk) * L;
+        const double exactM = q / kk * (1.0 / std::cos(u / 2.0) - 1.0);
+        // The deflection in series form, free of cancellation at small u.
+        const double exactV = 5.0 * q * std::pow(L, 4) / (384.0 * ei) / (1.0 - ratio);
+        EXPECT_NEAR(c.deflection, exactV, 0.01 * std::fabs(exactV));
+        EXPECT_NEAR(c.moment, exactM, 0.01 * std::fabs(exactM));
+    }
+}
+
 TEST(BeamColumn, TensionStiffensTheColumn) {
     const double q = -3000.0, ei = SampleSection().E * SampleSection().Ix, L = 4.0;
     const TColumn linear = SolvePinnedColumn(0.0, q);
@@ -147,8 +171,9 @@ TEST(BeamColumn, TensionStiffensTheColumn) {
     EXPECT_LT(std::fabs(c.deflection), std::fabs(linear.deflection));
 }
 
-// The beam-column formulas apply only above 1 N; in compression just above it,
-// with no hyperbolic terms, the shear is 6 EIz a3 - P a1 rather than F1y.
+// The beam-column formulas apply only above 1 N and where kL reaches the
+// stability-shape limit; then, with no circular terms, the shear is
+// 6 EIz a3 - P a1 rather than F1y.
 TEST(BeamColumn, ThresholdAndShear) {
     TMemberResultInputs in;
     in.key = {0, 1, 1};
@@ -160,33 +185,63 @@ TEST(BeamColumn, ThresholdAndShear) {
     const double ei = SampleSection().E * SampleSection().Ix;
     in.endActions[0] = 1.0;  // |P| = 1: linear
     in.endActions[6] = -1.0;
-    EXPECT_FALSE(TMemberActionsAlong(in).BeamColumn());
+    EXPECT_FALSE(TMemberActionsAlong(in).BeamColumn(true));
     EXPECT_DOUBLE_EQ(ValueAt(TMemberActionsAlong(in), 2, 1.0), 123.0);
-    in.endActions[0] = 1.5;
+    in.endActions[0] = 1.5;  // acting, but kL far below the limit: the cubic
     in.endActions[6] = -1.5;
+    EXPECT_FALSE(TMemberActionsAlong(in).BeamColumn(true));
+    const double p = -ei / 16.0;  // kL = 1 about z'
+    in.endActions[0] = -p;
+    in.endActions[6] = p;
     const TMemberActionsAlong m(in);
-    EXPECT_TRUE(m.BeamColumn());
-    EXPECT_NEAR(ValueAt(m, 2, 1.0), 6.0 * ei * 2e-5 + 1.5 * 0.001, 1e-6);
+    EXPECT_TRUE(m.BeamColumn(true));
+    EXPECT_NEAR(ValueAt(m, 2, 1.0), 6.0 * ei * 2e-5 - p * 0.001, 1e-6);
+    EXPECT_NEAR(ValueAt(m, 6, 1.0), -ei * 6.0 * 2e-5 * 1.0, 1e-6);
     // A linear result of the same case never uses it.
     in.key = {0, 0, 1};
-    EXPECT_FALSE(TMemberActionsAlong(in).BeamColumn());
+    EXPECT_FALSE(TMemberActionsAlong(in).BeamColumn(true));
 }
 
-// Tension, no end terms: a uniform load q shows dy' = -q x^2 L^2 / (2 kL^2 EI)
-// and a constant Mz' = q L^2 / kL^2.
+// Tension (kL = 1), no end terms: a uniform load q shows dy' = -q x^2 / 2P
+// and a constant Mz' = q EIz / P.
 TEST(BeamColumn, ParticularPartOfUniformLoad) {
+    const double ei = SampleSection().E * SampleSection().Ix, p = ei / 16.0;
     TMemberResultInputs in;
     in.key = {0, 1, 1};
     in.element = BeamAlongX(4.0);
     in.settings.stabilityFunctions = true;
-    in.endActions[0] = -5000.0;
-    in.endActions[6] = 5000.0;
+    in.endActions[0] = -p;
+    in.endActions[6] = p;
     in.memberLoads = {Uniform(kUniformY, -1000.0)};
     const TMemberActionsAlong m(in);
     for (double x : {0.0, 1.0, 3.0}) {
-        EXPECT_NEAR(ValueAt(m, 6, x), -1000.0 / 5000.0 * SampleSection().E * SampleSection().Ix,
-                    1e-6);
-        EXPECT_NEAR(ValueAt(m, 20, x), 1000.0 * x * x / (2.0 * 5000.0), 1e-12);
+        EXPECT_NEAR(ValueAt(m, 6, x), -1000.0 * ei / p, 1e-6);
+        EXPECT_NEAR(ValueAt(m, 20, x), 1000.0 * x * x / (2.0 * p), 1e-12);
+    }
+}
+
+// Without axial force the nonlinear load vector and load shape equal the
+// linear ones for every load form, in member and in global axes.
+TEST(BeamColumn, NonlinearLoadPathWithoutAxialForceIsLinear) {
+    const TMemberElement e = SampleElement({0, 0, 0}, {3.0, 1.0, 2.0}, {}, {}, 0.4);
+    TTangentState state;
+    state.settings.stabilityFunctions = true;
+    state.settings.displacedAxes = true;  // with zero displacements: the plain axes
+    const TNonlinearMember m = MakeNonlinearMember(e, state, {}, false, false);
+    const TMemberLoadValues loads[] = {Uniform(-14, -2000.0),        Uniform(24, 1500.0),
+                                       Load(13, 1.0, 2.0, 800.0, 0), Load(-4, 0.5, 1.0, 100, 300),
+                                       Load(15, 1.5, 1.0, 250.0, 0), Load(4, 0.0, 0.0, 50, 50)};
+    for (const TMemberLoadValues& load : loads) {
+        SCOPED_TRACE(load.kind);
+        const TVector12 linear = MemberLoadVector(e, load, 1.5);
+        const TVector12 nonlinear = NonlinearMemberLoadVector(m, load, 1.5, false);
+        for (int i = 0; i < 12; ++i) EXPECT_NEAR(nonlinear[i], linear[i], 1e-9) << i;
+        const TMemberShape ls = MemberLoadShape(e, load), ns = NonlinearMemberLoadShape(m, load);
+        for (int i = 0; i < 16; ++i) EXPECT_NEAR(ns[i], ls[i], 1e-15) << i;
+        TVector12 g = linear;
+        EquivalentJointLoads(e, g);
+        const TVector12 ng = NonlinearMemberLoadVector(m, load, 1.5, true);
+        for (int i = 0; i < 12; ++i) EXPECT_NEAR(ng[i], g[i], 1e-9) << i;
     }
 }
 

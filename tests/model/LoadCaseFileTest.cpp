@@ -1,6 +1,7 @@
 // The static load cases in the model file (chunk 8), against bytes built by hand.
 #include <gtest/gtest.h>
 
+#include "core/containers/Allocation.h"
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
 #include "tests/model/LoadTestSupport.h"
@@ -192,6 +193,22 @@ TEST_F(LoadCaseFile, DamagedBodiesAreRefused) {
         EXPECT_EQ(ReadBody(m, *r.body), r.error);
         EXPECT_EQ(m.LoadCases.Count(), 0);
     }
+}
+
+TEST_F(LoadCaseFile, RunningOutOfMemoryEmptiesTheList) {
+    TLoadCase& lc = AddCase(model, CaseType::Ordinary, "Many");
+    for (int i = 1; i <= 100; ++i) lc.AddJointLoad(i, 1.0, 2);
+    const Bytes body = WriteBody(model);
+    TFrameModel back;
+    TBinaryDataFile file;
+    OpenWith(file, path, body);
+    int error = 0;
+    {
+        ScopedAllocationFailure failure(2);  // the case is made, its loads are not
+        back.LoadCases.ReadCases(file, error);
+    }
+    EXPECT_EQ(error, kErrorOutOfMemory);
+    EXPECT_EQ(back.LoadCases.Count(), 0);
 }
 
 TEST_F(LoadCaseFile, LoadsNamingJointsOrMembersOutsideTheModelAreFound) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/containers/Allocation.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "model/loads/LoadLibrary.h"
@@ -201,6 +202,27 @@ TEST_F(LoadLibrary, ABadFileLeavesTheLibraryAsItWas) {
         ASSERT_EQ(library.GroupCount(), 1);
         EXPECT_EQ(library.FirstTable().Count(), 2);
         EXPECT_EQ(library.Loaded, 1);
+    }
+}
+
+TEST_F(LoadLibrary, RunningOutOfMemoryWhileReadingKeepsTheLibrary) {
+    const std::string good = dir.File("good.llb");
+    TLoadLibrary library;
+    LoadSample(library, good);
+    const std::string other = dir.File("other.llb");
+    WriteBytes(other, LibraryBytes(9, {{"A", 1, 1, SeriesType::Force, {{0, 0}, {1, 1}}},
+                                       {"B", 2, 2, SeriesType::Force, {{0, 0}, {1, 1}}}}));
+    for (int successes : {0, 1, 3, 5}) {
+        platform.boxes.Clear();
+        {
+            ScopedAllocationFailure failure(successes);
+            EXPECT_EQ(library.Replace(false, other, model), 0) << successes;
+        }
+        EXPECT_EQ(platform.boxes.Shown().size(), 1u) << successes;
+        EXPECT_EQ(library.Id, 42);
+        EXPECT_EQ(library.GetPath(), good);
+        ASSERT_EQ(library.GroupCount(), 1);
+        EXPECT_EQ(library.FirstTable().Series(1).Name, "El Centro");
     }
 }
 

@@ -214,6 +214,19 @@ TEST(MemberDirection, MovingAJointTurnsTheMembersAtIt) {
     EXPECT_EQ(model.SpringMembers.At(1).EndJoints, (std::array<int32_t, 2>{3, 2}));
 }
 
+TEST(MemberDirection, AJointWithMoreMembersThanItsListHoldsStillTurnsThemAll) {
+    TFrameModel model;
+    model.Initialise();
+    ASSERT_TRUE(model.AddJoint({0, 0, 0}));
+    for (int i = 1; i <= TSmallList::kCapacity + 2; ++i) {
+        ASSERT_TRUE(model.AddJoint({double(i), 1.0 * i, 0}));
+        ASSERT_TRUE(model.AddMember(1, i + 1, true));
+    }
+    ASSERT_TRUE(model.Joints.At(1).ConnectedMembers.IsFull());
+    model.SetJointPosition(1, {100, 0, 0});  // every member now runs towards smaller x
+    for (int m = 1; m <= model.Members.Count(); ++m) EXPECT_EQ(model.Members.At(m).EndJoint(2), 1) << m;
+}
+
 TEST(MemberDirection, ListTests) {
     TFrameModel model;
     model.Initialise();

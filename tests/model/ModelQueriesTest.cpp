@@ -71,6 +71,21 @@ TEST_F(SectionQueryTest, MissingOrInvalidSectionsAnswerZeroAndTheDrawingDefaults
     EXPECT_EQ(model.MemberHasProperty(1, 8), 0);
 }
 
+TEST_F(SectionQueryTest, SettingASectionRefreshesTheDesignRecordOnlyWhenAsked) {
+    ASSERT_NE(model.GetMemberDesignRecord(1), nullptr);
+    EXPECT_EQ(model.SetMemberSection(1, {1, 1}, false), 1);
+    EXPECT_EQ(model.GetMemberDesignRecord(1)->MaxDepth, 0.0f);
+    EXPECT_EQ(model.SetMemberSection(1, {1, 1}, true), 1);
+    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(1)->MaxDepth, 108.0f);
+    SectionRef ref;
+    EXPECT_EQ(model.GetMemberSectionRef(1, ref), 1);
+    EXPECT_EQ(ref.group, 1);
+    int g = 0, s = 0;
+    model.SetMemberSection(1, {1, 0}, false);
+    EXPECT_EQ(model.GetMemberSection(1, g, s), 0);
+    EXPECT_EQ(g, 1);
+}
+
 TEST(ModelQueries, SectionDeletedRenumbersTheGroupOnly) {
     TFrameModel model;
     model.Initialise();
@@ -137,6 +152,42 @@ TEST(ModelQueries, LengthsAndBoxesTakeTheEndOffsets) {
 
     TFrameModel empty;
     EXPECT_EQ(empty.LongestMemberLength(), 0.0);
+}
+
+// Member geometry straight from the model, without motion.
+class ModelGeometry : public TMemberGeometrySource {
+public:
+    explicit ModelGeometry(const TFrameModel& model) : model_(model) {}
+    void MemberEnds(int m, TPoint3D& end1, TPoint3D& end2, double& roll) const override {
+        end1 = model_.MemberEndPosition(m, 1);
+        end2 = model_.MemberEndPosition(m, 2);
+        roll = model_.Members.At(m).RollAngle;
+    }
+    void EndMotion(int, TPoint3D& t1, TPoint3D& t2, TPoint3D& r1, TPoint3D& r2) const override {
+        t1 = t2 = r1 = r2 = {};
+    }
+
+private:
+    const TFrameModel& model_;
+};
+
+TEST(ModelQueries, EntryVectorsTurnFromTheFirstMembersAxes) {
+    TFrameModel model;
+    model.Initialise();
+    AddJoints(model, {{0, 0, 0}, {0, 3, 0}, {0, 6, 0}});
+    ASSERT_TRUE(model.AddMember(1, 2));
+    ASSERT_TRUE(model.AddMember(2, 3));
+    ASSERT_TRUE(model.DesignMembers.SetSize(1));
+    model.DesignMembers.At(1).MemberNumbers = IntList({1, 2});
+    model.RebuildDesignMemberLinks();
+    const ModelGeometry geometry(model);
+    TPoint3D v{1, 0, 0};  // local x of a column is global Y
+    model.EntryMemberToGlobal(1, v, geometry, false);
+    EXPECT_NEAR(v.x, 0.0, 1e-12);
+    EXPECT_NEAR(v.y, 1.0, 1e-12);
+    v = {1, 0, 0};
+    model.EntryMemberToGlobal(-2, v, geometry, true);
+    EXPECT_NEAR(v.y, 1.0, 1e-12);
 }
 
 TEST(ModelQueries, DesignLengthsFollowTheMembersUnlessTyped) {

@@ -212,8 +212,8 @@ TEST_F(SelectionTest, BoundaryRecordsAndMembersAreDrawnWithTheirJoints) {
     EXPECT_EQ(model.IsMemberDrawn(0, 6), 1);
     views.clipMode = 2;
     EXPECT_EQ(model.IsSupportDrawn(1), 1);
-    EXPECT_TRUE(model.IsMemberDimmed(7));
-    EXPECT_FALSE(model.MemberVisible(7));
+    EXPECT_TRUE(model.Members.IsDimmed(7));
+    EXPECT_FALSE(MemberVisible(model.Members, 7));
 }
 
 }  // namespace

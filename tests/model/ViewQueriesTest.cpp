@@ -49,7 +49,7 @@ TEST(ViewQueries, VisibilityAndDimmingMatrix) {
         const std::string row = "mask " + std::to_string(r.maskMode) + " shown " + std::to_string(r.shown) +
                                 " clip " + std::to_string(r.clipMode) + " flag " + std::to_string(r.clipFlag);
         EXPECT_EQ(StateOf(model.Joints.IsVisible(1), model.Joints.IsDimmed(1)), r.expected) << row;
-        EXPECT_EQ(StateOf(model.MemberVisible(1), model.IsMemberDimmed(1)), r.expected) << row;
+        EXPECT_EQ(StateOf(MemberVisible(model.Members, 1), model.Members.IsDimmed(1)), r.expected) << row;
         EXPECT_EQ(model.IsJointDrawn(0, 1), r.expected != Hidden) << row;
         EXPECT_EQ(model.IsMemberDrawn(0, 1), r.expected != Hidden) << row;
     }

@@ -1,6 +1,9 @@
 #pragma once
 // Fakes of the model document I/O and of a child frame, shared by the shell's tests.
+#include <filesystem>
+#include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "shell/app/MenuItemList.h"
@@ -29,6 +32,31 @@ public:
     int readSucceeds = 1, writeSucceeds = 1, staticCases = 0;
     int clears = 0;
     std::vector<std::string> reads, writes;
+};
+
+// A folder for a settings file, in memory when the system offers one: the store makes
+// every write durable on disk, which costs seconds over the many values the
+// application writes at each exit.
+class SettingsFolder {
+public:
+    SettingsFolder() {
+        std::error_code error;
+        const std::filesystem::path memory("/dev/shm");
+        const auto base = std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+        std::random_device random;
+        do path_ = base / ("bw-settings-" + std::to_string(random()));
+        while (!std::filesystem::create_directory(path_, error) && !error);
+    }
+    ~SettingsFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    SettingsFolder(const SettingsFolder&) = delete;
+    SettingsFolder& operator=(const SettingsFolder&) = delete;
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
 };
 
 // A generated menu list of texts; an empty text is a separator.

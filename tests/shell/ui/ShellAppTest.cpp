@@ -75,7 +75,7 @@ private:
 class ShellApp : public ::testing::Test {
 protected:
     ShellApp()
-        : settings_(dir.File("settings.conf")),
+        : settings_(settingsFolder_.File("settings.conf")),
           workspace(current),
           ioScope_(io),
           dialogsScope_(dialogs),
@@ -105,6 +105,7 @@ protected:
 
     test::TempDir dir;
     test::HeadlessPlatform platform;
+    test::SettingsFolder settingsFolder_;
     ScopedSettingsFile settings_;
     TAppBase* current = nullptr;
     RecordingWorkspace workspace;
@@ -164,6 +165,9 @@ TEST_F(ShellApp, TheProgramWorkspaceAddsTheFrameGroupLast) {
     ASSERT_GE(GetGroupCount(), 1);
     EXPECT_TRUE(HasFrameGroup());
     EXPECT_EQ(SectionLibrary().GetGroup(GetGroupCount()).name, "Frame");
+    const int groups = GetGroupCount();
+    program.AddFrameGroup();
+    EXPECT_EQ(GetGroupCount(), groups) << "one Frame group, however often it is asked for";
     WriteProfileText("Settings", "Sections Library", "stale");
     ASSERT_TRUE(app->QueryQuit());
     EXPECT_EQ(GetProfileText("Settings", "Sections Library"), LibraryFile().GetPath());
@@ -283,6 +287,19 @@ TEST_F(ShellApp, DiscardedResultsMarkTheModelModified) {
     EXPECT_EQ(app->GetMainFrame()->PaneText(1), "Untitled*");
     Stop();
     DiscardResults(4, 0);  // no application: nothing is called
+}
+
+TEST_F(ShellApp, TheSplashStepsAsideForAQuestion) {
+    Qt();
+    TSplashWindow splash;
+    splash.show();
+    QWidget tool;
+    tool.show();
+    EXPECT_TRUE(splash.isVisible()) << "an ordinary window leaves it";
+    QWidget question;
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    EXPECT_FALSE(splash.isVisible());
 }
 
 TEST_F(ShellApp, QuitWithAModifiedModelCanBeCancelled) {

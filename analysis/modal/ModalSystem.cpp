@@ -1,0 +1,234 @@
+#include "analysis/modal/ModalSystem.h"
+
+#include <cmath>
+
+#include "analysis/solver/EquationStructure.h"
+#include "analysis/solver/GatedStorage.h"
+#include "analysis/static/ActiveDof.h"
+#include "analysis/static/ModelElements.h"
+#include "mechanics/element/ElementContext.h"
+#include "mechanics/element/MemberMass.h"
+#include "mechanics/geometry/MemberGeometry.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kPollEvery = 256;
+// Member matrices are asked for as a mode shape's: always linear, every member effective.
+const ResultKey kModeKey{1, 0, 1};
+
+bool IsActive(const TMemberCommon& r, int jointCount) {
+    const int a = r.EndJoint(1), b = r.EndJoint(2);
+    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
+}
+
+bool IgnoresMass(const TMember& r) { return (r.MemberFlags & FlagBit(MemberAttribute::IgnoreMass)) != 0; }
+
+// One element's equations and its stiffness and mass at them, row-major.
+struct TElement {
+    std::vector<int> equations;
+    std::vector<double> k;
+    std::vector<double> m;
+};
+
+void TwelveEquations(const TActiveDof& dof, int joint1, int joint2, TElement& e) {
+    e.equations.resize(12);
+    const int joints[2] = {joint1, joint2};
+    for (int end = 0; end < 2; ++end) {
+        for (int d = 0; d < 6; ++d) e.equations[6 * end + d] = dof.equations[joints[end] - 1][d];
+    }
+}
+
+void Flatten(const TMatrix12& a, std::vector<double>& out) {
+    out.resize(144);
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < 12; ++c) out[12 * r + c] = a[r][c];
+    }
+}
+
+class TAssembly {
+public:
+    TAssembly(const TFrameModel& model, const TActiveDof& dof, int massType, const TAbortPoll& abort,
+              TModalSystem& system)
+        : model_(model), dof_(dof), massType_(massType), abort_(abort), system_(system),
+          n_(dof.equationCount) {
+        context_.Init(model, kModeKey);
+    }
+
+    int Run() {
+        JointBlocks();
+        TEquationStructure structure(n_);
+        int code = kSolverOk;
+        const bool walked = ForEachElement(false, [&](const TElement& e) {
+            code = structure.AddElement(e.equations);
+            return code == kSolverOk;
+        });
+        if (!walked && code == kSolverOk) return AnalysisCode::Cancelled;
+        if (code != kSolverOk) return AnalysisCode::OutOfMemory;
+        if (system_.K.DefineStructure(structure) != kSolverOk || system_.M.ShareProfile(system_.K) != kSolverOk ||
+            !GatedAssign(system_.kDiagonal, static_cast<std::size_t>(n_), 0.0) ||
+            !GatedAssign(system_.mDiagonal, static_cast<std::size_t>(n_), 0.0)) {
+            return AnalysisCode::OutOfMemory;
+        }
+        const bool assembled = ForEachElement(true, [&](const TElement& e) {
+            code = Add(system_.K, system_.kDiagonal, e.equations, e.k);
+            if (code == kSolverOk) code = Add(system_.M, system_.mDiagonal, e.equations, e.m);
+            return code == kSolverOk;
+        });
+        if (!assembled && code == kSolverOk) return AnalysisCode::Cancelled;
+        if (code == kSolverNonFinite) return AnalysisCode::NonFinite;
+        if (code != kSolverOk) return AnalysisCode::OutOfMemory;
+        return AnalysisCode::Ok;
+    }
+
+private:
+    bool Cancelled() const { return abort_ && abort_(); }
+
+    static int Add(TSkylineMatrix& matrix, std::vector<double>& diagonal, const std::vector<int>& eqs,
+                   const std::vector<double>& values) {
+        if (values.empty()) return kSolverOk;
+        const int code = matrix.Assemble(eqs, values);
+        if (code != kSolverOk) return code;
+        const std::size_t m = eqs.size();
+        for (std::size_t r = 0; r < m; ++r) {
+            for (std::size_t c = 0; c < m; ++c) {
+                if (eqs[r] > 0 && eqs[r] == eqs[c]) diagonal[eqs[r] - 1] += values[r * m + c];
+            }
+        }
+        return kSolverOk;
+    }
+
+    void JointBlocks() {
+        const int joints = model_.Joints.Count();
+        system_.jointBlocks.assign(joints, TJointBlock{});
+        system_.hasBlock.assign(joints, 0);
+        for (int j = 1; j <= joints; ++j) {
+            TMatrix12 link, axes;
+            const bool linked = LinkedJointTransform(model_, j, j, link);
+            const bool turned = JointAxesTransform12(JointAxisAngles(model_, j), TPoint3D{}, axes);
+            if (!linked && !turned) continue;
+            system_.hasBlock[j - 1] = 1;
+            TJointBlock& b = system_.jointBlocks[j - 1];
+            for (int r = 0; r < 6; ++r) {
+                for (int c = 0; c < 6; ++c) {
+                    double s = 0.0;
+                    for (int k = 0; k < 6; ++k) s += link[r][k] * axes[k][c];
+                    b[r][c] = s;
+                }
+            }
+        }
+    }
+
+    // Calls visit(element) for every member, spring member, joint spring and joint mass;
+    // with `values` the element carries its matrices, else only its equations.
+    template <class Visit>
+    bool ForEachElement(bool values, Visit visit) {
+        TElement e;
+        const int joints = model_.Joints.Count();
+        for (int m = 1; m <= model_.Members.Count(); ++m) {
+            if (m % kPollEvery == 0 && Cancelled()) return false;
+            const TMember& r = model_.Members.At(m);
+            if (!IsActive(r, joints)) continue;
+            TwelveEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
+            e.k.clear();
+            e.m.clear();
+            if (values) {
+                MemberStiffness(m, model_, kModeKey, context_, &steps_);
+                Flatten(context_.K, e.k);
+                TMatrix12 mass;
+                if (!IgnoresMass(r) && MemberMass(model_, m, massType_, mass, &steps_)) Flatten(mass, e.m);
+            }
+            if (!visit(e)) return false;
+        }
+        for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
+            const TSpringMember& r = model_.SpringMembers.At(s);
+            if (!IsActive(r, joints)) continue;
+            TwelveEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
+            e.k.clear();
+            e.m.clear();
+            if (values) Flatten(SpringMemberStiffnessAtJoints(model_, s), e.k);
+            if (!visit(e)) return false;
+        }
+        for (const TJointSpring& s : model_.Springs) {
+            const int k = s.AbsDirection();
+            if (!s.Active || s.Joint < 1 || s.Joint > joints || k < 1 || k > 6) continue;
+            const int eq = dof_.equations[s.Joint - 1][k - 1];
+            if (eq <= 0) continue;
+            e.equations.assign(1, eq);
+            e.k.assign(1, s.Stiffness);
+            e.m.clear();
+            if (!visit(e)) return false;
+        }
+        // A mass record holds three masses and three mass moments of inertia in global
+        // axes; several records of one joint add up.
+        for (const TJointMass& record : model_.Masses) {
+            const int j = record.Joint;
+            if (j < 1 || j > joints) continue;
+            e.equations.assign(dof_.equations[j - 1].begin(), dof_.equations[j - 1].end());
+            e.k.clear();
+            e.m.clear();
+            if (values) JointMass(j, record, e.m);
+            if (!visit(e)) return false;
+        }
+        return true;
+    }
+
+    // B' diag(m) B at the joint's equations.
+    void JointMass(int joint, const TJointMass& record, std::vector<double>& out) const {
+        out.assign(36, 0.0);
+        if (!system_.hasBlock[joint - 1]) {
+            for (int k = 0; k < 6; ++k) out[7 * k] = record.Masses[k];
+            return;
+        }
+        const TJointBlock& b = system_.jointBlocks[joint - 1];
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                double s = 0.0;
+                for (int k = 0; k < 6; ++k) s += b[k][r] * double(record.Masses[k]) * b[k][c];
+                out[6 * r + c] = s;
+            }
+        }
+    }
+
+    const TFrameModel& model_;
+    const TActiveDof& dof_;
+    const int massType_;
+    const TAbortPoll& abort_;
+    TModalSystem& system_;
+    const int n_;
+    ElementContext context_;
+    TAnalysisJointSteps steps_;
+};
+
+}  // namespace
+
+void TModalSystem::JointDisplacements(const TActiveDof& dof, int joint, const double* values, double u[6]) const {
+    double q[6];
+    for (int k = 0; k < 6; ++k) {
+        const int eq = dof.equations[joint - 1][k];
+        q[k] = eq > 0 ? values[eq - 1] : 0.0;
+    }
+    if (!hasBlock[joint - 1]) {
+        for (int k = 0; k < 6; ++k) u[k] = q[k];
+        return;
+    }
+    const TJointBlock& b = jointBlocks[joint - 1];
+    for (int r = 0; r < 6; ++r) {
+        u[r] = 0.0;
+        for (int c = 0; c < 6; ++c) u[r] += b[r][c] * q[c];
+    }
+}
+
+int AssembleModalSystem(const TFrameModel& model, const TActiveDof& dof, int massType, const TAbortPoll& abort,
+                        TModalSystem& system) {
+    if (massType != kConsistentMass && massType != kLumpedMass) massType = kConsistentMass;
+    try {
+        return TAssembly(model, dof, massType, abort, system).Run();
+    } catch (const std::bad_alloc&) {
+        return AnalysisCode::OutOfMemory;
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,40 @@
+#pragma once
+// The structure's stiffness and mass for the modal solution, in one skyline profile:
+// members (stiffness always, mass unless the member ignores mass), spring members and
+// joint springs (stiffness), joint masses. Restrained degrees of freedom drop out;
+// linked ones and joint axes take the same transformations as the stiffness, so the
+// mass of a linked joint acts on its master's equations.
+#include <array>
+#include <vector>
+
+#include "analysis/solver/SkylineMatrix.h"
+#include "analysis/static/LinearStatic.h"
+
+namespace bw {
+
+class TFrameModel;
+struct TActiveDof;
+
+using TJointBlock = std::array<std::array<double, 6>, 6>;
+
+struct TModalSystem {
+    TSkylineMatrix K;
+    TSkylineMatrix M;
+    std::vector<double> kDiagonal;  // per equation, as assembled
+    std::vector<double> mDiagonal;
+    // Per joint: u = B q from the joint's equation values q (joint axes, link master's
+    // terms) to global displacements; identity where the joint needs neither.
+    std::vector<TJointBlock> jointBlocks;
+    std::vector<char> hasBlock;
+
+    // A joint's six global displacements from a vector of equation values (restrained
+    // and unsolved directions 0).
+    void JointDisplacements(const TActiveDof& dof, int joint, const double* values, double u[6]) const;
+};
+
+// massType: 0 distributed (consistent), 1 lumped (Part of the analysis request).
+// AnalysisCode::Ok, NonFinite, Cancelled or OutOfMemory.
+int AssembleModalSystem(const TFrameModel& model, const TActiveDof& dof, int massType, const TAbortPoll& abort,
+                        TModalSystem& system);
+
+}  // namespace bw

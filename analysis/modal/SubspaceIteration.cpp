@@ -1,0 +1,395 @@
+#include "analysis/modal/SubspaceIteration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <cstdio>
+#include <cstdlib>
+
+#include "analysis/modal/DenseEigen.h"
+#include "analysis/solver/GatedStorage.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// The shift against the smallest k_ii / m_ii: far below any eigenvalue that matters,
+// yet it lifts the pivot of a rigid-body motion clear of the factorisation's tolerance.
+// Each retry raises it by kShiftStep.
+constexpr double kShiftFactor = 1e-9;
+constexpr double kShiftStep = 1e3;
+constexpr int kShiftTries = 3;
+// An eigenvalue within this part of the shift of zero is a rigid-body mode.
+constexpr double kRigidBodyPart = 1e-4;
+// A column keeping less than this part of its squared mass norm after the
+// orthogonalisation is dependent on the ones before it.
+constexpr double kDependentColumn = 1e-20;
+// Directions of the (nearly orthonormal) projected mass below this are dropped.
+constexpr double kDependentDirection = 1e-8;
+// Neighbouring eigenvalues closer than this (relative) are one cluster to the check.
+constexpr double kClusterGap = 1e-6;
+constexpr int kSturmTries = 4;
+
+using TColumns = std::vector<double>;  // q vectors of n values, one after the other
+
+double Dot(const double* a, const double* b, int n) {
+    double s = 0.0;
+    for (int i = 0; i < n; ++i) s += a[i] * b[i];
+    return s;
+}
+
+class TSubspace {
+public:
+    TSubspace(const TSkylineMatrix& K, const TSkylineMatrix& M, const std::vector<double>& kd,
+              const std::vector<double>& md, const TSubspaceRequest& request, TEigenSolution& out)
+        : K_(K), M_(M), kd_(kd), md_(md), request_(request), out_(out), n_(K.EquationCount()) {}
+
+    int Run() {
+        out_ = TEigenSolution{};
+        if (M_.EquationCount() != n_ || static_cast<int>(kd_.size()) != n_ || static_cast<int>(md_.size()) != n_) {
+            return Fail(AnalysisCode::NonFinite);
+        }
+        massed_ = 0;
+        for (double m : md_) {
+            if (!std::isfinite(m)) return Fail(AnalysisCode::NonFinite);
+            if (m > 0.0) ++massed_;
+        }
+        if (massed_ == 0 || request_.modes < 1) return Fail(AnalysisCode::ModalNoMass);
+        p_ = std::min(request_.modes, massed_);
+        q_ = request_.vectors > 0 ? request_.vectors : SubspaceVectorCount(p_);
+        q_ = std::clamp(q_, p_, massed_);
+        out_.vectorCount = q_;
+        tolerance_ = std::isfinite(request_.tolerance) && request_.tolerance > 0.0 ? request_.tolerance : 1e-12;
+        tolerance_ = std::max(tolerance_, 1e-14);  // below this the change is rounding noise
+
+        if (int code = Allocate(); code != AnalysisCode::Ok) return code;
+        if (int code = FactoriseShifted(); code != AnalysisCode::Ok) return code;
+        StartingVectors();
+        if (int code = Iterate(); code != AnalysisCode::Ok && code != AnalysisCode::ModalNotConverged) return code;
+        const int iterationCode = Keep();
+        if (out_.modesFound == 0) return Fail(iterationCode);
+        if (int code = SturmCheck(); code != AnalysisCode::Ok) return code;
+        return Fail(iterationCode);
+    }
+
+private:
+    int Fail(int code) {
+        out_.code = code;
+        return code;
+    }
+    bool Cancelled() const { return request_.abort && request_.abort(); }
+
+    int Allocate() {
+        const std::size_t size = static_cast<std::size_t>(n_) * q_;
+        if (!GatedAssign(x_, size, 0.0) || !GatedAssign(y_, size, 0.0) || !GatedAssign(xbar_, size, 0.0) ||
+            !GatedAssign(ybar_, size, 0.0)) {
+            return Fail(AnalysisCode::OutOfMemory);
+        }
+        return AnalysisCode::Ok;
+    }
+
+    int FactoriseShifted() {
+        double smallest = kInfinity;
+        for (int i = 0; i < n_; ++i) {
+            if (md_[i] > 0.0 && kd_[i] > 0.0) smallest = std::min(smallest, kd_[i] / md_[i]);
+        }
+        double shift = kShiftFactor * (std::isfinite(smallest) ? smallest : 1.0);
+        int code = kSolverOk;
+        for (int attempt = 0; attempt < kShiftTries; ++attempt, shift *= kShiftStep) {
+            if (work_.CopyFrom(K_) != kSolverOk) return Fail(AnalysisCode::OutOfMemory);
+            if ((code = work_.AddScaled(M_, shift)) != kSolverOk) break;
+            code = work_.Factorise(TPivotCheck::PositiveDefinite);
+            if (code != kSolverMechanism) break;
+        }
+        if (code == kErrorOutOfMemory) return Fail(AnalysisCode::OutOfMemory);
+        if (code == kSolverMechanism) {
+            out_.pivot = work_.PivotFailure();
+            return Fail(AnalysisCode::Mechanism);
+        }
+        if (code != kSolverOk) return Fail(AnalysisCode::NonFinite);
+        out_.shift = shift_ = shift;
+        if (getenv("BW_MODAL_DEBUG")) { double mx = 0; for (int i = 0; i < n_; ++i) if (md_[i] > 0 && kd_[i] > 0) mx = std::max(mx, kd_[i] / md_[i]); fprintf(stderr, "shift %g min %g max %g\n", shift, smallest, mx); }
+        return AnalysisCode::Ok;
+    }
+
+    // M times the starting vectors: the mass diagonal, unit vectors at the degrees of
+    // freedom with the largest m_ii / k_ii, and a random vector.
+    void StartingVectors() {
+        std::fill(y_.begin(), y_.end(), 0.0);
+        std::copy(md_.begin(), md_.end(), y_.begin());
+        std::vector<int> order;
+        for (int i = 0; i < n_; ++i) {
+            if (md_[i] > 0.0) order.push_back(i);
+        }
+        const auto ratio = [this](int i) { return kd_[i] > 0.0 ? md_[i] / kd_[i] : kInfinity; };
+        const int units = std::max(0, q_ - 2);
+        std::partial_sort(order.begin(), order.begin() + std::min<std::size_t>(units, order.size()), order.end(),
+                          [&](int a, int b) { return ratio(a) > ratio(b); });
+        for (int c = 1; c <= units; ++c) {
+            const int i = order[c - 1];
+            y_[static_cast<std::size_t>(c) * n_ + i] = md_[i];
+        }
+        if (q_ >= 2) RandomColumn(q_ - 1);
+    }
+
+    void RandomColumn(int c) {
+        std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+        double* y = y_.data() + static_cast<std::size_t>(c) * n_;
+        for (int i = 0; i < n_; ++i) y[i] = md_[i] * uniform(random_);
+    }
+
+    double* Column(TColumns& v, int c) { return v.data() + static_cast<std::size_t>(c) * n_; }
+
+    int Iterate() {
+        std::vector<double> previous(q_, kInfinity);
+        lambda_.assign(q_, kInfinity);
+        for (int it = 1; it <= request_.iterationLimit; ++it) {
+            out_.iterations = it;
+            if (Cancelled()) return Fail(AnalysisCode::Cancelled);
+            if (int code = Step(); code != AnalysisCode::Ok) return code;
+            if (getenv("BW_MODAL_DEBUG")) { fprintf(stderr, "it %d:", it); for (double l : lambda_) fprintf(stderr, " %.12g", l); fprintf(stderr, "\n"); }
+            converged_ = 0;
+            while (converged_ < q_ && Converged(previous[converged_], lambda_[converged_])) ++converged_;
+            if (converged_ >= p_) return AnalysisCode::Ok;
+            previous = lambda_;
+        }
+        return AnalysisCode::ModalNotConverged;
+    }
+
+    bool Converged(double before, double now) const {
+        if (!std::isfinite(before) || !std::isfinite(now)) return false;
+        return std::fabs(now - before) <= tolerance_ * std::max(std::fabs(now), shift_);
+    }
+
+    int MultiplyColumns(const TSkylineMatrix& a, TColumns& in, TColumns& out) {
+        for (int c = 0; c < q_; ++c) {
+            if (a.Multiply(std::span<const double>(Column(in, c), n_), std::span<double>(Column(out, c), n_)) !=
+                kSolverOk) {
+                return Fail(AnalysisCode::OutOfMemory);
+            }
+        }
+        return AnalysisCode::Ok;
+    }
+
+    // Makes the columns of xbar M-orthonormal (modified Gram-Schmidt, twice), ybar = M xbar
+    // following by linearity; a column that nothing independent is left of is zeroed.
+    // Rigid-body parts, amplified by 1 / s in the solve, would otherwise swamp the
+    // elastic parts of every column.
+    void Orthonormalise(std::vector<char>& dependent) {
+        dependent.assign(q_, 0);
+        for (int i = 0; i < q_; ++i) {
+            double* x = Column(xbar_, i);
+            double* y = Column(ybar_, i);
+            const double before = Dot(x, y, n_);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int j = 0; j < i; ++j) {
+                    if (dependent[j]) continue;
+                    const double c = Dot(Column(xbar_, j), y, n_);
+                    const double* xj = Column(xbar_, j);
+                    const double* yj = Column(ybar_, j);
+                    for (int k = 0; k < n_; ++k) {
+                        x[k] -= c * xj[k];
+                        y[k] -= c * yj[k];
+                    }
+                }
+            }
+            const double after = Dot(x, y, n_);
+            if (!(before > 0.0) || !(after > kDependentColumn * before) || !std::isfinite(after)) {
+                dependent[i] = 1;
+                std::fill(x, x + n_, 0.0);
+                std::fill(y, y + n_, 0.0);
+                continue;
+            }
+            const double scale = 1.0 / std::sqrt(after);
+            for (int k = 0; k < n_; ++k) {
+                x[k] *= scale;
+                y[k] *= scale;
+            }
+        }
+    }
+
+    // One iteration: xbar = (K + sM)^-1 Y, M-orthonormalised; the Rayleigh-Ritz problem
+    // of K and M on it; X = xbar Q, Y = M X.
+    int Step() {
+        std::copy(y_.begin(), y_.end(), xbar_.begin());
+        if (const int code = work_.Solve(xbar_, q_); code != kSolverOk) {
+            return Fail(code == kErrorOutOfMemory ? AnalysisCode::OutOfMemory : AnalysisCode::NonFinite);
+        }
+        if (int code = MultiplyColumns(M_, xbar_, ybar_); code != AnalysisCode::Ok) return code;
+        std::vector<char> dependent;
+        Orthonormalise(dependent);
+        // The projections from fresh products: those carried through the
+        // orthogonalisation have lost digits to its cancellations.
+        if (int code = MultiplyColumns(M_, xbar_, ybar_); code != AnalysisCode::Ok) return code;
+        if (int code = MultiplyColumns(K_, xbar_, x_); code != AnalysisCode::Ok) return code;
+        std::vector<double> kr(static_cast<std::size_t>(q_) * q_), mr(static_cast<std::size_t>(q_) * q_);
+        for (int i = 0; i < q_; ++i) {
+            for (int j = i; j < q_; ++j) {
+                const double k = 0.5 * (Dot(Column(xbar_, i), Column(x_, j), n_) + Dot(Column(xbar_, j), Column(x_, i), n_));
+                const double m = Dot(Column(xbar_, i), Column(ybar_, j), n_);
+                if (!std::isfinite(k) || !std::isfinite(m)) return Fail(AnalysisCode::NonFinite);
+                kr[i * q_ + j] = kr[j * q_ + i] = k;
+                mr[i * q_ + j] = mr[j * q_ + i] = m;
+            }
+        }
+        for (int c = 0; c < q_; ++c) {
+            if (dependent[c]) mr[c * q_ + c] = 0.0;
+        }
+        std::vector<double> q;
+        int rank = 0;
+        if (!ProjectedProblem(kr, mr, q, rank)) return Fail(AnalysisCode::NonFinite);
+        Combine(xbar_, q, rank, x_);
+        Combine(ybar_, q, rank, y_);
+        // Directions lost to dependence start again from random vectors.
+        for (int c = rank; c < q_; ++c) RandomColumn(c);
+        return AnalysisCode::Ok;
+    }
+
+    // kr u = lambda mr u in the q-space: lambda_ ascending (infinite beyond the rank),
+    // q (q x q, row-major) the mr-orthonormal vectors in its first `rank` columns.
+    bool ProjectedProblem(const std::vector<double>& kr, std::vector<double> mr, std::vector<double>& q,
+                          int& rank) {
+        std::vector<double> d, v;
+        if (!SymmetricEigen(q_, mr, d, v)) return false;
+        const double largest = d.empty() ? 0.0 : d.back();
+        std::vector<int> kept;
+        for (int k = q_ - 1; k >= 0; --k) {
+            if (d[k] > kDependentDirection * largest && d[k] > 0.0) kept.push_back(k);
+        }
+        rank = static_cast<int>(kept.size());
+        // z = v d^-1/2 on the kept directions: z' mr z = I.
+        std::vector<double> z(static_cast<std::size_t>(q_) * rank);
+        for (int c = 0; c < q_; ++c) {
+            for (int r = 0; r < rank; ++r) z[c * rank + r] = v[c * q_ + kept[r]] / std::sqrt(d[kept[r]]);
+        }
+        std::vector<double> a(static_cast<std::size_t>(rank) * rank, 0.0);
+        for (int i = 0; i < rank; ++i) {
+            for (int j = i; j < rank; ++j) {
+                double s = 0.0;
+                for (int r = 0; r < q_; ++r) {
+                    double t = 0.0;
+                    for (int c = 0; c < q_; ++c) t += kr[r * q_ + c] * z[c * rank + j];
+                    s += z[r * rank + i] * t;
+                }
+                a[i * rank + j] = a[j * rank + i] = s;
+            }
+        }
+        std::vector<double> values, w;
+        if (!SymmetricEigen(rank, a, values, w)) return false;
+        q.assign(static_cast<std::size_t>(q_) * q_, 0.0);
+        for (int c = 0; c < q_; ++c) {
+            for (int k = 0; k < rank; ++k) {
+                double s = 0.0;
+                for (int r = 0; r < rank; ++r) s += z[c * rank + r] * w[r * rank + k];
+                q[c * q_ + k] = s;
+            }
+        }
+        for (int k = 0; k < q_; ++k) lambda_[k] = k < rank ? values[k] : kInfinity;
+        return true;
+    }
+
+    // out column k := sum over c of in column c times q(c, k), for the first `rank` columns.
+    void Combine(const TColumns& in, const std::vector<double>& q, int rank, TColumns& out) {
+        std::vector<double> row(q_);
+        for (int i = 0; i < n_; ++i) {
+            for (int c = 0; c < q_; ++c) row[c] = in[static_cast<std::size_t>(c) * n_ + i];
+            for (int k = 0; k < rank; ++k) {
+                double s = 0.0;
+                for (int c = 0; c < q_; ++c) s += row[c] * q[c * q_ + k];
+                out[static_cast<std::size_t>(k) * n_ + i] = s;
+            }
+        }
+    }
+
+    // Keeps the leading converged pairs, at most p; rigid-body values become exactly 0.
+    int Keep() {
+        const int found = std::min(p_, converged_);
+        out_.modesFound = found;
+        out_.eigenvalues.assign(lambda_.begin(), lambda_.begin() + found);
+        for (double& l : out_.eigenvalues) {
+            if (std::fabs(l) <= kRigidBodyPart * shift_ || l < 0.0) {
+                l = 0.0;
+                ++out_.rigidBodyModes;
+            }
+        }
+        out_.vectors.assign(x_.begin(), x_.begin() + static_cast<std::size_t>(found) * n_);
+        return found < p_ ? AnalysisCode::ModalNotConverged : AnalysisCode::Ok;
+    }
+
+    // Counts the eigenvalues below a shift just above the last kept one (beyond any
+    // cluster of converged values it belongs to) and compares with the iteration's.
+    int SturmCheck() {
+        int j = out_.modesFound;
+        const auto gapAbove = [this](int k) {  // k: 1-based count of values below the gap
+            const double a = lambda_[k - 1], b = lambda_[k];
+            return b - a > kClusterGap * std::max({std::fabs(b), shift_});
+        };
+        while (j < converged_ && j < q_ && !gapAbove(j)) ++j;
+        double sigma;
+        if (j < q_ && std::isfinite(lambda_[j])) {
+            // Halfway to a converged neighbour; a tenth of the way to an unconverged one,
+            // whose Ritz value only bounds the eigenvalue from above.
+            const double part = j < converged_ ? 0.5 : 0.1;
+            sigma = lambda_[j - 1] + part * (lambda_[j] - lambda_[j - 1]);
+        } else {
+            sigma = std::max(0.0, lambda_[j - 1]) * 2.0 + shift_;
+        }
+        int count = 0;
+        int code = kSolverMechanism;
+        for (int attempt = 0; attempt < kSturmTries && code == kSolverMechanism; ++attempt) {
+            code = SturmSequenceCount(K_, M_, sigma, work_, count);
+            if (code == kSolverMechanism) sigma += 1e-3 * std::max(std::fabs(sigma), shift_);
+        }
+        if (code == kErrorOutOfMemory) return Fail(AnalysisCode::OutOfMemory);
+        if (code != kSolverOk) return Fail(AnalysisCode::NonFinite);
+        if (getenv("BW_MODAL_DEBUG")) fprintf(stderr, "sturm sigma %.12g count %d expected %d shift %g\n", sigma, count, j, shift_);
+        out_.sturmShift = sigma;
+        out_.sturmCount = count;
+        out_.sturmExpected = j;
+        if (count != j) return Fail(AnalysisCode::ModalMissedModes);
+        return AnalysisCode::Ok;
+    }
+
+    const TSkylineMatrix& K_;
+    const TSkylineMatrix& M_;
+    const std::vector<double>& kd_;
+    const std::vector<double>& md_;
+    const TSubspaceRequest& request_;
+    TEigenSolution& out_;
+    const int n_;
+    int massed_ = 0, p_ = 0, q_ = 0, converged_ = 0;
+    double tolerance_ = 1e-12, shift_ = 0.0;
+    TSkylineMatrix work_;  // K + sM factorised, later K - sigma M
+    TColumns x_, y_, xbar_, ybar_;
+    std::vector<double> lambda_;
+    std::mt19937_64 random_{20260101u};
+};
+
+}  // namespace
+
+int SubspaceVectorCount(int modes) { return std::min(2 * modes, modes + 8); }
+
+int SolveSubspace(const TSkylineMatrix& K, const TSkylineMatrix& M, const std::vector<double>& kDiagonal,
+                  const std::vector<double>& mDiagonal, const TSubspaceRequest& request, TEigenSolution& solution) {
+    try {
+        return TSubspace(K, M, kDiagonal, mDiagonal, request, solution).Run();
+    } catch (const std::bad_alloc&) {
+        solution.code = AnalysisCode::OutOfMemory;
+        return solution.code;
+    }
+}
+
+int SturmSequenceCount(const TSkylineMatrix& K, const TSkylineMatrix& M, double sigma, TSkylineMatrix& work,
+                       int& count) {
+    count = 0;
+    if (int code = work.CopyFrom(K); code != kSolverOk) return code;
+    if (int code = work.AddScaled(M, -sigma); code != kSolverOk) return code;
+    if (int code = work.Factorise(TPivotCheck::Indefinite); code != kSolverOk) return code;
+    count = work.NegativePivotCount();
+    return kSolverOk;
+}
+
+}  // namespace bw

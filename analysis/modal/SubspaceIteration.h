@@ -1,0 +1,60 @@
+#pragma once
+// The lowest eigenpairs of K phi = lambda M phi by subspace iteration, for a stiffness K
+// and a mass M in one skyline profile (both unfactorised; neither is changed). The
+// iteration factorises K + s M with a small shift s, so that rigid-body modes of a free
+// structure converge like any other and come out as lambda = 0; a zero pivot that the
+// shift does not cure is a mechanism without mass. A Sturm sequence check (the negative
+// pivots of K - sigma M) then proves that no eigenvalue below the highest one found was
+// missed.
+#include <vector>
+
+#include "analysis/solver/SkylineMatrix.h"
+#include "analysis/static/LinearStatic.h"
+
+namespace bw {
+
+namespace AnalysisCode {
+constexpr int ModalNotConverged = 21;  // fewer modes than sought met the tolerance in time
+constexpr int ModalMissedModes = 22;   // the Sturm sequence check counted more modes
+constexpr int ModalNoMass = 23;        // no free degree of freedom carries mass
+}  // namespace AnalysisCode
+
+struct TSubspaceRequest {
+    int modes = 1;            // p, eigenpairs sought
+    int vectors = 0;          // q, iteration vectors; 0: min(2p, p + 8)
+    int iterationLimit = 20;
+    double tolerance = 1e-12;  // relative change of each sought eigenvalue between iterations
+    TAbortPoll abort;
+};
+
+struct TEigenSolution {
+    int code = AnalysisCode::Ok;
+    int modesFound = 0;   // eigenpairs kept: the leading converged ones, at most p
+    int iterations = 0;
+    int vectorCount = 0;  // q used
+    double shift = 0.0;   // s of the factorised K + s M
+    int rigidBodyModes = 0;  // eigenvalues within the shift's noise of zero, reported as 0
+    std::vector<double> eigenvalues;  // omega^2 ascending, modesFound of them
+    std::vector<double> vectors;      // modesFound vectors of n values each, phi' M phi = 1
+    // The Sturm sequence check: eigenvalues below sturmShift counted from the pivots,
+    // and how many the iteration found there. Equal when no mode was missed.
+    double sturmShift = 0.0;
+    int sturmCount = 0;
+    int sturmExpected = 0;
+    TPivotFailure pivot;  // the equation of a mechanism
+};
+
+// Number of iteration vectors for p modes: min(2p, p + 8).
+int SubspaceVectorCount(int modes);
+
+// kDiagonal and mDiagonal: the diagonals of K and M (n values each), which choose the
+// starting vectors and the shift. The answer is solution.code.
+int SolveSubspace(const TSkylineMatrix& K, const TSkylineMatrix& M, const std::vector<double>& kDiagonal,
+                  const std::vector<double>& mDiagonal, const TSubspaceRequest& request, TEigenSolution& solution);
+
+// The number of eigenvalues of (K, M) below sigma: the negative pivots of K - sigma M.
+// kSolverMechanism when sigma is (numerically) an eigenvalue; `work` is overwritten.
+int SturmSequenceCount(const TSkylineMatrix& K, const TSkylineMatrix& M, double sigma, TSkylineMatrix& work,
+                       int& count);
+
+}  // namespace bw

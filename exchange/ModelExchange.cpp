@@ -1,0 +1,38 @@
+#include "exchange/ModelExchange.h"
+
+#include <ctime>
+
+#include "core/files/BinaryDataFile.h"
+#include "core/strings/ErrorMessages.h"
+#include "exchange/table/MemberActionsTable.h"
+#include "exchange/textmodel/TextModelReader.h"
+#include "exchange/textmodel/TextModelWriter.h"
+
+namespace bw {
+
+namespace {
+constexpr TTypeCode kTextType = MakeTypeCode("TEXT");
+constexpr TTypeCode kSpaceGassType = MakeTypeCode("SGTX");
+}  // namespace
+
+bool IsExchangeImportType(TTypeCode code) { return code == kTextType || code == kSpaceGassType; }
+
+int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model, TResultsStore& store) {
+    if (code == kSpaceGassType) return 1;
+    if (code != kTextType) return 0;
+    TTextModelError error;
+    const int status = ReadTextModel(file, model, store, &error);
+    if (status == TextModelRead::NotTextModel) ShowErrorText(error.line, TextModelErrorText(error));
+    return status == TextModelRead::Ok ? 1 : 0;
+}
+
+int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store) {
+    switch (code) {
+        case ExportCode::TextModel: return WriteTextModel(file, model, store, std::time(nullptr));
+        case ExportCode::SpreadsheetText: return WriteMemberActionsTable(file, model, store, true);
+        case ExportCode::DesignText: return WriteMemberActionsTable(file, model, store, false);
+        default: return 0;
+    }
+}
+
+}  // namespace bw

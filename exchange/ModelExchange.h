@@ -1,0 +1,32 @@
+#pragma once
+// The model document's exchange operations without their windows: the import of a file
+// by its type code and the exports by export code. The document shows the file dialog,
+// the progress text and the wait cursor around them and redraws afterwards.
+#include "core/files/PathName.h"
+
+namespace bw {
+
+class TBinaryDataFile;
+class TFrameModel;
+class TResultsStore;
+
+namespace ExportCode {
+constexpr int TextModel = 1;       // "FORTRAN Text"
+constexpr int SpreadsheetText = 2;
+constexpr int DesignText = 3;
+}  // namespace ExportCode
+
+// Reads an exchange file into the model (and its static results into the store): "TEXT"
+// through the text model reader, "SGTX" reads nothing and succeeds. 1 on success; 0
+// after the reader told the user what went wrong, with model and store as they were.
+// A text file that is no text model (a drawing file) needs the drawing import, which this
+// program does not have yet: it is refused as a file in the wrong format.
+int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model, TResultsStore& store);
+// True for the type codes ImportExchangeFile reads.
+bool IsExchangeImportType(TTypeCode code);
+
+// Writes the export of that code to the file; 1 when written, 0 after a reported failure
+// or for a code without a writer here.
+int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store);
+
+}  // namespace bw

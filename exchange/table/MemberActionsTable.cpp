@@ -1,0 +1,204 @@
+#include "exchange/table/MemberActionsTable.h"
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/results/ResultsStore.h"
+#include "core/files/BinaryDataFile.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+#include "exchange/StoreMemberResults.h"
+#include "mechanics/along/ModelMemberActions.h"
+#include "mechanics/design/EntryValues.h"
+#include "mechanics/element/ModelMember.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/records/FrameModel.h"
+#include "model/records/ModelNeighbours.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kTableTexts = 6021;
+namespace Item {
+constexpr int Program = 1, Member = 2, From = 3, To = 4, Section = 5, Length = 6, Maximum = 7,
+              TensionPlus = 8, TensionMinus = 9, StrongShear = 10, WeakShear = 11, StrongMoment = 12,
+              WeakMoment = 13, Torsion = 14, Node = 15, Name = 16, Tension = 17, Compression = 18,
+              OrCompressionMinus = 19, OrCompressionPlus = 20, Positive = 21, Negative = 22, Absolute = 23;
+}
+
+// Stations of the diagrams: evenly spaced over a member with a distributed load, and
+// either side of every point load, as the plot draws them.
+constexpr int kDiagramStations = 101;
+
+std::string Text(int item) { return GetStrMenuText(kTableTexts, item); }
+
+// The numerics record for the table, restored on every way out.
+class TNumericsScope {
+public:
+    TNumericsScope() : saved_(NumericsFormat) { NumericsFormat.fixed = 1; }
+    ~TNumericsScope() { NumericsFormat = saved_; }
+    void Decimals(int d) { NumericsFormat.decimals = static_cast<int16_t>(d); }
+
+private:
+    TNumericsFormat saved_;
+};
+
+class TTableLine {
+public:
+    void Field(const std::string& text) {
+        if (count_++ > 0) text_ += '\t';
+        text_ += text;
+    }
+    void Fields(const std::string& text, int n) {
+        for (int i = 0; i < n; ++i) Field(text);
+    }
+    std::string Take() {
+        std::string line = text_ + '\r';
+        text_.clear();
+        count_ = 0;
+        return line;
+    }
+
+private:
+    std::string text_;
+    int count_ = 0;
+};
+
+bool TensionPlusHeadings(bool spreadsheet) { return spreadsheet || ResultDisplayPreferences().tensionPositive != 0; }
+
+std::string Headings(bool spreadsheet) {
+    const bool plus = TensionPlusHeadings(spreadsheet);
+    TTableLine line;
+    std::string text = Text(Item::Program) + '\r';
+    for (int item : {Item::Member, Item::From, Item::To, Item::Section, Item::Length, Item::Maximum, Item::Maximum})
+        line.Field(Text(item));
+    line.Field(Text(plus ? Item::TensionPlus : Item::TensionMinus));
+    for (int item : {Item::StrongShear, Item::WeakShear, Item::StrongMoment, Item::WeakMoment}) line.Fields(Text(item), 3);
+    line.Field(Text(Item::Torsion));
+    text += line.Take();
+
+    line.Field({});
+    line.Fields(Text(Item::Node), 2);
+    line.Field(Text(Item::Name));
+    line.Field({});
+    line.Field(Text(Item::Tension));
+    line.Field(Text(Item::Compression));
+    line.Field(Text(plus ? Item::OrCompressionMinus : Item::OrCompressionPlus));
+    for (int i = 0; i < 4; ++i)
+        for (int item : {Item::Positive, Item::Negative, Item::Absolute}) line.Field(Text(item));
+    line.Field(Text(Item::Absolute));
+    text += line.Take();
+
+    line.Fields({}, 4);
+    line.Field(LengthUnitText());
+    line.Fields(ForceUnitText(), 9);
+    line.Fields(MomentUnitText(), 7);
+    return text + line.Take();
+}
+
+}  // namespace
+
+TActionExtremes ActionExtremesOfDiagram(double max, double min, int action, bool spreadsheet) {
+    const double p = std::max(max, 0.0), n = std::min(min, 0.0);
+    const TResultDisplayPreferences& prefs = ResultDisplayPreferences();
+    // The spreadsheet always shows tension, and moments on the tension face, as positive.
+    const bool flip = spreadsheet && ((action == ResultKind::AxialForce && prefs.tensionPositive == 0) ||
+                                      ((action == ResultKind::MomentY || action == ResultKind::MomentZ) &&
+                                       prefs.tensionFace == 0));
+    TActionExtremes x;
+    x.positive = flip ? std::fabs(n) : p;
+    x.negative = flip ? -p : n;
+    x.larger = std::fabs(x.negative) < std::fabs(x.positive) ? x.positive : x.negative;
+    return x;
+}
+
+TActionExtremes MemberActionExtremes(const TFrameModel& model, const TResultsStore& store, const ResultKey& key,
+                                     int member, bool spreadsheet, int action) {
+    const double length = Distance3(model.MemberEndPosition(member, 1), model.MemberEndPosition(member, 2));
+    std::vector<TMemberLoadValues> loads;
+    if (const TLoadCase* lc = StaticLoadCaseOf(model, key.index))
+        for (const TMemberLoad& load : lc->MemberLoads)
+            if (load.Member == member && load.Active) loads.push_back(MemberLoadValuesOf(load));
+    const std::vector<double> stations = DiagramStationsAlongMember(length, loads, kDiagramStations);
+    TStoreMemberResults source(store);
+    TModelMemberActions actions(model, source);
+    std::vector<double> values(stations.size(), 0.0);
+    actions.Values(key, member, action, stations, values);
+    ApplyDisplaySigns(action, values);
+    double max = 0.0, min = 0.0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i == 0 || values[i] > max) max = values[i];
+        if (i == 0 || values[i] < min) min = values[i];
+    }
+    return ActionExtremesOfDiagram(max, min, action, spreadsheet);
+}
+
+int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store,
+                            bool spreadsheet) {
+    file.ClearErrors();
+    if (!file.Open(TFileOpenRequest::ForReplacing())) return 0;  // reported by the file layer
+    TNumericsScope numerics;
+    numerics.Decimals(2);
+    const auto put = [&file](const std::string& text) {
+        ModelNeighbours().PumpProgress();
+        file.Write(static_cast<uint32_t>(text.size()), text.data());
+        return file.GetFirstError() == 0;
+    };
+    bool ok = put(Headings(spreadsheet));
+    if (ok && store.IsFamilyPresent(ResultFamily::Static)) {
+        const TSectionLibrary& library = SectionLibrary();
+        const int cases = model.LoadCases.Count();
+        for (int c = 1; ok && c <= cases; ++c) {
+            const ResultKey key{0, 0, c};
+            TTableLine line;
+            line.Field(model.LoadCases.Case(c).Name);
+            ok = put(line.Take());
+            for (int m = 1; ok && m <= model.Members.Count(); ++m) {
+                const TMember& r = model.Members.At(m);
+                line.Field(FormatInteger(m));
+                line.Field(FormatInteger(r.EndJoint(1)));
+                line.Field(FormatInteger(r.EndJoint(2)));
+                // A member without a section of the library gets an empty name.
+                line.Field(library.IsValidSection(r.Section.group, r.Section.section) ? SectionName(r.Section)
+                                                                                       : std::string());
+                numerics.Decimals(2);
+                line.Field(FormatLength(Distance3(model.MemberEndPosition(m, 1), model.MemberEndPosition(m, 2))));
+                numerics.Decimals(1);
+                for (int action : {ResultKind::AxialForce, ResultKind::ShearY, ResultKind::ShearZ, ResultKind::MomentZ,
+                                   ResultKind::MomentY, ResultKind::Torque}) {
+                    const TActionExtremes x = MemberActionExtremes(model, store, key, m, spreadsheet, action);
+                    std::string (*format)(double) = IsForceKind(action) ? FormatForce : FormatMoment;
+                    if (action != ResultKind::Torque) {
+                        line.Field(format(x.positive));
+                        line.Field(format(x.negative));
+                    }
+                    line.Field(format(x.larger));
+                }
+                ok = put(line.Take());
+            }
+            if (ok && cases > 1) ok = put("\r");
+        }
+    }
+    if (!ok) {
+        const int error = file.GetFirstError();
+        file.Close(0);  // the partly written table is removed
+        file.ReportFileError(error);
+        return 0;
+    }
+    const int error = file.Close(1);
+    if (error != 0) {
+        file.ReportFileError(error);
+        return 0;
+    }
+    return 1;
+}
+
+int WriteMemberActionsTable(TBinaryDataFile& file, int spreadsheet) {
+    return WriteMemberActionsTable(file, CurrentFrame, CurrentResults, spreadsheet != 0);
+}
+
+}  // namespace bw

@@ -1,0 +1,521 @@
+#include "exchange/textmodel/TextModelReader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "analysis/static/LinearStatic.h"
+#include "core/files/BinaryDataFile.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/ErrorMessages.h"
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+#include "exchange/textmodel/TextModelFormat.h"
+#include "mechanics/element/MemberRecovery.h"
+#include "model/loads/LoadKinds.h"
+
+namespace bw {
+
+using namespace textmodel;
+
+namespace {
+
+constexpr int kMessages = 256;
+constexpr int kFormatErrorItem = 160;
+constexpr int kResultsMemoryItem = 159;
+constexpr int kLoadsMemoryItem = 167;
+constexpr int kModelMemoryList = 257;
+constexpr int kModelMemoryItem = 21;
+
+// The reasons of a refused file (our own list).
+constexpr int kReasons = 6020;
+namespace Reason {
+constexpr int LineAndReason = 1, KeywordExpected = 2, MissingNumber = 3, NotANumber = 4, BadCount = 5,
+              NoJoint = 6, NoMember = 7, EarlyEnd = 8, TooManyCases = 9, OneDirection = 10,
+              NoLoadKind = 11, BadFlag = 12, BadSection = 13, NoUnitWord = 14;
+}
+
+struct TParseStopped {};
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\t') out += c;
+    return out;
+}
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t\f\v") == std::string_view::npos; }
+
+std::string Text(int item, const std::string& a0 = {}) { return FormatStrMenuText(kReasons, item, a0); }
+
+// The unit set current when the read began comes back unless the read succeeds.
+class TUnitSetScope {
+public:
+    TUnitSetScope() : saved_(GetUnitSet()) {}
+    ~TUnitSetScope() {
+        if (!keep_) SetUnitSet(saved_);
+    }
+    void Keep() { keep_ = true; }
+
+private:
+    int saved_;
+    bool keep_ = false;
+};
+
+class TTextModelParser {
+public:
+    explicit TTextModelParser(const std::string& text) {
+        // CR, LF and CR LF each end a line; a last line without an end still counts.
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\r' && text[i] != '\n') continue;
+            lines_.emplace_back(text.data() + start, i - start);
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        if (start < text.size()) lines_.emplace_back(text.data() + start, text.size() - start);
+    }
+
+    TTextModelError error;
+
+    [[noreturn]] void Fail(const std::string& reason, int status = TextModelRead::FormatError) {
+        error.status = status;
+        error.line = line_;
+        error.reason = reason;
+        throw TParseStopped{};
+    }
+
+    std::size_t LinesLeft() const { return lines_.size() - next_; }
+    bool AtEnd() const { return next_ >= lines_.size(); }
+
+    // The next line as it stands.
+    std::string_view TakeLine() {
+        if (AtEnd()) {
+            line_ = static_cast<int>(lines_.size()) + 1;
+            Fail(Text(Reason::EarlyEnd));
+        }
+        line_ = static_cast<int>(++next_);
+        return lines_[next_ - 1];
+    }
+    // The next line that holds anything.
+    std::string_view TakeContentLine() {
+        std::string_view line = TakeLine();
+        while (IsBlankLine(line)) line = TakeLine();
+        return line;
+    }
+    bool SkipBlankLines() {
+        while (!AtEnd() && IsBlankLine(lines_[next_])) ++next_;
+        return !AtEnd();
+    }
+
+    // Keywords compare with every blank removed, case kept.
+    static bool IsKeyword(std::string_view line, const char* keyword) {
+        return WithoutBlanks(line) == WithoutBlanks(keyword);
+    }
+    void Keyword(const char* keyword) {
+        if (!IsKeyword(TakeContentLine(), keyword)) Fail(Text(Reason::KeywordExpected, keyword));
+    }
+
+    // The first n fields of the next line with anything on it; the rest of the line is
+    // not read (names and shape kinds follow the numbers on some lines).
+    void Record(std::size_t n) {
+        const std::string_view line = TakeContentLine();
+        fields_.clear();
+        std::size_t i = 0;
+        while (fields_.size() < n) {
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+            if (i >= line.size()) Fail(Text(Reason::MissingNumber));
+            const std::size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+            fields_.push_back(line.substr(start, i - start));
+        }
+    }
+
+    int64_t Integer(std::size_t f, int64_t low, int64_t high) {
+        const std::string_view t = fields_[f];
+        std::size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
+        if (i == t.size()) Fail(Text(Reason::NotANumber, std::string(t)));
+        int64_t magnitude = 0;
+        for (; i < t.size(); ++i) {
+            if (t[i] < '0' || t[i] > '9') Fail(Text(Reason::NotANumber, std::string(t)));
+            magnitude = std::min<int64_t>(magnitude * 10 + (t[i] - '0'), int64_t{1} << 40);
+        }
+        const int64_t value = t[0] == '-' ? -magnitude : magnitude;
+        if (value < low || value > high) Fail(Text(Reason::NotANumber, std::string(t)));
+        return value;
+    }
+    int32_t Int32(std::size_t f) {
+        return static_cast<int32_t>(
+            Integer(f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    }
+    double Real(std::size_t f) {
+        const std::string_view t = fields_[f];
+        double value = 0.0;
+        std::size_t used = 0;
+        if (!ParseRealLocaleFree(t, value, &used) || used != t.size() || !std::isfinite(value))
+            Fail(Text(Reason::NotANumber, std::string(t)));
+        return value;
+    }
+
+    // A count line: its number must leave room for that many records of `linesEach` lines.
+    int Count(std::size_t linesEach) {
+        Record(1);
+        const int64_t n = Integer(0, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        if (n < 0 || static_cast<uint64_t>(n) * linesEach > LinesLeft())
+            Fail(Text(Reason::BadCount, std::string(fields_[0])));
+        return static_cast<int>(n);
+    }
+
+    int32_t JointNumber(std::size_t f, const TTextModelData& data) {
+        const int32_t j = Int32(f);
+        if (j < 1 || j > static_cast<int32_t>(data.joints.size())) Fail(Text(Reason::NoJoint, FormatInteger(j)));
+        return j;
+    }
+    int32_t MemberNumber(std::size_t f, const TTextModelData& data) {
+        const int32_t m = Int32(f);
+        if (m < 1 || m > static_cast<int32_t>(data.members.size())) Fail(Text(Reason::NoMember, FormatInteger(m)));
+        return m;
+    }
+    // Six 0/1 flags with exactly one 1 from field f on: its direction 1..6.
+    int OneDirection(std::size_t f) {
+        int direction = 0;
+        for (int k = 1; k <= 6; ++k) {
+            const int64_t flag = Integer(f + k - 1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+            if (flag != 0 && flag != 1) Fail(Text(Reason::BadFlag, FormatInteger(static_cast<int32_t>(flag))));
+            if (flag == 1) {
+                if (direction != 0) Fail(Text(Reason::OneDirection));
+                direction = k;
+            }
+        }
+        if (direction == 0) Fail(Text(Reason::OneDirection));
+        return direction;
+    }
+
+    void Parse(TTextModelData& data) {
+        TakeLine();  // the title
+        const std::string unitWord = AtEnd() ? std::string() : WithoutBlanks(TakeLine());
+        if (unitWord == kMetric) {
+            data.unitSystem = kMetricSystem;
+        } else if (unitWord == kImperial) {
+            data.unitSystem = kImperialSystem;
+        } else {
+            line_ = 2;
+            Fail(Text(Reason::NoUnitWord), TextModelRead::NotTextModel);
+        }
+        SelectUnitSetBySystem(data.unitSystem);
+
+        Keyword(kJoints);
+        data.joints.resize(Count(1));
+        for (TPoint3D& p : data.joints) {
+            Record(4);
+            p = {LengthFromUser(Real(1)), LengthFromUser(Real(2)), LengthFromUser(Real(3))};
+        }
+
+        Keyword(kMembers);
+        data.members.resize(Count(1));
+        for (TTextModelData::Member& m : data.members) {
+            Record(6);
+            m.end1 = JointNumber(1, data);
+            m.end2 = JointNumber(2, data);
+            const int32_t group = Int32(3), section = Int32(4);
+            if (group < 0) Fail(Text(Reason::BadSection, FormatInteger(group)));
+            if (section < 0) Fail(Text(Reason::BadSection, FormatInteger(section)));
+            m.section = {group, section};
+            m.rollAngle = AngleFromUser(Real(5));
+        }
+
+        // The section data is not used: members take their sections from the library in
+        // use, by number. The values must still be numbers.
+        Keyword(kSections);
+        const int sections = Count(2);
+        for (int s = 0; s < sections; ++s) {
+            TakeContentLine();
+            Record(7);
+            for (std::size_t f = 0; f < 7; ++f) Real(f);
+        }
+
+        Keyword(kRestraints);
+        data.supports.resize(Count(1));
+        for (TJointSupport& r : data.supports) {
+            Record(14);
+            r.Joint = JointNumber(1, data);
+            for (int k = 0; k < 6; ++k) r.Directions[k] = static_cast<uint8_t>(Flag(2 + k));
+            for (int k = 0; k < 6; ++k) {
+                const double v = Real(8 + k);
+                r.Displacements[k] = static_cast<float>(k < 3 ? DeflectionFromUser(v) : RotationFromUser(v));
+            }
+        }
+
+        Keyword(kSprings);
+        data.springs.resize(Count(1));
+        for (TJointSpring& r : data.springs) {
+            Record(14);
+            r.Joint = JointNumber(1, data);
+            r.Direction = static_cast<int16_t>(OneDirection(2));
+            const double v = Real(7 + r.Direction);
+            for (std::size_t f = 8; f < 14; ++f) Real(f);
+            r.Stiffness = static_cast<float>(r.Direction <= 3 ? SpringConstantFromUser(v) : TorsionSpringFromUser(v));
+        }
+
+        Keyword(kLoads);
+        const int cases = Count(8);  // a case takes eight lines at least
+        if (cases > kMaxStaticCases) Fail(Text(Reason::TooManyCases));
+        data.cases.resize(cases);
+        for (TTextModelData::Case& c : data.cases) ParseCase(c, data);
+
+        if (!SkipBlankLines()) {
+            line_ = static_cast<int>(lines_.size()) + 1;
+            Fail(Text(Reason::EarlyEnd));
+        }
+        if (IsKeyword(lines_[next_], kResults)) {
+            TakeLine();
+            data.hasResults = true;
+            ParseResults(data);
+            if (!SkipBlankLines()) return;  // the results may end the file
+        }
+        Keyword(kEnd);
+    }
+
+    int Flag(std::size_t f) {
+        const int64_t flag = Integer(f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        if (flag < 0 || flag > 255) Fail(Text(Reason::BadFlag, FormatInteger(static_cast<int32_t>(flag))));
+        return static_cast<int>(flag);
+    }
+
+    void ParseCase(TTextModelData::Case& c, const TTextModelData& data) {
+        Keyword(kLoadCase);
+        // The whole line is the name, also when it is longer than its field.
+        const std::string_view name = TakeLine();
+        const std::size_t first = name.find_first_not_of(" \t");
+        const std::size_t last = name.find_last_not_of(" \t");
+        c.name = first == std::string_view::npos ? std::string() : std::string(name.substr(first, last - first + 1));
+
+        Keyword(kJointLoad);
+        c.jointLoads.resize(Count(1));
+        for (TJointLoad& l : c.jointLoads) {
+            Record(14);
+            l.Joint = JointNumber(1, data);
+            l.Direction = static_cast<int16_t>(OneDirection(2));
+            const double v = Real(7 + l.Direction);
+            for (std::size_t f = 8; f < 14; ++f) Real(f);
+            l.Magnitude = l.Direction <= 3 ? ForceFromUser(v) : MomentFromUser(v);
+        }
+
+        Keyword(kMemberLoad);
+        c.memberLoads.resize(Count(1));
+        for (TMemberLoad& l : c.memberLoads) {
+            Record(3);
+            l.Member = MemberNumber(1, data);
+            const int32_t kind = Int32(2);
+            const TLoadKindCode code = DecodeLoadKind(kind);
+            if (kind < INT16_MIN || kind > INT16_MAX || !code.Valid()) Fail(Text(Reason::NoLoadKind, FormatInteger(kind)));
+            --next_;  // the same line again, now with its values
+            Record(7);
+            l.Kind = static_cast<int16_t>(kind);
+            l.LeftDistance = LengthFromUser(Real(3));
+            l.RightDistance = LengthFromUser(Real(4));
+            double (*fromUser)(double) = code.IsPoint() ? ForceFromUser : code.IsDistributed() ? DistForceFromUser : MomentFromUser;
+            l.LeftMagnitude = fromUser(Real(5));
+            l.RightMagnitude = fromUser(Real(6));
+        }
+
+        Keyword(kThermalLoad);
+        c.thermalLoads.resize(Count(1));
+        for (TThermalLoad& l : c.thermalLoads) {
+            Record(7);
+            l.Member = MemberNumber(1, data);
+            l.Axis = static_cast<int16_t>(Integer(2, INT16_MIN, INT16_MAX));
+            l.TopTemp = TemperatureChangeFromUser(Real(3));
+            l.BottomTemp = TemperatureChangeFromUser(Real(4));
+            l.ThermalCoeff = ThermalCoeffFromUser(Real(5));
+            l.Depth = DeflectionFromUser(Real(6));
+        }
+    }
+
+    void ParseResults(TTextModelData& data) {
+        const std::size_t joints = data.joints.size(), members = data.members.size();
+        data.results.resize(data.cases.size());
+        for (TResultSlot& slot : data.results) {
+            Keyword(kLoadCase);
+            TakeLine();  // the case's name
+            Keyword(kDisplacementsAndReactions);
+            slot.displacements.resize(6 * joints);
+            slot.reactions.resize(6 * joints);
+            for (std::size_t j = 0; j < joints; ++j) {
+                Record(13);
+                Integer(0, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+                for (int k = 0; k < 6; ++k) {
+                    const double d = Real(1 + k), r = Real(7 + k);
+                    slot.displacements[6 * j + k] = static_cast<float>(k < 3 ? DeflectionFromUser(d) : RotationFromUser(d));
+                    slot.reactions[6 * j + k] = static_cast<float>(k < 3 ? ForceFromUser(r) : MomentFromUser(r));
+                }
+            }
+            Keyword(kMemberActions);
+            slot.memberActions.resize(12 * members);
+            for (std::size_t m = 0; m < members; ++m) {
+                Record(13);
+                Integer(0, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+                for (int k = 0; k < 12; ++k) {
+                    const double a = Real(1 + k);
+                    slot.memberActions[12 * m + k] = static_cast<float>(k % 6 < 3 ? ForceFromUser(a) : MomentFromUser(a));
+                }
+            }
+        }
+    }
+
+private:
+    std::vector<std::string_view> lines_;
+    std::vector<std::string_view> fields_;
+    std::size_t next_ = 0;
+    int line_ = 0;
+};
+
+bool ApplyResults(const TTextModelData& data, TFrameModel& model, TResultsStore& store) {
+    const int cases = static_cast<int>(data.cases.size());
+    const int joints = model.Joints.Count(), members = model.Members.Count();
+    if (store.AllocateFamily(ResultFamily::Static, cases, joints, members) != 0) return false;
+    TResultFamily& family = store.Family(ResultFamily::Static);
+    for (int c = 1; c <= cases; ++c) {
+        const TResultSlot& read = data.results[c - 1];
+        TResultSlot& slot = family.slots[c - 1];
+        slot.displacements = read.displacements;
+        slot.reactions = read.reactions;
+        slot.memberActions = read.memberActions;
+        std::array<double, 6> totals{};
+        for (int j = 0; j < joints; ++j)
+            for (int k = 0; k < 6; ++k) totals[k] += slot.reactions[6 * j + k];
+        for (int k = 0; k < 6; ++k) slot.reactionTotals[k] = static_cast<float>(totals[k]);
+        // The shapes along the members follow from the joint displacements read.
+        const ResultKey key{0, 0, c};
+        for (int m = 1; m <= members; ++m) {
+            const TMember& r = model.Members.At(m);
+            TVector12 d{};
+            for (int end = 1; end <= 2; ++end)
+                for (int k = 0; k < 6; ++k) d[6 * (end - 1) + k] = slot.displacements[6 * (r.EndJoint(end) - 1) + k];
+            TMemberShape shape{};
+            if (!RecoverMemberShape(model, key, m, d, false, shape)) continue;
+            for (int k = 0; k < 16; ++k) slot.memberShapes[16 * (m - 1) + k] = static_cast<float>(shape[k]);
+        }
+    }
+    store.SetFamilyPresent(ResultFamily::Static, 1);
+    Findmaxdisps(store, ResultFamily::Static);
+    return true;
+}
+
+bool ApplyLoads(const TTextModelData& data, TFrameModel& model) {
+    model.LoadCases.RemoveAllCases();
+    for (const TTextModelData::Case& read : data.cases) {
+        int number = 0;
+        if (model.LoadCases.AddCase(CaseType::Ordinary, number) != 0) return false;
+        TLoadCase& lc = model.LoadCases.Case(number);
+        lc.Name = read.name;
+        if (lc.SetJointLoadCount(static_cast<int>(read.jointLoads.size())) != 0 ||
+            lc.SetMemberLoadCount(static_cast<int>(read.memberLoads.size())) != 0 ||
+            lc.SetThermalLoadCount(static_cast<int>(read.thermalLoads.size())) != 0)
+            return false;
+        for (int i = 1; i <= lc.JointLoads.Count(); ++i) lc.JointLoads.At(i) = read.jointLoads[i - 1];
+        for (int i = 1; i <= lc.MemberLoads.Count(); ++i) lc.MemberLoads.At(i) = read.memberLoads[i - 1];
+        for (int i = 1; i <= lc.ThermalLoads.Count(); ++i) lc.ThermalLoads.At(i) = read.thermalLoads[i - 1];
+    }
+    return true;
+}
+
+}  // namespace
+
+TTextModelError ParseTextModel(const std::string& text, TTextModelData& data) {
+    TUnitSetScope units;
+    TTextModelParser parser(text);
+    TTextModelData parsed;
+    try {
+        parser.Parse(parsed);
+    } catch (const TParseStopped&) {
+        return parser.error;
+    } catch (const std::bad_alloc&) {
+        parser.error.status = TextModelRead::OutOfMemory;
+        return parser.error;
+    }
+    data = std::move(parsed);
+    units.Keep();
+    return {};
+}
+
+bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, TResultsStore& store) {
+    store.FreeFamily(ResultFamily::All);
+    model.ClearAll();
+    const int joints = static_cast<int>(data.joints.size()), members = static_cast<int>(data.members.size());
+    if (!model.ReserveJoints(joints, -1) || !model.ReserveMembers(members, -1) ||
+        !model.Supports.SetSize(static_cast<int>(data.supports.size()), kDefaultGrowthStep) ||
+        !model.Springs.SetSize(static_cast<int>(data.springs.size()), kDefaultGrowthStep)) {
+        model.ClearAll();
+        ShowErrorMessage(0, kModelMemoryList, kModelMemoryItem);
+        return false;
+    }
+    for (int j = 1; j <= joints; ++j) model.SetJointPosition(j, data.joints[j - 1]);
+    for (int m = 1; m <= members; ++m) {
+        const TTextModelData::Member& read = data.members[m - 1];
+        TMember& r = model.Members.At(m);
+        r.EndJoints = {read.end1, read.end2};
+        r.RollAngle = read.rollAngle;
+        model.SetMemberSection(m, read.section, false);
+    }
+    model.RebuildAdjacency();
+    model.RebuildDesignMemberLinks();
+    model.ComputeMemberGeometry(false);
+    for (int i = 1; i <= model.Supports.Count(); ++i) model.Supports.At(i) = data.supports[i - 1];
+    for (int i = 1; i <= model.Springs.Count(); ++i) model.Springs.At(i) = data.springs[i - 1];
+    if (!ApplyLoads(data, model)) {
+        // The frame stays; the loads go back to one empty case.
+        model.LoadCases.RemoveAllCases();
+        int number = 0;
+        model.LoadCases.AddCase(CaseType::Ordinary, number);
+        ShowErrorMessage(0, kMessages, kLoadsMemoryItem);
+        return false;
+    }
+    model.RelinkDesignMembers();
+    if (data.hasResults && !ApplyResults(data, model, store)) {
+        store.FreeFamily(ResultFamily::Static);
+        ShowErrorMessage(0, kMessages, kResultsMemoryItem);
+    }
+    return true;
+}
+
+std::string TextModelErrorText(const TTextModelError& error) {
+    return GetStrMenuText(kMessages, kFormatErrorItem) + "\n" +
+           FormatStrMenuText(kReasons, Reason::LineAndReason, FormatInteger(error.line), error.reason);
+}
+
+int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, TResultsStore& store, TTextModelError* detail) {
+    file.ClearErrors();
+    if (!file.Open(TFileOpenRequest::ForReading())) return TextModelRead::FileError;
+    std::string text;
+    try {
+        text.resize(file.GetLength());
+    } catch (const std::bad_alloc&) {
+        file.Close(0);
+        ShowErrorMessage(0, kModelMemoryList, kModelMemoryItem);
+        return TextModelRead::OutOfMemory;
+    }
+    uint32_t n = static_cast<uint32_t>(text.size());
+    const int readError = n > 0 ? file.Read(n, text.data()) : 0;
+    file.Close(0);
+    if (readError != 0 || n != text.size()) {
+        file.ReportFileError(readError != 0 ? readError : FileError::ReadFault);
+        return TextModelRead::FileError;
+    }
+    TTextModelData data;
+    const TTextModelError error = ParseTextModel(text, data);
+    if (detail != nullptr) *detail = error;
+    if (error.status == TextModelRead::NotTextModel) return error.status;
+    if (error.status == TextModelRead::OutOfMemory) {
+        ShowErrorMessage(0, kModelMemoryList, kModelMemoryItem);
+        return error.status;
+    }
+    if (error.status != TextModelRead::Ok) {
+        ShowErrorText(error.line, TextModelErrorText(error));
+        return error.status;
+    }
+    return ApplyTextModel(data, model, store) ? TextModelRead::Ok : TextModelRead::OutOfMemory;
+}
+
+}  // namespace bw

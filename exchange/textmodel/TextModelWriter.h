@@ -1,0 +1,29 @@
+#pragma once
+// Writing the whole model, and its linear static results when they exist, as the
+// fixed-column text model file. The file is written through the data file's replacing
+// write: a failure is reported once and leaves no partial file (an older file of that
+// name stays as it was).
+#include <ctime>
+#include <string>
+
+namespace bw {
+
+class TBinaryDataFile;
+class TFrameModel;
+class TResultsStore;
+class TFixedFieldWriter;
+
+// The title line's text: the date of `now` ("Wed, Dec 31, 2026") and the path.
+std::string TextModelTitle(std::time_t now, const std::string& path);
+
+// 1 when the file was written; 0 after the failure was reported.
+int WriteTextModel(TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store,
+                   std::time_t now);
+// The document's export: the current model and results, dated now.
+int WriteTextModel(TBinaryDataFile& file);
+
+// The RESULTS body (after its keyword line): per static case the joint displacements
+// and reactions, then the member end actions; zeros for a case without results.
+void WriteTextResults(TFixedFieldWriter& out, const TFrameModel& model, const TResultsStore& store);
+
+}  // namespace bw

@@ -1,0 +1,455 @@
+#include "model/merge/ModelMerge.h"
+
+#include <cmath>
+
+#include "core/strings/BitSet.h"
+#include "core/strings/StringLists.h"
+#include "model/file/FileMessages.h"
+#include "model/records/FrameModel.h"
+#include "model/records/ModelNeighbours.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double kOnAxis = 1e-6;
+constexpr int kMergeMessages = 110;
+constexpr int kOverlap = 1;
+constexpr int kGroupNames = 290;
+constexpr int kGroupPrefix = 2;
+constexpr char kDesignMemberPrefix[] = "D";
+constexpr int kLowMemoryReasons = 281;
+constexpr int kDuplicateReason = 3;
+
+void TurnAboutY(double& x, double& z, double angle) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double nx = x * c + z * s;
+    const double nz = z * c - x * s;
+    x = nx;
+    z = nz;
+}
+
+bool SizeMap(TIntList& map, int n) {
+    if (!map.SetSize(n)) return false;
+    for (int32_t& v : map) v = 0;
+    return true;
+}
+
+template <class List>
+int FindByName(const List& list, const std::string& name) {
+    for (int i = 1; i <= list.Count(); ++i)
+        if (list.At(i).Name == name) return i;
+    return 0;
+}
+
+// The copy at position p gets prefix + k for the least k >= p that no set of
+// the list carries, the copy under its old name included.
+template <class List>
+void NameCopiedSet(List& list, int p, const std::string& prefix) {
+    std::string candidate = list.At(p).Name;
+    int k = p;
+    while (FindByName(list, candidate) != 0) candidate = prefix + std::to_string(k++);
+    SetShortName(list.At(p), candidate, false);
+}
+
+double SourceMemberLength(const TFrameModel& source, int m) {
+    const TPoint3D a = source.MemberEndPosition(m, 1), b = source.MemberEndPosition(m, 2);
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+}
+
+bool InDesignMember(const TFrameModel& model, int m) {
+    for (const TDesignMember& d : model.DesignMembers) {
+        int position = 0;
+        if (d.MemberNumbers.Find(1, m, position)) return true;
+    }
+    return false;
+}
+
+bool FirstOfDesignMember(const TFrameModel& model, int m) {
+    for (const TDesignMember& d : model.DesignMembers)
+        if (d.MemberNumbers.Count() > 0 && d.MemberNumbers.At(1) == m) return true;
+    return false;
+}
+
+bool SameTimeHistoryLayout(const TTimeHistoryCaseList& a, const TTimeHistoryCaseList& b) {
+    if (a.Count() != b.Count()) return false;
+    for (int i = 1; i <= a.Count(); ++i)
+        if (a.Case(i).Kind != b.Case(i).Kind) return false;
+    return true;
+}
+
+bool MergeStaticLoads(TFrameModel& target, const TFrameModel& source, const TMergeOptions& o,
+                      const TIntList& jointMap, const TIntList& memberMap, const TBitSet& matched) {
+    if (!target.LoadCases.SameCaseTypes(source.LoadCases)) return false;
+    bool added = false;
+    for (int i = 1; i <= source.LoadCases.Count(); ++i) {
+        const TLoadCase& from = source.LoadCases.Case(i);
+        if (from.IsFactored()) continue;
+        TLoadCase& to = target.LoadCases.Case(i);
+        if (o.JointLoads)
+            for (const TJointLoad& l : from.JointLoads) {
+                if (l.Joint < 1 || l.Joint > jointMap.Count() || matched.IsSet(l.Joint)) continue;
+                if (to.AppendJointLoadCopy(jointMap.At(l.Joint), l) != 0) return false;
+                added = true;
+            }
+        if (o.MemberLoads) {
+            for (const TMemberLoad& l : from.MemberLoads) {
+                if (l.Member < 1 || l.Member > memberMap.Count()) continue;
+                if (to.AppendMemberLoadCopy(memberMap.At(l.Member), l, SourceMemberLength(source, l.Member)) != 0)
+                    return false;
+                added = true;
+            }
+            for (const TThermalLoad& l : from.ThermalLoads) {
+                if (l.Member < 1 || l.Member > memberMap.Count()) continue;
+                if (to.AppendThermalLoadCopy(memberMap.At(l.Member), l) != 0) return false;
+                added = true;
+            }
+        }
+    }
+    return !added || target.LoadCases.RebuildFactoredCases(true) == 0;
+}
+
+bool MergeTimeHistoryLoads(TFrameModel& target, const TFrameModel& source, const TMergeOptions& o,
+                           const TIntList& jointMap, const TBitSet& matched) {
+    if (!SameTimeHistoryLayout(target.TimeHistoryCases, source.TimeHistoryCases)) return false;
+    if (!o.JointLoads) return true;
+    for (int i = 1; i <= source.TimeHistoryCases.Count(); ++i) {
+        const TTimeHistoryCase& from = source.TimeHistoryCases.Case(i);
+        if (from.Kind != 1) continue;
+        for (const TTimeHistoryLoad& l : from.Loads) {
+            if (l.Joint < 1 || l.Joint > jointMap.Count() || matched.IsSet(l.Joint)) continue;
+            TTimeHistoryLoad copy = l;
+            copy.Joint = jointMap.At(l.Joint);
+            if (!target.TimeHistoryCases.Case(i).Loads.Add(copy)) return false;
+        }
+    }
+    return true;
+}
+
+void RebuildAfterCopy(TFrameModel& target) {
+    target.RebuildAdjacency();
+    ModelNeighbours().SizeStepsToModel(target);
+    target.RebuildLinks();
+}
+
+}  // namespace
+
+void TMergeOptions::SetAllFlags(int value) {
+    Supports = Springs = Masses = SpringMembers = LinkGroups = DesignMembers = Groups = DesignData = StaticLoads =
+        TimeHistoryLoads = MemberLoads = JointLoads = value;
+}
+
+TPoint3D TCopyTransform::Apply(const TPoint3D& p, int n) const {
+    TPoint3D q = p;
+    if (n == 0) return q;
+    switch (Kind) {
+        case CopyKind::Linear:
+            q.x += n * A;
+            q.y += n * B;
+            q.z += n * C;
+            break;
+        case CopyKind::Cylindrical: {
+            const double r = std::sqrt(q.x * q.x + q.z * q.z);
+            if (r > kOnAxis) {
+                q.x += n * A * q.x / r;
+                q.z += n * A * q.z / r;
+                TurnAboutY(q.x, q.z, n * C);
+            }
+            q.y += n * B;
+            break;
+        }
+        case CopyKind::Spherical: {
+            const double rho = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+            if (rho <= kOnAxis) break;
+            const double r = std::sqrt(q.x * q.x + q.z * q.z);
+            if (r > kOnAxis) {
+                q.x += n * A * q.x / rho;
+                q.z += n * A * q.z / rho;
+            }
+            q.y += n * A * p.y / rho;
+            const double alpha = n * B;
+            const double x = q.x * std::cos(alpha) - q.y * std::sin(alpha);
+            const double y = q.x * std::sin(alpha) + q.y * std::cos(alpha);
+            q.x = x;
+            q.y = y;
+            TurnAboutY(q.x, q.z, n * C);
+            break;
+        }
+        default: break;
+    }
+    return q;
+}
+
+int FindMemberBetween(const TFrameModel& model, int a, int b) {
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        const auto& ends = model.Members.At(m).EndJoints;
+        if ((ends[0] == a && ends[1] == b) || (ends[0] == b && ends[1] == a)) return m;
+    }
+    return 0;
+}
+
+int ReserveForCopies(TFrameModel& target, const TFrameModel& source, int n) {
+    const int64_t k = n < 0 ? 0 : n;
+    auto times = [k](int count) { return static_cast<int>(std::min<int64_t>(k * count, INT32_MAX)); };
+    if (target.ReserveAdditional(times(source.Joints.Count()), times(source.Members.Count()),
+                                 times(source.Supports.Count()), times(source.Springs.Count()),
+                                 times(source.Masses.Count()), times(source.SpringMembers.Count())))
+        return 1;
+    WarnLowMemory(kLowMemoryReasons, kDuplicateReason);
+    return 0;
+}
+
+int MergeModel(TFrameModel& target, const TFrameModel& source, const TMergeOptions& o,
+               const TCopyTransform& transform, int n, std::string& message, bool rebuild) {
+    TIntList jointMap, memberMap;
+    TBitSet matched;
+    if (!SizeMap(jointMap, source.Joints.Count()) || !SizeMap(memberMap, source.Members.Count()) ||
+        !matched.SetSize(source.Joints.Count()))
+        return 0;
+
+    bool overlap = false;
+    if (o.Connect) {
+        for (int j = 1; j <= source.Joints.Count(); ++j) {
+            int found = 0;
+            if (target.FindJoint(transform.Apply(source.Joints.At(j).Position, n), found, 0, false, o.Tolerance)) {
+                jointMap.At(j) = found;
+                matched.Set(j);
+            }
+        }
+        for (const TMember& m : source.Members) {
+            const int a = m.EndJoints[0], b = m.EndJoints[1];
+            if (!matched.IsSet(a) || !matched.IsSet(b)) continue;
+            if (FindMemberBetween(target, jointMap.At(a), jointMap.At(b)) != 0) {
+                message = GetStrMenuText(kMergeMessages, kOverlap);
+                overlap = true;
+                break;
+            }
+        }
+    }
+    if (!ReserveForCopies(target, source, 1)) return 0;
+    if (overlap) return 0;
+
+    const int jointsBefore = target.Joints.Count();
+    const int added = source.Joints.Count() - matched.CountSet();
+    for (int j = 1; j <= source.Joints.Count(); ++j) {
+        if (matched.IsSet(j)) continue;
+        const TJoint& joint = source.Joints.At(j);
+        if (!target.AddJoint(transform.Apply(joint.Position, n), &joint, added)) return 0;
+        jointMap.At(j) = target.Joints.Count();
+    }
+    for (int m = 1; m <= source.Members.Count(); ++m) {
+        const TMember& member = source.Members.At(m);
+        const int a = member.EndJoints[0], b = member.EndJoints[1];
+        if (a < 1 || a > jointMap.Count() || b < 1 || b > jointMap.Count()) return 0;
+        if (!target.AddMemberRecord(jointMap.At(a), jointMap.At(b), member, nullptr)) return 0;
+        memberMap.At(m) = target.Members.Count();
+    }
+    if (o.DesignData && source.DesignDataOn == 1 && target.DesignDataOn == 1) {
+        for (int m = 1; m <= source.Members.Count(); ++m) {
+            const int slot = source.DesignData.SlotOf(m);
+            if (slot > 0 && !target.DesignData.StoreRecord(memberMap.At(m), source.DesignData.Records.At(slot)))
+                return 0;
+        }
+    }
+    if (o.SpringMembers)
+        for (const TSpringMember& s : source.SpringMembers)
+            if (!target.AddSpringMemberRecord(jointMap.At(s.EndJoints[0]), jointMap.At(s.EndJoints[1]), s)) return 0;
+    auto copyRecords = [&](const auto& from, auto add) {
+        for (const auto& r : from) {
+            if (r.Joint < 1 || r.Joint > jointMap.Count() || matched.IsSet(r.Joint)) continue;
+            if (!add(jointMap.At(r.Joint), r)) return false;
+        }
+        return true;
+    };
+    if (o.Supports &&
+        !copyRecords(source.Supports, [&](int a, const TJointSupport& r) { return target.AddSupportRecord(a, r); }))
+        return 0;
+    if (o.Springs &&
+        !copyRecords(source.Springs, [&](int a, const TJointSpring& r) { return target.AddSpringRecord(a, r); }))
+        return 0;
+    if (o.Masses &&
+        !copyRecords(source.Masses, [&](int a, const TJointMass& r) { return target.AddMassRecord(a, r); }))
+        return 0;
+    if (o.LinkGroups) {
+        // Only joints this merge added stay in a copied link group.
+        TIntList newOnly = jointMap;
+        for (int32_t& v : newOnly)
+            if (v <= jointsBefore) v = 0;
+        const std::string prefix = GetStrMenuText(kGroupNames, kGroupPrefix);
+        for (const TLinkGroup& group : source.LinkGroups) {
+            if (!target.LinkGroups.Add(group)) return 0;
+            const int p = target.LinkGroups.Count();
+            target.LinkGroups.At(p).RenumberJoints(newOnly, true);
+            NameCopiedSet(target.LinkGroups, p, prefix);
+        }
+    }
+    if (o.DesignMembers)
+        for (const TDesignMember& d : source.DesignMembers) {
+            if (!target.DesignMembers.Add(d)) return 0;
+            const int p = target.DesignMembers.Count();
+            target.DesignMembers.At(p).MemberNumbers.Renumber(memberMap, false);
+            NameCopiedSet(target.DesignMembers, p, kDesignMemberPrefix);
+        }
+    if (o.Groups)
+        for (const TGroup& g : source.Groups) {
+            if (!target.Groups.Add(g)) return 0;
+            target.Groups.Last().MemberNumbers.Renumber(memberMap, false);
+        }
+    if (o.StaticLoads && !MergeStaticLoads(target, source, o, jointMap, memberMap, matched)) return 0;
+    if (o.TimeHistoryLoads && !MergeTimeHistoryLoads(target, source, o, jointMap, matched)) return 0;
+    if (target.AnyListError() != 0) return 0;
+    if (rebuild) RebuildAfterCopy(target);
+    return 1;
+}
+
+int MergeCopies(TFrameModel& target, const TFrameModel& source, const TMergeOptions& options,
+                const TCopyTransform& transform, int n, std::string& message) {
+    if (!ReserveForCopies(target, source, n)) return 0;
+    int result = 1;
+    for (int i = 1; i <= n && result; ++i) {
+        result = MergeModel(target, source, options, transform, i, message, false);
+        if (result) RebuildAfterCopy(target);
+    }
+    return result;
+}
+
+int ExtractSelection(const TFrameModel& source, TFrameModel& target, const TMergeOptions& o, int k) {
+    TBitSet joints, members;
+    target.Initialise();
+    auto fail = [&]() {
+        target.Initialise();
+        return 0;
+    };
+    if (!joints.SetSize(source.Joints.Count()) || !members.SetSize(source.Members.Count())) return fail();
+    for (int m = 1; m <= source.Members.Count(); ++m) {
+        if (!source.IsMemberInSet(m, k)) continue;
+        members.Set(m);
+        joints.Set(source.Members.At(m).EndJoints[0]);
+        joints.Set(source.Members.At(m).EndJoints[1]);
+    }
+    if (o.SpringMembers)
+        for (int i = 1; i <= source.SpringMembers.Count(); ++i)
+            if (source.IsSpringMemberInSet(i, k)) {
+                joints.Set(source.SpringMembers.At(i).EndJoints[0]);
+                joints.Set(source.SpringMembers.At(i).EndJoints[1]);
+            }
+    TIntList jointMap, memberMap;
+    if (!target.ReserveJoints(joints.CountSet()) || !target.ReserveMembers(members.CountSet()) ||
+        !SizeMap(jointMap, source.Joints.Count()) || !SizeMap(memberMap, source.Members.Count()))
+        return fail();
+    int next = 0;
+    for (int j = 1; j <= source.Joints.Count(); ++j) {
+        if (!joints.IsSet(j)) continue;
+        TJoint& copy = target.Joints.At(++next);
+        copy = source.Joints.At(j);
+        copy.ResetPlacement();
+        jointMap.At(j) = next;
+    }
+    next = 0;
+    for (int m = 1; m <= source.Members.Count(); ++m) {
+        if (!members.IsSet(m)) continue;
+        TMember& copy = target.Members.At(++next);
+        copy = source.Members.At(m);
+        copy.ResetRunTimeFields();
+        copy.EndJoints = {jointMap.At(copy.EndJoints[0]), jointMap.At(copy.EndJoints[1])};
+        memberMap.At(m) = next;
+    }
+    if (!target.DesignEntries.Build(target.Members, target.DesignMembers)) return fail();
+    if (o.SpringMembers)
+        for (int i = 1; i <= source.SpringMembers.Count(); ++i) {
+            const TSpringMember& s = source.SpringMembers.At(i);
+            if (!source.IsSpringMemberInSet(i, k) && !(joints.IsSet(s.EndJoints[0]) && joints.IsSet(s.EndJoints[1])))
+                continue;
+            if (!target.AddSpringMemberRecord(jointMap.At(s.EndJoints[0]), jointMap.At(s.EndJoints[1]), s))
+                return fail();
+        }
+    auto copyRecords = [&](const auto& from, auto& to) {
+        for (const auto& r : from) {
+            if (!joints.IsSet(r.Joint)) continue;
+            auto copy = r;
+            copy.Joint = jointMap.At(r.Joint);
+            copy.SetBits = 0;
+            if (!to.Add(copy)) return false;
+        }
+        return true;
+    };
+    if (o.Supports && !copyRecords(source.Supports, target.Supports)) return fail();
+    if (o.Springs && !copyRecords(source.Springs, target.Springs)) return fail();
+    if (o.Masses && !copyRecords(source.Masses, target.Masses)) return fail();
+    if (o.LinkGroups) {
+        target.LinkGroups.Assign(source.LinkGroups);
+        if (target.LinkGroups.TakeErrorCode()) return fail();
+        target.LinkGroups.RenumberJoints(jointMap, true);
+        target.RebuildJointLinks();
+    }
+    if (o.Groups) {
+        target.Groups.Assign(source.Groups);
+        if (target.Groups.TakeErrorCode()) return fail();
+        target.Groups.RenumberMembers(memberMap, true);
+        target.RebuildGroupLinks();
+    }
+    if (o.DesignMembers) {
+        target.DesignMembers.Assign(source.DesignMembers);
+        if (target.DesignMembers.TakeErrorCode()) return fail();
+        target.DesignMembers.RenumberMembers(memberMap, true);
+        target.RebuildDesignMemberLinks();
+    }
+    if (source.DesignDataOn == 1) {
+        if (!target.DesignData.SetMemberCount(target.Members.Count())) return fail();
+        if (o.DesignData)
+            for (int i = 1; i <= source.Members.Count(); ++i) {
+                const int m = memberMap.At(i), slot = source.DesignData.SlotOf(i);
+                if (m == 0 || slot == 0) continue;
+                if (FirstOfDesignMember(target, m) != InDesignMember(source, i)) continue;
+                if (!target.DesignData.StoreRecord(m, source.DesignData.Records.At(slot))) return fail();
+            }
+    }
+    if (o.StaticLoads) {
+        TLoadCopyOptions copy;
+        copy.JointLoads = o.JointLoads != 0;
+        copy.MemberLoads = o.MemberLoads != 0;
+        if (!source.LoadCases.CopyCasesInto(target.LoadCases, copy, jointMap, memberMap)) return fail();
+    }
+    if (o.TimeHistoryLoads) {
+        const TTimeHistoryCaseList& from = source.TimeHistoryCases;
+        if (!target.TimeHistoryCases.SetCount(from.Count())) return fail();
+        for (int i = 1; i <= from.Count(); ++i) {
+            TTimeHistoryCase& to = target.TimeHistoryCases.Case(i);
+            to.Kind = from.Case(i).Kind;
+            to.Activity = from.Case(i).Activity;
+            to.Excitations = from.Case(i).Excitations;
+            if (!o.JointLoads) continue;
+            for (const TTimeHistoryLoad& l : from.Case(i).Loads) {
+                if (!joints.IsSet(l.Joint)) continue;
+                TTimeHistoryLoad copy = l;
+                copy.Joint = jointMap.At(l.Joint);
+                if (!to.Loads.Add(copy)) return fail();
+            }
+        }
+    }
+    return target.AnyListError() == 0 ? 1 : fail();
+}
+
+int DuplicateSelection(TFrameModel& model, const TDuplicateSettings& settings, std::string& message) {
+    TFrameModel scratch;
+    scratch.Initialise();
+    TMergeOptions options = settings.Options;
+    // Only a linear copy carries the attributes; a turned copy takes joints and members.
+    if (settings.Kind != CopyKind::Linear) options.SetAllFlags(0);
+    if (!ExtractSelection(model, scratch, options, 1)) {
+        WarnLowMemory(kLowMemoryReasons, kDuplicateReason);
+        return 0;
+    }
+    options.Tolerance = 0.005;
+    TCopyTransform transform;
+    transform.Kind = settings.Kind;
+    if (settings.Kind >= CopyKind::Linear && settings.Kind <= CopyKind::Spherical) {
+        const auto& steps = settings.Steps[settings.Kind - 1];
+        transform.A = steps[0];
+        transform.B = steps[1];
+        transform.C = steps[2];
+    }
+    return MergeCopies(model, scratch, options, transform, settings.Copies, message);
+}
+
+}  // namespace bw

@@ -1,0 +1,156 @@
+// Values along members of the model: which loads count, the kept set-up, and
+// the design entries and design sections of the model.
+#include <gtest/gtest.h>
+
+#include "ModelTestSupport.h"
+#include "mechanics/along/ModelMemberActions.h"
+#include "mechanics/design/ModelEntryValues.h"
+
+namespace bw::test {
+namespace {
+
+// Results that are all zero: the values then show the loads between the ends alone.
+class TZeroResults : public TMemberResultsSource {
+public:
+    bool EndActions(const ResultKey&, int, TVector12& out) const override {
+        out = endActions;
+        return true;
+    }
+    bool Shape(const ResultKey&, int, TMemberShape& out) const override {
+        out = TMemberShape{};
+        return true;
+    }
+    bool JointDisplacements(const ResultKey&, int, double out[6]) const override {
+        for (int i = 0; i < 6; ++i) out[i] = 0.0;
+        return true;
+    }
+    TNonlinearSettings CaseSettings(int) const override { return {}; }
+    bool ConstructionStepMode() const override { return stepMode; }
+    bool TwoDimensional() const override { return false; }
+    bool TimeHistoryCaseInfo(const ResultKey&) const override { return false; }
+    long Generation() const override { return generation; }
+
+    TVector12 endActions{};
+    bool stepMode = false;
+    long generation = 1;
+};
+
+class AlongModel : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        first = AddMember({0, 0, 0}, {3, 0, 0});
+        EXPECT_TRUE(model.AddJoint({7, 0, 0}));
+        EXPECT_TRUE(model.AddMember(2, model.Joints.Count()));
+        second = model.Members.Count();
+        model.Members.At(second).Section = {1, 1};
+        ComputeMemberLengths(model);
+        int n = 0;
+        ASSERT_EQ(model.LoadCases.AddCase(CaseType::Ordinary, n), 0);
+        ASSERT_EQ(model.LoadCases.AddCase(CaseType::Ordinary, n), 0);
+        ASSERT_EQ(model.LoadCases.AddCase(CaseType::Factored, n), 0);
+        TLoadCase& one = model.LoadCases.Case(1);
+        ASSERT_EQ(one.AddMemberLoad(first, -14, 0.0, 0.0, -1000.0, -1000.0, 0.0, false, 3.0), 0);
+        ASSERT_EQ(one.AddMemberLoad(first, -13, 1.0, 2.0, -500.0, 0.0, 0.0, false, 3.0), 0);
+        one.MemberLoads.At(2).Active = 0;  // switched off
+        TLoadCase& two = model.LoadCases.Case(2);
+        ASSERT_EQ(two.AddMemberLoad(first, -13, 2.0, 1.0, -200.0, 0.0, 0.0, false, 3.0), 0);
+        // The factored case holds copies of the other cases' loads.
+        TLoadCase& factored = model.LoadCases.Case(3);
+        ASSERT_TRUE(factored.MemberLoads.Add(one.MemberLoads.At(1)));
+    }
+
+    double ShearAt(const ResultKey& key, double x) {
+        TModelMemberActions actions(model, results);
+        std::vector<double> out(1, 0.0);
+        actions.Values(key, first, 2, {x}, out);
+        return out[0];
+    }
+
+    int first = 0, second = 0;
+    TZeroResults results;
+};
+
+TEST_F(AlongModel, LoadsOfTheCaseThatAreSwitchedOn) {
+    EXPECT_NEAR(ShearAt({0, 0, 1}, 2.5), -1000.0 * 2.5, 1e-9);  // not the switched-off point load
+    EXPECT_NEAR(ShearAt({0, 0, 2}, 2.5), -200.0, 1e-9);
+    EXPECT_NEAR(ShearAt({1, 0, 1}, 2.5), 0.0, 1e-9);  // a mode shape takes none
+}
+
+// A staged solution adds every case's loads once: the factored copies are left out.
+TEST_F(AlongModel, ConstructionStepModeTakesEveryOrdinaryCase) {
+    results.stepMode = true;
+    EXPECT_NEAR(ShearAt({0, 0, 1}, 2.5), -1000.0 * 2.5 - 200.0, 1e-9);
+    EXPECT_TRUE(results.stepMode);
+}
+
+TEST_F(AlongModel, KeptSetUpFollowsTheResults) {
+    TModelMemberActions actions(model, results);
+    std::vector<double> out(1, 0.0);
+    actions.Values({0, 0, 2}, first, 1, {1.0}, out);
+    EXPECT_EQ(out[0], 0.0);
+    results.endActions[0] = 750.0;
+    actions.Values({0, 0, 2}, first, 1, {1.0}, out);
+    EXPECT_EQ(out[0], 0.0);  // same results generation: the kept set-up
+    results.generation = 2;
+    actions.Values({0, 0, 2}, first, 1, {1.0}, out);
+    EXPECT_EQ(out[0], 750.0);
+    results.endActions[0] = 10.0;
+    actions.Reset();
+    actions.Values({0, 0, 2}, first, 1, {1.0}, out);
+    EXPECT_EQ(out[0], 10.0);
+    out[0] = -3.0;
+    actions.Values({0, 0, 2}, 99, 1, {1.0}, out);  // no such member
+    EXPECT_EQ(out[0], -3.0);
+}
+
+TEST_F(AlongModel, DesignEntriesAndDesignSections) {
+    ASSERT_TRUE(model.DesignMembers.SetSize(1));
+    model.DesignMembers.At(1).MemberNumbers.Add(first);
+    model.DesignMembers.At(1).MemberNumbers.Add(second);
+    model.RebuildDesignMemberLinks();
+    const TEntryChain chain = EntryChainOf(model, 1);
+    EXPECT_EQ(chain.members, (std::vector<int>{first, second}));
+    EXPECT_NEAR(chain.lengths[0] + chain.lengths[1], 7.0, 1e-12);
+    EXPECT_EQ(EntryChainOf(model, -second).members, (std::vector<int>{second}));
+    EXPECT_TRUE(EntryChainOf(model, 5).members.empty());
+
+    // A second section with twice the area serves as the design section.
+    TSectionGroup& group = SectionLibrary().GetGroup(1);
+    group.sections.SetSize(2);
+    TSection& heavy = group.Section(2);
+    heavy.SetFieldCount(kStandardPropertyCount);
+    heavy.SetField(kPropA, 2.0 * Property(kPropA));
+    heavy.SetField(kPropE, Property(kPropE));
+    heavy.SetField(kPropIx, 2.0 * Property(kPropIx));
+    TDesignRecord record;
+    record.DesignSection = {1, 2};
+    ASSERT_TRUE(model.DesignData.StoreRecord(first, record));
+    EXPECT_NEAR(DesignSectionProperty(model, 1, kPropA), 2.0 * Property(kPropA), 1e-12);
+
+    TModelMemberActions actions(model, results);
+    const TExtremesSource source = ModelExtremesSource(model, actions, {0, 0, 1});
+    EXPECT_NEAR(source.stressSection(first, true).A, 2.0 * Property(kPropA), 1e-12);
+    EXPECT_NEAR(source.stressSection(first, false).A, Property(kPropA), 1e-12);
+    EXPECT_NEAR(source.deflectionScale(first, 20), 0.5, 1e-6);
+    // Reading with the design section leaves the model's own section alone.
+    EXPECT_EQ(model.Members.At(first).Section.section, 1);
+    // The diagram stations of the member follow its switched-on loads.
+    EXPECT_EQ(source.diagramStations(first, 1, 21).size(), 4u + 19u);
+
+    // Along the design member, entry 1: the load on the first member only.
+    std::vector<double> v(2, 0.0);
+    EntryValuesAlong(model, actions, {0, 0, 1}, 1, 2, {2.0, 5.0}, v);
+    EXPECT_NEAR(v[0], -2000.0, 1e-9);
+    EXPECT_NEAR(v[1], 0.0, 1e-9);
+    double at = 0.0;
+    EvaluateMemberActions(model, actions, {0, 0, 1}, -first, 2, 1.0, at);
+    EXPECT_NEAR(at, -1000.0, 1e-9);
+    TResultExtremes x;
+    DesignMemberActions(model, actions, {0, 0, 1}, 21, 1, 2, x);
+    EXPECT_NEAR(x.min, -3000.0, 1e-2);
+    EXPECT_NEAR(x.positionOfMin, 3.0, 1e-3);
+}
+
+}  // namespace
+}  // namespace bw::test

@@ -1,0 +1,207 @@
+// The record chunk bodies, compared byte for byte with bodies built by hand from the layout.
+#include <gtest/gtest.h>
+
+#include "core/files/BinaryDataFile.h"
+#include "model/file/RecordChunks.h"
+#include "sections/SectionMessages.h"
+#include "tests/model/ModelFileSupport.h"
+#include "tests/model/ModelFixtures.h"
+#include "tests/support/TestSupport.h"
+
+namespace bw {
+namespace {
+
+using namespace test;
+
+class ChunkRecords : public ::testing::Test {
+protected:
+    ChunkRecords() { model.Initialise(); }
+    std::string Path(const char* name) const { return dir.File(name); }
+
+    HeadlessPlatform platform;
+    TempDir dir;
+    TFrameModel model;
+};
+
+void PutJoint(Bytes& b, uint16_t flags, float x, float y, float z, int32_t stage, const std::string& label) {
+    b.push_back(static_cast<uint8_t>(flags >> 8));
+    b.push_back(static_cast<uint8_t>(flags & 0xFF));
+    PutFloat(b, x);
+    PutFloat(b, y);
+    PutFloat(b, z);
+    PutLong(b, stage);
+    PutText(b, label, 16);
+    PutLong(b, 0);  // reserved number
+    PutFloat(b, 0);
+    PutFloat(b, 0);
+    PutFloat(b, 0);
+    PutLong(b, 0);
+}
+
+TEST_F(ChunkRecords, ThreeJointsMakeA178ByteBodyOfTheStoredLayout) {
+    AddJoints(model, {{1.1, 2.0, 0.0}, {0, 0, 0}, {5, 0, -3}});
+    model.Joints.At(1).JointFlags = JointFlag::Pinned;
+    model.Joints.At(1).StageGroup = 2;
+    model.Joints.At(1).Label = "Ridge";
+    model.Joints.At(3).Label = "ABCDEFGHIJKLMNOPQRST";  // 20 characters: the first 15 are kept
+    int error = 0;
+    const Bytes written = BodyBytes(Path("j.bin"), [&](TBinaryDataFile& f) { EXPECT_EQ(WriteJoints(model, f, error), 1); });
+
+    Bytes expected;
+    PutLong(expected, 1);
+    PutLong(expected, 3);
+    PutLong(expected, 0);
+    PutLong(expected, 0);
+    PutJoint(expected, JointFlag::Pinned, 1.1f, 2.0f, 0.0f, 2, "Ridge");
+    PutJoint(expected, 0, 0, 0, 0, 0, "");
+    PutJoint(expected, 0, 5, 0, -3, 0, "ABCDEFGHIJKLMNO");
+    ASSERT_EQ(written.size(), 178u);
+    EXPECT_EQ(written, expected);
+
+    TFrameModel back;
+    back.Initialise();
+    TBinaryDataFile file;
+    OpenBytes(file, Path("j2.bin"), written);
+    ASSERT_EQ(ReadJoints(back, file, error), 1);
+    ASSERT_EQ(back.Joints.Count(), 3);
+    // Coordinates come back as the single-precision values they were stored as.
+    EXPECT_EQ(back.Joints.At(1).Position.x, static_cast<double>(1.1f));
+    EXPECT_NE(back.Joints.At(1).Position.x, 1.1);
+    EXPECT_EQ(back.Joints.At(3).Label, "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(back.Joints.At(1).JointFlags, JointFlag::Pinned);
+    EXPECT_EQ(back.Joints.At(1).Shown, 1);
+}
+
+TEST_F(ChunkRecords, TwoMembersMakeA176ByteBodyOfTheStoredLayout) {
+    AddJoints(model, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}});
+    ASSERT_TRUE(model.AddMember(1, 2));
+    ASSERT_TRUE(model.AddMember(2, 3));
+    TMember& m = model.Members.At(1);
+    m.Section = SectionRef{1, 3};
+    m.RollAngle = 0.5;
+    m.Label = "B1";
+    m.GroupNumber = 4;
+    m.SetEndOffset(2, {0, 0, 0.25});
+    m.EndFixity.SetFixed(2, 5, false);
+    int error = 0;
+    const Bytes written =
+        BodyBytes(Path("m.bin"), [&](TBinaryDataFile& f) { EXPECT_EQ(WriteMembers(model, f, error), 1); });
+
+    auto putMember = [](Bytes& b, const TMember& r, int a, int e) {
+        b.push_back(static_cast<uint8_t>(r.MemberFlags >> 8));
+        b.push_back(static_cast<uint8_t>(r.MemberFlags & 0xFF));
+        b.push_back(r.EndFixity.Bytes[0]);
+        b.push_back(r.EndFixity.Bytes[1]);
+        PutLong(b, a);
+        PutLong(b, e);
+        for (double v : {r.EndOffsets[0].x, r.EndOffsets[0].y, r.EndOffsets[0].z}) PutFloat(b, float(v));
+        PutLong(b, 0);
+        PutLong(b, r.Section.group);
+        PutLong(b, r.Section.section);
+        PutFloat(b, float(r.RollAngle));
+        PutLong(b, r.GroupNumber);
+        PutText(b, r.Label, 16);
+        PutLong(b, 0);
+        for (double v : {r.EndOffsets[1].x, r.EndOffsets[1].y, r.EndOffsets[1].z}) PutFloat(b, float(v));
+        PutLong(b, 0);
+    };
+    Bytes expected;
+    for (int32_t v : {1, 2, 0, 0}) PutLong(expected, v);
+    putMember(expected, model.Members.At(1), 1, 2);
+    putMember(expected, model.Members.At(2), 2, 3);
+    ASSERT_EQ(written.size(), 176u);
+    EXPECT_EQ(written, expected);
+    // The offset flag travels in the flag bytes; the fixity bytes are as in memory.
+    EXPECT_EQ(written[16 + 1] & (MemberFlag::End2Offset & 0xFF), MemberFlag::End2Offset & 0xFF);
+    EXPECT_EQ(written[16 + 3], 0xFD) << "bit 15 (end 2, direction 5) released";
+
+    TFrameModel back;
+    back.Initialise();
+    AddJoints(back, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    TBinaryDataFile file;
+    OpenBytes(file, Path("m2.bin"), written);
+    ASSERT_EQ(ReadMembers(back, file, error), 1);
+    ASSERT_EQ(back.Members.Count(), 2);
+    EXPECT_EQ(back.Members.At(1).GroupNumber, 4) << "the stored group number is kept";
+    EXPECT_TRUE(back.Members.At(1).HasEndOffset(2));
+    EXPECT_EQ(back.Members.At(1).EndFixity, model.Members.At(1).EndFixity);
+    EXPECT_EQ(back.DesignEntries.Count(), 2) << "the design entries follow the members read";
+}
+
+TEST_F(ChunkRecords, SpringsAreWrittenWithTheirAbsoluteDirection) {
+    AddJoints(model, {{0, 0, 0}});
+    TJointSpring spring;
+    spring.Joint = 1;
+    spring.Direction = -3;
+    spring.Stiffness = 2.5e6f;
+    ASSERT_TRUE(model.Springs.Add(spring));
+    int error = 0;
+    const Bytes b = BodyBytes(Path("s.bin"), [&](TBinaryDataFile& f) { WriteSprings(model, f, error, 1); });
+    ASSERT_EQ(b.size(), 16u + 26u);
+    EXPECT_EQ(b[16 + 4], 0);
+    EXPECT_EQ(b[16 + 5], 3);
+}
+
+TEST_F(ChunkRecords, ABodyOfAnyVersionReadsLikeVersionOne) {
+    Bytes b;
+    for (int32_t v : {7, 1, 0, 0}) PutLong(b, v);
+    PutLong(b, 4);  // joint
+    for (int16_t d : {1, 0, 1, 0, 0, 256 + 1}) PutShort(b, d);  // only the low byte is the flag
+    for (int i = 0; i < 6; ++i) PutFloat(b, i == 2 ? -0.01f : 0.0f);
+    for (int i = 0; i < 4; ++i) PutLong(b, 0);
+    TBinaryDataFile file;
+    OpenBytes(file, Path("sup.bin"), b);
+    int error = 0;
+    ASSERT_EQ(ReadSupports(model, file, error), 1);
+    ASSERT_EQ(model.Supports.Count(), 1);
+    const TJointSupport& s = model.Supports.At(1);
+    EXPECT_EQ(s.Joint, 4);
+    EXPECT_EQ(s.Directions, (std::array<uint8_t, 6>{1, 0, 1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(s.Displacements[2], -0.01f);
+    EXPECT_EQ(s.ActiveDirections, kAllDirectionsActive);
+}
+
+TEST_F(ChunkRecords, ACountTheBodyCannotHoldIsRefusedBeforeAnythingIsSized) {
+    Bytes b;
+    for (int32_t v : {1, 0x7FFFFFFF, 0, 0}) PutLong(b, v);
+    TBinaryDataFile file;
+    OpenBytes(file, Path("big.bin"), b);
+    int error = 0;
+    EXPECT_EQ(ReadMembers(model, file, error), 0);
+    EXPECT_EQ(error, kErrorCorruptData);
+    EXPECT_EQ(model.Members.Count(), 0);
+    // A read that has already failed does nothing more.
+    EXPECT_EQ(ReadJoints(model, file, error), 0);
+}
+
+TEST_F(ChunkRecords, OldLinkGroupBodiesStoreTheirFlagsAsIntegersAndTheMasterDefaultsToTheFirstJoint) {
+    Bytes b;
+    PutLong(b, 1);  // body version 1
+    PutLong(b, 1);
+    for (int i = 0; i < 10; ++i) PutLong(b, 0);
+    PutText(b, "Deck", 32);
+    for (int32_t f : {0, 5, 0, 0, 0, 1}) PutLong(b, f);
+    PutLong(b, 2);  // joints
+    PutLong(b, 0);  // master
+    PutLong(b, 0);
+    PutLong(b, 4);
+    PutLong(b, 9);
+    TBinaryDataFile file;
+    OpenBytes(file, Path("l.bin"), b);
+    int error = 0;
+    ASSERT_EQ(ReadLinkGroups(model, file, error), 1);
+    ASSERT_EQ(model.LinkGroups.Count(), 1);
+    const TLinkGroup& g = model.LinkGroups.At(1);
+    EXPECT_EQ(g.Name, "Deck");
+    EXPECT_EQ(g.Dof, (std::array<int32_t, 6>{0, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(g.MasterJoint, 4);
+    EXPECT_EQ(Values(g.JointNumbers), (std::vector<int32_t>{4, 9}));
+
+    // Written back it is a version 2 body with byte flags.
+    const Bytes again = BodyBytes(Path("l2.bin"), [&](TBinaryDataFile& f) { WriteLinkGroups(model, f, error); });
+    EXPECT_EQ(GetLong(again, 0), 2);
+    EXPECT_EQ(again.size(), 48u + 32u + 6u + 12u + 8u);
+}
+
+}  // namespace
+}  // namespace bw

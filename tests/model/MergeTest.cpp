@@ -1,0 +1,152 @@
+// Merging one model into another: placement, joining, overlap refusal, attributes and names.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "model/merge/ModelMerge.h"
+#include "tests/model/ModelFixtures.h"
+#include "tests/support/TestSupport.h"
+
+namespace bw {
+namespace {
+
+using namespace test;
+
+// A portal: two columns and a beam, supports at the feet.
+void BuildPortal(TFrameModel& model) {
+    model.Initialise();
+    AddJoints(model, {{0, 0, 0}, {0, 3, 0}, {5, 3, 0}, {5, 0, 0}});
+    model.AddMember(1, 2);
+    model.AddMember(2, 3);
+    model.AddMember(3, 4);
+    model.SetJointRestraint(1, Flags({1, 2, 3}));
+    model.SetJointRestraint(4, Flags({1, 2, 3}));
+}
+
+void ExpectPoint(const TPoint3D& p, const TPoint3D& q) {
+    EXPECT_NEAR(p.x, q.x, 1e-12);
+    EXPECT_NEAR(p.y, q.y, 1e-12);
+    EXPECT_NEAR(p.z, q.z, 1e-12);
+}
+
+class Merge : public ::testing::Test {
+protected:
+    Merge() {
+        BuildPortal(target);
+        BuildPortal(source);
+    }
+    int MergeAt(const TPoint3D& offset, bool connect) {
+        TMergeOptions options;
+        options.DesignData = options.StaticLoads = options.TimeHistoryLoads = 0;
+        options.Connect = connect ? 1 : 0;
+        TCopyTransform move{CopyKind::Linear, offset.x, offset.y, offset.z};
+        return MergeModel(target, source, options, move, 1, message, true);
+    }
+
+    HeadlessPlatform platform;
+    TFrameModel target, source;
+    std::string message;
+};
+
+TEST_F(Merge, AnIdenticalModelAtTheOriginWithConnectOnIsRefusedAndChangesNothing) {
+    EXPECT_EQ(MergeAt({0, 0, 0}, true), 0);
+    EXPECT_EQ(message, "You can not copy members on top of existing members");
+    EXPECT_EQ(target.Joints.Count(), 4);
+    EXPECT_EQ(target.Members.Count(), 3);
+    EXPECT_EQ(target.Supports.Count(), 2);
+}
+
+TEST_F(Merge, WithConnectOffEveryJointAndMemberIsAddedAgain) {
+    EXPECT_EQ(MergeAt({0, 0, 0}, false), 1);
+    EXPECT_EQ(target.Joints.Count(), 8);
+    EXPECT_EQ(target.Members.Count(), 6);
+    EXPECT_EQ(Ends(target, 5), (std::array<int32_t, 2>{6, 7}));
+    EXPECT_EQ(target.Supports.Count(), 4);
+    EXPECT_EQ(target.Supports.At(4).Joint, 8);
+    EXPECT_TRUE(message.empty());
+}
+
+TEST_F(Merge, APlacedCopyJoinsTheJointsItMeetsAndDropsTheirAttributes) {
+    source.SetJointRestraint(2, Flags({4}));
+    // Raised 3 m, the copy's feet stand on the portal's knees.
+    EXPECT_EQ(MergeAt({0, 3, 0}, true), 1);
+    EXPECT_EQ(target.Joints.Count(), 6);
+    EXPECT_EQ(target.Members.Count(), 6);
+    EXPECT_EQ(Ends(target, 4), (std::array<int32_t, 2>{2, 5}));
+    EXPECT_EQ(Ends(target, 6), (std::array<int32_t, 2>{6, 3}));
+    // The joined feet keep what they had; only the new joint gets the copied support.
+    ASSERT_EQ(target.Supports.Count(), 3);
+    EXPECT_EQ(target.Supports.At(3).Joint, 5);
+    ExpectPoint(target.Joints.At(6).Position, {5, 6, 0});
+}
+
+TEST_F(Merge, JointsJoinWithinTheToleranceOnEachAxisOnly) {
+    source.Initialise();
+    AddJoints(source, {{2.005, 0, 0}, {2.0, 4.0, 0}});
+    source.AddMember(1, 2);
+    target.Initialise();
+    AddJoints(target, {{2, 0, 0}});
+    EXPECT_EQ(MergeAt({0, 0, 0}, true), 1);
+    EXPECT_EQ(target.Joints.Count(), 2) << "0.005 m away joins";
+
+    source.Joints.At(1).Position = {2.006, 0, 0};
+    target.Initialise();
+    AddJoints(target, {{2, 0, 0}});
+    EXPECT_EQ(MergeAt({0, 0, 0}, true), 1);
+    EXPECT_EQ(target.Joints.Count(), 3) << "0.006 m away does not";
+}
+
+TEST_F(Merge, ACopiedLinkGroupTakesTheFirstFreeNumberedName) {
+    for (const char* name : {"Group3", "Links"}) {
+        TLinkGroup g;
+        g.Name = name;
+        g.JointNumbers.Add(1);
+        g.JointNumbers.Add(4);
+        g.MasterJoint = 1;
+        target.LinkGroups.Add(g);
+    }
+    TLinkGroup own;
+    own.Name = "Links";
+    own.JointNumbers.Add(2);
+    own.JointNumbers.Add(3);
+    own.MasterJoint = 2;
+    source.LinkGroups.Add(own);
+    EXPECT_EQ(MergeAt({0, 0, 10}, true), 1);
+    ASSERT_EQ(target.LinkGroups.Count(), 3);
+    EXPECT_EQ(target.LinkGroups.At(3).Name, "Group4");
+    EXPECT_EQ(Values(target.LinkGroups.At(3).JointNumbers), (std::vector<int32_t>{6, 7}));
+}
+
+TEST_F(Merge, ALinkGroupKeepsOnlyTheJointsTheMergeAdded) {
+    TLinkGroup own;
+    for (int j : {1, 2, 3}) own.JointNumbers.Add(j);
+    own.MasterJoint = 1;
+    source.LinkGroups.Add(own);
+    EXPECT_EQ(MergeAt({0, 3, 0}, true), 1);  // source joint 1 joins joint 2; 2 and 3 are new joints 5 and 6
+    ASSERT_EQ(target.LinkGroups.Count(), 1);
+    EXPECT_EQ(Values(target.LinkGroups.At(1).JointNumbers), (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(target.LinkGroups.At(1).MasterJoint, 5);
+}
+
+TEST(CopyTransform, PlacesPointsByLinearCylindricalAndSphericalSteps) {
+    const double half = std::numbers::pi / 2;
+    ExpectPoint(TCopyTransform{CopyKind::Linear, 1, 2, 3}.Apply({1, 1, 1}, 2), {3, 5, 7});
+    ExpectPoint(TCopyTransform{CopyKind::Cylindrical, 1, 3, half}.Apply({2, 0, 0}, 1), {0, 3, -3});
+    ExpectPoint(TCopyTransform{CopyKind::Cylindrical, 1, 3, half}.Apply({0, 5, 0}, 2), {0, 11, 0});
+    ExpectPoint(TCopyTransform{CopyKind::Spherical, 2, 0.3, 0.4}.Apply({0, 0, 0}, 3), {0, 0, 0});
+    // Outward by 1 along the radius, then a quarter turn about Z.
+    ExpectPoint(TCopyTransform{CopyKind::Spherical, 1, half, 0}.Apply({2, 0, 0}, 1), {0, 3, 0});
+    ExpectPoint(TCopyTransform{CopyKind::Cylindrical, 1, 3, half}.Apply({2, 0, 0}, 0), {2, 0, 0});
+}
+
+TEST(FindMemberBetween, FindsTheLowestMemberInEitherDirection) {
+    TFrameModel model;
+    BuildPortal(model);
+    model.AddMember(3, 2);
+    EXPECT_EQ(FindMemberBetween(model, 3, 2), 2);
+    EXPECT_EQ(FindMemberBetween(model, 1, 3), 0);
+}
+
+}  // namespace
+}  // namespace bw

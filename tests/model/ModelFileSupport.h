@@ -1,0 +1,121 @@
+#pragma once
+// Byte builders, a chunk walker and write/read helpers for the model file tests.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/files/BinaryDataFile.h"
+#include "model/file/ModelFile.h"
+#include "model/loads/AnalysisRequest.h"
+#include "model/records/FrameModel.h"
+#include "sections/SectionLibrary.h"
+
+namespace bw::test {
+
+using Bytes = std::vector<uint8_t>;
+
+inline void PutLong(Bytes& b, int32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(uint32_t(v) >> shift));
+}
+inline void PutShort(Bytes& b, int16_t v) {
+    b.push_back(static_cast<uint8_t>(uint16_t(v) >> 8));
+    b.push_back(static_cast<uint8_t>(uint16_t(v) & 0xFF));
+}
+inline void PutFloat(Bytes& b, float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, 4);
+    PutLong(b, static_cast<int32_t>(u));
+}
+inline void PutText(Bytes& b, const std::string& text, int size) {
+    b.push_back(static_cast<uint8_t>(text.size()));
+    b.insert(b.end(), text.begin(), text.end());
+    b.insert(b.end(), size - 1 - text.size(), 0);
+}
+inline int32_t GetLong(const Bytes& b, std::size_t at) {
+    return static_cast<int32_t>((uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) |
+                                uint32_t(b[at + 3]));
+}
+inline void SetLong(Bytes& b, std::size_t at, int32_t v) {
+    Bytes four;
+    PutLong(four, v);
+    std::copy(four.begin(), four.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+inline Bytes FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+inline void WriteBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The bytes one body routine writes.
+inline Bytes BodyBytes(const std::string& path, const std::function<void(TBinaryDataFile&)>& write) {
+    TBinaryDataFile file(path);
+    EXPECT_TRUE(file.Open(TFileOpenRequest::ForReplacing()));
+    write(file);
+    EXPECT_EQ(file.Close(1), 0);
+    return FileBytes(path);
+}
+
+// Opens bytes for reading through a file at `path`.
+inline void OpenBytes(TBinaryDataFile& file, const std::string& path, const Bytes& bytes) {
+    WriteBytes(path, bytes);
+    file.SetPath(path);
+    ASSERT_TRUE(file.Open(TFileOpenRequest::ForReading()));
+}
+
+struct TChunkFrame {
+    int32_t number, length, essential;
+    std::string name;
+    std::size_t bodyStart;
+};
+
+// Hops from chunk to chunk by the stored body lengths; stops after the end chunk.
+inline std::vector<TChunkFrame> WalkChunks(const Bytes& b) {
+    std::vector<TChunkFrame> chunks;
+    std::size_t at = kModelFileHeaderBytes;
+    while (at + kChunkFrameBytes <= b.size()) {
+        TChunkFrame c{GetLong(b, at), GetLong(b, at + 4), GetLong(b, at + 8),
+                      std::string(reinterpret_cast<const char*>(&b[at + 13]), b[at + 12]), at + kChunkFrameBytes};
+        chunks.push_back(c);
+        at = c.bodyStart + static_cast<std::size_t>(c.length);
+        if (c.number == kModelFileTag) {
+            EXPECT_EQ(at, b.size()) << "the end chunk is the last thing in the file";
+            break;
+        }
+    }
+    return chunks;
+}
+
+inline std::vector<int32_t> ChunkNumbers(const std::vector<TChunkFrame>& chunks) {
+    std::vector<int32_t> numbers;
+    for (const auto& c : chunks) numbers.push_back(c.number);
+    return numbers;
+}
+
+inline int WriteModelFile(TFrameModel& model, const std::string& path) {
+    TAnalysisRequest request;
+    TModelFileCompanions companions;
+    TModelFileSession session(model, request, companions, SectionLibrary());
+    TModelFileWriter writer(session);
+    TBinaryDataFile file(path);
+    return writer.Write(file);
+}
+
+inline int ReadModelFile(TFrameModel& model, const std::string& path, bool merging = false) {
+    TAnalysisRequest request;
+    TModelFileCompanions companions;
+    TModelFileSession session(model, request, companions, SectionLibrary());
+    TModelFileReader reader(session);
+    TBinaryDataFile file(path);
+    return reader.Read(file, merging);
+}
+
+}  // namespace bw::test

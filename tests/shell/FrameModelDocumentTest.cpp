@@ -1,0 +1,118 @@
+// The model document over the real model file: New, Open, Save and Save As with their
+// titles and modified flag.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "model/records/FrameModel.h"
+#include "model/state/ProgramState.h"
+#include "platform/HeadlessFileDialogs.h"
+#include "sections/SectionLibrary.h"
+#include "shell/document/BWDocument.h"
+#include "shell/document/FrameModelDocumentIO.h"
+#include "tests/support/TestSupport.h"
+
+namespace bw {
+namespace {
+
+class FrameModelDocument : public ::testing::Test {
+protected:
+    FrameModelDocument() : ioScope_(FrameModelDocumentIO()), dialogsScope_(dialogs) { doc.NewModel(); }
+
+    void BuildModel() {
+        CurrentFrame.AddJoint({0, 0, 0});
+        CurrentFrame.AddJoint({6, 0, 0});
+        CurrentFrame.AddMember(1, 2);
+        CurrentFrame.Joints.At(2).Label = "Tip";
+        doc.SetModified(true);
+    }
+
+    test::HeadlessPlatform platform;
+    test::TempDir dir;
+    plat::HeadlessFileDialogs dialogs;
+    TBWDocument doc;
+
+private:
+    plat::ScopedService<TModelDocumentIO> ioScope_;
+    plat::ScopedService<plat::FileDialogs> dialogsScope_;
+};
+
+TEST_F(FrameModelDocument, ANewModelIsEmptyUntitledAndUnmodified) {
+    BuildModel();
+    doc.NewModel();
+    EXPECT_EQ(CurrentFrame.Joints.Count(), 0);
+    EXPECT_EQ(CurrentFrame.LoadCases.Count(), 1);
+    EXPECT_TRUE(doc.GetTitle().empty());
+    EXPECT_FALSE(doc.GetModifiedFlag());
+    EXPECT_TRUE(HasFrameGroup());
+}
+
+TEST_F(FrameModelDocument, SaveAsksForANameOnceAndOpenBringsTheModelBack) {
+    BuildModel();
+    const std::string path = dir.File("beam.bwd");
+    dialogs.QueueChoice(path);
+    bool cancelled = false;
+    ASSERT_EQ(doc.SaveFrameAs(false, cancelled), 1);
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].title, "Save frame as");
+    EXPECT_EQ(doc.GetTitle(), "beam.bwd");
+    EXPECT_FALSE(doc.GetModifiedFlag());
+
+    // A named model is saved without asking.
+    doc.SetModified(true);
+    ASSERT_EQ(doc.SaveFrameAs(false, cancelled), 1);
+    EXPECT_EQ(dialogs.Requests().size(), 1u);
+
+    doc.NewModel();
+    ASSERT_EQ(doc.ChooseFileAndRead(path, false), 1);
+    ASSERT_EQ(CurrentFrame.Joints.Count(), 2);
+    ASSERT_EQ(CurrentFrame.Members.Count(), 1);
+    EXPECT_EQ(CurrentFrame.Joints.At(2).Label, "Tip");
+    EXPECT_EQ(CurrentFrame.Joints.At(1).ConnectedMembers.Count, 1) << "adjacency rebuilt after the read";
+    EXPECT_EQ(doc.GetTitle(), "beam.bwd");
+    EXPECT_FALSE(doc.GetModifiedFlag());
+    EXPECT_EQ(ModelExtents[3], 6.0);
+}
+
+TEST_F(FrameModelDocument, SaveAsRenamesTheDocumentOnlyWhenWritten) {
+    BuildModel();
+    dialogs.QueueChoice(dir.File("first.bwd"));
+    bool cancelled = false;
+    ASSERT_EQ(doc.SaveFrameAs(true, cancelled), 1);
+    dialogs.QueueChoice(dir.File("second.bwd"));
+    ASSERT_EQ(doc.SaveFrameAs(true, cancelled), 1);
+    EXPECT_EQ(doc.GetTitle(), "second.bwd");
+    // A folder that does not exist cannot take the file: the name stays.
+    doc.SetModified(true);
+    dialogs.QueueChoice(dir.File("missing/third.bwd"));
+    EXPECT_EQ(doc.SaveFrameAs(true, cancelled), 0);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(doc.GetTitle(), "second.bwd");
+    EXPECT_TRUE(doc.GetModifiedFlag());
+}
+
+TEST_F(FrameModelDocument, AFileThatCannotBeReadLeavesAnEmptyUntitledModel) {
+    BuildModel();
+    const std::string path = dir.File("junk.bwd");
+    std::ofstream(path) << "not a model at all, just some text that is long enough";
+    EXPECT_EQ(doc.ChooseFileAndRead(path, false), 0);
+    EXPECT_EQ(CurrentFrame.Joints.Count(), 0);
+    EXPECT_TRUE(doc.GetTitle().empty());
+    EXPECT_FALSE(doc.GetModifiedFlag());
+    ASSERT_FALSE(platform.boxes.Shown().empty());
+    EXPECT_EQ(platform.boxes.Shown().back().text, "This is not a Braceworks file");
+}
+
+TEST_F(FrameModelDocument, AModelOfMoreThanFiftyStaticCasesCannotBeSaved) {
+    BuildModel();
+    // Cases beyond the editing limit can only come from elsewhere, e.g. an import.
+    CurrentFrame.LoadCases.Cases.SetCount(51);
+    EXPECT_FALSE(doc.CanSave());
+    bool cancelled = false;
+    dialogs.QueueChoice(dir.File("big.bwd"));
+    EXPECT_EQ(doc.SaveFrameAs(true, cancelled), 0);
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+}  // namespace
+}  // namespace bw
