@@ -22,16 +22,22 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kShiftFactor = 1e-9;
 constexpr double kShiftStep = 1e3;
 constexpr int kShiftTries = 3;
-// An eigenvalue within this part of the shift of zero is a rigid-body mode.
+// An eigenvalue within this part of the shift of zero, or within this part of the
+// largest k_ii / m_ii (the rounding of a zero against the largest eigenvalues), is a
+// rigid-body mode.
 constexpr double kRigidBodyPart = 1e-4;
+constexpr double kRigidBodyNoise = 1e-14;
 // A column keeping less than this part of its squared mass norm after the
 // orthogonalisation is dependent on the ones before it.
 constexpr double kDependentColumn = 1e-20;
 // Directions of the (nearly orthonormal) projected mass below this are dropped.
 constexpr double kDependentDirection = 1e-8;
-// Neighbouring eigenvalues closer than this (relative) are one cluster to the check.
-constexpr double kClusterGap = 1e-6;
+// The Sturm check's shift sits this part above the highest eigenvalue found; converged
+// neighbours closer than that are one cluster with it.
+constexpr double kClusterGap = 1e-5;
 constexpr int kSturmTries = 4;
+// Fresh starts of the vectors past the modes found after the check counted more.
+constexpr int kRestarts = 3;
 
 using TColumns = std::vector<double>;  // q vectors of n values, one after the other
 
@@ -68,11 +74,20 @@ public:
         if (int code = Allocate(); code != AnalysisCode::Ok) return code;
         if (int code = FactoriseShifted(); code != AnalysisCode::Ok) return code;
         StartingVectors();
-        if (int code = Iterate(); code != AnalysisCode::Ok && code != AnalysisCode::ModalNotConverged) return code;
-        const int iterationCode = Keep();
-        if (out_.modesFound == 0) return Fail(iterationCode);
-        if (int code = SturmCheck(); code != AnalysisCode::Ok) return code;
-        return Fail(iterationCode);
+        lambda_.assign(q_, kInfinity);
+        for (int attempt = 0;; ++attempt) {
+            const int iterated = Iterate();
+            if (iterated != AnalysisCode::Ok && iterated != AnalysisCode::ModalNotConverged) return iterated;
+            const int kept = Keep();
+            if (out_.modesFound == 0) return Fail(kept);
+            const int checked = SturmCheck();
+            if (checked != AnalysisCode::ModalMissedModes) return Fail(checked != AnalysisCode::Ok ? checked : kept);
+            // A mode the starting vectors hardly held converges late: the vectors past
+            // the ones found start again from random ones, within the iteration limit.
+            if (attempt == kRestarts || out_.iterations >= request_.iterationLimit) return checked;
+            for (int c = out_.modesFound; c < q_; ++c) RandomColumn(c);
+            std::fill(lambda_.begin() + out_.modesFound, lambda_.end(), kInfinity);
+        }
     }
 
 private:
@@ -92,9 +107,12 @@ private:
     }
 
     int FactoriseShifted() {
-        double smallest = kInfinity;
+        double smallest = kInfinity, largest = 0.0;
         for (int i = 0; i < n_; ++i) {
-            if (md_[i] > 0.0 && kd_[i] > 0.0) smallest = std::min(smallest, kd_[i] / md_[i]);
+            if (md_[i] > 0.0 && kd_[i] > 0.0) {
+                smallest = std::min(smallest, kd_[i] / md_[i]);
+                largest = std::max(largest, kd_[i] / md_[i]);
+            }
         }
         double shift = kShiftFactor * (std::isfinite(smallest) ? smallest : 1.0);
         int code = kSolverOk;
@@ -111,6 +129,7 @@ private:
         }
         if (code != kSolverOk) return Fail(AnalysisCode::NonFinite);
         out_.shift = shift_ = shift;
+        zero_ = std::max(kRigidBodyPart * shift, kRigidBodyNoise * largest);
         if (getenv("BW_MODAL_DEBUG")) { double mx = 0; for (int i = 0; i < n_; ++i) if (md_[i] > 0 && kd_[i] > 0) mx = std::max(mx, kd_[i] / md_[i]); fprintf(stderr, "shift %g min %g max %g\n", shift, smallest, mx); }
         return AnalysisCode::Ok;
     }
@@ -143,11 +162,12 @@ private:
 
     double* Column(TColumns& v, int c) { return v.data() + static_cast<std::size_t>(c) * n_; }
 
+    // Iterates on from the present vectors until the sought values converge or the
+    // iteration limit is reached.
     int Iterate() {
-        std::vector<double> previous(q_, kInfinity);
-        lambda_.assign(q_, kInfinity);
-        for (int it = 1; it <= request_.iterationLimit; ++it) {
-            out_.iterations = it;
+        std::vector<double> previous = lambda_;
+        while (out_.iterations < request_.iterationLimit) {
+            const int it = ++out_.iterations;
             if (Cancelled()) return Fail(AnalysisCode::Cancelled);
             if (int code = Step(); code != AnalysisCode::Ok) return code;
             if (getenv("BW_MODAL_DEBUG")) { fprintf(stderr, "it %d:", it); for (double l : lambda_) fprintf(stderr, " %.12g", l); fprintf(stderr, "\n"); }
@@ -159,9 +179,14 @@ private:
         return AnalysisCode::ModalNotConverged;
     }
 
+    bool IsRigidBody(double lambda) const { return std::fabs(lambda) <= zero_; }
+
+    // A rigid-body value is known only to the rounding of the largest eigenvalues: it has
+    // converged once it stays within that of zero.
     bool Converged(double before, double now) const {
         if (!std::isfinite(before) || !std::isfinite(now)) return false;
-        return std::fabs(now - before) <= tolerance_ * std::max(std::fabs(now), shift_);
+        if (IsRigidBody(before) && IsRigidBody(now)) return true;
+        return std::fabs(now - before) <= tolerance_ * std::fabs(now);
     }
 
     int MultiplyColumns(const TSkylineMatrix& a, TColumns& in, TColumns& out) {
@@ -175,14 +200,16 @@ private:
     }
 
     // Makes the columns of xbar M-orthonormal (modified Gram-Schmidt, twice), ybar = M xbar
-    // following by linearity; a column that nothing independent is left of is zeroed.
-    // Rigid-body parts, amplified by 1 / s in the solve, would otherwise swamp the
-    // elastic parts of every column.
+    // and Y = (K + sM) xbar following by linearity; a column that nothing independent is
+    // left of is zeroed. Rigid-body parts, amplified by 1 / s in the solve, would
+    // otherwise swamp the elastic parts of every column. In Y the parts have their
+    // natural sizes, so what it keeps loses no digits to the cancellations.
     void Orthonormalise(std::vector<char>& dependent) {
         dependent.assign(q_, 0);
         for (int i = 0; i < q_; ++i) {
             double* x = Column(xbar_, i);
             double* y = Column(ybar_, i);
+            double* f = Column(y_, i);
             const double before = Dot(x, y, n_);
             for (int pass = 0; pass < 2; ++pass) {
                 for (int j = 0; j < i; ++j) {
@@ -190,9 +217,11 @@ private:
                     const double c = Dot(Column(xbar_, j), y, n_);
                     const double* xj = Column(xbar_, j);
                     const double* yj = Column(ybar_, j);
+                    const double* fj = Column(y_, j);
                     for (int k = 0; k < n_; ++k) {
                         x[k] -= c * xj[k];
                         y[k] -= c * yj[k];
+                        f[k] -= c * fj[k];
                     }
                 }
             }
@@ -201,18 +230,20 @@ private:
                 dependent[i] = 1;
                 std::fill(x, x + n_, 0.0);
                 std::fill(y, y + n_, 0.0);
+                std::fill(f, f + n_, 0.0);
                 continue;
             }
             const double scale = 1.0 / std::sqrt(after);
             for (int k = 0; k < n_; ++k) {
                 x[k] *= scale;
                 y[k] *= scale;
+                f[k] *= scale;
             }
         }
     }
 
-    // One iteration: xbar = (K + sM)^-1 Y, M-orthonormalised; the Rayleigh-Ritz problem
-    // of K and M on it; X = xbar Q, Y = M X.
+    // One iteration: xbar = (K + sM)^-1 Y, M-orthonormalised; the projected problem of
+    // K + sM and M on it; X = xbar Q, Y = M X.
     int Step() {
         std::copy(y_.begin(), y_.end(), xbar_.begin());
         if (const int code = work_.Solve(xbar_, q_); code != kSolverOk) {
@@ -221,14 +252,14 @@ private:
         if (int code = MultiplyColumns(M_, xbar_, ybar_); code != AnalysisCode::Ok) return code;
         std::vector<char> dependent;
         Orthonormalise(dependent);
-        // The projections from fresh products: those carried through the
-        // orthogonalisation have lost digits to its cancellations.
+        // The mass projection from fresh products: M xbar carried through the
+        // orthogonalisation has lost digits to its cancellations.
         if (int code = MultiplyColumns(M_, xbar_, ybar_); code != AnalysisCode::Ok) return code;
-        if (int code = MultiplyColumns(K_, xbar_, x_); code != AnalysisCode::Ok) return code;
         std::vector<double> kr(static_cast<std::size_t>(q_) * q_), mr(static_cast<std::size_t>(q_) * q_);
         for (int i = 0; i < q_; ++i) {
             for (int j = i; j < q_; ++j) {
-                const double k = 0.5 * (Dot(Column(xbar_, i), Column(x_, j), n_) + Dot(Column(xbar_, j), Column(x_, i), n_));
+                // xbar' (K + sM) xbar = xbar' Y.
+                const double k = 0.5 * (Dot(Column(xbar_, i), Column(y_, j), n_) + Dot(Column(xbar_, j), Column(y_, i), n_));
                 const double m = Dot(Column(xbar_, i), Column(ybar_, j), n_);
                 if (!std::isfinite(k) || !std::isfinite(m)) return Fail(AnalysisCode::NonFinite);
                 kr[i * q_ + j] = kr[j * q_ + i] = k;
@@ -287,7 +318,7 @@ private:
                 q[c * q_ + k] = s;
             }
         }
-        for (int k = 0; k < q_; ++k) lambda_[k] = k < rank ? values[k] : kInfinity;
+        for (int k = 0; k < q_; ++k) lambda_[k] = k < rank ? values[k] - shift_ : kInfinity;
         return true;
     }
 
@@ -310,7 +341,7 @@ private:
         out_.modesFound = found;
         out_.eigenvalues.assign(lambda_.begin(), lambda_.begin() + found);
         for (double& l : out_.eigenvalues) {
-            if (std::fabs(l) <= kRigidBodyPart * shift_ || l < 0.0) {
+            if (IsRigidBody(l) || l < 0.0) {
                 l = 0.0;
                 ++out_.rigidBodyModes;
             }
@@ -319,29 +350,23 @@ private:
         return found < p_ ? AnalysisCode::ModalNotConverged : AnalysisCode::Ok;
     }
 
-    // Counts the eigenvalues below a shift just above the last kept one (beyond any
-    // cluster of converged values it belongs to) and compares with the iteration's.
+    // Counts the eigenvalues below a shift just above the last kept one (above the
+    // cluster of converged values it belongs to) and compares with the iteration's. A
+    // Ritz value is never below its eigenvalue, so every eigenvalue found lies below the
+    // shift; one more counted is one the subspace missed.
     int SturmCheck() {
         int j = out_.modesFound;
-        const auto gapAbove = [this](int k) {  // k: 1-based count of values below the gap
-            const double a = lambda_[k - 1], b = lambda_[k];
-            return b - a > kClusterGap * std::max({std::fabs(b), shift_});
+        const auto above = [this](double lambda) {
+            return IsRigidBody(lambda) ? 10.0 * zero_ : lambda + kClusterGap * std::fabs(lambda);
         };
-        while (j < converged_ && j < q_ && !gapAbove(j)) ++j;
-        double sigma;
-        if (j < q_ && std::isfinite(lambda_[j])) {
-            // Halfway to a converged neighbour; a tenth of the way to an unconverged one,
-            // whose Ritz value only bounds the eigenvalue from above.
-            const double part = j < converged_ ? 0.5 : 0.1;
-            sigma = lambda_[j - 1] + part * (lambda_[j] - lambda_[j - 1]);
-        } else {
-            sigma = std::max(0.0, lambda_[j - 1]) * 2.0 + shift_;
-        }
+        while (j < converged_ && j < q_ && lambda_[j] <= above(lambda_[j - 1])) ++j;
+        double sigma = above(lambda_[j - 1]);
+        if (j < q_ && std::isfinite(lambda_[j])) sigma = std::min(sigma, 0.5 * (lambda_[j - 1] + lambda_[j]));
         int count = 0;
         int code = kSolverMechanism;
         for (int attempt = 0; attempt < kSturmTries && code == kSolverMechanism; ++attempt) {
             code = SturmSequenceCount(K_, M_, sigma, work_, count);
-            if (code == kSolverMechanism) sigma += 1e-3 * std::max(std::fabs(sigma), shift_);
+            if (code == kSolverMechanism) sigma += kClusterGap * std::max(std::fabs(sigma), zero_);
         }
         if (code == kErrorOutOfMemory) return Fail(AnalysisCode::OutOfMemory);
         if (code != kSolverOk) return Fail(AnalysisCode::NonFinite);
@@ -361,7 +386,7 @@ private:
     TEigenSolution& out_;
     const int n_;
     int massed_ = 0, p_ = 0, q_ = 0, converged_ = 0;
-    double tolerance_ = 1e-12, shift_ = 0.0;
+    double tolerance_ = 1e-12, shift_ = 0.0, zero_ = 0.0;
     TSkylineMatrix work_;  // K + sM factorised, later K - sigma M
     TColumns x_, y_, xbar_, ybar_;
     std::vector<double> lambda_;

@@ -111,7 +111,7 @@ TActionExtremes ActionExtremesOfDiagram(double max, double min, int action, bool
                                        prefs.tensionFace == 0));
     TActionExtremes x;
     x.positive = flip ? std::fabs(n) : p;
-    x.negative = flip ? -p : n;
+    x.negative = flip ? 0.0 - p : n;  // never a negative zero
     x.larger = std::fabs(x.negative) < std::fabs(x.positive) ? x.positive : x.negative;
     return x;
 }

@@ -1,0 +1,159 @@
+// The text model file as written: one small model byte for byte against the layout,
+// the static results, and what a failed write leaves behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ExchangeFixture.h"
+#include "core/files/PlatformFile.h"
+#include "exchange/textmodel/TextModelWriter.h"
+
+namespace bw {
+namespace {
+
+class TextModelWriter : public test::ExchangeTest {
+protected:
+    // Two joints, one member, a fixed support, a spring, one case with one load of each kind.
+    void SmallModel() {
+        Joint(0, 0, 0);
+        Joint(4, 0, 3);
+        Member(1, 2);
+        model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
+        model.SetJointSpring(2, 5e6, 2);
+        const int c = AddCase("Dead");
+        TLoadCase& lc = model.LoadCases.Case(c);
+        ASSERT_EQ(lc.AddJointLoad(2, -10e3, 3), 0);
+        ASSERT_EQ(lc.AddMemberLoad(1, 14, 0.0, 0.0, -2e3, -2e3, 0.0, false, 5.0), 0);
+        ASSERT_EQ(lc.AddThermalLoad(1, 2, 20.0, 5.0, 11.7e-6, 0.304), 0);
+    }
+    std::string Write() {
+        TBinaryDataFile file(path);
+        EXPECT_EQ(WriteTextModel(file, model, store, 0), 1);
+        return ReadAll(path);
+    }
+    std::string path = dir.File("small.txt");
+};
+
+std::string Lines(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\r\n";
+    return text;
+}
+
+TEST_F(TextModelWriter, SmallModelMatchesTheColumnLayout) {
+    SmallModel();
+    std::string title = "Thu, Jan 01, 1970 " + path;
+    if (title.size() < 60) title.resize(60, ' ');
+    const std::string expected = title + "\r\n" + Lines({
+        "METRIC         ",
+        "JOINTS         ",
+        "    2",
+        "    1      0.0000      0.0000      0.0000",
+        "    2      4.0000      0.0000      3.0000",
+        "MEMBERS        ",
+        "    1",
+        "    1    1    2    1    1      0.0000UB             310UB40.4                    1",
+        "SECTIONS       ",
+        "    1",
+        "310UB40.4                    1    1    1  304.0000  165.0000    6.1000   10.2000",
+        "     40.4000   5210.0000     86.4000      7.6500      0.1570 200000.0000  80000.0000",
+        "RESTRAINTS     ",
+        "    1",
+        "    1    1    1    1    1    1    1    1      0.0000      0.0000      0.0000      0.0000      0.0000      0.0000",
+        "SPRINGS        ",
+        "    1",
+        "    1    2    0    1    0    0    0    0      0.0000      5.0000      0.0000      0.0000      0.0000      0.0000",
+        "LOADS          ",
+        "    1",
+        "LOAD CASE      ",
+        "Dead           ",
+        "JOINT LOAD     ",
+        "    1",
+        "    1    2    0    0    1    0    0    0      0.0000      0.0000    -10.0000      0.0000      0.0000      0.0000",
+        "MEMBER LOAD    ",
+        "    1",
+        "    1    1   14      0.0000      0.0000     -2.0000     -2.0000",
+        "THERMAL LOAD   ",
+        "    1",
+        "    1    1    2     20.0000      5.0000     11.7000    304.0000",
+        "END            ",
+    });
+    EXPECT_EQ(Write(), expected);
+}
+
+TEST_F(TextModelWriter, SectionsAreListedOnceInOrderOfFirstUse) {
+    for (int i = 0; i <= 5; ++i) Joint(i, 0, 0);
+    Member(1, 2, {1, 2});
+    Member(2, 3, {2, 1});  // the second group is used first by member 2
+    Member(3, 4, {1, 1});
+    Member(4, 5, {1, 2});
+    Member(5, 6, {0, 0});  // no section: empty names, shape 0, nothing in SECTIONS
+    model.Members.At(1).Section = {1, 2};
+    const std::string text = Write();
+    const auto line = [&](const std::string& start) {
+        const std::size_t at = text.find("\r\n" + start);
+        return at == std::string::npos ? std::string() : text.substr(at + 2, text.find("\r\n", at + 2) - at - 2);
+    };
+    EXPECT_NE(text.find("SECTIONS       \r\n    3\r\n250UB25.7                    1    2    1"), std::string::npos);
+    const std::size_t a = text.find("\r\n250UB25.7 "), b = text.find("\r\n310UB40.4 "), c = text.find("\r\n100x100x6.0SHS ");
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_EQ(line("    5    5    6    0    0"), "    5    5    6    0    0      0.0000" + std::string(40, ' ') + "    0");
+}
+
+TEST_F(TextModelWriter, StaticResultsFollowTheLoadsAsTheyWereSolved) {
+    // A cantilever with a tip load: displacement P L^3 / 3EI, reaction P and P L.
+    const double L = 3.0, P = 12e3;
+    Joint(0, 0, 0);
+    Joint(L, 0, 0);
+    Member(1, 2);
+    model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
+    const int c1 = AddCase("Tip");
+    AddCase("Empty");
+    ASSERT_EQ(model.LoadCases.Case(c1).AddJointLoad(2, -P, 2), 0);
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok);
+    const std::string text = Write();
+    const double EI = 200e9 * SectionProperty({1, 1}, kPropIx);
+    char expected[200];
+    // Joint 2: uy in mm, rz in radE-3; joint 1 carries the reaction in kN and kN-m.
+    std::snprintf(expected, sizeof expected, "    2      0.0000%12.4f      0.0000      0.0000      0.0000%12.4f",
+                  -P * L * L * L / (3 * EI) * 1000, -P * L * L / (2 * EI) * 1000);
+    EXPECT_NE(text.find(std::string("RESULTS        \r\nLOAD CASE      \r\nTip            \r\n") +
+                        "DISPLACEMENTS AND REACTIONS   \r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+    EXPECT_NE(text.find("      0.0000      0.0000      0.0000      0.0000     12.0000      0.0000      0.0000      0.0000     36.0000\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("MEMBER ACTIONS "), std::string::npos);
+    EXPECT_NE(text.find("END            \r\n"), std::string::npos);
+}
+
+TEST_F(TextModelWriter, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
+    SmallModel();
+    {
+        ScopedFileFailure failure(TFileStep::Write);
+        TBinaryDataFile file(path);
+        EXPECT_EQ(WriteTextModel(file, model, store, 0), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);  // reported once
+    WriteAll(path, "older file");
+    {
+        ScopedFileFailure failure(TFileStep::Write);
+        TBinaryDataFile file(path);
+        EXPECT_EQ(WriteTextModel(file, model, store, 0), 0);
+    }
+    EXPECT_EQ(ReadAll(path), "older file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(TextModelWriter, NumbersAbove32767AreWrittenInFull) {
+    // 40000 joints would take a while; a count line shows the same field.
+    for (int i = 0; i < 3; ++i) Joint(1e9 * i, 0, 0);
+    const std::string text = Write();
+    EXPECT_NE(text.find(" 1000000000.0"), std::string::npos);  // not cut to its first 12 characters
+    EXPECT_NE(text.find(" 2000000000.0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bw
