@@ -85,6 +85,7 @@ public:
             // A mode the starting vectors hardly held converges late: the vectors past
             // the ones found start again from random ones, within the iteration limit.
             if (attempt == kRestarts || out_.iterations >= request_.iterationLimit) return checked;
+            if (int code = FactoriseShifted(); code != AnalysisCode::Ok) return code;  // the check took it
             for (int c = out_.modesFound; c < q_; ++c) RandomColumn(c);
             std::fill(lambda_.begin() + out_.modesFound, lambda_.end(), kInfinity);
         }
@@ -340,6 +341,7 @@ private:
         const int found = std::min(p_, converged_);
         out_.modesFound = found;
         out_.eigenvalues.assign(lambda_.begin(), lambda_.begin() + found);
+        out_.rigidBodyModes = 0;
         for (double& l : out_.eigenvalues) {
             if (IsRigidBody(l) || l < 0.0) {
                 l = 0.0;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <new>
 
-#include "core/containers/Allocation.h"
 #include "analysis/static/ModelElements.h"
+#include "core/containers/Allocation.h"
 #include "core/geometry/MemberTransform.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
@@ -48,17 +48,13 @@ bool TActiveDof::Locate(int equation, int& joint, int& direction) const {
     return false;
 }
 
-int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof, bool planeFrame) {
+namespace {
+
+void NumberDegreesOfFreedom(const TFrameModel& model, TActiveDof& out, bool planeFrame) {
     const int n = model.Joints.Count();
-    TActiveDof out;
-    try {
-        out.equations.assign(n, {});
-        out.restrained.assign(n, {});
-        out.unconnected.assign(n, 1);
-        if (!AllocationPermitted(static_cast<std::size_t>(n) * 56)) return kErrorOutOfMemory;
-    } catch (const std::bad_alloc&) {
-        return kErrorOutOfMemory;
-    }
+    out.equations.assign(n, {});
+    out.restrained.assign(n, {});
+    out.unconnected.assign(n, 1);
 
     // Which joints elements reach, and which global rotations of a joint some element
     // holds: a member end holds the rotations about the member axes it is fixed in, and
@@ -150,6 +146,19 @@ int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof, bool planeFrame) {
             out.equations[j - 1][k - 1] = out.equations[mj - 1][k - 1];
             out.restrained[j - 1][k - 1] = out.restrained[mj - 1][k - 1];
         }
+    }
+}
+
+}  // namespace
+
+int SetUpActiveDOF(const TFrameModel& model, TActiveDof& dof, bool planeFrame) {
+    // The working arrays take about 120 bytes a joint; ask the gate once for all of them.
+    if (!AllocationPermitted(static_cast<std::size_t>(model.Joints.Count()) * 120)) return kErrorOutOfMemory;
+    TActiveDof out;
+    try {
+        NumberDegreesOfFreedom(model, out, planeFrame);
+    } catch (const std::bad_alloc&) {
+        return kErrorOutOfMemory;
     }
     dof = std::move(out);
     return 0;

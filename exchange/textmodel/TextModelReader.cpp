@@ -14,6 +14,7 @@
 #include "exchange/textmodel/TextModelFormat.h"
 #include "mechanics/element/MemberRecovery.h"
 #include "model/loads/LoadKinds.h"
+#include "model/state/ModelSwap.h"
 
 namespace bw {
 
@@ -149,19 +150,21 @@ public:
         return static_cast<int32_t>(
             Integer(f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     }
-    double Real(std::size_t f) {
+    // `textFollows`: the field may run into a name written right after it.
+    double Real(std::size_t f, bool textFollows = false) {
         const std::string_view t = fields_[f];
         double value = 0.0;
         std::size_t used = 0;
-        if (!ParseRealLocaleFree(t, value, &used) || used != t.size() || !std::isfinite(value))
+        if (!ParseRealLocaleFree(t, value, &used) || (used != t.size() && !textFollows) || !std::isfinite(value))
             Fail(Text(Reason::NotANumber, std::string(t)));
         return value;
     }
 
     // A count line: its number must leave room for that many records of `linesEach` lines.
-    int Count(std::size_t linesEach) {
+    int Count(std::size_t linesEach, int64_t maximum = std::numeric_limits<int32_t>::max()) {
         Record(1);
-        const int64_t n = Integer(0, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        const int64_t n = Int32(0);
+        if (n > maximum) Fail(Text(Reason::TooManyCases));
         if (n < 0 || static_cast<uint64_t>(n) * linesEach > LinesLeft())
             Fail(Text(Reason::BadCount, std::string(fields_[0])));
         return static_cast<int>(n);
@@ -181,7 +184,7 @@ public:
     int OneDirection(std::size_t f) {
         int direction = 0;
         for (int k = 1; k <= 6; ++k) {
-            const int64_t flag = Integer(f + k - 1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+            const int64_t flag = Int32(f + k - 1);
             if (flag != 0 && flag != 1) Fail(Text(Reason::BadFlag, FormatInteger(static_cast<int32_t>(flag))));
             if (flag == 1) {
                 if (direction != 0) Fail(Text(Reason::OneDirection));
@@ -222,7 +225,7 @@ public:
             if (group < 0) Fail(Text(Reason::BadSection, FormatInteger(group)));
             if (section < 0) Fail(Text(Reason::BadSection, FormatInteger(section)));
             m.section = {group, section};
-            m.rollAngle = AngleFromUser(Real(5));
+            m.rollAngle = AngleFromUser(Real(5, true));  // the group name follows without a blank
         }
 
         // The section data is not used: members take their sections from the library in
@@ -259,8 +262,7 @@ public:
         }
 
         Keyword(kLoads);
-        const int cases = Count(8);  // a case takes eight lines at least
-        if (cases > kMaxStaticCases) Fail(Text(Reason::TooManyCases));
+        const int cases = Count(8, kMaxStaticCases);  // a case takes eight lines at least
         data.cases.resize(cases);
         for (TTextModelData::Case& c : data.cases) ParseCase(c, data);
 
@@ -278,7 +280,7 @@ public:
     }
 
     int Flag(std::size_t f) {
-        const int64_t flag = Integer(f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        const int64_t flag = Int32(f);
         if (flag < 0 || flag > 255) Fail(Text(Reason::BadFlag, FormatInteger(static_cast<int32_t>(flag))));
         return static_cast<int>(flag);
     }
@@ -344,7 +346,7 @@ public:
             slot.reactions.resize(6 * joints);
             for (std::size_t j = 0; j < joints; ++j) {
                 Record(13);
-                Integer(0, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+                Int32(0);  // the number is not used: records follow in order
                 for (int k = 0; k < 6; ++k) {
                     const double d = Real(1 + k), r = Real(7 + k);
                     slot.displacements[6 * j + k] = static_cast<float>(k < 3 ? DeflectionFromUser(d) : RotationFromUser(d));
@@ -355,7 +357,7 @@ public:
             slot.memberActions.resize(12 * members);
             for (std::size_t m = 0; m < members; ++m) {
                 Record(13);
-                Integer(0, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+                Int32(0);  // the number is not used: records follow in order
                 for (int k = 0; k < 12; ++k) {
                     const double a = Real(1 + k);
                     slot.memberActions[12 * m + k] = static_cast<float>(k % 6 < 3 ? ForceFromUser(a) : MomentFromUser(a));
@@ -441,38 +443,38 @@ TTextModelError ParseTextModel(const std::string& text, TTextModelData& data) {
 }
 
 bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, TResultsStore& store) {
-    store.FreeFamily(ResultFamily::All);
-    model.ClearAll();
+    // Built in a scratch model that replaces the target's contents only when complete.
+    TFrameModel scratch;
+    scratch.Initialise();
     const int joints = static_cast<int>(data.joints.size()), members = static_cast<int>(data.members.size());
-    if (!model.ReserveJoints(joints, -1) || !model.ReserveMembers(members, -1) ||
-        !model.Supports.SetSize(static_cast<int>(data.supports.size()), kDefaultGrowthStep) ||
-        !model.Springs.SetSize(static_cast<int>(data.springs.size()), kDefaultGrowthStep)) {
-        model.ClearAll();
+    if (!scratch.ReserveJoints(joints, -1) || !scratch.ReserveMembers(members, -1) ||
+        !scratch.Supports.SetSize(static_cast<int>(data.supports.size()), kDefaultGrowthStep) ||
+        !scratch.Springs.SetSize(static_cast<int>(data.springs.size()), kDefaultGrowthStep)) {
         ShowErrorMessage(0, kModelMemoryList, kModelMemoryItem);
         return false;
     }
-    for (int j = 1; j <= joints; ++j) model.SetJointPosition(j, data.joints[j - 1]);
+    for (int j = 1; j <= joints; ++j) scratch.SetJointPosition(j, data.joints[j - 1]);
     for (int m = 1; m <= members; ++m) {
         const TTextModelData::Member& read = data.members[m - 1];
-        TMember& r = model.Members.At(m);
+        TMember& r = scratch.Members.At(m);
         r.EndJoints = {read.end1, read.end2};
         r.RollAngle = read.rollAngle;
-        model.SetMemberSection(m, read.section, false);
+        scratch.SetMemberSection(m, read.section, false);
     }
-    model.RebuildAdjacency();
-    model.RebuildDesignMemberLinks();
-    model.ComputeMemberGeometry(false);
-    for (int i = 1; i <= model.Supports.Count(); ++i) model.Supports.At(i) = data.supports[i - 1];
-    for (int i = 1; i <= model.Springs.Count(); ++i) model.Springs.At(i) = data.springs[i - 1];
-    if (!ApplyLoads(data, model)) {
-        // The frame stays; the loads go back to one empty case.
-        model.LoadCases.RemoveAllCases();
-        int number = 0;
-        model.LoadCases.AddCase(CaseType::Ordinary, number);
+    scratch.RebuildAdjacency();
+    scratch.RebuildDesignMemberLinks();
+    for (int i = 1; i <= scratch.Supports.Count(); ++i) scratch.Supports.At(i) = data.supports[i - 1];
+    for (int i = 1; i <= scratch.Springs.Count(); ++i) scratch.Springs.At(i) = data.springs[i - 1];
+    if (!ApplyLoads(data, scratch)) {
         ShowErrorMessage(0, kMessages, kLoadsMemoryItem);
         return false;
     }
-    model.RelinkDesignMembers();
+    // Members take the program's direction rule, their loads turned with them.
+    scratch.RelinkDesignMembers();
+    scratch.ComputeMemberGeometry(false);
+    SwapModelContents(model, scratch);
+    // The results of the replaced model go; the file's, if any, take their place.
+    store.FreeFamily(ResultFamily::All);
     if (data.hasResults && !ApplyResults(data, model, store)) {
         store.FreeFamily(ResultFamily::Static);
         ShowErrorMessage(0, kMessages, kResultsMemoryItem);

@@ -57,8 +57,9 @@ struct TTextModelError {
 // conversions; on failure the caller's set is restored.
 TTextModelError ParseTextModel(const std::string& text, TTextModelData& data);
 
-// Replaces the model's contents by the parsed data (and the store's static family by its
-// results); false when memory ran out, the model then left empty.
+// Replaces the model's contents by the parsed data (and the store's results by the file's
+// static results); false, with the message shown and the model as it was, when memory ran
+// out. Members are oriented by the program's direction rule, their loads with them.
 bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, TResultsStore& store);
 
 // The document's import: reads the file the data file names into model and store.

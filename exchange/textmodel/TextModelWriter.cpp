@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,7 +71,12 @@ public:
             Real(AngleToUser(r.RollAngle));
             int g = 0, s = 0;
             const bool named = model_.GetMemberSection(m, g, s) && library.IsValidSection(g, s);
-            out_.WriteExportFormatted(kGroupNameWidth, named ? GroupName(g) : std::string());
+            // The name follows the angle without a blank; one that could continue the
+            // number gets a blank before it.
+            const std::string group = named ? GroupName(g) : std::string();
+            if (!group.empty() && std::string_view("0123456789.+-eE").find(group[0]) != std::string_view::npos)
+                out_.WriteBlanks(1);
+            out_.WriteExportFormatted(kGroupNameWidth, group);
             out_.WriteExportFormatted(kSectionNameWidth, named ? SectionName({g, s}) : std::string());
             Int(named ? GetSectionShape({g, s}) : 0);
             EndLine();

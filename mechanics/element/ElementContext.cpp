@@ -1,9 +1,11 @@
 #include "mechanics/element/ElementContext.h"
 
+#include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/element/ElementStiffness.h"
 #include "mechanics/element/Matrix12.h"
 #include "mechanics/element/MemberLoads.h"
 #include "mechanics/element/MemberMass.h"
+#include "mechanics/element/NonlinearMemberOf.h"
 #include "mechanics/element/RigidOffset.h"
 
 namespace bw {
@@ -22,17 +24,30 @@ void Deliver(const TMemberElement& e, TVector12 v, bool global, TVector12& out) 
     out = v;
 }
 
+
 }  // namespace
 
-void ElementContext::Init(const TFrameModel& model, const ResultKey& key) {
+void ElementContext::Init(const TFrameModel& model, const ResultKey& key,
+                          const TMemberResultsSource* results) {
     model_ = &model;
     key_ = key;
     linear_ = !IsNonlinearStaticKey(key);
+    results_ = results;
+    settings_ = linear_ || !results ? TNonlinearSettings{} : results->CaseSettings(key.index);
+}
+
+void ElementContext::Prepare(const TFrameModel& model, const ResultKey& key) {
+    if (model_ != &model || !(key_ == key)) Init(model, key, results_);
 }
 
 void ElementContext::SetUpMember(int member) {
     member_ = member;
-    element_ = MemberElementOf(*model_, member);
+    if (HasNonlinearMember()) {
+        nonlinear_ = NonlinearMemberOf(*model_, *results_, key_, member);
+        element_ = nonlinear_.element;
+    } else {
+        element_ = MemberElementOf(*model_, member);
+    }
     K = ZeroMatrix12();
 }
 
@@ -42,12 +57,31 @@ void ElementContext::LinearStiffness(int member) {
     TransformMatrix12(element_.end1, element_.end2, element_.roll, K);
 }
 
+int ElementContext::NonlinearStiffness(int member, const TVector12& d) {
+    if (linear_) {
+        LinearStiffness(member);
+        return 1;
+    }
+    SetUpMember(member);
+    if (!HasNonlinearMember()) return 0;
+    K = NonlinearMemberStiffness(nonlinear_, d);
+    return 1;
+}
+
 void ElementContext::ApplyTransform(const TMatrix12& t) { ApplyTransform12(K, t); }
 
 int MemberStiffness(int member, const TFrameModel& model, const ResultKey& key,
                     ElementContext& context, const TJointTransformSteps* steps) {
-    if (IsNonlinearStaticKey(key)) return 0;  // the tangent stiffness goes here
-    context.LinearStiffness(member);
+    context.Prepare(model, key);
+    if (IsNonlinearStaticKey(key)) {
+        if (!context.Results()) return 0;
+        // The results source answers the case's current displacements.
+        if (!context.NonlinearStiffness(
+                member, ResultMemberEndDisplacements(model, *context.Results(), key, member)))
+            return 0;
+    } else {
+        context.LinearStiffness(member);
+    }
     const TMemberElement& e = context.Element();
     if (HasRigidOffsets(e)) context.ApplyTransform(RigidOffsetTransform12(e.offset1, e.offset2));
     ApplyJointSteps(model, member, context.K, steps);
@@ -68,24 +102,37 @@ int MemberMass(const TFrameModel& model, int member, int type, TMatrix12& out,
 }
 
 int MemberLoadVector(const ResultKey& key, int i, int globalFlag, double factor,
-                     const TFrameModel& model, TVector12& out) {
+                     const TFrameModel& model, TVector12& out,
+                     const TMemberResultsSource* results) {
     out = TVector12{};
     if (!IsStaticKey(key)) return 0;
-    if (IsNonlinearStaticKey(key)) return 0;  // stability functions and displaced axes go here
+    const bool nonlinear = IsNonlinearStaticKey(key);
+    if (nonlinear && !results) return 0;
     const TMemberLoad* load = CaseMemberLoad(model, key.index, i);
     if (!load) return 0;
+    if (nonlinear) {
+        out = NonlinearMemberLoadVector(NonlinearMemberOf(model, *results, key, load->Member),
+                                        MemberLoadValuesOf(*load), factor, globalFlag != 0);
+        return 1;
+    }
     const TMemberElement e = MemberElementOf(model, load->Member);
     Deliver(e, MemberLoadVector(e, MemberLoadValuesOf(*load), factor), globalFlag != 0, out);
     return 1;
 }
 
 int MemberThermalVector(const TFrameModel& model, const ResultKey& key, int i, int globalFlag,
-                        double factor, TVector12& out) {
+                        double factor, TVector12& out, const TMemberResultsSource* results) {
     out = TVector12{};
     if (!IsStaticKey(key)) return 0;
-    if (IsNonlinearStaticKey(key)) return 0;  // displaced axes go here
+    const bool nonlinear = IsNonlinearStaticKey(key);
+    if (nonlinear && !results) return 0;
     const TThermalLoad* load = CaseThermalLoad(model, key.index, i);
     if (!load) return 0;
+    if (nonlinear) {
+        out = NonlinearThermalVector(NonlinearMemberOf(model, *results, key, load->Member),
+                                     ThermalLoadValuesOf(*load), factor, globalFlag == 1);
+        return 1;
+    }
     const TMemberElement e = MemberElementOf(model, load->Member);
     Deliver(e, MemberThermalVector(e, ThermalLoadValuesOf(*load), factor), globalFlag == 1, out);
     return 1;

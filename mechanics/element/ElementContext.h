@@ -3,27 +3,44 @@
 // mass in global axes at the end joints, and the equivalent load vectors of the
 // member and thermal loads of a static case.
 //
-// Each entry dispatches on the result key. The linear path is built here; a
-// nonlinear static key (tangent stiffness, stability functions, displaced axes)
-// is refused with 0 until that path exists, never answered with linear terms.
+// Each entry dispatches on the result key. A nonlinear static key (kind 0,
+// sub-kind 1) takes the tangent stiffness, the beam-column load terms and, with
+// "P-D", the displaced member axes; those read the case's settings and the
+// member's current end actions and displacements through the analysis's results
+// source. Without a source a nonlinear key is refused with 0, never answered
+// with linear terms.
 #include "core/geometry/MemberTransform.h"
 #include "mechanics/element/MemberElement.h"
 #include "mechanics/element/ModelMember.h"
+#include "mechanics/nonlinear/NonlinearMember.h"
 #include "mechanics/results/ResultKey.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
 
+class TMemberResultsSource;
+
 // One assembling pass: Init once, then one member at a time. K is read after
 // each member and before the next one starts.
 class ElementContext {
 public:
-    void Init(const TFrameModel& model, const ResultKey& key);
-    // Reads the member's section values, shear areas, fixity and geometry; K := 0.
+    // results: what a nonlinear key reads of the analysis (not owned); a
+    // linear pass needs none. The case's settings are read here once.
+    void Init(const TFrameModel& model, const ResultKey& key,
+              const TMemberResultsSource* results = nullptr);
+    // Init again, keeping the source, unless set up for this model and key.
+    void Prepare(const TFrameModel& model, const ResultKey& key);
+    // Reads the member's section values, shear areas, fixity and geometry, and
+    // for a nonlinear key its state in the results; K := 0.
     void SetUpMember(int member);
     // K := the member's linear stiffness in global axes at the member ends
     // (before the rigid offsets).
     void LinearStiffness(int member);
+    // K := the member's tangent stiffness in global axes at the member ends
+    // (before the rigid offsets); d: the current displacements of the member
+    // ends, global axes, offsets applied. A linear context forms the linear
+    // stiffness. 0 (K zero) for a nonlinear key without a results source.
+    int NonlinearStiffness(int member, const TVector12& d);
     // K := T' K T.
     void ApplyTransform(const TMatrix12& t);
 
@@ -31,6 +48,13 @@ public:
     const TFrameModel* Model() const { return model_; }
     const ResultKey& Key() const { return key_; }
     bool IsLinear() const { return linear_; }
+    const TMemberResultsSource* Results() const { return results_; }
+    // The case's settings; all off in a linear pass.
+    const TNonlinearSettings& Settings() const { return settings_; }
+    // Whether the nonlinear member is set up (a nonlinear key with a source).
+    bool HasNonlinearMember() const { return !linear_ && results_ != nullptr; }
+    // The current member in the nonlinear path; valid when HasNonlinearMember.
+    const TNonlinearMember& Nonlinear() const { return nonlinear_; }
 
     TMatrix12 K{};
 
@@ -38,13 +62,19 @@ private:
     const TFrameModel* model_ = nullptr;
     ResultKey key_;
     bool linear_ = true;
+    const TMemberResultsSource* results_ = nullptr;
+    TNonlinearSettings settings_;
     int member_ = 0;
     TMemberElement element_;
+    TNonlinearMember nonlinear_;
 };
 
 // context.K := the member's final matrix: global axes, through the rigid
 // offsets onto the joints, then the linked-joint and joint-axes steps when
-// given. 1, or 0 for a nonlinear static key.
+// given. A nonlinear key takes the tangent stiffness at the current joint
+// displacements that the context's results source answers. 1, or 0 for a
+// nonlinear key without a source. A context set up for another model or key
+// is set up again for this one, keeping its source.
 int MemberStiffness(int member, const TFrameModel& model, const ResultKey& key,
                     ElementContext& context, const TJointTransformSteps* steps = nullptr);
 
@@ -59,11 +89,14 @@ int MemberMass(const TFrameModel& model, int member, int type, TMatrix12& out,
 // set: global axes at the end joints (offsets applied), ready for the load
 // set-up's own linked-joint and joint-axes steps; clear: member axes at the
 // member ends, as the recovery of end actions subtracts it. factor scales the
-// magnitudes. 0 (out zero) for a key of another kind, a nonlinear key, or a
-// load that does not exist.
+// magnitudes. 0 (out zero) for a key of another kind or a load that does not
+// exist. A nonlinear key needs results: the load vector then takes the beam-column terms of the member's axial force and, with
+// "P-D", the displaced axes; without results it is refused with 0.
 int MemberLoadVector(const ResultKey& key, int i, int globalFlag, double factor,
-                     const TFrameModel& model, TVector12& out);
+                     const TFrameModel& model, TVector12& out,
+                     const TMemberResultsSource* results = nullptr);
 int MemberThermalVector(const TFrameModel& model, const ResultKey& key, int i, int globalFlag,
-                        double factor, TVector12& out);
+                        double factor, TVector12& out,
+                        const TMemberResultsSource* results = nullptr);
 
 }  // namespace bw

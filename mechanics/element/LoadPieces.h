@@ -18,12 +18,12 @@ inline bool StopsShortOfEnd2(const TMemberLoadValues& load, double length) {
 // piece(q, c, order) returns a value with += and -=; q1, q2 are the start and
 // end intensities (or the force) of the load's component.
 template <class T, class Piece>
-T Sum(const TMemberLoadKind& kind, const TMemberLoadValues& load, double length, double q1,
+T Sum(const TLoadKindCode& kind, const TMemberLoadValues& load, double length, double q1,
       double q2, Piece piece) {
     T total{};
     const double c = length - load.a;
-    if (kind.form == TMemberLoadForm::PointForce) return piece(q1, c, 1);
-    if (kind.form != TMemberLoadForm::Distributed) return total;
+    if (kind.IsPoint()) return piece(q1, c, 1);
+    if (!kind.IsDistributed()) return total;
     const bool shortOfEnd = StopsShortOfEnd2(load, length);
     total = piece(q1, c, 2);
     if (shortOfEnd) total -= piece(q2, load.b, 2);

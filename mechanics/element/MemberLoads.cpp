@@ -45,7 +45,7 @@ struct TAxialShares {
 };
 
 // An axial piece goes to end 1 by its moment about end 2 over L, the rest to end 2.
-TAxialShares AxialShares(const TMemberLoadKind& kind, const TMemberLoadValues& load,
+TAxialShares AxialShares(const TLoadKindCode& kind, const TMemberLoadValues& load,
                          double length, double q1, double q2) {
     return load_pieces::Sum<TAxialShares>(kind, load, length, q1, q2,
                                           [length](double q, double c, int order) {
@@ -55,11 +55,11 @@ TAxialShares AxialShares(const TMemberLoadKind& kind, const TMemberLoadValues& l
                                           });
 }
 
-void AxialAndTorsion(TVector12& v, const TMemberElement& e, const TMemberLoadKind& kind,
+void AxialAndTorsion(TVector12& v, const TMemberElement& e, const TLoadKindCode& kind,
                      const TMemberLoadValues& load, const TMemberLoadComponents& c) {
     if (!(std::fabs(c.q1.x) > c.tolerance || std::fabs(c.q2.x) > c.tolerance)) return;
     const double L = e.length;
-    if (kind.form != TMemberLoadForm::PointMoment) {
+    if (!kind.IsMoment()) {
         const TAxialShares shares = AxialShares(kind, load, L, c.q1.x, c.q2.x);
         v[0] = shares.end1;
         v[6] = shares.end2;
@@ -79,9 +79,9 @@ void AxialAndTorsion(TVector12& v, const TMemberElement& e, const TMemberLoadKin
 
 // One bending plane of a member load; q1, q2 are the plane's components (the
 // transverse force, or the moment about the plane's normal for a point moment).
-TPlaneEndTerms PlaneTerms(const TMemberLoadKind& kind, const TMemberLoadValues& load,
+TPlaneEndTerms PlaneTerms(const TLoadKindCode& kind, const TMemberLoadValues& load,
                           double length, double q1, double q2, int fixity, double v) {
-    if (kind.form == TMemberLoadForm::PointMoment) {
+    if (kind.IsMoment()) {
         // A couple is taken without shear flexibility in both planes, as the
         // deflected shapes take it; a couple at a held end then goes straight
         // into that joint.
@@ -99,40 +99,26 @@ bool Significant(double q1, double q2, double tolerance) {
 
 }  // namespace
 
-TMemberLoadKind DecodeMemberLoadKind(int code) {
-    if (code > 1950) code -= 2000;
-    TMemberLoadKind kind;
-    const int magnitude = code < 0 ? -code : code;
-    const int form = magnitude % 10, axis = magnitude / 10;
-    if (axis > 2 || form < 3 || form > 5) return kind;
-    kind.form = form == 3   ? TMemberLoadForm::PointForce
-                : form == 4 ? TMemberLoadForm::Distributed
-                            : TMemberLoadForm::PointMoment;
-    kind.axis = axis;
-    kind.global = code > 0;
-    return kind;
-}
-
 TMemberLoadComponents MemberLoadComponents(const TMemberElement& e,
                                            const TMemberLoadValues& load, double factor) {
     TMemberLoadComponents c;
-    const TMemberLoadKind kind = DecodeMemberLoadKind(load.kind);
+    const TLoadKindCode kind = DecodeLoadKind(load.kind);
     double w1 = factor * load.value3, w2 = factor * load.value4;
-    if (kind.form == TMemberLoadForm::None) return c;
-    if (kind.global && kind.form == TMemberLoadForm::Distributed) {
+    if (!kind.Valid()) return c;
+    if (kind.Global && kind.IsDistributed()) {
         const TPoint3D d = SubtractVectors(e.end2, e.end1);
         const double across[3] = {std::hypot(d.y, d.z), std::hypot(d.x, d.z),
                                   std::hypot(d.x, d.y)};
-        w1 *= across[kind.axis] / e.length;
-        w2 *= across[kind.axis] / e.length;
+        w1 *= across[kind.Axis - 1] / e.length;
+        w2 *= across[kind.Axis - 1] / e.length;
     }
     c.tolerance = kComponentTolerance * (std::fabs(w1) + std::fabs(w2));
     double v1[3] = {}, v2[3] = {};
-    v1[kind.axis] = w1;
-    v2[kind.axis] = w2;
+    v1[kind.Axis - 1] = w1;
+    v2[kind.Axis - 1] = w2;
     c.q1 = {v1[0], v1[1], v1[2]};
     c.q2 = {v2[0], v2[1], v2[2]};
-    if (kind.global) {
+    if (kind.Global) {
         GlobalToMemberVector(e.end1, e.end2, e.roll, c.q1.x, c.q1.y, c.q1.z);
         GlobalToMemberVector(e.end1, e.end2, e.roll, c.q2.x, c.q2.y, c.q2.z);
     }
@@ -140,11 +126,11 @@ TMemberLoadComponents MemberLoadComponents(const TMemberElement& e,
 }
 
 double AxialEnd1Share(const TMemberLoadValues& load, double length, double q1x, double q2x) {
-    return AxialShares(DecodeMemberLoadKind(load.kind), load, length, q1x, q2x).end1;
+    return AxialShares(DecodeLoadKind(load.kind), load, length, q1x, q2x).end1;
 }
 
 bool IsUniformMemberLoad(const TMemberLoadValues& load) {
-    return DecodeMemberLoadKind(load.kind).form == TMemberLoadForm::Distributed &&
+    return DecodeLoadKind(load.kind).IsDistributed() &&
            load.a < 0.00001 && load.b < 0.00001 && std::fabs(load.value3 - load.value4) < 0.00001;
 }
 
@@ -181,16 +167,16 @@ TPlaneEndTerms FixedEndTerms(double q, double length, double c, int order, int f
 TVector12 MemberLoadVector(const TMemberElement& e, const TMemberLoadValues& load,
                            double factor) {
     TVector12 v{};
-    const TMemberLoadKind kind = DecodeMemberLoadKind(load.kind);
-    if (kind.form == TMemberLoadForm::None) return v;
+    const TLoadKindCode kind = DecodeLoadKind(load.kind);
+    if (!kind.Valid()) return v;
     // A distributed load without a loaded length carries nothing (and its
     // intensity slope would divide by zero).
-    if (kind.form == TMemberLoadForm::Distributed && !(e.length - load.a - load.b > 0.0))
+    if (kind.IsDistributed() && !(e.length - load.a - load.b > 0.0))
         return v;
     const TMemberLoadComponents c = MemberLoadComponents(e, load, factor);
     AxialAndTorsion(v, e, kind, load, c);
 
-    const bool moment = kind.form == TMemberLoadForm::PointMoment;
+    const bool moment = kind.IsMoment();
     // x'-y' plane: force along y', or moment about z'.
     const double xy1 = moment ? c.q1.z : c.q1.y, xy2 = moment ? c.q2.z : c.q2.y;
     if (Significant(xy1, xy2, c.tolerance))

@@ -9,20 +9,29 @@
 // (EquivalentJointLoads), so both sides use one vector.
 #include "core/geometry/MemberTransform.h"
 #include "mechanics/element/MemberElement.h"
+#include "model/loads/LoadKinds.h"
 
 namespace bw {
 
+// A member load kind is decoded by DecodeLoadKind alone. TMemberLoadKind is the
+// view of its answer (0-based axis) that some readers along members still take.
 enum class TMemberLoadForm { None, PointForce, Distributed, PointMoment };
-
-// A member load kind code: sign + global axes, - member axes; tens digit the
-// axis (0 x, 10 y, 20 z); units digit 3 point force, 4 distributed, 5 point
-// moment; codes above 1950 carry 2000.
 struct TMemberLoadKind {
     TMemberLoadForm form = TMemberLoadForm::None;
     int axis = 0;  // 0 x, 1 y, 2 z
     bool global = false;
 };
-TMemberLoadKind DecodeMemberLoadKind(int code);
+inline TMemberLoadKind DecodeMemberLoadKind(int code) {
+    const TLoadKindCode k = DecodeLoadKind(code);
+    TMemberLoadKind kind;
+    if (!k.Valid()) return kind;
+    kind.form = k.IsPoint() ? TMemberLoadForm::PointForce
+                : k.IsDistributed() ? TMemberLoadForm::Distributed
+                                    : TMemberLoadForm::PointMoment;
+    kind.axis = k.Axis - 1;
+    kind.global = k.Global;
+    return kind;
+}
 
 // The fields of a member load record as read here (lengths m, forces N,
 // intensities N/m, moments N m). Global distributed loads are per unit of the

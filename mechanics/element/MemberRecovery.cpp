@@ -3,6 +3,7 @@
 #include "mechanics/element/MemberEndActions.h"
 #include "mechanics/element/MemberLoads.h"
 #include "mechanics/element/ModelMember.h"
+#include "mechanics/element/NonlinearMemberOf.h"
 #include "mechanics/geometry/MemberGeometry.h"
 
 namespace bw {
@@ -24,39 +25,79 @@ void ForEachActiveLoad(const TLoadCase& loadCase, int member, MemberLoadFn membe
         if (load.Member == member && load.Active) thermalLoad(ThermalLoadValuesOf(load));
 }
 
+// Positions 3 and 4 are left as they are.
+void CopyShape(const TMemberShape& shape, TMemberShape& out) {
+    for (int i = 0; i < 16; ++i)
+        if (i != 2 && i != 3) out[i] = shape[i];
+}
+
+// One member of one result, on the linear or the nonlinear path by its key (the
+// nonlinear one needs results).
+class TRecoveryMember {
+public:
+    TRecoveryMember(const TFrameModel& model, const ResultKey& key, int member,
+                    const TMemberResultsSource* results) {
+        context_.Init(model, key, results);
+        context_.SetUpMember(member);
+    }
+    const TMemberElement& Element() const { return context_.Element(); }
+    bool Nonlinear() const { return context_.HasNonlinearMember(); }
+
+    TVector12 EndForces(TVector12& d) const {
+        return Nonlinear() ? NonlinearEndForces(context_.Nonlinear(), d)
+                           : LinearMemberEndForces(Element(), d);
+    }
+    TVector12 LoadVector(const TMemberLoadValues& load) const {
+        return Nonlinear() ? NonlinearMemberLoadVector(context_.Nonlinear(), load, 1.0, false)
+                           : MemberLoadVector(Element(), load, 1.0);
+    }
+    TVector12 ThermalVector(const TThermalLoadValues& load) const {
+        return Nonlinear() ? NonlinearThermalVector(context_.Nonlinear(), load, 1.0, false)
+                           : MemberThermalVector(Element(), load, 1.0);
+    }
+    TMemberShape EndShape(TVector12& d) const {
+        return Nonlinear() ? NonlinearMemberShapeFromEnds(context_.Nonlinear(), d)
+                           : MemberShapeFromEnds(Element(), d);
+    }
+    TMemberShape LoadShape(const TMemberLoadValues& load) const {
+        return Nonlinear() ? NonlinearMemberLoadShape(context_.Nonlinear(), load)
+                           : MemberLoadShape(Element(), load);
+    }
+
+private:
+    ElementContext context_;
+};
+
 }  // namespace
 
 int MemberEndForces(const TFrameModel& model, ElementContext& context, const ResultKey& key,
                     int member, TVector12& d, TVector12& f) {
-    if (IsNonlinearStaticKey(key)) return 0;  // tangent stiffness H Kn G goes here
-    if (context.Model() != &model) context.Init(model, key);
+    context.Prepare(model, key);
+    if (IsNonlinearStaticKey(key) && !context.HasNonlinearMember()) return 0;
     context.SetUpMember(member);
-    f = LinearMemberEndForces(context.Element(), d);
+    f = context.HasNonlinearMember() ? NonlinearEndForces(context.Nonlinear(), d)
+                                     : LinearMemberEndForces(context.Element(), d);
     return 1;
 }
 
 int RecoverMemberEndActions(const TFrameModel& model, const ResultKey& key, int member,
-                            const TVector12& jointDisplacements, TVector12& out) {
-    if (IsNonlinearStaticKey(key)) return 0;
+                            const TVector12& jointDisplacements, TVector12& out,
+                            const TMemberResultsSource* results) {
+    if (IsNonlinearStaticKey(key) && !results) return 0;
     if (IsInactive(model, member)) {
         out = TVector12{};
         return 1;
     }
-    ElementContext context;
-    context.Init(model, key);
-    context.SetUpMember(member);
-    const TMemberElement& e = context.Element();
-    TVector12 d = MemberEndDisplacementsFromJoints(e, jointDisplacements);
-    TVector12 f = LinearMemberEndForces(e, d);
+    const TRecoveryMember m(model, key, member, results);
+    TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
+    TVector12 f = m.EndForces(d);
     if (IsStaticKey(key)) {
         if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index))
             ForEachActiveLoad(
                 *loadCase, member,
-                [&](const TMemberLoadValues& load) {
-                    SubtractLoadVector(f, MemberLoadVector(e, load, 1.0));
-                },
+                [&](const TMemberLoadValues& load) { SubtractLoadVector(f, m.LoadVector(load)); },
                 [&](const TThermalLoadValues& load) {
-                    SubtractLoadVector(f, MemberThermalVector(e, load, 1.0));
+                    SubtractLoadVector(f, m.ThermalVector(load));
                 });
     }
     out = f;
@@ -64,9 +105,14 @@ int RecoverMemberEndActions(const TFrameModel& model, const ResultKey& key, int 
 }
 
 int MemberEndActionsGlobal(const TFrameModel& model, const ResultKey& key, int member, int end,
-                           const TVector12& stored, double out[6]) {
-    if (IsNonlinearStaticKey(key)) return 0;  // displaced axes with "P-D" go here
-    EndActionsToGlobal(MemberElementOf(model, member), stored, end, out);
+                           const TVector12& stored, double out[6],
+                           const TMemberResultsSource* results) {
+    if (!IsNonlinearStaticKey(key)) {
+        EndActionsToGlobal(MemberElementOf(model, member), stored, end, out);
+        return 1;
+    }
+    if (!results) return 0;
+    NonlinearEndActionsToGlobal(NonlinearMemberOf(model, *results, key, member), stored, end, out);
     return 1;
 }
 
@@ -75,26 +121,25 @@ double MemberEndAction(const float* memberArray, int member, int k) {
 }
 
 int MemberShapeFromEnds(const TFrameModel& model, const ResultKey& key, int member, TVector12& d,
-                        TMemberShape& out) {
-    if (IsNonlinearStaticKey(key)) return 0;  // rigid-body removal and stability form go here
-    const TMemberShape shape = MemberShapeFromEnds(MemberElementOf(model, member), d);
-    for (int i = 0; i < 16; ++i)
-        if (i != 2 && i != 3) out[i] = shape[i];
+                        TMemberShape& out, const TMemberResultsSource* results) {
+    if (IsNonlinearStaticKey(key) && !results) return 0;
+    CopyShape(TRecoveryMember(model, key, member, results).EndShape(d), out);
     return 1;
 }
 
-int MemberLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out) {
+int MemberLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out,
+                    const TMemberResultsSource* results) {
     out = TMemberShape{};
-    if (!IsStaticKey(key) || IsNonlinearStaticKey(key)) return 0;  // displaced axes go here
+    if (!IsStaticKey(key) || (IsNonlinearStaticKey(key) && !results)) return 0;
     const TMemberLoad* load = CaseMemberLoad(model, key.index, i);
     if (!load) return 0;
-    out = MemberLoadShape(MemberElementOf(model, load->Member), MemberLoadValuesOf(*load));
+    out = TRecoveryMember(model, key, load->Member, results).LoadShape(MemberLoadValuesOf(*load));
     return 1;
 }
 
 int ThermalLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out) {
     out = TMemberShape{};
-    if (!IsStaticKey(key) || IsNonlinearStaticKey(key)) return 0;
+    if (!IsStaticKey(key)) return 0;
     const TThermalLoad* load = CaseThermalLoad(model, key.index, i);
     if (!load) return 0;
     out = ThermalLoadShape(MemberElementOf(model, load->Member), ThermalLoadValuesOf(*load));
@@ -103,19 +148,19 @@ int ThermalLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMem
 
 int RecoverMemberShape(const TFrameModel& model, const ResultKey& key, int member,
                        const TVector12& jointDisplacements, bool everyStaticCase,
-                       TMemberShape& out) {
-    if (IsNonlinearStaticKey(key)) return 0;  // stability form goes here
+                       TMemberShape& out, const TMemberResultsSource* results) {
+    if (IsNonlinearStaticKey(key) && !results) return 0;
     TMemberShape shape{};
     if (!IsInactive(model, member)) {
-        const TMemberElement e = MemberElementOf(model, member);
-        TVector12 d = MemberEndDisplacementsFromJoints(e, jointDisplacements);
-        shape = MemberShapeFromEnds(e, d);
+        const TRecoveryMember m(model, key, member, results);
+        TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
+        shape = m.EndShape(d);
         const auto addLoads = [&](const TLoadCase& loadCase) {
             ForEachActiveLoad(
                 loadCase, member,
-                [&](const TMemberLoadValues& load) { AddShape(shape, MemberLoadShape(e, load)); },
+                [&](const TMemberLoadValues& load) { AddShape(shape, m.LoadShape(load)); },
                 [&](const TThermalLoadValues& load) {
-                    AddShape(shape, ThermalLoadShape(e, load));
+                    AddShape(shape, ThermalLoadShape(m.Element(), load));
                 });
         };
         if (IsStaticKey(key)) {
@@ -127,8 +172,7 @@ int RecoverMemberShape(const TFrameModel& model, const ResultKey& key, int membe
             }
         }
     }
-    for (int i = 0; i < 16; ++i)
-        if (i != 2 && i != 3) out[i] = shape[i];
+    CopyShape(shape, out);
     return 1;
 }
 

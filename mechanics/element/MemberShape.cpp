@@ -19,9 +19,9 @@ void WriteCubic(TMemberShape& shape, int base, const TCubicTerms& c, double divi
     shape[base + 3] = c.a3 / divisor;
 }
 
-TCubicTerms PlaneLoadShape(const TMemberLoadKind& kind, const TMemberLoadValues& load,
+TCubicTerms PlaneLoadShape(const TLoadKindCode& kind, const TMemberLoadValues& load,
                            double length, double q1, double q2, int fixity, double v) {
-    if (kind.form == TMemberLoadForm::PointMoment)
+    if (kind.IsMoment())
         return ShapeTerms(q1, length, length - load.a, 0, fixity, 0.0);
     return load_pieces::Sum<TCubicTerms>(kind, load, length, q1, q2,
                                          [&](double q, double c, int order) {
@@ -131,22 +131,22 @@ TMemberShape MemberShapeFromEnds(const TMemberElement& e, TVector12& d) {
 
 TMemberShape MemberLoadShape(const TMemberElement& e, const TMemberLoadValues& load) {
     TMemberShape shape{};
-    const TMemberLoadKind kind = DecodeMemberLoadKind(load.kind);
-    if (kind.form == TMemberLoadForm::None) return shape;
-    if (kind.form == TMemberLoadForm::Distributed && !(e.length - load.a - load.b > 0.0))
+    const TLoadKindCode kind = DecodeLoadKind(load.kind);
+    if (!kind.Valid()) return shape;
+    if (kind.IsDistributed() && !(e.length - load.a - load.b > 0.0))
         return shape;
     const TMemberLoadComponents c = MemberLoadComponents(e, load, 1.0);
     const TElementSection& s = e.section;
     const double L = e.length;
     const double ea = s.E * s.A, gj = s.G * s.J;
-    if (kind.form == TMemberLoadForm::PointMoment) {
+    if (kind.IsMoment()) {
         const double turn = (L - load.a) * c.q1.x;
         if (e.fixity.torsion == kFixityBothHeld && gj > 0.0) shape[1] = turn / (L * gj);
         if (e.fixity.torsion == kFixityEnd1Released && gj > 0.0) shape[1] = turn / gj;
     } else if (ea > 0.0) {
         shape[0] = AxialEnd1Share(load, L, c.q1.x, c.q2.x) / ea;
     }
-    const bool moment = kind.form == TMemberLoadForm::PointMoment;
+    const bool moment = kind.IsMoment();
     // A couple enters as -Mz in the x'-y' plane and +My in the x'-z' plane.
     const double xy1 = moment ? -c.q1.z : c.q1.y, xy2 = moment ? -c.q2.z : c.q2.y;
     const double xz1 = moment ? c.q1.y : c.q1.z, xz2 = moment ? c.q2.y : c.q2.z;

@@ -10,6 +10,8 @@ struct ResultKey {
     int32_t kind = 0;
     int32_t subKind = 0;
     int32_t index = 0;
+
+    friend bool operator==(const ResultKey&, const ResultKey&) = default;
 };
 
 inline bool IsStaticKey(const ResultKey& key) { return key.kind == 0; }

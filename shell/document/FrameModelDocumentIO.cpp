@@ -5,11 +5,13 @@
 #include "core/files/BinaryDataFile.h"
 #include "model/file/ModelFile.h"
 #include "model/loads/AnalysisRequest.h"
+#include "model/merge/ModelMerge.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelNeighbours.h"
 #include "model/state/ModelSwap.h"
 #include "model/state/ProgramState.h"
 #include "sections/SectionLibrary.h"
+#include "platform/MessageBox.h"
 #include "sections/SectionLibraryStartup.h"
 
 namespace bw {
@@ -82,6 +84,34 @@ int TFrameModelDocumentIO::Read(const std::string& path, TTypeCode code) {
     ComputeModelExtents();
     PrepareDesignData();
     return 1;
+}
+
+int ImportStructureFile(const std::string& path, const TPoint3D& offset, bool connect) {
+    TFrameModel scratch;
+    scratch.Initialise();
+    TAnalysisRequest request;
+    std::unique_ptr<TModelFileCompanions> companions = ModelFileCompanions().NewScratch();
+    TModelFileSession session(scratch, request, *companions, SectionLibrary());
+    TModelFileReader reader(session);
+    TBinaryDataFile file(path);
+    if (!reader.Read(file, true)) return 0;
+    TMergeOptions options;
+    options.DesignData = options.StaticLoads = options.TimeHistoryLoads = 0;
+    options.Connect = connect ? 1 : 0;
+    options.Tolerance = kJointTolerance;
+    const TCopyTransform place{CopyKind::Linear, offset.x, offset.y, offset.z};
+    std::string message;
+    if (MergeModel(CurrentFrame, scratch, options, place, 1, message, true)) {
+        ResetEntityFlags();
+        return 1;
+    }
+    if (!message.empty()) {
+        plat::MessageRequest box;
+        box.text = message;
+        box.icon = plat::Icon::Exclamation;
+        plat::ShowMessage(box);
+    }
+    return 0;
 }
 
 int TFrameModelDocumentIO::Write(const std::string& path) {

@@ -2,6 +2,7 @@
 // The model document's access to the frame model and its native file. A file
 // is read into a scratch model and takes the program's model's place only once
 // it was read in full, so that a bad file never leaves half a model behind.
+#include "core/geometry/Vector3D.h"
 #include "shell/document/ModelDocumentIO.h"
 
 namespace bw {
@@ -15,6 +16,13 @@ public:
     int Write(const std::string& path) override;
     int StaticLoadCaseCount() const override;
 };
+
+// Add Substructure after its dialog: reads the model file as a merging read into a
+// scratch model and merges it into the program's model at the offset, joined to the
+// joints it meets when `connect` is set. 1 when merged (the caller marks the document
+// modified and redraws); 0 when the file could not be read or the merge was refused,
+// after telling the user. The caller's undo step takes back a merge that failed half way.
+int ImportStructureFile(const std::string& path, const TPoint3D& offset, bool connect);
 
 // The program's one instance, for installing at start-up.
 TFrameModelDocumentIO& FrameModelDocumentIO();

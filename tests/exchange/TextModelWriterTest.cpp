@@ -56,7 +56,8 @@ TEST_F(TextModelWriter, SmallModelMatchesTheColumnLayout) {
         "SECTIONS       ",
         "    1",
         "310UB40.4                    1    1    1  304.0000  165.0000    6.1000   10.2000",
-        "     40.4000   5210.0000     86.4000      7.6500      0.1570 200000.0000  80000.0000",
+        // The library keeps singles: A and E are the nearest singles to 5.21e-3 and 2e11.
+        "     40.4000   5210.0001     86.4000      7.6500      0.1570 199999.9959  80000.0000",
         "RESTRAINTS     ",
         "    1",
         "    1    1    1    1    1    1    1    1      0.0000      0.0000      0.0000      0.0000      0.0000      0.0000",
@@ -147,12 +148,16 @@ TEST_F(TextModelWriter, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
-TEST_F(TextModelWriter, NumbersAbove32767AreWrittenInFull) {
-    // 40000 joints would take a while; a count line shows the same field.
-    for (int i = 0; i < 3; ++i) Joint(1e9 * i, 0, 0);
+TEST_F(TextModelWriter, WideNumbersAndLargeIndicesAreWrittenInFull) {
+    const int last = 33000;
+    ASSERT_TRUE(model.ReserveJoints(last));
+    model.Joints.At(last).Position = {123456789.0, 0, 0};
+    Member(1, last);
     const std::string text = Write();
-    EXPECT_NE(text.find(" 1000000000.0"), std::string::npos);  // not cut to its first 12 characters
-    EXPECT_NE(text.find(" 2000000000.0"), std::string::npos);
+    // Not wrapped to a 16-bit value, and never touching the field before it.
+    EXPECT_NE(text.find("\r\n 33000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n 33000 123456789.0      0.0000      0.0000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n    1    1 33000    1    1"), std::string::npos);
 }
 
 }  // namespace

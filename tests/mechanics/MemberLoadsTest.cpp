@@ -130,11 +130,11 @@ TEST(MemberLoads, StaticallyEquivalentToTheLoad) {
         }
         const double L = e.length;
         // The load in global axes as forces along the member and couples.
-        const TMemberLoadKind kind = DecodeMemberLoadKind(c.load.kind);
+        const TLoadKindCode kind = DecodeLoadKind(c.load.kind);
         double dir[3] = {};
-        dir[kind.axis] = 1.0;
+        dir[kind.Axis - 1] = 1.0;
         TPoint3D u{dir[0], dir[1], dir[2]};
-        if (!kind.global) MemberToGlobalVector(e.end1, e.end2, e.roll, u.x, u.y, u.z);
+        if (!kind.Global) MemberToGlobalVector(e.end1, e.end2, e.roll, u.x, u.y, u.z);
         const TPoint3D x = UnitVector3(SubtractVectors(e.end2, e.end1));
         TPoint3D force, moment;  // resultant and moment about joint A
         auto addForce = [&](double magnitude, double at) {
@@ -144,21 +144,21 @@ TEST(MemberLoads, StaticallyEquivalentToTheLoad) {
             moment = AddVectors(moment, Cross3(SubtractVectors(where, jointA), f));
         };
         const double q1 = c.load.value3, q2 = c.load.value4;
-        switch (kind.form) {
-            case TMemberLoadForm::PointForce: addForce(q1, c.load.a); break;
-            case TMemberLoadForm::PointMoment: moment = ScaledVector(u, q1); break;
-            case TMemberLoadForm::Distributed: {
+        switch (kind.Form) {
+            case TLoadForm::Point: addForce(q1, c.load.a); break;
+            case TLoadForm::Moment: moment = ScaledVector(u, q1); break;
+            case TLoadForm::Distributed: {
                 const double l = L - c.load.a - c.load.b;
                 const TPoint3D d = SubtractVectors(e.end2, e.end1);
                 const double across[3] = {std::hypot(d.y, d.z), std::hypot(d.x, d.z),
                                           std::hypot(d.x, d.y)};
-                const double projection = kind.global ? across[kind.axis] / L : 1.0;
+                const double projection = kind.Global ? across[kind.Axis - 1] / L : 1.0;
                 // Uniform part q1 and triangle rising to q2 - q1.
                 addForce(projection * q1 * l, c.load.a + l / 2);
                 addForce(projection * (q2 - q1) * l / 2, c.load.a + 2 * l / 3);
                 break;
             }
-            case TMemberLoadForm::None: FAIL();
+            case TLoadForm::None: FAIL();
         }
         TVector12 v = MemberLoadVector(e, c.load, 1.0);
         EquivalentJointLoads(e, v);

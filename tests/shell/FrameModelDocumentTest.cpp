@@ -2,6 +2,7 @@
 // titles and modified flag.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "model/records/FrameModel.h"
@@ -103,6 +104,16 @@ TEST_F(FrameModelDocument, AFileThatCannotBeReadLeavesAnEmptyUntitledModel) {
     EXPECT_EQ(platform.boxes.Shown().back().text, "This is not a Braceworks file");
 }
 
+TEST_F(FrameModelDocument, AFileThatFailsHalfWayLeavesTheProgramsModelAsItWas) {
+    BuildModel();
+    const std::string path = dir.File("cut.bwd");
+    ASSERT_EQ(FrameModelDocumentIO().Write(path), 1);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    EXPECT_EQ(FrameModelDocumentIO().Read(path, MakeTypeCode("BW3D")), 0);
+    EXPECT_EQ(CurrentFrame.Joints.Count(), 2);
+    EXPECT_EQ(CurrentFrame.Joints.At(2).Label, "Tip");
+}
+
 TEST_F(FrameModelDocument, AModelOfMoreThanFiftyStaticCasesCannotBeSaved) {
     BuildModel();
     // Cases beyond the editing limit can only come from elsewhere, e.g. an import.
@@ -112,6 +123,19 @@ TEST_F(FrameModelDocument, AModelOfMoreThanFiftyStaticCasesCannotBeSaved) {
     dialogs.QueueChoice(dir.File("big.bwd"));
     EXPECT_EQ(doc.SaveFrameAs(true, cancelled), 0);
     EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(FrameModelDocument, AnImportedStructureIsMergedAtItsOffsetOrRefusedOnTopOfItself) {
+    BuildModel();
+    const std::string path = dir.File("part.bwd");
+    ASSERT_EQ(FrameModelDocumentIO().Write(path), 1);
+    EXPECT_EQ(ImportStructureFile(path, {0, 0, 0}, true), 0);
+    EXPECT_EQ(platform.boxes.Shown().back().text, "You can not copy members on top of existing members");
+    EXPECT_EQ(CurrentFrame.Members.Count(), 1);
+    ASSERT_EQ(ImportStructureFile(path, {6, 0, 0}, true), 1);
+    EXPECT_EQ(CurrentFrame.Joints.Count(), 3);
+    EXPECT_EQ(CurrentFrame.Members.Count(), 2);
+    EXPECT_EQ(CurrentFrame.Joints.At(2).ConnectedMembers.Count, 2);
 }
 
 }  // namespace

@@ -1,0 +1,277 @@
+// verify_model: reads a model file (native .bwd or text model .txt), runs the analyses
+// named by its flags and prints, in plain columns at full precision and in SI units,
+// the section values each member uses and the results, for comparing this program's
+// numbers with closed-form solutions and with other programs.
+//
+//   verify_model [--library FILE.slb] [--static] [--modes N] [--lumped]
+//                [--nonlinear 1,3,...] [--plane] MODEL
+//
+// Without an analysis flag it runs the linear static analysis. The section library is
+// the one named, else $BW_SECTIONS_LIBRARY, else share/braceworks/SectionsLibrary.slb in
+// the program's folder or one above it.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/RunAnalysis.h"
+#include "analysis/modal/ModalAnalysis.h"
+#include "analysis/nonlinear/NonlinearStatic.h"
+#include "analysis/results/ResultsStore.h"
+#include "analysis/static/ActiveDof.h"
+#include "core/files/BinaryDataFile.h"
+#include "core/units/Units.h"
+#include "exchange/textmodel/TextModelReader.h"
+#include "mechanics/geometry/MemberGeometry.h"
+#include "model/file/ModelFile.h"
+#include "model/loads/AnalysisRequest.h"
+#include "model/records/FrameModel.h"
+#include "platform/MessageBox.h"
+#include "platform/Service.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+
+namespace {
+
+using namespace bw;
+
+// Every message box the program would show goes to standard error.
+class StderrBoxes : public plat::MessageBoxes {
+public:
+    plat::Answer Show(const plat::MessageRequest& request) override {
+        std::fprintf(stderr, "verify_model: %s\n", request.text.c_str());
+        return plat::DefaultAnswer(request);
+    }
+};
+
+struct TOptions {
+    std::string model;
+    std::string library;
+    bool linear = false;
+    int modes = 0;
+    bool lumped = false;
+    std::vector<int> nonlinear;
+    bool plane = false;
+};
+
+[[noreturn]] void Usage(const char* message) {
+    std::fprintf(stderr,
+                 "verify_model: %s\nusage: verify_model [--library FILE.slb] [--static] [--modes N] [--lumped]\n"
+                 "                    [--nonlinear 1,3,...] [--plane] MODEL\n",
+                 message);
+    std::exit(2);
+}
+
+int PositiveNumber(const std::string& text, const char* what) {
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || n < 1 || n > 100000) Usage(what);
+    return static_cast<int>(n);
+}
+
+TOptions ParseOptions(int argc, char** argv) {
+    TOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) Usage(("missing value after " + a).c_str());
+            return argv[++i];
+        };
+        if (a == "--static") {
+            o.linear = true;
+        } else if (a == "--modes") {
+            o.modes = PositiveNumber(value(), "--modes takes a number of modes (1 to 20)");
+            if (o.modes > kMaxModes) Usage("--modes takes a number of modes (1 to 20)");
+        } else if (a == "--lumped") {
+            o.lumped = true;
+        } else if (a == "--nonlinear") {
+            const std::string list = value();
+            std::size_t start = 0;
+            while (start <= list.size()) {
+                const std::size_t comma = std::min(list.find(',', start), list.size());
+                o.nonlinear.push_back(PositiveNumber(list.substr(start, comma - start), "--nonlinear takes case numbers"));
+                start = comma + 1;
+            }
+        } else if (a == "--plane") {
+            o.plane = true;
+        } else if (a == "--library") {
+            o.library = value();
+        } else if (!a.empty() && a[0] == '-') {
+            Usage(("unknown flag " + a).c_str());
+        } else if (o.model.empty()) {
+            o.model = a;
+        } else {
+            Usage("one model file only");
+        }
+    }
+    if (o.model.empty()) Usage("no model file");
+    if (!o.linear && o.modes == 0 && o.nonlinear.empty()) o.linear = true;
+    return o;
+}
+
+std::string FindLibrary(const TOptions& o, const char* argv0) {
+    if (!o.library.empty()) return o.library;
+    if (const char* env = std::getenv("BW_SECTIONS_LIBRARY")) return env;
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(argv0, ec).parent_path();
+    for (int up = 0; up < 4 && !folder.empty(); ++up, folder = folder.parent_path()) {
+        const std::filesystem::path candidate = folder / "share" / "braceworks" / "SectionsLibrary.slb";
+        if (std::filesystem::exists(candidate, ec)) return candidate.string();
+    }
+    return {};
+}
+
+bool ReadModel(const std::string& path, TFrameModel& model, TResultsStore& store) {
+    TBinaryDataFile file(path);
+    if (file.GetFileTypeCode() == MakeTypeCode("BW3D")) {
+        TModelFileCompanions companions;
+        TAnalysisRequest request;
+        TModelFileSession session(model, request, companions, SectionLibrary());
+        TModelFileReader reader(session);
+        if (!reader.Read(file, false)) return false;
+        model.RebuildAdjacency();
+        model.RebuildLinks();
+        return true;
+    }
+    return ReadTextModel(file, model, store) == TextModelRead::Ok;
+}
+
+void PrintSections(const TFrameModel& model) {
+    std::printf("SECTION PROPERTIES (SI: m, m^2, m^4, Pa, kg/m)\n");
+    std::printf("%8s %6s %8s %-24s %24s %24s %24s %24s %24s %24s %24s %24s %24s\n", "member", "group", "section",
+                "name", "A", "Ix", "Iy", "J", "Asy", "Asx", "E", "G", "mass");
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        const SectionRef ref = model.Members.At(m).Section;
+        double v[6] = {};
+        const int props[6] = {kPropA, kPropIx, kPropIy, kPropJ, kPropE, kPropG};
+        for (int i = 0; i < 6; ++i) model.LookUpMemberSection(m, props[i], v[i]);
+        double mass = 0.0;
+        model.LookUpMemberSection(m, kPropMass, mass);
+        const std::string name = SectionName(ref);
+        std::printf("%8d %6d %8d %-24s %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g\n", m,
+                    ref.group, ref.section, name.empty() ? "-" : name.c_str(), v[0], v[1], v[2], v[3],
+                    SectionShearArea(ref, 1), SectionShearArea(ref, 2), v[4], v[5], mass);
+    }
+}
+
+void PrintValues(const char* label, int n, const std::vector<float>& values, std::size_t per) {
+    const std::size_t at = per * static_cast<std::size_t>(n - 1);
+    std::printf("%-10s %8d", label, n);
+    for (std::size_t k = 0; k < per; ++k)
+        std::printf(" %24.17g", at + k < values.size() ? static_cast<double>(values[at + k]) : 0.0);
+    std::printf("\n");
+}
+
+void PrintFamily(const TFrameModel& model, const TResultsStore& store, int family, const char* title,
+                 const std::vector<char>* converged = nullptr) {
+    const TResultFamily& f = store.Family(family);
+    if (!f.present) return;
+    for (int c = 1; c <= f.slotCount && c <= model.LoadCases.Count(); ++c) {
+        if (converged != nullptr && (c > static_cast<int>(converged->size()) || !(*converged)[c - 1])) continue;
+        const TResultSlot& slot = f.slots[c - 1];
+        std::printf("%s CASE %d %s\n", title, c, model.LoadCases.Case(c).Name.c_str());
+        std::printf("JOINT DISPLACEMENTS (m, rad: ux uy uz rx ry rz)\n");
+        for (int j = 1; j <= model.Joints.Count(); ++j) PrintValues("disp", j, slot.displacements, 6);
+        std::printf("REACTIONS (N, N-m: Fx Fy Fz Mx My Mz)\n");
+        for (int j = 1; j <= model.Joints.Count(); ++j) PrintValues("reaction", j, slot.reactions, 6);
+        std::printf("MEMBER END ACTIONS (N, N-m, member axes: end 1 Px Vy Vz Tx My Mz, end 2 the same)\n");
+        for (int m = 1; m <= model.Members.Count(); ++m) PrintValues("actions", m, slot.memberActions, 12);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const TOptions o = ParseOptions(argc, argv);
+    StderrBoxes boxes;
+    plat::ScopedService<plat::MessageBoxes> boxesScope(boxes);
+    InitUnits();
+
+    const std::string library = FindLibrary(o, argv[0]);
+    if (!library.empty()) {
+        TBinaryDataFile file(library);
+        bool memoryFailed = false;
+        if (!SectionLibrary().Read(file, memoryFailed)) {
+            std::fprintf(stderr, "verify_model: cannot read the section library %s\n", library.c_str());
+            return 1;
+        }
+    } else {
+        std::fprintf(stderr, "verify_model: no section library found; members have no sections\n");
+    }
+
+    static TFrameModel model;
+    model.Initialise();
+    static TResultsStore store;
+    if (!ReadModel(o.model, model, store)) {
+        std::fprintf(stderr, "verify_model: cannot read %s\n", o.model.c_str());
+        return 1;
+    }
+    store.FreeFamily(ResultFamily::All);  // results are computed here, never taken from the file
+    ComputeMemberLengths(model);
+    model.RebuildJointLinks();
+    std::printf("MODEL %s\njoints %d members %d static cases %d\n", o.model.c_str(), model.Joints.Count(),
+                model.Members.Count(), model.LoadCases.Count());
+    PrintSections(model);
+
+    int status = 0;
+    if (o.linear) {
+        TAnalysisRun run;
+        run.showMessages = false;
+        run.planeFrame = o.plane;
+        if (RunAnalysis(model, store, run) != AnalysisCode::Ok) {
+            std::fprintf(stderr, "verify_model: linear static analysis failed: %s\n", run.message.c_str());
+            status = 1;
+        }
+        PrintFamily(model, store, ResultFamily::Static, "LINEAR STATIC");
+    }
+    if (o.modes > 0 || !o.nonlinear.empty()) {
+        TActiveDof dof;
+        if (SetUpActiveDOF(model, dof, o.plane) != 0) {
+            std::fprintf(stderr, "verify_model: the equations cannot be numbered\n");
+            return 1;
+        }
+        if (o.modes > 0) {
+            TModalSettings settings;
+            settings.modes = o.modes;
+            settings.massType = o.lumped ? 1 : 0;
+            TAnalysisFailure failure;
+            TModalOutcome outcome;
+            const int code = SolveModal(model, store, dof, settings, {}, failure, outcome);
+            if (code != AnalysisCode::Ok) {
+                std::fprintf(stderr, "verify_model: modal analysis stopped (%s)\n", AnalysisFailureText(failure).c_str());
+                status = 1;
+            }
+            std::printf("MODES (Hz, s)\n%8s %24s %24s\n", "mode", "frequency", "period");
+            for (std::size_t i = 0; i < store.modeFrequencies.size(); ++i)
+                std::printf("%8zu %24.17g %24.17g\n", i + 1, store.modeFrequencies[i], ModePeriod(store.modeFrequencies[i]));
+        }
+        if (!o.nonlinear.empty()) {
+            TAnalysisRequest request;
+            request.NonlinearStatic = 1;
+            request.NonlinearCases.fill(0);
+            for (int c : o.nonlinear) {
+                if (c > model.LoadCases.Count() || c > kMaxStaticCases) {
+                    std::fprintf(stderr, "verify_model: there is no static case %d\n", c);
+                    return 2;
+                }
+                request.NonlinearCase(c) = 1;
+            }
+            const int cases = model.LoadCases.Count();
+            if (store.AllocateFamily(ResultFamily::Nonlinear, cases, model.Joints.Count(), model.Members.Count()) != 0) {
+                std::fprintf(stderr, "verify_model: not enough memory for the nonlinear results\n");
+                return 1;
+            }
+            TNonlinearRun run;
+            run.planeFrame = o.plane;
+            TNonlinearOutcome outcome;
+            const int code = SolveNonlinearStatic(model, request, store, dof, run, outcome);
+            for (const TNonlinearCaseOutcome& c : outcome.cases)
+                if (c.code != AnalysisCode::Ok) std::fprintf(stderr, "verify_model: nonlinear case %d: %s\n", c.loadCase, c.message.c_str());
+            if (code != AnalysisCode::Ok) status = 1;
+            store.SetFamilyPresent(ResultFamily::Nonlinear, 1);
+            PrintFamily(model, store, ResultFamily::Nonlinear, "NONLINEAR STATIC", &outcome.converged);
+        }
+    }
+    return status;
+}

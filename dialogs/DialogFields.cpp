@@ -1,0 +1,46 @@
+#include "dialogs/DialogFields.h"
+
+#include <cmath>
+
+#include "controls/Dialog.h"
+#include "controls/NumericEntry.h"
+#include "core/numbers/NumberFormat.h"
+
+namespace bw {
+
+std::string FieldReal(double value) {
+    if (!std::isfinite(value)) return FormatReal(value);
+    const double a = std::fabs(value);
+    if (a != 0.0 && (a < 1e-3 || a >= 1e7)) return FormatRealScientific(value, 3);
+    // Up to six decimals, trailing zeros dropped.
+    std::string text = FormatReal(value, 6, 1);
+    const size_t separator = text.find_first_of(".,");
+    if (separator != std::string::npos) {
+        size_t end = text.find_last_not_of('0');
+        if (end == separator) --end;
+        text.erase(end + 1);
+    }
+    return text;
+}
+
+bool ReadIntField(TDialog& dialog, int id, int minimum, int maximum, int32_t& out) {
+    TDataExchange dx(dialog, true);
+    const std::string text = dialog.Item(id).GetText();
+    DDV_IntegerRange(dx, id, text, minimum, maximum);
+    if (dx.failed) {
+        dialog.FocusControl(id, true);
+        return false;
+    }
+    int value = 0;
+    ReadIntegerText(text, value, 0);
+    out = value;
+    return true;
+}
+
+bool ReadRealField(TDialog& dialog, int id, double& out) {
+    if (ReadRealText(dialog.Item(id).GetText(), out, 0)) return true;
+    dialog.FocusControl(id, true);
+    return false;
+}
+
+}  // namespace bw

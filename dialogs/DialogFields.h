@@ -1,0 +1,20 @@
+#pragma once
+// Field helpers shared by the program's dialogs.
+#include <cstdint>
+#include <string>
+
+namespace bw {
+
+class TDialog;
+
+// A real for a dialog field: plain when it reads well so, else scientific.
+std::string FieldReal(double value);
+
+// Reads the integer field (an expression) and checks its range; false after the
+// message, with the focus on the field.
+bool ReadIntField(TDialog& dialog, int id, int minimum, int maximum, int32_t& out);
+
+// Reads the real field; false after the message for a text that is no number.
+bool ReadRealField(TDialog& dialog, int id, double& out);
+
+}  // namespace bw

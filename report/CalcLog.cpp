@@ -1,0 +1,374 @@
+#include "report/CalcLog.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+
+namespace bw {
+
+namespace {
+
+int detailLevel = 0;
+TCalcReportView* currentView = nullptr;
+
+std::string ListText(int item) { return GetStrMenuText(ReportText::List, item); }
+
+// "^k" placeholders filled in one pass, so that a file name holding "^1" stays as it is.
+std::string FillHeading(int item, const std::string& a0, const std::string& a1) {
+    const std::string text = GetStrMenuText(LogHeading::List, item);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '^' && i + 1 < text.size() && (text[i + 1] == '0' || text[i + 1] == '1')) {
+            out += text[i + 1] == '0' ? a0 : a1;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string HookText(const std::function<std::string()>& hook) { return hook ? hook() : std::string(); }
+
+void MarkFailed(int member) {
+    if (CalcLogHooks().markMemberFailed) CalcLogHooks().markMemberFailed(member);
+}
+
+std::string Trimmed(std::string text) {
+    if (NumericsFormat.fixed != 1 || NumericsFormat.decimals <= 0) return text;
+    const std::size_t point = text.find_first_of(".,");
+    if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.size() == point + 1) text.pop_back();
+    return text;
+}
+
+std::string KindText(double value, int kind) { return Trimmed(FormatInUserUnits(value, kind)); }
+std::string WithUnit(const std::string& value, const std::string& unit) { return value + " " + unit; }
+// The powers-of-ten units are written against the value so that the markup raises them.
+std::string WithPowerUnit(const std::string& value, const std::string& unit, const char* power) {
+    return unit == power ? value + "x" + unit : WithUnit(value, unit);
+}
+
+}  // namespace
+
+TCalcLogHooks& CalcLogHooks() {
+    static TCalcLogHooks hooks;
+    return hooks;
+}
+
+TCalcReportView* GetCurrentReportView() { return currentView; }
+
+TCalcReportView* SetCurrentReportView(TCalcReportView* view) {
+    TCalcReportView* previous = currentView;
+    currentView = view;
+    return previous;
+}
+
+int GetLogLevel() { return detailLevel; }
+void SetLogLevel(int level) { detailLevel = level; }
+bool IsLogOn() { return detailLevel != 0; }
+bool IsLogDetailed() { return detailLevel == 2; }
+
+bool LogLevelShows(int level) {
+    return (level > 0 && detailLevel >= level) || (level < 0 && detailLevel == -level);
+}
+
+std::string FillLogArgs(const std::string& text, int count, const TLogArgs& args) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '6' &&
+            text[i + 1] - '0' < count) {
+            out += args[static_cast<std::size_t>(text[i + 1] - '0')];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- view-side operations
+
+TCalcReportView::TCalcReportView(TReportSink& sink) : sink_(sink) {
+    symbols_ = {{'s', 0xD6}, {'l', 0xA3}, {'g', 0xB3}, {'t', 0x5C}, {'T', 0xAE}, {'x', 0x2A}, {'&', 0x26}};
+}
+
+int TCalcReportView::SymbolCode(char c) const {
+    const auto it = symbols_.find(c);
+    return it == symbols_.end() ? -1 : it->second;
+}
+
+void TCalcReportView::WriteLine(int level, int style, const std::string& text) {
+    if (!LogLevelShows(level) || style < 0 || style > 7) return;
+    const bool spaced = style == 0 || style == 1 || style == 6 || style == 7;
+    if (spaced) sink_.WriteText({}, 1);
+    switch (style) {
+        case 0:
+        case 6: sink_.WriteTitle(text, 1); break;
+        case 1: sink_.WriteStrongLine(text, 1); break;
+        case 3: sink_.WriteBold(text, 1); break;
+        case 4: sink_.WriteItalic(text, 1); break;
+        case 7: sink_.WriteHeading(text, 1); break;
+        default: sink_.WriteText(text, 1); break;
+    }
+    if (spaced) sink_.WriteText({}, 1);
+}
+
+void TCalcReportView::WriteVerdictRow(const std::string& message, int percent, int outcome) {
+    std::string verdict;
+    if (outcome == -1) {
+        verdict = " " + ListText(ReportText::Failed) + " " + FormatInteger(percent - 100) + ListText(ReportText::MarkupOver);
+    } else if (outcome == 1) {
+        verdict = " " + ListText(ReportText::Ok) + " " + FormatInteger(100 - percent) + ListText(ReportText::MarkupUnder);
+    }
+    WriteMarkup(message + verdict);
+}
+
+void TCalcReportView::WriteCapacityRow(int level, int message, int count, const TLogArgs& args, int member,
+                                       int percent, int outcome) {
+    if (LogLevelShows(level)) {
+        const std::string text = FillLogArgs(LoadResourceString(kLogMessageBase + message), count, args);
+        if (outcome == -1) sink_.SetTextColour(kReportRed);
+        WriteVerdictRow(text, percent, outcome);
+    }
+    if (outcome == -1) {
+        MarkFailed(member);
+        sink_.SetTextColour(kReportBlack);
+    }
+}
+
+void TCalcReportView::WriteCheckRow(int message, int count, const TLogArgs& args, int member, int percent,
+                                    int outcome) {
+    const std::string text = FillLogArgs(LoadResourceString(kLogMessageBase + message), count, args);
+    if (outcome == -1) {
+        MarkFailed(member);
+        if (!IsLogOn()) return;
+        OpenBoldScope();
+        sink_.SetTextColour(kReportRed);
+        WriteVerdictRow(text, percent, outcome);
+        sink_.SetTextColour(kReportBlack);
+        CloseBoldScope();
+    } else if (IsLogOn()) {
+        WriteVerdictRow(text, percent, outcome == 1 ? 1 : 0);
+    }
+}
+
+void TCalcReportView::WriteMarkup(const std::string& text) {
+    const std::size_t n = text.size();
+    std::string run;
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (!((c == '%' || c == '&' || c == '^') && i + 1 < n)) {
+            run += c;
+            ++i;
+            continue;
+        }
+        sink_.WriteText(run, 0);
+        run.clear();
+        if (c == '&' || c == '^') {
+            const std::string one(1, text[i + 1]);
+            c == '&' ? sink_.WriteSymbol(one, 0) : sink_.WriteSuperscript(one, 0);
+            i += 2;
+            continue;
+        }
+        ++i;  // the "%" escape
+        std::size_t count = 0;
+        bool digits = false;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            count = std::min<std::size_t>(count * 10 + static_cast<std::size_t>(text[i] - '0'), n);
+            digits = true;
+            ++i;
+        }
+        if (!digits) count = 1;
+        bool symbol = false;
+        if (i + 1 < n && text[i] == '&') {
+            symbol = true;
+            ++i;
+        }
+        if (i >= n) break;
+        const char k = text[i];
+        if ((k == '^' || k == '_') && i + 1 < n) {
+            ++i;
+            std::string script;
+            if (text[i] == '{') {
+                const std::size_t close = text.find('}', i + 1);
+                script = text.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+                i = close == std::string::npos ? n : close + 1;
+            } else {
+                script = text.substr(i, count);
+                i += script.size();
+            }
+            if (k == '^') {
+                symbol ? sink_.WriteSymbolSuperscript(script, 0) : sink_.WriteSuperscript(script, 0);
+            } else {
+                symbol ? sink_.WriteSymbolSubscript(script, 0) : sink_.WriteSubscript(script, 0);
+            }
+        } else {
+            const int code = SymbolCode(k);
+            sink_.WriteSymbol(std::string(1, code >= 0 ? static_cast<char>(code) : k), 0);
+            ++i;
+        }
+    }
+    if (run.empty()) run = " ";
+    sink_.WriteText(run, 1);
+}
+
+void TCalcReportView::WriteSectionStart(int design) {
+    const TCalcLogHooks& hooks = CalcLogHooks();
+    const std::string file = HookText(hooks.documentFileName), code = HookText(hooks.designCodeName);
+    sink_.SetAlignment(1);
+    sink_.WriteTitle(GetStrMenuText(LogHeading::List, LogHeading::Title), 1);
+    sink_.WriteBold(FillHeading(design ? LogHeading::Designing : LogHeading::Checking, file, code), 1);
+    sink_.WriteBold(HookText(hooks.dateTimeText), 1);
+    sink_.SetAlignment(0);
+}
+
+void TCalcReportView::WriteSectionEnd(int design) {
+    const TCalcLogHooks& hooks = CalcLogHooks();
+    const std::string file = HookText(hooks.documentFileName), code = HookText(hooks.designCodeName);
+    sink_.WriteText({}, 1);
+    sink_.SetAlignment(1);
+    sink_.WriteHeading(FillHeading(design ? LogHeading::EndOfDesign : LogHeading::EndOfCheck, file, code), 1);
+    sink_.SetAlignment(0);
+    sink_.WriteText({}, 1);
+}
+
+void TCalcReportView::WriteFailedRow(int member, int percent, const std::string& text) {
+    if (IsLogOn()) {
+        sink_.SetTextColour(kReportRed);
+        sink_.WriteError(text + " " + ListText(ReportText::Failed) + " " + FormatInteger(percent - 100) +
+                             ListText(ReportText::PlainOver),
+                         1);
+        sink_.SetTextColour(kReportBlack);
+    }
+    MarkFailed(member);
+}
+
+void TCalcReportView::WritePassedRow(int, int percent, const std::string& text) {
+    if (!IsLogOn()) return;
+    sink_.WriteText(text + " " + ListText(ReportText::Ok) + " " + FormatInteger(100 - percent) +
+                        ListText(ReportText::PlainUnder),
+                    1);
+}
+
+// ---------------------------------------------------------------- the log functions
+
+void LogBeginOutput() {
+    if (currentView) currentView->Sink().BeginOutput();
+}
+
+int LogEndOutput() { return currentView ? currentView->Sink().EndOutput() : 0; }
+
+void LogBeginSection(int design) {
+    if (currentView && IsLogOn()) currentView->WriteSectionStart(design);
+}
+
+void LogEndSection(int design) {
+    if (currentView && IsLogOn()) currentView->WriteSectionEnd(design);
+}
+
+void LogSetMode(int points) {
+    if (currentView) currentView->Sink().Indent(points);
+}
+
+void LogLine(int level, int style, const std::string& text) {
+    if (currentView) currentView->WriteLine(level, style, text);
+}
+
+namespace {
+// The sink of the view when the log is on, else nullptr.
+TReportSink* OnSink() { return currentView && IsLogOn() ? &currentView->Sink() : nullptr; }
+}  // namespace
+
+void LogTextLine(const std::string& text) {
+    if (TReportSink* s = OnSink()) s->WriteText(text, 1);
+}
+
+void LogText(const TgmPicture& picture) {
+    if (TReportSink* s = OnSink()) s->InsertPicture(picture);
+}
+
+void LogStrongLine(const std::string& text) {
+    if (TReportSink* s = OnSink()) s->WriteStrongLine(text, 1);
+}
+
+void LogBoldText(const std::string& text) {
+    if (TReportSink* s = OnSink()) s->WriteBold(text, 1);
+}
+
+void LogItalicText(const std::string& text) {
+    if (TReportSink* s = OnSink()) s->WriteItalic(text, 1);
+}
+
+void LogError(const std::string& text) {
+    if (TReportSink* s = OnSink()) s->WriteError(text, 1);
+}
+
+void LogCaution(const std::string& text) {
+    if (TReportSink* s = OnSink()) s->WriteCaution(text, 1);
+}
+
+void LogCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
+                    int outcome) {
+    if (currentView) {
+        currentView->WriteCapacityRow(level, message, count, args, member, percent, outcome);
+    } else if (outcome == -1) {
+        MarkFailed(member);
+    }
+}
+
+void LogCheckRow(int message, int count, const TLogArgs& args, int member, int percent, int outcome) {
+    if (currentView) {
+        currentView->WriteCheckRow(message, count, args, member, percent, outcome);
+    } else if (outcome == -1) {
+        MarkFailed(member);
+    }
+}
+
+void LogMarkupText(const std::string& text) {
+    if (currentView && IsLogOn()) currentView->WriteMarkup(text);
+}
+
+void LogFailedRow(int member, int percent, const std::string& text) {
+    if (currentView) {
+        currentView->WriteFailedRow(member, percent, text);
+    } else {
+        MarkFailed(member);
+    }
+}
+
+void LogPassedRow(int member, int percent, const std::string& text) {
+    if (currentView) currentView->WritePassedRow(member, percent, text);
+}
+
+// ---------------------------------------------------------------- value texts
+
+std::string StressText(double value) { return Trimmed(FormatStress(value)); }
+std::string StressWithUnit(double value) { return WithUnit(StressText(value), StressUnitText()); }
+std::string ForceText(double value) { return KindText(value, kForceUnits); }
+std::string ForceWithUnit(double value) { return WithUnit(ForceText(value), ForceUnitText()); }
+std::string MomentText(double value) { return KindText(value, kMomentUnits); }
+std::string MomentWithUnit(double value) { return WithUnit(MomentText(value), MomentUnitText()); }
+std::string DeflectionText(double value) { return KindText(value, kDeflectionUnits); }
+std::string DeflectionWithUnit(double value) { return WithUnit(DeflectionText(value), DeflectionUnitText()); }
+std::string LengthText(double value) { return KindText(value, kLengthUnits); }
+std::string LengthWithUnit(double value) { return WithUnit(LengthText(value), LengthUnitText()); }
+std::string AreaText(double value) { return KindText(value, kAreaUnits); }
+std::string AreaWithUnit(double value) { return WithUnit(AreaText(value), AreaUnitText()); }
+std::string SectionModulusText(double value) { return KindText(value, kSectionModulusUnits); }
+std::string SectionModulusWithUnit(double value) {
+    return WithPowerUnit(SectionModulusText(value), SectionModulusUnitText(), "10^3mm^3");
+}
+std::string InertiaText(double value) { return KindText(value, kInertiaUnits); }
+std::string InertiaWithUnit(double value) {
+    return WithPowerUnit(InertiaText(value), InertiaUnitText(), "10^6mm^4");
+}
+std::string NumberText(double value) { return Trimmed(FormatReal(value)); }
+
+}  // namespace bw

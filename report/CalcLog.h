@@ -1,0 +1,154 @@
+#pragma once
+// The calculation log: the running record that the steel checks, auto design and the
+// nonlinear static solution write while they work. Plain functions over one global detail
+// level, writing at once (nothing is buffered here) through the current calculation report
+// view's output sink.
+//
+// Detail level: 0 the log is off, 1 normal, 2 detailed; larger values show more. A line of
+// level L > 0 shows when the detail level is at least L, a line of level -L only when it is
+// exactly L, a line of level 0 never.
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "report/ReportSink.h"
+
+namespace bw {
+
+// Up to seven argument texts of a result row; argument k fills the placeholder "\k".
+using TLogArgs = std::array<std::string, 7>;
+
+// The view-side half of the log: the report view's sink and its symbol table, and the
+// operations that turn log calls into sink calls. The report window derives from it (and
+// opens a real character-format scope for the AIJ and ASD rows); a batch run or a test
+// wraps any sink in it.
+class TCalcReportView {
+public:
+    explicit TCalcReportView(TReportSink& sink);
+    virtual ~TCalcReportView() = default;
+
+    TReportSink& Sink() { return sink_; }
+
+    void WriteLine(int level, int style, const std::string& text);
+    void WriteCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
+                          int outcome);
+    void WriteCheckRow(int message, int count, const TLogArgs& args, int member, int percent, int outcome);
+    // One line of markup, ended: "&c" a Symbol-font character, "^c" a superscript, and the
+    // "%" escapes ("%n_xyz", "%_{...}", "%&^c", "%l" through the symbol table).
+    void WriteMarkup(const std::string& text);
+    void WriteSectionStart(int design);
+    void WriteSectionEnd(int design);
+    void WriteFailedRow(int member, int percent, const std::string& text);
+    void WritePassedRow(int member, int percent, const std::string& text);
+
+    // The Symbol-font code of a markup character; -1 when it has no entry.
+    int SymbolCode(char c) const;
+
+protected:
+    // A bold character format around the failed rows of the AIJ and ASD checks; the
+    // previous format comes back when the scope closes. A plain sink has no such scope.
+    virtual void OpenBoldScope() {}
+    virtual void CloseBoldScope() {}
+
+private:
+    void WriteVerdictRow(const std::string& message, int percent, int outcome);
+
+    TReportSink& sink_;
+    std::map<char, int> symbols_;
+};
+
+// What the log needs from the layers above it: the design record's failed flag, the
+// heading's file and code names and the time of the report. The application fills them.
+struct TCalcLogHooks {
+    std::function<void(int member)> markMemberFailed;
+    std::function<std::string()> documentFileName;
+    std::function<std::string()> designCodeName;
+    // The date ("%#x" form of the date texts), a blank and the time ("%#I:%M %p").
+    std::function<std::string()> dateTimeText;
+};
+TCalcLogHooks& CalcLogHooks();
+
+// The calculation report view; nullptr while none exists (every log function then writes
+// nothing, and a failed row still marks its member).
+TCalcReportView* GetCurrentReportView();
+// The shell installs the Report window's view; a batch run or a test its own. Returns the
+// previous one.
+TCalcReportView* SetCurrentReportView(TCalcReportView* view);
+
+int GetLogLevel();
+void SetLogLevel(int level);
+bool IsLogOn();
+bool IsLogDetailed();
+// Whether a line of that level shows at the current detail level.
+bool LogLevelShows(int level);
+
+// The batch: sink BeginOutput and EndOutput, also when the log is off. LogEndOutput
+// returns the sink's answer, 0 without a view.
+void LogBeginOutput();
+int LogEndOutput();
+// The report heading and closing line of a check (0) or design (1) run, when the log is on.
+void LogBeginSection(int design);
+void LogEndSection(int design);
+// Sink Indent by that many points, also when the log is off; pair +8 with -8.
+void LogSetMode(int points);
+// style 0 to 7: 0 and 6 titles, 1 a strong line, 2 and 5 text, 3 bold, 4 italic, 7 a
+// heading; 0, 1, 6 and 7 with a blank line before and after. Other styles write nothing.
+void LogLine(int level, int style, const std::string& text);
+void LogTextLine(const std::string& text);
+void LogText(const TgmPicture& picture);
+void LogStrongLine(const std::string& text);
+void LogBoldText(const std::string& text);
+void LogItalicText(const std::string& text);
+void LogError(const std::string& text);
+void LogCaution(const std::string& text);
+// The result row of the AS4100 and NZS3404 checks: string-table text 10127 + message with
+// its placeholders filled from the first `count` arguments, and for outcome -1 "FAILED n%
+// over" in red (the member marked failed whatever the level), for 1 "OK n% under".
+void LogCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
+                    int outcome);
+// The same row of the AIJ and ASD checks, without a level.
+void LogCheckRow(int message, int count, const TLogArgs& args, int member, int percent, int outcome);
+void LogMarkupText(const std::string& text);
+void LogFailedRow(int member, int percent, const std::string& text);
+void LogPassedRow(int member, int percent, const std::string& text);
+
+// String-table text of a result-row message.
+constexpr int kLogMessageBase = 10127;
+// "\k" placeholders 0..count-1 filled in one pass: an argument's own text is never
+// filled again. Placeholders without an argument stay as written.
+std::string FillLogArgs(const std::string& text, int count, const TLogArgs& args);
+
+// Value texts in the display unit of their kind, trailing zeros removed; the WithUnit
+// forms add a blank and the unit's name. A section modulus in "10^3mm^3" or a second
+// moment of area in "10^6mm^4" is written value, "x", unit, so that the markup raises it.
+std::string StressText(double value);
+std::string StressWithUnit(double value);
+std::string ForceText(double value);
+std::string ForceWithUnit(double value);
+std::string MomentText(double value);
+std::string MomentWithUnit(double value);
+std::string DeflectionText(double value);
+std::string DeflectionWithUnit(double value);
+std::string LengthText(double value);
+std::string LengthWithUnit(double value);
+std::string AreaText(double value);
+std::string AreaWithUnit(double value);
+std::string SectionModulusText(double value);
+std::string SectionModulusWithUnit(double value);
+std::string InertiaText(double value);
+std::string InertiaWithUnit(double value);
+// A plain number, trailing zeros removed.
+std::string NumberText(double value);
+
+// The texts of the report heading and closing line (string list 2970).
+namespace LogHeading {
+constexpr int List = 2970;
+constexpr int Title = 1;
+constexpr int Designing = 2;
+constexpr int Checking = 3;
+constexpr int EndOfDesign = 4;
+constexpr int EndOfCheck = 5;
+}  // namespace LogHeading
+
+}  // namespace bw

@@ -1,0 +1,249 @@
+// The eigensolution itself: closed-form spectra, orthogonality, the Sturm sequence check,
+// and the answers when the solution cannot be had.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "ModalFixture.h"
+#include "analysis/modal/DenseEigen.h"
+#include "analysis/modal/ModalSystem.h"
+
+namespace bw {
+namespace {
+
+using test::kXDir;
+using test::Near;
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+class ModalSolver : public test::ModalTest {
+protected:
+    // n equal springs k in series along X from a fixed joint, a mass m at every other
+    // joint, each joint free only along X. Eigenvalues 4 k / m sin^2((2r - 1) pi / (4n + 2)).
+    void SpringChain(int n, double k, double m) {
+        for (int i = 0; i <= n; ++i) Joint(1.0 * i, 0, 0);
+        for (int i = 1; i <= n; ++i) {
+            ASSERT_TRUE(model.AddSpringMember(i, i + 1));
+            model.SpringMembers.At(i).Stiffnesses = {k, k, k, k, k, k};
+            Restrain(i + 1, {0, 1, 1, 1, 1, 1});
+            ASSERT_TRUE(model.SetJointMasses(i + 1, {m, 0, 0, 0, 0, 0}));
+        }
+        Fix(1);
+    }
+    static double ChainEigenvalue(int n, double k, double m, int r) {
+        const double s = std::sin((2 * r - 1) * std::numbers::pi / (4 * n + 2));
+        return 4 * k / m * s * s;
+    }
+
+    // The assembled matrices of the model and their lowest eigenpairs.
+    int Eigen(int modes, int massType, TSubspaceRequest request = {}) {
+        ComputeMemberLengths(model);
+        model.RebuildJointLinks();
+        EXPECT_EQ(SetUpActiveDOF(model, dof), 0);
+        EXPECT_EQ(AssembleModalSystem(model, dof, massType, {}, system), AnalysisCode::Ok);
+        request.modes = modes;
+        if (request.iterationLimit == 20) request.iterationLimit = 60;
+        return SolveSubspace(system.K, system.M, system.kDiagonal, system.mDiagonal, request, eigen);
+    }
+    std::vector<double> Times(const TSkylineMatrix& a, int mode) const {
+        const int n = dof.equationCount;
+        std::vector<double> x(eigen.vectors.begin() + static_cast<std::ptrdiff_t>(mode) * n,
+                              eigen.vectors.begin() + static_cast<std::ptrdiff_t>(mode + 1) * n);
+        std::vector<double> y(n);
+        EXPECT_EQ(a.Multiply(x, y), kSolverOk);
+        return y;
+    }
+    double Dot(const std::vector<double>& y, int mode) const {
+        const int n = dof.equationCount;
+        double s = 0.0;
+        for (int i = 0; i < n; ++i) s += eigen.vectors[static_cast<std::size_t>(mode) * n + i] * y[i];
+        return s;
+    }
+
+    TModalSystem system;
+    TEigenSolution eigen;
+};
+
+TEST_F(ModalSolver, SpringChainGivesItsWholeClosedFormSpectrum) {
+    const int n = 30;
+    const double k = 4e6, m = 500.0;
+    SpringChain(n, k, m);
+    ASSERT_EQ(Eigen(6, 1), AnalysisCode::Ok);
+    EXPECT_EQ(eigen.vectorCount, 12);
+    ASSERT_EQ(eigen.modesFound, 6);
+    for (int r = 1; r <= 6; ++r) EXPECT_TRUE(Near(eigen.eigenvalues[r - 1], ChainEigenvalue(n, k, m, r), 1e-10));
+    // The pivots of K - sigma M count the eigenvalues below sigma, wherever it lies.
+    TSkylineMatrix work;
+    for (int r : {0, 1, 5, 17, 29}) {
+        const double sigma = r == 0 ? 0.5 * ChainEigenvalue(n, k, m, 1)
+                                    : 0.5 * (ChainEigenvalue(n, k, m, r) + ChainEigenvalue(n, k, m, r + 1));
+        int count = -1;
+        ASSERT_EQ(SturmSequenceCount(system.K, system.M, sigma, work, count), kSolverOk);
+        EXPECT_EQ(count, r);
+    }
+}
+
+TEST_F(ModalSolver, SturmCheckFailsATruncatedSearch) {
+    SpringChain(30, 4e6, 500.0);
+    ASSERT_EQ(Eigen(4, 1), AnalysisCode::Ok);
+    // The solution's own check: its shift lies above the four modes found and counts four.
+    EXPECT_GT(eigen.sturmShift, eigen.eigenvalues[3]);
+    EXPECT_EQ(eigen.sturmExpected, 4);
+    EXPECT_EQ(eigen.sturmCount, 4);
+    // A search that had lost mode 2 would claim three eigenvalues below that shift; the
+    // pivots still count four, so the check refuses it.
+    std::vector<double> truncated = {eigen.eigenvalues[0], eigen.eigenvalues[2], eigen.eigenvalues[3]};
+    TSkylineMatrix work;
+    int count = 0;
+    ASSERT_EQ(SturmSequenceCount(system.K, system.M, eigen.sturmShift, work, count), kSolverOk);
+    EXPECT_NE(count, static_cast<int>(truncated.size()));
+    EXPECT_EQ(count, 4);
+}
+
+TEST_F(ModalSolver, ModeShapesAreMassOrthonormalAndSolveTheEigenproblem) {
+    // A 3D two-bay frame with a joint mass, consistent member mass, one floor link.
+    const double h = 3.2;
+    const int a = Joint(0, 0, 0), b = Joint(5, 0, 0), c = Joint(10, 0, 4);
+    const int ta = Joint(0, h, 0), tb = Joint(5, h, 0), tc = Joint(10, h, 4);
+    Member(a, ta);
+    Member(b, tb);
+    Member(c, tc);
+    Member(ta, tb);
+    Member(tb, tc);
+    Fix(a);
+    Fix(b);
+    Fix(c);
+    ASSERT_TRUE(model.SetJointMasses(tc, {3e3, 3e3, 3e3, 500, 500, 500}));
+    model.SetLinkGroupEntry(ta, {1, 0, 1, 0, 1, 0}, tc);
+    ASSERT_EQ(Eigen(6, 0), AnalysisCode::Ok);
+    ASSERT_EQ(eigen.modesFound, 6);
+    for (int i = 0; i < 6; ++i) {
+        const std::vector<double> m = Times(system.M, i);
+        const std::vector<double> k = Times(system.K, i);
+        for (int j = 0; j < 6; ++j) {
+            EXPECT_NEAR(Dot(m, j), i == j ? 1.0 : 0.0, 1e-9) << i << ", " << j;
+            EXPECT_NEAR(Dot(k, j), i == j ? eigen.eigenvalues[i] : 0.0, 1e-8 * eigen.eigenvalues[5]) << i << ", " << j;
+        }
+        double residual = 0.0, scale = 0.0;
+        for (std::size_t e = 0; e < k.size(); ++e) {
+            residual += std::pow(k[e] - eigen.eigenvalues[i] * m[e], 2);
+            scale += std::pow(eigen.eigenvalues[i] * m[e], 2);
+        }
+        EXPECT_LT(std::sqrt(residual / scale), 1e-5) << "mode " << i;
+        if (i > 0) {
+            EXPECT_GE(eigen.eigenvalues[i], eigen.eigenvalues[i - 1]);
+        }
+    }
+}
+
+TEST_F(ModalSolver, MassOfALinkedJointActsOnItsMaster) {
+    // Two massless cantilever columns whose tops are tied along X; the only mass stands
+    // on the slave top, along X: one mode, k = 2 * 3 EI / h^3.
+    TSection& section = SectionLibrary().GetGroup(1).Section(1);
+    section.SetField(kPropIy, Property(kPropIx));
+    const double h = 4.0, mass = 8e3;
+    const int b1 = Joint(0, 0, 0), top1 = Joint(0, h, 0), b2 = Joint(6, 0, 0), top2 = Joint(6, h, 0);
+    Member(b1, top1);
+    Member(b2, top2);
+    for (TMember& r : model.Members) r.MemberFlags |= FlagBit(MemberAttribute::IgnoreMass);
+    Fix(b1);
+    Fix(b2);
+    model.SetLinkGroupEntry(top1, {1, 0, 0, 0, 0, 0}, top2);
+    ASSERT_TRUE(model.SetJointMasses(top2, {mass, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(SolveModes(2), AnalysisCode::Ok);
+    EXPECT_EQ(outcome.modesStored, 1);
+    EXPECT_TRUE(Near(Frequency(1), std::sqrt(6 * EI() / (h * h * h) / mass) / kTwoPi, 1e-9));
+    EXPECT_FLOAT_EQ(ModeDisplacement(1, top1, kXDir), 1.0f);
+    EXPECT_FLOAT_EQ(ModeDisplacement(1, top2, kXDir), 1.0f);
+}
+
+TEST_F(ModalSolver, UnconvergedModesAreReportedWithTheCountThatConverged) {
+    const double L = 10.0;
+    Bar(L, 20, {1, 1, 0, 0, 0, 1});
+    const int code = SolveModes(6, 0, 3);
+    EXPECT_EQ(code, AnalysisCode::ModalNotConverged);
+    EXPECT_EQ(outcome.solution.iterations, 3);
+    EXPECT_LT(outcome.modesStored, 6);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), outcome.modesStored > 0 ? 1 : 0);
+    EXPECT_EQ(store.Family(ResultFamily::Modes).slotCount, outcome.modesStored);
+    // What is kept has converged: the first bending frequency.
+    if (outcome.modesStored > 0) {
+        EXPECT_TRUE(Near(Frequency(1), 1.875104 * 1.875104 * BendingScale(L), 0.005));
+    }
+    // The same bar with room to converge finds all six.
+    store.FreeFamily(ResultFamily::All);
+    EXPECT_EQ(SolveModes(6, 0, 40), AnalysisCode::Ok);
+    EXPECT_EQ(outcome.modesStored, 6);
+}
+
+TEST_F(ModalSolver, FailuresStoreNothing) {
+    struct Case {
+        const char* name;
+        int expected;
+    } cases[] = {{"massless mechanism", AnalysisCode::Mechanism},
+                 {"no mass", AnalysisCode::ModalNoMass},
+                 {"cancelled", AnalysisCode::Cancelled}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.ClearAll();
+        store.FreeFamily(ResultFamily::All);
+        // A spring member along X from a fixed joint to a joint with mass along X; for the
+        // mechanism nothing holds that joint along Y, where it has no mass either.
+        const bool mechanism = c.expected == AnalysisCode::Mechanism;
+        const int a = Joint(0, 0, 0), b = Joint(2, 0, 0);
+        ASSERT_TRUE(model.AddSpringMember(a, b));
+        model.SpringMembers.At(1).Stiffnesses = {1e6, mechanism ? 0.0 : 1e6, 1e6, 1e6, 1e6, 1e6};
+        Fix(a);
+        Restrain(b, {0, mechanism ? uint8_t(0) : uint8_t(1), 1, 1, 1, 1});
+        if (c.expected != AnalysisCode::ModalNoMass) {
+            ASSERT_TRUE(model.SetJointMasses(b, {100, 0, 0, 0, 0, 0}));
+        }
+        TAbortPoll abort;
+        if (c.expected == AnalysisCode::Cancelled) abort = [] { return true; };
+        ComputeMemberLengths(model);
+        model.RebuildJointLinks();
+        ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
+        EXPECT_EQ(SolveModal(model, store, dof, settings, abort, failure, outcome), c.expected);
+        EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 0);
+        EXPECT_TRUE(store.modeFrequencies.empty());
+        if (c.expected == AnalysisCode::Mechanism) {
+            EXPECT_EQ(failure.joint, b);
+            EXPECT_EQ(failure.direction, 2);
+        }
+    }
+}
+
+TEST(ModalDenseEigen, JacobiFindsTheEigenpairsOfASymmetricMatrix) {
+    // Q diag Q' with eigenvalues from 1e-3 to 1e4 and an orthonormal Q.
+    const int n = 5;
+    const double values[n] = {1e-3, 0.25, 1.0, 50.0, 1e4};
+    std::vector<double> q(n * n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) q[i * n + j] = std::sqrt(2.0 / n) * std::cos((i + 0.5) * (j + 0.5) * std::numbers::pi / n);
+    }
+    std::vector<double> a(n * n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            for (int k = 0; k < n; ++k) a[i * n + j] += q[i * n + k] * values[k] * q[j * n + k];
+        }
+    }
+    const std::vector<double> original = a;
+    std::vector<double> found, vectors;
+    ASSERT_TRUE(SymmetricEigen(n, a, found, vectors));
+    for (int k = 0; k < n; ++k) {
+        EXPECT_NEAR(found[k], values[k], 1e-11 * values[n - 1]);
+        for (int i = 0; i < n; ++i) {
+            double av = 0.0;
+            for (int j = 0; j < n; ++j) av += original[i * n + j] * vectors[j * n + k];
+            EXPECT_NEAR(av, found[k] * vectors[i * n + k], 1e-10 * values[n - 1]);
+        }
+    }
+    std::vector<double> bad = {1.0, NAN, NAN, 1.0};
+    EXPECT_FALSE(SymmetricEigen(2, bad, found, vectors));
+}
+
+}  // namespace
+}  // namespace bw
