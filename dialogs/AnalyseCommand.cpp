@@ -36,6 +36,9 @@ constexpr int SaveFirst = 7;
 constexpr int Analysing = 8;
 constexpr int NonlinearMissing = 14;
 constexpr int TimeHistoryMissing = 15;
+constexpr int ModesNotConverged = 16;
+constexpr int ModesMissed = 17;
+constexpr int NoMass = 18;
 }  // namespace Msg
 
 // The analysis engine's own messages used before its run.
@@ -55,6 +58,17 @@ void Tell(const std::string& text) {
     request.caption = GetStrMenuText(kAnalysisMessages, EngineMsg::Caption);
     request.icon = plat::Icon::Exclamation;
     plat::ShowMessage(request);
+}
+
+std::string ModalFailureText(const TAnalysisFailure& failure, const TModalOutcome& outcome) {
+    switch (failure.code) {
+        case AnalysisCode::ModalNotConverged:
+            return FormatStrMenuText(kAnalyseDialogList, Msg::ModesNotConverged, FormatInteger(outcome.modesStored),
+                                     FormatInteger(outcome.modesSought));
+        case AnalysisCode::ModalMissedModes: return GetStrMenuText(kAnalyseDialogList, Msg::ModesMissed);
+        case AnalysisCode::ModalNoMass: return GetStrMenuText(kAnalyseDialogList, Msg::NoMass);
+        default: return AnalysisFailureText(failure);
+    }
 }
 
 // The progress window for the length of the run; its Cancel sets the abort flag.
@@ -200,7 +214,7 @@ int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& r
                 Findmaxdisps(store, ResultFamily::Modes);
             } else {
                 failure.code = code;
-                const std::string text = AnalysisFailureText(failure);
+                const std::string text = ModalFailureText(failure, modes);
                 if (!text.empty()) Tell(text);
                 // Modes that converged before the limit are kept and shown.
                 if (store.IsFamilyPresent(ResultFamily::Modes) == 0 || code == AnalysisCode::Cancelled)

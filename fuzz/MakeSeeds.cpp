@@ -69,5 +69,12 @@ int main(int argc, char** argv) {
         m.AddSpringMember(1, 3);
         m.Joints.At(2).Label = "Knee";
     });
+    failures += Save(folder, "timehistory.bwd", [](bw::TFrameModel& m) {
+        Portal(m);
+        int number = 0;
+        m.TimeHistoryCases.AddCase(bw::TimeHistoryKind::Seismic, number);
+        m.TimeHistoryCases.AddCase(bw::TimeHistoryKind::Dynamic, number);
+        m.LoadCases.AddCase(bw::CaseType::SelfWeight, number);
+    });
     return failures == 0 ? 0 : 1;
 }

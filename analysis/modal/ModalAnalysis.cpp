@@ -47,6 +47,9 @@ public:
         request.iterationLimit = std::max(1, settings_.iterationLimit);
         request.tolerance = settings_.tolerance;
         request.abort = abort_;
+        request.massProduct = [this](const double* x, double* y, int count) {
+            return system_.MassProduct(x, y, count);
+        };
         TEigenSolution& s = outcome_.solution;
         const int code = SolveSubspace(system_.K, system_.M, system_.kDiagonal, system_.mDiagonal, request, s);
         if (code == AnalysisCode::Mechanism) {

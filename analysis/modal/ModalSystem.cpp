@@ -1,5 +1,6 @@
 #include "analysis/modal/ModalSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/solver/EquationStructure.h"
@@ -72,9 +73,13 @@ public:
             !GatedAssign(system_.mDiagonal, static_cast<std::size_t>(n_), 0.0)) {
             return AnalysisCode::OutOfMemory;
         }
+        system_.massEquations.clear();
+        system_.massEnds.clear();
+        system_.massValues.clear();
         const bool assembled = ForEachElement(true, [&](const TElement& e) {
             code = Add(system_.K, system_.kDiagonal, e.equations, e.k);
             if (code == kSolverOk) code = Add(system_.M, system_.mDiagonal, e.equations, e.m);
+            if (code == kSolverOk && !e.m.empty()) KeepMass(e);
             return code == kSolverOk;
         });
         if (!assembled && code == kSolverOk) return AnalysisCode::Cancelled;
@@ -98,6 +103,21 @@ private:
             }
         }
         return kSolverOk;
+    }
+
+    // The element's mass on its active equations only.
+    void KeepMass(const TElement& e) {
+        const std::size_t m = e.equations.size();
+        std::vector<std::size_t> active;
+        for (std::size_t r = 0; r < m; ++r) {
+            if (e.equations[r] > 0) active.push_back(r);
+        }
+        if (active.empty()) return;
+        for (std::size_t r : active) system_.massEquations.push_back(e.equations[r]);
+        system_.massEnds.push_back(static_cast<int>(system_.massEquations.size()));
+        for (std::size_t r : active) {
+            for (std::size_t c : active) system_.massValues.push_back(e.m[r * m + c]);
+        }
     }
 
     void JointBlocks() {
@@ -203,6 +223,30 @@ private:
 };
 
 }  // namespace
+
+int TModalSystem::MassProduct(const double* x, double* y, int count) const {
+    const int n = K.EquationCount();
+    std::fill(y, y + static_cast<std::size_t>(n) * count, 0.0);
+    std::size_t value = 0;
+    int begin = 0;
+    for (int end : massEnds) {
+        const int* eqs = massEquations.data() + begin;
+        const int m = end - begin;
+        for (int c = 0; c < count; ++c) {
+            const double* xc = x + static_cast<std::size_t>(c) * n;
+            double* yc = y + static_cast<std::size_t>(c) * n;
+            const double* v = massValues.data() + value;
+            for (int r = 0; r < m; ++r) {
+                double s = 0.0;
+                for (int k = 0; k < m; ++k) s += v[r * m + k] * xc[eqs[k] - 1];
+                yc[eqs[r] - 1] += s;
+            }
+        }
+        value += static_cast<std::size_t>(m) * m;
+        begin = end;
+    }
+    return kSolverOk;
+}
 
 void TModalSystem::JointDisplacements(const TActiveDof& dof, int joint, const double* values, double u[6]) const {
     double q[6];

@@ -27,6 +27,14 @@ struct TModalSystem {
     std::vector<TJointBlock> jointBlocks;
     std::vector<char> hasBlock;
 
+    // The mass again element by element: M x from these touches only the coefficients
+    // the elements have, where the profile holds every zero inside the skyline too.
+    std::vector<int> massEquations;     // per element its equations, back to back
+    std::vector<int> massEnds;          // where each element's equations end
+    std::vector<double> massValues;     // per element its m x m matrix, row-major
+    // y = M x for `count` vectors of n values one after the other.
+    int MassProduct(const double* x, double* y, int count) const;
+
     // A joint's six global displacements from a vector of equation values (restrained
     // and unsolved directions 0).
     void JointDisplacements(const TActiveDof& dof, int joint, const double* values, double u[6]) const;

@@ -30,6 +30,9 @@ constexpr double kRigidBodyNoise = 1e-14;
 // A column keeping less than this part of its squared mass norm after the
 // orthogonalisation is dependent on the ones before it.
 constexpr double kDependentColumn = 1e-20;
+// Below this part kept, the mass products carried through the orthogonalisation have
+// lost too many digits and are formed again.
+constexpr double kCarriedMassNorm = 1e-4;
 // Directions of the (nearly orthonormal) projected mass below this are dropped.
 constexpr double kDependentDirection = 1e-8;
 // The Sturm check's shift sits this part above the highest eigenvalue found; converged
@@ -73,7 +76,7 @@ public:
 
         if (int code = Allocate(); code != AnalysisCode::Ok) return code;
         if (int code = FactoriseShifted(); code != AnalysisCode::Ok) return code;
-        StartingVectors();
+        if (int code = StartingVectors(); code != AnalysisCode::Ok) return code;
         lambda_.assign(q_, kInfinity);
         for (int attempt = 0;; ++attempt) {
             const int iterated = Iterate();
@@ -131,28 +134,51 @@ private:
         if (code != kSolverOk) return Fail(AnalysisCode::NonFinite);
         out_.shift = shift_ = shift;
         zero_ = std::max(kRigidBodyPart * shift, kRigidBodyNoise * largest);
-        if (getenv("BW_MODAL_DEBUG")) { double mx = 0; for (int i = 0; i < n_; ++i) if (md_[i] > 0 && kd_[i] > 0) mx = std::max(mx, kd_[i] / md_[i]); fprintf(stderr, "shift %g min %g max %g\n", shift, smallest, mx); }
         return AnalysisCode::Ok;
     }
 
-    // M times the starting vectors: the mass diagonal, unit vectors at the degrees of
-    // freedom with the largest m_ii / k_ii, and a random vector.
-    void StartingVectors() {
-        std::fill(y_.begin(), y_.end(), 0.0);
-        std::copy(md_.begin(), md_.end(), y_.begin());
-        std::vector<int> order;
-        for (int i = 0; i < n_; ++i) {
-            if (md_[i] > 0.0) order.push_back(i);
+    // M times the starting vectors: a Krylov sequence x_c = (K + sM)^-1 M x_(c-1) from the
+    // mass diagonal, each M-orthonormalised against the ones before (a Lanczos start
+    // with full reorthogonalisation). Its Ritz values lie far closer to the lowest
+    // eigenvalues than those of unit vectors, which saves most of the iterations a
+    // building's clustered modes would otherwise take. A sequence that runs out of new
+    // directions goes on from random vectors.
+    int StartingVectors() {
+        std::vector<double> load(md_), x(n_), mx(n_);
+        for (int c = 0; c < q_; ++c) {
+            std::copy(load.begin(), load.end(), x.begin());
+            if (const int code = work_.Solve(x, 1); code != kSolverOk) {
+                return Fail(code == kErrorOutOfMemory ? AnalysisCode::OutOfMemory : AnalysisCode::NonFinite);
+            }
+            if (MassProduct(x.data(), mx.data(), 1) != kSolverOk) return Fail(AnalysisCode::OutOfMemory);
+            const double before = Dot(x.data(), mx.data(), n_);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int j = 0; j < c; ++j) {
+                    const double d = Dot(Column(xbar_, j), mx.data(), n_);
+                    const double* xj = Column(xbar_, j);
+                    const double* yj = Column(y_, j);
+                    for (int k = 0; k < n_; ++k) {
+                        x[k] -= d * xj[k];
+                        mx[k] -= d * yj[k];
+                    }
+                }
+            }
+            const double after = Dot(x.data(), mx.data(), n_);
+            if (!std::isfinite(after)) return Fail(AnalysisCode::NonFinite);
+            if (!(before > 0.0) || !(after > kDependentColumn * before)) {
+                RandomColumn(c);
+                std::fill(Column(xbar_, c), Column(xbar_, c) + n_, 0.0);
+                load.assign(Column(y_, c), Column(y_, c) + n_);
+                continue;
+            }
+            const double scale = 1.0 / std::sqrt(after);
+            for (int k = 0; k < n_; ++k) {
+                Column(xbar_, c)[k] = x[k] * scale;
+                Column(y_, c)[k] = mx[k] * scale;
+            }
+            load.assign(Column(y_, c), Column(y_, c) + n_);
         }
-        const auto ratio = [this](int i) { return kd_[i] > 0.0 ? md_[i] / kd_[i] : kInfinity; };
-        const int units = std::max(0, q_ - 2);
-        std::partial_sort(order.begin(), order.begin() + std::min<std::size_t>(units, order.size()), order.end(),
-                          [&](int a, int b) { return ratio(a) > ratio(b); });
-        for (int c = 1; c <= units; ++c) {
-            const int i = order[c - 1];
-            y_[static_cast<std::size_t>(c) * n_ + i] = md_[i];
-        }
-        if (q_ >= 2) RandomColumn(q_ - 1);
+        return AnalysisCode::Ok;
     }
 
     void RandomColumn(int c) {
@@ -168,10 +194,10 @@ private:
     int Iterate() {
         std::vector<double> previous = lambda_;
         while (out_.iterations < request_.iterationLimit) {
-            const int it = ++out_.iterations;
+            ++out_.iterations;
             if (Cancelled()) return Fail(AnalysisCode::Cancelled);
             if (int code = Step(); code != AnalysisCode::Ok) return code;
-            if (getenv("BW_MODAL_DEBUG")) { fprintf(stderr, "it %d:", it); for (double l : lambda_) fprintf(stderr, " %.12g", l); fprintf(stderr, "\n"); }
+            if (getenv("BW_MODAL_DEBUG")) { fprintf(stderr, "it %d:", out_.iterations); for (double l : lambda_) fprintf(stderr, " %.15g", l); fprintf(stderr, "\n"); }
             converged_ = 0;
             while (converged_ < q_ && Converged(previous[converged_], lambda_[converged_])) ++converged_;
             if (converged_ >= p_) return AnalysisCode::Ok;
@@ -190,14 +216,22 @@ private:
         return std::fabs(now - before) <= tolerance_ * std::fabs(now);
     }
 
-    int MultiplyColumns(const TSkylineMatrix& a, TColumns& in, TColumns& out) {
-        for (int c = 0; c < q_; ++c) {
-            if (a.Multiply(std::span<const double>(Column(in, c), n_), std::span<double>(Column(out, c), n_)) !=
-                kSolverOk) {
-                return Fail(AnalysisCode::OutOfMemory);
+    // y = M x for `count` vectors one after the other.
+    int MassProduct(const double* x, double* y, int count) {
+        if (request_.massProduct) return request_.massProduct(x, y, count);
+        for (int c = 0; c < count; ++c) {
+            const std::size_t at = static_cast<std::size_t>(c) * n_;
+            if (const int code = M_.Multiply(std::span<const double>(x + at, n_), std::span<double>(y + at, n_));
+                code != kSolverOk) {
+                return code;
             }
         }
-        return AnalysisCode::Ok;
+        return kSolverOk;
+    }
+
+    int MassColumns() {
+        return MassProduct(xbar_.data(), ybar_.data(), q_) == kSolverOk ? AnalysisCode::Ok
+                                                                       : Fail(AnalysisCode::OutOfMemory);
     }
 
     // Makes the columns of xbar M-orthonormal (modified Gram-Schmidt, twice), ybar = M xbar
@@ -205,14 +239,18 @@ private:
     // left of is zeroed. Rigid-body parts, amplified by 1 / s in the solve, would
     // otherwise swamp the elastic parts of every column. In Y the parts have their
     // natural sizes, so what it keeps loses no digits to the cancellations.
-    void Orthonormalise(std::vector<char>& dependent) {
+    // Answers the smallest part of a column's squared mass norm that survived.
+    double Orthonormalise(std::vector<char>& dependent) {
         dependent.assign(q_, 0);
+        double kept = 1.0;
         for (int i = 0; i < q_; ++i) {
             double* x = Column(xbar_, i);
             double* y = Column(ybar_, i);
             double* f = Column(y_, i);
             const double before = Dot(x, y, n_);
-            for (int pass = 0; pass < 2; ++pass) {
+            double after = before;
+            // A second pass only when the first cancelled much ("twice is enough").
+            for (int pass = 0; pass < 2 && (pass == 0 || after < 0.5 * before); ++pass) {
                 for (int j = 0; j < i; ++j) {
                     if (dependent[j]) continue;
                     const double c = Dot(Column(xbar_, j), y, n_);
@@ -225,8 +263,8 @@ private:
                         f[k] -= c * fj[k];
                     }
                 }
+                after = Dot(x, y, n_);
             }
-            const double after = Dot(x, y, n_);
             if (!(before > 0.0) || !(after > kDependentColumn * before) || !std::isfinite(after)) {
                 dependent[i] = 1;
                 std::fill(x, x + n_, 0.0);
@@ -234,6 +272,7 @@ private:
                 std::fill(f, f + n_, 0.0);
                 continue;
             }
+            kept = std::min(kept, after / before);
             const double scale = 1.0 / std::sqrt(after);
             for (int k = 0; k < n_; ++k) {
                 x[k] *= scale;
@@ -241,6 +280,7 @@ private:
                 f[k] *= scale;
             }
         }
+        return kept;
     }
 
     // One iteration: xbar = (K + sM)^-1 Y, M-orthonormalised; the projected problem of
@@ -250,17 +290,18 @@ private:
         if (const int code = work_.Solve(xbar_, q_); code != kSolverOk) {
             return Fail(code == kErrorOutOfMemory ? AnalysisCode::OutOfMemory : AnalysisCode::NonFinite);
         }
-        if (int code = MultiplyColumns(M_, xbar_, ybar_); code != AnalysisCode::Ok) return code;
+        if (int code = MassColumns(); code != AnalysisCode::Ok) return code;
         std::vector<char> dependent;
-        Orthonormalise(dependent);
-        // The mass projection from fresh products: M xbar carried through the
+        // The mass projection from fresh products when M xbar carried through the
         // orthogonalisation has lost digits to its cancellations.
-        if (int code = MultiplyColumns(M_, xbar_, ybar_); code != AnalysisCode::Ok) return code;
+        if (Orthonormalise(dependent) < kCarriedMassNorm) {
+            if (int code = MassColumns(); code != AnalysisCode::Ok) return code;
+        }
         std::vector<double> kr(static_cast<std::size_t>(q_) * q_), mr(static_cast<std::size_t>(q_) * q_);
         for (int i = 0; i < q_; ++i) {
             for (int j = i; j < q_; ++j) {
                 // xbar' (K + sM) xbar = xbar' Y.
-                const double k = 0.5 * (Dot(Column(xbar_, i), Column(y_, j), n_) + Dot(Column(xbar_, j), Column(y_, i), n_));
+                const double k = Dot(Column(xbar_, i), Column(y_, j), n_);
                 const double m = Dot(Column(xbar_, i), Column(ybar_, j), n_);
                 if (!std::isfinite(k) || !std::isfinite(m)) return Fail(AnalysisCode::NonFinite);
                 kr[i * q_ + j] = kr[j * q_ + i] = k;
@@ -372,7 +413,6 @@ private:
         }
         if (code == kErrorOutOfMemory) return Fail(AnalysisCode::OutOfMemory);
         if (code != kSolverOk) return Fail(AnalysisCode::NonFinite);
-        if (getenv("BW_MODAL_DEBUG")) fprintf(stderr, "sturm sigma %.12g count %d expected %d shift %g\n", sigma, count, j, shift_);
         out_.sturmShift = sigma;
         out_.sturmCount = count;
         out_.sturmExpected = j;
@@ -397,7 +437,7 @@ private:
 
 }  // namespace
 
-int SubspaceVectorCount(int modes) { return std::min(2 * modes, modes + 8); }
+int SubspaceVectorCount(int modes) { return 2 * modes + 10; }
 
 int SolveSubspace(const TSkylineMatrix& K, const TSkylineMatrix& M, const std::vector<double>& kDiagonal,
                   const std::vector<double>& mDiagonal, const TSubspaceRequest& request, TEigenSolution& solution) {

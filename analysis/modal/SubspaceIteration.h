@@ -6,6 +6,7 @@
 // shift does not cure is a mechanism without mass. A Sturm sequence check (the negative
 // pivots of K - sigma M) then proves that no eigenvalue below the highest one found was
 // missed.
+#include <functional>
 #include <vector>
 
 #include "analysis/solver/SkylineMatrix.h"
@@ -21,10 +22,13 @@ constexpr int ModalNoMass = 23;        // no free degree of freedom carries mass
 
 struct TSubspaceRequest {
     int modes = 1;            // p, eigenpairs sought
-    int vectors = 0;          // q, iteration vectors; 0: min(2p, p + 8)
+    int vectors = 0;          // q, iteration vectors; 0: SubspaceVectorCount(p)
     int iterationLimit = 20;
     double tolerance = 1e-12;  // relative change of each sought eigenvalue between iterations
     TAbortPoll abort;
+    // y = M x for `count` vectors of n values one after the other, kSolverOk or a solver
+    // code; empty: M's own product, vector by vector.
+    std::function<int(const double* x, double* y, int count)> massProduct;
 };
 
 struct TEigenSolution {
@@ -44,7 +48,9 @@ struct TEigenSolution {
     TPivotFailure pivot;  // the equation of a mechanism
 };
 
-// Number of iteration vectors for p modes: min(2p, p + 8).
+// Number of iteration vectors for p modes: 2p + 10 (at most the equations with mass).
+// Started from a Krylov sequence, a block this wide holds the sought modes after two or
+// three iterations where min(2p, p + 8) vectors take ten to thirty-five.
 int SubspaceVectorCount(int modes);
 
 // kDiagonal and mDiagonal: the diagonals of K and M (n values each), which choose the

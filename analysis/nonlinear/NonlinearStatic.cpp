@@ -32,6 +32,8 @@ namespace {
 // A member that changes between in and out this often within one increment has no
 // consistent state: it is reported instead of iterated on.
 constexpr int kCycleSwitches = 4;
+// Members assembled between two looks at the abort test.
+constexpr int kPollEvery = 256;
 
 namespace Msg {
 constexpr int CaseHeading = 1;
@@ -73,6 +75,11 @@ double Norm(const std::vector<double>& v) {
 double Ratio(double part, double whole) {
     if (part == 0.0) return 0.0;
     return whole > 0.0 ? part / whole : HUGE_VAL;
+}
+
+// "3", or "3 (Wind)" for a named case.
+std::string CaseLabel(int caseIndex, const std::string& name) {
+    return name.empty() ? Int(caseIndex) : Int(caseIndex) + " (" + name + ")";
 }
 
 bool IsActiveRecord(const TMemberCommon& r, int jointCount) {
@@ -139,7 +146,7 @@ class TCaseSolver {
 public:
     TCaseSolver(TFrameModel& model, TLoadCase& lc, int caseIndex, const TActiveDof& dof, const TNonlinearRun& run)
         : model_(model), lc_(lc), caseIndex_(caseIndex), dof_(dof), run_(run), settings_(lc.Settings),
-          n_(dof.equationCount), nr_(dof.restrainedCount) {}
+          n_(dof.equationCount), nr_(dof.restrainedCount), label_(CaseLabel(caseIndex, lc.Name)) {}
 
     // Fills the slot when the case converges; the outcome says how it went.
     int Solve(TResultSlot& slot, TNonlinearCaseOutcome& outcome, std::vector<double>& current) {
@@ -168,9 +175,9 @@ public:
                 if (!changed && k >= minIterations && Met(forceRatio, displacementRatio)) break;
                 if (k >= maxIterations) {
                     return Stop(NonlinearCode::NotConverged,
-                                Text(Msg::NotConverged, lc_.Name, Int(maxIterations), Int(inc)));
+                                Text(Msg::NotConverged, label_, Int(maxIterations), Int(inc)));
                 }
-                if (run_.abort && run_.abort()) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
+                if (Cancelled()) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
                 if (int code = Step(); code != AnalysisCode::Ok) return code;
                 ++outcome.totalIterations;
             }
@@ -186,8 +193,9 @@ private:
         LogError(message);
         return code;
     }
+    bool Cancelled() const { return run_.abort && run_.abort(); }
     int OutOfMemory() { return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory)); }
-    int NotANumber() { return Stop(AnalysisCode::NonFinite, Text(Msg::NonFinite, lc_.Name)); }
+    int NotANumber() { return Stop(AnalysisCode::NonFinite, Text(Msg::NonFinite, label_)); }
 
     bool Met(double force, double displacement) const {
         const double tol = settings_.Tolerance;
@@ -343,7 +351,7 @@ private:
             LogLine(2, 2, Text(on ? Msg::SwitchedIn : Msg::SwitchedOut, Int(md.member), ForceWithUnit(axial)));
             if (++switches_[md.member - 1] >= kCycleSwitches) {
                 outcome_->member = md.member;
-                return Stop(NonlinearCode::Cycling, Text(Msg::Cycling, lc_.Name, Int(md.member)));
+                return Stop(NonlinearCode::Cycling, Text(Msg::Cycling, label_, Int(md.member)));
             }
         }
         return AnalysisCode::Ok;
@@ -399,6 +407,7 @@ private:
         std::vector<double>& internal = residual_;  // the internal forces first, the residual after
         std::array<double, 144> flat;
         for (const TMemberDofs& md : members_) {
+            if (md.member % kPollEvery == 0 && Cancelled()) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
             if (!active_[md.member - 1]) continue;
             const TVector12 ends = EndDisplacements(md);
             const TNonlinearMember nm = MemberState(md, ends);
@@ -481,7 +490,7 @@ private:
 
     std::string MechanismText(int joint, int direction) const {
         const std::string where = direction >= 1 && direction <= 6 ? GetStrMenuText(kAnalysisMessages, 14 + direction) : "";
-        return Text(Msg::Mechanism, lc_.Name, Int(joint), where, Int(outcome_->increment));
+        return Text(Msg::Mechanism, label_, Int(joint), where, Int(outcome_->increment));
     }
 
     // One Newton step on the tangent; a tangent that is not positive definite means the
@@ -495,11 +504,14 @@ private:
             dof_.Locate(matrix_.PivotFailure().equation, joint, direction);
             outcome_->joint = joint;
             outcome_->direction = direction;
-            return Stop(NonlinearCode::Unstable, Text(Msg::Unstable, lc_.Name, Int(outcome_->increment)));
+            // Before any axial force or switching has acted the structure itself is free.
+            const bool asBuilt = outcome_->totalIterations == 0 && std::all_of(active_.begin(), active_.end(), [](char a) { return a != 0; });
+            if (asBuilt) return Stop(AnalysisCode::Mechanism, MechanismText(joint, direction));
+            return Stop(NonlinearCode::Unstable, Text(Msg::Unstable, label_, Int(outcome_->increment)));
         }
         if (code != kSolverOk) return NotANumber();
         if (matrix_.NegativePivotCount() > 0) {
-            return Stop(NonlinearCode::Unstable, Text(Msg::Unstable, lc_.Name, Int(outcome_->increment)));
+            return Stop(NonlinearCode::Unstable, Text(Msg::Unstable, label_, Int(outcome_->increment)));
         }
         std::vector<double> step = residual_;
         if (matrix_.Solve(step, 1) != kSolverOk) return NotANumber();
@@ -607,6 +619,7 @@ private:
     const TNonlinearRun& run_;
     const TAnalysisSettings settings_;
     const int n_, nr_;
+    const std::string label_;  // how the messages name the case
     TNonlinearCaseOutcome* outcome_ = nullptr;
     std::vector<double>* current_ = nullptr;
     const TActiveFlagsGuard* flags_ = nullptr;
@@ -656,7 +669,7 @@ int SolveNonlinearStatic(TFrameModel& model, const TAnalysisRequest& request, TR
             if (!request.NonlinearSettings.UseCaseSettings) lc.SetSettings(request.NonlinearSettings);
             const TAnalysisSettings& s = lc.Settings;
             const std::string options = s.Describe();
-            LogLine(1, 7, Text(Msg::CaseHeading, Int(c), lc.Name));
+            LogLine(1, 7, Text(Msg::CaseHeading, CaseLabel(c, lc.Name)));
             LogLine(1, 2, Text(Msg::Options, options.empty() ? Text(Msg::NoOptions) : options, Int(s.Increments),
                                Int(s.MinIterations) + "-" + Int(s.MaxIterations),
                                NumberText(s.Tolerance) + ", " + s.NormName()));

@@ -109,7 +109,7 @@ struct TElementDofs {
     std::array<double, 144> k{};
 };
 
-void ElementDofs(const TActiveDof& dof, int joint1, int joint2, const TMatrix12& k, TElementDofs& e) {
+void ElementEquations(const TActiveDof& dof, int joint1, int joint2, TElementDofs& e) {
     const int joints[2] = {joint1, joint2};
     for (int end = 0; end < 2; ++end) {
         for (int d = 0; d < 6; ++d) {
@@ -117,6 +117,9 @@ void ElementDofs(const TActiveDof& dof, int joint1, int joint2, const TMatrix12&
             e.restrained[6 * end + d] = dof.restrained[joints[end] - 1][d];
         }
     }
+}
+
+void FlattenMatrix(const TMatrix12& k, TElementDofs& e) {
     for (int r = 0; r < 12; ++r) std::copy(k[r].begin(), k[r].end(), e.k.begin() + 12 * r);
 }
 
@@ -152,31 +155,45 @@ private:
     }
     int OutOfMemory() { return Fail(AnalysisCode::OutOfMemory); }
 
-    bool MemberElement(int m, TElementDofs& e) {
-        const TMember& r = model_.Members.At(m);
-        if (!IsActive(r, model_.Joints.Count())) return false;
-        MemberStiffness(m, model_, ResultKey{0, 0, 1}, context_, &steps_);
-        ElementDofs(dof_, r.EndJoint(1), r.EndJoint(2), context_.K, e);
-        return true;
+    // Which matrices a pass needs: none (the couplings only), every one, or those of the
+    // elements that reach a restrained direction.
+    enum class TMatrices { None, All, AtSupports };
+
+    static bool ReachesSupport(const TElementDofs& e) {
+        return std::find(e.equations.begin(), e.equations.end(), kRestrainedDof) != e.equations.end();
     }
 
-    bool SpringElement(int s, TElementDofs& e) {
-        const TSpringMember& r = model_.SpringMembers.At(s);
-        if (!IsActive(r, model_.Joints.Count())) return false;
-        ElementDofs(dof_, r.EndJoint(1), r.EndJoint(2), SpringMemberStiffnessAtJoints(model_, s), e);
-        return true;
-    }
-
-    // Calls visit(element) for every active member and spring member.
+    // Calls visit(element) for every active member and spring member, its matrix formed
+    // as the pass asks.
     template <class Visit>
-    bool ForEachElement(Visit visit) {
+    bool ForEachElement(TMatrices matrices, Visit visit) {
         TElementDofs e;
+        const int joints = model_.Joints.Count();
+        // Whether this element's matrix is formed; a pass at the supports skips the rest.
+        const auto form = [&] {
+            return matrices == TMatrices::All || (matrices == TMatrices::AtSupports && ReachesSupport(e));
+        };
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             if (m % kPollEvery == 0 && Cancelled()) return false;
-            if (MemberElement(m, e) && !visit(e)) return false;
+            const TMember& r = model_.Members.At(m);
+            if (!IsActive(r, joints)) continue;
+            ElementEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
+            const bool formed = form();
+            if (matrices == TMatrices::AtSupports && !formed) continue;
+            if (formed) {
+                MemberStiffness(m, model_, ResultKey{0, 0, 1}, context_, &steps_);
+                FlattenMatrix(context_.K, e);
+            }
+            if (!visit(e)) return false;
         }
-        for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
-            if (SpringElement(s, e) && !visit(e)) return false;
+        for (int sm = 1; sm <= model_.SpringMembers.Count(); ++sm) {
+            const TSpringMember& r = model_.SpringMembers.At(sm);
+            if (!IsActive(r, joints)) continue;
+            ElementEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
+            const bool formed = form();
+            if (matrices == TMatrices::AtSupports && !formed) continue;
+            if (formed) FlattenMatrix(SpringMemberStiffnessAtJoints(model_, sm), e);
+            if (!visit(e)) return false;
         }
         return true;
     }
@@ -191,7 +208,7 @@ private:
     int Assemble() {
         TEquationStructure structure(n_);
         int code = kSolverOk;
-        const bool walked = ForEachElement([&](const TElementDofs& e) {
+        const bool walked = ForEachElement(TMatrices::None, [&](const TElementDofs& e) {
             code = structure.AddElement(e.equations);
             return code == kSolverOk;
         });
@@ -200,7 +217,7 @@ private:
         if (matrix_.DefineStructure(structure) != kSolverOk) return OutOfMemory();
         if (!GatedAssign(prescribedLoad_, static_cast<std::size_t>(n_), 0.0)) return OutOfMemory();
 
-        const bool assembled = ForEachElement([&](const TElementDofs& e) {
+        const bool assembled = ForEachElement(TMatrices::All, [&](const TElementDofs& e) {
             code = matrix_.Assemble(e.equations, e.k);
             // Prescribed support displacements load the free equations through K.
             for (int c = 0; c < 12 && code == kSolverOk; ++c) {
@@ -317,10 +334,7 @@ private:
         std::vector<double> reactions;
         if (!GatedAssign(reactions, static_cast<std::size_t>(cases_) * nr_, 0.0)) return OutOfMemory();
         if (!GatedAssign(jointDisplacements_, 6 * static_cast<std::size_t>(joints), 0.0)) return OutOfMemory();
-        const bool walked = ForEachElement([&](const TElementDofs& e) {
-            bool any = false;
-            for (int a = 0; a < 12; ++a) any = any || e.equations[a] == kRestrainedDof;
-            if (!any) return true;
+        const bool walked = ForEachElement(TMatrices::AtSupports, [&](const TElementDofs& e) {
             for (int c = 0; c < cases_; ++c) {
                 const double* u = free_.data() + static_cast<std::size_t>(c) * n_;
                 double q[12];

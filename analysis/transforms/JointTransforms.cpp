@@ -17,10 +17,8 @@ void ApplyRigidOffsets(const TPoint3D& angles1, const TPoint3D& angles2, TMatrix
     if (JointAxesTransform12(angles1, angles2, t)) ApplyTransform12(k, t);
 }
 
-// The model's spring-member stiffness lives here, beside the transforms it needs,
-// because the analysis that assembles it is the layer that owns them.
-int TFrameModel::SpringMemberStiffness(int s, TMatrix12& k) const {
-    k = SpringMemberStiffnessAtJoints(*this, s);
+int SpringMemberStiffness(const TFrameModel& model, int s, TMatrix12& k) {
+    k = SpringMemberStiffnessAtJoints(model, s);
     return 1;
 }
 

@@ -20,5 +20,8 @@ void Rotation12(const std::array<TPoint3D, 2>& offsets, TMatrix12& t);
 // K turned into the two end joints' own axes, given as three angles each;
 // nothing when both triples are zero.
 void ApplyRigidOffsets(const TPoint3D& angles1, const TPoint3D& angles2, TMatrix12& k);
+// The global stiffness of spring member s at its joints (it needs the transforms
+// above, so it lives with them rather than in the model). 1 when given.
+int SpringMemberStiffness(const TFrameModel& model, int s, TMatrix12& k);
 
 }  // namespace bw

@@ -116,18 +116,20 @@ TActionExtremes ActionExtremesOfDiagram(double max, double min, int action, bool
     return x;
 }
 
-TActionExtremes MemberActionExtremes(const TFrameModel& model, const TResultsStore& store, const ResultKey& key,
-                                     int member, bool spreadsheet, int action) {
+namespace {
+
+// `actions` keeps the set-up of the member between the actions of one member.
+TActionExtremes ExtremesAlong(TModelMemberActions& actions, const TFrameModel& model, const ResultKey& key,
+                              int member, bool spreadsheet, int action) {
     const double length = Distance3(model.MemberEndPosition(member, 1), model.MemberEndPosition(member, 2));
     std::vector<TMemberLoadValues> loads;
     if (const TLoadCase* lc = StaticLoadCaseOf(model, key.index))
         for (const TMemberLoad& load : lc->MemberLoads)
             if (load.Member == member && load.Active) loads.push_back(MemberLoadValuesOf(load));
     const std::vector<double> stations = DiagramStationsAlongMember(length, loads, kDiagramStations);
-    TStoreMemberResults source(store);
-    TModelMemberActions actions(model, source);
     std::vector<double> values(stations.size(), 0.0);
     actions.Values(key, member, action, stations, values);
+    // The diagram as the program shows it.
     ApplyDisplaySigns(action, values);
     double max = 0.0, min = 0.0;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -135,6 +137,15 @@ TActionExtremes MemberActionExtremes(const TFrameModel& model, const TResultsSto
         if (i == 0 || values[i] < min) min = values[i];
     }
     return ActionExtremesOfDiagram(max, min, action, spreadsheet);
+}
+
+}  // namespace
+
+TActionExtremes MemberActionExtremes(const TFrameModel& model, const TResultsStore& store, const ResultKey& key,
+                                     int member, bool spreadsheet, int action) {
+    TStoreMemberResults source(store);
+    TModelMemberActions actions(model, source);
+    return ExtremesAlong(actions, model, key, member, spreadsheet, action);
 }
 
 int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store,
@@ -149,6 +160,8 @@ int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, con
         return file.GetFirstError() == 0;
     };
     bool ok = put(Headings(spreadsheet));
+    TStoreMemberResults source(store);
+    TModelMemberActions actions(model, source);
     if (ok && store.IsFamilyPresent(ResultFamily::Static)) {
         const TSectionLibrary& library = SectionLibrary();
         const int cases = model.LoadCases.Count();
@@ -170,7 +183,7 @@ int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, con
                 numerics.Decimals(1);
                 for (int action : {ResultKind::AxialForce, ResultKind::ShearY, ResultKind::ShearZ, ResultKind::MomentZ,
                                    ResultKind::MomentY, ResultKind::Torque}) {
-                    const TActionExtremes x = MemberActionExtremes(model, store, key, m, spreadsheet, action);
+                    const TActionExtremes x = ExtremesAlong(actions, model, key, m, spreadsheet, action);
                     std::string (*format)(double) = IsForceKind(action) ? FormatForce : FormatMoment;
                     if (action != ResultKind::Torque) {
                         line.Field(format(x.positive));

@@ -24,7 +24,6 @@ void Deliver(const TMemberElement& e, TVector12 v, bool global, TVector12& out) 
     out = v;
 }
 
-
 }  // namespace
 
 void ElementContext::Init(const TFrameModel& model, const ResultKey& key,

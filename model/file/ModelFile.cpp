@@ -94,6 +94,7 @@ bool WriteOwnBody(int number, TBinaryDataFile& file, int& error, TModelFileSessi
         case Chunk::CustomSections: WriteCustomSections(model, s.Library, file, error); return true;
         case Chunk::StaticCases: model.LoadCases.WriteCases(file, error); return true;
         case Chunk::AnalysisSettings: model.LoadCases.WriteSettings(file, error); return true;
+        case Chunk::TimeHistoryCases: model.TimeHistoryCases.Write(file, error); return true;
         case Chunk::LoadLibrary:
             CurrentLoadLibrary.WriteChunk(file, error, model.TimeHistoryCases.Count());
             return true;
@@ -131,6 +132,7 @@ bool ReadOwnBody(int number, TBinaryDataFile& file, int& error, TModelFileSessio
         }
         case Chunk::StaticCases: model.LoadCases.ReadCases(file, error); return true;
         case Chunk::AnalysisSettings: model.LoadCases.ReadSettings(file, error); return true;
+        case Chunk::TimeHistoryCases: model.TimeHistoryCases.Read(file, error); return true;
         case Chunk::LoadLibrary: CurrentLoadLibrary.ReadChunk(file, error); return true;
         default: return false;
     }
@@ -148,7 +150,6 @@ bool IsKnownForeignChunk(int number) {
         case Chunk::Groups70:
         case Chunk::DesignMembers:
         case Chunk::DynamicCases:
-        case Chunk::TimeHistoryCases:
         case Chunk::OldDesignData:
         case Chunk::DesignData: return true;
         default: return IsResultsChunk(number);
@@ -280,7 +281,11 @@ void TModelFileWriter::WriteChunk(TBinaryDataFile& file, int number, int essenti
     }
     if (error == 0) error = file.GetFirstError();
     ok = error == 0 ? 1 : 0;
-    if (!ok) return;
+    if (!ok) {
+        // The body's own failure is the one the user is told about.
+        if (file.GetFirstError() == 0) file.SetError(error);
+        return;
+    }
     const uint32_t bodyEnd = file.GetPosition();
     file.Seek(1, static_cast<int32_t>(lengthAt));
     file.WriteLong(static_cast<int32_t>(bodyEnd - bodyStart));
@@ -501,6 +506,8 @@ int TModelFileReader::ReadFile(TBinaryDataFile& file, int& fileVersion, bool mer
         if (!s.Library.IsValidSection(m.Section.group, m.Section.section)) m.Section = SectionRef{};
     if (!s.DesignDataRead) s.Model.RefreshDesignLengths(true, 0);
     if (s.SectionsChanged) DiscardResults(merging);
+    // Cases name their series by identity; a series the library lacks leaves number 0.
+    s.Model.TimeHistoryCases.LinkSeries(CurrentLoadLibrary, false);
     return 1;
 }
 

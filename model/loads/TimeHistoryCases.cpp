@@ -176,7 +176,7 @@ int TTimeHistoryCaseList::CopySelected(TFrameModel& target, const TMergeOptions&
         const TTimeHistoryCase& from = Case(c);
         TTimeHistoryCase& into = to.Case(c);
         into.CopySettings(from);
-        into.Loads.SetCount(0);
+        into.Loads.SetSize(0);
         if (from.Kind != TimeHistoryKind::Dynamic || !options.JointLoads) continue;
         for (const TTimeHistoryLoad& l : from.Loads) {
             int32_t joint = l.Joint;

@@ -71,13 +71,6 @@ bool FirstOfDesignMember(const TFrameModel& model, int m) {
     return false;
 }
 
-bool SameTimeHistoryLayout(const TTimeHistoryCaseList& a, const TTimeHistoryCaseList& b) {
-    if (a.Count() != b.Count()) return false;
-    for (int i = 1; i <= a.Count(); ++i)
-        if (a.Case(i).Kind != b.Case(i).Kind) return false;
-    return true;
-}
-
 bool MergeStaticLoads(TFrameModel& target, const TFrameModel& source, const TMergeOptions& o,
                       const TIntList& jointMap, const TIntList& memberMap, const TBitSet& matched) {
     if (!target.LoadCases.SameCaseTypes(source.LoadCases)) return false;
@@ -111,16 +104,14 @@ bool MergeStaticLoads(TFrameModel& target, const TFrameModel& source, const TMer
 
 bool MergeTimeHistoryLoads(TFrameModel& target, const TFrameModel& source, const TMergeOptions& o,
                            const TIntList& jointMap, const TBitSet& matched) {
-    if (!SameTimeHistoryLayout(target.TimeHistoryCases, source.TimeHistoryCases)) return false;
+    if (!target.TimeHistoryCases.SameLayout(source.TimeHistoryCases)) return false;
     if (!o.JointLoads) return true;
     for (int i = 1; i <= source.TimeHistoryCases.Count(); ++i) {
         const TTimeHistoryCase& from = source.TimeHistoryCases.Case(i);
-        if (from.Kind != 1) continue;
+        if (from.Kind != TimeHistoryKind::Dynamic) continue;
         for (const TTimeHistoryLoad& l : from.Loads) {
             if (l.Joint < 1 || l.Joint > jointMap.Count() || matched.IsSet(l.Joint)) continue;
-            TTimeHistoryLoad copy = l;
-            copy.Joint = jointMap.At(l.Joint);
-            if (!target.TimeHistoryCases.Case(i).Loads.Add(copy)) return false;
+            if (target.TimeHistoryCases.Case(i).AddJointLoadCopy(jointMap.At(l.Joint), l) != 0) return false;
         }
     }
     return true;
@@ -410,23 +401,7 @@ int ExtractSelection(const TFrameModel& source, TFrameModel& target, const TMerg
         copy.MemberLoads = o.MemberLoads != 0;
         if (!source.LoadCases.CopyCasesInto(target.LoadCases, copy, jointMap, memberMap)) return fail();
     }
-    if (o.TimeHistoryLoads) {
-        const TTimeHistoryCaseList& from = source.TimeHistoryCases;
-        if (!target.TimeHistoryCases.SetCount(from.Count())) return fail();
-        for (int i = 1; i <= from.Count(); ++i) {
-            TTimeHistoryCase& to = target.TimeHistoryCases.Case(i);
-            to.Kind = from.Case(i).Kind;
-            to.Activity = from.Case(i).Activity;
-            to.Excitations = from.Case(i).Excitations;
-            if (!o.JointLoads) continue;
-            for (const TTimeHistoryLoad& l : from.Case(i).Loads) {
-                if (!joints.IsSet(l.Joint)) continue;
-                TTimeHistoryLoad copy = l;
-                copy.Joint = jointMap.At(l.Joint);
-                if (!to.Loads.Add(copy)) return fail();
-            }
-        }
-    }
+    if (o.TimeHistoryLoads && !source.TimeHistoryCases.CopySelected(target, o, jointMap)) return fail();
     return target.AnyListError() == 0 ? 1 : fail();
 }
 

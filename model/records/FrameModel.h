@@ -229,9 +229,6 @@ public:
     int IsPlanarLoading() const;
     int IsPlanarTimeHistory() const;
     void CheckPlanar(std::array<int32_t, 4>& report) const;
-    // The global stiffness of spring member s at its joints. Defined with the
-    // analysis engine's joint transforms (analysis/transforms), its one user.
-    int SpringMemberStiffness(int s, TMatrix12& k) const;
 
     // ---- views: screen points, visibility
     // Stored screen point of j for window kind k (3 Load, 5 Plot, else Frame) and

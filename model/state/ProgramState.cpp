@@ -5,11 +5,15 @@
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
 
+template <>
+bw::TProgramStateHooks& plat::ServiceSlot<bw::TProgramStateHooks>::Fallback() {
+    static bw::TProgramStateHooks none;
+    return none;
+}
+
 namespace bw {
 
 namespace {
-
-TProgramStateHooks* installedHooks = nullptr;
 
 constexpr double kFlatExtent = 1e-6;
 constexpr double kThicknessShare = 0.1;
@@ -24,17 +28,6 @@ TModelBox ModelExtents{};
 std::array<TRenderSettings, 3> RenderSettings{};
 std::array<std::array<int32_t, 7>, 7> PlotRefreshFlags{};
 TMemberStationTable MemberStationTable;
-
-TProgramStateHooks& ProgramStateHooks() {
-    static TProgramStateHooks none;
-    return installedHooks ? *installedHooks : none;
-}
-
-TProgramStateHooks* InstallProgramStateHooks(TProgramStateHooks* hooks) {
-    TProgramStateHooks* old = installedHooks;
-    installedHooks = hooks;
-    return old;
-}
 
 void SetModelModified(int flag) { ProgramStateHooks().SetModelModified(flag); }
 int IsModelModified() { return ProgramStateHooks().IsModelModified(); }

@@ -55,9 +55,14 @@ public:
     virtual void RefreshDesignTables() {}
 };
 
-TProgramStateHooks& ProgramStateHooks();
-// Installs the hooks (nullptr: none); returns the previous ones.
-TProgramStateHooks* InstallProgramStateHooks(TProgramStateHooks* hooks);
+}  // namespace bw
+
+template <>
+bw::TProgramStateHooks& plat::ServiceSlot<bw::TProgramStateHooks>::Fallback();
+
+namespace bw {
+
+inline TProgramStateHooks& ProgramStateHooks() { return plat::ServiceSlot<TProgramStateHooks>::Get(); }
 
 void SetModelModified(int flag);
 int IsModelModified();

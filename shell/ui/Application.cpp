@@ -14,12 +14,15 @@
 #include "analysis/results/ResultsStore.h"
 #pragma pop_macro("slots")
 #include "controls/NumericsDialog.h"
+#include "dialogs/LoadLibraryDialog.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/strings/StringLists.h"
 #include "core/units/Units.h"
+#include "model/loads/AnalysisRequest.h"
+#include "model/records/FrameModel.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
@@ -58,6 +61,16 @@ QString ResourceItemText(int resource, int command) {
 
 // A saved main-window rectangle worth restoring: not too small to use, and with
 // enough of it on some screen to be grabbed (a screen may have gone since).
+// What the load-case selector shows: the cases and the result families present.
+std::vector<int> CaseBarSource() {
+    std::vector<int> source{CurrentFrame.LoadCases.Count()};
+    for (int f = 0; f < kResultFamilyCount; ++f) {
+        source.push_back(CurrentResults.IsFamilyPresent(f));
+        source.push_back(CurrentResults.Family(f).slotCount);
+    }
+    return source;
+}
+
 bool IsUsableWindowRect(const QRect& r) {
     if (r.width() < 200 || r.height() < 150) return false;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -158,6 +171,7 @@ void TAppBase::OfferToDeletePreferences() {
 
 bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
+    if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
     section_ = GetStrMenuText(kSettingsNames, 1);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
@@ -179,6 +193,9 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     }
     frame_->show();
     progressScope_ = std::make_unique<plat::ScopedService<plat::FileProgress>>(*frame_);
+    caseBar_ = new TLoadCaseBar(frame_.get());
+    frame_->addToolBar(caseBar_);
+    caseBar_->onChosen = [this] { RedrawModelWindows(); };
 
     OfferToDeletePreferences();
     // The list is read before any file opens, so that a file named on the command line
@@ -205,11 +222,13 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     TResultsDiscardHooks& discard = ResultsDiscardHooks();
     discard.markModelModified = [this] { document_.SetModified(true); };
     discard.refreshWindows = [this] { RedrawModelWindows(); };
+    discard.rebuildCaseMenus = [this] { RebuildCaseBar(); };
     idle_ = std::make_unique<plat::qt::IdleHook>([this] {
         plat::ResetFpuControl();
         if (!frame_) return;
         frame_->Menus().UpdateAll();
         frame_->ShowDocumentTitle(document_.GetTitle());
+        if (CaseBarSource() != caseBarSource_) RebuildCaseBar();
     });
     plat::ResetFpuControl();
     return true;
@@ -317,17 +336,49 @@ void TAppBase::ExitInstance() {
     if (!settingsSaved_) SaveSettings();
     ResultsDiscardHooks().markModelModified = nullptr;
     ResultsDiscardHooks().refreshWindows = nullptr;
+    ResultsDiscardHooks().rebuildCaseMenus = nullptr;
+    caseBar_ = nullptr;
     idle_.reset();
     ApplicationViewList().Clear();
     children_.clear();
     progressScope_.reset();
     recentScope_.reset();
     frame_.reset();
+    dialogHosts_.reset();
+}
+
+void TAppBase::RebuildCaseBar() {
+    caseBarSource_ = CaseBarSource();
+    if (caseBar_) caseBar_->Rebuild();
+}
+
+TAnalyseHooks TAppBase::AnalyseHooks() {
+    TAnalyseHooks hooks;
+    hooks.documentHasFile = [this] { return !document_.GetPathName().empty(); };
+    hooks.saveDocument = [this] {
+        bool cancelled = false;
+        return document_.SaveDocument(false, cancelled) != 0 && !cancelled;
+    };
+    hooks.markModelModified = [this] { document_.SetModified(true); };
+    hooks.rebuildCaseSelector = [this] { RebuildCaseBar(); };
+    hooks.refreshCaseCommands = [this] {
+        if (frame_) frame_->Menus().UpdateAll();
+    };
+    hooks.redrawWindows = [this] { RedrawModelWindows(); };
+    return hooks;
 }
 
 bool TAppBase::OnCommand(int command) {
     if (command == cmd::ViewNumbers) {
         if (RunNumericsDialog()) RedrawModelWindows();
+        return true;
+    }
+    if (command == cmd::Analyse) {
+        AnalyseCommand(CurrentFrame, CurrentResults, CurrentAnalysisRequest, AnalyseHooks());
+        return true;
+    }
+    if (command == cmd::EditLoadLibrary) {
+        EditLoadLibrary(CurrentLoadLibrary, CurrentFrame);
         return true;
     }
     if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
@@ -340,7 +391,11 @@ bool TAppBase::OnCommand(int command) {
 }
 
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command == cmd::ViewNumbers) return true;
+    if (command == cmd::ViewNumbers || command == cmd::Analyse) return true;
+    if (command == cmd::EditLoadLibrary) {
+        ui.Enable(CurrentLoadLibrary.Loaded != 0);
+        return true;
+    }
     if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
     const int i = command - cmd::RecentFileFirst + 1;
     ui.Enable(i <= recent_.GetCount());

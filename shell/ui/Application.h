@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "controls/Progress.h"
+#include "dialogs/AnalyseCommand.h"
+#include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/app/CommandRouting.h"
 #include "shell/app/RecentFileList.h"
 #include "shell/document/BWDocument.h"
+#include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
 
 namespace bw {
@@ -82,6 +85,11 @@ public:
     // Draws every model window again.
     void RedrawModelWindows();
 
+    // The "Load Case" bar's selector.
+    TLoadCaseBar* LoadCaseBar() const { return caseBar_; }
+    // What the Analyse command asks of the application.
+    TAnalyseHooks AnalyseHooks();
+
     // The model window of a kind.
     TChildFrame* ChildOfKind(int kind) const;
     const std::vector<TChildFrame*>& Children() const { return children_; }
@@ -102,6 +110,7 @@ private:
     std::vector<TCommandTarget*> Route() const;
     void ParseCommandLine(const QStringList& arguments);
     void RestoreMainWindow();
+    void RebuildCaseBar();
     void OfferToDeletePreferences();
 
     TCommandRouter router_;
@@ -118,6 +127,11 @@ private:
     plat::ScopedService<TLoadLibraryHost> loadLibraryHostScope_;
     std::vector<std::unique_ptr<TStatusMessage>> progressSteps_;
     bool settingsSaved_ = false;
+    TLoadCaseBar* caseBar_ = nullptr;
+    // Dialogs with grids of their own, over the hosts installed before the application.
+    std::unique_ptr<ui::TProgramDialogHosts> dialogHosts_;
+    // What the selector was last built from, so that idle rebuilds it only after a change.
+    std::vector<int> caseBarSource_;
 };
 
 // Braceworks' application: the workspace and start-up file steps.

@@ -16,7 +16,7 @@ constexpr int kXDir = 1, kYDir = 2, kZDir = 3;
 
 class ModalTest : public AnalysisTest {
 protected:
-    int SolveModes(int modes, int massType = 0, int iterationLimit = 40, double tolerance = 1e-12) {
+    int SolveModes(int modes, int massType = 0, int iterationLimit = 20, double tolerance = 1e-12) {
         settings.modes = modes;
         settings.massType = massType;
         settings.iterationLimit = iterationLimit;

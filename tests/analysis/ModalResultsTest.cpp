@@ -43,10 +43,11 @@ protected:
 TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
     const double L = 10.0;
     Bar(L, 10, {1, 1, 0, 0, 0, 1});
+    AddCase();
     ASSERT_EQ(SolveModes(3), AnalysisCode::Ok);
     const std::string path = dir.File("modes.bwd");
     {
-        if (!getenv("NOREG")) RegisterResultsChunk(store);
+        RegisterResultsChunk(store);
         TAnalysisRequest request;
         TModelFileCompanions companions;
         TModelFileSession session(model, request, companions, SectionLibrary());
@@ -62,7 +63,7 @@ TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
         TModelFileSession session(reopened, request, companions, SectionLibrary());
         TBinaryDataFile file(path);
         const int readOk = TModelFileReader(session).Read(file, false);
-        for (const auto& shown : platform.boxes.Shown()) ADD_FAILURE() << shown.text << " error " << file.GetFirstError() << " at " << file.GetPosition();
+        for (const auto& shown : platform.boxes.Shown()) ADD_FAILURE() << shown.text;
         ASSERT_EQ(readOk, 1);
     }
     ASSERT_EQ(read.IsFamilyPresent(ResultFamily::Modes), 1);

@@ -39,13 +39,14 @@ protected:
     }
 
     // The assembled matrices of the model and their lowest eigenpairs.
-    int Eigen(int modes, int massType, TSubspaceRequest request = {}) {
+    int Eigen(int modes, int massType) {
         ComputeMemberLengths(model);
         model.RebuildJointLinks();
         EXPECT_EQ(SetUpActiveDOF(model, dof), 0);
         EXPECT_EQ(AssembleModalSystem(model, dof, massType, {}, system), AnalysisCode::Ok);
+        TSubspaceRequest request;
         request.modes = modes;
-        if (request.iterationLimit == 20) request.iterationLimit = 60;
+        request.iterationLimit = 60;
         return SolveSubspace(system.K, system.M, system.kDiagonal, system.mDiagonal, request, eigen);
     }
     std::vector<double> Times(const TSkylineMatrix& a, int mode) const {
@@ -72,7 +73,7 @@ TEST_F(ModalSolver, SpringChainGivesItsWholeClosedFormSpectrum) {
     const double k = 4e6, m = 500.0;
     SpringChain(n, k, m);
     ASSERT_EQ(Eigen(6, 1), AnalysisCode::Ok);
-    EXPECT_EQ(eigen.vectorCount, 12);
+    EXPECT_EQ(eigen.vectorCount, SubspaceVectorCount(6));
     ASSERT_EQ(eigen.modesFound, 6);
     for (int r = 1; r <= 6; ++r) EXPECT_TRUE(Near(eigen.eigenvalues[r - 1], ChainEigenvalue(n, k, m, r), 1e-10));
     // The pivots of K - sigma M count the eigenvalues below sigma, wherever it lies.
@@ -161,22 +162,36 @@ TEST_F(ModalSolver, MassOfALinkedJointActsOnItsMaster) {
 }
 
 TEST_F(ModalSolver, UnconvergedModesAreReportedWithTheCountThatConverged) {
-    const double L = 10.0;
-    Bar(L, 20, {1, 1, 0, 0, 0, 1});
-    const int code = SolveModes(6, 0, 3);
-    EXPECT_EQ(code, AnalysisCode::ModalNotConverged);
-    EXPECT_EQ(outcome.solution.iterations, 3);
-    EXPECT_LT(outcome.modesStored, 6);
-    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), outcome.modesStored > 0 ? 1 : 0);
-    EXPECT_EQ(store.Family(ResultFamily::Modes).slotCount, outcome.modesStored);
-    // What is kept has converged: the first bending frequency.
-    if (outcome.modesStored > 0) {
-        EXPECT_TRUE(Near(Frequency(1), 1.875104 * 1.875104 * BendingScale(L), 0.005));
+    // No guard vectors and four iterations: the lowest modes of the chain converge, the
+    // highest sought ones do not. What is kept is right; the answer is not success.
+    const int n = 30;
+    const double k = 4e6, m = 500.0;
+    SpringChain(n, k, m);
+    ComputeMemberLengths(model);
+    ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
+    ASSERT_EQ(AssembleModalSystem(model, dof, 1, {}, system), AnalysisCode::Ok);
+    TSubspaceRequest request;
+    request.modes = 8;
+    request.vectors = 8;
+    request.iterationLimit = 4;
+    EXPECT_EQ(SolveSubspace(system.K, system.M, system.kDiagonal, system.mDiagonal, request, eigen),
+              AnalysisCode::ModalNotConverged);
+    EXPECT_EQ(eigen.iterations, 4);
+    ASSERT_GT(eigen.modesFound, 0);
+    ASSERT_LT(eigen.modesFound, 8);
+    for (int r = 1; r <= eigen.modesFound; ++r) {
+        EXPECT_TRUE(Near(eigen.eigenvalues[r - 1], ChainEigenvalue(n, k, m, r), 1e-9)) << "mode " << r;
     }
-    // The same bar with room to converge finds all six.
-    store.FreeFamily(ResultFamily::All);
-    EXPECT_EQ(SolveModes(6, 0, 40), AnalysisCode::Ok);
-    EXPECT_EQ(outcome.modesStored, 6);
+    EXPECT_EQ(eigen.sturmCount, eigen.sturmExpected);
+
+    // Through the solution: one iteration converges nothing, and nothing is stored.
+    EXPECT_EQ(SolveModes(3, 1, 1), AnalysisCode::ModalNotConverged);
+    EXPECT_EQ(outcome.modesStored, 0);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 0);
+    // Room to converge finds them all.
+    EXPECT_EQ(SolveModes(3, 1, 20), AnalysisCode::Ok);
+    EXPECT_EQ(outcome.modesStored, 3);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 1);
 }
 
 TEST_F(ModalSolver, FailuresStoreNothing) {

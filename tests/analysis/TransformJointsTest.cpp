@@ -123,7 +123,7 @@ TEST(TransformJoints, SpringMemberStiffnessInGlobalAxes) {
     const double k = 1500.0;
     model.SpringMembers.At(1).Stiffnesses = {k, 0, 0, 0, 0, 0};
     TMatrix12 m;
-    ASSERT_EQ(model.SpringMemberStiffness(1, m), 1);
+    ASSERT_EQ(SpringMemberStiffness(model, 1, m), 1);
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j) {
             double expected = 0.0;
@@ -134,7 +134,7 @@ TEST(TransformJoints, SpringMemberStiffnessInGlobalAxes) {
     // Along global Y the axial spring acts on the y translations.
     ASSERT_TRUE(model.AddSpringMember(2, 3));
     model.SpringMembers.At(2).Stiffnesses = {k, 0, 0, 0, 0, 0};
-    ASSERT_EQ(model.SpringMemberStiffness(2, m), 1);
+    ASSERT_EQ(SpringMemberStiffness(model, 2, m), 1);
     EXPECT_NEAR(m[1][1], k, 1e-9);
     EXPECT_NEAR(m[1][7], -k, 1e-9);
     EXPECT_NEAR(m[0][0], 0.0, 1e-9);
@@ -153,13 +153,13 @@ TEST(TransformJoints, ASpringMemberTurnedRoundKeepsItsGlobalStiffness) {
     s.RollAngle = 0.4;
     s.SetEndOffset(1, {0.2, 0.1, 0.0});
     TMatrix12 before;
-    ASSERT_EQ(model.SpringMemberStiffness(1, before), 1);
+    ASSERT_EQ(SpringMemberStiffness(model, 1, before), 1);
     model.OrientSpringMember(1);
     ASSERT_EQ(s.EndJoints, (std::array<int32_t, 2>{2, 1}));
     EXPECT_EQ(s.EndOffsets[1], (TPoint3D{0.2, 0.1, 0.0}));
     EXPECT_FALSE(s.HasEndOffset(1));
     TMatrix12 after;
-    ASSERT_EQ(model.SpringMemberStiffness(1, after), 1);
+    ASSERT_EQ(SpringMemberStiffness(model, 1, after), 1);
     auto swapped = [](int i) { return i < 6 ? i + 6 : i - 6; };
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j) EXPECT_NEAR(after[swapped(i)][swapped(j)], before[i][j], 1e-9) << i << "," << j;

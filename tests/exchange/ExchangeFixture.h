@@ -77,6 +77,28 @@ protected:
         model.LoadCases.Case(n).Name = name;
         return n;
     }
+    // Span L along x: pinned at joint 1 (torsion held), on a roller at joint 2.
+    void SimpleBeam(double L) {
+        Joint(0, 0, 0);
+        Joint(L, 0, 0);
+        Member(1, 2);
+        model.SetJointRestraint(1, {1, 1, 1, 1, 0, 0});
+        model.SetJointRestraint(2, {0, 1, 1, 0, 0, 0});
+        model.ComputeMemberGeometry(false);
+    }
+    // Two joints, one member, a fixed support, a spring, one case "Dead" with one load
+    // of each kind.
+    void SmallModel() {
+        Joint(0, 0, 0);
+        Joint(4, 0, 3);
+        Member(1, 2);
+        model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
+        model.SetJointSpring(2, 5e6, 2);
+        TLoadCase& lc = model.LoadCases.Case(AddCase("Dead"));
+        ASSERT_EQ(lc.AddJointLoad(2, -10e3, 3), 0);
+        ASSERT_EQ(lc.AddMemberLoad(1, 14, 0.0, 0.0, -2e3, -2e3, 0.0, false, 5.0), 0);
+        ASSERT_EQ(lc.AddThermalLoad(1, 2, 20.0, 5.0, 11.7e-6, 0.304), 0);
+    }
     int Analyse() {
         TAnalysisRun run;
         run.showMessages = false;

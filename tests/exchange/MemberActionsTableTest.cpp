@@ -38,7 +38,7 @@ protected:
         ResultDisplayPreferences().tensionPositive = tensionPositive ? 1 : 0;
         ResultDisplayPreferences().tensionFace = tensionFace ? 1 : 0;
     }
-    // The table's lines (CR ends them; the last, empty piece dropped).
+    // The table's lines: CR ends each, so the text after the last CR is empty and dropped.
     std::vector<std::string> Write(bool spreadsheet) {
         TBinaryDataFile file(path);
         EXPECT_EQ(WriteMemberActionsTable(file, model, store, spreadsheet), 1);
@@ -49,12 +49,7 @@ protected:
     }
     // A simply supported beam of span L under w, cases "UDL" and "Tie" (an axial pull P).
     void SolvedBeam(double L, double w, double P) {
-        Joint(0, 0, 0);
-        Joint(L, 0, 0);
-        Member(1, 2);
-        model.SetJointRestraint(1, {1, 1, 1, 1, 0, 0});
-        model.SetJointRestraint(2, {0, 1, 1, 0, 0, 0});
-        model.ComputeMemberGeometry(false);
+        SimpleBeam(L);
         ASSERT_EQ(model.LoadCases.Case(AddCase("UDL")).AddMemberLoad(1, 14, 0, 0, -w, -w, 0, false, L), 0);
         ASSERT_EQ(model.LoadCases.Case(AddCase("Tie")).AddJointLoad(2, P, 1), 0);
         ASSERT_EQ(Analyse(), AnalysisCode::Ok);

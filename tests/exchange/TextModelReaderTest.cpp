@@ -152,14 +152,9 @@ TEST_F(TextModelReader, EveryRecordKindComesBackWithinTheWrittenPrecision) {
 TEST_F(TextModelReader, StaticResultsComeBackAndServeTheValuesAlongMembers) {
     // A simply supported beam with a uniform load, and a second case without loads.
     const double L = 6.0, w = 10e3;
-    Joint(0, 0, 0);
-    Joint(L, 0, 0);
-    Member(1, 2);
-    model.SetJointRestraint(1, {1, 1, 1, 1, 0, 0});
-    model.SetJointRestraint(2, {0, 1, 1, 0, 0, 0});
+    SimpleBeam(L);
     const int c = AddCase("UDL");
     AddCase("None");
-    model.ComputeMemberGeometry(false);
     ASSERT_EQ(model.LoadCases.Case(c).AddMemberLoad(1, 14, 0, 0, -w, -w, 0, false, L), 0);
     ASSERT_EQ(Analyse(), AnalysisCode::Ok);
     Export(model, store);
@@ -206,15 +201,7 @@ std::vector<std::string> SmallFileLines(const std::string& text) {
 }
 
 TEST_F(TextModelReader, BadFilesAreRefusedWithTheirLineAndChangeNothing) {
-    Joint(0, 0, 0);
-    Joint(4, 0, 3);
-    Member(1, 2);
-    model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
-    model.SetJointSpring(2, 5e6, 2);
-    TLoadCase& lc = model.LoadCases.Case(AddCase("Dead"));
-    ASSERT_EQ(lc.AddJointLoad(2, -10e3, 3), 0);
-    ASSERT_EQ(lc.AddMemberLoad(1, 14, 0.0, 0.0, -2e3, -2e3, 0.0, false, 5.0), 0);
-    ASSERT_EQ(lc.AddThermalLoad(1, 2, 20.0, 5.0, 11.7e-6, 0.304), 0);
+    SmallModel();
     const std::vector<std::string> good = SmallFileLines(Export(model, store));
     ASSERT_EQ(good.size(), 33u);
     ASSERT_EQ(good[28], "    1    1   14      0.0000      0.0000     -2.0000     -2.0000");

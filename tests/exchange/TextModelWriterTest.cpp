@@ -13,19 +13,6 @@ namespace {
 
 class TextModelWriter : public test::ExchangeTest {
 protected:
-    // Two joints, one member, a fixed support, a spring, one case with one load of each kind.
-    void SmallModel() {
-        Joint(0, 0, 0);
-        Joint(4, 0, 3);
-        Member(1, 2);
-        model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
-        model.SetJointSpring(2, 5e6, 2);
-        const int c = AddCase("Dead");
-        TLoadCase& lc = model.LoadCases.Case(c);
-        ASSERT_EQ(lc.AddJointLoad(2, -10e3, 3), 0);
-        ASSERT_EQ(lc.AddMemberLoad(1, 14, 0.0, 0.0, -2e3, -2e3, 0.0, false, 5.0), 0);
-        ASSERT_EQ(lc.AddThermalLoad(1, 2, 20.0, 5.0, 11.7e-6, 0.304), 0);
-    }
     std::string Write() {
         TBinaryDataFile file(path);
         EXPECT_EQ(WriteTextModel(file, model, store, 0), 1);
@@ -131,21 +118,30 @@ TEST_F(TextModelWriter, StaticResultsFollowTheLoadsAsTheyWereSolved) {
 
 TEST_F(TextModelWriter, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
     SmallModel();
-    {
-        ScopedFileFailure failure(TFileStep::Write);
-        TBinaryDataFile file(path);
-        EXPECT_EQ(WriteTextModel(file, model, store, 0), 0);
+    // A small file fails when it is flushed at the end; a large one while it is written.
+    for (int joints : {0, 20000}) {
+        SCOPED_TRACE(joints);
+        if (joints > 0) {
+            ASSERT_TRUE(model.ReserveJoints(joints));
+        }
+        std::filesystem::remove(path);
+        platform.boxes.Clear();
+        {
+            ScopedFileFailure failure(TFileStep::Write, joints > 0 ? 2 : 0);
+            TBinaryDataFile file(path);
+            EXPECT_EQ(WriteTextModel(file, model, store, 0), 0);
+        }
+        EXPECT_FALSE(std::filesystem::exists(path));
+        ASSERT_EQ(platform.boxes.Shown().size(), 1u);  // reported once
+        WriteAll(path, "older file");
+        {
+            ScopedFileFailure failure(TFileStep::Write, joints > 0 ? 2 : 0);
+            TBinaryDataFile file(path);
+            EXPECT_EQ(WriteTextModel(file, model, store, 0), 0);
+        }
+        EXPECT_EQ(ReadAll(path), "older file");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
     }
-    EXPECT_FALSE(std::filesystem::exists(path));
-    ASSERT_EQ(platform.boxes.Shown().size(), 1u);  // reported once
-    WriteAll(path, "older file");
-    {
-        ScopedFileFailure failure(TFileStep::Write);
-        TBinaryDataFile file(path);
-        EXPECT_EQ(WriteTextModel(file, model, store, 0), 0);
-    }
-    EXPECT_EQ(ReadAll(path), "older file");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(TextModelWriter, WideNumbersAndLargeIndicesAreWrittenInFull) {

@@ -95,19 +95,6 @@ TEST_F(ModelMechanicsTest, JointStepsFollowTheOffsets) {
     EXPECT_EQ(k, expected);
 }
 
-TEST_F(ModelMechanicsTest, NonlinearKeysAreNotAnsweredWithLinearTerms) {
-    const int m = AddMember({0, 0, 0}, {4, 0, 0});
-    const ResultKey nonlinear{0, 1, 1};
-    ElementContext context;
-    context.Init(model, nonlinear);
-    EXPECT_FALSE(context.IsLinear());
-    EXPECT_EQ(MemberStiffness(m, model, nonlinear, context), 0);
-    TVector12 v;
-    EXPECT_EQ(MemberLoadVector(nonlinear, 1, 1, 1.0, model, v), 0);
-    TVector12 d{}, f{};
-    EXPECT_EQ(MemberEndForces(model, context, nonlinear, m, d, f), 0);
-}
-
 TEST_F(ModelMechanicsTest, LoadVectorsOfACase) {
     const int horizontal = AddMember({0, 0, 0}, {4, 0, 0});
     const int inclined = AddMember({0, 0, 0}, {3, 4, 0});

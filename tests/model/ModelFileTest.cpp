@@ -78,6 +78,17 @@ TEST_F(ModelFile, OptionalListsAddTheirChunksInTheirPlaces) {
     EXPECT_EQ(ChunkNumbers(WalkChunks(Saved())), (std::vector<int32_t>{1, 2, 3, 4, 29, 5, 27, 15, 8, 25, 14, 24, kEnd}));
 }
 
+TEST_F(ModelFile, TimeHistoryCasesTravelInTheirChunkAfterTheSettings) {
+    int number = 0;
+    ASSERT_EQ(model.TimeHistoryCases.AddCase(TimeHistoryKind::Seismic, number), 0);
+    model.DesignDataOn = 0;
+    EXPECT_EQ(ChunkNumbers(WalkChunks(Saved())), (std::vector<int32_t>{1, 2, 27, 15, 8, 25, 10, 14, 24, kEnd}));
+    TFrameModel back;
+    ASSERT_EQ(ReadModelFile(back, path), 1);
+    ASSERT_EQ(back.TimeHistoryCases.Count(), 1);
+    EXPECT_EQ(back.TimeHistoryCases.Case(1).Kind, TimeHistoryKind::Seismic);
+}
+
 TEST_F(ModelFile, AModelComesBackAsItWasWritten) {
     model.Joints.At(2).Label = "Knee";
     model.Members.At(1).RollAngle = 0.25;
@@ -228,6 +239,43 @@ TEST_F(ModelFile, AnOptionalChunkThatCannotBeReadIsSkippedAndReadingGoesOn) {
     EXPECT_EQ(ReadModelFile(back, path), 1);
     EXPECT_EQ(back.LinkGroups.Count(), 0);
     EXPECT_EQ(back.LoadCases.Count(), 1) << "the chunks after it were read";
+}
+
+TEST_F(ModelFile, ABodyLongerThanItsReaderTakesIsSteppedOverToTheNextChunk) {
+    Bytes b = Saved();
+    const auto chunks = WalkChunks(b);
+    // Joints written by a later program with eight more bytes at the end of the body.
+    b.insert(b.begin() + static_cast<std::ptrdiff_t>(chunks[0].bodyStart + chunks[0].length), 8, 0x5A);
+    SetLong(b, chunks[0].bodyStart - kChunkFrameBytes + 4, chunks[0].length + 8);
+    WriteBytes(path, b);
+    TFrameModel back;
+    ASSERT_EQ(ReadModelFile(back, path), 1);
+    EXPECT_EQ(back.Joints.Count(), 3);
+    EXPECT_EQ(back.Members.Count(), 2);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ModelFile, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
+    const Bytes before = Saved();
+    TChunkHandler failing;
+    failing.Write = [](TBinaryDataFile&, int& error, TModelFileSession&) { error = FileError::DiskFull; };
+    RegisterModelFileChunk(Chunk::DesignMembers, failing);
+    model.AddJoint({9, 9, 9});
+    EXPECT_EQ(WriteModelFile(model, path), 0);
+    RegisterModelFileChunk(Chunk::DesignMembers, {});
+    EXPECT_EQ(FileBytes(path), before);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("Not enough disk space"), std::string::npos);
+    // A registered writer fills its chunk's body, and the file stays walkable.
+    TChunkHandler writer;
+    writer.Write = [](TBinaryDataFile& file, int&, TModelFileSession&) { file.WriteLong(int32_t{77}); };
+    RegisterModelFileChunk(Chunk::DesignMembers, writer);
+    const Bytes after = Saved();
+    RegisterModelFileChunk(Chunk::DesignMembers, {});
+    const auto chunks = WalkChunks(after);
+    ASSERT_EQ(chunks[2].number, Chunk::DesignMembers);
+    EXPECT_EQ(chunks[2].length, 4);
+    EXPECT_EQ(GetLong(after, chunks[2].bodyStart), 77);
 }
 
 TEST_F(ModelFile, RecordsNamingJointsTheFileDoesNotHoldRefuseTheFile) {

@@ -48,7 +48,7 @@ public:
 
 TEST(ProgramState, ClearingLeavesAnEmptyModelWithOneCaseAndATenMetreBox) {
     RecordingHooks hooks;
-    TProgramStateHooks* old = InstallProgramStateHooks(&hooks);
+    plat::ScopedService<TProgramStateHooks> scope(hooks);
     AddJoints(CurrentFrame, {{0, 0, 0}, {3, 0, 0}});
     CurrentAnalysisRequest.AnalysisTypeChosen = 1;
     ClearModelState();
@@ -65,7 +65,6 @@ TEST(ProgramState, ClearingLeavesAnEmptyModelWithOneCaseAndATenMetreBox) {
     EXPECT_EQ(MemberStationTable.StationCount, 9);
     EXPECT_EQ(PlotRefreshFlags[6][4], 1);
     EXPECT_EQ(PlotRefreshFlags[6][1], 0);
-    InstallProgramStateHooks(old);
 }
 
 TEST(MemberStations, DirectionCodesMapToSlotsAndBack) {

@@ -310,7 +310,8 @@ TEST(ReportSinks, TextFileTakesMarkersIndentsAndSymbols) {
 
 TEST(ReportSinks, PlainSinksRefusePicturesAndTheReservedOperation) {
     TRecordingSink sink;
-    EXPECT_EQ(sink.InsertPicture(*static_cast<const TgmPicture*>(nullptr)), 0);
+    alignas(8) const unsigned char storage[8] = {};
+    EXPECT_EQ(sink.InsertPicture(reinterpret_cast<const TgmPicture&>(storage)), 0);
     EXPECT_EQ(sink.ReservedOperation(3), 0);
     EXPECT_EQ(sink.PageBreak(), 1);
     EXPECT_EQ(sink.SetPageLayout({}), 1);

@@ -11,6 +11,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
@@ -19,6 +23,13 @@
 #pragma pop_macro("slots")
 #include "controls/Dialog.h"
 #include "controls/NumericsDialog.h"
+#include "controls/ui/DialogPanel.h"
+#include "controls/ui/QtDialogHosts.h"
+#include "dialogs/AnalyseDialog.h"
+#include "mechanics/geometry/MemberGeometry.h"
+#include "model/records/FrameModel.h"
+#include "sections/SectionQueries.h"
+#include "shell/document/FrameModelDocumentIO.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/units/Units.h"
@@ -186,7 +197,7 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
         }
     }
     for (QAction* a : unhandled) ADD_FAILURE() << "no handler for " << a->text().toStdString();
-    const QStringList expected = {"&File", "&View", "&Window"};
+    const QStringList expected = {"&File", "&View", "&Load", "Analy&ze", "&Window"};
     QStringList titles;
     for (QAction* a : app->GetMainFrame()->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, expected);
@@ -601,6 +612,125 @@ TEST_F(ShellApp, Screenshot) {
         EXPECT_TRUE(menu->grab().save(folder + QStringLiteral("/menu-%1.png").arg(name)));
         menu->hide();
     }
+}
+
+// One steel section in the library and a two-member cantilever along x, fixed at joint
+// 1, with a tip load in y; written to a model file and the program's model emptied.
+void WriteCantileverFile(const std::string& path) {
+    ClearSectionsLibrary();
+    TSectionLibrary& library = SectionLibrary();
+    library.SetGroupCount(1);
+    TSectionGroup& group = library.GetGroup(1);
+    for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));
+    group.propertyMap.SetSize(kStandardPropertyCount);
+    for (int p = 1; p <= kStandardPropertyCount; ++p) group.propertyMap[p - 1] = static_cast<int16_t>(p);
+    group.sections.SetSize(1);
+    TSection& section = group.Section(1);
+    section.SetFieldCount(kStandardPropertyCount);
+    const double values[][2] = {{kPropMass, 60.0}, {kPropA, 7.6e-3}, {kPropIx, 1.2e-4}, {kPropIy, 9.0e-6},
+                                {kPropJ, 4.0e-7},  {kPropE, 200e9},  {kPropG, 80e9},    {kPropAsy, 3.0e-3},
+                                {kPropAsx, 4.5e-3}};
+    for (const auto& v : values) section.SetField(static_cast<int>(v[0]), v[1]);
+
+    TFrameModel& model = CurrentFrame;
+    model.Initialise();
+    for (double x : {0.0, 2.0, 4.0}) ASSERT_TRUE(model.AddJoint({x, 0, 0}));
+    for (int j = 1; j <= 2; ++j) {
+        ASSERT_TRUE(model.AddMember(j, j + 1));
+        model.Members.At(j).Section = {1, 1};
+    }
+    model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
+    int number = 0;
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::Ordinary, number), 0);
+    model.LoadCases.Case(1).Name = "Tip";
+    ASSERT_EQ(model.LoadCases.Case(1).AddJointLoad(3, -1e3, 2), 0);
+    ASSERT_EQ(FrameModelDocumentIO().Write(path), 1);
+    model.Initialise();
+}
+
+ui::TDialogPanel& PanelOf(QWidget& window) { return *static_cast<ui::TDialogWindow&>(window).Panel(); }
+
+void Click(QWidget& window, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(PanelOf(window).Control(id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
+
+// The progress window while it shows; nullptr otherwise.
+QWidget* ProgressWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<ui::TDialogWindow*>(w);
+        if (window && window->isVisible() && window->Panel()->Dialog() &&
+            window->Panel()->Dialog()->TemplateId() == kProgressTemplate)
+            return window;
+    }
+    return nullptr;
+}
+
+TEST_F(ShellApp, AnalyseRunsTheOpenedModelAndRebuildsTheLoadCaseSelector) {
+    const std::string path = dir.File("cantilever.bwd");
+    WriteCantileverFile(path);
+    plat::ScopedService<TModelDocumentIO> realIO(FrameModelDocumentIO());
+    ui::TQtControlsServices controls;
+    Start();
+    ASSERT_TRUE(app->OpenFileByPath(path));
+    ASSERT_EQ(CurrentFrame.Joints.Count(), 3);
+    CurrentAnalysisRequest = TAnalysisRequest{};
+    EXPECT_TRUE(app->Router().Update(cmd::Analyse).enabled);
+    EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::Analyse)->shortcut(), QKeySequence(QStringLiteral("F2")));
+
+    // Linear static and modal: the dialog as the user fills it.
+    int dialogs = 0;
+    controls.Hosts().onModalShown = [&](QDialog& w) {
+        ++dialogs;
+        QTimer::singleShot(0, &w, [&w] {
+            Click(w, AnalyseId::Dynamic);
+            auto* modes = qobject_cast<QLineEdit*>(PanelOf(w).Control(AnalyseId::Modes));
+            ASSERT_NE(modes, nullptr);
+            modes->selectAll();
+            modes->insert(QStringLiteral("2"));
+            Click(w, kIdOk);
+        });
+    };
+    EXPECT_TRUE(Run(cmd::Analyse));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(LastBox(), nullptr) << LastBox()->text;
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Static), 1);
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Modes), 1);
+    EXPECT_EQ(CurrentResults.Family(ResultFamily::Modes).slotCount, 2);
+    QComboBox* selector = app->LoadCaseBar()->Selector();
+    ASSERT_EQ(selector->count(), 3);
+    EXPECT_EQ(selector->itemText(0), "1  Tip");
+    EXPECT_TRUE(selector->itemText(2).startsWith("Mode 2  ("));
+    EXPECT_TRUE(app->GetModelDocument().GetModifiedFlag());
+    selector->setCurrentIndex(1);
+    Q_EMIT selector->activated(1);
+    EXPECT_EQ(CurrentResultKey, (ResultKey{1, 0, 1}));
+
+    // A second run cancelled from the progress window leaves neither family.
+    controls.Hosts().onModalShown = [](QDialog& w) { QTimer::singleShot(0, &w, [&w] { Click(w, kIdOk); }); };
+    int cancels = 0;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        if (QWidget* progress = ProgressWindow(); progress && cancels == 0) {
+            ++cancels;
+            Click(*progress, kIdCancel);
+        }
+    });
+    canceller.start(0);
+    EXPECT_TRUE(Run(cmd::Analyse));
+    canceller.stop();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Static), 0);
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Modes), 0);
+    ASSERT_NE(LastBox(), nullptr);
+    EXPECT_EQ(LastBox()->text, "The analysis was cancelled.");
+    EXPECT_EQ(selector->count(), 1);
+    EXPECT_EQ(CurrentResultKey, (ResultKey{0, 0, 1})) << "the shown mode went with its family";
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    CurrentResults.FreeFamily(ResultFamily::All);
+    CurrentFrame.Initialise();
+    ClearSectionsLibrary();
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "analysis/timehistory/TimeHistoryResults.h"
+
+#include <cstdio>
+
+#include "analysis/timehistory/TimeHistorySeries.h"
+#include "core/strings/StringLists.h"
+#include "mechanics/results/ResultKey.h"
+#include "model/loads/TimeHistoryCases.h"
+#include "platform/MessageBox.h"
+
+namespace bw {
+
+std::string ResultCaseName(const TResultsCaseEntry& entry, const TIncrementRequest& request) {
+    switch (request.envelope) {
+        case Envelope::Maximum: return GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::MaximumEnvelope);
+        case Envelope::Minimum: return GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::MinimumEnvelope);
+        case Envelope::Absolute: return GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::AbsoluteEnvelope);
+        default: break;
+    }
+    char time[32];
+    std::snprintf(time, sizeof time, "%.6g", request.increment * entry.timeStep);
+    return GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::StepPrefix) + " " + std::to_string(request.increment) +
+           "  " + GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::TimePrefix) + time;
+}
+
+bool TimeHistoryCaseInfo(const TResultsFile& file, const ResultKey& key, int& envelope) {
+    envelope = 0;
+    if (key.kind != 2 || !file.HasCase(key.index)) return false;
+    envelope = file.Entry(key.index).shownEnvelope;
+    return envelope != 0;
+}
+
+int EnvelopeSourceIncrement(const TResultsFile& file, const ResultKey& key, int value, int element, int component,
+                            int end) {
+    int envelope = 0;
+    if (!TimeHistoryCaseInfo(file, key, envelope)) return -1;
+    return file.EnvelopeSource(key.index, value, element, component, envelope, end);
+}
+
+bool AddTimeHistoryCase(TTimeHistoryCaseList& cases, int kind, int& number) {
+    number = 0;
+    if (!cases.CanAddCase()) {
+        plat::MessageRequest request;
+        request.text = GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::TooManyCases);
+        request.icon = plat::Icon::Exclamation;
+        plat::ShowMessage(request);
+        return false;
+    }
+    return cases.AddCase(kind, number) == 0;
+}
+
+}  // namespace bw

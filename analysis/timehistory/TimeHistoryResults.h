@@ -1,0 +1,32 @@
+#pragma once
+// What the result windows ask of the time-history results: the title of an increment
+// or envelope, whether a key shows an envelope, and the increment behind an envelope
+// value.
+#include <string>
+
+#include "analysis/timehistory/ResultsFile.h"
+
+namespace bw {
+
+struct ResultKey;
+class TTimeHistoryCaseList;
+
+// "Maximum Envelope", "Minimum Envelope", "Absolute Envelope", or "Step" with the
+// increment number and "t=" with its time in seconds.
+std::string ResultCaseName(const TResultsCaseEntry& entry, const TIncrementRequest& request);
+
+// True for a time-history key whose case has results and shows an envelope; envelope
+// receives its kind (1 maximum, 2 minimum, 3 absolute), else 0.
+bool TimeHistoryCaseInfo(const TResultsFile& file, const ResultKey& key, int& envelope);
+
+// The increment of the shown envelope of the key's case that produced the value
+// (EnvelopeValue kinds); -1 when the key shows no envelope or the source is unknown.
+int EnvelopeSourceIncrement(const TResultsFile& file, const ResultKey& key, int value, int element, int component,
+                            int end = 1);
+
+// The first step of adding a case of the kind (1 dynamic, 2 seismic) before its dialog:
+// refuses at 20 cases with "Maximum number of Step Load Cases is 20", else appends a
+// case with its defaults and gives its number. A cancelled dialog then deletes it.
+bool AddTimeHistoryCase(TTimeHistoryCaseList& cases, int kind, int& number);
+
+}  // namespace bw

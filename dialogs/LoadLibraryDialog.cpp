@@ -1,0 +1,270 @@
+#include "dialogs/LoadLibraryDialog.h"
+
+#include <cmath>
+
+#include "analysis/results/ResultsStore.h"
+#include "controls/ListControls.h"
+#include "controls/Messages.h"
+#include "controls/NumericEntry.h"
+#include "controls/TextDialogs.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+#include "core/units/Units.h"
+#include "dialogs/AnalyseDialog.h"
+#include "dialogs/DialogFields.h"
+#include "model/loads/LoadLibrary.h"
+#include "model/loads/TimeHistoryCases.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kSeriesChecks = 286;  // 5..7 the faults of a series
+constexpr int kFewPoints = 5;
+constexpr int kNegativeTime = 6;
+constexpr int kNotAscending = 7;
+constexpr int kSeriesTypes = 284;  // 2 acceleration, 5 force
+
+namespace Msg {
+constexpr int TimeHeading = 19;
+constexpr int ValueHeading = 20;
+constexpr int NewName = 21;
+constexpr int RenameCaption = 22;
+constexpr int NameLabel = 23;
+constexpr int NameTooLong = 24;
+constexpr int NameTaken = 25;
+constexpr int TooManyPoints = 26;
+constexpr int Seconds = 27;
+}  // namespace Msg
+
+std::string Text(int item) { return GetStrMenuText(kAnalyseDialogList, item); }
+
+int ValueUnits(const TTimeSeries& s) {
+    return s.SeriesType == SeriesType::Acceleration ? kAccelerationUnits : kForceUnits;
+}
+
+// The combo's items in order: acceleration, force.
+constexpr int32_t kTypeOrder[] = {SeriesType::Acceleration, SeriesType::Force};
+
+}  // namespace
+
+// --- the points table ---------------------------------------------------------
+
+TTimeSeries* TSeriesPointsTable::Series() const {
+    return series_ >= 1 && series_ <= table_.Count() ? &table_.Series(series_) : nullptr;
+}
+
+int TSeriesPointsTable::RowCount() const {
+    const TTimeSeries* s = Series();
+    return s ? s->Points.Count() : 0;
+}
+
+std::string TSeriesPointsTable::Heading(int column) const {
+    if (column == 1) return FormatStrMenuText(kAnalyseDialogList, Msg::TimeHeading, Text(Msg::Seconds));
+    const TTimeSeries* s = Series();
+    if (!s) return {};
+    return FormatStrMenuText(kAnalyseDialogList, Msg::ValueHeading, s->TypeName(), UnitText(ValueUnits(*s)));
+}
+
+std::string TSeriesPointsTable::CellText(int row, int column) const {
+    const TTimeSeries* s = Series();
+    if (!s || row < 1 || row > s->Points.Count()) return {};
+    const TSeriesPoint& p = s->Point(row);
+    return column == 1 ? FieldReal(p.Time) : FieldReal(ToUserUnits(p.Value, ValueUnits(*s)));
+}
+
+bool TSeriesPointsTable::SetCellText(int row, int column, const std::string& text) {
+    TTimeSeries* s = Series();
+    if (!s || row < 1 || row > s->Points.Count() || column < 1 || column > 2) return false;
+    double value = 0.0;
+    if (!ReadRealText(text, value, 0)) return false;
+    TSeriesPoint& p = s->Point(row);
+    if (column == 1) p.Time = static_cast<float>(value);
+    else p.Value = static_cast<float>(FromUserUnits(value, ValueUnits(*s)));
+    s->Modified = 1;
+    return true;
+}
+
+// --- the dialog ---------------------------------------------------------------
+
+TLoadLibraryDialog::TLoadLibraryDialog(TLoadLibrary& library)
+    : TDialog(kLoadLibraryTemplate), library_(library), points_(library.FirstTable()) {}
+
+TLoadLibraryDialog::~TLoadLibraryDialog() = default;
+
+TTimeSeriesTable& TLoadLibraryDialog::Table() { return library_.FirstTable(); }
+
+std::string TLoadLibraryDialog::SeriesFault(const TTimeSeries& s) {
+    int item = 0;
+    if (s.Points.Count() < 2) item = kFewPoints;
+    for (int i = 1; item == 0 && i <= s.Points.Count(); ++i) {
+        const float t = s.Point(i).Time;
+        if (!(t >= 0.0f)) item = kNegativeTime;
+    }
+    for (int i = 2; item == 0 && i <= s.Points.Count(); ++i)
+        if (!(s.Point(i).Time > s.Point(i - 1).Time)) item = kNotAscending;
+    return item ? FormatStrMenuText(kSeriesChecks, item, s.Name) : std::string();
+}
+
+bool TLoadLibraryDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    backup_ = std::make_unique<TTimeSeriesTable>();
+    backup_->Assign(Table());
+    TComboBox type(*this, LoadLibraryId::Type);
+    type.Add(GetStrMenuText(kSeriesTypes, 2));
+    type.Add(GetStrMenuText(kSeriesTypes, 5));
+    FillList(Table().Count() > 0 ? 1 : 0);
+    Item(LoadLibraryId::Series).SetFocus();
+    return true;
+}
+
+void TLoadLibraryDialog::FillList(int select) {
+    TListBox list(*this, LoadLibraryId::Series);
+    list.Reset();
+    for (int i = 1; i <= Table().Count(); ++i) list.Add(Table().Series(i).Name);
+    list.SetCurSel(select);
+    ShowSeries(select);
+}
+
+void TLoadLibraryDialog::ShowSeries(int series) {
+    points_.Choose(series);
+    Table().Current = series;
+    const bool any = series >= 1;
+    for (int id : {LoadLibraryId::Delete, LoadLibraryId::Rename, LoadLibraryId::Type, LoadLibraryId::Points})
+        Item(id).Enable(any);
+    TComboBox type(*this, LoadLibraryId::Type);
+    type.SetSel(0);
+    if (any) {
+        const TTimeSeries& s = Table().Series(series);
+        type.SetSel(s.SeriesType == SeriesType::Acceleration ? 1 : 2);
+        Item(LoadLibraryId::Points).SetText(FormatInteger(s.Points.Count()));
+    } else {
+        Item(LoadLibraryId::Points).SetText({});
+    }
+    if (pointsChanged) pointsChanged();
+}
+
+bool TLoadLibraryDialog::ChosenIsSound() {
+    const int chosen = points_.Chosen();
+    if (chosen < 1 || chosen > Table().Count()) return true;
+    const std::string fault = SeriesFault(Table().Series(chosen));
+    if (fault.empty()) return true;
+    WarnWithArgs(fault);
+    TListBox(*this, LoadLibraryId::Series).SetCurSel(chosen);
+    return false;
+}
+
+void TLoadLibraryDialog::OnSelChange(int id) {
+    if (id == LoadLibraryId::Series) {
+        const int wanted = TListBox(*this, LoadLibraryId::Series).GetCurSel();
+        if (wanted == points_.Chosen()) return;
+        if (!ChosenIsSound()) return;
+        ShowSeries(wanted);
+    } else if (id == LoadLibraryId::Type && points_.Chosen() > 0) {
+        const int sel = TComboBox(*this, LoadLibraryId::Type).GetSel();
+        if (sel < 1) return;
+        TTimeSeries& s = Table().Series(points_.Chosen());
+        if (s.SeriesType != kTypeOrder[sel - 1]) {
+            s.SeriesType = kTypeOrder[sel - 1];
+            s.Modified = 1;
+        }
+        if (pointsChanged) pointsChanged();
+    }
+}
+
+void TLoadLibraryDialog::OnEditChange(int id) {
+    if (id != LoadLibraryId::Points || points_.Chosen() < 1) return;
+    int count = 0;
+    // A field being typed in may be empty for a moment.
+    if (!ReadIntegerText(Item(id).GetText(), count, 1)) return;
+    if (count < 0 || count > kMaxSeriesPoints) {
+        WarnByIdWithArgs(kAnalyseDialogList, Msg::TooManyPoints, FormatInteger(kMaxSeriesPoints));
+        return;
+    }
+    TTimeSeries& s = Table().Series(points_.Chosen());
+    if (count == s.Points.Count()) return;
+    if (s.SetPointCount(count) != 0) WarnByIdWithArgs(kAnalyseDialogList, Msg::TooManyPoints, FormatInteger(kMaxSeriesPoints));
+    if (pointsChanged) pointsChanged();
+}
+
+void TLoadLibraryDialog::OnCommand(int id) {
+    switch (id) {
+        case LoadLibraryId::Add: AddSeries(); return;
+        case LoadLibraryId::Delete: DeleteSeries(); return;
+        case LoadLibraryId::Rename: RenameSeries(); return;
+        default: TDialog::OnCommand(id);
+    }
+}
+
+void TLoadLibraryDialog::AddSeries() {
+    if (!ChosenIsSound()) return;
+    std::string name;
+    for (int k = Table().Count() + 1;; ++k) {
+        name = FormatStrMenuText(kAnalyseDialogList, Msg::NewName, FormatInteger(k));
+        if (!Table().FindByName(name)) break;
+    }
+    int number = 0;
+    // Two points a second apart: a series that may be kept as it is.
+    if (Table().AddSeries(number, 2, name, SeriesType::Force) != 0 || number < 1) return;
+    Table().Series(number).Point(2).Time = 1.0f;
+    FillList(number);
+}
+
+void TLoadLibraryDialog::DeleteSeries() {
+    const int chosen = points_.Chosen();
+    if (chosen < 1) return;
+    Table().DeleteSeries(chosen);
+    FillList(std::min(chosen, Table().Count()));
+}
+
+void TLoadLibraryDialog::RenameSeries() {
+    const int chosen = points_.Chosen();
+    if (chosen < 1) return;
+    TTimeSeries& s = Table().Series(chosen);
+    std::string name = s.Name;
+    TGetTextDialog ask(Text(Msg::RenameCaption), Text(Msg::NameLabel), name, kSeriesNameLength, Text(Msg::NameTooLong));
+    if (!ask.RunModal() || name == s.Name || name.empty()) return;
+    if (Table().FindByName(name)) {
+        WarnByIdWithArgs(kAnalyseDialogList, Msg::NameTaken, name);
+        return;
+    }
+    s.Name = name;
+    s.Modified = 1;
+    TListBox(*this, LoadLibraryId::Series).SetText(chosen, name);
+}
+
+void TLoadLibraryDialog::OnOK() {
+    for (int i = 1; i <= Table().Count(); ++i) {
+        const std::string fault = SeriesFault(Table().Series(i));
+        if (fault.empty()) continue;
+        WarnWithArgs(fault);
+        TListBox(*this, LoadLibraryId::Series).SetCurSel(i);
+        ShowSeries(i);
+        return;
+    }
+    EndDialog(kIdOk);
+}
+
+void TLoadLibraryDialog::OnCancel() {
+    if (backup_) Table().Assign(*backup_);
+    EndDialog(kIdCancel);
+}
+
+bool ShowLoadLibraryDialog(TLoadLibrary& library, TFrameModel& model) {
+    if (!library.Loaded || library.GroupCount() < 1) return false;
+    TLoadLibraryDialog dialog(library);
+    if (!dialog.RunModal()) return false;
+    model.TimeHistoryCases.LinkSeries(library, false);
+    return true;
+}
+
+bool EditLoadLibrary(TLoadLibrary& library, TFrameModel& model) {
+    if (!ShowLoadLibraryDialog(library, model)) return false;
+    DiscardResults(ResultFamily::TimeHistory, 0);
+    if (library.IsModified()) library.Save(false);
+    return true;
+}
+
+}  // namespace bw

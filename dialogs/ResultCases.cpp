@@ -1,0 +1,48 @@
+#include "dialogs/ResultCases.h"
+
+#include <algorithm>
+
+#include "analysis/results/ResultsStore.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "dialogs/AnalyseDialog.h"
+#include "dialogs/DialogFields.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+constexpr int kCaseItem = 9;
+constexpr int kModeItem = 10;
+}  // namespace
+
+std::vector<TResultCaseItem> ResultCaseItems(const TFrameModel& model, const TResultsStore& store) {
+    std::vector<TResultCaseItem> items;
+    const auto caseText = [&](int c, const std::string& extra) {
+        std::string name = model.LoadCases.Case(c).Name;
+        if (!extra.empty()) name += " (" + extra + ")";
+        return FormatStrMenuText(kAnalyseDialogList, kCaseItem, FormatInteger(c), name);
+    };
+    for (int c = 1; c <= model.LoadCases.Count(); ++c) items.push_back({{0, 0, c}, caseText(c, {})});
+    if (store.IsFamilyPresent(ResultFamily::Nonlinear)) {
+        const int count = std::min(store.Family(ResultFamily::Nonlinear).slotCount, model.LoadCases.Count());
+        for (int c = 1; c <= count; ++c)
+            items.push_back({{0, 1, c}, caseText(c, model.LoadCases.Case(c).Settings.Describe())});
+    }
+    if (store.IsFamilyPresent(ResultFamily::Modes)) {
+        const int count = store.Family(ResultFamily::Modes).slotCount;
+        for (int i = 1; i <= count; ++i) {
+            const double f = i <= static_cast<int>(store.modeFrequencies.size()) ? store.modeFrequencies[i - 1] : 0.0;
+            items.push_back({{1, 0, i}, FormatStrMenuText(kAnalyseDialogList, kModeItem, FormatInteger(i), FieldReal(f))});
+        }
+    }
+    return items;
+}
+
+int ResultCaseIndex(const std::vector<TResultCaseItem>& items, const ResultKey& key) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].key == key) return static_cast<int>(i);
+    return items.empty() ? -1 : 0;
+}
+
+}  // namespace bw

@@ -1,0 +1,96 @@
+#include "dialogs/ui/ProgramDialogHosts.h"
+
+#include <QHeaderView>
+#include <QLayout>
+
+#include "controls/ui/DialogGrid.h"
+#include "controls/ui/QtDialogHosts.h"
+#include "dialogs/LoadLibraryDialog.h"
+
+namespace bw::ui {
+
+namespace {
+constexpr int kColumnWidth = 90;
+constexpr int kGridHeight = 220;
+}  // namespace
+
+int TSeriesPointsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.RowCount(); }
+
+int TSeriesPointsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : TSeriesPointsTable::ColumnCount();
+}
+
+QVariant TSeriesPointsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return QString::fromStdString(table_.CellText(index.row() + 1, index.column() + 1));
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    return {};
+}
+
+QVariant TSeriesPointsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    return QString::fromStdString(table_.Heading(section + 1));
+}
+
+Qt::ItemFlags TSeriesPointsModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::NoItemFlags;
+}
+
+bool TSeriesPointsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    if (!table_.SetCellText(index.row() + 1, index.column() + 1, value.toString().toStdString())) return false;
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+void TSeriesPointsModel::Refresh() {
+    beginResetModel();
+    endResetModel();
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, TSeriesPointsTable::ColumnCount() - 1);
+}
+
+TProgramDialogHosts::TProgramDialogHosts() : next_(CurrentDialogHosts()), scope_(*this) {}
+
+TProgramDialogHosts::~TProgramDialogHosts() = default;
+
+int TProgramDialogHosts::RunModal(TDialog& dialog) {
+    if (auto* library = dynamic_cast<TLoadLibraryDialog*>(&dialog)) return RunLoadLibrary(*library);
+    return next_.RunModal(dialog);
+}
+
+int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {
+    if (!dialog.Template()) return -1;
+    QWidget* owner = TQtDialogHosts::OwnerWindow();
+    TDialogWindow window(dialog, owner);
+    // The grid takes the place the template keeps for it.
+    TSeriesPointsModel model(dialog.Points());
+    auto* grid = new TDialogGrid(window.Panel());
+    grid->setModel(&model);
+    grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setMinimumSize(2 * kColumnWidth + 40, kGridHeight);
+    if (QWidget* room = window.Panel()->Control(LoadLibraryId::Grid)) {
+        if (QLayoutItem* replaced = window.Panel()->layout()->replaceWidget(room, grid, Qt::FindChildrenRecursively))
+            delete replaced;
+        room->hide();
+    }
+    dialog.pointsChanged = [&model] { model.Refresh(); };
+    window.Panel()->afterUserAction = [&] {
+        if (dialog.IsEnded()) window.done(dialog.Result());
+    };
+    dialog.Restart();
+    if (!dialog.Open()) {
+        dialog.pointsChanged = nullptr;
+        return -1;
+    }
+    model.Refresh();
+    window.CentreOver(owner);
+    if (auto* qt = dynamic_cast<TQtDialogHosts*>(&next_); qt && qt->onModalShown) qt->onModalShown(window);
+    if (!dialog.IsEnded()) window.exec();
+    dialog.pointsChanged = nullptr;
+    return dialog.IsEnded() ? dialog.Result() : kIdCancel;
+}
+
+}  // namespace bw::ui

@@ -1,0 +1,51 @@
+#pragma once
+// The program's dialog hosts: dialogs with a grid of their own (the Load Library
+// dialog's points) get it placed where their template keeps room for it; every other
+// dialog goes to the hosts that were in force before.
+#include <QAbstractTableModel>
+
+#include "controls/Dialog.h"
+
+namespace bw {
+class TLoadLibraryDialog;
+class TSeriesPointsTable;
+}  // namespace bw
+
+namespace bw::ui {
+
+// The points of the Load Library dialog's chosen series as an editable table.
+class TSeriesPointsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TSeriesPointsModel(TSeriesPointsTable& table, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), table_(table) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // The chosen series, its type or its point count changed.
+    void Refresh();
+
+private:
+    TSeriesPointsTable& table_;
+};
+
+class TProgramDialogHosts : public TDialogHosts {
+public:
+    TProgramDialogHosts();
+    ~TProgramDialogHosts() override;
+    int RunModal(TDialog& dialog) override;
+    int RunSheet(TPropertySheet& sheet) override { return next_.RunSheet(sheet); }
+    bool OpenModeless(TModelessUpdateDialog& dialog) override { return next_.OpenModeless(dialog); }
+    void PumpModeless(TModelessUpdateDialog& dialog, int loopMode) override { next_.PumpModeless(dialog, loopMode); }
+    void CloseModeless(TModelessUpdateDialog& dialog) override { next_.CloseModeless(dialog); }
+
+private:
+    int RunLoadLibrary(TLoadLibraryDialog& dialog);
+    TDialogHosts& next_;
+    plat::ScopedService<TDialogHosts> scope_;
+};
+
+}  // namespace bw::ui

@@ -1,0 +1,53 @@
+#include "shell/ui/LoadCaseBar.h"
+
+#include <QSignalBlocker>
+
+#pragma push_macro("slots")
+#undef slots
+#include "analysis/results/ResultsStore.h"
+#pragma pop_macro("slots")
+#include "core/strings/StringLists.h"
+#include "dialogs/ResultCases.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+constexpr int kShellList = 6000;
+constexpr int kBarTitle = 26;
+constexpr int kSelectorWidth = 220;
+}  // namespace
+
+TLoadCaseBar::TLoadCaseBar(QWidget* parent)
+    : QToolBar(QString::fromStdString(GetStrMenuText(kShellList, kBarTitle)), parent), combo_(new QComboBox(this)) {
+    setObjectName(QStringLiteral("LoadCaseBar"));
+    combo_->setMinimumWidth(kSelectorWidth);
+    combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    addWidget(combo_);
+    connect(combo_, &QComboBox::activated, this, &TLoadCaseBar::Chosen);
+}
+
+void TLoadCaseBar::Rebuild() {
+    const std::vector<TResultCaseItem> items = ResultCaseItems(CurrentFrame, CurrentResults);
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+    for (const TResultCaseItem& item : items)
+        combo_->addItem(QString::fromStdString(item.text), QList<QVariant>{item.key.kind, item.key.subKind, item.key.index});
+    const int index = ResultCaseIndex(items, CurrentResultKey);
+    if (index >= 0) {
+        combo_->setCurrentIndex(index);
+        CurrentResultKey = items[index].key;
+    }
+    combo_->setEnabled(!items.empty());
+}
+
+void TLoadCaseBar::Chosen(int index) {
+    const QList<QVariant> key = combo_->itemData(index).toList();
+    if (key.size() != 3) return;
+    const ResultKey chosen{key[0].toInt(), key[1].toInt(), key[2].toInt()};
+    if (chosen == CurrentResultKey) return;
+    CurrentResultKey = chosen;
+    if (onChosen) onChosen();
+}
+
+}  // namespace bw

@@ -1,0 +1,177 @@
+// The Analyse command headless: dialogs scripted, the progress window's Cancel played
+// from its pump, the questions answered through the message boxes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "analysis/results/ResultsStore.h"
+#include "controls/BusyState.h"
+#include "controls/Progress.h"
+#include "dialogs/AnalyseCommand.h"
+#include "dialogs/AnalyseDialog.h"
+#include "dialogs/ResultCases.h"
+#include "platform/HeadlessBusy.h"
+#include "tests/analysis/AnalysisFixture.h"
+
+namespace bw {
+namespace {
+
+class AnalyseCommandTest : public test::AnalysisTest {
+protected:
+    AnalyseCommandTest() : inputScope_(input), statusScope_(status), hostsScope_(hosts) {
+        input.UseManualClock(100000);
+        ResetBusyState();
+        hooks.rebuildCaseSelector = [this] { ++selectorRebuilds; };
+        hooks.refreshCaseCommands = [this] { ++commandRefreshes; };
+        hooks.redrawWindows = [this] { ++redraws; };
+    }
+    ~AnalyseCommandTest() override {
+        EndProgress();
+        ResetBusyState();
+    }
+
+    // A 4 m cantilever of two members along x, fixed at joint 1, a tip load in y.
+    void Cantilever() {
+        Joint(0, 0, 0);
+        Joint(2, 0, 0);
+        Joint(4, 0, 0);
+        Chain(1, 3);
+        Fix(1);
+        JointLoad(AddCase(), 3, 2, -1e3);
+        model.LoadCases.Case(1).Name = "Tip";
+    }
+    // OK on the Analyse dialog after the script's clicks.
+    void ChooseKinds(std::function<void(TDialog&)> clicks) {
+        hosts.QueueScript([clicks](TDialog& d) {
+            if (clicks) clicks(d);
+            d.UserOk();
+        });
+    }
+    int Analyse() { return AnalyseCommand(model, store, request, hooks); }
+
+    plat::HeadlessBusyInput input;
+    plat::HeadlessStatusBar status;
+    THeadlessDialogHosts hosts;
+    TAnalysisRequest request;
+    TAnalyseHooks hooks;
+    int selectorRebuilds = 0, commandRefreshes = 0, redraws = 0;
+
+private:
+    plat::ScopedService<plat::BusyInput> inputScope_;
+    plat::ScopedService<plat::StatusBar> statusScope_;
+    plat::ScopedService<TDialogHosts> hostsScope_;
+};
+
+TEST_F(AnalyseCommandTest, LinearAndModalRunFillTheStoreAndRefreshTheWindows) {
+    Cantilever();
+    ChooseKinds([](TDialog& d) {
+        d.UserClick(AnalyseId::Dynamic);
+        d.UserSetText(AnalyseId::Modes, "2");
+    });
+    EXPECT_EQ(Analyse(), AnalyseResult::Done);
+    EXPECT_TRUE(platform.boxes.Shown().empty());
+    ASSERT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
+    ASSERT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 1);
+    // Tip deflection of the cantilever: PL^3/3EI (shear adds a little).
+    const double bending = 1e3 * 64.0 / (3.0 * EI());
+    EXPECT_LT(Displacement(1, 3, 2), -bending * 0.999);
+    EXPECT_GT(Displacement(1, 3, 2), -bending * 1.02);
+    EXPECT_EQ(store.Family(ResultFamily::Modes).slotCount, 2);
+    EXPECT_EQ(selectorRebuilds, 1);
+    EXPECT_EQ(commandRefreshes, 1);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_FALSE(IsProgressActive());
+    EXPECT_FALSE(BusyState().active);
+
+    const std::vector<TResultCaseItem> items = ResultCaseItems(model, store);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].text, "1  Tip");
+    EXPECT_EQ(items[1].key, (ResultKey{1, 0, 1}));
+    EXPECT_EQ(items[2].key, (ResultKey{1, 0, 2}));
+    EXPECT_EQ(items[1].text.rfind("Mode 1  (", 0), 0u);
+}
+
+TEST_F(AnalyseCommandTest, CancelFromTheProgressWindowLeavesTheChosenFamiliesAbsent) {
+    Cantilever();
+    ChooseKinds([](TDialog& d) { d.UserClick(AnalyseId::Dynamic); });
+    ASSERT_EQ(Analyse(), AnalyseResult::Done);
+    ASSERT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 1);
+
+    ChooseKinds({});  // the dialog shows the kinds of the last run
+    int pumps = 0;
+    hosts.onPump = [&](TModelessUpdateDialog& window) {
+        ++pumps;
+        window.UserCancel();
+    };
+    EXPECT_EQ(Analyse(), AnalyseResult::Cancelled);
+    EXPECT_GT(pumps, 0);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 0);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 0);
+    EXPECT_EQ(store.Family(ResultFamily::Static).slotCount, 0);
+    ASSERT_FALSE(platform.boxes.Shown().empty());
+    EXPECT_EQ(platform.boxes.Shown().back().text, "The analysis was cancelled.");
+    EXPECT_EQ(selectorRebuilds, 2);  // the selector loses the modes again
+    EXPECT_EQ(IsAborted(), 0);
+    EXPECT_FALSE(BusyState().active);
+}
+
+TEST_F(AnalyseCommandTest, LeavingTheDialogRunsNothing) {
+    Cantilever();
+    hosts.QueueScript([](TDialog& d) { d.UserCancel(); });
+    EXPECT_EQ(Analyse(), AnalyseResult::Stopped);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 0);
+    EXPECT_EQ(selectorRebuilds, 0);
+
+    // The Nonlinear Analysis dialog follows when its kind is chosen; leaving it stops too.
+    ChooseKinds([](TDialog& d) { d.UserClick(AnalyseId::Nonlinear); });
+    hosts.QueueScript([](TDialog& d) {
+        EXPECT_EQ(d.TemplateId(), 2911);
+        d.UserCancel();
+    });
+    EXPECT_EQ(Analyse(), AnalyseResult::Stopped);
+    EXPECT_EQ(hosts.modalRuns, 3);
+    EXPECT_EQ(request.NonlinearStatic, 1);  // the Analyse dialog's OK was kept
+}
+
+TEST_F(AnalyseCommandTest, DegenerateJointsAndMembersAreAskedAbout) {
+    Cantilever();
+    Joint(4.001, 0, 0);  // joint 4 on top of joint 3
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    ChooseKinds({});
+    EXPECT_EQ(Analyse(), AnalyseResult::Stopped);
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform.boxes.Shown()[0].text, "Joints 3 and 4 are at the same position. Continue ?");
+
+    model.Joints.At(4).Position = {6, 0, 0};
+    Member(2, 3);  // a second member from joint 2 to 3
+    Member(4, 3);
+    platform.boxes.Clear();
+    platform.boxes.QueueAnswer(plat::Answer::Yes);
+    ChooseKinds({});
+    EXPECT_EQ(Analyse(), AnalyseResult::Done);
+    ASSERT_GE(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform.boxes.Shown()[0].text, "Members 2 and 3 join the same two joints. Continue ?");
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
+}
+
+TEST_F(AnalyseCommandTest, AnEmptyModelIsToldBeforeAnyDialog) {
+    EXPECT_EQ(Analyse(), AnalyseResult::Failed);
+    EXPECT_EQ(hosts.modalRuns, 0);
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform.boxes.Shown()[0].text, "There are no joints in the model.");
+}
+
+TEST_F(AnalyseCommandTest, AFailedCheckLeavesNoResults) {
+    Cantilever();
+    model.Supports.SetSize(0);
+    ChooseKinds([](TDialog& d) { d.UserClick(AnalyseId::Dynamic); });
+    EXPECT_EQ(Analyse(), AnalyseResult::Failed);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 0);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 0);
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform.boxes.Shown()[0].text, "The structure has no supports.");
+}
+
+}  // namespace
+}  // namespace bw

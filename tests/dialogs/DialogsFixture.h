@@ -1,0 +1,34 @@
+#pragma once
+// The headless world of the dialogs' tests, with a request of the defaults and a
+// model of a few load cases.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/Dialog.h"
+#include "model/loads/AnalysisRequest.h"
+#include "model/records/FrameModel.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace bw::test {
+
+class DialogsTest : public ControlsTest {
+protected:
+    void AddCases(int n) {
+        for (int i = 1; i <= n; ++i) {
+            int number = 0;
+            ASSERT_EQ(model.LoadCases.AddCase(CaseType::Ordinary, number), 0);
+            model.LoadCases.Case(model.LoadCases.Count()).Name = "Case " + std::to_string(i);
+        }
+    }
+    // Runs the dialog with the script playing the user; the dialog's result.
+    int Run(TDialog& dialog, THeadlessDialogHosts::Script script) {
+        hosts.QueueScript(std::move(script));
+        return dialog.RunModal() ? kIdOk : kIdCancel;
+    }
+
+    TFrameModel model;
+    TAnalysisRequest request;
+};
+
+}  // namespace bw::test

@@ -1,0 +1,135 @@
+// The program's dialogs as windows on the offscreen platform: built from their
+// templates, laid out cleanly, driven through their widgets; each is rendered.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+
+#include "dialogs/AnalyseDialog.h"
+#include "dialogs/LoadLibraryDialog.h"
+#include "dialogs/NonlinearDialog.h"
+#include "dialogs/ui/ProgramDialogHosts.h"
+#include "model/loads/AnalysisRequest.h"
+#include "model/loads/LoadLibrary.h"
+#include "model/records/FrameModel.h"
+#include "tests/controls/ui/LayoutCheck.h"
+#include "tests/controls/ui/QtFixture.h"
+
+namespace bw {
+namespace {
+
+class DialogWindows : public test::QtControlsTest {
+protected:
+    // Saves the window's picture beside the test program (and where BW_DIALOG_SHOTS says).
+    static void Render(QWidget& w, const QString& name) {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(w.grab().save(folder + "/" + name + ".png"));
+        Shot(w, name);
+    }
+    static ui::TDialogPanel& PanelOf(QDialog& w) { return *static_cast<ui::TDialogWindow&>(w).Panel(); }
+    template <class T>
+    static T* ControlOf(QDialog& w, int id) {
+        return qobject_cast<T*>(PanelOf(w).Control(id));
+    }
+
+    ui::TProgramDialogHosts programHosts;
+    TAnalysisRequest request;
+};
+
+TEST_F(DialogWindows, AnalyseDialogTakesTheUsersChoices) {
+    OnModal([this](QDialog& w) {
+        EXPECT_EQ(w.windowTitle(), "Analyse");
+        test::CheckLayout(PanelOf(w), *PanelOf(w).Dialog());
+        Render(w, "2910-analyse");
+        ControlOf<QAbstractButton>(w, AnalyseId::Dynamic)->click();
+        auto* modes = ControlOf<QLineEdit>(w, AnalyseId::Modes);
+        modes->selectAll();
+        modes->insert("25");
+        ControlOf<QPushButton>(w, kIdOk)->click();
+        EXPECT_TRUE(w.isVisible()) << "25 modes are refused";
+        EXPECT_EQ(platform.boxes.Shown().size(), 1u);
+        modes->selectAll();
+        modes->insert("12");
+        ControlOf<QPushButton>(w, kIdOk)->click();
+    });
+    TAnalyseDialog d(request, true, false);
+    EXPECT_TRUE(d.RunModal());
+    EXPECT_EQ(request.Dynamic, 1);
+    EXPECT_EQ(request.ModeCount, 12);
+    EXPECT_EQ(request.PlaneAnalysis, 1);
+}
+
+TEST_F(DialogWindows, NonlinearDialogShowsTheCasesAndSettings) {
+    TFrameModel model;
+    for (const char* name : {"Dead", "Live", "Wind"}) {
+        int n = 0;
+        ASSERT_EQ(model.LoadCases.AddCase(CaseType::Ordinary, n), 0);
+        model.LoadCases.Case(model.LoadCases.Count()).Name = name;
+    }
+    OnModal([this](QDialog& w) {
+        EXPECT_EQ(w.windowTitle(), "Nonlinear Analysis");
+        test::CheckLayout(PanelOf(w), *PanelOf(w).Dialog());
+        Render(w, "2911-nonlinear-analysis");
+        auto* list = ControlOf<QListWidget>(w, NonlinearId::Cases);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count(), 3);
+        EXPECT_TRUE(list->item(0)->isSelected());
+        list->item(2)->setSelected(true);
+        auto* tolerance = ControlOf<QLineEdit>(w, NonlinearId::Tolerance);
+        tolerance->selectAll();
+        tolerance->insert("0.0005");
+        ControlOf<QPushButton>(w, kIdOk)->click();
+    });
+    TNonlinearAnalysisDialog d(request, model.LoadCases);
+    EXPECT_TRUE(d.RunModal());
+    EXPECT_EQ(request.NonlinearCase(3), 1);
+    EXPECT_DOUBLE_EQ(request.NonlinearSettings.Tolerance, 0.0005);
+}
+
+TEST_F(DialogWindows, LoadLibraryDialogEditsPointsInItsGrid) {
+    TLoadLibrary library;
+    int group = 0;
+    ASSERT_TRUE(library.AddGroup(group, "Group", 1));
+    library.Loaded = 1;
+    int n = 0;
+    ASSERT_EQ(library.FirstTable().AddSeries(n, 4, "El Centro", SeriesType::Acceleration), 0);
+    for (int i = 1; i <= 4; ++i) library.FirstTable().Series(n).Point(i) = {0.02f * (i - 1), 0.5f * (i % 2)};
+    ASSERT_EQ(library.FirstTable().AddSeries(n, 2, "Impact", SeriesType::Force), 0);
+    library.FirstTable().Series(n).Point(2).Time = 0.1f;
+    TFrameModel model;
+
+    OnModal([this](QDialog& w) {
+        EXPECT_EQ(w.windowTitle(), "Load Library");
+        auto* grid = w.findChild<QTableView*>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(grid->isVisible());
+        EXPECT_EQ(grid->model()->rowCount(), 4);
+        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Time (s)");
+        EXPECT_TRUE(grid->model()->headerData(1, Qt::Horizontal).toString().startsWith("Acceleration ("));
+        Render(w, "330-load-library");
+        // A time that goes back is refused on OK.
+        grid->model()->setData(grid->model()->index(2, 0), "0.01");
+        ControlOf<QPushButton>(w, kIdOk)->click();
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+        EXPECT_EQ(platform.boxes.Shown()[0].text, "Series 'El Centro' does not contain ascending time points");
+        grid->model()->setData(grid->model()->index(2, 0), "0.05");
+        auto* list = ControlOf<QListWidget>(w, LoadLibraryId::Series);
+        list->setCurrentRow(1);
+        EXPECT_EQ(grid->model()->rowCount(), 2);
+        EXPECT_TRUE(grid->model()->headerData(1, Qt::Horizontal).toString().startsWith("Force ("));
+        ControlOf<QPushButton>(w, kIdOk)->click();
+    });
+    EXPECT_TRUE(ShowLoadLibraryDialog(library, model));
+    EXPECT_FLOAT_EQ(library.FirstTable().Series(1).Point(3).Time, 0.05f);
+}
+
+}  // namespace
+}  // namespace bw
