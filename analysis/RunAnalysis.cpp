@@ -6,9 +6,15 @@
 
 #include "analysis/results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
+#include "analysis/steps/StepAnalysis.h"
+#include "analysis/timehistory/ResultsFile.h"
+#include "analysis/timehistory/TimeHistorySeries.h"
+#include "analysis/timehistory/TimeHistorySolution.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/geometry/MemberGeometry.h"
+#include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
+#include "model/steps/StepManager.h"
 #include "platform/MessageBox.h"
 #include "sections/SectionLibrary.h"
 
@@ -37,6 +43,11 @@ constexpr int Caption = 14;
 constexpr int FirstDirection = 15;
 constexpr int Continue = 21;
 constexpr int BadJoints = 22;
+constexpr int ModesNotConverged = 23;
+constexpr int ModesMissed = 24;
+constexpr int NoMass = 25;
+constexpr int NoNonlinearCases = 26;
+constexpr int NothingChosen = 27;
 }  // namespace Msg
 
 std::string Text(int item, const std::string& a0 = {}, const std::string& a1 = {}, const std::string& a2 = {}) {
@@ -63,37 +74,90 @@ bool HasSupport(const TFrameModel& model) {
 
 bool IsActiveMember(const TMember& r) { return !(r.MemberFlags & MemberFlag::Inactive); }
 
+// A failure of the modal or time-history solution: their case numbers are not static
+// load cases, so the texts name none.
+std::string DynamicFailureText(TAnalysisFailure failure) {
+    failure.loadCase = 0;
+    return AnalysisFailureText(failure);
+}
+
+std::string ModalFailureText(const TAnalysisFailure& failure, const TModalOutcome& outcome) {
+    switch (failure.code) {
+        case AnalysisCode::ModalNotConverged:
+            return Text(Msg::ModesNotConverged, std::to_string(outcome.modesStored), std::to_string(outcome.modesSought));
+        case AnalysisCode::ModalMissedModes: return Text(Msg::ModesMissed);
+        case AnalysisCode::ModalNoMass: return Text(Msg::NoMass);
+        default: return DynamicFailureText(failure);
+    }
+}
+
+std::string TimeHistoryFailureText(const TAnalysisFailure& failure, const TFrameModel& model) {
+    switch (failure.code) {
+        case kTimeHistoryFileError: return GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::ResultsFileError);
+        case kTimeHistoryFileTooLarge: return GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::ResultsTooLarge);
+        case kTimeHistoryBadDamping: return GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::BadDamping);
+        case kTimeHistoryTimeSettings: {
+            const int c = failure.loadCase;
+            const std::string name = c >= 1 && c <= model.TimeHistoryCases.Count() ? model.TimeHistoryCases.Case(c).Name
+                                                                                   : std::to_string(c);
+            return FormatStrMenuText(kTimeHistoryStrings, TimeHistoryText::BadTimeSettings, name);
+        }
+        default: return DynamicFailureText(failure);
+    }
+}
+
 class TRunner {
 public:
-    TRunner(TFrameModel& model, TResultsStore& store, TAnalysisRun& run) : model_(model), store_(store), run_(run) {}
+    TRunner(TFrameModel& model, TResultsStore& store, TAnalysisRun& run, const TAnalysisRequest& request)
+        : model_(model), store_(store), run_(run), request_(request),
+          file_(run.resultsFile != nullptr ? *run.resultsFile : CurrentResultsFile),
+          library_(run.loadLibrary != nullptr ? *run.loadLibrary : CurrentLoadLibrary) {
+        linear_ = request.LinearStatic != 0;
+        nonlinear_ = request.NonlinearStatic != 0;
+        modal_ = request.Dynamic != 0;
+        // The dialog offers the time history only for a model with its cases.
+        timeHistory_ = request.TimeHistory != 0 && model.TimeHistoryCases.Count() > 0;
+        steps_ = linear_ && run.steps != nullptr && run.steps->Count() > 0;
+    }
 
     int Run() {
         run_.failure = {};
         run_.message.clear();
+        run_.nonlinear = {};
+        run_.modal = {};
+        if (!linear_ && !nonlinear_ && !modal_ && !timeHistory_) return Refuse(Text(Msg::NothingChosen));
         model_.RebuildJointLinks();  // the joints' link cache the numbering reads
         if (int code = Checks(); code != AnalysisCode::Ok) return code;
-        ComputeMemberLengths(model_);
+        model_.ComputeMemberGeometry(false);
         // Factored cases are solved from their components' current loads.
         if (model_.LoadCases.RebuildFactoredCases(false) != 0) {
             return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
         }
         if (Cancelled()) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
 
+        // One numbering for every solution on the whole structure; the steps number each
+        // step's structure themselves.
         TActiveDof dof;
         if (SetUpActiveDOF(model_, dof, run_.planeFrame) != 0) return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
-        store_.FreeFamily(ResultFamily::Static);
-        const auto pump = [this] { Cancelled(); };
-        if (store_.AllocateFamily(ResultFamily::Static, model_.LoadCases.Count(), model_.Joints.Count(),
-                                  model_.Members.Count(), pump) != 0) {
-            return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+        if (int code = Allocate(); code != AnalysisCode::Ok) return code;
+
+        if (linear_) {
+            if (int code = LinearStatic(dof); code != AnalysisCode::Ok) return code;
         }
-        if (cancelled_) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
-        const int code = SolveLinearStatic(model_, store_, dof, [this] { return Cancelled(); }, run_.failure);
-        if (code != AnalysisCode::Ok) return Stop(code, AnalysisFailureText(run_.failure));
-        Findmaxdisps(store_, ResultFamily::Static);
-        store_.SetFamilyPresent(ResultFamily::Static, 1);
+        if (nonlinear_) {
+            if (int code = NonlinearStatic(dof); code != AnalysisCode::Ok) return code;
+        }
+        if (modal_) {
+            if (int code = Modal(dof); code != AnalysisCode::Ok) return code;
+        }
+        if (timeHistory_) {
+            if (int code = TimeHistory(dof); code != AnalysisCode::Ok) return code;
+        }
+        if (steps_) {
+            if (int code = ConstructionSteps(); code != AnalysisCode::Ok) return code;
+        }
         store_.longestMember = LongestMember();
-        return AnalysisCode::Ok;
+        return partial_ ? AnalysisCode::Partial : AnalysisCode::Ok;
     }
 
 private:
@@ -101,17 +165,147 @@ private:
         if (!cancelled_ && run_.abort && run_.abort()) cancelled_ = true;
         return cancelled_;
     }
+    TAbortPoll Poll() {
+        return [this] { return Cancelled(); };
+    }
+    // A solution may finish its work although the user asked to stop during its last
+    // poll: the request to stop still counts.
+    int StageEnd() { return cancelled_ ? Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled)) : AnalysisCode::Ok; }
+    void Stage(int stage) {
+        if (run_.stage) run_.stage(stage);
+    }
 
-    // Discards what the run allocated and tells the user why it stopped.
+    // Sizes the families the solutions fill in place; the modal solution sizes its own
+    // for the modes it finds.
+    int Allocate() {
+        const auto pump = [this] { Cancelled(); };
+        const int cases = model_.LoadCases.Count(), joints = model_.Joints.Count(), members = model_.Members.Count();
+        // The static family first: sizing it frees the nonlinear family.
+        if (linear_ && store_.AllocateFamily(ResultFamily::Static, cases, joints, members, pump) != 0) {
+            return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+        }
+        if (nonlinear_ && store_.AllocateFamily(ResultFamily::Nonlinear, cases, joints, members, pump) != 0) {
+            return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+        }
+        if (timeHistory_) {
+            // The results of the run before are replaced whatever this one gives.
+            file_.Discard();
+            if (store_.AllocateFamily(ResultFamily::TimeHistory, model_.TimeHistoryCases.Count(), joints, members,
+                                      pump) != 0) {
+                return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+            }
+        }
+        return StageEnd();
+    }
+
+    int LinearStatic(const TActiveDof& dof) {
+        Stage(AnalysisStage::LinearStatic);
+        const int code = SolveLinearStatic(model_, store_, dof, Poll(), run_.failure);
+        if (code != AnalysisCode::Ok) return Stop(code, AnalysisFailureText(run_.failure));
+        Findmaxdisps(store_, ResultFamily::Static);
+        store_.SetFamilyPresent(ResultFamily::Static, 1);
+        return StageEnd();
+    }
+
+    int NonlinearStatic(const TActiveDof& dof) {
+        Stage(AnalysisStage::NonlinearStatic);
+        TNonlinearRun nr;
+        nr.abort = Poll();
+        nr.planeFrame = run_.planeFrame;
+        const int code = SolveNonlinearStatic(model_, request_, store_, dof, nr, run_.nonlinear);
+        if (code == AnalysisCode::Cancelled) return Stop(code, Text(Msg::Cancelled));
+        if (code == AnalysisCode::OutOfMemory) return Stop(code, Text(Msg::OutOfMemory));
+        // Only the cases that converged have results; the others (and the cases not
+        // chosen) are kept from the windows.
+        TResultFamily& family = store_.Family(ResultFamily::Nonlinear);
+        for (int c = 1; c <= family.slotCount; ++c) {
+            const auto i = static_cast<std::size_t>(c - 1);
+            family.slots[i].solved = i < run_.nonlinear.converged.size() && run_.nonlinear.converged[i] != 0;
+        }
+        Findmaxdisps(store_, ResultFamily::Nonlinear);
+        store_.SetFamilyPresent(ResultFamily::Nonlinear, 1);
+        if (code == NonlinearCode::CaseFailed) {
+            std::string text;
+            for (const TNonlinearCaseOutcome& o : run_.nonlinear.cases) {
+                if (o.code == AnalysisCode::Ok || o.message.empty()) continue;
+                text += (text.empty() ? "" : "\n") + o.message;
+            }
+            Report(text);
+        }
+        return StageEnd();
+    }
+
+    int Modal(const TActiveDof& dof) {
+        Stage(AnalysisStage::Modal);
+        TAnalysisFailure failure;
+        const int code = SolveModal(model_, store_, dof, ModalSettingsOf(request_), Poll(), failure, run_.modal);
+        if (code == AnalysisCode::ModalNotConverged && run_.modal.modesStored > 0) {
+            // The converged modes are kept and said to be fewer than sought.
+            Report(ModalFailureText(failure, run_.modal));
+        } else if (code != AnalysisCode::Ok) {
+            run_.failure = failure;
+            return Stop(code, ModalFailureText(failure, run_.modal));
+        }
+        return StageEnd();
+    }
+
+    int TimeHistory(const TActiveDof& dof) {
+        Stage(AnalysisStage::TimeHistory);
+        TTimeHistoryOptions options;
+        options.massType = request_.MassMatrixType;
+        // The default damping is set at the first natural frequencies, when known.
+        if (store_.IsFamilyPresent(ResultFamily::Modes)) options.modeFrequencies = store_.modeFrequencies;
+        const std::string path = run_.timeHistoryPath.empty() ? TimeHistoryResultsPath({}) : run_.timeHistoryPath;
+        TAnalysisFailure failure;
+        int code = SolveTimeHistory(model_, dof, library_, options, path, file_, &store_, Poll(), failure);
+        // Results written but not read back are no results.
+        if (code == AnalysisCode::Ok && !store_.IsFamilyPresent(ResultFamily::TimeHistory)) {
+            code = failure.code = kTimeHistoryFileError;
+        }
+        if (code != AnalysisCode::Ok) {
+            run_.failure = failure;
+            return Stop(code, TimeHistoryFailureText(failure, model_));
+        }
+        return StageEnd();
+    }
+
+    int ConstructionSteps() {
+        Stage(AnalysisStage::ConstructionSteps);
+        const std::string path = run_.stepsPath.empty() ? StepFilePath({}) : run_.stepsPath;
+        TStepAnalysisResult result;
+        const int code = SolveConstructionSteps(model_, *run_.steps, path, Poll(), result, run_.planeFrame);
+        if (code != AnalysisCode::Ok) {
+            run_.failure = result.failure;
+            return Stop(code, StepFailureText(result, path));
+        }
+        return StageEnd();
+    }
+
+    // Discards every chosen family and tells the user why the run stopped.
     int Stop(int code, const std::string& text) {
-        store_.FreeFamily(ResultFamily::Static);
+        if (linear_) store_.FreeFamily(ResultFamily::Static);
+        if (nonlinear_) store_.FreeFamily(ResultFamily::Nonlinear);
+        if (modal_) store_.FreeFamily(ResultFamily::Modes);
+        if (timeHistory_) {
+            store_.FreeFamily(ResultFamily::TimeHistory);
+            file_.Discard();
+        }
+        if (steps_) run_.steps->DiscardStepResults();
+        partial_ = false;
         run_.failure.code = code;
+        run_.message.clear();
         Tell(text);
         return code;
     }
 
+    // A solution's results are incomplete: said, and the run goes on.
+    void Report(const std::string& text) {
+        partial_ = true;
+        Tell(text);
+    }
+
     void Tell(const std::string& text) {
-        run_.message = text;
+        run_.message += (run_.message.empty() ? "" : "\n") + text;
         if (!run_.showMessages) return;
         plat::MessageRequest request;
         request.text = text;
@@ -127,9 +321,11 @@ private:
     }
 
     int Checks() {
+        const bool statics = linear_ || nonlinear_;
         if (model_.Joints.Count() == 0) return Refuse(Text(Msg::NoJoints));
         if (model_.Members.Count() == 0 && model_.SpringMembers.Count() == 0) return Refuse(Text(Msg::NoMembers));
-        if (!HasSupport(model_)) return Refuse(Text(Msg::NoSupports));
+        // Modes alone are found for a free structure too: its rigid-body modes are zero.
+        if ((statics || timeHistory_) && !HasSupport(model_)) return Refuse(Text(Msg::NoSupports));
         const TSectionLibrary& library = SectionLibrary();
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             const TMember& r = model_.Members.At(m);
@@ -146,7 +342,15 @@ private:
                 return Refuse(Text(Msg::ZeroLength, std::to_string(m)));
             }
         }
-        if (model_.LoadCases.Count() == 0) return Refuse(Text(Msg::NoCases));
+        if (statics && model_.LoadCases.Count() == 0) return Refuse(Text(Msg::NoCases));
+        if (nonlinear_ && request_.SelectedNonlinearCaseCount(RequestKind::NonlinearStatic, model_) == 0) {
+            return Refuse(Text(Msg::NoNonlinearCases));
+        }
+        // Its own messages name the case and the series.
+        if (timeHistory_ && !CheckTimeHistorySeries(model_, library_)) {
+            run_.failure.code = AnalysisCode::ModelCheck;
+            return AnalysisCode::ModelCheck;
+        }
         if (const int j = FirstUnconnectedJoint(); j > 0) {
             const std::string question = Text(Msg::Continue, Text(Msg::Unconnected, std::to_string(j)));
             run_.message = question;
@@ -160,6 +364,7 @@ private:
                     run_.failure.code = AnalysisCode::Cancelled;
                     return AnalysisCode::Cancelled;
                 }
+                run_.message.clear();
             }
         }
         return AnalysisCode::Ok;
@@ -195,7 +400,12 @@ private:
     TFrameModel& model_;
     TResultsStore& store_;
     TAnalysisRun& run_;
+    const TAnalysisRequest& request_;
+    TResultsFile& file_;
+    TLoadLibrary& library_;
+    bool linear_ = false, nonlinear_ = false, modal_ = false, timeHistory_ = false, steps_ = false;
     bool cancelled_ = false;
+    bool partial_ = false;
 };
 
 }  // namespace
@@ -220,9 +430,9 @@ std::string AnalysisFailureText(const TAnalysisFailure& failure) {
     }
 }
 
-int RunAnalysis(TFrameModel& model, TResultsStore& store, TAnalysisRun& run) {
+int RunAnalysis(TFrameModel& model, TResultsStore& store, TAnalysisRun& run, const TAnalysisRequest& request) {
     TRunningScope running;
-    return TRunner(model, store, run).Run();
+    return TRunner(model, store, run, request).Run();
 }
 
 }  // namespace bw

@@ -65,7 +65,8 @@ std::string TSeriesPointsTable::Heading(int column) const {
     if (column == 1) return FormatStrMenuText(kAnalyseDialogList, Msg::TimeHeading, Text(Msg::Seconds));
     const TTimeSeries* s = Series();
     if (!s) return {};
-    return FormatStrMenuText(kAnalyseDialogList, Msg::ValueHeading, s->TypeName(), UnitText(ValueUnits(*s)));
+    const std::string unit = UnitText(ValueUnits(*s));
+    return unit.empty() ? s->TypeName() : FormatStrMenuText(kAnalyseDialogList, Msg::ValueHeading, s->TypeName(), unit);
 }
 
 std::string TSeriesPointsTable::CellText(int row, int column) const {

@@ -5,8 +5,6 @@
 #include <limits>
 #include <numeric>
 #include <random>
-#include <cstdio>
-#include <cstdlib>
 
 #include "analysis/modal/DenseEigen.h"
 #include "analysis/solver/GatedStorage.h"
@@ -39,6 +37,11 @@ constexpr double kDependentDirection = 1e-8;
 // neighbours closer than that are one cluster with it.
 constexpr double kClusterGap = 1e-5;
 constexpr int kSturmTries = 4;
+// Between iterations an eigenvalue of a converged subspace still wanders by rounding,
+// about 1e-11 of itself on a fine cantilever: a tolerance below this is taken as this.
+// A change that has stopped shrinking below kStalledChange is that rounding too.
+constexpr double kRoundingChange = 1e-10;
+constexpr double kStalledChange = 1e-8;
 // Fresh starts of the vectors past the modes found after the check counted more.
 constexpr int kRestarts = 3;
 
@@ -72,7 +75,7 @@ public:
         q_ = std::clamp(q_, p_, massed_);
         out_.vectorCount = q_;
         tolerance_ = std::isfinite(request_.tolerance) && request_.tolerance > 0.0 ? request_.tolerance : 1e-12;
-        tolerance_ = std::max(tolerance_, 1e-14);  // below this the change is rounding noise
+        tolerance_ = std::max(tolerance_, kRoundingChange);
 
         if (int code = Allocate(); code != AnalysisCode::Ok) return code;
         if (int code = FactoriseShifted(); code != AnalysisCode::Ok) return code;
@@ -89,6 +92,7 @@ public:
             // the ones found start again from random ones, within the iteration limit.
             if (attempt == kRestarts || out_.iterations >= request_.iterationLimit) return checked;
             if (int code = FactoriseShifted(); code != AnalysisCode::Ok) return code;  // the check took it
+            ++out_.restarts;
             for (int c = out_.modesFound; c < q_; ++c) RandomColumn(c);
             std::fill(lambda_.begin() + out_.modesFound, lambda_.end(), kInfinity);
         }
@@ -193,13 +197,18 @@ private:
     // iteration limit is reached.
     int Iterate() {
         std::vector<double> previous = lambda_;
+        change_.assign(q_, kInfinity);
         while (out_.iterations < request_.iterationLimit) {
             ++out_.iterations;
             if (Cancelled()) return Fail(AnalysisCode::Cancelled);
             if (int code = Step(); code != AnalysisCode::Ok) return code;
-            if (getenv("BW_MODAL_DEBUG")) { fprintf(stderr, "it %d:", out_.iterations); for (double l : lambda_) fprintf(stderr, " %.15g", l); fprintf(stderr, "\n"); }
             converged_ = 0;
-            while (converged_ < q_ && Converged(previous[converged_], lambda_[converged_])) ++converged_;
+            while (converged_ < q_ && Converged(converged_, previous[converged_], lambda_[converged_])) ++converged_;
+            for (int i = 0; i < q_; ++i) {
+                change_[i] = std::isfinite(previous[i]) && std::isfinite(lambda_[i])
+                                 ? std::fabs(lambda_[i] - previous[i]) / std::max(std::fabs(lambda_[i]), zero_)
+                                 : kInfinity;
+            }
             if (converged_ >= p_) return AnalysisCode::Ok;
             previous = lambda_;
         }
@@ -210,10 +219,11 @@ private:
 
     // A rigid-body value is known only to the rounding of the largest eigenvalues: it has
     // converged once it stays within that of zero.
-    bool Converged(double before, double now) const {
+    bool Converged(int i, double before, double now) const {
         if (!std::isfinite(before) || !std::isfinite(now)) return false;
         if (IsRigidBody(before) && IsRigidBody(now)) return true;
-        return std::fabs(now - before) <= tolerance_ * std::fabs(now);
+        const double change = std::fabs(now - before) / std::fabs(now);
+        return change <= tolerance_ || (change <= kStalledChange && change >= 0.5 * change_[i]);
     }
 
     // y = M x for `count` vectors one after the other.
@@ -402,7 +412,9 @@ private:
         const auto above = [this](double lambda) {
             return IsRigidBody(lambda) ? 10.0 * zero_ : lambda + kClusterGap * std::fabs(lambda);
         };
-        while (j < converged_ && j < q_ && lambda_[j] <= above(lambda_[j - 1])) ++j;
+        // A Ritz value is never below its eigenvalue: one within the cluster, converged
+        // or not, stands for an eigenvalue there, so it counts as found too.
+        while (j < q_ && std::isfinite(lambda_[j]) && lambda_[j] <= above(lambda_[j - 1])) ++j;
         double sigma = above(lambda_[j - 1]);
         if (j < q_ && std::isfinite(lambda_[j])) sigma = std::min(sigma, 0.5 * (lambda_[j - 1] + lambda_[j]));
         int count = 0;
@@ -432,6 +444,7 @@ private:
     TSkylineMatrix work_;  // K + sM factorised, later K - sigma M
     TColumns x_, y_, xbar_, ybar_;
     std::vector<double> lambda_;
+    std::vector<double> change_;  // each value's relative change in the last iteration
     std::mt19937_64 random_{20260101u};
 };
 

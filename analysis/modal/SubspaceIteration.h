@@ -38,6 +38,7 @@ struct TEigenSolution {
     int vectorCount = 0;  // q used
     double shift = 0.0;   // s of the factorised K + s M
     int rigidBodyModes = 0;  // eigenvalues within the shift's noise of zero, reported as 0
+    int restarts = 0;        // fresh vectors after the Sturm check counted a missed mode
     std::vector<double> eigenvalues;  // omega^2 ascending, modesFound of them
     std::vector<double> vectors;      // modesFound vectors of n values each, phi' M phi = 1
     // The Sturm sequence check: eigenvalues below sturmShift counted from the pivots,

@@ -1,5 +1,7 @@
 #include "analysis/results/ResultQueries.h"
 
+#include <utility>
+
 #include "analysis/results/ResultsStore.h"
 #include "analysis/static/ModelElements.h"
 #include "core/units/UnitConversion.h"
@@ -10,7 +12,7 @@ namespace bw {
 namespace {
 
 double JointValue(const ResultKey& key, int joint, int k) {
-    const TResultSlot* slot = CurrentResults.SlotFor(key);
+    const TResultSlot* slot = std::as_const(CurrentResults).SlotFor(key);
     if (!slot || joint < 1 || k < 1 || k > 6) return 0.0;
     const std::size_t at = 6 * static_cast<std::size_t>(joint - 1) + (k - 1);
     return at < slot->displacements.size() ? slot->displacements[at] : 0.0;

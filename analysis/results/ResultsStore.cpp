@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
+#include "analysis/nonlinear/NonlinearStatic.h"
 #include "analysis/solver/GatedStorage.h"
 #include "core/containers/Allocation.h"
 #include "core/files/BinaryDataFile.h"
@@ -22,6 +24,9 @@ constexpr std::array<int, kResultFamilyCount> kStoredOrder = {ResultFamily::Stat
 constexpr std::array<int, kResultFamilyCount> kSlotLimit = {53, 1 << 20, 20, 50};
 
 bool solutionRunning = false;
+
+// The program-wide sequence of store generations.
+long lastGeneration = 0;
 
 bool SizeSlot(TResultSlot& slot, int joints, int members) {
     const std::size_t j = static_cast<std::size_t>(joints), m = static_cast<std::size_t>(members);
@@ -60,16 +65,20 @@ int TResultsStore::FamilyOf(const ResultKey& key) {
     }
 }
 
+void TResultsStore::MarkChanged() { generation_ = ++lastGeneration; }
+
 TResultSlot* TResultsStore::SlotFor(const ResultKey& key) {
-    const int family = FamilyOf(key);
-    if (family < 0) return nullptr;
-    TResultFamily& f = families_[family];
-    if (key.index < 1 || key.index > f.slotCount) return nullptr;
-    return &f.slots[key.index - 1];
+    const TResultSlot* slot = std::as_const(*this).SlotFor(key);
+    if (slot) MarkChanged();
+    return const_cast<TResultSlot*>(slot);
 }
 
 const TResultSlot* TResultsStore::SlotFor(const ResultKey& key) const {
-    return const_cast<TResultsStore*>(this)->SlotFor(key);
+    const int family = FamilyOf(key);
+    if (family < 0) return nullptr;
+    const TResultFamily& f = families_[family];
+    if (key.index < 1 || key.index > f.slotCount) return nullptr;
+    return &f.slots[key.index - 1];
 }
 
 int TResultsStore::AllocateFamily(int family, int slotCount, int jointCount, int memberCount,
@@ -78,6 +87,7 @@ int TResultsStore::AllocateFamily(int family, int slotCount, int jointCount, int
         return kErrorOutOfMemory;
     }
     FreeFamily(family);
+    MarkChanged();
     TResultFamily& f = families_[family];
     if (!GatedReserve(f.slots, static_cast<std::size_t>(slotCount))) return kErrorOutOfMemory;
     f.slots.resize(static_cast<std::size_t>(slotCount));
@@ -105,11 +115,14 @@ void TResultsStore::FreeFamily(int family) {
         return;
     }
     if (family < 0 || family >= kResultFamilyCount) return;
+    MarkChanged();
     TResultFamily& f = families_[family];
     std::vector<TResultSlot>().swap(f.slots);
     f.slotCount = 0;
     f.present = 0;
     if (family == ResultFamily::Static) FreeFamily(ResultFamily::Nonlinear);
+    // The nonlinear cases' current displacements belong to the program's own store.
+    if (family == ResultFamily::Nonlinear && this == &CurrentResults) ClearNonlinearCaseDisplacements();
     if (family == ResultFamily::Modes) std::vector<double>().swap(modeFrequencies);
 }
 
@@ -129,6 +142,7 @@ void TResultsStore::SetFamilyPresent(int family, int flag) {
     if (family < 0 || family >= kResultFamilyCount) return;
     if (!flag && families_[family].present) FreeFamily(family);
     families_[family].present = flag ? 1 : 0;
+    MarkChanged();
 }
 
 void TResultsStore::Write(TBinaryDataFile& file, int& error) const {
@@ -140,7 +154,14 @@ void TResultsStore::Write(TBinaryDataFile& file, int& error) const {
     for (int family : kStoredOrder) file.WriteLong(families_[family].present);
     file.WriteZeroLongs(3);
     for (int family : kStoredOrder) file.WriteLong(families_[family].present ? families_[family].slotCount : 0);
-    file.WriteZeroLongs(20);
+    uint64_t unsolved = 0;
+    const TResultFamily& nonlinear = families_[ResultFamily::Nonlinear];
+    for (int s = 0; nonlinear.present && s < nonlinear.slotCount && s < 64; ++s) {
+        if (!nonlinear.slots[s].solved) unsolved |= uint64_t{1} << s;
+    }
+    file.WriteLong(static_cast<int32_t>(static_cast<uint32_t>(unsolved)));
+    file.WriteLong(static_cast<int32_t>(static_cast<uint32_t>(unsolved >> 32)));
+    file.WriteZeroLongs(18);
     for (int family : kStoredOrder) {
         const TResultFamily& f = families_[family];
         if (!f.present) continue;
@@ -181,7 +202,10 @@ void TResultsStore::Read(TBinaryDataFile& file, int& error, bool& laterVersion) 
     for (int32_t& p : present) file.ReadLong(p);
     file.SkipLongs(3);
     for (int32_t& c : counts) file.ReadLong(c);
-    file.SkipLongs(20);
+    int32_t unsolvedLow = 0, unsolvedHigh = 0;  // zeros in a file of an older version
+    file.ReadLong(unsolvedLow);
+    file.ReadLong(unsolvedHigh);
+    file.SkipLongs(18);
     if ((error = file.GetFirstError()) != 0) return;
 
     // Every count is checked against what the body can still hold before anything is sized.
@@ -214,6 +238,10 @@ void TResultsStore::Read(TBinaryDataFile& file, int& error, bool& laterVersion) 
         }
         TResultFamily& f = read.families_[family];
         bool ok = true;
+        const uint64_t unsolved = (uint64_t{static_cast<uint32_t>(unsolvedHigh)} << 32) | static_cast<uint32_t>(unsolvedLow);
+        for (std::size_t s = 0; family == ResultFamily::Nonlinear && s < f.slots.size() && s < 64; ++s) {
+            f.slots[s].solved = ((unsolved >> s) & 1) == 0;
+        }
         for (TResultSlot& slot : f.slots) {
             ok = ok && ReadFloats(file, slot.displacements.data(), slot.displacements.size()) &&
                  ReadFloats(file, slot.reactions.data(), slot.reactions.size()) &&
@@ -235,6 +263,8 @@ void TResultsStore::Read(TBinaryDataFile& file, int& error, bool& laterVersion) 
     }
     read.longestMember = longestMember;
     *this = std::move(read);
+    if (this == &CurrentResults) ClearNonlinearCaseDisplacements();
+    MarkChanged();
 }
 
 void GetJointResult(const std::vector<float>& jointArray, float out[6], int joint) {
@@ -250,7 +280,9 @@ void SetSolutionRunning(bool running) { solutionRunning = running; }
 
 bool IsResultAvailable(const ResultKey& key) {
     const int family = TResultsStore::FamilyOf(key);
-    return family >= 0 && CurrentResults.IsFamilyPresent(family) && CurrentResults.SlotFor(key) != nullptr;
+    const TResultsStore& store = CurrentResults;
+    const TResultSlot* slot = family >= 0 && store.IsFamilyPresent(family) ? store.SlotFor(key) : nullptr;
+    return slot != nullptr && slot->solved;
 }
 
 bool ResultsUsable(const ResultKey& key) { return !solutionRunning && IsResultAvailable(key); }

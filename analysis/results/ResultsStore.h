@@ -42,6 +42,9 @@ struct TResultSlot {
     std::vector<float> memberActions;  // 12 per member, member axes
     std::vector<float> memberShapes;   // 16 per member
     std::array<float, 6> reactionTotals{};  // sums of Rx, Ry, Rz, Mx, My, Mz
+    // False for a nonlinear case that stopped or was not chosen: its values are zeros,
+    // not results.
+    bool solved = true;
 };
 
 struct TResultFamily {
@@ -61,7 +64,8 @@ public:
     // The family of a key: 0 static, 3 nonlinear, 2 time history, 1 modes; -1 none.
     static int FamilyOf(const ResultKey& key);
 
-    // The slot a key names when its family holds it; nullptr otherwise.
+    // The slot a key names when its family holds it; nullptr otherwise. The non-const
+    // forms are how results get written, so they count as a change (Generation).
     TResultSlot* SlotFor(const ResultKey& key);
     const TResultSlot* SlotFor(const ResultKey& key) const;
 
@@ -78,11 +82,21 @@ public:
     void SetFamilyPresent(int family, int flag);
 
     const TResultFamily& Family(int family) const { return families_[family]; }
-    TResultFamily& Family(int family) { return families_[family]; }
+    TResultFamily& Family(int family) {
+        MarkChanged();
+        return families_[family];
+    }
 
     // Entry k (1..9) of the family's maxima record.
     double Maximum(int family, int k) const { return families_[family].maxima[k - 1]; }
     void SetMaximum(int family, int k, double value) { families_[family].maxima[k - 1] = value; }
+
+    // A number that changes with every change of the stored results (sizing, freeing,
+    // reading, any non-const access to a family or a slot), drawn from one program-wide
+    // sequence so that no two states of any store share it. Whatever is derived from the
+    // results (the set-up of values along a member) is kept only while it stays the same.
+    long Generation() const { return generation_; }
+    void MarkChanged();
 
     int JointCount() const { return jointCount_; }
     int MemberCount() const { return memberCount_; }
@@ -90,7 +104,8 @@ public:
     // Writes the results chunk body; nothing when `error` is already set. `error`
     // receives the file's error. After the header (version 4, the joint and member counts,
     // three zeros, the presence flags of families 0, 3, 2, 1, three zeros, their slot
-    // counts, 20 zeros) come the present families in that order, all values singles: per
+    // counts, two longs whose bits mark the nonlinear slots without results (slot i at
+    // bit i - 1, slots 1 to 32 in the first), 18 zeros) come the present families in that order, all values singles: per
     // slot the displacements, the reactions, the six reaction totals, the member end
     // actions and the shape coefficients; then the family's nine maxima and its largest
     // displacement, reaction force and reaction moment; the mode family ends with one
@@ -108,6 +123,7 @@ private:
     std::array<TResultFamily, kResultFamilyCount> families_{};
     int jointCount_ = 0;
     int memberCount_ = 0;
+    long generation_ = 0;
 };
 
 // The program's one results store.

@@ -394,6 +394,8 @@ private:
 
     int RecoverMembers(int c, TResultSlot& slot) {
         const ResultKey key{0, 0, c + 1};
+        // Each member then reads only its own loads: recovery stays linear in the model's size.
+        const TCaseLoadIndex loads(model_.LoadCases.Case(c + 1), model_.Members.Count());
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             float* actions = slot.memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
             float* shape = slot.memberShapes.data() + 16 * static_cast<std::size_t>(m - 1);
@@ -407,7 +409,8 @@ private:
             }
             TVector12 f;
             TMemberShape s{};
-            if (!RecoverMemberEndActions(model_, key, m, d, f) || !RecoverMemberShape(model_, key, m, d, false, s)) {
+            if (!RecoverMemberEndActions(model_, key, m, d, f, nullptr, &loads) ||
+                !RecoverMemberShape(model_, key, m, d, false, s, nullptr, &loads)) {
                 continue;
             }
             for (int k = 0; k < 12; ++k) {
@@ -453,34 +456,6 @@ int SolveLinearStatic(const TFrameModel& model, TResultsStore& store, const TAct
         failure.code = AnalysisCode::OutOfMemory;
         return failure.code;
     }
-}
-
-void Findmaxdisps(TResultsStore& store, int family) {
-    TResultFamily& f = store.Family(family);
-    double displacement = 0.0, force = 0.0, moment = 0.0;
-    std::array<double, kFamilyMaximaCount> maxima{};
-    const auto norm = [](const float* v) { return std::sqrt(double(v[0]) * v[0] + double(v[1]) * v[1] + double(v[2]) * v[2]); };
-    for (const TResultSlot& slot : f.slots) {
-        for (std::size_t j = 0; j + 6 <= slot.displacements.size(); j += 6) {
-            displacement = std::max(displacement, norm(&slot.displacements[j]));
-            force = std::max(force, norm(&slot.reactions[j]));
-            moment = std::max(moment, norm(&slot.reactions[j + 3]));
-        }
-        for (std::size_t m = 0; m + 12 <= slot.memberActions.size(); m += 12) {
-            for (int end = 0; end < 2; ++end) {
-                const float* a = &slot.memberActions[m + 6 * end];
-                maxima[0] = std::max({maxima[0], std::fabs(double(a[4])), std::fabs(double(a[5]))});
-                maxima[1] = std::max({maxima[1], std::fabs(double(a[1])), std::fabs(double(a[2]))});
-                maxima[3] = std::max(maxima[3], std::fabs(double(a[0])));
-                maxima[4] = std::max(maxima[4], std::fabs(double(a[3])));
-            }
-        }
-    }
-    maxima[2] = displacement;
-    f.largestDisplacement = displacement;
-    f.largestReactionForce = force;
-    f.largestReactionMoment = moment;
-    for (int k = 0; k < 5; ++k) f.maxima[k] = maxima[k];
 }
 
 }  // namespace bw

@@ -4,6 +4,8 @@
 // sums, member end actions and shape coefficients go into the static family's slots.
 #include <functional>
 
+#include "analysis/results/ResultMaxima.h"
+
 namespace bw {
 
 class TFrameModel;
@@ -36,9 +38,5 @@ using TAbortPoll = std::function<bool()>;
 int SolveLinearStatic(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof,
                       const TAbortPoll& abort, TAnalysisFailure& failure);
 
-// The family's largest displacement, reaction force and reaction moment, and the maxima
-// record's entries that end values give: moments, shears, deflection, axial force and
-// torque (1 to 5).
-void Findmaxdisps(TResultsStore& store, int family);
 
 }  // namespace bw

@@ -8,6 +8,7 @@
 #include "analysis/steps/StepResultsFile.h"
 #include "model/records/FrameModel.h"
 #include "core/strings/StringLists.h"
+#include "mechanics/geometry/MemberGeometry.h"
 #include "model/steps/StepManager.h"
 
 namespace bw {
@@ -19,22 +20,40 @@ struct TCountedLoads {
     std::vector<std::vector<char>> joint, member, thermal;
 };
 
+// A joint is there in a step when it is active and an active member or spring member
+// ends at it; a load on a joint that nothing holds yet waits for it.
+std::vector<char> JointsPresent(const TFrameModel& model, const TStep& step) {
+    const int J = model.Joints.Count();
+    std::vector<char> present(static_cast<std::size_t>(J) + 1, 0);
+    const auto jointActive = [&](int j) { return j >= 1 && j <= J && j <= step.Joints.Count() && step.Joints.At(j).Active(); };
+    const auto mark = [&](const TMemberCommon& r) {
+        if (!jointActive(r.EndJoint(1)) || !jointActive(r.EndJoint(2))) return;
+        present[r.EndJoint(1)] = present[r.EndJoint(2)] = 1;
+    };
+    for (int m = 1; m <= model.Members.Count() && m <= step.Members.Count(); ++m)
+        if (step.Members.At(m).Active()) mark(model.Members.At(m));
+    for (const TSpringMember& s : model.SpringMembers) mark(s);
+    return present;
+}
+
 TCountedLoads CountedIn(const TFrameModel& model, const TStep* step) {
     TCountedLoads counted;
     const int C = model.LoadCases.Count();
     counted.joint.resize(C);
     counted.member.resize(C);
     counted.thermal.resize(C);
-    const auto jointActive = [&](int j) {
-        return j >= 1 && j <= step->Joints.Count() && step->Joints.At(j).Active();
-    };
+    const std::vector<char> joints = step ? JointsPresent(model, *step) : std::vector<char>{};
+    const auto jointPresent = [&](int j) { return j >= 1 && j < static_cast<int>(joints.size()) && joints[j]; };
     const auto memberActive = [&](int m) {
-        return m >= 1 && m <= step->Members.Count() && step->Members.At(m).Active();
+        const int a = m >= 1 && m <= model.Members.Count() ? model.Members.At(m).EndJoint(1) : 0;
+        const int b = m >= 1 && m <= model.Members.Count() ? model.Members.At(m).EndJoint(2) : 0;
+        return m >= 1 && m <= step->Members.Count() && step->Members.At(m).Active() && jointPresent(a) &&
+               jointPresent(b);
     };
     for (int c = 1; c <= C; ++c) {
         const TLoadCase& lc = model.LoadCases.Case(c);
         const bool applied = step != nullptr && !lc.IsFactored() && step->CaseActive(c);
-        for (const TJointLoad& l : lc.JointLoads) counted.joint[c - 1].push_back(applied && jointActive(l.Joint));
+        for (const TJointLoad& l : lc.JointLoads) counted.joint[c - 1].push_back(applied && jointPresent(l.Joint));
         for (const TMemberLoad& l : lc.MemberLoads) counted.member[c - 1].push_back(applied && memberActive(l.Member));
         for (const TThermalLoad& l : lc.ThermalLoads)
             counted.thermal[c - 1].push_back(applied && memberActive(l.Member));
@@ -166,6 +185,8 @@ int SolveConstructionSteps(TFrameModel& model, TStepManager& steps, const std::s
     // A settlement would enter every case's solution once; the steps do not stage it.
     if (HasSupportDisplacement(model)) return fail(StepCode::SupportDisplacement);
     if (steps.SizeStepsToModel(model) != 0) return fail(AnalysisCode::OutOfMemory);
+    model.RebuildJointLinks();  // the joints' link cache the numbering reads
+    ComputeMemberLengths(model);
     TStepResultsFile file;
     if (!file.Create(path, model.Joints.Count(), model.Members.Count(), steps.Count()))
         return fail(StepCode::FileNotWritten);

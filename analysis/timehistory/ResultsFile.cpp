@@ -6,6 +6,9 @@
 #include <limits>
 
 #include "core/files/PathName.h"
+#include "model/file/ModelFile.h"
+#include "model/file/ModelFileFormat.h"
+#include "model/records/FrameModel.h"
 
 namespace bw {
 
@@ -447,6 +450,20 @@ void TResultsFile::ReadChunk(TBinaryDataFile& file, int& error, bool& laterVersi
     }
     path_ = path;
     if (open != 0 && count > 0 && Open(jointCount, memberCount)) Close();
+}
+
+void RegisterTimeHistoryResultsChunks() {
+    TChunkHandler handler;
+    handler.Write = [](TBinaryDataFile& file, int& error, TModelFileSession&) { CurrentResultsFile.Write(file, error); };
+    handler.Read = [](TBinaryDataFile& file, int& error, TModelFileSession& s) {
+        if (s.Merging) return;
+        bool later = false;
+        CurrentResultsFile.ReadChunk(file, error, later, s.Model.Joints.Count(), s.Model.Members.Count());
+        if (later) s.LaterVersion = true;
+    };
+    RegisterModelFileChunk(Chunk::TimeHistoryResults, handler);
+    handler.Write = nullptr;
+    RegisterModelFileChunk(Chunk::OldTimeHistoryResults, handler);
 }
 
 std::string TimeHistoryResultsPath(const std::string& documentPath) {

@@ -159,6 +159,11 @@ private:
 // The program's one time-history results file.
 extern TResultsFile CurrentResultsFile;
 
+// Chunks 23 (written and read) and 18 (read) of the model file, for the program's one
+// results file; a merging read leaves it alone. The file's companions answer
+// TimeHistoryResultCount with CurrentResultsFile.CaseCount().
+void RegisterTimeHistoryResultsChunks();
+
 // The results file of a model document: its path with the extension ".bth";
 // "Untitled.bth" for a document never saved.
 std::string TimeHistoryResultsPath(const std::string& documentPath);

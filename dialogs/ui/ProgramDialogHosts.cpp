@@ -70,6 +70,7 @@ int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {
     grid->setModel(&model);
     grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setMinimumSize(2 * kColumnWidth + 40, kGridHeight);
     if (QWidget* room = window.Panel()->Control(LoadLibraryId::Grid)) {
         if (QLayoutItem* replaced = window.Panel()->layout()->replaceWidget(room, grid, Qt::FindChildrenRecursively))

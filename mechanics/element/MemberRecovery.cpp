@@ -1,5 +1,7 @@
 #include "mechanics/element/MemberRecovery.h"
 
+#include <algorithm>
+
 #include "mechanics/element/MemberEndActions.h"
 #include "mechanics/element/MemberLoads.h"
 #include "mechanics/element/ModelMember.h"
@@ -15,14 +17,40 @@ bool IsInactive(const TFrameModel& model, int member) {
 }
 
 // Calls add(values) for the active member loads and thermal loads of one case
-// that act on the member.
+// that act on the member, through the index when it is the case's.
 template <class MemberLoadFn, class ThermalLoadFn>
 void ForEachActiveLoad(const TLoadCase& loadCase, int member, MemberLoadFn memberLoad,
-                       ThermalLoadFn thermalLoad) {
+                       ThermalLoadFn thermalLoad, const TCaseLoadIndex* index = nullptr) {
+    if (index && index->Case() == &loadCase) {
+        for (int i : index->MemberLoads(member))
+            if (const TMemberLoad& load = loadCase.MemberLoads.At(i); load.Active)
+                memberLoad(MemberLoadValuesOf(load));
+        for (int i : index->ThermalLoads(member))
+            if (const TThermalLoad& load = loadCase.ThermalLoads.At(i); load.Active)
+                thermalLoad(ThermalLoadValuesOf(load));
+        return;
+    }
     for (const TMemberLoad& load : loadCase.MemberLoads)
         if (load.Member == member && load.Active) memberLoad(MemberLoadValuesOf(load));
     for (const TThermalLoad& load : loadCase.ThermalLoads)
         if (load.Member == member && load.Active) thermalLoad(ThermalLoadValuesOf(load));
+}
+
+// start[m] := the first position of member m + 1's loads (CSR form), then the
+// positions member by member in list order.
+template <class List>
+void IndexLoads(const List& list, int memberCount, std::vector<int>& start, std::vector<int>& loads) {
+    start.assign(static_cast<std::size_t>(memberCount) + 1, 0);
+    const auto inRange = [&](int m) { return m >= 1 && m <= memberCount; };
+    for (const auto& load : list)
+        if (inRange(load.Member)) ++start[static_cast<std::size_t>(load.Member)];
+    for (std::size_t m = 1; m < start.size(); ++m) start[m] += start[m - 1];
+    loads.assign(static_cast<std::size_t>(start.back()), 0);
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (int i = 1; i <= list.Count(); ++i) {
+        const int m = list.At(i).Member;
+        if (inRange(m)) loads[static_cast<std::size_t>(next[static_cast<std::size_t>(m - 1)]++)] = i;
+    }
 }
 
 // Positions 3 and 4 are left as they are.
@@ -70,6 +98,19 @@ private:
 
 }  // namespace
 
+TCaseLoadIndex::TCaseLoadIndex(const TLoadCase& loadCase, int memberCount) : case_(&loadCase) {
+    memberCount = std::max(memberCount, 0);
+    IndexLoads(loadCase.MemberLoads, memberCount, memberStart_, memberLoads_);
+    IndexLoads(loadCase.ThermalLoads, memberCount, thermalStart_, thermalLoads_);
+}
+
+std::span<const int> TCaseLoadIndex::Of(const std::vector<int>& start, const std::vector<int>& loads, int member) {
+    if (member < 1 || static_cast<std::size_t>(member) >= start.size()) return {};
+    const auto first = static_cast<std::size_t>(start[static_cast<std::size_t>(member - 1)]);
+    const auto end = static_cast<std::size_t>(start[static_cast<std::size_t>(member)]);
+    return std::span<const int>(loads.data() + first, end - first);
+}
+
 int MemberEndForces(const TFrameModel& model, ElementContext& context, const ResultKey& key,
                     int member, TVector12& d, TVector12& f) {
     context.Prepare(model, key);
@@ -82,7 +123,7 @@ int MemberEndForces(const TFrameModel& model, ElementContext& context, const Res
 
 int RecoverMemberEndActions(const TFrameModel& model, const ResultKey& key, int member,
                             const TVector12& jointDisplacements, TVector12& out,
-                            const TMemberResultsSource* results) {
+                            const TMemberResultsSource* results, const TCaseLoadIndex* loads) {
     if (IsNonlinearStaticKey(key) && !results) return 0;
     if (IsInactive(model, member)) {
         out = TVector12{};
@@ -98,7 +139,8 @@ int RecoverMemberEndActions(const TFrameModel& model, const ResultKey& key, int 
                 [&](const TMemberLoadValues& load) { SubtractLoadVector(f, m.LoadVector(load)); },
                 [&](const TThermalLoadValues& load) {
                     SubtractLoadVector(f, m.ThermalVector(load));
-                });
+                },
+                loads);
     }
     out = f;
     return 1;
@@ -148,7 +190,8 @@ int ThermalLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMem
 
 int RecoverMemberShape(const TFrameModel& model, const ResultKey& key, int member,
                        const TVector12& jointDisplacements, bool everyStaticCase,
-                       TMemberShape& out, const TMemberResultsSource* results) {
+                       TMemberShape& out, const TMemberResultsSource* results,
+                       const TCaseLoadIndex* loads) {
     if (IsNonlinearStaticKey(key) && !results) return 0;
     TMemberShape shape{};
     if (!IsInactive(model, member)) {
@@ -161,7 +204,8 @@ int RecoverMemberShape(const TFrameModel& model, const ResultKey& key, int membe
                 [&](const TMemberLoadValues& load) { AddShape(shape, m.LoadShape(load)); },
                 [&](const TThermalLoadValues& load) {
                     AddShape(shape, ThermalLoadShape(m.Element(), load));
-                });
+                },
+                loads);
         };
         if (IsStaticKey(key)) {
             if (everyStaticCase) {

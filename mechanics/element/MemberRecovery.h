@@ -11,6 +11,9 @@
 // load vectors before any offset step, the same vectors the load set-up carries
 // through the offsets to the joints, so a loaded member with rigid offsets
 // stores the actions at its ends.
+#include <span>
+#include <vector>
+
 #include "core/geometry/MemberTransform.h"
 #include "mechanics/element/ElementContext.h"
 #include "mechanics/element/MemberShape.h"
@@ -18,6 +21,28 @@
 #include "model/records/FrameModel.h"
 
 namespace bw {
+
+// The member loads and thermal loads of one static case by the member they act on,
+// built once per case so that recovering every member reads only its own loads rather
+// than the whole list each time. Loads keep their list order, so sums come out the same.
+class TCaseLoadIndex {
+public:
+    TCaseLoadIndex() = default;
+    // Loads on members outside 1..memberCount are left out.
+    TCaseLoadIndex(const TLoadCase& loadCase, int memberCount);
+
+    const TLoadCase* Case() const { return case_; }
+    // 1-based positions in the case's member-load and thermal-load lists of the loads on
+    // `member`; empty for a member outside the index.
+    std::span<const int> MemberLoads(int member) const { return Of(memberStart_, memberLoads_, member); }
+    std::span<const int> ThermalLoads(int member) const { return Of(thermalStart_, thermalLoads_, member); }
+
+private:
+    static std::span<const int> Of(const std::vector<int>& start, const std::vector<int>& loads, int member);
+    const TLoadCase* case_ = nullptr;
+    std::vector<int> memberStart_, memberLoads_;  // loads of member m at [start[m-1], start[m])
+    std::vector<int> thermalStart_, thermalLoads_;
+};
 
 // d: the global displacements of the member ends (offsets already applied),
 // replaced by their member-axis values; f := K d in member axes (nonlinear:
@@ -30,10 +55,12 @@ int MemberEndForces(const TFrameModel& model, ElementContext& context, const Res
 // displacements (global, end-1 joint then end-2 joint) carried through the
 // offsets, K d, and for a static key minus the load vectors of the active
 // member and thermal loads of the key's case on the member. An inactive member
-// (attribute 2) gets zeros.
+// (attribute 2) gets zeros. `loads`, when it indexes the key's case, is where
+// the member's loads are found; otherwise the case's lists are searched.
 int RecoverMemberEndActions(const TFrameModel& model, const ResultKey& key, int member,
                             const TVector12& jointDisplacements, TVector12& out,
-                            const TMemberResultsSource* results = nullptr);
+                            const TMemberResultsSource* results = nullptr,
+                            const TCaseLoadIndex* loads = nullptr);
 
 // The forces then the moments that the joint exerts on end `end` (1 or 2), in
 // global axes, from the member's stored member-axis end actions ("P-D": through
@@ -63,9 +90,10 @@ int ThermalLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMem
 // member and thermal loads on the member, of the key's case or, with
 // everyStaticCase (staged solution), of every case that is not a factored
 // copy. Positions 3 and 4 of out are left as they are; an inactive member gets
-// zeros elsewhere.
+// zeros elsewhere. `loads` as for RecoverMemberEndActions.
 int RecoverMemberShape(const TFrameModel& model, const ResultKey& key, int member,
                        const TVector12& jointDisplacements, bool everyStaticCase,
-                       TMemberShape& out, const TMemberResultsSource* results = nullptr);
+                       TMemberShape& out, const TMemberResultsSource* results = nullptr,
+                       const TCaseLoadIndex* loads = nullptr);
 
 }  // namespace bw

@@ -176,7 +176,7 @@ bool TStepManager::SetStepFlag(bool on) {
         stepFlag_ = false;
         return true;
     }
-    if (!ResultsPresent || Count() <= 1 || ViewMode != StepView::Cumulative) return false;
+    if (OptionFlag == 0 || !ResultsPresent || Count() <= 1 || ViewMode != StepView::Cumulative) return false;
     stepFlag_ = true;
     return true;
 }

@@ -106,8 +106,8 @@ public:
     // exist and there are several steps, loads its results.
     void SelectStepResults(int n, TFrameModel& model);
 
-    // The cumulative mode: on only while step results exist, there are several
-    // steps and the cumulative view is chosen; off always.
+    // The cumulative mode: on only while the steps' option flag is set, step results
+    // exist, there are several steps and the cumulative view is chosen; off always.
     bool SetStepFlag(bool on);
     bool StepFlag() const { return stepFlag_; }
 

@@ -1,15 +1,16 @@
 #include "shell/document/BWDocument.h"
 
+#include "controls/Progress.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
+#include "exchange/ModelExchange.h"
 #include "platform/MessageBox.h"
 #include "shell/app/StatusBar.h"
-#include "shell/document/ModelDocumentIO.h"
+#include "shell/document/FrameModelDocumentIO.h"
 
 template <>
 bw::TModelDocumentIO& plat::ServiceSlot<bw::TModelDocumentIO>::Fallback() {
-    static bw::TNoModelFileIO none;
-    return none;
+    return bw::FrameModelDocumentIO();
 }
 
 namespace bw {
@@ -25,6 +26,40 @@ constexpr int kFileMessages = 1600;
 constexpr int kUntitled = 7;
 constexpr int kMaxStaticCases = 50;
 constexpr int kTitlePane = 1;
+constexpr int kFormatNames = 259;
+constexpr int kSavingTo = 10;
+constexpr int kExportTitle = 44;
+constexpr int kImportTitle = 45;
+constexpr int kProgressTexts = 256;
+constexpr int kReadingText = 162;
+constexpr int kReadingFile = 163;
+constexpr TTypeCode kNativeCode = MakeTypeCode("BW3D");
+constexpr TTypeCode kSpaceGassCode = MakeTypeCode("SGTX");
+
+// Item of list 259 naming each exchange format.
+int FormatNameItem(int format) {
+    switch (format) {
+        case ExchangeFormat::Native: return 11;
+        case ExchangeFormat::TextModel: return 12;
+        case ExchangeFormat::DesignText: return 13;
+        case ExchangeFormat::SpreadsheetText: return 14;
+        case ExchangeFormat::Dxf2D: return 15;
+        case ExchangeFormat::Dxf3D: return 16;
+        case ExchangeFormat::Archive: return 72;
+        case ExchangeFormat::SpaceGassText: return 90;
+        default: return 0;
+    }
+}
+
+// The export code of the exchange writer behind each format; 0 for none here.
+int ExportCodeOf(int format) {
+    switch (format) {
+        case ExchangeFormat::TextModel: return ExportCode::TextModel;
+        case ExchangeFormat::SpreadsheetText: return ExportCode::SpreadsheetText;
+        case ExchangeFormat::DesignText: return ExportCode::DesignText;
+        default: return 0;
+    }
+}
 
 void Warn(const std::string& text) {
     plat::MessageRequest request;
@@ -60,6 +95,22 @@ bool TBWDocument::AskSaveChanges(int verb, bool& cancelled) {
     return path_.AskSaveChanges(SaveChangesVerbText(verb), cancelled);
 }
 
+std::string FormatName(int format) {
+    const int item = FormatNameItem(format);
+    return item ? GetStrMenuText(kFormatNames, item) : std::string();
+}
+
+int FormatDialogKind(int format) {
+    switch (format) {
+        case ExchangeFormat::Native: return FileKind::Model;
+        case ExchangeFormat::Dxf2D:
+        case ExchangeFormat::Dxf3D: return FileKind::Dxf;
+        case ExchangeFormat::Archive: return FileKind::Archive;
+        case ExchangeFormat::SpaceGassText: return FileKind::ForeignText;
+        default: return FileKind::Text;
+    }
+}
+
 bool TBWDocument::CanSave() const { return CurrentModelDocumentIO().StaticLoadCaseCount() <= kMaxStaticCases; }
 
 void TBWDocument::NewModel() {
@@ -71,18 +122,24 @@ void TBWDocument::NewModel() {
 
 int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
     TModelDocumentIO& io = CurrentModelDocumentIO();
-    // Refuse before clearing: a file nobody can read must not cost the current model.
+    // Refuse before anything else: a file nobody can read must not cost the current model.
     if (!io.CanRead(code)) {
         Warn(FormatStrMenuText(kShellList, kCannotRead, path));
         return 0;
     }
-    NewModel();
-    const int read = io.Read(path, code);
-    // Only a native model keeps its name; an import, like a failed read, is untitled.
-    path_.SetPath(read && code == MakeTypeCode("BW3D") ? path : std::string());
+    const bool native = code == kNativeCode;
+    int read = 0;
+    {
+        TStatusMessage progress(FormatStrMenuText(kProgressTexts, native ? kReadingFile : kReadingText, path));
+        read = io.Read(path, code);
+    }
+    // The reader has said what was wrong; the model, its name and its state are as they were.
+    if (!read) return 0;
+    // Only a native model keeps its name; an imported one is untitled.
+    path_.SetPath(native ? path : std::string());
     SetTitle(FileTitle());
     SetModified(false);
-    return read;
+    return 1;
 }
 
 int TBWDocument::ChooseFileAndRead(const std::string& path, bool withDialog) {
@@ -118,13 +175,43 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
         }
     }
     // The document takes the new name only once the file is written.
-    if (!io.Write(target.GetPath())) {
+    int written = 0;
+    {
+        TStatusMessage progress(FormatStrMenuText(kFormatNames, kSavingTo, FormatName(ExchangeFormat::Native),
+                                                  target.GetPath()));
+        written = io.Write(target.GetPath());
+    }
+    if (!written) {
         cancelled = true;
         return 0;
     }
     path_ = target;
     SetModified(false);
     SetTitle(FileTitle());
+    return 1;
+}
+
+int TBWDocument::ImportFile(int format) {
+    if (!CanProceed(kVerbOpen)) return 1;
+    TPathName chosen = path_;
+    if (!chosen.ChooseFileToOpen(FormatStrMenuText(kFormatNames, kImportTitle, FormatName(format)),
+                                 FormatDialogKind(format)))
+        return 1;
+    // The extension decides the reader, except for the one format that shares "txt".
+    ReadFile(format == ExchangeFormat::SpaceGassText ? kSpaceGassCode : chosen.GetFileTypeCode(), chosen.GetPath());
+    return 1;
+}
+
+int TBWDocument::ExportModel(int format) {
+    const int kind = FormatDialogKind(format);
+    TPathName target = path_;
+    // The model's own name is offered with the export's extension.
+    if (!target.GetPath().empty()) target.SetExtensionByType(kind);
+    if (!target.ChooseFileToSave(FormatStrMenuText(kFormatNames, kExportTitle, FormatName(format)), kind)) return 1;
+    const int code = ExportCodeOf(format);
+    if (code == 0) return 1;
+    TStatusMessage progress(FormatStrMenuText(kFormatNames, kSavingTo, FormatName(format), target.GetPath()));
+    CurrentModelDocumentIO().Export(target.GetPath(), code);
     return 1;
 }
 

@@ -8,6 +8,18 @@
 
 namespace bw {
 
+// The exchange formats of the File menu's Import and Export commands.
+namespace ExchangeFormat {
+constexpr int Native = 0;
+constexpr int TextModel = 1;        // "FORTRAN Text"
+constexpr int DesignText = 2;
+constexpr int SpreadsheetText = 3;
+constexpr int Dxf2D = 4;
+constexpr int Dxf3D = 5;
+constexpr int Archive = 6;
+constexpr int SpaceGassText = 7;
+}  // namespace ExchangeFormat
+
 class TBWDocument : public TDocument {
 public:
     // Adds the "*" mark to status pane 1 while modified.
@@ -25,11 +37,16 @@ public:
     bool CanSave() const override;
 
     void NewModel();
-    // Reads the file; 1 when read. A file that cannot be read leaves the current model
-    // as it was when no reader takes its type, else an empty untitled model.
+    // Reads the file in place of the current model; 1 when read. A file that cannot be
+    // read leaves the model, the document's name and its modified flag as they were.
     int ReadFile(TTypeCode code, const std::string& path);
     int ChooseFileAndRead(const std::string& path, bool withDialog);
     int SaveFrameAs(bool saveAs, bool& cancelled);
+    // File > Import and File > Export of an exchange format: the file dialog, then the
+    // reader (the imported model is untitled) or the writer (the document's name and
+    // modified flag stay). 1 always: a failure was reported.
+    int ImportFile(int format);
+    int ExportModel(int format);
 
     const TPathName& PathName() const { return path_; }
     // The file name shown as the title: the base name and extension, empty when untitled.
@@ -38,6 +55,10 @@ public:
 private:
     TPathName path_;
 };
+
+// The name of an exchange format (list 259) and the file kind its dialogs offer.
+std::string FormatName(int format);
+int FormatDialogKind(int format);
 
 // The verb's text for the save-changes question.
 std::string SaveChangesVerbText(int verb);

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "analysis/results/ResultsStore.h"
 #include "core/files/BinaryDataFile.h"
+#include "exchange/ModelExchange.h"
 #include "model/file/ModelFile.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/merge/ModelMerge.h"
@@ -40,6 +42,36 @@ void RestoreFrameGroup(const std::optional<TSectionGroup>& saved) {
     if (saved && HasFrameGroup() && library.GroupCount() > 0) library.GetGroup(library.GroupCount()) = *saved;
 }
 
+// The old model's undo history, results, steps and extents go once a file was read in
+// full and is about to take its place.
+void ForgetModel() {
+    ProgramStateHooks().ResetUndo();
+    ClearModelState();
+}
+
+// The model read takes the program's model's place; its cross-references follow.
+void TakeModel(TFrameModel& scratch) {
+    SwapModelContents(CurrentFrame, scratch);
+    CurrentFrame.RebuildAdjacency();
+    CurrentFrame.RebuildLinks();
+    ComputeModelExtents();
+    PrepareDesignData();
+}
+
+// An exchange file into a scratch model and store; the program's are replaced only
+// when the file was read.
+int ImportIntoScratch(const std::string& path, TTypeCode code) {
+    TFrameModel scratch;
+    scratch.Initialise();
+    TResultsStore results;
+    TBinaryDataFile file(path);
+    if (!ImportExchangeFile(file, code, scratch, results)) return 0;
+    ForgetModel();
+    std::swap(CurrentResults, results);
+    TakeModel(scratch);
+    return 1;
+}
+
 }  // namespace
 
 TFrameModelDocumentIO& FrameModelDocumentIO() {
@@ -55,17 +87,19 @@ void TFrameModelDocumentIO::ClearModel() {
     AddFrameGroup();
 }
 
-bool TFrameModelDocumentIO::CanRead(TTypeCode code) const { return code == kNativeCode; }
+bool TFrameModelDocumentIO::CanRead(TTypeCode code) const { return code == kNativeCode || IsExchangeImportType(code); }
 
 int TFrameModelDocumentIO::StaticLoadCaseCount() const { return CurrentFrame.LoadCases.Count(); }
 
 int TFrameModelDocumentIO::Read(const std::string& path, TTypeCode code) {
+    if (IsExchangeImportType(code)) return ImportIntoScratch(path, code);
     if (code != kNativeCode) return 0;
     TFrameModel scratch;
     scratch.Initialise();
     TAnalysisRequest request = CurrentAnalysisRequest;
     TModelFileCompanions& companions = ModelFileCompanions();
     std::unique_ptr<TModelFileCompanions> scratchCompanions = companions.NewScratch();
+    // The reader fills the library's group of the model's own sections in place.
     const std::optional<TSectionGroup> savedSections = SaveFrameGroup();
 
     TModelFileSession session(scratch, request, *scratchCompanions, SectionLibrary());
@@ -75,14 +109,10 @@ int TFrameModelDocumentIO::Read(const std::string& path, TTypeCode code) {
         RestoreFrameGroup(savedSections);
         return 0;
     }
-    // The document emptied the program's model before the read; it now takes the file's.
-    SwapModelContents(CurrentFrame, scratch);
+    ForgetModel();
     CurrentAnalysisRequest = request;
     companions.Adopt(*scratchCompanions);
-    CurrentFrame.RebuildAdjacency();
-    CurrentFrame.RebuildLinks();
-    ComputeModelExtents();
-    PrepareDesignData();
+    TakeModel(scratch);
     return 1;
 }
 
@@ -112,6 +142,11 @@ int ImportStructureFile(const std::string& path, const TPoint3D& offset, bool co
         plat::ShowMessage(box);
     }
     return 0;
+}
+
+int TFrameModelDocumentIO::Export(const std::string& path, int code) {
+    TBinaryDataFile file(path);
+    return ExportModel(code, file, CurrentFrame, CurrentResults);
 }
 
 int TFrameModelDocumentIO::Write(const std::string& path) {

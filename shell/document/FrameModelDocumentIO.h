@@ -1,6 +1,6 @@
 #pragma once
-// The model document's access to the frame model and its native file. A file
-// is read into a scratch model and takes the program's model's place only once
+// The model document's access to the frame model, its native file and the exchange
+// files. A file is read into a scratch model and takes the program's model's place only once
 // it was read in full, so that a bad file never leaves half a model behind.
 #include "core/geometry/Vector3D.h"
 #include "shell/document/ModelDocumentIO.h"
@@ -14,6 +14,7 @@ public:
     bool CanWrite() const override { return true; }
     int Read(const std::string& path, TTypeCode code) override;
     int Write(const std::string& path) override;
+    int Export(const std::string& path, int code) override;
     int StaticLoadCaseCount() const override;
 };
 

@@ -18,12 +18,14 @@ public:
     // Whether files of this type code can be read, and the native file written.
     virtual bool CanRead(TTypeCode code) const = 0;
     virtual bool CanWrite() const = 0;
-    // Reads the file into the emptied model; 1 on success. A failing reader has told
-    // the user what went wrong.
+    // Reads the file in place of the model; 1 on success. A failing reader has told
+    // the user what went wrong, and the model is as it was.
     virtual int Read(const std::string& path, TTypeCode code) = 0;
     // Writes the model as a native model file; 1 on success (a failure was reported
     // and the old file left as it was).
     virtual int Write(const std::string& path) = 0;
+    // Writes an exchange file of the export code; 1 when written.
+    virtual int Export(const std::string& /*path*/, int /*code*/) { return 0; }
     // The number of static load cases: a model of more than 50 cannot be saved.
     virtual int StaticLoadCaseCount() const = 0;
 };

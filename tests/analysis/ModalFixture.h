@@ -33,11 +33,11 @@ protected:
         return ModeSlot(mode).displacements[6 * (joint - 1) + k - 1];
     }
 
-    // A straight bar along X in `pieces` members, joint 1 fixed when `fixed`; the joint
+    // A straight bar along X in `segments` members, joint 1 fixed when `fixed`; the joint
     // directions outside `free` (1..6) restrained at every other joint.
-    void Bar(double length, int pieces, TSixFlags free, bool fixed = true) {
-        for (int i = 0; i <= pieces; ++i) Joint(length * i / pieces, 0, 0);
-        Chain(1, pieces + 1);
+    void Bar(double length, int segments, TSixFlags free, bool fixed = true) {
+        for (int i = 0; i <= segments; ++i) Joint(length * i / segments, 0, 0);
+        Chain(1, segments + 1);
         if (fixed) Fix(1);
         TSixFlags held{};
         bool any = false;
@@ -46,7 +46,7 @@ protected:
             any = any || held[k];
         }
         if (!any) return;
-        for (int j = fixed ? 2 : 1; j <= pieces + 1; ++j) Restrain(j, held);
+        for (int j = fixed ? 2 : 1; j <= segments + 1; ++j) Restrain(j, held);
     }
 
     // sqrt(EI / (m L^4)) / 2 pi for the section's strong axis.

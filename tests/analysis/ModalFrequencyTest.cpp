@@ -21,11 +21,11 @@ constexpr double kCantileverRoots[] = {1.875104, 4.694091, 7.854757};
 constexpr double kFreeFreeRoot = 4.730041;
 
 TEST_F(ModalFrequencies, CantileverBendingWithDistributedMassMatchesBeamTheory) {
-    for (int pieces : {10, 20}) {
-        SCOPED_TRACE(testing::Message() << pieces << " members");
+    for (int segments : {10, 20}) {
+        SCOPED_TRACE(testing::Message() << segments << " members");
         model.ClearAll();
         const double L = 10.0;
-        Bar(L, pieces, {1, 1, 0, 0, 0, 1});  // in-plane: axial and bending in X-Y
+        Bar(L, segments, {1, 1, 0, 0, 0, 1});  // in-plane: axial and bending in X-Y
         ASSERT_EQ(SolveModes(3), AnalysisCode::Ok);
         ASSERT_EQ(outcome.modesStored, 3);
         for (int i = 1; i <= 3; ++i) {
@@ -33,8 +33,8 @@ TEST_F(ModalFrequencies, CantileverBendingWithDistributedMassMatchesBeamTheory) 
             EXPECT_TRUE(Near(Frequency(i), root * root * BendingScale(L), 0.005)) << "mode " << i;
         }
         // Largest translation +1 and at the tip for the first mode, which bends one way.
-        EXPECT_FLOAT_EQ(ModeDisplacement(1, pieces + 1, kYDir), 1.0f);
-        for (int j = 2; j <= pieces; ++j) EXPECT_GT(ModeDisplacement(1, j, kYDir), 0.0f);
+        EXPECT_FLOAT_EQ(ModeDisplacement(1, segments + 1, kYDir), 1.0f);
+        for (int j = 2; j <= segments; ++j) EXPECT_GT(ModeDisplacement(1, j, kYDir), 0.0f);
         EXPECT_EQ(outcome.solution.sturmCount, outcome.solution.sturmExpected);
     }
 }
@@ -44,10 +44,10 @@ TEST_F(ModalFrequencies, LumpedMassConvergesToBeamTheoryAsMembersAreAdded) {
     const double exact[2] = {kCantileverRoots[0] * kCantileverRoots[0] * BendingScale(L),
                              kCantileverRoots[1] * kCantileverRoots[1] * BendingScale(L)};
     double previous[2] = {1.0, 1.0};
-    for (int pieces : {5, 10, 20, 40}) {
-        SCOPED_TRACE(testing::Message() << pieces << " members");
+    for (int segments : {5, 10, 20, 40}) {
+        SCOPED_TRACE(testing::Message() << segments << " members");
         model.ClearAll();
-        Bar(L, pieces, {1, 1, 0, 0, 0, 1});
+        Bar(L, segments, {1, 1, 0, 0, 0, 1});
         ASSERT_EQ(SolveModes(2, 1), AnalysisCode::Ok);
         for (int i = 0; i < 2; ++i) {
             const double error = std::fabs(Frequency(i + 1) / exact[i] - 1.0);
@@ -99,6 +99,25 @@ TEST_F(ModalFrequencies, MassOnASpringMemberIsExact) {
     EXPECT_TRUE(Near(Frequency(1), std::sqrt(k / mass) / kTwoPi, 1e-12));
     EXPECT_FLOAT_EQ(ModeDisplacement(1, b, kXDir), 1.0f);
     EXPECT_TRUE(Near(ModePeriod(Frequency(1)), kTwoPi * std::sqrt(mass / k), 1e-12));
+}
+
+TEST_F(ModalFrequencies, JointMassActsThroughTheJointAxes) {
+    // A roller turned alpha about Z slides along its own x axis only; an axial spring
+    // along global X holds it. Masses m along X and 2m along Y: for a slide u,
+    // w2 = k cos^2 a / (m cos^2 a + 2m sin^2 a), and the joint moves (cos a, sin a).
+    const double k = 5e6, m = 800.0, alpha = 0.6;
+    const int a = Joint(0, 0, 0), b = Joint(2, 0, 0);
+    ASSERT_TRUE(model.AddSpringMember(a, b));
+    model.SpringMembers.At(1).Stiffnesses = {k, 0, 0, 1e6, 1e6, 1e6};
+    Fix(a);
+    model.Joints.At(b).SetOrientation({0, 0, alpha});
+    model.Joints.At(b).JointFlags |= JointFlag::RestraintInJointAxes;
+    Restrain(b, {0, 1, 1, 1, 1, 1});
+    ASSERT_TRUE(model.SetJointMasses(b, {m, 2 * m, 0, 0, 0, 0}));
+    ASSERT_EQ(SolveModes(1), AnalysisCode::Ok);
+    const double c = std::cos(alpha), s = std::sin(alpha);
+    EXPECT_TRUE(Near(Frequency(1), std::sqrt(k * c * c / (m * c * c + 2 * m * s * s)) / kTwoPi, 1e-9));
+    EXPECT_NEAR(ModeDisplacement(1, b, kYDir) / ModeDisplacement(1, b, kXDir), std::tan(alpha), 1e-6);
 }
 
 TEST_F(ModalFrequencies, TwoStoreyShearFrameMatchesItsTwoByTwoEigenproblem) {

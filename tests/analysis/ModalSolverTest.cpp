@@ -88,20 +88,38 @@ TEST_F(ModalSolver, SpringChainGivesItsWholeClosedFormSpectrum) {
 }
 
 TEST_F(ModalSolver, SturmCheckFailsATruncatedSearch) {
-    SpringChain(30, 4e6, 500.0);
-    ASSERT_EQ(Eigen(4, 1), AnalysisCode::Ok);
-    // The solution's own check: its shift lies above the four modes found and counts four.
-    EXPECT_GT(eigen.sturmShift, eigen.eigenvalues[3]);
-    EXPECT_EQ(eigen.sturmExpected, 4);
-    EXPECT_EQ(eigen.sturmCount, 4);
-    // A search that had lost mode 2 would claim three eigenvalues below that shift; the
-    // pivots still count four, so the check refuses it.
-    std::vector<double> truncated = {eigen.eigenvalues[0], eigen.eigenvalues[2], eigen.eigenvalues[3]};
-    TSkylineMatrix work;
-    int count = 0;
-    ASSERT_EQ(SturmSequenceCount(system.K, system.M, eigen.sturmShift, work, count), kSolverOk);
-    EXPECT_NE(count, static_cast<int>(truncated.size()));
-    EXPECT_EQ(count, 4);
+    // A vertical cantilever of a section bending alike about both axes: torsion first,
+    // then bending modes in equal pairs. A search truncated to two vectors, started from
+    // the mass diagonal (alike in both planes), finds torsion and one mode of the first
+    // pair only; the pivots of K - sigma M count three below the check's shift just
+    // above it, so the search is refused.
+    TSection& section = SectionLibrary().GetGroup(1).Section(1);
+    section.SetField(kPropIy, Property(kPropIx));
+    for (int i = 0; i <= 10; ++i) Joint(0, 0.4 * i, 0);
+    Chain(1, 11);
+    Fix(1);
+    TSubspaceRequest truncated;
+    truncated.modes = 2;
+    truncated.vectors = 2;
+    truncated.iterationLimit = 30;
+    ComputeMemberLengths(model);
+    ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
+    ASSERT_EQ(AssembleModalSystem(model, dof, 0, {}, system), AnalysisCode::Ok);
+    EXPECT_EQ(SolveSubspace(system.K, system.M, system.kDiagonal, system.mDiagonal, truncated, eigen),
+              AnalysisCode::ModalMissedModes);
+    EXPECT_EQ(eigen.sturmExpected, 2);
+    EXPECT_EQ(eigen.sturmCount, 3);
+    EXPECT_EQ(eigen.modesFound, 2);
+
+    // The ordinary search sees the pair, and the check counts it whole.
+    ASSERT_EQ(Eigen(3, 0), AnalysisCode::Ok);
+    EXPECT_TRUE(Near(eigen.eigenvalues[2], eigen.eigenvalues[1], 1e-9));
+    EXPECT_EQ(eigen.sturmExpected, 3);
+    EXPECT_EQ(eigen.sturmCount, 3);
+    // Asked for two, it keeps two and still counts the pair whole.
+    ASSERT_EQ(Eigen(2, 0), AnalysisCode::Ok);
+    EXPECT_EQ(eigen.modesFound, 2);
+    EXPECT_EQ(eigen.sturmCount, eigen.sturmExpected);
 }
 
 TEST_F(ModalSolver, ModeShapesAreMassOrthonormalAndSolveTheEigenproblem) {

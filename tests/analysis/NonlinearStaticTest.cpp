@@ -26,15 +26,17 @@ protected:
         request.NonlinearCases.fill(0);
     }
 
-    int Solve() {
+    int Solve(bool plane = false) {
         ComputeMemberLengths(model);
         model.RebuildJointLinks();
         model.LoadCases.RebuildFactoredCases(false);
-        EXPECT_EQ(SetUpActiveDOF(model, dof), 0);
+        EXPECT_EQ(SetUpActiveDOF(model, dof, plane), 0);
         EXPECT_EQ(nl.AllocateFamily(ResultFamily::Nonlinear, model.LoadCases.Count(), model.Joints.Count(),
                                     model.Members.Count()),
                   0);
-        return SolveNonlinearStatic(model, request, nl, dof, TNonlinearRun{}, outcome);
+        TNonlinearRun run;
+        run.planeFrame = plane;
+        return SolveNonlinearStatic(model, request, nl, dof, run, outcome);
     }
     void Select(int c) { request.NonlinearCase(c) = 1; }
 
@@ -339,6 +341,26 @@ TEST_F(NonlinearTest, PushedTieWithNothingElseLeavesItsJointFree) {
     EXPECT_EQ(CaseOutcome(pushed).joint, 2);
     EXPECT_EQ(CaseOutcome(pushed).direction, 1);
     EXPECT_TRUE(SlotEmpty(pushed));
+
+    // With a spring beside it the pushed joint rests on the spring alone.
+    const double k = 1e7;
+    model.SetJointSpring(2, k, 1);
+    ASSERT_EQ(Solve(), AnalysisCode::Ok);
+    EXPECT_TRUE(Near(NlDisplacement(pulled, 2, 1), 1000.0 / (ea / 2.0 + k), 1e-6));
+    EXPECT_TRUE(Near(NlDisplacement(pushed, 2, 1), -1000.0 / k, 1e-6));
+    EXPECT_TRUE(Near(NlReaction(pushed, 1, 1), 0.0, 1e-6, 1e-3));
+    for (int a = 1; a <= 12; ++a) EXPECT_EQ(NlAction(pushed, tie, a), 0.0);
+}
+
+TEST_F(NonlinearTest, PlaneFrameColumnMatchesTheSpaceFrameOne) {
+    const double L = 4.0;
+    Column(L);
+    const int c = ColumnCase(0.5 * std::numbers::pi * std::numbers::pi * EI() / (4 * L * L), 1000.0);
+    ASSERT_EQ(Solve(), AnalysisCode::Ok);
+    const double space = NlDisplacement(c, 2, 1);
+    ASSERT_EQ(Solve(true), AnalysisCode::Ok);
+    EXPECT_TRUE(Near(NlDisplacement(c, 2, 1), space, 1e-5));
+    EXPECT_EQ(NlDisplacement(c, 2, 3), 0.0);
 }
 
 TEST_F(NonlinearTest, LogFollowsTheReportingLevel) {

@@ -89,24 +89,23 @@ protected:
 
     // Component k (1..6) of joint j's displacement (or reaction) at every increment of case c.
     std::vector<double> History(int c, int j, int k, bool reaction = false) {
-        std::vector<double> out;
-        EXPECT_TRUE(file.Open(model.Joints.Count(), model.Members.Count()));
-        for (int i = 0; i <= file.Entry(c).incrementCount; ++i) {
-            EXPECT_TRUE(file.ReadIncrement(c, {i, 0}, store));
-            const TResultSlot& slot = *store.SlotFor(ResultKey{2, 3, c});
-            out.push_back((reaction ? slot.reactions : slot.displacements)[6 * (j - 1) + k - 1]);
-        }
-        file.Close();
-        return out;
+        return Increments(c, [&](const TResultSlot& slot) {
+            return double((reaction ? slot.reactions : slot.displacements)[6 * (j - 1) + k - 1]);
+        });
     }
     std::vector<double> TotalHistory(int c, int k) {
+        return Increments(c, [&](const TResultSlot& slot) { return double(slot.reactionTotals[k - 1]); });
+    }
+    // One value of every increment of case c, read back from the results file.
+    std::vector<double> Increments(int c, const std::function<double(const TResultSlot&)>& value) {
         std::vector<double> out;
-        EXPECT_TRUE(file.Open(model.Joints.Count(), model.Members.Count()));
-        for (int i = 0; i <= file.Entry(c).incrementCount; ++i) {
-            EXPECT_TRUE(file.ReadIncrement(c, {i, 0}, store));
-            out.push_back(store.SlotFor(ResultKey{2, 3, c})->reactionTotals[k - 1]);
+        TResultsFile& f = *results;
+        EXPECT_TRUE(f.Open(model.Joints.Count(), model.Members.Count()));
+        for (int i = 0; i <= f.Entry(c).incrementCount; ++i) {
+            EXPECT_TRUE(f.ReadIncrement(c, {i, 0}, store));
+            out.push_back(value(*store.SlotFor(ResultKey{2, 3, c})));
         }
-        file.Close();
+        f.Close();
         return out;
     }
 
@@ -121,6 +120,7 @@ protected:
     TempDir dir;
     TLoadLibrary library;
     TResultsFile file;
+    TResultsFile* results = &file;  // the file History reads
     TActiveDof dof;
     TAnalysisFailure failure;
     TTimeHistoryOptions options;

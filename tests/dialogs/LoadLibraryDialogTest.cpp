@@ -80,7 +80,7 @@ TEST_F(LoadLibraryDialogTest, EditsAreKeptOnOk) {
                   dialog.UserSelect(LoadLibraryId::Series, 1);  // "Ground"
                   EXPECT_EQ(lib.ChosenSeries(), 2);
                   EXPECT_EQ(dialog.FindControl(LoadLibraryId::Type)->curSel, 0);  // acceleration
-                  EXPECT_EQ(lib.Points().Heading(2).rfind("Acceleration (", 0), 0u);
+                  EXPECT_EQ(lib.Points().Heading(2).rfind("Acceleration", 0), 0u);
                   dialog.UserSetText(LoadLibraryId::Points, "3");
                   EXPECT_EQ(lib.Points().RowCount(), 3);
                   EXPECT_TRUE(lib.Points().SetCellText(3, 1, "2+1"));

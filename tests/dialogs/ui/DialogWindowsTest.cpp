@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "core/units/Units.h"
 #include "dialogs/AnalyseDialog.h"
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/NonlinearDialog.h"
+#include "dialogs/TimeHistoryCaseDialog.h"
+#include "model/loads/TimeHistoryCases.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/loads/LoadLibrary.h"
@@ -38,6 +41,8 @@ protected:
     static T* ControlOf(QDialog& w, int id) {
         return qobject_cast<T*>(PanelOf(w).Control(id));
     }
+
+    DialogWindows() { InitUnits(); }
 
     ui::TProgramDialogHosts programHosts;
     TAnalysisRequest request;
@@ -129,6 +134,35 @@ TEST_F(DialogWindows, LoadLibraryDialogEditsPointsInItsGrid) {
     });
     EXPECT_TRUE(ShowLoadLibraryDialog(library, model));
     EXPECT_FLOAT_EQ(library.FirstTable().Series(1).Point(3).Time, 0.05f);
+}
+
+TEST_F(DialogWindows, TimeHistoryCaseDialogsAreLaidOut) {
+    TLoadLibrary library;
+    int group = 0;
+    ASSERT_TRUE(library.AddGroup(group, "Group", 1));
+    library.Loaded = 1;
+    int n = 0;
+    ASSERT_EQ(library.FirstTable().AddSeries(n, 2, "El Centro", SeriesType::Acceleration), 0);
+    TTimeHistoryCaseList cases;
+    for (int kind : {TimeHistoryKind::Dynamic, TimeHistoryKind::Seismic}) {
+        ASSERT_EQ(cases.AddCase(kind, n), 0);
+        cases.Case(n).Name = kind == TimeHistoryKind::Dynamic ? "Blast" : "Quake";
+        OnModal([this, kind](QDialog& w) {
+            test::CheckLayout(PanelOf(w), *PanelOf(w).Dialog());
+            Render(w, kind == TimeHistoryKind::Dynamic ? "336-dynamic-load-case" : "333-seismic-load-case");
+            ControlOf<QAbstractButton>(w, TimeHistoryId::Coefficients)->click();
+            EXPECT_TRUE(ControlOf<QLineEdit>(w, TimeHistoryId::Alpha)->isEnabled());
+            if (auto* series = ControlOf<QComboBox>(w, TimeHistoryId::Series(0))) series->setCurrentIndex(1);
+            ControlOf<QPushButton>(w, kIdOk)->click();
+            if (w.isVisible()) {
+                ADD_FAILURE() << (platform.boxes.Shown().empty() ? "" : platform.boxes.Shown().back().text);
+                w.reject();
+            }
+        });
+        EXPECT_TRUE(EditTimeHistoryCase(cases.Case(n), library, {}));
+        EXPECT_EQ(cases.Case(n).DampingEntry, DampingInput::Coefficients);
+    }
+    EXPECT_EQ(cases.Case(2).Excitations[0].SeriesName, "El Centro");
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+#include "analysis/results/ResultMaxima.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "analysis/results/MemberResultsSource.h"
+#include "analysis/results/ResultsStore.h"
+#include "core/containers/Allocation.h"
+#include "core/strings/StringLists.h"
+#include "mechanics/along/MemberActionsAlong.h"
+#include "mechanics/design/EntryValues.h"
+#include "model/records/FrameModel.h"
+#include "platform/MessageBox.h"
+
+namespace bw {
+
+namespace {
+
+// The analysis messages: not enough memory, and the caption.
+constexpr int kAnalysisMessageList = 2900;
+constexpr int kOutOfMemoryText = 11;
+constexpr int kCaptionText = 14;
+
+using TMaxima = std::array<double, kFamilyMaximaCount>;
+
+// The result kinds whose magnitudes along the members make each entry of the record.
+struct TEntryKinds {
+    int entry;
+    std::vector<int> kinds;
+};
+const std::vector<TEntryKinds>& EntryKinds() {
+    static const std::vector<TEntryKinds> table = {
+        {1, {6, 5, 35, 36, 37}},  // "Mz'", "My'", "Mx", "My", "Mz"
+        {2, {2, 3}},              // "Vy'", "Vz'"
+        {3, {19, 20, 21}},        // "dx'", "dy'", "dz'"
+        {4, {1}},                 // "Px'" (tension and compression are its two signs)
+        {5, {4}},                 // "Tx'"
+        {6, {11, 12, 13, 14}},    // "Sby'" left and right, "Sbz'" top and bottom
+        {7, {8, 9}},              // "Sy'", "Sz'"
+        {8, {7}},                 // "Sx'"
+    };
+    return table;
+}
+
+ResultKey KeyOfSlot(int family, int index) {
+    switch (family) {
+        case ResultFamily::Nonlinear: return ResultKey{0, 1, index};
+        case ResultFamily::Modes: return ResultKey{1, 0, index};
+        case ResultFamily::TimeHistory: return ResultKey{2, 0, index};
+        default: return ResultKey{0, 0, index};
+    }
+}
+
+double Norm3(const float* v) {
+    return std::sqrt(double(v[0]) * v[0] + double(v[1]) * v[1] + double(v[2]) * v[2]);
+}
+
+void Raise(double& maximum, double value) {
+    if (std::isfinite(value)) maximum = std::max(maximum, std::fabs(value));
+}
+
+// The family's largest joint translation, reaction force and reaction moment.
+void JointMaxima(TResultFamily& f) {
+    double displacement = 0.0, force = 0.0, moment = 0.0;
+    for (const TResultSlot& slot : f.slots) {
+        for (std::size_t j = 0; j + 6 <= slot.displacements.size(); j += 6) {
+            displacement = std::max(displacement, Norm3(&slot.displacements[j]));
+            if (j + 6 <= slot.reactions.size()) {
+                force = std::max(force, Norm3(&slot.reactions[j]));
+                moment = std::max(moment, Norm3(&slot.reactions[j + 3]));
+            }
+        }
+    }
+    f.largestDisplacement = displacement;
+    f.largestReactionForce = force;
+    f.largestReactionMoment = moment;
+}
+
+bool Measurable(const TFrameModel& model, int member) {
+    const TMember& r = model.Members.At(member);
+    const int a = r.EndJoint(1), b = r.EndJoint(2), joints = model.Joints.Count();
+    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= joints && b >= 1 && b <= joints &&
+           r.Length > 0.0;
+}
+
+// The diagram's stations merged with evenly spaced ones.
+std::vector<double> MaximaStations(double length, const std::vector<TMemberLoadValues>& loads) {
+    std::vector<double> s = DiagramStationsAlongMember(length, loads, kMaximaStations);
+    for (int i = 0; i < kMaximaStations; ++i) s.push_back(length * i / (kMaximaStations - 1));
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+// The record's entries over every member of every slot of the family.
+void MemberMaxima(const TFrameModel& model, const TResultsStore& store, int family, TMaxima& maxima) {
+    const TStoreResultsSource source(model, store);
+    const int members = std::min(model.Members.Count(), store.MemberCount());
+    std::vector<double> values;
+    for (int s = 1; s <= store.Family(family).slotCount; ++s) {
+        const ResultKey key = KeyOfSlot(family, s);
+        for (int m = 1; m <= members; ++m) {
+            if (!Measurable(model, m)) continue;
+            const TMemberActionsAlong along(MemberResultInputsOf(model, source, key, m));
+            const std::vector<double> stations =
+                MaximaStations(along.Inputs().element.length, along.Inputs().memberLoads);
+            for (const TEntryKinds& e : EntryKinds()) {
+                for (int kind : e.kinds) {
+                    values.assign(stations.size(), 0.0);
+                    along.Values(kind, stations, values);
+                    for (double v : values) Raise(maxima[e.entry - 1], v);
+                }
+            }
+        }
+    }
+}
+
+// Entries 1, 2, 4 and 5 from the stored end actions alone.
+void EndValueMaxima(const TResultFamily& f, TMaxima& maxima) {
+    for (const TResultSlot& slot : f.slots) {
+        for (std::size_t m = 0; m + 12 <= slot.memberActions.size(); m += 12) {
+            for (int end = 0; end < 2; ++end) {
+                const float* a = &slot.memberActions[m + 6 * end];
+                Raise(maxima[0], a[4]);
+                Raise(maxima[0], a[5]);
+                Raise(maxima[1], a[1]);
+                Raise(maxima[1], a[2]);
+                Raise(maxima[3], a[0]);
+                Raise(maxima[4], a[3]);
+            }
+        }
+    }
+}
+
+// The families whose results share the family's record: linear and nonlinear static
+// results are drawn to one scale. The family itself counts present or not (the pass runs
+// before its solution marks it present).
+std::vector<int> SharingFamilies(const TResultsStore& store, int family) {
+    std::vector<int> out = {family};
+    const int partner = family == ResultFamily::Static      ? ResultFamily::Nonlinear
+                        : family == ResultFamily::Nonlinear ? ResultFamily::Static
+                                                            : -1;
+    if (partner >= 0 && store.IsFamilyPresent(partner)) out.push_back(partner);
+    return out;
+}
+
+int RecordFamily(int family) { return family == ResultFamily::Nonlinear ? ResultFamily::Static : family; }
+
+void StoreMaxima(TResultsStore& store, int family, const TMaxima& maxima) {
+    for (int k = 1; k <= kFamilyMaximaCount; ++k) store.SetMaximum(RecordFamily(family), k, maxima[k - 1]);
+}
+
+bool ValidFamily(int family) { return family >= 0 && family < kResultFamilyCount; }
+
+}  // namespace
+
+int Findmaxdisps(const TFrameModel& model, TResultsStore& store, int family) {
+    if (!ValidFamily(family)) return 0;
+    try {
+        TMaxima maxima{};
+        for (int f : SharingFamilies(store, family)) {
+            JointMaxima(store.Family(f));
+            MemberMaxima(model, store, f, maxima);
+            maxima[2] = std::max(maxima[2], store.Family(f).largestDisplacement);
+        }
+        maxima[8] = 0.0;
+        StoreMaxima(store, family, maxima);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        store.FreeFamily(family);
+        plat::MessageRequest request;
+        request.text = GetStrMenuText(kAnalysisMessageList, kOutOfMemoryText);
+        request.caption = GetStrMenuText(kAnalysisMessageList, kCaptionText);
+        request.icon = plat::Icon::Exclamation;
+        plat::ShowMessage(request);
+        return kErrorOutOfMemory;
+    }
+}
+
+void Findmaxdisps(TResultsStore& store, int family) {
+    if (!ValidFamily(family)) return;
+    TMaxima maxima{};
+    for (int f : SharingFamilies(store, family)) {
+        JointMaxima(store.Family(f));
+        EndValueMaxima(store.Family(f), maxima);
+        maxima[2] = std::max(maxima[2], store.Family(f).largestDisplacement);
+    }
+    StoreMaxima(store, family, maxima);
+}
+
+}  // namespace bw

@@ -1,0 +1,276 @@
+// The modal solution on regular 3D building frames (floor masses at every joint,
+// consistent member mass): 10 and 20 modes, assembly, subspace iteration, Sturm check and
+// recovery into the results store; against ARPACK's shift-invert Lanczos on the same K
+// and M with a CHOLMOD factorisation (Debian's libarpack2-dev and libsuitesparse-dev),
+// linked into this benchmark only, when both are installed.
+//
+// The benchmark's time is the whole modal solution; counters: dof, modes, vectors (q),
+// iterations, sturm_ok (1 when the check counted what was found), f1_Hz, fmax_Hz, and
+// with the reference ref_s (its analyse, factorisation and Lanczos iterations), ratio
+// (ours / reference) and ref_difference (largest relative difference of the frequencies).
+#include <benchmark/benchmark.h>
+
+// Built only once bench/CMakeLists.txt links this benchmark to the analysis engine and
+// the frame generator (it defines BW_MODAL_BENCH); until then the executable is empty.
+#if BW_MODAL_BENCH
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/modal/ModalAnalysis.h"
+#include "analysis/results/ResultsStore.h"
+#include "analysis/static/ActiveDof.h"
+#include "analysis/static/ModelElements.h"
+#include "bench/support/BuildingFrame.h"
+#include "mechanics/element/ElementContext.h"
+#include "mechanics/geometry/MemberGeometry.h"
+#include "model/records/FrameModel.h"
+#include "sections/SectionLibrary.h"
+
+#if BW_HAVE_ARPACK
+#include <cholmod.h>
+extern "C" {
+void dsaupd_c(int* ido, char const* bmat, int n, char const* which, int nev, double tol, double* resid, int ncv,
+              double* v, int ldv, int* iparam, int* ipntr, double* workd, double* workl, int lworkl, int* info);
+void dseupd_c(int rvec, char const* howmny, int const* select, double* d, double* z, int ldz, double sigma,
+              char const* bmat, int n, char const* which, int nev, double tol, double* resid, int ncv, double* v,
+              int ldv, int* iparam, int* ipntr, double* workd, double* workl, int lworkl, int* info);
+}
+#endif
+
+namespace {
+
+using namespace bw;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFloorMass = 12e3;  // kg at every floor joint, in each direction
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// The generated frame's two sections in the program's library, with their masses.
+void LoadSections(const bench::TBuildingFrame& frame) {
+    ClearSectionsLibrary();
+    TSectionLibrary& library = SectionLibrary();
+    library.SetGroupCount(1);
+    TSectionGroup& group = library.GetGroup(1);
+    for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));
+    group.propertyMap.SetSize(kStandardPropertyCount);
+    for (int p = 1; p <= kStandardPropertyCount; ++p) group.propertyMap[p - 1] = static_cast<int16_t>(p);
+    group.sections.SetSize(2);
+    const TElementSection* sections[2] = {&frame.column, &frame.beam};
+    const double masses[2] = {130.0, 75.0};
+    for (int s = 0; s < 2; ++s) {
+        TSection& section = group.Section(s + 1);
+        section.SetFieldCount(kStandardPropertyCount);
+        const TElementSection& e = *sections[s];
+        const double values[][2] = {{kPropMass, masses[s]}, {kPropA, e.A}, {kPropIx, e.Ix}, {kPropIy, e.Iy},
+                                    {kPropJ, e.J},          {kPropE, e.E}, {kPropG, e.G}};
+        for (const auto& v : values) section.SetField(static_cast<int>(v[0]), v[1]);
+    }
+}
+
+void BuildModel(const bench::TBuildingFrame& frame, TFrameModel& model) {
+    model.Initialise();
+    for (const TPoint3D& p : frame.joints) model.AddJoint(p);
+    for (const bench::TFrameMember& m : frame.members) {
+        model.AddMember(m.joint1 + 1, m.joint2 + 1);
+        model.Members.At(model.Members.Count()).Section = {1, m.isColumn ? 1 : 2};
+    }
+    for (std::size_t j = 0; j < frame.joints.size(); ++j) {
+        const int joint = static_cast<int>(j) + 1;
+        if (frame.equations[j][0] < 0) {
+            model.SetJointRestraint(joint, {1, 1, 1, 1, 1, 1});
+        } else {
+            model.SetJointMasses(joint, {kFloorMass, kFloorMass, kFloorMass, 0, 0, 0});
+        }
+    }
+    ComputeMemberLengths(model);
+    model.RebuildJointLinks();
+}
+
+#if BW_HAVE_ARPACK
+struct TReference {
+    double seconds = 0.0;
+    std::vector<double> frequencies;
+};
+
+// K and M of the model in CHOLMOD's upper-triangle form, element by element as the
+// analysis assembles them.
+void ReferenceMatrices(const TFrameModel& model, const TActiveDof& dof, cholmod_common& cm, cholmod_sparse*& k,
+                       cholmod_sparse*& m) {
+    const int n = dof.equationCount;
+    const std::size_t entries = static_cast<std::size_t>(model.Members.Count()) * 78 + 6 * model.Masses.Count();
+    cholmod_triplet* tk = cholmod_allocate_triplet(n, n, entries, 1, CHOLMOD_REAL, &cm);
+    cholmod_triplet* tm = cholmod_allocate_triplet(n, n, entries, 1, CHOLMOD_REAL, &cm);
+    const auto add = [](cholmod_triplet* t, int a, int b, double v) {
+        if (a <= 0 || b <= 0 || a > b || v == 0.0) return;
+        static_cast<int*>(t->i)[t->nnz] = a - 1;
+        static_cast<int*>(t->j)[t->nnz] = b - 1;
+        static_cast<double*>(t->x)[t->nnz] = v;
+        ++t->nnz;
+    };
+    ElementContext context;
+    TAnalysisJointSteps steps;
+    const ResultKey key{1, 0, 1};
+    for (int member = 1; member <= model.Members.Count(); ++member) {
+        const TMember& r = model.Members.At(member);
+        int eqs[12];
+        for (int d = 0; d < 6; ++d) {
+            eqs[d] = dof.equations[r.EndJoint(1) - 1][d];
+            eqs[6 + d] = dof.equations[r.EndJoint(2) - 1][d];
+        }
+        MemberStiffness(member, model, key, context, &steps);
+        TMatrix12 mass;
+        MemberMass(model, member, 0, mass, &steps);
+        for (int a = 0; a < 12; ++a) {
+            for (int b = 0; b < 12; ++b) {
+                add(tk, eqs[a], eqs[b], context.K[a][b]);
+                add(tm, eqs[a], eqs[b], mass[a][b]);
+            }
+        }
+    }
+    for (const TJointMass& record : model.Masses) {
+        for (int d = 0; d < 6; ++d) {
+            const int e = dof.equations[record.Joint - 1][d];
+            add(tm, e, e, record.Masses[d]);
+        }
+    }
+    k = cholmod_triplet_to_sparse(tk, tk->nnz, &cm);
+    m = cholmod_triplet_to_sparse(tm, tm->nnz, &cm);
+    cholmod_free_triplet(&tk, &cm);
+    cholmod_free_triplet(&tm, &cm);
+}
+
+// The lowest `modes` frequencies by shift-invert Lanczos about 0: OP = K^-1 M, B = M.
+TReference ReferenceEigen(const TFrameModel& model, const TActiveDof& dof, int modes) {
+    TReference out;
+    const int n = dof.equationCount;
+    cholmod_common cm;
+    cholmod_start(&cm);
+    cholmod_sparse *k = nullptr, *m = nullptr;
+    ReferenceMatrices(model, dof, cm, k, m);
+    const auto start = Clock::now();
+    cholmod_factor* l = cholmod_analyze(k, &cm);
+    cholmod_factorize(k, l, &cm);
+    const int ncv = std::min(n, std::max(2 * modes + 1, modes + 20));
+    const int lworkl = ncv * (ncv + 8);
+    std::vector<double> resid(n), v(static_cast<std::size_t>(n) * ncv), workd(3 * static_cast<std::size_t>(n)),
+        workl(lworkl);
+    int iparam[11] = {1, 0, 500, 1, 0, 0, 3, 0, 0, 0, 0};
+    int ipntr[11] = {};
+    int ido = 0, info = 0;
+    const double tol = 1e-12;
+    cholmod_dense* x = cholmod_zeros(n, 1, CHOLMOD_REAL, &cm);
+    cholmod_dense* y = cholmod_zeros(n, 1, CHOLMOD_REAL, &cm);
+    double one[2] = {1, 0}, zero[2] = {0, 0};
+    const auto multiplyM = [&](const double* in, double* result) {
+        std::copy(in, in + n, static_cast<double*>(x->x));
+        cholmod_sdmult(m, 0, one, zero, x, y, &cm);
+        std::copy(static_cast<double*>(y->x), static_cast<double*>(y->x) + n, result);
+    };
+    const auto solveK = [&](const double* in, double* result) {
+        std::copy(in, in + n, static_cast<double*>(x->x));
+        cholmod_dense* s = cholmod_solve(CHOLMOD_A, l, x, &cm);
+        std::copy(static_cast<double*>(s->x), static_cast<double*>(s->x) + n, result);
+        cholmod_free_dense(&s, &cm);
+    };
+    std::vector<double> scratch(n);
+    for (;;) {
+        dsaupd_c(&ido, "G", n, "LM", modes, tol, resid.data(), ncv, v.data(), n, iparam, ipntr, workd.data(),
+                 workl.data(), lworkl, &info);
+        double* in = workd.data() + ipntr[0] - 1;
+        double* result = workd.data() + ipntr[1] - 1;
+        if (ido == -1) {
+            multiplyM(in, scratch.data());
+            solveK(scratch.data(), result);
+        } else if (ido == 1) {
+            solveK(workd.data() + ipntr[2] - 1, result);
+        } else if (ido == 2) {
+            multiplyM(in, result);
+        } else {
+            break;
+        }
+    }
+    if (info >= 0) {
+        std::vector<int> select(ncv);
+        std::vector<double> d(modes), z(static_cast<std::size_t>(n) * modes);
+        dseupd_c(0, "A", select.data(), d.data(), z.data(), n, 0.0, "G", n, "LM", modes, tol, resid.data(), ncv,
+                 v.data(), n, iparam, ipntr, workd.data(), workl.data(), lworkl, &info);
+        std::sort(d.begin(), d.end());
+        for (double lambda : d) out.frequencies.push_back(std::sqrt(std::max(0.0, lambda)) / (2 * std::numbers::pi));
+    }
+    out.seconds = Seconds(start);
+    if (info < 0) out.frequencies.clear();
+    cholmod_free_dense(&x, &cm);
+    cholmod_free_dense(&y, &cm);
+    cholmod_free_factor(&l, &cm);
+    cholmod_free_sparse(&k, &cm);
+    cholmod_free_sparse(&m, &cm);
+    cholmod_finish(&cm);
+    return out;
+}
+#endif
+
+void ModalBuildingFrame(benchmark::State& state) {
+    const bench::TBuildingFrame frame = bench::MakeBuildingFrame(
+        static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    const int modes = static_cast<int>(state.range(3));
+    LoadSections(frame);
+    TFrameModel model;
+    BuildModel(frame, model);
+    TActiveDof dof;
+    if (SetUpActiveDOF(model, dof) != 0) state.SkipWithError("numbering failed");
+    TModalSettings settings;
+    settings.modes = modes;
+    TResultsStore store;
+    TAnalysisFailure failure;
+    TModalOutcome outcome;
+    double seconds = 0.0;
+    int runs = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const int code = SolveModal(model, store, dof, settings, {}, failure, outcome);
+        seconds += Seconds(start);
+        ++runs;
+        if (code != AnalysisCode::Ok) state.SkipWithError(("modal solution answered " + std::to_string(code)).c_str());
+    }
+    state.counters["dof"] = dof.equationCount;
+    state.counters["modes"] = outcome.modesStored;
+    state.counters["vectors"] = outcome.solution.vectorCount;
+    state.counters["iterations"] = outcome.solution.iterations;
+    state.counters["sturm_ok"] = outcome.solution.sturmCount == outcome.solution.sturmExpected ? 1 : 0;
+    if (outcome.modesStored > 0) {
+        state.counters["f1_Hz"] = store.modeFrequencies.front();
+        state.counters["fmax_Hz"] = store.modeFrequencies.back();
+    }
+#if BW_HAVE_ARPACK
+    const TReference reference = ReferenceEigen(model, dof, modes);
+    state.counters["ref_s"] = reference.seconds;
+    if (runs > 0 && reference.seconds > 0.0) state.counters["ratio"] = seconds / runs / reference.seconds;
+    if (reference.frequencies.size() == store.modeFrequencies.size()) {
+        double difference = 0.0;
+        for (std::size_t i = 0; i < reference.frequencies.size(); ++i) {
+            difference = std::max(difference, std::fabs(store.modeFrequencies[i] / reference.frequencies[i] - 1.0));
+        }
+        state.counters["ref_difference"] = difference;
+    } else {
+        state.counters["ref_difference"] = -1.0;
+    }
+#endif
+    ClearSectionsLibrary();
+}
+
+// 1,056 and 9,984 equations for 10 and 20 modes; 29,700 equations for 10 modes.
+BENCHMARK(ModalBuildingFrame)->Args({3, 3, 11, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({3, 3, 11, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({7, 7, 26, 10})->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({7, 7, 26, 20})->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({10, 9, 45, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#endif  // BW_MODAL_BENCH

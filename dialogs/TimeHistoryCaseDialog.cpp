@@ -1,0 +1,150 @@
+#include "dialogs/TimeHistoryCaseDialog.h"
+
+#include "analysis/results/ResultsStore.h"
+#include "analysis/timehistory/TimeHistoryResults.h"
+#include "controls/ListControls.h"
+#include "controls/Messages.h"
+#include "controls/NumericEntry.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "dialogs/DialogFields.h"
+#include "model/loads/LoadLibrary.h"
+#include "model/loads/TimeHistoryCases.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+constexpr double kPerCent = 100.0;
+constexpr int kAxes = 3;
+
+// The library's first table, or an empty one while no library is loaded.
+const TTimeSeriesTable& SeriesTable(const TLoadLibrary& library) {
+    static const TTimeSeriesTable none;
+    return library.Loaded && library.GroupCount() >= 1 ? library.FirstTable() : none;
+}
+}  // namespace
+
+TTimeHistoryCaseDialog::TTimeHistoryCaseDialog(TTimeHistoryCase& thc, const TLoadLibrary& library,
+                                               const std::vector<double>& modeFrequencies)
+    : TDialog(thc.Kind == TimeHistoryKind::Seismic ? kSeismicCaseTemplate : kDynamicCaseTemplate),
+      case_(thc),
+      library_(library) {
+    form_.Load(thc, modeFrequencies);
+}
+
+bool TTimeHistoryCaseDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    for (int k = 0; IsSeismic() && k < kAxes; ++k) {
+        series_[k].Fill(SeriesTable(library_), SeriesType::Acceleration);
+        TComboBox combo(*this, TimeHistoryId::Series(k));
+        for (int i = 1; i <= series_[k].ItemCount(); ++i) combo.Add(series_[k].ItemText(i));
+        series_[k].SelectSeries(form_.ground[k].seriesNumber);
+        combo.SetSel(series_[k].SelectedItem());
+    }
+    ShowFields();
+    Item(TimeHistoryId::Name).FocusAndSelectAll();
+    return true;
+}
+
+void TTimeHistoryCaseDialog::ShowFields() {
+    using namespace TimeHistoryId;
+    Item(Name).SetText(form_.name);
+    Item(TimeStep).SetText(FieldReal(form_.timeStep));
+    Item(StepCount).SetText(FormatInteger(form_.stepCount));
+    const bool ratio = form_.dampingEntry == DampingInput::Ratio;
+    Item(Coefficients).SetCheck(ratio ? 0 : 1);
+    Item(Ratio).SetCheck(ratio ? 1 : 0);
+    Item(Alpha).SetText(FieldReal(form_.alpha));
+    Item(Beta).SetText(FieldReal(form_.beta));
+    Item(RatioPercent).SetText(FieldReal(form_.ratio * kPerCent));
+    Item(Frequency1).SetText(FieldReal(form_.frequency1));
+    Item(Frequency2).SetText(FieldReal(form_.frequency2));
+    for (int id : {Alpha, Beta}) Item(id).Enable(!ratio);
+    for (int id : {RatioPercent, Frequency1, Frequency2}) Item(id).Enable(ratio);
+    for (int k = 0; IsSeismic() && k < kAxes; ++k) {
+        Item(InUse(k)).SetCheck(form_.ground[k].inUse ? 1 : 0);
+        for (int axis = 0; axis < kAxes; ++axis) Item(Direction(k, axis)).SetText(FieldReal(form_.ground[k].direction[axis]));
+    }
+}
+
+bool TTimeHistoryCaseDialog::ReadFields(bool quiet) {
+    using namespace TimeHistoryId;
+    const auto real = [&](int id, double& out, double scale = 1.0) {
+        double v = 0.0;
+        if (!ReadRealText(Item(id).GetText(), v, quiet ? 1 : 0)) {
+            if (!quiet) FocusControl(id, true);
+            return false;
+        }
+        out = v / scale;
+        return true;
+    };
+    form_.name = Item(Name).GetText();
+    double steps = 0.0;
+    if (!real(TimeStep, form_.timeStep) || !real(StepCount, steps)) return false;
+    if (!real(Alpha, form_.alpha) || !real(Beta, form_.beta) || !real(RatioPercent, form_.ratio, kPerCent) ||
+        !real(Frequency1, form_.frequency1) || !real(Frequency2, form_.frequency2))
+        return false;
+    form_.stepCount = steps >= 0 && steps < 2e9 ? static_cast<int>(steps + 0.5) : 0;
+    for (int k = 0; IsSeismic() && k < kAxes; ++k) {
+        form_.ground[k].inUse = Item(InUse(k)).GetCheck();
+        for (int axis = 0; axis < kAxes; ++axis)
+            if (!real(Direction(k, axis), form_.ground[k].direction[axis])) return false;
+        series_[k].SelectItem(TComboBox(*this, Series(k)).GetSel());
+        form_.ground[k].seriesNumber = series_[k].SelectedSeries();
+    }
+    return true;
+}
+
+void TTimeHistoryCaseDialog::OnCommand(int id) {
+    if (id == TimeHistoryId::Coefficients || id == TimeHistoryId::Ratio) {
+        // The damping shown is converted to the other form.
+        ReadFields(true);
+        form_.SetDampingEntry(id == TimeHistoryId::Ratio ? DampingInput::Ratio : DampingInput::Coefficients);
+        ShowFields();
+        return;
+    }
+    TDialog::OnCommand(id);
+}
+
+void TTimeHistoryCaseDialog::OnOK() {
+    if (!ReadFields(false)) return;
+    int list = 0, item = 0;
+    if (!form_.Validate(list, item)) {
+        WarnByIdWithArgs(list, item, form_.name);
+        return;
+    }
+    if (!form_.Store(case_, library_)) return;
+    EndDialog(kIdOk);
+}
+
+bool EditTimeHistoryCase(TTimeHistoryCase& thc, const TLoadLibrary& library, const std::vector<double>& modeFrequencies) {
+    TTimeHistoryCaseDialog dialog(thc, library, modeFrequencies);
+    return dialog.RunModal();
+}
+
+namespace {
+bool EditProgramCase(int n, int kind) {
+    TTimeHistoryCaseList& cases = CurrentFrame.TimeHistoryCases;
+    if (n < 1 || n > cases.Count() || cases.Case(n).Kind != kind) return false;
+    return EditTimeHistoryCase(cases.Case(n), CurrentLoadLibrary, CurrentResults.modeFrequencies);
+}
+}  // namespace
+
+bool EditDynamicLoadCase(int n) { return EditProgramCase(n, TimeHistoryKind::Dynamic); }
+bool EditSeismicLoadCase(int n) { return EditProgramCase(n, TimeHistoryKind::Seismic); }
+
+bool AddTimeHistoryCase(TTimeHistoryCaseList& cases, int kind, const TLoadLibrary& library,
+                        const std::vector<double>& modeFrequencies) {
+    int number = 0;
+    if (!AddTimeHistoryCase(cases, kind, number) || number < 1) return false;
+    if (EditTimeHistoryCase(cases.Case(number), library, modeFrequencies)) return true;
+    cases.DeleteCase(number);
+    return false;
+}
+
+bool AddTimeHistoryCase(TTimeHistoryCaseList& cases, int kind) {
+    return AddTimeHistoryCase(cases, kind, CurrentLoadLibrary, CurrentResults.modeFrequencies);
+}
+
+}  // namespace bw

@@ -1,0 +1,72 @@
+#pragma once
+// The "Dynamic Load Case" and "Seismic Load case" dialogs: a time-history case's name,
+// time settings and damping, and for a seismic case its ground accelerations with their
+// series. The fields live in the case's form; the case changes only on a valid OK.
+#include <array>
+
+#include "analysis/timehistory/TimeHistoryCaseForm.h"
+#include "controls/Dialog.h"
+#include "model/loads/TimeSeries.h"
+
+namespace bw {
+
+class TFrameModel;
+class TLoadLibrary;
+class TTimeHistoryCase;
+class TTimeHistoryCaseList;
+
+constexpr int kDynamicCaseTemplate = 336;
+constexpr int kSeismicCaseTemplate = 333;
+namespace TimeHistoryId {
+constexpr int Name = 4302;
+constexpr int TimeStep = 4305;
+constexpr int StepCount = 4307;
+constexpr int Coefficients = 4309;
+constexpr int Ratio = 4310;
+constexpr int Alpha = 4312;
+constexpr int Beta = 4314;
+constexpr int RatioPercent = 4316;
+constexpr int Frequency1 = 4318;
+constexpr int Frequency2 = 4319;
+// Ground acceleration k (0..2): its in-use box, then x, y, z and the series.
+constexpr int GroundFirst = 4330;
+constexpr int GroundStep = 10;
+constexpr int InUse(int k) { return GroundFirst + GroundStep * k; }
+constexpr int Direction(int k, int axis) { return InUse(k) + 1 + axis; }
+constexpr int Series(int k) { return InUse(k) + 4; }
+}  // namespace TimeHistoryId
+
+class TTimeHistoryCaseDialog : public TDialog {
+public:
+    TTimeHistoryCaseDialog(TTimeHistoryCase& thc, const TLoadLibrary& library, const std::vector<double>& modeFrequencies);
+    bool OnInitDialog() override;
+    void OnCommand(int id) override;
+    void OnOK() override;
+
+    const TTimeHistoryCaseForm& Form() const { return form_; }
+
+private:
+    bool IsSeismic() const { return form_.kind == TimeHistoryKind::Seismic; }
+    void ShowFields();
+    // Reads the fields into the form; false after the message of the first that is no
+    // number (with `quiet`, without one).
+    bool ReadFields(bool quiet);
+
+    TTimeHistoryCase& case_;
+    const TLoadLibrary& library_;
+    TTimeHistoryCaseForm form_;
+    std::array<TSeriesCombo, 3> series_;
+};
+
+// Runs the case's dialog (by its kind); true on OK.
+bool EditTimeHistoryCase(TTimeHistoryCase& thc, const TLoadLibrary& library, const std::vector<double>& modeFrequencies);
+// The dialogs on time-history case n of the program's model.
+bool EditDynamicLoadCase(int n);
+bool EditSeismicLoadCase(int n);
+// Appends a case of the kind (1 dynamic, 2 seismic) and runs its dialog; a cancelled
+// dialog takes the case away again. True when the case was added and confirmed.
+bool AddTimeHistoryCase(TTimeHistoryCaseList& cases, int kind, const TLoadLibrary& library,
+                        const std::vector<double>& modeFrequencies);
+bool AddTimeHistoryCase(TTimeHistoryCaseList& cases, int kind);
+
+}  // namespace bw

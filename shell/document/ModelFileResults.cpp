@@ -1,0 +1,79 @@
+#include "shell/document/ModelFileResults.h"
+
+#include <utility>
+
+#include "analysis/results/ResultsStore.h"
+#include "model/file/ModelFile.h"
+#include "model/file/ModelFileFormat.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+
+TResultsStore* ResultsOf(TModelFileSession& session) {
+    auto* companions = dynamic_cast<TProgramCompanions*>(&session.Companions);
+    return companions ? &companions->Results() : nullptr;
+}
+
+}  // namespace
+
+TProgramCompanions::TProgramCompanions(TStepManager& steps, TResultsStore& results)
+    : TStepCompanions(steps), results_(&results) {}
+
+TProgramCompanions::TProgramCompanions() : owned_(std::make_unique<TResultsStore>()), results_(owned_.get()) {}
+
+TProgramCompanions::~TProgramCompanions() = default;
+
+int TProgramCompanions::ResultFamilyPresent(int family) const { return results_->IsFamilyPresent(family); }
+
+void TProgramCompanions::Clear() {
+    TStepCompanions::Clear();
+    results_->FreeFamily(ResultFamily::All);
+}
+
+void TProgramCompanions::DiscardResults() { results_->FreeFamily(ResultFamily::All); }
+
+std::unique_ptr<TModelFileCompanions> TProgramCompanions::NewScratch() const {
+    return std::make_unique<TProgramCompanions>();
+}
+
+void TProgramCompanions::Adopt(TModelFileCompanions& scratch) {
+    TStepCompanions::Adopt(scratch);
+    if (auto* other = dynamic_cast<TProgramCompanions*>(&scratch)) std::swap(*results_, *other->results_);
+}
+
+TProgramCompanions& ProgramCompanions() {
+    static TProgramCompanions program(CurrentSteps, CurrentResults);
+    return program;
+}
+
+TResultFamilyStore& ProgramResultFamilies() {
+    static TResultFamilyStoreOf<TResultsStore> families(CurrentResults);
+    return families;
+}
+
+void RegisterCompanionChunks() {
+    RegisterStepChunks();
+    TChunkHandler results;
+    results.Write = [](TBinaryDataFile& file, int& error, TModelFileSession& s) {
+        if (TResultsStore* store = ResultsOf(s)) store->Write(file, error);
+    };
+    results.Read = [](TBinaryDataFile& file, int& error, TModelFileSession& s) {
+        TResultsStore* store = ResultsOf(s);
+        if (!store) return;
+        store->Read(file, error, s.LaterVersion);
+        // Results sized for another model would be read past their arrays later on.
+        if (error == 0 && !s.LaterVersion &&
+            (store->JointCount() != s.Model.Joints.Count() || store->MemberCount() != s.Model.Members.Count()))
+            store->FreeFamily(ResultFamily::All);
+    };
+    RegisterModelFileChunk(Chunk::Results, results);
+}
+
+void InstallModelFileCompanions() {
+    plat::ServiceSlot<TModelFileCompanions>::Install(&ProgramCompanions());
+    RegisterCompanionChunks();
+}
+
+}  // namespace bw

@@ -1,0 +1,47 @@
+#pragma once
+// What travels in the model file beside the program's model: the analysis results
+// (chunk 24) and the construction steps (chunks 11 and 31). A read into a scratch
+// model gets a scratch set of its own, taken over only when the whole file was read.
+#include <memory>
+
+#include "model/state/ProgramState.h"
+#include "model/steps/StepManager.h"
+
+namespace bw {
+
+class TResultsStore;
+
+class TProgramCompanions : public TStepCompanions {
+public:
+    // Over the program's steps and results store.
+    TProgramCompanions(TStepManager& steps, TResultsStore& results);
+    // A scratch set: steps and results of its own.
+    TProgramCompanions();
+    ~TProgramCompanions() override;
+
+    int ResultFamilyPresent(int family) const override;
+    void Clear() override;
+    void DiscardResults() override;
+    std::unique_ptr<TModelFileCompanions> NewScratch() const override;
+    // Takes the steps and the results of a scratch set.
+    void Adopt(TModelFileCompanions& scratch) override;
+
+    TResultsStore& Results() { return *results_; }
+
+private:
+    std::unique_ptr<TResultsStore> owned_;
+    TResultsStore* results_;
+};
+
+// The program's set, over CurrentSteps and CurrentResults.
+TProgramCompanions& ProgramCompanions();
+// The program's results store as the result-family operations size it.
+TResultFamilyStore& ProgramResultFamilies();
+
+// Registers the bodies of chunks 11, 24 and 31; they work on the session's
+// TProgramCompanions and write or read nothing for other companions.
+void RegisterCompanionChunks();
+// Installs the program's set for the model file and registers its chunks.
+void InstallModelFileCompanions();
+
+}  // namespace bw

@@ -1,0 +1,80 @@
+// The results file named in the model file: saving and reopening the model brings the
+// time-history results back.
+#include "TimeHistoryFixture.h"
+
+#include "model/file/ModelFile.h"
+#include "model/loads/AnalysisRequest.h"
+#include "model/file/ModelFileFormat.h"
+
+namespace bw::test {
+namespace {
+
+class ResultsCompanions : public TModelFileCompanions {
+public:
+    int TimeHistoryResultCount() const override { return CurrentResultsFile.CaseCount(); }
+};
+
+class TimeHistoryModelFile : public TimeHistoryTest {
+protected:
+    void TearDown() override {
+        RegisterModelFileChunk(Chunk::TimeHistoryResults, {});
+        RegisterModelFileChunk(Chunk::OldTimeHistoryResults, {});
+        CurrentResultsFile.Reset(0);
+        CurrentResultsFile.SetPath({});
+        TimeHistoryTest::TearDown();
+    }
+    int WriteModel(TFrameModel& m, const std::string& path) {
+        TAnalysisRequest request;
+        ResultsCompanions companions;
+        TModelFileSession session(m, request, companions, SectionLibrary());
+        TBinaryDataFile out(path);
+        return TModelFileWriter(session).Write(out);
+    }
+    int ReadModel(TFrameModel& m, const std::string& path) {
+        TAnalysisRequest request;
+        ResultsCompanions companions;
+        TModelFileSession session(m, request, companions, SectionLibrary());
+        TBinaryDataFile in(path);
+        return TModelFileReader(session).Read(in, false);
+    }
+};
+
+TEST_F(TimeHistoryModelFile, ResultsSurviveClosingAndReopeningTheModel) {
+    Column(3.0, 20e3);
+    const double dt = Period() / 40;
+    const int s = Series("Step", 2, dt, 40 * dt, [](double) { return 5e3; });
+    const int c = Case(TimeHistoryKind::Dynamic, dt, 40);
+    int index = 0;
+    ASSERT_EQ(model.TimeHistoryCases.Case(c).AddJointLoad(index, 2, 1, 1.0, Ref(s)), 0);
+    ComputeMemberLengths(model);
+    ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
+    ASSERT_EQ(SolveTimeHistory(model, dof, library, options, dir.File("frame.bth"), CurrentResultsFile, nullptr, {},
+                               failure),
+              AnalysisCode::Ok);
+    results = &CurrentResultsFile;
+    ASSERT_EQ(store.AllocateFamily(ResultFamily::TimeHistory, 1, model.Joints.Count(), model.Members.Count()), 0);
+    const std::vector<double> before = History(c, 2, 1);
+    ASSERT_EQ(before.size(), 41u);
+
+    RegisterTimeHistoryResultsChunks();
+    ASSERT_EQ(WriteModel(model, dir.File("frame.bwd")), 1);
+    CurrentResultsFile.Reset(0);
+    CurrentResultsFile.SetPath({});
+
+    TFrameModel reopened;
+    reopened.Initialise();
+    ASSERT_EQ(ReadModel(reopened, dir.File("frame.bwd")), 1)
+        << (platform.boxes.Shown().empty() ? std::string() : platform.boxes.Shown().back().text);
+    ASSERT_EQ(reopened.TimeHistoryCases.Count(), 1);
+    EXPECT_EQ(reopened.TimeHistoryCases.Case(1).Loads.At(1).SeriesId, library.FirstTable().Series(s).Id);
+    EXPECT_TRUE(CurrentResultsFile.InUse());
+    EXPECT_EQ(CurrentResultsFile.Path(), dir.File("frame.bth"));
+    EXPECT_EQ(History(c, 2, 1), before);
+
+    // Discarding the results deletes the file; the next save names none.
+    CurrentResultsFile.Discard();
+    EXPECT_FALSE(std::filesystem::exists(dir.File("frame.bth")));
+}
+
+}  // namespace
+}  // namespace bw::test
