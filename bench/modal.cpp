@@ -10,10 +10,6 @@
 // (ours / reference) and ref_difference (largest relative difference of the frequencies).
 #include <benchmark/benchmark.h>
 
-// Built only once bench/CMakeLists.txt links this benchmark to the analysis engine and
-// the frame generator (it defines BW_MODAL_BENCH); until then the executable is empty.
-#if BW_MODAL_BENCH
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -272,5 +268,3 @@ BENCHMARK(ModalBuildingFrame)->Args({7, 7, 26, 20})->Iterations(2)->Unit(benchma
 BENCHMARK(ModalBuildingFrame)->Args({10, 9, 45, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-#endif  // BW_MODAL_BENCH

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "analysis/RunAnalysis.h"
-#include "analysis/modal/ModalAnalysis.h"
 #include "analysis/results/ResultsStore.h"
-#include "analysis/static/ActiveDof.h"
+#include "analysis/timehistory/ResultsFile.h"
 #include "controls/BusyState.h"
 #include "controls/Messages.h"
 #include "controls/Progress.h"
@@ -17,9 +16,9 @@
 #include "core/strings/StringLists.h"
 #include "dialogs/AnalyseDialog.h"
 #include "dialogs/NonlinearDialog.h"
-#include "mechanics/geometry/MemberGeometry.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
+#include "model/steps/StepManager.h"
 #include "platform/MessageBox.h"
 
 namespace bw {
@@ -34,11 +33,11 @@ constexpr int SamePosition = 5;
 constexpr int SameJoints = 6;
 constexpr int SaveFirst = 7;
 constexpr int Analysing = 8;
-constexpr int NonlinearMissing = 14;
-constexpr int TimeHistoryMissing = 15;
-constexpr int ModesNotConverged = 16;
-constexpr int ModesMissed = 17;
-constexpr int NoMass = 18;
+constexpr int ModalStage = 12;
+constexpr int LinearStage = 13;
+constexpr int NonlinearStage = 14;
+constexpr int TimeHistoryStage = 15;
+constexpr int StepsStage = 16;
 }  // namespace Msg
 
 // The analysis engine's own messages used before its run.
@@ -60,14 +59,19 @@ void Tell(const std::string& text) {
     plat::ShowMessage(request);
 }
 
-std::string ModalFailureText(const TAnalysisFailure& failure, const TModalOutcome& outcome) {
-    switch (failure.code) {
-        case AnalysisCode::ModalNotConverged:
-            return FormatStrMenuText(kAnalyseDialogList, Msg::ModesNotConverged, FormatInteger(outcome.modesStored),
-                                     FormatInteger(outcome.modesSought));
-        case AnalysisCode::ModalMissedModes: return GetStrMenuText(kAnalyseDialogList, Msg::ModesMissed);
-        case AnalysisCode::ModalNoMass: return GetStrMenuText(kAnalyseDialogList, Msg::NoMass);
-        default: return AnalysisFailureText(failure);
+// How many solutions the run takes, for the progress bar.
+int ChosenStages(const TAnalysisRequest& request, bool timeHistory) {
+    return (request.LinearStatic ? 1 : 0) + (request.NonlinearStatic ? 1 : 0) + (request.Dynamic ? 1 : 0) +
+           (timeHistory ? 1 : 0);
+}
+
+int StageText(int stage) {
+    switch (stage) {
+        case AnalysisStage::LinearStatic: return Msg::LinearStage;
+        case AnalysisStage::NonlinearStatic: return Msg::NonlinearStage;
+        case AnalysisStage::Modal: return Msg::ModalStage;
+        case AnalysisStage::TimeHistory: return Msg::TimeHistoryStage;
+        default: return Msg::StepsStage;
     }
 }
 
@@ -173,59 +177,30 @@ int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& r
         !ConfirmContinue(FormatStrMenuText(kAnalyseDialogList, Msg::SameJoints, FormatInteger(a), FormatInteger(b))))
         return AnalyseResult::Stopped;
 
+    // A time history and construction steps keep their results in files beside the model.
     const bool timeHistory = request.TimeHistory && model.TimeHistoryCases.Count() > 0;
-    if (timeHistory && !(hooks.documentHasFile && hooks.documentHasFile())) {
+    const bool stepped = request.LinearStatic && hooks.steps && hooks.steps->Count() > 0;
+    std::string path = hooks.documentPath ? hooks.documentPath() : std::string();
+    if ((timeHistory || stepped) && path.empty()) {
         if (!AskYesNoById(kAnalyseDialogList, Msg::SaveFirst)) return AnalyseResult::Stopped;
         if (!hooks.saveDocument || !hooks.saveDocument()) return AnalyseResult::Stopped;
+        path = hooks.documentPath ? hooks.documentPath() : std::string();
+        if (path.empty()) return AnalyseResult::Stopped;
     }
-    // Solutions this program does not have yet are said so, not pretended.
-    if (timeHistory) Tell(GetStrMenuText(kAnalyseDialogList, Msg::TimeHistoryMissing));
-    if (request.NonlinearStatic) Tell(GetStrMenuText(kAnalyseDialogList, Msg::NonlinearMissing));
-
-    const bool linear = request.LinearStatic != 0, modal = request.Dynamic != 0;
     int outcome = AnalyseResult::Done;
     {
-        TAnalysisProgress progress((linear ? 1 : 0) + (modal ? 1 : 0));
+        TAnalysisProgress progress(ChosenStages(request, timeHistory));
         TAnalysisRun run;
         run.abort = &TAnalysisProgress::Poll;
+        run.stage = [&progress](int stage) { progress.Stage(StageText(stage)); };
         run.planeFrame = request.PlaneAnalysis != 0;
-        // The static run also makes the model's checks, so it goes first.
-        if (linear) {
-            progress.Stage(13);
-            const int code = RunAnalysis(model, store, run);
-            if (code != AnalysisCode::Ok)
-                outcome = code == AnalysisCode::Cancelled ? AnalyseResult::Cancelled : AnalyseResult::Failed;
-        }
-        if (modal && outcome == AnalyseResult::Done) {
-            progress.Stage(12);
-            model.RebuildJointLinks();
-            ComputeMemberLengths(model);
-            TActiveDof dof;
-            TAnalysisFailure failure;
-            TModalOutcome modes;
-            int code = SetUpActiveDOF(model, dof, run.planeFrame) != 0 ? AnalysisCode::OutOfMemory : AnalysisCode::Ok;
-            if (code == AnalysisCode::Ok && TAnalysisProgress::Poll()) code = AnalysisCode::Cancelled;
-            if (code == AnalysisCode::Ok) {
-                SetSolutionRunning(true);
-                code = SolveModal(model, store, dof, ModalSettingsOf(request), &TAnalysisProgress::Poll, failure, modes);
-                SetSolutionRunning(false);
-            }
-            if (code == AnalysisCode::Ok) {
-                Findmaxdisps(store, ResultFamily::Modes);
-            } else {
-                failure.code = code;
-                const std::string text = ModalFailureText(failure, modes);
-                if (!text.empty()) Tell(text);
-                // Modes that converged before the limit are kept and shown.
-                if (store.IsFamilyPresent(ResultFamily::Modes) == 0 || code == AnalysisCode::Cancelled)
-                    outcome = code == AnalysisCode::Cancelled ? AnalyseResult::Cancelled : AnalyseResult::Failed;
-            }
-        }
-        // A run that did not finish leaves none of the chosen families.
-        if (outcome != AnalyseResult::Done) {
-            if (linear) store.FreeFamily(ResultFamily::Static);
-            if (modal) store.FreeFamily(ResultFamily::Modes);
-        }
+        run.timeHistoryPath = TimeHistoryResultsPath(path);
+        run.steps = hooks.steps;
+        run.stepsPath = StepFilePath(path);
+        // The run discards the chosen families itself when it does not finish.
+        const int code = RunAnalysis(model, store, run, request);
+        if (code == AnalysisCode::Cancelled) outcome = AnalyseResult::Cancelled;
+        else if (code != AnalysisCode::Ok && code != AnalysisCode::Partial) outcome = AnalyseResult::Failed;
     }
     if (hooks.markModelModified) hooks.markModelModified();
     if (hooks.rebuildCaseSelector) hooks.rebuildCaseSelector();

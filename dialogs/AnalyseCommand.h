@@ -12,12 +12,13 @@ namespace bw {
 
 class TFrameModel;
 class TResultsStore;
+class TStepManager;
 struct TAnalysisRequest;
 
 // What the command asks of the application.
 struct TAnalyseHooks {
-    // The model has a file of its own (result files are kept beside it).
-    std::function<bool()> documentHasFile;
+    // The model's file; empty for a model never saved (result files are kept beside it).
+    std::function<std::string()> documentPath;
     // Saves the model, asking for a name; true when it was saved.
     std::function<bool()> saveDocument;
     // The results changed: the model is to be saved again.
@@ -27,6 +28,8 @@ struct TAnalyseHooks {
     std::function<void()> rebuildCaseSelector;
     std::function<void()> refreshCaseCommands;
     std::function<void()> redrawWindows;
+    // The construction steps analysed with a linear static run; none: no staged solution.
+    TStepManager* steps = nullptr;
 };
 
 namespace AnalyseResult {

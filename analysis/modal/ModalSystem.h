@@ -40,7 +40,7 @@ struct TModalSystem {
     void JointDisplacements(const TActiveDof& dof, int joint, const double* values, double u[6]) const;
 };
 
-// massType: 0 distributed (consistent), 1 lumped (Part of the analysis request).
+// massType: 0 distributed (consistent), 1 lumped, as the analysis request names them.
 // AnalysisCode::Ok, NonFinite, Cancelled or OutOfMemory.
 int AssembleModalSystem(const TFrameModel& model, const TActiveDof& dof, int massType, const TAbortPoll& abort,
                         TModalSystem& system);

@@ -33,8 +33,8 @@ constexpr double kDependentColumn = 1e-20;
 constexpr double kCarriedMassNorm = 1e-4;
 // Directions of the (nearly orthonormal) projected mass below this are dropped.
 constexpr double kDependentDirection = 1e-8;
-// The Sturm check's shift sits this part above the highest eigenvalue found; converged
-// neighbours closer than that are one cluster with it.
+// The Sturm check's shift sits this part above the highest eigenvalue found; Ritz values
+// closer than that are one cluster with it.
 constexpr double kClusterGap = 1e-5;
 constexpr int kSturmTries = 4;
 // Between iterations an eigenvalue of a converged subspace still wanders by rounding,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "analysis/results/MemberResultsSource.h"
@@ -12,6 +13,10 @@
 #include "core/strings/StringLists.h"
 #include "mechanics/along/MemberActionsAlong.h"
 #include "mechanics/design/EntryValues.h"
+#include "mechanics/element/MemberRecovery.h"
+#include "mechanics/element/ModelMember.h"
+#include "mechanics/geometry/MemberGeometry.h"
+#include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
 #include "platform/MessageBox.h"
 
@@ -31,16 +36,23 @@ struct TEntryKinds {
     int entry;
     std::vector<int> kinds;
 };
-const std::vector<TEntryKinds>& EntryKinds() {
+const std::vector<TEntryKinds>& ValueKinds() {
     static const std::vector<TEntryKinds> table = {
         {1, {6, 5, 35, 36, 37}},  // "Mz'", "My'", "Mx", "My", "Mz"
         {2, {2, 3}},              // "Vy'", "Vz'"
         {3, {19, 20, 21}},        // "dx'", "dy'", "dz'"
         {4, {1}},                 // "Px'" (tension and compression are its two signs)
         {5, {4}},                 // "Tx'"
-        {6, {11, 12, 13, 14}},    // "Sby'" left and right, "Sbz'" top and bottom
-        {7, {8, 9}},              // "Sy'", "Sz'"
-        {8, {7}},                 // "Sx'"
+    };
+    return table;
+}
+// Stresses are one action over a section value, constant along the member, so their
+// largest magnitude is that of the largest action.
+const std::vector<TEntryKinds>& StressKinds() {
+    static const std::vector<TEntryKinds> table = {
+        {6, {11, 12, 13, 14}},  // "Sby'" left and right, "Sbz'" top and bottom
+        {7, {8, 9}},            // "Sy'", "Sz'"
+        {8, {7}},               // "Sx'"
     };
     return table;
 }
@@ -86,12 +98,40 @@ bool Measurable(const TFrameModel& model, int member) {
            r.Length > 0.0;
 }
 
-// The diagram's stations merged with evenly spaced ones.
+// The diagram's stations merged with evenly spaced ones, each once.
 std::vector<double> MaximaStations(double length, const std::vector<TMemberLoadValues>& loads) {
     std::vector<double> s = DiagramStationsAlongMember(length, loads, kMaximaStations);
     for (int i = 0; i < kMaximaStations; ++i) s.push_back(length * i / (kMaximaStations - 1));
     std::sort(s.begin(), s.end());
+    const double apart = 1e-9 * length;
+    s.erase(std::unique(s.begin(), s.end(), [apart](double a, double b) { return b - a <= apart; }), s.end());
     return s;
+}
+
+// What MemberResultInputsOf gives for a static key, the member's loads read through the
+// case's index instead of a search of the case's lists: the pass visits every member of
+// every case, and the searches alone would grow with members times loads.
+TMemberResultInputs IndexedInputs(const TFrameModel& model, const TMemberResultsSource& source,
+                                  const ResultKey& key, int member, const TCaseLoadIndex& loads) {
+    TMemberResultInputs in;
+    in.key = key;
+    in.element = MemberElementOf(model, member);
+    in.stressSection = MemberStressSection(model, member);
+    const TMemberGeometry g = MemberGeometry(model, member);
+    in.tensionOnly = g.HasFlag(MemberAttribute::TensionOnly) != 0;
+    in.compressionOnly = g.HasFlag(MemberAttribute::CompressionOnly) != 0;
+    in.twoDimensional = source.TwoDimensional();
+    in.settings = source.CaseSettings(key.index);
+    source.EndActions(key, member, in.endActions);
+    source.Shape(key, member, in.shape);
+    for (int end = 1; end <= 2; ++end) source.JointDisplacements(key, g.EndJoint(end), &in.jointDisplacements[6 * (end - 1)]);
+    for (int i : loads.ThermalLoads(member))
+        if (const TThermalLoad& load = loads.Case()->ThermalLoads.At(i); load.Active)
+            in.thermalLoads.push_back(ThermalLoadValuesOf(load));
+    for (int i : loads.MemberLoads(member))
+        if (const TMemberLoad& load = loads.Case()->MemberLoads.At(i); load.Active)
+            in.memberLoads.push_back(MemberLoadValuesOf(load));
+    return in;
 }
 
 // The record's entries over every member of every slot of the family.
@@ -101,16 +141,30 @@ void MemberMaxima(const TFrameModel& model, const TResultsStore& store, int fami
     std::vector<double> values;
     for (int s = 1; s <= store.Family(family).slotCount; ++s) {
         const ResultKey key = KeyOfSlot(family, s);
+        const TLoadCase* loadCase = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr;
+        const std::optional<TCaseLoadIndex> loads =
+            loadCase ? std::optional<TCaseLoadIndex>(std::in_place, *loadCase, members) : std::nullopt;
         for (int m = 1; m <= members; ++m) {
             if (!Measurable(model, m)) continue;
-            const TMemberActionsAlong along(MemberResultInputsOf(model, source, key, m));
+            const TMemberActionsAlong along(loads ? IndexedInputs(model, source, key, m, *loads)
+                                                  : MemberResultInputsOf(model, source, key, m));
             const std::vector<double> stations =
                 MaximaStations(along.Inputs().element.length, along.Inputs().memberLoads);
-            for (const TEntryKinds& e : EntryKinds()) {
+            std::array<double, 7> largestAction{};  // by action kind 1..6
+            for (const TEntryKinds& e : ValueKinds()) {
                 for (int kind : e.kinds) {
                     values.assign(stations.size(), 0.0);
                     along.Values(kind, stations, values);
-                    for (double v : values) Raise(maxima[e.entry - 1], v);
+                    double largest = 0.0;
+                    for (double v : values) Raise(largest, v);
+                    Raise(maxima[e.entry - 1], largest);
+                    if (kind <= 6) largestAction[kind] = largest;
+                }
+            }
+            for (const TEntryKinds& e : StressKinds()) {
+                for (int kind : e.kinds) {
+                    Raise(maxima[e.entry - 1],
+                          StressOfAction(along.Inputs().stressSection, kind, largestAction[ActionKindOfStress(kind)]));
                 }
             }
         }

@@ -7,6 +7,11 @@
 // and its joint or member is active; one that was counted before and is no
 // longer is taken off again on the current structure. Factored cases only
 // repeat other cases' loads and take no part.
+//
+// What is not built in a step shows no results in it, and a joint built later
+// starts from zero displacement. Taking a member or a support away does not put
+// the forces it carried back onto the structure: its share stays where the
+// earlier steps left it.
 #include <string>
 
 #include "analysis/static/LinearStatic.h"

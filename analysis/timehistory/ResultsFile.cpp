@@ -449,7 +449,20 @@ void TResultsFile::ReadChunk(TBinaryDataFile& file, int& error, bool& laterVersi
         return;
     }
     path_ = path;
-    if (open != 0 && count > 0 && Open(jointCount, memberCount)) Close();
+    if (open == 0 || count <= 0) return;
+    if (Open(jointCount, memberCount)) {
+        Close();
+        return;
+    }
+    // A model moved with its results file finds it beside itself.
+    const std::string beside = TimeHistoryResultsPath(file.GetPath());
+    if (beside == path) return;
+    path_ = beside;
+    if (Open(jointCount, memberCount)) {
+        Close();
+    } else {
+        path_ = path;
+    }
 }
 
 void RegisterTimeHistoryResultsChunks() {

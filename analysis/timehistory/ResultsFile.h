@@ -114,8 +114,9 @@ public:
     // the file's path (256-byte field).
     void Write(TBinaryDataFile& file, int& error) const;
     // Reads chunk 23; above version 3 sets laterVersion and returns. When the stored file
-    // was in use it is opened again for the counts and its index loaded; a file that
-    // cannot be found leaves no results.
+    // was in use it is opened again for the counts and its index loaded, at its stored
+    // path or else beside the model file being read; a file found at neither (or made
+    // for other counts) leaves no results.
     void ReadChunk(TBinaryDataFile& file, int& error, bool& laterVersion, int jointCount, int memberCount);
 
     bool InUse() const { return open_ != 0; }

@@ -284,8 +284,9 @@ private:
         std::vector<double> u(n_, 0.0), v(n_, 0.0), a(n_, 0.0), f(n_, 0.0), held(nr_, 0.0);
         std::vector<double> w(n_), z(n_), mz(n_), kw(n_), un(n_);
         loadAt(0, f, held);
-        // At rest at t = 0: M a0 = f0. A mass matrix that is singular (directions without
-        // mass) cannot say; those start at zero acceleration.
+        // At rest at t = 0: M a0 = f0. When the mass matrix is singular (directions
+        // without mass, as with lumped masses) the structure starts at zero acceleration,
+        // which is the same as a load at t = 0 rising to its value over the first step.
         if (n_ > 0 && std::any_of(f.begin(), f.end(), [](double x) { return x != 0.0; })) {
             TSkylineMatrix mass;
             if (mass.CopyFrom(system_.M) != kSolverOk) return Fail(AnalysisCode::OutOfMemory);

@@ -412,10 +412,10 @@ int TModelFileReader::ReadChunk(TBinaryDataFile& file, int32_t& number, bool mer
             return skipToEnd();
         }
     } else if (!ReadOwnBody(number, file, error, s)) {
+        // An empty body of a known chunk holds nothing: its writer was absent when it was saved.
+        if (IsKnownForeignChunk(number) && length == 0) return 1;
         const TChunkHandler* h = FindModelFileChunk(number);
         if (!IsKnownForeignChunk(number) || !h || !h->Read) {
-            // Nothing to read in an empty body of a chunk whose reader is not here.
-            if (IsKnownForeignChunk(number) && length == 0) return 1;
             ShowUnableToRead(name);
             return skipToEnd();
         }

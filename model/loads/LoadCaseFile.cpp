@@ -127,6 +127,8 @@ int TLoadCaseList::ReadCases(TBinaryDataFile& file, int& error) {
     file.ReadLong(version);
     file.ReadLong(n);
     if (const int code = file.GetLastError()) return error = code;
+    // A model whose last case was deleted is saved with none; it must read back.
+    if (n == 0) return 0;
     int number = 0;
     if (n < 1 || n > kMaxStaticCases) {
         error = kBadBody;

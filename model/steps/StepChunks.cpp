@@ -171,7 +171,11 @@ void RegisterStepChunks() {
     RegisterModelFileChunk(Chunk::StepState, state);
     TChunkHandler items;
     items.Write = [](TBinaryDataFile& file, int& error, TModelFileSession& s) {
-        if (TStepManager* steps = StepsOf(s)) steps->StepItemsWrite(file, error);
+        TStepManager* steps = StepsOf(s);
+        if (!steps) return;
+        // Cases added since the steps last followed the model are written as not applied.
+        if (error == 0 && steps->SizeStepsToModel(s.Model) != 0) error = kErrorOutOfMemory;
+        steps->StepItemsWrite(file, error);
     };
     items.Read = [](TBinaryDataFile& file, int& error, TModelFileSession& s) {
         TStepManager* steps = StepsOf(s);

@@ -137,6 +137,9 @@ private:
     bool stepFlag_ = false;
 };
 
+// The steps' list and their manager are one object.
+using TStepList = TStepManager;
+
 // The program's one step manager, beside CurrentFrame.
 extern TStepManager CurrentSteps;
 

@@ -45,8 +45,6 @@ int FormatNameItem(int format) {
         case ExchangeFormat::SpreadsheetText: return 14;
         case ExchangeFormat::Dxf2D: return 15;
         case ExchangeFormat::Dxf3D: return 16;
-        case ExchangeFormat::Archive: return 72;
-        case ExchangeFormat::SpaceGassText: return 90;
         default: return 0;
     }
 }
@@ -189,6 +187,26 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
     SetModified(false);
     SetTitle(FileTitle());
     return 1;
+}
+
+bool TBWDocument::OnCommand(int command) {
+    switch (command) {
+        case cmd::ImportTextModel: return ImportFile(ExchangeFormat::TextModel) != 0;
+        case cmd::ExportTextModel: return ExportModel(ExchangeFormat::TextModel) != 0;
+        case cmd::ExportSpreadsheetText: return ExportModel(ExchangeFormat::SpreadsheetText) != 0;
+        case cmd::ExportDesignText: return ExportModel(ExchangeFormat::DesignText) != 0;
+        default: return TDocument::OnCommand(command);
+    }
+}
+
+bool TBWDocument::OnUpdateCommand(int command, TCommandUI& ui) {
+    switch (command) {
+        case cmd::ImportTextModel:
+        case cmd::ExportTextModel:
+        case cmd::ExportSpreadsheetText:
+        case cmd::ExportDesignText: return true;
+        default: return TDocument::OnUpdateCommand(command, ui);
+    }
 }
 
 int TBWDocument::ImportFile(int format) {

@@ -20,6 +20,14 @@ constexpr int Archive = 6;
 constexpr int SpaceGassText = 7;
 }  // namespace ExchangeFormat
 
+// The model document's own File commands.
+namespace cmd {
+constexpr int ImportTextModel = 33667;
+constexpr int ExportTextModel = 33670;
+constexpr int ExportSpreadsheetText = 33671;
+constexpr int ExportDesignText = 33672;
+}  // namespace cmd
+
 class TBWDocument : public TDocument {
 public:
     // Adds the "*" mark to status pane 1 while modified.
@@ -35,6 +43,9 @@ public:
     bool AskSaveChanges(int verb, bool& cancelled) override;
     // At most 50 static load cases: the reader refuses more.
     bool CanSave() const override;
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
     void NewModel();
     // Reads the file in place of the current model; 1 when read. A file that cannot be

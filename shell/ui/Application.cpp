@@ -23,12 +23,15 @@
 #include "core/units/Units.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
+#include "model/steps/StepManager.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
 #include "shell/Commands.h"
 #include "shell/app/Workspace.h"
+#include "model/state/ProgramState.h"
 #include "shell/ui/ShellIcons.h"
+#include "shell/ui/ShellServices.h"
 #include "shell/views/ViewList.h"
 
 namespace bw {
@@ -172,6 +175,7 @@ void TAppBase::OfferToDeletePreferences() {
 bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
+    InstallShellServices(*this);
     section_ = GetStrMenuText(kSettingsNames, 1);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
@@ -334,6 +338,7 @@ void TAppBase::SaveSettings() {
 
 void TAppBase::ExitInstance() {
     if (!settingsSaved_) SaveSettings();
+    RemoveShellServices();
     ResultsDiscardHooks().markModelModified = nullptr;
     ResultsDiscardHooks().refreshWindows = nullptr;
     ResultsDiscardHooks().rebuildCaseMenus = nullptr;
@@ -354,7 +359,8 @@ void TAppBase::RebuildCaseBar() {
 
 TAnalyseHooks TAppBase::AnalyseHooks() {
     TAnalyseHooks hooks;
-    hooks.documentHasFile = [this] { return !document_.GetPathName().empty(); };
+    hooks.documentPath = [this] { return document_.GetPathName(); };
+    hooks.steps = &CurrentSteps;
     hooks.saveDocument = [this] {
         bool cancelled = false;
         return document_.SaveDocument(false, cancelled) != 0 && !cancelled;
@@ -418,6 +424,7 @@ void TBWApp::InitialiseWorkspace() {
     workspace.OpenLoadLibrary(commandLineFile_, SettingsSection());
     SetStartUpStatus(GetStrMenuText(kStartUpTexts, 3));
     CreateModelWindows();
+    ResetForNewModel();
     GetModelDocument().NewModel();
 }
 

@@ -93,6 +93,24 @@ TEST_F(NewmarkSdof, HarmonicLoadAtResonanceGrowsAsTheClosedForm) {
     EXPECT_TRUE(Near(last, scale * w * steps * dt, 0.02));
 }
 
+TEST_F(NewmarkSdof, MasslessRotationFollowsTheTopStatically) {
+    // The top free to turn: a cantilever of stiffness 3 EI / h^3 whose rotation has no
+    // mass, so the mass matrix is singular and the load takes effect over the first step.
+    Restrain(2, {0, 1, 1, 1, 1, 0});
+    const double k = 3 * EI() / 27.0, T = kTwoPi * std::sqrt(mass / k), dt = T / 50, F = 10e3;
+    const int steps = 100;
+    const int s = Series("Step", 2, dt, steps * dt, [&](double) { return F; });
+    const int c = ForceCase(dt, steps, s);
+    ASSERT_EQ(Solve(), AnalysisCode::Ok);
+    const std::vector<double> u = History(c, 2, 1);
+    const auto [lo, hi] = std::minmax_element(u.begin(), u.end());
+    EXPECT_TRUE(Near(*hi, 2 * F / k, 0.01));
+    EXPECT_NEAR(*lo, 0.0, 0.01 * F / k);
+    const std::vector<int> peaks = Peaks(u);
+    ASSERT_GE(peaks.size(), 2u);
+    EXPECT_NEAR((peaks[1] - peaks[0]) * dt, T, 0.01 * T);
+}
+
 TEST_F(NewmarkSdof, RayleighCoefficientsFromARatioAtTwoFrequencies) {
     // C = alpha M + beta K gives the ratio exactly at the two frequencies, less between.
     const TRayleighDamping d = RayleighFromRatio(0.05, 2.0, 10.0);

@@ -41,6 +41,7 @@ protected:
 
 TEST_F(TimeHistoryModelFile, ResultsSurviveClosingAndReopeningTheModel) {
     Column(3.0, 20e3);
+    AddCase();  // a model file holds at least one static case
     const double dt = Period() / 40;
     const int s = Series("Step", 2, dt, 40 * dt, [](double) { return 5e3; });
     const int c = Case(TimeHistoryKind::Dynamic, dt, 40);
@@ -71,9 +72,23 @@ TEST_F(TimeHistoryModelFile, ResultsSurviveClosingAndReopeningTheModel) {
     EXPECT_EQ(CurrentResultsFile.Path(), dir.File("frame.bth"));
     EXPECT_EQ(History(c, 2, 1), before);
 
-    // Discarding the results deletes the file; the next save names none.
+    // A model moved to another folder with its results file finds the file beside it.
+    const std::string moved = dir.File("moved");
+    std::filesystem::create_directory(moved);
+    std::filesystem::rename(dir.File("frame.bwd"), moved + "/frame.bwd");
+    std::filesystem::rename(dir.File("frame.bth"), moved + "/frame.bth");
+    CurrentResultsFile.Reset(0);
+    TFrameModel again;
+    again.Initialise();
+    ASSERT_EQ(ReadModel(again, moved + "/frame.bwd"), 1);
+    EXPECT_TRUE(CurrentResultsFile.InUse());
+    EXPECT_EQ(CurrentResultsFile.Path(), moved + "/frame.bth");
+    EXPECT_EQ(History(c, 2, 1), before);
+
+    // Discarding the results deletes the file.
     CurrentResultsFile.Discard();
-    EXPECT_FALSE(std::filesystem::exists(dir.File("frame.bth")));
+    EXPECT_FALSE(std::filesystem::exists(moved + "/frame.bth"));
+    EXPECT_FALSE(CurrentResultsFile.InUse());
 }
 
 }  // namespace

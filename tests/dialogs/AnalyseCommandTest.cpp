@@ -11,6 +11,7 @@
 #include "dialogs/AnalyseCommand.h"
 #include "dialogs/AnalyseDialog.h"
 #include "dialogs/ResultCases.h"
+#include "model/loads/TimeHistoryCases.h"
 #include "platform/HeadlessBusy.h"
 #include "tests/analysis/AnalysisFixture.h"
 
@@ -171,6 +172,47 @@ TEST_F(AnalyseCommandTest, AFailedCheckLeavesNoResults) {
     EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 0);
     ASSERT_EQ(platform.boxes.Shown().size(), 1u);
     EXPECT_EQ(platform.boxes.Shown()[0].text, "The structure has no supports.");
+}
+
+TEST_F(AnalyseCommandTest, NonlinearRunsTheCasesTheSecondDialogChose) {
+    Cantilever();
+    ChooseKinds([](TDialog& d) {
+        d.UserClick(AnalyseId::Linear);  // off: the nonlinear analysis alone
+        d.UserClick(AnalyseId::Nonlinear);
+    });
+    hosts.QueueScript([](TDialog& d) { d.UserOk(); });  // case 1, the default settings
+    EXPECT_EQ(Analyse(), AnalyseResult::Done);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Nonlinear), 1);
+    const std::vector<TResultCaseItem> items = ResultCaseItems(model, store);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].key, (ResultKey{0, 1, 1}));
+    EXPECT_EQ(items[1].text, "1  Tip (P-d,P-D)");
+}
+
+TEST_F(AnalyseCommandTest, ATimeHistoryOfAModelNeverSavedAsksToSaveFirst) {
+    Cantilever();
+    int number = 0;
+    ASSERT_EQ(model.TimeHistoryCases.AddCase(TimeHistoryKind::Dynamic, number), 0);
+    std::string path;
+    int saves = 0;
+    hooks.documentPath = [&] { return path; };
+    hooks.saveDocument = [&] {
+        ++saves;
+        return false;  // the user left the file dialog
+    };
+    request.TimeHistory = 1;
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    ChooseKinds({});
+    EXPECT_EQ(Analyse(), AnalyseResult::Stopped);
+    EXPECT_EQ(saves, 0);
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform.boxes.Shown()[0].buttons, plat::Buttons::YesNo);
+
+    platform.boxes.QueueAnswer(plat::Answer::Yes);
+    ChooseKinds({});
+    EXPECT_EQ(Analyse(), AnalyseResult::Stopped);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 0) << "nothing ran";
 }
 
 }  // namespace

@@ -148,8 +148,19 @@ TEST_F(LoadCaseFile, FactoredCasesCarryFiftyFactorsAndAreRebuiltAfterReading) {
     EXPECT_DOUBLE_EQ(read.JointLoads.At(1).Magnitude, static_cast<double>(1.2f) * static_cast<double>(0.1f));
 }
 
-TEST_F(LoadCaseFile, ABodyWithoutCasesGivesOneEmptyCase) {
-    for (int32_t n : {0, 51, -3}) {
+TEST_F(LoadCaseFile, AModelSavedWithoutCasesReadsBackWithout) {
+    Bytes body;
+    PutLong(body, 1);
+    PutLong(body, 0);
+    TFrameModel m;
+    int number = 0;
+    m.LoadCases.AddCase(CaseType::Ordinary, number);
+    EXPECT_EQ(ReadBody(m, body), 0);
+    EXPECT_EQ(m.LoadCases.Count(), 0);
+}
+
+TEST_F(LoadCaseFile, ABodyWithABadCaseCountGivesOneEmptyCase) {
+    for (int32_t n : {51, -3}) {
         Bytes body;
         PutLong(body, 1);
         PutLong(body, n);

@@ -122,6 +122,17 @@ TEST_F(ModelFile, AModelComesBackAsItWasWritten) {
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(ModelFile, AModelWhoseLastCaseWasDeletedReopens) {
+    while (model.LoadCases.Count() > 0) model.LoadCases.DeleteCase(1);
+    ASSERT_EQ(WriteModelFile(model, path), 1);
+    TFrameModel back;
+    back.Initialise();
+    ASSERT_EQ(ReadModelFile(back, path), 1);
+    EXPECT_EQ(back.Members.Count(), 2);
+    EXPECT_EQ(back.LoadCases.Count(), 0);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(ModelFile, TheLaterSpringChunkReplacesTheEarlierOne) {
     model.SetJointSpring(3, 100.0, 2);
     Bytes b = Saved();
@@ -211,6 +222,23 @@ TEST_F(ModelFile, AKnownChunkWhoseReaderIsNotHereIsSkippedOnlyWhenItHoldsSomethi
     // The empty chunks 27 and 24 of our own files say nothing.
     platform.boxes.Clear();
     EXPECT_EQ(ReadModelFile(back, dir.File("frame.bwd")), 1);
+}
+
+TEST_F(ModelFile, AnEmptyBodyIsNotHandedToAReaderRegisteredSinceTheSave) {
+    const Bytes b = Saved();  // no results writer: chunk 24 is empty
+    int calls = 0;
+    TChunkHandler reader;
+    reader.Read = [&calls](TBinaryDataFile&, int&, TModelFileSession& s) {
+        ++calls;
+        s.LaterVersion = true;  // what a reader would say of the next chunk's bytes
+    };
+    RegisterModelFileChunk(Chunk::Results, reader);
+    TFrameModel back;
+    EXPECT_EQ(ReadModelFile(back, path), 1);
+    RegisterModelFileChunk(Chunk::Results, {});
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(back.Members.Count(), 2);
 }
 
 TEST_F(ModelFile, AMergingReadSkipsTheChunksAMergeDoesNotTake) {

@@ -349,6 +349,8 @@ TEST_F(StepChunks, RegisteredBodiesTravelThroughTheCompanions) {
     ASSERT_EQ(steps.AddStep(n, model), 0);
     steps.Step(2).Name = "Roof";
     steps.Step(2).Cases.At(1).Active = 0;
+    // A case added after the steps: written as not applied, so the items fit the model.
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::Ordinary, n), 0);
     TStepCompanions companions(steps);
     TAnalysisRequest request;
     TSectionLibrary library;
@@ -383,6 +385,8 @@ TEST_F(StepChunks, RegisteredBodiesTravelThroughTheCompanions) {
     EXPECT_EQ(program.Step(2).Name, "Roof");
     EXPECT_FALSE(program.Step(2).CaseActive(1));
     EXPECT_TRUE(program.Step(1).CaseActive(1));
+    EXPECT_EQ(program.Step(1).Cases.Count(), 4);
+    EXPECT_FALSE(program.Step(1).CaseActive(4));
     RegisterModelFileChunk(Chunk::StepState, {});
     RegisterModelFileChunk(Chunk::StepItems, {});
 }

@@ -149,7 +149,7 @@ TEST_F(DocumentTest, OpenReadsTheChosenFileAndNamesTheModel) {
     ASSERT_EQ(dialogs.Requests().size(), 1u);
     EXPECT_TRUE(dialogs.Requests()[0].open);
     ASSERT_EQ(io.reads.size(), 1u);
-    EXPECT_EQ(io.clears, 1);
+    EXPECT_EQ(io.clears, 0) << "the reader replaces the model only once the file was read";
     EXPECT_EQ(doc.GetTitle(), "portal.bwd");
     EXPECT_FALSE(doc.GetModifiedFlag());
 }
@@ -159,16 +159,18 @@ TEST_F(DocumentTest, ReadOutcomesTable) {
         const char* path;
         int readSucceeds;
         const char* title;
+        bool modified;
     } cases[] = {
-        {"/tmp/a.bwd", 1, "a.bwd"},
-        {"/tmp/a.bwd", 0, ""},  // a failed read leaves an untitled model
-        {"/tmp/a.txt", 1, ""},  // an imported model is untitled
+        {"/tmp/a.bwd", 1, "a.bwd", false},
+        {"/tmp/b.bwd", 0, "a.bwd", true},  // a failed read leaves the model, its name and state
+        {"/tmp/a.txt", 1, "", false},      // an imported model is untitled
     };
     for (const Case& c : cases) {
         io.readSucceeds = c.readSucceeds;
+        doc.SetModified(true);
         EXPECT_EQ(doc.ReadFile(TPathName(c.path).GetFileTypeCode(), c.path), c.readSucceeds) << c.path;
         EXPECT_EQ(doc.GetTitle(), c.title) << c.path;
-        EXPECT_FALSE(doc.GetModifiedFlag());
+        EXPECT_EQ(doc.GetModifiedFlag(), c.modified) << c.path;
     }
 }
 

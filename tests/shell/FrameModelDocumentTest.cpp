@@ -92,14 +92,19 @@ TEST_F(FrameModelDocument, SaveAsRenamesTheDocumentOnlyWhenWritten) {
     EXPECT_TRUE(doc.GetModifiedFlag());
 }
 
-TEST_F(FrameModelDocument, AFileThatCannotBeReadLeavesAnEmptyUntitledModel) {
+TEST_F(FrameModelDocument, AFileThatCannotBeReadLeavesTheModelItsNameAndStateAsTheyWere) {
     BuildModel();
+    dialogs.QueueChoice(dir.File("kept.bwd"));
+    bool cancelled = false;
+    ASSERT_EQ(doc.SaveFrameAs(true, cancelled), 1);
+    doc.SetModified(true);
     const std::string path = dir.File("junk.bwd");
     std::ofstream(path) << "not a model at all, just some text that is long enough";
     EXPECT_EQ(doc.ChooseFileAndRead(path, false), 0);
-    EXPECT_EQ(CurrentFrame.Joints.Count(), 0);
-    EXPECT_TRUE(doc.GetTitle().empty());
-    EXPECT_FALSE(doc.GetModifiedFlag());
+    EXPECT_EQ(CurrentFrame.Joints.Count(), 2);
+    EXPECT_EQ(CurrentFrame.Joints.At(2).Label, "Tip");
+    EXPECT_EQ(doc.GetTitle(), "kept.bwd");
+    EXPECT_TRUE(doc.GetModifiedFlag());
     ASSERT_FALSE(platform.boxes.Shown().empty());
     EXPECT_EQ(platform.boxes.Shown().back().text, "This is not a Braceworks file");
 }

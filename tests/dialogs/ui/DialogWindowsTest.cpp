@@ -152,7 +152,10 @@ TEST_F(DialogWindows, TimeHistoryCaseDialogsAreLaidOut) {
             Render(w, kind == TimeHistoryKind::Dynamic ? "336-dynamic-load-case" : "333-seismic-load-case");
             ControlOf<QAbstractButton>(w, TimeHistoryId::Coefficients)->click();
             EXPECT_TRUE(ControlOf<QLineEdit>(w, TimeHistoryId::Alpha)->isEnabled());
-            if (auto* series = ControlOf<QComboBox>(w, TimeHistoryId::Series(0))) series->setCurrentIndex(1);
+            if (auto* series = ControlOf<QComboBox>(w, TimeHistoryId::Series(0))) {
+                series->setCurrentIndex(1);
+                Q_EMIT series->activated(1);  // as the user choosing it
+            }
             ControlOf<QPushButton>(w, kIdOk)->click();
             if (w.isVisible()) {
                 ADD_FAILURE() << (platform.boxes.Shown().empty() ? "" : platform.boxes.Shown().back().text);

@@ -28,7 +28,7 @@
 #include "dialogs/AnalyseDialog.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
-#include "sections/SectionQueries.h"
+#include "tests/analysis/AnalysisFixture.h"
 #include "shell/document/FrameModelDocumentIO.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
@@ -614,24 +614,20 @@ TEST_F(ShellApp, Screenshot) {
     }
 }
 
+// The analysis tests' library of one steel section, made the way they make it.
+class OneSectionLibrary : public test::AnalysisTest {
+public:
+    void TestBody() override {}
+    using test::AnalysisTest::SetUp;
+};
+
 // One steel section in the library and a two-member cantilever along x, fixed at joint
 // 1, with a tip load in y; written to a model file and the program's model emptied.
 void WriteCantileverFile(const std::string& path) {
-    ClearSectionsLibrary();
-    TSectionLibrary& library = SectionLibrary();
-    library.SetGroupCount(1);
-    TSectionGroup& group = library.GetGroup(1);
-    for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));
-    group.propertyMap.SetSize(kStandardPropertyCount);
-    for (int p = 1; p <= kStandardPropertyCount; ++p) group.propertyMap[p - 1] = static_cast<int16_t>(p);
-    group.sections.SetSize(1);
-    TSection& section = group.Section(1);
-    section.SetFieldCount(kStandardPropertyCount);
-    const double values[][2] = {{kPropMass, 60.0}, {kPropA, 7.6e-3}, {kPropIx, 1.2e-4}, {kPropIy, 9.0e-6},
-                                {kPropJ, 4.0e-7},  {kPropE, 200e9},  {kPropG, 80e9},    {kPropAsy, 3.0e-3},
-                                {kPropAsx, 4.5e-3}};
-    for (const auto& v : values) section.SetField(static_cast<int>(v[0]), v[1]);
-
+    {
+        OneSectionLibrary library;
+        library.SetUp();
+    }
     TFrameModel& model = CurrentFrame;
     model.Initialise();
     for (double x : {0.0, 2.0, 4.0}) ASSERT_TRUE(model.AddJoint({x, 0, 0}));

@@ -1,0 +1,45 @@
+#include "shell/ui/ShellServices.h"
+
+#include <memory>
+
+#include "shell/document/DocumentServices.h"
+#include "shell/document/ModelFileResults.h"
+#include "shell/ui/Application.h"
+
+namespace bw {
+
+namespace {
+
+class TShellStateHooks : public TDocumentStateHooks {
+public:
+    explicit TShellStateHooks(TAppBase& app) : TDocumentStateHooks(app.GetModelDocument()), app_(app) {}
+    void RedrawView(int kind, int /*invalidate*/) override {
+        // The windows draw through the event loop either way.
+        if (TChildFrame* child = app_.ChildOfKind(kind)) child->View()->Invalidate();
+    }
+    void ResetViewsForGeneratedModel() override { app_.RedrawModelWindows(); }
+
+private:
+    TAppBase& app_;
+};
+
+std::unique_ptr<TShellStateHooks>& Installed() {
+    static std::unique_ptr<TShellStateHooks> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void InstallShellServices(TAppBase& app) {
+    Installed() = std::make_unique<TShellStateHooks>(app);
+    plat::ServiceSlot<TProgramStateHooks>::Install(Installed().get());
+    InstallModelFileCompanions();
+}
+
+void RemoveShellServices() {
+    if (Installed() && &plat::ServiceSlot<TProgramStateHooks>::Get() == Installed().get())
+        plat::ServiceSlot<TProgramStateHooks>::Install(nullptr);
+    Installed().reset();
+}
+
+}  // namespace bw
