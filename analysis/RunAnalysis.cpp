@@ -238,7 +238,11 @@ private:
     int Modal(const TActiveDof& dof) {
         Stage(AnalysisStage::Modal);
         TAnalysisFailure failure;
-        const int code = SolveModal(model_, store_, dof, ModalSettingsOf(request_), Poll(), failure, run_.modal);
+        const TModalSettings settings = ModalSettingsOf(request_);
+        model_.DynamicCaseCount = std::clamp(settings.modes, 1, kMaxModes);
+        const int code = SolveModal(model_, store_, dof, settings, Poll(), failure, run_.modal);
+        // The model's dynamic cases are the mode shapes that have results.
+        model_.DynamicCaseCount = run_.modal.modesStored;
         if (code == AnalysisCode::ModalNotConverged && run_.modal.modesStored > 0) {
             // The converged modes are kept and said to be fewer than sought.
             Report(ModalFailureText(failure, run_.modal));
@@ -285,7 +289,10 @@ private:
     int Stop(int code, const std::string& text) {
         if (linear_) store_.FreeFamily(ResultFamily::Static);
         if (nonlinear_) store_.FreeFamily(ResultFamily::Nonlinear);
-        if (modal_) store_.FreeFamily(ResultFamily::Modes);
+        if (modal_) {
+            store_.FreeFamily(ResultFamily::Modes);
+            model_.DynamicCaseCount = 0;
+        }
         if (timeHistory_) {
             store_.FreeFamily(ResultFamily::TimeHistory);
             file_.Discard();

@@ -13,6 +13,7 @@
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
+#include "tests/support/StandardSectionGroup.h"
 
 namespace {
 
@@ -21,18 +22,13 @@ using namespace bw;
 // One section in the program's library: a universal beam, SI units.
 void LoadSection() {
     ClearSectionsLibrary();
-    TSectionLibrary& library = SectionLibrary();
-    library.SetGroupCount(1);
-    TSectionGroup& group = library.GetGroup(1);
-    for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));
-    group.propertyMap.SetSize(kStandardPropertyCount);
-    for (int p = 1; p <= kStandardPropertyCount; ++p) group.propertyMap[p - 1] = static_cast<int16_t>(p);
-    group.sections.SetSize(1);
-    TSection& section = group.Section(1);
-    section.SetFieldCount(kStandardPropertyCount);
-    const double values[][2] = {{kPropMass, 75.0}, {kPropA, 9.5e-3}, {kPropIx, 3.3e-4}, {kPropIy, 1.25e-5},
-                                {kPropJ, 6.0e-7},  {kPropE, 200e9},  {kPropG, 80e9}};
-    for (const auto& v : values) section.SetField(static_cast<int>(v[0]), v[1]);
+    test::AddStandardGroup({{{kPropMass, 75.0},
+                             {kPropA, 9.5e-3},
+                             {kPropIx, 3.3e-4},
+                             {kPropIy, 1.25e-5},
+                             {kPropJ, 6.0e-7},
+                             {kPropE, 200e9},
+                             {kPropG, 80e9}}});
 }
 
 // nx by nz bays of 6 m by 7.5 m, storeys of 3.6 m, bases fixed.

@@ -26,6 +26,7 @@
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
+#include "tests/support/StandardSectionGroup.h"
 
 #if BW_HAVE_ARPACK
 #include <cholmod.h>
@@ -50,23 +51,11 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 // The generated frame's two sections in the program's library, with their masses.
 void LoadSections(const bench::TBuildingFrame& frame) {
     ClearSectionsLibrary();
-    TSectionLibrary& library = SectionLibrary();
-    library.SetGroupCount(1);
-    TSectionGroup& group = library.GetGroup(1);
-    for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));
-    group.propertyMap.SetSize(kStandardPropertyCount);
-    for (int p = 1; p <= kStandardPropertyCount; ++p) group.propertyMap[p - 1] = static_cast<int16_t>(p);
-    group.sections.SetSize(2);
-    const TElementSection* sections[2] = {&frame.column, &frame.beam};
-    const double masses[2] = {130.0, 75.0};
-    for (int s = 0; s < 2; ++s) {
-        TSection& section = group.Section(s + 1);
-        section.SetFieldCount(kStandardPropertyCount);
-        const TElementSection& e = *sections[s];
-        const double values[][2] = {{kPropMass, masses[s]}, {kPropA, e.A}, {kPropIx, e.Ix}, {kPropIy, e.Iy},
-                                    {kPropJ, e.J},          {kPropE, e.E}, {kPropG, e.G}};
-        for (const auto& v : values) section.SetField(static_cast<int>(v[0]), v[1]);
-    }
+    const auto values = [](const TElementSection& e, double mass) {
+        return test::TPropertyValues{{kPropMass, mass}, {kPropA, e.A}, {kPropIx, e.Ix}, {kPropIy, e.Iy},
+                                     {kPropJ, e.J},     {kPropE, e.E}, {kPropG, e.G}};
+    };
+    test::AddStandardGroup({values(frame.column, 130.0), values(frame.beam, 75.0)});
 }
 
 void BuildModel(const bench::TBuildingFrame& frame, TFrameModel& model) {

@@ -60,9 +60,9 @@ void Tell(const std::string& text) {
 }
 
 // How many solutions the run takes, for the progress bar.
-int ChosenStages(const TAnalysisRequest& request, bool timeHistory) {
+int ChosenStages(const TAnalysisRequest& request, bool timeHistory, bool stepped) {
     return (request.LinearStatic ? 1 : 0) + (request.NonlinearStatic ? 1 : 0) + (request.Dynamic ? 1 : 0) +
-           (timeHistory ? 1 : 0);
+           (timeHistory ? 1 : 0) + (stepped ? 1 : 0);
 }
 
 int StageText(int stage) {
@@ -188,8 +188,10 @@ int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& r
         if (path.empty()) return AnalyseResult::Stopped;
     }
     int outcome = AnalyseResult::Done;
+    // A run refused by its checks leaves the results, and so the model, as they were.
+    const long generation = store.Generation();
     {
-        TAnalysisProgress progress(ChosenStages(request, timeHistory));
+        TAnalysisProgress progress(ChosenStages(request, timeHistory, stepped));
         TAnalysisRun run;
         run.abort = &TAnalysisProgress::Poll;
         run.stage = [&progress](int stage) { progress.Stage(StageText(stage)); };
@@ -202,7 +204,7 @@ int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& r
         if (code == AnalysisCode::Cancelled) outcome = AnalyseResult::Cancelled;
         else if (code != AnalysisCode::Ok && code != AnalysisCode::Partial) outcome = AnalyseResult::Failed;
     }
-    if (hooks.markModelModified) hooks.markModelModified();
+    if (store.Generation() != generation && hooks.markModelModified) hooks.markModelModified();
     if (hooks.rebuildCaseSelector) hooks.rebuildCaseSelector();
     if (hooks.refreshCaseCommands) hooks.refreshCaseCommands();
     if (hooks.redrawWindows) hooks.redrawWindows();

@@ -90,12 +90,13 @@ void TAnalyseDialog::OnOK() {
     if (convergenceText != convergenceText_) {
         double percent = 0.0;
         if (!ReadRealField(*this, Convergence, percent)) return;
-        if (!(percent > 0.0) || !std::isfinite(percent)) {
-            WarnById(kAnalyseDialogList, Msg::ConvergenceAboveZero);
-            FocusControl(Convergence, true);
-            return;
-        }
         convergence = percent / kPerCent;
+    }
+    // An untouched value came from a model file: it is checked all the same.
+    if (!(convergence > 0.0) || !std::isfinite(convergence)) {
+        WarnById(kAnalyseDialogList, Msg::ConvergenceAboveZero);
+        FocusControl(Convergence, true);
+        return;
     }
 
     request_.LinearStatic = linear;

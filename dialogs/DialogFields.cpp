@@ -3,10 +3,18 @@
 #include <cmath>
 
 #include "controls/Dialog.h"
+#include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
 
 namespace bw {
+
+namespace {
+constexpr int kNumberTexts = 1700;
+constexpr int kNotANumber = 2;
+}  // namespace
+
+void WarnNotANumber() { WarnById(kNumberTexts, kNotANumber); }
 
 std::string FieldReal(double value) {
     if (!std::isfinite(value)) return FormatReal(value);

@@ -17,4 +17,7 @@ bool ReadIntField(TDialog& dialog, int id, int minimum, int maximum, int32_t& ou
 // Reads the real field; false after the message for a text that is no number.
 bool ReadRealField(TDialog& dialog, int id, double& out);
 
+// The message for a text that is no number, or one beyond what a value can hold.
+void WarnNotANumber();
+
 }  // namespace bw

@@ -1,6 +1,8 @@
 #include "dialogs/LoadLibraryDialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "analysis/results/ResultsStore.h"
 #include "controls/ListControls.h"
@@ -41,9 +43,8 @@ constexpr int Seconds = 27;
 
 std::string Text(int item) { return GetStrMenuText(kAnalyseDialogList, item); }
 
-int ValueUnits(const TTimeSeries& s) {
-    return s.SeriesType == SeriesType::Acceleration ? kAccelerationUnits : kForceUnits;
-}
+int ValueUnits(int32_t seriesType) { return seriesType == SeriesType::Acceleration ? kAccelerationUnits : kForceUnits; }
+int ValueUnits(const TTimeSeries& s) { return ValueUnits(s.SeriesType); }
 
 // The combo's items in order: acceleration, force.
 constexpr int32_t kTypeOrder[] = {SeriesType::Acceleration, SeriesType::Force};
@@ -64,9 +65,17 @@ int TSeriesPointsTable::RowCount() const {
 std::string TSeriesPointsTable::Heading(int column) const {
     if (column == 1) return FormatStrMenuText(kAnalyseDialogList, Msg::TimeHeading, Text(Msg::Seconds));
     const TTimeSeries* s = Series();
-    if (!s) return {};
-    const std::string unit = UnitText(ValueUnits(*s));
-    return unit.empty() ? s->TypeName() : FormatStrMenuText(kAnalyseDialogList, Msg::ValueHeading, s->TypeName(), unit);
+    return s ? ValueHeading(s->SeriesType) : std::string();
+}
+
+std::string TSeriesPointsTable::ValueHeading(int32_t seriesType) {
+    TTimeSeries named;
+    named.SeriesType = seriesType;
+    const std::string unit = UnitText(ValueUnits(seriesType));
+    if (unit.empty()) return named.TypeName();
+    // A unit's own "^2" (mm/s^2) would be taken for the next placeholder: the later
+    // placeholders stand for themselves.
+    return FormatStrMenuText(kAnalyseDialogList, Msg::ValueHeading, named.TypeName(), unit, "^2", "^3");
 }
 
 std::string TSeriesPointsTable::CellText(int row, int column) const {
@@ -81,9 +90,15 @@ bool TSeriesPointsTable::SetCellText(int row, int column, const std::string& tex
     if (!s || row < 1 || row > s->Points.Count() || column < 1 || column > 2) return false;
     double value = 0.0;
     if (!ReadRealText(text, value, 0)) return false;
+    // Points are kept as singles: a value beyond their range is no number either.
+    const float stored = static_cast<float>(column == 1 ? value : FromUserUnits(value, ValueUnits(*s)));
+    if (!std::isfinite(stored)) {
+        WarnNotANumber();
+        return false;
+    }
     TSeriesPoint& p = s->Point(row);
-    if (column == 1) p.Time = static_cast<float>(value);
-    else p.Value = static_cast<float>(FromUserUnits(value, ValueUnits(*s)));
+    if (column == 1) p.Time = stored;
+    else p.Value = stored;
     s->Modified = 1;
     return true;
 }
@@ -131,6 +146,7 @@ void TLoadLibraryDialog::FillList(int select) {
 
 void TLoadLibraryDialog::ShowSeries(int series) {
     points_.Choose(series);
+    cutPoints_.clear();
     Table().Current = series;
     const bool any = series >= 1;
     for (int id : {LoadLibraryId::Delete, LoadLibraryId::Rename, LoadLibraryId::Type, LoadLibraryId::Points})
@@ -185,8 +201,19 @@ void TLoadLibraryDialog::OnEditChange(int id) {
         return;
     }
     TTimeSeries& s = Table().Series(points_.Chosen());
-    if (count == s.Points.Count()) return;
-    if (s.SetPointCount(count) != 0) WarnByIdWithArgs(kAnalyseDialogList, Msg::TooManyPoints, FormatInteger(kMaxSeriesPoints));
+    const int had = s.Points.Count();
+    if (count == had) return;
+    std::vector<TSeriesPoint> tail;
+    for (int i = count + 1; i <= had; ++i) tail.push_back(s.Point(i));
+    if (s.SetPointCount(count) != 0) {
+        WarnByIdWithArgs(kAnalyseDialogList, Msg::TooManyPoints, FormatInteger(kMaxSeriesPoints));
+    } else if (count < had) {
+        cutPoints_.insert(cutPoints_.begin(), tail.begin(), tail.end());
+    } else {
+        const size_t back = std::min(cutPoints_.size(), static_cast<size_t>(count - had));
+        for (size_t k = 0; k < back; ++k) s.Point(had + 1 + static_cast<int>(k)) = cutPoints_[k];
+        cutPoints_.erase(cutPoints_.begin(), cutPoints_.begin() + static_cast<std::ptrdiff_t>(back));
+    }
     if (pointsChanged) pointsChanged();
 }
 

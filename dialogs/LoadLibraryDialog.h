@@ -3,11 +3,14 @@
 // type and its points. The table itself is edited; a copy taken at the start is put
 // back on Cancel. A series is kept only with at least two points, no negative time
 // and ascending times.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/Dialog.h"
+#include "model/loads/TimeSeries.h"
 
 namespace bw {
 
@@ -39,6 +42,8 @@ public:
     int RowCount() const;
     static constexpr int ColumnCount() { return 2; }
     std::string Heading(int column) const;
+    // The value column's heading for a series of the type (1 acceleration, 2 force).
+    static std::string ValueHeading(int32_t seriesType);
     std::string CellText(int row, int column) const;
     // False when the text is no number (after its message).
     bool SetCellText(int row, int column, const std::string& text);
@@ -82,6 +87,9 @@ private:
     TLoadLibrary& library_;
     std::unique_ptr<TTimeSeriesTable> backup_;
     TSeriesPointsTable points_;
+    // The points a smaller count cut from the end of the chosen series, in order: while
+    // a count is typed digit by digit they come back when it grows again.
+    std::vector<TSeriesPoint> cutPoints_;
 };
 
 // Runs the dialog on the library's first table; on OK relinks the model's

@@ -33,11 +33,11 @@ bool TNonlinearAnalysisDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     using namespace NonlinearId;
     TListBox list(*this, Cases);
-    for (int c = 1; c <= cases_.Count(); ++c) {
+    for (int c = 1; c <= cases_.Count(); ++c)
         list.Add(FormatStrMenuText(kAnalyseDialogList, Msg::CaseItem, FormatInteger(c), cases_.Case(c).Name));
-        list.Select(c, request_.NonlinearCase(c) != 0);
-    }
+    // Making an item current selects it alone: the request's selection comes after.
     if (cases_.Count() > 0) list.SetCurSel(1);
+    for (int c = 1; c <= cases_.Count(); ++c) list.Select(c, request_.NonlinearCase(c) != 0);
 
     const TAnalysisSettings& s = request_.NonlinearSettings;
     Item(MemberPDelta).SetCheck(s.MemberPDelta ? 1 : 0);

@@ -25,9 +25,13 @@ std::vector<TResultCaseItem> ResultCaseItems(const TFrameModel& model, const TRe
     };
     for (int c = 1; c <= model.LoadCases.Count(); ++c) items.push_back({{0, 0, c}, caseText(c, {})});
     if (store.IsFamilyPresent(ResultFamily::Nonlinear)) {
-        const int count = std::min(store.Family(ResultFamily::Nonlinear).slotCount, model.LoadCases.Count());
+        const TResultFamily& family = store.Family(ResultFamily::Nonlinear);
+        const int count =
+            std::min({family.slotCount, model.LoadCases.Count(), static_cast<int>(family.slots.size())});
+        // A case not chosen, or one that stopped, has a slot but no results to show.
         for (int c = 1; c <= count; ++c)
-            items.push_back({{0, 1, c}, caseText(c, model.LoadCases.Case(c).Settings.Describe())});
+            if (family.slots[c - 1].solved)
+                items.push_back({{0, 1, c}, caseText(c, model.LoadCases.Case(c).Settings.Describe())});
     }
     if (store.IsFamilyPresent(ResultFamily::Modes)) {
         const int count = store.Family(ResultFamily::Modes).slotCount;

@@ -1,12 +1,16 @@
 #include "dialogs/TimeHistoryCaseDialog.h"
 
+#include <cmath>
+
 #include "analysis/results/ResultsStore.h"
 #include "analysis/timehistory/TimeHistoryResults.h"
 #include "controls/ListControls.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
+#include "dialogs/AnalyseDialog.h"
 #include "dialogs/DialogFields.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
@@ -17,6 +21,8 @@ namespace bw {
 namespace {
 constexpr double kPerCent = 100.0;
 constexpr int kAxes = 3;
+constexpr int kCaseNameLength = 31;
+constexpr int kNameTooLong = 28;
 
 // The library's first table, or an empty one while no library is loaded.
 const TTimeSeriesTable& SeriesTable(const TLoadLibrary& library) {
@@ -72,8 +78,12 @@ bool TTimeHistoryCaseDialog::ReadFields(bool quiet) {
     using namespace TimeHistoryId;
     const auto real = [&](int id, double& out, double scale = 1.0) {
         double v = 0.0;
-        if (!ReadRealText(Item(id).GetText(), v, quiet ? 1 : 0)) {
-            if (!quiet) FocusControl(id, true);
+        // A value beyond any range is no number for the analysis either.
+        if (!ReadRealText(Item(id).GetText(), v, 1) || !std::isfinite(v)) {
+            if (!quiet) {
+                WarnNotANumber();
+                FocusControl(id, true);
+            }
             return false;
         }
         out = v / scale;
@@ -109,6 +119,12 @@ void TTimeHistoryCaseDialog::OnCommand(int id) {
 
 void TTimeHistoryCaseDialog::OnOK() {
     if (!ReadFields(false)) return;
+    // The model file keeps at most this many characters of the name.
+    if (CharCount(form_.name) > kCaseNameLength) {
+        WarnByIdWithArgs(kAnalyseDialogList, kNameTooLong, FormatInteger(kCaseNameLength));
+        Item(TimeHistoryId::Name).FocusAndSelectAll();
+        return;
+    }
     int list = 0, item = 0;
     if (!form_.Validate(list, item)) {
         WarnByIdWithArgs(list, item, form_.name);

@@ -4,6 +4,7 @@
 
 #include "core/files/BinaryDataFile.h"
 #include "core/strings/ErrorMessages.h"
+#include "core/strings/StringLists.h"
 #include "exchange/table/MemberActionsTable.h"
 #include "exchange/textmodel/TextModelReader.h"
 #include "exchange/textmodel/TextModelWriter.h"
@@ -13,12 +14,18 @@ namespace bw {
 namespace {
 constexpr TTypeCode kTextType = MakeTypeCode("TEXT");
 constexpr TTypeCode kSpaceGassType = MakeTypeCode("SGTX");
+constexpr int kExchangeTexts = 6020;
+constexpr int kNoReader = 15;
 }  // namespace
 
 bool IsExchangeImportType(TTypeCode code) { return code == kTextType || code == kSpaceGassType; }
 
 int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model, TResultsStore& store) {
-    if (code == kSpaceGassType) return 1;
+    // Nothing reads this format: a success here would put an empty model in the user's.
+    if (code == kSpaceGassType) {
+        ShowErrorText(0, FormatStrMenuText(kExchangeTexts, kNoReader, file.GetPath()));
+        return 0;
+    }
     if (code != kTextType) return 0;
     TTextModelError error;
     const int status = ReadTextModel(file, model, store, &error);

@@ -17,7 +17,7 @@ constexpr int DesignText = 3;
 }  // namespace ExportCode
 
 // Reads an exchange file into the model (and its static results into the store): "TEXT"
-// through the text model reader, "SGTX" reads nothing and succeeds. 1 on success; 0
+// through the text model reader; "SGTX" has no reader and is refused. 1 on success; 0
 // after the reader told the user what went wrong, with model and store as they were.
 // A text file that is no text model (a drawing file) needs the drawing import, which this
 // program does not have yet: it is refused as a file in the wrong format.

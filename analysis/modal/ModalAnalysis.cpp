@@ -10,20 +10,13 @@
 #include "analysis/modal/ModalSystem.h"
 #include "analysis/results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
-#include "mechanics/element/MemberRecovery.h"
+#include "analysis/static/LinearStatic.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
 
 namespace {
-
-constexpr int kPollEvery = 256;
-
-bool IsActiveMember(const TMember& r, int jointCount) {
-    const int a = r.EndJoint(1), b = r.EndJoint(2);
-    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
-}
 
 class TModalSolution {
 public:
@@ -91,7 +84,9 @@ private:
                 if (!std::isfinite(u[i])) return AnalysisCode::NonFinite;
                 slot.displacements[i] = static_cast<float>(u[i]);
             }
-            if (int code = RecoverMembers(mode, u, slot); code != AnalysisCode::Ok) return code;
+            if (int code = RecoverMembersIntoSlot(model_, ResultKey{1, 0, mode}, u, slot, abort_); code != AnalysisCode::Ok) {
+                return code;
+            }
             store_.modeFrequencies[mode - 1] = std::sqrt(std::max(0.0, s.eigenvalues[mode - 1])) / (2.0 * std::numbers::pi);
         }
         Findmaxdisps(store_, ResultFamily::Modes);
@@ -114,35 +109,6 @@ private:
             for (double& v : u) v /= largest;
             return;
         }
-    }
-
-    int RecoverMembers(int mode, const std::vector<double>& u, TResultSlot& slot) {
-        const ResultKey key{1, 0, mode};
-        for (int m = 1; m <= model_.Members.Count(); ++m) {
-            if (m % kPollEvery == 0 && Cancelled()) return AnalysisCode::Cancelled;
-            const TMember& r = model_.Members.At(m);
-            if (!IsActiveMember(r, model_.Joints.Count())) continue;
-            TVector12 d;
-            for (int end = 1; end <= 2; ++end) {
-                for (int k = 0; k < 6; ++k) d[6 * (end - 1) + k] = u[6 * (r.EndJoint(end) - 1) + k];
-            }
-            TVector12 f;
-            TMemberShape shape{};
-            if (!RecoverMemberEndActions(model_, key, m, d, f) || !RecoverMemberShape(model_, key, m, d, false, shape)) {
-                continue;
-            }
-            float* actions = slot.memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
-            float* shapes = slot.memberShapes.data() + 16 * static_cast<std::size_t>(m - 1);
-            for (int k = 0; k < 12; ++k) {
-                if (!std::isfinite(f[k])) return AnalysisCode::NonFinite;
-                actions[k] = static_cast<float>(f[k]);
-            }
-            for (int k = 0; k < 16; ++k) {
-                if (!std::isfinite(shape[k])) return AnalysisCode::NonFinite;
-                shapes[k] = static_cast<float>(shape[k]);
-            }
-        }
-        return AnalysisCode::Ok;
     }
 
     const TFrameModel& model_;

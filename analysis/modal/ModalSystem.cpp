@@ -20,11 +20,6 @@ constexpr int kPollEvery = 256;
 // Member matrices are asked for as a mode shape's: always linear, every member effective.
 const ResultKey kModeKey{1, 0, 1};
 
-bool IsActive(const TMemberCommon& r, int jointCount) {
-    const int a = r.EndJoint(1), b = r.EndJoint(2);
-    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
-}
-
 bool IgnoresMass(const TMember& r) { return (r.MemberFlags & FlagBit(MemberAttribute::IgnoreMass)) != 0; }
 
 // One element's equations and its stiffness and mass at them, row-major.
@@ -59,7 +54,7 @@ public:
     }
 
     int Run() {
-        JointBlocks();
+        system_.BuildJointBlocks(model_);
         TEquationStructure structure(n_);
         int code = kSolverOk;
         const bool walked = ForEachElement(false, [&](const TElement& e) {
@@ -120,27 +115,6 @@ private:
         }
     }
 
-    void JointBlocks() {
-        const int joints = model_.Joints.Count();
-        system_.jointBlocks.assign(joints, TJointBlock{});
-        system_.hasBlock.assign(joints, 0);
-        for (int j = 1; j <= joints; ++j) {
-            TMatrix12 link, axes;
-            const bool linked = LinkedJointTransform(model_, j, j, link);
-            const bool turned = JointAxesTransform12(JointAxisAngles(model_, j), TPoint3D{}, axes);
-            if (!linked && !turned) continue;
-            system_.hasBlock[j - 1] = 1;
-            TJointBlock& b = system_.jointBlocks[j - 1];
-            for (int r = 0; r < 6; ++r) {
-                for (int c = 0; c < 6; ++c) {
-                    double s = 0.0;
-                    for (int k = 0; k < 6; ++k) s += link[r][k] * axes[k][c];
-                    b[r][c] = s;
-                }
-            }
-        }
-    }
-
     // Calls visit(element) for every member, spring member, joint spring and joint mass;
     // with `values` the element carries its matrices, else only its equations.
     template <class Visit>
@@ -150,7 +124,7 @@ private:
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             if (m % kPollEvery == 0 && Cancelled()) return false;
             const TMember& r = model_.Members.At(m);
-            if (!IsActive(r, joints)) continue;
+            if (!IsAnalysedElement(r, joints)) continue;
             TwelveEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
             e.k.clear();
             e.m.clear();
@@ -164,7 +138,7 @@ private:
         }
         for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
             const TSpringMember& r = model_.SpringMembers.At(s);
-            if (!IsActive(r, joints)) continue;
+            if (!IsAnalysedElement(r, joints)) continue;
             TwelveEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
             e.k.clear();
             e.m.clear();
@@ -254,15 +228,7 @@ void TModalSystem::JointDisplacements(const TActiveDof& dof, int joint, const do
         const int eq = dof.equations[joint - 1][k];
         q[k] = eq > 0 ? values[eq - 1] : 0.0;
     }
-    if (!hasBlock[joint - 1]) {
-        for (int k = 0; k < 6; ++k) u[k] = q[k];
-        return;
-    }
-    const TJointBlock& b = jointBlocks[joint - 1];
-    for (int r = 0; r < 6; ++r) {
-        u[r] = 0.0;
-        for (int c = 0; c < 6; ++c) u[r] += b[r][c] * q[c];
-    }
+    ToGlobal(joint, q, u);
 }
 
 int AssembleModalSystem(const TFrameModel& model, const TActiveDof& dof, int massType, const TAbortPoll& abort,

@@ -9,24 +9,19 @@
 
 #include "analysis/solver/SkylineMatrix.h"
 #include "analysis/static/LinearStatic.h"
+#include "analysis/static/ModelElements.h"
 
 namespace bw {
 
 class TFrameModel;
 struct TActiveDof;
 
-using TJointBlock = std::array<std::array<double, 6>, 6>;
-
-struct TModalSystem {
+// The joint blocks (u = B q per joint) are those the stiffness was assembled with.
+struct TModalSystem : TJointDofBlocks {
     TSkylineMatrix K;
     TSkylineMatrix M;
     std::vector<double> kDiagonal;  // per equation, as assembled
     std::vector<double> mDiagonal;
-    // Per joint: u = B q from the joint's equation values q (joint axes, link master's
-    // terms) to global displacements; identity where the joint needs neither.
-    std::vector<TJointBlock> jointBlocks;
-    std::vector<char> hasBlock;
-
     // The mass again element by element: M x from these touches only the coefficients
     // the elements have, where the profile holds every zero inside the skyline too.
     std::vector<int> massEquations;     // per element its equations, back to back

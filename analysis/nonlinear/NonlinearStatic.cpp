@@ -82,11 +82,6 @@ std::string CaseLabel(int caseIndex, const std::string& name) {
     return name.empty() ? Int(caseIndex) : Int(caseIndex) + " (" + name + ")";
 }
 
-bool IsActiveRecord(const TMemberCommon& r, int jointCount) {
-    const int a = r.EndJoint(1), b = r.EndJoint(2);
-    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
-}
-
 TNonlinearSettings MechanicsSettings(const TAnalysisSettings& s) {
     TNonlinearSettings out;
     out.stabilityFunctions = s.MemberPDelta != 0;
@@ -137,11 +132,6 @@ struct TMemberDofs {
 };
 
 // The joint's own axes and links: u (global) = B q.
-struct TJointBlock {
-    bool plain = true;
-    std::array<std::array<double, 6>, 6> b{};
-};
-
 class TCaseSolver {
 public:
     TCaseSolver(TFrameModel& model, TLoadCase& lc, int caseIndex, const TActiveDof& dof, const TNonlinearRun& run)
@@ -224,7 +214,7 @@ private:
         TEquationStructure structure(n_);
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             const TMember& r = model_.Members.At(m);
-            if (!IsActiveRecord(r, joints)) continue;
+            if (!IsAnalysedElement(r, joints)) continue;
             TMemberDofs md;
             md.member = m;
             Fill(md.equations, md.restrained, r.EndJoint(1), r.EndJoint(2));
@@ -245,7 +235,7 @@ private:
         }
         for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
             const TSpringMember& r = model_.SpringMembers.At(s);
-            if (!IsActiveRecord(r, joints)) continue;
+            if (!IsAnalysedElement(r, joints)) continue;
             TSpring sp;
             Fill(sp.equations, sp.restrained, r.EndJoint(1), r.EndJoint(2));
             const TMatrix12 k = SpringMemberStiffnessAtJoints(model_, s);
@@ -254,17 +244,7 @@ private:
             springs_.push_back(sp);
         }
         if (matrix_.DefineStructure(structure) != kSolverOk) return OutOfMemory();
-        blocks_.assign(static_cast<std::size_t>(joints), TJointBlock{});
-        for (int j = 1; j <= joints; ++j) {
-            TMatrix12 link, axes;
-            const bool linked = LinkedJointTransform(model_, j, j, link);
-            const bool turned = JointAxesTransform12(JointAxisAngles(model_, j), TPoint3D{}, axes);
-            if (!linked && !turned) continue;
-            TJointBlock& b = blocks_[j - 1];
-            b.plain = false;
-            const TMatrix12 both = Multiply(link, axes);
-            for (int r = 0; r < 6; ++r) std::copy_n(both[r].begin(), 6, b.b[r].begin());
-        }
+        blocks_.BuildJointBlocks(model_);
         const std::size_t m = static_cast<std::size_t>(model_.Members.Count());
         if (!GatedAssign(u_, static_cast<std::size_t>(n_), 0.0) || !GatedAssign(residual_, static_cast<std::size_t>(n_), 0.0) ||
             !GatedAssign(applied_, static_cast<std::size_t>(n_), 0.0) ||
@@ -462,12 +442,7 @@ private:
             if (load.Direction < 1 || load.Direction > 6) continue;
             double p[6] = {}, q[6];
             p[load.Direction - 1] = factor * load.Magnitude;
-            const TJointBlock& b = blocks_[load.Joint - 1];
-            for (int c = 0; c < 6; ++c) {
-                q[c] = b.plain ? p[c] : 0.0;
-                if (!b.plain)
-                    for (int r = 0; r < 6; ++r) q[c] += b.b[r][c] * p[r];
-            }
+            blocks_.LoadToDofs(load.Joint, p, q);
             const double scale = std::max(1.0, std::fabs(p[load.Direction - 1]));
             for (int k = 0; k < 6; ++k) {
                 if (q[k] == 0.0) continue;
@@ -531,12 +506,7 @@ private:
             const int r = dof_.restrained[joint - 1][k];
             q[k] = eq > 0 ? u_[eq - 1] : (r > 0 ? factor_ * dof_.prescribed[r - 1] : 0.0);
         }
-        const TJointBlock& b = blocks_[joint - 1];
-        for (int i = 0; i < 6; ++i) {
-            g[i] = b.plain ? q[i] : 0.0;
-            if (!b.plain)
-                for (int c = 0; c < 6; ++c) g[i] += b.b[i][c] * q[c];
-        }
+        blocks_.ToGlobal(joint, q, g);
     }
 
     void KeepCurrent() {
@@ -625,7 +595,7 @@ private:
     const TActiveFlagsGuard* flags_ = nullptr;
     std::vector<TMemberDofs> members_;
     std::vector<TSpring> springs_;
-    std::vector<TJointBlock> blocks_;
+    TJointDofBlocks blocks_;
     TSkylineMatrix matrix_;
     std::vector<double> u_;          // equation values
     std::vector<double> residual_;   // internal forces during Evaluate, then applied - internal

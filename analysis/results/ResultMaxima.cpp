@@ -9,6 +9,7 @@
 
 #include "analysis/results/MemberResultsSource.h"
 #include "analysis/results/ResultsStore.h"
+#include "analysis/static/ActiveDof.h"
 #include "core/containers/Allocation.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/along/MemberActionsAlong.h"
@@ -93,9 +94,7 @@ void JointMaxima(TResultFamily& f) {
 
 bool Measurable(const TFrameModel& model, int member) {
     const TMember& r = model.Members.At(member);
-    const int a = r.EndJoint(1), b = r.EndJoint(2), joints = model.Joints.Count();
-    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= joints && b >= 1 && b <= joints &&
-           r.Length > 0.0;
+    return IsAnalysedElement(r, model.Joints.Count()) && r.Length > 0.0;
 }
 
 // The diagram's stations merged with evenly spaced ones, each once.
@@ -106,32 +105,6 @@ std::vector<double> MaximaStations(double length, const std::vector<TMemberLoadV
     const double apart = 1e-9 * length;
     s.erase(std::unique(s.begin(), s.end(), [apart](double a, double b) { return b - a <= apart; }), s.end());
     return s;
-}
-
-// What MemberResultInputsOf gives for a static key, the member's loads read through the
-// case's index instead of a search of the case's lists: the pass visits every member of
-// every case, and the searches alone would grow with members times loads.
-TMemberResultInputs IndexedInputs(const TFrameModel& model, const TMemberResultsSource& source,
-                                  const ResultKey& key, int member, const TCaseLoadIndex& loads) {
-    TMemberResultInputs in;
-    in.key = key;
-    in.element = MemberElementOf(model, member);
-    in.stressSection = MemberStressSection(model, member);
-    const TMemberGeometry g = MemberGeometry(model, member);
-    in.tensionOnly = g.HasFlag(MemberAttribute::TensionOnly) != 0;
-    in.compressionOnly = g.HasFlag(MemberAttribute::CompressionOnly) != 0;
-    in.twoDimensional = source.TwoDimensional();
-    in.settings = source.CaseSettings(key.index);
-    source.EndActions(key, member, in.endActions);
-    source.Shape(key, member, in.shape);
-    for (int end = 1; end <= 2; ++end) source.JointDisplacements(key, g.EndJoint(end), &in.jointDisplacements[6 * (end - 1)]);
-    for (int i : loads.ThermalLoads(member))
-        if (const TThermalLoad& load = loads.Case()->ThermalLoads.At(i); load.Active)
-            in.thermalLoads.push_back(ThermalLoadValuesOf(load));
-    for (int i : loads.MemberLoads(member))
-        if (const TMemberLoad& load = loads.Case()->MemberLoads.At(i); load.Active)
-            in.memberLoads.push_back(MemberLoadValuesOf(load));
-    return in;
 }
 
 // The record's entries over every member of every slot of the family.
@@ -146,8 +119,7 @@ void MemberMaxima(const TFrameModel& model, const TResultsStore& store, int fami
             loadCase ? std::optional<TCaseLoadIndex>(std::in_place, *loadCase, members) : std::nullopt;
         for (int m = 1; m <= members; ++m) {
             if (!Measurable(model, m)) continue;
-            const TMemberActionsAlong along(loads ? IndexedInputs(model, source, key, m, *loads)
-                                                  : MemberResultInputsOf(model, source, key, m));
+            const TMemberActionsAlong along(MemberResultInputsOf(model, source, key, m, loads ? &*loads : nullptr));
             const std::vector<double> stations =
                 MaximaStations(along.Inputs().element.length, along.Inputs().memberLoads);
             std::array<double, 7> largestAction{};  // by action kind 1..6

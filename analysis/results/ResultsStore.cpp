@@ -8,6 +8,7 @@
 #include "analysis/solver/GatedStorage.h"
 #include "core/containers/Allocation.h"
 #include "core/files/BinaryDataFile.h"
+#include "model/records/FrameModel.h"
 
 namespace bw {
 
@@ -305,7 +306,11 @@ void DiscardResults(int kind, int force) {
         drop(ResultFamily::Static);
         drop(ResultFamily::Nonlinear);
     }
-    if (kind == 1 || kind == ResultFamily::All) menus = drop(ResultFamily::Modes) || menus;
+    if ((kind == 1 || kind == ResultFamily::All) && drop(ResultFamily::Modes)) {
+        // The model's dynamic cases are the mode shapes.
+        CurrentFrame.DynamicCaseCount = 0;
+        menus = true;
+    }
     if (kind == 2 || kind == ResultFamily::All) {
         if (drop(ResultFamily::TimeHistory)) {
             menus = true;

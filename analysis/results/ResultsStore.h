@@ -154,8 +154,9 @@ struct TResultsDiscardHooks {
 TResultsDiscardHooks& ResultsDiscardHooks();
 
 // kind: 0 static (with nonlinear), 1 mode shapes, 2 time history, 4 all. Frees each
-// present family of the kind (every family of the kind with `force`), then refreshes the
-// windows; a current key naming a mode that no longer exists moves to static case 1.
+// present family of the kind (every family of the kind with `force`; the mode shapes
+// with the model's mode-shape count), then refreshes the windows; a current key naming a
+// mode that no longer exists moves to static case 1.
 void DiscardResults(int kind, int force);
 
 }  // namespace bw

@@ -28,12 +28,12 @@ int MasterFor(const TFrameModel& model, int j, int k, int jointCount) {
     return current;
 }
 
-bool IsActiveElement(const TMemberCommon& r, int jointCount) {
+}  // namespace
+
+bool IsAnalysedElement(const TMemberCommon& r, int jointCount) {
     const int a = r.EndJoint(1), b = r.EndJoint(2);
     return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
 }
-
-}  // namespace
 
 bool TActiveDof::Locate(int equation, int& joint, int& direction) const {
     for (std::size_t j = 0; j < equations.size(); ++j) {
@@ -64,7 +64,7 @@ void NumberDegreesOfFreedom(const TFrameModel& model, TActiveDof& out, bool plan
     std::vector<std::array<char, 3>> rotationHeld(n, std::array<char, 3>{});
     for (int m = 1; m <= model.Members.Count(); ++m) {
         const TMember& r = model.Members.At(m);
-        if (!IsActiveElement(r, n)) continue;
+        if (!IsAnalysedElement(r, n)) continue;
         const TMemberGeometry g = MemberGeometry(model, m);
         const TMatrix3 axes = MemberAxesFromDirection(g.Vector(), r.RollAngle);
         for (int end = 1; end <= 2; ++end) {
@@ -79,7 +79,7 @@ void NumberDegreesOfFreedom(const TFrameModel& model, TActiveDof& out, bool plan
         }
     }
     for (const TSpringMember& s : model.SpringMembers) {
-        if (!IsActiveElement(s, n)) continue;
+        if (!IsAnalysedElement(s, n)) continue;
         for (int end = 1; end <= 2; ++end) {
             out.unconnected[s.EndJoint(end) - 1] = 0;
             rotationHeld[s.EndJoint(end) - 1] = {1, 1, 1};

@@ -22,37 +22,12 @@ namespace {
 
 constexpr int kPollEvery = 256;
 
-using TBlock6 = std::array<std::array<double, 6>, 6>;
-
-bool IsActive(const TMemberCommon& r, int jointCount) {
-    const int a = r.EndJoint(1), b = r.EndJoint(2);
-    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
-}
-
-// The structure's degrees of freedom as the equations see them ("q"): joint axes where
-// a joint has them, a linked joint's shared directions in its master's terms. Per joint
-// u = B q in global axes; loads go the other way, q-loads = B' p.
+// The structure's degrees of freedom as the equations see them ("q"), with the
+// prescribed values of the restrained ones.
 class TDofSpace {
 public:
     TDofSpace(const TFrameModel& model, const TActiveDof& dof) : model_(model), dof_(dof) {
-        const int n = model.Joints.Count();
-        blocks_.resize(n);
-        hasBlock_.assign(n, 0);
-        for (int j = 1; j <= n; ++j) {
-            TMatrix12 link, axes;
-            const bool linked = LinkedJointTransform(model, j, j, link);
-            const bool turned = JointAxesTransform12(JointAxisAngles(model, j), TPoint3D{}, axes);
-            if (!linked && !turned) continue;
-            hasBlock_[j - 1] = 1;
-            TBlock6& b = blocks_[j - 1];
-            for (int r = 0; r < 6; ++r) {
-                for (int c = 0; c < 6; ++c) {
-                    double s = 0.0;
-                    for (int k = 0; k < 6; ++k) s += link[r][k] * axes[k][c];
-                    b[r][c] = s;
-                }
-            }
-        }
+        blocks_.BuildJointBlocks(model);
     }
 
     // q-values of a joint's six directions from the free and prescribed values.
@@ -64,29 +39,8 @@ public:
         }
     }
 
-    void ToGlobal(int joint, const double q[6], double u[6]) const {
-        if (!hasBlock_[joint - 1]) {
-            std::copy_n(q, 6, u);
-            return;
-        }
-        const TBlock6& b = blocks_[joint - 1];
-        for (int r = 0; r < 6; ++r) {
-            u[r] = 0.0;
-            for (int c = 0; c < 6; ++c) u[r] += b[r][c] * q[c];
-        }
-    }
-
-    void LoadToDofs(int joint, const double p[6], double q[6]) const {
-        if (!hasBlock_[joint - 1]) {
-            std::copy_n(p, 6, q);
-            return;
-        }
-        const TBlock6& b = blocks_[joint - 1];
-        for (int c = 0; c < 6; ++c) {
-            q[c] = 0.0;
-            for (int r = 0; r < 6; ++r) q[c] += b[r][c] * p[r];
-        }
-    }
+    void ToGlobal(int joint, const double q[6], double u[6]) const { blocks_.ToGlobal(joint, q, u); }
+    void LoadToDofs(int joint, const double p[6], double q[6]) const { blocks_.LoadToDofs(joint, p, q); }
 
     // A reaction held in a joint's own axes turned into global axes.
     void ReactionToGlobal(int joint, double v[6]) const {
@@ -98,8 +52,7 @@ public:
 private:
     const TFrameModel& model_;
     const TActiveDof& dof_;
-    std::vector<TBlock6> blocks_;
-    std::vector<char> hasBlock_;
+    TJointDofBlocks blocks_;
 };
 
 // One element of the structure: its twelve joint directions and its matrix at them.
@@ -176,7 +129,7 @@ private:
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             if (m % kPollEvery == 0 && Cancelled()) return false;
             const TMember& r = model_.Members.At(m);
-            if (!IsActive(r, joints)) continue;
+            if (!IsAnalysedElement(r, joints)) continue;
             ElementEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
             const bool formed = form();
             if (matrices == TMatrices::AtSupports && !formed) continue;
@@ -188,7 +141,7 @@ private:
         }
         for (int sm = 1; sm <= model_.SpringMembers.Count(); ++sm) {
             const TSpringMember& r = model_.SpringMembers.At(sm);
-            if (!IsActive(r, joints)) continue;
+            if (!IsAnalysedElement(r, joints)) continue;
             ElementEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
             const bool formed = form();
             if (matrices == TMatrices::AtSupports && !formed) continue;
@@ -287,7 +240,7 @@ private:
 
     bool LoadedMemberActive(int member) const {
         return member >= 1 && member <= model_.Members.Count() &&
-               IsActive(model_.Members.At(member), model_.Joints.Count());
+               IsAnalysedElement(model_.Members.At(member), model_.Joints.Count());
     }
 
     int Loads() {
@@ -393,37 +346,10 @@ private:
     }
 
     int RecoverMembers(int c, TResultSlot& slot) {
-        const ResultKey key{0, 0, c + 1};
         // Each member then reads only its own loads: recovery stays linear in the model's size.
         const TCaseLoadIndex loads(model_.LoadCases.Case(c + 1), model_.Members.Count());
-        for (int m = 1; m <= model_.Members.Count(); ++m) {
-            float* actions = slot.memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
-            float* shape = slot.memberShapes.data() + 16 * static_cast<std::size_t>(m - 1);
-            std::fill_n(actions, 12, 0.0f);
-            std::fill_n(shape, 16, 0.0f);
-            const TMember& r = model_.Members.At(m);
-            if (!IsActive(r, model_.Joints.Count())) continue;
-            TVector12 d;
-            for (int end = 1; end <= 2; ++end) {
-                for (int k = 0; k < 6; ++k) d[6 * (end - 1) + k] = jointDisplacements_[6 * (r.EndJoint(end) - 1) + k];
-            }
-            TVector12 f;
-            TMemberShape s{};
-            if (!RecoverMemberEndActions(model_, key, m, d, f, nullptr, &loads) ||
-                !RecoverMemberShape(model_, key, m, d, false, s, nullptr, &loads)) {
-                continue;
-            }
-            for (int k = 0; k < 12; ++k) {
-                if (!std::isfinite(f[k])) return Fail(AnalysisCode::NonFinite);
-                actions[k] = static_cast<float>(f[k]);
-            }
-            for (int k = 0; k < 16; ++k) {
-                if (!std::isfinite(s[k])) return Fail(AnalysisCode::NonFinite);
-                shape[k] = static_cast<float>(s[k]);
-            }
-            if (m % kPollEvery == 0 && Cancelled()) return Fail(AnalysisCode::Cancelled);
-        }
-        return AnalysisCode::Ok;
+        const int code = RecoverMembersIntoSlot(model_, ResultKey{0, 0, c + 1}, jointDisplacements_, slot, abort_, &loads);
+        return code == AnalysisCode::Ok ? code : Fail(code);
     }
 
     const TFrameModel& model_;
@@ -456,6 +382,38 @@ int SolveLinearStatic(const TFrameModel& model, TResultsStore& store, const TAct
         failure.code = AnalysisCode::OutOfMemory;
         return failure.code;
     }
+}
+
+int RecoverMembersIntoSlot(const TFrameModel& model, const ResultKey& key, const std::vector<double>& joints,
+                           TResultSlot& slot, const TAbortPoll& abort, const TCaseLoadIndex* loads) {
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        if (m % kPollEvery == 0 && abort && abort()) return AnalysisCode::Cancelled;
+        float* actions = slot.memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
+        float* shape = slot.memberShapes.data() + 16 * static_cast<std::size_t>(m - 1);
+        std::fill_n(actions, 12, 0.0f);
+        std::fill_n(shape, 16, 0.0f);
+        const TMember& r = model.Members.At(m);
+        if (!IsAnalysedElement(r, model.Joints.Count())) continue;
+        TVector12 d;
+        for (int end = 1; end <= 2; ++end) {
+            for (int k = 0; k < 6; ++k) d[6 * (end - 1) + k] = joints[6 * static_cast<std::size_t>(r.EndJoint(end) - 1) + k];
+        }
+        TVector12 f;
+        TMemberShape s{};
+        if (!RecoverMemberEndActions(model, key, m, d, f, nullptr, loads) ||
+            !RecoverMemberShape(model, key, m, d, false, s, nullptr, loads)) {
+            continue;
+        }
+        for (int k = 0; k < 12; ++k) {
+            if (!std::isfinite(f[k])) return AnalysisCode::NonFinite;
+            actions[k] = static_cast<float>(f[k]);
+        }
+        for (int k = 0; k < 16; ++k) {
+            if (!std::isfinite(s[k])) return AnalysisCode::NonFinite;
+            shape[k] = static_cast<float>(s[k]);
+        }
+    }
+    return AnalysisCode::Ok;
 }
 
 }  // namespace bw

@@ -3,13 +3,17 @@
 // every static load case solved against it. Joint displacements, reactions with their
 // sums, member end actions and shape coefficients go into the static family's slots.
 #include <functional>
+#include <vector>
 
 #include "analysis/results/ResultMaxima.h"
 
 namespace bw {
 
+class TCaseLoadIndex;
 class TFrameModel;
 class TResultsStore;
+struct ResultKey;
+struct TResultSlot;
 struct TActiveDof;
 
 // Why a solution stopped.
@@ -37,6 +41,13 @@ using TAbortPoll = std::function<bool()>;
 // for a result: the caller discards the family.
 int SolveLinearStatic(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof,
                       const TAbortPoll& abort, TAnalysisFailure& failure);
+
+// Every solution's last step for one result: each analysed member's end actions and shape
+// coefficients from the joint displacements (six per joint, global axes) into the slot,
+// zeros for the members left out. `loads`, when it indexes the key's static case, is
+// where the members' loads are found. AnalysisCode::Ok, NonFinite or Cancelled.
+int RecoverMembersIntoSlot(const TFrameModel& model, const ResultKey& key, const std::vector<double>& joints,
+                           TResultSlot& slot, const TAbortPoll& abort, const TCaseLoadIndex* loads = nullptr);
 
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "analysis/static/ModelElements.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/results/ResultsStore.h"
@@ -73,6 +74,51 @@ void InverseVectorTransform3(const TPoint3D& angles, double v[3]) {
     const TMatrix3 r = JointAxesRotation(angles);
     const double in[3] = {v[0], v[1], v[2]};
     for (int i = 0; i < 3; ++i) v[i] = r[0][i] * in[0] + r[1][i] * in[1] + r[2][i] * in[2];
+}
+
+void TJointDofBlocks::BuildJointBlocks(const TFrameModel& model) {
+    const int joints = model.Joints.Count();
+    jointBlocks.assign(static_cast<std::size_t>(joints), TJointBlock{});
+    hasBlock.assign(static_cast<std::size_t>(joints), 0);
+    for (int j = 1; j <= joints; ++j) {
+        TMatrix12 link, axes;
+        const bool linked = LinkedJointTransform(model, j, j, link);
+        const bool turned = JointAxesTransform12(JointAxisAngles(model, j), TPoint3D{}, axes);
+        if (!linked && !turned) continue;
+        hasBlock[j - 1] = 1;
+        TJointBlock& b = jointBlocks[j - 1];
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                double s = 0.0;
+                for (int k = 0; k < 6; ++k) s += link[r][k] * axes[k][c];
+                b[r][c] = s;
+            }
+        }
+    }
+}
+
+void TJointDofBlocks::ToGlobal(int joint, const double q[6], double u[6]) const {
+    if (!hasBlock[joint - 1]) {
+        std::copy_n(q, 6, u);
+        return;
+    }
+    const TJointBlock& b = jointBlocks[joint - 1];
+    for (int r = 0; r < 6; ++r) {
+        u[r] = 0.0;
+        for (int c = 0; c < 6; ++c) u[r] += b[r][c] * q[c];
+    }
+}
+
+void TJointDofBlocks::LoadToDofs(int joint, const double p[6], double q[6]) const {
+    if (!hasBlock[joint - 1]) {
+        std::copy_n(p, 6, q);
+        return;
+    }
+    const TJointBlock& b = jointBlocks[joint - 1];
+    for (int c = 0; c < 6; ++c) {
+        q[c] = 0.0;
+        for (int r = 0; r < 6; ++r) q[c] += b[r][c] * p[r];
+    }
 }
 
 bool JointAxesTransform12(const TPoint3D& angles1, const TPoint3D& angles2, TMatrix12& t) {

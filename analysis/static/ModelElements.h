@@ -2,6 +2,9 @@
 // The analysis engine's part of carrying element matrices onto the joints: linked joints
 // and joint axes, the spring members' stiffness, and the offset transfers that the result
 // readers use. Member matrices themselves come from member mechanics.
+#include <array>
+#include <vector>
+
 #include "core/geometry/MemberTransform.h"
 #include "core/geometry/Vector3D.h"
 #include "mechanics/element/ModelMember.h"
@@ -36,6 +39,18 @@ bool JointAxesTransform12(const TPoint3D& angles1, const TPoint3D& angles2, TMat
 // master's linked rotations through the vector from the master. False when neither end
 // needs it.
 bool LinkedJointTransform(const TFrameModel& model, int joint1, int joint2, TMatrix12& t);
+
+// Every solution counts a joint's equations in the same terms ("q"): its joint axes, and
+// for a linked joint the shared directions in its master's terms. Per joint u = B q gives
+// global displacements; loads go the other way, q-loads = B' p.
+using TJointBlock = std::array<std::array<double, 6>, 6>;
+struct TJointDofBlocks {
+    std::vector<TJointBlock> jointBlocks;  // joint n at n - 1
+    std::vector<char> hasBlock;            // 0: B is the identity
+    void BuildJointBlocks(const TFrameModel& model);
+    void ToGlobal(int joint, const double q[6], double u[6]) const;
+    void LoadToDofs(int joint, const double p[6], double q[6]) const;
+};
 
 // The linked-joint and joint-axes steps member mechanics applies after the offsets.
 class TAnalysisJointSteps final : public TJointTransformSteps {

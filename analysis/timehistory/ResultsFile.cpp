@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "core/files/PathName.h"
 #include "model/file/ModelFile.h"
 #include "model/file/ModelFileFormat.h"
 #include "model/records/FrameModel.h"
+#include "model/steps/StepManager.h"
 
 namespace bw {
 
@@ -75,6 +77,20 @@ void TResultsFile::Discard() {
         file_.DeleteFile();
         file_.ClearErrors();
     }
+}
+
+void TResultsFile::Adopt(TResultsFile& read) {
+    if (&read == this) return;
+    Reset(0);
+    read.Close();
+    path_ = read.path_;
+    open_ = read.open_;
+    joints_ = read.joints_;
+    members_ = read.members_;
+    entries_ = read.entries_;
+    readSources_ = std::move(read.readSources_);
+    read.Reset(0);
+    read.path_.clear();
 }
 
 int TResultsFile::CaseCount() const {
@@ -465,13 +481,17 @@ void TResultsFile::ReadChunk(TBinaryDataFile& file, int& error, bool& laterVersi
     }
 }
 
-void RegisterTimeHistoryResultsChunks() {
+void RegisterTimeHistoryResultsChunks(TResultsFileOf fileOf) {
+    if (!fileOf) fileOf = [](TModelFileSession&) { return &CurrentResultsFile; };
     TChunkHandler handler;
-    handler.Write = [](TBinaryDataFile& file, int& error, TModelFileSession&) { CurrentResultsFile.Write(file, error); };
-    handler.Read = [](TBinaryDataFile& file, int& error, TModelFileSession& s) {
-        if (s.Merging) return;
+    handler.Write = [fileOf](TBinaryDataFile& file, int& error, TModelFileSession& s) {
+        if (TResultsFile* results = fileOf(s)) results->Write(file, error);
+    };
+    handler.Read = [fileOf](TBinaryDataFile& file, int& error, TModelFileSession& s) {
+        TResultsFile* results = fileOf(s);
+        if (s.Merging || !results) return;
         bool later = false;
-        CurrentResultsFile.ReadChunk(file, error, later, s.Model.Joints.Count(), s.Model.Members.Count());
+        results->ReadChunk(file, error, later, s.Model.Joints.Count(), s.Model.Members.Count());
         if (later) s.LaterVersion = true;
     };
     RegisterModelFileChunk(Chunk::TimeHistoryResults, handler);
@@ -480,13 +500,7 @@ void RegisterTimeHistoryResultsChunks() {
 }
 
 std::string TimeHistoryResultsPath(const std::string& documentPath) {
-    if (documentPath.empty()) return "Untitled.bth";
-    const std::size_t slash = documentPath.find_last_of('/');
-    const std::size_t dot = documentPath.find_last_of('.');
-    const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                                 ? documentPath.substr(0, dot)
-                                 : documentPath;
-    return stem + ".bth";
+    return FileBesideDocument(documentPath, ".bth");
 }
 
 }  // namespace bw

@@ -16,6 +16,7 @@
 // the shape coefficients.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "core/files/BinaryDataFile.h"
 
 namespace bw {
+
+struct TModelFileSession;
 
 constexpr int kResultsFileCases = 20;
 constexpr int kResultsFileChunkVersion = 3;
@@ -107,6 +110,8 @@ public:
 
     // Deletes the file when it holds results, then Reset(0).
     void Discard();
+    // Takes the index and path of a file read for a scratch model; the other is left empty.
+    void Adopt(TResultsFile& read);
     // Clears the counts, sizes and open flag; with 0 also the 20 case entries.
     void Reset(int keep);
 
@@ -160,10 +165,12 @@ private:
 // The program's one time-history results file.
 extern TResultsFile CurrentResultsFile;
 
-// Chunks 23 (written and read) and 18 (read) of the model file, for the program's one
-// results file; a merging read leaves it alone. The file's companions answer
-// TimeHistoryResultCount with CurrentResultsFile.CaseCount().
-void RegisterTimeHistoryResultsChunks();
+// Chunks 23 (written and read) and 18 (read) of the model file; a merging read leaves
+// the file alone. `fileOf` names the session's results file (none: nothing is written or
+// read); without it the program's one. The file's companions answer
+// TimeHistoryResultCount with that file's CaseCount().
+using TResultsFileOf = std::function<TResultsFile*(TModelFileSession&)>;
+void RegisterTimeHistoryResultsChunks(TResultsFileOf fileOf = {});
 
 // The results file of a model document: its path with the extension ".bth";
 // "Untitled.bth" for a document never saved.

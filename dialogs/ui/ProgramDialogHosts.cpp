@@ -2,16 +2,20 @@
 
 #include <QHeaderView>
 #include <QLayout>
+#include <QStyle>
+#include <algorithm>
 
 #include "controls/ui/DialogGrid.h"
 #include "controls/ui/QtDialogHosts.h"
 #include "dialogs/LoadLibraryDialog.h"
+#include "model/loads/TimeSeries.h"
 
 namespace bw::ui {
 
 namespace {
 constexpr int kColumnWidth = 90;
 constexpr int kGridHeight = 220;
+constexpr int kHeadingMargin = 16;  // the header's padding around its text
 }  // namespace
 
 int TSeriesPointsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.RowCount(); }
@@ -71,7 +75,17 @@ int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {
     grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->setMinimumSize(2 * kColumnWidth + 40, kGridHeight);
+    // The value column is as wide as the longest heading it can take, so that no unit is
+    // cut off whichever series is chosen.
+    const QFontMetrics headings(grid->horizontalHeader()->font());
+    int valueWidth = kColumnWidth;
+    for (const int32_t type : {SeriesType::Acceleration, SeriesType::Force})
+        valueWidth = std::max(valueWidth, headings.horizontalAdvance(QString::fromStdString(
+                                              TSeriesPointsTable::ValueHeading(type))) + kHeadingMargin);
+    const int rowNumbers = headings.horizontalAdvance(QStringLiteral("0000")) + kHeadingMargin;
+    grid->setMinimumSize(rowNumbers + kColumnWidth + valueWidth + 2 * grid->frameWidth() +
+                             grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                         kGridHeight);
     if (QWidget* room = window.Panel()->Control(LoadLibraryId::Grid)) {
         if (QLayoutItem* replaced = window.Panel()->layout()->replaceWidget(room, grid, Qt::FindChildrenRecursively))
             delete replaced;

@@ -1,5 +1,6 @@
 #include "mechanics/along/ModelMemberActions.h"
 
+#include "mechanics/element/MemberRecovery.h"
 #include "mechanics/element/ModelMember.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "sections/SectionLibrary.h"
@@ -13,11 +14,10 @@ bool SameKey(const ResultKey& a, const ResultKey& b) {
     return a.kind == b.kind && a.subKind == b.subKind && a.index == b.index;
 }
 
-void AddCaseLoads(const TLoadCase& loadCase, int member, TMemberResultInputs& in) {
-    for (const TThermalLoad& load : loadCase.ThermalLoads)
-        if (load.Member == member && load.Active) in.thermalLoads.push_back(ThermalLoadValuesOf(load));
-    for (const TMemberLoad& load : loadCase.MemberLoads)
-        if (load.Member == member && load.Active) in.memberLoads.push_back(MemberLoadValuesOf(load));
+void AddCaseLoads(const TLoadCase& loadCase, int member, TMemberResultInputs& in, const TCaseLoadIndex* loads) {
+    ForEachActiveLoad(
+        loadCase, member, [&](const TMemberLoadValues& load) { in.memberLoads.push_back(load); },
+        [&](const TThermalLoadValues& load) { in.thermalLoads.push_back(load); }, loads);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ TStressSection MemberStressSection(const TFrameModel& model, int member) {
 
 TMemberResultInputs MemberResultInputsOf(const TFrameModel& model,
                                          const TMemberResultsSource& source, const ResultKey& key,
-                                         int member) {
+                                         int member, const TCaseLoadIndex* loads) {
     TMemberResultInputs in;
     in.key = key;
     in.element = MemberElementOf(model, member);
@@ -80,9 +80,9 @@ TMemberResultInputs MemberResultInputsOf(const TFrameModel& model,
     if (source.ConstructionStepMode()) {
         for (int c = 1; c <= model.LoadCases.Count(); ++c)
             if (!model.LoadCases.Case(c).IsFactored())
-                AddCaseLoads(model.LoadCases.Case(c), member, in);
+                AddCaseLoads(model.LoadCases.Case(c), member, in, nullptr);
     } else if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index)) {
-        AddCaseLoads(*loadCase, member, in);
+        AddCaseLoads(*loadCase, member, in, loads);
     }
     return in;
 }

@@ -38,10 +38,14 @@ TStressSection MemberStressSection(const TFrameModel& model, int member);
 // The same for another section (a design section) on this member.
 TStressSection StressSectionOf(const TFrameModel& model, int member, SectionRef ref);
 
-// Everything the values along the member read, for one result.
+class TCaseLoadIndex;
+
+// Everything the values along the member read, for one result. `loads`, when it indexes
+// the key's case, is where the member's loads are found (a pass over every member reads
+// only each member's own); otherwise the case's lists are searched.
 TMemberResultInputs MemberResultInputsOf(const TFrameModel& model,
                                          const TMemberResultsSource& source, const ResultKey& key,
-                                         int member);
+                                         int member, const TCaseLoadIndex* loads = nullptr);
 
 class TModelMemberActions {
 public:

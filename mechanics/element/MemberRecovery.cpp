@@ -16,26 +16,6 @@ bool IsInactive(const TFrameModel& model, int member) {
     return MemberGeometry(model, member).HasFlag(MemberAttribute::Inactive) != 0;
 }
 
-// Calls add(values) for the active member loads and thermal loads of one case
-// that act on the member, through the index when it is the case's.
-template <class MemberLoadFn, class ThermalLoadFn>
-void ForEachActiveLoad(const TLoadCase& loadCase, int member, MemberLoadFn memberLoad,
-                       ThermalLoadFn thermalLoad, const TCaseLoadIndex* index = nullptr) {
-    if (index && index->Case() == &loadCase) {
-        for (int i : index->MemberLoads(member))
-            if (const TMemberLoad& load = loadCase.MemberLoads.At(i); load.Active)
-                memberLoad(MemberLoadValuesOf(load));
-        for (int i : index->ThermalLoads(member))
-            if (const TThermalLoad& load = loadCase.ThermalLoads.At(i); load.Active)
-                thermalLoad(ThermalLoadValuesOf(load));
-        return;
-    }
-    for (const TMemberLoad& load : loadCase.MemberLoads)
-        if (load.Member == member && load.Active) memberLoad(MemberLoadValuesOf(load));
-    for (const TThermalLoad& load : loadCase.ThermalLoads)
-        if (load.Member == member && load.Active) thermalLoad(ThermalLoadValuesOf(load));
-}
-
 // start[m] := the first position of member m + 1's loads (CSR form), then the
 // positions member by member in list order.
 template <class List>

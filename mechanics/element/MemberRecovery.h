@@ -17,6 +17,7 @@
 #include "core/geometry/MemberTransform.h"
 #include "mechanics/element/ElementContext.h"
 #include "mechanics/element/MemberShape.h"
+#include "mechanics/element/ModelMember.h"
 #include "mechanics/results/ResultKey.h"
 #include "model/records/FrameModel.h"
 
@@ -43,6 +44,26 @@ private:
     std::vector<int> memberStart_, memberLoads_;  // loads of member m at [start[m-1], start[m])
     std::vector<int> thermalStart_, thermalLoads_;
 };
+
+// Calls add(values) for the active member loads and thermal loads of one case
+// that act on the member, through the index when it is the case's.
+template <class MemberLoadFn, class ThermalLoadFn>
+void ForEachActiveLoad(const TLoadCase& loadCase, int member, MemberLoadFn memberLoad,
+                       ThermalLoadFn thermalLoad, const TCaseLoadIndex* index = nullptr) {
+    if (index && index->Case() == &loadCase) {
+        for (int i : index->MemberLoads(member))
+            if (const TMemberLoad& load = loadCase.MemberLoads.At(i); load.Active)
+                memberLoad(MemberLoadValuesOf(load));
+        for (int i : index->ThermalLoads(member))
+            if (const TThermalLoad& load = loadCase.ThermalLoads.At(i); load.Active)
+                thermalLoad(ThermalLoadValuesOf(load));
+        return;
+    }
+    for (const TMemberLoad& load : loadCase.MemberLoads)
+        if (load.Member == member && load.Active) memberLoad(MemberLoadValuesOf(load));
+    for (const TThermalLoad& load : loadCase.ThermalLoads)
+        if (load.Member == member && load.Active) thermalLoad(ThermalLoadValuesOf(load));
+}
 
 // d: the global displacements of the member ends (offsets already applied),
 // replaced by their member-axis values; f := K d in member axes (nonlinear:

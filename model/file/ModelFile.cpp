@@ -57,7 +57,7 @@ struct TChunkPlace {
 
 bool Always(const TModelFileSession&) { return true; }
 
-constexpr std::array<TChunkPlace, 18> kWriteOrder = {{
+constexpr std::array<TChunkPlace, 20> kWriteOrder = {{
     {Chunk::Joints, 1, Always},
     {Chunk::Members, 1, Always},
     {Chunk::SpringMembers, 0, [](const TModelFileSession& s) { return s.Model.SpringMembers.Count() > 0; }},
@@ -77,6 +77,9 @@ constexpr std::array<TChunkPlace, 18> kWriteOrder = {{
     {Chunk::TimeHistoryResults, 0,
      [](const TModelFileSession& s) { return s.Companions.TimeHistoryResultCount() > 0; }},
     {Chunk::DesignData, 0, [](const TModelFileSession& s) { return s.Model.DesignDataOn == 1; }},
+    // The steps follow the joints, members and cases their items are checked against.
+    {Chunk::StepState, 0, [](const TModelFileSession& s) { return s.Companions.StepCount() > 0; }},
+    {Chunk::StepItems, 0, [](const TModelFileSession& s) { return s.Companions.StepCount() > 0; }},
 }};
 
 // The model's own bodies.
@@ -151,7 +154,9 @@ bool IsKnownForeignChunk(int number) {
         case Chunk::DesignMembers:
         case Chunk::DynamicCases:
         case Chunk::OldDesignData:
-        case Chunk::DesignData: return true;
+        case Chunk::DesignData:
+        case Chunk::StepState:
+        case Chunk::StepItems: return true;
         default: return IsResultsChunk(number);
     }
 }

@@ -130,8 +130,8 @@ void ClearModelState() {
     CurrentFrame.Initialise();
     // A new model has static load case 1 and no dynamic or time-history cases.
     CurrentFrame.TimeHistoryCases.Reset();
+    // The request's number of modes is the user's choice and outlives the model.
     CurrentFrame.DynamicCaseCount = 0;
-    CurrentAnalysisRequest.ModeCount = 0;
     int number = 0;
     CurrentFrame.LoadCases.AddCase(CaseType::Ordinary, number);
     hooks.ResetResultCaseSelections();

@@ -192,16 +192,21 @@ void TStepManager::Adopt(TStepManager& other) {
     other.ResultsPresent = false;
 }
 
-std::string StepFilePath(const std::string& documentPath, const std::string& folder) {
+std::string FileBesideDocument(const std::string& documentPath, const std::string& extension,
+                               const std::string& folder) {
     if (documentPath.empty()) {
-        const std::string name = GetStrMenuText(kFileMessages, kUntitled) + ".Step";
+        const std::string name = GetStrMenuText(kFileMessages, kUntitled) + extension;
         if (folder.empty()) return name;
         return folder.back() == '/' ? folder + name : folder + "/" + name;
     }
     const std::size_t slash = documentPath.find_last_of('/');
     const std::size_t dot = documentPath.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    return (hasExtension ? documentPath.substr(0, dot) : documentPath) + ".Step";
+    return (hasExtension ? documentPath.substr(0, dot) : documentPath) + extension;
+}
+
+std::string StepFilePath(const std::string& documentPath, const std::string& folder) {
+    return FileBesideDocument(documentPath, ".Step", folder);
 }
 
 // ---- neighbours

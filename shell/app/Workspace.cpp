@@ -1,8 +1,12 @@
 #include "shell/app/Workspace.h"
 
+#include <limits>
+
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/state/ProgramState.h"
 #include "model/loads/LoadLibrary.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
@@ -18,6 +22,11 @@ namespace bw {
 namespace {
 constexpr int kPreferenceNames = 298;
 constexpr int kFloatFormatName = 6;
+constexpr int kTensionFaceName = 15;
+constexpr int kTensionPositiveName = 16;
+constexpr int kMemberPrecisionName = 17;
+
+std::string PreferenceName(int item) { return GetStrMenuText(kPreferenceNames, item); }
 }  // namespace
 
 void TProgramWorkspace::OpenSectionsLibrary(const std::string& commandLineFile) {
@@ -37,10 +46,22 @@ void TProgramWorkspace::LoadPreferences(const std::string& section) {
     // The store accepts 0 to 30 decimals, as the Numerics dialog; a stored 0 is the user's choice and stays.
     const TNumericsFormat fallback{};
     NumericsFormat = GetProfileNumberFormat(section, GetStrMenuText(kPreferenceNames, kFloatFormatName), fallback);
+    TResultDisplayPreferences& display = ResultDisplayPreferences();
+    display.tensionPositive = GetProfileInteger(section, PreferenceName(kTensionPositiveName), 0);
+    display.tensionFace = GetProfileInteger(section, PreferenceName(kTensionFaceName), 1);
+    const int stations = GetProfileInteger(section, PreferenceName(kMemberPrecisionName), kDefaultStationCount);
+    // The setting is written as a 16-bit value; anything else was not written by the program.
+    if (stations > 0 && stations <= std::numeric_limits<int16_t>::max()) MemberStationTable.StationCount = stations;
+    ResizeMemberStationTable();
 }
 
 void TProgramWorkspace::SavePreferences(const std::string& section) {
     WriteProfileNumberFormat(section, GetStrMenuText(kPreferenceNames, kFloatFormatName), NumericsFormat);
+    const TResultDisplayPreferences& display = ResultDisplayPreferences();
+    WriteProfileInteger(section, PreferenceName(kTensionPositiveName), static_cast<int16_t>(display.tensionPositive));
+    WriteProfileInteger(section, PreferenceName(kTensionFaceName), static_cast<int16_t>(display.tensionFace));
+    WriteProfileInteger(section, PreferenceName(kMemberPrecisionName),
+                        static_cast<int16_t>(MemberStationTable.StationCount));
     SaveSectionsLibraryPath();
     CurrentLoadLibrary.SaveLocation(section);
 }

@@ -6,6 +6,9 @@
 #include "exchange/ModelExchange.h"
 #include "platform/MessageBox.h"
 #include "shell/app/StatusBar.h"
+#include "shell/document/DocumentServices.h"
+#include "model/state/ProgramState.h"
+#include "shell/document/AddSubstructureDialog.h"
 #include "shell/document/FrameModelDocumentIO.h"
 
 template <>
@@ -45,6 +48,7 @@ int FormatNameItem(int format) {
         case ExchangeFormat::SpreadsheetText: return 14;
         case ExchangeFormat::Dxf2D: return 15;
         case ExchangeFormat::Dxf3D: return 16;
+        case ExchangeFormat::SpaceGassText: return 90;
         default: return 0;
     }
 }
@@ -114,6 +118,7 @@ bool TBWDocument::CanSave() const { return CurrentModelDocumentIO().StaticLoadCa
 void TBWDocument::NewModel() {
     CurrentModelDocumentIO().ClearModel();
     path_.SetPath({});
+    TakePathName();
     SetTitle({});
     SetModified(false);
 }
@@ -135,6 +140,7 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
     if (!read) return 0;
     // Only a native model keeps its name; an imported one is untitled.
     path_.SetPath(native ? path : std::string());
+    TakePathName();
     SetTitle(FileTitle());
     SetModified(false);
     return 1;
@@ -173,6 +179,7 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
         }
     }
     // The document takes the new name only once the file is written.
+    TResultFilesCopy resultFiles(path_.GetPath(), target.GetPath());
     int written = 0;
     {
         TStatusMessage progress(FormatStrMenuText(kFormatNames, kSavingTo, FormatName(ExchangeFormat::Native),
@@ -183,15 +190,24 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
         cancelled = true;
         return 0;
     }
+    resultFiles.Keep();
     path_ = target;
+    TakePathName();
     SetModified(false);
     SetTitle(FileTitle());
     return 1;
 }
 
+void TBWDocument::TakePathName() {
+    SetPathName(path_.GetPath());
+    FollowDocumentPath(path_.GetPath());
+}
+
 bool TBWDocument::OnCommand(int command) {
     switch (command) {
         case cmd::ImportTextModel: return ImportFile(ExchangeFormat::TextModel) != 0;
+        case cmd::ImportSpaceGassText: return ImportFile(ExchangeFormat::SpaceGassText) != 0;
+        case cmd::ImportStructure: return ImportStructure() != 0;
         case cmd::ExportTextModel: return ExportModel(ExchangeFormat::TextModel) != 0;
         case cmd::ExportSpreadsheetText: return ExportModel(ExchangeFormat::SpreadsheetText) != 0;
         case cmd::ExportDesignText: return ExportModel(ExchangeFormat::DesignText) != 0;
@@ -202,6 +218,8 @@ bool TBWDocument::OnCommand(int command) {
 bool TBWDocument::OnUpdateCommand(int command, TCommandUI& ui) {
     switch (command) {
         case cmd::ImportTextModel:
+        case cmd::ImportSpaceGassText:
+        case cmd::ImportStructure:
         case cmd::ExportTextModel:
         case cmd::ExportSpreadsheetText:
         case cmd::ExportDesignText: return true;
@@ -217,6 +235,26 @@ int TBWDocument::ImportFile(int format) {
         return 1;
     // The extension decides the reader, except for the one format that shares "txt".
     ReadFile(format == ExchangeFormat::SpaceGassText ? kSpaceGassCode : chosen.GetFileTypeCode(), chosen.GetPath());
+    return 1;
+}
+
+int TBWDocument::ImportStructure() {
+    TPathName chosen = path_;
+    if (!chosen.ChooseFileToOpen(FormatStrMenuText(kFormatNames, kImportTitle, FormatName(ExchangeFormat::Native)),
+                                 FileKind::Model))
+        return 1;
+    TAddSubstructureDialog dialog(structureOffset_, connectStructure_);
+    if (!dialog.RunModal()) return 1;
+    structureOffset_ = dialog.Offset();
+    connectStructure_ = dialog.Connect();
+    int merged = 0;
+    {
+        TStatusMessage progress(FormatStrMenuText(kProgressTexts, kReadingFile, chosen.GetPath()));
+        merged = CurrentModelDocumentIO().ImportStructure(chosen.GetPath(), structureOffset_, connectStructure_);
+    }
+    // The document keeps its name: the merged model is the same model, changed.
+    if (merged) SetModified(true);
+    RedrawModelViews(1);
     return 1;
 }
 

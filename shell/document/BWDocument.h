@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/files/PathName.h"
+#include "core/geometry/Vector3D.h"
 #include "shell/document/Document.h"
 
 namespace bw {
@@ -23,6 +24,8 @@ constexpr int SpaceGassText = 7;
 // The model document's own File commands.
 namespace cmd {
 constexpr int ImportTextModel = 33667;
+constexpr int ImportSpaceGassText = 33012;  // no menu item
+constexpr int ImportStructure = 36001;
 constexpr int ExportTextModel = 33670;
 constexpr int ExportSpreadsheetText = 33671;
 constexpr int ExportDesignText = 33672;
@@ -57,6 +60,9 @@ public:
     // reader (the imported model is untitled) or the writer (the document's name and
     // modified flag stay). 1 always: a failure was reported.
     int ImportFile(int format);
+    // File > Import "Braceworks Structure": a model file merged into the model at the
+    // place the "Add Substructure" dialog asks for; the model is then modified. 1 always.
+    int ImportStructure();
     int ExportModel(int format);
 
     const TPathName& PathName() const { return path_; }
@@ -64,7 +70,13 @@ public:
     std::string FileTitle() const;
 
 private:
+    // The base's path name and the results files beside the model follow path_.
+    void TakePathName();
+
     TPathName path_;
+    // The last placement of Add Substructure, offered again.
+    TPoint3D structureOffset_{};
+    bool connectStructure_ = true;
 };
 
 // The name of an exchange format (list 259) and the file kind its dialogs offer.

@@ -21,6 +21,7 @@ namespace bw {
 namespace {
 
 constexpr TTypeCode kNativeCode = MakeTypeCode("BW3D");
+constexpr int kMarkSet = 1;
 
 // The views, the design results and the design tables follow the new model.
 void PrepareDesignData() {
@@ -56,6 +57,16 @@ void TakeModel(TFrameModel& scratch) {
     CurrentFrame.RebuildLinks();
     ComputeModelExtents();
     PrepareDesignData();
+}
+
+// An opened model brings only the request's fields that its header carries; the rest is as
+// the reset for a new model left it (the 2D/3D choice is proposed again).
+void TakeHeaderFields(const TAnalysisRequest& read) {
+    CurrentAnalysisRequest.LinearStatic = read.LinearStatic;
+    CurrentAnalysisRequest.Dynamic = read.Dynamic;
+    CurrentAnalysisRequest.TimeHistory = read.TimeHistory;
+    CurrentAnalysisRequest.ModalIterationLimit = read.ModalIterationLimit;
+    CurrentAnalysisRequest.ModalConvergence = read.ModalConvergence;
 }
 
 // An exchange file into a scratch model and store; the program's are replaced only
@@ -110,7 +121,7 @@ int TFrameModelDocumentIO::Read(const std::string& path, TTypeCode code) {
         return 0;
     }
     ForgetModel();
-    CurrentAnalysisRequest = request;
+    TakeHeaderFields(request);
     companions.Adopt(*scratchCompanions);
     TakeModel(scratch);
     return 1;
@@ -131,8 +142,15 @@ int ImportStructureFile(const std::string& path, const TPoint3D& offset, bool co
     options.Tolerance = kJointTolerance;
     const TCopyTransform place{CopyKind::Linear, offset.x, offset.y, offset.z};
     std::string message;
+    const int membersBefore = CurrentFrame.Members.Count();
     if (MergeModel(CurrentFrame, scratch, options, place, 1, message, true)) {
+        // The members added are marked for the user's next step.
+        CurrentFrame.ClearSet(kMarkSet);
+        for (int m = membersBefore + 1; m <= CurrentFrame.Members.Count(); ++m)
+            CurrentFrame.AddMemberToSet(m, kMarkSet);
         ResetEntityFlags();
+        // Results worked out for the model before the merge are sized for its joints and members.
+        DiscardResults(Family::All, 1);
         return 1;
     }
     if (!message.empty()) {
@@ -142,6 +160,10 @@ int ImportStructureFile(const std::string& path, const TPoint3D& offset, bool co
         plat::ShowMessage(box);
     }
     return 0;
+}
+
+int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint3D& offset, bool connect) {
+    return ImportStructureFile(path, offset, connect);
 }
 
 int TFrameModelDocumentIO::Export(const std::string& path, int code) {

@@ -15,13 +15,15 @@ public:
     int Read(const std::string& path, TTypeCode code) override;
     int Write(const std::string& path) override;
     int Export(const std::string& path, int code) override;
+    int ImportStructure(const std::string& path, const TPoint3D& offset, bool connect) override;
     int StaticLoadCaseCount() const override;
 };
 
 // Add Substructure after its dialog: reads the model file as a merging read into a
 // scratch model and merges it into the program's model at the offset, joined to the
-// joints it meets when `connect` is set. 1 when merged (the caller marks the document
-// modified and redraws); 0 when the file could not be read or the merge was refused,
+// joints it meets when `connect` is set. 1 when merged, the members added in mark set 1
+// and the old results discarded (the caller marks the document modified and redraws);
+// 0 when the file could not be read or the merge was refused,
 // after telling the user. The caller's undo step takes back a merge that failed half way.
 int ImportStructureFile(const std::string& path, const TPoint3D& offset, bool connect);
 

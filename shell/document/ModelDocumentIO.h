@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/files/PathName.h"
+#include "core/geometry/Vector3D.h"
 #include "platform/Service.h"
 
 namespace bw {
@@ -26,6 +27,9 @@ public:
     virtual int Write(const std::string& path) = 0;
     // Writes an exchange file of the export code; 1 when written.
     virtual int Export(const std::string& /*path*/, int /*code*/) { return 0; }
+    // Merges the model file into the model at the offset (metres), joined to the joints it
+    // meets when `connect` is set; 1 when merged, 0 after telling the user why not.
+    virtual int ImportStructure(const std::string& /*path*/, const TPoint3D& /*offset*/, bool /*connect*/) { return 0; }
     // The number of static load cases: a model of more than 50 cannot be saved.
     virtual int StaticLoadCaseCount() const = 0;
 };

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "analysis/modal/ModeShapeCount.h"
 #include "analysis/results/ResultsStore.h"
+#include "analysis/timehistory/ResultsFile.h"
 #include "model/file/ModelFile.h"
 #include "model/file/ModelFileFormat.h"
 #include "model/records/FrameModel.h"
@@ -16,23 +18,40 @@ TResultsStore* ResultsOf(TModelFileSession& session) {
     return companions ? &companions->Results() : nullptr;
 }
 
+TResultsFile* ResultsFileOf(TModelFileSession& session) {
+    auto* companions = dynamic_cast<TProgramCompanions*>(&session.Companions);
+    return companions ? &companions->ResultsFile() : nullptr;
+}
+
 }  // namespace
 
-TProgramCompanions::TProgramCompanions(TStepManager& steps, TResultsStore& results)
-    : TStepCompanions(steps), results_(&results) {}
+TProgramCompanions::TProgramCompanions(TStepManager& steps, TResultsStore& results, TResultsFile& file)
+    : TStepCompanions(steps), results_(&results), file_(&file) {}
 
-TProgramCompanions::TProgramCompanions() : owned_(std::make_unique<TResultsStore>()), results_(owned_.get()) {}
+TProgramCompanions::TProgramCompanions()
+    : owned_(std::make_unique<TResultsStore>()),
+      ownedFile_(std::make_unique<TResultsFile>()),
+      results_(owned_.get()),
+      file_(ownedFile_.get()) {}
 
 TProgramCompanions::~TProgramCompanions() = default;
 
 int TProgramCompanions::ResultFamilyPresent(int family) const { return results_->IsFamilyPresent(family); }
 
+int TProgramCompanions::TimeHistoryResultCount() const { return file_->CaseCount(); }
+
 void TProgramCompanions::Clear() {
     TStepCompanions::Clear();
     results_->FreeFamily(ResultFamily::All);
+    file_->Reset(0);
 }
 
-void TProgramCompanions::DiscardResults() { results_->FreeFamily(ResultFamily::All); }
+void TProgramCompanions::DiscardResults() {
+    results_->FreeFamily(ResultFamily::All);
+    // The files' results no longer fit the model either: forgotten, left on disk.
+    file_->Reset(0);
+    Steps().ResultsPresent = false;
+}
 
 std::unique_ptr<TModelFileCompanions> TProgramCompanions::NewScratch() const {
     return std::make_unique<TProgramCompanions>();
@@ -40,11 +59,15 @@ std::unique_ptr<TModelFileCompanions> TProgramCompanions::NewScratch() const {
 
 void TProgramCompanions::Adopt(TModelFileCompanions& scratch) {
     TStepCompanions::Adopt(scratch);
-    if (auto* other = dynamic_cast<TProgramCompanions*>(&scratch)) std::swap(*results_, *other->results_);
+    if (auto* other = dynamic_cast<TProgramCompanions*>(&scratch)) {
+        std::swap(*results_, *other->results_);
+        // The file itself stays on disk: only which one the model uses changes.
+        file_->Adopt(*other->file_);
+    }
 }
 
 TProgramCompanions& ProgramCompanions() {
-    static TProgramCompanions program(CurrentSteps, CurrentResults);
+    static TProgramCompanions program(CurrentSteps, CurrentResults, CurrentResultsFile);
     return program;
 }
 
@@ -55,6 +78,7 @@ TResultFamilyStore& ProgramResultFamilies() {
 
 void RegisterCompanionChunks() {
     RegisterStepChunks();
+    RegisterDynamicCaseChunk();
     TChunkHandler results;
     results.Write = [](TBinaryDataFile& file, int& error, TModelFileSession& s) {
         if (TResultsStore* store = ResultsOf(s)) store->Write(file, error);
@@ -69,6 +93,7 @@ void RegisterCompanionChunks() {
             store->FreeFamily(ResultFamily::All);
     };
     RegisterModelFileChunk(Chunk::Results, results);
+    RegisterTimeHistoryResultsChunks(ResultsFileOf);
 }
 
 void InstallModelFileCompanions() {

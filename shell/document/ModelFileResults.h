@@ -1,7 +1,8 @@
 #pragma once
 // What travels in the model file beside the program's model: the analysis results
-// (chunk 24) and the construction steps (chunks 11 and 31). A read into a scratch
-// model gets a scratch set of its own, taken over only when the whole file was read.
+// (chunk 24), the time-history results file's index (chunk 23) and the construction
+// steps (chunks 11 and 31). A read into a scratch model gets a scratch set of its own,
+// taken over only when the whole file was read.
 #include <memory>
 
 #include "model/state/ProgramState.h"
@@ -9,17 +10,19 @@
 
 namespace bw {
 
+class TResultsFile;
 class TResultsStore;
 
 class TProgramCompanions : public TStepCompanions {
 public:
-    // Over the program's steps and results store.
-    TProgramCompanions(TStepManager& steps, TResultsStore& results);
-    // A scratch set: steps and results of its own.
+    // Over the program's steps, results store and time-history results file.
+    TProgramCompanions(TStepManager& steps, TResultsStore& results, TResultsFile& file);
+    // A scratch set: steps, results and results file of its own.
     TProgramCompanions();
     ~TProgramCompanions() override;
 
     int ResultFamilyPresent(int family) const override;
+    int TimeHistoryResultCount() const override;
     void Clear() override;
     void DiscardResults() override;
     std::unique_ptr<TModelFileCompanions> NewScratch() const override;
@@ -27,18 +30,21 @@ public:
     void Adopt(TModelFileCompanions& scratch) override;
 
     TResultsStore& Results() { return *results_; }
+    TResultsFile& ResultsFile() { return *file_; }
 
 private:
     std::unique_ptr<TResultsStore> owned_;
+    std::unique_ptr<TResultsFile> ownedFile_;
     TResultsStore* results_;
+    TResultsFile* file_;
 };
 
-// The program's set, over CurrentSteps and CurrentResults.
+// The program's set, over CurrentSteps, CurrentResults and CurrentResultsFile.
 TProgramCompanions& ProgramCompanions();
 // The program's results store as the result-family operations size it.
 TResultFamilyStore& ProgramResultFamilies();
 
-// Registers the bodies of chunks 11, 24 and 31; they work on the session's
+// Registers the bodies of chunks 11, 18, 23, 24 and 31; they work on the session's
 // TProgramCompanions and write or read nothing for other companions.
 void RegisterCompanionChunks();
 // Installs the program's set for the model file and registers its chunks.

@@ -51,6 +51,9 @@ TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
 }
 
 TMainFrame::~TMainFrame() {
+    // The base class closes the window and its children after this body: the slot must
+    // not run on a frame that is half destroyed.
+    disconnect(MdiArea(), nullptr, this, nullptr);
     statusScope_.reset();
     if (CurrentStatusPanes() == this) SetStatusPanes(nullptr);
 }

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "shell/document/DocumentServices.h"
-#include "shell/document/ModelFileResults.h"
 #include "shell/ui/Application.h"
 
 namespace bw {
@@ -31,14 +30,13 @@ std::unique_ptr<TShellStateHooks>& Installed() {
 }  // namespace
 
 void InstallShellServices(TAppBase& app) {
+    RemoveShellServices();
     Installed() = std::make_unique<TShellStateHooks>(app);
-    plat::ServiceSlot<TProgramStateHooks>::Install(Installed().get());
-    InstallModelFileCompanions();
+    InstallDocumentServices(*Installed());
 }
 
 void RemoveShellServices() {
-    if (Installed() && &plat::ServiceSlot<TProgramStateHooks>::Get() == Installed().get())
-        plat::ServiceSlot<TProgramStateHooks>::Install(nullptr);
+    RemoveDocumentServices();
     Installed().reset();
 }
 

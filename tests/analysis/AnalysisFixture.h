@@ -13,6 +13,7 @@
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
+#include "tests/support/StandardSectionGroup.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw::test {
@@ -22,20 +23,16 @@ protected:
     void SetUp() override {
         ClearSectionsLibrary();
         model.Initialise();
-        TSectionLibrary& library = SectionLibrary();
-        library.SetGroupCount(1);
-        TSectionGroup& group = library.GetGroup(1);
-        for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));
-        group.propertyMap.SetSize(kStandardPropertyCount);
-        for (int p = 1; p <= kStandardPropertyCount; ++p) group.propertyMap[p - 1] = static_cast<int16_t>(p);
-        group.sections.SetSize(1);
-        TSection& section = group.Section(1);
-        section.SetFieldCount(kStandardPropertyCount);
         // A universal beam of ordinary size, SI units.
-        const double values[][2] = {{kPropMass, 60.0}, {kPropA, 7.6e-3}, {kPropIx, 1.2e-4}, {kPropIy, 9.0e-6},
-                                    {kPropJ, 4.0e-7},  {kPropE, 200e9},  {kPropG, 80e9},    {kPropAsy, 3.0e-3},
-                                    {kPropAsx, 4.5e-3}};
-        for (const auto& v : values) section.SetField(static_cast<int>(v[0]), v[1]);
+        AddStandardGroup({{{kPropMass, 60.0},
+                           {kPropA, 7.6e-3},
+                           {kPropIx, 1.2e-4},
+                           {kPropIy, 9.0e-6},
+                           {kPropJ, 4.0e-7},
+                           {kPropE, 200e9},
+                           {kPropG, 80e9},
+                           {kPropAsy, 3.0e-3},
+                           {kPropAsx, 4.5e-3}}});
     }
     void TearDown() override { ClearSectionsLibrary(); }
 

@@ -2,9 +2,11 @@
 // model and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ModalFixture.h"
+#include "analysis/modal/ModeShapeCount.h"
 #include "core/files/BinaryDataFile.h"
 #include "model/file/ModelFile.h"
 #include "model/file/ModelFileFormat.h"
@@ -23,6 +25,8 @@ protected:
     void SetUp() override {
         test::ModalTest::SetUp();
         if (const TChunkHandler* before = FindModelFileChunk(Chunk::Results)) previous = *before;
+        if (const TChunkHandler* before = FindModelFileChunk(Chunk::DynamicCases)) previousCases = *before;
+        RegisterDynamicCaseChunk();
     }
     void RegisterResultsChunk(TResultsStore& target) {
         TChunkHandler handler;
@@ -34,10 +38,11 @@ protected:
     }
     void TearDown() override {
         RegisterModelFileChunk(Chunk::Results, previous);
+        RegisterModelFileChunk(Chunk::DynamicCases, previousCases);
         test::ModalTest::TearDown();
     }
     test::TempDir dir;
-    TChunkHandler previous;
+    TChunkHandler previous, previousCases;
 };
 
 TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
@@ -45,6 +50,7 @@ TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
     Bar(L, 10, {1, 1, 0, 0, 0, 1});
     AddCase();
     ASSERT_EQ(SolveModes(3), AnalysisCode::Ok);
+    model.DynamicCaseCount = 3;  // as the Analyse run sets it
     const std::string path = dir.File("modes.bwd");
     {
         RegisterResultsChunk(store);
@@ -68,6 +74,7 @@ TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
     }
     ASSERT_EQ(read.IsFamilyPresent(ResultFamily::Modes), 1);
     ASSERT_EQ(read.Family(ResultFamily::Modes).slotCount, 3);
+    EXPECT_EQ(reopened.DynamicCaseCount, 3);
     ASSERT_EQ(read.modeFrequencies.size(), 3u);
     for (int i = 1; i <= 3; ++i) {
         // Frequencies are kept as singles in the file.
@@ -81,6 +88,77 @@ TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
     EXPECT_FLOAT_EQ(read.SlotFor({1, 0, 1})->displacements[6 * 10 + kYDir - 1], 1.0f);
     EXPECT_DOUBLE_EQ(read.Family(ResultFamily::Modes).largestDisplacement,
                      store.Family(ResultFamily::Modes).largestDisplacement);
+}
+
+// Chunk 9: the count and a name per mode; a count out of range reads as none, with
+// nothing more read, and names are not compared with anything.
+TEST(DynamicCaseNames, CountAndNamesOfTheModeShapes) {
+    test::HeadlessPlatform platform;
+    test::TempDir dir;
+    const std::string path = dir.File("cases.bin");
+    struct Case {
+        int32_t count;
+        const char* firstName;
+        int expected;
+    } cases[] = {{3, "Mode Shape 1", 3}, {0, nullptr, 0}, {2, "Something else", 2}, {60, nullptr, 0}, {-1, nullptr, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        {
+            TBinaryDataFile file(path);
+            ASSERT_TRUE(file.Open(TFileOpenRequest::ForReplacing()));
+            int error = 0;
+            if (c.firstName && std::string(c.firstName) == "Mode Shape 1") {
+                WriteDynamicCaseNames(c.count, file, error);
+            } else {
+                file.WriteLong(1);
+                file.WriteLong(c.count);
+                for (int k = 1; k <= std::clamp(c.count, 0, 50); ++k) file.WriteText32(c.firstName ? c.firstName : "");
+            }
+            file.WriteLong(12345);  // what follows the body
+            EXPECT_EQ(error, 0);
+            EXPECT_EQ(file.Close(0), 0);
+        }
+        TBinaryDataFile file(path);
+        ASSERT_TRUE(file.Open(TFileOpenRequest::ForReading()));
+        if (c.count == 3) {
+            // The names as written: "Mode Shape k" in fixed 32-byte fields.
+            int32_t version = 0, n = 0;
+            std::string name;
+            file.ReadLong(version);
+            file.ReadLong(n);
+            EXPECT_EQ(version, 1);
+            for (int k = 1; k <= 3; ++k) {
+                file.ReadText32(name);
+                EXPECT_EQ(name, GetModeShapeName(k));
+            }
+            EXPECT_EQ(GetModeShapeName(2), "Mode Shape 2");
+            file.Seek(1, 0);
+        }
+        int count = 7, error = 0;
+        ReadDynamicCaseNames(count, file, error);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(count, c.expected);
+        if (c.expected > 0 || c.count == 0) {
+            int32_t after = 0;
+            file.ReadLong(after);
+            EXPECT_EQ(after, 12345);
+        }
+    }
+    // A count the body cannot hold is an error, the count untouched.
+    {
+        TBinaryDataFile file(path);
+        ASSERT_TRUE(file.Open(TFileOpenRequest::ForReplacing()));
+        file.WriteLong(1);
+        file.WriteLong(5);
+        file.WriteText32("Mode Shape 1");
+        EXPECT_EQ(file.Close(0), 0);
+    }
+    TBinaryDataFile file(path);
+    ASSERT_TRUE(file.Open(TFileOpenRequest::ForReading()));
+    int count = 7, error = 0;
+    ReadDynamicCaseNames(count, file, error);
+    EXPECT_NE(error, 0);
+    EXPECT_EQ(count, 7);
 }
 
 }  // namespace

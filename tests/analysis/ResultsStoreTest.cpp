@@ -1,6 +1,7 @@
 // The results store: slots by key, the families' life cycle, and the stored body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -64,6 +65,37 @@ TEST(ResultsStore, FamiliesAreSizedFreedAndFlagged) {
         EXPECT_EQ(store.Family(ResultFamily::Static).slotCount, 0);
         EXPECT_TRUE(store.Family(ResultFamily::Static).slots.empty());
     }
+}
+
+// What is derived from the results is kept only while the generation stays: every way
+// of changing them moves it, reading does not, and no two stores ever share one.
+TEST(ResultsStore, GenerationMovesWithEveryChangeAndOnlyThen) {
+    TResultsStore a, b;
+    const TResultsStore& readOnly = a;
+    std::vector<long> seen;
+    const auto changed = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), a.Generation()), 0);
+        seen.push_back(a.Generation());
+    };
+    seen.push_back(a.Generation());
+    ASSERT_EQ(a.AllocateFamily(ResultFamily::Static, 2, 3, 1), 0);
+    changed("sized");
+    a.SetFamilyPresent(ResultFamily::Static, 1);
+    changed("flagged");
+    const long before = a.Generation();
+    EXPECT_NE(readOnly.SlotFor({0, 0, 1}), nullptr);
+    EXPECT_EQ(readOnly.Family(ResultFamily::Static).slotCount, 2);
+    EXPECT_EQ(a.Generation(), before);  // reading
+    a.SlotFor({0, 0, 1})->displacements[0] = 1.0f;
+    changed("a slot written");
+    a.Family(ResultFamily::Static).maxima[0] = 2.0;
+    changed("a family written");
+    ASSERT_EQ(b.AllocateFamily(ResultFamily::Static, 2, 3, 1), 0);
+    EXPECT_NE(b.Generation(), a.Generation());
+    a.FreeFamily(ResultFamily::Static);
+    changed("freed");
+    EXPECT_NE(b.Generation(), a.Generation());
 }
 
 class ResultsBody : public test::AnalysisTest {
@@ -187,6 +219,7 @@ TEST(ResultsStore, DiscardResultsDropsTheKindAndRefreshesTheWindows) {
     int modified = 0, menus = 0, refreshed = 0;
     ResultsDiscardHooks() = {[&] { ++modified; }, [&] { ++menus; }, [&] { ++refreshed; }, {}};
     CurrentResultKey = {1, 0, 2};
+    CurrentFrame.DynamicCaseCount = 2;
 
     EXPECT_TRUE(ResultsUsable({0, 0, 2}));
     EXPECT_FALSE(IsResultAvailable({0, 0, 3}));
@@ -200,6 +233,7 @@ TEST(ResultsStore, DiscardResultsDropsTheKindAndRefreshesTheWindows) {
     EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
     EXPECT_EQ(CurrentResultKey.kind, 0);
     EXPECT_EQ(CurrentResultKey.index, 1);
+    EXPECT_EQ(CurrentFrame.DynamicCaseCount, 0);
     EXPECT_EQ(modified, 1);
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(refreshed, 1);

@@ -115,6 +115,7 @@ TEST_F(RunAnalysisKinds, EachFamilyIsWhatItsSolutionGivesAloneAndTheClosedFormSa
     const double f1 = 1.875104 * 1.875104 * std::sqrt(EI() / (Property(kPropMass) * std::pow(kL, 4))) /
                       (2 * std::numbers::pi);
     ASSERT_EQ(store.modeFrequencies.size(), 2u);
+    EXPECT_EQ(model.DynamicCaseCount, 2);  // the model's dynamic cases are the modes found
     EXPECT_TRUE(Near(store.modeFrequencies[0], f1, 0.005));
     EXPECT_TRUE(Near(store.modeFrequencies[1], f1, 0.005));
 
@@ -256,6 +257,7 @@ TEST_F(RunAnalysisKinds, RefusedMemoryIsSaidAndLeavesNoneOfTheChosenFamilies) {
         ASSERT_EQ(code, AnalysisCode::OutOfMemory) << run.message;
         EXPECT_EQ(run.message, "There is not enough memory to carry out the analysis.");
         ExpectAbsent(store, {ResultFamily::Static, ResultFamily::Nonlinear, ResultFamily::Modes});
+        EXPECT_EQ(model.DynamicCaseCount, 0);
     }
     ASSERT_TRUE(completed);
     EXPECT_TRUE(Near(TipX(store, ResultFamily::Static, c), kH * kL * kL * kL / (3 * EI())));

@@ -199,6 +199,36 @@ TEST_F(StructureFeatures, InclinedRollerActsInTheJointAxes) {
     EXPECT_GT(std::fabs(u), 0.0);
 }
 
+TEST_F(StructureFeatures, SpringOfAJointWithItsOwnAxesActsAlongThem) {
+    // A fixed-ended bar along X whose end 2 may move only along its joint's x axis, turned
+    // alpha about Z, on a spring k there: a load P along global X moves it u along that
+    // axis, P cos(alpha) = (k + EA/L cos^2 + 12EI/L^3 sin^2) u. Without the joint-axes
+    // flag the same records act globally: the spring and the bar side by side along X.
+    const double L = 3.0, alpha = 0.6, k = 4e8;
+    const int a = Joint(0, 0, 0), b = Joint(L, 0, 0);
+    Member(a, b);
+    Fix(a);
+    model.Joints.At(b).SetOrientation({0, 0, alpha});
+    Restrain(b, {0, 1, 1, 1, 1, 1});
+    ASSERT_TRUE(model.SetJointSpring(b, k, kX));
+    const int c = AddCase();
+    JointLoad(c, b, kX, kP);
+    const double ea = Property(kPropE) * Property(kPropA) / L, bending = 12 * EI() / (L * L * L);
+
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+    EXPECT_TRUE(Near(Displacement(c, b, kX), kP / (k + ea)));
+    EXPECT_NEAR(Displacement(c, b, kY), 0.0, 1e-15);
+
+    model.Joints.At(b).JointFlags |= JointFlag::RestraintInJointAxes;
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+    const double co = std::cos(alpha), si = std::sin(alpha);
+    const double u = kP * co / (k + ea * co * co + bending * si * si);
+    EXPECT_TRUE(Near(Displacement(c, b, kX), u * co));
+    EXPECT_TRUE(Near(Displacement(c, b, kY), u * si));
+    // What the spring does not take, the support across the joint's axis and the fixed end do.
+    EXPECT_TRUE(Near(Reaction(c, a, kX) + Reaction(c, b, kX), -kP + k * u * co, 1e-5, 1e-6 * kP));
+}
+
 TEST_F(StructureFeatures, ThermalLoadBendsAndStretchesAFreeMember) {
     // A cantilever warmer on top (+y') than below, and warmer on average: it curves by
     // alpha (Tt - Tb) / d, down at the tip, and grows by alpha Tmean L. Held at both ends

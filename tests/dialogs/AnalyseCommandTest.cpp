@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "analysis/results/ResultsStore.h"
 #include "controls/BusyState.h"
 #include "controls/Progress.h"
 #include "dialogs/AnalyseCommand.h"
+#include "core/containers/Allocation.h"
 #include "dialogs/AnalyseDialog.h"
+#include "dialogs/NonlinearDialog.h"
 #include "dialogs/ResultCases.h"
 #include "model/loads/TimeHistoryCases.h"
+#include "model/steps/StepManager.h"
 #include "platform/HeadlessBusy.h"
 #include "tests/analysis/AnalysisFixture.h"
 
@@ -26,6 +30,7 @@ protected:
         hooks.rebuildCaseSelector = [this] { ++selectorRebuilds; };
         hooks.refreshCaseCommands = [this] { ++commandRefreshes; };
         hooks.redrawWindows = [this] { ++redraws; };
+        hooks.markModelModified = [this] { ++modifiedMarks; };
     }
     ~AnalyseCommandTest() override {
         EndProgress();
@@ -56,7 +61,7 @@ protected:
     THeadlessDialogHosts hosts;
     TAnalysisRequest request;
     TAnalyseHooks hooks;
-    int selectorRebuilds = 0, commandRefreshes = 0, redraws = 0;
+    int selectorRebuilds = 0, commandRefreshes = 0, redraws = 0, modifiedMarks = 0;
 
 private:
     plat::ScopedService<plat::BusyInput> inputScope_;
@@ -82,6 +87,7 @@ TEST_F(AnalyseCommandTest, LinearAndModalRunFillTheStoreAndRefreshTheWindows) {
     EXPECT_EQ(selectorRebuilds, 1);
     EXPECT_EQ(commandRefreshes, 1);
     EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(modifiedMarks, 1);
     EXPECT_FALSE(IsProgressActive());
     EXPECT_FALSE(BusyState().active);
 
@@ -172,21 +178,64 @@ TEST_F(AnalyseCommandTest, AFailedCheckLeavesNoResults) {
     EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 0);
     ASSERT_EQ(platform.boxes.Shown().size(), 1u);
     EXPECT_EQ(platform.boxes.Shown()[0].text, "The structure has no supports.");
+    EXPECT_EQ(modifiedMarks, 0) << "nothing was analysed, nothing changed";
+}
+
+TEST_F(AnalyseCommandTest, RunningOutOfMemoryIsToldAndLeavesNoResults) {
+    Cantilever();
+    request.Dynamic = 1;
+    bool completed = false;
+    int failures = 0;
+    // Every allocation of the run in turn is made to fail, until one run gets through.
+    for (int successes = 0; successes < 2000 && !completed; ++successes) {
+        SCOPED_TRACE(successes);
+        platform.boxes.Clear();
+        ChooseKinds({});
+        int code = 0;
+        {
+            ScopedAllocationFailure failure(successes);
+            code = Analyse();
+        }
+        completed = code == AnalyseResult::Done;
+        if (completed) break;
+        ++failures;
+        ASSERT_EQ(code, AnalyseResult::Failed);
+        ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+        EXPECT_EQ(platform.boxes.Shown()[0].text, "There is not enough memory to carry out the analysis.");
+        EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 0);
+        EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 0);
+        EXPECT_FALSE(IsProgressActive());
+        EXPECT_FALSE(BusyState().active);
+    }
+    ASSERT_TRUE(completed);
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 1);
 }
 
 TEST_F(AnalyseCommandTest, NonlinearRunsTheCasesTheSecondDialogChose) {
     Cantilever();
+    JointLoad(AddCase(), 3, 1, 2e3);
+    model.LoadCases.Case(2).Name = "Pull";
     ChooseKinds([](TDialog& d) {
         d.UserClick(AnalyseId::Linear);  // off: the nonlinear analysis alone
         d.UserClick(AnalyseId::Nonlinear);
     });
-    hosts.QueueScript([](TDialog& d) { d.UserOk(); });  // case 1, the default settings
+    hosts.QueueScript([](TDialog& d) {  // case 2 alone, the default settings
+        d.UserSetSelected(NonlinearId::Cases, 0, false);
+        d.UserSetSelected(NonlinearId::Cases, 1, true);
+        d.UserOk();
+    });
     EXPECT_EQ(Analyse(), AnalyseResult::Done);
     EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Nonlinear), 1);
+    // Tension along the member: no second-order change, PL/EA at the tip.
+    const TResultSlot& pull = store.Family(ResultFamily::Nonlinear).slots[1];
+    EXPECT_TRUE(test::Near(pull.displacements[6 * 2], 2e3 * 4.0 / (Property(kPropE) * Property(kPropA)), 1e-3));
+    // The case not chosen has no results to offer.
     const std::vector<TResultCaseItem> items = ResultCaseItems(model, store);
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[1].key, (ResultKey{0, 1, 1}));
-    EXPECT_EQ(items[1].text, "1  Tip (P-d,P-D)");
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2].key, (ResultKey{0, 1, 2}));
+    EXPECT_EQ(items[2].text, "2  Pull (P-d,P-D)");
 }
 
 TEST_F(AnalyseCommandTest, ATimeHistoryOfAModelNeverSavedAsksToSaveFirst) {
@@ -213,6 +262,30 @@ TEST_F(AnalyseCommandTest, ATimeHistoryOfAModelNeverSavedAsksToSaveFirst) {
     EXPECT_EQ(Analyse(), AnalyseResult::Stopped);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 0) << "nothing ran";
+}
+
+TEST_F(AnalyseCommandTest, StepsOfAModelSavedAtTheQuestionKeepTheirFileBesideIt) {
+    Cantilever();
+    TStepManager steps;
+    int step = 0;
+    ASSERT_EQ(steps.AddStep(step, model), 0);
+    hooks.steps = &steps;
+    test::TempDir folder;
+    std::string path;
+    hooks.documentPath = [&] { return path; };
+    hooks.saveDocument = [&] {
+        path = folder.File("frame.bwd");
+        return true;
+    };
+    platform.boxes.QueueAnswer(plat::Answer::Yes);
+    ChooseKinds({});
+    EXPECT_EQ(Analyse(), AnalyseResult::Done);
+    ASSERT_GE(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform.boxes.Shown()[0].buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(platform.boxes.Shown().size(), 1u) << platform.boxes.Shown().back().text;
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
+    EXPECT_TRUE(steps.ResultsPresent);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("frame.Step")));
 }
 
 }  // namespace

@@ -102,11 +102,26 @@ TEST_F(AnalyseDialogs, OkStoresEveryFieldOfTheRequest) {
     EXPECT_EQ(request.AnalysisTypeChosen, 1);
 }
 
-TEST_F(AnalyseDialogs, AnUntouchedConvergenceKeepsItsExactValue) {
+TEST_F(AnalyseDialogs, AnUntouchedConvergenceKeepsItsExactValueButIsStillChecked) {
     request.ModalConvergence = 1.234567891e-9;
     TAnalyseDialog d(request, false, false);
     ASSERT_EQ(Run(d, [](TDialog& dialog) { dialog.UserOk(); }), kIdOk);
     EXPECT_EQ(request.ModalConvergence, 1.234567891e-9);
+
+    // A model file's header may carry any value: zero is refused as if typed.
+    request.ModalConvergence = 0.0;
+    TAnalyseDialog fromFile(request, false, false);
+    EXPECT_EQ(Run(fromFile, [](TDialog& dialog) {
+                  dialog.UserOk();
+                  EXPECT_FALSE(dialog.IsEnded());
+                  EXPECT_EQ(dialog.FocusedId(), AnalyseId::Convergence);
+                  dialog.UserSetText(AnalyseId::Convergence, "1e-6");
+                  dialog.UserOk();
+              }),
+              kIdOk);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "The convergence must be greater than zero.");
+    EXPECT_DOUBLE_EQ(request.ModalConvergence, 1e-8);
 }
 
 TEST_F(AnalyseDialogs, CancelChangesNothing) {
@@ -200,6 +215,7 @@ TEST_F(AnalyseDialogs, NonlinearRefusalsKeepTheDialogOpenWithTheirMessages) {
 
 TEST_F(AnalyseDialogs, NonlinearOkStoresTheCasesAndSettings) {
     AddCases(3);
+    request.NonlinearCase(3) = 1;
     request.NonlinearCase(5) = 1;  // beyond the model's cases: left as it is
     TNonlinearAnalysisDialog d(request, model.LoadCases);
     ASSERT_EQ(Run(d, [](TDialog& dialog) {
@@ -208,6 +224,7 @@ TEST_F(AnalyseDialogs, NonlinearOkStoresTheCasesAndSettings) {
                   ASSERT_NE(list, nullptr);
                   ASSERT_EQ(list->items.size(), 3u);
                   EXPECT_EQ(list->items[1], "2  Case 2");
+                  EXPECT_EQ(list->selected, (std::vector<char>{1, 0, 1}));  // the request's choice
                   EXPECT_FALSE(dialog.Item(CoordUpdating).IsVisible());
                   EXPECT_FALSE(dialog.Item(AxialShortening).IsEnabled());
                   EXPECT_EQ(dialog.Item(NormForces + 2).GetCheck(), 1);  // both, the default

@@ -3,9 +3,14 @@
 // table back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "analysis/results/ResultsStore.h"
+
 #include "dialogs/LoadLibraryDialog.h"
 #include "model/loads/LoadLibrary.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
@@ -100,6 +105,48 @@ TEST_F(LoadLibraryDialogTest, EditsAreKeptOnOk) {
     EXPECT_TRUE(library.FirstTable().IsModified());
 }
 
+TEST_F(LoadLibraryDialogTest, TypingACountDigitByDigitLosesNoPoint) {
+    TLoadLibraryDialog d(library);
+    ASSERT_EQ(Run(d, [](TDialog& dialog) {
+                  auto& lib = static_cast<TLoadLibraryDialog&>(dialog);
+                  // "3" becomes "10" as it is typed over: 1 point, then 10.
+                  dialog.UserSetText(LoadLibraryId::Points, "1");
+                  EXPECT_EQ(lib.Points().RowCount(), 1);
+                  dialog.UserSetText(LoadLibraryId::Points, "10");
+                  EXPECT_EQ(lib.Points().RowCount(), 10);
+                  for (int row = 4; row <= 10; ++row) {
+                      EXPECT_TRUE(lib.Points().SetCellText(row, 1, std::to_string(row)));
+                  }
+                  dialog.UserOk();
+              }),
+              kIdOk);
+    ASSERT_EQ(Series(1).Points.Count(), 10);
+    EXPECT_EQ(Series(1).Point(2).Time, 0.5f);
+    EXPECT_EQ(Series(1).Point(2).Value, 10e3f);
+    EXPECT_EQ(Series(1).Point(3).Time, 1.0f);
+    EXPECT_EQ(Series(1).Point(4).Value, 0.0f);
+}
+
+TEST_F(LoadLibraryDialogTest, APointNoSingleCanHoldIsRefused) {
+    TLoadLibraryDialog d(library);
+    Run(d, [](TDialog& dialog) {
+        auto& lib = static_cast<TLoadLibraryDialog&>(dialog);
+        const struct {
+            int column;
+            const char* text;
+        } typed[] = {{1, "1e39"}, {2, "-1e50"}, {1, "1/0"}};
+        for (const auto& t : typed) {
+            SCOPED_TRACE(t.text);
+            EXPECT_FALSE(lib.Points().SetCellText(2, t.column, t.text));
+        }
+        dialog.UserOk();
+    });
+    ASSERT_EQ(Messages().size(), 3u);
+    for (const std::string& m : Messages()) EXPECT_EQ(m, "The number entered does not make sense");
+    EXPECT_EQ(Series(1).Point(2).Time, 0.5f);
+    EXPECT_EQ(Series(1).Point(2).Value, 10e3f);
+}
+
 TEST_F(LoadLibraryDialogTest, CancelRestoresTheBackup) {
     TLoadLibraryDialog d(library);
     EXPECT_EQ(Run(d, [](TDialog& dialog) {
@@ -114,6 +161,38 @@ TEST_F(LoadLibraryDialogTest, CancelRestoresTheBackup) {
     EXPECT_EQ(Series(1).Name, "Pulse");
     EXPECT_EQ(Series(1).Point(2).Value, 10e3f);
     EXPECT_EQ(Series(2).Name, "Ground");
+    EXPECT_FALSE(library.FirstTable().IsModified()) << "nothing is left to save";
+}
+
+TEST_F(LoadLibraryDialogTest, TheCommandSavesAChangedLibraryAndDropsTheTimeHistoryResults) {
+    test::TempDir folder;
+    const std::string path = folder.File("series.llb");
+    library.SetPath(path);
+    const auto timeHistoryResults = [] {
+        ASSERT_EQ(CurrentResults.AllocateFamily(ResultFamily::TimeHistory, 1, 2, 1), 0);
+        CurrentResults.SetFamilyPresent(ResultFamily::TimeHistory, 1);
+    };
+
+    // Cancel: nothing is written and the results stay.
+    timeHistoryResults();
+    hosts.QueueScript([](TDialog& dialog) {
+        static_cast<TLoadLibraryDialog&>(dialog).Points().SetCellText(2, 2, "5");
+        dialog.UserCancel();
+    });
+    EXPECT_FALSE(EditLoadLibrary(library, model));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::TimeHistory), 1);
+
+    hosts.QueueScript([](TDialog& dialog) {
+        static_cast<TLoadLibraryDialog&>(dialog).Points().SetCellText(2, 2, "5");
+        dialog.UserOk();
+    });
+    EXPECT_TRUE(EditLoadLibrary(library, model));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(library.IsModified());
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::TimeHistory), 0);
+    EXPECT_TRUE(Messages().empty());
+    CurrentResults.FreeFamily(ResultFamily::All);
 }
 
 TEST_F(LoadLibraryDialogTest, WorksOnlyWithALoadedLibrary) {

@@ -100,6 +100,9 @@ TEST_F(TimeHistoryCaseDialogs, BadSettingsAreRefusedWithTheirMessages) {
         {"ratio of one", TimeHistoryId::RatioPercent, "100",
          "The damping must not be negative, and a damping ratio must be below 1"},
         {"no number", TimeHistoryId::TimeStep, "q(", "The number entered does not make sense"},
+        {"beyond any value", TimeHistoryId::Frequency1, "1e400", "The number entered does not make sense"},
+        {"name too long", TimeHistoryId::Name, "A name of thirty-two characters.",
+         "A case name can be at most 31 characters long"},
     };
     for (const Bad& b : cases_) {
         SCOPED_TRACE(b.name);

@@ -289,8 +289,10 @@ TEST_F(TextModelReader, TheSecondLineDecidesWhetherItIsATextModel) {
     EXPECT_EQ(ImportExchangeFile(file, MakeTypeCode("TEXT"), target, store), 0);
     ASSERT_EQ(platform.boxes.Shown().size(), 1u);
     EXPECT_NE(platform.boxes.Shown()[0].text.find("Line 2: "), std::string::npos);
-    EXPECT_EQ(ImportExchangeFile(file, MakeTypeCode("SGTX"), target, store), 1);
-    EXPECT_EQ(target.Joints.Count(), 0);
+    // Nothing reads the foreign text format: refused with a message, never an empty success.
+    EXPECT_EQ(ImportExchangeFile(file, MakeTypeCode("SGTX"), target, store), 0);
+    ASSERT_EQ(platform.boxes.Shown().size(), 2u);
+    EXPECT_EQ(platform.boxes.Shown()[1].text, "'" + path + "' was not read: Space Gass Text files cannot be read.");
 }
 
 TEST_F(TextModelReader, FreeFormatValuesInOtherColumnsReadTheSame) {

@@ -8,6 +8,7 @@
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
+#include "tests/support/StandardSectionGroup.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw::test {
@@ -17,21 +18,16 @@ protected:
     void SetUp() override {
         ClearSectionsLibrary();
         model.Initialise();
-        TSectionLibrary& library = SectionLibrary();
-        library.SetGroupCount(1);
-        TSectionGroup& group = library.GetGroup(1);
-        for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));
-        group.propertyMap.SetSize(kStandardPropertyCount);
-        for (int p = 1; p <= kStandardPropertyCount; ++p)
-            group.propertyMap[p - 1] = static_cast<int16_t>(p);
-        group.sections.SetSize(1);
-        TSection& section = group.Section(1);
-        section.SetFieldCount(kStandardPropertyCount);
         const TElementSection s = SampleSection();
-        const double values[][2] = {{kPropMass, s.mass}, {kPropA, s.A},   {kPropIx, s.Ix},
-                                    {kPropIy, s.Iy},     {kPropJ, s.J},   {kPropE, s.E},
-                                    {kPropG, s.G},       {kPropAsy, 3e-3}, {kPropAsx, 4e-3}};
-        for (const auto& v : values) section.SetField(static_cast<int>(v[0]), v[1]);
+        AddStandardGroup({{{kPropMass, s.mass},
+                           {kPropA, s.A},
+                           {kPropIx, s.Ix},
+                           {kPropIy, s.Iy},
+                           {kPropJ, s.J},
+                           {kPropE, s.E},
+                           {kPropG, s.G},
+                           {kPropAsy, 3e-3},
+                           {kPropAsx, 4e-3}}});
     }
     void TearDown() override { ClearSectionsLibrary(); }
 

@@ -177,7 +177,7 @@ TEST_F(NonlinearJoinTest, WithoutAxialForceTheLinearResults) {
         for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], b[i], 1e-6) << end << " " << i;
     }
 
-    TMemberShape sn, sl;
+    TMemberShape sn{}, sl{};  // recovery leaves positions 3 and 4 as they were
     ASSERT_EQ(RecoverMemberShape(model, nonlinear, m, joints, false, sn, &results), 1);
     ASSERT_EQ(RecoverMemberShape(model, linear, m, joints, false, sl), 1);
     ExpectNear(sn, sl, 1e-12);

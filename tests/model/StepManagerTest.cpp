@@ -3,8 +3,10 @@
 // step chunks of the model file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "ModelFileSupport.h"
 #include "ModelFixtures.h"
 #include "core/files/BinaryDataFile.h"
 #include "model/loads/AnalysisRequest.h"
@@ -387,6 +389,59 @@ TEST_F(StepChunks, RegisteredBodiesTravelThroughTheCompanions) {
     EXPECT_TRUE(program.Step(1).CaseActive(1));
     EXPECT_EQ(program.Step(1).Cases.Count(), 4);
     EXPECT_FALSE(program.Step(1).CaseActive(4));
+    RegisterModelFileChunk(Chunk::StepState, {});
+    RegisterModelFileChunk(Chunk::StepItems, {});
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// The model file keeps the steps: chunks 11 and 31 close the file when there are steps,
+// and a read gives them back fitted to the model read.
+TEST_F(StepChunks, TheModelFileWritesTheStepsLastAndReadsThemBack) {
+    RegisterStepChunks();
+    TStepCompanions companions(steps);
+    TAnalysisRequest request;
+    const std::string path = dir.File("frame.bwd");
+    const auto save = [&] {
+        TModelFileSession session(model, request, companions, SectionLibrary());
+        TBinaryDataFile out(path);
+        return TModelFileWriter(session).Write(out);
+    };
+    model.DesignDataOn = 1;
+    ASSERT_EQ(save(), 1);
+    std::vector<int32_t> chunks = test::ChunkNumbers(test::WalkChunks(test::FileBytes(path)));
+    EXPECT_EQ(std::count(chunks.begin(), chunks.end(), Chunk::StepState), 0) << "no steps, no step chunks";
+
+    int n = 0;
+    ASSERT_EQ(steps.AddStep(n, model), 0);
+    model.Members.At(2).MemberFlags |= MemberFlag::Inactive;
+    ASSERT_EQ(steps.AddStep(n, model), 0);
+    steps.Step(2).Name = "Roof";
+    steps.Step(2).Cases.At(1).Active = 0;
+    ASSERT_EQ(save(), 1);
+    chunks = test::ChunkNumbers(test::WalkChunks(test::FileBytes(path)));
+    ASSERT_GE(chunks.size(), 4u);
+    EXPECT_EQ(std::vector<int32_t>(chunks.end() - 4, chunks.end()),
+              (std::vector<int32_t>{Chunk::DesignData, Chunk::StepState, Chunk::StepItems, kModelFileTag}));
+
+    TFrameModel back;
+    back.Initialise();
+    TStepManager read;
+    TStepCompanions readCompanions(read);
+    TModelFileSession session(back, request, readCompanions, SectionLibrary());
+    TBinaryDataFile in(path);
+    ASSERT_EQ(TModelFileReader(session).Read(in, false), 1);
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_EQ(read.Step(2).Name, "Roof");
+    EXPECT_TRUE(read.Step(1).CaseActive(1));
+    EXPECT_FALSE(read.Step(2).CaseActive(1));
+    EXPECT_TRUE(read.Step(1).Members.At(2).Active());
+    EXPECT_FALSE(read.Step(2).Members.At(2).Active());
+    EXPECT_EQ(read.Step(2).Joints.Count(), back.Joints.Count());
     RegisterModelFileChunk(Chunk::StepState, {});
     RegisterModelFileChunk(Chunk::StepItems, {});
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "sections/OutlineProperties.h"
 #include "sections/SectionLibraryStartup.h"
@@ -171,16 +170,10 @@ TEST_F(ShippedLibraryTest, TabulatedPropertiesAgreeWithTheDimensions) {
     EXPECT_EQ(groupsSeen, static_cast<int>(std::size(kGroups)));
 }
 
-std::string TestProgramFolder() {
-    char path[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return n > 0 ? std::filesystem::path(std::string(path, n)).parent_path().string() : std::string();
-}
-
 // The built library sits in the data folder beside the test program's folder, as it
 // does beside the program's; start-up finds it there.
 TEST_F(ShippedLibraryTest, StartUpFindsTheBuiltLibraryAndAMemberSectionReadsInSI) {
-    const std::string folder = TestProgramFolder();
+    const std::string folder = test::TestProgramFolder();
     ASSERT_TRUE(std::filesystem::exists(SectionsDataFolder(folder) + "SectionsLibrary.slb"))
         << "the bw_shipped_sections target builds it";
     OpenSectionsLibrary("", folder);

@@ -9,6 +9,7 @@
 #include "model/state/ProgramState.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "sections/SectionLibrary.h"
+#include "sections/SectionLibraryStartup.h"
 #include "shell/document/BWDocument.h"
 #include "shell/document/FrameModelDocumentIO.h"
 #include "tests/support/TestSupport.h"
@@ -19,6 +20,12 @@ namespace {
 class FrameModelDocument : public ::testing::Test {
 protected:
     FrameModelDocument() : ioScope_(FrameModelDocumentIO()), dialogsScope_(dialogs) { doc.NewModel(); }
+    // The model and the library's "Frame" group that New added go with the test.
+    ~FrameModelDocument() override {
+        CurrentFrame.Initialise();
+        if (HasFrameGroup()) RemoveFrameGroup();
+        ClearSectionsLibrary();
+    }
 
     void BuildModel() {
         CurrentFrame.AddJoint({0, 0, 0});

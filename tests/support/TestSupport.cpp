@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <unistd.h>
+
 namespace bw::test {
 
 TempDir::TempDir() {
@@ -16,6 +18,13 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+std::string TestProgramFolder() {
+    char path[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    return n > 0 ? std::filesystem::path(std::string(path, static_cast<std::size_t>(n))).parent_path().string()
+                 : std::string();
 }
 
 }  // namespace bw::test

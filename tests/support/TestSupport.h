@@ -35,4 +35,8 @@ private:
     std::filesystem::path path_;
 };
 
+// The folder the running test program lies in; the build puts the shipped data beside it
+// as it does beside the program.
+std::string TestProgramFolder();
+
 }  // namespace bw::test

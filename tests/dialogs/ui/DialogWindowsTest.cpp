@@ -68,7 +68,27 @@ TEST_F(DialogWindows, AnalyseDialogTakesTheUsersChoices) {
     EXPECT_TRUE(d.RunModal());
     EXPECT_EQ(request.Dynamic, 1);
     EXPECT_EQ(request.ModeCount, 12);
-    EXPECT_EQ(request.PlaneAnalysis, 1);
+    EXPECT_EQ(request.PlaneAnalysis, 1) << "a plane frame is proposed in 2D";
+    EXPECT_EQ(request.AnalysisTypeChosen, 0);
+
+    // Clicking 3D is the user's choice: the next time it is shown as chosen.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        OnModal([run](QDialog& w) {
+            auto* space = ControlOf<QAbstractButton>(w, AnalyseId::Space3D);
+            if (run == 1) {
+                space->click();
+            } else {
+                EXPECT_TRUE(space->isChecked());
+                EXPECT_FALSE(ControlOf<QAbstractButton>(w, AnalyseId::Plane2D)->isChecked());
+            }
+            ControlOf<QPushButton>(w, kIdOk)->click();
+        });
+        TAnalyseDialog again(request, true, false);
+        EXPECT_TRUE(again.RunModal());
+        EXPECT_EQ(request.PlaneAnalysis, 0);
+        EXPECT_EQ(request.AnalysisTypeChosen, 1);
+    }
 }
 
 TEST_F(DialogWindows, NonlinearDialogShowsTheCasesAndSettings) {
@@ -96,6 +116,23 @@ TEST_F(DialogWindows, NonlinearDialogShowsTheCasesAndSettings) {
     EXPECT_TRUE(d.RunModal());
     EXPECT_EQ(request.NonlinearCase(3), 1);
     EXPECT_DOUBLE_EQ(request.NonlinearSettings.Tolerance, 0.0005);
+
+    // The current item of the list is no selection of its own: cases 2 and 3 stay as chosen.
+    request.NonlinearCase(1) = 0;
+    request.NonlinearCase(2) = 1;
+    OnModal([](QDialog& w) {
+        auto* list = ControlOf<QListWidget>(w, NonlinearId::Cases);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->item(0)->isSelected());
+        EXPECT_TRUE(list->item(1)->isSelected());
+        EXPECT_TRUE(list->item(2)->isSelected());
+        ControlOf<QPushButton>(w, kIdOk)->click();
+    });
+    TNonlinearAnalysisDialog again(request, model.LoadCases);
+    EXPECT_TRUE(again.RunModal());
+    EXPECT_EQ(request.NonlinearCase(1), 0);
+    EXPECT_EQ(request.NonlinearCase(2), 1);
+    EXPECT_EQ(request.NonlinearCase(3), 1);
 }
 
 TEST_F(DialogWindows, LoadLibraryDialogEditsPointsInItsGrid) {
@@ -117,7 +154,9 @@ TEST_F(DialogWindows, LoadLibraryDialogEditsPointsInItsGrid) {
         EXPECT_TRUE(grid->isVisible());
         EXPECT_EQ(grid->model()->rowCount(), 4);
         EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Time (s)");
-        EXPECT_TRUE(grid->model()->headerData(1, Qt::Horizontal).toString().startsWith("Acceleration ("));
+        // The unit keeps its "^2": it is no placeholder.
+        const QString heading = grid->model()->headerData(1, Qt::Horizontal).toString();
+        EXPECT_TRUE(heading.startsWith("Acceleration (") && heading.endsWith("/s^2)")) << heading.toStdString();
         Render(w, "330-load-library");
         // A time that goes back is refused on OK.
         grid->model()->setData(grid->model()->index(2, 0), "0.01");

@@ -1,6 +1,9 @@
 // The application started under the offscreen platform, driven through command ids.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -27,9 +30,14 @@
 #include "controls/ui/QtDialogHosts.h"
 #include "dialogs/AnalyseDialog.h"
 #include "mechanics/geometry/MemberGeometry.h"
+#include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
+#include "model/state/ProgramState.h"
 #include "tests/analysis/AnalysisFixture.h"
+#include "shell/document/AddSubstructureDialog.h"
 #include "shell/document/FrameModelDocumentIO.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/units/UnitConversion.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/units/Units.h"
@@ -166,6 +174,41 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
     EXPECT_EQ(app->GetModelDocument().GetTitle(), "");
     EXPECT_GE(io.clears, 1) << "the model is reset once the windows exist";
     EXPECT_EQ(app->GetStatusText(), "Ready");
+}
+
+TEST_F(ShellApp, TheResultPreferencesAndTheStationCountAreKeptInTheSettings) {
+    TProgramWorkspace program;
+    const TResultDisplayPreferences saved = ResultDisplayPreferences();
+    // Nothing stored yet: the defaults.
+    ResultDisplayPreferences() = {5, 5};
+    MemberStationTable.StationCount = 4;
+    program.LoadPreferences("Settings");
+    EXPECT_EQ(ResultDisplayPreferences().tensionPositive, 0);
+    EXPECT_EQ(ResultDisplayPreferences().tensionFace, 1);
+    EXPECT_EQ(MemberStationTable.StationCount, 9);
+
+    ResultDisplayPreferences() = {1, 0};
+    ASSERT_TRUE(MemberStationTable.Resize(15));
+    program.SavePreferences("Settings");
+    EXPECT_EQ(GetProfileInteger("Settings", "Tension Positive", 7), 1);
+    EXPECT_EQ(GetProfileInteger("Settings", "Tension Face", 7), 0);
+    EXPECT_EQ(GetProfileInteger("Settings", "Member Precision", 7), 15);
+    ResultDisplayPreferences() = {};
+    MemberStationTable.Reset();
+    program.LoadPreferences("Settings");
+    EXPECT_EQ(ResultDisplayPreferences().tensionPositive, 1);
+    EXPECT_EQ(ResultDisplayPreferences().tensionFace, 0);
+    EXPECT_EQ(MemberStationTable.StationCount, 15);
+    EXPECT_EQ(MemberStationTable.Arrays[20].size(), 15u) << "the table was sized to the count";
+
+    // A count the program cannot have written, or none at all, leaves the table as it was.
+    for (uint32_t stored : {0u, 0x7fffffffu}) {
+        WriteProfileDword("Settings", "Member Precision", stored);
+        program.LoadPreferences("Settings");
+        EXPECT_EQ(MemberStationTable.StationCount, 15) << stored;
+    }
+    ResultDisplayPreferences() = saved;
+    MemberStationTable.Reset();
 }
 
 TEST_F(ShellApp, TheProgramWorkspaceAddsTheFrameGroupLast) {
@@ -710,6 +753,9 @@ TEST_F(ShellApp, AnalyseRunsTheOpenedModelAndRebuildsTheLoadCaseSelector) {
     QObject::connect(&canceller, &QTimer::timeout, [&] {
         if (QWidget* progress = ProgressWindow(); progress && cancels == 0) {
             ++cancels;
+            const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+            QDir().mkpath(folder);
+            EXPECT_TRUE(progress->grab().save(folder + QStringLiteral("/analysis-progress.png")));
             Click(*progress, kIdCancel);
         }
     });
@@ -727,6 +773,267 @@ TEST_F(ShellApp, AnalyseRunsTheOpenedModelAndRebuildsTheLoadCaseSelector) {
     CurrentResults.FreeFamily(ResultFamily::All);
     CurrentFrame.Initialise();
     ClearSectionsLibrary();
+}
+
+
+// The program's model file behind the document, with the status text shown while each
+// read, write and export ran.
+class StatusRecordingIO : public TModelDocumentIO {
+public:
+    explicit StatusRecordingIO(TAppBase*& app) : app_(app) {}
+    void ClearModel() override { real().ClearModel(); }
+    bool CanRead(TTypeCode code) const override { return real().CanRead(code); }
+    bool CanWrite() const override { return real().CanWrite(); }
+    int Read(const std::string& path, TTypeCode code) override {
+        Note();
+        return real().Read(path, code);
+    }
+    int Write(const std::string& path) override {
+        Note();
+        return real().Write(path);
+    }
+    int Export(const std::string& path, int code) override {
+        Note();
+        return real().Export(path, code);
+    }
+    int ImportStructure(const std::string& path, const TPoint3D& offset, bool connect) override {
+        Note();
+        return real().ImportStructure(path, offset, connect);
+    }
+    int StaticLoadCaseCount() const override { return real().StaticLoadCaseCount(); }
+
+    std::vector<std::string> shown;
+
+private:
+    static TModelDocumentIO& real() { return FrameModelDocumentIO(); }
+    void Note() { shown.push_back(app_ ? app_->GetStatusText() : std::string()); }
+    TAppBase*& app_;
+};
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ShellFileCommands : public ShellApp {
+protected:
+    ShellFileCommands() : recording(current), ioScope_(recording) {}
+    ~ShellFileCommands() override {
+        Stop();
+        CurrentFrame.Initialise();
+        if (HasFrameGroup()) RemoveFrameGroup();
+        ClearSectionsLibrary();
+    }
+    // The cantilever opened as the user's model.
+    void OpenCantilever() {
+        WriteCantileverFile(model);
+        Start();
+        ASSERT_TRUE(app->OpenFileByPath(model));
+        ASSERT_EQ(CurrentFrame.Joints.Count(), 3);
+        recording.shown.clear();
+    }
+    void Menu(int command) {
+        QAction* action = app->GetMenuManager()->ActionOf(command);
+        ASSERT_NE(action, nullptr) << command;
+        action->trigger();
+    }
+    void ExpectModelKept(const std::string& title, bool modified) {
+        EXPECT_EQ(CurrentFrame.Joints.Count(), 3);
+        EXPECT_EQ(CurrentFrame.Members.Count(), 2);
+        EXPECT_EQ(CurrentFrame.Joints.At(3).Label, "Tip");
+        EXPECT_EQ(app->GetModelDocument().GetTitle(), title);
+        EXPECT_EQ(app->GetModelDocument().GetModifiedFlag(), modified);
+    }
+
+    const std::string model = dir.File("cantilever.bwd");
+    StatusRecordingIO recording;
+
+private:
+    plat::ScopedService<TModelDocumentIO> ioScope_;
+};
+
+TEST_F(ShellFileCommands, OpenShowsItsProgressTextAndABadFileLeavesTheModelAsItWas) {
+    CurrentAnalysisRequest.AnalysisTypeChosen = 1;
+    CurrentAnalysisRequest.ModeCount = 4;
+    OpenCantilever();
+    // The 2D/3D choice is proposed again for an opened model; the number of modes stays.
+    EXPECT_EQ(CurrentAnalysisRequest.AnalysisTypeChosen, 0);
+    EXPECT_EQ(CurrentAnalysisRequest.ModeCount, 4);
+    CurrentFrame.Joints.At(3).Label = "Tip";
+    app->GetModelDocument().SetModified(true);
+
+    const std::string bad = dir.File("other.bwd");
+    std::ofstream(bad) << "not a model file, only text that fills more than a header would";
+    platform.boxes.QueueAnswer(plat::Answer::No);  // the changes are not saved
+    dialogs.QueueChoice(bad);
+    Menu(cmd::FileOpen);
+    ASSERT_EQ(recording.shown.size(), 1u);
+    EXPECT_EQ(recording.shown[0], "Reading from file '" + bad + "'.");
+    ASSERT_NE(LastBox(), nullptr);
+    EXPECT_EQ(LastBox()->text, "This is not a Braceworks file");
+    ExpectModelKept("cantilever.bwd", true);
+    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "cantilever.bwd*");
+
+    // A model file cut short fails half way through its chunks: the model stays too.
+    const std::string cut = dir.File("cut.bwd");
+    std::filesystem::copy_file(model, cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 40);
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    dialogs.QueueChoice(cut);
+    Menu(cmd::FileOpen);
+    ExpectModelKept("cantilever.bwd", true);
+
+    // Saved, the model is written under its name with the save text on show.
+    recording.shown.clear();
+    Menu(cmd::FileSave);
+    ASSERT_EQ(recording.shown.size(), 1u);
+    EXPECT_EQ(recording.shown[0], "Saving to Braceworks file '" + model + "'.");
+    EXPECT_FALSE(app->GetModelDocument().GetModifiedFlag());
+    platform.boxes.Clear();
+    Menu(cmd::FileNew);
+    EXPECT_EQ(CurrentFrame.Joints.Count(), 0);
+    EXPECT_EQ(LastBox(), nullptr) << "an unmodified model is not asked about";
+    ASSERT_TRUE(app->OpenFileByPath(model));
+    EXPECT_EQ(CurrentFrame.Joints.At(3).Label, "Tip");
+}
+
+TEST_F(ShellFileCommands, ExportsAndTheTextImportRunFromTheFileMenu) {
+    OpenCantilever();
+    CurrentFrame.Joints.At(3).Label = "Tip";
+    const struct {
+        int command;
+        const char* format;
+        const char* file;
+        const char* start;  // how the written file begins
+    } exports[] = {
+        {cmd::ExportTextModel, "FORTRAN Text", "cantilever.txt", ""},
+        {cmd::ExportSpreadsheetText, "Spreadsheet Text", "actions-sheet.txt", "Braceworks\rMember\tFrom\tTo\t"},
+        {cmd::ExportDesignText, "Design Text", "actions-design.txt", "Braceworks\rMember\tFrom\tTo\t"},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.format);
+        const std::string path = dir.File(e.file);
+        dialogs.QueueChoice(path);
+        recording.shown.clear();
+        Menu(e.command);
+        EXPECT_EQ(dialogs.Requests().back().title, std::string("Export ") + e.format + " file as");
+        ASSERT_EQ(recording.shown.size(), 1u);
+        EXPECT_EQ(recording.shown[0], std::string("Saving to ") + e.format + " file '" + path + "'.");
+        const std::string text = FileText(path);
+        EXPECT_EQ(text.substr(0, std::string(e.start).size()), e.start);
+        ExpectModelKept("cantilever.bwd", false);
+    }
+    // The design variant names the program's sign convention; the spreadsheet one its own.
+    EXPECT_NE(FileText(dir.File("actions-design.txt")).find("Max. Ten(-)"), std::string::npos);
+    EXPECT_NE(FileText(dir.File("actions-sheet.txt")).find("Max. Ten(+)"), std::string::npos);
+    EXPECT_NE(FileText(dir.File("cantilever.txt")).find("JOINTS"), std::string::npos);
+
+    // The text model comes back as an untitled, unmodified model.
+    CurrentFrame.Initialise();
+    const std::string text = dir.File("cantilever.txt");
+    dialogs.QueueChoice(text);
+    recording.shown.clear();
+    Menu(cmd::ImportTextModel);
+    EXPECT_EQ(dialogs.Requests().back().title, "Import FORTRAN Text file ");
+    ASSERT_EQ(recording.shown.size(), 1u);
+    EXPECT_EQ(recording.shown[0], "Reading from text file '" + text + "'.");
+    ASSERT_EQ(CurrentFrame.Joints.Count(), 3);
+    CurrentFrame.Joints.At(3).Label = "Tip";  // the text model carries no labels
+    ExpectModelKept("", false);
+    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "Untitled");
+    EXPECT_EQ(CurrentFrame.Members.At(2).Section.group, 1);
+    EXPECT_EQ(CurrentFrame.Members.At(2).Section.section, 1);
+    EXPECT_EQ(CurrentFrame.LoadCases.Case(1).Name, "Tip");
+}
+
+TEST_F(ShellFileCommands, ARefusedImportLeavesTheModelAsItWas) {
+    OpenCantilever();
+    CurrentFrame.Joints.At(3).Label = "Tip";
+    app->GetModelDocument().SetModified(true);
+    const std::string bad = dir.File("bad.txt");
+    std::ofstream(bad, std::ios::binary) << "title\r\nMETRIC\r\nJOINTS\r\n1\r\n1 0.0 1x5 0.0\r\n";
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    dialogs.QueueChoice(bad);
+    Menu(cmd::ImportTextModel);
+    ASSERT_NE(LastBox(), nullptr);
+    EXPECT_NE(LastBox()->text.find("Line 5: \"1x5\" is not a number"), std::string::npos) << LastBox()->text;
+    ExpectModelKept("cantilever.bwd", true);
+
+    // The foreign text format has no reader and no menu item: its command refuses.
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    dialogs.QueueChoice(bad);
+    EXPECT_TRUE(Run(cmd::ImportSpaceGassText));
+    EXPECT_EQ(dialogs.Requests().back().title, "Import Space Gass Text file ");
+    EXPECT_EQ(LastBox()->text, "'" + bad + "' was not read: Space Gass Text files cannot be read.");
+    ExpectModelKept("cantilever.bwd", true);
+}
+
+
+TEST_F(ShellFileCommands, ImportStructureMergesTheFileWhereTheDialogPlacesIt) {
+    OpenCantilever();
+    CurrentFrame.Joints.At(3).Label = "Tip";
+    ui::TQtControlsServices controls;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+    QDir().mkpath(folder);
+    // The user's answer to the dialog: the x offset typed (none: the offered values), then OK.
+    std::optional<double> typedX;
+    bool cancel = false;
+    int shown = 0;
+    controls.Hosts().onModalShown = [&](QDialog& w) {
+        ++shown;
+        QTimer::singleShot(0, &w, [&] {
+            auto* x = qobject_cast<QLineEdit*>(PanelOf(w).Control(SubstructureId::X));
+            ASSERT_NE(x, nullptr);
+            if (typedX) {
+                x->selectAll();
+                x->insert(QString::fromStdString(FormatReal(LengthToUser(*typedX))));
+            }
+            EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/add-substructure.png")));
+            Click(w, cancel ? kIdCancel : kIdOk);
+        });
+    };
+    EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::ImportStructure)->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+F7")));
+
+    // Cancelled in the dialog: nothing read.
+    cancel = true;
+    dialogs.QueueChoice(model);
+    Menu(cmd::ImportStructure);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dialogs.Requests().back().title, "Import Braceworks file ");
+    EXPECT_TRUE(recording.shown.empty());
+    ExpectModelKept("cantilever.bwd", false);
+
+    // The same model on top of itself, joined: refused, and the model is as it was.
+    cancel = false;
+    dialogs.QueueChoice(model);
+    Menu(cmd::ImportStructure);
+    ASSERT_NE(LastBox(), nullptr);
+    EXPECT_EQ(LastBox()->text, "You can not copy members on top of existing members");
+    ExpectModelKept("cantilever.bwd", false);
+
+    // Placed 4 m along x it meets the tip: one joint shared, two members added and marked,
+    // and the results of the smaller model gone.
+    ASSERT_EQ(CurrentResults.AllocateFamily(ResultFamily::Static, 1, 3, 2), 0);
+    CurrentResults.SetFamilyPresent(ResultFamily::Static, 1);
+    typedX = 4.0;
+    dialogs.QueueChoice(model);
+    recording.shown.clear();
+    Menu(cmd::ImportStructure);
+    ASSERT_EQ(recording.shown.size(), 1u);
+    EXPECT_EQ(recording.shown[0], "Reading from file '" + model + "'.");
+    ASSERT_EQ(CurrentFrame.Joints.Count(), 5) << (LastBox() ? LastBox()->text : std::string());
+    ASSERT_EQ(CurrentFrame.Members.Count(), 4);
+    EXPECT_EQ(CurrentFrame.Joints.At(3).ConnectedMembers.Count, 2);
+    EXPECT_DOUBLE_EQ(CurrentFrame.Joints.At(5).Position.x, 8.0);
+    for (int m = 1; m <= 4; ++m) EXPECT_EQ(CurrentFrame.IsMemberInSet(m, 1), m > 2) << m;
+    EXPECT_EQ(CurrentFrame.Members.At(4).Section.section, 1) << "the section came with the member";
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Static), 0);
+    EXPECT_EQ(app->GetModelDocument().GetTitle(), "cantilever.bwd");
+    EXPECT_TRUE(app->GetModelDocument().GetModifiedFlag());
+    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "cantilever.bwd*");
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "shell/document/AddSubstructureDialog.h"
+
+#include <cmath>
+
+#include "controls/NumericEntry.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/units/UnitConversion.h"
+
+namespace bw {
+
+namespace {
+constexpr int kFields[3] = {SubstructureId::X, SubstructureId::Y, SubstructureId::Z};
+}  // namespace
+
+TAddSubstructureDialog::TAddSubstructureDialog(const TPoint3D& offset, bool connect)
+    : TDialog(kAddSubstructureTemplate), offset_(offset), connect_(connect) {}
+
+bool TAddSubstructureDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    const double values[3] = {offset_.x, offset_.y, offset_.z};
+    for (int a = 0; a < 3; ++a) Item(kFields[a]).SetText(FormatReal(LengthToUser(values[a])));
+    Item(SubstructureId::Connect).SetCheck(connect_ ? 1 : 0);
+    Item(kFields[0]).SetFocus();
+    return true;
+}
+
+void TAddSubstructureDialog::OnOK() {
+    double values[3] = {};
+    for (int a = 0; a < 3; ++a) {
+        // A text that is no number has had its message; a value beyond any model has none to give.
+        if (!ReadRealText(Item(kFields[a]).GetText(), values[a]) || !std::isfinite(LengthFromUser(values[a]))) {
+            FocusControl(kFields[a], true);
+            return;
+        }
+    }
+    offset_ = {LengthFromUser(values[0]), LengthFromUser(values[1]), LengthFromUser(values[2])};
+    connect_ = Item(SubstructureId::Connect).GetCheck() != 0;
+    EndDialog(kIdOk);
+}
+
+}  // namespace bw

@@ -1,0 +1,290 @@
+// The results files beside a model through the document: a model analysed through time
+// and in construction steps is saved, closed and opened again with both, saving it under
+// another name takes copies of the files along, and discarding the results deletes only
+// the files of the model in hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "analysis/RunAnalysis.h"
+#include "analysis/results/ResultsStore.h"
+#include "analysis/timehistory/ResultsFile.h"
+#include "model/loads/AnalysisRequest.h"
+#include "model/loads/LoadLibrary.h"
+#include "model/loads/TimeHistoryCases.h"
+#include "model/records/FrameModel.h"
+#include "model/state/ProgramState.h"
+#include "model/steps/StepManager.h"
+#include "platform/HeadlessFileDialogs.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionLibraryStartup.h"
+#include "sections/SectionQueries.h"
+#include "shell/document/BWDocument.h"
+#include "shell/document/DocumentServices.h"
+#include "shell/document/FrameModelDocumentIO.h"
+#include "tests/support/StandardSectionGroup.h"
+#include "tests/support/TestSupport.h"
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kX = 1;
+constexpr double kH = 3.0, kH1 = 20e3, kH2 = 12e3, kMass = 2000.0;
+
+class ResultFilesDocument : public ::testing::Test {
+protected:
+    ResultFilesDocument() : ioScope_(FrameModelDocumentIO()), dialogsScope_(dialogs), hooks_(doc) {
+        ClearSectionsLibrary();
+        test::AddStandardGroup({{{kPropMass, 60.0},
+                                 {kPropA, 7.6e-3},
+                                 {kPropIx, 1.2e-4},
+                                 {kPropIy, 1.2e-4},
+                                 {kPropJ, 4.0e-7},
+                                 {kPropE, 200e9},
+                                 {kPropG, 80e9}}});
+        InstallDocumentServices(hooks_);
+        doc.NewModel();
+        CurrentLoadLibrary.Loaded = 1;
+        int g = 0;
+        EXPECT_TRUE(CurrentLoadLibrary.AddGroup(g, "Group 1", 1));
+    }
+    ~ResultFilesDocument() override {
+        doc.NewModel();
+        RemoveDocumentServices();
+        CurrentResults.FreeFamily(ResultFamily::All);
+        CurrentResultsFile.Reset(0);
+        CurrentResultsFile.SetPath({});
+        CurrentLoadLibrary.ClearGroups();
+        if (HasFrameGroup()) RemoveFrameGroup();
+        ClearSectionsLibrary();
+    }
+
+    // Two storeys of height kH whose floors (joints 2 and 3) move only along x: each
+    // storey a guided column of stiffness 12 EI / h^3. Case 1 pushes floor 1 by kH1,
+    // case 2 floor 2 by kH2. Step 1 builds the first storey with case 1; step 2 the
+    // second with case 2. A dynamic case pushes floor 2 by a step load.
+    void BuildTower() {
+        TFrameModel& m = CurrentFrame;
+        for (int j = 0; j <= 2; ++j) ASSERT_TRUE(m.AddJoint({0, kH * j, 0}));
+        for (int j = 1; j <= 2; ++j) {
+            ASSERT_TRUE(m.AddMember(j, j + 1));
+            m.Members.At(j).Section = {1, 1};
+        }
+        m.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
+        for (int j = 2; j <= 3; ++j) {
+            m.SetJointRestraint(j, {0, 1, 1, 1, 1, 1});
+            ASSERT_EQ(m.SetJointMasses(j, {kMass, kMass, kMass, 0, 0, 0}), 1);
+        }
+        int n = 0;
+        ASSERT_EQ(m.LoadCases.AddCase(CaseType::Ordinary, n), 0);
+        ASSERT_EQ(m.LoadCases.Case(1).AddJointLoad(2, kH1, kX), 0);
+        ASSERT_EQ(m.LoadCases.Case(2).AddJointLoad(3, kH2, kX), 0);
+
+        const double dt = 0.002;
+        const int steps = 50;
+        ASSERT_EQ(CurrentLoadLibrary.FirstTable().AddSeries(n, 2, "Step", 2), 0);
+        TTimeSeries& s = CurrentLoadLibrary.FirstTable().Series(n);
+        s.Id = 7001;
+        s.Point(1) = {0.0f, 1.0f};
+        s.Point(2) = {float(2 * dt * steps), 1.0f};
+        TSeriesRef ref;
+        TTimeHistoryCaseList::UseSeries(ref, s, n);
+        ASSERT_EQ(m.TimeHistoryCases.AddCase(TimeHistoryKind::Dynamic, dynamic), 0);
+        TTimeHistoryCase& c = m.TimeHistoryCases.Case(dynamic);
+        c.Name = "Push";
+        c.TimeStep = dt;
+        c.StepCount = steps;
+        c.DampingEntry = DampingInput::Coefficients;
+        int index = 0;
+        ASSERT_EQ(c.AddJointLoad(index, 3, kX, 5e3, ref), 0);
+
+        m.Members.At(2).MemberFlags |= MemberFlag::Inactive;
+        m.Joints.At(3).JointFlags |= JointFlag::Inactive;
+        ASSERT_EQ(CurrentSteps.AddStep(n, m), 0);
+        CurrentSteps.Step(1).Cases.At(2).Active = 0;
+        m.Members.At(2).MemberFlags &= ~MemberFlag::Inactive;
+        m.Joints.At(3).JointFlags &= ~JointFlag::Inactive;
+        ASSERT_EQ(CurrentSteps.AddStep(n, m), 0);
+        CurrentSteps.Step(2).Cases.At(2).Active = 1;
+        doc.SetModified(true);
+    }
+
+    // The analysis as the Analyse command runs it: its files named after the document.
+    int Analyse() {
+        TAnalysisRequest request;
+        request.NonlinearCases.fill(0);
+        request.LinearStatic = 1;
+        request.TimeHistory = 1;
+        TAnalysisRun run;
+        run.showMessages = false;
+        run.timeHistoryPath = TimeHistoryResultsPath(doc.GetPathName());
+        run.steps = &CurrentSteps;
+        run.stepsPath = StepFilePath(doc.GetPathName());
+        const int code = RunAnalysis(CurrentFrame, CurrentResults, run, request);
+        EXPECT_EQ(code, AnalysisCode::Ok) << run.message;
+        return code;
+    }
+
+    // Floor 2's x displacement at every increment of the dynamic case, from the file.
+    std::vector<float> History() {
+        std::vector<float> out;
+        TResultsFile& f = CurrentResultsFile;
+        EXPECT_TRUE(f.Open(CurrentFrame.Joints.Count(), CurrentFrame.Members.Count()));
+        for (int i = 0; f.HasCase(dynamic) && i <= f.Entry(dynamic).incrementCount; ++i) {
+            EXPECT_TRUE(f.ReadIncrement(dynamic, {i, 0}, CurrentResults));
+            out.push_back(CurrentResults.SlotFor(ResultKey{2, 3, dynamic})->displacements[6 * 2 + kX - 1]);
+        }
+        f.Close();
+        return out;
+    }
+
+    // The floors' x displacements of step n, loaded as the step selector loads them.
+    std::array<double, 2> Floors(int n) {
+        CurrentResultKey = ResultKey{0, 0, 1};
+        CurrentSteps.SelectStepResults(n, CurrentFrame);
+        const TResultSlot& slot = CurrentResults.Family(ResultFamily::Static).slots.at(0);
+        return {slot.displacements[6 * 1 + kX - 1], slot.displacements[6 * 2 + kX - 1]};
+    }
+
+    static double StoreyStiffness() {
+        return 12 * SectionProperty({1, 1}, kPropE) * SectionProperty({1, 1}, kPropIx) / (kH * kH * kH);
+    }
+
+    bool Save(const std::string& path, bool saveAs) {
+        if (!path.empty()) dialogs.QueueChoice(path);
+        bool cancelled = false;
+        return doc.SaveFrameAs(saveAs, cancelled) == 1 && !cancelled;
+    }
+
+    test::HeadlessPlatform platform;
+    test::TempDir dir;
+    plat::HeadlessFileDialogs dialogs;
+    TBWDocument doc;
+    int dynamic = 0;
+
+private:
+    plat::ScopedService<TModelDocumentIO> ioScope_;
+    plat::ScopedService<plat::FileDialogs> dialogsScope_;
+    TDocumentStateHooks hooks_;
+};
+
+TEST_F(ResultFilesDocument, TimeHistoryAndStepResultsSurviveClosingAndReopeningTheModel) {
+    BuildTower();
+    const std::string model = dir.File("tower.bwd");
+    ASSERT_TRUE(Save(model, false));
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok);
+    EXPECT_TRUE(fs::exists(dir.File("tower.bth")));
+    EXPECT_TRUE(fs::exists(dir.File("tower.Step")));
+
+    const std::vector<float> history = History();
+    ASSERT_EQ(history.size(), 51u);
+    EXPECT_EQ(history[0], 0.0f);
+    EXPECT_GT(*std::max_element(history.begin(), history.end()), 0.0f);
+    // Step 2 is step 1 plus case 2 on the two storeys; floor 2, built in step 2, starts
+    // from where it was built.
+    const double k = StoreyStiffness();
+    const std::array<double, 2> step2 = Floors(2);
+    EXPECT_NEAR(step2[0], (kH1 + kH2) / k, 1e-4 * (kH1 + kH2) / k);
+    EXPECT_NEAR(step2[1], 2 * kH2 / k, 1e-4 * 2 * kH2 / k);
+
+    ASSERT_TRUE(Save({}, false));
+    doc.NewModel();
+    EXPECT_EQ(CurrentSteps.Count(), 0);
+    EXPECT_FALSE(CurrentResultsFile.InUse());
+    // Closing the model leaves its files for the next time it is opened.
+    EXPECT_TRUE(fs::exists(dir.File("tower.bth")));
+    EXPECT_TRUE(fs::exists(dir.File("tower.Step")));
+
+    ASSERT_EQ(doc.ChooseFileAndRead(model, false), 1);
+    ASSERT_EQ(CurrentSteps.Count(), 2);
+    EXPECT_TRUE(CurrentSteps.ResultsPresent);
+    EXPECT_EQ(CurrentSteps.Step(2).Cases.At(2).Active, 1);
+    EXPECT_EQ(CurrentSteps.Step(1).Cases.At(2).Active, 0);
+    EXPECT_FALSE(CurrentSteps.Step(1).Members.At(2).Active());
+    ASSERT_TRUE(CurrentResultsFile.InUse());
+    EXPECT_EQ(CurrentResultsFile.Path(), dir.File("tower.bth"));
+    EXPECT_EQ(History(), history);
+    EXPECT_EQ(Floors(2), step2);
+    const std::array<double, 2> step1 = Floors(1);
+    EXPECT_NEAR(step1[0], kH1 / k, 1e-4 * kH1 / k);
+    EXPECT_EQ(step1[1], 0.0);
+
+    // A file that fails after its results chunks were read leaves the model's results as
+    // they were.
+    fs::copy_file(model, dir.File("damaged.bwd"));
+    fs::resize_file(dir.File("damaged.bwd"), fs::file_size(model) - 8);
+    EXPECT_EQ(doc.ChooseFileAndRead(dir.File("damaged.bwd"), false), 0);
+    EXPECT_EQ(CurrentResultsFile.Path(), dir.File("tower.bth"));
+    EXPECT_EQ(History(), history);
+    EXPECT_EQ(CurrentSteps.Count(), 2);
+    EXPECT_EQ(Floors(2), step2);
+
+    // The opened model's steps follow its joints.
+    ASSERT_TRUE(CurrentFrame.AddJoint({5, 0, 0}));
+    EXPECT_EQ(CurrentSteps.Step(2).Joints.Count(), 4);
+}
+
+TEST_F(ResultFilesDocument, SavedUnderAnotherNameTheModelTakesCopiesAndDiscardDeletesOnlyThem) {
+    BuildTower();
+    ASSERT_TRUE(Save(dir.File("tower.bwd"), false));
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok);
+    ASSERT_TRUE(Save({}, false));
+    const std::vector<float> history = History();
+    const std::array<double, 2> step2 = Floors(2);
+
+    // A write that fails makes no copies: the model keeps naming its own files.
+    fs::create_directory(dir.File("blocked.bwd"));
+    EXPECT_FALSE(Save(dir.File("blocked.bwd"), true));
+    EXPECT_FALSE(fs::exists(dir.File("blocked.bth")));
+    EXPECT_FALSE(fs::exists(dir.File("blocked.Step")));
+    EXPECT_EQ(CurrentResultsFile.Path(), dir.File("tower.bth"));
+
+    ASSERT_TRUE(Save(dir.File("copy.bwd"), true));
+    EXPECT_EQ(CurrentResultsFile.Path(), dir.File("copy.bth"));
+    ASSERT_TRUE(fs::exists(dir.File("copy.Step")));
+    EXPECT_EQ(History(), history);
+    EXPECT_EQ(Floors(2), step2);
+
+    // Discarding the copy's results deletes its files and leaves the first model's.
+    ProgramStateHooks().DiscardResults(Family::All, 0);
+    EXPECT_FALSE(fs::exists(dir.File("copy.bth")));
+    EXPECT_FALSE(fs::exists(dir.File("copy.Step")));
+    EXPECT_FALSE(CurrentResultsFile.InUse());
+    EXPECT_FALSE(CurrentSteps.ResultsPresent);
+    EXPECT_TRUE(fs::exists(dir.File("tower.bth")));
+    EXPECT_TRUE(fs::exists(dir.File("tower.Step")));
+
+    ASSERT_EQ(doc.ChooseFileAndRead(dir.File("tower.bwd"), false), 1);
+    EXPECT_EQ(History(), history);
+    EXPECT_EQ(Floors(2), step2);
+}
+
+// Results read with a model whose sections the library now gives otherwise are dropped,
+// those of the results files too; the files stay with the model saved with them.
+TEST_F(ResultFilesDocument, ResultsOfAModelWhoseSectionsChangedAreNotTakenFromItsFiles) {
+    BuildTower();
+    ASSERT_TRUE(Save(dir.File("tower.bwd"), false));
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok);
+    ASSERT_TRUE(Save({}, false));
+    doc.NewModel();
+
+    TSection& section = SectionLibrary().GetGroup(1).Section(1);
+    section.SetField(kPropE, 2 * SectionProperty({1, 1}, kPropE));
+    ASSERT_EQ(doc.ChooseFileAndRead(dir.File("tower.bwd"), false), 1);
+    EXPECT_EQ(CurrentSteps.Count(), 2);
+    EXPECT_FALSE(CurrentSteps.ResultsPresent);
+    EXPECT_FALSE(CurrentResultsFile.InUse());
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::TimeHistory), 0);
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Static), 0);
+    EXPECT_TRUE(fs::exists(dir.File("tower.bth")));
+    EXPECT_TRUE(fs::exists(dir.File("tower.Step")));
+}
+
+}  // namespace
+}  // namespace bw
