@@ -321,11 +321,8 @@ private:
         plat::ShowMessage(request);
     }
 
-    int Refuse(const std::string& text) {
-        run_.failure.code = AnalysisCode::ModelCheck;
-        Tell(text);
-        return AnalysisCode::ModelCheck;
-    }
+    // A run the checks refuse has failed: the chosen families go as they do on any failure.
+    int Refuse(const std::string& text) { return Stop(AnalysisCode::ModelCheck, text); }
 
     int Checks() {
         const bool statics = linear_ || nonlinear_;

@@ -361,7 +361,11 @@ bool IsLibraryModified() { return SectionLibrary().modified != 0; }
 void SetLibraryModified(int v) { SectionLibrary().modified = v; }
 bool HasFrameGroup() { return frameGroupPresent; }
 void SetFrameGroupPresent(int v) { frameGroupPresent = v != 0; }
-void ClearSectionsLibrary() { SectionLibrary().Clear(); }
+// An emptied library holds no "Frame" group either.
+void ClearSectionsLibrary() {
+    SectionLibrary().Clear();
+    frameGroupPresent = false;
+}
 
 void DeleteGroupField(int g, int f) {
     TSectionLibrary& library = SectionLibrary();

@@ -151,7 +151,7 @@ void SectionsLibraryCommand(bool reload) {
         keptGroups.Swap(library.groups);
         keptMaterials.Swap(library.materials);
         const int keptModified = library.modified;
-        ClearSectionsLibrary();
+        library.Clear();  // the "Frame" group set aside above comes back below
         if (!ReadSectionsLibrary()) {
             library.groups.Swap(keptGroups);
             library.materials.Swap(keptMaterials);

@@ -116,8 +116,9 @@ void TResultsStore::FreeFamily(int family) {
         return;
     }
     if (family < 0 || family >= kResultFamilyCount) return;
-    MarkChanged();
     TResultFamily& f = families_[family];
+    // Freeing what is not there changes nothing a window or the modified mark must see.
+    if (f.present || !f.slots.empty()) MarkChanged();
     std::vector<TResultSlot>().swap(f.slots);
     f.slotCount = 0;
     f.present = 0;

@@ -304,6 +304,17 @@ TEST_F(RunAnalysisKinds, ChecksFollowTheChosenKinds) {
     }
     EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 1);
     EXPECT_EQ(store.modeFrequencies.at(0), 0.0);
+
+    // Earlier results of a kind chosen again do not outlive a refused run; the others stay.
+    Column();
+    ColumnCase(0, kH, true);
+    Choose(true, false, true);
+    ASSERT_EQ(Run(store), AnalysisCode::Ok) << run.message;
+    Choose(true, false, false);
+    model.Supports.SetSize(0);
+    EXPECT_EQ(Run(store), AnalysisCode::ModelCheck);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 0);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 1);
 }
 
 }  // namespace

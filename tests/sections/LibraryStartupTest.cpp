@@ -87,6 +87,18 @@ TEST_F(LibraryStartupTest, TheFrameGroupNeedsRoom) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+TEST_F(LibraryStartupTest, AClearedLibraryHasNoFrameGroupLeftToRemove) {
+    ASSERT_TRUE(AddFrameGroup());
+    ClearSectionsLibrary();
+    EXPECT_FALSE(HasFrameGroup()) << "else the next library's last group would be taken for it";
+    // Reloading keeps the "Frame" group it sets aside.
+    const std::string path = dir.File("SectionsLibrary.slb");
+    ASSERT_NO_FATAL_FAILURE(ReadThreeGroupsAndFrame(path));
+    SectionsLibraryCommand(true);
+    EXPECT_TRUE(HasFrameGroup());
+    EXPECT_EQ(GetGroupCount(), 4);
+}
+
 TEST_F(LibraryStartupTest, WritingBackKeepsTheFrameGroupOutOfTheFile) {
     const std::string path = dir.File("SectionsLibrary.slb");
     ASSERT_NO_FATAL_FAILURE(ReadThreeGroupsAndFrame(path));
