@@ -14,7 +14,6 @@
 #include "analysis/timehistory/TimeHistorySeries.h"
 #include "mechanics/element/ElementContext.h"
 #include "mechanics/element/MemberMass.h"
-#include "mechanics/element/MemberRecovery.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
 
@@ -49,11 +48,6 @@ TRayleighDamping CaseDamping(const TTimeHistoryCase& thc, const std::vector<doub
 namespace {
 
 constexpr int kPollEvery = 256;
-
-bool IsActive(const TMemberCommon& r, int jointCount) {
-    const int a = r.EndJoint(1), b = r.EndJoint(2);
-    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
-}
 
 bool IgnoresMass(const TMember& r) { return (r.MemberFlags & FlagBit(MemberAttribute::IgnoreMass)) != 0; }
 
@@ -150,7 +144,7 @@ private:
         for (int m = 1; m <= members_; ++m) {
             if (m % kPollEvery == 0 && Cancelled()) return Fail(AnalysisCode::Cancelled);
             const TMember& r = model_.Members.At(m);
-            if (!IsActive(r, joints_)) continue;
+            if (!IsAnalysedElement(r, joints_)) continue;
             TSupportElement e;
             EndDirections(r.EndJoint(1), r.EndJoint(2), e);
             if (!TouchesSupport(e)) continue;
@@ -162,7 +156,7 @@ private:
         }
         for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
             const TSpringMember& r = model_.SpringMembers.At(s);
-            if (!IsActive(r, joints_)) continue;
+            if (!IsAnalysedElement(r, joints_)) continue;
             TSupportElement e;
             EndDirections(r.EndJoint(1), r.EndJoint(2), e);
             if (!TouchesSupport(e)) continue;
@@ -337,7 +331,6 @@ private:
               const std::vector<double>& held, const std::vector<const std::vector<double>*>& ground,
               const std::vector<std::vector<double>>& rFree, const std::vector<std::vector<double>>& rHeld,
               const TRayleighDamping& damping) {
-        const ResultKey key{2, 0, c};
         globals_.assign(6 * std::size_t(joints_), 0.0);
         for (int j = 1; j <= joints_; ++j) {
             double* g = globals_.data() + 6 * std::size_t(j - 1);
@@ -393,22 +386,9 @@ private:
             }
         }
         for (int k = 0; k < 6; ++k) slot_.reactionTotals[k] = static_cast<float>(totals[k]);
-        for (int m = 1; m <= members_; ++m) {
-            float* actions = slot_.memberActions.data() + 12 * std::size_t(m - 1);
-            float* shape = slot_.memberShapes.data() + 16 * std::size_t(m - 1);
-            std::fill_n(actions, 12, 0.0f);
-            std::fill_n(shape, 16, 0.0f);
-            const TMember& r = model_.Members.At(m);
-            if (!IsActive(r, joints_)) continue;
-            TVector12 d, fe;
-            for (int end = 1; end <= 2; ++end)
-                for (int k = 0; k < 6; ++k) d[6 * (end - 1) + k] = globals_[6 * std::size_t(r.EndJoint(end) - 1) + k];
-            TMemberShape sh{};
-            if (!RecoverMemberEndActions(model_, key, m, d, fe) || !RecoverMemberShape(model_, key, m, d, false, sh))
-                continue;
-            for (int k = 0; k < 12; ++k) actions[k] = static_cast<float>(fe[k]);
-            for (int k = 0; k < 16; ++k) shape[k] = static_cast<float>(sh[k]);
-        }
+        if (int code = RecoverMembersIntoSlot(model_, ResultKey{2, 0, c}, globals_, slot_, abort_);
+            code != AnalysisCode::Ok)
+            return Fail(code);
         if (file_.WriteIncrement(slot_) != 0) return Fail(kTimeHistoryFileError);
         return AnalysisCode::Ok;
     }

@@ -8,20 +8,18 @@
 //   listbox 748 "" @1,0 notify
 //   button 1 "OK" default
 // A control line is: kind id "text" [@row,col[,rowspan,colspan]] [in=groupId] [width=dlu] [flags].
-#include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CompilerSupport.h"
 #include "resources/dialogs/DialogData.h"
 
 namespace {
 
 using namespace bw::res;
+using namespace bw::rescomp;
 
 struct Control {
     int id = 0;
@@ -52,24 +50,8 @@ const std::map<std::string, unsigned> kFlags = {
     {"dropdown", kFlagDropDown},
 };
 
-struct Compiler {
+struct Compiler : Diagnostics {
     std::map<int, Template> templates;
-    int errors = 0;
-
-    void Fail(const std::string& where, const std::string& what) {
-        std::cerr << where << ": error: " << what << "\n";
-        ++errors;
-    }
-
-    static bool ParseInt(const std::string& s, int& value) {
-        if (s.empty() || s.size() > 6) return false;
-        value = 0;
-        for (char c : s) {
-            if (c < '0' || c > '9') return false;
-            value = value * 10 + (c - '0');
-        }
-        return true;
-    }
 
     static std::vector<std::string> Split(const std::string& s, char sep) {
         std::vector<std::string> parts;
@@ -140,17 +122,10 @@ struct Compiler {
     }
 
     void ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return Fail(path, "cannot open");
         Template* current = nullptr;
-        std::string line;
-        int lineNo = 0;
-        while (std::getline(in, line)) {
-            ++lineNo;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            const std::string where = path + ":" + std::to_string(lineNo);
+        const bool read = ReadLines(*this, path, [&](std::string& line, const std::string& where) {
             size_t b = line.find_first_not_of(" \t");
-            if (b == std::string::npos || line[b] == '#') continue;
+            if (b == std::string::npos || line[b] == '#') return;
             line = line.substr(b);
             if (line[0] == '[') {
                 int number = 0;
@@ -158,24 +133,25 @@ struct Compiler {
                     !ParseInt(line.substr(8, line.size() - 9), number) || number < 1) {
                     Fail(where, "bad section header '" + line + "'");
                     current = nullptr;
-                    continue;
+                    return;
                 }
                 auto [it, inserted] = templates.try_emplace(number);
                 if (!inserted) Fail(where, "dialog " + std::to_string(number) + " already given at " + it->second.where);
                 it->second.where = where;
                 current = &it->second;
-                continue;
+                return;
             }
             if (!current) {
                 Fail(where, "line outside a [dialog N] section");
-                continue;
+                return;
             }
             if (line.rfind("caption =", 0) == 0) {
                 current->caption = line.size() > 10 ? line.substr(10) : std::string();
-                continue;
+                return;
             }
             ReadControl(*current, line, where);
-        }
+        });
+        if (!read) return;
         for (auto& [number, t] : templates)
             for (const Control& c : t.controls) {
                 if (!c.inGroup) continue;
@@ -183,26 +159,6 @@ struct Compiler {
                 for (const Control& g : t.controls) found |= g.id == c.inGroup && g.kind == kCtlGroup;
                 if (!found) Fail(t.where, "control " + std::to_string(c.id) + " names no group box");
             }
-    }
-
-    static std::string Literal(const std::string& s) {
-        std::string out = "\"";
-        for (unsigned char c : s) {
-            switch (c) {
-                case '\\': out += "\\\\"; break;
-                case '"': out += "\\\""; break;
-                case '\n': out += "\\n"; break;
-                default:
-                    if (c < 0x20 || c >= 0x7f) {
-                        char buf[8];
-                        std::snprintf(buf, sizeof buf, "\\%03o", c);
-                        out += buf;
-                    } else {
-                        out += static_cast<char>(c);
-                    }
-            }
-        }
-        return out + "\"";
     }
 
     std::string Generate() const {
@@ -239,21 +195,5 @@ struct Compiler {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: bw_dlgcomp <output.cpp> <input.dlg>...\n";
-        return 2;
-    }
-    Compiler compiler;
-    for (int i = 2; i < argc; ++i) compiler.ReadFile(argv[i]);
-    if (compiler.errors) return 1;
-    const std::string text = compiler.Generate();
-    {
-        std::ifstream old(argv[1], std::ios::binary);
-        std::ostringstream oldText;
-        oldText << old.rdbuf();
-        if (old && oldText.str() == text) return 0;
-    }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << text;
-    return out ? 0 : 1;
+    return RunCompiler<Compiler>(argc, argv, "usage: bw_dlgcomp <output.cpp> <input.dlg>...");
 }

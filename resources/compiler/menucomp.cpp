@@ -1,14 +1,15 @@
 // Compiles the menu, tool-bar, accelerator and prompt files into a C++ source
 // of constant tables. Usage: bw_menucomp <output.cpp> <input.txt>...
-#include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CompilerSupport.h"
+
 namespace {
+
+using namespace bw::rescomp;
 
 struct MenuEntry {
     std::string kind;  // Popup, Item, Separator, End
@@ -21,33 +22,15 @@ struct ToolBar {
     std::vector<std::pair<int, std::string>> buttons;
 };
 
-struct Compiler {
+struct Compiler : Diagnostics {
     std::map<int, std::vector<MenuEntry>> menus;
     std::map<int, ToolBar> toolBars;
     std::map<int, std::vector<std::pair<int, std::string>>> accelerators;
     std::map<int, std::pair<std::string, std::string>> prompts;  // command -> text, where
-    int errors = 0;
 
-    void Fail(const std::string& where, const std::string& what) {
-        std::cerr << where << ": error: " << what << "\n";
-        ++errors;
-    }
-
+    // Command and section numbers are 1 to 65535.
     static bool ParseInt(const std::string& s, int& value) {
-        if (s.empty() || s.size() > 5) return false;
-        value = 0;
-        for (char c : s) {
-            if (c < '0' || c > '9') return false;
-            value = value * 10 + (c - '0');
-        }
-        return value >= 1 && value <= 65535;
-    }
-
-    static std::string Trim(const std::string& s) {
-        size_t b = s.find_first_not_of(" \t");
-        if (b == std::string::npos) return {};
-        size_t e = s.find_last_not_of(" \t");
-        return s.substr(b, e - b + 1);
+        return bw::rescomp::ParseInt(s, value, 5) && value >= 1 && value <= 65535;
     }
 
     // "\t" is a tab and "\\" a backslash; any other backslash stays.
@@ -72,11 +55,6 @@ struct Compiler {
     }
 
     void ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            Fail(path, "cannot open");
-            return;
-        }
         enum class Section { None, Menu, ToolBar, Accelerators, Prompts } section = Section::None;
         std::vector<MenuEntry>* menu = nullptr;
         ToolBar* bar = nullptr;
@@ -87,14 +65,9 @@ struct Compiler {
             if (section == Section::Menu && depth != 0) Fail(menuWhere, "popup without end");
             depth = 0;
         };
-        std::string raw;
-        int lineNo = 0;
-        while (std::getline(in, raw)) {
-            ++lineNo;
-            if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-            const std::string where = path + ":" + std::to_string(lineNo);
+        ReadLines(*this, path, [&](std::string& raw, const std::string& where) {
             const std::string line = Trim(raw);
-            if (line.empty() || line[0] == '#') continue;
+            if (line.empty() || line[0] == '#') return;
             if (line[0] == '[') {
                 closeMenu();
                 const std::string head = line;
@@ -123,7 +96,7 @@ struct Compiler {
                     Fail(where, "bad section header '" + head + "'");
                     section = Section::None;
                 }
-                continue;
+                return;
             }
             auto [word, rest] = Split(line);
             int command = 0;
@@ -181,28 +154,8 @@ struct Compiler {
                     break;
                 }
             }
-        }
+        });
         closeMenu();
-    }
-
-    static std::string Literal(const std::string& s) {
-        std::string out = "\"";
-        for (unsigned char c : s) {
-            switch (c) {
-                case '\\': out += "\\\\"; break;
-                case '"': out += "\\\""; break;
-                case '\t': out += "\\t"; break;
-                default:
-                    if (c < 0x20 || c >= 0x7f) {
-                        char buf[8];
-                        std::snprintf(buf, sizeof buf, "\\%03o", c);
-                        out += buf;
-                    } else {
-                        out += static_cast<char>(c);
-                    }
-            }
-        }
-        return out + "\"";
     }
 
     std::string Generate() const {
@@ -255,21 +208,5 @@ struct Compiler {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: bw_menucomp <output.cpp> <input.txt>...\n";
-        return 2;
-    }
-    Compiler compiler;
-    for (int i = 2; i < argc; ++i) compiler.ReadFile(argv[i]);
-    if (compiler.errors) return 1;
-    const std::string text = compiler.Generate();
-    {
-        std::ifstream old(argv[1], std::ios::binary);
-        std::ostringstream oldText;
-        oldText << old.rdbuf();
-        if (old && oldText.str() == text) return 0;
-    }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << text;
-    return out ? 0 : 1;
+    return RunCompiler<Compiler>(argc, argv, "usage: bw_menucomp <output.cpp> <input.txt>...");
 }

@@ -1,29 +1,23 @@
 // Compiles the string-list text files into a C++ source of constant tables.
 // Usage: bw_rescomp <output.cpp> <input.txt>...
-#include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <vector>
+
+#include "CompilerSupport.h"
 
 namespace {
+
+using namespace bw::rescomp;
 
 struct Entry {
     std::string text;
     std::string where;
 };
 
-struct Compiler {
+struct Compiler : Diagnostics {
     std::map<int, std::map<int, Entry>> lists;
     std::map<int, Entry> table;
-    int errors = 0;
-
-    void Fail(const std::string& where, const std::string& what) {
-        std::cerr << where << ": error: " << what << "\n";
-        ++errors;
-    }
 
     void Put(std::map<int, Entry>& into, int key, const std::string& text,
              const std::string& where) {
@@ -33,29 +27,7 @@ struct Compiler {
                             it->second.where);
     }
 
-    static bool ParseInt(const std::string& s, int& value) {
-        if (s.empty() || s.size() > 6) return false;
-        value = 0;
-        for (char c : s) {
-            if (c < '0' || c > '9') return false;
-            value = value * 10 + (c - '0');
-        }
-        return true;
-    }
-
-    static std::string Trim(const std::string& s) {
-        size_t b = s.find_first_not_of(" \t");
-        if (b == std::string::npos) return {};
-        size_t e = s.find_last_not_of(" \t");
-        return s.substr(b, e - b + 1);
-    }
-
     void ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            Fail(path, "cannot open");
-            return;
-        }
         enum class Section { None, List, Table } section = Section::None;
         int listNumber = 0;
         std::map<int, Entry>* current = nullptr;
@@ -69,24 +41,19 @@ struct Compiler {
             if (pending.into) Put(*pending.into, pending.key, pending.entry.text, pending.entry.where);
             pending.into = nullptr;
         };
-        std::string line;
-        int lineNo = 0;
-        while (std::getline(in, line)) {
-            ++lineNo;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            const std::string where = path + ":" + std::to_string(lineNo);
-            if (line.empty() || line[0] == '#') continue;
+        ReadLines(*this, path, [&](std::string& line, const std::string& where) {
+            if (line.empty() || line[0] == '#') return;
             if (line[0] == ' ' || line[0] == '\t') {
                 std::string rest = Trim(line);
-                if (rest.empty()) continue;
+                if (rest.empty()) return;
                 if (rest[0] != '|' || !pending.into) {
                     Fail(where, "continuation without an item above");
-                    continue;
+                    return;
                 }
                 size_t at = line.find('|') + 1;
                 if (at < line.size() && line[at] == ' ') ++at;
                 pending.entry.text += "\n" + line.substr(at);
-                continue;
+                return;
             }
             flush();
             if (line[0] == '[') {
@@ -104,7 +71,7 @@ struct Compiler {
                     section = Section::None;
                     current = nullptr;
                 }
-                continue;
+                return;
             }
             size_t eq = line.find(" = ");
             size_t textAt = eq + 3;
@@ -116,43 +83,22 @@ struct Compiler {
             int key = 0;
             if (eq == std::string::npos || !ParseInt(Trim(line.substr(0, eq)), key)) {
                 Fail(where, "expected 'number = text'");
-                continue;
+                return;
             }
             if (section == Section::None || !current) {
                 Fail(where, "item outside a [list N] or [table] section");
-                continue;
+                return;
             }
             const int maxKey = section == Section::List ? 399 : 32767;
             if (key < 1 || key > maxKey) {
                 Fail(where, "number " + std::to_string(key) + " out of range");
-                continue;
+                return;
             }
             pending.into = current;
             pending.key = key;
             pending.entry = Entry{line.substr(textAt), where};
-        }
+        });
         flush();
-    }
-
-    static std::string Literal(const std::string& s) {
-        std::string out = "\"";
-        for (unsigned char c : s) {
-            switch (c) {
-                case '\\': out += "\\\\"; break;
-                case '"': out += "\\\""; break;
-                case '\n': out += "\\n"; break;
-                case '\t': out += "\\t"; break;
-                default:
-                    if (c < 0x20 || c >= 0x7f) {
-                        char buf[8];
-                        std::snprintf(buf, sizeof buf, "\\%03o", c);
-                        out += buf;
-                    } else {
-                        out += static_cast<char>(c);
-                    }
-            }
-        }
-        return out + "\"";
     }
 
     std::string Generate() const {
@@ -189,22 +135,5 @@ struct Compiler {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: bw_rescomp <output.cpp> <input.txt>...\n";
-        return 2;
-    }
-    Compiler compiler;
-    for (int i = 2; i < argc; ++i) compiler.ReadFile(argv[i]);
-    if (compiler.errors) return 1;
-    const std::string text = compiler.Generate();
-    // Leave an unchanged output alone so that dependants do not rebuild.
-    {
-        std::ifstream old(argv[1], std::ios::binary);
-        std::ostringstream oldText;
-        oldText << old.rdbuf();
-        if (old && oldText.str() == text) return 0;
-    }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << text;
-    return out ? 0 : 1;
+    return RunCompiler<Compiler>(argc, argv, "usage: bw_rescomp <output.cpp> <input.txt>...");
 }

@@ -149,8 +149,9 @@ int ImportStructureFile(const std::string& path, const TPoint3D& offset, bool co
         for (int m = membersBefore + 1; m <= CurrentFrame.Members.Count(); ++m)
             CurrentFrame.AddMemberToSet(m, kMarkSet);
         ResetEntityFlags();
-        // Results worked out for the model before the merge are sized for its joints and members.
-        DiscardResults(Family::All, 1);
+        // Results worked out for the model before the merge, step results too, are sized for its
+        // joints and members.
+        ProgramStateHooks().DiscardResults(Family::All, 1);
         return 1;
     }
     if (!message.empty()) {

@@ -6,33 +6,22 @@
 
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
+#include "tests/core/NumberFormatFixture.h"
 
 namespace bw {
 namespace {
 
 // Display-number mode with a point as the user's separator, both tables empty.
-class EvalTest : public testing::Test {
+class EvalTest : public test::NumberFormatFixture {
 protected:
     void SetUp() override {
-        savedFormat_ = NumericsFormat;
-        savedDisplay_ = IsDisplayNumberMode();
-        savedComma_ = UserDecimalComma();
-        NumericsFormat = TNumericsFormat{};
-        SetUserDecimalComma(false);
-        SetDisplayNumberMode(1);
+        NumberFormatFixture::SetUp();
         ResetEvaluator();
     }
     void TearDown() override {
         ResetEvaluator();
-        NumericsFormat = savedFormat_;
-        SetUserDecimalComma(savedComma_);
-        SetDisplayNumberMode(savedDisplay_);
+        NumberFormatFixture::TearDown();
     }
-
-private:
-    TNumericsFormat savedFormat_;
-    int savedDisplay_ = 1;
-    bool savedComma_ = false;
 };
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();

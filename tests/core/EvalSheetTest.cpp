@@ -5,28 +5,21 @@
 
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
+#include "tests/core/NumberFormatFixture.h"
 
 namespace bw {
 namespace {
 
-class EvalSheetTest : public testing::Test {
+class EvalSheetTest : public test::NumberFormatFixture {
 protected:
     void SetUp() override {
-        savedFormat_ = NumericsFormat;
-        savedDisplay_ = IsDisplayNumberMode();
-        NumericsFormat = TNumericsFormat{};
-        SetDisplayNumberMode(1);
+        NumberFormatFixture::SetUp();
         ResetEvaluator();
     }
     void TearDown() override {
         ResetEvaluator();
-        NumericsFormat = savedFormat_;
-        SetDisplayNumberMode(savedDisplay_);
+        NumberFormatFixture::TearDown();
     }
-
-private:
-    TNumericsFormat savedFormat_;
-    int savedDisplay_ = 1;
 };
 
 TEST_F(EvalSheetTest, AssignmentsCommentsAndEmptyLines) {

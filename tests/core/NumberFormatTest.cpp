@@ -9,32 +9,12 @@
 #include <limits>
 #include <string>
 
+#include "tests/core/NumberFormatFixture.h"
+
 namespace bw {
 namespace {
 
-// Each test starts from the load-time state (record (1, 0, 3), display mode, the user's
-// separator a point) and leaves the globals as it found them.
-class NumberFormatTest : public testing::Test {
-protected:
-    void SetUp() override {
-        savedFormat_ = NumericsFormat;
-        savedDisplay_ = IsDisplayNumberMode();
-        savedComma_ = UserDecimalComma();
-        NumericsFormat = TNumericsFormat{};
-        SetUserDecimalComma(false);
-        SetDisplayNumberMode(1);
-    }
-    void TearDown() override {
-        NumericsFormat = savedFormat_;
-        SetUserDecimalComma(savedComma_);
-        SetDisplayNumberMode(savedDisplay_);
-    }
-
-private:
-    TNumericsFormat savedFormat_;
-    int savedDisplay_ = 1;
-    bool savedComma_ = false;
-};
+using NumberFormatTest = test::NumberFormatFixture;
 
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -7,34 +7,23 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
+#include "tests/core/NumberFormatFixture.h"
 
 namespace bw {
 namespace {
 
 // Built tables, the set given by each test, fixed notation with 3 decimals and
 // display-number mode.
-class UnitConversionTest : public testing::Test {
+class UnitConversionTest : public test::NumberFormatFixture {
 protected:
     void SetUp() override {
-        savedFormat_ = NumericsFormat;
-        savedDisplay_ = IsDisplayNumberMode();
-        savedComma_ = UserDecimalComma();
-        NumericsFormat = TNumericsFormat{};
-        SetUserDecimalComma(false);
-        SetDisplayNumberMode(1);
+        NumberFormatFixture::SetUp();
         InitUnits();
     }
     void TearDown() override {
-        NumericsFormat = savedFormat_;
-        SetUserDecimalComma(savedComma_);
-        SetDisplayNumberMode(savedDisplay_);
+        NumberFormatFixture::TearDown();
         InitUnits();
     }
-
-private:
-    TNumericsFormat savedFormat_;
-    int savedDisplay_ = 1;
-    bool savedComma_ = false;
 };
 
 TEST_F(UnitConversionTest, ValuesFollowTheCurrentSet) {

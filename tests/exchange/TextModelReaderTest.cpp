@@ -292,7 +292,7 @@ TEST_F(TextModelReader, TheSecondLineDecidesWhetherItIsATextModel) {
     // Nothing reads the foreign text format: refused with a message, never an empty success.
     EXPECT_EQ(ImportExchangeFile(file, MakeTypeCode("SGTX"), target, store), 0);
     ASSERT_EQ(platform.boxes.Shown().size(), 2u);
-    EXPECT_EQ(platform.boxes.Shown()[1].text, "'" + path + "' was not read: Space Gass Text files cannot be read.");
+    EXPECT_EQ(platform.boxes.Shown()[1].text, "'" + path + "' was not read: files of this kind cannot be read.");
 }
 
 TEST_F(TextModelReader, FreeFormatValuesInOtherColumnsReadTheSame) {

@@ -2,10 +2,9 @@
 // Byte builders, a chunk walker and write/read helpers for the model file tests.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,28 +13,10 @@
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
+#include "tests/model/ByteBuilders.h"
 
 namespace bw::test {
 
-using Bytes = std::vector<uint8_t>;
-
-inline void PutLong(Bytes& b, int32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(uint32_t(v) >> shift));
-}
-inline void PutShort(Bytes& b, int16_t v) {
-    b.push_back(static_cast<uint8_t>(uint16_t(v) >> 8));
-    b.push_back(static_cast<uint8_t>(uint16_t(v) & 0xFF));
-}
-inline void PutFloat(Bytes& b, float f) {
-    uint32_t u = 0;
-    std::memcpy(&u, &f, 4);
-    PutLong(b, static_cast<int32_t>(u));
-}
-inline void PutText(Bytes& b, const std::string& text, int size) {
-    b.push_back(static_cast<uint8_t>(text.size()));
-    b.insert(b.end(), text.begin(), text.end());
-    b.insert(b.end(), size - 1 - text.size(), 0);
-}
 inline int32_t GetLong(const Bytes& b, std::size_t at) {
     return static_cast<int32_t>((uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) |
                                 uint32_t(b[at + 3]));
@@ -44,15 +25,6 @@ inline void SetLong(Bytes& b, std::size_t at, int32_t v) {
     Bytes four;
     PutLong(four, v);
     std::copy(four.begin(), four.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-inline Bytes FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-inline void WriteBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The bytes one body routine writes.

@@ -34,6 +34,7 @@
 #include "model/records/FrameModel.h"
 #include "model/state/ProgramState.h"
 #include "tests/analysis/AnalysisFixture.h"
+#include "model/steps/StepManager.h"
 #include "shell/document/AddSubstructureDialog.h"
 #include "shell/document/FrameModelDocumentIO.h"
 #include "core/numbers/NumberFormat.h"
@@ -966,7 +967,7 @@ TEST_F(ShellFileCommands, ARefusedImportLeavesTheModelAsItWas) {
     dialogs.QueueChoice(bad);
     EXPECT_TRUE(Run(cmd::ImportSpaceGassText));
     EXPECT_EQ(dialogs.Requests().back().title, "Import Space Gass Text file ");
-    EXPECT_EQ(LastBox()->text, "'" + bad + "' was not read: Space Gass Text files cannot be read.");
+    EXPECT_EQ(LastBox()->text, "'" + bad + "' was not read: files of this kind cannot be read.");
     ExpectModelKept("cantilever.bwd", true);
 }
 
@@ -1018,6 +1019,7 @@ TEST_F(ShellFileCommands, ImportStructureMergesTheFileWhereTheDialogPlacesIt) {
     // and the results of the smaller model gone.
     ASSERT_EQ(CurrentResults.AllocateFamily(ResultFamily::Static, 1, 3, 2), 0);
     CurrentResults.SetFamilyPresent(ResultFamily::Static, 1);
+    CurrentSteps.ResultsPresent = true;
     typedX = 4.0;
     dialogs.QueueChoice(model);
     recording.shown.clear();
@@ -1031,6 +1033,7 @@ TEST_F(ShellFileCommands, ImportStructureMergesTheFileWhereTheDialogPlacesIt) {
     for (int m = 1; m <= 4; ++m) EXPECT_EQ(CurrentFrame.IsMemberInSet(m, 1), m > 2) << m;
     EXPECT_EQ(CurrentFrame.Members.At(4).Section.section, 1) << "the section came with the member";
     EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Static), 0);
+    EXPECT_FALSE(CurrentSteps.ResultsPresent) << "the step results went with them";
     EXPECT_EQ(app->GetModelDocument().GetTitle(), "cantilever.bwd");
     EXPECT_TRUE(app->GetModelDocument().GetModifiedFlag());
     EXPECT_EQ(app->GetMainFrame()->PaneText(1), "cantilever.bwd*");
