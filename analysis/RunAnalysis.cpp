@@ -202,7 +202,7 @@ private:
         Stage(AnalysisStage::LinearStatic);
         const int code = SolveLinearStatic(model_, store_, dof, Poll(), run_.failure);
         if (code != AnalysisCode::Ok) return Stop(code, AnalysisFailureText(run_.failure));
-        Findmaxdisps(store_, ResultFamily::Static);
+        if (!Maxima(ResultFamily::Static)) return Stop(AnalysisCode::OutOfMemory, {});
         store_.SetFamilyPresent(ResultFamily::Static, 1);
         return StageEnd();
     }
@@ -222,7 +222,7 @@ private:
             const auto i = static_cast<std::size_t>(c - 1);
             family.slots[i].solved = i < run_.nonlinear.converged.size() && run_.nonlinear.converged[i] != 0;
         }
-        Findmaxdisps(store_, ResultFamily::Nonlinear);
+        if (!Maxima(ResultFamily::Nonlinear)) return Stop(AnalysisCode::OutOfMemory, {});
         store_.SetFamilyPresent(ResultFamily::Nonlinear, 1);
         if (code == NonlinearCode::CaseFailed) {
             std::string text;
@@ -250,6 +250,7 @@ private:
             run_.failure = failure;
             return Stop(code, ModalFailureText(failure, run_.modal));
         }
+        if (!Maxima(ResultFamily::Modes)) return Stop(AnalysisCode::OutOfMemory, {});
         return StageEnd();
     }
 
@@ -305,6 +306,10 @@ private:
         return code;
     }
 
+    // The diagram maxima from the values along the members, so that span moments and
+    // stresses count; the pass says itself when memory runs out.
+    bool Maxima(int family) { return Findmaxdisps(model_, store_, family) == 0; }
+
     // A solution's results are incomplete: said, and the run goes on.
     void Report(const std::string& text) {
         partial_ = true;
@@ -312,6 +317,7 @@ private:
     }
 
     void Tell(const std::string& text) {
+        if (text.empty()) return;
         run_.message += (run_.message.empty() ? "" : "\n") + text;
         if (!run_.showMessages) return;
         plat::MessageRequest request;

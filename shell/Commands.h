@@ -14,8 +14,10 @@ constexpr int AppExit = 57665;
 constexpr int ViewToolBar = 59392;
 constexpr int ViewStatusBar = 59393;
 constexpr int ViewNumbers = 32785;
+constexpr int ViewUnits = 32786;
 constexpr int Analyse = 32836;
 constexpr int EditLoadLibrary = 32837;
+constexpr int OpenLoadLibrary = 33675;
 
 // Window menu: layout n (1 Editing, 2 Result, 3 Calc, 4 Report) is LayoutFirst + n - 1;
 // showing the window of kind k (1..7) is ShowWindowFirst + k - 1.

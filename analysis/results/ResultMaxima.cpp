@@ -32,23 +32,24 @@ constexpr int kCaptionText = 14;
 
 using TMaxima = std::array<double, kFamilyMaximaCount>;
 
-// The result kinds whose magnitudes along the members make each entry of the record.
+// The record entry of each action and deflection kind along a member: 1 bending moments,
+// 2 shears, 3 deflections, 4 axial forces, 5 torques. The global moments ("Mx", "My",
+// "Mz") follow from "Tx'", "My'" and "Mz'" and count as bending moments too.
+struct TKindEntry {
+    int kind;
+    int entry;
+};
+constexpr TKindEntry kAlongKinds[] = {
+    {1, 4},  {2, 2},  {3, 2},  {4, 5},  {5, 1},  {6, 1},  // "Px'" "Vy'" "Vz'" "Tx'" "My'" "Mz'"
+    {19, 3}, {20, 3}, {21, 3},                             // "dx'" "dy'" "dz'"
+};
+constexpr int kBendingEntry = 1;
+// Stresses are one action over a section value, constant along the member, so their
+// largest magnitude is that of the largest action.
 struct TEntryKinds {
     int entry;
     std::vector<int> kinds;
 };
-const std::vector<TEntryKinds>& ValueKinds() {
-    static const std::vector<TEntryKinds> table = {
-        {1, {6, 5, 35, 36, 37}},  // "Mz'", "My'", "Mx", "My", "Mz"
-        {2, {2, 3}},              // "Vy'", "Vz'"
-        {3, {19, 20, 21}},        // "dx'", "dy'", "dz'"
-        {4, {1}},                 // "Px'" (tension and compression are its two signs)
-        {5, {4}},                 // "Tx'"
-    };
-    return table;
-}
-// Stresses are one action over a section value, constant along the member, so their
-// largest magnitude is that of the largest action.
 const std::vector<TEntryKinds>& StressKinds() {
     static const std::vector<TEntryKinds> table = {
         {6, {11, 12, 13, 14}},  // "Sby'" left and right, "Sbz'" top and bottom
@@ -111,7 +112,7 @@ std::vector<double> MaximaStations(double length, const std::vector<TMemberLoadV
 void MemberMaxima(const TFrameModel& model, const TResultsStore& store, int family, TMaxima& maxima) {
     const TStoreResultsSource source(model, store);
     const int members = std::min(model.Members.Count(), store.MemberCount());
-    std::vector<double> values;
+    std::array<std::vector<double>, 22> values;  // by kind
     for (int s = 1; s <= store.Family(family).slotCount; ++s) {
         const ResultKey key = KeyOfSlot(family, s);
         const TLoadCase* loadCase = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr;
@@ -123,16 +124,18 @@ void MemberMaxima(const TFrameModel& model, const TResultsStore& store, int fami
             const std::vector<double> stations =
                 MaximaStations(along.Inputs().element.length, along.Inputs().memberLoads);
             std::array<double, 7> largestAction{};  // by action kind 1..6
-            for (const TEntryKinds& e : ValueKinds()) {
-                for (int kind : e.kinds) {
-                    values.assign(stations.size(), 0.0);
-                    along.Values(kind, stations, values);
-                    double largest = 0.0;
-                    for (double v : values) Raise(largest, v);
-                    Raise(maxima[e.entry - 1], largest);
-                    if (kind <= 6) largestAction[kind] = largest;
-                }
+            for (const TKindEntry& e : kAlongKinds) {
+                std::vector<double>& v = values[e.kind];
+                v.assign(stations.size(), 0.0);
+                along.Values(e.kind, stations, v);
+                double largest = 0.0;
+                for (double x : v) Raise(largest, x);
+                Raise(maxima[e.entry - 1], largest);
+                if (e.kind <= 6) largestAction[e.kind] = largest;
             }
+            along.ToGlobalMoments(values[4], values[5], values[6]);
+            for (int kind = 4; kind <= 6; ++kind)
+                for (double x : values[kind]) Raise(maxima[kBendingEntry - 1], x);
             for (const TEntryKinds& e : StressKinds()) {
                 for (int kind : e.kinds) {
                     Raise(maxima[e.entry - 1],

@@ -401,7 +401,8 @@ bool ApplyResults(const TTextModelData& data, TFrameModel& model, TResultsStore&
         }
     }
     store.SetFamilyPresent(ResultFamily::Static, 1);
-    Findmaxdisps(store, ResultFamily::Static);
+    // Out of memory here the pass frees the family and says so itself.
+    Findmaxdisps(model, store, ResultFamily::Static);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "mechanics/along/MemberActionsAlong.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "mechanics/element/EndFixity.h"
@@ -146,11 +147,15 @@ void TMemberActionsAlong::GlobalMoments(int kind, const std::vector<double>& x,
     Values(4, x, tx);
     Values(5, x, my);
     Values(6, x, mz);
-    for (size_t i = 0; i < x.size(); ++i) {
-        double gx = tx[i], gy = my[i], gz = mz[i];
-        Rotate(plainAxes_, gx, gy, gz, true);
-        out[i] = kind == 35 ? gx : kind == 36 ? gy : gz;
-    }
+    ToGlobalMoments(tx, my, mz);
+    const std::vector<double>& chosen = kind == 35 ? tx : kind == 36 ? my : mz;
+    std::copy(chosen.begin(), chosen.end(), out.begin());
+}
+
+void TMemberActionsAlong::ToGlobalMoments(std::vector<double>& tx, std::vector<double>& my,
+                                          std::vector<double>& mz) const {
+    const size_t n = std::min({tx.size(), my.size(), mz.size()});
+    for (size_t i = 0; i < n; ++i) Rotate(plainAxes_, tx[i], my[i], mz[i], true);
 }
 
 void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,

@@ -61,6 +61,10 @@ public:
     // and kind 0 leave it as it is.
     void Values(int kind, const std::vector<double>& stations, std::vector<double>& out) const;
 
+    // Turns "Tx'", "My'" and "Mz'" at each station into the moments about the global X, Y
+    // and Z axes, in place.
+    void ToGlobalMoments(std::vector<double>& tx, std::vector<double>& my, std::vector<double>& mz) const;
+
     const TMemberResultInputs& Inputs() const { return in_; }
     // The end displacements in member axes (for a nonlinear static result the
     // deformational part only).

@@ -14,6 +14,7 @@
 #include "analysis/results/ResultsStore.h"
 #pragma pop_macro("slots")
 #include "controls/NumericsDialog.h"
+#include "controls/UnitsDialog.h"
 #include "dialogs/LoadLibraryDialog.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
@@ -379,12 +380,22 @@ bool TAppBase::OnCommand(int command) {
         if (RunNumericsDialog()) RedrawModelWindows();
         return true;
     }
+    if (command == cmd::ViewUnits) {
+        if (RunUnitsDialog()) RedrawModelWindows();
+        return true;
+    }
     if (command == cmd::Analyse) {
         AnalyseCommand(CurrentFrame, CurrentResults, CurrentAnalysisRequest, AnalyseHooks());
         return true;
     }
     if (command == cmd::EditLoadLibrary) {
         EditLoadLibrary(CurrentLoadLibrary, CurrentFrame);
+        return true;
+    }
+    if (command == cmd::OpenLoadLibrary) {
+        // Time histories of the model may refer to series of the old library.
+        if (CurrentLoadLibrary.Replace(true, "", CurrentFrame) == 1 && CurrentFrame.Members.Count() > 0)
+            DiscardResults(4, 0);
         return true;
     }
     if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
@@ -397,7 +408,9 @@ bool TAppBase::OnCommand(int command) {
 }
 
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command == cmd::ViewNumbers || command == cmd::Analyse) return true;
+    if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::Analyse ||
+        command == cmd::OpenLoadLibrary)
+        return true;
     if (command == cmd::EditLoadLibrary) {
         ui.Enable(CurrentLoadLibrary.Loaded != 0);
         return true;

@@ -112,6 +112,25 @@ TEST_F(LinearStatic, SimplySupportedBeamUnderUniformLoad) {
     }
 }
 
+// The maxima that scale the diagrams come from along the member: a single span whose
+// end moments are zero still has its w L^2 / 8 at midspan and its 5 w L^4 / 384 EI sag.
+TEST_F(LinearStatic, DiagramMaximaIncludeTheSpan) {
+    const double L = 6.0, w = 4e3;
+    Joint(0, 0, 0);
+    Joint(L, 0, 0);
+    Member(1, 2);
+    Restrain(1, {1, 1, 1, 1, 0, 0});
+    Restrain(2, {0, 1, 1, 0, 0, 0});
+    MemberLoad(AddCase(), 1, -14, 0, 0, -w, -w);
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+    const int f = ResultFamily::Static;
+    EXPECT_TRUE(Near(store.Maximum(f, 1), w * L * L / 8, 1e-4));
+    EXPECT_TRUE(Near(store.Maximum(f, 2), w * L / 2, 1e-4));
+    EXPECT_TRUE(Near(store.Maximum(f, 3), 5 * w * L * L * L * L / (384 * EI()), 1e-4));
+    EXPECT_EQ(store.Maximum(f, 4), 0.0) << "no axial force";
+    EXPECT_TRUE(Near(store.Maximum(f, 7), w * L / 2 / Property(kPropAsy), 1e-4));
+}
+
 // A three-dimensional frame under random joint loads and global point loads on members:
 // the reactions balance the applied forces and their moments about the origin.
 TEST_F(LinearStatic, ReactionsBalanceRandomLoads) {

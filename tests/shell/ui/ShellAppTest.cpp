@@ -26,11 +26,13 @@
 #pragma pop_macro("slots")
 #include "controls/Dialog.h"
 #include "controls/NumericsDialog.h"
+#include "controls/UnitsDialog.h"
 #include "controls/ui/DialogPanel.h"
 #include "controls/ui/QtDialogHosts.h"
 #include "dialogs/AnalyseDialog.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
 #include "model/state/ProgramState.h"
 #include "tests/analysis/AnalysisFixture.h"
@@ -585,6 +587,80 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
     Run(cmd::ViewNumbers);
     EXPECT_EQ(NumericsFormat.decimals, 5) << "Cancel keeps the format";
     NumericsFormat = before;
+}
+
+// Units... sits in the View menu under Numbers... and runs the Units dialog.
+TEST_F(ShellApp, UnitsCommandRunsTheUnitsDialog) {
+    Start();
+    QMenu* view = nullptr;
+    for (QAction* title : app->GetMainFrame()->menuBar()->actions())
+        if (title->text().remove(QLatin1Char('&')) == QStringLiteral("View")) view = title->menu();
+    ASSERT_NE(view, nullptr);
+    bool listed = false;
+    for (QAction* item : view->actions()) listed = listed || CommandOf(item) == cmd::ViewUnits;
+    EXPECT_TRUE(listed);
+
+    THeadlessDialogHosts hosts;
+    plat::ScopedService<TDialogHosts> hostsScope(hosts);
+    InitUnits();
+    auto setNumber = [](const std::string& name) {
+        for (int s = 1; s <= kUnitSetCount; ++s)
+            if (UnitSets()[s].name == name) return s;
+        return 0;
+    };
+    const int before = GetUnitSet();
+    const int european = setNumber("European");
+    ASSERT_NE(european, before);
+    hosts.QueueScript([&](TDialog& d) {
+        d.UserSelect(kUnitSetListId, european - 1);
+        d.UserCancel();
+    });
+    EXPECT_TRUE(Run(cmd::ViewUnits));
+    EXPECT_EQ(GetUnitSet(), before) << "Cancel keeps the unit set";
+    hosts.QueueScript([&](TDialog& d) {
+        d.UserSelect(kUnitSetListId, european - 1);
+        d.UserOk();
+    });
+    Run(cmd::ViewUnits);
+    EXPECT_EQ(hosts.modalRuns, 2);
+    EXPECT_EQ(GetUnitSet(), european);
+    InitUnits();
+}
+
+// Load Library exchanges the library for a file the user picks; with members in the model
+// the results go, since its time histories may have used the old series.
+TEST_F(ShellApp, LoadLibraryCommandReadsAnotherLibrary) {
+    Start();
+    const std::string path = dir.File("other.llb");
+    {
+        TLoadLibrary other;
+        int group = 0, series = 0;
+        ASSERT_TRUE(other.AddGroup(group, "", 1));
+        ASSERT_EQ(other.FirstTable().AddSeries(series, 2, "Gust", 2), 0);
+        other.FirstTable().Series(series).Point(2) = {1.0f, 5.0f};
+        other.SetPath(path);
+        ASSERT_EQ(other.WriteFile(), 0);
+    }
+    CurrentFrame.ClearAll();
+    ASSERT_TRUE(CurrentFrame.AddJoint({0, 0, 0}));
+    ASSERT_TRUE(CurrentFrame.AddJoint({3, 0, 0}));
+    ASSERT_TRUE(CurrentFrame.AddMember(1, 2));
+    ASSERT_EQ(CurrentResults.AllocateFamily(ResultFamily::Static, 1, 2, 1), 0);
+    CurrentResults.SetFamilyPresent(ResultFamily::Static, 1);
+
+    ASSERT_NE(app->GetMenuManager()->ActionOf(cmd::OpenLoadLibrary), nullptr);
+    dialogs.QueueChoice(std::nullopt);
+    Run(cmd::OpenLoadLibrary);
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Static), 1) << "cancelled: nothing changes";
+
+    dialogs.QueueChoice(path);
+    Run(cmd::OpenLoadLibrary);
+    EXPECT_EQ(dialogs.Requests().back().title, "Please locate the load library");
+    EXPECT_EQ(CurrentLoadLibrary.GetPath(), path);
+    ASSERT_EQ(CurrentLoadLibrary.FirstTable().Count(), 1);
+    EXPECT_EQ(CurrentLoadLibrary.FirstTable().Series(1).Name, "Gust");
+    EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Static), 0);
+    CurrentFrame.ClearAll();
 }
 
 TEST_F(ShellApp, CaptionPopupTogglesTheBars) {
