@@ -81,16 +81,6 @@ std::string DynamicFailureText(TAnalysisFailure failure) {
     return AnalysisFailureText(failure);
 }
 
-std::string ModalFailureText(const TAnalysisFailure& failure, const TModalOutcome& outcome) {
-    switch (failure.code) {
-        case AnalysisCode::ModalNotConverged:
-            return Text(Msg::ModesNotConverged, std::to_string(outcome.modesStored), std::to_string(outcome.modesSought));
-        case AnalysisCode::ModalMissedModes: return Text(Msg::ModesMissed);
-        case AnalysisCode::ModalNoMass: return Text(Msg::NoMass);
-        default: return DynamicFailureText(failure);
-    }
-}
-
 std::string TimeHistoryFailureText(const TAnalysisFailure& failure, const TFrameModel& model) {
     switch (failure.code) {
         case kTimeHistoryFileError: return GetStrMenuText(kTimeHistoryStrings, TimeHistoryText::ResultsFileError);
@@ -443,6 +433,16 @@ std::string AnalysisFailureText(const TAnalysisFailure& failure) {
 int RunAnalysis(TFrameModel& model, TResultsStore& store, TAnalysisRun& run, const TAnalysisRequest& request) {
     TRunningScope running;
     return TRunner(model, store, run, request).Run();
+}
+
+std::string ModalFailureText(const TAnalysisFailure& failure, const TModalOutcome& outcome) {
+    switch (failure.code) {
+        case AnalysisCode::ModalNotConverged:
+            return Text(Msg::ModesNotConverged, std::to_string(outcome.modesStored), std::to_string(outcome.modesSought));
+        case AnalysisCode::ModalMissedModes: return Text(Msg::ModesMissed);
+        case AnalysisCode::ModalNoMass: return Text(Msg::NoMass);
+        default: return DynamicFailureText(failure);
+    }
 }
 
 }  // namespace bw

@@ -83,5 +83,8 @@ int RunAnalysis(TFrameModel& model, TResultsStore& store, TAnalysisRun& run,
 
 // The text of a failure of the solution, as the run shows it.
 std::string AnalysisFailureText(const TAnalysisFailure& failure);
+// The text of a failure of the modal solution (fewer modes, missed modes, no mass, or
+// what stopped it), as the run shows it.
+std::string ModalFailureText(const TAnalysisFailure& failure, const TModalOutcome& outcome);
 
 }  // namespace bw

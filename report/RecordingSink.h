@@ -1,6 +1,5 @@
 #pragma once
-// A sink that keeps every call it receives, in order: the stand-in for the report window
-// until that window exists, and what tests read back.
+// A sink that keeps every call it receives, in order: what tests read back.
 #include <vector>
 
 #include "report/ReportSink.h"

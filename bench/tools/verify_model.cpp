@@ -239,7 +239,8 @@ int main(int argc, char** argv) {
             TModalOutcome outcome;
             const int code = SolveModal(model, store, dof, settings, {}, failure, outcome);
             if (code != AnalysisCode::Ok) {
-                std::fprintf(stderr, "verify_model: modal analysis stopped (%s)\n", AnalysisFailureText(failure).c_str());
+                std::fprintf(stderr, "verify_model: modal analysis stopped (%s)\n",
+                             ModalFailureText(failure, outcome).c_str());
                 status = 1;
             }
             std::printf("MODES (Hz, s)\n%8s %24s %24s\n", "mode", "frequency", "period");

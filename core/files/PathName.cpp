@@ -46,7 +46,7 @@ const TFileKindRow kFileKinds[FileKind::RowCount] = {
     kNoRow, kNoRow, kNoRow, kNoRow, kNoRow,
     {MakeTypeCode("RPRT"), "rtf", "Rich Text Format (*.rtf)|*.rtf|"},
     kNoRow, kNoRow, kNoRow, kNoRow, kNoRow, kNoRow, kNoRow,
-    {MakeTypeCode("ARCH"), "arc", "Microstran Archive Files(*.arc)|*.arc|"},
+    {MakeTypeCode("ARCH"), "arc", "Archive Files(*.arc)|*.arc|"},
     kNoRow,
     {MakeTypeCode("VRML"), "wrl", "Vrml(*.wrl)|*.wrl|"},
     {MakeTypeCode("EXE "), "exe", "Exe(*.exe)|*.exe|"},

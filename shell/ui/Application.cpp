@@ -31,6 +31,7 @@
 #include "shell/Commands.h"
 #include "shell/app/Workspace.h"
 #include "model/state/ProgramState.h"
+#include "shell/ui/ReportLogView.h"
 #include "shell/ui/ShellIcons.h"
 #include "shell/ui/ShellServices.h"
 #include "shell/views/ViewList.h"
@@ -134,6 +135,7 @@ TAppBase::TAppBase()
     : router_([this] { return Route(); }), openChain_{&document_}, loadLibraryHostScope_(*this) {}
 
 TAppBase::~TAppBase() {
+    RemoveReportView();
     ApplicationViewList().Clear();
     children_.clear();
 }
@@ -177,6 +179,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
     InstallShellServices(*this);
+    SetCurrentReportView(&reportView_);
     section_ = GetStrMenuText(kSettingsNames, 1);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
@@ -250,7 +253,9 @@ void TAppBase::RestoreMainWindow() {
 
 void TAppBase::CreateModelWindows() {
     for (int kind : kWindowOrder) {
-        auto* view = new TEmptyModelView(kind, WindowSettingsSection(kind));
+        gmTView* view = nullptr;
+        if (kind == kReportWindow) view = new TReportLogView(reportLog_);
+        else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));
         child->setWindowIcon(WindowKindIcon(kind));
@@ -339,6 +344,7 @@ void TAppBase::SaveSettings() {
 
 void TAppBase::ExitInstance() {
     if (!settingsSaved_) SaveSettings();
+    RemoveReportView();
     RemoveShellServices();
     ResultsDiscardHooks().markModelModified = nullptr;
     ResultsDiscardHooks().refreshWindows = nullptr;
@@ -427,6 +433,16 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
 
 void TAppBase::RedrawModelWindows() {
     for (TChildFrame* child : children_) child->View()->Invalidate();
+}
+
+void TAppBase::ClearCalculationLog() {
+    reportLog_.Clear();
+    if (TChildFrame* report = ChildOfKind(kReportWindow)) report->View()->Invalidate();
+}
+
+// A view installed over ours since is left in place.
+void TAppBase::RemoveReportView() {
+    if (GetCurrentReportView() == &reportView_) SetCurrentReportView(nullptr);
 }
 
 void TBWApp::InitialiseWorkspace() {

@@ -15,6 +15,8 @@
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtPlatform.h"
+#include "report/CalcLog.h"
+#include "report/PlainTextSink.h"
 #include "shell/app/CommandRouting.h"
 #include "shell/app/RecentFileList.h"
 #include "shell/document/BWDocument.h"
@@ -84,6 +86,9 @@ public:
 
     // Draws every model window again.
     void RedrawModelWindows();
+    // The calculation log the Report window shows; a new or opened model starts it again.
+    const TTextBufferSink& CalculationLog() const { return reportLog_; }
+    void ClearCalculationLog();
 
     // The "Load Case" bar's selector.
     TLoadCaseBar* LoadCaseBar() const { return caseBar_; }
@@ -112,11 +117,16 @@ private:
     void RestoreMainWindow();
     void RebuildCaseBar();
     void OfferToDeletePreferences();
+    void RemoveReportView();
 
     TCommandRouter router_;
     TBWDocument document_;
     TRecentFileList recent_;
     std::string section_;
+    // Before the windows, which show it, and installed as the calculation report view
+    // while the application runs.
+    TTextBufferSink reportLog_;
+    TCalcReportView reportView_{reportLog_};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

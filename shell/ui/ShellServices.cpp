@@ -16,7 +16,11 @@ public:
         // The windows draw through the event loop either way.
         if (TChildFrame* child = app_.ChildOfKind(kind)) child->View()->Invalidate();
     }
-    void ResetViewsForGeneratedModel() override { app_.RedrawModelWindows(); }
+    // A new or opened model has a report of its own.
+    void ResetViewsForGeneratedModel() override {
+        app_.ClearCalculationLog();
+        app_.RedrawModelWindows();
+    }
 
 private:
     TAppBase& app_;

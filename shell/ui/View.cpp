@@ -72,14 +72,21 @@ void gmTView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-TEmptyModelView::TEmptyModelView(int kind, const std::string& section, QWidget* parent)
+TModelWindowView::TModelWindowView(int kind, const std::string& section, QWidget* parent)
     : gmTView(parent), kind_(kind) {
     SetSettingsSection(section);
 }
 
+bool TModelWindowView::LayoutRect(int layout, const TIntRect& client, TLayoutPlacement& out) const {
+    const plat::TSystemInfo& info = plat::GetSystemInfo();
+    out = LayoutRectOfKind(kind_, layout, client, TLayoutMetrics{info.minimisedHeight, info.margin});
+    return true;
+}
+
 void TEmptyModelView::paintEvent(QPaintEvent* event) {
     gmTView::paintEvent(event);
-    if (kind_ != kDataWindow && kind_ != kResultWindow && kind_ != kCalcWindow) return;
+    const int kind = WindowKind();
+    if (kind != kDataWindow && kind != kResultWindow && kind != kCalcWindow) return;
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     const int rowHeight = metrics.height() + 6;
@@ -91,12 +98,6 @@ void TEmptyModelView::paintEvent(QPaintEvent* event) {
     painter.setPen(colours.color(QPalette::Mid));
     for (int y = rowHeight; y < height(); y += rowHeight) painter.drawLine(0, y, width(), y);
     for (int x = headerWidth; x < width(); x += columnWidth) painter.drawLine(x, 0, x, height());
-}
-
-bool TEmptyModelView::LayoutRect(int layout, const TIntRect& client, TLayoutPlacement& out) const {
-    const plat::TSystemInfo& info = plat::GetSystemInfo();
-    out = LayoutRectOfKind(kind_, layout, client, TLayoutMetrics{info.minimisedHeight, info.margin});
-    return true;
 }
 
 std::string WindowSettingsSection(int kind) {

@@ -34,21 +34,28 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A model window of the given kind before its content exists: it takes its place in
-// the layouts and keeps its window's settings, and shows an empty page.
-class TEmptyModelView : public gmTView {
+// The view of a model window of the given kind: it takes its kind's place in the layouts
+// and keeps its window's settings under the section.
+class TModelWindowView : public gmTView {
     Q_OBJECT
 public:
-    TEmptyModelView(int kind, const std::string& section, QWidget* parent = nullptr);
+    TModelWindowView(int kind, const std::string& section, QWidget* parent = nullptr);
     int WindowKind() const override { return kind_; }
     bool LayoutRect(int layout, const TIntRect& client, TLayoutPlacement& out) const override;
+
+private:
+    int kind_;
+};
+
+// A model window before its content exists: it shows an empty page.
+class TEmptyModelView : public TModelWindowView {
+    Q_OBJECT
+public:
+    using TModelWindowView::TModelWindowView;
 
 protected:
     // The table windows show an empty sheet: column headings, row numbers and grid lines.
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    int kind_;
 };
 
 // The settings section of each window kind.

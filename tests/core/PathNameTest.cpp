@@ -127,7 +127,7 @@ TEST(PathNameTest, FileKindTableRows) {
         {14, "Step", "stp", "Step Data (*.stp)|*.stp|"},
         {15, "BW3D", "bwd", "Braceworks Files (*.bwd)|*.bwd|"},
         {21, "RPRT", "rtf", "Rich Text Format (*.rtf)|*.rtf|"},
-        {29, "ARCH", "arc", "Microstran Archive Files(*.arc)|*.arc|"},
+        {29, "ARCH", "arc", "Archive Files(*.arc)|*.arc|"},
         {31, "VRML", "wrl", "Vrml(*.wrl)|*.wrl|"},
         {32, "EXE ", "exe", "Exe(*.exe)|*.exe|"},
         {33, "SGTX", "txt", "Space Gass Text File(*.txt)|*.txt|"},

@@ -1,14 +1,15 @@
 // The calculation log against a recording sink: detail levels, styles, the markup, result
-// rows with their verdicts and failed flags, the report heading, and the value texts.
+// rows with their verdicts and failed flags, the report heading, and the value texts; and
+// the plain-text sinks, in a file and in memory.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <functional>
 #include <vector>
 
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "report/CalcLog.h"
+#include "report/PlainTextSink.h"
 #include "report/RecordingSink.h"
 #include "report/TextFileSink.h"
 #include "tests/support/TestSupport.h"
@@ -302,10 +303,108 @@ TEST(ReportSinks, TextFileTakesMarkersIndentsAndSymbols) {
     EXPECT_EQ(LogEndOutput(), 1);
     SetCurrentReportView(previous);
     SetLogLevel(0);
-    std::ifstream in(dir.File("log.txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "Start\n    σx ≤ fy \n    --CAUTION--look\n--ERROR--bad\n");
+    EXPECT_EQ(FileText(dir.File("log.txt")), "Start\n    σx ≤ fy \n    --CAUTION--look\n--ERROR--bad\n");
+}
+
+// The plain-text sinks render the same calls to the same text, in a file or in memory.
+TEST(ReportSinks, PlainTextInAFileAndInMemory) {
+    struct Case {
+        const char* what;
+        std::function<void(TReportSink&)> calls;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"indents are blanks, one per two points, never below none",
+         [](TReportSink& s) {
+             s.Indent(8);
+             s.WriteText("a", 1);
+             s.Indent(-4);
+             s.WriteBold("b", 0);
+             s.WriteItalic("c", 1);
+             s.Indent(-20);
+             s.WriteTitle("d", 1);
+         },
+         "    a\n  bc\nd\n"},
+        {"an empty text leaves the line start to the next text",
+         [](TReportSink& s) {
+             s.WriteText("", 0);
+             s.Indent(4);
+             s.WriteHeading("h", 1);
+             s.Indent(-4);
+             s.WriteSubheading("", 1);
+             s.WriteStrongLine("s", 1);
+         },
+         "  h\n\ns\n"},
+        {"the markers come before their texts",
+         [](TReportSink& s) {
+             s.WriteCaution("look", 1);
+             s.WriteError("bad", 0);
+             s.WriteText(" here", 1);
+         },
+         "--CAUTION--look\n--ERROR--bad here\n"},
+        {"superscripts are marked, subscripts are not",
+         [](TReportSink& s) {
+             s.WriteText("x", 0);
+             s.WriteSuperscript("2", 0);
+             s.WriteText(" f", 0);
+             s.WriteSubscript("y", 1);
+         },
+         "x^2 fy\n"},
+        {"Symbol codes become their characters",
+         [](TReportSink& s) {
+             s.WriteSymbol("s\xA3", 0);
+             s.WriteSymbolSuperscript("p", 0);
+             s.WriteSymbolSubscript("a", 1);
+         },
+         "σ≤^πα\n"},
+        {"formats and layout write nothing",
+         [](TReportSink& s) {
+             EXPECT_EQ(s.SetAlignment(1) + s.SetFont({}) + s.SetTextColour(kReportRed) + s.PageBreak() +
+                           s.ResetDocument() + s.SetPageLayout({}),
+                       6);
+             s.WriteText("plain", 1);
+         },
+         "plain\n"},
+    };
+    TempDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        TTextBufferSink buffer;
+        EXPECT_EQ(buffer.BeginOutput(), 1);
+        c.calls(buffer);
+        EXPECT_EQ(buffer.EndOutput(), 1);
+        EXPECT_EQ(buffer.Text(), c.text) << c.what;
+
+        const std::string path = dir.File("case" + std::to_string(++n) + ".txt");
+        TTextFileSink file(path);
+        ASSERT_EQ(file.BeginOutput(), 1);
+        c.calls(file);
+        EXPECT_EQ(file.EndOutput(), 1);
+        EXPECT_EQ(FileText(path), c.text) << c.what;
+    }
+}
+
+// The window's buffer keeps every batch of a run; Clear starts a new report.
+TEST(ReportSinks, TextBufferKeepsTheBatchesUntilCleared) {
+    TTextBufferSink sink;
+    TCalcReportView view(sink);
+    TCalcReportView* previous = SetCurrentReportView(&view);
+    SetLogLevel(1);
+    LogBeginOutput();
+    LogLine(1, 2, "one");
+    EXPECT_EQ(LogEndOutput(), 1);
+    LogBeginOutput();
+    LogSetMode(8);
+    sink.WriteText("two", 0);
+    LogEndOutput();
+    EXPECT_EQ(sink.Text(), "one\n    two");
+    sink.Clear();
+    EXPECT_EQ(sink.Text(), "");
+    sink.WriteText("new", 1);
+    EXPECT_EQ(sink.Text(), "    new\n") << "a new line, at the indent in force";
+    LogSetMode(-8);
+    SetCurrentReportView(previous);
+    SetLogLevel(0);
 }
 
 TEST(ReportSinks, PlainSinksRefusePicturesAndTheReservedOperation) {
@@ -315,6 +414,9 @@ TEST(ReportSinks, PlainSinksRefusePicturesAndTheReservedOperation) {
     EXPECT_EQ(sink.ReservedOperation(3), 0);
     EXPECT_EQ(sink.PageBreak(), 1);
     EXPECT_EQ(sink.SetPageLayout({}), 1);
+    TTextBufferSink buffer;
+    EXPECT_EQ(buffer.InsertPicture(reinterpret_cast<const TgmPicture&>(storage)), 0);
+    EXPECT_EQ(buffer.ReservedOperation(3), 0);
     TTextFileSink file("/nonexistent-folder/x/log.txt");
     EXPECT_EQ(file.BeginOutput(), 0);
     EXPECT_EQ(file.WriteText("x", 1), 0);

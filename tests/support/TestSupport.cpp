@@ -1,6 +1,8 @@
 #include "tests/support/TestSupport.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -25,6 +27,13 @@ std::string TestProgramFolder() {
     const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
     return n > 0 ? std::filesystem::path(std::string(path, static_cast<std::size_t>(n))).parent_path().string()
                  : std::string();
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace bw::test

@@ -39,4 +39,7 @@ private:
 // as it does beside the program.
 std::string TestProgramFolder();
 
+// The whole content of a file, as bytes; empty when it cannot be read.
+std::string FileText(const std::string& path);
+
 }  // namespace bw::test

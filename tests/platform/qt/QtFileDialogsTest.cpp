@@ -70,8 +70,8 @@ void AnswerWithMissingFolder(const QString& name, bool& warned) {
 TEST(QtFileDialogsTest, FiltersBecomeQtNameFilters) {
     EXPECT_EQ(NameFiltersOf("Braceworks Files (*.bwd)|*.bwd|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"),
               (QStringList{"Braceworks Files (*.bwd)", "Text Files (*.txt)", "All Files (*.*)"}));
-    EXPECT_EQ(NameFiltersOf("Microstran Archive Files(*.arc)|*.arc||"),
-              QStringList{"Microstran Archive Files(*.arc)"});
+    EXPECT_EQ(NameFiltersOf("Archive Files(*.arc)|*.arc||"),
+              QStringList{"Archive Files(*.arc)"});
     EXPECT_EQ(NameFiltersOf("Pictures|*.png;*.bmp||"), QStringList{"Pictures (*.png *.bmp)"});
     EXPECT_TRUE(NameFiltersOf("|").isEmpty());
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include <QApplication>
 #include <QDir>
@@ -10,8 +9,11 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QUrl>
 #include <QAbstractButton>
@@ -51,6 +53,7 @@
 #include "shell/Commands.h"
 #include "shell/app/Workspace.h"
 #include "shell/ui/Application.h"
+#include "shell/ui/ReportLogView.h"
 #include "shell/views/ViewList.h"
 #include "shell/views/WindowLayouts.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -887,12 +890,7 @@ private:
     TAppBase*& app_;
 };
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::FileText;
 
 class ShellFileCommands : public ShellApp {
 protected:
@@ -930,6 +928,73 @@ protected:
 private:
     plat::ScopedService<TModelDocumentIO> ioScope_;
 };
+
+// The Report window shows what a nonlinear run wrote to the calculation log, from its end;
+// another model opened or a new one starts a new report.
+TEST_F(ShellFileCommands, TheReportWindowShowsTheCalculationLogOfTheModel) {
+    ui::TQtControlsServices controls;
+    OpenCantilever();
+    app->GetMainFrame()->resize(1200, 800);
+    TChildFrame* window = app->ChildOfKind(kReportWindow);
+    ASSERT_NE(window, nullptr);
+    auto* view = qobject_cast<TReportLogView*>(window->View());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SettingsSection(), WindowSettingsSection(kReportWindow));
+    QPlainTextEdit* edit = view->TextEdit();
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(edit->toPlainText(), "");
+
+    // Both dialogs (Analyse, then Nonlinear Analysis) taken as the request fills them.
+    controls.Hosts().onModalShown = [](QDialog& w) { QTimer::singleShot(0, &w, [&w] { Click(w, kIdOk); }); };
+    const auto analyse = [&](int reporting, int increments) {
+        CurrentAnalysisRequest = TAnalysisRequest{};
+        CurrentAnalysisRequest.LinearStatic = 0;
+        CurrentAnalysisRequest.NonlinearStatic = 1;
+        CurrentAnalysisRequest.NonlinearSettings.SetIncrements(increments);
+        CurrentAnalysisRequest.Reporting = reporting;
+        platform.boxes.Clear();
+        EXPECT_TRUE(Run(cmd::Analyse));
+        EXPECT_EQ(LastBox(), nullptr) << LastBox()->text;
+        EXPECT_EQ(CurrentResults.IsFamilyPresent(ResultFamily::Nonlinear), 1);
+    };
+    const QRegularExpression converged(QStringLiteral("^Converged: \\d+ load increments, \\d+ iterations in all$"),
+                                       QRegularExpression::MultilineOption);
+    // Enough increments for a log longer than the window.
+    analyse(ReportingLevel::Detailed, 20);
+    const QString text = edit->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nNonlinear analysis of load case 1 (Tip)\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(converged)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nIncrement 20 of 20, load factor 1\n"))) << "the detailed lines";
+    EXPECT_EQ(text.toStdString(), app->CalculationLog().Text());
+    EXPECT_TRUE(edit->textCursor().atEnd());
+
+    // The report layout shows the window in full, its last lines in view.
+    Run(cmd::LayoutFirst + 3);
+    QApplication::processEvents();
+    QScrollBar* bar = edit->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/report-window.png")));
+
+    // Opening the model again starts a new report; a brief run writes no detailed lines.
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    ASSERT_TRUE(app->OpenFileByPath(model));
+    EXPECT_EQ(edit->toPlainText(), "");
+    analyse(ReportingLevel::Brief, 1);
+    EXPECT_TRUE(edit->toPlainText().contains(converged));
+    EXPECT_FALSE(edit->toPlainText().contains(QStringLiteral("Increment 1 of ")));
+
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    EXPECT_TRUE(Run(cmd::FileNew));
+    EXPECT_EQ(CurrentFrame.Joints.Count(), 0);
+    EXPECT_EQ(edit->toPlainText(), "");
+    EXPECT_EQ(app->CalculationLog().Text(), "");
+    Stop();
+    EXPECT_EQ(GetCurrentReportView(), nullptr) << "removed at shutdown";
+    CurrentResults.FreeFamily(ResultFamily::All);
+}
 
 TEST_F(ShellFileCommands, OpenShowsItsProgressTextAndABadFileLeavesTheModelAsItWas) {
     CurrentAnalysisRequest.AnalysisTypeChosen = 1;
