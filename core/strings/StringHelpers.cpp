@@ -270,4 +270,10 @@ bool WildcardMatch(const std::string& text, const std::string& pattern) {
     return pi == p.size();
 }
 
+std::string TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 }  // namespace bw

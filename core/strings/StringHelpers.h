@@ -83,6 +83,8 @@ int CompareText(const std::string& a, const std::string& b, bool respectCase);
 bool EqualNoCase(const std::string& a, const std::string& b);
 // True when the text is not empty and holds only the digits 0 to 9.
 bool IsAllDigits(const std::string& text);
+// The text without the blanks and tabs at either end.
+std::string TrimBlanks(std::string_view text);
 
 // A copy of the text in one of three shared slots, taken in turn: the pointer stays
 // valid through the next two calls.

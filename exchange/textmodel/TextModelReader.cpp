@@ -1,5 +1,7 @@
 #include "exchange/textmodel/TextModelReader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,12 +11,14 @@
 #include "core/files/BinaryDataFile.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/ErrorMessages.h"
+#include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "exchange/textmodel/TextModelFormat.h"
 #include "mechanics/element/MemberRecovery.h"
 #include "model/loads/LoadKinds.h"
 #include "model/state/ModelSwap.h"
+#include "sections/SectionQueries.h"
 
 namespace bw {
 
@@ -100,6 +104,22 @@ public:
         return lines_[next_ - 1];
     }
     // The next line that holds anything.
+    // A section's first line: its name in the first columns, then its group and section
+    // numbers. A line of another shape names nothing.
+    static void KeepSectionName(std::string_view line, TTextModelData& data) {
+        const std::size_t width = std::min<std::size_t>(line.size(), kSectionNameWidth);
+        const std::string name = TrimBlanks(line.substr(0, width));
+        int32_t numbers[2] = {};
+        std::size_t i = width;
+        for (int32_t& n : numbers) {
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+            const auto [end, error] = std::from_chars(line.data() + i, line.data() + line.size(), n);
+            if (error != std::errc{} || n <= 0) return;
+            i = static_cast<std::size_t>(end - line.data());
+        }
+        if (!name.empty()) data.sectionNames[{numbers[0], numbers[1]}] = name;
+    }
+
     std::string_view TakeContentLine() {
         std::string_view line = TakeLine();
         while (IsBlankLine(line)) line = TakeLine();
@@ -228,12 +248,13 @@ public:
             m.rollAngle = AngleFromUser(Real(5, true));  // the group name follows without a blank
         }
 
-        // The section data is not used: members take their sections from the library in
-        // use, by number. The values must still be numbers.
+        // The section values are not used: members take their sections from the library in
+        // use. The values must still be numbers. The names are kept, so that a library
+        // that numbers its sections otherwise still gives each member its own section.
         Keyword(kSections);
         const int sections = Count(2);
         for (int s = 0; s < sections; ++s) {
-            TakeContentLine();
+            KeepSectionName(TakeContentLine(), data);
             Record(7);
             for (std::size_t f = 0; f < 7; ++f) Real(f);
         }
@@ -373,6 +394,15 @@ private:
     int line_ = 0;
 };
 
+// The member's section in the library in use: the one under the file's numbers, unless
+// the file names that section and the library has the name under other numbers.
+SectionRef LibrarySectionOf(const TTextModelData& data, SectionRef read) {
+    const auto named = data.sectionNames.find({read.group, read.section});
+    if (named == data.sectionNames.end() || SectionName(read) == named->second) return read;
+    int s = 0, g = 0;
+    return FindSectionByName(named->second, s, g) ? SectionRef{g, s} : read;
+}
+
 bool ApplyResults(const TTextModelData& data, TFrameModel& model, TResultsStore& store) {
     const int cases = static_cast<int>(data.cases.size());
     const int joints = model.Joints.Count(), members = model.Members.Count();
@@ -460,7 +490,7 @@ bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, TResultsStor
         TMember& r = scratch.Members.At(m);
         r.EndJoints = {read.end1, read.end2};
         r.RollAngle = read.rollAngle;
-        scratch.SetMemberSection(m, read.section, false);
+        scratch.SetMemberSection(m, LibrarySectionOf(data, read.section), false);
     }
     scratch.RebuildAdjacency();
     scratch.RebuildDesignMemberLinks();

@@ -4,6 +4,7 @@
 // every number for a clean parse. Only a sound file replaces the target model (and the
 // static results, when the file carries them); a bad one leaves model, results and unit
 // set as they were and is refused with a message naming the line.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct TTextModelData {
     int16_t unitSystem = kMetricSystem;
     std::vector<TPoint3D> joints;
     std::vector<Member> members;
+    // The name the file gives each section it lists, by its (group, section) numbers.
+    std::map<std::pair<int32_t, int32_t>, std::string> sectionNames;
     std::vector<TJointSupport> supports;
     std::vector<TJointSpring> springs;
     std::vector<Case> cases;

@@ -11,6 +11,7 @@
 #include "exchange/table/MemberActionsTable.h"
 #include "exchange/textmodel/TextModelReader.h"
 #include "exchange/textmodel/TextModelWriter.h"
+#include "sections/SectionQueries.h"
 
 namespace bw {
 namespace {
@@ -175,6 +176,30 @@ TEST_F(TextModelReader, StaticResultsComeBackAndServeTheValuesAlongMembers) {
     const TActionExtremes moment = MemberActionExtremes(back, results, {0, 0, 1}, 1, true, 6);
     EXPECT_NEAR(std::fabs(moment.larger), w * L * L / 8, 1.0);
     EXPECT_EQ(results.Family(0).slots[1].displacements, std::vector<float>(12, 0.0f));
+}
+
+// A file names the sections it lists; read where the library numbers them otherwise,
+// each member still gets its own section. A name the library lacks keeps the number.
+TEST_F(TextModelReader, MembersKeepTheirSectionsInALibraryNumberedOtherwise) {
+    for (int i = 0; i <= 3; ++i) Joint(i, 0, 0);
+    Member(1, 2, {1, 1});  // 310UB40.4
+    Member(2, 3, {1, 2});  // 250UB25.7
+    Member(3, 4, {2, 1});  // 100x100x6.0SHS
+    Export(model, store);
+
+    // The same sections, the first group's two in the other order, and the SHS renamed.
+    TSectionGroup& ub = SectionLibrary().GetGroup(1);
+    std::swap(ub.Section(1), ub.Section(2));
+    SectionLibrary().GetGroup(2).Section(1).name = "100x100x5.0SHS";
+    TFrameModel back;
+    back.Initialise();
+    TResultsStore results;
+    ASSERT_EQ(Import(back, results), TextModelRead::Ok);
+    ASSERT_EQ(back.Members.Count(), 3);
+    EXPECT_EQ(SectionName(back.Members.At(1).Section), "310UB40.4");
+    EXPECT_EQ(SectionName(back.Members.At(2).Section), "250UB25.7");
+    EXPECT_EQ(back.Members.At(3).Section.group, 2);
+    EXPECT_EQ(back.Members.At(3).Section.section, 1);
 }
 
 TEST_F(TextModelReader, IndicesAbove32767ReadBack) {

@@ -1,0 +1,94 @@
+// The verification tool, run as a developer runs it: a cantilever written as a text
+// model comes back with its closed-form tip deflection and fixed-end reactions.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/files/BinaryDataFile.h"
+#include "exchange/textmodel/TextModelWriter.h"
+#include "sections/SectionQueries.h"
+#include "tests/exchange/ExchangeFixture.h"
+
+namespace bw {
+namespace {
+
+class VerifyModel : public test::ExchangeTest {
+protected:
+    // The tool's standard output; its status in `status`.
+    static std::string RunTool(const std::string& arguments, int& status) {
+        const std::string command = std::string(BW_VERIFY_MODEL) + " --library " + BW_SHIPPED_LIBRARY + " " +
+                                    arguments + " 2>&1";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string out;
+        if (!pipe) return out;
+        std::array<char, 4096> buffer{};
+        std::size_t n = 0;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) out.append(buffer.data(), n);
+        status = pclose(pipe.release());
+        return out;
+    }
+    // The six values after "<label> <n>" in the printout.
+    static std::array<double, 6> Row(const std::string& out, const std::string& label, int n) {
+        std::istringstream lines(out);
+        std::string line;
+        std::array<double, 6> v{};
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string word;
+            int number = 0;
+            if (!(fields >> word >> number) || word != label || number != n) continue;
+            for (double& x : v) fields >> x;
+            return v;
+        }
+        ADD_FAILURE() << "no row " << label << " " << n << " in\n" << out;
+        return v;
+    }
+};
+
+// A text model names its sections by their numbers in the library, so the model is made
+// with the library the tool reads.
+TEST_F(VerifyModel, CantileverMatchesItsClosedForm) {
+    ClearSectionsLibrary();
+    TBinaryDataFile library(BW_SHIPPED_LIBRARY);
+    bool memoryFailed = false;
+    ASSERT_TRUE(SectionLibrary().Read(library, memoryFailed));
+    int g = 0, s = 0;
+    ASSERT_TRUE(FindSectionByName("310UB40.4", s, g));
+    const double L = 3.0, P = 10e3;
+    Joint(0, 0, 0);
+    Joint(L, 0, 0);
+    Member(1, 2, {g, s});  // Ix 86.4e6 mm4 and E 200 GPa in the published table
+    model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
+    ASSERT_EQ(model.LoadCases.Case(AddCase("Tip")).AddJointLoad(2, -P, 2), 0);
+    const std::string path = dir.File("cantilever.txt");
+    {
+        TBinaryDataFile file(path);
+        ASSERT_EQ(WriteTextModel(file, model, store, 0), 1);
+    }
+    int status = -1;
+    const std::string out = RunTool("--static " + path, status);
+    ASSERT_EQ(status, 0) << out;
+    const double EI = 200e9 * 86.4e-6;
+    const std::array<double, 6> tip = Row(out, "disp", 2);
+    EXPECT_NEAR(tip[1], -P * L * L * L / (3 * EI), 1e-5 * P * L * L * L / (3 * EI));
+    EXPECT_NEAR(tip[5], -P * L * L / (2 * EI), 1e-5 * P * L * L / (2 * EI));
+    const std::array<double, 6> root = Row(out, "reaction", 1);
+    EXPECT_NEAR(root[1], P, 1e-3);
+    EXPECT_NEAR(root[5], P * L, 1e-2);
+}
+
+TEST_F(VerifyModel, AFileThatIsNotAModelFailsWithItsReason) {
+    const std::string path = dir.File("nothing.txt");
+    WriteAll(path, "not a model\n");
+    int status = 0;
+    const std::string out = RunTool(path, status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("verify_model: cannot read"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace bw
