@@ -11,7 +11,7 @@ class TResultsStore;
 // Stations along each member at which the maxima are taken: the diagram's own (both ends,
 // either side of each point load, along each distributed load) and this many evenly
 // spaced, ends included.
-constexpr int kMaximaStations = 21;
+constexpr int kMaximaStations = 11;
 
 // Fills the family's largest displacement, reaction force and reaction moment and the
 // maxima record of its results: entry 1 bending moments ("Mz'", "My'" and the moments
