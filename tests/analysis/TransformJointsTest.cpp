@@ -15,6 +15,12 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// A fresh model holding these joints.
+void StartModel(TFrameModel& model, std::initializer_list<TPoint3D> joints) {
+    model.Initialise();
+    for (const TPoint3D& p : joints) ASSERT_TRUE(model.AddJoint(p));
+}
+
 TMatrix12 SampleSymmetric() {
     TMatrix12 k = ZeroMatrix12();
     for (int i = 0; i < 12; ++i)
@@ -117,10 +123,7 @@ TEST(TransformJoints, LinkedJointTakesTheMastersRotationThroughTheLever) {
 
 TEST(TransformJoints, SpringMemberStiffnessInGlobalAxes) {
     TFrameModel model;
-    model.Initialise();
-    ASSERT_TRUE(model.AddJoint({0, 0, 0}));
-    ASSERT_TRUE(model.AddJoint({2, 0, 0}));
-    ASSERT_TRUE(model.AddJoint({2, 3, 0}));
+    StartModel(model, {{0, 0, 0}, {2, 0, 0}, {2, 3, 0}});
     ASSERT_TRUE(model.AddSpringMember(1, 2));
     const double k = 1500.0;
     model.SpringMembers.At(1).Stiffnesses = {k, 0, 0, 0, 0, 0};
@@ -146,9 +149,7 @@ TEST(TransformJoints, SpringMemberStiffnessInGlobalAxes) {
 // its global stiffness is the same with the two ends' blocks exchanged.
 TEST(TransformJoints, ASpringMemberTurnedRoundKeepsItsGlobalStiffness) {
     TFrameModel model;
-    model.Initialise();
-    ASSERT_TRUE(model.AddJoint({4, 1, 0}));
-    ASSERT_TRUE(model.AddJoint({0, 0, 0}));
+    StartModel(model, {{4, 1, 0}, {0, 0, 0}});
     ASSERT_TRUE(model.AddSpringMember(1, 2));
     TSpringMember& s = model.SpringMembers.At(1);
     s.Stiffnesses = {100, 200, 300, 40, 50, 60};
@@ -171,9 +172,7 @@ TEST(TransformJoints, ASpringMemberTurnedRoundKeepsItsGlobalStiffness) {
 // rotation times the offset, and forces there reach the joint with the moment of their lever.
 TEST(TransformJoints, OffsetEndsFollowTheJointsRotation) {
     TFrameModel model;
-    model.Initialise();
-    ASSERT_TRUE(model.AddJoint({0, 0, 0}));
-    ASSERT_TRUE(model.AddJoint({4, 0, 0}));
+    StartModel(model, {{0, 0, 0}, {4, 0, 0}});
     ASSERT_TRUE(model.AddMember(1, 2));
     model.Members.At(1).SetEndOffset(1, {0.3, 0, 0});
     model.Members.At(1).SetEndOffset(2, {0, -0.2, 0});
