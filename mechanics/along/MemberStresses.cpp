@@ -64,9 +64,7 @@ void ActionsToStresses(const TStressSection& section, int kind, const std::vecto
 }
 
 double StressOfAction(const TStressSection& section, int kind, double value) {
-    std::vector<double> v{value};
-    ActionsToStresses(section, kind, v, v);
-    return v[0];
+    return IsConverted(kind) ? OneStress(section, kind, value) : value;
 }
 
 }  // namespace bw
