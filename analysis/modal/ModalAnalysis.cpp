@@ -89,7 +89,6 @@ private:
             }
             store_.modeFrequencies[mode - 1] = std::sqrt(std::max(0.0, s.eigenvalues[mode - 1])) / (2.0 * std::numbers::pi);
         }
-        Findmaxdisps(store_, ResultFamily::Modes);
         store_.SetFamilyPresent(ResultFamily::Modes, 1);
         outcome_.modesStored = s.modesFound;
         return AnalysisCode::Ok;

@@ -7,6 +7,7 @@
 
 #include "ModalFixture.h"
 #include "analysis/modal/ModeShapeCount.h"
+#include "analysis/results/ResultMaxima.h"
 #include "core/files/BinaryDataFile.h"
 #include "model/file/ModelFile.h"
 #include "model/file/ModelFileFormat.h"
@@ -50,7 +51,9 @@ TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
     Bar(L, 10, {1, 1, 0, 0, 0, 1});
     AddCase();
     ASSERT_EQ(SolveModes(3), AnalysisCode::Ok);
-    model.DynamicCaseCount = 3;  // as the Analyse run sets it
+    model.DynamicCaseCount = 3;  // as the Analyse run sets it, with the maxima
+    ASSERT_EQ(Findmaxdisps(model, store, ResultFamily::Modes), 0);
+    ASSERT_GT(store.Family(ResultFamily::Modes).largestDisplacement, 0.0);
     const std::string path = dir.File("modes.bwd");
     {
         RegisterResultsChunk(store);
