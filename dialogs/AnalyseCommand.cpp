@@ -188,7 +188,7 @@ int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& r
         if (path.empty()) return AnalyseResult::Stopped;
     }
     int outcome = AnalyseResult::Done;
-    // A run refused by its checks leaves the results, and so the model, as they were.
+    // The model counts as changed only when the run changed its results.
     const long generation = store.Generation();
     {
         TAnalysisProgress progress(ChosenStages(request, timeHistory, stepped));

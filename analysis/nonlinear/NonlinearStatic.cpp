@@ -131,7 +131,6 @@ struct TMemberDofs {
     bool switchable = false;
 };
 
-// The joint's own axes and links: u (global) = B q.
 class TCaseSolver {
 public:
     TCaseSolver(TFrameModel& model, TLoadCase& lc, int caseIndex, const TActiveDof& dof, const TNonlinearRun& run)

@@ -49,5 +49,4 @@ int SolveLinearStatic(const TFrameModel& model, TResultsStore& store, const TAct
 int RecoverMembersIntoSlot(const TFrameModel& model, const ResultKey& key, const std::vector<double>& joints,
                            TResultSlot& slot, const TAbortPoll& abort, const TCaseLoadIndex* loads = nullptr);
 
-
 }  // namespace bw

@@ -10,7 +10,6 @@
 #include "model/file/ModelFile.h"
 #include "model/file/ModelFileFormat.h"
 #include "model/records/FrameModel.h"
-#include "model/steps/StepManager.h"
 
 namespace bw {
 

@@ -126,6 +126,19 @@ std::string DirectoryOf(const std::string& path) {
     return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
 }
 
+std::string FileBesideDocument(const std::string& documentPath, const std::string& extension,
+                               const std::string& folder) {
+    if (documentPath.empty()) {
+        const std::string name = GetStrMenuText(kFileMessages, kUntitledItem) + extension;
+        if (folder.empty()) return name;
+        return folder.back() == '/' ? folder + name : folder + "/" + name;
+    }
+    const std::size_t slash = documentPath.find_last_of('/');
+    const std::size_t dot = documentPath.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? documentPath.substr(0, dot) : documentPath) + extension;
+}
+
 std::string GetModuleDirectory() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -48,6 +48,10 @@ std::string BuildKindFilter(int r1, int r2 = 0, int r3 = 0, int r4 = 0);
 
 // The text before the last separator ("/" for a file in the root); empty when none.
 std::string DirectoryOf(const std::string& path);
+// "<document without extension><extension>", a file that belongs beside a model; for a
+// document never saved "Untitled<extension>" in `folder` (the working folder when empty).
+std::string FileBesideDocument(const std::string& documentPath, const std::string& extension,
+                               const std::string& folder = {});
 // The folder of the program file, ending in its separator; empty when unknown.
 std::string GetModuleDirectory();
 

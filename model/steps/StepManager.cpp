@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/strings/StringLists.h"
+#include "core/files/PathName.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -11,9 +11,6 @@ namespace bw {
 TStepManager CurrentSteps;
 
 namespace {
-
-constexpr int kFileMessages = 1600;
-constexpr int kUntitled = 7;
 
 TStepJoint JointState(const TFrameModel& model, int j) {
     TStepJoint s;
@@ -190,19 +187,6 @@ void TStepManager::Adopt(TStepManager& other) {
     ResultsPresent = other.ResultsPresent;
     other.CurrentStep = 0;
     other.ResultsPresent = false;
-}
-
-std::string FileBesideDocument(const std::string& documentPath, const std::string& extension,
-                               const std::string& folder) {
-    if (documentPath.empty()) {
-        const std::string name = GetStrMenuText(kFileMessages, kUntitled) + extension;
-        if (folder.empty()) return name;
-        return folder.back() == '/' ? folder + name : folder + "/" + name;
-    }
-    const std::size_t slash = documentPath.find_last_of('/');
-    const std::size_t dot = documentPath.find_last_of('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    return (hasExtension ? documentPath.substr(0, dot) : documentPath) + extension;
 }
 
 std::string StepFilePath(const std::string& documentPath, const std::string& folder) {

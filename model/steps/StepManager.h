@@ -143,10 +143,6 @@ using TStepList = TStepManager;
 // The program's one step manager, beside CurrentFrame.
 extern TStepManager CurrentSteps;
 
-// "<document without extension><extension>" beside the model; for a document never
-// saved "Untitled<extension>" in `folder` (the working folder when empty).
-std::string FileBesideDocument(const std::string& documentPath, const std::string& extension,
-                               const std::string& folder = {});
 // The step results file: FileBesideDocument with ".Step".
 std::string StepFilePath(const std::string& documentPath, const std::string& folder = {});
 

@@ -25,15 +25,16 @@ bool TAddSubstructureDialog::OnInitDialog() {
 }
 
 void TAddSubstructureDialog::OnOK() {
-    double values[3] = {};
+    double metres[3] = {};
     for (int a = 0; a < 3; ++a) {
+        double typed = 0.0;
         // A text that is no number has had its message; a value beyond any model has none to give.
-        if (!ReadRealText(Item(kFields[a]).GetText(), values[a]) || !std::isfinite(LengthFromUser(values[a]))) {
+        if (!ReadRealText(Item(kFields[a]).GetText(), typed) || !std::isfinite(metres[a] = LengthFromUser(typed))) {
             FocusControl(kFields[a], true);
             return;
         }
     }
-    offset_ = {LengthFromUser(values[0]), LengthFromUser(values[1]), LengthFromUser(values[2])};
+    offset_ = {metres[0], metres[1], metres[2]};
     connect_ = Item(SubstructureId::Connect).GetCheck() != 0;
     EndDialog(kIdOk);
 }

@@ -435,10 +435,7 @@ void TAppBase::RedrawModelWindows() {
     for (TChildFrame* child : children_) child->View()->Invalidate();
 }
 
-void TAppBase::ClearCalculationLog() {
-    reportLog_.Clear();
-    if (TChildFrame* report = ChildOfKind(kReportWindow)) report->View()->Invalidate();
-}
+void TAppBase::ClearCalculationLog() { reportLog_.Clear(); }
 
 // A view installed over ours since is left in place.
 void TAppBase::RemoveReportView() {

@@ -86,7 +86,8 @@ public:
 
     // Draws every model window again.
     void RedrawModelWindows();
-    // The calculation log the Report window shows; a new or opened model starts it again.
+    // The calculation log the Report window shows; a new or opened model starts it again
+    // (the Report window shows that when the windows are next redrawn).
     const TTextBufferSink& CalculationLog() const { return reportLog_; }
     void ClearCalculationLog();
 
