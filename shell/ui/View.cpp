@@ -23,10 +23,7 @@ int KeyFlags(const QInputEvent* event) {
 }
 }  // namespace
 
-gmTView::gmTView(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+gmTView::gmTView(QWidget* parent) : TDrawWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 std::string gmTView::GetFrameTitle() const { return Frame() ? Frame()->FrameTitle() : std::string(); }
 
@@ -37,14 +34,13 @@ void gmTView::ShowContextMenu(TMenuManager& menus, int menu, int x, int y) {
     delete popup;
 }
 
-void gmTView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    Draw();
+void gmTView::UpdateNow() {
+    RedrawPending();
+    repaint();
 }
 
 void gmTView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    TDrawWidget::resizeEvent(event);
     Resize(0, 0, width(), height());
 }
 
@@ -85,7 +81,7 @@ bool TModelWindowView::LayoutRect(int layout, const TIntRect& client, TLayoutPla
 }
 
 void TEmptyModelView::paintEvent(QPaintEvent* event) {
-    gmTView::paintEvent(event);
+    TDrawWidget::paintEvent(event);
     const int kind = WindowKind();
     if (kind != kDataWindow && kind != kResultWindow && kind != kCalcWindow) return;
     QPainter painter(this);
