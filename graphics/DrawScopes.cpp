@@ -103,24 +103,29 @@ void EndDrawPath(TPolygonRegion* shape) {
 
 bool IsRecordingDrawPath() { return drawThread.recording != nullptr; }
 
+namespace {
+// Into the recorded shape, or else onto the current context.
+template <class Shape, class Target>
+void Route(Shape onShape, Target onTarget) {
+    if (TPolygonRegion* shape = drawThread.recording) onShape(*shape);
+    else if (TDrawTarget* target = CurrentDrawContext()) onTarget(*target);
+}
+}  // namespace
+
 void DrawMoveTo(int x, int y) {
-    if (TPolygonRegion* shape = drawThread.recording) shape->MoveTo(x, y);
-    else if (TDrawTarget* target = CurrentDrawContext()) target->MoveTo(x, y);
+    Route([&](TPolygonRegion& s) { s.MoveTo(x, y); }, [&](TDrawTarget& t) { t.MoveTo(x, y); });
 }
 
 void DrawMoveRel(int dx, int dy) {
-    if (TPolygonRegion* shape = drawThread.recording) shape->MoveRel(dx, dy);
-    else if (TDrawTarget* target = CurrentDrawContext()) target->MoveRel(dx, dy);
+    Route([&](TPolygonRegion& s) { s.MoveRel(dx, dy); }, [&](TDrawTarget& t) { t.MoveRel(dx, dy); });
 }
 
 void DrawLineTo(int x, int y) {
-    if (TPolygonRegion* shape = drawThread.recording) shape->LineTo(x, y);
-    else if (TDrawTarget* target = CurrentDrawContext()) target->LineTo(x, y);
+    Route([&](TPolygonRegion& s) { s.LineTo(x, y); }, [&](TDrawTarget& t) { t.LineTo(x, y); });
 }
 
 void DrawLineRel(int dx, int dy) {
-    if (TPolygonRegion* shape = drawThread.recording) shape->LineRel(dx, dy);
-    else if (TDrawTarget* target = CurrentDrawContext()) target->LineRel(dx, dy);
+    Route([&](TPolygonRegion& s) { s.LineRel(dx, dy); }, [&](TDrawTarget& t) { t.LineRel(dx, dy); });
 }
 
 TIntPoint GetDrawPosition() {

@@ -20,6 +20,7 @@ bool TDrawTarget::Begin(TDrawDevice* device, bool doubleBuffer) {
 bool TDrawTarget::End() {
     if (nesting_ == 0 || --nesting_ > 0) return false;
     EndDraw();
+    path_ = TPathCapture();
     return true;
 }
 
@@ -68,15 +69,29 @@ void TDrawTarget::SetClipRect(const TIntRect& rect) {
 
 void TDrawTarget::IntersectClipRect(const TIntRect& rect) { SetClipRect(IntersectRects(clipRect_, rect)); }
 
+TIntPoint TDrawTarget::MoveTo(int x, int y) {
+    const TIntPoint previous = position_;
+    position_ = {x, y};
+    if (path_.IsOpen()) path_.MoveTo(position_);
+    return previous;
+}
+
+void TDrawTarget::StraightLineTo(int x, int y) {
+    const TIntPoint from = position_;
+    position_ = {x, y};
+    if (path_.IsOpen()) path_.LineTo(from, position_);
+    else DrawLine(from, position_);
+}
+
 void TDrawTarget::LineTo(int x, int y) {
     if (penWidth_ < 3) {
-        DeviceLineTo(x, y);
+        StraightLineTo(x, y);
         return;
     }
     const int h = (penWidth_ - 1) / 2;
-    const TIntPoint from = GetCurrentPosition();
+    const TIntPoint from = position_;
     MoveTo(from.x + h, from.y + h);
-    DeviceLineTo(x + h, y + h);
+    StraightLineTo(x + h, y + h);
     MoveTo(x, y);
 }
 

@@ -11,6 +11,7 @@
 #include "core/geometry/PlaneGeometry.h"
 #include "core/settings/FontSpec.h"
 #include "core/settings/IntRect.h"
+#include "graphics/PathCapture.h"
 
 namespace bw {
 
@@ -66,9 +67,6 @@ struct TCursor {
     TCursorShape shape = TCursorShape::Arrow;
     friend bool operator==(const TCursor&, const TCursor&) = default;
 };
-
-// The closed figures of a path: each the points of one polygon.
-using TPathFigures = std::vector<std::vector<TIntPoint>>;
 
 // The base of every drawing context: it keeps what the rules of a context decide on
 // their own (pass nesting, the pen, the raster operation, the clip rectangle, the thick
@@ -139,9 +137,9 @@ public:
     // Positions and lines. A line leaves out its end point; a pen of width w of 3 or
     // more draws it (w - 1) / 2 further right and down, and the position goes to the
     // end point itself.
-    virtual TIntPoint GetCurrentPosition() const = 0;
+    TIntPoint GetCurrentPosition() const { return position_; }
     // Returns the previous position.
-    virtual TIntPoint MoveTo(int x, int y) = 0;
+    virtual TIntPoint MoveTo(int x, int y);
     void LineTo(int x, int y);
     void MoveRel(int dx, int dy);
     void LineRel(int dx, int dy);
@@ -175,9 +173,9 @@ public:
                                bool multiLine) = 0;
 
     // Between the two, moves and lines make the figures of a path instead of drawing.
-    virtual void BeginPath() = 0;
+    void BeginPath() { path_.Begin(); }
     // False when no path was open.
-    virtual bool EndPath(TPathFigures& figures) = 0;
+    bool EndPath(TPathFigures& figures) { return path_.End(figures); }
 
     // The point lies within the coordinates the device can draw at.
     virtual bool PointInScreenRange(const TIntPoint& p) const;
@@ -201,23 +199,29 @@ public:
 protected:
     // What the device does: begin and end the outermost pass, make the pen (the kind's
     // pattern brush too when the kind changed), set the raster operation, clip to the
-    // rectangle or not at all, and draw a line from the current position, moving it.
+    // rectangle or not at all, and draw a line.
     virtual void BeginDraw(TDrawDevice* device, bool doubleBuffer) = 0;
     virtual void EndDraw() = 0;
     virtual void PenChanged(bool kindChanged) = 0;
     virtual void RasterOperationChanged() = 0;
     virtual void ApplyClip(const TIntRect* rect) = 0;
-    virtual void DeviceLineTo(int x, int y) = 0;
+    virtual void DrawLine(const TIntPoint& from, const TIntPoint& to) = 0;
     // The pen and raster operation a pass starts with.
     void StartPenState();
+    // Text moves the position along its baseline.
+    void AdvancePosition(int dx) { position_.x += dx; }
 
 private:
+    void StraightLineTo(int x, int y);
+
     int nesting_ = 0;
     int penKind_ = kPenSolid;
     int penWidth_ = 1;
     int penStyle_ = kPenStyleKind;
     int rop_ = kRopCopyPen;
     TIntRect clipRect_;
+    TIntPoint position_{0, 0};
+    TPathCapture path_;
     bool pictureMode_ = false;
 };
 

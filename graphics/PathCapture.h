@@ -1,9 +1,14 @@
 #pragma once
 // The figures of a path while one is open on a drawing target: each move starts a
 // figure, each line adds its end (and its start to a figure not yet begun).
-#include "graphics/DrawTarget.h"
+#include <vector>
+
+#include "core/geometry/PlaneGeometry.h"
 
 namespace bw {
+
+// The closed figures of a path: each the points of one polygon.
+using TPathFigures = std::vector<std::vector<TIntPoint>>;
 
 class TPathCapture {
 public:

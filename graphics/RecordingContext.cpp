@@ -68,21 +68,8 @@ int TRecordingContext::GetTextWidth(const std::string& text) const {
     return CharacterCount(text) * GetTextMetrics().averageWidth;
 }
 
-TIntPoint TRecordingContext::MoveTo(int x, int y) {
-    const TIntPoint previous = position_;
-    position_ = {x, y};
-    if (path_.IsOpen()) path_.MoveTo(position_);
-    return previous;
-}
-
-void TRecordingContext::DeviceLineTo(int x, int y) {
-    const TIntPoint from = position_;
-    position_ = {x, y};
-    if (path_.IsOpen()) {
-        path_.LineTo(from, position_);
-        return;
-    }
-    const TIntPoint ends[2] = {from, position_};
+void TRecordingContext::DrawLine(const TIntPoint& from, const TIntPoint& to) {
+    const TIntPoint ends[2] = {from, to};
     RecordPoints(TDrawOp::Kind::Line, ends, 2);
 }
 
@@ -113,12 +100,14 @@ void TRecordingContext::OutlinePolygon(const TIntPoint* points, int count, const
 void TRecordingContext::PaintRegion(const TRegion& region) { Record(TDrawOp::Kind::Region, region.GetBounds()); }
 
 void TRecordingContext::DrawText(const std::string& text) {
-    RecordPoints(TDrawOp::Kind::Text, &position_, 1).text = text;
-    position_.x += GetTextWidth(text);
+    const TIntPoint at = GetCurrentPosition();
+    RecordPoints(TDrawOp::Kind::Text, &at, 1).text = text;
+    AdvancePosition(GetTextWidth(text));
 }
 
 void TRecordingContext::DrawMultiLineText(const std::string& text) {
-    RecordPoints(TDrawOp::Kind::MultiLineText, &position_, 1).text = text;
+    const TIntPoint at = GetCurrentPosition();
+    RecordPoints(TDrawOp::Kind::MultiLineText, &at, 1).text = text;
 }
 
 void TRecordingContext::DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,

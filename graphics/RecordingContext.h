@@ -9,7 +9,6 @@
 
 #include "graphics/Colours.h"
 #include "graphics/DrawTarget.h"
-#include "graphics/PathCapture.h"
 
 namespace bw {
 
@@ -59,8 +58,6 @@ public:
     TIntRect GetDrawRect() const override { return client_; }
     bool IsPrinting() const override { return printing_; }
 
-    TIntPoint GetCurrentPosition() const override { return position_; }
-    TIntPoint MoveTo(int x, int y) override;
 
     void FrameRect(const TIntRect& rect) override { Record(TDrawOp::Kind::FrameRect, rect); }
     void FillRect(const TIntRect& rect, int kind, int outline) override;
@@ -78,8 +75,6 @@ public:
     void DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
                        bool multiLine) override;
 
-    void BeginPath() override { path_.Begin(); }
-    bool EndPath(TPathFigures& figures) override { return path_.End(figures); }
 
     bool RectVisible(const TIntRect& rect) const override;
     bool PtVisible(const TIntPoint& p) const override;
@@ -105,7 +100,7 @@ protected:
     void PenChanged(bool) override {}
     void RasterOperationChanged() override {}
     void ApplyClip(const TIntRect*) override {}
-    void DeviceLineTo(int x, int y) override;
+    void DrawLine(const TIntPoint& from, const TIntPoint& to) override;
 
 private:
     TDrawOp& Record(TDrawOp::Kind kind, const TIntRect& rect = {});
@@ -117,8 +112,6 @@ private:
     bool drawing_ = false;
     TDrawColours colours_;
     TFontSpec font_;
-    TIntPoint position_{0, 0};
-    TPathCapture path_;
 };
 
 }  // namespace bw

@@ -74,7 +74,6 @@ void TDrawContext::BeginDraw(TDrawDevice* device, bool doubleBuffer) {
 void TDrawContext::EndDraw() {
     if (!device_) return;
     FlushLines();
-    path_ = TPathCapture();
     if (offscreen_) {
         ClosePainter();
         CopyOffscreenToTarget();
@@ -215,24 +214,11 @@ bool TDrawContext::IsPrinting() const {
     return PrintInProgress() || (device_ && device_->devType() == QInternal::Printer);
 }
 
-TIntPoint TDrawContext::MoveTo(int x, int y) {
-    const TIntPoint previous = position_;
-    position_ = {x, y};
-    if (path_.IsOpen()) path_.MoveTo(position_);
-    return previous;
-}
-
-void TDrawContext::DeviceLineTo(int x, int y) {
-    const TIntPoint from = position_;
-    position_ = {x, y};
-    if (path_.IsOpen()) {
-        path_.LineTo(from, position_);
-        return;
-    }
+void TDrawContext::DrawLine(const TIntPoint& from, const TIntPoint& to) {
     // A line without length draws nothing: it would leave out its only point.
-    if (from == position_ || !painter_.isActive()) return;
+    if (from == to || !painter_.isActive()) return;
     if (lines_.empty()) Prepare(CurrentPen(), appliedBrush_, false);
-    lines_.emplace_back(from.x, from.y, x, y);
+    lines_.emplace_back(from.x, from.y, to.x, to.y);
 }
 
 TDrawContext::TPenKey TDrawContext::CurrentPen() const {
@@ -381,17 +367,19 @@ void TDrawContext::AsText(Draw draw) {
 void TDrawContext::DrawText(const std::string& text) {
     AsText([&](const QFontMetrics& fm) {
         const QString s = Q(text);
-        painter_.drawText(QPoint(position_.x, position_.y), s);
-        position_.x += fm.horizontalAdvance(s);
+        const TIntPoint at = GetCurrentPosition();
+        painter_.drawText(QPoint(at.x, at.y), s);
+        AdvancePosition(fm.horizontalAdvance(s));
     });
 }
 
 void TDrawContext::DrawMultiLineText(const std::string& text) {
     AsText([&](const QFontMetrics& fm) {
         const int step = fm.height() + std::max(0, fm.leading());
-        int y = position_.y;
+        const TIntPoint at = GetCurrentPosition();
+        int y = at.y;
         for (const QString& line : Q(text).split(QLatin1Char('\n'))) {
-            painter_.drawText(QPoint(position_.x, y), line);
+            painter_.drawText(QPoint(at.x, y), line);
             y += step;
         }
     });

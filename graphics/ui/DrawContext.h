@@ -12,7 +12,6 @@
 
 #include "graphics/Colours.h"
 #include "graphics/DrawTarget.h"
-#include "graphics/PathCapture.h"
 #include "graphics/ui/OffscreenSurface.h"
 
 namespace bw {
@@ -59,8 +58,6 @@ public:
     TIntRect GetDrawRect() const override;
     bool IsPrinting() const override;
 
-    TIntPoint GetCurrentPosition() const override { return position_; }
-    TIntPoint MoveTo(int x, int y) override;
 
     void FrameRect(const TIntRect& rect) override;
     void FillRect(const TIntRect& rect, int kind, int outline) override;
@@ -78,8 +75,6 @@ public:
     void DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
                        bool multiLine) override;
 
-    void BeginPath() override { path_.Begin(); }
-    bool EndPath(TPathFigures& figures) override { return path_.End(figures); }
 
     bool RectVisible(const TIntRect& rect) const override;
     bool PtVisible(const TIntPoint& p) const override;
@@ -103,7 +98,7 @@ protected:
     void PenChanged(bool kindChanged) override;
     void RasterOperationChanged() override;
     void ApplyClip(const TIntRect* rect) override;
-    void DeviceLineTo(int x, int y) override;
+    void DrawLine(const TIntPoint& from, const TIntPoint& to) override;
 
 private:
     // The pen and brush a primitive is drawn with, by what makes them.
@@ -149,8 +144,6 @@ private:
     TColour deviceBackColour_;
     TFontSpec font_;
     QFont qfont_;
-    TIntPoint position_{0, 0};
-    TPathCapture path_;
     // The brush follows the pen's kind once a pen of the kind was made.
     int brushPattern_ = 1;
     bool clipActive_ = false;

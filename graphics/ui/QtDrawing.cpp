@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/HatchPatterns.h"
 #include "platform/SystemInfo.h"
@@ -120,6 +121,19 @@ QFont MakeDrawFont(const TFontSpec& spec, int pixelsPerInch) {
     font.setUnderline(lf.underline != 0);
     font.setStrikeOut(lf.strikeOut != 0);
     return font;
+}
+
+TLogFont LogFontOf(const QFont& font, int pixelsPerInch) {
+    TLogFont lf;
+    lf.SetFaceName(font.family().toStdString());
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize()
+                                            : static_cast<int>(std::lround(font.pointSizeF() * pixelsPerInch / 72.0));
+    lf.height = -pixels;
+    lf.weight = font.weight();
+    lf.italic = font.italic() ? 1 : 0;
+    lf.underline = font.underline() ? 1 : 0;
+    lf.strikeOut = font.strikeOut() ? 1 : 0;
+    return lf;
 }
 
 TTextMetrics TextMetricsOf(const QFont& font, QPaintDevice* device) {

@@ -56,6 +56,9 @@ QPen MakeDrawPen(int kind, int width, int style, const QColor& ink, const QColor
 // The font of a specification on a device of `pixelsPerInch`: the face (by its family
 // and pitch where the face is missing), the height in pixels, weight and style.
 QFont MakeDrawFont(const TFontSpec& spec, int pixelsPerInch);
+// The logical font of a font on a device of `pixelsPerInch`: its face, weight, style and
+// height (minus its pixels, from its point size when it has one).
+TLogFont LogFontOf(const QFont& font, int pixelsPerInch);
 TTextMetrics TextMetricsOf(const QFont& font, QPaintDevice* device);
 
 }  // namespace ui

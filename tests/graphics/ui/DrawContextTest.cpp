@@ -7,6 +7,7 @@
 #include "graphics/HatchPatterns.h"
 #include "graphics/PrintStatus.h"
 #include "graphics/ui/DrawContext.h"
+#include "graphics/ui/DrawWidget.h"
 #include "graphics/ui/QtDrawing.h"
 #include "tests/graphics/ui/DrawFixture.h"
 
@@ -270,6 +271,39 @@ TEST_F(DrawContextTest, TextMovesThePositionByItsWidth) {
     EXPECT_GE(metrics.height, metrics.ascent + metrics.descent);
     dc.DrawTextInBox("x", {0, 0, 0, 5}, 0, true, false);  // no area: nothing, position kept
     EXPECT_EQ(dc.GetCurrentPosition(), (TIntPoint{2 + width, 10}));
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST(DrawContextOnDC, ATemporaryContextOnAnotherDeviceTakesOverTheStateAndGivesItBack) {
+    test::AppFirst app;
+    TDrawWidget window;
+    window.resize(50, 40);
+    QImage picture = test::Canvas(30, 20);
+    TDrawDevice device(picture);
+    TDrawContextOnDC onDC;
+    EXPECT_FALSE(onDC.Begin(&device, true));  // no current context: no window to draw for
+
+    TDrawContext& own = window.DrawContext();
+    TDrawScope scope(&own, nullptr, false);
+    own.SetTextColour(kRed);
+    own.SetPen(kPenDotted, 1, 0);
+    ASSERT_TRUE(onDC.Begin(&device, true));
+    TDrawContext* temporary = onDC.Context();
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(CurrentDrawContext(), temporary);
+    EXPECT_EQ(temporary->Owner(), &window);
+    EXPECT_EQ(temporary->GetTextColour(), kRed);
+    EXPECT_EQ(temporary->GetPenKind(), kPenDotted);
+    temporary->FillRect({0, 0, 4, 4}, kSolidPattern, kOutlineSolid);
+    onDC.End();
+    EXPECT_EQ(CurrentDrawContext(), &own);
+    EXPECT_EQ(onDC.Context(), nullptr);
+    EXPECT_EQ(picture.pixel(1, 1), kRedPixel);
 }
 
 }  // namespace

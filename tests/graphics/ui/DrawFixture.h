@@ -1,32 +1,18 @@
 #pragma once
-// The Qt world of the drawing tests: one application on the offscreen platform, and
-// images at 96 dots per inch (3780 dots per metre) or a printer's resolution to draw on.
+// The drawing tests' images, at 96 dots per inch (3780 dots per metre) or a printer's
+// resolution, and their pixels as text.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <cmath>
+#include <string>
+
+#include "tests/support/QtTestApplication.h"
 
 namespace bw::test {
 
-inline QApplication& DrawTestApp() {
-    static int argc = 1;
-    static char name[] = "bw_graphics_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
-// Makes the application before any widget of a fixture.
-struct AppFirst {
-    AppFirst() { DrawTestApp(); }
-};
-
 inline QImage Canvas(int width, int height, QColor fill = Qt::white, int dotsPerInch = 96) {
-    DrawTestApp();
+    TestApp();
     QImage image(width, height, QImage::Format_RGB32);
     const int dpm = static_cast<int>(std::lround(dotsPerInch / 0.0254));
     image.setDotsPerMeterX(dpm);
