@@ -23,15 +23,20 @@ TDrawWidget::~TDrawWidget() = default;
 
 double TDrawWidget::PixelRatio() const { return devicePixelRatioF(); }
 
-TIntRect TDrawWidget::ClientRect() const {
-    if (!surface_.isNull()) return {0, 0, surface_.width(), surface_.height()};
+QSize TDrawWidget::DeviceSize() const {
     const double ratio = PixelRatio();
-    return {0, 0, static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio))};
+    return {std::max(1, static_cast<int>(std::lround(width() * ratio))),
+            std::max(1, static_cast<int>(std::lround(height() * ratio)))};
+}
+
+TIntRect TDrawWidget::ClientRect() const {
+    const QSize size = surface_.isNull() ? DeviceSize() : surface_.size();
+    return {0, 0, size.width(), size.height()};
 }
 
 void TDrawWidget::MakeSurface() {
-    const TIntRect client = ClientRect();
-    const QSize size(std::max(client.right, 1), std::max(client.bottom, 1));
+    // A new size, or a screen of another resolution, makes a new surface.
+    const QSize size = DeviceSize();
     if (surface_.size() == size && std::abs(surface_.devicePixelRatio() - PixelRatio()) < 1e-9) return;
     surface_ = QImage(size, QImage::Format_RGB32);
     const double ratio = PixelRatio();
@@ -47,8 +52,6 @@ void TDrawWidget::MakeSurface() {
 
 void TDrawWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The size comes from the window now, not from the old surface.
-    surface_ = QImage();
     MakeSurface();
 }
 
@@ -67,7 +70,7 @@ void TDrawWidget::ValidateSurface(const TIntRect* rect) {
 }
 
 void TDrawWidget::RedrawPending() {
-    if (surface_.isNull()) MakeSurface();
+    MakeSurface();
     if (pending_.isEmpty()) return;
     const TIntRect area = ui::FromQRect(pending_.boundingRect());
     const bool erase = erasePending_;
@@ -92,7 +95,6 @@ void TDrawWidget::SurfaceDrawn() {
 }
 
 void TDrawWidget::paintEvent(QPaintEvent* event) {
-    if (surface_.isNull()) MakeSurface();
     inPaint_ = true;
     RedrawPending();
     inPaint_ = false;

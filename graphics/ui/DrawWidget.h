@@ -47,6 +47,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QSize DeviceSize() const;
     void MakeSurface();
 
     // Before the context, which reads it from its construction on.

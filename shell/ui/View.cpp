@@ -41,17 +41,20 @@ void gmTView::UpdateNow() {
 
 void gmTView::resizeEvent(QResizeEvent* event) {
     TDrawWidget::resizeEvent(event);
-    Resize(0, 0, width(), height());
+    const TIntRect client = ClientRect();
+    Resize(client.left, client.top, client.right, client.bottom);
 }
 
+QPoint gmTView::DevicePoint(const QMouseEvent* event) const { return (event->position() * PixelRatio()).toPoint(); }
+
 void gmTView::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = DevicePoint(event);
     if (event->button() == Qt::LeftButton) LeftButtonDown(p.x(), p.y(), KeyFlags(event), false);
     else if (event->button() == Qt::RightButton) RightButtonDown(p.x(), p.y(), KeyFlags(event), false);
 }
 
 void gmTView::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = DevicePoint(event);
     if (event->button() == Qt::LeftButton) LeftButtonDown(p.x(), p.y(), KeyFlags(event), true);
     else if (event->button() == Qt::RightButton) RightButtonDown(p.x(), p.y(), KeyFlags(event), true);
 }

@@ -35,6 +35,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Views draw and are clicked in the device pixels of their surface.
+    QPoint DevicePoint(const QMouseEvent* event) const;
 };
 
 // The view of a model window of the given kind: it takes its kind's place in the layouts
