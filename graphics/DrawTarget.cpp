@@ -112,6 +112,16 @@ bool TDrawTarget::PointInScreenRange(const TIntPoint& p) const {
     return p.x > -32767 && p.x < 32767 && p.y > -32767 && p.y < 32767;
 }
 
+bool TDrawTarget::RectVisible(const TIntRect& rect) const {
+    if (IsPictureMode() || IsPrinting()) return true;
+    return !IsEmptyRect(IntersectRects(rect, clipRect_));
+}
+
+bool TDrawTarget::PtVisible(const TIntPoint& p) const {
+    if (IsPictureMode() || IsPrinting()) return true;
+    return p.x >= clipRect_.left && p.x < clipRect_.right && p.y >= clipRect_.top && p.y < clipRect_.bottom;
+}
+
 TDrawState TDrawTarget::GetDrawState() const {
     TDrawState state;
     state.position = GetCurrentPosition();

@@ -69,8 +69,9 @@ struct TCursor {
 };
 
 // The base of every drawing context: it keeps what the rules of a context decide on
-// their own (pass nesting, the pen, the raster operation, the clip rectangle, the thick
-// pen's line) and leaves the device's part to the context.
+// their own (pass nesting, the pen, the raster operation, the clip rectangle, the
+// position and the path, the thick pen's line, what is visible) and leaves the device's
+// part to the context.
 class TDrawTarget {
 public:
     virtual ~TDrawTarget() = default;
@@ -179,9 +180,9 @@ public:
 
     // The point lies within the coordinates the device can draw at.
     virtual bool PointInScreenRange(const TIntPoint& p) const;
-    // True in picture mode, else whether the device's clip shows any of it.
-    virtual bool RectVisible(const TIntRect& rect) const = 0;
-    virtual bool PtVisible(const TIntPoint& p) const = 0;
+    // True in picture mode and while printing, else whether the clip shows any of it.
+    bool RectVisible(const TIntRect& rect) const;
+    bool PtVisible(const TIntPoint& p) const;
 
     // The owner window's services; without a window they do nothing. Screen points are
     // the window system's.

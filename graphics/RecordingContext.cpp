@@ -119,16 +119,6 @@ void TRecordingContext::DrawTextInBox(const std::string& text, const TIntRect& b
     op.outline = (clip ? 1 : 0) | (multiLine ? 2 : 0);
 }
 
-bool TRecordingContext::RectVisible(const TIntRect& rect) const {
-    return IsPictureMode() || !IsEmptyRect(IntersectRects(rect, GetClipRect()));
-}
-
-bool TRecordingContext::PtVisible(const TIntPoint& p) const {
-    if (IsPictureMode()) return true;
-    const TIntRect c = GetClipRect();
-    return p.x >= c.left && p.x < c.right && p.y >= c.top && p.y < c.bottom;
-}
-
 bool TRecordingContext::SetCursor(const TCursor& c, bool force) {
     cursor = c;
     return force;

@@ -76,8 +76,6 @@ public:
                        bool multiLine) override;
 
 
-    bool RectVisible(const TIntRect& rect) const override;
-    bool PtVisible(const TIntPoint& p) const override;
 
     void Invalidate(const TIntRect*, bool) override { ++invalidations; }
     void Validate(const TIntRect*) override {}

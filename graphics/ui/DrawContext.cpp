@@ -408,17 +408,6 @@ void TDrawContext::DrawTextInBox(const std::string& text, const TIntRect& box, i
     if (clip) SetClipRect(savedClip);
 }
 
-bool TDrawContext::RectVisible(const TIntRect& rect) const {
-    if (IsPictureMode() || IsPrinting()) return true;
-    return !IsEmptyRect(IntersectRects(rect, GetClipRect()));
-}
-
-bool TDrawContext::PtVisible(const TIntPoint& p) const {
-    if (IsPictureMode() || IsPrinting()) return true;
-    const TIntRect c = GetClipRect();
-    return p.x >= c.left && p.x < c.right && p.y >= c.top && p.y < c.bottom;
-}
-
 void TDrawContext::Invalidate(const TIntRect* rect, bool erase) {
     if (owner_) owner_->InvalidateSurface(rect, erase);
 }

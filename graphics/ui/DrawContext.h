@@ -76,8 +76,6 @@ public:
                        bool multiLine) override;
 
 
-    bool RectVisible(const TIntRect& rect) const override;
-    bool PtVisible(const TIntPoint& p) const override;
 
     void Invalidate(const TIntRect* rect, bool erase) override;
     void Validate(const TIntRect* rect) override;

@@ -70,6 +70,23 @@ TEST(DrawTarget, AnEmptyClipRectangleRemovesTheClip) {
     dc.End();
 }
 
+TEST(DrawTarget, WhatLiesOutsideTheClipIsNotVisibleUnlessAPictureRecordsOrAPagePrints) {
+    TRecordingContext dc({0, 0, 200, 100});
+    dc.Begin(nullptr, false);
+    dc.SetClipRect({10, 10, 50, 50});
+    EXPECT_TRUE(dc.RectVisible({45, 45, 60, 60}));
+    EXPECT_FALSE(dc.RectVisible({50, 10, 60, 20}));
+    EXPECT_TRUE(dc.PtVisible({10, 49}));
+    EXPECT_FALSE(dc.PtVisible({10, 50}));
+    dc.SetPictureMode(true);
+    EXPECT_TRUE(dc.RectVisible({90000, 90000, 90010, 90010}));
+    EXPECT_TRUE(dc.PtVisible({-5000, 3}));
+    dc.SetPictureMode(false);
+    dc.SetPrinting(true);
+    EXPECT_TRUE(dc.PtVisible({-5000, 3}));
+    dc.End();
+}
+
 TEST(DrawTarget, ThickPensDrawShiftedAndLeaveThePositionAtTheEnd) {
     TRecordingContext dc;
     dc.Begin(nullptr, false);
