@@ -64,16 +64,6 @@ QString ResourceItemText(int resource, int command) {
 
 // A saved main-window rectangle worth restoring: not too small to use, and with
 // enough of it on some screen to be grabbed (a screen may have gone since).
-// What the load-case selector shows: the cases and the result families present.
-std::vector<int> CaseBarSource(const TModelDocument& document) {
-    std::vector<int> source{document.Model().LoadCases.Count()};
-    for (int f = 0; f < kResultFamilyCount; ++f) {
-        source.push_back(document.Results().IsFamilyPresent(f));
-        source.push_back(document.Results().Family(f).slotCount);
-    }
-    return source;
-}
-
 bool IsUsableWindowRect(const QRect& r) {
     if (r.width() < 200 || r.height() < 150) return false;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -231,7 +221,6 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         if (!frame_) return;
         frame_->Menus().UpdateAll();
         frame_->ShowDocumentTitle(document_.GetTitle(), document_.GetPathName());
-        if (CaseBarSource(document_.Data()) != caseBarSource_) RebuildCaseBar();
     });
     plat::ResetFpuControl();
     return true;
@@ -348,7 +337,6 @@ void TAppBase::ExitInstance() {
 }
 
 void TAppBase::RebuildCaseBar() {
-    caseBarSource_ = CaseBarSource(document_.Data());
     if (caseBar_) caseBar_->Rebuild();
 }
 
@@ -374,7 +362,8 @@ TAnalyseContext TAppBase::AnalyseContext() {
 void TAppBase::DocumentChanged(const TDocumentChange& change) {
     // A new or opened model has a report of its own.
     if (change.Has(Change::NewModel)) ClearCalculationLog();
-    if (change.Has(Change::NewModel | Change::ResultsNew | Change::ResultsDiscarded)) {
+    // The selector lists the cases and the result families present.
+    if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded)) {
         RebuildCaseBar();
         if (frame_) frame_->Menus().UpdateAll();
     }
