@@ -251,6 +251,7 @@ private:
         TNonlinearRun nr;
         nr.abort = Poll();
         nr.planeFrame = run_.planeFrame;
+        nr.log = run_.log;
         const int code = SolveNonlinearStatic(model_, request_, store_, dof, nr, run_.nonlinear);
         if (code == AnalysisCode::Cancelled) return Stop(code, Text(Msg::Cancelled));
         if (code == AnalysisCode::OutOfMemory) return Stop(code, Text(Msg::OutOfMemory));

@@ -15,6 +15,7 @@
 
 namespace bw {
 
+class TCalcLog;
 class TFrameModel;
 class TLoadLibrary;
 class TResultsFile;
@@ -58,6 +59,8 @@ struct TAnalysisRun {
     TResultsFile* resultsFile = nullptr;
     std::string timeHistoryPath;
     TLoadLibrary* loadLibrary = nullptr;
+    // The calculation log the nonlinear solution writes; none: no log.
+    TCalcLog* log = nullptr;
     // The construction steps, analysed after the other solutions of a linear static run
     // when they hold a step (none: no staged solution), and their results file (empty:
     // that of a document never saved).

@@ -197,6 +197,7 @@ int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& r
         run.steps = context.steps;
         run.resultsFile = context.resultsFile;
         run.loadLibrary = context.loadLibrary;
+        run.log = context.log;
         run.stepsPath = StepFilePath(path);
         // The run discards the chosen families itself when it does not finish.
         const int code = RunAnalysis(model, store, run, request);

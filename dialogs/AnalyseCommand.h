@@ -10,6 +10,7 @@
 
 namespace bw {
 
+class TCalcLog;
 class TFrameModel;
 class TLoadLibrary;
 class TResultsFile;
@@ -31,6 +32,8 @@ struct TAnalyseContext {
     // The time-history results file and the load library of the model's time histories.
     TResultsFile* resultsFile = nullptr;
     TLoadLibrary* loadLibrary = nullptr;
+    // The model's calculation log.
+    TCalcLog* log = nullptr;
 };
 
 namespace AnalyseResult {

@@ -19,6 +19,7 @@
 #include "model/loads/LoadLibrary.h"
 #include "model/queries/ModelExtents.h"
 #include "model/records/FrameModel.h"
+#include "report/CalcLog.h"
 #include "model/steps/StepManager.h"
 #include "plot/PlotRefreshFlags.h"
 #include "results/ResultsFile.h"
@@ -102,6 +103,9 @@ public:
     TRenderSettingsSet& RenderSettings() { return renderSettings_; }
     TPlotRefreshFlags& PlotRefresh() { return plotRefresh_; }
     TMemberStationTable& MemberStations() { return memberStations_; }
+    // The model's calculation log (its detail level, report view and hooks).
+    TCalcLog& CalcLog() { return calcLog_; }
+    const TCalcLog& CalcLog() const { return calcLog_; }
     const TMemberStationTable& MemberStations() const { return memberStations_; }
 
     // ---- listeners (not owned; a listener unsubscribes before it goes)
@@ -186,6 +190,7 @@ private:
     TRenderSettingsSet renderSettings_;
     TPlotRefreshFlags plotRefresh_;
     TMemberStationTable memberStations_;
+    TCalcLog calcLog_;
     std::string stepsPath_;
 
     std::vector<TDocumentListener*> listeners_;

@@ -169,7 +169,7 @@ void TAppBase::OfferToDeletePreferences() {
 bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
-    SetCurrentReportView(&reportView_);
+    document_.Data().CalcLog().SetCurrentReportView(&reportView_);
     section_ = GetStrMenuText(lists::SettingsNames, 1);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
@@ -347,6 +347,7 @@ TAnalyseContext TAppBase::AnalyseContext() {
     context.steps = &data.Steps();
     context.resultsFile = &data.ResultsFile();
     context.loadLibrary = &data.LoadLibrary();
+    context.log = &data.CalcLog();
     context.saveDocument = [this] {
         bool cancelled = false;
         return document_.SaveDocument(false, cancelled) != 0 && !cancelled;
@@ -431,7 +432,8 @@ void TAppBase::ClearCalculationLog() { reportLog_.Clear(); }
 
 // A view installed over ours since is left in place.
 void TAppBase::RemoveReportView() {
-    if (GetCurrentReportView() == &reportView_) SetCurrentReportView(nullptr);
+    TCalcLog& log = document_.Data().CalcLog();
+    if (log.GetCurrentReportView() == &reportView_) log.SetCurrentReportView(nullptr);
 }
 
 void TBWApp::InitialiseWorkspace() {

@@ -36,6 +36,7 @@ protected:
                   0);
         TNonlinearRun run;
         run.planeFrame = plane;
+        run.log = &log;
         return SolveNonlinearStatic(model, request, nl, dof, run, outcome);
     }
     void Select(int c) { request.NonlinearCase(c) = 1; }
@@ -78,6 +79,7 @@ protected:
     TActiveDof dof;
     TResultsStore nl;
     TNonlinearOutcome outcome;
+    TCalcLog log;
 };
 
 TEST_F(NonlinearTest, CantileverColumnFollowsTheSecondOrderClosedForm) {
@@ -157,10 +159,8 @@ TEST_F(NonlinearTest, NonConvergenceIsNeverPresentedAsConverged) {
     request.NonlinearSettings.Tolerance = 1e-9;
     TRecordingSink sink;
     TCalcReportView view(sink);
-    TCalcReportView* previous = SetCurrentReportView(&view);
+    log.SetCurrentReportView(&view);
     EXPECT_EQ(Solve(), NonlinearCode::CaseFailed);
-    SetCurrentReportView(previous);
-    SetLogLevel(0);
     EXPECT_EQ(CaseOutcome(c).code, NonlinearCode::NotConverged);
     EXPECT_EQ(CaseOutcome(c).iterations, 2);
     EXPECT_FALSE(outcome.converged[c - 1]);
@@ -390,7 +390,7 @@ TEST_F(NonlinearTest, LogFollowsTheReportingLevel) {
     ColumnCase(1000.0, 10.0);
     TRecordingSink sink;
     TCalcReportView view(sink);
-    TCalcReportView* previous = SetCurrentReportView(&view);
+    log.SetCurrentReportView(&view);
     request.Reporting = ReportingLevel::None;
     ASSERT_EQ(Solve(), AnalysisCode::Ok);
     ASSERT_EQ(sink.Calls().size(), 2u);  // the batch only
@@ -404,8 +404,6 @@ TEST_F(NonlinearTest, LogFollowsTheReportingLevel) {
     request.Reporting = ReportingLevel::Detailed;
     ASSERT_EQ(Solve(), AnalysisCode::Ok);
     const std::string detailed = sink.Text();
-    SetCurrentReportView(previous);
-    SetLogLevel(0);
     EXPECT_NE(brief.find("P-d,P-D"), std::string::npos) << brief;
     EXPECT_NE(brief.find("Converged"), std::string::npos) << brief;
     EXPECT_EQ(brief.find("Iteration 1"), std::string::npos) << brief;

@@ -1015,8 +1015,8 @@ TEST_F(ShellFileCommands, TheReportWindowShowsTheCalculationLogOfTheModel) {
     EXPECT_EQ(Data().Model().Joints.Count(), 0);
     EXPECT_EQ(edit->toPlainText(), "");
     EXPECT_EQ(app->CalculationLog().Text(), "");
+    EXPECT_NE(Data().CalcLog().GetCurrentReportView(), nullptr) << "the new model writes to the same window";
     Stop();
-    EXPECT_EQ(GetCurrentReportView(), nullptr) << "removed at shutdown";
 }
 
 TEST_F(ShellFileCommands, OpenShowsItsProgressTextAndABadFileLeavesTheModelAsItWas) {
