@@ -34,6 +34,11 @@ void TModelDocument::MarkChanged(uint32_t kinds) {
     Send();
 }
 
+void TModelDocument::DisplayChanged() {
+    pending_.kinds |= Change::Units;
+    if (stepDepth_ == 0) Send();
+}
+
 void TModelDocument::EndUndoStep() {
     if (stepDepth_ == 0 || --stepDepth_ > 0) return;
     snapshotTaken_ = false;

@@ -119,6 +119,9 @@ public:
     // next step's end.
     void MarkChanged(uint32_t kinds);
     void EndUndoStep();
+    // The display units or number format changed: how the model is shown, not the model,
+    // so no undo step; heard at once (inside a step, with the step's end).
+    void DisplayChanged();
     // Drops the step, and what it marked; with `restore` the snapshot taken at its start
     // goes back into the model and the restoring notification is sent.
     void CancelUndoStep(bool restore);

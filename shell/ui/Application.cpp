@@ -373,11 +373,11 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
 
 bool TAppBase::OnCommand(int command) {
     if (command == cmd::ViewNumbers) {
-        if (RunNumericsDialog()) RedrawModelWindows();
+        if (RunNumericsDialog()) document_.Data().DisplayChanged();
         return true;
     }
     if (command == cmd::ViewUnits) {
-        if (RunUnitsDialog()) RedrawModelWindows();
+        if (RunUnitsDialog()) document_.Data().DisplayChanged();
         return true;
     }
     if (command == cmd::Analyse) {

@@ -603,6 +603,8 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
     THeadlessDialogHosts hosts;
     plat::ScopedService<TDialogHosts> hostsScope(hosts);
     const TNumericsFormat before = NumericsFormat;
+    test::HeardChanges heard;
+    Data().Subscribe(heard);
     hosts.QueueScript([](TDialog& d) {
         d.UserSetText(dlg::Numerics::Decimals, "5");
         d.UserOk();
@@ -610,12 +612,17 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
     EXPECT_TRUE(Run(cmd::ViewNumbers));
     EXPECT_EQ(hosts.modalRuns, 1);
     EXPECT_EQ(NumericsFormat.decimals, 5);
+    ASSERT_EQ(heard.changes.size(), 1u) << "the windows hear of the new format";
+    EXPECT_EQ(heard.changes[0].kinds, Change::Units);
+    EXPECT_FALSE(app->GetModelDocument().GetModifiedFlag()) << "a display change is no edit";
     hosts.QueueScript([](TDialog& d) {
         d.UserSetText(dlg::Numerics::Decimals, "7");
         d.UserCancel();
     });
     Run(cmd::ViewNumbers);
     EXPECT_EQ(NumericsFormat.decimals, 5) << "Cancel keeps the format";
+    EXPECT_EQ(heard.changes.size(), 1u);
+    Data().Unsubscribe(heard);
     NumericsFormat = before;
 }
 
