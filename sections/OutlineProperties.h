@@ -34,9 +34,6 @@ enum class TPolygonTorsion { Compact, EdgeStrips };
 void ComputeOutlineProperties(const TSectionOutline& outline, const TMaterialList& materials,
                               TOutlineProperties& properties,
                               TPolygonTorsion torsion = TPolygonTorsion::Compact);
-// The same with the program's library materials.
-void ComputeOutlineProperties(const TSectionOutline& outline, TOutlineProperties& properties,
-                              TPolygonTorsion torsion = TPolygonTorsion::Compact);
 
 struct TPrincipal {
     double major = 0.0;
