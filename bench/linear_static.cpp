@@ -21,7 +21,8 @@ using namespace bw;
 
 // One section in the library: a universal beam, SI units.
 void LoadSection(TSectionLibrary& sections) {
-    test::AddStandardGroup(sections, {{{kPropMass, 75.0},
+    test::AddStandardGroup(sections,
+                           {{{kPropMass, 75.0},
                              {kPropA, 9.5e-3},
                              {kPropIx, 3.3e-4},
                              {kPropIy, 1.25e-5},
@@ -83,7 +84,8 @@ void LinearStaticBuildingFrame(benchmark::State& state) {
     for (auto _ : state) {
         TAnalysisRun run;
         run.showMessages = false;
-        if (RunAnalysis(model, sections, store, run, TAnalysisRequest{}) != AnalysisCode::Ok) state.SkipWithError(run.message.c_str());
+        if (RunAnalysis(model, sections, store, run, TAnalysisRequest{}) != AnalysisCode::Ok)
+            state.SkipWithError(run.message.c_str());
     }
     const int free = 6 * (model.Joints.Count() - (static_cast<int>(state.range(0)) + 1) * (static_cast<int>(state.range(1)) + 1));
     state.counters["dof"] = free;

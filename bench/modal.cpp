@@ -85,8 +85,7 @@ struct TReference {
 // K and M of the model in CHOLMOD's upper-triangle form, element by element as the
 // analysis assembles them.
 void ReferenceMatrices(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof,
-                       cholmod_common& cm, cholmod_sparse*& k,
-                       cholmod_sparse*& m) {
+                       cholmod_common& cm, cholmod_sparse*& k, cholmod_sparse*& m) {
     const int n = dof.equationCount;
     const std::size_t entries = static_cast<std::size_t>(model.Members.Count()) * 78 + 6 * model.Masses.Count();
     cholmod_triplet* tk = cholmod_allocate_triplet(n, n, entries, 1, CHOLMOD_REAL, &cm);
@@ -131,8 +130,7 @@ void ReferenceMatrices(const TFrameModel& model, const TSectionLibrary& sections
 }
 
 // The lowest `modes` frequencies by shift-invert Lanczos about 0: OP = K^-1 M, B = M.
-TReference ReferenceEigen(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof,
-                          int modes) {
+TReference ReferenceEigen(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof, int modes) {
     TReference out;
     const int n = dof.equationCount;
     cholmod_common cm;

@@ -37,9 +37,12 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
 int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
                 const TResultsStore& store) {
     switch (code) {
-        case ExportCode::TextModel: return WriteTextModel(file, model, sections, store, std::time(nullptr));
-        case ExportCode::SpreadsheetText: return WriteMemberActionsTable(file, model, sections, store, true);
-        case ExportCode::DesignText: return WriteMemberActionsTable(file, model, sections, store, false);
+        case ExportCode::TextModel:
+            return WriteTextModel(file, model, sections, store, std::time(nullptr));
+        case ExportCode::SpreadsheetText:
+            return WriteMemberActionsTable(file, model, sections, store, true);
+        case ExportCode::DesignText:
+            return WriteMemberActionsTable(file, model, sections, store, false);
         default: return 0;
     }
 }

@@ -21,7 +21,7 @@ int Read(const std::string& path, TFrameModel& model, const TSectionLibrary& sec
 
 // The shipped library, read once.
 const TSectionLibrary& Sections() {
-    static const TSectionLibrary& library = [] () -> const TSectionLibrary& {
+    static const TSectionLibrary& library = []() -> const TSectionLibrary& {
         static TSectionLibrary shipped;
         fuzz::ReadShippedSections(shipped);
         return shipped;

@@ -34,8 +34,7 @@ bool ReadSectionsLibrary(TSectionLibrary& library) {
 
 bool WriteSectionsLibrary(TSectionLibrary& library) { return library.Write(library.file); }
 
-void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPath,
-                         const std::string& programFolder) {
+void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPath, const std::string& programFolder) {
     const std::string fileName = GetStrMenuText(lists::SectionMessages, kTextLibraryFileName);
     TBinaryDataFile& file = library.file;
     const TBinaryDataFile named(startupPath);

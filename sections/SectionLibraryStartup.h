@@ -11,8 +11,7 @@ class TSectionLibrary;
 // found) a ".slb" file named on the command line when it exists, else the library
 // beside the program, else the one in the program's data folder (../share/braceworks
 // from the program's folder), else the one the user locates. Leaves `modified` at 0.
-void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPath,
-                         const std::string& programFolder);
+void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPath, const std::string& programFolder);
 // The same from the folder of the running program.
 void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPath);
 // Writes the path of the library's file as the setting "Sections Library".

@@ -132,32 +132,30 @@ TShearAreas ShearAreaForShape(double B, double D, double tw, double tf, int shap
 
 double SectionShearArea(const TSectionLibrary& library, SectionRef ref, int direction) {
     double stored = 0.0;
-    if (GetSectionProperty(library, ref, direction == 1 ? kPropAsy : kPropAsx, stored) && stored != 0.0)
-        return stored;
-    const TShearAreas a =
-        ShearAreaForShape(SectionProperty(library, ref, kPropB), SectionProperty(library, ref, kPropD),
-                          SectionProperty(library, ref, kPropTw), SectionProperty(library, ref, kPropTf),
-                          GetSectionShape(library, ref));
+    if (GetSectionProperty(library, ref, direction == 1 ? kPropAsy : kPropAsx, stored) && stored != 0.0) return stored;
+    const TShearAreas a = ShearAreaForShape(
+        SectionProperty(library, ref, kPropB), SectionProperty(library, ref, kPropD),
+        SectionProperty(library, ref, kPropTw), SectionProperty(library, ref, kPropTf), GetSectionShape(library, ref));
     return direction == 1 ? a.asy : a.asx;
 }
 
 bool HasShearAreaFormula(const TSectionLibrary& library, SectionRef ref, int direction) {
     switch (GetSectionShape(library, ref)) {
-    case kShapeISection:
-    case kShapeRHS:
-    case kShapeSHS:
-    case kShapeTube:
-    case kShapeRoundBar:
-    case kShapeFlatBar:
-    case 13:
-        return true;
-    case kShapeChannel:
-    case kShapeCSection:
-        return direction == 2;
-    case kShapeTee:
-        return direction == 1;
-    default:
-        return false;
+        case kShapeISection:
+        case kShapeRHS:
+        case kShapeSHS:
+        case kShapeTube:
+        case kShapeRoundBar:
+        case kShapeFlatBar:
+        case 13:
+            return true;
+        case kShapeChannel:
+        case kShapeCSection:
+            return direction == 2;
+        case kShapeTee:
+            return direction == 1;
+        default:
+            return false;
     }
 }
 
@@ -233,9 +231,7 @@ bool FindGroupByName(const TSectionLibrary& library, const std::string& name, in
     return false;
 }
 
-bool FindGroupByNumber(const TSectionLibrary& library, int n, int& g) {
-    return library.FindGroupByNumber(n, g);
-}
+bool FindGroupByNumber(const TSectionLibrary& library, int n, int& g) { return library.FindGroupByNumber(n, g); }
 
 bool FindSectionInGroup(const TSectionLibrary& library, int g, const std::string& name, int& s) {
     if (!library.IsValidGroup(g)) return false;

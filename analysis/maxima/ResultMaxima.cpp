@@ -121,7 +121,8 @@ void MemberMaxima(const TFrameModel& model, const TSectionLibrary& sections, con
             loadCase ? std::optional<TCaseLoadIndex>(std::in_place, *loadCase, members) : std::nullopt;
         for (int m = 1; m <= members; ++m) {
             if (!Measurable(model, m)) continue;
-            const TMemberActionsAlong along(MemberResultInputsOf(model, sections, source, key, m, loads ? &*loads : nullptr));
+            const TMemberActionsAlong along(
+                MemberResultInputsOf(model, sections, source, key, m, loads ? &*loads : nullptr));
             const std::vector<double> stations =
                 MaximaStations(along.Inputs().element.length, along.Inputs().memberLoads);
             std::array<double, 7> largestAction{};  // by action kind 1..6

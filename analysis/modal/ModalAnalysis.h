@@ -41,7 +41,8 @@ struct TModalOutcome {
 // then absent). On any other code nothing is stored and the family is absent; a
 // mechanism is named in failure.joint and failure.direction.
 int SolveModal(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, const TActiveDof& dof,
-               const TModalSettings& settings, const TAbortPoll& abort, TAnalysisFailure& failure, TModalOutcome& outcome);
+               const TModalSettings& settings, const TAbortPoll& abort, TAnalysisFailure& failure,
+               TModalOutcome& outcome);
 
 // The period of a mode in seconds; infinite for a rigid-body mode.
 double ModePeriod(double frequency);

@@ -130,10 +130,11 @@ struct TMemberDofs {
 
 class TCaseSolver {
 public:
-    TCaseSolver(TFrameModel& model, const TSectionLibrary& sections, TLoadCase& lc, int caseIndex, const TActiveDof& dof,
-                const TNonlinearRun& run)
-        : model_(model), sections_(sections), lc_(lc), caseIndex_(caseIndex), dof_(dof), run_(run), settings_(lc.Settings),
-          n_(dof.equationCount), nr_(dof.restrainedCount), label_(CaseLabel(caseIndex, lc.Name)) {}
+    TCaseSolver(TFrameModel& model, const TSectionLibrary& sections, TLoadCase& lc, int caseIndex,
+                const TActiveDof& dof, const TNonlinearRun& run)
+        : model_(model), sections_(sections), lc_(lc), caseIndex_(caseIndex), dof_(dof), run_(run),
+          settings_(lc.Settings), n_(dof.equationCount), nr_(dof.restrainedCount),
+          label_(CaseLabel(caseIndex, lc.Name)) {}
 
     // Fills the slot when the case converges; the outcome says how it went.
     int Solve(TResultSlot& slot, TNonlinearCaseOutcome& outcome, std::vector<double>& current) {
@@ -613,8 +614,9 @@ private:
 
 }  // namespace
 
-int SolveNonlinearStatic(TFrameModel& model, const TSectionLibrary& sections, const TAnalysisRequest& request, TResultsStore& store,
-                         const TActiveDof& dof, const TNonlinearRun& run, TNonlinearOutcome& outcome) {
+int SolveNonlinearStatic(TFrameModel& model, const TSectionLibrary& sections, const TAnalysisRequest& request,
+                         TResultsStore& store, const TActiveDof& dof, const TNonlinearRun& run,
+                         TNonlinearOutcome& outcome) {
     outcome = {};
     const int cases = model.LoadCases.Count();
     TResultFamily& family = store.Family(ResultFamily::Nonlinear);

@@ -78,10 +78,10 @@ void FlattenMatrix(const TMatrix12& k, TElementDofs& e) {
 
 class TStaticSolution {
 public:
-    TStaticSolution(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, const TActiveDof& dof,
-                    const TAbortPoll& abort, TAnalysisFailure& failure)
-        : model_(model), sections_(sections), store_(store), dof_(dof), abort_(abort), failure_(failure), space_(model, dof),
-          n_(dof.equationCount), nr_(dof.restrainedCount), cases_(model.LoadCases.Count()) {
+    TStaticSolution(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
+                    const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure)
+        : model_(model), sections_(sections), store_(store), dof_(dof), abort_(abort), failure_(failure),
+          space_(model, dof), n_(dof.equationCount), nr_(dof.restrainedCount), cases_(model.LoadCases.Count()) {
         context_.Init(model, sections, ResultKey{0, 0, 1});
     }
 
@@ -260,7 +260,8 @@ private:
                 const TMemberLoad& load = lc.MemberLoads.At(i);
                 if (!load.Active || !LoadedMemberActive(load.Member)) continue;
                 TVector12 v;
-                if (MemberLoadVector(key, i, TLoadAxes::Global, 1.0, model_, sections_, v) && !AddMemberVector(c, load.Member, v)) {
+                if (MemberLoadVector(key, i, TLoadAxes::Global, 1.0, model_, sections_, v) &&
+                    !AddMemberVector(c, load.Member, v)) {
                     return failure_.code;
                 }
             }
@@ -268,7 +269,8 @@ private:
                 const TThermalLoad& load = lc.ThermalLoads.At(i);
                 if (!load.Active || !LoadedMemberActive(load.Member)) continue;
                 TVector12 v;
-                if (MemberThermalVector(model_, sections_, key, i, TLoadAxes::Global, 1.0, v) && !AddMemberVector(c, load.Member, v)) {
+                if (MemberThermalVector(model_, sections_, key, i, TLoadAxes::Global, 1.0, v) &&
+                    !AddMemberVector(c, load.Member, v)) {
                     return failure_.code;
                 }
             }
@@ -352,7 +354,8 @@ private:
     int RecoverMembers(int c, TResultSlot& slot) {
         // Each member then reads only its own loads: recovery stays linear in the model's size.
         const TCaseLoadIndex loads(model_.LoadCases.Case(c + 1), model_.Members.Count());
-        const int code = RecoverMembersIntoSlot(model_, sections_, ResultKey{0, 0, c + 1}, jointDisplacements_, slot, abort_, &loads);
+        const int code = RecoverMembersIntoSlot(model_, sections_, ResultKey{0, 0, c + 1}, jointDisplacements_, slot,
+                                                abort_, &loads);
         return code == AnalysisCode::Ok ? code : Fail(code);
     }
 
@@ -375,8 +378,8 @@ private:
 
 }  // namespace
 
-int SolveLinearStatic(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, const TActiveDof& dof,
-                      const TAbortPoll& abort, TAnalysisFailure& failure) {
+int SolveLinearStatic(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
+                      const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure) {
     failure = {};
     try {
         TStaticSolution solution(model, sections, store, dof, abort, failure);
@@ -402,8 +405,9 @@ TVector12 EndJointValues(const std::vector<double>& joints, const TMemberCommon&
 
 }  // namespace
 
-int RecoverMembersIntoSlot(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, const std::vector<double>& joints,
-                           TResultSlot& slot, const TAbortPoll& abort, const TCaseLoadIndex* loads) {
+int RecoverMembersIntoSlot(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
+                           const std::vector<double>& joints, TResultSlot& slot, const TAbortPoll& abort,
+                           const TCaseLoadIndex* loads) {
     for (int m = 1; m <= model.Members.Count(); ++m) {
         if (m % kPollEvery == 0 && abort && abort()) return AnalysisCode::Cancelled;
         float* actions = slot.memberActions.data() + 12 * static_cast<std::size_t>(m - 1);

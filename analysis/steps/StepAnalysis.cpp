@@ -178,8 +178,9 @@ private:
 
 }  // namespace
 
-int SolveConstructionSteps(TFrameModel& model, const TSectionLibrary& sections, TStepManager& steps, const std::string& path,
-                           const TAbortPoll& abort, TStepAnalysisResult& result, bool planeFrame) {
+int SolveConstructionSteps(TFrameModel& model, const TSectionLibrary& sections, TStepManager& steps,
+                           const std::string& path, const TAbortPoll& abort, TStepAnalysisResult& result,
+                           bool planeFrame) {
     result = {};
     const auto fail = [&](int code) {
         result.failure.code = code;

@@ -72,14 +72,15 @@ public:
     TTimeHistorySolution(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof,
                          TLoadLibrary& library, const TTimeHistoryOptions& options, TResultsFile& file,
                          const TAbortPoll& abort, TAnalysisFailure& failure)
-        : model_(model), sections_(sections), dof_(dof), library_(library), options_(options), file_(file), abort_(abort),
-          failure_(failure), n_(dof.equationCount), nr_(dof.restrainedCount), joints_(model.Joints.Count()),
-          members_(model.Members.Count()) {}
+        : model_(model), sections_(sections), dof_(dof), library_(library), options_(options), file_(file),
+          abort_(abort), failure_(failure), n_(dof.equationCount), nr_(dof.restrainedCount),
+          joints_(model.Joints.Count()), members_(model.Members.Count()) {}
 
     int Run(const std::string& path) {
         const TTimeHistoryCaseList& cases = model_.TimeHistoryCases;
         if (cases.Count() == 0) return AnalysisCode::Ok;
-        if (int code = AssembleModalSystem(model_, sections_, dof_, options_.massType, abort_, system_); code != AnalysisCode::Ok)
+        if (int code = AssembleModalSystem(model_, sections_, dof_, options_.massType, abort_, system_);
+            code != AnalysisCode::Ok)
             return Fail(code);
         if (int code = SupportElements(); code != AnalysisCode::Ok) return code;
         if (!file_.Create(path, joints_, members_)) return Fail(kTimeHistoryFileError);
@@ -151,7 +152,8 @@ private:
             MemberStiffness(m, model_, sections_, ResultKey{2, 0, 1}, context, &steps);
             Flatten(context.K, e.k);
             TMatrix12 mass;
-            if (!IgnoresMass(r) && MemberMass(model_, sections_, m, options_.massType, mass, &steps)) Flatten(mass, e.m);
+            if (!IgnoresMass(r) && MemberMass(model_, sections_, m, options_.massType, mass, &steps))
+                Flatten(mass, e.m);
             support_.push_back(std::move(e));
         }
         for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
@@ -490,9 +492,9 @@ private:
 
 }  // namespace
 
-int SolveTimeHistory(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof, TLoadLibrary& library,
-                     const TTimeHistoryOptions& options, const std::string& path, TResultsFile& file,
-                     TResultsStore* store, const TAbortPoll& abort, TAnalysisFailure& failure) {
+int SolveTimeHistory(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof,
+                     TLoadLibrary& library, const TTimeHistoryOptions& options, const std::string& path,
+                     TResultsFile& file, TResultsStore* store, const TAbortPoll& abort, TAnalysisFailure& failure) {
     failure = {};
     int code = AnalysisCode::Ok;
     try {

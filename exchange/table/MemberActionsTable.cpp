@@ -134,8 +134,9 @@ TActionExtremes ExtremesAlong(TModelMemberActions& actions, const TFrameModel& m
 
 }  // namespace
 
-TActionExtremes MemberActionExtremes(const TFrameModel& model, const TSectionLibrary& sections, const TResultsStore& store,
-                                     const ResultKey& key, int member, bool spreadsheet, int action) {
+TActionExtremes MemberActionExtremes(const TFrameModel& model, const TSectionLibrary& sections,
+                                     const TResultsStore& store, const ResultKey& key, int member, bool spreadsheet,
+                                     int action) {
     TStoreMemberResults source(store);
     TModelMemberActions actions(model, sections, source);
     return ExtremesAlong(actions, model, key, member, spreadsheet, action);
@@ -202,6 +203,5 @@ int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, con
     }
     return 1;
 }
-
 
 }  // namespace bw

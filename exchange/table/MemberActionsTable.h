@@ -25,8 +25,9 @@ struct TActionExtremes {
 TActionExtremes ActionExtremesOfDiagram(double max, double min, int action, bool spreadsheet);
 
 // The same for member `member` and the key's results, along the member.
-TActionExtremes MemberActionExtremes(const TFrameModel& model, const TSectionLibrary& sections, const TResultsStore& store,
-                                     const ResultKey& key, int member, bool spreadsheet, int action);
+TActionExtremes MemberActionExtremes(const TFrameModel& model, const TSectionLibrary& sections,
+                                     const TResultsStore& store, const ResultKey& key, int member, bool spreadsheet,
+                                     int action);
 
 // 1 when written; 0 after the failure was reported (no partial file is left). The
 // members' section names come from `sections`.

@@ -400,7 +400,8 @@ SectionRef LibrarySectionOf(const TTextModelData& data, const TSectionLibrary& s
     return FindSectionByName(sections, named->second, s, g) ? SectionRef{g, s} : read;
 }
 
-bool ApplyResults(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store) {
+bool ApplyResults(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
+                  TResultsStore& store) {
     const int cases = static_cast<int>(data.cases.size());
     const int joints = model.Joints.Count(), members = model.Members.Count();
     if (store.AllocateFamily(ResultFamily::Static, cases, joints, members) != 0) return false;
@@ -470,7 +471,8 @@ TTextModelError ParseTextModel(const std::string& text, TTextModelData& data) {
     return {};
 }
 
-bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store) {
+bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
+                    TResultsStore& store) {
     // Built in a scratch model that replaces the target's contents only when complete.
     TFrameModel scratch;
     scratch.Initialise();

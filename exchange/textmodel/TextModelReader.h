@@ -65,7 +65,8 @@ TTextModelError ParseTextModel(const std::string& text, TTextModelData& data);
 // static results); false, with the message shown and the model as it was, when memory ran
 // out. Members are oriented by the program's direction rule, their loads with them. The
 // file's sections are looked for in `sections`, the library in use.
-bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store);
+bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
+                    TResultsStore& store);
 
 // The document's import: reads the file the data file names into model and store.
 // A format error, or a file that cannot be read, is reported here; NotTextModel is

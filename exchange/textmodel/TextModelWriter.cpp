@@ -331,5 +331,4 @@ int WriteTextModel(TBinaryDataFile& file, const TFrameModel& model, const TSecti
     return 1;
 }
 
-
 }  // namespace bw

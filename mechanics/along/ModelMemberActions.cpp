@@ -55,8 +55,8 @@ TStressSection MemberStressSection(const TFrameModel& model, const TSectionLibra
 }
 
 TMemberResultInputs MemberResultInputsOf(const TFrameModel& model, const TSectionLibrary& sections,
-                                         const TMemberResultsSource& source, const ResultKey& key,
-                                         int member, const TCaseLoadIndex* loads) {
+                                         const TMemberResultsSource& source, const ResultKey& key, int member,
+                                         const TCaseLoadIndex* loads) {
     TMemberResultInputs in;
     in.key = key;
     in.element = MemberElementOf(model, sections, member);
@@ -92,8 +92,7 @@ void TModelMemberActions::Values(const ResultKey& key, int member, int kind,
     if (member < 1 || member > model_.Members.Count()) return;
     if (!setUp_ || member != member_ || !SameKey(key, key_) ||
         generation_ != source_.Generation()) {
-        setUp_ = std::make_unique<TMemberActionsAlong>(
-            MemberResultInputsOf(model_, sections_, source_, key, member));
+        setUp_ = std::make_unique<TMemberActionsAlong>(MemberResultInputsOf(model_, sections_, source_, key, member));
         member_ = member;
         key_ = key;
         generation_ = source_.Generation();

@@ -46,8 +46,8 @@ class TCaseLoadIndex;
 // the key's case, is where the member's loads are found (a pass over every member reads
 // only each member's own); otherwise the case's lists are searched.
 TMemberResultInputs MemberResultInputsOf(const TFrameModel& model, const TSectionLibrary& sections,
-                                         const TMemberResultsSource& source, const ResultKey& key,
-                                         int member, const TCaseLoadIndex* loads = nullptr);
+                                         const TMemberResultsSource& source, const ResultKey& key, int member,
+                                         const TCaseLoadIndex* loads = nullptr);
 
 class TModelMemberActions {
 public:

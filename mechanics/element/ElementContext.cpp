@@ -76,8 +76,8 @@ int MemberStiffness(int member, const TFrameModel& model, const TSectionLibrary&
     if (IsNonlinearStaticKey(key)) {
         if (!context.Results()) return 0;
         // The results source answers the case's current displacements.
-        if (!context.NonlinearStiffness(
-                member, ResultMemberEndDisplacements(model, sections, *context.Results(), key, member)))
+        if (!context.NonlinearStiffness(member,
+                                        ResultMemberEndDisplacements(model, sections, *context.Results(), key, member)))
             return 0;
     } else {
         context.LinearStiffness(member);
@@ -101,9 +101,8 @@ int MemberMass(const TFrameModel& model, const TSectionLibrary& sections, int me
     return 1;
 }
 
-int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor,
-                     const TFrameModel& model, const TSectionLibrary& sections, TVector12& out,
-                     const TMemberResultsSource* results) {
+int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor, const TFrameModel& model,
+                     const TSectionLibrary& sections, TVector12& out, const TMemberResultsSource* results) {
     out = TVector12{};
     if (!IsStaticKey(key)) return 0;
     const bool nonlinear = IsNonlinearStaticKey(key);

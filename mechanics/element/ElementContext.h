@@ -99,11 +99,9 @@ enum class TLoadAxes { Member, Global };
 // magnitudes. 0 (out zero) for a key of another kind or a load that does not
 // exist. A nonlinear key needs results: the load vector then takes the beam-column terms of the member's axial force and, with
 // "P-D", the displaced axes; without results it is refused with 0.
-int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor,
-                     const TFrameModel& model, const TSectionLibrary& sections, TVector12& out,
-                     const TMemberResultsSource* results = nullptr);
+int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor, const TFrameModel& model,
+                     const TSectionLibrary& sections, TVector12& out, const TMemberResultsSource* results = nullptr);
 int MemberThermalVector(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i,
-                        TLoadAxes axes, double factor, TVector12& out,
-                        const TMemberResultsSource* results = nullptr);
+                        TLoadAxes axes, double factor, TVector12& out, const TMemberResultsSource* results = nullptr);
 
 }  // namespace bw

@@ -102,8 +102,8 @@ int MemberEndForces(const TFrameModel& model, const TSectionLibrary& sections, E
 }
 
 int RecoverMemberEndActions(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
-                            const TVector12& jointDisplacements, TVector12& out,
-                            const TMemberResultsSource* results, const TCaseLoadIndex* loads) {
+                            const TVector12& jointDisplacements, TVector12& out, const TMemberResultsSource* results,
+                            const TCaseLoadIndex* loads) {
     if (IsNonlinearStaticKey(key) && !results) return 0;
     if (IsInactive(model, member)) {
         out = TVector12{};
@@ -126,9 +126,8 @@ int RecoverMemberEndActions(const TFrameModel& model, const TSectionLibrary& sec
     return 1;
 }
 
-int MemberEndActionsGlobal(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member, int end,
-                           const TVector12& stored, double out[6],
-                           const TMemberResultsSource* results) {
+int MemberEndActionsGlobal(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                           int end, const TVector12& stored, double out[6], const TMemberResultsSource* results) {
     if (!IsNonlinearStaticKey(key)) {
         EndActionsToGlobal(MemberElementOf(model, sections, member), stored, end, out);
         return 1;
@@ -142,15 +141,15 @@ double MemberEndAction(const float* memberArray, int member, int k) {
     return memberArray[12 * (member - 1) + (k - 1)];
 }
 
-int MemberShapeFromEnds(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member, TVector12& d,
-                        TMemberShape& out, const TMemberResultsSource* results) {
+int MemberShapeFromEnds(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                        TVector12& d, TMemberShape& out, const TMemberResultsSource* results) {
     if (IsNonlinearStaticKey(key) && !results) return 0;
     CopyShape(TRecoveryMember(model, sections, key, member, results).EndShape(d), out);
     return 1;
 }
 
-int MemberLoadShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i, TMemberShape& out,
-                    const TMemberResultsSource* results) {
+int MemberLoadShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i,
+                    TMemberShape& out, const TMemberResultsSource* results) {
     out = TMemberShape{};
     if (!IsStaticKey(key) || (IsNonlinearStaticKey(key) && !results)) return 0;
     const TMemberLoad* load = CaseMemberLoad(model, key.index, i);
@@ -159,7 +158,8 @@ int MemberLoadShape(const TFrameModel& model, const TSectionLibrary& sections, c
     return 1;
 }
 
-int ThermalLoadShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i, TMemberShape& out) {
+int ThermalLoadShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i,
+                     TMemberShape& out) {
     out = TMemberShape{};
     if (!IsStaticKey(key)) return 0;
     const TThermalLoad* load = CaseThermalLoad(model, key.index, i);
@@ -169,9 +169,8 @@ int ThermalLoadShape(const TFrameModel& model, const TSectionLibrary& sections, 
 }
 
 int RecoverMemberShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
-                       const TVector12& jointDisplacements, bool everyStaticCase,
-                       TMemberShape& out, const TMemberResultsSource* results,
-                       const TCaseLoadIndex* loads) {
+                       const TVector12& jointDisplacements, bool everyStaticCase, TMemberShape& out,
+                       const TMemberResultsSource* results, const TCaseLoadIndex* loads) {
     if (IsNonlinearStaticKey(key) && !results) return 0;
     TMemberShape shape{};
     if (!IsInactive(model, member)) {

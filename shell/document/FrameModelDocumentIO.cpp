@@ -27,8 +27,7 @@ std::optional<TSectionGroup> SaveFrameGroup(const TSectionLibrary& library) {
 }
 
 void RestoreFrameGroup(TSectionLibrary& library, const std::optional<TSectionGroup>& saved) {
-    if (saved && library.HasFrameGroup() && library.GroupCount() > 0)
-        library.GetGroup(library.GroupCount()) = *saved;
+    if (saved && library.HasFrameGroup() && library.GroupCount() > 0) library.GetGroup(library.GroupCount()) = *saved;
 }
 
 // An opened model brings only the request's fields that its header carries; the rest is as

@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         model.Initialise();
         // A universal beam of ordinary size, SI units.
-        AddStandardGroup(sections, {{{kPropMass, 60.0},
+        AddStandardGroup(sections,
+                         {{{kPropMass, 60.0},
                            {kPropA, 7.6e-3},
                            {kPropIx, 1.2e-4},
                            {kPropIy, 9.0e-6},

@@ -37,12 +37,13 @@ TEST_F(RunAnalysisTest, TheRunReadsTheSectionsOfTheLibraryItIsHanded) {
     EXPECT_TRUE(test::Near(own, -1e3 * 64.0 / (3 * EI()), 1e-4));
 
     TSectionLibrary stiffer;
-    test::AddStandardGroup(stiffer, {{{kPropA, Property(kPropA)},
-                                      {kPropIx, 2 * Property(kPropIx)},
-                                      {kPropIy, Property(kPropIy)},
-                                      {kPropJ, Property(kPropJ)},
-                                      {kPropE, Property(kPropE)},
-                                      {kPropG, Property(kPropG)}}});
+    test::AddStandardGroup(stiffer,
+                           {{{kPropA, Property(kPropA)},
+                             {kPropIx, 2 * Property(kPropIx)},
+                             {kPropIy, Property(kPropIy)},
+                             {kPropJ, Property(kPropJ)},
+                             {kPropE, Property(kPropE)},
+                             {kPropG, Property(kPropG)}}});
     run = TAnalysisRun{};
     run.showMessages = false;
     ASSERT_EQ(RunAnalysis(model, stiffer, store, run, TAnalysisRequest{}), AnalysisCode::Ok);

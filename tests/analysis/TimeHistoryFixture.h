@@ -88,7 +88,8 @@ protected:
         EXPECT_EQ(store.AllocateFamily(ResultFamily::TimeHistory, model.TimeHistoryCases.Count(), model.Joints.Count(),
                                        model.Members.Count()),
                   0);
-        return SolveTimeHistory(model, sections, dof, library, options, dir.File("frame.bth"), file, &store, {}, failure);
+        return SolveTimeHistory(model, sections, dof, library, options, dir.File("frame.bth"), file, &store, {},
+                                failure);
     }
 
     // Component k (1..6) of joint j's displacement (or reaction) at every increment of case c.

@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         model.Initialise();
         const TElementSection s = SampleSection();
-        AddStandardGroup(sections, {{{kPropMass, s.mass},
+        AddStandardGroup(sections,
+                         {{{kPropMass, s.mass},
                            {kPropA, s.A},
                            {kPropIx, s.Ix},
                            {kPropIy, s.Iy},

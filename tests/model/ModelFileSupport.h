@@ -81,8 +81,7 @@ inline int WriteModelFile(TFrameModel& model, TSectionLibrary& sections, const s
     return writer.Write(file);
 }
 
-inline int ReadModelFile(TFrameModel& model, TSectionLibrary& sections, const std::string& path,
-                         bool merging = false) {
+inline int ReadModelFile(TFrameModel& model, TSectionLibrary& sections, const std::string& path, bool merging = false) {
     TAnalysisRequest request;
     TModelFileCompanions companions;
     TModelFileSession session(model, request, companions, sections);

@@ -76,7 +76,8 @@ protected:
         run.timeHistoryPath = TimeHistoryResultsPath(doc.GetPathName());
         run.resultsFile = &doc.Data().ResultsFile();
         run.loadLibrary = &doc.Data().LoadLibrary();
-        ASSERT_EQ(RunAnalysis(doc.Data().Model(), sections, doc.Data().Results(), run, request), AnalysisCode::Ok) << run.message;
+        ASSERT_EQ(RunAnalysis(doc.Data().Model(), sections, doc.Data().Results(), run, request), AnalysisCode::Ok)
+            << run.message;
     }
     static TAnalysisRequest Linear() {
         TAnalysisRequest request;
@@ -124,7 +125,7 @@ protected:
         double w = 0.0;
         for (int m = 1; m <= doc.Data().Model().Members.Count(); ++m)
             w += TabulatedMass().at(SectionName(sections, doc.Data().Model().Members.At(m).Section)) *
-                 Length3(MemberGeometry(doc.Data().Model(), m).Vector());
+                Length3(MemberGeometry(doc.Data().Model(), m).Vector());
         return kGravity * w;
     }
 };

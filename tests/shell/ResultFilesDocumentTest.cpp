@@ -45,7 +45,8 @@ class ResultFilesDocument : public test::DocumentFixture {
 protected:
     ResultFilesDocument() {
         ClearSectionsLibrary(sections);
-        test::AddStandardGroup(sections, {{{kPropMass, 60.0},
+        test::AddStandardGroup(sections,
+                               {{{kPropMass, 60.0},
                                  {kPropA, 7.6e-3},
                                  {kPropIx, 1.2e-4},
                                  {kPropIy, 1.2e-4},
@@ -150,7 +151,7 @@ protected:
 
     double StoreyStiffness() const {
         return 12 * SectionProperty(sections, {1, 1}, kPropE) * SectionProperty(sections, {1, 1}, kPropIx) /
-               (kH * kH * kH);
+            (kH * kH * kH);
     }
 
     bool Save(const std::string& path, bool saveAs) {

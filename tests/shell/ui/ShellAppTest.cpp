@@ -938,9 +938,7 @@ using test::FileText;
 class ShellFileCommands : public ShellApp {
 protected:
     ShellFileCommands() : recording(current) { modelIO = &recording; }
-    ~ShellFileCommands() override {
-        Stop();
-    }
+    ~ShellFileCommands() override { Stop(); }
     // The cantilever opened as the user's model.
     void OpenCantilever() {
         WriteCantileverFile(model);
