@@ -1,5 +1,5 @@
 #pragma once
-// Models for the exchange tests: two section groups in the program's library, the
+// Models for the exchange tests: two section groups in the test's own library, the
 // metric unit set (m, mm, kN, kN-m, MPa), a headless platform and a folder for files.
 #include <gtest/gtest.h>
 
