@@ -4,8 +4,6 @@ namespace bw {
 
 namespace {
 
-TDisplayUnitSource unitSource = nullptr;
-
 TDisplayUnit SiUnit(int kind) {
     switch (kind) {
     case kUnitDeflection: return {"m", 1.0};
@@ -21,9 +19,9 @@ TDisplayUnit SiUnit(int kind) {
 
 }  // namespace
 
-void SetDisplayUnitSource(TDisplayUnitSource source) { unitSource = source; }
-
-TDisplayUnit CurrentDisplayUnit(int unitKind) { return unitSource ? unitSource(unitKind) : SiUnit(unitKind); }
+TDisplayUnit CurrentDisplayUnit(TDisplayUnitSource source, int unitKind) {
+    return source ? source(unitKind) : SiUnit(unitKind);
+}
 
 int StandardPropertyUnitKind(int p) {
     static constexpr int kKinds[29] = {

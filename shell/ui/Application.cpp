@@ -382,7 +382,7 @@ bool TAppBase::OnCommand(int command) {
     }
     if (command == cmd::Analyse) {
         TModelDocument& data = document_.Data();
-        AnalyseCommand(data.Model(), data.Results(), data.Request(), AnalyseContext());
+        AnalyseCommand(data.Model(), data.Sections(), data.Results(), data.Request(), AnalyseContext());
         return true;
     }
     if (command == cmd::EditLoadLibrary) {
@@ -439,7 +439,7 @@ void TAppBase::RemoveReportView() {
 void TBWApp::InitialiseWorkspace() {
     TWorkspaceServices& workspace = CurrentWorkspace();
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 1));
-    workspace.OpenSectionsLibrary(commandLineFile_);
+    workspace.OpenSectionsLibrary(GetModelDocument().Data(), commandLineFile_);
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 2));
     workspace.OpenLoadLibrary(GetModelDocument().Data(), commandLineFile_, SettingsSection());
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 3));
@@ -450,7 +450,7 @@ void TBWApp::InitialiseWorkspace() {
 
 void TBWApp::OpenStartUpFile() {
     TWorkspaceServices& workspace = CurrentWorkspace();
-    workspace.AddFrameGroup();
+    workspace.AddFrameGroup(GetModelDocument().Data());
     workspace.LoadPreferences(GetModelDocument().Data(), SettingsSection());
 }
 
