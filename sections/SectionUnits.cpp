@@ -1,5 +1,7 @@
 #include "sections/SectionUnits.h"
 
+#include "core/units/UnitConversion.h"
+
 namespace bw {
 
 namespace {
@@ -18,6 +20,8 @@ TDisplayUnit SiUnit(int kind) {
 }
 
 }  // namespace
+
+TDisplayUnit UnitSetDisplayUnit(int unitKind) { return {UnitText(unitKind), FromUserUnits(1.0, unitKind)}; }
 
 TDisplayUnit CurrentDisplayUnit(TDisplayUnitSource source, int unitKind) {
     return source ? source(unitKind) : SiUnit(unitKind);

@@ -18,6 +18,9 @@ enum : int {
 };
 
 using TDisplayUnitSource = TDisplayUnit (*)(int unitKind);
+// The unit that the current unit set chooses for the kind: the program's libraries make
+// their new groups in these.
+TDisplayUnit UnitSetDisplayUnit(int unitKind);
 // The unit of the kind that `source` gives; the SI unit without a source.
 TDisplayUnit CurrentDisplayUnit(TDisplayUnitSource source, int unitKind);
 // The unit kind of standard property p (1..29); 0 outside.

@@ -7,6 +7,7 @@
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
 #include "sections/SectionQueries.h"
+#include "core/units/UnitConversion.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/support/TestSections.h"
 #include "tests/support/TestSupport.h"
@@ -78,6 +79,25 @@ TEST_F(DocumentSections, AQueryAnswersFromTheLibraryItIsHanded) {
     EXPECT_FLOAT_EQ(static_cast<float>(ix), static_cast<float>(2 * tabulated));
     ASSERT_EQ(first.Model().LookUpMemberSection(first.Sections(), 1, kPropIx, ix), 1);
     EXPECT_EQ(ix, tabulated);
+}
+
+// A group the user makes stores its values in the units on display when it is made.
+TEST_F(DocumentSections, ANewGroupTakesTheUnitsOnDisplay) {
+    InitUnits();
+    int millimetres = 0;
+    for (int set = 1; set <= kUnitSetCount && millimetres == 0; ++set) {
+        SetUnitSet(set);
+        if (UnitText(kDeflectionUnits) == "mm" && UnitText(kStressUnits) == "MPa") millimetres = set;
+    }
+    ASSERT_NE(millimetres, 0) << "a unit set in millimetres and megapascals";
+    int n = 0;
+    ASSERT_TRUE(first.Sections().NewGroup(n));
+    const TSectionGroup& group = first.Sections().GetGroup(n);
+    EXPECT_EQ(group.Field(kPropD).unit, "mm");
+    EXPECT_FLOAT_EQ(group.Field(kPropD).factor, 0.001f);
+    EXPECT_EQ(group.Field(kPropFy).unit, "MPa");
+    EXPECT_FLOAT_EQ(group.Field(kPropFy).factor, 1e6f);
+    InitUnits();
 }
 
 }  // namespace
