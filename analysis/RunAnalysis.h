@@ -15,6 +15,9 @@
 
 namespace bw {
 
+class TCalcLog;
+class TSectionLibrary;
+
 class TFrameModel;
 class TLoadLibrary;
 class TResultsFile;
@@ -58,6 +61,8 @@ struct TAnalysisRun {
     TResultsFile* resultsFile = nullptr;
     std::string timeHistoryPath;
     TLoadLibrary* loadLibrary = nullptr;
+    // The calculation log the nonlinear solution writes; none: no log.
+    TCalcLog* log = nullptr;
     // The construction steps, analysed after the other solutions of a linear static run
     // when they hold a step (none: no staged solution), and their results file (empty:
     // that of a document never saved).
@@ -76,8 +81,10 @@ struct TAnalysisRun {
 // linear static, nonlinear static, modal (before the time history, whose default damping
 // takes its frequencies), time history, and with a linear static run the construction
 // steps when `run.steps` holds any. AnalysisCode::Ok or Partial with the chosen families
-// present; otherwise the code of what stopped it, with every chosen family absent.
-int RunAnalysis(TFrameModel& model, TResultsStore& store, TAnalysisRun& run, const TAnalysisRequest& request);
+// present; otherwise the code of what stopped it, with every chosen family absent. The
+// members' sections are those of `sections`.
+int RunAnalysis(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRun& run,
+                const TAnalysisRequest& request);
 
 // The text of a failure of the solution, as the run shows it.
 std::string AnalysisFailureText(const TAnalysisFailure& failure);

@@ -10,10 +10,12 @@
 
 namespace bw {
 
+class TCalcLog;
 class TFrameModel;
 class TLoadLibrary;
 class TResultsFile;
 class TResultsStore;
+class TSectionLibrary;
 class TStepManager;
 struct TAnalysisRequest;
 
@@ -31,6 +33,8 @@ struct TAnalyseContext {
     // The time-history results file and the load library of the model's time histories.
     TResultsFile* resultsFile = nullptr;
     TLoadLibrary* loadLibrary = nullptr;
+    // The model's calculation log.
+    TCalcLog* log = nullptr;
 };
 
 namespace AnalyseResult {
@@ -45,7 +49,8 @@ constexpr int Cancelled = 2;   // cancelled from the progress window
 bool FindCoincidentJoints(const TFrameModel& model, int& first, int& second);
 bool FindDuplicateMembers(const TFrameModel& model, int& first, int& second);
 
-int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& request,
+// The members' sections are those of `sections`.
+int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRequest& request,
                    const TAnalyseContext& context);
 
 }  // namespace bw

@@ -12,16 +12,9 @@ namespace bw {
 
 namespace {
 
-int detailLevel = 0;
-TCalcReportView* currentView = nullptr;
-
 std::string ListText(int item) { return GetStrMenuText(lists::ReportTexts, item); }
 
 std::string HookText(const std::function<std::string()>& hook) { return hook ? hook() : std::string(); }
-
-void MarkFailed(int member) {
-    if (CalcLogHooks().markMemberFailed) CalcLogHooks().markMemberFailed(member);
-}
 
 std::string Trimmed(std::string text) {
     if (NumericsFormat.fixed != 1 || NumericsFormat.decimals <= 0) return text;
@@ -41,26 +34,18 @@ std::string WithPowerUnit(const std::string& value, const std::string& unit, con
 
 }  // namespace
 
-TCalcLogHooks& CalcLogHooks() {
-    static TCalcLogHooks hooks;
-    return hooks;
-}
-
-TCalcReportView* GetCurrentReportView() { return currentView; }
-
-TCalcReportView* SetCurrentReportView(TCalcReportView* view) {
-    TCalcReportView* previous = currentView;
-    currentView = view;
+TCalcReportView* TCalcLog::SetCurrentReportView(TCalcReportView* view) {
+    TCalcReportView* previous = view_;
+    view_ = view;
     return previous;
 }
 
-int GetLogLevel() { return detailLevel; }
-void SetLogLevel(int level) { detailLevel = level; }
-bool IsLogOn() { return detailLevel != 0; }
-bool IsLogDetailed() { return detailLevel == 2; }
+bool TCalcLog::LogLevelShows(int level) const {
+    return (level > 0 && detailLevel_ >= level) || (level < 0 && detailLevel_ == -level);
+}
 
-bool LogLevelShows(int level) {
-    return (level > 0 && detailLevel >= level) || (level < 0 && detailLevel == -level);
+void TCalcLog::MarkFailed(int member) const {
+    if (hooks_.markMemberFailed) hooks_.markMemberFailed(member);
 }
 
 std::string FormatLogText(int list, int item, const std::string& a0, const std::string& a1, const std::string& a2,
@@ -115,8 +100,8 @@ int TCalcReportView::SymbolCode(char c) const {
     return it == symbols_.end() ? -1 : it->second;
 }
 
-void TCalcReportView::WriteLine(int level, int style, const std::string& text) {
-    if (!LogLevelShows(level) || style < 0 || style > 7) return;
+void TCalcReportView::WriteLine(const TCalcLog& log, int level, int style, const std::string& text) {
+    if (!log.LogLevelShows(level) || style < 0 || style > 7) return;
     const bool spaced = style == 0 || style == 1 || style == 6 || style == 7;
     if (spaced) sink_.WriteText({}, 1);
     switch (style) {
@@ -141,31 +126,31 @@ void TCalcReportView::WriteVerdictRow(const std::string& message, int percent, i
     WriteMarkup(message + verdict);
 }
 
-void TCalcReportView::WriteCapacityRow(int level, int message, int count, const TLogArgs& args, int member,
-                                       int percent, int outcome) {
-    if (LogLevelShows(level)) {
+void TCalcReportView::WriteCapacityRow(const TCalcLog& log, int level, int message, int count, const TLogArgs& args,
+                                       int member, int percent, int outcome) {
+    if (log.LogLevelShows(level)) {
         const std::string text = FillLogArgs(LoadResourceString(kLogMessageBase + message), count, args);
         if (outcome == -1) sink_.SetTextColour(kReportRed);
         WriteVerdictRow(text, percent, outcome);
     }
     if (outcome == -1) {
-        MarkFailed(member);
+        log.MarkFailed(member);
         sink_.SetTextColour(kReportBlack);
     }
 }
 
-void TCalcReportView::WriteCheckRow(int message, int count, const TLogArgs& args, int member, int percent,
-                                    int outcome) {
+void TCalcReportView::WriteCheckRow(const TCalcLog& log, int message, int count, const TLogArgs& args, int member,
+                                    int percent, int outcome) {
     const std::string text = FillLogArgs(LoadResourceString(kLogMessageBase + message), count, args);
     if (outcome == -1) {
-        MarkFailed(member);
-        if (!IsLogOn()) return;
+        log.MarkFailed(member);
+        if (!log.IsLogOn()) return;
         OpenBoldScope();
         sink_.SetTextColour(kReportRed);
         WriteVerdictRow(text, percent, outcome);
         sink_.SetTextColour(kReportBlack);
         CloseBoldScope();
-    } else if (IsLogOn()) {
+    } else if (log.IsLogOn()) {
         WriteVerdictRow(text, percent, outcome == 1 ? 1 : 0);
     }
 }
@@ -236,8 +221,8 @@ void TCalcReportView::WriteMarkup(const std::string& text) {
     sink_.WriteText(run, 1);
 }
 
-void TCalcReportView::WriteSectionStart(int design) {
-    const TCalcLogHooks& hooks = CalcLogHooks();
+void TCalcReportView::WriteSectionStart(const TCalcLog& log, int design) {
+    const TCalcLogHooks& hooks = log.Hooks();
     const std::string file = HookText(hooks.documentFileName), code = HookText(hooks.designCodeName);
     sink_.SetAlignment(1);
     sink_.WriteTitle(GetStrMenuText(lists::DesignReport, LogHeading::Title), 1);
@@ -247,8 +232,8 @@ void TCalcReportView::WriteSectionStart(int design) {
     sink_.SetAlignment(0);
 }
 
-void TCalcReportView::WriteSectionEnd(int design) {
-    const TCalcLogHooks& hooks = CalcLogHooks();
+void TCalcReportView::WriteSectionEnd(const TCalcLog& log, int design) {
+    const TCalcLogHooks& hooks = log.Hooks();
     const std::string file = HookText(hooks.documentFileName), code = HookText(hooks.designCodeName);
     sink_.WriteText({}, 1);
     sink_.SetAlignment(1);
@@ -258,19 +243,19 @@ void TCalcReportView::WriteSectionEnd(int design) {
     sink_.WriteText({}, 1);
 }
 
-void TCalcReportView::WriteFailedRow(int member, int percent, const std::string& text) {
-    if (IsLogOn()) {
+void TCalcReportView::WriteFailedRow(const TCalcLog& log, int member, int percent, const std::string& text) {
+    if (log.IsLogOn()) {
         sink_.SetTextColour(kReportRed);
         sink_.WriteError(text + " " + ListText(ReportText::Failed) + " " + FormatInteger(percent - 100) +
                              ListText(ReportText::PlainOver),
                          1);
         sink_.SetTextColour(kReportBlack);
     }
-    MarkFailed(member);
+    log.MarkFailed(member);
 }
 
-void TCalcReportView::WritePassedRow(int, int percent, const std::string& text) {
-    if (!IsLogOn()) return;
+void TCalcReportView::WritePassedRow(const TCalcLog& log, int, int percent, const std::string& text) {
+    if (!log.IsLogOn()) return;
     sink_.WriteText(text + " " + ListText(ReportText::Ok) + " " + FormatInteger(100 - percent) +
                         ListText(ReportText::PlainUnder),
                     1);
@@ -278,92 +263,89 @@ void TCalcReportView::WritePassedRow(int, int percent, const std::string& text) 
 
 // ---------------------------------------------------------------- the log functions
 
-void LogBeginOutput() {
-    if (currentView) currentView->Sink().BeginOutput();
+void TCalcLog::LogBeginOutput() {
+    if (view_) view_->Sink().BeginOutput();
 }
 
-int LogEndOutput() { return currentView ? currentView->Sink().EndOutput() : 0; }
+int TCalcLog::LogEndOutput() { return view_ ? view_->Sink().EndOutput() : 0; }
 
-void LogBeginSection(int design) {
-    if (currentView && IsLogOn()) currentView->WriteSectionStart(design);
+void TCalcLog::LogBeginSection(int design) {
+    if (view_ && IsLogOn()) view_->WriteSectionStart(*this, design);
 }
 
-void LogEndSection(int design) {
-    if (currentView && IsLogOn()) currentView->WriteSectionEnd(design);
+void TCalcLog::LogEndSection(int design) {
+    if (view_ && IsLogOn()) view_->WriteSectionEnd(*this, design);
 }
 
-void LogSetMode(int points) {
-    if (currentView) currentView->Sink().Indent(points);
+void TCalcLog::LogSetMode(int points) {
+    if (view_) view_->Sink().Indent(points);
 }
 
-void LogLine(int level, int style, const std::string& text) {
-    if (currentView) currentView->WriteLine(level, style, text);
+void TCalcLog::LogLine(int level, int style, const std::string& text) {
+    if (view_) view_->WriteLine(*this, level, style, text);
 }
 
-namespace {
-// The sink of the view when the log is on, else nullptr.
-TReportSink* OnSink() { return currentView && IsLogOn() ? &currentView->Sink() : nullptr; }
-}  // namespace
+TReportSink* TCalcLog::OnSink() const { return view_ && IsLogOn() ? &view_->Sink() : nullptr; }
 
-void LogTextLine(const std::string& text) {
+void TCalcLog::LogTextLine(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteText(text, 1);
 }
 
-void LogText(const TgmPicture& picture) {
+void TCalcLog::LogText(const TgmPicture& picture) {
     if (TReportSink* s = OnSink()) s->InsertPicture(picture);
 }
 
-void LogStrongLine(const std::string& text) {
+void TCalcLog::LogStrongLine(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteStrongLine(text, 1);
 }
 
-void LogBoldText(const std::string& text) {
+void TCalcLog::LogBoldText(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteBold(text, 1);
 }
 
-void LogItalicText(const std::string& text) {
+void TCalcLog::LogItalicText(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteItalic(text, 1);
 }
 
-void LogError(const std::string& text) {
+void TCalcLog::LogError(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteError(text, 1);
 }
 
-void LogCaution(const std::string& text) {
+void TCalcLog::LogCaution(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteCaution(text, 1);
 }
 
-void LogCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
-                    int outcome) {
-    if (currentView) {
-        currentView->WriteCapacityRow(level, message, count, args, member, percent, outcome);
+void TCalcLog::LogCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
+                              int outcome) {
+    if (view_) {
+        view_->WriteCapacityRow(*this, level, message, count, args, member, percent, outcome);
     } else if (outcome == -1) {
         MarkFailed(member);
     }
 }
 
-void LogCheckRow(int message, int count, const TLogArgs& args, int member, int percent, int outcome) {
-    if (currentView) {
-        currentView->WriteCheckRow(message, count, args, member, percent, outcome);
+void TCalcLog::LogCheckRow(int message, int count, const TLogArgs& args, int member, int percent, int outcome) {
+    if (view_) {
+        view_->WriteCheckRow(*this, message, count, args, member, percent, outcome);
     } else if (outcome == -1) {
         MarkFailed(member);
     }
 }
 
-void LogMarkupText(const std::string& text) {
-    if (currentView && IsLogOn()) currentView->WriteMarkup(text);
+void TCalcLog::LogMarkupText(const std::string& text) {
+    if (view_ && IsLogOn()) view_->WriteMarkup(text);
 }
 
-void LogFailedRow(int member, int percent, const std::string& text) {
-    if (currentView) {
-        currentView->WriteFailedRow(member, percent, text);
+void TCalcLog::LogFailedRow(int member, int percent, const std::string& text) {
+    if (view_) {
+        view_->WriteFailedRow(*this, member, percent, text);
     } else {
         MarkFailed(member);
     }
 }
 
-void LogPassedRow(int member, int percent, const std::string& text) {
-    if (currentView) currentView->WritePassedRow(member, percent, text);
+void TCalcLog::LogPassedRow(int member, int percent, const std::string& text) {
+    if (view_) view_->WritePassedRow(*this, member, percent, text);
 }
 
 // ---------------------------------------------------------------- value texts

@@ -1,12 +1,7 @@
 #pragma once
 // The calculation log: the running record that the steel checks, auto design and the
-// nonlinear static solution write while they work. Plain functions over one global detail
-// level, writing at once (nothing is buffered here) through the current calculation report
-// view's output sink.
-//
-// Detail level: 0 the log is off, 1 normal, 2 detailed; larger values show more. A line of
-// level L > 0 shows when the detail level is at least L, a line of level -L only when it is
-// exactly L, a line of level 0 never.
+// nonlinear static solution write while they work, at once (nothing is buffered here),
+// through the report view's output sink.
 #include <array>
 #include <functional>
 #include <map>
@@ -33,6 +28,8 @@ std::string FormatLogText(int list, int item, const std::string& a0 = {}, const 
 // operations that turn log calls into sink calls. The report window derives from it (and
 // opens a real character-format scope for the AIJ and ASD rows); a batch run or a test
 // wraps any sink in it.
+class TCalcLog;
+
 class TCalcReportView {
 public:
     explicit TCalcReportView(TReportSink& sink);
@@ -40,18 +37,20 @@ public:
 
     TReportSink& Sink() { return sink_; }
 
-    void WriteLine(int level, int style, const std::string& text);
-    void WriteCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
-                          int outcome);
-    void WriteCheckRow(int message, int count, const TLogArgs& args, int member, int percent, int outcome);
+    // The rows read the log's detail level and mark failed members through its hooks.
+    void WriteLine(const TCalcLog& log, int level, int style, const std::string& text);
+    void WriteCapacityRow(const TCalcLog& log, int level, int message, int count, const TLogArgs& args, int member,
+                          int percent, int outcome);
+    void WriteCheckRow(const TCalcLog& log, int message, int count, const TLogArgs& args, int member, int percent,
+                       int outcome);
     // One line of markup, ended: "&c" a Symbol-font character, "^c" a superscript, and the
     // "%" escapes ("%n_xyz", "%_{...}", "%&^c", "%l" through the symbol table, "%\c" the
     // character c as plain text).
     void WriteMarkup(const std::string& text);
-    void WriteSectionStart(int design);
-    void WriteSectionEnd(int design);
-    void WriteFailedRow(int member, int percent, const std::string& text);
-    void WritePassedRow(int member, int percent, const std::string& text);
+    void WriteSectionStart(const TCalcLog& log, int design);
+    void WriteSectionEnd(const TCalcLog& log, int design);
+    void WriteFailedRow(const TCalcLog& log, int member, int percent, const std::string& text);
+    void WritePassedRow(const TCalcLog& log, int member, int percent, const std::string& text);
 
     // The Symbol-font code of a markup character; -1 when it has no entry.
     int SymbolCode(char c) const;
@@ -78,51 +77,72 @@ struct TCalcLogHooks {
     // The date ("%#x" form of the date texts), a blank and the time ("%#I:%M %p").
     std::function<std::string()> dateTimeText;
 };
-TCalcLogHooks& CalcLogHooks();
 
-// The calculation report view; nullptr while none exists (every log function then writes
-// nothing, and a failed row still marks its member).
-TCalcReportView* GetCurrentReportView();
-// The shell installs the Report window's view; a batch run or a test its own. Returns the
-// previous one.
-TCalcReportView* SetCurrentReportView(TCalcReportView* view);
+// One model's calculation log: its detail level, the report view it writes through and
+// the hooks above it. The document owns it and hands it to the runs that write it.
+//
+// Detail level: 0 the log is off, 1 normal, 2 detailed; larger values show more. A line of
+// level L > 0 shows when the detail level is at least L, a line of level -L only when it is
+// exactly L, a line of level 0 never.
+class TCalcLog {
+public:
+    TCalcLogHooks& Hooks() { return hooks_; }
+    const TCalcLogHooks& Hooks() const { return hooks_; }
 
-int GetLogLevel();
-void SetLogLevel(int level);
-bool IsLogOn();
-bool IsLogDetailed();
-// Whether a line of that level shows at the current detail level.
-bool LogLevelShows(int level);
+    // The calculation report view; nullptr while none exists (every log function then
+    // writes nothing, and a failed row still marks its member).
+    TCalcReportView* GetCurrentReportView() const { return view_; }
+    // The shell installs the Report window's view; a batch run or a test its own. Returns
+    // the previous one.
+    TCalcReportView* SetCurrentReportView(TCalcReportView* view);
 
-// The batch: sink BeginOutput and EndOutput, also when the log is off. LogEndOutput
-// returns the sink's answer, 0 without a view.
-void LogBeginOutput();
-int LogEndOutput();
-// The report heading and closing line of a check (0) or design (1) run, when the log is on.
-void LogBeginSection(int design);
-void LogEndSection(int design);
-// Sink Indent by that many points, also when the log is off; pair +8 with -8.
-void LogSetMode(int points);
-// style 0 to 7: 0 and 6 titles, 1 a strong line, 2 and 5 text, 3 bold, 4 italic, 7 a
-// heading; 0, 1, 6 and 7 with a blank line before and after. Other styles write nothing.
-void LogLine(int level, int style, const std::string& text);
-void LogTextLine(const std::string& text);
-void LogText(const TgmPicture& picture);
-void LogStrongLine(const std::string& text);
-void LogBoldText(const std::string& text);
-void LogItalicText(const std::string& text);
-void LogError(const std::string& text);
-void LogCaution(const std::string& text);
-// The result row of the AS4100 and NZS3404 checks: string-table text 10127 + message with
-// its placeholders filled from the first `count` arguments, and for outcome -1 "FAILED n%
-// over" in red (the member marked failed whatever the level), for 1 "OK n% under".
-void LogCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
-                    int outcome);
-// The same row of the AIJ and ASD checks, without a level.
-void LogCheckRow(int message, int count, const TLogArgs& args, int member, int percent, int outcome);
-void LogMarkupText(const std::string& text);
-void LogFailedRow(int member, int percent, const std::string& text);
-void LogPassedRow(int member, int percent, const std::string& text);
+    int GetLogLevel() const { return detailLevel_; }
+    void SetLogLevel(int level) { detailLevel_ = level; }
+    bool IsLogOn() const { return detailLevel_ != 0; }
+    bool IsLogDetailed() const { return detailLevel_ == 2; }
+    // Whether a line of that level shows at the current detail level.
+    bool LogLevelShows(int level) const;
+    void MarkFailed(int member) const;
+
+    // The batch: sink BeginOutput and EndOutput, also when the log is off. LogEndOutput
+    // returns the sink's answer, 0 without a view.
+    void LogBeginOutput();
+    int LogEndOutput();
+    // The report heading and closing line of a check (0) or design (1) run, when the log is on.
+    void LogBeginSection(int design);
+    void LogEndSection(int design);
+    // Sink Indent by that many points, also when the log is off; pair +8 with -8.
+    void LogSetMode(int points);
+    // style 0 to 7: 0 and 6 titles, 1 a strong line, 2 and 5 text, 3 bold, 4 italic, 7 a
+    // heading; 0, 1, 6 and 7 with a blank line before and after. Other styles write nothing.
+    void LogLine(int level, int style, const std::string& text);
+    void LogTextLine(const std::string& text);
+    void LogText(const TgmPicture& picture);
+    void LogStrongLine(const std::string& text);
+    void LogBoldText(const std::string& text);
+    void LogItalicText(const std::string& text);
+    void LogError(const std::string& text);
+    void LogCaution(const std::string& text);
+    // The result row of the AS4100 and NZS3404 checks: string-table text 10127 + message
+    // with its placeholders filled from the first `count` arguments, and for outcome -1
+    // "FAILED n% over" in red (the member marked failed whatever the level), for 1 "OK n%
+    // under".
+    void LogCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
+                        int outcome);
+    // The same row of the AIJ and ASD checks, without a level.
+    void LogCheckRow(int message, int count, const TLogArgs& args, int member, int percent, int outcome);
+    void LogMarkupText(const std::string& text);
+    void LogFailedRow(int member, int percent, const std::string& text);
+    void LogPassedRow(int member, int percent, const std::string& text);
+
+private:
+    // The sink of the view when the log is on, else nullptr.
+    TReportSink* OnSink() const;
+
+    int detailLevel_ = 0;
+    TCalcReportView* view_ = nullptr;
+    TCalcLogHooks hooks_;
+};
 
 // String-table text of a result-row message.
 constexpr int kLogMessageBase = 10127;

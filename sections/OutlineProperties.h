@@ -33,11 +33,7 @@ enum class TPolygonTorsion { Compact, EdgeStrips };
 // Section moduli and radii of gyration are taken about the centroid, from the extreme
 // fibres on each side of it; a side with no depth beyond the centroid gets 0.
 void ComputeOutlineProperties(const TSectionOutline& outline, const TMaterialList& materials,
-                              TOutlineProperties& properties,
-                              TPolygonTorsion torsion = TPolygonTorsion::Compact);
-// The same with the program's library materials.
-void ComputeOutlineProperties(const TSectionOutline& outline, TOutlineProperties& properties,
-                              TPolygonTorsion torsion = TPolygonTorsion::Compact);
+                              TOutlineProperties& properties, TPolygonTorsion torsion = TPolygonTorsion::Compact);
 
 struct TPrincipal {
     double major = 0.0;

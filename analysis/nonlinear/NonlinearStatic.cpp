@@ -130,9 +130,11 @@ struct TMemberDofs {
 
 class TCaseSolver {
 public:
-    TCaseSolver(TFrameModel& model, TLoadCase& lc, int caseIndex, const TActiveDof& dof, const TNonlinearRun& run)
-        : model_(model), lc_(lc), caseIndex_(caseIndex), dof_(dof), run_(run), settings_(lc.Settings),
-          n_(dof.equationCount), nr_(dof.restrainedCount), label_(CaseLabel(caseIndex, lc.Name)) {}
+    TCaseSolver(TFrameModel& model, const TSectionLibrary& sections, TLoadCase& lc, int caseIndex,
+                const TActiveDof& dof, const TNonlinearRun& run, TCalcLog& log)
+        : model_(model), sections_(sections), lc_(lc), caseIndex_(caseIndex), dof_(dof), run_(run), log_(log),
+          settings_(lc.Settings), n_(dof.equationCount), nr_(dof.restrainedCount),
+          label_(CaseLabel(caseIndex, lc.Name)) {}
 
     // Fills the slot when the case converges; the outcome says how it went.
     int Solve(TResultSlot& slot, TNonlinearCaseOutcome& outcome, std::vector<double>& current) {
@@ -148,7 +150,7 @@ public:
         for (int inc = 1; inc <= increments; ++inc) {
             factor_ = static_cast<double>(inc) / increments;
             outcome.increment = inc;
-            LogLine(2, 3, Text(Msg::Increment, Int(inc), Int(increments), NumberText(factor_)));
+            log_.LogLine(2, 3, Text(Msg::Increment, Int(inc), Int(increments), NumberText(factor_)));
             std::fill(switches_.begin(), switches_.end(), 0);
             for (int k = 0;; ++k) {
                 outcome.iterations = k;
@@ -157,7 +159,7 @@ public:
                 if (int code = Evaluate(); code != AnalysisCode::Ok) return code;
                 const double forceRatio = Ratio(Norm(residual_), Reference());
                 const double displacementRatio = Ratio(lastStep_, Norm(u_));
-                if (k > 0) LogLine(2, 2, Text(Msg::Iteration, Int(k), Real(forceRatio), Real(displacementRatio)));
+                if (k > 0) log_.LogLine(2, 2, Text(Msg::Iteration, Int(k), Real(forceRatio), Real(displacementRatio)));
                 if (!changed && k >= minIterations && Met(forceRatio, displacementRatio)) break;
                 if (k >= maxIterations) {
                     return Stop(NonlinearCode::NotConverged,
@@ -168,7 +170,7 @@ public:
                 ++outcome.totalIterations;
             }
         }
-        LogLine(1, 2, Text(Msg::Converged, Int(increments), Int(outcome.totalIterations)));
+        log_.LogLine(1, 2, Text(Msg::Converged, Int(increments), Int(outcome.totalIterations)));
         return Store(slot);
     }
 
@@ -176,7 +178,7 @@ private:
     int Stop(int code, const std::string& message) {
         outcome_->code = code;
         outcome_->message = message;
-        LogError(message);
+        log_.LogError(message);
         return code;
     }
     bool Cancelled() const { return run_.abort && run_.abort(); }
@@ -214,7 +216,7 @@ private:
             TMemberDofs md;
             md.member = m;
             Fill(md.equations, md.restrained, r.EndJoint(1), r.EndJoint(2));
-            md.element = MemberElementOf(model_, m);
+            md.element = MemberElementOf(model_, sections_, m);
             md.switchable = ((r.MemberFlags & MemberFlag::TensionOnly) && settings_.TensionOnly) ||
                             ((r.MemberFlags & MemberFlag::CompressionOnly) && settings_.CompressionOnly);
             md.t = IdentityMatrix12();
@@ -324,7 +326,7 @@ private:
             changed = true;
             SetMemberLoadsActive(md.member, on);
             if (!on) endActions_[md.member - 1] = TVector12{};
-            LogLine(2, 2, Text(on ? Msg::SwitchedIn : Msg::SwitchedOut, Int(md.member), ForceWithUnit(axial)));
+            log_.LogLine(2, 2, Text(on ? Msg::SwitchedIn : Msg::SwitchedOut, Int(md.member), ForceWithUnit(axial)));
             if (++switches_[md.member - 1] >= kCycleSwitches) {
                 outcome_->member = md.member;
                 return Stop(NonlinearCode::Cycling, Text(Msg::Cycling, label_, Int(md.member)));
@@ -583,10 +585,12 @@ private:
     };
 
     TFrameModel& model_;
+    const TSectionLibrary& sections_;
     TLoadCase& lc_;
     const int caseIndex_;
     const TActiveDof& dof_;
     const TNonlinearRun& run_;
+    TCalcLog& log_;
     const TAnalysisSettings settings_;
     const int n_, nr_;
     const std::string label_;  // how the messages name the case
@@ -611,13 +615,16 @@ private:
 
 }  // namespace
 
-int SolveNonlinearStatic(TFrameModel& model, const TAnalysisRequest& request, TResultsStore& store,
-                         const TActiveDof& dof, const TNonlinearRun& run, TNonlinearOutcome& outcome) {
+int SolveNonlinearStatic(TFrameModel& model, const TSectionLibrary& sections, const TAnalysisRequest& request,
+                         TResultsStore& store, const TActiveDof& dof, const TNonlinearRun& run,
+                         TNonlinearOutcome& outcome) {
     outcome = {};
     const int cases = model.LoadCases.Count();
     TResultFamily& family = store.Family(ResultFamily::Nonlinear);
-    SetLogLevel(request.Reporting);
-    LogBeginOutput();
+    TCalcLog unlogged;
+    TCalcLog& log = run.log ? *run.log : unlogged;
+    log.SetLogLevel(request.Reporting);
+    log.LogBeginOutput();
     int answer = AnalysisCode::Ok;
     try {
         if (family.slotCount < cases) throw std::bad_alloc();
@@ -630,14 +637,14 @@ int SolveNonlinearStatic(TFrameModel& model, const TAnalysisRequest& request, TR
             if (!request.NonlinearSettings.UseCaseSettings) lc.SetSettings(request.NonlinearSettings);
             const TAnalysisSettings& s = lc.Settings;
             const std::string options = s.Describe();
-            LogLine(1, 7, Text(Msg::CaseHeading, CaseLabel(c, lc.Name)));
-            LogLine(1, 2, Text(Msg::Options, options.empty() ? Text(Msg::NoOptions) : options, Int(s.Increments),
+            log.LogLine(1, 7, Text(Msg::CaseHeading, CaseLabel(c, lc.Name)));
+            log.LogLine(1, 2, Text(Msg::Options, options.empty() ? Text(Msg::NoOptions) : options, Int(s.Increments),
                                Int(s.MinIterations) + "-" + Int(s.MaxIterations),
                                NumberText(s.Tolerance) + ", " + s.NormName()));
             TResultSlot& slot = family.slots[static_cast<std::size_t>(c - 1)];
             TNonlinearCaseOutcome caseOutcome;
             std::vector<double>& current = arrays[static_cast<std::size_t>(c - 1)];
-            const int code = TCaseSolver(model, lc, c, dof, run).Solve(slot, caseOutcome, current);
+            const int code = TCaseSolver(model, sections, lc, c, dof, run, log).Solve(slot, caseOutcome, current);
             caseOutcome.code = code;
             outcome.cases.push_back(caseOutcome);
             if (code == AnalysisCode::Ok) {
@@ -660,13 +667,13 @@ int SolveNonlinearStatic(TFrameModel& model, const TAnalysisRequest& request, TR
         }
     } catch (const std::bad_alloc&) {
         answer = AnalysisCode::OutOfMemory;
-        LogError(Text(Msg::OutOfMemory));
+        log.LogError(Text(Msg::OutOfMemory));
     }
     if (answer == AnalysisCode::Cancelled || answer == AnalysisCode::OutOfMemory) {
         std::fill(outcome.converged.begin(), outcome.converged.end(), 0);
         store.nonlinearDisplacements.clear();
     }
-    LogEndOutput();
+    log.LogEndOutput();
     return answer;
 }
 

@@ -13,6 +13,9 @@
 
 namespace bw {
 
+class TCalcLog;
+class TSectionLibrary;
+
 class TFrameModel;
 class TResultsStore;
 struct TActiveDof;
@@ -49,17 +52,21 @@ struct TNonlinearOutcome {
 struct TNonlinearRun {
     TAbortPoll abort;
     bool planeFrame = false;
+    // The calculation log the solution writes at the request's reporting level; none:
+    // it writes nothing.
+    TCalcLog* log = nullptr;
 };
 
 // Solves the request's chosen static cases into the nonlinear family of the store, whose
 // slots 1..case count must be allocated. Unless the request's settings say
-// UseCaseSettings, every analysed case first receives a copy of them. Writes the
+// UseCaseSettings, every analysed case first receives a copy of them. Writes the run's
 // calculation log at the request's reporting level. Answers AnalysisCode::Ok when every
 // chosen case converged, NonlinearCode::CaseFailed when some stopped (the others keep
 // their results), or Cancelled / OutOfMemory, after which nothing in the family counts.
 // The loads' active flags are as they were when it returns.
-int SolveNonlinearStatic(TFrameModel& model, const TAnalysisRequest& request, TResultsStore& store,
-                         const TActiveDof& dof, const TNonlinearRun& run, TNonlinearOutcome& outcome);
+int SolveNonlinearStatic(TFrameModel& model, const TSectionLibrary& sections, const TAnalysisRequest& request,
+                         TResultsStore& store, const TActiveDof& dof, const TNonlinearRun& run,
+                         TNonlinearOutcome& outcome);
 
 // The messages and log texts of the nonlinear solution (string list 2960).
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "results/StepResultsFile.h"
+#include "sections/SectionUnits.h"
 
 namespace bw {
 
 TModelDocument::TModelDocument() {
+    sections_.displayUnits = UnitSetDisplayUnit;
     model_.SetObserver(this);
     FollowPath({});
 }
@@ -32,6 +34,11 @@ void TModelDocument::MarkChanged(uint32_t kinds) {
     if (stepDepth_ > 0) return;
     ++changesOutsideSteps_;
     Send();
+}
+
+void TModelDocument::DisplayChanged() {
+    pending_.kinds |= Change::Units;
+    if (stepDepth_ == 0) Send();
 }
 
 void TModelDocument::EndUndoStep() {

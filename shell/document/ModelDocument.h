@@ -1,8 +1,9 @@
 #pragma once
 // The model document: the frame model and everything that goes with it (its results,
-// the time-history results file, the construction steps, the load library its
-// time histories use, the analysis request, the extents and the model windows'
-// shared settings), and the one notification that tells the windows what changed.
+// the time-history results file, the construction steps, the section library its
+// members' sections come from, the load library its time histories use, the analysis
+// request, the extents and the model windows' shared settings), and the one
+// notification that tells the windows what changed.
 //
 // Every edit runs inside an undo step: BeginUndoStep opens it, the edit marks what it
 // changes, and EndUndoStep sends one notification with everything marked.
@@ -19,10 +20,12 @@
 #include "model/loads/LoadLibrary.h"
 #include "model/queries/ModelExtents.h"
 #include "model/records/FrameModel.h"
+#include "report/CalcLog.h"
 #include "model/steps/StepManager.h"
 #include "plot/PlotRefreshFlags.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsStore.h"
+#include "sections/SectionLibrary.h"
 #include "tables/MemberStationTable.h"
 #include "views/RenderSettings.h"
 
@@ -94,6 +97,10 @@ public:
     const TResultsFile& ResultsFile() const { return resultsFile_; }
     TStepManager& Steps() { return steps_; }
     const TStepManager& Steps() const { return steps_; }
+    // The section library in use: the user's library file read at start-up and, as its
+    // last group while present, the model's own "Frame" group.
+    TSectionLibrary& Sections() { return sections_; }
+    const TSectionLibrary& Sections() const { return sections_; }
     TLoadLibrary& LoadLibrary() { return loadLibrary_; }
     const TLoadLibrary& LoadLibrary() const { return loadLibrary_; }
     TAnalysisRequest& Request() { return request_; }
@@ -102,6 +109,9 @@ public:
     TRenderSettingsSet& RenderSettings() { return renderSettings_; }
     TPlotRefreshFlags& PlotRefresh() { return plotRefresh_; }
     TMemberStationTable& MemberStations() { return memberStations_; }
+    // The model's calculation log (its detail level, report view and hooks).
+    TCalcLog& CalcLog() { return calcLog_; }
+    const TCalcLog& CalcLog() const { return calcLog_; }
     const TMemberStationTable& MemberStations() const { return memberStations_; }
 
     // ---- listeners (not owned; a listener unsubscribes before it goes)
@@ -115,6 +125,9 @@ public:
     // next step's end.
     void MarkChanged(uint32_t kinds);
     void EndUndoStep();
+    // The display units or number format changed: how the model is shown, not the model,
+    // so no undo step; heard at once (inside a step, with the step's end).
+    void DisplayChanged();
     // Drops the step, and what it marked; with `restore` the snapshot taken at its start
     // goes back into the model and the restoring notification is sent.
     void CancelUndoStep(bool restore);
@@ -180,12 +193,14 @@ private:
     ResultKey shownKey_{0, 0, 1};
     TResultsFile resultsFile_;
     TStepManager steps_;
+    TSectionLibrary sections_;
     TLoadLibrary loadLibrary_;
     TAnalysisRequest request_;
     TModelBox extents_ = kEmptyModelBox;
     TRenderSettingsSet renderSettings_;
     TPlotRefreshFlags plotRefresh_;
     TMemberStationTable memberStations_;
+    TCalcLog calcLog_;
     std::string stepsPath_;
 
     std::vector<TDocumentListener*> listeners_;

@@ -66,16 +66,6 @@ QString ResourceItemText(int resource, int command) {
 
 // A saved main-window rectangle worth restoring: not too small to use, and with
 // enough of it on some screen to be grabbed (a screen may have gone since).
-// What the load-case selector shows: the cases and the result families present.
-std::vector<int> CaseBarSource(const TModelDocument& document) {
-    std::vector<int> source{document.Model().LoadCases.Count()};
-    for (int f = 0; f < kResultFamilyCount; ++f) {
-        source.push_back(document.Results().IsFamilyPresent(f));
-        source.push_back(document.Results().Family(f).slotCount);
-    }
-    return source;
-}
-
 bool IsUsableWindowRect(const QRect& r) {
     if (r.width() < 200 || r.height() < 150) return false;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -181,7 +171,7 @@ void TAppBase::OfferToDeletePreferences() {
 bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
-    SetCurrentReportView(&reportView_);
+    document_.Data().CalcLog().SetCurrentReportView(&reportView_);
     section_ = GetStrMenuText(lists::SettingsNames, 1);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
@@ -235,7 +225,6 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         if (!frame_) return;
         frame_->Menus().UpdateAll();
         frame_->ShowDocumentTitle(document_.GetTitle(), document_.GetPathName());
-        if (CaseBarSource(document_.Data()) != caseBarSource_) RebuildCaseBar();
     });
     plat::ResetFpuControl();
     return true;
@@ -352,7 +341,6 @@ void TAppBase::ExitInstance() {
 }
 
 void TAppBase::RebuildCaseBar() {
-    caseBarSource_ = CaseBarSource(document_.Data());
     if (caseBar_) caseBar_->Rebuild();
 }
 
@@ -363,6 +351,7 @@ TAnalyseContext TAppBase::AnalyseContext() {
     context.steps = &data.Steps();
     context.resultsFile = &data.ResultsFile();
     context.loadLibrary = &data.LoadLibrary();
+    context.log = &data.CalcLog();
     context.saveDocument = [this] {
         bool cancelled = false;
         return document_.SaveDocument(false, cancelled) != 0 && !cancelled;
@@ -378,7 +367,8 @@ TAnalyseContext TAppBase::AnalyseContext() {
 void TAppBase::DocumentChanged(const TDocumentChange& change) {
     // A new or opened model has a report of its own.
     if (change.Has(Change::NewModel)) ClearCalculationLog();
-    if (change.Has(Change::NewModel | Change::ResultsNew | Change::ResultsDiscarded)) {
+    // The selector lists the cases and the result families present.
+    if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded)) {
         RebuildCaseBar();
         if (frame_) frame_->Menus().UpdateAll();
     }
@@ -387,16 +377,16 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
 
 bool TAppBase::OnCommand(int command) {
     if (command == cmd::ViewNumbers) {
-        if (RunNumericsDialog()) RedrawModelWindows();
+        if (RunNumericsDialog()) document_.Data().DisplayChanged();
         return true;
     }
     if (command == cmd::ViewUnits) {
-        if (RunUnitsDialog()) RedrawModelWindows();
+        if (RunUnitsDialog()) document_.Data().DisplayChanged();
         return true;
     }
     if (command == cmd::Analyse) {
         TModelDocument& data = document_.Data();
-        AnalyseCommand(data.Model(), data.Results(), data.Request(), AnalyseContext());
+        AnalyseCommand(data.Model(), data.Sections(), data.Results(), data.Request(), AnalyseContext());
         return true;
     }
     if (command == cmd::EditLoadLibrary) {
@@ -446,13 +436,14 @@ void TAppBase::ClearCalculationLog() { reportLog_.Clear(); }
 
 // A view installed over ours since is left in place.
 void TAppBase::RemoveReportView() {
-    if (GetCurrentReportView() == &reportView_) SetCurrentReportView(nullptr);
+    TCalcLog& log = document_.Data().CalcLog();
+    if (log.GetCurrentReportView() == &reportView_) log.SetCurrentReportView(nullptr);
 }
 
 void TBWApp::InitialiseWorkspace() {
     TWorkspaceServices& workspace = CurrentWorkspace();
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 1));
-    workspace.OpenSectionsLibrary(commandLineFile_);
+    workspace.OpenSectionsLibrary(GetModelDocument().Data(), commandLineFile_);
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 2));
     workspace.OpenLoadLibrary(GetModelDocument().Data(), commandLineFile_, SettingsSection());
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 3));
@@ -463,7 +454,7 @@ void TBWApp::InitialiseWorkspace() {
 
 void TBWApp::OpenStartUpFile() {
     TWorkspaceServices& workspace = CurrentWorkspace();
-    workspace.AddFrameGroup();
+    workspace.AddFrameGroup(GetModelDocument().Data());
     workspace.LoadPreferences(GetModelDocument().Data(), SettingsSection());
 }
 

@@ -144,7 +144,6 @@ private:
     // Dialogs with grids of their own, over the hosts installed before the application.
     std::unique_ptr<ui::TProgramDialogHosts> dialogHosts_;
     // What the selector was last built from, so that idle rebuilds it only after a change.
-    std::vector<int> caseBarSource_;
 };
 
 // Braceworks' application: the workspace and start-up file steps.

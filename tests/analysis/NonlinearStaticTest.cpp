@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         AnalysisTest::SetUp();
         // Equal inertias: the column bends the same way whichever its local axes are.
-        SectionLibrary().GetGroup(1).Section(1).SetField(kPropIy, Property(kPropIx));
+        sections.GetGroup(1).Section(1).SetField(kPropIy, Property(kPropIx));
         request.NonlinearCases.fill(0);
     }
 
@@ -36,7 +36,8 @@ protected:
                   0);
         TNonlinearRun run;
         run.planeFrame = plane;
-        return SolveNonlinearStatic(model, request, nl, dof, run, outcome);
+        run.log = &log;
+        return SolveNonlinearStatic(model, sections, request, nl, dof, run, outcome);
     }
     void Select(int c) { request.NonlinearCase(c) = 1; }
 
@@ -78,6 +79,7 @@ protected:
     TActiveDof dof;
     TResultsStore nl;
     TNonlinearOutcome outcome;
+    TCalcLog log;
 };
 
 TEST_F(NonlinearTest, CantileverColumnFollowsTheSecondOrderClosedForm) {
@@ -157,10 +159,8 @@ TEST_F(NonlinearTest, NonConvergenceIsNeverPresentedAsConverged) {
     request.NonlinearSettings.Tolerance = 1e-9;
     TRecordingSink sink;
     TCalcReportView view(sink);
-    TCalcReportView* previous = SetCurrentReportView(&view);
+    log.SetCurrentReportView(&view);
     EXPECT_EQ(Solve(), NonlinearCode::CaseFailed);
-    SetCurrentReportView(previous);
-    SetLogLevel(0);
     EXPECT_EQ(CaseOutcome(c).code, NonlinearCode::NotConverged);
     EXPECT_EQ(CaseOutcome(c).iterations, 2);
     EXPECT_FALSE(outcome.converged[c - 1]);
@@ -231,7 +231,7 @@ TEST_F(NonlinearTest, CancelLeavesNothingThatCounts) {
     model.RebuildJointLinks();
     ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
     ASSERT_EQ(nl.AllocateFamily(ResultFamily::Nonlinear, 2, model.Joints.Count(), model.Members.Count()), 0);
-    EXPECT_EQ(SolveNonlinearStatic(model, request, nl, dof, run, outcome), AnalysisCode::Cancelled);
+    EXPECT_EQ(SolveNonlinearStatic(model, sections, request, nl, dof, run, outcome), AnalysisCode::Cancelled);
     EXPECT_EQ(outcome.converged, (std::vector<char>{0, 0}));
     EXPECT_TRUE(nl.NonlinearCaseDisplacements(1).empty());
 }
@@ -390,7 +390,7 @@ TEST_F(NonlinearTest, LogFollowsTheReportingLevel) {
     ColumnCase(1000.0, 10.0);
     TRecordingSink sink;
     TCalcReportView view(sink);
-    TCalcReportView* previous = SetCurrentReportView(&view);
+    log.SetCurrentReportView(&view);
     request.Reporting = ReportingLevel::None;
     ASSERT_EQ(Solve(), AnalysisCode::Ok);
     ASSERT_EQ(sink.Calls().size(), 2u);  // the batch only
@@ -404,8 +404,6 @@ TEST_F(NonlinearTest, LogFollowsTheReportingLevel) {
     request.Reporting = ReportingLevel::Detailed;
     ASSERT_EQ(Solve(), AnalysisCode::Ok);
     const std::string detailed = sink.Text();
-    SetCurrentReportView(previous);
-    SetLogLevel(0);
     EXPECT_NE(brief.find("P-d,P-D"), std::string::npos) << brief;
     EXPECT_NE(brief.find("Converged"), std::string::npos) << brief;
     EXPECT_EQ(brief.find("Iteration 1"), std::string::npos) << brief;

@@ -26,15 +26,9 @@ struct TCall {
 class CalcLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = SetCurrentReportView(&view);
-        SetLogLevel(1);
-        CalcLogHooks() = {};
-        CalcLogHooks().markMemberFailed = [this](int m) { failed.push_back(m); };
-    }
-    void TearDown() override {
-        SetCurrentReportView(previous);
-        SetLogLevel(0);
-        CalcLogHooks() = {};
+        log.SetCurrentReportView(&view);
+        log.SetLogLevel(1);
+        log.Hooks().markMemberFailed = [this](int m) { failed.push_back(m); };
     }
 
     // The writing calls only (the colour and layout calls left out).
@@ -53,7 +47,7 @@ protected:
 
     TRecordingSink sink;
     TCalcReportView view{sink};
-    TCalcReportView* previous = nullptr;
+    TCalcLog log;
     std::vector<int> failed;
 };
 
@@ -68,18 +62,18 @@ TEST_F(CalcLogTest, LineLevelsShowByTheDetailLevel) {
                           {0, 1, false}, {0, -1, false}, {0, 0, false}, {3, 2, true},   {3, -2, false}};
     for (const Case& c : cases) {
         sink.Clear();
-        SetLogLevel(c.detail);
-        LogLine(c.level, 2, "line");
+        log.SetLogLevel(c.detail);
+        log.LogLine(c.level, 2, "line");
         EXPECT_EQ(sink.Text() == "line\n", c.shows) << "detail " << c.detail << " level " << c.level;
     }
 }
 
 TEST_F(CalcLogTest, StylesChooseTheSinkOperationAndSpacing) {
-    LogLine(1, 0, "t");
-    LogLine(1, 3, "b");
-    LogLine(1, 7, "h");
-    LogLine(1, 8, "never");
-    LogLine(1, -1, "never either");  // style -1
+    log.LogLine(1, 0, "t");
+    log.LogLine(1, 3, "b");
+    log.LogLine(1, 7, "h");
+    log.LogLine(1, 8, "never");
+    log.LogLine(1, -1, "never either");  // style -1
     const std::vector<TCall> w = Writes();
     ASSERT_EQ(w.size(), 7u);
     EXPECT_EQ(w[0].op, TSinkOp::WriteText);
@@ -118,7 +112,7 @@ TEST_F(CalcLogTest, MarkupSequences) {
     };
     for (const Case& c : cases) {
         sink.Clear();
-        LogMarkupText(c.markup);
+        log.LogMarkupText(c.markup);
         const std::vector<TCall> w = Writes();
         ASSERT_EQ(w.size(), c.calls.size()) << c.markup;
         for (std::size_t i = 0; i < w.size(); ++i) {
@@ -128,8 +122,8 @@ TEST_F(CalcLogTest, MarkupSequences) {
         }
     }
     sink.Clear();
-    SetLogLevel(0);
-    LogMarkupText("f%_t");
+    log.SetLogLevel(0);
+    log.LogMarkupText("f%_t");
     EXPECT_TRUE(sink.Calls().empty());
 }
 
@@ -138,7 +132,7 @@ std::string RowText(const TRecordingSink& sink) { return sink.Text(); }
 
 TEST_F(CalcLogTest, CapacityRowsCarryTheirVerdicts) {
     TLogArgs args{"100 kNm", "200 kNm"};
-    LogCapacityRow(1, 351, 2, args, 7, 112, -1);
+    log.LogCapacityRow(1, 351, 2, args, 7, 112, -1);
     const std::string failedRow = RowText(sink);
     EXPECT_NE(failedRow.find(", 100 kNm "), std::string::npos) << failedRow;
     EXPECT_NE(failedRow.find(" 200 kNm FAILED 12"), std::string::npos) << failedRow;
@@ -157,30 +151,30 @@ TEST_F(CalcLogTest, CapacityRowsCarryTheirVerdicts) {
     EXPECT_EQ(sink.CurrentColour(), kReportBlack);
 
     sink.Clear();
-    LogCapacityRow(1, 351, 2, args, 8, 87, 1);
+    log.LogCapacityRow(1, 351, 2, args, 8, 87, 1);
     EXPECT_TRUE(RowText(sink).ends_with(" 200 kNm OK 13% under\n")) << RowText(sink);
     EXPECT_EQ(Count(TSinkOp::SetTextColour), 0);
 
     sink.Clear();
-    LogCapacityRow(1, 351, 2, args, 8, 100, 0);
+    log.LogCapacityRow(1, 351, 2, args, 8, 100, 0);
     EXPECT_TRUE(RowText(sink).ends_with(" 200 kNm\n")) << RowText(sink);
     EXPECT_EQ(failed, std::vector<int>{7});
 }
 
 TEST_F(CalcLogTest, HiddenFailedRowStillMarksTheMemberAndLeavesBlack) {
-    LogCapacityRow(2, 351, 2, TLogArgs{"1", "2"}, 4, 150, -1);
+    log.LogCapacityRow(2, 351, 2, TLogArgs{"1", "2"}, 4, 150, -1);
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(failed, std::vector<int>{4});
     EXPECT_EQ(sink.CurrentColour(), kReportBlack);
 
     // The AIJ and ASD row: marked before anything, written only when the log is on.
     sink.Clear();
-    SetLogLevel(0);
-    LogCheckRow(351, 2, TLogArgs{"1", "2"}, 5, 150, -1);
+    log.SetLogLevel(0);
+    log.LogCheckRow(351, 2, TLogArgs{"1", "2"}, 5, 150, -1);
     EXPECT_TRUE(sink.Calls().empty());
     EXPECT_EQ(failed, (std::vector<int>{4, 5}));
-    SetLogLevel(1);
-    LogCheckRow(351, 2, TLogArgs{"1", "2"}, 6, 150, -1);
+    log.SetLogLevel(1);
+    log.LogCheckRow(351, 2, TLogArgs{"1", "2"}, 6, 150, -1);
     EXPECT_TRUE(RowText(sink).ends_with("2 FAILED 50% over\n")) << RowText(sink);
     EXPECT_EQ(sink.CurrentColour(), kReportBlack);
 }
@@ -192,7 +186,7 @@ TEST_F(CalcLogTest, NamesPrintLiterallyInTheMarkup) {
                            "%_x", "%2_ab", "%&^a", "%l", "%\\a", "\\0 & \\1", "%{x}", ""};
     for (const char* name : names) {
         sink.Clear();
-        LogMarkupText(MarkupLiteral(name));
+        log.LogMarkupText(MarkupLiteral(name));
         const std::vector<TCall> w = Writes();
         ASSERT_EQ(w.size(), 1u) << name;
         EXPECT_EQ(w[0].op, TSinkOp::WriteText) << name;
@@ -200,7 +194,7 @@ TEST_F(CalcLogTest, NamesPrintLiterallyInTheMarkup) {
 
         // In a row's arguments, beside a value whose unit the markup raises.
         sink.Clear();
-        LogCapacityRow(1, 351, 2, TLogArgs{MarkupLiteral(name), "2x10^3mm^3"}, 1, 100, 0);
+        log.LogCapacityRow(1, 351, 2, TLogArgs{MarkupLiteral(name), "2x10^3mm^3"}, 1, 100, 0);
         EXPECT_NE(RowText(sink).find(std::string(", ") + name + " "), std::string::npos) << RowText(sink);
         EXPECT_EQ(Count(TSinkOp::WriteSuperscript), 2) << name;  // the unit's two powers only
     }
@@ -214,47 +208,47 @@ TEST_F(CalcLogTest, PlaceholdersAreFilledOnceAndMissingOnesStay) {
 }
 
 TEST_F(CalcLogTest, FailedAndPassedRowsOfTheUserCode) {
-    LogFailedRow(3, 112, "Sway");
+    log.LogFailedRow(3, 112, "Sway");
     ASSERT_EQ(Writes().size(), 1u);
     EXPECT_EQ(Writes()[0].op, TSinkOp::WriteError);
     EXPECT_EQ(Writes()[0].text, "Sway FAILED 12% over");
     EXPECT_EQ(sink.Calls()[0].op, TSinkOp::SetTextColour);
     EXPECT_EQ(sink.CurrentColour(), kReportBlack);
-    LogPassedRow(3, 87, "Sway");
+    log.LogPassedRow(3, 87, "Sway");
     EXPECT_EQ(Writes()[1].op, TSinkOp::WriteText);
     EXPECT_EQ(Writes()[1].text, "Sway OK 13% under");
     EXPECT_EQ(failed, std::vector<int>{3});
 
     sink.Clear();
-    SetLogLevel(0);
-    LogFailedRow(9, 200, "Sway");
-    LogPassedRow(9, 20, "Sway");
+    log.SetLogLevel(0);
+    log.LogFailedRow(9, 200, "Sway");
+    log.LogPassedRow(9, 20, "Sway");
     EXPECT_TRUE(sink.Calls().empty());
     EXPECT_EQ(failed, (std::vector<int>{3, 9}));
 }
 
 TEST_F(CalcLogTest, WithoutAViewNothingIsWrittenButFailuresCount) {
-    SetCurrentReportView(nullptr);
-    LogBeginOutput();
-    LogLine(1, 2, "x");
-    LogMarkupText("y");
-    LogSetMode(8);
-    LogCapacityRow(1, 351, 0, {}, 2, 120, -1);
-    LogFailedRow(3, 120, "z");
-    EXPECT_EQ(LogEndOutput(), 0);
+    log.SetCurrentReportView(nullptr);
+    log.LogBeginOutput();
+    log.LogLine(1, 2, "x");
+    log.LogMarkupText("y");
+    log.LogSetMode(8);
+    log.LogCapacityRow(1, 351, 0, {}, 2, 120, -1);
+    log.LogFailedRow(3, 120, "z");
+    EXPECT_EQ(log.LogEndOutput(), 0);
     EXPECT_TRUE(sink.Calls().empty());
     EXPECT_EQ(failed, (std::vector<int>{2, 3}));
 }
 
 TEST_F(CalcLogTest, BatchAndIndentAlsoWhenTheLogIsOff) {
-    SetLogLevel(0);
-    LogBeginOutput();
-    LogSetMode(8);
-    LogTextLine("hidden");
-    LogError("hidden");
-    LogBeginSection(0);
-    LogSetMode(-8);
-    EXPECT_EQ(LogEndOutput(), 1);
+    log.SetLogLevel(0);
+    log.LogBeginOutput();
+    log.LogSetMode(8);
+    log.LogTextLine("hidden");
+    log.LogError("hidden");
+    log.LogBeginSection(0);
+    log.LogSetMode(-8);
+    EXPECT_EQ(log.LogEndOutput(), 1);
     ASSERT_EQ(sink.Calls().size(), 4u);
     EXPECT_EQ(sink.Calls()[0].op, TSinkOp::BeginOutput);
     EXPECT_EQ(sink.Calls()[1].value, 8);
@@ -263,12 +257,12 @@ TEST_F(CalcLogTest, BatchAndIndentAlsoWhenTheLogIsOff) {
 }
 
 TEST_F(CalcLogTest, ReportHeadingAndClosingLine) {
-    CalcLogHooks().documentFileName = [] { return "Shed^1.bwd"; };
-    CalcLogHooks().designCodeName = [] { return "AS4100"; };
-    CalcLogHooks().dateTimeText = [] { return "31/12/26 9:05 AM"; };
-    LogBeginSection(0);
-    LogEndSection(0);
-    LogBeginSection(1);
+    log.Hooks().documentFileName = [] { return "Shed^1.bwd"; };
+    log.Hooks().designCodeName = [] { return "AS4100"; };
+    log.Hooks().dateTimeText = [] { return "31/12/26 9:05 AM"; };
+    log.LogBeginSection(0);
+    log.LogEndSection(0);
+    log.LogBeginSection(1);
     const std::vector<TSinkCall>& c = sink.Calls();
     ASSERT_GE(c.size(), 13u);
     EXPECT_EQ(c[0].op, TSinkOp::SetAlignment);
@@ -312,18 +306,17 @@ TEST(ReportSinks, TextFileTakesMarkersIndentsAndSymbols) {
     TempDir dir;
     TTextFileSink sink(dir.File("log.txt"));
     TCalcReportView view(sink);
-    TCalcReportView* previous = SetCurrentReportView(&view);
-    SetLogLevel(1);
-    LogBeginOutput();
-    LogLine(1, 2, "Start");
-    LogSetMode(8);
-    LogMarkupText("&s%_x %l f%_y");
-    LogCaution("look");
-    LogSetMode(-8);
-    LogError("bad");
-    EXPECT_EQ(LogEndOutput(), 1);
-    SetCurrentReportView(previous);
-    SetLogLevel(0);
+    TCalcLog log;
+    log.SetCurrentReportView(&view);
+    log.SetLogLevel(1);
+    log.LogBeginOutput();
+    log.LogLine(1, 2, "Start");
+    log.LogSetMode(8);
+    log.LogMarkupText("&s%_x %l f%_y");
+    log.LogCaution("look");
+    log.LogSetMode(-8);
+    log.LogError("bad");
+    EXPECT_EQ(log.LogEndOutput(), 1);
     EXPECT_EQ(FileText(dir.File("log.txt")), "Start\n    σx ≤ fy \n    --CAUTION--look\n--ERROR--bad\n");
 }
 
@@ -409,23 +402,22 @@ TEST(ReportSinks, PlainTextInAFileAndInMemory) {
 TEST(ReportSinks, TextBufferKeepsTheBatchesUntilCleared) {
     TTextBufferSink sink;
     TCalcReportView view(sink);
-    TCalcReportView* previous = SetCurrentReportView(&view);
-    SetLogLevel(1);
-    LogBeginOutput();
-    LogLine(1, 2, "one");
-    EXPECT_EQ(LogEndOutput(), 1);
-    LogBeginOutput();
-    LogSetMode(8);
+    TCalcLog log;
+    log.SetCurrentReportView(&view);
+    log.SetLogLevel(1);
+    log.LogBeginOutput();
+    log.LogLine(1, 2, "one");
+    EXPECT_EQ(log.LogEndOutput(), 1);
+    log.LogBeginOutput();
+    log.LogSetMode(8);
     sink.WriteText("two", 0);
-    LogEndOutput();
+    log.LogEndOutput();
     EXPECT_EQ(sink.Text(), "one\n    two");
     sink.Clear();
     EXPECT_EQ(sink.Text(), "");
     sink.WriteText("new", 1);
     EXPECT_EQ(sink.Text(), "    new\n") << "a new line, at the indent in force";
-    LogSetMode(-8);
-    SetCurrentReportView(previous);
-    SetLogLevel(0);
+    log.LogSetMode(-8);
 }
 
 TEST(ReportSinks, PlainSinksRefusePicturesAndTheReservedOperation) {

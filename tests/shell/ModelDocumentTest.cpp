@@ -7,16 +7,13 @@
 
 #include "resources/StringIds.h"
 #include "shell/document/ModelDocument.h"
+#include "tests/shell/ShellTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
 
-class Heard : public TDocumentListener {
-public:
-    void DocumentChanged(const TDocumentChange& change) override { changes.push_back(change); }
-    std::vector<TDocumentChange> changes;
-};
+using Heard = test::HeardChanges;
 
 // Puts back the joint count the model had when the step began.
 class CountSnapshots : public TModelSnapshots {
@@ -145,6 +142,23 @@ TEST_F(ModelDocumentTest, AChangeOutsideAStepIsCaughtAndStillHeard) {
     { TModelDocument::TEditStep step(document); }
     ASSERT_EQ(heard.changes.size(), 2u);
     EXPECT_TRUE(heard.changes[1].Has(Change::Geometry));
+}
+
+TEST_F(ModelDocumentTest, ADisplayChangeIsHeardAtOnceAndIsNoEdit) {
+    document.DisplayChanged();
+    ASSERT_EQ(heard.changes.size(), 1u);
+    EXPECT_EQ(heard.changes[0].kinds, Change::Units);
+    EXPECT_FALSE(heard.changes[0].Has(Change::ModelData));
+    EXPECT_EQ(document.ChangesOutsideSteps(), 0);
+    // Inside an edit it goes out with the edit's one notification.
+    {
+        TModelDocument::TEditStep step(document);
+        document.MarkChanged(Change::Loads);
+        document.DisplayChanged();
+        EXPECT_EQ(heard.changes.size(), 1u);
+    }
+    ASSERT_EQ(heard.changes.size(), 2u);
+    EXPECT_EQ(heard.changes[1].kinds, Change::Loads | Change::Units);
 }
 
 TEST_F(ModelDocumentTest, ANewModelIsOneChangeWithTheTenMetreBoxAndOneCase) {

@@ -7,10 +7,18 @@
 #include <vector>
 
 #include "shell/app/MenuItemList.h"
+#include "shell/document/ModelDocument.h"
 #include "shell/document/ModelDocumentIO.h"
 #include "views/ViewSurface.h"
 
 namespace bw::test {
+
+// Every notification a model document sent, in order.
+class HeardChanges : public TDocumentListener {
+public:
+    void DocumentChanged(const TDocumentChange& change) override { changes.push_back(change); }
+    std::vector<TDocumentChange> changes;
+};
 
 // A model store that records what the document asked of it.
 class FakeModelIO : public TModelDocumentIO {

@@ -73,15 +73,21 @@ QApplication& Qt() {
     return *app;
 }
 
-// Records the engine steps of start-up with what was on show at that moment.
+void AddOneSection(TSectionLibrary& library);
+
+// Records the engine steps of start-up with what was on show at that moment. The library
+// it opens is the analysis tests' one steel section, which the cantilever file names.
 class RecordingWorkspace : public TWorkspaceServices {
 public:
     explicit RecordingWorkspace(TAppBase*& app) : app_(app) {}
-    void OpenSectionsLibrary(const std::string& file) override { Note("sections " + file); }
+    void OpenSectionsLibrary(TModelDocument& document, const std::string& file) override {
+        Note("sections " + file);
+        AddOneSection(document.Sections());
+    }
     void OpenLoadLibrary(TModelDocument&, const std::string& file, const std::string& section) override {
         Note("load library " + file + " " + section);
     }
-    void AddFrameGroup() override { Note("frame group"); }
+    void AddFrameGroup(TModelDocument&) override { Note("frame group"); }
     void LoadPreferences(TModelDocument&, const std::string& section) override { Note("load preferences " + section); }
     void SavePreferences(const TModelDocument&, const std::string& section) override {
         Note("save preferences " + section);
@@ -245,15 +251,16 @@ TEST_F(ShellApp, TheProgramWorkspaceAddsTheFrameGroupLast) {
     plat::ScopedService<TWorkspaceServices> scope(program);
     Start();
     // Whether or not a library file was found, the model's own group comes last.
-    ASSERT_GE(GetGroupCount(), 1);
-    EXPECT_TRUE(HasFrameGroup());
-    EXPECT_EQ(SectionLibrary().GetGroup(GetGroupCount()).name, "Frame");
-    const int groups = GetGroupCount();
-    program.AddFrameGroup();
-    EXPECT_EQ(GetGroupCount(), groups) << "one Frame group, however often it is asked for";
+    const TSectionLibrary& sections = Data().Sections();
+    ASSERT_GE(sections.GroupCount(), 1);
+    EXPECT_TRUE(sections.HasFrameGroup());
+    EXPECT_EQ(sections.GetGroup(sections.GroupCount()).name, "Frame");
+    const int groups = sections.GroupCount();
+    program.AddFrameGroup(Data());
+    EXPECT_EQ(sections.GroupCount(), groups) << "one Frame group, however often it is asked for";
     WriteProfileText("Settings", "Sections Library", "stale");
     ASSERT_TRUE(app->QueryQuit());
-    EXPECT_EQ(GetProfileText("Settings", "Sections Library"), LibraryFile().GetPath());
+    EXPECT_EQ(GetProfileText("Settings", "Sections Library"), sections.file.GetPath());
 }
 
 TEST_F(ShellApp, EveryMenuItemHasAHandler) {
@@ -618,6 +625,8 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
     THeadlessDialogHosts hosts;
     plat::ScopedService<TDialogHosts> hostsScope(hosts);
     const TNumericsFormat before = NumericsFormat;
+    test::HeardChanges heard;
+    Data().Subscribe(heard);
     hosts.QueueScript([](TDialog& d) {
         d.UserSetText(dlg::Numerics::Decimals, "5");
         d.UserOk();
@@ -625,12 +634,17 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
     EXPECT_TRUE(Run(cmd::ViewNumbers));
     EXPECT_EQ(hosts.modalRuns, 1);
     EXPECT_EQ(NumericsFormat.decimals, 5);
+    ASSERT_EQ(heard.changes.size(), 1u) << "the windows hear of the new format";
+    EXPECT_EQ(heard.changes[0].kinds, Change::Units);
+    EXPECT_FALSE(app->GetModelDocument().GetModifiedFlag()) << "a display change is no edit";
     hosts.QueueScript([](TDialog& d) {
         d.UserSetText(dlg::Numerics::Decimals, "7");
         d.UserCancel();
     });
     Run(cmd::ViewNumbers);
     EXPECT_EQ(NumericsFormat.decimals, 5) << "Cancel keeps the format";
+    EXPECT_EQ(heard.changes.size(), 1u);
+    Data().Unsubscribe(heard);
     NumericsFormat = before;
 }
 
@@ -784,16 +798,24 @@ class OneSectionLibrary : public test::AnalysisTest {
 public:
     void TestBody() override {}
     using test::AnalysisTest::SetUp;
+    using test::AnalysisTest::sections;
 };
+
+// Appends that section's group to `library`, as a library file read at start-up would
+// bring it (the library is left unmodified).
+void AddOneSection(TSectionLibrary& library) {
+    OneSectionLibrary one;
+    one.SetUp();
+    int n = 0;
+    ASSERT_TRUE(library.AddGroupCopy(one.sections.GetGroup(1), n));
+    library.modified = 0;
+}
 
 // One steel section in the library and a two-member cantilever along x, fixed at joint
 // 1, with a tip load in y; written to a model file and the program's model emptied.
 void WriteCantileverFile(const std::string& path) {
-    {
-        OneSectionLibrary library;
-        library.SetUp();
-    }
     TModelDocument document;
+    AddOneSection(document.Sections());
     TFrameModelDocumentIO io(document);
     TFrameModel& model = document.Model();
     model.Initialise();
@@ -895,7 +917,7 @@ TEST_F(ShellApp, AnalyseRunsTheOpenedModelAndRebuildsTheLoadCaseSelector) {
     EXPECT_EQ(ProgressWindow(), nullptr);
     Data().Results().FreeFamily(ResultFamily::All);
     Data().Model().Initialise();
-    ClearSectionsLibrary();
+    ClearSectionsLibrary(Data().Sections());
 }
 
 
@@ -938,11 +960,7 @@ using test::FileText;
 class ShellFileCommands : public ShellApp {
 protected:
     ShellFileCommands() : recording(current) { modelIO = &recording; }
-    ~ShellFileCommands() override {
-        Stop();
-        if (HasFrameGroup()) RemoveFrameGroup();
-        ClearSectionsLibrary();
-    }
+    ~ShellFileCommands() override { Stop(); }
     // The cantilever opened as the user's model.
     void OpenCantilever() {
         WriteCantileverFile(model);
@@ -1030,8 +1048,8 @@ TEST_F(ShellFileCommands, TheReportWindowShowsTheCalculationLogOfTheModel) {
     EXPECT_EQ(Data().Model().Joints.Count(), 0);
     EXPECT_EQ(edit->toPlainText(), "");
     EXPECT_EQ(app->CalculationLog().Text(), "");
+    EXPECT_NE(Data().CalcLog().GetCurrentReportView(), nullptr) << "the new model writes to the same window";
     Stop();
-    EXPECT_EQ(GetCurrentReportView(), nullptr) << "removed at shutdown";
 }
 
 TEST_F(ShellFileCommands, OpenShowsItsProgressTextAndABadFileLeavesTheModelAsItWas) {
