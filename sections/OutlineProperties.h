@@ -16,6 +16,7 @@ enum : int {
     kSlotTop = 21, kSlotRight = 22, kSlotBottom = 23, kSlotRx = 24, kSlotRy = 25, kSlotZxt = 26,
     kSlotZxb = 27, kSlotZyl = 28, kSlotZyr = 29, kSlotTw = 32, kSlotTf = 33, kSlotSx = 34,
     kSlotSy = 35, kSlotIw = 36, kSlotRz = 37, kSlotAsx = 38, kSlotAsy = 39,
+    kSlotD1 = 40, kSlotD2 = 41, kSlotB1 = 42, kSlotB2 = 43,
 };
 constexpr int kOutlinePropertySlots = 44;
 constexpr int kSnapshotSlots = 40;

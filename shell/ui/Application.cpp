@@ -22,6 +22,8 @@
 #include "core/settings/SettingsStore.h"
 #include "core/strings/StringLists.h"
 #include "core/units/Units.h"
+#include "graphics/Cursors.h"
+#include "graphics/FontTable.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
@@ -208,7 +210,9 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     InitUnits();
     LoadUnitSettings();
     ResetEvaluator();
-    ResetNumericsFormat();
+    // The number format, hatch patterns and cursors; then the fonts for the user's country.
+    LoadSharedCursors();
+    InitFontTable();
 
     InitialiseWorkspace();
     OpenStartUpFile();

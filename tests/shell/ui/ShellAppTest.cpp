@@ -56,6 +56,7 @@
 #include "shell/app/Workspace.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ReportLogView.h"
+#include "shell/ui/View.h"
 #include "views/ViewList.h"
 #include "views/WindowLayouts.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -193,6 +194,20 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
     EXPECT_EQ(app->GetModelDocument().GetTitle(), "");
     EXPECT_GE(io.clears, 1) << "the model is reset once the windows exist";
     EXPECT_EQ(app->GetStatusText(), "Ready");
+}
+
+TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {
+    Start();
+    auto* frame = dynamic_cast<gmTView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
+    ASSERT_NE(frame, nullptr);
+    TDrawTarget* context = GetViewDrawContext(kFrameWindow);
+    EXPECT_EQ(context, &frame->TDrawWidget::DrawContext());
+    EXPECT_NE(GetViewDrawContext(kLoadWindow), context);
+    EXPECT_EQ(RefreshAllViews(), 7);
+    // The surface holds the window's picture, in the window's background colour.
+    ASSERT_FALSE(frame->Surface().isNull());
+    EXPECT_EQ(frame->Surface().size(), frame->size() * frame->devicePixelRatio());
+    EXPECT_EQ(QColor(frame->Surface().pixel(1, 1)), frame->palette().color(QPalette::Base));
 }
 
 TEST_F(ShellApp, TheResultPreferencesAndTheStationCountAreKeptInTheSettings) {
