@@ -59,7 +59,9 @@ TEST_F(AnalyseDialogs, EachRefusedFieldKeepsTheDialogOpenWithItsMessage) {
             if (c.click) dialog.UserClick(c.click);
             dialog.UserOk();
             EXPECT_FALSE(dialog.IsEnded());
-            if (c.id) EXPECT_EQ(dialog.FocusedId(), c.id);
+            if (c.id) {
+                EXPECT_EQ(dialog.FocusedId(), c.id);
+            }
         });
         EXPECT_EQ(result, kIdCancel);
         ASSERT_EQ(Messages().size(), 1u);
