@@ -2,9 +2,9 @@
 // move and a line, as members are drawn) and 10,000 outlined, filled polygons into a
 // 1600 x 1000 surface, drawn once through TDrawContext and once with QPainter directly,
 // in the same run. The benchmark's time is the context's; counters: qpainter_s (the same
-// primitives with QPainter per primitive) and ratio (context / QPainter), which the
-// context keeps under 1.2 by handing consecutive lines to the painter together and
-// giving it no pen or brush again while nothing changed.
+// primitives with QPainter, the segments in one drawLines call) and ratio (context /
+// QPainter), which the context keeps under 1.2 by handing consecutive lines to the
+// painter together and giving it no pen or brush again while nothing changed.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -85,11 +85,15 @@ void DrawWithQPainter(QImage& image, const TScene& scene) {
     QPainter painter(&image);
     const QColor ink(0, 0, 0x80);
     painter.setPen(QPen(ink, 0, Qt::SolidLine, Qt::FlatCap));
+    // QPainter at its best: every segment in one call.
+    std::vector<QLine> lines;
+    lines.reserve(kSegments);
     for (int i = 0; i < kSegments; ++i) {
         const TIntPoint& a = scene.segmentEnds[2 * i];
         const TIntPoint& b = scene.segmentEnds[2 * i + 1];
-        painter.drawLine(a.x, a.y, b.x, b.y);
+        lines.emplace_back(a.x, a.y, b.x, b.y);
     }
+    painter.drawLines(lines.data(), kSegments);
     painter.setBrush(ink);
     for (int i = 0; i < kPolygons; ++i)
         painter.drawPolygon(reinterpret_cast<const QPoint*>(&scene.corners[kCorners * i]), kCorners, Qt::OddEvenFill);
