@@ -49,7 +49,6 @@ class TQtControlsServices {
 public:
     TQtControlsServices();
     TQtDialogHosts& Hosts() { return hosts_; }
-    plat::qt::QtBusyInput& BusyInput() { return busy_; }
 
 private:
     TQtDialogHosts hosts_;
