@@ -226,6 +226,7 @@ public:
     virtual bool Lower(int& saved) = 0;
     virtual void Restore(int saved) = 0;
 };
-void SetThreadPrioritySeam(TThreadPriority* seam);
+// Installs the seam (nullptr: none, the priority stays); returns the previous one.
+TThreadPriority* SetThreadPrioritySeam(TThreadPriority* seam);
 
 }  // namespace bw
