@@ -46,7 +46,6 @@ private:
 class TListBox {
 public:
     TListBox(TDialog& dialog, int id);
-    bool Exists() const { return State() != nullptr; }
     bool IsMultiSelect() const;
     int GetCount() const;
     bool IsValidIndex(int n) const;
@@ -87,7 +86,6 @@ public:
     static constexpr int kWindowRange = 2000;
 
     explicit TProgressBar(Window* window = nullptr);
-    void SetWindow(Window* window) { window_ = window; }
     void SetRange(int low, int high);
     void GetRange(int& low, int& high) const {
         low = low_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "core/files/PathName.h"
 #include "core/strings/StringLists.h"
@@ -276,7 +277,7 @@ void TStatusMessage::Restore() {
 
 // --- progress manager ---------------------------------------------------------
 
-void SetThreadPrioritySeam(TThreadPriority* seam) { gPriority = seam; }
+TThreadPriority* SetThreadPrioritySeam(TThreadPriority* seam) { return std::exchange(gPriority, seam); }
 
 void BeginProgress(const std::string& title, const std::string& text, int total) {
     if (gManager.current) return;

@@ -51,7 +51,6 @@ public:
     int DoModal();
     int Pump();
     void EndLoop();
-    int LoopMode() const { return loopMode_; }
     bool IsShown() const { return shown_; }
     int ResultCode() const { return resultCode_; }
 
@@ -67,14 +66,12 @@ private:
 class TPassiveProgressDialog : public TModelessUpdateDialog {
 public:
     TPassiveProgressDialog(int templateId, int barId, int loopMode)
-        : TModelessUpdateDialog(templateId, loopMode), barWindow_(*this, barId), bar_(&barWindow_), barId_(barId) {}
+        : TModelessUpdateDialog(templateId, loopMode), barWindow_(*this, barId), bar_(&barWindow_) {}
     TProgressBar& Bar() { return bar_; }
-    int BarId() const { return barId_; }
 
 private:
     TDialogBarWindow barWindow_;
     TProgressBar bar_;
-    int barId_;
 };
 
 class TProgressWindow : public TPassiveProgressDialog {
@@ -229,6 +226,7 @@ public:
     virtual bool Lower(int& saved) = 0;
     virtual void Restore(int saved) = 0;
 };
-void SetThreadPrioritySeam(TThreadPriority* seam);
+// Installs the seam (nullptr: none, the priority stays); returns the previous one.
+TThreadPriority* SetThreadPrioritySeam(TThreadPriority* seam);
 
 }  // namespace bw

@@ -49,9 +49,6 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption) { caption_ = caption; }
-    // Sheets never show Apply or Help buttons.
-    bool HasApplyButton() const { return false; }
-    bool HasHelpButton() const { return false; }
 
     // Opens the sheet on page 1.
     void Start();

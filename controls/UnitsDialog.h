@@ -20,8 +20,6 @@ public:
     // Step 1 fills the list and shows the unit, 2 shows it, 3 stores it.
     void ExchangeKind(int kind, int step);
     void ExchangeAllKinds(int step);
-    int SelectedSet() const { return selected_; }
-    const TUnitSetTable& Sets() const { return sets_; }
 
 private:
     TUnitSetTable sets_;

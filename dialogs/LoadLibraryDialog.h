@@ -26,6 +26,7 @@ constexpr int kMaxSeriesPoints = 100000;
 class TSeriesPointsTable {
 public:
     explicit TSeriesPointsTable(TTimeSeriesTable& table) : table_(table) {}
+    // The series whose points the table holds; 0 none.
     void Choose(int series) { series_ = series; }
     int Chosen() const { return series_; }
     int RowCount() const;
@@ -55,8 +56,6 @@ public:
     void OnCancel() override;
 
     TSeriesPointsTable& Points() { return points_; }
-    // The series whose points the grid shows; 0 none.
-    int ChosenSeries() const { return points_.Chosen(); }
     // The grid's rows or headings changed (the window side listens).
     std::function<void()> pointsChanged;
 

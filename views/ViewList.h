@@ -23,7 +23,6 @@ public:
     void Activate(int kind);
     void SetActiveKind(int kind) { activeKind_ = kind; }
     int ActiveKind() const { return activeKind_; }
-    TViewSurface* ActiveView() const { return ViewOfKind(activeKind_); }
 
     // Places every window for layout n (0 start-up, 1 Editing, 2 Result, 3 Calc,
     // 4 Report) in the client rectangle. When a window is minimised, a row of

@@ -99,7 +99,6 @@ public:
     TFrameWindow* Frame() const { return frame_; }
     void SetFrame(TFrameWindow* frame) { frame_ = frame; }
     bool IsActiveFrame() const { return frame_ && frame_->IsActiveFrame(); }
-    bool IsRegistered() const { return registered_; }
 
     // Adds the view to the application's view list under its kind, runs CreateView,
     // reads "ToolTips" and LoadSettings from the section, and the saved placement.

@@ -27,11 +27,6 @@ int TEquationStructure::AddElement(std::span<const int> equations) {
     return kSolverOk;
 }
 
-int TEquationStructure::AddCoupling(int first, int second) {
-    const int pair[2] = {first, second};
-    return AddElement(pair);
-}
-
 std::span<const int> TEquationStructure::Element(int index) const {
     const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
     return {equations_.data() + begin, ends_[index] - begin};

@@ -18,7 +18,6 @@ public:
     // kSolverOk, kSolverBadEquation (a number above the count; nothing is added) or
     // kErrorOutOfMemory.
     int AddElement(std::span<const int> equations);
-    int AddCoupling(int first, int second);
 
     int ElementCount() const { return static_cast<int>(ends_.size()); }
     // The active equations of element `index` (0-based), in the order given.

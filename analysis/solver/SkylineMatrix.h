@@ -38,7 +38,6 @@ public:
     // solve that hands the others their right-hand sides back unchanged.
     int KeepEquations(std::span<const char> keep);
 
-    bool IsFactorised() const { return state_ == TState::Factorised; }
     // Stored coefficients in the solver's order and in the caller's numbering.
     std::int64_t ProfileSize() const { return profile_ ? static_cast<std::int64_t>(profile_->StoredCount()) : 0; }
     std::int64_t CallerProfileSize() const { return profile_ ? profile_->callerProfileSize : 0; }

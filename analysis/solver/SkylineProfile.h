@@ -20,7 +20,6 @@ struct TSkylineProfile {
     std::int64_t callerProfileSize = 0;    // stored coefficients in the caller's numbering
 
     std::size_t StoredCount() const { return columnStart.empty() ? 0 : columnStart.back(); }
-    std::size_t Diagonal(int column) const { return columnStart[column + 1] - 1; }
     bool SameShape(const TSkylineProfile& other) const {
         return position == other.position && columnStart == other.columnStart;
     }

@@ -47,7 +47,6 @@ private:
     QWidget* MakeControl(const TControlState& c, QWidget* parent);
     void Show(const TControlState& c, QWidget* w);
     void Acted();
-    void SetBuddies();
 
     TDialog* dialog_;
     QHash<int, QWidget*> widgets_;

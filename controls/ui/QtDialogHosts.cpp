@@ -164,6 +164,9 @@ TDialogWindow* TQtDialogHosts::ModelessWindow(const TDialog& dialog) const {
     return it == modeless_.end() ? nullptr : it->second.window.get();
 }
 
-TQtControlsServices::TQtControlsServices() : hostsScope_(hosts_), busyScope_(busy_), soundScope_(sound_) {}
+TQtControlsServices::TQtControlsServices()
+    : hostsScope_(hosts_), busyScope_(busy_), soundScope_(sound_), oldPriority_(SetThreadPrioritySeam(&priority_)) {}
+
+TQtControlsServices::~TQtControlsServices() { SetThreadPrioritySeam(oldPriority_); }
 
 }  // namespace bw::ui

@@ -9,6 +9,7 @@
 
 #include "controls/Dialog.h"
 #include "controls/ui/DialogPanel.h"
+#include "controls/ui/SystemThreadPriority.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtSystemSound.h"
 
@@ -44,20 +45,22 @@ private:
 };
 
 // The kit's Qt services for the life of the object: the dialog hosts, the busy
-// state's input and the warning beep.
+// state's input, the warning beep and the progress's thread priority.
 class TQtControlsServices {
 public:
     TQtControlsServices();
+    ~TQtControlsServices();
     TQtDialogHosts& Hosts() { return hosts_; }
-    plat::qt::QtBusyInput& BusyInput() { return busy_; }
 
 private:
     TQtDialogHosts hosts_;
     plat::qt::QtBusyInput busy_;
     plat::qt::QtSystemSound sound_;
+    TSystemThreadPriority priority_;
     plat::ScopedService<TDialogHosts> hostsScope_;
     plat::ScopedService<plat::BusyInput> busyScope_;
     plat::ScopedService<plat::SystemSound> soundScope_;
+    TThreadPriority* oldPriority_;
 };
 
 }  // namespace bw::ui

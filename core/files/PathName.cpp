@@ -88,12 +88,6 @@ std::string FirstChars(const std::string& text, int n) {
 
 }  // namespace
 
-std::string TypeCodeText(TTypeCode code) {
-    std::string text(4, ' ');
-    for (int i = 0; i < 4; ++i) text[i] = static_cast<char>((code >> (24 - 8 * i)) & 0xFF);
-    return text;
-}
-
 bool IsModelFileType(TTypeCode code) { return code == MakeTypeCode("BW3D") || code == MakeTypeCode("DARA"); }
 
 const TFileKindRow& FileKindRow(int row) {

@@ -15,7 +15,6 @@ constexpr TTypeCode MakeTypeCode(const char (&code)[5]) {
            (TTypeCode(uint8_t(code[2])) << 8) | TTypeCode(uint8_t(code[3]));
 }
 constexpr TTypeCode kUnknownTypeCode = MakeTypeCode("????");
-std::string TypeCodeText(TTypeCode code);  // the four characters
 // The kinds that go on the recent-file list when opened or saved: models and calculations.
 bool IsModelFileType(TTypeCode code);
 

@@ -29,7 +29,6 @@ public:
 
     const std::string& Text() const { return text_; }
     std::string Remaining() const { return remaining_.substr(start_); }
-    const std::string& Delimiters() const { return delimiters_; }
 
 private:
     void SetRemaining(std::string remaining);

@@ -66,9 +66,6 @@ public:
     void ToGlobalMoments(std::vector<double>& tx, std::vector<double>& my, std::vector<double>& mz) const;
 
     const TMemberResultInputs& Inputs() const { return in_; }
-    // The end displacements in member axes (for a nonlinear static result the
-    // deformational part only).
-    const TVector12& MemberAxisDisplacements() const { return d_; }
     // Whether the x'-y' plane (xy) or the x'-z' plane is read as a beam-column.
     bool BeamColumn(bool xy) const { return xy ? beamColumnXY_ : beamColumnXZ_; }
     double AxialForce() const { return p_; }

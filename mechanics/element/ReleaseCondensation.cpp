@@ -13,7 +13,7 @@ constexpr double kCancelTolerance = 1e-12;
 }  // namespace
 
 TReleaseCondensation::TReleaseCondensation(const TMatrix12& full, TReleasedSet released)
-    : condensed_(full), released_(released) {
+    : condensed_(full) {
     TMatrix12& k = condensed_;
     for (int r = 0; r < 12; ++r) {
         if (!(released & (1u << r))) continue;

@@ -20,7 +20,6 @@ public:
     TReleaseCondensation(const TMatrix12& full, TReleasedSet released);
 
     const TMatrix12& Stiffness() const { return condensed_; }
-    TReleasedSet Released() const { return released_; }
 
     void CondenseLoad(TVector12& p) const;
     TMatrix12 ReduceMass(const TMatrix12& m) const;
@@ -36,7 +35,6 @@ private:
         TVector12 row{};  // row `dof` of the stiffness when it was eliminated
     };
     TMatrix12 condensed_;
-    TReleasedSet released_;
     TStep steps_[12];
     int stepCount_ = 0;
 };

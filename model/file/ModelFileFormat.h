@@ -50,8 +50,7 @@ constexpr int SpringMembers = 30;
 constexpr int StepItems = 31;
 }  // namespace Chunk
 
-// Record sizes of the record chunks, and their body header.
-constexpr int kRecordBodyHeaderBytes = 16;
+// Record sizes of the record chunks.
 constexpr int kJointRecordBytes = 54;
 constexpr int kMemberRecordBytes = 80;
 constexpr int kSpringMemberRecordBytes = 118;

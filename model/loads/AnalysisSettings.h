@@ -10,9 +10,6 @@ namespace bw {
 
 class TBinaryDataFile;
 
-// Bytes of one record in a file.
-constexpr int kAnalysisSettingsRecordSize = 125;
-
 namespace ConvergenceNorm {
 constexpr int32_t Forces = 1;
 constexpr int32_t Displacements = 2;

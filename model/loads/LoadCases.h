@@ -47,7 +47,6 @@ struct TMemberLoad {
 
     // The kind without the self-weight mark.
     int EffectiveKind() const { return Kind > kSelfWeightMarkLimit ? Kind - kSelfWeightMark : Kind; }
-    bool HasSelfWeightMark() const { return Kind > kSelfWeightMarkLimit; }
     // Point loads (units digit 3) and point moments (5) have one position.
     bool IsConcentrated() const;
     bool IsDistributed() const;

@@ -212,23 +212,6 @@ std::string StepFilePath(const std::string& documentPath, const std::string& fol
     return FileBesideDocument(documentPath, ".Step", folder);
 }
 
-// ---- neighbours
-
-void TStepObserver::CountsChanged(TFrameModel& model) {
-    steps_.SizeStepsToModel(model);
-    if (next_) next_->CountsChanged(model);
-}
-
-void TStepObserver::JointDeleted(TFrameModel& model, int joint) {
-    steps_.JointDeleted(joint);
-    if (next_) next_->JointDeleted(model, joint);
-}
-
-void TStepObserver::MemberDeleted(TFrameModel& model, int member) {
-    steps_.MemberDeleted(member);
-    if (next_) next_->MemberDeleted(model, member);
-}
-
 // ---- companions
 
 std::unique_ptr<TModelFileCompanions> TStepCompanions::NewScratch() const {

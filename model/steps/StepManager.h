@@ -15,7 +15,6 @@
 #include <string>
 
 #include "model/file/ModelFile.h"
-#include "model/records/ModelObserver.h"
 #include "model/records/ModelRecords.h"
 #include "model/records/RecordList.h"
 
@@ -142,31 +141,6 @@ using TStepList = TStepManager;
 
 // The step results file: FileBesideDocument with ".Step".
 std::string StepFilePath(const std::string& documentPath, const std::string& folder = {});
-
-// The steps of a model follow its joint and member deletions and count changes; what
-// else the model tells goes on to the observer installed after, if any.
-class TStepObserver : public TModelObserver {
-public:
-    TStepObserver(TStepManager& steps, TModelObserver* next = nullptr) : steps_(steps), next_(next) {}
-    void CountsChanged(TFrameModel& model) override;
-    void JointDeleted(TFrameModel& model, int joint) override;
-    void MemberDeleted(TFrameModel& model, int member) override;
-    int ResizeDesignResults(int memberCount) override { return next_ ? next_->ResizeDesignResults(memberCount) : 1; }
-    int RemoveDesignResult(int member) override { return next_ ? next_->RemoveDesignResult(member) : 1; }
-    void ApplyDesignCodeDefaults(TDesignRecord& record) override {
-        if (next_) next_->ApplyDesignCodeDefaults(record);
-    }
-    void SelectionMarkChanged(int set, TMarkedRecord record, int number, bool marked) override {
-        if (next_) next_->SelectionMarkChanged(set, record, number, marked);
-    }
-    void SelectionChanged() override {
-        if (next_) next_->SelectionChanged();
-    }
-
-private:
-    TStepManager& steps_;
-    TModelObserver* next_;
-};
 
 // The step part of what travels in the model file beside the model: the header's
 // step words, the steps cleared before a read, a scratch manager for a read into

@@ -28,7 +28,6 @@ public:
     ~HeldInput() override;
     void Engage(QWidget* passWindow, bool passInput);
     void Disengage();
-    bool IsEngaged() const { return engaged_; }
     // Processes what is pending with the filter engaged.
     void Collect(QWidget* passWindow, bool passInput);
     // Repaints the windows whose paints were put off.
@@ -63,8 +62,6 @@ public:
     int TakeKeyDown() override;
     bool TakeLeftClick() override;
     void BusyEnded() override;
-
-    HeldInput& Held() { return held_; }
 
 private:
     HeldInput held_;

@@ -28,8 +28,6 @@ public:
     // Marks the menu items that came from lists of this kind, so that they can be replaced.
     virtual int ItemTag() const { return 0; }
 
-    int FirstCommand() const { return firstCommand_; }
-    int LastCommand() const { return lastCommand_; }
     bool Numbered() const { return numbered_; }
     // The command of item k; 0 outside the range.
     int CommandOf(int position) const;

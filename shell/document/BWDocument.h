@@ -69,7 +69,6 @@ public:
     int ImportStructure();
     int ExportModel(int format);
 
-    const TPathName& PathName() const { return path_; }
     // The file name shown as the title: the base name and extension, empty when untitled.
     std::string FileTitle() const;
 

@@ -35,15 +35,4 @@ public:
     virtual int StaticLoadCaseCount() const = 0;
 };
 
-// A document that can make new models only.
-class TNoModelFileIO : public TModelDocumentIO {
-public:
-    void ClearModel() override {}
-    bool CanRead(TTypeCode) const override { return false; }
-    bool CanWrite() const override { return false; }
-    int Read(const std::string&, TTypeCode) override { return 0; }
-    int Write(const std::string&) override { return 0; }
-    int StaticLoadCaseCount() const override { return 0; }
-};
-
 }  // namespace bw

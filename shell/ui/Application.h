@@ -98,7 +98,6 @@ public:
 
     // The model window of a kind.
     TChildFrame* ChildOfKind(int kind) const;
-    const std::vector<TChildFrame*>& Children() const { return children_; }
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;

@@ -24,7 +24,6 @@ private:
     void Chosen(int index);
     TModelDocument& document_;
     QComboBox* combo_;
-    bool filling_ = false;
 };
 
 }  // namespace bw

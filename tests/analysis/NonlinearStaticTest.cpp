@@ -11,8 +11,8 @@
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/loads/AnalysisRequest.h"
 #include "report/CalcLog.h"
-#include "report/RecordingSink.h"
 #include "tests/analysis/AnalysisFixture.h"
+#include "tests/support/RecordingSink.h"
 
 namespace bw::test {
 namespace {

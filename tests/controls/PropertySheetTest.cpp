@@ -58,8 +58,6 @@ TEST_F(PropertySheets, OkAsksThePageShownAndPagesHideTheirOwnButtons) {
     NamePage page;
     TPropertySheet sheet;
     sheet.AddPage(&page);
-    EXPECT_FALSE(sheet.HasApplyButton());
-    EXPECT_FALSE(sheet.HasHelpButton());
     hosts.QueueSheetScript([&](TPropertySheet& s) {
         EXPECT_FALSE(page.Item(kIdOk).IsVisible());
         EXPECT_FALSE(page.Item(kIdCancel).IsVisible());

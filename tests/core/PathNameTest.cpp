@@ -10,6 +10,8 @@
 namespace bw {
 namespace {
 
+using test::TypeCodeText;
+
 TEST(PathNameTest, SplitsFolderBaseNameAndExtension) {
     struct Case {
         const char* path;

@@ -57,11 +57,11 @@ TEST_F(LoadLibraryDialogTest, AFaultySeriesIsRefusedWithItsMessage) {
         TLoadLibraryDialog d(library);
         const int result = Run(d, [&](TDialog& dialog) {
             auto& lib = static_cast<TLoadLibraryDialog&>(dialog);
-            EXPECT_EQ(lib.ChosenSeries(), 1);
+            EXPECT_EQ(lib.Points().Chosen(), 1);
             f.spoil(lib);
             // Leaving the series is refused: it stays chosen.
             dialog.UserSelect(dlg::LoadLibrary::Series, 1);
-            EXPECT_EQ(lib.ChosenSeries(), 1);
+            EXPECT_EQ(lib.Points().Chosen(), 1);
             dialog.UserOk();
             EXPECT_FALSE(dialog.IsEnded());
         });
@@ -85,7 +85,7 @@ TEST_F(LoadLibraryDialogTest, EditsAreKeptOnOk) {
                   EXPECT_EQ(lib.Points().RowCount(), 3);
                   EXPECT_EQ(lib.Points().CellText(2, 1), "0.5");
                   dialog.UserSelect(dlg::LoadLibrary::Series, 1);  // "Ground"
-                  EXPECT_EQ(lib.ChosenSeries(), 2);
+                  EXPECT_EQ(lib.Points().Chosen(), 2);
                   EXPECT_EQ(dialog.FindControl(dlg::LoadLibrary::Type)->curSel, 0);  // acceleration
                   EXPECT_EQ(lib.Points().Heading(2).rfind("Acceleration", 0), 0u);
                   dialog.UserSetText(dlg::LoadLibrary::Points, "3");
@@ -93,7 +93,7 @@ TEST_F(LoadLibraryDialogTest, EditsAreKeptOnOk) {
                   EXPECT_TRUE(lib.Points().SetCellText(3, 1, "2+1"));
                   dialog.UserSelect(dlg::LoadLibrary::Type, 1);  // force
                   dialog.UserClick(dlg::LoadLibrary::Add);
-                  EXPECT_EQ(lib.ChosenSeries(), 3);
+                  EXPECT_EQ(lib.Points().Chosen(), 3);
                   dialog.UserOk();
               }),
               kIdOk);

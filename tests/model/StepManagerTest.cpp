@@ -20,6 +20,18 @@ namespace {
 
 using test::Bits;
 
+// The model's owner keeps the steps in line with the model's deletions and counts.
+class TStepsFollowTheModel : public TModelObserver {
+public:
+    explicit TStepsFollowTheModel(TStepManager& steps) : steps_(steps) {}
+    void CountsChanged(TFrameModel& model) override { steps_.SizeStepsToModel(model); }
+    void JointDeleted(TFrameModel&, int joint) override { steps_.JointDeleted(joint); }
+    void MemberDeleted(TFrameModel&, int member) override { steps_.MemberDeleted(member); }
+
+private:
+    TStepManager& steps_;
+};
+
 class Steps : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,7 +66,7 @@ protected:
     test::HeadlessPlatform platform;
     TFrameModel model;
     TStepManager steps;
-    TStepObserver observer{steps};
+    TStepsFollowTheModel observer{steps};
 };
 
 TEST_F(Steps, StepKeepsTheModelStateAndGivesItBack) {

@@ -10,8 +10,7 @@
 #include "core/units/Units.h"
 #include "report/CalcLog.h"
 #include "report/PlainTextSink.h"
-#include "report/RecordingSink.h"
-#include "report/TextFileSink.h"
+#include "tests/support/RecordingSink.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw::test {
@@ -302,9 +301,8 @@ TEST(CalcLogValues, PowerOfTenUnitsAreWrittenAgainstTheValue) {
     InitUnits();
 }
 
-TEST(ReportSinks, TextFileTakesMarkersIndentsAndSymbols) {
-    TempDir dir;
-    TTextFileSink sink(dir.File("log.txt"));
+TEST(ReportSinks, PlainTextTakesMarkersIndentsAndSymbols) {
+    TTextBufferSink sink;
     TCalcReportView view(sink);
     TCalcLog log;
     log.SetCurrentReportView(&view);
@@ -317,11 +315,11 @@ TEST(ReportSinks, TextFileTakesMarkersIndentsAndSymbols) {
     log.LogSetMode(-8);
     log.LogError("bad");
     EXPECT_EQ(log.LogEndOutput(), 1);
-    EXPECT_EQ(FileText(dir.File("log.txt")), "Start\n    σx ≤ fy \n    --CAUTION--look\n--ERROR--bad\n");
+    EXPECT_EQ(sink.Text(), "Start\n    σx ≤ fy \n    --CAUTION--look\n--ERROR--bad\n");
 }
 
-// The plain-text sinks render the same calls to the same text, in a file or in memory.
-TEST(ReportSinks, PlainTextInAFileAndInMemory) {
+// The plain text that each kind of call renders.
+TEST(ReportSinks, PlainTextOfEachCall) {
     struct Case {
         const char* what;
         std::function<void(TReportSink&)> calls;
@@ -380,21 +378,12 @@ TEST(ReportSinks, PlainTextInAFileAndInMemory) {
          },
          "plain\n"},
     };
-    TempDir dir;
-    int n = 0;
     for (const Case& c : cases) {
         TTextBufferSink buffer;
         EXPECT_EQ(buffer.BeginOutput(), 1);
         c.calls(buffer);
         EXPECT_EQ(buffer.EndOutput(), 1);
         EXPECT_EQ(buffer.Text(), c.text) << c.what;
-
-        const std::string path = dir.File("case" + std::to_string(++n) + ".txt");
-        TTextFileSink file(path);
-        ASSERT_EQ(file.BeginOutput(), 1);
-        c.calls(file);
-        EXPECT_EQ(file.EndOutput(), 1);
-        EXPECT_EQ(FileText(path), c.text) << c.what;
     }
 }
 
@@ -430,10 +419,6 @@ TEST(ReportSinks, PlainSinksRefusePicturesAndTheReservedOperation) {
     TTextBufferSink buffer;
     EXPECT_EQ(buffer.InsertPicture(reinterpret_cast<const TgmPicture&>(storage)), 0);
     EXPECT_EQ(buffer.ReservedOperation(3), 0);
-    TTextFileSink file("/nonexistent-folder/x/log.txt");
-    EXPECT_EQ(file.BeginOutput(), 0);
-    EXPECT_EQ(file.WriteText("x", 1), 0);
-    EXPECT_EQ(file.EndOutput(), 0);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(DocumentTest, FailedSaveStopsTheVerbAndKeepsNameAndFlag) {
     EXPECT_FALSE(doc.CanProceed(kVerbNew));
     EXPECT_EQ(io.clears, 0);
     EXPECT_TRUE(doc.GetModifiedFlag());
-    EXPECT_EQ(doc.PathName().GetPath(), "") << "a file never written must not become the model's name";
+    EXPECT_EQ(doc.GetPathName(), "") << "a file never written must not become the model's name";
 }
 
 TEST_F(DocumentTest, SaveAsNamesTheModelAndShowsItInPaneOne) {

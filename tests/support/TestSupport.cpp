@@ -39,6 +39,12 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
+std::string TypeCodeText(uint32_t code) {
+    std::string text(4, ' ');
+    for (int i = 0; i < 4; ++i) text[i] = static_cast<char>((code >> (24 - 8 * i)) & 0xFF);
+    return text;
+}
+
 std::string RunCommand(const std::string& command, int& status) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
     std::string out;

@@ -2,6 +2,7 @@
 // Shared fixtures: a headless platform per test and temporary folders.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ std::string TestProgramFolder();
 
 // The whole content of a file, as bytes; empty when it cannot be read.
 std::string FileText(const std::string& path);
+
+// The four characters of a file type code, the first in the most significant byte:
+// failure messages show the code as the files spell it.
+std::string TypeCodeText(uint32_t code);
 
 // Runs a shell command; its standard output and error together, its status in `status`.
 std::string RunCommand(const std::string& command, int& status);

@@ -5,7 +5,12 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cerrno>
 #include <chrono>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "tests/controls/ui/LayoutCheck.h"
 #include "resources/dialogs/DialogIds.h"
@@ -143,6 +148,43 @@ TEST_F(BusyAndProgress, MessageWindowLightPassLosesKeys) {
     EXPECT_TRUE(main.isEnabled());
     QCoreApplication::processEvents();
     EXPECT_TRUE(edit.text().isEmpty());
+}
+
+// The nice value of the calling thread (19 is the lowest priority of an ordinary thread).
+int ThreadNice() {
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, id_t(gettid()));
+    EXPECT_EQ(errno, 0);
+    return nice;
+}
+
+// Whether this system lets a thread lowered to nice 19 go back to where it was: tried on
+// a thread of its own, which starts at the caller's priority, so the caller is never left lowered.
+bool LoweredThreadsCanGoBack() {
+    bool back = false;
+    std::thread([&back] {
+        const id_t self = id_t(gettid());
+        const int nice = getpriority(PRIO_PROCESS, self);
+        back = setpriority(PRIO_PROCESS, self, 19) == 0 && setpriority(PRIO_PROCESS, self, nice) == 0;
+    }).join();
+    return back;
+}
+
+// The services the application installs at start-up lower the working thread for a
+// progress begun with Control held, and only where the system lets it go back after.
+TEST_F(BusyAndProgress, ControlHeldAtTheStartLowersTheThreadUntilTheProgressEnds) {
+    const int before = ThreadNice();
+    const int lowered = LoweredThreadsCanGoBack() ? 19 : before;
+    platform.keys.Press(plat::Key::Control);
+    BeginProgress("", "Solving", 10);
+    platform.keys.Release(plat::Key::Control);  // releasing changes nothing
+    EXPECT_EQ(ThreadNice(), lowered);
+    EndProgress();
+    EXPECT_EQ(ThreadNice(), before);
+
+    BeginProgress("", "Solving", 10);
+    EXPECT_EQ(ThreadNice(), before) << "without Control the thread keeps its priority";
+    EndProgress();
 }
 
 }  // namespace

@@ -495,8 +495,8 @@ TEST_F(ShellApp, DroppedFilesGoDownTheOpenChain) {
 }
 
 TEST_F(ShellApp, WithoutTheModelFileOpenRefusesAndKeepsTheModel) {
-    TNoModelFileIO none;
-    modelIO = &none;
+    io.readable = false;
+    io.writable = false;
     Start();
     app->GetModelDocument().SetModified(true);
     platform.boxes.QueueAnswer(plat::Answer::No);

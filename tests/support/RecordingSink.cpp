@@ -1,4 +1,4 @@
-#include "report/RecordingSink.h"
+#include "tests/support/RecordingSink.h"
 
 namespace bw {
 
