@@ -121,7 +121,8 @@ TEST_F(PlaneFrameTest, TimeHistoryCasesAndTheReport) {
     ASSERT_TRUE(model.TimeHistoryCases.SetCount(1));
     TTimeHistoryCase& thc = model.TimeHistoryCases.Case(1);
     thc.Kind = 2;
-    thc.Excitations[1] = {.InUse = 0, .Direction = {0, 0, 1}};  // not in use
+    thc.Excitations[1] = TExcitation{};  // not in use
+    thc.Excitations[1].Direction = {0, 0, 1};
     EXPECT_EQ(model.IsPlanarTimeHistory(), 1);
     thc.Excitations[1].InUse = 1;
     EXPECT_EQ(model.IsPlanarTimeHistory(), 0);
