@@ -98,10 +98,10 @@ struct TSectionFault {
 
 // Area, second moments and modulus must be positive; the torsion constant, shear modulus
 // and mass must not be negative (a zero there only leaves that stiffness or mass out).
-TSectionFault UnusableSectionValue(const TFrameModel& model, int m) {
+TSectionFault UnusableSectionValue(const TFrameModel& model, const TSectionLibrary& sections, int m) {
     const auto value = [&](int p) {
         double v = 0.0;
-        model.LookUpMemberSection(m, p, v);
+        model.LookUpMemberSection(sections, m, p, v);
         return v;
     };
     for (int p : {kPropA, kPropIx, kPropIy, kPropE})
@@ -147,8 +147,9 @@ std::string TimeHistoryFailureText(const TAnalysisFailure& failure, const TFrame
 
 class TRunner {
 public:
-    TRunner(TFrameModel& model, TResultsStore& store, TAnalysisRun& run, const TAnalysisRequest& request)
-        : model_(model), store_(store), run_(run), request_(request),
+    TRunner(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRun& run,
+            const TAnalysisRequest& request)
+        : model_(model), sections_(sections), store_(store), run_(run), request_(request),
           file_(run.resultsFile != nullptr ? *run.resultsFile : ownFile_),
           library_(run.loadLibrary != nullptr ? *run.loadLibrary : ownLibrary_) {
         linear_ = request.LinearStatic != 0;
@@ -239,7 +240,7 @@ private:
 
     int LinearStatic(const TActiveDof& dof) {
         Stage(AnalysisStage::LinearStatic);
-        const int code = SolveLinearStatic(model_, store_, dof, Poll(), run_.failure);
+        const int code = SolveLinearStatic(model_, sections_, store_, dof, Poll(), run_.failure);
         if (code != AnalysisCode::Ok) return Stop(code, AnalysisFailureText(run_.failure));
         if (!Maxima(ResultFamily::Static)) return Stop(AnalysisCode::OutOfMemory, {});
         store_.SetFamilyPresent(ResultFamily::Static, 1);
@@ -252,7 +253,7 @@ private:
         nr.abort = Poll();
         nr.planeFrame = run_.planeFrame;
         nr.log = run_.log;
-        const int code = SolveNonlinearStatic(model_, request_, store_, dof, nr, run_.nonlinear);
+        const int code = SolveNonlinearStatic(model_, sections_, request_, store_, dof, nr, run_.nonlinear);
         if (code == AnalysisCode::Cancelled) return Stop(code, Text(Msg::Cancelled));
         if (code == AnalysisCode::OutOfMemory) return Stop(code, Text(Msg::OutOfMemory));
         // Only the cases that converged have results; the others (and the cases not
@@ -280,7 +281,7 @@ private:
         TAnalysisFailure failure;
         const TModalSettings settings = ModalSettingsOf(request_);
         model_.DynamicCaseCount = std::clamp(settings.modes, 1, kMaxModes);
-        const int code = SolveModal(model_, store_, dof, settings, Poll(), failure, run_.modal);
+        const int code = SolveModal(model_, sections_, store_, dof, settings, Poll(), failure, run_.modal);
         // The model's dynamic cases are the mode shapes that have results.
         model_.DynamicCaseCount = run_.modal.modesStored;
         if (code == AnalysisCode::ModalNotConverged && run_.modal.modesStored > 0) {
@@ -302,7 +303,7 @@ private:
         if (store_.IsFamilyPresent(ResultFamily::Modes)) options.modeFrequencies = store_.modeFrequencies;
         const std::string path = run_.timeHistoryPath.empty() ? TimeHistoryResultsPath({}) : run_.timeHistoryPath;
         TAnalysisFailure failure;
-        int code = SolveTimeHistory(model_, dof, library_, options, path, file_, &store_, Poll(), failure);
+        int code = SolveTimeHistory(model_, sections_, dof, library_, options, path, file_, &store_, Poll(), failure);
         // Results written but not read back are no results.
         if (code == AnalysisCode::Ok && !store_.IsFamilyPresent(ResultFamily::TimeHistory)) {
             code = failure.code = kTimeHistoryFileError;
@@ -318,7 +319,7 @@ private:
         Stage(AnalysisStage::ConstructionSteps);
         const std::string path = run_.stepsPath.empty() ? StepFilePath({}) : run_.stepsPath;
         TStepAnalysisResult result;
-        const int code = SolveConstructionSteps(model_, *run_.steps, path, Poll(), result, run_.planeFrame);
+        const int code = SolveConstructionSteps(model_, sections_, *run_.steps, path, Poll(), result, run_.planeFrame);
         if (code != AnalysisCode::Ok) {
             run_.failure = result.failure;
             return Stop(code, StepFailureText(result, path));
@@ -348,7 +349,7 @@ private:
 
     // The diagram maxima from the values along the members, so that span moments and
     // stresses count; the pass says itself when memory runs out.
-    bool Maxima(int family) { return Findmaxdisps(model_, store_, family) == 0; }
+    bool Maxima(int family) { return Findmaxdisps(model_, sections_, store_, family) == 0; }
 
     // A solution's results are incomplete: said, and the run goes on.
     void Report(const std::string& text) {
@@ -372,7 +373,6 @@ private:
         if (model_.Members.Count() == 0 && model_.SpringMembers.Count() == 0) return Refuse(Text(Msg::NoMembers));
         // Modes alone are found for a free structure too: its rigid-body modes are zero.
         if ((statics || timeHistory_) && !HasSupport(model_)) return Refuse(Text(Msg::NoSupports));
-        const TSectionLibrary& library = SectionLibrary();
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             const TMember& r = model_.Members.At(m);
             if (!IsActiveMember(r)) continue;
@@ -380,12 +380,12 @@ private:
             if (r.EndJoint(1) < 1 || r.EndJoint(1) > joints || r.EndJoint(2) < 1 || r.EndJoint(2) > joints) {
                 return Refuse(Text(Msg::BadJoints, std::to_string(m)));
             }
-            if (!library.IsValidSection(r.Section.group, r.Section.section)) {
+            if (!sections_.IsValidSection(r.Section.group, r.Section.section)) {
                 return Refuse(Text(Msg::NoSection, std::to_string(m)));
             }
-            if (const TSectionFault fault = UnusableSectionValue(model_, m); fault.property != 0) {
+            if (const TSectionFault fault = UnusableSectionValue(model_, sections_, m); fault.property != 0) {
                 return Refuse(Text(fault.positive ? Msg::SectionValueNotPositive : Msg::SectionValueNegative,
-                                   std::to_string(m), SectionName(r.Section),
+                                   std::to_string(m), SectionName(sections_, r.Section),
                                    GetStrMenuText(lists::PropertyNames, fault.property)));
             }
             const TMemberGeometry g = MemberGeometry(model_, m);
@@ -469,6 +469,7 @@ private:
     }
 
     TFrameModel& model_;
+    const TSectionLibrary& sections_;
     TResultsStore& store_;
     TAnalysisRun& run_;
     const TAnalysisRequest& request_;
@@ -507,9 +508,10 @@ std::string AnalysisFailureText(const TAnalysisFailure& failure) {
     }
 }
 
-int RunAnalysis(TFrameModel& model, TResultsStore& store, TAnalysisRun& run, const TAnalysisRequest& request) {
+int RunAnalysis(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRun& run,
+                const TAnalysisRequest& request) {
     TRunningScope running(store);
-    return TRunner(model, store, run, request).Run();
+    return TRunner(model, sections, store, run, request).Run();
 }
 
 std::string ModalFailureText(const TAnalysisFailure& failure, const TModalOutcome& outcome) {

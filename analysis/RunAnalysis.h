@@ -16,6 +16,8 @@
 namespace bw {
 
 class TCalcLog;
+class TSectionLibrary;
+
 class TFrameModel;
 class TLoadLibrary;
 class TResultsFile;
@@ -79,8 +81,10 @@ struct TAnalysisRun {
 // linear static, nonlinear static, modal (before the time history, whose default damping
 // takes its frequencies), time history, and with a linear static run the construction
 // steps when `run.steps` holds any. AnalysisCode::Ok or Partial with the chosen families
-// present; otherwise the code of what stopped it, with every chosen family absent.
-int RunAnalysis(TFrameModel& model, TResultsStore& store, TAnalysisRun& run, const TAnalysisRequest& request);
+// present; otherwise the code of what stopped it, with every chosen family absent. The
+// members' sections are those of `sections`.
+int RunAnalysis(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRun& run,
+                const TAnalysisRequest& request);
 
 // The text of a failure of the solution, as the run shows it.
 std::string AnalysisFailureText(const TAnalysisFailure& failure);

@@ -19,10 +19,10 @@ namespace {
 
 using namespace bw;
 
-// One section in the program's library: a universal beam, SI units.
-void LoadSection() {
-    ClearSectionsLibrary();
-    test::AddStandardGroup({{{kPropMass, 75.0},
+// One section in the library: a universal beam, SI units.
+void LoadSection(TSectionLibrary& sections) {
+    test::AddStandardGroup(sections,
+                           {{{kPropMass, 75.0},
                              {kPropA, 9.5e-3},
                              {kPropIx, 3.3e-4},
                              {kPropIy, 1.25e-5},
@@ -75,7 +75,8 @@ void BuildFrame(TFrameModel& model, int nx, int nz, int storeys) {
 }
 
 void LinearStaticBuildingFrame(benchmark::State& state) {
-    LoadSection();
+    TSectionLibrary sections;
+    LoadSection(sections);
     TFrameModel model;
     BuildFrame(model, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                static_cast<int>(state.range(2)));
@@ -83,13 +84,13 @@ void LinearStaticBuildingFrame(benchmark::State& state) {
     for (auto _ : state) {
         TAnalysisRun run;
         run.showMessages = false;
-        if (RunAnalysis(model, store, run, TAnalysisRequest{}) != AnalysisCode::Ok) state.SkipWithError(run.message.c_str());
+        if (RunAnalysis(model, sections, store, run, TAnalysisRequest{}) != AnalysisCode::Ok)
+            state.SkipWithError(run.message.c_str());
     }
     const int free = 6 * (model.Joints.Count() - (static_cast<int>(state.range(0)) + 1) * (static_cast<int>(state.range(1)) + 1));
     state.counters["dof"] = free;
     state.counters["joints"] = model.Joints.Count();
     state.counters["members"] = model.Members.Count();
-    ClearSectionsLibrary();
 }
 
 // 1,056 / 9,984 / 29,700 equations, as the solver benchmark's frames.

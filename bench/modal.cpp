@@ -48,14 +48,13 @@ constexpr double kFloorMass = 12e3;  // kg at every floor joint, in each directi
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-// The generated frame's two sections in the program's library, with their masses.
-void LoadSections(const bench::TBuildingFrame& frame) {
-    ClearSectionsLibrary();
+// The generated frame's two sections in the library, with their masses.
+void LoadSections(const bench::TBuildingFrame& frame, TSectionLibrary& sections) {
     const auto values = [](const TElementSection& e, double mass) {
         return test::TPropertyValues{{kPropMass, mass}, {kPropA, e.A}, {kPropIx, e.Ix}, {kPropIy, e.Iy},
                                      {kPropJ, e.J},     {kPropE, e.E}, {kPropG, e.G}};
     };
-    test::AddStandardGroup({values(frame.column, 130.0), values(frame.beam, 75.0)});
+    test::AddStandardGroup(sections, {values(frame.column, 130.0), values(frame.beam, 75.0)});
 }
 
 void BuildModel(const bench::TBuildingFrame& frame, TFrameModel& model) {
@@ -85,8 +84,8 @@ struct TReference {
 
 // K and M of the model in CHOLMOD's upper-triangle form, element by element as the
 // analysis assembles them.
-void ReferenceMatrices(const TFrameModel& model, const TActiveDof& dof, cholmod_common& cm, cholmod_sparse*& k,
-                       cholmod_sparse*& m) {
+void ReferenceMatrices(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof,
+                       cholmod_common& cm, cholmod_sparse*& k, cholmod_sparse*& m) {
     const int n = dof.equationCount;
     const std::size_t entries = static_cast<std::size_t>(model.Members.Count()) * 78 + 6 * model.Masses.Count();
     cholmod_triplet* tk = cholmod_allocate_triplet(n, n, entries, 1, CHOLMOD_REAL, &cm);
@@ -108,9 +107,9 @@ void ReferenceMatrices(const TFrameModel& model, const TActiveDof& dof, cholmod_
             eqs[d] = dof.equations[r.EndJoint(1) - 1][d];
             eqs[6 + d] = dof.equations[r.EndJoint(2) - 1][d];
         }
-        MemberStiffness(member, model, key, context, &steps);
+        MemberStiffness(member, model, sections, key, context, &steps);
         TMatrix12 mass;
-        MemberMass(model, member, 0, mass, &steps);
+        MemberMass(model, sections, member, 0, mass, &steps);
         for (int a = 0; a < 12; ++a) {
             for (int b = 0; b < 12; ++b) {
                 add(tk, eqs[a], eqs[b], context.K[a][b]);
@@ -131,13 +130,13 @@ void ReferenceMatrices(const TFrameModel& model, const TActiveDof& dof, cholmod_
 }
 
 // The lowest `modes` frequencies by shift-invert Lanczos about 0: OP = K^-1 M, B = M.
-TReference ReferenceEigen(const TFrameModel& model, const TActiveDof& dof, int modes) {
+TReference ReferenceEigen(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof, int modes) {
     TReference out;
     const int n = dof.equationCount;
     cholmod_common cm;
     cholmod_start(&cm);
     cholmod_sparse *k = nullptr, *m = nullptr;
-    ReferenceMatrices(model, dof, cm, k, m);
+    ReferenceMatrices(model, sections, dof, cm, k, m);
     const auto start = Clock::now();
     cholmod_factor* l = cholmod_analyze(k, &cm);
     cholmod_factorize(k, l, &cm);
@@ -204,7 +203,8 @@ void ModalBuildingFrame(benchmark::State& state) {
     const bench::TBuildingFrame frame = bench::MakeBuildingFrame(
         static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     const int modes = static_cast<int>(state.range(3));
-    LoadSections(frame);
+    TSectionLibrary sections;
+    LoadSections(frame, sections);
     TFrameModel model;
     BuildModel(frame, model);
     TActiveDof dof;
@@ -218,7 +218,7 @@ void ModalBuildingFrame(benchmark::State& state) {
     int runs = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const int code = SolveModal(model, store, dof, settings, {}, failure, outcome);
+        const int code = SolveModal(model, sections, store, dof, settings, {}, failure, outcome);
         seconds += Seconds(start);
         ++runs;
         if (code != AnalysisCode::Ok) state.SkipWithError(("modal solution answered " + std::to_string(code)).c_str());
@@ -233,7 +233,7 @@ void ModalBuildingFrame(benchmark::State& state) {
         state.counters["fmax_Hz"] = store.modeFrequencies.back();
     }
 #if BW_HAVE_ARPACK
-    const TReference reference = ReferenceEigen(model, dof, modes);
+    const TReference reference = ReferenceEigen(model, sections, dof, modes);
     state.counters["ref_s"] = reference.seconds;
     if (runs > 0 && reference.seconds > 0.0) state.counters["ratio"] = seconds / runs / reference.seconds;
     if (reference.frequencies.size() == store.modeFrequencies.size()) {
@@ -246,7 +246,6 @@ void ModalBuildingFrame(benchmark::State& state) {
         state.counters["ref_difference"] = -1.0;
     }
 #endif
-    ClearSectionsLibrary();
 }
 
 // 1,056 and 9,984 equations for 10 and 20 modes; 29,700 equations for 10 modes.

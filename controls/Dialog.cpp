@@ -6,6 +6,7 @@
 #include "controls/NumericEntry.h"
 #include "controls/Utilities.h"
 #include "core/numbers/NumberFormat.h"
+#include "graphics/DrawTarget.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -396,6 +397,11 @@ int THeadlessDialogHosts::RunModal(TDialog& dialog) {
     }
     if (!dialog.IsEnded()) dialog.OnCancel();
     return dialog.IsEnded() ? dialog.Result() : kIdCancel;
+}
+
+void TDialog::CenterOn(const TDrawTarget& context) {
+    centreOver_ = ScreenRectOfClient(context);
+    if (view_) view_->CentreOver(*centreOver_);
 }
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 // run the same with a window on screen (a view attached) and without one.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "resources/dialogs/DialogData.h"
 
 namespace bw {
+
+class TDrawTarget;
 
 enum class TControlKind {
     None = 0,
@@ -68,6 +71,8 @@ public:
     virtual bool GetControlRect(int id, TIntRect& rect) = 0;
     virtual void SetControlRect(int id, const TIntRect& rect) = 0;
     virtual int ControlClientWidth(int id) = 0;
+    // Places the dialog's window over the middle of the screen rectangle.
+    virtual void CentreOver(const TIntRect& screenRect) = 0;
     virtual void Closed() = 0;
 };
 
@@ -220,6 +225,12 @@ public:
     void SetView(TDialogView* view) { view_ = view; }
     TDialogView* View() const { return view_; }
 
+    // Centres the dialog over the window the drawing context draws into (at once when
+    // it shows, otherwise when it opens).
+    void CenterOn(const TDrawTarget& context);
+    // The screen rectangle asked for by CenterOn; none: over the owner.
+    const std::optional<TIntRect>& CentreRequest() const { return centreOver_; }
+
 private:
     void Build();
 
@@ -233,6 +244,7 @@ private:
     int result_ = 0;
     int focusId_ = 0;
     TDialogView* view_ = nullptr;
+    std::optional<TIntRect> centreOver_;
 };
 
 }  // namespace bw

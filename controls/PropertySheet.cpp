@@ -1,5 +1,7 @@
 #include "controls/PropertySheet.h"
 
+#include "graphics/DrawTarget.h"
+
 namespace bw {
 
 TPropertyPage::~TPropertyPage() {
@@ -108,5 +110,7 @@ void TPropertySheet::PressCancel() {
 }
 
 int TPropertySheet::DoModal() { return CurrentDialogHosts().RunSheet(*this); }
+
+void CenterOnView(TPropertySheet& sheet, const TDrawTarget& context) { sheet.centreOver_ = ScreenRectOfClient(context); }
 
 }  // namespace bw

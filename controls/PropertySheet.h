@@ -65,13 +65,20 @@ public:
     int Result() const { return result_; }
     int DoModal();
     bool RunModal() { return DoModal() == kIdOk; }
+    // The screen rectangle CenterOnView asked the sheet to open over; none: the owner.
+    const std::optional<TIntRect>& CentreRequest() const { return centreOver_; }
 
 private:
+    friend void CenterOnView(TPropertySheet& sheet, const TDrawTarget& context);
     std::string caption_;
+    std::optional<TIntRect> centreOver_;
     std::vector<TPropertyPage*> pages_;
     int active_ = 0;
     bool ended_ = false;
     int result_ = 0;
 };
+
+// Centres the sheet, which is no dialog, over the window the drawing context draws into.
+void CenterOnView(TPropertySheet& sheet, const TDrawTarget& context);
 
 }  // namespace bw

@@ -153,7 +153,8 @@ bool FindDuplicateMembers(const TFrameModel& model, int& first, int& second) {
     return first != 0;
 }
 
-int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& request, const TAnalyseContext& context) {
+int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRequest& request,
+                   const TAnalyseContext& context) {
     // Quick tests: nothing to analyse is said before any dialog.
     if (model.Joints.Count() == 0) {
         Tell(GetStrMenuText(lists::AnalysisMessages, EngineMsg::NoJoints));
@@ -200,7 +201,7 @@ int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& r
         run.log = context.log;
         run.stepsPath = StepFilePath(path);
         // The run discards the chosen families itself when it does not finish.
-        const int code = RunAnalysis(model, store, run, request);
+        const int code = RunAnalysis(model, sections, store, run, request);
         if (code == AnalysisCode::Cancelled) outcome = AnalyseResult::Cancelled;
         else if (code != AnalysisCode::Ok && code != AnalysisCode::Partial) outcome = AnalyseResult::Failed;
     }

@@ -15,6 +15,7 @@ class TFrameModel;
 class TLoadLibrary;
 class TResultsFile;
 class TResultsStore;
+class TSectionLibrary;
 class TStepManager;
 struct TAnalysisRequest;
 
@@ -48,7 +49,8 @@ constexpr int Cancelled = 2;   // cancelled from the progress window
 bool FindCoincidentJoints(const TFrameModel& model, int& first, int& second);
 bool FindDuplicateMembers(const TFrameModel& model, int& first, int& second);
 
-int AnalyseCommand(TFrameModel& model, TResultsStore& store, TAnalysisRequest& request,
+// The members' sections are those of `sections`.
+int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRequest& request,
                    const TAnalyseContext& context);
 
 }  // namespace bw

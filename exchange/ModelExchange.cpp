@@ -20,7 +20,8 @@ constexpr int kNoReader = 15;
 
 bool IsExchangeImportType(TTypeCode code) { return code == kTextType || code == kSpaceGassType; }
 
-int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model, TResultsStore& store) {
+int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model, const TSectionLibrary& sections,
+                       TResultsStore& store) {
     // Nothing reads this format: a success here would put an empty model in the user's.
     if (code == kSpaceGassType) {
         ShowErrorText(0, FormatStrMenuText(lists::TextModelReasons, kNoReader, file.GetPath()));
@@ -28,16 +29,20 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
     }
     if (code != kTextType) return 0;
     TTextModelError error;
-    const int status = ReadTextModel(file, model, store, &error);
+    const int status = ReadTextModel(file, model, sections, store, &error);
     if (status == TextModelRead::NotTextModel) ShowErrorText(error.line, TextModelErrorText(error));
     return status == TextModelRead::Ok ? 1 : 0;
 }
 
-int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store) {
+int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
+                const TResultsStore& store) {
     switch (code) {
-        case ExportCode::TextModel: return WriteTextModel(file, model, store, std::time(nullptr));
-        case ExportCode::SpreadsheetText: return WriteMemberActionsTable(file, model, store, true);
-        case ExportCode::DesignText: return WriteMemberActionsTable(file, model, store, false);
+        case ExportCode::TextModel:
+            return WriteTextModel(file, model, sections, store, std::time(nullptr));
+        case ExportCode::SpreadsheetText:
+            return WriteMemberActionsTable(file, model, sections, store, true);
+        case ExportCode::DesignText:
+            return WriteMemberActionsTable(file, model, sections, store, false);
         default: return 0;
     }
 }

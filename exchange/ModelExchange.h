@@ -6,6 +6,8 @@
 
 namespace bw {
 
+class TSectionLibrary;
+
 class TBinaryDataFile;
 class TFrameModel;
 class TResultsStore;
@@ -20,13 +22,16 @@ constexpr int DesignText = 3;
 // through the text model reader; "SGTX" has no reader and is refused. 1 on success; 0
 // after the reader told the user what went wrong, with model and store as they were.
 // A text file that is no text model (a drawing file) needs the drawing import, which this
-// program does not have yet: it is refused as a file in the wrong format.
-int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model, TResultsStore& store);
+// program does not have yet: it is refused as a file in the wrong format. The file's
+// sections are looked for in `sections`, the library in use.
+int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model, const TSectionLibrary& sections,
+                       TResultsStore& store);
 // True for the type codes ImportExchangeFile reads.
 bool IsExchangeImportType(TTypeCode code);
 
 // Writes the export of that code to the file; 1 when written, 0 after a reported failure
 // or for a code without a writer here.
-int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store);
+int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
+                const TResultsStore& store);
 
 }  // namespace bw

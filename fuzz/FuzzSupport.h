@@ -79,12 +79,12 @@ inline int32_t WordAt(const uint8_t* data, size_t size, size_t offset) {
                    uint32_t(data[offset + 3]));
 }
 
-// The program's library as it starts: the shipped one (the build's copy). Without it the
-// run means nothing, so it stops.
-inline void ReadShippedSections() {
+// The library as the program starts with it: the shipped one (the build's copy), read
+// into `library`. Without it the run means nothing, so it stops.
+inline void ReadShippedSections(TSectionLibrary& library) {
     TBinaryDataFile file(BW_FUZZ_SECTIONS);
     bool memoryFailed = false;
-    if (SectionLibrary().Read(file, memoryFailed)) return;
+    if (library.Read(file, memoryFailed)) return;
     std::fprintf(stderr, "cannot read the section library %s\n", BW_FUZZ_SECTIONS);
     std::abort();
 }

@@ -50,10 +50,10 @@ void Portal(TFrameModel& m) {
 
 // A portal of shipped sections, fixed at its feet, with a sway load, joint masses and a
 // dynamic case pushing a knee by a step load of the library's series.
-void LoadedPortal(TFrameModel& m, TLoadLibrary& library) {
+void LoadedPortal(TFrameModel& m, const TSectionLibrary& sections, TLoadLibrary& library) {
     Portal(m);
     int g = 0, s = 0;
-    if (!FindSectionByName("310UB40.4", s, g)) g = s = 1;
+    if (!FindSectionByName(sections, "310UB40.4", s, g)) g = s = 1;
     for (int i = 1; i <= 3; ++i) m.Members.At(i).Section = {g, s};
     m.SetJointRestraint(1, TSixFlags{1, 1, 1, 1, 1, 1});
     m.SetJointRestraint(4, TSixFlags{1, 1, 1, 1, 1, 1});
@@ -101,7 +101,9 @@ TLoadLibrary& SeriesLibrary() {
 
 class TSeeds {
 public:
-    explicit TSeeds(const fs::path& root) : root_(root) {}
+    // The models' sections are those of `sections`, the shipped library with the model's
+    // own group, as the program starts with it.
+    TSeeds(const fs::path& root, TSectionLibrary& sections) : root_(root), sections_(sections) {}
 
     std::string File(const char* target, const std::string& name) const {
         std::error_code ec;
@@ -113,7 +115,7 @@ public:
         TFrameModel model;
         Build(model, build);
         TProgramCompanions companions;
-        Check(fuzz::WriteModelFile(model, companions, SectionLibrary(), File("model_file", name)) == 1, name);
+        Check(fuzz::WriteModelFile(model, companions, sections_, File("model_file", name)) == 1, name);
     }
 
     // The loaded portal analysed for every kind of result: the model file, its
@@ -121,7 +123,7 @@ public:
     void AnalysedModel() {
         const std::string work = File("work", "analysed.bwd");
         TFrameModel model;
-        Build(model, [](TFrameModel& m) { LoadedPortal(m, SeriesLibrary()); });
+        Build(model, [this](TFrameModel& m) { LoadedPortal(m, sections_, SeriesLibrary()); });
         int number = 1;
         TProgramCompanions companions;
         TStepManager& steps = companions.Steps();
@@ -143,12 +145,12 @@ public:
         run.loadLibrary = &SeriesLibrary();
         run.steps = &steps;
         run.stepsPath = File("step_results", "analysed.Step");
-        const int code = RunAnalysis(model, companions.Results(), run, request);
+        const int code = RunAnalysis(model, sections_, companions.Results(), run, request);
         Check(code == AnalysisCode::Ok, "the analysed model (" + run.message + ")");
-        Check(fuzz::WriteModelFile(model, companions, SectionLibrary(), File("model_file", "analysed.bwd")) == 1,
+        Check(fuzz::WriteModelFile(model, companions, sections_, File("model_file", "analysed.bwd")) == 1,
               "analysed.bwd");
         TBinaryDataFile text(File("text_model", "analysed.txt"));
-        Check(WriteTextModel(text, model, companions.Results(), 0) == 1, "analysed.txt");
+        Check(WriteTextModel(text, model, sections_, companions.Results(), 0) == 1, "analysed.txt");
         std::error_code ec;
         fs::remove_all(fs::path(work).parent_path(), ec);
     }
@@ -158,14 +160,14 @@ public:
         Build(model, build);
         TResultsStore store;
         TBinaryDataFile file(File("text_model", name));
-        Check(WriteTextModel(file, model, store, 0) == 1, name);
+        Check(WriteTextModel(file, model, sections_, store, 0) == 1, name);
     }
 
     // The first sections of the shipped library's first groups, one with an outline,
     // and a material: in both forms.
     void SectionLibraries() {
         TSectionLibrary small;
-        const TSectionLibrary& shipped = SectionLibrary();
+        const TSectionLibrary& shipped = sections_;
         for (int g = 1; g <= 2 && g < shipped.GroupCount(); ++g) {
             int n = 0;
             small.AddGroupCopy(shipped.GetGroup(g), n);
@@ -237,6 +239,7 @@ public:
 
 private:
     fs::path root_;
+    TSectionLibrary& sections_;
 };
 
 }  // namespace
@@ -248,9 +251,10 @@ int main(int argc, char** argv) {
     }
     fuzz::SilenceMessages();
     RegisterModelFileChunks();
-    fuzz::ReadShippedSections();
-    AddFrameGroup();
-    TSeeds seeds(argv[1]);
+    TSectionLibrary sections;
+    fuzz::ReadShippedSections(sections);
+    AddFrameGroup(sections);
+    TSeeds seeds(argv[1], sections);
     seeds.Model("empty.bwd", [](TFrameModel&) {});
     seeds.Model("portal.bwd", Portal);
     seeds.Model("supported.bwd", [](TFrameModel& m) {
@@ -281,7 +285,7 @@ int main(int argc, char** argv) {
         m.LoadCases.AddCase(CaseType::SelfWeight, number);
     });
     seeds.AnalysedModel();
-    seeds.TextModel("portal.txt", [](TFrameModel& m) { LoadedPortal(m, SeriesLibrary()); });
+    seeds.TextModel("portal.txt", [&sections](TFrameModel& m) { LoadedPortal(m, sections, SeriesLibrary()); });
     seeds.SectionLibraries();
     seeds.LoadLibraries();
     seeds.Settings();

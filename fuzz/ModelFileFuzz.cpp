@@ -15,24 +15,25 @@ using namespace bw;
 // The library as the program has it after start-up; its last group is the model's own.
 struct TLibraryState {
     TLibraryState() {
-        fuzz::ReadShippedSections();
-        AddFrameGroup();
-        groups = SectionLibrary().GroupCount();
-        frame = SectionLibrary().GetGroup(groups);
+        fuzz::ReadShippedSections(library);
+        AddFrameGroup(library);
+        groups = library.GroupCount();
+        frame = library.GetGroup(groups);
     }
     // Every input starts from the library as it was (a read fills the model's own group).
     void Restore() {
-        TSectionLibrary& library = SectionLibrary();
         while (library.GroupCount() > groups) library.DeleteGroup(library.GroupCount());
         library.GetGroup(groups) = frame;
     }
+    TSectionLibrary library;
     TSectionGroup frame;
     int groups = 0;
 };
 
-bool Open(TFrameModel& model, TProgramCompanions& companions, const std::string& path, bool merging) {
+bool Open(TFrameModel& model, TSectionLibrary& library, TProgramCompanions& companions, const std::string& path,
+          bool merging) {
     model.Initialise();
-    if (!fuzz::ReadModelFile(model, companions, SectionLibrary(), path, merging)) return false;
+    if (!fuzz::ReadModelFile(model, companions, library, path, merging)) return false;
     model.RebuildAdjacency();
     model.RebuildLinks();
     return true;
@@ -45,23 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string output = fuzz::ScratchPath("out.bwd");
     if (!fuzz::TakeInput(input, data, size)) return 0;
     static const bool registered = (RegisterModelFileChunks(), true);
-    static TLibraryState library;
+    static TLibraryState state;
     (void)registered;
+    TSectionLibrary& library = state.library;
 
-    library.Restore();
+    state.Restore();
     {
         TFrameModel merged;
         TProgramCompanions companions;
-        Open(merged, companions, input, true);
+        Open(merged, library, companions, input, true);
     }
-    library.Restore();
+    state.Restore();
     TFrameModel model;
     TProgramCompanions companions;
-    if (!Open(model, companions, input, false)) return 0;
-    if (!fuzz::WriteModelFile(model, companions, SectionLibrary(), output)) return 0;
+    if (!Open(model, library, companions, input, false)) return 0;
+    if (!fuzz::WriteModelFile(model, companions, library, output)) return 0;
     TFrameModel again;
     TProgramCompanions againCompanions;
     // What the program wrote it must read.
-    if (!Open(again, againCompanions, output, false)) std::abort();
+    if (!Open(again, library, againCompanions, output, false)) std::abort();
     return 0;
 }

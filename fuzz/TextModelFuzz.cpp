@@ -13,10 +13,20 @@ using namespace bw;
 
 namespace {
 
-int Read(const std::string& path, TFrameModel& model, TResultsStore& store) {
+int Read(const std::string& path, TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store) {
     model.Initialise();
     TBinaryDataFile file(path);
-    return ReadTextModel(file, model, store);
+    return ReadTextModel(file, model, sections, store);
+}
+
+// The shipped library, read once.
+const TSectionLibrary& Sections() {
+    static const TSectionLibrary& library = []() -> const TSectionLibrary& {
+        static TSectionLibrary shipped;
+        fuzz::ReadShippedSections(shipped);
+        return shipped;
+    }();
+    return library;
 }
 
 }  // namespace
@@ -25,18 +35,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string input = fuzz::ScratchPath("in.txt");
     static const std::string output = fuzz::ScratchPath("out.txt");
     if (!fuzz::TakeInput(input, data, size)) return 0;
-    static const bool loaded = (fuzz::ReadShippedSections(), true);
-    (void)loaded;
+    const TSectionLibrary& sections = Sections();
 
     TFrameModel model;
     TResultsStore store;
-    if (Read(input, model, store) != TextModelRead::Ok) return 0;
+    if (Read(input, model, sections, store) != TextModelRead::Ok) return 0;
     {
         TBinaryDataFile file(output);
-        if (!WriteTextModel(file, model, store, 0)) return 0;
+        if (!WriteTextModel(file, model, sections, store, 0)) return 0;
     }
     TFrameModel again;
     TResultsStore againStore;
-    if (Read(output, again, againStore) != TextModelRead::Ok) std::abort();
+    if (Read(output, again, sections, againStore) != TextModelRead::Ok) std::abort();
     return 0;
 }

@@ -20,6 +20,7 @@ struct TSystemInfo {
     int minimisedHeight = 24;    // height of a minimised child window in pixels
     int logicalDpiX = 96;
     int logicalDpiY = 96;
+    std::string guiFontFace;     // the face of the system's dialog and bar font
 };
 
 // Where the facts come from: the window system, or fixed values headless.

@@ -400,9 +400,4 @@ void ComputeOutlineProperties(const TSectionOutline& outline, const TMaterialLis
     s[kSlotAsy] = float(A);
 }
 
-void ComputeOutlineProperties(const TSectionOutline& outline, TOutlineProperties& properties,
-                              TPolygonTorsion torsion) {
-    ComputeOutlineProperties(outline, SectionLibrary().materials, properties, torsion);
-}
-
 }  // namespace bw

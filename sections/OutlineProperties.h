@@ -16,6 +16,7 @@ enum : int {
     kSlotTop = 21, kSlotRight = 22, kSlotBottom = 23, kSlotRx = 24, kSlotRy = 25, kSlotZxt = 26,
     kSlotZxb = 27, kSlotZyl = 28, kSlotZyr = 29, kSlotTw = 32, kSlotTf = 33, kSlotSx = 34,
     kSlotSy = 35, kSlotIw = 36, kSlotRz = 37, kSlotAsx = 38, kSlotAsy = 39,
+    kSlotD1 = 40, kSlotD2 = 41, kSlotB1 = 42, kSlotB2 = 43,
 };
 constexpr int kOutlinePropertySlots = 44;
 constexpr int kSnapshotSlots = 40;
@@ -32,11 +33,7 @@ enum class TPolygonTorsion { Compact, EdgeStrips };
 // Section moduli and radii of gyration are taken about the centroid, from the extreme
 // fibres on each side of it; a side with no depth beyond the centroid gets 0.
 void ComputeOutlineProperties(const TSectionOutline& outline, const TMaterialList& materials,
-                              TOutlineProperties& properties,
-                              TPolygonTorsion torsion = TPolygonTorsion::Compact);
-// The same with the program's library materials.
-void ComputeOutlineProperties(const TSectionOutline& outline, TOutlineProperties& properties,
-                              TPolygonTorsion torsion = TPolygonTorsion::Compact);
+                              TOutlineProperties& properties, TPolygonTorsion torsion = TPolygonTorsion::Compact);
 
 struct TPrincipal {
     double major = 0.0;

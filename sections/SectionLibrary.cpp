@@ -175,9 +175,9 @@ void TSectionGroup::SetField(int k, const std::string& unitText, double factor) 
     field.factor = static_cast<float>(factor);
 }
 
-void TSectionGroup::SetStandardFields() {
+void TSectionGroup::SetStandardFields(TDisplayUnitSource units) {
     for (int p = 1; p <= kStandardPropertyCount; ++p) {
-        const TDisplayUnit unit = CurrentDisplayUnit(StandardPropertyUnitKind(p));
+        const TDisplayUnit unit = CurrentDisplayUnit(units, StandardPropertyUnitKind(p));
         SetField(p, unit.name, unit.factor);
     }
 }
@@ -232,7 +232,7 @@ bool TSectionLibrary::NewGroup(int& n) {
     TSectionGroup& group = GetGroup(count);
     group.InitDefault(count, count);
     for (int p = 1; p <= kStandardPropertyCount; ++p) group.AddField("");
-    group.SetStandardFields();
+    group.SetStandardFields(displayUnits);
     modified = 1;
     n = count;
     return true;
@@ -346,59 +346,42 @@ bool TSectionLibrary::SetMaterials(const TMaterialList& list) {
     return true;
 }
 
-// ---- The global library ---------------------------------------------------------
+// ---- Operations on a library's groups and sections ------------------------------
 
-namespace {
-bool frameGroupPresent = false;
+void ClearSectionsLibrary(TSectionLibrary& library) {
+    library.Clear();
+    library.SetFrameGroupPresent(0);
 }
 
-TSectionLibrary& SectionLibrary() {
-    static TSectionLibrary library;
-    return library;
-}
-
-int GetGroupCount() { return SectionLibrary().GroupCount(); }
-bool IsLibraryModified() { return SectionLibrary().modified != 0; }
-void SetLibraryModified(int v) { SectionLibrary().modified = v; }
-bool HasFrameGroup() { return frameGroupPresent; }
-void SetFrameGroupPresent(int v) { frameGroupPresent = v != 0; }
-// An emptied library holds no "Frame" group either.
-void ClearSectionsLibrary() {
-    SectionLibrary().Clear();
-    frameGroupPresent = false;
-}
-
-void DeleteGroupField(int g, int f) {
-    TSectionLibrary& library = SectionLibrary();
+void DeleteGroupField(TSectionLibrary& library, int g, int f) {
     if (library.IsValidGroup(g)) library.GetGroup(g).RemoveField(f);
     library.modified = 1;
 }
 
-void InitGroup(int n, TSectionGroup& group) { group.InitDefault(n, GetGroupCount()); }
+void InitGroup(const TSectionLibrary& library, int n, TSectionGroup& group) {
+    group.InitDefault(n, library.GroupCount());
+}
 
-void InitGroupFrom(const TSectionGroup& source, TSectionGroup& target) {
-    InitGroup(source.number, target);
+void InitGroupFrom(const TSectionLibrary& library, const TSectionGroup& source, TSectionGroup& target) {
+    InitGroup(library, source.number, target);
     target = source;
 }
 
 void AssignGroup(const TSectionGroup& source, TSectionGroup& target) { target = source; }
 
-int ReadGroupAppended(TBinaryDataFile& file) {
-    TSectionLibrary& library = SectionLibrary();
+int ReadGroupAppended(TSectionLibrary& library, TBinaryDataFile& file) {
     if (!library.SetGroupCount(library.GroupCount() + 1)) return kErrorOutOfMemory;
     return library.GetGroup(library.GroupCount()).Read(file);
 }
 
-int WriteGroupAt(TBinaryDataFile& file, int g) {
-    TSectionLibrary& library = SectionLibrary();
+int WriteGroupAt(const TSectionLibrary& library, TBinaryDataFile& file, int g) {
     if (!library.IsValidGroup(g)) return 0;
     const int result = library.GetGroup(g).Write(file);
     ShowSectionsFileError(result);
     return result;
 }
 
-void AddSectionToGroup(int g) {
-    TSectionLibrary& library = SectionLibrary();
+void AddSectionToGroup(TSectionLibrary& library, int g) {
     if (!library.IsValidGroup(g)) return;
     TSectionGroup& group = library.GetGroup(g);
     const int n = group.SectionCount() + 1;
@@ -413,28 +396,26 @@ void AddSectionToGroup(int g) {
         group.sections.SetSize(n - 1);
         return;
     }
-    SetLibraryModified(1);
+    library.modified = 1;
 }
 
-void DeleteSection(int g, int s) {
-    TSectionLibrary& library = SectionLibrary();
+void DeleteSection(TSectionLibrary& library, int g, int s) {
     if (!library.IsValidSection(g, s)) return;
     TSectionGroup& group = library.GetGroup(g);
     group.sections.RemoveAt(s - 1);
     for (int i = s; i <= group.SectionCount(); ++i) --group.Section(i).number;
-    SetLibraryModified(1);
+    library.modified = 1;
 }
 
-void AppendGroupField(int g) {
-    TSectionLibrary& library = SectionLibrary();
+void AppendGroupField(TSectionLibrary& library, int g) {
     if (library.IsValidGroup(g) && !library.GetGroup(g).AddField(""))
         ShowSectionsError(kMsgNotEnoughMemory);
-    SetLibraryModified(1);
+    library.modified = 1;
 }
 
-void DeleteGroupAt(int g) { SectionLibrary().DeleteGroup(g); }
+void DeleteGroupAt(TSectionLibrary& library, int g) { library.DeleteGroup(g); }
 
-int GetMaterialCount() { return SectionLibrary().MaterialCount(); }
+int GetMaterialCount(const TSectionLibrary& library) { return library.MaterialCount(); }
 
 TSectionMaterial GetMaterial(const TSectionLibrary& library, int i) { return library.materials.At(i); }
 

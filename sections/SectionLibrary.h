@@ -8,14 +8,15 @@
 #include <string>
 
 #include "core/containers/GrowableArray.h"
+#include "core/files/BinaryDataFile.h"
 #include "core/files/Colour.h"
 #include "sections/OwnedArray.h"
 #include "sections/SectionMaterial.h"
 #include "sections/SectionOutline.h"
+#include "sections/SectionUnits.h"
 
 namespace bw {
 
-class TBinaryDataFile;
 class TTextDataFile;
 
 constexpr int kStandardPropertyCount = 29;
@@ -118,8 +119,8 @@ public:
     void RemoveField(int f);
     // Field k gets the name of standard property k, the unit text and the factor.
     void SetField(int k, const std::string& unitText, double factor);
-    // Fields 1..29 in the current display units of their kinds.
-    void SetStandardFields();
+    // Fields 1..29 in the display units of their kinds that `units` gives (none: SI).
+    void SetStandardFields(TDisplayUnitSource units);
 
     // The group block of the library file. Reading returns 0, kErrorOutOfMemory, the
     // file's error code, or kErrorCorruptData for counts and map entries no writer makes.
@@ -137,6 +138,8 @@ public:
     TOwnedArray<TSection> sections;
 };
 
+// One library of sections: the model document holds the one in use, which is the user's
+// library file and, while present, the model's own "Frame" group as its last group.
 class TSectionLibrary {
 public:
     TSectionLibrary() = default;
@@ -158,7 +161,8 @@ public:
     bool DeleteGroups(int start, int count);
     void DeleteGroup(int g);
     bool AddGroupCopy(const TSectionGroup& group, int& n);
-    // A group with the 29 standard fields; refused (with a message) at 500 groups.
+    // A group with the 29 standard fields in `displayUnits`; refused (with a message) at
+    // 500 groups.
     bool NewGroup(int& n);
     void AddField(int g);
     // No groups, modified. Clear also empties the materials.
@@ -188,38 +192,42 @@ public:
     // The text form after its group count G, which the caller has read from `file`.
     bool ImportTextGroups(TTextDataFile& file, int16_t groupCount);
 
+    // The last group is the model's own "Frame" group (sections/SectionLibraryStartup.h).
+    bool HasFrameGroup() const { return frameGroupPresent; }
+    void SetFrameGroupPresent(int v) { frameGroupPresent = v != 0; }
+
     int error = 0;  // 8 after adding groups ran out of memory; the caller resets it
     TOwnedArray<TSectionGroup> groups;
     TMaterialList materials;
     int modified = 0;
+    bool frameGroupPresent = false;
+    // The library file this library was read from and is written back to; an empty path
+    // when the user declined to locate one.
+    TBinaryDataFile file;
+    // The display units in which new groups store their values; none: SI.
+    TDisplayUnitSource displayUnits = nullptr;
 };
 
-// The program's one library.
-TSectionLibrary& SectionLibrary();
+// Empties the library; an emptied library holds no "Frame" group either.
+void ClearSectionsLibrary(TSectionLibrary& library);
 
-int GetGroupCount();
-bool IsLibraryModified();
-void SetLibraryModified(int v);
-bool HasFrameGroup();
-void SetFrameGroupPresent(int v);
-void ClearSectionsLibrary();
-
-void DeleteGroupField(int g, int f);
-void InitGroup(int n, TSectionGroup& group);
-void InitGroupFrom(const TSectionGroup& source, TSectionGroup& target);
+void DeleteGroupField(TSectionLibrary& library, int g, int f);
+// Number n, named after the library's group count.
+void InitGroup(const TSectionLibrary& library, int n, TSectionGroup& group);
+void InitGroupFrom(const TSectionLibrary& library, const TSectionGroup& source, TSectionGroup& target);
 void AssignGroup(const TSectionGroup& source, TSectionGroup& target);
 // Appends a default group and reads one group block into it.
-int ReadGroupAppended(TBinaryDataFile& file);
+int ReadGroupAppended(TSectionLibrary& library, TBinaryDataFile& file);
 // Writes group g as one group block and reports a file error.
-int WriteGroupAt(TBinaryDataFile& file, int g);
+int WriteGroupAt(const TSectionLibrary& library, TBinaryDataFile& file, int g);
 // Appends "Section" + n with zero values; nothing when memory runs out.
-void AddSectionToGroup(int g);
-void DeleteSection(int g, int s);
+void AddSectionToGroup(TSectionLibrary& library, int g);
+void DeleteSection(TSectionLibrary& library, int g, int s);
 // Appends a field ("Field" + number); "There is not enough memory to do that" on failure.
-void AppendGroupField(int g);
-void DeleteGroupAt(int g);
+void AppendGroupField(TSectionLibrary& library, int g);
+void DeleteGroupAt(TSectionLibrary& library, int g);
 
-int GetMaterialCount();
+int GetMaterialCount(const TSectionLibrary& library);
 TSectionMaterial GetMaterial(const TSectionLibrary& library, int i);
 
 }  // namespace bw

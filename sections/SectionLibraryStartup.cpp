@@ -23,25 +23,20 @@ std::string WithSeparator(const std::string& folder) {
 
 }  // namespace
 
-TBinaryDataFile& LibraryFile() {
-    static TBinaryDataFile file;
-    return file;
-}
-
 std::string SectionsDataFolder(const std::string& programFolder) {
     return WithSeparator(programFolder) + "../share/braceworks/";
 }
 
-bool ReadSectionsLibrary() {
+bool ReadSectionsLibrary(TSectionLibrary& library) {
     bool memoryFailed = false;
-    return SectionLibrary().Read(LibraryFile(), memoryFailed);
+    return library.Read(library.file, memoryFailed);
 }
 
-bool WriteSectionsLibrary() { return SectionLibrary().Write(LibraryFile()); }
+bool WriteSectionsLibrary(TSectionLibrary& library) { return library.Write(library.file); }
 
-void OpenSectionsLibrary(const std::string& startupPath, const std::string& programFolder) {
+void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPath, const std::string& programFolder) {
     const std::string fileName = GetStrMenuText(lists::SectionMessages, kTextLibraryFileName);
-    TBinaryDataFile& file = LibraryFile();
+    TBinaryDataFile& file = library.file;
     const TBinaryDataFile named(startupPath);
     // A library named on the command line is opened instead of the default one.
     if (named.GetFileTypeCode() == MakeTypeCode("CMEM") && named.FileExists()) {
@@ -54,9 +49,9 @@ void OpenSectionsLibrary(const std::string& startupPath, const std::string& prog
             if (installed.FileExists()) file.SetPath(installed.GetPath());
         }
     }
-    SectionLibrary().SetGroupCount(0);
+    library.SetGroupCount(0);
     if (file.FileExists()) {
-        ReadSectionsLibrary();
+        ReadSectionsLibrary(library);
     } else {
         plat::FileDialogRequest request;
         request.open = true;
@@ -67,78 +62,76 @@ void OpenSectionsLibrary(const std::string& startupPath, const std::string& prog
         std::string chosen;
         if (plat::CurrentFileDialogs().Run(request, chosen)) {
             file.SetPath(chosen);
-            ReadSectionsLibrary();
+            ReadSectionsLibrary(library);
         } else {
             file.SetPath("");
         }
     }
-    SetLibraryModified(0);
+    library.modified = 0;
 }
 
-void OpenSectionsLibrary(const std::string& startupPath) {
-    OpenSectionsLibrary(startupPath, GetModuleDirectory());
+void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPath) {
+    OpenSectionsLibrary(library, startupPath, GetModuleDirectory());
 }
 
-void SaveSectionsLibraryPath() {
+void SaveSectionsLibraryPath(const TSectionLibrary& library) {
     WriteProfileText(kSettingsSection, GetStrMenuText(lists::SectionMessages, kTextLibrarySetting),
-                     LibraryFile().GetPath());
+                     library.file.GetPath());
 }
 
-bool AppendStandardGroup(int n) {
-    TSectionLibrary& library = SectionLibrary();
+bool AppendStandardGroup(TSectionLibrary& library, int n) {
     if (library.GroupCount() > kMaxGroupsBeforeFrame) return false;
     if (!library.SetGroupCount(library.GroupCount() + 1)) {
         library.error = 0;
         return false;
     }
-    InitGroup(n, library.GetGroup(library.GroupCount()));
-    SetLibraryModified(1);
+    InitGroup(library, n, library.GetGroup(library.GroupCount()));
+    library.modified = 1;
     return true;
 }
 
-void SetGroupStandardFields(int g) {
-    if (SectionLibrary().IsValidGroup(g)) SectionLibrary().GetGroup(g).SetStandardFields();
+void SetGroupStandardFields(TSectionLibrary& library, int g) {
+    if (library.IsValidGroup(g)) library.GetGroup(g).SetStandardFields(library.displayUnits);
 }
 
-bool AddGroup() {
-    const bool wasModified = IsLibraryModified();
-    const int n = GetGroupCount() + 1;
-    if (!AppendStandardGroup(n)) {
+bool AddGroup(TSectionLibrary& library) {
+    const int wasModified = library.modified != 0 ? 1 : 0;
+    const int n = library.GroupCount() + 1;
+    if (!AppendStandardGroup(library, n)) {
         ShowSectionsError(kMsgGroupNotAdded);
         return false;
     }
-    TSectionGroup& group = SectionLibrary().GetGroup(n);
-    for (int p = 1; p <= kStandardPropertyCount; ++p) AppendGroupField(n);
+    TSectionGroup& group = library.GetGroup(n);
+    for (int p = 1; p <= kStandardPropertyCount; ++p) AppendGroupField(library, n);
     if (group.FieldCount() < kStandardPropertyCount) {
         // Out of memory part way: the group would lack standard fields its map names.
-        SectionLibrary().DeleteGroup(n);
-        SetLibraryModified(wasModified ? 1 : 0);
+        library.DeleteGroup(n);
+        library.modified = wasModified;
         return false;
     }
-    SetGroupStandardFields(n);
-    SetLibraryModified(wasModified ? 1 : 0);
+    SetGroupStandardFields(library, n);
+    library.modified = wasModified;
     return true;
 }
 
-bool AddFrameGroup() {
-    if (!AddGroup()) return false;
-    SectionLibrary().GetGroup(GetGroupCount()).name = GetStrMenuText(lists::SectionWords, kWordFrame);
-    SetFrameGroupPresent(1);
+bool AddFrameGroup(TSectionLibrary& library) {
+    if (!AddGroup(library)) return false;
+    library.GetGroup(library.GroupCount()).name = GetStrMenuText(lists::SectionWords, kWordFrame);
+    library.SetFrameGroupPresent(1);
     return true;
 }
 
-void RemoveFrameGroup() {
-    const bool wasModified = IsLibraryModified();
-    DeleteGroupAt(GetGroupCount());
-    SetLibraryModified(wasModified ? 1 : 0);
-    SetFrameGroupPresent(0);
+void RemoveFrameGroup(TSectionLibrary& library) {
+    const int wasModified = library.modified != 0 ? 1 : 0;
+    DeleteGroupAt(library, library.GroupCount());
+    library.modified = wasModified;
+    library.SetFrameGroupPresent(0);
 }
 
-void SectionsLibraryCommand(bool reload) {
+void SectionsLibraryCommand(TSectionLibrary& library, bool reload) {
     plat::WaitCursorScope busy;
-    TSectionLibrary& library = SectionLibrary();
-    if (!LibraryFile().FileExists()) return;
-    const bool withFrame = HasFrameGroup() && library.GroupCount() > 0;
+    if (!library.file.FileExists()) return;
+    const bool withFrame = library.HasFrameGroup() && library.GroupCount() > 0;
     TSectionGroup frame;
     if (withFrame) {
         frame = library.GetGroup(library.GroupCount());
@@ -153,13 +146,13 @@ void SectionsLibraryCommand(bool reload) {
         keptMaterials.Swap(library.materials);
         const int keptModified = library.modified;
         library.Clear();  // the "Frame" group set aside above comes back below
-        if (!ReadSectionsLibrary()) {
+        if (!ReadSectionsLibrary(library)) {
             library.groups.Swap(keptGroups);
             library.materials.Swap(keptMaterials);
             library.modified = keptModified;
         }
     } else {
-        WriteSectionsLibrary();
+        WriteSectionsLibrary(library);
     }
     if (withFrame) {
         if (library.SetGroupCount(library.GroupCount() + 1))

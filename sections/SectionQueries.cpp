@@ -12,8 +12,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kShearModulusRatio = 2.6;  // E / G when a group has no G
 
-const TSection* FindSection(SectionRef ref, const TSectionGroup*& group) {
-    const TSectionLibrary& library = SectionLibrary();
+const TSection* FindSection(const TSectionLibrary& library, SectionRef ref, const TSectionGroup*& group) {
     if (!library.IsValidSection(ref.group, ref.section)) return nullptr;
     group = &library.GetGroup(ref.group);
     return &group->Section(ref.section);
@@ -21,9 +20,9 @@ const TSection* FindSection(SectionRef ref, const TSectionGroup*& group) {
 
 }  // namespace
 
-bool GetSectionProperty(SectionRef ref, int p, double& value) {
+bool GetSectionProperty(const TSectionLibrary& library, SectionRef ref, int p, double& value) {
     const TSectionGroup* group = nullptr;
-    const TSection* section = FindSection(ref, group);
+    const TSection* section = FindSection(library, ref, group);
     if (section == nullptr) return false;
     const int n = group->MapCount();
     const int f = group->MapEntry(p);
@@ -33,21 +32,20 @@ bool GetSectionProperty(SectionRef ref, int p, double& value) {
     }
     if (p == kPropG && (n < kPropG || group->MapEntry(kPropG) == 0)) {
         double e = 0.0;
-        if (!GetSectionProperty(ref, kPropE, e)) return false;
+        if (!GetSectionProperty(library, ref, kPropE, e)) return false;
         value = e / kShearModulusRatio;
         return true;
     }
-    if (p == kPropRz && p > n) return GetSectionProperty(ref, kPropRy, value);
+    if (p == kPropRz && p > n) return GetSectionProperty(library, ref, kPropRy, value);
     return false;
 }
 
-double SectionProperty(SectionRef ref, int p) {
+double SectionProperty(const TSectionLibrary& library, SectionRef ref, int p) {
     double value = 0.0;
-    return GetSectionProperty(ref, p, value) ? value : 0.0;
+    return GetSectionProperty(library, ref, p, value) ? value : 0.0;
 }
 
-bool SetSectionProperty(SectionRef ref, int p, double value) {
-    TSectionLibrary& library = SectionLibrary();
+bool SetSectionProperty(TSectionLibrary& library, SectionRef ref, int p, double value) {
     if (!library.IsValidSection(ref.group, ref.section)) return false;
     TSectionGroup& group = library.GetGroup(ref.group);
     const int f = group.MapEntry(p);
@@ -56,15 +54,14 @@ bool SetSectionProperty(SectionRef ref, int p, double value) {
     return true;
 }
 
-bool GroupHasProperty(int g, int p) {
-    const TSectionLibrary& library = SectionLibrary();
+bool GroupHasProperty(const TSectionLibrary& library, int g, int p) {
     if (!library.IsValidGroup(g) || p < 1) return false;
     return library.GetGroup(g).MapEntry(p) != 0;
 }
 
-int GetSectionShape(SectionRef ref) {
+int GetSectionShape(const TSectionLibrary& library, SectionRef ref) {
     const TSectionGroup* group = nullptr;
-    const TSection* section = FindSection(ref, group);
+    const TSection* section = FindSection(library, ref, group);
     if (section == nullptr) return 0;
     return section->shape > 0 ? section->shape : group->shape;
 }
@@ -78,16 +75,17 @@ std::string ShapeName(int shape) {
     return GetStrMenuText(lists::ShapeNames, item);
 }
 
-std::string SectionShapeName(SectionRef ref) { return ShapeName(GetSectionShape(ref)); }
+std::string SectionShapeName(const TSectionLibrary& library, SectionRef ref) {
+    return ShapeName(GetSectionShape(library, ref));
+}
 
-std::string SectionName(SectionRef ref) {
+std::string SectionName(const TSectionLibrary& library, SectionRef ref) {
     const TSectionGroup* group = nullptr;
-    const TSection* section = FindSection(ref, group);
+    const TSection* section = FindSection(library, ref, group);
     return section ? section->name : std::string();
 }
 
-std::string GroupName(int g) {
-    const TSectionLibrary& library = SectionLibrary();
+std::string GroupName(const TSectionLibrary& library, int g) {
     return library.IsValidGroup(g) ? library.GetGroup(g).name : std::string();
 }
 
@@ -132,76 +130,75 @@ TShearAreas ShearAreaForShape(double B, double D, double tw, double tf, int shap
     return a;
 }
 
-double SectionShearArea(SectionRef ref, int direction) {
+double SectionShearArea(const TSectionLibrary& library, SectionRef ref, int direction) {
     double stored = 0.0;
-    if (GetSectionProperty(ref, direction == 1 ? kPropAsy : kPropAsx, stored) && stored != 0.0)
-        return stored;
-    const TShearAreas a =
-        ShearAreaForShape(SectionProperty(ref, kPropB), SectionProperty(ref, kPropD),
-                          SectionProperty(ref, kPropTw), SectionProperty(ref, kPropTf),
-                          GetSectionShape(ref));
+    if (GetSectionProperty(library, ref, direction == 1 ? kPropAsy : kPropAsx, stored) && stored != 0.0) return stored;
+    const TShearAreas a = ShearAreaForShape(
+        SectionProperty(library, ref, kPropB), SectionProperty(library, ref, kPropD),
+        SectionProperty(library, ref, kPropTw), SectionProperty(library, ref, kPropTf), GetSectionShape(library, ref));
     return direction == 1 ? a.asy : a.asx;
 }
 
-bool HasShearAreaFormula(SectionRef ref, int direction) {
-    switch (GetSectionShape(ref)) {
-    case kShapeISection:
-    case kShapeRHS:
-    case kShapeSHS:
-    case kShapeTube:
-    case kShapeRoundBar:
-    case kShapeFlatBar:
-    case 13:
-        return true;
-    case kShapeChannel:
-    case kShapeCSection:
-        return direction == 2;
-    case kShapeTee:
-        return direction == 1;
-    default:
-        return false;
+bool HasShearAreaFormula(const TSectionLibrary& library, SectionRef ref, int direction) {
+    switch (GetSectionShape(library, ref)) {
+        case kShapeISection:
+        case kShapeRHS:
+        case kShapeSHS:
+        case kShapeTube:
+        case kShapeRoundBar:
+        case kShapeFlatBar:
+        case 13:
+            return true;
+        case kShapeChannel:
+        case kShapeCSection:
+            return direction == 2;
+        case kShapeTee:
+            return direction == 1;
+        default:
+            return false;
     }
 }
 
 namespace {
 
 // a * b * factor when both properties are present; else 0.
-double Product(SectionRef ref, int a, int b, double factor) {
+double Product(const TSectionLibrary& library, SectionRef ref, int a, int b, double factor) {
     double va = 0.0, vb = 0.0;
-    if (!GetSectionProperty(ref, a, va) || !GetSectionProperty(ref, b, vb)) return 0.0;
+    if (!GetSectionProperty(library, ref, a, va) || !GetSectionProperty(library, ref, b, vb)) return 0.0;
     return factor * va * vb;
 }
 
-double AreaOrZero(SectionRef ref) { return SectionProperty(ref, kPropA); }
+double AreaOrZero(const TSectionLibrary& library, SectionRef ref) { return SectionProperty(library, ref, kPropA); }
 
-double TubeWebArea(SectionRef ref) {
+double TubeWebArea(const TSectionLibrary& library, SectionRef ref) {
     double d = 0.0, tw = 0.0;
-    if (GetSectionProperty(ref, kPropD, d) && GetSectionProperty(ref, kPropTw, tw)) return 0.6 * d * tw;
-    return AreaOrZero(ref);
+    if (GetSectionProperty(library, ref, kPropD, d) && GetSectionProperty(library, ref, kPropTw, tw))
+        return 0.6 * d * tw;
+    return AreaOrZero(library, ref);
 }
 
 }  // namespace
 
-double SectionWebArea(SectionRef ref, int direction) {
-    const int shape = GetSectionShape(ref);
+double SectionWebArea(const TSectionLibrary& library, SectionRef ref, int direction) {
+    const int shape = GetSectionShape(library, ref);
     if (direction == 1) {
         switch (shape) {
         case kShapeISection:
         case kShapeChannel:
         case kShapeRHS:
         case kShapeSHS:
-            return Product(ref, kPropB, kPropTf, 2.0);
+            return Product(library, ref, kPropB, kPropTf, 2.0);
         case kShapeEqualAngle:
         case kShapeUnequalAngle:
         case kShapeTee:
-            return Product(ref, kPropB, kPropTf, 1.0);
+            return Product(library, ref, kPropB, kPropTf, 1.0);
         case kShapeTube:
-            return TubeWebArea(ref);
+            return TubeWebArea(library, ref);
         case kShapeCSection:
         case kShapeZSection:
             return 0.0;
         default:
-            return AreaOrZero(ref);
+            return AreaOrZero(library, ref);
         }
     }
     switch (shape) {
@@ -213,19 +210,18 @@ double SectionWebArea(SectionRef ref, int direction) {
     case kShapeChannel:
     case kShapeEqualAngle:
     case kShapeUnequalAngle:
-        return Product(ref, kPropD, kPropTw, 1.0);
+        return Product(library, ref, kPropD, kPropTw, 1.0);
     case kShapeRHS:
     case kShapeSHS:
-        return Product(ref, kPropD, kPropTw, 2.0);
+        return Product(library, ref, kPropD, kPropTw, 2.0);
     case kShapeTube:
-        return TubeWebArea(ref);
+        return TubeWebArea(library, ref);
     default:
-        return AreaOrZero(ref);
+        return AreaOrZero(library, ref);
     }
 }
 
-bool FindGroupByName(const std::string& name, int& g) {
-    const TSectionLibrary& library = SectionLibrary();
+bool FindGroupByName(const TSectionLibrary& library, const std::string& name, int& g) {
     for (int i = 1; i <= library.GroupCount(); ++i) {
         if (library.GetGroup(i).name == name) {
             g = i;
@@ -235,10 +231,9 @@ bool FindGroupByName(const std::string& name, int& g) {
     return false;
 }
 
-bool FindGroupByNumber(int n, int& g) { return SectionLibrary().FindGroupByNumber(n, g); }
+bool FindGroupByNumber(const TSectionLibrary& library, int n, int& g) { return library.FindGroupByNumber(n, g); }
 
-bool FindSectionInGroup(int g, const std::string& name, int& s) {
-    const TSectionLibrary& library = SectionLibrary();
+bool FindSectionInGroup(const TSectionLibrary& library, int g, const std::string& name, int& s) {
     if (!library.IsValidGroup(g)) return false;
     const TSectionGroup& group = library.GetGroup(g);
     for (int i = 1; i <= group.SectionCount(); ++i) {
@@ -250,11 +245,13 @@ bool FindSectionInGroup(int g, const std::string& name, int& s) {
     return false;
 }
 
-bool FindSectionByNumber(int g, int n, int& s) { return SectionLibrary().FindSectionByNumber(g, n, s); }
+bool FindSectionByNumber(const TSectionLibrary& library, int g, int n, int& s) {
+    return library.FindSectionByNumber(g, n, s);
+}
 
-bool FindSectionByName(const std::string& name, int& s, int& g) {
-    for (int i = 1; i <= GetGroupCount(); ++i) {
-        if (FindSectionInGroup(i, name, s)) {
+bool FindSectionByName(const TSectionLibrary& library, const std::string& name, int& s, int& g) {
+    for (int i = 1; i <= library.GroupCount(); ++i) {
+        if (FindSectionInGroup(library, i, name, s)) {
             g = i;
             return true;
         }

@@ -1,10 +1,10 @@
 #include "sections/SectionUnits.h"
 
+#include "core/units/UnitConversion.h"
+
 namespace bw {
 
 namespace {
-
-TDisplayUnitSource unitSource = nullptr;
 
 TDisplayUnit SiUnit(int kind) {
     switch (kind) {
@@ -21,9 +21,11 @@ TDisplayUnit SiUnit(int kind) {
 
 }  // namespace
 
-void SetDisplayUnitSource(TDisplayUnitSource source) { unitSource = source; }
+TDisplayUnit UnitSetDisplayUnit(int unitKind) { return {UnitText(unitKind), FromUserUnits(1.0, unitKind)}; }
 
-TDisplayUnit CurrentDisplayUnit(int unitKind) { return unitSource ? unitSource(unitKind) : SiUnit(unitKind); }
+TDisplayUnit CurrentDisplayUnit(TDisplayUnitSource source, int unitKind) {
+    return source ? source(unitKind) : SiUnit(unitKind);
+}
 
 int StandardPropertyUnitKind(int p) {
     static constexpr int kKinds[29] = {

@@ -1,6 +1,7 @@
 #pragma once
-// The display units in which new groups store their values. The units subsystem installs
-// its source of the current unit of a kind; until then values are stored in SI.
+// The display units in which new groups store their values. A library's owner gives the
+// library the source of the current unit of a kind (TSectionLibrary::displayUnits); a
+// library without one stores its new groups' values in SI.
 #include <string>
 
 namespace bw {
@@ -17,9 +18,11 @@ enum : int {
 };
 
 using TDisplayUnitSource = TDisplayUnit (*)(int unitKind);
-// nullptr restores the SI units.
-void SetDisplayUnitSource(TDisplayUnitSource source);
-TDisplayUnit CurrentDisplayUnit(int unitKind);
+// The unit that the current unit set chooses for the kind: the program's libraries make
+// their new groups in these.
+TDisplayUnit UnitSetDisplayUnit(int unitKind);
+// The unit of the kind that `source` gives; the SI unit without a source.
+TDisplayUnit CurrentDisplayUnit(TDisplayUnitSource source, int unitKind);
 // The unit kind of standard property p (1..29); 0 outside.
 int StandardPropertyUnitKind(int p);
 

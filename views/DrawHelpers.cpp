@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers/NumberFormat.h"
+#include "graphics/FontTable.h"
 #include "views/NumericHelpers.h"
 #include "views/ScreenGeometry.h"
 
@@ -25,7 +26,7 @@ void DrawLabelAtPoint(TDrawTarget& dc, const TIntPoint& p, int s, const std::str
     const TColour colour = dc.GetTextColour();
     dc.SetTextColour(LabelColour);
     TIntRect box{p.x, p.y, p.x, p.y};
-    const int w = dc.GetTextWidth(text), a = dc.GetTextAscent();
+    const int w = dc.GetTextWidth(text), a = dc.GetTextMetrics().ascent;
     if (s == 1 || s == 2 || s == 8 || s == 9 || s == 10 || s == 16) {
         box.left = p.x - w / 2 - 1;
         box.right = box.left + w + 2;
@@ -46,7 +47,7 @@ void DrawLabelAtPoint(TDrawTarget& dc, const TIntPoint& p, int s, const std::str
     dc.MoveTo(box.left + 1, box.bottom - 1);
     dc.DrawText(text);
     dc.SetTextColour(colour);
-    dc.SetFontSpec(font);
+    dc.SetFont(font);
 }
 
 void DrawLabelAtLineEnd(TDrawTarget& dc, const TIntPoint& p, const TIntPoint& q, const std::string& text) {
@@ -57,8 +58,8 @@ void ZoomRectFeedback(TDrawTarget& dc, const TIntRect& a, const TIntRect& b, boo
     const TIntRect& from = forward ? a : b;
     const TIntRect& to = forward ? b : a;
     auto step = [](int s, int e, int i) { return s + RoundToInt((e - s) * i / 8.0); };
-    dc.SetPenColour(kZoomFramePen);
-    dc.SetROP2(kNotXorPen);
+    dc.SetPenKind(kPenDotted);
+    dc.SetROP2(kRopNotXorPen);
     // The second pass inverts the same frames again and so takes them away.
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 1; i <= 8; ++i) {
@@ -81,7 +82,9 @@ TIntRect GetClientRectInner(const TDrawTarget& dc) {
 
 TFontSpec GetDrawingFontSpec(const TDrawTarget& dc) { return dc.GetFont(); }
 
-void SetDrawingFontSpec(TDrawTarget& dc, TFontSpec font) { dc.SetFontSpec(font); }
+void SetDrawingFontSpec(TDrawTarget& dc, TFontSpec font) { dc.SetFont(font); }
+
+void SetExportTextFont(TDrawTarget& dc) { SetDrawingFontSpec(dc, MakeFontSpec(FontEntry::Default, 12, 0)); }
 
 std::string TrimTrailingZeros(std::string text) {
     if (NumericsFormat.fixed != 1 || NumericsFormat.decimals <= 0) return text;

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <utility>
 
+#include "graphics/PolygonRegion.h"
 #include "views/NumericHelpers.h"
 
 namespace bw {
@@ -112,6 +113,13 @@ bool SegmentOutlinePoints(const TIntPoint& a, const TIntPoint& b, std::vector<TI
     } catch (const std::bad_alloc&) {
         return false;
     }
+    return true;
+}
+
+bool SegmentOutlinePath(const TIntPoint& a, const TIntPoint& b, TRegion& region, int e) {
+    std::vector<TIntPoint> hexagon;
+    if (!SegmentOutlinePoints(a, b, hexagon, e)) return false;
+    region.CreatePolygons({hexagon});
     return true;
 }
 

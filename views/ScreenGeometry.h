@@ -8,6 +8,8 @@
 
 namespace bw {
 
+class TRegion;
+
 // Whole degrees 0..359 clockwise from straight up the screen (0 up, 90 right);
 // the zero vector gives 0.
 int AngleOfVector(int dx, int dy);
@@ -25,6 +27,8 @@ bool PointsNear(const TIntPoint& p, const TIntPoint& q, int tolerance);
 bool PointNearSegment(const TIntPoint& p, const TIntPoint& a, const TIntPoint& b, int e);
 // That area's outline: the hexagon's six corners and the first again.
 bool SegmentOutlinePoints(const TIntPoint& a, const TIntPoint& b, std::vector<TIntPoint>& points, int e);
+// The region of that area (the pixels PointNearSegment answers true for).
+bool SegmentOutlinePath(const TIntPoint& a, const TIntPoint& b, TRegion& region, int e);
 // r becomes the largest rectangle of its own aspect that fits in the box
 // (left a, top b, right c, bottom d), centred in it.
 void FitRectAspect(TIntRect& r, int a, int b, int c, int d);

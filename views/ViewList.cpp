@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "graphics/DrawScopes.h"
+
 namespace bw {
 
 void TViewList::Add(TViewSurface* view, int kind) {
@@ -58,6 +60,53 @@ void TViewList::ApplyLayout(int layout, const TIntRect& client, int minimisedHei
 TViewList& ApplicationViewList() {
     static TViewList list;
     return list;
+}
+
+TViewSurface* GetViewByKind(int kind) { return ApplicationViewList().ViewOfKind(kind); }
+
+int GetActiveViewKind() { return ApplicationViewList().ActiveKind(); }
+
+TDrawTarget* GetViewDrawContext(int kind) {
+    TViewSurface* view = GetViewByKind(kind);
+    return view ? view->DrawContext() : nullptr;
+}
+
+void GetViewRect(TIntRect& rect, int kind) {
+    const TViewSurface* view = GetViewByKind(kind);
+    rect = view ? view->DrawRect() : TIntRect{};
+}
+
+const TPaletteColourTable* GetViewGdiObject(int kind) {
+    const TViewSurface* view = GetViewByKind(kind);
+    return view ? view->GdiObject() : nullptr;
+}
+
+int ViewKindOf(const TViewProjection* state) {
+    for (const int kind : {kFrameWindow, kLoadWindow}) {
+        const TViewSurface* view = GetViewByKind(kind);
+        if (state && view && view->ViewState() == state) return kind;
+    }
+    return kPlotWindow;
+}
+
+int RefreshAllViews() {
+    const TViewList& list = ApplicationViewList();
+    for (int i = 1; i <= list.GetCount(); ++i)
+        if (TViewSurface* view = list.GetAt(i)) view->UpdateNow();
+    return list.GetCount();
+}
+
+int ValidateAllViews() {
+    const TViewList& list = ApplicationViewList();
+    for (int i = 1; i <= list.GetCount(); ++i) {
+        TViewSurface* view = list.GetAt(i);
+        TDrawTarget* context = view ? view->DrawContext() : nullptr;
+        if (!context) continue;
+        TDrawScope scope(context, nullptr, false);
+        const TIntRect all = context->GetDrawRect();
+        context->Validate(&all);
+    }
+    return list.GetCount();
 }
 
 }  // namespace bw

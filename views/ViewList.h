@@ -42,4 +42,19 @@ private:
 // The application's list (one per process, as the application holds it).
 TViewList& ApplicationViewList();
 
+// The views of the application's list by kind: none (an empty rectangle) when no window
+// of the kind is open.
+TViewSurface* GetViewByKind(int kind);
+int GetActiveViewKind();
+TDrawTarget* GetViewDrawContext(int kind);
+void GetViewRect(TIntRect& rect, int kind);
+const TPaletteColourTable* GetViewGdiObject(int kind);
+// 1 for the Frame window's view state, 3 for the Load window's, else 5.
+int ViewKindOf(const TViewProjection* state);
+// Every listed view draws what waits to be drawn now; the number of entries.
+int RefreshAllViews();
+// Nothing of the drawing rectangle of any listed view waits to be drawn any more; the
+// number of entries.
+int ValidateAllViews();
+
 }  // namespace bw

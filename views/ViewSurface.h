@@ -9,6 +9,10 @@
 
 namespace bw {
 
+class TDrawTarget;
+class TPaletteColourTable;
+class TViewProjection;
+
 // Window kinds.
 enum TWindowKind : int {
     kNoWindow = 0,
@@ -74,6 +78,14 @@ public:
         return false;
     }
     virtual void SystemCommand(long /*wParam*/, long /*lParam*/) {}
+    // The view's drawing context; none for a view that draws nothing.
+    virtual TDrawTarget* DrawContext() { return nullptr; }
+    // Draws what waits to be drawn at once.
+    virtual void UpdateNow() {}
+    // The colours of the palette the view draws with; none on a true-colour screen.
+    virtual const TPaletteColourTable* GdiObject() const { return nullptr; }
+    // How the view projects the model; none for a view without a view state.
+    virtual const TViewProjection* ViewState() const { return nullptr; }
     virtual bool GetFontSpec(TFontSpec& /*font*/) const { return false; }
     virtual bool SetFontSpec(const TFontSpec& /*font*/) { return false; }
     virtual std::string GetTitle() const;

@@ -109,7 +109,8 @@ std::vector<double> MaximaStations(double length, const std::vector<TMemberLoadV
 }
 
 // The record's entries over every member of every slot of the family.
-void MemberMaxima(const TFrameModel& model, const TResultsStore& store, int family, TMaxima& maxima) {
+void MemberMaxima(const TFrameModel& model, const TSectionLibrary& sections, const TResultsStore& store, int family,
+                  TMaxima& maxima) {
     const TStoreResultsSource source(model, store);
     const int members = std::min(model.Members.Count(), store.MemberCount());
     std::array<std::vector<double>, 22> values;  // by kind
@@ -120,7 +121,8 @@ void MemberMaxima(const TFrameModel& model, const TResultsStore& store, int fami
             loadCase ? std::optional<TCaseLoadIndex>(std::in_place, *loadCase, members) : std::nullopt;
         for (int m = 1; m <= members; ++m) {
             if (!Measurable(model, m)) continue;
-            const TMemberActionsAlong along(MemberResultInputsOf(model, source, key, m, loads ? &*loads : nullptr));
+            const TMemberActionsAlong along(
+                MemberResultInputsOf(model, sections, source, key, m, loads ? &*loads : nullptr));
             const std::vector<double> stations =
                 MaximaStations(along.Inputs().element.length, along.Inputs().memberLoads);
             std::array<double, 7> largestAction{};  // by action kind 1..6
@@ -185,13 +187,13 @@ bool ValidFamily(int family) { return family >= 0 && family < kResultFamilyCount
 
 }  // namespace
 
-int Findmaxdisps(const TFrameModel& model, TResultsStore& store, int family) {
+int Findmaxdisps(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, int family) {
     if (!ValidFamily(family)) return 0;
     try {
         TMaxima maxima{};
         for (int f : SharingFamilies(store, family)) {
             JointMaxima(store.Family(f));
-            MemberMaxima(model, store, f, maxima);
+            MemberMaxima(model, sections, store, f, maxima);
             maxima[2] = std::max(maxima[2], store.Family(f).largestDisplacement);
         }
         maxima[8] = 0.0;

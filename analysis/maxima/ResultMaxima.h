@@ -5,6 +5,8 @@
 // deflection between the joints counts as well as the end values.
 namespace bw {
 
+class TSectionLibrary;
+
 class TFrameModel;
 class TResultsStore;
 
@@ -21,7 +23,7 @@ constexpr int kMaximaStations = 11;
 // family fills the linear static family's record, which then covers both when both are
 // present. Answers 0; when memory runs out it says so, frees the family and answers
 // kErrorOutOfMemory.
-int Findmaxdisps(const TFrameModel& model, TResultsStore& store, int family);
+int Findmaxdisps(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, int family);
 
 // Without the model: the joint values as above and the record's entries that the stored
 // end actions give (1, 2, 4, 5, and the largest joint translation as entry 3).

@@ -20,16 +20,17 @@ namespace {
 
 class TModalSolution {
 public:
-    TModalSolution(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof,
-                   const TModalSettings& settings, const TAbortPoll& abort, TAnalysisFailure& failure,
-                   TModalOutcome& outcome)
-        : model_(model), store_(store), dof_(dof), settings_(settings), abort_(abort), failure_(failure),
-          outcome_(outcome) {}
+    TModalSolution(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
+                   const TActiveDof& dof, const TModalSettings& settings, const TAbortPoll& abort,
+                   TAnalysisFailure& failure, TModalOutcome& outcome)
+        : model_(model), sections_(sections), store_(store), dof_(dof), settings_(settings), abort_(abort),
+          failure_(failure), outcome_(outcome) {}
 
     int Run() {
         store_.FreeFamily(ResultFamily::Modes);
         outcome_.modesSought = std::clamp(settings_.modes, 1, kMaxModes);
-        if (int code = AssembleModalSystem(model_, dof_, settings_.massType, abort_, system_); code != AnalysisCode::Ok) {
+        if (int code = AssembleModalSystem(model_, sections_, dof_, settings_.massType, abort_, system_);
+            code != AnalysisCode::Ok) {
             return Fail(code);
         }
         if (Cancelled()) return Fail(AnalysisCode::Cancelled);
@@ -84,7 +85,8 @@ private:
                 if (!std::isfinite(u[i])) return AnalysisCode::NonFinite;
                 slot.displacements[i] = static_cast<float>(u[i]);
             }
-            if (int code = RecoverMembersIntoSlot(model_, ResultKey{1, 0, mode}, u, slot, abort_); code != AnalysisCode::Ok) {
+            if (int code = RecoverMembersIntoSlot(model_, sections_, ResultKey{1, 0, mode}, u, slot, abort_);
+                code != AnalysisCode::Ok) {
                 return code;
             }
             store_.modeFrequencies[mode - 1] = std::sqrt(std::max(0.0, s.eigenvalues[mode - 1])) / (2.0 * std::numbers::pi);
@@ -111,6 +113,7 @@ private:
     }
 
     const TFrameModel& model_;
+    const TSectionLibrary& sections_;
     TResultsStore& store_;
     const TActiveDof& dof_;
     const TModalSettings& settings_;
@@ -131,12 +134,13 @@ TModalSettings ModalSettingsOf(const TAnalysisRequest& request) {
     return s;
 }
 
-int SolveModal(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof, const TModalSettings& settings,
-               const TAbortPoll& abort, TAnalysisFailure& failure, TModalOutcome& outcome) {
+int SolveModal(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, const TActiveDof& dof,
+               const TModalSettings& settings, const TAbortPoll& abort, TAnalysisFailure& failure,
+               TModalOutcome& outcome) {
     failure = {};
     outcome = {};
     try {
-        return TModalSolution(model, store, dof, settings, abort, failure, outcome).Run();
+        return TModalSolution(model, sections, store, dof, settings, abort, failure, outcome).Run();
     } catch (const std::bad_alloc&) {
         store.FreeFamily(ResultFamily::Modes);
         outcome.modesStored = 0;

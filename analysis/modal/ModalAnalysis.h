@@ -9,6 +9,8 @@
 
 namespace bw {
 
+class TSectionLibrary;
+
 class TFrameModel;
 class TResultsStore;
 struct TActiveDof;
@@ -38,8 +40,9 @@ struct TModalOutcome {
 // holds, present, the leading modes that converged (outcome.modesStored, possibly 0:
 // then absent). On any other code nothing is stored and the family is absent; a
 // mechanism is named in failure.joint and failure.direction.
-int SolveModal(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof, const TModalSettings& settings,
-               const TAbortPoll& abort, TAnalysisFailure& failure, TModalOutcome& outcome);
+int SolveModal(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, const TActiveDof& dof,
+               const TModalSettings& settings, const TAbortPoll& abort, TAnalysisFailure& failure,
+               TModalOutcome& outcome);
 
 // The period of a mode in seconds; infinite for a rigid-body mode.
 double ModePeriod(double frequency);

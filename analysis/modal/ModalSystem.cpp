@@ -46,11 +46,11 @@ void Flatten(const TMatrix12& a, std::vector<double>& out) {
 
 class TAssembly {
 public:
-    TAssembly(const TFrameModel& model, const TActiveDof& dof, int massType, const TAbortPoll& abort,
-              TModalSystem& system)
-        : model_(model), dof_(dof), massType_(massType), abort_(abort), system_(system),
+    TAssembly(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof, int massType,
+              const TAbortPoll& abort, TModalSystem& system)
+        : model_(model), sections_(sections), dof_(dof), massType_(massType), abort_(abort), system_(system),
           n_(dof.equationCount) {
-        context_.Init(model, kModeKey);
+        context_.Init(model, sections, kModeKey);
     }
 
     int Run() {
@@ -129,10 +129,10 @@ private:
             e.k.clear();
             e.m.clear();
             if (values) {
-                MemberStiffness(m, model_, kModeKey, context_, &steps_);
+                MemberStiffness(m, model_, sections_, kModeKey, context_, &steps_);
                 Flatten(context_.K, e.k);
                 TMatrix12 mass;
-                if (!IgnoresMass(r) && MemberMass(model_, m, massType_, mass, &steps_)) Flatten(mass, e.m);
+                if (!IgnoresMass(r) && MemberMass(model_, sections_, m, massType_, mass, &steps_)) Flatten(mass, e.m);
             }
             if (!visit(e)) return false;
         }
@@ -187,6 +187,7 @@ private:
     }
 
     const TFrameModel& model_;
+    const TSectionLibrary& sections_;
     const TActiveDof& dof_;
     const int massType_;
     const TAbortPoll& abort_;
@@ -231,11 +232,11 @@ void TModalSystem::JointDisplacements(const TActiveDof& dof, int joint, const do
     ToGlobal(joint, q, u);
 }
 
-int AssembleModalSystem(const TFrameModel& model, const TActiveDof& dof, int massType, const TAbortPoll& abort,
-                        TModalSystem& system) {
+int AssembleModalSystem(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof, int massType,
+                        const TAbortPoll& abort, TModalSystem& system) {
     if (massType != kConsistentMass && massType != kLumpedMass) massType = kConsistentMass;
     try {
-        return TAssembly(model, dof, massType, abort, system).Run();
+        return TAssembly(model, sections, dof, massType, abort, system).Run();
     } catch (const std::bad_alloc&) {
         return AnalysisCode::OutOfMemory;
     }

@@ -13,6 +13,8 @@
 
 namespace bw {
 
+class TSectionLibrary;
+
 class TFrameModel;
 struct TActiveDof;
 
@@ -37,7 +39,7 @@ struct TModalSystem : TJointDofBlocks {
 
 // massType: 0 distributed (consistent), 1 lumped, as the analysis request names them.
 // AnalysisCode::Ok, NonFinite, Cancelled or OutOfMemory.
-int AssembleModalSystem(const TFrameModel& model, const TActiveDof& dof, int massType, const TAbortPoll& abort,
-                        TModalSystem& system);
+int AssembleModalSystem(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof, int massType,
+                        const TAbortPoll& abort, TModalSystem& system);
 
 }  // namespace bw

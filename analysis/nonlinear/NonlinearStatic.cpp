@@ -130,10 +130,11 @@ struct TMemberDofs {
 
 class TCaseSolver {
 public:
-    TCaseSolver(TFrameModel& model, TLoadCase& lc, int caseIndex, const TActiveDof& dof, const TNonlinearRun& run,
-                TCalcLog& log)
-        : model_(model), lc_(lc), caseIndex_(caseIndex), dof_(dof), run_(run), log_(log), settings_(lc.Settings),
-          n_(dof.equationCount), nr_(dof.restrainedCount), label_(CaseLabel(caseIndex, lc.Name)) {}
+    TCaseSolver(TFrameModel& model, const TSectionLibrary& sections, TLoadCase& lc, int caseIndex,
+                const TActiveDof& dof, const TNonlinearRun& run, TCalcLog& log)
+        : model_(model), sections_(sections), lc_(lc), caseIndex_(caseIndex), dof_(dof), run_(run), log_(log),
+          settings_(lc.Settings), n_(dof.equationCount), nr_(dof.restrainedCount),
+          label_(CaseLabel(caseIndex, lc.Name)) {}
 
     // Fills the slot when the case converges; the outcome says how it went.
     int Solve(TResultSlot& slot, TNonlinearCaseOutcome& outcome, std::vector<double>& current) {
@@ -215,7 +216,7 @@ private:
             TMemberDofs md;
             md.member = m;
             Fill(md.equations, md.restrained, r.EndJoint(1), r.EndJoint(2));
-            md.element = MemberElementOf(model_, m);
+            md.element = MemberElementOf(model_, sections_, m);
             md.switchable = ((r.MemberFlags & MemberFlag::TensionOnly) && settings_.TensionOnly) ||
                             ((r.MemberFlags & MemberFlag::CompressionOnly) && settings_.CompressionOnly);
             md.t = IdentityMatrix12();
@@ -584,6 +585,7 @@ private:
     };
 
     TFrameModel& model_;
+    const TSectionLibrary& sections_;
     TLoadCase& lc_;
     const int caseIndex_;
     const TActiveDof& dof_;
@@ -613,8 +615,9 @@ private:
 
 }  // namespace
 
-int SolveNonlinearStatic(TFrameModel& model, const TAnalysisRequest& request, TResultsStore& store,
-                         const TActiveDof& dof, const TNonlinearRun& run, TNonlinearOutcome& outcome) {
+int SolveNonlinearStatic(TFrameModel& model, const TSectionLibrary& sections, const TAnalysisRequest& request,
+                         TResultsStore& store, const TActiveDof& dof, const TNonlinearRun& run,
+                         TNonlinearOutcome& outcome) {
     outcome = {};
     const int cases = model.LoadCases.Count();
     TResultFamily& family = store.Family(ResultFamily::Nonlinear);
@@ -641,7 +644,7 @@ int SolveNonlinearStatic(TFrameModel& model, const TAnalysisRequest& request, TR
             TResultSlot& slot = family.slots[static_cast<std::size_t>(c - 1)];
             TNonlinearCaseOutcome caseOutcome;
             std::vector<double>& current = arrays[static_cast<std::size_t>(c - 1)];
-            const int code = TCaseSolver(model, lc, c, dof, run, log).Solve(slot, caseOutcome, current);
+            const int code = TCaseSolver(model, sections, lc, c, dof, run, log).Solve(slot, caseOutcome, current);
             caseOutcome.code = code;
             outcome.cases.push_back(caseOutcome);
             if (code == AnalysisCode::Ok) {

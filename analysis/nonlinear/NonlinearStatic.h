@@ -14,6 +14,8 @@
 namespace bw {
 
 class TCalcLog;
+class TSectionLibrary;
+
 class TFrameModel;
 class TResultsStore;
 struct TActiveDof;
@@ -62,8 +64,9 @@ struct TNonlinearRun {
 // chosen case converged, NonlinearCode::CaseFailed when some stopped (the others keep
 // their results), or Cancelled / OutOfMemory, after which nothing in the family counts.
 // The loads' active flags are as they were when it returns.
-int SolveNonlinearStatic(TFrameModel& model, const TAnalysisRequest& request, TResultsStore& store,
-                         const TActiveDof& dof, const TNonlinearRun& run, TNonlinearOutcome& outcome);
+int SolveNonlinearStatic(TFrameModel& model, const TSectionLibrary& sections, const TAnalysisRequest& request,
+                         TResultsStore& store, const TActiveDof& dof, const TNonlinearRun& run,
+                         TNonlinearOutcome& outcome);
 
 // The messages and log texts of the nonlinear solution (string list 2960).
 

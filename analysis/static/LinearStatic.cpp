@@ -78,11 +78,11 @@ void FlattenMatrix(const TMatrix12& k, TElementDofs& e) {
 
 class TStaticSolution {
 public:
-    TStaticSolution(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof, const TAbortPoll& abort,
-                    TAnalysisFailure& failure)
-        : model_(model), store_(store), dof_(dof), abort_(abort), failure_(failure), space_(model, dof),
-          n_(dof.equationCount), nr_(dof.restrainedCount), cases_(model.LoadCases.Count()) {
-        context_.Init(model, ResultKey{0, 0, 1});
+    TStaticSolution(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
+                    const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure)
+        : model_(model), sections_(sections), store_(store), dof_(dof), abort_(abort), failure_(failure),
+          space_(model, dof), n_(dof.equationCount), nr_(dof.restrainedCount), cases_(model.LoadCases.Count()) {
+        context_.Init(model, sections, ResultKey{0, 0, 1});
     }
 
     int Run() {
@@ -134,7 +134,7 @@ private:
             const bool formed = form();
             if (matrices == TMatrices::AtSupports && !formed) continue;
             if (formed) {
-                MemberStiffness(m, model_, ResultKey{0, 0, 1}, context_, &steps_);
+                MemberStiffness(m, model_, sections_, ResultKey{0, 0, 1}, context_, &steps_);
                 FlattenMatrix(context_.K, e);
             }
             if (!visit(e)) return false;
@@ -260,7 +260,8 @@ private:
                 const TMemberLoad& load = lc.MemberLoads.At(i);
                 if (!load.Active || !LoadedMemberActive(load.Member)) continue;
                 TVector12 v;
-                if (MemberLoadVector(key, i, TLoadAxes::Global, 1.0, model_, v) && !AddMemberVector(c, load.Member, v)) {
+                if (MemberLoadVector(key, i, TLoadAxes::Global, 1.0, model_, sections_, v) &&
+                    !AddMemberVector(c, load.Member, v)) {
                     return failure_.code;
                 }
             }
@@ -268,7 +269,8 @@ private:
                 const TThermalLoad& load = lc.ThermalLoads.At(i);
                 if (!load.Active || !LoadedMemberActive(load.Member)) continue;
                 TVector12 v;
-                if (MemberThermalVector(model_, key, i, TLoadAxes::Global, 1.0, v) && !AddMemberVector(c, load.Member, v)) {
+                if (MemberThermalVector(model_, sections_, key, i, TLoadAxes::Global, 1.0, v) &&
+                    !AddMemberVector(c, load.Member, v)) {
                     return failure_.code;
                 }
             }
@@ -352,11 +354,13 @@ private:
     int RecoverMembers(int c, TResultSlot& slot) {
         // Each member then reads only its own loads: recovery stays linear in the model's size.
         const TCaseLoadIndex loads(model_.LoadCases.Case(c + 1), model_.Members.Count());
-        const int code = RecoverMembersIntoSlot(model_, ResultKey{0, 0, c + 1}, jointDisplacements_, slot, abort_, &loads);
+        const int code = RecoverMembersIntoSlot(model_, sections_, ResultKey{0, 0, c + 1}, jointDisplacements_, slot,
+                                                abort_, &loads);
         return code == AnalysisCode::Ok ? code : Fail(code);
     }
 
     const TFrameModel& model_;
+    const TSectionLibrary& sections_;
     TResultsStore& store_;
     const TActiveDof& dof_;
     const TAbortPoll& abort_;
@@ -374,11 +378,11 @@ private:
 
 }  // namespace
 
-int SolveLinearStatic(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof,
-                      const TAbortPoll& abort, TAnalysisFailure& failure) {
+int SolveLinearStatic(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
+                      const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure) {
     failure = {};
     try {
-        TStaticSolution solution(model, store, dof, abort, failure);
+        TStaticSolution solution(model, sections, store, dof, abort, failure);
         const int code = solution.Run();
         failure.code = code;
         return code;
@@ -401,8 +405,9 @@ TVector12 EndJointValues(const std::vector<double>& joints, const TMemberCommon&
 
 }  // namespace
 
-int RecoverMembersIntoSlot(const TFrameModel& model, const ResultKey& key, const std::vector<double>& joints,
-                           TResultSlot& slot, const TAbortPoll& abort, const TCaseLoadIndex* loads) {
+int RecoverMembersIntoSlot(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
+                           const std::vector<double>& joints, TResultSlot& slot, const TAbortPoll& abort,
+                           const TCaseLoadIndex* loads) {
     for (int m = 1; m <= model.Members.Count(); ++m) {
         if (m % kPollEvery == 0 && abort && abort()) return AnalysisCode::Cancelled;
         float* actions = slot.memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
@@ -414,8 +419,8 @@ int RecoverMembersIntoSlot(const TFrameModel& model, const ResultKey& key, const
         const TVector12 d = EndJointValues(joints, r);
         TVector12 f;
         TMemberShape s{};
-        if (!RecoverMemberEndActions(model, key, m, d, f, nullptr, loads) ||
-            !RecoverMemberShape(model, key, m, d, false, s, nullptr, loads)) {
+        if (!RecoverMemberEndActions(model, sections, key, m, d, f, nullptr, loads) ||
+            !RecoverMemberShape(model, sections, key, m, d, false, s, nullptr, loads)) {
             continue;
         }
         for (int k = 0; k < 12; ++k) {

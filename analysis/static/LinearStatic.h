@@ -9,6 +9,8 @@
 
 namespace bw {
 
+class TSectionLibrary;
+
 class TCaseLoadIndex;
 class TFrameModel;
 class TResultsStore;
@@ -40,16 +42,17 @@ using TAbortPoll = std::function<bool()>;
 // Solves static cases 1..count of the model into slots 1..count of the store's static
 // family, which must be sized for them. On failure nothing is stored that could pass
 // for a result: the caller discards the family.
-int SolveLinearStatic(const TFrameModel& model, TResultsStore& store, const TActiveDof& dof,
-                      const TAbortPoll& abort, TAnalysisFailure& failure);
+int SolveLinearStatic(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
+                      const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure);
 
 // Every solution's last step for one result: each analysed member's end actions and shape
 // coefficients from the joint displacements (six per joint, global axes) into the slot,
 // zeros for the members left out, and the spring members' actions. `loads`, when it
 // indexes the key's static case, is where the members' loads are found.
 // AnalysisCode::Ok, NonFinite, Cancelled or OutOfMemory.
-int RecoverMembersIntoSlot(const TFrameModel& model, const ResultKey& key, const std::vector<double>& joints,
-                           TResultSlot& slot, const TAbortPoll& abort, const TCaseLoadIndex* loads = nullptr);
+int RecoverMembersIntoSlot(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
+                           const std::vector<double>& joints, TResultSlot& slot, const TAbortPoll& abort,
+                           const TCaseLoadIndex* loads = nullptr);
 // Sizes the slot's spring-member actions for the model and fills them from the joint
 // displacements, zeros for the spring members left out. AnalysisCode::Ok, NonFinite or
 // OutOfMemory.

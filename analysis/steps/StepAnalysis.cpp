@@ -118,9 +118,9 @@ bool HasSupportDisplacement(const TFrameModel& model) {
 
 class TStagedSolution {
 public:
-    TStagedSolution(TFrameModel& model, TStepManager& steps, const TAbortPoll& abort, TStepAnalysisResult& result,
-                    bool planeFrame)
-        : model_(model), steps_(steps), abort_(abort), result_(result), planeFrame_(planeFrame) {}
+    TStagedSolution(TFrameModel& model, const TSectionLibrary& sections, TStepManager& steps, const TAbortPoll& abort,
+                    TStepAnalysisResult& result, bool planeFrame)
+        : model_(model), sections_(sections), steps_(steps), abort_(abort), result_(result), planeFrame_(planeFrame) {}
 
     int Run(TStepResultsFile& file) {
         const int J = model_.Joints.Count(), M = model_.Members.Count(), C = model_.LoadCases.Count();
@@ -148,7 +148,7 @@ public:
                     if (SetUpActiveDOF(model_, dof, planeFrame_) != 0) return Fail(AnalysisCode::OutOfMemory);
                     numbered = true;
                 }
-                const int code = SolveLinearStatic(model_, scratch_, dof, abort_, result_.failure);
+                const int code = SolveLinearStatic(model_, sections_, scratch_, dof, abort_, result_.failure);
                 if (code != AnalysisCode::Ok) return code;
                 for (const TResultSlot& slot : scratch_.Family(ResultFamily::Static).slots) AddSlot(total, slot, sign);
             }
@@ -168,6 +168,7 @@ private:
     }
 
     TFrameModel& model_;
+    const TSectionLibrary& sections_;
     TStepManager& steps_;
     const TAbortPoll& abort_;
     TStepAnalysisResult& result_;
@@ -177,8 +178,9 @@ private:
 
 }  // namespace
 
-int SolveConstructionSteps(TFrameModel& model, TStepManager& steps, const std::string& path,
-                           const TAbortPoll& abort, TStepAnalysisResult& result, bool planeFrame) {
+int SolveConstructionSteps(TFrameModel& model, const TSectionLibrary& sections, TStepManager& steps,
+                           const std::string& path, const TAbortPoll& abort, TStepAnalysisResult& result,
+                           bool planeFrame) {
     result = {};
     const auto fail = [&](int code) {
         result.failure.code = code;
@@ -193,7 +195,7 @@ int SolveConstructionSteps(TFrameModel& model, TStepManager& steps, const std::s
     TStepResultsFile file;
     if (!file.Create(path, model.Joints.Count(), model.Members.Count(), steps.Count()))
         return fail(StepCode::FileNotWritten);
-    int code = TStagedSolution(model, steps, abort, result, planeFrame).Run(file);
+    int code = TStagedSolution(model, sections, steps, abort, result, planeFrame).Run(file);
     if (code == AnalysisCode::Ok && file.Finish() != 0) code = fail(StepCode::FileNotWritten);
     if (code != AnalysisCode::Ok) file.Abandon();
     // The model goes back to the state of its current step.

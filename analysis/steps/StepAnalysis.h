@@ -18,6 +18,8 @@
 
 namespace bw {
 
+class TSectionLibrary;
+
 class TFrameModel;
 class TStepManager;
 
@@ -37,8 +39,9 @@ struct TStepAnalysisResult {
 // `path` (replaced only when every step succeeded), marks the step results
 // present, and leaves the model in its current step's state. 0 (AnalysisCode::Ok)
 // or the code of what stopped it, with the step results as they were.
-int SolveConstructionSteps(TFrameModel& model, TStepManager& steps, const std::string& path,
-                           const TAbortPoll& abort, TStepAnalysisResult& result, bool planeFrame = false);
+int SolveConstructionSteps(TFrameModel& model, const TSectionLibrary& sections, TStepManager& steps,
+                           const std::string& path, const TAbortPoll& abort, TStepAnalysisResult& result,
+                           bool planeFrame = false);
 
 // The text of what stopped a staged solution, as the run shows it.
 std::string StepFailureText(const TStepAnalysisResult& result, const std::string& path);

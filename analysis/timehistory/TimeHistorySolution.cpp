@@ -69,17 +69,18 @@ struct TLoadTerm {
 
 class TTimeHistorySolution {
 public:
-    TTimeHistorySolution(const TFrameModel& model, const TActiveDof& dof, TLoadLibrary& library,
-                         const TTimeHistoryOptions& options, TResultsFile& file, const TAbortPoll& abort,
-                         TAnalysisFailure& failure)
-        : model_(model), dof_(dof), library_(library), options_(options), file_(file), abort_(abort),
-          failure_(failure), n_(dof.equationCount), nr_(dof.restrainedCount), joints_(model.Joints.Count()),
-          members_(model.Members.Count()) {}
+    TTimeHistorySolution(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof,
+                         TLoadLibrary& library, const TTimeHistoryOptions& options, TResultsFile& file,
+                         const TAbortPoll& abort, TAnalysisFailure& failure)
+        : model_(model), sections_(sections), dof_(dof), library_(library), options_(options), file_(file),
+          abort_(abort), failure_(failure), n_(dof.equationCount), nr_(dof.restrainedCount),
+          joints_(model.Joints.Count()), members_(model.Members.Count()) {}
 
     int Run(const std::string& path) {
         const TTimeHistoryCaseList& cases = model_.TimeHistoryCases;
         if (cases.Count() == 0) return AnalysisCode::Ok;
-        if (int code = AssembleModalSystem(model_, dof_, options_.massType, abort_, system_); code != AnalysisCode::Ok)
+        if (int code = AssembleModalSystem(model_, sections_, dof_, options_.massType, abort_, system_);
+            code != AnalysisCode::Ok)
             return Fail(code);
         if (int code = SupportElements(); code != AnalysisCode::Ok) return code;
         if (!file_.Create(path, joints_, members_)) return Fail(kTimeHistoryFileError);
@@ -139,7 +140,7 @@ private:
 
     int SupportElements() {
         ElementContext context;
-        context.Init(model_, ResultKey{2, 0, 1});
+        context.Init(model_, sections_, ResultKey{2, 0, 1});
         TAnalysisJointSteps steps;
         for (int m = 1; m <= members_; ++m) {
             if (m % kPollEvery == 0 && Cancelled()) return Fail(AnalysisCode::Cancelled);
@@ -148,10 +149,11 @@ private:
             TSupportElement e;
             EndDirections(r.EndJoint(1), r.EndJoint(2), e);
             if (!TouchesSupport(e)) continue;
-            MemberStiffness(m, model_, ResultKey{2, 0, 1}, context, &steps);
+            MemberStiffness(m, model_, sections_, ResultKey{2, 0, 1}, context, &steps);
             Flatten(context.K, e.k);
             TMatrix12 mass;
-            if (!IgnoresMass(r) && MemberMass(model_, m, options_.massType, mass, &steps)) Flatten(mass, e.m);
+            if (!IgnoresMass(r) && MemberMass(model_, sections_, m, options_.massType, mass, &steps))
+                Flatten(mass, e.m);
             support_.push_back(std::move(e));
         }
         for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
@@ -457,7 +459,7 @@ private:
             }
         }
         for (int k = 0; k < 6; ++k) slot_.reactionTotals[k] = static_cast<float>(totals[k]);
-        if (int code = RecoverMembersIntoSlot(model_, ResultKey{2, 0, c}, globals_, slot_, abort_);
+        if (int code = RecoverMembersIntoSlot(model_, sections_, ResultKey{2, 0, c}, globals_, slot_, abort_);
             code != AnalysisCode::Ok)
             return Fail(code);
         if (!SlotHoldsItsResults(slot_)) {
@@ -469,6 +471,7 @@ private:
     }
 
     const TFrameModel& model_;
+    const TSectionLibrary& sections_;
     const TActiveDof& dof_;
     TLoadLibrary& library_;
     const TTimeHistoryOptions& options_;
@@ -489,13 +492,13 @@ private:
 
 }  // namespace
 
-int SolveTimeHistory(const TFrameModel& model, const TActiveDof& dof, TLoadLibrary& library,
-                     const TTimeHistoryOptions& options, const std::string& path, TResultsFile& file,
-                     TResultsStore* store, const TAbortPoll& abort, TAnalysisFailure& failure) {
+int SolveTimeHistory(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof,
+                     TLoadLibrary& library, const TTimeHistoryOptions& options, const std::string& path,
+                     TResultsFile& file, TResultsStore* store, const TAbortPoll& abort, TAnalysisFailure& failure) {
     failure = {};
     int code = AnalysisCode::Ok;
     try {
-        code = TTimeHistorySolution(model, dof, library, options, file, abort, failure).Run(path);
+        code = TTimeHistorySolution(model, sections, dof, library, options, file, abort, failure).Run(path);
     } catch (const std::bad_alloc&) {
         code = AnalysisCode::OutOfMemory;
     }

@@ -26,6 +26,8 @@
 
 namespace bw {
 
+class TSectionLibrary;
+
 class TFrameModel;
 class TLoadLibrary;
 class TResultsFile;
@@ -63,8 +65,8 @@ struct TTimeHistoryOptions {
 // at `path`; when `store` holds the time-history family sized for the cases, each case's
 // increment 0 and maxima are loaded into it and the family is marked present. On failure
 // or cancellation no results file is left and failure names the case (loadCase).
-int SolveTimeHistory(const TFrameModel& model, const TActiveDof& dof, TLoadLibrary& library,
-                     const TTimeHistoryOptions& options, const std::string& path, TResultsFile& file,
-                     TResultsStore* store, const TAbortPoll& abort, TAnalysisFailure& failure);
+int SolveTimeHistory(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof,
+                     TLoadLibrary& library, const TTimeHistoryOptions& options, const std::string& path,
+                     TResultsFile& file, TResultsStore* store, const TAbortPoll& abort, TAnalysisFailure& failure);
 
 }  // namespace bw

@@ -51,9 +51,10 @@ constexpr TSixFlags kFixed{1, 1, 1, 1, 1, 1};
 constexpr TSixFlags kPinned{1, 1, 1, 0, 0, 0};
 
 // One model under construction; every call goes through the model's editing operations.
+// Its members' sections are those of `sections`.
 class TBuilder {
 public:
-    TBuilder() { model.Initialise(); }
+    explicit TBuilder(TSectionLibrary& sections) : sections(sections) { model.Initialise(); }
 
     int Joint(double x, double y, double z) {
         if (!model.AddJoint({x, y, z})) Fail("cannot add a joint");
@@ -61,7 +62,7 @@ public:
     }
     int Member(int a, int b, const char* section) {
         int g = 0, s = 0;
-        if (!FindSectionByName(section, s, g)) Fail(std::string("the library has no section ") + section);
+        if (!FindSectionByName(sections, section, s, g)) Fail(std::string("the library has no section ") + section);
         if (!model.AddMember(a, b)) Fail("cannot add a member");
         const int m = model.Members.Count();
         model.Members.At(m).Section = {g, s};
@@ -97,7 +98,7 @@ public:
     void SelfWeight(int c) {
         for (int m = 1; m <= model.Members.Count(); ++m) {
             double mass = 0.0;
-            model.LookUpMemberSection(m, kPropMass, mass);
+            model.LookUpMemberSection(sections, m, kPropMass, mass);
             const TPoint3D d = MemberGeometry(model, m).Vector();
             const double length = Length3(d);
             const double weight = kGravity * mass * length;
@@ -115,13 +116,14 @@ public:
         if (model.LoadCases.RebuildFactoredCases(true) != 0) Fail("cannot build the factored cases");
         TAnalysisRequest request;
         TModelFileCompanions companions;
-        TModelFileSession session(model, request, companions, SectionLibrary());
+        TModelFileSession session(model, request, companions, sections);
         session.LoadLibrary = &loadLibrary;
         TModelFileWriter writer(session);
         TBinaryDataFile file(path);
         if (!writer.Write(file)) Fail("cannot write " + path);
     }
 
+    TSectionLibrary& sections;
     TFrameModel model;
     // The library the model's time histories name; an empty one unless the example fills it.
     TLoadLibrary loadLibrary;
@@ -131,8 +133,8 @@ constexpr int kX = 1, kY = 2;
 
 // A single-bay portal of 12 m span and 5 m height with fixed bases: a uniform load on the
 // beam and a horizontal load at the top of the left column.
-void Portal(const std::string& folder) {
-    TBuilder b;
+void Portal(const std::string& folder, TSectionLibrary& sections) {
+    TBuilder b(sections);
     const double span = 12.0, height = 5.0;
     const int base1 = b.Joint(0, 0, 0), knee1 = b.Joint(0, height, 0);
     const int knee2 = b.Joint(span, height, 0), base2 = b.Joint(span, 0, 0);
@@ -154,8 +156,8 @@ void Portal(const std::string& folder) {
 // Two storeys of 3.6 m, two bays of 6 m along X and one of 5 m along Z, pinned bases; one
 // braced bay in each wall and storey. Self weight, a floor load, wind along X and the
 // strength combination 1.2 G + 0.4 Q + Wu.
-void Building(const std::string& folder) {
-    TBuilder b;
+void Building(const std::string& folder, TSectionLibrary& sections) {
+    TBuilder b(sections);
     constexpr int baysX = 2, baysZ = 1, storeys = 2;
     const double bayX = 6.0, bayZ = 5.0, storey = 3.6;
     int joint[baysX + 1][baysZ + 1][storeys + 1] = {};
@@ -207,8 +209,8 @@ void Building(const std::string& folder) {
 // A plane truss of four 3 m panels, 2 m deep, on a pin and a roller, every member
 // pin-ended. Each panel has crossed diagonals that carry tension only: under the roof
 // loads one diagonal of each panel goes slack in the nonlinear analysis.
-void Truss(const std::string& folder) {
-    TBuilder b;
+void Truss(const std::string& folder, TSectionLibrary& sections) {
+    TBuilder b(sections);
     constexpr int panels = 4;
     const double panel = 3.0, depth = 2.0;
     std::array<int, panels + 1> bottom{}, top{};
@@ -255,8 +257,8 @@ TSeriesRef AddSeries(TLoadLibrary& library, const char* name, int32_t type,
 // rises over 1 s and holds; a ground acceleration along X that rises to 0.1 g over 0.5 s
 // and holds. Both time histories run 10 s with 5 % damping at the first two natural
 // frequencies (from the modal analysis run with them).
-void MassedFrame(const std::string& folder) {
-    TBuilder b;
+void MassedFrame(const std::string& folder, TSectionLibrary& sections) {
+    TBuilder b(sections);
     const double bay = 7.0, storey = 3.5;
     std::array<std::array<int, 3>, 2> joint{};
     for (int level = 0; level <= 2; ++level)
@@ -339,15 +341,16 @@ int main(int argc, char** argv) {
     if (library.empty()) Fail("no section library found");
     TBinaryDataFile file(library);
     bool memoryFailed = false;
-    if (!SectionLibrary().Read(file, memoryFailed)) Fail("cannot read the section library " + library);
+    TSectionLibrary sections;
+    if (!sections.Read(file, memoryFailed)) Fail("cannot read the section library " + library);
     // A model's own sections live in the "Frame" group, as in the program.
-    if (!AddFrameGroup()) Fail("cannot add the model's own section group");
+    if (!AddFrameGroup(sections)) Fail("cannot add the model's own section group");
 
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    Portal(folder);
-    Building(folder);
-    Truss(folder);
-    MassedFrame(folder);
+    Portal(folder, sections);
+    Building(folder, sections);
+    Truss(folder, sections);
+    MassedFrame(folder, sections);
     return boxes.Shown() == 0 ? 0 : 1;
 }

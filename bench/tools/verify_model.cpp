@@ -108,22 +108,22 @@ TOptions ParseOptions(int argc, char** argv) {
 }
 
 // A model file is read with every chunk the program reads, results and steps included.
-bool ReadModel(const std::string& path, TFrameModel& model, TProgramCompanions& companions) {
+bool ReadModel(const std::string& path, TFrameModel& model, TSectionLibrary& sections, TProgramCompanions& companions) {
     TBinaryDataFile file(path);
     if (file.GetFileTypeCode() == MakeTypeCode("BW3D")) {
         RegisterModelFileChunks();
         TAnalysisRequest request;
-        TModelFileSession session(model, request, companions, SectionLibrary());
+        TModelFileSession session(model, request, companions, sections);
         TModelFileReader reader(session);
         if (!reader.Read(file, false)) return false;
         model.RebuildAdjacency();
         model.RebuildLinks();
         return true;
     }
-    return ReadTextModel(file, model, companions.Results()) == TextModelRead::Ok;
+    return ReadTextModel(file, model, sections, companions.Results()) == TextModelRead::Ok;
 }
 
-void PrintSections(const TFrameModel& model) {
+void PrintSections(const TFrameModel& model, const TSectionLibrary& sections) {
     std::printf("SECTION PROPERTIES (SI: m, m^2, m^4, Pa, kg/m)\n");
     std::printf("%8s %6s %8s %-24s %24s %24s %24s %24s %24s %24s %24s %24s %24s\n", "member", "group", "section",
                 "name", "A", "Ix", "Iy", "J", "Asy", "Asx", "E", "G", "mass");
@@ -131,13 +131,13 @@ void PrintSections(const TFrameModel& model) {
         const SectionRef ref = model.Members.At(m).Section;
         double v[6] = {};
         const int props[6] = {kPropA, kPropIx, kPropIy, kPropJ, kPropE, kPropG};
-        for (int i = 0; i < 6; ++i) model.LookUpMemberSection(m, props[i], v[i]);
+        for (int i = 0; i < 6; ++i) model.LookUpMemberSection(sections, m, props[i], v[i]);
         double mass = 0.0;
-        model.LookUpMemberSection(m, kPropMass, mass);
-        const std::string name = SectionName(ref);
+        model.LookUpMemberSection(sections, m, kPropMass, mass);
+        const std::string name = SectionName(sections, ref);
         std::printf("%8d %6d %8d %-24s %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g\n", m,
                     ref.group, ref.section, name.empty() ? "-" : name.c_str(), v[0], v[1], v[2], v[3],
-                    SectionShearArea(ref, 1), SectionShearArea(ref, 2), v[4], v[5], mass);
+                    SectionShearArea(sections, ref, 1), SectionShearArea(sections, ref, 2), v[4], v[5], mass);
     }
 }
 
@@ -201,11 +201,12 @@ int main(int argc, char** argv) {
     plat::ScopedService<plat::MessageBoxes> boxesScope(boxes);
     InitUnits();
 
+    static TSectionLibrary sections;
     const std::string library = tools::FindSectionsLibrary(o.library, argv[0]);
     if (!library.empty()) {
         TBinaryDataFile file(library);
         bool memoryFailed = false;
-        if (!SectionLibrary().Read(file, memoryFailed)) {
+        if (!sections.Read(file, memoryFailed)) {
             std::fprintf(stderr, "verify_model: cannot read the section library %s\n", library.c_str());
             return 1;
         }
@@ -216,7 +217,7 @@ int main(int argc, char** argv) {
     static TFrameModel model;
     model.Initialise();
     static TProgramCompanions companions;
-    if (!ReadModel(o.model, model, companions)) {
+    if (!ReadModel(o.model, model, sections, companions)) {
         std::fprintf(stderr, "verify_model: cannot read %s\n", o.model.c_str());
         return 1;
     }
@@ -224,7 +225,7 @@ int main(int argc, char** argv) {
     model.RebuildJointLinks();
     std::printf("MODEL %s\njoints %d members %d static cases %d\n", o.model.c_str(), model.Joints.Count(),
                 model.Members.Count(), model.LoadCases.Count());
-    PrintSections(model);
+    PrintSections(model, sections);
     if (o.stored) {
         PrintStored(model, companions);
         return 0;
@@ -237,7 +238,7 @@ int main(int argc, char** argv) {
         TAnalysisRun run;
         run.showMessages = false;
         run.planeFrame = o.plane;
-        if (RunAnalysis(model, store, run, TAnalysisRequest{}) != AnalysisCode::Ok) {
+        if (RunAnalysis(model, sections, store, run, TAnalysisRequest{}) != AnalysisCode::Ok) {
             std::fprintf(stderr, "verify_model: linear static analysis failed: %s\n", run.message.c_str());
             status = 1;
         }
@@ -255,7 +256,7 @@ int main(int argc, char** argv) {
             settings.massType = o.lumped ? 1 : 0;
             TAnalysisFailure failure;
             TModalOutcome outcome;
-            const int code = SolveModal(model, store, dof, settings, {}, failure, outcome);
+            const int code = SolveModal(model, sections, store, dof, settings, {}, failure, outcome);
             if (code != AnalysisCode::Ok) {
                 std::fprintf(stderr, "verify_model: modal analysis stopped (%s)\n",
                              ModalFailureText(failure, outcome).c_str());
@@ -282,7 +283,7 @@ int main(int argc, char** argv) {
             TNonlinearRun run;
             run.planeFrame = o.plane;
             TNonlinearOutcome outcome;
-            const int code = SolveNonlinearStatic(model, request, store, dof, run, outcome);
+            const int code = SolveNonlinearStatic(model, sections, request, store, dof, run, outcome);
             for (const TNonlinearCaseOutcome& c : outcome.cases)
                 if (c.code != AnalysisCode::Ok) std::fprintf(stderr, "verify_model: nonlinear case %d: %s\n", c.loadCase, c.message.c_str());
             if (code != AnalysisCode::Ok) status = 1;

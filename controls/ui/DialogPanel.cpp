@@ -378,6 +378,11 @@ int TDialogPanel::ControlClientWidth(int id) {
     return w->isVisible() ? w->contentsRect().width() : w->sizeHint().width();
 }
 
+void TDialogPanel::CentreOver(const TIntRect& r) {
+    if (auto* window = qobject_cast<TDialogWindow*>(this->window()))
+        window->CentreOver(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+}
+
 void TDialogPanel::Closed() { dialog_ = nullptr; }
 
 void TDialogPanel::Acted() {
@@ -430,10 +435,14 @@ void TDialogWindow::paintEvent(QPaintEvent* event) {
 }
 
 void TDialogWindow::CentreOver(QWidget* owner) {
-    adjustSize();
     QRect area;
     if (owner && owner->isVisible()) area = owner->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+    CentreOver(area);
+}
+
+void TDialogWindow::CentreOver(const QRect& area) {
+    adjustSize();
     if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
 }
 

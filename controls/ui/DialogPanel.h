@@ -35,6 +35,7 @@ public:
     bool GetControlRect(int id, TIntRect& rect) override;
     void SetControlRect(int id, const TIntRect& rect) override;
     int ControlClientWidth(int id) override;
+    void CentreOver(const TIntRect& screenRect) override;
     void Closed() override;
 
     // Called after each thing the user did (the dialog may have ended).
@@ -66,6 +67,8 @@ public:
     void accept() override;
     // Places the window over the middle of the window it belongs to.
     void CentreOver(QWidget* owner);
+    // Places the window over the middle of the screen rectangle.
+    void CentreOver(const QRect& area);
     // A window without a caption: no title bar, a thin frame of its own.
     void SetCaptionless();
 

@@ -43,7 +43,8 @@ int TQtDialogHosts::RunModal(TDialog& dialog) {
     dialog.Restart();
     if (!dialog.Open()) return -1;
     if (dialog.IsEnded()) return dialog.Result();  // its initialisation ended it
-    window.CentreOver(owner);
+    if (const auto& over = dialog.CentreRequest()) window.Panel()->CentreOver(*over);
+    else window.CentreOver(owner);
     // An update dialog brings its controls up to date whenever its loop falls idle.
     QMetaObject::Connection idle;
     if (auto* update = dynamic_cast<TUpdateDialog*>(&dialog))
@@ -94,7 +95,11 @@ int TQtDialogHosts::RunSheet(TPropertySheet& sheet) {
         if (!sheet.IsEnded()) sheet.PressCancel();
     });
     window.adjustSize();
-    if (owner && owner->isVisible()) window.move(owner->frameGeometry().center() - window.rect().center());
+    if (const auto& over = sheet.CentreRequest())
+        window.move(QRect(over->left, over->top, over->right - over->left, over->bottom - over->top).center() -
+                    window.rect().center());
+    else if (owner && owner->isVisible())
+        window.move(owner->frameGeometry().center() - window.rect().center());
     if (onModalShown) onModalShown(window);
     window.exec();
     if (!sheet.IsEnded()) sheet.PressCancel();

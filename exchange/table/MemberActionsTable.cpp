@@ -134,15 +134,16 @@ TActionExtremes ExtremesAlong(TModelMemberActions& actions, const TFrameModel& m
 
 }  // namespace
 
-TActionExtremes MemberActionExtremes(const TFrameModel& model, const TResultsStore& store, const ResultKey& key,
-                                     int member, bool spreadsheet, int action) {
+TActionExtremes MemberActionExtremes(const TFrameModel& model, const TSectionLibrary& sections,
+                                     const TResultsStore& store, const ResultKey& key, int member, bool spreadsheet,
+                                     int action) {
     TStoreMemberResults source(store);
-    TModelMemberActions actions(model, source);
+    TModelMemberActions actions(model, sections, source);
     return ExtremesAlong(actions, model, key, member, spreadsheet, action);
 }
 
-int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store,
-                            bool spreadsheet) {
+int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
+                            const TResultsStore& store, bool spreadsheet) {
     file.ClearErrors();
     if (!file.Open(TFileOpenRequest::ForReplacing())) return 0;  // reported by the file layer
     const auto put = [&file](const std::string& text) {
@@ -152,9 +153,8 @@ int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, con
     };
     bool ok = put(Headings(spreadsheet));
     TStoreMemberResults source(store);
-    TModelMemberActions actions(model, source);
+    TModelMemberActions actions(model, sections, source);
     if (ok && store.IsFamilyPresent(ResultFamily::Static)) {
-        const TSectionLibrary& library = SectionLibrary();
         const int cases = model.LoadCases.Count();
         for (int c = 1; ok && c <= cases; ++c) {
             const ResultKey key{0, 0, c};
@@ -167,8 +167,9 @@ int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, con
                 line.Field(FormatInteger(r.EndJoint(1)));
                 line.Field(FormatInteger(r.EndJoint(2)));
                 // A member without a section of the library gets an empty name.
-                line.Field(library.IsValidSection(r.Section.group, r.Section.section) ? SectionName(r.Section)
-                                                                                       : std::string());
+                line.Field(sections.IsValidSection(r.Section.group, r.Section.section)
+                               ? SectionName(sections, r.Section)
+                               : std::string());
                 line.Field(FormatInUserUnits(Distance3(model.MemberEndPosition(m, 1), model.MemberEndPosition(m, 2)),
                                              kLengthUnits, kLengthDecimals, kFixed));
                 for (int action : {ResultKind::AxialForce, ResultKind::ShearY, ResultKind::ShearZ, ResultKind::MomentZ,
@@ -202,6 +203,5 @@ int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, con
     }
     return 1;
 }
-
 
 }  // namespace bw

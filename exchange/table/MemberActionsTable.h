@@ -7,6 +7,8 @@
 
 namespace bw {
 
+class TSectionLibrary;
+
 class TBinaryDataFile;
 class TFrameModel;
 class TResultsStore;
@@ -23,12 +25,14 @@ struct TActionExtremes {
 TActionExtremes ActionExtremesOfDiagram(double max, double min, int action, bool spreadsheet);
 
 // The same for member `member` and the key's results, along the member.
-TActionExtremes MemberActionExtremes(const TFrameModel& model, const TResultsStore& store,
-                                     const ResultKey& key, int member, bool spreadsheet, int action);
+TActionExtremes MemberActionExtremes(const TFrameModel& model, const TSectionLibrary& sections,
+                                     const TResultsStore& store, const ResultKey& key, int member, bool spreadsheet,
+                                     int action);
 
-// 1 when written; 0 after the failure was reported (no partial file is left).
-int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store,
-                            bool spreadsheet);
+// 1 when written; 0 after the failure was reported (no partial file is left). The
+// members' section names come from `sections`.
+int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
+                            const TResultsStore& store, bool spreadsheet);
 // The document's export over the current model and results.
 
 }  // namespace bw

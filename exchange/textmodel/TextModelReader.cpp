@@ -393,14 +393,15 @@ private:
 
 // The member's section in the library in use: the one under the file's numbers, unless
 // the file names that section and the library has the name under other numbers.
-SectionRef LibrarySectionOf(const TTextModelData& data, SectionRef read) {
+SectionRef LibrarySectionOf(const TTextModelData& data, const TSectionLibrary& sections, SectionRef read) {
     const auto named = data.sectionNames.find({read.group, read.section});
-    if (named == data.sectionNames.end() || SectionName(read) == named->second) return read;
+    if (named == data.sectionNames.end() || SectionName(sections, read) == named->second) return read;
     int s = 0, g = 0;
-    return FindSectionByName(named->second, s, g) ? SectionRef{g, s} : read;
+    return FindSectionByName(sections, named->second, s, g) ? SectionRef{g, s} : read;
 }
 
-bool ApplyResults(const TTextModelData& data, TFrameModel& model, TResultsStore& store) {
+bool ApplyResults(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
+                  TResultsStore& store) {
     const int cases = static_cast<int>(data.cases.size());
     const int joints = model.Joints.Count(), members = model.Members.Count();
     if (store.AllocateFamily(ResultFamily::Static, cases, joints, members) != 0) return false;
@@ -423,13 +424,13 @@ bool ApplyResults(const TTextModelData& data, TFrameModel& model, TResultsStore&
             for (int end = 1; end <= 2; ++end)
                 for (int k = 0; k < 6; ++k) d[6 * (end - 1) + k] = slot.displacements[6 * (r.EndJoint(end) - 1) + k];
             TMemberShape shape{};
-            if (!RecoverMemberShape(model, key, m, d, false, shape)) continue;
+            if (!RecoverMemberShape(model, sections, key, m, d, false, shape)) continue;
             for (int k = 0; k < 16; ++k) slot.memberShapes[16 * (m - 1) + k] = static_cast<float>(shape[k]);
         }
     }
     store.SetFamilyPresent(ResultFamily::Static, 1);
     // Out of memory here the pass frees the family and says so itself.
-    Findmaxdisps(model, store, ResultFamily::Static);
+    Findmaxdisps(model, sections, store, ResultFamily::Static);
     return true;
 }
 
@@ -470,7 +471,8 @@ TTextModelError ParseTextModel(const std::string& text, TTextModelData& data) {
     return {};
 }
 
-bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, TResultsStore& store) {
+bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
+                    TResultsStore& store) {
     // Built in a scratch model that replaces the target's contents only when complete.
     TFrameModel scratch;
     scratch.Initialise();
@@ -487,7 +489,7 @@ bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, TResultsStor
         TMember& r = scratch.Members.At(m);
         r.EndJoints = {read.end1, read.end2};
         r.RollAngle = read.rollAngle;
-        scratch.SetMemberSection(m, LibrarySectionOf(data, read.section), false);
+        scratch.SetMemberSection(sections, m, LibrarySectionOf(data, sections, read.section), false);
     }
     scratch.RebuildAdjacency();
     scratch.RebuildDesignMemberLinks();
@@ -503,7 +505,7 @@ bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, TResultsStor
     SwapModelContents(model, scratch);
     // The results of the replaced model go; the file's, if any, take their place.
     store.FreeFamily(ResultFamily::All);
-    if (data.hasResults && !ApplyResults(data, model, store)) {
+    if (data.hasResults && !ApplyResults(data, model, sections, store)) {
         store.FreeFamily(ResultFamily::Static);
         ShowErrorMessage(0, lists::General, kResultsMemoryItem);
     }
@@ -515,7 +517,8 @@ std::string TextModelErrorText(const TTextModelError& error) {
            FormatStrMenuText(lists::TextModelReasons, Reason::LineAndReason, FormatInteger(error.line), error.reason);
 }
 
-int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, TResultsStore& store, TTextModelError* detail) {
+int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
+                  TTextModelError* detail) {
     file.ClearErrors();
     if (!file.Open(TFileOpenRequest::ForReading())) return TextModelRead::FileError;
     std::string text;
@@ -545,7 +548,7 @@ int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, TResultsStore& stor
         ShowErrorText(error.line, TextModelErrorText(error));
         return error.status;
     }
-    return ApplyTextModel(data, model, store) ? TextModelRead::Ok : TextModelRead::OutOfMemory;
+    return ApplyTextModel(data, model, sections, store) ? TextModelRead::Ok : TextModelRead::OutOfMemory;
 }
 
 }  // namespace bw

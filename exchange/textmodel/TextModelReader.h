@@ -15,6 +15,7 @@
 namespace bw {
 
 class TBinaryDataFile;
+class TSectionLibrary;
 
 namespace TextModelRead {
 constexpr int Ok = 0;
@@ -62,14 +63,16 @@ TTextModelError ParseTextModel(const std::string& text, TTextModelData& data);
 
 // Replaces the model's contents by the parsed data (and the store's results by the file's
 // static results); false, with the message shown and the model as it was, when memory ran
-// out. Members are oriented by the program's direction rule, their loads with them.
-bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, TResultsStore& store);
+// out. Members are oriented by the program's direction rule, their loads with them. The
+// file's sections are looked for in `sections`, the library in use.
+bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
+                    TResultsStore& store);
 
 // The document's import: reads the file the data file names into model and store.
 // A format error, or a file that cannot be read, is reported here; NotTextModel is
 // left to the caller (the frame import of drawing files), with nothing changed.
 // `detail`, when given, receives what stopped the parse.
-int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, TResultsStore& store,
+int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
                   TTextModelError* detail = nullptr);
 
 // The message shown for a refused file.

@@ -57,10 +57,9 @@ public:
         }
     }
 
-    void Members() {
+    void Members(const TSectionLibrary& library) {
         Keyword(kMembers);
         Count(model_.Members.Count());
-        const TSectionLibrary& library = SectionLibrary();
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             const TMember& r = model_.Members.At(m);
             Int(m);
@@ -73,22 +72,21 @@ public:
             const bool named = model_.GetMemberSection(m, g, s) && library.IsValidSection(g, s);
             // The name follows the angle without a blank; one that could continue the
             // number gets a blank before it.
-            const std::string group = named ? GroupName(g) : std::string();
+            const std::string group = named ? GroupName(library, g) : std::string();
             if (!group.empty() && std::string_view("0123456789.+-eE").find(group[0]) != std::string_view::npos)
                 out_.WriteBlanks(1);
             out_.WriteExportFormatted(kGroupNameWidth, group);
-            out_.WriteExportFormatted(kSectionNameWidth, named ? SectionName({g, s}) : std::string());
-            Int(named ? GetSectionShape({g, s}) : 0);
+            out_.WriteExportFormatted(kSectionNameWidth, named ? SectionName(library, {g, s}) : std::string());
+            Int(named ? GetSectionShape(library, {g, s}) : 0);
             EndLine();
         }
     }
 
     // The sections the members use, each once: groups in the order of first use, and
     // within a group its sections in the order of first use.
-    std::vector<SectionRef> UsedSections() const {
+    std::vector<SectionRef> UsedSections(const TSectionLibrary& library) const {
         std::vector<int> groups;
         std::vector<std::vector<int>> sections;
-        const TSectionLibrary& library = SectionLibrary();
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             int g = 0, s = 0;
             if (!model_.GetMemberSection(m, g, s) || !library.IsValidSection(g, s)) continue;
@@ -109,25 +107,25 @@ public:
         return used;
     }
 
-    void Sections() {
+    void Sections(const TSectionLibrary& library) {
         Keyword(kSections);
-        const std::vector<SectionRef> used = UsedSections();
+        const std::vector<SectionRef> used = UsedSections(library);
         Count(static_cast<int>(used.size()));
         for (const SectionRef& ref : used) {
-            out_.WriteExportFormatted(kSectionNameWidth, SectionName(ref));
+            out_.WriteExportFormatted(kSectionNameWidth, SectionName(library, ref));
             Int(ref.group);
             Int(ref.section);
-            Int(GetSectionShape(ref));
+            Int(GetSectionShape(library, ref));
             for (int p : {kPropD, kPropB, kPropTw, kPropTf})
-                out_.WriteRealField(kSectionRealWidth, kDecimals, DeflectionToUser(SectionProperty(ref, p)));
+                out_.WriteRealField(kSectionRealWidth, kDecimals, DeflectionToUser(SectionProperty(library, ref, p)));
             EndLine();
-            Real(MassToUser(SectionProperty(ref, kPropMass)));
-            Real(AreaToUser(SectionProperty(ref, kPropA)));
-            Real(InertiaToUser(SectionProperty(ref, kPropIx)));
-            Real(InertiaToUser(SectionProperty(ref, kPropIy)));
-            Real(InertiaToUser(SectionProperty(ref, kPropJ)));
-            Real(StressToUser(SectionProperty(ref, kPropE)));
-            Real(StressToUser(SectionProperty(ref, kPropG)));
+            Real(MassToUser(SectionProperty(library, ref, kPropMass)));
+            Real(AreaToUser(SectionProperty(library, ref, kPropA)));
+            Real(InertiaToUser(SectionProperty(library, ref, kPropIx)));
+            Real(InertiaToUser(SectionProperty(library, ref, kPropIy)));
+            Real(InertiaToUser(SectionProperty(library, ref, kPropJ)));
+            Real(StressToUser(SectionProperty(library, ref, kPropE)));
+            Real(StressToUser(SectionProperty(library, ref, kPropG)));
             EndLine();
         }
     }
@@ -298,8 +296,8 @@ void WriteTextResults(TFixedFieldWriter& out, const TFrameModel& model, const TR
     }
 }
 
-int WriteTextModel(TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store,
-                   std::time_t now) {
+int WriteTextModel(TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
+                   const TResultsStore& store, std::time_t now) {
     ScopedPlainNumbers plain;
     file.ClearErrors();
     if (!file.Open(TFileOpenRequest::ForReplacing())) return 0;  // the data file has reported it
@@ -310,8 +308,8 @@ int WriteTextModel(TBinaryDataFile& file, const TFrameModel& model, const TResul
         writer.EndLine();
         writer.Keyword(GetUnitSystem() == kMetricSystem ? kMetric : kImperial);
         writer.Joints();
-        writer.Members();
-        writer.Sections();
+        writer.Members(sections);
+        writer.Sections(sections);
         writer.Restraints();
         writer.Springs();
         writer.Loads();
@@ -332,6 +330,5 @@ int WriteTextModel(TBinaryDataFile& file, const TFrameModel& model, const TResul
     }
     return 1;
 }
-
 
 }  // namespace bw

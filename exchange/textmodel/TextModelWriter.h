@@ -11,14 +11,16 @@ namespace bw {
 class TBinaryDataFile;
 class TFrameModel;
 class TResultsStore;
+class TSectionLibrary;
 class TFixedFieldWriter;
 
 // The title line's text: the date of `now` ("Wed, Dec 31, 2026") and the path.
 std::string TextModelTitle(std::time_t now, const std::string& path);
 
-// 1 when the file was written; 0 after the failure was reported.
-int WriteTextModel(TBinaryDataFile& file, const TFrameModel& model, const TResultsStore& store,
-                   std::time_t now);
+// 1 when the file was written; 0 after the failure was reported. The members' sections
+// are named and described from `sections`.
+int WriteTextModel(TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
+                   const TResultsStore& store, std::time_t now);
 
 // The RESULTS body (after its keyword line): per static case the joint displacements
 // and reactions, then the member end actions; zeros for a case without results.

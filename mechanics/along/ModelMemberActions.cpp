@@ -22,15 +22,15 @@ void AddCaseLoads(const TLoadCase& loadCase, int member, TMemberResultInputs& in
 
 }  // namespace
 
-TStressSection StressSectionOf(const TFrameModel& model, int member, SectionRef ref) {
+TStressSection StressSectionOf(const TFrameModel& model, const TSectionLibrary& sections, int member, SectionRef ref) {
     const TMemberGeometry g = MemberGeometry(model, member);
     TStressSection s;
-    auto has = [&](int p) { return ref.group >= 1 && GroupHasProperty(ref.group, p); };
-    s.A = SectionProperty(ref, kPropA);
-    s.Ix = SectionProperty(ref, kPropIx);
-    s.Iy = SectionProperty(ref, kPropIy);
-    s.D = SectionProperty(ref, kPropD);
-    s.B = SectionProperty(ref, kPropB);
+    auto has = [&](int p) { return ref.group >= 1 && GroupHasProperty(sections, ref.group, p); };
+    s.A = SectionProperty(sections, ref, kPropA);
+    s.Ix = SectionProperty(sections, ref, kPropIx);
+    s.Iy = SectionProperty(sections, ref, kPropIy);
+    s.D = SectionProperty(sections, ref, kPropD);
+    s.B = SectionProperty(sections, ref, kPropB);
     s.hasD = has(kPropD);
     s.hasB = has(kPropB);
     // A flipped member has the section's faces exchanged.
@@ -38,29 +38,29 @@ TStressSection StressSectionOf(const TFrameModel& model, int member, SectionRef 
     const bool flipY = g.HasFlag(MemberAttribute::FlipYY) != 0;
     const int zxt = flipX ? kPropZxb : kPropZxt, zxb = flipX ? kPropZxt : kPropZxb;
     const int zyl = flipY ? kPropZyr : kPropZyl, zyr = flipY ? kPropZyl : kPropZyr;
-    s.Zxt = SectionProperty(ref, zxt);
-    s.Zxb = SectionProperty(ref, zxb);
-    s.Zyl = SectionProperty(ref, zyl);
-    s.Zyr = SectionProperty(ref, zyr);
+    s.Zxt = SectionProperty(sections, ref, zxt);
+    s.Zxb = SectionProperty(sections, ref, zxb);
+    s.Zyl = SectionProperty(sections, ref, zyl);
+    s.Zyr = SectionProperty(sections, ref, zyr);
     s.hasZxb = has(zxb);
     s.hasZyl = has(zyl);
-    s.shearArea1 = SectionShearArea(ref, 1);
-    s.shearArea2 = SectionShearArea(ref, 2);
-    s.shape = GetSectionShape(ref);
+    s.shearArea1 = SectionShearArea(sections, ref, 1);
+    s.shearArea2 = SectionShearArea(sections, ref, 2);
+    s.shape = GetSectionShape(sections, ref);
     return s;
 }
 
-TStressSection MemberStressSection(const TFrameModel& model, int member) {
-    return StressSectionOf(model, member, model.Members.At(member).Section);
+TStressSection MemberStressSection(const TFrameModel& model, const TSectionLibrary& sections, int member) {
+    return StressSectionOf(model, sections, member, model.Members.At(member).Section);
 }
 
-TMemberResultInputs MemberResultInputsOf(const TFrameModel& model,
-                                         const TMemberResultsSource& source, const ResultKey& key,
-                                         int member, const TCaseLoadIndex* loads) {
+TMemberResultInputs MemberResultInputsOf(const TFrameModel& model, const TSectionLibrary& sections,
+                                         const TMemberResultsSource& source, const ResultKey& key, int member,
+                                         const TCaseLoadIndex* loads) {
     TMemberResultInputs in;
     in.key = key;
-    in.element = MemberElementOf(model, member);
-    in.stressSection = MemberStressSection(model, member);
+    in.element = MemberElementOf(model, sections, member);
+    in.stressSection = MemberStressSection(model, sections, member);
     const TMemberGeometry g = MemberGeometry(model, member);
     in.tensionOnly = g.HasFlag(MemberAttribute::TensionOnly) != 0;
     in.compressionOnly = g.HasFlag(MemberAttribute::CompressionOnly) != 0;
@@ -92,8 +92,7 @@ void TModelMemberActions::Values(const ResultKey& key, int member, int kind,
     if (member < 1 || member > model_.Members.Count()) return;
     if (!setUp_ || member != member_ || !SameKey(key, key_) ||
         generation_ != source_.Generation()) {
-        setUp_ = std::make_unique<TMemberActionsAlong>(
-            MemberResultInputsOf(model_, source_, key, member));
+        setUp_ = std::make_unique<TMemberActionsAlong>(MemberResultInputsOf(model_, sections_, source_, key, member));
         member_ = member;
         key_ = key;
         generation_ = source_.Generation();

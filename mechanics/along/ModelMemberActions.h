@@ -12,6 +12,8 @@
 
 namespace bw {
 
+class TSectionLibrary;
+
 // What the values along members read of the analysis; the analysis implements
 // it over its results store.
 class TMemberResultsSource {
@@ -34,23 +36,23 @@ public:
 };
 
 // The stress values of the member's own section, flips applied.
-TStressSection MemberStressSection(const TFrameModel& model, int member);
+TStressSection MemberStressSection(const TFrameModel& model, const TSectionLibrary& sections, int member);
 // The same for another section (a design section) on this member.
-TStressSection StressSectionOf(const TFrameModel& model, int member, SectionRef ref);
+TStressSection StressSectionOf(const TFrameModel& model, const TSectionLibrary& sections, int member, SectionRef ref);
 
 class TCaseLoadIndex;
 
 // Everything the values along the member read, for one result. `loads`, when it indexes
 // the key's case, is where the member's loads are found (a pass over every member reads
 // only each member's own); otherwise the case's lists are searched.
-TMemberResultInputs MemberResultInputsOf(const TFrameModel& model,
-                                         const TMemberResultsSource& source, const ResultKey& key,
-                                         int member, const TCaseLoadIndex* loads = nullptr);
+TMemberResultInputs MemberResultInputsOf(const TFrameModel& model, const TSectionLibrary& sections,
+                                         const TMemberResultsSource& source, const ResultKey& key, int member,
+                                         const TCaseLoadIndex* loads = nullptr);
 
 class TModelMemberActions {
 public:
-    TModelMemberActions(const TFrameModel& model, const TMemberResultsSource& source)
-        : model_(model), source_(source) {}
+    TModelMemberActions(const TFrameModel& model, const TSectionLibrary& sections, const TMemberResultsSource& source)
+        : model_(model), sections_(sections), source_(source) {}
 
     // MemberActionsAlong: the value of `kind` of `member` (1-based) at each
     // station for the result `key`.
@@ -58,9 +60,12 @@ public:
                 std::vector<double>& out);
     // Forgets the kept set-up (after an analysis, a section change, a new model).
     void Reset();
+    // The library the members' sections are read from.
+    const TSectionLibrary& Sections() const { return sections_; }
 
 private:
     const TFrameModel& model_;
+    const TSectionLibrary& sections_;
     const TMemberResultsSource& source_;
     std::unique_ptr<TMemberActionsAlong> setUp_;
     int member_ = 0;

@@ -54,13 +54,14 @@ TEntryChain EntryChainOf(const TFrameModel& model, int entry) {
     return chain;
 }
 
-double DesignSectionProperty(const TFrameModel& model, int entry, int p) {
-    return SectionProperty(model.CopyMemberDesignRecord(entry).DesignSection, p);
+double DesignSectionProperty(const TFrameModel& model, const TSectionLibrary& sections, int entry, int p) {
+    return SectionProperty(sections, model.CopyMemberDesignRecord(sections, entry).DesignSection, p);
 }
 
 TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberActions& actions,
                                     const ResultKey& key) {
     TExtremesSource s;
+    const TSectionLibrary& sections = actions.Sections();
     s.values = ValuesOf(actions, key);
     s.length = [&model](int m) { return model.Members.At(m).Length; };
     s.diagramStations = [&model, key](int m, int /*type*/, int count) {
@@ -72,17 +73,17 @@ TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberAction
     };
     // The checks size members by their design section: its stresses are read
     // with that section, without touching the model's own.
-    s.stressSection = [&model](int m, bool useDesign) {
+    s.stressSection = [&model, &sections](int m, bool useDesign) {
         if (useDesign && model.DesignDataOn && HasStoredDesignRecord(model, m))
-            return StressSectionOf(model, m, model.CopyDesignRecordAt(m).DesignSection);
-        return MemberStressSection(model, m);
+            return StressSectionOf(model, sections, m, model.CopyDesignRecordAt(sections, m).DesignSection);
+        return MemberStressSection(model, sections, m);
     };
-    s.deflectionScale = [&model](int m, int kind) {
+    s.deflectionScale = [&model, &sections](int m, int kind) {
         const int p = kind == 19 ? kPropA : kind == 20 ? kPropIx : kPropIy;
         const SectionRef own = model.Members.At(m).Section;
-        const SectionRef design = model.CopyDesignRecordAt(m).DesignSection;
-        const double member = SectionProperty(own, kPropE) * SectionProperty(own, p);
-        const double designed = SectionProperty(design, kPropE) * SectionProperty(design, p);
+        const SectionRef design = model.CopyDesignRecordAt(sections, m).DesignSection;
+        const double member = SectionProperty(sections, own, kPropE) * SectionProperty(sections, own, p);
+        const double designed = SectionProperty(sections, design, kPropE) * SectionProperty(sections, design, p);
         // A design section without the stiffness values cannot rescale anything.
         return designed > 0.0 ? member / designed : 1.0;
     };

@@ -15,7 +15,7 @@ TEntryChain EntryChainOf(const TFrameModel& model, int entry);
 
 // Property p of the section in the entry's design record (stored or default);
 // 0 when the section lacks it.
-double DesignSectionProperty(const TFrameModel& model, int entry, int p);
+double DesignSectionProperty(const TFrameModel& model, const TSectionLibrary& sections, int entry, int p);
 
 // Values of the key's result through `actions`, stresses with the design
 // section where the member's entry has a stored design record.

@@ -26,26 +26,27 @@ void Deliver(const TMemberElement& e, TVector12 v, bool global, TVector12& out) 
 
 }  // namespace
 
-void ElementContext::Init(const TFrameModel& model, const ResultKey& key,
+void ElementContext::Init(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
                           const TMemberResultsSource* results) {
     model_ = &model;
+    sections_ = &sections;
     key_ = key;
     linear_ = !IsNonlinearStaticKey(key);
     results_ = results;
     settings_ = linear_ || !results ? TNonlinearSettings{} : results->CaseSettings(key.index);
 }
 
-void ElementContext::Prepare(const TFrameModel& model, const ResultKey& key) {
-    if (model_ != &model || !(key_ == key)) Init(model, key, results_);
+void ElementContext::Prepare(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key) {
+    if (model_ != &model || sections_ != &sections || !(key_ == key)) Init(model, sections, key, results_);
 }
 
 void ElementContext::SetUpMember(int member) {
     member_ = member;
     if (HasNonlinearMember()) {
-        nonlinear_ = NonlinearMemberOf(*model_, *results_, key_, member);
+        nonlinear_ = NonlinearMemberOf(*model_, *sections_, *results_, key_, member);
         element_ = nonlinear_.element;
     } else {
-        element_ = MemberElementOf(*model_, member);
+        element_ = MemberElementOf(*model_, *sections_, member);
     }
     K = ZeroMatrix12();
 }
@@ -69,14 +70,14 @@ int ElementContext::NonlinearStiffness(int member, const TVector12& d) {
 
 void ElementContext::ApplyTransform(const TMatrix12& t) { ApplyTransform12(K, t); }
 
-int MemberStiffness(int member, const TFrameModel& model, const ResultKey& key,
+int MemberStiffness(int member, const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
                     ElementContext& context, const TJointTransformSteps* steps) {
-    context.Prepare(model, key);
+    context.Prepare(model, sections, key);
     if (IsNonlinearStaticKey(key)) {
         if (!context.Results()) return 0;
         // The results source answers the case's current displacements.
-        if (!context.NonlinearStiffness(
-                member, ResultMemberEndDisplacements(model, *context.Results(), key, member)))
+        if (!context.NonlinearStiffness(member,
+                                        ResultMemberEndDisplacements(model, sections, *context.Results(), key, member)))
             return 0;
     } else {
         context.LinearStiffness(member);
@@ -87,22 +88,21 @@ int MemberStiffness(int member, const TFrameModel& model, const ResultKey& key,
     return 1;
 }
 
-int ConsistentMass(const TFrameModel& model, int member, int type, TMatrix12& out) {
-    return MemberAxisMass(MemberElementOf(model, member), type, out) ? 1 : 0;
+int ConsistentMass(const TFrameModel& model, const TSectionLibrary& sections, int member, int type, TMatrix12& out) {
+    return MemberAxisMass(MemberElementOf(model, sections, member), type, out) ? 1 : 0;
 }
 
-int MemberMass(const TFrameModel& model, int member, int type, TMatrix12& out,
+int MemberMass(const TFrameModel& model, const TSectionLibrary& sections, int member, int type, TMatrix12& out,
                const TJointTransformSteps* steps) {
     TMatrix12 m;
-    if (!MemberMass(MemberElementOf(model, member), type, m)) return 0;
+    if (!MemberMass(MemberElementOf(model, sections, member), type, m)) return 0;
     ApplyJointSteps(model, member, m, steps);
     out = m;
     return 1;
 }
 
-int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor,
-                     const TFrameModel& model, TVector12& out,
-                     const TMemberResultsSource* results) {
+int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor, const TFrameModel& model,
+                     const TSectionLibrary& sections, TVector12& out, const TMemberResultsSource* results) {
     out = TVector12{};
     if (!IsStaticKey(key)) return 0;
     const bool nonlinear = IsNonlinearStaticKey(key);
@@ -110,17 +110,17 @@ int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor,
     const TMemberLoad* load = CaseMemberLoad(model, key.index, i);
     if (!load) return 0;
     if (nonlinear) {
-        out = NonlinearMemberLoadVector(NonlinearMemberOf(model, *results, key, load->Member),
+        out = NonlinearMemberLoadVector(NonlinearMemberOf(model, sections, *results, key, load->Member),
                                         MemberLoadValuesOf(*load), factor, axes == TLoadAxes::Global);
         return 1;
     }
-    const TMemberElement e = MemberElementOf(model, load->Member);
+    const TMemberElement e = MemberElementOf(model, sections, load->Member);
     Deliver(e, MemberLoadVector(e, MemberLoadValuesOf(*load), factor), axes == TLoadAxes::Global, out);
     return 1;
 }
 
-int MemberThermalVector(const TFrameModel& model, const ResultKey& key, int i, TLoadAxes axes,
-                        double factor, TVector12& out, const TMemberResultsSource* results) {
+int MemberThermalVector(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i,
+                        TLoadAxes axes, double factor, TVector12& out, const TMemberResultsSource* results) {
     out = TVector12{};
     if (!IsStaticKey(key)) return 0;
     const bool nonlinear = IsNonlinearStaticKey(key);
@@ -128,11 +128,11 @@ int MemberThermalVector(const TFrameModel& model, const ResultKey& key, int i, T
     const TThermalLoad* load = CaseThermalLoad(model, key.index, i);
     if (!load) return 0;
     if (nonlinear) {
-        out = NonlinearThermalVector(NonlinearMemberOf(model, *results, key, load->Member),
+        out = NonlinearThermalVector(NonlinearMemberOf(model, sections, *results, key, load->Member),
                                      ThermalLoadValuesOf(*load), factor, axes == TLoadAxes::Global);
         return 1;
     }
-    const TMemberElement e = MemberElementOf(model, load->Member);
+    const TMemberElement e = MemberElementOf(model, sections, load->Member);
     Deliver(e, MemberThermalVector(e, ThermalLoadValuesOf(*load), factor), axes == TLoadAxes::Global, out);
     return 1;
 }

@@ -19,17 +19,19 @@
 namespace bw {
 
 class TMemberResultsSource;
+class TSectionLibrary;
 
 // One assembling pass: Init once, then one member at a time. K is read after
 // each member and before the next one starts.
 class ElementContext {
 public:
     // results: what a nonlinear key reads of the analysis (not owned); a
-    // linear pass needs none. The case's settings are read here once.
-    void Init(const TFrameModel& model, const ResultKey& key,
+    // linear pass needs none. The case's settings are read here once. The members'
+    // section values come from `sections`.
+    void Init(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
               const TMemberResultsSource* results = nullptr);
-    // Init again, keeping the source, unless set up for this model and key.
-    void Prepare(const TFrameModel& model, const ResultKey& key);
+    // Init again, keeping the source, unless set up for this model, library and key.
+    void Prepare(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key);
     // Reads the member's section values, shear areas, fixity and geometry, and
     // for a nonlinear key its state in the results; K := 0.
     void SetUpMember(int member);
@@ -46,6 +48,7 @@ public:
 
     const TMemberElement& Element() const { return element_; }
     const TFrameModel* Model() const { return model_; }
+    const TSectionLibrary* Sections() const { return sections_; }
     const ResultKey& Key() const { return key_; }
     bool IsLinear() const { return linear_; }
     const TMemberResultsSource* Results() const { return results_; }
@@ -60,6 +63,7 @@ public:
 
 private:
     const TFrameModel* model_ = nullptr;
+    const TSectionLibrary* sections_ = nullptr;
     ResultKey key_;
     bool linear_ = true;
     const TMemberResultsSource* results_ = nullptr;
@@ -75,14 +79,14 @@ private:
 // displacements that the context's results source answers. 1, or 0 for a
 // nonlinear key without a source. A context set up for another model or key
 // is set up again for this one, keeping its source.
-int MemberStiffness(int member, const TFrameModel& model, const ResultKey& key,
+int MemberStiffness(int member, const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
                     ElementContext& context, const TJointTransformSteps* steps = nullptr);
 
 // type 0 consistent, 1 lumped, in member axes. 0 (out unchanged) for any
 // other type.
-int ConsistentMass(const TFrameModel& model, int member, int type, TMatrix12& out);
+int ConsistentMass(const TFrameModel& model, const TSectionLibrary& sections, int member, int type, TMatrix12& out);
 // The same in global axes at the joints.
-int MemberMass(const TFrameModel& model, int member, int type, TMatrix12& out,
+int MemberMass(const TFrameModel& model, const TSectionLibrary& sections, int member, int type, TMatrix12& out,
                const TJointTransformSteps* steps = nullptr);
 
 // The axes a member's load vector is delivered in.
@@ -95,11 +99,9 @@ enum class TLoadAxes { Member, Global };
 // magnitudes. 0 (out zero) for a key of another kind or a load that does not
 // exist. A nonlinear key needs results: the load vector then takes the beam-column terms of the member's axial force and, with
 // "P-D", the displaced axes; without results it is refused with 0.
-int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor,
-                     const TFrameModel& model, TVector12& out,
-                     const TMemberResultsSource* results = nullptr);
-int MemberThermalVector(const TFrameModel& model, const ResultKey& key, int i, TLoadAxes axes,
-                        double factor, TVector12& out,
-                        const TMemberResultsSource* results = nullptr);
+int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor, const TFrameModel& model,
+                     const TSectionLibrary& sections, TVector12& out, const TMemberResultsSource* results = nullptr);
+int MemberThermalVector(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i,
+                        TLoadAxes axes, double factor, TVector12& out, const TMemberResultsSource* results = nullptr);
 
 }  // namespace bw

@@ -43,9 +43,9 @@ void CopyShape(const TMemberShape& shape, TMemberShape& out) {
 // nonlinear one needs results).
 class TRecoveryMember {
 public:
-    TRecoveryMember(const TFrameModel& model, const ResultKey& key, int member,
+    TRecoveryMember(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
                     const TMemberResultsSource* results) {
-        context_.Init(model, key, results);
+        context_.Init(model, sections, key, results);
         context_.SetUpMember(member);
     }
     const TMemberElement& Element() const { return context_.Element(); }
@@ -91,9 +91,9 @@ std::span<const int> TCaseLoadIndex::Of(const std::vector<int>& start, const std
     return std::span<const int>(loads.data() + first, end - first);
 }
 
-int MemberEndForces(const TFrameModel& model, ElementContext& context, const ResultKey& key,
-                    int member, TVector12& d, TVector12& f) {
-    context.Prepare(model, key);
+int MemberEndForces(const TFrameModel& model, const TSectionLibrary& sections, ElementContext& context,
+                    const ResultKey& key, int member, TVector12& d, TVector12& f) {
+    context.Prepare(model, sections, key);
     if (IsNonlinearStaticKey(key) && !context.HasNonlinearMember()) return 0;
     context.SetUpMember(member);
     f = context.HasNonlinearMember() ? NonlinearEndForces(context.Nonlinear(), d)
@@ -101,15 +101,15 @@ int MemberEndForces(const TFrameModel& model, ElementContext& context, const Res
     return 1;
 }
 
-int RecoverMemberEndActions(const TFrameModel& model, const ResultKey& key, int member,
-                            const TVector12& jointDisplacements, TVector12& out,
-                            const TMemberResultsSource* results, const TCaseLoadIndex* loads) {
+int RecoverMemberEndActions(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                            const TVector12& jointDisplacements, TVector12& out, const TMemberResultsSource* results,
+                            const TCaseLoadIndex* loads) {
     if (IsNonlinearStaticKey(key) && !results) return 0;
     if (IsInactive(model, member)) {
         out = TVector12{};
         return 1;
     }
-    const TRecoveryMember m(model, key, member, results);
+    const TRecoveryMember m(model, sections, key, member, results);
     TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
     TVector12 f = m.EndForces(d);
     if (IsStaticKey(key)) {
@@ -126,15 +126,14 @@ int RecoverMemberEndActions(const TFrameModel& model, const ResultKey& key, int 
     return 1;
 }
 
-int MemberEndActionsGlobal(const TFrameModel& model, const ResultKey& key, int member, int end,
-                           const TVector12& stored, double out[6],
-                           const TMemberResultsSource* results) {
+int MemberEndActionsGlobal(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                           int end, const TVector12& stored, double out[6], const TMemberResultsSource* results) {
     if (!IsNonlinearStaticKey(key)) {
-        EndActionsToGlobal(MemberElementOf(model, member), stored, end, out);
+        EndActionsToGlobal(MemberElementOf(model, sections, member), stored, end, out);
         return 1;
     }
     if (!results) return 0;
-    NonlinearEndActionsToGlobal(NonlinearMemberOf(model, *results, key, member), stored, end, out);
+    NonlinearEndActionsToGlobal(NonlinearMemberOf(model, sections, *results, key, member), stored, end, out);
     return 1;
 }
 
@@ -142,40 +141,40 @@ double MemberEndAction(const float* memberArray, int member, int k) {
     return memberArray[12 * (member - 1) + (k - 1)];
 }
 
-int MemberShapeFromEnds(const TFrameModel& model, const ResultKey& key, int member, TVector12& d,
-                        TMemberShape& out, const TMemberResultsSource* results) {
+int MemberShapeFromEnds(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                        TVector12& d, TMemberShape& out, const TMemberResultsSource* results) {
     if (IsNonlinearStaticKey(key) && !results) return 0;
-    CopyShape(TRecoveryMember(model, key, member, results).EndShape(d), out);
+    CopyShape(TRecoveryMember(model, sections, key, member, results).EndShape(d), out);
     return 1;
 }
 
-int MemberLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out,
-                    const TMemberResultsSource* results) {
+int MemberLoadShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i,
+                    TMemberShape& out, const TMemberResultsSource* results) {
     out = TMemberShape{};
     if (!IsStaticKey(key) || (IsNonlinearStaticKey(key) && !results)) return 0;
     const TMemberLoad* load = CaseMemberLoad(model, key.index, i);
     if (!load) return 0;
-    out = TRecoveryMember(model, key, load->Member, results).LoadShape(MemberLoadValuesOf(*load));
+    out = TRecoveryMember(model, sections, key, load->Member, results).LoadShape(MemberLoadValuesOf(*load));
     return 1;
 }
 
-int ThermalLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out) {
+int ThermalLoadShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i,
+                     TMemberShape& out) {
     out = TMemberShape{};
     if (!IsStaticKey(key)) return 0;
     const TThermalLoad* load = CaseThermalLoad(model, key.index, i);
     if (!load) return 0;
-    out = ThermalLoadShape(MemberElementOf(model, load->Member), ThermalLoadValuesOf(*load));
+    out = ThermalLoadShape(MemberElementOf(model, sections, load->Member), ThermalLoadValuesOf(*load));
     return 1;
 }
 
-int RecoverMemberShape(const TFrameModel& model, const ResultKey& key, int member,
-                       const TVector12& jointDisplacements, bool everyStaticCase,
-                       TMemberShape& out, const TMemberResultsSource* results,
-                       const TCaseLoadIndex* loads) {
+int RecoverMemberShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                       const TVector12& jointDisplacements, bool everyStaticCase, TMemberShape& out,
+                       const TMemberResultsSource* results, const TCaseLoadIndex* loads) {
     if (IsNonlinearStaticKey(key) && !results) return 0;
     TMemberShape shape{};
     if (!IsInactive(model, member)) {
-        const TRecoveryMember m(model, key, member, results);
+        const TRecoveryMember m(model, sections, key, member, results);
         TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
         shape = m.EndShape(d);
         const auto addLoads = [&](const TLoadCase& loadCase) {

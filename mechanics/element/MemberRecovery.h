@@ -69,8 +69,8 @@ void ForEachActiveLoad(const TLoadCase& loadCase, int member, MemberLoadFn membe
 // replaced by their member-axis values; f := K d in member axes (nonlinear:
 // (H Kn G) d with the context's results source). The context is set up again
 // when it was for another model or key.
-int MemberEndForces(const TFrameModel& model, ElementContext& context, const ResultKey& key,
-                    int member, TVector12& d, TVector12& f);
+int MemberEndForces(const TFrameModel& model, const TSectionLibrary& sections, ElementContext& context,
+                    const ResultKey& key, int member, TVector12& d, TVector12& f);
 
 // The twelve end actions to store for one member and result: joint
 // displacements (global, end-1 joint then end-2 joint) carried through the
@@ -78,16 +78,15 @@ int MemberEndForces(const TFrameModel& model, ElementContext& context, const Res
 // member and thermal loads of the key's case on the member. An inactive member
 // (attribute 2) gets zeros. `loads`, when it indexes the key's case, is where
 // the member's loads are found; otherwise the case's lists are searched.
-int RecoverMemberEndActions(const TFrameModel& model, const ResultKey& key, int member,
+int RecoverMemberEndActions(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
                             const TVector12& jointDisplacements, TVector12& out,
-                            const TMemberResultsSource* results = nullptr,
-                            const TCaseLoadIndex* loads = nullptr);
+                            const TMemberResultsSource* results = nullptr, const TCaseLoadIndex* loads = nullptr);
 
 // The forces then the moments that the joint exerts on end `end` (1 or 2), in
 // global axes, from the member's stored member-axis end actions ("P-D": through
 // the displaced axes of the result).
-int MemberEndActionsGlobal(const TFrameModel& model, const ResultKey& key, int member, int end,
-                           const TVector12& stored, double out[6],
+int MemberEndActionsGlobal(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                           int end, const TVector12& stored, double out[6],
                            const TMemberResultsSource* results = nullptr);
 
 // Component k (1-12) of member n's stored end actions; memberArray holds
@@ -96,15 +95,16 @@ double MemberEndAction(const float* memberArray, int member, int k);
 
 // The end part of the shape coefficients; d as for MemberEndForces. Positions
 // 3 and 4 of out are left as they are.
-int MemberShapeFromEnds(const TFrameModel& model, const ResultKey& key, int member, TVector12& d,
-                        TMemberShape& out, const TMemberResultsSource* results = nullptr);
+int MemberShapeFromEnds(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                        TVector12& d, TMemberShape& out, const TMemberResultsSource* results = nullptr);
 // The part of member load i, or of thermal load i, of the static case named by
 // key.index (out zeroed first). 0 for a load that does not exist, or a member
 // load of a nonlinear key without results. A temperature load bends the
 // member alike under axial force.
-int MemberLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out,
-                    const TMemberResultsSource* results = nullptr);
-int ThermalLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMemberShape& out);
+int MemberLoadShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i,
+                    TMemberShape& out, const TMemberResultsSource* results = nullptr);
+int ThermalLoadShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int i,
+                     TMemberShape& out);
 
 // The shape coefficients to store for one member and result: the end part
 // from the joint displacements and, for a static key, the parts of the active
@@ -112,9 +112,8 @@ int ThermalLoadShape(const TFrameModel& model, const ResultKey& key, int i, TMem
 // everyStaticCase (staged solution), of every case that is not a factored
 // copy. Positions 3 and 4 of out are left as they are; an inactive member gets
 // zeros elsewhere. `loads` as for RecoverMemberEndActions.
-int RecoverMemberShape(const TFrameModel& model, const ResultKey& key, int member,
-                       const TVector12& jointDisplacements, bool everyStaticCase,
-                       TMemberShape& out, const TMemberResultsSource* results = nullptr,
-                       const TCaseLoadIndex* loads = nullptr);
+int RecoverMemberShape(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                       const TVector12& jointDisplacements, bool everyStaticCase, TMemberShape& out,
+                       const TMemberResultsSource* results = nullptr, const TCaseLoadIndex* loads = nullptr);
 
 }  // namespace bw

@@ -25,14 +25,14 @@ const Load* CaseLoad(const TFrameModel& model, int caseIndex,
 
 }  // namespace
 
-TMemberElement MemberElementOf(const TFrameModel& model, int member) {
+TMemberElement MemberElementOf(const TFrameModel& model, const TSectionLibrary& sections, int member) {
     const TMember& record = model.Members.At(member);
     const TMemberGeometry g(model.Joints, record);
     TMemberElement e;
     TElementSection& s = e.section;
     const auto property = [&](int p) {
         double value = 0.0;
-        model.LookUpMemberSection(member, p, value);
+        model.LookUpMemberSection(sections, member, p, value);
         return value;
     };
     s.mass = property(kPropMass);
@@ -43,8 +43,8 @@ TMemberElement MemberElementOf(const TFrameModel& model, int member) {
     s.E = property(kPropE);
     s.G = property(kPropG);
     const SectionRef ref = record.Section;
-    if (g.HasFlag(MemberAttribute::ShearXY)) s.shearArea1 = SectionShearArea(ref, 1);
-    if (g.HasFlag(MemberAttribute::ShearXZ)) s.shearArea2 = SectionShearArea(ref, 2);
+    if (g.HasFlag(MemberAttribute::ShearXY)) s.shearArea1 = SectionShearArea(sections, ref, 1);
+    if (g.HasFlag(MemberAttribute::ShearXZ)) s.shearArea2 = SectionShearArea(sections, ref, 2);
     e.fixity.torsion = RotationFixity(model, member, 4);
     e.fixity.aboutY = RotationFixity(model, member, 5);
     e.fixity.aboutZ = RotationFixity(model, member, 6);
@@ -77,12 +77,12 @@ TThermalLoadValues ThermalLoadValuesOf(const TThermalLoad& load) {
     return v;
 }
 
-int IsMemberEffective(const TFrameModel& model, const ResultKey& key, int member,
+int IsMemberEffective(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
                       const TVector12& d, bool caseTestsTension) {
     if (!IsStaticKey(key) || !caseTestsTension) return 1;
     double e = 0.0, a = 0.0;
-    model.LookUpMemberSection(member, kPropE, e);
-    model.LookUpMemberSection(member, kPropA, a);
+    model.LookUpMemberSection(sections, member, kPropE, e);
+    model.LookUpMemberSection(sections, member, kPropA, a);
     const double n = (d[6] - d[0]) * e * a / model.Members.At(member).Length;
     return IsAxiallyEffective(model, member, n);
 }

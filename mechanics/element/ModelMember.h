@@ -11,8 +11,10 @@
 
 namespace bw {
 
-// A section that the library does not hold gives zero section values.
-TMemberElement MemberElementOf(const TFrameModel& model, int member);
+class TSectionLibrary;
+
+// The section values come from `sections`; a section that it does not hold gives zeros.
+TMemberElement MemberElementOf(const TFrameModel& model, const TSectionLibrary& sections, int member);
 
 TMemberLoadValues MemberLoadValuesOf(const TMemberLoad& load);
 TThermalLoadValues ThermalLoadValuesOf(const TThermalLoad& load);
@@ -21,7 +23,7 @@ TThermalLoadValues ThermalLoadValuesOf(const TThermalLoad& load);
 // settings test tension-only and compression-only members (caseTestsTension,
 // the case's "TO"); then by the axial force E A (d7 - d1) / L of its member-axis
 // end displacements. Mode shapes and time-history items have no such setting.
-int IsMemberEffective(const TFrameModel& model, const ResultKey& key, int member,
+int IsMemberEffective(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
                       const TVector12& d, bool caseTestsTension);
 
 // Static load case n (1-based); nullptr outside the model's cases.

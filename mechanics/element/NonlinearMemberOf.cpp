@@ -23,16 +23,15 @@ TVector12 EndJointDisplacements(const TFrameModel& model, const TMemberResultsSo
 
 }  // namespace
 
-TVector12 ResultMemberEndDisplacements(const TFrameModel& model,
-                                       const TMemberResultsSource& results, const ResultKey& key,
-                                       int member) {
-    return MemberEndDisplacementsFromJoints(MemberElementOf(model, member),
+TVector12 ResultMemberEndDisplacements(const TFrameModel& model, const TSectionLibrary& sections,
+                                       const TMemberResultsSource& results, const ResultKey& key, int member) {
+    return MemberEndDisplacementsFromJoints(MemberElementOf(model, sections, member),
                                             EndJointDisplacements(model, results, key, member));
 }
 
-TNonlinearMember NonlinearMemberOf(const TFrameModel& model, const TMemberResultsSource& results,
-                                   const ResultKey& key, int member) {
-    const TMemberElement e = MemberElementOf(model, member);
+TNonlinearMember NonlinearMemberOf(const TFrameModel& model, const TSectionLibrary& sections,
+                                   const TMemberResultsSource& results, const ResultKey& key, int member) {
+    const TMemberElement e = MemberElementOf(model, sections, member);
     TTangentState state;
     state.settings = results.CaseSettings(key.index);
     state.twoDimensional = results.TwoDimensional();

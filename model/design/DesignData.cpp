@@ -26,13 +26,13 @@ void SetRestraintLength(TRecordList<TRestraintPoint>& points, double length) {
 
 TDesignRecord::TDesignRecord() noexcept = default;
 
-void TDesignRecord::SetLengths(const TFrameModel& model, int k) {
+void TDesignRecord::SetLengths(const TFrameModel& model, const TSectionLibrary& sections, int k) {
     LengthFlags = 0;
     DesignSection = model.GetEntrySection(k);
     const float length = static_cast<float>(model.GetEntryStoredLength(k));
     Lcx = Lcy = Lbx = Lby = length;
     SetRestraintLength(RestraintPoints, length);
-    RefreshSectionData(model, k);
+    RefreshSectionData(model, sections, k);
     model.Observer().ApplyDesignCodeDefaults(*this);
 }
 
@@ -51,12 +51,12 @@ int TDesignRecord::SetLengthByMask(double length, bool force) {
     return 1;
 }
 
-void TDesignRecord::RefreshSectionData(const TFrameModel& model, int k) {
+void TDesignRecord::RefreshSectionData(const TFrameModel& model, const TSectionLibrary& sections, int k) {
     const SectionRef section = model.GetEntrySection(k);
     double depth = 0.0, width = 0.0;
     if (section.group >= 1 && section.section >= 1) {
-        depth = SectionProperty(section, kDepthProperty);
-        width = SectionProperty(section, kWidthProperty);
+        depth = SectionProperty(sections, section, kDepthProperty);
+        width = SectionProperty(sections, section, kWidthProperty);
     }
     MaxDepth = MinDepth = static_cast<float>(depth);
     MaxWidth = MinWidth = static_cast<float>(width);
@@ -187,12 +187,12 @@ bool TDesignDataTable::DropInnerRecords() {
     return any;
 }
 
-int TDesignDataTable::EnsureRecord(int k) {
+int TDesignDataTable::EnsureRecord(const TSectionLibrary& sections, int k) {
     const int m = Model.EntryIdOf(k);
     if (m < 1) return 0;
     if (SlotOf(m) > 0) return 1;
     TDesignRecord record;
-    record.SetLengths(Model, k);
+    record.SetLengths(Model, sections, k);
     return StoreRecord(m, record);
 }
 

@@ -12,6 +12,7 @@
 namespace bw {
 
 class TFrameModel;
+class TSectionLibrary;
 class TMemberList;
 class TDesignMemberList;
 
@@ -32,14 +33,14 @@ struct TDesignRecord {
     TDesignRecord() noexcept;
 
     // Prepares the record for entry k: clears the typed-length flags, takes the
-    // entry's section and length, the section's size and the code's defaults.
-    void SetLengths(const TFrameModel& model, int k);
+    // entry's section and length, the section's size in `sections` and the code's defaults.
+    void SetLengths(const TFrameModel& model, const TSectionLibrary& sections, int k);
     // Forced: every length takes L and the first typed flag is cleared;
     // otherwise only the lengths not typed by the user. The last restraint
     // point moves to L in both cases.
     int SetLengthByMask(double length, bool force);
     // Depth and width of the entry's section, zeros without a valid section.
-    void RefreshSectionData(const TFrameModel& model, int k);
+    void RefreshSectionData(const TFrameModel& model, const TSectionLibrary& sections, int k);
 
     SectionRef DesignSection;
     uint8_t LengthFlags = 0;
@@ -85,7 +86,7 @@ public:
     // represent their entry; true when any was removed.
     bool DropInnerRecords();
     // Gives the entry's representative member a record set up for entry k.
-    int EnsureRecord(int k);
+    int EnsureRecord(const TSectionLibrary& sections, int k);
     // The slot of member m (0 = no record).
     int SlotOf(int m) const { return m >= 1 && m <= Slots.Count() ? Slots.At(m) : 0; }
     int ErrorSum() const { return Slots.ErrorCode() + Records.ErrorCode(); }

@@ -216,7 +216,7 @@ int WriteCustomSections(const TFrameModel& model, const TSectionLibrary& library
     if (error != 0) return 0;
     file.WriteLong(kBodyVersion);
     file.WriteZeroLongs(kReservedWords);
-    if (HasFrameGroup() && library.GroupCount() > 0) {
+    if (library.HasFrameGroup() && library.GroupCount() > 0) {
         library.GetGroup(library.GroupCount()).Write(file);
     } else {
         TSectionGroup none;

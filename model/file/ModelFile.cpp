@@ -117,7 +117,7 @@ bool ReadOwnBody(int number, TBinaryDataFile& file, int& error, TModelFileSessio
         case Chunk::LinkedJoints: ReadLinkGroups(model, file, error); return true;
         case Chunk::CustomSections: {
             TSectionLibrary& library = s.Library;
-            if (!s.Merging && HasFrameGroup() && library.GroupCount() > 0) {
+            if (!s.Merging && library.HasFrameGroup() && library.GroupCount() > 0) {
                 ReadCustomSections(model, library, library.GetGroup(library.GroupCount()), file, error,
                                    s.SectionsChanged, &s.MembersRemapped);
             } else {
@@ -539,7 +539,7 @@ int TModelFileReader::ReadFile(TBinaryDataFile& file, int& fileVersion, bool mer
     // Members naming a section the library does not hold lose it.
     for (TMember& m : s.Model.Members)
         if (!s.Library.IsValidSection(m.Section.group, m.Section.section)) m.Section = SectionRef{};
-    if (!s.DesignDataRead) s.Model.RefreshDesignLengths(true, 0);
+    if (!s.DesignDataRead) s.Model.RefreshDesignLengths(s.Library, true, 0);
     if (s.SectionsChanged) DiscardResults(merging);
     // Cases name their series by identity; a series the library lacks leaves number 0.
     if (s.LoadLibrary != nullptr) s.Model.TimeHistoryCases.LinkSeries(*s.LoadLibrary, false);

@@ -74,50 +74,50 @@ int TFrameModel::GetMemberSectionRef(int m, SectionRef& ref) const {
     return ref.group > 0 && ref.section > 0;
 }
 
-int TFrameModel::SetMemberSection(int m, SectionRef ref, bool refresh) {
+int TFrameModel::SetMemberSection(const TSectionLibrary& sections, int m, SectionRef ref, bool refresh) {
     Members.At(m).Section = ref;
     if (refresh && DesignDataOn == 1 && m <= DesignEntries.MemberEntry.Count()) {
         const int k = DesignEntries.MemberEntry.At(m);
         const int slot = k >= 1 ? DesignData.SlotOf(EntryIdOf(k)) : 0;
-        if (slot > 0) DesignData.Records.At(slot).RefreshSectionData(*this, k);
+        if (slot > 0) DesignData.Records.At(slot).RefreshSectionData(*this, sections, k);
     }
     return 1;
 }
 
-int TFrameModel::LookUpMemberSection(int m, int p, double& value) const {
+int TFrameModel::LookUpMemberSection(const TSectionLibrary& sections, int m, int p, double& value) const {
     value = 0.0;
     int g = 0, s = 0;
-    if (!GetMemberSection(m, g, s) || !SectionLibrary().IsValidSection(g, s)) return 0;
+    if (!GetMemberSection(m, g, s) || !sections.IsValidSection(g, s)) return 0;
     const uint16_t flags = Members.At(m).MemberFlags;
     const int q = FlippedPropertyNumber(p, flags & MemberFlag::FlipXX, flags & MemberFlag::FlipYY);
     double v = 0.0;
-    if (!GetSectionProperty(SectionRef{g, s}, q, v)) return 0;
+    if (!GetSectionProperty(sections, SectionRef{g, s}, q, v)) return 0;
     value = v;
     return 1;
 }
 
-int TFrameModel::MemberHasProperty(int m, int p) const {
+int TFrameModel::MemberHasProperty(const TSectionLibrary& sections, int m, int p) const {
     const TMember& member = Members.At(m);
     if (member.Section.group < 1) return 0;
     const int q = FlippedPropertyNumber(p, member.MemberFlags & MemberFlag::FlipXX,
                                         member.MemberFlags & MemberFlag::FlipYY);
-    return GroupHasProperty(member.Section.group, q);
+    return GroupHasProperty(sections, member.Section.group, q);
 }
 
-double TFrameModel::MemberSectionValue8(int m) const {
+double TFrameModel::MemberSectionValue8(const TSectionLibrary& sections, int m) const {
     double v = 0.0;
-    return LookUpMemberSection(m, 8, v) ? v : kDefaultSectionDepth;
+    return LookUpMemberSection(sections, m, 8, v) ? v : kDefaultSectionDepth;
 }
 
-double TFrameModel::MemberSectionValue9(int m) const {
+double TFrameModel::MemberSectionValue9(const TSectionLibrary& sections, int m) const {
     double v = 0.0;
-    return LookUpMemberSection(m, 9, v) ? v : 0.0;
+    return LookUpMemberSection(sections, m, 9, v) ? v : 0.0;
 }
 
-double TFrameModel::MemberSectionProperty(int m, int axis) const {
+double TFrameModel::MemberSectionProperty(const TSectionLibrary& sections, int m, int axis) const {
     const SectionRef ref = Members.At(m).Section;
-    if (!SectionLibrary().IsValidSection(ref.group, ref.section)) return 0.0;
-    return SectionShearArea(ref, axis);
+    if (!sections.IsValidSection(ref.group, ref.section)) return 0.0;
+    return SectionShearArea(sections, ref, axis);
 }
 
 int TFrameModel::IsSectionUsed(int g, int s) const {
@@ -213,12 +213,12 @@ void TFrameModel::ComputeMemberGeometry(bool designLengths) {
     }
 }
 
-int TFrameModel::RefreshDesignLengths(bool all, int entry) {
+int TFrameModel::RefreshDesignLengths(const TSectionLibrary& sections, bool all, int entry) {
     if (DesignDataOn != 1) return 1;
     for (int k = all ? 1 : entry; k <= (all ? DesignEntries.Count() : entry); ++k) {
         if (k < 1 || k > DesignEntries.Count()) continue;
         const int slot = DesignData.SlotOf(EntryIdOf(k));
-        if (slot > 0) DesignData.Records.At(slot).SetLengths(*this, k);
+        if (slot > 0) DesignData.Records.At(slot).SetLengths(*this, sections, k);
     }
     return 1;
 }

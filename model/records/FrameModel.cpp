@@ -173,13 +173,13 @@ SectionRef TFrameModel::GetEntrySection(int k) const {
     return m >= 1 && m <= Members.Count() ? Members.At(m).Section : SectionRef{};
 }
 
-TDesignRecord* TFrameModel::GetMemberDesignRecord(int k) {
-    if (!DesignData.EnsureRecord(k)) return nullptr;
+TDesignRecord* TFrameModel::GetMemberDesignRecord(const TSectionLibrary& sections, int k) {
+    if (!DesignData.EnsureRecord(sections, k)) return nullptr;
     const int slot = DesignData.SlotOf(EntryIdOf(k));
     return slot > 0 ? &DesignData.Records.At(slot) : nullptr;
 }
 
-TDesignRecord TFrameModel::CopyMemberDesignRecord(int k) const {
+TDesignRecord TFrameModel::CopyMemberDesignRecord(const TSectionLibrary& sections, int k) const {
     const int slot = DesignData.SlotOf(EntryIdOf(k));
     if (slot > 0) {
         try {
@@ -189,12 +189,12 @@ TDesignRecord TFrameModel::CopyMemberDesignRecord(int k) const {
         }
     }
     TDesignRecord record;
-    record.SetLengths(*this, k);
+    record.SetLengths(*this, sections, k);
     return record;
 }
 
-TDesignRecord TFrameModel::CopyDesignRecordAt(int m) const {
-    return CopyMemberDesignRecord(DesignEntries.MemberEntry.At(m));
+TDesignRecord TFrameModel::CopyDesignRecordAt(const TSectionLibrary& sections, int m) const {
+    return CopyMemberDesignRecord(sections, DesignEntries.MemberEntry.At(m));
 }
 
 }  // namespace bw

@@ -28,6 +28,7 @@
 namespace bw {
 
 class TBitSet;
+class TSectionLibrary;
 
 // Joints closer than this in every coordinate are the same joint (metres).
 constexpr double kJointTolerance = 0.005;
@@ -77,10 +78,10 @@ public:
     SectionRef GetEntrySection(int k) const;
     // The record of entry k, created on first use; valid until the design data change;
     // nullptr when memory ran out.
-    TDesignRecord* GetMemberDesignRecord(int k);
+    TDesignRecord* GetMemberDesignRecord(const TSectionLibrary& sections, int k);
     // A copy of entry k's record, or a record set up for the entry without storing it.
-    TDesignRecord CopyMemberDesignRecord(int k) const;
-    TDesignRecord CopyDesignRecordAt(int m) const;
+    TDesignRecord CopyMemberDesignRecord(const TSectionLibrary& sections, int k) const;
+    TDesignRecord CopyDesignRecordAt(const TSectionLibrary& sections, int m) const;
 
     // ---- joints and members
     int AddJoint(const TPoint3D& p, const TJoint* templ = nullptr, int step = -1);
@@ -153,16 +154,17 @@ public:
     void MaskToSet(int s);
     void MaskOutSet(int s);
 
-    // ---- model queries: sections
+    // ---- model queries: sections, in the section library the members' references name
     int GetMemberSection(int m, int& group, int& section) const;
     int GetMemberSectionRef(int m, SectionRef& ref) const;
-    int SetMemberSection(int m, SectionRef ref, bool refresh);
+    // With `refresh` the design record of m's entry takes the section's size.
+    int SetMemberSection(const TSectionLibrary& sections, int m, SectionRef ref, bool refresh);
     // Property p of m's section with the member's flips applied; 0 and 0.0 without one.
-    int LookUpMemberSection(int m, int p, double& value) const;
-    int MemberHasProperty(int m, int p) const;
-    double MemberSectionValue8(int m) const;
-    double MemberSectionValue9(int m) const;
-    double MemberSectionProperty(int m, int axis) const;
+    int LookUpMemberSection(const TSectionLibrary& sections, int m, int p, double& value) const;
+    int MemberHasProperty(const TSectionLibrary& sections, int m, int p) const;
+    double MemberSectionValue8(const TSectionLibrary& sections, int m) const;
+    double MemberSectionValue9(const TSectionLibrary& sections, int m) const;
+    double MemberSectionProperty(const TSectionLibrary& sections, int m, int axis) const;
     int IsSectionUsed(int g, int s) const;
     int SectionDeleted(int g, int s);
 
@@ -183,7 +185,7 @@ public:
     void EntryMemberToGlobal(int e, TPoint3D& v, const TMemberGeometrySource& source, bool displaced) const;
     double LongestMemberLength() const;
     void ComputeMemberGeometry(bool designLengths);
-    int RefreshDesignLengths(bool all, int entry);
+    int RefreshDesignLengths(const TSectionLibrary& sections, bool all, int entry);
     int TotalJointLoads() const;
     int TotalMemberLoads() const;
     int TotalThermalLoads() const;

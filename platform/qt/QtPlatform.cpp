@@ -136,6 +136,7 @@ TSystemInfo QtSystemQueries::Read() const {
         const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
         info.margin = std::max(1, style->pixelMetric(QStyle::PM_LayoutLeftMargin) / 2);
         info.minimisedHeight = style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * frame;
+        info.guiFontFace = QApplication::font().family().toStdString();
     }
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         info.logicalDpiX = int(screen->logicalDotsPerInchX() + 0.5);

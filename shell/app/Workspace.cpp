@@ -28,8 +28,8 @@ constexpr int kMemberPrecisionName = 17;
 std::string PreferenceName(int item) { return GetStrMenuText(lists::WindowSettings, item); }
 }  // namespace
 
-void TProgramWorkspace::OpenSectionsLibrary(const std::string& commandLineFile) {
-    bw::OpenSectionsLibrary(commandLineFile);
+void TProgramWorkspace::OpenSectionsLibrary(TModelDocument& document, const std::string& commandLineFile) {
+    bw::OpenSectionsLibrary(document.Sections(), commandLineFile);
 }
 
 void TProgramWorkspace::OpenLoadLibrary(TModelDocument& document, const std::string& commandLineFile,
@@ -37,9 +37,10 @@ void TProgramWorkspace::OpenLoadLibrary(TModelDocument& document, const std::str
     document.LoadLibrary().Open(commandLineFile, section);
 }
 
-void TProgramWorkspace::AddFrameGroup() {
+void TProgramWorkspace::AddFrameGroup(TModelDocument& document) {
     // Resetting the model may have made the group already; there is only ever one.
-    if (!HasFrameGroup()) bw::AddFrameGroup();
+    TSectionLibrary& sections = document.Sections();
+    if (!sections.HasFrameGroup()) bw::AddFrameGroup(sections);
 }
 
 void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::string& section) {
@@ -63,7 +64,7 @@ void TProgramWorkspace::SavePreferences(const TModelDocument& document, const st
     WriteProfileInteger(section, PreferenceName(kTensionFaceName), static_cast<int16_t>(display.tensionFace));
     WriteProfileInteger(section, PreferenceName(kMemberPrecisionName),
                         static_cast<int16_t>(document.MemberStations().StationCount));
-    SaveSectionsLibraryPath();
+    SaveSectionsLibraryPath(document.Sections());
     document.LoadLibrary().SaveLocation(section);
 }
 

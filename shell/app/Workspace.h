@@ -13,13 +13,15 @@ class TModelDocument;
 class TWorkspaceServices {
 public:
     virtual ~TWorkspaceServices() = default;
-    // Start-up, while "Loading Sections Library" shows.
-    virtual void OpenSectionsLibrary(const std::string& commandLineFile) = 0;
+    // Start-up, while "Loading Sections Library" shows: the user's library into the
+    // document's section library.
+    virtual void OpenSectionsLibrary(TModelDocument& document, const std::string& commandLineFile) = 0;
     // Start-up, while "Loading Load Library" shows.
     virtual void OpenLoadLibrary(TModelDocument& document, const std::string& commandLineFile,
                                  const std::string& section) = 0;
-    // Opening the start-up file: the section library's group of the model's own sections.
-    virtual void AddFrameGroup() = 0;
+    // Opening the start-up file: the document's section library's group of the model's own
+    // sections.
+    virtual void AddFrameGroup(TModelDocument& document) = 0;
     // The program-wide preferences of the settings section.
     virtual void LoadPreferences(TModelDocument& document, const std::string& section) = 0;
     // Shut-down: the preferences and where the libraries were found.
@@ -30,10 +32,10 @@ public:
 // library, and the number format preference.
 class TProgramWorkspace : public TWorkspaceServices {
 public:
-    void OpenSectionsLibrary(const std::string& commandLineFile) override;
+    void OpenSectionsLibrary(TModelDocument& document, const std::string& commandLineFile) override;
     void OpenLoadLibrary(TModelDocument& document, const std::string& commandLineFile,
                          const std::string& section) override;
-    void AddFrameGroup() override;
+    void AddFrameGroup(TModelDocument& document) override;
     void LoadPreferences(TModelDocument& document, const std::string& section) override;
     void SavePreferences(const TModelDocument& document, const std::string& section) override;
 };

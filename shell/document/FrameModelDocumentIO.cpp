@@ -21,15 +21,13 @@ constexpr int kMarkSet = 1;
 constexpr uint32_t kWholeModel = Change::Geometry | Change::Attributes | Change::Loads | Change::Selection;
 
 // The model's own sections as they were before a read, put back when the read fails.
-std::optional<TSectionGroup> SaveFrameGroup() {
-    TSectionLibrary& library = SectionLibrary();
-    if (!HasFrameGroup() || library.GroupCount() == 0) return std::nullopt;
+std::optional<TSectionGroup> SaveFrameGroup(const TSectionLibrary& library) {
+    if (!library.HasFrameGroup() || library.GroupCount() == 0) return std::nullopt;
     return library.GetGroup(library.GroupCount());
 }
 
-void RestoreFrameGroup(const std::optional<TSectionGroup>& saved) {
-    TSectionLibrary& library = SectionLibrary();
-    if (saved && HasFrameGroup() && library.GroupCount() > 0) library.GetGroup(library.GroupCount()) = *saved;
+void RestoreFrameGroup(TSectionLibrary& library, const std::optional<TSectionGroup>& saved) {
+    if (saved && library.HasFrameGroup() && library.GroupCount() > 0) library.GetGroup(library.GroupCount()) = *saved;
 }
 
 // An opened model brings only the request's fields that its header carries; the rest is as
@@ -64,8 +62,9 @@ void TFrameModelDocumentIO::ClearModel() {
     TModelDocument::TEditStep step(document_);
     document_.ClearModelState();
     document_.Model().Observer().ResizeDesignResults(document_.Model().Members.Count());
-    if (HasFrameGroup()) RemoveFrameGroup();
-    AddFrameGroup();
+    TSectionLibrary& sections = document_.Sections();
+    if (sections.HasFrameGroup()) RemoveFrameGroup(sections);
+    AddFrameGroup(sections);
     document_.MarkChanged(Change::NewModel | kWholeModel);
 }
 
@@ -82,7 +81,7 @@ int TFrameModelDocumentIO::Read(const std::string& path, TTypeCode code) {
         // when the file was read.
         TResultsStore results;
         TBinaryDataFile file(path);
-        if (!ImportExchangeFile(file, code, scratch, results)) return 0;
+        if (!ImportExchangeFile(file, code, scratch, document_.Sections(), results)) return 0;
         TModelDocument::TEditStep step(document_);
         document_.ClearModelState();
         std::swap(document_.Results(), results);
@@ -93,14 +92,15 @@ int TFrameModelDocumentIO::Read(const std::string& path, TTypeCode code) {
     TAnalysisRequest request = document_.Request();
     std::unique_ptr<TModelFileCompanions> scratchCompanions = companions_.NewScratch();
     // The reader fills the library's group of the model's own sections in place.
-    const std::optional<TSectionGroup> savedSections = SaveFrameGroup();
+    TSectionLibrary& sections = document_.Sections();
+    const std::optional<TSectionGroup> savedSections = SaveFrameGroup(sections);
 
-    TModelFileSession session(scratch, request, *scratchCompanions, SectionLibrary());
+    TModelFileSession session(scratch, request, *scratchCompanions, sections);
     session.LoadLibrary = &document_.LoadLibrary();
     TModelFileReader reader(session);
     TBinaryDataFile file(path);
     if (!reader.Read(file, false)) {
-        RestoreFrameGroup(savedSections);
+        RestoreFrameGroup(sections, savedSections);
         return 0;
     }
     TModelDocument::TEditStep step(document_);
@@ -118,7 +118,7 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
     scratch.Initialise();
     TAnalysisRequest request;
     std::unique_ptr<TModelFileCompanions> companions = companions_.NewScratch();
-    TModelFileSession session(scratch, request, *companions, SectionLibrary());
+    TModelFileSession session(scratch, request, *companions, document_.Sections());
     TModelFileReader reader(session);
     TBinaryDataFile file(path);
     if (!reader.Read(file, true)) return 0;
@@ -151,11 +151,11 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
 
 int TFrameModelDocumentIO::Export(const std::string& path, int code) {
     TBinaryDataFile file(path);
-    return ExportModel(code, file, document_.Model(), document_.Results());
+    return ExportModel(code, file, document_.Model(), document_.Sections(), document_.Results());
 }
 
 int TFrameModelDocumentIO::Write(const std::string& path) {
-    TModelFileSession session(document_.Model(), document_.Request(), companions_, SectionLibrary());
+    TModelFileSession session(document_.Model(), document_.Request(), companions_, document_.Sections());
     session.LoadLibrary = &document_.LoadLibrary();
     TModelFileWriter writer(session);
     TBinaryDataFile file(path);

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "results/StepResultsFile.h"
+#include "sections/SectionUnits.h"
 
 namespace bw {
 
 TModelDocument::TModelDocument() {
+    sections_.displayUnits = UnitSetDisplayUnit;
     model_.SetObserver(this);
     FollowPath({});
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The model document: the frame model and everything that goes with it (its results,
-// the time-history results file, the construction steps, the load library its
-// time histories use, the analysis request, the extents and the model windows'
-// shared settings), and the one notification that tells the windows what changed.
+// the time-history results file, the construction steps, the section library its
+// members' sections come from, the load library its time histories use, the analysis
+// request, the extents and the model windows' shared settings), and the one
+// notification that tells the windows what changed.
 //
 // Every edit runs inside an undo step: BeginUndoStep opens it, the edit marks what it
 // changes, and EndUndoStep sends one notification with everything marked.
@@ -24,6 +25,7 @@
 #include "plot/PlotRefreshFlags.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsStore.h"
+#include "sections/SectionLibrary.h"
 #include "tables/MemberStationTable.h"
 #include "views/RenderSettings.h"
 
@@ -95,6 +97,10 @@ public:
     const TResultsFile& ResultsFile() const { return resultsFile_; }
     TStepManager& Steps() { return steps_; }
     const TStepManager& Steps() const { return steps_; }
+    // The section library in use: the user's library file read at start-up and, as its
+    // last group while present, the model's own "Frame" group.
+    TSectionLibrary& Sections() { return sections_; }
+    const TSectionLibrary& Sections() const { return sections_; }
     TLoadLibrary& LoadLibrary() { return loadLibrary_; }
     const TLoadLibrary& LoadLibrary() const { return loadLibrary_; }
     TAnalysisRequest& Request() { return request_; }
@@ -187,6 +193,7 @@ private:
     ResultKey shownKey_{0, 0, 1};
     TResultsFile resultsFile_;
     TStepManager steps_;
+    TSectionLibrary sections_;
     TLoadLibrary loadLibrary_;
     TAnalysisRequest request_;
     TModelBox extents_ = kEmptyModelBox;

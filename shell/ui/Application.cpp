@@ -22,6 +22,8 @@
 #include "core/settings/SettingsStore.h"
 #include "core/strings/StringLists.h"
 #include "core/units/Units.h"
+#include "graphics/Cursors.h"
+#include "graphics/FontTable.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
@@ -208,7 +210,9 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     InitUnits();
     LoadUnitSettings();
     ResetEvaluator();
-    ResetNumericsFormat();
+    // The number format, hatch patterns and cursors; then the fonts for the user's country.
+    LoadSharedCursors();
+    InitFontTable();
 
     InitialiseWorkspace();
     OpenStartUpFile();
@@ -382,7 +386,7 @@ bool TAppBase::OnCommand(int command) {
     }
     if (command == cmd::Analyse) {
         TModelDocument& data = document_.Data();
-        AnalyseCommand(data.Model(), data.Results(), data.Request(), AnalyseContext());
+        AnalyseCommand(data.Model(), data.Sections(), data.Results(), data.Request(), AnalyseContext());
         return true;
     }
     if (command == cmd::EditLoadLibrary) {
@@ -439,7 +443,7 @@ void TAppBase::RemoveReportView() {
 void TBWApp::InitialiseWorkspace() {
     TWorkspaceServices& workspace = CurrentWorkspace();
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 1));
-    workspace.OpenSectionsLibrary(commandLineFile_);
+    workspace.OpenSectionsLibrary(GetModelDocument().Data(), commandLineFile_);
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 2));
     workspace.OpenLoadLibrary(GetModelDocument().Data(), commandLineFile_, SettingsSection());
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 3));
@@ -450,7 +454,7 @@ void TBWApp::InitialiseWorkspace() {
 
 void TBWApp::OpenStartUpFile() {
     TWorkspaceServices& workspace = CurrentWorkspace();
-    workspace.AddFrameGroup();
+    workspace.AddFrameGroup(GetModelDocument().Data());
     workspace.LoadPreferences(GetModelDocument().Data(), SettingsSection());
 }
 

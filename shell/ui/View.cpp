@@ -23,10 +23,7 @@ int KeyFlags(const QInputEvent* event) {
 }
 }  // namespace
 
-gmTView::gmTView(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+gmTView::gmTView(QWidget* parent) : TDrawWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 std::string gmTView::GetFrameTitle() const { return Frame() ? Frame()->FrameTitle() : std::string(); }
 
@@ -37,25 +34,27 @@ void gmTView::ShowContextMenu(TMenuManager& menus, int menu, int x, int y) {
     delete popup;
 }
 
-void gmTView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    Draw();
+void gmTView::UpdateNow() {
+    RedrawPending();
+    repaint();
 }
 
 void gmTView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Resize(0, 0, width(), height());
+    TDrawWidget::resizeEvent(event);
+    const TIntRect client = ClientRect();
+    Resize(client.left, client.top, client.right, client.bottom);
 }
 
+QPoint gmTView::DevicePoint(const QMouseEvent* event) const { return (event->position() * PixelRatio()).toPoint(); }
+
 void gmTView::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = DevicePoint(event);
     if (event->button() == Qt::LeftButton) LeftButtonDown(p.x(), p.y(), KeyFlags(event), false);
     else if (event->button() == Qt::RightButton) RightButtonDown(p.x(), p.y(), KeyFlags(event), false);
 }
 
 void gmTView::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = DevicePoint(event);
     if (event->button() == Qt::LeftButton) LeftButtonDown(p.x(), p.y(), KeyFlags(event), true);
     else if (event->button() == Qt::RightButton) RightButtonDown(p.x(), p.y(), KeyFlags(event), true);
 }
@@ -85,7 +84,7 @@ bool TModelWindowView::LayoutRect(int layout, const TIntRect& client, TLayoutPla
 }
 
 void TEmptyModelView::paintEvent(QPaintEvent* event) {
-    gmTView::paintEvent(event);
+    TDrawWidget::paintEvent(event);
     const int kind = WindowKind();
     if (kind != kDataWindow && kind != kResultWindow && kind != kCalcWindow) return;
     QPainter painter(this);

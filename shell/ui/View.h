@@ -1,8 +1,8 @@
 #pragma once
-// The view base of the model windows: a widget whose events reach the view surface
-// operations, and the empty view a window shows until its own view exists.
-#include <QWidget>
-
+// The view base of the model windows: a window with a drawing surface of its own whose
+// events reach the view surface operations, and the empty view a window shows until its
+// own view exists.
+#include "graphics/ui/DrawWidget.h"
 #include "shell/app/CommandRouting.h"
 #include "views/ViewSurface.h"
 
@@ -10,7 +10,7 @@ namespace bw {
 
 class TMenuManager;
 
-class gmTView : public QWidget, public TViewSurface, public TCommandTarget {
+class gmTView : public TDrawWidget, public TViewSurface, public TCommandTarget {
     Q_OBJECT
 public:
     explicit gmTView(QWidget* parent = nullptr);
@@ -23,15 +23,22 @@ public:
     // The main frame offers every command to the active view first.
     bool OnCommand(int command) override { return CommandNotify(command); }
     // Asks for the view to be drawn again.
-    void Invalidate() override { update(); }
+    void Invalidate() override { InvalidateSurface(nullptr, true); }
+    TDrawTarget* DrawContext() override { return &TDrawWidget::DrawContext(); }
+    void UpdateNow() override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The view's Draw, through its own drawing context.
+    void DrawSurface() override { Draw(); }
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Views draw and are clicked in the device pixels of their surface.
+    QPoint DevicePoint(const QMouseEvent* event) const;
 };
 
 // The view of a model window of the given kind: it takes its kind's place in the layouts

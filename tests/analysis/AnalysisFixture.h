@@ -1,5 +1,5 @@
 #pragma once
-// Frame models for the analysis tests: one steel section in the program's library, joints
+// Frame models for the analysis tests: one steel section in the test's own library, joints
 // and members added by position, supports, loads, and the run itself.
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@ namespace bw::test {
 class AnalysisTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearSectionsLibrary();
         model.Initialise();
         // A universal beam of ordinary size, SI units.
-        AddStandardGroup({{{kPropMass, 60.0},
+        AddStandardGroup(sections,
+                         {{{kPropMass, 60.0},
                            {kPropA, 7.6e-3},
                            {kPropIx, 1.2e-4},
                            {kPropIy, 9.0e-6},
@@ -34,11 +34,9 @@ protected:
                            {kPropAsy, 3.0e-3},
                            {kPropAsx, 4.5e-3}}});
     }
-    void TearDown() override { ClearSectionsLibrary(); }
-
     // The section's values as the library answers them.
-    static double Property(int p) { return SectionProperty({1, 1}, p); }
-    static double EI() { return Property(kPropE) * Property(kPropIx); }
+    double Property(int p) const { return SectionProperty(sections, {1, 1}, p); }
+    double EI() const { return Property(kPropE) * Property(kPropIx); }
 
     int Joint(double x, double y, double z) {
         EXPECT_TRUE(model.AddJoint({x, y, z}));
@@ -74,7 +72,7 @@ protected:
     int Analyse() {
         run = TAnalysisRun{};
         run.showMessages = false;
-        return RunAnalysis(model, store, run, TAnalysisRequest{});
+        return RunAnalysis(model, sections, store, run, TAnalysisRequest{});
     }
 
     const TResultSlot& Slot(int c) const { return store.Family(ResultFamily::Static).slots[c - 1]; }
@@ -83,6 +81,7 @@ protected:
     double Action(int c, int m, int k) const { return Slot(c).memberActions[12 * (m - 1) + k - 1]; }
 
     HeadlessPlatform platform;
+    TSectionLibrary sections;
     TFrameModel model;
     TResultsStore store;
     TAnalysisRun run;

@@ -43,7 +43,7 @@ TEST_F(LinearStatic, CantileverTipLoadMatchesBendingAndShearTheory) {
         ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
 
         double expected = -P * L * L * L / (3 * EI());
-        if (k.shear) expected -= P * L / (Property(kPropG) * SectionShearArea({1, 1}, 1));
+        if (k.shear) expected -= P * L / (Property(kPropG) * SectionShearArea(sections, {1, 1}, 1));
         EXPECT_TRUE(Near(Displacement(c, tip, kY), expected));
         EXPECT_TRUE(Near(Displacement(c, tip, kRz), -P * L * L / (2 * EI())));
         // The support holds the load and its moment; the first member's end 1 carries them.
@@ -60,7 +60,7 @@ TEST_F(LinearStatic, CantileverTipLoadMatchesBendingAndShearTheory) {
 TEST_F(LinearStatic, PortalSwayMatchesSlopeDeflection) {
     // Fixed bases, columns h, beam L, one section; a stiff axial area keeps the
     // slope-deflection assumption of inextensible members.
-    TSection& section = SectionLibrary().GetGroup(1).Section(1);
+    TSection& section = sections.GetGroup(1).Section(1);
     section.SetField(kPropA, 10.0);
     const double h = 3.0, L = 6.0, H = 20e3;
     const int a = Joint(0, 0, 0), b = Joint(0, h, 0), cc = Joint(L, h, 0), d = Joint(L, 0, 0);
@@ -227,7 +227,7 @@ TEST_F(LinearStatic, SelfWeightAndFactoredCasesAreSolvedWithTheOthers) {
 TEST_F(LinearStatic, PlaneFrameNeedsNoOutOfPlaneSupport) {
     // A portal with pinned bases: in space it rocks out of its plane, as a plane frame it
     // sways H h (a + 2b) / (12 a b) h, a = EI/h, b = EI/L (inextensible members).
-    SectionLibrary().GetGroup(1).Section(1).SetField(kPropA, 10.0);
+    sections.GetGroup(1).Section(1).SetField(kPropA, 10.0);
     const double h = 4.0, L = 8.0, H = 15e3;
     const int a = Joint(0, 0, 0), b = Joint(0, h, 0), c = Joint(L, h, 0), d = Joint(L, 0, 0);
     Member(a, b);
@@ -243,7 +243,7 @@ TEST_F(LinearStatic, PlaneFrameNeedsNoOutOfPlaneSupport) {
     run = TAnalysisRun{};
     run.showMessages = false;
     run.planeFrame = true;
-    ASSERT_EQ(RunAnalysis(model, store, run, TAnalysisRequest{}), AnalysisCode::Ok) << run.message;
+    ASSERT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::Ok) << run.message;
     const double ka = EI() / h, kb = EI() / L;
     EXPECT_TRUE(Near(Displacement(lc, b, kX), H * h * (ka + 2 * kb) / (12 * ka * kb) * h, 1e-4));
     for (int j : {a, b, c, d}) {

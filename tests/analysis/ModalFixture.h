@@ -24,7 +24,7 @@ protected:
         ComputeMemberLengths(model);
         model.RebuildJointLinks();
         EXPECT_EQ(SetUpActiveDOF(model, dof), 0);
-        return SolveModal(model, store, dof, settings, {}, failure, outcome);
+        return SolveModal(model, sections, store, dof, settings, {}, failure, outcome);
     }
 
     double Frequency(int mode) const { return store.modeFrequencies.at(mode - 1); }

@@ -123,7 +123,7 @@ TEST_F(ModalFrequencies, JointMassActsThroughTheJointAxes) {
 TEST_F(ModalFrequencies, TwoStoreyShearFrameMatchesItsTwoByTwoEigenproblem) {
     // One column line, floors held against rotation and vertical movement: storey
     // stiffness 12 EI / h^3; the columns' own mass is ignored, floor masses 2m and m.
-    TSection& section = SectionLibrary().GetGroup(1).Section(1);
+    TSection& section = sections.GetGroup(1).Section(1);
     section.SetField(kPropIy, Property(kPropIx));  // the same stiffness whichever axis bends
     const double h = 3.5, m = 20e3;
     const int base = Joint(0, 0, 0), first = Joint(0, h, 0), second = Joint(0, 2 * h, 0);

@@ -52,14 +52,14 @@ TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
     AddCase();
     ASSERT_EQ(SolveModes(3), AnalysisCode::Ok);
     model.DynamicCaseCount = 3;  // as the Analyse run sets it, with the maxima
-    ASSERT_EQ(Findmaxdisps(model, store, ResultFamily::Modes), 0);
+    ASSERT_EQ(Findmaxdisps(model, sections, store, ResultFamily::Modes), 0);
     ASSERT_GT(store.Family(ResultFamily::Modes).largestDisplacement, 0.0);
     const std::string path = dir.File("modes.bwd");
     {
         RegisterResultsChunk(store);
         TAnalysisRequest request;
         TModelFileCompanions companions;
-        TModelFileSession session(model, request, companions, SectionLibrary());
+        TModelFileSession session(model, request, companions, sections);
         TBinaryDataFile file(path);
         ASSERT_EQ(TModelFileWriter(session).Write(file), 1);
     }
@@ -69,7 +69,7 @@ TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
         RegisterResultsChunk(read);
         TAnalysisRequest request;
         TModelFileCompanions companions;
-        TModelFileSession session(reopened, request, companions, SectionLibrary());
+        TModelFileSession session(reopened, request, companions, sections);
         TBinaryDataFile file(path);
         const int readOk = TModelFileReader(session).Read(file, false);
         for (const auto& shown : platform.boxes.Shown()) ADD_FAILURE() << shown.text;

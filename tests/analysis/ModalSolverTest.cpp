@@ -43,7 +43,7 @@ protected:
         ComputeMemberLengths(model);
         model.RebuildJointLinks();
         EXPECT_EQ(SetUpActiveDOF(model, dof), 0);
-        EXPECT_EQ(AssembleModalSystem(model, dof, massType, {}, system), AnalysisCode::Ok);
+        EXPECT_EQ(AssembleModalSystem(model, sections, dof, massType, {}, system), AnalysisCode::Ok);
         TSubspaceRequest request;
         request.modes = modes;
         request.iterationLimit = 60;
@@ -93,7 +93,7 @@ TEST_F(ModalSolver, SturmCheckFailsATruncatedSearch) {
     // the mass diagonal (alike in both planes), finds torsion and one mode of the first
     // pair only; the pivots of K - sigma M count three below the check's shift just
     // above it, so the search is refused.
-    TSection& section = SectionLibrary().GetGroup(1).Section(1);
+    TSection& section = sections.GetGroup(1).Section(1);
     section.SetField(kPropIy, Property(kPropIx));
     for (int i = 0; i <= 10; ++i) Joint(0, 0.4 * i, 0);
     Chain(1, 11);
@@ -104,7 +104,7 @@ TEST_F(ModalSolver, SturmCheckFailsATruncatedSearch) {
     truncated.iterationLimit = 30;
     ComputeMemberLengths(model);
     ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
-    ASSERT_EQ(AssembleModalSystem(model, dof, 0, {}, system), AnalysisCode::Ok);
+    ASSERT_EQ(AssembleModalSystem(model, sections, dof, 0, {}, system), AnalysisCode::Ok);
     EXPECT_EQ(SolveSubspace(system.K, system.M, system.kDiagonal, system.mDiagonal, truncated, eigen),
               AnalysisCode::ModalMissedModes);
     EXPECT_EQ(eigen.sturmExpected, 2);
@@ -161,7 +161,7 @@ TEST_F(ModalSolver, ModeShapesAreMassOrthonormalAndSolveTheEigenproblem) {
 TEST_F(ModalSolver, MassOfALinkedJointActsOnItsMaster) {
     // Two massless cantilever columns whose tops are tied along X; the only mass stands
     // on the slave top, along X: one mode, k = 2 * 3 EI / h^3.
-    TSection& section = SectionLibrary().GetGroup(1).Section(1);
+    TSection& section = sections.GetGroup(1).Section(1);
     section.SetField(kPropIy, Property(kPropIx));
     const double h = 4.0, mass = 8e3;
     const int b1 = Joint(0, 0, 0), top1 = Joint(0, h, 0), b2 = Joint(6, 0, 0), top2 = Joint(6, h, 0);
@@ -187,7 +187,7 @@ TEST_F(ModalSolver, UnconvergedModesAreReportedWithTheCountThatConverged) {
     SpringChain(n, k, m);
     ComputeMemberLengths(model);
     ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
-    ASSERT_EQ(AssembleModalSystem(model, dof, 1, {}, system), AnalysisCode::Ok);
+    ASSERT_EQ(AssembleModalSystem(model, sections, dof, 1, {}, system), AnalysisCode::Ok);
     TSubspaceRequest request;
     request.modes = 8;
     request.vectors = 8;
@@ -239,7 +239,7 @@ TEST_F(ModalSolver, FailuresStoreNothing) {
         ComputeMemberLengths(model);
         model.RebuildJointLinks();
         ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
-        EXPECT_EQ(SolveModal(model, store, dof, settings, abort, failure, outcome), c.expected);
+        EXPECT_EQ(SolveModal(model, sections, store, dof, settings, abort, failure, outcome), c.expected);
         EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 0);
         EXPECT_TRUE(store.modeFrequencies.empty());
         if (c.expected == AnalysisCode::Mechanism) {

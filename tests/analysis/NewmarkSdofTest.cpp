@@ -214,8 +214,9 @@ TEST_F(NewmarkSdof, CancelledOrFailedRunLeavesNoResultsFile) {
     int polls = 0;
     ComputeMemberLengths(model);
     ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
-    const int code = SolveTimeHistory(model, dof, library, options, dir.File("frame.bth"), file, nullptr,
-                                      [&] { return ++polls > 10; }, failure);
+    const int code = SolveTimeHistory(
+        model, sections, dof, library, options, dir.File("frame.bth"), file, nullptr, [&] { return ++polls > 10; },
+        failure);
     EXPECT_EQ(code, AnalysisCode::Cancelled);
     EXPECT_FALSE(std::filesystem::exists(dir.File("frame.bth")));
     EXPECT_FALSE(file.InUse());

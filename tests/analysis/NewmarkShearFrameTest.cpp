@@ -11,7 +11,7 @@ protected:
     // stiffness k = 12 EI / h^3, floor masses 2m (joint 2) and m (joint 3).
     void SetUp() override {
         TimeHistoryTest::SetUp();
-        TSection& section = SectionLibrary().GetGroup(1).Section(1);
+        TSection& section = sections.GetGroup(1).Section(1);
         section.SetField(kPropIy, Property(kPropIx));
         Joint(0, 0, 0);
         Joint(0, h, 0);

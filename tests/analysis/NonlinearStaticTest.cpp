@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         AnalysisTest::SetUp();
         // Equal inertias: the column bends the same way whichever its local axes are.
-        SectionLibrary().GetGroup(1).Section(1).SetField(kPropIy, Property(kPropIx));
+        sections.GetGroup(1).Section(1).SetField(kPropIy, Property(kPropIx));
         request.NonlinearCases.fill(0);
     }
 
@@ -37,7 +37,7 @@ protected:
         TNonlinearRun run;
         run.planeFrame = plane;
         run.log = &log;
-        return SolveNonlinearStatic(model, request, nl, dof, run, outcome);
+        return SolveNonlinearStatic(model, sections, request, nl, dof, run, outcome);
     }
     void Select(int c) { request.NonlinearCase(c) = 1; }
 
@@ -231,7 +231,7 @@ TEST_F(NonlinearTest, CancelLeavesNothingThatCounts) {
     model.RebuildJointLinks();
     ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
     ASSERT_EQ(nl.AllocateFamily(ResultFamily::Nonlinear, 2, model.Joints.Count(), model.Members.Count()), 0);
-    EXPECT_EQ(SolveNonlinearStatic(model, request, nl, dof, run, outcome), AnalysisCode::Cancelled);
+    EXPECT_EQ(SolveNonlinearStatic(model, sections, request, nl, dof, run, outcome), AnalysisCode::Cancelled);
     EXPECT_EQ(outcome.converged, (std::vector<char>{0, 0}));
     EXPECT_TRUE(nl.NonlinearCaseDisplacements(1).empty());
 }

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         AnalysisTest::SetUp();
         // Equal inertias: the column bends alike in both planes.
-        SectionLibrary().GetGroup(1).Section(1).SetField(kPropIy, Property(kPropIx));
+        sections.GetGroup(1).Section(1).SetField(kPropIy, Property(kPropIx));
         Column();
     }
     // A column of kL along Y in kPieces members, fixed at its base (joint 1), and a
@@ -65,7 +65,7 @@ protected:
         run = TAnalysisRun{};
         run.showMessages = false;
         run.abort = abort;
-        return RunAnalysis(model, into, run, request);
+        return RunAnalysis(model, sections, into, run, request);
     }
     static const TResultSlot& SlotOf(const TResultsStore& s, int family, int i) {
         return s.Family(family).slots.at(i - 1);
@@ -92,7 +92,7 @@ TEST_F(RunAnalysisKinds, EachFamilyIsWhatItsSolutionGivesAloneAndTheClosedFormSa
     run = TAnalysisRun{};
     run.showMessages = false;
     run.stage = [&stages](int s) { stages.push_back(s); };
-    ASSERT_EQ(RunAnalysis(model, store, run, request), AnalysisCode::Ok) << run.message;
+    ASSERT_EQ(RunAnalysis(model, sections, store, run, request), AnalysisCode::Ok) << run.message;
     EXPECT_EQ(stages, (std::vector<int>{AnalysisStage::LinearStatic, AnalysisStage::NonlinearStatic,
                                         AnalysisStage::Modal}));
     for (int f : {ResultFamily::Static, ResultFamily::Nonlinear, ResultFamily::Modes})
@@ -147,7 +147,7 @@ TEST_F(RunAnalysisKinds, CaseAboveItsBucklingLoadIsReportedAndTheOthersStand) {
     const int linearOnly = ColumnCase(0, kH, false);
     Choose(true, true, false);
     run = TAnalysisRun{};
-    EXPECT_EQ(RunAnalysis(model, store, run, request), AnalysisCode::Partial);
+    EXPECT_EQ(RunAnalysis(model, sections, store, run, request), AnalysisCode::Partial);
 
     // Said once, in the words of the nonlinear solution.
     ASSERT_EQ(run.nonlinear.cases.size(), 2u);
@@ -214,7 +214,7 @@ TEST_F(RunAnalysisKinds, CancelAnywhereLeavesNoneOfTheChosenFamilies) {
         return false;
     };
     run.stage = [&](int) { stageAt.push_back(polls); };
-    ASSERT_EQ(RunAnalysis(model, store, run, request), AnalysisCode::Ok);
+    ASSERT_EQ(RunAnalysis(model, sections, store, run, request), AnalysisCode::Ok);
     ASSERT_EQ(stageAt.size(), 2u);
     ASSERT_GT(polls, stageAt.back());
     std::set<int> stagesCancelled;
@@ -226,7 +226,7 @@ TEST_F(RunAnalysisKinds, CancelAnywhereLeavesNoneOfTheChosenFamilies) {
         run.showMessages = false;
         run.abort = [&calls, stopAt] { return ++calls >= stopAt; };
         run.stage = [&reached](int s) { reached = s; };
-        EXPECT_EQ(RunAnalysis(model, store, run, request), AnalysisCode::Cancelled);
+        EXPECT_EQ(RunAnalysis(model, sections, store, run, request), AnalysisCode::Cancelled);
         EXPECT_EQ(run.message, "The analysis was cancelled.");
         ExpectAbsent(store, {ResultFamily::Static, ResultFamily::Nonlinear});
         EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 1);

@@ -27,6 +27,31 @@ protected:
     }
 };
 
+// The run takes the members' sections from the library it is handed: a cantilever whose
+// section is twice as stiff in that library deflects half as far, P L^3 / 3 E I.
+TEST_F(RunAnalysisTest, TheRunReadsTheSectionsOfTheLibraryItIsHanded) {
+    LoadedBeam();
+    Fix(1);
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok);
+    const double own = Displacement(1, 2, 2);
+    EXPECT_TRUE(test::Near(own, -1e3 * 64.0 / (3 * EI()), 1e-4));
+
+    TSectionLibrary stiffer;
+    test::AddStandardGroup(stiffer,
+                           {{{kPropA, Property(kPropA)},
+                             {kPropIx, 2 * Property(kPropIx)},
+                             {kPropIy, Property(kPropIy)},
+                             {kPropJ, Property(kPropJ)},
+                             {kPropE, Property(kPropE)},
+                             {kPropG, Property(kPropG)}}});
+    run = TAnalysisRun{};
+    run.showMessages = false;
+    ASSERT_EQ(RunAnalysis(model, stiffer, store, run, TAnalysisRequest{}), AnalysisCode::Ok);
+    EXPECT_TRUE(test::Near(Displacement(1, 2, 2), own / 2, 1e-4));
+    // The fixture's library is as it was.
+    EXPECT_TRUE(test::Near(Property(kPropIx), 1.2e-4, 1e-6));
+}
+
 TEST_F(RunAnalysisTest, ModelChecksStopTheRunWithTheirMessage) {
     struct Check {
         const char* name;
@@ -52,7 +77,7 @@ TEST_F(RunAnalysisTest, ModelChecksStopTheRunWithTheirMessage) {
         check.spoil(model);
         platform.boxes.Clear();
         run = TAnalysisRun{};
-        EXPECT_EQ(RunAnalysis(model, store, run, TAnalysisRequest{}), AnalysisCode::ModelCheck);
+        EXPECT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::ModelCheck);
         ASSERT_EQ(platform.boxes.Shown().size(), 1u);
         EXPECT_EQ(platform.boxes.Shown()[0].text, check.message);
         ExpectNoStaticResults();
@@ -61,7 +86,7 @@ TEST_F(RunAnalysisTest, ModelChecksStopTheRunWithTheirMessage) {
 
 TEST_F(RunAnalysisTest, SectionValuesTheStiffnessCannotUseAreNamedBeforeTheSolution) {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    const std::string section = SectionName({1, 1});
+    const std::string section = SectionName(sections, {1, 1});
     struct Case {
         int property;
         double value;
@@ -77,7 +102,7 @@ TEST_F(RunAnalysisTest, SectionValuesTheStiffnessCannotUseAreNamedBeforeTheSolut
     };
     LoadedBeam();
     Fix(1);
-    TSection& values = SectionLibrary().GetGroup(1).Section(1);
+    TSection& values = sections.GetGroup(1).Section(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         const double kept = Property(c.property);
@@ -186,7 +211,7 @@ TEST_F(RunAnalysisTest, CancelAtAnyStageLeavesNoResults) {
         ++polls;
         return false;
     };
-    ASSERT_EQ(RunAnalysis(model, store, run, TAnalysisRequest{}), AnalysisCode::Ok);
+    ASSERT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::Ok);
     ASSERT_GT(polls, 2);
     for (int stopAt = 1; stopAt <= polls; ++stopAt) {
         SCOPED_TRACE(stopAt);
@@ -194,7 +219,7 @@ TEST_F(RunAnalysisTest, CancelAtAnyStageLeavesNoResults) {
         run = TAnalysisRun{};
         run.showMessages = false;
         run.abort = [&calls, stopAt] { return ++calls >= stopAt; };
-        EXPECT_EQ(RunAnalysis(model, store, run, TAnalysisRequest{}), AnalysisCode::Cancelled);
+        EXPECT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::Cancelled);
         EXPECT_EQ(run.message, "The analysis was cancelled.");
         ExpectNoStaticResults();
     }
@@ -227,7 +252,7 @@ TEST_F(RunAnalysisTest, UnconnectedJointIsAskedAboutAndLeftOut) {
     Fix(1);
     const int loose = Joint(9, 9, 9);
     run = TAnalysisRun{};
-    ASSERT_EQ(RunAnalysis(model, store, run, TAnalysisRequest{}), AnalysisCode::Ok);
+    ASSERT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::Ok);
     ASSERT_EQ(platform.boxes.Shown().size(), 1u);
     EXPECT_EQ(platform.boxes.Shown()[0].text,
               "Joint 3 is not connected to any member and is left out of the analysis. Continue ?");
@@ -237,7 +262,7 @@ TEST_F(RunAnalysisTest, UnconnectedJointIsAskedAboutAndLeftOut) {
     platform.boxes.Clear();
     platform.boxes.QueueAnswer(plat::Answer::No);
     run = TAnalysisRun{};
-    EXPECT_EQ(RunAnalysis(model, store, run, TAnalysisRequest{}), AnalysisCode::Cancelled);
+    EXPECT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::Cancelled);
 }
 
 }  // namespace

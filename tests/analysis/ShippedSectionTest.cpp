@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AnalysisFixture.h"
-#include "sections/SectionLibraryStartup.h"
+#include "tests/support/TestSections.h"
 
 namespace bw {
 namespace {
@@ -13,15 +13,15 @@ class ShippedSection : public test::AnalysisTest {
 protected:
     void SetUp() override {
         test::AnalysisTest::SetUp();
-        ClearSectionsLibrary();
-        OpenSectionsLibrary("", test::TestProgramFolder());
+        ClearSectionsLibrary(sections);
+        test::ReadShippedSections(sections);
         ASSERT_TRUE(platform.boxes.Shown().empty()) << "the build puts the library beside the tests";
     }
 };
 
 TEST_F(ShippedSection, A310UB404CantileverDeflectsAsItsTabulatedIxSays) {
     int g = 0, s = 0;
-    ASSERT_TRUE(FindSectionByName("310UB40.4", s, g));
+    ASSERT_TRUE(FindSectionByName(sections, "310UB40.4", s, g));
     const double L = 3.0, P = 10e3;
     const int root = Joint(0, 0, 0), tip = Joint(L, 0, 0);
     const int m = Member(root, tip);

@@ -27,7 +27,7 @@ class SpringMemberResults : public test::AnalysisTest {
 protected:
     void SetUp() override {
         test::AnalysisTest::SetUp();
-        TSection& section = SectionLibrary().GetGroup(1).Section(1);
+        TSection& section = sections.GetGroup(1).Section(1);
         section.SetField(kPropIy, Property(kPropIx));
         Joint(0, 0, 0);
         Joint(L, 0, 0);
@@ -109,7 +109,7 @@ TEST_F(SpringMemberResults, SavedWithTheModelTheyComeBack) {
     {
         TAnalysisRequest request;
         TModelFileCompanions companions;
-        TModelFileSession session(model, request, companions, SectionLibrary());
+        TModelFileSession session(model, request, companions, sections);
         TBinaryDataFile file(path);
         written = TModelFileWriter(session).Write(file);
     }
@@ -117,7 +117,7 @@ TEST_F(SpringMemberResults, SavedWithTheModelTheyComeBack) {
     {
         TAnalysisRequest request;
         TModelFileCompanions companions;
-        TModelFileSession session(reopened, request, companions, SectionLibrary());
+        TModelFileSession session(reopened, request, companions, sections);
         TBinaryDataFile file(path);
         opened = TModelFileReader(session).Read(file, false);
     }

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         AnalysisTest::SetUp();
         // Inextensible members, as slope deflection assumes.
-        SectionLibrary().GetGroup(1).Section(1).SetField(kPropA, 10.0);
+        sections.GetGroup(1).Section(1).SetField(kPropA, 10.0);
         a = Joint(0, 0, 0), b = Joint(0, h, 0), cc = Joint(L, h, 0), d = Joint(L, 0, 0);
         Member(a, b);
         beam = Member(b, cc);
@@ -53,7 +53,7 @@ protected:
         path = StepFilePath(dir.File("portal.bwd"));
     }
 
-    int Solve() { return SolveConstructionSteps(model, steps, path, {}, result); }
+    int Solve() { return SolveConstructionSteps(model, sections, steps, path, {}, result); }
 
     TResultSlot Read(int step) {
         TResultSlot slot;
@@ -217,7 +217,7 @@ TEST_F(StepAnalysis, FailedRunLeavesTheOlderFileAndTheModelAsTheyWere) {
 
 TEST_F(StepAnalysis, RefusesWhatItCannotStage) {
     TStepManager none;
-    EXPECT_EQ(SolveConstructionSteps(model, none, path, {}, result), StepCode::NoSteps);
+    EXPECT_EQ(SolveConstructionSteps(model, sections, none, path, {}, result), StepCode::NoSteps);
     EXPECT_FALSE(StepFailureText(result, path).empty());
     model.Supports.At(1).Displacements[1] = -0.01f;
     EXPECT_EQ(Solve(), StepCode::SupportDisplacement);

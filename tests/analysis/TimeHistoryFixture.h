@@ -49,7 +49,7 @@ protected:
 
     // A column of height h along y fixed at its base (joint 1), as stiff about both axes.
     void Cantilever(double h) {
-        TSection& section = SectionLibrary().GetGroup(1).Section(1);
+        TSection& section = sections.GetGroup(1).Section(1);
         section.SetField(kPropIy, Property(kPropIx));
         Joint(0, 0, 0);
         Joint(0, h, 0);
@@ -88,7 +88,8 @@ protected:
         EXPECT_EQ(store.AllocateFamily(ResultFamily::TimeHistory, model.TimeHistoryCases.Count(), model.Joints.Count(),
                                        model.Members.Count()),
                   0);
-        return SolveTimeHistory(model, dof, library, options, dir.File("frame.bth"), file, &store, {}, failure);
+        return SolveTimeHistory(model, sections, dof, library, options, dir.File("frame.bth"), file, &store, {},
+                                failure);
     }
 
     // Component k (1..6) of joint j's displacement (or reaction) at every increment of case c.

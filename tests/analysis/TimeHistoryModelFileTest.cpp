@@ -28,14 +28,14 @@ protected:
     int WriteModel(TFrameModel& m, const std::string& path) {
         TAnalysisRequest request;
         ResultsCompanions companions(resultsFile);
-        TModelFileSession session(m, request, companions, SectionLibrary());
+        TModelFileSession session(m, request, companions, sections);
         TBinaryDataFile out(path);
         return TModelFileWriter(session).Write(out);
     }
     int ReadModel(TFrameModel& m, const std::string& path) {
         TAnalysisRequest request;
         ResultsCompanions companions(resultsFile);
-        TModelFileSession session(m, request, companions, SectionLibrary());
+        TModelFileSession session(m, request, companions, sections);
         TBinaryDataFile in(path);
         return TModelFileReader(session).Read(in, false);
     }
@@ -53,7 +53,7 @@ TEST_F(TimeHistoryModelFile, ResultsSurviveClosingAndReopeningTheModel) {
     ASSERT_EQ(model.TimeHistoryCases.Case(c).AddJointLoad(index, 2, 1, 1.0, Ref(s)), 0);
     ComputeMemberLengths(model);
     ASSERT_EQ(SetUpActiveDOF(model, dof), 0);
-    ASSERT_EQ(SolveTimeHistory(model, dof, library, options, dir.File("frame.bth"), resultsFile, nullptr, {},
+    ASSERT_EQ(SolveTimeHistory(model, sections, dof, library, options, dir.File("frame.bth"), resultsFile, nullptr, {},
                                failure),
               AnalysisCode::Ok);
     results = &resultsFile;

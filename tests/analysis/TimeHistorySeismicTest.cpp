@@ -37,7 +37,7 @@ protected:
         x.Direction = {direction == 1 ? 1.0 : 0.0, direction == 2 ? 1.0 : 0.0, 0};
         x.SetSeries(Ref(Series("Held", 1, thc.TimeStep, thc.StepCount * thc.TimeStep, [=](double) { return ag; })));
     }
-    static double EA() { return Property(kPropE) * Property(kPropA); }
+    double EA() const { return Property(kPropE) * Property(kPropA); }
     double dt = 0.0, W = 0.0;
     int steps = 0;
 };

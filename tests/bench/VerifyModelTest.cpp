@@ -38,12 +38,12 @@ protected:
 // A text model names its sections by their numbers in the library, so the model is made
 // with the library the tool reads.
 TEST_F(VerifyModel, CantileverMatchesItsClosedForm) {
-    ClearSectionsLibrary();
+    ClearSectionsLibrary(sections);
     TBinaryDataFile library(BW_SHIPPED_LIBRARY);
     bool memoryFailed = false;
-    ASSERT_TRUE(SectionLibrary().Read(library, memoryFailed));
+    ASSERT_TRUE(sections.Read(library, memoryFailed));
     int g = 0, s = 0;
-    ASSERT_TRUE(FindSectionByName("310UB40.4", s, g));
+    ASSERT_TRUE(FindSectionByName(sections, "310UB40.4", s, g));
     const double L = 3.0, P = 10e3;
     Joint(0, 0, 0);
     Joint(L, 0, 0);
@@ -53,7 +53,7 @@ TEST_F(VerifyModel, CantileverMatchesItsClosedForm) {
     const std::string path = dir.File("cantilever.txt");
     {
         TBinaryDataFile file(path);
-        ASSERT_EQ(WriteTextModel(file, model, store, 0), 1);
+        ASSERT_EQ(WriteTextModel(file, model, sections, store, 0), 1);
     }
     int status = -1;
     const std::string out = RunTool("--static " + path, status);

@@ -1,5 +1,7 @@
 #include "controls/Dialog.h"
 #include "controls/Messages.h"
+#include "controls/PropertySheet.h"
+#include "graphics/RecordingContext.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace bw {
@@ -127,6 +129,29 @@ TEST_F(DialogBase, DisabledOrHiddenButtonsDoNotAct) {
     d.Item(kIdOk).Show(false);
     d.UserOk();
     EXPECT_FALSE(d.IsEnded());
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// A drawing window whose client area lies at (300, 200) on the screen.
+class ContextAt : public TRecordingContext {
+public:
+    TIntPoint ClientToScreen(const TIntPoint& p) const override { return {p.x + 300, p.y + 200}; }
+};
+
+TEST_F(DialogBase, DialogsAndSheetsCentreOverTheWindowOfADrawingContext) {
+    const ContextAt context;
+    TextDialog d;
+    EXPECT_FALSE(d.CentreRequest().has_value());
+    d.CenterOn(context);
+    EXPECT_EQ(d.CentreRequest(), (TIntRect{300, 200, 940, 680}));
+    TPropertySheet sheet;
+    CenterOnView(sheet, context);
+    EXPECT_EQ(sheet.CentreRequest(), (TIntRect{300, 200, 940, 680}));
 }
 
 }  // namespace

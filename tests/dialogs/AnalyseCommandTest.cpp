@@ -59,7 +59,7 @@ protected:
             d.UserOk();
         });
     }
-    int Analyse() { return AnalyseCommand(model, store, request, hooks); }
+    int Analyse() { return AnalyseCommand(model, sections, store, request, hooks); }
 
     plat::HeadlessBusyInput input;
     plat::HeadlessStatusBar status;

@@ -1,5 +1,5 @@
 #pragma once
-// Models for the exchange tests: two section groups in the program's library, the
+// Models for the exchange tests: two section groups in the test's own library, the
 // metric unit set (m, mm, kN, kN-m, MPa), a headless platform and a folder for files.
 #include <gtest/gtest.h>
 
@@ -27,23 +27,19 @@ protected:
         tzset();
         InitUnits();
         SetUnitSet(kMetricSet);
-        ClearSectionsLibrary();
         model.Initialise();
         AddGroup("UB", 1, {{"310UB40.4", {40.4, 5.21e-3, 86.4e-6, 7.65e-6, 0.157e-6, 200e9, 80e9, 0.304, 0.165, 0.0102, 0.0061}},
                            {"250UB25.7", {25.7, 3.27e-3, 35.4e-6, 2.55e-6, 0.0745e-6, 200e9, 80e9, 0.248, 0.124, 0.008, 0.005}}});
         AddGroup("SHS", 7, {{"100x100x6.0SHS", {16.7, 2.13e-3, 3.04e-6, 3.04e-6, 5.09e-6, 200e9, 80e9, 0.1, 0.1, 0.006, 0.006}}});
     }
-    void TearDown() override {
-        ClearSectionsLibrary();
-        SetUnitSet(kMetricSet);
-    }
+    void TearDown() override { SetUnitSet(kMetricSet); }
 
     struct TSectionValues {
         const char* name;
         double v[11];  // mass, A, Ix, Iy, J, E, G, D, B, tf, tw
     };
-    static void AddGroup(const char* name, int shape, std::initializer_list<TSectionValues> sections) {
-        TSectionLibrary& library = SectionLibrary();
+    void AddGroup(const char* name, int shape, std::initializer_list<TSectionValues> values) {
+        TSectionLibrary& library = sections;
         library.SetGroupCount(library.GroupCount() + 1);
         TSectionGroup& group = library.GetGroup(library.GroupCount());
         group.name = name;
@@ -51,13 +47,13 @@ protected:
         for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));
         group.propertyMap.SetSize(kStandardPropertyCount);
         for (int p = 1; p <= kStandardPropertyCount; ++p) group.propertyMap[p - 1] = static_cast<int16_t>(p);
-        group.sections.SetSize(static_cast<int>(sections.size()));
+        group.sections.SetSize(static_cast<int>(values.size()));
         int s = 0;
-        for (const TSectionValues& values : sections) {
+        for (const TSectionValues& value : values) {
             TSection& section = group.Section(++s);
-            section.name = values.name;
+            section.name = value.name;
             section.SetFieldCount(kStandardPropertyCount);
-            for (int p = 1; p <= 11; ++p) section.SetField(p, values.v[p - 1]);
+            for (int p = 1; p <= 11; ++p) section.SetField(p, value.v[p - 1]);
         }
     }
 
@@ -68,7 +64,7 @@ protected:
     int Member(int a, int b, SectionRef section = {1, 1}) {
         EXPECT_TRUE(model.AddMember(a, b));
         const int m = model.Members.Count();
-        model.SetMemberSection(m, section, false);
+        model.SetMemberSection(sections, m, section, false);
         return m;
     }
     int AddCase(const std::string& name) {
@@ -102,7 +98,7 @@ protected:
     int Analyse() {
         TAnalysisRun run;
         run.showMessages = false;
-        return RunAnalysis(model, store, run, TAnalysisRequest{});
+        return RunAnalysis(model, sections, store, run, TAnalysisRequest{});
     }
 
     static std::string ReadAll(const std::string& path) {
@@ -119,6 +115,7 @@ protected:
     static constexpr int kMetricSet = 2;
     HeadlessPlatform platform;
     TempDir dir;
+    TSectionLibrary sections;
     TFrameModel model;
     TResultsStore store;
 };

@@ -41,7 +41,7 @@ protected:
     // The table's lines: CR ends each, so the text after the last CR is empty and dropped.
     std::vector<std::string> Write(bool spreadsheet) {
         TBinaryDataFile file(path);
-        EXPECT_EQ(WriteMemberActionsTable(file, model, store, spreadsheet), 1);
+        EXPECT_EQ(WriteMemberActionsTable(file, model, sections, store, spreadsheet), 1);
         std::vector<std::string> lines = Split(ReadAll(path), '\r');
         EXPECT_EQ(lines.back(), "");
         lines.pop_back();
@@ -170,7 +170,7 @@ TEST_F(MemberActionsTable, OneCaseHasNoEmptyLineAndAFailedWriteLeavesNoFile) {
     {
         ScopedFileFailure failure(TFileStep::Write);
         TBinaryDataFile file(path);
-        EXPECT_EQ(ExportModel(ExportCode::SpreadsheetText, file, model, store), 0);
+        EXPECT_EQ(ExportModel(ExportCode::SpreadsheetText, file, model, sections, store), 0);
     }
     EXPECT_EQ(ReadAll(path), "older table");
     EXPECT_EQ(platform.boxes.Shown().size(), 1u);

@@ -56,12 +56,12 @@ protected:
 
     std::string Export(const TFrameModel& from, const TResultsStore& results) {
         TBinaryDataFile file(path);
-        EXPECT_EQ(WriteTextModel(file, from, results, 0), 1);
+        EXPECT_EQ(WriteTextModel(file, from, sections, results, 0), 1);
         return ReadAll(path);
     }
     int Import(TFrameModel& into, TResultsStore& results) {
         TBinaryDataFile file(path);
-        return ReadTextModel(file, into, results);
+        return ReadTextModel(file, into, sections, results);
     }
 
     std::string path = dir.File("model.txt");
@@ -173,7 +173,7 @@ TEST_F(TextModelReader, StaticResultsComeBackAndServeTheValuesAlongMembers) {
     }
     EXPECT_NEAR(a.reactionTotals[1], w * L, 0.1);
     // Midspan moment w L^2 / 8 from the shapes rebuilt out of the displacements read.
-    const TActionExtremes moment = MemberActionExtremes(back, results, {0, 0, 1}, 1, true, 6);
+    const TActionExtremes moment = MemberActionExtremes(back, sections, results, {0, 0, 1}, 1, true, 6);
     EXPECT_NEAR(std::fabs(moment.larger), w * L * L / 8, 1.0);
     EXPECT_EQ(results.Family(0).slots[1].displacements, std::vector<float>(12, 0.0f));
 }
@@ -188,16 +188,16 @@ TEST_F(TextModelReader, MembersKeepTheirSectionsInALibraryNumberedOtherwise) {
     Export(model, store);
 
     // The same sections, the first group's two in the other order, and the SHS renamed.
-    TSectionGroup& ub = SectionLibrary().GetGroup(1);
+    TSectionGroup& ub = sections.GetGroup(1);
     std::swap(ub.Section(1), ub.Section(2));
-    SectionLibrary().GetGroup(2).Section(1).name = "100x100x5.0SHS";
+    sections.GetGroup(2).Section(1).name = "100x100x5.0SHS";
     TFrameModel back;
     back.Initialise();
     TResultsStore results;
     ASSERT_EQ(Import(back, results), TextModelRead::Ok);
     ASSERT_EQ(back.Members.Count(), 3);
-    EXPECT_EQ(SectionName(back.Members.At(1).Section), "310UB40.4");
-    EXPECT_EQ(SectionName(back.Members.At(2).Section), "250UB25.7");
+    EXPECT_EQ(SectionName(sections, back.Members.At(1).Section), "310UB40.4");
+    EXPECT_EQ(SectionName(sections, back.Members.At(2).Section), "250UB25.7");
     EXPECT_EQ(back.Members.At(3).Section.group, 2);
     EXPECT_EQ(back.Members.At(3).Section.section, 1);
 }
@@ -311,11 +311,11 @@ TEST_F(TextModelReader, TheSecondLineDecidesWhetherItIsATextModel) {
     TBinaryDataFile file(path);
     TFrameModel target;
     target.Initialise();
-    EXPECT_EQ(ImportExchangeFile(file, MakeTypeCode("TEXT"), target, store), 0);
+    EXPECT_EQ(ImportExchangeFile(file, MakeTypeCode("TEXT"), target, sections, store), 0);
     ASSERT_EQ(platform.boxes.Shown().size(), 1u);
     EXPECT_NE(platform.boxes.Shown()[0].text.find("Line 2: "), std::string::npos);
     // Nothing reads the foreign text format: refused with a message, never an empty success.
-    EXPECT_EQ(ImportExchangeFile(file, MakeTypeCode("SGTX"), target, store), 0);
+    EXPECT_EQ(ImportExchangeFile(file, MakeTypeCode("SGTX"), target, sections, store), 0);
     ASSERT_EQ(platform.boxes.Shown().size(), 2u);
     EXPECT_EQ(platform.boxes.Shown()[1].text, "'" + path + "' was not read: files of this kind cannot be read.");
 }

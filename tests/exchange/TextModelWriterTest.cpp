@@ -15,7 +15,7 @@ class TextModelWriter : public test::ExchangeTest {
 protected:
     std::string Write() {
         TBinaryDataFile file(path);
-        EXPECT_EQ(WriteTextModel(file, model, store, 0), 1);
+        EXPECT_EQ(WriteTextModel(file, model, sections, store, 0), 1);
         return ReadAll(path);
     }
     std::string path = dir.File("small.txt");
@@ -101,7 +101,7 @@ TEST_F(TextModelWriter, StaticResultsFollowTheLoadsAsTheyWereSolved) {
     ASSERT_EQ(model.LoadCases.Case(c1).AddJointLoad(2, -P, 2), 0);
     ASSERT_EQ(Analyse(), AnalysisCode::Ok);
     const std::string text = Write();
-    const double EI = 200e9 * SectionProperty({1, 1}, kPropIx);
+    const double EI = 200e9 * SectionProperty(sections, {1, 1}, kPropIx);
     char expected[200];
     // Joint 2: uy in mm, rz in radE-3; joint 1 carries the reaction in kN and kN-m.
     std::snprintf(expected, sizeof expected, "    2      0.0000%12.4f      0.0000      0.0000      0.0000%12.4f",
@@ -129,7 +129,7 @@ TEST_F(TextModelWriter, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
         {
             ScopedFileFailure failure(TFileStep::Write, joints > 0 ? 2 : 0);
             TBinaryDataFile file(path);
-            EXPECT_EQ(WriteTextModel(file, model, store, 0), 0);
+            EXPECT_EQ(WriteTextModel(file, model, sections, store, 0), 0);
         }
         EXPECT_FALSE(std::filesystem::exists(path));
         ASSERT_EQ(platform.boxes.Shown().size(), 1u);  // reported once
@@ -137,7 +137,7 @@ TEST_F(TextModelWriter, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
         {
             ScopedFileFailure failure(TFileStep::Write, joints > 0 ? 2 : 0);
             TBinaryDataFile file(path);
-            EXPECT_EQ(WriteTextModel(file, model, store, 0), 0);
+            EXPECT_EQ(WriteTextModel(file, model, sections, store, 0), 0);
         }
         EXPECT_EQ(ReadAll(path), "older file");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);

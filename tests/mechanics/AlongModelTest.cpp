@@ -61,7 +61,7 @@ protected:
     }
 
     double ShearAt(const ResultKey& key, double x) {
-        TModelMemberActions actions(model, results);
+        TModelMemberActions actions(model, sections, results);
         std::vector<double> out(1, 0.0);
         actions.Values(key, first, 2, {x}, out);
         return out[0];
@@ -85,7 +85,7 @@ TEST_F(AlongModel, ConstructionStepModeTakesEveryOrdinaryCase) {
 }
 
 TEST_F(AlongModel, KeptSetUpFollowsTheResults) {
-    TModelMemberActions actions(model, results);
+    TModelMemberActions actions(model, sections, results);
     std::vector<double> out(1, 0.0);
     actions.Values({0, 0, 2}, first, 1, {1.0}, out);
     EXPECT_EQ(out[0], 0.0);
@@ -116,7 +116,7 @@ TEST_F(AlongModel, DesignEntriesAndDesignSections) {
     EXPECT_TRUE(EntryChainOf(model, 5).members.empty());
 
     // A second section with twice the area serves as the design section.
-    TSectionGroup& group = SectionLibrary().GetGroup(1);
+    TSectionGroup& group = sections.GetGroup(1);
     group.sections.SetSize(2);
     TSection& heavy = group.Section(2);
     heavy.SetFieldCount(kStandardPropertyCount);
@@ -126,9 +126,9 @@ TEST_F(AlongModel, DesignEntriesAndDesignSections) {
     TDesignRecord record;
     record.DesignSection = {1, 2};
     ASSERT_TRUE(model.DesignData.StoreRecord(first, record));
-    EXPECT_NEAR(DesignSectionProperty(model, 1, kPropA), 2.0 * Property(kPropA), 1e-12);
+    EXPECT_NEAR(DesignSectionProperty(model, sections, 1, kPropA), 2.0 * Property(kPropA), 1e-12);
 
-    TModelMemberActions actions(model, results);
+    TModelMemberActions actions(model, sections, results);
     const TExtremesSource source = ModelExtremesSource(model, actions, {0, 0, 1});
     EXPECT_NEAR(source.stressSection(first, true).A, 2.0 * Property(kPropA), 1e-12);
     EXPECT_NEAR(source.stressSection(first, false).A, Property(kPropA), 1e-12);

@@ -25,8 +25,8 @@ protected:
 
     TMatrix12 Stiffness(int member, const TJointTransformSteps* steps = nullptr) {
         ElementContext context;
-        context.Init(model, kLinear);
-        EXPECT_EQ(MemberStiffness(member, model, kLinear, context, steps), 1);
+        context.Init(model, sections, kLinear);
+        EXPECT_EQ(MemberStiffness(member, model, sections, kLinear, context, steps), 1);
         return context.K;
     }
 
@@ -88,7 +88,7 @@ TEST_F(ModelMechanicsTest, JointStepsFollowTheOffsets) {
     const TMatrix12 k = Stiffness(m, &steps);
     ASSERT_EQ(steps.seen.size(), 2u);
     // The first step sees the matrix already carried through the offsets.
-    TMatrix12 expected = GlobalMemberStiffness(MemberElementOf(model, m));
+    TMatrix12 expected = GlobalMemberStiffness(MemberElementOf(model, sections, m));
     EXPECT_EQ(steps.seen[0], expected);
     expected[0][0] += 1.0;
     EXPECT_EQ(steps.seen[1], expected);
@@ -105,22 +105,22 @@ TEST_F(ModelMechanicsTest, LoadVectorsOfACase) {
     const ResultKey key{0, 0, c};
 
     TVector12 v;
-    ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Member, 1.0, model, v), 1);
+    ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Member, 1.0, model, sections, v), 1);
     const double expected1[12] = {0, -10000, 0, 0, 0, -20000.0 / 3, 0, -10000, 0, 0, 0, 20000.0 / 3};
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(v[i], expected1[i], 1e-6) << i;
     // The load factor scales the magnitudes.
-    ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Member, 1.5, model, v), 1);
+    ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Member, 1.5, model, sections, v), 1);
     EXPECT_NEAR(v[1], -15000, 1e-6);
 
     // Global axes: w Lh / 2 down at each end, w Lh^2 / 12 about Z.
-    ASSERT_EQ(MemberLoadVector(key, 2, TLoadAxes::Global, 1.0, model, v), 1);
+    ASSERT_EQ(MemberLoadVector(key, 2, TLoadAxes::Global, 1.0, model, sections, v), 1);
     const double expected2[12] = {0, -1500, 0, 0, 0, -750, 0, -1500, 0, 0, 0, 750};
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(v[i], expected2[i], 1e-9) << i;
 
-    EXPECT_EQ(MemberLoadVector(key, 3, TLoadAxes::Global, 1.0, model, v), 0);  // no such load
-    EXPECT_EQ(MemberLoadVector({0, 0, c + 1}, 1, TLoadAxes::Global, 1.0, model, v), 0);
+    EXPECT_EQ(MemberLoadVector(key, 3, TLoadAxes::Global, 1.0, model, sections, v), 0);  // no such load
+    EXPECT_EQ(MemberLoadVector({0, 0, c + 1}, 1, TLoadAxes::Global, 1.0, model, sections, v), 0);
     Case(c).MemberLoads.At(1).Member = 99;  // a load on a member that does not exist
-    EXPECT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, v), 0);
+    EXPECT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, sections, v), 0);
 }
 
 TEST_F(ModelMechanicsTest, ThermalVectorsOfACase) {
@@ -132,11 +132,11 @@ TEST_F(ModelMechanicsTest, ThermalVectorsOfACase) {
     const ResultKey key{0, 0, c};
     const double E = Property(kPropE), A = Property(kPropA), Ix = Property(kPropIx);
     TVector12 v;
-    ASSERT_EQ(MemberThermalVector(model, key, 1, TLoadAxes::Member, 1.0, v), 1);
+    ASSERT_EQ(MemberThermalVector(model, sections, key, 1, TLoadAxes::Member, 1.0, v), 1);
     const double n = alpha * E * A * 30;
     for (int i = 0; i < 12; ++i)
         EXPECT_NEAR(v[i], i == 0 ? -n : i == 6 ? n : 0.0, 1e-9 * n) << i;
-    ASSERT_EQ(MemberThermalVector(model, key, 2, TLoadAxes::Global, 1.0, v), 1);
+    ASSERT_EQ(MemberThermalVector(model, sections, key, 2, TLoadAxes::Global, 1.0, v), 1);
     const double mt = alpha * E * Ix * 30 / d;
     EXPECT_NEAR(v[0], -alpha * E * A * 25, 1e-6 * n);
     EXPECT_NEAR(v[5], mt, 1e-9 * mt);
@@ -155,14 +155,14 @@ TEST_F(ModelMechanicsTest, ThermalAndMemberLoadsTakeTheSameAxes) {
     const ResultKey key{0, 0, c};
     const double n = alpha * Property(kPropE) * Property(kPropA) * 30;
     TVector12 v;
-    ASSERT_EQ(MemberThermalVector(model, key, 1, TLoadAxes::Global, 1.0, v), 1);
+    ASSERT_EQ(MemberThermalVector(model, sections, key, 1, TLoadAxes::Global, 1.0, v), 1);
     const double thermal[12] = {-0.6 * n, -0.8 * n, 0, 0, 0, 0, 0.6 * n, 0.8 * n, 0, 0, 0, 0};
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(v[i], thermal[i], 1e-9 * n) << i;
-    ASSERT_EQ(MemberThermalVector(model, key, 1, TLoadAxes::Member, 1.0, v), 1);
+    ASSERT_EQ(MemberThermalVector(model, sections, key, 1, TLoadAxes::Member, 1.0, v), 1);
     EXPECT_NEAR(v[0], -n, 1e-9 * n);
     EXPECT_NEAR(v[1], 0.0, 1e-9 * n);
     // Global Y per unit of horizontal projection, 1000 N/m over 3 m: w Lh / 2 at each end.
-    ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, v), 1);
+    ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, sections, v), 1);
     EXPECT_NEAR(v[1], -1500, 1e-9);
     EXPECT_NEAR(v[7], -1500, 1e-9);
 }
@@ -177,7 +177,7 @@ TEST_F(ModelMechanicsTest, RecoveredEndActions) {
     Case(c).MemberLoads.At(2).Active = 0;  // left out by the analysis
     const ResultKey key{0, 0, c};
     TVector12 f;
-    ASSERT_EQ(RecoverMemberEndActions(model, key, m, {}, f), 1);
+    ASSERT_EQ(RecoverMemberEndActions(model, sections, key, m, {}, f), 1);
     const double expected[12] = {0, -w * L / 2, 0, 0, 0, -w * L * L / 12,
                                  0, -w * L / 2, 0, 0, 0, w * L * L / 12};
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(f[i], expected[i], 1e-6) << i;
@@ -185,14 +185,14 @@ TEST_F(ModelMechanicsTest, RecoveredEndActions) {
     // A mode shape has no member loads; tension is -T at 1 and +T at 7.
     TVector12 joints{};
     joints[6] = 0.001;
-    ASSERT_EQ(RecoverMemberEndActions(model, {1, 0, 1}, m, joints, f), 1);
+    ASSERT_EQ(RecoverMemberEndActions(model, sections, {1, 0, 1}, m, joints, f), 1);
     const double t = Property(kPropE) * Property(kPropA) * 0.001 / L;
     EXPECT_NEAR(f[0], -t, 1e-6 * t);
     EXPECT_NEAR(f[6], t, 1e-6 * t);
     EXPECT_NEAR(f[1], 0.0, 1e-6);
 
     model.Members.At(m).MemberFlags |= MemberFlag::Inactive;
-    ASSERT_EQ(RecoverMemberEndActions(model, key, m, joints, f), 1);
+    ASSERT_EQ(RecoverMemberEndActions(model, sections, key, m, joints, f), 1);
     EXPECT_EQ(test::MaxAbs(f), 0.0);
 
     float slot[24] = {};
@@ -212,10 +212,10 @@ TEST_F(ModelMechanicsTest, OffsetCantileverStoresActionsAtTheMemberEnd) {
     Case(c).AddMemberLoad(m, -14, 0, 0, w, w, 0, false, L);
     const ResultKey key{0, 0, c};
     TVector12 p;
-    ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, p), 1);
+    ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, sections, p), 1);
     const TVector12 joints = test::SolveFree(Stiffness(m), p, {6, 7, 8, 9, 10, 11});
     TVector12 f;
-    ASSERT_EQ(RecoverMemberEndActions(model, key, m, joints, f), 1);
+    ASSERT_EQ(RecoverMemberEndActions(model, sections, key, m, joints, f), 1);
     EXPECT_NEAR(f[1], -w * L, 1e-6);
     EXPECT_NEAR(f[5], -w * L * L / 2, 1e-6);
     for (int i = 6; i < 12; ++i) EXPECT_NEAR(f[i], 0.0, 1e-6) << i;
@@ -224,7 +224,7 @@ TEST_F(ModelMechanicsTest, OffsetCantileverStoresActionsAtTheMemberEnd) {
     EXPECT_NEAR(joints[7], w * L * L * L * L / (8 * ei), 1e-9);
 
     double global[6];
-    ASSERT_EQ(MemberEndActionsGlobal(model, key, m, 1, f, global), 1);
+    ASSERT_EQ(MemberEndActionsGlobal(model, sections, key, m, 1, f, global), 1);
     EXPECT_NEAR(global[1], -w * L, 1e-6);
     EXPECT_NEAR(global[5], -w * L * L / 2, 1e-6);
 }
@@ -237,7 +237,7 @@ TEST_F(ModelMechanicsTest, MassOfAHingedMember) {
     for (int type : {0, 1}) {
         SCOPED_TRACE(type);
         TMatrix12 mm;
-        ASSERT_EQ(MemberMass(model, m, type, mm), 1);
+        ASSERT_EQ(MemberMass(model, sections, m, type, mm), 1);
         // A rigid translation along each global axis carries the whole mass.
         for (int axis = 0; axis < 3; ++axis) {
             TVector12 u{};
@@ -249,7 +249,7 @@ TEST_F(ModelMechanicsTest, MassOfAHingedMember) {
         }
     }
     TMatrix12 unchanged{};
-    EXPECT_EQ(MemberMass(model, m, 2, unchanged), 0);
+    EXPECT_EQ(MemberMass(model, sections, m, 2, unchanged), 0);
     EXPECT_EQ(unchanged, TMatrix12{});
 }
 
@@ -260,7 +260,7 @@ TEST_F(ModelMechanicsTest, RecoveredShapeOfAFixedBeamUnderLoad) {
     Case(c).AddMemberLoad(m, -14, 0, 0, w, w, 0, false, L);
     TMemberShape shape;
     shape.fill(9.0);
-    ASSERT_EQ(RecoverMemberShape(model, {0, 0, c}, m, {}, false, shape), 1);
+    ASSERT_EQ(RecoverMemberShape(model, sections, {0, 0, c}, m, {}, false, shape), 1);
     const double ei = Property(kPropE) * Property(kPropIx);
     EXPECT_NEAR(shape[5], 0.0, 1e-15);
     EXPECT_NEAR(shape[6], w * L * L / (24 * ei), 1e-12);
@@ -278,14 +278,14 @@ TEST_F(ModelMechanicsTest, TensionOnlyMembersInACaseThatTestsThem) {
     model.Members.At(m).MemberFlags |= MemberFlag::TensionOnly;
     TVector12 shortened{};
     shortened[6] = -1e-4;  // compression of E A 1e-4 / L
-    EXPECT_EQ(IsMemberEffective(model, {0, 0, 1}, m, shortened, true), 0);
-    EXPECT_EQ(IsMemberEffective(model, {0, 0, 1}, m, shortened, false), 1);
+    EXPECT_EQ(IsMemberEffective(model, sections, {0, 0, 1}, m, shortened, true), 0);
+    EXPECT_EQ(IsMemberEffective(model, sections, {0, 0, 1}, m, shortened, false), 1);
     // A mode shape or time-history item never switches a member off.
-    EXPECT_EQ(IsMemberEffective(model, {1, 0, 1}, m, shortened, true), 1);
-    EXPECT_EQ(IsMemberEffective(model, {2, 0, 1}, m, shortened, true), 1);
+    EXPECT_EQ(IsMemberEffective(model, sections, {1, 0, 1}, m, shortened, true), 1);
+    EXPECT_EQ(IsMemberEffective(model, sections, {2, 0, 1}, m, shortened, true), 1);
     TVector12 stretched{};
     stretched[6] = 1e-4;
-    EXPECT_EQ(IsMemberEffective(model, {0, 0, 1}, m, stretched, true), 1);
+    EXPECT_EQ(IsMemberEffective(model, sections, {0, 0, 1}, m, stretched, true), 1);
 }
 
 // The per-load and per-member entries that the recovery is built from.
@@ -301,24 +301,24 @@ TEST_F(ModelMechanicsTest, ShapeAndMassEntriesOfAModelMember) {
     d[7] = 0.01;  // end 2 along y'
     TMemberShape shape;
     shape.fill(7.0);
-    ASSERT_EQ(MemberShapeFromEnds(model, key, m, d, shape), 1);
+    ASSERT_EQ(MemberShapeFromEnds(model, sections, key, m, d, shape), 1);
     EXPECT_NEAR(shape[6], 0.0075, 1e-15);
     EXPECT_NEAR(shape[7], -0.0025, 1e-15);
     EXPECT_EQ(shape[2], 7.0);
 
-    ASSERT_EQ(MemberLoadShape(model, key, 1, shape), 1);
+    ASSERT_EQ(MemberLoadShape(model, sections, key, 1, shape), 1);
     const double eiy = Property(kPropE) * Property(kPropIy);
     EXPECT_NEAR(shape[12], w * L * L / (24 * eiy), 1e-12);
     EXPECT_NEAR(shape[13], -w * L / (12 * eiy), 1e-12);
     EXPECT_EQ(shape[2], 0.0);  // zeroed first
-    EXPECT_EQ(MemberLoadShape(model, key, 2, shape), 0);
-    EXPECT_EQ(MemberLoadShape(model, {1, 0, c}, 1, shape), 0);
+    EXPECT_EQ(MemberLoadShape(model, sections, key, 2, shape), 0);
+    EXPECT_EQ(MemberLoadShape(model, sections, {1, 0, c}, 1, shape), 0);
 
-    ASSERT_EQ(ThermalLoadShape(model, key, 1, shape), 1);  // equal temperatures: nothing
+    ASSERT_EQ(ThermalLoadShape(model, sections, key, 1, shape), 1);  // equal temperatures: nothing
     EXPECT_EQ(test::MaxAbs(TVector12{shape[10], shape[11], shape[12], shape[13]}), 0.0);
 
     TMatrix12 mass;
-    ASSERT_EQ(ConsistentMass(model, m, 0, mass), 1);
+    ASSERT_EQ(ConsistentMass(model, sections, m, 0, mass), 1);
     const double ml = Property(kPropMass) * L;
     EXPECT_NEAR(At(mass, 2, 2), 13 * ml / 35, 1e-9 * ml);
     EXPECT_NEAR(At(mass, 6, 6), ml * L * L / 105, 1e-9 * ml);

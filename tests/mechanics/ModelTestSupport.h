@@ -1,5 +1,5 @@
 #pragma once
-// A frame model over a program section library holding one section with the
+// A frame model over a section library of the test's own holding one section with the
 // sample values, for the tests that read members from the model.
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@ namespace bw::test {
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearSectionsLibrary();
         model.Initialise();
         const TElementSection s = SampleSection();
-        AddStandardGroup({{{kPropMass, s.mass},
+        AddStandardGroup(sections,
+                         {{{kPropMass, s.mass},
                            {kPropA, s.A},
                            {kPropIx, s.Ix},
                            {kPropIy, s.Iy},
@@ -29,10 +29,8 @@ protected:
                            {kPropAsy, 3e-3},
                            {kPropAsx, 4e-3}}});
     }
-    void TearDown() override { ClearSectionsLibrary(); }
-
     // The section's values as the library answers them (single precision).
-    static double Property(int p) { return SectionProperty({1, 1}, p); }
+    double Property(int p) const { return SectionProperty(sections, {1, 1}, p); }
 
     // Joints at a and b (new ones), a member between them with the sample
     // section; lengths stored as an analysis would.
@@ -48,6 +46,7 @@ protected:
     }
 
     HeadlessPlatform platform;
+    TSectionLibrary sections;
     TFrameModel model;
 };
 

@@ -119,8 +119,8 @@ protected:
     TMatrix12 Stiffness(int m, const ResultKey& key, const TMemberResultsSource* results,
                         const TJointTransformSteps* steps = nullptr) {
         ElementContext context;
-        context.Init(model, key, results);
-        EXPECT_EQ(MemberStiffness(m, model, key, context, steps), 1);
+        context.Init(model, sections, key, results);
+        EXPECT_EQ(MemberStiffness(m, model, sections, key, context, steps), 1);
         return context.K;
     }
 
@@ -145,41 +145,41 @@ TEST_F(NonlinearJoinTest, WithoutAxialForceTheLinearResults) {
     for (TLoadAxes global : {TLoadAxes::Member, TLoadAxes::Global}) {
         for (int i = 1; i <= 3; ++i) {
             TVector12 a, b;
-            ASSERT_EQ(MemberLoadVector(nonlinear, i, global, 1.5, model, a, &results), 1);
-            ASSERT_EQ(MemberLoadVector(linear, i, global, 1.5, model, b), 1);
+            ASSERT_EQ(MemberLoadVector(nonlinear, i, global, 1.5, model, sections, a, &results), 1);
+            ASSERT_EQ(MemberLoadVector(linear, i, global, 1.5, model, sections, b), 1);
             ExpectNear(a, b, 1e-9);
         }
         TVector12 a, b;
-        ASSERT_EQ(MemberThermalVector(model, nonlinear, 1, global, 1.0, a, &results), 1);
-        ASSERT_EQ(MemberThermalVector(model, linear, 1, global, 1.0, b), 1);
+        ASSERT_EQ(MemberThermalVector(model, sections, nonlinear, 1, global, 1.0, a, &results), 1);
+        ASSERT_EQ(MemberThermalVector(model, sections, linear, 1, global, 1.0, b), 1);
         ExpectNear(a, b, 1e-6);
     }
 
     TVector12 fn, fl;
-    ASSERT_EQ(RecoverMemberEndActions(model, nonlinear, m, joints, fn, &results), 1);
-    ASSERT_EQ(RecoverMemberEndActions(model, linear, m, joints, fl), 1);
+    ASSERT_EQ(RecoverMemberEndActions(model, sections, nonlinear, m, joints, fn, &results), 1);
+    ASSERT_EQ(RecoverMemberEndActions(model, sections, linear, m, joints, fl), 1);
     ExpectNear(fn, fl, 1e-6 * test::MaxAbs(fl));
     // The end forces alone, through a context of the solver's pass.
     ElementContext context;
-    context.Init(model, nonlinear, &results);
-    const TVector12 ends = MemberEndDisplacementsFromJoints(MemberElementOf(model, m), joints);
+    context.Init(model, sections, nonlinear, &results);
+    const TVector12 ends = MemberEndDisplacementsFromJoints(MemberElementOf(model, sections, m), joints);
     TVector12 dn = ends, dl = ends;
-    ASSERT_EQ(MemberEndForces(model, context, nonlinear, m, dn, fn), 1);
-    ASSERT_EQ(MemberEndForces(model, context, linear, m, dl, fl), 1);
+    ASSERT_EQ(MemberEndForces(model, sections, context, nonlinear, m, dn, fn), 1);
+    ASSERT_EQ(MemberEndForces(model, sections, context, linear, m, dl, fl), 1);
     ExpectNear(fn, fl, 1e-9 * test::MaxAbs(fl));
     ExpectNear(dn, dl, 1e-15);
-    ASSERT_EQ(RecoverMemberEndActions(model, linear, m, joints, fl), 1);
+    ASSERT_EQ(RecoverMemberEndActions(model, sections, linear, m, joints, fl), 1);
 
     for (int end : {1, 2}) {
         double a[6], b[6];
-        ASSERT_EQ(MemberEndActionsGlobal(model, nonlinear, m, end, fl, a, &results), 1);
-        ASSERT_EQ(MemberEndActionsGlobal(model, linear, m, end, fl, b), 1);
+        ASSERT_EQ(MemberEndActionsGlobal(model, sections, nonlinear, m, end, fl, a, &results), 1);
+        ASSERT_EQ(MemberEndActionsGlobal(model, sections, linear, m, end, fl, b), 1);
         for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], b[i], 1e-6) << end << " " << i;
     }
 
     TMemberShape sn{}, sl{};  // recovery leaves positions 3 and 4 as they were
-    ASSERT_EQ(RecoverMemberShape(model, nonlinear, m, joints, false, sn, &results), 1);
-    ASSERT_EQ(RecoverMemberShape(model, linear, m, joints, false, sl), 1);
+    ASSERT_EQ(RecoverMemberShape(model, sections, nonlinear, m, joints, false, sn, &results), 1);
+    ASSERT_EQ(RecoverMemberShape(model, sections, linear, m, joints, false, sl), 1);
     ExpectNear(sn, sl, 1e-12);
     EXPECT_GT(std::fabs(sl[6]), 1e-6);
 }
@@ -192,7 +192,7 @@ TEST_F(NonlinearJoinTest, CompressionStiffnessThroughOffsetsAndJointSteps) {
     model.Members.At(m).SetEndOffset(1, {0.2, 0.1, 0});
     model.Members.At(m).SetEndOffset(2, {0, -0.1, 0.3});
     ComputeMemberLengths(model);
-    const TMemberElement e = MemberElementOf(model, m);
+    const TMemberElement e = MemberElementOf(model, sections, m);
     const double euler = M_PI * M_PI * e.section.E * e.section.Iy / (e.length * e.length);
     const double p = -0.4 * euler;
     results.SetAxialForce(m, p);
@@ -229,7 +229,7 @@ TEST_F(NonlinearJoinTest, CompressionStiffnessThroughOffsetsAndJointSteps) {
         // The stored end actions go to global axes through the same axes.
         const TVector12 stored{-p, 1200, -300, 50, 400, -800, p, -1200, 300, -50, 700, 900};
         double got[6], want[6];
-        ASSERT_EQ(MemberEndActionsGlobal(model, key, m, 2, stored, got, &results), 1);
+        ASSERT_EQ(MemberEndActionsGlobal(model, sections, key, m, 2, stored, got, &results), 1);
         NonlinearEndActionsToGlobal(member, stored, 2, want);
         for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << i;
     }
@@ -270,7 +270,7 @@ TEST_F(NonlinearJoinTest, PinnedBeamColumnAgainstClosedForms) {
         results.SetAxialForce(m, p);
         results.joints.clear();
         TVector12 loads;
-        ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, loads, &results), 1);
+        ASSERT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, sections, loads, &results), 1);
         loads[6] += p;  // the axial force at end 2
         // Free: rotations about z at both ends and the axial motion of end 2.
         const TVector12 joints = test::SolveFree(Stiffness(m, key, &results), loads, {5, 6, 11});
@@ -283,12 +283,12 @@ TEST_F(NonlinearJoinTest, PinnedBeamColumnAgainstClosedForms) {
 
         results.SetJoints(model, m, joints);
         TVector12 f;
-        ASSERT_EQ(RecoverMemberEndActions(model, key, m, joints, f, &results), 1);
+        ASSERT_EQ(RecoverMemberEndActions(model, sections, key, m, joints, f, &results), 1);
         const double expected[12] = {-p, -q * L / 2, 0, 0, 0, 0, p, -q * L / 2, 0, 0, 0, 0};
         for (int i = 0; i < 12; ++i) EXPECT_NEAR(f[i], expected[i], 1e-6 * std::fabs(p)) << i;
 
         TMemberShape s{};
-        ASSERT_EQ(RecoverMemberShape(model, key, m, joints, false, s, &results), 1);
+        ASSERT_EQ(RecoverMemberShape(model, sections, key, m, joints, false, s, &results), 1);
         // v = a0 + a1 x + C cos kx + S sin kx, plus the load's own -q x^2 / 2P.
         const double x = L / 2;
         const double v = s[4] + s[5] * x + s[6] * x * x + s[7] * x * x * x + s[8] * std::cos(k * x) +
@@ -307,22 +307,22 @@ TEST_F(NonlinearJoinTest, NonlinearKeyWithoutResultsIsRefused) {
     const int m = LoadedInclinedMember(c);
     const ResultKey key{0, 1, c};
     ElementContext context;
-    context.Init(model, key);
+    context.Init(model, sections, key);
     EXPECT_FALSE(context.IsLinear());
-    EXPECT_EQ(MemberStiffness(m, model, key, context), 0);
+    EXPECT_EQ(MemberStiffness(m, model, sections, key, context), 0);
     EXPECT_EQ(context.NonlinearStiffness(m, {}), 0);
     TVector12 v, d{}, f{};
-    EXPECT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, v), 0);
-    EXPECT_EQ(MemberThermalVector(model, key, 1, TLoadAxes::Global, 1.0, v), 0);
-    EXPECT_EQ(MemberEndForces(model, context, key, m, d, f), 0);
-    EXPECT_EQ(RecoverMemberEndActions(model, key, m, {}, f), 0);
+    EXPECT_EQ(MemberLoadVector(key, 1, TLoadAxes::Global, 1.0, model, sections, v), 0);
+    EXPECT_EQ(MemberThermalVector(model, sections, key, 1, TLoadAxes::Global, 1.0, v), 0);
+    EXPECT_EQ(MemberEndForces(model, sections, context, key, m, d, f), 0);
+    EXPECT_EQ(RecoverMemberEndActions(model, sections, key, m, {}, f), 0);
     double six[6];
-    EXPECT_EQ(MemberEndActionsGlobal(model, key, m, 1, f, six), 0);
+    EXPECT_EQ(MemberEndActionsGlobal(model, sections, key, m, 1, f, six), 0);
     TMemberShape shape{};
-    EXPECT_EQ(MemberShapeFromEnds(model, key, m, d, shape), 0);
-    EXPECT_EQ(MemberLoadShape(model, key, 1, shape), 0);
-    EXPECT_EQ(RecoverMemberShape(model, key, m, {}, false, shape), 0);
-    EXPECT_EQ(ThermalLoadShape(model, key, 1, shape), 1);
+    EXPECT_EQ(MemberShapeFromEnds(model, sections, key, m, d, shape), 0);
+    EXPECT_EQ(MemberLoadShape(model, sections, key, 1, shape), 0);
+    EXPECT_EQ(RecoverMemberShape(model, sections, key, m, {}, false, shape), 0);
+    EXPECT_EQ(ThermalLoadShape(model, sections, key, 1, shape), 1);
     EXPECT_NE(shape[6], 0.0);
 }
 

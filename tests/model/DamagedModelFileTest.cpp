@@ -52,7 +52,7 @@ protected:
         model.Initialise();
         TAnalysisRequest request;
         TStepCompanions companions;
-        TModelFileSession session(model, request, companions, SectionLibrary());
+        TModelFileSession session(model, request, companions, sections);
         TBinaryDataFile file(path);
         return TModelFileReader(session).Read(file, false);
     }
@@ -60,6 +60,7 @@ protected:
     HeadlessPlatform platform;
     TempDir dir;
     std::string path = dir.File("damaged.bwd");
+    TSectionLibrary sections;
     TFrameModel model;
     TChunkHandler previous;
     int resultsRead = 0;

@@ -5,6 +5,7 @@
 #include "core/containers/Allocation.h"
 #include "core/strings/BitSet.h"
 #include "model/records/FrameModel.h"
+#include "sections/SectionLibrary.h"
 #include "tests/model/ModelFixtures.h"
 
 namespace bw {
@@ -382,6 +383,7 @@ TEST(CopiedRecords, SelectionBitsAreCounted) {
 
 TEST(CopiedRecords, CopiesStartWithTheRunTimeFieldsOfNewRecords) {
     TFrameModel model;
+    TSectionLibrary sections;
     model.Initialise();
     TJoint joint;
     joint.Label = "Ridge";
@@ -431,7 +433,7 @@ TEST(CopiedRecords, CopiesStartWithTheRunTimeFieldsOfNewRecords) {
     EXPECT_EQ(m.Length, 0.0);
     EXPECT_EQ(model.Joints.At(1).ConnectedMembers.Count, 0);  // the merge rebuilds adjacency
     ASSERT_EQ(model.DesignEntries.Count(), 1);
-    EXPECT_EQ(model.CopyDesignRecordAt(1).Lcx, 6.5f);
+    EXPECT_EQ(model.CopyDesignRecordAt(sections, 1).Lcx, 6.5f);
 
     // Exchanging records moves every field and changes no reference.
     ASSERT_TRUE(model.AddMember(2, 1));

@@ -8,6 +8,7 @@
 
 #include "core/containers/Allocation.h"
 #include "model/records/FrameModel.h"
+#include "sections/SectionLibrary.h"
 #include "tests/model/ModelFixtures.h"
 
 namespace bw {
@@ -32,7 +33,8 @@ void FillModel(TFrameModel& model) {
     model.AddJointToSet(1, 1);
     model.DynamicCaseCount = 3;
     model.MaskMode = 3;
-    ASSERT_NE(model.GetMemberDesignRecord(1), nullptr);
+    const TSectionLibrary sections;
+    ASSERT_NE(model.GetMemberDesignRecord(sections, 1), nullptr);
 }
 
 void ExpectEmptyInitialised(const TFrameModel& model) {
@@ -275,6 +277,7 @@ TEST(FrameModel, RunningOutOfMemoryLeavesTheModelAsItWas) {
 
 TEST(DesignData, RecordsLiveInTheSlotOfTheEntrysFirstMember) {
     TFrameModel model;
+    TSectionLibrary sections;
     model.Initialise();
     AddJoints(model, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}});
     for (int m = 1; m <= 7; ++m) ASSERT_TRUE(model.AddMember(m, m + 1));
@@ -289,17 +292,17 @@ TEST(DesignData, RecordsLiveInTheSlotOfTheEntrysFirstMember) {
     EXPECT_EQ(model.EntryIdOf(-3), 3);
 
     // A copy does not create the record; it is set up for the entry's length.
-    const TDesignRecord copy = model.CopyDesignRecordAt(6);
+    const TDesignRecord copy = model.CopyDesignRecordAt(sections, 6);
     EXPECT_EQ(copy.Lcx, 3.0f);
     EXPECT_EQ(model.DesignData.Records.Count(), 0);
-    TDesignRecord* record = model.GetMemberDesignRecord(entry);
+    TDesignRecord* record = model.GetMemberDesignRecord(sections, entry);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(model.DesignData.Records.Count(), 1);
     EXPECT_GT(model.DesignData.SlotOf(5), 0);
     EXPECT_EQ(model.DesignData.SlotOf(6), 0);
     record->Lcx = 2.5f;
-    EXPECT_EQ(model.CopyDesignRecordAt(6).Lcx, 2.5f);
-    EXPECT_EQ(model.CopyDesignRecordAt(7).Lcx, 2.5f);
+    EXPECT_EQ(model.CopyDesignRecordAt(sections, 6).Lcx, 2.5f);
+    EXPECT_EQ(model.CopyDesignRecordAt(sections, 7).Lcx, 2.5f);
 
     // Switching the design data on again drops every record.
     ASSERT_TRUE(model.EnableDesignData());

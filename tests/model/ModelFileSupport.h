@@ -72,22 +72,32 @@ inline std::vector<int32_t> ChunkNumbers(const std::vector<TChunkFrame>& chunks)
     return numbers;
 }
 
-inline int WriteModelFile(TFrameModel& model, const std::string& path) {
+inline int WriteModelFile(TFrameModel& model, TSectionLibrary& sections, const std::string& path) {
     TAnalysisRequest request;
     TModelFileCompanions companions;
-    TModelFileSession session(model, request, companions, SectionLibrary());
+    TModelFileSession session(model, request, companions, sections);
     TModelFileWriter writer(session);
     TBinaryDataFile file(path);
     return writer.Write(file);
 }
 
-inline int ReadModelFile(TFrameModel& model, const std::string& path, bool merging = false) {
+inline int ReadModelFile(TFrameModel& model, TSectionLibrary& sections, const std::string& path, bool merging = false) {
     TAnalysisRequest request;
     TModelFileCompanions companions;
-    TModelFileSession session(model, request, companions, SectionLibrary());
+    TModelFileSession session(model, request, companions, sections);
     TModelFileReader reader(session);
     TBinaryDataFile file(path);
     return reader.Read(file, merging);
+}
+
+// The same with an empty section library, for models whose members name no section.
+inline int WriteModelFile(TFrameModel& model, const std::string& path) {
+    TSectionLibrary none;
+    return WriteModelFile(model, none, path);
+}
+inline int ReadModelFile(TFrameModel& model, const std::string& path, bool merging = false) {
+    TSectionLibrary none;
+    return ReadModelFile(model, none, path, merging);
 }
 
 }  // namespace bw::test

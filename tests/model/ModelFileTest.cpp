@@ -344,6 +344,7 @@ public:
 };
 
 TEST_F(ModelFile, AFileOfVersionOneUpdatesTheOldPlaneLoadKindsAndDropsTheResults) {
+    TSectionLibrary sections;
     model.Members.At(1).RollAngle = 3.14159265358979;
     int number = 0;
     TLoadCase& lc = model.LoadCases.Case(1);
@@ -357,7 +358,7 @@ TEST_F(ModelFile, AFileOfVersionOneUpdatesTheOldPlaneLoadKindsAndDropsTheResults
         SetLong(b, 8, version);
         WriteBytes(path, b);
         TAnalysisRequest request;
-        TModelFileSession session(back, request, companions, SectionLibrary());
+        TModelFileSession session(back, request, companions, sections);
         TModelFileReader reader(session);
         TBinaryDataFile file(path);
         return reader.Read(file, false);

@@ -43,57 +43,58 @@ TEST_F(SectionQueryTest, FlipsExchangeTheModuliOfTheFlippedAxis) {
         {MemberFlag::FlipXX | MemberFlag::FlipYY, 17, 16},
         {MemberFlag::FlipXX | MemberFlag::FlipYY, 8, 8},
     };
-    model.SetMemberSection(1, {1, 1}, false);
+    model.SetMemberSection(sections, 1, {1, 1}, false);
     for (const Row& r : rows) {
         model.Members.At(1).MemberFlags = r.flags;
         double v = 0.0;
-        ASSERT_EQ(model.LookUpMemberSection(1, r.asked, v), 1);
+        ASSERT_EQ(model.LookUpMemberSection(sections, 1, r.asked, v), 1);
         EXPECT_DOUBLE_EQ(v, 100.0 + r.read) << "flags " << r.flags << " property " << r.asked;
         EXPECT_EQ(FlippedPropertyNumber(r.asked, r.flags & MemberFlag::FlipXX, r.flags & MemberFlag::FlipYY),
                   r.read);
     }
-    EXPECT_DOUBLE_EQ(model.MemberSectionValue8(1), 108.0);
-    EXPECT_DOUBLE_EQ(model.MemberSectionValue9(1), 109.0);
-    EXPECT_EQ(model.MemberHasProperty(1, 15), 1);
+    EXPECT_DOUBLE_EQ(model.MemberSectionValue8(sections, 1), 108.0);
+    EXPECT_DOUBLE_EQ(model.MemberSectionValue9(sections, 1), 109.0);
+    EXPECT_EQ(model.MemberHasProperty(sections, 1, 15), 1);
 }
 
 TEST_F(SectionQueryTest, MissingOrInvalidSectionsAnswerZeroAndTheDrawingDefaults) {
     for (SectionRef ref : {SectionRef{0, 0}, SectionRef{2, 1}, SectionRef{1, 3}}) {
-        model.SetMemberSection(1, ref, false);
+        model.SetMemberSection(sections, 1, ref, false);
         double v = 7.0;
-        EXPECT_EQ(model.LookUpMemberSection(1, 8, v), 0);
+        EXPECT_EQ(model.LookUpMemberSection(sections, 1, 8, v), 0);
         EXPECT_EQ(v, 0.0);
-        EXPECT_DOUBLE_EQ(model.MemberSectionValue8(1), 0.15);
-        EXPECT_EQ(model.MemberSectionValue9(1), 0.0);
-        EXPECT_EQ(model.MemberSectionProperty(1, 1), 0.0);
+        EXPECT_DOUBLE_EQ(model.MemberSectionValue8(sections, 1), 0.15);
+        EXPECT_EQ(model.MemberSectionValue9(sections, 1), 0.0);
+        EXPECT_EQ(model.MemberSectionProperty(sections, 1, 1), 0.0);
     }
-    model.SetMemberSection(1, {0, 0}, false);
-    EXPECT_EQ(model.MemberHasProperty(1, 8), 0);
+    model.SetMemberSection(sections, 1, {0, 0}, false);
+    EXPECT_EQ(model.MemberHasProperty(sections, 1, 8), 0);
 }
 
 TEST_F(SectionQueryTest, SettingASectionRefreshesTheDesignRecordOnlyWhenAsked) {
-    ASSERT_NE(model.GetMemberDesignRecord(1), nullptr);
-    EXPECT_EQ(model.SetMemberSection(1, {1, 1}, false), 1);
-    EXPECT_EQ(model.GetMemberDesignRecord(1)->MaxDepth, 0.0f);
-    EXPECT_EQ(model.SetMemberSection(1, {1, 1}, true), 1);
-    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(1)->MaxDepth, 108.0f);
+    ASSERT_NE(model.GetMemberDesignRecord(sections, 1), nullptr);
+    EXPECT_EQ(model.SetMemberSection(sections, 1, {1, 1}, false), 1);
+    EXPECT_EQ(model.GetMemberDesignRecord(sections, 1)->MaxDepth, 0.0f);
+    EXPECT_EQ(model.SetMemberSection(sections, 1, {1, 1}, true), 1);
+    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(sections, 1)->MaxDepth, 108.0f);
     SectionRef ref;
     EXPECT_EQ(model.GetMemberSectionRef(1, ref), 1);
     EXPECT_EQ(ref.group, 1);
     int g = 0, s = 0;
-    model.SetMemberSection(1, {1, 0}, false);
+    model.SetMemberSection(sections, 1, {1, 0}, false);
     EXPECT_EQ(model.GetMemberSection(1, g, s), 0);
     EXPECT_EQ(g, 1);
 }
 
 TEST(ModelQueries, SectionDeletedRenumbersTheGroupOnly) {
+    TSectionLibrary sections;
     TFrameModel model;
     model.Initialise();
     AddJoints(model, {{0, 0, 0}, {1, 0, 0}});
     const SectionRef before[] = {{2, 2}, {2, 3}, {2, 5}, {1, 5}, {0, 0}};
     for (SectionRef r : before) {
         ASSERT_TRUE(model.AddMember(1, 2));
-        model.SetMemberSection(model.Members.Count(), r, false);
+        model.SetMemberSection(sections, model.Members.Count(), r, false);
     }
     EXPECT_EQ(model.IsSectionUsed(2, 3), 1);
     EXPECT_EQ(model.SectionDeleted(2, 3), 1);
@@ -192,20 +193,21 @@ TEST(ModelQueries, EntryVectorsTurnFromTheFirstMembersAxes) {
 
 TEST(ModelQueries, DesignLengthsFollowTheMembersUnlessTyped) {
     TFrameModel model;
+    TSectionLibrary sections;
     model.Initialise();
     AddJoints(model, {{0, 0, 0}, {3, 0, 0}, {5, 0, 0}});
     ASSERT_TRUE(model.AddMember(1, 2));
     ASSERT_TRUE(model.AddMember(2, 3));
-    TDesignRecord* record = model.GetMemberDesignRecord(1);
+    TDesignRecord* record = model.GetMemberDesignRecord(sections, 1);
     ASSERT_NE(record, nullptr);
     record->Lcy = 9.0f;
     record->LengthFlags = DesignLength::Lcy;
     model.ComputeMemberGeometry(true);
-    record = model.GetMemberDesignRecord(1);
+    record = model.GetMemberDesignRecord(sections, 1);
     EXPECT_FLOAT_EQ(record->Lcx, 3.0f);
     EXPECT_FLOAT_EQ(record->Lcy, 9.0f);
-    EXPECT_EQ(model.RefreshDesignLengths(true, 0), 1);
-    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(1)->Lcy, 3.0f);
+    EXPECT_EQ(model.RefreshDesignLengths(sections, true, 0), 1);
+    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(sections, 1)->Lcy, 3.0f);
 }
 
 TEST(ModelQueries, CountsOfCasesAndLoads) {

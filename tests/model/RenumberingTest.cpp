@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/records/FrameModel.h"
+#include "sections/SectionLibrary.h"
 #include "tests/model/ModelFixtures.h"
 
 namespace bw {
@@ -259,6 +260,7 @@ TEST(Deletion, EveryListIsRenumbered) {
 
 TEST(Deletion, CrossReferencesFollowTheMembers) {
     TFrameModel model;
+    TSectionLibrary sections;
     BuildModel(model);
     ASSERT_TRUE(model.DeleteMembers(Bits(4, {1}), false));
     // Connected members, group and design-member numbers and entries match the new numbering.
@@ -275,7 +277,7 @@ TEST(Deletion, CrossReferencesFollowTheMembers) {
     for (int m = 1; m <= 3; ++m) EXPECT_EQ(model.Members.At(m).DesignMemberNumber, 1);
     ASSERT_EQ(model.DesignEntries.Count(), 1);
     EXPECT_EQ(model.EntryIdOf(1), 1);
-    EXPECT_EQ(model.CopyDesignRecordAt(3).Lcx, 2.0f);
+    EXPECT_EQ(model.CopyDesignRecordAt(sections, 3).Lcx, 2.0f);
     // Joint 3 and 4 of the remaining link group tie degree of freedom 4.
     EXPECT_EQ(model.Joints.At(3).LinkGroups[3], 1);
     EXPECT_EQ(model.Joints.At(4).LinkGroups[3], 1);

@@ -421,12 +421,13 @@ namespace {
 // The model file keeps the steps: chunks 11 and 31 close the file when there are steps,
 // and a read gives them back fitted to the model read.
 TEST_F(StepChunks, TheModelFileWritesTheStepsLastAndReadsThemBack) {
+    TSectionLibrary sections;
     RegisterStepChunks();
     TStepCompanions companions(steps);
     TAnalysisRequest request;
     const std::string path = dir.File("frame.bwd");
     const auto save = [&] {
-        TModelFileSession session(model, request, companions, SectionLibrary());
+        TModelFileSession session(model, request, companions, sections);
         TBinaryDataFile out(path);
         return TModelFileWriter(session).Write(out);
     };
@@ -451,7 +452,7 @@ TEST_F(StepChunks, TheModelFileWritesTheStepsLastAndReadsThemBack) {
     back.Initialise();
     TStepManager read;
     TStepCompanions readCompanions(read);
-    TModelFileSession session(back, request, readCompanions, SectionLibrary());
+    TModelFileSession session(back, request, readCompanions, sections);
     TBinaryDataFile in(path);
     ASSERT_EQ(TModelFileReader(session).Read(in, false), 1);
     ASSERT_EQ(read.Count(), 2);

@@ -66,8 +66,8 @@ protected:
         group.Field(3).unit = "unit";
         group.Field(3).factor = 0.1f;  // not exact as a single
         group.propertyMap[4] = 0;
-        AddSectionToGroup(1);
-        AddSectionToGroup(1);
+        AddSectionToGroup(library, 1);
+        AddSectionToGroup(library, 1);
         TSection& first = group.Section(1);
         first.name = std::string(35, 's');
         first.colour = {0x1200, 0x3400, 0x5600, 0};
@@ -91,11 +91,11 @@ protected:
 };
 
 TEST_F(LibraryFileTest, AWrittenLibraryReadsBackTheSame) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     BuildSample(library);
     TBinaryDataFile file(dir.File("lib.slb"));
     ASSERT_TRUE(library.Write(file));
-    EXPECT_FALSE(IsLibraryModified());
+    EXPECT_FALSE(sections.modified != 0);
 
     TSectionLibrary back;
     bool memoryFailed = true;
@@ -191,19 +191,19 @@ TEST_F(LibraryFileTest, BlockLayoutFollowsTheFileFormat) {
 
 // The model file keeps group blocks inside its own stream, between its other records.
 TEST_F(LibraryFileTest, GroupBlocksTravelInsideAnotherFile) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     BuildSample(library);
     TBinaryDataFile model(dir.File("model.bwd"));
     ASSERT_TRUE(model.Open(TFileOpenRequest::ForReplacing()));
     model.WriteLong(int32_t{0x12345678});
-    ASSERT_EQ(WriteGroupAt(model, 1), 0);
+    ASSERT_EQ(WriteGroupAt(sections, model, 1), 0);
     model.WriteLong(int32_t{-7});
     ASSERT_EQ(model.Close(1), 0);
 
     ASSERT_TRUE(model.Open(TFileOpenRequest::ForReading()));
     int32_t before = 0, after = 0;
     model.ReadLong(before);
-    ASSERT_EQ(ReadGroupAppended(model), 0);
+    ASSERT_EQ(ReadGroupAppended(sections, model), 0);
     model.ReadLong(after);
     EXPECT_EQ(model.GetFirstError(), 0);
     model.Close(0);
@@ -218,7 +218,7 @@ TEST_F(LibraryFileTest, GroupBlocksTravelInsideAnotherFile) {
 }
 
 TEST_F(LibraryFileTest, OldAndEmptyFilesAreRefused) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     TBinaryDataFile file(dir.File("old.slb"));
     WriteAll(file.GetPath(), Bytes().S(100).S(0).b);
     bool memoryFailed = false;
@@ -246,11 +246,11 @@ TEST_F(LibraryFileTest, OldAndEmptyFilesAreRefused) {
 }
 
 TEST_F(LibraryFileTest, AFileEndingInsideAGroupLeavesAnEmptyModifiedLibrary) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     for (int g = 0; g < 4; ++g) {
         int n = 0;
         library.NewGroup(n);
-        AddSectionToGroup(n);
+        AddSectionToGroup(sections, n);
     }
     TBinaryDataFile file(dir.File("lib.slb"));
     ASSERT_TRUE(library.Write(file));
@@ -261,12 +261,12 @@ TEST_F(LibraryFileTest, AFileEndingInsideAGroupLeavesAnEmptyModifiedLibrary) {
         WriteAll(file.GetPath(), bytes.substr(0, cut));
         int n = 0;
         library.NewGroup(n);
-        SetLibraryModified(0);
+        sections.modified = 0;
         platform.boxes.Clear();
         bool memoryFailed = false;
         EXPECT_FALSE(library.Read(file, memoryFailed)) << cut;
         EXPECT_EQ(library.GroupCount(), 0) << cut;
-        EXPECT_TRUE(IsLibraryModified()) << cut;
+        EXPECT_TRUE(sections.modified != 0) << cut;
         ASSERT_EQ(Messages().size(), 1u) << cut;
     }
 }
@@ -293,7 +293,7 @@ TEST_F(LibraryFileTest, CountsAndReferencesNoWriterMakesAreRefused) {
         {"materials beyond the file", Bytes(head).S(0).S(1001).S(50).Zeros(70).b},
     };
     for (const Case& c : cases) {
-        TSectionLibrary& library = SectionLibrary();
+        TSectionLibrary& library = sections;
         int n = 0;
         library.NewGroup(n);
         platform.boxes.Clear();
@@ -319,26 +319,26 @@ TEST_F(LibraryFileTest, MapEntriesBeyondTheFieldsReadAsAbsent) {
     TBinaryDataFile file(dir.File("map.slb"));
     WriteAll(file.GetPath(), bytes);
     bool memoryFailed = false;
-    ASSERT_TRUE(SectionLibrary().Read(file, memoryFailed));
-    EXPECT_EQ(SectionProperty({1, 1}, 1), 3.0);  // entry 1 names field 2
+    ASSERT_TRUE(sections.Read(file, memoryFailed));
+    EXPECT_EQ(SectionProperty(sections, {1, 1}, 1), 3.0);  // entry 1 names field 2
     double v = 0.0;
-    EXPECT_FALSE(GetSectionProperty({1, 1}, 2, v));
+    EXPECT_FALSE(GetSectionProperty(sections, {1, 1}, 2, v));
 }
 
 TEST_F(LibraryFileTest, AFailedWriteKeepsTheOldFileAndTheModifiedFlag) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     BuildSample(library);
     TBinaryDataFile file(dir.File("lib.slb"));
     ASSERT_TRUE(library.Write(file));
     const std::string old = ReadAll(file.GetPath());
 
-    AddSectionToGroup(1);
-    ASSERT_TRUE(IsLibraryModified());
+    AddSectionToGroup(sections, 1);
+    ASSERT_TRUE(sections.modified != 0);
     {
         ScopedFileFailure failure(TFileStep::Write, 0, ENOSPC);
         EXPECT_FALSE(library.Write(file));
     }
-    EXPECT_TRUE(IsLibraryModified());
+    EXPECT_TRUE(sections.modified != 0);
     EXPECT_EQ(ReadAll(file.GetPath()), old);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "Not enough disk space for the file '" + file.GetPath() + "' ");
@@ -363,7 +363,7 @@ TEST_F(LibraryFileTest, OldMaterialsBlocksTakeFuFromFy) {
     }
     TBinaryDataFile file(dir.File("old-materials.slb"));
     WriteAll(file.GetPath(), b.b);
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     bool memoryFailed = false;
     ASSERT_TRUE(library.Read(file, memoryFailed));
     ASSERT_EQ(library.MaterialCount(), 2);
@@ -380,7 +380,7 @@ TEST_F(LibraryFileTest, OldMaterialsBlocksTakeFuFromFy) {
 }
 
 TEST_F(LibraryFileTest, ImplausibleMaterialsAreKeptWithAWarning) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     library.materials.SetSize(150);
     library.materials.At(1).poisson = 0.6f;
     library.materials.At(2).density = -1.0f;

@@ -1,5 +1,5 @@
 #pragma once
-// A clean program library per test, headless message boxes, and small builders.
+// A library of the test's own, headless message boxes, and small builders.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,16 +13,7 @@ namespace bw::test {
 
 class LibraryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-
-    static void Reset() {
-        ClearSectionsLibrary();
-        SetLibraryModified(0);
-        SetFrameGroupPresent(0);
-        SetDisplayUnitSource(nullptr);
-        SectionLibrary().error = 0;
-    }
+    void SetUp() override { sections.modified = 0; }
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
@@ -45,9 +36,9 @@ protected:
         return group;
     }
 
-    // A group of the program library whose map entry p names field p for p = 1..mapCount.
-    static TSectionGroup& AddMappedGroup(int mapCount, int shape, int sections = 1) {
-        TSectionGroup& group = AddPlainGroup(SectionLibrary(), kStandardPropertyCount, sections);
+    // A group of the test's library whose map entry p names field p for p = 1..mapCount.
+    TSectionGroup& AddMappedGroup(int mapCount, int shape, int count = 1) {
+        TSectionGroup& group = AddPlainGroup(sections, kStandardPropertyCount, count);
         group.shape = static_cast<int16_t>(shape);
         group.propertyMap.SetSize(mapCount);
         for (int p = 1; p <= mapCount; ++p) group.propertyMap[p - 1] = static_cast<int16_t>(p);
@@ -55,6 +46,8 @@ protected:
     }
 
     HeadlessPlatform platform;
+    // Empty and unmodified at the start of each test.
+    TSectionLibrary sections;
 };
 
 }  // namespace bw::test

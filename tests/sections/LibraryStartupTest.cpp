@@ -17,10 +17,10 @@ class LibraryStartupTest : public test::LibraryTest {
 protected:
     void SetUp() override {
         test::LibraryTest::SetUp();
-        LibraryFile().SetPath("");
+        sections.file.SetPath("");
     }
     void TearDown() override {
-        LibraryFile().SetPath("");
+        sections.file.SetPath("");
         test::LibraryTest::TearDown();
     }
     // A library file of `groups` groups, one section each, at path.
@@ -38,10 +38,10 @@ protected:
     // Three groups read from a file at `path`, then the "Frame" group with one section.
     void ReadThreeGroupsAndFrame(const std::string& path) {
         WriteLibrary(path, 3, "S");
-        LibraryFile().SetPath(path);
-        ASSERT_TRUE(ReadSectionsLibrary());
-        ASSERT_TRUE(AddFrameGroup());
-        AddSectionToGroup(4);
+        sections.file.SetPath(path);
+        ASSERT_TRUE(ReadSectionsLibrary(sections));
+        ASSERT_TRUE(AddFrameGroup(sections));
+        AddSectionToGroup(sections, 4);
     }
     static int GroupCountOnFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -55,69 +55,69 @@ protected:
 };
 
 TEST_F(LibraryStartupTest, TheFrameGroupIsAppendedWithoutMarkingTheLibrary) {
-    SectionLibrary().SetGroupCount(12);
+    sections.SetGroupCount(12);
     for (int modified : {0, 1}) {
-        SetLibraryModified(modified);
-        ASSERT_TRUE(AddFrameGroup());
-        EXPECT_EQ(IsLibraryModified(), modified == 1);
-        EXPECT_TRUE(HasFrameGroup());
-        ASSERT_EQ(GetGroupCount(), 13);
-        const TSectionGroup& frame = SectionLibrary().GetGroup(13);
+        sections.modified = modified;
+        ASSERT_TRUE(AddFrameGroup(sections));
+        EXPECT_EQ((sections.modified != 0), modified == 1);
+        EXPECT_TRUE(sections.HasFrameGroup());
+        ASSERT_EQ(sections.GroupCount(), 13);
+        const TSectionGroup& frame = sections.GetGroup(13);
         EXPECT_EQ(frame.name, "Frame");
         EXPECT_EQ(frame.number, 13);
         EXPECT_EQ(frame.FieldCount(), 29);
         EXPECT_EQ(frame.MapEntry(29), 29);
         EXPECT_EQ(frame.SectionCount(), 0);
         EXPECT_EQ(frame.locked, 0);
-        RemoveFrameGroup();
-        EXPECT_EQ(GetGroupCount(), 12);
-        EXPECT_EQ(IsLibraryModified(), modified == 1);
-        EXPECT_FALSE(HasFrameGroup());
+        RemoveFrameGroup(sections);
+        EXPECT_EQ(sections.GroupCount(), 12);
+        EXPECT_EQ((sections.modified != 0), modified == 1);
+        EXPECT_FALSE(sections.HasFrameGroup());
     }
 }
 
 TEST_F(LibraryStartupTest, TheFrameGroupNeedsRoom) {
-    SectionLibrary().SetGroupCount(500);
-    ASSERT_TRUE(AddFrameGroup());
-    EXPECT_EQ(GetGroupCount(), 501);
-    SetFrameGroupPresent(0);
-    EXPECT_FALSE(AddFrameGroup());
-    EXPECT_EQ(GetGroupCount(), 501);
-    EXPECT_FALSE(HasFrameGroup());
+    sections.SetGroupCount(500);
+    ASSERT_TRUE(AddFrameGroup(sections));
+    EXPECT_EQ(sections.GroupCount(), 501);
+    sections.SetFrameGroupPresent(0);
+    EXPECT_FALSE(AddFrameGroup(sections));
+    EXPECT_EQ(sections.GroupCount(), 501);
+    EXPECT_FALSE(sections.HasFrameGroup());
     EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(LibraryStartupTest, AClearedLibraryHasNoFrameGroupLeftToRemove) {
-    ASSERT_TRUE(AddFrameGroup());
-    ClearSectionsLibrary();
-    EXPECT_FALSE(HasFrameGroup()) << "else the next library's last group would be taken for it";
+    ASSERT_TRUE(AddFrameGroup(sections));
+    ClearSectionsLibrary(sections);
+    EXPECT_FALSE(sections.HasFrameGroup()) << "else the next library's last group would be taken for it";
     // Reloading keeps the "Frame" group it sets aside.
     const std::string path = dir.File("SectionsLibrary.slb");
     ASSERT_NO_FATAL_FAILURE(ReadThreeGroupsAndFrame(path));
-    SectionsLibraryCommand(true);
-    EXPECT_TRUE(HasFrameGroup());
-    EXPECT_EQ(GetGroupCount(), 4);
+    SectionsLibraryCommand(sections, true);
+    EXPECT_TRUE(sections.HasFrameGroup());
+    EXPECT_EQ(sections.GroupCount(), 4);
 }
 
 TEST_F(LibraryStartupTest, WritingBackKeepsTheFrameGroupOutOfTheFile) {
     const std::string path = dir.File("SectionsLibrary.slb");
     ASSERT_NO_FATAL_FAILURE(ReadThreeGroupsAndFrame(path));
-    SectionLibrary().GetGroup(4).Section(1).name = "Own";
-    AddSectionToGroup(1);
-    ASSERT_TRUE(IsLibraryModified());
+    sections.GetGroup(4).Section(1).name = "Own";
+    AddSectionToGroup(sections, 1);
+    ASSERT_TRUE(sections.modified != 0);
 
-    SectionsLibraryCommand(false);
+    SectionsLibraryCommand(sections, false);
     EXPECT_EQ(GroupCountOnFile(path), 3);
-    EXPECT_FALSE(IsLibraryModified());
-    ASSERT_EQ(GetGroupCount(), 4);
-    EXPECT_EQ(SectionLibrary().GetGroup(4).name, "Frame");
-    EXPECT_EQ(SectionLibrary().GetGroup(4).Section(1).name, "Own");
+    EXPECT_FALSE(sections.modified != 0);
+    ASSERT_EQ(sections.GroupCount(), 4);
+    EXPECT_EQ(sections.GetGroup(4).name, "Frame");
+    EXPECT_EQ(sections.GetGroup(4).Section(1).name, "Own");
 
     // Reading again brings the file's edit back and keeps the model's own group.
-    SectionsLibraryCommand(true);
-    ASSERT_EQ(GetGroupCount(), 4);
-    EXPECT_EQ(SectionLibrary().GetGroup(1).SectionCount(), 2);
-    EXPECT_EQ(SectionLibrary().GetGroup(4).Section(1).name, "Own");
+    SectionsLibraryCommand(sections, true);
+    ASSERT_EQ(sections.GroupCount(), 4);
+    EXPECT_EQ(sections.GetGroup(1).SectionCount(), 2);
+    EXPECT_EQ(sections.GetGroup(4).Section(1).name, "Own");
 }
 
 TEST_F(LibraryStartupTest, AFileThatNoLongerReadsLeavesTheLibraryAsItWas) {
@@ -125,20 +125,20 @@ TEST_F(LibraryStartupTest, AFileThatNoLongerReadsLeavesTheLibraryAsItWas) {
     ASSERT_NO_FATAL_FAILURE(ReadThreeGroupsAndFrame(path));
     std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string("\0\x65\0\x03", 4);  // cut short
 
-    SectionsLibraryCommand(true);
+    SectionsLibraryCommand(sections, true);
     EXPECT_FALSE(Messages().empty());
-    ASSERT_EQ(GetGroupCount(), 4);
-    EXPECT_EQ(SectionLibrary().GetGroup(1).Section(1).name, "S");
-    EXPECT_EQ(SectionLibrary().GetGroup(4).name, "Frame");
-    EXPECT_EQ(SectionLibrary().GetGroup(4).SectionCount(), 1);
+    ASSERT_EQ(sections.GroupCount(), 4);
+    EXPECT_EQ(sections.GetGroup(1).Section(1).name, "S");
+    EXPECT_EQ(sections.GetGroup(4).name, "Frame");
+    EXPECT_EQ(sections.GetGroup(4).SectionCount(), 1);
 }
 
 TEST_F(LibraryStartupTest, WithoutALibraryFileEditsStayInMemory) {
-    ASSERT_TRUE(AddFrameGroup());
-    AddSectionToGroup(1);
-    SectionsLibraryCommand(false);
-    EXPECT_TRUE(IsLibraryModified());
-    EXPECT_EQ(SectionLibrary().GetGroup(1).SectionCount(), 1);
+    ASSERT_TRUE(AddFrameGroup(sections));
+    AddSectionToGroup(sections, 1);
+    SectionsLibraryCommand(sections, false);
+    EXPECT_TRUE(sections.modified != 0);
+    EXPECT_EQ(sections.GetGroup(1).SectionCount(), 1);
 }
 
 TEST_F(LibraryStartupTest, ChoosingTheLibraryAtStartUp) {
@@ -151,21 +151,21 @@ TEST_F(LibraryStartupTest, ChoosingTheLibraryAtStartUp) {
     WriteLibrary((data / "SectionsLibrary.slb").string(), 3, "installed");
 
     // Only the data folder holds one: it is found there.
-    OpenSectionsLibrary("", program.string());
-    EXPECT_EQ(GetGroupCount(), 3);
-    EXPECT_EQ(SectionLibrary().GetGroup(1).Section(1).name, "installed");
-    EXPECT_FALSE(IsLibraryModified());
+    OpenSectionsLibrary(sections, "", program.string());
+    EXPECT_EQ(sections.GroupCount(), 3);
+    EXPECT_EQ(sections.GetGroup(1).Section(1).name, "installed");
+    EXPECT_FALSE(sections.modified != 0);
 
     // One beside the program comes first; a model file on the command line changes nothing.
     WriteLibrary((program / "SectionsLibrary.slb").string(), 1, "beside");
-    OpenSectionsLibrary(dir.File("model.bwd"), program.string());
-    EXPECT_EQ(GetGroupCount(), 1);
-    EXPECT_EQ(SectionLibrary().GetGroup(1).Section(1).name, "beside");
+    OpenSectionsLibrary(sections, dir.File("model.bwd"), program.string());
+    EXPECT_EQ(sections.GroupCount(), 1);
+    EXPECT_EQ(sections.GetGroup(1).Section(1).name, "beside");
 
     // A library named on the command line is opened instead.
-    OpenSectionsLibrary(named, program.string());
-    EXPECT_EQ(LibraryFile().GetPath(), named);
-    EXPECT_EQ(GetGroupCount(), 2);
+    OpenSectionsLibrary(sections, named, program.string());
+    EXPECT_EQ(sections.file.GetPath(), named);
+    EXPECT_EQ(sections.GroupCount(), 2);
     EXPECT_TRUE(dialogs.Requests().empty());
 }
 
@@ -176,25 +176,25 @@ TEST_F(LibraryStartupTest, AMissingLibraryIsAskedForAndMayBeDeclined) {
     WriteLibrary(chosen, 2, "chosen");
 
     dialogs.QueueChoice(chosen);
-    OpenSectionsLibrary("", program);
+    OpenSectionsLibrary(sections, "", program);
     ASSERT_EQ(dialogs.Requests().size(), 1u);
     EXPECT_EQ(dialogs.Requests()[0].title, "Please locate the sections library");
     EXPECT_EQ(dialogs.Requests()[0].filter, "Sections Libraries (*.slb)|*.slb|");
-    EXPECT_EQ(GetGroupCount(), 2);
-    EXPECT_EQ(LibraryFile().GetPath(), chosen);
+    EXPECT_EQ(sections.GroupCount(), 2);
+    EXPECT_EQ(sections.file.GetPath(), chosen);
 
     dialogs.QueueChoice(std::nullopt);
-    OpenSectionsLibrary("", program);
-    EXPECT_EQ(GetGroupCount(), 0);
-    EXPECT_EQ(LibraryFile().GetPath(), "");
-    ASSERT_TRUE(AddFrameGroup());
-    EXPECT_EQ(GetGroupCount(), 1);
+    OpenSectionsLibrary(sections, "", program);
+    EXPECT_EQ(sections.GroupCount(), 0);
+    EXPECT_EQ(sections.file.GetPath(), "");
+    ASSERT_TRUE(AddFrameGroup(sections));
+    EXPECT_EQ(sections.GroupCount(), 1);
 }
 
 TEST_F(LibraryStartupTest, TheLibraryPathIsRememberedAtExit) {
     ScopedSettingsFile settings(dir.File("settings.conf"));
-    LibraryFile().SetPath("/somewhere/SectionsLibrary.slb");
-    SaveSectionsLibraryPath();
+    sections.file.SetPath("/somewhere/SectionsLibrary.slb");
+    SaveSectionsLibraryPath(sections);
     EXPECT_EQ(GetProfileText("Settings", "Sections Library", "x"), "/somewhere/SectionsLibrary.slb");
 }
 

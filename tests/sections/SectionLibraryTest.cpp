@@ -21,7 +21,7 @@ TDisplayUnit MillimetreUnits(int kind) {
 }
 
 TEST_F(LibraryTest, NewGroupHasTheStandardFieldsInTheDisplayUnits) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     int n = 0;
     ASSERT_TRUE(library.NewGroup(n));
     EXPECT_EQ(n, 1);
@@ -40,9 +40,9 @@ TEST_F(LibraryTest, NewGroupHasTheStandardFieldsInTheDisplayUnits) {
     }
     EXPECT_EQ(si.Field(2).name, "A");
     EXPECT_EQ(si.Field(2).unit, "m^2");
-    EXPECT_TRUE(IsLibraryModified());
+    EXPECT_TRUE(sections.modified != 0);
 
-    SetDisplayUnitSource(MillimetreUnits);
+    sections.displayUnits = MillimetreUnits;
     ASSERT_TRUE(library.NewGroup(n));
     const TSectionGroup& mm = library.GetGroup(2);
     EXPECT_EQ(mm.name, "Group2");
@@ -53,7 +53,7 @@ TEST_F(LibraryTest, NewGroupHasTheStandardFieldsInTheDisplayUnits) {
 }
 
 TEST_F(LibraryTest, NewGroupIsRefusedAtFiveHundredGroups) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     library.SetGroupCount(500);
     int n = 7;
     EXPECT_FALSE(library.NewGroup(n));
@@ -63,7 +63,7 @@ TEST_F(LibraryTest, NewGroupIsRefusedAtFiveHundredGroups) {
 }
 
 TEST_F(LibraryTest, AddFieldGivesEverySectionAZeroOrNothingWhenMemoryRunsOut) {
-    TSectionGroup& group = AddPlainGroup(SectionLibrary(), 2, 3);
+    TSectionGroup& group = AddPlainGroup(sections, 2, 3);
     for (int s = 1; s <= 3; ++s) group.Section(s).SetField(1, 10.0 * s);
     ASSERT_TRUE(group.AddField(""));
     EXPECT_EQ(group.FieldCount(), 3);
@@ -94,7 +94,7 @@ TEST_F(LibraryTest, AddFieldGivesEverySectionAZeroOrNothingWhenMemoryRunsOut) {
 }
 
 TEST_F(LibraryTest, GroupCopiesOwnTheirOutlines) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     TSectionGroup& source = AddPlainGroup(library, 1, 1);
     source.Section(1).outline = NewSectionOutline();
     AddOutlineRect(kOutlineSolidRect, 1, -1, 1, 1, -1, 0, 0, *source.Section(1).outline);
@@ -110,13 +110,13 @@ TEST_F(LibraryTest, GroupCopiesOwnTheirOutlines) {
 }
 
 TEST_F(LibraryTest, DeletingGroupsAndSearching) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     library.SetGroupCount(3);
     library.GetGroup(3).name = "Frame";
-    SetLibraryModified(0);
+    sections.modified = 0;
     library.DeleteGroup(9);
     EXPECT_EQ(library.GroupCount(), 3);
-    EXPECT_TRUE(IsLibraryModified());
+    EXPECT_TRUE(sections.modified != 0);
 
     int g = 0;
     EXPECT_TRUE(library.FindGroupNoCase("frame", g));
@@ -125,21 +125,21 @@ TEST_F(LibraryTest, DeletingGroupsAndSearching) {
     EXPECT_EQ(g, 0);
 
     library.SetGroupCount(0);
-    EXPECT_EQ(GetGroupCount(), 0);
+    EXPECT_EQ(sections.GroupCount(), 0);
 }
 
 TEST_F(LibraryTest, SectionsAreAddedAndDeletedWithTheirNumbers) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     TSectionGroup& group = AddPlainGroup(library, 4, 3);
-    SetLibraryModified(0);
-    AddSectionToGroup(1);
+    sections.modified = 0;
+    AddSectionToGroup(sections, 1);
     ASSERT_EQ(group.SectionCount(), 4);
     EXPECT_EQ(group.Section(4).name, "Section4");
     EXPECT_EQ(group.Section(4).number, 4);
     EXPECT_EQ(group.Section(4).ValueCount(), 4);
-    EXPECT_TRUE(IsLibraryModified());
+    EXPECT_TRUE(sections.modified != 0);
 
-    DeleteSection(1, 2);
+    DeleteSection(sections, 1, 2);
     ASSERT_EQ(group.SectionCount(), 3);
     EXPECT_EQ(group.Section(2).name, "S3");
     EXPECT_EQ(group.Section(2).number, 2);
@@ -148,22 +148,22 @@ TEST_F(LibraryTest, SectionsAreAddedAndDeletedWithTheirNumbers) {
     // Out of memory: nothing is added and nothing is reported.
     {
         ScopedAllocationFailure failure(0);
-        AddSectionToGroup(1);
+        AddSectionToGroup(sections, 1);
     }
     EXPECT_EQ(group.SectionCount(), 3);
     EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(LibraryTest, AppendGroupFieldNamesTheFieldAndReportsMemory) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     TSectionGroup& group = AddPlainGroup(library, 29, 2);
-    AppendGroupField(1);
+    AppendGroupField(sections, 1);
     ASSERT_EQ(group.FieldCount(), 30);
     EXPECT_EQ(group.Field(30).name, "Field 30");
     EXPECT_EQ(group.Section(2).ValueCount(), 30);
     {
         ScopedAllocationFailure failure(0);
-        AppendGroupField(1);
+        AppendGroupField(sections, 1);
     }
     EXPECT_EQ(group.FieldCount(), 30);
     EXPECT_EQ(group.Section(1).ValueCount(), 30);
@@ -174,14 +174,14 @@ TEST_F(LibraryTest, AppendGroupFieldNamesTheFieldAndReportsMemory) {
 TEST_F(LibraryTest, DeletingAFieldRenumbersTheMap) {
     TSectionGroup& group = AddMappedGroup(29, kShapeISection);
     group.Section(1).SetField(6, 66.0);
-    DeleteGroupField(1, 5);
+    DeleteGroupField(sections, 1, 5);
     EXPECT_EQ(group.FieldCount(), 28);
     EXPECT_EQ(group.MapEntry(5), 0);  // named the deleted field
     EXPECT_EQ(group.MapEntry(4), 4);
     EXPECT_EQ(group.MapEntry(6), 5);  // moved down with its field
     EXPECT_EQ(group.MapEntry(29), 28);
     for (int p = 1; p <= 29; ++p) EXPECT_LE(group.MapEntry(p), group.FieldCount());
-    EXPECT_EQ(SectionProperty({1, 1}, kPropE), 66.0);
+    EXPECT_EQ(SectionProperty(sections, {1, 1}, kPropE), 66.0);
 }
 
 TEST_F(LibraryTest, ASectionWithoutValuesReadsZeroAndIgnoresStores) {
@@ -193,7 +193,7 @@ TEST_F(LibraryTest, ASectionWithoutValuesReadsZeroAndIgnoresStores) {
 }
 
 TEST_F(LibraryTest, MaterialsAreRemovedFromOutlines) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     TSectionGroup& group = AddPlainGroup(library, 1, 1);
     group.Section(1).outline = NewSectionOutline();
     TSectionOutline& outline = *group.Section(1).outline;

@@ -70,10 +70,10 @@ void AddFillet(TSectionOutline& o, double cx, double cy, double ux, double uy, d
 }
 
 // The outline of a section from its dimensions, shape kind and radius.
-void BuildOutlineOf(SectionRef ref, double r, TSectionOutline& o) {
-    const double D = SectionProperty(ref, kPropD), B = SectionProperty(ref, kPropB);
-    const double tw = SectionProperty(ref, kPropTw), tf = SectionProperty(ref, kPropTf);
-    const int shape = GetSectionShape(ref);
+void BuildOutlineOf(const TSectionLibrary& sections, SectionRef ref, double r, TSectionOutline& o) {
+    const double D = SectionProperty(sections, ref, kPropD), B = SectionProperty(sections, ref, kPropB);
+    const double tw = SectionProperty(sections, ref, kPropTw), tf = SectionProperty(sections, ref, kPropTf);
+    const int shape = GetSectionShape(sections, ref);
     const double b = B / 2, d = D / 2;
     if (shape == kShapeRHS || shape == kShapeSHS) {
         AddRoundedRect(o, 1, B, D, r);
@@ -107,8 +107,8 @@ void ExpectWithin(double tabulated, double computed, double tolerance, const std
 TEST_F(ShippedLibraryTest, TabulatedPropertiesAgreeWithTheDimensions) {
     int groupsSeen = 0;
     for (const char* file : {"AustralianSections.txt", "AmericanSections.txt", "JapaneseSections.txt"}) {
-        ASSERT_TRUE(ReadLibrarySource(kSources + file, SectionLibrary())) << file;
-        const TSectionLibrary& library = SectionLibrary();
+        ASSERT_TRUE(ReadLibrarySource(kSources + file, sections)) << file;
+        const TSectionLibrary& library = sections;
         for (int g = 1; g <= library.GroupCount(); ++g) {
             const TSectionGroup& group = library.GetGroup(g);
             const TGroupCheck* check = nullptr;
@@ -122,36 +122,38 @@ TEST_F(ShippedLibraryTest, TabulatedPropertiesAgreeWithTheDimensions) {
                 const SectionRef ref{g, s};
                 const std::string what = group.name + " " + group.Section(s).name;
                 TSectionOutline outline;
-                BuildOutlineOf(ref, Radius(group, s), outline);
+                BuildOutlineOf(library, ref, Radius(group, s), outline);
                 TOutlineProperties computed;
-                ComputeOutlineProperties(outline, computed);
+                ComputeOutlineProperties(outline, library.materials, computed);
                 const float* c = computed.slot;
                 const double tol = check->tolerance;
-                ExpectWithin(SectionProperty(ref, kPropA), c[kSlotA], tol, what + " A");
-                ExpectWithin(SectionProperty(ref, kPropIx), c[kSlotIxc], tol, what + " Ix");
-                ExpectWithin(SectionProperty(ref, kPropZxt), c[kSlotZxt], tol, what + " Zxt");
-                ExpectWithin(SectionProperty(ref, kPropZxb), c[kSlotZxb], tol, what + " Zxb");
+                ExpectWithin(SectionProperty(sections, ref, kPropA), c[kSlotA], tol, what + " A");
+                ExpectWithin(SectionProperty(sections, ref, kPropIx), c[kSlotIxc], tol, what + " Ix");
+                ExpectWithin(SectionProperty(sections, ref, kPropZxt), c[kSlotZxt], tol, what + " Zxt");
+                ExpectWithin(SectionProperty(sections, ref, kPropZxb), c[kSlotZxb], tol, what + " Zxb");
                 if (check->checkIy) {
-                    ExpectWithin(SectionProperty(ref, kPropIy), c[kSlotIyc], tol, what + " Iy");
-                    ExpectWithin(SectionProperty(ref, kPropZyl), c[kSlotZyl], tol, what + " Zyl");
-                    ExpectWithin(SectionProperty(ref, kPropZyr), c[kSlotZyr], tol, what + " Zyr");
-                    ExpectWithin(SectionProperty(ref, kPropRz), c[kSlotRz], tol, what + " rz");
+                    ExpectWithin(SectionProperty(sections, ref, kPropIy), c[kSlotIyc], tol, what + " Iy");
+                    ExpectWithin(SectionProperty(sections, ref, kPropZyl), c[kSlotZyl], tol, what + " Zyl");
+                    ExpectWithin(SectionProperty(sections, ref, kPropZyr), c[kSlotZyr], tol, what + " Zyr");
+                    ExpectWithin(SectionProperty(sections, ref, kPropRz), c[kSlotRz], tol, what + " rz");
                 }
                 // Hollow sections' J is tabulated from the wall's mid-line; the outline's
                 // closed cell gives it from the drawn walls.
-                const int shape = GetSectionShape(ref);
+                const int shape = GetSectionShape(sections, ref);
                 if (shape == kShapeRHS || shape == kShapeSHS || shape == kShapeTube)
-                    ExpectWithin(SectionProperty(ref, kPropJ), c[kSlotJ], tol, what + " J");
+                    ExpectWithin(SectionProperty(sections, ref, kPropJ), c[kSlotJ], tol, what + " J");
                 if (shape == kShapeISection)
-                    ExpectWithin(SectionProperty(ref, kPropSx),
-                                 PlasticModulusOfI(SectionProperty(ref, kPropD), SectionProperty(ref, kPropB),
-                                                   SectionProperty(ref, kPropTf), SectionProperty(ref, kPropTw),
-                                                   Radius(group, s)),
+                    ExpectWithin(SectionProperty(sections, ref, kPropSx),
+                                 PlasticModulusOfI(SectionProperty(sections, ref, kPropD),
+                                                   SectionProperty(sections, ref, kPropB),
+                                                   SectionProperty(sections, ref, kPropTf),
+                                                   SectionProperty(sections, ref, kPropTw), Radius(group, s)),
                                  tol, what + " Sx");
                 // Every section is steel with its grade's strengths.
-                EXPECT_GT(SectionProperty(ref, kPropFy), 2e8) << what;
-                EXPECT_GT(SectionProperty(ref, kPropFu), SectionProperty(ref, kPropFy)) << what;
-                EXPECT_NEAR(SectionProperty(ref, kPropE) / SectionProperty(ref, kPropG), 2.5, 0.1) << what;
+                EXPECT_GT(SectionProperty(sections, ref, kPropFy), 2e8) << what;
+                EXPECT_GT(SectionProperty(sections, ref, kPropFu), SectionProperty(sections, ref, kPropFy)) << what;
+                EXPECT_NEAR(SectionProperty(sections, ref, kPropE) / SectionProperty(sections, ref, kPropG), 2.5, 0.1)
+                    << what;
             }
         }
     }
@@ -164,34 +166,34 @@ TEST_F(ShippedLibraryTest, StartUpFindsTheBuiltLibraryAndAMemberSectionReadsInSI
     const std::string folder = test::TestProgramFolder();
     ASSERT_TRUE(std::filesystem::exists(SectionsDataFolder(folder) + "SectionsLibrary.slb"))
         << "the bw_shipped_sections target builds it";
-    OpenSectionsLibrary("", folder);
+    OpenSectionsLibrary(sections, "", folder);
     EXPECT_TRUE(platform.boxes.Shown().empty());
-    ASSERT_EQ(GetGroupCount(), static_cast<int>(std::size(kGroups)));
-    ASSERT_TRUE(AddFrameGroup());
-    EXPECT_EQ(GroupName(GetGroupCount()), "Frame");
-    EXPECT_FALSE(IsLibraryModified());
+    ASSERT_EQ(sections.GroupCount(), static_cast<int>(std::size(kGroups)));
+    ASSERT_TRUE(AddFrameGroup(sections));
+    EXPECT_EQ(GroupName(sections, sections.GroupCount()), "Frame");
+    EXPECT_FALSE(sections.modified != 0);
 
     int g = 0, s = 0;
-    ASSERT_TRUE(FindSectionByName("310UB40.4", s, g));
-    EXPECT_EQ(GroupName(g), "AS/NZS 3679.1 UB");
+    ASSERT_TRUE(FindSectionByName(sections, "310UB40.4", s, g));
+    EXPECT_EQ(GroupName(sections, g), "AS/NZS 3679.1 UB");
     const SectionRef ub{g, s};
-    EXPECT_EQ(SectionShapeName(ub), "I section");
+    EXPECT_EQ(SectionShapeName(sections, ub), "I section");
     // The tabulated 5210 mm2, 86.4e6 and 7.65e6 mm4, read as singles.
-    EXPECT_NEAR(SectionProperty(ub, kPropA), 5.21e-3, 5.21e-3 * 1e-6);
-    EXPECT_NEAR(SectionProperty(ub, kPropIx), 86.4e-6, 86.4e-6 * 1e-6);
-    EXPECT_NEAR(SectionProperty(ub, kPropIy), 7.65e-6, 7.65e-6 * 1e-6);
-    EXPECT_NEAR(SectionProperty(ub, kPropE), 2e11, 2e11 * 1e-6);
+    EXPECT_NEAR(SectionProperty(sections, ub, kPropA), 5.21e-3, 5.21e-3 * 1e-6);
+    EXPECT_NEAR(SectionProperty(sections, ub, kPropIx), 86.4e-6, 86.4e-6 * 1e-6);
+    EXPECT_NEAR(SectionProperty(sections, ub, kPropIy), 7.65e-6, 7.65e-6 * 1e-6);
+    EXPECT_NEAR(SectionProperty(sections, ub, kPropE), 2e11, 2e11 * 1e-6);
 
     // Inch units: W14X90 has A = 26.5 in2 and Ix = 999 in4. The text form carries the
     // inch factors to six significant figures, hence 1e-5.
-    ASSERT_TRUE(FindSectionByName("W14X90", s, g));
+    ASSERT_TRUE(FindSectionByName(sections, "W14X90", s, g));
     const double in2 = 0.0254 * 0.0254;
-    EXPECT_NEAR(SectionProperty({g, s}, kPropA), 26.5 * in2, 26.5 * in2 * 1e-5);
-    EXPECT_NEAR(SectionProperty({g, s}, kPropIx), 999 * in2 * in2, 999 * in2 * in2 * 1e-5);
+    EXPECT_NEAR(SectionProperty(sections, {g, s}, kPropA), 26.5 * in2, 26.5 * in2 * 1e-5);
+    EXPECT_NEAR(SectionProperty(sections, {g, s}, kPropIx), 999 * in2 * in2, 999 * in2 * in2 * 1e-5);
     // Centimetre units: H-300x300x10x15 has A = 118.4 cm2 and Ix = 20200 cm4.
-    ASSERT_TRUE(FindSectionByName("H-300x300x10x15", s, g));
-    EXPECT_NEAR(SectionProperty({g, s}, kPropA), 118.4e-4, 118.4e-4 * 1e-6);
-    EXPECT_NEAR(SectionProperty({g, s}, kPropIx), 20200e-8, 20200e-8 * 1e-6);
+    ASSERT_TRUE(FindSectionByName(sections, "H-300x300x10x15", s, g));
+    EXPECT_NEAR(SectionProperty(sections, {g, s}, kPropA), 118.4e-4, 118.4e-4 * 1e-6);
+    EXPECT_NEAR(SectionProperty(sections, {g, s}, kPropIx), 20200e-8, 20200e-8 * 1e-6);
 }
 
 }  // namespace

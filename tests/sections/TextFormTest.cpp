@@ -20,12 +20,12 @@ protected:
         EXPECT_EQ(WriteFileAtomically(path, text), 0);
         TBinaryDataFile spec(path);
         TTextDataFile file(spec);
-        return SectionLibrary().ImportText(file);
+        return sections.ImportText(file);
     }
     std::string Export() {
         TBinaryDataFile spec(dir.File("out.txt"));
         TTextDataFile file(spec);
-        EXPECT_TRUE(SectionLibrary().ExportText(file));
+        EXPECT_TRUE(sections.ExportText(file));
         std::ifstream in(spec.GetPath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(TextFormTest, ExportWritesTheLayoutWithLocaleFreeNumbers) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     int n = 0;
     library.NewGroup(n);
     TSectionGroup& group = library.GetGroup(1);
@@ -62,7 +62,7 @@ TEST_F(TextFormTest, ExportWritesTheLayoutWithLocaleFreeNumbers) {
     group.propertyMap[2] = 1;
     group.Field(1) = {"A", "mm^2", 0.000001f};
     group.Field(2) = {"D", "mm", 0.001f};
-    AddSectionToGroup(1);
+    AddSectionToGroup(sections, 1);
     group.Section(1).name = "310UB40.4";
     group.Section(1).SetField(1, 5210);
     group.Section(1).SetField(2, 304);
@@ -83,12 +83,12 @@ TEST_F(TextFormTest, ExportWritesTheLayoutWithLocaleFreeNumbers) {
 }
 
 TEST_F(TextFormTest, ExportThenImportKeepsWhatTheTextFormCarries) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     for (int g = 0; g < 2; ++g) {
         int n = 0;
         library.NewGroup(n);
-        AddSectionToGroup(n);
-        AddSectionToGroup(n);
+        AddSectionToGroup(sections, n);
+        AddSectionToGroup(sections, n);
     }
     TSectionGroup& g1 = library.GetGroup(1);
     g1.locked = 1;
@@ -156,23 +156,23 @@ TEST_F(TextFormTest, ImportLimits) {
     };
     for (const Case& c : cases) {
         int n = 0;
-        SectionLibrary().NewGroup(n);
+        sections.NewGroup(n);
         platform.boxes.Clear();
         EXPECT_EQ(Import(c.text), c.accepted) << c.what;
         if (c.accepted) {
             EXPECT_TRUE(Messages().empty()) << c.what;
-            EXPECT_EQ(GetGroupCount(), 1) << c.what;
+            EXPECT_EQ(sections.GroupCount(), 1) << c.what;
         } else {
             ASSERT_EQ(Messages().size(), 1u) << c.what;
             EXPECT_EQ(Messages()[0], "The text file is not in the correct format") << c.what;
-            EXPECT_EQ(GetGroupCount(), 0) << c.what;
-            EXPECT_TRUE(IsLibraryModified()) << c.what;
+            EXPECT_EQ(sections.GroupCount(), 0) << c.what;
+            EXPECT_TRUE(sections.modified != 0) << c.what;
         }
     }
 }
 
 TEST_F(TextFormTest, NamesAreTrimmedAndAZeroMaterialCountKeepsTheMaterials) {
-    TSectionLibrary& library = SectionLibrary();
+    TSectionLibrary& library = sections;
     library.materials.SetSize(2);
     library.materials.At(2).name = "Kept";
     const std::string text =
@@ -181,7 +181,7 @@ TEST_F(TextFormTest, NamesAreTrimmedAndAZeroMaterialCountKeepsTheMaterials) {
     ASSERT_TRUE(Import(text));
     EXPECT_EQ(library.GetGroup(1).name, "Spaced Group");
     EXPECT_EQ(library.GetGroup(1).Section(1).name, "100UC14.8");
-    EXPECT_NEAR(SectionProperty({1, 1}, 1), 0.00189, 1e-9);
+    EXPECT_NEAR(SectionProperty(sections, {1, 1}, 1), 0.00189, 1e-9);
     ASSERT_EQ(library.MaterialCount(), 2);
     EXPECT_EQ(library.materials.At(2).name, "Kept");
 
@@ -192,17 +192,17 @@ TEST_F(TextFormTest, NamesAreTrimmedAndAZeroMaterialCountKeepsTheMaterials) {
 
 TEST_F(TextFormTest, AFailedExportKeepsTheOldFile) {
     int n = 0;
-    SectionLibrary().NewGroup(n);
+    sections.NewGroup(n);
     const std::string old = Export();
-    AddSectionToGroup(1);
-    SetLibraryModified(0);
+    AddSectionToGroup(sections, 1);
+    sections.modified = 0;
     TBinaryDataFile spec(dir.File("out.txt"));
     TTextDataFile file(spec);
     {
         ScopedFileFailure failure(TFileStep::Write, 0, ENOSPC);
-        EXPECT_FALSE(SectionLibrary().ExportText(file));
+        EXPECT_FALSE(sections.ExportText(file));
     }
-    EXPECT_TRUE(IsLibraryModified());
+    EXPECT_TRUE(sections.modified != 0);
     std::ifstream in(spec.GetPath(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), old);
 }

@@ -19,12 +19,12 @@
 #include "model/records/FrameModel.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "sections/SectionLibrary.h"
-#include "sections/SectionLibraryStartup.h"
 #include "sections/SectionQueries.h"
 #include "shell/document/BWDocument.h"
 #include "shell/document/DocumentServices.h"
 #include "shell/document/FrameModelDocumentIO.h"
 #include "tests/shell/DocumentFixture.h"
+#include "tests/support/TestSections.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
@@ -47,8 +47,8 @@ const std::map<std::string, double>& TabulatedMass() {
 class Examples : public test::DocumentFixture {
 protected:
     Examples() {
-        ClearSectionsLibrary();
-        OpenSectionsLibrary("", test::TestProgramFolder());
+        ClearSectionsLibrary(sections);
+        test::ReadShippedSections(sections);
         doc.NewModel();
     }
     // Opens a copy of the example, so that the results files of a run stay out of the
@@ -62,7 +62,8 @@ protected:
         for (const plat::MessageRequest& box : platform.boxes.Shown()) ADD_FAILURE() << box.text;
         ASSERT_GT(doc.Data().Model().Members.Count(), 0);
         for (int m = 1; m <= doc.Data().Model().Members.Count(); ++m)
-            ASSERT_EQ(TabulatedMass().count(SectionName(doc.Data().Model().Members.At(m).Section)), 1u) << "member " << m;
+            ASSERT_EQ(TabulatedMass().count(SectionName(sections, doc.Data().Model().Members.At(m).Section)), 1u)
+                << "member " << m;
     }
 
     // The run the Analyse command makes after its dialogs: a plane frame when the model and
@@ -75,7 +76,8 @@ protected:
         run.timeHistoryPath = TimeHistoryResultsPath(doc.GetPathName());
         run.resultsFile = &doc.Data().ResultsFile();
         run.loadLibrary = &doc.Data().LoadLibrary();
-        ASSERT_EQ(RunAnalysis(doc.Data().Model(), doc.Data().Results(), run, request), AnalysisCode::Ok) << run.message;
+        ASSERT_EQ(RunAnalysis(doc.Data().Model(), sections, doc.Data().Results(), run, request), AnalysisCode::Ok)
+            << run.message;
     }
     static TAnalysisRequest Linear() {
         TAnalysisRequest request;
@@ -122,8 +124,8 @@ protected:
     double Weight() {
         double w = 0.0;
         for (int m = 1; m <= doc.Data().Model().Members.Count(); ++m)
-            w += TabulatedMass().at(SectionName(doc.Data().Model().Members.At(m).Section)) *
-                 Length3(MemberGeometry(doc.Data().Model(), m).Vector());
+            w += TabulatedMass().at(SectionName(sections, doc.Data().Model().Members.At(m).Section)) *
+                Length3(MemberGeometry(doc.Data().Model(), m).Vector());
         return kGravity * w;
     }
 };

@@ -39,7 +39,7 @@ TEST_F(FrameModelDocument, ANewModelIsEmptyUntitledAndUnmodified) {
     EXPECT_EQ(doc.Data().Model().LoadCases.Count(), 1);
     EXPECT_TRUE(doc.GetTitle().empty());
     EXPECT_FALSE(doc.GetModifiedFlag());
-    EXPECT_TRUE(HasFrameGroup());
+    EXPECT_TRUE(sections.HasFrameGroup());
 }
 
 TEST_F(FrameModelDocument, SaveAsksForANameOnceAndOpenBringsTheModelBack) {

@@ -44,8 +44,9 @@ constexpr double kH = 3.0, kH1 = 20e3, kH2 = 12e3, kMass = 2000.0;
 class ResultFilesDocument : public test::DocumentFixture {
 protected:
     ResultFilesDocument() {
-        ClearSectionsLibrary();
-        test::AddStandardGroup({{{kPropMass, 60.0},
+        ClearSectionsLibrary(sections);
+        test::AddStandardGroup(sections,
+                               {{{kPropMass, 60.0},
                                  {kPropA, 7.6e-3},
                                  {kPropIx, 1.2e-4},
                                  {kPropIy, 1.2e-4},
@@ -122,7 +123,7 @@ protected:
         run.resultsFile = &doc.Data().ResultsFile();
         run.loadLibrary = &doc.Data().LoadLibrary();
         run.stepsPath = StepFilePath(doc.GetPathName());
-        const int code = RunAnalysis(doc.Data().Model(), doc.Data().Results(), run, request);
+        const int code = RunAnalysis(doc.Data().Model(), sections, doc.Data().Results(), run, request);
         EXPECT_EQ(code, AnalysisCode::Ok) << run.message;
         return code;
     }
@@ -148,8 +149,9 @@ protected:
         return {slot.displacements[6 * 1 + kX - 1], slot.displacements[6 * 2 + kX - 1]};
     }
 
-    static double StoreyStiffness() {
-        return 12 * SectionProperty({1, 1}, kPropE) * SectionProperty({1, 1}, kPropIx) / (kH * kH * kH);
+    double StoreyStiffness() const {
+        return 12 * SectionProperty(sections, {1, 1}, kPropE) * SectionProperty(sections, {1, 1}, kPropIx) /
+            (kH * kH * kH);
     }
 
     bool Save(const std::string& path, bool saveAs) {
@@ -313,8 +315,8 @@ TEST_F(ResultFilesDocument, ResultsOfAModelWhoseSectionsChangedAreNotTakenFromIt
     ASSERT_TRUE(Save({}, false));
     doc.NewModel();
 
-    TSection& section = SectionLibrary().GetGroup(1).Section(1);
-    section.SetField(kPropE, 2 * SectionProperty({1, 1}, kPropE));
+    TSection& section = sections.GetGroup(1).Section(1);
+    section.SetField(kPropE, 2 * SectionProperty(sections, {1, 1}, kPropE));
     ASSERT_EQ(doc.ChooseFileAndRead(dir.File("tower.bwd"), false), 1);
     EXPECT_EQ(doc.Data().Steps().Count(), 2);
     EXPECT_FALSE(doc.Data().Steps().ResultsPresent);
@@ -366,7 +368,7 @@ TEST_F(ResultFilesDocument, EveryKindOfResultComesBackThroughTheProgramAndTheVer
     const std::string library = dir.File("sections.slb");
     {
         TBinaryDataFile file(library);
-        ASSERT_TRUE(SectionLibrary().Write(file));
+        ASSERT_TRUE(sections.Write(file));
     }
     int status = -1;
     const std::string out =

@@ -1,7 +1,7 @@
 #pragma once
-// A group of the program's section library whose fields are the standard properties,
-// mapped one to one, with sections given by (property, value) pairs: the library that
-// tests and benchmarks building frames stand on.
+// A group of a section library whose fields are the standard properties, mapped one to
+// one, with sections given by (property, value) pairs: the library that tests and
+// benchmarks building frames stand on.
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,9 +12,8 @@ namespace bw::test {
 
 using TPropertyValues = std::vector<std::pair<int, double>>;
 
-// Appends the group to the program's library; the sections are numbered 1, 2, ... in order.
-inline TSectionGroup& AddStandardGroup(const std::vector<TPropertyValues>& sections) {
-    TSectionLibrary& library = SectionLibrary();
+// Appends the group to `library`; the sections are numbered 1, 2, ... in order.
+inline TSectionGroup& AddStandardGroup(TSectionLibrary& library, const std::vector<TPropertyValues>& sections) {
     library.SetGroupCount(library.GroupCount() + 1);
     TSectionGroup& group = library.GetGroup(library.GroupCount());
     for (int f = 1; f <= kStandardPropertyCount; ++f) group.AddField("F" + std::to_string(f));

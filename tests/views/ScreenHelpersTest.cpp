@@ -1,11 +1,15 @@
 // Rounding, ticks, screen geometry, label placement and trimmed number texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "core/numbers/NumberFormat.h"
+#include "graphics/FontTable.h"
+#include "graphics/PolygonRegion.h"
+#include "graphics/RecordingContext.h"
 #include "views/DrawHelpers.h"
 #include "views/NumericHelpers.h"
 #include "views/ScreenGeometry.h"
@@ -121,6 +125,23 @@ TEST(ScreenGeometry, NearTestsAndTheSegmentOutline) {
     EXPECT_EQ(points, rising);
 }
 
+TEST(ScreenGeometry, TheSegmentOutlineRegionHoldsThePointsNearTheSegment) {
+    const std::pair<TIntPoint, TIntPoint> segments[] = {{{0, 0}, {20, 12}}, {{0, 15}, {18, 0}}, {{2, 5}, {22, 5}}};
+    for (const auto& [a, b] : segments) {
+        TRegion region;
+        ASSERT_TRUE(SegmentOutlinePath(a, b, region, 2));
+        // The hit test also keeps to the segment's box grown by 2, right and bottom
+        // edges left out; within that box the two agree.
+        const int right = std::max(a.x, b.x) + 2, bottom = std::max(a.y, b.y) + 2;
+        for (int y = -5; y < bottom; ++y)
+            for (int x = -5; x < right; ++x)
+                EXPECT_EQ(region.Contains(x, y), PointNearSegment({x, y}, a, b, 2)) << x << "," << y;
+    }
+    TRegion band;
+    SegmentOutlinePath({2, 5}, {22, 5}, band, 2);
+    EXPECT_EQ(band.GetBounds(), (TIntRect{0, 3, 25, 8}));  // the square of side 5 swept along
+}
+
 TEST(ScreenGeometry, FittingAndCentringRectangles) {
     TIntRect r{0, 0, 100, 50};
     FitRectAspect(r, 0, 0, 400, 100);
@@ -137,19 +158,33 @@ TEST(ScreenGeometry, FittingAndCentringRectangles) {
 }
 
 // A drawing context that records what it is asked to do.
-class RecordingTarget : public TDrawTarget {
+// Keeps what the helpers asked of it, over the recording context's rules.
+class RecordingTarget : public TRecordingContext {
 public:
-    TIntRect GetClientRect() const override { return {0, 0, 640, 480}; }
+    RecordingTarget() : TRecordingContext({0, 0, 640, 480}) {}
     void EraseRect(const TIntRect& r) override { erased.push_back(r); }
     void FrameRect(const TIntRect& r) override { frames.push_back(r); }
-    void SetPenColour(int code) override { pen = code; }
-    void SetROP2(int op) override { rop = op; }
-    void ResetPen() override { rop = 13; pen = 0; ++resets; }
+    void ResetPen() override {
+        TRecordingContext::ResetPen();
+        ++resets;
+    }
     TColour GetTextColour() const override { return colour; }
-    void SetTextColour(const TColour& c) override { colour = c; colours.push_back(c); }
+    bool SetTextColour(const TColour& c) override {
+        colour = c;
+        colours.push_back(c);
+        return true;
+    }
     int GetTextWidth(const std::string& text) const override { return 6 * static_cast<int>(text.size()); }
-    int GetTextAscent() const override { return 10; }
-    void MoveTo(int x, int y) override { at = {x, y}; }
+    TTextMetrics GetTextMetrics() const override {
+        TTextMetrics m;
+        m.ascent = 10;
+        return m;
+    }
+    TIntPoint MoveTo(int x, int y) override {
+        const TIntPoint previous = at;
+        at = {x, y};
+        return previous;
+    }
     void DrawText(const std::string& text) override { texts.push_back(text); }
     void DrawMultiLineText(const std::string& text) override { texts.push_back("multi:" + text); }
     void DrawTextInBox(const std::string& text, const TIntRect& r, int16_t, bool clip, bool multi) override {
@@ -159,7 +194,7 @@ public:
         EXPECT_FALSE(multi);
     }
     TFontSpec GetFont() const override { return font; }
-    void SetFontSpec(const TFontSpec& f) override { font = f; }
+    void SetFont(const TFontSpec& f) override { font = f; }
     bool PointInScreenRange(const TIntPoint& p) const override { return std::abs(p.x) < 30000 && std::abs(p.y) < 30000; }
 
     std::vector<TIntRect> erased, frames, boxes;
@@ -168,7 +203,7 @@ public:
     TIntPoint at;
     TColour colour{100, 100, 100, 0};
     TFontSpec font;
-    int pen = 0, rop = 13, resets = 0;
+    int resets = 0;
 };
 
 TEST(DrawHelpers, LabelsSitOnTheSideTheSectorPointsTo) {
@@ -221,6 +256,9 @@ TEST(DrawHelpers, TextInBoxesAndTheClientRectangle) {
     font.pointSize = 12;
     SetDrawingFontSpec(dc, font);
     EXPECT_EQ(GetDrawingFontSpec(dc).pointSize, 12);
+    SetExportTextFont(dc);
+    EXPECT_EQ(dc.font, MakeFontSpec(1, 12, 0));
+    EXPECT_EQ(dc.font.logFont.FaceName(), "Arial");
 }
 
 TEST(DrawHelpers, ZoomFeedbackDrawsEightFramesTwiceAndResetsThePen) {

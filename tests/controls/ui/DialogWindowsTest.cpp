@@ -13,6 +13,7 @@
 #include "controls/TextDialogs.h"
 #include "controls/UnitsDialog.h"
 #include "core/units/UnitConversion.h"
+#include "graphics/RecordingContext.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/controls/ui/LayoutCheck.h"
 #include "tests/controls/ui/QtFixture.h"
@@ -59,6 +60,25 @@ TEST_F(DialogWindows, GeneralSelectionChoosesThroughTheWidgets) {
     });
     EXPECT_TRUE(d.RunModal());
     EXPECT_EQ(result, 3);
+}
+
+TEST_F(DialogWindows, CenterOnPlacesTheDialogOverTheDrawingWindow) {
+    // A drawing window whose 640 x 480 client area lies at (300, 200) on the screen.
+    class ContextAt : public TRecordingContext {
+    public:
+        TIntPoint ClientToScreen(const TIntPoint& p) const override { return {p.x + 300, p.y + 200}; }
+    } context;
+    int result = 0;
+    CaseSelection d(&result);
+    d.CenterOn(context);
+    QPoint centre;
+    OnModal([&](QDialog& w) {
+        centre = w.geometry().center();
+        w.reject();
+    });
+    d.RunModal();
+    EXPECT_NEAR(centre.x(), 620, 2);
+    EXPECT_NEAR(centre.y(), 440, 2);
 }
 
 TEST_F(DialogWindows, EscapeCancelsAndAFailedCheckKeepsTheWindowOpen) {

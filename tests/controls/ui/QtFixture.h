@@ -13,25 +13,10 @@
 #include "controls/BusyState.h"
 #include "controls/Progress.h"
 #include "controls/ui/QtDialogHosts.h"
+#include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw::test {
-
-inline QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "bw_controls_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
-// Makes the application before any widget of the fixture.
-struct AppFirst {
-    AppFirst() { TestApp(); }
-};
 
 class QtControlsTest : public ::testing::Test {
 protected:

@@ -56,6 +56,7 @@
 #include "shell/app/Workspace.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ReportLogView.h"
+#include "shell/ui/View.h"
 #include "views/ViewList.h"
 #include "views/WindowLayouts.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -72,15 +73,21 @@ QApplication& Qt() {
     return *app;
 }
 
-// Records the engine steps of start-up with what was on show at that moment.
+void AddOneSection(TSectionLibrary& library);
+
+// Records the engine steps of start-up with what was on show at that moment. The library
+// it opens is the analysis tests' one steel section, which the cantilever file names.
 class RecordingWorkspace : public TWorkspaceServices {
 public:
     explicit RecordingWorkspace(TAppBase*& app) : app_(app) {}
-    void OpenSectionsLibrary(const std::string& file) override { Note("sections " + file); }
+    void OpenSectionsLibrary(TModelDocument& document, const std::string& file) override {
+        Note("sections " + file);
+        AddOneSection(document.Sections());
+    }
     void OpenLoadLibrary(TModelDocument&, const std::string& file, const std::string& section) override {
         Note("load library " + file + " " + section);
     }
-    void AddFrameGroup() override { Note("frame group"); }
+    void AddFrameGroup(TModelDocument&) override { Note("frame group"); }
     void LoadPreferences(TModelDocument&, const std::string& section) override { Note("load preferences " + section); }
     void SavePreferences(const TModelDocument&, const std::string& section) override {
         Note("save preferences " + section);
@@ -189,6 +196,20 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
     EXPECT_EQ(app->GetStatusText(), "Ready");
 }
 
+TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {
+    Start();
+    auto* frame = dynamic_cast<gmTView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
+    ASSERT_NE(frame, nullptr);
+    TDrawTarget* context = GetViewDrawContext(kFrameWindow);
+    EXPECT_EQ(context, &frame->TDrawWidget::DrawContext());
+    EXPECT_NE(GetViewDrawContext(kLoadWindow), context);
+    EXPECT_EQ(RefreshAllViews(), 7);
+    // The surface holds the window's picture, in the window's background colour.
+    ASSERT_FALSE(frame->Surface().isNull());
+    EXPECT_EQ(frame->Surface().size(), frame->size() * frame->devicePixelRatio());
+    EXPECT_EQ(QColor(frame->Surface().pixel(1, 1)), frame->palette().color(QPalette::Base));
+}
+
 TEST_F(ShellApp, TheResultPreferencesAndTheStationCountAreKeptInTheSettings) {
     TProgramWorkspace program;
     TModelDocument document;
@@ -230,15 +251,16 @@ TEST_F(ShellApp, TheProgramWorkspaceAddsTheFrameGroupLast) {
     plat::ScopedService<TWorkspaceServices> scope(program);
     Start();
     // Whether or not a library file was found, the model's own group comes last.
-    ASSERT_GE(GetGroupCount(), 1);
-    EXPECT_TRUE(HasFrameGroup());
-    EXPECT_EQ(SectionLibrary().GetGroup(GetGroupCount()).name, "Frame");
-    const int groups = GetGroupCount();
-    program.AddFrameGroup();
-    EXPECT_EQ(GetGroupCount(), groups) << "one Frame group, however often it is asked for";
+    const TSectionLibrary& sections = Data().Sections();
+    ASSERT_GE(sections.GroupCount(), 1);
+    EXPECT_TRUE(sections.HasFrameGroup());
+    EXPECT_EQ(sections.GetGroup(sections.GroupCount()).name, "Frame");
+    const int groups = sections.GroupCount();
+    program.AddFrameGroup(Data());
+    EXPECT_EQ(sections.GroupCount(), groups) << "one Frame group, however often it is asked for";
     WriteProfileText("Settings", "Sections Library", "stale");
     ASSERT_TRUE(app->QueryQuit());
-    EXPECT_EQ(GetProfileText("Settings", "Sections Library"), LibraryFile().GetPath());
+    EXPECT_EQ(GetProfileText("Settings", "Sections Library"), sections.file.GetPath());
 }
 
 TEST_F(ShellApp, EveryMenuItemHasAHandler) {
@@ -776,16 +798,24 @@ class OneSectionLibrary : public test::AnalysisTest {
 public:
     void TestBody() override {}
     using test::AnalysisTest::SetUp;
+    using test::AnalysisTest::sections;
 };
+
+// Appends that section's group to `library`, as a library file read at start-up would
+// bring it (the library is left unmodified).
+void AddOneSection(TSectionLibrary& library) {
+    OneSectionLibrary one;
+    one.SetUp();
+    int n = 0;
+    ASSERT_TRUE(library.AddGroupCopy(one.sections.GetGroup(1), n));
+    library.modified = 0;
+}
 
 // One steel section in the library and a two-member cantilever along x, fixed at joint
 // 1, with a tip load in y; written to a model file and the program's model emptied.
 void WriteCantileverFile(const std::string& path) {
-    {
-        OneSectionLibrary library;
-        library.SetUp();
-    }
     TModelDocument document;
+    AddOneSection(document.Sections());
     TFrameModelDocumentIO io(document);
     TFrameModel& model = document.Model();
     model.Initialise();
@@ -887,7 +917,7 @@ TEST_F(ShellApp, AnalyseRunsTheOpenedModelAndRebuildsTheLoadCaseSelector) {
     EXPECT_EQ(ProgressWindow(), nullptr);
     Data().Results().FreeFamily(ResultFamily::All);
     Data().Model().Initialise();
-    ClearSectionsLibrary();
+    ClearSectionsLibrary(Data().Sections());
 }
 
 
@@ -930,11 +960,7 @@ using test::FileText;
 class ShellFileCommands : public ShellApp {
 protected:
     ShellFileCommands() : recording(current) { modelIO = &recording; }
-    ~ShellFileCommands() override {
-        Stop();
-        if (HasFrameGroup()) RemoveFrameGroup();
-        ClearSectionsLibrary();
-    }
+    ~ShellFileCommands() override { Stop(); }
     // The cantilever opened as the user's model.
     void OpenCantilever() {
         WriteCantileverFile(model);

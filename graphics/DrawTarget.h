@@ -1,0 +1,234 @@
+#pragma once
+// The drawing target: what drawing code asks of a drawing context, whatever device lies
+// behind it (a window's surface, an off-screen surface, a printer page, a recording).
+// Coordinates are device pixels of the target, y growing downwards. Every operation
+// that needs a device does nothing, and answers false or zero, outside a drawing pass.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/files/Colour.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "core/settings/FontSpec.h"
+#include "core/settings/IntRect.h"
+#include "graphics/PathCapture.h"
+
+namespace bw {
+
+class TRegion;
+// A device drawn into, as the window system's half of the drawing layer knows it.
+class TDrawDevice;
+
+// Raster operations of pens and fills, 1..15; 13 copies the pen.
+enum : int {
+    kRopBlack = 1, kRopNotMergePen, kRopMaskNotPen, kRopNotCopyPen, kRopMaskPenNot, kRopNot, kRopXorPen,
+    kRopNotMaskPen, kRopMaskPen, kRopNotXorPen, kRopNop, kRopMergeNotPen, kRopCopyPen, kRopMergePenNot,
+    kRopMergePen,
+};
+// The code's low 16 bits, read as a signed number, name one of them.
+bool IsRasterOperation(int code);
+
+// Pen kinds are hatch pattern numbers; three are drawn as plain lines at width 1.
+constexpr int kPenSolid = 1;
+constexpr int kPenDotted = 3;
+constexpr int kPenDashed = 12;
+// Pen styles, which override the kind (0: the kind decides).
+enum : int { kPenStyleKind = 0, kPenStyleDash = 1, kPenStyleDot = 2, kPenStyleDashDot = 3, kPenStyleDashDotDot = 4,
+             kPenStyleNull = 5 };
+// How the fills outline what they fill.
+enum : int { kOutlinePattern = 0, kOutlineSolid = 1, kOutlineNone = 2 };
+
+// The metrics of the current font, in device pixels.
+struct TTextMetrics {
+    int height = 0;
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int averageWidth = 0;
+    int maxWidth = 0;
+    bool italic = false;
+};
+
+// What a drawing routine saves of a context and puts back.
+struct TDrawState {
+    TIntPoint position{0, 0};
+    int penWidth = 1;
+    int penWidth2 = 1;  // a second copy, not used on restore
+    int rop = kRopCopyPen;
+    int penKind = kPenSolid;
+    int penStyle = kPenStyleKind;
+    friend bool operator==(const TDrawState&, const TDrawState&) = default;
+};
+
+// The cursors the drawing layer shows.
+enum class TCursorShape { Arrow, IBeam, Cross, Wait, SizeNS, SizeWE, SizeAll, SizeNWSE, SizeNESW, NoEntry };
+struct TCursor {
+    TCursorShape shape = TCursorShape::Arrow;
+    friend bool operator==(const TCursor&, const TCursor&) = default;
+};
+
+// The base of every drawing context: it keeps what the rules of a context decide on
+// their own (pass nesting, the pen, the raster operation, the clip rectangle, the
+// position and the path, the thick pen's line, what is visible) and leaves the device's
+// part to the context.
+class TDrawTarget {
+public:
+    virtual ~TDrawTarget() = default;
+
+    // A drawing pass on `device`, or on the owner's own surface without one, with an
+    // off-screen buffer when asked. Passes nest: only the outermost pair begins and ends
+    // the pass, and answers true.
+    bool Begin(TDrawDevice* device, bool doubleBuffer);
+    bool End();
+    // Draws into `device` from now on, without beginning a pass there.
+    virtual void SetTarget(TDrawDevice* device) = 0;
+    // True between the start and the end of a drawing pass.
+    virtual bool IsDrawing() const = 0;
+
+    // Pens. SetPen does nothing when kind, width and style are the current ones.
+    void SetPen(int kind, int width, int style);
+    int GetPenKind() const { return penKind_; }
+    int GetPenWidth() const { return penWidth_; }
+    int GetPenStyle() const { return penStyle_; }
+    void SetPenKind(int kind) { SetPen(kind, penWidth_, penStyle_); }
+    void SetPenWidth(int width) { SetPen(penKind_, width, penStyle_); }
+    void SetPenStyle(int style) { SetPen(penKind_, penWidth_, style); }
+    // A solid one-pixel pen that copies.
+    virtual void ResetPen();
+    // Codes outside 1..15 (IsRasterOperation) change nothing.
+    void SetROP2(int code);
+    int GetROP2() const { return rop_; }
+
+    // Colours of text, plain pens and pattern ink, and of backgrounds. Each becomes the
+    // nearest colour the device shows; SetTextColour answers whether it changed.
+    virtual bool SetTextColour(const TColour& colour) = 0;
+    virtual void SetBackColour(const TColour& colour) = 0;
+    virtual TColour GetTextColour() const = 0;
+    virtual TColour GetBackColour() const = 0;
+    // Bits per pixel of the device; 4 outside a drawing pass.
+    virtual int GetColourDepth() const = 0;
+
+    // The font, made for the device's resolution from its size in points.
+    virtual TFontSpec GetFont() const = 0;
+    virtual void SetFont(const TFontSpec& font) = 0;
+    virtual TTextMetrics GetTextMetrics() const = 0;
+    virtual int GetTextWidth(const std::string& text) const = 0;
+
+    // Logical pixels per inch of the device, or of the screen outside a drawing pass.
+    virtual int PixelsPerInchX() const = 0;
+    virtual int PixelsPerInchY() const = 0;
+
+    // The owner window's client rectangle (device pixels).
+    virtual TIntRect GetClientRect() const = 0;
+    // What is being drawn: the printable page while printing, else the client rectangle.
+    virtual TIntRect GetDrawRect() const = 0;
+    virtual bool IsPrinting() const = 0;
+    // Set while a picture records: nothing is culled then.
+    bool IsPictureMode() const { return pictureMode_; }
+    void SetPictureMode(bool on) { pictureMode_ = on; }
+
+    // Clipping. SetClipRect with an empty rectangle removes the clip; the clip
+    // rectangle is then the drawing rectangle, which is what an unclipped pass shows.
+    void ResetClip();
+    void SetClipRect(const TIntRect& rect);
+    TIntRect GetClipRect() const { return clipRect_; }
+    void IntersectClipRect(const TIntRect& rect);
+
+    // Positions and lines. A line leaves out its end point; a pen of width w of 3 or
+    // more draws it (w - 1) / 2 further right and down, and the position goes to the
+    // end point itself.
+    TIntPoint GetCurrentPosition() const { return position_; }
+    // Returns the previous position.
+    virtual TIntPoint MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void MoveRel(int dx, int dy);
+    void LineRel(int dx, int dy);
+
+    // Shapes. Rectangles cover left..right-1 and top..bottom-1.
+    virtual void FrameRect(const TIntRect& rect) = 0;
+    // Filled with the pattern of `kind` in the text and background colours and outlined
+    // by `outline`; all but kOutlineSolid cover one more pixel right and below.
+    virtual void FillRect(const TIntRect& rect, int kind, int outline) = 0;
+    virtual void FillRectColour(const TIntRect& rect, const TColour& colour) = 0;
+    // In the background colour, one more pixel right and below.
+    virtual void EraseRect(const TIntRect& rect) = 0;
+    virtual void InvertRect(const TIntRect& rect) = 0;
+    // The polygon with the current pen and the current brush (the pattern of the pen kind).
+    virtual void DrawPolygon(const TIntPoint* points, int count) = 0;
+    // The polygon filled by the even-odd rule.
+    virtual void FillPolygon(const TIntPoint* points, int count, int kind, int outline) = 0;
+    // Outlined with a solid one-pixel pen in the colour, filled with the current brush.
+    virtual void OutlinePolygon(const TIntPoint* points, int count, const TColour& colour) = 0;
+    // The ellipse in the rectangle, outlined with the current pen.
+    virtual void DrawEllipse(const TIntRect& rect) = 0;
+    virtual void PaintRegion(const TRegion& region) = 0;
+
+    // Text on its baseline at the current position, which moves to the text's end.
+    virtual void DrawText(const std::string& text) = 0;
+    // Lines below each other from the current position.
+    virtual void DrawMultiLineText(const std::string& text) = 0;
+    // Placed in the box by the alignment (0 left, 1 centre, -1 right), clipped to it when
+    // asked; the current position is kept. Nothing for a box without area.
+    virtual void DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
+                               bool multiLine) = 0;
+
+    // Between the two, moves and lines make the figures of a path instead of drawing.
+    void BeginPath() { path_.Begin(); }
+    // False when no path was open.
+    bool EndPath(TPathFigures& figures) { return path_.End(figures); }
+
+    // The point lies within the coordinates the device can draw at.
+    virtual bool PointInScreenRange(const TIntPoint& p) const;
+    // True in picture mode and while printing, else whether the clip shows any of it.
+    bool RectVisible(const TIntRect& rect) const;
+    bool PtVisible(const TIntPoint& p) const;
+
+    // The owner window's services; without a window they do nothing. Screen points are
+    // the window system's.
+    virtual void Invalidate(const TIntRect* rect, bool erase) = 0;
+    virtual void Validate(const TIntRect* rect) = 0;
+    virtual TIntPoint GetCursorPoint() const = 0;
+    virtual TIntPoint ClientToScreen(const TIntPoint& p) const = 0;
+    virtual TIntPoint ScreenToClient(const TIntPoint& p) const = 0;
+    // The owner window shows the cursor from now on; true when it is live at once.
+    virtual bool SetCursor(const TCursor& cursor, bool force) = 0;
+
+    TDrawState GetDrawState() const;
+    void SetDrawState(const TDrawState& state);
+
+protected:
+    // What the device does: begin and end the outermost pass, make the pen (the kind's
+    // pattern brush too when the kind changed), set the raster operation, clip to the
+    // rectangle or not at all, and draw a line.
+    virtual void BeginDraw(TDrawDevice* device, bool doubleBuffer) = 0;
+    virtual void EndDraw() = 0;
+    virtual void PenChanged(bool kindChanged) = 0;
+    virtual void RasterOperationChanged() = 0;
+    virtual void ApplyClip(const TIntRect* rect) = 0;
+    virtual void DrawLine(const TIntPoint& from, const TIntPoint& to) = 0;
+    // The pen and raster operation a pass starts with.
+    void StartPenState();
+    // Text moves the position along its baseline.
+    void AdvancePosition(int dx) { position_.x += dx; }
+
+private:
+    void StraightLineTo(int x, int y);
+
+    int nesting_ = 0;
+    int penKind_ = kPenSolid;
+    int penWidth_ = 1;
+    int penStyle_ = kPenStyleKind;
+    int rop_ = kRopCopyPen;
+    TIntRect clipRect_;
+    TIntPoint position_{0, 0};
+    TPathCapture path_;
+    bool pictureMode_ = false;
+};
+
+// The intersection; an empty rectangle when they do not overlap.
+TIntRect IntersectRects(const TIntRect& a, const TIntRect& b);
+bool IsEmptyRect(const TIntRect& r);
+TIntRect ScreenRectOfClient(const TDrawTarget& target);
+
+}  // namespace bw

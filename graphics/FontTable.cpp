@@ -1,0 +1,115 @@
+#include "graphics/FontTable.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/strings/StringLists.h"
+#include "graphics/DrawTarget.h"
+#include "platform/SystemInfo.h"
+#include "resources/StringIds.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kNormalWeight = 400;
+constexpr int kBoldWeight = 700;
+
+// One row of the table: the face as an item of lists::FontFaces (0: none).
+struct TFaceRow {
+    int face;
+    uint8_t charSet;
+    uint8_t pitchAndFamily;
+    int points;
+};
+
+constexpr std::array<TFaceRow, kFontTableSize> kRows{{
+    {1, 0, 0, 8}, {2, 0, 0, 8}, {2, 0, 34, 9}, {3, 0, 0, 8}, {4, 0, 0, 7}, {5, 0, 0, 8},
+}};
+constexpr std::array<TFaceRow, kFontTableSize> kJapanRows{{
+    {6, 128, 0, 9}, {0, 128, 255, 9}, {2, 128, 34, 10}, {3, 128, 0, 8}, {0, 128, 255, 8}, {0, 128, 255, 8},
+}};
+constexpr int kJapan = 4;
+
+int DeviceDpiY(const TDrawTarget* device) {
+    return device ? device->PixelsPerInchY() : plat::GetSystemInfo().logicalDpiY;
+}
+
+}  // namespace
+
+bool IsValidFontIndex(int index) { return index >= 0 && index < kFontTableSize; }
+
+TFontSpec DefaultFontSpec() { return MakeFontSpec(-1, 8, 0); }
+
+TFontSpec MakeFontSpec(int tableIndex, int points, int styleFlags) {
+    TFontSpec spec;
+    spec.pointSize = static_cast<int16_t>(points);
+    spec.flagByte = 0;
+    ApplyTableFace(spec, tableIndex);
+    SetFontStyle(spec, styleFlags);
+    return spec;
+}
+
+TFontTable::TFontTable(const plat::TSystemInfo& system) {
+    entries_.fill(DefaultFontSpec());
+    const auto& rows = system.countryCode == kJapan ? kJapanRows : kRows;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        TFontSpec& entry = entries_[i];
+        const TFaceRow& row = rows[i];
+        // Rows without a face of their own keep the dialog font's.
+        if (system.dbcs && !system.guiFontFace.empty()) entry.logFont.SetFaceName(system.guiFontFace);
+        if (row.face != 0) entry.logFont.SetFaceName(GetStrMenuText(lists::FontFaces, row.face));
+        entry.logFont.charSet = row.charSet;
+        entry.logFont.pitchAndFamily = row.pitchAndFamily;
+        entry.pointSize = row.points;
+    }
+}
+
+TFontSpec TFontTable::Entry(int index) const {
+    return IsValidFontIndex(index) ? entries_[static_cast<std::size_t>(index)] : DefaultFontSpec();
+}
+
+const TFontTable& FontTable() {
+    static const TFontTable table(plat::GetSystemInfo());
+    return table;
+}
+
+int ApplyTableFace(TFontSpec& spec, int index) {
+    if (!IsValidFontIndex(index)) return 0;
+    const TLogFont entry = FontTable().Entry(index).logFont;
+    spec.logFont.faceName = entry.faceName;
+    spec.logFont.charSet = entry.charSet;
+    spec.logFont.pitchAndFamily = entry.pitchAndFamily;
+    return 1;
+}
+
+void SetFontStyle(TFontSpec& spec, int styleFlags) {
+    SetFontBold(spec, (styleFlags & kFontBold) != 0);
+    spec.logFont.italic = (styleFlags & kFontItalic) ? 1 : 0;
+    spec.logFont.underline = (styleFlags & kFontUnderline) ? 1 : 0;
+}
+
+void SetFontBold(TFontSpec& spec, bool bold) { spec.logFont.weight = bold ? kBoldWeight : kNormalWeight; }
+
+void SetHeightForDC(TFontSpec& spec, const TDrawTarget* device) {
+    spec.logFont.height = -plat::PointsToPixels(spec.pointSize, DeviceDpiY(device));
+}
+
+void UpdatePointSize(TFontSpec& spec, const TDrawTarget* device) {
+    // A positive height is a cell height; its pixels are converted as they are.
+    const int pixels = spec.logFont.height < 0 ? -spec.logFont.height : spec.logFont.height;
+    spec.pointSize = plat::PixelsToPoints(pixels, DeviceDpiY(device));
+}
+
+void CompleteFontSpec(TFontSpec& spec, const TDrawTarget* device) {
+    if (spec.logFont.height == 0) SetHeightForDC(spec, device);
+    else if (spec.pointSize == 0) UpdatePointSize(spec, device);
+}
+
+TFontSpec GetTableFont(int index) { return FontTable().Entry(index); }
+
+void InitFontTable() { FontTable(); }
+
+TFontSpec InitFontSpec() { return GetTableFont(FontEntry::Default); }
+
+}  // namespace bw

@@ -1,0 +1,478 @@
+#include "graphics/ui/DrawContext.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStringList>
+
+#include "graphics/DrawScopes.h"
+#include "graphics/FontTable.h"
+#include "graphics/HatchPatterns.h"
+#include "graphics/PolygonRegion.h"
+#include "graphics/PrintStatus.h"
+#include "graphics/TextPlacement.h"
+#include "graphics/ui/DrawWidget.h"
+#include "graphics/ui/QtDrawing.h"
+#include "graphics/ui/QtCursors.h"
+#include "platform/SystemInfo.h"
+
+namespace bw {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+TDrawColours ReadSystemColours() {
+    const QPalette palette = QGuiApplication::palette();
+    return {ui::FromQColor(palette.color(QPalette::Text)), ui::FromQColor(palette.color(QPalette::Base))};
+}
+
+}  // namespace
+
+TDrawContext::TDrawContext(TDrawWidget* owner) : owner_(owner), font_(GetTableFont(FontEntry::Small)) {
+    const TDrawColours system = ReadSystemColours();
+    textColour_ = system.foreground;
+    backColour_ = deviceBackColour_ = system.background;
+    SetHeightForDC(font_, this);
+    qfont_ = ui::MakeDrawFont(font_, PixelsPerInchY());
+}
+
+TDrawContext::~TDrawContext() { ClosePainter(); }
+
+QPaintDevice* TDrawContext::DrawingDevice() const {
+    return offscreen_ ? static_cast<QPaintDevice*>(&offscreen_->Image()) : device_;
+}
+
+QPainter* TDrawContext::Painter() {
+    if (!painter_.isActive()) return nullptr;
+    FlushLines();
+    stateValid_ = false;  // the caller may change it
+    return &painter_;
+}
+
+void TDrawContext::BeginDraw(TDrawDevice* device, bool doubleBuffer) {
+    if (device) {
+        device_ = &device->Device();
+        onOwnerSurface_ = false;
+    } else if (owner_ && !owner_->Surface().isNull()) {
+        device_ = &owner_->Surface();
+        onOwnerSurface_ = true;
+    } else {
+        return;
+    }
+    if (doubleBuffer) CreateOffscreen();
+    SetSystemDrawColours(ReadSystemColours());
+    StartPenState();
+    brushPattern_ = kSolidPattern;
+    SetHeightForDC(font_, this);
+    qfont_ = ui::MakeDrawFont(font_, PixelsPerInchY());
+    OpenPainter(DrawingDevice());
+    ResetClip();
+}
+
+void TDrawContext::EndDraw() {
+    if (!device_) return;
+    FlushLines();
+    if (offscreen_) {
+        ClosePainter();
+        CopyOffscreenToTarget();
+    }
+    ClosePainter();
+    DiscardOffscreen();
+    if (onOwnerSurface_ && owner_) owner_->SurfaceDrawn();
+    device_ = nullptr;
+    onOwnerSurface_ = false;
+    clipActive_ = false;
+}
+
+void TDrawContext::SetTarget(TDrawDevice* device) {
+    if (!device) return;
+    FlushLines();
+    ClosePainter();
+    DiscardOffscreen();
+    device_ = &device->Device();
+    onOwnerSurface_ = false;
+    OpenPainter(device_);
+}
+
+void TDrawContext::CreateOffscreen() {
+    if (!device_ || offscreen_ || IsPrinting()) return;
+    const TIntRect client = GetClientRect();
+    auto surface = std::make_unique<ui::TOffscreenDC>();
+    if (!surface->Create(QSize(client.right - client.left, client.bottom - client.top), device_, deviceBackColour_))
+        return;  // drawing goes straight to the device
+    const bool reopen = painter_.isActive();
+    if (reopen) {
+        FlushLines();
+        ClosePainter();
+    }
+    offscreen_ = std::move(surface);
+    if (reopen) OpenPainter(DrawingDevice());
+}
+
+void TDrawContext::DiscardOffscreen() { offscreen_.reset(); }
+
+void TDrawContext::CopyOffscreenToTarget() {
+    if (!offscreen_) return;
+    const QImage& image = offscreen_->Image();
+    offscreen_->CopyTo({0, 0, image.width(), image.height()});
+}
+
+void TDrawContext::OpenPainter(QPaintDevice* device) {
+    if (!device || !painter_.begin(device)) return;
+    stateValid_ = false;
+    painter_.setFont(qfont_);
+    painter_.setBrushOrigin(0, 0);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    if (clipActive_) painter_.setClipRect(ui::ToQRect(clip_));
+}
+
+void TDrawContext::ClosePainter() {
+    if (!painter_.isActive()) return;
+    FlushLines();
+    painter_.end();
+}
+
+void TDrawContext::FlushLines() {
+    if (lines_.empty()) return;
+    painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    lines_.clear();
+}
+
+void TDrawContext::PenChanged(bool kindChanged) {
+    FlushLines();
+    // The brush takes the new kind's pattern when a pen could be made.
+    if (kindChanged && IsDrawing()) brushPattern_ = GetPenKind();
+}
+
+void TDrawContext::RasterOperationChanged() { FlushLines(); }
+
+void TDrawContext::ApplyClip(const TIntRect* rect) {
+    FlushLines();
+    clipActive_ = rect != nullptr;
+    if (rect) clip_ = *rect;
+    if (!painter_.isActive()) return;
+    if (rect) painter_.setClipRect(ui::ToQRect(*rect));
+    else painter_.setClipping(false);
+}
+
+bool TDrawContext::SetTextColour(const TColour& colour) {
+    const TColour nearest = NearestDeviceColour(colour);
+    const bool changed = !(nearest == textColour_);
+    if (changed) FlushLines();
+    textColour_ = nearest;
+    return changed;
+}
+
+void TDrawContext::SetBackColour(const TColour& colour) {
+    FlushLines();
+    backColour_ = deviceBackColour_ = NearestDeviceColour(colour);
+}
+
+int TDrawContext::GetColourDepth() const { return device_ ? device_->depth() : 4; }
+
+void TDrawContext::SetFont(const TFontSpec& font) {
+    font_ = font;
+    SetHeightForDC(font_, this);
+    qfont_ = ui::MakeDrawFont(font_, PixelsPerInchY());
+    if (painter_.isActive()) painter_.setFont(qfont_);
+}
+
+TTextMetrics TDrawContext::GetTextMetrics() const {
+    return device_ ? ui::TextMetricsOf(qfont_, DrawingDevice()) : TTextMetrics{};
+}
+
+int TDrawContext::GetTextWidth(const std::string& text) const {
+    return device_ ? QFontMetrics(qfont_, DrawingDevice()).horizontalAdvance(Q(text)) : 0;
+}
+
+int TDrawContext::PixelsPerInchX() const {
+    if (device_) return device_->logicalDpiX();
+    if (owner_ && !owner_->Surface().isNull()) return owner_->Surface().logicalDpiX();
+    return plat::GetSystemInfo().logicalDpiX;
+}
+
+int TDrawContext::PixelsPerInchY() const {
+    if (device_) return device_->logicalDpiY();
+    if (owner_ && !owner_->Surface().isNull()) return owner_->Surface().logicalDpiY();
+    return plat::GetSystemInfo().logicalDpiY;
+}
+
+TIntRect TDrawContext::GetClientRect() const {
+    if (owner_) return owner_->ClientRect();
+    return device_ ? TIntRect{0, 0, device_->width(), device_->height()} : TIntRect{};
+}
+
+TIntRect TDrawContext::GetDrawRect() const {
+    // The printable page is the whole device.
+    if (device_ && IsPrinting()) return {0, 0, device_->width(), device_->height()};
+    return GetClientRect();
+}
+
+bool TDrawContext::IsPrinting() const {
+    return PrintInProgress() || (device_ && device_->devType() == QInternal::Printer);
+}
+
+void TDrawContext::DrawLine(const TIntPoint& from, const TIntPoint& to) {
+    // A line without length draws nothing: it would leave out its only point.
+    if (from == to || !painter_.isActive()) return;
+    if (lines_.empty()) Prepare(CurrentPen(), appliedBrush_, false);
+    lines_.emplace_back(from.x, from.y, to.x, to.y);
+}
+
+TDrawContext::TPenKey TDrawContext::CurrentPen() const {
+    return {TPenKey::Drawn, GetPenKind(), GetPenWidth(), GetPenStyle(), ui::ToQColor(textColour_).rgb(),
+            ui::ToQColor(deviceBackColour_).rgb()};
+}
+
+TDrawContext::TPenKey TDrawContext::PatternPen(int kind) const {
+    TPenKey pen = CurrentPen();
+    pen.kind = kind;
+    pen.width = 1;
+    pen.style = kPenStyleKind;
+    return pen;
+}
+
+TDrawContext::TPenKey TDrawContext::PlainPen(const TColour& colour) {
+    return {TPenKey::Plain, kPenSolid, 1, kPenStyleKind, ui::ToQColor(colour).rgb(), 0};
+}
+
+TDrawContext::TBrushKey TDrawContext::PatternFill(int pattern) const {
+    return {TBrushKey::Pattern, pattern, ui::ToQColor(textColour_).rgb(), ui::ToQColor(deviceBackColour_).rgb()};
+}
+
+bool TDrawContext::Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy) {
+    if (!painter_.isActive()) return false;
+    FlushLines();
+    if (!stateValid_ || !(pen == appliedPen_)) {
+        switch (pen.type) {
+            case TPenKey::Drawn:
+                painter_.setPen(ui::MakeDrawPen(pen.kind, pen.width, pen.style, QColor(pen.ink), QColor(pen.background)));
+                break;
+            case TPenKey::Plain: painter_.setPen(QPen(QColor(pen.ink), 0, Qt::SolidLine, Qt::FlatCap)); break;
+            case TPenKey::None: painter_.setPen(Qt::NoPen); break;
+        }
+        appliedPen_ = pen;
+    }
+    if (!stateValid_ || !(brush == appliedBrush_)) {
+        switch (brush.type) {
+            case TBrushKey::Hollow: painter_.setBrush(Qt::NoBrush); break;
+            case TBrushKey::Pattern:
+                painter_.setBrush(ui::PatternBrush(brush.pattern, QColor(brush.ink), QColor(brush.background)));
+                break;
+            case TBrushKey::Solid: painter_.setBrush(QColor(brush.ink)); break;
+        }
+        appliedBrush_ = brush;
+    }
+    const QPainter::CompositionMode mode =
+        copy ? QPainter::CompositionMode_SourceOver : ui::CompositionOf(GetROP2());
+    if (!stateValid_ || mode != appliedMode_) ApplyComposition(mode);
+    stateValid_ = true;
+    return true;
+}
+
+void TDrawContext::ApplyComposition(QPainter::CompositionMode mode) {
+    painter_.setCompositionMode(mode);
+    appliedMode_ = mode;
+}
+
+QRect TDrawContext::OutlinedRect(const TIntRect& r, const TPenKey& pen) {
+    // A pen's outline covers its rectangle's last row and column as well.
+    const int shrink = pen.type == TPenKey::None ? 0 : 1;
+    return QRect(r.left, r.top, r.right - r.left - shrink, r.bottom - r.top - shrink);
+}
+
+void TDrawContext::FrameRect(const TIntRect& rect) {
+    if (IsEmptyRect(rect) || !Prepare(CurrentPen(), {}, false)) return;
+    const int w = GetPenWidth();
+    if (w <= 1) {
+        painter_.drawRect(OutlinedRect(rect, appliedPen_));
+        return;
+    }
+    // A wide pen stays inside the rectangle.
+    const qreal half = w / 2.0;
+    painter_.drawRect(QRectF(rect.left + half, rect.top + half, rect.right - rect.left - w, rect.bottom - rect.top - w));
+}
+
+void TDrawContext::FillRect(const TIntRect& rect, int kind, int outline) {
+    TIntRect r = rect;
+    if (outline != kOutlineSolid) ++r.right, ++r.bottom;
+    const TPenKey pen = outline == kOutlinePattern ? PatternPen(kind)
+                        : outline == kOutlineSolid ? PlainPen(textColour_)
+                                                   : TPenKey{};
+    if (IsEmptyRect(r) || !Prepare(pen, PatternFill(kind), false)) return;
+    painter_.drawRect(OutlinedRect(r, pen));
+}
+
+void TDrawContext::FillDeviceRect(const QRect& rect, const QColor& colour) {
+    if (!Prepare({}, {}, true)) return;
+    painter_.fillRect(rect, colour);
+}
+
+void TDrawContext::FillRectColour(const TIntRect& rect, const TColour& colour) {
+    deviceBackColour_ = NearestDeviceColour(colour);
+    if (!IsEmptyRect(rect)) FillDeviceRect(ui::ToQRect(rect), ui::ToQColor(colour));
+}
+
+void TDrawContext::EraseRect(const TIntRect& rect) {
+    const TIntRect r{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
+    if (!IsEmptyRect(r)) FillDeviceRect(ui::ToQRect(r), ui::ToQColor(deviceBackColour_));
+}
+
+void TDrawContext::InvertRect(const TIntRect& rect) {
+    if (IsEmptyRect(rect) || !Prepare({}, {}, false)) return;
+    ApplyComposition(QPainter::RasterOp_NotDestination);
+    painter_.fillRect(ui::ToQRect(rect), Qt::black);
+}
+
+void TDrawContext::DrawPolygon(const TIntPoint* points, int count) {
+    if (count < 1 || !Prepare(CurrentPen(), PatternFill(brushPattern_), false)) return;
+    painter_.drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
+}
+
+void TDrawContext::FillPolygon(const TIntPoint* points, int count, int kind, int outline) {
+    const TPenKey pen = outline == kOutlinePattern ? PatternPen(kind)
+                        : outline == kOutlineSolid ? PlainPen(textColour_)
+                                                   : TPenKey{};
+    if (count < 1 || !Prepare(pen, PatternFill(kind), false)) return;
+    painter_.drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
+}
+
+void TDrawContext::OutlinePolygon(const TIntPoint* points, int count, const TColour& colour) {
+    if (count < 1 || !Prepare(PlainPen(colour), PatternFill(brushPattern_), false)) return;
+    painter_.drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
+}
+
+void TDrawContext::DrawEllipse(const TIntRect& rect) {
+    if (IsEmptyRect(rect) || !Prepare(CurrentPen(), {}, false)) return;
+    painter_.drawEllipse(OutlinedRect(rect, appliedPen_));
+}
+
+void TDrawContext::PaintRegion(const TRegion& region) {
+    if (!region.HasRegion() || !Prepare({}, PatternFill(brushPattern_), false)) return;
+    QVector<QRect> rects;
+    for (const TRegion::TBand& band : region.Bands())
+        for (const TRegion::TSpan& span : band.spans)
+            rects.append(QRect(span.left, band.top, span.right - span.left, band.bottom - band.top));
+    painter_.drawRects(rects.constData(), static_cast<int>(rects.size()));
+}
+
+template <class Draw>
+void TDrawContext::AsText(Draw draw) {
+    if (!Prepare(PlainPen(textColour_), {}, true)) return;
+    draw(QFontMetrics(qfont_, DrawingDevice()));
+}
+
+void TDrawContext::DrawText(const std::string& text) {
+    AsText([&](const QFontMetrics& fm) {
+        const QString s = Q(text);
+        const TIntPoint at = GetCurrentPosition();
+        painter_.drawText(QPoint(at.x, at.y), s);
+        AdvancePosition(fm.horizontalAdvance(s));
+    });
+}
+
+void TDrawContext::DrawMultiLineText(const std::string& text) {
+    AsText([&](const QFontMetrics& fm) {
+        const int step = fm.height() + std::max(0, fm.leading());
+        const TIntPoint at = GetCurrentPosition();
+        int y = at.y;
+        for (const QString& line : Q(text).split(QLatin1Char('\n'))) {
+            painter_.drawText(QPoint(at.x, y), line);
+            y += step;
+        }
+    });
+}
+
+void TDrawContext::DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
+                                 bool multiLine) {
+    if (IsEmptyRect(box) || !IsDrawing()) return;
+    const TIntRect savedClip = GetClipRect();
+    if (clip) IntersectClipRect(box);
+    AsText([&](const QFontMetrics& fm) {
+        const TTextMetrics metrics = ui::TextMetricsOf(qfont_, DrawingDevice());
+        const QStringList lines = multiLine ? Q(text).split(QLatin1Char('\n')) : QStringList{Q(text)};
+        const int step = metrics.ascent + metrics.descent + metrics.externalLeading;
+        // The block of lines is centred as one line is.
+        TIntRect lineBox = box;
+        const int block = step * static_cast<int>(lines.size());
+        lineBox.top = box.top + ((box.bottom - box.top) - block) / 2;
+        for (const QString& line : lines) {
+            lineBox.bottom = lineBox.top + step;
+            const TIntPoint at = TextAnchor(metrics, fm.horizontalAdvance(line), lineBox, alignment, false);
+            painter_.drawText(QPoint(at.x, at.y), line);
+            lineBox.top += step;
+        }
+    });
+    if (clip) SetClipRect(savedClip);
+}
+
+void TDrawContext::Invalidate(const TIntRect* rect, bool erase) {
+    if (owner_) owner_->InvalidateSurface(rect, erase);
+}
+
+void TDrawContext::Validate(const TIntRect* rect) {
+    if (owner_) owner_->ValidateSurface(rect);
+}
+
+TIntPoint TDrawContext::GetCursorPoint() const { return ScreenToClient(ui::FromQPoint(QCursor::pos())); }
+
+TIntPoint TDrawContext::ClientToScreen(const TIntPoint& p) const {
+    if (!owner_) return p;
+    const double ratio = owner_->PixelRatio();
+    return ui::FromQPoint(owner_->mapToGlobal(QPointF(p.x / ratio, p.y / ratio).toPoint()));
+}
+
+TIntPoint TDrawContext::ScreenToClient(const TIntPoint& p) const {
+    if (!owner_) return p;
+    const double ratio = owner_->PixelRatio();
+    const QPoint local = owner_->mapFromGlobal(QPoint(p.x, p.y));
+    return {static_cast<int>(local.x() * ratio), static_cast<int>(local.y() * ratio)};
+}
+
+bool TDrawContext::SetCursor(const TCursor& cursor, bool force) {
+    if (owner_) owner_->setCursor(ui::ToQCursor(cursor));
+    // No window of this program shows its cursor before the window system asks.
+    return force;
+}
+
+bool TDrawContextOnDC::Begin(TDrawDevice* device, bool copyState) {
+    const auto* current = dynamic_cast<const TDrawContext*>(CurrentDrawContext());
+    return current && BeginFor(device, current->Owner(), copyState);
+}
+
+bool TDrawContextOnDC::BeginFor(TDrawDevice* device, TDrawWidget* window, bool copyState) {
+    return window && Start(device, window, copyState);
+}
+
+bool TDrawContextOnDC::Start(TDrawDevice* device, TDrawWidget* window, bool copyState) {
+    if (!device) return false;
+    End();
+    context_ = std::make_unique<TDrawContext>(window);
+    context_->Begin(device, false);
+    if (TDrawTarget* current = CurrentDrawContext(); copyState && current) {
+        context_->SetDrawState(current->GetDrawState());
+        context_->SetFont(current->GetFont());
+        context_->SetTextColour(current->GetTextColour());
+        context_->SetBackColour(current->GetBackColour());
+    }
+    previous_ = CurrentDrawContext();
+    SetCurrentDrawContext(context_.get());
+    return true;
+}
+
+void TDrawContextOnDC::End() {
+    if (!context_) return;
+    context_->End();
+    context_.reset();
+    SetCurrentDrawContext(previous_);
+    previous_ = nullptr;
+}
+
+void TDrawContextOnDC::Clear() {
+    // Never leaves a deleted context current.
+    End();
+}
+
+}  // namespace bw

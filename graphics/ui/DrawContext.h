@@ -1,0 +1,182 @@
+#pragma once
+// The drawing context on QPainter: bound to one window (a TDrawWidget, whose surface it
+// draws into when no device is given) or to none, optionally drawing into an off-screen
+// surface that reaches the device at the end of the pass. Lines drawn one after another
+// with nothing changed between them go to the device together, and no pen, brush or
+// mode is given to the painter again while it stays the same.
+#include <QFont>
+#include <QLine>
+#include <QPainter>
+#include <memory>
+#include <vector>
+
+#include "graphics/Colours.h"
+#include "graphics/DrawTarget.h"
+#include "graphics/ui/OffscreenSurface.h"
+
+namespace bw {
+
+class TDrawWidget;
+
+class TDrawContext : public TDrawTarget {
+public:
+    // The colours start as the system's window text and window colours; the font as
+    // entry 4 of the font table.
+    explicit TDrawContext(TDrawWidget* owner = nullptr);
+    ~TDrawContext() override;
+    TDrawContext(const TDrawContext&) = delete;
+    TDrawContext& operator=(const TDrawContext&) = delete;
+
+    TDrawWidget* Owner() const { return owner_; }
+    // The device of the pass, and where drawing goes now (the off-screen surface while
+    // one is in use); none outside a pass.
+    QPaintDevice* Device() const { return device_; }
+    QPaintDevice* DrawingDevice() const;
+    bool HasOffscreen() const { return offscreen_ != nullptr; }
+    // The painter on the drawing device, for drawing the context has no operation for;
+    // null outside a pass. Lines waiting for the device are drawn first.
+    QPainter* Painter();
+
+    void SetTarget(TDrawDevice* device) override;
+    bool IsDrawing() const override { return device_ != nullptr; }
+
+    bool SetTextColour(const TColour& colour) override;
+    void SetBackColour(const TColour& colour) override;
+    TColour GetTextColour() const override { return textColour_; }
+    TColour GetBackColour() const override { return backColour_; }
+    int GetColourDepth() const override;
+
+    TFontSpec GetFont() const override { return font_; }
+    void SetFont(const TFontSpec& font) override;
+    TTextMetrics GetTextMetrics() const override;
+    int GetTextWidth(const std::string& text) const override;
+
+    int PixelsPerInchX() const override;
+    int PixelsPerInchY() const override;
+
+    TIntRect GetClientRect() const override;
+    TIntRect GetDrawRect() const override;
+    bool IsPrinting() const override;
+
+
+    void FrameRect(const TIntRect& rect) override;
+    void FillRect(const TIntRect& rect, int kind, int outline) override;
+    void FillRectColour(const TIntRect& rect, const TColour& colour) override;
+    void EraseRect(const TIntRect& rect) override;
+    void InvertRect(const TIntRect& rect) override;
+    void DrawPolygon(const TIntPoint* points, int count) override;
+    void FillPolygon(const TIntPoint* points, int count, int kind, int outline) override;
+    void OutlinePolygon(const TIntPoint* points, int count, const TColour& colour) override;
+    void DrawEllipse(const TIntRect& rect) override;
+    void PaintRegion(const TRegion& region) override;
+
+    void DrawText(const std::string& text) override;
+    void DrawMultiLineText(const std::string& text) override;
+    void DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
+                       bool multiLine) override;
+
+
+
+    void Invalidate(const TIntRect* rect, bool erase) override;
+    void Validate(const TIntRect* rect) override;
+    TIntPoint GetCursorPoint() const override;
+    TIntPoint ClientToScreen(const TIntPoint& p) const override;
+    TIntPoint ScreenToClient(const TIntPoint& p) const override;
+    bool SetCursor(const TCursor& cursor, bool force) override;
+
+    // Double buffering: an off-screen surface as large as the owner's client area,
+    // never while printing; the pass then draws there until EndDraw copies it.
+    void CreateOffscreen();
+    void DiscardOffscreen();
+    void CopyOffscreenToTarget();
+
+protected:
+    void BeginDraw(TDrawDevice* device, bool doubleBuffer) override;
+    void EndDraw() override;
+    void PenChanged(bool kindChanged) override;
+    void RasterOperationChanged() override;
+    void ApplyClip(const TIntRect* rect) override;
+    void DrawLine(const TIntPoint& from, const TIntPoint& to) override;
+
+private:
+    // The pen and brush a primitive is drawn with, by what makes them.
+    struct TPenKey {
+        enum Type { Drawn, Plain, None } type = None;
+        int kind = 0, width = 0, style = 0;
+        QRgb ink = 0, background = 0;
+        friend bool operator==(const TPenKey&, const TPenKey&) = default;
+    };
+    struct TBrushKey {
+        enum Type { Hollow, Pattern, Solid } type = Hollow;
+        int pattern = 0;
+        QRgb ink = 0, background = 0;
+        friend bool operator==(const TBrushKey&, const TBrushKey&) = default;
+    };
+    TPenKey CurrentPen() const;
+    TPenKey PatternPen(int kind) const;
+    static TPenKey PlainPen(const TColour& colour);
+    TBrushKey PatternFill(int pattern) const;
+
+    void OpenPainter(QPaintDevice* device);
+    void ClosePainter();
+    void FlushLines();
+    // Gives the painter the pen, brush and mode where they differ from what it has;
+    // `copy` draws whatever the raster operation.
+    bool Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy);
+    void ApplyComposition(QPainter::CompositionMode mode);
+    void FillDeviceRect(const QRect& rect, const QColor& colour);
+    // The rectangle a pen-outlined shape is given so that it covers left..right-1.
+    static QRect OutlinedRect(const TIntRect& rect, const TPenKey& pen);
+    template <class Draw>
+    void AsText(Draw draw);
+
+    TDrawWidget* owner_;
+    QPaintDevice* device_ = nullptr;
+    bool onOwnerSurface_ = false;
+    std::unique_ptr<ui::TOffscreenDC> offscreen_;
+    QPainter painter_;
+
+    TColour textColour_;
+    TColour backColour_;
+    // The device's own background colour: a colour fill leaves it at its colour.
+    TColour deviceBackColour_;
+    TFontSpec font_;
+    QFont qfont_;
+    // The brush follows the pen's kind once a pen of the kind was made.
+    int brushPattern_ = 1;
+    bool clipActive_ = false;
+    TIntRect clip_;
+
+    // What the painter was given last.
+    TPenKey appliedPen_;
+    TBrushKey appliedBrush_;
+    QPainter::CompositionMode appliedMode_ = QPainter::CompositionMode_SourceOver;
+    bool stateValid_ = false;
+    std::vector<QLine> lines_;
+};
+
+// A drawing context of its own on another device (a picture, a printer page, an image)
+// for a window, made current until End; copyState takes over the pen state, font and
+// colours of the context current before.
+class TDrawContextOnDC {
+public:
+    TDrawContextOnDC() = default;
+    ~TDrawContextOnDC() { End(); }
+    TDrawContextOnDC(const TDrawContextOnDC&) = delete;
+    TDrawContextOnDC& operator=(const TDrawContextOnDC&) = delete;
+
+    // For the current context's window; false without a device.
+    bool Begin(TDrawDevice* device, bool copyState);
+    // False without a device or window.
+    bool BeginFor(TDrawDevice* device, TDrawWidget* window, bool copyState);
+    void End();
+    void Clear();
+    TDrawContext* Context() const { return context_.get(); }
+
+private:
+    bool Start(TDrawDevice* device, TDrawWidget* window, bool copyState);
+    std::unique_ptr<TDrawContext> context_;
+    TDrawTarget* previous_ = nullptr;
+};
+
+}  // namespace bw

@@ -1,0 +1,41 @@
+#pragma once
+// The drawing tests' images, at 96 dots per inch (3780 dots per metre) or a printer's
+// resolution, and their pixels as text.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <string>
+
+#include "tests/support/QtTestApplication.h"
+
+namespace bw::test {
+
+inline QImage Canvas(int width, int height, QColor fill = Qt::white, int dotsPerInch = 96) {
+    TestApp();
+    QImage image(width, height, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(fill);
+    return image;
+}
+
+// The pixels of a row as text: '#' for `ink`, '.' for `paper`, '?' for anything else.
+inline std::string Row(const QImage& image, int y, QRgb ink = 0xFF000000, QRgb paper = 0xFFFFFFFF, int from = 0,
+                       int to = -1) {
+    std::string row;
+    for (int x = from; x < (to < 0 ? image.width() : to); ++x) {
+        const QRgb p = image.pixel(x, y);
+        row += p == ink ? '#' : p == paper ? '.' : '?';
+    }
+    return row;
+}
+
+// Saves a picture for a person to look at when BW_DRAWING_SHOTS names a folder.
+inline void Shot(const QImage& image, const char* name) {
+    const QString dir = qEnvironmentVariable("BW_DRAWING_SHOTS");
+    if (!dir.isEmpty()) image.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+}  // namespace bw::test

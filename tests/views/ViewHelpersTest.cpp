@@ -1,0 +1,98 @@
+// The views of the application's list, by kind: their drawing contexts, rectangles,
+// palettes and view states, and the refresh and validation of them all.
+#include <gtest/gtest.h>
+
+#include "graphics/Colours.h"
+#include "graphics/RecordingContext.h"
+#include "views/ViewList.h"
+#include "views/ViewPoints.h"
+
+namespace bw {
+namespace {
+
+class FakeState : public TViewProjection {
+public:
+    int ProjectionType() const override { return 1; }
+    TScreenPoint ProjectToScreen(int, const TPoint3D&) const override { return {}; }
+};
+
+class FakeView : public TViewSurface {
+public:
+    explicit FakeView(int kind) : kind_(kind) {}
+    int WindowKind() const override { return kind_; }
+    TDrawTarget* DrawContext() override { return &context; }
+    TIntRect DrawRect() const override { return {1, 2, 30 + kind_, 40}; }
+    void UpdateNow() override { ++updates; }
+    const TViewProjection* ViewState() const override { return &state; }
+    const TPaletteColourTable* GdiObject() const override { return kind_ == kPlotWindow ? &palette : nullptr; }
+
+    TRecordingContext context;
+    FakeState state;
+    TPaletteColourTable palette;
+    int updates = 0;
+
+private:
+    int kind_;
+};
+
+// Counts what the validation marks as valid.
+class ValidatedContext : public TRecordingContext {
+public:
+    void Validate(const TIntRect* rect) override { validated.push_back(rect ? *rect : TIntRect{-1, -1, -1, -1}); }
+    std::vector<TIntRect> validated;
+};
+
+class ViewHelpers : public ::testing::Test {
+protected:
+    ViewHelpers() {
+        for (FakeView* v : {&frame, &load, &plot}) ApplicationViewList().Add(v, v->WindowKind());
+    }
+    ~ViewHelpers() override { ApplicationViewList().Clear(); }
+    FakeView frame{kFrameWindow}, load{kLoadWindow}, plot{kPlotWindow};
+};
+
+TEST_F(ViewHelpers, EachKindGivesItsViewsContextRectangleAndPalette) {
+    EXPECT_EQ(GetViewByKind(kLoadWindow), &load);
+    EXPECT_EQ(GetViewDrawContext(kFrameWindow), &frame.context);
+    EXPECT_EQ(GetViewDrawContext(kReportWindow), nullptr);
+    TIntRect rect;
+    GetViewRect(rect, kLoadWindow);
+    EXPECT_EQ(rect, (TIntRect{1, 2, 33, 40}));
+    GetViewRect(rect, kDataWindow);
+    EXPECT_EQ(rect, TIntRect{});
+    EXPECT_EQ(GetViewGdiObject(kPlotWindow), &plot.palette);
+    EXPECT_EQ(GetViewGdiObject(kFrameWindow), nullptr);
+    EXPECT_EQ(GetViewGdiObject(kCalcWindow), nullptr);
+    ApplicationViewList().Activate(kPlotWindow);
+    EXPECT_EQ(GetActiveViewKind(), kPlotWindow);
+}
+
+TEST_F(ViewHelpers, ViewStatesNameTheirWindowKind) {
+    EXPECT_EQ(ViewKindOf(&frame.state), kFrameWindow);
+    EXPECT_EQ(ViewKindOf(&load.state), kLoadWindow);
+    EXPECT_EQ(ViewKindOf(&plot.state), kPlotWindow);
+    const FakeState other;
+    EXPECT_EQ(ViewKindOf(&other), kPlotWindow);
+    EXPECT_EQ(ViewKindOf(nullptr), kPlotWindow);
+}
+
+TEST_F(ViewHelpers, RefreshAndValidationReachEveryListedView) {
+    EXPECT_EQ(RefreshAllViews(), 3);
+    EXPECT_EQ(frame.updates + load.updates + plot.updates, 3);
+
+    class ValidatingView : public FakeView {
+    public:
+        ValidatingView() : FakeView(kDataWindow) {}
+        TDrawTarget* DrawContext() override { return &validating; }
+        ValidatedContext validating;
+    } data;
+    TViewSurface drawsNothing;
+    ApplicationViewList().Add(&data, kDataWindow);
+    ApplicationViewList().Add(&drawsNothing, kCalcWindow);
+    EXPECT_EQ(ValidateAllViews(), 5);
+    // The whole drawing rectangle of its context, with the context current meanwhile.
+    EXPECT_EQ(data.validating.validated, (std::vector<TIntRect>{{0, 0, 640, 480}}));
+}
+
+}  // namespace
+}  // namespace bw
