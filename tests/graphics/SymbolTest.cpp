@@ -9,6 +9,8 @@
 
 #include "core/containers/Allocation.h"
 #include "core/files/BinaryDataFile.h"
+#include "graphics/DeviceUnits.h"
+#include "graphics/RecordingContext.h"
 #include "graphics/Symbol.h"
 #include "tests/graphics/SymbolFixture.h"
 #include "tests/support/TestSupport.h"
@@ -153,10 +155,15 @@ TEST(Symbol, ScaleOnFinePrintersIsReducedByAQuarter) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {6, 4}, {8, 6}, {9, 6}, {17, 12}};
     for (const auto& [pixelsPerPoint, k] : cases) EXPECT_EQ(SymbolScale(pixelsPerPoint), k) << pixelsPerPoint;
 
-    // 600 dots per inch are 600/72 = 8.33, so 8, pixels per point: 16 pixels at 6 each.
+    // A printer of 600 dots per inch has 600/72 = 8.33, so 8, pixels per point: 16
+    // pixels at 6 each. Screens never enlarge.
+    TRecordingContext printer({0, 0, 5000, 7000}, 600);
+    printer.SetPrinting(true);
+    const TRecordingContext screen({0, 0, 640, 480}, 192);
+    EXPECT_EQ(SymbolScale(PointsToPixelsX(&screen, 1, true)), 1);
     TSymbol symbol;
     symbol.SetFromHex(kArrowLeft, 3, 2);
-    const int k = SymbolScale(8);
+    const int k = SymbolScale(PointsToPixelsX(&printer, 1, true));
     const TIntRect rect = symbol.TargetRect(1000, 500, false, k);
     EXPECT_EQ(rect.right - rect.left, 96);
     EXPECT_EQ(rect.bottom - rect.top, 96);
