@@ -60,6 +60,12 @@ inline bool WriteFile(const std::string& path, const uint8_t* data, size_t size)
     return std::fclose(f) == 0 && ok;
 }
 
+// A request that leaves a failing open to the caller, without a message.
+inline TFileOpenRequest Quiet(TFileOpenRequest request) {
+    request.showErrors = 0;
+    return request;
+}
+
 // Every target starts so: the messages silenced, the input written to its scratch file.
 inline bool TakeInput(const std::string& path, const uint8_t* data, size_t size) {
     SilenceMessages();

@@ -1,8 +1,8 @@
 // Writes the seed corpora of the fuzz programs, one folder per target under the folder
 // given, every file by the program's own writers: small models (one analysed with static,
 // modal, time-history and construction-step results), the time-history and step results
-// files of that analysis, section libraries in both forms, load libraries, text models
-// and a settings file.
+// files of that analysis, section libraries in both forms, load libraries, text models,
+// a settings file and runs of stored symbols.
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -16,12 +16,14 @@
 #include "core/settings/SettingsStore.h"
 #include "exchange/textmodel/TextModelWriter.h"
 #include "fuzz/FuzzSupport.h"
+#include "graphics/SymbolList.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "model/records/NamedSet.h"
 #include "sections/SectionLibraryStartup.h"
 #include "sections/SectionOutline.h"
 #include "sections/SectionQueries.h"
+#include "views/ModelSymbols.h"
 
 namespace {
 
@@ -218,6 +220,23 @@ public:
         Check(batch.Finish(), "deep.conf");
     }
 
+    // Runs of stored symbols as a section library holds its icons: the section shapes at
+    // 12 pixels, the arrows at 16, and one of each size with a hot spot on the far edge.
+    void Symbols() {
+        TSymbolList list;
+        Check(RegisterModelSymbols(list) == 1, "the symbol list");
+        auto write = [&](const char* name, int n, int first, int last) {
+            TBinaryDataFile file(File("symbol", name));
+            bool ok = file.Open(fuzz::Quiet(TFileOpenRequest::ForReplacing()));
+            for (int m = first; ok && m <= last; ++m) ok = list.GetSymbol(m)->Write(file, n) == 1;
+            Check(file.Close(0) == 0 && ok, name);
+        };
+        write("icons12.sym", 12, 11, 24);
+        write("arrows16.sym", 16, 1, 10);
+        write("edge12.sym", 12, 196, 196);
+        write("blank32.sym", 32, 25, 25);
+    }
+
 private:
     fs::path root_;
     TSectionLibrary& sections_;
@@ -271,5 +290,6 @@ int main(int argc, char** argv) {
     seeds.LoadLibraries();
     seeds.Settings();
     seeds.DeepSettings();
+    seeds.Symbols();
     return failures == 0 ? 0 : 1;
 }

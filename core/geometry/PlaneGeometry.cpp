@@ -124,6 +124,10 @@ bool PointStrictlyInRect(const TIntPoint& p, const TIntRect& r) {
     return p.x > r.left && p.x < r.right && p.y > r.top && p.y < r.bottom;
 }
 
+bool PointInRect(const TIntPoint& p, const TIntRect& r) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
 namespace {
 
 TIntRect BoundsOf(const TIntPoint& p, const TIntPoint& q) {

@@ -77,6 +77,8 @@ TIntRect UnionRect(const TIntRect& a, const TIntRect& b);
 // The common part; false and a zero rectangle when it is empty.
 bool OverlapRects(const TIntRect& a, const TIntRect& b, TIntRect& common);
 bool PointStrictlyInRect(const TIntPoint& point, const TIntRect& rect);
+// Left and top edges inside, right and bottom edges outside.
+bool PointInRect(const TIntPoint& point, const TIntRect& rect);
 
 // True when the segments a1-a2 and b1-b2 cross; `meet` then receives the crossing,
 // found by halving b1-b2.

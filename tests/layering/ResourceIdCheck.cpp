@@ -1,11 +1,11 @@
 // Fails when C++ copies a resource id by hand instead of naming it through the
 // generated headers: a constant that holds a string-list number, a dialog template
-// number, a control id or a command number, or a list number written as the first
-// argument of a function that takes a list. The ids are read from the generated
+// number, a control id, a command number or a bitmap number, or a list number written as
+// the first argument of a function that takes a list. The ids are read from the generated
 // headers; the functions that take a list are those whose first parameter is
 // `int list`.
 //
-// Usage: bw_resource_id_check <source root> <StringIds.h> <DialogIds.h> <CommandIds.h>
+// Usage: bw_resource_id_check <source root> <StringIds.h> <DialogIds.h> <CommandIds.h> <SymbolIds.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,19 +29,20 @@ std::string ReadAll(const fs::path& path) {
 
 // name -> number of every "inline constexpr int Name = N;", with the namespace it is in.
 struct Ids {
-    std::map<int, std::string> lists, templates, controls, commands;
+    std::map<int, std::string> lists, templates, controls, commands, bitmaps;
 };
 
+// With `only`, the constants of that namespace alone.
 void ReadIds(const std::string& text, std::map<int, std::string>& into, const std::string& prefix,
-             std::map<int, std::string>* templates = nullptr) {
-    static const std::regex kNamespace(R"(^namespace (\w+) \{)");
+             std::map<int, std::string>* templates = nullptr, const std::string& only = "") {
+    static const std::regex kNamespace(R"(^namespace ([\w:]+) \{)");
     static const std::regex kConstant(R"(^inline constexpr int (\w+) = (\d+);)");
     std::istringstream lines(text);
     std::string line, space;
     std::smatch m;
     while (std::getline(lines, line)) {
         if (std::regex_search(line, m, kNamespace)) space = m[1];
-        if (!std::regex_search(line, m, kConstant)) continue;
+        if (!std::regex_search(line, m, kConstant) || (!only.empty() && space != only)) continue;
         const int number = std::stoi(m[2]);
         const std::string name = prefix + (templates ? space + "::" : "") + std::string(m[1]);
         if (templates && m[1] == "kTemplate") (*templates)[number] = name;
@@ -70,8 +71,9 @@ std::vector<fs::path> Sources(const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: bw_resource_id_check <source root> <StringIds.h> <DialogIds.h> <CommandIds.h>\n";
+    if (argc != 6) {
+        std::cerr << "usage: bw_resource_id_check <source root> <StringIds.h> <DialogIds.h> <CommandIds.h> "
+                     "<SymbolIds.h>\n";
         return 2;
     }
     const fs::path root = argv[1];
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
     ReadIds(ReadAll(argv[2]), ids.lists, "lists::");
     ReadIds(ReadAll(argv[3]), ids.controls, "dlg::", &ids.templates);
     ReadIds(ReadAll(argv[4]), ids.commands, "cmd::");
-    if (ids.lists.empty() || ids.templates.empty() || ids.commands.empty()) {
+    ReadIds(ReadAll(argv[5]), ids.bitmaps, "bmp::", nullptr, "bw::bmp");
+    if (ids.lists.empty() || ids.templates.empty() || ids.commands.empty() || ids.bitmaps.empty()) {
         std::cerr << "no ids read from the generated headers\n";
         return 2;
     }
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
     const std::regex listName(R"(List|Texts|Names|Messages|Strings|Questions|Reasons)");
     const std::regex templateName(R"(Template|Dialog)");
     const std::regex controlName(R"(Id$|^k?Id[A-Z])");
+    const std::regex bitmapName(R"(Bitmap|Strip)");
     const std::regex call(R"(\b(\w+)\(\s*(\d+)\s*[,)])");
 
     std::vector<std::string> faults;
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
                 named(ids.lists, usedAsList || std::regex_search(name, listName)) ||
                     named(ids.templates, std::regex_search(name, templateName)) ||
                     named(ids.controls, value >= 100 && std::regex_search(name, controlName)) ||
-                    named(ids.commands, value >= 1000);
+                    named(ids.commands, value >= 1000) || named(ids.bitmaps, std::regex_search(name, bitmapName));
             }
             for (std::sregex_iterator it(line.begin(), line.end(), call), end; it != end; ++it) {
                 const int value = std::stoi((*it)[2]);
