@@ -35,6 +35,7 @@
 #include "shell/app/Workspace.h"
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/ShellIcons.h"
+#include "views/ModelSymbols.h"
 #include "views/ViewList.h"
 
 namespace bw {
@@ -213,6 +214,8 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     // The number format, hatch patterns and cursors; then the fonts for the user's country.
     LoadSharedCursors();
     InitFontTable();
+    // The symbols, before any window that draws them.
+    RegisterModelSymbols(symbols_);
 
     InitialiseWorkspace();
     OpenStartUpFile();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/Progress.h"
+#include "graphics/SymbolList.h"
 #include "dialogs/AnalyseCommand.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
@@ -89,6 +90,8 @@ public:
     // The calculation log the Report window shows; a new or opened model starts it again
     // (the Report window shows that when the windows are next redrawn).
     const TTextBufferSink& CalculationLog() const { return reportLog_; }
+    // The numbered symbols that buttons, previews and the model windows draw.
+    const TSymbolList& Symbols() const { return symbols_; }
     void ClearCalculationLog();
 
     // The "Load Case" bar's selector.
@@ -129,6 +132,7 @@ private:
     // while the application runs.
     TTextBufferSink reportLog_;
     TCalcReportView reportView_{reportLog_};
+    TSymbolList symbols_;
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

@@ -194,6 +194,10 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
     EXPECT_EQ(app->GetModelDocument().GetTitle(), "");
     EXPECT_GE(io.clears, 1) << "the model is reset once the windows exist";
     EXPECT_EQ(app->GetStatusText(), "Ready");
+    // The symbols the windows draw, the section shapes and the model's last.
+    ASSERT_EQ(app->Symbols().Count(), 364);
+    EXPECT_TRUE(app->Symbols().GetSymbol(12)->HasBits());
+    EXPECT_TRUE(app->Symbols().GetSymbol(364)->HasBits());
 }
 
 TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {
