@@ -165,7 +165,11 @@ TDialogWindow* TQtDialogHosts::ModelessWindow(const TDialog& dialog) const {
 }
 
 TQtControlsServices::TQtControlsServices()
-    : hostsScope_(hosts_), busyScope_(busy_), soundScope_(sound_), oldPriority_(SetThreadPrioritySeam(&priority_)) {}
+    : hostsScope_(hosts_),
+      busyScope_(busy_),
+      soundScope_(sound_),
+      trackerScope_(tracker_),
+      oldPriority_(SetThreadPrioritySeam(&priority_)) {}
 
 TQtControlsServices::~TQtControlsServices() { SetThreadPrioritySeam(oldPriority_); }
 

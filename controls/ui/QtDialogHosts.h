@@ -9,6 +9,7 @@
 
 #include "controls/Dialog.h"
 #include "controls/ui/DialogPanel.h"
+#include "controls/ui/QtTrackerInput.h"
 #include "controls/ui/SystemThreadPriority.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtSystemSound.h"
@@ -45,7 +46,8 @@ private:
 };
 
 // The kit's Qt services for the life of the object: the dialog hosts, the busy
-// state's input, the warning beep and the progress's thread priority.
+// state's input, the warning beep, the progress's thread priority and the mouse
+// gestures' input.
 class TQtControlsServices {
 public:
     TQtControlsServices();
@@ -57,9 +59,11 @@ private:
     plat::qt::QtBusyInput busy_;
     plat::qt::QtSystemSound sound_;
     TSystemThreadPriority priority_;
+    TQtTrackerInput tracker_;
     plat::ScopedService<TDialogHosts> hostsScope_;
     plat::ScopedService<plat::BusyInput> busyScope_;
     plat::ScopedService<plat::SystemSound> soundScope_;
+    plat::ScopedService<TTrackerInput> trackerScope_;
     TThreadPriority* oldPriority_;
 };
 
