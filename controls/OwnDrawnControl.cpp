@@ -1,0 +1,22 @@
+#include "controls/OwnDrawnControl.h"
+
+#include "graphics/DrawTarget.h"
+
+namespace bw {
+
+void TOwnDrawnControl::SetDrawContext(TDrawTarget* context) {
+    context_ = context;
+    if (!context || attached_) return;
+    attached_ = true;
+    OnAttach();
+}
+
+TIntRect TOwnDrawnControl::ClientRectFor(const TIntRect& r) const {
+    if (context_) {
+        const TIntRect client = context_->GetClientRect();
+        return {0, 0, client.right - client.left, client.bottom - client.top};
+    }
+    return {0, 0, r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace bw
