@@ -9,10 +9,14 @@
 #include "controls/ColourPicker.h"
 #include "controls/PictureButton.h"
 #include "controls/ui/OwnDrawnWidget.h"
+#include "controls/ui/Statics.h"
 #include "graphics/BuiltInSymbols.h"
 #include "graphics/SymbolList.h"
 #include "graphics/ui/DrawContext.h"
 #include "graphics/ui/QtDrawing.h"
+#include "platform/ShellOpen.h"
+#include "platform/qt/QtShellOpen.h"
+#include "platform/SystemInfo.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/controls/CommandRecorder.h"
 #include "tests/controls/ui/QtFixture.h"
@@ -156,6 +160,57 @@ TEST_F(OwnControls, APressButtonActsAtThePressAndMoveAndCreateButtonPlaceControl
     extra.Move(10, 20, 110, 45);
     EXPECT_EQ(made->geometry(), QRect(10, 20, 100, 25));
     EXPECT_EQ(extra.GetRect(), (TIntRect{10, 20, 110, 45}));
+}
+
+class Links : public OwnControls {
+protected:
+    Links() : openScope_(opener), soundScope_(sound) {}
+    plat::HeadlessShellOpen opener;
+    plat::HeadlessSystemSound sound;
+
+private:
+    plat::ScopedService<plat::ShellOpen> openScope_;
+    plat::ScopedService<plat::SystemSound> soundScope_;
+};
+
+TEST_F(Links, ALinkTurnsPurpleOnceOpenedAndBeepsWhenItCannotBe) {
+    ui::TStaticLink link(&main);
+    link.setText("https://www.example.org/");
+    link.show();
+    EXPECT_TRUE(link.font().underline());
+    EXPECT_EQ(link.Colour(), ui::TStaticLink::UnvisitedColour());
+    EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+
+    QTest::mouseClick(&link, Qt::LeftButton);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://www.example.org/"}) << "nothing opened yet: it fails";
+    EXPECT_EQ(sound.beeps, 1);
+    EXPECT_EQ(link.Colour(), ui::TStaticLink::UnvisitedColour());
+
+    opener.succeeds = true;
+    QTest::mouseClick(&link, Qt::LeftButton);
+    EXPECT_EQ(link.Colour(), ui::TStaticLink::VisitedColour());
+    EXPECT_EQ(link.palette().color(QPalette::WindowText), ui::TStaticLink::VisitedColour());
+    QTest::mouseClick(&link, Qt::LeftButton);
+    EXPECT_EQ(opener.opened.size(), 3u) << "opened again";
+    EXPECT_EQ(link.Colour(), ui::TStaticLink::VisitedColour());
+    EXPECT_EQ(sound.beeps, 1);
+
+    ui::TStaticLink other(&main);
+    other.SetLink("mailto:support@example.org");
+    other.setText("Write to us");
+    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_EQ(opener.opened.back(), "mailto:support@example.org") << "the link before the text";
+
+    ui::TStaticLink empty(&main);
+    QTest::mouseClick(&empty, Qt::LeftButton);
+    EXPECT_EQ(opener.opened.size(), 4u) << "no text and no link: nothing happens";
+    EXPECT_EQ(sound.beeps, 1);
+}
+
+TEST(ShellOpen, OnlyWebAndMailAddressesAreOpened) {
+    plat::qt::QtShellOpen open;
+    for (const char* target : {"", "/etc/passwd", "file:///bin/sh", "javascript:alert(1)", "ftp:"})
+        EXPECT_FALSE(open.Open(target)) << target;
 }
 
 TEST_F(OwnControls, ThePickersBoxShowsTheSelectedColourAndOpensTheColourDialog) {
