@@ -16,15 +16,19 @@
 
 namespace bw {
 
-// A paint device as the drawing layer is handed it.
+// A paint device as the drawing layer is handed it: on its own, or with a painter that
+// is already drawing on it.
 class TDrawDevice {
 public:
     explicit TDrawDevice(QPaintDevice& device) : device_(&device) {}
+    explicit TDrawDevice(QPainter& painter) : device_(painter.device()), painter_(&painter) {}
     QPaintDevice& Device() const { return *device_; }
+    QPainter* Painter() const { return painter_; }
     bool IsPrinter() const;
 
 private:
     QPaintDevice* device_;
+    QPainter* painter_ = nullptr;
 };
 
 namespace ui {
