@@ -141,6 +141,8 @@ void TDrawContext::OpenPainter(QPaintDevice* device) {
     painterOpen_ = true;
     const QPaintEngine* engine = painter_->paintEngine();
     rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    // An SVG drawing has no tiled brushes.
+    textures_ = !engine || engine->type() != QPaintEngine::SVG;
     stateValid_ = false;
     painter_->setFont(qfont_);
     painter_->setBrushOrigin(0, 0);
@@ -296,9 +298,13 @@ bool TDrawContext::Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy
     FlushLines();
     if (!stateValid_ || !(pen == appliedPen_)) {
         switch (pen.type) {
-            case TPenKey::Drawn:
-                painter_->setPen(ui::MakeDrawPen(pen.kind, pen.width, pen.style, QColor(pen.ink), QColor(pen.background)));
+            case TPenKey::Drawn: {
+                QPen drawn = ui::MakeDrawPen(pen.kind, pen.width, pen.style, QColor(pen.ink), QColor(pen.background));
+                if (!textures_ && drawn.brush().style() == Qt::TexturePattern)
+                    drawn.setBrush(ui::PatternMeanColour(pen.kind, QColor(pen.ink), QColor(pen.background)));
+                painter_->setPen(drawn);
                 break;
+            }
             case TPenKey::Plain: painter_->setPen(QPen(QColor(pen.ink), 0, Qt::SolidLine, Qt::FlatCap)); break;
             case TPenKey::None: painter_->setPen(Qt::NoPen); break;
         }
@@ -308,7 +314,8 @@ bool TDrawContext::Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy
         switch (brush.type) {
             case TBrushKey::Hollow: painter_->setBrush(Qt::NoBrush); break;
             case TBrushKey::Pattern:
-                painter_->setBrush(ui::PatternBrush(brush.pattern, QColor(brush.ink), QColor(brush.background)));
+                if (textures_) painter_->setBrush(ui::PatternBrush(brush.pattern, QColor(brush.ink), QColor(brush.background)));
+                else painter_->setBrush(ui::PatternMeanColour(brush.pattern, QColor(brush.ink), QColor(brush.background)));
                 break;
             case TBrushKey::Solid: painter_->setBrush(QColor(brush.ink)); break;
         }

@@ -6,7 +6,8 @@
 // mode is given to the painter again while it stays the same. On a device given with a
 // painter already active on it (a report page, a printed page, a picture file) the
 // context draws through that painter and hands it back as it found it; on devices that
-// cannot combine pixels (pages, picture files) every raster operation copies.
+// cannot combine pixels (pages, picture files) every raster operation copies, and an
+// SVG drawing fills with each pattern's mean colour.
 #include <QFont>
 #include <QLine>
 #include <QPainter>
@@ -168,6 +169,7 @@ private:
     QPainter* painter_ = &ownPainter_;
     bool painterOpen_ = false;
     bool rasterOps_ = true;
+    bool textures_ = true;
     QRegion baseClip_;
     bool hasBaseClip_ = false;
 

@@ -50,6 +50,8 @@ QPainter::CompositionMode CompositionOf(int rop);
 QImage PatternImage(int number, const QColor& ink, const QColor& background);
 // The pattern's brush, anchored at the device's origin; pattern 1 is a plain brush.
 QBrush PatternBrush(int number, const QColor& ink, const QColor& background);
+// The colour the pattern looks from afar: ink and background mixed by their pixels.
+QColor PatternMeanColour(int number, const QColor& ink, const QColor& background);
 
 // The pen a drawing context makes of its kind, width and style in the two colours:
 // width 1 and solid kinds are plain pens (width 1 leaving out a line's end point),

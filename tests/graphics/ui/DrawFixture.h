@@ -3,6 +3,8 @@
 // resolution, and their pixels as text.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <cmath>
 #include <string>
@@ -36,6 +38,14 @@ inline std::string Row(const QImage& image, int y, QRgb ink = 0xFF000000, QRgb p
 inline void Shot(const QImage& image, const char* name) {
     const QString dir = qEnvironmentVariable("BW_DRAWING_SHOTS");
     if (!dir.isEmpty()) image.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// The same for a file's bytes (an SVG drawing), under the name given with its extension.
+inline void ShotFile(const QByteArray& bytes, const char* fileName) {
+    const QString dir = qEnvironmentVariable("BW_DRAWING_SHOTS");
+    if (dir.isEmpty()) return;
+    QFile file(dir + QLatin1Char('/') + QLatin1String(fileName));
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
 }  // namespace bw::test
