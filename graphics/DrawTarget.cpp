@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "graphics/DeviceUnits.h"
+#include "graphics/HatchPatterns.h"
 #include "graphics/TextPlacement.h"
 #include "platform/SystemInfo.h"
 
@@ -166,7 +167,7 @@ void TDrawTarget::ArrowHead(const TIntPoint& tip, double ux, double uy, int leng
         tip,
     };
     SetROP2(kRopMaskPen);
-    FillPolygon(corners, 4, kPenSolid, kOutlineSolid);
+    FillPolygon(corners, 4, kSolidPattern, kOutlineSolid);
 }
 
 void TDrawTarget::DrawArrow(int x1, int y1, int x2, int y2, bool twoHeads, int headLength, int headHalfWidth) {

@@ -8,8 +8,7 @@
 #include "graphics/DrawScopes.h"
 #include "graphics/Picture.h"
 #include "graphics/RecordingContext.h"
-#include "platform/Service.h"
-#include "platform/SystemInfo.h"
+#include "tests/graphics/SixteenBitSystem.h"
 
 namespace bw {
 namespace {
@@ -184,15 +183,6 @@ TEST_F(Pictures, WhatIsRefused) {
     SetCurrentDrawContext(&window);
 }
 
-class SixteenBitSystem : public plat::SystemQueries {
-public:
-    plat::TSystemInfo Read() const override {
-        plat::TSystemInfo info;
-        info.osKind = 3;
-        return info;
-    }
-};
-
 TEST_F(Pictures, RectanglesBeyondTheDevicesCoordinatesDoNotPlay) {
     TgmPicture picture;
     ASSERT_TRUE(picture.BeginRecording({0, 0, 10, 10}, true));
@@ -201,15 +191,12 @@ TEST_F(Pictures, RectanglesBeyondTheDevicesCoordinatesDoNotPlay) {
     EXPECT_TRUE(picture.PlayInto({0, 0, 40000, 100}));
     EXPECT_FALSE(picture.PlayInto({0, 0, 1048544, 100}));
     {
-        SixteenBitSystem system;
-        plat::ScopedService<plat::SystemQueries> scope(system);
-        plat::RefreshSystemInfo();
+        test::SixteenBitSystem system;
         window.ops.clear();
         EXPECT_FALSE(picture.PlayInto({0, 0, 40000, 100}));
         EXPECT_TRUE(window.ops.empty());
         EXPECT_TRUE(picture.PlayInto({-32767, 0, 32766, 100}));
     }
-    plat::RefreshSystemInfo();
 }
 
 TEST_F(Pictures, ClippedRecordsStayClippedAndThoseClippedAwayDoNotPlay) {

@@ -9,8 +9,7 @@
 #include "graphics/HatchPatterns.h"
 #include "graphics/RecordingContext.h"
 #include "graphics/TextPlacement.h"
-#include "platform/Service.h"
-#include "platform/SystemInfo.h"
+#include "tests/graphics/SixteenBitSystem.h"
 
 namespace bw {
 namespace {
@@ -213,22 +212,11 @@ TEST(ArcGeometry, AnglesGiveThePointsWhereTheirRaysLeaveTheRectangle) {
     EXPECT_EQ(PointOfAngleInRect({10, 10, 10, 30}, 90), (TIntPoint{10, 20}));
 }
 
-class SixteenBitSystem : public plat::SystemQueries {
-public:
-    plat::TSystemInfo Read() const override {
-        plat::TSystemInfo info;
-        info.osKind = 3;
-        return info;
-    }
-};
-
 TEST(Visibility, SixteenBitSystemsClampCoordinatesBeforeTheTest) {
     TRecordingContext dc({0, 0, 40000, 100});
     dc.Begin(nullptr, false);
     {
-        SixteenBitSystem system;
-        plat::ScopedService<plat::SystemQueries> scope(system);
-        plat::RefreshSystemInfo();
+        test::SixteenBitSystem system;
         // Beyond 32767 nothing of the client shows there.
         EXPECT_FALSE(dc.RectVisible({33000, 0, 34000, 10}));
         EXPECT_TRUE(dc.RectVisible({-90000, 0, 10, 10}));
@@ -236,7 +224,6 @@ TEST(Visibility, SixteenBitSystemsClampCoordinatesBeforeTheTest) {
         EXPECT_TRUE(dc.RectVisible({33000, 0, 34000, 10}));
         dc.SetPictureMode(false);
     }
-    plat::RefreshSystemInfo();
     EXPECT_TRUE(dc.RectVisible({33000, 0, 34000, 10})) << "32-bit coordinates pass unchanged";
     dc.End();
 }

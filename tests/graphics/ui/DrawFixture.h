@@ -1,6 +1,6 @@
 #pragma once
 // The drawing tests' images, at 96 dots per inch (3780 dots per metre) or a printer's
-// resolution, and their pixels as text.
+// resolution, their pixels as text, and a context drawing on one.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -9,6 +9,9 @@
 #include <cmath>
 #include <string>
 
+#include "graphics/Colours.h"
+#include "graphics/ui/DrawContext.h"
+#include "graphics/ui/QtDrawing.h"
 #include "tests/support/QtTestApplication.h"
 
 namespace bw::test {
@@ -47,5 +50,26 @@ inline void ShotFile(const QByteArray& bytes, const char* fileName) {
     QFile file(dir + QLatin1Char('/') + QLatin1String(fileName));
     if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
+
+// A context drawing on an image, black on white, for the length of the test.
+class ImageDrawing : public ::testing::Test {
+protected:
+    ImageDrawing(int width, int height) : image(Canvas(width, height)), device(image) {}
+    void SetUp() override {
+        dc.Begin(&device, false);
+        dc.SetTextColour(ColourBlack);
+        dc.SetBackColour(ColourWhite);
+    }
+    void TearDown() override { dc.End(); }
+    // What has been drawn so far, on the image.
+    const QImage& Drawn() {
+        dc.Painter();  // lines waiting for the device reach it
+        return image;
+    }
+
+    QImage image;
+    TDrawDevice device;
+    TDrawContext dc;
+};
 
 }  // namespace bw::test

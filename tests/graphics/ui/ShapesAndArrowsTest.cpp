@@ -38,27 +38,13 @@ QRect InkBounds(const QImage& image, QRgb paper = kPaper) {
     return box;
 }
 
-class Shapes : public ::testing::Test {
+class Shapes : public test::ImageDrawing {
 protected:
-    explicit Shapes(int width = 64, int height = 64) : image(Canvas(width, height)), device(image) {}
-    void SetUp() override {
-        dc.Begin(&device, false);
-        dc.SetTextColour(ColourBlack);
-        dc.SetBackColour(ColourWhite);
-    }
-    void TearDown() override { dc.End(); }
-    const QImage& Drawn() {
-        dc.Painter();
-        return image;
-    }
+    Shapes() : ImageDrawing(64, 64) {}
     void Clean() {
         dc.Painter();
         image.fill(Qt::white);
     }
-
-    QImage image;
-    TDrawDevice device;
-    TDrawContext dc;
 };
 
 TEST_F(Shapes, ArcsCoverTheirSweepClockwiseFromTheirStart) {
