@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "graphics/DeviceUnits.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/PolygonRegion.h"
 #include "graphics/PrintStatus.h"
@@ -74,7 +73,11 @@ private:
 
 namespace {
 
-int RoundHalfAway(double x) { return static_cast<int>(x < 0 ? x - 0.5 : x + 0.5); }
+// Rounded half away from zero, kept within what a device coordinate can be.
+int RoundHalfAway(double x) {
+    constexpr double kLimit = 1 << 30;
+    return static_cast<int>(std::clamp(x < 0 ? x - 0.5 : x + 0.5, -kLimit, kLimit));
+}
 
 bool SameColour(const TColour& a, const TColour& b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue && a.flags == b.flags;
@@ -114,7 +117,10 @@ public:
     void Play(const TDrawOp& op);
 
 private:
-    TIntPoint Map(const TIntPoint& p) const { return MapPointBetweenRects(p, from_, to_); }
+    TIntPoint Map(const TIntPoint& p) const {
+        return {to_.left + RoundHalfAway((double(p.x) - from_.left) * scaleX_),
+                to_.top + RoundHalfAway((double(p.y) - from_.top) * scaleY_)};
+    }
     TIntRect Map(const TIntRect& r) const {
         const TIntPoint a = Map(TIntPoint{r.left, r.top}), b = Map(TIntPoint{r.right, r.bottom});
         return {a.x, a.y, b.x, b.y};
