@@ -23,25 +23,9 @@ constexpr QRgb kRedPixel = 0xFFFF0000;
 constexpr QRgb kBluePixel = 0xFF0000FF;
 constexpr QRgb kGreenPixel = 0xFF00FF00;
 
-// A context drawing on an image, black on white, for the length of the test.
-class DrawContextTest : public ::testing::Test {
+class DrawContextTest : public test::ImageDrawing {
 protected:
-    explicit DrawContextTest(int width = 24, int height = 12) : image(Canvas(width, height)), device(image) {}
-    void SetUp() override {
-        dc.Begin(&device, false);
-        dc.SetTextColour(ColourBlack);
-        dc.SetBackColour(ColourWhite);
-    }
-    void TearDown() override { dc.End(); }
-    // What has been drawn so far, on the image.
-    const QImage& Drawn() {
-        dc.Painter();  // lines waiting for the device reach it
-        return image;
-    }
-
-    QImage image;
-    TDrawDevice device;
-    TDrawContext dc;
+    DrawContextTest() : ImageDrawing(24, 12) {}
 };
 
 TEST_F(DrawContextTest, LinesLeaveOutTheirEndPointAndThickPensMoveDownAndRight) {
