@@ -135,7 +135,12 @@ void TDrawRecorder::DrawVerticalText(int x, int y, const std::string& text) {
 }
 
 TDrawOp& TDrawRecorder::Record(TDrawOp::Kind kind, const TIntRect& rect) {
-    TDrawOp op{kind, {}, rect, {}, 0, 0, {}, GetDrawState(), colours_, GetClipRect()};
+    TDrawOp op;
+    op.kind = kind;
+    op.rect = rect;
+    op.state = GetDrawState();
+    op.colours = colours_;
+    op.clip = GetClipRect();
     ops.push_back(std::move(op));
     return ops.back();
 }

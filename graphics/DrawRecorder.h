@@ -22,7 +22,7 @@ struct TDrawOp {
         // Not a drawing: a mark the recording code left in a picture (its kind and data).
         Comment,
     };
-    Kind kind;
+    Kind kind = Kind::Line;
     // A line's two ends (as the device draws it), a polygon's corners, a text's start;
     // a region's rectangles, two corners each.
     std::vector<TIntPoint> points;
