@@ -339,6 +339,15 @@ QRect TDrawContext::OutlinedRect(const TIntRect& r, const TPenKey& pen) {
     return QRect(r.left, r.top, r.right - r.left - shrink, r.bottom - r.top - shrink);
 }
 
+void TDrawContext::DrawRectangle(const TIntRect& r, const TPenKey& pen) {
+    // A rectangle one pixel wide or high is all outline; the painter would draw nothing.
+    if (pen.type != TPenKey::None && (r.right - r.left == 1 || r.bottom - r.top == 1)) {
+        painter_->fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), painter_->pen().brush());
+        return;
+    }
+    painter_->drawRect(OutlinedRect(r, pen));
+}
+
 TIntRect TDrawContext::FillArea(const TIntRect& rect, int outline) {
     if (outline == kOutlineSolid) return rect;
     return {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
@@ -348,7 +357,7 @@ void TDrawContext::FrameRect(const TIntRect& rect) {
     if (IsEmptyRect(rect) || !Prepare(CurrentPen(), {}, false)) return;
     const int w = GetPenWidth();
     if (w <= 1) {
-        painter_->drawRect(OutlinedRect(rect, appliedPen_));
+        DrawRectangle(rect, appliedPen_);
         return;
     }
     // A wide pen stays inside the rectangle.
@@ -360,7 +369,7 @@ void TDrawContext::FillRect(const TIntRect& rect, int kind, int outline) {
     const TIntRect r = FillArea(rect, outline);
     const TPenKey pen = OutlinePen(kind, outline);
     if (IsEmptyRect(r) || !Prepare(pen, PatternFill(kind), false)) return;
-    painter_->drawRect(OutlinedRect(r, pen));
+    DrawRectangle(r, pen);
 }
 
 void TDrawContext::FillRectNoOutline(const TIntRect& rect) {

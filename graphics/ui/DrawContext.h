@@ -156,6 +156,7 @@ private:
     void FillDeviceRect(const QRect& rect, const QColor& colour);
     // The rectangle a pen-outlined shape is given so that it covers left..right-1.
     static QRect OutlinedRect(const TIntRect& rect, const TPenKey& pen);
+    void DrawRectangle(const TIntRect& rect, const TPenKey& pen);
     template <class Draw>
     void AsText(Draw draw);
 

@@ -89,6 +89,17 @@ TEST_F(DrawContextTest, FramesAndFillsKeepTheirEdgeRules) {
         EXPECT_EQ(drawn.pixel(11, c.right - 7), 0xFFFFFFFFu) << c.outline;
         EXPECT_EQ(drawn.pixel(9, 3), 0xFFFFFFFFu) << c.outline;
     }
+
+    // A rectangle one pixel wide or high is all outline, and still covered exactly.
+    image.fill(Qt::white);
+    dc.FillRect({2, 1, 3, 4}, kSolidPattern, kOutlineSolid);
+    dc.FrameRect({5, 2, 9, 3});
+    dc.FrameRect({11, 1, 12, 2});
+    EXPECT_EQ(Row(Drawn(), 0, 0xFF000000, 0xFFFFFFFF, 0, 13), ".............");
+    EXPECT_EQ(Row(Drawn(), 1, 0xFF000000, 0xFFFFFFFF, 0, 13), "..#........#.");
+    EXPECT_EQ(Row(Drawn(), 2, 0xFF000000, 0xFFFFFFFF, 0, 13), "..#..####....");
+    EXPECT_EQ(Row(Drawn(), 3, 0xFF000000, 0xFFFFFFFF, 0, 13), "..#..........");
+    EXPECT_EQ(Row(Drawn(), 4, 0xFF000000, 0xFFFFFFFF, 0, 13), ".............");
 }
 
 TEST_F(DrawContextTest, PatternsFillInTheTextAndBackgroundColoursOpaquely) {
