@@ -81,6 +81,17 @@ int AngleOfPointInRect(const TIntRect& rect, const TIntPoint& p) {
     return 270;
 }
 
+TIntPoint PointOfAngleInRect(const TIntRect& rect, int angle) {
+    const int a = (angle % 360 + 360) % 360;
+    const int cx = (rect.left + rect.right) / 2, cy = (rect.top + rect.bottom) / 2;
+    const double hw = (rect.right - rect.left) / 2, hh = (rect.bottom - rect.top) / 2;
+    const auto tanOf = [](int degrees) { return std::tan(degrees * 3.14159265358979323846 / 180.0); };
+    if (a >= 46 && a <= 135) return {rect.right, cy - RoundHalfAway(hh * tanOf(90 - a))};
+    if (a >= 136 && a <= 225) return {cx + RoundHalfAway(hw * tanOf(180 - a)), rect.bottom};
+    if (a >= 226 && a <= 315) return {rect.left, cy + RoundHalfAway(hh * tanOf(270 - a))};
+    return {cx + RoundHalfAway(hw * tanOf(a)), rect.top};
+}
+
 void SetNormalizedRect(int left, int top, int right, int bottom, TIntRect& rect) {
     rect = {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }

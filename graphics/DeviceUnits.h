@@ -31,6 +31,10 @@ TIntPoint MapPointBetweenRects(const TIntPoint& p, const TIntRect& from, const T
 // Whole degrees 0..359 clockwise from straight up of the point seen from the centre,
 // the rectangle stretched to a square; 0 for a rectangle without area.
 int AngleOfPointInRect(const TIntRect& rect, const TIntPoint& p);
+// Where the ray from the rectangle's centre at `angle` (whole degrees clockwise from
+// straight up, any number of turns) meets the rectangle, the rectangle taken as the
+// square it is stretched from: the radial points of arcs and pie slices.
+TIntPoint PointOfAngleInRect(const TIntRect& rect, int angle);
 // The rectangle with left <= right and top <= bottom.
 void SetNormalizedRect(int left, int top, int right, int bottom, TIntRect& rect);
 

@@ -139,6 +139,10 @@ int DeviceFactorY() { return DeviceFactorY(CurrentDrawContext()); }
 int ScaleForDevice(int n) { return ScaleForDevice(n, CurrentDrawContext()); }
 int UnscaleForDevice(int n) { return UnscaleForDevice(n, CurrentDrawContext()); }
 
+void DrawTextCurrent(const std::string& text) {
+    if (TDrawTarget* target = CurrentDrawContext()) target->DrawText(text);
+}
+
 TTextMetrics GetDrawTextMetrics() {
     const TDrawTarget* target = CurrentDrawContext();
     return target ? target->GetTextMetrics() : TTextMetrics{};

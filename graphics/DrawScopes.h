@@ -109,6 +109,9 @@ int DeviceFactorY();
 int ScaleForDevice(int n);
 int UnscaleForDevice(int n);
 
+// DrawText on the current context; nothing without one.
+void DrawTextCurrent(const std::string& text);
+
 // The metrics of the current context's font; zero without one.
 TTextMetrics GetDrawTextMetrics();
 // The current context's SetCursor; false without one.

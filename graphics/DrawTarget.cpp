@@ -1,10 +1,32 @@
 #include "graphics/DrawTarget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
 
+#include "graphics/DeviceUnits.h"
+#include "graphics/HatchPatterns.h"
+#include "graphics/TextPlacement.h"
 #include "platform/SystemInfo.h"
 
 namespace bw {
+
+namespace {
+
+// The systems of operating-system kinds 3 and 4 draw at 16-bit coordinates.
+bool SixteenBitCoordinates() {
+    const int kind = plat::GetSystemInfo().osKind;
+    return kind == 3 || kind == 4;
+}
+
+constexpr int kCoordinateLimit = 32767;
+
+int ClampCoordinate(int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+
+int RoundHalfAway(double x) { return static_cast<int>(x < 0 ? x - 0.5 : x + 0.5); }
+
+}  // namespace
 
 bool IsRasterOperation(int code) {
     const int low = static_cast<int16_t>(code & 0xFFFF);
@@ -95,6 +117,135 @@ void TDrawTarget::LineTo(int x, int y) {
     MoveTo(x, y);
 }
 
+void TDrawTarget::DrawSegment(const TIntPoint& from, const TIntPoint& to) {
+    if (path_.IsOpen()) path_.LineTo(from, to);
+    else DrawLine(from, to);
+}
+
+bool TDrawTarget::ClipLine(TIntPoint& a, TIntPoint& b) const { return ClipSegmentToRect(a, b, GetDrawRect()); }
+
+void TDrawTarget::DrawQuadOutline(const TQuad& quad) {
+    for (int i = 0; i < 3; ++i) DrawSegment(quad[i], quad[i + 1]);
+}
+
+void TDrawTarget::DrawTextAt(int x, int y, const std::string& text) {
+    const TIntPoint back = MoveTo(x, y);
+    DrawText(text);
+    MoveTo(back.x, back.y);
+}
+
+void TDrawTarget::DrawVerticalText(const std::string& text) {
+    const TIntPoint at = GetCurrentPosition();
+    DrawVerticalText(at.x, at.y, text);
+}
+
+void TDrawTarget::DrawTextBox(const TTextBox& box) {
+    if (!box.vertical) {
+        DrawTextInBox(box.text, box.rect, box.alignment, box.clip, false);
+        return;
+    }
+    if (IsEmptyRect(box.rect) || !IsDrawing()) return;
+    const TIntRect saved = clipRect_;
+    if (box.clip) {
+        // A box outside the clip shows nothing (narrowing to nothing would unclip).
+        const TIntRect narrowed = IntersectRects(saved, box.rect);
+        if (IsEmptyRect(narrowed)) return;
+        SetClipRect(narrowed);
+    }
+    const TIntPoint at = TextAnchor(GetTextMetrics(), GetTextWidth(box.text), box.rect, box.alignment, true);
+    DrawVerticalText(at.x, at.y, box.text);
+    if (box.clip) SetClipRect(saved);
+}
+
+void TDrawTarget::ArrowHead(const TIntPoint& tip, double ux, double uy, int length, int halfWidth, int g, int g2) {
+    const TIntPoint corners[4] = {
+        tip,
+        {static_cast<int>(tip.x - length * ux - (halfWidth + g) * uy),
+         static_cast<int>(tip.y - length * uy + (halfWidth + g2) * ux)},
+        {static_cast<int>(tip.x - length * ux + (halfWidth + g) * uy),
+         static_cast<int>(tip.y - length * uy - (halfWidth + g2) * ux)},
+        tip,
+    };
+    SetROP2(kRopMaskPen);
+    FillPolygon(corners, 4, kSolidPattern, kOutlineSolid);
+}
+
+void TDrawTarget::DrawArrow(int x1, int y1, int x2, int y2, bool twoHeads, int headLength, int headHalfWidth) {
+    // A zero length would divide by zero below.
+    headLength = std::max(headLength, 1);
+    const int lp = PointsToPixelsX(this, headLength);
+    const int wp = PointsToPixelsX(this, headHalfWidth);
+    const TDrawState state = GetDrawState();
+    const int g = ScaleForDevice(state.penWidth, this) / 2;
+    const int g2 = ScaleForDevice(state.penWidth2, this) / 2;
+
+    const int dx = x2 - x1, dy = y2 - y1;
+    // The shaft stops short of the tip, by about the head's length.
+    const int n = std::max(std::abs(dx) / headLength + 1, std::abs(dy) / headLength + 1);
+    TIntPoint start{x1, y1}, shaftEnd{x2 - dx / n, y2 - dy / n};
+    if (dy == 0) start.y += g2, shaftEnd.y += g2;
+    if (dx == 0) start.x += g, shaftEnd.x += g;
+    MoveTo(start.x, start.y);
+    LineTo(shaftEnd.x, shaftEnd.y);
+
+    const double s = std::sqrt(double(dx) * dx + double(dy) * dy);
+    if (s <= 1.0) return;
+    const double ux = dx / s, uy = dy / s;
+    TIntPoint tip{x2, y2};
+    ArrowHead(tip, ux, uy, lp, wp, g, g2);
+    if (!twoHeads) return;
+    if (dx != 0) tip.x -= RoundHalfAway(lp * dx / s);
+    if (dy != 0) tip.y -= RoundHalfAway(lp * dy / s);
+    ArrowHead(tip, ux, uy, lp, wp, g, g2);
+}
+
+void TDrawTarget::DrawArrowPacked(int x1, int y1, int x2, int y2, int32_t headSize, uint32_t widthAndFlag) {
+    SetPenWidth(static_cast<int>(widthAndFlag & 0xFFFF));
+    if (widthAndFlag > 0x1FFFF) return;
+    const int length = static_cast<int16_t>(static_cast<uint32_t>(headSize) >> 16);
+    const int halfWidth = static_cast<int16_t>(headSize & 0xFFFF);
+    DrawArrow(x1, y1, x2, y2, (widthAndFlag & 0x10000) != 0, length, halfWidth);
+}
+
+void TDrawTarget::DrawCurvedArrow(int x1, int y1, int x2, int y2, int radius, bool direction) {
+    const int r = static_cast<int>(PointsToPixelsX(this, radius) * 1.5);
+    const int near = PointsToPixelsX(this, 3);
+    const bool longArrow = std::abs(x2 - x1) > near || std::abs(y2 - y1) > near;
+    const TIntPoint centre{(x1 + x2) / 2, (y1 + y2) / 2};
+    const int dx = x2 - x1;
+    const int theta = AngleOfVector(dx, y2 - y1) - (dx < 0 ? 360 : 0);
+    TIntRect circle{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
+
+    SetPenWidth(1);
+    if (longArrow) {
+        MoveTo(x1, y1);
+        LineTo(x2, y2);
+        // A gap in the line where the arc crosses it.
+        SetPenWidth(5);
+        DeflateRect(circle, 2, 2);
+        EraseArc(circle, theta - 120, 210);
+        DeflateRect(circle, -2, -2);
+    }
+    SetPenWidth(1);
+    DrawArc(circle, theta - 120, 210);
+
+    // The head: a narrow slice of a slightly larger circle moved to the arc's end.
+    DeflateRect(circle, -3, -3);
+    const double t = theta * std::numbers::pi / 180.0;
+    const double c180 = r * std::cos(std::numbers::pi - t), c90 = r * std::cos(std::numbers::pi / 2 - t);
+    const double s180 = r * std::sin(std::numbers::pi - t), s90 = r * std::sin(std::numbers::pi / 2 - t);
+    if (direction) OffsetRect(circle, RoundHalfAway(c180 - c90), -RoundHalfAway(s180 - s90));
+    else OffsetRect(circle, RoundHalfAway(-c180 - c90), -RoundHalfAway(-s180 - s90));
+    DrawPie(circle, direction ? theta - 15 : theta - 25, 40);
+}
+
+void TDrawTarget::DrawCurvedArrowPacked(int x1, int y1, int x2, int y2, int32_t packedRadius, uint32_t penWidth,
+                                        bool direction) {
+    SetPenWidth(static_cast<int>(penWidth & 0xFFFF));
+    if (penWidth >= 0x10000) return;
+    DrawCurvedArrow(x1, y1, x2, y2, static_cast<int16_t>(static_cast<uint32_t>(packedRadius) >> 16), direction);
+}
+
 void TDrawTarget::MoveRel(int dx, int dy) {
     const TIntPoint p = GetCurrentPosition();
     MoveTo(p.x + dx, p.y + dy);
@@ -106,19 +257,22 @@ void TDrawTarget::LineRel(int dx, int dy) {
 }
 
 bool TDrawTarget::PointInScreenRange(const TIntPoint& p) const {
-    // Only the systems with 16-bit drawing coordinates (kinds 3 and 4) have a limit.
-    const int kind = plat::GetSystemInfo().osKind;
-    if (kind != 3 && kind != 4) return true;
-    return p.x > -32767 && p.x < 32767 && p.y > -32767 && p.y < 32767;
+    if (!SixteenBitCoordinates()) return true;
+    return p.x > -kCoordinateLimit && p.x < kCoordinateLimit && p.y > -kCoordinateLimit && p.y < kCoordinateLimit;
 }
 
 bool TDrawTarget::RectVisible(const TIntRect& rect) const {
     if (IsPictureMode() || IsPrinting()) return true;
-    return !IsEmptyRect(IntersectRects(rect, clipRect_));
+    TIntRect r = rect;
+    if (SixteenBitCoordinates())
+        r = {ClampCoordinate(r.left), ClampCoordinate(r.top), ClampCoordinate(r.right), ClampCoordinate(r.bottom)};
+    return !IsEmptyRect(IntersectRects(r, clipRect_));
 }
 
-bool TDrawTarget::PtVisible(const TIntPoint& p) const {
+bool TDrawTarget::PtVisible(const TIntPoint& point) const {
     if (IsPictureMode() || IsPrinting()) return true;
+    TIntPoint p = point;
+    if (SixteenBitCoordinates()) p = {ClampCoordinate(p.x), ClampCoordinate(p.y)};
     return p.x >= clipRect_.left && p.x < clipRect_.right && p.y >= clipRect_.top && p.y < clipRect_.bottom;
 }
 

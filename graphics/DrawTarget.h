@@ -3,6 +3,7 @@
 // behind it (a window's surface, an off-screen surface, a printer page, a recording).
 // Coordinates are device pixels of the target, y growing downwards. Every operation
 // that needs a device does nothing, and answers false or zero, outside a drawing pass.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,19 @@ enum : int { kPenStyleKind = 0, kPenStyleDash = 1, kPenStyleDot = 2, kPenStyleDa
              kPenStyleNull = 5 };
 // How the fills outline what they fill.
 enum : int { kOutlinePattern = 0, kOutlineSolid = 1, kOutlineNone = 2 };
+
+// Four corners, as the faces of the renderer and the symbols' previews come.
+using TQuad = std::array<TIntPoint, 4>;
+
+// A text placed in a box by its alignment (0 left, 1 centre, -1 right), clipped to the
+// box when asked, and rotated by 90 degrees to run upwards when vertical.
+struct TTextBox {
+    TIntRect rect;
+    std::string text;
+    int16_t alignment = 0;
+    bool clip = false;
+    bool vertical = false;
+};
 
 // The metrics of the current font, in device pixels.
 struct TTextMetrics {
@@ -144,6 +158,11 @@ public:
     void LineTo(int x, int y);
     void MoveRel(int dx, int dy);
     void LineRel(int dx, int dy);
+    // A straight line from `from` to `to` as the device draws it: no thick-pen shift,
+    // the end point left out, the position unchanged.
+    void DrawSegment(const TIntPoint& from, const TIntPoint& to);
+    // Clips the segment in place to the drawing rectangle; false when nothing is left.
+    bool ClipLine(TIntPoint& a, TIntPoint& b) const;
 
     // Shapes. Rectangles cover left..right-1 and top..bottom-1.
     virtual void FrameRect(const TIntRect& rect) = 0;
@@ -160,9 +179,34 @@ public:
     virtual void FillPolygon(const TIntPoint* points, int count, int kind, int outline) = 0;
     // Outlined with a solid one-pixel pen in the colour, filled with the current brush.
     virtual void OutlinePolygon(const TIntPoint* points, int count, const TColour& colour) = 0;
+    // Solid in the background colour, without an outline, one more pixel right and below.
+    virtual void ErasePolygon(const TIntPoint* points, int count) = 0;
+    // Filled with the current brush, without an outline, one more pixel right and below.
+    virtual void FillRectNoOutline(const TIntRect& rect) = 0;
     // The ellipse in the rectangle, outlined with the current pen.
     virtual void DrawEllipse(const TIntRect& rect) = 0;
+    // In the background colour, one more pixel right and below.
+    virtual void EraseEllipse(const TIntRect& rect) = 0;
+    // As FillRect, for the ellipse in the rectangle.
+    virtual void FillEllipse(const TIntRect& rect, int kind, int outline) = 0;
     virtual void PaintRegion(const TRegion& region) = 0;
+
+    // Arcs and pie slices of the ellipse in the rectangle, by whole degrees clockwise
+    // from straight up: they cover `sweep` degrees clockwise from `start` (a sweep of
+    // a whole turn, or none, the whole ellipse). DrawArc uses the current pen, EraseArc
+    // a solid pen of the current width in the background colour; DrawPie fills the
+    // slice of the rectangle moved one pixel right and down with the current brush.
+    virtual void DrawArc(const TIntRect& rect, int start, int sweep) = 0;
+    virtual void EraseArc(const TIntRect& rect, int start, int sweep) = 0;
+    virtual void DrawPie(const TIntRect& rect, int start, int sweep) = 0;
+
+    // The four-corner forms of the polygon operations. DrawQuadOutline draws the open
+    // line from the first corner through the second and third to the fourth.
+    void DrawQuad(const TQuad& quad) { DrawPolygon(quad.data(), 4); }
+    void FillQuad(const TQuad& quad, int kind, int outline) { FillPolygon(quad.data(), 4, kind, outline); }
+    void OutlineQuad(const TQuad& quad, const TColour& colour) { OutlinePolygon(quad.data(), 4, colour); }
+    void EraseQuad(const TQuad& quad) { ErasePolygon(quad.data(), 4); }
+    void DrawQuadOutline(const TQuad& quad);
 
     // Text on its baseline at the current position, which moves to the text's end.
     virtual void DrawText(const std::string& text) = 0;
@@ -172,6 +216,32 @@ public:
     // asked; the current position is kept. Nothing for a box without area.
     virtual void DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
                                bool multiLine) = 0;
+    // Text on its baseline at (x, y); the position stays where it was.
+    void DrawTextAt(int x, int y, const std::string& text);
+    // Text turned by 90 degrees to run upwards from (x, y), in a plain sans-serif face of
+    // the current font's size and style; the position stays where it was.
+    virtual void DrawVerticalText(int x, int y, const std::string& text) = 0;
+    void DrawVerticalText(const std::string& text);
+    // Nothing for a box without area or one that lies outside a clip it is to be
+    // clipped to.
+    void DrawTextBox(const TTextBox& box);
+
+    // Arrows, their heads sized in points. DrawArrow draws the shaft with the current
+    // pen and a filled head at (x2, y2) (a second one behind it when `twoHeads`); the
+    // raster operation is left at mask-pen. A head length below 1 point counts as 1.
+    void DrawArrow(int x1, int y1, int x2, int y2, bool twoHeads, int headLength, int headHalfWidth);
+    // The head length in the high 16 bits of `headSize`, the half-width in the low ones;
+    // the pen width in the low 16 bits of `widthAndFlag` and two heads in bit 16: the
+    // width is set first, and values above 0x1FFFF draw nothing.
+    void DrawArrowPacked(int x1, int y1, int x2, int y2, int32_t headSize, uint32_t widthAndFlag);
+    // A moment: a circular arrow of radius `radius` points about the midpoint of the
+    // two points, over a straight line between them when they are more than 3 points
+    // apart; `direction` turns the head the other way round the circle.
+    void DrawCurvedArrow(int x1, int y1, int x2, int y2, int radius, bool direction);
+    // The radius in the high 16 bits of `packedRadius`; the pen width is set first and
+    // only widths below 0x10000 draw.
+    void DrawCurvedArrowPacked(int x1, int y1, int x2, int y2, int32_t packedRadius, uint32_t penWidth,
+                               bool direction);
 
     // Between the two, moves and lines make the figures of a path instead of drawing.
     void BeginPath() { path_.Begin(); }
@@ -180,7 +250,8 @@ public:
 
     // The point lies within the coordinates the device can draw at.
     virtual bool PointInScreenRange(const TIntPoint& p) const;
-    // True in picture mode and while printing, else whether the clip shows any of it.
+    // True in picture mode and while printing, else whether the clip shows any of it;
+    // on the systems with 16-bit drawing coordinates they are first clamped to them.
     bool RectVisible(const TIntRect& rect) const;
     bool PtVisible(const TIntPoint& p) const;
 
@@ -214,6 +285,7 @@ protected:
 
 private:
     void StraightLineTo(int x, int y);
+    void ArrowHead(const TIntPoint& tip, double ux, double uy, int length, int halfWidth, int g, int g2);
 
     int nesting_ = 0;
     int penKind_ = kPenSolid;

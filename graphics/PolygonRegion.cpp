@@ -253,4 +253,8 @@ void OutlineShape(TDrawTarget& target, const TPolygonRegion& shape, const TColou
     if (shape.PointCount() > 0) target.OutlinePolygon(shape.Points().data(), shape.PointCount(), colour);
 }
 
+void EraseShape(TDrawTarget& target, const TPolygonRegion& shape) {
+    if (shape.PointCount() > 0) target.ErasePolygon(shape.Points().data(), shape.PointCount());
+}
+
 }  // namespace bw

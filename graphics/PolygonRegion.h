@@ -117,5 +117,6 @@ private:
 // The fill and outline operations on a shape's polygon.
 void FillShape(TDrawTarget& target, const TPolygonRegion& shape, int kind, int outline);
 void OutlineShape(TDrawTarget& target, const TPolygonRegion& shape, const TColour& colour);
+void EraseShape(TDrawTarget& target, const TPolygonRegion& shape);
 
 }  // namespace bw

@@ -14,7 +14,7 @@
 
 namespace bw {
 
-// A picture recorded by the drawing layer (an enhanced metafile); only an RTF document
+// A picture recorded by the drawing layer (graphics/Picture.h); only an RTF document
 // takes it.
 class TgmPicture;
 

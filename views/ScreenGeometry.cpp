@@ -12,14 +12,6 @@
 
 namespace bw {
 
-int AngleOfVector(int dx, int dy) {
-    if (dx == 0) return dy > 0 ? 180 : 0;
-    // The mathematical angle (counter-clockwise from the right, y up) in whole degrees.
-    const int a = static_cast<int>(std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * 180.0 /
-                                   std::numbers::pi);
-    return ((90 - a) % 360 + 360) % 360;
-}
-
 int AngleBetweenPoints(const TIntPoint& p, const TIntPoint& q) { return AngleOfVector(q.x - p.x, q.y - p.y); }
 
 int DirectionSector(int angle) { return angle < 349 ? (100 * angle + 1125) / 2250 + 1 : 1; }
@@ -35,41 +27,6 @@ void OffsetPoint(TIntPoint& p, int dx, int dy) {
 }
 
 namespace {
-
-int32_t& Coord(TIntPoint& p, bool alongX) { return alongX ? p.x : p.y; }
-
-// Moves `moved` along the segment towards `other` until its coordinate is k,
-// halving the interval on integer points; `moved` and `other` lie on opposite sides of k.
-void BisectOnto(TIntPoint& moved, TIntPoint other, int k, bool alongX) {
-    TIntPoint inner = moved;
-    const bool otherAbove = Coord(other, alongX) > k;
-    for (;;) {
-        TIntPoint mid{static_cast<int32_t>((static_cast<int64_t>(inner.x) + other.x) / 2),
-                      static_cast<int32_t>((static_cast<int64_t>(inner.y) + other.y) / 2)};
-        const int c = Coord(mid, alongX);
-        if (c == k) {
-            moved = mid;
-            return;
-        }
-        if ((c > k) == otherAbove)
-            other = mid;
-        else
-            inner = mid;
-    }
-}
-
-// One axis of the clipping: false when the segment lies wholly beyond lo or hi.
-bool ClipAlong(TIntPoint& p, TIntPoint& q, int lo, int hi, bool alongX) {
-    const bool swapped = Coord(q, alongX) < Coord(p, alongX);
-    if (swapped) std::swap(p, q);
-    bool inside = !(Coord(q, alongX) <= lo || Coord(p, alongX) >= hi);
-    if (inside) {
-        if (Coord(p, alongX) < lo) BisectOnto(p, q, lo, alongX);
-        if (Coord(q, alongX) > hi) BisectOnto(q, p, hi, alongX);
-    }
-    if (swapped) std::swap(p, q);
-    return inside;
-}
 
 std::vector<TIntPoint> Hexagon(const TIntPoint& a, const TIntPoint& b, int e) {
     const int x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
@@ -87,11 +44,6 @@ std::vector<TIntPoint> Hexagon(const TIntPoint& a, const TIntPoint& b, int e) {
 }
 
 }  // namespace
-
-bool ClipSegmentToRect(TIntPoint& p, TIntPoint& q, const TIntRect& rect) {
-    if (!ClipAlong(p, q, rect.left, rect.right, true)) return false;
-    return ClipAlong(p, q, rect.top, rect.bottom, false);
-}
 
 bool PointsNear(const TIntPoint& p, const TIntPoint& q, int t) {
     return std::abs(p.x - q.x) <= t && std::abs(p.y - q.y) <= t;

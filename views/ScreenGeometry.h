@@ -10,18 +10,12 @@ namespace bw {
 
 class TRegion;
 
-// Whole degrees 0..359 clockwise from straight up the screen (0 up, 90 right);
-// the zero vector gives 0.
-int AngleOfVector(int dx, int dy);
 int AngleBetweenPoints(const TIntPoint& p, const TIntPoint& q);
 // Sectors 1..16 of 22.5 degrees, 1 centred on straight up, numbered clockwise.
 int DirectionSector(int angle);
 double PointDistance(const TIntPoint& p, const TIntPoint& q);
 // dx and dy are first cut to 16 bits.
 void OffsetPoint(TIntPoint& p, int dx, int dy);
-// True when some of the segment lies inside the rectangle; the ends outside are
-// moved onto its edges by integer bisection.
-bool ClipSegmentToRect(TIntPoint& p, TIntPoint& q, const TIntRect& rect);
 bool PointsNear(const TIntPoint& p, const TIntPoint& q, int tolerance);
 // p lies in the area a square of side 2e+1 sweeps moving from a to b.
 bool PointNearSegment(const TIntPoint& p, const TIntPoint& a, const TIntPoint& b, int e);

@@ -1,7 +1,11 @@
 #include "core/geometry/PlaneGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <numbers>
+#include <utility>
 
 #include "core/files/BinaryDataFile.h"
 
@@ -179,6 +183,58 @@ bool SegmentsIntersect(const TIntPoint& a1, const TIntPoint& a2, const TIntPoint
     }
     meet = {static_cast<int32_t>(mx), static_cast<int32_t>(my)};
     return true;
+}
+
+int AngleOfVector(int dx, int dy) {
+    if (dx == 0) return dy > 0 ? 180 : 0;
+    // The mathematical angle (counter-clockwise from the right, y up) in whole degrees.
+    const int a = static_cast<int>(std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * 180.0 /
+                                   std::numbers::pi);
+    return ((90 - a) % 360 + 360) % 360;
+}
+
+namespace {
+
+int32_t& Coord(TIntPoint& p, bool alongX) { return alongX ? p.x : p.y; }
+
+// Moves `moved` along the segment towards `other` until its coordinate is k,
+// halving the interval on integer points; `moved` and `other` lie on opposite sides of k.
+void BisectOnto(TIntPoint& moved, TIntPoint other, int k, bool alongX) {
+    TIntPoint inner = moved;
+    const bool otherAbove = Coord(other, alongX) > k;
+    for (;;) {
+        TIntPoint mid{static_cast<int32_t>((static_cast<int64_t>(inner.x) + other.x) / 2),
+                      static_cast<int32_t>((static_cast<int64_t>(inner.y) + other.y) / 2)};
+        const int c = Coord(mid, alongX);
+        if (c == k) {
+            moved = mid;
+            return;
+        }
+        if ((c > k) == otherAbove)
+            other = mid;
+        else
+            inner = mid;
+    }
+}
+
+// One axis of the clipping: false when the segment lies wholly beyond lo or hi.
+bool ClipAlong(TIntPoint& p, TIntPoint& q, int lo, int hi, bool alongX) {
+    const bool swapped = Coord(q, alongX) < Coord(p, alongX);
+    if (swapped) std::swap(p, q);
+    bool inside = !(Coord(q, alongX) <= lo || Coord(p, alongX) >= hi);
+    if (inside) {
+        if (Coord(p, alongX) < lo) BisectOnto(p, q, lo, alongX);
+        if (Coord(q, alongX) > hi) BisectOnto(q, p, hi, alongX);
+    }
+    if (swapped) std::swap(p, q);
+    return inside;
+}
+
+}  // namespace
+
+bool ClipSegmentToRect(TIntPoint& p, TIntPoint& q, const TIntRect& rect) {
+    if (!ClipAlong(p, q, rect.left, rect.right, true)) return false;
+    return ClipAlong(p, q, rect.top, rect.bottom, false);
 }
 
 }  // namespace bw

@@ -85,4 +85,12 @@ bool PointInRect(const TIntPoint& point, const TIntRect& rect);
 bool SegmentsIntersect(const TIntPoint& a1, const TIntPoint& a2, const TIntPoint& b1,
                        const TIntPoint& b2, TIntPoint& meet);
 
+// Whole degrees 0..359 clockwise from straight up the screen (0 up, 90 right);
+// the zero vector gives 0.
+int AngleOfVector(int dx, int dy);
+
+// True when some of the segment lies inside the rectangle; the ends outside are
+// moved onto its edges by integer bisection.
+bool ClipSegmentToRect(TIntPoint& p, TIntPoint& q, const TIntRect& rect);
+
 }  // namespace bw

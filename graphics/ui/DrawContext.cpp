@@ -3,9 +3,13 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPalette>
 #include <QStringList>
+#include <cmath>
+#include <numbers>
 
+#include "graphics/DeviceUnits.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/FontTable.h"
 #include "graphics/HatchPatterns.h"
@@ -45,15 +49,16 @@ QPaintDevice* TDrawContext::DrawingDevice() const {
 }
 
 QPainter* TDrawContext::Painter() {
-    if (!painter_.isActive()) return nullptr;
+    if (!Painting()) return nullptr;
     FlushLines();
     stateValid_ = false;  // the caller may change it
-    return &painter_;
+    return painter_;
 }
 
 void TDrawContext::BeginDraw(TDrawDevice* device, bool doubleBuffer) {
     if (device) {
         device_ = &device->Device();
+        devicePainter_ = device->Painter();
         onOwnerSurface_ = false;
     } else if (owner_ && !owner_->Surface().isNull()) {
         device_ = &owner_->Surface();
@@ -61,7 +66,8 @@ void TDrawContext::BeginDraw(TDrawDevice* device, bool doubleBuffer) {
     } else {
         return;
     }
-    if (doubleBuffer) CreateOffscreen();
+    // A painter already on the device draws there itself.
+    if (doubleBuffer && !devicePainter_) CreateOffscreen();
     SetSystemDrawColours(ReadSystemColours());
     StartPenState();
     brushPattern_ = kSolidPattern;
@@ -82,6 +88,7 @@ void TDrawContext::EndDraw() {
     DiscardOffscreen();
     if (onOwnerSurface_ && owner_) owner_->SurfaceDrawn();
     device_ = nullptr;
+    devicePainter_ = nullptr;
     onOwnerSurface_ = false;
     clipActive_ = false;
 }
@@ -92,6 +99,7 @@ void TDrawContext::SetTarget(TDrawDevice* device) {
     ClosePainter();
     DiscardOffscreen();
     device_ = &device->Device();
+    devicePainter_ = device->Painter();
     onOwnerSurface_ = false;
     OpenPainter(device_);
 }
@@ -102,7 +110,7 @@ void TDrawContext::CreateOffscreen() {
     auto surface = std::make_unique<ui::TOffscreenDC>();
     if (!surface->Create(QSize(client.right - client.left, client.bottom - client.top), device_, deviceBackColour_))
         return;  // drawing goes straight to the device
-    const bool reopen = painter_.isActive();
+    const bool reopen = Painting();
     if (reopen) {
         FlushLines();
         ClosePainter();
@@ -120,23 +128,51 @@ void TDrawContext::CopyOffscreenToTarget() {
 }
 
 void TDrawContext::OpenPainter(QPaintDevice* device) {
-    if (!device || !painter_.begin(device)) return;
+    if (!device) return;
+    if (devicePainter_ && device == device_) {
+        painter_ = devicePainter_;
+        painter_->save();
+        hasBaseClip_ = painter_->hasClipping();
+        baseClip_ = hasBaseClip_ ? painter_->clipRegion() : QRegion();
+    } else {
+        painter_ = &ownPainter_;
+        if (!painter_->begin(device)) return;
+    }
+    painterOpen_ = true;
+    const QPaintEngine* engine = painter_->paintEngine();
+    rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    // An SVG drawing has no tiled brushes.
+    textures_ = !engine || engine->type() != QPaintEngine::SVG;
     stateValid_ = false;
-    painter_.setFont(qfont_);
-    painter_.setBrushOrigin(0, 0);
-    painter_.setBackgroundMode(Qt::TransparentMode);
-    if (clipActive_) painter_.setClipRect(ui::ToQRect(clip_));
+    painter_->setFont(qfont_);
+    painter_->setBrushOrigin(0, 0);
+    painter_->setBackgroundMode(Qt::TransparentMode);
+    ApplyPainterClip();
+}
+
+void TDrawContext::ApplyPainterClip() {
+    // A painter that came with its device keeps its own clip beneath the context's.
+    if (painter_ == devicePainter_ && hasBaseClip_) {
+        painter_->setClipRegion(baseClip_);
+        if (clipActive_) painter_->setClipRect(ui::ToQRect(clip_), Qt::IntersectClip);
+    } else if (clipActive_) {
+        painter_->setClipRect(ui::ToQRect(clip_));
+    } else {
+        painter_->setClipping(false);
+    }
 }
 
 void TDrawContext::ClosePainter() {
-    if (!painter_.isActive()) return;
+    if (!Painting()) return;
     FlushLines();
-    painter_.end();
+    painterOpen_ = false;
+    if (painter_ == devicePainter_) painter_->restore();
+    else painter_->end();
 }
 
 void TDrawContext::FlushLines() {
     if (lines_.empty()) return;
-    painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    painter_->drawLines(lines_.data(), static_cast<int>(lines_.size()));
     lines_.clear();
 }
 
@@ -152,9 +188,7 @@ void TDrawContext::ApplyClip(const TIntRect* rect) {
     FlushLines();
     clipActive_ = rect != nullptr;
     if (rect) clip_ = *rect;
-    if (!painter_.isActive()) return;
-    if (rect) painter_.setClipRect(ui::ToQRect(*rect));
-    else painter_.setClipping(false);
+    if (Painting()) ApplyPainterClip();
 }
 
 bool TDrawContext::SetTextColour(const TColour& colour) {
@@ -176,7 +210,7 @@ void TDrawContext::SetFont(const TFontSpec& font) {
     font_ = font;
     SetHeightForDC(font_, this);
     qfont_ = ui::MakeDrawFont(font_, PixelsPerInchY());
-    if (painter_.isActive()) painter_.setFont(qfont_);
+    if (Painting()) painter_->setFont(qfont_);
 }
 
 TTextMetrics TDrawContext::GetTextMetrics() const {
@@ -216,7 +250,7 @@ bool TDrawContext::IsPrinting() const {
 
 void TDrawContext::DrawLine(const TIntPoint& from, const TIntPoint& to) {
     // A line without length draws nothing: it would leave out its only point.
-    if (from == to || !painter_.isActive()) return;
+    if (from == to || !Painting()) return;
     if (lines_.empty()) Prepare(CurrentPen(), appliedBrush_, false);
     lines_.emplace_back(from.x, from.y, to.x, to.y);
 }
@@ -238,42 +272,64 @@ TDrawContext::TPenKey TDrawContext::PlainPen(const TColour& colour) {
     return {TPenKey::Plain, kPenSolid, 1, kPenStyleKind, ui::ToQColor(colour).rgb(), 0};
 }
 
+TDrawContext::TPenKey TDrawContext::OutlinePen(int kind, int outline) const {
+    switch (outline) {
+        case kOutlinePattern: return PatternPen(kind);
+        case kOutlineSolid: return PlainPen(textColour_);
+        default: return {};
+    }
+}
+
+TDrawContext::TPenKey TDrawContext::ErasePen() const {
+    const QRgb back = ui::ToQColor(deviceBackColour_).rgb();
+    return {TPenKey::Drawn, kPenSolid, GetPenWidth(), kPenStyleKind, back, back};
+}
+
 TDrawContext::TBrushKey TDrawContext::PatternFill(int pattern) const {
     return {TBrushKey::Pattern, pattern, ui::ToQColor(textColour_).rgb(), ui::ToQColor(deviceBackColour_).rgb()};
 }
 
+TDrawContext::TBrushKey TDrawContext::EraseFill() const {
+    return {TBrushKey::Solid, 0, ui::ToQColor(deviceBackColour_).rgb(), 0};
+}
+
 bool TDrawContext::Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy) {
-    if (!painter_.isActive()) return false;
+    if (!Painting()) return false;
     FlushLines();
     if (!stateValid_ || !(pen == appliedPen_)) {
         switch (pen.type) {
-            case TPenKey::Drawn:
-                painter_.setPen(ui::MakeDrawPen(pen.kind, pen.width, pen.style, QColor(pen.ink), QColor(pen.background)));
+            case TPenKey::Drawn: {
+                QPen drawn = ui::MakeDrawPen(pen.kind, pen.width, pen.style, QColor(pen.ink), QColor(pen.background));
+                if (!textures_ && drawn.brush().style() == Qt::TexturePattern)
+                    drawn.setBrush(ui::PatternMeanColour(pen.kind, QColor(pen.ink), QColor(pen.background)));
+                painter_->setPen(drawn);
                 break;
-            case TPenKey::Plain: painter_.setPen(QPen(QColor(pen.ink), 0, Qt::SolidLine, Qt::FlatCap)); break;
-            case TPenKey::None: painter_.setPen(Qt::NoPen); break;
+            }
+            case TPenKey::Plain: painter_->setPen(QPen(QColor(pen.ink), 0, Qt::SolidLine, Qt::FlatCap)); break;
+            case TPenKey::None: painter_->setPen(Qt::NoPen); break;
         }
         appliedPen_ = pen;
     }
     if (!stateValid_ || !(brush == appliedBrush_)) {
         switch (brush.type) {
-            case TBrushKey::Hollow: painter_.setBrush(Qt::NoBrush); break;
+            case TBrushKey::Hollow: painter_->setBrush(Qt::NoBrush); break;
             case TBrushKey::Pattern:
-                painter_.setBrush(ui::PatternBrush(brush.pattern, QColor(brush.ink), QColor(brush.background)));
+                if (textures_) painter_->setBrush(ui::PatternBrush(brush.pattern, QColor(brush.ink), QColor(brush.background)));
+                else painter_->setBrush(ui::PatternMeanColour(brush.pattern, QColor(brush.ink), QColor(brush.background)));
                 break;
-            case TBrushKey::Solid: painter_.setBrush(QColor(brush.ink)); break;
+            case TBrushKey::Solid: painter_->setBrush(QColor(brush.ink)); break;
         }
         appliedBrush_ = brush;
     }
     const QPainter::CompositionMode mode =
-        copy ? QPainter::CompositionMode_SourceOver : ui::CompositionOf(GetROP2());
+        copy || !rasterOps_ ? QPainter::CompositionMode_SourceOver : ui::CompositionOf(GetROP2());
     if (!stateValid_ || mode != appliedMode_) ApplyComposition(mode);
     stateValid_ = true;
     return true;
 }
 
 void TDrawContext::ApplyComposition(QPainter::CompositionMode mode) {
-    painter_.setCompositionMode(mode);
+    painter_->setCompositionMode(mode);
     appliedMode_ = mode;
 }
 
@@ -283,31 +339,48 @@ QRect TDrawContext::OutlinedRect(const TIntRect& r, const TPenKey& pen) {
     return QRect(r.left, r.top, r.right - r.left - shrink, r.bottom - r.top - shrink);
 }
 
+void TDrawContext::DrawRectangle(const TIntRect& r, const TPenKey& pen) {
+    // A rectangle one pixel wide or high is all outline; the painter would draw nothing.
+    if (pen.type != TPenKey::None && (r.right - r.left == 1 || r.bottom - r.top == 1)) {
+        painter_->fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), painter_->pen().brush());
+        return;
+    }
+    painter_->drawRect(OutlinedRect(r, pen));
+}
+
+TIntRect TDrawContext::FillArea(const TIntRect& rect, int outline) {
+    if (outline == kOutlineSolid) return rect;
+    return {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
+}
+
 void TDrawContext::FrameRect(const TIntRect& rect) {
     if (IsEmptyRect(rect) || !Prepare(CurrentPen(), {}, false)) return;
     const int w = GetPenWidth();
     if (w <= 1) {
-        painter_.drawRect(OutlinedRect(rect, appliedPen_));
+        DrawRectangle(rect, appliedPen_);
         return;
     }
     // A wide pen stays inside the rectangle.
     const qreal half = w / 2.0;
-    painter_.drawRect(QRectF(rect.left + half, rect.top + half, rect.right - rect.left - w, rect.bottom - rect.top - w));
+    painter_->drawRect(QRectF(rect.left + half, rect.top + half, rect.right - rect.left - w, rect.bottom - rect.top - w));
 }
 
 void TDrawContext::FillRect(const TIntRect& rect, int kind, int outline) {
-    TIntRect r = rect;
-    if (outline != kOutlineSolid) ++r.right, ++r.bottom;
-    const TPenKey pen = outline == kOutlinePattern ? PatternPen(kind)
-                        : outline == kOutlineSolid ? PlainPen(textColour_)
-                                                   : TPenKey{};
+    const TIntRect r = FillArea(rect, outline);
+    const TPenKey pen = OutlinePen(kind, outline);
     if (IsEmptyRect(r) || !Prepare(pen, PatternFill(kind), false)) return;
-    painter_.drawRect(OutlinedRect(r, pen));
+    DrawRectangle(r, pen);
+}
+
+void TDrawContext::FillRectNoOutline(const TIntRect& rect) {
+    const TIntRect r = FillArea(rect, kOutlineNone);
+    if (IsEmptyRect(r) || !Prepare({}, PatternFill(brushPattern_), false)) return;
+    painter_->drawRect(OutlinedRect(r, appliedPen_));
 }
 
 void TDrawContext::FillDeviceRect(const QRect& rect, const QColor& colour) {
     if (!Prepare({}, {}, true)) return;
-    painter_.fillRect(rect, colour);
+    painter_->fillRect(rect, colour);
 }
 
 void TDrawContext::FillRectColour(const TIntRect& rect, const TColour& colour) {
@@ -316,37 +389,90 @@ void TDrawContext::FillRectColour(const TIntRect& rect, const TColour& colour) {
 }
 
 void TDrawContext::EraseRect(const TIntRect& rect) {
-    const TIntRect r{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
+    const TIntRect r = FillArea(rect, kOutlineNone);
     if (!IsEmptyRect(r)) FillDeviceRect(ui::ToQRect(r), ui::ToQColor(deviceBackColour_));
 }
 
 void TDrawContext::InvertRect(const TIntRect& rect) {
-    if (IsEmptyRect(rect) || !Prepare({}, {}, false)) return;
+    // A page or a picture file has no pixels to invert.
+    if (IsEmptyRect(rect) || !rasterOps_ || !Prepare({}, {}, false)) return;
     ApplyComposition(QPainter::RasterOp_NotDestination);
-    painter_.fillRect(ui::ToQRect(rect), Qt::black);
+    painter_->fillRect(ui::ToQRect(rect), Qt::black);
 }
 
 void TDrawContext::DrawPolygon(const TIntPoint* points, int count) {
     if (count < 1 || !Prepare(CurrentPen(), PatternFill(brushPattern_), false)) return;
-    painter_.drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
+    painter_->drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
 }
 
 void TDrawContext::FillPolygon(const TIntPoint* points, int count, int kind, int outline) {
-    const TPenKey pen = outline == kOutlinePattern ? PatternPen(kind)
-                        : outline == kOutlineSolid ? PlainPen(textColour_)
-                                                   : TPenKey{};
-    if (count < 1 || !Prepare(pen, PatternFill(kind), false)) return;
-    painter_.drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
+    if (count < 1 || !Prepare(OutlinePen(kind, outline), PatternFill(kind), false)) return;
+    painter_->drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
 }
 
 void TDrawContext::OutlinePolygon(const TIntPoint* points, int count, const TColour& colour) {
     if (count < 1 || !Prepare(PlainPen(colour), PatternFill(brushPattern_), false)) return;
-    painter_.drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
+    painter_->drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
+}
+
+void TDrawContext::ErasePolygon(const TIntPoint* points, int count) {
+    if (count < 1 || !Prepare(PlainPen(deviceBackColour_), EraseFill(), true)) return;
+    painter_->drawPolygon(reinterpret_cast<const QPoint*>(points), count, Qt::OddEvenFill);
 }
 
 void TDrawContext::DrawEllipse(const TIntRect& rect) {
     if (IsEmptyRect(rect) || !Prepare(CurrentPen(), {}, false)) return;
-    painter_.drawEllipse(OutlinedRect(rect, appliedPen_));
+    painter_->drawEllipse(OutlinedRect(rect, appliedPen_));
+}
+
+void TDrawContext::EraseEllipse(const TIntRect& rect) {
+    const TIntRect r = FillArea(rect, kOutlineNone);
+    if (IsEmptyRect(r) || !Prepare({}, EraseFill(), true)) return;
+    painter_->drawEllipse(ui::ToQRect(r));
+}
+
+void TDrawContext::FillEllipse(const TIntRect& rect, int kind, int outline) {
+    const TIntRect r = FillArea(rect, outline);
+    const TPenKey pen = OutlinePen(kind, outline);
+    if (IsEmptyRect(r) || !Prepare(pen, PatternFill(kind), false)) return;
+    painter_->drawEllipse(OutlinedRect(r, pen));
+}
+
+std::pair<int, int> TDrawContext::ArcAngles(const TIntRect& rect, int start, int sweep) {
+    // The arc runs counter-clockwise from the radial point of its far end to that of
+    // `start`; Qt measures angles on the ellipse as if it were a circle.
+    const double cx = (rect.left + rect.right) / 2.0, cy = (rect.top + rect.bottom) / 2.0;
+    const double hw = (rect.right - rect.left) / 2.0, hh = (rect.bottom - rect.top) / 2.0;
+    const auto qtAngle = [&](int angle) {
+        const TIntPoint p = PointOfAngleInRect(rect, angle);
+        const double a = std::atan2((cy - p.y) / hh, (p.x - cx) / hw) * 180.0 / std::numbers::pi;
+        return static_cast<int>(std::lround(a * 16.0));
+    };
+    const int from = qtAngle(start + sweep), to = qtAngle(start);
+    int span = ((to - from) % 5760 + 5760) % 5760;
+    // Radial points that meet give the whole ellipse.
+    if (span == 0) span = 5760;
+    return {from, span};
+}
+
+void TDrawContext::DrawArc(const TIntRect& rect, int start, int sweep) {
+    if (IsEmptyRect(rect) || !Prepare(CurrentPen(), {}, false)) return;
+    const auto [from, span] = ArcAngles(rect, start, sweep);
+    painter_->drawArc(OutlinedRect(rect, appliedPen_), from, span);
+}
+
+void TDrawContext::EraseArc(const TIntRect& rect, int start, int sweep) {
+    if (IsEmptyRect(rect) || !Prepare(ErasePen(), {}, true)) return;
+    const auto [from, span] = ArcAngles(rect, start, sweep);
+    painter_->drawArc(OutlinedRect(rect, appliedPen_), from, span);
+}
+
+void TDrawContext::DrawPie(const TIntRect& rect, int start, int sweep) {
+    TIntRect moved = rect;
+    OffsetRect(moved, 1, 1);
+    if (IsEmptyRect(moved) || !Prepare(CurrentPen(), PatternFill(brushPattern_), false)) return;
+    const auto [from, span] = ArcAngles(moved, start, sweep);
+    painter_->drawPie(OutlinedRect(moved, appliedPen_), from, span);
 }
 
 void TDrawContext::PaintRegion(const TRegion& region) {
@@ -355,7 +481,15 @@ void TDrawContext::PaintRegion(const TRegion& region) {
     for (const TRegion::TBand& band : region.Bands())
         for (const TRegion::TSpan& span : band.spans)
             rects.append(QRect(span.left, band.top, span.right - span.left, band.bottom - band.top));
-    painter_.drawRects(rects.constData(), static_cast<int>(rects.size()));
+    painter_->drawRects(rects.constData(), static_cast<int>(rects.size()));
+}
+
+void TDrawContext::DrawImage(const QImage& image, const TIntRect* destination, const TIntRect* source) {
+    if (image.isNull() || !Prepare({}, {}, true)) return;
+    const QRect from = source ? ui::ToQRect(*source) : image.rect();
+    const QRect to = destination ? ui::ToQRect(*destination) : from;
+    if (from.isEmpty() || to.isEmpty()) return;
+    painter_->drawImage(to, image, from);
 }
 
 template <class Draw>
@@ -368,7 +502,7 @@ void TDrawContext::DrawText(const std::string& text) {
     AsText([&](const QFontMetrics& fm) {
         const QString s = Q(text);
         const TIntPoint at = GetCurrentPosition();
-        painter_.drawText(QPoint(at.x, at.y), s);
+        painter_->drawText(QPoint(at.x, at.y), s);
         AdvancePosition(fm.horizontalAdvance(s));
     });
 }
@@ -379,7 +513,7 @@ void TDrawContext::DrawMultiLineText(const std::string& text) {
         const TIntPoint at = GetCurrentPosition();
         int y = at.y;
         for (const QString& line : Q(text).split(QLatin1Char('\n'))) {
-            painter_.drawText(QPoint(at.x, y), line);
+            painter_->drawText(QPoint(at.x, y), line);
             y += step;
         }
     });
@@ -389,7 +523,12 @@ void TDrawContext::DrawTextInBox(const std::string& text, const TIntRect& box, i
                                  bool multiLine) {
     if (IsEmptyRect(box) || !IsDrawing()) return;
     const TIntRect savedClip = GetClipRect();
-    if (clip) IntersectClipRect(box);
+    if (clip) {
+        // A box outside the clip shows nothing (narrowing to nothing would unclip).
+        const TIntRect narrowed = IntersectRects(savedClip, box);
+        if (IsEmptyRect(narrowed)) return;
+        SetClipRect(narrowed);
+    }
     AsText([&](const QFontMetrics& fm) {
         const TTextMetrics metrics = ui::TextMetricsOf(qfont_, DrawingDevice());
         const QStringList lines = multiLine ? Q(text).split(QLatin1Char('\n')) : QStringList{Q(text)};
@@ -401,11 +540,30 @@ void TDrawContext::DrawTextInBox(const std::string& text, const TIntRect& box, i
         for (const QString& line : lines) {
             lineBox.bottom = lineBox.top + step;
             const TIntPoint at = TextAnchor(metrics, fm.horizontalAdvance(line), lineBox, alignment, false);
-            painter_.drawText(QPoint(at.x, at.y), line);
+            painter_->drawText(QPoint(at.x, at.y), line);
             lineBox.top += step;
         }
     });
     if (clip) SetClipRect(savedClip);
+}
+
+void TDrawContext::DrawVerticalText(int x, int y, const std::string& text) {
+    AsText([&](const QFontMetrics&) {
+        // A plain face of the font's size and style, which every system can turn.
+        QFont turned;
+        turned.setStyleHint(QFont::SansSerif);
+        turned.setPixelSize(qfont_.pixelSize());
+        turned.setWeight(qfont_.weight());
+        turned.setItalic(qfont_.italic());
+        turned.setUnderline(qfont_.underline());
+        turned.setStrikeOut(qfont_.strikeOut());
+        painter_->save();
+        painter_->setFont(turned);
+        painter_->translate(x, y);
+        painter_->rotate(-90);
+        painter_->drawText(QPoint(0, 0), Q(text));
+        painter_->restore();
+    });
 }
 
 void TDrawContext::Invalidate(const TIntRect* rect, bool erase) {

@@ -3,11 +3,17 @@
 // draws into when no device is given) or to none, optionally drawing into an off-screen
 // surface that reaches the device at the end of the pass. Lines drawn one after another
 // with nothing changed between them go to the device together, and no pen, brush or
-// mode is given to the painter again while it stays the same.
+// mode is given to the painter again while it stays the same. On a device given with a
+// painter already active on it (a report page, a printed page, a picture file) the
+// context draws through that painter and hands it back as it found it; on devices that
+// cannot combine pixels (pages, picture files) every raster operation copies, and an
+// SVG drawing fills with each pattern's mean colour.
 #include <QFont>
 #include <QLine>
 #include <QPainter>
+#include <QRegion>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "graphics/Colours.h"
@@ -36,6 +42,9 @@ public:
     // The painter on the drawing device, for drawing the context has no operation for;
     // null outside a pass. Lines waiting for the device are drawn first.
     QPainter* Painter();
+    // The image's source part (all of it without one) stretched into the destination
+    // (the source's place without one), as a plain copy.
+    void DrawImage(const QImage& image, const TIntRect* destination, const TIntRect* source);
 
     void SetTarget(TDrawDevice* device) override;
     bool IsDrawing() const override { return device_ != nullptr; }
@@ -67,15 +76,22 @@ public:
     void DrawPolygon(const TIntPoint* points, int count) override;
     void FillPolygon(const TIntPoint* points, int count, int kind, int outline) override;
     void OutlinePolygon(const TIntPoint* points, int count, const TColour& colour) override;
+    void ErasePolygon(const TIntPoint* points, int count) override;
+    void FillRectNoOutline(const TIntRect& rect) override;
     void DrawEllipse(const TIntRect& rect) override;
+    void EraseEllipse(const TIntRect& rect) override;
+    void FillEllipse(const TIntRect& rect, int kind, int outline) override;
     void PaintRegion(const TRegion& region) override;
+    void DrawArc(const TIntRect& rect, int start, int sweep) override;
+    void EraseArc(const TIntRect& rect, int start, int sweep) override;
+    void DrawPie(const TIntRect& rect, int start, int sweep) override;
 
     void DrawText(const std::string& text) override;
     void DrawMultiLineText(const std::string& text) override;
     void DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
                        bool multiLine) override;
-
-
+    void DrawVerticalText(int x, int y, const std::string& text) override;
+    using TDrawTarget::DrawVerticalText;
 
     void Invalidate(const TIntRect* rect, bool erase) override;
     void Validate(const TIntRect* rect) override;
@@ -115,10 +131,23 @@ private:
     TPenKey CurrentPen() const;
     TPenKey PatternPen(int kind) const;
     static TPenKey PlainPen(const TColour& colour);
+    // The pen of a fill's outline type.
+    TPenKey OutlinePen(int kind, int outline) const;
+    // A solid pen of the current width in the device's background colour.
+    TPenKey ErasePen() const;
     TBrushKey PatternFill(int pattern) const;
+    TBrushKey EraseFill() const;
+    // The rectangle of a fill by its outline type: all but kOutlineSolid cover one more
+    // pixel right and below.
+    static TIntRect FillArea(const TIntRect& rect, int outline);
+    // Qt's start and span (sixteenths of a degree, counter-clockwise from three o'clock)
+    // of the arc that covers `sweep` degrees clockwise from `start` in the rectangle.
+    static std::pair<int, int> ArcAngles(const TIntRect& rect, int start, int sweep);
 
     void OpenPainter(QPaintDevice* device);
     void ClosePainter();
+    bool Painting() const { return painterOpen_; }
+    void ApplyPainterClip();
     void FlushLines();
     // Gives the painter the pen, brush and mode where they differ from what it has;
     // `copy` draws whatever the raster operation.
@@ -127,6 +156,7 @@ private:
     void FillDeviceRect(const QRect& rect, const QColor& colour);
     // The rectangle a pen-outlined shape is given so that it covers left..right-1.
     static QRect OutlinedRect(const TIntRect& rect, const TPenKey& pen);
+    void DrawRectangle(const TIntRect& rect, const TPenKey& pen);
     template <class Draw>
     void AsText(Draw draw);
 
@@ -134,7 +164,15 @@ private:
     QPaintDevice* device_ = nullptr;
     bool onOwnerSurface_ = false;
     std::unique_ptr<ui::TOffscreenDC> offscreen_;
-    QPainter painter_;
+    QPainter ownPainter_;
+    // The painter a device came with, and the one drawing now.
+    QPainter* devicePainter_ = nullptr;
+    QPainter* painter_ = &ownPainter_;
+    bool painterOpen_ = false;
+    bool rasterOps_ = true;
+    bool textures_ = true;
+    QRegion baseClip_;
+    bool hasBaseClip_ = false;
 
     TColour textColour_;
     TColour backColour_;

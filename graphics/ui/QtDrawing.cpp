@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QVector>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "graphics/HatchPatterns.h"
@@ -81,6 +82,17 @@ QBrush PatternBrush(int number, const QColor& ink, const QColor& background) {
     if (!HatchPatterns().IsDefined(number) || number == kSolidPattern) return QBrush(ink);
     if (number == kEmptyPattern) return QBrush(background);
     return QBrush(PatternImage(number, ink, background));
+}
+
+QColor PatternMeanColour(int number, const QColor& ink, const QColor& background) {
+    int on = 64;
+    if (HatchPatterns().IsDefined(number)) {
+        on = 0;
+        for (const uint8_t row : HatchPatterns().Rows(number)) on += std::popcount(static_cast<unsigned>(row));
+    }
+    const auto mix = [on](int a, int b) { return (a * on + b * (64 - on) + 32) / 64; };
+    return QColor(mix(ink.red(), background.red()), mix(ink.green(), background.green()),
+                  mix(ink.blue(), background.blue()));
 }
 
 QPen MakeDrawPen(int kind, int width, int style, const QColor& ink, const QColor& background) {

@@ -16,15 +16,19 @@
 
 namespace bw {
 
-// A paint device as the drawing layer is handed it.
+// A paint device as the drawing layer is handed it: on its own, or with a painter that
+// is already drawing on it.
 class TDrawDevice {
 public:
     explicit TDrawDevice(QPaintDevice& device) : device_(&device) {}
+    explicit TDrawDevice(QPainter& painter) : device_(painter.device()), painter_(&painter) {}
     QPaintDevice& Device() const { return *device_; }
+    QPainter* Painter() const { return painter_; }
     bool IsPrinter() const;
 
 private:
     QPaintDevice* device_;
+    QPainter* painter_ = nullptr;
 };
 
 namespace ui {
@@ -46,6 +50,8 @@ QPainter::CompositionMode CompositionOf(int rop);
 QImage PatternImage(int number, const QColor& ink, const QColor& background);
 // The pattern's brush, anchored at the device's origin; pattern 1 is a plain brush.
 QBrush PatternBrush(int number, const QColor& ink, const QColor& background);
+// The colour the pattern looks from afar: ink and background mixed by their pixels.
+QColor PatternMeanColour(int number, const QColor& ink, const QColor& background);
 
 // The pen a drawing context makes of its kind, width and style in the two colours:
 // width 1 and solid kinds are plain pens (width 1 leaving out a line's end point),

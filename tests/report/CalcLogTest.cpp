@@ -8,6 +8,7 @@
 
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
+#include "graphics/Picture.h"
 #include "report/CalcLog.h"
 #include "report/PlainTextSink.h"
 #include "tests/support/RecordingSink.h"
@@ -411,13 +412,13 @@ TEST(ReportSinks, TextBufferKeepsTheBatchesUntilCleared) {
 
 TEST(ReportSinks, PlainSinksRefusePicturesAndTheReservedOperation) {
     TRecordingSink sink;
-    alignas(8) const unsigned char storage[8] = {};
-    EXPECT_EQ(sink.InsertPicture(reinterpret_cast<const TgmPicture&>(storage)), 0);
+    const TgmPicture picture;
+    EXPECT_EQ(sink.InsertPicture(picture), 0);
     EXPECT_EQ(sink.ReservedOperation(3), 0);
     EXPECT_EQ(sink.PageBreak(), 1);
     EXPECT_EQ(sink.SetPageLayout({}), 1);
     TTextBufferSink buffer;
-    EXPECT_EQ(buffer.InsertPicture(reinterpret_cast<const TgmPicture&>(storage)), 0);
+    EXPECT_EQ(buffer.InsertPicture(picture), 0);
     EXPECT_EQ(buffer.ReservedOperation(3), 0);
 }
 

@@ -23,25 +23,9 @@ constexpr QRgb kRedPixel = 0xFFFF0000;
 constexpr QRgb kBluePixel = 0xFF0000FF;
 constexpr QRgb kGreenPixel = 0xFF00FF00;
 
-// A context drawing on an image, black on white, for the length of the test.
-class DrawContextTest : public ::testing::Test {
+class DrawContextTest : public test::ImageDrawing {
 protected:
-    explicit DrawContextTest(int width = 24, int height = 12) : image(Canvas(width, height)), device(image) {}
-    void SetUp() override {
-        dc.Begin(&device, false);
-        dc.SetTextColour(ColourBlack);
-        dc.SetBackColour(ColourWhite);
-    }
-    void TearDown() override { dc.End(); }
-    // What has been drawn so far, on the image.
-    const QImage& Drawn() {
-        dc.Painter();  // lines waiting for the device reach it
-        return image;
-    }
-
-    QImage image;
-    TDrawDevice device;
-    TDrawContext dc;
+    DrawContextTest() : ImageDrawing(24, 12) {}
 };
 
 TEST_F(DrawContextTest, LinesLeaveOutTheirEndPointAndThickPensMoveDownAndRight) {
@@ -105,6 +89,17 @@ TEST_F(DrawContextTest, FramesAndFillsKeepTheirEdgeRules) {
         EXPECT_EQ(drawn.pixel(11, c.right - 7), 0xFFFFFFFFu) << c.outline;
         EXPECT_EQ(drawn.pixel(9, 3), 0xFFFFFFFFu) << c.outline;
     }
+
+    // A rectangle one pixel wide or high is all outline, and still covered exactly.
+    image.fill(Qt::white);
+    dc.FillRect({2, 1, 3, 4}, kSolidPattern, kOutlineSolid);
+    dc.FrameRect({5, 2, 9, 3});
+    dc.FrameRect({11, 1, 12, 2});
+    EXPECT_EQ(Row(Drawn(), 0, 0xFF000000, 0xFFFFFFFF, 0, 13), ".............");
+    EXPECT_EQ(Row(Drawn(), 1, 0xFF000000, 0xFFFFFFFF, 0, 13), "..#........#.");
+    EXPECT_EQ(Row(Drawn(), 2, 0xFF000000, 0xFFFFFFFF, 0, 13), "..#..####....");
+    EXPECT_EQ(Row(Drawn(), 3, 0xFF000000, 0xFFFFFFFF, 0, 13), "..#..........");
+    EXPECT_EQ(Row(Drawn(), 4, 0xFF000000, 0xFFFFFFFF, 0, 13), ".............");
 }
 
 TEST_F(DrawContextTest, PatternsFillInTheTextAndBackgroundColoursOpaquely) {

@@ -1,12 +1,17 @@
 #pragma once
 // The drawing tests' images, at 96 dots per inch (3780 dots per metre) or a printer's
-// resolution, and their pixels as text.
+// resolution, their pixels as text, and a context drawing on one.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <cmath>
 #include <string>
 
+#include "graphics/Colours.h"
+#include "graphics/ui/DrawContext.h"
+#include "graphics/ui/QtDrawing.h"
 #include "tests/support/QtTestApplication.h"
 
 namespace bw::test {
@@ -37,5 +42,34 @@ inline void Shot(const QImage& image, const char* name) {
     const QString dir = qEnvironmentVariable("BW_DRAWING_SHOTS");
     if (!dir.isEmpty()) image.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
+
+// The same for a file's bytes (an SVG drawing), under the name given with its extension.
+inline void ShotFile(const QByteArray& bytes, const char* fileName) {
+    const QString dir = qEnvironmentVariable("BW_DRAWING_SHOTS");
+    if (dir.isEmpty()) return;
+    QFile file(dir + QLatin1Char('/') + QLatin1String(fileName));
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+// A context drawing on an image, black on white, for the length of the test.
+class ImageDrawing : public ::testing::Test {
+protected:
+    ImageDrawing(int width, int height) : image(Canvas(width, height)), device(image) {}
+    void SetUp() override {
+        dc.Begin(&device, false);
+        dc.SetTextColour(ColourBlack);
+        dc.SetBackColour(ColourWhite);
+    }
+    void TearDown() override { dc.End(); }
+    // What has been drawn so far, on the image.
+    const QImage& Drawn() {
+        dc.Painter();  // lines waiting for the device reach it
+        return image;
+    }
+
+    QImage image;
+    TDrawDevice device;
+    TDrawContext dc;
+};
 
 }  // namespace bw::test
