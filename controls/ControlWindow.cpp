@@ -13,7 +13,7 @@ bool TControlWindow::Attach(TDialog& dialog, int id) {
     s->window = this;
     dialog_ = &dialog;
     id_ = id;
-    OnAttached();
+    OnAttach();
     if (dialog.View()) dialog.View()->ControlAttached(id);
     return true;
 }

@@ -56,7 +56,8 @@ protected:
     TControlProxy Control() const { return TControlProxy(dialog_, id_); }
     // The control's state; none when not attached.
     TControlState* State() const;
-    virtual void OnAttached() {}
+    // The object has just taken its control over.
+    virtual void OnAttach() {}
 
 private:
     friend class TDialog;

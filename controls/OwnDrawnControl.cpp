@@ -4,13 +4,6 @@
 
 namespace bw {
 
-void TOwnDrawnControl::SetDrawContext(TDrawTarget* context) {
-    context_ = context;
-    if (!context || attached_) return;
-    attached_ = true;
-    OnAttach();
-}
-
 TIntRect TOwnDrawnControl::ClientRectFor(const TIntRect& r) const {
     if (context_) {
         const TIntRect client = context_->GetClientRect();

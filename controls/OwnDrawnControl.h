@@ -16,11 +16,9 @@ class TOwnDrawnControl {
 public:
     virtual ~TOwnDrawnControl() = default;
 
-    // The window's drawing context, or none once the window goes. The first context the
-    // control gets attaches it to its window (OnAttach).
-    void SetDrawContext(TDrawTarget* context);
+    // The window's drawing context, or none once the window goes.
+    void SetDrawContext(TDrawTarget* context) { context_ = context; }
     TDrawTarget* DrawContext() const { return context_; }
-    bool IsAttachedToWindow() const { return attached_; }
     // (0, 0, width, height) of the window the control draws into, in its device pixels;
     // without a window, of the control's rectangle.
     TIntRect ClientRectFor(const TIntRect& controlRect) const;
@@ -39,12 +37,8 @@ public:
     // The size the control asks of its window; 0 leaves it to the dialog's layout.
     virtual void PreferredSize(int& width, int& height) const { width = height = 0; }
 
-protected:
-    virtual void OnAttach() {}
-
 private:
     TDrawTarget* context_ = nullptr;
-    bool attached_ = false;
 };
 
 }  // namespace bw

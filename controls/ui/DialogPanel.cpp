@@ -35,6 +35,11 @@ bool IsInput(TControlKind k) {
     return k == TControlKind::Edit || k == TControlKind::Combo || k == TControlKind::ListBox;
 }
 
+// A control that draws itself: an own control, or a button a picture button took over.
+bool IsOwnDrawn(const TControlState& c) {
+    return c.kind == TControlKind::User || (c.window && c.window->AsOwnDrawn());
+}
+
 Qt::CheckState CheckStateOf(int check) {
     return check == 2 ? Qt::PartiallyChecked : check ? Qt::Checked : Qt::Unchecked;
 }
@@ -157,7 +162,7 @@ QWidget* TDialogPanel::MakeOwnDrawn(const TControlState& c, QWidget* parent) {
 
 QWidget* TDialogPanel::MakeControl(const TControlState& c, QWidget* parent) {
     const int id = c.id;
-    if (c.kind == TControlKind::User || (c.window && c.window->AsOwnDrawn())) return MakeOwnDrawn(c, parent);
+    if (IsOwnDrawn(c)) return MakeOwnDrawn(c, parent);
     switch (c.kind) {
         case TControlKind::Static: {
             auto* label = new TClickStatic(parent);
@@ -391,8 +396,7 @@ void TDialogPanel::ControlAttached(int id) {
     const TControlState* c = dialog_ ? dialog_->FindControl(id) : nullptr;
     QWidget* old = widgets_.value(id);
     if (!c || !old) return;
-    const bool ownDrawn = c->kind == TControlKind::User || (c->window && c->window->AsOwnDrawn());
-    if (ownDrawn == (qobject_cast<TOwnDrawnWidget*>(old) != nullptr)) return Show(*c, old);
+    if (IsOwnDrawn(*c) == (qobject_cast<TOwnDrawnWidget*>(old) != nullptr)) return Show(*c, old);
     // A picture button took a button over, or gave it back: the window changes.
     QWidget* parent = old->parentWidget();
     QWidget* w = MakeControl(*c, parent);
