@@ -253,6 +253,21 @@ TEST_F(PictureButtons, WithoutAWindowAPressIsAClick) {
     EXPECT_EQ(loose.GetCheck(), 0);
 }
 
+TEST_F(PictureButtons, TheFocusIsADottedFrameInsideThePictureUntilItGoes) {
+    TPictureButton button;
+    TRecordingContext dc({0, 0, 40, 30});
+    Place(button, ids::Linear, dc);
+    button.FocusChanged(true);
+    const auto frames = OfKind(dc.ops, TDrawOp::Kind::FrameRect);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].rect, (TIntRect{15, 10, 25, 20})) << "the picture shrunk by (16 + 1) / 5 = 3";
+    EXPECT_EQ(frames[0].state.penKind, kPenDotted);
+    EXPECT_EQ(frames[0].state.rop, kRopNotXorPen);
+    const int before = dc.invalidations;
+    button.FocusChanged(false);
+    EXPECT_EQ(dc.invalidations, before + 1) << "the repaint takes the mark away";
+}
+
 struct CenterCase {
     TIntRect source;
     int w, h, g;
