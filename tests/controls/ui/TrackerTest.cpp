@@ -1,5 +1,6 @@
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include "controls/RectTracker.h"
@@ -34,6 +35,8 @@ protected:
 class Gestures : public OwnControls {
 protected:
     Gestures() : view(&main) {
+        // Moves 50 ms apart count even when a busy machine delays them a little.
+        view.tracker.SetMoveInterval(10);
         view.setGeometry(10, 40, 200, 150);
         view.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -66,6 +69,21 @@ TEST_F(Gestures, ADragShowsItsLineOnlyPastTheThresholdAndLeavesTheSurfaceAsItWas
     EXPECT_EQ(during.pixel(75, 65), before.pixel(75, 65)) << "the line drawn before was taken away";
     EXPECT_EQ(view.Surface(), before) << "the line is taken away exactly";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_F(Gestures, APressThroughTheWindowSystemStartsTheGestureToo) {
+    // The window system's press holds the mouse for the window it went to; the gesture
+    // still takes the mouse over.
+    QWindow* window = main.windowHandle();
+    const QPoint at = view.mapTo(&main, QPoint(50, 50));
+    Later(40, [&] { QTest::mouseMove(window, at + QPoint(30, 20)); });
+    Later(100, [&] { QTest::mouseMove(window, at + QPoint(40, 30)); });
+    Later(160, [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, at + QPoint(40, 30)); });
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    EXPECT_EQ(view.result, 1);
+    EXPECT_EQ(view.end.x, 90);
+    EXPECT_EQ(view.end.y, 80);
+    EXPECT_EQ(view.Surface(), before);
 }
 
 TEST_F(Gestures, EscapeCancelsTheDrag) {
