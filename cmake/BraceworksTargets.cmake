@@ -67,6 +67,7 @@ function(bw_test_suite folder)
   target_compile_definitions(${exe} PRIVATE
       BW_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
   if(ARG_QT)
+    target_link_libraries(${exe} PRIVATE Qt6::Test)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/ControlWindow.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/Utilities.h"
@@ -11,9 +12,6 @@
 
 namespace bw {
 
-namespace {
-}
-
 // --- TControlProxy -----------------------------------------------------------
 
 TControlState* TControlProxy::State() const { return dialog_ ? dialog_->FindControl(id_) : nullptr; }
@@ -22,6 +20,10 @@ bool TControlProxy::Exists() const { return State() != nullptr; }
 
 void TControlProxy::Invalidate() const {
     if (State() && dialog_->View()) dialog_->View()->Repaint(id_);
+}
+
+void TControlProxy::Update() const {
+    if (State() && dialog_->View()) dialog_->View()->UpdateControl(id_);
 }
 
 TIntRect TControlProxy::GetRect() const {
@@ -39,11 +41,27 @@ void TControlProxy::SetRect(const TIntRect& rect) const {
     if (dialog_->View()) dialog_->View()->SetControlRect(id_, rect);
 }
 
-void TControlProxy::Enable(bool on) const {
-    if (TControlState* s = State(); s && s->enabled != on) {
+TIntRect TControlProxy::GetClientRect() const {
+    if (!State()) return {};
+    const TIntPoint origin = dialog_->View() ? dialog_->View()->ClientOrigin() : TIntPoint{0, 0};
+    return OffsetRectBy(GetRect(), -origin.x, -origin.y);
+}
+
+void TControlProxy::SetClientRect(const TIntRect& rect) const {
+    if (!State()) return;
+    const TIntPoint origin = dialog_->View() ? dialog_->View()->ClientOrigin() : TIntPoint{0, 0};
+    SetRect(OffsetRectBy(rect, origin.x, origin.y));
+}
+
+bool TControlProxy::Enable(bool on) const {
+    TControlState* s = State();
+    if (!s) return false;
+    const bool was = s->enabled;
+    if (was != on) {
         s->enabled = on;
         dialog_->NotifyChanged(id_);
     }
+    return was;
 }
 
 bool TControlProxy::IsEnabled() const {
@@ -89,7 +107,10 @@ int TControlProxy::GetCheck() const {
 }
 
 void TControlProxy::SetCheck(int check) const {
-    if (TControlState* s = State(); s && s->check != check) {
+    TControlState* s = State();
+    if (s && s->window)
+        if (TStateButton* button = s->window->AsStateButton()) return button->SetCheck(check);
+    if (s && s->check != check) {
         s->check = check;
         dialog_->NotifyChanged(id_);
     }
@@ -255,6 +276,8 @@ TDialog::TDialog(int templateId) : templateId_(templateId), template_(res::FindD
 }
 
 TDialog::~TDialog() {
+    for (TControlState& s : controls_)
+        if (s.window) s.window->Forget();
     if (view_) view_->Closed();
 }
 
@@ -363,26 +386,46 @@ void TDialog::UserSetSelected(int id, int index, bool on) {
 void TDialog::UserClick(int id) {
     TControlState* s = FindControl(id);
     if (!s || !s->enabled || !s->visible) return;
+    if (s->window && s->window->OnClick()) return;
     if (s->kind == TControlKind::Check) {
-        s->check = s->check ? 0 : 1;
+        // An automatic check box; one with three states goes through the indeterminate one.
+        s->check = s->check == 0 ? 1 : s->check == 1 && s->threeState ? 2 : 0;
         NotifyChanged(id);
     } else if (s->kind == TControlKind::Radio) {
-        // Clear the other radios of its group: the run of radios around it.
-        size_t at = static_cast<size_t>(s - controls_.data());
-        size_t first = at;
-        while (first > 0 && controls_[first - 1].kind == TControlKind::Radio &&
-               !controls_[first].Has(res::kFlagGroupStart))
-            --first;
-        for (size_t i = first; i < controls_.size() && controls_[i].kind == TControlKind::Radio; ++i) {
-            if (i > first && controls_[i].Has(res::kFlagGroupStart)) break;
-            const int want = i == at ? 1 : 0;
-            if (controls_[i].check != want) {
-                controls_[i].check = want;
-                NotifyChanged(controls_[i].id);
-            }
-        }
+        CheckRadioInGroup(id);
     }
     OnCommand(id);
+}
+
+void TDialog::UserPress(int id) {
+    const TControlState* s = FindControl(id);
+    if (!s || !s->enabled || !s->visible) return;
+    if (s->window && s->window->CommandOnPress()) OnCommand(id);
+}
+
+void TDialog::CheckRadioInGroup(int id) {
+    const TControlState* s = FindControl(id);
+    if (!s || s->kind != TControlKind::Radio) return;
+    // Its group: the run of radio buttons around it, from the one that starts the group.
+    size_t at = static_cast<size_t>(s - controls_.data());
+    size_t first = at;
+    while (first > 0 && controls_[first - 1].kind == TControlKind::Radio && !controls_[first].Has(res::kFlagGroupStart))
+        --first;
+    std::vector<int> group;
+    for (size_t i = first; i < controls_.size() && controls_[i].kind == TControlKind::Radio; ++i) {
+        if (i > first && controls_[i].Has(res::kFlagGroupStart)) break;
+        group.push_back(controls_[i].id);
+    }
+    for (int member : group) Item(member).SetCheck(member == id ? 1 : 0);
+}
+
+bool TDialog::AddControl(const TControlState& control) {
+    if (control.id == 0 || FindControl(control.id)) return false;
+    controls_.push_back(control);
+    controls_.back().window = nullptr;
+    controls_.back().source = nullptr;
+    if (view_) view_->ControlAdded(control.id);
+    return true;
 }
 
 // --- headless host -----------------------------------------------------------

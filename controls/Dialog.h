@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry/PlaneGeometry.h"
 #include "core/settings/IntRect.h"
 #include "platform/Service.h"
 #include "resources/dialogs/DialogData.h"
@@ -15,6 +16,7 @@
 namespace bw {
 
 class TDrawTarget;
+class TControlWindow;
 
 enum class TControlKind {
     None = 0,
@@ -27,6 +29,7 @@ enum class TControlKind {
     ListBox = res::kCtlListBox,
     Combo = res::kCtlCombo,
     Progress = res::kCtlProgress,
+    User = res::kCtlUser,
 };
 
 // Standard button ids.
@@ -43,7 +46,8 @@ struct TControlState {
     unsigned flags = 0;  // res::DialogControlFlag bits
     bool enabled = true;
     bool visible = true;
-    int check = 0;                   // buttons: 0 off, 1 on
+    int check = 0;                   // buttons: 0 off, 1 on, 2 indeterminate
+    bool threeState = false;         // check boxes: clicks go through state 2 too
     std::vector<std::string> items;  // lists and combo boxes
     int curSel = -1;                 // the selected (single) or caret (multi) item; -1 none
     std::vector<char> selected;      // multiple-selection lists: one flag per item
@@ -51,6 +55,9 @@ struct TControlState {
     int barPos = 0;                  // progress controls: window position 0..2000
     TIntRect rect;                   // screen rectangle when no view tells otherwise
     const res::DialogControl* source = nullptr;
+    // The object that took the control over (a picture button, an own control); the
+    // user's actions and the check state go to it first.
+    TControlWindow* window = nullptr;
 
     bool Has(unsigned flag) const { return (flags & flag) != 0; }
 };
@@ -65,11 +72,19 @@ public:
     virtual void ControlChanged(int id) = 0;
     // Repaints control id, or the whole dialog for 0.
     virtual void Repaint(int id) = 0;
+    // Paints what waits to be painted of control id now.
+    virtual void UpdateControl(int id) = 0;
+    // An object took control id over, or gave it back.
+    virtual void ControlAttached(int id) = 0;
+    // A control was added after the dialog was built.
+    virtual void ControlAdded(int id) = 0;
     virtual void TitleChanged() = 0;
     virtual void FocusControl(int id, bool selectAll) = 0;
     // Screen rectangles; false when the view cannot tell.
     virtual bool GetControlRect(int id, TIntRect& rect) = 0;
     virtual void SetControlRect(int id, const TIntRect& rect) = 0;
+    // The screen point of the dialog's client origin.
+    virtual TIntPoint ClientOrigin() = 0;
     virtual int ControlClientWidth(int id) = 0;
     // Places the dialog's window over the middle of the screen rectangle.
     virtual void CentreOver(const TIntRect& screenRect) = 0;
@@ -83,9 +98,15 @@ class TControlProxy {
 public:
     TControlProxy(TDialog* dialog, int id) : dialog_(dialog), id_(id) {}
     void Invalidate() const;
+    // Paints what waits to be painted now.
+    void Update() const;
     TIntRect GetRect() const;
     void SetRect(const TIntRect& rect) const;
-    void Enable(bool on) const;
+    // The same in the dialog's client coordinates.
+    TIntRect GetClientRect() const;
+    void SetClientRect(const TIntRect& rect) const;
+    // True when the control was enabled before.
+    bool Enable(bool on) const;
     bool IsEnabled() const;
     void Show(bool on) const;
     bool IsVisible() const;
@@ -95,6 +116,7 @@ public:
     void FocusAndSelectAll() const;
     bool Exists() const;
     int GetCheck() const;
+    // Goes to the button that took the control over, when there is one.
     void SetCheck(int check) const;
 
 private:
@@ -211,6 +233,8 @@ public:
     void UserSelect(int id, int index);  // 0-based; -1 none
     void UserSetSelected(int id, int index, bool on);
     void UserClick(int id);
+    // The left mouse button went down on a push button (the click follows on release).
+    void UserPress(int id);
     void UserOk() { UserClick(kIdOk); }
     void UserCancel() { UserClick(kIdCancel); }
 
@@ -219,6 +243,10 @@ public:
     std::vector<TControlState>& Controls() { return controls_; }
     const std::vector<TControlState>& Controls() const { return controls_; }
     void NotifyChanged(int id);
+    // Checks radio button id and unchecks the other radio buttons of its group.
+    void CheckRadioInGroup(int id);
+    // Adds a control after the dialog was built; false when the id is taken.
+    bool AddControl(const TControlState& control);
     void FocusControl(int id, bool selectAll);
     int FocusedId() const { return focusId_; }
 

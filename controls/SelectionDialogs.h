@@ -6,6 +6,7 @@
 
 #include "controls/Dialog.h"
 #include "controls/ListControls.h"
+#include "controls/MenuItemStyle.h"
 #include "resources/dialogs/DialogIds.h"
 
 namespace bw {
@@ -40,9 +41,6 @@ private:
 };
 
 // What an item source hands out: a text or a separator, as a menu lists them.
-struct TMenuItemStyle {
-    int a = -1, b = 1, c = 0, d = 0, e = 0;
-};
 struct TItemEntry {
     int separator = 0;
     std::string text;

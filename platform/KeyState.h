@@ -5,10 +5,13 @@ namespace plat {
 
 // Key codes as the program names them (the usual virtual-key numbers).
 namespace Key {
+constexpr int Return = 0x0D;
 constexpr int Shift = 0x10;
 constexpr int Control = 0x11;
 constexpr int Menu = 0x12;  // Alt
 constexpr int Escape = 0x1B;
+constexpr int Add = 0x6B;       // the numeric keypad's plus
+constexpr int Subtract = 0x6D;  // the numeric keypad's minus
 constexpr int F7 = 0x76;
 constexpr int F9 = 0x78;
 }  // namespace Key

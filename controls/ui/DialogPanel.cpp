@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "controls/ControlWindow.h"
+#include "controls/ui/OwnDrawnWidget.h"
 #include "controls/ui/Statics.h"
 
 namespace bw::ui {
@@ -31,6 +33,15 @@ std::string FromWidgetText(const QString& s) { return QString(s).replace('\n', Q
 
 bool IsInput(TControlKind k) {
     return k == TControlKind::Edit || k == TControlKind::Combo || k == TControlKind::ListBox;
+}
+
+// A control that draws itself: an own control, or a button a picture button took over.
+bool IsOwnDrawn(const TControlState& c) {
+    return c.kind == TControlKind::User || (c.window && c.window->AsOwnDrawn());
+}
+
+Qt::CheckState CheckStateOf(int check) {
+    return check == 2 ? Qt::PartiallyChecked : check ? Qt::Checked : Qt::Unchecked;
 }
 
 QStringList Items(const TControlState& c) {
@@ -60,6 +71,8 @@ TDialogPanel::TDialogPanel(TDialog& dialog, QWidget* parent) : QWidget(parent), 
 }
 
 TDialogPanel::~TDialogPanel() {
+    // Own controls' windows ask the panel for their control as they go.
+    qDeleteAll(findChildren<TOwnDrawnWidget*>());
     if (dialog_ && dialog_->View() == this) dialog_->SetView(nullptr);
 }
 
@@ -88,6 +101,7 @@ void TDialogPanel::Build() {
         widgets_.insert(c.id, w);
         const res::DialogControl* src = c.source;
         if (src && src->minWidth > 0) w->setMinimumWidth(src->minWidth * fontMetrics().averageCharWidth() / 4);
+        if (src && src->minHeight > 0) w->setMinimumHeight(src->minHeight * fontMetrics().height() / 8);
         if (!src || src->row < 0) {
             if (c.kind == TControlKind::Button) buttons.push_back(w);
             else outer->addWidget(w);
@@ -129,8 +143,26 @@ void TDialogPanel::Build() {
     }
 }
 
+TControlWindow* TDialogPanel::Taker(int id) const {
+    const TControlState* s = dialog_ ? dialog_->FindControl(id) : nullptr;
+    return s ? s->window : nullptr;
+}
+
+QWidget* TDialogPanel::MakeOwnDrawn(const TControlState& c, QWidget* parent) {
+    const int id = c.id;
+    auto* w = new TOwnDrawnWidget(
+        [this, id]() -> TOwnDrawnControl* {
+            TControlWindow* taker = Taker(id);
+            return taker ? taker->AsOwnDrawn() : nullptr;
+        },
+        parent);
+    w->afterUserAction = [this] { Acted(); };
+    return w;
+}
+
 QWidget* TDialogPanel::MakeControl(const TControlState& c, QWidget* parent) {
     const int id = c.id;
+    if (IsOwnDrawn(c)) return MakeOwnDrawn(c, parent);
     switch (c.kind) {
         case TControlKind::Static: {
             auto* label = new TClickStatic(parent);
@@ -179,8 +211,16 @@ QWidget* TDialogPanel::MakeControl(const TControlState& c, QWidget* parent) {
             } else {
                 button = new QCheckBox(parent);
             }
+            // A press button's command goes at the press; the click then brings nothing more.
+            connect(button, &QAbstractButton::pressed, this, [this, id] {
+                TControlWindow* taker = Taker(id);
+                if (pushing_ || !taker || !taker->CommandOnPress()) return;
+                dialog_->UserPress(id);
+                Acted();
+            });
             connect(button, &QAbstractButton::clicked, this, [this, id] {
                 if (pushing_ || !dialog_) return;
+                if (TControlWindow* taker = Taker(id); taker && taker->CommandOnPress()) return;
                 dialog_->UserClick(id);
                 if (dialog_) ControlChanged(id);  // the state decides the check mark
                 Acted();
@@ -245,6 +285,11 @@ void TDialogPanel::Show(const TControlState& c, QWidget* w) {
     pushing_ = true;
     w->setEnabled(c.enabled);
     w->setVisible(c.visible);
+    if (auto* own = qobject_cast<TOwnDrawnWidget*>(w)) {
+        own->InvalidateSurface(nullptr, true);
+        pushing_ = false;
+        return;
+    }
     switch (c.kind) {
         case TControlKind::Static: {
             auto* label = static_cast<QLabel*>(w);
@@ -271,7 +316,10 @@ void TDialogPanel::Show(const TControlState& c, QWidget* w) {
         case TControlKind::Check: {
             auto* button = static_cast<QAbstractButton*>(w);
             button->setText(Q(c.text));
-            if (c.kind != TControlKind::Button) {
+            if (auto* box = qobject_cast<QCheckBox*>(button)) {
+                box->setTristate(c.threeState);
+                box->setCheckState(CheckStateOf(c.check));
+            } else if (c.kind != TControlKind::Button) {
                 button->setCheckable(true);
                 button->setChecked(c.check != 0);
             }
@@ -334,7 +382,43 @@ void TDialogPanel::ControlChanged(int id) {
 
 void TDialogPanel::Repaint(int id) {
     if (id == 0) window()->update();
+    else if (auto* own = qobject_cast<TOwnDrawnWidget*>(widgets_.value(id))) own->InvalidateSurface(nullptr, true);
     else if (QWidget* w = widgets_.value(id)) w->update();
+}
+
+void TDialogPanel::UpdateControl(int id) {
+    QWidget* w = widgets_.value(id);
+    if (auto* own = qobject_cast<TOwnDrawnWidget*>(w)) own->RedrawPending();
+    if (w) w->repaint();
+}
+
+void TDialogPanel::ControlAttached(int id) {
+    const TControlState* c = dialog_ ? dialog_->FindControl(id) : nullptr;
+    QWidget* old = widgets_.value(id);
+    if (!c || !old) return;
+    if (IsOwnDrawn(*c) == (qobject_cast<TOwnDrawnWidget*>(old) != nullptr)) return Show(*c, old);
+    // A picture button took a button over, or gave it back: the window changes.
+    QWidget* parent = old->parentWidget();
+    QWidget* w = MakeControl(*c, parent);
+    if (!w) return;
+    w->setMinimumSize(old->minimumSize());
+    QLayout* layout = parent ? parent->layout() : nullptr;
+    if (QLayoutItem* replaced = layout ? layout->replaceWidget(old, w) : nullptr) delete replaced;
+    else w->setGeometry(old->geometry());
+    widgets_.insert(id, w);
+    old->hide();
+    old->deleteLater();
+    Show(*c, w);
+}
+
+void TDialogPanel::ControlAdded(int id) {
+    const TControlState* c = dialog_ ? dialog_->FindControl(id) : nullptr;
+    if (!c || widgets_.contains(id)) return;
+    // Placed where the program puts it, outside the layout.
+    QWidget* w = MakeControl(*c, this);
+    if (!w) return;
+    widgets_.insert(id, w);
+    Show(*c, w);
 }
 
 void TDialogPanel::TitleChanged() {
@@ -370,6 +454,11 @@ void TDialogPanel::SetControlRect(int id, const TIntRect& rect) {
     if (!w || !w->parentWidget()) return;
     const QPoint tl = w->parentWidget()->mapFromGlobal(QPoint(rect.left, rect.top));
     w->setGeometry(tl.x(), tl.y(), rect.right - rect.left, rect.bottom - rect.top);
+}
+
+TIntPoint TDialogPanel::ClientOrigin() {
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y()};
 }
 
 int TDialogPanel::ControlClientWidth(int id) {

@@ -30,10 +30,14 @@ public:
     // TDialogView
     void ControlChanged(int id) override;
     void Repaint(int id) override;
+    void UpdateControl(int id) override;
+    void ControlAttached(int id) override;
+    void ControlAdded(int id) override;
     void TitleChanged() override;
     void FocusControl(int id, bool selectAll) override;
     bool GetControlRect(int id, TIntRect& rect) override;
     void SetControlRect(int id, const TIntRect& rect) override;
+    TIntPoint ClientOrigin() override;
     int ControlClientWidth(int id) override;
     void CentreOver(const TIntRect& screenRect) override;
     void Closed() override;
@@ -45,6 +49,10 @@ public:
 private:
     void Build();
     QWidget* MakeControl(const TControlState& c, QWidget* parent);
+    // An own control's window, or a picture button's.
+    QWidget* MakeOwnDrawn(const TControlState& c, QWidget* parent);
+    // The object that took the control over, when it is one that draws itself.
+    TControlWindow* Taker(int id) const;
     void Show(const TControlState& c, QWidget* w);
     void Acted();
 

@@ -10,6 +10,7 @@
 
 #include "controls/Progress.h"
 #include "controls/PropertySheet.h"
+#include "graphics/ui/FontAndColourDialogs.h"
 
 namespace bw::ui {
 
@@ -164,8 +165,15 @@ TDialogWindow* TQtDialogHosts::ModelessWindow(const TDialog& dialog) const {
     return it == modeless_.end() ? nullptr : it->second.window.get();
 }
 
+bool TQtColourDialog::Pick(TColour& colour) { return PickSystemColour(colour, TQtDialogHosts::OwnerWindow()); }
+
 TQtControlsServices::TQtControlsServices()
-    : hostsScope_(hosts_), busyScope_(busy_), soundScope_(sound_), oldPriority_(SetThreadPrioritySeam(&priority_)) {}
+    : hostsScope_(hosts_),
+      busyScope_(busy_),
+      soundScope_(sound_),
+      trackerScope_(tracker_),
+      colourDialogScope_(colourDialog_),
+      oldPriority_(SetThreadPrioritySeam(&priority_)) {}
 
 TQtControlsServices::~TQtControlsServices() { SetThreadPrioritySeam(oldPriority_); }
 

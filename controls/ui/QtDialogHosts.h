@@ -7,8 +7,10 @@
 #include <map>
 #include <memory>
 
+#include "controls/ColourPicker.h"
 #include "controls/Dialog.h"
 #include "controls/ui/DialogPanel.h"
+#include "controls/ui/QtTrackerInput.h"
 #include "controls/ui/SystemThreadPriority.h"
 #include "platform/qt/QtBusy.h"
 #include "platform/qt/QtSystemSound.h"
@@ -44,8 +46,15 @@ private:
     plat::qt::HeldInput light_;
 };
 
+// The system's colour dialog over the window in front.
+class TQtColourDialog : public TSystemColourDialog {
+public:
+    bool Pick(TColour& colour) override;
+};
+
 // The kit's Qt services for the life of the object: the dialog hosts, the busy
-// state's input, the warning beep and the progress's thread priority.
+// state's input, the warning beep, the progress's thread priority, the mouse gestures'
+// input and the colour dialog.
 class TQtControlsServices {
 public:
     TQtControlsServices();
@@ -57,9 +66,13 @@ private:
     plat::qt::QtBusyInput busy_;
     plat::qt::QtSystemSound sound_;
     TSystemThreadPriority priority_;
+    TQtTrackerInput tracker_;
+    TQtColourDialog colourDialog_;
     plat::ScopedService<TDialogHosts> hostsScope_;
     plat::ScopedService<plat::BusyInput> busyScope_;
     plat::ScopedService<plat::SystemSound> soundScope_;
+    plat::ScopedService<TTrackerInput> trackerScope_;
+    plat::ScopedService<TSystemColourDialog> colourDialogScope_;
     TThreadPriority* oldPriority_;
 };
 

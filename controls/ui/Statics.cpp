@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/ShellOpen.h"
+#include "platform/SystemInfo.h"
+
 namespace bw::ui {
 
 void TClickStatic::mousePressEvent(QMouseEvent* event) {
@@ -51,6 +54,11 @@ void TEllipsisStatic::paintEvent(QPaintEvent*) {
 TColourStatic::TColourStatic(const QColor& colour, QWidget* parent) : QLabel(parent), colour_(colour) {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
+    SetColour(colour);
+}
+
+void TColourStatic::SetColour(const QColor& colour) {
+    colour_ = colour;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour_);
     setPalette(pal);
@@ -65,6 +73,29 @@ void TColourStatic::showEvent(QShowEvent* event) {
         setFont(f);
     }
     QLabel::showEvent(event);
+}
+
+TStaticLink::TStaticLink(QWidget* parent) : TColourStatic(UnvisitedColour(), parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TStaticLink::FontHook(QFont& font) { font.setUnderline(true); }
+
+void TStaticLink::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return TColourStatic::mousePressEvent(event);
+    event->accept();
+    OpenLink();
+}
+
+void TStaticLink::OpenLink() {
+    if (link_.isEmpty()) link_ = text();
+    if (link_.isEmpty()) return;
+    if (!plat::OpenWithShell(link_.toStdString())) {
+        plat::Beep();
+        return;
+    }
+    SetColour(VisitedColour());
+    update();
 }
 
 }  // namespace bw::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The kit's static texts: one that acts like a button when clicked, one that
 // shortens its text with an ellipsis, and one with its own font and text colour
-// over its parent's background.
+// over its parent's background, and a link.
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -49,6 +49,7 @@ class TColourStatic : public QLabel {
 public:
     explicit TColourStatic(const QColor& colour, QWidget* parent = nullptr);
     QColor Colour() const { return colour_; }
+    void SetColour(const QColor& colour);
 
 protected:
     virtual void FontHook(QFont&) {}
@@ -57,6 +58,29 @@ protected:
 private:
     QColor colour_;
     bool fontMade_ = false;
+};
+
+// A text that acts as a hyperlink: underlined, blue until opened and purple after, with
+// the pointing-hand cursor; a click opens its link, or its own text when it has none,
+// with the desktop's program for it, and beeps when that fails.
+class TStaticLink : public TColourStatic {
+    Q_OBJECT
+public:
+    explicit TStaticLink(QWidget* parent = nullptr);
+    void SetLink(const QString& link) { link_ = link; }
+    QString Link() const { return link_; }
+    // Opens the link as a click does.
+    void OpenLink();
+
+    static QColor UnvisitedColour() { return QColor(0, 0, 0xFF); }
+    static QColor VisitedColour() { return QColor(0x80, 0, 0x80); }
+
+protected:
+    void FontHook(QFont& font) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString link_;
 };
 
 }  // namespace bw::ui

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/KeyState.h"
+
 namespace plat::qt {
 
 namespace {
@@ -73,6 +75,14 @@ int ProgramKeyOf(int qtKey) {
     return 0xFF;
 }
 
+int ProgramKeyOf(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::KeypadModifier) {
+        if (event.key() == Qt::Key_Plus) return Key::Add;
+        if (event.key() == Qt::Key_Minus) return Key::Subtract;
+    }
+    return ProgramKeyOf(event.key());
+}
+
 HeldInput::~HeldInput() { Disengage(); }
 
 void HeldInput::Engage(QWidget* passWindow, bool passInput) {
@@ -120,7 +130,7 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
     if (!input && !paint && t != QEvent::Timer) return false;
     if (Passes(watched) && (paint || (input && passInput_) || t == QEvent::Timer)) return false;
     if (t == QEvent::KeyPress) {
-        keys.push_back(ProgramKeyOf(static_cast<QKeyEvent*>(event)->key()));
+        keys.push_back(ProgramKeyOf(*static_cast<QKeyEvent*>(event)));
     } else if (t == QEvent::MouseButtonPress || t == QEvent::NonClientAreaMouseButtonPress) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) leftClick = true;
     } else if (paint) {

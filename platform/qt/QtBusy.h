@@ -10,6 +10,7 @@
 
 #include "platform/BusyInput.h"
 
+class QKeyEvent;
 class QWidget;
 class QWindow;
 
@@ -51,6 +52,8 @@ private:
 // The program's key number of a Qt key (letters and digits as their upper-case
 // characters, Escape 27, Return 13); 0xFF for any other key.
 int ProgramKeyOf(int qtKey);
+// The same for a key event, which also tells the numeric keypad's plus and minus.
+int ProgramKeyOf(const QKeyEvent& event);
 
 class QtBusyInput : public BusyInput {
 public:

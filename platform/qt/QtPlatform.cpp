@@ -174,7 +174,8 @@ QtPlatform::QtPlatform()
       systemScope_(system_),
       clipboardScope_(clipboard_),
       waitCursorScope_(waitCursor_),
-      fileDialogsScope_(fileDialogs_) {}
+      fileDialogsScope_(fileDialogs_),
+      shellOpenScope_(shellOpen_) {}
 QtPlatform::~QtPlatform() = default;
 
 IdleHook::IdleHook(std::function<void()> handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {

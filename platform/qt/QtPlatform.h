@@ -21,6 +21,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtShellOpen.h"
 
 namespace plat::qt {
 
@@ -78,12 +79,14 @@ private:
     QtClipboard clipboard_;
     QtWaitCursor waitCursor_;
     QtFileDialogs fileDialogs_;
+    QtShellOpen shellOpen_;
     ScopedService<MessageBoxes> boxesScope_;
     ScopedService<KeyState> keysScope_;
     ScopedService<SystemQueries> systemScope_;
     ScopedService<Clipboard> clipboardScope_;
     ScopedService<WaitCursor> waitCursorScope_;
     ScopedService<FileDialogs> fileDialogsScope_;
+    ScopedService<ShellOpen> shellOpenScope_;
 };
 
 // Runs the handler each time the event loop has emptied its queue and is about to wait.

@@ -9,7 +9,7 @@
 //   listbox 748 "" @1,0 notify name=Single
 //   button 1 "OK" default
 // A control line is: kind id "text" [@row,col[,rowspan,colspan]] [in=groupId] [width=dlu]
-// [name=Name] [flags]. A named control needs a named dialog.
+// [height=dlu] [name=Name] [flags]. A named control needs a named dialog.
 #include <map>
 #include <sstream>
 #include <string>
@@ -31,6 +31,7 @@ struct Control {
     int row = -1, column = 0, rowSpan = 1, columnSpan = 1;
     int inGroup = 0;
     int minWidth = 0;
+    int minHeight = 0;
 };
 
 struct Template {
@@ -45,6 +46,7 @@ const std::map<std::string, int> kKinds = {
     {"static", kCtlStatic}, {"edit", kCtlEdit},       {"button", kCtlButton},
     {"radio", kCtlRadio},   {"check", kCtlCheck},     {"group", kCtlGroup},
     {"listbox", kCtlListBox}, {"combo", kCtlCombo},   {"progress", kCtlProgress},
+    {"user", kCtlUser},
 };
 
 const std::map<std::string, unsigned> kFlags = {
@@ -112,6 +114,8 @@ struct Compiler : Diagnostics {
                 c.columnSpan = v[3];
             } else if (word.rfind("width=", 0) == 0) {
                 if (!ParseInt(word.substr(6), c.minWidth)) return Fail(where, "bad width '" + word + "'");
+            } else if (word.rfind("height=", 0) == 0) {
+                if (!ParseInt(word.substr(7), c.minHeight)) return Fail(where, "bad height '" + word + "'");
             } else if (word.rfind("name=", 0) == 0) {
                 if (t.name.empty()) return Fail(where, "a named control in a dialog without a name");
                 t.controlNames.Put(*this, word.substr(5), c.id, where);
@@ -186,8 +190,8 @@ struct Compiler : Diagnostics {
             for (const Control& c : t.controls)
                 out << "    {" << c.id << ", " << c.kind << ", " << Literal(c.text) << ", " << c.flags << "u, "
                     << c.row << ", " << c.column << ", " << c.rowSpan << ", " << c.columnSpan << ", "
-                    << c.inGroup << ", " << c.minWidth << "},\n";
-            if (t.controls.empty()) out << "    {0, 0, \"\", 0u, -1, 0, 1, 1, 0, 0},\n";
+                    << c.inGroup << ", " << c.minWidth << ", " << c.minHeight << "},\n";
+            if (t.controls.empty()) out << "    {0, 0, \"\", 0u, -1, 0, 1, 1, 0, 0, 0},\n";
             out << "};\n";
         }
         out << "}  // namespace\n\nconst DialogTemplate kDialogTemplates[] = {\n";

@@ -13,6 +13,7 @@ enum DialogControlKind : int {
     kCtlListBox = 7,
     kCtlCombo = 8,
     kCtlProgress = 9,
+    kCtlUser = 10,  // the program's own control: a preview, a colour box
 };
 
 enum DialogControlFlag : unsigned {
@@ -38,6 +39,7 @@ struct DialogControl {
     int row, column, rowSpan, columnSpan;
     int inGroup;  // id of the enclosing group box, 0 for none
     int minWidth;  // the least width in dialog units (a quarter of an average character), 0 none
+    int minHeight;  // the least height in dialog units (an eighth of a character's height), 0 none
 };
 
 struct DialogTemplate {

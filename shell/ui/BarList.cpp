@@ -42,14 +42,11 @@ bool TBarList::LoadBar(int index, int resource) {
             continue;
         }
         QString text = QString::fromStdString(CommandPrompt(button.command));
-        const QIcon image = ToolButtonImage(QString::fromUtf8(button.image));
-        if (QAction* menuAction = menus_.ActionOf(button.command)) {
-            text = menuAction->text().remove(QLatin1Char('&'));
-            // The menu item shows the button's picture too, so that the two are recognised as one.
-            if (menuAction->icon().isNull()) menuAction->setIcon(image);
-        }
+        if (QAction* menuAction = menus_.ActionOf(button.command)) text = menuAction->text().remove(QLatin1Char('&'));
+        // The menu items show the button's picture too, so that the two are recognised as one.
+        if (menus_.CommandImage(button.command).isNull())
+            menus_.SetCommandImage(button.command, ToolButtonImage(QString::fromUtf8(button.image)));
         QAction* action = menus_.MakeAction(button.command, text, bar);
-        action->setIcon(image);
         action->setToolTip(text);
         bar->addAction(action);
     }

@@ -48,11 +48,36 @@ QAction* TMenuManager::MakeAction(int command, const QString& text, QObject* par
     connect(action, &QAction::hovered, this, [this, prompt] { Q_EMIT PromptChanged(prompt); });
     if (!actions_.contains(command)) actions_.insert(command, action);
     all_.append(action);
+    Dress(action);
     connect(action, &QObject::destroyed, this, [this, action, command] {
         all_.removeAll(action);
         if (actions_.value(command) == action) actions_.remove(command);
     });
     return action;
+}
+
+void TMenuManager::Dress(QAction* action) const {
+    const int command = CommandOf(action);
+    const TMenuItemStyle style = CommandStyle(command);
+    // Only what the style turns on: the rest of the font is the menu's.
+    QFont font;
+    if (style.bold) font.setBold(true);
+    if (style.underline) font.setUnderline(true);
+    if (style.italic) font.setItalic(true);
+    action->setFont(font);
+    if (images_.contains(command)) action->setIcon(images_.value(command));
+}
+
+void TMenuManager::SetCommandStyle(int command, const TMenuItemStyle& style) {
+    styles_.insert(command, style);
+    for (QAction* action : all_)
+        if (CommandOf(action) == command) Dress(action);
+}
+
+void TMenuManager::SetCommandImage(int command, const QIcon& image) {
+    images_.insert(command, image);
+    for (QAction* action : all_)
+        if (CommandOf(action) == command) Dress(action);
 }
 
 void TMenuManager::FillMenu(QMenu* menu, const res::MenuData& data, int& at) {
@@ -176,6 +201,7 @@ bool TMenuManager::InsertList(const TMenuItemList& list, int anchorCommand, int 
         } else {
             const int command = list.CommandOf(k);
             if (command == 0) continue;
+            SetCommandStyle(command, entry.style);
             item = MakeAction(command, QString::fromStdString(list.MenuText(k, entry.text)), menu);
         }
         item->setProperty(kTagProperty, tag);

@@ -1,7 +1,9 @@
 #pragma once
 // Menus built from the compiled-in menu resources. Every item carries its command
 // number; before a menu shows, and on idle, each item asks the command route how
-// it should look, and choosing it sends the command along the route.
+// it should look, and choosing it sends the command along the route. Each command's
+// items show its image (the tool-bar button's) beside the text, its text in the style
+// registered for it (bold, underline, italic) and its accelerator right-aligned.
 #include <QAction>
 #include <QHash>
 #include <QKeySequence>
@@ -9,6 +11,7 @@
 #include <QMenuBar>
 #include <QString>
 
+#include "controls/MenuItemStyle.h"
 #include "resources/MenuData.h"
 #include "shell/app/CommandRouting.h"
 #include "shell/app/MenuItemList.h"
@@ -44,6 +47,13 @@ public:
     // The menu that holds the command and the item's position in it.
     bool FindCommand(int command, QMenu*& menu, int& position) const;
 
+    // Given to every item of the command, those there and those made later.
+    void SetCommandStyle(int command, const TMenuItemStyle& style);
+    // The default style when none was registered.
+    TMenuItemStyle CommandStyle(int command) const { return styles_.value(command); }
+    void SetCommandImage(int command, const QIcon& image);
+    QIcon CommandImage(int command) const { return images_.value(command); }
+
     // Puts the list's items into the menu that holds the anchor command, at the
     // anchor's position plus the offset, after removing the items an earlier list
     // with the same tag put there; false when no menu holds the anchor.
@@ -64,11 +74,15 @@ Q_SIGNALS:
 private:
     void FillMenu(QMenu* menu, const res::MenuData& data, int& at);
     void Track(QMenu* menu);
+    // The command's style and image on the action.
+    void Dress(QAction* action) const;
 
     const TCommandRouter& router_;
     QHash<int, QAction*> actions_;
     QList<QAction*> all_;
     QList<QMenu*> menus_;
+    QHash<int, TMenuItemStyle> styles_;
+    QHash<int, QIcon> images_;
 };
 
 // The command number an action carries; 0 for none.

@@ -88,6 +88,7 @@ public:
         if (position < 1 || position > Count()) return 0;
         entry.text = texts[std::size_t(position - 1)];
         entry.separator = entry.text.empty() ? 1 : 0;
+        if (std::size_t(position) <= styles.size()) entry.style = styles[std::size_t(position - 1)];
         return 1;
     }
     void Choose(int position) override { chosen.push_back(position); }
@@ -95,6 +96,7 @@ public:
     int ItemTag() const override { return tag; }
 
     std::vector<std::string> texts;
+    std::vector<TMenuItemStyle> styles;  // for the first items; the default for the rest
     int tag;
     int current = 0, maxItems = 15;
     std::vector<int> chosen;

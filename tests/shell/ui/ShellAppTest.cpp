@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QUrl>
 #include <QAbstractButton>
 #include <QComboBox>
@@ -622,6 +623,52 @@ TEST_F(ShellApp, GeneratedListsGoIntoTheMenuThatHoldsTheirAnchor) {
     ASSERT_FALSE(extra.actions().isEmpty());
     EXPECT_EQ(CommandOf(extra.actions()[0]), cmd::FileNew);
     EXPECT_FALSE(menus.AppendPopup(&extra, 9999));
+}
+
+// A menu as the style sees each of its items.
+class OptionMenu : public QMenu {
+public:
+    QStyleOptionMenuItem Option(QAction* action) {
+        actionGeometry(action);  // lays the items out
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option;
+    }
+};
+
+TEST_F(ShellApp, MenuItemsShowTheirCommandsPictureStyleAndAccelerator) {
+    Start();
+    TMenuManager& menus = *app->GetMenuManager();
+    QAction* open = menus.ActionOf(cmd::FileOpen);
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->icon().isNull()) << "the tool bar button's picture";
+    EXPECT_EQ(open->icon().cacheKey(), menus.CommandImage(cmd::FileOpen).cacheKey());
+    EXPECT_TRUE(menus.ActionOf(cmd::FileSaveAs)->icon().isNull()) << "a command without a button has none";
+    OptionMenu menu;
+    menu.addAction(open);
+    const QStyleOptionMenuItem item = menu.Option(open);
+    EXPECT_EQ(item.text, QStringLiteral("&Open...\tCtrl+O")) << "the accelerator goes after a tab";
+    EXPECT_GT(item.reservedShortcutWidth, 0) << "and gets a column of its own at the right";
+    EXPECT_FALSE(item.font.bold());
+
+    // A factored load case shows in bold; the style of a command reaches its items made before.
+    test::ListOfItems cases(39851, 40000, true, {"Dead", "1.2G + 1.5Q"}, 1);
+    cases.styles = {{}, {-1, 1, 1, 0, 0}};
+    ASSERT_TRUE(menus.InsertList(cases, cmd::AppExit, 0));
+    QAction* dead = menus.ActionOf(39851);
+    QAction* factored = menus.ActionOf(39852);
+    menu.addAction(dead);
+    menu.addAction(factored);
+    EXPECT_FALSE(menu.Option(dead).font.bold());
+    EXPECT_TRUE(menu.Option(factored).font.bold());
+    EXPECT_EQ(menu.Option(factored).font.family(), menu.font().family()) << "the rest is the menu's font";
+    menus.SetCommandStyle(cmd::FileOpen, {-1, 1, 0, 1, 1});
+    EXPECT_TRUE(menu.Option(open).font.underline());
+    EXPECT_TRUE(menu.Option(open).font.italic());
+    EXPECT_FALSE(menu.Option(open).font.bold());
+    cases.styles.clear();
+    ASSERT_TRUE(menus.InsertList(cases, cmd::AppExit, 0));
+    EXPECT_FALSE(menus.ActionOf(39852)->font().bold()) << "the fresh list's style";
 }
 
 TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
