@@ -10,35 +10,6 @@
 
 namespace bw {
 
-namespace {
-
-bool IsBlack(const TBitmapData& bitmap, int x, int y) {
-    const std::size_t at = static_cast<std::size_t>(y) * bitmap.rowBytes + x / 8;
-    return at < bitmap.bits.size() && (bitmap.bits[at] & (0x80 >> (x % 8))) == 0;
-}
-
-// A monochrome bitmap with its top-left corner at (x, y): its black pixels are drawn,
-// its white ones leave the target as it was, as an AND of the bitmap would.
-void DrawMonochromeBitmap(TDrawTarget& dc, const TBitmapData& bitmap, int x, int y) {
-    if (bitmap.planes != 1 || bitmap.bitsPerPixel != 1) return;
-    const TDrawColourScope colours;
-    dc.SetTextColour(ColourBlack);
-    for (int row = 0; row < bitmap.height; ++row) {
-        for (int column = 0; column < bitmap.width;) {
-            if (!IsBlack(bitmap, column, row)) {
-                ++column;
-                continue;
-            }
-            const int start = column;
-            while (column < bitmap.width && IsBlack(bitmap, column, row)) ++column;
-            // Without an outline a fill covers one more pixel right and below.
-            dc.FillRect({x + start, y + row, x + column - 1, y + row}, kSolidPattern, kOutlineNone);
-        }
-    }
-}
-
-}  // namespace
-
 TIntRect GrowRect(const TIntRect& r, int d) { return {r.left - d, r.top - d, r.right + d, r.bottom + d}; }
 
 int TButtonBitmap::Load(int kind, int number, const TSymbolList& symbols) {

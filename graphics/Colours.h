@@ -44,6 +44,13 @@ THsvColour ColourToHsv(const TColour& colour);
 // Position 0..65535 along the rainbow ramp, brightness 0..1; channels up to 60000.
 TColour HueRampColour(int position, double brightness);
 
+// Colours between two colours, for graded colour scales (hue sweeps of result diagrams
+// and design efficiencies). The colour at `position` (clamped to 0..1) on the straight
+// line from a to b in hue, saturation and value; the hue does not wrap past 1 to 0.
+TColour InterpolateColour(const THsvColour& a, const THsvColour& b, double position);
+// The same between the hues and saturations of a and b at full value.
+TColour InterpolateColourHue(const TColour& a, const TColour& b, double position);
+
 // A colour of a palette table: channels 0..255, flag word 2 when set by the table.
 struct TPaletteColour {
     uint16_t red = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/Colours.h"
 #include "graphics/DeviceUnits.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/DrawTarget.h"
@@ -29,22 +30,23 @@ void DrawSymbol(TDrawTarget& dc, const TSymbol& symbol, int x, int y, bool atHot
     const int k = SymbolPixelScale(dc);
     const TIntRect target = symbol.TargetRect(x, y, atHotSpot, k);
     if (!dc.RectVisible(target)) return;
-    // Each row's runs of ink as one solid rectangle in the text colour.
-    const int n = symbol.Size();
-    for (int row = 0; row < n; ++row) {
-        for (int column = 0; column < n;) {
-            if (!symbol.IsInk(column, row)) {
-                ++column;
-                continue;
-            }
-            const int start = column;
-            while (column < n && symbol.IsInk(column, row)) ++column;
-            // Without an outline a fill covers one more pixel right and below.
-            const TIntRect run{target.left + start * k, target.top + row * k, target.left + column * k - 1,
-                               target.top + (row + 1) * k - 1};
-            dc.FillRect(run, kSolidPattern, kOutlineNone);
-        }
-    }
+    FillInkRuns(dc, target.left, target.top, symbol.Size(), symbol.Size(), k,
+                [&symbol](int x, int y) { return symbol.IsInk(x, y); });
+}
+
+void FillInkRun(TDrawTarget& dc, const TIntRect& run) {
+    dc.FillRect({run.left, run.top, run.right - 1, run.bottom - 1}, kSolidPattern, kOutlineNone);
+}
+
+void DrawMonochromeBitmap(TDrawTarget& dc, const TBitmapData& bitmap, int x, int y) {
+    if (bitmap.planes != 1 || bitmap.bitsPerPixel != 1) return;
+    const auto black = [&bitmap](int px, int py) {
+        const std::size_t at = static_cast<std::size_t>(py) * bitmap.rowBytes + px / 8;
+        return at < bitmap.bits.size() && (bitmap.bits[at] & (0x80 >> (px % 8))) == 0;
+    };
+    const TDrawColourScope colours;
+    dc.SetTextColour(ColourBlack);
+    FillInkRuns(dc, x, y, bitmap.width, bitmap.height, 1, black);
 }
 
 void DrawSymbolAt(const TSymbol& symbol, int x, int y) { DrawOnCurrent(&symbol, x, y, false); }

@@ -4,12 +4,18 @@
 // pixels per point (a quarter less from six on); a high-resolution screen enlarges them
 // as many times as its resolution holds 96 pixels per inch, so that a symbol keeps its
 // size on screen.
+#include "graphics/BitmapData.h"
+#include "graphics/DrawTarget.h"
 #include "graphics/Symbol.h"
 #include "graphics/SymbolList.h"
 
 namespace bw {
 
-class TDrawTarget;
+// Fills the ink of a width x height picture whose top-left corner is at (left, top), each
+// pixel `scale` device pixels wide, in the text colour: one rectangle per run of ink in a
+// row. `ink(x, y)` says whether pixel (x, y) is ink.
+template <class Ink>
+void FillInkRuns(TDrawTarget& dc, int left, int top, int width, int height, int scale, Ink ink);
 
 // The device pixels one symbol pixel covers on `dc`.
 int SymbolPixelScale(const TDrawTarget& dc);
@@ -17,6 +23,10 @@ int SymbolPixelScale(const TDrawTarget& dc);
 // Draws the symbol with its top-left corner at (x, y), or with its hot spot there when
 // `atHotSpot`; nothing without a picture or where the target shows nothing.
 void DrawSymbol(TDrawTarget& dc, const TSymbol& symbol, int x, int y, bool atHotSpot);
+// The black pixels of a monochrome bitmap with its top-left corner at (x, y), in black,
+// over what lies there (as an AND of the bitmap would); nothing for another kind of bitmap.
+void DrawMonochromeBitmap(TDrawTarget& dc, const TBitmapData& bitmap, int x, int y);
+
 // The same on the current drawing context; nothing without one.
 void DrawSymbolAt(const TSymbol& symbol, int x, int y);
 void DrawSymbolAtHotSpot(const TSymbol& symbol, int x, int y);
@@ -27,5 +37,23 @@ void DrawSymbol(const TSymbolList& list, int m, int x, int y);
 void DrawSymbolAtHotSpot(const TSymbolList& list, int m, int x, int y);
 void DrawSymbol(const TSymbolList& list, int base, int offset, int x, int y);
 void DrawSymbolAtHotSpot(const TSymbolList& list, int base, int offset, int x, int y);
+
+// Without an outline a fill covers one more pixel right and below.
+void FillInkRun(TDrawTarget& dc, const TIntRect& run);
+
+template <class Ink>
+void FillInkRuns(TDrawTarget& dc, int left, int top, int width, int height, int scale, Ink ink) {
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width;) {
+            if (!ink(column, row)) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < width && ink(column, row)) ++column;
+            FillInkRun(dc, {left + start * scale, top + row * scale, left + column * scale, top + (row + 1) * scale});
+        }
+    }
+}
 
 }  // namespace bw

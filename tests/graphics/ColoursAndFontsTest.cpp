@@ -1,6 +1,9 @@
 // Colour conversions, the hue ramp, the font table and the font specifications.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "graphics/Colours.h"
@@ -10,6 +13,44 @@
 
 namespace bw {
 namespace {
+
+// Channels may differ by one from a hand-worked value: the conversion truncates.
+::testing::AssertionResult Near(const TColour& got, int red, int green, int blue) {
+    if (std::abs(got.red - red) <= 1 && std::abs(got.green - green) <= 1 && std::abs(got.blue - blue) <= 1 &&
+        got.flags == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << got.red << ", " << got.green << ", " << got.blue << ", "
+                                         << got.flags << ")";
+}
+
+struct InterpolationCase {
+    double t;
+    int red, green, blue;
+};
+
+TEST(ColourInterpolation, PositionsAreClampedAndTheHueRunsStraight) {
+    const THsvColour a{0.0f, 1.0f, 1.0f}, b{0.8f, 1.0f, 1.0f};
+    const InterpolationCase cases[] = {
+        {-0.5, 65535, 0, 0},        // a, red
+        {0.0, 65535, 0, 0},
+        {std::nan(""), 65535, 0, 0},  // no position: a
+        {2.0, 52428, 0, 65535},     // b, hue 0.8
+        {0.5, 0, 65535, 26214},     // hue 0.4 (green towards cyan), not 0.9
+    };
+    for (const InterpolationCase& c : cases)
+        EXPECT_TRUE(Near(InterpolateColour(a, b, c.t), c.red, c.green, c.blue)) << "t = " << c.t;
+
+    // Saturation and value run straight too: cyan from 0.2 to 1.0 bright, halfway 0.6.
+    EXPECT_TRUE(Near(InterpolateColour({0.5f, 1.0f, 0.2f}, {0.5f, 1.0f, 1.0f}, 0.5), 0, 39321, 39321));
+    EXPECT_TRUE(Near(InterpolateColour({0.5f, 0.0f, 1.0f}, {0.5f, 1.0f, 1.0f}, 0.25), 49151, 65535, 65535));
+}
+
+TEST(ColourInterpolation, TheHueFormGoesAtFullBrightness) {
+    const TColour darkRed{0x8000, 0, 0, 0}, darkBlue{0, 0, 0x8000, 0};
+    EXPECT_TRUE(Near(InterpolateColourHue(darkRed, darkBlue, 0.0), 65535, 0, 0));
+    EXPECT_TRUE(Near(InterpolateColourHue(darkRed, darkBlue, 1.0), 0, 0, 65535));
+    EXPECT_TRUE(Near(InterpolateColourHue(darkRed, darkBlue, 0.5), 0, 65535, 0)) << "hue 1/3: green";
+}
 
 TEST(Colours, HsvConversionsMeetAtThePrimaries) {
     struct Case {
