@@ -13,11 +13,6 @@ namespace {
 constexpr double kParallelEyeDistance = 20000.0;
 constexpr double kDefaultFieldOfView = 30.0;
 
-double ClampToLimit(double v, int limit) {
-    if (std::isnan(v)) return 0.0;
-    return std::clamp(v, -static_cast<double>(limit), static_cast<double>(limit));
-}
-
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 }  // namespace
@@ -26,13 +21,6 @@ int ScreenCoordinateLimit(bool deviceLimit) {
     if (!deviceLimit) return kWideCoordinateLimit;
     const int kind = plat::GetSystemInfo().osKind;
     return kind == 1 || kind == 2 || kind == 5 ? kWideCoordinateLimit : kDeviceCoordinateLimit;
-}
-
-int TruncateToScreen(double v, int limit) { return static_cast<int>(ClampToLimit(v, limit)); }
-
-int RoundToScreen(double v, int limit) {
-    const double c = ClampToLimit(v, limit);
-    return static_cast<int>(c < 0.0 ? c - 0.5 : c + 0.5);
 }
 
 void TViewTransform::Init(bool yUp, const TIntRect& clientRect) {
@@ -115,13 +103,6 @@ void TViewTransform::RotateX(double degrees) { Rotate(0, degrees); }
 void TViewTransform::RotateY(double degrees) { Rotate(1, degrees); }
 void TViewTransform::RotateZ(double degrees) { Rotate(2, degrees); }
 
-TPoint3D TViewTransform::TransformPoint(const TPoint3D& p) const {
-    if (identity_) return p;
-    return {p.x * m_[0][0] + p.y * m_[1][0] + p.z * m_[2][0] + m_[3][0],
-            p.x * m_[0][1] + p.y * m_[1][1] + p.z * m_[2][1] + m_[3][1],
-            p.x * m_[0][2] + p.y * m_[1][2] + p.z * m_[2][2] + m_[3][2]};
-}
-
 double TViewTransform::PerspectiveDepth(double transformedZ) const {
     return std::max(eyeDistance_ - transformedZ, eyeDistance_ * 1e-9);
 }
@@ -138,9 +119,9 @@ TIntPoint TViewTransform::ProjectPoint(const TPoint3D& p, int limit) const {
     double dx = scale_ * (t.x - windowCentreX_);
     double dy = scale_ * (t.y - windowCentreY_);
     if (factor_ != 0.0) {
-        const double d = PerspectiveDepth(t.z);
-        dx /= d;
-        dy /= d;
+        const double inverseDepth = 1.0 / PerspectiveDepth(t.z);
+        dx *= inverseDepth;
+        dy *= inverseDepth;
     }
     return {TruncateToScreen(viewportCentre_.x + dx, limit),
             TruncateToScreen(yUp_ ? viewportCentre_.y - dy : viewportCentre_.y + dy, limit)};

@@ -2,6 +2,8 @@
 // The 3D view's transform: a rotation matrix (yaw, pitch, roll), an optional
 // perspective division and a window-to-viewport mapping onto screen pixels. Points
 // are row vectors: (x, y, z, 1) times the matrix.
+#include <cmath>
+
 #include "core/geometry/PlaneGeometry.h"
 #include "core/geometry/Vector3D.h"
 #include "core/settings/IntRect.h"
@@ -17,10 +19,20 @@ inline constexpr int kWideCoordinateLimit = 1024000000;
 // at 16-bit coordinates, else the wide one.
 int ScreenCoordinateLimit(bool deviceLimit);
 
-// Truncated toward zero, or rounded half away from zero, after clamping to +/-limit in
-// double, so that huge or non-finite values never reach the integer conversion.
-int TruncateToScreen(double v, int limit);
-int RoundToScreen(double v, int limit);
+// Clamped to +/-limit in double, so that huge or non-finite values never reach an
+// integer conversion (NaN gives -limit). Written to compile without branches: these run
+// for every point drawn, whose signs a branch cannot predict.
+inline double ClampToScreen(double v, int limit) {
+    const double low = -static_cast<double>(limit), high = limit;
+    v = v > low ? v : low;
+    return v < high ? v : high;
+}
+// Truncated toward zero, or rounded half away from zero, after the clamp.
+inline int TruncateToScreen(double v, int limit) { return static_cast<int>(ClampToScreen(v, limit)); }
+inline int RoundToScreen(double v, int limit) {
+    const double c = ClampToScreen(v, limit);
+    return static_cast<int>(c + std::copysign(0.5, c));
+}
 
 struct TWindowPoint {
     double u = 0.0;
@@ -42,7 +54,13 @@ public:
     void RotateY(double degrees);
     void RotateZ(double degrees);
 
-    TPoint3D TransformPoint(const TPoint3D& p) const;
+    // Inline: it runs for every end point of every member drawn.
+    TPoint3D TransformPoint(const TPoint3D& p) const {
+        if (identity_) return p;
+        return {p.x * m_[0][0] + p.y * m_[1][0] + p.z * m_[2][0] + m_[3][0],
+                p.x * m_[0][1] + p.y * m_[1][1] + p.z * m_[2][1] + m_[3][1],
+                p.x * m_[0][2] + p.y * m_[1][2] + p.z * m_[2][2] + m_[3][2]};
+    }
     // In window units: the transformed x and y, divided for perspective by the depth of
     // the transformed point, as the drawing divides.
     TWindowPoint PerspectiveProject(const TPoint3D& p) const;
