@@ -14,6 +14,8 @@
 
 namespace bw {
 
+class TDrawTarget;
+
 // Projection types. Screen x and y come from model x, y (front), x, z downwards (top),
 // z to the left, y (right), z, y (left), x to the left, y (rear), x, z upwards (bottom).
 enum EProjection : int32_t {
@@ -79,6 +81,18 @@ public:
     const TIntPoint& ScreenOrigin() const { return screenOrigin_; }
     void SetScreenOrigin(const TIntPoint& p) { screenOrigin_ = p; }
     const TIntRect& ViewRect() const { return viewRect_; }
+    void SetViewRect(const TIntRect& r) { viewRect_ = r; }
+    // The view rectangle less the roll slider's strip and the margin.
+    const TIntRect& DrawingRect() const { return drawRect_; }
+    void SetDrawingRect(const TIntRect& r) { drawRect_ = r; }
+    bool RollSliderShown() const { return rollSlider_; }
+    void SetRollSliderShown(bool shown) { rollSlider_ = shown; }
+    // The extents of the type must be applied to the view rectangle before its next use.
+    bool ExtentsPending(int type) const { return pending_[type - 1]; }
+    void SetExtentsPending(int type, bool pending) { pending_[type - 1] = pending; }
+    // The context the view draws into (its resolution converts the margin); may be null.
+    const TDrawTarget* DrawContext() const { return drawContext_; }
+    void SetDrawContext(const TDrawTarget* context) { drawContext_ = context; }
     TViewTransform& Transform() { return transform_; }
     const TViewTransform& Transform() const { return transform_; }
     // A point of the rotated 3D frame back in model axes.
@@ -132,6 +146,10 @@ private:
     std::array<TViewMapping, kProjectionCount> mapping_{};
     TIntPoint screenOrigin_;
     TIntRect viewRect_;
+    TIntRect drawRect_;
+    bool rollSlider_ = false;
+    std::array<bool, kProjectionCount> pending_{true, true, true, true, true, true, true};
+    const TDrawTarget* drawContext_ = nullptr;
     TViewTransform inverse_;
     bool gridSnap_ = false;
     TPoint3D gridSpacing_;

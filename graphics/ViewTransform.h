@@ -72,6 +72,10 @@ public:
     double Scale() const { return scale_; }
     double EyeDistance() const { return eyeDistance_; }
     const TIntRect& Viewport() const { return viewport_; }
+    const TIntPoint& ViewportCentre() const { return viewportCentre_; }
+    TWindowPoint WindowCentre() const { return {windowCentreX_, windowCentreY_}; }
+    // Window units per screen pixel across the viewport.
+    double UnitsPerPixel() const { return (window_[2] - window_[0]) / (viewport_.right - viewport_.left); }
 
 private:
     void UpdateScale();
