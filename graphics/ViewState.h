@@ -54,11 +54,16 @@ struct TViewMapping {
     TPoint3D origin;
 };
 
-struct TClipBox {
-    double xMin = -10.0, xMax = 10.0;
-    double yMax = 10.0, yMin = -10.0;
-    double zMax = 10.0, zMin = -10.0;
+// The clipping box-frame on the screen for one 2D type: its edges and the screen
+// coordinates of the depth point's markers.
+struct TClipFrame {
+    int32_t top = 0, bottom = 0, left = 0, right = 0;
+    int32_t markerY = 0, markerX = 0;
+    bool operator==(const TClipFrame&) const = default;
 };
+
+// Clipping-box frame styles: off (neither drawn nor edited), gray, invisible.
+enum EClipFrameStyle : int32_t { kClipFrameOff = 1, kClipFrameGray = 2, kClipFrameInvisible = 3 };
 
 enum EMouseMode : int32_t { kMousePick = 0, kMouseNormal = 1, kMousePan = 2, kMouseZoom = 3 };
 
@@ -102,8 +107,15 @@ public:
     void SetGridSpacing(const TPoint3D& spacing) { gridSpacing_ = spacing; }
     bool GridSnap() const { return gridSnap_; }
     void SetGridSnap(bool on) { gridSnap_ = on; }
-    TClipBox& ClipBox() { return clipBox_; }
+    TViewExtents& ClipBox() { return clipBox_; }
+    const TViewExtents& ClipBox() const { return clipBox_; }
     TPoint3D& DepthPoint() { return depthPoint_; }
+    const TPoint3D& DepthPoint() const { return depthPoint_; }
+    // One frame per 2D type, each kept for when that type is shown.
+    TClipFrame& ClipFrame(int type) { return clipFrames_[type - 1]; }
+    const TClipFrame& ClipFrame(int type) const { return clipFrames_[type - 1]; }
+    int32_t ClipFrameStyle() const { return clipFrameStyle_; }
+    void SetClipFrameStyle(int32_t style) { clipFrameStyle_ = style; }
     int32_t MouseMode() const { return mouseMode_; }
     void SetMouseMode(int32_t mode) { mouseMode_ = mode; }
     int32_t UnitKind() const { return unitKind_; }
@@ -142,7 +154,9 @@ private:
     std::array<TViewExtents, kProjectionCount> savedExtents_{};
     TViewAngles savedAngles_;
     TPoint3D depthPoint_;
-    TClipBox clipBox_;
+    TViewExtents clipBox_;
+    std::array<TClipFrame, kProjectionCount - 1> clipFrames_{};
+    int32_t clipFrameStyle_ = kClipFrameOff;
     std::array<TViewMapping, kProjectionCount> mapping_{};
     TIntPoint screenOrigin_;
     TIntRect viewRect_;
