@@ -143,11 +143,8 @@ void TViewState::ScreenToModel(const TIntPoint& screen, TPoint3D& model) {
 }
 
 double TViewState::ScreenToModelLength(int pixels) const {
-    TViewState unsnapped = *this;
-    unsnapped.gridSnap_ = false;
-    if (projection_ == kRightView || projection_ == kLeftView)
-        return std::fabs(unsnapped.ScreenToModelZ(pixels) - unsnapped.ScreenToModelZ(0));
-    return std::fabs(unsnapped.ScreenToModelX(pixels) - unsnapped.ScreenToModelX(0));
+    // Unsnapped, the difference of two inverse mappings along either screen axis is this.
+    return std::fabs(pixels / Mapping(projection_).scale);
 }
 
 int TViewState::ViewProjectionKind() {

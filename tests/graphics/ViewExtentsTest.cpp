@@ -67,6 +67,10 @@ TEST(ViewExtents, SizeToFitIn3DFitsTheProjectedBox) {
     EXPECT_EQ(view.Transform().Viewport(), (TIntRect{-185, -285, 615, 515}));
     EXPECT_EQ(view.ProjectToScreen({10, 5, 0}), (TIntPoint{415, 15}));
     EXPECT_EQ(view.ProjectToScreen({-10, -5, 0}), (TIntPoint{15, 215}));
+
+    // 40 window units over 800 px: 0.05 per pixel from the window centre (0, 0) at (215, 115).
+    ZoomViewToScreenRect(view, {215, 15, 415, 115});
+    EXPECT_EQ(view.Extents(k3DView), (TViewExtents{10, 0, 5, 0, 0, 0}));
 }
 
 TEST(ViewExtents, ADraggedRectangleBecomesTheExtentsOfTheShownAxes) {
