@@ -1,0 +1,174 @@
+#pragma once
+// The projection state of one model view: which of the seven projections it shows, the
+// part of the model that fills the window in each, the 3D rotation and perspective, the
+// grid and the clipping box; and how a model point reaches the screen and back. A view
+// owns its state and hands it to whatever maps or draws for it.
+#include <array>
+#include <cstdint>
+
+#include "core/geometry/PlaneGeometry.h"
+#include "core/geometry/Vector3D.h"
+#include "core/settings/IntRect.h"
+#include "core/units/Units.h"
+#include "graphics/ViewTransform.h"
+
+namespace bw {
+
+class TDrawTarget;
+
+// Projection types. Screen x and y come from model x, y (front), x, z downwards (top),
+// z to the left, y (right), z, y (left), x to the left, y (rear), x, z upwards (bottom).
+enum EProjection : int32_t {
+    kFrontView = 1,
+    kTopView = 2,
+    kRightView = 3,
+    kLeftView = 4,
+    kRearView = 5,
+    kBottomView = 6,
+    k3DView = 7,
+};
+inline constexpr int kProjectionCount = 7;
+
+// The part of the model that fills the window, in model units.
+struct TViewExtents {
+    double xMax = 10.0, xMin = -10.0;
+    double yMax = 10.0, yMin = -10.0;
+    double zMax = 10.0, zMin = -10.0;
+    bool operator==(const TViewExtents&) const = default;
+};
+
+// Degrees; a perspective of 0 is a parallel projection.
+struct TViewAngles {
+    int32_t pitch = 35;
+    int32_t yaw = -35;
+    int32_t roll = 0;
+    int32_t perspective = 0;
+    bool operator==(const TViewAngles&) const = default;
+};
+
+// How one projection type maps: pixels per model unit, half extents and the model point
+// at the screen origin.
+struct TViewMapping {
+    double scale = 1.0;
+    double halfX = 0.0, halfY = 0.0, halfZ = 0.0;
+    TPoint3D origin;
+};
+
+// The clipping box-frame on the screen for one 2D type: its edges and the screen
+// coordinates of the depth point's markers.
+struct TClipFrame {
+    int32_t top = 0, bottom = 0, left = 0, right = 0;
+    int32_t markerY = 0, markerX = 0;
+    bool operator==(const TClipFrame&) const = default;
+};
+
+// Clipping-box frame styles: off (neither drawn nor edited), gray, invisible.
+enum EClipFrameStyle : int32_t { kClipFrameOff = 1, kClipFrameGray = 2, kClipFrameInvisible = 3 };
+
+enum EMouseMode : int32_t { kMousePick = 0, kMouseNormal = 1, kMousePan = 2, kMouseZoom = 3 };
+
+class TViewState {
+public:
+    // The defaults of a new view; the grid spacing is one display length unit.
+    TViewState(const TIntRect& viewRect, bool perspective);
+
+    int32_t Projection() const { return projection_; }
+    void SetProjection(int32_t type);
+    const TViewAngles& Angles() const { return angles_; }
+    // Rebuilds the 3D matrix and its inverse; the 3D sub-kind is computed again on use.
+    void SetRotation(int32_t pitch, int32_t yaw, int32_t roll);
+    void SetPerspective(int32_t degrees);
+
+    TViewExtents& Extents(int type) { return extents_[type - 1]; }
+    const TViewExtents& Extents(int type) const { return extents_[type - 1]; }
+    TViewMapping& Mapping(int type) { return mapping_[type - 1]; }
+    const TViewMapping& Mapping(int type) const { return mapping_[type - 1]; }
+    const TIntPoint& ScreenOrigin() const { return screenOrigin_; }
+    void SetScreenOrigin(const TIntPoint& p) { screenOrigin_ = p; }
+    const TIntRect& ViewRect() const { return viewRect_; }
+    void SetViewRect(const TIntRect& r) { viewRect_ = r; }
+    // The view rectangle less the roll slider's strip and the margin.
+    const TIntRect& DrawingRect() const { return drawRect_; }
+    void SetDrawingRect(const TIntRect& r) { drawRect_ = r; }
+    bool RollSliderShown() const { return rollSlider_; }
+    void SetRollSliderShown(bool shown) { rollSlider_ = shown; }
+    // The extents of the type must be applied to the view rectangle before its next use.
+    bool ExtentsPending(int type) const { return pending_[type - 1]; }
+    void SetExtentsPending(int type, bool pending) { pending_[type - 1] = pending; }
+    // The context the view draws into (its resolution converts the margin); may be null.
+    const TDrawTarget* DrawContext() const { return drawContext_; }
+    void SetDrawContext(const TDrawTarget* context) { drawContext_ = context; }
+    TViewTransform& Transform() { return transform_; }
+    const TViewTransform& Transform() const { return transform_; }
+    // A point of the rotated 3D frame back in model axes.
+    TPoint3D InverseRotate(const TPoint3D& p) const { return inverse_.TransformPoint(p); }
+
+    const TPoint3D& GridSpacing() const { return gridSpacing_; }
+    void SetGridSpacing(const TPoint3D& spacing) { gridSpacing_ = spacing; }
+    bool GridSnap() const { return gridSnap_; }
+    void SetGridSnap(bool on) { gridSnap_ = on; }
+    TViewExtents& ClipBox() { return clipBox_; }
+    const TViewExtents& ClipBox() const { return clipBox_; }
+    TPoint3D& DepthPoint() { return depthPoint_; }
+    const TPoint3D& DepthPoint() const { return depthPoint_; }
+    // One frame per 2D type, each kept for when that type is shown.
+    TClipFrame& ClipFrame(int type) { return clipFrames_[type - 1]; }
+    const TClipFrame& ClipFrame(int type) const { return clipFrames_[type - 1]; }
+    int32_t ClipFrameStyle() const { return clipFrameStyle_; }
+    void SetClipFrameStyle(int32_t style) { clipFrameStyle_ = style; }
+    int32_t MouseMode() const { return mouseMode_; }
+    void SetMouseMode(int32_t mode) { mouseMode_ = mode; }
+    int32_t UnitKind() const { return unitKind_; }
+    void SetUnitKind(int32_t kind) { unitKind_ = kind; }
+
+    // The saved view holds one earlier view: the extents of every type and the angles.
+    void SaveViewExtents();
+    void SwapSavedView();
+
+    // Orthographic mapping of one coordinate in the current projection type.
+    int ModelToScreenX(double x) const;
+    int ModelToScreenY(double y) const;
+    int ModelToScreenZ(double z) const;
+    // Back to the model, snapped to the grid when grid snap is on.
+    double ScreenToModelX(int px) const;
+    double ScreenToModelY(int py) const;
+    double ScreenToModelZ(int p) const;
+    // Any projection, unclamped beyond the wide limit.
+    TIntPoint ProjectToScreen(const TPoint3D& p) const;
+    // The coordinates the projection (for 3D, its sub-kind) shows; the others are left.
+    void ScreenToModel(const TIntPoint& screen, TPoint3D& model);
+    // The model length of `pixels` along the screen's x axis, never snapped.
+    double ScreenToModelLength(int pixels) const;
+    // The type, or for the 3D projection the orthographic type it resembles most.
+    int ViewProjectionKind();
+
+private:
+    int ComputeViewSubKind() const;
+    double Snapped(double v, double spacing) const;
+
+    TViewTransform transform_;
+    int32_t projection_ = kFrontView;
+    int32_t subKind_ = 0;  // 0: not computed since the rotation changed
+    std::array<TViewExtents, kProjectionCount> extents_{};
+    TViewAngles angles_;
+    std::array<TViewExtents, kProjectionCount> savedExtents_{};
+    TViewAngles savedAngles_;
+    TPoint3D depthPoint_;
+    TViewExtents clipBox_;
+    std::array<TClipFrame, kProjectionCount - 1> clipFrames_{};
+    int32_t clipFrameStyle_ = kClipFrameOff;
+    std::array<TViewMapping, kProjectionCount> mapping_{};
+    TIntPoint screenOrigin_;
+    TIntRect viewRect_;
+    TIntRect drawRect_;
+    bool rollSlider_ = false;
+    std::array<bool, kProjectionCount> pending_{true, true, true, true, true, true, true};
+    const TDrawTarget* drawContext_ = nullptr;
+    TViewTransform inverse_;
+    bool gridSnap_ = false;
+    TPoint3D gridSpacing_;
+    int32_t unitKind_ = kLengthUnits;  // or kDeflectionUnits
+    int32_t mouseMode_ = kMouseNormal;
+};
+
+}  // namespace bw
