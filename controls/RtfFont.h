@@ -27,7 +27,7 @@ struct TRtfFont {
 };
 
 // Weight 700 or more bold, the italic and underline flags, the font's point size.
-TRtfFont RtfFontFromSpec(const TFontSpec& spec);
+TRtfFont RtfFontFromSpec(const TFontSpec& fontRecord);
 
 struct TRtfColour {
     uint16_t red, green, blue, fourth;

@@ -42,12 +42,12 @@ bool IsValidFontIndex(int index) { return index >= 0 && index < kFontTableSize; 
 TFontSpec DefaultFontSpec() { return MakeFontSpec(-1, 8, 0); }
 
 TFontSpec MakeFontSpec(int tableIndex, int points, int styleFlags) {
-    TFontSpec spec;
-    spec.pointSize = static_cast<int16_t>(points);
-    spec.flagByte = 0;
-    ApplyTableFace(spec, tableIndex);
-    SetFontStyle(spec, styleFlags);
-    return spec;
+    TFontSpec fontRecord;
+    fontRecord.pointSize = static_cast<int16_t>(points);
+    fontRecord.flagByte = 0;
+    ApplyTableFace(fontRecord, tableIndex);
+    SetFontStyle(fontRecord, styleFlags);
+    return fontRecord;
 }
 
 TFontTable::TFontTable(const plat::TSystemInfo& system) {
@@ -74,36 +74,36 @@ const TFontTable& FontTable() {
     return table;
 }
 
-int ApplyTableFace(TFontSpec& spec, int index) {
+int ApplyTableFace(TFontSpec& fontRecord, int index) {
     if (!IsValidFontIndex(index)) return 0;
     const TLogFont entry = FontTable().Entry(index).logFont;
-    spec.logFont.faceName = entry.faceName;
-    spec.logFont.charSet = entry.charSet;
-    spec.logFont.pitchAndFamily = entry.pitchAndFamily;
+    fontRecord.logFont.faceName = entry.faceName;
+    fontRecord.logFont.charSet = entry.charSet;
+    fontRecord.logFont.pitchAndFamily = entry.pitchAndFamily;
     return 1;
 }
 
-void SetFontStyle(TFontSpec& spec, int styleFlags) {
-    SetFontBold(spec, (styleFlags & kFontBold) != 0);
-    spec.logFont.italic = (styleFlags & kFontItalic) ? 1 : 0;
-    spec.logFont.underline = (styleFlags & kFontUnderline) ? 1 : 0;
+void SetFontStyle(TFontSpec& fontRecord, int styleFlags) {
+    SetFontBold(fontRecord, (styleFlags & kFontBold) != 0);
+    fontRecord.logFont.italic = (styleFlags & kFontItalic) ? 1 : 0;
+    fontRecord.logFont.underline = (styleFlags & kFontUnderline) ? 1 : 0;
 }
 
-void SetFontBold(TFontSpec& spec, bool bold) { spec.logFont.weight = bold ? kBoldWeight : kNormalWeight; }
+void SetFontBold(TFontSpec& fontRecord, bool bold) { fontRecord.logFont.weight = bold ? kBoldWeight : kNormalWeight; }
 
-void SetHeightForDC(TFontSpec& spec, const TDrawTarget* device) {
-    spec.logFont.height = -plat::PointsToPixels(spec.pointSize, DeviceDpiY(device));
+void SetHeightForDC(TFontSpec& fontRecord, const TDrawTarget* device) {
+    fontRecord.logFont.height = -plat::PointsToPixels(fontRecord.pointSize, DeviceDpiY(device));
 }
 
-void UpdatePointSize(TFontSpec& spec, const TDrawTarget* device) {
+void UpdatePointSize(TFontSpec& fontRecord, const TDrawTarget* device) {
     // A positive height is a cell height; its pixels are converted as they are.
-    const int pixels = spec.logFont.height < 0 ? -spec.logFont.height : spec.logFont.height;
-    spec.pointSize = plat::PixelsToPoints(pixels, DeviceDpiY(device));
+    const int pixels = fontRecord.logFont.height < 0 ? -fontRecord.logFont.height : fontRecord.logFont.height;
+    fontRecord.pointSize = plat::PixelsToPoints(pixels, DeviceDpiY(device));
 }
 
-void CompleteFontSpec(TFontSpec& spec, const TDrawTarget* device) {
-    if (spec.logFont.height == 0) SetHeightForDC(spec, device);
-    else if (spec.pointSize == 0) UpdatePointSize(spec, device);
+void CompleteFontSpec(TFontSpec& fontRecord, const TDrawTarget* device) {
+    if (fontRecord.logFont.height == 0) SetHeightForDC(fontRecord, device);
+    else if (fontRecord.pointSize == 0) UpdatePointSize(fontRecord, device);
 }
 
 TFontSpec GetTableFont(int index) { return FontTable().Entry(index); }

@@ -1,5 +1,5 @@
 #pragma once
-// The program's font table and the operations on a font specification: a logical font
+// The program's font table and the operations on a font record: a logical font
 // together with its size in points, so that a font can be made again for any device at
 // the right pixel height. Six standard fonts form the table, chosen once for the user's
 // country.
@@ -38,23 +38,23 @@ TFontSpec DefaultFontSpec();
 
 // Face name, character set and pitch and family of entry `index`; 0 and no change for
 // an invalid index.
-int ApplyTableFace(TFontSpec& spec, int index);
-void SetFontStyle(TFontSpec& spec, int styleFlags);
-void SetFontBold(TFontSpec& spec, bool bold);
+int ApplyTableFace(TFontSpec& fontRecord, int index);
+void SetFontStyle(TFontSpec& fontRecord, int styleFlags);
+void SetFontBold(TFontSpec& fontRecord, bool bold);
 
 // The logical height for the device's vertical resolution (the screen's without one).
-void SetHeightForDC(TFontSpec& spec, const TDrawTarget* device);
+void SetHeightForDC(TFontSpec& fontRecord, const TDrawTarget* device);
 // The point size from the logical height.
-void UpdatePointSize(TFontSpec& spec, const TDrawTarget* device);
+void UpdatePointSize(TFontSpec& fontRecord, const TDrawTarget* device);
 // Whichever of height and point size is missing, from the other.
-void CompleteFontSpec(TFontSpec& spec, const TDrawTarget* device);
+void CompleteFontSpec(TFontSpec& fontRecord, const TDrawTarget* device);
 
 // Six fonts for the user's country: one set of rows for Japan, one for the others. On a
 // double-byte system the rows start from the system's dialog font.
 class TFontTable {
 public:
     explicit TFontTable(const plat::TSystemInfo& system);
-    // Entry `index` (0..5); the default specification for any other index.
+    // Entry `index` (0..5); the default record for any other index.
     TFontSpec Entry(int index) const;
 
 private:

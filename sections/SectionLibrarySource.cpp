@@ -9,9 +9,9 @@
 namespace bw {
 
 bool ReadLibrarySource(const std::string& path, TSectionLibrary& library) {
-    TBinaryDataFile spec(path);
-    TTextDataFile file(spec);
-    if (!spec.FileExists() || file.OpenForRead() == 0) {
+    TBinaryDataFile dataFile(path);
+    TTextDataFile file(dataFile);
+    if (!dataFile.FileExists() || file.OpenForRead() == 0) {
         library.Clear();
         return false;
     }

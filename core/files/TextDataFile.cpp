@@ -17,15 +17,15 @@ TTextDataFile::~TTextDataFile() {
 
 int TTextDataFile::OpenForWrite() {
     error_ = 0;
-    if (!spec_.OpenTyped(1, 0, kUnknownTypeCode, MakeTypeCode("TEXT"), 1)) {
+    if (!binary_.OpenTyped(1, 0, kUnknownTypeCode, MakeTypeCode("TEXT"), 1)) {
         // Already reported by the opening; the existing file stays as it is.
-        error_ = spec_.GetFirstError() != 0 ? spec_.GetFirstError() : FileError::GeneralFailure;
+        error_ = binary_.GetFirstError() != 0 ? binary_.GetFirstError() : FileError::GeneralFailure;
         return 0;
     }
-    stream_ = spec_.OpenWriteStream();
+    stream_ = binary_.OpenWriteStream();
     writing_ = true;
     if (stream_ == nullptr) {
-        spec_.SetError(FileError::NoMemory);
+        binary_.SetError(FileError::NoMemory);
         CheckError();
         return 0;
     }
@@ -35,7 +35,7 @@ int TTextDataFile::OpenForWrite() {
 int TTextDataFile::OpenForRead() {
     error_ = 0;
     writing_ = false;
-    stream_ = std::fopen(spec_.GetPath().c_str(), "r");
+    stream_ = std::fopen(binary_.GetPath().c_str(), "r");
     if (stream_ != nullptr && std::ferror(stream_)) {
         std::fclose(stream_);
         stream_ = nullptr;
@@ -54,9 +54,9 @@ int TTextDataFile::Close() {
     if (CheckError()) return 0;
     std::fclose(stream_);
     stream_ = nullptr;
-    if (spec_.Close(0) != 0) {  // the replacement of the target itself failed
-        error_ = spec_.GetLastError();
-        spec_.ReportFileError(error_);
+    if (binary_.Close(0) != 0) {  // the replacement of the target itself failed
+        error_ = binary_.GetLastError();
+        binary_.ReportFileError(error_);
         OnWriteFailed();
         return 0;
     }
@@ -64,20 +64,20 @@ int TTextDataFile::Close() {
 }
 
 void TTextDataFile::Fail() {
-    spec_.ReportFileError(error_);
+    binary_.ReportFileError(error_);
     if (stream_ != nullptr) std::fclose(stream_);
     stream_ = nullptr;
     if (writing_) {
-        spec_.Close(0);  // the recorded error makes it drop the partial output
+        binary_.Close(0);  // the recorded error makes it drop the partial output
         OnWriteFailed();
     }
 }
 
 bool TTextDataFile::CheckError() {
     if (stream_ != nullptr && writing_) std::fflush(stream_);  // late write errors show here
-    if (stream_ != nullptr && std::ferror(stream_)) spec_.SetError(FileError::SharingViolation);
-    if (spec_.GetFirstError() == 0) return false;
-    error_ = spec_.GetFirstError();
+    if (stream_ != nullptr && std::ferror(stream_)) binary_.SetError(FileError::SharingViolation);
+    if (binary_.GetFirstError() == 0) return false;
+    error_ = binary_.GetFirstError();
     Fail();
     return true;
 }

@@ -22,7 +22,7 @@ constexpr int Space = 1, Comma = 2, Tab = 3, LineFeed = 4;
 
 class TTextDataFile {
 public:
-    explicit TTextDataFile(TBinaryDataFile& spec) : spec_(spec) {}
+    explicit TTextDataFile(TBinaryDataFile& binary) : binary_(binary) {}
     virtual ~TTextDataFile();
     TTextDataFile(const TTextDataFile&) = delete;
     TTextDataFile& operator=(const TTextDataFile&) = delete;
@@ -71,7 +71,7 @@ protected:
 private:
     void Fail();
 
-    TBinaryDataFile& spec_;
+    TBinaryDataFile& binary_;
     std::FILE* stream_ = nullptr;
     bool writing_ = false;
     int error_ = 0;

@@ -53,24 +53,24 @@ TLogFont DecodeLogFont(const uint8_t* image) {
     return font;
 }
 
-TFontSpecImage EncodeFontSpec(const TFontSpec& spec) {
+TFontSpecImage EncodeFontSpec(const TFontSpec& fontRecord) {
     TFontSpecImage image{};
-    le::Put32(&image[0], spec.leadingWord);
-    const TLogFontImage logFont = EncodeLogFont(spec.logFont);
+    le::Put32(&image[0], fontRecord.leadingWord);
+    const TLogFontImage logFont = EncodeLogFont(fontRecord.logFont);
     std::copy(logFont.begin(), logFont.end(), image.begin() + 4);
-    le::Put16(&image[64], static_cast<uint16_t>(spec.field1));
-    le::Put32(&image[68], static_cast<uint32_t>(spec.pointSize));
-    image[72] = spec.flagByte;
-    le::Put16(&image[74], static_cast<uint16_t>(spec.field2));
+    le::Put16(&image[64], static_cast<uint16_t>(fontRecord.field1));
+    le::Put32(&image[68], static_cast<uint32_t>(fontRecord.pointSize));
+    image[72] = fontRecord.flagByte;
+    le::Put16(&image[74], static_cast<uint16_t>(fontRecord.field2));
     return image;
 }
 
-void DecodeFontSpec(const uint8_t* image, TFontSpec& spec) {
-    spec.logFont = DecodeLogFont(image + 4);
-    spec.field1 = static_cast<int16_t>(le::Get16(image + 64));
-    spec.pointSize = static_cast<int32_t>(le::Get32(image + 68));
-    spec.flagByte = image[72];
-    spec.field2 = static_cast<int16_t>(le::Get16(image + 74));
+void DecodeFontSpec(const uint8_t* image, TFontSpec& fontRecord) {
+    fontRecord.logFont = DecodeLogFont(image + 4);
+    fontRecord.field1 = static_cast<int16_t>(le::Get16(image + 64));
+    fontRecord.pointSize = static_cast<int32_t>(le::Get32(image + 68));
+    fontRecord.flagByte = image[72];
+    fontRecord.field2 = static_cast<int16_t>(le::Get16(image + 74));
 }
 
 }  // namespace bw

@@ -61,8 +61,8 @@ struct TFontSpec {
 
 constexpr std::size_t kFontSpecImageSize = 76;
 using TFontSpecImage = std::array<uint8_t, kFontSpecImageSize>;
-TFontSpecImage EncodeFontSpec(const TFontSpec& spec);
+TFontSpecImage EncodeFontSpec(const TFontSpec& fontRecord);
 // Fills every field but the leading word, which is left as it is.
-void DecodeFontSpec(const uint8_t* image, TFontSpec& spec);  // reads kFontSpecImageSize bytes
+void DecodeFontSpec(const uint8_t* image, TFontSpec& fontRecord);  // reads kFontSpecImageSize bytes
 
 }  // namespace bw

@@ -129,27 +129,27 @@ bool WriteProfileRect(const std::string& section, const std::string& name, const
     return StoreBinary(section, name, image, sizeof image);
 }
 
-bool ReadProfileFontSpec(const std::string& section, const std::string& name, TFontSpec& spec) {
+bool ReadProfileFontSpec(const std::string& section, const std::string& name, TFontSpec& fontRecord) {
     std::string bytes;
     if (!FetchBinary(section, name, kFontSpecImageSize, bytes)) return false;
-    TFontSpec read = spec;
+    TFontSpec read = fontRecord;
     DecodeFontSpec(Bytes(bytes), read);
     if (read.pointSize < kMinFontPoints || read.pointSize > kMaxFontPoints) return false;
-    spec = read;
+    fontRecord = read;
     return true;
 }
 
 TFontSpec GetProfileFontSpec(const std::string& section, const std::string& name, const TFontSpec& defaultValue) {
-    TFontSpec spec;  // keeps its own leading word either way
-    if (ReadProfileFontSpec(section, name, spec)) return spec;
-    const uint32_t leadingWord = spec.leadingWord;
-    spec = defaultValue;
-    spec.leadingWord = leadingWord;
-    return spec;
+    TFontSpec fontRecord;  // keeps its own leading word either way
+    if (ReadProfileFontSpec(section, name, fontRecord)) return fontRecord;
+    const uint32_t leadingWord = fontRecord.leadingWord;
+    fontRecord = defaultValue;
+    fontRecord.leadingWord = leadingWord;
+    return fontRecord;
 }
 
-bool WriteProfileFontSpec(const std::string& section, const std::string& name, const TFontSpec& spec) {
-    const TFontSpecImage image = EncodeFontSpec(spec);
+bool WriteProfileFontSpec(const std::string& section, const std::string& name, const TFontSpec& fontRecord) {
+    const TFontSpecImage image = EncodeFontSpec(fontRecord);
     return StoreBinary(section, name, image.data(), image.size());
 }
 

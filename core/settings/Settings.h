@@ -39,8 +39,8 @@ bool WriteProfileRect(const std::string& section, const std::string& name, const
 // Accepted only with a point size of 1 to 72.
 TFontSpec GetProfileFontSpec(const std::string& section, const std::string& name,
                              const TFontSpec& defaultValue);
-bool ReadProfileFontSpec(const std::string& section, const std::string& name, TFontSpec& spec);
-bool WriteProfileFontSpec(const std::string& section, const std::string& name, const TFontSpec& spec);
+bool ReadProfileFontSpec(const std::string& section, const std::string& name, TFontSpec& fontRecord);
+bool WriteProfileFontSpec(const std::string& section, const std::string& name, const TFontSpec& fontRecord);
 
 bool ReadProfileLogFont(const std::string& section, const std::string& name, TLogFont& font);
 bool WriteProfileLogFont(const std::string& section, const std::string& name, const TLogFont& font);

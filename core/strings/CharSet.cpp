@@ -87,7 +87,7 @@ private:
 
 TCharSet::TCharSet() : words_{} {}
 
-TCharSet::TCharSet(const char* specification) : words_{} { BuildCharSet(specification); }
+TCharSet::TCharSet(const char* items) : words_{} { BuildCharSet(items); }
 
 TCharSet TCharSet::Of(unsigned char c) {
     TCharSet set;
@@ -122,11 +122,11 @@ void TCharSet::AddItem(const std::string& item) {
     for (int c = from; c <= to; ++c) Set(static_cast<unsigned char>(c), true);
 }
 
-void TCharSet::BuildCharSet(const char* specification) {
-    if (specification == nullptr) return;
+void TCharSet::BuildCharSet(const char* items) {
+    if (items == nullptr) return;
     std::string item;
     bool quoted = false;
-    for (const char* s = specification;; ++s) {
+    for (const char* s = items;; ++s) {
         const char c = *s;
         if (c == '\0' || (c == ',' && !quoted)) {
             AddItem(item);
@@ -135,7 +135,7 @@ void TCharSet::BuildCharSet(const char* specification) {
             continue;
         }
         // ''' is the quote character itself: its middle quote does not switch.
-        if (c == '\'' && !(s != specification && s[-1] == '\'' && s[1] == '\'')) quoted = !quoted;
+        if (c == '\'' && !(s != items && s[-1] == '\'' && s[1] == '\'')) quoted = !quoted;
         if (item.size() < kMaxItemLength) item += c;
     }
 }

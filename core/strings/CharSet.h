@@ -8,13 +8,13 @@ namespace bw {
 class TCharSet {
 public:
     TCharSet();                                   // empty
-    explicit TCharSet(const char* specification); // cleared, then BuildCharSet; null adds nothing
+    explicit TCharSet(const char* items); // cleared, then BuildCharSet; null adds nothing
     static TCharSet Of(unsigned char c);          // the set of one character
     bool Contains(unsigned char c) const;
     void Set(unsigned char c, bool member);       // add (true) or remove (false)
-    // Adds the items of a comma-separated specification ('x', 'a'..'z', 65, space, tab);
+    // Adds the items of a comma-separated list ('x', 'a'..'z', 65, space, tab);
     // does not clear the set first.
-    void BuildCharSet(const char* specification);
+    void BuildCharSet(const char* items);
     TCharSet& operator|=(const TCharSet& other);  // union in place
     TCharSet& operator-=(const TCharSet& other);  // difference in place
     friend TCharSet operator|(TCharSet a, const TCharSet& b) { return a |= b; }

@@ -9,14 +9,14 @@
 
 namespace bw::ui {
 
-int ChooseFont(TFontSpec& spec, QWidget* parent) {
+int ChooseFont(TFontSpec& fontRecord, QWidget* parent) {
     const int dpi = plat::GetSystemInfo().logicalDpiY;
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, MakeDrawFont(spec, dpi), parent, QString(),
+    const QFont chosen = QFontDialog::getFont(&ok, MakeDrawFont(fontRecord, dpi), parent, QString(),
                                               QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
     if (!ok) return 0;
-    spec.logFont = LogFontOf(chosen, dpi);
-    UpdatePointSize(spec, nullptr);
+    fontRecord.logFont = LogFontOf(chosen, dpi);
+    UpdatePointSize(fontRecord, nullptr);
     return 1;
 }
 

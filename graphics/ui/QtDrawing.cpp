@@ -112,8 +112,8 @@ QPen MakeDrawPen(int kind, int width, int style, const QColor& ink, const QColor
     return QPen(brush, std::max(width, 1), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
-QFont MakeDrawFont(const TFontSpec& spec, int pixelsPerInch) {
-    const TLogFont& lf = spec.logFont;
+QFont MakeDrawFont(const TFontSpec& fontRecord, int pixelsPerInch) {
+    const TLogFont& lf = fontRecord.logFont;
     QFont font;
     const std::string face = lf.FaceName();
     if (!face.empty()) font.setFamily(QString::fromStdString(face));
@@ -126,7 +126,7 @@ QFont MakeDrawFont(const TFontSpec& spec, int pixelsPerInch) {
         default: break;
     }
     int pixels = lf.height < 0 ? -lf.height : lf.height;
-    if (pixels == 0) pixels = plat::PointsToPixels(spec.pointSize, pixelsPerInch);
+    if (pixels == 0) pixels = plat::PointsToPixels(fontRecord.pointSize, pixelsPerInch);
     font.setPixelSize(std::max(pixels, 1));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight == 0 ? 400 : int(lf.weight), 1, 1000)));
     font.setItalic(lf.italic != 0);

@@ -59,9 +59,9 @@ QColor PatternMeanColour(int number, const QColor& ink, const QColor& background
 // pattern with square ends and mitred joins; style 5 draws nothing.
 QPen MakeDrawPen(int kind, int width, int style, const QColor& ink, const QColor& background);
 
-// The font of a specification on a device of `pixelsPerInch`: the face (by its family
+// The font a font record describes, on a device of `pixelsPerInch`: the face (by its family
 // and pitch where the face is missing), the height in pixels, weight and style.
-QFont MakeDrawFont(const TFontSpec& spec, int pixelsPerInch);
+QFont MakeDrawFont(const TFontSpec& fontRecord, int pixelsPerInch);
 // The logical font of a font on a device of `pixelsPerInch`: its face, weight, style and
 // height (minus its pixels, from its point size when it has one).
 TLogFont LogFontOf(const QFont& font, int pixelsPerInch);

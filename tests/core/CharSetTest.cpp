@@ -24,7 +24,7 @@ std::vector<int> Span(int from, int to) {
 
 TEST(CharSetSpecification, BuildsTheItems) {
     struct Case {
-        const char* specification;
+        const char* items;
         std::vector<int> members;  // ascending
     };
     std::vector<int> digitsAndPoint = Span('0', '9');
@@ -57,7 +57,7 @@ TEST(CharSetSpecification, BuildsTheItems) {
         {"'x'space", {32}},  // a known name replaces the quoted character
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Members(TCharSet(c.specification)), c.members) << c.specification;
+        EXPECT_EQ(Members(TCharSet(c.items)), c.members) << c.items;
     }
 }
 

@@ -41,8 +41,8 @@ protected:
     std::string path = dir.File("export.txt");
 
     std::string WriteWith(void (*write)(TTextDataFile&)) {
-        TBinaryDataFile spec(path);
-        TTextDataFile file(spec);
+        TBinaryDataFile dataFile(path);
+        TTextDataFile file(dataFile);
         EXPECT_EQ(file.OpenForWrite(), 1);
         write(file);
         EXPECT_FALSE(file.CheckError());
@@ -81,8 +81,8 @@ TEST_F(TextDataFileTest, NumbersKeepThePointUnderADecimalCommaLocale) {
 
 TEST_F(TextDataFileTest, ReadsNumbersAndLinesWhateverTheLineEnds) {
     WriteAll(path, " 12 -3 1.50000 2,5\n  abc  \r\nlone\rnext\n\xE9t\xE9");
-    TBinaryDataFile spec(path);
-    TTextDataFile file(spec);
+    TBinaryDataFile dataFile(path);
+    TTextDataFile file(dataFile);
     ASSERT_EQ(file.OpenForRead(), 1);
     int16_t a = 0, b = 0;
     float real = 0, comma = 0;
@@ -114,8 +114,8 @@ TEST_F(TextDataFileTest, ReadsNumbersAndLinesWhateverTheLineEnds) {
 }
 
 TEST_F(TextDataFileTest, AFileThatCannotBeOpenedForReadingFails) {
-    TBinaryDataFile spec(dir.File("missing.txt"));
-    TTextDataFile file(spec);
+    TBinaryDataFile dataFile(dir.File("missing.txt"));
+    TTextDataFile file(dataFile);
     EXPECT_EQ(file.OpenForRead(), 0);
     EXPECT_EQ(file.GetError(), FileError::SharingViolation);
     EXPECT_TRUE(file.HasError());
@@ -143,8 +143,8 @@ TEST_F(TextDataFileTest, AWriteErrorDiscardsTheOutputAndReportsIt) {
             void OnWriteFailed() override { ++failures; }
             int failures = 0;
         };
-        TBinaryDataFile spec(path);
-        Flagged file(spec);
+        TBinaryDataFile dataFile(path);
+        Flagged file(dataFile);
         ASSERT_EQ(file.OpenForWrite(), 1);
         {
             ScopedFileFailure failure(TFileStep::Write, 0, c.error);
@@ -157,14 +157,14 @@ TEST_F(TextDataFileTest, AWriteErrorDiscardsTheOutputAndReportsIt) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
         ASSERT_EQ(platform.boxes.Shown().size(), 1u);
         std::string expected = c.message;
-        expected.replace(expected.find('^'), 1, spec.GetPath());
+        expected.replace(expected.find('^'), 1, dataFile.GetPath());
         EXPECT_EQ(platform.boxes.Shown()[0].text, expected);
     }
 }
 
 TEST_F(TextDataFileTest, AStreamErrorWithoutItsOwnCodeIsReportedAs32) {
-    TBinaryDataFile spec(path);
-    TTextDataFile file(spec);
+    TBinaryDataFile dataFile(path);
+    TTextDataFile file(dataFile);
     ASSERT_EQ(file.OpenForWrite(), 1);
     file.WriteLine("x");
     // Reading from a write-only stream sets its error flag without a file error.
@@ -175,7 +175,7 @@ TEST_F(TextDataFileTest, AStreamErrorWithoutItsOwnCodeIsReportedAs32) {
     EXPECT_EQ(file.GetError(), FileError::SharingViolation);
     ASSERT_EQ(platform.boxes.Shown().size(), 1u);
     EXPECT_EQ(platform.boxes.Shown()[0].text,
-              "An error occurred with the file '" + spec.GetPath() + "' File Error ID: 32");
+              "An error occurred with the file '" + dataFile.GetPath() + "' File Error ID: 32");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -184,8 +184,8 @@ TEST_F(TextDataFileTest, AFileThatCannotBeReplacedIsReportedOnceAndKept) {
     TBinaryDataFile holder(path);
     TFileOpenRequest inPlace(2, 0, 0);
     ASSERT_TRUE(holder.Open(inPlace));  // someone else is writing it
-    TBinaryDataFile spec(path);
-    TTextDataFile file(spec);
+    TBinaryDataFile dataFile(path);
+    TTextDataFile file(dataFile);
     EXPECT_EQ(file.OpenForWrite(), 0);
     EXPECT_EQ(file.GetError(), FileError::SharingViolation);
     EXPECT_EQ(platform.boxes.Shown().size(), 1u);

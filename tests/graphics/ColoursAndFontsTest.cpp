@@ -1,4 +1,4 @@
-// Colour conversions, the hue ramp, the font table and the font specifications.
+// Colour conversions, the hue ramp, the font table and the font records.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,23 +126,23 @@ TEST(FontTable, EntriesFollowTheCountry) {
 }
 
 TEST(FontSpec, MadeFromTheTableWithASizeAndAStyle) {
-    const TFontSpec spec = MakeFontSpec(2, 10, kFontBold);
-    EXPECT_EQ(spec.logFont.FaceName(), "Arial");
-    EXPECT_EQ(spec.logFont.charSet, 0);
-    EXPECT_EQ(spec.logFont.pitchAndFamily, 34);
-    EXPECT_EQ(spec.logFont.weight, 700);
-    EXPECT_EQ(spec.pointSize, 10);
-    EXPECT_EQ(spec.logFont.height, 0);  // until it is completed for a device
+    const TFontSpec fontRecord = MakeFontSpec(2, 10, kFontBold);
+    EXPECT_EQ(fontRecord.logFont.FaceName(), "Arial");
+    EXPECT_EQ(fontRecord.logFont.charSet, 0);
+    EXPECT_EQ(fontRecord.logFont.pitchAndFamily, 34);
+    EXPECT_EQ(fontRecord.logFont.weight, 700);
+    EXPECT_EQ(fontRecord.pointSize, 10);
+    EXPECT_EQ(fontRecord.logFont.height, 0);  // until it is completed for a device
     EXPECT_EQ(DefaultFontSpec().logFont.weight, 400);
     EXPECT_EQ(DefaultFontSpec().pointSize, 8);
     EXPECT_EQ(MakeFontSpec(-1, 70000, 0).pointSize, 4464);  // the size is a 16-bit value
 
-    TFontSpec unchanged = spec;
+    TFontSpec unchanged = fontRecord;
     for (const int index : {6, -1}) {
         EXPECT_EQ(ApplyTableFace(unchanged, index), 0);
-        EXPECT_EQ(unchanged, spec);
+        EXPECT_EQ(unchanged, fontRecord);
     }
-    TFontSpec styled = spec;
+    TFontSpec styled = fontRecord;
     SetFontStyle(styled, kFontItalic | kFontUnderline);
     EXPECT_EQ(styled.logFont.weight, 400);
     EXPECT_EQ(styled.logFont.italic, 1);
@@ -152,12 +152,12 @@ TEST(FontSpec, MadeFromTheTableWithASizeAndAStyle) {
 
 TEST(FontSpec, HeightsFollowTheDeviceResolution) {
     TRecordingContext screen({0, 0, 100, 100}, 96);
-    TFontSpec spec = MakeFontSpec(1, 9, 0);
-    SetHeightForDC(spec, &screen);
-    EXPECT_EQ(spec.logFont.height, -12);
-    spec.pointSize = 0;
-    UpdatePointSize(spec, &screen);
-    EXPECT_EQ(spec.pointSize, 9);
+    TFontSpec fontRecord = MakeFontSpec(1, 9, 0);
+    SetHeightForDC(fontRecord, &screen);
+    EXPECT_EQ(fontRecord.logFont.height, -12);
+    fontRecord.pointSize = 0;
+    UpdatePointSize(fontRecord, &screen);
+    EXPECT_EQ(fontRecord.pointSize, 9);
 
     TRecordingContext printer({0, 0, 100, 100}, 600);
     TFontSpec completed = MakeFontSpec(1, 9, 0);

@@ -18,15 +18,15 @@ protected:
     bool Import(const std::string& text) {
         const std::string path = dir.File("in.txt");
         EXPECT_EQ(WriteFileAtomically(path, text), 0);
-        TBinaryDataFile spec(path);
-        TTextDataFile file(spec);
+        TBinaryDataFile dataFile(path);
+        TTextDataFile file(dataFile);
         return sections.ImportText(file);
     }
     std::string Export() {
-        TBinaryDataFile spec(dir.File("out.txt"));
-        TTextDataFile file(spec);
+        TBinaryDataFile dataFile(dir.File("out.txt"));
+        TTextDataFile file(dataFile);
         EXPECT_TRUE(sections.ExportText(file));
-        std::ifstream in(spec.GetPath(), std::ios::binary);
+        std::ifstream in(dataFile.GetPath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // A text file of one group with n sections, f fields and m map entries.
@@ -106,8 +106,8 @@ TEST_F(TextFormTest, ExportThenImportKeepsWhatTheTextFormCarries) {
     library.materials.At(1).pattern[3] = 0x0F;
     Export();
 
-    TBinaryDataFile spec(dir.File("out.txt"));
-    TTextDataFile file(spec);
+    TBinaryDataFile dataFile(dir.File("out.txt"));
+    TTextDataFile file(dataFile);
     TSectionLibrary back;
     ASSERT_TRUE(back.ImportText(file));
     ASSERT_EQ(back.GroupCount(), 2);
@@ -196,14 +196,14 @@ TEST_F(TextFormTest, AFailedExportKeepsTheOldFile) {
     const std::string old = Export();
     AddSectionToGroup(sections, 1);
     sections.modified = 0;
-    TBinaryDataFile spec(dir.File("out.txt"));
-    TTextDataFile file(spec);
+    TBinaryDataFile dataFile(dir.File("out.txt"));
+    TTextDataFile file(dataFile);
     {
         ScopedFileFailure failure(TFileStep::Write, 0, ENOSPC);
         EXPECT_FALSE(sections.ExportText(file));
     }
     EXPECT_TRUE(sections.modified != 0);
-    std::ifstream in(spec.GetPath(), std::ios::binary);
+    std::ifstream in(dataFile.GetPath(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), old);
 }
 

@@ -25,8 +25,8 @@ void EndNextDialog(bool accept) {
 
 TEST(FontsInQt, ASpecificationMakesTheFontAndComesBackFromIt) {
     test::TestApp();
-    TFontSpec spec = MakeFontSpec(FontEntry::View, 9, kFontBold | kFontItalic);
-    const QFont font = MakeDrawFont(spec, 96);
+    TFontSpec fontRecord = MakeFontSpec(FontEntry::View, 9, kFontBold | kFontItalic);
+    const QFont font = MakeDrawFont(fontRecord, 96);
     EXPECT_EQ(font.family(), QStringLiteral("Arial"));
     EXPECT_EQ(font.pixelSize(), 12);
     EXPECT_EQ(font.weight(), QFont::Bold);
@@ -41,15 +41,15 @@ TEST(FontsInQt, ASpecificationMakesTheFontAndComesBackFromIt) {
 
 TEST(FontsInQt, TheDialogsChangeTheRecordOnlyOnOk) {
     test::TestApp();
-    TFontSpec spec = MakeFontSpec(FontEntry::Default, 10, 0);
-    const TFontSpec before = spec;
+    TFontSpec fontRecord = MakeFontSpec(FontEntry::Default, 10, 0);
+    const TFontSpec before = fontRecord;
     EndNextDialog(false);
-    EXPECT_EQ(ChooseFont(spec), 0);
-    EXPECT_EQ(spec, before);
+    EXPECT_EQ(ChooseFont(fontRecord), 0);
+    EXPECT_EQ(fontRecord, before);
     EndNextDialog(true);
-    EXPECT_EQ(ChooseFont(spec), 1);
-    EXPECT_EQ(spec.pointSize, 10);  // from the chosen font's height on the screen
-    EXPECT_EQ(spec.logFont.height, -13);
+    EXPECT_EQ(ChooseFont(fontRecord), 1);
+    EXPECT_EQ(fontRecord.pointSize, 10);  // from the chosen font's height on the screen
+    EXPECT_EQ(fontRecord.logFont.height, -13);
 
     TColour colour{0x1234, 0x5600, 0x9900, 2};
     EndNextDialog(false);
