@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/numbers/Rounding.h"
 #include "graphics/DrawTarget.h"
 #include "platform/SystemInfo.h"
 
@@ -23,8 +24,6 @@ int Convert(const TDrawTarget* device, int n, bool onlyWhenPrinting, int dpi) {
 int Factor(const TDrawTarget* device, int dpi) {
     return device ? std::max(1, plat::MulDiv(1, dpi, kPointsPerInch)) : 1;
 }
-
-int RoundHalfAway(double x) { return static_cast<int>(x < 0 ? x - 0.5 : x + 0.5); }
 
 }  // namespace
 
@@ -61,7 +60,7 @@ int UnscaleForDevice(int n, const TDrawTarget* device) {
 TIntPoint MapPointBetweenRects(const TIntPoint& p, const TIntRect& from, const TIntRect& to) {
     const auto map = [](int v, int fromLow, int fromHigh, int toLow, int toHigh) {
         if (fromHigh == fromLow) return toLow;
-        return RoundHalfAway(double(toHigh - toLow) * (v - fromLow) / (fromHigh - fromLow)) + toLow;
+        return RoundToInt(double(toHigh - toLow) * (v - fromLow) / (fromHigh - fromLow)) + toLow;
     };
     return {map(p.x, from.left, from.right, to.left, to.right), map(p.y, from.top, from.bottom, to.top, to.bottom)};
 }
@@ -86,10 +85,10 @@ TIntPoint PointOfAngleInRect(const TIntRect& rect, int angle) {
     const int cx = (rect.left + rect.right) / 2, cy = (rect.top + rect.bottom) / 2;
     const double hw = (rect.right - rect.left) / 2, hh = (rect.bottom - rect.top) / 2;
     const auto tanOf = [](int degrees) { return std::tan(degrees * 3.14159265358979323846 / 180.0); };
-    if (a >= 46 && a <= 135) return {rect.right, cy - RoundHalfAway(hh * tanOf(90 - a))};
-    if (a >= 136 && a <= 225) return {cx + RoundHalfAway(hw * tanOf(180 - a)), rect.bottom};
-    if (a >= 226 && a <= 315) return {rect.left, cy + RoundHalfAway(hh * tanOf(270 - a))};
-    return {cx + RoundHalfAway(hw * tanOf(a)), rect.top};
+    if (a >= 46 && a <= 135) return {rect.right, cy - RoundToInt(hh * tanOf(90 - a))};
+    if (a >= 136 && a <= 225) return {cx + RoundToInt(hw * tanOf(180 - a)), rect.bottom};
+    if (a >= 226 && a <= 315) return {rect.left, cy + RoundToInt(hh * tanOf(270 - a))};
+    return {cx + RoundToInt(hw * tanOf(a)), rect.top};
 }
 
 void SetNormalizedRect(int left, int top, int right, int bottom, TIntRect& rect) {

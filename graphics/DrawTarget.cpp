@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/numbers/Rounding.h"
 #include "graphics/DeviceUnits.h"
 #include "graphics/HatchPatterns.h"
 #include "graphics/TextPlacement.h"
@@ -24,7 +25,6 @@ constexpr int kCoordinateLimit = 32767;
 
 int ClampCoordinate(int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
 
-int RoundHalfAway(double x) { return static_cast<int>(x < 0 ? x - 0.5 : x + 0.5); }
 
 }  // namespace
 
@@ -194,8 +194,8 @@ void TDrawTarget::DrawArrow(int x1, int y1, int x2, int y2, bool twoHeads, int h
     TIntPoint tip{x2, y2};
     ArrowHead(tip, ux, uy, lp, wp, g, g2);
     if (!twoHeads) return;
-    if (dx != 0) tip.x -= RoundHalfAway(lp * dx / s);
-    if (dy != 0) tip.y -= RoundHalfAway(lp * dy / s);
+    if (dx != 0) tip.x -= RoundToInt(lp * dx / s);
+    if (dy != 0) tip.y -= RoundToInt(lp * dy / s);
     ArrowHead(tip, ux, uy, lp, wp, g, g2);
 }
 
@@ -234,8 +234,8 @@ void TDrawTarget::DrawCurvedArrow(int x1, int y1, int x2, int y2, int radius, bo
     const double t = theta * std::numbers::pi / 180.0;
     const double c180 = r * std::cos(std::numbers::pi - t), c90 = r * std::cos(std::numbers::pi / 2 - t);
     const double s180 = r * std::sin(std::numbers::pi - t), s90 = r * std::sin(std::numbers::pi / 2 - t);
-    if (direction) OffsetRect(circle, RoundHalfAway(c180 - c90), -RoundHalfAway(s180 - s90));
-    else OffsetRect(circle, RoundHalfAway(-c180 - c90), -RoundHalfAway(-s180 - s90));
+    if (direction) OffsetRect(circle, RoundToInt(c180 - c90), -RoundToInt(s180 - s90));
+    else OffsetRect(circle, RoundToInt(-c180 - c90), -RoundToInt(-s180 - s90));
     DrawPie(circle, direction ? theta - 15 : theta - 25, 40);
 }
 

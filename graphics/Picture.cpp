@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "core/numbers/Rounding.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/PolygonRegion.h"
 #include "graphics/PrintStatus.h"
@@ -76,7 +77,7 @@ namespace {
 // Rounded half away from zero, kept within what a device coordinate can be.
 int RoundHalfAway(double x) {
     constexpr double kLimit = 1 << 30;
-    return static_cast<int>(std::clamp(x < 0 ? x - 0.5 : x + 0.5, -kLimit, kLimit));
+    return RoundToInt(std::clamp(x, -kLimit, kLimit));
 }
 
 bool SameColour(const TColour& a, const TColour& b) {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/numbers/Rounding.h"
+
 namespace bw {
 
 namespace {
 
 constexpr double kSameCorner = 0.01;
-
-int RoundHalfAway(double v) { return static_cast<int>(std::lround(v)); }
 
 bool SameCorner(const TPoint3D& a, const TPoint3D& b) {
     return std::fabs(a.x - b.x) <= kSameCorner && std::fabs(a.y - b.y) <= kSameCorner &&
@@ -28,13 +28,13 @@ int SceneColourIndex(int mode, double v, int n) {
     const int h = n / 2;
     int index = 1;
     switch (mode) {
-        case kSceneShaded: index = RoundHalfAway(std::fabs(v) * n); break;
-        case kSceneTwoColours: index = n - RoundHalfAway((v + 1.0) * n / 2.0) + 1; break;
-        case kSceneRedToBlue: index = n - RoundHalfAway((v + 1.0) * n / 2.0); break;
+        case kSceneShaded: index = RoundToInt(std::fabs(v) * n); break;
+        case kSceneTwoColours: index = n - RoundToInt((v + 1.0) * n / 2.0) + 1; break;
+        case kSceneRedToBlue: index = n - RoundToInt((v + 1.0) * n / 2.0); break;
         case kSceneHues:
         case kSceneHuesPositive:
         case kSceneHuesNegative: {
-            const int k = std::clamp(RoundHalfAway(std::fabs(v) * h), 1, std::max(h, 1));
+            const int k = std::clamp(RoundToInt(std::fabs(v) * h), 1, std::max(h, 1));
             index = v >= 0.0 ? k : h + k;
             break;
         }

@@ -7,8 +7,6 @@
 
 namespace bw {
 
-int32_t RoundToInt(double x) { return static_cast<int32_t>(x >= 0.0 ? x + 0.5 : x - 0.5); }
-
 int16_t SignOf(double x) { return x == 0.0 ? 0 : static_cast<int16_t>(std::fabs(x) / x); }
 
 double MaxDouble(double a, double b) { return a > b ? a : b; }

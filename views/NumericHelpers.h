@@ -5,11 +5,10 @@
 #include <string>
 
 #include "core/geometry/Vector3D.h"
+#include "core/numbers/Rounding.h"
 
 namespace bw {
 
-// Halves away from zero: 2.5 -> 3, -2.5 -> -3, -0.4 -> 0.
-int32_t RoundToInt(double x);
 // 0 for 0, else -1 or 1.
 int16_t SignOf(double x);
 double MaxDouble(double a, double b);
