@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "controls/RectTracker.h"
+#include "core/geometry/PlaneGeometry.h"
 #include "graphics/Colours.h"
 #include "graphics/DrawScopes.h"
 
 namespace bw {
 
 namespace {
-
-bool Contains(const TIntRect& r, const TIntPoint& p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
 
 // Follows a press: the pressed look (the rectangle inverted) while the pointer is over
 // the button. The pointer is kept to the rectangle, which is one pixel larger than the
@@ -32,7 +29,7 @@ public:
 
 protected:
     void DrawShape() override {
-        if (Contains(GrowRect(rect_, -1), current_) != inside) ToggleHighlight();
+        if (PointInRect(current_, GrowRect(rect_, -1)) != inside) ToggleHighlight();
     }
     void EraseShape() override {}
 
