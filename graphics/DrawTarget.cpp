@@ -273,7 +273,7 @@ bool TDrawTarget::PtVisible(const TIntPoint& point) const {
     if (IsPictureMode() || IsPrinting()) return true;
     TIntPoint p = point;
     if (SixteenBitCoordinates()) p = {ClampCoordinate(p.x), ClampCoordinate(p.y)};
-    return p.x >= clipRect_.left && p.x < clipRect_.right && p.y >= clipRect_.top && p.y < clipRect_.bottom;
+    return PointInRect(p, clipRect_);
 }
 
 TDrawState TDrawTarget::GetDrawState() const {

@@ -222,7 +222,7 @@ void TPolygonRegion::Clear() {
 
 bool TPolygonRegion::Contains(int x, int y) const {
     const TIntRect b = GetBounds();
-    return HasRegion() && x >= b.left && x < b.right && y >= b.top && y < b.bottom && region_.Contains(x, y);
+    return HasRegion() && PointInRect({x, y}, b) && region_.Contains(x, y);
 }
 
 void TPolygonRegion::Offset(int dx, int dy) {
