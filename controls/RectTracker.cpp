@@ -260,7 +260,7 @@ protected:
 private:
     void DrawFrame() {
         TDrawTarget* dc = CurrentDrawContext();
-        if (!dc || IsEmptyRect(drawn_)) return;
+        if (!dc || IsRectEmpty(drawn_)) return;
         const TDrawPenStateScope penState;
         dc->ResetPen();
         dc->SetPenKind(kPenDotted);

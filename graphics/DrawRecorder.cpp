@@ -119,7 +119,7 @@ void TDrawRecorder::DrawMultiLineText(const std::string& text) {
 
 void TDrawRecorder::DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
                                   bool multiLine) {
-    if (IsEmptyRect(box)) return;
+    if (IsRectEmpty(box)) return;
     TDrawOp& op = Record(TDrawOp::Kind::TextInBox, box);
     op.text = text;
     op.pattern = alignment;

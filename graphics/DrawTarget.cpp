@@ -81,7 +81,7 @@ void TDrawTarget::ResetClip() {
 }
 
 void TDrawTarget::SetClipRect(const TIntRect& rect) {
-    if (IsEmptyRect(rect)) {
+    if (IsRectEmpty(rect)) {
         ResetClip();
         return;
     }
@@ -144,12 +144,12 @@ void TDrawTarget::DrawTextBox(const TTextBox& box) {
         DrawTextInBox(box.text, box.rect, box.alignment, box.clip, false);
         return;
     }
-    if (IsEmptyRect(box.rect) || !IsDrawing()) return;
+    if (IsRectEmpty(box.rect) || !IsDrawing()) return;
     const TIntRect saved = clipRect_;
     if (box.clip) {
         // A box outside the clip shows nothing (narrowing to nothing would unclip).
         const TIntRect narrowed = IntersectRects(saved, box.rect);
-        if (IsEmptyRect(narrowed)) return;
+        if (IsRectEmpty(narrowed)) return;
         SetClipRect(narrowed);
     }
     const TIntPoint at = TextAnchor(GetTextMetrics(), GetTextWidth(box.text), box.rect, box.alignment, true);
@@ -266,7 +266,7 @@ bool TDrawTarget::RectVisible(const TIntRect& rect) const {
     TIntRect r = rect;
     if (SixteenBitCoordinates())
         r = {ClampCoordinate(r.left), ClampCoordinate(r.top), ClampCoordinate(r.right), ClampCoordinate(r.bottom)};
-    return !IsEmptyRect(IntersectRects(r, clipRect_));
+    return !IsRectEmpty(IntersectRects(r, clipRect_));
 }
 
 bool TDrawTarget::PtVisible(const TIntPoint& point) const {
@@ -293,12 +293,10 @@ void TDrawTarget::SetDrawState(const TDrawState& state) {
 }
 
 TIntRect IntersectRects(const TIntRect& a, const TIntRect& b) {
-    const TIntRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                     std::min(a.bottom, b.bottom)};
-    return IsEmptyRect(r) ? TIntRect{} : r;
+    TIntRect common;
+    OverlapRects(a, b, common);
+    return common;
 }
-
-bool IsEmptyRect(const TIntRect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 TIntRect ScreenRectOfClient(const TDrawTarget& target) {
     const TIntRect client = target.GetClientRect();

@@ -300,7 +300,6 @@ private:
 
 // The intersection; an empty rectangle when they do not overlap.
 TIntRect IntersectRects(const TIntRect& a, const TIntRect& b);
-bool IsEmptyRect(const TIntRect& r);
 TIntRect ScreenRectOfClient(const TDrawTarget& target);
 
 }  // namespace bw

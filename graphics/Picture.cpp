@@ -154,7 +154,7 @@ private:
 
 bool TRecordPlayer::ApplyState(const TDrawOp& op) {
     const TIntRect clip = IntersectRects(Map(op.clip), savedClip_);
-    if (IsEmptyRect(clip)) return false;
+    if (IsRectEmpty(clip)) return false;
     if (!(clip == target_.GetClipRect())) target_.SetClipRect(clip);
     target_.SetPen(op.state.penKind, Width(op.state.penWidth), op.state.penStyle);
     target_.SetROP2(op.state.rop);

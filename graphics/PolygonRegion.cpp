@@ -131,7 +131,7 @@ bool TRegion::Contains(int x, int y) const {
 }
 
 bool TRegion::ContainsRect(const TIntRect& rect) const {
-    if (!made_ || IsEmptyRect(rect)) return false;
+    if (!made_ || IsRectEmpty(rect)) return false;
     TRegion box;
     box.CreateRect(rect);
     TRegion common;

@@ -37,7 +37,7 @@ void DrawOutlineElements(const TSectionOutline& outline, const TPictureMapping& 
     for (int i = 0; i < outline.EllipseCount(); ++i) {
         const TOutlineEllipse& e = outline.ellipses[i];
         const TIntRect r{map.X(e.cx - e.ax), map.Y(e.cy + e.ay), map.X(e.cx + e.ax), map.Y(e.cy - e.ay)};
-        if (IsEmptyRect(r)) {
+        if (IsRectEmpty(r)) {
             target.MoveTo(r.left, r.top);
             target.LineTo(r.left, r.top);
         } else {

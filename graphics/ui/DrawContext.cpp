@@ -354,7 +354,7 @@ TIntRect TDrawContext::FillArea(const TIntRect& rect, int outline) {
 }
 
 void TDrawContext::FrameRect(const TIntRect& rect) {
-    if (IsEmptyRect(rect) || !Prepare(CurrentPen(), {}, false)) return;
+    if (IsRectEmpty(rect) || !Prepare(CurrentPen(), {}, false)) return;
     const int w = GetPenWidth();
     if (w <= 1) {
         DrawRectangle(rect, appliedPen_);
@@ -368,13 +368,13 @@ void TDrawContext::FrameRect(const TIntRect& rect) {
 void TDrawContext::FillRect(const TIntRect& rect, int kind, int outline) {
     const TIntRect r = FillArea(rect, outline);
     const TPenKey pen = OutlinePen(kind, outline);
-    if (IsEmptyRect(r) || !Prepare(pen, PatternFill(kind), false)) return;
+    if (IsRectEmpty(r) || !Prepare(pen, PatternFill(kind), false)) return;
     DrawRectangle(r, pen);
 }
 
 void TDrawContext::FillRectNoOutline(const TIntRect& rect) {
     const TIntRect r = FillArea(rect, kOutlineNone);
-    if (IsEmptyRect(r) || !Prepare({}, PatternFill(brushPattern_), false)) return;
+    if (IsRectEmpty(r) || !Prepare({}, PatternFill(brushPattern_), false)) return;
     painter_->drawRect(OutlinedRect(r, appliedPen_));
 }
 
@@ -385,17 +385,17 @@ void TDrawContext::FillDeviceRect(const QRect& rect, const QColor& colour) {
 
 void TDrawContext::FillRectColour(const TIntRect& rect, const TColour& colour) {
     deviceBackColour_ = NearestDeviceColour(colour);
-    if (!IsEmptyRect(rect)) FillDeviceRect(ui::ToQRect(rect), ui::ToQColor(colour));
+    if (!IsRectEmpty(rect)) FillDeviceRect(ui::ToQRect(rect), ui::ToQColor(colour));
 }
 
 void TDrawContext::EraseRect(const TIntRect& rect) {
     const TIntRect r = FillArea(rect, kOutlineNone);
-    if (!IsEmptyRect(r)) FillDeviceRect(ui::ToQRect(r), ui::ToQColor(deviceBackColour_));
+    if (!IsRectEmpty(r)) FillDeviceRect(ui::ToQRect(r), ui::ToQColor(deviceBackColour_));
 }
 
 void TDrawContext::InvertRect(const TIntRect& rect) {
     // A page or a picture file has no pixels to invert.
-    if (IsEmptyRect(rect) || !rasterOps_ || !Prepare({}, {}, false)) return;
+    if (IsRectEmpty(rect) || !rasterOps_ || !Prepare({}, {}, false)) return;
     ApplyComposition(QPainter::RasterOp_NotDestination);
     painter_->fillRect(ui::ToQRect(rect), Qt::black);
 }
@@ -421,20 +421,20 @@ void TDrawContext::ErasePolygon(const TIntPoint* points, int count) {
 }
 
 void TDrawContext::DrawEllipse(const TIntRect& rect) {
-    if (IsEmptyRect(rect) || !Prepare(CurrentPen(), {}, false)) return;
+    if (IsRectEmpty(rect) || !Prepare(CurrentPen(), {}, false)) return;
     painter_->drawEllipse(OutlinedRect(rect, appliedPen_));
 }
 
 void TDrawContext::EraseEllipse(const TIntRect& rect) {
     const TIntRect r = FillArea(rect, kOutlineNone);
-    if (IsEmptyRect(r) || !Prepare({}, EraseFill(), true)) return;
+    if (IsRectEmpty(r) || !Prepare({}, EraseFill(), true)) return;
     painter_->drawEllipse(ui::ToQRect(r));
 }
 
 void TDrawContext::FillEllipse(const TIntRect& rect, int kind, int outline) {
     const TIntRect r = FillArea(rect, outline);
     const TPenKey pen = OutlinePen(kind, outline);
-    if (IsEmptyRect(r) || !Prepare(pen, PatternFill(kind), false)) return;
+    if (IsRectEmpty(r) || !Prepare(pen, PatternFill(kind), false)) return;
     painter_->drawEllipse(OutlinedRect(r, pen));
 }
 
@@ -456,13 +456,13 @@ std::pair<int, int> TDrawContext::ArcAngles(const TIntRect& rect, int start, int
 }
 
 void TDrawContext::DrawArc(const TIntRect& rect, int start, int sweep) {
-    if (IsEmptyRect(rect) || !Prepare(CurrentPen(), {}, false)) return;
+    if (IsRectEmpty(rect) || !Prepare(CurrentPen(), {}, false)) return;
     const auto [from, span] = ArcAngles(rect, start, sweep);
     painter_->drawArc(OutlinedRect(rect, appliedPen_), from, span);
 }
 
 void TDrawContext::EraseArc(const TIntRect& rect, int start, int sweep) {
-    if (IsEmptyRect(rect) || !Prepare(ErasePen(), {}, true)) return;
+    if (IsRectEmpty(rect) || !Prepare(ErasePen(), {}, true)) return;
     const auto [from, span] = ArcAngles(rect, start, sweep);
     painter_->drawArc(OutlinedRect(rect, appliedPen_), from, span);
 }
@@ -470,7 +470,7 @@ void TDrawContext::EraseArc(const TIntRect& rect, int start, int sweep) {
 void TDrawContext::DrawPie(const TIntRect& rect, int start, int sweep) {
     TIntRect moved = rect;
     OffsetRect(moved, 1, 1);
-    if (IsEmptyRect(moved) || !Prepare(CurrentPen(), PatternFill(brushPattern_), false)) return;
+    if (IsRectEmpty(moved) || !Prepare(CurrentPen(), PatternFill(brushPattern_), false)) return;
     const auto [from, span] = ArcAngles(moved, start, sweep);
     painter_->drawPie(OutlinedRect(moved, appliedPen_), from, span);
 }
@@ -521,12 +521,12 @@ void TDrawContext::DrawMultiLineText(const std::string& text) {
 
 void TDrawContext::DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
                                  bool multiLine) {
-    if (IsEmptyRect(box) || !IsDrawing()) return;
+    if (IsRectEmpty(box) || !IsDrawing()) return;
     const TIntRect savedClip = GetClipRect();
     if (clip) {
         // A box outside the clip shows nothing (narrowing to nothing would unclip).
         const TIntRect narrowed = IntersectRects(savedClip, box);
-        if (IsEmptyRect(narrowed)) return;
+        if (IsRectEmpty(narrowed)) return;
         SetClipRect(narrowed);
     }
     AsText([&](const QFontMetrics& fm) {
