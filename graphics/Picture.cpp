@@ -80,10 +80,6 @@ int RoundHalfAway(double x) {
     return RoundToInt(std::clamp(x, -kLimit, kLimit));
 }
 
-bool SameColour(const TColour& a, const TColour& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue && a.flags == b.flags;
-}
-
 // Plays drawing records into a target, mapped from one rectangle to another, and
 // gives the target its own state back at the end.
 class TRecordPlayer {
@@ -158,8 +154,8 @@ bool TRecordPlayer::ApplyState(const TDrawOp& op) {
     if (!(clip == target_.GetClipRect())) target_.SetClipRect(clip);
     target_.SetPen(op.state.penKind, Width(op.state.penWidth), op.state.penStyle);
     target_.SetROP2(op.state.rop);
-    if (!SameColour(target_.GetTextColour(), op.colours.foreground)) target_.SetTextColour(op.colours.foreground);
-    if (!SameColour(target_.GetBackColour(), op.colours.background)) target_.SetBackColour(op.colours.background);
+    if (target_.GetTextColour() != op.colours.foreground) target_.SetTextColour(op.colours.foreground);
+    if (target_.GetBackColour() != op.colours.background) target_.SetBackColour(op.colours.background);
     if (op.font) ApplyFont(*op.font);
     return true;
 }
