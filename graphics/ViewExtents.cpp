@@ -59,6 +59,7 @@ TIntRect GetViewDrawRect(const TViewState& state) {
 void ApplyViewExtents(TViewState& state, const TIntRect& viewRect) {
     const int type = state.Projection();
     state.SetExtentsPending(type, false);
+    state.Grid(type).computed = false;
     state.SetViewRect(viewRect);
     TIntRect d = GetViewDrawRect(state);
     const int margin = PointsToPixelsX(state.DrawContext(), kMarginPoints);

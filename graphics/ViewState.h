@@ -5,6 +5,7 @@
 // owns its state and hands it to whatever maps or draws for it.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/geometry/PlaneGeometry.h"
 #include "core/geometry/Vector3D.h"
@@ -67,6 +68,32 @@ enum EClipFrameStyle : int32_t { kClipFrameOff = 1, kClipFrameGray = 2, kClipFra
 
 enum EMouseMode : int32_t { kMousePick = 0, kMouseNormal = 1, kMousePan = 2, kMouseZoom = 3 };
 
+// No mouse point seen yet.
+inline constexpr TIntPoint kNoMousePoint{-4000, -4000};
+
+// The grid of one 2D type: the screen x of its vertical lines and the screen y of its
+// horizontal lines, kept until the type's extents are applied again.
+struct TGridLines {
+    bool computed = false;
+    std::vector<int32_t> vertical;
+    std::vector<int32_t> horizontal;
+};
+
+// What a view state asks of the view that owns it.
+class TViewStateOwner {
+public:
+    virtual ~TViewStateOwner() = default;
+    // A rotation slider moved, and when it was let go.
+    virtual void SliderMoved() {}
+    virtual void SliderReleased() {}
+    // The quick picture drawn while a slider turns the view; it is drawn off screen
+    // when the owner answers true.
+    virtual void DrawRotationPreview(TDrawTarget& /*target*/) {}
+    virtual bool PreviewOffscreen() const { return true; }
+    // Part of the window (all of it for null) is to be drawn again.
+    virtual void InvalidateViewRect(const TIntRect* /*rect*/, bool /*erase*/) {}
+};
+
 class TViewState {
 public:
     // The defaults of a new view; the grid spacing is one display length unit.
@@ -121,6 +148,54 @@ public:
     int32_t UnitKind() const { return unitKind_; }
     void SetUnitKind(int32_t kind) { unitKind_ = kind; }
 
+    // The view that owns the state; may be null.
+    TViewStateOwner* Owner() const { return owner_; }
+    void SetOwner(TViewStateOwner* owner) { owner_ = owner; }
+    // While clear, the view neither refreshes nor draws its decorations.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; }
+    // Set while the view is active and shows its sliders and clipping-box frame.
+    bool DecorationsShown() const { return decorationsShown_; }
+    void SetDecorationsShown(bool on) { decorationsShown_ = on; }
+    bool AxesShown() const { return axesShown_; }
+    void SetAxesShownFlag(bool on) { axesShown_ = on; }
+    bool GridVisible() const { return gridVisible_; }
+    void SetGridVisible(bool on) { gridVisible_ = on; }
+    // The grid of a 2D type; marked for recomputation when its extents are applied.
+    TGridLines& Grid(int type) { return grid_[type - 1]; }
+    const TGridLines& Grid(int type) const { return grid_[type - 1]; }
+    void InvalidateGrids() {
+        for (TGridLines& g : grid_) g.computed = false;
+    }
+    // Rotation sliders: whether the view has them at all, and whether the horizontal one
+    // leaves room for the View button.
+    bool SlidersWanted() const { return slidersWanted_; }
+    void SetSlidersWanted(bool on) { slidersWanted_ = on; }
+    bool SliderOffset() const { return sliderOffset_; }
+    void SetSliderOffset(bool on) { sliderOffset_ = on; }
+    // A planar view has no z coordinate.
+    bool Planar() const { return planar_; }
+    void SetPlanar(bool on) { planar_ = on; }
+    // The model point of the last move or line drawn in model coordinates.
+    const TPoint3D& LastModelPoint() const { return lastModelPoint_; }
+    void SetLastModelPoint(const TPoint3D& p) { lastModelPoint_ = p; }
+    // The model point under the mouse at the last press: the anchor of the read-out.
+    const TPoint3D& MousePoint() const { return mousePoint_; }
+    void SetMousePoint(const TPoint3D& p) { mousePoint_ = p; }
+    const TIntPoint& LastMousePoint() const { return lastMousePoint_; }
+    void SetLastMousePoint(const TIntPoint& p) { lastMousePoint_ = p; }
+    bool CrossHairDrawn() const { return crossHairDrawn_; }
+    void SetCrossHairDrawn(bool on) { crossHairDrawn_ = on; }
+    bool MouseCaptured() const { return mouseCaptured_; }
+    void SetMouseCaptured(bool on) { mouseCaptured_ = on; }
+    // Values the model windows keep for their depth marker; the third is the marker
+    // distance that refreshing the view computes.
+    std::array<double, 3>& DepthMarker() { return depthMarker_; }
+    const std::array<double, 3>& DepthMarker() const { return depthMarker_; }
+    // Two settings of the views that embed the state.
+    std::array<int32_t, 2>& EmbeddingSettings() { return embedding_; }
+    const std::array<int32_t, 2>& EmbeddingSettings() const { return embedding_; }
+
     // The saved view holds one earlier view: the extents of every type and the angles.
     void SaveViewExtents();
     void SwapSavedView();
@@ -169,6 +244,22 @@ private:
     TPoint3D gridSpacing_;
     int32_t unitKind_ = kLengthUnits;  // or kDeflectionUnits
     int32_t mouseMode_ = kMouseNormal;
+    TViewStateOwner* owner_ = nullptr;
+    bool enabled_ = true;
+    bool decorationsShown_ = false;
+    bool axesShown_ = true;
+    bool gridVisible_ = false;
+    bool slidersWanted_ = false;
+    bool sliderOffset_ = false;
+    bool planar_ = false;
+    bool crossHairDrawn_ = false;
+    bool mouseCaptured_ = false;
+    std::array<TGridLines, kProjectionCount> grid_{};
+    TPoint3D lastModelPoint_;
+    TPoint3D mousePoint_;
+    TIntPoint lastMousePoint_ = kNoMousePoint;
+    std::array<double, 3> depthMarker_{};
+    std::array<int32_t, 2> embedding_{50, 10};
 };
 
 }  // namespace bw
