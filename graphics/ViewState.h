@@ -5,6 +5,7 @@
 // owns its state and hands it to whatever maps or draws for it.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/geometry/PlaneGeometry.h"
@@ -79,6 +80,23 @@ struct TGridLines {
     std::vector<int32_t> horizontal;
 };
 
+// The rotation sliders along a 3D view's edges: pitch on the right, yaw along the bottom
+// (its caption carries the coordinate read-out in 2D), roll on the left.
+enum EViewSlider { kPitchSlider = 0, kYawSlider = 1, kRollSlider = 2 };
+class TViewSliders {
+public:
+    virtual ~TViewSliders() = default;
+    virtual bool Exists(int slider) const = 0;
+    virtual bool IsVisible(int slider) const = 0;
+    virtual void Show(int slider, bool show) = 0;
+    // Hidden, moved and sized, and shown again when it was visible.
+    virtual void Place(int slider, const TIntRect& rect) = 0;
+    virtual void SetPosition(int slider, int degrees) = 0;
+    virtual int Position(int slider) const = 0;
+    // Sets the caption and redraws the slider.
+    virtual void SetCaption(int slider, const std::string& text) = 0;
+};
+
 // What a view state asks of the view that owns it.
 class TViewStateOwner {
 public:
@@ -148,6 +166,9 @@ public:
     int32_t UnitKind() const { return unitKind_; }
     void SetUnitKind(int32_t kind) { unitKind_ = kind; }
 
+    // The view's rotation sliders; null while it has none.
+    TViewSliders* Sliders() const { return sliders_; }
+    void SetSliders(TViewSliders* sliders) { sliders_ = sliders; }
     // The view that owns the state; may be null.
     TViewStateOwner* Owner() const { return owner_; }
     void SetOwner(TViewStateOwner* owner) { owner_ = owner; }
@@ -245,6 +266,7 @@ private:
     int32_t unitKind_ = kLengthUnits;  // or kDeflectionUnits
     int32_t mouseMode_ = kMouseNormal;
     TViewStateOwner* owner_ = nullptr;
+    TViewSliders* sliders_ = nullptr;
     bool enabled_ = true;
     bool decorationsShown_ = false;
     bool axesShown_ = true;
