@@ -502,7 +502,16 @@ void TDrawContext::DrawText(const std::string& text) {
     AsText([&](const QFontMetrics& fm) {
         const QString s = Q(text);
         const TIntPoint at = GetCurrentPosition();
-        painter_->drawText(QPoint(at.x, at.y), s);
+        const int escapement = font_.logFont.escapement;  // tenths of a degree, counter-clockwise
+        if (escapement == 0) {
+            painter_->drawText(QPoint(at.x, at.y), s);
+        } else {
+            painter_->save();
+            painter_->translate(at.x, at.y);
+            painter_->rotate(-escapement / 10.0);
+            painter_->drawText(QPoint(0, 0), s);
+            painter_->restore();
+        }
         AdvancePosition(fm.horizontalAdvance(s));
     });
 }
