@@ -232,6 +232,13 @@ void ShrinkView(TViewState& state, double factor) {
     state.SetMouseMode(kMouseNormal);
 }
 
+TIntRect ShrinkAnimationRect(const TViewState& state, double factor) {
+    const double d = (1.0 - factor) / 2.0;
+    const TIntRect r = GetViewDrawRect(state);
+    const int dx = static_cast<int>((r.right - r.left) * d), dy = static_cast<int>((r.bottom - r.top) * d);
+    return {r.left + dx, r.top + dy, r.right - dx, r.bottom - dy};
+}
+
 bool CanZoomView(const TViewState& state) {
     const TViewMapping& m = state.Mapping(state.Projection());
     const std::array<EAxis, 2> axes = ShownAxes(state.Projection());

@@ -93,6 +93,11 @@ void TDrawContext::EndDraw() {
     clipActive_ = false;
 }
 
+void TDrawContext::ShowNow() {
+    FlushLines();
+    if (onOwnerSurface_ && !offscreen_ && owner_) owner_->ShowSurfaceNow();
+}
+
 void TDrawContext::SetTarget(TDrawDevice* device) {
     if (!device) return;
     FlushLines();

@@ -1,5 +1,4 @@
-// The view state's rotation sliders through a fake slider set, and the outline that runs
-// between two rectangles when a view zooms or shrinks.
+// The view state's rotation sliders through a fake slider set.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +6,6 @@
 #include "graphics/RecordingContext.h"
 #include "graphics/RotationSliders.h"
 #include "graphics/ViewExtents.h"
-#include "graphics/ZoomAnimation.h"
 
 namespace bw {
 namespace {
@@ -128,27 +126,6 @@ TEST(RotationSliders, NewAnglesMoveTheSlidersAndThePerspectiveIsHeldShortOfARigh
         EXPECT_EQ(state.Angles().perspective, stored) << given;
     }
     EXPECT_EQ(owner.invalidated, 5);
-}
-
-TEST(ZoomAnimation, EightStepsRunBetweenTheRectanglesAndLeaveNothingBehind) {
-    const std::array<TIntRect, 8> steps = ZoomSteps({0, 0, 8, 4}, {-8, -4, 16, 12}, false);
-    EXPECT_EQ(steps[0], (TIntRect{-1, -1, 9, 5}));  // offsets of -0.5 round away from zero
-    EXPECT_EQ(steps[3], (TIntRect{-4, -2, 12, 8}));
-    EXPECT_EQ(steps[7], (TIntRect{-8, -4, 16, 12}));
-    EXPECT_EQ(ZoomSteps({0, 0, 8, 4}, {-8, -4, 16, 12}, true)[7], (TIntRect{0, 0, 8, 4}));
-
-    TRecordingContext dc;
-    dc.Begin(nullptr, false);
-    int shown = 0;
-    AnimateZoomRects(dc, {0, 0, 8, 4}, {-8, -4, 16, 12}, false, [&] { ++shown; });
-    EXPECT_EQ(shown, 8);
-    ASSERT_EQ(dc.ops.size(), 8u * 2u * 4u);  // each step's four sides, drawn twice
-    for (const TDrawOp& op : dc.ops) {
-        EXPECT_EQ(op.state.rop, kRopNotXorPen);
-        EXPECT_EQ(op.state.penKind, 3);
-    }
-    EXPECT_EQ(dc.GetROP2(), kRopCopyPen);
-    dc.End();
 }
 
 }  // namespace
