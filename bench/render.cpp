@@ -9,13 +9,14 @@
 // counters qpainter_s and ratio (redraw / QPainter).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <vector>
 
+#include "bench/support/DrawingSurface.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/SceneShading.h"
 #include "graphics/ViewState.h"
@@ -110,54 +111,46 @@ void FillScene(TSceneRenderer& renderer, const TViewState& view, const TDrawTarg
     }
 }
 
-QImage Surface() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    return image;
-}
+// One scene in its view and on its surface: built and drawn through the drawing context.
+class TRenderRun {
+public:
+    TRenderRun() : view_(MakeView()), image_(bench::DrawingSurface(kWidth, kHeight)) {}
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_render";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+    // Each returns its time in seconds.
+    double Build() { return OnSurface([&](TDrawContext& dc) { FillScene(renderer_, view_, dc); }); }
+    double Draw() { return OnSurface([&](TDrawContext& dc) { renderer_.DrawScene(view_, dc, false, {}); }); }
 
-// One drawing of the scene through the drawing context, in seconds.
-double DrawOnce(TSceneRenderer& renderer, TViewState& view, QImage& image) {
-    TDrawDevice device(image);
-    TDrawContext dc;
-    TDrawScope scope(&dc, &device);
-    const Clock::time_point start = Clock::now();
-    renderer.DrawScene(view, dc, false, {});
-    dc.Painter();  // what waits for the device reaches it
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+    const TSceneRenderer& Renderer() const { return renderer_; }
+    QImage& Image() { return image_; }
+
+private:
+    template <class Work>
+    double OnSurface(Work work) {
+        TDrawDevice device(image_);
+        TDrawContext dc;
+        TDrawScope scope(&dc, &device);
+        const Clock::time_point start = Clock::now();
+        work(dc);
+        dc.Painter();  // what waits for the device reaches it
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    TViewState view_;
+    QImage image_;
+    TSceneRenderer renderer_;
+};
 
 void RenderFirstDraw(benchmark::State& state) {
-    App();
-    TViewState view = MakeView();
-    QImage image = Surface();
-    TSceneRenderer renderer;
+    bench::StartGuiApplication();
+    TRenderRun run;
     double build = 0.0;
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const Clock::time_point start = Clock::now();
-        {
-            TDrawDevice device(image);
-            TDrawContext dc;
-            TDrawScope scope(&dc, &device);
-            FillScene(renderer, view, dc);
-        }
-        build += std::chrono::duration<double>(Clock::now() - start).count();
+        build += run.Build();
         ++runs;
         state.ResumeTiming();
-        DrawOnce(renderer, view, image);
+        run.Draw();
     }
     state.counters["faces"] = 6 * kMembers;
     if (runs > 0) state.counters["build_s"] = build / runs;
@@ -201,24 +194,17 @@ double PaintDirectly(const std::vector<TPlainFace>& faces, QImage& image) {
 }
 
 void RenderRedraw(benchmark::State& state) {
-    App();
-    TViewState view = MakeView();
-    QImage image = Surface();
-    TSceneRenderer renderer;
-    {
-        TDrawDevice device(image);
-        TDrawContext dc;
-        TDrawScope scope(&dc, &device);
-        FillScene(renderer, view, dc);
-    }
-    DrawOnce(renderer, view, image);
-    const std::vector<TPlainFace> faces = PlainFaces(renderer);
+    bench::StartGuiApplication();
+    TRenderRun run;
+    run.Build();
+    run.Draw();
+    const std::vector<TPlainFace> faces = PlainFaces(run.Renderer());
     double context = 0.0, direct = 0.0;
     int runs = 0;
     for (auto _ : state) {
-        const double c = DrawOnce(renderer, view, image);
+        const double c = run.Draw();
         state.PauseTiming();
-        direct += PaintDirectly(faces, image);
+        direct += PaintDirectly(faces, run.Image());
         context += c;
         ++runs;
         state.ResumeTiming();

@@ -251,6 +251,19 @@ TEST_F(SceneTest, AThreeDimensionalExportTakesModelFacesFarToNearWithTheirLines)
     EXPECT_TRUE(recorder.ops.empty());  // nothing drawn, no legend
 }
 
+TEST_F(SceneTest, AScaledPictureExportDrawsNoFaceAndKeepsTheViewport) {
+    TestExport exportTo(7);
+    BuildSquares({0}, kSceneTwoColours, &exportTo);
+    renderer.AddFaceLine(1, 1, 1, {0, 0, 0}, {10, 0, 0});
+    Draw();
+    EXPECT_TRUE(exportTo.calls.empty());
+    EXPECT_TRUE(Ops(TDrawOp::Kind::OutlinePolygon).empty());
+    EXPECT_TRUE(Ops(TDrawOp::Kind::Line).empty());  // the line only moves the position
+    // Projected at four times the screen, which is the view's own again afterwards.
+    EXPECT_EQ(renderer.Vertex(1).screen, (TIntPoint{40, 320}));  // 4 x (10, 80)
+    EXPECT_EQ(view.Transform().Viewport(), kView);
+}
+
 TEST_F(SceneTest, AFailedBuildResetsWarnsAndGivesNoRenderer) {
     plat::HeadlessSystemSound sound;
     plat::ScopedService<plat::SystemSound> soundScope(sound);
