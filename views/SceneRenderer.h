@@ -40,7 +40,8 @@ public:
 class TSceneFaceDrawer {
 public:
     virtual ~TSceneFaceDrawer() = default;
-    virtual void Draw(TDrawTarget& target, int style, int face, const TColour& colour, TSceneRenderer& renderer) = 0;
+    virtual void Draw(TDrawTarget& target, int style, int face, const TColour& colour,
+                      const TSceneRenderer& renderer) = 0;
 };
 
 struct SceneVertex {

@@ -251,6 +251,41 @@ TEST_F(SceneTest, AThreeDimensionalExportTakesModelFacesFarToNearWithTheirLines)
     EXPECT_TRUE(recorder.ops.empty());  // nothing drawn, no legend
 }
 
+class TestDrawer : public TSceneFaceDrawer {
+public:
+    void Draw(TDrawTarget&, int style, int face, const TColour& colour, const TSceneRenderer&) override {
+        calls.push_back({style, face, colour});
+    }
+    struct TCall {
+        int style, face;
+        TColour colour;
+        friend bool operator==(const TCall&, const TCall&) = default;
+    };
+    std::vector<TCall> calls;
+};
+
+TEST_F(SceneTest, AFaceDrawerDrawsInPlaceOfTheRenderer) {
+    platform.keys.Press(plat::Key::Shift);  // no legend
+    TestDrawer drawer;
+    BuildSquares({0, 0});
+    renderer.SetFaceWithDrawer(2, 5, 6, 7, 8, &drawer);
+    renderer.SetFaceValue(2, 1.0);
+    Draw();
+    EXPECT_EQ(Ops(TDrawOp::Kind::OutlinePolygon).size(), 1u);  // face 1 only
+    // Filled (style 4) then outlined (style 0): value 1 takes entry 1 for both.
+    const TColour first = renderer.RampEntry(1);
+    EXPECT_EQ(drawer.calls, (std::vector<TestDrawer::TCall>{{4, 2, first}, {0, 2, first}}));
+
+    // To a 3D export the drawer outlines in black instead of the face being exported.
+    TestExport exportTo(3);
+    BuildSquares({0, 0}, kSceneTwoColours, &exportTo);
+    renderer.SetFaceWithDrawer(2, 5, 6, 7, 8, &drawer);
+    drawer.calls.clear();
+    Draw();
+    EXPECT_EQ(exportTo.calls, (std::vector<std::string>{"face 10,20,0"}));
+    EXPECT_EQ(drawer.calls, (std::vector<TestDrawer::TCall>{{0, 2, ColourBlack}}));
+}
+
 TEST_F(SceneTest, AScaledPictureExportDrawsNoFaceAndKeepsTheViewport) {
     TestExport exportTo(7);
     BuildSquares({0}, kSceneTwoColours, &exportTo);
