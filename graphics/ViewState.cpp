@@ -127,11 +127,26 @@ double TViewState::ScreenToModelZ(int p) const {
     return Snapped(a / m.scale + m.origin.z, gridSpacing_.z);
 }
 
+double TViewState::ModelAlongScreenX(int px) const {
+    return ScreenXShowsZ(projection_) ? ScreenToModelZ(px) : ScreenToModelX(px);
+}
+
+double TViewState::ModelAlongScreenY(int py) const {
+    return ScreenYShowsZ(projection_) ? ScreenToModelZ(py) : ScreenToModelY(py);
+}
+
+int TViewState::ScreenXAlongModel(double v) const {
+    return ScreenXShowsZ(projection_) ? ModelToScreenZ(v) : ModelToScreenX(v);
+}
+
+int TViewState::ScreenYAlongModel(double v) const {
+    return ScreenYShowsZ(projection_) ? ModelToScreenZ(v) : ModelToScreenY(v);
+}
+
 TIntPoint TViewState::ProjectToScreen(const TPoint3D& p) const {
     if (projection_ == k3DView) return transform_.ProjectPoint(p, kWideCoordinateLimit);
-    const bool xFromZ = projection_ == kRightView || projection_ == kLeftView;
-    const bool yFromZ = projection_ == kTopView || projection_ == kBottomView;
-    return {xFromZ ? ModelToScreenZ(p.z) : ModelToScreenX(p.x), yFromZ ? ModelToScreenZ(p.z) : ModelToScreenY(p.y)};
+    return {ScreenXShowsZ(projection_) ? ModelToScreenZ(p.z) : ModelToScreenX(p.x),
+            ScreenYShowsZ(projection_) ? ModelToScreenZ(p.z) : ModelToScreenY(p.y)};
 }
 
 void TViewState::ScreenToModel(const TIntPoint& screen, TPoint3D& model) {
@@ -174,6 +189,14 @@ int TViewState::ComputeViewSubKind() const {
     if (kind == kLeftView && t.x > 0.0) return kRightView;
     if (kind == kBottomView && t.y > 0.0) return kTopView;
     return kind;
+}
+
+void InvalidateView(const TViewState& state) {
+    if (TViewStateOwner* owner = state.Owner()) owner->InvalidateViewRect(nullptr, true);
+}
+
+void InvalidateViewRect(const TViewState& state, const TIntRect& rect) {
+    if (TViewStateOwner* owner = state.Owner()) owner->InvalidateViewRect(&rect, true);
 }
 
 }  // namespace bw
