@@ -314,6 +314,24 @@ TEST_F(ViewDrawing, TheClipFrameShowsOnlyInPlaneViewsWhileItIsOn) {
     EXPECT_TRUE(Ops(Kind::FillPolygon).empty());
 }
 
+TEST_F(ViewDrawing, DecorationsDrawTheAxesThenTheGridThenTheFrameOfAnActiveView) {
+    view.SetGridVisible(true);
+    view.SetGridSpacing({10, 10, 10});
+    view.SetClipFrameStyle(kClipFrameGray);
+    SetViewModelBox(view, {5, -5, 4, -4, 3, -3}, false);
+    DrawViewDecorations(view, dc, false);
+    EXPECT_TRUE(Ops(Kind::FillPolygon).empty()) << "no frame while the view is not active";
+
+    view.SetDecorationsShown(true);
+    dc.ops.clear();
+    DrawViewDecorations(view, dc, false);
+    ASSERT_FALSE(dc.ops.empty());
+    EXPECT_EQ(dc.ops.front().points, (std::vector<TIntPoint>{{215, 115}, {242, 115}})) << "the x axis first";
+    EXPECT_EQ(dc.ops.front().state.rop, kRopCopyPen);
+    EXPECT_EQ(dc.ops.back().kind, Kind::FillPolygon) << "the frame's markers last";
+    EXPECT_EQ(Ops(Kind::FillPolygon).size(), 4u);
+}
+
 TEST_F(ViewDrawing, RefreshingShowsTheSlidersOfAnActiveViewOnTheScreen) {
     test::FakeSliders sliders;
     view.SetSliders(&sliders);
