@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/DrawTarget.h"
+#include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
 
 namespace bw {
@@ -19,10 +20,6 @@ TSliderRange SliderRange(int slider) { return slider == kYawSlider ? TSliderRang
 int SliderAngle(const TViewState& state, int slider) {
     const TViewAngles& a = state.Angles();
     return slider == kPitchSlider ? a.pitch : slider == kYawSlider ? a.yaw : a.roll;
-}
-
-bool DrawsForScreen(const TDrawTarget* context) {
-    return context == nullptr || (!context->IsPrinting() && !context->IsPictureMode());
 }
 
 TIntRect SliderLayoutRect(int slider, const TIntRect& r, bool sliderOffset) {
@@ -50,7 +47,8 @@ TIntRect SliderCreationRect(int slider, const TIntRect& c) {
 
 void LayoutViewSliders(TViewState& state, const TIntRect& rect) {
     TViewSliders* sliders = state.Sliders();
-    if (state.SlidersWanted() && sliders != nullptr && DrawsForScreen(state.DrawContext())) {
+    const TDrawTarget* context = state.DrawContext();
+    if (state.SlidersWanted() && sliders != nullptr && (context == nullptr || DrawsForScreen(*context, false))) {
         for (const int s : {kPitchSlider, kYawSlider, kRollSlider})
             if (sliders->Exists(s)) sliders->Place(s, SliderLayoutRect(s, rect, state.SliderOffset()));
     }

@@ -22,9 +22,6 @@ struct TSliderRange {
 TSliderRange SliderRange(int slider);
 int SliderAngle(const TViewState& state, int slider);
 
-// A drawing for the screen: not printing, not a picture (exports draw as pictures).
-bool DrawsForScreen(const TDrawTarget* context);
-
 // Where each slider goes for a view whose drawing area is `rect`, and the creation
 // rectangles in a client rectangle.
 TIntRect SliderLayoutRect(int slider, const TIntRect& rect, bool sliderOffset);
