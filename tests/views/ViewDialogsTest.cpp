@@ -4,6 +4,7 @@
 
 #include "core/units/UnitConversion.h"
 #include "graphics/ClipBox.h"
+#include "graphics/RecordingContext.h"
 #include "graphics/ViewExtents.h"
 #include "platform/SystemInfo.h"
 #include "resources/dialogs/DialogIds.h"
@@ -55,8 +56,11 @@ private:
 
 TEST_F(ViewDialogs, TheViewDialogPressesTheShownTypeAndShowsEveryPicture) {
     SetProjectionType(state, kRightView);
+    TRecordingContext window;
+    state.SetDrawContext(&window);
     TViewDialog d(state);
     ASSERT_TRUE(d.Open());
+    EXPECT_TRUE(d.CentreRequest().has_value()) << "centred on the view's window";
     const struct {
         int control;
         int type;
