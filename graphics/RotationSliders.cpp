@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/DrawScopes.h"
 #include "graphics/DrawTarget.h"
 #include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
@@ -85,6 +86,34 @@ void SetPerspectiveAngle(TViewState& state, int degrees) {
     state.SetExtentsPending(k3DView, true);
     if (state.Projection() == k3DView) ApplyViewExtents(state, state.ViewRect());
     InvalidateView(state);
+}
+
+void EnableViewState(TViewState& state) {
+    if (state.Enabled()) return;
+    state.SetEnabled(true);
+    if (state.SlidersWanted() && state.DecorationsShown()) ShowViewSliderControls(state, state.Projection() == k3DView);
+    InvalidateView(state);
+}
+
+void DisableViewState(TViewState& state, TDrawTarget* target) {
+    if (!state.Enabled()) return;
+    state.SetEnabled(false);
+    if (target != nullptr && state.ClipFrameStyle() != kClipFrameOff && state.Projection() != k3DView) {
+        const TDrawScope scope(target);
+        DrawClipFrameLines(*target, state.ClipFrame(state.Projection()), GetViewDrawRect(state));
+    }
+    if (state.SlidersWanted()) ShowViewSliderControls(state, false);
+    InvalidateView(state);
+}
+
+void ShowViewDecorations(TViewState& state, TDrawTarget* target) {
+    if (state.DecorationsShown() || !state.Enabled()) return;
+    state.SetDecorationsShown(true);
+    if (state.SlidersWanted()) ShowViewSliderControls(state, state.Projection() == k3DView);
+    if (target != nullptr && state.ClipFrameStyle() != kClipFrameOff) {
+        const TDrawScope scope(target);
+        DrawClipFrame(state, *target, GetViewDrawRect(state));
+    }
 }
 
 void OnViewSliderScroll(TViewState& state, int slider, int position) {

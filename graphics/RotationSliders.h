@@ -36,6 +36,13 @@ void UpdateViewSliders(TViewState& state, int pitch, int yaw, int roll);
 // Held to 0..89 degrees; 0 is a parallel projection.
 void SetPerspectiveAngle(TViewState& state, int degrees);
 
+// The view's decorations (sliders and clipping-box frame) come and go with the view's
+// activation; a disabled state neither refreshes nor draws them. The frame is drawn
+// NOT-XOR on `target`, so drawing it again takes it away.
+void EnableViewState(TViewState& state);
+void DisableViewState(TViewState& state, TDrawTarget* target);
+void ShowViewDecorations(TViewState& state, TDrawTarget* target);
+
 // A slider moved to `position`: the angle changes, the rotation is rebuilt and the
 // owner draws its preview.
 void OnViewSliderScroll(TViewState& state, int slider, int position);

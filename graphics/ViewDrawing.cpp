@@ -1,5 +1,7 @@
 #include "graphics/ViewDrawing.h"
 
+#include "graphics/RotationSliders.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -218,10 +220,10 @@ void RefreshViewState(TViewState& state, const TDrawTarget& target, bool geometr
     if (!state.Enabled()) return;
     ApplyPendingExtents(state);
     TViewSliders* sliders = state.Sliders();
-    if (sliders && state.SlidersWanted() && state.DecorationsShown() && DrawsForScreen(target, geometryExport)) {
-        for (const int s : {kPitchSlider, kYawSlider, kRollSlider})
-            if (sliders->Exists(s) && !sliders->IsVisible(s)) sliders->Show(s, true);
-    }
+    // Shown as the projection has them: turning the 3D view, or as the plane views'
+    // read-out strip.
+    if (sliders && state.SlidersWanted() && state.DecorationsShown() && DrawsForScreen(target, geometryExport))
+        ShowViewSliderControls(state, state.Projection() == k3DView);
     // Where the end of the half extent along x lands in 3D, as a distance from the eye.
     const double half = state.Mapping(state.Projection()).halfX;
     const double eye = state.Transform().EyeDistance();

@@ -348,7 +348,11 @@ TEST_F(ViewDrawing, RefreshingShowsTheSlidersOfAnActiveViewOnTheScreen) {
     EXPECT_EQ(sliders.visible, (std::array<bool, 3>{false, false, false}));
     dc.SetPrinting(false);
     RefreshViewState(view, dc, false);
+    EXPECT_EQ(sliders.visible, (std::array<bool, 3>{false, false, false})) << "a plane view does not turn";
+    view.SetProjection(k3DView);
+    RefreshViewState(view, dc, false);
     EXPECT_EQ(sliders.visible, (std::array<bool, 3>{true, true, true}));
+    view.SetProjection(kFrontView);
 
     view.SetEnabled(false);
     view.SetExtentsPending(kFrontView, true);
