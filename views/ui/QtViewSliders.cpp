@@ -13,17 +13,12 @@ constexpr int kTextLeft = 2;
 
 }  // namespace
 
-// A slider of the view state: it reports to the view's owner and writes a text of its
-// own over its painting (the coordinate read-out of a plane view).
+// A slider of the view state: it reports to the view's owner and writes its window text
+// over its painting (the coordinate read-out of a plane view).
 class TQtViewSliders::TStateSlider : public TViewSlider {
 public:
     TStateSlider(int index, QWidget& view, const TViewSliderEvents& events)
         : TViewSlider(&view), index_(index), events_(events) {}
-
-    void SetText(const std::string& text) {
-        text_ = text;
-        TrackChanged();
-    }
 
     void BeginDrag() override {
         if (events_.pressed) events_.pressed(index_);
@@ -38,18 +33,18 @@ public:
 protected:
     void DrawOver() override {
         TDrawTarget* dc = CurrentDrawContext();
-        if (!dc || text_.empty()) return;
+        const std::string text = GetText();
+        if (!dc || text.empty()) return;
         const TDrawColourScope colours;
         const TSelectedFont font(*dc, MakeFontSpec(FontEntry::View, PixelsToPointsY(dc, kTextPixels), 0));
         dc->SetTextColour(SystemDrawColours().foreground);
         const TIntRect client = ClientRect();
-        dc->DrawTextInBox(text_, {kTextLeft, 1, client.right - 1, client.bottom - 1}, 0, true, false);
+        dc->DrawTextInBox(text, {kTextLeft, 1, client.right - 1, client.bottom - 1}, 0, true, false);
     }
 
 private:
     int index_;
     const TViewSliderEvents& events_;
-    std::string text_;
 };
 
 TQtViewSliders::TQtViewSliders(QWidget& view, const TIntRect& client, const TViewAngles& angles, bool roll,
@@ -67,16 +62,18 @@ TQtViewSliders::TQtViewSliders(QWidget& view, const TIntRect& client, const TVie
     };
     for (const TMade& m : made) {
         if (m.index == kRollSlider && !roll) continue;
-        auto slider = std::make_unique<TStateSlider>(m.index, view, events_);
+        auto* slider = new TStateSlider(m.index, view, events_);
         slider->Create(0, m.index == kYawSlider ? 0 : 1, m.rect, m.minimum, m.maximum, m.angle, &view, m.id, "");
-        sliders_[static_cast<std::size_t>(m.index)] = std::move(slider);
+        sliders_[static_cast<std::size_t>(m.index)] = slider;
     }
 }
 
-TQtViewSliders::~TQtViewSliders() = default;
+TQtViewSliders::~TQtViewSliders() {
+    for (QPointer<TStateSlider>& slider : sliders_) delete slider.data();
+}
 
 TViewSlider* TQtViewSliders::Slider(int slider) const {
-    return slider >= 0 && slider < static_cast<int>(sliders_.size()) ? sliders_[static_cast<std::size_t>(slider)].get()
+    return slider >= 0 && slider < static_cast<int>(sliders_.size()) ? sliders_[static_cast<std::size_t>(slider)].data()
                                                                       : nullptr;
 }
 
@@ -108,7 +105,10 @@ int TQtViewSliders::Position(int slider) const {
 }
 
 void TQtViewSliders::SetCaption(int slider, const std::string& text) {
-    if (Slider(slider)) sliders_[static_cast<std::size_t>(slider)]->SetText(text);
+    TViewSlider* s = Slider(slider);
+    if (!s) return;
+    s->SetText(text);
+    s->InvalidateSurface(nullptr, true);
 }
 
 }  // namespace bw::ui

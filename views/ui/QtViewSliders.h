@@ -3,10 +3,10 @@
 // yaw along the bottom and, when wanted, roll on the left, each a slider window of the
 // view that tells its owner of every move, of the press that starts one and of the
 // release that ends it.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "core/settings/IntRect.h"
@@ -52,9 +52,9 @@ public:
 
 private:
     class TStateSlider;
-    // Before the sliders, which hold on to it.
     TViewSliderEvents events_;
-    std::array<std::unique_ptr<TStateSlider>, 3> sliders_;
+    // Windows of the view: gone with it when the view goes first.
+    std::array<QPointer<TStateSlider>, 3> sliders_;
 };
 
 }  // namespace bw::ui

@@ -102,8 +102,47 @@ TEST_F(Sliders, PlacingKeepsWhetherASliderShows) {
     EXPECT_TRUE(sliders->IsVisible(kYawSlider));
     EXPECT_EQ(Geometry(*sliders->Slider(kPitchSlider)), QRect(399, -1, 16, 301));
     EXPECT_EQ(Geometry(*sliders->Slider(kYawSlider)), QRect(43, 284, 358, 16));
+    TViewSlider& yaw = *sliders->Slider(kYawSlider);
+    yaw.Resize(200, 20);
+    EXPECT_EQ(Geometry(yaw), QRect(43, 284, 200, 20)) << "the corner stays";
+    yaw.MoveTo(5, 6);
+    EXPECT_EQ(Geometry(yaw), QRect(5, 6, 200, 20)) << "the size stays";
+    EXPECT_EQ(yaw.GetChannelRect(), (TIntRect{2, 14, 198, 18}));
     sliders->SetPosition(kYawSlider, 500);
     EXPECT_EQ(sliders->Position(kYawSlider), 180) << "kept in the range";
+}
+
+TEST_F(Sliders, ACaptionIsWrittenOverTheSliderEvenWhileItIsInactive) {
+    Make(false);
+    TViewSlider& yaw = *sliders->Slider(kYawSlider);
+    yaw.SetActive(false);  // as the strip of a plane view's read-out
+    yaw.RedrawPending();
+    const QImage plain = yaw.Surface().copy();
+    sliders->SetCaption(kYawSlider, "x = 1.5");
+    EXPECT_EQ(yaw.GetText(), "x = 1.5");
+    EXPECT_TRUE(yaw.HasPendingDraw()) << "the slider is drawn again";
+    yaw.RedrawPending();
+    const QImage written = yaw.Surface();
+    int changed = 0;
+    for (int y = 0; y < written.height(); ++y)
+        for (int x = 0; x < written.width(); ++x) {
+            if (written.pixel(x, y) == plain.pixel(x, y)) continue;
+            ++changed;
+            EXPECT_TRUE(x >= 2 && x < written.width() - 1 && y >= 1 && y < written.height() - 1)
+                << "within the window less a pixel, from 2 pixels in: " << x << "," << y;
+        }
+    EXPECT_GT(changed, 0);
+}
+
+TEST_F(Sliders, AViewThatGoesFirstTakesItsSlidersWithIt) {
+    auto* other = new QWidget;
+    auto set = std::make_unique<TQtViewSliders>(*other, TIntRect{0, 0, 100, 100}, TViewAngles{}, true, events);
+    ASSERT_TRUE(set->Exists(kRollSlider));
+    delete other;
+    EXPECT_FALSE(set->Exists(kPitchSlider));
+    set->SetPosition(kPitchSlider, 3);
+    EXPECT_EQ(set->Position(kPitchSlider), 0);
+    set.reset();
 }
 
 // The pitch slider alone, 16 x 300 at the view's left edge.
