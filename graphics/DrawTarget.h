@@ -255,6 +255,10 @@ public:
     bool RectVisible(const TIntRect& rect) const;
     bool PtVisible(const TIntPoint& p) const;
 
+    // What was drawn so far reaches the screen at once, for animations that pause
+    // between their steps; nothing without a window.
+    virtual void ShowNow() {}
+
     // The owner window's services; without a window they do nothing. Screen points are
     // the window system's.
     virtual void Invalidate(const TIntRect* rect, bool erase) = 0;

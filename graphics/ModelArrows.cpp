@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "core/numbers/Rounding.h"
 #include "graphics/DeviceUnits.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/DrawTarget.h"
 
 namespace bw {
 
@@ -25,6 +28,63 @@ TScreenArrow ProjectModelArrow(const TViewState& state, const TPoint3D& p, TPoin
         arrow.end = state.ProjectToScreen(AddVectors(p, ScaledVector(v, double(maximumPoints) / t)));
     }
     return arrow;
+}
+
+namespace {
+
+// The curve of a moment arrow, in points.
+constexpr int kMomentRadiusPoints = 15;
+
+void DrawStraight(TDrawTarget& target, const TScreenArrow& a, const TModelArrow& arrow) {
+    if (!target.PtVisible(a.start) && !target.PtVisible(a.end)) return;
+    const TIntPoint& from = arrow.towardsBase ? a.end : a.start;
+    const TIntPoint& to = arrow.towardsBase ? a.start : a.end;
+    target.DrawArrowPacked(from.x, from.y, to.x, to.y, arrow.headSize, arrow.widthAndFlag);
+    if (arrow.drawLabel) DrawLabelAlongSegment(target, from, to, arrow.label);
+}
+
+}  // namespace
+
+void DrawModelArrow(TDrawTarget& target, const TViewState& state, const TModelArrow& arrow) {
+    if (IsZeroVector(arrow.vector)) return;
+    const TScreenArrow a = ProjectModelArrow(state, arrow.base, arrow.vector, arrow.minimumPoints,
+                                             arrow.maximumPoints, arrow.reverse, &target);
+    DrawStraight(target, a, arrow);
+}
+
+void DrawModelMomentArrow(TDrawTarget& target, const TViewState& state, const TModelArrow& arrow) {
+    if (IsZeroVector(arrow.vector)) return;
+    const TPoint3D half = ScaledVector(arrow.vector, arrow.reverse ? -0.5 : 0.5);
+    TScreenArrow a = ProjectModelArrow(state, SubtractVectors(arrow.base, half), ScaledVector(half, 2.0),
+                                       arrow.minimumPoints, arrow.maximumPoints, false, &target);
+    // Stretching moved the far end only: centre the whole on the base again.
+    const TIntPoint centre = state.ProjectToScreen(arrow.base);
+    const TIntPoint d{a.end.x - a.start.x, a.end.y - a.start.y};
+    a.start = {centre.x - d.x / 2, centre.y - d.y / 2};
+    a.end = {a.start.x + d.x, a.start.y + d.y};
+    if (!target.PtVisible(a.start) && !target.PtVisible(a.end)) return;
+    const TIntPoint& from = arrow.towardsBase ? a.end : a.start;
+    const TIntPoint& to = arrow.towardsBase ? a.start : a.end;
+    target.DrawCurvedArrowPacked(from.x, from.y, to.x, to.y, kMomentRadiusPoints << 16, arrow.widthAndFlag & 0xFFFF,
+                                 arrow.towardsBase);
+    if (arrow.drawLabel) DrawLabelAlongSegment(target, from, to, arrow.label);
+}
+
+void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
+                           const std::string& text) {
+    if (text.empty()) return;
+    // Counter-clockwise on the screen, whose y grows downwards; turned half round
+    // when it would read upside down.
+    double degrees = std::atan2(double(start.y - end.y), double(end.x - start.x)) * 180.0 / 3.14159265358979323846;
+    if (degrees > 90.0) degrees -= 180.0;
+    if (degrees < -90.0) degrees += 180.0;
+    TFontSpec font = target.GetFont();
+    const TFontSpec saved = font;
+    font.logFont.escapement = RoundToInt(degrees * 10.0);
+    font.logFont.orientation = font.logFont.escapement;
+    target.SetFont(font);
+    target.DrawTextAt(end.x, end.y, text);
+    target.SetFont(saved);
 }
 
 }  // namespace bw

@@ -1,6 +1,9 @@
 #pragma once
 // Arrows that start at a model point and point along a model vector (loads, moments),
 // projected through a view and stretched or shortened to a readable screen length.
+#include <cstdint>
+#include <string>
+
 #include "core/geometry/PlaneGeometry.h"
 #include "core/geometry/Vector3D.h"
 #include "graphics/ViewState.h"
@@ -19,5 +22,31 @@ struct TScreenArrow {
 // vector gives an arrow without length.
 TScreenArrow ProjectModelArrow(const TViewState& state, const TPoint3D& p, TPoint3D v, int minimumPoints,
                                int maximumPoints, bool reverse, const TDrawTarget* device);
+
+// A force or moment arrow to draw: from `base` along `vector`, its screen length held
+// between the two lengths in points; the head as `TDrawTarget::DrawArrowPacked` takes it.
+struct TModelArrow {
+    TPoint3D base;
+    TPoint3D vector;
+    int16_t minimumPoints = 0;
+    int16_t maximumPoints = 0;
+    bool reverse = false;
+    int32_t headSize = 0;
+    uint32_t widthAndFlag = 0;
+    std::string label;
+    bool drawLabel = false;
+    // Drawn from the far end back to the base.
+    bool towardsBase = false;
+};
+
+// Nothing for a zero vector, or when neither end is visible on the target.
+void DrawModelArrow(TDrawTarget& target, const TViewState& state, const TModelArrow& arrow);
+// A curved arrow centred on the base: half the vector to either side, the whole held
+// between the two lengths.
+void DrawModelMomentArrow(TDrawTarget& target, const TViewState& state, const TModelArrow& arrow);
+
+// The text at the end of a screen segment, turned along it and kept upright.
+void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
+                           const std::string& text);
 
 }  // namespace bw

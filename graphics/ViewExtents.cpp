@@ -4,6 +4,7 @@
 #include <array>
 
 #include "graphics/DeviceUnits.h"
+#include "graphics/RotationSliders.h"
 
 namespace bw {
 
@@ -93,13 +94,28 @@ void ApplyViewExtents(TViewState& state, const TIntRect& viewRect) {
 }
 
 void SetProjectionType(TViewState& state, int type) {
+    const bool was3D = state.Projection() == k3DView;
     state.SetProjection(type);
+    const bool is3D = state.Projection() == k3DView;
+    if (was3D != is3D) ShowViewSliderControls(state, is3D);
     if (state.ExtentsPending(state.Projection())) ApplyViewExtents(state, state.ViewRect());
+    InvalidateViewDrawRect(state);
 }
 
 void RestorePreviousView(TViewState& state) {
     state.SwapSavedView();
     ApplyViewExtents(state, state.ViewRect());
+    InvalidateView(state);
+}
+
+void InvalidateView(const TViewState& state) {
+    if (state.Owner() != nullptr) state.Owner()->InvalidateViewRect(nullptr, true);
+}
+
+void InvalidateViewDrawRect(const TViewState& state) {
+    if (state.Owner() == nullptr) return;
+    const TIntRect r = GetViewDrawRect(state);
+    state.Owner()->InvalidateViewRect(&r, true);
 }
 
 void ZoomViewToRect(TViewState& state, const TViewExtents& box) {
@@ -170,10 +186,12 @@ void ZoomViewToScreenRect(TViewState& state, const TIntRect& rect) {
     state.SaveViewExtents();
     state.Extents(type) = e;
     const std::array<EAxis, 2> axes = ShownAxes(type);
-    if (AxisMin(e, axes[0]) < AxisMax(e, axes[0]) && AxisMin(e, axes[1]) < AxisMax(e, axes[1]))
+    if (AxisMin(e, axes[0]) < AxisMax(e, axes[0]) && AxisMin(e, axes[1]) < AxisMax(e, axes[1])) {
+        InvalidateViewDrawRect(state);
         ApplyPending(state);
-    else
+    } else {
         RestorePreviousView(state);
+    }
 }
 
 void PanView(TViewState& state, int dx, int dy) {
@@ -210,7 +228,15 @@ void ShrinkView(TViewState& state, double factor) {
         AxisMax(e, a) += by;
     }
     ApplyPending(state);
+    InvalidateViewDrawRect(state);
     state.SetMouseMode(kMouseNormal);
+}
+
+TIntRect ShrinkAnimationRect(const TViewState& state, double factor) {
+    const double d = (1.0 - factor) / 2.0;
+    const TIntRect r = GetViewDrawRect(state);
+    const int dx = static_cast<int>((r.right - r.left) * d), dy = static_cast<int>((r.bottom - r.top) * d);
+    return {r.left + dx, r.top + dy, r.right - dx, r.bottom - dy};
 }
 
 bool CanZoomView(const TViewState& state) {

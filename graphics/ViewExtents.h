@@ -18,6 +18,9 @@ void ApplyViewExtents(TViewState& state, const TIntRect& viewRect);
 void SetProjectionType(TViewState& state, int type);
 // Swaps in the saved view and applies it.
 void RestorePreviousView(TViewState& state);
+// Asks the owning view to draw all of its window, or its drawing rectangle, again.
+void InvalidateView(const TViewState& state);
+void InvalidateViewDrawRect(const TViewState& state);
 
 // The box fills the view in the current type.
 void ZoomViewToRect(TViewState& state, const TViewExtents& box);
@@ -28,6 +31,9 @@ void ZoomViewToScreenRect(TViewState& state, const TIntRect& rect);
 void PanView(TViewState& state, int dx, int dy);
 // Shows the drawing smaller by `factor` (0 < factor < 1) by enlarging every range.
 void ShrinkView(TViewState& state, double factor);
+// Where the present picture will lie after ShrinkView: the outline of the animation
+// starts there and runs out to the drawing rectangle.
+TIntRect ShrinkAnimationRect(const TViewState& state, double factor);
 
 // Both axes the type shows have a half extent above 1e-6 (zoom) or below 1e8 (shrink).
 bool CanZoomView(const TViewState& state);

@@ -70,23 +70,27 @@ void TViewState::SwapSavedView() {
     SetRotation(previous.pitch, previous.yaw, previous.roll);
 }
 
-int TViewState::ModelToScreenX(double x) const {
-    const TViewMapping& m = Mapping(projection_);
+int TViewState::ModelToScreenX(double x) const { return ModelToScreenXAt(projection_, x); }
+int TViewState::ModelToScreenY(double y) const { return ModelToScreenYAt(projection_, y); }
+int TViewState::ModelToScreenZ(double z) const { return ModelToScreenZAt(projection_, z); }
+
+int TViewState::ModelToScreenXAt(int type, double x) const {
+    const TViewMapping& m = Mapping(type);
     const double offset = (x - m.origin.x) * m.scale;
-    if (ScreenXFromModelX(projection_)) return FromOrigin(screenOrigin_.x, 1, offset);
-    if (projection_ == kRearView) return FromOrigin(screenOrigin_.x, -1, offset);
+    if (ScreenXFromModelX(type)) return FromOrigin(screenOrigin_.x, 1, offset);
+    if (type == kRearView) return FromOrigin(screenOrigin_.x, -1, offset);
     return FromOrigin(0, 1, offset);
 }
 
-int TViewState::ModelToScreenY(double y) const {
-    const TViewMapping& m = Mapping(projection_);
+int TViewState::ModelToScreenYAt(int type, double y) const {
+    const TViewMapping& m = Mapping(type);
     return FromOrigin(screenOrigin_.y, -1, (y - m.origin.y) * m.scale);
 }
 
-int TViewState::ModelToScreenZ(double z) const {
-    const TViewMapping& m = Mapping(projection_);
+int TViewState::ModelToScreenZAt(int type, double z) const {
+    const TViewMapping& m = Mapping(type);
     const double offset = (z - m.origin.z) * m.scale;
-    switch (projection_) {
+    switch (type) {
         case kTopView: return FromOrigin(screenOrigin_.y, 1, offset);
         case kRightView: return FromOrigin(screenOrigin_.x, -1, offset);
         case kLeftView: return FromOrigin(screenOrigin_.x, 1, offset);
@@ -127,11 +131,14 @@ double TViewState::ScreenToModelZ(int p) const {
     return Snapped(a / m.scale + m.origin.z, gridSpacing_.z);
 }
 
-TIntPoint TViewState::ProjectToScreen(const TPoint3D& p) const {
-    if (projection_ == k3DView) return transform_.ProjectPoint(p, kWideCoordinateLimit);
-    const bool xFromZ = projection_ == kRightView || projection_ == kLeftView;
-    const bool yFromZ = projection_ == kTopView || projection_ == kBottomView;
-    return {xFromZ ? ModelToScreenZ(p.z) : ModelToScreenX(p.x), yFromZ ? ModelToScreenZ(p.z) : ModelToScreenY(p.y)};
+TIntPoint TViewState::ProjectToScreen(const TPoint3D& p) const { return ProjectToScreen(projection_, p); }
+
+TIntPoint TViewState::ProjectToScreen(int type, const TPoint3D& p) const {
+    if (type == k3DView) return transform_.ProjectPoint(p, kWideCoordinateLimit);
+    const bool xFromZ = type == kRightView || type == kLeftView;
+    const bool yFromZ = type == kTopView || type == kBottomView;
+    return {xFromZ ? ModelToScreenZAt(type, p.z) : ModelToScreenXAt(type, p.x),
+            yFromZ ? ModelToScreenZAt(type, p.z) : ModelToScreenYAt(type, p.y)};
 }
 
 void TViewState::ScreenToModel(const TIntPoint& screen, TPoint3D& model) {

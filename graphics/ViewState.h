@@ -229,8 +229,10 @@ public:
     double ScreenToModelX(int px) const;
     double ScreenToModelY(int py) const;
     double ScreenToModelZ(int p) const;
-    // Any projection, unclamped beyond the wide limit.
+    // Any projection, unclamped beyond the wide limit: the current one, or the given type
+    // with the mapping it last had.
     TIntPoint ProjectToScreen(const TPoint3D& p) const;
+    TIntPoint ProjectToScreen(int type, const TPoint3D& p) const;
     // The coordinates the projection (for 3D, its sub-kind) shows; the others are left.
     void ScreenToModel(const TIntPoint& screen, TPoint3D& model);
     // The model length of `pixels` along the screen's x axis, never snapped.
@@ -239,6 +241,9 @@ public:
     int ViewProjectionKind();
 
 private:
+    int ModelToScreenXAt(int type, double x) const;
+    int ModelToScreenYAt(int type, double y) const;
+    int ModelToScreenZAt(int type, double z) const;
     int ComputeViewSubKind() const;
     double Snapped(double v, double spacing) const;
 

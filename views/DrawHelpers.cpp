@@ -4,6 +4,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "graphics/FontTable.h"
+#include "graphics/ViewExtents.h"
 #include "views/NumericHelpers.h"
 #include "views/ScreenGeometry.h"
 
@@ -65,10 +66,16 @@ void ZoomRectFeedback(TDrawTarget& dc, const TIntRect& a, const TIntRect& b, boo
         for (int i = 1; i <= 8; ++i) {
             dc.FrameRect({step(from.left, to.left, i), step(from.top, to.top, i), step(from.right, to.right, i),
                           step(from.bottom, to.bottom, i)});
+            dc.ShowNow();
             timer.Pause(1);
         }
     }
     dc.ResetPen();
+}
+
+void AnimateToViewRect(TDrawTarget& dc, const TViewState& state, const TIntRect& rect, bool reverse,
+                       const TTickTimer& timer) {
+    ZoomRectFeedback(dc, rect, GetViewDrawRect(state), !reverse, timer);
 }
 
 bool IsColourContext(const TDrawTarget& /*dc*/) { return true; }

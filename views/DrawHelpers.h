@@ -9,6 +9,7 @@
 #include "core/settings/FontSpec.h"
 #include "core/settings/IntRect.h"
 #include "graphics/DrawTarget.h"
+#include "graphics/ViewState.h"
 
 namespace bw {
 
@@ -34,6 +35,10 @@ void DrawLabelAtLineEnd(TDrawTarget& dc, const TIntPoint& p, const TIntPoint& q,
 // A frame moving from a to b (from b to a when `forward` is clear) in eight
 // steps, drawn and then undrawn by inverting.
 void ZoomRectFeedback(TDrawTarget& dc, const TIntRect& a, const TIntRect& b, bool forward, const TTickTimer& timer);
+// The same between a rectangle and the view's drawing rectangle; towards the rectangle
+// with `reverse`.
+void AnimateToViewRect(TDrawTarget& dc, const TViewState& state, const TIntRect& rect, bool reverse,
+                       const TTickTimer& timer);
 bool IsColourContext(const TDrawTarget& dc);
 // The client rectangle less 15 pixels at the right and the bottom.
 TIntRect GetClientRectInner(const TDrawTarget& dc);

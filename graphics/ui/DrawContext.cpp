@@ -93,6 +93,11 @@ void TDrawContext::EndDraw() {
     clipActive_ = false;
 }
 
+void TDrawContext::ShowNow() {
+    FlushLines();
+    if (onOwnerSurface_ && !offscreen_ && owner_) owner_->ShowSurfaceNow();
+}
+
 void TDrawContext::SetTarget(TDrawDevice* device) {
     if (!device) return;
     FlushLines();
@@ -502,7 +507,16 @@ void TDrawContext::DrawText(const std::string& text) {
     AsText([&](const QFontMetrics& fm) {
         const QString s = Q(text);
         const TIntPoint at = GetCurrentPosition();
-        painter_->drawText(QPoint(at.x, at.y), s);
+        const int escapement = font_.logFont.escapement;  // tenths of a degree, counter-clockwise
+        if (escapement == 0) {
+            painter_->drawText(QPoint(at.x, at.y), s);
+        } else {
+            painter_->save();
+            painter_->translate(at.x, at.y);
+            painter_->rotate(-escapement / 10.0);
+            painter_->drawText(QPoint(0, 0), s);
+            painter_->restore();
+        }
         AdvancePosition(fm.horizontalAdvance(s));
     });
 }

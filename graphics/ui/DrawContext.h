@@ -56,6 +56,7 @@ public:
     int GetColourDepth() const override;
 
     TFontSpec GetFont() const override { return font_; }
+    void ShowNow() override;
     void SetFont(const TFontSpec& font) override;
     TTextMetrics GetTextMetrics() const override;
     int GetTextWidth(const std::string& text) const override;

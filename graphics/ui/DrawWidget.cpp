@@ -99,9 +99,16 @@ void TDrawWidget::SurfaceDrawn() {
     if (!redrawing_) update();
 }
 
+void TDrawWidget::ShowSurfaceNow() {
+    if (inPaint_ || redrawing_ || !isVisible()) return;
+    showingNow_ = true;
+    repaint();
+    showingNow_ = false;
+}
+
 void TDrawWidget::paintEvent(QPaintEvent* event) {
     inPaint_ = true;
-    RedrawPending();
+    if (!showingNow_) RedrawPending();
     inPaint_ = false;
     QPainter painter(this);
     const QRect exposed = event->rect();

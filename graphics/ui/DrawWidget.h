@@ -41,6 +41,8 @@ public:
     void RedrawPending();
     // What was drawn into the surface outside a paint is to be shown.
     void SurfaceDrawn();
+    // Shows the surface as it is now, without drawing what waits to be drawn.
+    void ShowSurfaceNow();
 
 protected:
     // Draws the picture through the current drawing context, which is this window's,
@@ -60,6 +62,7 @@ private:
     bool erasePending_ = false;
     bool redrawing_ = false;
     bool inPaint_ = false;
+    bool showingNow_ = false;
 };
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/ModelArrows.h"
+#include "graphics/RecordingContext.h"
 #include "graphics/ViewExtents.h"
 
 namespace bw {
@@ -27,6 +28,98 @@ TEST(ModelArrows, TheScreenLengthIsHeldBetweenTheMinimumAndTheMaximum) {
         const TScreenArrow a = ProjectModelArrow(view, {0, 0, 0}, c.v, 5, 50, c.reverse, nullptr);
         EXPECT_EQ(a.start, (TIntPoint{215, 115}));
         EXPECT_EQ(a.end, c.end) << c.v.x << " " << c.v.y << " " << c.reverse;
+    }
+}
+
+using K = TDrawOp::Kind;
+
+class DrawnArrows : public ::testing::Test {
+protected:
+    void SetUp() override { dc.Begin(nullptr, false); }
+    void TearDown() override { dc.End(); }
+    std::vector<TDrawOp> OpsOf(K kind) const {
+        std::vector<TDrawOp> found;
+        for (const TDrawOp& op : dc.ops)
+            if (op.kind == kind) found.push_back(op);
+        return found;
+    }
+    static TModelArrow Arrow(const TPoint3D& base, const TPoint3D& v) {
+        TModelArrow a;
+        a.base = base;
+        a.vector = v;
+        a.minimumPoints = 5;
+        a.maximumPoints = 10000;
+        a.headSize = (4 << 16) | 2;
+        a.widthAndFlag = 1;
+        return a;
+    }
+    const TViewState view = CreateViewState({0, 0, 430, 230}, false);  // 10 px/m about (215, 115)
+    TRecordingContext dc{{0, 0, 430, 230}};
+};
+
+TEST_F(DrawnArrows, AnArrowIsDrawnToItsTipOrBackToItsBase) {
+    TModelArrow a = Arrow({0, 0, 0}, {2, 0, 0});
+    DrawModelArrow(dc, view, a);
+    ASSERT_EQ(OpsOf(K::FillPolygon).size(), 1u);
+    EXPECT_EQ(OpsOf(K::FillPolygon)[0].points.front(), (TIntPoint{235, 115}));
+    dc.ops.clear();
+    a.towardsBase = true;
+    DrawModelArrow(dc, view, a);
+    ASSERT_EQ(OpsOf(K::FillPolygon).size(), 1u);
+    EXPECT_EQ(OpsOf(K::FillPolygon)[0].points.front(), (TIntPoint{215, 115}));
+}
+
+TEST_F(DrawnArrows, NothingIsDrawnForAZeroVectorOrWhenBothEndsAreOffTheView) {
+    DrawModelArrow(dc, view, Arrow({0, 0, 0}, {0, 0, 0}));
+    DrawModelMomentArrow(dc, view, Arrow({0, 0, 0}, {0, 0, 0}));
+    // Both ends outside although the shaft would cross the whole view.
+    DrawModelArrow(dc, view, Arrow({-100, 0, 0}, {200, 0, 0}));
+    EXPECT_TRUE(dc.ops.empty());
+}
+
+TEST_F(DrawnArrows, ALabelRunsAlongItsArrowAndStaysUpright) {
+    struct TCase {
+        TPoint3D v;
+        int escapement;
+    };
+    const TCase cases[] = {{{2, 0, 0}, 0}, {{0, 2, 0}, 900}, {{-2, 0, 0}, 0}, {{0, -2, 0}, -900}};
+    for (const TCase& c : cases) {
+        dc.ops.clear();
+        TModelArrow a = Arrow({0, 0, 0}, c.v);
+        a.label = "12.5 kN";
+        a.drawLabel = true;
+        DrawModelArrow(dc, view, a);
+        const std::vector<TDrawOp> texts = OpsOf(K::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "12.5 kN");
+        EXPECT_EQ(texts[0].font->logFont.escapement, c.escapement) << c.v.x << " " << c.v.y;
+    }
+    // The font of the target is its own again afterwards.
+    EXPECT_EQ(dc.GetFont().logFont.escapement, 0);
+}
+
+TEST_F(DrawnArrows, AMomentArrowIsCentredOnItsPointAtEveryLength) {
+    struct TCase {
+        TPoint3D v;
+        bool reverse;
+        TIntPoint from, to;
+    };
+    // 20 px as projected; 2 px stretched to the 5-point minimum (7 px at 96 dpi) about
+    // the point; reversed, it runs the other way round the same centre.
+    const TCase cases[] = {
+        {{2, 0, 0}, false, {205, 115}, {225, 115}},
+        {{2, 0, 0}, true, {225, 115}, {205, 115}},
+        {{0.2, 0, 0}, false, {212, 115}, {219, 115}},
+    };
+    for (const TCase& c : cases) {
+        dc.ops.clear();
+        TModelArrow a = Arrow({0, 0, 0}, c.v);
+        a.reverse = c.reverse;
+        DrawModelMomentArrow(dc, view, a);
+        ASSERT_EQ(OpsOf(K::Pie).size(), 1u) << c.v.x;
+        const std::vector<TDrawOp> lines = OpsOf(K::Line);
+        ASSERT_EQ(lines.size(), 1u) << c.v.x;
+        EXPECT_EQ(lines[0].points, (std::vector<TIntPoint>{c.from, c.to})) << c.v.x << " " << c.reverse;
     }
 }
 

@@ -1,6 +1,8 @@
 // Rounding, ticks, screen geometry, label placement and trimmed number texts.
 #include <gtest/gtest.h>
 
+#include "graphics/ViewExtents.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -274,6 +276,22 @@ TEST(DrawHelpers, ZoomFeedbackDrawsEightFramesTwiceAndResetsThePen) {
     RecordingTarget back;
     ZoomRectFeedback(back, {0, 0, 80, 80}, {80, 80, 160, 160}, false, timer);
     EXPECT_EQ(back.frames[7], (TIntRect{0, 0, 80, 80}));
+}
+
+TEST(DrawHelpers, ShrinkingRunsTheFrameFromWhereThePictureWillLieOutToTheDrawing) {
+    TViewState state = CreateViewState({0, 0, 430, 230}, false);
+    // A third: the picture will take the middle third of each side.
+    const TIntRect inner = ShrinkAnimationRect(state, 1.0 / 3.0);
+    EXPECT_EQ(inner, (TIntRect{143, 76, 287, 154}));
+    RecordingTarget dc;
+    int32_t now = 0;
+    TTickTimer timer([&] { return now++; });
+    AnimateToViewRect(dc, state, inner, false, timer);
+    ASSERT_EQ(dc.frames.size(), 16u);
+    EXPECT_EQ(dc.frames[7], GetViewDrawRect(state));
+    RecordingTarget zoomIn;
+    AnimateToViewRect(zoomIn, state, inner, true, timer);
+    EXPECT_EQ(zoomIn.frames[7], inner);
 }
 
 class NumberTextTest : public ::testing::Test {
