@@ -3,6 +3,7 @@
 #include "graphics/DeviceUnits.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/FontTable.h"
+#include "graphics/RotationSliders.h"
 
 namespace bw::ui {
 
@@ -47,24 +48,20 @@ private:
     const TViewSliderEvents& events_;
 };
 
-TQtViewSliders::TQtViewSliders(QWidget& view, const TIntRect& client, const TViewAngles& angles, bool roll,
+TQtViewSliders::TQtViewSliders(QWidget& view, const TIntRect& client, const TViewState& state,
                                TViewSliderEvents events)
     : events_(std::move(events)) {
-    const int l = client.left, t = client.top, r = client.right, b = client.bottom;
     struct TMade {
-        int index, id, minimum, maximum, angle;
-        TIntRect rect;
+        int slider, id;
     };
-    const TMade made[] = {
-        {kYawSlider, kYawSliderId, -180, 180, angles.yaw, {l, b - kSliderStrip, r - kSliderStrip, b}},
-        {kPitchSlider, kPitchSliderId, -90, 90, angles.pitch, {r - kSliderStrip, t, r, b - kSliderStrip}},
-        {kRollSlider, kRollSliderId, -90, 90, angles.roll, {l, t, l + kSliderStrip, b - kSliderStrip}},
-    };
-    for (const TMade& m : made) {
-        if (m.index == kRollSlider && !roll) continue;
-        auto* slider = new TStateSlider(m.index, view, events_);
-        slider->Create(0, m.index == kYawSlider ? 0 : 1, m.rect, m.minimum, m.maximum, m.angle, &view, m.id, "");
-        sliders_[static_cast<std::size_t>(m.index)] = slider;
+    for (const TMade m : {TMade{kYawSlider, kYawSliderId}, TMade{kPitchSlider, kPitchSliderId},
+                          TMade{kRollSlider, kRollSliderId}}) {
+        if (m.slider == kRollSlider && !state.RollSliderShown()) continue;
+        const TSliderRange range = SliderRange(m.slider);
+        auto* slider = new TStateSlider(m.slider, view, events_);
+        slider->Create(0, m.slider == kYawSlider ? 0 : 1, SliderCreationRect(m.slider, client), range.low, range.high,
+                       SliderAngle(state, m.slider), &view, m.id, "");
+        sliders_[static_cast<std::size_t>(m.slider)] = slider;
     }
 }
 

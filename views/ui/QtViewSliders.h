@@ -15,13 +15,6 @@
 
 namespace bw::ui {
 
-// The sliders' window ids.
-constexpr int kPitchSliderId = 2000;
-constexpr int kYawSliderId = 2001;
-constexpr int kRollSliderId = 2002;
-// The breadth of the strips the sliders are created in.
-constexpr int kSliderStrip = 15;
-
 // What the sliders tell, each with the slider (EViewSlider) it came from.
 struct TViewSliderEvents {
     std::function<void(int slider, int code, int position)> scrolled;
@@ -32,9 +25,9 @@ struct TViewSliderEvents {
 class TQtViewSliders : public TViewSliders {
 public:
     // The sliders along the edges of the view's client rectangle (device pixels): yaw,
-    // pitch and roll (only when wanted) made in that order, each at its angle.
-    TQtViewSliders(QWidget& view, const TIntRect& client, const TViewAngles& angles, bool roll,
-                   TViewSliderEvents events);
+    // pitch and roll (only when the state has one) made in that order, each at the
+    // state's angle.
+    TQtViewSliders(QWidget& view, const TIntRect& client, const TViewState& state, TViewSliderEvents events);
     ~TQtViewSliders() override;
     TQtViewSliders(const TQtViewSliders&) = delete;
     TQtViewSliders& operator=(const TQtViewSliders&) = delete;

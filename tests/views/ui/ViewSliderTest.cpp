@@ -10,6 +10,7 @@
 #include "graphics/Colours.h"
 #include "graphics/ui/QtDrawing.h"
 #include "tests/support/QtTestApplication.h"
+#include "graphics/RotationSliders.h"
 #include "views/ui/QtViewSliders.h"
 
 namespace bw {
@@ -37,10 +38,12 @@ protected:
     }
     void Make(bool roll) {
         Listen(events);
-        sliders = std::make_unique<TQtViewSliders>(view, TIntRect{0, 0, 400, 300}, TViewAngles{}, roll, events);
+        state.SetRollSliderShown(roll);
+        sliders = std::make_unique<TQtViewSliders>(view, TIntRect{0, 0, 400, 300}, state, events);
     }
     void Listen(ui::TViewSliderEvents& e) {
         e.scrolled = [this](int slider, int code, int position) {
+            OnViewSliderScroll(state, slider, position);
             told.push_back("scroll " + std::to_string(slider) + " " + std::to_string(code) + " " +
                            std::to_string(position));
         };
@@ -51,6 +54,7 @@ protected:
 
     test::AppFirst appFirst_;
     KeyView view;
+    TViewState state{{0, 0, 400, 300}, false};
     ui::TViewSliderEvents events;
     std::unique_ptr<TQtViewSliders> sliders;
     std::vector<std::string> told;
@@ -64,9 +68,9 @@ TEST_F(Sliders, ANewSetShowsTheViewsAnglesAlongItsEdges) {
         QRect geometry;
     };
     const Case cases[] = {
-        {kPitchSlider, ui::kPitchSliderId, 35, -90, 90, 12, true, QRect(385, 0, 15, 285)},
-        {kYawSlider, ui::kYawSliderId, -35, -180, 180, 24, false, QRect(0, 285, 385, 15)},
-        {kRollSlider, ui::kRollSliderId, 0, -90, 90, 12, true, QRect(0, 0, 15, 285)},
+        {kPitchSlider, kPitchSliderId, 35, -90, 90, 12, true, QRect(385, 0, 15, 285)},
+        {kYawSlider, kYawSliderId, -35, -180, 180, 24, false, QRect(0, 285, 385, 15)},
+        {kRollSlider, kRollSliderId, 0, -90, 90, 12, true, QRect(0, 0, 15, 285)},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(sliders->Exists(c.slider));
@@ -86,7 +90,8 @@ TEST_F(Sliders, ANewSetShowsTheViewsAnglesAlongItsEdges) {
         EXPECT_EQ(s.parentWidget(), &view);
         EXPECT_TRUE(sliders->IsVisible(c.slider));
     }
-    TQtViewSliders without(view, {0, 0, 400, 300}, TViewAngles{}, false, {});
+    state.SetRollSliderShown(false);
+    TQtViewSliders without(view, {0, 0, 400, 300}, state, {});
     EXPECT_FALSE(without.Exists(kRollSlider));
     EXPECT_FALSE(without.IsVisible(kRollSlider));
     without.SetPosition(kRollSlider, 10);  // does nothing
@@ -136,7 +141,8 @@ TEST_F(Sliders, ACaptionIsWrittenOverTheSliderEvenWhileItIsInactive) {
 
 TEST_F(Sliders, AViewThatGoesFirstTakesItsSlidersWithIt) {
     auto* other = new QWidget;
-    auto set = std::make_unique<TQtViewSliders>(*other, TIntRect{0, 0, 100, 100}, TViewAngles{}, true, events);
+    state.SetRollSliderShown(true);
+    auto set = std::make_unique<TQtViewSliders>(*other, TIntRect{0, 0, 100, 100}, state, events);
     ASSERT_TRUE(set->Exists(kRollSlider));
     delete other;
     EXPECT_FALSE(set->Exists(kPitchSlider));
@@ -170,6 +176,7 @@ TEST_F(PitchSlider, DraggingTheThumbTracksThePositionAndReportsTheRelease) {
                                                "release 0"};
     EXPECT_EQ(told, expected);
     EXPECT_EQ(thumb.geometry().top(), 230) << "the thumb follows";
+    EXPECT_EQ(state.Angles().pitch, 54) << "the view state turned with it";
 }
 
 TEST_F(PitchSlider, APressOnTheScaleBesideTheChannelPagesTowardsIt) {
