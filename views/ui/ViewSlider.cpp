@@ -129,7 +129,6 @@ void TViewSlider::Create(int style, int orientation, const TIntRect& rect, int m
         created_ = true;
         id_ = id;
         if (parent) setParent(parent);
-        SetVertical(orientation != 0);
         MoveWindowRepaint(rect.left, rect.top, rect.right, rect.bottom);
         thumb_.show();
         SetThumbLength(kSliderThumbLength);
@@ -142,10 +141,8 @@ void TViewSlider::Create(int style, int orientation, const TIntRect& rect, int m
     SetPos(position);
     SetLineSize(kSliderLineSize);
     SetPageSize(kSliderPageSize);
-    active_ = true;
     caption_ = caption;
-    PlaceThumb();
-    TrackChanged();
+    SetActive(true);
 }
 
 void TViewSlider::SetCaption(const std::string& caption) {

@@ -115,7 +115,7 @@ public:
     // What the mouse did to the thumb, in the thumb's logical coordinates.
     void ThumbMouse(QMouseEvent* event, QWidget& thumb);
 
-    // The left button went down beside the channel and came up again.
+    // The left button went down on the active slider, and came up again.
     virtual void BeginDrag() {}
     virtual void EndDrag() {}
     virtual void PositionChanged(int /*code*/, int /*position*/) {}
@@ -135,7 +135,7 @@ public:
 
 protected:
     void DrawSurface() override;
-    // Drawn over the slider's own painting, active or not.
+    // Drawn over the slider's own painting, active or not, through the current context.
     virtual void DrawOver() {}
     void Report(int code) override;
     void TrackChanged() override;

@@ -151,6 +151,26 @@ TEST_F(Sliders, AViewThatGoesFirstTakesItsSlidersWithIt) {
     set.reset();
 }
 
+TEST_F(Sliders, TheScaleCaptionStandsJustBeyondTheMiddleTick) {
+    Make(false);
+    sliders->Place(kYawSlider, {0, 0, 400, 16});
+    sliders->SetPosition(kYawSlider, -180);  // the thumb at the far left
+    TViewSlider& yaw = *sliders->Slider(kYawSlider);
+    yaw.RedrawPending();
+    const QImage plain = yaw.Surface().copy();
+    yaw.SetCaption("Yaw");
+    yaw.RedrawPending();
+    // The middle tick (0 degrees) of a 396-pixel channel: 7.5 + 12 x 385 / 24 = 200.
+    const int middle = SliderScale(-180, 180, 2, 396, 11)[12].position;
+    EXPECT_EQ(middle, 200);
+    int left = 0, right = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (yaw.Surface().pixel(x, y) != plain.pixel(x, y)) ++(x >= middle + 4 ? right : left);
+    EXPECT_GT(right, 0);
+    EXPECT_EQ(left, 0) << "nothing before 4 pixels beyond the tick";
+}
+
 // The pitch slider alone, 16 x 300 at the view's left edge.
 class PitchSlider : public Sliders {
 protected:
