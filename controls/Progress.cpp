@@ -263,7 +263,7 @@ void TBusyProgressStep::Update() {
 }
 
 TStatusMessage::TStatusMessage(const std::string& text)
-    : text_(text.empty() ? GetStrMenuText(lists::PleaseWait, kPleaseWaitItem) : text) {
+    : text_(text.empty() ? GetStrMenuText(lists::ShortCaptions, kPleaseWaitItem) : text) {
     savedStatus_ = plat::CurrentStatusBar().GetText();
     plat::CurrentStatusBar().SetText(text_);
 }

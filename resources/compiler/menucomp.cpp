@@ -35,12 +35,12 @@ struct Compiler : Diagnostics {
         return bw::rescomp::ParseInt(s, value, 5) && value >= 1 && value <= 65535;
     }
 
-    // "\t" is a tab and "\\" a backslash; any other backslash stays.
+    // "\t" is a tab, "\n" a line feed and "\\" a backslash; any other backslash stays.
     static std::string Unescape(const std::string& s) {
         std::string out;
         for (size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == 't' || s[i + 1] == '\\')) {
-                out += s[i + 1] == 't' ? '\t' : '\\';
+            if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == 't' || s[i + 1] == 'n' || s[i + 1] == '\\')) {
+                out += s[i + 1] == 't' ? '\t' : s[i + 1] == 'n' ? '\n' : '\\';
                 ++i;
             } else {
                 out += s[i];

@@ -34,6 +34,7 @@
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
 #include "shell/ui/ReportLogView.h"
+#include "shell/ui/ThreeDView.h"
 #include "shell/ui/ShellIcons.h"
 #include "views/ModelSymbols.h"
 #include "views/ViewList.h"
@@ -247,6 +248,8 @@ void TAppBase::CreateModelWindows() {
     for (int kind : kWindowOrder) {
         gmTView* view = nullptr;
         if (kind == kReportWindow) view = new TReportLogView(reportLog_);
+        else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow)
+            view = new ThreeDView(kind, WindowSettingsSection(kind));
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));

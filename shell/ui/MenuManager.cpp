@@ -42,8 +42,11 @@ TMenuManager::TMenuManager(const TCommandRouter& router, QObject* parent) : QObj
 QAction* TMenuManager::MakeAction(int command, const QString& text, QObject* parent) {
     auto* action = new QAction(text, parent);
     action->setProperty(kCommandProperty, command);
-    const QString prompt = QString::fromStdString(CommandPrompt(command));
+    // A prompt's first line is the status text, a second one the tool tip.
+    const QString lines = QString::fromStdString(CommandPrompt(command));
+    const QString prompt = lines.section(QLatin1Char('\n'), 0, 0);
     action->setStatusTip(prompt);
+    if (lines.contains(QLatin1Char('\n'))) action->setToolTip(lines.section(QLatin1Char('\n'), 1));
     connect(action, &QAction::triggered, this, [this, command] { router_.Execute(command); });
     connect(action, &QAction::hovered, this, [this, prompt] { Q_EMIT PromptChanged(prompt); });
     if (!actions_.contains(command)) actions_.insert(command, action);

@@ -74,13 +74,23 @@ TViewSlider* TQtViewSliders::Slider(int slider) const {
                                                                       : nullptr;
 }
 
+// The yaw slider's strip stays on screen in the plane views, without its scale, to
+// carry the coordinate read-out; "hidden" is then inactive.
 bool TQtViewSliders::IsVisible(int slider) const {
     const TViewSlider* s = Slider(slider);
-    return s && !s->isHidden();
+    if (!s || s->isHidden()) return false;
+    return slider != kYawSlider || s->IsActive();
 }
 
 void TQtViewSliders::Show(int slider, bool show) {
-    if (TViewSlider* s = Slider(slider)) s->setVisible(show);
+    TViewSlider* s = Slider(slider);
+    if (!s) return;
+    if (slider == kYawSlider) {
+        s->SetActive(show);
+        s->setVisible(true);
+    } else {
+        s->setVisible(show);
+    }
 }
 
 void TQtViewSliders::Place(int slider, const TIntRect& rect) {

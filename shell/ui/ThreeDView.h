@@ -1,0 +1,105 @@
+#pragma once
+// The view under every model window that shows the structure in one of the seven
+// projections: it owns the window's view state with its rotation sliders, answers the
+// View menu commands every projection view shares (Zoom, Pan, Shrink, Size to fit, Axes,
+// Font, Grid, Depth), and puts a size box and a "View" button into the corners the
+// sliders leave free. TwoDView is the same view fixed to the plane projections.
+#include <memory>
+
+#include "graphics/ViewState.h"
+#include "graphics/ui/DrawWidget.h"
+#include "shell/ui/View.h"
+#include "views/ViewStateProjection.h"
+
+namespace bw {
+
+namespace ui {
+class TQtViewSliders;
+}
+
+// A small button in a corner of the view, drawn by the view base itself.
+class TViewCornerButton : public TDrawWidget {
+    Q_OBJECT
+public:
+    TViewCornerButton(QWidget* parent, int id);
+    int Id() const { return id_; }
+    // Moves the button (parent device pixels) without drawing it again.
+    void Place(const TIntRect& rect);
+    std::function<void()> clicked;
+    std::function<void(TDrawTarget&, const TIntRect&)> drawPicture;
+
+protected:
+    void DrawSurface() override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int id_;
+};
+
+class ThreeDView : public TModelWindowView, public TViewStateOwner {
+    Q_OBJECT
+public:
+    ThreeDView(int kind, const std::string& section, QWidget* parent = nullptr);
+    ~ThreeDView() override;
+
+    // Null until the view has been registered.
+    TViewState* State() const { return state_.get(); }
+    ui::TQtViewSliders* Sliders() const { return sliders_.get(); }
+    TViewCornerButton* SizeBox() const { return sizeBox_; }
+    TViewCornerButton* ViewButton() const { return viewButton_; }
+
+    // What a derived view asks of the base.
+    virtual bool WantsRollSlider() const { return false; }
+    // The yaw slider leaves room for the View button.
+    virtual bool HasViewButton() const { return true; }
+    virtual void ChooseFont() {}
+    // The picture a slider turns, drawn quickly: the axes and a cube by default.
+    virtual void DrawPreview(TDrawTarget& target);
+
+    // The view surface's operations.
+    void Activate() override;
+    void Deactivate() override;
+    void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    void Draw() override;
+    void UpdateCursor() override;
+    void CreateView() override;
+    void Resize(int left, int top, int right, int bottom) override;
+    void LoadSettings(const std::string& section) override;
+    void SaveSettings(const std::string& section) override;
+    bool IsTwoD() const override { return false; }
+    bool CommandNotify(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    const TViewProjection* ViewState() const override { return projection_.get(); }
+
+    // The view state's owner.
+    void SliderMoved() override;
+    void SliderReleased() override;
+    void InvalidateViewRect(const TIntRect* rect, bool erase) override;
+    bool CaptureMouse() override;
+    void ReleaseMouse() override;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PlaceCornerButtons(const TIntRect& client);
+    void OnViewButton();
+    void ShrinkCommand();
+
+    std::unique_ptr<TViewState> state_;
+    std::unique_ptr<TViewStateProjection> projection_;
+    std::unique_ptr<ui::TQtViewSliders> sliders_;
+    TViewCornerButton* sizeBox_ = nullptr;
+    TViewCornerButton* viewButton_ = nullptr;
+};
+
+// Fixed to the plane projections: it starts in the front view and has no View button.
+class TwoDView : public ThreeDView {
+    Q_OBJECT
+public:
+    using ThreeDView::ThreeDView;
+    bool HasViewButton() const override { return false; }
+    bool IsTwoD() const override { return true; }
+};
+
+}  // namespace bw
