@@ -143,6 +143,9 @@ TEST_F(MouseSelection, AClickPicksJointsBeforeMembersAndReplacesTheSetUnlessTogg
     EXPECT_EQ(Selected(), "J2");
     Click({255, 95});  // the middle of member 2
     EXPECT_EQ(Selected(), "J2 J3 M2");
+    Click({255, 95}, kMouseShift);  // picked again: the member and both its end joints go
+    EXPECT_EQ(Selected(), "");
+    Click({255, 95});
     Click({275, 116}, kMouseControl);  // member 5 joins
     EXPECT_EQ(Selected(), "J2 J3 J5 M2 M5");
     Click({255, 95}, kMouseShift);  // member 2 goes, and its end joints unless member 5 holds them
@@ -314,13 +317,14 @@ TEST_F(MouseSelection, TheSelectionIsDrawnOnlyOnScreenAndNeverOnPaper) {
     points.UpdateAll(model, projection);
     for (int j : {1, 6}) model.AddJointToSet(j, 1);
     model.AddMemberToSet(3, 1);
+    state.SetViewRect({0, 0, 300, 200});  // the view's drawing takes part of the window
     auto overlay = [&] {
         dc.ops.clear();
         InPass([&] { selection.DrawSelectionOverlay(view, dc); });
         std::vector<TDrawOp::Kind> kinds;
         for (const TDrawOp& op : dc.ops) {
             kinds.push_back(op.kind);
-            EXPECT_EQ(Text(op.clip), "0,0,430,230");
+            EXPECT_EQ(Text(op.clip), "0,0,300,200");
         }
         return kinds;
     };
