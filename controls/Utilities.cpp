@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/geometry/PlaneGeometry.h"
 #include "core/strings/StringLists.h"
 #include "platform/SystemInfo.h"
 
@@ -42,12 +43,6 @@ std::string Lower(std::string t) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return t;
 }
-
-long long Cross(const TSegment& s, int x, int y) {
-    return static_cast<long long>(s.x2 - s.x1) * (y - s.y1) - static_cast<long long>(s.y2 - s.y1) * (x - s.x1);
-}
-
-int Sign(long long v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 struct P {
     int x, y;
@@ -175,16 +170,8 @@ int16_t MatchChoice(std::string& text, const std::vector<std::string>& choices, 
 }
 
 bool SegmentsCross(const TSegment& a, const TSegment& b) {
-    auto box = [](const TSegment& s) {
-        return TScreenRect{std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
-    };
-    const TScreenRect ra = box(a), rb = box(b);
-    auto empty = [](const TScreenRect& r) { return r.left >= r.right || r.top >= r.bottom; };
-    const bool intersect = ra.left < rb.right && rb.left < ra.right && ra.top < rb.bottom && rb.top < ra.bottom;
-    if (!intersect && !empty(ra) && !empty(rb)) return false;
-    const int s1 = Sign(Cross(a, b.x1, b.y1)), s2 = Sign(Cross(a, b.x2, b.y2));
-    const int s3 = Sign(Cross(b, a.x1, a.y1)), s4 = Sign(Cross(b, a.x2, a.y2));
-    return s1 * s2 < 0 && s3 * s4 < 0;
+    TIntPoint meet;
+    return SegmentsIntersect({a.x1, a.y1}, {a.x2, a.y2}, {b.x1, b.y1}, {b.x2, b.y2}, meet);
 }
 
 bool ClipSegmentToRect(TSegment& segment, const TScreenRect& rect) {

@@ -43,7 +43,41 @@ std::vector<TIntPoint> Hexagon(const TIntPoint& a, const TIntPoint& b, int e) {
     return h;
 }
 
+// An exact parameter along a segment: num / den with den > 0.
+struct TFraction {
+    int64_t num;
+    int64_t den;
+};
+
+bool Below(const TFraction& a, const TFraction& b) {
+    return static_cast<__int128>(a.num) * b.den < static_cast<__int128>(b.num) * a.den;
+}
+
+// Narrows the open parameter range (low, high) to where p + t d lies strictly between
+// the two edges; false when nothing is left.
+bool NarrowToOpenRange(int64_t p, int64_t d, int64_t lowEdge, int64_t highEdge, TFraction& low, TFraction& high) {
+    if (d == 0) return lowEdge < p && p < highEdge;
+    TFraction enter{lowEdge - p, d}, leave{highEdge - p, d};
+    if (d < 0) {
+        enter = {p - highEdge, -d};
+        leave = {p - lowEdge, -d};
+    }
+    if (Below(low, enter)) low = enter;
+    if (Below(leave, high)) high = leave;
+    return Below(low, high);
+}
+
 }  // namespace
+
+bool SegmentCrossesRect(const TIntPoint& a, const TIntPoint& b, const TIntRect& r) {
+    // Exact, so that a segment through a corner is never taken for one that cuts it.
+    // The segment's parameters run over [0, 1]; the open range starts just wider.
+    TFraction low{-1, 1}, high{2, 1};
+    if (!NarrowToOpenRange(a.x, int64_t{b.x} - a.x, r.left, r.right, low, high)) return false;
+    if (!NarrowToOpenRange(a.y, int64_t{b.y} - a.y, r.top, r.bottom, low, high)) return false;
+    // The open range (low, high) meets [0, 1].
+    return Below(low, TFraction{1, 1}) && Below(TFraction{0, 1}, high);
+}
 
 bool PointsNear(const TIntPoint& p, const TIntPoint& q, int t) {
     return std::abs(p.x - q.x) <= t && std::abs(p.y - q.y) <= t;

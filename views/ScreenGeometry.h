@@ -23,6 +23,9 @@ bool PointNearSegment(const TIntPoint& p, const TIntPoint& a, const TIntPoint& b
 bool SegmentOutlinePoints(const TIntPoint& a, const TIntPoint& b, std::vector<TIntPoint>& points, int e);
 // The region of that area (the pixels PointNearSegment answers true for).
 bool SegmentOutlinePath(const TIntPoint& a, const TIntPoint& b, TRegion& region, int e);
+// Some part of the segment a-b lies strictly inside the rectangle: a segment that only
+// runs along an edge or touches a corner does not count.
+bool SegmentCrossesRect(const TIntPoint& a, const TIntPoint& b, const TIntRect& r);
 // r becomes the largest rectangle of its own aspect that fits in the box
 // (left a, top b, right c, bottom d), centred in it.
 void FitRectAspect(TIntRect& r, int a, int b, int c, int d);

@@ -56,11 +56,23 @@ bool IsJointDimmed(const TFrameModel& model, const TClipping& clipping, int j) {
     return !maskedAway && !clippedAway;
 }
 
+namespace {
+
+// Shown under the masking and, where the window clips, with both end joints inside.
+bool IsLinkVisible(bool shown, const TMemberCommon& link, const TClipping& clipping) {
+    if (!shown) return false;
+    return clipping.mode == 1 || (clipping.Inside(link.EndJoint(1)) && clipping.Inside(link.EndJoint(2)));
+}
+
+}  // namespace
+
 bool IsMemberVisible(const TFrameModel& model, const TClipping& clipping, int m) {
-    if (!model.Members.IsShownByMask(m)) return false;
-    if (clipping.mode == 1) return true;
-    const TMember& member = model.Members.At(m);
-    return clipping.Inside(member.EndJoint(1)) && clipping.Inside(member.EndJoint(2));
+    return IsLinkVisible(model.Members.IsShownByMask(m), model.Members.At(m), clipping);
+}
+
+bool IsSpringMemberVisible(const TFrameModel& model, const TClipping& clipping, int i) {
+    const TSpringMember& spring = model.SpringMembers.At(i);
+    return IsLinkVisible(model.SpringMembers.ModelSetting == 1 || spring.Shown != 0, spring, clipping);
 }
 
 bool IsMemberDimmed(const TFrameModel& model, const TClipping& clipping, int m) {

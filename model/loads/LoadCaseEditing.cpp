@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/loads/LoadCases.h"
+#include "model/records/ModelRecords.h"
 
 namespace bw {
 
@@ -10,20 +11,6 @@ namespace {
 
 constexpr int kFactorEntries = kMaxStaticCases;
 constexpr double kUniformTolerance = 0.00001;
-
-template <std::size_t N>
-void SetSelectionBit(std::array<uint8_t, N>& bits, int n, bool on) {
-    if (n < 1 || n > static_cast<int>(8 * N)) return;
-    const uint8_t mask = static_cast<uint8_t>(0x80u >> ((n - 1) % 8));
-    uint8_t& byte = bits[(n - 1) / 8];
-    byte = on ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
-}
-
-template <std::size_t N>
-bool HasSelectionBit(const std::array<uint8_t, N>& bits, int n) {
-    if (n < 1 || n > static_cast<int>(8 * N)) return false;
-    return (bits[(n - 1) / 8] & (0x80u >> ((n - 1) % 8))) != 0;
-}
 
 template <class R>
 int ResizeLoads(TRecordList<R>& list, int n) {

@@ -135,7 +135,7 @@ public:
     bool IsJointInSet(int j, int s) const { return InSet(Joints.At(j).SetBits, s); }
     bool IsMemberInSet(int m, int s) const { return InSet(Members.At(m).SetBits, s); }
     bool IsSpringMemberInSet(int i, int s) const { return InSet(SpringMembers.At(i).SetBits, s); }
-    static bool InSet(uint8_t bits, int s) { return s >= 1 && s <= 8 && (bits & SetBit(s)) != 0; }
+    static bool InSet(const uint8_t& bits, int s) { return HasSelectionBit({&bits, 1}, s); }
 
     // Loads of static case c; 1 when the bit changed. Counts are kept for sets 1..5.
     int SelectJointLoad(int c, int i, int s);

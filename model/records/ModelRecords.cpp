@@ -52,6 +52,17 @@ void TJoint::ResetPlacement() {
     Shown = 1;
 }
 
+bool HasSelectionBit(std::span<const uint8_t> bytes, int n) {
+    if (n < 1 || static_cast<std::size_t>(n - 1) / 8 >= bytes.size()) return false;
+    return (bytes[static_cast<std::size_t>(n - 1) / 8] & SetBit(n)) != 0;
+}
+
+void SetSelectionBit(std::span<uint8_t> bytes, int n, bool on) {
+    if (n < 1 || static_cast<std::size_t>(n - 1) / 8 >= bytes.size()) return;
+    uint8_t& byte = bytes[static_cast<std::size_t>(n - 1) / 8];
+    byte = on ? static_cast<uint8_t>(byte | SetBit(n)) : static_cast<uint8_t>(byte & ~SetBit(n));
+}
+
 void TEndFixity::SetBit(int n, bool fixed) {
     const uint8_t mask = static_cast<uint8_t>(0x80 >> ((n - 1) % 8));
     uint8_t& byte = Bytes[(n - 1) / 8];

@@ -4,6 +4,7 @@
 // Lengths are metres, angles radians, forces newtons, masses kilograms.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/geometry/Vector3D.h"
@@ -15,6 +16,11 @@ namespace bw {
 // set byte. The lists count sets 1..5 only.
 constexpr uint8_t SetBit(int s) { return static_cast<uint8_t>(0x80 >> ((s - 1) % 8)); }
 constexpr int kCountedSets = 5;
+
+// Bit n (from 1) of a field of selection bytes: byte (n - 1) / 8 at mask SetBit(n), so
+// bit 1 is the first byte's most significant bit. No bit lies beyond the field.
+bool HasSelectionBit(std::span<const uint8_t> bytes, int n);
+void SetSelectionBit(std::span<uint8_t> bytes, int n, bool on);
 
 // Flag words are 16-bit; bit b (1..16) is the value 1 << (b - 1).
 constexpr uint16_t FlagBit(int b) { return static_cast<uint16_t>(1u << (b - 1)); }

@@ -26,12 +26,6 @@ bool ClearRecordBit(List& list, uint8_t& bits, int s) {
     return true;
 }
 
-// The selection bits of a load: bit s counted from the most significant bit of the first byte.
-template <size_t N>
-bool LoadBit(const std::array<uint8_t, N>& bits, int s) {
-    return (bits[(s - 1) / 8] & SetBit(s)) != 0;
-}
-
 }  // namespace
 
 void TFrameModel::AddJointToSet(int j, int s, bool draw) {
@@ -108,7 +102,7 @@ int32_t* LoadCount(TLoadCase& c, int group, int s) {
 
 template <class Load, class Setter>
 int ChangeLoadSelection(TLoadCase& c, const Load& load, int group, int s, bool select, Setter setter) {
-    if (!ValidSet(s) || LoadBit(load.SelectionBits, s) == select) return 0;
+    if (!ValidSet(s) || HasSelectionBit(load.SelectionBits, s) == select) return 0;
     if (setter(select) != 0) return 0;
     if (int32_t* count = LoadCount(c, group, s)) *count += select ? 1 : (*count > 0 ? -1 : 0);
     return 1;

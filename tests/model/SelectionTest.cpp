@@ -2,6 +2,8 @@
 // still equal their set bits.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "tests/model/QueryFixtures.h"
 
 namespace bw {
@@ -21,6 +23,24 @@ protected:
 
     TFrameModel model;
 };
+
+TEST(SelectionBits, BitNCountsFromTheFirstBytesHighestBit) {
+    using Bytes = std::array<uint8_t, 2>;
+    Bytes bits{};
+    SetSelectionBit(bits, 9, true);
+    EXPECT_EQ(bits, (Bytes{0x00, 0x80})) << "set 9: the second byte's highest bit";
+    SetSelectionBit(bits, 8, true);
+    EXPECT_EQ(bits, (Bytes{0x01, 0x80})) << "set 8: the first byte's lowest bit";
+    EXPECT_TRUE(HasSelectionBit(bits, 8) && HasSelectionBit(bits, 9));
+    EXPECT_FALSE(HasSelectionBit(bits, 1) || HasSelectionBit(bits, 10) || HasSelectionBit(bits, 16));
+    // No bit lies beyond the field.
+    SetSelectionBit(bits, 17, true);
+    SetSelectionBit(bits, 0, true);
+    EXPECT_EQ(bits, (Bytes{0x01, 0x80}));
+    EXPECT_FALSE(HasSelectionBit(bits, 17) || HasSelectionBit(bits, 0) || HasSelectionBit(bits, -7));
+    SetSelectionBit(bits, 9, false);
+    EXPECT_EQ(bits, (Bytes{0x01, 0x00}));
+}
 
 TEST_F(SelectionTest, MemberSelectsItsEndsOnceAndRemovalLeavesThemUnlessAsked) {
     model.Members.SetEndJoints(4, 2, 7);
