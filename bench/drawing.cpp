@@ -7,13 +7,13 @@
 // painter together and giving it no pen or brush again while nothing changed.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "bench/support/DrawingSurface.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ui/DrawContext.h"
 #include "graphics/ui/QtDrawing.h"
@@ -59,14 +59,6 @@ const TScene& Scene() {
     return scene;
 }
 
-QImage Surface() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    return image;
-}
-
 void DrawThroughContext(QImage& image, const TScene& scene) {
     TDrawDevice device(image);
     TDrawContext dc;
@@ -107,13 +99,9 @@ double TimeOf(Draw draw, QImage& image) {
 }
 
 void DrawingContextAgainstQPainter(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench_drawing";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    bench::StartGuiApplication();
     Scene();
-    QImage image = Surface();
+    QImage image = bench::DrawingSurface(kWidth, kHeight);
     double context = 0.0, direct = 0.0;
     int runs = 0;
     for (auto _ : state) {

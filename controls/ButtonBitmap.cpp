@@ -20,14 +20,21 @@ int TButtonBitmap::Load(int kind, int number, const TSymbolList& symbols) {
         Unload();
         symbol_ = symbol;
     } else if (kind == kBitmap) {
-        std::optional<TBitmapData> bitmap = SymbolBitmapResource(number);
-        if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return 0;
-        Unload();
-        bitmap_ = std::move(bitmap);
+        return LoadBitmap(number);
     } else {
         return 0;
     }
     kind_ = kind;
+    return 1;
+}
+
+int TButtonBitmap::LoadBitmap(int number) {
+    if (number <= 0) return 0;
+    std::optional<TBitmapData> bitmap = SymbolBitmapResource(number);
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return 0;
+    Unload();
+    bitmap_ = std::move(bitmap);
+    kind_ = kBitmap;
     return 1;
 }
 

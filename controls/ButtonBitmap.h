@@ -26,6 +26,8 @@ public:
     // 1 when loaded; 0 (the picture as it was) for a number <= 0, a missing picture or
     // another kind.
     int Load(int kind, int number, const TSymbolList& symbols);
+    // Kind 1 alone, for a button that shows no symbol.
+    int LoadBitmap(int number);
     int IsLoaded(int kind) const;
     void Unload();
     int Kind() const { return kind_; }

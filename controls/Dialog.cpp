@@ -397,6 +397,10 @@ void TDialog::UserClick(int id) {
     OnCommand(id);
 }
 
+void TDialog::UserKillFocus(int id) {
+    if (FindControl(id)) OnKillFocus(id);
+}
+
 void TDialog::UserPress(int id) {
     const TControlState* s = FindControl(id);
     if (!s || !s->enabled || !s->visible) return;

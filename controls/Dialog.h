@@ -217,6 +217,8 @@ public:
     virtual void OnCommand(int id);
     virtual void OnEditChange(int) {}
     virtual void OnSelChange(int) {}
+    // The user moved the focus out of control id.
+    virtual void OnKillFocus(int) {}
     virtual void DoDataExchange(TDataExchange&) {}
 
     void EndDialog(int result);
@@ -233,6 +235,8 @@ public:
     void UserSelect(int id, int index);  // 0-based; -1 none
     void UserSetSelected(int id, int index, bool on);
     void UserClick(int id);
+    // The user moved the focus away from control id (to another control of the dialog).
+    void UserKillFocus(int id);
     // The left mouse button went down on a push button (the click follows on release).
     void UserPress(int id);
     void UserOk() { UserClick(kIdOk); }

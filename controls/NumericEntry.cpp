@@ -29,6 +29,13 @@ bool ReadRealText(const std::string& text, double& out, int quiet) {
     return true;
 }
 
+bool ReadWholeRealText(const std::string& text, double& out) {
+    double v = 0.0;
+    if (!TryEvaluateWholeExpression(text, v) || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
 bool ReadIntegerText(const std::string& text, int& out, int allowEmpty) {
     if (allowEmpty && (text.empty() || text == "-" || text == "+")) return false;
     const double v = EvaluateExpression(text);

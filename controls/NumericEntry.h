@@ -10,6 +10,9 @@ class TDataExchange;
 bool IsNumberText(const std::string& text);
 // On NaN: out unchanged, list 1700 item 2 shown unless quiet, false.
 bool ReadRealText(const std::string& text, double& out, int quiet = 0);
+// Quietly: false unless the whole text is an expression with a finite value, so that
+// "5)" or "5abc" never passes for 5.
+bool ReadWholeRealText(const std::string& text, double& out);
 // allowEmpty: "", "-" and "+" give false silently. A value is rounded half away from
 // zero; one that is no number, or lies outside the int range, shows list 1700 item 3.
 bool ReadIntegerText(const std::string& text, int& out, int allowEmpty = 0);

@@ -258,19 +258,21 @@ protected:
     void OnHide() override { DrawFrame(); }
 
 private:
-    void DrawFrame() {
-        TDrawTarget* dc = CurrentDrawContext();
-        if (!dc || IsRectEmpty(drawn_)) return;
-        const TDrawPenStateScope penState;
-        dc->ResetPen();
-        dc->SetPenKind(kPenDotted);
-        dc->SetROP2(kRopNotXorPen);
-        dc->FrameRect(drawn_);
-    }
+    void DrawFrame() { DrawTrackerFrame(drawn_); }
     TIntRect drawn_;
 };
 
 }  // namespace
+
+void DrawTrackerFrame(const TIntRect& rect) {
+    TDrawTarget* dc = CurrentDrawContext();
+    if (!dc || IsRectEmpty(rect)) return;
+    const TDrawPenStateScope penState;
+    dc->ResetPen();
+    dc->SetPenKind(kPenDotted);
+    dc->SetROP2(kRopNotXorPen);
+    dc->FrameRect(rect);
+}
 
 int TrackRubberBandRect(TDrawTarget* context, int x, int y, TIntRect& rect) {
     // The smallest band that counts, in pixels both ways.

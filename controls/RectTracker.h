@@ -127,6 +127,10 @@ private:
 int TrackLine(TLineTracker& tracker, TDrawTarget* context, int x, int y, TIntPoint& end, int clipLeft, int clipTop,
               int clipRight, int clipBottom);
 
+// A dotted frame on the current drawing context, drawn so that drawing it again takes it
+// away; nothing for an empty rectangle.
+void DrawTrackerFrame(const TIntRect& rect);
+
 // A dotted rubber-band rectangle dragged from (x, y); 1 with the rectangle (left <= right,
 // top <= bottom) when it is at least 4 pixels wide and high, 0 when smaller or cancelled.
 int TrackRubberBandRect(TDrawTarget* context, int x, int y, TIntRect& rect);

@@ -14,64 +14,33 @@ constexpr int kPadPixels = 3;
 
 bool IsPlanType(int type) { return type != k3DView; }
 
-// Switches grid snap off and the projection type for a scope; both go back at its end.
-class TMappingScope {
-public:
-    TMappingScope(TViewState& state, int type)
-        : state_(state), type_(state.Projection()), snap_(state.GridSnap()) {
-        state.SetGridSnap(false);
-        state.SetProjection(type);
-    }
-    ~TMappingScope() {
-        state_.SetProjection(type_);
-        state_.SetGridSnap(snap_);
-    }
-    TMappingScope(const TMappingScope&) = delete;
-    TMappingScope& operator=(const TMappingScope&) = delete;
-
-private:
-    TViewState& state_;
-    int type_;
-    bool snap_;
-};
-
-// The model coordinate under a screen x or y in the current type; the axis is the one
-// that runs along that screen axis.
-double ModelAlongScreenX(const TViewState& s, int px) {
-    const int t = s.Projection();
-    return t == kRightView || t == kLeftView ? s.ScreenToModelZ(px) : s.ScreenToModelX(px);
-}
-double ModelAlongScreenY(const TViewState& s, int py) {
-    const int t = s.Projection();
-    return t == kTopView || t == kBottomView ? s.ScreenToModelZ(py) : s.ScreenToModelY(py);
-}
 double& HorizontalMin(TViewState& s, TViewExtents& e) {
-    return s.Projection() == kRightView || s.Projection() == kLeftView ? e.zMin : e.xMin;
+    return ScreenXShowsZ(s.Projection()) ? e.zMin : e.xMin;
 }
 double& HorizontalMax(TViewState& s, TViewExtents& e) {
-    return s.Projection() == kRightView || s.Projection() == kLeftView ? e.zMax : e.xMax;
+    return ScreenXShowsZ(s.Projection()) ? e.zMax : e.xMax;
 }
 double& VerticalMin(TViewState& s, TViewExtents& e) {
-    return s.Projection() == kTopView || s.Projection() == kBottomView ? e.zMin : e.yMin;
+    return ScreenYShowsZ(s.Projection()) ? e.zMin : e.yMin;
 }
 double& VerticalMax(TViewState& s, TViewExtents& e) {
-    return s.Projection() == kTopView || s.Projection() == kBottomView ? e.zMax : e.yMax;
+    return ScreenYShowsZ(s.Projection()) ? e.zMax : e.yMax;
 }
 double& HorizontalDepth(TViewState& s) {
-    return s.Projection() == kRightView || s.Projection() == kLeftView ? s.DepthPoint().z : s.DepthPoint().x;
+    return ScreenXShowsZ(s.Projection()) ? s.DepthPoint().z : s.DepthPoint().x;
 }
 double& VerticalDepth(TViewState& s) {
-    return s.Projection() == kTopView || s.Projection() == kBottomView ? s.DepthPoint().z : s.DepthPoint().y;
+    return ScreenYShowsZ(s.Projection()) ? s.DepthPoint().z : s.DepthPoint().y;
 }
 
 // The shown axes of the box from screen edges. The inverse mapping keeps order or
 // reverses it, so the smaller of the two model values is the minimum on every type.
 void SetShownAxesFromEdges(TViewState& s, int left, int top, int right, int bottom) {
     TViewExtents& box = s.ClipBox();
-    const double a = ModelAlongScreenX(s, left), b = ModelAlongScreenX(s, right);
+    const double a = s.ModelAlongScreenX(left), b = s.ModelAlongScreenX(right);
     HorizontalMin(s, box) = std::min(a, b);
     HorizontalMax(s, box) = std::max(a, b);
-    const double c = ModelAlongScreenY(s, top), d = ModelAlongScreenY(s, bottom);
+    const double c = s.ModelAlongScreenY(top), d = s.ModelAlongScreenY(bottom);
     VerticalMin(s, box) = std::min(c, d);
     VerticalMax(s, box) = std::max(c, d);
 }
@@ -113,7 +82,7 @@ void SetViewModelBox(TViewState& state, const TViewExtents& box, bool pad) {
     TViewExtents& b = state.ClipBox();
     b = box;
     for (int type = kFrontView; type <= kBottomView; ++type) {
-        const TMappingScope scope(state, type);
+        const TViewMappingScope scope(state, type);
         const double r = pad ? std::fabs(state.ScreenToModelLength(kPadPixels)) : 0.0;
         b.xMin = std::min(b.xMin, box.xMin - r), b.xMax = std::max(b.xMax, box.xMax + r);
         b.yMin = std::min(b.yMin, box.yMin - r), b.yMax = std::max(b.yMax, box.yMax + r);
@@ -132,15 +101,21 @@ bool GetViewModelBox(const TViewState& state, TViewExtents& box) {
 
 void UpdateClipFrames(TViewState& state) {
     for (int type = kFrontView; type <= kBottomView; ++type) {
-        const TMappingScope scope(state, type);
+        const TViewMappingScope scope(state, type);
         ComputeClipFrame(state);
     }
+}
+
+void UpdateClipFrame(TViewState& state) {
+    if (!IsPlanType(state.Projection())) return;
+    const TViewMappingScope scope(state);
+    ComputeClipFrame(state);
 }
 
 void SetClipBoxFromScreenRect(TViewState& state, const TIntRect& rect) {
     if (!IsPlanType(state.Projection())) return;
     {
-        const TMappingScope scope(state, state.Projection());
+        const TViewMappingScope scope(state, state.Projection());
         SetShownAxesFromEdges(state, rect.left, rect.top, rect.right, rect.bottom);
     }
     CentreDepthPointInBox(state);
@@ -149,10 +124,10 @@ void SetClipBoxFromScreenRect(TViewState& state, const TIntRect& rect) {
 
 void UpdateClipBoxFromFrame(TViewState& state) {
     if (!IsPlanType(state.Projection())) return;
-    const TMappingScope scope(state, state.Projection());
+    const TViewMappingScope scope(state, state.Projection());
     const TClipFrame f = state.ClipFrame(state.Projection());
-    HorizontalDepth(state) = ModelAlongScreenX(state, f.markerX);
-    VerticalDepth(state) = ModelAlongScreenY(state, f.markerY);
+    HorizontalDepth(state) = state.ModelAlongScreenX(f.markerX);
+    VerticalDepth(state) = state.ModelAlongScreenY(f.markerY);
     SetShownAxesFromEdges(state, f.left, f.top, f.right, f.bottom);
 }
 
@@ -168,6 +143,23 @@ int HitTestClipFrame(const TViewState& state, const TIntPoint& p) {
     if (a == kClipHitNone || b == kClipHitNone) return std::max(a, b);
     if (a == kClipHitTop) return b == kClipHitLeft ? kClipHitTopLeft : kClipHitTopRight;
     return b == kClipHitLeft ? kClipHitBottomLeft : kClipHitBottomRight;
+}
+
+TClipFrame DragClipFrame(const TClipFrame& frame, int hit, const TIntPoint& offset) {
+    const bool top = hit == kClipHitTop || hit == kClipHitTopLeft || hit == kClipHitTopRight;
+    const bool bottom = hit == kClipHitBottom || hit == kClipHitBottomLeft || hit == kClipHitBottomRight;
+    const bool left = hit == kClipHitLeft || hit == kClipHitTopLeft || hit == kClipHitBottomLeft;
+    const bool right = hit == kClipHitRight || hit == kClipHitTopRight || hit == kClipHitBottomRight;
+    // Room for a marker with its gap on both sides.
+    constexpr int kLeastSide = 2 * kMarkerGap;
+    TClipFrame f = frame;
+    if (top) f.top = std::min(frame.top + offset.y, frame.bottom - kLeastSide);
+    if (bottom) f.bottom = std::max(frame.bottom + offset.y, frame.top + kLeastSide);
+    if (left) f.left = std::min(frame.left + offset.x, frame.right - kLeastSide);
+    if (right) f.right = std::max(frame.right + offset.x, frame.left + kLeastSide);
+    f.markerY = std::clamp(f.markerY, f.top + kMarkerGap, f.bottom - kMarkerGap);
+    f.markerX = std::clamp(f.markerX, f.left + kMarkerGap, f.right - kMarkerGap);
+    return f;
 }
 
 }  // namespace bw

@@ -18,6 +18,8 @@ bool GetViewModelBox(const TViewState& state, TViewExtents& box);
 // least 4 pixels beyond the depth marker, and the box takes the edges back so that its
 // bounds fall on whole pixels.
 void UpdateClipFrames(TViewState& state);
+// The current type's frame alone (2D types only).
+void UpdateClipFrame(TViewState& state);
 // The shown axes of the box from a rectangle on the screen (2D types only).
 void SetClipBoxFromScreenRect(TViewState& state, const TIntRect& rect);
 // After a drag of the current type's frame: the box and the depth point read back from it.
@@ -37,5 +39,8 @@ enum EClipFrameHit {
 };
 // Within 2 pixels of an edge; nothing in 3D or while the frame is off.
 int HitTestClipFrame(const TViewState& state, const TIntPoint& p);
+// The frame with the edges of `hit` moved by `offset`. A dragged edge stops 8 pixels
+// short of the opposite one, and a depth marker it comes within 4 pixels of moves along.
+TClipFrame DragClipFrame(const TClipFrame& frame, int hit, const TIntPoint& offset);
 
 }  // namespace bw

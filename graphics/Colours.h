@@ -11,6 +11,9 @@ namespace bw {
 
 inline constexpr TColour ColourBlack{0, 0, 0, 0};
 inline constexpr TColour ColourWhite{0xFFFF, 0xFFFF, 0xFFFF, 0};
+// The views' grid, crosshair and clipping-box frame, drawn NOT-XOR: a mid grey shows as
+// itself on white and stays visible on dark colours.
+inline constexpr TColour ColourGrid{0x8000, 0x8000, 0x8000, 0};
 
 // The device value: the channels' high bytes, red lowest, and the flags' low byte on
 // top (the stored colour value of the settings).

@@ -27,10 +27,16 @@ TCursor LoadDrawCursor(int number) {
         case 257: case 1008: return {S::SizeAll};
         case 1013: return {S::SizeNWSE};
         case 1015: return {S::SizeNESW};
+        // The views' own: a frame corner, a top or bottom edge, a left or right edge,
+        // and zoom.
+        case 103: return {S::SizeAll};
+        case 104: return {S::SizeNS};
+        case 105: return {S::SizeWE};
+        case 106: return {S::Cross};
         default: break;
     }
     if (In(number, 3200, 3207) || In(number, 3210, 3214)) return {S::Wait};
-    // The program has no cursor pictures of its own.
+    // No picture of its own for any other number.
     return {S::NoEntry};
 }
 

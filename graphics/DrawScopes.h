@@ -72,6 +72,26 @@ private:
     TDrawState saved_;
 };
 
+// A given target's position, pen, raster operation and two colours, put back when the
+// scope ends.
+class TTargetStateScope {
+public:
+    explicit TTargetStateScope(TDrawTarget& target)
+        : target_(target), state_(target.GetDrawState()), colours_{target.GetTextColour(), target.GetBackColour()} {}
+    ~TTargetStateScope() {
+        target_.SetDrawState(state_);
+        target_.SetTextColour(colours_.foreground);
+        target_.SetBackColour(colours_.background);
+    }
+    TTargetStateScope(const TTargetStateScope&) = delete;
+    TTargetStateScope& operator=(const TTargetStateScope&) = delete;
+
+private:
+    TDrawTarget& target_;
+    TDrawState state_;
+    TDrawColours colours_;
+};
+
 // The current context's state, or the default state without one.
 TDrawState CaptureDrawState();
 

@@ -269,11 +269,14 @@ bool TDrawTarget::RectVisible(const TIntRect& rect) const {
     return !IsRectEmpty(IntersectRects(r, clipRect_));
 }
 
+TIntPoint TDrawTarget::ClampScreenPoint(const TIntPoint& p) {
+    if (!SixteenBitCoordinates()) return p;
+    return {ClampCoordinate(p.x), ClampCoordinate(p.y)};
+}
+
 bool TDrawTarget::PtVisible(const TIntPoint& point) const {
     if (IsPictureMode() || IsPrinting()) return true;
-    TIntPoint p = point;
-    if (SixteenBitCoordinates()) p = {ClampCoordinate(p.x), ClampCoordinate(p.y)};
-    return PointInRect(p, clipRect_);
+    return PointInRect(ClampScreenPoint(point), clipRect_);
 }
 
 TDrawState TDrawTarget::GetDrawState() const {

@@ -250,6 +250,9 @@ public:
 
     // The point lies within the coordinates the device can draw at.
     virtual bool PointInScreenRange(const TIntPoint& p) const;
+    // The point clamped to those coordinates on the systems with 16-bit drawing
+    // coordinates; unchanged on all others.
+    static TIntPoint ClampScreenPoint(const TIntPoint& p);
     // True in picture mode and while printing, else whether the clip shows any of it;
     // on the systems with 16-bit drawing coordinates they are first clamped to them.
     bool RectVisible(const TIntRect& rect) const;

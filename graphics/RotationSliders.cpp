@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "graphics/DrawScopes.h"
 #include "graphics/DrawTarget.h"
+#include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
 
 namespace bw {
@@ -19,10 +21,6 @@ TSliderRange SliderRange(int slider) { return slider == kYawSlider ? TSliderRang
 int SliderAngle(const TViewState& state, int slider) {
     const TViewAngles& a = state.Angles();
     return slider == kPitchSlider ? a.pitch : slider == kYawSlider ? a.yaw : a.roll;
-}
-
-bool DrawsForScreen(const TDrawTarget* context) {
-    return context == nullptr || (!context->IsPrinting() && !context->IsPictureMode());
 }
 
 TIntRect SliderLayoutRect(int slider, const TIntRect& r, bool sliderOffset) {
@@ -50,7 +48,8 @@ TIntRect SliderCreationRect(int slider, const TIntRect& c) {
 
 void LayoutViewSliders(TViewState& state, const TIntRect& rect) {
     TViewSliders* sliders = state.Sliders();
-    if (state.SlidersWanted() && sliders != nullptr && DrawsForScreen(state.DrawContext())) {
+    const TDrawTarget* context = state.DrawContext();
+    if (state.SlidersWanted() && sliders != nullptr && (context == nullptr || DrawsForScreen(*context, false))) {
         for (const int s : {kPitchSlider, kYawSlider, kRollSlider})
             if (sliders->Exists(s)) sliders->Place(s, SliderLayoutRect(s, rect, state.SliderOffset()));
     }
@@ -87,6 +86,34 @@ void SetPerspectiveAngle(TViewState& state, int degrees) {
     state.SetExtentsPending(k3DView, true);
     if (state.Projection() == k3DView) ApplyViewExtents(state, state.ViewRect());
     InvalidateView(state);
+}
+
+void EnableViewState(TViewState& state) {
+    if (state.Enabled()) return;
+    state.SetEnabled(true);
+    if (state.SlidersWanted() && state.DecorationsShown()) ShowViewSliderControls(state, state.Projection() == k3DView);
+    InvalidateView(state);
+}
+
+void DisableViewState(TViewState& state, TDrawTarget* target) {
+    if (!state.Enabled()) return;
+    state.SetEnabled(false);
+    if (target != nullptr && state.ClipFrameStyle() != kClipFrameOff && state.Projection() != k3DView) {
+        const TDrawScope scope(target);
+        DrawClipFrameLines(*target, state.ClipFrame(state.Projection()), GetViewDrawRect(state));
+    }
+    if (state.SlidersWanted()) ShowViewSliderControls(state, false);
+    InvalidateView(state);
+}
+
+void ShowViewDecorations(TViewState& state, TDrawTarget* target) {
+    if (state.DecorationsShown() || !state.Enabled()) return;
+    state.SetDecorationsShown(true);
+    if (state.SlidersWanted()) ShowViewSliderControls(state, state.Projection() == k3DView);
+    if (target != nullptr && state.ClipFrameStyle() != kClipFrameOff) {
+        const TDrawScope scope(target);
+        DrawClipFrame(state, *target, GetViewDrawRect(state));
+    }
 }
 
 void OnViewSliderScroll(TViewState& state, int slider, int position) {

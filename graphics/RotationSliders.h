@@ -22,9 +22,6 @@ struct TSliderRange {
 TSliderRange SliderRange(int slider);
 int SliderAngle(const TViewState& state, int slider);
 
-// A drawing for the screen: not printing, not a picture (exports draw as pictures).
-bool DrawsForScreen(const TDrawTarget* context);
-
 // Where each slider goes for a view whose drawing area is `rect`, and the creation
 // rectangles in a client rectangle.
 TIntRect SliderLayoutRect(int slider, const TIntRect& rect, bool sliderOffset);
@@ -38,6 +35,13 @@ void ShowViewSliderControls(TViewState& state, bool show);
 void UpdateViewSliders(TViewState& state, int pitch, int yaw, int roll);
 // Held to 0..89 degrees; 0 is a parallel projection.
 void SetPerspectiveAngle(TViewState& state, int degrees);
+
+// The view's decorations (sliders and clipping-box frame) come and go with the view's
+// activation; a disabled state neither refreshes nor draws them. The frame is drawn
+// NOT-XOR on `target`, so drawing it again takes it away.
+void EnableViewState(TViewState& state);
+void DisableViewState(TViewState& state, TDrawTarget* target);
+void ShowViewDecorations(TViewState& state, TDrawTarget* target);
 
 // A slider moved to `position`: the angle changes, the rotation is rebuilt and the
 // owner draws its preview.

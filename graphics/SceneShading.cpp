@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "core/numbers/Rounding.h"
+#include "graphics/Colours.h"
 
 namespace bw {
 
@@ -17,7 +19,80 @@ bool SameCorner(const TPoint3D& a, const TPoint3D& b) {
            std::fabs(a.z - b.z) <= kSameCorner;
 }
 
+constexpr TColour kRed{0xFFFF, 0, 0, 0};
+constexpr TColour kYellow{0xFFFF, 0xFFFF, 0, 0};
+constexpr TColour kCyan{0, 0xFFFF, 0xFFFF, 0};
+constexpr TColour kBlue{0, 0, 0xFFFF, 0};
+
+uint16_t RampChannel(double v) { return static_cast<uint16_t>(std::clamp(RoundToInt(v), 0, 0xFFFF)); }
+
+// Brighter shades of the colour's hue from entry 1 to n. Black has no hue: it shades grey.
+void FillShades(std::vector<TColour>& ramp, const TColour& colour) {
+    const int n = static_cast<int>(ramp.size());
+    const double m = std::max({colour.red, colour.green, colour.blue});
+    const TColour hue = m > 0.0 ? colour : ColourWhite;
+    const double top = m > 0.0 ? m : 0xFFFF;
+    for (int i = 1; i <= n; ++i) {
+        const double f = i * 53534.0 / n + 12000.0;
+        ramp[i - 1] = {RampChannel(f * hue.red / top), RampChannel(f * hue.green / top),
+                       RampChannel(f * hue.blue / top), 0};
+    }
+}
+
+TColour Between(const TColour& a, const TColour& b, double t) {
+    return InterpolateColour(ColourToHsv(a), ColourToHsv(b), t);
+}
+
+// Entry i of n as a fraction of the ramp, 0 for a ramp of one entry.
+double RampFraction(int i, int n) { return n > 1 ? double(i - 1) / (n - 1) : 0.0; }
+
+// The hue ramp's halves: the first from green-blue towards blue, for values from 0 up; the
+// second from yellow-green towards red, for negative values. Both fade in saturation
+// towards their ends.
+void FillHues(std::vector<TColour>& ramp, bool firstHalf, bool secondHalf) {
+    const int n = static_cast<int>(ramp.size()), h = n / 2;
+    const auto hueColour = [](double hue, double t) {
+        const double s = std::pow(std::sin((1.0 - t) * std::numbers::pi / 2.0), 0.7);
+        return HueRampColour(RoundToInt(hue), 3.0 * s / 4.0 + 0.25);
+    };
+    for (int i = 1; i <= n; ++i) {
+        if (i <= h) {
+            const double t = RampFraction(i, h);
+            ramp[i - 1] = firstHalf ? hueColour(27000.0 + 27000.0 * t, t) : ColourBlack;
+        } else {
+            const double t = RampFraction(i - h, n - h);
+            ramp[i - 1] = secondHalf ? hueColour(25000.0 - 25000.0 * t, t) : ColourBlack;
+        }
+    }
+}
+
+void FillRedToBlue(std::vector<TColour>& ramp) {
+    const int n = static_cast<int>(ramp.size());
+    const double middle = RampFraction(n / 2, n);
+    for (int i = 1; i <= n; ++i) {
+        const double t = RampFraction(i, n);
+        ramp[i - 1] = t >= middle ? Between(kCyan, kBlue, (t - 0.5) * 2.0) : Between(kRed, kYellow, 2.0 * t);
+    }
+}
+
 }  // namespace
+
+std::vector<TColour> SceneColourRamp(int mode, const TColour& first, const TColour& second, int n) {
+    std::vector<TColour> ramp(static_cast<std::size_t>(std::max(n, 0)), ColourBlack);
+    switch (mode) {
+        case kSceneHiddenLines:
+        case kSceneShaded: FillShades(ramp, first); break;
+        case kSceneTwoColours:
+            for (int i = 1; i <= n; ++i) ramp[i - 1] = Between(first, second, RampFraction(i, n));
+            break;
+        case kSceneHues: FillHues(ramp, true, true); break;
+        case kSceneHuesPositive: FillHues(ramp, true, false); break;
+        case kSceneHuesNegative: FillHues(ramp, false, true); break;
+        case kSceneRedToBlue: FillRedToBlue(ramp); break;
+        default: break;  // own colours
+    }
+    return ramp;
+}
 
 int SceneColourCount(bool exportOpen, int bitsPerPixel) {
     const int bits = bitsPerPixel == 0 ? 4 : bitsPerPixel;

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "core/files/Colour.h"
 #include "core/geometry/Vector3D.h"
 
 namespace bw {
@@ -24,6 +25,9 @@ enum ESceneColourMode {
 // 16 on a 4-bit display (also assumed without one: bitsPerPixel 0), else 128; always 128
 // while an export is open.
 int SceneColourCount(bool exportOpen, int bitsPerPixel);
+// The n colours of a scene's ramp, entry i at [i - 1], made from the first and second
+// colours where the mode uses them; own colours (mode 6) leave every entry black.
+std::vector<TColour> SceneColourRamp(int mode, const TColour& first, const TColour& second, int n);
 // The 1-based ramp entry of a value in [-1, 1] among n entries, clamped to 1..n. In the
 // hue modes values from 0 up take the first half and negative values the second.
 int SceneColourIndex(int mode, double v, int n);

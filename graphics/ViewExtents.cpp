@@ -108,15 +108,7 @@ void RestorePreviousView(TViewState& state) {
     InvalidateView(state);
 }
 
-void InvalidateView(const TViewState& state) {
-    if (state.Owner() != nullptr) state.Owner()->InvalidateViewRect(nullptr, true);
-}
-
-void InvalidateViewDrawRect(const TViewState& state) {
-    if (state.Owner() == nullptr) return;
-    const TIntRect r = GetViewDrawRect(state);
-    state.Owner()->InvalidateViewRect(&r, true);
-}
+void InvalidateViewDrawRect(const TViewState& state) { InvalidateViewRect(state, GetViewDrawRect(state)); }
 
 void ZoomViewToRect(TViewState& state, const TViewExtents& box) {
     state.SaveViewExtents();

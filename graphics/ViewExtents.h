@@ -18,8 +18,7 @@ void ApplyViewExtents(TViewState& state, const TIntRect& viewRect);
 void SetProjectionType(TViewState& state, int type);
 // Swaps in the saved view and applies it.
 void RestorePreviousView(TViewState& state);
-// Asks the owning view to draw all of its window, or its drawing rectangle, again.
-void InvalidateView(const TViewState& state);
+// Asks the owning view to draw its drawing rectangle again.
 void InvalidateViewDrawRect(const TViewState& state);
 
 // The box fills the view in the current type.

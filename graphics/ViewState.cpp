@@ -131,14 +131,28 @@ double TViewState::ScreenToModelZ(int p) const {
     return Snapped(a / m.scale + m.origin.z, gridSpacing_.z);
 }
 
+double TViewState::ModelAlongScreenX(int px) const {
+    return ScreenXShowsZ(projection_) ? ScreenToModelZ(px) : ScreenToModelX(px);
+}
+
+double TViewState::ModelAlongScreenY(int py) const {
+    return ScreenYShowsZ(projection_) ? ScreenToModelZ(py) : ScreenToModelY(py);
+}
+
+int TViewState::ScreenXAlongModel(double v) const {
+    return ScreenXShowsZ(projection_) ? ModelToScreenZ(v) : ModelToScreenX(v);
+}
+
+int TViewState::ScreenYAlongModel(double v) const {
+    return ScreenYShowsZ(projection_) ? ModelToScreenZ(v) : ModelToScreenY(v);
+}
+
 TIntPoint TViewState::ProjectToScreen(const TPoint3D& p) const { return ProjectToScreen(projection_, p); }
 
 TIntPoint TViewState::ProjectToScreen(int type, const TPoint3D& p) const {
     if (type == k3DView) return transform_.ProjectPoint(p, kWideCoordinateLimit);
-    const bool xFromZ = type == kRightView || type == kLeftView;
-    const bool yFromZ = type == kTopView || type == kBottomView;
-    return {xFromZ ? ModelToScreenZAt(type, p.z) : ModelToScreenXAt(type, p.x),
-            yFromZ ? ModelToScreenZAt(type, p.z) : ModelToScreenYAt(type, p.y)};
+    return {ScreenXShowsZ(type) ? ModelToScreenZAt(type, p.z) : ModelToScreenXAt(type, p.x),
+            ScreenYShowsZ(type) ? ModelToScreenZAt(type, p.z) : ModelToScreenYAt(type, p.y)};
 }
 
 void TViewState::ScreenToModel(const TIntPoint& screen, TPoint3D& model) {
@@ -181,6 +195,14 @@ int TViewState::ComputeViewSubKind() const {
     if (kind == kLeftView && t.x > 0.0) return kRightView;
     if (kind == kBottomView && t.y > 0.0) return kTopView;
     return kind;
+}
+
+void InvalidateView(const TViewState& state) {
+    if (TViewStateOwner* owner = state.Owner()) owner->InvalidateViewRect(nullptr, true);
+}
+
+void InvalidateViewRect(const TViewState& state, const TIntRect& rect) {
+    if (TViewStateOwner* owner = state.Owner()) owner->InvalidateViewRect(&rect, true);
 }
 
 }  // namespace bw

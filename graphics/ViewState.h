@@ -30,6 +30,10 @@ enum EProjection : int32_t {
     k3DView = 7,
 };
 inline constexpr int kProjectionCount = 7;
+// The plane views whose screen x shows model z (right, left), and those whose screen y
+// shows it (top, bottom); the others show x and y.
+inline bool ScreenXShowsZ(int type) { return type == kRightView || type == kLeftView; }
+inline bool ScreenYShowsZ(int type) { return type == kTopView || type == kBottomView; }
 
 // The part of the model that fills the window, in model units.
 struct TViewExtents {
@@ -110,6 +114,10 @@ public:
     virtual bool PreviewOffscreen() const { return true; }
     // Part of the window (all of it for null) is to be drawn again.
     virtual void InvalidateViewRect(const TIntRect* /*rect*/, bool /*erase*/) {}
+    // The mouse held for the view's window while the crosshair or a pan or zoom waits
+    // for the press: false when another window holds it; the window is painted at once.
+    virtual bool CaptureMouse() { return false; }
+    virtual void ReleaseMouse() {}
 };
 
 class TViewState {
@@ -229,6 +237,12 @@ public:
     double ScreenToModelX(int px) const;
     double ScreenToModelY(int py) const;
     double ScreenToModelZ(int p) const;
+    // In a plane type: the coordinate of the model axis that runs along screen x or y,
+    // and the screen coordinate of a value on that axis.
+    double ModelAlongScreenX(int px) const;
+    double ModelAlongScreenY(int py) const;
+    int ScreenXAlongModel(double v) const;
+    int ScreenYAlongModel(double v) const;
     // Any projection, unclamped beyond the wide limit: the current one, or the given type
     // with the mapping it last had.
     TIntPoint ProjectToScreen(const TPoint3D& p) const;
@@ -288,5 +302,32 @@ private:
     std::array<double, 3> depthMarker_{};
     std::array<int32_t, 2> embedding_{50, 10};
 };
+
+// Grid snap off and the projection type switched for a scope; both go back at its end.
+class TViewMappingScope {
+public:
+    TViewMappingScope(TViewState& state, int type)
+        : state_(state), type_(state.Projection()), snap_(state.GridSnap()) {
+        state.SetGridSnap(false);
+        state.SetProjection(type);
+    }
+    explicit TViewMappingScope(TViewState& state) : TViewMappingScope(state, state.Projection()) {}
+    ~TViewMappingScope() {
+        state_.SetProjection(type_);
+        state_.SetGridSnap(snap_);
+    }
+    TViewMappingScope(const TViewMappingScope&) = delete;
+    TViewMappingScope& operator=(const TViewMappingScope&) = delete;
+
+private:
+    TViewState& state_;
+    int type_;
+    bool snap_;
+};
+
+// The whole view, or a rectangle of it, is to be drawn again with erasing; nothing
+// without an owner.
+void InvalidateView(const TViewState& state);
+void InvalidateViewRect(const TViewState& state, const TIntRect& rect);
 
 }  // namespace bw

@@ -114,8 +114,7 @@ TWindowPoint TViewTransform::PerspectiveProject(const TPoint3D& p) const {
     return {t.x / d * eyeDistance_, t.y / d * eyeDistance_};
 }
 
-TIntPoint TViewTransform::ProjectPoint(const TPoint3D& p, int limit) const {
-    const TPoint3D t = TransformPoint(p);
+TIntPoint TViewTransform::ProjectViewPoint(const TPoint3D& t, int limit) const {
     double dx = scale_ * (t.x - windowCentreX_);
     double dy = scale_ * (t.y - windowCentreY_);
     if (factor_ != 0.0) {

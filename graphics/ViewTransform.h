@@ -65,7 +65,9 @@ public:
     // the transformed point, as the drawing divides.
     TWindowPoint PerspectiveProject(const TPoint3D& p) const;
     // Screen pixels, each coordinate truncated and clamped to `limit`.
-    TIntPoint ProjectPoint(const TPoint3D& p, int limit) const;
+    TIntPoint ProjectPoint(const TPoint3D& p, int limit) const { return ProjectViewPoint(TransformPoint(p), limit); }
+    // The same for a point already in view coordinates (through TransformPoint).
+    TIntPoint ProjectViewPoint(const TPoint3D& t, int limit) const;
 
     bool IsParallel() const { return factor_ == 0.0; }
     bool IsIdentity() const { return identity_; }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -36,6 +37,23 @@ bool IsInput(TControlKind k) {
 }
 
 // A control that draws itself: an own control, or a button a picture button took over.
+// A line edit that tells when the user takes the focus away from it. A window opening over
+// the dialog (a message box) or a popup takes the focus too, without the user leaving.
+class TLeavingLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> left;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        const Qt::FocusReason reason = event->reason();
+        if (left && (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                     reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
+            left();
+    }
+};
+
 bool IsOwnDrawn(const TControlState& c) {
     return c.kind == TControlKind::User || (c.window && c.window->AsOwnDrawn());
 }
@@ -186,8 +204,13 @@ QWidget* TDialogPanel::MakeControl(const TControlState& c, QWidget* parent) {
                 });
                 return edit;
             }
-            auto* edit = new QLineEdit(parent);
+            auto* edit = new TLeavingLineEdit(parent);
             edit->setReadOnly(c.Has(res::kFlagReadOnly));
+            edit->left = [this, id] {
+                if (pushing_ || !dialog_) return;
+                dialog_->UserKillFocus(id);
+                Acted();
+            };
             connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
                 if (pushing_ || !dialog_) return;
                 dialog_->UserSetText(id, text.toStdString());

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <cmath>
 
 #include "graphics/ui/QtDrawing.h"
 #include "platform/qt/QtBusy.h"
@@ -33,11 +32,6 @@ QSize TOwnDrawnWidget::sizeHint() const {
     int w = 0, h = 0;
     if (TOwnDrawnControl* control = find_()) control->PreferredSize(w, h);
     return QSize(w, h).expandedTo(minimumSize()).expandedTo(QSize(16, 16));
-}
-
-TIntPoint TOwnDrawnWidget::DevicePoint(const QPointF& p) const {
-    const double ratio = PixelRatio();
-    return {static_cast<int>(std::floor(p.x() * ratio)), static_cast<int>(std::floor(p.y() * ratio))};
 }
 
 void TOwnDrawnWidget::DrawSurface() {

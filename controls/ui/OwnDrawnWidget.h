@@ -34,7 +34,6 @@ private:
     // The control, given this window's drawing context; none when it went.
     TOwnDrawnControl* Control();
     bool Press(QMouseEvent* event, bool doubleClick);
-    TIntPoint DevicePoint(const QPointF& p) const;
 
     std::function<TOwnDrawnControl*()> find_;
 };

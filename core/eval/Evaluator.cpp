@@ -343,13 +343,19 @@ void ResetEvaluator() {
     InitEvaluatorCharSets();
 }
 
-bool TryEvaluateExpression(const std::string& text, double& value) {
+namespace {
+bool Evaluate(const std::string& text, double& value, bool whole) {
     const std::string prepared = PrepareExpression(text);
     InitEvaluatorCharSets();
     int position = 1;
     TParser parser(prepared, position);
-    return parser.ParseSum(value);
+    return parser.ParseSum(value) && (!whole || parser.PeekNonBlank() == 0);
 }
+}  // namespace
+
+bool TryEvaluateExpression(const std::string& text, double& value) { return Evaluate(text, value, false); }
+
+bool TryEvaluateWholeExpression(const std::string& text, double& value) { return Evaluate(text, value, true); }
 
 double EvaluateExpression(const std::string& text) {
     double value = 0.0;

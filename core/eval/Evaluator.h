@@ -82,6 +82,9 @@ void ResetEvaluator();
 double EvaluateExpression(const std::string& text);
 // The same; false when it does not parse (value then holds a partial result).
 bool TryEvaluateExpression(const std::string& text, double& value);
+// The same, but only an expression that takes the whole text (blanks may follow): "5)"
+// and "5abc" are refused instead of read as 5.
+bool TryEvaluateWholeExpression(const std::string& text, double& value);
 
 // The error of the last evaluation, and the name behind the last kEvalUndefinedName.
 int16_t EvaluatorError();

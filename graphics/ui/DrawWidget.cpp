@@ -23,6 +23,11 @@ TDrawWidget::~TDrawWidget() = default;
 
 double TDrawWidget::PixelRatio() const { return devicePixelRatioF(); }
 
+TIntPoint TDrawWidget::DevicePoint(const QPointF& p) const {
+    const double ratio = PixelRatio();
+    return {static_cast<int>(std::floor(p.x() * ratio)), static_cast<int>(std::floor(p.y() * ratio))};
+}
+
 QSize TDrawWidget::DeviceSize() const {
     const double ratio = PixelRatio();
     return {std::max(1, static_cast<int>(std::lround(width() * ratio))),

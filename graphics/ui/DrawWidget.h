@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "core/geometry/PlaneGeometry.h"
 #include "core/settings/IntRect.h"
 #include "graphics/ui/DrawContext.h"
 
@@ -27,6 +28,8 @@ public:
     // The client area in device pixels.
     TIntRect ClientRect() const;
     double PixelRatio() const;
+    // A point of the window (logical coordinates) in device pixels of the surface.
+    TIntPoint DevicePoint(const QPointF& p) const;
 
     // The rectangle (all of the surface without one) is drawn again at the next paint,
     // erased to the background colour first when asked.

@@ -210,6 +210,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     SetUserDecimalComma(plat::RefreshSystemInfo().decimalComma);
     InitUnits();
     LoadUnitSettings();
+    LoadScales(scales_);
     ResetEvaluator();
     // The number format, hatch patterns and cursors; then the fonts for the user's country.
     LoadSharedCursors();
@@ -316,6 +317,7 @@ void TAppBase::SaveSettings() {
     TSettingsBatch batch;  // one file write for everything stored at exit
     CurrentWorkspace().SavePreferences(document_.Data(), section_);
     SaveUnitSettings();
+    SaveScales(scales_);
     if (frame_) {
         const int state = frame_->isMaximized() ? kPlaceMaximised : kPlaceNormal;
         const plat::qt::Rect r = plat::qt::FromQRect(frame_->isMaximized() ? frame_->normalGeometry() : frame_->geometry());

@@ -23,6 +23,7 @@
 #include "shell/document/BWDocument.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
+#include "views/DrawingScales.h"
 
 namespace bw {
 
@@ -92,6 +93,8 @@ public:
     const TTextBufferSink& CalculationLog() const { return reportLog_; }
     // The numbered symbols that buttons, previews and the model windows draw.
     const TSymbolList& Symbols() const { return symbols_; }
+    // The named drawing scales of the picture exports.
+    TScaleList& GetScaleList() { return scales_; }
     void ClearCalculationLog();
 
     // The "Load Case" bar's selector.
@@ -133,6 +136,7 @@ private:
     TTextBufferSink reportLog_;
     TCalcReportView reportView_{reportLog_};
     TSymbolList symbols_;
+    TScaleList scales_;
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

@@ -27,6 +27,22 @@ TEST_F(NumericEntry, ReadRealTextEvaluatesOrWarns) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+// The evaluator alone stops where the expression ends: "5)" reads as 5 there.
+TEST_F(NumericEntry, ReadWholeRealTextWantsTheWholeTextAndAFiniteValue) {
+    const struct {
+        const char* text;
+        bool read;
+        double value;
+    } cases[] = {{"2*3+1", true, 7}, {" 7 ", true, 7},   {"1e-3", true, 0.001}, {"5)", false, 0},
+                 {"5abc", false, 0}, {"abc", false, 0}, {"", false, 0},        {"1/0", false, 0}};
+    for (const auto& c : cases) {
+        double v = -1;
+        EXPECT_EQ(ReadWholeRealText(c.text, v), c.read) << c.text;
+        EXPECT_DOUBLE_EQ(v, c.read ? c.value : -1) << c.text;
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(NumericEntry, ReadIntegerTextRoundsHalfAwayFromZero) {
     struct Case {
         const char* text;

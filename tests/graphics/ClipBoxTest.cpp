@@ -117,5 +117,23 @@ TEST(ClipBox, ADraggedFrameGoesBackIntoTheBox) {
     EXPECT_NEAR(view.DepthPoint().y, 1.0, 1e-9);
 }
 
+TEST(ClipBox, DraggedEdgesKeepTheirGapToTheMarkersAndToEachOther) {
+    const TClipFrame frame{75, 155, 165, 265, 115, 215};
+    struct TCase {
+        int hit;
+        TIntPoint offset;
+        TClipFrame expected;
+    };
+    const TCase cases[] = {
+        {kClipHitRight, {20, 9}, {75, 155, 165, 285, 115, 215}},      // only sideways
+        {kClipHitTopLeft, {10, 10}, {85, 155, 175, 265, 115, 215}},   // both edges of the corner
+        {kClipHitLeft, {60, 0}, {75, 155, 225, 265, 115, 229}},       // the marker moves along
+        {kClipHitLeft, {200, 0}, {75, 155, 257, 265, 115, 261}},      // stops 8 px short
+        {kClipHitBottom, {0, -100}, {75, 83, 165, 265, 79, 215}},
+        {kClipHitNone, {30, 30}, frame},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(DragClipFrame(frame, c.hit, c.offset), c.expected) << c.hit;
+}
+
 }  // namespace
 }  // namespace bw

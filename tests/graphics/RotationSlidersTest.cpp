@@ -128,5 +128,37 @@ TEST(RotationSliders, NewAnglesMoveTheSlidersAndThePerspectiveIsHeldShortOfARigh
     EXPECT_EQ(owner.invalidated, 5);
 }
 
+TEST(RotationSliders, DecorationsComeWithTheActiveViewAndGoWhenItIsDisabled) {
+    TFakeSliders sliders(false);
+    sliders.visible[kRollSlider] = false;
+    TViewState state = ViewWithSliders(sliders, true);
+    TCountingOwner owner;
+    state.SetOwner(&owner);
+    state.SetClipFrameStyle(kClipFrameGray);
+    TRecordingContext dc({0, 0, 400, 300});
+    ShowViewSliderControls(state, false);
+
+    ShowViewDecorations(state, &dc);
+    EXPECT_TRUE(state.DecorationsShown());
+    EXPECT_EQ(sliders.visible, (std::array<bool, 3>{false, false, false})) << "a front view does not turn";
+    ASSERT_FALSE(dc.ops.empty()) << "the clipping-box frame is drawn";
+    for (const TDrawOp& op : dc.ops) EXPECT_EQ(op.state.rop, kRopNotXorPen);
+    const std::size_t frameOps = dc.ops.size();
+    ShowViewDecorations(state, &dc);  // already shown: nothing more
+    EXPECT_EQ(dc.ops.size(), frameOps);
+
+    DisableViewState(state, &dc);
+    EXPECT_FALSE(state.Enabled());
+    EXPECT_EQ(dc.ops.size(), 2 * frameOps) << "the frame drawn again, which takes it away";
+    SetProjectionType(state, k3DView);
+    EXPECT_EQ(sliders.visible, (std::array<bool, 3>{true, true, false}));
+    DisableViewState(state, &dc);  // already disabled: nothing changes
+    EXPECT_EQ(sliders.visible, (std::array<bool, 3>{true, true, false}));
+    const int invalidated = owner.invalidated;
+    EnableViewState(state);
+    EXPECT_TRUE(state.Enabled());
+    EXPECT_EQ(owner.invalidated, invalidated + 1);
+}
+
 }  // namespace
 }  // namespace bw

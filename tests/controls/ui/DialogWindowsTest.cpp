@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "controls/NumericsDialog.h"
 #include "controls/PropertySheet.h"
@@ -100,6 +101,29 @@ TEST_F(DialogWindows, EscapeCancelsAndAFailedCheckKeepsTheWindowOpen) {
     EXPECT_FALSE(RunFontSizeDialog(size));
     EXPECT_EQ(size, 10);
     ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+}
+
+// The user tabbing out of a field tells the dialog; the dialog moving the focus itself does not.
+TEST_F(DialogWindows, LeavingAnEditTellsTheDialog) {
+    class Leaving : public TDialog {
+    public:
+        Leaving() : TDialog(dlg::GetText::kTemplate) {}
+        void OnKillFocus(int id) override { left.push_back(id); }
+        std::vector<int> left;
+    } d;
+    OnModal([&d](QDialog& w) {
+        QApplication::setActiveWindow(&w);
+        auto* edit = ControlOf<QLineEdit>(w, dlg::GetText::Edit);
+        ASSERT_NE(edit, nullptr);
+        d.FocusControl(dlg::GetText::Edit, false);
+        d.FocusControl(kIdOk, false);
+        EXPECT_TRUE(d.left.empty());
+        d.FocusControl(dlg::GetText::Edit, false);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(d.left, std::vector<int>{dlg::GetText::Edit});
+        w.reject();
+    });
+    d.RunModal();
 }
 
 TEST_F(DialogWindows, NumericsDialogFollowsTheRadiosAndTheDecimals) {
