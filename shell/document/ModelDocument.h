@@ -27,6 +27,8 @@
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
 #include "tables/MemberStationTable.h"
+#include "views/ClipMasking.h"
+#include "views/DisplayFlags.h"
 #include "views/RenderSettings.h"
 
 namespace bw {
@@ -107,6 +109,10 @@ public:
     const TAnalysisRequest& Request() const { return request_; }
     const TModelBox& Extents() const { return extents_; }
     TRenderSettingsSet& RenderSettings() { return renderSettings_; }
+    // What the model windows share: the last clip style and the visible box, and the
+    // display switches.
+    TClipMaskState& ClipMask() { return clipMask_; }
+    TDisplayFlags& DisplayFlags() { return displayFlags_; }
     TPlotRefreshFlags& PlotRefresh() { return plotRefresh_; }
     TMemberStationTable& MemberStations() { return memberStations_; }
     // The model's calculation log (its detail level, report view and hooks).
@@ -198,6 +204,8 @@ private:
     TAnalysisRequest request_;
     TModelBox extents_ = kEmptyModelBox;
     TRenderSettingsSet renderSettings_;
+    TClipMaskState clipMask_;
+    TDisplayFlags displayFlags_;
     TPlotRefreshFlags plotRefresh_;
     TMemberStationTable memberStations_;
     TCalcLog calcLog_;
