@@ -71,6 +71,9 @@ bool IsJointVisible(const TFrameModel& model, const TClipping& clipping, int j);
 bool IsJointDimmed(const TFrameModel& model, const TClipping& clipping, int j);
 bool IsMemberVisible(const TFrameModel& model, const TClipping& clipping, int m);
 bool IsMemberDimmed(const TFrameModel& model, const TClipping& clipping, int m);
+// The same two tests for spring members.
+bool IsSpringMemberVisible(const TFrameModel& model, const TClipping& clipping, int i);
+bool IsSpringMemberDimmed(const TFrameModel& model, const TClipping& clipping, int i);
 // Visible or dimmed; supports, springs and masses are drawn with their joints.
 int IsJointDrawn(const TFrameModel& model, const TClipping& clipping, int j);
 int IsMemberDrawn(const TFrameModel& model, const TClipping& clipping, int m);
