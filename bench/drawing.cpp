@@ -7,13 +7,13 @@
 // painter together and giving it no pen or brush again while nothing changed.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "bench/support/DrawingBench.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ui/DrawContext.h"
 #include "graphics/ui/QtDrawing.h"
@@ -59,14 +59,6 @@ const TScene& Scene() {
     return scene;
 }
 
-QImage Surface() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    return image;
-}
-
 void DrawThroughContext(QImage& image, const TScene& scene) {
     TDrawDevice device(image);
     TDrawContext dc;
@@ -107,29 +99,16 @@ double TimeOf(Draw draw, QImage& image) {
 }
 
 void DrawingContextAgainstQPainter(benchmark::State& state) {
-    static int argc = 1;
     static char name[] = "bench_drawing";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    bench::StartOffscreenQt(name);
     Scene();
-    QImage image = Surface();
-    double context = 0.0, direct = 0.0;
-    int runs = 0;
-    for (auto _ : state) {
-        const double c = TimeOf(DrawThroughContext, image);
-        state.PauseTiming();
-        direct += TimeOf(DrawWithQPainter, image);
-        context += c;
-        ++runs;
-        state.ResumeTiming();
-    }
+    QImage image = bench::WhiteSurface(kWidth, kHeight);
+    bench::TimeAgainstQPainter(
+        state, [&] { return TimeOf(DrawThroughContext, image); }, [&] { return TimeOf(DrawWithQPainter, image); });
     state.counters["segments"] = kSegments;
     state.counters["polygons"] = kPolygons;
-    if (runs > 0) state.counters["qpainter_s"] = direct / runs;
-    if (direct > 0.0) state.counters["ratio"] = context / direct;
 }
 
 }  // namespace
 
-BENCHMARK(DrawingContextAgainstQPainter)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(DrawingContextAgainstQPainter)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();

@@ -6,7 +6,6 @@
 // ratio (pass / QPainter). The second benchmark draws the joint markers as well.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "bench/support/BuildingFrame.h"
+#include "bench/support/DrawingBench.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
 #include "graphics/ui/DrawContext.h"
@@ -59,14 +59,6 @@ TScene& Scene() {
     return *scene;
 }
 
-QImage Surface() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    return image;
-}
-
 double DrawStructure(QImage& image, const TStructureSwitches& switches) {
     TScene& s = Scene();
     TStructureScene scene{s.model, s.sections, {ViewKind::Frame, s.state, s.points}, {1, &s.points}};
@@ -100,42 +92,33 @@ double DrawLinesDirectly(QImage& image) {
 }
 
 void StartQt() {
-    static int argc = 1;
     static char name[] = "bench_structure";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    bench::StartOffscreenQt(name);
 }
 
-void Run(benchmark::State& state, const TStructureSwitches& switches, bool compare) {
-    StartQt();
-    Scene();
-    QImage image = Surface();
-    double pass = 0.0, direct = 0.0;
-    int runs = 0;
-    for (auto _ : state) {
-        const double p = DrawStructure(image, switches);
-        state.PauseTiming();
-        if (compare) direct += DrawLinesDirectly(image);
-        pass += p;
-        ++runs;
-        state.ResumeTiming();
-    }
+void Counts(benchmark::State& state) {
     state.counters["members"] = Scene().model.Members.Count();
     state.counters["joints"] = Scene().model.Joints.Count();
-    if (compare && runs > 0) state.counters["qpainter_s"] = direct / runs;
-    if (compare && direct > 0.0) state.counters["ratio"] = pass / direct;
 }
 
 void StructureMembers(benchmark::State& state) {
+    StartQt();
+    QImage image = bench::WhiteSurface(kWidth, kHeight);
     TStructureSwitches switches;
     switches.joints = false;
-    Run(state, switches, true);
+    bench::TimeAgainstQPainter(
+        state, [&] { return DrawStructure(image, switches); }, [&] { return DrawLinesDirectly(image); });
+    Counts(state);
 }
 
-void StructureMembersAndJoints(benchmark::State& state) { Run(state, TStructureSwitches{}, false); }
+void StructureMembersAndJoints(benchmark::State& state) {
+    StartQt();
+    QImage image = bench::WhiteSurface(kWidth, kHeight);
+    for (auto _ : state) DrawStructure(image, TStructureSwitches{});
+    Counts(state);
+}
 
 }  // namespace
 
-BENCHMARK(StructureMembers)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StructureMembers)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 BENCHMARK(StructureMembersAndJoints)->Unit(benchmark::kMillisecond)->Iterations(20);

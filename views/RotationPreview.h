@@ -22,6 +22,9 @@ inline constexpr double kBoxFaceTolerance = 0.005;
 
 // What the preview draws from.
 struct TPreviewScene {
+    TPreviewScene(const TFrameModel& m, const TClipping& c, const TModelBox& e, const TModelBox& v)
+        : model(m), clipping(c), extents(e), visibleBox(v) {}
+
     const TFrameModel& model;
     // The model's masking lives with its lists; this is the Frame window's clipping.
     TClipping clipping;

@@ -60,6 +60,9 @@ struct TStructureWindow {
 };
 
 struct TStructureScene {
+    TStructureScene(const TFrameModel& m, const TSectionLibrary& s, const TStructureWindow& w, const TClipping& c)
+        : model(m), sections(s), window(w), clipping(c) {}
+
     const TFrameModel& model;
     const TSectionLibrary& sections;
     TStructureWindow window;

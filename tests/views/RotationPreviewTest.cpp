@@ -5,7 +5,6 @@
 #include <numeric>
 #include <vector>
 
-#include "graphics/ClipBox.h"
 #include "graphics/Colours.h"
 #include "graphics/RecordingContext.h"
 #include "graphics/ViewExtents.h"
@@ -114,7 +113,6 @@ class RotationPreviewDrawing : public ::testing::Test {
 protected:
     RotationPreviewDrawing() : state(CreateViewState({0, 0, 430, 230}, false)), preview(owner) {
         model.Initialise();
-        SetViewModelBox(state, {5, -5, 5, -5, 5, -5}, false);
         state.SetOwner(&owner);
         AddJoints(model, {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}});
         EXPECT_TRUE(model.AddMember(1, 2));

@@ -6,49 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ClipBox.h"
 #include "graphics/Colours.h"
 #include "graphics/RecordingContext.h"
-#include "graphics/ViewExtents.h"
-#include "sections/SectionLibrary.h"
-#include "tests/model/QueryFixtures.h"
-#include "views/StructureDrawing.h"
-#include "views/ViewStateProjection.h"
+#include "tests/views/StructureFixture.h"
 
 namespace bw {
 namespace {
 
 using namespace test;
 
-constexpr TColour kRed{0xFF00, 0, 0, 0};
+constexpr TColour kRed = kSectionRed;
 constexpr TColour kGreen{0, 0xFF00, 0, 0};
 constexpr TColour kYellow{0xFF00, 0xFF00, 0, 0};
 
 // What the context keeps of a colour: its device bytes.
 TColour Shown(const TColour& c) { return NearestDeviceColour(c); }
 
-// A front view of 10 px per metre about (215, 115): x = 215 + 10 x, y = 115 - 10 y.
-class StructureDrawing : public ::testing::Test {
+class StructureDrawing : public StructureFixture {
 protected:
-    StructureDrawing() : state(CreateViewState({0, 0, 430, 230}, false)) {
-        model.Initialise();
-        SetViewModelBox(state, {5, -5, 5, -5, 5, -5}, false);
-        sections.SetGroupCount(1);
-        sections.GetGroup(1).sections.SetSize(1);
-        sections.GetGroup(1).Section(1).colour = kRed;
-    }
-
-    void Project() { points.UpdateAll(model, TViewStateProjection(state, true)); }
-
-    TStructureScene Scene(int kind = ViewKind::Frame) {
-        Project();
-        TStructureScene scene{model, sections, {kind, state, points}, {clipMode, &points}};
-        scene.switches = switches;
-        scene.colours = colours;
-        scene.designBands = bands;
-        return scene;
-    }
-
     std::vector<TDrawOp> Draw(int kind = ViewKind::Frame) {
         TRecordingContext dc({0, 0, 430, 230});
         dc.Begin(nullptr, false);
@@ -67,15 +42,6 @@ protected:
             if (op.kind == kind) found.push_back(op);
         return found;
     }
-
-    TFrameModel model;
-    TSectionLibrary sections;
-    TViewState state;
-    TViewPoints points;
-    int clipMode = 1;
-    TStructureSwitches switches;
-    TStructureColours colours;
-    TDesignMemberBands* bands = nullptr;
 };
 
 TEST_F(StructureDrawing, AModelOfJointsAloneDrawsNothing) {

@@ -4,14 +4,9 @@
 #include <QImage>
 #include <string>
 
-#include "graphics/ClipBox.h"
 #include "graphics/Colours.h"
-#include "graphics/ViewExtents.h"
-#include "sections/SectionLibrary.h"
 #include "tests/graphics/ui/DrawFixture.h"
-#include "tests/model/QueryFixtures.h"
-#include "views/StructureDrawing.h"
-#include "views/ViewStateProjection.h"
+#include "tests/views/StructureFixture.h"
 
 namespace bw {
 namespace {
@@ -33,18 +28,9 @@ QRgb TextInk() {
     return qRgb(c.red >> 8, c.green >> 8, c.blue >> 8);
 }
 
-// A front view of 10 px per metre about (215, 115) on a white 430 x 230 image; member
-// sections are red.
-class StructurePixels : public ::testing::Test {
+// Members with the library's red section.
+class StructurePixels : public StructureFixture {
 protected:
-    StructurePixels() : state(CreateViewState({0, 0, 430, 230}, false)) {
-        model.Initialise();
-        SetViewModelBox(state, {5, -5, 5, -5, 5, -5}, false);
-        sections.SetGroupCount(1);
-        sections.GetGroup(1).sections.SetSize(1);
-        sections.GetGroup(1).Section(1).colour = {0xFF00, 0, 0, 0};
-    }
-
     void AddRedMember(int a, int b) {
         ASSERT_TRUE(model.AddMember(a, b));
         model.Members.Last().Section = {1, 1};
@@ -57,10 +43,7 @@ protected:
         dc.Begin(&device, false);
         dc.SetTextColour(ColourBlack);
         dc.SetBackColour(ColourWhite);
-        points.UpdateAll(model, TViewStateProjection(state, true));
-        TStructureScene scene{model, sections, {kind, state, points}, {clipMode, &points}};
-        scene.switches = switches;
-        DrawFrameStructure(dc, scene);
+        DrawFrameStructure(dc, Scene(kind));
         dc.End();
         return image;
     }
@@ -79,12 +62,6 @@ protected:
         return n;
     }
 
-    TFrameModel model;
-    TSectionLibrary sections;
-    TViewState state;
-    TViewPoints points;
-    int clipMode = 1;
-    TStructureSwitches switches;
 };
 
 TEST_F(StructurePixels, AModelOfJointsAloneLeavesTheImageBlank) {
