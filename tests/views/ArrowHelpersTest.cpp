@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphics/RecordingContext.h"
+#include "graphics/ViewExtents.h"
 #include "tests/support/TestSupport.h"
 #include "views/ArrowHelpers.h"
 
@@ -111,6 +112,28 @@ TEST_F(ScreenArrows, DoubleHeadOneBehindTheOtherUnlessShiftIsHeld) {
     platform.keys.Press(plat::Key::Shift);
     DrawArrowBetween(dc, 20, 50, 120, 50, 5, 2);
     EXPECT_TRUE(dc.ops.empty());
+}
+
+// A moment about z in the front view: a curved arrow with moment arcs, else a straight
+// arrow with two heads.
+TEST_F(ScreenArrows, MomentArrowsCurvedWithMomentArcsElseDoubleHeaded) {
+    const TViewState state = CreateViewState({0, 0, 200, 100}, false);
+    TModelArrow moment;
+    moment.vector = {1, 0, 0};
+    const auto arcs = [&] {
+        int n = 0;
+        for (const TDrawOp& op : dc.ops) n += op.kind == TDrawOp::Kind::Arc;
+        return n;
+    };
+    DrawMomentArrow(dc, state, moment, false, true);
+    EXPECT_GT(arcs(), 0);
+    dc.ops.clear();
+    DrawMomentArrow(dc, state, moment, false, false);
+    EXPECT_EQ(arcs(), 0);
+    EXPECT_EQ(Heads().size(), 2u);
+    dc.ops.clear();
+    DrawForceArrow(dc, state, moment);
+    EXPECT_EQ(Heads().size(), 1u);
 }
 
 }  // namespace
