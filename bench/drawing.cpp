@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bench/support/DrawingSurface.h"
+#include "bench/support/DrawingBench.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ui/DrawContext.h"
 #include "graphics/ui/QtDrawing.h"
@@ -99,25 +99,16 @@ double TimeOf(Draw draw, QImage& image) {
 }
 
 void DrawingContextAgainstQPainter(benchmark::State& state) {
-    bench::StartGuiApplication();
+    static char name[] = "bench_drawing";
+    bench::StartOffscreenQt(name);
     Scene();
-    QImage image = bench::DrawingSurface(kWidth, kHeight);
-    double context = 0.0, direct = 0.0;
-    int runs = 0;
-    for (auto _ : state) {
-        const double c = TimeOf(DrawThroughContext, image);
-        state.PauseTiming();
-        direct += TimeOf(DrawWithQPainter, image);
-        context += c;
-        ++runs;
-        state.ResumeTiming();
-    }
+    QImage image = bench::WhiteSurface(kWidth, kHeight);
+    bench::TimeAgainstQPainter(
+        state, [&] { return TimeOf(DrawThroughContext, image); }, [&] { return TimeOf(DrawWithQPainter, image); });
     state.counters["segments"] = kSegments;
     state.counters["polygons"] = kPolygons;
-    if (runs > 0) state.counters["qpainter_s"] = direct / runs;
-    if (direct > 0.0) state.counters["ratio"] = context / direct;
 }
 
 }  // namespace
 
-BENCHMARK(DrawingContextAgainstQPainter)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(DrawingContextAgainstQPainter)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();

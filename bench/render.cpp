@@ -16,7 +16,7 @@
 #include <chrono>
 #include <vector>
 
-#include "bench/support/DrawingSurface.h"
+#include "bench/support/DrawingBench.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/SceneShading.h"
 #include "graphics/ViewState.h"
@@ -114,7 +114,7 @@ void FillScene(TSceneRenderer& renderer, const TViewState& view, const TDrawTarg
 // One scene in its view and on its surface: built and drawn through the drawing context.
 class TRenderRun {
 public:
-    TRenderRun() : view_(MakeView()), image_(bench::DrawingSurface(kWidth, kHeight)) {}
+    TRenderRun() : view_(MakeView()), image_(bench::WhiteSurface(kWidth, kHeight)) {}
 
     // Each returns its time in seconds.
     double Build() { return OnSurface([&](TDrawContext& dc) { FillScene(renderer_, view_, dc); }); }
@@ -141,7 +141,8 @@ private:
 };
 
 void RenderFirstDraw(benchmark::State& state) {
-    bench::StartGuiApplication();
+    static char name[] = "bench_render";
+    bench::StartOffscreenQt(name);
     TRenderRun run;
     double build = 0.0;
     int runs = 0;
@@ -194,7 +195,8 @@ double PaintDirectly(const std::vector<TPlainFace>& faces, QImage& image) {
 }
 
 void RenderRedraw(benchmark::State& state) {
-    bench::StartGuiApplication();
+    static char name[] = "bench_render";
+    bench::StartOffscreenQt(name);
     TRenderRun run;
     run.Build();
     run.Draw();

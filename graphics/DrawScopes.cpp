@@ -76,6 +76,16 @@ TDrawState CaptureDrawState() {
     return target ? target->GetDrawState() : TDrawState{};
 }
 
+TDrawSnapshot TakeDrawSnapshot(const TDrawTarget& context) {
+    return {context.GetDrawState(), {context.GetTextColour(), context.GetBackColour()}};
+}
+
+void RestoreDrawSnapshot(TDrawTarget& context, const TDrawSnapshot& snapshot) {
+    context.SetDrawState(snapshot.state);
+    context.SetTextColour(snapshot.colours.foreground);
+    context.SetBackColour(snapshot.colours.background);
+}
+
 TSelectedFont::TSelectedFont(TDrawTarget& context, const TFontSpec& font)
     : context_(&context), displaced_(context.GetFont()) {
     context.SetFont(font);

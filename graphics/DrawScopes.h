@@ -95,6 +95,27 @@ private:
 // The current context's state, or the default state without one.
 TDrawState CaptureDrawState();
 
+// What code drawing on a context it was handed keeps of it: its state and colours.
+struct TDrawSnapshot {
+    TDrawState state;
+    TDrawColours colours;
+};
+TDrawSnapshot TakeDrawSnapshot(const TDrawTarget& context);
+void RestoreDrawSnapshot(TDrawTarget& context, const TDrawSnapshot& snapshot);
+
+// A context's state and colours, put back when the scope ends.
+class TDrawSnapshotScope {
+public:
+    explicit TDrawSnapshotScope(TDrawTarget& context) : context_(context), saved_(TakeDrawSnapshot(context)) {}
+    ~TDrawSnapshotScope() { RestoreDrawSnapshot(context_, saved_); }
+    TDrawSnapshotScope(const TDrawSnapshotScope&) = delete;
+    TDrawSnapshotScope& operator=(const TDrawSnapshotScope&) = delete;
+
+private:
+    TDrawTarget& context_;
+    TDrawSnapshot saved_;
+};
+
 // Gives a context a font for the scope; Restore or the end of the scope gives the font it
 // displaced back, once.
 class TSelectedFont {

@@ -58,29 +58,35 @@ bool IsJointDimmed(const TFrameModel& model, const TClipping& clipping, int j) {
 
 namespace {
 
-// Shown under the masking and, where the window clips, with both end joints inside.
-bool IsLinkVisible(bool shown, const TMemberCommon& link, const TClipping& clipping) {
-    if (!shown) return false;
+// Members and spring members share the model's masking and the Frame window's clipping.
+bool IsLinkVisible(int maskMode, const TMemberCommon& link, const TClipping& clipping) {
+    if (maskMode != 1 && link.Shown == 0) return false;
     return clipping.mode == 1 || (clipping.Inside(link.EndJoint(1)) && clipping.Inside(link.EndJoint(2)));
+}
+
+bool IsLinkDimmed(int maskMode, const TMemberCommon& link, const TClipping& clipping) {
+    if (IsLinkVisible(maskMode, link, clipping)) return false;
+    if (maskMode == 3 && link.Shown == 0) return false;
+    const bool outside = !clipping.Inside(link.EndJoint(1)) || !clipping.Inside(link.EndJoint(2));
+    return !(clipping.mode == 3 && outside);
 }
 
 }  // namespace
 
 bool IsMemberVisible(const TFrameModel& model, const TClipping& clipping, int m) {
-    return IsLinkVisible(model.Members.IsShownByMask(m), model.Members.At(m), clipping);
-}
-
-bool IsSpringMemberVisible(const TFrameModel& model, const TClipping& clipping, int i) {
-    const TSpringMember& spring = model.SpringMembers.At(i);
-    return IsLinkVisible(model.SpringMembers.ModelSetting == 1 || spring.Shown != 0, spring, clipping);
+    return IsLinkVisible(model.Members.ModelSetting, model.Members.At(m), clipping);
 }
 
 bool IsMemberDimmed(const TFrameModel& model, const TClipping& clipping, int m) {
-    if (IsMemberVisible(model, clipping, m)) return false;
-    const TMember& member = model.Members.At(m);
-    if (model.Members.ModelSetting == 3 && member.Shown == 0) return false;
-    const bool outside = !clipping.Inside(member.EndJoint(1)) || !clipping.Inside(member.EndJoint(2));
-    return !(clipping.mode == 3 && outside);
+    return IsLinkDimmed(model.Members.ModelSetting, model.Members.At(m), clipping);
+}
+
+bool IsSpringMemberVisible(const TFrameModel& model, const TClipping& clipping, int i) {
+    return IsLinkVisible(model.SpringMembers.ModelSetting, model.SpringMembers.At(i), clipping);
+}
+
+bool IsSpringMemberDimmed(const TFrameModel& model, const TClipping& clipping, int i) {
+    return IsLinkDimmed(model.SpringMembers.ModelSetting, model.SpringMembers.At(i), clipping);
 }
 
 int IsJointDrawn(const TFrameModel& model, const TClipping& clipping, int j) {

@@ -70,8 +70,10 @@ bool IsJointVisible(const TFrameModel& model, const TClipping& clipping, int j);
 // Not visible, but neither hidden by masking (mode 3) nor by clipping (mode 3).
 bool IsJointDimmed(const TFrameModel& model, const TClipping& clipping, int j);
 bool IsMemberVisible(const TFrameModel& model, const TClipping& clipping, int m);
-bool IsSpringMemberVisible(const TFrameModel& model, const TClipping& clipping, int i);
 bool IsMemberDimmed(const TFrameModel& model, const TClipping& clipping, int m);
+// The same two tests for spring members.
+bool IsSpringMemberVisible(const TFrameModel& model, const TClipping& clipping, int i);
+bool IsSpringMemberDimmed(const TFrameModel& model, const TClipping& clipping, int i);
 // Visible or dimmed; supports, springs and masses are drawn with their joints.
 int IsJointDrawn(const TFrameModel& model, const TClipping& clipping, int j);
 int IsMemberDrawn(const TFrameModel& model, const TClipping& clipping, int m);

@@ -1,0 +1,46 @@
+#pragma once
+// A model window over a small model: a front view of 10 px per metre about (215, 115)
+// on 430 x 230 pixels (x = 215 + 10 x, y = 115 - 10 y), and a section library whose one
+// section is red.
+#include <gtest/gtest.h>
+
+#include "graphics/ViewExtents.h"
+#include "sections/SectionLibrary.h"
+#include "tests/model/QueryFixtures.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewStateProjection.h"
+
+namespace bw::test {
+
+inline constexpr TColour kSectionRed{0xFF00, 0, 0, 0};
+
+class StructureFixture : public ::testing::Test {
+protected:
+    StructureFixture() : state(CreateViewState({0, 0, 430, 230}, false)) {
+        model.Initialise();
+        sections.SetGroupCount(1);
+        sections.GetGroup(1).sections.SetSize(1);
+        sections.GetGroup(1).Section(1).colour = kSectionRed;
+    }
+
+    // The window's joints projected as the model now stands.
+    TStructureScene Scene(int kind = ViewKind::Frame) {
+        points.UpdateAll(model, TViewStateProjection(state, true));
+        TStructureScene scene{model, sections, {kind, state, points}, {clipMode, &points}};
+        scene.switches = switches;
+        scene.colours = colours;
+        scene.designBands = bands;
+        return scene;
+    }
+
+    TFrameModel model;
+    TSectionLibrary sections;
+    TViewState state;
+    TViewPoints points;
+    int clipMode = 1;
+    TStructureSwitches switches;
+    TStructureColours colours;
+    TDesignMemberBands* bands = nullptr;
+};
+
+}  // namespace bw::test

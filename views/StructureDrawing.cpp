@@ -1,0 +1,263 @@
+#include "views/StructureDrawing.h"
+
+#include "controls/BusyState.h"
+#include "graphics/Colours.h"
+#include "graphics/DeviceUnits.h"
+#include "graphics/DrawScopes.h"
+#include "model/records/FrameModel.h"
+#include "sections/SectionLibrary.h"
+
+namespace bw {
+
+namespace {
+
+TIntPoint ToIntPoint(const TScreenPoint& p) { return {p.x, p.y}; }
+
+TIntPoint CachedJointPoint(const TStructureScene& scene, int joint, int type) {
+    return ToIntPoint(scene.window.points.JointPositionInView(joint, scene.window.ResolveType(type)));
+}
+
+// The cached end joint without an offset; the end's own position (offset turned to
+// global axes where it is given in member axes) projected with one.
+TIntPoint DrawnEndPoint(const TStructureScene& scene, const TMemberCommon& link, const TPoint3D& end, int e,
+                        int type) {
+    if (!link.HasEndOffset(e)) return CachedJointPoint(scene, link.EndJoint(e), type);
+    return scene.window.state.ProjectToScreen(scene.window.ResolveType(type), end);
+}
+
+TIntRect SegmentRect(const TIntPoint& a, const TIntPoint& b) {
+    TIntRect r;
+    SetNormalizedRect(a.x, a.y, b.x, b.y, r);
+    return r;
+}
+
+// The end joints' rectangle, with the drawn ends' added when either end has an offset.
+TIntRect LinkScreenRect(const TStructureScene& scene, const TMemberCommon& link, const TScreenSegment& drawn) {
+    const TIntRect joints = SegmentRect(CachedJointPoint(scene, link.EndJoint(1), 0),
+                                        CachedJointPoint(scene, link.EndJoint(2), 0));
+    if (!link.HasEndOffset(1) && !link.HasEndOffset(2)) return joints;
+    return UnionRect(joints, SegmentRect(drawn.a, drawn.b));
+}
+
+void UsePrintingPenWidth(TDrawTarget& dc) {
+    if (dc.IsPrinting()) dc.SetPenWidth(ScaleForDevice(1, &dc));
+}
+
+// The pass's sub-passes over members, spring members and joints: the dimmed ones or
+// the visible ones.
+enum class TShade { Dimmed, Visible };
+
+void DrawMembers(TDrawTarget& dc, const TStructureScene& scene, TShade shade, int type) {
+    PumpProgress();
+    const bool visible = shade == TShade::Visible;
+    const bool ownColours = visible && scene.window.kind == ViewKind::Frame;
+    for (int m = 1; m <= scene.model.Members.Count(); ++m) {
+        const bool take = visible ? IsMemberVisible(scene.model, scene.clipping, m)
+                                  : IsMemberDimmed(scene.model, scene.clipping, m);
+        if (!take || !MemberOnScreen(dc, scene, m, false)) continue;
+        if (ownColours) SetMemberColour(dc, scene, m);
+        DrawMemberLine(dc, scene, m, type, visible);
+        if (scene.switches.memberOffsets) DrawMemberOffsets(dc, scene, m, type);
+    }
+}
+
+void DrawSpringMembers(TDrawTarget& dc, const TStructureScene& scene, TShade shade, int type) {
+    PumpProgress();
+    const bool visible = shade == TShade::Visible;
+    for (int i = 1; i <= scene.model.SpringMembers.Count(); ++i) {
+        const bool take = visible ? IsSpringMemberVisible(scene.model, scene.clipping, i)
+                                  : IsSpringMemberDimmed(scene.model, scene.clipping, i);
+        if (take && SpringMemberOnScreen(dc, scene, i, false)) DrawSpringMember(dc, scene, i, type, visible);
+    }
+}
+
+void DrawJoints(TDrawTarget& dc, const TStructureScene& scene, TShade shade, int type) {
+    PumpProgress();
+    if (!scene.switches.joints) return;
+    const bool visible = shade == TShade::Visible;
+    for (int j = 1; j <= scene.model.Joints.Count(); ++j) {
+        const bool take = visible ? IsJointVisible(scene.model, scene.clipping, j)
+                                  : IsJointDimmed(scene.model, scene.clipping, j);
+        if (!take || !JointOnScreen(dc, scene, j, false)) continue;
+        const TIntPoint p = CachedJointPoint(scene, j, type);
+        DrawJointMarker(dc, p.x, p.y);
+    }
+}
+
+}  // namespace
+
+int TStructureWindow::ProjectionType() const {
+    const bool modelWindow = kind == ViewKind::Frame || kind == ViewKind::Load || kind == ViewKind::Plot;
+    return modelWindow ? state.Projection() : 1;
+}
+
+void UseClippingColour(TDrawTarget& dc, const TStructureColours& colours) {
+    dc.SetPenKind(kPenSolid);
+    dc.SetTextColour(colours.clipping);
+}
+
+void UseDefaultColour(TDrawTarget& dc) {
+    dc.SetPenKind(kPenSolid);
+    dc.SetTextColour(SystemDrawColours().foreground);
+}
+
+std::optional<TColour> MemberDisplayColour(const TStructureScene& scene, int m) {
+    const TMember& member = scene.model.Members.At(m);
+    const TColour plain = SystemDrawColours().foreground;
+    if (scene.switches.groupColours) {
+        const int g = member.GroupNumber;
+        if (g >= 1 && g <= scene.model.Groups.Count()) return scene.model.Groups.At(g).Colour;
+        return plain;
+    }
+    if (scene.switches.sectionColours) {
+        int group = 0, section = 0;
+        if (scene.model.GetMemberSection(m, group, section) && scene.sections.IsValidSection(group, section))
+            return scene.sections.GetGroup(group).Section(section).colour;
+        return plain;
+    }
+    return std::nullopt;
+}
+
+void SetMemberColour(TDrawTarget& dc, const TStructureScene& scene, int m) {
+    if (const std::optional<TColour> colour = MemberDisplayColour(scene, m)) dc.SetTextColour(*colour);
+}
+
+void SetBackgroundColour(TDrawTarget& dc, const TStructureColours& colours) {
+    if (dc.IsPictureMode() || dc.IsPrinting()) return;
+    dc.SetBackColour(colours.background);
+}
+
+void DrawJointMarker(TDrawTarget& dc, int x, int y) {
+    const int b = ScaleForDevice(1, &dc);
+    dc.FillRect({x - b, y - b, x + b + 1, y + b + 1}, kPenSolid, kOutlineNone);
+}
+
+TIntPoint MemberScreenPoint(const TStructureScene& scene, int m, int end, int type) {
+    return CachedJointPoint(scene, scene.model.Members.At(m).EndJoint(end), type);
+}
+
+TIntPoint MemberEndScreenPoint(const TStructureScene& scene, int m, int end, int type) {
+    return DrawnEndPoint(scene, scene.model.Members.At(m), scene.model.MemberEndPosition(m, end), end, type);
+}
+
+TScreenSegment MemberScreenSegment(const TStructureScene& scene, int m, int type) {
+    return {MemberEndScreenPoint(scene, m, 1, type), MemberEndScreenPoint(scene, m, 2, type)};
+}
+
+TIntPoint SpringMemberScreenPoint(const TStructureScene& scene, int i, int end, int type) {
+    return CachedJointPoint(scene, scene.model.SpringMembers.At(i).EndJoint(end), type);
+}
+
+TIntPoint SpringMemberEndScreenPoint(const TStructureScene& scene, int i, int end, int type) {
+    return DrawnEndPoint(scene, scene.model.SpringMembers.At(i), scene.model.SpringMemberEndPosition(i, end), end,
+                         type);
+}
+
+TScreenSegment SpringMemberScreenSegment(const TStructureScene& scene, int i, int type) {
+    return {SpringMemberEndScreenPoint(scene, i, 1, type), SpringMemberEndScreenPoint(scene, i, 2, type)};
+}
+
+bool RectOnScreen(const TDrawTarget& dc, const TIntRect& rect, bool useDrawRect) {
+    if (dc.IsPictureMode()) return true;
+    const TIntRect r{rect.left - 2, rect.top - 2, rect.right + 2, rect.bottom + 2};
+    if (!useDrawRect) return dc.RectVisible(r);
+    TIntRect common;
+    return OverlapRects(r, dc.GetDrawRect(), common);
+}
+
+bool MemberOnScreen(const TDrawTarget& dc, const TStructureScene& scene, int m, bool useDrawRect) {
+    if (dc.IsPictureMode()) return true;
+    const TMember& member = scene.model.Members.At(m);
+    return RectOnScreen(dc, LinkScreenRect(scene, member, MemberScreenSegment(scene, m, 0)), useDrawRect);
+}
+
+bool SpringMemberOnScreen(const TDrawTarget& dc, const TStructureScene& scene, int i, bool useDrawRect) {
+    if (dc.IsPictureMode()) return true;
+    const TSpringMember& spring = scene.model.SpringMembers.At(i);
+    return RectOnScreen(dc, LinkScreenRect(scene, spring, SpringMemberScreenSegment(scene, i, 0)), useDrawRect);
+}
+
+bool JointOnScreen(const TDrawTarget& dc, const TStructureScene& scene, int j, bool useDrawRect) {
+    if (dc.IsPictureMode()) return true;
+    const TIntPoint p = CachedJointPoint(scene, j, 0);
+    return useDrawRect ? PointInRect(p, dc.GetDrawRect()) : dc.PtVisible(p);
+}
+
+void DrawMemberLine(TDrawTarget& dc, const TStructureScene& scene, int m, int type, bool overlay) {
+    TScreenSegment s = MemberScreenSegment(scene, m, type);
+    const bool frame = scene.window.kind == ViewKind::Frame;
+    if (scene.switches.shrinkMembers && frame) {
+        // A tenth at each end, truncated towards zero.
+        const int dx = (s.b.x - s.a.x) / 10, dy = (s.b.y - s.a.y) / 10;
+        s.a = {s.a.x + dx, s.a.y + dy};
+        s.b = {s.b.x - dx, s.b.y - dy};
+    }
+    if (!dc.ClipLine(s.a, s.b)) return;
+    if (overlay && frame && scene.switches.designMembers && scene.designBands != nullptr &&
+        scene.model.Members.At(m).DesignMemberNumber > 0)
+        scene.designBands->DrawBand(dc, s.a, s.b, scene.window.kind, scene.colours.designMembers);
+    UsePrintingPenWidth(dc);
+    dc.MoveTo(s.a.x, s.a.y);
+    dc.LineTo(s.b.x, s.b.y);
+}
+
+void DrawMemberOffsets(TDrawTarget& dc, const TStructureScene& scene, int m, int type) {
+    const TMember& member = scene.model.Members.At(m);
+    for (int e = 1; e <= 2; ++e) {
+        if (!member.HasEndOffset(e)) continue;
+        TIntPoint a = MemberScreenPoint(scene, m, e, type), b = MemberEndScreenPoint(scene, m, e, type);
+        if (!dc.ClipLine(a, b)) continue;
+        TDrawSnapshotScope saved(dc);
+        dc.SetTextColour(scene.colours.memberOffsets);
+        dc.SetPenWidth(dc.IsPrinting() ? ScaleForDevice(1, &dc) : 1);
+        dc.MoveTo(a.x, a.y);
+        dc.LineTo(b.x, b.y);
+    }
+}
+
+void DrawSpringMember(TDrawTarget& dc, const TStructureScene& scene, int i, int type, bool ownColour) {
+    // Both ends by the one rule, so that an offset given in member axes is turned at
+    // end 2 as it is at end 1.
+    const TScreenSegment s = SpringMemberScreenSegment(scene, i, type);
+    TIntPoint a = s.a, b = s.b;
+    if (!dc.ClipLine(a, b)) return;
+    if (ownColour && scene.window.kind != ViewKind::Plot)
+        dc.SetTextColour(scene.colours.springMembers);
+    else
+        UseClippingColour(dc, scene.colours);
+    // The dash-dot-dot pen is for this line alone: members drawn next stay solid.
+    const TDrawState pen = dc.GetDrawState();
+    UsePrintingPenWidth(dc);
+    dc.SetPenStyle(kPenStyleDashDotDot);
+    dc.MoveTo(a.x, a.y);
+    dc.LineTo(b.x, b.y);
+    dc.SetDrawState(pen);
+}
+
+void DrawFrameStructure(TDrawTarget& dc, const TStructureScene& scene) {
+    const TDrawSnapshotScope saved(dc);
+    UseDefaultColour(dc);
+    // A model of joints alone draws nothing here.
+    if (scene.model.Members.Count() < 1) return;
+    const int type = scene.window.ProjectionType();
+
+    UseClippingColour(dc, scene.colours);
+    DrawMembers(dc, scene, TShade::Dimmed, type);
+    DrawSpringMembers(dc, scene, TShade::Dimmed, type);
+    DrawJoints(dc, scene, TShade::Dimmed, type);
+
+    if (scene.window.kind == ViewKind::Plot)
+        UseClippingColour(dc, scene.colours);
+    else
+        UseDefaultColour(dc);
+    {
+        // Members and spring members take their own colours; the joints after them
+        // are drawn in the pass colour.
+        const TDrawSnapshotScope passColour(dc);
+        DrawMembers(dc, scene, TShade::Visible, type);
+        DrawSpringMembers(dc, scene, TShade::Visible, type);
+    }
+    DrawJoints(dc, scene, TShade::Visible, type);
+}
+
+}  // namespace bw
