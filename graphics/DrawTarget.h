@@ -266,6 +266,7 @@ public:
     // the window system's.
     virtual void Invalidate(const TIntRect* rect, bool erase) = 0;
     virtual void Validate(const TIntRect* rect) = 0;
+    // The mouse position in client coordinates.
     virtual TIntPoint GetCursorPoint() const = 0;
     virtual TIntPoint ClientToScreen(const TIntPoint& p) const = 0;
     virtual TIntPoint ScreenToClient(const TIntPoint& p) const = 0;

@@ -59,7 +59,7 @@ void ShowAnimation(int mode, TDrawTarget* context, TMovie& movie) {
     const TDrawScope scope(context);
     if (mode == kAnimateScrub) {
         TAnimationScrubber scrubber(movie);
-        const TIntPoint from = context ? context->ScreenToClient(context->GetCursorPoint()) : TIntPoint{};
+        const TIntPoint from = context ? context->GetCursorPoint() : TIntPoint{};
         scrubber.Scrub(context, from);
         return;
     }

@@ -191,7 +191,7 @@ void UpdateViewCursor(TViewState& state, TDrawTarget& target, const TIntPoint& p
 }
 
 void TrackMouseCoordinates(TViewState& state, TDrawTarget& target) {
-    TIntPoint p = target.ScreenToClient(target.GetCursorPoint());
+    TIntPoint p = target.GetCursorPoint();
     const bool same = p == state.LastMousePoint();
     UpdateViewCursor(state, target, p, !same);
     switch (state.MouseMode()) {

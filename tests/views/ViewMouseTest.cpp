@@ -31,11 +31,14 @@ using Message = TTrackMessage::Kind;
 
 constexpr TIntRect kViewRect{0, 0, 430, 230};
 
-// A recording window whose mouse cursor the test moves.
+// A recording window whose mouse cursor the test moves, away from the screen's corner
+// so that client and screen points differ.
 class MouseContext : public TRecordingContext {
 public:
     MouseContext() : TRecordingContext({0, 0, 640, 480}, 96) {}
-    TIntPoint GetCursorPoint() const override { return cursorAt; }
+    TIntPoint GetCursorPoint() const override { return cursorAt; }  // client coordinates
+    TIntPoint ClientToScreen(const TIntPoint& p) const override { return {p.x + 300, p.y + 200}; }
+    TIntPoint ScreenToClient(const TIntPoint& p) const override { return {p.x - 300, p.y - 200}; }
     TIntPoint cursorAt;
 };
 
