@@ -61,18 +61,13 @@
 #include "views/ViewList.h"
 #include "views/WindowLayouts.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
 
-QApplication& Qt() {
-    static int argc = 1;
-    static char name[] = "bw_shell_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& Qt() { return test::TestApp(); }
 
 void AddOneSection(TSectionLibrary& library);
 

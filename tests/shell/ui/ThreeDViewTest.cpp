@@ -1,0 +1,157 @@
+// The view base of the frame, load and plot windows, made offscreen and driven through
+// its commands and its corner button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "core/settings/Settings.h"
+#include "core/settings/SettingsStore.h"
+#include "resources/dialogs/DialogIds.h"
+#include "tests/controls/ControlsFixture.h"
+#include "graphics/ClipBox.h"
+#include "graphics/RotationSliders.h"
+#include "graphics/ViewExtents.h"
+#include "resources/CommandIds.h"
+#include "shell/ui/ThreeDView.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/QtTestApplication.h"
+#include "tests/support/TestSupport.h"
+#include "views/ViewList.h"
+#include "views/ui/QtViewSliders.h"
+
+namespace bw {
+namespace {
+
+class ThreeDViews : public test::ControlsTest {
+protected:
+    ThreeDViews() : settings_(folder_.File("settings.conf")) { test::TestApp(); }
+
+    // A view laid out at 600 x 400 as the shell makes it: shown, then registered.
+    template <class View>
+    std::unique_ptr<View> Make() {
+        auto view = std::make_unique<View>(kFrameWindow, "Settings\\Frame Window");
+        view->resize(600, 400);
+        view->show();
+        QApplication::processEvents();
+        view->CreateView();
+        QApplication::processEvents();
+        return view;
+    }
+
+private:
+    test::SettingsFolder folder_;
+    ScopedSettingsFile settings_;
+};
+
+TEST_F(ThreeDViews, AThreeDViewStartsIn3DWithItsClippingBoxAndTheViewButton) {
+    auto view = Make<ThreeDView>();
+    TViewState& state = *view->State();
+    EXPECT_EQ(state.Projection(), k3DView);
+    EXPECT_FALSE(state.RollSliderShown());
+    EXPECT_EQ(state.ClipFrameStyle(), kClipFrameOff);
+    TViewExtents box;
+    ASSERT_TRUE(GetViewModelBox(state, box));
+    EXPECT_EQ(box, (TViewExtents{6, -6, 6, -6, 6, -6}));
+
+    ui::TQtViewSliders& sliders = *view->Sliders();
+    EXPECT_FALSE(sliders.Exists(kRollSlider));
+    EXPECT_EQ(sliders.Position(kPitchSlider), 35);
+    EXPECT_EQ(sliders.Position(kYawSlider), -35);
+    EXPECT_TRUE(sliders.IsVisible(kPitchSlider));
+    EXPECT_TRUE(sliders.IsVisible(kYawSlider));
+
+    // The corner buttons where the sliders leave room, in the view's device pixels.
+    const TIntRect c = view->ClientRect();
+    ASSERT_NE(view->ViewButton(), nullptr);
+    const double ratio = view->PixelRatio();
+    const QRect size = view->SizeBox()->geometry(), button = view->ViewButton()->geometry();
+    EXPECT_EQ(view->SizeBox()->Id(), 12223);
+    EXPECT_EQ(view->ViewButton()->Id(), 12222);
+    EXPECT_EQ(QRect(size.topLeft() * ratio, size.size() * ratio), QRect(c.right - 14, c.bottom - 14, 14, 14));
+    EXPECT_EQ(QRect(button.topLeft() * ratio, button.size() * ratio), QRect(c.left - 1, c.bottom - 15, 46, 17));
+    EXPECT_EQ(sliders.Slider(kYawSlider)->geometry().left() * ratio, c.left - 2 + 45) << "room for the View button";
+}
+
+TEST_F(ThreeDViews, ATwoDViewStartsInTheFrontViewWithoutTheViewButton) {
+    auto view = Make<TwoDView>();
+    TViewState& state = *view->State();
+    EXPECT_EQ(state.Projection(), kFrontView);
+    EXPECT_TRUE(state.Planar());
+    EXPECT_EQ(view->ViewButton(), nullptr);
+    // The plane view keeps the yaw slider's strip for the read-out, without its scale.
+    EXPECT_FALSE(view->Sliders()->IsVisible(kPitchSlider));
+    EXPECT_FALSE(view->Sliders()->IsVisible(kYawSlider));
+    EXPECT_TRUE(view->Sliders()->Slider(kYawSlider)->isVisible());
+}
+
+TEST_F(ThreeDViews, TheViewCommandsActOnTheViewState) {
+    auto view = Make<TwoDView>();
+    TViewState& state = *view->State();
+    const TViewExtents fit{10, -10, 10, -10, 10, -10};
+
+    // Zoom entered twice stays one zoom; Pan replaces it.
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewZoom));
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewZoom));
+    EXPECT_EQ(state.MouseMode(), kMouseZoom);
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewPan));
+    EXPECT_EQ(state.MouseMode(), kMousePan);
+
+    // Size to fit always fills the view with the box of +/-10, wherever the view was.
+    PanView(state, 40, -25);
+    ASSERT_NE(state.Extents(kFrontView), fit);
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewSizeToFit));
+    EXPECT_EQ(state.Extents(kFrontView), fit);
+    EXPECT_EQ(state.MouseMode(), kMouseNormal);
+
+    // Shrink doubles every range (the factor is 0.333333333, not exactly a third).
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewShrink));
+    EXPECT_NEAR(state.Extents(kFrontView).xMax, 20.0, 1e-7);
+    EXPECT_NEAR(state.Extents(kFrontView).yMin, -20.0, 1e-7);
+
+    // Axes toggle, with the check mark following.
+    TCommandUI ui;
+    ASSERT_TRUE(view->OnUpdateCommand(cmd::ViewAxes, ui));
+    EXPECT_TRUE(ui.checked);
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewAxes));
+    ui = {};
+    view->OnUpdateCommand(cmd::ViewAxes, ui);
+    EXPECT_FALSE(ui.checked);
+    EXPECT_FALSE(state.AxesShown());
+
+    // Zoom and Shrink are disabled at their limits.
+    ZoomViewToRect(state, {1e-7, -1e-7, 1e-7, -1e-7, 1e-7, -1e-7});
+    ui = {};
+    view->OnUpdateCommand(cmd::ViewZoom, ui);
+    EXPECT_FALSE(ui.enabled);
+    EXPECT_FALSE(view->CommandNotify(57600)) << "not a view command";
+}
+
+TEST_F(ThreeDViews, TheViewButtonChoosesTheProjectionAndBringsItsSliders) {
+    auto view = Make<ThreeDView>();
+    TViewState& state = *view->State();
+    state.SetDecorationsShown(true);
+    hosts.QueueScript([](TDialog& d) { d.UserClick(dlg::View::Front); });
+    view->ViewButton()->clicked();
+    EXPECT_EQ(state.Projection(), kFrontView);
+    EXPECT_TRUE(state.Enabled());
+    EXPECT_FALSE(view->Sliders()->IsVisible(kPitchSlider)) << "a plane view does not turn";
+}
+
+TEST_F(ThreeDViews, TheFontOfTheViewIsKeptInItsSection) {
+    auto view = Make<ThreeDView>();
+    TFontSpec font = view->TDrawWidget::DrawContext().GetFont();
+    font.pointSize = 17;
+    view->TDrawWidget::DrawContext().SetFont(font);
+    view->SaveSettings("Settings\\Frame Window");
+    auto other = Make<ThreeDView>();
+    other->LoadSettings("Settings\\Frame Window");
+    EXPECT_EQ(other->TDrawWidget::DrawContext().GetFont().pointSize, 17);
+    // A stored size outside 1..72 points is not taken.
+    font.pointSize = 90;
+    WriteProfileFontSpec("Settings\\Load Window", "Font Structure", font);
+    other->LoadSettings("Settings\\Load Window");
+    EXPECT_EQ(other->TDrawWidget::DrawContext().GetFont().pointSize, 17);
+}
+
+}  // namespace
+}  // namespace bw
