@@ -34,7 +34,7 @@
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
 #include "shell/ui/ReportLogView.h"
-#include "shell/ui/ThreeDView.h"
+#include "shell/ui/ModelView.h"
 #include "shell/ui/ShellIcons.h"
 #include "views/ModelSymbols.h"
 #include "views/ViewList.h"
@@ -249,7 +249,7 @@ void TAppBase::CreateModelWindows() {
         gmTView* view = nullptr;
         if (kind == kReportWindow) view = new TReportLogView(reportLog_);
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow)
-            view = new ThreeDView(kind, WindowSettingsSection(kind));
+            view = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));

@@ -86,6 +86,8 @@ void TQtViewSliders::Show(int slider, bool show) {
     TViewSlider* s = Slider(slider);
     if (!s) return;
     if (slider == kYawSlider) {
+        // Turning again, the strip drops the plane view's read-out.
+        if (show && !s->IsActive()) SetCaption(slider, "");
         s->SetActive(show);
         s->setVisible(true);
     } else {

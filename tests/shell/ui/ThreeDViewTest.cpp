@@ -12,6 +12,7 @@
 #include "graphics/RotationSliders.h"
 #include "graphics/ViewExtents.h"
 #include "resources/CommandIds.h"
+#include "shell/ui/ModelView.h"
 #include "shell/ui/ThreeDView.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/QtTestApplication.h"
@@ -151,6 +152,43 @@ TEST_F(ThreeDViews, TheFontOfTheViewIsKeptInItsSection) {
     WriteProfileFontSpec("Settings\\Load Window", "Font Structure", font);
     other->LoadSettings("Settings\\Load Window");
     EXPECT_EQ(other->TDrawWidget::DrawContext().GetFont().pointSize, 17);
+}
+
+TEST_F(ThreeDViews, AModelViewFitsANewModelAndDrawsItsMembers) {
+    TModelDocument document;
+    document.Model().Initialise();
+    auto view = std::make_unique<BWThreeDView>(kFrameWindow, "Settings\\Frame Window", document);
+    view->resize(600, 400);
+    view->show();
+    QApplication::processEvents();
+    view->CreateView();
+    TViewState& state = *view->State();
+    SetProjectionType(state, kFrontView);
+
+    // A portal 12 m wide and 5 m high, told as a new model.
+    TFrameModel& model = document.Model();
+    for (const TPoint3D& p : {TPoint3D{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}}) ASSERT_TRUE(model.AddJoint(p));
+    model.AddMember(1, 2);
+    model.AddMember(2, 3);
+    model.AddMember(3, 4);
+    document.BeginUndoStep();
+    document.MarkChanged(Change::NewModel);
+    document.EndUndoStep();
+    EXPECT_EQ(state.Extents(kFrontView).xMin, 0.0);
+    EXPECT_EQ(state.Extents(kFrontView).xMax, 12.0);
+    EXPECT_EQ(state.Extents(kFrontView).yMax, 5.0);
+
+    view->RedrawPending();
+    QApplication::processEvents();
+    const QImage& surface = view->Surface();
+    const QRgb paper = surface.pixel(3, 3);
+    // The beam runs along the top of the drawing, each column along one side.
+    const TIntPoint left = state.ProjectToScreen({0, 2.5, 0}), top = state.ProjectToScreen({6, 5, 0});
+    EXPECT_NE(surface.pixel(left.x, left.y), paper);
+    EXPECT_NE(surface.pixel(top.x, top.y), paper);
+    const TIntPoint inside = state.ProjectToScreen({6, 2.5, 0});
+    EXPECT_EQ(surface.pixel(inside.x, inside.y), paper);
+    EXPECT_EQ(view->Points().JointPositionInView(3, kFrontView).x, state.ProjectToScreen({12, 5, 0}).x);
 }
 
 }  // namespace

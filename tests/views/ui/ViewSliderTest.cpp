@@ -139,6 +139,20 @@ TEST_F(Sliders, ACaptionIsWrittenOverTheSliderEvenWhileItIsInactive) {
     EXPECT_GT(changed, 0);
 }
 
+TEST_F(Sliders, TheYawStripCarriesThePlaneViewsReadOutAndDropsItWhenTheViewTurnsAgain) {
+    Make(false);
+    TViewSlider& yaw = *sliders->Slider(kYawSlider);
+    sliders->Show(kYawSlider, false);  // a plane view
+    EXPECT_FALSE(sliders->IsVisible(kYawSlider));
+    EXPECT_TRUE(yaw.isVisibleTo(yaw.parentWidget())) << "the strip stays for the read-out";
+    EXPECT_FALSE(yaw.IsActive());
+    sliders->SetCaption(kYawSlider, "x=1.500");
+    sliders->Show(kYawSlider, true);  // 3D again
+    EXPECT_TRUE(sliders->IsVisible(kYawSlider));
+    EXPECT_TRUE(yaw.IsActive());
+    EXPECT_EQ(yaw.GetText(), "");
+}
+
 TEST_F(Sliders, AViewThatGoesFirstTakesItsSlidersWithIt) {
     auto* other = new QWidget;
     state.SetRollSliderShown(true);

@@ -1,0 +1,115 @@
+#include "shell/ui/ModelView.h"
+
+#include "graphics/ViewDrawing.h"
+#include "graphics/ViewExtents.h"
+#include "views/RotationPreview.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+namespace {
+
+TStructureSwitches SwitchesOf(const TDisplayFlags& flags) {
+    TStructureSwitches s;
+    s.joints = flags.joints != 0;
+    s.shrinkMembers = flags.shrinkMembers != 0;
+    s.memberOffsets = flags.memberOffsets != 0;
+    s.sectionColours = flags.sectionColours != 0;
+    s.groupColours = flags.groupColours != 0;
+    s.designMembers = flags.designMembers != 0;
+    return s;
+}
+
+TStructureColours ColoursOf(const TColourSettings& settings) {
+    TStructureColours c;
+    c.background = settings.GetNamedColour(NamedColour::Background);
+    c.clipping = settings.GetNamedColour(NamedColour::Clipping);
+    c.memberOffsets = settings.GetNamedColour(NamedColour::MemberOffsets);
+    c.designMembers = settings.GetNamedColour(NamedColour::DesignMembers);
+    c.springMembers = settings.GetNamedColour(NamedColour::SpringMembers);
+    return c;
+}
+
+TViewExtents ExtentsOf(const TModelBox& box) { return {box[3], box[0], box[4], box[1], box[5], box[2]}; }
+
+}  // namespace
+
+BWThreeDView::BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent)
+    : ThreeDView(kind, section, parent), document_(document) {}
+
+BWThreeDView::~BWThreeDView() {
+    if (subscribed_) document_.Unsubscribe(*this);
+}
+
+void BWThreeDView::CreateView() {
+    ThreeDView::CreateView();
+    document_.Subscribe(*this);
+    subscribed_ = true;
+    FitModel();
+}
+
+void BWThreeDView::FitModel() {
+    TViewState* state = State();
+    if (!state || document_.Model().Joints.Count() == 0) return;
+    document_.ComputeExtents();
+    const int type = state->Projection();
+    for (int t = kFrontView; t <= k3DView; ++t) {
+        state->SetProjection(t);
+        ZoomViewToRect(*state, ExtentsOf(document_.Extents()));
+    }
+    state->SetProjection(type);
+    InvalidateView(*state);
+}
+
+void BWThreeDView::DocumentChanged(const TDocumentChange& change) {
+    if (change.Has(Change::NewModel)) FitModel();
+}
+
+TClipping BWThreeDView::FrameClipping() const {
+    TClipping clipping;
+    const auto* frame = dynamic_cast<const BWThreeDView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
+    if (!frame) frame = this;
+    if (frame->State()) clipping.mode = frame->State()->ClipFrameStyle();
+    clipping.frame = &frame->points_;
+    return clipping;
+}
+
+void BWThreeDView::Draw() {
+    TViewState* state = State();
+    if (!state) return;
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    RefreshViewState(*state, dc, false);
+    // The joints move on the screen with every zoom, pan and turn.
+    const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
+    points_.UpdateAll(document_.Model(), projection);
+    TStructureScene scene(document_.Model(), document_.Sections(), {WindowKind(), *state, points_}, FrameClipping());
+    scene.switches = SwitchesOf(document_.DisplayFlags());
+    scene.colours = ColoursOf(colours_);
+    DrawFrameStructure(dc, scene);
+    DrawViewDecorations(*state, dc, false);
+}
+
+void BWThreeDView::DrawPreview(TDrawTarget& target) {
+    TViewState* state = State();
+    if (!state) return;
+    if (document_.Model().Members.Count() == 0) return ThreeDView::DrawPreview(target);
+    TPreviewScene scene(document_.Model(), FrameClipping(), document_.Extents(), document_.ClipMask().visibleBox);
+    scene.memberOffsets = document_.DisplayFlags().memberOffsets != 0;
+    scene.colours = ColoursOf(colours_);
+    std::vector<int32_t> members;
+    CollectMembers(scene, members);
+    DrawWireframe(target, *state, scene, members);
+}
+
+void BWThreeDView::LoadSettings(const std::string& section) {
+    ThreeDView::LoadSettings(section);
+    colours_.LoadColourSettings(section);
+}
+
+void BWThreeDView::SaveSettings(const std::string& section) {
+    ThreeDView::SaveSettings(section);
+    colours_.SaveColourSettings(section);
+}
+
+}  // namespace bw
