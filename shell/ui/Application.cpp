@@ -144,6 +144,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(frame_.get());
     if (child) route.push_back(&child->Bars());
     route.push_back(const_cast<TBWDocument*>(&document_));
+    route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }

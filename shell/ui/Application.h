@@ -21,6 +21,7 @@
 #include "shell/app/CommandRouting.h"
 #include "shell/app/RecentFileList.h"
 #include "shell/document/BWDocument.h"
+#include "shell/ui/ClipCommands.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
 #include "views/DrawingScales.h"
@@ -137,6 +138,7 @@ private:
     TCalcReportView reportView_{reportLog_};
     TSymbolList symbols_;
     TScaleList scales_;
+    TClipCommands clipCommands_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

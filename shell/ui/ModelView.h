@@ -16,6 +16,7 @@ public:
     ~BWThreeDView() override;
 
     const TViewPoints& Points() const { return points_; }
+    TViewPoints& Points() { return points_; }
     const TColourSettings& Colours() const { return colours_; }
 
     void CreateView() override;

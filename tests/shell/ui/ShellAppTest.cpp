@@ -56,6 +56,7 @@
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
 #include "shell/ui/Application.h"
+#include "shell/ui/ModelView.h"
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/View.h"
 #include "views/ViewList.h"
@@ -194,6 +195,32 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
     ASSERT_EQ(app->Symbols().Count(), 364);
     EXPECT_TRUE(app->Symbols().GetSymbol(12)->HasBits());
     EXPECT_TRUE(app->Symbols().GetSymbol(364)->HasBits());
+}
+
+TEST_F(ShellApp, ClippingAndMaskingActOnTheThreeModelWindowsTogether) {
+    Start();
+    const auto style = [](int kind) {
+        const auto* view = dynamic_cast<const BWThreeDView*>(ApplicationViewList().ViewOfKind(kind));
+        return view && view->State() ? view->State()->ClipFrameStyle() : -1;
+    };
+    EXPECT_EQ(style(kFrameWindow), kClipFrameOff);
+    EXPECT_TRUE(Run(cmd::ClipGray));
+    for (const int kind : {kFrameWindow, kLoadWindow, kPlotWindow}) EXPECT_EQ(style(kind), kClipFrameGray) << kind;
+    EXPECT_TRUE(app->Router().Update(cmd::ClipGray).checked);
+    EXPECT_TRUE(Run(cmd::NoClipping));
+    EXPECT_EQ(style(kLoadWindow), kClipFrameOff);
+    EXPECT_TRUE(Run(cmd::ClipToggle)) << "back on with the last style";
+    EXPECT_EQ(style(kPlotWindow), kClipFrameGray);
+    // Masking chosen while clipping is on takes clipping with it.
+    EXPECT_TRUE(Run(cmd::MaskInvisible));
+    EXPECT_EQ(Data().Model().MaskMode, kClipFrameInvisible);
+    EXPECT_EQ(style(kFrameWindow), kClipFrameInvisible);
+    EXPECT_TRUE(app->Router().Update(cmd::MaskToggle).checked);
+    // The frame window starts in 3D, where a window's rectangle has no depth; nothing is
+    // selected to clip or mask to.
+    EXPECT_FALSE(app->Router().Update(cmd::ClipToWindow).enabled);
+    EXPECT_FALSE(app->Router().Update(cmd::MaskToSelection).enabled);
+    EXPECT_TRUE(app->Router().Update(cmd::ClipToFrame).enabled);
 }
 
 TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {

@@ -1,0 +1,35 @@
+#pragma once
+// The Clipping and Masking commands of the model windows: the clip and mask styles, the
+// box from the frame, a window or the selection, the mask from the frame, a window or the
+// selection, and the two toggles. They act on the Frame, Load and Plot windows together.
+#include "shell/app/CommandRouting.h"
+#include "views/ClipMasking.h"
+
+namespace bw {
+
+class BWThreeDView;
+class TModelDocument;
+
+class TClipCommands : public TCommandTarget, public TClipWindows {
+public:
+    explicit TClipCommands(TModelDocument& document) : document_(document) {}
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    TViewState* ViewStateOf(int kind) override;
+    void RedrawView(int kind, bool invalidate) override;
+
+private:
+    static BWThreeDView* ModelView(int kind);
+    // The active model window, else the Frame window.
+    static BWThreeDView* CurrentView();
+    bool HasSelection(int kind) const;
+    // The mask edited, as one step of the model.
+    template <class Edit>
+    void EditMask(Edit edit);
+
+    TModelDocument& document_;
+};
+
+}  // namespace bw
