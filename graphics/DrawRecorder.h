@@ -84,6 +84,13 @@ public:
 
     // What was drawn, in order.
     std::vector<TDrawOp> ops;
+    // The calls of one kind, in order.
+    std::vector<TDrawOp> OpsOf(TDrawOp::Kind kind) const {
+        std::vector<TDrawOp> found;
+        for (const TDrawOp& op : ops)
+            if (op.kind == kind) found.push_back(op);
+        return found;
+    }
 
 protected:
     // The state of a new pass: the pen, the font's height, the clip.

@@ -37,12 +37,7 @@ class DrawnArrows : public ::testing::Test {
 protected:
     void SetUp() override { dc.Begin(nullptr, false); }
     void TearDown() override { dc.End(); }
-    std::vector<TDrawOp> OpsOf(K kind) const {
-        std::vector<TDrawOp> found;
-        for (const TDrawOp& op : dc.ops)
-            if (op.kind == kind) found.push_back(op);
-        return found;
-    }
+    std::vector<TDrawOp> OpsOf(K kind) const { return dc.OpsOf(kind); }
     static TModelArrow Arrow(const TPoint3D& base, const TPoint3D& v) {
         TModelArrow a;
         a.base = base;

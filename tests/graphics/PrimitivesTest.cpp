@@ -22,12 +22,7 @@ class Drawing : public ::testing::Test {
 protected:
     void SetUp() override { dc.Begin(nullptr, false); }
     void TearDown() override { dc.End(); }
-    std::vector<TDrawOp> OpsOf(K kind) const {
-        std::vector<TDrawOp> found;
-        for (const TDrawOp& op : dc.ops)
-            if (op.kind == kind) found.push_back(op);
-        return found;
-    }
+    std::vector<TDrawOp> OpsOf(K kind) const { return dc.OpsOf(kind); }
     TRecordingContext dc{{0, 0, 400, 300}};
 };
 
