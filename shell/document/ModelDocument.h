@@ -28,6 +28,7 @@
 #include "sections/SectionLibrary.h"
 #include "tables/MemberStationTable.h"
 #include "views/ClipMasking.h"
+#include "views/ColourSettings.h"
 #include "views/DisplayFlags.h"
 #include "views/RenderSettings.h"
 
@@ -113,6 +114,9 @@ public:
     // display switches.
     TClipMaskState& ClipMask() { return clipMask_; }
     TDisplayFlags& DisplayFlags() { return displayFlags_; }
+    // The named colours the Frame, Load and Plot windows draw with.
+    TColourSettings& Colours() { return colours_; }
+    const TColourSettings& Colours() const { return colours_; }
     TPlotRefreshFlags& PlotRefresh() { return plotRefresh_; }
     TMemberStationTable& MemberStations() { return memberStations_; }
     // The model's calculation log (its detail level, report view and hooks).
@@ -206,6 +210,7 @@ private:
     TRenderSettingsSet renderSettings_;
     TClipMaskState clipMask_;
     TDisplayFlags displayFlags_;
+    TColourSettings colours_;
     TPlotRefreshFlags plotRefresh_;
     TMemberStationTable memberStations_;
     TCalcLog calcLog_;

@@ -389,6 +389,11 @@ bool TAppBase::OnCommand(int command) {
         if (RunNumericsDialog()) document_.Data().DisplayChanged();
         return true;
     }
+    if (command == cmd::ViewColours) {
+        RunColourCommand(document_.Data().Colours(), plat::IsShiftDown());
+        RedrawModelWindows();
+        return true;
+    }
     if (command == cmd::ViewUnits) {
         if (RunUnitsDialog()) document_.Data().DisplayChanged();
         return true;
@@ -420,8 +425,8 @@ bool TAppBase::OnCommand(int command) {
 }
 
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::Analyse ||
-        command == cmd::OpenLoadLibrary)
+    if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
+        command == cmd::Analyse || command == cmd::OpenLoadLibrary)
         return true;
     if (command == cmd::EditLoadLibrary) {
         ui.Enable(document_.Data().LoadLibrary().Loaded != 0);

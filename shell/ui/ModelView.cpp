@@ -85,7 +85,8 @@ void BWThreeDView::Draw() {
     points_.UpdateAll(document_.Model(), projection);
     TStructureScene scene(document_.Model(), document_.Sections(), {WindowKind(), *state, points_}, FrameClipping());
     scene.switches = SwitchesOf(document_.DisplayFlags());
-    scene.colours = ColoursOf(colours_);
+    scene.colours = ColoursOf(document_.Colours());
+    dc.FillRectColour(ClientRect(), scene.colours.background);
     DrawFrameStructure(dc, scene);
     DrawViewDecorations(*state, dc, false);
 }
@@ -93,10 +94,11 @@ void BWThreeDView::Draw() {
 void BWThreeDView::DrawPreview(TDrawTarget& target) {
     TViewState* state = State();
     if (!state) return;
+    target.FillRectColour(state->ViewRect(), document_.Colours().GetNamedColour(NamedColour::Background));
     if (document_.Model().Members.Count() == 0) return ThreeDView::DrawPreview(target);
     TPreviewScene scene(document_.Model(), FrameClipping(), document_.Extents(), document_.ClipMask().visibleBox);
     scene.memberOffsets = document_.DisplayFlags().memberOffsets != 0;
-    scene.colours = ColoursOf(colours_);
+    scene.colours = ColoursOf(document_.Colours());
     std::vector<int32_t> members;
     CollectMembers(scene, members);
     DrawWireframe(target, *state, scene, members);
@@ -104,12 +106,13 @@ void BWThreeDView::DrawPreview(TDrawTarget& target) {
 
 void BWThreeDView::LoadSettings(const std::string& section) {
     ThreeDView::LoadSettings(section);
-    colours_.LoadColourSettings(section);
+    // One table for the three windows, kept with each window's settings.
+    document_.Colours().LoadColourSettings(section);
 }
 
 void BWThreeDView::SaveSettings(const std::string& section) {
     ThreeDView::SaveSettings(section);
-    colours_.SaveColourSettings(section);
+    document_.Colours().SaveColourSettings(section);
 }
 
 }  // namespace bw

@@ -4,7 +4,6 @@
 // wireframe while a rotation slider moves.
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/ThreeDView.h"
-#include "views/ColourSettings.h"
 #include "views/ViewPoints.h"
 
 namespace bw {
@@ -17,7 +16,6 @@ public:
 
     const TViewPoints& Points() const { return points_; }
     TViewPoints& Points() { return points_; }
-    const TColourSettings& Colours() const { return colours_; }
 
     void CreateView() override;
     void Draw() override;
@@ -35,7 +33,6 @@ private:
 
     TModelDocument& document_;
     TViewPoints points_;
-    TColourSettings colours_;
     bool subscribed_ = false;
 };
 

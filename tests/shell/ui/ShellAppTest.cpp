@@ -223,6 +223,18 @@ TEST_F(ShellApp, ClippingAndMaskingActOnTheThreeModelWindowsTogether) {
     EXPECT_TRUE(app->Router().Update(cmd::ClipToFrame).enabled);
 }
 
+TEST_F(ShellApp, TheColourCommandWithShiftGoesBackToTheStandardColoursButKeepsJointLinks) {
+    Start();
+    TColourSettings& colours = Data().Colours();
+    const TColour black{0, 0, 0, 0}, red{0xFF00, 0, 0, 0};
+    colours.SetNamedColour(NamedColour::Background, black);
+    colours.SetNamedColour(NamedColour::JointLinks, red);
+    platform.keys.Press(plat::Key::Shift);
+    EXPECT_TRUE(Run(cmd::ViewColours));
+    EXPECT_EQ(colours.GetNamedColour(NamedColour::Background), (TColour{0xFFFF, 0xFFFF, 0xFFFF, 0}));
+    EXPECT_EQ(colours.GetNamedColour(NamedColour::JointLinks), red);
+}
+
 TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {
     Start();
     auto* frame = dynamic_cast<gmTView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
