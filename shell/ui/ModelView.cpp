@@ -106,13 +106,16 @@ void BWThreeDView::DrawPreview(TDrawTarget& target) {
 
 void BWThreeDView::LoadSettings(const std::string& section) {
     ThreeDView::LoadSettings(section);
-    // One table for the three windows, kept with each window's settings.
+    // One table of colours and one of display switches for the three windows, kept
+    // with each window's settings.
     document_.Colours().LoadColourSettings(section);
+    document_.DisplayFlags().Load(section);
 }
 
 void BWThreeDView::SaveSettings(const std::string& section) {
     ThreeDView::SaveSettings(section);
     document_.Colours().SaveColourSettings(section);
+    document_.DisplayFlags().Save(section);
 }
 
 }  // namespace bw

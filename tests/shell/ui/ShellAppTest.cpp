@@ -235,6 +235,18 @@ TEST_F(ShellApp, TheColourCommandWithShiftGoesBackToTheStandardColoursButKeepsJo
     EXPECT_EQ(colours.GetNamedColour(NamedColour::JointLinks), red);
 }
 
+TEST_F(ShellApp, TheDisplaySwitchesAreKeptWithEachModelWindowsSettings) {
+    Start();
+    Data().DisplayFlags().joints = 0;
+    Stop();
+    for (const char* section : {"Settings\\Frame Window", "Settings\\Load Window", "Settings\\Plot Window"}) {
+        EXPECT_EQ(GetProfileDword(section, "Display Symbols\\Version", 0), 4u) << section;
+        EXPECT_NE(GetProfileDword(section, "Display Symbols\\Flags1", 0), 0u) << section;
+    }
+    Start();
+    EXPECT_EQ(Data().DisplayFlags().joints, 0) << "read back at start-up";
+}
+
 TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {
     Start();
     auto* frame = dynamic_cast<gmTView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
