@@ -1,5 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <QMenu>
+
 #include <algorithm>
 
 #include <QAbstractEventDispatcher>
@@ -193,7 +195,12 @@ IdleHook::IdleHook(std::function<void()> handler, QObject* parent) : QObject(par
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 Rect FromQRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
-MdiChildWindow::MdiChildWindow(QWidget* parent) : QMdiSubWindow(parent) {}
+MdiChildWindow::MdiChildWindow(QWidget* parent) : QMdiSubWindow(parent) {
+    // The program's accelerators own the keys: the window menu's own Close key (Ctrl+W)
+    // would otherwise make the program's command of that key ambiguous, and neither runs.
+    if (QMenu* menu = systemMenu())
+        for (QAction* item : menu->actions()) item->setShortcuts({});
+}
 
 void MdiChildWindow::Place(State state, const Rect& rect) {
     switch (state) {

@@ -247,6 +247,17 @@ TEST_F(ShellApp, TheDisplaySwitchesAreKeptWithEachModelWindowsSettings) {
     EXPECT_EQ(Data().DisplayFlags().joints, 0) << "read back at start-up";
 }
 
+TEST_F(ShellApp, TheProgramsAcceleratorsAreNotTakenByTheModelWindowsOwnMenus) {
+    Start();
+    TChildFrame* frame = app->ChildOfKind(kFrameWindow);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->systemMenu(), nullptr);
+    for (const QAction* item : frame->systemMenu()->actions()) EXPECT_TRUE(item->shortcuts().isEmpty());
+    const QAction* zoom = app->GetMainFrame()->Menus().ActionOf(cmd::ViewZoom);
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(zoom->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+W"))));
+}
+
 TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {
     Start();
     auto* frame = dynamic_cast<gmTView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
