@@ -72,26 +72,6 @@ private:
     TDrawState saved_;
 };
 
-// A given target's position, pen, raster operation and two colours, put back when the
-// scope ends.
-class TTargetStateScope {
-public:
-    explicit TTargetStateScope(TDrawTarget& target)
-        : target_(target), state_(target.GetDrawState()), colours_{target.GetTextColour(), target.GetBackColour()} {}
-    ~TTargetStateScope() {
-        target_.SetDrawState(state_);
-        target_.SetTextColour(colours_.foreground);
-        target_.SetBackColour(colours_.background);
-    }
-    TTargetStateScope(const TTargetStateScope&) = delete;
-    TTargetStateScope& operator=(const TTargetStateScope&) = delete;
-
-private:
-    TDrawTarget& target_;
-    TDrawState state_;
-    TDrawColours colours_;
-};
-
 // The current context's state, or the default state without one.
 TDrawState CaptureDrawState();
 
@@ -103,7 +83,8 @@ struct TDrawSnapshot {
 TDrawSnapshot TakeDrawSnapshot(const TDrawTarget& context);
 void RestoreDrawSnapshot(TDrawTarget& context, const TDrawSnapshot& snapshot);
 
-// A context's state and colours, put back when the scope ends.
+// A context's position, pen, raster operation and two colours, put back when the scope
+// ends.
 class TDrawSnapshotScope {
 public:
     explicit TDrawSnapshotScope(TDrawTarget& context) : context_(context), saved_(TakeDrawSnapshot(context)) {}

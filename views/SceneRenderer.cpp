@@ -276,7 +276,7 @@ void TSceneRenderer::ProjectFace(const SceneFace& face, const TViewState& view) 
 }
 
 void TSceneRenderer::DrawFaceLines(const SceneFace& face, const TViewState& view, TDrawTarget& target) {
-    TTargetStateScope keep(target);
+    const TDrawSnapshotScope keep(target);
     PumpProgress();
     const int last = std::min(face.firstLine + face.lineCount - 1, static_cast<int>(lines_.size()));
     for (int l = face.firstLine; l <= last; ++l) {
@@ -377,7 +377,7 @@ void TSceneRenderer::DrawFaceStyle(TDrawTarget& target, int f, int style, const 
     if (style == kStyleOutline && std::none_of(edges.begin(), edges.end(), [](bool e) { return e; })) return;
     const TQuad quad = ScreenQuad(face);
     if (!QuadVisible(target, quad)) return;
-    TTargetStateScope keep(target);
+    const TDrawSnapshotScope keep(target);
     target.ResetPen();
     target.SetROP2(kRopCopyPen);
     if (face.drawer) {
@@ -433,7 +433,7 @@ void DrawColourLegend(const TSceneRenderer& renderer, TDrawTarget& target, const
     const TIntRect bar = LegendRect(target, drawRect);
     const int row = PointsToPixelsY(&target, 100) / 100;
     const int labelOffset = PointsToPixelsY(&target, 10);
-    TTargetStateScope keep(target);
+    const TDrawSnapshotScope keep(target);
     target.SetPenWidth(row);
     target.SetROP2(kRopCopyPen);
     // From the top: the largest value down to the smallest; the hue modes put their
