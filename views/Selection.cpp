@@ -5,6 +5,7 @@
 #include "controls/RectTracker.h"
 #include "graphics/Colours.h"
 #include "graphics/Cursors.h"
+#include "graphics/DrawScopes.h"
 #include "graphics/DrawTarget.h"
 #include "graphics/ViewExtents.h"
 #include "model/records/FrameModel.h"
@@ -72,25 +73,6 @@ bool AreaOnScreen(const TDrawTarget& dc, const TIntRect& r, bool wholeDrawRect) 
 bool LinkIsOnScreen(const TDrawTarget& dc, const TLinkOnScreen& link, bool wholeDrawRect) {
     return AreaOnScreen(dc, LinkBounds(link, kOnScreenMargin), wholeDrawRect);
 }
-
-// The pen state and both colours of a context, put back at the end of the scope.
-class TSavedDrawing {
-public:
-    explicit TSavedDrawing(TDrawTarget& dc)
-        : dc_(dc), state_(dc.GetDrawState()), text_(dc.GetTextColour()), back_(dc.GetBackColour()) {}
-    ~TSavedDrawing() {
-        dc_.SetDrawState(state_);
-        dc_.SetTextColour(text_);
-        dc_.SetBackColour(back_);
-    }
-    TSavedDrawing(const TSavedDrawing&) = delete;
-    TSavedDrawing& operator=(const TSavedDrawing&) = delete;
-
-private:
-    TDrawTarget& dc_;
-    TDrawState state_;
-    TColour text_, back_;
-};
 
 // Clips a context to a rectangle for the scope.
 class TClipTo {
@@ -181,13 +163,7 @@ TLinkOnScreen LinkOnScreen(const TSelectionView& view, TMarkedRecord record, int
         const std::size_t i = static_cast<std::size_t>(e - 1);
         screen.joints[i] = JointOnScreenPoint(view, link.EndJoint(e));
         screen.offset[i] = link.HasEndOffset(e);
-        if (!screen.offset[i]) {
-            screen.ends[i] = screen.joints[i];
-            continue;
-        }
-        const TPoint3D end = record == TMarkedRecord::SpringMember ? view.model.SpringMemberEndPosition(number, e)
-                                                                    : view.model.MemberEndPosition(number, e);
-        screen.ends[i] = ToPoint(view.projection.ProjectToScreen(type, end));
+        screen.ends[i] = LinkEndScreenPoint(view.model, view.points, view.projection.State(), record, number, e, type);
     }
     return screen;
 }
@@ -227,7 +203,7 @@ void TWindowSelection::DrawHighlight(const TSelectionView& view, TDrawTarget& dc
     if (record == TMarkedRecord::Joint) {
         const TIntPoint p = JointOnScreenPoint(view, number);
         if (!PointOnScreen(dc, p, false)) return;
-        const TSavedDrawing saved(dc);
+        const TDrawSnapshotScope saved(dc);
         dc.ResetPen();
         dc.SetTextColour(colours_.selection);
         dc.FillRect(JointHighlightRect(p), kPenSolid, kOutlineNone);
@@ -235,7 +211,7 @@ void TWindowSelection::DrawHighlight(const TSelectionView& view, TDrawTarget& dc
     }
     const TLinkOnScreen link = LinkOnScreen(view, record, number);
     if (!LinkIsOnScreen(dc, link, false)) return;
-    const TSavedDrawing saved(dc);
+    const TDrawSnapshotScope saved(dc);
     dc.ResetPen();
     dc.SetPenWidth(kHighlightPenWidth);
     DrawHighlightLine(dc, link.ends[0], link.ends[1], colours_.selection);

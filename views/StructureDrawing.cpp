@@ -6,6 +6,7 @@
 #include "graphics/DrawScopes.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
+#include "views/ViewStateProjection.h"
 
 namespace bw {
 
@@ -17,12 +18,9 @@ TIntPoint CachedJointPoint(const TStructureScene& scene, int joint, int type) {
     return ToIntPoint(scene.window.points.JointPositionInView(joint, scene.window.ResolveType(type)));
 }
 
-// The cached end joint without an offset; the end's own position (offset turned to
-// global axes where it is given in member axes) projected with one.
-TIntPoint DrawnEndPoint(const TStructureScene& scene, const TMemberCommon& link, const TPoint3D& end, int e,
-                        int type) {
-    if (!link.HasEndOffset(e)) return CachedJointPoint(scene, link.EndJoint(e), type);
-    return scene.window.state.ProjectToScreen(scene.window.ResolveType(type), end);
+TIntPoint DrawnEndPoint(const TStructureScene& scene, TMarkedRecord record, int number, int end, int type) {
+    return LinkEndScreenPoint(scene.model, scene.window.points, scene.window.state, record, number, end,
+                              scene.window.ResolveType(type));
 }
 
 TIntRect SegmentRect(const TIntPoint& a, const TIntPoint& b) {
@@ -137,7 +135,7 @@ TIntPoint MemberScreenPoint(const TStructureScene& scene, int m, int end, int ty
 }
 
 TIntPoint MemberEndScreenPoint(const TStructureScene& scene, int m, int end, int type) {
-    return DrawnEndPoint(scene, scene.model.Members.At(m), scene.model.MemberEndPosition(m, end), end, type);
+    return DrawnEndPoint(scene, TMarkedRecord::Member, m, end, type);
 }
 
 TScreenSegment MemberScreenSegment(const TStructureScene& scene, int m, int type) {
@@ -149,8 +147,7 @@ TIntPoint SpringMemberScreenPoint(const TStructureScene& scene, int i, int end, 
 }
 
 TIntPoint SpringMemberEndScreenPoint(const TStructureScene& scene, int i, int end, int type) {
-    return DrawnEndPoint(scene, scene.model.SpringMembers.At(i), scene.model.SpringMemberEndPosition(i, end), end,
-                         type);
+    return DrawnEndPoint(scene, TMarkedRecord::SpringMember, i, end, type);
 }
 
 TScreenSegment SpringMemberScreenSegment(const TStructureScene& scene, int i, int type) {

@@ -1,6 +1,7 @@
 #include "views/ViewStateProjection.h"
 
 #include "graphics/ClipBox.h"
+#include "model/records/FrameModel.h"
 
 namespace bw {
 
@@ -10,5 +11,18 @@ TScreenPoint TViewStateProjection::ProjectToScreen(int t, const TPoint3D& p) con
 }
 
 bool TViewStateProjection::PointInClipBox(const TPoint3D& p) const { return PointInViewBox(state_, p); }
+
+TIntPoint LinkEndScreenPoint(const TFrameModel& model, const TViewPoints& points, const TViewState& state,
+                             TMarkedRecord record, int number, int end, int type) {
+    const bool spring = record == TMarkedRecord::SpringMember;
+    const TMemberCommon& link = spring ? static_cast<const TMemberCommon&>(model.SpringMembers.At(number))
+                                       : static_cast<const TMemberCommon&>(model.Members.At(number));
+    if (!link.HasEndOffset(end)) {
+        const TScreenPoint p = points.JointPositionInView(link.EndJoint(end), type);
+        return {p.x, p.y};
+    }
+    return state.ProjectToScreen(type, spring ? model.SpringMemberEndPosition(number, end)
+                                              : model.MemberEndPosition(number, end));
+}
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #pragma once
 // A window's view state as the screen-point cache and the scene builders see it.
 #include "graphics/ViewState.h"
+#include "model/records/ModelObserver.h"
 #include "views/ViewPoints.h"
 
 namespace bw {
@@ -21,5 +22,11 @@ private:
     const TViewState& state_;
     bool clips_;
 };
+
+// Where member or spring member `number` (`record`) ends on the screen in projection
+// `type`: its end joint's point from the window's cache or, with a rigid offset at that
+// end, the end's own position projected through the state.
+TIntPoint LinkEndScreenPoint(const TFrameModel& model, const TViewPoints& points, const TViewState& state,
+                             TMarkedRecord record, int number, int end, int type);
 
 }  // namespace bw
