@@ -35,11 +35,14 @@ namespace {
 // The curve of a moment arrow, in points.
 constexpr int kMomentRadiusPoints = 15;
 
-void DrawStraight(TDrawTarget& target, const TScreenArrow& a, const TModelArrow& arrow) {
+// The arrow by `draw` from its start to its end (the other way with towardsBase), and
+// its label; nothing when neither end is visible.
+template <class Draw>
+void DrawProjectedArrow(TDrawTarget& target, const TScreenArrow& a, const TModelArrow& arrow, Draw draw) {
     if (!target.PtVisible(a.start) && !target.PtVisible(a.end)) return;
     const TIntPoint& from = arrow.towardsBase ? a.end : a.start;
     const TIntPoint& to = arrow.towardsBase ? a.start : a.end;
-    target.DrawArrowPacked(from.x, from.y, to.x, to.y, arrow.headSize, arrow.widthAndFlag);
+    draw(from, to);
     if (arrow.drawLabel) DrawLabelAlongSegment(target, from, to, arrow.label);
 }
 
@@ -49,7 +52,9 @@ void DrawModelArrow(TDrawTarget& target, const TViewState& state, const TModelAr
     if (IsZeroVector(arrow.vector)) return;
     const TScreenArrow a = ProjectModelArrow(state, arrow.base, arrow.vector, arrow.minimumPoints,
                                              arrow.maximumPoints, arrow.reverse, &target);
-    DrawStraight(target, a, arrow);
+    DrawProjectedArrow(target, a, arrow, [&](const TIntPoint& from, const TIntPoint& to) {
+        target.DrawArrowPacked(from.x, from.y, to.x, to.y, arrow.headSize, arrow.widthAndFlag);
+    });
 }
 
 void DrawModelMomentArrow(TDrawTarget& target, const TViewState& state, const TModelArrow& arrow) {
@@ -62,12 +67,10 @@ void DrawModelMomentArrow(TDrawTarget& target, const TViewState& state, const TM
     const TIntPoint d{a.end.x - a.start.x, a.end.y - a.start.y};
     a.start = {centre.x - d.x / 2, centre.y - d.y / 2};
     a.end = {a.start.x + d.x, a.start.y + d.y};
-    if (!target.PtVisible(a.start) && !target.PtVisible(a.end)) return;
-    const TIntPoint& from = arrow.towardsBase ? a.end : a.start;
-    const TIntPoint& to = arrow.towardsBase ? a.start : a.end;
-    target.DrawCurvedArrowPacked(from.x, from.y, to.x, to.y, kMomentRadiusPoints << 16, arrow.widthAndFlag & 0xFFFF,
-                                 arrow.towardsBase);
-    if (arrow.drawLabel) DrawLabelAlongSegment(target, from, to, arrow.label);
+    DrawProjectedArrow(target, a, arrow, [&](const TIntPoint& from, const TIntPoint& to) {
+        target.DrawCurvedArrowPacked(from.x, from.y, to.x, to.y, kMomentRadiusPoints << 16,
+                                     arrow.widthAndFlag & 0xFFFF, arrow.towardsBase);
+    });
 }
 
 void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
