@@ -1,6 +1,5 @@
 #include "shell/ui/ModelView.h"
 
-#include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
 #include "views/RotationPreview.h"
 #include "views/StructureDrawing.h"
@@ -75,11 +74,8 @@ TClipping BWThreeDView::FrameClipping() const {
     return clipping;
 }
 
-void BWThreeDView::Draw() {
+void BWThreeDView::DrawModel(TDrawTarget& dc) {
     TViewState* state = State();
-    if (!state) return;
-    TDrawTarget& dc = TDrawWidget::DrawContext();
-    RefreshViewState(*state, dc, false);
     // The joints move on the screen with every zoom, pan and turn.
     const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
     points_.UpdateAll(document_.Model(), projection);
@@ -88,7 +84,6 @@ void BWThreeDView::Draw() {
     scene.colours = ColoursOf(document_.Colours());
     dc.FillRectColour(ClientRect(), scene.colours.background);
     DrawFrameStructure(dc, scene);
-    DrawViewDecorations(*state, dc, false);
 }
 
 void BWThreeDView::DrawPreview(TDrawTarget& target) {

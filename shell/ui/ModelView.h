@@ -18,7 +18,7 @@ public:
     TViewPoints& Points() { return points_; }
 
     void CreateView() override;
-    void Draw() override;
+    void DrawModel(TDrawTarget& target) override;
     void DrawPreview(TDrawTarget& target) override;
     void LoadSettings(const std::string& section) override;
     void SaveSettings(const std::string& section) override;

@@ -173,6 +173,7 @@ void ThreeDView::Draw() {
     if (!state_) return;
     TDrawTarget& dc = TDrawWidget::DrawContext();
     RefreshViewState(*state_, dc, false);
+    DrawModel(dc);
     DrawViewDecorations(*state_, dc, false);
 }
 

@@ -55,6 +55,8 @@ public:
     virtual void ChooseFont() {}
     // The picture a slider turns, drawn quickly: the axes and a cube by default.
     virtual void DrawPreview(TDrawTarget& target);
+    // What the view shows under its axes, grid and clipping-box frame: nothing here.
+    virtual void DrawModel(TDrawTarget& /*target*/) {}
 
     // The view surface's operations.
     void Activate() override;
