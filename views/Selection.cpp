@@ -11,6 +11,7 @@
 #include "model/records/FrameModel.h"
 #include "platform/KeyState.h"
 #include "views/ScreenGeometry.h"
+#include "views/StructureDrawing.h"
 #include "views/ViewStateProjection.h"
 
 namespace bw {
@@ -25,7 +26,6 @@ constexpr int kWidePenShift = (kHighlightPenWidth - 1) / 2;
 // The area of a removed member highlight reaches this far beyond its points.
 constexpr int kHighlightMargin = 3;
 // A member counts as on screen when its points, grown by this, show.
-constexpr int kOnScreenMargin = 2;
 constexpr int kPickReach = 3;
 constexpr int kWaitCursor = 4;
 constexpr int kCrossCursor = 2;
@@ -57,21 +57,11 @@ TIntRect JointHighlightRect(const TIntPoint& p) {
             p.y + kJointHighlightReach + 1};
 }
 
-// Whether a point or an area shows: where the clip lets drawing through or, with
-// `wholeDrawRect`, anywhere in the drawing rectangle (which holds outside a drawing pass
-// as well). In a picture everything counts.
-bool PointOnScreen(const TDrawTarget& dc, const TIntPoint& p, bool wholeDrawRect) {
-    if (dc.IsPictureMode()) return true;
-    return wholeDrawRect ? PointInRect(p, dc.GetDrawRect()) : dc.PtVisible(p);
-}
-
-bool AreaOnScreen(const TDrawTarget& dc, const TIntRect& r, bool wholeDrawRect) {
-    if (dc.IsPictureMode()) return true;
-    return wholeDrawRect ? !IsRectEmpty(IntersectRects(r, dc.GetDrawRect())) : dc.RectVisible(r);
-}
-
+// Where the clip lets drawing through or, with `wholeDrawRect`, anywhere in the drawing
+// rectangle (which holds outside a drawing pass as well); the structure pass's test,
+// with its 2-pixel margin.
 bool LinkIsOnScreen(const TDrawTarget& dc, const TLinkOnScreen& link, bool wholeDrawRect) {
-    return AreaOnScreen(dc, LinkBounds(link, kOnScreenMargin), wholeDrawRect);
+    return RectOnScreen(dc, LinkBounds(link, 0), wholeDrawRect);
 }
 
 // Clips a context to a rectangle for the scope.

@@ -174,10 +174,13 @@ bool SpringMemberOnScreen(const TDrawTarget& dc, const TStructureScene& scene, i
     return RectOnScreen(dc, LinkScreenRect(scene, spring, SpringMemberScreenSegment(scene, i, 0)), useDrawRect);
 }
 
-bool JointOnScreen(const TDrawTarget& dc, const TStructureScene& scene, int j, bool useDrawRect) {
+bool PointOnScreen(const TDrawTarget& dc, const TIntPoint& p, bool useDrawRect) {
     if (dc.IsPictureMode()) return true;
-    const TIntPoint p = CachedJointPoint(scene, j, 0);
     return useDrawRect ? PointInRect(p, dc.GetDrawRect()) : dc.PtVisible(p);
+}
+
+bool JointOnScreen(const TDrawTarget& dc, const TStructureScene& scene, int j, bool useDrawRect) {
+    return PointOnScreen(dc, CachedJointPoint(scene, j, 0), useDrawRect);
 }
 
 void DrawMemberLine(TDrawTarget& dc, const TStructureScene& scene, int m, int type, bool overlay) {

@@ -105,6 +105,7 @@ TScreenSegment SpringMemberScreenSegment(const TStructureScene& scene, int i, in
 // `useDrawRect` they test against the drawing rectangle, else against what the
 // context's clip shows. A member's or spring member's rectangle spans its end joints
 // and its drawn ends, 2 pixels wider on every side.
+bool PointOnScreen(const TDrawTarget& dc, const TIntPoint& p, bool useDrawRect);
 bool RectOnScreen(const TDrawTarget& dc, const TIntRect& rect, bool useDrawRect);
 bool MemberOnScreen(const TDrawTarget& dc, const TStructureScene& scene, int m, bool useDrawRect);
 bool SpringMemberOnScreen(const TDrawTarget& dc, const TStructureScene& scene, int i, bool useDrawRect);
