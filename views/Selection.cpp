@@ -6,6 +6,7 @@
 #include "graphics/Colours.h"
 #include "graphics/Cursors.h"
 #include "graphics/DrawScopes.h"
+#include "graphics/ViewDrawing.h"
 #include "graphics/DrawTarget.h"
 #include "graphics/ViewExtents.h"
 #include "model/records/FrameModel.h"
@@ -232,7 +233,7 @@ void TWindowSelection::DrawSelection(const TSelectionView& view, TDrawTarget& dc
 }
 
 void TWindowSelection::DrawSelectionOverlay(const TSelectionView& view, TDrawTarget& dc) const {
-    if (dc.IsPrinting() || dc.IsPictureMode()) return;
+    if (!DrawsForScreen(dc, false)) return;
     const TClipTo clip(dc, GetViewDrawRect(view.projection.State()));
     DrawSelection(view, dc);
 }

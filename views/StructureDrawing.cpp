@@ -4,6 +4,7 @@
 #include "graphics/Colours.h"
 #include "graphics/DeviceUnits.h"
 #include "graphics/DrawScopes.h"
+#include "graphics/ViewDrawing.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "views/ViewStateProjection.h"
@@ -121,7 +122,7 @@ void SetMemberColour(TDrawTarget& dc, const TStructureScene& scene, int m) {
 }
 
 void SetBackgroundColour(TDrawTarget& dc, const TStructureColours& colours) {
-    if (dc.IsPictureMode() || dc.IsPrinting()) return;
+    if (!DrawsForScreen(dc, false)) return;
     dc.SetBackColour(colours.background);
 }
 
