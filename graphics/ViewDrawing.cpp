@@ -186,10 +186,6 @@ private:
     TDrawColourScope colours_;
 };
 
-void ApplyPendingExtents(TViewState& state) {
-    if (state.ExtentsPending(state.Projection())) ApplyViewExtents(state, state.ViewRect());
-}
-
 bool Within(int v, int low, int high) { return v >= low && v < high; }
 
 }  // namespace
@@ -218,7 +214,7 @@ bool DrawsForScreen(const TDrawTarget& target, bool geometryExport) {
 
 void RefreshViewState(TViewState& state, const TDrawTarget& target, bool geometryExport) {
     if (!state.Enabled()) return;
-    ApplyPendingExtents(state);
+    ApplyPendingViewExtents(state);
     TViewSliders* sliders = state.Sliders();
     // Shown as the projection has them: turning the 3D view, or as the plane views'
     // read-out strip.
@@ -235,7 +231,7 @@ void RefreshViewState(TViewState& state, const TDrawTarget& target, bool geometr
 void DrawViewDecorations(TViewState& state, TDrawTarget& target, bool geometryExport) {
     if (!state.Enabled()) return;
     const TDrawScope scope(&target);
-    ApplyPendingExtents(state);
+    ApplyPendingViewExtents(state);
     if (IsRectEmpty(state.DrawingRect())) return;
     const TIntRect view = GetViewDrawRect(state);
     TDrawClipScope clip;

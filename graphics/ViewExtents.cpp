@@ -93,12 +93,16 @@ void ApplyViewExtents(TViewState& state, const TIntRect& viewRect) {
     }
 }
 
+void ApplyPendingViewExtents(TViewState& state) {
+    if (state.ExtentsPending(state.Projection())) ApplyViewExtents(state, state.ViewRect());
+}
+
 void SetProjectionType(TViewState& state, int type) {
     const bool was3D = state.Projection() == k3DView;
     state.SetProjection(type);
     const bool is3D = state.Projection() == k3DView;
     if (was3D != is3D) ShowViewSliderControls(state, is3D);
-    if (state.ExtentsPending(state.Projection())) ApplyViewExtents(state, state.ViewRect());
+    ApplyPendingViewExtents(state);
     InvalidateViewDrawRect(state);
 }
 

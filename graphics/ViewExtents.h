@@ -14,6 +14,8 @@ TViewState CreateViewState(const TIntRect& viewRect, bool perspective);
 // The view rectangle, its left edge past the roll slider's strip in the 3D projection.
 TIntRect GetViewDrawRect(const TViewState& state);
 void ApplyViewExtents(TViewState& state, const TIntRect& viewRect);
+// The current type's extents applied to the view rectangle when they are pending.
+void ApplyPendingViewExtents(TViewState& state);
 // Stores the type and applies its extents when they are pending.
 void SetProjectionType(TViewState& state, int type);
 // Swaps in the saved view and applies it.
