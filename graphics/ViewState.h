@@ -108,10 +108,6 @@ public:
     // A rotation slider moved, and when it was let go.
     virtual void SliderMoved() {}
     virtual void SliderReleased() {}
-    // The quick picture drawn while a slider turns the view; it is drawn off screen
-    // when the owner answers true.
-    virtual void DrawRotationPreview(TDrawTarget& /*target*/) {}
-    virtual bool PreviewOffscreen() const { return true; }
     // Part of the window (all of it for null) is to be drawn again.
     virtual void InvalidateViewRect(const TIntRect* /*rect*/, bool /*erase*/) {}
     // The mouse held for the view's window while the crosshair or a pan or zoom waits
