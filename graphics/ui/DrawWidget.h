@@ -23,6 +23,7 @@ public:
     ~TDrawWidget() override;
 
     TDrawContext& DrawContext() { return context_; }
+    const TDrawContext& DrawContext() const { return context_; }
     const QImage& Surface() const { return surface_; }
     QImage& Surface() { return surface_; }
     // The client area in device pixels.

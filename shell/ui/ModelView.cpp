@@ -82,14 +82,13 @@ void BWThreeDView::DrawModel(TDrawTarget& dc) {
     TStructureScene scene(document_.Model(), document_.Sections(), {WindowKind(), *state, points_}, FrameClipping());
     scene.switches = SwitchesOf(document_.DisplayFlags());
     scene.colours = ColoursOf(document_.Colours());
-    dc.FillRectColour(ClientRect(), scene.colours.background);
+    dc.FillRectColour(ClientRect(), ViewBackground());
     DrawFrameStructure(dc, scene);
 }
 
 void BWThreeDView::DrawPreview(TDrawTarget& target) {
     TViewState* state = State();
     if (!state) return;
-    target.FillRectColour(state->ViewRect(), document_.Colours().GetNamedColour(NamedColour::Background));
     if (document_.Model().Members.Count() == 0) return ThreeDView::DrawPreview(target);
     TPreviewScene scene(document_.Model(), FrameClipping(), document_.Extents(), document_.ClipMask().visibleBox);
     scene.memberOffsets = document_.DisplayFlags().memberOffsets != 0;
@@ -98,6 +97,8 @@ void BWThreeDView::DrawPreview(TDrawTarget& target) {
     CollectMembers(scene, members);
     DrawWireframe(target, *state, scene, members);
 }
+
+TColour BWThreeDView::ViewBackground() const { return document_.Colours().GetNamedColour(NamedColour::Background); }
 
 void BWThreeDView::LoadSettings(const std::string& section) {
     ThreeDView::LoadSettings(section);

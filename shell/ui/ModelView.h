@@ -20,6 +20,8 @@ public:
     void CreateView() override;
     void DrawModel(TDrawTarget& target) override;
     void DrawPreview(TDrawTarget& target) override;
+    // The "Background" of the named colours.
+    TColour ViewBackground() const override;
     void LoadSettings(const std::string& section) override;
     void SaveSettings(const std::string& section) override;
     void DocumentChanged(const TDocumentChange& change) override;

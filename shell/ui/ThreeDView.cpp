@@ -288,10 +288,12 @@ void ThreeDView::SliderMoved() {
     // Drawn off screen and shown in one piece, so the picture does not flicker as it turns.
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TDrawScope scope(&dc, nullptr, true, true);
-    dc.EraseRect(state_->ViewRect());
+    dc.FillRectColour(state_->ViewRect(), ViewBackground());
     DrawAxes(*state_, dc);
     DrawPreview(dc);
 }
+
+TColour ThreeDView::ViewBackground() const { return TDrawWidget::DrawContext().GetBackColour(); }
 
 void ThreeDView::SliderReleased() { InvalidateSurface(nullptr, true); }
 

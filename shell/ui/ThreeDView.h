@@ -57,6 +57,8 @@ public:
     virtual void DrawPreview(TDrawTarget& target);
     // What the view shows under its axes, grid and clipping-box frame: nothing here.
     virtual void DrawModel(TDrawTarget& /*target*/) {}
+    // What the picture stands on: the drawing context's background here.
+    virtual TColour ViewBackground() const;
 
     // The view surface's operations.
     void Activate() override;
