@@ -1,0 +1,25 @@
+#pragma once
+// What the drawing families of a model window read, beyond the bare structure: every
+// display switch, the named colours, the Frame window's view state (whose projection,
+// rotation and symbol directions every window's symbols follow) and whether the window
+// draws its members rendered. One scene is made per drawing pass.
+#include "graphics/ViewState.h"
+#include "views/ColourSettings.h"
+#include "views/DisplayFlags.h"
+#include "views/StructureDrawing.h"
+
+namespace bw {
+
+struct TModelScene {
+    TStructureScene structure;
+    const TDisplayFlags& flags;
+    const TColourSettings& colours;
+    const TViewState& frameState;
+    // The window's render flag in the 3D projection.
+    bool rendered = false;
+
+    const TFrameModel& Model() const { return structure.model; }
+    const TStructureWindow& Window() const { return structure.window; }
+};
+
+}  // namespace bw
