@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "graphics/DrawScopes.h"
@@ -140,7 +141,8 @@ TEST(PictureSvg, AnXmlParserReadsTheDocument) {
     dc.DrawTextBox({{20, 100, 120, 140}, "Two\nlines <&>", 1, true, false});
     dc.DrawVerticalText(200, 150, "Up & down");
     dc.DrawTextAt(5, 150, "Members 1-12 \xE2\x80\x93 \x02");
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bw-picture-svg-test.svg";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("bw-picture-" + std::to_string(std::random_device()()) + ".svg");
     std::ofstream(file, std::ios::binary) << p.Svg();
     EXPECT_EQ(std::system(("xmllint --noout '" + file.string() + "'").c_str()), 0);
     std::filesystem::remove(file);
