@@ -1,6 +1,7 @@
 #include "shell/ui/ModelView.h"
 
 #include "graphics/ViewExtents.h"
+#include "views/ModelBoxExtents.h"
 #include "views/RotationPreview.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewList.h"
@@ -30,8 +31,6 @@ TStructureColours ColoursOf(const TColourSettings& settings) {
     return c;
 }
 
-TViewExtents ExtentsOf(const TModelBox& box) { return {box[3], box[0], box[4], box[1], box[5], box[2]}; }
-
 }  // namespace
 
 BWThreeDView::BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent)
@@ -55,7 +54,7 @@ void BWThreeDView::FitModel() {
     const int type = state->Projection();
     for (int t = kFrontView; t <= k3DView; ++t) {
         state->SetProjection(t);
-        ZoomViewToRect(*state, ExtentsOf(document_.Extents()));
+        ZoomViewToRect(*state, ViewExtentsOf(document_.Extents()));
     }
     state->SetProjection(type);
     InvalidateView(*state);
@@ -82,7 +81,8 @@ void BWThreeDView::DrawModel(TDrawTarget& dc) {
     TStructureScene scene(document_.Model(), document_.Sections(), {WindowKind(), *state, points_}, FrameClipping());
     scene.switches = SwitchesOf(document_.DisplayFlags());
     scene.colours = ColoursOf(document_.Colours());
-    dc.FillRectColour(ClientRect(), ViewBackground());
+    // A copied picture is the structure alone, on whatever the pasting program has.
+    if (!dc.IsPictureMode()) dc.FillRectColour(ClientRect(), ViewBackground());
     DrawFrameStructure(dc, scene);
 }
 
