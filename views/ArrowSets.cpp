@@ -14,6 +14,7 @@
 #include "views/ArrowHelpers.h"
 #include "views/DrawHelpers.h"
 #include "views/ModelScene.h"
+#include "views/SceneVisibility.h"
 
 namespace bw {
 
@@ -59,6 +60,19 @@ public:
 
 private:
     TDrawSnapshotScope saved_;
+};
+
+// A family of local axes: its pen and colour, the arrows' length, and one set labelled
+// x', y', z' for every object.
+struct TLocalAxesFamily {
+    TLocalAxesFamily(TDrawTarget& dc, const TViewState& state, int penWidth, const TColour& colour)
+        : scope(dc, penWidth, colour), length(2.0 * PointsToModelLength(dc, state, kAxisPoints)) {
+        SetLocalAxisLabels(set);
+    }
+
+    TAxisFamilyScope scope;
+    double length;
+    TArrowSet set;
 };
 
 // The text beside the far end, then the line from there back to the origin.
@@ -154,44 +168,33 @@ void DrawMemberAxesAt(TDrawTarget& dc, const TViewState& state, const TMemberEnd
 void DrawJointAxes(TDrawTarget& dc, const TModelScene& scene) {
     const TFrameModel& model = scene.Model();
     const TViewState& state = scene.Window().state;
-    const TAxisFamilyScope family(dc, 1, scene.colours.GetNamedColour(NamedColour::JointAxes));
-    const double length = 2.0 * PointsToModelLength(dc, state, kAxisPoints);
-    TArrowSet set;
-    SetLocalAxisLabels(set);
+    TLocalAxesFamily family(dc, state, 1, scene.colours.GetNamedColour(NamedColour::JointAxes));
     for (int j = 1; j <= model.Joints.Count(); ++j) {
         PumpProgress();
         const TJoint& joint = model.Joints.At(j);
-        if ((joint.JointFlags & JointFlag::HasOrientation) == 0) continue;
-        if (!IsJointVisible(model, scene.structure.clipping, j) || !JointOnScreen(dc, scene.structure, j, false))
-            continue;
+        if ((joint.JointFlags & JointFlag::HasOrientation) == 0 || !IsJointShown(dc, scene, j)) continue;
         if (!ProjectPointVisible(state, dc, joint.Position)) continue;
-        set.base = joint.Position;
-        JointAxisVectors(length, joint.Orientation, set);
-        DrawJointArrowSymbol(dc, state, set);
+        family.set.base = joint.Position;
+        JointAxisVectors(family.length, joint.Orientation, family.set);
+        DrawJointArrowSymbol(dc, state, family.set);
     }
 }
 
 void DrawMemberAxes(TDrawTarget& dc, const TModelScene& scene) {
     const TFrameModel& model = scene.Model();
     const TViewState& state = scene.Window().state;
-    const TAxisFamilyScope family(dc, 2, scene.colours.GetNamedColour(NamedColour::MemberAxes));
-    const double length = 2.0 * PointsToModelLength(dc, state, kAxisPoints);
+    TLocalAxesFamily family(dc, state, 2, scene.colours.GetNamedColour(NamedColour::MemberAxes));
     const double t = scene.flags.sectionAxes != 0 ? kMemberAxesBeside : kMiddle;
-    TArrowSet set;
-    SetLocalAxisLabels(set);
     for (int m = 1; m <= model.Members.Count(); ++m) {
         PumpProgress();
-        if (!IsMemberVisible(model, scene.structure.clipping, m) || !MemberOnScreen(dc, scene.structure, m, false))
-            continue;
-        DrawMemberAxesAt(dc, state, MemberEndPositions(model, m), MemberRoll(model, m), length, t, set);
+        if (!IsMemberShown(dc, scene, m)) continue;
+        DrawMemberAxesAt(dc, state, MemberEndPositions(model, m), MemberRoll(model, m), family.length, t, family.set);
     }
     for (int i = 1; i <= model.SpringMembers.Count(); ++i) {
         PumpProgress();
-        if (!IsSpringMemberVisible(model, scene.structure.clipping, i) ||
-            !SpringMemberOnScreen(dc, scene.structure, i, false))
-            continue;
-        DrawMemberAxesAt(dc, state, SpringMemberEndPositions(model, i), model.SpringMembers.At(i).RollAngle, length,
-                         kMiddle, set);
+        if (!IsSpringMemberShown(dc, scene, i)) continue;
+        DrawMemberAxesAt(dc, state, SpringMemberEndPositions(model, i), model.SpringMembers.At(i).RollAngle,
+                         family.length, kMiddle, family.set);
     }
 }
 
@@ -204,8 +207,7 @@ void DrawSectionAxes(TDrawTarget& dc, const TModelScene& scene) {
     const std::string yText = OverlayText(kSectionY), xText = OverlayText(kSectionX);
     for (int m = 1; m <= model.Members.Count(); ++m) {
         PumpProgress();
-        if (!IsMemberVisible(model, scene.structure.clipping, m) || !MemberOnScreen(dc, scene.structure, m, false))
-            continue;
+        if (!IsMemberShown(dc, scene, m)) continue;
         const TPoint3D p = PointAlong(MemberEndPositions(model, m), t);
         if (!MemberLocalPointVisible(model, state, dc, m, p, 0.0, 0.0, 0.0)) continue;
         const TIntPoint o = MemberLocalToScreen(model, state, m, p, 0.0, 0.0, 0.0);

@@ -15,7 +15,7 @@
 #include "views/ArrowSets.h"
 #include "views/DrawHelpers.h"
 #include "views/ModelScene.h"
-#include "views/ScreenGeometry.h"
+#include "views/SceneVisibility.h"
 
 namespace bw {
 
@@ -124,10 +124,7 @@ void DrawLinkTexts(TDrawTarget& dc, const TModelScene& scene, TLink link) {
     const int count = member ? model.Members.Count() : model.SpringMembers.Count();
     for (int n = 1; n <= count; ++n) {
         PumpProgress();
-        const bool shown = member ? IsMemberVisible(model, structure.clipping, n) && MemberOnScreen(dc, structure, n, false)
-                                  : IsSpringMemberVisible(model, structure.clipping, n) &&
-                                        SpringMemberOnScreen(dc, structure, n, false);
-        if (!shown) continue;
+        if (!(member ? IsMemberShown(dc, scene, n) : IsSpringMemberShown(dc, scene, n))) continue;
         const TIntPoint ref = member ? MemberMidpointOnScreen(structure, n) : SpringMemberMidpointOnScreen(structure, n);
         if (upperText) family.DrawOnLine(LinkUpperText(scene, parts, link, n), ref, upperLine, true);
         if (f.memberLengths != 0)
@@ -179,11 +176,10 @@ void DrawJointTexts(TDrawTarget& dc, const TModelScene& scene) {
     const TDisplayFlags& f = scene.flags;
     if (f.jointNumbers == 0 && f.jointLabels == 0) return;
     const TFrameModel& model = scene.Model();
-    const TStructureScene& structure = scene.structure;
     const TTextFamilyScope family(dc, scene, NamedColour::Labels);
     for (int j = 1; j <= model.Joints.Count(); ++j) {
         PumpProgress();
-        if (!IsJointVisible(model, structure.clipping, j) || !JointOnScreen(dc, structure, j, false)) continue;
+        if (!IsJointShown(dc, scene, j)) continue;
         const TScreenPoint p = scene.Window().points.JointPositionInView(j, 0);
         // A joint's text shows even when its box runs off the visible area.
         family.DrawOnLine(f.jointNumbers != 0 ? model.Joints.JointText(j, f.jointLabels != 0) : JointLabel(model, j),
@@ -204,7 +200,7 @@ void DrawSectionNames(TDrawTarget& dc, const TModelScene& scene) {
     const TTextFamilyScope family(dc, scene, NamedColour::Labels);
     for (int m = 1; m <= model.Members.Count(); ++m) {
         PumpProgress();
-        if (!IsMemberVisible(model, structure.clipping, m) || !MemberOnScreen(dc, structure, m, false)) continue;
+        if (!IsMemberShown(dc, scene, m)) continue;
         SectionRef ref;
         if (!model.GetMemberSectionRef(m, ref) || !structure.sections.IsValidSection(ref.group, ref.section)) continue;
         family.DrawOnLine(SectionName(structure.sections, ref), MemberMidpointOnScreen(structure, m), kAbove, true);
