@@ -37,10 +37,10 @@ constexpr int kAbove = -1, kBelow = 0, kTwoBelow = 1;
 class TTextFamilyScope {
 public:
     TTextFamilyScope(TDrawTarget& dc, const TModelScene& scene, int colour)
-        : dc_(dc), saved_(dc), font_(dc.GetFont()), metrics(dc.GetTextMetrics()) {
+        : dc_(dc), saved_(dc), font_(dc.GetFont()), metrics_(dc.GetTextMetrics()),
+          lineHeight_(metrics_.ascent + metrics_.descent + metrics_.externalLeading) {
         SetBackgroundColour(dc, scene.structure.colours);
         dc.SetTextColour(scene.colours.GetNamedColour(colour));
-        lineHeight = metrics.ascent + metrics.descent + metrics.externalLeading;
     }
     ~TTextFamilyScope() { dc_.SetFont(font_); }
     TTextFamilyScope(const TTextFamilyScope&) = delete;
@@ -51,11 +51,11 @@ public:
     void DrawOnLine(const std::string& text, const TIntPoint& ref, int line, bool mustShow) const {
         if (text.empty()) return;
         const int half = dc_.GetTextWidth(text) / 2;
-        const int top = ref.y + line * lineHeight;
-        const TIntRect box{ref.x - half, top, ref.x + half, top + lineHeight};
+        const int top = ref.y + line * lineHeight_;
+        const TIntRect box{ref.x - half, top, ref.x + half, top + lineHeight_};
         if (mustShow && !dc_.RectVisible(box)) return;
         dc_.EraseRect(box);
-        dc_.MoveTo(box.left, box.top + metrics.ascent);
+        dc_.MoveTo(box.left, box.top + metrics_.ascent);
         dc_.DrawText(text);
     }
 
@@ -63,10 +63,8 @@ private:
     TDrawTarget& dc_;
     TDrawSnapshotScope saved_;
     TFontSpec font_;
-
-public:
-    const TTextMetrics metrics;
-    int lineHeight = 0;
+    TTextMetrics metrics_;
+    int lineHeight_;  // ascent + descent + external leading
 };
 
 bool AnyMemberText(const TDisplayFlags& f) {
