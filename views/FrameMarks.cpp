@@ -22,7 +22,8 @@ namespace {
 
 // Pinned circles, in pixels on screen and points on a printer.
 constexpr int kEndCircleSize = 2;
-// The member type circle's half-size beyond the symbol's centre, in pixels per device unit.
+// How far the member type circle reaches beyond the symbol's centre square, in pixels
+// times the device scale factor.
 constexpr int kTypeMarkRadius = 5;
 // Where the marks sit along a member, in twentieths.
 constexpr int kTwentieths = 20;
