@@ -70,10 +70,6 @@ constexpr TFlagBox kFlagBoxes[] = {
 
 // --- Rendering --------------------------------------------------------------------
 
-bool IsRendered(const TRenderSettings& settings, int projectionType) {
-    return settings.RenderMembers != 0 && projectionType == k3DView;
-}
-
 void ToggleRendering(TRenderSettings& settings) { settings.RenderMembers = settings.RenderMembers != 0 ? 0 : 1; }
 
 void RefreshRendering(const TRenderSettings& settings, const TViewState& state, TSceneRenderer& renderer,

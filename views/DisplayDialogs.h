@@ -15,8 +15,6 @@ namespace bw {
 class TSceneRenderer;
 class TViewState;
 
-// Members are drawn rendered only in the 3D projection.
-bool IsRendered(const TRenderSettings& settings, int projectionType);
 void ToggleRendering(TRenderSettings& settings);
 // A window that is not rendered gives its scene up; with invalidate the whole window is
 // drawn again.

@@ -87,7 +87,7 @@ const TDesignRecord* EntryDesignRecord(const TFrameModel& model, int k) {
 
 // Half the width of an entry's marks: wider than the solid of a rendered member.
 double RestraintHalfWidth(const TModelScene& scene, int k) {
-    if (!IsRendered(scene)) return kRestraintHalfWidth;
+    if (!scene.rendered) return kRestraintHalfWidth;
     const SectionRef section = scene.Model().GetEntrySection(k);
     const TSectionLibrary& sections = scene.structure.sections;
     const double depth = sections.IsValidSection(section.group, section.section)
@@ -111,11 +111,9 @@ void DrawRestraintLetters(TDrawTarget& dc, const TIntPoint& p1, const TIntPoint&
 
 }  // namespace
 
-bool IsRendered(const TModelScene& scene) { return scene.rendered && scene.Window().ProjectionType() == k3DView; }
-
 bool IsMemberDrawnSolid(const TModelScene& scene, int m) {
     int group = 0, section = 0;
-    return IsRendered(scene) && scene.Model().GetMemberSection(m, group, section) != 0;
+    return scene.rendered && scene.Model().GetMemberSection(m, group, section) != 0;
 }
 
 int DeviceScaleFactor(const TDrawTarget& dc) { return dc.IsPrinting() ? DeviceFactorX(&dc) : 1; }

@@ -19,8 +19,6 @@ inline constexpr int kCompressionOnlySymbol = 313;
 inline constexpr int kJointMassSymbol = 305;
 inline constexpr int kMemberMassSymbol = 283;
 
-// The window draws its members as solids: its render switch is on in the 3D projection.
-bool IsRendered(const TModelScene& scene);
 // Member m appears as a solid: rendered, and it has a section. Such members get no end marks.
 bool IsMemberDrawnSolid(const TModelScene& scene, int m);
 

@@ -15,7 +15,7 @@ struct TModelScene {
     const TDisplayFlags& flags;
     const TColourSettings& colours;
     const TViewState& frameState;
-    // The window's render flag in the 3D projection.
+    // The window draws its members as solids (`IsRendered` of its render settings).
     bool rendered = false;
 
     const TFrameModel& Model() const { return structure.model; }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/ViewState.h"
+
 namespace bw {
 
 // Window kinds; the 3D kinds 1, 3 and 5 keep render settings and selection bits.
@@ -35,5 +37,10 @@ struct TRenderSettingsSet {
     }
     void Reset() { windows.fill(TRenderSettings{}); }
 };
+
+// Members are drawn rendered only in the 3D projection.
+constexpr bool IsRendered(const TRenderSettings& settings, int projectionType) {
+    return settings.RenderMembers != 0 && projectionType == k3DView;
+}
 
 }  // namespace bw

@@ -37,7 +37,7 @@ protected:
     void Draw(Family family) {
         dc.ops.clear();
         dc.Begin(nullptr, false);
-        const TModelScene scene{Scene(), flags, colours, state, rendered};
+        const TModelScene scene{Scene(), flags, colours, state, IsRendered(render, state.Projection())};
         const TColour colour = dc.GetTextColour();
         const TDrawState drawState = dc.GetDrawState();
         family(dc, scene);
@@ -74,7 +74,7 @@ protected:
     TSymbolList symbols;
     TDisplayFlags flags;
     TColourSettings colours;
-    bool rendered = false;
+    TRenderSettings render;
 };
 
 void ReleaseRotations(TMember& member, int end) {
@@ -143,7 +143,7 @@ TEST_F(FrameMarks, RenderedMembersWithASectionGetNoEndMarks) {
         model.Members.At(m).MemberFlags |= MemberFlag::TensionOnly;
     }
     model.Members.At(withSection).Section = {1, 1};
-    rendered = true;
+    render.RenderMembers = 1;
     const auto marks = [&](TDrawTarget& d, const TModelScene& s) {
         DrawPinnedMemberEnds(d, s);
         DrawMemberTypeSymbols(d, s, symbols);
