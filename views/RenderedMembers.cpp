@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <new>
 
 #include "controls/BusyState.h"
@@ -323,12 +324,17 @@ TRenderOutcome BuildRenderScene(int windowKind, const TStructureScene& scene, co
     }
     PumpProgress();
 
-    TSceneSetup setup;
+    int64_t vertices = 0, faces = 0;
     for (int ref : solids) {
         const TRenderCounts counts = CountRenderElements(scene.model, scene.sections, ref);
-        setup.vertexCount += counts.vertices;
-        setup.faceCount += counts.faces;
+        vertices += counts.vertices;
+        faces += counts.faces;
     }
+    // A scene the renderer cannot number is as short of memory as one it cannot hold.
+    if (vertices > INT32_MAX || faces > INT32_MAX) return FailRender(pass);
+    TSceneSetup setup;
+    setup.vertexCount = static_cast<int>(vertices);
+    setup.faceCount = static_cast<int>(faces);
     setup.colour1 = setup.colour2 = colours.GetNamedColour(NamedColour::Rendering);
     setup.mode = settings.UseShading ? kSceneShaded : kSceneHiddenLines;
     setup.windowKind = windowKind;
