@@ -12,7 +12,7 @@
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
-#include "views/ViewPoints.h"
+#include "views/SceneVisibility.h"
 
 namespace bw {
 
@@ -185,12 +185,12 @@ bool IsEntryUniform(const TFrameModel& model, const TIntList& members) {
 
 class TSolidCollector {
 public:
-    TSolidCollector(const TStructureScene& scene, const TDrawTarget& dc) : scene_(scene), dc_(dc) {}
+    TSolidCollector(const TModelScene& scene, const TDrawTarget& dc) : scene_(scene), dc_(dc) {}
 
     // The solids in entry order: a uniform design member that is wholly visible as one,
     // every other member that is visible and on screen as its own.
     std::vector<int> Collect() {
-        const TFrameModel& model = scene_.model;
+        const TFrameModel& model = scene_.Model();
         std::vector<int> solids;
         solids.reserve(static_cast<std::size_t>(model.Members.Count()));
         const TDesignEntryList& entries = model.DesignEntries;
@@ -218,19 +218,19 @@ public:
     }
 
 private:
-    bool Visible(int m) const { return IsMemberVisible(scene_.model, scene_.clipping, m); }
-    bool OnScreen(int m) const { return MemberOnScreen(dc_, scene_, m, false); }
     bool WhollyVisible(const TIntList& chain) const {
-        return std::all_of(chain.begin(), chain.end(), [&](int32_t m) { return Visible(m); });
+        return std::all_of(chain.begin(), chain.end(),
+                           [&](int32_t m) { return IsMemberVisible(scene_.Model(), scene_.structure.clipping, m); });
     }
     bool AnyOnScreen(const TIntList& chain) const {
-        return std::any_of(chain.begin(), chain.end(), [&](int32_t m) { return OnScreen(m); });
+        return std::any_of(chain.begin(), chain.end(),
+                           [&](int32_t m) { return MemberOnScreen(dc_, scene_.structure, m, false); });
     }
     void AddMember(std::vector<int>& solids, int m) const {
-        if (ValidMember(scene_.model, m) && Visible(m) && OnScreen(m)) solids.push_back(-m);
+        if (ValidMember(scene_.Model(), m) && IsMemberShown(dc_, scene_, m)) solids.push_back(-m);
     }
 
-    const TStructureScene& scene_;
+    const TModelScene& scene_;
     const TDrawTarget& dc_;
 };
 
@@ -308,17 +308,17 @@ TRenderOutcome FailRender(TRenderPass& pass) {
 
 }  // namespace
 
-TRenderOutcome BuildRenderScene(int windowKind, const TStructureScene& scene, const TColourSettings& colours,
-                                TRenderPass& pass) {
+TRenderOutcome BuildRenderScene(int windowKind, const TModelScene& modelScene, TRenderPass& pass) {
     // The plot window's solids follow the deflected shape of its results and are built
     // with its result drawing.
     if (windowKind == ViewKind::Plot) return TRenderOutcome::NotBuilt;
+    const TStructureScene& scene = modelScene.structure;
     const TRenderSettings& settings = pass.settings;
     const double endCut = (1.0 - std::clamp(settings.RenderedLength, 0.0, 1.0)) / 2.0;
 
     std::vector<int> solids;
     try {
-        solids = TSolidCollector(scene, pass.target).Collect();
+        solids = TSolidCollector(modelScene, pass.target).Collect();
     } catch (const std::bad_alloc&) {
         return FailRender(pass);
     }
@@ -335,7 +335,7 @@ TRenderOutcome BuildRenderScene(int windowKind, const TStructureScene& scene, co
     TSceneSetup setup;
     setup.vertexCount = static_cast<int>(vertices);
     setup.faceCount = static_cast<int>(faces);
-    setup.colour1 = setup.colour2 = colours.GetNamedColour(NamedColour::Rendering);
+    setup.colour1 = setup.colour2 = modelScene.colours.GetNamedColour(NamedColour::Rendering);
     setup.mode = settings.UseShading ? kSceneShaded : kSceneHiddenLines;
     setup.windowKind = windowKind;
     if (!pass.renderer.Build(setup, &pass.target, pass.exportTo)) return FailRender(pass);
@@ -349,7 +349,7 @@ TRenderOutcome BuildRenderScene(int windowKind, const TStructureScene& scene, co
 }
 
 TRenderOutcome RenderViewMembers(const TModelScene& scene, TRenderPass& pass) {
-    return BuildRenderScene(scene.Window().kind, scene.structure, scene.colours, pass);
+    return BuildRenderScene(scene.Window().kind, scene, pass);
 }
 
 }  // namespace bw

@@ -98,8 +98,7 @@ enum class TRenderOutcome {
 
 // The scene of the frame (1) or load (3) window, built and drawn into the drawing
 // rectangle. An abort skips the remaining solids; what was added is drawn.
-TRenderOutcome BuildRenderScene(int windowKind, const TStructureScene& scene, const TColourSettings& colours,
-                                TRenderPass& pass);
+TRenderOutcome BuildRenderScene(int windowKind, const TModelScene& scene, TRenderPass& pass);
 // The render pass of a model window, for the window's own kind.
 TRenderOutcome RenderViewMembers(const TModelScene& scene, TRenderPass& pass);
 

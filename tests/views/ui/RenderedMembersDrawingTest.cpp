@@ -37,7 +37,8 @@ protected:
         TDrawContext dc;
         dc.Begin(&device, false);
         TRenderPass pass{dc, state, renderer, settings, nullptr, {}};
-        EXPECT_EQ(BuildRenderScene(ViewKind::Frame, Scene(), colourSettings, pass), TRenderOutcome::Drawn);
+        const TModelScene scene{Scene(), flags, colourSettings, state};
+        EXPECT_EQ(BuildRenderScene(ViewKind::Frame, scene, pass), TRenderOutcome::Drawn);
         dc.End();
         return image;
     }
@@ -52,6 +53,7 @@ protected:
     test::HeadlessPlatform platform;
     TSceneRenderer renderer;
     TRenderSettings settings;
+    TDisplayFlags flags;
     TColourSettings colourSettings;
 };
 
