@@ -37,6 +37,14 @@ inline std::string Row(const QImage& image, int y, QRgb ink = 0xFF000000, QRgb p
     return row;
 }
 
+// How many pixels of the image have the colour.
+inline int PixelsOf(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+    return n;
+}
+
 // Saves a picture for a person to look at when BW_DRAWING_SHOTS names a folder.
 inline void Shot(const QImage& image, const char* name) {
     const QString dir = qEnvironmentVariable("BW_DRAWING_SHOTS");

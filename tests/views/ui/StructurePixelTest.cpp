@@ -55,12 +55,6 @@ protected:
             for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) != kWhite && image.pixel(x, y) != allowed;
         return n;
     }
-    static int PixelsOf(const QImage& image, QRgb colour) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
-        return n;
-    }
 
 };
 

@@ -1,0 +1,355 @@
+#include "views/RenderedMembers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <new>
+
+#include "controls/BusyState.h"
+#include "core/geometry/MemberTransform.h"
+#include "graphics/Colours.h"
+#include "graphics/SceneShading.h"
+#include "model/records/FrameModel.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+#include "views/SceneVisibility.h"
+
+namespace bw {
+
+namespace {
+
+// Shape 13; codes beyond it are drawn as a single plate.
+constexpr int kShapeUnknownSection = 13;
+// Half sizes of a section without D or B values, and of a member without a section.
+constexpr TRenderHalfSizes kSectionWithoutSize{0.3, 0.15};
+constexpr TRenderHalfSizes kNoSection{0.1, 0.05};
+// The flat sides of the octagon of a tube or round bar, as a part of its half size.
+constexpr double kOctagonSide = 0.4166666666666667;
+constexpr double kDiagonal = 0.7071;
+// Members of one design member drawn as one solid differ by less than this.
+constexpr double kUniformToleranceDegrees = 0.5;
+
+bool HasSection(SectionRef ref) { return ref.group > 0 && ref.section > 0; }
+
+bool ValidMember(const TFrameModel& model, int m) { return m >= 1 && m <= model.Members.Count(); }
+
+// The entry's first member: the one whose axes and flips its solid takes.
+int FirstMember(const TFrameModel& model, int ref) {
+    const int m = model.EntryIdOf(ref);
+    return ValidMember(model, m) ? m : 0;
+}
+
+const TSectionOutline* OwnOutline(const TSectionLibrary& sections, SectionRef ref) {
+    if (!sections.IsValidSection(ref.group, ref.section)) return nullptr;
+    const TSectionOutline* outline = sections.GetGroup(ref.group).Section(ref.section).outline.get();
+    return outline != nullptr && outline->ElementCount() > 0 ? outline : nullptr;
+}
+
+TSectionRing RingOf(std::initializer_list<TSectionPoint> points, std::initializer_list<TRingEdge> edges) {
+    return {std::vector<TSectionPoint>(points), std::vector<TRingEdge>(edges)};
+}
+
+// Faces around a closed run of n points from point `first`.
+void AddLoopEdges(TSectionRing& ring, int first, int n) {
+    for (int k = 0; k < n; ++k) ring.edges.push_back({first + k, first + (k + 1) % n, 0});
+}
+
+uint32_t ColourWordOf(const TColour& c) {
+    return static_cast<uint32_t>(c.red >> 8) | static_cast<uint32_t>(c.green >> 8) << 8 |
+           static_cast<uint32_t>(c.blue >> 8) << 16;
+}
+
+}  // namespace
+
+TRenderHalfSizes RenderHalfSizes(const TFrameModel& model, const TSectionLibrary& sections, int ref,
+                                 double sectionScale) {
+    const int m = FirstMember(model, ref);
+    const bool section = m != 0 && HasSection(model.Members.At(m).Section);
+    const TRenderHalfSizes fallback = section ? kSectionWithoutSize : kNoSection;
+    double d = 0.0, b = 0.0;
+    TRenderHalfSizes half;
+    half.depth = m != 0 && model.LookUpMemberSection(sections, m, kPropD, d) ? d / 2.0 : fallback.depth;
+    half.width = m != 0 && model.LookUpMemberSection(sections, m, kPropB, b) ? b / 2.0 : fallback.width;
+    half.depth *= sectionScale;
+    half.width *= sectionScale;
+    return half;
+}
+
+TSectionRing ShapeRing(int shape, double w, double b) {
+    // Plates without thickness: an I section is three plates, a tube an octagon.
+    if (shape == kShapeEqualAngle || shape == kShapeSHS || shape == kShapeTube || shape == kShapeRoundBar) w = b;
+    switch (shape) {
+    case kShapeISection:
+        return RingOf({{w, b}, {w, 0}, {w, -b}, {-w, b}, {-w, 0}, {-w, -b}},
+                      {{1, 2, 2}, {2, 3, 2}, {2, 5, 0}, {4, 5, 5}, {5, 6, 5}});
+    case kShapeChannel:
+        return RingOf({{w, b}, {w, -b}, {-w, b}, {-w, -b}}, {{1, 2}, {1, 3}, {3, 4}});
+    case kShapeEqualAngle:
+    case kShapeUnequalAngle:
+        return RingOf({{w, b}, {-w, b}, {-w, -b}}, {{1, 2}, {2, 3}});
+    case kShapeTee:
+        return RingOf({{w, b}, {w, 0}, {w, -b}, {-w, 0}}, {{1, 2, 2}, {2, 3, 2}, {2, 4, 0}});
+    case kShapeRHS:
+    case kShapeSHS:
+    case kShapeFlatBar:
+        return RingOf({{w, b}, {w, -b}, {-w, b}, {-w, -b}}, {{1, 2}, {2, 4}, {4, 3}, {3, 1}});
+    case kShapeTube:
+    case kShapeRoundBar: {
+        const double kw = kOctagonSide * w, kb = kOctagonSide * b;
+        TSectionRing ring = RingOf({{w, kb}, {w, -kb}, {kw, -b}, {-kw, -b}, {-w, -kb}, {-w, kb}, {-kw, b}, {kw, b}}, {});
+        AddLoopEdges(ring, 1, 8);
+        return ring;
+    }
+    case kShapeCSection:
+        return RingOf({{0.7 * w, -b}, {w, -b}, {w, b}, {-w, b}, {-w, -b}, {-0.7 * w, -b}},
+                      {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
+    case kShapeZSection:
+        return RingOf({{0.7 * w, b}, {w, b}, {w, 0}, {-w, 0}, {-w, -b}, {-0.7 * w, -b}},
+                      {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
+    case kShapeUnknownSection:
+        return RingOf({{w, b / 3}, {w, 0}, {w, -b / 3}, {w / 3, b}, {0, b}, {-w / 3, b}, {0, 0}, {w / 3, -b},
+                       {0, -b}, {-w / 3, -b}, {-w, b / 3}, {-w, 0}, {-w, -b / 3}},
+                      {{1, 3}, {2, 7}, {4, 6}, {5, 7}, {7, 9}, {8, 10}, {7, 12}, {11, 13}});
+    default:
+        return RingOf({{w, 0}, {-w, 0}}, {{1, 2}});
+    }
+}
+
+TSectionRing OutlineRing(const TSectionOutline& outline, double s) {
+    // Outline x runs across the width and y up the depth.
+    TSectionRing ring;
+    for (int k = 1; k <= outline.PolygonCount(); ++k) {
+        const TOutlinePolygon& polygon = outline.polygons.At(k);
+        const int first = static_cast<int>(ring.points.size()) + 1, n = polygon.PointCount();
+        for (int i = 0; i < n; ++i) ring.points.push_back({s * polygon.Point(i).y, -s * polygon.Point(i).x});
+        if (n < 2) continue;
+        for (int i = 0; i + 1 < n; ++i) ring.edges.push_back({first + i, first + i + 1, 0});
+        if (polygon.kind != kOutlineThinLine) ring.edges.push_back({first + n - 1, first, 0});
+    }
+    for (int k = 0; k < outline.EllipseCount(); ++k) {
+        const TOutlineEllipse& e = outline.ellipses[k];
+        const double cy = s * e.cy, cz = -s * e.cx, ry = s * e.ay, rz = s * e.ax;
+        const double uy = kDiagonal * ry, uz = kDiagonal * rz;
+        const int first = static_cast<int>(ring.points.size()) + 1;
+        for (const TSectionPoint& p : {TSectionPoint{cy + ry, cz}, {cy + uy, cz - uz}, {cy, cz - rz}, {cy - uy, cz - uz},
+                                       {cy - ry, cz}, {cy - uy, cz + uz}, {cy, cz + rz}, {cy + uy, cz + uz}})
+            ring.points.push_back(p);
+        AddLoopEdges(ring, first, 8);
+    }
+    for (int k = 0; k < outline.RectCount(); ++k) {
+        const TOutlineRect& r = outline.rects[k];
+        const int first = static_cast<int>(ring.points.size()) + 1;
+        for (const TSectionPoint& p : {TSectionPoint{s * r.top, -s * r.left}, {s * r.top, -s * r.right},
+                                       {s * r.bottom, -s * r.right}, {s * r.bottom, -s * r.left}})
+            ring.points.push_back(p);
+        AddLoopEdges(ring, first, 4);
+    }
+    return ring;
+}
+
+TSectionRing SectionRing(const TFrameModel& model, const TSectionLibrary& sections, int ref, double sectionScale) {
+    const SectionRef section = model.GetEntrySection(ref);
+    if (const TSectionOutline* outline = OwnOutline(sections, section)) return OutlineRing(*outline, sectionScale);
+    const TRenderHalfSizes half = RenderHalfSizes(model, sections, ref, sectionScale);
+    return ShapeRing(GetSectionShape(sections, section), half.depth, half.width);
+}
+
+TRenderCounts CountRenderElements(const TFrameModel& model, const TSectionLibrary& sections, int ref, int rings) {
+    const TSectionRing ring = SectionRing(model, sections, ref, 1.0);
+    return {static_cast<int>(ring.points.size()) * rings, static_cast<int>(ring.edges.size()) * (rings - 1)};
+}
+
+void MemberVectorToGlobal(const TFrameModel& model, int m, TPoint3D& v) {
+    MemberToGlobalVector(model.MemberEndPosition(m, 1), model.MemberEndPosition(m, 2), model.Members.At(m).RollAngle,
+                         v.x, v.y, v.z);
+}
+
+TPoint3D EntryPointAt(const TFrameModel& model, int ref, double t) {
+    const TPoint3D a = model.GetEntryEndPoint(ref, 1), b = model.GetEntryEndPoint(ref, 2);
+    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+}
+
+namespace {
+
+// The face colour of an entry in the renderer's own-colour mode: its section's or its
+// group's, as the display shows them; black otherwise.
+uint32_t FaceSectionColours(const TStructureScene& scene, int ref) {
+    const int m = FirstMember(scene.model, ref);
+    return m == 0 ? 0 : ColourWordOf(MemberDisplayColour(scene, m).value_or(ColourBlack));
+}
+
+bool IsEntryUniform(const TFrameModel& model, const TIntList& members) {
+    return model.SameSection(members) && model.SameDirection(members, kUniformToleranceDegrees) &&
+           model.SameRollAngle(members, kUniformToleranceDegrees);
+}
+
+class TSolidCollector {
+public:
+    TSolidCollector(const TModelScene& scene, const TDrawTarget& dc) : scene_(scene), dc_(dc) {}
+
+    // The solids in entry order: a uniform design member that is wholly visible as one,
+    // every other member that is visible and on screen as its own.
+    std::vector<int> Collect() {
+        const TFrameModel& model = scene_.Model();
+        std::vector<int> solids;
+        solids.reserve(static_cast<std::size_t>(model.Members.Count()));
+        const TDesignEntryList& entries = model.DesignEntries;
+        // Entries that do not cover the members are not to be trusted: each member alone.
+        if (entries.MemberEntry.Count() != model.Members.Count()) {
+            for (int m = 1; m <= model.Members.Count(); ++m) AddMember(solids, m);
+            return solids;
+        }
+        for (int p = 1; p <= entries.Count(); ++p) {
+            const int32_t entry = entries.Entries.At(p);
+            if (entry <= 0) {
+                AddMember(solids, -entry);
+                continue;
+            }
+            if (entry > model.DesignMembers.Count()) continue;
+            const TIntList& chain = model.DesignMembers.At(entry).MemberNumbers;
+            if (!std::all_of(chain.begin(), chain.end(), [&](int32_t m) { return ValidMember(model, m); })) continue;
+            if (chain.Count() > 0 && WhollyVisible(chain) && IsEntryUniform(model, chain)) {
+                if (AnyOnScreen(chain)) solids.push_back(p);
+                continue;
+            }
+            for (int32_t m : chain) AddMember(solids, m);
+        }
+        return solids;
+    }
+
+private:
+    bool WhollyVisible(const TIntList& chain) const {
+        return std::all_of(chain.begin(), chain.end(),
+                           [&](int32_t m) { return IsMemberVisible(scene_.Model(), scene_.structure.clipping, m); });
+    }
+    bool AnyOnScreen(const TIntList& chain) const {
+        return std::any_of(chain.begin(), chain.end(),
+                           [&](int32_t m) { return MemberOnScreen(dc_, scene_.structure, m, false); });
+    }
+    void AddMember(std::vector<int>& solids, int m) const {
+        if (ValidMember(scene_.Model(), m) && IsMemberShown(dc_, scene_, m)) solids.push_back(-m);
+    }
+
+    const TModelScene& scene_;
+    const TDrawTarget& dc_;
+};
+
+// Fills the renderer solid by solid; the vertex and face counters run on across solids.
+class TSolidBuilder {
+public:
+    TSolidBuilder(const TStructureScene& scene, TSceneRenderer& renderer, const TViewState& view, double sectionScale,
+                  bool drawEdges)
+        : scene_(scene), renderer_(renderer), view_(view), sectionScale_(sectionScale) {
+        edges_.fill(drawEdges);
+    }
+
+    // The straight solid of the frame and load windows between fractions h and 1 - h of
+    // the entry; false once the user has aborted.
+    bool AddStraightSolid(int ref, double h) {
+        const int m = FirstMember(scene_.model, ref);
+        if (m == 0) return true;
+        if (OwnOutline(scene_.sections, scene_.model.GetEntrySection(ref))) PumpProgress();
+        const TSectionRing ring = SectionRing(scene_.model, scene_.sections, ref, sectionScale_);
+        const int first = vertices_;
+        if (!AddSectionRing(m, ring, EntryPointAt(scene_.model, ref, h))) return false;
+        if (!AddSectionRing(m, ring, EntryPointAt(scene_.model, ref, 1.0 - h))) return false;
+        // The faces wait for both rings, so that an abort leaves none on vertices not set.
+        AddSectionFaces(ref, ring, first);
+        return true;
+    }
+
+private:
+    bool AddSectionRing(int m, const TSectionRing& ring, const TPoint3D& station) {
+        for (const TSectionPoint& p : ring.points)
+            if (!AddRenderVertex(m, p, station)) return false;
+        return true;
+    }
+
+    bool AddRenderVertex(int m, TSectionPoint p, const TPoint3D& station) {
+        const uint16_t flags = scene_.model.Members.At(m).MemberFlags;
+        if (flags & MemberFlag::FlipXX) p.y = -p.y;
+        if (flags & MemberFlag::FlipYY) p.z = -p.z;
+        TPoint3D v{0.0, p.y, p.z};
+        MemberVectorToGlobal(scene_.model, m, v);
+        // Outside the plot window every overlay value is 0, as the scene starts.
+        return renderer_.SetVertex(++vertices_, AddVectors(station, v), view_) != 0;
+    }
+
+    void AddSectionFaces(int ref, const TSectionRing& ring, int first) {
+        for (const TRingEdge& edge : ring.edges) AddRenderFace(ref, static_cast<int>(ring.points.size()), first, edge);
+    }
+
+    // Vertices a + i, a + n + i, a + n + j, a + j; edges on ring r, through i, on the
+    // next ring, through j.
+    void AddRenderFace(int ref, int n, int a, const TRingEdge& edge) {
+        const int f = ++faces_;
+        renderer_.SetFace(f, a + edge.i, a + n + edge.i, a + n + edge.j, a + edge.j);
+        if (renderer_.Mode() == kSceneOwnColours) renderer_.SetFaceColour(f, FaceSectionColours(scene_, ref));
+        std::array<bool, 4> shown = edges_;
+        // No line along the junction of a flange and its web.
+        if (edge.webPoint != 0) shown[edge.webPoint == edge.i ? 1 : 3] = false;
+        renderer_.SetFaceEdges(f, shown[0], shown[1], shown[2], shown[3]);
+    }
+
+    const TStructureScene& scene_;
+    TSceneRenderer& renderer_;
+    const TViewState& view_;
+    double sectionScale_;
+    std::array<bool, 4> edges_{};
+    int vertices_ = 0;
+    int faces_ = 0;
+};
+
+TRenderOutcome FailRender(TRenderPass& pass) {
+    pass.renderer.Reset();
+    pass.settings.RenderMembers = 0;
+    return TRenderOutcome::Failed;
+}
+
+}  // namespace
+
+TRenderOutcome BuildRenderScene(int windowKind, const TModelScene& modelScene, TRenderPass& pass) {
+    // The plot window's solids follow the deflected shape of its results and are built
+    // with its result drawing.
+    if (windowKind == ViewKind::Plot) return TRenderOutcome::NotBuilt;
+    const TStructureScene& scene = modelScene.structure;
+    const TRenderSettings& settings = pass.settings;
+    const double endCut = (1.0 - std::clamp(settings.RenderedLength, 0.0, 1.0)) / 2.0;
+
+    std::vector<int> solids;
+    try {
+        solids = TSolidCollector(modelScene, pass.target).Collect();
+    } catch (const std::bad_alloc&) {
+        return FailRender(pass);
+    }
+    PumpProgress();
+
+    int64_t vertices = 0, faces = 0;
+    for (int ref : solids) {
+        const TRenderCounts counts = CountRenderElements(scene.model, scene.sections, ref);
+        vertices += counts.vertices;
+        faces += counts.faces;
+    }
+    // A scene the renderer cannot number is as short of memory as one it cannot hold.
+    if (vertices > INT32_MAX || faces > INT32_MAX) return FailRender(pass);
+    TSceneSetup setup;
+    setup.vertexCount = static_cast<int>(vertices);
+    setup.faceCount = static_cast<int>(faces);
+    setup.colour1 = setup.colour2 = modelScene.colours.GetNamedColour(NamedColour::Rendering);
+    setup.mode = settings.UseShading ? kSceneShaded : kSceneHiddenLines;
+    setup.windowKind = windowKind;
+    if (!pass.renderer.Build(setup, &pass.target, pass.exportTo)) return FailRender(pass);
+
+    if (pass.exportTo == nullptr && pass.drawSymbols) pass.drawSymbols();
+    TSolidBuilder builder(scene, pass.renderer, pass.view, settings.SectionScale, settings.DrawEdges != 0);
+    for (int ref : solids)
+        if (IsAborted() || !builder.AddStraightSolid(ref, endCut)) break;
+    pass.renderer.DrawScene(pass.view, pass.target, false, pass.target.GetDrawRect());
+    return TRenderOutcome::Drawn;
+}
+
+TRenderOutcome RenderViewMembers(const TModelScene& scene, TRenderPass& pass) {
+    return BuildRenderScene(scene.Window().kind, scene, pass);
+}
+
+}  // namespace bw
