@@ -26,6 +26,7 @@
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
 #undef slots
+#include "graphics/ViewExtents.h"
 #include "results/ResultsStore.h"
 #pragma pop_macro("slots")
 #include "controls/Dialog.h"
@@ -216,8 +217,9 @@ TEST_F(ShellApp, ClippingAndMaskingActOnTheThreeModelWindowsTogether) {
     EXPECT_EQ(Data().Model().MaskMode, kClipFrameInvisible);
     EXPECT_EQ(style(kFrameWindow), kClipFrameInvisible);
     EXPECT_TRUE(app->Router().Update(cmd::MaskToggle).checked);
-    // The frame window starts in 3D, where a window's rectangle has no depth; nothing is
-    // selected to clip or mask to.
+    // In 3D a window's rectangle has no depth; nothing is selected to clip or mask to.
+    EXPECT_TRUE(app->Router().Update(cmd::ClipToWindow).enabled) << "the frame window opens in the front view";
+    SetProjectionType(*dynamic_cast<BWThreeDView*>(ApplicationViewList().ViewOfKind(kFrameWindow))->State(), k3DView);
     EXPECT_FALSE(app->Router().Update(cmd::ClipToWindow).enabled);
     EXPECT_FALSE(app->Router().Update(cmd::MaskToSelection).enabled);
     EXPECT_TRUE(app->Router().Update(cmd::ClipToFrame).enabled);
@@ -338,7 +340,7 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
         }
     }
     for (QAction* a : unhandled) ADD_FAILURE() << "no handler for " << a->text().toStdString();
-    const QStringList expected = {"&File", "&View", "&Load", "Analy&ze", "&Window"};
+    const QStringList expected = {"&File", "&Edit", "&View", "&Load", "Analy&ze", "&Window"};
     QStringList titles;
     for (QAction* a : app->GetMainFrame()->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, expected);
@@ -833,12 +835,14 @@ TEST_F(ShellApp, LoadLibraryCommandReadsAnotherLibrary) {
 TEST_F(ShellApp, CaptionPopupTogglesTheBars) {
     Start();
     std::unique_ptr<QMenu> popup(app->GetMainFrame()->createPopupMenu());
-    ASSERT_EQ(popup->actions().size(), 1);
+    // The Standard and the Display bars.
+    ASSERT_EQ(popup->actions().size(), 2);
     EXPECT_EQ(CommandOf(popup->actions()[0]), cmd::MainBarToggleFirst);
     EXPECT_TRUE(popup->actions()[0]->isChecked());
     Run(cmd::MainBarToggleFirst);
     EXPECT_TRUE(app->GetMainFrame()->Bars().Bar(1)->isHidden());
-    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 1).handled) << "no second bar";
+    EXPECT_FALSE(app->GetMainFrame()->Bars().Bar(2)->isHidden());
+    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 2).handled) << "no third bar";
 }
 
 TEST_F(ShellApp, StatusBarProgress) {
