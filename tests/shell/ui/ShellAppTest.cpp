@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolBar>
 
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
@@ -346,6 +347,40 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
     EXPECT_EQ(titles, expected);
     // Shortcuts from the menu texts and the accelerator table.
     EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::FileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
+TEST_F(ShellApp, TheEditKeysTheFitKeyAndTheDisplayBarReachTheModelWindow) {
+    Start();
+    TMenuManager& menus = *app->GetMenuManager();
+    const auto keys = [&](int command) {
+        QStringList found;
+        if (const QAction* action = menus.ActionOf(command))
+            for (const QKeySequence& key : action->shortcuts()) found << key.toString();
+        return found;
+    };
+    EXPECT_EQ(keys(cmd::EditUndo), (QStringList{"Ctrl+Z", "Alt+Backspace"}));
+    EXPECT_EQ(keys(cmd::EditRedo), QStringList{"Ctrl+Y"});
+    // Ctrl+T fits the frame or the clipping box: the Frame item only shows the key.
+    EXPECT_EQ(keys(cmd::ViewSizeToFit), QStringList{"Ctrl+T"});
+    EXPECT_TRUE(keys(cmd::SizeToFitFrame).isEmpty());
+    EXPECT_TRUE(menus.ActionOf(cmd::SizeToFitFrame)->text().endsWith(QStringLiteral("\tCtrl+T")));
+
+    QToolBar* display = app->GetMainFrame()->Bars().Bar(2);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->windowTitle(), "Display");
+    QList<int> buttons;
+    for (const QAction* action : display->actions()) buttons << (action->isSeparator() ? 0 : CommandOf(action));
+    EXPECT_EQ(buttons, (QList<int>{cmd::ToggleJointNumbers, cmd::ToggleJointLabels, 0, cmd::ToggleMemberNumbers,
+                                   cmd::ToggleMemberLabels, cmd::ToggleMemberAxes, 0, cmd::ToggleSectionNames,
+                                   cmd::ToggleSectionAxes, 32992}));
+    EXPECT_FALSE(display->actions()[0]->icon().isNull()) << "each button has its picture";
+
+    // The toggle reaches the active model window, and its check mark follows the switch.
+    ASSERT_EQ(Data().DisplayFlags().jointNumbers, 0);
+    EXPECT_TRUE(Run(cmd::ToggleJointNumbers));
+    EXPECT_EQ(Data().DisplayFlags().jointNumbers, 1);
+    EXPECT_TRUE(app->Router().Update(cmd::ToggleJointNumbers).checked);
+    EXPECT_FALSE(app->Router().Update(cmd::EditUndo).enabled) << "no undo history yet";
 }
 
 TEST_F(ShellApp, ClosingAModelWindowOnlyMinimisesIt) {
