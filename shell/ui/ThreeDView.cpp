@@ -188,7 +188,9 @@ void ThreeDView::LeftButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleCli
     const TRectImageDrag drag = [&dc, &surface](const TIntRect& r, TIntPoint& point) {
         return DragRectImage(&dc, surface, r.left, r.top, r.right, r.bottom, point) != 0;
     };
-    if (ViewMousePress(*state_, dc, {x, y}, drag) == kPressPanZoom) ViewMoved();
+    // A moved clipping-box frame leaves other joints inside it.
+    const int press = ViewMousePress(*state_, dc, {x, y}, drag);
+    if (press == kPressPanZoom || press == kPressFrameMoved) ViewMoved();
 }
 
 void ThreeDView::UpdateCursor() {
@@ -244,7 +246,11 @@ bool ThreeDView::CommandNotify(int command) {
             return true;
         case cmd::ViewFont: ChooseFont(); return true;
         case cmd::ViewGrid: RunGridDialog(*state_); return true;
-        case cmd::ViewDepth: RunDepthDialog(*state_, kDepthFocusFromView); return true;
+        case cmd::ViewDepth:
+            // The depth sets the 3D perspective.
+            RunDepthDialog(*state_, kDepthFocusFromView);
+            ViewMoved();
+            return true;
         default: return false;
     }
 }

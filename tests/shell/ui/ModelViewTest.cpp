@@ -8,9 +8,11 @@
 #include "core/settings/SettingsStore.h"
 #include "graphics/ClipBox.h"
 #include "graphics/RecordingContext.h"
+#include "graphics/RotationSliders.h"
 #include "graphics/ViewExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
+#include "resources/dialogs/DialogIds.h"
 #include "shell/ui/MenuManager.h"
 #include "shell/ui/ModelView.h"
 #include "tests/controls/ControlsFixture.h"
@@ -18,6 +20,8 @@
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 #include "views/ViewList.h"
+#include "views/ui/QtViewSliders.h"
+#include "views/ui/ViewSlider.h"
 
 namespace bw {
 namespace {
@@ -123,6 +127,36 @@ TEST_F(ModelViews, ZoomEnteredTwiceChangesTheViewOnceAndPanAndShrinkChangeItToo)
     ui = {};
     view->OnUpdateCommand(cmd::ViewZoom, ui);
     EXPECT_FALSE(ui.checked);
+}
+
+// Picks read the cache: after the View dialog's projection change it must hold the points
+// the window now draws.
+TEST_F(ModelViews, ATurnOrAProjectionChosenInTheViewDialogLeavesTheJointPointsRight) {
+    auto view = Make(kFrameWindow);
+    TViewState& state = *view->State();
+    const auto expectDrawnWhereCached = [&](const char* what) {
+        view->UpdateJointScreenPositions();
+        const TIntPoint drawn = state.ProjectToScreen({12, 5, 0});
+        EXPECT_EQ(view->Points().JointPositionInView(3, 0).x, drawn.x) << what;
+        EXPECT_EQ(view->Points().JointPositionInView(3, 0).y, drawn.y) << what;
+    };
+
+    // A step of the yaw slider turns the 3D view.
+    SetProjectionType(state, k3DView);
+    view->UpdateJointScreenPositions();
+    const TScreenPoint before = view->Points().JointPositionInView(3, 0);
+    view->Sliders()->Slider(kYawSlider)->OnScroll(kScrollLineDown, 0, 0);
+    EXPECT_TRUE(view->Points().ViewChanged(k3DView));
+    expectDrawnWhereCached("turned");
+    EXPECT_NE(view->Points().JointPositionInView(3, 0).x, before.x) << "the turn moved the joint";
+
+    SetProjectionType(state, kFrontView);
+    view->UpdateJointScreenPositions();
+    state.SetDecorationsShown(true);
+    hosts.QueueScript([](TDialog& d) { d.UserClick(dlg::View::ThreeD); });
+    view->ViewButton()->clicked();
+    ASSERT_EQ(state.Projection(), k3DView);
+    expectDrawnWhereCached("chosen");
 }
 
 TEST_F(ModelViews, ShrinkTakesTheSmallerStepWithShift) {
