@@ -1,5 +1,6 @@
 #include "shell/ui/ModelView.h"
 
+#include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
 #include "graphics/ClipBox.h"
 #include "graphics/Cursors.h"
@@ -119,7 +120,9 @@ void BWThreeDView::ViewMoved() {
 
 void BWThreeDView::UpdateJointScreenPositions() {
     TViewState* state = State();
-    if (!state) return;
+    if (!state || document_.Model().Joints.Count() == 0) return;
+    // A long redraw stays abortable.
+    PumpProgress();
     const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
     points_.UpdateCurrentProjection(document_.Model(), projection);
 }
