@@ -114,23 +114,33 @@ void RestorePreviousView(TViewState& state) {
 
 void InvalidateViewDrawRect(const TViewState& state) { InvalidateViewRect(state, GetViewDrawRect(state)); }
 
+TViewExtents ProjectedBoxExtents(const TViewState& state, const TViewExtents& box) {
+    TViewExtents e;
+    bool first = true;
+    for (const double x : {box.xMin, box.xMax})
+        for (const double y : {box.yMin, box.yMax})
+            for (const double z : {box.zMin, box.zMax}) {
+                const TWindowPoint p = state.Transform().PerspectiveProject({x, y, z});
+                e.xMin = first ? p.u : std::min(e.xMin, p.u);
+                e.xMax = first ? p.u : std::max(e.xMax, p.u);
+                e.yMin = first ? p.v : std::min(e.yMin, p.v);
+                e.yMax = first ? p.v : std::max(e.yMax, p.v);
+                first = false;
+            }
+    return e;
+}
+
 void ZoomViewToRect(TViewState& state, const TViewExtents& box) {
     state.SaveViewExtents();
     const int type = state.Projection();
     TViewExtents& e = state.Extents(type);
     if (type == k3DView) {
+        const TViewExtents projected = ProjectedBoxExtents(state, box);
+        e.xMin = projected.xMin;
+        e.xMax = projected.xMax;
+        e.yMin = projected.yMin;
+        e.yMax = projected.yMax;
         e.zMin = e.zMax = (box.zMax + box.zMin) / 2.0;
-        bool first = true;
-        for (const double x : {box.xMin, box.xMax})
-            for (const double y : {box.yMin, box.yMax})
-                for (const double z : {box.zMin, box.zMax}) {
-                    const TWindowPoint p = state.Transform().PerspectiveProject({x, y, z});
-                    e.xMin = first ? p.u : std::min(e.xMin, p.u);
-                    e.xMax = first ? p.u : std::max(e.xMax, p.u);
-                    e.yMin = first ? p.v : std::min(e.yMin, p.v);
-                    e.yMax = first ? p.v : std::max(e.yMax, p.v);
-                    first = false;
-                }
     } else {
         e = box;
     }

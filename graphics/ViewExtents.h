@@ -23,6 +23,9 @@ void RestorePreviousView(TViewState& state);
 // Asks the owning view to draw its drawing rectangle again.
 void InvalidateViewDrawRect(const TViewState& state);
 
+// The smallest and largest window x and y of the box's eight corners through the 3D
+// transform with its perspective division (only x and y of the result are set).
+TViewExtents ProjectedBoxExtents(const TViewState& state, const TViewExtents& box);
 // The box fills the view in the current type.
 void ZoomViewToRect(TViewState& state, const TViewExtents& box);
 // Ignored below 4 pixels either way; a rectangle whose edges map to an empty range goes

@@ -8,6 +8,7 @@
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
 #include "model/records/FrameModel.h"
+#include "views/ModelBoxExtents.h"
 
 namespace bw {
 
@@ -18,8 +19,6 @@ constexpr int kModelWindowKinds[] = {ViewKind::Frame, ViewKind::Load, ViewKind::
 constexpr int kWindowClipInset = 4;
 
 bool IsOnStyle(int style) { return style == kClipFrameGray || style == kClipFrameInvisible; }
-
-TViewExtents ViewExtentsOf(const TModelBox& b) { return {b[3], b[0], b[4], b[1], b[5], b[2]}; }
 
 }  // namespace
 

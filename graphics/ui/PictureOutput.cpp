@@ -1,18 +1,14 @@
 #include "graphics/ui/PictureOutput.h"
 
 #include <QBuffer>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
-#include "core/strings/StringLists.h"
 #include "graphics/Picture.h"
+#include "graphics/PictureSvg.h"
 #include "graphics/ui/DrawContext.h"
 #include "graphics/ui/QtDrawing.h"
-#include "resources/StringIds.h"
+#include "platform/qt/QtPlatform.h"
 
 namespace bw::ui {
 
@@ -59,34 +55,11 @@ QImage PictureImage(const TgmPicture& picture) {
 
 QByteArray PicturePng(const TgmPicture& picture) { return PngBytes(PictureImage(picture)); }
 
-QByteArray PictureSvg(const TgmPicture& picture) {
-    QByteArray bytes;
-    if (picture.State() != TgmPicture::kClosed) return bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    const QSize size = PictureSize(picture);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(picture.PixelsPerInchX());
-    svg.setDescription(QString::fromStdString(GetStrMenuText(lists::PictureDescription, 1)));
-    QPainter painter(&svg);
-    PaintPicture(picture, painter, QRect(QPoint(0, 0), size));
-    painter.end();
-    return bytes;
-}
+QByteArray PictureSvg(const TgmPicture& picture) { return QByteArray::fromStdString(PictureSvgText(picture)); }
 
 bool CopyPictureToClipboard(const TgmPicture& picture) {
     if (picture.State() != TgmPicture::kClosed) return false;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return false;
-    const QImage image = PictureImage(picture);
-    auto* mime = new QMimeData;
-    mime->setData(QStringLiteral("image/png"), PngBytes(image));
-    mime->setData(QStringLiteral("image/svg+xml"), PictureSvg(picture));
-    mime->setImageData(image);
-    clipboard->setMimeData(mime);
-    return true;
+    return plat::qt::QtClipboard().SetPicture(PictureSvgText(picture), PicturePng(picture).toStdString());
 }
 
 }  // namespace bw::ui

@@ -1,7 +1,7 @@
 #pragma once
 // Recorded pictures on Qt's devices: replayed through a painter on any device (a
-// report, a printed page), made into an image or an SVG drawing, and put on the
-// clipboard as PNG and SVG, which other programs paste.
+// report, a printed page), made into an image, and put on the clipboard as SVG (the
+// program's own writing, graphics/PictureSvg.h) and PNG, which other programs paste.
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
@@ -19,7 +19,7 @@ bool PaintPicture(const TgmPicture& picture, QPainter& painter, const QRect& rec
 // The picture at the size of its bounds and the resolution it was recorded at, on
 // white; a null image without a closed picture.
 QImage PictureImage(const TgmPicture& picture);
-// The same as PNG bytes, and as an SVG drawing of that size; empty without a picture.
+// The same as PNG bytes, and the SVG drawing; empty without a picture.
 QByteArray PicturePng(const TgmPicture& picture);
 QByteArray PictureSvg(const TgmPicture& picture);
 // Puts the picture on the clipboard as "image/png", "image/svg+xml" and an image;

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -159,6 +160,21 @@ bool QtClipboard::GetText(std::string& text) const {
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
     if (!data || !data->hasText()) return false;
     text = data->text().toStdString();
+    return true;
+}
+
+bool QtClipboard::SetPicture(const std::string& svg, const std::string& png) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));
+    if (!png.empty()) {
+        const QByteArray bytes = QByteArray::fromStdString(png);
+        mime->setData(QStringLiteral("image/png"), bytes);
+        const QImage image = QImage::fromData(bytes, "PNG");
+        if (!image.isNull()) mime->setImageData(image);
+    }
+    clipboard->setMimeData(mime);
     return true;
 }
 

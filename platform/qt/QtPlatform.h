@@ -55,6 +55,8 @@ class QtClipboard : public Clipboard {
 public:
     bool SetText(const std::string& text) override;
     bool GetText(std::string& text) const override;
+    // As "image/svg+xml", and as "image/png" with the decoded image beside it.
+    bool SetPicture(const std::string& svg, const std::string& png) override;
 };
 
 class QtWaitCursor : public WaitCursor {

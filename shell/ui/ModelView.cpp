@@ -12,6 +12,7 @@
 #include "resources/CommandIds.h"
 #include "shell/ui/MenuManager.h"
 #include "views/DisplayToggles.h"
+#include "views/ModelBoxExtents.h"
 #include "views/RotationPreview.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewList.h"
@@ -41,8 +42,6 @@ TStructureColours ColoursOf(const TColourSettings& settings) {
     c.springMembers = settings.GetNamedColour(NamedColour::SpringMembers);
     return c;
 }
-
-TViewExtents ExtentsOf(const TModelBox& box) { return {box[3], box[0], box[4], box[1], box[5], box[2]}; }
 
 // The right-button menu of every model window.
 constexpr int kModelViewMenu = 1006;
@@ -157,7 +156,7 @@ void BWThreeDView::FitModel() {
     const int type = state->Projection();
     for (int t = kFrontView; t <= k3DView; ++t) {
         state->SetProjection(t);
-        ZoomViewToRect(*state, ExtentsOf(document_.Extents()));
+        ZoomViewToRect(*state, ViewExtentsOf(document_.Extents()));
     }
     state->SetProjection(type);
     points_.SetAllViewsChanged();
@@ -185,8 +184,9 @@ void BWThreeDView::DrawModel(TDrawTarget& dc) {
     TStructureScene scene(document_.Model(), document_.Sections(), {WindowKind(), *state, points_}, FrameClipping());
     scene.switches = SwitchesOf(document_.DisplayFlags());
     scene.colours = ColoursOf(document_.Colours());
-    // A page keeps its paper colour.
-    if (!dc.IsPrinting()) dc.FillRectColour(ClientRect(), ViewBackground());
+    // A copied picture is the structure alone, on whatever the pasting program has; a
+    // page keeps its paper colour.
+    if (!dc.IsPictureMode() && !dc.IsPrinting()) dc.FillRectColour(ClientRect(), ViewBackground());
     DrawFrameStructure(dc, scene);
 }
 
@@ -234,7 +234,7 @@ void BWThreeDView::FitToBox(const TViewExtents& box) {
 
 void BWThreeDView::SizeToFitSelection() {
     TModelBox box{};
-    if (document_.Model().GetBoundingBox(box, 3, WindowKind()) != 0) FitToBox(ExtentsOf(box));
+    if (document_.Model().GetBoundingBox(box, 3, WindowKind()) != 0) FitToBox(ViewExtentsOf(box));
 }
 
 void BWThreeDView::BeginPan() {
@@ -283,7 +283,7 @@ bool BWThreeDView::CommandNotify(int command) {
         case cmd::SizeToFitFrame:
             SetWaitCursor();
             document_.ComputeExtents();
-            FitToBox(ExtentsOf(document_.Extents()));
+            FitToBox(ViewExtentsOf(document_.Extents()));
             return true;
         case cmd::SizeToFitSelection: SizeToFitSelection(); return true;
         case cmd::SizeToFitClipping: {

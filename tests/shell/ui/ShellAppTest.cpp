@@ -372,7 +372,7 @@ TEST_F(ShellApp, TheEditKeysTheFitKeyAndTheDisplayBarReachTheModelWindow) {
     for (const QAction* action : display->actions()) buttons << (action->isSeparator() ? 0 : CommandOf(action));
     EXPECT_EQ(buttons, (QList<int>{cmd::ToggleJointNumbers, cmd::ToggleJointLabels, 0, cmd::ToggleMemberNumbers,
                                    cmd::ToggleMemberLabels, cmd::ToggleMemberAxes, 0, cmd::ToggleSectionNames,
-                                   cmd::ToggleSectionAxes, 32992}));
+                                   cmd::ToggleSectionAxes, cmd::ToggleRendering}));
     EXPECT_FALSE(display->actions()[0]->icon().isNull()) << "each button has its picture";
 
     // The toggle reaches the active model window, and its check mark follows the switch.

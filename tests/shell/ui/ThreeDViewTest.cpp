@@ -1,8 +1,11 @@
 // The view base of the frame, load and plot windows, made offscreen and driven through
-// its commands and its corner button.
+// its commands and its corner button; a model view's picture copied to the clipboard.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSvgRenderer>
 
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
@@ -11,12 +14,15 @@
 #include "graphics/ClipBox.h"
 #include "graphics/RotationSliders.h"
 #include "graphics/ViewExtents.h"
+#include "graphics/ui/PictureOutput.h"
+#include "platform/qt/QtPlatform.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/ThreeDView.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
+#include "views/PictureCopy.h"
 #include "views/ViewList.h"
 #include "views/ui/QtViewSliders.h"
 
@@ -37,6 +43,28 @@ protected:
         view->CreateView();
         QApplication::processEvents();
         return view;
+    }
+
+    // A frame window's model view on the document, shown at 600 x 400 in the front view.
+    static std::unique_ptr<BWThreeDView> MakeModelView(TModelDocument& document) {
+        auto view = std::make_unique<BWThreeDView>(kFrameWindow, "Settings\\Frame Window", document);
+        view->resize(600, 400);
+        view->show();
+        QApplication::processEvents();
+        view->CreateView();
+        SetProjectionType(*view->State(), kFrontView);
+        return view;
+    }
+
+    // Joints and members told to the document as a new model.
+    static void SetModel(TModelDocument& document, std::initializer_list<TPoint3D> joints,
+                         std::initializer_list<std::pair<int, int>> members) {
+        TFrameModel& model = document.Model();
+        for (const TPoint3D& p : joints) ASSERT_TRUE(model.AddJoint(p));
+        for (const auto& [a, b] : members) model.AddMember(a, b);
+        document.BeginUndoStep();
+        document.MarkChanged(Change::NewModel);
+        document.EndUndoStep();
     }
 
 private:
@@ -157,23 +185,11 @@ TEST_F(ThreeDViews, TheFontOfTheViewIsKeptInItsSection) {
 TEST_F(ThreeDViews, AModelViewFitsANewModelAndDrawsItsMembers) {
     TModelDocument document;
     document.Model().Initialise();
-    auto view = std::make_unique<BWThreeDView>(kFrameWindow, "Settings\\Frame Window", document);
-    view->resize(600, 400);
-    view->show();
-    QApplication::processEvents();
-    view->CreateView();
+    auto view = MakeModelView(document);
     TViewState& state = *view->State();
-    SetProjectionType(state, kFrontView);
 
     // A portal 12 m wide and 5 m high, told as a new model.
-    TFrameModel& model = document.Model();
-    for (const TPoint3D& p : {TPoint3D{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}}) ASSERT_TRUE(model.AddJoint(p));
-    model.AddMember(1, 2);
-    model.AddMember(2, 3);
-    model.AddMember(3, 4);
-    document.BeginUndoStep();
-    document.MarkChanged(Change::NewModel);
-    document.EndUndoStep();
+    SetModel(document, {{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
     EXPECT_EQ(state.Extents(kFrontView).xMin, 0.0);
     EXPECT_EQ(state.Extents(kFrontView).xMax, 12.0);
     EXPECT_EQ(state.Extents(kFrontView).yMax, 5.0);
@@ -189,6 +205,33 @@ TEST_F(ThreeDViews, AModelViewFitsANewModelAndDrawsItsMembers) {
     const TIntPoint inside = state.ProjectToScreen({6, 2.5, 0});
     EXPECT_EQ(surface.pixel(inside.x, inside.y), paper);
     EXPECT_EQ(view->Points().JointPositionInView(3, kFrontView).x, state.ProjectToScreen({12, 5, 0}).x);
+}
+
+TEST_F(ThreeDViews, CopyPutsTheDrawingAndAnImageOnTheQtClipboardWithoutTheBackground) {
+    plat::qt::QtClipboard qtClipboard;
+    plat::ScopedService<plat::Clipboard> clipboardScope(qtClipboard);
+    TModelDocument document;
+    document.Model().Initialise();
+    auto view = MakeModelView(document);
+    SetModel(document, {{0, 0, 0}, {0, 5, 0}, {12, 5, 0}}, {{1, 2}, {2, 3}});
+
+    const TIntRect drawRect = GetViewDrawRect(*view->State());
+    ASSERT_TRUE(CopyViewPicture(*view->DrawContext(), drawRect, [&](TDrawTarget& dc) { view->DrawModel(dc); },
+                                [](const TgmPicture& picture) { return ui::PicturePng(picture).toStdString(); }));
+    EXPECT_FALSE(view->DrawContext()->IsPictureMode());
+
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    ASSERT_TRUE(mime->hasFormat(QStringLiteral("image/svg+xml")));
+    const QByteArray svg = mime->data(QStringLiteral("image/svg+xml"));
+    // Qt's own SVG reader takes the drawing.
+    EXPECT_TRUE(QSvgRenderer(svg).isValid()) << svg.toStdString();
+    EXPECT_TRUE(svg.contains("<path")) << "the members as vectors";
+    EXPECT_FALSE(svg.contains("#ffffff")) << "no background: " << svg.toStdString();
+    ASSERT_TRUE(mime->hasImage());
+    const QImage image = qvariant_cast<QImage>(mime->imageData());
+    EXPECT_EQ(image.size(), QSize(drawRect.right - drawRect.left, drawRect.bottom - drawRect.top));
+    EXPECT_TRUE(mime->hasFormat(QStringLiteral("image/png")));
 }
 
 }  // namespace

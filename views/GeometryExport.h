@@ -1,0 +1,81 @@
+#pragma once
+// Export of a model window's frame as a geometry file (Shift with Copy): the frame
+// bounds of the view, the page in points, and the steps that drive an export writer.
+// The writers of the formats and their dialog stand behind the two interfaces here;
+// a program without them has no exporter, and the export does nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/geometry/Vector3D.h"
+#include "core/settings/IntRect.h"
+#include "model/queries/ModelExtents.h"
+
+namespace bw {
+
+class TFrameModel;
+class TViewState;
+
+// Model units in the plane of the projection, y upward.
+struct TFrameBounds {
+    double top = 0.0, left = 0.0, bottom = 0.0, right = 0.0;
+    friend bool operator==(const TFrameBounds&, const TFrameBounds&) = default;
+};
+
+// The frame bounds of the view's projection type for the model's extents box; in the 3D
+// projection the box's eight corners through the view's transform.
+TFrameBounds DXbounds(const TViewState& state, const TModelBox& box);
+
+inline constexpr double kPointsPerMetre = 2834.6457;
+// The page rectangle in points: left, -top, right and -bottom times the scale, each
+// rounded half away from zero (and kept within 32-bit coordinates).
+TIntRect ExportPageRect(const TFrameBounds& bounds, double scale);
+
+// What the export dialog offers besides scale, option flag and format; the writers
+// define it.
+struct TGeometryExportOptions {};
+
+class TGeometryExportDialog {
+public:
+    virtual ~TGeometryExportDialog() = default;
+    // Runs the dialog titled `title` on the values; false when cancelled.
+    virtual bool Run(const std::string& title, double& scale, int& optionFlag, int& format,
+                     TGeometryExportOptions& options) = 0;
+};
+
+class TGeometryExportWriter {
+public:
+    virtual ~TGeometryExportWriter() = default;
+    // Opens the export (an empty name: the writer chose the file); false, with nothing
+    // more to do, when it could not (the writer reports why).
+    virtual bool Open(const std::string& fileName, const TFrameBounds& bounds, int projection) = 0;
+    virtual void SetPageRect(const TIntRect& pointsRect) = 0;
+    // For formats that record a viewpoint.
+    virtual void SetViewAngles(int32_t pitch, int32_t yaw, int32_t roll) = 0;
+    // Model points: a polyline starts at the point moved to and runs through the others.
+    virtual void MoveTo(const TPoint3D& p) = 0;
+    virtual void Polyline(const std::vector<TPoint3D>& points) = 0;
+    virtual void End() = 0;
+};
+
+// The program's exporter: both or neither.
+struct TGeometryExporter {
+    TGeometryExportDialog* dialog = nullptr;
+    TGeometryExportWriter* writer = nullptr;
+    bool Installed() const { return dialog && writer; }
+};
+
+// The rendered window's faces drawn into the open export on the page rectangle; the
+// view supplies it when it is rendered.
+using TDrawRenderedExport = std::function<void(const TIntRect& pageRect)>;
+
+enum class TExportResult { Written, Cancelled, NoExporter, WriterFailed };
+
+// Asks the dialog, opens the writer with the view's frame bounds, hands it the page and
+// the view's angles, then draws the rendered faces or one line per member from its end-1
+// to its end-2 joint in number order, and ends the export.
+TExportResult ExportViewGeometry(const TGeometryExporter& exporter, const TViewState& state, const TFrameModel& model,
+                                 const TDrawRenderedExport& drawRendered = {});
+
+}  // namespace bw
