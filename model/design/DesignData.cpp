@@ -4,7 +4,9 @@
 #include <new>
 #include <utility>
 
+#include "core/strings/StringLists.h"
 #include "model/records/FrameModel.h"
+#include "resources/StringIds.h"
 #include "sections/SectionQueries.h"
 
 namespace bw {
@@ -22,7 +24,27 @@ void SetRestraintLength(TRecordList<TRestraintPoint>& points, double length) {
     points.Last().Position = length;
 }
 
+// The item of each type's code in its list; 0 for a type without one.
+int RestraintCodeItem(int32_t type) {
+    switch (type) {
+        case RestraintType::None:
+        case RestraintType::Unrestrained: return 1;
+        case RestraintType::Lateral: return 2;
+        case RestraintType::Partial: return 3;
+        case RestraintType::Full: return 4;
+        case RestraintType::Continuous: return 5;
+        case RestraintType::FullRotational: return 6;
+        case RestraintType::PartialRotational: return 7;
+        default: return 0;
+    }
+}
+
 }  // namespace
+
+std::string RestraintTypeCode(int32_t type) {
+    const int item = RestraintCodeItem(type);
+    return item > 0 ? GetStrMenuText(lists::RestraintTypeCodes, item) : std::string();
+}
 
 TDesignRecord::TDesignRecord() noexcept = default;
 

@@ -4,7 +4,9 @@
 // single member that belongs to none (held as minus its number); entries are
 // numbered in member order. A member's design record lives in the table's
 // record list; the member's slot names it (0 = none).
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/records/RecordList.h"
 #include "sections/SectionRef.h"
@@ -16,9 +18,37 @@ class TSectionLibrary;
 class TMemberList;
 class TDesignMemberList;
 
-// A lateral restraint point along a design entry, by its distance from end 1.
+// Restraint types at a flange of a lateral restraint point; the negative ones add a
+// rotational restraint.
+namespace RestraintType {
+constexpr int32_t None = 0;
+constexpr int32_t Unrestrained = 1;
+constexpr int32_t Lateral = 2;
+constexpr int32_t Partial = 3;
+constexpr int32_t Full = 4;
+constexpr int32_t Continuous = 5;
+constexpr int32_t PartialRotational = -3;
+constexpr int32_t FullRotational = -4;
+}  // namespace RestraintType
+
+// The short code of a restraint type ("U", "L", "FR", ...); empty for a type that is none.
+std::string RestraintTypeCode(int32_t type);
+
+// A lateral restraint point along a design entry, by its distance from end 1, with the
+// restraint types at flange 1 (top) and flange 2 (bottom). The two points a new record
+// starts with are fully restrained at both flanges.
 struct TRestraintPoint {
     double Position = 0.0;
+    std::array<int32_t, 2> FlangeTypes{RestraintType::Full, RestraintType::Full};
+
+    // Flange 1 or 2; none for any other flange.
+    int32_t Type(int flange) const {
+        return flange == 1 || flange == 2 ? FlangeTypes[flange - 1] : RestraintType::None;
+    }
+    bool IsRestrained(int flange) const {
+        const int32_t t = Type(flange);
+        return t != RestraintType::None && t != RestraintType::Unrestrained;
+    }
 };
 
 namespace DesignLength {

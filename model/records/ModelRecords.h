@@ -42,6 +42,8 @@ constexpr uint16_t Inactive = FlagBit(2);
 constexpr uint16_t TensionOnly = FlagBit(3);
 constexpr uint16_t CompressionOnly = FlagBit(4);
 constexpr uint16_t IgnoreSelfWeight = FlagBit(6);
+// The member's mass is left out of the dynamic analysis.
+constexpr uint16_t NoDynamicMass = FlagBit(7);
 constexpr uint16_t ShearDeflection1 = FlagBit(8);
 constexpr uint16_t ShearDeflection2 = FlagBit(9);
 constexpr uint16_t OffsetsInMemberAxes = FlagBit(10);
