@@ -96,6 +96,19 @@ int RefreshAllViews() {
     return list.GetCount();
 }
 
+void RedrawView(int kind, bool drawRectOnly) {
+    TViewSurface* view = GetViewByKind(kind);
+    if (!view) return;
+    TDrawTarget* context = view->DrawContext();
+    if (!drawRectOnly || !context) return view->Invalidate();
+    const TIntRect rect = view->DrawRect();
+    context->Invalidate(&rect, true);
+}
+
+void RedrawModelViews(bool drawRectOnly) {
+    for (const int kind : {kFrameWindow, kLoadWindow, kPlotWindow}) RedrawView(kind, drawRectOnly);
+}
+
 int ValidateAllViews() {
     const TViewList& list = ApplicationViewList();
     for (int i = 1; i <= list.GetCount(); ++i) {

@@ -52,6 +52,11 @@ const TPaletteColourTable* GetViewGdiObject(int kind);
 int ViewKindOf(const TViewProjection* state);
 // Every listed view draws what waits to be drawn now; the number of entries.
 int RefreshAllViews();
+// The view of the kind drawn again: with `drawRectOnly` its drawing rectangle, else its
+// whole window; nothing when no window of the kind is open.
+void RedrawView(int kind, bool drawRectOnly);
+// RedrawView of the Frame, Load and Plot windows, in that order.
+void RedrawModelViews(bool drawRectOnly);
 // Nothing of the drawing rectangle of any listed view waits to be drawn any more; the
 // number of entries.
 int ValidateAllViews();

@@ -30,18 +30,47 @@ void TViewPoints::SetInClipBox(int j, bool inside) {
 
 void TViewPoints::ResetClipping() { std::fill(inside_.begin(), inside_.end(), 1); }
 
+void TViewPoints::ProjectJoint(int j, int t, const TPoint3D& position, const TViewProjection& projection) {
+    points_[j - 1][t - 1] = projection.ProjectToScreen(t, position);
+    if (projection.HasClipBox()) inside_[j - 1] = projection.PointInClipBox(position) ? 1 : 0;
+}
+
 void TViewPoints::UpdateScreenPoints(const TFrameModel& model, int j, const TViewProjection& projection) {
     if (j < 1 || j > model.Joints.Count()) return;
     if (JointCount() < model.Joints.Count()) Resize(model.Joints.Count());
     currentProjection = projection.ProjectionType();
     const TPoint3D& position = model.Joints.At(j).Position;
-    for (int t = 1; t <= kProjections; ++t) points_[j - 1][t - 1] = projection.ProjectToScreen(t, position);
-    if (projection.HasClipBox()) inside_[j - 1] = projection.PointInClipBox(position) ? 1 : 0;
+    for (int t = 1; t <= kProjections; ++t) ProjectJoint(j, t, position, projection);
 }
 
 void TViewPoints::UpdateAll(const TFrameModel& model, const TViewProjection& projection) {
     Resize(model.Joints.Count());
     for (int j = 1; j <= model.Joints.Count(); ++j) UpdateScreenPoints(model, j, projection);
+    changed_.fill(false);
+}
+
+void TViewPoints::SetViewChanged(int p) {
+    const int t = p == 0 ? currentProjection : p;
+    if (t >= 1 && t <= kProjections) changed_[t - 1] = true;
+}
+
+bool TViewPoints::ViewChanged(int p) const {
+    const int t = p == 0 ? currentProjection : p;
+    return t >= 1 && t <= kProjections && changed_[t - 1];
+}
+
+bool TViewPoints::UpdateCurrentProjection(const TFrameModel& model, const TViewProjection& projection) {
+    const int t = projection.ProjectionType();
+    if (t < 1 || t > kProjections) return false;
+    currentProjection = t;
+    const int joints = model.Joints.Count();
+    if (!changed_[t - 1] && JointCount() == joints) return false;
+    // Points of the other projections were not projected for these joints.
+    if (JointCount() != joints) SetAllViewsChanged();
+    Resize(joints);
+    for (int j = 1; j <= joints; ++j) ProjectJoint(j, t, model.Joints.At(j).Position, projection);
+    changed_[t - 1] = false;
+    return true;
 }
 
 bool IsJointVisible(const TFrameModel& model, const TClipping& clipping, int j) {

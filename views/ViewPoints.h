@@ -50,11 +50,30 @@ public:
     // Joint j projected in every projection and, where the window clips, tested
     // against its box; the cache grows to the model's joints first.
     void UpdateScreenPoints(const TFrameModel& model, int j, const TViewProjection& projection);
+    // Every joint in every projection; no projection is stale afterwards.
     void UpdateAll(const TFrameModel& model, const TViewProjection& projection);
 
+    // The points of a projection go stale when the window's scale, origin or angles
+    // change in it (p 0: the current one) and when the joints move (all of them).
+    void SetViewChanged(int p);
+    void SetAllViewsChanged() { changed_.fill(true); }
+    bool ViewChanged(int p) const;
+    // Projects every joint through the current projection only, when its points are
+    // stale or the joints changed in number; true when it did.
+    bool UpdateCurrentProjection(const TFrameModel& model, const TViewProjection& projection);
+
 private:
+    // Joint j at projection t (1..7) and, where the window clips, its clip flag.
+    void ProjectJoint(int j, int t, const TPoint3D& position, const TViewProjection& projection);
+
     std::vector<std::array<TScreenPoint, kProjections>> points_;  // joint j at j - 1
     std::vector<char> inside_;
+    std::array<bool, kProjections> changed_ = MakeAllChanged();
+    static constexpr std::array<bool, kProjections> MakeAllChanged() {
+        std::array<bool, kProjections> all{};
+        for (bool& c : all) c = true;
+        return all;
+    }
 };
 
 // The Frame window's clipping as the drawing tests see it: mode 1 off, 2 dimmed,

@@ -26,6 +26,7 @@
 #include "results/ResultsFile.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
+#include "shell/document/UndoHistory.h"
 #include "tables/MemberStationTable.h"
 #include "views/ClipMasking.h"
 #include "views/ColourSettings.h"
@@ -145,6 +146,9 @@ public:
     int ChangesOutsideSteps() const { return changesOutsideSteps_; }
     // The undo history's snapshots; none: steps have nothing to restore.
     void SetSnapshots(TModelSnapshots* snapshots) { snapshots_ = snapshots; }
+    // The history that Undo and Redo walk (not owned); none: nothing to undo.
+    void SetUndoHistory(TUndoHistory* history) { undoHistory_ = history; }
+    TUndoHistory* UndoHistory() const { return undoHistory_; }
 
     // An undo step for the length of a scope: ended on the way out unless cancelled.
     class TEditStep {
@@ -222,6 +226,7 @@ private:
     bool snapshotTaken_ = false;
     int changesOutsideSteps_ = 0;
     TModelSnapshots* snapshots_ = nullptr;
+    TUndoHistory* undoHistory_ = nullptr;
 };
 
 }  // namespace bw

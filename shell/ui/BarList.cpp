@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyle>
 
+#include "shell/ui/ShellIcons.h"
+
 namespace bw {
 
 QIcon ToolButtonImage(const QString& name) {
@@ -10,7 +12,7 @@ QIcon ToolButtonImage(const QString& name) {
     if (name == QLatin1String("new")) return style->standardIcon(QStyle::SP_FileIcon);
     if (name == QLatin1String("open")) return style->standardIcon(QStyle::SP_DialogOpenButton);
     if (name == QLatin1String("save")) return style->standardIcon(QStyle::SP_DialogSaveButton);
-    return {};
+    return ToolButtonPicture(name);
 }
 
 TBarList::TBarList(QMainWindow* owner, TMenuManager& menus, int toggleFirst, int toggleLast)

@@ -20,6 +20,7 @@ private:
 
 TChildFrame::TChildFrame(gmTView* view, const QString& title, TMenuManager& menus, QWidget* parent)
     : MdiChildWindow(parent), view_(view), inner_(nullptr), bars_(nullptr) {
+    view->SetMenus(&menus);
     inner_ = new TInnerWindow(&bars_, nullptr);
     inner_->setCentralWidget(view);
     bars_ = new TBarList(inner_, menus, cmd::ViewBarToggleFirst, cmd::ViewBarToggleLast);

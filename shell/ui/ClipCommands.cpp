@@ -33,10 +33,8 @@ TViewState* TClipCommands::ViewStateOf(int kind) {
 }
 
 void TClipCommands::RedrawView(int kind, bool invalidate) {
-    TViewSurface* view = ApplicationViewList().ViewOfKind(kind);
-    if (!view) return;
-    view->Invalidate();
-    if (!invalidate) view->UpdateNow();
+    bw::RedrawView(kind, false);
+    if (TViewSurface* view = GetViewByKind(kind); view && !invalidate) view->UpdateNow();
 }
 
 bool TClipCommands::HasSelection(int kind) const {

@@ -21,14 +21,17 @@ TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
     : app_(app), menus_(std::make_unique<TMenuManager>(router)) {
     setObjectName(QStringLiteral("mainFrame"));
     menus_->LoadMenuBar(menuBar(), kMainResource);
-    menus_->LoadAccelerators(kMainResource);
 
     bars_ = new TBarList(this, *menus_, cmd::MainBarToggleFirst, cmd::MainBarToggleLast);
-    int index = 0;
-    if (bars_->CreateBar(index) && bars_->LoadBar(index, kMainResource)) {
-        bars_->EnableDocking(index, Qt::AllToolBarAreas);
-        bars_->DockBar(index, Qt::TopToolBarArea);
+    for (const int resource : {kMainResource, kDisplayToolBar}) {
+        int index = 0;
+        if (bars_->CreateBar(index) && bars_->LoadBar(index, resource)) {
+            bars_->EnableDocking(index, Qt::AllToolBarAreas);
+            bars_->DockBar(index, Qt::TopToolBarArea);
+        }
     }
+    // After the bars: some accelerators reach commands that only a button offers.
+    menus_->LoadAccelerators(kMainResource);
 
     panes_ = new plat::qt::StatusPanes(statusBar(), {200, kTitlePaneWidth});
     panes_->SetText(0, QString::fromStdString(GetStrMenuText(lists::Shell, kReadyText)));

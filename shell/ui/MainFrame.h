@@ -22,6 +22,8 @@ class TMainFrame : public plat::qt::MainWindowBase,
     Q_OBJECT
 public:
     static constexpr int kMainResource = 128;
+    // The display switches' tool bar.
+    static constexpr int kDisplayToolBar = 32011;
     static constexpr int kProgressPaneWidth = 180;
 
     TMainFrame(TAppBase& app, const TCommandRouter& router);

@@ -156,12 +156,22 @@ void TMenuManager::LoadAccelerators(int resource) {
     if (!table) return;
     for (int i = 0; i < table->count; ++i) {
         const res::AcceleratorData& entry = table->entries[i];
-        if (QAction* action = ActionOf(entry.command)) {
-            QList<QKeySequence> keys = action->shortcuts();
-            const QKeySequence key(QString::fromUtf8(entry.keys));
-            if (!keys.contains(key)) keys.append(key);
-            action->setShortcuts(keys);
+        QAction* action = ActionOf(entry.command);
+        if (!action) continue;
+        const QKeySequence key(QString::fromUtf8(entry.keys));
+        // The table binds the key: an item of another command that names it only shows it,
+        // since a key held by two actions reaches neither.
+        for (QAction* other : all_) {
+            if (CommandOf(other) == entry.command || !other->shortcuts().contains(key)) continue;
+            QList<QKeySequence> others = other->shortcuts();
+            others.removeAll(key);
+            other->setShortcuts(others);
+            if (!other->text().contains(QLatin1Char('\t')))
+                other->setText(other->text() + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
         }
+        QList<QKeySequence> keys = action->shortcuts();
+        if (!keys.contains(key)) keys.append(key);
+        action->setShortcuts(keys);
     }
 }
 

@@ -1,10 +1,22 @@
 #include "shell/ui/ModelView.h"
 
+#include "controls/BusyState.h"
+#include "core/geometry/MemberTransform.h"
+#include "graphics/ClipBox.h"
+#include "graphics/Cursors.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/RotationSliders.h"
+#include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
+#include "platform/KeyState.h"
+#include "resources/CommandIds.h"
+#include "shell/ui/MenuManager.h"
+#include "views/DisplayToggles.h"
 #include "views/ModelBoxExtents.h"
 #include "views/RotationPreview.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewList.h"
+#include "views/ViewMouse.h"
 
 namespace bw {
 
@@ -31,6 +43,18 @@ TStructureColours ColoursOf(const TColourSettings& settings) {
     return c;
 }
 
+// The right-button menu of every model window.
+constexpr int kModelViewMenu = 1006;
+// Shrink halves the drawing; with Shift it takes a smaller step.
+constexpr double kShrinkFactor = 0.5;
+constexpr double kShiftShrinkFactor = 0.8;
+
+bool ShowsCrossHair(const TViewState& state) {
+    return state.MouseMode() == kMousePick || state.MouseMode() == kMouseZoom;
+}
+
+void SetWaitCursor() { SetDrawCursor(SharedCursors()[kSharedWaitCursor], false); }
+
 }  // namespace
 
 BWThreeDView::BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent)
@@ -41,10 +65,88 @@ BWThreeDView::~BWThreeDView() {
 }
 
 void BWThreeDView::CreateView() {
-    ThreeDView::CreateView();
+    {
+        const TDrawScope scope(&TDrawWidget::DrawContext());
+        ThreeDView::CreateView();
+    }
     document_.Subscribe(*this);
     subscribed_ = true;
     FitModel();
+    // Every model window opens in the front view; the 3D projection is a command away.
+    if (State()) SetProjectionType(*State(), kFrontView);
+    ViewMoved();
+}
+
+void BWThreeDView::Deactivate() {
+    TViewState* state = State();
+    if (!state) return;
+    if (ShowsCrossHair(*state)) {
+        const TDrawScope scope(&TDrawWidget::DrawContext());
+        ShowCrossHair(state->LastMousePoint().x, state->LastMousePoint().y, false);
+    }
+    // A window never stays in zoom or pan mode once it has lost the focus.
+    ThreeDView::Deactivate();
+}
+
+void BWThreeDView::Draw() {
+    ThreeDView::Draw();
+    TViewState* state = State();
+    if (!state || WindowKind() != kFrameWindow) return;
+    // The repaint wiped the XOR crosshair: it is drawn again where it was.
+    state->SetCrossHairDrawn(false);
+    const TIntPoint p = state->LastMousePoint();
+    if (ShowsCrossHair(*state) && p != kNoMousePoint) ShowCrossHair(p.x, p.y, true);
+}
+
+void BWThreeDView::ShowCrossHair(int x, int y, bool show) {
+    TViewState* state = State();
+    if (!state || show == state->CrossHairDrawn()) return;
+    const TIntPoint p = SnapToGrid(*state, {x, y});
+    // Drawn a second time through the same point, the XOR lines go again.
+    DrawCrossHair(*state, TDrawWidget::DrawContext(), p);
+    state->SetCrossHairDrawn(show);
+}
+
+void BWThreeDView::RightButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleClick*/) {
+    if (Menus()) ShowContextMenu(*Menus(), kModelViewMenu, x, y);
+}
+
+TIntRect BWThreeDView::DrawRect() const { return State() ? GetViewDrawRect(*State()) : TIntRect{}; }
+
+void BWThreeDView::ViewMoved() {
+    if (State()) points_.SetViewChanged(State()->Projection());
+}
+
+void BWThreeDView::UpdateJointScreenPositions() {
+    TViewState* state = State();
+    if (!state || document_.Model().Joints.Count() == 0) return;
+    // A long redraw stays abortable.
+    PumpProgress();
+    const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
+    points_.UpdateCurrentProjection(document_.Model(), projection);
+}
+
+void BWThreeDView::DrawIntoRect(TDrawTarget& target, const TIntRect& page) {
+    TViewState* state = State();
+    if (!state) return;
+    const TIntRect viewRect = state->ViewRect();
+    const TIntRect drawingRect = state->DrawingRect();
+    const TDrawTarget* screen = state->DrawContext();
+    // On the page's context the sliders stay where they are on the screen.
+    state->SetDrawContext(&target);
+    LayoutViewSliders(*state, page);
+    ResetMemberTransformCache();
+    ViewMoved();
+    DrawViewDecorations(*state, target, false);
+    DrawModel(target);
+    ResetMemberTransformCache();
+    state->SetDrawContext(screen);
+    state->SetViewRect(viewRect);
+    state->SetDrawingRect(drawingRect);
+    // Every type was fitted to the page: each is fitted to the window again at its next
+    // use, and the points projected for the page are stale.
+    for (int t = kFrontView; t <= k3DView; ++t) state->SetExtentsPending(t, true);
+    points_.SetAllViewsChanged();
 }
 
 void BWThreeDView::FitModel() {
@@ -57,10 +159,13 @@ void BWThreeDView::FitModel() {
         ZoomViewToRect(*state, ViewExtentsOf(document_.Extents()));
     }
     state->SetProjection(type);
+    points_.SetAllViewsChanged();
     InvalidateView(*state);
 }
 
 void BWThreeDView::DocumentChanged(const TDocumentChange& change) {
+    // Joints that moved are stale in every projection.
+    if (change.Has(Change::Geometry) || change.Has(Change::NewModel)) points_.SetAllViewsChanged();
     if (change.Has(Change::NewModel)) FitModel();
 }
 
@@ -75,14 +180,13 @@ TClipping BWThreeDView::FrameClipping() const {
 
 void BWThreeDView::DrawModel(TDrawTarget& dc) {
     TViewState* state = State();
-    // The joints move on the screen with every zoom, pan and turn.
-    const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
-    points_.UpdateAll(document_.Model(), projection);
+    UpdateJointScreenPositions();
     TStructureScene scene(document_.Model(), document_.Sections(), {WindowKind(), *state, points_}, FrameClipping());
     scene.switches = SwitchesOf(document_.DisplayFlags());
     scene.colours = ColoursOf(document_.Colours());
-    // A copied picture is the structure alone, on whatever the pasting program has.
-    if (!dc.IsPictureMode()) dc.FillRectColour(ClientRect(), ViewBackground());
+    // A copied picture is the structure alone, on whatever the pasting program has; a
+    // page keeps its paper colour.
+    if (!dc.IsPictureMode() && !dc.IsPrinting()) dc.FillRectColour(ClientRect(), ViewBackground());
     DrawFrameStructure(dc, scene);
 }
 
@@ -112,6 +216,121 @@ void BWThreeDView::SaveSettings(const std::string& section) {
     ThreeDView::SaveSettings(section);
     document_.Colours().SaveColourSettings(section);
     document_.DisplayFlags().Save(section);
+}
+
+int BWThreeDView::SelectedCount(const TSetCounts& counts) const {
+    const int kind = WindowKind();
+    return kind >= 1 && kind <= kCountedSets ? counts[std::size_t(kind - 1)] : 0;
+}
+
+void BWThreeDView::FitToBox(const TViewExtents& box) {
+    TViewState* state = State();
+    if (!state) return;
+    SetWaitCursor();
+    ZoomViewToRect(*state, box);
+    ViewMoved();
+    InvalidateView(*state);
+}
+
+void BWThreeDView::SizeToFitSelection() {
+    TModelBox box{};
+    if (document_.Model().GetBoundingBox(box, 3, WindowKind()) != 0) FitToBox(ViewExtentsOf(box));
+}
+
+void BWThreeDView::BeginPan() {
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    const TDrawScope scope(&dc);
+    const TDrawColourScope colours;
+    SetDrawBackColour(ViewBackground());
+    BeginPanMode(*State());
+    ViewMoved();
+}
+
+void BWThreeDView::StepHistory(bool undo) {
+    TUndoHistory* history = document_.UndoHistory();
+    if (!history || !(undo ? history->CanUndo() : history->CanRedo())) return;
+    if (!(undo ? history->Undo() : history->Redo())) return;
+    TStepManager& steps = document_.Steps();
+    if (steps.Count() > 0) {
+        steps.SelectStepResults(steps.CurrentStep, document_.Model());
+        steps.ApplyStep(steps.CurrentStep, document_.Model());
+    }
+    RedrawModelViews(false);
+    RefreshAllViews();
+}
+
+bool BWThreeDView::CommandNotify(int command) {
+    TViewState* state = State();
+    if (!state) return false;
+    TToggleRedraw redraw;
+    if (ApplyDisplayToggle(document_.DisplayFlags(), command, plat::IsShiftDown(), redraw)) {
+        if (redraw.kind == kNoWindow) RedrawModelViews(redraw.drawRectOnly);
+        else RedrawView(redraw.kind, redraw.drawRectOnly);
+        return true;
+    }
+    switch (command) {
+        case cmd::ViewZoom:
+            if (state->MouseMode() == kMouseZoom) return true;
+            BeginZoomMode(*state);
+            ViewMoved();
+            return true;
+        case cmd::ViewPan: BeginPan(); return true;
+        case cmd::ViewShrink: ShrinkBy(plat::IsShiftDown() ? kShiftShrinkFactor : kShrinkFactor); return true;
+        case cmd::ViewSizeToFit:
+            SetWaitCursor();
+            return CommandNotify(state->ClipFrameStyle() == kClipFrameOff ? cmd::SizeToFitFrame
+                                                                           : cmd::SizeToFitClipping);
+        case cmd::SizeToFitFrame:
+            SetWaitCursor();
+            document_.ComputeExtents();
+            FitToBox(ViewExtentsOf(document_.Extents()));
+            return true;
+        case cmd::SizeToFitSelection: SizeToFitSelection(); return true;
+        case cmd::SizeToFitClipping: {
+            TViewExtents box;
+            if (GetViewModelBox(*state, box)) FitToBox(box);
+            return true;
+        }
+        case cmd::EditUndo: StepHistory(true); return true;
+        case cmd::EditRedo: StepHistory(false); return true;
+        default: return ThreeDView::CommandNotify(command);
+    }
+}
+
+bool BWThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
+    const TViewState* state = State();
+    if (!state) return false;
+    if (const int32_t* field = DisplayToggleField(document_.DisplayFlags(), command)) {
+        ui.SetCheck(*field != 0);
+        ui.Enable(IsDisplayToggleEnabled(command, document_.Results()));
+        return true;
+    }
+    const bool viewCommands = ViewCommandsEnabled();
+    const TUndoHistory* history = document_.UndoHistory();
+    switch (command) {
+        case cmd::ViewZoom:
+            ui.Enable(CanZoomView(*state) && viewCommands);
+            ui.SetCheck(state->MouseMode() == kMouseZoom);
+            return true;
+        case cmd::ViewPan:
+            ui.Enable(viewCommands);
+            ui.SetCheck(state->MouseMode() == kMousePan);
+            return true;
+        case cmd::ViewShrink: ui.Enable(CanShrinkView(*state) && viewCommands); return true;
+        case cmd::ViewSizeToFit: ui.Enable(viewCommands); return true;
+        case cmd::SizeToFitFrame: return true;
+        case cmd::SizeToFitSelection: ui.Enable(MembersSelected() || JointsSelected()); return true;
+        case cmd::SizeToFitClipping: ui.Enable(state->ClipFrameStyle() != kClipFrameOff && viewCommands); return true;
+        case cmd::EditUndo:
+            ui.Enable(history && history->CanUndo());
+            if (history) ui.SetText(history->UndoText());
+            return true;
+        case cmd::EditRedo:
+            ui.Enable(history && history->CanRedo());
+            if (history) ui.SetText(history->RedoText());
+            return true;
+        default: return ThreeDView::OnUpdateCommand(command, ui);
+    }
 }
 
 }  // namespace bw

@@ -6,10 +6,19 @@
 #include "resources/icons/calc.xpm"
 #include "resources/icons/data.xpm"
 #include "resources/icons/frame.xpm"
+#include "resources/icons/joint_labels.xpm"
+#include "resources/icons/joint_numbers.xpm"
 #include "resources/icons/load.xpm"
+#include "resources/icons/member_axes.xpm"
+#include "resources/icons/member_labels.xpm"
+#include "resources/icons/member_numbers.xpm"
 #include "resources/icons/plot.xpm"
+#include "resources/icons/rendering.xpm"
 #include "resources/icons/report.xpm"
 #include "resources/icons/result.xpm"
+#include "resources/icons/section_axes.xpm"
+#include "resources/icons/section_names.xpm"
+#include "resources/icons/size_to_fit.xpm"
 #include "views/ViewSurface.h"
 
 namespace bw {
@@ -24,6 +33,23 @@ QIcon IconOf(const char* const xpm[]) {
     return icon;
 }
 }  // namespace
+
+QIcon ToolButtonPicture(const QString& name) {
+    struct TNamedPicture {
+        const char* name;
+        const char* const* xpm;
+    };
+    static const TNamedPicture kPictures[] = {
+        {"size_to_fit", size_to_fit_xpm},       {"joint_numbers", joint_numbers_xpm},
+        {"joint_labels", joint_labels_xpm},     {"member_numbers", member_numbers_xpm},
+        {"member_labels", member_labels_xpm},   {"member_axes", member_axes_xpm},
+        {"section_names", section_names_xpm},   {"section_axes", section_axes_xpm},
+        {"rendering", rendering_xpm},
+    };
+    for (const TNamedPicture& picture : kPictures)
+        if (name == QLatin1String(picture.name)) return IconOf(picture.xpm);
+    return {};
+}
 
 QIcon ApplicationIcon() { return IconOf(braceworks_xpm); }
 

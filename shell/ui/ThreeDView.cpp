@@ -92,7 +92,9 @@ void ThreeDView::CreateView() {
     state_->SetDrawContext(&TDrawWidget::DrawContext());
     ui::TViewSliderEvents events;
     events.scrolled = [this](int slider, int /*code*/, int position) {
-        if (state_) OnViewSliderScroll(*state_, slider, position);
+        if (!state_) return;
+        OnViewSliderScroll(*state_, slider, position);
+        ViewMoved();
     };
     events.released = [this](int /*slider*/) { SliderReleased(); };
     sliders_ = std::make_unique<ui::TQtViewSliders>(*this, client, *state_, std::move(events));
@@ -157,6 +159,7 @@ void ThreeDView::Resize(int left, int top, int right, int bottom) {
         if (viewButton_) viewButton_->InvalidateSurface(nullptr, true);
     }
     InvalidateSurface(nullptr, true);
+    ViewMoved();
 }
 
 void ThreeDView::Activate() {
@@ -185,7 +188,9 @@ void ThreeDView::LeftButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleCli
     const TRectImageDrag drag = [&dc, &surface](const TIntRect& r, TIntPoint& point) {
         return DragRectImage(&dc, surface, r.left, r.top, r.right, r.bottom, point) != 0;
     };
-    ViewMousePress(*state_, dc, {x, y}, drag);
+    // A moved clipping-box frame leaves other joints inside it.
+    const int press = ViewMousePress(*state_, dc, {x, y}, drag);
+    if (press == kPressPanZoom || press == kPressFrameMoved) ViewMoved();
 }
 
 void ThreeDView::UpdateCursor() {
@@ -211,14 +216,16 @@ void ThreeDView::SaveSettings(const std::string& section) {
     WriteProfileFontSpec(section, GetStrMenuText(lists::SettingsNames, 3), TDrawWidget::DrawContext().GetFont());
 }
 
-void ThreeDView::ShrinkCommand() {
+void ThreeDView::ShrinkBy(double factor) {
+    if (!state_) return;
     TDrawTarget& dc = TDrawWidget::DrawContext();
     {
         const TDrawScope scope(&dc);
-        const TIntRect inner = ShrinkAnimationRect(*state_, kShrinkFactor);
+        const TIntRect inner = ShrinkAnimationRect(*state_, factor);
         ZoomRectFeedback(dc, inner, state_->DrawingRect(), true, TickTimer());
     }
-    ShrinkView(*state_, kShrinkFactor);
+    ShrinkView(*state_, factor);
+    ViewMoved();
 }
 
 bool ThreeDView::CommandNotify(int command) {
@@ -228,7 +235,7 @@ bool ThreeDView::CommandNotify(int command) {
             if (state_->MouseMode() != kMouseZoom) BeginZoomMode(*state_);
             return true;
         case cmd::ViewPan: BeginPanMode(*state_); return true;
-        case cmd::ViewShrink: ShrinkCommand(); return true;
+        case cmd::ViewShrink: ShrinkBy(kShrinkFactor); return true;
         case cmd::ViewSizeToFit:
             ZoomViewToRect(*state_, BoxAboutOrigin(kFitHalfExtent));
             InvalidateView(*state_);
@@ -239,7 +246,11 @@ bool ThreeDView::CommandNotify(int command) {
             return true;
         case cmd::ViewFont: ChooseFont(); return true;
         case cmd::ViewGrid: RunGridDialog(*state_); return true;
-        case cmd::ViewDepth: RunDepthDialog(*state_, kDepthFocusFromView); return true;
+        case cmd::ViewDepth:
+            // The depth sets the 3D perspective.
+            RunDepthDialog(*state_, kDepthFocusFromView);
+            ViewMoved();
+            return true;
         default: return false;
     }
 }
@@ -264,6 +275,7 @@ void ThreeDView::OnViewButton() {
         !state_->SliderOffset())
         return;
     ChooseProjection(*state_);
+    ViewMoved();
     if (state_->Enabled()) {
         // Enabling again brings the sliders the new projection has.
         state_->SetEnabled(false);

@@ -84,11 +84,15 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The scale, origin or angles of the current projection changed: whatever the view
+    // keeps projected for it is stale.
+    virtual void ViewMoved() {}
+    // Shrinks the drawing about the centre of its rectangle, showing the change.
+    void ShrinkBy(double factor);
 
 private:
     void PlaceCornerButtons(const TIntRect& client);
     void OnViewButton();
-    void ShrinkCommand();
 
     std::unique_ptr<TViewState> state_;
     std::unique_ptr<TViewStateProjection> projection_;

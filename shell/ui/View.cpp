@@ -30,7 +30,9 @@ std::string gmTView::GetFrameTitle() const { return Frame() ? Frame()->FrameTitl
 void gmTView::ShowContextMenu(TMenuManager& menus, int menu, int x, int y) {
     QMenu* popup = menus.LoadPopup(menu, 1, this);
     if (!popup) return;
-    popup->exec(mapToGlobal(QPoint(x, y)));
+    // The point is in device pixels, as the view is clicked.
+    const double ratio = PixelRatio();
+    popup->exec(mapToGlobal(QPoint(int(x / ratio), int(y / ratio))));
     delete popup;
 }
 

@@ -19,6 +19,10 @@ public:
     std::string GetFrameTitle() const;
     // Loads menu resource `menu` and tracks its first popup at (x, y) of the view.
     void ShowContextMenu(TMenuManager& menus, int menu, int x, int y);
+    // The menus of the main frame, which the view's popups take their items from; none
+    // until the view has a frame.
+    TMenuManager* Menus() const { return menus_; }
+    void SetMenus(TMenuManager* menus) { menus_ = menus; }
 
     // The main frame offers every command to the active view first.
     bool OnCommand(int command) override { return CommandNotify(command); }
@@ -39,6 +43,8 @@ protected:
 private:
     // Views draw and are clicked in the device pixels of their surface.
     QPoint DevicePoint(const QMouseEvent* event) const;
+
+    TMenuManager* menus_ = nullptr;
 };
 
 // The view of a model window of the given kind: it takes its kind's place in the layouts

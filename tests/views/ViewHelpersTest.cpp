@@ -16,6 +16,17 @@ public:
     TScreenPoint ProjectToScreen(int, const TPoint3D&) const override { return {}; }
 };
 
+// Keeps the areas it is asked to draw again.
+class InvalidatedContext : public TRecordingContext {
+public:
+    void Invalidate(const TIntRect* rect, bool erase) override {
+        invalidated.push_back(rect ? *rect : TIntRect{-1, -1, -1, -1});
+        erased = erased && erase;
+    }
+    std::vector<TIntRect> invalidated;
+    bool erased = true;
+};
+
 class FakeView : public TViewSurface {
 public:
     explicit FakeView(int kind) : kind_(kind) {}
@@ -23,13 +34,15 @@ public:
     TDrawTarget* DrawContext() override { return &context; }
     TIntRect DrawRect() const override { return {1, 2, 30 + kind_, 40}; }
     void UpdateNow() override { ++updates; }
+    void Invalidate() override { ++wholeInvalidations; }
     const TViewProjection* ViewState() const override { return &state; }
     const TPaletteColourTable* GdiObject() const override { return kind_ == kPlotWindow ? &palette : nullptr; }
 
-    TRecordingContext context;
+    InvalidatedContext context;
     FakeState state;
     TPaletteColourTable palette;
     int updates = 0;
+    int wholeInvalidations = 0;
 
 private:
     int kind_;
@@ -65,6 +78,21 @@ TEST_F(ViewHelpers, EachKindGivesItsViewsContextRectangleAndPalette) {
     EXPECT_EQ(GetViewGdiObject(kCalcWindow), nullptr);
     ApplicationViewList().Activate(kPlotWindow);
     EXPECT_EQ(GetActiveViewKind(), kPlotWindow);
+}
+
+TEST_F(ViewHelpers, RedrawTakesTheDrawingRectangleOrTheWholeWindow) {
+    RedrawModelViews(true);
+    for (FakeView* v : {&frame, &load, &plot}) {
+        EXPECT_EQ(v->context.invalidated, std::vector<TIntRect>{v->DrawRect()}) << v->WindowKind();
+        EXPECT_TRUE(v->context.erased);
+        EXPECT_EQ(v->wholeInvalidations, 0);
+    }
+    RedrawView(kLoadWindow, false);
+    EXPECT_EQ(load.wholeInvalidations, 1);
+    EXPECT_EQ(frame.wholeInvalidations + plot.wholeInvalidations, 0);
+    RedrawView(kDataWindow, true);  // no window of the kind: nothing
+    RedrawView(kReportWindow, false);
+    EXPECT_EQ(frame.context.invalidated.size() + load.context.invalidated.size() + plot.context.invalidated.size(), 3u);
 }
 
 TEST_F(ViewHelpers, ViewStatesNameTheirWindowKind) {

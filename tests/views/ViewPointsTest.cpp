@@ -101,6 +101,43 @@ TEST(ViewPoints, EveryProjectionOfAJointAndTheFrameWindowsClipBox) {
     EXPECT_TRUE(frame.InClipBox(9));
 }
 
+// The window re-projects only its current projection, and only once its view changed.
+TEST(ViewPoints, OnlyAStaleCurrentProjectionIsProjectedAgain) {
+    TFrameModel model;
+    model.Initialise();
+    AddJoints(model, {{3, 2, 0}, {1, 0, 0}});
+    TViewPoints points;
+    const FakeProjection front(1, 1, false), top(1, 2, false);
+    for (int t = 1; t <= kProjections; ++t) EXPECT_TRUE(points.ViewChanged(t)) << "a new cache is stale";
+    EXPECT_TRUE(points.UpdateCurrentProjection(model, front));
+    EXPECT_EQ(points.JointPositionInView(1, 1).x, 311);
+    EXPECT_EQ(points.JointPositionInView(1, 2).x, 0) << "the other projections wait for their turn";
+    EXPECT_FALSE(points.ViewChanged(1));
+    EXPECT_TRUE(points.ViewChanged(2));
+
+    // Moved joints are not seen until the view says it changed.
+    model.SetJointPosition(1, {5, 2, 0});
+    EXPECT_FALSE(points.UpdateCurrentProjection(model, front));
+    EXPECT_EQ(points.JointPositionInView(1, 1).x, 311);
+    points.SetViewChanged(0);
+    EXPECT_TRUE(points.UpdateCurrentProjection(model, front));
+    EXPECT_EQ(points.JointPositionInView(1, 1).x, 511);
+
+    EXPECT_TRUE(points.UpdateCurrentProjection(model, top));
+    EXPECT_EQ(points.currentProjection, 2);
+    EXPECT_EQ(points.JointPositionInView(1, 2).x, 512);
+
+    // A new joint makes every projection stale, not only the current one.
+    AddJoints(model, {{2, 0, 0}});
+    EXPECT_TRUE(points.UpdateCurrentProjection(model, top));
+    EXPECT_EQ(points.JointPositionInView(3, 2).x, 212);
+    EXPECT_TRUE(points.ViewChanged(1));
+    points.SetAllViewsChanged();
+    EXPECT_TRUE(points.ViewChanged(2));
+    points.UpdateAll(model, front);
+    for (int t = 1; t <= kProjections; ++t) EXPECT_FALSE(points.ViewChanged(t)) << t;
+}
+
 TEST(ViewPoints, TwoWindowsProjectOneJointIndependently) {
     TFrameModel model;
     model.Initialise();

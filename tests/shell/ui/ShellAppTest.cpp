@@ -22,10 +22,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolBar>
 
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
 #undef slots
+#include "graphics/ViewExtents.h"
 #include "results/ResultsStore.h"
 #pragma pop_macro("slots")
 #include "controls/Dialog.h"
@@ -216,8 +218,9 @@ TEST_F(ShellApp, ClippingAndMaskingActOnTheThreeModelWindowsTogether) {
     EXPECT_EQ(Data().Model().MaskMode, kClipFrameInvisible);
     EXPECT_EQ(style(kFrameWindow), kClipFrameInvisible);
     EXPECT_TRUE(app->Router().Update(cmd::MaskToggle).checked);
-    // The frame window starts in 3D, where a window's rectangle has no depth; nothing is
-    // selected to clip or mask to.
+    // In 3D a window's rectangle has no depth; nothing is selected to clip or mask to.
+    EXPECT_TRUE(app->Router().Update(cmd::ClipToWindow).enabled) << "the frame window opens in the front view";
+    SetProjectionType(*dynamic_cast<BWThreeDView*>(ApplicationViewList().ViewOfKind(kFrameWindow))->State(), k3DView);
     EXPECT_FALSE(app->Router().Update(cmd::ClipToWindow).enabled);
     EXPECT_FALSE(app->Router().Update(cmd::MaskToSelection).enabled);
     EXPECT_TRUE(app->Router().Update(cmd::ClipToFrame).enabled);
@@ -338,12 +341,46 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
         }
     }
     for (QAction* a : unhandled) ADD_FAILURE() << "no handler for " << a->text().toStdString();
-    const QStringList expected = {"&File", "&View", "&Load", "Analy&ze", "&Window"};
+    const QStringList expected = {"&File", "&Edit", "&View", "&Load", "Analy&ze", "&Window"};
     QStringList titles;
     for (QAction* a : app->GetMainFrame()->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, expected);
     // Shortcuts from the menu texts and the accelerator table.
     EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::FileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
+TEST_F(ShellApp, TheEditKeysTheFitKeyAndTheDisplayBarReachTheModelWindow) {
+    Start();
+    TMenuManager& menus = *app->GetMenuManager();
+    const auto keys = [&](int command) {
+        QStringList found;
+        if (const QAction* action = menus.ActionOf(command))
+            for (const QKeySequence& key : action->shortcuts()) found << key.toString();
+        return found;
+    };
+    EXPECT_EQ(keys(cmd::EditUndo), (QStringList{"Ctrl+Z", "Alt+Backspace"}));
+    EXPECT_EQ(keys(cmd::EditRedo), QStringList{"Ctrl+Y"});
+    // Ctrl+T fits the frame or the clipping box: the Frame item only shows the key.
+    EXPECT_EQ(keys(cmd::ViewSizeToFit), QStringList{"Ctrl+T"});
+    EXPECT_TRUE(keys(cmd::SizeToFitFrame).isEmpty());
+    EXPECT_TRUE(menus.ActionOf(cmd::SizeToFitFrame)->text().endsWith(QStringLiteral("\tCtrl+T")));
+
+    QToolBar* display = app->GetMainFrame()->Bars().Bar(2);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->windowTitle(), "Display");
+    QList<int> buttons;
+    for (const QAction* action : display->actions()) buttons << (action->isSeparator() ? 0 : CommandOf(action));
+    EXPECT_EQ(buttons, (QList<int>{cmd::ToggleJointNumbers, cmd::ToggleJointLabels, 0, cmd::ToggleMemberNumbers,
+                                   cmd::ToggleMemberLabels, cmd::ToggleMemberAxes, 0, cmd::ToggleSectionNames,
+                                   cmd::ToggleSectionAxes, cmd::ToggleRendering}));
+    EXPECT_FALSE(display->actions()[0]->icon().isNull()) << "each button has its picture";
+
+    // The toggle reaches the active model window, and its check mark follows the switch.
+    ASSERT_EQ(Data().DisplayFlags().jointNumbers, 0);
+    EXPECT_TRUE(Run(cmd::ToggleJointNumbers));
+    EXPECT_EQ(Data().DisplayFlags().jointNumbers, 1);
+    EXPECT_TRUE(app->Router().Update(cmd::ToggleJointNumbers).checked);
+    EXPECT_FALSE(app->Router().Update(cmd::EditUndo).enabled) << "no undo history yet";
 }
 
 TEST_F(ShellApp, ClosingAModelWindowOnlyMinimisesIt) {
@@ -833,12 +870,14 @@ TEST_F(ShellApp, LoadLibraryCommandReadsAnotherLibrary) {
 TEST_F(ShellApp, CaptionPopupTogglesTheBars) {
     Start();
     std::unique_ptr<QMenu> popup(app->GetMainFrame()->createPopupMenu());
-    ASSERT_EQ(popup->actions().size(), 1);
+    // The Standard and the Display bars.
+    ASSERT_EQ(popup->actions().size(), 2);
     EXPECT_EQ(CommandOf(popup->actions()[0]), cmd::MainBarToggleFirst);
     EXPECT_TRUE(popup->actions()[0]->isChecked());
     Run(cmd::MainBarToggleFirst);
     EXPECT_TRUE(app->GetMainFrame()->Bars().Bar(1)->isHidden());
-    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 1).handled) << "no second bar";
+    EXPECT_FALSE(app->GetMainFrame()->Bars().Bar(2)->isHidden());
+    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 2).handled) << "no third bar";
 }
 
 TEST_F(ShellApp, StatusBarProgress) {

@@ -1,0 +1,367 @@
+// The shared view of the frame, load and plot windows, made offscreen over a portal frame
+// and driven through its commands, its selection tests and its undo routing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+
+#include "core/settings/SettingsStore.h"
+#include "graphics/ClipBox.h"
+#include "graphics/RecordingContext.h"
+#include "graphics/RotationSliders.h"
+#include "graphics/ViewExtents.h"
+#include "platform/KeyState.h"
+#include "resources/CommandIds.h"
+#include "resources/dialogs/DialogIds.h"
+#include "shell/ui/MenuManager.h"
+#include "shell/ui/ModelView.h"
+#include "tests/controls/ControlsFixture.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/QtTestApplication.h"
+#include "tests/support/TestSupport.h"
+#include "views/ViewList.h"
+#include "views/ui/QtViewSliders.h"
+#include "views/ui/ViewSlider.h"
+
+namespace bw {
+namespace {
+
+// A history of `steps` edits, as the undo manager would keep it.
+class TestHistory : public TUndoHistory {
+public:
+    bool CanUndo() const override { return done > 0; }
+    bool CanRedo() const override { return undone > 0; }
+    std::string UndoText() const override { return "&Undo Move\tCtrl+Z"; }
+    std::string RedoText() const override { return "&Redo Move\tCtrl+Y"; }
+    bool Undo() override {
+        --done;
+        ++undone;
+        return true;
+    }
+    bool Redo() override {
+        ++done;
+        --undone;
+        return true;
+    }
+    int done = 0, undone = 0;
+};
+
+class ModelViews : public test::ControlsTest {
+protected:
+    ModelViews() : settings_(folder_.File("settings.conf")) {
+        test::TestApp();
+        document.Model().Initialise();
+        // A portal 12 m wide and 5 m high in the front plane.
+        TFrameModel& model = document.Model();
+        for (const TPoint3D& p : {TPoint3D{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}}) EXPECT_TRUE(model.AddJoint(p));
+        for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) EXPECT_TRUE(model.AddMember(a, b));
+    }
+    ~ModelViews() override { ApplicationViewList().Clear(); }
+
+    // Registered as the shell registers each model window, at 600 x 400.
+    std::unique_ptr<BWThreeDView> Make(int kind) {
+        auto view = std::make_unique<BWThreeDView>(kind, WindowSection(kind), document);
+        view->resize(600, 400);
+        view->show();
+        QApplication::processEvents();
+        view->RegisterInViewList();
+        QApplication::processEvents();
+        return view;
+    }
+    static std::string WindowSection(int kind) { return "Settings\\Window " + std::to_string(kind); }
+
+    static double Width(const TViewExtents& e) { return e.xMax - e.xMin; }
+
+    TModelDocument document;
+
+private:
+    test::SettingsFolder folder_;
+    ScopedSettingsFile settings_;
+};
+
+TEST_F(ModelViews, EachModelWindowOpensInTheFrontViewWithBothCornerButtons) {
+    for (const int kind : {kFrameWindow, kLoadWindow, kPlotWindow}) {
+        auto view = Make(kind);
+        ASSERT_NE(view->State(), nullptr) << kind;
+        EXPECT_EQ(view->State()->Projection(), kFrontView) << kind;
+        EXPECT_EQ(ApplicationViewList().ViewOfKind(kind), view.get()) << kind;
+        // 14 x 14 in the bottom-right corner; the View button from a pixel left of the
+        // client to 45 right of it, 15 above to 2 below its bottom.
+        const TIntRect c = view->ClientRect();
+        const double ratio = view->PixelRatio();
+        ASSERT_NE(view->ViewButton(), nullptr) << kind;
+        const QRect size = view->SizeBox()->geometry(), button = view->ViewButton()->geometry();
+        EXPECT_EQ(QRect(size.topLeft() * ratio, size.size() * ratio), QRect(c.right - 14, c.bottom - 14, 14, 14));
+        EXPECT_EQ(QRect(button.topLeft() * ratio, button.size() * ratio), QRect(c.left - 1, c.bottom - 15, 46, 17));
+        // The front view shows the whole portal.
+        EXPECT_EQ(view->State()->Extents(kFrontView).xMax, 12.0) << kind;
+        ApplicationViewList().Clear();
+    }
+}
+
+TEST_F(ModelViews, ZoomEnteredTwiceChangesTheViewOnceAndPanAndShrinkChangeItToo) {
+    auto view = Make(kFrameWindow);
+    TViewState& state = *view->State();
+    TViewPoints& points = view->Points();
+    view->UpdateJointScreenPositions();
+    ASSERT_FALSE(points.ViewChanged(kFrontView));
+
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewZoom));
+    EXPECT_EQ(state.MouseMode(), kMouseZoom);
+    EXPECT_TRUE(points.ViewChanged(kFrontView));
+    view->UpdateJointScreenPositions();
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewZoom));
+    EXPECT_EQ(state.MouseMode(), kMouseZoom);
+    EXPECT_FALSE(points.ViewChanged(kFrontView)) << "already zooming: nothing changed";
+    TCommandUI ui;
+    ASSERT_TRUE(view->OnUpdateCommand(cmd::ViewZoom, ui));
+    EXPECT_TRUE(ui.checked);
+    EXPECT_TRUE(ui.enabled);
+
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewPan));
+    EXPECT_EQ(state.MouseMode(), kMousePan);
+    EXPECT_TRUE(points.ViewChanged(kFrontView));
+    ui = {};
+    view->OnUpdateCommand(cmd::ViewPan, ui);
+    EXPECT_TRUE(ui.checked);
+    ui = {};
+    view->OnUpdateCommand(cmd::ViewZoom, ui);
+    EXPECT_FALSE(ui.checked);
+}
+
+// Picks read the cache: after the View dialog's projection change it must hold the points
+// the window now draws.
+TEST_F(ModelViews, ATurnOrAProjectionChosenInTheViewDialogLeavesTheJointPointsRight) {
+    auto view = Make(kFrameWindow);
+    TViewState& state = *view->State();
+    const auto expectDrawnWhereCached = [&](const char* what) {
+        view->UpdateJointScreenPositions();
+        const TIntPoint drawn = state.ProjectToScreen({12, 5, 0});
+        EXPECT_EQ(view->Points().JointPositionInView(3, 0).x, drawn.x) << what;
+        EXPECT_EQ(view->Points().JointPositionInView(3, 0).y, drawn.y) << what;
+    };
+
+    // A step of the yaw slider turns the 3D view.
+    SetProjectionType(state, k3DView);
+    view->UpdateJointScreenPositions();
+    const TScreenPoint before = view->Points().JointPositionInView(3, 0);
+    view->Sliders()->Slider(kYawSlider)->OnScroll(kScrollLineDown, 0, 0);
+    EXPECT_TRUE(view->Points().ViewChanged(k3DView));
+    expectDrawnWhereCached("turned");
+    EXPECT_NE(view->Points().JointPositionInView(3, 0).x, before.x) << "the turn moved the joint";
+
+    SetProjectionType(state, kFrontView);
+    view->UpdateJointScreenPositions();
+    state.SetDecorationsShown(true);
+    hosts.QueueScript([](TDialog& d) { d.UserClick(dlg::View::ThreeD); });
+    view->ViewButton()->clicked();
+    ASSERT_EQ(state.Projection(), k3DView);
+    expectDrawnWhereCached("chosen");
+}
+
+TEST_F(ModelViews, ShrinkTakesTheSmallerStepWithShift) {
+    auto view = Make(kFrameWindow);
+    TViewState& state = *view->State();
+    // The drawing layer grows each range by (1 / factor - 1) half extents: 12 m wide
+    // becomes 18 m at 0.5 and 13.5 m at 0.8.
+    struct ShrinkCase {
+        bool shift;
+        double width;
+    };
+    for (const ShrinkCase c : {ShrinkCase{false, 18.0}, ShrinkCase{true, 13.5}}) {
+        ASSERT_TRUE(view->CommandNotify(cmd::SizeToFitFrame));
+        ASSERT_DOUBLE_EQ(Width(state.Extents(kFrontView)), 12.0);
+        if (c.shift) platform.keys.Press(plat::Key::Shift);
+        view->UpdateJointScreenPositions();
+        EXPECT_TRUE(view->CommandNotify(cmd::ViewShrink));
+        platform.keys.Release(plat::Key::Shift);
+        EXPECT_NEAR(Width(state.Extents(kFrontView)), c.width, 1e-9) << c.shift;
+        // About the centre of the drawing.
+        EXPECT_NEAR(state.Extents(kFrontView).xMin + state.Extents(kFrontView).xMax, 12.0, 1e-9) << c.shift;
+        EXPECT_TRUE(view->Points().ViewChanged(kFrontView)) << c.shift;
+    }
+}
+
+TEST_F(ModelViews, SizeToFitTakesTheFrameTheClippingBoxOrTheSelection) {
+    auto view = Make(kFrameWindow);
+    TViewState& state = *view->State();
+    ZoomViewToRect(state, {40, 30, 40, 30, 1, -1});
+
+    // Clipping off: the toolbar fit is the frame's fit.
+    ASSERT_EQ(state.ClipFrameStyle(), kClipFrameOff);
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewSizeToFit));
+    EXPECT_EQ(state.Extents(kFrontView).xMin, 0.0);
+    EXPECT_EQ(state.Extents(kFrontView).xMax, 12.0);
+    EXPECT_EQ(state.Extents(kFrontView).yMin, 0.0);
+    EXPECT_EQ(state.Extents(kFrontView).yMax, 5.0);
+    TCommandUI ui;
+    ASSERT_TRUE(view->OnUpdateCommand(cmd::SizeToFitClipping, ui));
+    EXPECT_FALSE(ui.enabled) << "clipping is off";
+
+    // Clipping on: the same command fits the clipping box, which the view keeps to
+    // within a pixel (12 m over some 560 pixels).
+    SetViewModelBox(state, {9, 3, 4, 1, 1, -1}, false);
+    state.SetClipFrameStyle(kClipFrameGray);
+    EXPECT_TRUE(view->CommandNotify(cmd::ViewSizeToFit));
+    const double pixel = 0.025;
+    EXPECT_NEAR(state.Extents(kFrontView).xMin, 3.0, pixel);
+    EXPECT_NEAR(state.Extents(kFrontView).xMax, 9.0, pixel);
+    EXPECT_NEAR(state.Extents(kFrontView).yMax, 4.0, pixel);
+    ui = {};
+    view->OnUpdateCommand(cmd::SizeToFitClipping, ui);
+    EXPECT_TRUE(ui.enabled);
+
+    // The selection of this window: the right-hand column at x = 12, 0 to 5 m high.
+    ui = {};
+    view->OnUpdateCommand(cmd::SizeToFitSelection, ui);
+    EXPECT_FALSE(ui.enabled) << "nothing selected";
+    document.Model().AddJointToSet(3, kFrameWindow);
+    document.Model().AddJointToSet(4, kFrameWindow);
+    ui = {};
+    view->OnUpdateCommand(cmd::SizeToFitSelection, ui);
+    EXPECT_TRUE(ui.enabled);
+    EXPECT_TRUE(view->CommandNotify(cmd::SizeToFitSelection));
+    EXPECT_DOUBLE_EQ(state.Extents(kFrontView).xMin + state.Extents(kFrontView).xMax, 24.0);
+    EXPECT_EQ(state.Extents(kFrontView).yMin, 0.0);
+    EXPECT_EQ(state.Extents(kFrontView).yMax, 5.0);
+}
+
+TEST_F(ModelViews, TheSelectionTestsReadThisWindowsCounts) {
+    auto view = Make(kLoadWindow);
+    TFrameModel& model = document.Model();
+    EXPECT_FALSE(view->AnythingSelected());
+    model.AddJointToSet(1, kFrameWindow);
+    EXPECT_FALSE(view->JointsSelected()) << "another window's selection";
+    model.AddJointToSet(2, kLoadWindow);
+    EXPECT_TRUE(view->JointsSelected());
+    EXPECT_TRUE(view->OneJointSelected());
+    EXPECT_TRUE(view->AnythingSelected());
+    EXPECT_FALSE(view->MembersSelected());
+    model.AddMemberToSet(1, kLoadWindow);
+    model.AddMemberToSet(2, kLoadWindow);
+    EXPECT_TRUE(view->MembersSelected());
+    EXPECT_FALSE(view->OneMemberSelected());
+    EXPECT_FALSE(view->OneJointSelected()) << "a member brings its end joints";
+    EXPECT_FALSE(view->SpringMembersSelected());
+    EXPECT_FALSE(view->OneSpringMemberSelected());
+}
+
+TEST_F(ModelViews, DeactivatingErasesTheCrosshairOnlyWhereItIsShown) {
+    auto view = Make(kFrameWindow);
+    TViewState& state = *view->State();
+    state.SetLastMousePoint({100, 80});
+    for (const int mode : {kMousePick, kMouseZoom, kMousePan}) {
+        state.SetMouseMode(mode);
+        view->ShowCrossHair(100, 80, true);
+        EXPECT_TRUE(state.CrossHairDrawn()) << mode;
+        view->ShowCrossHair(100, 80, true);
+        EXPECT_TRUE(state.CrossHairDrawn()) << "drawn once";
+        view->Deactivate();
+        EXPECT_EQ(state.MouseMode(), kMouseNormal) << mode;
+        EXPECT_EQ(state.CrossHairDrawn(), mode == kMousePan) << mode;
+        view->ShowCrossHair(100, 80, false);
+        EXPECT_FALSE(state.CrossHairDrawn());
+    }
+}
+
+TEST_F(ModelViews, TheDisplayTogglesFlipTheSharedSwitchesWithTheirCheckMarks) {
+    auto view = Make(kFrameWindow);
+    TDisplayFlags& flags = document.DisplayFlags();
+    ASSERT_EQ(flags.jointNumbers, 0);
+    EXPECT_TRUE(view->CommandNotify(cmd::ToggleJointNumbers));
+    EXPECT_EQ(flags.jointNumbers, 1);
+    TCommandUI ui;
+    ASSERT_TRUE(view->OnUpdateCommand(cmd::ToggleJointNumbers, ui));
+    EXPECT_TRUE(ui.checked);
+
+    platform.keys.Press(plat::Key::Shift);
+    flags.forceReactions = 0;
+    EXPECT_TRUE(view->CommandNotify(cmd::ToggleForceReactions));
+    platform.keys.Release(plat::Key::Shift);
+    EXPECT_EQ(flags.forceReactions, 1);
+    EXPECT_EQ(flags.reactionValues, 1);
+    ui = {};
+    view->OnUpdateCommand(cmd::ToggleForceReactions, ui);
+    EXPECT_FALSE(ui.enabled) << "no results";
+    document.Results().SetFamilyPresent(ResultFamily::Static, 1);
+    ui = {};
+    view->OnUpdateCommand(cmd::ToggleForceReactions, ui);
+    EXPECT_TRUE(ui.enabled);
+}
+
+TEST_F(ModelViews, UndoAndRedoFollowTheHistory) {
+    auto view = Make(kFrameWindow);
+    TCommandUI ui;
+    ASSERT_TRUE(view->OnUpdateCommand(cmd::EditUndo, ui));
+    EXPECT_FALSE(ui.enabled) << "no history";
+    EXPECT_FALSE(ui.hasText);
+
+    TestHistory history;
+    document.SetUndoHistory(&history);
+    ui = {};
+    view->OnUpdateCommand(cmd::EditUndo, ui);
+    EXPECT_FALSE(ui.enabled) << "nothing to undo";
+    history.done = 1;
+    ui = {};
+    view->OnUpdateCommand(cmd::EditUndo, ui);
+    EXPECT_TRUE(ui.enabled);
+    EXPECT_EQ(ui.text, "&Undo Move\tCtrl+Z");
+
+    EXPECT_TRUE(view->CommandNotify(cmd::EditUndo));
+    EXPECT_EQ(history.done, 0);
+    EXPECT_EQ(history.undone, 1);
+    EXPECT_TRUE(view->CommandNotify(cmd::EditUndo));
+    EXPECT_EQ(history.done, 0) << "a disabled Undo does nothing";
+    ui = {};
+    view->OnUpdateCommand(cmd::EditRedo, ui);
+    EXPECT_TRUE(ui.enabled);
+    EXPECT_EQ(ui.text, "&Redo Move\tCtrl+Y");
+    EXPECT_TRUE(view->CommandNotify(cmd::EditRedo));
+    EXPECT_EQ(history.done, 1);
+    document.SetUndoHistory(nullptr);
+}
+
+TEST_F(ModelViews, PrintingIntoAPageKeepsTheWindowsRectangleAndStalesTheCache) {
+    auto view = Make(kFrameWindow);
+    TViewState& state = *view->State();
+    view->UpdateJointScreenPositions();
+    const TIntRect drawing = state.DrawingRect(), viewRect = state.ViewRect();
+    const TScreenPoint before = view->Points().JointPositionInView(3, kFrontView);
+
+    TRecordingContext page({0, 0, 3000, 2000}, 300);
+    page.SetPrinting(true);
+    view->DrawIntoRect(page, {0, 0, 3000, 2000});
+    EXPECT_FALSE(page.ops.empty()) << "the model went onto the page";
+    EXPECT_EQ(state.DrawingRect(), drawing);
+    EXPECT_EQ(state.ViewRect(), viewRect);
+    EXPECT_TRUE(view->Points().ViewChanged(kFrontView));
+
+    // The window draws where it did before.
+    ApplyPendingViewExtents(state);
+    view->UpdateJointScreenPositions();
+    EXPECT_EQ(view->Points().JointPositionInView(3, kFrontView).x, before.x);
+    EXPECT_EQ(view->Points().JointPositionInView(3, kFrontView).y, before.y);
+}
+
+TEST_F(ModelViews, TheRightButtonMenuHoldsTheViewCommands) {
+    const TCommandRouter router([] { return std::vector<TCommandTarget*>{}; });
+    TMenuManager menus(router);
+    QString title;
+    std::unique_ptr<QMenu> popup(menus.LoadPopup(1006, 1, nullptr, &title));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(title, "3D view");
+    QStringList entries;
+    for (const QAction* action : popup->actions())
+        entries << (action->menu() ? action->text() : QString::number(CommandOf(action)));
+    const QStringList expected = {"S&elect", QString::number(cmd::ViewZoom), QString::number(cmd::ViewPan),
+                                  QString::number(cmd::ViewShrink), "S&ize To Fit", "&Clipping", "&Masking",
+                                  QString::number(cmd::ViewAxes)};
+    EXPECT_EQ(entries, expected);
+    QList<int> fits;
+    for (const QAction* action : popup->actions()[4]->menu()->actions()) fits << CommandOf(action);
+    EXPECT_EQ(fits, (QList<int>{cmd::SizeToFitFrame, cmd::SizeToFitSelection, cmd::SizeToFitClipping}));
+    EXPECT_EQ(popup->actions()[0]->menu()->actions().size(), 8);
+}
+
+}  // namespace
+}  // namespace bw
