@@ -2,15 +2,12 @@
 // A control that draws itself and follows the mouse itself. Its window lends it the
 // window's drawing context while the window lives and hands it the window's paints,
 // presses, keys and cursor questions; each handler answers whether it took the event.
+#include "controls/MouseKeys.h"
 #include "core/settings/IntRect.h"
 
 namespace bw {
 
 class TDrawTarget;
-
-// Keys held at a mouse press.
-constexpr int kMouseShift = 0x04;
-constexpr int kMouseControl = 0x08;
 
 class TOwnDrawnControl {
 public:

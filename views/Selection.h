@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/MouseKeys.h"
 #include "core/files/Colour.h"
 #include "core/geometry/PlaneGeometry.h"
 #include "core/settings/IntRect.h"
@@ -38,10 +39,6 @@ struct TSelectionColours {
     TColour selection;
     TColour memberOffsets;
 };
-
-// Key flags of a mouse message.
-constexpr int kMouseShift = 4;
-constexpr int kMouseControl = 8;
 
 enum TSelectionTool : int { kRectangleSelection = 0, kLineSelection = 1 };
 

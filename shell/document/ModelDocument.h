@@ -31,6 +31,7 @@
 #include "views/ClipMasking.h"
 #include "views/ColourSettings.h"
 #include "views/DisplayFlags.h"
+#include "views/GeometryExport.h"
 #include "views/RenderSettings.h"
 
 namespace bw {
@@ -119,6 +120,9 @@ public:
     TColourSettings& Colours() { return colours_; }
     const TColourSettings& Colours() const { return colours_; }
     TPlotRefreshFlags& PlotRefresh() { return plotRefresh_; }
+    // The geometry export the program offers for a window's frame; none until its
+    // writers are installed.
+    TGeometryExporter& GeometryExporter() { return geometryExporter_; }
     TMemberStationTable& MemberStations() { return memberStations_; }
     // The model's calculation log (its detail level, report view and hooks).
     TCalcLog& CalcLog() { return calcLog_; }
@@ -216,6 +220,7 @@ private:
     TDisplayFlags displayFlags_;
     TColourSettings colours_;
     TPlotRefreshFlags plotRefresh_;
+    TGeometryExporter geometryExporter_;
     TMemberStationTable memberStations_;
     TCalcLog calcLog_;
     std::string stepsPath_;

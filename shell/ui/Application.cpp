@@ -249,8 +249,11 @@ void TAppBase::CreateModelWindows() {
     for (int kind : kWindowOrder) {
         gmTView* view = nullptr;
         if (kind == kReportWindow) view = new TReportLogView(reportLog_);
-        else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow)
-            view = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
+        else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
+            auto* model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
+            model->SetSymbols(&symbols_);
+            view = model;
+        }
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));

@@ -1,6 +1,7 @@
 #include "shell/ui/ModelView.h"
 
 #include "controls/BusyState.h"
+#include "graphics/ui/PictureOutput.h"
 #include "core/geometry/MemberTransform.h"
 #include "graphics/ClipBox.h"
 #include "graphics/Cursors.h"
@@ -11,8 +12,14 @@
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/MenuManager.h"
+#include "views/DisplayDialogs.h"
 #include "views/DisplayToggles.h"
+#include "views/FramePass.h"
+#include "views/GeometryExport.h"
 #include "views/ModelBoxExtents.h"
+#include "views/ModelTexts.h"
+#include "views/PictureCopy.h"
+#include "views/RenderedMembers.h"
 #include "views/RotationPreview.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewList.h"
@@ -55,10 +62,18 @@ bool ShowsCrossHair(const TViewState& state) {
 
 void SetWaitCursor() { SetDrawCursor(SharedCursors()[kSharedWaitCursor], false); }
 
+TSelectionColours SelectionColoursOf(const TColourSettings& settings) {
+    return {settings.GetNamedColour(NamedColour::Selection), settings.GetNamedColour(NamedColour::MemberOffsets)};
+}
+
+const BWThreeDView* ModelViewOfKind(int kind) {
+    return dynamic_cast<const BWThreeDView*>(ApplicationViewList().ViewOfKind(kind));
+}
+
 }  // namespace
 
 BWThreeDView::BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent)
-    : ThreeDView(kind, section, parent), document_(document) {}
+    : ThreeDView(kind, section, parent), document_(document), selection_(SelectionColoursOf(document.Colours())) {}
 
 BWThreeDView::~BWThreeDView() {
     if (subscribed_) document_.Unsubscribe(*this);
@@ -171,23 +186,80 @@ void BWThreeDView::DocumentChanged(const TDocumentChange& change) {
 
 TClipping BWThreeDView::FrameClipping() const {
     TClipping clipping;
-    const auto* frame = dynamic_cast<const BWThreeDView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
+    const BWThreeDView* frame = ModelViewOfKind(kFrameWindow);
     if (!frame) frame = this;
     if (frame->State()) clipping.mode = frame->State()->ClipFrameStyle();
     clipping.frame = &frame->points_;
     return clipping;
 }
 
+TModelScene BWThreeDView::SceneFor(const TStructureScene& structure) const {
+    // Every window's symbols turn as the Frame window's do.
+    const BWThreeDView* frame = ModelViewOfKind(kFrameWindow);
+    const TViewState& frameState = frame && frame->State() ? *frame->State() : *State();
+    return {structure, document_.DisplayFlags(), document_.Colours(), frameState, IsRendered()};
+}
+
+bool BWThreeDView::IsRendered() const { return State() && bw::IsRendered(Render(), State()->Projection()); }
+
+bool BWThreeDView::DrawRenderedMembers(TDrawTarget& dc, const TModelScene& scene) {
+    TRenderPass pass{dc, *State(), renderer_, Render()};
+    return RenderViewMembers(scene, pass) == TRenderOutcome::Drawn;
+}
+
+void BWThreeDView::DrawSelectionHighlights(TDrawTarget& dc) {
+    TViewState* state = State();
+    if (!state) return;
+    const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
+    const TSelectionView view{document_.Model(), WindowKind(), projection, points_, FrameClipping()};
+    selection_.SetColours(SelectionColoursOf(document_.Colours()));
+    selection_.DrawSelectionOverlay(view, dc);
+}
+
 void BWThreeDView::DrawModel(TDrawTarget& dc) {
     TViewState* state = State();
-    UpdateJointScreenPositions();
-    TStructureScene scene(document_.Model(), document_.Sections(), {WindowKind(), *state, points_}, FrameClipping());
-    scene.switches = SwitchesOf(document_.DisplayFlags());
-    scene.colours = ColoursOf(document_.Colours());
+    if (!state) return;
     // A copied picture is the structure alone, on whatever the pasting program has; a
     // page keeps its paper colour.
     if (!dc.IsPictureMode() && !dc.IsPrinting()) dc.FillRectColour(ClientRect(), ViewBackground());
-    DrawFrameStructure(dc, scene);
+    TStructureScene structure(document_.Model(), document_.Sections(), {WindowKind(), *state, points_},
+                              FrameClipping());
+    structure.switches = SwitchesOf(document_.DisplayFlags());
+    structure.colours = ColoursOf(document_.Colours());
+    const TModelScene scene = SceneFor(structure);
+    if (WindowKind() == kFrameWindow && symbols_) {
+        TFramePassHooks hooks;
+        hooks.updateJointPoints = [this] { UpdateJointScreenPositions(); };
+        hooks.drawRendered = [&] { return DrawRenderedMembers(dc, scene); };
+        hooks.drawSelection = [&] { DrawSelectionHighlights(dc); };
+        DrawFramePass(dc, scene, *symbols_, hooks);
+        return;
+    }
+    UpdateJointScreenPositions();
+    if (!scene.rendered || !DrawRenderedMembers(dc, scene)) DrawFrameStructure(dc, structure);
+    DrawModelOverlays(dc, scene);
+    DrawSelectionHighlights(dc);
+}
+
+void BWThreeDView::RefreshRendering(bool invalidate) {
+    if (State()) bw::RefreshRendering(Render(), *State(), renderer_, invalidate);
+}
+
+void BWThreeDView::CopyPicture() {
+    TViewState* state = State();
+    if (!state) return;
+    if (plat::IsShiftDown()) {
+        // The frame's geometry, when the program has an exporter; without one Copy puts
+        // the picture on the clipboard as it does without Shift.
+        const TGeometryExporter exporter = document_.GeometryExporter();
+        if (exporter.Installed()) {
+            ExportViewGeometry(exporter, *state, document_.Model());
+            return;
+        }
+    }
+    const TPicturePng png = [](const TgmPicture& picture) { return ui::PicturePng(picture).toStdString(); };
+    CopyViewPicture(TDrawWidget::DrawContext(), GetViewDrawRect(*state), [this](TDrawTarget& dc) { DrawModel(dc); },
+                    png);
 }
 
 void BWThreeDView::DrawPreview(TDrawTarget& target) {
@@ -208,14 +280,14 @@ void BWThreeDView::LoadSettings(const std::string& section) {
     ThreeDView::LoadSettings(section);
     // One table of colours and one of display switches for the three windows, kept
     // with each window's settings.
-    document_.Colours().LoadColourSettings(section);
     document_.DisplayFlags().Load(section);
+    document_.Colours().LoadColourSettings(section);
 }
 
 void BWThreeDView::SaveSettings(const std::string& section) {
     ThreeDView::SaveSettings(section);
-    document_.Colours().SaveColourSettings(section);
     document_.DisplayFlags().Save(section);
+    document_.Colours().SaveColourSettings(section);
 }
 
 int BWThreeDView::SelectedCount(const TSetCounts& counts) const {
@@ -293,6 +365,17 @@ bool BWThreeDView::CommandNotify(int command) {
         }
         case cmd::EditUndo: StepHistory(true); return true;
         case cmd::EditRedo: StepHistory(false); return true;
+        case cmd::EditCopy: CopyPicture(); return true;
+        case cmd::ViewSymbols:
+            if (RunSymbolDisplayDialog(document_.DisplayFlags())) RefreshAllViews();
+            return true;
+        case cmd::ViewRender:
+            if (RunRenderDialog(Render(), WindowKind() == kPlotWindow)) RefreshRendering(true);
+            return true;
+        case cmd::ToggleRendering:
+            ToggleRendering(Render());
+            RefreshRendering(true);
+            return true;
         default: return ThreeDView::CommandNotify(command);
     }
 }
@@ -328,6 +411,13 @@ bool BWThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
         case cmd::EditRedo:
             ui.Enable(history && history->CanRedo());
             if (history) ui.SetText(history->RedoText());
+            return true;
+        case cmd::EditCopy: ui.Enable(ViewPictureCommandsEnabled(document_.Model())); return true;
+        case cmd::ViewSymbols: return true;
+        case cmd::ViewRender:
+        case cmd::ToggleRendering:
+            ui.Enable(state->Projection() == k3DView);
+            ui.SetCheck(IsRendered());
             return true;
         default: return ThreeDView::OnUpdateCommand(command, ui);
     }

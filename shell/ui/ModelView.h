@@ -2,18 +2,28 @@
 // The shared 3D model view of the frame, load and plot windows: the view base that draws
 // the model's structure, fits a new model into every projection, turns the model's
 // wireframe while a rotation slider moves, and answers the view commands the three
-// windows share (display toggles, zoom, pan, shrink, size to fit, undo and redo).
+// windows share (display toggles, zoom, pan, shrink, size to fit, undo and redo, the
+// Render and Symbol Display dialogs, copy of the picture).
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/ThreeDView.h"
+#include "views/ModelScene.h"
+#include "views/SceneRenderer.h"
+#include "views/Selection.h"
 #include "views/ViewPoints.h"
 
 namespace bw {
+
+class TSymbolList;
 
 class BWThreeDView : public ThreeDView, public TDocumentListener {
     Q_OBJECT
 public:
     BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
     ~BWThreeDView() override;
+
+    // The program's symbol table, which supports, springs and marks are drawn from;
+    // without one they are left out.
+    void SetSymbols(const TSymbolList* symbols) { symbols_ = symbols; }
 
     const TViewPoints& Points() const { return points_; }
     TViewPoints& Points() { return points_; }
@@ -35,6 +45,12 @@ public:
 
     // Zoom, pan, shrink and the fits answer only while this holds.
     virtual bool ViewCommandsEnabled() const { return true; }
+    // The window's render switch is on and it shows the 3D projection.
+    bool IsRendered() const;
+    // A window no longer rendered gives its scene up; with invalidate it is drawn again.
+    void RefreshRendering(bool invalidate);
+    // The window's selection highlights, on the screen only.
+    void DrawSelectionHighlights(TDrawTarget& target);
 
     // Every projection type fitted to the model's extents.
     void FitModel();
@@ -68,9 +84,19 @@ private:
     void BeginPan();
     // Undo or redo one step of the history, then the step's results and every view.
     void StepHistory(bool undo);
+    TRenderSettings& Render() const { return document_.RenderSettings().Of(WindowKind()); }
+    // The scene of one drawing pass.
+    TModelScene SceneFor(const TStructureScene& structure) const;
+    // Draws the members as solids; false when the wire frame is to be drawn instead.
+    bool DrawRenderedMembers(TDrawTarget& target, const TModelScene& scene);
+    // Copy: the picture to the clipboard; with Shift the frame to a geometry file.
+    void CopyPicture();
 
     TModelDocument& document_;
     TViewPoints points_;
+    TSceneRenderer renderer_;
+    TWindowSelection selection_;
+    const TSymbolList* symbols_ = nullptr;
     bool subscribed_ = false;
 };
 

@@ -1,0 +1,57 @@
+#include "views/FramePass.h"
+
+#include "controls/BusyState.h"
+#include "core/geometry/MemberTransform.h"
+#include "graphics/DrawScopes.h"
+#include "views/ArrowSets.h"
+#include "views/FrameMarks.h"
+#include "views/ModelTexts.h"
+#include "views/SectionGlyphs.h"
+
+namespace bw {
+
+namespace {
+
+// The busy state of a redraw: a click or Escape stops it.
+class TRedrawBusy {
+public:
+    TRedrawBusy() {
+        BeginBusy(0);
+        EnableMouseAbort();
+    }
+    ~TRedrawBusy() { EndBusy(); }
+    TRedrawBusy(const TRedrawBusy&) = delete;
+    TRedrawBusy& operator=(const TRedrawBusy&) = delete;
+};
+
+}  // namespace
+
+void DrawFramePass(TDrawTarget& dc, const TModelScene& scene, const TSymbolList& symbols,
+                   const TFramePassHooks& hooks) {
+    const TDisplayFlags& flags = scene.flags;
+    {
+        ResetMemberTransformCache();
+        const TRedrawBusy busy;
+        const TDrawScope current(&dc, nullptr, false);
+        TDrawClipScope clip;
+        if (!dc.IsPrinting()) clip.Set(scene.Window().state.DrawingRect());
+        if (hooks.updateJointPoints) hooks.updateJointPoints();
+
+        if (!scene.rendered || !hooks.drawRendered || !hooks.drawRendered())
+            DrawFrameStructure(dc, scene.structure);
+        if (flags.memberReleases != 0) {
+            DrawPinnedMemberEnds(dc, scene);
+            DrawMemberTypeSymbols(dc, scene, symbols);
+        }
+        if (flags.jointAxes != 0) DrawJointAxes(dc, scene);
+        if (flags.jointReleases != 0) DrawPinnedJoints(dc, scene);
+        if (flags.lateralRestraints != 0) DrawLateralRestraints(dc, scene, false);
+        if (flags.jointMasses != 0) DrawJointMassSymbols(dc, scene, symbols);
+        if (flags.memberMasses != 0) DrawMemberMassSymbols(dc, scene, symbols);
+        DrawModelOverlays(dc, scene);
+        if (flags.sectionShapes != 0) DrawSectionGlyphs(dc, scene);
+    }
+    if (hooks.drawSelection) hooks.drawSelection();
+}
+
+}  // namespace bw
