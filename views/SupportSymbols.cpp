@@ -118,7 +118,8 @@ TSymbolChoice RestraintCodeSymbol(const TSymbolViews& views, int code, const TPo
     const int type = views.FrameType();
     switch (code) {
         case 0: return Plain(kFreeSupportSymbol);
-        // The rotation restraint's picture turns like the others, so that it shows.
+        // The symbol table holds the rotation restraint in all 16 turns, so a joint
+        // restrained in its rotations alone shows like the pinned and fixed ones.
         case kRotations: return Directed(views, kRotationRestraintBase, UprightAxis(type), orientation, isGlobal);
         case kZ: return AxisRestraint(views, kRollerBase, 3, -3, orientation, isGlobal);
         case kZ | kRx | kRy: return AxisRestraint(views, kGuidedRollerBase, 3, -3, orientation, isGlobal);
@@ -275,11 +276,16 @@ void DrawSupportSymbols(TDrawTarget& dc, const TModelScene& scene, const TSymbol
     const TSymbolViews views(frame, frameTables, scene.Window().state);
     const TColour restraints = scene.colours.GetNamedColour(NamedColour::JointRestraints);
     const TFrameModel& model = scene.Model();
+    bool grey = false;
+    dc.SetTextColour(restraints);
     for (const TJointSupport& support : model.Supports) {
-        PumpProgress();
+        if (!KeepGoing()) break;
         const int j = support.Joint;
         if (!JointTakes(dc, scene, j)) continue;
-        dc.SetTextColour(support.IsFree() ? kFreeSupportGrey : restraints);
+        if (support.IsFree() != grey) {
+            grey = !grey;
+            dc.SetTextColour(grey ? kFreeSupportGrey : restraints);
+        }
         const int symbol = SupportSymbolId(views, support, SupportOrientation(model.Joints.At(j)));
         if (symbol > 0) DrawAtJoint(dc, scene, symbols, j, symbol);
     }
@@ -293,7 +299,7 @@ void DrawSpringSymbols(TDrawTarget& dc, const TModelScene& scene, const TSymbolL
     dc.SetTextColour(scene.colours.GetNamedColour(NamedColour::JointSprings));
     const TFrameModel& model = scene.Model();
     for (const TJointSpring& spring : model.Springs) {
-        PumpProgress();
+        if (!KeepGoing()) break;
         const int j = spring.Joint;
         if (!JointTakes(dc, scene, j)) continue;
         const int symbol = SpringSymbolId(views, spring, model.Joints.At(j).Orientation);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "controls/BusyState.h"
 #include "graphics/Colours.h"
 #include "graphics/RecordingContext.h"
 #include "graphics/SymbolList.h"
@@ -120,6 +121,20 @@ TEST_F(SupportSymbols, RotationsInTheThreeDViewFollowTheNearestPlaneView) {
     EXPECT_EQ(DisplacementSymbolId(views, Flags({6}), true, {}, true).Number(), 249);
     EXPECT_EQ(DisplacementSymbolId(views, Flags({5}), true, {}, true).Number(), 248);
     EXPECT_EQ(DisplacementSymbolId(views, Flags({4}), true, {}, true).Number(), 249);
+}
+
+TEST_F(SupportSymbols, SupportsFollowTheFrameWindowAndRotationsTheViewDrawn) {
+    // The Frame window shows the top view while another window draws its front view.
+    Views(kTopView);
+    TViewState other = CreateViewState({0, 0, 430, 230}, false);
+    other.SetProjection(kFrontView);
+    const TSymbolViews views(frameView, tables, other);
+    EXPECT_EQ(RestraintCodeSymbol(views, 8, {}, true).Number(), 43);
+    EXPECT_EQ(DisplacementSymbolId(views, Flags({3}), true, {}, true).Number(), 187);
+    EXPECT_EQ(DisplacementSymbolId(views, Flags({6}), true, {}, true).Number(), 249);
+    int direction = 0;
+    SymbolToSpringDirection(views, 271, direction);
+    EXPECT_EQ(direction, 6);
 }
 
 TEST_F(SupportSymbols, SupportsPreferAPrescribedDisplacementThatTheViewShows) {
@@ -371,6 +386,18 @@ TEST_F(SupportFamilies, SpringsDrawTheirSymbolsWhereTheViewShowsTheirDirection) 
     ExpectSameInk(Draw(DrawSpringSymbols), Expected({{106, {215, 115}, magenta},
                                                      {123, {215, 95}, magenta},
                                                      {271, {255, 75}, magenta}}));
+}
+
+TEST_F(SupportFamilies, AStoppedRedrawDrawsNoMoreSymbols) {
+    AddSupport(1, Flags({1, 2, 3}));
+    AddSpring(1, 1);
+    BeginBusyQuietly(0);
+    SetAborted(1);
+    EXPECT_TRUE(Draw(DrawSupportSymbols).empty());
+    EXPECT_TRUE(Draw(DrawSpringSymbols).empty());
+    EndBusyQuietly();
+    ResetBusyState();
+    EXPECT_FALSE(Draw(DrawSupportSymbols).empty());
 }
 
 TEST_F(SupportFamilies, SymbolNumbersTheListDoesNotDefineDrawNothing) {
