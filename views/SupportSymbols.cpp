@@ -10,6 +10,7 @@
 #include "model/records/FrameModel.h"
 #include "views/ColourSettings.h"
 #include "views/ModelScene.h"
+#include "views/SceneVisibility.h"
 #include "views/ViewStateProjection.h"
 
 namespace bw {
@@ -94,10 +95,9 @@ void FlipIn(bool& positive, int type, int flipType) {
 
 TPoint3D SupportOrientation(const TJoint& joint) { return joint.HasLocalAxes() ? joint.Orientation : TPoint3D{}; }
 
-// Joints a family draws at: in the model, visible under masking and clipping, and on the device.
+// The joint a support or spring names, when it is in the model and drawn.
 bool JointTakes(const TDrawTarget& dc, const TModelScene& scene, int j) {
-    return j >= 1 && j <= scene.Model().Joints.Count() && IsJointVisible(scene.Model(), scene.structure.clipping, j) &&
-           JointOnScreen(dc, scene.structure, j, false);
+    return j >= 1 && j <= scene.Model().Joints.Count() && IsJointShown(dc, scene, j);
 }
 
 void DrawAtJoint(TDrawTarget& dc, const TModelScene& scene, const TSymbolList& symbols, int j, int symbol) {

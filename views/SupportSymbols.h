@@ -55,23 +55,24 @@ struct TSymbolChoice {
     int Number() const { return base + index; }
 };
 
-// Table 1: a restraint code or six flags. `isGlobal` ignores the orientation.
+// The symbol of a restraint code, or of six flags. `isGlobal` ignores the orientation.
 TSymbolChoice RestraintCodeSymbol(const TSymbolViews& views, int code, const TPoint3D& orientation, bool isGlobal);
 TSymbolChoice RestraintSymbolId(const TSymbolViews& views, const TSixFlags& flags, const TPoint3D& orientation,
                                 bool isGlobal);
-// Table 2: one prescribed displacement among the flags; none for more than one flag.
+// The symbol of one prescribed displacement among the flags; none for more than one flag.
 TSymbolChoice DisplacementSymbolId(const TSymbolViews& views, const TSixFlags& flags, bool positive,
                                    const TPoint3D& orientation, bool isGlobal);
-// Table 3: a spring in direction 0..6.
+// The symbol of a spring in direction 0..6.
 TSymbolChoice SpringDirectionSymbol(const TSymbolViews& views, int direction, const TPoint3D& orientation,
                                     bool isGlobal);
 
-// The symbol number of a support or spring at a joint of that orientation (zero: the
-// joint has no local axes); 0 when nothing is to be drawn.
+// The symbol number of a support or spring at a joint of that orientation; 0 when
+// nothing is to be drawn. A support's joint without local axes passes zero; a spring
+// passes its joint's orientation as it stands.
 int SupportSymbolId(const TSymbolViews& views, const TJointSupport& support, const TPoint3D& orientation);
 int SpringSymbolId(const TSymbolViews& views, const TJointSpring& spring, const TPoint3D& orientation);
 
-// Tables 4 to 6: a symbol picked in a dialog or tool back into flags (each cleared
+// A symbol picked in a dialog or tool back into restraint flags (each cleared
 // first, set to 1), a spring direction (left as it was for a symbol of no spring), or a
 // displacement's flags and sign.
 void SymbolToRestraintFlags(const TSymbolViews& views, int symbol, TSixFlags& flags);
