@@ -77,6 +77,11 @@ void EndBusyQuietly() { SetBusy(0, -1); }
 
 int IsAborted() { return gBusy.aborted; }
 
+bool KeepGoing() {
+    PumpProgress();
+    return !IsAborted();
+}
+
 void EnableMouseAbort() {
     if (gBusy.active) gBusy.mouseAborts = 1;
 }

@@ -25,6 +25,8 @@ void BeginBusy(int kind);
 void PumpProgress();
 void EndBusy();
 int IsAborted();
+// PumpProgress for one more object of a long loop: false once the loop is to stop.
+bool KeepGoing();
 void EnableMouseAbort();
 void SetAborted(int flag);
 void ResetBusyState();

@@ -15,11 +15,7 @@ namespace bw {
 
 namespace {
 
-// The systems of operating-system kinds 3 and 4 draw at 16-bit coordinates.
-bool SixteenBitCoordinates() {
-    const int kind = plat::GetSystemInfo().osKind;
-    return kind == 3 || kind == 4;
-}
+bool SixteenBitCoordinates() { return plat::DrawsAtSixteenBitCoordinates(plat::GetSystemInfo()); }
 
 constexpr int kCoordinateLimit = 32767;
 
@@ -256,17 +252,27 @@ void TDrawTarget::LineRel(int dx, int dy) {
     LineTo(p.x + dx, p.y + dy);
 }
 
+bool TDrawTarget::LimitsCoordinates() const { return !IsPrinting() && !IsPictureMode() && SixteenBitCoordinates(); }
+
 bool TDrawTarget::PointInScreenRange(const TIntPoint& p) const {
-    if (!SixteenBitCoordinates()) return true;
+    if (!LimitsCoordinates()) return true;
     return p.x > -kCoordinateLimit && p.x < kCoordinateLimit && p.y > -kCoordinateLimit && p.y < kCoordinateLimit;
+}
+
+int TDrawTarget::ClampToScreenRange(int v) const { return LimitsCoordinates() ? ClampCoordinate(v) : v; }
+
+TIntPoint TDrawTarget::ClampPointToScreenRange(const TIntPoint& p) const {
+    return {ClampToScreenRange(p.x), ClampToScreenRange(p.y)};
+}
+
+TIntRect TDrawTarget::ClampRectToScreenRange(const TIntRect& r) const {
+    return {ClampToScreenRange(r.left), ClampToScreenRange(r.top), ClampToScreenRange(r.right),
+            ClampToScreenRange(r.bottom)};
 }
 
 bool TDrawTarget::RectVisible(const TIntRect& rect) const {
     if (IsPictureMode() || IsPrinting()) return true;
-    TIntRect r = rect;
-    if (SixteenBitCoordinates())
-        r = {ClampCoordinate(r.left), ClampCoordinate(r.top), ClampCoordinate(r.right), ClampCoordinate(r.bottom)};
-    return !IsRectEmpty(IntersectRects(r, clipRect_));
+    return !IsRectEmpty(IntersectRects(ClampRectToScreenRange(rect), clipRect_));
 }
 
 TIntPoint TDrawTarget::ClampScreenPoint(const TIntPoint& p) {
@@ -276,7 +282,7 @@ TIntPoint TDrawTarget::ClampScreenPoint(const TIntPoint& p) {
 
 bool TDrawTarget::PtVisible(const TIntPoint& point) const {
     if (IsPictureMode() || IsPrinting()) return true;
-    return PointInRect(ClampScreenPoint(point), clipRect_);
+    return PointInRect(ClampPointToScreenRange(point), clipRect_);
 }
 
 TDrawState TDrawTarget::GetDrawState() const {

@@ -248,8 +248,15 @@ public:
     // False when no path was open.
     bool EndPath(TPathFigures& figures) { return path_.End(figures); }
 
+    // A screen on a system that draws at 16-bit coordinates takes only those strictly
+    // inside +/-32767; printers and pictures take any.
+    bool LimitsCoordinates() const;
     // The point lies within the coordinates the device can draw at.
     virtual bool PointInScreenRange(const TIntPoint& p) const;
+    // Clamped to +/-32767 where the device is limited so; unchanged elsewhere.
+    int ClampToScreenRange(int v) const;
+    TIntPoint ClampPointToScreenRange(const TIntPoint& p) const;
+    TIntRect ClampRectToScreenRange(const TIntRect& r) const;
     // The point clamped to those coordinates on the systems with 16-bit drawing
     // coordinates; unchanged on all others.
     static TIntPoint ClampScreenPoint(const TIntPoint& p);

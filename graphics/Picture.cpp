@@ -237,11 +237,8 @@ bool PlayRecords(const std::vector<TDrawOp>& records, TDrawTarget& target, const
     return true;
 }
 
-// The coordinates a device takes: 16-bit ones on the systems of kinds 3 and 4.
-int CoordinateLimit() {
-    const int kind = plat::GetSystemInfo().osKind;
-    return kind == 3 || kind == 4 ? 32767 : 1048544;
-}
+// The coordinates a device takes.
+int CoordinateLimit() { return plat::DrawsAtSixteenBitCoordinates(plat::GetSystemInfo()) ? 32767 : 1048544; }
 
 void PutInt32(std::vector<uint8_t>& out, int32_t v) {
     const auto u = static_cast<uint32_t>(v);

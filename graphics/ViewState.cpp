@@ -168,7 +168,7 @@ double TViewState::ScreenToModelLength(int pixels) const {
     return std::fabs(pixels / Mapping(projection_).scale);
 }
 
-int TViewState::ViewProjectionKind() {
+int TViewState::ViewProjectionKind() const {
     if (projection_ != k3DView) return projection_;
     if (subKind_ == 0) subKind_ = ComputeViewSubKind();
     return subKind_;

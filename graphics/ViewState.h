@@ -248,7 +248,7 @@ public:
     // The model length of `pixels` along the screen's x axis, never snapped.
     double ScreenToModelLength(int pixels) const;
     // The type, or for the 3D projection the orthographic type it resembles most.
-    int ViewProjectionKind();
+    int ViewProjectionKind() const;
 
 private:
     int ModelToScreenXAt(int type, double x) const;
@@ -259,7 +259,7 @@ private:
 
     TViewTransform transform_;
     int32_t projection_ = kFrontView;
-    int32_t subKind_ = 0;  // 0: not computed since the rotation changed
+    mutable int32_t subKind_ = 0;  // 0: not computed since the rotation changed
     std::array<TViewExtents, kProjectionCount> extents_{};
     TViewAngles angles_;
     std::array<TViewExtents, kProjectionCount> savedExtents_{};

@@ -19,8 +19,7 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 int ScreenCoordinateLimit(bool deviceLimit) {
     if (!deviceLimit) return kWideCoordinateLimit;
-    const int kind = plat::GetSystemInfo().osKind;
-    return kind == 1 || kind == 2 || kind == 5 ? kWideCoordinateLimit : kDeviceCoordinateLimit;
+    return plat::DrawsAtSixteenBitCoordinates(plat::GetSystemInfo()) ? kDeviceCoordinateLimit : kWideCoordinateLimit;
 }
 
 void TViewTransform::Init(bool yUp, const TIntRect& clientRect) {

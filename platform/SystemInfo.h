@@ -37,6 +37,11 @@ inline SystemQueries& CurrentSystemQueries() { return ServiceSlot<SystemQueries>
 
 // The record, read from the current queries on first use.
 const TSystemInfo& GetSystemInfo();
+// Every system but those of kinds 1, 2 and 5 draws at 16-bit coordinates (at most
+// 32767 either side of 0).
+inline bool DrawsAtSixteenBitCoordinates(const TSystemInfo& info) {
+    return info.osKind != 1 && info.osKind != 2 && info.osKind != 5;
+}
 // Reads the facts again (the regional settings changed, or another source was installed).
 const TSystemInfo& RefreshSystemInfo();
 

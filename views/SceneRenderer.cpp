@@ -70,12 +70,6 @@ bool Append(std::vector<T>& items, const T& item) {
     return true;
 }
 
-// False once the busy state has been asked to stop.
-bool KeepGoing() {
-    PumpProgress();
-    return !IsAborted();
-}
-
 }  // namespace
 
 TSceneRenderer::TSceneRenderer(int windowKind, bool trueColour) : trueColour_(trueColour), windowKind_(windowKind) {}

@@ -1,6 +1,7 @@
 #include "views/ViewStateProjection.h"
 
 #include "graphics/ClipBox.h"
+#include "graphics/DeviceUnits.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -9,6 +10,23 @@ TScreenPoint TViewStateProjection::ProjectToScreen(int t, const TPoint3D& p) con
     const TIntPoint s = state_.ProjectToScreen(t, p);
     return {s.x, s.y};
 }
+
+std::array<int, 3> TViewStateSymbolView::RotationAngles() const {
+    const TViewAngles& a = state_.Angles();
+    return {a.pitch, a.yaw, a.roll};
+}
+
+double TViewStateSymbolView::ExtentWidth3D() const {
+    const TViewExtents& e = state_.Extents(k3DView);
+    return e.xMax - e.xMin;
+}
+
+double TViewStateSymbolView::ExtentHeight3D() const {
+    const TViewExtents& e = state_.Extents(k3DView);
+    return e.yMax - e.yMin;
+}
+
+int TViewStateSymbolView::PointsToPixels(int points) const { return PointsToPixelsX(state_.DrawContext(), points); }
 
 bool TViewStateProjection::PointInClipBox(const TPoint3D& p) const { return PointInViewBox(state_, p); }
 

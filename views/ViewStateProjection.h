@@ -2,6 +2,7 @@
 // A window's view state as the screen-point cache and the scene builders see it.
 #include "graphics/ViewState.h"
 #include "model/records/ModelObserver.h"
+#include "views/SymbolDirections.h"
 #include "views/ViewPoints.h"
 
 namespace bw {
@@ -21,6 +22,27 @@ public:
 private:
     const TViewState& state_;
     bool clips_;
+};
+
+// A window's view state as its symbol tables see it; the view keeps the symbol size.
+class TViewStateSymbolView final : public TSymbolView {
+public:
+    explicit TViewStateSymbolView(const TViewState& state) : state_(state) {}
+
+    int ProjectionType() const override { return state_.Projection(); }
+    std::array<int, 3> RotationAngles() const override;
+    int SymbolSize() const override { return size_; }
+    void SetSymbolSize(int pixels) override { size_ = pixels; }
+    double ExtentWidth3D() const override;
+    double ExtentHeight3D() const override;
+    TIntPoint ProjectToScreen(const TPoint3D& p) const override { return state_.ProjectToScreen(p); }
+    double ScreenToModelLength(double screen) const override { return screen * state_.ScreenToModelLength(1); }
+    int PointsToPixels(int points) const override;
+    const TViewState& State() const { return state_; }
+
+private:
+    const TViewState& state_;
+    int size_ = 0;
 };
 
 // Where member or spring member `number` (`record`) ends on the screen in projection

@@ -326,6 +326,7 @@ int TBinaryDataFile::Close(int truncate) {
     if (lastError_ == 0 && abandoned) lastError_ = firstError_;  // never a failed save reported as done
     mode_ = 0;
     position_ = length_ = 0;
+    readEnd_ = UINT32_MAX;
     FreeBuffer();
     NoteError();
     return lastError_;

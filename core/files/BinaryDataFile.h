@@ -145,10 +145,18 @@ public:
     int Seek(int kind, int32_t offset);
     uint32_t GetPosition() const { return position_; }
     uint32_t GetLength() const { return length_; }
-    // Bytes between the position and the end of the file; readers check every count
-    // and length taken from a file against it before using it.
-    uint32_t BytesLeft() const { return length_ > position_ ? length_ - position_ : 0; }
+    // Bytes between the position and the end of the file, or the end of the part being
+    // read when one is set; readers check every count and length taken from a file
+    // against it before using it.
+    uint32_t BytesLeft() const {
+        const uint32_t end = length_ < readEnd_ ? length_ : readEnd_;
+        return end > position_ ? end - position_ : 0;
+    }
     bool CanRead(uint64_t bytes) const { return bytes <= BytesLeft(); }
+    // The part of the file being read ends at `end` (the end of the file by default):
+    // a count that would reach past it is refused like one past the end of the file.
+    uint32_t ReadEnd() const { return readEnd_; }
+    void SetReadEnd(uint32_t end) { readEnd_ = end; }
     int SetLength(uint32_t n);
     int Flush();
     // Records code when no error is recorded; 0 clears both errors; otherwise ignored.
@@ -193,6 +201,7 @@ private:
     int firstError_ = 0;
     uint32_t position_ = 0;
     uint32_t length_ = 0;
+    uint32_t readEnd_ = UINT32_MAX;
     int bufferOffset_ = 0;
     int bufferFill_ = 0;
     int bufferSize_ = 0;

@@ -13,8 +13,7 @@ TPoint3D JointAxisAngles(const TFrameModel& model, int joint) {
             if (g > 0 && g <= model.LinkGroups.Count()) return model.LinkGroups.At(g).Vector;
         }
     }
-    const uint16_t both = JointFlag::HasOrientation | JointFlag::RestraintInJointAxes;
-    if ((j.JointFlags & both) == both) return j.Orientation;
+    if (j.HasLocalAxes()) return j.Orientation;
     return {};
 }
 

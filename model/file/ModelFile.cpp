@@ -163,6 +163,18 @@ void ShowUnableToRead(const std::string& name) { WarnModelText(lists::UnableToRe
 
 bool InRange(int32_t v, int count) { return v >= 1 && v <= count; }
 
+class TReadEndScope {
+public:
+    TReadEndScope(TBinaryDataFile& file, uint32_t end) : file_(file), previous_(file.ReadEnd()) { file.SetReadEnd(end); }
+    ~TReadEndScope() { file_.SetReadEnd(previous_); }
+    TReadEndScope(const TReadEndScope&) = delete;
+    TReadEndScope& operator=(const TReadEndScope&) = delete;
+
+private:
+    TBinaryDataFile& file_;
+    uint32_t previous_;
+};
+
 }  // namespace
 
 void RegisterModelFileChunk(int number, TChunkHandler handler) {
@@ -401,6 +413,8 @@ int TModelFileReader::ReadChunk(TBinaryDataFile& file, int32_t& number, bool mer
         return 0;
     }
     const uint32_t bodyEnd = bodyStart + static_cast<uint32_t>(length);
+    // The counts a body holds must fit the body, not just the rest of the file.
+    const TReadEndScope bodyOnly(file, bodyEnd);
     auto skipToEnd = [&]() {
         file.ClearErrors();
         file.Seek(1, static_cast<int32_t>(bodyEnd));

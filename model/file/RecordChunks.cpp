@@ -209,7 +209,7 @@ void ReadSpringMemberRecord(TSpringMember& member, TBinaryDataFile& file) {
 
 void WriteSupportRecord(const TJointSupport& support, TBinaryDataFile& file) {
     file.WriteLong(support.Joint);
-    for (uint8_t d : support.Directions) file.WriteShort(int16_t{d != 0 ? int16_t{1} : int16_t{0}});
+    for (uint8_t d : support.Directions) file.WriteShort(uint16_t{d});
     for (float v : support.Displacements) file.WriteFloat(v);
     file.WriteZeroLongs(4);
 }

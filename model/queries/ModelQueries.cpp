@@ -147,8 +147,7 @@ TPoint3D TFrameModel::JointAxisAngles(int j) const {
         for (int16_t g : joint.LinkGroups)
             if (g > 0) return g <= LinkGroups.Count() ? LinkGroups.At(g).Vector : TPoint3D{};
     }
-    const uint16_t both = JointFlag::HasOrientation | JointFlag::RestraintInJointAxes;
-    if ((joint.JointFlags & both) == both) return joint.Orientation;
+    if (joint.HasLocalAxes()) return joint.Orientation;
     return {};
 }
 

@@ -117,7 +117,24 @@ public:
     }
 };
 
-class TJointSupportList : public TBoundaryRecordList<TJointSupport> {};
+class TJointSupportList : public TBoundaryRecordList<TJointSupport> {
+public:
+    // The first record (1-based) selected in window kind `kind`; 0 when none.
+    int FirstSelected(int kind) const {
+        if (kind < 1 || kind > 8) return 0;
+        for (int i = 1; i <= Count(); ++i)
+            if (At(i).SetBits & SetBit(kind)) return i;
+        return 0;
+    }
+    // The flag byte of direction 1..6 from the first record of the joint that restrains
+    // it; 0 when none does.
+    uint8_t DirectionFlag(int32_t joint, int direction) const {
+        if (direction < 1 || direction > 6) return 0;
+        for (const TJointSupport& s : *this)
+            if (s.Joint == joint && s.Directions[direction - 1] != 0) return s.Directions[direction - 1];
+        return 0;
+    }
+};
 class TJointSpringList : public TBoundaryRecordList<TJointSpring> {};
 class TJointMassList : public TBoundaryRecordList<TJointMass> {};
 

@@ -96,6 +96,11 @@ struct TJoint {
     // Degree of freedom k (1..6) linked; k = 0: any.
     bool IsLinked(int k) const;
     bool IsPinned() const { return (JointFlags & JointFlag::Pinned) != 0; }
+    // It has an orientation and its restraints act in those axes.
+    bool HasLocalAxes() const {
+        constexpr uint16_t both = JointFlag::HasOrientation | JointFlag::RestraintInJointAxes;
+        return (JointFlags & both) == both;
+    }
     // What a joint copied into a model or read from a file starts with.
     void ResetPlacement();
 };
@@ -165,6 +170,12 @@ struct TJointSupport {
     uint8_t SetBits = 0;
 
     bool Restrains(int k) const { return Directions[k - 1] != 0; }
+    // Restrains nothing; drawn in grey.
+    bool IsFree() const {
+        for (uint8_t d : Directions)
+            if (d != 0) return false;
+        return true;
+    }
 };
 
 struct TJointSpring {

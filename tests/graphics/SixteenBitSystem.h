@@ -1,6 +1,6 @@
 #pragma once
-// For the length of a scope, the system is one of those that draw at 16-bit
-// coordinates (operating-system kind 3).
+// For the length of a scope, the system is of a given operating-system kind; the
+// sixteen-bit one is of kind 3, one of those that draw at 16-bit coordinates.
 #include <optional>
 
 #include "platform/Service.h"
@@ -8,27 +8,36 @@
 
 namespace bw::test {
 
-class SixteenBitSystem {
+class SystemOfKind {
 public:
-    SixteenBitSystem() : scope_(std::in_place, queries_) { plat::RefreshSystemInfo(); }
-    ~SixteenBitSystem() {
+    explicit SystemOfKind(int kind) : queries_(kind), scope_(std::in_place, queries_) { plat::RefreshSystemInfo(); }
+    ~SystemOfKind() {
         scope_.reset();
         plat::RefreshSystemInfo();
     }
-    SixteenBitSystem(const SixteenBitSystem&) = delete;
-    SixteenBitSystem& operator=(const SixteenBitSystem&) = delete;
+    SystemOfKind(const SystemOfKind&) = delete;
+    SystemOfKind& operator=(const SystemOfKind&) = delete;
 
 private:
     class Queries : public plat::SystemQueries {
     public:
+        explicit Queries(int kind) : kind_(kind) {}
         plat::TSystemInfo Read() const override {
             plat::TSystemInfo info;
-            info.osKind = 3;
+            info.osKind = kind_;
             return info;
         }
+
+    private:
+        int kind_;
     };
     Queries queries_;
     std::optional<plat::ScopedService<plat::SystemQueries>> scope_;
+};
+
+class SixteenBitSystem : public SystemOfKind {
+public:
+    SixteenBitSystem() : SystemOfKind(3) {}
 };
 
 }  // namespace bw::test

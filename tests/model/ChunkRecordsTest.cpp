@@ -142,6 +142,105 @@ TEST_F(ChunkRecords, SpringsAreWrittenWithTheirAbsoluteDirection) {
     EXPECT_EQ(b[16 + 5], 3);
 }
 
+TEST_F(ChunkRecords, SupportBodiesHoldSixteenBytesAndFiftySixPerRecordWithTheFlagBytesZeroExtended) {
+    int error = 0;
+    Bytes empty;
+    for (int32_t v : {1, 0, 0, 0}) PutLong(empty, v);
+    EXPECT_EQ(BodyBytes(Path("none.bin"), [&](TBinaryDataFile& f) { EXPECT_EQ(WriteSupports(model, f, error), 1); }),
+              empty);
+
+    AddJoints(model, {{0, 0, 0}, {1, 0, 0}});
+    TJointSupport fixed;
+    fixed.Joint = 1;
+    fixed.Directions = {1, 1, 1, 2, 0xFF, 1};
+    fixed.Displacements = {0, -0.01f, 0, 0, 0, 0.5f};
+    TJointSupport free;
+    free.Joint = 2;
+    free.Displacements[0] = 0.25f;  // kept although nothing is restrained
+    ASSERT_TRUE(model.Supports.Add(fixed));
+    ASSERT_TRUE(model.Supports.Add(free));
+    const Bytes written =
+        BodyBytes(Path("two.bin"), [&](TBinaryDataFile& f) { EXPECT_EQ(WriteSupports(model, f, error), 1); });
+    Bytes expected;
+    for (int32_t v : {1, 2, 0, 0}) PutLong(expected, v);
+    for (const TJointSupport& s : {fixed, free}) {
+        PutLong(expected, s.Joint);
+        for (uint8_t d : s.Directions) PutShort(expected, d);
+        for (float v : s.Displacements) PutFloat(expected, v);
+        for (int i = 0; i < 4; ++i) PutLong(expected, 0);
+    }
+    ASSERT_EQ(written.size(), 16u + 2 * 56u);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(written[16 + 4 + 3 * 2], 0x00);
+    EXPECT_EQ(written[16 + 4 + 3 * 2 + 1], 0x02) << "the flag byte itself, not 0 or 1";
+
+    // Read back over the model's own list.
+    model.Supports.SetSize(0);
+    TBinaryDataFile file;
+    OpenBytes(file, Path("two-back.bin"), written);
+    ASSERT_EQ(ReadSupports(model, file, error), 1);
+    ASSERT_EQ(model.Supports.Count(), 2);
+    EXPECT_EQ(model.Supports.At(1).Directions, fixed.Directions);
+    EXPECT_EQ(model.Supports.At(1).Displacements, fixed.Displacements);
+    EXPECT_FALSE(model.Supports.At(1).IsFree());
+    EXPECT_EQ(model.Supports.At(2).Displacements, free.Displacements);
+    EXPECT_TRUE(model.Supports.At(2).IsFree());
+}
+
+TEST_F(ChunkRecords, SupportFlagsStoredWithOnlyTheHighByteSetReadAsClear) {
+    Bytes b;
+    for (int32_t v : {1, 1, 0, 0}) PutLong(b, v);
+    PutLong(b, 1);
+    for (int16_t d : {0x0100, 0, 0, 0, 0, 0x0100}) PutShort(b, d);
+    for (int i = 0; i < 6 + 4; ++i) PutLong(b, 0);
+    TBinaryDataFile file;
+    OpenBytes(file, Path("high.bin"), b);
+    int error = 0;
+    ASSERT_EQ(ReadSupports(model, file, error), 1);
+    EXPECT_TRUE(model.Supports.At(1).IsFree());
+}
+
+TEST_F(ChunkRecords, ASupportCountBeyondTheChunkIsRefusedEvenWhenTheFileGoesOn) {
+    // One record, its count saying two, and another chunk's bytes after it.
+    Bytes b;
+    for (int32_t v : {1, 2, 0, 0}) PutLong(b, v);
+    for (int i = 0; i < 14; ++i) PutLong(b, i == 0 ? 1 : 0);
+    const auto bodyEnd = static_cast<uint32_t>(b.size());
+    for (int i = 0; i < 14; ++i) PutLong(b, 1);
+    TBinaryDataFile file;
+    OpenBytes(file, Path("over.bin"), b);
+    file.SetReadEnd(bodyEnd);
+    int error = 0;
+    EXPECT_EQ(ReadSupports(model, file, error), 0);
+    EXPECT_EQ(error, kErrorCorruptData);
+    EXPECT_EQ(model.Supports.Count(), 0);
+}
+
+TEST_F(ChunkRecords, SupportListQueries) {
+    TJointSupport a, b, c;
+    a.Joint = 3;
+    a.Directions = {0, 1, 0, 0, 0, 0};
+    b.Joint = 5;
+    b.Directions = {0, 0, 4, 0, 0, 0};
+    b.SetBits = SetBit(3);
+    c.Joint = 5;
+    c.Directions = {0, 0, 7, 0, 0, 9};
+    c.SetBits = SetBit(1) | SetBit(3);
+    EXPECT_EQ(model.Supports.FirstSelected(1), 0) << "an empty list";
+    for (const TJointSupport& s : {a, b, c}) ASSERT_TRUE(model.Supports.Add(s));
+    EXPECT_EQ(model.Supports.FirstSelected(3), 2);
+    EXPECT_EQ(model.Supports.FirstSelected(1), 3);
+    EXPECT_EQ(model.Supports.FirstSelected(5), 0);
+    EXPECT_EQ(model.Supports.FirstSelected(0), 0);
+    EXPECT_EQ(model.Supports.DirectionFlag(5, 3), 4) << "the first record of the joint that restrains it";
+    EXPECT_EQ(model.Supports.DirectionFlag(5, 6), 9) << "looking past records that leave it free";
+    EXPECT_EQ(model.Supports.DirectionFlag(3, 2), 1);
+    EXPECT_EQ(model.Supports.DirectionFlag(3, 1), 0);
+    EXPECT_EQ(model.Supports.DirectionFlag(4, 2), 0) << "a joint without a support";
+    EXPECT_EQ(model.Supports.DirectionFlag(5, 7), 0);
+    EXPECT_EQ(model.Supports.DirectionFlag(5, 0), 0);
+}
+
 TEST_F(ChunkRecords, ABodyOfAnyVersionReadsLikeVersionOne) {
     Bytes b;
     for (int32_t v : {7, 1, 0, 0}) PutLong(b, v);

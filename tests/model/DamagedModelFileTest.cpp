@@ -131,6 +131,45 @@ TEST_F(DamagedModelFile, NumbersThatAreNotFiniteAreRefusedNamingTheirJoint) {
     }
 }
 
+TEST_F(DamagedModelFile, SupportsOfJointsOutsideTheModelOrMoreThanTheirChunkHoldsAreRefused) {
+    TFrameModel saved;
+    saved.Initialise();
+    AddJoints(saved, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}});
+    saved.AddMember(1, 2);
+    TJointSupport support;
+    support.Joint = 3;
+    support.Directions = {1, 1, 1, 0, 0, 0};
+    ASSERT_TRUE(saved.Supports.Add(support));
+    ASSERT_EQ(WriteModelFile(saved, path), 1);
+    const Bytes good = FileBytes(path);
+    const std::size_t body = BodyOf(good, Chunk::Supports);
+    ASSERT_EQ(GetLong(good, body + 4), 1);
+    ASSERT_EQ(GetLong(good, body + 16), 3);
+    struct Case {
+        std::size_t at;
+        int32_t value;
+        bool refused;
+    } cases[] = {{body + 16, 0, true},  {body + 16, 4, true},         {body + 16, -1, true},
+                 {body + 16, 100000000, true}, {body + 4, 2, true}, {body + 4, -1, true},
+                 {body + 4, 0x7FFFFFFF, true}, {body + 16, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "word at " << c.at << " = " << c.value);
+        Bytes b = good;
+        SetLong(b, c.at, c.value);
+        if (c.refused) {
+            EXPECT_EQ(Read(b), 0);
+            EXPECT_EQ(platform.ShownTexts(), std::vector<std::string>{Damaged(path)});
+            EXPECT_EQ(model.Supports.Count(), 0);
+            EXPECT_EQ(model.Joints.Count(), 0);
+        } else {
+            EXPECT_EQ(Read(b), 1);
+            EXPECT_TRUE(platform.ShownTexts().empty());
+            ASSERT_EQ(model.Supports.Count(), 1);
+            EXPECT_EQ(model.Supports.At(1).Joint, 1);
+        }
+    }
+}
+
 TEST_F(DamagedModelFile, ACoordinateNoSingleCanHoldIsNotSavedAndTheOldFileStays) {
     AddJoints(model, {{0, 0, 0}, {4, 0, 0}});
     model.AddMember(1, 2);
