@@ -7,6 +7,8 @@
 #include "views/FrameMarks.h"
 #include "views/ModelTexts.h"
 #include "views/SectionGlyphs.h"
+#include "views/SupportSymbols.h"
+#include "views/ViewStateProjection.h"
 
 namespace bw {
 
@@ -45,6 +47,14 @@ void DrawFramePass(TDrawTarget& dc, const TModelScene& scene, const TSymbolList&
         }
         if (flags.jointAxes != 0) DrawJointAxes(dc, scene);
         if (flags.jointReleases != 0) DrawPinnedJoints(dc, scene);
+        if (flags.restraints != 0) {
+            // Directed symbols turn with the Frame window's projection.
+            TViewStateSymbolView frameView(scene.frameState);
+            TSymbolTables frameTables;
+            frameTables.SetUp(frameView, scene.Model(), true);
+            DrawSupportSymbols(dc, scene, symbols, frameTables);
+            DrawSpringSymbols(dc, scene, symbols, frameTables);
+        }
         if (flags.lateralRestraints != 0) DrawLateralRestraints(dc, scene, false);
         if (flags.jointMasses != 0) DrawJointMassSymbols(dc, scene, symbols);
         if (flags.memberMasses != 0) DrawMemberMassSymbols(dc, scene, symbols);
