@@ -3,6 +3,7 @@
 #include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
 #include "graphics/DrawScopes.h"
+#include "graphics/ViewExtents.h"
 #include "views/ArrowSets.h"
 #include "views/FrameMarks.h"
 #include "views/ModelTexts.h"
@@ -36,7 +37,7 @@ void DrawFramePass(TDrawTarget& dc, const TModelScene& scene, const TSymbolList&
         const TRedrawBusy busy;
         const TDrawScope current(&dc, nullptr, false);
         TDrawClipScope clip;
-        if (!dc.IsPrinting()) clip.Set(scene.Window().state.DrawingRect());
+        if (!dc.IsPrinting()) clip.Set(GetViewDrawRect(scene.Window().state));
         if (hooks.updateJointPoints) hooks.updateJointPoints();
 
         if (!scene.rendered || !hooks.drawRendered || !hooks.drawRendered())

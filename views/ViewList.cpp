@@ -92,7 +92,7 @@ int ViewKindOf(const TViewProjection* state) {
 int RefreshAllViews() {
     const TViewList& list = ApplicationViewList();
     for (int i = 1; i <= list.GetCount(); ++i)
-        if (TViewSurface* view = list.GetAt(i)) view->UpdateNow();
+        if (TViewSurface* view = list.GetAt(i)) view->Invalidate();
     return list.GetCount();
 }
 

@@ -50,7 +50,7 @@ void GetViewRect(TIntRect& rect, int kind);
 const TPaletteColourTable* GetViewGdiObject(int kind);
 // 1 for the Frame window's view state, 3 for the Load window's, else 5.
 int ViewKindOf(const TViewProjection* state);
-// Every listed view draws what waits to be drawn now; the number of entries.
+// Every listed view is drawn again; the number of entries.
 int RefreshAllViews();
 // The view of the kind drawn again: with `drawRectOnly` its drawing rectangle, else its
 // whole window; nothing when no window of the kind is open.

@@ -106,7 +106,8 @@ TEST_F(ViewHelpers, ViewStatesNameTheirWindowKind) {
 
 TEST_F(ViewHelpers, RefreshAndValidationReachEveryListedView) {
     EXPECT_EQ(RefreshAllViews(), 3);
-    EXPECT_EQ(frame.updates + load.updates + plot.updates, 3);
+    // Each is drawn again, not only what already waited to be drawn.
+    EXPECT_EQ(frame.wholeInvalidations + load.wholeInvalidations + plot.wholeInvalidations, 3);
 
     class ValidatingView : public FakeView {
     public:
