@@ -7,4 +7,7 @@ build="$("$root/.ci/configure" | tail -n 1)"
 jobs="$(nproc)"
 cmake --build "$build" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
+# The pictures the drawing tests check are kept there for people to look at.
+export BW_DRAWING_SHOTS="$build/test-pictures"
+mkdir -p "$BW_DRAWING_SHOTS"
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300

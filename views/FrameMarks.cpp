@@ -15,6 +15,7 @@
 #include "views/ColourSettings.h"
 #include "views/MemberLocalFrame.h"
 #include "views/ModelScene.h"
+#include "views/SupportSymbols.h"
 
 namespace bw {
 
@@ -37,12 +38,6 @@ constexpr double kRestraintHalfWidth = 0.25;
 constexpr double kDepthWithoutSection = 0.15;
 constexpr int kRestraintMarginPixels = 5;
 constexpr double kRestraintMarginShare = 0.2;
-
-// Symbol `symbol` of the table with its hot spot on (x, y) in the text colour; nothing
-// for a number the table does not define. The support symbols draw the same way.
-void DrawSymbolBitmap(TDrawTarget& dc, const TSymbolList& symbols, int x, int y, int symbol) {
-    if (const TSymbol* s = symbols.GetSymbol(symbol)) DrawSymbol(dc, *s, x, y, true);
-}
 
 // A member the member families take: visible under masking and clipping, and on the device.
 bool TakesMember(const TDrawTarget& dc, const TModelScene& scene, int m) {

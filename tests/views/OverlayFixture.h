@@ -33,7 +33,7 @@ protected:
         const TTextMetrics metrics = dc.GetTextMetrics();
         EXPECT_EQ(metrics.ascent, 10);
         EXPECT_EQ(metrics.ascent + metrics.descent + metrics.externalLeading, 12);
-        const TModelScene scene{Scene(), flags, colours, state};
+        const TModelScene scene{Scene(), flags, colours, state, rendered};
         family(dc, scene);
         dc.End();
         return dc.ops;
@@ -41,6 +41,8 @@ protected:
 
     TDisplayFlags flags = NoSwitches();
     TColourSettings colours;
+    // The window draws its members as solids.
+    bool rendered = false;
 
 private:
     // Every switch the overlays read off, so that each test names what it turns on.
