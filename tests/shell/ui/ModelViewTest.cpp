@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 
+#include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "graphics/ClipBox.h"
 #include "graphics/RecordingContext.h"
@@ -361,6 +362,51 @@ TEST_F(ModelViews, TheRightButtonMenuHoldsTheViewCommands) {
     for (const QAction* action : popup->actions()[4]->menu()->actions()) fits << CommandOf(action);
     EXPECT_EQ(fits, (QList<int>{cmd::SizeToFitFrame, cmd::SizeToFitSelection, cmd::SizeToFitClipping}));
     EXPECT_EQ(popup->actions()[0]->menu()->actions().size(), 8);
+}
+
+TEST_F(ModelViews, EachWindowKeepsTheSharedSwitchesUnderItsOwnSection) {
+    const std::pair<int, const char*> windows[] = {{kFrameWindow, "Settings\\Frame Window"},
+                                                   {kLoadWindow, "Settings\\Load Window"},
+                                                   {kPlotWindow, "Settings\\Plot Window"}};
+    for (const auto& [kind, section] : windows) {
+        EXPECT_EQ(WindowSettingsSection(kind), section);
+        auto view = Make(kind);
+        document.DisplayFlags().jointNumbers = 1;
+        view->SaveSettings(section);
+        EXPECT_EQ(GetProfileDword(section, "Display Symbols\\Version", 0), 4u) << section;
+        // The window created last reads them back into the one record all three share.
+        document.DisplayFlags().jointNumbers = 0;
+        view->LoadSettings(section);
+        EXPECT_EQ(document.DisplayFlags().jointNumbers, 1) << section;
+        ApplicationViewList().Clear();
+    }
+}
+
+TEST_F(ModelViews, RenderingAnswersInTheThreeDViewAndCopyNeedsAJoint) {
+    auto view = Make(kFrameWindow);
+    TCommandUI ui;
+    ASSERT_TRUE(view->OnUpdateCommand(cmd::ToggleRendering, ui));
+    EXPECT_FALSE(ui.enabled);
+    SetProjectionType(*view->State(), k3DView);
+    EXPECT_TRUE(view->CommandNotify(cmd::ToggleRendering));
+    EXPECT_TRUE(view->IsRendered());
+    for (const int command : {cmd::ToggleRendering, cmd::ViewRender}) {
+        ui = {};
+        ASSERT_TRUE(view->OnUpdateCommand(command, ui));
+        EXPECT_TRUE(ui.enabled && ui.checked) << command;
+    }
+    // The switch stays on, but a plane view draws lines.
+    SetProjectionType(*view->State(), kFrontView);
+    EXPECT_FALSE(view->IsRendered());
+    EXPECT_EQ(document.RenderSettings().Of(kFrameWindow).RenderMembers, 1);
+
+    ui = {};
+    ASSERT_TRUE(view->OnUpdateCommand(cmd::EditCopy, ui));
+    EXPECT_TRUE(ui.enabled);
+    document.Model().Initialise();
+    ui = {};
+    ASSERT_TRUE(view->OnUpdateCommand(cmd::EditCopy, ui));
+    EXPECT_FALSE(ui.enabled);
 }
 
 }  // namespace
