@@ -12,6 +12,7 @@
 // the restoring notification. The engine below never calls a window: windows,
 // sheets and menus subscribe here.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,9 @@ public:
     // The geometry export the program offers for a window's frame; none until its
     // writers are installed.
     TGeometryExporter& GeometryExporter() { return geometryExporter_; }
+    // Runs the "Find Members" dialog for a window kind; none until the program installs it.
+    std::function<void(int kind)>& FindMembersDialog() { return findMembersDialog_; }
+    const std::function<void(int kind)>& FindMembersDialog() const { return findMembersDialog_; }
     TMemberStationTable& MemberStations() { return memberStations_; }
     // The model's calculation log (its detail level, report view and hooks).
     TCalcLog& CalcLog() { return calcLog_; }
@@ -221,6 +225,7 @@ private:
     TColourSettings colours_;
     TPlotRefreshFlags plotRefresh_;
     TGeometryExporter geometryExporter_;
+    std::function<void(int kind)> findMembersDialog_;
     TMemberStationTable memberStations_;
     TCalcLog calcLog_;
     std::string stepsPath_;

@@ -73,7 +73,10 @@ const BWThreeDView* ModelViewOfKind(int kind) {
 }  // namespace
 
 BWThreeDView::BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent)
-    : ThreeDView(kind, section, parent), document_(document), selection_(SelectionColoursOf(document.Colours())) {}
+    : ThreeDView(kind, section, parent),
+      TItemNames(document.Model()),
+      document_(document),
+      selection_(SelectionColoursOf(document.Colours())) {}
 
 BWThreeDView::~BWThreeDView() {
     if (subscribed_) document_.Unsubscribe(*this);
@@ -207,13 +210,33 @@ bool BWThreeDView::DrawRenderedMembers(TDrawTarget& dc, const TModelScene& scene
     return RenderViewMembers(scene, pass) == TRenderOutcome::Drawn;
 }
 
+TSelectionView BWThreeDView::SelectionView(const TViewStateProjection& projection) const {
+    return {document_.Model(), WindowKind(), projection, points_, FrameClipping()};
+}
+
 void BWThreeDView::DrawSelectionHighlights(TDrawTarget& dc) {
     TViewState* state = State();
     if (!state) return;
     const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
-    const TSelectionView view{document_.Model(), WindowKind(), projection, points_, FrameClipping()};
     selection_.SetColours(SelectionColoursOf(document_.Colours()));
-    selection_.DrawSelectionOverlay(view, dc);
+    selection_.DrawSelectionOverlay(SelectionView(projection), dc);
+}
+
+std::string BWThreeDView::GetHoverText(int x, int y, int flag) const {
+    const TViewState* state = State();
+    if (!state) return {};
+    const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
+    return HoverText(SelectionView(projection), *this, x, y, flag);
+}
+
+std::optional<TItemPositionView> BWThreeDView::ItemPositions() const {
+    if (!State()) return std::nullopt;
+    const QPoint origin = mapToGlobal(QPoint(0, 0)) * PixelRatio();
+    return TItemPositionView{document_.Model(), *State(), points_, TDrawWidget::DrawContext(), {origin.x(), origin.y()}};
+}
+
+bool BWThreeDView::FindEnabled() const {
+    return document_.FindMembersDialog() && document_.Results().IsFamilyPresent(ResultFamily::Static);
 }
 
 void BWThreeDView::DrawModel(TDrawTarget& dc) {
@@ -366,6 +389,9 @@ bool BWThreeDView::CommandNotify(int command) {
         case cmd::EditUndo: StepHistory(true); return true;
         case cmd::EditRedo: StepHistory(false); return true;
         case cmd::EditCopy: CopyPicture(); return true;
+        case cmd::EditFind:
+            if (FindEnabled()) document_.FindMembersDialog()(WindowKind());
+            return true;
         case cmd::ViewSymbols:
             if (RunSymbolDisplayDialog(document_.DisplayFlags())) RefreshAllViews();
             return true;
@@ -413,6 +439,7 @@ bool BWThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
             if (history) ui.SetText(history->RedoText());
             return true;
         case cmd::EditCopy: ui.Enable(ViewPictureCommandsEnabled(document_.Model())); return true;
+        case cmd::EditFind: ui.Enable(FindEnabled()); return true;
         case cmd::ViewSymbols: return true;
         case cmd::ViewRender:
         case cmd::ToggleRendering:

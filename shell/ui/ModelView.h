@@ -3,9 +3,14 @@
 // the model's structure, fits a new model into every projection, turns the model's
 // wireframe while a rotation slider moves, and answers the view commands the three
 // windows share (display toggles, zoom, pan, shrink, size to fit, undo and redo, the
-// Render and Symbol Display dialogs, copy of the picture).
+// Render and Symbol Display dialogs, copy of the picture, Find). It names the object
+// under the mouse in its tip and tells other code where it shows an item.
+#include <optional>
+
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/ThreeDView.h"
+#include "views/HoverTexts.h"
+#include "views/ItemPositions.h"
 #include "views/ModelScene.h"
 #include "views/SceneRenderer.h"
 #include "views/Selection.h"
@@ -15,7 +20,7 @@ namespace bw {
 
 class TSymbolList;
 
-class BWThreeDView : public ThreeDView, public TDocumentListener {
+class BWThreeDView : public ThreeDView, public TDocumentListener, public TItemNames {
     Q_OBJECT
 public:
     BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
@@ -42,6 +47,11 @@ public:
     void DocumentChanged(const TDocumentChange& change) override;
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The name of the object under the point, by this window's names.
+    std::string GetHoverText(int x, int y, int flag) const override;
+    // What the item-position queries read, with the client origin on the screen in
+    // device pixels; none before the view has its state. It lives as long as the view.
+    std::optional<TItemPositionView> ItemPositions() const;
 
     // Zoom, pan, shrink and the fits answer only while this holds.
     virtual bool ViewCommandsEnabled() const { return true; }
@@ -77,6 +87,10 @@ protected:
 private:
     // The Frame window's clipping, which every model window draws under.
     TClipping FrameClipping() const;
+    // The window's selection as seen through its current projection.
+    TSelectionView SelectionView(const TViewStateProjection& projection) const;
+    // Find runs the program's Find Members dialog, while static results are held.
+    bool FindEnabled() const;
     int SelectedCount(const TSetCounts& counts) const;
     // Zooms so that the box fills the drawing rectangle.
     void FitToBox(const TViewExtents& box);

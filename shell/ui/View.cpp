@@ -1,9 +1,11 @@
 #include "shell/ui/View.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "core/strings/StringLists.h"
 #include "platform/SystemInfo.h"
@@ -15,12 +17,13 @@ namespace bw {
 
 namespace {
 // lists::Shell: 1..7 the window titles
-int KeyFlags(const QInputEvent* event) {
+int KeyFlags(Qt::KeyboardModifiers modifiers) {
     int flags = 0;
-    if (event->modifiers() & Qt::ShiftModifier) flags |= 0x4;    // the usual shift flag
-    if (event->modifiers() & Qt::ControlModifier) flags |= 0x8;  // and control flag
+    if (modifiers & Qt::ShiftModifier) flags |= 0x4;    // the usual shift flag
+    if (modifiers & Qt::ControlModifier) flags |= 0x8;  // and control flag
     return flags;
 }
+int KeyFlags(const QInputEvent* event) { return KeyFlags(event->modifiers()); }
 }  // namespace
 
 gmTView::gmTView(QWidget* parent) : TDrawWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
@@ -61,7 +64,28 @@ void gmTView::mouseDoubleClickEvent(QMouseEvent* event) {
     else if (event->button() == Qt::RightButton) RightButtonDown(p.x(), p.y(), KeyFlags(event), true);
 }
 
-void gmTView::mouseMoveEvent(QMouseEvent*) { UpdateCursor(); }
+void gmTView::mouseMoveEvent(QMouseEvent* event) {
+    UpdateCursor();
+    // A tip already shown follows the mouse, and goes where nothing is named.
+    if (QToolTip::isVisible())
+        ShowHoverTip(event->position().toPoint(), event->globalPosition().toPoint(), KeyFlags(event));
+}
+
+bool gmTView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return TDrawWidget::event(event);
+    // The mouse came to rest: the platform's moment for a tip.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    ShowHoverTip(help->pos(), help->globalPos(), KeyFlags(QGuiApplication::keyboardModifiers()));
+    return true;
+}
+
+void gmTView::ShowHoverTip(const QPoint& point, const QPoint& globalPoint, int keyFlags) {
+    if (!ToolTipsEnabled() || QWidget::mouseGrabber() != nullptr) return QToolTip::hideText();
+    const QPoint p = (QPointF(point) * PixelRatio()).toPoint();
+    const std::string text = GetHoverText(p.x(), p.y(), keyFlags);
+    if (text.empty()) QToolTip::hideText();
+    else QToolTip::showText(globalPoint, QString::fromStdString(text), this);
+}
 
 void gmTView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {

@@ -30,6 +30,9 @@ public:
     void Invalidate() override { InvalidateSurface(nullptr, true); }
     TDrawTarget* DrawContext() override { return &TDrawWidget::DrawContext(); }
     void UpdateNow() override;
+    // The tip for a point of the view (device pixels) with the mouse's key flags; the
+    // base shows none.
+    virtual std::string GetHoverText(int /*x*/, int /*y*/, int /*flag*/) const { return {}; }
 
 protected:
     // The view's Draw, through its own drawing context.
@@ -39,10 +42,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Views draw and are clicked in the device pixels of their surface.
     QPoint DevicePoint(const QMouseEvent* event) const;
+    // Shows the hover text at a point of the view (logical pixels), or hides the tip
+    // where there is none; nothing while a window holds the mouse.
+    void ShowHoverTip(const QPoint& point, const QPoint& globalPoint, int keyFlags);
 
     TMenuManager* menus_ = nullptr;
 };

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QToolTip>
 
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
@@ -407,6 +410,74 @@ TEST_F(ModelViews, RenderingAnswersInTheThreeDViewAndCopyNeedsAJoint) {
     ui = {};
     ASSERT_TRUE(view->OnUpdateCommand(cmd::EditCopy, ui));
     EXPECT_FALSE(ui.enabled);
+}
+
+// Over a joint of the portal the Frame window's tip is the joint's name; it follows the
+// mouse onto a member, and waits while another window holds the mouse.
+TEST_F(ModelViews, TheTipOverAJointIsItsName) {
+    auto view = Make(kFrameWindow);
+    document.Model().Joints.At(2).Label = "Knee";
+    view->UpdateJointScreenPositions();
+    const double ratio = view->PixelRatio();
+    auto logical = [&](const TScreenPoint& p) { return QPoint(int(p.x / ratio), int(p.y / ratio)); };
+    const QPoint knee = logical(view->Points().JointPositionInView(2, 0));
+    const QPoint top = logical(view->Points().JointPositionInView(3, 0));
+    auto rest = [&](const QPoint& p) {
+        QHelpEvent help(QEvent::ToolTip, p, view->mapToGlobal(p));
+        QApplication::sendEvent(view.get(), &help);
+    };
+
+    QWidget other;
+    other.show();
+    other.grabMouse();
+    rest(knee);
+    EXPECT_NE(QToolTip::text(), "Joint 2 (Knee)");
+    other.releaseMouse();
+
+    rest(knee);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Joint 2 (Knee)");
+    const QPoint beam = (knee + top) / 2;
+    QMouseEvent move(QEvent::MouseMove, beam, view->mapToGlobal(beam), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view.get(), &move);
+    EXPECT_EQ(QToolTip::text(), "Member 2");
+    EXPECT_EQ(view->GetHoverText(int((beam.x() + 20) * ratio), int((beam.y() + 40) * ratio), 0), "");
+    QToolTip::hideText();
+}
+
+TEST_F(ModelViews, TheItemPositionsAreOnTheScreen) {
+    auto view = Make(kFrameWindow);
+    view->UpdateJointScreenPositions();
+    const std::optional<TItemPositionView> positions = view->ItemPositions();
+    ASSERT_TRUE(positions.has_value());
+    const QPoint origin = view->mapToGlobal(QPoint(0, 0)) * view->PixelRatio();
+    const TScreenPoint p = view->Points().JointPositionInView(2, 0);
+    EXPECT_EQ(JointScreenPosition(*positions, 2), (TIntPoint{origin.x() + p.x, origin.y() + p.y}));
+    EXPECT_EQ(JointScreenPosition(*positions, 0), (TIntPoint{origin.x(), origin.y()}));
+}
+
+// Find waits for the program's Find Members dialog and for static results.
+TEST_F(ModelViews, FindRunsTheDialogForTheWindowOnlyWithStaticResults) {
+    auto view = Make(kPlotWindow);
+    auto enabled = [&] {
+        TCommandUI ui;
+        EXPECT_TRUE(view->OnUpdateCommand(cmd::EditFind, ui));
+        return ui.enabled;
+    };
+    document.Results().SetFamilyPresent(ResultFamily::Static, 1);
+    EXPECT_FALSE(enabled()) << "no dialog";
+    EXPECT_TRUE(view->CommandNotify(cmd::EditFind));
+
+    std::vector<int> runs;
+    document.FindMembersDialog() = [&runs](int kind) { runs.push_back(kind); };
+    EXPECT_TRUE(enabled());
+    EXPECT_TRUE(view->CommandNotify(cmd::EditFind));
+    EXPECT_EQ(runs, std::vector<int>{kPlotWindow});
+
+    document.Results().SetFamilyPresent(ResultFamily::Static, 0);
+    EXPECT_FALSE(enabled()) << "no static results";
+    EXPECT_TRUE(view->CommandNotify(cmd::EditFind));
+    EXPECT_EQ(runs.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// How a model window names its joints, members and spring members: the texts other code
+// uses for an object of a window, and the tip shown while the mouse rests over one.
+#include <string>
+
+#include "views/Selection.h"
+
+namespace bw {
+
+class TFrameModel;
+
+// "Joint 12 (Ridge)": the item's text with the model's display text, label included;
+// empty for a number the model does not hold.
+std::string JointName(const TFrameModel& model, int joint);
+std::string MemberName(const TFrameModel& model, int member);
+std::string SpringMemberName(const TFrameModel& model, int springMember);
+
+// The names a window gives its objects. A window kind may name some of them its own way;
+// the flag and the point are there for those.
+class TItemNames {
+public:
+    explicit TItemNames(const TFrameModel& model) : model_(model) {}
+    virtual ~TItemNames() = default;
+
+    virtual std::string JointName(int joint, int flag) const;
+    virtual std::string MemberName(int member, int flag, int x, int y) const;
+    virtual std::string SpringMemberName(int springMember, int flag, int x, int y) const;
+
+private:
+    const TFrameModel& model_;
+};
+
+// The object the tip names at a client point: joints before members before spring members.
+TPickedObject HoverPick(const TSelectionView& view, const TIntPoint& p);
+// The tip for a client point: the name of the object there; empty over nothing.
+std::string HoverText(const TSelectionView& view, const TItemNames& names, int x, int y, int flag);
+
+}  // namespace bw
