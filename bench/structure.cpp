@@ -4,6 +4,12 @@
 // drawLines call, in the same run. The joints are projected once, as a window keeps
 // them; the benchmark's time is the pass. Counters: qpainter_s (QPainter's time) and
 // ratio (pass / QPainter). The second benchmark draws the joint markers as well.
+//
+// The Frame window's whole pass (marks, symbols, texts and glyphs over the structure)
+// runs on the same building as an engineer would have it: fixed and pinned supports at
+// the base, every beam pinned at its end 2, sections on the members and a load case, the
+// display switches at their defaults; its second run turns the joint and member numbers
+// on, so that the cost of the texts shows.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -16,12 +22,16 @@
 #include "bench/support/BuildingFrame.h"
 #include "bench/support/DrawingBench.h"
 #include "graphics/DrawScopes.h"
+#include "graphics/SymbolList.h"
 #include "graphics/ViewExtents.h"
 #include "graphics/ui/DrawContext.h"
 #include "graphics/ui/QtDrawing.h"
 #include "model/queries/ModelExtents.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
+#include "views/FramePass.h"
+#include "views/ModelScene.h"
+#include "views/ModelSymbols.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewStateProjection.h"
 
@@ -40,27 +50,104 @@ struct TScene {
     TViewPoints points;
 };
 
-// Built once: the frame, the 3D view fitted to it and the projected joints.
-TScene& Scene() {
+// The building's joints and members, in the frame's order (member m is frame member m - 1).
+std::unique_ptr<TScene> NewBuilding(const bench::TBuildingFrame& frame) {
+    auto s = std::make_unique<TScene>();
+    s->model.Initialise();
+    for (const TPoint3D& p : frame.joints) s->model.AddJoint(p);
+    for (const bench::TFrameMember& m : frame.members) s->model.AddMember(m.joint1 + 1, m.joint2 + 1);
+    return s;
+}
+
+// The 3D view fitted to the frame and the joints projected, as a window keeps them.
+void FitAndProject(TScene& s) {
+    TModelBox box = kEmptyModelBox;
+    ComputeModelExtents(s.model, box);
+    SetProjectionType(s.state, k3DView);
+    s.state.SetRotation(35, -35, 0);
+    ZoomViewToRect(s.state, {box[3], box[0], box[4], box[1], box[5], box[2]});
+    s.points.UpdateAll(s.model, TViewStateProjection(s.state, true));
+}
+
+// One group of I-sections: a column and a beam, each in its own colour, D and B in metres.
+void AddBuildingSections(TSectionLibrary& sections) {
+    sections.SetGroupCount(1);
+    TSectionGroup& group = sections.GetGroup(1);
+    group.shape = kShapeISection;
+    group.propertyMap.SetSize(kPropB);
+    for (int p = 1; p <= kPropB; ++p) {
+        group.AddField("");
+        group.propertyMap[p - 1] = static_cast<int16_t>(p);
+    }
+    struct TSize {
+        const char* name;
+        double d, b;
+        TColour colour;
+    };
+    const TSize sizes[] = {{"C1", 0.32, 0.31, {0xFFFF, 0, 0, 0}}, {"B1", 0.46, 0.19, {0, 0, 0xFFFF, 0}}};
+    group.sections.SetSize(2);
+    for (int i = 1; i <= 2; ++i) {
+        TSection& section = group.Section(i);
+        section.name = sizes[i - 1].name;
+        section.colour = sizes[i - 1].colour;
+        section.SetFieldCount(group.FieldCount());
+        section.SetField(kPropD, sizes[i - 1].d);
+        section.SetField(kPropB, sizes[i - 1].b);
+    }
+}
+
+// The bare frame: joints and members only.
+TScene& BareBuilding() {
     static const std::unique_ptr<TScene> scene = [] {
-        auto s = std::make_unique<TScene>();
-        s->model.Initialise();
+        std::unique_ptr<TScene> s = NewBuilding(bench::MakeBuildingFrame(4, 44, 16));
+        FitAndProject(*s);
+        return s;
+    }();
+    return *scene;
+}
+
+// The frame as it would be modelled: the base joints fixed and pinned in turn, sections
+// on the members, every beam pinned at end 2, and one case of floor loads on the beams
+// and wind at the joints.
+TScene& DressedBuilding() {
+    static const std::unique_ptr<TScene> scene = [] {
         const bench::TBuildingFrame frame = bench::MakeBuildingFrame(4, 44, 16);
-        for (const TPoint3D& p : frame.joints) s->model.AddJoint(p);
-        for (const bench::TFrameMember& m : frame.members) s->model.AddMember(m.joint1 + 1, m.joint2 + 1);
-        TModelBox box = kEmptyModelBox;
-        ComputeModelExtents(s->model, box);
-        SetProjectionType(s->state, k3DView);
-        s->state.SetRotation(35, -35, 0);
-        ZoomViewToRect(s->state, {box[3], box[0], box[4], box[1], box[5], box[2]});
-        s->points.UpdateAll(s->model, TViewStateProjection(s->state, true));
+        std::unique_ptr<TScene> s = NewBuilding(frame);
+        TFrameModel& model = s->model;
+        model.ComputeMemberGeometry(true);
+        AddBuildingSections(s->sections);
+        int base = 0;
+        for (int j = 1; j <= model.Joints.Count(); ++j) {
+            if (frame.equations[j - 1][0] > 0) continue;
+            TSixFlags restrained;
+            FillSixFlags(restrained, 1);
+            if (base++ % 2 == 1) restrained[3] = restrained[4] = restrained[5] = 0;
+            model.SetJointRestraint(j, restrained);
+        }
+        int caseNumber = 0;
+        model.LoadCases.AddCase(CaseType::Ordinary, caseNumber);
+        TLoadCase& loads = model.LoadCases.Case(caseNumber);
+        constexpr int16_t kGlobalYDistributed = 14;
+        constexpr int16_t kGlobalX = 1;
+        for (int m = 1; m <= model.Members.Count(); ++m) {
+            const bool column = frame.members[m - 1].isColumn;
+            model.SetMemberSection(s->sections, m, {1, column ? 1 : 2}, true);
+            if (column) continue;
+            TMember& beam = model.Members.At(m);
+            beam.EndFixity.SetFixed(2, 5, false);
+            beam.EndFixity.SetFixed(2, 6, false);
+            loads.AddMemberLoad(m, kGlobalYDistributed, 0, 0, -12e3, -12e3, 0, false, beam.Length);
+        }
+        for (int j = 1; j <= model.Joints.Count(); ++j)
+            if (frame.equations[j - 1][0] > 0) loads.AddJointLoad(j, 5e3, kGlobalX);
+        FitAndProject(*s);
         return s;
     }();
     return *scene;
 }
 
 double DrawStructure(QImage& image, const TStructureSwitches& switches) {
-    TScene& s = Scene();
+    TScene& s = BareBuilding();
     TStructureScene scene{s.model, s.sections, {ViewKind::Frame, s.state, s.points}, {1, &s.points}};
     scene.switches = switches;
     const Clock::time_point start = Clock::now();
@@ -73,8 +160,34 @@ double DrawStructure(QImage& image, const TStructureSwitches& switches) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+const TSymbolList& ModelSymbols() {
+    static const std::unique_ptr<TSymbolList> symbols = [] {
+        auto list = std::make_unique<TSymbolList>();
+        RegisterModelSymbols(*list);
+        return list;
+    }();
+    return *symbols;
+}
+
+// The Frame window's redraw: its joint points are current, so the pass projects nothing;
+// nothing is selected.
+void DrawWholeFramePass(QImage& image, const TDisplayFlags& flags) {
+    TScene& s = DressedBuilding();
+    const TColourSettings colours;
+    TStructureScene structure{s.model, s.sections, {ViewKind::Frame, s.state, s.points}, {1, &s.points}};
+    structure.switches = StructureSwitchesOf(flags);
+    structure.colours = StructureColoursOf(colours);
+    const TModelScene scene{structure, flags, colours, s.state};
+    TFramePassHooks hooks;
+    hooks.updateJointPoints = [] {};
+    TDrawDevice device(image);
+    TDrawContext dc;
+    TDrawScope scope(&dc, &device);
+    DrawFramePass(dc, scene, ModelSymbols(), hooks);
+}
+
 double DrawLinesDirectly(QImage& image) {
-    TScene& s = Scene();
+    TScene& s = BareBuilding();
     TStructureScene scene{s.model, s.sections, {ViewKind::Frame, s.state, s.points}, {1, &s.points}};
     std::vector<QLine> lines;
     lines.reserve(static_cast<std::size_t>(s.model.Members.Count()));
@@ -96,9 +209,9 @@ void StartQt() {
     bench::StartOffscreenQt(name);
 }
 
-void Counts(benchmark::State& state) {
-    state.counters["members"] = Scene().model.Members.Count();
-    state.counters["joints"] = Scene().model.Joints.Count();
+void Counts(benchmark::State& state, const TScene& scene) {
+    state.counters["members"] = scene.model.Members.Count();
+    state.counters["joints"] = scene.model.Joints.Count();
 }
 
 void StructureMembers(benchmark::State& state) {
@@ -108,17 +221,40 @@ void StructureMembers(benchmark::State& state) {
     switches.joints = false;
     bench::TimeAgainstQPainter(
         state, [&] { return DrawStructure(image, switches); }, [&] { return DrawLinesDirectly(image); });
-    Counts(state);
+    Counts(state, BareBuilding());
 }
 
 void StructureMembersAndJoints(benchmark::State& state) {
     StartQt();
     QImage image = bench::WhiteSurface(kWidth, kHeight);
     for (auto _ : state) DrawStructure(image, TStructureSwitches{});
-    Counts(state);
+    Counts(state, BareBuilding());
+}
+
+void TimeFramePass(benchmark::State& state, const TDisplayFlags& flags) {
+    StartQt();
+    QImage image = bench::WhiteSurface(kWidth, kHeight);
+    DressedBuilding();  // built before the timing
+    ModelSymbols();
+    for (auto _ : state) DrawWholeFramePass(image, flags);
+    Counts(state, DressedBuilding());
+}
+
+// Labels off, restraints and releases on: the window's defaults.
+void FramePass(benchmark::State& state) {
+    TimeFramePass(state, TDisplayFlags{});
+    state.counters["supports"] = DressedBuilding().model.Supports.Count();
+}
+
+void FramePassWithNumbers(benchmark::State& state) {
+    TDisplayFlags flags;
+    flags.jointNumbers = flags.memberNumbers = 1;
+    TimeFramePass(state, flags);
 }
 
 }  // namespace
 
 BENCHMARK(StructureMembers)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 BENCHMARK(StructureMembersAndJoints)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(FramePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramePassWithNumbers)->Unit(benchmark::kMillisecond);

@@ -261,13 +261,15 @@ bool TDrawTarget::PointInScreenRange(const TIntPoint& p) const {
 
 int TDrawTarget::ClampToScreenRange(int v) const { return LimitsCoordinates() ? ClampCoordinate(v) : v; }
 
+// The device is asked once per point or rectangle: visibility tests run per object.
 TIntPoint TDrawTarget::ClampPointToScreenRange(const TIntPoint& p) const {
-    return {ClampToScreenRange(p.x), ClampToScreenRange(p.y)};
+    if (!LimitsCoordinates()) return p;
+    return {ClampCoordinate(p.x), ClampCoordinate(p.y)};
 }
 
 TIntRect TDrawTarget::ClampRectToScreenRange(const TIntRect& r) const {
-    return {ClampToScreenRange(r.left), ClampToScreenRange(r.top), ClampToScreenRange(r.right),
-            ClampToScreenRange(r.bottom)};
+    if (!LimitsCoordinates()) return r;
+    return {ClampCoordinate(r.left), ClampCoordinate(r.top), ClampCoordinate(r.right), ClampCoordinate(r.bottom)};
 }
 
 bool TDrawTarget::RectVisible(const TIntRect& rect) const {

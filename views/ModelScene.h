@@ -22,4 +22,8 @@ struct TModelScene {
     const TStructureWindow& Window() const { return structure.window; }
 };
 
+// The structure pass's share of the display switches and of the named colours.
+TStructureSwitches StructureSwitchesOf(const TDisplayFlags& flags);
+TStructureColours StructureColoursOf(const TColourSettings& settings);
+
 }  // namespace bw

@@ -39,10 +39,15 @@ TDrawContext::TDrawContext(TDrawWidget* owner) : owner_(owner), font_(GetTableFo
     textColour_ = system.foreground;
     backColour_ = deviceBackColour_ = system.background;
     SetHeightForDC(font_, this);
-    qfont_ = ui::MakeDrawFont(font_, PixelsPerInchY());
+    UpdateDrawFont();
 }
 
 TDrawContext::~TDrawContext() { ClosePainter(); }
+
+void TDrawContext::UpdateDrawFont() {
+    qfont_ = ui::MakeDrawFont(font_, PixelsPerInchY());
+    measuredWidth_ = -1;
+}
 
 QPaintDevice* TDrawContext::DrawingDevice() const {
     return offscreen_ ? static_cast<QPaintDevice*>(&offscreen_->Image()) : device_;
@@ -72,7 +77,7 @@ void TDrawContext::BeginDraw(TDrawDevice* device, bool doubleBuffer) {
     StartPenState();
     brushPattern_ = kSolidPattern;
     SetHeightForDC(font_, this);
-    qfont_ = ui::MakeDrawFont(font_, PixelsPerInchY());
+    UpdateDrawFont();
     OpenPainter(DrawingDevice());
     ResetClip();
 }
@@ -149,6 +154,7 @@ void TDrawContext::OpenPainter(QPaintDevice* device) {
     // An SVG drawing has no tiled brushes.
     textures_ = !engine || engine->type() != QPaintEngine::SVG;
     stateValid_ = false;
+    measuredWidth_ = -1;
     painter_->setFont(qfont_);
     painter_->setBrushOrigin(0, 0);
     painter_->setBackgroundMode(Qt::TransparentMode);
@@ -214,7 +220,7 @@ int TDrawContext::GetColourDepth() const { return device_ ? device_->depth() : 4
 void TDrawContext::SetFont(const TFontSpec& font) {
     font_ = font;
     SetHeightForDC(font_, this);
-    qfont_ = ui::MakeDrawFont(font_, PixelsPerInchY());
+    UpdateDrawFont();
     if (Painting()) painter_->setFont(qfont_);
 }
 
@@ -223,7 +229,12 @@ TTextMetrics TDrawContext::GetTextMetrics() const {
 }
 
 int TDrawContext::GetTextWidth(const std::string& text) const {
-    return device_ ? QFontMetrics(qfont_, DrawingDevice()).horizontalAdvance(Q(text)) : 0;
+    if (!device_) return 0;
+    if (measuredWidth_ < 0 || text != measuredText_) {
+        measuredWidth_ = QFontMetrics(qfont_, DrawingDevice()).horizontalAdvance(Q(text));
+        measuredText_ = text;
+    }
+    return measuredWidth_;
 }
 
 int TDrawContext::PixelsPerInchX() const {
@@ -384,7 +395,15 @@ void TDrawContext::FillRectNoOutline(const TIntRect& rect) {
 }
 
 void TDrawContext::FillDeviceRect(const QRect& rect, const QColor& colour) {
-    if (!Prepare({}, {}, true)) return;
+    // A colour fill takes neither pen nor brush: keeping them spares the next outline
+    // its pen, as when an erased box is framed (a pinned end's circle, a text's box).
+    if (!stateValid_) {
+        if (!Prepare({}, {}, true)) return;
+    } else {
+        if (!Painting()) return;
+        FlushLines();
+        if (appliedMode_ != QPainter::CompositionMode_SourceOver) ApplyComposition(QPainter::CompositionMode_SourceOver);
+    }
     painter_->fillRect(rect, colour);
 }
 
@@ -504,7 +523,7 @@ void TDrawContext::AsText(Draw draw) {
 }
 
 void TDrawContext::DrawText(const std::string& text) {
-    AsText([&](const QFontMetrics& fm) {
+    AsText([&](const QFontMetrics&) {
         const QString s = Q(text);
         const TIntPoint at = GetCurrentPosition();
         const int escapement = font_.logFont.escapement;  // tenths of a degree, counter-clockwise
@@ -517,7 +536,7 @@ void TDrawContext::DrawText(const std::string& text) {
             painter_->drawText(QPoint(0, 0), s);
             painter_->restore();
         }
-        AdvancePosition(fm.horizontalAdvance(s));
+        AdvancePosition(GetTextWidth(text));
     });
 }
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -145,6 +146,8 @@ private:
     // of the arc that covers `sweep` degrees clockwise from `start` in the rectangle.
     static std::pair<int, int> ArcAngles(const TIntRect& rect, int start, int sweep);
 
+    // The painter's font of font_ at the device's resolution.
+    void UpdateDrawFont();
     void OpenPainter(QPaintDevice* device);
     void ClosePainter();
     bool Painting() const { return painterOpen_; }
@@ -192,6 +195,10 @@ private:
     QPainter::CompositionMode appliedMode_ = QPainter::CompositionMode_SourceOver;
     bool stateValid_ = false;
     std::vector<QLine> lines_;
+    // The last text measured in the painter's font on its device: a text placed by its
+    // width is measured again to advance the position once drawn.
+    mutable std::string measuredText_;
+    mutable int measuredWidth_ = -1;
 };
 
 // A drawing context of its own on another device (a picture, a printer page, an image)

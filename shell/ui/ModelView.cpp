@@ -29,27 +29,6 @@ namespace bw {
 
 namespace {
 
-TStructureSwitches SwitchesOf(const TDisplayFlags& flags) {
-    TStructureSwitches s;
-    s.joints = flags.joints != 0;
-    s.shrinkMembers = flags.shrinkMembers != 0;
-    s.memberOffsets = flags.memberOffsets != 0;
-    s.sectionColours = flags.sectionColours != 0;
-    s.groupColours = flags.groupColours != 0;
-    s.designMembers = flags.designMembers != 0;
-    return s;
-}
-
-TStructureColours ColoursOf(const TColourSettings& settings) {
-    TStructureColours c;
-    c.background = settings.GetNamedColour(NamedColour::Background);
-    c.clipping = settings.GetNamedColour(NamedColour::Clipping);
-    c.memberOffsets = settings.GetNamedColour(NamedColour::MemberOffsets);
-    c.designMembers = settings.GetNamedColour(NamedColour::DesignMembers);
-    c.springMembers = settings.GetNamedColour(NamedColour::SpringMembers);
-    return c;
-}
-
 // The right-button menu of every model window.
 constexpr int kModelViewMenu = 1006;
 // Shrink halves the drawing; with Shift it takes a smaller step.
@@ -247,8 +226,8 @@ void BWThreeDView::DrawModel(TDrawTarget& dc) {
     if (!dc.IsPictureMode() && !dc.IsPrinting()) dc.FillRectColour(ClientRect(), ViewBackground());
     TStructureScene structure(document_.Model(), document_.Sections(), {WindowKind(), *state, points_},
                               FrameClipping());
-    structure.switches = SwitchesOf(document_.DisplayFlags());
-    structure.colours = ColoursOf(document_.Colours());
+    structure.switches = StructureSwitchesOf(document_.DisplayFlags());
+    structure.colours = StructureColoursOf(document_.Colours());
     const TModelScene scene = SceneFor(structure);
     if (WindowKind() == kFrameWindow && symbols_) {
         TFramePassHooks hooks;
@@ -291,7 +270,7 @@ void BWThreeDView::DrawPreview(TDrawTarget& target) {
     if (document_.Model().Members.Count() == 0) return ThreeDView::DrawPreview(target);
     TPreviewScene scene(document_.Model(), FrameClipping(), document_.Extents(), document_.ClipMask().visibleBox);
     scene.memberOffsets = document_.DisplayFlags().memberOffsets != 0;
-    scene.colours = ColoursOf(document_.Colours());
+    scene.colours = StructureColoursOf(document_.Colours());
     std::vector<int32_t> members;
     CollectMembers(scene, members);
     DrawWireframe(target, *state, scene, members);

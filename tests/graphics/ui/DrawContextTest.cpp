@@ -268,6 +268,35 @@ TEST_F(DrawContextTest, TextMovesThePositionByItsWidth) {
     EXPECT_EQ(dc.GetCurrentPosition(), (TIntPoint{2 + width, 10}));
 }
 
+TEST_F(DrawContextTest, ATextAdvancesByItsOwnWidthInTheFontOfTheMoment) {
+    const int narrow = dc.GetTextWidth("ii");
+    const int small = dc.GetTextWidth("Brace");
+    dc.MoveTo(0, 10);
+    dc.DrawText("ii");  // measured last as another text
+    EXPECT_EQ(dc.GetCurrentPosition(), (TIntPoint{narrow, 10}));
+    TFontSpec font = dc.GetFont();
+    font.pointSize *= 3;
+    dc.SetFont(font);
+    const int large = dc.GetTextWidth("Brace");
+    EXPECT_GT(large, small);
+    dc.SetFont(font);
+    dc.MoveTo(0, 10);
+    dc.DrawText("Brace");
+    EXPECT_EQ(dc.GetCurrentPosition(), (TIntPoint{large, 10}));
+}
+
+TEST_F(DrawContextTest, AnEraseBetweenTwoNotXorLinesLeavesTheSecondItsOperation) {
+    image.fill(kGreenPixel);
+    dc.SetROP2(kRopNotXorPen);
+    dc.MoveTo(0, 1);
+    dc.LineTo(24, 1);
+    dc.EraseRect({0, 5, 23, 6});  // opaque whatever the operation
+    EXPECT_EQ(Row(Drawn(), 5, 0xFFFFFFFF), std::string(24, '#'));
+    dc.MoveTo(0, 1);
+    dc.LineTo(24, 1);
+    EXPECT_EQ(Row(Drawn(), 1, kGreenPixel), std::string(24, '#'));
+}
+
 }  // namespace
 }  // namespace bw
 
