@@ -13,7 +13,6 @@ namespace bw {
 namespace {
 
 constexpr int kFixedSymbolSize = 20;
-constexpr int kOffsetPoints = 20;
 constexpr double kTurnLength = 40.0;
 
 // Per projection 1..6: codes of +X, -X, +Y, -Y, +Z, -Z, then the glyphs of X, Y, Z.
@@ -87,7 +86,7 @@ void TSymbolTables::Reset() {
 }
 
 void TSymbolTables::SetUpAxisOffsets(const TSymbolView& view, int projection) {
-    const int s = view.PointsToPixels(kOffsetPoints);
+    const int s = view.PointsToPixels(kLoadSymbolPoints);
     offsets_.fill({});
     if (projection >= 1 && projection <= 6) {
         for (int i = 0; i < 6; ++i)

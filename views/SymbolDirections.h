@@ -34,6 +34,9 @@ public:
     virtual int PointsToPixels(int points) const = 0;
 };
 
+// The length of the axis offsets, which the distributed-load symbols stand out by.
+inline constexpr int kLoadSymbolPoints = 20;
+
 // 1..16 clockwise from up in steps of 22.5 degrees: 1 up, 5 right, 9 down, 13 left.
 int ScreenDirectionCode(int dx, int dy);
 int OppositeDirectionCode(int code);

@@ -31,11 +31,13 @@ constexpr int GlobalMomentZ = 37;
 constexpr int FirstCallerKind = 38;
 }  // namespace ResultKind
 
-// The display preferences "Tension Positive" (default off) and "Tension Face"
-// (default on), loaded and saved by the application with its settings.
+// The display preferences "Tension Positive" (default off), "Tension Face" (default on)
+// and "Moment Arcs" (default on: moment loads and reactions drawn as arcs, else as
+// double-headed arrows), loaded and saved by the application with its settings.
 struct TResultDisplayPreferences {
     int32_t tensionPositive = 0;
     int32_t tensionFace = 1;
+    int32_t momentArcs = 1;
 };
 TResultDisplayPreferences& ResultDisplayPreferences();
 

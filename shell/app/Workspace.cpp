@@ -21,6 +21,7 @@ namespace bw {
 
 namespace {
 constexpr int kFloatFormatName = 6;
+constexpr int kMomentArcsName = 13;
 constexpr int kTensionFaceName = 15;
 constexpr int kTensionPositiveName = 16;
 constexpr int kMemberPrecisionName = 17;
@@ -50,6 +51,7 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
     TResultDisplayPreferences& display = ResultDisplayPreferences();
     display.tensionPositive = GetProfileInteger(section, PreferenceName(kTensionPositiveName), 0);
     display.tensionFace = GetProfileInteger(section, PreferenceName(kTensionFaceName), 1);
+    display.momentArcs = GetProfileInteger(section, PreferenceName(kMomentArcsName), 1);
     const int stations = GetProfileInteger(section, PreferenceName(kMemberPrecisionName), kDefaultStationCount);
     // The setting is written as a 16-bit value; anything else was not written by the program.
     TMemberStationTable& table = document.MemberStations();
@@ -62,6 +64,7 @@ void TProgramWorkspace::SavePreferences(const TModelDocument& document, const st
     const TResultDisplayPreferences& display = ResultDisplayPreferences();
     WriteProfileInteger(section, PreferenceName(kTensionPositiveName), static_cast<int16_t>(display.tensionPositive));
     WriteProfileInteger(section, PreferenceName(kTensionFaceName), static_cast<int16_t>(display.tensionFace));
+    WriteProfileInteger(section, PreferenceName(kMomentArcsName), static_cast<int16_t>(display.momentArcs));
     WriteProfileInteger(section, PreferenceName(kMemberPrecisionName),
                         static_cast<int16_t>(document.MemberStations().StationCount));
     SaveSectionsLibraryPath(document.Sections());

@@ -9,7 +9,9 @@
 #include "graphics/RotationSliders.h"
 #include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
+#include "mechanics/results/ResultQuantities.h"
 #include "platform/KeyState.h"
+#include "plot/LoadSymbols.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/MenuManager.h"
 #include "views/DisplayDialogs.h"
@@ -239,6 +241,8 @@ void BWThreeDView::DrawModel(TDrawTarget& dc) {
     }
     UpdateJointScreenPositions();
     if (!scene.rendered || !DrawRenderedMembers(dc, scene)) DrawFrameStructure(dc, structure);
+    if (WindowKind() == kLoadWindow && symbols_ && document_.DisplayFlags().loads != 0)
+        DrawCaseLoads(dc, scene, *symbols_, document_.ShownKey(), ResultDisplayPreferences().momentArcs != 0);
     DrawModelOverlays(dc, scene);
     DrawSelectionHighlights(dc);
 }

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "controls/BusyState.h"
-#include "core/numbers/NumberFormat.h"
-#include "core/units/Units.h"
 #include "tests/views/OverlayFixture.h"
 #include "views/ModelTexts.h"
 
@@ -40,19 +38,7 @@ void ExpectTexts(const std::vector<TDrawOp>& ops, const std::vector<TText>& expe
 // Metres and the fixed three-decimal numbers; the busy state not aborted.
 class ModelTexts : public OverlayFixture {
 protected:
-    void SetUp() override {
-        savedFormat_ = NumericsFormat;
-        NumericsFormat = TNumericsFormat{};
-        InitUnits();
-        SetUnitSet(2);
-        ResetBusyState();
-        sections.GetGroup(1).Section(1).name = "UB1";
-    }
-    void TearDown() override {
-        NumericsFormat = savedFormat_;
-        InitUnits();
-        ResetBusyState();
-    }
+    void SetUp() override { sections.GetGroup(1).Section(1).name = "UB1"; }
 
     // A 4 m member along x, its midpoint at (235, 115), with the library's section.
     void AddMemberWithSection() {
@@ -62,7 +48,7 @@ protected:
     }
 
 private:
-    TNumericsFormat savedFormat_;
+    DisplayUnitsScope units_;
 };
 
 TEST_F(ModelTexts, MemberTextLines) {

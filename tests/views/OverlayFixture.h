@@ -7,6 +7,9 @@
 
 #include <vector>
 
+#include "controls/BusyState.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/units/Units.h"
 #include "graphics/RecordingContext.h"
 #include "tests/views/StructureFixture.h"
 #include "views/ModelScene.h"
@@ -19,6 +22,29 @@ inline std::vector<TDrawOp> OfKind(const std::vector<TDrawOp>& ops, TDrawOp::Kin
         if (op.kind == kind) found.push_back(op);
     return found;
 }
+
+// Australian display units (set 2: kN, kN-m, kN/m, mm, MPa, degrees C) with the fixed
+// three-decimal numbers and the busy state not aborted, for the scope's life; the units
+// and the number format are put back afterwards.
+class DisplayUnitsScope {
+public:
+    DisplayUnitsScope() : savedFormat_(NumericsFormat) {
+        NumericsFormat = TNumericsFormat{};
+        InitUnits();
+        SetUnitSet(2);
+        ResetBusyState();
+    }
+    ~DisplayUnitsScope() {
+        NumericsFormat = savedFormat_;
+        InitUnits();
+        ResetBusyState();
+    }
+    DisplayUnitsScope(const DisplayUnitsScope&) = delete;
+    DisplayUnitsScope& operator=(const DisplayUnitsScope&) = delete;
+
+private:
+    TNumericsFormat savedFormat_;
+};
 
 class OverlayFixture : public StructureFixture {
 protected:

@@ -275,6 +275,23 @@ TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {
     EXPECT_EQ(QColor(frame->Surface().pixel(1, 1)), frame->palette().color(QPalette::Base));
 }
 
+// Moments are drawn as arcs until the user stores "Moment Arcs" off.
+TEST_F(ShellApp, MomentArcsAreOnUntilStoredOff) {
+    TProgramWorkspace program;
+    TModelDocument document;
+    const TResultDisplayPreferences saved = ResultDisplayPreferences();
+    ResultDisplayPreferences().momentArcs = 5;
+    program.LoadPreferences(document, "Settings");
+    EXPECT_EQ(ResultDisplayPreferences().momentArcs, 1);
+    ResultDisplayPreferences().momentArcs = 0;
+    program.SavePreferences(document, "Settings");
+    EXPECT_EQ(GetProfileInteger("Settings", "Moment Arcs", 7), 0);
+    ResultDisplayPreferences().momentArcs = 1;
+    program.LoadPreferences(document, "Settings");
+    EXPECT_EQ(ResultDisplayPreferences().momentArcs, 0);
+    ResultDisplayPreferences() = saved;
+}
+
 TEST_F(ShellApp, TheResultPreferencesAndTheStationCountAreKeptInTheSettings) {
     TProgramWorkspace program;
     TModelDocument document;
