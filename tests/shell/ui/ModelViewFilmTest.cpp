@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -32,7 +33,8 @@ struct TFilmFrame {
 // Writes down the frames drawn while a film is made (the busy state is on only then).
 class FilmedView : public BWThreeDView {
 public:
-    FilmedView(int kind, TModelDocument& document) : BWThreeDView(kind, "Settings\\Film", document), document_(document) {}
+    FilmedView(int kind, TModelDocument& document)
+        : BWThreeDView(kind, "Settings\\Film", document), document_(document) {}
     void DrawModel(TDrawTarget& target) override {
         if (BusyState().active) frames.push_back({State()->Angles(), document_.ShownKey()});
         BWThreeDView::DrawModel(target);
@@ -104,6 +106,8 @@ TEST_F(ModelViewFilms, TheViewAngleFilmTurnsThePortalPlaysUnderTheMouseAndLeaves
 
     QImage atLeft, atRight;
     const int y = 150;
+    // The replay starts from where the cursor is.
+    QCursor::setPos(view->mapToGlobal(QPoint(200, y)));
     WhenReplaying(view.get(), [&] {
         QTest::mouseMove(view.get(), QPoint(2, y));
         Later(60, [&] {
