@@ -2,7 +2,9 @@
 
 #include "controls/BusyState.h"
 #include "graphics/ui/PictureOutput.h"
+#include "graphics/ui/WidgetImageSurface.h"
 #include "core/geometry/MemberTransform.h"
+#include "exchange/animation/Movie.h"
 #include "graphics/ClipBox.h"
 #include "graphics/Cursors.h"
 #include "graphics/DrawScopes.h"
@@ -14,11 +16,13 @@
 #include "plot/LoadSymbols.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/MenuManager.h"
+#include "views/AnimateDialog.h"
 #include "views/DisplayDialogs.h"
 #include "views/DisplayToggles.h"
 #include "views/FramePass.h"
 #include "views/GeometryExport.h"
 #include "views/ModelBoxExtents.h"
+#include "views/ModelFilms.h"
 #include "views/ModelTexts.h"
 #include "views/PictureCopy.h"
 #include "views/RenderedMembers.h"
@@ -268,6 +272,42 @@ void BWThreeDView::CopyPicture() {
                     png);
 }
 
+void BWThreeDView::AnimateFromDialog() {
+    TViewState* state = State();
+    if (!state) return;
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    // The film erases in the window's background; no pass stays open across the dialog.
+    const TDrawScope scope(&dc, nullptr, false);
+    const TDrawColourScope colours;
+    SetDrawBackColour(ViewBackground());
+    TAnimateOffer offer;
+    offer.windowKind = WindowKind();
+    offer.threeD = state->Projection() == k3DView;
+    offer.loadCases = document_.Model().LoadCases.Count();
+    offer.steps = document_.Steps().Count();
+    offer.timeHistoryKey = document_.ShownKey().kind == 2;
+    // No animation file can be written: films play from memory only.
+    offer.canSave = false;
+    if (const std::optional<TAnimateChoice> choice = RunAnimateDialog(offer))
+        Animate(choice->captureKind, choice->kind, choice->first, choice->last);
+}
+
+bool BWThreeDView::Animate(int /*captureKind*/, int kind, int first, int last) {
+    TViewState* state = State();
+    if (!state || (kind != kAnimateViewAngle && kind != kAnimateLoadCases)) return false;
+    ui::TWidgetImageSurface surface(*this);
+    TMovie movie(surface);
+    const TFilmWindow window{*state,           TDrawWidget::DrawContext(),
+                             movie,            WindowKind(),
+                             ClientRect(),     ViewBackground(),
+                             [this](TDrawTarget& dc) { DrawModel(dc); },
+                             [this] { ViewMoved(); }};
+    if (kind == kAnimateViewAngle)
+        return AnimateViewAngles(window, ViewAngleTurn(plat::IsShiftDown(), plat::IsControlDown()));
+    return AnimateLoadCases(window, document_.ShownKey(),
+                            ClampedCaseRange(first, last, document_.Model().LoadCases.Count()));
+}
+
 void BWThreeDView::DrawPreview(TDrawTarget& target) {
     TViewState* state = State();
     if (!state) return;
@@ -375,6 +415,7 @@ bool BWThreeDView::CommandNotify(int command) {
         case cmd::EditFind:
             if (FindEnabled()) document_.FindMembersDialog()(WindowKind());
             return true;
+        case cmd::ViewAnimate: AnimateFromDialog(); return true;
         case cmd::ViewSymbols:
             if (RunSymbolDisplayDialog(document_.DisplayFlags())) RefreshAllViews();
             return true;
@@ -424,6 +465,7 @@ bool BWThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
         case cmd::EditCopy: ui.Enable(ViewPictureCommandsEnabled(document_.Model())); return true;
         case cmd::EditFind: ui.Enable(FindEnabled()); return true;
         case cmd::ViewSymbols: return true;
+        case cmd::ViewAnimate: ui.Enable(state->Projection() == k3DView); return true;
         case cmd::ViewRender:
         case cmd::ToggleRendering:
             ui.Enable(state->Projection() == k3DView);

@@ -55,6 +55,10 @@ public:
 
     // Zoom, pan, shrink and the fits answer only while this holds.
     virtual bool ViewCommandsEnabled() const { return true; }
+    // Makes the film of the animation kind (the view angle, or the static load cases
+    // first..last), plays it and puts the window back; true when it was played to the
+    // end. Other kinds are the plot window's.
+    virtual bool Animate(int captureKind, int kind, int first, int last);
     // The window's render switch is on and it shows the 3D projection.
     bool IsRendered() const;
     // A window no longer rendered gives its scene up; with invalidate it is drawn again.
@@ -105,6 +109,8 @@ private:
     bool DrawRenderedMembers(TDrawTarget& target, const TModelScene& scene);
     // Copy: the picture to the clipboard; with Shift the frame to a geometry file.
     void CopyPicture();
+    // Animate: the dialog, then the film it chose.
+    void AnimateFromDialog();
 
     TModelDocument& document_;
     TViewPoints points_;
