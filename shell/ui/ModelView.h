@@ -8,6 +8,7 @@
 #include "shell/ui/ThreeDView.h"
 #include "views/ModelScene.h"
 #include "views/SceneRenderer.h"
+#include "views/SelectCommands.h"
 #include "views/Selection.h"
 #include "views/ViewPoints.h"
 
@@ -31,6 +32,9 @@ public:
     void CreateView() override;
     void Deactivate() override;
     void Draw() override;
+    // In the ordinary mouse mode a press selects with the window's tool: a click what
+    // lies under the point, a drag what the rectangle or line catches.
+    void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
     TIntRect DrawRect() const override;
     void DrawModel(TDrawTarget& target) override;
@@ -51,6 +55,13 @@ public:
     void RefreshRendering(bool invalidate);
     // The window's selection highlights, on the screen only.
     void DrawSelectionHighlights(TDrawTarget& target);
+
+    // The Select commands that ask through a dialog; without it they stay disabled.
+    void SetSelectByDialog(TSelectByDialog select) { selectByDialog_ = std::move(select); }
+    const TWindowSelection& Selection() const { return selection_; }
+    // The Frame, Load and Plot windows keep only what each shows selected; with redraw
+    // the three are drawn again.
+    void RecountSelection(bool redraw);
 
     // Every projection type fitted to the model's extents.
     void FitModel();
@@ -91,12 +102,18 @@ private:
     bool DrawRenderedMembers(TDrawTarget& target, const TModelScene& scene);
     // Copy: the picture to the clipboard; with Shift the frame to a geometry file.
     void CopyPicture();
+    void SelectAt(int x, int y, int keyFlags);
+    void RunSelectCommand(int rule);
+    bool SelectCommandEnabled(int rule) const;
+    // The highlights of the marks of this window's set the document told of.
+    void ShowSelectionMarks(const std::vector<TDocumentChange::TMark>& marks);
 
     TModelDocument& document_;
     TViewPoints points_;
     TSceneRenderer renderer_;
     TWindowSelection selection_;
     const TSymbolList* symbols_ = nullptr;
+    TSelectByDialog selectByDialog_;
     bool subscribed_ = false;
 };
 
