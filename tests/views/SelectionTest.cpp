@@ -245,6 +245,26 @@ TEST_F(MouseSelection, AFenceLineCatchesTheMembersItCrossesButNotThroughAnEndPoi
     EXPECT_EQ(Selected(), "");
 }
 
+TEST_F(MouseSelection, ALineToolChosenWithShiftServesOneDragAndWithoutShiftStays) {
+    // Across member 2 a line catches it; a rectangle from the same points catches nothing.
+    auto dragAcrossMember2 = [&] { Drag({245, 95}, {265, 96}); };
+    selection.ChooseTool(kLineSelection, true);
+    dragAcrossMember2();
+    EXPECT_EQ(Selected(), "J2 J3 M2");
+    EXPECT_EQ(selection.selectionTool, kRectangleSelection);
+    dragAcrossMember2();
+    EXPECT_EQ(Selected(), "") << "the rectangle tool is back";
+
+    selection.ChooseTool(kLineSelection, false);
+    for (int drag = 1; drag <= 2; ++drag) {
+        dragAcrossMember2();
+        EXPECT_EQ(Selected(), "J2 J3 M2") << "drag " << drag;
+        EXPECT_EQ(selection.selectionTool, kLineSelection);
+    }
+    selection.ChooseTool(kRectangleSelection, false);
+    EXPECT_EQ(selection.defaultSelectionTool, kRectangleSelection);
+}
+
 TEST_F(MouseSelection, MaskedAndClippedRecordsAreNeitherPickedNorCaught) {
     model.MaskMode = 3;
     model.Joints.At(4).Shown = 0;
