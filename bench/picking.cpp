@@ -7,12 +7,11 @@
 
 #include <memory>
 
-#include "bench/support/BuildingFrame.h"
+#include "bench/support/BuildingModel.h"
 #include "controls/TrackerInput.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/RecordingContext.h"
 #include "graphics/ViewExtents.h"
-#include "model/queries/ModelExtents.h"
 #include "model/records/FrameModel.h"
 #include "views/Selection.h"
 #include "views/ViewStateProjection.h"
@@ -35,12 +34,7 @@ struct TScene {
 TScene& Scene() {
     static const std::unique_ptr<TScene> scene = [] {
         auto s = std::make_unique<TScene>();
-        s->model.Initialise();
-        const bench::TBuildingFrame frame = bench::MakeBuildingFrame(4, 44, 16);
-        for (const TPoint3D& p : frame.joints) s->model.AddJoint(p);
-        for (const bench::TFrameMember& m : frame.members) s->model.AddMember(m.joint1 + 1, m.joint2 + 1);
-        TModelBox box = kEmptyModelBox;
-        ComputeModelExtents(s->model, box);
+        const TModelBox box = bench::LoadTenThousandMemberBuilding(s->model);
         s->state.SetRotation(35, -35, 0);
         for (int t = kFrontView; t <= k3DView; ++t) {
             SetProjectionType(s->state, t);

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/support/BuildingFrame.h"
+#include "bench/support/BuildingModel.h"
 #include "bench/support/DrawingBench.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
@@ -44,12 +44,7 @@ struct TScene {
 TScene& Scene() {
     static const std::unique_ptr<TScene> scene = [] {
         auto s = std::make_unique<TScene>();
-        s->model.Initialise();
-        const bench::TBuildingFrame frame = bench::MakeBuildingFrame(4, 44, 16);
-        for (const TPoint3D& p : frame.joints) s->model.AddJoint(p);
-        for (const bench::TFrameMember& m : frame.members) s->model.AddMember(m.joint1 + 1, m.joint2 + 1);
-        TModelBox box = kEmptyModelBox;
-        ComputeModelExtents(s->model, box);
+        const TModelBox box = bench::LoadTenThousandMemberBuilding(s->model);
         SetProjectionType(s->state, k3DView);
         s->state.SetRotation(35, -35, 0);
         ZoomViewToRect(s->state, {box[3], box[0], box[4], box[1], box[5], box[2]});

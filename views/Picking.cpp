@@ -121,32 +121,30 @@ bool TPicker::FindJointAt(int x, int y, int& joint, const TPickFilter& filter) c
         [&](int j) { return HitTestJoint(j, x, y, tolerance); }, [&](int j) { return JointDepth(j); });
 }
 
-bool TPicker::FindMemberAt(int x, int y, int& member, const TPickFilter& filter) const {
+bool TPicker::FindLinkAt(TMarkedRecord record, int x, int y, int& found, const TPickFilter& filter) const {
     const int tolerance = PixelsOf(filter.tolerance);
     const TIntRect drawRect = DrawRect();
-    const TMemberList& members = view_.model.Members;
+    const TFrameModel& model = view_.model;
+    const int count = record == TMarkedRecord::SpringMember ? model.SpringMembers.Count() : model.Members.Count();
     return Search(
-        x, y, members.Count(), filter, member,
-        [&](int m) {
-            return filter.excluded != 0 && (members.At(m).EndJoint(1) == filter.excluded ||
-                                            members.At(m).EndJoint(2) == filter.excluded);
+        x, y, count, filter, found,
+        [&](int n) {
+            const TMemberCommon& link = LinkRecord(model, record, n);
+            return filter.excluded != 0 && (link.EndJoint(1) == filter.excluded || link.EndJoint(2) == filter.excluded);
         },
-        [&](int m) { return HitTestMember(m, x, y, drawRect, tolerance); },
-        [&](int m) { return MemberDepthAt(m, x, y); });
+        [&](int n) {
+            return record == TMarkedRecord::SpringMember ? HitTestSpringMember(n, x, y, drawRect, tolerance)
+                                                         : HitTestMember(n, x, y, drawRect, tolerance);
+        },
+        [&](int n) { return LinkDepthAt(record, n, x, y); });
+}
+
+bool TPicker::FindMemberAt(int x, int y, int& member, const TPickFilter& filter) const {
+    return FindLinkAt(TMarkedRecord::Member, x, y, member, filter);
 }
 
 bool TPicker::FindSpringMemberAt(int x, int y, int& springMember, const TPickFilter& filter) const {
-    const int tolerance = PixelsOf(filter.tolerance);
-    const TIntRect drawRect = DrawRect();
-    const TSpringMemberList& springs = view_.model.SpringMembers;
-    return Search(
-        x, y, springs.Count(), filter, springMember,
-        [&](int i) {
-            return filter.excluded != 0 && (springs.At(i).EndJoint(1) == filter.excluded ||
-                                            springs.At(i).EndJoint(2) == filter.excluded);
-        },
-        [&](int i) { return HitTestSpringMember(i, x, y, drawRect, tolerance); },
-        [&](int i) { return SpringMemberDepthAt(i, x, y); });
+    return FindLinkAt(TMarkedRecord::SpringMember, x, y, springMember, filter);
 }
 
 bool TPicker::FindDesignEntryAt(int x, int y, int& entry, const TPickFilter& filter, int designMode) const {

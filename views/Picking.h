@@ -109,6 +109,8 @@ private:
     int ProjectionType() const;
     TIntRect DrawRect() const;
     int PixelsOf(int points) const;
+    // FindMemberAt or FindSpringMemberAt, by `record`.
+    bool FindLinkAt(TMarkedRecord record, int x, int y, int& found, const TPickFilter& filter) const;
     bool HitTestLink(TMarkedRecord record, int number, int x, int y, const TIntRect& drawRect, int tolerance) const;
     double LinkDepthAt(TMarkedRecord record, int number, int x, int y) const;
     // The search of FindJointAt and its twins over the numbers 1..count.

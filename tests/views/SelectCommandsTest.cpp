@@ -33,18 +33,7 @@ protected:
         EXPECT_TRUE(model.AddSpringMember(1, 4));
     }
 
-    // Set s, e.g. "J1 J2 M1 S1".
-    std::string Selected(int s) const {
-        std::string text;
-        auto add = [&text](char c, int n) { text += (text.empty() ? "" : " ") + std::string(1, c) + std::to_string(n); };
-        for (int j = 1; j <= model.Joints.Count(); ++j)
-            if (model.IsJointInSet(j, s)) add('J', j);
-        for (int m = 1; m <= model.Members.Count(); ++m)
-            if (model.IsMemberInSet(m, s)) add('M', m);
-        for (int i = 1; i <= model.SpringMembers.Count(); ++i)
-            if (model.IsSpringMemberInSet(i, s)) add('S', i);
-        return text;
-    }
+    std::string Selected(int s) const { return SelectedIn(model, s); }
 
     TFrameModel model;
 };

@@ -104,17 +104,7 @@ protected:
     }
 
     // The window's set, e.g. "J1 J2 M1".
-    std::string Selected() const {
-        std::string text;
-        auto add = [&text](char c, int n) { text += (text.empty() ? "" : " ") + std::string(1, c) + std::to_string(n); };
-        for (int j = 1; j <= model.Joints.Count(); ++j)
-            if (model.IsJointInSet(j, 1)) add('J', j);
-        for (int m = 1; m <= model.Members.Count(); ++m)
-            if (model.IsMemberInSet(m, 1)) add('M', m);
-        for (int i = 1; i <= model.SpringMembers.Count(); ++i)
-            if (model.IsSpringMemberInSet(i, 1)) add('S', i);
-        return text;
-    }
+    std::string Selected() const { return SelectedIn(model, 1); }
 
     // Drawn inside a drawing pass, as the window does.
     template <class F>
