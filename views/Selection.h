@@ -1,8 +1,8 @@
 #pragma once
 // A model window's selection: the highlights drawn over its structure for the records
 // of its set (numbered as its window kind: 1 frame, 3 load, 5 plot), the area of removed
-// highlights that waits for the next repaint, picking, and the mouse gestures that
-// change the set.
+// highlights that waits for the next repaint, and the mouse gestures that change the
+// set (which pick through views/Picking.h).
 //
 // The bits in the model's records are the selection. Every change here goes through the
 // model's set operations, which keep the counts and tell the model's owner of each mark

@@ -123,6 +123,18 @@ void BWThreeDView::ShowCrossHair(int x, int y, bool show) {
     state->SetCrossHairDrawn(show);
 }
 
+struct BWThreeDView::TWindowView {
+    explicit TWindowView(const BWThreeDView& owner)
+        : projection(*owner.State(), owner.WindowKind() == kFrameWindow),
+          view{owner.document_.Model(), owner.WindowKind(), projection, owner.points_, owner.FrameClipping()} {}
+    TWindowView(const TWindowView&) = delete;
+    TWindowView& operator=(const TWindowView&) = delete;
+    TViewStateProjection projection;
+    TSelectionView view;
+};
+
+BWThreeDView::TWindowView BWThreeDView::OwnView() const { return TWindowView(*this); }
+
 void BWThreeDView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
     TViewState* state = State();
     if (!state) return;
@@ -134,12 +146,21 @@ void BWThreeDView::SelectAt(int x, int y, int keyFlags) {
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TDrawScope scope(&dc);
     UpdateJointScreenPositions();
-    const TViewStateProjection projection(*State(), WindowKind() == kFrameWindow);
-    const TSelectionView view{document_.Model(), WindowKind(), projection, points_, FrameClipping()};
+    const TWindowView window = OwnView();
+    const TSelectionView& view = window.view;
     // The marks the gesture makes are drawn when the step's notification comes.
     TModelDocument::TEditStep step(document_);
     selection_.SelectByMouse(view, dc, {x, y}, keyFlags, 1);
     document_.MarkChanged(Change::Selection);
+}
+
+bool BWThreeDView::PickItem(int x, int y, TPickResult& result, int tolerance, int designMode) {
+    result = {};
+    if (!State()) return false;
+    UpdateJointScreenPositions();
+    const TWindowView window = OwnView();
+    const TSelectionView& view = window.view;
+    return TPicker(view, &TDrawWidget::DrawContext()).PickItem(x, y, result, tolerance, designMode);
 }
 
 void BWThreeDView::ShowSelectionMarks(const std::vector<TDocumentChange::TMark>& marks) {
@@ -148,8 +169,8 @@ void BWThreeDView::ShowSelectionMarks(const std::vector<TDocumentChange::TMark>&
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TDrawScope scope(&dc);
     UpdateJointScreenPositions();
-    const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
-    const TSelectionView view{document_.Model(), WindowKind(), projection, points_, FrameClipping()};
+    const TWindowView window = OwnView();
+    const TSelectionView& view = window.view;
     selection_.SetColours(SelectionColoursOf(document_.Colours()));
     for (const TDocumentChange::TMark& mark : marks)
         if (mark.set == WindowKind()) selection_.MarkChanged(view, dc, mark.record, mark.number, mark.marked);
@@ -277,8 +298,8 @@ bool BWThreeDView::DrawRenderedMembers(TDrawTarget& dc, const TModelScene& scene
 void BWThreeDView::DrawSelectionHighlights(TDrawTarget& dc) {
     TViewState* state = State();
     if (!state) return;
-    const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
-    const TSelectionView view{document_.Model(), WindowKind(), projection, points_, FrameClipping()};
+    const TWindowView window = OwnView();
+    const TSelectionView& view = window.view;
     selection_.SetColours(SelectionColoursOf(document_.Colours()));
     selection_.DrawSelectionOverlay(view, dc);
 }

@@ -56,6 +56,8 @@ public:
     // The window's selection highlights, on the screen only.
     void DrawSelectionHighlights(TDrawTarget& target);
 
+    // What lies under a client point, from the points of the window's current projection.
+    bool PickItem(int x, int y, TPickResult& result, int tolerance, int designMode);
     // The Select commands that ask through a dialog; without it they stay disabled.
     void SetSelectByDialog(TSelectByDialog select) { selectByDialog_ = std::move(select); }
     const TWindowSelection& Selection() const { return selection_; }
@@ -102,6 +104,9 @@ private:
     bool DrawRenderedMembers(TDrawTarget& target, const TModelScene& scene);
     // Copy: the picture to the clipboard; with Shift the frame to a geometry file.
     void CopyPicture();
+    // The window as picking and selection see it, over its current projection.
+    struct TWindowView;
+    TWindowView OwnView() const;
     void SelectAt(int x, int y, int keyFlags);
     void RunSelectCommand(int rule);
     bool SelectCommandEnabled(int rule) const;

@@ -430,6 +430,11 @@ TEST_F(ModelViews, AClickSelectsTheJointUnderItAndADragTheMembersInside) {
     const auto pixel = [&] { return view->grab().toImage().pixelColor(j2.x - 2, j2.y - 2); };
     const QColor background = pixel();
 
+    TPickResult picked;
+    EXPECT_TRUE(view->PickItem(j2.x + 1, j2.y, picked, 2, kDesignSingleMembers));
+    EXPECT_EQ(picked.kind, kPickJoint);
+    EXPECT_EQ(picked.number, 2);
+
     TFrameModel& model = document.Model();
     const int outsideSteps = document.ChangesOutsideSteps();
     view->LeftButtonDown(j2.x + 1, j2.y, 0, false);
