@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/support/BuildingFrame.h"
+#include "bench/support/BuildingModel.h"
 #include "bench/support/DrawingBench.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/SymbolList.h"
@@ -50,12 +50,9 @@ struct TScene {
     TViewPoints points;
 };
 
-// The building's joints and members, in the frame's order (member m is frame member m - 1).
 std::unique_ptr<TScene> NewBuilding(const bench::TBuildingFrame& frame) {
     auto s = std::make_unique<TScene>();
-    s->model.Initialise();
-    for (const TPoint3D& p : frame.joints) s->model.AddJoint(p);
-    for (const bench::TFrameMember& m : frame.members) s->model.AddMember(m.joint1 + 1, m.joint2 + 1);
+    bench::LoadBuilding(s->model, frame);
     return s;
 }
 

@@ -26,17 +26,8 @@ constexpr int kHighlightPenWidth = 3;
 constexpr int kWidePenShift = (kHighlightPenWidth - 1) / 2;
 // The area of a removed member highlight reaches this far beyond its points.
 constexpr int kHighlightMargin = 3;
-// A member counts as on screen when its points, grown by this, show.
-constexpr int kPickReach = 3;
 constexpr int kWaitCursor = 4;
 constexpr int kCrossCursor = 2;
-
-TIntPoint ToPoint(const TScreenPoint& p) { return {p.x, p.y}; }
-
-const TMemberCommon& LinkRecord(const TFrameModel& model, TMarkedRecord record, int number) {
-    if (record == TMarkedRecord::SpringMember) return model.SpringMembers.At(number);
-    return model.Members.At(number);
-}
 
 // The joints' points and, with an offset, the drawn end points, grown by `margin`.
 TIntRect LinkBounds(const TLinkOnScreen& link, int margin) {
@@ -107,6 +98,12 @@ void CatchRecord(TFrameModel& model, int s, TMarkedRecord record, int number, bo
     }
 }
 
+TMarkedRecord RecordOfPick(int kind) {
+    if (kind == kPickMember) return TMarkedRecord::Member;
+    if (kind == kPickSpringMember) return TMarkedRecord::SpringMember;
+    return TMarkedRecord::Joint;
+}
+
 // Every visible member and spring member whose drawn segment `caught` takes.
 template <class Caught>
 void CatchLinks(const TSelectionView& view, bool toggle, Caught caught) {
@@ -141,41 +138,6 @@ void SelectEndJointsOfMembers(TFrameModel& model, int s) {
 }
 
 }  // namespace
-
-TIntPoint JointOnScreenPoint(const TSelectionView& view, int j) {
-    return ToPoint(view.points.JointPositionInView(j, view.projection.ProjectionType()));
-}
-
-TLinkOnScreen LinkOnScreen(const TSelectionView& view, TMarkedRecord record, int number) {
-    const TMemberCommon& link = LinkRecord(view.model, record, number);
-    const int type = view.projection.ProjectionType();
-    TLinkOnScreen screen;
-    for (int e = 1; e <= 2; ++e) {
-        const std::size_t i = static_cast<std::size_t>(e - 1);
-        screen.joints[i] = JointOnScreenPoint(view, link.EndJoint(e));
-        screen.offset[i] = link.HasEndOffset(e);
-        screen.ends[i] = LinkEndScreenPoint(view.model, view.points, view.projection.State(), record, number, e, type);
-    }
-    return screen;
-}
-
-TPickedObject PickAtPoint(const TSelectionView& view, const TIntPoint& p) {
-    const TFrameModel& model = view.model;
-    for (int j = 1; j <= model.Joints.Count(); ++j)
-        if (IsJointVisible(model, view.clipping, j) && PointsNear(p, JointOnScreenPoint(view, j), kPickReach))
-            return {TMarkedRecord::Joint, j};
-    auto near = [&](TMarkedRecord record, int n) {
-        const TLinkOnScreen link = LinkOnScreen(view, record, n);
-        return PointNearSegment(p, link.ends[0], link.ends[1], kPickReach);
-    };
-    for (int m = 1; m <= model.Members.Count(); ++m)
-        if (IsMemberVisible(model, view.clipping, m) && near(TMarkedRecord::Member, m))
-            return {TMarkedRecord::Member, m};
-    for (int i = 1; i <= model.SpringMembers.Count(); ++i)
-        if (IsSpringMemberVisible(model, view.clipping, i) && near(TMarkedRecord::SpringMember, i))
-            return {TMarkedRecord::SpringMember, i};
-    return {};
-}
 
 void SelectMember(TFrameModel& model, int s, int m, bool redraw) {
     if (plat::CurrentKeyState().IsDown(plat::Key::F9)) model.AddDesignMemberToSet(m, s, redraw);
@@ -299,8 +261,10 @@ void TWindowSelection::SelectByMouse(const TSelectionView& view, TDrawTarget& dc
             SelectInRect(view, rect, toggle);
         } else if (lineDrawn) {
             SelectAcrossLine(view, point, lineEnd, toggle);
-        } else if (const TPickedObject picked = PickAtPoint(view, point); picked.number != 0) {
-            CatchRecord(view.model, view.kind, picked.record, picked.number, toggle, true);
+        } else if (TPickResult picked; TPicker(view, &dc).PickItem(point.x, point.y, picked, kSelectionPickPoints,
+                                                                     kDesignSingleMembers) &&
+                                       picked.number != 0) {
+            CatchRecord(view.model, view.kind, RecordOfPick(picked.kind), picked.number, toggle, true);
         }
         SelectEndJointsOfMembers(view.model, view.kind);
         dc.ResetPen();

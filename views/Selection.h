@@ -1,8 +1,8 @@
 #pragma once
 // A model window's selection: the highlights drawn over its structure for the records
 // of its set (numbered as its window kind: 1 frame, 3 load, 5 plot), the area of removed
-// highlights that waits for the next repaint, picking, and the mouse gestures that
-// change the set.
+// highlights that waits for the next repaint, and the mouse gestures that change the
+// set (which pick through views/Picking.h).
 //
 // The bits in the model's records are the selection. Every change here goes through the
 // model's set operations, which keep the counts and tell the model's owner of each mark
@@ -17,22 +17,12 @@
 #include "core/geometry/PlaneGeometry.h"
 #include "core/settings/IntRect.h"
 #include "model/records/ModelObserver.h"
-#include "views/ViewPoints.h"
+#include "views/Picking.h"
 
 namespace bw {
 
 class TDrawTarget;
 class TViewStateProjection;
-
-// One model window as its selection sees it.
-struct TSelectionView {
-    TFrameModel& model;
-    // The window kind, which is also the number of the window's selection set.
-    int kind;
-    const TViewStateProjection& projection;
-    const TViewPoints& points;
-    TClipping clipping;
-};
 
 // The named colours the highlights are drawn in: "Selection" and "Member Offsets".
 struct TSelectionColours {
@@ -42,26 +32,8 @@ struct TSelectionColours {
 
 enum TSelectionTool : int { kRectangleSelection = 0, kLineSelection = 1 };
 
-// A member or spring member on screen in the window's current projection: its end
-// joints' points and its drawn end points, which rigid offsets move away from them.
-struct TLinkOnScreen {
-    std::array<TIntPoint, 2> joints;
-    std::array<TIntPoint, 2> ends;
-    std::array<bool, 2> offset{};
-    bool HasOffset() const { return offset[0] || offset[1]; }
-};
-// `record` is Member or SpringMember.
-TLinkOnScreen LinkOnScreen(const TSelectionView& view, TMarkedRecord record, int number);
-TIntPoint JointOnScreenPoint(const TSelectionView& view, int j);
-
-// What lies under a screen point: number 0 when nothing does.
-struct TPickedObject {
-    TMarkedRecord record = TMarkedRecord::Joint;
-    int number = 0;
-};
-// Visible records on screen only: joints first, then members, then spring members, each
-// the first within 3 pixels of the point.
-TPickedObject PickAtPoint(const TSelectionView& view, const TIntPoint& p);
+// The tolerance of a click's pick, in points.
+constexpr int kSelectionPickPoints = 3;
 
 // The member operations of the gestures, in set `s`: while F9 is held on the member's
 // whole design member. Selecting a member selects its end joints too.
@@ -101,6 +73,12 @@ public:
     // held a rectangle catches the members it cuts. `dc` draws for the window.
     void SelectByMouse(const TSelectionView& view, TDrawTarget& dc, const TIntPoint& point, int keyFlags, int track);
 
+    // A tool command: the tool serves the next drag; chosen with Shift held it serves
+    // that drag only, otherwise it also becomes the tool every drag returns to.
+    void ChooseTool(int tool, bool shiftHeld) {
+        selectionTool = tool;
+        if (!shiftHeld) defaultSelectionTool = tool;
+    }
     // The tool of the next drag, and the one it returns to after every drag.
     int selectionTool = kRectangleSelection;
     int defaultSelectionTool = kRectangleSelection;

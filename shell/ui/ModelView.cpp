@@ -28,6 +28,7 @@
 #include "views/RenderedMembers.h"
 #include "views/RotationPreview.h"
 #include "views/StructureDrawing.h"
+#include "views/ViewStateProjection.h"
 #include "views/ViewList.h"
 #include "views/ViewMouse.h"
 
@@ -110,6 +111,92 @@ void BWThreeDView::ShowCrossHair(int x, int y, bool show) {
     state->SetCrossHairDrawn(show);
 }
 
+struct BWThreeDView::TWindowView {
+    explicit TWindowView(const BWThreeDView& owner)
+        : projection(*owner.State(), owner.WindowKind() == kFrameWindow),
+          view{owner.document_.Model(), owner.WindowKind(), projection, owner.points_, owner.FrameClipping()} {}
+    TWindowView(const TWindowView&) = delete;
+    TWindowView& operator=(const TWindowView&) = delete;
+    TViewStateProjection projection;
+    TSelectionView view;
+};
+
+BWThreeDView::TWindowView BWThreeDView::OwnView() const { return TWindowView(*this); }
+
+void BWThreeDView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
+    TViewState* state = State();
+    if (!state) return;
+    const bool ordinary = state->MouseMode() == kMouseNormal;
+    if (PressView(x, y) == kPressClick && ordinary && !doubleClick) SelectAt(x, y, keyFlags);
+}
+
+void BWThreeDView::SelectAt(int x, int y, int keyFlags) {
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    const TDrawScope scope(&dc);
+    UpdateJointScreenPositions();
+    const TWindowView window = OwnView();
+    const TSelectionView& view = window.view;
+    // The marks the gesture makes are drawn when the step's notification comes.
+    TModelDocument::TEditStep step(document_);
+    selection_.SelectByMouse(view, dc, {x, y}, keyFlags, 1);
+    document_.MarkChanged(Change::Selection);
+}
+
+bool BWThreeDView::PickItem(int x, int y, TPickResult& result, int tolerance, int designMode) {
+    result = {};
+    if (!State()) return false;
+    UpdateJointScreenPositions();
+    const TWindowView window = OwnView();
+    const TSelectionView& view = window.view;
+    return TPicker(view, &TDrawWidget::DrawContext()).PickItem(x, y, result, tolerance, designMode);
+}
+
+void BWThreeDView::ShowSelectionMarks(const std::vector<TDocumentChange::TMark>& marks) {
+    TViewState* state = State();
+    if (!state) return;
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    const TDrawScope scope(&dc);
+    UpdateJointScreenPositions();
+    const TWindowView window = OwnView();
+    const TSelectionView& view = window.view;
+    selection_.SetColours(SelectionColoursOf(document_.Colours()));
+    for (const TDocumentChange::TMark& mark : marks)
+        if (mark.set == WindowKind()) selection_.MarkChanged(view, dc, mark.record, mark.number, mark.marked);
+    selection_.InvalidatePending(dc);
+}
+
+void BWThreeDView::RecountSelection(bool redraw) {
+    // The projections outlive the views that hold them.
+    std::vector<TViewStateProjection> projections;
+    projections.reserve(3);
+    std::vector<TSelectionView> windows;
+    for (const int kind : {kFrameWindow, kLoadWindow, kPlotWindow}) {
+        const BWThreeDView* window = kind == WindowKind() ? this : ModelViewOfKind(kind);
+        if (!window || !window->State()) continue;
+        projections.emplace_back(*window->State(), kind == kFrameWindow);
+        windows.push_back({document_.Model(), kind, projections.back(), window->points_, FrameClipping()});
+    }
+    bw::RecountSelection(windows);
+    if (redraw) RedrawModelViews(false);
+}
+
+void BWThreeDView::RunSelectCommand(int rule) {
+    const bool add = rule != kSelectAll && (plat::IsShiftDown() || plat::IsControlDown());
+    TModelDocument::TEditStep step(document_);
+    if (!SelectionRuleNeedsDialog(rule)) {
+        SelectByDirection(document_.Model(), rule, add, WindowKind());
+    } else if (!selectByDialog_ || !selectByDialog_(rule, add, WindowKind())) {
+        step.Cancel(false);
+        return;
+    }
+    RecountSelection(true);
+    document_.MarkChanged(Change::Selection);
+}
+
+bool BWThreeDView::SelectCommandEnabled(int rule) const {
+    return SelectCommandsEnabled(document_.Model()) && (!SelectionRuleNeedsDialog(rule) || selectByDialog_);
+}
+
 void BWThreeDView::RightButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleClick*/) {
     if (Menus()) ShowContextMenu(*Menus(), kModelViewMenu, x, y);
 }
@@ -170,6 +257,7 @@ void BWThreeDView::DocumentChanged(const TDocumentChange& change) {
     // Joints that moved are stale in every projection.
     if (change.Has(Change::Geometry) || change.Has(Change::NewModel)) points_.SetAllViewsChanged();
     if (change.Has(Change::NewModel)) FitModel();
+    else if (change.Has(Change::Selection)) ShowSelectionMarks(change.marks);
 }
 
 TClipping BWThreeDView::FrameClipping() const {
@@ -195,23 +283,19 @@ bool BWThreeDView::DrawRenderedMembers(TDrawTarget& dc, const TModelScene& scene
     return RenderViewMembers(scene, pass) == TRenderOutcome::Drawn;
 }
 
-TSelectionView BWThreeDView::SelectionView(const TViewStateProjection& projection) const {
-    return {document_.Model(), WindowKind(), projection, points_, FrameClipping()};
-}
-
 void BWThreeDView::DrawSelectionHighlights(TDrawTarget& dc) {
     TViewState* state = State();
     if (!state) return;
-    const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
+    const TWindowView window = OwnView();
+    const TSelectionView& view = window.view;
     selection_.SetColours(SelectionColoursOf(document_.Colours()));
-    selection_.DrawSelectionOverlay(SelectionView(projection), dc);
+    selection_.DrawSelectionOverlay(view, dc);
 }
 
 std::string BWThreeDView::GetHoverText(int x, int y, int flag) const {
     const TViewState* state = State();
     if (!state) return {};
-    const TViewStateProjection projection(*state, WindowKind() == kFrameWindow);
-    return HoverText(SelectionView(projection), *this, x, y, flag);
+    return HoverText(OwnView().view, *this, x, y, flag);
 }
 
 std::optional<TItemPositionView> BWThreeDView::ItemPositions() const {
@@ -386,7 +470,13 @@ bool BWThreeDView::CommandNotify(int command) {
         else RedrawView(redraw.kind, redraw.drawRectOnly);
         return true;
     }
+    if (const int rule = SelectionRuleOfCommand(command); rule >= 0) {
+        RunSelectCommand(rule);
+        return true;
+    }
     switch (command) {
+        case cmd::SelectRectangleTool: selection_.ChooseTool(kRectangleSelection, plat::IsShiftDown()); return true;
+        case cmd::SelectLineTool: selection_.ChooseTool(kLineSelection, plat::IsShiftDown()); return true;
         case cmd::ViewZoom:
             if (state->MouseMode() == kMouseZoom) return true;
             BeginZoomMode(*state);
@@ -438,9 +528,15 @@ bool BWThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
         ui.Enable(IsDisplayToggleEnabled(command, document_.Results()));
         return true;
     }
+    if (const int rule = SelectionRuleOfCommand(command); rule >= 0) {
+        ui.Enable(SelectCommandEnabled(rule));
+        return true;
+    }
     const bool viewCommands = ViewCommandsEnabled();
     const TUndoHistory* history = document_.UndoHistory();
     switch (command) {
+        case cmd::SelectRectangleTool: ui.SetCheck(selection_.selectionTool == kRectangleSelection); return true;
+        case cmd::SelectLineTool: ui.SetCheck(selection_.selectionTool == kLineSelection); return true;
         case cmd::ViewZoom:
             ui.Enable(CanZoomView(*state) && viewCommands);
             ui.SetCheck(state->MouseMode() == kMouseZoom);

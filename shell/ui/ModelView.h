@@ -13,6 +13,7 @@
 #include "views/ItemPositions.h"
 #include "views/ModelScene.h"
 #include "views/SceneRenderer.h"
+#include "views/SelectCommands.h"
 #include "views/Selection.h"
 #include "views/ViewPoints.h"
 
@@ -36,6 +37,9 @@ public:
     void CreateView() override;
     void Deactivate() override;
     void Draw() override;
+    // In the ordinary mouse mode a press selects with the window's tool: a click what
+    // lies under the point, a drag what the rectangle or line catches.
+    void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
     TIntRect DrawRect() const override;
     void DrawModel(TDrawTarget& target) override;
@@ -66,6 +70,15 @@ public:
     // The window's selection highlights, on the screen only.
     void DrawSelectionHighlights(TDrawTarget& target);
 
+    // What lies under a client point, from the points of the window's current projection.
+    bool PickItem(int x, int y, TPickResult& result, int tolerance, int designMode);
+    // The Select commands that ask through a dialog; without it they stay disabled.
+    void SetSelectByDialog(TSelectByDialog select) { selectByDialog_ = std::move(select); }
+    const TWindowSelection& Selection() const { return selection_; }
+    // The Frame, Load and Plot windows keep only what each shows selected; with redraw
+    // the three are drawn again.
+    void RecountSelection(bool redraw);
+
     // Every projection type fitted to the model's extents.
     void FitModel();
     // Projects the joints through the current projection when its points are stale.
@@ -91,8 +104,6 @@ protected:
 private:
     // The Frame window's clipping, which every model window draws under.
     TClipping FrameClipping() const;
-    // The window's selection as seen through its current projection.
-    TSelectionView SelectionView(const TViewStateProjection& projection) const;
     // Find runs the program's Find Members dialog, while static results are held.
     bool FindEnabled() const;
     int SelectedCount(const TSetCounts& counts) const;
@@ -111,12 +122,21 @@ private:
     void CopyPicture();
     // Animate: the dialog, then the film it chose.
     void AnimateFromDialog();
+    // The window as picking and selection see it, over its current projection.
+    struct TWindowView;
+    TWindowView OwnView() const;
+    void SelectAt(int x, int y, int keyFlags);
+    void RunSelectCommand(int rule);
+    bool SelectCommandEnabled(int rule) const;
+    // The highlights of the marks of this window's set the document told of.
+    void ShowSelectionMarks(const std::vector<TDocumentChange::TMark>& marks);
 
     TModelDocument& document_;
     TViewPoints points_;
     TSceneRenderer renderer_;
     TWindowSelection selection_;
     const TSymbolList* symbols_ = nullptr;
+    TSelectByDialog selectByDialog_;
     bool subscribed_ = false;
 };
 

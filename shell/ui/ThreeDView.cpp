@@ -180,8 +180,10 @@ void ThreeDView::Draw() {
     DrawViewDecorations(*state_, dc, false);
 }
 
-void ThreeDView::LeftButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleClick*/) {
-    if (!state_) return;
+void ThreeDView::LeftButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleClick*/) { PressView(x, y); }
+
+int ThreeDView::PressView(int x, int y) {
+    if (!state_) return kPressIgnored;
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TDrawScope scope(&dc);
     ui::TWidgetImageSurface surface(*this);
@@ -191,6 +193,7 @@ void ThreeDView::LeftButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleCli
     // A moved clipping-box frame leaves other joints inside it.
     const int press = ViewMousePress(*state_, dc, {x, y}, drag);
     if (press == kPressPanZoom || press == kPressFrameMoved) ViewMoved();
+    return press;
 }
 
 void ThreeDView::UpdateCursor() {

@@ -89,6 +89,9 @@ protected:
     virtual void ViewMoved() {}
     // Shrinks the drawing about the centre of its rectangle, showing the change.
     void ShrinkBy(double factor);
+    // The base's press at the point: pan, zoom or the clipping-box frame, as the mouse
+    // mode says; its answer tells a click that did none of them.
+    int PressView(int x, int y);
 
 private:
     void PlaceCornerButtons(const TIntRect& client);

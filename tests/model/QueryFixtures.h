@@ -2,6 +2,7 @@
 // Builders shared by the tests of the model's queries, selection and views.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,19 @@ inline void ExpectCountsMatchBits(const TFrameModel& model) {
         EXPECT_EQ(model.SpringMembers.SetCounts[s - 1], BitsInSet(model.SpringMembers, s))
             << "spring members, set " << s;
     }
+}
+
+// Set s, e.g. "J1 J2 M1 S1".
+inline std::string SelectedIn(const TFrameModel& model, int s) {
+    std::string text;
+    auto add = [&text](char c, int n) { text += (text.empty() ? "" : " ") + std::string(1, c) + std::to_string(n); };
+    for (int j = 1; j <= model.Joints.Count(); ++j)
+        if (model.IsJointInSet(j, s)) add('J', j);
+    for (int m = 1; m <= model.Members.Count(); ++m)
+        if (model.IsMemberInSet(m, s)) add('M', m);
+    for (int i = 1; i <= model.SpringMembers.Count(); ++i)
+        if (model.IsSpringMemberInSet(i, s)) add('S', i);
+    return text;
 }
 
 // The model's owner, recording the selection marks the windows are to draw: joints by

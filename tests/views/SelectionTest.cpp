@@ -104,17 +104,7 @@ protected:
     }
 
     // The window's set, e.g. "J1 J2 M1".
-    std::string Selected() const {
-        std::string text;
-        auto add = [&text](char c, int n) { text += (text.empty() ? "" : " ") + std::string(1, c) + std::to_string(n); };
-        for (int j = 1; j <= model.Joints.Count(); ++j)
-            if (model.IsJointInSet(j, 1)) add('J', j);
-        for (int m = 1; m <= model.Members.Count(); ++m)
-            if (model.IsMemberInSet(m, 1)) add('M', m);
-        for (int i = 1; i <= model.SpringMembers.Count(); ++i)
-            if (model.IsSpringMemberInSet(i, 1)) add('S', i);
-        return text;
-    }
+    std::string Selected() const { return SelectedIn(model, 1); }
 
     // Drawn inside a drawing pass, as the window does.
     template <class F>
@@ -243,6 +233,26 @@ TEST_F(MouseSelection, AFenceLineCatchesTheMembersItCrossesButNotThroughAnEndPoi
     Give(Kind::KeyDown, {265, 95}, plat::Key::Escape);
     Gesture({245, 95}, 0, 1);
     EXPECT_EQ(Selected(), "");
+}
+
+TEST_F(MouseSelection, ALineToolChosenWithShiftServesOneDragAndWithoutShiftStays) {
+    // Across member 2 a line catches it; a rectangle from the same points catches nothing.
+    auto dragAcrossMember2 = [&] { Drag({245, 95}, {265, 96}); };
+    selection.ChooseTool(kLineSelection, true);
+    dragAcrossMember2();
+    EXPECT_EQ(Selected(), "J2 J3 M2");
+    EXPECT_EQ(selection.selectionTool, kRectangleSelection);
+    dragAcrossMember2();
+    EXPECT_EQ(Selected(), "") << "the rectangle tool is back";
+
+    selection.ChooseTool(kLineSelection, false);
+    for (int drag = 1; drag <= 2; ++drag) {
+        dragAcrossMember2();
+        EXPECT_EQ(Selected(), "J2 J3 M2") << "drag " << drag;
+        EXPECT_EQ(selection.selectionTool, kLineSelection);
+    }
+    selection.ChooseTool(kRectangleSelection, false);
+    EXPECT_EQ(selection.defaultSelectionTool, kRectangleSelection);
 }
 
 TEST_F(MouseSelection, MaskedAndClippedRecordsAreNeitherPickedNorCaught) {

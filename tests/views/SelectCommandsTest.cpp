@@ -1,0 +1,98 @@
+// The Select menu's rules that need no dialog, when its commands are offered, and the
+// recount that keeps each window's selection to what that window shows.
+#include "views/SelectCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "graphics/ViewExtents.h"
+#include "model/records/FrameModel.h"
+#include "tests/model/QueryFixtures.h"
+#include "views/ViewStateProjection.h"
+
+namespace bw {
+namespace {
+
+using namespace test;
+
+// A gable frame: posts 1 and 3, beam 2, rafters 4 and 5, and a spring member.
+//
+//            5 (6, 8)
+//      4  /      \  5
+//   2 (0, 5) -2- 3 (12, 5)
+//      |          |
+//      1          3
+//   1 (0, 0)     4 (12, 0)
+class SelectCommands : public ::testing::Test {
+protected:
+    SelectCommands() {
+        model.Initialise();
+        AddJoints(model, {{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}, {6, 8, 0}});
+        for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {2, 5}, {5, 3}}) EXPECT_TRUE(model.AddMember(a, b));
+        EXPECT_TRUE(model.AddSpringMember(1, 4));
+    }
+
+    std::string Selected(int s) const { return SelectedIn(model, s); }
+
+    TFrameModel model;
+};
+
+TEST_F(SelectCommands, MembersAreSelectedByTheirDirectionWithTheirEndJoints) {
+    struct Case {
+        int rule;
+        bool add;
+        const char* selected;
+    };
+    // Each case follows the one before it.
+    const Case cases[] = {
+        {kSelectHorizontal, false, "J2 J3 M2"},
+        {kSelectVertical, false, "J1 J2 J3 J4 M1 M3"},
+        {kSelectSloping, true, "J1 J2 J3 J4 J5 M1 M3 M4 M5"},
+        {kSelectHorizontal, false, "J2 J3 M2"},
+        {kSelectAll, true, "J1 J2 J3 J4 J5 M1 M2 M3 M4 M5 S1"},
+    };
+    for (const Case& c : cases) {
+        SelectByDirection(model, c.rule, c.add, 1);
+        EXPECT_EQ(Selected(1), c.selected) << "rule " << c.rule;
+        ExpectCountsMatchBits(model);
+    }
+    EXPECT_EQ(Selected(3), "") << "another window's set is left alone";
+    // A member a millionth of its length off the level is still horizontal.
+    model.Initialise();
+    AddJoints(model, {{0, 0, 0}, {10, 5e-6, 0}, {10, 5, 0}});
+    EXPECT_TRUE(model.AddMember(1, 2));
+    EXPECT_TRUE(model.AddMember(2, 3));
+    SelectByDirection(model, kSelectHorizontal, false, 1);
+    EXPECT_EQ(Selected(1), "J1 J2 M1");
+}
+
+TEST_F(SelectCommands, TheCommandsNeedAJointAndAMember) {
+    EXPECT_TRUE(SelectCommandsEnabled(model));
+    model.Initialise();
+    EXPECT_FALSE(SelectCommandsEnabled(model));
+    AddJoints(model, {{0, 0, 0}, {1, 0, 0}});
+    EXPECT_FALSE(SelectCommandsEnabled(model));
+}
+
+TEST_F(SelectCommands, EachWindowKeepsOnlyWhatItShowsSelected) {
+    // The Frame window hides joint 5 by clipping; the Load window does not clip; the
+    // masking hides member 2 in both.
+    TViewState state = CreateViewState({0, 0, 430, 230}, false);
+    const TViewStateProjection projection(state, false);
+    TViewPoints frame;
+    frame.Resize(model.Joints.Count());
+    frame.SetInClipBox(5, false);
+    model.MaskMode = 3;
+    model.Members.At(2).Shown = 0;
+    for (int s : {1, 3}) SelectByDirection(model, kSelectAll, false, s);
+
+    RecountSelection({{model, 1, projection, frame, TClipping{3, &frame}},
+                      {model, 3, projection, frame, TClipping{1, &frame}}});
+    EXPECT_EQ(Selected(1), "J1 J2 J3 J4 M1 M3 S1") << "spring members are left as they are";
+    EXPECT_EQ(Selected(3), "J1 J2 J3 J4 J5 M1 M3 M4 M5 S1");
+    ExpectCountsMatchBits(model);
+}
+
+}  // namespace
+}  // namespace bw

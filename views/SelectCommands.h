@@ -1,0 +1,51 @@
+#pragma once
+// The Select menu of the model windows: which rule a command
+// selects by, the rules that need no dialog, and the recount that keeps each window's
+// selection to what the window shows.
+#include <functional>
+#include <vector>
+
+#include "views/Picking.h"
+
+namespace bw {
+
+enum TSelectionRule : int {
+    kSelectAll = 0,
+    kSelectHorizontal = 1,
+    kSelectVertical = 2,
+    kSelectSloping = 3,
+    kSelectSection = 4,
+    kSelectJoint = 5,
+    kSelectMember = 6,
+    kSelectDesignMember = 7,
+    kSelectGroup = 8,
+    kSelectJointLabel = 9,
+    kSelectMemberLabel = 10,
+    kSelectDesignGroupLabel = 11,
+};
+
+// The rule of a Select command; -1 for any other command.
+int SelectionRuleOfCommand(int command);
+// Rules from kSelectSection on ask the user through a dialog of the model editing dialogs.
+inline bool SelectionRuleNeedsDialog(int rule) { return rule >= kSelectSection; }
+
+// Selects by a rule with its dialog: (rule, add, window kind) → true when it ran. The
+// program installs it with the model editing dialogs; without it those commands stay off.
+using TSelectByDialog = std::function<bool(int rule, bool add, int kind)>;
+
+// Members lying within this fraction of their length of a horizontal or vertical line.
+constexpr double kDirectionTolerance = 1e-6;
+
+// Rules 0 to 3 in set s: everything, or the horizontal, vertical or sloping members with
+// their end joints; without `add` the set is emptied first. Select All never adds.
+void SelectByDirection(TFrameModel& model, int rule, bool add, int s);
+
+// Every Select command needs at least one joint and one member.
+bool SelectCommandsEnabled(const TFrameModel& model);
+
+// For each window, its set keeps only the joints and members the window shows; spring
+// members stay as they are. The model's set operations keep the counts and tell of every
+// bit they clear.
+void RecountSelection(const std::vector<TSelectionView>& windows);
+
+}  // namespace bw
