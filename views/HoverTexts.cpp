@@ -14,6 +14,7 @@ constexpr int kMemberItem = 2;
 constexpr int kSpringMemberItem = 3;
 
 bool Holds(int count, int number) { return number >= 1 && number <= count; }
+constexpr int kHoverTolerancePoints = 2;
 }  // namespace
 
 std::string JointName(const TFrameModel& model, int joint) {
@@ -41,17 +42,18 @@ std::string TItemNames::SpringMemberName(int springMember, int /*flag*/, int /*x
     return bw::SpringMemberName(model_, springMember);
 }
 
-TPickedObject HoverPick(const TSelectionView& view, const TIntPoint& p) { return PickAtPoint(view, p); }
-
-std::string HoverText(const TSelectionView& view, const TItemNames& names, int x, int y, int flag) {
-    const TPickedObject picked = HoverPick(view, {x, y});
-    if (picked.number <= 0) return {};
-    switch (picked.record) {
-        case TMarkedRecord::Joint: return names.JointName(picked.number, flag);
-        case TMarkedRecord::Member: return names.MemberName(picked.number, flag, x, y);
-        case TMarkedRecord::SpringMember: return names.SpringMemberName(picked.number, flag, x, y);
+std::string HoverText(const TSelectionView& view, const TDrawTarget* device, const TItemNames& names, int x, int y,
+                      int flag) {
+    TPickResult picked;
+    if (!TPicker(view, device).PickItem(x, y, picked, kHoverTolerancePoints, kDesignSingleMembers) ||
+        picked.number <= 0)
+        return {};
+    switch (picked.kind) {
+        case kPickJoint: return names.JointName(picked.number, flag);
+        case kPickMember: return names.MemberName(picked.number, flag, x, y);
+        case kPickSpringMember: return names.SpringMemberName(picked.number, flag, x, y);
+        default: return {};
     }
-    return {};
 }
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 // uses for an object of a window, and the tip shown while the mouse rests over one.
 #include <string>
 
+#include "views/Picking.h"
 #include "views/Selection.h"
 
 namespace bw {
@@ -30,9 +31,10 @@ private:
     const TFrameModel& model_;
 };
 
-// The object the tip names at a client point: joints before members before spring members.
-TPickedObject HoverPick(const TSelectionView& view, const TIntPoint& p);
-// The tip for a client point: the name of the object there; empty over nothing.
-std::string HoverText(const TSelectionView& view, const TItemNames& names, int x, int y, int flag);
+// The tip for a client point: the name of the item picked there within 2 points (single
+// members, joints before members before spring members); empty over nothing. `device`
+// turns points into its pixels (none: 2 pixels).
+std::string HoverText(const TSelectionView& view, const TDrawTarget* device, const TItemNames& names, int x, int y,
+                      int flag);
 
 }  // namespace bw

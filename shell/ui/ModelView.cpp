@@ -295,7 +295,7 @@ void BWThreeDView::DrawSelectionHighlights(TDrawTarget& dc) {
 std::string BWThreeDView::GetHoverText(int x, int y, int flag) const {
     const TViewState* state = State();
     if (!state) return {};
-    return HoverText(OwnView().view, *this, x, y, flag);
+    return HoverText(OwnView().view, &TDrawWidget::DrawContext(), *this, x, y, flag);
 }
 
 std::optional<TItemPositionView> BWThreeDView::ItemPositions() const {

@@ -40,8 +40,11 @@ protected:
     std::string Tip(int x, int y) {
         const TViewStateProjection projection(state, true);
         const TSelectionView view{model, ViewKind::Frame, projection, points, {clipMode, &points}};
-        return HoverText(view, TItemNames(model), x, y, 0);
+        return HoverText(view, &screen, TItemNames(model), x, y, 0);
     }
+
+    // 96 pixels per inch: the tip's 2 points reach 3 pixels.
+    TRecordingContext screen{{0, 0, 430, 230}};
 };
 
 TEST_F(HoverTexts, TheTipNamesWhatLiesUnderThePointJointsFirst) {
@@ -85,8 +88,8 @@ TEST_F(HoverTexts, ATipTakesTheWindowsOwnNames) {
     };
     const TViewStateProjection projection(state, true);
     const TSelectionView view{model, ViewKind::Frame, projection, points, {clipMode, &points}};
-    EXPECT_EQ(HoverText(view, TPlanNames(model), 240, 117, 4), "1/4 at 240,117");
-    EXPECT_EQ(HoverText(view, TPlanNames(model), 265, 115, 4), "Joint 3 (Mid)");
+    EXPECT_EQ(HoverText(view, &screen, TPlanNames(model), 240, 117, 4), "1/4 at 240,117");
+    EXPECT_EQ(HoverText(view, &screen, TPlanNames(model), 265, 115, 4), "Joint 3 (Mid)");
 }
 
 // The client area's (0, 0) at (100, 50) on the screen.
