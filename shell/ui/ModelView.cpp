@@ -126,8 +126,10 @@ BWThreeDView::TWindowView BWThreeDView::OwnView() const { return TWindowView(*th
 void BWThreeDView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
     TViewState* state = State();
     if (!state) return;
-    const bool ordinary = state->MouseMode() == kMouseNormal;
-    if (PressView(x, y) == kPressClick && ordinary && !doubleClick) SelectAt(x, y, keyFlags);
+    // A click with the crosshair (the mode a window opens in) or in the ordinary mode
+    // selects; pan and zoom drags do not.
+    const bool selecting = state->MouseMode() == kMouseNormal || state->MouseMode() == kMousePick;
+    if (PressView(x, y) == kPressClick && selecting && !doubleClick) SelectAt(x, y, keyFlags);
 }
 
 void BWThreeDView::SelectAt(int x, int y, int keyFlags) {

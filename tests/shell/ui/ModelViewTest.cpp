@@ -572,5 +572,17 @@ TEST_F(ModelViews, TheSelectCommandsSelectInTheirWindowAndThoseWithDialogsNeedTh
     EXPECT_FALSE(ui.enabled) << "an empty model";
 }
 
+TEST_F(ModelViews, AClickWithTheCrosshairSelectsToo) {
+    THeadlessTrackerInput gestures;
+    const plat::ScopedService<TTrackerInput> gestureScope(gestures);
+    auto view = Make(kFrameWindow);
+    // The mode a window is in before its first deactivation.
+    view->State()->SetMouseMode(kMousePick);
+    view->UpdateJointScreenPositions();
+    const TScreenPoint j2 = view->Points().JointPositionInView(2, kFrontView);
+    view->LeftButtonDown(j2.x, j2.y, 0, false);
+    EXPECT_TRUE(document.Model().IsJointInSet(2, kFrameWindow));
+}
+
 }  // namespace
 }  // namespace bw
