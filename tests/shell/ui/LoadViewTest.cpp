@@ -26,6 +26,23 @@
 namespace bw {
 namespace {
 
+// Remembers which objects' loads editors were opened; edits nothing.
+class EditorDialogs : public TLoadDialogs {
+public:
+    bool RunLoadDialog(int) override { return false; }
+    TCaseDialogChanges EditCase(const ResultKey&) override { return {}; }
+    TCaseDialogChanges DeleteCase() override { return {}; }
+    bool EditMemberLoadsOf(int member) override {
+        opened.push_back(-member);
+        return false;
+    }
+    bool EditJointLoadsOf(int joint) override {
+        opened.push_back(joint);
+        return false;
+    }
+    std::vector<int> opened;
+};
+
 class LoadViews : public test::ControlsTest {
 protected:
     LoadViews() : settings_(folder_.File("settings.conf")) {
@@ -134,6 +151,22 @@ TEST_F(LoadViews, TheRightButtonMenuFollowsTheSelectionOfThisWindow) {
     document.Model().AddJoint({0, 0, 0});
     document.Model().AddJointToSet(1, kFrameWindow);
     EXPECT_EQ(view.PopupMenu(), LoadMenu::kCases);
+}
+
+TEST_F(LoadViews, ADoubleClickOpensTheLoadsEditorOfTheJointUnderIt) {
+    BWLoadView& view = Make();
+    EditorDialogs dialogs;
+    document.SetLoadDialogs(&dialogs);
+    view.UpdateJointScreenPositions();
+    const TScreenPoint joint = view.Points().JointPositionInView(3, kFrontView);
+    view.LeftButtonDown(int(joint.x), int(joint.y), 0, true);
+    EXPECT_EQ(dialogs.opened, (std::vector<int>{3}));
+    EXPECT_FALSE(document.InUndoStep()) << "the editor changed nothing: its step went";
+    // Empty space inside the portal: nothing opens.
+    const TScreenPoint corner = view.Points().JointPositionInView(1, kFrontView);
+    view.LeftButtonDown(int((joint.x + corner.x) / 2), int((joint.y + corner.y) / 2), 0, true);
+    EXPECT_EQ(dialogs.opened.size(), 1u);
+    document.SetLoadDialogs(nullptr);
 }
 
 TEST_F(LoadViews, TheCaseMenuOffersTheCaseCommands) {
