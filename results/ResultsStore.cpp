@@ -343,6 +343,12 @@ bool TResultsStore::IsResultAvailable(const ResultKey& key) const {
     return slot != nullptr && slot->solved;
 }
 
+ResultKey FirstCaseKey(const TFrameModel& model) {
+    // A model may keep time-history cases after its last static case was deleted.
+    if (model.LoadCases.Count() == 0 && model.TimeHistoryCases.Count() > 0) return {2, 0, 1};
+    return {0, 0, 1};
+}
+
 TDiscardedFamilies DiscardResultFamilies(TResultsStore& store, TFrameModel& model, ResultKey& shown, int kind,
                                          int force) {
     const auto drop = [&store, force](int family) {
@@ -361,7 +367,7 @@ TDiscardedFamilies DiscardResultFamilies(TResultsStore& store, TFrameModel& mode
         dropped.modes = true;
     }
     if ((kind == 2 || kind == ResultFamily::All) && drop(ResultFamily::TimeHistory)) dropped.timeHistory = true;
-    if (shown.kind == 1 && !store.IsResultAvailable(shown)) shown = ResultKey{0, 0, 1};
+    if (shown.kind == 1 && !store.IsResultAvailable(shown)) shown = FirstCaseKey(model);
     return dropped;
 }
 

@@ -37,6 +37,8 @@
 
 namespace bw {
 
+class TLoadDialogs;
+
 // What a notification says changed.
 namespace Change {
 constexpr uint32_t Geometry = 1u << 0;          // joints, members and their connections
@@ -128,6 +130,10 @@ public:
     std::function<void(int kind)>& FindMembersDialog() { return findMembersDialog_; }
     const std::function<void(int kind)>& FindMembersDialog() const { return findMembersDialog_; }
     TMemberStationTable& MemberStations() { return memberStations_; }
+    // The load and case dialogs of the Load window's commands (not owned); none until the
+    // program installs them.
+    TLoadDialogs* LoadDialogs() const { return loadDialogs_; }
+    void SetLoadDialogs(TLoadDialogs* dialogs) { loadDialogs_ = dialogs; }
     // The model's calculation log (its detail level, report view and hooks).
     TCalcLog& CalcLog() { return calcLog_; }
     const TCalcLog& CalcLog() const { return calcLog_; }
@@ -226,6 +232,7 @@ private:
     TPlotRefreshFlags plotRefresh_;
     TGeometryExporter geometryExporter_;
     std::function<void(int kind)> findMembersDialog_;
+    TLoadDialogs* loadDialogs_ = nullptr;
     TMemberStationTable memberStations_;
     TCalcLog calcLog_;
     std::string stepsPath_;

@@ -34,6 +34,7 @@
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
 #include "shell/ui/ReportLogView.h"
+#include "shell/ui/LoadView.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/ShellIcons.h"
 #include "views/ModelSymbols.h"
@@ -145,6 +146,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     if (child) route.push_back(&child->Bars());
     route.push_back(const_cast<TBWDocument*>(&document_));
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
+    route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -250,7 +252,8 @@ void TAppBase::CreateModelWindows() {
         gmTView* view = nullptr;
         if (kind == kReportWindow) view = new TReportLogView(reportLog_);
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
-            auto* model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
+            auto* model = kind == kLoadWindow ? new BWLoadView(WindowSettingsSection(kind), document_.Data())
+                                              : new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
             view = model;
         }

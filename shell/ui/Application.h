@@ -21,6 +21,7 @@
 #include "shell/app/CommandRouting.h"
 #include "shell/app/RecentFileList.h"
 #include "shell/document/BWDocument.h"
+#include "shell/document/LoadCommands.h"
 #include "shell/ui/ClipCommands.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
@@ -139,6 +140,7 @@ private:
     TSymbolList symbols_;
     TScaleList scales_;
     TClipCommands clipCommands_{document_.Data()};
+    TLoadCommands loadCommands_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

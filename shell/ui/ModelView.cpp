@@ -13,7 +13,6 @@
 #include "graphics/ViewExtents.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "platform/KeyState.h"
-#include "plot/LoadSymbols.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/MenuManager.h"
 #include "views/AnimateDialog.h"
@@ -129,7 +128,12 @@ void BWThreeDView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) 
     // A click with the crosshair (the mode a window opens in) or in the ordinary mode
     // selects; pan and zoom drags do not.
     const bool selecting = state->MouseMode() == kMouseNormal || state->MouseMode() == kMousePick;
-    if (PressView(x, y) == kPressClick && selecting && !doubleClick) SelectAt(x, y, keyFlags);
+    if (PressView(x, y) == kPressClick && selecting) ClickAt(x, y, keyFlags, doubleClick);
+}
+
+int BWThreeDView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
+    if (!doubleClick) SelectAt(x, y, keyFlags);
+    return 0;
 }
 
 void BWThreeDView::SelectAt(int x, int y, int keyFlags) {
@@ -310,16 +314,23 @@ bool BWThreeDView::FindEnabled() const {
     return document_.FindMembersDialog() && document_.Results().IsFamilyPresent(ResultFamily::Static);
 }
 
-void BWThreeDView::DrawModel(TDrawTarget& dc) {
-    TViewState* state = State();
-    if (!state) return;
-    // A copied picture is the structure alone, on whatever the pasting program has; a
-    // page keeps its paper colour.
+void BWThreeDView::FillBackground(TDrawTarget& dc) const {
     if (!dc.IsPictureMode() && !dc.IsPrinting()) dc.FillRectColour(ClientRect(), ViewBackground());
-    TStructureScene structure(document_.Model(), document_.Sections(), {WindowKind(), *state, points_},
+}
+
+TStructureScene BWThreeDView::StructureScene(const TViewState& state) const {
+    TStructureScene structure(document_.Model(), document_.Sections(), {WindowKind(), state, points_},
                               FrameClipping());
     structure.switches = StructureSwitchesOf(document_.DisplayFlags());
     structure.colours = StructureColoursOf(document_.Colours());
+    return structure;
+}
+
+void BWThreeDView::DrawModel(TDrawTarget& dc) {
+    TViewState* state = State();
+    if (!state) return;
+    FillBackground(dc);
+    const TStructureScene structure = StructureScene(*state);
     const TModelScene scene = SceneFor(structure);
     if (WindowKind() == kFrameWindow && symbols_) {
         TFramePassHooks hooks;
@@ -331,8 +342,6 @@ void BWThreeDView::DrawModel(TDrawTarget& dc) {
     }
     UpdateJointScreenPositions();
     if (!scene.rendered || !DrawRenderedMembers(dc, scene)) DrawFrameStructure(dc, structure);
-    if (WindowKind() == kLoadWindow && symbols_ && document_.DisplayFlags().loads != 0)
-        DrawCaseLoads(dc, scene, *symbols_, document_.ShownKey(), ResultDisplayPreferences().momentArcs != 0);
     DrawModelOverlays(dc, scene);
     DrawSelectionHighlights(dc);
 }

@@ -100,6 +100,20 @@ public:
 
 protected:
     void ViewMoved() override;
+    // A click in the ordinary mouse mode or with the crosshair: a single click selects
+    // with the window's tool. The answer is the click's result, 0 here.
+    virtual int ClickAt(int x, int y, int keyFlags, bool doubleClick);
+    TModelDocument& Document() const { return document_; }
+    const TSymbolList* Symbols() const { return symbols_; }
+    // The structure of a drawing pass, with the window's switches and colours.
+    TStructureScene StructureScene(const TViewState& state) const;
+    // The scene of one drawing pass.
+    TModelScene SceneFor(const TStructureScene& structure) const;
+    // Draws the members as solids; false when the wire frame is to be drawn instead.
+    bool DrawRenderedMembers(TDrawTarget& target, const TModelScene& scene);
+    // The view's background, on the screen only: a copied picture is the structure
+    // alone, on whatever the pasting program has; a page keeps its paper colour.
+    void FillBackground(TDrawTarget& target) const;
 
 private:
     // The Frame window's clipping, which every model window draws under.
@@ -114,10 +128,6 @@ private:
     // Undo or redo one step of the history, then the step's results and every view.
     void StepHistory(bool undo);
     TRenderSettings& Render() const { return document_.RenderSettings().Of(WindowKind()); }
-    // The scene of one drawing pass.
-    TModelScene SceneFor(const TStructureScene& structure) const;
-    // Draws the members as solids; false when the wire frame is to be drawn instead.
-    bool DrawRenderedMembers(TDrawTarget& target, const TModelScene& scene);
     // Copy: the picture to the clipboard; with Shift the frame to a geometry file.
     void CopyPicture();
     // Animate: the dialog, then the film it chose.

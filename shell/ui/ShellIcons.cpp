@@ -5,14 +5,22 @@
 #include "resources/icons/braceworks.xpm"
 #include "resources/icons/calc.xpm"
 #include "resources/icons/data.xpm"
+#include "resources/icons/dist_load.xpm"
 #include "resources/icons/frame.xpm"
 #include "resources/icons/joint_labels.xpm"
+#include "resources/icons/joint_load.xpm"
+#include "resources/icons/joint_moment.xpm"
 #include "resources/icons/joint_numbers.xpm"
 #include "resources/icons/load.xpm"
+#include "resources/icons/local_dist_load.xpm"
+#include "resources/icons/local_moment.xpm"
+#include "resources/icons/local_point_load.xpm"
 #include "resources/icons/member_axes.xpm"
 #include "resources/icons/member_labels.xpm"
+#include "resources/icons/member_moment.xpm"
 #include "resources/icons/member_numbers.xpm"
 #include "resources/icons/plot.xpm"
+#include "resources/icons/point_load.xpm"
 #include "resources/icons/rendering.xpm"
 #include "resources/icons/report.xpm"
 #include "resources/icons/result.xpm"
@@ -44,7 +52,11 @@ QIcon ToolButtonPicture(const QString& name) {
         {"joint_labels", joint_labels_xpm},     {"member_numbers", member_numbers_xpm},
         {"member_labels", member_labels_xpm},   {"member_axes", member_axes_xpm},
         {"section_names", section_names_xpm},   {"section_axes", section_axes_xpm},
-        {"rendering", rendering_xpm},
+        {"rendering", rendering_xpm},           {"joint_load", joint_load_xpm},
+        {"joint_moment", joint_moment_xpm},     {"dist_load", dist_load_xpm},
+        {"point_load", point_load_xpm},         {"member_moment", member_moment_xpm},
+        {"local_dist_load", local_dist_load_xpm}, {"local_point_load", local_point_load_xpm},
+        {"local_moment", local_moment_xpm},
     };
     for (const TNamedPicture& picture : kPictures)
         if (name == QLatin1String(picture.name)) return IconOf(picture.xpm);

@@ -1,0 +1,114 @@
+#include "shell/ui/LoadView.h"
+
+#include "controls/MouseKeys.h"
+#include "core/strings/StringLists.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/FontTable.h"
+#include "graphics/ViewExtents.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "plot/LoadSymbols.h"
+#include "resources/StringIds.h"
+#include "shell/ui/ChildFrame.h"
+#include "shell/ui/MenuManager.h"
+#include "views/ArrowSets.h"
+#include "views/DrawHelpers.h"
+#include "views/ModelTexts.h"
+#include "views/Picking.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewList.h"
+#include "views/ui/QtViewSliders.h"
+
+namespace bw {
+
+namespace {
+constexpr int kLoadsToolBar = 30860;
+constexpr int kLoadsBarTitle = 10;
+// The 3D caption's strip along the bottom of the window.
+constexpr int kCaptionLeft = 45;
+constexpr int kCaptionHeight = 15;
+// A double click finds what lies within two points.
+constexpr int kPickTolerancePoints = 2;
+}  // namespace
+
+BWLoadView::BWLoadView(const std::string& section, TModelDocument& document, QWidget* parent)
+    : BWThreeDView(kLoadWindow, section, document, parent), commands_(document) {}
+
+void BWLoadView::DrawModel(TDrawTarget& dc) {
+    TViewState* state = State();
+    if (!state) return;
+    const TDrawScope scope(&dc);
+    const bool printing = dc.IsPrinting();
+    const TFontSpec drawingFont = GetDrawingFontSpec(dc);
+    FillBackground(dc);
+    UpdateJointScreenPositions();
+    TDrawClipScope clip;
+    if (!printing) {
+        DrawCaption(dc, LoadCaption(Document().Model(), Document().ShownKey()));
+        clip.Set(GetViewDrawRect(*state));
+    }
+    const TStructureScene structure = StructureScene(*state);
+    const TModelScene scene = SceneFor(structure);
+    if (!scene.rendered || !DrawRenderedMembers(dc, scene)) DrawFrameStructure(dc, structure);
+    const TDisplayFlags& flags = Document().DisplayFlags();
+    if (flags.jointAxes != 0) DrawJointAxes(dc, scene);
+    if (flags.loads != 0 && Symbols())
+        DrawCaseLoads(dc, scene, *Symbols(), Document().ShownKey(), ResultDisplayPreferences().momentArcs != 0);
+    DrawModelOverlays(dc, scene);
+    DrawSelectionHighlights(dc);
+    SetDrawingFontSpec(dc, drawingFont);
+}
+
+void BWLoadView::DrawCaption(TDrawTarget& dc, const std::string& caption) {
+    TViewState& state = *State();
+    if (state.Projection() != k3DView) {
+        if (Sliders()) Sliders()->SetCaption(kYawSlider, caption);
+        return;
+    }
+    TIntRect window;
+    GetViewRect(window, kLoadWindow);
+    const TIntRect strip{window.left + kCaptionLeft, window.bottom - kCaptionHeight, window.right, window.bottom - 1};
+    SetDrawingFontSpec(dc, InitFontSpec());
+    TDrawClipScope clip;
+    clip.Set(strip);
+    DrawTextAt(dc, caption, strip, 0);
+}
+
+int BWLoadView::CreateToolBars() {
+    auto* frame = dynamic_cast<TChildFrame*>(Frame());
+    if (!frame) return 0;
+    TBarList& bars = frame->Bars();
+    int index = 0;
+    if (!bars.CreateBar(index) || !bars.LoadBar(index, kLoadsToolBar)) return 0;
+    bars.EnableDocking(index, Qt::AllToolBarAreas);
+    bars.DockBar(index, Qt::TopToolBarArea);
+    bars.SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kLoadsBarTitle)), index);
+    return 1;
+}
+
+int BWLoadView::PopupMenu() const {
+    return LoadPopupMenu(commands_.SelectedMembers(), commands_.SelectedJoints(),
+                         ShownCaseOf(Document().Model(), Document().ShownKey()));
+}
+
+void BWLoadView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
+    if ((keyFlags & (kMouseShift | kMouseControl)) != 0) {
+        BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
+        return;
+    }
+    const int menu = PopupMenu();
+    if (menu != LoadMenu::kNone && Menus()) ShowContextMenu(*Menus(), menu, x, y);
+}
+
+int BWLoadView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
+    if (!doubleClick) return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    TPickResult picked;
+    if (!PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers)) return 0;
+    // Nothing picked, or a spring member: no loads editor, and no undo step.
+    const int joint = picked.kind == kPickJoint ? picked.number : 0;
+    const int member = picked.kind == kPickMember ? picked.number : 0;
+    const int answer = commands_.EditLoadsOf(joint, member);
+    if (answer != 0) InvalidateViewRect(nullptr, true);
+    return answer;
+}
+
+}  // namespace bw
