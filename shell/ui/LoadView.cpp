@@ -48,7 +48,7 @@ void BWLoadView::DrawModel(TDrawTarget& dc) {
     }
     const TStructureScene structure = StructureScene(*state);
     const TModelScene scene = SceneFor(structure);
-    if (!scene.rendered || !DrawRenderedMembers(dc, scene)) DrawFrameStructure(dc, structure);
+    DrawMembers(dc, scene);
     const TDisplayFlags& flags = Document().DisplayFlags();
     if (flags.jointAxes != 0) DrawJointAxes(dc, scene);
     if (flags.loads != 0 && Symbols())

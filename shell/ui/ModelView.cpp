@@ -284,6 +284,10 @@ TModelScene BWThreeDView::SceneFor(const TStructureScene& structure) const {
 
 bool BWThreeDView::IsRendered() const { return State() && bw::IsRendered(Render(), State()->Projection()); }
 
+void BWThreeDView::DrawMembers(TDrawTarget& dc, const TModelScene& scene) {
+    if (!scene.rendered || !DrawRenderedMembers(dc, scene)) DrawFrameStructure(dc, scene.structure);
+}
+
 bool BWThreeDView::DrawRenderedMembers(TDrawTarget& dc, const TModelScene& scene) {
     TRenderPass pass{dc, *State(), renderer_, Render()};
     return RenderViewMembers(scene, pass) == TRenderOutcome::Drawn;
@@ -341,7 +345,7 @@ void BWThreeDView::DrawModel(TDrawTarget& dc) {
         return;
     }
     UpdateJointScreenPositions();
-    if (!scene.rendered || !DrawRenderedMembers(dc, scene)) DrawFrameStructure(dc, structure);
+    DrawMembers(dc, scene);
     DrawModelOverlays(dc, scene);
     DrawSelectionHighlights(dc);
 }

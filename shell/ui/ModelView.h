@@ -111,6 +111,9 @@ protected:
     TModelScene SceneFor(const TStructureScene& structure) const;
     // Draws the members as solids; false when the wire frame is to be drawn instead.
     bool DrawRenderedMembers(TDrawTarget& target, const TModelScene& scene);
+    // The members: as solids when the window is rendered and they could be drawn, else
+    // the wire frame.
+    void DrawMembers(TDrawTarget& target, const TModelScene& scene);
     // The view's background, on the screen only: a copied picture is the structure
     // alone, on whatever the pasting program has; a page keeps its paper colour.
     void FillBackground(TDrawTarget& target) const;
