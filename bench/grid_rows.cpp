@@ -73,52 +73,52 @@ void BM_GridBuildRowMap(benchmark::State& state) {
 }
 BENCHMARK(BM_GridBuildRowMap)->Unit(benchmark::kMillisecond);
 
-void BM_GridSortByNumber(benchmark::State& state) {
+// Times `work` on one grid over every table row, with `prepare` run untimed before each.
+template <class Prepare, class Work>
+void TimeOnGrid(benchmark::State& state, Prepare prepare, Work work) {
     Table().HideEveryOther(-1);
     auto grid = MakeGrid();
     grid->RefreshRows(false);
     for (auto _ : state) {
         state.PauseTiming();
-        grid->Data().Unsort();
+        prepare(*grid);
         state.ResumeTiming();
-        grid->Data().SortRange(1, true, false);
+        work(*grid);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_GridSortByNumber(benchmark::State& state) {
+    TimeOnGrid(
+        state, [](bw::TGridCore& grid) { grid.Data().Unsort(); },
+        [](bw::TGridCore& grid) { grid.Data().SortRange(1, true, false); });
 }
 BENCHMARK(BM_GridSortByNumber)->Unit(benchmark::kMillisecond);
 
 // By the text column, with the numeric column as the second key.
 void BM_GridResortByText(benchmark::State& state) {
-    Table().HideEveryOther(-1);
-    auto grid = MakeGrid();
-    grid->RefreshRows(false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        grid->Data().Unsort();
-        grid->Data().SortRange(1, true, false);
-        state.ResumeTiming();
-        grid->Data().SortRange(2, true, false);
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    TimeOnGrid(
+        state,
+        [](bw::TGridCore& grid) {
+            grid.Data().Unsort();
+            grid.Data().SortRange(1, true, false);
+        },
+        [](bw::TGridCore& grid) { grid.Data().SortRange(2, true, false); });
 }
 BENCHMARK(BM_GridResortByText)->Unit(benchmark::kMillisecond);
 
 // Every other row hidden (alternately the odd and the even ones) in a grid sorted by the
 // numeric column, so that each refresh also sorts again.
 void BM_GridHideEveryOtherAndRefresh(benchmark::State& state) {
-    Table().HideEveryOther(-1);
-    auto grid = MakeGrid();
-    grid->RefreshRows(false);
-    grid->Data().SortRange(1, true, false);
     int parity = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Table().HideEveryOther(parity);
-        parity = 1 - parity;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(grid->RefreshRows(false));
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    TimeOnGrid(
+        state,
+        [&parity](bw::TGridCore& grid) {
+            if (!grid.Data().IsSorted()) grid.Data().SortRange(1, true, false);
+            Table().HideEveryOther(parity);
+            parity = 1 - parity;
+        },
+        [](bw::TGridCore& grid) { benchmark::DoNotOptimize(grid.RefreshRows(false)); });
 }
 BENCHMARK(BM_GridHideEveryOtherAndRefresh)->Unit(benchmark::kMillisecond);
 
