@@ -115,6 +115,7 @@ void TBrowserData::RebuildRowMap(int count) {
     for (size_t t = 0; t < rowShown_.size() && i < count; ++t) {
         if (rowShown_[t]) rowMap_[static_cast<size_t>(++i)] = static_cast<int>(t) + 1;
     }
+    host_.GridShapeChanged();
 }
 
 void TBrowserData::RebuildColumnMap() {
@@ -122,6 +123,7 @@ void TBrowserData::RebuildColumnMap() {
     for (size_t d = 0; d < columns_.size(); ++d) {
         if (columns_[d].Visible) columnMap_.push_back(static_cast<int>(d) + 1);
     }
+    host_.GridShapeChanged();
 }
 
 bool TBrowserData::RefreshColumns(bool force) {
@@ -288,6 +290,17 @@ int TBrowserData::AppendColumn(const TColumnInfo& info) {
 
 void TBrowserData::RemoveColumns(int first, int last) {
     columns_.erase(columns_.begin() + (first - 1), columns_.begin() + last);
+    const auto follow = [first, last](int& definition) {
+        if (definition >= first && definition <= last) definition = 0;
+        else if (definition > last) definition -= last - first + 1;
+    };
+    follow(secondSortColumn_);
+    const bool sortRemoved = sortColumn_ >= first && sortColumn_ <= last;
+    follow(sortColumn_);
+    if (sortRemoved) {
+        sortColumn_ = secondSortColumn_ = 0;
+        sortAscending_ = secondSortAscending_ = true;
+    }
 }
 
 void TBrowserData::SetColumnWidth(int definition, int width) {

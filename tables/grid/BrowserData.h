@@ -20,6 +20,8 @@ public:
     virtual std::string ShownText(int tableRow, int definition) const = 0;
     virtual void InvalidateGrid() const = 0;
     virtual void RefitHeaderRow() = 0;
+    // The row or column map was rebuilt (its counts may have changed).
+    virtual void GridShapeChanged() = 0;
 };
 
 class TBrowserData {
@@ -56,7 +58,8 @@ public:
     // Null for a bad definition.
     const TColumnInfo* ColumnAt(int definition) const;
     int AppendColumn(const TColumnInfo& info);
-    // Removes definitions first..last (already checked by the caller).
+    // Removes definitions first..last (already checked by the caller); a sort by a removed
+    // column ends, one by a later column follows its definition.
     void RemoveColumns(int first, int last);
     void SetColumnWidth(int definition, int width);
     int HeaderLineCount() const;

@@ -528,6 +528,15 @@ bool TGridCore::MoveCurrentCell(int gridRow, int gridColumn) {
     return true;
 }
 
+void TGridCore::GridShapeChanged() {
+    if (currentRow_ > GetRowCount() || currentColumn_ > GetColCount()) currentRow_ = currentColumn_ = 0;
+    if (!selection_.Valid) return;
+    const TGridRange cells = AsCellRange(selection_);
+    if (cells.Bottom > GetRowCount() || cells.Right > GetColCount() || cells.Top > cells.Bottom ||
+        cells.Left > cells.Right)
+        selection_ = TGridRange();
+}
+
 // Repaints.
 
 bool TGridCore::RepaintNow() const {

@@ -222,6 +222,8 @@ private:
     bool TableRowHidden(int tableRow) const override { return IsRowHidden(tableRow); }
     std::string ShownText(int tableRow, int definition) const override;
     void InvalidateGrid() const override { RedrawAll(); }
+    // Keeps the current cell and the selection inside a grid that shrank.
+    void GridShapeChanged() override;
 
     TCellType ColumnCellType(int definition) const;
     // The record of a data cell as the table model gives it; false when it has none.

@@ -215,3 +215,37 @@ TEST(GridColumnsData, RemoveAndHideByFlags) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST(GridSort, RemovedColumnsTakeTheirSortWithThem) {
+    test::GridFixture f(3, 3);
+    f.grid.Data().SortRange(3, true, false);
+    f.grid.Data().SortRange(2, true, false);
+    f.grid.RemoveColumns(1, 1);  // the sort follows its definitions
+    EXPECT_EQ(f.grid.Data().SortColumn(), 1);
+    EXPECT_EQ(f.grid.Data().SecondSortColumn(), 2);
+    f.grid.RemoveColumns(2, 2);
+    EXPECT_EQ(f.grid.Data().SortColumn(), 1);
+    EXPECT_EQ(f.grid.Data().SecondSortColumn(), 0);
+    f.grid.RemoveColumns(1, 1);
+    EXPECT_FALSE(f.grid.Data().IsSorted());
+}
+
+TEST(GridSelection, AShrunkGridKeepsNoSelectionOrCurrentCellOutsideIt) {
+    test::GridFixture f(4, 2);
+    ASSERT_TRUE(f.grid.SelectRange(TGridRange::Rows(3, 4)));
+    f.grid.MoveCurrentCell(4, 2);
+    f.table.Hide(1);
+    f.grid.RefreshRows(false);
+    TGridRange range;
+    EXPECT_FALSE(f.grid.GetSelection(range));
+    EXPECT_EQ(f.grid.CurrentRow(), 0);
+    ASSERT_TRUE(f.grid.SelectGridColumn(1));
+    f.grid.RefreshRows(true);  // the same shape: the selection stays
+    EXPECT_TRUE(f.grid.IsOneColumnSelected());
+}
+
+}  // namespace
+}  // namespace bw
