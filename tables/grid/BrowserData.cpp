@@ -111,9 +111,12 @@ bool TBrowserData::RefreshRows(bool redraw) {
 
 void TBrowserData::RebuildRowMap(int count) {
     rowMap_.assign(static_cast<size_t>(count) + 1, 0);
+    gridRowOf_.assign(rowShown_.size(), 0);
     int i = 0;
     for (size_t t = 0; t < rowShown_.size() && i < count; ++t) {
-        if (rowShown_[t]) rowMap_[static_cast<size_t>(++i)] = static_cast<int>(t) + 1;
+        if (!rowShown_[t]) continue;
+        rowMap_[static_cast<size_t>(++i)] = static_cast<int>(t) + 1;
+        gridRowOf_[t] = i;
     }
     host_.GridShapeChanged();
 }
@@ -207,7 +210,11 @@ void TBrowserData::Sort(int gridColumn, int top, int bottom, bool ascending, boo
     });
     std::vector<int> rows(order.size());
     for (size_t i = 0; i < order.size(); ++i) rows[i] = GridRowToTable(top + static_cast<int>(order[i]));
-    std::copy(rows.begin(), rows.end(), rowMap_.begin() + top);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int gridRow = top + static_cast<int>(i);
+        rowMap_[static_cast<size_t>(gridRow)] = rows[i];
+        gridRowOf_[static_cast<size_t>(rows[i] - 1)] = gridRow;
+    }
     host_.InvalidateGrid();
 }
 
@@ -236,11 +243,8 @@ int TBrowserData::GridColumnToTable(int gridColumn) const {
 }
 
 int TBrowserData::TableRowToGrid(int tableRow) const {
-    if (tableRow <= 0) return 0;
-    for (int r = 1; r <= RowCount(); ++r) {
-        if (GridRowToTable(r) == tableRow) return r;
-    }
-    return 0;
+    if (tableRow <= 0 || tableRow > static_cast<int>(gridRowOf_.size())) return 0;
+    return gridRowOf_[static_cast<size_t>(tableRow - 1)];
 }
 
 int TBrowserData::TableColumnToGrid(int definition) const {

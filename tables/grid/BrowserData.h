@@ -90,6 +90,7 @@ private:
     std::vector<int> rowMap_{0};     // element 0 unused
     std::vector<int> columnMap_{0};  // element 0 unused
     std::vector<uint8_t> rowShown_;  // per table row
+    std::vector<int> gridRowOf_;     // per table row: its grid row, 0 when hidden
     std::vector<TColumnInfo> columns_;
     int sortColumn_ = 0, secondSortColumn_ = 0;
     bool sortAscending_ = true, secondSortAscending_ = true;

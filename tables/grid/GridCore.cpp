@@ -258,8 +258,7 @@ void TGridCore::SyncBeforePaint() {
 }
 
 std::string TGridCore::ShownText(int tableRow, int definition) const {
-    // No grid row: finding it would make a sort quadratic, and no table reads it here.
-    TCellData cell(0, TableColumnToGrid(definition), ColumnCellType(definition), this);
+    TCellData cell(TableRowToGrid(tableRow), TableColumnToGrid(definition), ColumnCellType(definition), this);
     if (!GetTableCell(tableRow, definition, cell)) return {};
     TCellLook look;
     ComposeValue(cell, tableRow, definition, look);

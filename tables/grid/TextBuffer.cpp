@@ -1,5 +1,7 @@
 #include "tables/grid/TextBuffer.h"
 
+#include <exception>
+
 #include "platform/Clipboard.h"
 #include "resources/StringIds.h"
 #include "tables/grid/GridServices.h"
@@ -34,14 +36,15 @@ void TTextBuffer::SetText(const std::string& text) {
     AppendString(text);
 }
 
-bool TTextBuffer::AppendString(const std::string& text) {
-    bytes_ += text;
-    return true;
-}
+bool TTextBuffer::AppendString(const std::string& text) { return AppendBytes(text.data(), text.size()); }
 
 bool TTextBuffer::AppendBytes(const char* bytes, size_t count) {
     if (!bytes) return false;
-    bytes_.append(bytes, count);
+    try {
+        bytes_.append(bytes, count);
+    } catch (const std::exception&) {  // out of memory: the buffer stays as it was
+        return false;
+    }
     return true;
 }
 

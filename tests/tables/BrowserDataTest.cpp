@@ -86,6 +86,7 @@ TEST(GridSort, TheSameSortAgainDoesNothingUnlessForced) {
     EXPECT_EQ(ShownRows(f.grid), (std::vector<int>{2, 1, 3}));
     f.grid.Data().SortRange(1, true, true);
     EXPECT_EQ(ShownRows(f.grid), (std::vector<int>{3, 2, 1}));
+    for (int t = 1; t <= 3; ++t) EXPECT_EQ(f.grid.GridRowToTable(f.grid.TableRowToGrid(t)), t);
 }
 
 TEST(GridSort, ThePreviousSortColumnIsTheSecondKey) {
