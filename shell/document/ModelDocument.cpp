@@ -117,6 +117,8 @@ void TModelDocument::ClearModelState() {
     int number = 0;
     model_.LoadCases.AddCase(CaseType::Ordinary, number);
     shownKey_ = ResultKey{0, 0, 1};
+    // The Plot window's picks named the old model's members.
+    plotSelection_ = {};
     FreeAllResults();
     extents_ = kEmptyModelBox;
     DiscardResults(ResultFamily::All, 0);

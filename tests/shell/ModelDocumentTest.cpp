@@ -166,8 +166,10 @@ TEST_F(ModelDocumentTest, ANewModelIsOneChangeWithTheTenMetreBoxAndOneCase) {
     document.Request().AnalysisTypeChosen = 1;
     document.Request().ModeCount = 4;
     document.MemberStations().StationCount = 3;
+    document.PlotSelection() = {-1, 1};
     heard.changes.clear();
     document.ResetForNewModel();
+    EXPECT_EQ(document.PlotSelection().DesignEntry, 0) << "the picks named the old model";
     EXPECT_EQ(document.Model().Joints.Count(), 0);
     EXPECT_EQ(document.Model().LoadCases.Count(), 1);
     EXPECT_EQ(document.Extents(), kEmptyModelBox);
@@ -265,6 +267,8 @@ TEST_F(DiscardResultsTest, EachKindFreesItsFamiliesAndAlwaysMarksTheModelModifie
         {0, 0, kStaticBit | kNonlinearBit | kModesBit | kTimeHistoryBit, kModesBit | kTimeHistoryBit, false,
          {0, 0, 1}, {0, 0, 1}},
         {0, 0, kModesBit, kModesBit, false, {1, 0, 5}, {1, 0, 5}},
+        // Nonlinear results of the old loads go even when no linear ones are kept.
+        {0, 0, kNonlinearBit, 0, false, {0, 1, 1}, {0, 1, 1}},
         {1, 0, all, kStaticBit | kTimeHistoryBit | kNonlinearBit, false, {1, 0, 5}, {0, 0, 1}},
         {1, 1, 0, 0, false, {1, 0, 2}, {0, 0, 1}},
         {2, 0, all, kStaticBit | kModesBit | kNonlinearBit, true, {2, 0, 1}, {2, 0, 1}},
