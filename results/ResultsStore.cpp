@@ -367,7 +367,10 @@ TDiscardedFamilies DiscardResultFamilies(TResultsStore& store, TFrameModel& mode
         dropped.modes = true;
     }
     if ((kind == 2 || kind == ResultFamily::All) && drop(ResultFamily::TimeHistory)) dropped.timeHistory = true;
-    if (shown.kind == 1 && !store.IsResultAvailable(shown)) shown = FirstCaseKey(model);
+    if (shown.kind == 1 && !store.IsResultAvailable(shown)) {
+        // With the mode shapes gone the key leaves them; a mode beyond those kept is mode 1.
+        shown = store.IsFamilyPresent(ResultFamily::Modes) ? ResultKey{1, 0, 1} : FirstCaseKey(model);
+    }
     return dropped;
 }
 

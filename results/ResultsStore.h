@@ -174,8 +174,8 @@ ResultKey FirstCaseKey(const TFrameModel& model);
 // kind: 0 static (with nonlinear), 1 mode shapes, 2 time history, 4 all. Frees each
 // present family of the kind (every family of the kind with `force`; the mode shapes
 // with the model's mode-shape count); a shown key naming a mode that no longer exists
-// moves to the first case (FirstCaseKey). The caller discards the time-history
-// results file and tells the windows.
+// moves to mode 1 while mode shapes remain, else to the first case (FirstCaseKey).
+// The caller discards the time-history results file and tells the windows.
 TDiscardedFamilies DiscardResultFamilies(TResultsStore& store, TFrameModel& model, ResultKey& shown, int kind,
                                          int force);
 

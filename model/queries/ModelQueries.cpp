@@ -200,6 +200,17 @@ double TFrameModel::LongestMemberLength() const {
     return longest;
 }
 
+double TFrameModel::EntryLength(int entryId) const {
+    const auto memberLength = [this](int m) {
+        return m >= 1 && m <= Members.Count() ? Distance3(MemberEndPosition(m, 1), MemberEndPosition(m, 2)) : 0.0;
+    };
+    if (entryId < 0) return memberLength(-entryId);
+    if (entryId == 0 || entryId > DesignMembers.Count()) return 0.0;
+    double length = 0.0;
+    for (int32_t m : DesignMembers.At(entryId).MemberNumbers) length += memberLength(m);
+    return length;
+}
+
 void TFrameModel::ComputeMemberGeometry(bool designLengths) {
     for (int m = 1; m <= Members.Count(); ++m)
         Members.At(m).Length = Distance3(MemberEndPosition(m, 1), MemberEndPosition(m, 2));

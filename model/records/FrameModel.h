@@ -184,6 +184,10 @@ public:
     // in the displaced configuration of the result slot the source is bound to.
     void EntryMemberToGlobal(int e, TPoint3D& v, const TMemberGeometrySource& source, bool displaced) const;
     double LongestMemberLength() const;
+    // The length of a design entry id (a design member, or minus a member number)
+    // between its end points with rigid offsets: for a design member the sum over its
+    // chain. 0 for an id that names nothing.
+    double EntryLength(int entryId) const;
     void ComputeMemberGeometry(bool designLengths);
     int RefreshDesignLengths(const TSectionLibrary& sections, bool all, int entry);
     int TotalJointLoads() const;

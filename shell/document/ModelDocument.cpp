@@ -4,6 +4,7 @@
 
 #include "results/StepResultsFile.h"
 #include "sections/SectionUnits.h"
+#include "tables/results/MemberDetailsRefresh.h"
 
 namespace bw {
 
@@ -36,8 +37,10 @@ void TModelDocument::MarkChanged(uint32_t kinds) {
     Send();
 }
 
-void TModelDocument::DisplayChanged() {
-    pending_.kinds |= Change::Units;
+void TModelDocument::DisplayChanged() { NoteShownChange(Change::Units); }
+
+void TModelDocument::NoteShownChange(uint32_t kinds) {
+    pending_.kinds |= kinds;
     if (stepDepth_ == 0) Send();
 }
 
@@ -114,6 +117,8 @@ void TModelDocument::ClearModelState() {
     int number = 0;
     model_.LoadCases.AddCase(CaseType::Ordinary, number);
     shownKey_ = ResultKey{0, 0, 1};
+    // The Plot window's picks named the old model's members.
+    plotSelection_ = {};
     FreeAllResults();
     extents_ = kEmptyModelBox;
     DiscardResults(ResultFamily::All, 0);
@@ -142,10 +147,19 @@ TDiscardedFamilies TModelDocument::DiscardResults(int kind, int force) {
         pending_.discarded.statics |= dropped.statics;
         pending_.discarded.modes |= dropped.modes;
         pending_.discarded.timeHistory |= dropped.timeHistory;
+        plotSelection_ = {};
     }
     // Even with nothing to drop the windows showing results are refreshed.
     MarkChanged(Change::ResultsDiscarded);
+    RefreshResultWindows();
     return dropped;
+}
+
+void TModelDocument::RefreshResultWindows() {
+    const TMemberDetailsRefresh refresh =
+        RefreshMemberDetails(memberStations_, model_, results_, plotSelection_.DesignEntry, shownKey_);
+    pending_.memberDetailsNewCase |= refresh.newCase;
+    NoteShownChange(Change::MemberDetails);
 }
 
 void TModelDocument::FreeAllResults() {

@@ -24,6 +24,7 @@
 #include "report/CalcLog.h"
 #include "model/steps/StepManager.h"
 #include "plot/PlotRefreshFlags.h"
+#include "plot/PlotSelection.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
@@ -49,6 +50,7 @@ constexpr uint32_t ResultsNew = 1u << 4;        // an analysis stored results
 constexpr uint32_t Selection = 1u << 5;         // selection sets and marks
 constexpr uint32_t Units = 1u << 6;             // display units and number format
 constexpr uint32_t NewModel = 1u << 7;          // the whole model was replaced (new, opened, imported)
+constexpr uint32_t MemberDetails = 1u << 8;     // the member details stations were brought up to date
 // What leaves the model to be saved again.
 constexpr uint32_t ModelData = Geometry | Attributes | Loads | ResultsDiscarded | ResultsNew;
 }  // namespace Change
@@ -56,6 +58,8 @@ constexpr uint32_t ModelData = Geometry | Attributes | Loads | ResultsDiscarded 
 struct TDocumentChange {
     uint32_t kinds = 0;
     TDiscardedFamilies discarded;  // with ResultsDiscarded
+    // With MemberDetails: another entry or key, so the sheet drops its sort.
+    bool memberDetailsNewCase = false;
     // A selection mark drawn or erased since the last notification, in order.
     struct TMark {
         int set;
@@ -123,6 +127,8 @@ public:
     TColourSettings& Colours() { return colours_; }
     const TColourSettings& Colours() const { return colours_; }
     TPlotRefreshFlags& PlotRefresh() { return plotRefresh_; }
+    TPlotSelection& PlotSelection() { return plotSelection_; }
+    const TPlotSelection& PlotSelection() const { return plotSelection_; }
     // The geometry export the program offers for a window's frame; none until its
     // writers are installed.
     TGeometryExporter& GeometryExporter() { return geometryExporter_; }
@@ -194,7 +200,13 @@ public:
     // kind: 0 static (with nonlinear), 1 mode shapes, 2 time history, 4 all. Frees the
     // present families of the kind (every one with `force`), the time-history results
     // file's contents with its family and the step results with the static family.
+    // When anything went, the Plot window's picks go too; the member details are
+    // refreshed and the document counts as modified whatever was dropped.
     TDiscardedFamilies DiscardResults(int kind, int force);
+    // The member details stations follow the Plot window's entry and the shown key
+    // (after an analysis, a pick, a change of the shown key); heard as MemberDetails,
+    // no edit.
+    void RefreshResultWindows();
     // Every family and the results file object; the step results file is forgotten,
     // not deleted (it belongs to the model saved with it).
     void FreeAllResults();
@@ -214,6 +226,8 @@ private:
     void SelectionChanged() override;
 
     void NoteModelChange(uint32_t kinds);
+    // How the model is shown changed, not the model: heard at once, or with the step's end.
+    void NoteShownChange(uint32_t kinds);
     void Send();
 
     TFrameModel model_;
@@ -230,6 +244,7 @@ private:
     TDisplayFlags displayFlags_;
     TColourSettings colours_;
     TPlotRefreshFlags plotRefresh_;
+    TPlotSelection plotSelection_;
     TGeometryExporter geometryExporter_;
     std::function<void(int kind)> findMembersDialog_;
     TLoadDialogs* loadDialogs_ = nullptr;

@@ -375,6 +375,7 @@ TAnalyseContext TAppBase::AnalyseContext() {
         TModelDocument::TEditStep step(data);
         // A run that changed nothing still leaves the case selector and windows to show it.
         data.MarkChanged(changed ? Change::ResultsNew : Change::Selection);
+        data.RefreshResultWindows();
     };
     return context;
 }

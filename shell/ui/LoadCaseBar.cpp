@@ -48,6 +48,7 @@ void TLoadCaseBar::Chosen(int index) {
     const ResultKey chosen{key[0].toInt(), key[1].toInt(), key[2].toInt()};
     if (chosen == document_.ShownKey()) return;
     document_.ShownKey() = chosen;
+    document_.RefreshResultWindows();
     if (onChosen) onChosen();
 }
 

@@ -166,8 +166,10 @@ TEST_F(ModelDocumentTest, ANewModelIsOneChangeWithTheTenMetreBoxAndOneCase) {
     document.Request().AnalysisTypeChosen = 1;
     document.Request().ModeCount = 4;
     document.MemberStations().StationCount = 3;
+    document.PlotSelection() = {-1, 1};
     heard.changes.clear();
     document.ResetForNewModel();
+    EXPECT_EQ(document.PlotSelection().DesignEntry, 0) << "the picks named the old model";
     EXPECT_EQ(document.Model().Joints.Count(), 0);
     EXPECT_EQ(document.Model().LoadCases.Count(), 1);
     EXPECT_EQ(document.Extents(), kEmptyModelBox);
@@ -193,6 +195,152 @@ TEST_F(ModelDocumentTest, TwoDocumentsKeepTheirModelsApart) {
     EXPECT_TRUE(otherHeard.changes.empty());
     EXPECT_EQ(heard.changes.size(), 1u);
     other.Unsubscribe(otherHeard);
+}
+
+
+// Families present before a discard, as bits: 1 static, 2 modes, 4 time history, 8 nonlinear.
+constexpr int kStaticBit = 1, kModesBit = 2, kTimeHistoryBit = 4, kNonlinearBit = 8;
+
+class DiscardResultsTest : public ModelDocumentTest {
+protected:
+    DiscardResultsTest() {
+        {
+            TModelDocument::TEditStep step(document);
+            TFrameModel& model = document.Model();
+            model.AddJoint({0, 0, 0});
+            model.AddJoint({8, 0, 0});
+            model.AddMember(1, 2);
+            int number = 0;
+            while (model.LoadCases.Count() < 1) model.LoadCases.AddCase(CaseType::Ordinary, number);
+            EXPECT_TRUE(model.TimeHistoryCases.SetCount(1));
+        }
+        heard.changes.clear();
+    }
+    void Present(int bits, int modes = 5) {
+        TResultsStore& results = document.Results();
+        const struct {
+            int bit, family, slots;
+        } families[] = {{kStaticBit, ResultFamily::Static, 1},
+                        {kModesBit, ResultFamily::Modes, modes},
+                        {kTimeHistoryBit, ResultFamily::TimeHistory, 1},
+                        {kNonlinearBit, ResultFamily::Nonlinear, 1}};
+        for (const auto& f : families) {
+            if (!(bits & f.bit)) continue;
+            ASSERT_EQ(results.AllocateFamily(f.family, f.slots, 2, 1), 0);
+            results.SetFamilyPresent(f.family, 1);
+        }
+        if (bits & kModesBit) document.Model().DynamicCaseCount = modes;
+    }
+    int PresentNow() const {
+        const TResultsStore& results = document.Results();
+        return (results.IsFamilyPresent(ResultFamily::Static) ? kStaticBit : 0) |
+               (results.IsFamilyPresent(ResultFamily::Modes) ? kModesBit : 0) |
+               (results.IsFamilyPresent(ResultFamily::TimeHistory) ? kTimeHistoryBit : 0) |
+               (results.IsFamilyPresent(ResultFamily::Nonlinear) ? kNonlinearBit : 0);
+    }
+    // A time-history results file in use, with one case.
+    void OpenResultsFile() {
+        TResultsFile& file = document.ResultsFile();
+        ASSERT_TRUE(file.Create(dir.File("frame.bth"), 2, 1));
+        TResultSlot slot;
+        slot.displacements.assign(12, 0.0f);
+        slot.reactions.assign(12, 0.0f);
+        slot.memberActions.assign(12, 0.0f);
+        slot.memberShapes.assign(16, 0.0f);
+        ASSERT_EQ(file.BeginCase(1, 0.01, 0), 0);
+        ASSERT_EQ(file.WriteIncrement(slot), 0);
+        ASSERT_EQ(file.EndCase(), 0);
+        ASSERT_EQ(file.Finish(), 0);
+        ASSERT_TRUE(file.InUse());
+    }
+    test::TempDir dir;
+};
+
+TEST_F(DiscardResultsTest, EachKindFreesItsFamiliesAndAlwaysMarksTheModelModified) {
+    constexpr int all = kStaticBit | kModesBit | kTimeHistoryBit | kNonlinearBit;
+    struct Case {
+        int kind, force, before, after;
+        bool fileClosed;
+        ResultKey shownBefore, shownAfter;
+    } cases[] = {
+        // After a linear and nonlinear run only the static families go.
+        {0, 0, kStaticBit | kNonlinearBit | kModesBit | kTimeHistoryBit, kModesBit | kTimeHistoryBit, false,
+         {0, 0, 1}, {0, 0, 1}},
+        {0, 0, kModesBit, kModesBit, false, {1, 0, 5}, {1, 0, 5}},
+        // Nonlinear results of the old loads go even when no linear ones are kept.
+        {0, 0, kNonlinearBit, 0, false, {0, 1, 1}, {0, 1, 1}},
+        {1, 0, all, kStaticBit | kTimeHistoryBit | kNonlinearBit, false, {1, 0, 5}, {0, 0, 1}},
+        {1, 1, 0, 0, false, {1, 0, 2}, {0, 0, 1}},
+        {2, 0, all, kStaticBit | kModesBit | kNonlinearBit, true, {2, 0, 1}, {2, 0, 1}},
+        // Forced, the results file goes even without time-history results.
+        {2, 1, 0, 0, true, {0, 0, 1}, {0, 0, 1}},
+        {2, 0, 0, 0, false, {0, 0, 1}, {0, 0, 1}},
+        {4, 0, all, 0, true, {1, 0, 3}, {0, 0, 1}},
+        {4, 0, 0, 0, false, {0, 0, 1}, {0, 0, 1}},
+        // A kind of no family discards nothing and still counts as a change.
+        {3, 1, all, all, false, {1, 0, 3}, {1, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " force " << c.force << " before " << c.before);
+        document.FreeAllResults();
+        Present(c.before);
+        OpenResultsFile();
+        document.ShownKey() = c.shownBefore;
+        heard.changes.clear();
+
+        document.DiscardResults(c.kind, c.force);
+        EXPECT_EQ(PresentNow(), c.after);
+        EXPECT_EQ(!document.ResultsFile().InUse(), c.fileClosed);
+        EXPECT_EQ(document.ShownKey(), c.shownAfter);
+        if (c.before & kModesBit && !(c.after & kModesBit)) EXPECT_EQ(document.Model().DynamicCaseCount, 0);
+        ASSERT_EQ(heard.changes.size(), 1u);
+        EXPECT_TRUE(heard.changes[0].Has(Change::ResultsDiscarded)) << "the document is modified";
+        EXPECT_TRUE(heard.changes[0].Has(Change::MemberDetails));
+    }
+}
+
+TEST_F(DiscardResultsTest, TheShownKeyLeavesAModeThatIsGone) {
+    // Fewer modes than the one shown: mode 1 while mode shapes remain.
+    Present(kModesBit, 3);
+    document.ShownKey() = {1, 0, 5};
+    document.DiscardResults(0, 0);
+    EXPECT_EQ(document.ShownKey(), (ResultKey{1, 0, 1}));
+
+    // With no static case left, the first time-history case.
+    document.Model().LoadCases.RemoveAllCases();
+    document.ShownKey() = {1, 0, 2};
+    document.DiscardResults(1, 0);
+    EXPECT_EQ(document.ShownKey(), (ResultKey{2, 0, 1}));
+}
+
+TEST_F(DiscardResultsTest, DiscardingDropsThePlotPicksOnlyWhenSomethingWent) {
+    document.PlotSelection() = {-1, 2};
+    document.DiscardResults(2, 0);
+    EXPECT_EQ(document.PlotSelection().DesignEntry, -1) << "nothing was there to discard";
+    Present(kStaticBit);
+    document.DiscardResults(0, 0);
+    EXPECT_EQ(document.PlotSelection().DesignEntry, 0);
+    EXPECT_EQ(document.PlotSelection().Joint, 0);
+}
+
+TEST_F(DiscardResultsTest, RefreshingPlacesTheStationsAlongThePickedMember) {
+    Present(kStaticBit);
+    document.MemberStations().Resize(9);
+    document.PlotSelection().DesignEntry = -1;
+    heard.changes.clear();
+    document.RefreshResultWindows();
+    ASSERT_EQ(heard.changes.size(), 1u);
+    EXPECT_TRUE(heard.changes[0].Has(Change::MemberDetails));
+    EXPECT_TRUE(heard.changes[0].memberDetailsNewCase) << "another entry: the sheet drops its sort";
+    EXPECT_FALSE(heard.changes[0].Has(Change::ModelData)) << "no edit";
+    TMemberStationTable& stations = document.MemberStations();
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_FLOAT_EQ(stations.Positions()[i - 1], 0.125f * (i - 1)) << i;
+        EXPECT_FLOAT_EQ(stations.Distances()[i - 1], 1.0f * (i - 1)) << i;  // along 8 m
+    }
+
+    document.RefreshResultWindows();
+    EXPECT_FALSE(heard.changes.back().memberDetailsNewCase);
 }
 
 }  // namespace
