@@ -1,0 +1,14 @@
+#include "tables/grid/GridServices.h"
+
+#include "controls/Messages.h"
+#include "controls/Utilities.h"
+
+namespace bw {
+
+void TProgramGridMessages::WarnById(int list, int item) { bw::WarnById(list, item); }
+
+void TProgramGridMessages::ErrorById(int list, int item) { MessageById(list, item, MB_OK, MB_ICONHAND); }
+
+void TProgramGridMessages::Beep() { bw::Beep(); }
+
+}  // namespace bw

@@ -1,0 +1,45 @@
+#pragma once
+// What a grid needs from the window it is shown in, as small interfaces so that the grid's
+// rules run and are tested without one.
+#include <string>
+
+namespace bw {
+
+// Text metrics in the grid's font at the grid's zoom.
+class IGridTextMeasure {
+public:
+    virtual ~IGridTextMeasure() = default;
+    virtual int TextWidth(const std::string& text) const = 0;
+    virtual int LineHeight() const = 0;
+    virtual int ExternalLeading() const = 0;
+    // Average character width, against which column widths are rescaled.
+    virtual int CharWidth() const = 0;
+};
+
+// Repaint requests, in grid rows and columns (inclusive).
+class IGridRepaint {
+public:
+    virtual ~IGridRepaint() = default;
+    virtual void InvalidateCells(int top, int left, int bottom, int right) = 0;
+    virtual void InvalidateAll() = 0;
+    virtual void InvalidateCaption() = 0;
+};
+
+class IGridMessages {
+public:
+    virtual ~IGridMessages() = default;
+    virtual void WarnById(int list, int item) = 0;
+    // An OK box with the stop icon.
+    virtual void ErrorById(int list, int item) = 0;
+    virtual void Beep() = 0;
+};
+
+// The program's own message boxes and beep.
+class TProgramGridMessages : public IGridMessages {
+public:
+    void WarnById(int list, int item) override;
+    void ErrorById(int list, int item) override;
+    void Beep() override;
+};
+
+}  // namespace bw

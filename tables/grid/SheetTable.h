@@ -1,0 +1,34 @@
+#pragma once
+// The table model behind one grid: the grid holds no values and asks it for every row
+// count, row state, cell and choice list, and hands every changed cell back to it.
+// Rows and columns are 1-based table rows and column definitions.
+#include <cstdint>
+#include <string>
+
+#include "tables/grid/CellData.h"
+
+namespace bw {
+
+class TSheetTable {
+public:
+    virtual ~TSheetTable() = default;
+
+    // Used by the default cell style and store.
+    virtual void GetCellText(int16_t row, int16_t column, std::string& text, int spare);
+    virtual void SetCellText(int16_t row, int16_t column, const std::string& text, int spare);
+    // Fills the record's text (and may set its state); the default takes GetCellText.
+    virtual void GetCellStyle(int row, int column, TCellData& cell);
+    // Called only with a record that differs from the cell as GetCellStyle gives it.
+    virtual void StoreCellStyle(int row, int column, TCellData& cell);
+    // 1 when it filled the record; the default leaves it and answers 0.
+    virtual int GetRowState(int row, TRowInfo& info);
+    virtual void CellClicked(int row, int column);
+    virtual int CellDoubleClicked(int row, int column);
+    virtual int CellCommand(int row, int column);
+    virtual int GetRowCount() = 0;
+    // 1 when the list (empty on entry) is the cell's; 0 lets the column's own choices apply.
+    virtual int GetChoiceList(int row, int column, TChoiceList& list);
+    // The two further slots of the original interface were called by nothing and are left out.
+};
+
+}  // namespace bw
