@@ -77,7 +77,8 @@ void PaintCell(QPainter& painter, const QRect& rect, const TCellLook& look, cons
 
     QColor ink = colours.Text;
     if (look.HasTextColour) ink = ToColor(look.TextColour);
-    if (look.Disabled) ink = colours.DisabledText;
+    // Header cells are disabled only so that they never become current.
+    if (look.Disabled && !look.Header) ink = colours.DisabledText;
 
     if (look.Type == TCellType::CheckBox && !look.Header) {
         PaintCheckBox(painter, rect, look.CheckState != 0, ink);
