@@ -104,6 +104,18 @@ TEST_F(SheetWindows, AWindowWithoutSheetsShowsOneEmptySheet) {
     view.SaveWindowState();
 }
 
+TEST_F(SheetWindows, TheFontCommandOfOneSheetGivesEverySheetTheFont) {
+    auto view = Make(kDataWindow);
+    TTabGridLeaf* second = view->Sheets().SheetView(2);
+    second->SetFontChooser([](TFontSpec& font, QWidget*) {
+        font.logFont.height = -21;
+        return true;
+    });
+    view->Sheets().ShowSheet(2);
+    EXPECT_TRUE(view->OnCommand(cmd::ViewFont));
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(view->Sheets().SheetFont(n).logFont.height, -21) << n;
+}
+
 TEST_F(SheetWindows, WidthsAndTheFontSavedOnClosingComeBack) {
     const std::string section = WindowSettingsSection(kDataWindow);
     EXPECT_EQ(section, "Settings\\Data Window");
