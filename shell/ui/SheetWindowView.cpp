@@ -1,6 +1,7 @@
 #include "shell/ui/SheetWindowView.h"
 
 #include <QVBoxLayout>
+#include <optional>
 
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/GridMenus.h"
@@ -21,9 +22,12 @@ TClipping FrameWindowClipping() {
 }  // namespace
 
 void TBWGridView::HandOverSelection(const std::function<bool(TFrameModel&, const TClipping&)>& handOver) {
-    TModelDocument::TEditStep step(document_);
+    // Inside another edit (a command that selects a row) the hand-over is part of it: a
+    // cancel would drop that edit as well.
+    std::optional<TModelDocument::TEditStep> step;
+    if (!document_.InUndoStep()) step.emplace(document_);
     if (handOver(document_.Model(), FrameWindowClipping())) document_.MarkChanged(Change::Selection);
-    else step.Cancel(false);
+    else if (step) step->Cancel(false);
 }
 
 void TBWDataView::OnSheetActivated() {

@@ -162,6 +162,14 @@ TEST_F(SheetWindows, WholeRowsOfTheDataSheetsBecomeTheDataWindowsSelection) {
     for (int j = 1; j <= 4; ++j) EXPECT_FALSE(document.Model().IsJointInSet(j, kDataWindow)) << j;
     sheets.SheetView(2)->ActivateSheet();
     EXPECT_EQ(listener.selections, 2);
+
+    // Within another edit the hand-over is part of it, even when it changes nothing.
+    document.BeginUndoStep();
+    ASSERT_TRUE(sheets.SheetGrid(2)->SelectRange(TGridRange::Cell(2, 1)));
+    EXPECT_TRUE(document.InUndoStep());
+    document.MarkChanged(Change::Selection);
+    document.EndUndoStep();
+    EXPECT_EQ(listener.selections, 3);
     document.Unsubscribe(listener);
 }
 
