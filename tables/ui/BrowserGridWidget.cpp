@@ -192,17 +192,14 @@ void TBrowserGridWidget::EnsureVisible(int gridRow, int gridColumn) {
 // Repaint requests.
 
 void TBrowserGridWidget::InvalidateCells(int top, int left, int bottom, int right) {
-    int firstRow, lastRow, firstColumn, lastColumn;
-    VisibleRange(firstRow, lastRow, firstColumn, lastColumn);
-    top = std::max(top, top <= 0 ? top : firstRow);
-    bottom = std::min(bottom, std::max(lastRow, 0));
-    left = std::max(left, left <= 0 ? left : firstColumn);
-    right = std::min(right, std::max(lastColumn, 0));
-    if (top > bottom || left > right) {
-        if (top <= 0 || left <= 0) viewport()->update();  // a header range outside the view
-        return;
-    }
-    viewport()->update(CellRect(top, left).united(CellRect(bottom, right)));
+    top = std::max(top, 0);
+    left = std::max(left, 0);
+    bottom = std::min(bottom, core_->GetRowCount());
+    right = std::min(right, metrics_.ColumnCount());
+    if (top > bottom || left > right) return;
+    // Headers stay in place, so a range from a header spans it and the scrolled cells.
+    const QRect area = CellRect(top, left).united(CellRect(bottom, right)).intersected(viewport()->rect());
+    if (!area.isEmpty()) viewport()->update(area);
 }
 
 void TBrowserGridWidget::InvalidateAll() { viewport()->update(); }
@@ -415,7 +412,10 @@ void TBrowserGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         FitColumnToTexts(hit.EdgeColumn);
         return;
     }
-    if (!core_->DoubleClick(hit.Row, hit.Column) && hit.Row >= 1 && hit.Column >= 1) StartEdit();
+    // The core has beeped for a cell that cannot be edited.
+    if (!core_->DoubleClick(hit.Row, hit.Column) && hit.Row >= 1 && hit.Column >= 1 &&
+        !core_->RangeHasReadOnlyCells(TGridRange::Cell(hit.Row, hit.Column)))
+        StartEdit();
     SyncLayout();
 }
 

@@ -128,10 +128,7 @@ TEST(GridWidgetEditing, ATypedEditIsStoredThroughTheGridAndEscapeStoresNothing) 
 
 TEST(GridWidgetEditing, AChosenListItemIsStoredAsItsText) {
     SheetFixture sheet;
-    TColumnInfo info;
-    sheet.Grid().GetColumnInfo(2, info);
-    info.Type = TCellType::ChoiceList;
-    sheet.Grid().SetColumnInfo(2, info, true);
+    sheet.ChangeColumn(2, [](TColumnInfo& info) { info.Type = TCellType::ChoiceList; });
     sheet.table.choiceColumn = 2;
     sheet.table.choices = {"Fixed", "Pinned", "Free"};
     sheet.Press(Qt::LeftButton, 3, 2);
@@ -150,10 +147,7 @@ TEST(GridWidgetEditing, AChosenListItemIsStoredAsItsText) {
 
 TEST(GridWidgetEditing, ReadOnlyAndDisabledCellsRefuseAnEdit) {
     SheetFixture sheet;
-    TColumnInfo info;
-    sheet.Grid().GetColumnInfo(1, info);
-    info.ReadOnly = 1;
-    sheet.Grid().SetColumnInfo(1, info, true);
+    sheet.ChangeColumn(1, [](TColumnInfo& info) { info.ReadOnly = 1; });
     sheet.table.Cell(2, 2).State.Enabled = 0;
     sheet.Press(Qt::LeftButton, 3, 1);
     QTest::keyClicks(&sheet.Widget(), "7");
@@ -169,10 +163,7 @@ TEST(GridWidgetEditing, ReadOnlyAndDisabledCellsRefuseAnEdit) {
 
 TEST(GridWidgetEditing, ClickingOrSpaceTogglesACheckBox) {
     SheetFixture sheet;
-    TColumnInfo info;
-    sheet.Grid().GetColumnInfo(4, info);
-    info.Type = TCellType::CheckBox;
-    sheet.Grid().SetColumnInfo(4, info, true);
+    sheet.ChangeColumn(4, [](TColumnInfo& info) { info.Type = TCellType::CheckBox; });
     for (int r = 1; r <= 8; ++r) sheet.table.Cell(r, 4).Value = 0;
     sheet.Press(Qt::LeftButton, 2, 4);  // becomes current
     sheet.Press(Qt::LeftButton, 2, 4);  // toggles
