@@ -10,21 +10,6 @@ namespace {
 
 using test::GridFixture;
 
-// Records what the grid tells the table and its window.
-struct NotifiedTable : test::FakeSheetTable {
-    using FakeSheetTable::FakeSheetTable;
-    void CellClicked(int row, int column) override { clicks.push_back({row, column}); }
-    int CellDoubleClicked(int row, int column) override {
-        doubleClicks.push_back({row, column});
-        return 0;
-    }
-    int CellCommand(int row, int column) override {
-        commands.push_back({row, column});
-        return 0;
-    }
-    std::vector<std::pair<int, int>> clicks, doubleClicks, commands;
-};
-
 struct RecordingListener : IGridListener {
     void NotifyParent(int code) override { codes.push_back(code); }
     void SelectionChanged() override { ++selectionChanges; }
@@ -32,25 +17,15 @@ struct RecordingListener : IGridListener {
     int selectionChanges = 0;
 };
 
-// A grid over the notified table, with rows 1..n reading "r<row>" in column 1 and
-// descending numbers in column 2, so that sorting by either is visible.
-struct CommandFixture {
-    explicit CommandFixture(int rows, int columns = 3) : table(rows, columns) {
-        grid.SetTextMeasure(&measure);
-        grid.SetRepaint(&repaint);
-        grid.SetMessages(&messages);
+// Rows 1..n read "r<row>" in column 1 and descending numbers in column 2, so that sorting
+// by either is visible; a listener hears the grid.
+struct CommandFixture : GridFixture {
+    explicit CommandFixture(int rows, int columns = 3) : GridFixture(rows, columns) {
         grid.SetListener(&listener);
-        grid.AttachTable(&table, false);
-        for (int c = 1; c <= columns; ++c) {
-            TColumnInfo info;
-            info.Title = "C" + std::to_string(c);
-            grid.AddColumn(info);
-        }
         for (int r = 1; r <= rows; ++r) {
             table.SetText(r, 1, "r" + std::to_string(r));
             if (columns >= 2) table.SetText(r, 2, std::to_string(100 - r));
         }
-        grid.RefreshRows(false);
     }
     // The table rows in grid order.
     std::vector<int> Order() const {
@@ -58,12 +33,7 @@ struct CommandFixture {
         for (int r = 1; r <= grid.GetRowCount(); ++r) order.push_back(grid.GridRowToTable(r));
         return order;
     }
-    NotifiedTable table;
-    test::FixedMeasure measure;
-    test::RecordingRepaint repaint;
-    test::RecordingMessages messages;
     RecordingListener listener;
-    TGridCore grid;
 };
 
 TEST(GridMouse, LeftClickTellsTheTableThenTheWindow) {
