@@ -15,7 +15,7 @@ struct TCellRange {
 };
 
 // One column of a table window: its heading texts, alignment code (0 left,
-// 1 right, 2 centre), flag, extra value and width in pixels.
+// 1 centred, 2 right), flag, extra value (the cell type) and width in pixels.
 struct TColumnDescription {
     std::string title, title2, title3;
     std::vector<std::string> choices;
@@ -74,7 +74,7 @@ bool BrowserGetSelection(int& firstColumn, int& lastColumn, int& firstRow, int& 
 // The text shown at a displayed row and column.
 void BrowserGetCellText(std::string& text, int row, int column, TBrowserWnd* window);
 void BrowserGetValue(std::string& text, int row, int column, TBrowserWnd* window);
-// alignment 1 right, -1 centre, else left. A negative width asks for a column at
+// alignment 1 centred, -1 right, else left. A negative width asks for a column at
 // least as wide as the wider title and at least |width|; no column is narrower than 10.
 void AddSheetColumn(const std::string& title, const std::string& title2, int alignment, int width, int flag,
                     TBrowserWnd* window, int extra = 0);

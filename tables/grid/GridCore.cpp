@@ -437,10 +437,11 @@ bool TGridCore::SelectRange(const TGridRange& range) {
     if (!cells.Valid || cells.Top < 1 || cells.Left < 1 || cells.Top > cells.Bottom || cells.Left > cells.Right ||
         cells.Bottom > GetRowCount() || cells.Right > GetColCount())
         return false;
-    ClearSelection();
+    if (selection_.Valid) Redraw(selection_);
     selection_ = range;
     Redraw(range);
     MoveCurrentCell(cells.Top, cells.Left);
+    if (listener_) listener_->SelectionChanged();
     return true;
 }
 
@@ -463,6 +464,7 @@ void TGridCore::ClearSelection() {
     if (!selection_.Valid) return;
     Redraw(selection_);
     selection_ = TGridRange();
+    if (listener_) listener_->SelectionChanged();
 }
 
 bool TGridCore::IsSingleCellSelected() const {

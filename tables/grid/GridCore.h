@@ -6,15 +6,18 @@
 // Grid rows and columns are 1-based; row 0 is the column-header row, column 0 the
 // row-number column.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tables/grid/BrowserData.h"
 #include "tables/grid/CellData.h"
+#include "tables/grid/GridCommands.h"
 #include "tables/grid/GridRange.h"
 #include "tables/grid/GridServices.h"
 #include "tables/grid/SheetTable.h"
+#include "tables/grid/TextBuffer.h"
 
 namespace bw {
 
@@ -50,6 +53,10 @@ public:
     void SetRepaint(IGridRepaint* repaint) { repaint_ = repaint; }
     void SetMessages(IGridMessages* messages) { messages_ = messages ? messages : &programMessages_; }
     IGridMessages& Messages() const { return *messages_; }
+    // Who hears the grid's notifications; none by default.
+    void SetListener(IGridListener* listener) { listener_ = listener; }
+    // IGridListener's codes, sent on to the listener.
+    void NotifyParent(int code) const;
 
     // The first table model is kept; with the caption flag the caption strip is measured
     // and shown, and the answer is whether it is.
@@ -204,6 +211,66 @@ public:
     bool UndoRecording() const { return undoRecording_; }
     void SetUndoRecording(bool on) { undoRecording_ = on; }
 
+    // Mouse rules: what the widget's mouse events do before (or instead of) its own handling.
+    // A left click on a data cell tells the table and then the parent (cell clicked); true
+    // when it did.
+    bool LeftClick(int gridRow, int gridColumn);
+    // A double click on a column header sorts while sorting is allowed, and true says nothing
+    // else is to be done. Elsewhere the table is told and read-only cells beep; false lets the
+    // widget go on (start an edit).
+    bool DoubleClick(int gridRow, int gridColumn);
+    // A right press selects the table at the corner, a column at its header and a row at its
+    // header, unless a selection of that kind already holds it, and records the clicked cell.
+    // True when the press lies outside the selection, so that the widget runs its ordinary press.
+    bool RightPress(int gridRow, int gridColumn);
+    // The pop-up menu for the selection and the permissions.
+    TGridContextMenu ContextMenuChoice() const;
+
+    // Commands. Each one does nothing when its test fails.
+    // Sort (true) or unsort (false) by the clicked column.
+    bool CanSortByClickedColumn(bool sort) const;
+    bool IsSortedByClickedColumn(bool ascending) const;
+    // The clicked cell is forgotten afterwards, whatever happened.
+    void SortByClickedColumn(bool sort, bool ascending);
+    // False when the selection's grid columns mark no definition.
+    bool GetSelectedColumns(TSelectedColumns& columns) const;
+    bool CanHideShowColumns(bool hide) const;
+    // Hiding clears the selection; showing shows every hidden column between the selected ones.
+    void SetColumnsHiddenFromSelection(bool hide);
+    void ShowAllColumnsCommand();
+    bool CanSizeColumnsToText() const;
+    void SizeColumnsToText();
+    // A cell range of more than one row (down) or column (right) whose cells beyond the first
+    // row (column) are data cells and writable.
+    bool CanFill(TFillDirection direction) const;
+    // Copies the first row (column) over the selection as one bulk edit; false when a store
+    // stopped it.
+    bool FillSelection(TFillDirection direction);
+    bool CanRunCellCommand() const { return IsSingleCellSelected(); }
+    void RunCellCommand();
+    // In: zoom x 11 / 10 while below 200; out: zoom x 10 / 11 while above 50.
+    bool CanZoom(bool in) const;
+    void Zoom(bool in);
+
+    // Clipboard: tab-separated text, every row ending "\r\n".
+    bool CanCopy() const { return selection_.Valid; }
+    // With Shift held the header lines come first. False when nothing was copied.
+    bool Copy();
+    // The selection's text (headers first when asked); empty when nothing is selected.
+    std::string SelectionText(bool withHeaders) const;
+    // The header lines of the range's columns.
+    void CopyHeaderLines(TTextBuffer& buffer, const TGridRange& range) const;
+    bool CanCut() const { return false; }
+    bool CanPaste() const;
+    // Pastes the clipboard's text into the selection; false when nothing was pasted.
+    bool Paste();
+    // The same with the text given. CR LF and LF line ends are read alike; a last line end
+    // adds no empty row. A refused paste changes nothing.
+    bool PasteText(const std::string& text);
+    bool CanClear() const;
+    // Empties the single selected cell.
+    bool ClearSelectedCell();
+
     // A group of cell stores that can be undone as one: for stopping a fill or paste and
     // putting back what it had stored.
     void BeginTransaction();
@@ -236,6 +303,11 @@ private:
     void MeasureCaption();
     // False when a repaint cannot be sent now (deferred or locked); marks it pending.
     bool RepaintNow() const;
+    // The frame of a fill or paste: deferred repaints, locked updates, the bulk-edit flag and,
+    // when bulk edits may be undone, one transaction; the range is redrawn at the end.
+    bool RunBulkEdit(const TGridRange& range, const std::function<bool()>& writes);
+    bool PasteBlock(const std::vector<std::vector<std::string>>& block, const TGridRange& target);
+    bool PressInsideSelection(int gridRow, int gridColumn) const;
 
     TBrowserData data_;
     TSheetTable* table_ = nullptr;
@@ -243,6 +315,7 @@ private:
     IGridRepaint* repaint_ = nullptr;
     TProgramGridMessages programMessages_;
     IGridMessages* messages_ = &programMessages_;
+    IGridListener* listener_ = nullptr;
 
     bool sortAllowed_ = false, hidingAllowed_ = false, fillAllowed_ = false;
     bool undoOfBulkEdits_ = true;

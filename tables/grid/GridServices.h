@@ -34,6 +34,19 @@ public:
     virtual void Beep() = 0;
 };
 
+// What the grid tells the window that holds it.
+class IGridListener {
+public:
+    // The notification codes a grid sends with its control id.
+    static constexpr int kCellValidating = 1;
+    static constexpr int kEditStarting = 2;
+    static constexpr int kCellClicked = 3;
+
+    virtual ~IGridListener() = default;
+    virtual void NotifyParent(int code) = 0;
+    virtual void SelectionChanged() = 0;
+};
+
 // The program's own message boxes and beep.
 class TProgramGridMessages : public IGridMessages {
 public:

@@ -1,0 +1,179 @@
+// The grid's clipboard: copy as tab-separated lines, paste into the selection, clear a cell.
+#include <algorithm>
+
+#include "platform/Clipboard.h"
+#include "platform/KeyState.h"
+#include "resources/StringIds.h"
+#include "tables/grid/GridCore.h"
+
+namespace bw {
+
+namespace {
+
+constexpr char kSeparator = '\t';
+constexpr const char* kLineEnd = "\r\n";
+
+// Items of the paste messages.
+constexpr int kNotSameSize = 4;
+constexpr int kOutOfRange = 5;
+constexpr int kReadOnlyTarget = 6;
+
+using TTextBlock = std::vector<std::vector<std::string>>;
+
+// Other programs end lines with LF alone; both read as CR LF.
+std::string WithCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+// Rows of tab-separated fields; a last line end makes no empty row.
+TTextBlock ReadBlock(const std::string& text) {
+    TTextBuffer buffer;
+    buffer.SetText(WithCrLf(text));
+    TTextBlock block;
+    std::vector<std::string> row;
+    while (!buffer.AtEnd()) {
+        std::string field;
+        bool lineEnd = false;
+        buffer.ReadField(field, true, lineEnd);
+        row.push_back(std::move(field));
+        if (lineEnd) block.push_back(std::move(row)), row.clear();
+    }
+    if (!row.empty()) block.push_back(std::move(row));
+    return block;
+}
+
+int BlockWidth(const TTextBlock& block) {
+    size_t width = 0;
+    for (const auto& row : block) width = std::max(width, row.size());
+    return static_cast<int>(width);
+}
+
+const std::string* HeaderLine(const TColumnInfo& column, int line) {
+    switch (line) {
+        case 1: return &column.Title;
+        case 2: return &column.SecondLine;
+        case 3: return &column.ThirdLine;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+// Copy.
+
+void TGridCore::CopyHeaderLines(TTextBuffer& buffer, const TGridRange& range) const {
+    const TGridRange cells = AsCellRange(range);
+    if (!cells.Valid || cells.Left < 1 || cells.Left > cells.Right || cells.Right > GetColCount()) return;
+    for (int line = 1; line <= data_.HeaderLineCount(); ++line) {
+        for (int c = cells.Left; c <= cells.Right; ++c) {
+            const TColumnInfo* column = data_.ColumnAt(GridColumnToTable(c));
+            const std::string* text = column ? HeaderLine(*column, line) : nullptr;
+            if (text) buffer.AppendString(*text);
+            if (c < cells.Right) buffer.AppendString(std::string(1, kSeparator));
+        }
+        buffer.AppendString(kLineEnd);
+    }
+}
+
+std::string TGridCore::SelectionText(bool withHeaders) const {
+    TGridRange range;
+    if (!GetSelection(range)) return {};
+    TTextBuffer buffer;
+    if (withHeaders) CopyHeaderLines(buffer, range);
+    for (int r = range.Top; r <= range.Bottom; ++r) {
+        for (int c = range.Left; c <= range.Right; ++c) {
+            buffer.AppendString(CellLook(r, c).Text);
+            if (c < range.Right) buffer.AppendString(std::string(1, kSeparator));
+        }
+        buffer.AppendString(kLineEnd);
+    }
+    return buffer.Bytes();
+}
+
+bool TGridCore::Copy() {
+    if (!CanCopy()) return false;
+    // Shift is read once, when the copy starts.
+    copyWithHeaders_ = plat::IsShiftDown();
+    TTextBuffer buffer;
+    buffer.SetText(SelectionText(copyWithHeaders_));
+    copyWithHeaders_ = false;
+    return buffer.PutOnClipboard(true, *messages_) == 0;
+}
+
+// Paste.
+
+bool TGridCore::CanPaste() const {
+    std::string text;
+    return selection_.Valid && !RangeHasReadOnlyCells(selection_) && plat::CurrentClipboard().GetText(text);
+}
+
+bool TGridCore::Paste() {
+    TTextBuffer buffer;
+    size_t length = 0;
+    if (!CanPaste() || !buffer.AppendFromClipboard(length)) return false;
+    return PasteText(buffer.Bytes());
+}
+
+bool TGridCore::PasteText(const std::string& text) {
+    TGridRange range;
+    if (!GetSelection(range)) return false;
+    const TTextBlock block = ReadBlock(text);
+    const int n = static_cast<int>(block.size()), m = BlockWidth(block);
+    if (n == 0 || m == 0) return false;
+    TGridRange target = range;
+    target.Kind = TRangeKind::Cells;
+    const bool singleCell = range.Top == range.Bottom && range.Left == range.Right;
+    if (singleCell) {
+        // A single cell takes the whole block from its top left.
+        target = TGridRange::CellsRange(range.Top, range.Left, range.Top + n - 1, range.Left + m - 1);
+        if (target.Bottom > GetRowCount() || target.Right > GetColCount()) {
+            messages_->WarnById(lists::GridPasteMessages, kOutOfRange);
+            return false;
+        }
+    } else if ((target.Right - target.Left + 1) % m != 0 || (target.Bottom - target.Top + 1) % n != 0) {
+        messages_->WarnById(lists::GridPasteMessages, kNotSameSize);
+        return false;
+    }
+    if (RangeHasReadOnlyCells(target)) {
+        messages_->WarnById(lists::GridPasteMessages, kReadOnlyTarget);
+        return false;
+    }
+    const bool pasted = RunBulkEdit(target, [&] {
+        // Tile by tile, column of tiles by column of tiles.
+        for (int left = target.Left; left <= target.Right; left += m)
+            for (int top = target.Top; top <= target.Bottom; top += n)
+                if (!PasteBlock(block, TGridRange::CellsRange(top, left, top + n - 1, left + m - 1))) return false;
+        return true;
+    });
+    if (singleCell) SelectRange(target);
+    return pasted;
+}
+
+// Short rows leave the cells they do not reach as they are.
+bool TGridCore::PasteBlock(const std::vector<std::vector<std::string>>& block, const TGridRange& tile) {
+    for (int i = 0; i < static_cast<int>(block.size()); ++i) {
+        const auto& row = block[static_cast<size_t>(i)];
+        for (int j = 0; j < static_cast<int>(row.size()); ++j)
+            if (!StoreCell(tile.Top + i, tile.Left + j, row[static_cast<size_t>(j)])) return false;
+    }
+    return true;
+}
+
+// Clear.
+
+bool TGridCore::CanClear() const { return IsSingleCellSelected() && !RangeHasReadOnlyCells(selection_); }
+
+bool TGridCore::ClearSelectedCell() {
+    if (!CanClear()) return false;
+    const bool stored = StoreCell(selection_.Top, selection_.Left, std::string());
+    RedrawCell(selection_.Top, selection_.Left);
+    return stored;
+}
+
+}  // namespace bw
