@@ -62,6 +62,14 @@ TEST(GridWidgetMouse, LeftGesturesSelectCellsRangesRowsColumnsAndTheTable) {
 
     sheet.Press(Qt::LeftButton, 0, 0);
     EXPECT_TRUE(sheet.Grid().IsTableSelected());
+
+    // Shift extends a column selection from its first column.
+    sheet.Press(Qt::LeftButton, 0, 2);
+    sheet.Press(Qt::LeftButton, 0, 4, Qt::ShiftModifier);
+    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    EXPECT_EQ(range.Kind, TRangeKind::Columns);
+    EXPECT_EQ(range.Left, 2);
+    EXPECT_EQ(range.Right, 4);
 }
 
 TEST(GridWidgetMouse, HeaderDoubleClicksCycleAscendingDescendingAndTableOrder) {
@@ -118,12 +126,21 @@ TEST(GridWidgetEditing, ATypedEditIsStoredThroughTheGridAndEscapeStoresNothing) 
     EXPECT_EQ(sheet.table.stores[0].Column, 3);
     EXPECT_EQ(sheet.table.stores[0].Text, "42.5");
 
+    // Tab stores the edit and moves on to the next cell.
+    QTest::keyClick(&sheet.Widget(), Qt::Key_F2);
+    QTest::keyClicks(sheet.Widget().Editor(), "1");
+    QTest::keyClick(sheet.Widget().Editor(), Qt::Key_Tab);
+    EXPECT_FALSE(sheet.Widget().IsEditing());
+    ASSERT_EQ(sheet.table.stores.size(), 2u);
+    EXPECT_EQ(sheet.table.stores[1].Text, "1");
+    EXPECT_EQ(sheet.Grid().CurrentColumn(), 4);
+
     QTest::keyClick(&sheet.Widget(), Qt::Key_F2);
     ASSERT_TRUE(sheet.Widget().IsEditing());
     QTest::keyClicks(sheet.Widget().Editor(), "99");
     QTest::keyClick(sheet.Widget().Editor(), Qt::Key_Escape);
     EXPECT_FALSE(sheet.Widget().IsEditing());
-    EXPECT_EQ(sheet.table.stores.size(), 1u);
+    EXPECT_EQ(sheet.table.stores.size(), 2u);
 }
 
 TEST(GridWidgetEditing, AChosenListItemIsStoredAsItsText) {
