@@ -98,8 +98,11 @@ std::string TGridCore::SelectionText(bool withHeaders) const {
 
 bool TGridCore::Copy() {
     if (!CanCopy()) return false;
+    // Shift is read once, when the copy starts.
+    copyWithHeaders_ = plat::IsShiftDown();
     TTextBuffer buffer;
-    buffer.SetText(SelectionText(plat::IsShiftDown()));
+    buffer.SetText(SelectionText(copyWithHeaders_));
+    copyWithHeaders_ = false;
     return buffer.PutOnClipboard(true, *messages_) == 0;
 }
 

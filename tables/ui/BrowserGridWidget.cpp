@@ -192,17 +192,14 @@ void TBrowserGridWidget::EnsureVisible(int gridRow, int gridColumn) {
 // Repaint requests.
 
 void TBrowserGridWidget::InvalidateCells(int top, int left, int bottom, int right) {
-    int firstRow, lastRow, firstColumn, lastColumn;
-    VisibleRange(firstRow, lastRow, firstColumn, lastColumn);
-    top = std::max(top, top <= 0 ? top : firstRow);
-    bottom = std::min(bottom, std::max(lastRow, 0));
-    left = std::max(left, left <= 0 ? left : firstColumn);
-    right = std::min(right, std::max(lastColumn, 0));
-    if (top > bottom || left > right) {
-        if (top <= 0 || left <= 0) viewport()->update();  // a header range outside the view
-        return;
-    }
-    viewport()->update(CellRect(top, left).united(CellRect(bottom, right)));
+    top = std::max(top, 0);
+    left = std::max(left, 0);
+    bottom = std::min(bottom, core_->GetRowCount());
+    right = std::min(right, metrics_.ColumnCount());
+    if (top > bottom || left > right) return;
+    // Headers stay in place, so a range from a header spans it and the scrolled cells.
+    const QRect area = CellRect(top, left).united(CellRect(bottom, right)).intersected(viewport()->rect());
+    if (!area.isEmpty()) viewport()->update(area);
 }
 
 void TBrowserGridWidget::InvalidateAll() { viewport()->update(); }
@@ -360,7 +357,6 @@ void TBrowserGridWidget::DragTo(const THit& hit) {
             core_->SelectRange(TGridRange::CellsRange(std::min(anchorRow_, hit.Row), std::min(anchorColumn_, hit.Column),
                                                       std::max(anchorRow_, hit.Row), std::max(anchorColumn_, hit.Column)));
         break;
-    case TDrag::Resize:
     case TDrag::None: break;
     }
 }
@@ -372,13 +368,14 @@ void TBrowserGridWidget::mousePressEvent(QMouseEvent* event) {
     if (hit.Row < 0 || hit.Column < 0) return;
     if (event->button() == Qt::LeftButton) {
         if (hit.EdgeColumn > 0) {
-            drag_ = TDrag::Resize;
+            resizing_ = true;
             resizeColumn_ = hit.EdgeColumn;
             resizeStartX_ = event->position().toPoint().x();
             resizeStartWidth_ = metrics_.ColumnWidth(hit.EdgeColumn);
             return;
         }
         PressLeft(hit, event->modifiers());
+        dragging_ = true;
     } else if (event->button() == Qt::RightButton) {
         if (core_->RightPress(hit.Row, hit.Column) && hit.Row >= 1 && hit.Column >= 1) MakeCurrent(hit.Row, hit.Column);
         drag_ = TDrag::None;
@@ -392,19 +389,19 @@ void TBrowserGridWidget::mouseMoveEvent(QMouseEvent* event) {
         viewport()->setCursor(HitTest(point).EdgeColumn > 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
         return;
     }
-    if (drag_ == TDrag::Resize) {
+    if (resizing_) {
         core_->SetGridColumnWidth(resizeColumn_, resizeStartWidth_ + point.x() - resizeStartX_);
         SyncLayout();
         return;
     }
-    DragTo(HitTest(point));
+    if (dragging_) DragTo(HitTest(point));
 }
 
 void TBrowserGridWidget::mouseReleaseEvent(QMouseEvent* event) {
     const THit hit = HitTest(event->position().toPoint());
     if (event->button() == Qt::RightButton && hit.Row >= 0 && hit.Column >= 0 && contextMenu_)
         contextMenu_(event->globalPosition().toPoint());
-    if (event->button() == Qt::LeftButton) drag_ = TDrag::None;
+    if (event->button() == Qt::LeftButton) dragging_ = resizing_ = false;
 }
 
 void TBrowserGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -415,7 +412,10 @@ void TBrowserGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         FitColumnToTexts(hit.EdgeColumn);
         return;
     }
-    if (!core_->DoubleClick(hit.Row, hit.Column) && hit.Row >= 1 && hit.Column >= 1) StartEdit();
+    // The core has beeped for a cell that cannot be edited.
+    if (!core_->DoubleClick(hit.Row, hit.Column) && hit.Row >= 1 && hit.Column >= 1 &&
+        !core_->RangeHasReadOnlyCells(TGridRange::Cell(hit.Row, hit.Column)))
+        StartEdit();
     SyncLayout();
 }
 
@@ -499,6 +499,18 @@ void TBrowserGridWidget::keyPressEvent(QKeyEvent* event) {
 
 // Editing.
 
+bool TBrowserGridWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (editor_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            CommitEdit();
+            MoveCurrentBy(0, key == Qt::Key_Tab ? 1 : -1);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
 bool TBrowserGridWidget::StartEdit(const std::optional<QString>& typed) {
     if (editor_) return true;
     const int row = core_->CurrentRow(), column = core_->CurrentColumn();
@@ -535,6 +547,7 @@ bool TBrowserGridWidget::StartEdit(const std::optional<QString>& typed) {
         editor_ = line;
     }
     line->setFrame(false);
+    line->installEventFilter(this);
     connect(line, &QLineEdit::editingFinished, this, [this] {
         if (!closingEditor_) CommitEdit();
     });

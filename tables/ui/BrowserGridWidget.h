@@ -69,6 +69,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab in an editor stores the edit and moves on, as it does in the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // IGridTextMeasure
@@ -105,8 +107,10 @@ private:
     TGridMetrics metrics_;
     TGridColours colours_;
 
-    enum class TDrag { None, Cells, Rows, Columns, Resize };
+    // What the last left press selected: Shift extends a selection of that kind.
+    enum class TDrag { None, Cells, Rows, Columns };
     TDrag drag_ = TDrag::None;
+    bool dragging_ = false, resizing_ = false;
     int anchorRow_ = 0, anchorColumn_ = 0;
     int resizeColumn_ = 0, resizeStartX_ = 0, resizeStartWidth_ = 0;
 

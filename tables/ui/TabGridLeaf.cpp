@@ -63,7 +63,7 @@ void TTabGridLeaf::ChooseFont() {
 }
 
 int TTabGridLeaf::Print(QPagedPaintDevice& device) {
-    TGridPrinter printer(Grid(), grid_->GridFont());
+    TGridPrinter printer(Grid(), grid_->ZoomedFont());  // the widths are those of the zoomed font
     if (host_) {
         printer.SetTitleDrawer([this](QPainter& painter, const QRect& page, int number, int count) {
             return host_->DrawPageTitles(painter, page, number, count);

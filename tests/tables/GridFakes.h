@@ -2,6 +2,7 @@
 // A table model of plain vectors that records every store, a fixed-width text measurer and
 // recording repaint and message sinks, for the grid tests.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tables/grid/GridCore.h"
@@ -47,6 +48,15 @@ public:
         info.State = state.State;
         return 1;
     }
+    void CellClicked(int row, int column) override { clicks.push_back({row, column}); }
+    int CellDoubleClicked(int row, int column) override {
+        doubleClicks.push_back({row, column});
+        return 0;
+    }
+    int CellCommand(int row, int column) override {
+        commands.push_back({row, column});
+        return 0;
+    }
     int GetChoiceList(int, int column, TChoiceList& list) override {
         if (column != choiceColumn) return 0;
         for (const auto& choice : choices) list.Add(choice);
@@ -56,6 +66,8 @@ public:
     std::vector<std::vector<TCellData>> cells;
     std::vector<TRowInfo> rowStates;
     std::vector<Store> stores;
+    // The table rows and columns of the notifications received.
+    std::vector<std::pair<int, int>> clicks, doubleClicks, commands;
     int choiceColumn = 0;
     std::vector<std::string> choices;
     bool refuse = false;

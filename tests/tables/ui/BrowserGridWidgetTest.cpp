@@ -62,6 +62,14 @@ TEST(GridWidgetMouse, LeftGesturesSelectCellsRangesRowsColumnsAndTheTable) {
 
     sheet.Press(Qt::LeftButton, 0, 0);
     EXPECT_TRUE(sheet.Grid().IsTableSelected());
+
+    // Shift extends a column selection from its first column.
+    sheet.Press(Qt::LeftButton, 0, 2);
+    sheet.Press(Qt::LeftButton, 0, 4, Qt::ShiftModifier);
+    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    EXPECT_EQ(range.Kind, TRangeKind::Columns);
+    EXPECT_EQ(range.Left, 2);
+    EXPECT_EQ(range.Right, 4);
 }
 
 TEST(GridWidgetMouse, HeaderDoubleClicksCycleAscendingDescendingAndTableOrder) {
@@ -118,20 +126,26 @@ TEST(GridWidgetEditing, ATypedEditIsStoredThroughTheGridAndEscapeStoresNothing) 
     EXPECT_EQ(sheet.table.stores[0].Column, 3);
     EXPECT_EQ(sheet.table.stores[0].Text, "42.5");
 
+    // Tab stores the edit and moves on to the next cell.
+    QTest::keyClick(&sheet.Widget(), Qt::Key_F2);
+    QTest::keyClicks(sheet.Widget().Editor(), "1");
+    QTest::keyClick(sheet.Widget().Editor(), Qt::Key_Tab);
+    EXPECT_FALSE(sheet.Widget().IsEditing());
+    ASSERT_EQ(sheet.table.stores.size(), 2u);
+    EXPECT_EQ(sheet.table.stores[1].Text, "1");
+    EXPECT_EQ(sheet.Grid().CurrentColumn(), 4);
+
     QTest::keyClick(&sheet.Widget(), Qt::Key_F2);
     ASSERT_TRUE(sheet.Widget().IsEditing());
     QTest::keyClicks(sheet.Widget().Editor(), "99");
     QTest::keyClick(sheet.Widget().Editor(), Qt::Key_Escape);
     EXPECT_FALSE(sheet.Widget().IsEditing());
-    EXPECT_EQ(sheet.table.stores.size(), 1u);
+    EXPECT_EQ(sheet.table.stores.size(), 2u);
 }
 
 TEST(GridWidgetEditing, AChosenListItemIsStoredAsItsText) {
     SheetFixture sheet;
-    TColumnInfo info;
-    sheet.Grid().GetColumnInfo(2, info);
-    info.Type = TCellType::ChoiceList;
-    sheet.Grid().SetColumnInfo(2, info, true);
+    sheet.ChangeColumn(2, [](TColumnInfo& info) { info.Type = TCellType::ChoiceList; });
     sheet.table.choiceColumn = 2;
     sheet.table.choices = {"Fixed", "Pinned", "Free"};
     sheet.Press(Qt::LeftButton, 3, 2);
@@ -150,10 +164,7 @@ TEST(GridWidgetEditing, AChosenListItemIsStoredAsItsText) {
 
 TEST(GridWidgetEditing, ReadOnlyAndDisabledCellsRefuseAnEdit) {
     SheetFixture sheet;
-    TColumnInfo info;
-    sheet.Grid().GetColumnInfo(1, info);
-    info.ReadOnly = 1;
-    sheet.Grid().SetColumnInfo(1, info, true);
+    sheet.ChangeColumn(1, [](TColumnInfo& info) { info.ReadOnly = 1; });
     sheet.table.Cell(2, 2).State.Enabled = 0;
     sheet.Press(Qt::LeftButton, 3, 1);
     QTest::keyClicks(&sheet.Widget(), "7");
@@ -169,10 +180,7 @@ TEST(GridWidgetEditing, ReadOnlyAndDisabledCellsRefuseAnEdit) {
 
 TEST(GridWidgetEditing, ClickingOrSpaceTogglesACheckBox) {
     SheetFixture sheet;
-    TColumnInfo info;
-    sheet.Grid().GetColumnInfo(4, info);
-    info.Type = TCellType::CheckBox;
-    sheet.Grid().SetColumnInfo(4, info, true);
+    sheet.ChangeColumn(4, [](TColumnInfo& info) { info.Type = TCellType::CheckBox; });
     for (int r = 1; r <= 8; ++r) sheet.table.Cell(r, 4).Value = 0;
     sheet.Press(Qt::LeftButton, 2, 4);  // becomes current
     sheet.Press(Qt::LeftButton, 2, 4);  // toggles

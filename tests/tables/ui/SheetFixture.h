@@ -2,6 +2,7 @@
 // A sheet view over a recording fake table, shown offscreen at a fixed size, with the
 // points of its cells for QTest's mouse.
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "tables/ui/TabGridLeaf.h"
@@ -33,6 +34,12 @@ struct SheetFixture : AppFirst {
     TBrowserGridWidget& Widget() { return leaf->GridWidget(); }
     QWidget* Viewport() { return Widget().viewport(); }
     void Sync() { Widget().SyncLayout(); }
+    void ChangeColumn(int definition, const std::function<void(TColumnInfo&)>& change) {
+        TColumnInfo info;
+        Grid().GetColumnInfo(definition, info);
+        change(info);
+        Grid().SetColumnInfo(definition, info, true);
+    }
     QPoint Centre(int row, int column) {
         Sync();
         return Widget().CellRect(row, column).center();

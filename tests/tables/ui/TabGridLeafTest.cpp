@@ -80,7 +80,7 @@ TEST(SheetViewCommands, TheFontGoesToEverySheetThroughTheHostOrElseToItsOwnGrid)
         font.logFont.height = -20;
         return true;
     });
-    EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewFont) || !sheet.leaf->CommandState(cmd::ViewFont).Handled);
+    EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewFont));
     EXPECT_EQ(sheet.Widget().GridFont().pixelSize(), 20);
 
     RecordingHost host;
