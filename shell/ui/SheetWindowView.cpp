@@ -32,7 +32,7 @@ void TBWGridView::HandOverSelection(const std::function<bool(TFrameModel&, const
 
 void TBWDataView::OnSheetActivated() {
     HandOverSelection([this](TFrameModel& model, const TClipping& clipping) {
-        return HandOverDataSheetSelection(model, clipping, SheetGrid(), SheetNumber(), Kind());
+        return HandOverDataSheetSelection(model, clipping, Grid(), SheetNumber(), Kind());
     });
 }
 

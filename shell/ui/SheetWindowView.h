@@ -25,7 +25,6 @@ protected:
     // selection.
     void HandOverSelection(const std::function<bool(TFrameModel&, const TClipping&)>& handOver);
     int Kind() const { return kind_; }
-    const TGridCore& SheetGrid() const { return Grid(); }
 
 private:
     TModelDocument& document_;
