@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/ui/GridMenus.h"
+#include "shell/ui/MenuManager.h"
+#include "tables/ui/PageTitlePainter.h"
 #include "tables/ui/TabGridLeaf.h"
 
 namespace {
@@ -47,26 +50,34 @@ private:
     std::vector<std::string> edited_;
 };
 
-// The window around the sheet: its menus from a small fixed list, titles on printed pages.
-class DemoHost : public bw::ISheetHost {
+// The window around the sheet: the program's own grid menus, whose commands go back to the
+// sheet, and its page titles on printed pages.
+class DemoHost : public bw::ISheetHost, public bw::TCommandTarget {
 public:
-    explicit DemoHost(bw::TTabGridLeaf& leaf) : leaf_(leaf) {}
+    explicit DemoHost(bw::TTabGridLeaf& leaf)
+        : leaf_(leaf), router_([this] { return std::vector<bw::TCommandTarget*>{this}; }), menus_(router_) {}
     void SetAllSheetsFont(const bw::TFontSpec& font) override { leaf_.SetGridFont(font); }
     QRect DrawPageTitles(QPainter& painter, const QRect& page, int pageNumber, int) override {
-        painter.drawText(page.topLeft() + QPoint(0, 14), QString::number(pageNumber));
-        return page.adjusted(0, 24, 0, 0);
+        return bw::TPageTitlePainter(PrintTitle(), bw::TPrintTitles()).Draw(painter, page, pageNumber);
     }
-    std::string PrintTitle() const override { return "Demo"; }
+    std::string PrintTitle() const override { return "Grid sheet demo"; }
     int WindowKind() const override { return 0; }
     QMenu* MakeGridMenu(const bw::TGridContextMenu& choice, QWidget* parent) override {
-        auto* menu = new QMenu(parent);
-        menu->addAction(QString("menu %1").arg(choice.Menu));
-        if (choice.AppendFill) menu->addAction(QString("fill"));
-        return menu;
+        return bw::LoadGridMenu(menus_, choice, parent);
+    }
+    bool OnCommand(int command) override { return leaf_.OnCommand(command); }
+    bool OnUpdateCommand(int command, bw::TCommandUI& ui) override {
+        const bw::TSheetCommandState state = leaf_.CommandState(command);
+        if (!state.Handled) return false;
+        ui.Enable(state.Enabled);
+        ui.SetCheck(state.Checked);
+        return true;
     }
 
 private:
     bw::TTabGridLeaf& leaf_;
+    bw::TCommandRouter router_;
+    bw::TMenuManager menus_;
 };
 
 }  // namespace
