@@ -119,6 +119,14 @@ void TLoadSheetTable::StoreDataCell(int row, int column, TCellData& cell) {
     StoreLoadCell(*loadCase, row, column, cell);
 }
 
+TRecordShow TLoadSheetTable::JointLoadShow(int joint) const {
+    return ValidJoint(Model(), joint) ? Context().JointShow(joint) : TRecordShow::Hidden;
+}
+
+TRecordShow TLoadSheetTable::MemberLoadShow(int member) const {
+    return ValidMember(Model(), member) ? Context().MemberShow(member) : TRecordShow::Hidden;
+}
+
 void TLoadSheetTable::LoadChanged(bool redrawLoadWindow) {
     Context().ModelChanged(TSheetChange::Loads);
     Context().DiscardResults(ResultFamily::Static, 0);
@@ -134,8 +142,7 @@ void TJointLoadsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid
 int TJointLoadsTable::LoadCount(const TLoadCase& loadCase) const { return loadCase.JointLoads.Count(); }
 
 TRecordShow TJointLoadsTable::LoadShow(const TLoadCase& loadCase, int load) const {
-    const int joint = loadCase.JointLoads.At(load).Joint;
-    return ValidJoint(Model(), joint) ? Context().JointShow(joint) : TRecordShow::Hidden;
+    return JointLoadShow(loadCase.JointLoads.At(load).Joint);
 }
 
 void TJointLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const {
@@ -190,8 +197,7 @@ void TMemberLoadsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(gri
 int TMemberLoadsTable::LoadCount(const TLoadCase& loadCase) const { return loadCase.MemberLoads.Count(); }
 
 TRecordShow TMemberLoadsTable::LoadShow(const TLoadCase& loadCase, int load) const {
-    const int member = loadCase.MemberLoads.At(load).Member;
-    return ValidMember(Model(), member) ? Context().MemberShow(member) : TRecordShow::Hidden;
+    return MemberLoadShow(loadCase.MemberLoads.At(load).Member);
 }
 
 void TMemberLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const {
@@ -288,8 +294,7 @@ void TThermalLoadsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(gr
 int TThermalLoadsTable::LoadCount(const TLoadCase& loadCase) const { return loadCase.ThermalLoads.Count(); }
 
 TRecordShow TThermalLoadsTable::LoadShow(const TLoadCase& loadCase, int load) const {
-    const int member = loadCase.ThermalLoads.At(load).Member;
-    return ValidMember(Model(), member) ? Context().MemberShow(member) : TRecordShow::Hidden;
+    return MemberLoadShow(loadCase.ThermalLoads.At(load).Member);
 }
 
 void TThermalLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const {

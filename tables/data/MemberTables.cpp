@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/geometry/MemberTransform.h"
 #include "core/numbers/NumberFormat.h"
@@ -72,6 +73,26 @@ constexpr TDataColumn kPropertyColumns[] = {
     {lists::MemberPropertiesColumns, 9, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
     {lists::MemberPropertiesColumns, 10, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
     {lists::MemberPropertiesColumns, 11, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
+};
+
+// Two member flags set by a choice: bit c of each mask says whether choice c sets it.
+struct TFlagChoices {
+    int Count;
+    uint16_t First;
+    unsigned FirstOn;
+    uint16_t Second;
+    unsigned SecondOn;
+};
+constexpr unsigned Choices(std::initializer_list<int> choices) {
+    unsigned mask = 0;
+    for (int c : choices) mask |= 1u << c;
+    return mask;
+}
+// Member Type, Self Weight and Shear Area, in column order.
+constexpr TFlagChoices kFlagChoices[] = {
+    {3, MemberFlag::TensionOnly, Choices({2}), MemberFlag::CompressionOnly, Choices({3})},
+    {4, MemberFlag::IgnoreSelfWeight, Choices({1, 3}), MemberFlag::NoDynamicMass, Choices({1, 2})},
+    {4, MemberFlag::ShearDeflection1, Choices({2, 4}), MemberFlag::ShearDeflection2, Choices({3, 4})},
 };
 
 double Component(const TPoint3D& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
@@ -356,24 +377,16 @@ void TMemberPropertiesTable::StoreDataCell(int row, int column, TCellData& cell)
             break;
         }
         case kMemberType:
-            if (choice < 1 || choice > static_cast<int>(kMemberTypeItems.size())) break;
-            SetFlag(member.MemberFlags, MemberFlag::TensionOnly, choice == 2);
-            SetFlag(member.MemberFlags, MemberFlag::CompressionOnly, choice == 3);
-            MemberAttributeChanged();
-            Context().RedrawFrameWindow();
-            break;
         case kSelfWeight:
-            if (choice < 1 || choice > static_cast<int>(kSelfWeightItems.size())) break;
-            SetFlag(member.MemberFlags, MemberFlag::IgnoreSelfWeight, choice == 1 || choice == 3);
-            SetFlag(member.MemberFlags, MemberFlag::NoDynamicMass, choice == 1 || choice == 2);
+        case kShearArea: {
+            const TFlagChoices& choices = kFlagChoices[column - kMemberType];
+            if (choice < 1 || choice > choices.Count) break;
+            SetFlag(member.MemberFlags, choices.First, (choices.FirstOn >> choice) & 1);
+            SetFlag(member.MemberFlags, choices.Second, (choices.SecondOn >> choice) & 1);
             MemberAttributeChanged();
+            if (column == kMemberType) Context().RedrawFrameWindow();
             break;
-        case kShearArea:
-            if (choice < 1 || choice > static_cast<int>(kShearAreaItems.size())) break;
-            SetFlag(member.MemberFlags, MemberFlag::ShearDeflection1, choice == 2 || choice == 4);
-            SetFlag(member.MemberFlags, MemberFlag::ShearDeflection2, choice == 3 || choice == 4);
-            MemberAttributeChanged();
-            break;
+        }
         default: break;
     }
 }

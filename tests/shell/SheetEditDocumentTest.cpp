@@ -73,8 +73,8 @@ TEST_F(SheetEditDocumentTest, JointNumbersOutsideTheModelShowTheErrorBox) {
     Bind<TMemberGeometryTable>();
     Type(1, 3, "0");
     Type(1, 3, "99");
-    EXPECT_EQ(platform.ShownTexts(), (std::vector<std::string>{"The joint number must be between 1 and 20",
-                                                               "The joint number must be between 1 and 20 Error ID: 99"}));
+    const std::string text = "The joint number must be between 1 and 20";
+    EXPECT_EQ(platform.ShownTexts(), (std::vector<std::string>{text, text + " Error ID: 99"}));
     EXPECT_TRUE(heard.changes.empty());
     EXPECT_FALSE(doc.GetModifiedFlag());
 }

@@ -99,7 +99,8 @@ TEST_F(DataSheetColumns, AChangeOfUnitsRenewsTheUnitLinesAndKeepsTheWidths) {
         const auto before = Lines();
         // The Units command: every kind takes the next unit of its list.
         for (int k = 1; k <= kUnitKindCount; ++k)
-            if (const int n = UnitKinds()[k].Count(); n > 1) set.SetUnitOf(k, static_cast<int16_t>(set.UnitOf(k) % n + 1));
+            if (const int n = UnitKinds()[k].Count(); n > 1)
+                set.SetUnitOf(k, static_cast<int16_t>(set.UnitOf(k) % n + 1));
         c.renew(grid);
         const auto after = Lines();
         ASSERT_EQ(after.size(), before.size());
