@@ -36,6 +36,7 @@
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/LoadView.h"
 #include "shell/ui/ModelView.h"
+#include "shell/ui/SheetWindowView.h"
 #include "shell/ui/ShellIcons.h"
 #include "views/ModelSymbols.h"
 #include "views/ViewList.h"
@@ -257,6 +258,8 @@ void TAppBase::CreateModelWindows() {
             model->SetSymbols(&symbols_);
             view = model;
         }
+        else if (kind == kDataWindow || kind == kResultWindow)
+            view = new TSheetWindowView(kind, WindowSettingsSection(kind), document_.Data());
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));

@@ -118,9 +118,11 @@ protected:
     // alone, on whatever the pasting program has; a page keeps its paper colour.
     void FillBackground(TDrawTarget& target) const;
 
-private:
-    // The Frame window's clipping, which every model window draws under.
+public:
+    // The Frame window's clipping, which every model window and sheet draws under.
     TClipping FrameClipping() const;
+
+private:
     // Find runs the program's Find Members dialog, while static results are held.
     bool FindEnabled() const;
     int SelectedCount(const TSetCounts& counts) const;

@@ -60,6 +60,7 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/ReportLogView.h"
+#include "shell/ui/SheetWindowView.h"
 #include "shell/ui/View.h"
 #include "views/ViewList.h"
 #include "views/WindowLayouts.h"
@@ -165,7 +166,9 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
     {
         TViewList& list = ApplicationViewList();
         ASSERT_EQ(list.GetCount(), 7);
-        const char* titles[] = {"Frame", "Data", "Load", "Result", "Plot", "CalcSheet", "Report"};
+        // The sheet windows name their current sheet.
+        const char* titles[] = {"Frame", "Data View - Sheet 1", "Load", "Result View - Sheet 1", "Plot", "CalcSheet",
+                                "Report"};
         for (int i = 1; i <= 7; ++i) {
             EXPECT_EQ(list.KindAt(i), i);
             EXPECT_EQ(list.GetAt(i)->GetTitle(), titles[i - 1]);
@@ -414,6 +417,19 @@ TEST_F(ShellApp, ClosingAModelWindowOnlyMinimisesIt) {
     Run(cmd::ShowWindowFirst + kDataWindow - 1);
     EXPECT_FALSE(data->isMinimized());
     EXPECT_EQ(ApplicationViewList().ActiveKind(), kDataWindow);
+}
+
+TEST_F(ShellApp, TheDataAndResultWindowsAreSheetWindows) {
+    Start();
+    for (const int kind : {kDataWindow, kResultWindow}) {
+        SCOPED_TRACE(kind);
+        TChildFrame* child = app->ChildOfKind(kind);
+        auto* view = dynamic_cast<TSheetWindowView*>(child->View());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(child->FrameTitle(), WindowKindTitle(kind));
+        EXPECT_EQ(view->GetTitle(), WindowKindTitle(kind) + " View - Sheet 1");
+        EXPECT_EQ(view->SettingsSection(), WindowSettingsSection(kind));
+    }
 }
 
 TEST_F(ShellApp, LayoutCommandsPlaceTheWindows) {

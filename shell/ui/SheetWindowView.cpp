@@ -1,0 +1,109 @@
+#include "shell/ui/SheetWindowView.h"
+
+#include <QVBoxLayout>
+#include <optional>
+
+#include "shell/document/ModelDocument.h"
+#include "shell/ui/GridMenus.h"
+#include "shell/ui/ModelView.h"
+#include "tables/sheets/RowSelection.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+namespace {
+
+// The sheets show and mark what the Frame window draws.
+TClipping FrameWindowClipping() {
+    const auto* frame = dynamic_cast<const BWThreeDView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
+    return frame ? frame->FrameClipping() : TClipping();
+}
+
+}  // namespace
+
+void TBWGridView::HandOverSelection(const std::function<bool(TFrameModel&, const TClipping&)>& handOver) {
+    // Inside another edit (a command that selects a row) the hand-over is part of it: a
+    // cancel would drop that edit as well.
+    std::optional<TModelDocument::TEditStep> step;
+    if (!document_.InUndoStep()) step.emplace(document_);
+    if (handOver(document_.Model(), FrameWindowClipping())) document_.MarkChanged(Change::Selection);
+    else if (step) step->Cancel(false);
+}
+
+void TBWDataView::OnSheetActivated() {
+    HandOverSelection([this](TFrameModel& model, const TClipping& clipping) {
+        return HandOverDataSheetSelection(model, clipping, Grid(), SheetNumber(), Kind());
+    });
+}
+
+void TBWResultView::OnSheetActivated() {
+    HandOverSelection([this](TFrameModel& model, const TClipping&) { return ClearWindowSelection(model, Kind()); });
+}
+
+TSheetWindowView::TSheetWindowView(int kind, const std::string& section, TModelDocument& document, QWidget* parent)
+    : TModelWindowView(kind, section, parent) {
+    auto makeView = [&document, kind]() -> TTabGridLeaf* {
+        if (kind == kDataWindow) return new TBWDataView(document, kind);
+        return new TBWResultView(document, kind);
+    };
+    sheets_ = new TMultiSheetView(kind, makeView, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sheets_);
+    setFocusProxy(sheets_);
+    sheets_->SetFrameTitle([this] { return GetFrameTitle(); });
+    sheets_->SetMenuMaker([this](const TGridContextMenu& choice, QWidget* owner) -> QMenu* {
+        return Menus() ? LoadGridMenu(*Menus(), choice, owner) : nullptr;
+    });
+    connect(sheets_, &TMultiSheetView::SheetShown, this, [this] { SyncActivation(); });
+}
+
+void TSheetWindowView::CreateView() {
+    // The grids rescale their columns to a new font, so the font the widths were saved
+    // with comes first; loading it again with the settings then changes nothing.
+    sheets_->RegisterSheetWindow([this] {
+        sheets_->LoadSheetSettings(SettingsSection());
+        sheets_->RestoreColumnWidths(SettingsSection());
+    });
+}
+
+void TSheetWindowView::SaveSettings(const std::string& section) {
+    sheets_->SaveSheetSettings(section);
+    SetSettingsSection(section);
+}
+
+bool TSheetWindowView::GetFontSpec(TFontSpec& font) const {
+    if (!sheets_->CurrentView()) return false;
+    font = sheets_->SheetFont(sheets_->CurrentTab());
+    return true;
+}
+
+bool TSheetWindowView::SetFontSpec(const TFontSpec& font) {
+    TTabGridLeaf* view = sheets_->CurrentView();
+    if (!view) return false;
+    view->SetGridFont(font);
+    return true;
+}
+
+bool TSheetWindowView::OnCommand(int command) {
+    return sheets_->RunSheetCommand(command) || TModelWindowView::OnCommand(command);
+}
+
+bool TSheetWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
+    const TTabGridLeaf* view = sheets_->CurrentView();
+    const TSheetCommandState state = view ? view->CommandState(command) : TSheetCommandState();
+    if (!state.Handled) return TModelWindowView::OnUpdateCommand(command, ui);
+    ui.Enable(state.Enabled);
+    ui.SetCheck(state.Checked);
+    return true;
+}
+
+void TSheetWindowView::SyncActivation() {
+    const bool frameActive = IsActiveFrame();
+    const bool kindActive = ApplicationViewList().ActiveKind() == WindowKind();
+    if (frameActive == kindActive) return;
+    if (frameActive) Activate();
+    else Deactivate();
+}
+
+}  // namespace bw

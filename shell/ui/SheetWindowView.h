@@ -1,0 +1,80 @@
+#pragma once
+// The Data and Result windows: a model window whose client is a tabbed sheet window, and
+// the sheet views of the two windows, which hand a whole-row selection over to the
+// model's selection under the window's kind.
+#include <functional>
+
+#include "shell/ui/View.h"
+#include "tables/ui/MultiSheetView.h"
+
+namespace bw {
+
+class TFrameModel;
+class TModelDocument;
+struct TClipping;
+
+// The sheet view of both windows: the selection hand-over as one document step.
+class TBWGridView : public TTabGridLeaf {
+    Q_OBJECT
+public:
+    TBWGridView(TModelDocument& document, int kind, QWidget* parent = nullptr)
+        : TTabGridLeaf(parent), document_(document), kind_(kind) {}
+
+protected:
+    // Runs the hand-over; the selection notice goes out when it changed the model's
+    // selection.
+    void HandOverSelection(const std::function<bool(TFrameModel&, const TClipping&)>& handOver);
+    int Kind() const { return kind_; }
+
+private:
+    TModelDocument& document_;
+    int kind_;
+};
+
+// The Data window's sheets: joints from the Joints sheet, members from the two member
+// sheets.
+class TBWDataView : public TBWGridView {
+    Q_OBJECT
+public:
+    using TBWGridView::TBWGridView;
+    void OnSheetActivated() override;
+};
+
+// The Result window's sheets hand nothing over; they only clear the window's selection.
+class TBWResultView : public TBWGridView {
+    Q_OBJECT
+public:
+    using TBWGridView::TBWGridView;
+    void OnSheetActivated() override;
+};
+
+class TSheetWindowView : public TModelWindowView {
+    Q_OBJECT
+public:
+    TSheetWindowView(int kind, const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+
+    TMultiSheetView& Sheets() { return *sheets_; }
+    const TMultiSheetView& Sheets() const { return *sheets_; }
+
+    // The window's sheets are built (none yet) and take their stored font and widths.
+    void CreateView() override;
+    void Invalidate() override { sheets_->RepaintSheets(); }
+    void SystemCommand(long /*wParam*/, long /*lParam*/) override { sheets_->StorePendingEdit(); }
+    void LoadSettings(const std::string& section) override { sheets_->LoadSheetSettings(section); }
+    void SaveSettings(const std::string& section) override;
+    bool GetFontSpec(TFontSpec& font) const override;
+    bool SetFontSpec(const TFontSpec& font) override;
+    std::string GetTitle() const override { return sheets_->WindowTitle(); }
+    // The current sheet takes the commands it knows.
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    // Activates or deactivates the window when the frame's activity and the view list's
+    // active kind disagree.
+    void SyncActivation();
+
+private:
+    TMultiSheetView* sheets_;
+};
+
+}  // namespace bw

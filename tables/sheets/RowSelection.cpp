@@ -1,0 +1,64 @@
+#include "tables/sheets/RowSelection.h"
+
+#include "core/numbers/NumberFormat.h"
+#include "model/records/FrameModel.h"
+#include "tables/grid/GridCore.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kNumberColumn = 1;
+
+// Marks `number` of each selected grid row up to `count` that `markRow` accepts.
+template <class MarkRow>
+int MarkSelectedRows(const TGridCore& grid, int count, MarkRow markRow) {
+    int marked = 0;
+    for (int i = 1; i <= count; ++i)
+        if (grid.IsRowInRowSelection(i) && markRow(grid.GridRowToTable(i))) ++marked;
+    return marked;
+}
+
+}  // namespace
+
+bool ClearWindowSelection(TFrameModel& model, int kind) {
+    if (kind < 1 || kind > kCountedSets) return false;
+    if (model.Joints.SetCounts[kind - 1] <= 0 && model.Members.SetCounts[kind - 1] <= 0) return false;
+    model.ClearSet(kind);
+    return true;
+}
+
+bool HasRowSelection(const TGridCore& grid) { return grid.AreRowsSelected(); }
+
+int SelectJointsFromRows(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int kind) {
+    const int joints = model.Joints.Count();
+    return MarkSelectedRows(grid, joints, [&](int t) {
+        if (t < 1 || t > joints || !IsJointVisible(model, clipping, t)) return false;
+        model.AddJointToSet(t, kind);
+        return true;
+    });
+}
+
+int SelectMembersFromRows(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int kind) {
+    const int members = model.Members.Count();
+    return MarkSelectedRows(grid, members, [&](int t) {
+        TCellData cell;
+        if (!grid.GetTableCell(t, kNumberColumn, cell)) return false;
+        const int m = ParseInteger(cell.Text);
+        if (m < 1 || m > members || !IsMemberVisible(model, clipping, m)) return false;
+        model.AddMemberToSet(m, kind);
+        return true;
+    });
+}
+
+bool HandOverDataSheetSelection(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int sheet,
+                                int kind) {
+    bool changed = ClearWindowSelection(model, kind);
+    if (!HasRowSelection(grid)) return changed;
+    if (sheet == kJointsSheet) changed = SelectJointsFromRows(model, clipping, grid, kind) > 0 || changed;
+    else if (sheet == kMemberGeometrySheet || sheet == kMemberPropertiesSheet)
+        changed = SelectMembersFromRows(model, clipping, grid, kind) > 0 || changed;
+    return changed;
+}
+
+}  // namespace bw

@@ -1,0 +1,101 @@
+#include "tables/ui/GridPrinter.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPicture>
+#include <algorithm>
+
+#include "tables/grid/GridCore.h"
+
+namespace bw {
+
+namespace {
+constexpr double kScreenPixelsPerInch = 96.0;
+}
+
+double TGridPrinter::Scale(QPagedPaintDevice& device) const {
+    return device.logicalDpiX() / kScreenPixelsPerInch;
+}
+
+QRect TGridPrinter::PageRect(QPagedPaintDevice& device) const {
+    const double scale = Scale(device);
+    return QRect(0, 0, static_cast<int>(device.width() / scale), static_cast<int>(device.height() / scale));
+}
+
+TGridPrinter::TPlan TGridPrinter::Plan(QPagedPaintDevice& device) {
+    core_.SyncBeforePaint();
+    metrics_ = MeasureGrid(core_, QFontMetrics(font_));
+    TPlan plan;
+    const QRect page = PageRect(device);
+    plan.Body = page;
+    if (titles_) {
+        // A dry run finds the titles' height; the page count is not known yet.
+        QPicture dry;
+        QPainter painter(&dry);
+        painter.setFont(font_);
+        plan.Body = titles_(painter, page, 1, 0);
+    }
+    const int rows = core_.GetRowCount(), columns = core_.GetColCount();
+    if (rows < 1 || columns < 1) return plan;
+    const int perPage = std::max(1, (plan.Body.height() - metrics_.HeaderHeight) / std::max(1, metrics_.RowHeight));
+    for (int first = 1; first <= rows; first += perPage) plan.RowBlocks.emplace_back(first, std::min(rows, first + perPage - 1));
+    const int across = plan.Body.width() - metrics_.RowHeaderWidth;
+    for (int first = 1; first <= columns;) {
+        int last = first;
+        // A column wider than the page still gets a page of its own.
+        while (last < columns && metrics_.ColumnX(last + 2) - metrics_.ColumnX(first) <= across) ++last;
+        plan.ColumnBands.emplace_back(first, last);
+        first = last + 1;
+    }
+    return plan;
+}
+
+int TGridPrinter::PageCount(QPagedPaintDevice& device) { return Plan(device).Count(); }
+
+void TGridPrinter::PaintPage(QPainter& painter, const TPlan& plan, int rowBlock, int columnBand) const {
+    const auto [firstRow, lastRow] = plan.RowBlocks[static_cast<size_t>(rowBlock)];
+    const auto [firstColumn, lastColumn] = plan.ColumnBands[static_cast<size_t>(columnBand)];
+    const int left = plan.Body.left(), top = plan.Body.top();
+    const int shiftX = metrics_.ColumnX(firstColumn);
+    auto cellRect = [&](int row, int column) {
+        const int y = row == 0 ? top : top + metrics_.HeaderHeight + (row - firstRow) * metrics_.RowHeight;
+        const int height = row == 0 ? metrics_.HeaderHeight : metrics_.RowHeight;
+        if (column == 0) return QRect(left, y, metrics_.RowHeaderWidth, height);
+        return QRect(left + metrics_.RowHeaderWidth + metrics_.ColumnX(column) - shiftX, y, metrics_.ColumnWidth(column), height);
+    };
+    TCellLook corner;
+    corner.Header = true;
+    PaintCell(painter, cellRect(0, 0), corner, font_, colours_);
+    for (int c = firstColumn; c <= lastColumn; ++c) PaintCell(painter, cellRect(0, c), core_.CellLook(0, c), font_, colours_);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        PaintCell(painter, cellRect(r, 0), core_.CellLook(r, 0), font_, colours_);
+        for (int c = firstColumn; c <= lastColumn; ++c) PaintCell(painter, cellRect(r, c), core_.CellLook(r, c), font_, colours_);
+    }
+}
+
+int TGridPrinter::Print(QPagedPaintDevice& device) {
+    const TPlan plan = Plan(device);
+    const int count = plan.Count();
+    if (count == 0) return 0;
+    QPainter painter(&device);
+    if (!painter.isActive()) return 0;
+    const double scale = Scale(device);
+    const QRect page = PageRect(device);
+    int number = 0;
+    for (size_t band = 0; band < plan.ColumnBands.size(); ++band) {
+        for (size_t block = 0; block < plan.RowBlocks.size(); ++block) {
+            if (number > 0) device.newPage();
+            ++number;
+            painter.resetTransform();
+            painter.scale(scale, scale);
+            painter.setFont(font_);
+            painter.setPen(Qt::black);
+            if (titles_) titles_(painter, page, number, count);
+            PaintPage(painter, plan, static_cast<int>(block), static_cast<int>(band));
+        }
+    }
+    return number;
+}
+
+}  // namespace bw

@@ -1,0 +1,53 @@
+#pragma once
+// Prints a grid page by page in the cell looks of the screen: the columns that fit across a
+// page (the rest on following pages), the header row and the row numbers on every page, and
+// the page titles at the head of each page.
+#include <QFont>
+#include <QRect>
+#include <functional>
+#include <vector>
+
+#include "tables/ui/GridPainter.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace bw {
+
+class TGridCore;
+
+class TGridPrinter {
+public:
+    // Draws the titles of a page and answers the part left for the grid (page coordinates).
+    using TTitleDrawer = std::function<QRect(QPainter&, const QRect& page, int pageNumber, int pageCount)>;
+
+    // `font` is the grid's font at zoom 100; the page is laid out in screen pixels.
+    TGridPrinter(TGridCore& core, const QFont& font) : core_(core), font_(font) {}
+    void SetTitleDrawer(TTitleDrawer drawer) { titles_ = std::move(drawer); }
+
+    // The pages of the grid on the device; 0 when there is nothing to print.
+    int PageCount(QPagedPaintDevice& device);
+    // Prints every page; the answer is the number printed.
+    int Print(QPagedPaintDevice& device);
+
+private:
+    struct TPlan {
+        QRect Body;                                  // the grid's part of each page
+        std::vector<std::pair<int, int>> RowBlocks;  // first and last grid rows per page
+        std::vector<std::pair<int, int>> ColumnBands;
+        int Count() const { return static_cast<int>(RowBlocks.size() * ColumnBands.size()); }
+    };
+
+    TPlan Plan(QPagedPaintDevice& device);
+    void PaintPage(QPainter& painter, const TPlan& plan, int rowBlock, int columnBand) const;
+    QRect PageRect(QPagedPaintDevice& device) const;
+    double Scale(QPagedPaintDevice& device) const;
+
+    TGridCore& core_;
+    QFont font_;
+    TGridMetrics metrics_;
+    TGridColours colours_;
+    TTitleDrawer titles_;
+};
+
+}  // namespace bw

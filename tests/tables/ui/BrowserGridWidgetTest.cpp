@@ -1,0 +1,225 @@
+// The grid widget's mouse, keys and editors, offscreen: each gesture reaches the grid core
+// and, for edits, the table's store.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "tests/tables/ui/SheetFixture.h"
+
+namespace bw {
+namespace {
+
+using test::SheetFixture;
+
+TEST(GridWidgetMouse, RightPressSelectsTheTableAtTheCornerAndAColumnAtItsHeader) {
+    SheetFixture sheet;
+    sheet.Press(Qt::RightButton, 0, 0);
+    EXPECT_TRUE(sheet.Grid().IsTableSelected());
+
+    sheet.Press(Qt::RightButton, 0, 3);
+    EXPECT_TRUE(sheet.Grid().IsOneColumnSelected());
+    EXPECT_TRUE(sheet.Grid().IsColumnInColumnSelection(3));
+    EXPECT_EQ(sheet.Grid().Data().ClickedColumn, 3);
+}
+
+TEST(GridWidgetMouse, RightPressInsideARangeKeepsIt) {
+    SheetFixture sheet;
+    sheet.Grid().SelectRange(TGridRange::CellsRange(2, 1, 4, 3));
+    sheet.Press(Qt::RightButton, 3, 2);
+    TGridRange range;
+    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    EXPECT_EQ(range.Top, 2);
+    EXPECT_EQ(range.Left, 1);
+    EXPECT_EQ(range.Bottom, 4);
+    EXPECT_EQ(range.Right, 3);
+
+    // Outside it the press is an ordinary one: the cell alone.
+    sheet.Press(Qt::RightButton, 6, 4);
+    EXPECT_TRUE(sheet.Grid().IsSingleCellSelected());
+    EXPECT_EQ(sheet.Grid().CurrentRow(), 6);
+}
+
+TEST(GridWidgetMouse, LeftGesturesSelectCellsRangesRowsColumnsAndTheTable) {
+    SheetFixture sheet;
+    sheet.Press(Qt::LeftButton, 2, 2);
+    EXPECT_EQ(sheet.Grid().CurrentRow(), 2);
+    EXPECT_EQ(sheet.Grid().CurrentColumn(), 2);
+    sheet.Press(Qt::LeftButton, 4, 3, Qt::ShiftModifier);
+    TGridRange range;
+    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    EXPECT_EQ(range.Kind, TRangeKind::Cells);
+    EXPECT_EQ(range.Bottom, 4);
+    EXPECT_EQ(range.Right, 3);
+
+    QTest::mousePress(sheet.Viewport(), Qt::LeftButton, {}, sheet.Centre(2, 0));
+    QTest::mouseMove(sheet.Viewport(), sheet.Centre(5, 0));
+    QTest::mouseRelease(sheet.Viewport(), Qt::LeftButton, {}, sheet.Centre(5, 0));
+    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    EXPECT_EQ(range.Kind, TRangeKind::Rows);
+    EXPECT_EQ(range.Top, 2);
+    EXPECT_EQ(range.Bottom, 5);
+
+    sheet.Press(Qt::LeftButton, 0, 0);
+    EXPECT_TRUE(sheet.Grid().IsTableSelected());
+
+    // Shift extends a column selection from its first column.
+    sheet.Press(Qt::LeftButton, 0, 2);
+    sheet.Press(Qt::LeftButton, 0, 4, Qt::ShiftModifier);
+    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    EXPECT_EQ(range.Kind, TRangeKind::Columns);
+    EXPECT_EQ(range.Left, 2);
+    EXPECT_EQ(range.Right, 4);
+}
+
+TEST(GridWidgetMouse, HeaderDoubleClicksCycleAscendingDescendingAndTableOrder) {
+    SheetFixture sheet;
+    sheet.Grid().SetSortable(true);
+    auto firstRowText = [&] { return sheet.Grid().CellLook(1, 1).Text; };
+    const std::string tableOrder = firstRowText();  // rows count down: 81, 71, ...
+    sheet.DoubleClick(0, 1);
+    EXPECT_TRUE(sheet.Grid().Data().IsSorted());
+    EXPECT_EQ(firstRowText(), "11");
+    sheet.DoubleClick(0, 1);
+    EXPECT_EQ(firstRowText(), "81");
+    EXPECT_TRUE(sheet.Grid().Data().IsSorted());
+    sheet.DoubleClick(0, 1);
+    EXPECT_FALSE(sheet.Grid().Data().IsSorted());
+    EXPECT_EQ(firstRowText(), tableOrder);
+}
+
+TEST(GridWidgetMouse, DraggingAHeaderEdgeStoresTheWidthAndDoubleClickingItFitsTheTexts) {
+    SheetFixture sheet;
+    sheet.table.SetText(1, 2, "a much longer text than the others");
+    sheet.Sync();
+    const QRect header = sheet.Widget().CellRect(0, 2);
+    const QPoint edge(header.right() + 1, header.center().y());
+    const int before = sheet.Grid().GetColumnWidth(2, false);
+    QTest::mousePress(sheet.Viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(sheet.Viewport(), edge + QPoint(40, 0));
+    QTest::mouseRelease(sheet.Viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+    EXPECT_EQ(sheet.Grid().GetColumnWidth(2, false), before + 40);
+    TColumnInfo info;
+    sheet.Grid().GetColumnInfo(2, info);
+    EXPECT_EQ(info.Width, before + 40);
+
+    const QRect wider = sheet.Widget().CellRect(0, 2);
+    const QPoint newEdge(wider.right() + 1, wider.center().y());
+    QTest::mouseDClick(sheet.Viewport(), Qt::LeftButton, {}, newEdge);
+    const int fitted = sheet.Grid().GetColumnWidth(2, false);
+    EXPECT_GT(fitted, sheet.Grid().AutoColumnWidth(2, true));
+    EXPECT_LT(fitted, sheet.Grid().AutoColumnWidth(2, true) + 20);
+}
+
+TEST(GridWidgetEditing, ATypedEditIsStoredThroughTheGridAndEscapeStoresNothing) {
+    SheetFixture sheet;
+    sheet.Press(Qt::LeftButton, 2, 3);
+    QTest::keyClicks(&sheet.Widget(), "4");
+    ASSERT_TRUE(sheet.Widget().IsEditing());
+    auto* line = qobject_cast<QLineEdit*>(sheet.Widget().Editor());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, "2.5");
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_FALSE(sheet.Widget().IsEditing());
+    ASSERT_EQ(sheet.table.stores.size(), 1u);
+    EXPECT_EQ(sheet.table.stores[0].Row, 2);
+    EXPECT_EQ(sheet.table.stores[0].Column, 3);
+    EXPECT_EQ(sheet.table.stores[0].Text, "42.5");
+
+    // Tab stores the edit and moves on to the next cell.
+    QTest::keyClick(&sheet.Widget(), Qt::Key_F2);
+    QTest::keyClicks(sheet.Widget().Editor(), "1");
+    QTest::keyClick(sheet.Widget().Editor(), Qt::Key_Tab);
+    EXPECT_FALSE(sheet.Widget().IsEditing());
+    ASSERT_EQ(sheet.table.stores.size(), 2u);
+    EXPECT_EQ(sheet.table.stores[1].Text, "1");
+    EXPECT_EQ(sheet.Grid().CurrentColumn(), 4);
+
+    QTest::keyClick(&sheet.Widget(), Qt::Key_F2);
+    ASSERT_TRUE(sheet.Widget().IsEditing());
+    QTest::keyClicks(sheet.Widget().Editor(), "99");
+    QTest::keyClick(sheet.Widget().Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(sheet.Widget().IsEditing());
+    EXPECT_EQ(sheet.table.stores.size(), 2u);
+}
+
+TEST(GridWidgetEditing, AChosenListItemIsStoredAsItsText) {
+    SheetFixture sheet;
+    sheet.ChangeColumn(2, [](TColumnInfo& info) { info.Type = TCellType::ChoiceList; });
+    sheet.table.choiceColumn = 2;
+    sheet.table.choices = {"Fixed", "Pinned", "Free"};
+    sheet.Press(Qt::LeftButton, 3, 2);
+    sheet.DoubleClick(3, 2);
+    auto* combo = qobject_cast<QComboBox*>(sheet.Widget().Editor());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(1), "Pinned");
+    combo->setCurrentIndex(1);
+    Q_EMIT combo->activated(1);
+    EXPECT_FALSE(sheet.Widget().IsEditing());
+    ASSERT_EQ(sheet.table.stores.size(), 1u);
+    EXPECT_EQ(sheet.table.stores[0].Text, "Pinned");
+    EXPECT_EQ(sheet.table.stores[0].Value, 2);
+}
+
+TEST(GridWidgetEditing, ReadOnlyAndDisabledCellsRefuseAnEdit) {
+    SheetFixture sheet;
+    sheet.ChangeColumn(1, [](TColumnInfo& info) { info.ReadOnly = 1; });
+    sheet.table.Cell(2, 2).State.Enabled = 0;
+    sheet.Press(Qt::LeftButton, 3, 1);
+    QTest::keyClicks(&sheet.Widget(), "7");
+    EXPECT_FALSE(sheet.Widget().IsEditing());
+    QTest::keyClick(&sheet.Widget(), Qt::Key_Delete);
+    EXPECT_TRUE(sheet.table.stores.empty());
+    EXPECT_GE(sheet.messages.beeps, 1);
+    // The disabled cell cannot become current: a step onto it goes past it.
+    sheet.Press(Qt::LeftButton, 1, 2);
+    QTest::keyClick(&sheet.Widget(), Qt::Key_Down);
+    EXPECT_EQ(sheet.Grid().CurrentRow(), 3);
+}
+
+TEST(GridWidgetEditing, ClickingOrSpaceTogglesACheckBox) {
+    SheetFixture sheet;
+    sheet.ChangeColumn(4, [](TColumnInfo& info) { info.Type = TCellType::CheckBox; });
+    for (int r = 1; r <= 8; ++r) sheet.table.Cell(r, 4).Value = 0;
+    sheet.Press(Qt::LeftButton, 2, 4);  // becomes current
+    sheet.Press(Qt::LeftButton, 2, 4);  // toggles
+    ASSERT_EQ(sheet.table.stores.size(), 1u);
+    EXPECT_EQ(sheet.table.stores[0].Value, 1);
+    QTest::keyClick(&sheet.Widget(), Qt::Key_Space);
+    ASSERT_EQ(sheet.table.stores.size(), 2u);
+    EXPECT_EQ(sheet.table.stores[1].Value, 0);
+}
+
+TEST(GridWidgetKeys, MovesTheCurrentCellWithinTheGrid) {
+    SheetFixture sheet;
+    sheet.Press(Qt::LeftButton, 1, 1);
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row, column;
+    } const cases[] = {
+        {Qt::Key_Right, {}, 1, 2},          {Qt::Key_Tab, {}, 1, 3},
+        {Qt::Key_Return, {}, 2, 3},         {Qt::Key_Down, {}, 3, 3},
+        {Qt::Key_End, {}, 3, 4},            {Qt::Key_Home, {}, 3, 1},
+        {Qt::Key_End, Qt::ControlModifier, 8, 1}, {Qt::Key_PageUp, {}, 1, 1},
+        {Qt::Key_Up, {}, 1, 1},             {Qt::Key_Left, {}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(&sheet.Widget(), c.key, c.modifiers);
+        EXPECT_EQ(sheet.Grid().CurrentRow(), c.row) << c.key;
+        EXPECT_EQ(sheet.Grid().CurrentColumn(), c.column) << c.key;
+    }
+}
+
+TEST(GridWidgetEditing, TipTextsComeFromTheCellLooks) {
+    SheetFixture sheet;
+    sheet.table.Cell(2, 2).TipText = "From the table";
+    EXPECT_EQ(sheet.Grid().CellLook(2, 2).TipText, "From the table");
+    const TBrowserGridWidget::THit hit = sheet.Widget().HitTest(sheet.Centre(2, 2));
+    EXPECT_EQ(hit.Row, 2);
+    EXPECT_EQ(hit.Column, 2);
+}
+
+}  // namespace
+}  // namespace bw
