@@ -47,27 +47,43 @@ bool TSheetEditDocument::SectionSolidsShown() const {
     return false;
 }
 
-void TSheetEditDocument::BeginEdit() { document_.BeginUndoStep(); }
+void TSheetEditDocument::BeginEdit() {
+    ownStep_ = !document_.InUndoStep();
+    changed_ = false;
+    document_.BeginUndoStep();
+}
 
-void TSheetEditDocument::EndEdit() { document_.EndUndoStep(); }
+void TSheetEditDocument::EndEdit() {
+    if (ownStep_ && !changed_) document_.CancelUndoStep(false);
+    else document_.EndUndoStep();
+    ownStep_ = false;
+}
 
-void TSheetEditDocument::DiscardResults(int kind, int force) { document_.DiscardResults(kind, force); }
+void TSheetEditDocument::Mark(uint32_t kinds) {
+    changed_ = true;
+    document_.MarkChanged(kinds);
+}
+
+void TSheetEditDocument::DiscardResults(int kind, int force) {
+    changed_ = true;
+    document_.DiscardResults(kind, force);
+}
 
 void TSheetEditDocument::ModelChanged(TSheetChange change) {
     switch (change) {
-        case TSheetChange::Geometry: document_.MarkChanged(Change::Geometry); break;
-        case TSheetChange::Attributes: document_.MarkChanged(Change::Attributes); break;
-        case TSheetChange::Loads: document_.MarkChanged(Change::Loads); break;
+        case TSheetChange::Geometry: Mark(Change::Geometry); break;
+        case TSheetChange::Attributes: Mark(Change::Attributes); break;
+        case TSheetChange::Loads: Mark(Change::Loads); break;
     }
 }
 
-void TSheetEditDocument::RedrawModelViews() { document_.MarkChanged(Change::Attributes); }
+void TSheetEditDocument::RedrawModelViews() { Mark(Change::Attributes); }
 
-void TSheetEditDocument::RedrawFrameWindow() { document_.MarkChanged(Change::Attributes); }
+void TSheetEditDocument::RedrawFrameWindow() { Mark(Change::Attributes); }
 
-void TSheetEditDocument::RedrawLoadWindow() { document_.MarkChanged(Change::Loads); }
+void TSheetEditDocument::RedrawLoadWindow() { Mark(Change::Loads); }
 
-void TSheetEditDocument::UpdateSectionSheets() { document_.MarkChanged(Change::Attributes); }
+void TSheetEditDocument::UpdateSectionSheets() { Mark(Change::Attributes); }
 
 void TSheetEditDocument::Warn(int list, int item, const std::string& arg0) { WarnByIdWithArgs(list, item, arg0); }
 

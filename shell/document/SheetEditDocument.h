@@ -3,6 +3,7 @@
 // document step (the one notification the windows hear), and the sheets' redraw
 // requests become the change kinds the windows listen to. The rows follow the Frame
 // window's masking and clipping, which that window hands in.
+#include <cstdint>
 #include <functional>
 
 #include "tables/data/SheetEditContext.h"
@@ -31,8 +32,9 @@ public:
     bool LoadsShown() const override;
     bool SectionSolidsShown() const override;
 
-    // The step of an edit; it keeps no undo snapshot of its own beyond what the
-    // document's step does.
+    // The document's step of one edit. A step of its own that changed nothing is
+    // dropped, so that a refused value leaves nothing behind; inside another step (a
+    // fill) it joins that step.
     void BeginEdit() override;
     void EndEdit() override;
     void DiscardResults(int kind, int force) override;
@@ -51,8 +53,12 @@ public:
 private:
     TClipping FrameClipping() const { return frameClipping_ ? frameClipping_() : TClipping{}; }
 
+    void Mark(uint32_t kinds);
+
     TModelDocument& document_;
     std::function<TClipping()> frameClipping_;
+    bool ownStep_ = false;
+    bool changed_ = false;
 };
 
 }  // namespace bw

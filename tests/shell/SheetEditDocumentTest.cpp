@@ -79,6 +79,39 @@ TEST_F(SheetEditDocumentTest, JointNumbersOutsideTheModelShowTheErrorBox) {
     EXPECT_FALSE(doc.GetModifiedFlag());
 }
 
+// Counts the snapshots the document's steps take and drop.
+class CountingSnapshots : public TModelSnapshots {
+public:
+    bool Take(const TModelDocument&, int, int) override {
+        ++taken;
+        return true;
+    }
+    bool Restore(TModelDocument&) override { return false; }
+    void Drop() override { ++dropped; }
+    int taken = 0, dropped = 0;
+};
+
+TEST_F(SheetEditDocumentTest, ARefusedValueLeavesNoStepBehindAndJoinsAnOuterOne) {
+    CountingSnapshots snapshots;
+    data.SetSnapshots(&snapshots);
+    Bind<TMemberGeometryTable>();
+    Type(1, 5, "-1");
+    EXPECT_EQ(snapshots.taken, 1);
+    EXPECT_EQ(snapshots.dropped, 1) << "the refused length's step is dropped";
+    EXPECT_FALSE(data.InUndoStep());
+
+    // A fill's step holds a stored cell and then a refused one: both are its own.
+    heard.changes.clear();
+    data.BeginUndoStep();
+    grid.StoreCell(1, 2, "Tie");
+    grid.StoreCell(1, 5, "0");
+    EXPECT_TRUE(data.InUndoStep());
+    data.EndUndoStep();
+    ASSERT_EQ(heard.changes.size(), 1u);
+    EXPECT_TRUE(heard.changes[0].Has(Change::Attributes));
+    data.SetSnapshots(nullptr);
+}
+
 TEST_F(SheetEditDocumentTest, RowsFollowTheModelsMasking) {
     TFrameModel& model = data.Model();
     model.Joints.At(2).Shown = 0;
