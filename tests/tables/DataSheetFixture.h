@@ -66,7 +66,6 @@ public:
         errors.clear();
         modelRedraws = frameRedraws = loadRedraws = sectionUpdates = beeps = edits = 0;
     }
-    bool Modified() const { return !changes.empty() || !discards.empty(); }
 
     TFrameModel model;
     TSectionLibrary sections;
