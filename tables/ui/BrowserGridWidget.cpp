@@ -73,10 +73,11 @@ const QFontMetrics& TBrowserGridWidget::ZoomedMetrics() const {
     return *zoomedMetrics_;
 }
 
-// Text measuring in the zoomed grid font.
+// Text measuring in the zoomed grid font. Widths serve to fit columns, so they include the
+// cell's margins: a fitted text is drawn whole.
 
 int TBrowserGridWidget::TextWidth(const std::string& text) const {
-    return ZoomedMetrics().horizontalAdvance(QString::fromStdString(text));
+    return ZoomedMetrics().horizontalAdvance(QString::fromStdString(text)) + kCellTextMargins;
 }
 int TBrowserGridWidget::LineHeight() const { return ZoomedMetrics().height(); }
 int TBrowserGridWidget::ExternalLeading() const { return ZoomedMetrics().leading(); }

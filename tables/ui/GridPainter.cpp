@@ -11,7 +11,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kCellPadding = 3;
 constexpr int kRowPadding = 4;
 constexpr int kCheckBoxSize = 11;
 

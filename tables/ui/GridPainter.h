@@ -14,6 +14,11 @@ namespace bw {
 class TGridCore;
 struct TCellLook;
 
+// The space a cell keeps between its text and its sides, the grid line included: a column
+// fitted to a text is the text's width and this.
+constexpr int kCellPadding = 3;
+constexpr int kCellTextMargins = 2 * kCellPadding + 1;
+
 // Pixel layout of a grid in one font; row heights are uniform.
 struct TGridMetrics {
     int RowHeight = 0;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "tables/ui/GridPainter.h"
 #include "tests/tables/ui/SheetFixture.h"
 
 namespace bw {
@@ -219,6 +220,27 @@ TEST(GridWidgetEditing, TipTextsComeFromTheCellLooks) {
     const TBrowserGridWidget::THit hit = sheet.Widget().HitTest(sheet.Centre(2, 2));
     EXPECT_EQ(hit.Row, 2);
     EXPECT_EQ(hit.Column, 2);
+}
+
+// A column sized to its header lines, or to its cells, shows them whole: the text rectangle
+// inside the cell's margins is at least as wide as the text.
+TEST(GridWidgetLayout, AColumnFittedToItsTextsShowsThemWhole) {
+    SheetFixture sheet;
+    TColumnInfo info;
+    info.Title = "Member";
+    info.SecondLine = "kN,kN-m,kN/m";
+    info.Width = -10;
+    const int fromHeader = sheet.Grid().AddColumn(info);
+    sheet.table.SetText(1, 2, "a much longer text than the others");
+    sheet.Grid().SelectGridColumn(2);
+    sheet.Grid().SizeColumnsToText();
+    sheet.Sync();
+    const QFontMetrics metrics(sheet.Widget().ZoomedFont());
+    const auto shownWidth = [&](int definition) {
+        return sheet.Grid().GetColumnWidth(definition, false) - kCellTextMargins;
+    };
+    EXPECT_GE(shownWidth(fromHeader), metrics.horizontalAdvance(QString::fromStdString(info.SecondLine)));
+    EXPECT_GE(shownWidth(2), metrics.horizontalAdvance("a much longer text than the others"));
 }
 
 }  // namespace
