@@ -1,6 +1,7 @@
 #include "shell/ui/DataSheetWindow.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "core/strings/StringLists.h"
 #include "resources/CommandIds.h"
@@ -39,15 +40,20 @@ void TDataSheetWindowView::BuildDataSheets() {
 }
 
 int TDataSheetWindowView::TabOfCommand(int command) {
-    const auto entries = DataSheetEntries();
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].Command == command) return static_cast<int>(i) + 1;
-    return 0;
+    const auto commands = DataTabCommands();
+    const auto found = std::find(commands.begin(), commands.end(), command);
+    return found == commands.end() ? 0 : static_cast<int>(found - commands.begin()) + 1;
+}
+
+bool TDataSheetWindowView::HasSheet(int tab) const {
+    return tab >= 1 && tab <= static_cast<int>(grids_.size()) && grids_[static_cast<size_t>(tab - 1)];
 }
 
 bool TDataSheetWindowView::ShowTabOfCommand(int command) {
     const int tab = TabOfCommand(command);
     if (tab == 0) return false;
+    // A tab whose sheet is not built yet shows nothing; its command is disabled.
+    if (!HasSheet(tab)) return true;
     ApplicationViewList().Activate(kDataWindow);
     Sheets().ShowSheet(tab);
     return true;
@@ -137,6 +143,7 @@ bool TDataSheetWindowView::OnCommand(int command) {
 
 bool TDataSheetWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
     if (const int tab = TabOfCommand(command)) {
+        ui.Enable(HasSheet(tab));
         ui.SetCheck(Sheets().CurrentTab() == tab);
         return true;
     }

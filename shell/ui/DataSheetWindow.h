@@ -29,9 +29,9 @@ public:
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
-    // The tab that a command shows; 0 for a command of no sheet.
+    // The tab that a command shows, built or not; 0 for a command of no tab.
     static int TabOfCommand(int command);
-    // Shows the window and its tab; false for a command of no sheet.
+    // Shows the window and the command's tab; false for a command of no tab.
     bool ShowTabOfCommand(int command);
 
     // Every unit line in the current units; widths stay.
@@ -55,6 +55,7 @@ private:
     void DocumentChanged(const TDocumentChange& change) override;
     // The rows are read again after the edit that changed them has returned.
     void QueueRefresh(uint32_t kinds);
+    bool HasSheet(int tab) const;
     // The fill of the current sheet as one step, dropped when no cell changed.
     void FillCurrentSheet(TFillDirection direction, int list, int item);
 

@@ -17,8 +17,8 @@ std::unique_ptr<TSheetTable> Make(TSheetEditContext& context) {
 }
 
 template <class Table>
-constexpr TDataSheetEntry Sheet(int command, int list, int item, uint32_t rowsFollow, bool followsLoadCase = false) {
-    return {command, list, item, &Make<Table>, &Table::AddColumns, &Table::RenewUnitLines, rowsFollow,
+constexpr TDataSheetEntry Sheet(int list, int item, uint32_t rowsFollow, bool followsLoadCase = false) {
+    return {list, item, &Make<Table>, &Table::AddColumns, &Table::RenewUnitLines, rowsFollow,
             followsLoadCase};
 }
 
@@ -27,16 +27,25 @@ constexpr uint32_t kRecordRows = Change::Geometry | Change::Attributes | Change:
 constexpr uint32_t kLoadRows = kRecordRows | Change::Loads;
 
 const TDataSheetEntry kSheets[] = {
-    Sheet<TJointsTable>(cmd::DataJointsTab, lists::DataSheetTitles, 1, kRecordRows),
-    Sheet<TMemberGeometryTable>(cmd::DataMemberGeometryTab, lists::DataSheetTitles, 2, kRecordRows),
-    Sheet<TMemberPropertiesTable>(cmd::DataMemberPropertiesTab, lists::DataSheetTitles, 11, kRecordRows),
-    Sheet<TJointLoadsTable>(cmd::DataJointLoadsTab, lists::General, 75, kLoadRows, true),
-    Sheet<TMemberLoadsTable>(cmd::DataMemberLoadsTab, lists::General, 80, kLoadRows, true),
-    Sheet<TThermalLoadsTable>(cmd::DataThermalLoadsTab, lists::General, 93, kLoadRows, true),
+    Sheet<TJointsTable>(lists::DataSheetTitles, 1, kRecordRows),
+    Sheet<TMemberGeometryTable>(lists::DataSheetTitles, 2, kRecordRows),
+    Sheet<TMemberPropertiesTable>(lists::DataSheetTitles, 11, kRecordRows),
+    Sheet<TJointLoadsTable>(lists::General, 75, kLoadRows, true),
+    Sheet<TMemberLoadsTable>(lists::General, 80, kLoadRows, true),
+    Sheet<TThermalLoadsTable>(lists::General, 93, kLoadRows, true),
+};
+
+const int kTabCommands[] = {
+    cmd::DataJointsTab,       cmd::DataMemberGeometryTab, cmd::DataMemberPropertiesTab, cmd::DataJointLoadsTab,
+    cmd::DataMemberLoadsTab,  cmd::DataThermalLoadsTab,   cmd::DataRestraintsTab,       cmd::DataLinkedJointsTab,
+    cmd::DataSpringsTab,      cmd::DataJointMassesTab,    cmd::DataSectionsTab,         cmd::DataStepLoadTab,
+    cmd::DataLoadCasesTab,    cmd::DataAnalysisSettingsTab, cmd::DataDesignDetailsTab,
 };
 
 }  // namespace
 
 std::span<const TDataSheetEntry> DataSheetEntries() { return kSheets; }
+
+std::span<const int> DataTabCommands() { return kTabCommands; }
 
 }  // namespace bw

@@ -1,6 +1,6 @@
 #pragma once
-// The Data window's sheets, in tab order: one entry per sheet, naming the command that
-// shows it, its tab title, its table model and how its columns are set up.
+// The Data window's sheets, in tab order: one entry per sheet, naming its tab title, its
+// table model and how its columns are set up; and the commands that show the tabs.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,7 +12,6 @@ class TSheetEditContext;
 class TSheetTable;
 
 struct TDataSheetEntry {
-    int Command = 0;         // shows the tab and carries its check mark
     int List = 0, Item = 0;  // the tab title
     std::unique_ptr<TSheetTable> (*MakeTable)(TSheetEditContext&) = nullptr;
     void (*AddColumns)(TGridCore&) = nullptr;
@@ -27,5 +26,8 @@ struct TDataSheetEntry {
 
 // Every sheet of the window; the tab number is the place in this list, from 1.
 std::span<const TDataSheetEntry> DataSheetEntries();
+
+// The command of each tab, in tab order, including tabs whose sheets are not built yet.
+std::span<const int> DataTabCommands();
 
 }  // namespace bw
