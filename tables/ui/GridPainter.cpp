@@ -89,13 +89,23 @@ void PaintCell(QPainter& painter, const QRect& rect, const TCellLook& look, cons
         painter.setPen(ink);
         Qt::Alignment align = HorizontalAlignment(look.Align) | Qt::AlignVCenter;
         if (look.Header) align = Qt::AlignCenter;
-        const int flags = static_cast<int>(align) | (look.WordWrap || look.Header ? Qt::TextWordWrap : 0);
-        painter.drawText(rect.adjusted(kCellPadding, 0, -kCellPadding, 0), flags, QString::fromStdString(look.Text));
+        const bool wrap = look.WordWrap || look.Header;
+        const int flags = static_cast<int>(align) | (wrap ? Qt::TextWordWrap : 0);
+        const QRect textRect = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
+        QString text = QString::fromStdString(look.Text);
+        if (!wrap) text = FittedCellText(text, painter.fontMetrics(), textRect.width());
+        painter.drawText(textRect, flags, text);
     }
 
     painter.setPen(colours.Lines);
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+QString FittedCellText(const QString& text, const QFontMetrics& metrics, int width) {
+    // Measured as columns are fitted, so a fitted text stays whole.
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 QFont CaptionFont() {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <vector>
 
 class QPainter;
@@ -37,6 +38,10 @@ struct TGridMetrics {
 };
 
 TGridMetrics MeasureGrid(const TGridCore& core, const QFontMetrics& metrics);
+
+// The text a one-line cell of that width shows: a cut-off number would read as another
+// number, so a text too long for its cell ends in an ellipsis instead.
+QString FittedCellText(const QString& text, const QFontMetrics& metrics, int width);
 
 // Grid colours of the screen and the printed page.
 struct TGridColours {

@@ -243,5 +243,18 @@ TEST(GridWidgetLayout, AColumnFittedToItsTextsShowsThemWhole) {
     EXPECT_GE(shownWidth(2), metrics.horizontalAdvance("a much longer text than the others"));
 }
 
+// A number cut off at the cell's edge would read as another number.
+TEST(GridWidgetLayout, ATextTooLongForItsCellEndsInAnEllipsis) {
+    test::TestApp();
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QString number = QStringLiteral("7133.662");
+    const int width = metrics.horizontalAdvance(number);
+    EXPECT_EQ(FittedCellText(number, metrics, width), number);
+    const QString cut = FittedCellText(number, metrics, width - 5);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+    EXPECT_LE(metrics.horizontalAdvance(cut), width - 5);
+    EXPECT_FALSE(cut.contains(QStringLiteral("133.662")));
+}
+
 }  // namespace
 }  // namespace bw
