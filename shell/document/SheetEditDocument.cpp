@@ -34,6 +34,10 @@ TRecordShow TSheetEditDocument::MemberShow(int member) const {
 
 const ResultKey& TSheetEditDocument::CurrentKey() const { return document_.ShownKey(); }
 
+int TSheetEditDocument::ConstructionStepCount() const { return document_.Steps().Count(); }
+
+const TLoadLibrary& TSheetEditDocument::LoadLibrary() const { return document_.LoadLibrary(); }
+
 bool TSheetEditDocument::JointLabelsShown() const { return document_.DisplayFlags().jointLabels != 0; }
 
 bool TSheetEditDocument::MemberLabelsShown() const { return document_.DisplayFlags().memberLabels != 0; }

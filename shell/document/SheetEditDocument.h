@@ -26,6 +26,8 @@ public:
     TRecordShow JointShow(int joint) const override;
     TRecordShow MemberShow(int member) const override;
     const ResultKey& CurrentKey() const override;
+    int ConstructionStepCount() const override;
+    const TLoadLibrary& LoadLibrary() const override;
 
     bool JointLabelsShown() const override;
     bool MemberLabelsShown() const override;

@@ -10,6 +10,7 @@
 namespace bw {
 
 class TFrameModel;
+class TLoadLibrary;
 class TSectionLibrary;
 
 // How the Frame window shows a record under its masking and clipping.
@@ -29,6 +30,10 @@ public:
     virtual TRecordShow MemberShow(int member) const = 0;
     // The key whose results the windows show; its index is the current load case.
     virtual const ResultKey& CurrentKey() const = 0;
+    // While the model has construction steps, the steps own the fixities.
+    virtual int ConstructionStepCount() const = 0;
+    // The series the time-history loads refer to.
+    virtual const TLoadLibrary& LoadLibrary() const = 0;
 
     // The display switches the sheets ask about.
     virtual bool JointLabelsShown() const = 0;
