@@ -58,6 +58,7 @@ void TSheetEditDocument::BeginEdit() {
 }
 
 void TSheetEditDocument::EndEdit() {
+    if (changed_) ++changedEdits_;
     if (ownStep_ && !changed_) document_.CancelUndoStep(false);
     else document_.EndUndoStep();
     ownStep_ = false;

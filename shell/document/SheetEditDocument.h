@@ -39,6 +39,9 @@ public:
     // fill) it joins that step.
     void BeginEdit() override;
     void EndEdit() override;
+    // How many edits changed the model so far: a step around several edits (a fill)
+    // knows from it whether it holds any change.
+    int ChangedEdits() const { return changedEdits_; }
     void DiscardResults(int kind, int force) override;
     void ModelChanged(TSheetChange change) override;
     // Every notification repaints the model windows: a redraw asks for the change kind
@@ -61,6 +64,7 @@ private:
     std::function<TClipping()> frameClipping_;
     bool ownStep_ = false;
     bool changed_ = false;
+    int changedEdits_ = 0;
 };
 
 }  // namespace bw

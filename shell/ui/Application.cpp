@@ -36,6 +36,7 @@
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/LoadView.h"
 #include "shell/ui/ModelView.h"
+#include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/SheetWindowView.h"
 #include "shell/ui/ShellIcons.h"
 #include "views/ModelSymbols.h"
@@ -233,6 +234,10 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         plat::ResetFpuControl();
         if (!frame_) return;
         frame_->Menus().UpdateAll();
+        // While the Data window is active, only its sheets of the shown case take another.
+        const TDataSheetWindowView* data = DataWindow();
+        if (caseBar_)
+            caseBar_->setEnabled(ApplicationViewList().ActiveKind() != kDataWindow || !data || data->TakesLoadCase());
         frame_->ShowDocumentTitle(document_.GetTitle(), document_.GetPathName());
     });
     plat::ResetFpuControl();
@@ -258,7 +263,8 @@ void TAppBase::CreateModelWindows() {
             model->SetSymbols(&symbols_);
             view = model;
         }
-        else if (kind == kDataWindow || kind == kResultWindow)
+        else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());
+        else if (kind == kResultWindow)
             view = new TSheetWindowView(kind, WindowSettingsSection(kind), document_.Data());
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
@@ -362,6 +368,10 @@ void TAppBase::RebuildCaseBar() {
     if (caseBar_) caseBar_->Rebuild();
 }
 
+TDataSheetWindowView* TAppBase::DataWindow() const {
+    return dynamic_cast<TDataSheetWindowView*>(ApplicationViewList().ViewOfKind(kDataWindow));
+}
+
 TAnalyseContext TAppBase::AnalyseContext() {
     TModelDocument& data = document_.Data();
     TAnalyseContext context;
@@ -395,6 +405,8 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
 }
 
 bool TAppBase::OnCommand(int command) {
+    // The Data window's tab commands reach it when another window is active.
+    if (TDataSheetWindowView* data = DataWindow(); data && data->ShowTabOfCommand(command)) return true;
     if (command == cmd::ViewNumbers) {
         if (RunNumericsDialog()) document_.Data().DisplayChanged();
         return true;
@@ -435,6 +447,8 @@ bool TAppBase::OnCommand(int command) {
 }
 
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (TDataSheetWindowView* data = DataWindow(); data && TDataSheetWindowView::TabOfCommand(command))
+        return data->OnUpdateCommand(command, ui);
     if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
         command == cmd::Analyse || command == cmd::OpenLoadLibrary)
         return true;

@@ -29,6 +29,8 @@
 
 namespace bw {
 
+class TDataSheetWindowView;
+
 // The window shown while the program starts, with a line of status text.
 class TSplashWindow : public QWidget {
     Q_OBJECT
@@ -126,6 +128,8 @@ private:
     void ParseCommandLine(const QStringList& arguments);
     void RestoreMainWindow();
     void RebuildCaseBar();
+    // The Data window, when it is made.
+    TDataSheetWindowView* DataWindow() const;
     void OfferToDeletePreferences();
     void RemoveReportView();
 

@@ -48,6 +48,9 @@ public:
     void OnSheetActivated() override;
 };
 
+// The Frame window's clipping, which the sheets show and mark their rows by.
+TClipping FrameWindowClipping();
+
 class TSheetWindowView : public TModelWindowView {
     Q_OBJECT
 public:
@@ -56,7 +59,7 @@ public:
     TMultiSheetView& Sheets() { return *sheets_; }
     const TMultiSheetView& Sheets() const { return *sheets_; }
 
-    // The window's sheets are built (none yet) and take their stored font and widths.
+    // The window's sheets are built and take their stored font and widths.
     void CreateView() override;
     void Invalidate() override { sheets_->RepaintSheets(); }
     void SystemCommand(long /*wParam*/, long /*lParam*/) override { sheets_->StorePendingEdit(); }
@@ -72,6 +75,10 @@ public:
     // Activates or deactivates the window when the frame's activity and the view list's
     // active kind disagree.
     void SyncActivation();
+
+protected:
+    // Makes the window's sheets, before their settings are read; none by default.
+    virtual void BuildSheets() {}
 
 private:
     TMultiSheetView* sheets_;

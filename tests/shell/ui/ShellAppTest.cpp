@@ -60,6 +60,7 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/ReportLogView.h"
+#include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/SheetWindowView.h"
 #include "shell/ui/View.h"
 #include "views/ViewList.h"
@@ -167,7 +168,7 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
         TViewList& list = ApplicationViewList();
         ASSERT_EQ(list.GetCount(), 7);
         // The sheet windows name their current sheet.
-        const char* titles[] = {"Frame", "Data View - Sheet 1", "Load", "Result View - Sheet 1", "Plot", "CalcSheet",
+        const char* titles[] = {"Frame", "Data View - Joints", "Load", "Result View - Sheet 1", "Plot", "CalcSheet",
                                 "Report"};
         for (int i = 1; i <= 7; ++i) {
             EXPECT_EQ(list.KindAt(i), i);
@@ -427,9 +428,39 @@ TEST_F(ShellApp, TheDataAndResultWindowsAreSheetWindows) {
         auto* view = dynamic_cast<TSheetWindowView*>(child->View());
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(child->FrameTitle(), WindowKindTitle(kind));
-        EXPECT_EQ(view->GetTitle(), WindowKindTitle(kind) + " View - Sheet 1");
+        EXPECT_EQ(view->GetTitle(), WindowKindTitle(kind) + (kind == kDataWindow ? " View - Joints" : " View - Sheet 1"));
         EXPECT_EQ(view->SettingsSection(), WindowSettingsSection(kind));
     }
+}
+
+// The Data window's tab commands show the window and the tab from another window, and
+// the Load Case bar applies to its sheets of the shown case only.
+TEST_F(ShellApp, TheDataTabCommandsReachTheDataWindowFromAnotherWindow) {
+    Start();
+    auto* data = dynamic_cast<TDataSheetWindowView*>(app->ChildOfKind(kDataWindow)->View());
+    ASSERT_NE(data, nullptr);
+    ApplicationViewList().Activate(kFrameWindow);
+    ASSERT_EQ(ApplicationViewList().ActiveKind(), kFrameWindow);
+    EXPECT_TRUE(app->Router().Update(cmd::DataMemberLoadsTab).enabled);
+    EXPECT_FALSE(app->Router().Update(cmd::DataDesignDetailsTab).enabled);
+    EXPECT_TRUE(Run(cmd::DataMemberLoadsTab));
+    EXPECT_EQ(ApplicationViewList().ActiveKind(), kDataWindow);
+    EXPECT_EQ(data->Sheets().CurrentTab(), 5);
+    EXPECT_TRUE(app->Router().Update(cmd::DataMemberLoadsTab).checked);
+    EXPECT_FALSE(app->Router().Update(cmd::DataJointsTab).checked);
+    // The bar follows on the program's idle pass, which runs before the event loop waits.
+    auto idle = [] {
+        QTimer::singleShot(10, [] {});
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    idle();
+    EXPECT_TRUE(app->LoadCaseBar()->isEnabled());
+    EXPECT_TRUE(Run(cmd::DataJointsTab));
+    idle();
+    EXPECT_FALSE(app->LoadCaseBar()->isEnabled());
+    ApplicationViewList().Activate(kFrameWindow);
+    idle();
+    EXPECT_TRUE(app->LoadCaseBar()->isEnabled());
 }
 
 TEST_F(ShellApp, LayoutCommandsPlaceTheWindows) {

@@ -1,0 +1,159 @@
+#include "shell/ui/DataSheetWindow.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "core/strings/StringLists.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "shell/ui/DataSheets.h"
+#include "shell/app/CommandRouting.h"
+#include "tables/data/LoadTables.h"
+#include "tables/grid/GridCore.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDocument& document, QWidget* parent)
+    : TSheetWindowView(kDataWindow, section, document, parent),
+      document_(document),
+      context_(document),
+      rowsKey_(document.ShownKey()) {
+    context_.SetFrameClipping(FrameWindowClipping);
+    document_.Subscribe(*this);
+}
+
+TDataSheetWindowView::~TDataSheetWindowView() { document_.Unsubscribe(*this); }
+
+void TDataSheetWindowView::BuildDataSheets() {
+    if (!tables_.empty()) return;
+    for (const TDataSheetEntry& entry : DataSheetEntries()) {
+        tables_.push_back(entry.MakeTable(context_));
+        TGridCore* grid = Sheets().AddSheet(GetStrMenuText(entry.List, entry.Item), tables_.back().get(),
+                                            entry.WithCaption);
+        grids_.push_back(grid);
+        if (!grid) continue;
+        entry.AddColumns(*grid);
+        grid->RefreshRows(false);
+    }
+    rowsKey_ = document_.ShownKey();
+}
+
+int TDataSheetWindowView::TabOfCommand(int command) {
+    const auto commands = DataTabCommands();
+    const auto found = std::find(commands.begin(), commands.end(), command);
+    return found == commands.end() ? 0 : static_cast<int>(found - commands.begin()) + 1;
+}
+
+bool TDataSheetWindowView::HasSheet(int tab) const {
+    return tab >= 1 && tab <= static_cast<int>(grids_.size()) && grids_[static_cast<size_t>(tab - 1)];
+}
+
+bool TDataSheetWindowView::ShowTabOfCommand(int command) {
+    const int tab = TabOfCommand(command);
+    if (tab == 0) return false;
+    // A tab whose sheet is not built yet shows nothing; its command is disabled.
+    if (!HasSheet(tab)) return true;
+    ApplicationViewList().Activate(kDataWindow);
+    Sheets().ShowSheet(tab);
+    return true;
+}
+
+std::string TDataSheetWindowView::GetTitle() const {
+    return TSheetWindowView::GetTitle() +
+           LoadSheetTitleSuffix(document_.Model(), document_.ShownKey(), Sheets().CurrentTab());
+}
+
+void TDataSheetWindowView::Invalidate() {
+    // The Load Case bar only redraws the windows when another case is chosen.
+    if (!(rowsKey_ == document_.ShownKey())) UpdateLoadSheets();
+    TSheetWindowView::Invalidate();
+}
+
+void TDataSheetWindowView::UpdateDataSheetHeaders() {
+    const auto entries = DataSheetEntries();
+    for (size_t i = 0; i < grids_.size(); ++i)
+        if (grids_[i] && entries[i].RenewUnitLines) entries[i].RenewUnitLines(*grids_[i]);
+    TSheetWindowView::Invalidate();
+}
+
+void TDataSheetWindowView::UpdateLoadSheets() {
+    document_.Model().LoadCases.RebuildFactoredCases(false);
+    rowsKey_ = document_.ShownKey();
+    const auto entries = DataSheetEntries();
+    for (size_t i = 0; i < grids_.size(); ++i)
+        if (grids_[i] && entries[i].FollowsLoadCase) grids_[i]->RefreshRows(true);
+    TSheetWindowView::Invalidate();
+}
+
+void TDataSheetWindowView::RefreshSheets(uint32_t kinds) {
+    const auto entries = DataSheetEntries();
+    for (size_t i = 0; i < grids_.size(); ++i)
+        if (grids_[i] && (entries[i].RowsFollow & kinds) != 0) grids_[i]->RefreshRows(true);
+    rowsKey_ = document_.ShownKey();
+    TSheetWindowView::Invalidate();
+}
+
+void TDataSheetWindowView::DocumentChanged(const TDocumentChange& change) {
+    if (change.Has(Change::Units)) UpdateDataSheetHeaders();
+    QueueRefresh(change.kinds);
+}
+
+void TDataSheetWindowView::QueueRefresh(uint32_t kinds) {
+    // A cell's own store sends the notification while the grid is still storing it.
+    const bool queued = queuedKinds_ != 0;
+    queuedKinds_ |= kinds;
+    if (queued || queuedKinds_ == 0) return;
+    QTimer::singleShot(0, this, [this] {
+        const uint32_t kinds = queuedKinds_;
+        queuedKinds_ = 0;
+        RefreshSheets(kinds);
+    });
+}
+
+bool TDataSheetWindowView::TakesLoadCase() const {
+    const auto entries = DataSheetEntries();
+    const int tab = Sheets().CurrentTab();
+    return tab >= 1 && tab <= static_cast<int>(entries.size()) && entries[static_cast<size_t>(tab - 1)].FollowsLoadCase;
+}
+
+void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction, int list, int item) {
+    TTabGridLeaf* view = Sheets().CurrentView();
+    if (!view) return;
+    // Every cell stored joins this one step; a fill that changed nothing leaves none.
+    const int changedBefore = context_.ChangedEdits();
+    TModelDocument::TEditStep step(document_, list, item);
+    view->Grid().FillSelection(direction);
+    if (context_.ChangedEdits() == changedBefore) step.Cancel(false);
+}
+
+bool TDataSheetWindowView::OnCommand(int command) {
+    if (ShowTabOfCommand(command)) return true;
+    switch (command) {
+        case cmd::DataFillFromTopRow:
+            FillCurrentSheet(TFillDirection::Down, lists::General, 20);
+            return true;
+        case cmd::DataFillFromLeftColumn:
+            FillCurrentSheet(TFillDirection::Right, lists::General, 20);
+            return true;
+        default:
+            return TSheetWindowView::OnCommand(command);
+    }
+}
+
+bool TDataSheetWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (const int tab = TabOfCommand(command)) {
+        ui.Enable(HasSheet(tab));
+        ui.SetCheck(Sheets().CurrentTab() == tab);
+        return true;
+    }
+    if (command == cmd::DataFillFromTopRow || command == cmd::DataFillFromLeftColumn) {
+        const TTabGridLeaf* view = Sheets().CurrentView();
+        const auto direction = command == cmd::DataFillFromTopRow ? TFillDirection::Down : TFillDirection::Right;
+        ui.Enable(view && view->Grid().CanFill(direction));
+        return true;
+    }
+    return TSheetWindowView::OnUpdateCommand(command, ui);
+}
+
+}  // namespace bw

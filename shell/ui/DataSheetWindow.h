@@ -1,0 +1,70 @@
+#pragma once
+// The Data window: a sheet window with every input table of the model, one tab each. It
+// owns the table models and the edit context they write through, keeps the unit lines in
+// the current units, adds the shown load case to its title on the load sheets, and reads
+// its rows again when the document says the records or the shown case changed.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "mechanics/results/ResultKey.h"
+#include "shell/document/ModelDocument.h"
+#include "shell/document/SheetEditDocument.h"
+#include "shell/ui/SheetWindowView.h"
+#include "tables/grid/GridCommands.h"
+
+namespace bw {
+
+struct TDataSheetEntry;
+
+class TDataSheetWindowView : public TSheetWindowView, private TDocumentListener {
+    Q_OBJECT
+public:
+    TDataSheetWindowView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    ~TDataSheetWindowView() override;
+
+    void UnitsChanged() override { UpdateDataSheetHeaders(); }
+    std::string GetTitle() const override;
+    void Invalidate() override;
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    // The tab that a command shows, built or not; 0 for a command of no tab.
+    static int TabOfCommand(int command);
+    // Shows the window and the command's tab; false for a command of no tab.
+    bool ShowTabOfCommand(int command);
+
+    // Every unit line in the current units; widths stay.
+    void UpdateDataSheetHeaders();
+    // The load sheets read the rows of the shown case again.
+    void UpdateLoadSheets();
+    // The sheets of `kinds` read their rows again and repaint.
+    void RefreshSheets(uint32_t kinds);
+
+    // The current tab lists the loads or cases of the shown load case, so the
+    // load-case selection applies to it.
+    bool TakesLoadCase() const;
+
+    TSheetEditDocument& EditContext() { return context_; }
+
+protected:
+    void BuildSheets() override { BuildDataSheets(); }
+
+private:
+    void BuildDataSheets();
+    void DocumentChanged(const TDocumentChange& change) override;
+    // The rows are read again after the edit that changed them has returned.
+    void QueueRefresh(uint32_t kinds);
+    bool HasSheet(int tab) const;
+    // The fill of the current sheet as one step, dropped when no cell changed.
+    void FillCurrentSheet(TFillDirection direction, int list, int item);
+
+    TModelDocument& document_;
+    TSheetEditDocument context_;
+    std::vector<std::unique_ptr<TSheetTable>> tables_;
+    std::vector<TGridCore*> grids_;  // per entry; none when its sheet could not be made
+    ResultKey rowsKey_;              // the shown key the load sheets read their rows for
+    uint32_t queuedKinds_ = 0;
+};
+
+}  // namespace bw

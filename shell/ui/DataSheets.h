@@ -1,0 +1,33 @@
+#pragma once
+// The Data window's sheets, in tab order: one entry per sheet, naming its tab title, its
+// table model and how its columns are set up; and the commands that show the tabs.
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace bw {
+
+class TGridCore;
+class TSheetEditContext;
+class TSheetTable;
+
+struct TDataSheetEntry {
+    int List = 0, Item = 0;  // the tab title
+    std::unique_ptr<TSheetTable> (*MakeTable)(TSheetEditContext&) = nullptr;
+    void (*AddColumns)(TGridCore&) = nullptr;
+    // Headers and unit lines again in the current units; none: the sheet has no units.
+    void (*RenewUnitLines)(TGridCore&) = nullptr;
+    // The document's change kinds after which the sheet reads its rows again.
+    uint32_t RowsFollow = 0;
+    // The rows are those of the shown load case: the load-case commands apply to it.
+    bool FollowsLoadCase = false;
+    bool WithCaption = false;
+};
+
+// Every sheet of the window; the tab number is the place in this list, from 1.
+std::span<const TDataSheetEntry> DataSheetEntries();
+
+// The command of each tab, in tab order, including tabs whose sheets are not built yet.
+std::span<const int> DataTabCommands();
+
+}  // namespace bw
