@@ -34,6 +34,7 @@ void TDataSheetWindowView::BuildDataSheets() {
         grids_.push_back(grid);
         if (!grid) continue;
         entry.AddColumns(*grid);
+        if (entry.Follow) entry.Follow(*tables_.back(), *grid, document_);
         grid->RefreshRows(false);
     }
     rowsKey_ = document_.ShownKey();
@@ -82,16 +83,22 @@ void TDataSheetWindowView::UpdateLoadSheets() {
     rowsKey_ = document_.ShownKey();
     const auto entries = DataSheetEntries();
     for (size_t i = 0; i < grids_.size(); ++i)
-        if (grids_[i] && entries[i].FollowsLoadCase) grids_[i]->RefreshRows(true);
+        if (grids_[i] && entries[i].FollowsLoadCase) RefreshSheet(i);
     TSheetWindowView::Invalidate();
 }
 
 void TDataSheetWindowView::RefreshSheets(uint32_t kinds) {
     const auto entries = DataSheetEntries();
     for (size_t i = 0; i < grids_.size(); ++i)
-        if (grids_[i] && (entries[i].RowsFollow & kinds) != 0) grids_[i]->RefreshRows(true);
+        if (grids_[i] && (entries[i].RowsFollow & kinds) != 0) RefreshSheet(i);
     rowsKey_ = document_.ShownKey();
     TSheetWindowView::Invalidate();
+}
+
+void TDataSheetWindowView::RefreshSheet(size_t index) {
+    const TDataSheetEntry& entry = DataSheetEntries()[index];
+    if (entry.Follow) entry.Follow(*tables_[index], *grids_[index], document_);
+    grids_[index]->RefreshRows(true);
 }
 
 void TDataSheetWindowView::DocumentChanged(const TDocumentChange& change) {

@@ -55,6 +55,8 @@ private:
     void DocumentChanged(const TDocumentChange& change) override;
     // The rows are read again after the edit that changed them has returned.
     void QueueRefresh(uint32_t kinds);
+    // Sheet `index` (from 0) reads its rows again, after what it derives is renewed.
+    void RefreshSheet(size_t index);
     bool HasSheet(int tab) const;
     // The fill of the current sheet as one step, dropped when no cell changed.
     void FillCurrentSheet(TFillDirection direction, int list, int item);
