@@ -113,7 +113,7 @@ int TRestraintsTable::GetRowCount() { return Model().Supports.Count(); }
 
 int TRestraintsTable::GetRowState(int row, TRowInfo& info) {
     const int joint = Model().Supports.At(row).Joint;
-    return SetRowShown(ValidJoint(Model(), joint) ? Context().JointShow(joint) : TRecordShow::Hidden, info);
+    return SetRowShown(JointRecordShow(joint), info);
 }
 
 void TRestraintsTable::GetCellStyle(int row, int column, TCellData& cell) {
@@ -137,13 +137,13 @@ void TRestraintsTable::GetCellStyle(int row, int column, TCellData& cell) {
     } else {
         JointCellText(Model(), joint, column, cell.Text);
     }
-    EnableForRecord(ValidJoint(Model(), joint) ? Context().JointShow(joint) : TRecordShow::Hidden, cell);
+    EnableForRecord(JointRecordShow(joint), cell);
 }
 
 void TRestraintsTable::StoreDataCell(int row, int column, TCellData& cell) {
     TJointSupport& support = Model().Supports.At(row);
     if (column == kLabelColumn) {
-        if (ValidJoint(Model(), support.Joint)) StoreJointLabel(support.Joint, cell.Text);
+        StoreJointLabel(support.Joint, cell.Text);
         return;
     }
     if (column < kFirstDirection || column >= kFirstDirection + 6) return;
@@ -206,7 +206,7 @@ int TLinkedJointsTable::GetRowState(int row, TRowInfo& info) {
     if (!LocateRow(row, g, k)) return 1;
     const TLinkGroup& group = Model().LinkGroups.At(g);
     const int joint = group.JointNumbers.At(k);
-    const TRecordShow show = ValidJoint(Model(), joint) ? Context().JointShow(joint) : TRecordShow::Hidden;
+    const TRecordShow show = JointRecordShow(joint);
     info.State.Enabled = show == TRecordShow::Normal ? 1 : 0;
     if (joint == group.MasterJoint) info.State.Bold = 1;
     return SetRowShown(show, info);
@@ -231,7 +231,7 @@ void TLinkedJointsTable::StoreDataCell(int row, int column, TCellData& cell) {
     const int joint = Model().LinkGroups.At(g).JointNumbers.At(k);
     // The name is edited on the group's first row only.
     if (column == kGroupColumn && k == 1) RenameGroup(g, cell.Text);
-    else if (column == kLinkLabelColumn && ValidJoint(Model(), joint)) StoreJointLabel(joint, cell.Text);
+    else if (column == kLinkLabelColumn) StoreJointLabel(joint, cell.Text);
 }
 
 void TLinkedJointsTable::RenameGroup(int group, const std::string& name) {
@@ -265,7 +265,7 @@ int TSpringsTable::GetRowCount() { return Model().Springs.Count(); }
 
 int TSpringsTable::GetRowState(int row, TRowInfo& info) {
     const int joint = Model().Springs.At(row).Joint;
-    return SetRowShown(ValidJoint(Model(), joint) ? Context().JointShow(joint) : TRecordShow::Hidden, info);
+    return SetRowShown(JointRecordShow(joint), info);
 }
 
 void TSpringsTable::GetCellStyle(int row, int column, TCellData& cell) {
@@ -276,14 +276,14 @@ void TSpringsTable::GetCellStyle(int row, int column, TCellData& cell) {
         cell.Text = spring.AbsDirection() < 4 ? FormatSpringConstant(spring.Stiffness)
                                               : FormatTorsionSpring(spring.Stiffness);
     else JointCellText(Model(), spring.Joint, column, cell.Text);
-    EnableForRecord(ValidJoint(Model(), spring.Joint) ? Context().JointShow(spring.Joint) : TRecordShow::Hidden,
+    EnableForRecord(JointRecordShow(spring.Joint),
                     cell);
 }
 
 void TSpringsTable::StoreDataCell(int row, int column, TCellData& cell) {
     TJointSpring& spring = Model().Springs.At(row);
     if (column == kLabelColumn) {
-        if (ValidJoint(Model(), spring.Joint)) StoreJointLabel(spring.Joint, cell.Text);
+        StoreJointLabel(spring.Joint, cell.Text);
         return;
     }
     if (column != kStiffnessColumn) return;
@@ -307,7 +307,7 @@ int TJointMassesTable::GetRowState(int row, TRowInfo& info) {
     // Under a mode shape or time history every mass is listed.
     if (Context().CurrentKey().kind != ResultFamily::Static) return 1;
     const int joint = Model().Masses.At(row).Joint;
-    return SetRowShown(ValidJoint(Model(), joint) ? Context().JointShow(joint) : TRecordShow::Hidden, info);
+    return SetRowShown(JointRecordShow(joint), info);
 }
 
 void TJointMassesTable::GetCellStyle(int row, int column, TCellData& cell) {
@@ -318,13 +318,13 @@ void TJointMassesTable::GetCellStyle(int row, int column, TCellData& cell) {
     else if (column >= kFirstInertiaColumn && column <= kLastMassColumn)
         cell.Text = FormatMassInertia(mass.Masses[column - kFirstMassColumn]);
     else JointCellText(Model(), mass.Joint, column, cell.Text);
-    EnableForRecord(ValidJoint(Model(), mass.Joint) ? Context().JointShow(mass.Joint) : TRecordShow::Hidden, cell);
+    EnableForRecord(JointRecordShow(mass.Joint), cell);
 }
 
 void TJointMassesTable::StoreDataCell(int row, int column, TCellData& cell) {
     TJointMass& mass = Model().Masses.At(row);
     if (column == kLabelColumn) {
-        if (ValidJoint(Model(), mass.Joint)) StoreJointLabel(mass.Joint, cell.Text);
+        StoreJointLabel(mass.Joint, cell.Text);
         return;
     }
     if (column < kFirstMassColumn || column > kLastMassColumn) return;
