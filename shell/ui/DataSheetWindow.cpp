@@ -6,13 +6,20 @@
 #include "core/strings/StringLists.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
-#include "shell/ui/DataSheets.h"
 #include "shell/app/CommandRouting.h"
+#include "shell/ui/DataSheets.h"
 #include "tables/data/LoadTables.h"
 #include "tables/grid/GridCore.h"
 #include "views/ViewList.h"
 
 namespace bw {
+
+namespace {
+
+// The undo step of both fills: "Duplicate".
+constexpr int kFillStepItem = 20;
+
+}  // namespace
 
 TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDocument& document, QWidget* parent)
     : TSheetWindowView(kDataWindow, section, document, parent),
@@ -79,19 +86,22 @@ void TDataSheetWindowView::UpdateDataSheetHeaders() {
 }
 
 void TDataSheetWindowView::UpdateLoadSheets() {
-    document_.Model().LoadCases.RebuildFactoredCases(false);
     rowsKey_ = document_.ShownKey();
-    const auto entries = DataSheetEntries();
-    for (size_t i = 0; i < grids_.size(); ++i)
-        if (grids_[i] && entries[i].FollowsLoadCase) RefreshSheet(i);
-    TSheetWindowView::Invalidate();
+    RefreshRowsOf([](const TDataSheetEntry& entry) { return entry.FollowsLoadCase; });
 }
 
 void TDataSheetWindowView::RefreshSheets(uint32_t kinds) {
+    const bool newCase = !(rowsKey_ == document_.ShownKey());
+    rowsKey_ = document_.ShownKey();
+    RefreshRowsOf([kinds, newCase](const TDataSheetEntry& entry) {
+        return (entry.RowsFollow & kinds) != 0 || (newCase && entry.FollowsLoadCase);
+    });
+}
+
+void TDataSheetWindowView::RefreshRowsOf(const std::function<bool(const TDataSheetEntry&)>& which) {
     const auto entries = DataSheetEntries();
     for (size_t i = 0; i < grids_.size(); ++i)
-        if (grids_[i] && (entries[i].RowsFollow & kinds) != 0) RefreshSheet(i);
-    rowsKey_ = document_.ShownKey();
+        if (grids_[i] && which(entries[i])) RefreshSheet(i);
     TSheetWindowView::Invalidate();
 }
 
@@ -124,12 +134,12 @@ bool TDataSheetWindowView::TakesLoadCase() const {
     return tab >= 1 && tab <= static_cast<int>(entries.size()) && entries[static_cast<size_t>(tab - 1)].FollowsLoadCase;
 }
 
-void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction, int list, int item) {
+void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
     TTabGridLeaf* view = Sheets().CurrentView();
     if (!view) return;
     // Every cell stored joins this one step; a fill that changed nothing leaves none.
     const int changedBefore = context_.ChangedEdits();
-    TModelDocument::TEditStep step(document_, list, item);
+    TModelDocument::TEditStep step(document_, lists::General, kFillStepItem);
     view->Grid().FillSelection(direction);
     if (context_.ChangedEdits() == changedBefore) step.Cancel(false);
 }
@@ -138,10 +148,10 @@ bool TDataSheetWindowView::OnCommand(int command) {
     if (ShowTabOfCommand(command)) return true;
     switch (command) {
         case cmd::DataFillFromTopRow:
-            FillCurrentSheet(TFillDirection::Down, lists::General, 20);
+            FillCurrentSheet(TFillDirection::Down);
             return true;
         case cmd::DataFillFromLeftColumn:
-            FillCurrentSheet(TFillDirection::Right, lists::General, 20);
+            FillCurrentSheet(TFillDirection::Right);
             return true;
         default:
             return TSheetWindowView::OnCommand(command);

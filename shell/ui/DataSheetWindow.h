@@ -4,6 +4,7 @@
 // the current units, adds the shown load case to its title on the load sheets, and reads
 // its rows again when the document says the records or the shown case changed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,11 +56,13 @@ private:
     void DocumentChanged(const TDocumentChange& change) override;
     // The rows are read again after the edit that changed them has returned.
     void QueueRefresh(uint32_t kinds);
+    // The sheets of the entries chosen read their rows again; the window repaints.
+    void RefreshRowsOf(const std::function<bool(const TDataSheetEntry&)>& which);
     // Sheet `index` (from 0) reads its rows again, after what it derives is renewed.
     void RefreshSheet(size_t index);
     bool HasSheet(int tab) const;
     // The fill of the current sheet as one step, dropped when no cell changed.
-    void FillCurrentSheet(TFillDirection direction, int list, int item);
+    void FillCurrentSheet(TFillDirection direction);
 
     TModelDocument& document_;
     TSheetEditDocument context_;

@@ -177,6 +177,18 @@ TEST_F(DataWindow, ACoordinateTypedIntoTheGridMovesTheJointAsOneChange) {
     EXPECT_EQ(joints.GetRowCount(), data.Model().Joints.Count());
 }
 
+TEST_F(DataWindow, AJointAddedByAnotherEditJoinsTheJointsSheetOnceTheEditHasReturned) {
+    const int before = Grid(kJointsTab).GetRowCount();
+    {
+        TModelDocument::TEditStep step(data);
+        ASSERT_TRUE(data.Model().AddJoint({1, 1, 0}));
+        data.MarkChanged(Change::Geometry);
+    }
+    EXPECT_EQ(Grid(kJointsTab).GetRowCount(), before);
+    QApplication::processEvents();
+    EXPECT_EQ(Grid(kJointsTab).GetRowCount(), before + 1);
+}
+
 TEST_F(DataWindow, AFillIsOneStepAndAFillThatChangesNothingLeavesNone) {
     TGridCore& joints = Grid(kJointsTab);
     const int rows = joints.GetRowCount();
