@@ -44,6 +44,8 @@ bool TSheetEditDocument::MemberLabelsShown() const { return document_.DisplayFla
 
 bool TSheetEditDocument::LoadsShown() const { return document_.DisplayFlags().loads != 0; }
 
+bool TSheetEditDocument::SectionColoursShown() const { return document_.DisplayFlags().sectionColours != 0; }
+
 bool TSheetEditDocument::SectionSolidsShown() const {
     if (document_.DisplayFlags().sectionShapes != 0) return true;
     for (const TRenderSettings& window : document_.RenderSettings().windows)

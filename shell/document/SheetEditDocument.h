@@ -33,6 +33,7 @@ public:
     bool MemberLabelsShown() const override;
     bool LoadsShown() const override;
     bool SectionSolidsShown() const override;
+    bool SectionColoursShown() const override;
 
     // The document's step of one edit. A step of its own that changed nothing is
     // dropped, so that a refused value leaves nothing behind; inside another step (a

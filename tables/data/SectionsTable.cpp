@@ -109,7 +109,14 @@ int TSectionsTable::GetRowCount() { return GetUsedSectionCount() + 1; }
 
 void TSectionsTable::GetCellStyle(int row, int column, TCellData& cell) {
     if (row >= 1 && row <= GetUsedSectionCount()) {
-        GetEntryText(usage_[row - 1], column, cell.Text);
+        const TSectionUsage& entry = usage_[row - 1];
+        GetEntryText(entry, column, cell.Text);
+        const TSectionLibrary& library = Context().Sections();
+        if (column == kSection && Context().SectionColoursShown() &&
+            library.IsValidSection(entry.Section.group, entry.Section.section)) {
+            const TColour& colour = library.GetGroup(entry.Section.group).Section(entry.Section.section).colour;
+            cell.SetTextColour({colour.red, colour.green, colour.blue, 0});
+        }
         return;
     }
     if (row != GetUsedSectionCount() + 1) return;

@@ -41,6 +41,8 @@ public:
     virtual bool LoadsShown() const = 0;
     // Section shapes are displayed, or a model window draws its members rendered.
     virtual bool SectionSolidsShown() const = 0;
+    // Sections are drawn in their own colours.
+    virtual bool SectionColoursShown() const = 0;
 
     // One stored cell is one edit: the owner tells its listeners once, at the end.
     virtual void BeginEdit() = 0;

@@ -40,6 +40,7 @@ public:
     bool MemberLabelsShown() const override { return memberLabels; }
     bool LoadsShown() const override { return loads; }
     bool SectionSolidsShown() const override { return solids; }
+    bool SectionColoursShown() const override { return sectionColours; }
 
     void BeginEdit() override { ++depth; }
     void EndEdit() override {
@@ -76,7 +77,7 @@ public:
     ResultKey key{0, 0, 1};
     int stepCount = 0;
     TLoadLibrary library;
-    bool jointLabels = false, memberLabels = false, loads = true, solids = false;
+    bool jointLabels = false, memberLabels = false, loads = true, solids = false, sectionColours = false;
 
     int depth = 0, edits = 0;
     std::vector<int> discards;

@@ -78,6 +78,16 @@ TEST_F(SectionsSheet, RowsFollowTheMembersOnRebuild) {
     EXPECT_EQ(table->GetRowCount(), 3);
 }
 
+TEST_F(SectionsSheet, SectionNamesTakeTheirColoursWhenShown) {
+    context.sections.GetGroup(1).Section(2).colour = {0xFF00, 0x8000, 0, 0};
+    EXPECT_FALSE(Look(3, kSection).HasTextColour);
+    context.sectionColours = true;
+    const TCellLook look = Look(3, kSection);
+    ASSERT_TRUE(look.HasTextColour);
+    EXPECT_EQ(look.TextColour, (TRgb8{0xFF, 0x80, 0}));
+    EXPECT_FALSE(Look(3, kLength).HasTextColour);
+}
+
 TEST_F(SectionsSheet, TheCaptionNamesTheLibrary) {
     EXPECT_EQ(TSectionsTable::CaptionText("/data/steel.lib"), "Section Library - /data/steel.lib");
     EXPECT_TRUE(grid.IsSortable());
