@@ -112,6 +112,7 @@ void TRestraintsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid
 int TRestraintsTable::GetRowCount() { return Model().Supports.Count(); }
 
 int TRestraintsTable::GetRowState(int row, TRowInfo& info) {
+    if (row < 1 || row > GetRowCount()) return 1;
     const int joint = Model().Supports.At(row).Joint;
     return SetRowShown(JointRecordShow(joint), info);
 }
@@ -264,6 +265,7 @@ void TSpringsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid, k
 int TSpringsTable::GetRowCount() { return Model().Springs.Count(); }
 
 int TSpringsTable::GetRowState(int row, TRowInfo& info) {
+    if (row < 1 || row > GetRowCount()) return 1;
     const int joint = Model().Springs.At(row).Joint;
     return SetRowShown(JointRecordShow(joint), info);
 }
@@ -306,6 +308,7 @@ int TJointMassesTable::GetRowCount() { return Model().Masses.Count(); }
 int TJointMassesTable::GetRowState(int row, TRowInfo& info) {
     // Under a mode shape or time history every mass is listed.
     if (Context().CurrentKey().kind != ResultFamily::Static) return 1;
+    if (row < 1 || row > GetRowCount()) return 1;
     const int joint = Model().Masses.At(row).Joint;
     return SetRowShown(JointRecordShow(joint), info);
 }

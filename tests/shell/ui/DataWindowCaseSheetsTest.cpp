@@ -56,6 +56,18 @@ TEST(DataWindowSheets, TabsSevenToFourteenFollowTheLoadSheets) {
         EXPECT_EQ(sheets.SheetGrid(13)->GetColumnInfoCount(), std::max(cases + 1, 2));
         EXPECT_EQ(sheets.SheetGrid(14)->GetRowCount(), cases);
         EXPECT_EQ(sheets.SheetGrid(7)->GetTableRowCount(), data.Model().Supports.Count());
+
+        // A renamed case retitles its factor column once the window hears of the edit.
+        int renamed = 1;
+        while (renamed < cases && data.Model().LoadCases.Case(renamed).CaseType == CaseType::SelfWeight) ++renamed;
+        ASSERT_LT(renamed, cases) << "a case with a factor column that can be renamed";
+        TGridCore& casesGrid = *sheets.SheetGrid(13);
+        ASSERT_TRUE(casesGrid.StoreCell(casesGrid.TableRowToGrid(renamed), 1, "Wind"));
+        QApplication::processEvents();
+        EXPECT_EQ(data.Model().LoadCases.Case(renamed).Name, "Wind");
+        TColumnInfo factor;
+        casesGrid.GetColumnInfo(renamed + 2, factor);
+        EXPECT_EQ(factor.Title + "/" + factor.SecondLine, "Wind/Factor");
     }
     ApplicationViewList().Clear();
 }
