@@ -34,11 +34,17 @@ TRecordShow TSheetEditDocument::MemberShow(int member) const {
 
 const ResultKey& TSheetEditDocument::CurrentKey() const { return document_.ShownKey(); }
 
+int TSheetEditDocument::ConstructionStepCount() const { return document_.Steps().Count(); }
+
+const TLoadLibrary& TSheetEditDocument::LoadLibrary() const { return document_.LoadLibrary(); }
+
 bool TSheetEditDocument::JointLabelsShown() const { return document_.DisplayFlags().jointLabels != 0; }
 
 bool TSheetEditDocument::MemberLabelsShown() const { return document_.DisplayFlags().memberLabels != 0; }
 
 bool TSheetEditDocument::LoadsShown() const { return document_.DisplayFlags().loads != 0; }
+
+bool TSheetEditDocument::SectionColoursShown() const { return document_.DisplayFlags().sectionColours != 0; }
 
 bool TSheetEditDocument::SectionSolidsShown() const {
     if (document_.DisplayFlags().sectionShapes != 0) return true;

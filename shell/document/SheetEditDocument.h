@@ -26,11 +26,14 @@ public:
     TRecordShow JointShow(int joint) const override;
     TRecordShow MemberShow(int member) const override;
     const ResultKey& CurrentKey() const override;
+    int ConstructionStepCount() const override;
+    const TLoadLibrary& LoadLibrary() const override;
 
     bool JointLabelsShown() const override;
     bool MemberLabelsShown() const override;
     bool LoadsShown() const override;
     bool SectionSolidsShown() const override;
+    bool SectionColoursShown() const override;
 
     // The document's step of one edit. A step of its own that changed nothing is
     // dropped, so that a refused value leaves nothing behind; inside another step (a

@@ -41,6 +41,7 @@ void TDataSheetWindowView::BuildDataSheets() {
         grids_.push_back(grid);
         if (!grid) continue;
         entry.AddColumns(*grid);
+        if (entry.Follow) entry.Follow(*tables_.back(), *grid, document_);
         grid->RefreshRows(false);
     }
     rowsKey_ = document_.ShownKey();
@@ -100,8 +101,14 @@ void TDataSheetWindowView::RefreshSheets(uint32_t kinds) {
 void TDataSheetWindowView::RefreshRowsOf(const std::function<bool(const TDataSheetEntry&)>& which) {
     const auto entries = DataSheetEntries();
     for (size_t i = 0; i < grids_.size(); ++i)
-        if (grids_[i] && which(entries[i])) grids_[i]->RefreshRows(true);
+        if (grids_[i] && which(entries[i])) RefreshSheet(i);
     TSheetWindowView::Invalidate();
+}
+
+void TDataSheetWindowView::RefreshSheet(size_t index) {
+    const TDataSheetEntry& entry = DataSheetEntries()[index];
+    if (entry.Follow) entry.Follow(*tables_[index], *grids_[index], document_);
+    grids_[index]->RefreshRows(true);
 }
 
 void TDataSheetWindowView::DocumentChanged(const TDocumentChange& change) {

@@ -58,6 +58,8 @@ private:
     void QueueRefresh(uint32_t kinds);
     // The sheets of the entries chosen read their rows again; the window repaints.
     void RefreshRowsOf(const std::function<bool(const TDataSheetEntry&)>& which);
+    // Sheet `index` (from 0) reads its rows again, after what it derives is renewed.
+    void RefreshSheet(size_t index);
     bool HasSheet(int tab) const;
     // The fill of the current sheet as one step, dropped when no cell changed.
     void FillCurrentSheet(TFillDirection direction);

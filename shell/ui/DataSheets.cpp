@@ -3,9 +3,13 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "shell/document/ModelDocument.h"
+#include "tables/data/JointAttributeTables.h"
 #include "tables/data/JointsTable.h"
+#include "tables/data/LoadCaseTables.h"
 #include "tables/data/LoadTables.h"
 #include "tables/data/MemberTables.h"
+#include "tables/data/SectionsTable.h"
+#include "tables/grid/GridCore.h"
 
 namespace bw {
 
@@ -22,9 +26,37 @@ constexpr TDataSheetEntry Sheet(int list, int item, uint32_t rowsFollow, bool fo
             followsLoadCase};
 }
 
+// A sheet without unit lines.
+template <class Table>
+constexpr TDataSheetEntry UnitlessSheet(int list, int item, uint32_t rowsFollow, bool followsLoadCase = false) {
+    return {list, item, &Make<Table>, &Table::AddColumns, nullptr, rowsFollow, followsLoadCase};
+}
+
 // Rows follow the records and how the Frame window shows them.
 constexpr uint32_t kRecordRows = Change::Geometry | Change::Attributes | Change::NewModel;
 constexpr uint32_t kLoadRows = kRecordRows | Change::Loads;
+
+void FollowSections(TSheetTable& table, TGridCore& grid, const TModelDocument& document) {
+    static_cast<TSectionsTable&>(table).RebuildSectionUsage();
+    grid.SetCaption(TSectionsTable::CaptionText(document.Sections().file.GetPath()));
+}
+
+void FollowLoadCases(TSheetTable&, TGridCore& grid, const TModelDocument& document) {
+    RefreshLoadCaseColumns(grid, document.Model(), true);
+}
+
+constexpr TDataSheetEntry SectionsSheet() {
+    TDataSheetEntry entry = Sheet<TSectionsTable>(lists::DataSheetTitles, 7, kRecordRows);
+    entry.WithCaption = true;
+    entry.Follow = &FollowSections;
+    return entry;
+}
+
+constexpr TDataSheetEntry LoadCasesSheet() {
+    TDataSheetEntry entry = UnitlessSheet<TLoadCasesTable>(lists::DataSheetTitles, 9, kLoadRows);
+    entry.Follow = &FollowLoadCases;
+    return entry;
+}
 
 const TDataSheetEntry kSheets[] = {
     Sheet<TJointsTable>(lists::DataSheetTitles, 1, kRecordRows),
@@ -33,6 +65,14 @@ const TDataSheetEntry kSheets[] = {
     Sheet<TJointLoadsTable>(lists::General, 75, kLoadRows, true),
     Sheet<TMemberLoadsTable>(lists::General, 80, kLoadRows, true),
     Sheet<TThermalLoadsTable>(lists::General, 93, kLoadRows, true),
+    Sheet<TRestraintsTable>(lists::DataSheetTitles, 3, kRecordRows),
+    UnitlessSheet<TLinkedJointsTable>(lists::DataSheetTitles, 4, kRecordRows),
+    Sheet<TSpringsTable>(lists::DataSheetTitles, 5, kRecordRows),
+    Sheet<TJointMassesTable>(lists::DataSheetTitles, 6, kLoadRows),
+    SectionsSheet(),
+    UnitlessSheet<TStepLoadTable>(lists::DataSheetTitles, 8, kLoadRows, true),
+    LoadCasesSheet(),
+    UnitlessSheet<TAnalysisSettingsTable>(lists::DataSheetTitles, 10, kLoadRows),
 };
 
 const int kTabCommands[] = {

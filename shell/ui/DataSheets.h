@@ -8,6 +8,7 @@
 namespace bw {
 
 class TGridCore;
+class TModelDocument;
 class TSheetEditContext;
 class TSheetTable;
 
@@ -22,6 +23,9 @@ struct TDataSheetEntry {
     // The rows are those of the shown load case: the load-case commands apply to it.
     bool FollowsLoadCase = false;
     bool WithCaption = false;
+    // Brings what the sheet derives from the model (its caption, its column set, a summary)
+    // up to date before its rows are read; none: the rows are read straight.
+    void (*Follow)(TSheetTable&, TGridCore&, const TModelDocument&) = nullptr;
 };
 
 // Every sheet of the window; the tab number is the place in this list, from 1.

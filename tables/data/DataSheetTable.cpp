@@ -28,11 +28,16 @@ int TDataSheetTable::SetRowShown(TRecordShow show, TRowInfo& info) {
     return 1;
 }
 
+TRecordShow TDataSheetTable::JointRecordShow(int joint) const {
+    return joint >= 1 && joint <= Model().Joints.Count() ? context_.JointShow(joint) : TRecordShow::Hidden;
+}
+
 void TDataSheetTable::EnableForRecord(TRecordShow show, TCellData& cell) {
     SetCellEnabled(cell, show == TRecordShow::Normal);
 }
 
 void TDataSheetTable::StoreJointLabel(int joint, const std::string& text) {
+    if (joint < 1 || joint > Model().Joints.Count()) return;
     if (!CheckLabelLength(Model().Joints, joint, text, false)) {
         context_.Warn(lists::Labels, ModelText::kLabelTooLong, std::to_string(kLabelLength));
         return;

@@ -26,6 +26,8 @@ protected:
 
     // Shown when drawn, normally or dimmed.
     static int SetRowShown(TRecordShow show, TRowInfo& info);
+    // How the Frame window shows a record's joint; a joint not in the model never shows.
+    TRecordShow JointRecordShow(int joint) const;
     // Locked and greyed unless drawn normally.
     static void EnableForRecord(TRecordShow show, TCellData& cell);
 

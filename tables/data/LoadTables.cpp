@@ -120,7 +120,7 @@ void TLoadSheetTable::StoreDataCell(int row, int column, TCellData& cell) {
 }
 
 TRecordShow TLoadSheetTable::JointLoadShow(int joint) const {
-    return ValidJoint(Model(), joint) ? Context().JointShow(joint) : TRecordShow::Hidden;
+    return JointRecordShow(joint);
 }
 
 TRecordShow TLoadSheetTable::MemberLoadShow(int member) const {

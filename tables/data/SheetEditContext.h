@@ -10,6 +10,7 @@
 namespace bw {
 
 class TFrameModel;
+class TLoadLibrary;
 class TSectionLibrary;
 
 // How the Frame window shows a record under its masking and clipping.
@@ -29,6 +30,10 @@ public:
     virtual TRecordShow MemberShow(int member) const = 0;
     // The key whose results the windows show; its index is the current load case.
     virtual const ResultKey& CurrentKey() const = 0;
+    // While the model has construction steps, the steps own the fixities.
+    virtual int ConstructionStepCount() const = 0;
+    // The series the time-history loads refer to.
+    virtual const TLoadLibrary& LoadLibrary() const = 0;
 
     // The display switches the sheets ask about.
     virtual bool JointLabelsShown() const = 0;
@@ -36,6 +41,8 @@ public:
     virtual bool LoadsShown() const = 0;
     // Section shapes are displayed, or a model window draws its members rendered.
     virtual bool SectionSolidsShown() const = 0;
+    // Sections are drawn in their own colours.
+    virtual bool SectionColoursShown() const = 0;
 
     // One stored cell is one edit: the owner tells its listeners once, at the end.
     virtual void BeginEdit() = 0;

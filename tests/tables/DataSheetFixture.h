@@ -10,6 +10,7 @@
 
 #include "core/eval/Evaluator.h"
 #include "core/units/UnitConversion.h"
+#include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "tables/data/SheetEditContext.h"
@@ -33,10 +34,13 @@ public:
     TRecordShow JointShow(int joint) const override { return ShowOf(jointShow, joint); }
     TRecordShow MemberShow(int member) const override { return ShowOf(memberShow, member); }
     const ResultKey& CurrentKey() const override { return key; }
+    int ConstructionStepCount() const override { return stepCount; }
+    const TLoadLibrary& LoadLibrary() const override { return library; }
     bool JointLabelsShown() const override { return jointLabels; }
     bool MemberLabelsShown() const override { return memberLabels; }
     bool LoadsShown() const override { return loads; }
     bool SectionSolidsShown() const override { return solids; }
+    bool SectionColoursShown() const override { return sectionColours; }
 
     void BeginEdit() override { ++depth; }
     void EndEdit() override {
@@ -71,7 +75,9 @@ public:
     TSectionLibrary sections;
     std::map<int, TRecordShow> jointShow, memberShow;  // absent: drawn normally
     ResultKey key{0, 0, 1};
-    bool jointLabels = false, memberLabels = false, loads = true, solids = false;
+    int stepCount = 0;
+    TLoadLibrary library;
+    bool jointLabels = false, memberLabels = false, loads = true, solids = false, sectionColours = false;
 
     int depth = 0, edits = 0;
     std::vector<int> discards;

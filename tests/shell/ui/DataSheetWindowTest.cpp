@@ -154,6 +154,8 @@ TEST_F(DataWindow, AChangeOfUnitsRenewsEveryUnitLineAndKeepsTheWidths) {
             EXPECT_EQ(after[c].second, width) << "tab " << tab << " column " << c + 1;
             if (line.empty()) {
                 EXPECT_EQ(after[c].first, "");
+            } else if (!DataSheetEntries()[static_cast<size_t>(tab - 1)].RenewUnitLines) {
+                EXPECT_EQ(after[c].first, line) << "a sheet without units keeps its second lines";
             } else {
                 EXPECT_NE(after[c].first, line) << "tab " << tab << " column " << c + 1;
             }

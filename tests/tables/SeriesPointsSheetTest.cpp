@@ -1,0 +1,87 @@
+// The points table of a time series: times stay in order, values in display units.
+#include <gtest/gtest.h>
+
+#include "core/numbers/NumberFormat.h"
+#include "model/loads/TimeSeries.h"
+#include "tables/data/SeriesPointsSheet.h"
+#include "tests/tables/DataSheetFixture.h"
+
+namespace bw::test {
+namespace {
+
+// A force series of four points at 0, 0.1, 0.2 and 0.3 s.
+class SeriesPoints : public DataSheetTest {
+protected:
+    SeriesPoints() : sheet(series, chosen, [this] { ++stores; }) {
+        int number = 0;
+        series.AddSeries(number, 4, "Blast", SeriesType::Force);
+        for (int i = 1; i <= 4; ++i) series.Series(number).Point(i) = {0.1f * (i - 1), 0.0f};
+        series.Series(number).Modified = 0;
+        chosen = number;
+    }
+    std::string Text(int row, int column) {
+        std::string text;
+        sheet.GetCellText(static_cast<int16_t>(row), static_cast<int16_t>(column), text, 0);
+        return text;
+    }
+    void Set(int row, int column, const std::string& text) {
+        sheet.SetCellText(static_cast<int16_t>(row), static_cast<int16_t>(column), text, 0);
+    }
+    // The first unit set with forces in kilonewtons.
+    static bool UseKilonewtons() {
+        for (int s = 1; s <= kUnitSetCount; ++s) {
+            SetUnitSet(s);
+            if (std::abs(ForceFromUser(1.0) - 1000.0) < 1e-9) return true;
+        }
+        return false;
+    }
+    const TSeriesPoint& Point(int i) { return series.Series(chosen).Point(i); }
+
+    TTimeSeriesTable series;
+    int chosen = 0;
+    int stores = 0;
+    TSeriesPointsSheet sheet;
+};
+
+TEST_F(SeriesPoints, TimesMoveOnlyBetweenTheirNeighbours) {
+    EXPECT_EQ(sheet.GetRowCount(), 4);
+    struct Case {
+        int row;
+        const char* text;
+        float time;
+        bool stored;
+    } cases[] = {{1, "0.05", 0.0f, false}, {2, "0.15", 0.15f, true}, {2, "0.2", 0.15f, false},
+                 {3, "0.1", 0.2f, false},  {4, "5", 5.0f, true},      {2, "soon", 0.15f, false}};
+    for (const Case& c : cases) {
+        const int before = stores;
+        Set(c.row, 1, c.text);
+        EXPECT_FLOAT_EQ(Point(c.row).Time, c.time) << c.row << " " << c.text;
+        EXPECT_EQ(stores > before, c.stored) << c.row << " " << c.text;
+    }
+    EXPECT_EQ(series.Series(chosen).Modified, 1);
+}
+
+TEST_F(SeriesPoints, ValuesAreReadInTheDisplayUnit) {
+    ASSERT_TRUE(UseKilonewtons());
+    Set(2, 2, "10");
+    EXPECT_FLOAT_EQ(Point(2).Value, 10000.0f);
+    EXPECT_EQ(Text(2, 2), FormatForce(10000.0));
+    Set(3, 2, "2*1.5");
+    EXPECT_FLOAT_EQ(Point(3).Value, 3000.0f);
+    series.Series(chosen).SeriesType = SeriesType::Acceleration;
+    EXPECT_EQ(Text(3, 2), FormatAcceleration(3000.0));
+}
+
+TEST_F(SeriesPoints, NoRowsAndNoStoresWithoutASeries) {
+    chosen = 0;
+    EXPECT_EQ(sheet.GetRowCount(), 0);
+    Set(2, 1, "0.15");
+    Set(9, 2, "1");
+    chosen = 1;
+    Set(9, 2, "1");
+    EXPECT_EQ(stores, 0);
+    EXPECT_EQ(Text(9, 1), "");
+}
+
+}  // namespace
+}  // namespace bw::test
