@@ -36,6 +36,7 @@
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/LoadView.h"
 #include "shell/ui/ModelView.h"
+#include "shell/ui/ResultWindowView.h"
 #include "shell/ui/SheetWindowView.h"
 #include "shell/ui/ShellIcons.h"
 #include "views/ModelSymbols.h"
@@ -258,8 +259,8 @@ void TAppBase::CreateModelWindows() {
             model->SetSymbols(&symbols_);
             view = model;
         }
-        else if (kind == kDataWindow || kind == kResultWindow)
-            view = new TSheetWindowView(kind, WindowSettingsSection(kind), document_.Data());
+        else if (kind == kDataWindow) view = new TSheetWindowView(kind, WindowSettingsSection(kind), document_.Data());
+        else if (kind == kResultWindow) view = new TResultWindowView(WindowSettingsSection(kind), document_.Data());
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));
@@ -273,6 +274,11 @@ void TAppBase::CreateModelWindows() {
     frame_->ApplyLayout(0);
     for (TChildFrame* child : children_) child->View()->RestoreWindowState();
     ApplicationViewList().Activate(kFrameWindow);
+}
+
+TResultWindowView* TAppBase::ResultWindow() const {
+    TChildFrame* child = ChildOfKind(kResultWindow);
+    return child ? dynamic_cast<TResultWindowView*>(child->View()) : nullptr;
 }
 
 TChildFrame* TAppBase::ChildOfKind(int kind) const {
@@ -395,6 +401,13 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
 }
 
 bool TAppBase::OnCommand(int command) {
+    // The Result window's sheet commands bring the window up at their tab from any window.
+    if (TResultWindowView::IsSheetCommand(command)) {
+        TResultWindowView* result = ResultWindow();
+        if (!result) return false;
+        ApplicationViewList().Activate(kResultWindow);
+        return result->OnCommand(command);
+    }
     if (command == cmd::ViewNumbers) {
         if (RunNumericsDialog()) document_.Data().DisplayChanged();
         return true;
@@ -435,6 +448,10 @@ bool TAppBase::OnCommand(int command) {
 }
 
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (TResultWindowView::IsSheetCommand(command)) {
+        TResultWindowView* result = ResultWindow();
+        return result && result->OnUpdateCommand(command, ui);
+    }
     if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
         command == cmd::Analyse || command == cmd::OpenLoadLibrary)
         return true;

@@ -11,15 +11,10 @@
 
 namespace bw {
 
-namespace {
-
-// The sheets show and mark what the Frame window draws.
 TClipping FrameWindowClipping() {
     const auto* frame = dynamic_cast<const BWThreeDView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
     return frame ? frame->FrameClipping() : TClipping();
 }
-
-}  // namespace
 
 void TBWGridView::HandOverSelection(const std::function<bool(TFrameModel&, const TClipping&)>& handOver) {
     // Inside another edit (a command that selects a row) the hand-over is part of it: a
@@ -37,7 +32,9 @@ void TBWDataView::OnSheetActivated() {
 }
 
 void TBWResultView::OnSheetActivated() {
-    HandOverSelection([this](TFrameModel& model, const TClipping&) { return ClearWindowSelection(model, Kind()); });
+    HandOverSelection([this](TFrameModel& model, const TClipping& clipping) {
+        return HandOverResultSheetSelection(model, clipping, Grid(), SheetNumber(), Kind());
+    });
 }
 
 TSheetWindowView::TSheetWindowView(int kind, const std::string& section, TModelDocument& document, QWidget* parent)
@@ -62,6 +59,7 @@ void TSheetWindowView::CreateView() {
     // The grids rescale their columns to a new font, so the font the widths were saved
     // with comes first; loading it again with the settings then changes nothing.
     sheets_->RegisterSheetWindow([this] {
+        BuildSheets();
         sheets_->LoadSheetSettings(SettingsSection());
         sheets_->RestoreColumnWidths(SettingsSection());
     });

@@ -6,12 +6,12 @@
 
 #include "shell/ui/View.h"
 #include "tables/ui/MultiSheetView.h"
+#include "views/ViewPoints.h"
 
 namespace bw {
 
 class TFrameModel;
 class TModelDocument;
-struct TClipping;
 
 // The sheet view of both windows: the selection hand-over as one document step.
 class TBWGridView : public TTabGridLeaf {
@@ -40,7 +40,8 @@ public:
     void OnSheetActivated() override;
 };
 
-// The Result window's sheets hand nothing over; they only clear the window's selection.
+// The Result window's sheets: joints from the joint sheets, members from the member
+// sheets; the others only clear the window's selection.
 class TBWResultView : public TBWGridView {
     Q_OBJECT
 public:
@@ -56,7 +57,7 @@ public:
     TMultiSheetView& Sheets() { return *sheets_; }
     const TMultiSheetView& Sheets() const { return *sheets_; }
 
-    // The window's sheets are built (none yet) and take their stored font and widths.
+    // The window's sheets are built and take their stored font and widths.
     void CreateView() override;
     void Invalidate() override { sheets_->RepaintSheets(); }
     void SystemCommand(long /*wParam*/, long /*lParam*/) override { sheets_->StorePendingEdit(); }
@@ -73,8 +74,15 @@ public:
     // active kind disagree.
     void SyncActivation();
 
+protected:
+    // Adds the window's sheets, before their settings are read.
+    virtual void BuildSheets() {}
+
 private:
     TMultiSheetView* sheets_;
 };
+
+// The clipping of the Frame window, whose drawing the sheets show and mark.
+TClipping FrameWindowClipping();
 
 }  // namespace bw

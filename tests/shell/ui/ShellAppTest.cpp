@@ -167,8 +167,8 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
         TViewList& list = ApplicationViewList();
         ASSERT_EQ(list.GetCount(), 7);
         // The sheet windows name their current sheet.
-        const char* titles[] = {"Frame", "Data View - Sheet 1", "Load", "Result View - Sheet 1", "Plot", "CalcSheet",
-                                "Report"};
+        const char* titles[] = {"Frame", "Data View - Sheet 1", "Load", "Result View - Displacements", "Plot",
+                                "CalcSheet", "Report"};
         for (int i = 1; i <= 7; ++i) {
             EXPECT_EQ(list.KindAt(i), i);
             EXPECT_EQ(list.GetAt(i)->GetTitle(), titles[i - 1]);
@@ -361,7 +361,7 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
         }
     }
     for (QAction* a : unhandled) ADD_FAILURE() << "no handler for " << a->text().toStdString();
-    const QStringList expected = {"&File", "&Edit", "&View", "&Load", "Analy&ze", "&Window"};
+    const QStringList expected = {"&File", "&Edit", "&View", "&Load", "Analy&ze", "&Results", "&Window"};
     QStringList titles;
     for (QAction* a : app->GetMainFrame()->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, expected);
@@ -427,7 +427,8 @@ TEST_F(ShellApp, TheDataAndResultWindowsAreSheetWindows) {
         auto* view = dynamic_cast<TSheetWindowView*>(child->View());
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(child->FrameTitle(), WindowKindTitle(kind));
-        EXPECT_EQ(view->GetTitle(), WindowKindTitle(kind) + " View - Sheet 1");
+        // The Result window opens at its first sheet; the Data window has none of its own yet.
+        EXPECT_EQ(view->GetTitle(), WindowKindTitle(kind) + (kind == kResultWindow ? " View - Displacements" : " View - Sheet 1"));
         EXPECT_EQ(view->SettingsSection(), WindowSettingsSection(kind));
     }
 }
