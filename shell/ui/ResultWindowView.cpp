@@ -29,7 +29,7 @@ int SheetOfCommand(int command) {
 
 // What the shown results depend on.
 constexpr uint32_t kResultChanges = Change::ResultsNew | Change::ResultsDiscarded | Change::Units |
-                                    Change::NewModel | Change::Geometry | Change::MemberDetails | Change::Selection;
+                                    Change::NewModel | Change::Geometry | Change::MemberDetails;
 
 }  // namespace
 

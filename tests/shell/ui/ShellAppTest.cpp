@@ -1474,6 +1474,17 @@ TEST_F(ShellApp, TheResultWindowShowsTheAnalysedPortal) {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
     QDir().mkpath(folder);
     EXPECT_TRUE(app->GetMainFrame()->grab().save(folder + QStringLiteral("/result-window.png")));
+
+    // The hidden mode's item goes right after Design Efficiency, in the same menu.
+    ASSERT_TRUE(AddMemberCapacityMenuItem(*app->GetMenuManager()));
+    QMenu* menu = nullptr;
+    int efficiency = 0, capacity = 0;
+    ASSERT_TRUE(app->GetMenuManager()->FindCommand(cmd::ResultDesignEfficiency, menu, efficiency));
+    QMenu* capacityMenu = nullptr;
+    ASSERT_TRUE(app->GetMenuManager()->FindCommand(cmd::ResultMemberCapacity, capacityMenu, capacity));
+    EXPECT_EQ(capacityMenu, menu);
+    EXPECT_EQ(capacity, efficiency + 1);
+    EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::ResultMemberCapacity)->text(), QStringLiteral("Member &Capacity"));
 }
 
 }  // namespace
