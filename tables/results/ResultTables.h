@@ -6,6 +6,7 @@
 // printouts.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/results/ResultKey.h"
