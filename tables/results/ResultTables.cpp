@@ -30,6 +30,10 @@ constexpr int kMemberTitleItem = 1, kDesignMemberTitleItem = 2;
 
 using TFormatter = std::string (*)(double);
 
+// A mode shape is normalised (largest translation 1): its values have no unit to convert
+// to, as its empty unit lines say.
+std::string FormatUnitless(double value) { return FormatReal(value); }
+
 // Six components of one joint in its own axes, the global value in the tip.
 void JointVectorCell(const TFrameModel& model, const std::vector<float>& array, int joint, int component,
                      TFormatter translation, TFormatter rotation, int firstTipName, TCellData& cell) {
@@ -97,9 +101,13 @@ void TDisplacementsTable::GetCellStyle(int row, int column, TCellData& cell) {
     const TFrameModel& model = source_.model;
     if (column == kNumberColumn) cell.Text = model.Joints.JointText(row, false);
     else if (column == kLabelColumn) cell.Text = JointLabel(model, row);
-    else if (column >= kFirstVectorColumn && column < kFirstVectorColumn + 6)
-        JointVectorCell(model, slot->displacements, row, column - kFirstVectorColumn + 1, FormatDeflection,
-                        FormatRotation, kDisplacementTipNames, cell);
+    else if (column >= kFirstVectorColumn && column < kFirstVectorColumn + 6) {
+        const bool modeShape = source_.shownKey.kind == 1;
+        const TFormatter translation = modeShape ? FormatUnitless : FormatDeflection;
+        const TFormatter rotation = modeShape ? FormatUnitless : FormatRotation;
+        JointVectorCell(model, slot->displacements, row, column - kFirstVectorColumn + 1, translation, rotation,
+                        kDisplacementTipNames, cell);
+    }
     SetCellEnabled(cell, IsJointVisible(model, Clipping(), row));
 }
 

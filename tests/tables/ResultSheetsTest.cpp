@@ -8,6 +8,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
+#include "core/units/Units.h"
 #include "results/MemberResultsSource.h"
 #include "tables/grid/GridCore.h"
 #include "tables/results/MemberDetailsRefresh.h"
@@ -32,8 +33,11 @@ protected:
                                      {kPropJ, 4.0e-7}, {kPropE, 200e9}, {kPropG, 80e9}, {kPropAsy, 3.0e-3},
                                      {kPropAsx, 4.5e-3}, {kPropZxt, 6.0e-4}, {kPropZxb, 6.0e-4},
                                      {kPropZyl, 9.0e-5}, {kPropZyr, 9.0e-5}}});
-        // Shown values with six decimals, so that they can be read back against theory.
+        // Shown values with six decimals, so that they can be read back against theory, in
+        // SI units with millimetre deflections, so that every value is converted.
         NumericsFormat.decimals = 6;
+        InitUnits();
+        SetUnitSet(2);
         // Two pieces along x, fixed at joint 1; case 1 pushes the tip down, case 2 pulls it.
         for (int i = 0; i <= 2; ++i) Joint(kLength * i / 2, 0, 0);
         Chain(1, 3);
@@ -45,7 +49,10 @@ protected:
         ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
         sheets.Build(surface, {}, false);
     }
-    void TearDown() override { NumericsFormat = saved; }
+    void TearDown() override {
+        NumericsFormat = saved;
+        InitUnits();
+    }
 
     TCellData Cell(int sheet, int row, int column) const {
         TCellData cell;
@@ -208,6 +215,18 @@ TEST_F(ResultSheets, CaptionsAndRowsFollowTheShownCase) {
         EXPECT_EQ(dx.Title, "dx'");
         EXPECT_EQ(dx.SecondLine, c.deflectionUnit);
     }
+}
+
+TEST_F(ResultSheets, AModeShapeShowsItsNormalisedValuesUnconverted) {
+    ASSERT_EQ(store.AllocateFamily(ResultFamily::Modes, 1, 3, 2), 0);
+    store.SetFamilyPresent(ResultFamily::Modes, 1);
+    std::vector<float>& shape = store.Family(ResultFamily::Modes).slots[0].displacements;
+    shape[6 * 1 + 1] = 1.0f;  // joint 2, dy: the largest translation
+    shape[6 * 1 + 5] = 0.25f;  // joint 2, rotation about z
+    shown = {1, 0, 1};
+    EXPECT_EQ(Cell(kDisplacementsSheet, 2, 4).Text, FormatReal(1.0));
+    EXPECT_EQ(Cell(kDisplacementsSheet, 2, 8).Text, FormatReal(0.25));
+    EXPECT_EQ(Cell(kDisplacementsSheet, 2, 4).TipText, "dy=" + FormatReal(1.0));
 }
 
 TEST_F(ResultSheets, TheCapacitySheetComesOnlyWithTheHiddenMode) {
