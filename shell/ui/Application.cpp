@@ -37,6 +37,7 @@
 #include "shell/ui/LoadView.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/DataSheetWindow.h"
+#include "shell/ui/ResultWindowView.h"
 #include "shell/ui/SheetWindowView.h"
 #include "shell/ui/ShellIcons.h"
 #include "views/ModelSymbols.h"
@@ -264,8 +265,7 @@ void TAppBase::CreateModelWindows() {
             view = model;
         }
         else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());
-        else if (kind == kResultWindow)
-            view = new TSheetWindowView(kind, WindowSettingsSection(kind), document_.Data());
+        else if (kind == kResultWindow) view = new TResultWindowView(WindowSettingsSection(kind), document_.Data());
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));
@@ -279,6 +279,11 @@ void TAppBase::CreateModelWindows() {
     frame_->ApplyLayout(0);
     for (TChildFrame* child : children_) child->View()->RestoreWindowState();
     ApplicationViewList().Activate(kFrameWindow);
+}
+
+TResultWindowView* TAppBase::ResultWindow() const {
+    TChildFrame* child = ChildOfKind(kResultWindow);
+    return child ? dynamic_cast<TResultWindowView*>(child->View()) : nullptr;
 }
 
 TChildFrame* TAppBase::ChildOfKind(int kind) const {
@@ -407,6 +412,13 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
 bool TAppBase::OnCommand(int command) {
     // The Data window's tab commands reach it when another window is active.
     if (TDataSheetWindowView* data = DataWindow(); data && data->ShowTabOfCommand(command)) return true;
+    // The Result window's sheet commands bring the window up at their tab from any window.
+    if (TResultWindowView::IsSheetCommand(command)) {
+        TResultWindowView* result = ResultWindow();
+        if (!result) return false;
+        ApplicationViewList().Activate(kResultWindow);
+        return result->OnCommand(command);
+    }
     if (command == cmd::ViewNumbers) {
         if (RunNumericsDialog()) document_.Data().DisplayChanged();
         return true;
@@ -449,6 +461,10 @@ bool TAppBase::OnCommand(int command) {
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     if (TDataSheetWindowView* data = DataWindow(); data && TDataSheetWindowView::TabOfCommand(command))
         return data->OnUpdateCommand(command, ui);
+    if (TResultWindowView::IsSheetCommand(command)) {
+        TResultWindowView* result = ResultWindow();
+        return result && result->OnUpdateCommand(command, ui);
+    }
     if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
         command == cmd::Analyse || command == cmd::OpenLoadLibrary)
         return true;

@@ -32,6 +32,8 @@ namespace bw {
 class TDataSheetWindowView;
 
 // The window shown while the program starts, with a line of status text.
+class TResultWindowView;
+
 class TSplashWindow : public QWidget {
     Q_OBJECT
 public:
@@ -108,6 +110,8 @@ public:
 
     // The model window of a kind.
     TChildFrame* ChildOfKind(int kind) const;
+    // The Result window's view; none before the windows exist.
+    TResultWindowView* ResultWindow() const;
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;

@@ -32,7 +32,9 @@ void TBWDataView::OnSheetActivated() {
 }
 
 void TBWResultView::OnSheetActivated() {
-    HandOverSelection([this](TFrameModel& model, const TClipping&) { return ClearWindowSelection(model, Kind()); });
+    HandOverSelection([this](TFrameModel& model, const TClipping& clipping) {
+        return HandOverResultSheetSelection(model, clipping, Grid(), SheetNumber(), Kind());
+    });
 }
 
 TSheetWindowView::TSheetWindowView(int kind, const std::string& section, TModelDocument& document, QWidget* parent)

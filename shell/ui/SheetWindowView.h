@@ -6,12 +6,12 @@
 
 #include "shell/ui/View.h"
 #include "tables/ui/MultiSheetView.h"
+#include "views/ViewPoints.h"
 
 namespace bw {
 
 class TFrameModel;
 class TModelDocument;
-struct TClipping;
 
 // The sheet view of both windows: the selection hand-over as one document step.
 class TBWGridView : public TTabGridLeaf {
@@ -40,7 +40,8 @@ public:
     void OnSheetActivated() override;
 };
 
-// The Result window's sheets hand nothing over; they only clear the window's selection.
+// The Result window's sheets: joints from the joint sheets, members from the member
+// sheets; the others only clear the window's selection.
 class TBWResultView : public TBWGridView {
     Q_OBJECT
 public:
@@ -83,5 +84,8 @@ protected:
 private:
     TMultiSheetView* sheets_;
 };
+
+// The clipping of the Frame window, whose drawing the sheets show and mark.
+TClipping FrameWindowClipping();
 
 }  // namespace bw

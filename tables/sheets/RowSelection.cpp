@@ -41,7 +41,7 @@ int SelectJointsFromRows(TFrameModel& model, const TClipping& clipping, const TG
 
 int SelectMembersFromRows(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int kind) {
     const int members = model.Members.Count();
-    return MarkSelectedRows(grid, members, [&](int t) {
+    return MarkSelectedRows(grid, grid.GetRowCount(), [&](int t) {
         TCellData cell;
         if (!grid.GetTableCell(t, kNumberColumn, cell)) return false;
         const int m = ParseInteger(cell.Text);
@@ -51,14 +51,29 @@ int SelectMembersFromRows(TFrameModel& model, const TClipping& clipping, const T
     });
 }
 
-bool HandOverDataSheetSelection(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int sheet,
-                                int kind) {
+namespace {
+
+bool HandOverRows(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, bool joints, bool members,
+                  int kind) {
     bool changed = ClearWindowSelection(model, kind);
     if (!HasRowSelection(grid)) return changed;
-    if (sheet == kJointsSheet) changed = SelectJointsFromRows(model, clipping, grid, kind) > 0 || changed;
-    else if (sheet == kMemberGeometrySheet || sheet == kMemberPropertiesSheet)
-        changed = SelectMembersFromRows(model, clipping, grid, kind) > 0 || changed;
+    if (joints) changed = SelectJointsFromRows(model, clipping, grid, kind) > 0 || changed;
+    else if (members) changed = SelectMembersFromRows(model, clipping, grid, kind) > 0 || changed;
     return changed;
+}
+
+}  // namespace
+
+bool HandOverDataSheetSelection(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int sheet,
+                                int kind) {
+    return HandOverRows(model, clipping, grid, sheet == kJointsSheet,
+                        sheet == kMemberGeometrySheet || sheet == kMemberPropertiesSheet, kind);
+}
+
+bool HandOverResultSheetSelection(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int sheet,
+                                  int kind) {
+    return HandOverRows(model, clipping, grid, sheet == kJointDisplacementsSheet || sheet == kJointReactionsSheet,
+                        sheet == kMemberEndActionsSheet || sheet == kMemberEndStressesSheet, kind);
 }
 
 }  // namespace bw

@@ -18,11 +18,24 @@ bool ClearWindowSelection(TFrameModel& model, int kind);
 bool HasRowSelection(const TGridCore& grid);
 // Each selected row's table row is a joint number; the number of joints marked.
 int SelectJointsFromRows(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int kind);
-// Each selected row's first cell holds a member number; the number of members marked.
+// Each selected row's first cell holds a member number (a member may have several rows);
+// the number of rows that marked a member.
 int SelectMembersFromRows(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int kind);
 // The Data window's rule for its sheet `sheet`: the set is emptied, then whole rows of
 // the joint and member sheets are marked. True when the set changed.
 bool HandOverDataSheetSelection(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int sheet,
                                 int kind);
+
+// The Result window's sheets whose rows hand their selection over.
+enum TResultSelectionSheet : int {
+    kJointDisplacementsSheet = 1,
+    kJointReactionsSheet = 2,
+    kMemberEndActionsSheet = 3,
+    kMemberEndStressesSheet = 4
+};
+// The Result window's rule: joints from the displacement and reaction rows, members from
+// the end action and stress rows. True when the set changed.
+bool HandOverResultSheetSelection(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int sheet,
+                                  int kind);
 
 }  // namespace bw

@@ -1,5 +1,5 @@
-// The Data window's sheets hand their whole-row selection over to the model's selection
-// under the window's kind.
+// The Data and Result windows' sheets hand their whole-row selection over to the
+// model's selection under the window's kind.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -122,6 +122,46 @@ TEST_F(RowSelection, MemberNumbersOutOfRangeAreSkipped) {
     ASSERT_TRUE(memberGrid.SelectRange(TGridRange::Rows(1, 4)));
     EXPECT_EQ(SelectMembersFromRows(model, clipping, memberGrid, kKind), 2);
     EXPECT_EQ(MembersInSet(model, kKind), (std::set<int>{1, 2}));
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// The Result window's member sheets list each member twice, once per end.
+TEST_F(RowSelection, ResultSheetsMarkJointsAndMembersOfTheirRows) {
+    test::FakeSheetTable ends{8, 2};
+    for (int t = 1; t <= 8; ++t) ends.SetText(t, 1, std::to_string((t - 1) / 2 + 1));
+    TGridCore endGrid;
+    endGrid.AttachTable(&ends, false);
+    TColumnInfo column;
+    column.Title = "Member";
+    endGrid.AddColumn(column);
+    endGrid.RefreshRows(false);
+    ASSERT_TRUE(endGrid.SelectRange(TGridRange::Rows(6, 8)));
+    ASSERT_TRUE(jointGrid.SelectRange(TGridRange::Rows(2, 3)));
+    struct Case {
+        int sheet;
+        TGridCore* grid;
+        std::set<int> joints, members;
+    } cases[] = {
+        {kJointDisplacementsSheet, &jointGrid, {2, 3}, {}},
+        {kJointReactionsSheet, &jointGrid, {2, 3}, {}},
+        // Rows 6 to 8: the second end of member 3 and both ends of member 4.
+        {kMemberEndActionsSheet, &endGrid, {3, 4, 5}, {3, 4}},
+        {kMemberEndStressesSheet, &endGrid, {3, 4, 5}, {3, 4}},
+        {5, &endGrid, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        model.ClearSet(kResultWindow);
+        model.AddJointToSet(1, kResultWindow);
+        EXPECT_TRUE(HandOverResultSheetSelection(model, clipping, *c.grid, c.sheet, kResultWindow));
+        EXPECT_EQ(JointsInSet(model, kResultWindow), c.joints);
+        EXPECT_EQ(MembersInSet(model, kResultWindow), c.members);
+    }
 }
 
 }  // namespace

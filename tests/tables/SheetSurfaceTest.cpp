@@ -13,49 +13,12 @@
 #include "tables/sheets/SheetSurface.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tables/GridFakes.h"
+#include "tests/tables/ListSheetSurface.h"
 
 namespace bw {
 namespace {
 
-// The tabs as plain records; the window starts with one untitled sheet, as the tab
-// window does.
-class ListSheetSurface : public TSheetSurface {
-public:
-    struct Sheet {
-        std::string title;
-        std::unique_ptr<TGridCore> grid = std::make_unique<TGridCore>();
-        int number = 0;
-        TFontSpec font;
-    };
-
-    ListSheetSurface() { sheets.emplace_back().title = "Sheet 1"; }
-
-    int SheetCount() const override { return static_cast<int>(sheets.size()); }
-    std::string SheetTitle(int n) const override { return Valid(n) ? At(n).title : std::string(); }
-    TGridCore* SheetGrid(int n) const override { return Valid(n) ? At(n).grid.get() : nullptr; }
-    int CurrentSheet() const override { return Valid(current) ? At(current).number : 0; }
-    TFontSpec SheetFont(int n) const override { return Valid(n) ? At(n).font : TFontSpec(); }
-    void SetSheetFont(int n, const TFontSpec& font) override {
-        if (Valid(n)) sheets[static_cast<size_t>(n - 1)].font = font;
-    }
-
-    std::vector<Sheet> sheets;
-    int current = 1;
-    bool refuseViews = false;
-
-protected:
-    int OpenSheetTab(const std::string& title, bool reuseFirst) override {
-        if (refuseViews) return 0;
-        if (!reuseFirst) sheets.emplace_back();
-        sheets.back().title = title;
-        return SheetCount();
-    }
-    void SetSheetNumber(int tab, int number) override { sheets[static_cast<size_t>(tab - 1)].number = number; }
-
-private:
-    bool Valid(int n) const { return n >= 1 && n <= SheetCount(); }
-    const Sheet& At(int n) const { return sheets[static_cast<size_t>(n - 1)]; }
-};
+using test::ListSheetSurface;
 
 TFontSpec FontNamed(const char* face, int height) {
     TFontSpec font;

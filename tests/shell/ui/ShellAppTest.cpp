@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
 
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
@@ -61,12 +62,15 @@
 #include "shell/ui/ModelView.h"
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/DataSheetWindow.h"
+#include "shell/ui/ResultWindowView.h"
+#include "tables/results/ResultKeyNames.h"
 #include "shell/ui/SheetWindowView.h"
 #include "shell/ui/View.h"
 #include "views/ViewList.h"
 #include "views/WindowLayouts.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/QtTestApplication.h"
+#include "tests/support/TestSections.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
@@ -168,8 +172,8 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
         TViewList& list = ApplicationViewList();
         ASSERT_EQ(list.GetCount(), 7);
         // The sheet windows name their current sheet.
-        const char* titles[] = {"Frame", "Data View - Joints", "Load", "Result View - Sheet 1", "Plot", "CalcSheet",
-                                "Report"};
+        const char* titles[] = {"Frame", "Data View - Joints", "Load", "Result View - Displacements", "Plot",
+                                "CalcSheet", "Report"};
         for (int i = 1; i <= 7; ++i) {
             EXPECT_EQ(list.KindAt(i), i);
             EXPECT_EQ(list.GetAt(i)->GetTitle(), titles[i - 1]);
@@ -362,7 +366,7 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
         }
     }
     for (QAction* a : unhandled) ADD_FAILURE() << "no handler for " << a->text().toStdString();
-    const QStringList expected = {"&File", "&Edit", "&View", "&Load", "Analy&ze", "&Window"};
+    const QStringList expected = {"&File", "&Edit", "&View", "&Load", "Analy&ze", "&Results", "&Window"};
     QStringList titles;
     for (QAction* a : app->GetMainFrame()->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, expected);
@@ -428,7 +432,9 @@ TEST_F(ShellApp, TheDataAndResultWindowsAreSheetWindows) {
         auto* view = dynamic_cast<TSheetWindowView*>(child->View());
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(child->FrameTitle(), WindowKindTitle(kind));
-        EXPECT_EQ(view->GetTitle(), WindowKindTitle(kind) + (kind == kDataWindow ? " View - Joints" : " View - Sheet 1"));
+        // Each sheet window opens at its first sheet.
+        EXPECT_EQ(view->GetTitle(),
+                  WindowKindTitle(kind) + (kind == kDataWindow ? " View - Joints" : " View - Displacements"));
         EXPECT_EQ(view->SettingsSection(), WindowSettingsSection(kind));
     }
 }
@@ -1448,6 +1454,69 @@ TEST_F(ShellFileCommands, ImportStructureMergesTheFileWhereTheDialogPlacesIt) {
     EXPECT_EQ(app->GetModelDocument().GetTitle(), "cantilever.bwd");
     EXPECT_TRUE(app->GetModelDocument().GetModifiedFlag());
     EXPECT_EQ(app->GetMainFrame()->PaneText(1), "cantilever.bwd*");
+}
+
+TEST_F(ShellApp, TheResultWindowShowsTheAnalysedPortal) {
+    const std::string path = dir.File("portal.bwd");
+    std::filesystem::copy_file(std::filesystem::path(BW_EXAMPLES_DIR) / "portal.bwd", path);
+    modelIO = nullptr;
+    ui::TQtControlsServices controls;
+    Start();
+    // The example's members name sections of the shipped library.
+    test::ReadShippedSections(Data().Sections());
+    ASSERT_TRUE(app->OpenFileByPath(path));
+    TResultWindowView* result = app->ResultWindow();
+    ASSERT_NE(result, nullptr);
+    TResultWindowSheets& sheets = result->ResultSheets();
+    ASSERT_NE(sheets.Grid(kReactionsSheet), nullptr);
+    EXPECT_EQ(sheets.Grid(kReactionsSheet)->GetRowCount(), 0) << "nothing analysed yet";
+
+    Data().Request() = TAnalysisRequest{};
+    controls.Hosts().onModalShown = [](QDialog& w) { QTimer::singleShot(0, &w, [&w] { Click(w, kIdOk); }); };
+    ASSERT_TRUE(Run(cmd::Analyse));
+    ASSERT_EQ(LastBox(), nullptr) << LastBox()->text;
+    ASSERT_EQ(Data().Results().IsFamilyPresent(ResultFamily::Static), 1);
+
+    // The Results menu brings the window up at its Reactions tab.
+    ASSERT_TRUE(Run(cmd::ResultReactions));
+    EXPECT_EQ(ApplicationViewList().ActiveKind(), kResultWindow);
+    QTabBar& tabs = result->Sheets().Tabs();
+    const QStringList expected = {"Displacements", "Reactions", "Member Actions", "Member Stresses",
+                                  "Member Details", "Dynamics"};
+    QStringList titles;
+    for (int i = 0; i < tabs.count(); ++i) titles << tabs.tabText(i);
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(result->Sheets().CurrentTab(), sheets.TabOf(kReactionsSheet));
+    EXPECT_TRUE(app->Router().Update(cmd::ResultReactions).checked);
+    EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::ResultMemberCapacity), nullptr) << "only in the hidden mode";
+    EXPECT_FALSE(app->Router().Update(cmd::ResultMemberCapacity).enabled);
+
+    // The roof load, 4 kN/m over the 12 m beam, comes back in the total row.
+    TGridCore& grid = *sheets.Grid(kReactionsSheet);
+    const int joints = Data().Model().Joints.Count();
+    ASSERT_EQ(grid.GetRowCount(), joints + 1);
+    EXPECT_EQ(grid.CellLook(joints + 1, 1).Text, "Total");
+    const std::string ry = grid.CellLook(joints + 1, 4).Text;
+    ASSERT_EQ(ry.rfind("Ry=", 0), 0u) << ry;
+    EXPECT_NEAR(ForceFromUser(ParseReal(ry.substr(3))), 4e3 * 12.0, 1e-3 * 4e3 * 12.0);
+    EXPECT_TRUE(grid.CellLook(joints + 1, 4).Bold);
+    EXPECT_EQ(grid.Caption(), GetResultKeyName(Data().Model(), Data().ShownKey(), true));
+    EXPECT_EQ(result->GetTitle().rfind("Result View - Reactions - ", 0), 0u) << result->GetTitle();
+
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(app->GetMainFrame()->grab().save(folder + QStringLiteral("/result-window.png")));
+
+    // The hidden mode's item goes right after Design Efficiency, in the same menu.
+    ASSERT_TRUE(AddMemberCapacityMenuItem(*app->GetMenuManager()));
+    QMenu* menu = nullptr;
+    int efficiency = 0, capacity = 0;
+    ASSERT_TRUE(app->GetMenuManager()->FindCommand(cmd::ResultDesignEfficiency, menu, efficiency));
+    QMenu* capacityMenu = nullptr;
+    ASSERT_TRUE(app->GetMenuManager()->FindCommand(cmd::ResultMemberCapacity, capacityMenu, capacity));
+    EXPECT_EQ(capacityMenu, menu);
+    EXPECT_EQ(capacity, efficiency + 1);
+    EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::ResultMemberCapacity)->text(), QStringLiteral("Member &Capacity"));
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "shell/ui/ResultWindowView.h"
+
+#include "resources/CommandIds.h"
+#include "shell/app/HiddenMode.h"
+#include "shell/ui/MenuManager.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kMemberCapacityMenu = 1028;
+
+struct TSheetCommand {
+    int command;
+    int sheet;
+};
+constexpr TSheetCommand kSheetCommands[] = {
+    {cmd::ResultDisplacements, kDisplacementsSheet},       {cmd::ResultReactions, kReactionsSheet},
+    {cmd::ResultMemberActions, kMemberActionsSheet},       {cmd::ResultMemberStresses, kMemberStressesSheet},
+    {cmd::ResultMemberDetails, kMemberDetailsSheet},       {cmd::ResultDynamics, kDynamicsSheet},
+    {cmd::ResultDesignEfficiency, kDesignEfficiencySheet}, {cmd::ResultMemberCapacity, kMemberCapacitiesSheet},
+};
+
+int SheetOfCommand(int command) {
+    for (const TSheetCommand& c : kSheetCommands)
+        if (c.command == command) return c.sheet;
+    return 0;
+}
+
+// What the shown results depend on.
+constexpr uint32_t kResultChanges = Change::ResultsNew | Change::ResultsDiscarded | Change::Units |
+                                    Change::NewModel | Change::Geometry | Change::MemberDetails;
+
+}  // namespace
+
+bool AddMemberCapacityMenuItem(TMenuManager& menus) {
+    QMenu* menu = nullptr;
+    int position = 0;
+    if (!menus.FindCommand(cmd::ResultDesignEfficiency, menu, position) || !menu) return false;
+    return menus.AppendPopup(menu, kMemberCapacityMenu);
+}
+
+TResultWindowView::TResultWindowView(const std::string& section, TModelDocument& document,
+                                     const TDesignSheetTables& design, QWidget* parent)
+    : TSheetWindowView(kResultWindow, section, document, parent),
+      document_(document),
+      design_(design),
+      results_(document.Model(), document.Results(), &document.Steps(), &document.Request(), &document.ResultsFile()),
+      source_{document.Model(), document.Results(), document.Sections(), results_, document.ShownKey(),
+              [] { return FrameWindowClipping(); }},
+      sheets_(source_, document.MemberStations()) {
+    document_.Subscribe(*this);
+    connect(&Sheets(), &TMultiSheetView::SheetShown, this, [this] { UpdateCursor(); });
+}
+
+TResultWindowView::~TResultWindowView() { document_.Unsubscribe(*this); }
+
+bool TResultWindowView::IsSheetCommand(int command) { return SheetOfCommand(command) != 0; }
+
+void TResultWindowView::BuildSheets() {
+    const bool hidden = IsHiddenModeOn();
+    sheets_.Build(Sheets(), design_, hidden);
+    sheets_.MemberDetailsChanged(false);
+    if (hidden && sheets_.TabOf(kMemberCapacitiesSheet) && Menus()) AddMemberCapacityMenuItem(*Menus());
+    UpdateCursor();
+}
+
+void TResultWindowView::UpdateCursor() { sheets_.UpdateCaption(Sheets().CurrentTab()); }
+
+std::string TResultWindowView::GetTitle() const {
+    return Sheets().WindowTitle() + sheets_.TitleTail(Sheets().CurrentTab());
+}
+
+bool TResultWindowView::OnCommand(int command) {
+    const int sheet = SheetOfCommand(command);
+    if (sheet == 0) return TSheetWindowView::OnCommand(command);
+    if (const int tab = sheets_.TabOf(sheet)) Sheets().ShowSheet(tab);
+    return true;
+}
+
+bool TResultWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
+    const int sheet = SheetOfCommand(command);
+    if (sheet == 0) return TSheetWindowView::OnUpdateCommand(command, ui);
+    const int tab = sheets_.TabOf(sheet);
+    ui.Enable(tab != 0);
+    ui.SetCheck(tab != 0 && tab == Sheets().CurrentTab());
+    return true;
+}
+
+void TResultWindowView::DocumentChanged(const TDocumentChange& change) {
+    if (!sheets_.Built() || !change.Has(kResultChanges)) return;
+    if (change.Has(Change::MemberDetails)) sheets_.MemberDetailsChanged(change.memberDetailsNewCase);
+    sheets_.UpdateHeaders();
+    sheets_.RefreshRows();
+    UpdateCursor();
+}
+
+}  // namespace bw

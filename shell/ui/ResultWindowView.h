@@ -1,0 +1,48 @@
+#pragma once
+// The Result window: the sheet window of the analysis results of the shown case, one
+// tab per table, kept up to date with the document's results, shown key and units.
+#include "results/MemberResultsSource.h"
+#include "shell/document/ModelDocument.h"
+#include "shell/ui/SheetWindowView.h"
+#include "tables/results/ResultWindowSheets.h"
+
+namespace bw {
+
+class TMenuManager;
+
+// The hidden mode's Member Capacity item goes after Design Efficiency; false when no menu
+// holds that item.
+bool AddMemberCapacityMenuItem(TMenuManager& menus);
+
+class TResultWindowView : public TSheetWindowView, private TDocumentListener {
+    Q_OBJECT
+public:
+    TResultWindowView(const std::string& section, TModelDocument& document,
+                      const TDesignSheetTables& design = {}, QWidget* parent = nullptr);
+    ~TResultWindowView() override;
+
+    // The caption strip of the current sheet.
+    void UpdateCursor() override;
+    std::string GetTitle() const override;
+    // The commands that show a sheet's tab.
+    static bool IsSheetCommand(int command);
+    // The sheet commands show their tabs.
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    TResultWindowSheets& ResultSheets() { return sheets_; }
+
+protected:
+    void BuildSheets() override;
+
+private:
+    void DocumentChanged(const TDocumentChange& change) override;
+
+    TModelDocument& document_;
+    TDesignSheetTables design_;
+    TStoreResultsSource results_;
+    TResultSheetSource source_;
+    TResultWindowSheets sheets_;
+};
+
+}  // namespace bw
