@@ -595,6 +595,9 @@ public:
 
 TEST_F(ShellApp, DroppedFilesGoDownTheOpenChain) {
     Start();
+    // The stand-in takes the place of the program's own calculation document, which
+    // without its sheet takes no file.
+    app->GetCalcDocument().AttachSheet(nullptr);
     CalcFiles calc;
     app->AddToOpenChain(calc);
     const std::string model = dir.File("tower.bwd"), sheet = dir.File("loads.clc"), other = dir.File("photo.png");

@@ -1,0 +1,183 @@
+#include "tables/ui/CalcSheetView.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include "core/numbers/NumberFormat.h"
+#include "core/settings/Settings.h"
+#include "core/strings/StringLists.h"
+#include "graphics/ui/FontAndColourDialogs.h"
+#include "graphics/ui/QtDrawing.h"
+#include "platform/Clipboard.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "tables/grid/TextBlock.h"
+#include "tables/sheets/SheetSettings.h"
+#include "tables/ui/GridPrinter.h"
+
+namespace bw {
+
+namespace {
+
+// Fonts are kept as the screen sees them at zoom 100.
+constexpr int kScreenPixelsPerInch = 96;
+constexpr int kWidthNameItem = 11;
+
+std::string ColumnWidthName(int column) {
+    std::string name = GetStrMenuText(lists::CalcSheetTexts, kWidthNameItem);
+    const size_t at = name.find("%d");
+    if (at != std::string::npos) name.replace(at, 2, FormatInteger(column));
+    return name;
+}
+
+}  // namespace
+
+TCalcSheetView::TCalcSheetView(QWidget* parent)
+    : QWidget(parent), grid_(new TBrowserGridWidget(this)), sheet_(grid_->Core()), commands_(grid_->Core(), this),
+      fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid_);
+    setFocusProxy(grid_);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
+    grid_->SetCommandHandler([this](int command) { return OnCommand(command); });
+    grid_->SyncLayout();
+}
+
+void TCalcSheetView::StorePendingEdit() {
+    if (grid_->IsEditing()) grid_->CommitEdit();
+}
+
+TCalcEvaluation TCalcSheetView::EvaluateSheet() {
+    StorePendingEdit();
+    const TCalcEvaluation evaluation = sheet_.EvaluateSheet();
+    AfterRowChange();
+    return evaluation;
+}
+
+bool TCalcSheetView::Paste() {
+    std::string text;
+    if (!plat::CurrentClipboard().GetText(text)) return false;
+    const TTextBlock block = ReadTextBlock(text);
+    if (grid_->IsEditing() && block.size() == 1 && TextBlockWidth(block) == 1) {
+        if (auto* line = qobject_cast<QLineEdit*>(grid_->Editor())) {
+            line->insert(QString::fromStdString(block[0][0]));
+            return true;
+        }
+    }
+    StorePendingEdit();
+    const bool pasted = sheet_.PasteText(text);
+    AfterRowChange();
+    return pasted;
+}
+
+void TCalcSheetView::AfterRowChange() {
+    grid_->SyncLayout();
+    grid_->EnsureVisible(grid_->Core().CurrentRow(), grid_->Core().CurrentColumn());
+    grid_->viewport()->update();
+}
+
+bool TCalcSheetView::SheetKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool control = modifiers & Qt::ControlModifier;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        StorePendingEdit();
+        sheet_.InsertRowAtCurrent(control);
+    } else if (key == Qt::Key_Delete && control) {
+        StorePendingEdit();
+        sheet_.DeleteSelectedRows();
+    } else if ((key == Qt::Key_V && control) || (key == Qt::Key_Insert && (modifiers & Qt::ShiftModifier))) {
+        Paste();
+        return true;
+    } else {
+        return false;
+    }
+    AfterRowChange();
+    return true;
+}
+
+bool TCalcSheetView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == grid_ || watched == grid_->viewport())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (SheetKey(key->key(), key->modifiers())) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCalcSheetView::SetSheetFont(const TFontSpec& font) {
+    grid_->SetGridFont(ui::MakeDrawFont(font, kScreenPixelsPerInch));
+}
+
+TFontSpec TCalcSheetView::SheetFont() const {
+    TFontSpec font;
+    font.logFont = ui::LogFontOf(grid_->GridFont(), kScreenPixelsPerInch);
+    return font;
+}
+
+void TCalcSheetView::LoadSettings(const std::string& section) {
+    TFontSpec font;
+    if (ReadSheetFont(section, font)) SetSheetFont(font);
+    TGridCore& core = grid_->Core();
+    const bool recording = core.UndoRecording();
+    core.SetUndoRecording(false);
+    const int third = static_cast<int>(grid_->viewport()->width() / 3);
+    TColumnWidths widths;
+    for (int column = kEquationColumn; column <= kCalcColumnCount; ++column)
+        widths.emplace_back(column, GetProfileInteger(section, ColumnWidthName(column), static_cast<int16_t>(third)));
+    core.SetColumnWidths(widths);
+    core.SetUndoRecording(recording);
+    grid_->SyncLayout();
+}
+
+void TCalcSheetView::SaveSettings(const std::string& section) const {
+    WriteSheetFont(section, SheetFont());
+    for (int column = kEquationColumn; column <= kCalcColumnCount; ++column)
+        WriteProfileInteger(section, ColumnWidthName(column),
+                            static_cast<int16_t>(grid_->Core().GetColumnWidth(column, false)));
+}
+
+TSheetCommandState TCalcSheetView::CommandState(int command) const {
+    switch (command) {
+        case cmd::ViewFont:
+        case cmd::FilePrintWindow:
+        case cmd::EditClear:
+        case cmd::EditCopy:
+        case cmd::EditPaste: return commands_.State(command);
+        default: return {};
+    }
+}
+
+bool TCalcSheetView::OnCommand(int command) {
+    const TSheetCommandState state = CommandState(command);
+    if (!state.Handled) return false;
+    if (!state.Enabled) return true;
+    if (command == cmd::EditPaste) Paste();
+    else commands_.Run(command);
+    grid_->SyncLayout();
+    return true;
+}
+
+void TCalcSheetView::ChooseFont() {
+    TFontSpec font = SheetFont();
+    if (fontChooser_ && fontChooser_(font, this)) SetSheetFont(font);
+}
+
+int TCalcSheetView::Print(QPagedPaintDevice& device) {
+    StorePendingEdit();
+    TGridPrinter printer(grid_->Core(), grid_->ZoomedFont());
+    if (titles_) printer.SetTitleDrawer(titles_);
+    return printer.Print(device);
+}
+
+// The preview stands in for the printing subsystem's own until that exists.
+void TCalcSheetView::PrintWindow() {
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { Print(*target); });
+    preview.exec();
+}
+
+}  // namespace bw
