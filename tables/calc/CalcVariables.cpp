@@ -129,10 +129,68 @@ void DefineSectionVariables(const TSectionLibrary& sections, SectionRef ref) {
     if (group.MapEntry(kPropZyl) == group.MapEntry(kPropZyr) && stored(kPropZyl, value)) Define("ZY", value);
 }
 
+void DefineJointVariables(const TFrameModel& model, int joint) {
+    const TPoint3D p = joint >= 1 && joint <= model.Joints.Count() ? model.Joints.At(joint).Position : TPoint3D{};
+    Define("X", LengthToUser(p.x));
+    Define("Y", LengthToUser(p.y));
+    Define("Z", LengthToUser(p.z));
+}
+
+namespace {
+
+// THETA, L and the end coordinates of entry position r (a member is its negative number).
+void DefineEntryGeometry(const TFrameModel& model, int r, int entry) {
+    const bool none = entry == 0 || model.EntryLength(entry) == 0.0;
+    TPoint3D p1, p2;
+    double theta = 0.0, length = 1.0;  // one metre when there is no entry
+    if (!none) {
+        const TPoint3D a = model.GetEntryEndPoint(r, 1), b = model.GetEntryEndPoint(r, 2);
+        theta = SlopeAngle(b.x - a.x, b.y - a.y, b.z - a.z);
+        length = model.EntryLength(entry);
+        const int j1 = model.GetEntryEndJoint(r, 1), j2 = model.GetEntryEndJoint(r, 2);
+        if (j1 >= 1 && j1 <= model.Joints.Count()) p1 = model.Joints.At(j1).Position;
+        if (j2 >= 1 && j2 <= model.Joints.Count()) p2 = model.Joints.At(j2).Position;
+    }
+    Define("THETA", theta);
+    Define("L", LengthToUser(length));
+    Define("X1", LengthToUser(p1.x));
+    Define("Y1", LengthToUser(p1.y));
+    Define("Z1", LengthToUser(p1.z));
+    Define("X2", LengthToUser(p2.x));
+    Define("Y2", LengthToUser(p2.y));
+    Define("Z2", LengthToUser(p2.z));
+}
+
+void DefineSectionOf(const TSectionLibrary& sections, SectionRef ref) {
+    if (ref.group >= 1 && ref.section >= 1) DefineSectionVariables(sections, ref);
+}
+
+}  // namespace
+
+void DefineMemberVariables(const TFrameModel& model, const TSectionLibrary& sections, int member) {
+    const bool valid = member >= 1 && member <= model.Members.Count();
+    DefineEntryGeometry(model, valid ? -member : 0, valid ? -member : 0);
+    SectionRef ref;
+    if (valid && model.GetMemberSectionRef(member, ref)) DefineSectionOf(sections, ref);
+}
+
+void DefineDesignMemberVariables(const TFrameModel& model, const TSectionLibrary& sections, int designMember) {
+    const bool valid = designMember >= 1 && designMember <= model.DesignMembers.Count();
+    const int r = valid ? EntryPosition(model, designMember) : 0;
+    DefineEntryGeometry(model, r, valid && r >= 1 ? designMember : 0);
+    if (valid && r >= 1) DefineSectionOf(sections, model.GetEntrySection(r));
+}
+
+void DefineDeflectionLimitVariables(const TFrameModel& model, int designMember) {
+    const bool valid = designMember >= 1 && designMember <= model.DesignMembers.Count();
+    Define("L", DeflectionToUser(valid ? model.EntryLength(designMember) : 1.0));
+}
+
 void DefineCalculateVariables(const TCalculateInputs& in) {
     if (in.Entry == 0 || !in.Results.IsResultAvailable(in.Key)) return;
     const TFrameModel& model = in.Model;
     const int r = EntryPosition(model, in.Entry);
+    if (r == 0) return;  // a design member the entries do not list
     Define("PI", std::numbers::pi);
     Define("LENGTH", LengthToUser(model.EntryLength(in.Entry)));
     const TPoint3D a = model.GetEntryEndPoint(r, 1), b = model.GetEntryEndPoint(r, 2);
@@ -175,7 +233,7 @@ void DefineCalculateVariables(const TCalculateInputs& in) {
     SectionRef ref;
     if (in.Entry < 0) model.GetMemberSectionRef(-in.Entry, ref);
     else ref = model.GetEntrySection(r);
-    if (ref.group >= 1 && ref.section >= 1) DefineSectionVariables(in.Sections, ref);
+    DefineSectionOf(in.Sections, ref);
 }
 
 }  // namespace bw

@@ -18,6 +18,16 @@ class TSectionLibrary;
 // list says; ZX and ZY too when the group keeps the two moduli of an axis in one field.
 void DefineSectionVariables(const TSectionLibrary& sections, SectionRef ref);
 
+// X, Y, Z: joint j's coordinates; all 0 for j < 1.
+void DefineJointVariables(const TFrameModel& model, int joint);
+// THETA (radians), L with the end offsets, the end joints' X1 to Z2 and the section's
+// variables. For m < 1: THETA 0, L one metre, the coordinates 0.
+void DefineMemberVariables(const TFrameModel& model, const TSectionLibrary& sections, int member);
+// The same for a design member, over its chain of members.
+void DefineDesignMemberVariables(const TFrameModel& model, const TSectionLibrary& sections, int designMember);
+// L only: the design member's length (one metre for d < 1) in the deflection unit.
+void DefineDeflectionLimitVariables(const TFrameModel& model, int designMember);
+
 struct TCalculateInputs {
     const TFrameModel& Model;
     const TSectionLibrary& Sections;
