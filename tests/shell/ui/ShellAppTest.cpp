@@ -41,6 +41,7 @@
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
 #include "shell/document/ModelDocument.h"
+#include "shell/ui/CalcView.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/analysis/AnalysisFixture.h"
 #include "model/steps/StepManager.h"
@@ -430,6 +431,39 @@ TEST_F(ShellApp, TheDataAndResultWindowsAreSheetWindows) {
         EXPECT_EQ(view->GetTitle(), WindowKindTitle(kind) + " View - Sheet 1");
         EXPECT_EQ(view->SettingsSection(), WindowSettingsSection(kind));
     }
+}
+
+TEST_F(ShellApp, TheCalcSheetWindowIsTheCalculationSheet) {
+    Start();
+    TChildFrame* child = app->ChildOfKind(kCalcWindow);
+    auto* view = dynamic_cast<TBWCalcView*>(child->View());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SettingsSection(), "Settings\\Calc Window");
+    EXPECT_EQ(view->SheetView().Sheet().RowCount(), 1);
+    EXPECT_FALSE(app->Router().Update(cmd::Calculate).enabled) << "another window is active";
+    Run(cmd::ShowWindowFirst + kCalcWindow - 1);
+    ASSERT_EQ(ApplicationViewList().ActiveKind(), kCalcWindow);
+    EXPECT_FALSE(app->Router().Update(cmd::Calculate).enabled) << "no member picked in the Plot window";
+    Data().Model().Members.SetCounts[kPlotWindow - 1] = 1;
+    EXPECT_TRUE(app->Router().Update(cmd::Calculate).enabled);
+    Data().Model().Members.SetCounts[kPlotWindow - 1] = 2;
+    EXPECT_FALSE(app->Router().Update(cmd::Calculate).enabled);
+    Data().Model().Members.SetCounts[kPlotWindow - 1] = 0;
+
+    // The File commands act on the calculation document while the window is active.
+    TCalcSheet& sheet = view->SheetView().Sheet();
+    sheet.Grid().StoreCell(1, 1, "A=2");
+    EXPECT_TRUE(app->GetCalcDocument().GetModifiedFlag());
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    Run(cmd::FileNew);
+    EXPECT_EQ(sheet.Rows(), std::vector<TCalcRow>{TCalcRow{}});
+    ASSERT_NE(LastBox(), nullptr);
+    EXPECT_EQ(LastBox()->text, "Save changes to 'Untitled' before new calcs?");
+    // A calculation file named on the way in goes to the sheet.
+    const std::string file = dir.File("check.clc");
+    std::ofstream(file, std::ios::binary) << "B=3	3.000	note\r\n";
+    EXPECT_TRUE(app->OpenFileByPath(file));
+    EXPECT_EQ(sheet.Rows(), (std::vector<TCalcRow>{{"B=3", "3.000", "note"}}));
 }
 
 TEST_F(ShellApp, LayoutCommandsPlaceTheWindows) {
