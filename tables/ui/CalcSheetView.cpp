@@ -100,6 +100,8 @@ bool TCalcSheetView::SheetKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool TCalcSheetView::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == grid_->viewport())
+        ApplyDefaultWidths();
     if (event->type() == QEvent::KeyPress && (watched == grid_ || watched == grid_->viewport())) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (SheetKey(key->key(), key->modifiers())) return true;
@@ -120,15 +122,42 @@ TFontSpec TCalcSheetView::SheetFont() const {
 void TCalcSheetView::LoadSettings(const std::string& section) {
     TFontSpec font;
     if (ReadSheetFont(section, font)) SetSheetFont(font);
+    constexpr int16_t kMissing = -1;
+    TColumnWidths widths;
+    columnsWithoutWidth_.clear();
+    defaultWidth_ = 0;
+    for (int column = kEquationColumn; column <= kCalcColumnCount; ++column) {
+        const int width = GetProfileInteger(section, ColumnWidthName(column), kMissing);
+        if (width > 0) widths.emplace_back(column, width);
+        else columnsWithoutWidth_.push_back(column);
+    }
+    SetWidthsUnrecorded(widths);
+    ApplyDefaultWidths();
+}
+
+// Setting the widths is no edit to undo.
+void TCalcSheetView::SetWidthsUnrecorded(const TColumnWidths& widths) {
     TGridCore& core = grid_->Core();
     const bool recording = core.UndoRecording();
     core.SetUndoRecording(false);
-    const int third = static_cast<int>(grid_->viewport()->width() / 3);
-    TColumnWidths widths;
-    for (int column = kEquationColumn; column <= kCalcColumnCount; ++column)
-        widths.emplace_back(column, GetProfileInteger(section, ColumnWidthName(column), static_cast<int16_t>(third)));
     core.SetColumnWidths(widths);
     core.SetUndoRecording(recording);
+}
+
+// The columns follow the window's width until the user sizes one of them.
+void TCalcSheetView::ApplyDefaultWidths() {
+    const int third = grid_->viewport()->width() / 3;
+    if (columnsWithoutWidth_.empty() || !grid_->viewport()->isVisible() || third <= TGridCore::kMinColumnWidth) return;
+    TColumnWidths widths;
+    for (int column : columnsWithoutWidth_) {
+        if (defaultWidth_ > 0 && grid_->Core().GetColumnWidth(column, false) != defaultWidth_) {
+            columnsWithoutWidth_.clear();
+            return;
+        }
+        widths.emplace_back(column, third);
+    }
+    defaultWidth_ = third;
+    SetWidthsUnrecorded(widths);
     grid_->SyncLayout();
 }
 
@@ -144,8 +173,13 @@ TSheetCommandState TCalcSheetView::CommandState(int command) const {
         case cmd::ViewFont:
         case cmd::FilePrintWindow:
         case cmd::EditClear:
-        case cmd::EditCopy:
-        case cmd::EditPaste: return commands_.State(command);
+        case cmd::EditCopy: return commands_.State(command);
+        case cmd::EditPaste: {
+            // The sheet's paste may cover the Result column, so its protection does not count.
+            TGridRange range;
+            std::string text;
+            return {true, grid_->Core().GetSelection(range) && plat::CurrentClipboard().GetText(text)};
+        }
         default: return {};
     }
 }

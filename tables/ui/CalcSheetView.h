@@ -4,6 +4,7 @@
 // and column-width settings, and printing.
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "core/settings/FontSpec.h"
 #include "tables/calc/CalcSheet.h"
@@ -57,12 +58,17 @@ private:
     // True when the key was the sheet's.
     bool SheetKey(int key, Qt::KeyboardModifiers modifiers);
     void AfterRowChange();
+    // Columns without a stored width take a third of the grid's width.
+    void ApplyDefaultWidths();
+    void SetWidthsUnrecorded(const TColumnWidths& widths);
 
     TBrowserGridWidget* grid_;
     TCalcSheet sheet_;
     TSheetCommands commands_;
     TTitleDrawer titles_;
     TFontChooser fontChooser_;
+    std::vector<int> columnsWithoutWidth_;
+    int defaultWidth_ = 0;
 };
 
 }  // namespace bw
