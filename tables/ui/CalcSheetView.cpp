@@ -1,6 +1,7 @@
 #include "tables/ui/CalcSheetView.h"
 
 #include <QKeyEvent>
+#include <cstdlib>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -12,6 +13,7 @@
 #include "graphics/ui/FontAndColourDialogs.h"
 #include "graphics/ui/QtDrawing.h"
 #include "platform/Clipboard.h"
+#include "platform/SystemInfo.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "tables/grid/TextBlock.h"
@@ -116,6 +118,8 @@ void TCalcSheetView::SetSheetFont(const TFontSpec& font) {
 TFontSpec TCalcSheetView::SheetFont() const {
     TFontSpec font;
     font.logFont = ui::LogFontOf(grid_->GridFont(), kScreenPixelsPerInch);
+    // The settings take a font only with its size in points.
+    font.pointSize = plat::PixelsToPoints(std::abs(font.logFont.height), kScreenPixelsPerInch);
     return font;
 }
 

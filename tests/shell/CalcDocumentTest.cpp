@@ -74,6 +74,18 @@ TEST_F(CalcDocumentTest, SaveAndOpenRoundTripWithoutEvaluating) {
     EXPECT_EQ(test::FileText(path), "A=2\t2.000\tfirst\r\nB=3*A\tstale\tnote\r\n\xD8 = 1\t\t\r\n");
 }
 
+TEST_F(CalcDocumentTest, ARotationNameReadFromAFileIsTheProgramsVariable) {
+    const std::string path = dir.File("rotation.clc");
+    WriteBytes(path, "R = \xD8X1 * 2\t\t\r\nS = \xF8x1\t\t\r\n");
+    ASSERT_TRUE(doc.OpenFile(path));
+    EXPECT_EQ(sheet.Rows()[0].Equation, "R = \xC3\x98X1 * 2");
+    TScopedProgramVariables variables;
+    variables.Set("\xC3\x98X1", 0.5);
+    EXPECT_FALSE(sheet.EvaluateSheet().Failed);
+    EXPECT_EQ(sheet.Rows()[0].Result, "1.000");
+    EXPECT_EQ(sheet.Rows()[1].Result, "0.500") << "the small letter is the same name";
+}
+
 TEST_F(CalcDocumentTest, ACancelledSaveLeavesSheetAndPath) {
     sheet.Grid().StoreCell(1, 1, "A=1");
     dialogs.QueueChoice(std::nullopt);
