@@ -3,11 +3,9 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 #include "controls/PrintTitles.h"
 #include "core/strings/StringLists.h"
-#include "platform/SystemInfo.h"
 #include "resources/StringIds.h"
 #include "tables/ui/PageTitlePainter.h"
 
@@ -15,8 +13,6 @@ namespace bw {
 
 namespace {
 constexpr int kFirstTabTitle = 1;
-// Sheet fonts are kept as the screen sees them at zoom 100.
-constexpr int kScreenPixelsPerInch = 96;
 }  // namespace
 
 TMultiSheetView::TMultiSheetView(int kind, TSheetViewMaker makeSheetView, QWidget* parent)
@@ -102,11 +98,7 @@ int TMultiSheetView::CurrentSheet() const {
 
 TFontSpec TMultiSheetView::SheetFont(int n) const {
     const TTabGridLeaf* view = SheetView(n);
-    if (!view) return {};
-    // The settings take a font only with its size in points.
-    TFontSpec font = view->GridFont();
-    if (font.pointSize == 0) font.pointSize = plat::PixelsToPoints(std::abs(font.logFont.height), kScreenPixelsPerInch);
-    return font;
+    return view ? view->GridFont() : TFontSpec();
 }
 
 void TMultiSheetView::SetSheetFont(int n, const TFontSpec& font) {

@@ -5,8 +5,11 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 #include "graphics/ui/FontAndColourDialogs.h"
 #include "graphics/ui/QtDrawing.h"
+#include "platform/SystemInfo.h"
 #include "tables/ui/GridPrinter.h"
 
 namespace bw {
@@ -37,6 +40,8 @@ void TTabGridLeaf::SetGridFont(const TFontSpec& font) {
 TFontSpec TTabGridLeaf::GridFont() const {
     TFontSpec font;
     font.logFont = ui::LogFontOf(grid_->GridFont(), kScreenPixelsPerInch);
+    // The settings keep a font only with its size in points.
+    font.pointSize = plat::PixelsToPoints(std::abs(font.logFont.height), kScreenPixelsPerInch);
     return font;
 }
 

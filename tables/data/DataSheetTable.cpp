@@ -1,0 +1,61 @@
+#include "tables/data/DataSheetTable.h"
+
+#include "mechanics/geometry/MemberTexts.h"
+#include "model/records/FrameModel.h"
+#include "model/records/ModelTexts.h"
+#include "resources/StringIds.h"
+#include "tables/sheets/CellNumbers.h"
+
+namespace bw {
+
+const char* const kUnsetValueText = "-";
+
+void TDataSheetTable::StoreCellStyle(int row, int column, TCellData& cell) {
+    if (row < 1 || row > GetRowCount()) return;
+    TSheetEditScope edit(context_);
+    StoreDataCell(row, column, cell);
+}
+
+int TDataSheetTable::GetChoiceList(int row, int column, TChoiceList& list) {
+    if (row >= 1 && row <= GetRowCount()) AddChoices(row, column, list);
+    return 1;
+}
+
+void TDataSheetTable::AddChoices(int, int, TChoiceList&) {}
+
+int TDataSheetTable::SetRowShown(TRecordShow show, TRowInfo& info) {
+    info.Shown = show != TRecordShow::Hidden ? 1 : 0;
+    return 1;
+}
+
+void TDataSheetTable::EnableForRecord(TRecordShow show, TCellData& cell) {
+    SetCellEnabled(cell, show == TRecordShow::Normal);
+}
+
+void TDataSheetTable::StoreJointLabel(int joint, const std::string& text) {
+    if (!CheckLabelLength(Model().Joints, joint, text, false)) {
+        context_.Warn(lists::Labels, ModelText::kLabelTooLong, std::to_string(kLabelLength));
+        return;
+    }
+    LabelStored(context_.JointLabelsShown());
+}
+
+void TDataSheetTable::StoreMemberLabel(int member, const std::string& text) {
+    if (!SetMemberLabel(Model(), member, text, false)) {
+        context_.Warn(lists::Labels, ModelText::kLabelTooLong, std::to_string(kLabelLength));
+        return;
+    }
+    LabelStored(context_.MemberLabelsShown());
+}
+
+void TDataSheetTable::LabelStored(bool shown) {
+    // A label is saved with the model: without the mark the edit could be lost unasked.
+    context_.ModelChanged(TSheetChange::Attributes);
+    if (shown) context_.RedrawModelViews();
+}
+
+double TDataSheetTable::ReadNumber(const std::string& text, int member) const {
+    return ReadCellNumber(context_.Model(), text, member);
+}
+
+}  // namespace bw

@@ -1,0 +1,49 @@
+#pragma once
+// The base of the Data window's table models: every stored cell is one edit of the
+// owner, rows follow how the Frame window shows their record, cells of a dimmed record
+// are greyed and locked, and columns without choices answer an empty list.
+#include <string>
+
+#include "tables/data/SheetEditContext.h"
+#include "tables/grid/SheetTable.h"
+
+namespace bw {
+
+class TDataSheetTable : public TSheetTable {
+public:
+    explicit TDataSheetTable(TSheetEditContext& context) : context_(context) {}
+
+    void StoreCellStyle(int row, int column, TCellData& cell) final;
+    int GetChoiceList(int row, int column, TChoiceList& list) final;
+
+protected:
+    virtual void StoreDataCell(int row, int column, TCellData& cell) = 0;
+    // The choices of one cell; none by default.
+    virtual void AddChoices(int row, int column, TChoiceList& list);
+
+    TSheetEditContext& Context() const { return context_; }
+    TFrameModel& Model() const { return context_.Model(); }
+
+    // Shown when drawn, normally or dimmed.
+    static int SetRowShown(TRecordShow show, TRowInfo& info);
+    // Locked and greyed unless drawn normally.
+    static void EnableForRecord(TRecordShow show, TCellData& cell);
+
+    // The labels the sheets edit; a label longer than allowed is refused with the warning.
+    void StoreJointLabel(int joint, const std::string& text);
+    void StoreMemberLabel(int member, const std::string& text);
+
+    // A number typed in the column's display unit, with L the member's length when a
+    // member is given; NaN when the text is no number.
+    double ReadNumber(const std::string& text, int member) const;
+
+private:
+    void LabelStored(bool shown);
+
+    TSheetEditContext& context_;
+};
+
+// "-" for a vector component that is not set.
+extern const char* const kUnsetValueText;
+
+}  // namespace bw

@@ -1,0 +1,132 @@
+#include "tables/data/JointsTable.h"
+
+#include <cmath>
+
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+#include "model/records/FrameModel.h"
+#include "resources/StringIds.h"
+#include "results/ResultsStore.h"
+#include "tables/data/DataColumns.h"
+#include "tables/grid/GridCore.h"
+
+namespace bw {
+
+namespace {
+
+enum Column { kJoint = 1, kLabel, kX, kY, kZ, kType, kAngleX, kAngleY, kAngleZ };
+
+constexpr int kPinnedItem = 21;
+constexpr int kRigidItem = 20;
+
+constexpr TDataColumn kColumns[] = {
+    {lists::JointsColumns, 1, nullptr, TColumnAlign::Centre, 40, false},
+    {lists::JointsColumns, 2, nullptr, TColumnAlign::Centre, 40},
+    {lists::JointsColumns, 3, LengthUnitText, TColumnAlign::Right, 60},
+    {lists::JointsColumns, 4, LengthUnitText, TColumnAlign::Right, 60},
+    {lists::JointsColumns, 5, LengthUnitText, TColumnAlign::Right, 60},
+    {lists::JointsColumns, 6, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {lists::JointsColumns, 7, nullptr, TColumnAlign::Centre, 60},
+    {lists::JointsColumns, 8, nullptr, TColumnAlign::Centre, 60},
+    {lists::JointsColumns, 9, nullptr, TColumnAlign::Centre, 60},
+};
+
+double& Component(TPoint3D& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+double Component(const TPoint3D& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+}  // namespace
+
+void TJointsTable::AddColumns(TGridCore& grid) { AddDataColumns(grid, kColumns); }
+
+void TJointsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid, kColumns); }
+
+int TJointsTable::GetRowCount() { return Model().Joints.Count(); }
+
+int TJointsTable::GetRowState(int row, TRowInfo& info) {
+    return SetRowShown(Context().JointShow(row), info);
+}
+
+void TJointsTable::GetCellStyle(int row, int column, TCellData& cell) {
+    if (row < 1 || row > GetRowCount()) return;
+    const TJoint& joint = Model().Joints.At(row);
+    switch (column) {
+        case kJoint: cell.Text = Model().Joints.JointText(row, false); break;
+        case kLabel: cell.Text = joint.Label; break;
+        case kX:
+        case kY:
+        case kZ: cell.Text = FormatLength(Component(joint.Position, column - kX)); break;
+        case kType:
+            cell.Text = GetStrMenuText(lists::DocumentTexts, joint.IsPinned() ? kPinnedItem : kRigidItem);
+            break;
+        case kAngleX:
+        case kAngleY:
+        case kAngleZ:
+            cell.Text = (joint.JointFlags & JointFlag::HasOrientation)
+                            ? FormatAngle(Component(joint.Orientation, column - kAngleX))
+                            : kUnsetValueText;
+            break;
+        default: break;
+    }
+    EnableForRecord(Context().JointShow(row), cell);
+}
+
+void TJointsTable::AddChoices(int, int column, TChoiceList& list) {
+    if (column != kType) return;
+    list.Add(GetStrMenuText(lists::DocumentTexts, kPinnedItem));
+    list.Add(GetStrMenuText(lists::DocumentTexts, kRigidItem));
+}
+
+void TJointsTable::StoreDataCell(int row, int column, TCellData& cell) {
+    TJoint& joint = Model().Joints.At(row);
+    switch (column) {
+        case kLabel: StoreJointLabel(row, cell.Text); break;
+        case kX:
+        case kY:
+        case kZ: {
+            const double value = ReadNumber(cell.Text, 0);
+            if (!std::isnan(value)) MoveJoint(row, column - kX, LengthFromUser(value));
+            break;
+        }
+        case kType: {
+            if (cell.Value < 1) break;
+            const bool pinned = cell.Value == 1;
+            if (pinned == joint.IsPinned()) break;
+            if (pinned) joint.JointFlags |= JointFlag::Pinned;
+            else joint.JointFlags &= static_cast<uint16_t>(~JointFlag::Pinned);
+            AttributeChanged();
+            break;
+        }
+        case kAngleX:
+        case kAngleY:
+        case kAngleZ: {
+            const double value = ReadNumber(cell.Text, 0);
+            if (std::isnan(value)) break;
+            TPoint3D orientation = joint.Orientation;
+            Component(orientation, column - kAngleX) = AngleFromUser(value);
+            joint.SetOrientation(orientation);
+            AttributeChanged();
+            // The other two angles switch between "-" and their values.
+            cell.RedrawRow();
+            break;
+        }
+        default: break;
+    }
+}
+
+void TJointsTable::MoveJoint(int joint, int axis, double metres) {
+    TPoint3D position = Model().Joints.At(joint).Position;
+    Component(position, axis) = metres;
+    Model().SetJointPosition(joint, position);
+    Context().ModelChanged(TSheetChange::Geometry);
+    Context().DiscardResults(ResultFamily::All, 0);
+    Context().RedrawModelViews();
+    Context().UpdateSectionSheets();
+}
+
+void TJointsTable::AttributeChanged() {
+    Context().ModelChanged(TSheetChange::Attributes);
+    Context().DiscardResults(ResultFamily::All, 0);
+    Context().RedrawFrameWindow();
+}
+
+}  // namespace bw

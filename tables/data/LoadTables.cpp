@@ -1,0 +1,355 @@
+#include "tables/data/LoadTables.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+#include "mechanics/geometry/MemberTexts.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/loads/LoadKinds.h"
+#include "model/records/FrameModel.h"
+#include "resources/StringIds.h"
+#include "results/ResultsStore.h"
+#include "tables/data/DataColumns.h"
+#include "tables/grid/GridCore.h"
+#include "tables/results/ResultKeyNames.h"
+
+namespace bw {
+
+namespace {
+
+enum LoadColumn { kNumber = 1, kLabel, kLoad };
+enum JointLoadColumn { kMagnitude = 4 };
+enum MemberLoadColumn { kLeftDistance = 4, kRightDistance, kLeftMagnitude, kRightMagnitude };
+enum ThermalColumn { kTopTemp = 4, kBottomTemp, kThermalCoeff, kDepth };
+
+constexpr int kFirstLoadTab = 4, kLastLoadTab = 6;
+constexpr int kCaseTitleItem = 5;
+// Thermal axis texts x', y', z'.
+constexpr int kFirstAxisItem = 46;
+// Top and bottom temperatures closer than this leave the depth unused.
+constexpr double kSameTemperature = 1e-6;
+// Distances this close beyond the member's ends still lie on it.
+constexpr double kDistanceTolerance = 1e-9;
+
+// The eighteen member load kinds in the order of their choices.
+constexpr std::array<int, 18> kMemberLoadKinds = {3,  13,  23,  4,  14,  24,  5,  15,  25,
+                                                  -3, -13, -23, -4, -14, -24, -5, -15, -25};
+
+constexpr TDataColumn kJointLoadColumns[] = {
+    {lists::JointLoadsColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
+    {lists::JointLoadsColumns, 2, nullptr, TColumnAlign::Centre, 50},
+    {lists::JointLoadsColumns, 3, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {lists::JointLoadsColumns, 4, ForceAndMomentUnits, TColumnAlign::Right, 60},
+};
+
+constexpr TDataColumn kMemberLoadColumns[] = {
+    {lists::MemberLoadsColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
+    {lists::MemberLoadsColumns, 2, nullptr, TColumnAlign::Centre, 60, false},
+    {lists::MemberLoadsColumns, 3, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {lists::MemberLoadsColumns, 4, LengthUnitText, TColumnAlign::Right, 60},
+    {lists::MemberLoadsColumns, 5, LengthUnitText, TColumnAlign::Right, 60},
+    {lists::MemberLoadsColumns, 6, ForceMomentAndDistForceUnits, TColumnAlign::Right, 60},
+    {lists::MemberLoadsColumns, 7, ForceMomentAndDistForceUnits, TColumnAlign::Right, 60},
+};
+
+constexpr TDataColumn kThermalLoadColumns[] = {
+    {lists::ThermalLoadsColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
+    {lists::ThermalLoadsColumns, 2, nullptr, TColumnAlign::Centre, 60, false},
+    {lists::ThermalLoadsColumns, 3, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {lists::ThermalLoadsColumns, 4, TemperatureChangeUnitText, TColumnAlign::Right, 60},
+    {lists::ThermalLoadsColumns, 5, TemperatureChangeUnitText, TColumnAlign::Right, 60},
+    {lists::ThermalLoadsColumns, 6, ThermalCoeffUnitText, TColumnAlign::Right, 60},
+    {lists::ThermalLoadsColumns, 7, DeflectionUnitText, TColumnAlign::Right, 60},
+};
+
+bool ValidJoint(const TFrameModel& model, int joint) { return joint >= 1 && joint <= model.Joints.Count(); }
+bool ValidMember(const TFrameModel& model, int member) { return member >= 1 && member <= model.Members.Count(); }
+
+// The member's length between its ends with rigid offsets.
+double LoadedLength(const TFrameModel& model, int member) {
+    return Length3(SubtractVectors(model.MemberEndPosition(member, 2), model.MemberEndPosition(member, 1)));
+}
+
+std::string FormatByForm(const TLoadKindCode& kind, double value) {
+    if (kind.IsDistributed()) return FormatDistForce(value);
+    if (kind.IsPoint()) return FormatForce(value);
+    if (kind.IsMoment()) return FormatMoment(value);
+    return {};
+}
+
+void RedrawTableCell(const TCellData& cell, int row, int column) {
+    if (cell.Owner) cell.Owner->RedrawTableCell(row, column);
+}
+
+}  // namespace
+
+// The shared frame.
+
+TLoadCase* TLoadSheetTable::CurrentCase() const {
+    const ResultKey& key = Context().CurrentKey();
+    TLoadCaseList& cases = Model().LoadCases;
+    if (key.kind != 0 || key.index < 1 || key.index > cases.Count()) return nullptr;
+    return &cases.Case(key.index);
+}
+
+int TLoadSheetTable::GetRowCount() {
+    const TLoadCase* loadCase = CurrentCase();
+    return loadCase ? LoadCount(*loadCase) : 0;
+}
+
+int TLoadSheetTable::GetRowState(int row, TRowInfo& info) {
+    const TLoadCase* loadCase = CurrentCase();
+    if (!loadCase || row < 1 || row > LoadCount(*loadCase)) return 1;
+    return SetRowShown(LoadShow(*loadCase, row), info);
+}
+
+void TLoadSheetTable::GetCellStyle(int row, int column, TCellData& cell) {
+    const TLoadCase* loadCase = CurrentCase();
+    if (!loadCase || row < 1 || row > LoadCount(*loadCase)) return;
+    GetLoadText(*loadCase, row, column, cell.Text);
+    EnableForRecord(LoadShow(*loadCase, row), cell);
+}
+
+void TLoadSheetTable::StoreDataCell(int row, int column, TCellData& cell) {
+    TLoadCase* loadCase = CurrentCase();
+    // Factored and self-weight cases derive their loads.
+    if (!loadCase || loadCase->CaseType != CaseType::Ordinary) return;
+    StoreLoadCell(*loadCase, row, column, cell);
+}
+
+TRecordShow TLoadSheetTable::JointLoadShow(int joint) const {
+    return ValidJoint(Model(), joint) ? Context().JointShow(joint) : TRecordShow::Hidden;
+}
+
+TRecordShow TLoadSheetTable::MemberLoadShow(int member) const {
+    return ValidMember(Model(), member) ? Context().MemberShow(member) : TRecordShow::Hidden;
+}
+
+void TLoadSheetTable::LoadChanged(bool redrawLoadWindow) {
+    Context().ModelChanged(TSheetChange::Loads);
+    Context().DiscardResults(ResultFamily::Static, 0);
+    if (redrawLoadWindow) Context().RedrawLoadWindow();
+}
+
+// Joint loads.
+
+void TJointLoadsTable::AddColumns(TGridCore& grid) { AddDataColumns(grid, kJointLoadColumns); }
+
+void TJointLoadsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid, kJointLoadColumns); }
+
+int TJointLoadsTable::LoadCount(const TLoadCase& loadCase) const { return loadCase.JointLoads.Count(); }
+
+TRecordShow TJointLoadsTable::LoadShow(const TLoadCase& loadCase, int load) const {
+    return JointLoadShow(loadCase.JointLoads.At(load).Joint);
+}
+
+void TJointLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const {
+    const TJointLoad& record = loadCase.JointLoads.At(load);
+    if (!ValidJoint(Model(), record.Joint)) return;
+    switch (column) {
+        case kNumber: text = Model().Joints.JointText(record.Joint, false); break;
+        case kLabel: text = JointLabel(Model(), record.Joint); break;
+        case kLoad: text = JointLoadDirectionName(record.Direction); break;
+        case kMagnitude: text = FormatResultValue(std::abs(record.Direction), record.Magnitude); break;
+        default: break;
+    }
+}
+
+void TJointLoadsTable::AddChoices(int, int column, TChoiceList& list) {
+    if (column != kLoad) return;
+    for (int direction = 1; direction <= 6; ++direction) list.Add(JointLoadDirectionName(direction));
+    for (int direction = 1; direction <= 6; ++direction) list.Add(JointLoadDirectionName(-direction));
+}
+
+void TJointLoadsTable::StoreLoadCell(TLoadCase& loadCase, int load, int column, TCellData& cell) {
+    const TJointLoad& record = loadCase.JointLoads.At(load);
+    switch (column) {
+        case kLabel:
+            if (ValidJoint(Model(), record.Joint)) StoreJointLabel(record.Joint, cell.Text);
+            break;
+        case kLoad: {
+            const int direction = ParseJointLoadDirection(cell.Text);
+            if (direction == 0) break;
+            loadCase.SetJointLoadDirection(load, static_cast<int16_t>(direction));
+            LoadChanged();
+            break;
+        }
+        case kMagnitude: {
+            const double value = ReadNumber(cell.Text, 0);
+            if (std::isnan(value)) break;
+            const bool moment = std::abs(record.Direction) > 3;
+            loadCase.SetJointLoadMagnitude(load, moment ? MomentFromUser(value) : ForceFromUser(value));
+            LoadChanged();
+            break;
+        }
+        default: break;
+    }
+}
+
+// Member loads.
+
+void TMemberLoadsTable::AddColumns(TGridCore& grid) { AddDataColumns(grid, kMemberLoadColumns); }
+
+void TMemberLoadsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid, kMemberLoadColumns); }
+
+int TMemberLoadsTable::LoadCount(const TLoadCase& loadCase) const { return loadCase.MemberLoads.Count(); }
+
+TRecordShow TMemberLoadsTable::LoadShow(const TLoadCase& loadCase, int load) const {
+    return MemberLoadShow(loadCase.MemberLoads.At(load).Member);
+}
+
+void TMemberLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const {
+    const TMemberLoad& record = loadCase.MemberLoads.At(load);
+    if (!ValidMember(Model(), record.Member)) return;
+    const TLoadKindCode kind = loadCase.MemberLoadKind(load);
+    switch (column) {
+        case kNumber: text = MemberDisplayText(Model(), record.Member, false); break;
+        case kLabel: text = MemberLabel(Model(), record.Member); break;
+        case kLoad: text = MemberLoadKindName(kind.Effective); break;
+        case kLeftDistance: text = FormatLength(record.LeftDistance); break;
+        case kRightDistance: text = FormatLength(record.RightDistance); break;
+        case kLeftMagnitude: text = FormatByForm(kind, record.LeftMagnitude); break;
+        case kRightMagnitude: text = FormatByForm(kind, record.RightMagnitude); break;
+        default: break;
+    }
+}
+
+void TMemberLoadsTable::AddChoices(int, int column, TChoiceList& list) {
+    if (column != kLoad) return;
+    for (int kind : kMemberLoadKinds) list.Add(MemberLoadKindName(kind));
+}
+
+void TMemberLoadsTable::StoreLoadCell(TLoadCase& loadCase, int load, int column, TCellData& cell) {
+    if (!ValidMember(Model(), loadCase.MemberLoads.At(load).Member)) return;
+    bool stored = false;
+    switch (column) {
+        case kLoad: {
+            const int kind = ParseMemberLoadKind(cell.Text);
+            // A kind chosen here is the user's: the self-weight mark goes.
+            if (kind != 0) stored = loadCase.SetMemberLoadKind(load, static_cast<int16_t>(kind), false) == 0;
+            break;
+        }
+        case kLeftDistance:
+        case kRightDistance: stored = StoreDistance(loadCase, load, column, cell); break;
+        case kLeftMagnitude:
+        case kRightMagnitude: stored = StoreMagnitude(loadCase, load, column, cell); break;
+        default: break;
+    }
+    if (stored) LoadChanged();
+}
+
+bool TMemberLoadsTable::StoreDistance(TLoadCase& loadCase, int load, int column, TCellData& cell) {
+    const TMemberLoad& record = loadCase.MemberLoads.At(load);
+    const int member = record.Member;
+    const double typed = ReadNumber(cell.Text, member);
+    if (std::isnan(typed)) return false;
+    const double distance = LengthFromUser(typed);
+    const double length = LoadedLength(Model(), member);
+    const double tolerance = kDistanceTolerance * (1.0 + length);
+    const bool left = column == kLeftDistance;
+    const double other = left ? record.RightDistance : record.LeftDistance;
+    const bool concentrated = loadCase.MemberLoadKind(load).IsConcentrated();
+    // A load must stay on its member, and a distributed one must not end before it starts.
+    const bool onMember = distance >= -tolerance && distance <= length + tolerance;
+    if (!onMember || (!concentrated && distance + other > length + tolerance)) {
+        Context().Beep();
+        cell.Stop = 1;
+        return false;
+    }
+    loadCase.SetMemberLoadValue(load, left ? 1 : 2, distance);
+    if (concentrated) {
+        // One position: the other distance is the rest of the length.
+        loadCase.SetMemberLoadValue(load, left ? 2 : 1, length - distance);
+        RedrawTableCell(cell, load, left ? kRightDistance : kLeftDistance);
+    }
+    return true;
+}
+
+bool TMemberLoadsTable::StoreMagnitude(TLoadCase& loadCase, int load, int column, TCellData& cell) {
+    const TLoadKindCode kind = loadCase.MemberLoadKind(load);
+    if (!kind.Valid()) return false;
+    const double typed = ReadNumber(cell.Text, loadCase.MemberLoads.At(load).Member);
+    if (std::isnan(typed)) return false;
+    const double value = kind.IsDistributed() ? DistForceFromUser(typed)
+                         : kind.IsPoint()     ? ForceFromUser(typed)
+                                              : MomentFromUser(typed);
+    const bool left = column == kLeftMagnitude;
+    loadCase.SetMemberLoadValue(load, left ? 3 : 4, value);
+    if (kind.IsConcentrated()) {
+        // A point load or moment has one magnitude.
+        loadCase.SetMemberLoadValue(load, left ? 4 : 3, value);
+        RedrawTableCell(cell, load, left ? kRightMagnitude : kLeftMagnitude);
+    }
+    return true;
+}
+
+// Thermal loads.
+
+void TThermalLoadsTable::AddColumns(TGridCore& grid) { AddDataColumns(grid, kThermalLoadColumns); }
+
+void TThermalLoadsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid, kThermalLoadColumns); }
+
+int TThermalLoadsTable::LoadCount(const TLoadCase& loadCase) const { return loadCase.ThermalLoads.Count(); }
+
+TRecordShow TThermalLoadsTable::LoadShow(const TLoadCase& loadCase, int load) const {
+    return MemberLoadShow(loadCase.ThermalLoads.At(load).Member);
+}
+
+void TThermalLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const {
+    const TThermalLoad& record = loadCase.ThermalLoads.At(load);
+    if (!ValidMember(Model(), record.Member)) return;
+    switch (column) {
+        case kNumber: text = MemberDisplayText(Model(), record.Member, false); break;
+        case kLabel: text = MemberLabel(Model(), record.Member); break;
+        case kLoad:
+            if (record.Axis >= 1 && record.Axis <= 3)
+                text = GetStrMenuText(lists::FrameTexts, kFirstAxisItem + record.Axis - 1);
+            break;
+        case kTopTemp: text = FormatTemperatureChange(record.TopTemp); break;
+        case kBottomTemp: text = FormatTemperatureChange(record.BottomTemp); break;
+        case kThermalCoeff: text = FormatThermalCoeff(record.ThermalCoeff); break;
+        case kDepth:
+            text = std::abs(record.TopTemp - record.BottomTemp) < kSameTemperature ? kUnsetValueText
+                                                                                  : FormatDeflection(record.Depth);
+            break;
+        default: break;
+    }
+}
+
+void TThermalLoadsTable::AddChoices(int, int column, TChoiceList& list) {
+    if (column != kLoad) return;
+    list.Add(GetStrMenuText(lists::FrameTexts, kFirstAxisItem + 1));
+    list.Add(GetStrMenuText(lists::FrameTexts, kFirstAxisItem + 2));
+}
+
+void TThermalLoadsTable::StoreLoadCell(TLoadCase& loadCase, int load, int column, TCellData& cell) {
+    if (!ValidMember(Model(), loadCase.ThermalLoads.At(load).Member)) return;
+    if (column == kLoad) {
+        if (cell.Value < 1 || cell.Value > 2) return;
+        loadCase.SetThermalLoadAxis(load, static_cast<int16_t>(cell.Value + 1));
+    } else if (column >= kTopTemp && column <= kDepth) {
+        const double typed = ReadNumber(cell.Text, 0);
+        if (std::isnan(typed)) return;
+        switch (column) {
+            case kTopTemp: loadCase.SetThermalLoadValue1(load, TemperatureChangeFromUser(typed)); break;
+            case kBottomTemp: loadCase.SetThermalLoadValue2(load, TemperatureChangeFromUser(typed)); break;
+            case kThermalCoeff: loadCase.SetThermalLoadValue4(load, ThermalCoeffFromUser(typed)); break;
+            default: loadCase.SetThermalLoadValue3(load, DeflectionFromUser(typed)); break;
+        }
+        // The depth switches between "-" and its value.
+        if (column == kTopTemp || column == kBottomTemp) RedrawTableCell(cell, load, kDepth);
+    } else {
+        return;
+    }
+    LoadChanged(Context().LoadsShown());
+}
+
+std::string LoadSheetTitleSuffix(const TFrameModel& model, const ResultKey& key, int tab) {
+    if (key.kind != 0 || tab < kFirstLoadTab || tab > kLastLoadTab) return {};
+    return " - " + GetStrMenuText(lists::WindowTitleTexts, kCaseTitleItem) + " '" +
+           GetResultKeyName(model, key, false) + "'";
+}
+
+}  // namespace bw
