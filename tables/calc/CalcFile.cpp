@@ -16,8 +16,10 @@ std::string EncodeCalcFile(const std::vector<TCalcRow>& rows) {
 
 bool DecodeCalcFile(std::string_view bytes, std::vector<TCalcRow>& rows) {
     if (bytes.size() > kMaxCalcFileBytes || bytes.find('\0') != std::string_view::npos) return false;
+    TTextBlock block = ReadTextBlock(FromWindows1252(bytes));
+    if (block.size() > static_cast<std::size_t>(kMaxCalcRows)) return false;
     std::vector<TCalcRow> read;
-    for (std::vector<std::string>& fields : ReadTextBlock(FromWindows1252(bytes))) {
+    for (std::vector<std::string>& fields : block) {
         fields.resize(kCalcColumnCount);
         read.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2])});
     }

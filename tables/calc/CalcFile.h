@@ -11,10 +11,11 @@
 namespace bw {
 
 // A file larger than this is no calculation sheet.
-constexpr std::size_t kMaxCalcFileBytes = 4u * 1024u * 1024u;
+constexpr std::size_t kMaxCalcFileBytes = 1024u * 1024u;
 
 std::string EncodeCalcFile(const std::vector<TCalcRow>& rows);
-// False for bytes that are no text (a NUL byte, or too many of them); rows then untouched.
+// False for bytes that are no sheet (a NUL byte, too many bytes or more rows than a sheet
+// holds); rows then untouched.
 // Missing fields read empty; fields beyond the third are ignored.
 bool DecodeCalcFile(std::string_view bytes, std::vector<TCalcRow>& rows);
 

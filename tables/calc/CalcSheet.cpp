@@ -109,6 +109,10 @@ void TCalcSheet::LoadRows(std::vector<TCalcRow> rows) {
 }
 
 void TCalcSheet::InsertEquationRow(int row) {
+    if (RowCount() >= kMaxCalcRows) {
+        grid_.Messages().Beep();
+        return;
+    }
     row = std::clamp(row, 1, RowCount() + 1);
     table_.Rows().insert(table_.Rows().begin() + (row - 1), TCalcRow{});
     table_.NotifyChanged();
@@ -156,6 +160,10 @@ bool TCalcSheet::PasteText(const std::string& text) {
     }
     // A block reaching below the sheet gets the rows it needs.
     const int needed = cells.Top + height - 1, oldCount = RowCount();
+    if (needed > kMaxCalcRows) {
+        grid_.Messages().Beep();
+        return false;
+    }
     const bool grew = needed > oldCount;
     if (grew) {
         table_.Rows().resize(needed);

@@ -12,6 +12,8 @@
 namespace bw {
 
 enum TCalcColumn : int { kEquationColumn = 1, kResultColumn = 2, kCommentColumn = 3, kCalcColumnCount = 3 };
+// The grid's text operations number rows in 16 bits.
+constexpr int kMaxCalcRows = 32767;
 
 struct TCalcRow {
     std::string Equation, Result, Comment;
@@ -65,7 +67,7 @@ public:
     void ClearResults();
     // Replaces every row; the current cell goes to row 1, column 1.
     void LoadRows(std::vector<TCalcRow> rows);
-    // An empty row at `row` (1..count + 1), current on its Equation cell.
+    // An empty row at `row` (1..count + 1), current on its Equation cell; a full sheet beeps.
     void InsertEquationRow(int row);
     // Enter: a new row below the current one; with Ctrl, above it.
     void InsertRowAtCurrent(bool above);
@@ -74,7 +76,8 @@ public:
     void DeleteSelectedRows();
     // The clipboard text into the selection: a block three fields wide goes into columns 1
     // to 3 whatever the selected column; a narrower one that would pass column 3 is refused
-    // with a beep. Rows are added for a block that reaches below the last row.
+    // with a beep. Rows are added for a block that reaches below the last row, up to the
+    // most a sheet holds.
     bool PasteText(const std::string& text);
 
     // The Equation column as CR LF lines, a line break inside a cell read as a blank.

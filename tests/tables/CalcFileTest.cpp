@@ -44,6 +44,10 @@ TEST(CalcFile, BytesThatAreNoTextAreRefusedAndLeaveTheRows) {
     std::vector<TCalcRow> rows{{"keep", "", ""}};
     EXPECT_FALSE(DecodeCalcFile(std::string("A=1\t\t\r\n\0\x01\x02", 10), rows));
     EXPECT_FALSE(DecodeCalcFile(std::string(kMaxCalcFileBytes + 1, 'a'), rows));
+    EXPECT_FALSE(DecodeCalcFile(std::string(kMaxCalcRows + 1, '\n'), rows)) << "more rows than a sheet holds";
+    EXPECT_TRUE(DecodeCalcFile(std::string(kMaxCalcRows, '\n'), rows));
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(kMaxCalcRows));
+    rows = {{"keep", "", ""}};
     EXPECT_EQ(rows, (std::vector<TCalcRow>{{"keep", "", ""}}));
 
     test::TempDir dir;

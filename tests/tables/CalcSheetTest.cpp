@@ -126,6 +126,17 @@ TEST_F(CalcSheetFixture, EnterAndCtrlEnterInsertRowsBelowAndAbove) {
     EXPECT_EQ(grid.GetRowCount(), 4);
 }
 
+TEST_F(CalcSheetFixture, AFullSheetTakesNoMoreRows) {
+    sheet.LoadRows(std::vector<TCalcRow>(kMaxCalcRows));
+    grid.SelectCell(kMaxCalcRows, 1);
+    sheet.InsertRowAtCurrent(false);
+    EXPECT_EQ(sheet.RowCount(), kMaxCalcRows);
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_FALSE(sheet.PasteText("A=1\r\nB=2\r\n"));
+    EXPECT_EQ(sheet.RowCount(), kMaxCalcRows);
+    EXPECT_EQ(messages.beeps, 2);
+}
+
 TEST_F(CalcSheetFixture, CtrlDeleteRemovesTheSelectedRowsAndKeepsOneRow) {
     Rows({"A=1", "B=2", "C=3", "D=4"});
     grid.SelectRange(TGridRange::CellsRange(2, 2, 3, 3));
