@@ -1,31 +1,25 @@
 #include "tables/ui/CalcSheetView.h"
 
 #include <QKeyEvent>
-#include <cstdlib>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
 #include "graphics/ui/FontAndColourDialogs.h"
-#include "graphics/ui/QtDrawing.h"
 #include "platform/Clipboard.h"
-#include "platform/SystemInfo.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "tables/grid/TextBlock.h"
 #include "tables/sheets/SheetSettings.h"
+#include "tables/ui/GridFontSpec.h"
 #include "tables/ui/GridPrinter.h"
 
 namespace bw {
 
 namespace {
 
-// Fonts are kept as the screen sees them at zoom 100.
-constexpr int kScreenPixelsPerInch = 96;
 constexpr int kWidthNameItem = 11;
 
 std::string ColumnWidthName(int column) {
@@ -111,17 +105,9 @@ bool TCalcSheetView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TCalcSheetView::SetSheetFont(const TFontSpec& font) {
-    grid_->SetGridFont(ui::MakeDrawFont(font, kScreenPixelsPerInch));
-}
+void TCalcSheetView::SetSheetFont(const TFontSpec& font) { SetGridFontSpec(*grid_, font); }
 
-TFontSpec TCalcSheetView::SheetFont() const {
-    TFontSpec font;
-    font.logFont = ui::LogFontOf(grid_->GridFont(), kScreenPixelsPerInch);
-    // The settings take a font only with its size in points.
-    font.pointSize = plat::PixelsToPoints(std::abs(font.logFont.height), kScreenPixelsPerInch);
-    return font;
-}
+TFontSpec TCalcSheetView::SheetFont() const { return GridFontSpec(*grid_); }
 
 void TCalcSheetView::LoadSettings(const std::string& section) {
     TFontSpec font;
@@ -212,10 +198,7 @@ int TCalcSheetView::Print(QPagedPaintDevice& device) {
 
 // The preview stands in for the printing subsystem's own until that exists.
 void TCalcSheetView::PrintWindow() {
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { Print(*target); });
-    preview.exec();
+    PreviewPrint(this, [this](QPagedPaintDevice& device) { Print(device); });
 }
 
 }  // namespace bw
