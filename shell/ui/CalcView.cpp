@@ -5,6 +5,7 @@
 #include "core/eval/Evaluator.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/records/FrameModel.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/MemberResultsSource.h"
@@ -17,6 +18,16 @@ namespace bw {
 namespace {
 
 constexpr int kViewCaption = 1;
+
+// The Plot window's picked entry; while the Plot window keeps no pick of its own, the one
+// member selected in it.
+int PickedEntry(const TModelDocument& document) {
+    if (document.PlotSelection().DesignEntry != 0) return document.PlotSelection().DesignEntry;
+    const TMemberList& members = document.Model().Members;
+    for (int m = 1; m <= members.Count(); ++m)
+        if (members.At(m).SetBits & SetBit(kPlotWindow)) return -m;
+    return 0;
+}
 
 bool IsFileCommand(int command) {
     return command == cmd::FileNew || command == cmd::FileOpen || command == cmd::FileClose ||
@@ -53,7 +64,7 @@ TCalcEvaluation TBWCalcView::Calculate() {
     const TStoreResultsSource source(model_.Model(), model_.Results(), &model_.Steps(), &model_.Request(),
                                      &model_.ResultsFile());
     DefineCalculateVariables({model_.Model(), model_.Sections(), model_.Results(), source, model_.ShownKey(),
-                              model_.PlotSelection().DesignEntry, 0.0,
+                              PickedEntry(model_), 0.0,
                               ResultDisplayPreferences().tensionPositive != 0});
     return sheet_->EvaluateSheet();
 }
