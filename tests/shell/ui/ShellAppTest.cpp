@@ -464,6 +464,12 @@ TEST_F(ShellApp, TheCalcSheetWindowIsTheCalculationSheet) {
     std::ofstream(file, std::ios::binary) << "B=3	3.000	note\r\n";
     EXPECT_TRUE(app->OpenFileByPath(file));
     EXPECT_EQ(sheet.Rows(), (std::vector<TCalcRow>{{"B=3", "3.000", "note"}}));
+    // A new pick in the Plot window empties the Result column, and that alone asks for no save.
+    ASSERT_FALSE(app->GetCalcDocument().GetModifiedFlag());
+    Data().PlotSelection().DesignEntry = -1;
+    Data().RefreshResultWindows();
+    EXPECT_EQ(sheet.Rows()[0].Result, "");
+    EXPECT_FALSE(app->GetCalcDocument().GetModifiedFlag());
 }
 
 TEST_F(ShellApp, LayoutCommandsPlaceTheWindows) {
