@@ -15,6 +15,7 @@
 #include "core/files/TextDataFile.h"
 #include "core/settings/SettingsStore.h"
 #include "exchange/textmodel/TextModelWriter.h"
+#include "tables/calc/CalcFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "graphics/SymbolList.h"
 #include "model/loads/LoadLibrary.h"
@@ -208,6 +209,16 @@ public:
         Check(batch.Finish(), "settings.conf");
     }
 
+    void CalcSheets() {
+        Check(WriteCalcFile(File("calc_file", "empty.clc"), {TCalcRow{}}) == 0, "empty.clc");
+        Check(WriteCalcFile(File("calc_file", "member.clc"),
+                            {{"M = MZ1", "12.500", "end moment"},
+                             {"$ check", "", ""},
+                             {"R = \xC3\x98Z2 * 1000", "", "rotation, \xC2\xB0"},
+                             {"U = M / (A * 2)", "", ""}}) == 0,
+              "member.clc");
+    }
+
     // A deep key and a key of many values, for the mutations to make deeper and longer.
     void DeepSettings() {
         ScopedSettingsFile scope(File("settings", "deep.conf"));
@@ -291,5 +302,6 @@ int main(int argc, char** argv) {
     seeds.Settings();
     seeds.DeepSettings();
     seeds.Symbols();
+    seeds.CalcSheets();
     return failures == 0 ? 0 : 1;
 }

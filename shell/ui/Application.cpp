@@ -38,6 +38,7 @@
 #include "shell/ui/ModelView.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/ResultWindowView.h"
+#include "shell/ui/CalcView.h"
 #include "shell/ui/SheetWindowView.h"
 #include "shell/ui/ShellIcons.h"
 #include "views/ModelSymbols.h"
@@ -128,7 +129,7 @@ void TSplashWindow::SetStatus(const QString& text) {
 }
 
 TAppBase::TAppBase()
-    : router_([this] { return Route(); }), openChain_{&document_}, loadLibraryHostScope_(*this) {
+    : router_([this] { return Route(); }), openChain_{&document_, &calcDocument_}, loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
 }
 
@@ -266,6 +267,7 @@ void TAppBase::CreateModelWindows() {
         }
         else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());
         else if (kind == kResultWindow) view = new TResultWindowView(WindowSettingsSection(kind), document_.Data());
+        else if (kind == kCalcWindow) view = new TBWCalcView(WindowSettingsSection(kind), document_.Data(), calcDocument_);
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));
@@ -332,7 +334,7 @@ void TAppBase::AddToOpenChain(TDocument& document) {
 }
 
 bool TAppBase::QueryQuit() {
-    if (!document_.CanProceed(kVerbQuit)) return false;
+    if (!document_.CanProceed(kVerbQuit) || !calcDocument_.CanProceed(kVerbQuit)) return false;
     SaveSettings();
     return true;
 }
@@ -470,6 +472,11 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
         return true;
     if (command == cmd::EditLoadLibrary) {
         ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
+        return true;
+    }
+    // Only the CalcSheet window calculates.
+    if (command == cmd::Calculate) {
+        ui.Enable(false);
         return true;
     }
     if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;

@@ -21,6 +21,7 @@
 #include "shell/app/CommandRouting.h"
 #include "shell/app/RecentFileList.h"
 #include "shell/document/BWDocument.h"
+#include "shell/document/CalcDocument.h"
 #include "shell/document/LoadCommands.h"
 #include "shell/ui/ClipCommands.h"
 #include "shell/ui/LoadCaseBar.h"
@@ -64,6 +65,7 @@ public:
 
     TMainFrame* GetMainFrame() const { return frame_.get(); }
     TBWDocument& GetModelDocument() { return document_; }
+    TCalcDocument& GetCalcDocument() { return calcDocument_; }
     TRecentFileList& RecentFiles() { return recent_; }
     TMenuManager* GetMenuManager() const { return frame_ ? &frame_->Menus() : nullptr; }
     const TCommandRouter& Router() const { return router_; }
@@ -139,6 +141,8 @@ private:
 
     TCommandRouter router_;
     TBWDocument document_;
+    // The CalcSheet window's document, for the life of the program.
+    TCalcDocument calcDocument_;
     TRecentFileList recent_;
     std::string section_;
     // Before the windows, which show it, and installed as the calculation report view

@@ -5,6 +5,7 @@
 #include "platform/KeyState.h"
 #include "resources/StringIds.h"
 #include "tables/grid/GridCore.h"
+#include "tables/grid/TextBlock.h"
 
 namespace bw {
 
@@ -18,7 +19,14 @@ constexpr int kNotSameSize = 4;
 constexpr int kOutOfRange = 5;
 constexpr int kReadOnlyTarget = 6;
 
-using TTextBlock = std::vector<std::vector<std::string>>;
+const std::string* HeaderLine(const TColumnInfo& column, int line) {
+    switch (line) {
+        case 1: return &column.Title;
+        case 2: return &column.SecondLine;
+        case 3: return &column.ThirdLine;
+        default: return nullptr;
+    }
+}
 
 // Other programs end lines with LF alone; both read as CR LF.
 std::string WithCrLf(const std::string& text) {
@@ -31,8 +39,9 @@ std::string WithCrLf(const std::string& text) {
     return out;
 }
 
-// Rows of tab-separated fields; a last line end makes no empty row.
-TTextBlock ReadBlock(const std::string& text) {
+}  // namespace
+
+TTextBlock ReadTextBlock(const std::string& text) {
     TTextBuffer buffer;
     buffer.SetText(WithCrLf(text));
     TTextBlock block;
@@ -48,22 +57,11 @@ TTextBlock ReadBlock(const std::string& text) {
     return block;
 }
 
-int BlockWidth(const TTextBlock& block) {
+int TextBlockWidth(const TTextBlock& block) {
     size_t width = 0;
     for (const auto& row : block) width = std::max(width, row.size());
     return static_cast<int>(width);
 }
-
-const std::string* HeaderLine(const TColumnInfo& column, int line) {
-    switch (line) {
-        case 1: return &column.Title;
-        case 2: return &column.SecondLine;
-        case 3: return &column.ThirdLine;
-        default: return nullptr;
-    }
-}
-
-}  // namespace
 
 // Copy.
 
@@ -123,8 +121,8 @@ bool TGridCore::Paste() {
 bool TGridCore::PasteText(const std::string& text) {
     TGridRange range;
     if (!GetSelection(range)) return false;
-    const TTextBlock block = ReadBlock(text);
-    const int n = static_cast<int>(block.size()), m = BlockWidth(block);
+    const TTextBlock block = ReadTextBlock(text);
+    const int n = static_cast<int>(block.size()), m = TextBlockWidth(block);
     if (n == 0 || m == 0) return false;
     TGridRange target = range;
     target.Kind = TRangeKind::Cells;

@@ -1,23 +1,13 @@
 #include "tables/ui/TabGridLeaf.h"
 
 #include <QMenu>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QVBoxLayout>
 
-#include <cstdlib>
-
 #include "graphics/ui/FontAndColourDialogs.h"
-#include "graphics/ui/QtDrawing.h"
-#include "platform/SystemInfo.h"
+#include "tables/ui/GridFontSpec.h"
 #include "tables/ui/GridPrinter.h"
 
 namespace bw {
-
-namespace {
-// Fonts are kept as the screen sees them at zoom 100.
-constexpr int kScreenPixelsPerInch = 96;
-}  // namespace
 
 TTabGridLeaf::TTabGridLeaf(QWidget* parent)
     : QWidget(parent), grid_(new TBrowserGridWidget(this)), commands_(grid_->Core(), this),
@@ -33,17 +23,9 @@ TTabGridLeaf::TTabGridLeaf(QWidget* parent)
 
 TTabGridLeaf::~TTabGridLeaf() { Grid().SetListener(nullptr); }
 
-void TTabGridLeaf::SetGridFont(const TFontSpec& font) {
-    grid_->SetGridFont(ui::MakeDrawFont(font, kScreenPixelsPerInch));
-}
+void TTabGridLeaf::SetGridFont(const TFontSpec& font) { SetGridFontSpec(*grid_, font); }
 
-TFontSpec TTabGridLeaf::GridFont() const {
-    TFontSpec font;
-    font.logFont = ui::LogFontOf(grid_->GridFont(), kScreenPixelsPerInch);
-    // The settings keep a font only with its size in points.
-    font.pointSize = plat::PixelsToPoints(std::abs(font.logFont.height), kScreenPixelsPerInch);
-    return font;
-}
+TFontSpec TTabGridLeaf::GridFont() const { return GridFontSpec(*grid_); }
 
 bool TTabGridLeaf::OnCommand(int command) {
     const bool handled = commands_.Run(command);
@@ -79,11 +61,7 @@ int TTabGridLeaf::Print(QPagedPaintDevice& device) {
 
 // The preview stands in for the printing subsystem's own until that exists.
 void TTabGridLeaf::PrintWindow() {
-    if (!host_) return;
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { Print(*target); });
-    preview.exec();
+    if (host_) PreviewPrint(this, [this](QPagedPaintDevice& device) { Print(device); });
 }
 
 }  // namespace bw

@@ -42,6 +42,7 @@
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
 #include "shell/document/ModelDocument.h"
+#include "shell/ui/CalcView.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/analysis/AnalysisFixture.h"
 #include "model/steps/StepManager.h"
@@ -469,6 +470,45 @@ TEST_F(ShellApp, TheDataTabCommandsReachTheDataWindowFromAnotherWindow) {
     EXPECT_TRUE(app->LoadCaseBar()->isEnabled());
 }
 
+TEST_F(ShellApp, TheCalcSheetWindowIsTheCalculationSheet) {
+    Start();
+    TChildFrame* child = app->ChildOfKind(kCalcWindow);
+    auto* view = dynamic_cast<TBWCalcView*>(child->View());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SettingsSection(), "Settings\\Calc Window");
+    EXPECT_EQ(view->SheetView().Sheet().RowCount(), 1);
+    EXPECT_FALSE(app->Router().Update(cmd::Calculate).enabled) << "another window is active";
+    Run(cmd::ShowWindowFirst + kCalcWindow - 1);
+    ASSERT_EQ(ApplicationViewList().ActiveKind(), kCalcWindow);
+    EXPECT_FALSE(app->Router().Update(cmd::Calculate).enabled) << "no member picked in the Plot window";
+    Data().Model().Members.SetCounts[kPlotWindow - 1] = 1;
+    EXPECT_TRUE(app->Router().Update(cmd::Calculate).enabled);
+    Data().Model().Members.SetCounts[kPlotWindow - 1] = 2;
+    EXPECT_FALSE(app->Router().Update(cmd::Calculate).enabled);
+    Data().Model().Members.SetCounts[kPlotWindow - 1] = 0;
+
+    // The File commands act on the calculation document while the window is active.
+    TCalcSheet& sheet = view->SheetView().Sheet();
+    sheet.Grid().StoreCell(1, 1, "A=2");
+    EXPECT_TRUE(app->GetCalcDocument().GetModifiedFlag());
+    platform.boxes.QueueAnswer(plat::Answer::No);
+    Run(cmd::FileNew);
+    EXPECT_EQ(sheet.Rows(), std::vector<TCalcRow>{TCalcRow{}});
+    ASSERT_NE(LastBox(), nullptr);
+    EXPECT_EQ(LastBox()->text, "Save changes to 'Untitled' before new calcs?");
+    // A calculation file named on the way in goes to the sheet.
+    const std::string file = dir.File("check.clc");
+    std::ofstream(file, std::ios::binary) << "B=3	3.000	note\r\n";
+    EXPECT_TRUE(app->OpenFileByPath(file));
+    EXPECT_EQ(sheet.Rows(), (std::vector<TCalcRow>{{"B=3", "3.000", "note"}}));
+    // A new pick in the Plot window empties the Result column, and that alone asks for no save.
+    ASSERT_FALSE(app->GetCalcDocument().GetModifiedFlag());
+    Data().PlotSelection().DesignEntry = -1;
+    Data().RefreshResultWindows();
+    EXPECT_EQ(sheet.Rows()[0].Result, "");
+    EXPECT_FALSE(app->GetCalcDocument().GetModifiedFlag());
+}
+
 TEST_F(ShellApp, LayoutCommandsPlaceTheWindows) {
     Start();
     // Which windows each layout shows (the rest are minimised).
@@ -632,6 +672,9 @@ public:
 
 TEST_F(ShellApp, DroppedFilesGoDownTheOpenChain) {
     Start();
+    // The stand-in takes the place of the program's own calculation document, which
+    // without its sheet takes no file.
+    app->GetCalcDocument().AttachSheet(nullptr);
     CalcFiles calc;
     app->AddToOpenChain(calc);
     const std::string model = dir.File("tower.bwd"), sheet = dir.File("loads.clc"), other = dir.File("photo.png");

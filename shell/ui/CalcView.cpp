@@ -1,0 +1,113 @@
+#include "shell/ui/CalcView.h"
+
+#include <QVBoxLayout>
+
+#include "core/eval/Evaluator.h"
+#include "core/strings/StringLists.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/records/FrameModel.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "results/MemberResultsSource.h"
+#include "shell/document/CalcDocument.h"
+#include "tables/calc/CalcVariables.h"
+#include "tables/ui/PageTitlePainter.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kViewCaption = 1;
+
+// The Plot window's picked entry; while the Plot window keeps no pick of its own, the one
+// member selected in it.
+int PickedEntry(const TModelDocument& document) {
+    if (document.PlotSelection().DesignEntry != 0) return document.PlotSelection().DesignEntry;
+    const TMemberList& members = document.Model().Members;
+    for (int m = 1; m <= members.Count(); ++m)
+        if (members.At(m).SetBits & SetBit(kPlotWindow)) return -m;
+    return 0;
+}
+
+bool IsFileCommand(int command) {
+    return command == cmd::FileNew || command == cmd::FileOpen || command == cmd::FileClose ||
+           command == cmd::FileSave || command == cmd::FileSaveAs;
+}
+
+}  // namespace
+
+TBWCalcView::TBWCalcView(const std::string& section, TModelDocument& model, TCalcDocument& calc, QWidget* parent)
+    : TModelWindowView(kCalcWindow, section, parent), model_(model), calc_(calc), sheet_(new TCalcSheetView(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sheet_);
+    setFocusProxy(sheet_);
+    sheet_->SetTitleDrawer([this](QPainter& painter, const QRect& page, int number, int) {
+        // Printed pages are titled with the window's title and "View".
+        const std::string title = GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption);
+        return TPageTitlePainter(title, TPrintTitles()).Draw(painter, page, number);
+    });
+    calc_.AttachSheet(&sheet_->Sheet(), [this] { sheet_->StorePendingEdit(); });
+    model_.Subscribe(*this);
+}
+
+TBWCalcView::~TBWCalcView() {
+    model_.Unsubscribe(*this);
+    calc_.AttachSheet(nullptr);
+}
+
+bool TBWCalcView::CanCalculate() const { return model_.Model().Members.SetCounts[kPlotWindow - 1] == 1; }
+
+TCalcEvaluation TBWCalcView::Calculate() {
+    // The sheet sees the variables only while it is evaluated.
+    TScopedProgramVariables variables;
+    const TStoreResultsSource source(model_.Model(), model_.Results(), &model_.Steps(), &model_.Request(),
+                                     &model_.ResultsFile());
+    DefineCalculateVariables({model_.Model(), model_.Sections(), model_.Results(), source, model_.ShownKey(),
+                              PickedEntry(model_), 0.0,
+                              ResultDisplayPreferences().tensionPositive != 0});
+    return sheet_->EvaluateSheet();
+}
+
+void TBWCalcView::SaveSettings(const std::string& section) {
+    sheet_->SaveSettings(section);
+    SetSettingsSection(section);
+}
+
+bool TBWCalcView::GetFontSpec(TFontSpec& font) const {
+    font = sheet_->SheetFont();
+    return true;
+}
+
+bool TBWCalcView::SetFontSpec(const TFontSpec& font) {
+    sheet_->SetSheetFont(font);
+    return true;
+}
+
+bool TBWCalcView::OnCommand(int command) {
+    if (command == cmd::Calculate) {
+        if (CanCalculate()) Calculate();
+        return true;
+    }
+    if (IsFileCommand(command)) return calc_.OnCommand(command);
+    return sheet_->OnCommand(command) || TModelWindowView::OnCommand(command);
+}
+
+bool TBWCalcView::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command == cmd::Calculate) {
+        ui.Enable(CanCalculate());
+        return true;
+    }
+    if (IsFileCommand(command)) return calc_.OnUpdateCommand(command, ui);
+    const TSheetCommandState state = sheet_->CommandState(command);
+    if (!state.Handled) return TModelWindowView::OnUpdateCommand(command, ui);
+    ui.Enable(state.Enabled);
+    ui.SetCheck(state.Checked);
+    return true;
+}
+
+void TBWCalcView::DocumentChanged(const TDocumentChange& change) {
+    if (change.Has(Change::MemberDetails) && change.memberDetailsNewCase) calc_.ClearResultsKeepingFlag();
+}
+
+}  // namespace bw

@@ -1,0 +1,43 @@
+#pragma once
+// The CalcSheet window: a model window whose client is the calculation sheet. It adds the
+// Calculate command, and offers the File commands to the calculation document while it is
+// the active window.
+#include "shell/document/ModelDocument.h"
+#include "shell/ui/View.h"
+#include "tables/ui/CalcSheetView.h"
+
+namespace bw {
+
+class TCalcDocument;
+
+class TBWCalcView : public TModelWindowView, private TDocumentListener {
+    Q_OBJECT
+public:
+    TBWCalcView(const std::string& section, TModelDocument& model, TCalcDocument& calc, QWidget* parent = nullptr);
+    ~TBWCalcView() override;
+
+    TCalcSheetView& SheetView() { return *sheet_; }
+
+    // Exactly one member picked in the Plot window.
+    bool CanCalculate() const;
+    // The picked entry's variables, the sheet evaluated with them, the variables freed.
+    TCalcEvaluation Calculate();
+
+    void LoadSettings(const std::string& section) override { sheet_->LoadSettings(section); }
+    void SaveSettings(const std::string& section) override;
+    bool GetFontSpec(TFontSpec& font) const override;
+    bool SetFontSpec(const TFontSpec& font) override;
+    void SystemCommand(long /*wParam*/, long /*lParam*/) override { sheet_->StorePendingEdit(); }
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+private:
+    // A new Plot pick empties the Result column.
+    void DocumentChanged(const TDocumentChange& change) override;
+
+    TModelDocument& model_;
+    TCalcDocument& calc_;
+    TCalcSheetView* sheet_;
+};
+
+}  // namespace bw

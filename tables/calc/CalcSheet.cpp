@@ -1,0 +1,226 @@
+#include "tables/calc/CalcSheet.h"
+
+#include <algorithm>
+
+#include "core/eval/Evaluator.h"
+#include "core/strings/StringLists.h"
+#include "platform/MessageBox.h"
+#include "resources/StringIds.h"
+#include "tables/grid/TextBlock.h"
+
+namespace bw {
+
+namespace {
+
+std::string* CellOf(TCalcRow& row, int column) {
+    switch (column) {
+        case kEquationColumn: return &row.Equation;
+        case kResultColumn: return &row.Result;
+        case kCommentColumn: return &row.Comment;
+        default: return nullptr;
+    }
+}
+
+// The CR LF lines of a text, a last line end adding no line.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string WithoutLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF: one blank
+        out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return out;
+}
+
+void TCalcSheetTable::GetCellText(int16_t row, int16_t column, std::string& text, int) {
+    text.clear();
+    if (row < 1 || row > GetRowCount()) return;
+    if (const std::string* cell = CellOf(rows_[row - 1], column)) text = *cell;
+}
+
+void TCalcSheetTable::SetCellText(int16_t row, int16_t column, const std::string& text, int) {
+    if (row < 1 || row > GetRowCount()) return;
+    std::string* cell = CellOf(rows_[row - 1], column);
+    if (!cell || *cell == text) return;
+    *cell = text;
+    NotifyChanged();
+}
+
+TCalcSheet::TCalcSheet(TGridCore& grid) : grid_(grid) {
+    grid_.AttachTable(&table_, false);
+    TColumnInfo equation;
+    equation.Title = GetStrMenuText(lists::CalcSheetTexts, kEquationColumn);
+    grid_.AddColumn(equation);
+    TColumnInfo result;
+    result.Title = GetStrMenuText(lists::CalcSheetTexts, kResultColumn);
+    result.Type = TCellType::StaticText;
+    result.Alignment = static_cast<int>(TColumnAlign::Right);
+    result.ReadOnly = 1;
+    grid_.AddColumn(result);
+    TColumnInfo comment;
+    comment.Title = GetStrMenuText(lists::CalcSheetTexts, kCommentColumn);
+    comment.Alignment = static_cast<int>(TColumnAlign::Centre);
+    grid_.AddColumn(comment);
+    table_.Rows().emplace_back();
+    RowsChanged(1, kEquationColumn);
+}
+
+void TCalcSheet::RowsChanged(int currentRow, int currentColumn) {
+    grid_.RefreshRows(true);
+    const int rows = RowCount();
+    if (rows == 0) {
+        grid_.ClearSelection();
+        return;
+    }
+    grid_.SelectCell(std::clamp(currentRow, 1, rows), std::clamp(currentColumn, 1, static_cast<int>(kCalcColumnCount)));
+    grid_.RedrawAll();
+}
+
+void TCalcSheet::ClearSheet() {
+    table_.Rows().assign(1, TCalcRow{});
+    table_.NotifyChanged();
+    RowsChanged(1, kEquationColumn);
+}
+
+void TCalcSheet::ClearResults() {
+    WriteResults([this] {
+        for (TCalcRow& row : table_.Rows()) row.Result.clear();
+    });
+}
+
+void TCalcSheet::LoadRows(std::vector<TCalcRow> rows) {
+    table_.Rows() = std::move(rows);
+    table_.NotifyChanged();
+    RowsChanged(1, kEquationColumn);
+}
+
+void TCalcSheet::InsertEquationRow(int row) {
+    if (RowCount() >= kMaxCalcRows) {
+        grid_.Messages().Beep();
+        return;
+    }
+    row = std::clamp(row, 1, RowCount() + 1);
+    table_.Rows().insert(table_.Rows().begin() + (row - 1), TCalcRow{});
+    table_.NotifyChanged();
+    RowsChanged(row, kEquationColumn);
+}
+
+void TCalcSheet::InsertRowAtCurrent(bool above) {
+    const int row = std::max(grid_.CurrentRow(), 1);
+    InsertEquationRow(above ? row : row + 1);
+}
+
+void TCalcSheet::DeleteSelectedRows() {
+    TGridRange range;
+    if (!grid_.GetSelection(range) || RowCount() == 0) return;
+    const int currentRow = grid_.CurrentRow(), currentColumn = grid_.CurrentColumn();
+    std::vector<TCalcRow>& rows = table_.Rows();
+    if (range.Kind == TRangeKind::Columns || range.Kind == TRangeKind::Table) {
+        rows.clear();
+    } else {
+        const int top = std::clamp(range.Top, 1, RowCount()), bottom = std::clamp(range.Bottom, 1, RowCount());
+        rows.erase(rows.begin() + (top - 1), rows.begin() + bottom);
+    }
+    if (rows.empty()) {
+        rows.emplace_back();
+        table_.NotifyChanged();
+        RowsChanged(1, kEquationColumn);
+        return;
+    }
+    table_.NotifyChanged();
+    RowsChanged(currentRow, currentColumn);
+}
+
+bool TCalcSheet::PasteText(const std::string& text) {
+    TGridRange range;
+    if (!grid_.GetSelection(range)) return false;
+    const TTextBlock block = ReadTextBlock(text);
+    const int width = TextBlockWidth(block), height = static_cast<int>(block.size());
+    if (width == 0) return false;
+    const TGridRange cells = grid_.AsCellRange(range);
+    int left = cells.Left;
+    if (width == kCalcColumnCount) left = kEquationColumn;
+    else if (left + width - 1 > kCalcColumnCount) {
+        grid_.Messages().Beep();
+        return false;
+    }
+    // A block reaching below the sheet gets the rows it needs.
+    const int needed = cells.Top + height - 1, oldCount = RowCount();
+    if (needed > kMaxCalcRows) {
+        grid_.Messages().Beep();
+        return false;
+    }
+    const bool grew = needed > oldCount;
+    if (grew) {
+        table_.Rows().resize(needed);
+        grid_.RefreshRows(true);
+    }
+    const int right = std::max(cells.Right, left + width - 1);
+    grid_.SelectRange(TGridRange::CellsRange(cells.Top, left, std::max(cells.Bottom, cells.Top + height - 1), right));
+    SetResultColumnReadOnly(false);
+    const bool pasted = grid_.PasteText(text);
+    SetResultColumnReadOnly(true);
+    if (grew && !pasted) table_.Rows().resize(oldCount);
+    RowsChanged(cells.Top, left);
+    return pasted;
+}
+
+std::string TCalcSheet::EquationLines() const {
+    std::string text;
+    for (const TCalcRow& row : table_.Rows()) text += WithoutLineBreaks(row.Equation) + "\r\n";
+    return text;
+}
+
+TCalcEvaluation TCalcSheet::EvaluateSheet() {
+    const TSheetResult result = bw::EvaluateSheet(EquationLines());
+    const std::vector<std::string> lines = SplitLines(result.results);
+    WriteResults([&] {
+        const size_t n = std::min(lines.size(), table_.Rows().size());
+        for (size_t k = 0; k < n; ++k) table_.Rows()[k].Result = lines[k];
+    });
+    TCalcEvaluation evaluation;
+    if (!result.failed || result.errorCode == kEvalNoError) return evaluation;
+    evaluation.Failed = true;
+    evaluation.FailingRow = result.lineIndex + 1;
+    evaluation.ErrorCode = result.errorCode;
+    evaluation.Message = EvaluatorErrorText(result.errorCode, result.undefinedName);
+    grid_.SelectCell(std::clamp(evaluation.FailingRow, 1, std::max(RowCount(), 1)), kEquationColumn);
+    grid_.Messages().Beep();
+    plat::MessageRequest box;
+    box.text = evaluation.Message;
+    plat::ShowMessage(box);
+    return evaluation;
+}
+
+void TCalcSheet::WriteResults(const std::function<void()>& writes) {
+    SetResultColumnReadOnly(false);
+    const std::vector<TCalcRow> before = table_.Rows();
+    writes();
+    SetResultColumnReadOnly(true);
+    if (before != table_.Rows()) table_.NotifyChanged();
+    grid_.RedrawAll();
+}
+
+void TCalcSheet::SetResultColumnReadOnly(bool readOnly) {
+    TColumnInfo info;
+    if (!grid_.GetColumnInfo(kResultColumn, info)) return;
+    info.ReadOnly = readOnly ? 1 : 0;
+    info.Type = readOnly ? TCellType::StaticText : TCellType::Edit;
+    grid_.SetColumnInfo(kResultColumn, info, false);
+}
+
+}  // namespace bw

@@ -1,0 +1,204 @@
+#include "tables/ui/CalcSheetView.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/numbers/NumberFormat.h"
+#include "core/settings/Settings.h"
+#include "core/strings/StringLists.h"
+#include "graphics/ui/FontAndColourDialogs.h"
+#include "platform/Clipboard.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "tables/grid/TextBlock.h"
+#include "tables/sheets/SheetSettings.h"
+#include "tables/ui/GridFontSpec.h"
+#include "tables/ui/GridPrinter.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kWidthNameItem = 11;
+
+std::string ColumnWidthName(int column) {
+    std::string name = GetStrMenuText(lists::CalcSheetTexts, kWidthNameItem);
+    const size_t at = name.find("%d");
+    if (at != std::string::npos) name.replace(at, 2, FormatInteger(column));
+    return name;
+}
+
+}  // namespace
+
+TCalcSheetView::TCalcSheetView(QWidget* parent)
+    : QWidget(parent), grid_(new TBrowserGridWidget(this)), sheet_(grid_->Core()), commands_(grid_->Core(), this),
+      fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid_);
+    setFocusProxy(grid_);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
+    grid_->SetCommandHandler([this](int command) { return OnCommand(command); });
+    grid_->SyncLayout();
+}
+
+void TCalcSheetView::StorePendingEdit() {
+    if (grid_->IsEditing()) grid_->CommitEdit();
+}
+
+TCalcEvaluation TCalcSheetView::EvaluateSheet() {
+    StorePendingEdit();
+    const TCalcEvaluation evaluation = sheet_.EvaluateSheet();
+    AfterRowChange();
+    return evaluation;
+}
+
+bool TCalcSheetView::Paste() {
+    std::string text;
+    if (!plat::CurrentClipboard().GetText(text)) return false;
+    const TTextBlock block = ReadTextBlock(text);
+    if (grid_->IsEditing() && block.size() == 1 && TextBlockWidth(block) == 1) {
+        if (auto* line = qobject_cast<QLineEdit*>(grid_->Editor())) {
+            line->insert(QString::fromStdString(block[0][0]));
+            return true;
+        }
+    }
+    StorePendingEdit();
+    const bool pasted = sheet_.PasteText(text);
+    AfterRowChange();
+    return pasted;
+}
+
+void TCalcSheetView::AfterRowChange() {
+    grid_->SyncLayout();
+    grid_->EnsureVisible(grid_->Core().CurrentRow(), grid_->Core().CurrentColumn());
+    grid_->viewport()->update();
+}
+
+bool TCalcSheetView::SheetKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool control = modifiers & Qt::ControlModifier;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        StorePendingEdit();
+        sheet_.InsertRowAtCurrent(control);
+    } else if (key == Qt::Key_Delete && control) {
+        StorePendingEdit();
+        sheet_.DeleteSelectedRows();
+    } else if ((key == Qt::Key_V && control) || (key == Qt::Key_Insert && (modifiers & Qt::ShiftModifier))) {
+        Paste();
+        return true;
+    } else {
+        return false;
+    }
+    AfterRowChange();
+    return true;
+}
+
+bool TCalcSheetView::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == grid_->viewport())
+        ApplyDefaultWidths();
+    if (event->type() == QEvent::KeyPress && (watched == grid_ || watched == grid_->viewport())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (SheetKey(key->key(), key->modifiers())) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCalcSheetView::SetSheetFont(const TFontSpec& font) { SetGridFontSpec(*grid_, font); }
+
+TFontSpec TCalcSheetView::SheetFont() const { return GridFontSpec(*grid_); }
+
+void TCalcSheetView::LoadSettings(const std::string& section) {
+    TFontSpec font;
+    if (ReadSheetFont(section, font)) SetSheetFont(font);
+    constexpr int16_t kMissing = -1;
+    TColumnWidths widths;
+    columnsWithoutWidth_.clear();
+    defaultWidth_ = 0;
+    for (int column = kEquationColumn; column <= kCalcColumnCount; ++column) {
+        const int width = GetProfileInteger(section, ColumnWidthName(column), kMissing);
+        if (width > 0) widths.emplace_back(column, width);
+        else columnsWithoutWidth_.push_back(column);
+    }
+    SetWidthsUnrecorded(widths);
+    ApplyDefaultWidths();
+}
+
+// Setting the widths is no edit to undo.
+void TCalcSheetView::SetWidthsUnrecorded(const TColumnWidths& widths) {
+    TGridCore& core = grid_->Core();
+    const bool recording = core.UndoRecording();
+    core.SetUndoRecording(false);
+    core.SetColumnWidths(widths);
+    core.SetUndoRecording(recording);
+}
+
+// The columns follow the window's width until the user sizes one of them.
+void TCalcSheetView::ApplyDefaultWidths() {
+    const int third = grid_->viewport()->width() / 3;
+    if (columnsWithoutWidth_.empty() || !grid_->viewport()->isVisible() || third <= TGridCore::kMinColumnWidth) return;
+    TColumnWidths widths;
+    for (int column : columnsWithoutWidth_) {
+        if (defaultWidth_ > 0 && grid_->Core().GetColumnWidth(column, false) != defaultWidth_) {
+            columnsWithoutWidth_.clear();
+            return;
+        }
+        widths.emplace_back(column, third);
+    }
+    defaultWidth_ = third;
+    SetWidthsUnrecorded(widths);
+    grid_->SyncLayout();
+}
+
+void TCalcSheetView::SaveSettings(const std::string& section) const {
+    WriteSheetFont(section, SheetFont());
+    for (int column = kEquationColumn; column <= kCalcColumnCount; ++column)
+        WriteProfileInteger(section, ColumnWidthName(column),
+                            static_cast<int16_t>(grid_->Core().GetColumnWidth(column, false)));
+}
+
+TSheetCommandState TCalcSheetView::CommandState(int command) const {
+    switch (command) {
+        case cmd::ViewFont:
+        case cmd::FilePrintWindow:
+        case cmd::EditClear:
+        case cmd::EditCopy: return commands_.State(command);
+        case cmd::EditPaste: {
+            // The sheet's paste may cover the Result column, so its protection does not count.
+            TGridRange range;
+            std::string text;
+            return {true, grid_->Core().GetSelection(range) && plat::CurrentClipboard().GetText(text)};
+        }
+        default: return {};
+    }
+}
+
+bool TCalcSheetView::OnCommand(int command) {
+    const TSheetCommandState state = CommandState(command);
+    if (!state.Handled) return false;
+    if (!state.Enabled) return true;
+    if (command == cmd::EditPaste) Paste();
+    else commands_.Run(command);
+    grid_->SyncLayout();
+    return true;
+}
+
+void TCalcSheetView::ChooseFont() {
+    TFontSpec font = SheetFont();
+    if (fontChooser_ && fontChooser_(font, this)) SetSheetFont(font);
+}
+
+int TCalcSheetView::Print(QPagedPaintDevice& device) {
+    StorePendingEdit();
+    TGridPrinter printer(grid_->Core(), grid_->ZoomedFont());
+    if (titles_) printer.SetTitleDrawer(titles_);
+    return printer.Print(device);
+}
+
+// The preview stands in for the printing subsystem's own until that exists.
+void TCalcSheetView::PrintWindow() {
+    PreviewPrint(this, [this](QPagedPaintDevice& device) { Print(device); });
+}
+
+}  // namespace bw
