@@ -474,8 +474,9 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
         ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
         return true;
     }
-    // Only the CalcSheet window calculates.
-    if (command == cmd::Calculate) {
+    // Only the CalcSheet window calculates; only the sheet windows print themselves until
+    // the model windows' printing lands.
+    if (command == cmd::Calculate || command == cmd::FilePrintWindow) {
         ui.Enable(false);
         return true;
     }
