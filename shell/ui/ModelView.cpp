@@ -289,7 +289,7 @@ void BWThreeDView::DrawMembers(TDrawTarget& dc, const TModelScene& scene) {
 }
 
 bool BWThreeDView::DrawRenderedMembers(TDrawTarget& dc, const TModelScene& scene) {
-    TRenderPass pass{dc, *State(), renderer_, Render()};
+    TRenderPass pass{dc, *State(), renderer_, Render(), nullptr, {}};
     return RenderViewMembers(scene, pass) == TRenderOutcome::Drawn;
 }
 

@@ -292,7 +292,9 @@ TEST_F(DiscardResultsTest, EachKindFreesItsFamiliesAndAlwaysMarksTheModelModifie
         EXPECT_EQ(PresentNow(), c.after);
         EXPECT_EQ(!document.ResultsFile().InUse(), c.fileClosed);
         EXPECT_EQ(document.ShownKey(), c.shownAfter);
-        if (c.before & kModesBit && !(c.after & kModesBit)) EXPECT_EQ(document.Model().DynamicCaseCount, 0);
+        if (c.before & kModesBit && !(c.after & kModesBit)) {
+            EXPECT_EQ(document.Model().DynamicCaseCount, 0);
+        }
         ASSERT_EQ(heard.changes.size(), 1u);
         EXPECT_TRUE(heard.changes[0].Has(Change::ResultsDiscarded)) << "the document is modified";
         EXPECT_TRUE(heard.changes[0].Has(Change::MemberDetails));

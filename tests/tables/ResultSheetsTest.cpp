@@ -239,7 +239,9 @@ TEST_F(ResultSheets, TheCapacitySheetComesOnlyWithTheHiddenMode) {
         EXPECT_EQ(window.SheetCount(), hidden ? 8 : 7);
         EXPECT_EQ(window.SheetTitle(7), "Design Efficiency");
         EXPECT_EQ(built.TabOf(kMemberCapacitiesSheet), hidden ? 8 : 0);
-        if (hidden) EXPECT_EQ(window.SheetTitle(8), "Member Capacities");
+        if (hidden) {
+            EXPECT_EQ(window.SheetTitle(8), "Member Capacities");
+        }
     }
     const char* titles[] = {"Displacements", "Reactions", "Member Actions", "Member Stresses", "Member Details", "Dynamics"};
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(surface.SheetTitle(n), titles[n - 1]);

@@ -28,7 +28,9 @@ TEST(SheetSettingsRules, StoredWidthsApplyOnlyInsideTheirRanges) {
         SCOPED_TRACE(c.stored);
         const auto restored = RestoredColumnWidth(c.stored);
         ASSERT_EQ(restored.has_value(), c.applied);
-        if (c.applied) EXPECT_EQ(*restored, c.width);
+        if (c.applied) {
+            EXPECT_EQ(*restored, c.width);
+        }
     }
     EXPECT_EQ(StoredColumnWidth({80, false}), 80);
     EXPECT_EQ(StoredColumnWidth({80, true}), -80);

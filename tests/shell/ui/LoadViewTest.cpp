@@ -194,7 +194,9 @@ TEST_F(LoadViews, TheLoadsBarSitsInTheWindowsFrameWithItsButtonsInOrder) {
     QList<int> buttons;
     for (const QAction* action : bar->actions()) {
         buttons << (action->isSeparator() ? 0 : CommandOf(action));
-        if (!action->isSeparator()) EXPECT_FALSE(action->icon().isNull()) << CommandOf(action);
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << CommandOf(action);
+        }
     }
     EXPECT_EQ(buttons, (QList<int>{cmd::GlobalJointLoad, cmd::GlobalJointMoment, 0, cmd::GlobalDistLoad,
                                    cmd::GlobalPointLoad, cmd::GlobalMemberMoment, 0, cmd::LocalDistLoad,
