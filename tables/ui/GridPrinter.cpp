@@ -56,8 +56,11 @@ TGridPrinter::TPlan TGridPrinter::Plan(QPagedPaintDevice& device) {
 int TGridPrinter::PageCount(QPagedPaintDevice& device) { return Plan(device).Count(); }
 
 void TGridPrinter::PaintPage(QPainter& painter, const TPlan& plan, int rowBlock, int columnBand) const {
-    const auto [firstRow, lastRow] = plan.RowBlocks[static_cast<size_t>(rowBlock)];
-    const auto [firstColumn, lastColumn] = plan.ColumnBands[static_cast<size_t>(columnBand)];
+    // Plain names, not structured bindings: the cell lambda captures them.
+    const int firstRow = plan.RowBlocks[static_cast<size_t>(rowBlock)].first;
+    const int lastRow = plan.RowBlocks[static_cast<size_t>(rowBlock)].second;
+    const int firstColumn = plan.ColumnBands[static_cast<size_t>(columnBand)].first;
+    const int lastColumn = plan.ColumnBands[static_cast<size_t>(columnBand)].second;
     const int left = plan.Body.left(), top = plan.Body.top();
     const int shiftX = metrics_.ColumnX(firstColumn);
     auto cellRect = [&](int row, int column) {

@@ -14,9 +14,10 @@ namespace {
 
 TEST(WindowHelpers, CreateAndShowMakesAShownGridWindowOverTheCore) {
     test::TestApp();
+    // The core outlives the window its parent deletes.
+    TGridCore grid;
     QWidget parent;
     parent.show();
-    TGridCore grid;
     TBrowserGridWidget* window = CreateAndShow(&grid, &parent, 1);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(&window->Core(), &grid);
