@@ -28,7 +28,7 @@ public:
     virtual int GetRowCount() = 0;
     // 1 when the list (empty on entry) is the cell's; 0 lets the column's own choices apply.
     virtual int GetChoiceList(int row, int column, TChoiceList& list);
-    // The two further slots of the original interface were called by nothing and are left out.
+    // No further hooks: nothing would call them.
 };
 
 }  // namespace bw
