@@ -379,6 +379,14 @@ TDataSheetWindowView* TAppBase::DataWindow() const {
     return dynamic_cast<TDataSheetWindowView*>(ApplicationViewList().ViewOfKind(kDataWindow));
 }
 
+std::vector<TSheetWindowView*> TAppBase::SheetWindows() const {
+    std::vector<TSheetWindowView*> windows;
+    for (int kind : {kDataWindow, kResultWindow})
+        if (auto* sheets = dynamic_cast<TSheetWindowView*>(ApplicationViewList().ViewOfKind(kind)))
+            windows.push_back(sheets);
+    return windows;
+}
+
 TAnalyseContext TAppBase::AnalyseContext() {
     TModelDocument& data = document_.Data();
     TAnalyseContext context;
@@ -412,15 +420,9 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
 }
 
 bool TAppBase::OnCommand(int command) {
-    // The Data window's tab commands reach it when another window is active.
-    if (TDataSheetWindowView* data = DataWindow(); data && data->ShowTabOfCommand(command)) return true;
-    // The Result window's sheet commands bring the window up at their tab from any window.
-    if (TResultWindowView::IsSheetCommand(command)) {
-        TResultWindowView* result = ResultWindow();
-        if (!result) return false;
-        ApplicationViewList().Activate(kResultWindow);
-        return result->OnCommand(command);
-    }
+    // The sheet windows' tab commands bring the window up at their tab from any window.
+    for (TSheetWindowView* sheets : SheetWindows())
+        if (sheets->ShowTabOfCommand(command)) return true;
     if (command == cmd::ViewNumbers) {
         if (RunNumericsDialog()) document_.Data().DisplayChanged();
         return true;
@@ -461,12 +463,8 @@ bool TAppBase::OnCommand(int command) {
 }
 
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (TDataSheetWindowView* data = DataWindow(); data && TDataSheetWindowView::TabOfCommand(command))
-        return data->OnUpdateCommand(command, ui);
-    if (TResultWindowView::IsSheetCommand(command)) {
-        TResultWindowView* result = ResultWindow();
-        return result && result->OnUpdateCommand(command, ui);
-    }
+    for (const TSheetWindowView* sheets : SheetWindows())
+        if (sheets->UpdateTabCommand(command, ui)) return true;
     if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
         command == cmd::Analyse || command == cmd::OpenLoadLibrary)
         return true;

@@ -34,6 +34,7 @@ class TDataSheetWindowView;
 
 // The window shown while the program starts, with a line of status text.
 class TResultWindowView;
+class TSheetWindowView;
 
 class TSplashWindow : public QWidget {
     Q_OBJECT
@@ -136,6 +137,8 @@ private:
     void RebuildCaseBar();
     // The Data window, when it is made.
     TDataSheetWindowView* DataWindow() const;
+    // The Data and Result windows that are made.
+    std::vector<TSheetWindowView*> SheetWindows() const;
     void OfferToDeletePreferences();
     void RemoveReportView();
 

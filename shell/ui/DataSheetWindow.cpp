@@ -47,7 +47,7 @@ void TDataSheetWindowView::BuildDataSheets() {
     rowsKey_ = document_.ShownKey();
 }
 
-int TDataSheetWindowView::TabOfCommand(int command) {
+int TDataSheetWindowView::TabPositionOfCommand(int command) {
     const auto commands = DataTabCommands();
     const auto found = std::find(commands.begin(), commands.end(), command);
     return found == commands.end() ? 0 : static_cast<int>(found - commands.begin()) + 1;
@@ -57,14 +57,9 @@ bool TDataSheetWindowView::HasSheet(int tab) const {
     return tab >= 1 && tab <= static_cast<int>(grids_.size()) && grids_[static_cast<size_t>(tab - 1)];
 }
 
-bool TDataSheetWindowView::ShowTabOfCommand(int command) {
-    const int tab = TabOfCommand(command);
-    if (tab == 0) return false;
-    // A tab whose sheet is not built yet shows nothing; its command is disabled.
-    if (!HasSheet(tab)) return true;
-    ApplicationViewList().Activate(kDataWindow);
-    Sheets().ShowSheet(tab);
-    return true;
+int TDataSheetWindowView::TabOfCommand(int command) const {
+    const int tab = TabPositionOfCommand(command);
+    return HasSheet(tab) ? tab : 0;
 }
 
 std::string TDataSheetWindowView::GetTitle() const {
@@ -145,7 +140,6 @@ void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
 }
 
 bool TDataSheetWindowView::OnCommand(int command) {
-    if (ShowTabOfCommand(command)) return true;
     switch (command) {
         case cmd::DataFillFromTopRow:
             FillCurrentSheet(TFillDirection::Down);
@@ -159,11 +153,6 @@ bool TDataSheetWindowView::OnCommand(int command) {
 }
 
 bool TDataSheetWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (const int tab = TabOfCommand(command)) {
-        ui.Enable(HasSheet(tab));
-        ui.SetCheck(Sheets().CurrentTab() == tab);
-        return true;
-    }
     if (command == cmd::DataFillFromTopRow || command == cmd::DataFillFromLeftColumn) {
         const TTabGridLeaf* view = Sheets().CurrentView();
         const auto direction = command == cmd::DataFillFromTopRow ? TFillDirection::Down : TFillDirection::Right;

@@ -31,9 +31,7 @@ public:
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
     // The tab that a command shows, built or not; 0 for a command of no tab.
-    static int TabOfCommand(int command);
-    // Shows the window and the command's tab; false for a command of no tab.
-    bool ShowTabOfCommand(int command);
+    static int TabPositionOfCommand(int command);
 
     // Every unit line in the current units; widths stay.
     void UpdateDataSheetHeaders();
@@ -50,6 +48,8 @@ public:
 
 protected:
     void BuildSheets() override { BuildDataSheets(); }
+    bool IsTabCommand(int command) const override { return TabPositionOfCommand(command) != 0; }
+    int TabOfCommand(int command) const override;
 
 private:
     void BuildDataSheets();

@@ -55,7 +55,9 @@ TResultWindowView::TResultWindowView(const std::string& section, TModelDocument&
 
 TResultWindowView::~TResultWindowView() { document_.Unsubscribe(*this); }
 
-bool TResultWindowView::IsSheetCommand(int command) { return SheetOfCommand(command) != 0; }
+bool TResultWindowView::IsTabCommand(int command) const { return SheetOfCommand(command) != 0; }
+
+int TResultWindowView::TabOfCommand(int command) const { return sheets_.TabOf(SheetOfCommand(command)); }
 
 void TResultWindowView::BuildSheets() {
     const bool hidden = IsHiddenModeOn();
@@ -69,22 +71,6 @@ void TResultWindowView::UpdateCursor() { sheets_.UpdateCaption(Sheets().CurrentT
 
 std::string TResultWindowView::GetTitle() const {
     return Sheets().WindowTitle() + sheets_.TitleTail(Sheets().CurrentTab());
-}
-
-bool TResultWindowView::OnCommand(int command) {
-    const int sheet = SheetOfCommand(command);
-    if (sheet == 0) return TSheetWindowView::OnCommand(command);
-    if (const int tab = sheets_.TabOf(sheet)) Sheets().ShowSheet(tab);
-    return true;
-}
-
-bool TResultWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
-    const int sheet = SheetOfCommand(command);
-    if (sheet == 0) return TSheetWindowView::OnUpdateCommand(command, ui);
-    const int tab = sheets_.TabOf(sheet);
-    ui.Enable(tab != 0);
-    ui.SetCheck(tab != 0 && tab == Sheets().CurrentTab());
-    return true;
 }
 
 void TResultWindowView::DocumentChanged(const TDocumentChange& change) {

@@ -24,16 +24,13 @@ public:
     // The caption strip of the current sheet.
     void UpdateCursor() override;
     std::string GetTitle() const override;
-    // The commands that show a sheet's tab.
-    static bool IsSheetCommand(int command);
-    // The sheet commands show their tabs.
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
     TResultWindowSheets& ResultSheets() { return sheets_; }
 
 protected:
     void BuildSheets() override;
+    bool IsTabCommand(int command) const override;
+    int TabOfCommand(int command) const override;
 
 private:
     void DocumentChanged(const TDocumentChange& change) override;

@@ -84,15 +84,33 @@ bool TSheetWindowView::SetFontSpec(const TFontSpec& font) {
 }
 
 bool TSheetWindowView::OnCommand(int command) {
-    return sheets_->RunSheetCommand(command) || TModelWindowView::OnCommand(command);
+    return ShowTabOfCommand(command) || sheets_->RunSheetCommand(command) || TModelWindowView::OnCommand(command);
 }
 
 bool TSheetWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (UpdateTabCommand(command, ui)) return true;
     const TTabGridLeaf* view = sheets_->CurrentView();
     const TSheetCommandState state = view ? view->CommandState(command) : TSheetCommandState();
     if (!state.Handled) return TModelWindowView::OnUpdateCommand(command, ui);
     ui.Enable(state.Enabled);
     ui.SetCheck(state.Checked);
+    return true;
+}
+
+bool TSheetWindowView::ShowTabOfCommand(int command) {
+    if (!IsTabCommand(command)) return false;
+    if (const int tab = TabOfCommand(command)) {
+        ApplicationViewList().Activate(WindowKind());
+        sheets_->ShowSheet(tab);
+    }
+    return true;
+}
+
+bool TSheetWindowView::UpdateTabCommand(int command, TCommandUI& ui) const {
+    if (!IsTabCommand(command)) return false;
+    const int tab = TabOfCommand(command);
+    ui.Enable(tab != 0);
+    ui.SetCheck(tab != 0 && tab == sheets_->CurrentTab());
     return true;
 }
 

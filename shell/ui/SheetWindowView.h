@@ -69,9 +69,18 @@ public:
     bool GetFontSpec(TFontSpec& font) const override;
     bool SetFontSpec(const TFontSpec& font) override;
     std::string GetTitle() const override { return sheets_->WindowTitle(); }
-    // The current sheet takes the commands it knows.
+    // The window's tab commands show their tabs; the current sheet takes the commands it
+    // knows.
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    // A command of one of the window's tabs shows the window at that tab (nothing while
+    // its sheet is not built); false for other commands. The application offers these
+    // commands from any window.
+    bool ShowTabOfCommand(int command);
+    // Enabled while the tab's sheet is built, checked while it is current; false for other
+    // commands.
+    bool UpdateTabCommand(int command, TCommandUI& ui) const;
 
     // Activates or deactivates the window when the frame's activity and the view list's
     // active kind disagree.
@@ -80,6 +89,10 @@ public:
 protected:
     // Makes the window's sheets, before their settings are read; none by default.
     virtual void BuildSheets() {}
+    // Whether the command shows one of the window's tabs, and that tab (0 while its sheet
+    // is not built); none by default.
+    virtual bool IsTabCommand(int /*command*/) const { return false; }
+    virtual int TabOfCommand(int /*command*/) const { return 0; }
 
 private:
     TMultiSheetView* sheets_;

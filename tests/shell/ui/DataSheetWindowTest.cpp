@@ -109,7 +109,7 @@ TEST_F(DataWindow, TheSheetsReadInTabOrderAndTheirCommandsShowAndCheckThem) {
     ASSERT_EQ(tabCommands.size(), 15u);
     for (size_t i = 0; i < tabCommands.size(); ++i) {
         const int tab = static_cast<int>(i) + 1;
-        EXPECT_EQ(TDataSheetWindowView::TabOfCommand(tabCommands[i]), tab);
+        EXPECT_EQ(TDataSheetWindowView::TabPositionOfCommand(tabCommands[i]), tab);
         TCommandUI ui;
         ASSERT_TRUE(view->OnUpdateCommand(tabCommands[i], ui));
         EXPECT_EQ(ui.enabled, tab <= sheets.SheetCount()) << "tab " << tab;
