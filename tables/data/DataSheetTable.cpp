@@ -29,7 +29,11 @@ int TDataSheetTable::SetRowShown(TRecordShow show, TRowInfo& info) {
 }
 
 TRecordShow TDataSheetTable::JointRecordShow(int joint) const {
-    return joint >= 1 && joint <= Model().Joints.Count() ? context_.JointShow(joint) : TRecordShow::Hidden;
+    return ValidJoint(Model(), joint) ? context_.JointShow(joint) : TRecordShow::Hidden;
+}
+
+TRecordShow TDataSheetTable::MemberRecordShow(int member) const {
+    return ValidMember(Model(), member) ? context_.MemberShow(member) : TRecordShow::Hidden;
 }
 
 void TDataSheetTable::EnableForRecord(TRecordShow show, TCellData& cell) {

@@ -4,10 +4,17 @@
 // are greyed and locked, and columns without choices answer an empty list.
 #include <string>
 
+#include "model/records/FrameModel.h"
 #include "tables/data/SheetEditContext.h"
 #include "tables/grid/SheetTable.h"
 
 namespace bw {
+
+// Records may name joints and members the model lacks.
+inline bool ValidJoint(const TFrameModel& model, int joint) { return joint >= 1 && joint <= model.Joints.Count(); }
+inline bool ValidMember(const TFrameModel& model, int member) {
+    return member >= 1 && member <= model.Members.Count();
+}
 
 class TDataSheetTable : public TSheetTable {
 public:
@@ -26,8 +33,9 @@ protected:
 
     // Shown when drawn, normally or dimmed.
     static int SetRowShown(TRecordShow show, TRowInfo& info);
-    // How the Frame window shows a record's joint; a joint not in the model never shows.
+    // How the Frame window shows a record's joint or member; one not in the model never shows.
     TRecordShow JointRecordShow(int joint) const;
+    TRecordShow MemberRecordShow(int member) const;
     // Locked and greyed unless drawn normally.
     static void EnableForRecord(TRecordShow show, TCellData& cell);
 

@@ -82,8 +82,6 @@ constexpr TDataColumn kMassColumns[] = {
     {lists::JointMassesColumns, 8, MassInertiaUnitText, TColumnAlign::Right, 60},
 };
 
-bool ValidJoint(const TFrameModel& model, int joint) { return joint >= 1 && joint <= model.Joints.Count(); }
-
 // The number and label cells every joint-attribute sheet starts with.
 void JointCellText(const TFrameModel& model, int joint, int column, std::string& text) {
     if (!ValidJoint(model, joint)) return;

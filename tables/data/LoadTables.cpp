@@ -64,8 +64,6 @@ constexpr TDataColumn kThermalLoadColumns[] = {
     {lists::ThermalLoadsColumns, 7, DeflectionUnitText, TColumnAlign::Right, 60},
 };
 
-bool ValidJoint(const TFrameModel& model, int joint) { return joint >= 1 && joint <= model.Joints.Count(); }
-bool ValidMember(const TFrameModel& model, int member) { return member >= 1 && member <= model.Members.Count(); }
 
 // The member's length between its ends with rigid offsets.
 double LoadedLength(const TFrameModel& model, int member) {
@@ -119,14 +117,6 @@ void TLoadSheetTable::StoreDataCell(int row, int column, TCellData& cell) {
     StoreLoadCell(*loadCase, row, column, cell);
 }
 
-TRecordShow TLoadSheetTable::JointLoadShow(int joint) const {
-    return JointRecordShow(joint);
-}
-
-TRecordShow TLoadSheetTable::MemberLoadShow(int member) const {
-    return ValidMember(Model(), member) ? Context().MemberShow(member) : TRecordShow::Hidden;
-}
-
 void TLoadSheetTable::LoadChanged(bool redrawLoadWindow) {
     Context().ModelChanged(TSheetChange::Loads);
     Context().DiscardResults(ResultFamily::Static, 0);
@@ -142,7 +132,7 @@ void TJointLoadsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid
 int TJointLoadsTable::LoadCount(const TLoadCase& loadCase) const { return loadCase.JointLoads.Count(); }
 
 TRecordShow TJointLoadsTable::LoadShow(const TLoadCase& loadCase, int load) const {
-    return JointLoadShow(loadCase.JointLoads.At(load).Joint);
+    return JointRecordShow(loadCase.JointLoads.At(load).Joint);
 }
 
 void TJointLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const {
@@ -197,7 +187,7 @@ void TMemberLoadsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(gri
 int TMemberLoadsTable::LoadCount(const TLoadCase& loadCase) const { return loadCase.MemberLoads.Count(); }
 
 TRecordShow TMemberLoadsTable::LoadShow(const TLoadCase& loadCase, int load) const {
-    return MemberLoadShow(loadCase.MemberLoads.At(load).Member);
+    return MemberRecordShow(loadCase.MemberLoads.At(load).Member);
 }
 
 void TMemberLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const {
@@ -294,7 +284,7 @@ void TThermalLoadsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(gr
 int TThermalLoadsTable::LoadCount(const TLoadCase& loadCase) const { return loadCase.ThermalLoads.Count(); }
 
 TRecordShow TThermalLoadsTable::LoadShow(const TLoadCase& loadCase, int load) const {
-    return MemberLoadShow(loadCase.ThermalLoads.At(load).Member);
+    return MemberRecordShow(loadCase.ThermalLoads.At(load).Member);
 }
 
 void TThermalLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const {

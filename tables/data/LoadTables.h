@@ -27,9 +27,6 @@ protected:
     virtual TRecordShow LoadShow(const TLoadCase& loadCase, int load) const = 0;
     virtual void GetLoadText(const TLoadCase& loadCase, int load, int column, std::string& text) const = 0;
     virtual void StoreLoadCell(TLoadCase& loadCase, int load, int column, TCellData& cell) = 0;
-    // A load naming no joint or member of the model is never shown.
-    TRecordShow JointLoadShow(int joint) const;
-    TRecordShow MemberLoadShow(int member) const;
     // Static results go and the Load window redraws.
     void LoadChanged(bool redrawLoadWindow = true);
 
