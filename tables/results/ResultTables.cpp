@@ -76,15 +76,12 @@ int TResultTable::MemberRows(const std::vector<float>& array) const {
 }
 
 int TResultTable::JointRowState(int joint, TRowInfo& info) const {
-    const TClipping clipping = Clipping();
-    info.Shown = IsJointVisible(source_.model, clipping, joint) || IsJointDimmed(source_.model, clipping, joint);
+    info.Shown = IsJointDrawn(source_.model, Clipping(), joint) != 0 ? 1 : 0;
     return 1;
 }
 
 int TResultTable::MemberRowState(int member, TRowInfo& info) const {
-    const TClipping clipping = Clipping();
-    info.Shown =
-        IsMemberVisible(source_.model, clipping, member) || IsMemberDimmed(source_.model, clipping, member);
+    info.Shown = IsMemberDrawn(source_.model, Clipping(), member) != 0 ? 1 : 0;
     return 1;
 }
 
