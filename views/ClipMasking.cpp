@@ -119,12 +119,26 @@ bool TClipMasking::ClipToSelection(int activeKind) {
 }
 
 void TClipMasking::DeselectHidden(bool redraw) {
-    const TClipping clipping = Clipping();
+    // Each window keeps what its own view shows: one that does not clip keeps what lies
+    // outside the box. The counts are then rebuilt from the bits that stay.
     for (int kind : kModelWindowKinds) {
-        for (int j = 1; j <= model_.Joints.Count(); ++j)
-            if (!IsJointVisible(model_, clipping, j)) model_.RemoveJointFromSet(j, kind);
-        for (int m = 1; m <= model_.Members.Count(); ++m)
-            if (!IsMemberVisible(model_, clipping, m)) model_.RemoveMemberFromSet(m, kind);
+        const TViewState* state = windows_.ViewStateOf(kind);
+        const TClipping clipping{state != nullptr ? state->ClipFrameStyle() : kClipFrameOff, &frameJoints_};
+        const int s = kind;
+        int joints = 0;
+        for (int j = 1; j <= model_.Joints.Count(); ++j) {
+            if (!model_.IsJointInSet(j, s)) continue;
+            if (IsJointVisible(model_, clipping, j)) ++joints;
+            else model_.RemoveJointFromSet(j, s);
+        }
+        int members = 0;
+        for (int m = 1; m <= model_.Members.Count(); ++m) {
+            if (!model_.IsMemberInSet(m, s)) continue;
+            if (IsMemberVisible(model_, clipping, m)) ++members;
+            else model_.RemoveMemberFromSet(m, s);
+        }
+        model_.Joints.SetCounts[s - 1] = joints;
+        model_.Members.SetCounts[s - 1] = members;
     }
     if (redraw)
         for (int kind : kModelWindowKinds) windows_.RedrawView(kind, true);

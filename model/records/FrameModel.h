@@ -148,6 +148,8 @@ public:
     int FirstSelectedSupport(int s) const;
     int FirstSelectedSpring(int s) const;
     int LastSelectedJoint(int s) const;
+    // The lowest-numbered member of set s; 0 when the set has none.
+    int FirstSelectedMember(int s) const;
 
     // ---- masking (Shown flags only; the commands set MaskMode and redraw)
     void ShowAll();

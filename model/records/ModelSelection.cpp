@@ -164,6 +164,12 @@ int TFrameModel::LastSelectedJoint(int s) const {
     return 0;
 }
 
+int TFrameModel::FirstSelectedMember(int s) const {
+    for (int m = 1; m <= Members.Count(); ++m)
+        if (IsMemberInSet(m, s)) return m;
+    return 0;
+}
+
 // ---- masking
 
 void TFrameModel::ShowAll() {

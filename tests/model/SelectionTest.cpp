@@ -173,6 +173,18 @@ TEST_F(SelectionTest, LastSelectedJointIsTheHighest) {
     model.AddJointToSet(8, 1);
     EXPECT_EQ(model.LastSelectedJoint(1), 8);
     EXPECT_EQ(model.FirstMatchingJoint(1), 3);
+    model.ClearSet(1);
+    model.AddJointToSet(5, 1);
+    EXPECT_EQ(model.LastSelectedJoint(1), 5);
+    EXPECT_EQ(model.FirstMatchingJoint(1), 5);
+}
+
+TEST_F(SelectionTest, FirstSelectedMemberIsTheLowest) {
+    EXPECT_EQ(model.FirstSelectedMember(1), 0);
+    model.AddMemberToSet(4, 1);
+    model.AddMemberToSet(2, 1);
+    EXPECT_EQ(model.FirstSelectedMember(1), 2);
+    EXPECT_EQ(model.FirstSelectedMember(3), 0);
 }
 
 TEST_F(SelectionTest, MaskOutKeepsJointsOfShownMembers) {

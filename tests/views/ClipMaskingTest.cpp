@@ -178,6 +178,20 @@ TEST_F(ClipMasking, SwitchingOnDropsHiddenObjectsFromTheWindowsSelections) {
     ExpectCountsMatchBits(model);
 }
 
+TEST_F(ClipMasking, PruningDropsOnlyWhatEachWindowsOwnClippingHidesAndRecounts) {
+    for (int s : {1, 3, 5})
+        for (int m = 1; m <= 3; ++m) model.AddMemberToSet(m, s);
+    clip.ShareClipBox(windows.frame);
+    windows.frame.SetClipFrameStyle(2);  // only the Frame window clips
+    model.Joints.SetCounts[2] = 17;      // a count gone stale is rebuilt from the bits
+    clip.DeselectHidden(true);
+    EXPECT_EQ(SelectedIn(model, 1), "J1 J2 J3 M1 M2");
+    EXPECT_EQ(SelectedIn(model, 3), "J1 J2 J3 J4 M1 M2 M3");
+    EXPECT_EQ(SelectedIn(model, 5), "J1 J2 J3 J4 M1 M2 M3");
+    ExpectCountsMatchBits(model);
+    EXPECT_EQ(windows.redraws.size(), 3u);
+}
+
 TEST_F(ClipMasking, TheSharedBoxGoesToEveryWindowWithoutMargin) {
     clip.ShareClipBox(windows.frame);
     const TViewExtents box = windows.frame.ClipBox();
