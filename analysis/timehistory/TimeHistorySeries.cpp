@@ -86,7 +86,7 @@ bool SampleTimeHistorySeries(const TTimeHistoryCase& thc, TLoadLibrary& library,
             if (linked == nullptr) return false;
             TTimeSeries& s = library.FirstTable().Series(number);
             if (s.Resample(thc.TimeStep, thc.StepCount, 1.0) != 0) {
-                WarnLowMemory(lists::LowMemoryReasons, 11);
+                ShowLowMemoryWarning(lists::LowMemoryReasons, 11);
                 return false;
             }
             std::vector<double> v(static_cast<std::size_t>(thc.StepCount) + 1);

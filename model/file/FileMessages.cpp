@@ -14,8 +14,10 @@ void WarnModelText(int list, int item, const std::string& a0, const std::string&
 
 namespace bw {
 
-void WarnLowMemory(int list, int item) {
-    plat::ShowWarning(GetStrMenuText(lists::General, 143) + GetStrMenuText(list, item));
+void ShowLowMemoryWarning(int list, int item, bool advise) {
+    std::string text = GetStrMenuText(lists::General, 143) + GetStrMenuText(list, item);
+    if (advise) text += GetStrMenuText(lists::FrameTexts, 59);
+    plat::ShowWarning(text);
 }
 
 }  // namespace bw

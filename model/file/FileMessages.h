@@ -11,7 +11,8 @@ void WarnModelText(int list, int item, const std::string& a0 = {}, const std::st
 
 namespace bw {
 
-// "There is not enough memory to " followed by the reason (list, item).
-void WarnLowMemory(int list, int item);
+// "There is not enough memory to " followed by the reason (list, item), and with
+// `advise` the advice to save and quit, in an OK box with the exclamation icon.
+void ShowLowMemoryWarning(int list, int item, bool advise = false);
 
 }  // namespace bw

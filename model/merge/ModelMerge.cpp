@@ -184,7 +184,7 @@ int ReserveForCopies(TFrameModel& target, const TFrameModel& source, int n) {
                                  times(source.Supports.Count()), times(source.Springs.Count()),
                                  times(source.Masses.Count()), times(source.SpringMembers.Count())))
         return 1;
-    WarnLowMemory(lists::LowMemoryReasons, kDuplicateReason);
+    ShowLowMemoryWarning(lists::LowMemoryReasons, kDuplicateReason);
     return 0;
 }
 
@@ -300,7 +300,7 @@ int MergeInto(TFrameModel& target, const TFrameModel& source, const TMergeOption
 // 0 when it cannot be copied.
 int CopyForMerge(const TFrameModel& target, TFrameModel& merged) {
     if (CopyModelContents(target, merged)) return 1;
-    WarnLowMemory(lists::LowMemoryReasons, kDuplicateReason);
+    ShowLowMemoryWarning(lists::LowMemoryReasons, kDuplicateReason);
     return 0;
 }
 
@@ -442,7 +442,7 @@ int DuplicateSelection(TFrameModel& model, const TDuplicateSettings& settings, s
     // Only a linear copy carries the attributes; a turned copy takes joints and members.
     if (settings.Kind != CopyKind::Linear) options.SetAllFlags(0);
     if (!ExtractSelection(model, scratch, options, 1)) {
-        WarnLowMemory(lists::LowMemoryReasons, kDuplicateReason);
+        ShowLowMemoryWarning(lists::LowMemoryReasons, kDuplicateReason);
         return 0;
     }
     options.Tolerance = 0.005;
