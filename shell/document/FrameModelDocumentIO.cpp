@@ -8,6 +8,7 @@
 #include "model/merge/ModelMerge.h"
 #include "model/state/ModelSwap.h"
 #include "platform/MessageBox.h"
+#include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
 #include "shell/document/ModelDocument.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr TTypeCode kNativeCode = MakeTypeCode("BW3D");
 constexpr int kMarkSet = 1;
+constexpr int kAddSubstructureStep = 1;
 constexpr uint32_t kWholeModel = Change::Geometry | Change::Attributes | Change::Loads | Change::Selection;
 
 // The model's own sections as they were before a read, put back when the read fails.
@@ -130,7 +132,7 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
     std::string message;
     TFrameModel& model = document_.Model();
     const int membersBefore = model.Members.Count();
-    TModelDocument::TEditStep step(document_);
+    TModelDocument::TEditStep step(document_, lists::ModelTools, kAddSubstructureStep);
     if (!MergeModel(model, scratch, options, place, 1, message, true)) {
         // The merge leaves the model as it was.
         step.Cancel(false);
