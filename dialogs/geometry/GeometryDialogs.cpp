@@ -10,6 +10,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
+#include "dialogs/DialogFields.h"
 #include "dialogs/geometry/GeometryEdits.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
@@ -22,7 +23,7 @@ constexpr int kNumbersMakeNoSense = 3;
 constexpr int kJointCaption = 1;
 constexpr int kExtrudeTooShort = 11;
 constexpr int kRangeMessage = 2;
-constexpr double kMaxTurn = 360.0;
+constexpr int kMaxTurn = 360;
 
 // The spacing labels of each kind (Linear, Cylindrical, Spherical).
 constexpr std::array<std::array<int, 3>, 3> kSpacingLabels{{{4, 5, 6}, {7, 5, 9}, {7, 8, 9}}};
@@ -33,16 +34,12 @@ constexpr std::array<std::array<bool, 3>, 3> kSpacingIsAngle{{{false, false, fal
 double Coordinate(const TPoint3D& p, int a) { return a == 0 ? p.x : a == 1 ? p.y : p.z; }
 double& Coordinate(TPoint3D& p, int a) { return a == 0 ? p.x : a == 1 ? p.y : p.z; }
 
-// A field's expression as a finite value; the message and false otherwise.
+// A field's whole text as an expression with a finite value; the message and false
+// otherwise, so that "5abc" never passes for 5.
 bool ReadFinite(const std::string& text, double& out) {
-    double value = 0.0;
-    if (!ReadRealText(text, value)) return false;
-    if (!std::isfinite(value)) {
-        WarnById(lists::General, kNumbersMakeNoSense);
-        return false;
-    }
-    out = value;
-    return true;
+    if (ReadWholeRealText(text, out)) return true;
+    WarnNotANumber();
+    return false;
 }
 
 // The three fields of a point in metres; false at the first that is no number.
@@ -265,7 +262,7 @@ void TRotateDialog::OnOK() {
             return;
         }
         if (degrees < -kMaxTurn || degrees > kMaxTurn) {
-            WarnByIdWithArgs(lists::DialogFramework, kRangeMessage, FormatReal(-kMaxTurn), FormatReal(kMaxTurn));
+            WarnByIdWithArgs(lists::DialogFramework, kRangeMessage, FormatInteger(-kMaxTurn), FormatInteger(kMaxTurn));
             FocusControl(id, true);
             return;
         }
