@@ -4,6 +4,7 @@
 // and the two mouse edits (a drag of the selection, a member drawn between two points).
 // Each is one undo step; a cancelled or refused command leaves model and history as
 // they were. The Duplicate record lives here for as long as the program runs.
+#include <cstdint>
 #include <functional>
 
 #include "dialogs/geometry/MouseEditing.h"
@@ -13,6 +14,10 @@
 namespace bw {
 
 class TModelDocument;
+
+// After a geometry edit, inside its step: every result goes, the plot starts afresh, the
+// extents follow the joints, and the windows hear of the geometry and `kinds`.
+void RefreshAfterGeometryEdit(TModelDocument& document, uint32_t kinds);
 
 class TGeometryCommands : public TCommandTarget {
 public:

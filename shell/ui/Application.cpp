@@ -153,6 +153,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
+    route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -265,7 +266,8 @@ void TAppBase::CreateModelWindows() {
             BWThreeDView* model = nullptr;
             if (kind == kLoadWindow) model = new BWLoadView(WindowSettingsSection(kind), document_.Data());
             else if (kind == kFrameWindow)
-                model = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_);
+                model = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_,
+                                        generateCommands_);
             else model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
             view = model;

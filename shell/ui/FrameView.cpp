@@ -3,6 +3,10 @@
 #include <cstdlib>
 
 #include "controls/MouseKeys.h"
+#include "core/strings/StringLists.h"
+#include "resources/StringIds.h"
+#include "shell/ui/ChildFrame.h"
+#include "shell/ui/MenuManager.h"
 #include "controls/RectTracker.h"
 #include "dialogs/geometry/GeometryEdits.h"
 #include "graphics/DrawScopes.h"
@@ -18,6 +22,10 @@ namespace bw {
 
 namespace {
 constexpr int kPickTolerancePoints = 3;
+constexpr int kGenerateToolBar = 30800;
+constexpr int kGenerateBarTitle = 7;
+// The right-button menu while nothing is selected.
+constexpr int kFrameMenu = 1005;
 // A press that moves no further than this is a click.
 constexpr int kDragThreshold = 3;
 
@@ -130,16 +138,33 @@ private:
 };
 
 BWFrameView::BWFrameView(const std::string& section, TModelDocument& document, TGeometryCommands& geometry,
-                         QWidget* parent)
-    : BWThreeDView(kFrameWindow, section, document, parent), geometry_(geometry) {}
+                         TGenerateCommands& generate, QWidget* parent)
+    : BWThreeDView(kFrameWindow, section, document, parent), geometry_(geometry), generate_(generate) {}
 
-BWFrameView::~BWFrameView() { geometry_.SetJointVisibility({}); }
+BWFrameView::~BWFrameView() {
+    geometry_.SetJointVisibility({});
+    generate_.SetProjection([] { return int(kFrontView); });
+}
 
 void BWFrameView::CreateView() {
     BWThreeDView::CreateView();
     // The selected joints the Geometry commands move are those this window draws.
     geometry_.SetJointVisibility(
         [this](int j) { return IsJointVisible(Document().Model(), FrameClipping(), j); });
+    // An arc is generated in the plane this window looks at.
+    generate_.SetProjection([this] { return State() ? State()->ViewProjectionKind() : int(kFrontView); });
+}
+
+int BWFrameView::CreateToolBars() {
+    auto* frame = dynamic_cast<TChildFrame*>(Frame());
+    if (!frame) return 0;
+    TBarList& bars = frame->Bars();
+    int index = 0;
+    if (!bars.CreateBar(index) || !bars.LoadBar(index, kGenerateToolBar)) return 0;
+    bars.EnableDocking(index, Qt::AllToolBarAreas);
+    bars.DockBar(index, Qt::TopToolBarArea);
+    bars.SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kGenerateBarTitle)), index);
+    return 1;
 }
 
 void BWFrameView::EnterAddMode(bool connected) {
@@ -198,6 +223,13 @@ void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) 
     // A right click only leaves the add-member tool.
     if (adding_) {
         EnterSelectMode();
+        return;
+    }
+    const TFrameModel& model = Document().Model();
+    const bool selection = model.Joints.SetCounts[std::size_t(kFrameSet - 1)] > 0 ||
+                           model.Members.SetCounts[std::size_t(kFrameSet - 1)] > 0;
+    if ((keyFlags & (kMouseShift | kMouseControl)) == 0 && !selection && Menus()) {
+        ShowContextMenu(*Menus(), kFrameMenu, x, y);
         return;
     }
     BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
