@@ -158,13 +158,8 @@ void BWFrameView::CreateView() {
 int BWFrameView::CreateToolBars() {
     auto* frame = dynamic_cast<TChildFrame*>(Frame());
     if (!frame) return 0;
-    TBarList& bars = frame->Bars();
-    int index = 0;
-    if (!bars.CreateBar(index) || !bars.LoadBar(index, kGenerateToolBar)) return 0;
-    bars.EnableDocking(index, Qt::AllToolBarAreas);
-    bars.DockBar(index, Qt::TopToolBarArea);
-    bars.SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kGenerateBarTitle)), index);
-    return 1;
+    return frame->Bars().AddWindowBar(kGenerateToolBar,
+                                      QString::fromStdString(GetStrMenuText(lists::BarTitles, kGenerateBarTitle)));
 }
 
 void BWFrameView::EnterAddMode(bool connected) {

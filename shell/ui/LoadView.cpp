@@ -76,13 +76,8 @@ void BWLoadView::DrawCaption(TDrawTarget& dc, const std::string& caption) {
 int BWLoadView::CreateToolBars() {
     auto* frame = dynamic_cast<TChildFrame*>(Frame());
     if (!frame) return 0;
-    TBarList& bars = frame->Bars();
-    int index = 0;
-    if (!bars.CreateBar(index) || !bars.LoadBar(index, kLoadsToolBar)) return 0;
-    bars.EnableDocking(index, Qt::AllToolBarAreas);
-    bars.DockBar(index, Qt::TopToolBarArea);
-    bars.SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kLoadsBarTitle)), index);
-    return 1;
+    return frame->Bars().AddWindowBar(kLoadsToolBar,
+                                      QString::fromStdString(GetStrMenuText(lists::BarTitles, kLoadsBarTitle)));
 }
 
 int BWLoadView::PopupMenu() const {

@@ -13,56 +13,16 @@
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
-#include "tests/dialogs/DialogsFixture.h"
+#include "tests/dialogs/geometry/DocumentCommandsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
 
 namespace bw {
 namespace {
 
-class RecordingListener : public TDocumentListener {
-public:
-    void DocumentChanged(const TDocumentChange& change) override { kinds.push_back(change.kinds); }
-    bool Heard(uint32_t kind) const {
-        for (uint32_t k : kinds)
-            if (k & kind) return true;
-        return false;
-    }
-    std::vector<uint32_t> kinds;
-};
-
-class GenerateCommandsTest : public test::DialogsTest {
+class GenerateCommandsTest : public test::DocumentCommandsTest {
 protected:
-    GenerateCommandsTest() : commands(document) {
-        InitUnits();
-        Frame().Initialise();
-        document.Subscribe(listener);
-    }
-    ~GenerateCommandsTest() override {
-        document.Unsubscribe(listener);
-        InitUnits();
-    }
-    TFrameModel& Frame() { return document.Model(); }
-    std::string PendingStep() const {
-        return document.UndoStack().Pending() ? document.UndoStack().PendingDescription() : "";
-    }
-    // The next dialog gets the fields typed, then OK (or Cancel).
-    void Answer(std::vector<std::pair<int, std::string>> fields = {}, bool ok = true) {
-        hosts.QueueScript([fields, ok](TDialog& d) {
-            for (const auto& [id, text] : fields) d.UserSetText(id, text);
-            if (ok) d.UserOk();
-            else d.UserCancel();
-        });
-    }
-    void ExpectUntouched(int joints, int members) {
-        EXPECT_FALSE(document.UndoStack().Pending());
-        EXPECT_EQ(document.UndoStack().Count(), 0);
-        EXPECT_TRUE(listener.kinds.empty());
-        EXPECT_EQ(Frame().Joints.Count(), joints);
-        EXPECT_EQ(Frame().Members.Count(), members);
-    }
-
-    TModelDocument document;
-    RecordingListener listener;
+    GenerateCommandsTest() : commands(document) { InitUnits(); }
+    ~GenerateCommandsTest() override { InitUnits(); }
     TGenerateCommands commands;
 };
 
