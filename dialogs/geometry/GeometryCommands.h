@@ -4,6 +4,7 @@
 // and the two mouse edits (a drag of the selection, a member drawn between two points).
 // Each is one undo step; a cancelled or refused command leaves model and history as
 // they were. The Duplicate record lives here for as long as the program runs.
+#include <cstdint>
 #include <functional>
 
 #include "dialogs/geometry/MouseEditing.h"
@@ -49,6 +50,10 @@ private:
     bool JointsOrMembersSelected() const;
     // Moves the selected visible joints to target(position), in the named step.
     bool MoveSelection(int list, int item, const std::function<TPoint3D(const TPoint3D&)>& target);
+    // An edit that appends members, in the named step: on success its new members become
+    // the frame window's selection; a refusal (`refused` gives its message) changes nothing.
+    bool AppendMembers(int list, int item, uint32_t kinds, const std::function<bool()>& append,
+                       const std::function<void()>& refused);
     // After a geometry edit: every result goes, the plot starts afresh, the windows hear.
     void GeometryChanged(uint32_t kinds);
 
