@@ -142,6 +142,12 @@ void BWFrameView::CreateView() {
         [this](int j) { return IsJointVisible(Document().Model(), FrameClipping(), j); });
 }
 
+void BWFrameView::ReleaseViewCapture() {
+    // The crosshair modes hold the mouse; a gesture's tracker takes it over.
+    ReleaseMouse();
+    if (State()) State()->SetMouseCaptured(false);
+}
+
 void BWFrameView::EnterAddMode(bool connected) {
     adding_ = true;
     connected_ = connected;
@@ -217,8 +223,11 @@ int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     const int joint = picked.kind == kPickJoint ? picked.number : 0;
     const int member = picked.kind == kPickMember ? picked.number : 0;
     if (doubleClick) return joint != 0 && geometry_.EditJoint(joint) ? 1 : 0;
-    if ((joint != 0 || member != 0) && DragFrom({x, y}, joint, member, keyFlags)) return 1;
-    return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    if (joint == 0 && member == 0) return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    if (DragFrom({x, y}, joint, member, keyFlags)) return 1;
+    // A press on an object that did not move it is a plain click on it.
+    SelectAt(x, y, keyFlags, 0);
+    return 0;
 }
 
 bool BWFrameView::DragFrom(const TIntPoint& press, int joint, int member, int keyFlags) {
@@ -241,6 +250,7 @@ bool BWFrameView::DragFrom(const TIntPoint& press, int joint, int member, int ke
     moving.Build();
     const TIntPoint start = joint != 0 ? picks.JointPoint(joint) : press;
     TMovingSetTracker tracker(moving, *state);
+    ReleaseViewCapture();
     TDrawTarget& dc = TDrawWidget::DrawContext();
     bool tracked = false;
     TIntPoint end = start;
@@ -273,6 +283,7 @@ bool BWFrameView::AddMembersByDragging(const TIntPoint& press) {
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TIntRect bounds = GetViewDrawRect(*state);
     TPicks picks(*this, *state);
+    ReleaseViewCapture();
     // A line by press, drag and release, or else by two clicks; none after Escape.
     auto trackLine = [&](const TIntPoint& from, bool dragFirst, TIntPoint& to) {
         const TDrawScope scope(&dc);
