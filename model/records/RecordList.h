@@ -359,10 +359,6 @@ public:
     void ClearErrorCode() { errorCode_ = 0; }
     T& At(int p) { return *Items.At(p); }
     const T& At(int p) const { return *Items.At(p); }
-    void Swap(TOwnedPtrArray& other) noexcept {
-        Items.Swap(other.Items);
-        std::swap(errorCode_, other.errorCode_);
-    }
     // Records that memory ran out, for a copy that had to give up.
     void MarkOutOfMemory() { errorCode_ = kErrorOutOfMemory; }
 

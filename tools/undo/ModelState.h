@@ -10,12 +10,6 @@
 
 namespace bw {
 
-// Copies into `to` every part of `from` that an edit can change, in one fixed order;
-// the out-of-memory marks of the copy, taken from `to` (0: complete).
-int CopyEditableParts(const TFrameModel& from, TFrameModel& to);
-// Exchanges those parts between the two models without copying a record.
-void SwapEditableParts(TFrameModel& a, TFrameModel& b) noexcept;
-
 class TModelState {
 public:
     // Key (0, 0, 1), an empty model and no description.
@@ -26,7 +20,7 @@ public:
     TModelState& operator=(const TModelState&) = delete;
 
     // The model and the key as they are now, named by string list `list`, item `item`;
-    // 0 when the copy is complete, else the sum of the lists' out-of-memory marks.
+    // 0 when the copy is complete, else the out-of-memory mark (8).
     int TakeFromModel(const TFrameModel& model, const ResultKey& key, int list, int item);
     // Puts the snapshot back. The restored parts are built aside and taken only when
     // all of them could be copied, so a failure (non-zero, the marks) leaves the model
