@@ -212,14 +212,25 @@ TDragOutcome TGeometryCommands::DropDrag(const TFramePicks& picks, TMovingSet& m
     return outcome;
 }
 
-bool TGeometryCommands::AddMemberByMouse(const TFramePicks& picks, const TIntPoint& p0, const TIntPoint& p1) {
+bool TGeometryCommands::AddMembersByMouse(const TFramePicks& picks, const TIntPoint& press, bool chained,
+                                          const TLineSource& trackLine, const std::function<void()>& placed) {
     TFrameModel& model = document_.Model();
     const int joints = model.Joints.Count();
     const int members = model.Members.Count();
+    TIntPoint from = press, to;
+    if (!trackLine(from, true, to)) return false;
     document_.BeginUndoStep(lists::General, kAddMemberStep);
-    if (!AddMemberAtScreenPoints(model, picks, p0, p1)) {
+    for (;;) {
+        if (AddMemberAtScreenPoints(model, picks, from, to)) {
+            if (placed) placed();
+            // The chain goes on from the end of the last member placed.
+            from = to;
+        }
+        if (!chained || !trackLine(from, false, to)) break;
+    }
+    if (model.Members.Count() == members) {
         // A refusal changes nothing; memory running out half way leaves joints to take back.
-        document_.CancelUndoStep(model.Joints.Count() != joints || model.Members.Count() != members);
+        document_.CancelUndoStep(model.Joints.Count() != joints);
         return false;
     }
     GeometryChanged(0);

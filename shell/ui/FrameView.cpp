@@ -285,10 +285,10 @@ bool BWFrameView::AddMembersByDragging(const TIntPoint& press) {
     TPicks picks(*this, *state);
     ReleaseViewCapture();
     // A line by press, drag and release, or else by two clicks; none after Escape.
-    auto trackLine = [&](const TIntPoint& from, bool dragFirst, TIntPoint& to) {
+    const auto trackLine = [&](const TIntPoint& from, bool first, TIntPoint& to) {
         const TDrawScope scope(&dc);
         for (const int mode : {TRectTracker::kDrag, TRectTracker::kClick}) {
-            if (mode == TRectTracker::kDrag && !dragFirst) continue;
+            if (mode == TRectTracker::kDrag && !first) continue;
             TLineTracker line;
             line.colour = ColourBlack;
             line.clip = bounds;
@@ -301,23 +301,10 @@ bool BWFrameView::AddMembersByDragging(const TIntPoint& press) {
         }
         return false;
     };
-    bool added = false;
-    TIntPoint from = SnapToGrid(*state, press);
-    TIntPoint to;
-    if (!trackLine(from, true, to)) return false;
-    for (;;) {
-        const bool ok = geometry_.AddMemberByMouse(picks, from, to);
-        added = added || ok;
-        if (ok) {
-            InvalidateViewRect(nullptr, true);
-            repaint();
-        }
-        if (!connected_) break;
-        // The chain goes on from the end of the last member placed.
-        if (ok) from = to;
-        if (!trackLine(from, false, to)) break;
-    }
-    return added;
+    return geometry_.AddMembersByMouse(picks, SnapToGrid(*state, press), connected_, trackLine, [this] {
+        InvalidateViewRect(nullptr, true);
+        repaint();
+    });
 }
 
 }  // namespace bw
