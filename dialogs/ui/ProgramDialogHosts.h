@@ -6,7 +6,11 @@
 
 #include "controls/Dialog.h"
 
+#include <functional>
+
 namespace bw {
+class TCombinedLoadCaseDialog;
+class TFactorTable;
 class TLoadLibraryDialog;
 class TSeriesPointsTable;
 }  // namespace bw
@@ -32,6 +36,25 @@ private:
     TSeriesPointsTable& table_;
 };
 
+// The factors of the Combined Load Case dialog: the case names read-only, the factors
+// editable.
+class TFactorModel : public QAbstractTableModel {
+public:
+    explicit TFactorModel(TFactorTable& table, QObject* parent = nullptr) : QAbstractTableModel(parent), table_(table) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    void Refresh();
+
+private:
+    TFactorTable& table_;
+};
+
+class TDialogGrid;
+
 class TProgramDialogHosts : public TDialogHosts {
 public:
     TProgramDialogHosts();
@@ -44,6 +67,11 @@ public:
 
 private:
     int RunLoadLibrary(TLoadLibraryDialog& dialog);
+    int RunCombinedCase(TCombinedLoadCaseDialog& dialog);
+    // Runs the dialog with a grid over the model in the room its template keeps at
+    // `room`; `shape` sizes the grid, `opened` runs once the dialog has filled itself.
+    int RunWithGrid(TDialog& dialog, int room, QAbstractItemModel& model, const std::function<void(TDialogGrid&)>& shape,
+                    const std::function<void()>& opened);
     TDialogHosts& next_;
     plat::ScopedService<TDialogHosts> scope_;
 };
