@@ -146,6 +146,14 @@ TDeleteCaseDialog::TDeleteCaseDialog(const TLoadCaseList& statics, const TTimeHi
       timeHistories_(timeHistories),
       stepsExist_(stepsExist) {}
 
+bool TDeleteCaseDialog::OnInitDialog() {
+    TGeneralSelectionDialog::OnInitDialog();
+    // Nothing is chosen for deletion until the user chooses it.
+    TListBox list = GetList();
+    for (int i = 1; i <= list.GetCount(); ++i) list.Select(i, false);
+    return true;
+}
+
 int TDeleteCaseDialog::GetListId() { return dlg::GeneralSelection::Multi; }
 
 void TDeleteCaseDialog::FillList() {

@@ -87,6 +87,7 @@ private:
 class TDeleteCaseDialog : public TGeneralSelectionDialog {
 public:
     TDeleteCaseDialog(const TLoadCaseList& statics, const TTimeHistoryCaseList& timeHistories, bool stepsExist);
+    bool OnInitDialog() override;
     void FillList() override;
     int GetListId() override;
     void OnOK() override;
