@@ -5,20 +5,11 @@
 
 #include "model/loads/LoadCases.h"
 #include "shell/document/ModelDocument.h"
+#include "tests/shell/DocumentRecorders.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
-
-class Spy : public TDocumentListener {
-public:
-    void DocumentChanged(const TDocumentChange& change) override {
-        ++heard;
-        last = change;
-    }
-    int heard = 0;
-    TDocumentChange last;
-};
 
 class CurrentCaseTest : public ::testing::Test {
 protected:
@@ -42,7 +33,7 @@ protected:
 
     test::HeadlessPlatform platform;
     TModelDocument document;
-    Spy spy;
+    test::ChangeSpy spy;
 };
 
 TEST_F(CurrentCaseTest, TheKeyAlreadyCurrentRefreshesNothing) {

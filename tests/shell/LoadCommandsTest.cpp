@@ -12,24 +12,14 @@
 #include "results/ResultsStore.h"
 #include "shell/document/LoadCommands.h"
 #include "shell/document/ModelDocument.h"
+#include "tests/shell/DocumentRecorders.h"
 #include "tests/support/TestSupport.h"
 #include "views/ViewSurface.h"
 
 namespace bw {
 namespace {
 
-// Remembers each step's label and how many steps were dropped.
-class LabelSnapshots : public TModelSnapshots {
-public:
-    bool Take(const TModelDocument&, int list, int item) override {
-        labels.push_back(GetStrMenuText(list, item));
-        return true;
-    }
-    bool Restore(TModelDocument&) override { return true; }
-    void Drop() override { ++dropped; }
-    std::vector<std::string> labels;
-    int dropped = 0;
-};
+using LabelSnapshots = test::StepLabels;
 
 // Answers every dialog with `changes` and remembers what ran.
 class RecordingDialogs : public TLoadDialogs {

@@ -12,32 +12,9 @@
 #include "shell/document/LoadCommands.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/shell/DocumentRecorders.h"
 
 namespace bw::test {
-
-// Remembers each step's name and how many steps were dropped.
-class StepNames : public TModelSnapshots {
-public:
-    bool Take(const TModelDocument&, int list, int item) override {
-        names.push_back(GetStrMenuText(list, item));
-        return true;
-    }
-    bool Restore(TModelDocument&) override { return true; }
-    void Drop() override { ++dropped; }
-    std::vector<std::string> names;
-    int dropped = 0;
-};
-
-// Counts the notifications and keeps the last.
-class ChangeSpy : public TDocumentListener {
-public:
-    void DocumentChanged(const TDocumentChange& change) override {
-        ++heard;
-        last = change;
-    }
-    int heard = 0;
-    TDocumentChange last;
-};
 
 class CaseTest : public DialogsTest {
 protected:
@@ -87,7 +64,7 @@ protected:
     void Then(THeadlessDialogHosts::Script script) { hosts.QueueScript(std::move(script)); }
 
     TModelDocument document;
-    StepNames steps;
+    StepLabels steps;
     ChangeSpy spy;
     TProgramLoadDialogs dialogs{document};
     TLoadCommands commands{document};

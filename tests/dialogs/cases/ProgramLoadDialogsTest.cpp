@@ -35,7 +35,7 @@ TEST_F(CaseCommands, StaticAddsANamedCaseOrNothingWhenCancelled) {
     });
     EXPECT_FALSE(commands.Run(cmd::AddStaticCase));
     EXPECT_EQ(Cases().Count(), 1);
-    EXPECT_EQ(steps.names.back(), "Add Case");
+    EXPECT_EQ(steps.labels.back(), "Add Case");
     EXPECT_EQ(steps.dropped, 1);
     EXPECT_EQ(spy.heard, heard);
 
@@ -96,7 +96,7 @@ TEST_F(CaseCommands, StaticCombinedIsKeptOnlyWhenSomethingWasTyped) {
 TEST_F(CaseCommands, SelfWeightReplacesAnEmptyOnlyCaseAndLoadsEveryMember) {
     AddStatic(CaseType::Ordinary, "Load Case 1");
     EXPECT_TRUE(commands.Run(cmd::AddSelfWeightCase));
-    EXPECT_EQ(steps.names.back(), "Add Self Weight");
+    EXPECT_EQ(steps.labels.back(), "Add Self Weight");
     ASSERT_EQ(Cases().Count(), 1);
     EXPECT_EQ(Cases().Case(1).Name, "Self Weight");
     EXPECT_EQ(Cases().Case(1).CaseType, CaseType::SelfWeight);
@@ -165,7 +165,7 @@ TEST_F(CaseCommands, EditCaseRenamesWithoutDiscardingAndEditsCombinedFactors) {
         d.UserOk();
     });
     EXPECT_TRUE(commands.Run(cmd::EditCase));
-    EXPECT_EQ(steps.names.back(), "Edit Case");
+    EXPECT_EQ(steps.labels.back(), "Edit Case");
     EXPECT_EQ(Cases().Case(1).Name, "Permanent");
     EXPECT_TRUE(StaticResultsHeld()) << "a new name leaves the results";
 
@@ -193,7 +193,7 @@ TEST_F(CaseCommands, DeletingCase2Of4WhileCase3IsCurrentKeepsItsLoadsCurrentAsCa
         d.UserOk();
     });
     EXPECT_TRUE(commands.Run(cmd::DeleteCase));
-    EXPECT_EQ(steps.names.back(), "Delete Case");
+    EXPECT_EQ(steps.labels.back(), "Delete Case");
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 2}));
     ASSERT_EQ(Cases().Count(), 3);
     EXPECT_EQ(Cases().Case(2).Name, "C");
@@ -266,7 +266,7 @@ TEST_F(CaseCommands, DynamicAndSeismicRunTheirDialogsOnANewCase) {
         EXPECT_TRUE(d.IsEnded());
     });
     EXPECT_TRUE(commands.Run(cmd::AddDynamicCase)) << (Messages().empty() ? "" : Messages().back());
-    EXPECT_EQ(steps.names.back(), "Add Case");
+    EXPECT_EQ(steps.labels.back(), "Add Case");
     ASSERT_EQ(Model().TimeHistoryCases.Count(), 1);
     EXPECT_EQ(Model().TimeHistoryCases.Case(1).Name, "Shaker");
     EXPECT_EQ(document.ShownKey(), (ResultKey{2, 0, 1}));
