@@ -154,6 +154,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
+    route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -420,6 +421,7 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
         RebuildCaseBar();
         if (frame_) {
             frame_->Menus().InsertList(caseMenu_, cmd::SelectLoadCase, -1);
+            frame_->Menus().InsertList(incrementMenu_, cmd::SelectIncrement, 0);
             frame_->Menus().UpdateAll();
         }
     }

@@ -12,6 +12,7 @@
 #include "controls/Progress.h"
 #include "graphics/SymbolList.h"
 #include "dialogs/AnalyseCommand.h"
+#include "dialogs/cases/IncrementMenu.h"
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
@@ -160,6 +161,7 @@ private:
     TLoadCommands loadCommands_{document_.Data()};
     TProgramLoadDialogs loadDialogs_{document_.Data()};
     TLoadCaseMenuList caseMenu_{document_.Data()};
+    TIncrementMenuList incrementMenu_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;
