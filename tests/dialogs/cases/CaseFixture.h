@@ -39,7 +39,6 @@ protected:
         EXPECT_TRUE(m.AddMember(1, 2));
         EXPECT_TRUE(m.AddMember(2, 3));
         for (int k = 1; k <= 2; ++k) m.SetMemberSection(sections, k, {1, 1}, false);
-        document.SetSnapshots(&steps);
         document.SetLoadDialogs(&dialogs);
         document.Subscribe(spy);
     }
@@ -60,12 +59,16 @@ protected:
         return number;
     }
     void AddJointLoad(int c) { EXPECT_EQ(Cases().Case(c).AddJointLoad(1, 1000.0, 2), 0); }
+    // The name of the step the last command left pending; none after a Cancel.
+    std::string PendingStep() const { return document.UndoStack().Pending() ? document.UndoStack().PendingDescription() : ""; }
+    // A cancelled or refused command left no step and the history as it was.
+    bool NothingPending() const { return !document.UndoStack().Pending() && document.UndoStack().Count() == history; }
     // Queues the user's part in the next dialog.
     void Then(THeadlessDialogHosts::Script script) { hosts.QueueScript(std::move(script)); }
 
     TModelDocument document;
-    StepLabels steps;
     ChangeSpy spy;
+    int history = 0;  // the undo history's length a cancelled command leaves
     TProgramLoadDialogs dialogs{document};
     TLoadCommands commands{document};
 };

@@ -35,8 +35,7 @@ TEST_F(CaseCommands, StaticAddsANamedCaseOrNothingWhenCancelled) {
     });
     EXPECT_FALSE(commands.Run(cmd::AddStaticCase));
     EXPECT_EQ(Cases().Count(), 1);
-    EXPECT_EQ(steps.labels.back(), "Add Case");
-    EXPECT_EQ(steps.dropped, 1);
+    EXPECT_TRUE(NothingPending());
     EXPECT_EQ(spy.heard, heard);
 
     HoldStaticResults();
@@ -51,8 +50,12 @@ TEST_F(CaseCommands, StaticAddsANamedCaseOrNothingWhenCancelled) {
     EXPECT_EQ(Cases().Case(2).JointLoads.Count(), 1) << "copies of the current case's loads";
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 2}));
     EXPECT_FALSE(StaticResultsHeld());
-    EXPECT_EQ(steps.dropped, 1);
+    EXPECT_EQ(PendingStep(), "Add Case");
     EXPECT_TRUE(spy.last.Has(Change::CurrentCase));
+    // Undo takes the case away and makes case 1 current again.
+    EXPECT_TRUE(document.UndoEdit());
+    EXPECT_EQ(Cases().Count(), 1);
+    EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
 }
 
 TEST_F(CaseCommands, AModeShapeCurrentOffersNoCaseToDuplicate) {
@@ -75,7 +78,7 @@ TEST_F(CaseCommands, StaticCombinedIsKeptOnlyWhenSomethingWasTyped) {
     Then([](TDialog& d) { d.UserOk(); });
     EXPECT_FALSE(commands.Run(cmd::AddCombinedCase));
     EXPECT_EQ(Cases().Count(), 1) << "OK with no change removes the new case";
-    EXPECT_EQ(steps.dropped, 1);
+    EXPECT_TRUE(NothingPending());
 
     AddJointLoad(1);
     Then([](TDialog& d) {
@@ -96,7 +99,7 @@ TEST_F(CaseCommands, StaticCombinedIsKeptOnlyWhenSomethingWasTyped) {
 TEST_F(CaseCommands, SelfWeightReplacesAnEmptyOnlyCaseAndLoadsEveryMember) {
     AddStatic(CaseType::Ordinary, "Load Case 1");
     EXPECT_TRUE(commands.Run(cmd::AddSelfWeightCase));
-    EXPECT_EQ(steps.labels.back(), "Add Self Weight");
+    EXPECT_EQ(PendingStep(), "Add Self Weight");
     ASSERT_EQ(Cases().Count(), 1);
     EXPECT_EQ(Cases().Case(1).Name, "Self Weight");
     EXPECT_EQ(Cases().Case(1).CaseType, CaseType::SelfWeight);
@@ -128,7 +131,7 @@ TEST_F(CaseCommands, SelfWeightRefusesWithoutSectionsAsksAboutZeroMassAndNeedsMe
     EXPECT_EQ(Messages(), std::vector<std::string>{
                               "Self weight can not be calculated until all the section types have been specified"});
     EXPECT_EQ(Cases().Count(), 1);
-    EXPECT_EQ(steps.dropped, 1);
+    EXPECT_TRUE(NothingPending());
 
     platform.boxes.Clear();
     Model().SetMemberSection(document.Sections(), 2, {1, 1}, false);
@@ -165,13 +168,14 @@ TEST_F(CaseCommands, EditCaseRenamesWithoutDiscardingAndEditsCombinedFactors) {
         d.UserOk();
     });
     EXPECT_TRUE(commands.Run(cmd::EditCase));
-    EXPECT_EQ(steps.labels.back(), "Edit Case");
+    EXPECT_EQ(PendingStep(), "Edit Case");
     EXPECT_EQ(Cases().Case(1).Name, "Permanent");
     EXPECT_TRUE(StaticResultsHeld()) << "a new name leaves the results";
 
     Then([](TDialog& d) { d.UserCancel(); });
+    history = 1;  // the rename is history once the next step opens
     EXPECT_FALSE(commands.Run(cmd::EditCase));
-    EXPECT_EQ(steps.dropped, 1);
+    EXPECT_TRUE(NothingPending());
 
     document.SetCurrentResultKey({0, 0, 2}, true);
     Then([](TDialog& d) {
@@ -193,7 +197,7 @@ TEST_F(CaseCommands, DeletingCase2Of4WhileCase3IsCurrentKeepsItsLoadsCurrentAsCa
         d.UserOk();
     });
     EXPECT_TRUE(commands.Run(cmd::DeleteCase));
-    EXPECT_EQ(steps.labels.back(), "Delete Case");
+    EXPECT_EQ(PendingStep(), "Delete Case");
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 2}));
     ASSERT_EQ(Cases().Count(), 3);
     EXPECT_EQ(Cases().Case(2).Name, "C");
@@ -266,7 +270,7 @@ TEST_F(CaseCommands, DynamicAndSeismicRunTheirDialogsOnANewCase) {
         EXPECT_TRUE(d.IsEnded());
     });
     EXPECT_TRUE(commands.Run(cmd::AddDynamicCase)) << (Messages().empty() ? "" : Messages().back());
-    EXPECT_EQ(steps.labels.back(), "Add Case");
+    EXPECT_EQ(PendingStep(), "Add Case");
     ASSERT_EQ(Model().TimeHistoryCases.Count(), 1);
     EXPECT_EQ(Model().TimeHistoryCases.Case(1).Name, "Shaker");
     EXPECT_EQ(document.ShownKey(), (ResultKey{2, 0, 1}));
