@@ -194,6 +194,14 @@ TEST_F(CaseCommands, DeletingCase2Of4WhileCase3IsCurrentKeepsItsLoadsCurrentAsCa
     HoldStaticResults();
     Then([](TDialog& d) {
         d.UserSetSelected(dlg::GeneralSelection::Multi, 1, true);
+        d.UserCancel();
+    });
+    EXPECT_FALSE(commands.Run(cmd::DeleteCase));
+    EXPECT_TRUE(NothingPending());
+    EXPECT_EQ(Cases().Count(), 4);
+    EXPECT_TRUE(StaticResultsHeld());
+    Then([](TDialog& d) {
+        d.UserSetSelected(dlg::GeneralSelection::Multi, 1, true);
         d.UserOk();
     });
     EXPECT_TRUE(commands.Run(cmd::DeleteCase));
@@ -260,6 +268,7 @@ TEST_F(CaseCommands, DynamicAndSeismicRunTheirDialogsOnANewCase) {
         });
         EXPECT_FALSE(commands.Run(c.command));
         EXPECT_EQ(Model().TimeHistoryCases.Count(), 0) << "a cancelled case goes again";
+        EXPECT_TRUE(NothingPending());
     }
     Then([](TDialog& d) {
         using namespace TimeHistoryId;
