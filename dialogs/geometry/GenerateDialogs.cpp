@@ -160,33 +160,32 @@ void TGeneratePortalDialog::OnOK() {
 
 // --- Generate Continuous Beam -----------------------------------------------------------
 
-std::string TSpanTable::Heading(int column) const {
-    return GetStrMenuText(lists::Generators, column == 1 ? kSpanHeading : kLengthHeading);
+std::string TSpanTable::Heading(int column) {
+    if (column == 1) return GetStrMenuText(lists::Generators, kSpanHeading);
+    return GetStrMenuText(lists::Generators, kLengthHeading) + "\n" + LengthUnitText();
 }
 
-std::string TSpanTable::UnitText(int column) const { return column == 2 ? LengthUnitText() : std::string(); }
-
-void TSpanTable::GetCellText(int16_t row, int16_t column, std::string& text, int) {
-    text.clear();
-    if (row < 1 || row > GetRowCount()) return;
-    if (column == 1) text = FormatInteger(row);
-    else if (column == 2) text = FormatLength(spans_[std::size_t(row - 1)]);
+std::string TSpanTable::CellText(int row, int column) const {
+    if (row < 1 || row > RowCount()) return {};
+    if (column == 1) return FormatInteger(row);
+    return column == 2 ? FormatLength(spans_[std::size_t(row - 1)]) : std::string();
 }
 
-void TSpanTable::SetCellText(int16_t row, int16_t column, const std::string& text, int) {
-    if (column != 2 || row < 1 || row > GetRowCount()) return;
+bool TSpanTable::SetCellText(int row, int column, const std::string& text) {
+    if (!IsEditable(column) || row < 1 || row > RowCount()) return false;
     double v = 0.0;
     if (!ReadWholeRealText(text, v)) {
         WarnNotANumber();
-        return;
+        return false;
     }
     const double length = LengthFromUser(v);
     // A span of no length would put two joints on one point.
     if (!(length >= kJointTolerance) || !std::isfinite(length)) {
         WarnNumbersMakeNoSense();
-        return;
+        return false;
     }
     spans_[std::size_t(row - 1)] = length;
+    return true;
 }
 
 TGenerateBeamDialog::TGenerateBeamDialog() : TDialog(dlg::GenerateBeam::kTemplate) {}

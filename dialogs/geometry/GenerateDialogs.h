@@ -11,7 +11,6 @@
 #include "controls/PictureButton.h"
 #include "controls/UserControl.h"
 #include "model/queries/ModelExtents.h"
-#include "tables/grid/SheetTable.h"
 #include "tools/generate/Generators.h"
 
 namespace bw {
@@ -64,18 +63,19 @@ private:
 double MaxRafterSlope();
 
 // The beam's spans as the dialog's grid shows them: the span number and its length in
-// the display unit. Rows count from 1.
-class TSpanTable : public TSheetTable {
+// the display unit. Rows and columns count from 1.
+class TSpanTable {
 public:
     explicit TSpanTable(std::vector<double>& spans) : spans_(spans) {}
-    static constexpr int kColumns = 2;
-    std::string Heading(int column) const;
-    std::string UnitText(int column) const;
-    int GetRowCount() override { return static_cast<int>(spans_.size()); }
-    void GetCellText(int16_t row, int16_t column, std::string& text, int spare) override;
-    // A length that is no number, or not positive, is refused with its message.
-    void SetCellText(int16_t row, int16_t column, const std::string& text, int spare) override;
-    bool IsEditable(int column) const { return column == 2; }
+    int RowCount() const { return static_cast<int>(spans_.size()); }
+    static constexpr int ColumnCount() { return 2; }
+    // The length's heading has the unit on its second line.
+    static std::string Heading(int column);
+    static bool IsEditable(int column) { return column == 2; }
+    std::string CellText(int row, int column) const;
+    // A length that is no number, or too short to part two joints, is refused with its
+    // message; false for a cell that takes no entry or was refused.
+    bool SetCellText(int row, int column, const std::string& text);
 
 private:
     std::vector<double>& spans_;

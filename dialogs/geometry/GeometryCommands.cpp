@@ -124,41 +124,42 @@ bool TGeometryCommands::RunRotateCommand() {
     });
 }
 
-bool TGeometryCommands::RunDuplicateCommand() {
-    TDuplicateDialog dialog(duplicate_);
-    if (!dialog.RunModal()) return false;
+bool TGeometryCommands::AppendMembers(int list, int item, uint32_t kinds, const std::function<bool()>& append,
+                                      const std::function<void()>& refused) {
     TFrameModel& model = document_.Model();
     const int membersBefore = model.Members.Count();
-    document_.BeginUndoStep(lists::General, kDuplicateStep);
-    std::string message;
-    // The copies are merged on a copy of the model: a failure leaves it as it was.
-    if (!DuplicateSelection(model, duplicate_, message)) {
+    document_.BeginUndoStep(list, item);
+    // The edit works on a copy of the model: a refusal leaves it as it was, results too.
+    if (!append()) {
         document_.CancelUndoStep(false);
-        if (!message.empty()) plat::ShowWarning(message);
+        refused();
         return false;
     }
     SelectMembersAfter(model, membersBefore);
-    GeometryChanged(Change::Attributes | Change::Loads | Change::Selection);
+    GeometryChanged(kinds | Change::Selection);
     document_.EndUndoStep();
     return true;
+}
+
+bool TGeometryCommands::RunDuplicateCommand() {
+    TDuplicateDialog dialog(duplicate_);
+    if (!dialog.RunModal()) return false;
+    std::string message;
+    return AppendMembers(
+        lists::General, kDuplicateStep, Change::Attributes | Change::Loads,
+        [&] { return DuplicateSelection(document_.Model(), duplicate_, message) != 0; },
+        [&] {
+            if (!message.empty()) plat::ShowWarning(message);
+        });
 }
 
 bool TGeometryCommands::RunExtrudeCommand() {
     TExtrudeDialog dialog(duplicate_);
     if (!dialog.RunModal()) return false;
-    TFrameModel& model = document_.Model();
-    const int membersBefore = model.Members.Count();
-    document_.BeginUndoStep(lists::FrameTexts, kExtrudeStep);
-    // The results go only once the extrusion stands.
-    if (!ExtrudeSelectedJoints(model, dialog.Vector(), dialog.Connect())) {
-        document_.CancelUndoStep(false);
-        WarnById(lists::FrameTexts, kExtrudeRefused);
-        return false;
-    }
-    SelectMembersAfter(model, membersBefore);
-    GeometryChanged(Change::Selection);
-    document_.EndUndoStep();
-    return true;
+    return AppendMembers(
+        lists::FrameTexts, kExtrudeStep, 0,
+        [&] { return ExtrudeSelectedJoints(document_.Model(), dialog.Vector(), dialog.Connect()); },
+        [] { WarnById(lists::FrameTexts, kExtrudeRefused); });
 }
 
 bool TGeometryCommands::AddMemberByDialog() {
@@ -213,14 +214,25 @@ TDragOutcome TGeometryCommands::DropDrag(const TFramePicks& picks, TMovingSet& m
     return outcome;
 }
 
-bool TGeometryCommands::AddMemberByMouse(const TFramePicks& picks, const TIntPoint& p0, const TIntPoint& p1) {
+bool TGeometryCommands::AddMembersByMouse(const TFramePicks& picks, const TIntPoint& press, bool chained,
+                                          const TLineSource& trackLine, const std::function<void()>& placed) {
     TFrameModel& model = document_.Model();
     const int joints = model.Joints.Count();
     const int members = model.Members.Count();
+    TIntPoint from = press, to;
+    if (!trackLine(from, true, to)) return false;
     document_.BeginUndoStep(lists::General, kAddMemberStep);
-    if (!AddMemberAtScreenPoints(model, picks, p0, p1)) {
+    for (;;) {
+        if (AddMemberAtScreenPoints(model, picks, from, to)) {
+            if (placed) placed();
+            // The chain goes on from the end of the last member placed.
+            from = to;
+        }
+        if (!chained || !trackLine(from, false, to)) break;
+    }
+    if (model.Members.Count() == members) {
         // A refusal changes nothing; memory running out half way leaves joints to take back.
-        document_.CancelUndoStep(model.Joints.Count() != joints || model.Members.Count() != members);
+        document_.CancelUndoStep(model.Joints.Count() != joints);
         return false;
     }
     GeometryChanged(0);

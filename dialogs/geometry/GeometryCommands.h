@@ -42,8 +42,13 @@ public:
     // The frame window's drop of a drag (see DropMovingSet); its outcome.
     TDragOutcome DropDrag(const TFramePicks& picks, TMovingSet& moving, int picked, const TIntPoint& start,
                           const TIntPoint& end);
-    // A member drawn from p0 to p1.
-    bool AddMemberByMouse(const TFramePicks& picks, const TIntPoint& p0, const TIntPoint& p1);
+    // Members drawn with the mouse, all in one step: `trackLine` gives the next line from
+    // a point (false when the user gave none or pressed Escape). Chained, each line
+    // starts where the last member placed ended, until no line comes; `placed` hears of
+    // each member added. True when some member was added.
+    using TLineSource = std::function<bool(const TIntPoint& from, bool first, TIntPoint& to)>;
+    bool AddMembersByMouse(const TFramePicks& picks, const TIntPoint& press, bool chained,
+                           const TLineSource& trackLine, const std::function<void()>& placed = {});
 
     // Members may be added: no construction steps; otherwise the warning and false.
     bool MayAddMembers() const;
@@ -54,6 +59,10 @@ private:
     bool JointsOrMembersSelected() const;
     // Moves the selected visible joints to target(position), in the named step.
     bool MoveSelection(int list, int item, const std::function<TPoint3D(const TPoint3D&)>& target);
+    // An edit that appends members, in the named step: on success its new members become
+    // the frame window's selection; a refusal (`refused` gives its message) changes nothing.
+    bool AppendMembers(int list, int item, uint32_t kinds, const std::function<bool()>& append,
+                       const std::function<void()>& refused);
     // After a geometry edit: every result goes, the plot starts afresh, the windows hear.
     void GeometryChanged(uint32_t kinds);
 

@@ -1,55 +1,66 @@
 #pragma once
 // The program's dialog hosts: dialogs with a grid of their own (the Load Library
-// dialog's points, the Generate Continuous Beam dialog's spans) get it placed where their
-// template keeps room for it; every other dialog goes to the hosts that were in force before.
+// dialog's points) get it placed where their template keeps room for it; every other
+// dialog goes to the hosts that were in force before.
 #include <QAbstractTableModel>
-#include <functional>
+#include <string>
 
 #include "controls/Dialog.h"
 
+#include <functional>
+
 namespace bw {
+class TCombinedLoadCaseDialog;
+class TFactorTable;
 class TGenerateBeamDialog;
 class TLoadLibraryDialog;
 class TSeriesPointsTable;
-class TSpanTable;
 }  // namespace bw
 
 namespace bw::ui {
 
-// The points of the Load Library dialog's chosen series as an editable table.
-class TSeriesPointsModel : public QAbstractTableModel {
-    Q_OBJECT
+// A dialog's table (rows and columns from 1: RowCount, ColumnCount, Heading,
+// IsEditable, CellText, SetCellText) as the model of its grid.
+template <class Table>
+class TDialogTableModel : public QAbstractTableModel {
 public:
-    explicit TSeriesPointsModel(TSeriesPointsTable& table, QObject* parent = nullptr)
-        : QAbstractTableModel(parent), table_(table) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    // The chosen series, its type or its point count changed.
-    void Refresh();
+    TDialogTableModel(Table& table, Qt::Alignment (*alignment)(int column), QObject* parent = nullptr)
+        : QAbstractTableModel(parent), table_(table), alignment_(alignment) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : table_.RowCount(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Table::ColumnCount(); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return QString::fromStdString(table_.CellText(index.row() + 1, index.column() + 1));
+        if (role == Qt::TextAlignmentRole) return int(alignment_(index.column() + 1));
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (orientation == Qt::Vertical) return section + 1;
+        return QString::fromStdString(table_.Heading(section + 1));
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return table_.IsEditable(index.column() + 1) ? shown | Qt::ItemIsEditable : shown;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!index.isValid() || role != Qt::EditRole) return false;
+        if (!table_.SetCellText(index.row() + 1, index.column() + 1, value.toString().toStdString())) return false;
+        Q_EMIT dataChanged(index, index);
+        return true;
+    }
+    // The rows or the headings changed.
+    void Refresh() {
+        beginResetModel();
+        endResetModel();
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, Table::ColumnCount() - 1);
+    }
 
 private:
-    TSeriesPointsTable& table_;
-};
-
-// The spans of the Generate Continuous Beam dialog: the number, then the editable length.
-class TSpanTableModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit TSpanTableModel(TSpanTable& table, QObject* parent = nullptr) : QAbstractTableModel(parent), table_(table) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    void Refresh();
-
-private:
-    TSpanTable& table_;
+    Table& table_;
+    Qt::Alignment (*alignment_)(int column);
 };
 
 class TDialogGrid;
@@ -66,11 +77,12 @@ public:
 
 private:
     int RunLoadLibrary(TLoadLibraryDialog& dialog);
+    int RunCombinedCase(TCombinedLoadCaseDialog& dialog);
     int RunGenerateBeam(TGenerateBeamDialog& dialog);
-    // Runs the dialog with a grid on the model in the place control `room` keeps; the
-    // dialog calls `changed` when the grid's rows change, which then runs `refresh`.
+    // Runs the dialog with a grid over the model in the room its template keeps at
+    // `room`; `shape` sizes the grid, `opened` runs once the dialog has filled itself.
     int RunWithGrid(TDialog& dialog, int room, QAbstractItemModel& model, const std::function<void(TDialogGrid&)>& shape,
-                    std::function<void()>& changed, const std::function<void()>& refresh);
+                    const std::function<void()>& opened);
     TDialogHosts& next_;
     plat::ScopedService<TDialogHosts> scope_;
 };

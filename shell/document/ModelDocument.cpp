@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/strings/StringLists.h"
+#include "model/loads/SelfWeightLoads.h"
 #include "platform/MessageBox.h"
 #include "resources/StringIds.h"
 #include "results/StepResultsFile.h"
@@ -156,7 +157,7 @@ void TModelDocument::ClearModelState() {
     model_.DynamicCaseCount = 0;
     int number = 0;
     model_.LoadCases.AddCase(CaseType::Ordinary, number);
-    shownKey_ = ResultKey{0, 0, 1};
+    SetCurrentResultKey({0, 0, 1}, false);
     // The Plot window's picks named the old model's members.
     plotSelection_ = {};
     FreeAllResults();
@@ -200,6 +201,39 @@ void TModelDocument::RefreshResultWindows() {
         RefreshMemberDetails(memberStations_, model_, results_, plotSelection_.DesignEntry, shownKey_);
     pending_.memberDetailsNewCase |= refresh.newCase;
     NoteShownChange(Change::MemberDetails);
+}
+
+void TModelDocument::SetCurrentResultKey(const ResultKey& wanted, bool refresh) {
+    // Only a static key reads its sub-kind: a mode or time-history key built from a
+    // result family (2, 3) names the same case as one built elsewhere (0).
+    const ResultKey key{wanted.kind, wanted.kind == 0 ? wanted.subKind : 0, wanted.index};
+    if (key == shownKey_) return;
+    // Only the linear and nonlinear views of one static case: nothing to rebuild.
+    const bool sameCase = key.kind == shownKey_.kind && key.index == shownKey_.index;
+    shownKey_ = key;
+    TEditStep step(*this);
+    const bool combined = key.kind == 0 && key.index >= 1 && key.index <= model_.LoadCases.Count() &&
+                          model_.LoadCases.Case(key.index).CaseType == CaseType::Factored;
+    if (!sameCase && combined) model_.LoadCases.RebuildFactoredCases(true);
+    // A time-history case's results are read from its file when it becomes current.
+    if (key.kind == 2 && results_.ResultsUsable(key) &&
+        resultsFile_.Open(model_.Joints.Count(), model_.Members.Count())) {
+        if (resultsFile_.ReadCaseMaxima(key.index, results_) &&
+            resultsFile_.ReadIncrement(key.index, TIncrementRequest{}, results_))
+            resultsFile_.ReadEnvelopes(key.index);
+        resultsFile_.Close();
+    }
+    if (refresh && !sameCase && IsCurrentCaseSelfWeight()) {
+        UpdateSelfWeightCase(model_, sections_);
+        MarkChanged(Change::Loads);
+    }
+    NoteShownChange(Change::CurrentCase);
+    if (refresh) RefreshResultWindows();
+}
+
+bool TModelDocument::IsCurrentCaseSelfWeight() const {
+    return shownKey_.kind == 0 && shownKey_.index >= 1 && shownKey_.index <= model_.LoadCases.Count() &&
+           model_.LoadCases.Case(shownKey_.index).CaseType == CaseType::SelfWeight;
 }
 
 void TModelDocument::FreeAllResults() {

@@ -132,9 +132,11 @@ void TSplashWindow::SetStatus(const QString& text) {
 TAppBase::TAppBase()
     : router_([this] { return Route(); }), openChain_{&document_, &calcDocument_}, loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
+    document_.Data().SetLoadDialogs(&loadDialogs_);
 }
 
 TAppBase::~TAppBase() {
+    document_.Data().SetLoadDialogs(nullptr);
     document_.Data().Unsubscribe(*this);
     RemoveReportView();
     ApplicationViewList().Clear();
@@ -152,6 +154,8 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TBWDocument*>(&document_));
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
+    route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
+    route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
     route.push_back(const_cast<TAppBase*>(this));
@@ -419,9 +423,14 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
     // A new or opened model has a report of its own.
     if (change.Has(Change::NewModel)) ClearCalculationLog();
     // The selector lists the cases and the result families present.
-    if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded)) {
+    if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded |
+                   Change::CurrentCase)) {
         RebuildCaseBar();
-        if (frame_) frame_->Menus().UpdateAll();
+        if (frame_) {
+            frame_->Menus().InsertList(caseMenu_, cmd::SelectLoadCase, -1);
+            frame_->Menus().InsertList(incrementMenu_, cmd::SelectIncrement, 0);
+            frame_->Menus().UpdateAll();
+        }
     }
     RedrawModelWindows();
 }

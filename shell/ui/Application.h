@@ -12,6 +12,9 @@
 #include "controls/Progress.h"
 #include "graphics/SymbolList.h"
 #include "dialogs/AnalyseCommand.h"
+#include "dialogs/cases/IncrementMenu.h"
+#include "dialogs/cases/LoadCaseMenu.h"
+#include "dialogs/cases/ProgramLoadDialogs.h"
 #include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
@@ -158,6 +161,9 @@ private:
     TScaleList scales_;
     TClipCommands clipCommands_{document_.Data()};
     TLoadCommands loadCommands_{document_.Data()};
+    TProgramLoadDialogs loadDialogs_{document_.Data()};
+    TLoadCaseMenuList caseMenu_{document_.Data()};
+    TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
     TGenerateCommands generateCommands_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;

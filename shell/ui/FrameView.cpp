@@ -162,6 +162,12 @@ int BWFrameView::CreateToolBars() {
                                       QString::fromStdString(GetStrMenuText(lists::BarTitles, kGenerateBarTitle)));
 }
 
+void BWFrameView::ReleaseViewCapture() {
+    // The crosshair modes hold the mouse; a gesture's tracker takes it over.
+    ReleaseMouse();
+    if (State()) State()->SetMouseCaptured(false);
+}
+
 void BWFrameView::EnterAddMode(bool connected) {
     adding_ = true;
     connected_ = connected;
@@ -244,8 +250,11 @@ int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     const int joint = picked.kind == kPickJoint ? picked.number : 0;
     const int member = picked.kind == kPickMember ? picked.number : 0;
     if (doubleClick) return joint != 0 && geometry_.EditJoint(joint) ? 1 : 0;
-    if ((joint != 0 || member != 0) && DragFrom({x, y}, joint, member, keyFlags)) return 1;
-    return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    if (joint == 0 && member == 0) return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    if (DragFrom({x, y}, joint, member, keyFlags)) return 1;
+    // A press on an object that did not move it is a plain click on it.
+    SelectAt(x, y, keyFlags, 0);
+    return 0;
 }
 
 bool BWFrameView::DragFrom(const TIntPoint& press, int joint, int member, int keyFlags) {
@@ -268,6 +277,7 @@ bool BWFrameView::DragFrom(const TIntPoint& press, int joint, int member, int ke
     moving.Build();
     const TIntPoint start = joint != 0 ? picks.JointPoint(joint) : press;
     TMovingSetTracker tracker(moving, *state);
+    ReleaseViewCapture();
     TDrawTarget& dc = TDrawWidget::DrawContext();
     bool tracked = false;
     TIntPoint end = start;
@@ -300,11 +310,12 @@ bool BWFrameView::AddMembersByDragging(const TIntPoint& press) {
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TIntRect bounds = GetViewDrawRect(*state);
     TPicks picks(*this, *state);
+    ReleaseViewCapture();
     // A line by press, drag and release, or else by two clicks; none after Escape.
-    auto trackLine = [&](const TIntPoint& from, bool dragFirst, TIntPoint& to) {
+    const auto trackLine = [&](const TIntPoint& from, bool first, TIntPoint& to) {
         const TDrawScope scope(&dc);
         for (const int mode : {TRectTracker::kDrag, TRectTracker::kClick}) {
-            if (mode == TRectTracker::kDrag && !dragFirst) continue;
+            if (mode == TRectTracker::kDrag && !first) continue;
             TLineTracker line;
             line.colour = ColourBlack;
             line.clip = bounds;
@@ -317,23 +328,10 @@ bool BWFrameView::AddMembersByDragging(const TIntPoint& press) {
         }
         return false;
     };
-    bool added = false;
-    TIntPoint from = SnapToGrid(*state, press);
-    TIntPoint to;
-    if (!trackLine(from, true, to)) return false;
-    for (;;) {
-        const bool ok = geometry_.AddMemberByMouse(picks, from, to);
-        added = added || ok;
-        if (ok) {
-            InvalidateViewRect(nullptr, true);
-            repaint();
-        }
-        if (!connected_) break;
-        // The chain goes on from the end of the last member placed.
-        if (ok) from = to;
-        if (!trackLine(from, false, to)) break;
-    }
-    return added;
+    return geometry_.AddMembersByMouse(picks, SnapToGrid(*state, press), connected_, trackLine, [this] {
+        InvalidateViewRect(nullptr, true);
+        repaint();
+    });
 }
 
 }  // namespace bw

@@ -33,6 +33,7 @@ protected:
 
 private:
     class TPicks;
+    void ReleaseViewCapture();
     void EnterAddMode(bool connected);
     void EnterSelectMode();
     // The member-drawing gesture from the press; true when a member was added.

@@ -119,13 +119,13 @@ TEST_F(GenerateDialogsTest, BeamSpanCountGrowsAndCutsTheTable) {
                   [&](TDialog& d) {
                       TSpanTable& table = dialog.Table();
                       EXPECT_EQ(d.Item(SpanCount).GetText(), "4");
-                      EXPECT_EQ(table.GetRowCount(), 4);
-                      table.SetCellText(2, 2, "2.5", 0);
+                      EXPECT_EQ(table.RowCount(), 4);
+                      EXPECT_TRUE(table.SetCellText(2, 2, "2.5"));
                       d.UserSetText(SpanCount, "6");
-                      EXPECT_EQ(table.GetRowCount(), 6);
+                      EXPECT_EQ(table.RowCount(), 6);
                       d.UserSetText(SpanCount, "");
                       d.UserSetText(SpanCount, "3");
-                      EXPECT_EQ(table.GetRowCount(), 3);
+                      EXPECT_EQ(table.RowCount(), 3);
                       d.UserOk();
                   }),
               kIdOk);
@@ -158,17 +158,12 @@ TEST_F(GenerateDialogsTest, SpanTableShowsDisplayUnitsAndRefusesSpansOfNoLength)
     std::vector<double> spans{1.0, 2.0};
     TSpanTable table(spans);
     EXPECT_EQ(table.Heading(1), "Span");
-    EXPECT_EQ(table.Heading(2), "Length");
-    EXPECT_EQ(table.UnitText(2), "mm");
-    std::string text;
-    table.GetCellText(2, 1, text, 0);
-    EXPECT_EQ(text, "2");
-    table.SetCellText(1, 2, "1500*2", 0);
+    EXPECT_EQ(table.Heading(2), "Length\nmm");
+    EXPECT_EQ(table.CellText(2, 1), "2");
+    EXPECT_TRUE(table.SetCellText(1, 2, "1500*2"));
     EXPECT_DOUBLE_EQ(spans[0], 3.0);
-    table.SetCellText(1, 1, "7", 0);  // the span number is no field
-    table.SetCellText(2, 2, "0", 0);
-    table.SetCellText(2, 2, "-4", 0);
-    table.SetCellText(2, 2, "long", 0);
+    EXPECT_FALSE(table.SetCellText(1, 1, "7"));  // the span number is no field
+    for (const char* refused : {"0", "-4", "long"}) EXPECT_FALSE(table.SetCellText(2, 2, refused)) << refused;
     EXPECT_EQ(spans, (std::vector<double>{3.0, 2.0}));
     EXPECT_EQ(Messages(), (std::vector<std::string>{"The numbers entered do not make sense",
                                                     "The numbers entered do not make sense",

@@ -184,9 +184,39 @@ TEST_F(GeometryCommandsTest, ADragIsOneStepAndARefusedDropNone) {
     EXPECT_EQ(commands.DropDrag(view, moving, 2, view.JointPoint(2), view.JointPoint(3)), TDragOutcome::Moved);
     EXPECT_EQ(PendingStep(), "Drag");
     EXPECT_EQ(Frame().Joints.Count(), 2);
+}
 
-    EXPECT_TRUE(commands.AddMemberByMouse(view, view.JointPoint(2), test::FakeFrontView::At(0, 2)));
+TEST_F(GeometryCommandsTest, ChainedMembersAreOneStepAndGoOnAfterARefusal) {
+    test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
+    test::AddMembers(Frame(), {{1, 2}});
+    test::FakeFrontView view(Frame());
+    using test::FakeFrontView;
+    // From joint 1: along the member (refused), then up to (0, 1), then on to (1, 1); then Escape.
+    std::vector<TIntPoint> lines{FakeFrontView::At(1, 0), FakeFrontView::At(0, 1), FakeFrontView::At(1, 1)};
+    std::vector<TIntPoint> starts;
+    const auto next = [&](const TIntPoint& from, bool, TIntPoint& to) {
+        if (starts.size() == lines.size()) return false;
+        starts.push_back(from);
+        to = lines[starts.size() - 1];
+        return true;
+    };
+    int placed = 0;
+    EXPECT_TRUE(commands.AddMembersByMouse(view, FakeFrontView::At(0, 0), true, next, [&] { ++placed; }));
+    EXPECT_EQ(placed, 2);
+    EXPECT_EQ(Frame().Members.Count(), 3);
+    EXPECT_EQ(starts, (std::vector<TIntPoint>{FakeFrontView::At(0, 0), FakeFrontView::At(0, 0), FakeFrontView::At(0, 1)}));
     EXPECT_EQ(PendingStep(), "Add Member");
+    EXPECT_EQ(document.UndoStack().Count(), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"You can not add a member on top of an existing member"});
+
+    // Nothing placed: no step is left.
+    starts.clear();
+    lines = {FakeFrontView::At(1, 0)};
+    ASSERT_TRUE(document.UndoEdit());
+    listener.kinds.clear();
+    EXPECT_FALSE(commands.AddMembersByMouse(view, FakeFrontView::At(0, 0), false, next));
+    EXPECT_EQ(Frame().Members.Count(), 1);
+    EXPECT_FALSE(document.UndoStack().Pending());
 }
 
 }  // namespace
