@@ -12,6 +12,7 @@
 #include "controls/Progress.h"
 #include "graphics/SymbolList.h"
 #include "dialogs/AnalyseCommand.h"
+#include "dialogs/joints/JointCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
@@ -156,6 +157,8 @@ private:
     TScaleList scales_;
     TClipCommands clipCommands_{document_.Data()};
     TLoadCommands loadCommands_{document_.Data()};
+    TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
+                                  symbols_};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;
