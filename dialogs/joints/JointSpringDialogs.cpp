@@ -19,83 +19,98 @@ namespace {
 constexpr int kNoneButton = 1;
 constexpr int kFirstChoice = 2;
 
-// Fills the set in control order with the projection's codes; the rest are hidden.
-template <class Buttons>
-void AddButtons(TDialog& dialog, TDirectionButtonSet& set, Buttons& buttons, int firstId, const std::vector<int>& codes,
-                const TPoint3D& angles) {
-    set.Clear();
-    for (size_t k = 0; k < buttons.size(); ++k) {
-        buttons[k].Attach(dialog, firstId + static_cast<int>(k));
-        set.Add(buttons[k], k < codes.size() ? codes[k] : TDirectionButtonSet::kHiddenCode, angles);
-    }
+template <class Button>
+std::vector<std::unique_ptr<TDirectionButton>> MakeButtons(int n) {
+    std::vector<std::unique_ptr<TDirectionButton>> buttons;
+    for (int k = 0; k < n; ++k) buttons.push_back(std::make_unique<Button>());
+    return buttons;
 }
 
-// The text checked once with the first joint's variables, then for every joint; false
-// after the number message.
-bool ValuesForJoints(const TJointDialogContext& context, const std::string& text, std::vector<double>& values) {
-    if (EvaluateForJoints(context.model, context.SelectedJoints(), text, values)) return true;
-    WarnNotANumber();
-    return false;
-}
+constexpr int kSpringButtons = 7;
+constexpr int kDisplacementButtons = 13;
 
 }  // namespace
+
+// ---- picture buttons and a value
+
+TDirectionValueDialog::TDirectionValueDialog(int templateId, const TJointDialogContext& context,
+                                             const TDirectionValueIds& ids,
+                                             std::vector<std::unique_ptr<TDirectionButton>> buttons)
+    : TDialog(templateId), context_(context), ids_(ids), pictures_(context.symbols, context.view),
+      buttons_(std::move(buttons)) {}
+
+bool TDirectionValueDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    Item(ids_.edit).SetText(FormatReal(1.0));
+    const TPoint3D angles = context_.oriented ? context_.FirstJointAngles() : TPoint3D{};
+    pictures_.SetUpSymbolSizes(context_.model);
+    const std::vector<int> codes = Codes(pictures_.Projection());
+    set_.Clear();
+    for (size_t k = 0; k < buttons_.size(); ++k) {
+        buttons_[k]->Attach(*this, ids_.firstButton + static_cast<int>(k));
+        set_.Add(*buttons_[k], k < codes.size() ? codes[k] : TDirectionButtonSet::kHiddenCode, angles);
+    }
+    Choose(kFirstChoice);
+    Item(ids_.edit).FocusAndSelectAll();
+    return true;
+}
+
+void TDirectionValueDialog::Choose(int position) {
+    RadioGroupIndex(*this, ids_.group, 1, position);
+    const bool none = position == kNoneButton;
+    Item(ids_.label).Enable(!none);
+    Item(ids_.edit).Enable(!none);
+    Item(ids_.units).SetText(none ? std::string() : UnitText(set_.CodeAt(position)));
+    ButtonChosen(position);
+}
+
+void TDirectionValueDialog::OnCommand(int id) {
+    if (const int position = set_.PositionOfControl(id)) return Choose(position);
+    TDialog::OnCommand(id);
+}
+
+void TDirectionValueDialog::OnOK() {
+    const int position = RadioGroupIndex(*this, ids_.group, 0, 0);
+    if (position <= 0) return;
+    UpdateData(1);
+    const std::vector<int> joints = context_.SelectedJoints();
+    if (position == kNoneButton) {
+        for (int j : joints) RemoveAll(j);
+        return EndDialog(kIdOk);
+    }
+    std::vector<double> values;
+    if (!EvaluateForJoints(context_.model, joints, Item(ids_.edit).GetText(), values)) {
+        WarnNotANumber();
+        return FocusControl(ids_.edit, true);
+    }
+    const int code = set_.CodeAt(position);
+    for (size_t i = 0; i < joints.size(); ++i) {
+        Store(joints[i], code, values[i]);
+        SetJointFlag(context_.model, joints[i], JointFlag::RestraintInJointAxes, context_.oriented);
+    }
+    EndDialog(kIdOk);
+}
 
 // ---- Joint Springs
 
 TJointSpringsDialog::TJointSpringsDialog(const TJointDialogContext& context)
-    : TDialog(dlg::JointSprings::kTemplate), context_(context), pictures_(context.symbols, context.view) {}
+    : TDirectionValueDialog(dlg::JointSprings::kTemplate, context,
+                            {dlg::JointSprings::ButtonGroup, dlg::JointSprings::Button1,
+                             dlg::JointSprings::StiffnessLabel, dlg::JointSprings::Stiffness, dlg::JointSprings::Units},
+                            MakeButtons<TSpringButton>(kSpringButtons)) {}
 
-bool TJointSpringsDialog::OnInitDialog() {
-    using namespace dlg::JointSprings;
-    TDialog::OnInitDialog();
-    Item(Stiffness).SetText(FormatReal(1.0));
-    const TPoint3D angles = context_.oriented ? context_.FirstJointAngles() : TPoint3D{};
-    pictures_.SetUpSymbolSizes(context_.model);
-    AddButtons(*this, set_, buttons_, Button1, SpringButtonCodes(pictures_.Projection()), angles);
-    RadioGroupIndex(*this, ButtonGroup, 1, kFirstChoice);
-    ShowUnit(kFirstChoice);
-    Item(Stiffness).FocusAndSelectAll();
-    return true;
+std::vector<int> TJointSpringsDialog::Codes(int projection) const { return SpringButtonCodes(projection); }
+
+std::string TJointSpringsDialog::UnitText(int code) const {
+    return IsRotationCode(code) ? TorsionSpringUnitText() : SpringConstantUnitText();
 }
 
-void TJointSpringsDialog::ShowUnit(int position) {
-    using namespace dlg::JointSprings;
-    const bool none = position == kNoneButton;
-    Item(StiffnessLabel).Enable(!none);
-    Item(Stiffness).Enable(!none);
-    const int code = set_.CodeAt(position);
-    Item(Units).SetText(none ? std::string() : IsRotationCode(code) ? TorsionSpringUnitText() : SpringConstantUnitText());
-}
+void TJointSpringsDialog::RemoveAll(int j) { Context().model.RemoveJointSpring(j, 0, false); }
 
-void TJointSpringsDialog::OnCommand(int id) {
-    using namespace dlg::JointSprings;
-    if (const int position = set_.PositionOfControl(id)) return ShowUnit(position);
-    TDialog::OnCommand(id);
-}
-
-void TJointSpringsDialog::OnOK() {
-    using namespace dlg::JointSprings;
-    const int position = RadioGroupIndex(*this, ButtonGroup, 0, 0);
-    if (position <= 0) return;
-    UpdateData(1);
-    const std::string text = Item(Stiffness).GetText();
-    TFrameModel& model = context_.model;
-    const std::vector<int> joints = context_.SelectedJoints();
-    if (position == kNoneButton) {
-        for (int j : joints) model.RemoveJointSpring(j, 0, false);
-        EndDialog(kIdOk);
-        return;
-    }
-    std::vector<double> values;
-    if (!ValuesForJoints(context_, text, values)) return FocusControl(Stiffness, true);
-    const int code = set_.CodeAt(position);
-    const int direction = context_.oriented ? -code : code;
-    for (size_t i = 0; i < joints.size(); ++i) {
-        const double k = IsRotationCode(code) ? TorsionSpringFromUser(values[i]) : SpringConstantFromUser(values[i]);
-        model.SetJointSpring(joints[i], k, direction);
-        SetJointFlag(model, joints[i], JointFlag::RestraintInJointAxes, context_.oriented);
-    }
-    EndDialog(kIdOk);
+void TJointSpringsDialog::Store(int j, int code, double typed) {
+    const double k = IsRotationCode(code) ? TorsionSpringFromUser(typed) : SpringConstantFromUser(typed);
+    // A spring in the joint's own axes is stored with the negative direction.
+    Context().model.SetJointSpring(j, k, Context().oriented ? -code : code);
 }
 
 bool EditJointSprings(const TJointDialogContext& context) {
@@ -106,79 +121,52 @@ bool EditJointSprings(const TJointDialogContext& context) {
 // ---- Joint Displacements
 
 TJointDisplacementsDialog::TJointDisplacementsDialog(const TJointDialogContext& context)
-    : TDialog(dlg::JointDisplacements::kTemplate), context_(context), pictures_(context.symbols, context.view) {}
+    : TDirectionValueDialog(dlg::JointDisplacements::kTemplate, context,
+                            {dlg::JointDisplacements::ButtonGroup, dlg::JointDisplacements::Button1,
+                             dlg::JointDisplacements::MagnitudeLabel, dlg::JointDisplacements::Magnitude,
+                             dlg::JointDisplacements::Units},
+                            MakeButtons<TDisplacementButton>(kDisplacementButtons)) {}
 
 bool TJointDisplacementsDialog::OnInitDialog() {
     using namespace dlg::JointDisplacements;
-    TDialog::OnInitDialog();
-    const TPoint3D angles = context_.oriented ? context_.FirstJointAngles() : TPoint3D{};
-    if (context_.oriented) MarkLocalLabels(*this, LabelX, 6);
-    pictures_.SetUpSymbolSizes(context_.model);
-    AddButtons(*this, set_, buttons_, Button1, DisplacementButtonCodes(pictures_.Projection()), angles);
-    const std::array<bool, 6> inPlane = InPlaneDirections(pictures_.Projection());
+    if (Context().oriented) MarkLocalLabels(*this, LabelX, 6);
+    const std::array<bool, 6> inPlane = InPlaneDirections(Context().view.Projection());
     for (int k = 0; k < 6; ++k) {
         Item(LabelX + k).Enable(inPlane[k]);
         Item(DirectionX + k).Enable(inPlane[k]);
     }
-    RadioGroupIndex(*this, ButtonGroup, 1, kFirstChoice);
-    CheckRadioInGroup(DirectionY);
-    Item(Magnitude).SetText(FormatReal(1.0));
-    ShowUnit(kFirstChoice);
-    Item(Magnitude).FocusAndSelectAll();
-    return true;
+    return TDirectionValueDialog::OnInitDialog();
 }
 
-void TJointDisplacementsDialog::ShowUnit(int position) {
+std::vector<int> TJointDisplacementsDialog::Codes(int projection) const { return DisplacementButtonCodes(projection); }
+
+std::string TJointDisplacementsDialog::UnitText(int code) const {
+    return IsRotationCode(code) ? RotationUnitText() : DeflectionUnitText();
+}
+
+void TJointDisplacementsDialog::RemoveAll(int j) { Context().model.RemoveJointSupport(j, 0, false); }
+
+void TJointDisplacementsDialog::Store(int j, int code, double typed) {
+    // The button's sense multiplies the typed value.
+    const double signedValue = code < 0 ? -typed : typed;
+    const double value = IsRotationCode(code) ? RotationFromUser(signedValue) : DeflectionFromUser(signedValue);
+    Context().model.SetJointDisplacement(j, value, DisplacementFlags(code));
+}
+
+void TJointDisplacementsDialog::ButtonChosen(int position) {
     using namespace dlg::JointDisplacements;
-    const bool none = position == kNoneButton;
-    Item(MagnitudeLabel).Enable(!none);
-    Item(Magnitude).Enable(!none);
-    const int code = set_.CodeAt(position);
-    Item(Units).SetText(none ? std::string() : IsRotationCode(code) ? RotationUnitText() : DeflectionUnitText());
+    const int direction = std::abs(Buttons().CodeAt(position));
+    for (int k = 0; k < 6; ++k) Item(DirectionX + k).SetCheck(direction == k + 1 ? 1 : 0);
 }
 
 void TJointDisplacementsDialog::OnCommand(int id) {
     using namespace dlg::JointDisplacements;
-    if (const int position = set_.PositionOfControl(id)) {
-        const int code = set_.CodeAt(position);
-        for (int k = 0; k < 6; ++k) Item(DirectionX + k).SetCheck(code != 0 && std::abs(code) == k + 1 ? 1 : 0);
-        return ShowUnit(position);
-    }
     if (id >= DirectionX && id < DirectionX + 6) {
         // The first button of that direction in the positive sense, when there is one.
-        if (const int position = set_.FindCode(id - DirectionX + 1)) {
-            RadioGroupIndex(*this, ButtonGroup, 1, position);
-            ShowUnit(position);
-        }
+        if (const int position = Buttons().FindCode(id - DirectionX + 1)) Choose(position);
         return;
     }
-    TDialog::OnCommand(id);
-}
-
-void TJointDisplacementsDialog::OnOK() {
-    using namespace dlg::JointDisplacements;
-    const int position = RadioGroupIndex(*this, ButtonGroup, 0, 0);
-    if (position <= 0) return;
-    UpdateData(1);
-    TFrameModel& model = context_.model;
-    const std::vector<int> joints = context_.SelectedJoints();
-    if (position == kNoneButton) {
-        for (int j : joints) model.RemoveJointSupport(j, 0, false);
-        EndDialog(kIdOk);
-        return;
-    }
-    std::vector<double> values;
-    if (!ValuesForJoints(context_, Item(Magnitude).GetText(), values)) return FocusControl(Magnitude, true);
-    const int code = set_.CodeAt(position);
-    const TSixFlags flags = DisplacementFlags(code);
-    for (size_t i = 0; i < joints.size(); ++i) {
-        // The button's sense multiplies the typed value.
-        const double typed = code < 0 ? -values[i] : values[i];
-        const double value = IsRotationCode(code) ? RotationFromUser(typed) : DeflectionFromUser(typed);
-        model.SetJointDisplacement(joints[i], value, flags);
-        SetJointFlag(model, joints[i], JointFlag::RestraintInJointAxes, context_.oriented);
-    }
-    EndDialog(kIdOk);
+    TDirectionValueDialog::OnCommand(id);
 }
 
 bool EditJointDisplacements(const TJointDialogContext& context) {

@@ -3,8 +3,9 @@
 // displacement dialogs choose a direction with picture buttons that show the Frame
 // window's symbols; their typed value is an expression evaluated for every selected joint
 // with its own X, Y and Z, and nothing is written unless every joint's value is a number.
-#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/Dialog.h"
 #include "dialogs/joints/DirectionButtons.h"
@@ -12,42 +13,72 @@
 
 namespace bw {
 
-class TJointSpringsDialog : public TDialog {
-public:
-    static constexpr int kButtons = 7;
+// The controls of a direction-and-value dialog.
+struct TDirectionValueIds {
+    int group;        // the box of the picture buttons
+    int firstButton;  // button 1, "none"; the others follow
+    int label, edit, units;
+};
 
-    explicit TJointSpringsDialog(const TJointDialogContext& context);
+// Button 1 takes every record of its kind from the selected joints; another button
+// gives them its direction with the typed value.
+class TDirectionValueDialog : public TDialog {
+public:
+    const TDirectionButtonSet& Buttons() const { return set_; }
+
+protected:
+    TDirectionValueDialog(int templateId, const TJointDialogContext& context, const TDirectionValueIds& ids,
+                          std::vector<std::unique_ptr<TDirectionButton>> buttons);
+
     bool OnInitDialog() override;
     void OnCommand(int id) override;
     void OnOK() override;
-    const TDirectionButtonSet& Buttons() const { return set_; }
+
+    // The buttons' codes in this projection.
+    virtual std::vector<int> Codes(int projection) const = 0;
+    virtual std::string UnitText(int code) const = 0;
+    // Removes joint j's records of the dialog's kind.
+    virtual void RemoveAll(int j) = 0;
+    // Gives joint j the typed value (display units) in the code's direction.
+    virtual void Store(int j, int code, double typed) = 0;
+    // A button was chosen.
+    virtual void ButtonChosen(int /*position*/) {}
+
+    void Choose(int position);
+    const TJointDialogContext& Context() const { return context_; }
 
 private:
-    void ShowUnit(int position);
-
     TJointDialogContext context_;
+    TDirectionValueIds ids_;
     TButtonPictures pictures_;
     TDirectionButtonSet set_{&pictures_};
-    std::array<TSpringButton, kButtons> buttons_;
+    std::vector<std::unique_ptr<TDirectionButton>> buttons_;
 };
 
-class TJointDisplacementsDialog : public TDialog {
+class TJointSpringsDialog : public TDirectionValueDialog {
 public:
-    static constexpr int kButtons = 13;
+    explicit TJointSpringsDialog(const TJointDialogContext& context);
 
+protected:
+    std::vector<int> Codes(int projection) const override;
+    std::string UnitText(int code) const override;
+    void RemoveAll(int j) override;
+    void Store(int j, int code, double typed) override;
+};
+
+class TJointDisplacementsDialog : public TDirectionValueDialog {
+public:
     explicit TJointDisplacementsDialog(const TJointDialogContext& context);
     bool OnInitDialog() override;
     void OnCommand(int id) override;
-    void OnOK() override;
-    const TDirectionButtonSet& Buttons() const { return set_; }
 
-private:
-    void ShowUnit(int position);
-
-    TJointDialogContext context_;
-    TButtonPictures pictures_;
-    TDirectionButtonSet set_{&pictures_};
-    std::array<TDisplacementButton, kButtons> buttons_;
+protected:
+    std::vector<int> Codes(int projection) const override;
+    std::string UnitText(int code) const override;
+    void RemoveAll(int j) override;
+    void Store(int j, int code, double typed) override;
+    // The direction radio of the button's direction.
+    void ButtonChosen(int position) override;
 };
 
 class TJointMassesDialog : public TDialog {

@@ -284,3 +284,44 @@ TEST_F(JointCommands, OrientationPreviewFollowsTheTypedAnglesAndAPlaneViewLeaves
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(JointCommands, EachCommandIsOneNamedUndoStepAndCancelLeavesTheHistory) {
+    struct Case {
+        int command;
+        const char* step;
+    } cases[] = {
+        {cmd::JointRestraint, "Restraint"},     {cmd::JointSpring, "Spring"},
+        {cmd::JointDisplacement, "Displacement"}, {cmd::JointMass, "Joint Mass"},
+        {cmd::JointType, "Joint Type"},         {cmd::JointOrientation, "Joint Orientation"},
+        {cmd::JointLabels, "Joint Label"},
+    };
+    Select({1, 2});
+    for (const Case& c : cases) {
+        ASSERT_TRUE(RunCommand(c.command, kFrontView, [](TDialog& d) { d.UserOk(); })) << c.step;
+        EXPECT_EQ(document.UndoStack().PendingDescription(), c.step);
+        recorder.changes.clear();
+        const bool couldUndo = document.UndoStack().CanUndo();
+        ASSERT_FALSE(RunCommand(c.command, kFrontView, [](TDialog& d) { d.UserCancel(); })) << c.step;
+        EXPECT_EQ(document.UndoStack().PendingDescription(), c.step) << "Cancel keeps the step before";
+        EXPECT_EQ(document.UndoStack().CanUndo(), couldUndo);
+        EXPECT_TRUE(recorder.changes.empty()) << c.step;
+    }
+}
+
+TEST_F(JointCommands, UndoPutsTheSupportsBack) {
+    Select({1});
+    ASSERT_TRUE(RunCommand(cmd::JointRestraint, k3DView, [](TDialog& d) {
+        d.UserClick(Restraints::Pattern1 + 2);
+        d.UserOk();
+    }));
+    ASSERT_EQ(Model().Supports.Count(), 1);
+    ASSERT_TRUE(document.UndoEdit());
+    EXPECT_EQ(Model().Supports.Count(), 0);
+    EXPECT_FALSE(Oriented(1));
+}
+
+}  // namespace
+}  // namespace bw
