@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/joints/JointCommands.h"
+#include "dialogs/joints/JointSpringDialogs.h"
 #include "dialogs/joints/JointTypeDialogs.h"
 #include "graphics/SymbolList.h"
 #include "graphics/ViewExtents.h"
@@ -321,6 +322,63 @@ TEST_F(JointCommands, UndoPutsTheSupportsBack) {
     ASSERT_TRUE(document.UndoEdit());
     EXPECT_EQ(Model().Supports.Count(), 0);
     EXPECT_FALSE(Oriented(1));
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(JointCommands, AnOrientationThatIsNoNumberForSomeJointIsRefusedBeforeAnyIsStored) {
+    Select({1, 2});
+    // 1/X is infinite at joint 1 (x 0) alone.
+    ASSERT_FALSE(RunCommand(cmd::JointOrientation, k3DView, [](TDialog& d) {
+        d.UserSetText(JointOrientation::AngleY, "1/X");
+        d.UserOk();
+        EXPECT_FALSE(d.IsEnded());
+        d.UserCancel();
+    }));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The number entered does not make sense"});
+    for (int j : {1, 2}) EXPECT_EQ(Model().Joints.At(j).JointFlags & JointFlag::HasOrientation, 0);
+}
+
+TEST_F(JointCommands, MassesOnAModelWithoutJointsCloseAsCancelAndANumberIsStillAsked) {
+    ASSERT_TRUE(RunCommand(cmd::JointMass, k3DView, [](TDialog& d) {
+        d.UserSetText(JointMasses::ValueFirst, "abc");
+        d.UserClick(JointMasses::Delete);
+        d.UserOk();
+        EXPECT_FALSE(d.IsEnded()) << "Delete with a field that holds no number";
+        d.UserClick(JointMasses::Add);
+        d.UserSetText(JointMasses::ValueFirst, "1");
+        d.UserClick(JointMasses::Delete);
+        d.UserOk();
+    }));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The number entered does not make sense"});
+    TFrameModel none;
+    none.Initialise();
+    const TJointDialogContext context{none, state, symbols, 1, true};
+    hosts.QueueScript([](TDialog& d) {
+        d.UserOk();
+        EXPECT_TRUE(d.IsEnded()) << "the dialog can be left with OK";
+    });
+    EXPECT_FALSE(EditJointMasses(context));
+}
+
+TEST_F(JointCommands, DisplacementRadiosFollowTheButtonsAndOnlyThePlanesDirectionsCanBeChosen) {
+    Select({1});
+    ASSERT_FALSE(RunCommand(cmd::JointDisplacement, kTopView, [](TDialog& d) {
+        using namespace JointDisplacements;
+        EXPECT_FALSE(d.Item(DirectionY).IsEnabled());
+        EXPECT_EQ(d.Item(DirectionX + 2).GetCheck(), 1) << "button 2 is z+ in the top view";
+        EXPECT_FALSE(d.Item(Button1 + 7).IsVisible()) << "seven buttons in a plane view";
+        d.UserClick(DirectionX);
+        EXPECT_EQ(d.Item(Button1 + 4).GetCheck(), 1) << "x+ is button 5";
+        d.UserClick(Button1);
+        EXPECT_FALSE(d.Item(Magnitude).IsEnabled());
+        EXPECT_EQ(d.Item(JointDisplacements::Units).GetText(), "");
+        d.UserCancel();
+    }));
 }
 
 }  // namespace
