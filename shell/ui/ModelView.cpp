@@ -1,5 +1,6 @@
 #include "shell/ui/ModelView.h"
 
+#include "shell/ui/ChildFrame.h"
 #include "shell/ui/ClipCommands.h"
 
 #include "controls/BusyState.h"
@@ -39,6 +40,7 @@ namespace {
 
 // The right-button menu of every model window.
 constexpr int kModelViewMenu = 1006;
+constexpr int kJointsToolBar = 30861;
 // Shrink halves the drawing; with Shift it takes a smaller step.
 constexpr double kShrinkFactor = 0.5;
 constexpr double kShiftShrinkFactor = 0.8;
@@ -207,6 +209,12 @@ bool BWThreeDView::SelectCommandEnabled(int rule) const {
 
 void BWThreeDView::RightButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleClick*/) {
     if (Menus()) ShowContextMenu(*Menus(), kModelViewMenu, x, y);
+}
+
+int BWThreeDView::CreateToolBars() {
+    if (WindowKind() != kFrameWindow) return 1;
+    auto* frame = dynamic_cast<TChildFrame*>(Frame());
+    return frame && frame->AddToolBar(kJointsToolBar) >= 0 ? 1 : 0;
 }
 
 TIntRect BWThreeDView::DrawRect() const { return State() ? GetViewDrawRect(*State()) : TIntRect{}; }

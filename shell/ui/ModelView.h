@@ -41,6 +41,8 @@ public:
     // lies under the point, a drag what the rectangle or line catches.
     void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    // The Frame window's joint commands have a bar of their own.
+    int CreateToolBars() override;
     TIntRect DrawRect() const override;
     void DrawModel(TDrawTarget& target) override;
     void DrawPreview(TDrawTarget& target) override;
