@@ -41,6 +41,8 @@ namespace {
 // The right-button menu of every model window.
 constexpr int kModelViewMenu = 1006;
 constexpr int kJointsToolBar = 30861;
+constexpr int kFrameJointMenu = 1012;
+constexpr int kFrameMemberMenu = 1013;
 // Shrink halves the drawing; with Shift it takes a smaller step.
 constexpr double kShrinkFactor = 0.5;
 constexpr double kShiftShrinkFactor = 0.8;
@@ -208,7 +210,17 @@ bool BWThreeDView::SelectCommandEnabled(int rule) const {
 }
 
 void BWThreeDView::RightButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleClick*/) {
-    if (Menus()) ShowContextMenu(*Menus(), kModelViewMenu, x, y);
+    if (Menus()) ShowContextMenu(*Menus(), ContextMenuAt(x, y), x, y);
+}
+
+int BWThreeDView::ContextMenuAt(int x, int y) {
+    // On a joint or member the Frame window offers the joint attribute commands.
+    TPickResult picked;
+    if (WindowKind() == kFrameWindow && PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers)) {
+        if (picked.kind == kPickJoint) return kFrameJointMenu;
+        if (picked.kind == kPickMember) return kFrameMemberMenu;
+    }
+    return kModelViewMenu;
 }
 
 int BWThreeDView::CreateToolBars() {
