@@ -12,6 +12,7 @@
 #include "controls/Progress.h"
 #include "graphics/SymbolList.h"
 #include "dialogs/AnalyseCommand.h"
+#include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/joints/JointCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
@@ -157,6 +158,7 @@ private:
     TScaleList scales_;
     TClipCommands clipCommands_{document_.Data()};
     TLoadCommands loadCommands_{document_.Data()};
+    TGeometryCommands geometryCommands_{document_.Data()};
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
     std::unique_ptr<TMainFrame> frame_;
