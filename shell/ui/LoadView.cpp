@@ -27,6 +27,7 @@ constexpr int kLoadsBarTitle = 10;
 constexpr int kCaptionLeft = 45;
 constexpr int kCaptionHeight = 15;
 // A double click finds what lies within two points.
+constexpr int kPickTolerancePoints = 2;
 }  // namespace
 
 BWLoadView::BWLoadView(const std::string& section, TModelDocument& document, QWidget* parent)

@@ -1,6 +1,5 @@
 #include "shell/ui/ModelView.h"
 
-#include "shell/ui/ChildFrame.h"
 #include "shell/ui/ClipCommands.h"
 
 #include "controls/BusyState.h"
@@ -40,9 +39,6 @@ namespace {
 
 // The right-button menu of every model window.
 constexpr int kModelViewMenu = 1006;
-constexpr int kJointsToolBar = 30861;
-constexpr int kFrameJointMenu = 1012;
-constexpr int kFrameMemberMenu = 1013;
 // Shrink halves the drawing; with Shift it takes a smaller step.
 constexpr double kShrinkFactor = 0.5;
 constexpr double kShiftShrinkFactor = 0.8;
@@ -210,23 +206,7 @@ bool BWThreeDView::SelectCommandEnabled(int rule) const {
 }
 
 void BWThreeDView::RightButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleClick*/) {
-    if (Menus()) ShowContextMenu(*Menus(), ContextMenuAt(x, y), x, y);
-}
-
-int BWThreeDView::ContextMenuAt(int x, int y) {
-    // On a joint or member the Frame window offers the joint attribute commands.
-    TPickResult picked;
-    if (WindowKind() == kFrameWindow && PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers)) {
-        if (picked.kind == kPickJoint) return kFrameJointMenu;
-        if (picked.kind == kPickMember) return kFrameMemberMenu;
-    }
-    return kModelViewMenu;
-}
-
-int BWThreeDView::CreateToolBars() {
-    if (WindowKind() != kFrameWindow) return 1;
-    auto* frame = dynamic_cast<TChildFrame*>(Frame());
-    return frame && frame->AddToolBar(kJointsToolBar) >= 0 ? 1 : 0;
+    if (Menus()) ShowContextMenu(*Menus(), kModelViewMenu, x, y);
 }
 
 TIntRect BWThreeDView::DrawRect() const { return State() ? GetViewDrawRect(*State()) : TIntRect{}; }

@@ -41,10 +41,6 @@ public:
     // lies under the point, a drag what the rectangle or line catches.
     void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
-    // The Frame window's joint commands have a bar of their own.
-    int CreateToolBars() override;
-    // The right-button menu for a click at (x, y).
-    int ContextMenuAt(int x, int y);
     TIntRect DrawRect() const override;
     void DrawModel(TDrawTarget& target) override;
     void DrawPreview(TDrawTarget& target) override;
@@ -76,8 +72,6 @@ public:
 
     // What lies under a client point, from the points of the window's current projection.
     bool PickItem(int x, int y, TPickResult& result, int tolerance, int designMode);
-    // How near a click must come to a joint or member, in points.
-    static constexpr int kPickTolerancePoints = 2;
     // The Select commands that ask through a dialog; without it they stay disabled.
     void SetSelectByDialog(TSelectByDialog select) { selectByDialog_ = std::move(select); }
     const TWindowSelection& Selection() const { return selection_; }
