@@ -9,6 +9,7 @@
 #include "graphics/ViewExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
+#include "shell/ui/ChildFrame.h"
 #include "views/Picking.h"
 #include "views/ViewList.h"
 #include "views/ViewMouse.h"
@@ -18,6 +19,9 @@ namespace bw {
 
 namespace {
 constexpr int kPickTolerancePoints = 3;
+constexpr int kJointsToolBar = 30861;
+constexpr int kJointMenu = 1012;
+constexpr int kMemberMenu = 1013;
 // A press that moves no further than this is a click.
 constexpr int kDragThreshold = 3;
 
@@ -206,7 +210,18 @@ void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) 
         EnterSelectMode();
         return;
     }
+    TPickResult picked;
+    if (Menus() && PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers) &&
+        (picked.kind == kPickJoint || picked.kind == kPickMember)) {
+        ShowContextMenu(*Menus(), picked.kind == kPickJoint ? kJointMenu : kMemberMenu, x, y);
+        return;
+    }
     BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
+}
+
+int BWFrameView::CreateToolBars() {
+    auto* frame = dynamic_cast<TChildFrame*>(Frame());
+    return frame && frame->AddToolBar(kJointsToolBar) >= 0 ? 1 : 0;
 }
 
 void BWFrameView::KeyDown(int key, bool shift) {

@@ -17,7 +17,10 @@ public:
 
     void CreateView() override;
     void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    // On a joint or member: their attribute commands.
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    // The joint commands have a bar of their own.
+    int CreateToolBars() override;
     void KeyDown(int key, bool shift) override;
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;

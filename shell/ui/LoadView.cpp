@@ -75,13 +75,9 @@ void BWLoadView::DrawCaption(TDrawTarget& dc, const std::string& caption) {
 
 int BWLoadView::CreateToolBars() {
     auto* frame = dynamic_cast<TChildFrame*>(Frame());
-    if (!frame) return 0;
-    TBarList& bars = frame->Bars();
-    int index = 0;
-    if (!bars.CreateBar(index) || !bars.LoadBar(index, kLoadsToolBar)) return 0;
-    bars.EnableDocking(index, Qt::AllToolBarAreas);
-    bars.DockBar(index, Qt::TopToolBarArea);
-    bars.SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kLoadsBarTitle)), index);
+    const int index = frame ? frame->AddToolBar(kLoadsToolBar) : -1;
+    if (index < 0) return 0;
+    frame->Bars().SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kLoadsBarTitle)), index);
     return 1;
 }
 

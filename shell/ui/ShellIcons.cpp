@@ -7,10 +7,14 @@
 #include "resources/icons/data.xpm"
 #include "resources/icons/dist_load.xpm"
 #include "resources/icons/frame.xpm"
+#include "resources/icons/joint_displacement.xpm"
 #include "resources/icons/joint_labels.xpm"
 #include "resources/icons/joint_load.xpm"
+#include "resources/icons/joint_mass.xpm"
 #include "resources/icons/joint_moment.xpm"
 #include "resources/icons/joint_numbers.xpm"
+#include "resources/icons/joint_restraint.xpm"
+#include "resources/icons/joint_spring.xpm"
 #include "resources/icons/load.xpm"
 #include "resources/icons/local_dist_load.xpm"
 #include "resources/icons/local_moment.xpm"
@@ -56,7 +60,9 @@ QIcon ToolButtonPicture(const QString& name) {
         {"joint_moment", joint_moment_xpm},     {"dist_load", dist_load_xpm},
         {"point_load", point_load_xpm},         {"member_moment", member_moment_xpm},
         {"local_dist_load", local_dist_load_xpm}, {"local_point_load", local_point_load_xpm},
-        {"local_moment", local_moment_xpm},
+        {"local_moment", local_moment_xpm},     {"joint_restraint", joint_restraint_xpm},
+        {"joint_spring", joint_spring_xpm},     {"joint_displacement", joint_displacement_xpm},
+        {"joint_mass", joint_mass_xpm},
     };
     for (const TNamedPicture& picture : kPictures)
         if (name == QLatin1String(picture.name)) return IconOf(picture.xpm);
