@@ -8,8 +8,10 @@
 #include "controls/ui/DialogGrid.h"
 #include "controls/ui/QtDialogHosts.h"
 #include "dialogs/LoadLibraryDialog.h"
+#include "dialogs/loads/LoadTableDialog.h"
 #include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
+#include "tables/ui/BrowserGridWidget.h"
 
 namespace bw::ui {
 
@@ -17,6 +19,8 @@ namespace {
 constexpr int kColumnWidth = 90;
 constexpr int kGridHeight = 220;
 constexpr int kHeadingMargin = 16;  // the header's padding around its text
+// Room for the member loads' seven columns.
+constexpr int kLoadGridWidth = 520;
 }  // namespace
 
 int TSeriesPointsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.RowCount(); }
@@ -62,13 +66,41 @@ TProgramDialogHosts::~TProgramDialogHosts() = default;
 
 int TProgramDialogHosts::RunModal(TDialog& dialog) {
     if (auto* library = dynamic_cast<TLoadLibraryDialog*>(&dialog)) return RunLoadLibrary(*library);
+    if (auto* loads = dynamic_cast<TLoadTableDialog*>(&dialog)) return RunLoadTable(*loads);
     return next_.RunModal(dialog);
+}
+
+int TProgramDialogHosts::RunWithGrid(TDialog& dialog, TDialogWindow& window, int room, QWidget* grid,
+                                     const std::function<void()>& opened) {
+    QWidget* owner = TQtDialogHosts::OwnerWindow();
+    if (QWidget* place = window.Panel()->Control(room)) {
+        if (QLayoutItem* replaced = window.Panel()->layout()->replaceWidget(place, grid, Qt::FindChildrenRecursively))
+            delete replaced;
+        place->hide();
+    }
+    window.Panel()->afterUserAction = [&] {
+        if (dialog.IsEnded()) window.done(dialog.Result());
+    };
+    dialog.Restart();
+    if (!dialog.Open()) return -1;
+    if (opened) opened();
+    window.CentreOver(owner);
+    if (auto* qt = dynamic_cast<TQtDialogHosts*>(&next_); qt && qt->onModalShown) qt->onModalShown(window);
+    if (!dialog.IsEnded()) window.exec();
+    return dialog.IsEnded() ? dialog.Result() : kIdCancel;
+}
+
+int TProgramDialogHosts::RunLoadTable(TLoadTableDialog& dialog) {
+    if (!dialog.Template()) return -1;
+    TDialogWindow window(dialog, TQtDialogHosts::OwnerWindow());
+    auto* grid = new TBrowserGridWidget(window.Panel(), &dialog.Grid());
+    grid->setMinimumSize(kLoadGridWidth, kGridHeight);
+    return RunWithGrid(dialog, window, dlg::LoadTable::Grid, grid, [grid] { grid->SyncLayout(); });
 }
 
 int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {
     if (!dialog.Template()) return -1;
-    QWidget* owner = TQtDialogHosts::OwnerWindow();
-    TDialogWindow window(dialog, owner);
+    TDialogWindow window(dialog, TQtDialogHosts::OwnerWindow());
     // The grid takes the place the template keeps for it.
     TSeriesPointsModel model(dialog.Points());
     auto* grid = new TDialogGrid(window.Panel());
@@ -87,26 +119,10 @@ int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {
     grid->setMinimumSize(rowNumbers + kColumnWidth + valueWidth + 2 * grid->frameWidth() +
                              grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                          kGridHeight);
-    if (QWidget* room = window.Panel()->Control(dlg::LoadLibrary::Grid)) {
-        if (QLayoutItem* replaced = window.Panel()->layout()->replaceWidget(room, grid, Qt::FindChildrenRecursively))
-            delete replaced;
-        room->hide();
-    }
     dialog.pointsChanged = [&model] { model.Refresh(); };
-    window.Panel()->afterUserAction = [&] {
-        if (dialog.IsEnded()) window.done(dialog.Result());
-    };
-    dialog.Restart();
-    if (!dialog.Open()) {
-        dialog.pointsChanged = nullptr;
-        return -1;
-    }
-    model.Refresh();
-    window.CentreOver(owner);
-    if (auto* qt = dynamic_cast<TQtDialogHosts*>(&next_); qt && qt->onModalShown) qt->onModalShown(window);
-    if (!dialog.IsEnded()) window.exec();
+    const int result = RunWithGrid(dialog, window, dlg::LoadLibrary::Grid, grid, [&model] { model.Refresh(); });
     dialog.pointsChanged = nullptr;
-    return dialog.IsEnded() ? dialog.Result() : kIdCancel;
+    return result;
 }
 
 }  // namespace bw::ui

@@ -1,17 +1,22 @@
 #pragma once
 // The program's dialog hosts: dialogs with a grid of their own (the Load Library
-// dialog's points) get it placed where their template keeps room for it; every other
-// dialog goes to the hosts that were in force before.
+// dialog's points, the loads of one member or joint) get it placed where their template
+// keeps room for it; every other dialog goes to the hosts that were in force before.
 #include <QAbstractTableModel>
+
+#include <functional>
 
 #include "controls/Dialog.h"
 
 namespace bw {
 class TLoadLibraryDialog;
+class TLoadTableDialog;
 class TSeriesPointsTable;
 }  // namespace bw
 
 namespace bw::ui {
+
+class TDialogWindow;
 
 // The points of the Load Library dialog's chosen series as an editable table.
 class TSeriesPointsModel : public QAbstractTableModel {
@@ -44,6 +49,10 @@ public:
 
 private:
     int RunLoadLibrary(TLoadLibraryDialog& dialog);
+    int RunLoadTable(TLoadTableDialog& dialog);
+    // Opens the dialog in its window, with `grid` in the room of control `room`, and lets
+    // the user work; the dialog's result.
+    int RunWithGrid(TDialog& dialog, TDialogWindow& window, int room, QWidget* grid, const std::function<void()>& opened);
     TDialogHosts& next_;
     plat::ScopedService<TDialogHosts> scope_;
 };

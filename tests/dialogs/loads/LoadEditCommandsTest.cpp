@@ -1,0 +1,126 @@
+// The Load window's load commands running the load dialogs: each one undo step with its
+// name, kept after OK and dropped after Cancel, with the results the family asks to go.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/strings/StringLists.h"
+#include "dialogs/loads/LoadEditDialogs.h"
+#include "model/loads/LoadLibrary.h"
+#include "model/loads/TimeHistoryCases.h"
+#include "resources/CommandIds.h"
+#include "results/ResultsStore.h"
+#include "shell/document/LoadCommands.h"
+#include "tests/dialogs/loads/LoadDialogsFixture.h"
+
+namespace bw {
+namespace {
+
+class LabelSnapshots : public TModelSnapshots {
+public:
+    bool Take(const TModelDocument&, int list, int item) override {
+        labels.push_back(GetStrMenuText(list, item));
+        return true;
+    }
+    bool Restore(TModelDocument&) override { return true; }
+    void Drop() override { ++dropped; }
+    std::vector<std::string> labels;
+    int dropped = 0;
+};
+
+// The load side of the program's dialogs; the case side is not asked here.
+class LoadSide : public TLoadDialogs {
+public:
+    explicit LoadSide(TModelDocument& document) : loads(document) {}
+    bool RunLoadDialog(int command) override { return loads.RunLoadDialog(command); }
+    TCaseDialogChanges EditCase(const ResultKey&) override { return {}; }
+    TCaseDialogChanges DeleteCase() override { return {}; }
+    bool EditMemberLoadsOf(int member) override { return loads.EditMemberLoadsOf(member); }
+    bool EditJointLoadsOf(int joint) override { return loads.EditJointLoadsOf(joint); }
+    TLoadEditDialogs loads;
+};
+
+class LoadEditCommands : public test::LoadDialogsTest {
+protected:
+    void SetUp() override {
+        LoadDialogsTest::SetUp();
+        SelectMember(AddMember(0, 4));
+        document.SetSnapshots(&snapshots);
+        document.SetLoadDialogs(&side);
+    }
+    int LoadCount() { return Case().JointLoads.Count() + Case().MemberLoads.Count() + Case().ThermalLoads.Count(); }
+
+    LabelSnapshots snapshots;
+    LoadSide side{document};
+    TLoadCommands commands{document};
+};
+
+TEST_F(LoadEditCommands, EachCommandIsOneNamedStepKeptOnOkAndDroppedOnCancel) {
+    // The member's selection marks its two end joints too.
+    struct Row {
+        int command;
+        const char* label;
+        int added;
+    } rows[] = {
+        {cmd::GlobalJointLoad, "Joint Load", 2},          {cmd::LocalJointLoad, "Joint Load", 2},
+        {cmd::GlobalJointMoment, "Joint Moment", 2},      {cmd::LocalJointMoment, "Joint Moment", 2},
+        {cmd::GlobalDistLoad, "Global Dist'd Load", 1},   {cmd::GlobalPointLoad, "Global Point Load", 1},
+        {cmd::GlobalMemberMoment, "Global Moment", 1},    {cmd::LocalDistLoad, "Local Dist'd Load", 1},
+        {cmd::LocalPointLoad, "Local Point Load", 1},     {cmd::LocalMemberMoment, "Local Moment", 1},
+        {cmd::ThermalLoad, "Thermal Load", 1},
+    };
+    for (const Row& r : rows) {
+        ASSERT_TRUE(commands.Enabled(r.command)) << r.label;
+        document.Results().SetFamilyPresent(ResultFamily::Static, 1);
+        const int before = LoadCount();
+        hosts.QueueScript([](TDialog& d) { d.UserOk(); });
+        EXPECT_TRUE(commands.Run(r.command)) << r.label;
+        EXPECT_EQ(snapshots.labels.back(), r.label);
+        EXPECT_EQ(LoadCount(), before + r.added) << r.label;
+        EXPECT_FALSE(document.Results().IsFamilyPresent(ResultFamily::Static)) << r.label;
+
+        const int dropped = snapshots.dropped;
+        document.Results().SetFamilyPresent(ResultFamily::Static, 1);
+        hosts.QueueScript([](TDialog& d) { d.UserCancel(); });
+        EXPECT_FALSE(commands.Run(r.command)) << r.label;
+        EXPECT_EQ(snapshots.dropped, dropped + 1) << r.label;
+        EXPECT_TRUE(document.Results().IsFamilyPresent(ResultFamily::Static)) << r.label;
+    }
+}
+
+TEST_F(LoadEditCommands, TheLoadsEditorOfAMemberIsOneStepAndCancelLeavesNone) {
+    Case().AddMemberLoad(1, 14, 0, 0, -1, -1, 0, false, 4.0);
+    hosts.QueueScript([](TDialog& d) { d.UserOk(); });
+    EXPECT_EQ(commands.EditLoadsOf(0, 1), 1);
+    EXPECT_EQ(snapshots.labels.back(), "Edit Member Load");
+    const int dropped = snapshots.dropped;
+    hosts.QueueScript([](TDialog& d) { d.UserCancel(); });
+    EXPECT_EQ(commands.EditLoadsOf(1, 0), 0);
+    EXPECT_EQ(snapshots.labels.back(), "Edit Joint Load");
+    EXPECT_EQ(snapshots.dropped, dropped + 1);
+}
+
+TEST_F(LoadEditCommands, DynamicLoadsDropOnlyTheTimeHistoryResults) {
+    TLoadLibrary& library = document.LoadLibrary();
+    int group = 0, series = 0, number = 0;
+    ASSERT_TRUE(library.AddGroup(group, "Group", 1));
+    library.Loaded = 1;
+    ASSERT_EQ(library.FirstTable().AddSeries(series, 2, "Impulse", SeriesType::Force), 0);
+    ASSERT_EQ(Model().TimeHistoryCases.AddCase(TimeHistoryKind::Dynamic, number), 0);
+    document.ShownKey() = {2, 3, number};
+    document.Results().SetFamilyPresent(ResultFamily::Static, 1);
+    document.Results().SetFamilyPresent(ResultFamily::TimeHistory, 1);
+    hosts.QueueScript([](TDialog& d) {
+        d.UserSelect(dlg::DynamicLoad::Series, 1);
+        d.UserOk();
+    });
+    ASSERT_TRUE(commands.Run(cmd::DynamicLoad));
+    EXPECT_EQ(snapshots.labels.back(), "Joint Load");
+    EXPECT_EQ(Model().TimeHistoryCases.Case(number).Loads.Count(), 2);
+    EXPECT_TRUE(document.Results().IsFamilyPresent(ResultFamily::Static));
+    EXPECT_FALSE(document.Results().IsFamilyPresent(ResultFamily::TimeHistory));
+}
+
+}  // namespace
+}  // namespace bw
