@@ -7,6 +7,7 @@
 #include "core/strings/StringLists.h"
 #include "dialogs/AnalyseDialog.h"
 #include "dialogs/DialogFields.h"
+#include "model/loads/TimeHistoryCases.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 
@@ -41,6 +42,8 @@ std::vector<TResultCaseItem> ResultCaseItems(const TFrameModel& model, const TRe
             items.push_back({{1, 0, i}, FormatStrMenuText(lists::AnalyseDialogs, kModeItem, FormatInteger(i), FieldReal(f))});
         }
     }
+    for (int n = 1; n <= model.TimeHistoryCases.Count(); ++n)
+        items.push_back({{2, 0, n}, model.TimeHistoryCases.Case(n).Name});
     return items;
 }
 

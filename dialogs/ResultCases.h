@@ -1,6 +1,7 @@
 #pragma once
 // The items of the load-case selector: every static load case, then the nonlinear
-// results and the mode shapes the results store holds, each with its result key.
+// results and the mode shapes the results store holds, then every time-history case,
+// each with its result key.
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
+#include "shell/document/CaseEditing.h"
 #include "shell/document/ModelDocument.h"
 #include "views/ViewList.h"
 #include "views/ViewSurface.h"
@@ -164,7 +165,7 @@ bool TLoadCommands::Enabled(int command) const {
         case cmd::EditCase: return dialogs && !shown.modeShape && !shown.selfWeight;
         case cmd::DeleteCase: return dialogs && (statics > 1 || (statics <= 1 && timeHistories >= 1));
         case cmd::AddSelfWeightCase: {
-            if (statics >= kMaxStaticCases) return false;
+            if (!dialogs || statics >= kMaxStaticCases) return false;
             for (int c = 1; c <= statics; ++c)
                 if (model.LoadCases.Case(c).CaseType == CaseType::SelfWeight) return false;
             return true;
@@ -172,7 +173,7 @@ bool TLoadCommands::Enabled(int command) const {
         case cmd::AddStaticCase:
         case cmd::AddCombinedCase: return dialogs && statics < kMaxStaticCases;
         case cmd::AddDynamicCase:
-        case cmd::AddSeismicCase: return timeHistories < kMaxTimeHistoryCases;
+        case cmd::AddSeismicCase: return dialogs && timeHistories < kMaxTimeHistoryCases;
         default: return false;
     }
 }
@@ -200,8 +201,8 @@ bool TLoadCommands::Run(int command) {
         case cmd::AddSelfWeightCase: return AddSelfWeightCase();
         case cmd::AddStaticCase:
         case cmd::AddCombinedCase: return AddStaticCase(command);
-        case cmd::AddDynamicCase: return AddTimeHistoryCase(TimeHistoryKind::Dynamic);
-        case cmd::AddSeismicCase: return AddTimeHistoryCase(TimeHistoryKind::Seismic);
+        case cmd::AddDynamicCase:
+        case cmd::AddSeismicCase: return AddTimeHistoryCase(command);
         case cmd::EditCase: return EditCase();
         case cmd::DeleteCase: return DeleteCase();
         default: return false;
@@ -303,13 +304,13 @@ bool TLoadCommands::EditSelectedLoads() {
 
 bool TLoadCommands::AddSelfWeightCase() {
     TModelDocument::TEditStep step(document_, lists::General, kAddSelfWeightText);
-    int number = 0;
-    if (document_.Model().LoadCases.AddCase(CaseType::SelfWeight, number) != 0) {
+    // The dialogs tell what the section masses lack, or ask about zero masses.
+    if (!Dialogs()->RunLoadDialog(cmd::AddSelfWeightCase) || !AppendSelfWeightCase(document_)) {
         step.Cancel(false);
         return false;
     }
     document_.DiscardResults(ResultFamily::Static, 0);
-    document_.ShownKey() = {0, 0, number};
+    document_.SetCurrentResultKey({0, 0, document_.Model().LoadCases.Count()}, true);
     document_.MarkChanged(Change::Loads);
     return true;
 }
@@ -321,21 +322,20 @@ bool TLoadCommands::AddStaticCase(int command) {
         return false;
     }
     document_.DiscardResults(ResultFamily::Static, 1);
-    document_.ShownKey() = {0, 0, document_.Model().LoadCases.Count()};
+    document_.SetCurrentResultKey({0, 0, document_.Model().LoadCases.Count()}, true);
     document_.MarkChanged(Change::Loads);
     return true;
 }
 
-bool TLoadCommands::AddTimeHistoryCase(int kind) {
+bool TLoadCommands::AddTimeHistoryCase(int command) {
     TModelDocument::TEditStep step(document_, lists::General, kAddCaseText);
-    int number = 0;
-    if (document_.Model().TimeHistoryCases.AddCase(kind, number) != 0) {
+    if (!Dialogs()->RunLoadDialog(command)) {
         step.Cancel(false);
         return false;
     }
     document_.DiscardResults(ResultFamily::TimeHistory, 1);
     document_.DiscardResults(ResultFamily::Modes, 1);
-    document_.ShownKey() = {2, 0, number};
+    document_.SetCurrentResultKey({2, 0, document_.Model().TimeHistoryCases.Count()}, true);
     document_.MarkChanged(Change::Loads);
     return true;
 }
@@ -343,7 +343,7 @@ bool TLoadCommands::AddTimeHistoryCase(int kind) {
 bool TLoadCommands::EditCase() {
     TModelDocument::TEditStep step(document_, lists::General, kEditCaseText);
     const TCaseDialogChanges changes = Dialogs()->EditCase(document_.ShownKey());
-    if (!changes.statics && !changes.timeHistory) {
+    if (!changes.statics && !changes.timeHistory && !changes.renamed) {
         step.Cancel(false);
         return false;
     }
@@ -362,8 +362,8 @@ bool TLoadCommands::DeleteCase() {
     }
     if (changes.statics) document_.DiscardResults(ResultFamily::Static, 1);
     if (changes.timeHistory) document_.DiscardResults(ResultFamily::TimeHistory, 1);
-    // The case shown may be the one deleted.
-    if (!Shown().Any()) document_.ShownKey() = FirstCaseKey(document_.Model());
+    // The deletions moved the current case; a key left naming none goes to the first.
+    if (!Shown().Any()) document_.SetCurrentResultKey(FirstCaseKey(document_.Model()), true);
     document_.MarkChanged(Change::Loads);
     return true;
 }

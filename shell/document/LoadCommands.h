@@ -18,6 +18,7 @@ class TModelDocument;
 struct TCaseDialogChanges {
     bool statics = false;
     bool timeHistory = false;
+    bool renamed = false;  // an ordinary case's new name: no results go
 };
 
 // The dialogs the load commands run, on the current case and the Load window's selection.
@@ -25,7 +26,8 @@ class TLoadDialogs {
 public:
     virtual ~TLoadDialogs() = default;
     // The dialog of a load command (the joint and member loads, Thermal Load, Member Self
-    // Weight, Dynamic Load) or of Static / Static Combined; true when it changed the model.
+    // Weight, Dynamic Load) or of a case addition (Self Weight, Static, Static Combined,
+    // Dynamic, Seismic); true when it changed the model.
     virtual bool RunLoadDialog(int command) = 0;
     virtual TCaseDialogChanges EditCase(const ResultKey& key) = 0;
     virtual TCaseDialogChanges DeleteCase() = 0;
@@ -95,7 +97,7 @@ private:
     bool UnloadMembers();
     bool AddSelfWeightCase();
     bool AddStaticCase(int command);
-    bool AddTimeHistoryCase(int kind);
+    bool AddTimeHistoryCase(int command);
     bool EditCase();
     bool DeleteCase();
     bool EditSelectedLoads();

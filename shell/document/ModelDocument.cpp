@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/loads/SelfWeightLoads.h"
+#include "shell/document/CaseEditing.h"
 #include "results/StepResultsFile.h"
 #include "sections/SectionUnits.h"
 #include "tables/results/MemberDetailsRefresh.h"
@@ -110,13 +112,9 @@ void TModelDocument::SelectionChanged() { NoteModelChange(Change::Selection); }
 void TModelDocument::ClearModelState() {
     TEditStep step(*this);
     model_.Initialise();
-    // A new model has static load case 1 and no dynamic or time-history cases.
-    model_.TimeHistoryCases.Reset();
-    // The request's number of modes is the user's choice and outlives the model.
-    model_.DynamicCaseCount = 0;
-    int number = 0;
-    model_.LoadCases.AddCase(CaseType::Ordinary, number);
-    shownKey_ = ResultKey{0, 0, 1};
+    // A new model has static load case 1 and no dynamic or time-history cases (the
+    // request's number of modes is the user's choice and outlives the model).
+    ResetLoadCases(*this);
     // The Plot window's picks named the old model's members.
     plotSelection_ = {};
     FreeAllResults();
@@ -160,6 +158,39 @@ void TModelDocument::RefreshResultWindows() {
         RefreshMemberDetails(memberStations_, model_, results_, plotSelection_.DesignEntry, shownKey_);
     pending_.memberDetailsNewCase |= refresh.newCase;
     NoteShownChange(Change::MemberDetails);
+}
+
+void TModelDocument::SetCurrentResultKey(const ResultKey& wanted, bool refresh) {
+    // Only a static key reads its sub-kind: a mode or time-history key built from a
+    // result family (2, 3) names the same case as one built elsewhere (0).
+    const ResultKey key{wanted.kind, wanted.kind == 0 ? wanted.subKind : 0, wanted.index};
+    if (key == shownKey_) return;
+    // Only the linear and nonlinear views of one static case: nothing to rebuild.
+    const bool sameCase = key.kind == shownKey_.kind && key.index == shownKey_.index;
+    shownKey_ = key;
+    TEditStep step(*this);
+    const bool combined = key.kind == 0 && key.index >= 1 && key.index <= model_.LoadCases.Count() &&
+                          model_.LoadCases.Case(key.index).CaseType == CaseType::Factored;
+    if (!sameCase && combined) model_.LoadCases.RebuildFactoredCases(true);
+    // A time-history case's results are read from its file when it becomes current.
+    if (key.kind == 2 && results_.ResultsUsable(key) &&
+        resultsFile_.Open(model_.Joints.Count(), model_.Members.Count())) {
+        if (resultsFile_.ReadCaseMaxima(key.index, results_) &&
+            resultsFile_.ReadIncrement(key.index, TIncrementRequest{}, results_))
+            resultsFile_.ReadEnvelopes(key.index);
+        resultsFile_.Close();
+    }
+    if (refresh && !sameCase && IsCurrentCaseSelfWeight()) {
+        UpdateSelfWeightCase(model_, sections_);
+        MarkChanged(Change::Loads);
+    }
+    NoteShownChange(Change::CurrentCase);
+    if (refresh) RefreshResultWindows();
+}
+
+bool TModelDocument::IsCurrentCaseSelfWeight() const {
+    return shownKey_.kind == 0 && shownKey_.index >= 1 && shownKey_.index <= model_.LoadCases.Count() &&
+           model_.LoadCases.Case(shownKey_.index).CaseType == CaseType::SelfWeight;
 }
 
 void TModelDocument::FreeAllResults() {

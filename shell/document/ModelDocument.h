@@ -51,6 +51,7 @@ constexpr uint32_t Selection = 1u << 5;         // selection sets and marks
 constexpr uint32_t Units = 1u << 6;             // display units and number format
 constexpr uint32_t NewModel = 1u << 7;          // the whole model was replaced (new, opened, imported)
 constexpr uint32_t MemberDetails = 1u << 8;     // the member details stations were brought up to date
+constexpr uint32_t CurrentCase = 1u << 9;       // another current load case (result key)
 // What leaves the model to be saved again.
 constexpr uint32_t ModelData = Geometry | Attributes | Loads | ResultsDiscarded | ResultsNew;
 }  // namespace Change
@@ -102,9 +103,17 @@ public:
     const TFrameModel& Model() const { return model_; }
     TResultsStore& Results() { return results_; }
     const TResultsStore& Results() const { return results_; }
-    // The key whose results the windows show; static case 1 at first.
+    // The current load case: the key whose loads and results the windows show; static
+    // case 1 at first. It changes through SetCurrentResultKey.
     ResultKey& ShownKey() { return shownKey_; }
     const ResultKey& ShownKey() const { return shownKey_; }
+    // Makes the key current: a combined case gets up-to-date loads, the key's results
+    // are loaded, and the case selectors and menus hear it (CurrentCase). With `refresh`
+    // a self-weight case that became current has its loads regenerated and the result
+    // windows follow. The key already current does nothing at all.
+    void SetCurrentResultKey(const ResultKey& key, bool refresh);
+    // The current key is a static case of type 3 (whatever its sub-kind).
+    bool IsCurrentCaseSelfWeight() const;
     TResultsFile& ResultsFile() { return resultsFile_; }
     const TResultsFile& ResultsFile() const { return resultsFile_; }
     TStepManager& Steps() { return steps_; }

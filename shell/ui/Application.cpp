@@ -131,9 +131,11 @@ void TSplashWindow::SetStatus(const QString& text) {
 TAppBase::TAppBase()
     : router_([this] { return Route(); }), openChain_{&document_, &calcDocument_}, loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
+    document_.Data().SetLoadDialogs(&loadDialogs_);
 }
 
 TAppBase::~TAppBase() {
+    document_.Data().SetLoadDialogs(nullptr);
     document_.Data().Unsubscribe(*this);
     RemoveReportView();
     ApplicationViewList().Clear();
@@ -151,6 +153,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TBWDocument*>(&document_));
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
+    route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -412,9 +415,13 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
     // A new or opened model has a report of its own.
     if (change.Has(Change::NewModel)) ClearCalculationLog();
     // The selector lists the cases and the result families present.
-    if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded)) {
+    if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded |
+                   Change::CurrentCase)) {
         RebuildCaseBar();
-        if (frame_) frame_->Menus().UpdateAll();
+        if (frame_) {
+            frame_->Menus().InsertList(caseMenu_, cmd::SelectLoadCase, -1);
+            frame_->Menus().UpdateAll();
+        }
     }
     RedrawModelWindows();
 }

@@ -12,6 +12,8 @@
 #include "controls/Progress.h"
 #include "graphics/SymbolList.h"
 #include "dialogs/AnalyseCommand.h"
+#include "dialogs/cases/LoadCaseMenu.h"
+#include "dialogs/cases/ProgramLoadDialogs.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
@@ -156,6 +158,8 @@ private:
     TScaleList scales_;
     TClipCommands clipCommands_{document_.Data()};
     TLoadCommands loadCommands_{document_.Data()};
+    TProgramLoadDialogs loadDialogs_{document_.Data()};
+    TLoadCaseMenuList caseMenu_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

@@ -37,7 +37,7 @@ void TLoadCaseBar::Rebuild() {
     const int index = ResultCaseIndex(items, document_.ShownKey());
     if (index >= 0) {
         combo_->setCurrentIndex(index);
-        document_.ShownKey() = items[index].key;
+        document_.SetCurrentResultKey(items[index].key, true);
     }
     combo_->setEnabled(!items.empty());
 }
@@ -47,8 +47,7 @@ void TLoadCaseBar::Chosen(int index) {
     if (key.size() != 3) return;
     const ResultKey chosen{key[0].toInt(), key[1].toInt(), key[2].toInt()};
     if (chosen == document_.ShownKey()) return;
-    document_.ShownKey() = chosen;
-    document_.RefreshResultWindows();
+    document_.SetCurrentResultKey(chosen, true);
     if (onChosen) onChosen();
 }
 

@@ -1,0 +1,183 @@
+#include "dialogs/cases/CaseDialogs.h"
+
+#include <cmath>
+#include <limits>
+
+#include "controls/ListControls.h"
+#include "controls/Messages.h"
+#include "controls/NumericEntry.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringHelpers.h"
+#include "core/strings/StringLists.h"
+#include "model/loads/LoadCases.h"
+#include "model/loads/TimeHistoryCases.h"
+#include "resources/StringIds.h"
+#include "resources/dialogs/DialogIds.h"
+
+namespace bw {
+
+namespace {
+constexpr int kLongestName = 31;    // the model file's name field
+constexpr int kNameTooLong = 5;     // of lists::General
+constexpr int kNotNumbers = 3;      // of lists::General
+constexpr int kCaseHeading = 1;     // of lists::CaseTexts
+constexpr int kFactorHeading = 2;
+constexpr int kCannotDeleteAll = 3;
+constexpr int kStepsHoldCases = 8;
+constexpr int kDeleteCaption = 128;  // of lists::General
+}  // namespace
+
+bool AcceptCaseName(const std::string& name) {
+    const int length = CharCount(name);
+    if (length >= 1 && length <= kLongestName) return true;
+    WarnById(lists::General, kNameTooLong);
+    return false;
+}
+
+TLoadCaseDialog::TLoadCaseDialog(TLoadCase& loadCase) : TDialog(dlg::LoadCase::kTemplate), case_(loadCase) {}
+
+bool TLoadCaseDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    Item(dlg::LoadCase::Name).SetText(case_.Name);
+    Item(dlg::LoadCase::Name).FocusAndSelectAll();
+    return true;
+}
+
+void TLoadCaseDialog::OnOK() {
+    const std::string name = Item(dlg::LoadCase::Name).GetText();
+    if (!AcceptCaseName(name)) {
+        Item(dlg::LoadCase::Name).FocusAndSelectAll();
+        return;
+    }
+    case_.Name = name;
+    EndDialog(kIdOk);
+}
+
+TStaticLoadCaseDialog::TStaticLoadCaseDialog(TLoadCase& loadCase, int& duplicate, bool canDuplicate)
+    : TDialog(dlg::StaticCase::kTemplate), case_(loadCase), duplicate_(duplicate), canDuplicate_(canDuplicate) {}
+
+bool TStaticLoadCaseDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    Item(dlg::StaticCase::Name).SetText(case_.Name);
+    Item(dlg::StaticCase::Duplicate).SetCheck(0);
+    Item(dlg::StaticCase::Duplicate).Enable(canDuplicate_);
+    Item(dlg::StaticCase::Name).FocusAndSelectAll();
+    return true;
+}
+
+void TStaticLoadCaseDialog::OnOK() {
+    const std::string name = Item(dlg::StaticCase::Name).GetText();
+    if (!AcceptCaseName(name)) {
+        Item(dlg::StaticCase::Name).FocusAndSelectAll();
+        return;
+    }
+    duplicate_ = canDuplicate_ && Item(dlg::StaticCase::Duplicate).GetCheck() ? 1 : 0;
+    case_.Name = name;
+    EndDialog(kIdOk);
+}
+
+std::string TFactorTable::Heading(int column) {
+    return GetStrMenuText(lists::CaseTexts, column == 1 ? kCaseHeading : kFactorHeading);
+}
+
+std::string TFactorTable::CellText(int row, int column) const {
+    if (row < 1 || row > RowCount()) return {};
+    if (column == 1) return row <= cases_.Count() ? cases_.Case(row).Name : std::string();
+    const double factor = factors_[row - 1];
+    return std::isnan(factor) ? std::string() : FormatReal(factor);
+}
+
+void TFactorTable::SetCellText(int row, int column, const std::string& text) {
+    if (row < 1 || row > RowCount() || !IsEditable(column)) return;
+    double value = 0.0;
+    factors_[row - 1] = ReadRealText(text, value, 1) && std::isfinite(value)
+                            ? value
+                            : std::numeric_limits<double>::quiet_NaN();
+    changed_ = true;
+}
+
+TCombinedLoadCaseDialog::TCombinedLoadCaseDialog(TLoadCaseList& cases, int k)
+    : TDialog(dlg::CombinedCase::kTemplate), cases_(cases), k_(k), table_(cases, factors_, factorsEdited_) {}
+
+bool TCombinedLoadCaseDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    const TLoadCase& combined = cases_.Case(k_);
+    factors_.assign(static_cast<size_t>(k_ - 1), 0.0);
+    for (int i = 1; i < k_; ++i) factors_[i - 1] = combined.GetFactor(i);
+    if (factorsChanged) factorsChanged();
+    Item(dlg::CombinedCase::Name).SetText(combined.Name);
+    nameChanged_ = false;
+    factorsEdited_ = false;
+    Item(dlg::CombinedCase::Name).FocusAndSelectAll();
+    return true;
+}
+
+void TCombinedLoadCaseDialog::OnEditChange(int id) {
+    if (id == dlg::CombinedCase::Name) nameChanged_ = true;
+}
+
+void TCombinedLoadCaseDialog::OnOK() {
+    // Nothing typed: as Cancel, so a new combined case goes again.
+    if (!nameChanged_ && !factorsEdited_) {
+        EndDialog(kIdCancel);
+        return;
+    }
+    const std::string name = Item(dlg::CombinedCase::Name).GetText();
+    if (!AcceptCaseName(name)) {
+        Item(dlg::CombinedCase::Name).FocusAndSelectAll();
+        return;
+    }
+    for (double factor : factors_)
+        if (std::isnan(factor)) {
+            WarnById(lists::General, kNotNumbers);
+            return;
+        }
+    TLoadCase& combined = cases_.Case(k_);
+    combined.Name = name;
+    for (int j = 1; j < k_; ++j) combined.SetFactor(j, factors_[j - 1]);
+    cases_.RebuildFactoredCases(false);
+    EndDialog(kIdOk);
+}
+
+TDeleteCaseDialog::TDeleteCaseDialog(const TLoadCaseList& statics, const TTimeHistoryCaseList& timeHistories,
+                                     bool stepsExist)
+    : TGeneralSelectionDialog(nullptr, GetStrMenuText(lists::General, kDeleteCaption), 0),
+      statics_(statics),
+      timeHistories_(timeHistories),
+      stepsExist_(stepsExist) {}
+
+int TDeleteCaseDialog::GetListId() { return dlg::GeneralSelection::Multi; }
+
+void TDeleteCaseDialog::FillList() {
+    staticCount_ = statics_.Count();
+    timeHistoryCount_ = timeHistories_.Count();
+    TListBox list = GetList();
+    for (int c = 1; c <= staticCount_; ++c) list.Add(statics_.Case(c).Name);
+    if (timeHistoryCount_ == 0) return;
+    list.Add({});
+    for (int n = 1; n <= timeHistoryCount_; ++n) list.Add(timeHistories_.Case(n).Name);
+}
+
+void TDeleteCaseDialog::OnOK() {
+    const TListBox list = GetList();
+    std::vector<int> statics, timeHistories;
+    for (int c = 1; c <= staticCount_; ++c)
+        if (list.IsSelected(c)) statics.push_back(c);
+    // The empty line between the two groups deletes nothing.
+    for (int n = 1; n <= timeHistoryCount_; ++n)
+        if (list.IsSelected(staticCount_ + 1 + n)) timeHistories.push_back(n);
+    if (staticCount_ > 0 && static_cast<int>(statics.size()) == staticCount_) {
+        WarnById(lists::CaseTexts, kCannotDeleteAll);
+        return;
+    }
+    // An undo would not number the steps' cases back.
+    if (stepsExist_ && !statics.empty()) {
+        WarnById(lists::CaseTexts, kStepsHoldCases);
+        return;
+    }
+    staticChosen_ = std::move(statics);
+    timeHistoryChosen_ = std::move(timeHistories);
+    EndDialog(kIdOk);
+}
+
+}  // namespace bw

@@ -1,0 +1,45 @@
+#pragma once
+// The result cases as numbered menu items just above "Load Case...": the static cases,
+// then the time-history cases, then the mode shapes, with a separator between two
+// groups; choosing one makes it the current case, and "Load Case..." lists them all.
+#include <string>
+
+#include "mechanics/results/ResultKey.h"
+#include "shell/app/MenuItemList.h"
+
+namespace bw {
+
+class TModelDocument;
+
+class TLoadCaseMenuList : public TMenuItemList {
+public:
+    static constexpr int kFirstCommand = 39851;
+    static constexpr int kLastCommand = 40000;
+    static constexpr int kTag = 1;
+
+    explicit TLoadCaseMenuList(TModelDocument& document);
+
+    int Count() const override;
+    int CurrentPosition() const override;
+    int GetItem(int position, TItemEntry& entry) const override;
+    std::string Title() const override;
+    void Choose(int position) override;
+    int MaxMenuItems() const override { return 15; }
+    int ItemTag() const override { return kTag; }
+
+    // The key at the position; false for a separator or a position outside the list.
+    bool PositionToResultKey(int position, ResultKey& key) const;
+
+    // The range's commands, and "Load Case..." (the whole list in a dialog).
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+private:
+    int Statics() const;
+    int TimeHistories() const;
+    int Modes() const;
+
+    TModelDocument& document_;
+};
+
+}  // namespace bw

@@ -1,0 +1,38 @@
+#pragma once
+// The program's load and case dialogs behind the Load window's commands: the case
+// additions (Self Weight, Static, Static Combined, Dynamic, Seismic), Edit Case and
+// Delete Case, each on the model document's current case.
+#include "shell/document/LoadCommands.h"
+
+namespace bw {
+
+class TModelDocument;
+struct ResultKey;
+
+// The section masses checked for a self-weight load, with the warnings and the
+// question about zero masses; true when the loads may be made.
+bool ConfirmSectionMasses(const TModelDocument& document);
+
+class TProgramLoadDialogs : public TLoadDialogs {
+public:
+    explicit TProgramLoadDialogs(TModelDocument& document) : document_(document) {}
+
+    bool RunLoadDialog(int command) override;
+    TCaseDialogChanges EditCase(const ResultKey& key) override;
+    TCaseDialogChanges DeleteCase() override;
+    bool EditMemberLoadsOf(int member) override;
+    bool EditJointLoadsOf(int joint) override;
+
+    // The Static... and Static Combined... commands: a new case named by default, kept
+    // only when its dialog ends with OK.
+    bool AddLoadCase(bool combined);
+
+private:
+    // The dialogs of the loads themselves (joint, member, thermal, dynamic loads and
+    // the member self weight); false while none is built.
+    bool RunLoadsDialog(int command);
+
+    TModelDocument& document_;
+};
+
+}  // namespace bw

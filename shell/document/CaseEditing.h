@@ -1,0 +1,37 @@
+#pragma once
+// The operations on the model's load cases that the case commands share: adding a
+// static case, the default names, deleting a static or time-history case with the
+// current case moved first, the self-weight case, and emptying the case lists.
+#include <cstdint>
+
+#include "mechanics/results/ResultKey.h"
+
+namespace bw {
+
+class TFrameModel;
+class TModelDocument;
+
+// Appends a static case of the type (1 ordinary, 2 combined, 3 self weight); false
+// after its message (the 50 cases full, or memory).
+bool AddStaticCase(TModelDocument& document, int32_t type);
+// Names static case n "Load Case n"; nothing for a number outside the list.
+void SetDefaultCaseName(TFrameModel& model, int n);
+
+// Deletes static case d of the key (kind 0), moving the current key first: off the
+// case (whatever its sub-kind) to static case 1, or down with the cases above it.
+void DeleteStaticCase(TModelDocument& document, const ResultKey& key, bool refresh);
+// Deletes time-history case n, moving the current key first alike.
+void DeleteTimeHistoryCase(TModelDocument& document, int n);
+
+// The Self Weight command's case: appended as "Self Weight" (in place of an empty only
+// case 1) with one load per member. False when nothing was added (no members, or the
+// case could not be made).
+bool AppendSelfWeightCase(TModelDocument& document);
+
+// Clearing the model: one ordinary case "Load Case 1", current; no mode shapes and no
+// time-history cases. 0 or the list's error.
+int ResetLoadCases(TModelDocument& document);
+// Before a text model is imported: case 1 alone, emptied of its loads, current.
+void KeepFirstLoadCaseOnly(TModelDocument& document);
+
+}  // namespace bw
