@@ -75,7 +75,12 @@ TLoadTableDialog::TLoadTableDialog(TSheetEditContext& context, TObject object, i
     else table_ = std::make_unique<TJointLoadsTable>(context);
     table_->BindToCase(&loads_, editable_);
     grid_.AttachTable(table_.get(), false);
-    const bool member = object == TObject::Member;
+}
+
+bool TLoadTableDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    // The columns are made now, when a window on screen has given the grid its font.
+    const bool member = object_ == TObject::Member;
     const int list = member ? lists::MemberLoadsColumns : lists::JointLoadsColumns;
     for (const TTableColumn& column : member ? std::span<const TTableColumn>(kMemberColumns)
                                              : std::span<const TTableColumn>(kJointColumns)) {
@@ -83,16 +88,13 @@ TLoadTableDialog::TLoadTableDialog(TSheetEditContext& context, TObject object, i
         info.Title = GetStrMenuText(list, column.item);
         info.SecondLine = column.unitLine ? column.unitLine() : std::string();
         info.Alignment = static_cast<int>(column.align);
-        info.Width = column.width;
+        // At least the width, wider where a header line needs it.
+        info.Width = -column.width;
         info.ReadOnly = column.editable && editable_ ? 0 : 1;
         info.Type = column.type;
         grid_.AddColumn(info);
     }
-    grid_.RefreshRows(false);
-}
-
-bool TLoadTableDialog::OnInitDialog() {
-    TDialog::OnInitDialog();
+    grid_.RefreshRows(true);
     const TFrameModel& model = context_.Model();
     std::string object;
     if (object_ == TObject::Member) {
