@@ -469,6 +469,7 @@ void TLoadCaseList::Assign(const TLoadCaseList& other) {
     if (&other == this) return;
     if (!Cases.SetCount(other.Count())) {
         RemoveAllCases();
+        Cases.MarkOutOfMemory();
         return;
     }
     bool failed = false;
@@ -476,7 +477,11 @@ void TLoadCaseList::Assign(const TLoadCaseList& other) {
         Case(i).Assign(other.Case(i));
         failed = Case(i).TakeErrors() != 0 || failed;
     }
-    if (failed) RemoveAllCases();
+    // An emptied list says why, so that a copy is never taken for complete.
+    if (failed) {
+        RemoveAllCases();
+        Cases.MarkOutOfMemory();
+    }
 }
 
 bool TLoadCaseList::SameCaseTypes(const TLoadCaseList& other) const {

@@ -359,6 +359,8 @@ public:
     void ClearErrorCode() { errorCode_ = 0; }
     T& At(int p) { return *Items.At(p); }
     const T& At(int p) const { return *Items.At(p); }
+    // Records that memory ran out, for a copy that had to give up.
+    void MarkOutOfMemory() { errorCode_ = kErrorOutOfMemory; }
 
     // Objects beyond n are deleted; new objects are default-constructed. When one
     // cannot be made, the objects made by this call are deleted again and the

@@ -16,9 +16,10 @@ namespace bw {
 
 namespace {
 
+constexpr int kAddSubstructureStep = 1;
+
 constexpr TTypeCode kNativeCode = MakeTypeCode("BW3D");
 constexpr int kMarkSet = 1;
-constexpr uint32_t kWholeModel = Change::Geometry | Change::Attributes | Change::Loads | Change::Selection;
 
 // The model's own sections as they were before a read, put back when the read fails.
 std::optional<TSectionGroup> SaveFrameGroup(const TSectionLibrary& library) {
@@ -55,7 +56,7 @@ void TFrameModelDocumentIO::TakeModel(TFrameModel& scratch) {
     document_.ComputeExtents();
     // The windows, the design results and the design tables follow the new model.
     model.Observer().ResizeDesignResults(model.Members.Count());
-    document_.MarkChanged(Change::NewModel | kWholeModel);
+    document_.MarkChanged(Change::NewModel | Change::WholeModel);
 }
 
 void TFrameModelDocumentIO::ClearModel() {
@@ -65,7 +66,7 @@ void TFrameModelDocumentIO::ClearModel() {
     TSectionLibrary& sections = document_.Sections();
     if (sections.HasFrameGroup()) RemoveFrameGroup(sections);
     AddFrameGroup(sections);
-    document_.MarkChanged(Change::NewModel | kWholeModel);
+    document_.MarkChanged(Change::NewModel | Change::WholeModel);
 }
 
 bool TFrameModelDocumentIO::CanRead(TTypeCode code) const { return code == kNativeCode || IsExchangeImportType(code); }
@@ -130,7 +131,7 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
     std::string message;
     TFrameModel& model = document_.Model();
     const int membersBefore = model.Members.Count();
-    TModelDocument::TEditStep step(document_);
+    TModelDocument::TEditStep step(document_, lists::SubstructureTexts, kAddSubstructureStep);
     if (!MergeModel(model, scratch, options, place, 1, message, true)) {
         // The merge leaves the model as it was.
         step.Cancel(false);
@@ -145,7 +146,7 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
     // joints and members.
     document_.DiscardResults(ResultFamily::All, 1);
     document_.ComputeExtents();
-    document_.MarkChanged(kWholeModel);
+    document_.MarkChanged(Change::WholeModel);
     return 1;
 }
 

@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
+#include "core/strings/StringLists.h"
 #include "model/loads/SelfWeightLoads.h"
-#include "shell/document/CaseEditing.h"
+#include "platform/MessageBox.h"
+#include "resources/StringIds.h"
 #include "results/StepResultsFile.h"
 #include "sections/SectionUnits.h"
+#include "shell/document/CaseEditing.h"
 #include "tables/results/MemberDetailsRefresh.h"
 
 namespace bw {
+
+namespace {
+// "Low on memory. Save your work and quit as soon as possible": a state that could not
+// be put back for lack of memory.
+constexpr int kLowMemoryAdvice = 59;
+void WarnStateNotRestored() { plat::ShowWarning(GetStrMenuText(lists::FrameTexts, kLowMemoryAdvice)); }
+}  // namespace
 
 TModelDocument::TModelDocument() {
     sections_.displayUnits = UnitSetDisplayUnit;
@@ -29,7 +39,8 @@ void TModelDocument::Unsubscribe(TDocumentListener& listener) {
 
 void TModelDocument::BeginUndoStep(int list, int item) {
     if (stepDepth_++ > 0) return;
-    snapshotTaken_ = snapshots_ != nullptr && snapshots_->Take(*this, list, item);
+    // Memory that runs out here costs the edit its step, not the edit.
+    snapshotTaken_ = list != 0 && undo_.BeginStep(list, item) == 0;
 }
 
 void TModelDocument::MarkChanged(uint32_t kinds) {
@@ -56,18 +67,46 @@ void TModelDocument::CancelUndoStep(bool restore) {
     if (stepDepth_ == 0) return;
     // Cancelling an inner step cancels the edit as a whole.
     stepDepth_ = 0;
-    const bool restored = restore && snapshotTaken_ && snapshots_ != nullptr && snapshots_->Restore(*this);
-    if (snapshotTaken_ && !restored && snapshots_ != nullptr) snapshots_->Drop();
+    const bool taken = snapshotTaken_;
     snapshotTaken_ = false;
-    if (!restored) {
+    if (!taken || !restore) {
+        if (taken) undo_.CancelStep(false);
         // Dropped after an edit that changed nothing: nobody is told anything.
         pending_ = {};
         return;
     }
+    if (undo_.CancelStep(true) != 0) {
+        // The half-made edit stays, and is heard as made.
+        WarnStateNotRestored();
+        Send();
+        return;
+    }
     // The model is as it was before the step: the windows draw it again as a whole.
-    pending_.kinds |= Change::NewModel;
+    pending_.kinds |= Change::WholeModel;
     pending_.marks.clear();
     Send();
+}
+
+bool TModelDocument::UndoEdit() { return StepHistory(true); }
+bool TModelDocument::RedoEdit() { return StepHistory(false); }
+
+bool TModelDocument::StepHistory(bool undo) {
+    if (stepDepth_ > 0 || !(undo ? undo_.CanUndo() : undo_.CanRedo())) return false;
+    TEditStep step(*this);
+    // The results belong to the state being left.
+    FreeAllResults();
+    if ((undo ? undo_.Undo() : undo_.Redo()) != 0) WarnStateNotRestored();
+    DiscardResults(ResultFamily::All, 0);
+    model_.Observer().ResizeDesignResults(model_.Members.Count());
+    plotRefresh_.ResetEntityFlags();
+    // The steps are no part of a snapshot: the current one takes the restored model.
+    steps_.SizeStepsToModel(model_);
+    if (steps_.Count() > 0) {
+        steps_.SelectStepResults(steps_.CurrentStep, model_);
+        steps_.StoreModelInStep(steps_.CurrentStep, model_);
+    }
+    MarkChanged(Change::WholeModel | Change::ModelData);
+    return true;
 }
 
 void TModelDocument::Send() {
@@ -111,6 +150,7 @@ void TModelDocument::SelectionChanged() { NoteModelChange(Change::Selection); }
 
 void TModelDocument::ClearModelState() {
     TEditStep step(*this);
+    undo_.ClearAll();
     model_.Initialise();
     // A new model has static load case 1 and no dynamic or time-history cases (the
     // request's number of modes is the user's choice and outlives the model).

@@ -5,12 +5,12 @@
 // request, the extents and the model windows' shared settings), and the one
 // notification that tells the windows what changed.
 //
-// Every edit runs inside an undo step: BeginUndoStep opens it, the edit marks what it
-// changes, and EndUndoStep sends one notification with everything marked.
-// CancelUndoStep drops a step whose edit changed nothing, and tells nobody; with
-// `restore` it puts the saved model back after an edit that failed half way and sends
-// the restoring notification. The engine below never calls a window: windows,
-// sheets and menus subscribe here.
+// Every edit runs inside an undo step: BeginUndoStep opens it (a named step saves the
+// model for Undo first), the edit marks what it changes, and EndUndoStep sends one
+// notification with everything marked. CancelUndoStep drops a step whose edit changed
+// nothing, and tells nobody; with `restore` it puts the saved model back after an edit
+// that failed half way and sends the restoring notification. The engine below never
+// calls a window: windows, sheets and menus subscribe here.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,8 +28,8 @@
 #include "results/ResultsFile.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
-#include "shell/document/UndoHistory.h"
 #include "tables/MemberStationTable.h"
+#include "tools/undo/UndoStack.h"
 #include "views/ClipMasking.h"
 #include "views/ColourSettings.h"
 #include "views/DisplayFlags.h"
@@ -52,6 +52,8 @@ constexpr uint32_t Units = 1u << 6;             // display units and number form
 constexpr uint32_t NewModel = 1u << 7;          // the whole model was replaced (new, opened, imported)
 constexpr uint32_t MemberDetails = 1u << 8;     // the member details stations were brought up to date
 constexpr uint32_t CurrentCase = 1u << 9;       // another current load case (result key)
+// Everything a model holds: a model put back by Undo or Redo, or read.
+constexpr uint32_t WholeModel = Geometry | Attributes | Loads | Selection;
 // What leaves the model to be saved again.
 constexpr uint32_t ModelData = Geometry | Attributes | Loads | ResultsDiscarded | ResultsNew;
 }  // namespace Change
@@ -78,18 +80,6 @@ class TDocumentListener {
 public:
     virtual ~TDocumentListener() = default;
     virtual void DocumentChanged(const TDocumentChange& change) = 0;
-};
-
-// Takes and puts back whole-model snapshots for the undo steps.
-class TModelSnapshots {
-public:
-    virtual ~TModelSnapshots() = default;
-    // Saves the model as the pending step's snapshot; false when it could not.
-    virtual bool Take(const class TModelDocument& document, int list, int item) = 0;
-    // Puts the pending snapshot back into the model; false when there was none.
-    virtual bool Restore(class TModelDocument& document) = 0;
-    // The pending step was dropped.
-    virtual void Drop() = 0;
 };
 
 class TModelDocument : private TModelObserver {
@@ -159,6 +149,10 @@ public:
     void Unsubscribe(TDocumentListener& listener);
 
     // ---- the edit transaction. Steps nest; the outermost end sends the notification.
+    // A step named by string list `list` and item `item` is the user's edit: it saves
+    // the model for Undo, and stays pending in the history after it ends. A step without
+    // a list (0) is a change that is no edit of the user's (a selection, results
+    // discarded, a model read): heard as one notification, never undone.
     void BeginUndoStep(int list = 0, int item = 0);
     // What the edit changed; outside a step it is a defect, counted, and sent at once.
     // What the model itself reports outside a step is counted too, and heard with the
@@ -173,11 +167,15 @@ public:
     void CancelUndoStep(bool restore);
     bool InUndoStep() const { return stepDepth_ > 0; }
     int ChangesOutsideSteps() const { return changesOutsideSteps_; }
-    // The undo history's snapshots; none: steps have nothing to restore.
-    void SetSnapshots(TModelSnapshots* snapshots) { snapshots_ = snapshots; }
-    // The history that Undo and Redo walk (not owned); none: nothing to undo.
-    void SetUndoHistory(TUndoHistory* history) { undoHistory_ = history; }
-    TUndoHistory* UndoHistory() const { return undoHistory_; }
+
+    // ---- Undo and Redo
+    TModelUndoStack& UndoStack() { return undo_; }
+    const TModelUndoStack& UndoStack() const { return undo_; }
+    // The Undo and Redo commands: every result goes, the state is put back, the current
+    // construction step takes the restored model, and the model counts as modified. False
+    // when there was nothing to undo or redo.
+    bool UndoEdit();
+    bool RedoEdit();
 
     // An undo step for the length of a scope: ended on the way out unless cancelled.
     class TEditStep {
@@ -235,6 +233,7 @@ private:
     void SelectionChanged() override;
 
     void NoteModelChange(uint32_t kinds);
+    bool StepHistory(bool undo);
     // How the model is shown changed, not the model: heard at once, or with the step's end.
     void NoteShownChange(uint32_t kinds);
     void Send();
@@ -266,8 +265,7 @@ private:
     int stepDepth_ = 0;
     bool snapshotTaken_ = false;
     int changesOutsideSteps_ = 0;
-    TModelSnapshots* snapshots_ = nullptr;
-    TUndoHistory* undoHistory_ = nullptr;
+    TModelUndoStack undo_{model_, shownKey_};
 };
 
 }  // namespace bw

@@ -32,6 +32,14 @@ TViewState* TClipCommands::ViewStateOf(int kind) {
     return view ? view->State() : nullptr;
 }
 
+void TClipCommands::ReapplyClipping() {
+    BWThreeDView* current = CurrentView();
+    BWThreeDView* frame = ModelView(kFrameWindow);
+    if (!current || !current->State() || !frame) return;
+    TClipMasking clip(document_.Model(), document_.ClipMask(), frame->Points(), *this);
+    clip.SetClipMode(clip.ClipMode(), *current->State());
+}
+
 void TClipCommands::RedrawView(int kind, bool invalidate) {
     bw::RedrawView(kind, false);
     if (TViewSurface* view = GetViewByKind(kind); view && !invalidate) view->UpdateNow();

@@ -17,6 +17,10 @@ public:
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
+    // The Frame window's clipping applied again to the three windows (after Undo or
+    // Redo put back a model): what it hides leaves their selections.
+    void ReapplyClipping();
+
     TViewState* ViewStateOf(int kind) override;
     void RedrawView(int kind, bool invalidate) override;
 

@@ -1,5 +1,7 @@
 #include "shell/ui/ModelView.h"
 
+#include "shell/ui/ClipCommands.h"
+
 #include "controls/BusyState.h"
 #include "graphics/ui/PictureOutput.h"
 #include "graphics/ui/WidgetImageSurface.h"
@@ -464,14 +466,9 @@ void BWThreeDView::BeginPan() {
 }
 
 void BWThreeDView::StepHistory(bool undo) {
-    TUndoHistory* history = document_.UndoHistory();
-    if (!history || !(undo ? history->CanUndo() : history->CanRedo())) return;
-    if (!(undo ? history->Undo() : history->Redo())) return;
-    TStepManager& steps = document_.Steps();
-    if (steps.Count() > 0) {
-        steps.SelectStepResults(steps.CurrentStep, document_.Model());
-        steps.ApplyStep(steps.CurrentStep, document_.Model());
-    }
+    if (!(undo ? document_.UndoEdit() : document_.RedoEdit())) return;
+    // What the restored model has outside the clipping box leaves the selections.
+    TClipCommands(document_).ReapplyClipping();
     RedrawModelViews(false);
     RefreshAllViews();
 }
@@ -548,7 +545,7 @@ bool BWThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
         return true;
     }
     const bool viewCommands = ViewCommandsEnabled();
-    const TUndoHistory* history = document_.UndoHistory();
+    const TModelUndoStack& history = document_.UndoStack();
     switch (command) {
         case cmd::SelectRectangleTool: ui.SetCheck(selection_.selectionTool == kRectangleSelection); return true;
         case cmd::SelectLineTool: ui.SetCheck(selection_.selectionTool == kLineSelection); return true;
@@ -566,12 +563,12 @@ bool BWThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
         case cmd::SizeToFitSelection: ui.Enable(MembersSelected() || JointsSelected()); return true;
         case cmd::SizeToFitClipping: ui.Enable(state->ClipFrameStyle() != kClipFrameOff && viewCommands); return true;
         case cmd::EditUndo:
-            ui.Enable(history && history->CanUndo());
-            if (history) ui.SetText(history->UndoText());
+            ui.Enable(history.CanUndo());
+            ui.SetText(history.UndoMenuText());
             return true;
         case cmd::EditRedo:
-            ui.Enable(history && history->CanRedo());
-            if (history) ui.SetText(history->RedoText());
+            ui.Enable(history.CanRedo());
+            ui.SetText(history.RedoMenuText());
             return true;
         case cmd::EditCopy: ui.Enable(ViewPictureCommandsEnabled(document_.Model())); return true;
         case cmd::EditFind: ui.Enable(FindEnabled()); return true;

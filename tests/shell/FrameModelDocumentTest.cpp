@@ -175,6 +175,10 @@ TEST_F(FrameModelDocument, AnImportedStructureIsMergedAtItsOffsetOrRefusedOnTopO
     EXPECT_EQ(doc.Data().Model().Joints.Count(), 3);
     EXPECT_EQ(doc.Data().Model().Members.Count(), 2);
     EXPECT_EQ(doc.Data().Model().Joints.At(2).ConnectedMembers.Count, 2);
+    // One step of its own, which Undo takes back.
+    EXPECT_EQ(doc.Data().UndoStack().UndoMenuText(), "&Undo (Add Substructure)\tCtrl+Z");
+    ASSERT_TRUE(doc.Data().UndoEdit());
+    EXPECT_EQ(doc.Data().Model().Members.Count(), 1);
 }
 
 TEST_F(FrameModelDocument, AnImportedStructureThatRunsOutOfMemoryLeavesTheModelAsItWas) {

@@ -18,19 +18,6 @@
 namespace bw {
 namespace {
 
-// Remembers each step's label and how many steps were dropped.
-class LabelSnapshots : public TModelSnapshots {
-public:
-    bool Take(const TModelDocument&, int list, int item) override {
-        labels.push_back(GetStrMenuText(list, item));
-        return true;
-    }
-    bool Restore(TModelDocument&) override { return true; }
-    void Drop() override { ++dropped; }
-    std::vector<std::string> labels;
-    int dropped = 0;
-};
-
 // Answers every dialog with `changes` and remembers what ran.
 class RecordingDialogs : public TLoadDialogs {
 public:
@@ -64,10 +51,11 @@ protected:
         EXPECT_TRUE(model.AddMember(2, 3));
         model.LoadCases.RemoveAllCases();
         AddStatic(CaseType::Ordinary, "Dead");
-        document.SetSnapshots(&snapshots);
         document.SetLoadDialogs(&dialogs);
     }
     TFrameModel& Model() { return document.Model(); }
+    // The name of the step the last command opened.
+    std::string LastStep() const { return document.UndoStack().PendingDescription(); }
     int AddStatic(int32_t type, const std::string& name) {
         int number = 0;
         EXPECT_EQ(Model().LoadCases.AddCase(type, number), 0);
@@ -88,7 +76,6 @@ protected:
 
     test::HeadlessPlatform platform;
     TModelDocument document;
-    LabelSnapshots snapshots;
     RecordingDialogs dialogs;
     TLoadCommands commands{document};
 };
@@ -160,7 +147,7 @@ TEST_F(LoadCommandsTest, OneSelfWeightCaseAtMostAndEditCaseNotOnIt) {
     EXPECT_FALSE(Enabled(cmd::DeleteCase)) << "the only case stays";
     ASSERT_TRUE(commands.Run(cmd::AddSelfWeightCase));
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 2})) << "the new case is shown";
-    EXPECT_EQ(snapshots.labels.back(), "Add Self Weight");
+    EXPECT_EQ(LastStep(), "Add Self Weight");
     EXPECT_FALSE(Enabled(cmd::AddSelfWeightCase));
     EXPECT_FALSE(Enabled(cmd::EditCase));
     EXPECT_TRUE(Enabled(cmd::DeleteCase));
@@ -227,16 +214,15 @@ TEST_F(LoadCommandsTest, EachLoadCommandIsItsLabelledStepAndDiscardsItsResults) 
         // A dialog that changed nothing leaves no step and keeps every result.
         HoldResults();
         dialogs.changes = false;
-        const int dropped = snapshots.dropped;
         EXPECT_FALSE(commands.Run(c.command));
-        EXPECT_EQ(snapshots.labels.back(), c.label);
-        EXPECT_EQ(snapshots.dropped, dropped + 1);
+        EXPECT_EQ(LastStep(), c.label);
+        EXPECT_FALSE(document.UndoStack().Pending());
         EXPECT_TRUE(document.Results().IsFamilyPresent(ResultFamily::Static));
         EXPECT_TRUE(document.Results().IsFamilyPresent(ResultFamily::TimeHistory));
 
         dialogs.changes = true;
         EXPECT_TRUE(commands.Run(c.command));
-        EXPECT_EQ(snapshots.dropped, dropped + 1);
+        EXPECT_TRUE(document.UndoStack().Pending());
         EXPECT_EQ(dialogs.commands.back(), c.command);
         EXPECT_EQ(document.Results().IsFamilyPresent(ResultFamily::Static) == 0, c.staticsGo);
         EXPECT_EQ(document.Results().IsFamilyPresent(ResultFamily::TimeHistory) == 0, c.timeHistoryGoes);
@@ -251,7 +237,7 @@ TEST_F(LoadCommandsTest, UnloadJointEmptiesTheSelectedJointsInTheCaseShownOnly) 
     Model().AddJointToSet(3, kLoadWindow);
     HoldResults();
     ASSERT_TRUE(commands.Run(cmd::UnloadJoint));
-    EXPECT_EQ(snapshots.labels.back(), "Free Joint");
+    EXPECT_EQ(LastStep(), "Free Joint");
     const TLoadCase& dead = Model().LoadCases.Case(1);
     ASSERT_EQ(dead.JointLoads.Count(), 1);
     EXPECT_EQ(dead.JointLoads.At(1).Joint, 2);
@@ -260,9 +246,9 @@ TEST_F(LoadCommandsTest, UnloadJointEmptiesTheSelectedJointsInTheCaseShownOnly) 
     EXPECT_TRUE(document.Results().IsFamilyPresent(ResultFamily::TimeHistory));
 
     // Again: the selected joints hold nothing now, so no step is left.
-    const int dropped = snapshots.dropped;
     EXPECT_FALSE(commands.Run(cmd::UnloadJoint));
-    EXPECT_EQ(snapshots.dropped, dropped + 1);
+    EXPECT_FALSE(document.UndoStack().Pending());
+    EXPECT_EQ(document.UndoStack().Count(), 1) << "the first Free Joint is history";
 }
 
 TEST_F(LoadCommandsTest, UnloadJointOnADynamicCaseLeavesTheStaticLoads) {
@@ -303,27 +289,27 @@ TEST_F(LoadCommandsTest, UnloadMemberTakesTheMemberAndThermalLoadsOfTheSelectedM
     }
     Model().AddMemberToSet(2, kLoadWindow);
     ASSERT_TRUE(commands.Run(cmd::UnloadMember));
-    EXPECT_EQ(snapshots.labels.back(), "Free Member");
+    EXPECT_EQ(LastStep(), "Free Member");
     ASSERT_EQ(dead.MemberLoads.Count(), 1);
     EXPECT_EQ(dead.MemberLoads.At(1).Member, 1);
     ASSERT_EQ(dead.ThermalLoads.Count(), 1);
     EXPECT_EQ(dead.ThermalLoads.At(1).Member, 1);
-    const int dropped = snapshots.dropped;
     EXPECT_FALSE(commands.Run(cmd::UnloadMember));
-    EXPECT_EQ(snapshots.dropped, dropped + 1);
+    EXPECT_FALSE(document.UndoStack().Pending());
 }
 
 TEST_F(LoadCommandsTest, EditingTheLoadsOfAnObjectLeavesNoStepWhenNothingChanged) {
     EXPECT_EQ(commands.EditLoadsOf(0, 0), 0);
-    EXPECT_TRUE(snapshots.labels.empty()) << "nothing picked: no step at all";
+    EXPECT_EQ(LastStep(), "") << "nothing picked: no step at all";
+    EXPECT_FALSE(document.UndoStack().Pending());
 
     dialogs.changes = false;
     EXPECT_EQ(commands.EditLoadsOf(0, 2), 0);
-    EXPECT_EQ(snapshots.labels.back(), "Edit Member Load");
-    EXPECT_EQ(snapshots.dropped, 1);
+    EXPECT_EQ(LastStep(), "Edit Member Load");
+    EXPECT_FALSE(document.UndoStack().Pending());
     dialogs.changes = true;
     EXPECT_EQ(commands.EditLoadsOf(3, 0), 1);
-    EXPECT_EQ(snapshots.labels.back(), "Edit Joint Load");
+    EXPECT_EQ(LastStep(), "Edit Joint Load");
     EXPECT_EQ(dialogs.edited, (std::vector<int>{-2, 3}));
 
     // Properties edits the one selected object.
@@ -338,8 +324,8 @@ TEST_F(LoadCommandsTest, DeletingTheLastStaticCaseShowsATimeHistoryCase) {
     ASSERT_TRUE(Enabled(cmd::DeleteCase));
     dialogs.caseChanges = {};
     EXPECT_FALSE(commands.Run(cmd::DeleteCase));
-    EXPECT_EQ(snapshots.labels.back(), "Delete Case");
-    EXPECT_EQ(snapshots.dropped, 1);
+    EXPECT_EQ(LastStep(), "Delete Case");
+    EXPECT_FALSE(document.UndoStack().Pending());
     Model().LoadCases.DeleteCase(1);
     dialogs.caseChanges.statics = true;
     EXPECT_TRUE(commands.Run(cmd::DeleteCase));

@@ -15,24 +15,7 @@ namespace {
 
 using Heard = test::HeardChanges;
 
-// Puts back the joint count the model had when the step began.
-class CountSnapshots : public TModelSnapshots {
-public:
-    bool Take(const TModelDocument& document, int list, int item) override {
-        joints = document.Model().Joints.Count();
-        label = {list, item};
-        ++taken;
-        return true;
-    }
-    bool Restore(TModelDocument& document) override {
-        TFrameModel& model = document.Model();
-        while (model.Joints.Count() > joints) model.DeleteJoint(model.Joints.Count());
-        return true;
-    }
-    void Drop() override { ++dropped; }
-    int joints = 0, taken = 0, dropped = 0;
-    std::pair<int, int> label;
-};
+constexpr int kFreeJoint = 120;
 
 class ModelDocumentTest : public ::testing::Test {
 protected:
@@ -76,28 +59,29 @@ TEST_F(ModelDocumentTest, AnEditInAStepIsHeardOnceWithEverythingItChanged) {
 }
 
 TEST_F(ModelDocumentTest, ADroppedStepTellsNothingAndARestoredOneTellsTheRestore) {
-    CountSnapshots snapshots;
-    document.SetSnapshots(&snapshots);
     {
         TModelDocument::TEditStep step(document);
         ASSERT_TRUE(document.Model().AddJoint({0, 0, 0}));
     }
     heard.changes.clear();
+    EXPECT_FALSE(document.UndoStack().CanUndo()) << "a step without a name is no edit to undo";
 
-    document.BeginUndoStep(lists::General, 110);
-    EXPECT_EQ(snapshots.label, (std::pair<int, int>{lists::General, 110}));
+    document.BeginUndoStep(lists::General, kFreeJoint);
+    EXPECT_EQ(document.UndoStack().PendingDescription(), "Free Joint");
     document.CancelUndoStep(false);
     EXPECT_TRUE(heard.changes.empty());
-    EXPECT_EQ(snapshots.dropped, 1);
+    EXPECT_FALSE(document.UndoStack().CanUndo());
 
-    // Half an edit, then the saved model back: the restore is heard, as a whole model.
+    // Half an edit, then the saved model back: the restore is heard, as a whole model
+    // that keeps its windows' views.
     const int before = document.Model().Joints.Count();
-    document.BeginUndoStep();
+    document.BeginUndoStep(lists::General, kFreeJoint);
     ASSERT_TRUE(document.Model().AddJoint({5, 0, 0}));
     document.CancelUndoStep(true);
     EXPECT_EQ(document.Model().Joints.Count(), before);
     ASSERT_EQ(heard.changes.size(), 1u);
-    EXPECT_TRUE(heard.changes[0].Has(Change::NewModel));
+    EXPECT_TRUE(heard.changes[0].Has(Change::WholeModel));
+    EXPECT_FALSE(heard.changes[0].Has(Change::NewModel));
     EXPECT_FALSE(document.InUndoStep());
 
     // Cancelling an inner step cancels the edit as a whole.
@@ -109,7 +93,6 @@ TEST_F(ModelDocumentTest, ADroppedStepTellsNothingAndARestoredOneTellsTheRestore
     EXPECT_FALSE(document.InUndoStep());
     document.EndUndoStep();  // the outer end finds no step left
     EXPECT_TRUE(heard.changes.empty());
-    document.SetSnapshots(nullptr);
 }
 
 TEST_F(ModelDocumentTest, DiscardingResultsIsHeardWithTheFamiliesThatWent) {

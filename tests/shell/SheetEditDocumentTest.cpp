@@ -79,26 +79,13 @@ TEST_F(SheetEditDocumentTest, JointNumbersOutsideTheModelShowTheErrorBox) {
     EXPECT_FALSE(doc.GetModifiedFlag());
 }
 
-// Counts the snapshots the document's steps take and drop.
-class CountingSnapshots : public TModelSnapshots {
-public:
-    bool Take(const TModelDocument&, int, int) override {
-        ++taken;
-        return true;
-    }
-    bool Restore(TModelDocument&) override { return false; }
-    void Drop() override { ++dropped; }
-    int taken = 0, dropped = 0;
-};
-
 TEST_F(SheetEditDocumentTest, ARefusedValueLeavesNoStepBehindAndJoinsAnOuterOne) {
-    CountingSnapshots snapshots;
-    data.SetSnapshots(&snapshots);
     Bind<TMemberGeometryTable>();
     Type(1, 5, "-1");
-    EXPECT_EQ(snapshots.taken, 1);
-    EXPECT_EQ(snapshots.dropped, 1) << "the refused length's step is dropped";
-    EXPECT_FALSE(data.InUndoStep());
+    EXPECT_FALSE(data.InUndoStep()) << "the refused length's step is dropped";
+    EXPECT_TRUE(heard.changes.empty());
+    Type(1, 2, "Strut");
+    EXPECT_FALSE(data.UndoStack().CanUndo()) << "a stored cell is no edit to undo";
 
     // A fill's step holds a stored cell and then a refused one: both are its own.
     heard.changes.clear();
@@ -109,7 +96,6 @@ TEST_F(SheetEditDocumentTest, ARefusedValueLeavesNoStepBehindAndJoinsAnOuterOne)
     data.EndUndoStep();
     ASSERT_EQ(heard.changes.size(), 1u);
     EXPECT_TRUE(heard.changes[0].Has(Change::Attributes));
-    data.SetSnapshots(nullptr);
 }
 
 TEST_F(SheetEditDocumentTest, RowsFollowTheModelsMasking) {

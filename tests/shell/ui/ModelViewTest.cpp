@@ -31,26 +31,6 @@
 namespace bw {
 namespace {
 
-// A history of `steps` edits, as the undo manager would keep it.
-class TestHistory : public TUndoHistory {
-public:
-    bool CanUndo() const override { return done > 0; }
-    bool CanRedo() const override { return undone > 0; }
-    std::string UndoText() const override { return "&Undo Move\tCtrl+Z"; }
-    std::string RedoText() const override { return "&Redo Move\tCtrl+Y"; }
-    bool Undo() override {
-        --done;
-        ++undone;
-        return true;
-    }
-    bool Redo() override {
-        ++done;
-        --undone;
-        return true;
-    }
-    int done = 0, undone = 0;
-};
-
 class ModelViews : public test::ControlsTest {
 protected:
     ModelViews() : settings_(folder_.File("settings.conf")) {
@@ -298,32 +278,31 @@ TEST_F(ModelViews, UndoAndRedoFollowTheHistory) {
     auto view = Make(kFrameWindow);
     TCommandUI ui;
     ASSERT_TRUE(view->OnUpdateCommand(cmd::EditUndo, ui));
-    EXPECT_FALSE(ui.enabled) << "no history";
-    EXPECT_FALSE(ui.hasText);
-
-    TestHistory history;
-    document.SetUndoHistory(&history);
-    ui = {};
-    view->OnUpdateCommand(cmd::EditUndo, ui);
     EXPECT_FALSE(ui.enabled) << "nothing to undo";
-    history.done = 1;
+    EXPECT_EQ(ui.text, "&Undo\tCtrl+Z");
+
+    // An edit: a joint added in the step "Free Joint".
+    const int joints = document.Model().Joints.Count();
+    document.BeginUndoStep(lists::General, 120);
+    ASSERT_TRUE(document.Model().AddJoint({6, 8, 0}));
+    document.MarkChanged(Change::Geometry);
+    document.EndUndoStep();
     ui = {};
     view->OnUpdateCommand(cmd::EditUndo, ui);
     EXPECT_TRUE(ui.enabled);
-    EXPECT_EQ(ui.text, "&Undo Move\tCtrl+Z");
+    EXPECT_EQ(ui.text, "&Undo (Free Joint)\tCtrl+Z");
 
     EXPECT_TRUE(view->CommandNotify(cmd::EditUndo));
-    EXPECT_EQ(history.done, 0);
-    EXPECT_EQ(history.undone, 1);
-    EXPECT_TRUE(view->CommandNotify(cmd::EditUndo));
-    EXPECT_EQ(history.done, 0) << "a disabled Undo does nothing";
+    EXPECT_EQ(document.Model().Joints.Count(), joints);
+    ui = {};
+    view->OnUpdateCommand(cmd::EditUndo, ui);
+    EXPECT_FALSE(ui.enabled) << "the one edit is undone";
     ui = {};
     view->OnUpdateCommand(cmd::EditRedo, ui);
     EXPECT_TRUE(ui.enabled);
-    EXPECT_EQ(ui.text, "&Redo Move\tCtrl+Y");
+    EXPECT_EQ(ui.text, "&Redo (Free Joint)\tCtrl+Y");
     EXPECT_TRUE(view->CommandNotify(cmd::EditRedo));
-    EXPECT_EQ(history.done, 1);
-    document.SetUndoHistory(nullptr);
+    EXPECT_EQ(document.Model().Joints.Count(), joints + 1);
 }
 
 TEST_F(ModelViews, PrintingIntoAPageKeepsTheWindowsRectangleAndStalesTheCache) {
