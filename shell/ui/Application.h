@@ -14,6 +14,7 @@
 #include "dialogs/AnalyseCommand.h"
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
+#include "dialogs/joints/JointCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
@@ -160,6 +161,8 @@ private:
     TLoadCommands loadCommands_{document_.Data()};
     TProgramLoadDialogs loadDialogs_{document_.Data()};
     TLoadCaseMenuList caseMenu_{document_.Data()};
+    TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
+                                  symbols_};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;
