@@ -4,7 +4,6 @@
 #include "controls/Messages.h"
 #include "dialogs/TimeHistoryCaseDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
-#include "dialogs/loads/LoadEditDialogs.h"
 #include "model/loads/SelfWeightLoads.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
@@ -45,9 +44,9 @@ bool TProgramLoadDialogs::RunLoadDialog(int command) {
 }
 
 // The loads' own dialogs.
-bool TProgramLoadDialogs::RunLoadsDialog(int command) { return TLoadEditDialogs(document_).RunLoadDialog(command); }
-bool TProgramLoadDialogs::EditMemberLoadsOf(int member) { return TLoadEditDialogs(document_).EditMemberLoadsOf(member); }
-bool TProgramLoadDialogs::EditJointLoadsOf(int joint) { return TLoadEditDialogs(document_).EditJointLoadsOf(joint); }
+bool TProgramLoadDialogs::RunLoadsDialog(int command) { return loads_.RunLoadDialog(command); }
+bool TProgramLoadDialogs::EditMemberLoadsOf(int member) { return loads_.EditMemberLoadsOf(member); }
+bool TProgramLoadDialogs::EditJointLoadsOf(int joint) { return loads_.EditJointLoadsOf(joint); }
 
 bool TProgramLoadDialogs::AddLoadCase(bool combined) {
     TFrameModel& model = document_.Model();

@@ -38,7 +38,10 @@ std::string TJointLoadDialog::Title() const {
 bool TJointLoadDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     DefineFirstJointVariables(Target());
-    ShowDirectionButtons(Button1, LoadButtonAxes(Buttons(), Target().projection), moment_);
+    // In the joint's own axes the pictures turn with the first joint.
+    const int first = Model().FirstMatchingJoint(kLoadWindow);
+    const TPoint3D angles = local_ && first >= 1 ? Model().Joints.At(first).Orientation : TPoint3D{};
+    ShowDirectionButtons(Button1, LoadButtonAxes(Buttons(), Target().projection), moment_, angles);
     Item(Magnitude).SetText(FormatReal(1.0));
     ShowUnit();
     SetTitle(Title());

@@ -50,12 +50,27 @@ void TLoadDialog::Accept() {
     EndDialog(kIdOk);
 }
 
-void TLoadDialog::ShowDirectionButtons(int first, const TLoadButtons& axes, bool moments) {
+void TLoadDialog::ShowDirectionButtons(int first, const TLoadButtons& axes, bool moments, const TPoint3D& angles) {
+    const bool pictures = target_.symbols && target_.view;
+    if (pictures && !pictures_) {
+        pictures_ = std::make_unique<TButtonPictures>(*target_.symbols, *target_.view);
+        pictures_->SetUpSymbolSizes(Model());
+        set_ = std::make_unique<TDirectionButtonSet>(pictures_.get());
+    }
+    if (set_) set_->Clear();
     for (int k = 0; k < kLoadButtons; ++k) {
         const TControlProxy button = Item(first + k);
-        button.Show(axes[k] != 0);
+        if (set_) {
+            // The pictures' codes: forces 1..3, moments 4..6, negative for the negative sense.
+            const int axis = axes[k];
+            const int code = moments && axis != 0 ? (axis > 0 ? axis + 3 : axis - 3) : axis;
+            buttons_[k].Attach(*this, first + k);
+            set_->Add(buttons_[k], axis != 0 ? code : TDirectionButtonSet::kHiddenCode, angles);
+        } else {
+            button.Show(axes[k] != 0);
+            if (axes[k] != 0) button.SetText(ButtonText(axes[k], moments));
+        }
         button.SetCheck(0);
-        if (axes[k] != 0) button.SetText(ButtonText(axes[k], moments));
     }
     Item(first).SetCheck(1);
 }

@@ -3,10 +3,14 @@
 // library, the case the current key names, the window's projection and its selection
 // (set 3). Loads are planned for every selected object before any is added, so a value
 // that makes no sense for one object refuses the whole entry and adds nothing.
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/Dialog.h"
+#include "core/geometry/Vector3D.h"
+#include "dialogs/cases/DirectionPictures.h"
 #include "dialogs/loads/LoadDirections.h"
 #include "mechanics/results/ResultKey.h"
 
@@ -15,12 +19,18 @@ namespace bw {
 class TFrameModel;
 class TLoadCase;
 class TSectionLibrary;
+class TSymbolList;
+class TViewState;
 
 struct TLoadTarget {
     TFrameModel& model;
     const TSectionLibrary& sections;
     ResultKey key;
     int projection = 1;  // the Load window's: 1 front .. 6 bottom, 7 3D
+    // What the direction buttons draw their pictures with; without them they are
+    // buttons with the direction's text.
+    const TSymbolList* symbols = nullptr;
+    const TViewState* view = nullptr;
 
     // The static case the key names; none for another kind or a case not in the model.
     TLoadCase* StaticCase() const;
@@ -39,8 +49,9 @@ protected:
     const TLoadTarget& Target() const { return target_; }
     TFrameModel& Model() const { return target_.model; }
 
-    // The six buttons from first: each shown with its direction's text, or hidden without one.
-    void ShowDirectionButtons(int first, const TLoadButtons& axes, bool moments);
+    // The six buttons from first: each shown with its direction's picture (or text), or
+    // hidden without one; the pictures turned to the angles.
+    void ShowDirectionButtons(int first, const TLoadButtons& axes, bool moments, const TPoint3D& angles = {});
     // 0-based index of the checked one of the six buttons from first; -1 none.
     int CheckedButton(int first) const;
     // Ends with OK, the variables freed.
@@ -51,6 +62,9 @@ protected:
 
 private:
     TLoadTarget target_;
+    std::unique_ptr<TButtonPictures> pictures_;
+    std::unique_ptr<TDirectionButtonSet> set_;
+    std::array<TLoadDirectionButton, kLoadButtons> buttons_;
 };
 
 }  // namespace bw

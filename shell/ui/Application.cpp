@@ -184,6 +184,7 @@ void TAppBase::OfferToDeletePreferences() {
 bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
+    loadDialogs_.Loads().SetButtonPictures(&symbols_, [this] { return clipCommands_.ViewStateOf(kLoadWindow); });
     document_.Data().CalcLog().SetCurrentReportView(&reportView_);
     section_ = GetStrMenuText(lists::SettingsNames, 1);
     ParseCommandLine(arguments);

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/strings/StringLists.h"
 #include "dialogs/loads/LoadEditDialogs.h"
+#include "dialogs/loads/LoadTableDialog.h"
+#include "resources/dialogs/DialogIds.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "resources/CommandIds.h"
@@ -16,18 +17,6 @@
 
 namespace bw {
 namespace {
-
-class LabelSnapshots : public TModelSnapshots {
-public:
-    bool Take(const TModelDocument&, int list, int item) override {
-        labels.push_back(GetStrMenuText(list, item));
-        return true;
-    }
-    bool Restore(TModelDocument&) override { return true; }
-    void Drop() override { ++dropped; }
-    std::vector<std::string> labels;
-    int dropped = 0;
-};
 
 // The load side of the program's dialogs; the case side is not asked here.
 class LoadSide : public TLoadDialogs {
@@ -46,12 +35,11 @@ protected:
     void SetUp() override {
         LoadDialogsTest::SetUp();
         SelectMember(AddMember(0, 4));
-        document.SetSnapshots(&snapshots);
         document.SetLoadDialogs(&side);
     }
     int LoadCount() { return Case().JointLoads.Count() + Case().MemberLoads.Count() + Case().ThermalLoads.Count(); }
 
-    LabelSnapshots snapshots;
+    const TModelUndoStack& Undo() const { return document.UndoStack(); }
     LoadSide side{document};
     TLoadCommands commands{document};
 };
@@ -76,29 +64,41 @@ TEST_F(LoadEditCommands, EachCommandIsOneNamedStepKeptOnOkAndDroppedOnCancel) {
         const int before = LoadCount();
         hosts.QueueScript([](TDialog& d) { d.UserOk(); });
         EXPECT_TRUE(commands.Run(r.command)) << r.label;
-        EXPECT_EQ(snapshots.labels.back(), r.label);
+        EXPECT_TRUE(Undo().Pending()) << r.label;
+        EXPECT_EQ(Undo().PendingDescription(), r.label);
         EXPECT_EQ(LoadCount(), before + r.added) << r.label;
         EXPECT_FALSE(document.Results().IsFamilyPresent(ResultFamily::Static)) << r.label;
 
-        const int dropped = snapshots.dropped;
+        // Cancel leaves what Undo would take back as it was.
+        const std::string undo = Undo().UndoMenuText();
         document.Results().SetFamilyPresent(ResultFamily::Static, 1);
         hosts.QueueScript([](TDialog& d) { d.UserCancel(); });
         EXPECT_FALSE(commands.Run(r.command)) << r.label;
-        EXPECT_EQ(snapshots.dropped, dropped + 1) << r.label;
+        EXPECT_FALSE(Undo().Pending()) << r.label;
+        EXPECT_EQ(Undo().UndoMenuText(), undo) << r.label;
+        EXPECT_EQ(LoadCount(), before + r.added) << r.label;
         EXPECT_TRUE(document.Results().IsFamilyPresent(ResultFamily::Static)) << r.label;
     }
 }
 
 TEST_F(LoadEditCommands, TheLoadsEditorOfAMemberIsOneStepAndCancelLeavesNone) {
     Case().AddMemberLoad(1, 14, 0, 0, -1, -1, 0, false, 4.0);
-    hosts.QueueScript([](TDialog& d) { d.UserOk(); });
+    hosts.QueueScript([](TDialog& d) {
+        static_cast<TLoadTableDialog&>(d).Grid().SelectTableRow(1);
+        d.UserClick(dlg::LoadTable::Delete);
+        d.UserOk();
+    });
     EXPECT_EQ(commands.EditLoadsOf(0, 1), 1);
-    EXPECT_EQ(snapshots.labels.back(), "Edit Member Load");
-    const int dropped = snapshots.dropped;
+    EXPECT_EQ(Case().MemberLoads.Count(), 0);
+    EXPECT_EQ(Undo().PendingDescription(), "Edit Member Load");
+    const std::string undo = Undo().UndoMenuText();
     hosts.QueueScript([](TDialog& d) { d.UserCancel(); });
     EXPECT_EQ(commands.EditLoadsOf(1, 0), 0);
-    EXPECT_EQ(snapshots.labels.back(), "Edit Joint Load");
-    EXPECT_EQ(snapshots.dropped, dropped + 1);
+    EXPECT_FALSE(Undo().Pending());
+    EXPECT_EQ(Undo().UndoMenuText(), undo);
+    // Undo takes the edit back.
+    EXPECT_TRUE(document.UndoEdit());
+    EXPECT_EQ(Case().MemberLoads.Count(), 1);
 }
 
 TEST_F(LoadEditCommands, DynamicLoadsDropOnlyTheTimeHistoryResults) {
@@ -116,7 +116,7 @@ TEST_F(LoadEditCommands, DynamicLoadsDropOnlyTheTimeHistoryResults) {
         d.UserOk();
     });
     ASSERT_TRUE(commands.Run(cmd::DynamicLoad));
-    EXPECT_EQ(snapshots.labels.back(), "Joint Load");
+    EXPECT_EQ(Undo().PendingDescription(), "Joint Load");
     EXPECT_EQ(Model().TimeHistoryCases.Case(number).Loads.Count(), 2);
     EXPECT_TRUE(document.Results().IsFamilyPresent(ResultFamily::Static));
     EXPECT_FALSE(document.Results().IsFamilyPresent(ResultFamily::TimeHistory));
