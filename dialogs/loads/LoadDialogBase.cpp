@@ -7,6 +7,7 @@
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
+#include "views/ArrowHelpers.h"
 #include "views/ViewSurface.h"
 
 namespace bw {
@@ -19,6 +20,20 @@ std::string ButtonText(int axis, bool moment) {
     return GetStrMenuText(lists::LoadButtonTexts, item);
 }
 }  // namespace
+
+void TLoadButton::PaintPicture(TDrawTarget& dc, const TIntRect& face) {
+    const int code = Code();
+    if (std::abs(code) <= 3 || viewerAxis == 0 || !IsGlobal()) {
+        TLoadDirectionButton::PaintPicture(dc, face);
+        return;
+    }
+    // A positive moment about the axis at the viewer turns anticlockwise on the screen.
+    const int axis = code > 0 ? code - 3 : code + 3;
+    const int y = (face.top + face.bottom) / 2;
+    const int left = face.left + kButtonPictureMargin, right = face.right - kButtonPictureMargin;
+    if (axis == viewerAxis) DrawCurvedScreenArrow(dc, right, y, left, y, true);
+    else DrawCurvedScreenArrow(dc, left, y, right, y, true);
+}
 
 TLoadCase* TLoadTarget::StaticCase() const {
     // The sub-kind (linear or nonlinear view) names the same case.
@@ -64,6 +79,7 @@ void TLoadDialog::ShowDirectionButtons(int first, const TLoadButtons& axes, bool
             // The pictures' codes: forces 1..3, moments 4..6, negative for the negative sense.
             const int axis = axes[k];
             const int code = moments && axis != 0 ? (axis > 0 ? axis + 3 : axis - 3) : axis;
+            buttons_[k].viewerAxis = ScreenAxesOf(target_.projection).towardsViewer;
             buttons_[k].Attach(*this, first + k);
             set_->Add(buttons_[k], axis != 0 ? code : TDirectionButtonSet::kHiddenCode, angles);
         } else {

@@ -39,6 +39,17 @@ struct TLoadTarget {
     std::vector<int> SelectedMembers() const;
 };
 
+// A load dialog's direction button: a moment about the axis that points at the viewer
+// of a plane view is seen end-on, so it is drawn as an arrow turning its way.
+class TLoadButton : public TLoadDirectionButton {
+public:
+    // The signed axis towards the viewer; 0 in the 3D view.
+    int viewerAxis = 0;
+
+protected:
+    void PaintPicture(TDrawTarget& dc, const TIntRect& face) override;
+};
+
 class TLoadDialog : public TDialog {
 public:
     TLoadDialog(int templateId, const TLoadTarget& target) : TDialog(templateId), target_(target) {}
@@ -64,7 +75,7 @@ private:
     TLoadTarget target_;
     std::unique_ptr<TButtonPictures> pictures_;
     std::unique_ptr<TDirectionButtonSet> set_;
-    std::array<TLoadDirectionButton, kLoadButtons> buttons_;
+    std::array<TLoadButton, kLoadButtons> buttons_;
 };
 
 }  // namespace bw
