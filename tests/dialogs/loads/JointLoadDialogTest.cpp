@@ -8,6 +8,10 @@
 #include "core/numbers/NumberFormat.h"
 #include "dialogs/loads/DynamicLoadDialog.h"
 #include "dialogs/loads/JointLoadDialog.h"
+#include "graphics/SymbolList.h"
+#include "graphics/ViewExtents.h"
+#include "graphics/ViewState.h"
+#include "views/ModelSymbols.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "resources/dialogs/DialogIds.h"
@@ -113,6 +117,33 @@ TEST_F(JointLoadDialogs, ACombinedCaseTakesNoJointLoad) {
     EXPECT_EQ(EditJointLoad(Target(), false), 1);
     EXPECT_EQ(Case(2).JointLoads.Count(), 0);
     EXPECT_EQ(Case(1).JointLoads.Count(), 0);
+}
+
+TEST_F(JointLoadDialogs, WithTheWindowsSymbolsTheButtonsArePicturesOfTheirLoads) {
+    using namespace dlg::JointLoad;
+    TSymbolList symbols;
+    RegisterModelSymbols(symbols);
+    TViewState state = CreateViewState({0, 0, 400, 300}, false);
+    state.SetProjection(1);
+    TLoadTarget target = Target(1);
+    target.symbols = &symbols;
+    target.view = &state;
+    hosts.QueueScript([](TDialog& d) {
+        // The moment buttons of the front view: about +z, then about -z.
+        const int codes[] = {6, -6};
+        for (int k = 0; k < 2; ++k) {
+            auto* button = dynamic_cast<TDirectionButton*>(d.FindControl(Button1 + k)->window);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->Code(), codes[k]);
+        }
+        EXPECT_FALSE(d.Item(Button1 + 2).IsVisible());
+        d.UserClick(Button1 + 1);
+        d.UserOk();
+    });
+    ASSERT_EQ(EditJointMoment(target, false), 1);
+    ASSERT_EQ(Case().JointLoads.Count(), 2);
+    EXPECT_EQ(Load(1).Direction, 6);
+    EXPECT_DOUBLE_EQ(Load(1).Magnitude, -MomentFromUser(1.0));
 }
 
 class DynamicLoadDialogs : public JointLoadDialogs {
