@@ -14,6 +14,7 @@
 #include "model/records/FrameModel.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/support/DisplayUnits.h"
 #include "views/ViewSurface.h"
 
 namespace bw::test {
@@ -34,16 +35,7 @@ protected:
         UnitSets()[GetUnitSet()] = saved_;
         ResetEvaluator();
     }
-    static bool UseUnit(int kind, double factor) {
-        const TUnitKind& units = UnitKinds()[kind];
-        for (int i = 1; i <= units.Count(); ++i) {
-            if (std::fabs(units.UnitFactor(i) - factor) < 1e-9 * factor) {
-                UnitSets()[GetUnitSet()].SetUnitOf(kind, static_cast<int16_t>(i));
-                return true;
-            }
-        }
-        return false;
-    }
+    static bool UseUnit(int kind, double factor) { return UseDisplayUnit(kind, factor); }
 
     TFrameModel& Model() { return document.Model(); }
     TLoadCase& Case(int n = 1) { return Model().LoadCases.Case(n); }
