@@ -31,6 +31,7 @@ public:
     int Chosen() const { return series_; }
     int RowCount() const;
     static constexpr int ColumnCount() { return 2; }
+    static bool IsEditable(int) { return true; }
     std::string Heading(int column) const;
     // The value column's heading for a series of the type (1 acceleration, 2 force).
     static std::string ValueHeading(int32_t seriesType);

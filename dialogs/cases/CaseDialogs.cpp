@@ -34,21 +34,32 @@ bool AcceptCaseName(const std::string& name) {
     return false;
 }
 
+namespace {
+// The name typed in the field; false after its message, the field ready for another.
+bool ReadCaseName(TDialog& dialog, int id, std::string& name) {
+    name = dialog.Item(id).GetText();
+    if (AcceptCaseName(name)) return true;
+    dialog.Item(id).FocusAndSelectAll();
+    return false;
+}
+
+void ShowCaseName(TDialog& dialog, int id, const std::string& name) {
+    dialog.Item(id).SetText(name);
+    dialog.Item(id).FocusAndSelectAll();
+}
+}  // namespace
+
 TLoadCaseDialog::TLoadCaseDialog(TLoadCase& loadCase) : TDialog(dlg::LoadCase::kTemplate), case_(loadCase) {}
 
 bool TLoadCaseDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    Item(dlg::LoadCase::Name).SetText(case_.Name);
-    Item(dlg::LoadCase::Name).FocusAndSelectAll();
+    ShowCaseName(*this, dlg::LoadCase::Name, case_.Name);
     return true;
 }
 
 void TLoadCaseDialog::OnOK() {
-    const std::string name = Item(dlg::LoadCase::Name).GetText();
-    if (!AcceptCaseName(name)) {
-        Item(dlg::LoadCase::Name).FocusAndSelectAll();
-        return;
-    }
+    std::string name;
+    if (!ReadCaseName(*this, dlg::LoadCase::Name, name)) return;
     case_.Name = name;
     EndDialog(kIdOk);
 }
@@ -58,19 +69,15 @@ TStaticLoadCaseDialog::TStaticLoadCaseDialog(TLoadCase& loadCase, int& duplicate
 
 bool TStaticLoadCaseDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    Item(dlg::StaticCase::Name).SetText(case_.Name);
     Item(dlg::StaticCase::Duplicate).SetCheck(0);
     Item(dlg::StaticCase::Duplicate).Enable(canDuplicate_);
-    Item(dlg::StaticCase::Name).FocusAndSelectAll();
+    ShowCaseName(*this, dlg::StaticCase::Name, case_.Name);
     return true;
 }
 
 void TStaticLoadCaseDialog::OnOK() {
-    const std::string name = Item(dlg::StaticCase::Name).GetText();
-    if (!AcceptCaseName(name)) {
-        Item(dlg::StaticCase::Name).FocusAndSelectAll();
-        return;
-    }
+    std::string name;
+    if (!ReadCaseName(*this, dlg::StaticCase::Name, name)) return;
     duplicate_ = canDuplicate_ && Item(dlg::StaticCase::Duplicate).GetCheck() ? 1 : 0;
     case_.Name = name;
     EndDialog(kIdOk);
@@ -87,13 +94,14 @@ std::string TFactorTable::CellText(int row, int column) const {
     return std::isnan(factor) ? std::string() : FormatReal(factor);
 }
 
-void TFactorTable::SetCellText(int row, int column, const std::string& text) {
-    if (row < 1 || row > RowCount() || !IsEditable(column)) return;
+bool TFactorTable::SetCellText(int row, int column, const std::string& text) {
+    if (row < 1 || row > RowCount() || !IsEditable(column)) return false;
     double value = 0.0;
     factors_[row - 1] = ReadRealText(text, value, 1) && std::isfinite(value)
                             ? value
                             : std::numeric_limits<double>::quiet_NaN();
     changed_ = true;
+    return true;
 }
 
 TCombinedLoadCaseDialog::TCombinedLoadCaseDialog(TLoadCaseList& cases, int k)
@@ -105,10 +113,9 @@ bool TCombinedLoadCaseDialog::OnInitDialog() {
     factors_.assign(static_cast<size_t>(k_ - 1), 0.0);
     for (int i = 1; i < k_; ++i) factors_[i - 1] = combined.GetFactor(i);
     if (factorsChanged) factorsChanged();
-    Item(dlg::CombinedCase::Name).SetText(combined.Name);
+    ShowCaseName(*this, dlg::CombinedCase::Name, combined.Name);
     nameChanged_ = false;
     factorsEdited_ = false;
-    Item(dlg::CombinedCase::Name).FocusAndSelectAll();
     return true;
 }
 
@@ -122,11 +129,8 @@ void TCombinedLoadCaseDialog::OnOK() {
         EndDialog(kIdCancel);
         return;
     }
-    const std::string name = Item(dlg::CombinedCase::Name).GetText();
-    if (!AcceptCaseName(name)) {
-        Item(dlg::CombinedCase::Name).FocusAndSelectAll();
-        return;
-    }
+    std::string name;
+    if (!ReadCaseName(*this, dlg::CombinedCase::Name, name)) return;
     for (double factor : factors_)
         if (std::isnan(factor)) {
             WarnById(lists::General, kNotNumbers);
@@ -145,6 +149,14 @@ TDeleteCaseDialog::TDeleteCaseDialog(const TLoadCaseList& statics, const TTimeHi
       statics_(statics),
       timeHistories_(timeHistories),
       stepsExist_(stepsExist) {}
+
+bool TDeleteCaseDialog::OnInitDialog() {
+    TGeneralSelectionDialog::OnInitDialog();
+    // Nothing is chosen for deletion until the user chooses it.
+    TListBox list = GetList();
+    for (int i = 1; i <= list.GetCount(); ++i) list.Select(i, false);
+    return true;
+}
 
 int TDeleteCaseDialog::GetListId() { return dlg::GeneralSelection::Multi; }
 

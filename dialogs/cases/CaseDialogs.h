@@ -52,8 +52,9 @@ public:
     static std::string Heading(int column);
     static bool IsEditable(int column) { return column == 2; }
     std::string CellText(int row, int column) const;
-    // A factor that is no number is kept as NaN, refused at OK.
-    void SetCellText(int row, int column, const std::string& text);
+    // A factor that is no number is kept as NaN, refused at OK; false for a cell that
+    // takes no entry.
+    bool SetCellText(int row, int column, const std::string& text);
 
 private:
     const TLoadCaseList& cases_;
@@ -87,6 +88,7 @@ private:
 class TDeleteCaseDialog : public TGeneralSelectionDialog {
 public:
     TDeleteCaseDialog(const TLoadCaseList& statics, const TTimeHistoryCaseList& timeHistories, bool stepsExist);
+    bool OnInitDialog() override;
     void FillList() override;
     int GetListId() override;
     void OnOK() override;

@@ -25,44 +25,13 @@ constexpr int kFactorWidth = 80;
 constexpr int kFactorGridHeight = 180;
 // Room for the member loads' seven columns.
 constexpr int kLoadGridWidth = 520;
+
+Qt::Alignment Centred(int) { return Qt::AlignCenter; }
+// Names read from the left, factors line up on the right.
+Qt::Alignment FactorAlignment(int column) {
+    return (TFactorTable::IsEditable(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
 }  // namespace
-
-int TSeriesPointsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.RowCount(); }
-
-int TSeriesPointsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : TSeriesPointsTable::ColumnCount();
-}
-
-QVariant TSeriesPointsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return QString::fromStdString(table_.CellText(index.row() + 1, index.column() + 1));
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-    return {};
-}
-
-QVariant TSeriesPointsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return section + 1;
-    return QString::fromStdString(table_.Heading(section + 1));
-}
-
-Qt::ItemFlags TSeriesPointsModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::NoItemFlags;
-}
-
-bool TSeriesPointsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole) return false;
-    if (!table_.SetCellText(index.row() + 1, index.column() + 1, value.toString().toStdString())) return false;
-    Q_EMIT dataChanged(index, index);
-    return true;
-}
-
-void TSeriesPointsModel::Refresh() {
-    beginResetModel();
-    endResetModel();
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, TSeriesPointsTable::ColumnCount() - 1);
-}
 
 TProgramDialogHosts::TProgramDialogHosts() : next_(CurrentDialogHosts()), scope_(*this) {}
 
@@ -89,9 +58,11 @@ int TProgramDialogHosts::RunWithGrid(TDialog& dialog, int room, QAbstractItemMod
 int TProgramDialogHosts::RunWithWidget(TDialog& dialog, TDialogWindow& window, int room, QWidget* grid,
                                        const std::function<void()>& opened) {
     QWidget* owner = TQtDialogHosts::OwnerWindow();
-    // The grid takes the place the template keeps for it.
-    if (QWidget* kept = window.Panel()->Control(room)) {
-        if (QLayoutItem* replaced = window.Panel()->layout()->replaceWidget(kept, grid, Qt::FindChildrenRecursively))
+    // The grid takes the place the template keeps for it; the room may sit in a group
+    // box, whose layout is its own.
+    if (QWidget* kept = window.Panel()->Control(room); kept && kept->parentWidget() && kept->parentWidget()->layout()) {
+        grid->setParent(kept->parentWidget());
+        if (QLayoutItem* replaced = kept->parentWidget()->layout()->replaceWidget(kept, grid, Qt::FindChildrenRecursively))
             delete replaced;
         kept->hide();
     }
@@ -117,7 +88,7 @@ int TProgramDialogHosts::RunLoadTable(TLoadTableDialog& dialog) {
 }
 
 int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {
-    TSeriesPointsModel model(dialog.Points());
+    TDialogTableModel<TSeriesPointsTable> model(dialog.Points(), Centred);
     dialog.pointsChanged = [&model] { model.Refresh(); };
     const int result = RunWithGrid(
         dialog, dlg::LoadLibrary::Grid, model,
@@ -142,7 +113,7 @@ int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {
 }
 
 int TProgramDialogHosts::RunCombinedCase(TCombinedLoadCaseDialog& dialog) {
-    TFactorModel model(dialog.Factors());
+    TDialogTableModel<TFactorTable> model(dialog.Factors(), FactorAlignment);
     dialog.factorsChanged = [&model] { model.Refresh(); };
     const int result = RunWithGrid(
         dialog, dlg::CombinedCase::Grid, model,
@@ -158,46 +129,6 @@ int TProgramDialogHosts::RunCombinedCase(TCombinedLoadCaseDialog& dialog) {
         [&model] { model.Refresh(); });
     dialog.factorsChanged = nullptr;
     return result;
-}
-
-int TFactorModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.RowCount(); }
-
-int TFactorModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : TFactorTable::ColumnCount();
-}
-
-QVariant TFactorModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return QString::fromStdString(table_.CellText(index.row() + 1, index.column() + 1));
-    // Names read from the left, factors line up on the right.
-    if (role == Qt::TextAlignmentRole)
-        return int((TFactorTable::IsEditable(index.column() + 1) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    return {};
-}
-
-QVariant TFactorModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return section + 1;
-    return QString::fromStdString(TFactorTable::Heading(section + 1));
-}
-
-Qt::ItemFlags TFactorModel::flags(const QModelIndex& index) const {
-    if (!index.isValid()) return Qt::NoItemFlags;
-    const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    return TFactorTable::IsEditable(index.column() + 1) ? shown | Qt::ItemIsEditable : shown;
-}
-
-bool TFactorModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !TFactorTable::IsEditable(index.column() + 1)) return false;
-    table_.SetCellText(index.row() + 1, index.column() + 1, value.toString().toStdString());
-    Q_EMIT dataChanged(index, index);
-    return true;
-}
-
-void TFactorModel::Refresh() {
-    beginResetModel();
-    endResetModel();
 }
 
 }  // namespace bw::ui

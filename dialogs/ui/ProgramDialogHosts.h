@@ -4,6 +4,7 @@
 // placed where their template keeps room for it; every other dialog goes to the hosts
 // that were in force before.
 #include <QAbstractTableModel>
+#include <string>
 
 #include "controls/Dialog.h"
 
@@ -19,40 +20,48 @@ class TSeriesPointsTable;
 
 namespace bw::ui {
 
-// The points of the Load Library dialog's chosen series as an editable table.
-class TSeriesPointsModel : public QAbstractTableModel {
-    Q_OBJECT
+// A dialog's table (rows and columns from 1: RowCount, ColumnCount, Heading,
+// IsEditable, CellText, SetCellText) as the model of its grid.
+template <class Table>
+class TDialogTableModel : public QAbstractTableModel {
 public:
-    explicit TSeriesPointsModel(TSeriesPointsTable& table, QObject* parent = nullptr)
-        : QAbstractTableModel(parent), table_(table) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    // The chosen series, its type or its point count changed.
-    void Refresh();
+    TDialogTableModel(Table& table, Qt::Alignment (*alignment)(int column), QObject* parent = nullptr)
+        : QAbstractTableModel(parent), table_(table), alignment_(alignment) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : table_.RowCount(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Table::ColumnCount(); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return QString::fromStdString(table_.CellText(index.row() + 1, index.column() + 1));
+        if (role == Qt::TextAlignmentRole) return int(alignment_(index.column() + 1));
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (orientation == Qt::Vertical) return section + 1;
+        return QString::fromStdString(table_.Heading(section + 1));
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return table_.IsEditable(index.column() + 1) ? shown | Qt::ItemIsEditable : shown;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!index.isValid() || role != Qt::EditRole) return false;
+        if (!table_.SetCellText(index.row() + 1, index.column() + 1, value.toString().toStdString())) return false;
+        Q_EMIT dataChanged(index, index);
+        return true;
+    }
+    // The rows or the headings changed.
+    void Refresh() {
+        beginResetModel();
+        endResetModel();
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, Table::ColumnCount() - 1);
+    }
 
 private:
-    TSeriesPointsTable& table_;
-};
-
-// The factors of the Combined Load Case dialog: the case names read-only, the factors
-// editable.
-class TFactorModel : public QAbstractTableModel {
-public:
-    explicit TFactorModel(TFactorTable& table, QObject* parent = nullptr) : QAbstractTableModel(parent), table_(table) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    void Refresh();
-
-private:
-    TFactorTable& table_;
+    Table& table_;
+    Qt::Alignment (*alignment_)(int column);
 };
 
 class TDialogGrid;

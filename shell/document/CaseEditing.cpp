@@ -91,32 +91,4 @@ bool AppendSelfWeightCase(TModelDocument& document) {
     return true;
 }
 
-int ResetLoadCases(TModelDocument& document) {
-    TFrameModel& model = document.Model();
-    TModelDocument::TEditStep step(document);
-    model.LoadCases.RemoveAllCases();
-    model.DynamicCaseCount = 0;
-    model.TimeHistoryCases.Reset();
-    int number = 0;
-    if (const int error = model.LoadCases.AddCase(CaseType::Ordinary, number); error != 0) return error;
-    document.SetCurrentResultKey({0, 0, 1}, false);
-    SetDefaultCaseName(model, 1);
-    document.MarkChanged(Change::Loads);
-    return 0;
-}
-
-void KeepFirstLoadCaseOnly(TModelDocument& document) {
-    TFrameModel& model = document.Model();
-    TModelDocument::TEditStep step(document);
-    for (int c = model.LoadCases.Count(); c >= 2; --c) model.LoadCases.DeleteCase(c);
-    if (model.LoadCases.Count() == 1) {
-        TLoadCase& first = model.LoadCases.Case(1);
-        first.SetJointLoadCount(0);
-        first.SetMemberLoadCount(0);
-        first.SetThermalLoadCount(0);
-    }
-    document.SetCurrentResultKey({0, 0, 1}, false);
-    document.MarkChanged(Change::Loads);
-}
-
 }  // namespace bw

@@ -1,7 +1,7 @@
 #pragma once
 // The operations on the model's load cases that the case commands share: adding a
 // static case, the default names, deleting a static or time-history case with the
-// current case moved first, the self-weight case, and emptying the case lists.
+// current case moved first, and the self-weight case.
 #include <cstdint>
 
 #include "mechanics/results/ResultKey.h"
@@ -27,11 +27,5 @@ void DeleteTimeHistoryCase(TModelDocument& document, int n);
 // case 1) with one load per member. False when nothing was added (no members, or the
 // case could not be made).
 bool AppendSelfWeightCase(TModelDocument& document);
-
-// Clearing the model: one ordinary case "Load Case 1", current; no mode shapes and no
-// time-history cases. 0 or the list's error.
-int ResetLoadCases(TModelDocument& document);
-// Before a text model is imported: case 1 alone, emptied of its loads, current.
-void KeepFirstLoadCaseOnly(TModelDocument& document);
 
 }  // namespace bw

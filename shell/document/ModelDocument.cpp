@@ -152,9 +152,13 @@ void TModelDocument::ClearModelState() {
     TEditStep step(*this);
     undo_.ClearAll();
     model_.Initialise();
-    // A new model has static load case 1 and no dynamic or time-history cases (the
-    // request's number of modes is the user's choice and outlives the model).
-    ResetLoadCases(*this);
+    // A new model has static load case 1 and no dynamic or time-history cases.
+    model_.TimeHistoryCases.Reset();
+    // The request's number of modes is the user's choice and outlives the model.
+    model_.DynamicCaseCount = 0;
+    int number = 0;
+    model_.LoadCases.AddCase(CaseType::Ordinary, number);
+    SetCurrentResultKey({0, 0, 1}, false);
     // The Plot window's picks named the old model's members.
     plotSelection_ = {};
     FreeAllResults();

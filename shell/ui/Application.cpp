@@ -155,6 +155,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
     route.push_back(const_cast<TJointCommands*>(&jointCommands_));
+    route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -422,6 +423,7 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
         RebuildCaseBar();
         if (frame_) {
             frame_->Menus().InsertList(caseMenu_, cmd::SelectLoadCase, -1);
+            frame_->Menus().InsertList(incrementMenu_, cmd::SelectIncrement, 0);
             frame_->Menus().UpdateAll();
         }
     }

@@ -12,6 +12,7 @@
 #include "controls/Progress.h"
 #include "graphics/SymbolList.h"
 #include "dialogs/AnalyseCommand.h"
+#include "dialogs/cases/IncrementMenu.h"
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
 #include "dialogs/joints/JointCommands.h"
@@ -163,6 +164,7 @@ private:
     TLoadCaseMenuList caseMenu_{document_.Data()};
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
+    TIncrementMenuList incrementMenu_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

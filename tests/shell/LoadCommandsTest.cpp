@@ -145,6 +145,8 @@ TEST_F(LoadCommandsTest, CasesCanBeAddedUpToTheirLimits) {
 TEST_F(LoadCommandsTest, OneSelfWeightCaseAtMostAndEditCaseNotOnIt) {
     EXPECT_TRUE(Enabled(cmd::EditCase));
     EXPECT_FALSE(Enabled(cmd::DeleteCase)) << "the only case stays";
+    // A loaded case 1 stays beside the self-weight case (an empty one would give way).
+    ASSERT_EQ(Model().LoadCases.Case(1).AddJointLoad(1, 1000.0, 2), 0);
     ASSERT_TRUE(commands.Run(cmd::AddSelfWeightCase));
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 2})) << "the new case is shown";
     EXPECT_EQ(LastStep(), "Add Self Weight");
