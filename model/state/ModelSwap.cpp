@@ -2,6 +2,7 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "model/records/FrameModel.h"
 
@@ -84,6 +85,37 @@ int CopyModelContents(const TFrameModel& from, TFrameModel& to) {
     } catch (const std::bad_alloc&) {
         return 0;
     }
+}
+
+namespace {
+
+// What an edit on a copy deleted, heard again by the model's own observer once the copy
+// is taken.
+class TDeletionRecorder final : public TModelObserver {
+public:
+    void JointDeleted(TFrameModel& /*model*/, int joint) override { deleted.push_back({true, joint}); }
+    void MemberDeleted(TFrameModel& /*model*/, int member) override { deleted.push_back({false, member}); }
+    std::vector<std::pair<bool, int>> deleted;
+};
+
+}  // namespace
+
+int EditModelCopy(TFrameModel& model, const std::function<bool(TFrameModel&)>& edit) {
+    TFrameModel copy;
+    if (!CopyModelContents(model, copy)) return 0;
+    TDeletionRecorder recorder;
+    copy.SetObserver(&recorder);
+    if (!edit(copy)) return 0;
+    copy.SetObserver(nullptr);
+    SwapModelContents(model, copy);
+    TModelObserver& observer = model.Observer();
+    for (const auto& [joint, number] : recorder.deleted) {
+        if (joint) observer.JointDeleted(model, number);
+        else observer.MemberDeleted(model, number);
+    }
+    observer.CountsChanged(model);
+    observer.ResizeDesignResults(model.Members.Count());
+    return 1;
 }
 
 }  // namespace bw

@@ -34,6 +34,7 @@
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
 #include "shell/ui/ReportLogView.h"
+#include "shell/ui/FrameView.h"
 #include "shell/ui/LoadView.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/DataSheetWindow.h"
@@ -156,6 +157,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
     route.push_back(const_cast<TJointCommands*>(&jointCommands_));
     route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
+    route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -266,8 +268,11 @@ void TAppBase::CreateModelWindows() {
         gmTView* view = nullptr;
         if (kind == kReportWindow) view = new TReportLogView(reportLog_);
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
-            auto* model = kind == kLoadWindow ? new BWLoadView(WindowSettingsSection(kind), document_.Data())
-                                              : new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
+            BWThreeDView* model = nullptr;
+            if (kind == kLoadWindow) model = new BWLoadView(WindowSettingsSection(kind), document_.Data());
+            else if (kind == kFrameWindow)
+                model = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_);
+            else model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
             view = model;
         }

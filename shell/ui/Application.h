@@ -16,6 +16,7 @@
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
 #include "dialogs/joints/JointCommands.h"
+#include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
@@ -165,6 +166,7 @@ private:
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
     TIncrementMenuList incrementMenu_{document_.Data()};
+    TGeometryCommands geometryCommands_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

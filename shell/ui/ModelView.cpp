@@ -138,7 +138,7 @@ int BWThreeDView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     return 0;
 }
 
-void BWThreeDView::SelectAt(int x, int y, int keyFlags) {
+void BWThreeDView::SelectAt(int x, int y, int keyFlags, int track) {
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TDrawScope scope(&dc);
     UpdateJointScreenPositions();
@@ -146,7 +146,7 @@ void BWThreeDView::SelectAt(int x, int y, int keyFlags) {
     const TSelectionView& view = window.view;
     // The marks the gesture makes are drawn when the step's notification comes.
     TModelDocument::TEditStep step(document_);
-    selection_.SelectByMouse(view, dc, {x, y}, keyFlags, 1);
+    selection_.SelectByMouse(view, dc, {x, y}, keyFlags, track);
     document_.MarkChanged(Change::Selection);
 }
 

@@ -104,6 +104,9 @@ protected:
     // with the window's tool. The answer is the click's result, 0 here.
     virtual int ClickAt(int x, int y, int keyFlags, bool doubleClick);
     TModelDocument& Document() const { return document_; }
+    // Selects what lies under the point; with `track` the press may drag a rectangle or
+    // a line that selects what it catches.
+    void SelectAt(int x, int y, int keyFlags, int track = 1);
     const TSymbolList* Symbols() const { return symbols_; }
     // The structure of a drawing pass, with the window's switches and colours.
     TStructureScene StructureScene(const TViewState& state) const;
@@ -140,7 +143,6 @@ private:
     // The window as picking and selection see it, over its current projection.
     struct TWindowView;
     TWindowView OwnView() const;
-    void SelectAt(int x, int y, int keyFlags);
     void RunSelectCommand(int rule);
     bool SelectCommandEnabled(int rule) const;
     // The highlights of the marks of this window's set the document told of.

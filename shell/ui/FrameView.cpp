@@ -1,0 +1,310 @@
+#include "shell/ui/FrameView.h"
+
+#include <cstdlib>
+
+#include "controls/MouseKeys.h"
+#include "controls/RectTracker.h"
+#include "dialogs/geometry/GeometryEdits.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/ViewExtents.h"
+#include "platform/KeyState.h"
+#include "resources/CommandIds.h"
+#include "views/Picking.h"
+#include "views/ViewList.h"
+#include "views/ViewMouse.h"
+#include "views/ViewStateProjection.h"
+
+namespace bw {
+
+namespace {
+constexpr int kPickTolerancePoints = 3;
+// A press that moves no further than this is a click.
+constexpr int kDragThreshold = 3;
+
+bool Moved(const TIntPoint& a, const TIntPoint& b) {
+    return std::abs(a.x - b.x) > kDragThreshold || std::abs(a.y - b.y) > kDragThreshold;
+}
+
+// The selection bits of the frame window's set, put back after a press that was a click.
+struct TSelectionSnapshot {
+    explicit TSelectionSnapshot(const TFrameModel& model) : joints(model.Joints.SetCounts), members(model.Members.SetCounts) {
+        for (const TJoint& j : model.Joints) jointBits.push_back(j.SetBits);
+        for (const TMember& m : model.Members) memberBits.push_back(m.SetBits);
+    }
+    void Restore(TFrameModel& model) const {
+        for (int j = 1; j <= model.Joints.Count(); ++j) model.Joints.At(j).SetBits = jointBits[std::size_t(j - 1)];
+        for (int m = 1; m <= model.Members.Count(); ++m) model.Members.At(m).SetBits = memberBits[std::size_t(m - 1)];
+        model.Joints.SetCounts = joints;
+        model.Members.SetCounts = members;
+    }
+    TSetCounts joints, members;
+    std::vector<uint8_t> jointBits, memberBits;
+};
+
+// The moving members as a rubber band that follows the mouse, snapped to the grid.
+class TMovingSetTracker final : public TRectTracker {
+public:
+    TMovingSetTracker(TMovingSet& moving, const TViewState& state) : moving_(moving), state_(state) {}
+
+protected:
+    void DrawShape() override {
+        const TIntPoint shift{current_.x - start_.x - moving_.Offset().x, current_.y - start_.y - moving_.Offset().y};
+        moving_.Shift(shift.x, shift.y);
+        DrawMembers();
+    }
+    void EraseShape() override { DrawMembers(); }
+    void OnShow() override { DrawMembers(); }
+    void OnHide() override { DrawMembers(); }
+    void AdjustPoint(TIntPoint& p, bool /*snapped*/) override { p = SnapToGrid(state_, p); }
+
+private:
+    void DrawMembers() {
+        TDrawTarget* dc = CurrentDrawContext();
+        if (!dc) return;
+        const TDrawPenStateScope penState;
+        const TDrawColourScope colours;
+        dc->ResetPen();
+        dc->SetROP2(kRopNotXorPen);
+        dc->SetTextColour(ColourBlack);
+        for (std::size_t i = 0; i < moving_.MemberCount(); ++i) {
+            const auto ends = moving_.MemberEndPoints(i);
+            dc->MoveTo(ends[0].x, ends[0].y);
+            dc->LineTo(ends[1].x, ends[1].y);
+        }
+    }
+
+    TMovingSet& moving_;
+    const TViewState& state_;
+};
+}  // namespace
+
+// The frame window's current projection as the mouse edits see it. The joints are
+// projected afresh for every question, since an edit moves, adds and deletes them.
+class BWFrameView::TPicks final : public TFramePicks {
+public:
+    TPicks(BWFrameView& view, TViewState& state)
+        : state_(state),
+          projection_(state, true),
+          window_{view.Document().Model(), kFrameWindow, projection_, points_, view.FrameClipping()},
+          device_(&view.TDrawWidget::DrawContext()) {}
+
+    bool IsThreeD() const override { return state_.Projection() == k3DView; }
+    TIntPoint JointPoint(int j) const override {
+        const TScreenPoint p = projection_.ProjectToScreen(state_.Projection(), Model().Joints.At(j).Position);
+        return {p.x, p.y};
+    }
+    int JointAt(const TIntPoint& p, const std::function<bool(int)>& accept) const override {
+        TPickFilter filter;
+        filter.tolerance = kPickTolerancePoints;
+        filter.predicate = accept;
+        int joint = 0;
+        Picker().FindJointAt(p.x, p.y, joint, filter);
+        return joint;
+    }
+    int MemberAt(const TIntPoint& p) const override {
+        int member = 0;
+        Picker().FindMemberAt(p.x, p.y, member, kPickTolerancePoints);
+        return member;
+    }
+    TPoint3D ModelPoint(const TIntPoint& p, const TPoint3D& from) const override {
+        TPoint3D point = from;
+        state_.ScreenToModel(p, point);
+        return point;
+    }
+    TPoint3D DepthPoint() const override { return state_.DepthPoint(); }
+    bool JointVisible(int j) const override { return IsJointVisible(Model(), window_.clipping, j); }
+
+private:
+    TFrameModel& Model() const { return window_.model; }
+    TPicker Picker() const {
+        points_.UpdateAll(Model(), projection_);
+        points_.currentProjection = state_.Projection();
+        return TPicker(window_, device_);
+    }
+
+    TViewState& state_;
+    TViewStateProjection projection_;
+    mutable TViewPoints points_;
+    TSelectionView window_;
+    const TDrawTarget* device_;
+};
+
+BWFrameView::BWFrameView(const std::string& section, TModelDocument& document, TGeometryCommands& geometry,
+                         QWidget* parent)
+    : BWThreeDView(kFrameWindow, section, document, parent), geometry_(geometry) {}
+
+BWFrameView::~BWFrameView() { geometry_.SetJointVisibility({}); }
+
+void BWFrameView::CreateView() {
+    BWThreeDView::CreateView();
+    // The selected joints the Geometry commands move are those this window draws.
+    geometry_.SetJointVisibility(
+        [this](int j) { return IsJointVisible(Document().Model(), FrameClipping(), j); });
+}
+
+void BWFrameView::ReleaseViewCapture() {
+    // The crosshair modes hold the mouse; a gesture's tracker takes it over.
+    ReleaseMouse();
+    if (State()) State()->SetMouseCaptured(false);
+}
+
+void BWFrameView::EnterAddMode(bool connected) {
+    adding_ = true;
+    connected_ = connected;
+    keepAdding_ = plat::IsShiftDown();
+    if (State()) State()->SetMouseMode(kMousePick);
+}
+
+void BWFrameView::EnterSelectMode() {
+    adding_ = connected_ = keepAdding_ = false;
+}
+
+bool BWFrameView::CommandNotify(int command) {
+    if (command == cmd::AddMember || command == cmd::AddConnectedMembers) {
+        if (adding_ || !geometry_.MayAddMembers()) return true;
+        if (command == cmd::AddMember && plat::IsShiftDown() && plat::IsControlDown()) {
+            connected_ = false;
+            geometry_.AddMemberByDialog();
+            return true;
+        }
+        EnterAddMode(command == cmd::AddConnectedMembers);
+        return true;
+    }
+    if (command == cmd::LoadProperties && OneJointSelected() && !MembersSelected()) {
+        geometry_.EditJoint(Document().Model().FirstMatchingJoint(kFrameSet));
+        return true;
+    }
+    return BWThreeDView::CommandNotify(command);
+}
+
+bool BWFrameView::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command == cmd::AddMember || command == cmd::AddConnectedMembers) {
+        ui.Enable(Document().Steps().Count() == 0);
+        ui.SetCheck(adding_ && connected_ == (command == cmd::AddConnectedMembers));
+        return true;
+    }
+    if (command == cmd::LoadProperties && OneJointSelected() && !MembersSelected()) {
+        ui.Enable(true);
+        return true;
+    }
+    return BWThreeDView::OnUpdateCommand(command, ui);
+}
+
+void BWFrameView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
+    TViewState* state = State();
+    if (!state || !adding_) {
+        BWThreeDView::LeftButtonDown(x, y, keyFlags, doubleClick);
+        return;
+    }
+    AddMembersByDragging({x, y});
+    if (!keepAdding_) EnterSelectMode();
+}
+
+void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
+    // A right click only leaves the add-member tool.
+    if (adding_) {
+        EnterSelectMode();
+        return;
+    }
+    BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
+}
+
+void BWFrameView::KeyDown(int key, bool shift) {
+    if (key == Qt::Key_Escape && adding_) {
+        EnterSelectMode();
+        return;
+    }
+    BWThreeDView::KeyDown(key, shift);
+}
+
+int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
+    TPickResult picked;
+    PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers);
+    const int joint = picked.kind == kPickJoint ? picked.number : 0;
+    const int member = picked.kind == kPickMember ? picked.number : 0;
+    if (doubleClick) return joint != 0 && geometry_.EditJoint(joint) ? 1 : 0;
+    if (joint == 0 && member == 0) return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    if (DragFrom({x, y}, joint, member, keyFlags)) return 1;
+    // A press on an object that did not move it is a plain click on it.
+    SelectAt(x, y, keyFlags, 0);
+    return 0;
+}
+
+bool BWFrameView::DragFrom(const TIntPoint& press, int joint, int member, int keyFlags) {
+    TViewState* state = State();
+    if (!state || state->Projection() == k3DView) return false;
+    TFrameModel& model = Document().Model();
+    const TSelectionSnapshot before(model);
+    const bool add = (keyFlags & (kMouseShift | kMouseControl)) != 0;
+    // The press makes what it hit selected, as a click would, so that it moves with the rest.
+    const bool selected = joint != 0 ? model.IsJointInSet(joint, kFrameSet)
+                                     : model.IsJointInSet(model.Members.At(member).EndJoints[0], kFrameSet) &&
+                                           model.IsJointInSet(model.Members.At(member).EndJoints[1], kFrameSet);
+    if (!selected) {
+        if (!add) model.ClearSet(kFrameSet);
+        if (joint != 0) model.AddJointToSet(joint, kFrameSet);
+        else model.AddMemberToSet(member, kFrameSet);
+    }
+    TPicks picks(*this, *state);
+    TMovingSet moving(model, picks);
+    moving.Build();
+    const TIntPoint start = joint != 0 ? picks.JointPoint(joint) : press;
+    TMovingSetTracker tracker(moving, *state);
+    ReleaseViewCapture();
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    bool tracked = false;
+    TIntPoint end = start;
+    {
+        const TDrawScope scope(&dc);
+        const TIntRect bounds = GetViewDrawRect(*state);
+        tracker.SetBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
+        tracked = tracker.Track(&dc, press.x, press.y, press.x, press.y, TRectTracker::kDrag, TRectTracker::kFree, 0) &&
+                  !tracker.Cancelled();
+        // A joint drag ends where the mouse ends, measured from the joint itself.
+        end = {start.x + tracker.Current().x - press.x, start.y + tracker.Current().y - press.y};
+    }
+    // The band moved the screen points; the drop measures from where they were.
+    moving.Shift(-moving.Offset().x, -moving.Offset().y);
+    if (!tracked || !Moved(start, end)) {
+        before.Restore(model);
+        return false;
+    }
+    if (geometry_.DropDrag(picks, moving, joint, start, end) == TDragOutcome::Refused) {
+        TModelDocument::TEditStep step(Document());
+        Document().MarkChanged(Change::Selection);
+    }
+    RedrawModelViews(false);
+    return true;
+}
+
+bool BWFrameView::AddMembersByDragging(const TIntPoint& press) {
+    TViewState* state = State();
+    if (!state) return false;
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    const TIntRect bounds = GetViewDrawRect(*state);
+    TPicks picks(*this, *state);
+    ReleaseViewCapture();
+    // A line by press, drag and release, or else by two clicks; none after Escape.
+    const auto trackLine = [&](const TIntPoint& from, bool first, TIntPoint& to) {
+        const TDrawScope scope(&dc);
+        for (const int mode : {TRectTracker::kDrag, TRectTracker::kClick}) {
+            if (mode == TRectTracker::kDrag && !first) continue;
+            TLineTracker line;
+            line.colour = ColourBlack;
+            line.clip = bounds;
+            const TIntPoint snapped = SnapToGrid(*state, from);
+            line.SetBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
+            const bool shown = line.Track(&dc, snapped.x, snapped.y, snapped.x, snapped.y, mode, TRectTracker::kFree, 0);
+            if (line.Cancelled()) return false;
+            to = SnapToGrid(*state, line.Current());
+            if (shown && Moved(snapped, to)) return true;
+        }
+        return false;
+    };
+    return geometry_.AddMembersByMouse(picks, SnapToGrid(*state, press), connected_, trackLine, [this] {
+        InvalidateViewRect(nullptr, true);
+        repaint();
+    });
+}
+
+}  // namespace bw

@@ -1,0 +1,47 @@
+#pragma once
+// The Frame window's view: the model view with the editing gestures. In its add-member
+// mode a press draws a member (or, chained, one member after another until Escape);
+// otherwise a press on a joint or member drags the selection, and a double click on a
+// joint opens the Joint dialog.
+#include "dialogs/geometry/GeometryCommands.h"
+#include "shell/ui/ModelView.h"
+
+namespace bw {
+
+class BWFrameView : public BWThreeDView {
+    Q_OBJECT
+public:
+    BWFrameView(const std::string& section, TModelDocument& document, TGeometryCommands& geometry,
+                QWidget* parent = nullptr);
+    ~BWFrameView() override;
+
+    void CreateView() override;
+    void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    void KeyDown(int key, bool shift) override;
+    bool CommandNotify(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    bool IsAdding() const { return adding_; }
+    bool IsConnected() const { return connected_; }
+
+protected:
+    int ClickAt(int x, int y, int keyFlags, bool doubleClick) override;
+
+private:
+    class TPicks;
+    void ReleaseViewCapture();
+    void EnterAddMode(bool connected);
+    void EnterSelectMode();
+    // The member-drawing gesture from the press; true when a member was added.
+    bool AddMembersByDragging(const TIntPoint& press);
+    // A press on a joint or member: the drag of the selection; false when it was a click.
+    bool DragFrom(const TIntPoint& press, int joint, int member, int keyFlags);
+
+    TGeometryCommands& geometry_;
+    bool adding_ = false;
+    bool connected_ = false;
+    bool keepAdding_ = false;
+};
+
+}  // namespace bw
