@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analysis/RunAnalysis.h"
+#include "dialogs/cases/ProgramLoadDialogs.h"
+#include "model/loads/SelfWeightLoads.h"
 #include "results/ResultsStore.h"
 #include "results/ResultsFile.h"
 #include "controls/BusyState.h"
@@ -174,6 +176,13 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
     if (FindDuplicateMembers(model, a, b) &&
         !ConfirmContinue(FormatStrMenuText(lists::AnalyseDialogs, Msg::SameJoints, FormatInteger(a), FormatInteger(b))))
         return AnalyseResult::Stopped;
+
+    // The self-weight loads follow the sections as they are now; without every mass the
+    // static cases would be analysed without them.
+    if ((request.LinearStatic || request.NonlinearStatic) && SelfWeightCaseNumber(model) != 0) {
+        if (!ConfirmSectionMasses(model, sections, true)) return AnalyseResult::Failed;
+        UpdateSelfWeightCase(model, sections);
+    }
 
     // A time history and construction steps keep their results in files beside the model.
     const bool timeHistory = request.TimeHistory && model.TimeHistoryCases.Count() > 0;

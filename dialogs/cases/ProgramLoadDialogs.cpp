@@ -18,8 +18,8 @@ constexpr int kInvalidMass = 5;
 constexpr int kZeroMass = 6;
 }  // namespace
 
-bool ConfirmSectionMasses(const TModelDocument& document) {
-    switch (FindSectionMassProblem(document.Model(), document.Sections(), false)) {
+bool ConfirmSectionMasses(const TFrameModel& model, const TSectionLibrary& sections, bool ignoreZero) {
+    switch (FindSectionMassProblem(model, sections, ignoreZero)) {
         case SectionMassProblem::MissingSection: WarnById(lists::CaseTexts, kMissingSection); return false;
         case SectionMassProblem::InvalidMass: WarnById(lists::CaseTexts, kInvalidMass); return false;
         case SectionMassProblem::ZeroMass: return ConfirmContinueById(lists::CaseTexts, kZeroMass);
@@ -31,7 +31,7 @@ bool ConfirmSectionMasses(const TModelDocument& document) {
 bool TProgramLoadDialogs::RunLoadDialog(int command) {
     TFrameModel& model = document_.Model();
     switch (command) {
-        case cmd::AddSelfWeightCase: return ConfirmSectionMasses(document_);
+        case cmd::AddSelfWeightCase: return ConfirmSectionMasses(model, document_.Sections(), false);
         case cmd::AddStaticCase: return AddLoadCase(false);
         case cmd::AddCombinedCase: return AddLoadCase(true);
         case cmd::AddDynamicCase:

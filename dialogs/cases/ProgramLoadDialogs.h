@@ -7,12 +7,14 @@
 
 namespace bw {
 
+class TFrameModel;
 class TModelDocument;
+class TSectionLibrary;
 struct ResultKey;
 
-// The section masses checked for a self-weight load, with the warnings and the
-// question about zero masses; true when the loads may be made.
-bool ConfirmSectionMasses(const TModelDocument& document);
+// The section masses checked for a self-weight load, with the warnings and, unless
+// zero masses are ignored, the question about them; true when the loads may be made.
+bool ConfirmSectionMasses(const TFrameModel& model, const TSectionLibrary& sections, bool ignoreZero);
 
 class TProgramLoadDialogs : public TLoadDialogs {
 public:

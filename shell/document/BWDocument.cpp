@@ -4,6 +4,7 @@
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
 #include "exchange/ModelExchange.h"
+#include "model/loads/SelfWeightLoads.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "resources/CommandIds.h"
@@ -178,6 +179,12 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
             cancelled = true;
             return 0;
         }
+    }
+    // Without static results to match, the self-weight loads saved follow the sections.
+    if (!data_.Results().IsFamilyPresent(ResultFamily::Static) && SelfWeightCaseNumber(data_.Model()) != 0) {
+        TModelDocument::TEditStep step(data_);
+        UpdateSelfWeightCase(data_.Model(), data_.Sections());
+        data_.MarkChanged(Change::Loads);
     }
     // The document takes the new name only once the file is written.
     TResultFilesCopy resultFiles(data_, path_.GetPath(), target.GetPath());

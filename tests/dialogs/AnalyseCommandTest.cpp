@@ -295,3 +295,40 @@ TEST_F(AnalyseCommandTest, StepsOfAModelSavedAtTheQuestionKeepTheirFileBesideIt)
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+class AnalyseSelfWeightTest : public AnalyseCommandTest {};
+
+TEST_F(AnalyseSelfWeightTest, TheSelfWeightCaseFollowsTheSectionsAsTheyAreAtTheRun) {
+    Cantilever();
+    int n = 0;
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::SelfWeight, n), 0);
+    // Loads made for another mass are made again from the section's 60 kg/m.
+    MemberLoad(n, 1, 14, 0, 0, -1.0, -1.0);
+    ChooseKinds({});
+    EXPECT_EQ(Analyse(), AnalyseResult::Done);
+    ASSERT_EQ(model.LoadCases.Case(n).MemberLoads.Count(), 2);
+    // Tip of the cantilever under its weight: w L^4 / 8 EI (shear adds a little).
+    const double w = 9.806658848 * 60.0;
+    const double bending = w * 256.0 / (8.0 * EI());
+    EXPECT_LT(Displacement(n, 3, 2), -bending * 0.999);
+    EXPECT_GT(Displacement(n, 3, 2), -bending * 1.02);
+}
+
+TEST_F(AnalyseSelfWeightTest, AMemberWithoutASectionStopsTheRunWithItsWarning) {
+    Cantilever();
+    int n = 0;
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::SelfWeight, n), 0);
+    model.Members.At(2).Section = {0, 0};
+    ChooseKinds({});
+    EXPECT_EQ(Analyse(), AnalyseResult::Failed);
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform.boxes.Shown()[0].text,
+              "Self weight can not be calculated until all the section types have been specified");
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 0);
+}
+
+}  // namespace
+}  // namespace bw

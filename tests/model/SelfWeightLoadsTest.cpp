@@ -53,6 +53,7 @@ TEST_F(SelfWeightTest, EachMemberGetsItsWeightAsOneMarkedDistributedLoad) {
         {{0, -4, 0}, -4, -98.06658848},                    // hanging down: still downwards
         {{r, r, 0}, 14, -392.26635392 / std::sqrt(8.0)},  // 45°: over the √8 m projection
         {{0, 3, 4}, 14, -9.806658848 * 10 * 5 / 4},        // 5 m long, 4 m projection on X-Z
+        {{0, 0, 0}, -4, 0.0},                              // no length: no weight, and no 0/0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -6,9 +6,11 @@
 #include <fstream>
 
 #include "core/containers/Allocation.h"
+#include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
 #include "platform/HeadlessFileDialogs.h"
+#include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
 #include "shell/document/BWDocument.h"
@@ -67,6 +69,24 @@ TEST_F(FrameModelDocument, SaveAsksForANameOnceAndOpenBringsTheModelBack) {
     EXPECT_EQ(doc.GetTitle(), "beam.bwd");
     EXPECT_FALSE(doc.GetModifiedFlag());
     EXPECT_EQ(doc.Data().Extents()[3], 6.0);
+}
+
+TEST_F(FrameModelDocument, SavingWithoutStaticResultsMakesTheSelfWeightLoadsAgain) {
+    BuildModel();
+    TFrameModel& model = doc.Data().Model();
+    int n = 0;
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::SelfWeight, n), 0);
+    bool cancelled = false;
+    dialogs.QueueChoice(dir.File("weight.bwd"));
+    // While static results are held, the loads they were found for stay.
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        ASSERT_EQ(model.LoadCases.Case(n).SetMemberLoadCount(1), 0);
+        doc.Data().Results().SetFamilyPresent(ResultFamily::Static, held ? 1 : 0);
+        ASSERT_EQ(doc.SaveFrameAs(false, cancelled), 1);
+        // The member has no section: made again, the case holds no load.
+        EXPECT_EQ(model.LoadCases.Case(n).MemberLoads.Count(), held ? 1 : 0);
+    }
 }
 
 TEST_F(FrameModelDocument, SaveAsRenamesTheDocumentOnlyWhenWritten) {

@@ -314,7 +314,9 @@ TEST(ModelState, ACopyOfTheCasesThatRanOutOfMemoryIsNeverTakenForComplete) {
     for (int successes = 0; successes < 8; ++successes) {
         ScopedAllocationFailure failure(successes);
         copy.Assign(model.LoadCases);
-        if (copy.Count() == 0) EXPECT_NE(copy.TakeErrors(), 0) << successes;
+        if (copy.Count() == 0) {
+            EXPECT_NE(copy.TakeErrors(), 0) << successes;
+        }
     }
 }
 

@@ -142,7 +142,9 @@ TEST_F(GeometryDialogsTest, ALabelAloneIsAChangeAndItsLengthIsChecked) {
         EXPECT_FALSE(moved);
         EXPECT_EQ(model.Joints.At(1).Label == c.label, c.accepted);
         EXPECT_EQ(Messages().empty(), c.accepted);
-        if (!c.accepted) EXPECT_EQ(Messages().front(), "Label must be no longer than 15 characters long");
+        if (!c.accepted) {
+            EXPECT_EQ(Messages().front(), "Label must be no longer than 15 characters long");
+        }
     }
 }
 
@@ -198,8 +200,12 @@ TEST_F(GeometryDialogsTest, RotateEvaluatesItsAnglesAndKeepsThemWithinATurn) {
                       }) == kIdOk,
                   c.accepted)
             << c.text;
-        if (c.accepted) EXPECT_NEAR(dialog.Angles().y, c.radians, 1e-15);
-        if (c.message) EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.text;
+        if (c.accepted) {
+            EXPECT_NEAR(dialog.Angles().y, c.radians, 1e-15);
+        }
+        if (c.message) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.text;
+        }
     }
 }
 
@@ -252,7 +258,9 @@ TEST_F(DuplicateDialogTest, TheCountIsAWholePositiveNumber) {
         });
         EXPECT_EQ(result == kIdOk, c.copies != 0) << c.text;
         EXPECT_EQ(settings.Copies, c.copies != 0 ? c.copies : 1) << c.text;
-        if (c.copies == 0) EXPECT_EQ(Messages(), std::vector<std::string>{"The numbers entered do not make sense"});
+        if (c.copies == 0) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{"The numbers entered do not make sense"});
+        }
     }
 }
 

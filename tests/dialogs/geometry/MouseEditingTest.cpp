@@ -170,7 +170,9 @@ TEST_F(MouseEditingTest, MembersThatCannotBePlacedAreIgnored) {
         EXPECT_EQ(model.Joints.Count(), 2) << c.name;
         EXPECT_EQ(model.Members.Count(), 1) << c.name;
         EXPECT_EQ(Messages().size(), c.message ? 1u : 0u) << c.name;
-        if (c.message) EXPECT_EQ(Messages().front(), c.message);
+        if (c.message) {
+            EXPECT_EQ(Messages().front(), c.message);
+        }
     }
 }
 
