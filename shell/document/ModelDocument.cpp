@@ -8,6 +8,7 @@
 #include "resources/StringIds.h"
 #include "results/StepResultsFile.h"
 #include "sections/SectionUnits.h"
+#include "shell/document/CaseEditing.h"
 #include "tables/results/MemberDetailsRefresh.h"
 
 namespace bw {

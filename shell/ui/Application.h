@@ -15,8 +15,8 @@
 #include "dialogs/cases/IncrementMenu.h"
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
-#include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/joints/JointCommands.h"
+#include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
@@ -163,10 +163,10 @@ private:
     TLoadCommands loadCommands_{document_.Data()};
     TProgramLoadDialogs loadDialogs_{document_.Data()};
     TLoadCaseMenuList caseMenu_{document_.Data()};
-    TIncrementMenuList incrementMenu_{document_.Data()};
-    TGeometryCommands geometryCommands_{document_.Data()};
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
+    TIncrementMenuList incrementMenu_{document_.Data()};
+    TGeometryCommands geometryCommands_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;
