@@ -66,8 +66,12 @@ TEST_F(DirectionPictures, ArrowsFillTheButtonCentredAndAnArrowSeenEndOnSitsAtThe
         EXPECT_EQ((a.x + b.x) / 2, kCentre.x);
         EXPECT_EQ((a.y + b.y) / 2, kCentre.y);
         // It fills the button less the margin and the pixel an arrow's flat box grows by.
-        if (c.dx != 0) EXPECT_GE(std::abs(b.x - a.x), 20) << "fills the button's width";
-        if (c.dy != 0) EXPECT_GE(std::abs(b.y - a.y), 20);
+        if (c.dx != 0) {
+            EXPECT_GE(std::abs(b.x - a.x), 20) << "fills the button's width";
+        }
+        if (c.dy != 0) {
+            EXPECT_GE(std::abs(b.y - a.y), 20);
+        }
     }
 }
 
