@@ -159,6 +159,7 @@ void TModelDocument::ClearModelState() {
     int number = 0;
     model_.LoadCases.AddCase(CaseType::Ordinary, number);
     SetCurrentResultKey({0, 0, 1}, false);
+    SetDefaultCaseName(model_, 1);
     // The Plot window's picks named the old model's members.
     plotSelection_ = {};
     FreeAllResults();
