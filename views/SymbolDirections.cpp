@@ -40,12 +40,6 @@ TPoint3D AlongAxis(int axis, double length) {
 // Table index 0..5 of direction 1..3 / -1..-3.
 int DirectionIndex(int direction) { return 2 * (std::abs(direction) - 1) + (direction < 0 ? 1 : 0); }
 
-TIntPoint ScreenVector(const TSymbolView& view, const TPoint3D& v) {
-    const TIntPoint o = view.ProjectToScreen({});
-    const TIntPoint p = view.ProjectToScreen(v);
-    return {p.x - o.x, p.y - o.y};
-}
-
 // For each axis, the model length that shows as `pixels` on the screen in the 3D view.
 std::array<double, 3> LengthsShowingAs(const TSymbolView& view, double pixels) {
     const double t = std::max(view.ExtentWidth3D(), view.ExtentHeight3D());
@@ -58,14 +52,19 @@ std::array<double, 3> LengthsShowingAs(const TSymbolView& view, double pixels) {
     return lengths;
 }
 
-// The vector turned by the joint orientation: about X by a, then Y by b, then Z by c.
+}  // namespace
+
 TPoint3D TurnByOrientation(const TPoint3D& v, const TPoint3D& o) {
     TPoint3D r = RotateByRotationVector(v, {o.x, 0, 0});
     r = RotateByRotationVector(r, {0, o.y, 0});
     return RotateByRotationVector(r, {0, 0, o.z});
 }
 
-}  // namespace
+TIntPoint ScreenVector(const TSymbolView& view, const TPoint3D& v) {
+    const TIntPoint o = view.ProjectToScreen({});
+    const TIntPoint p = view.ProjectToScreen(v);
+    return {p.x - o.x, p.y - o.y};
+}
 
 int ScreenDirectionCode(int dx, int dy) { return DirectionSector(AngleOfVector(dx, dy)); }
 

@@ -50,6 +50,11 @@ void TurnDirectionCode(const TSymbolView& view, const TPoint3D& orientation, int
 // Whether a symbol of degree of freedom 1..6 is drawn in the projection.
 bool IsDirectionDrawable(int dof, int projection, const TPoint3D& orientation);
 inline double SignedValue(double a, bool flag) { return flag ? a : -a; }
+// The vector turned by a joint orientation as the model turns the joint's local axes:
+// about X by its x, then about Y by its y, then about Z by its z.
+TPoint3D TurnByOrientation(const TPoint3D& v, const TPoint3D& orientation);
+// The screen vector of a model vector through the view's current transform.
+TIntPoint ScreenVector(const TSymbolView& view, const TPoint3D& v);
 
 // One view's symbol tables, kept by that view.
 class TSymbolTables {

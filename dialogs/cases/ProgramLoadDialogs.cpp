@@ -43,10 +43,10 @@ bool TProgramLoadDialogs::RunLoadDialog(int command) {
     }
 }
 
-// The loads' own dialogs land here.
-bool TProgramLoadDialogs::RunLoadsDialog(int) { return false; }
-bool TProgramLoadDialogs::EditMemberLoadsOf(int) { return false; }
-bool TProgramLoadDialogs::EditJointLoadsOf(int) { return false; }
+// The loads' own dialogs.
+bool TProgramLoadDialogs::RunLoadsDialog(int command) { return loads_.RunLoadDialog(command); }
+bool TProgramLoadDialogs::EditMemberLoadsOf(int member) { return loads_.EditMemberLoadsOf(member); }
+bool TProgramLoadDialogs::EditJointLoadsOf(int joint) { return loads_.EditJointLoadsOf(joint); }
 
 bool TProgramLoadDialogs::AddLoadCase(bool combined) {
     TFrameModel& model = document_.Model();

@@ -2,6 +2,7 @@
 // The program's load and case dialogs behind the Load window's commands: the case
 // additions (Self Weight, Static, Static Combined, Dynamic, Seismic), Edit Case and
 // Delete Case, each on the model document's current case.
+#include "dialogs/loads/LoadEditDialogs.h"
 #include "shell/document/LoadCommands.h"
 
 namespace bw {
@@ -17,7 +18,7 @@ bool ConfirmSectionMasses(const TFrameModel& model, const TSectionLibrary& secti
 
 class TProgramLoadDialogs : public TLoadDialogs {
 public:
-    explicit TProgramLoadDialogs(TModelDocument& document) : document_(document) {}
+    explicit TProgramLoadDialogs(TModelDocument& document) : document_(document), loads_(document) {}
 
     bool RunLoadDialog(int command) override;
     TCaseDialogChanges EditCase(const ResultKey& key) override;
@@ -28,6 +29,8 @@ public:
     // The Static... and Static Combined... commands: a new case named by default, kept
     // only when its dialog ends with OK.
     bool AddLoadCase(bool combined);
+    // The loads' own dialogs.
+    TLoadEditDialogs& Loads() { return loads_; }
 
 private:
     // The dialogs of the loads themselves (joint, member, thermal, dynamic loads and
@@ -35,6 +38,7 @@ private:
     bool RunLoadsDialog(int command);
 
     TModelDocument& document_;
+    TLoadEditDialogs loads_;
 };
 
 }  // namespace bw

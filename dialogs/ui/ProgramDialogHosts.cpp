@@ -10,8 +10,10 @@
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
 #include "dialogs/geometry/GenerateDialogs.h"
+#include "dialogs/loads/LoadTableDialog.h"
 #include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
+#include "tables/ui/BrowserGridWidget.h"
 
 namespace bw::ui {
 
@@ -24,6 +26,8 @@ constexpr int kFactorWidth = 80;
 constexpr int kFactorGridHeight = 180;
 constexpr int kSpanWidths[] = {70, 120};
 constexpr int kSpanGridHeight = 160;
+// Room for the member loads' seven columns.
+constexpr int kLoadGridWidth = 520;
 
 Qt::Alignment Centred(int) { return Qt::AlignCenter; }
 // Names read from the left, factors line up on the right.
@@ -40,20 +44,26 @@ int TProgramDialogHosts::RunModal(TDialog& dialog) {
     if (auto* library = dynamic_cast<TLoadLibraryDialog*>(&dialog)) return RunLoadLibrary(*library);
     if (auto* combined = dynamic_cast<TCombinedLoadCaseDialog*>(&dialog)) return RunCombinedCase(*combined);
     if (auto* beam = dynamic_cast<TGenerateBeamDialog*>(&dialog)) return RunGenerateBeam(*beam);
+    if (auto* loads = dynamic_cast<TLoadTableDialog*>(&dialog)) return RunLoadTable(*loads);
     return next_.RunModal(dialog);
 }
 
 int TProgramDialogHosts::RunWithGrid(TDialog& dialog, int room, QAbstractItemModel& model,
                                      const std::function<void(TDialogGrid&)>& shape, const std::function<void()>& opened) {
     if (!dialog.Template()) return -1;
-    QWidget* owner = TQtDialogHosts::OwnerWindow();
-    TDialogWindow window(dialog, owner);
-    // The grid takes the place the template keeps for it.
+    TDialogWindow window(dialog, TQtDialogHosts::OwnerWindow());
     auto* grid = new TDialogGrid(window.Panel());
     grid->setModel(&model);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     shape(*grid);
-    // The room may sit in a group box, whose layout is its own.
+    return RunWithWidget(dialog, window, room, grid, opened);
+}
+
+int TProgramDialogHosts::RunWithWidget(TDialog& dialog, TDialogWindow& window, int room, QWidget* grid,
+                                       const std::function<void()>& opened) {
+    QWidget* owner = TQtDialogHosts::OwnerWindow();
+    // The grid takes the place the template keeps for it; the room may sit in a group
+    // box, whose layout is its own.
     if (QWidget* kept = window.Panel()->Control(room); kept && kept->parentWidget() && kept->parentWidget()->layout()) {
         grid->setParent(kept->parentWidget());
         if (QLayoutItem* replaced = kept->parentWidget()->layout()->replaceWidget(kept, grid, Qt::FindChildrenRecursively))
@@ -70,6 +80,15 @@ int TProgramDialogHosts::RunWithGrid(TDialog& dialog, int room, QAbstractItemMod
     if (auto* qt = dynamic_cast<TQtDialogHosts*>(&next_); qt && qt->onModalShown) qt->onModalShown(window);
     if (!dialog.IsEnded()) window.exec();
     return dialog.IsEnded() ? dialog.Result() : kIdCancel;
+}
+
+int TProgramDialogHosts::RunLoadTable(TLoadTableDialog& dialog) {
+    if (!dialog.Template()) return -1;
+    TDialogWindow window(dialog, TQtDialogHosts::OwnerWindow());
+    // The grid window of the data sheets, over the dialog's own grid core.
+    auto* grid = new TBrowserGridWidget(window.Panel(), &dialog.Grid());
+    grid->setMinimumSize(kLoadGridWidth, kGridHeight);
+    return RunWithWidget(dialog, window, dlg::LoadTable::Grid, grid, [grid] { grid->SyncLayout(); });
 }
 
 int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {

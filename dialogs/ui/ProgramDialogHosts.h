@@ -1,7 +1,8 @@
 #pragma once
 // The program's dialog hosts: dialogs with a grid of their own (the Load Library
-// dialog's points) get it placed where their template keeps room for it; every other
-// dialog goes to the hosts that were in force before.
+// dialog's points, the combined case's factors, the loads of one member or joint) get it
+// placed where their template keeps room for it; every other dialog goes to the hosts
+// that were in force before.
 #include <QAbstractTableModel>
 #include <string>
 
@@ -14,6 +15,7 @@ class TCombinedLoadCaseDialog;
 class TFactorTable;
 class TGenerateBeamDialog;
 class TLoadLibraryDialog;
+class TLoadTableDialog;
 class TSeriesPointsTable;
 }  // namespace bw
 
@@ -64,6 +66,7 @@ private:
 };
 
 class TDialogGrid;
+class TDialogWindow;
 
 class TProgramDialogHosts : public TDialogHosts {
 public:
@@ -83,6 +86,10 @@ private:
     // `room`; `shape` sizes the grid, `opened` runs once the dialog has filled itself.
     int RunWithGrid(TDialog& dialog, int room, QAbstractItemModel& model, const std::function<void(TDialogGrid&)>& shape,
                     const std::function<void()>& opened);
+    int RunLoadTable(TLoadTableDialog& dialog);
+    // Runs the dialog in its window with `grid` in the room of control `room`.
+    int RunWithWidget(TDialog& dialog, TDialogWindow& window, int room, QWidget* grid,
+                      const std::function<void()>& opened);
     TDialogHosts& next_;
     plat::ScopedService<TDialogHosts> scope_;
 };

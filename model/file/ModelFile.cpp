@@ -82,8 +82,8 @@ bool WriteOwnBody(int number, TBinaryDataFile& file, int& error, TModelFileSessi
         case Chunk::Members: WriteMembers(model, file, error); return true;
         case Chunk::SpringMembers: WriteSpringMembers(model, file, error); return true;
         case Chunk::Supports: WriteSupports(model, file, error); return true;
-        case Chunk::Springs:
-        case Chunk::Springs70: WriteSprings(model, file, error, 1); return true;
+        case Chunk::Springs: WriteSprings(model, file, error, 1); return true;
+        case Chunk::Springs70: WriteSprings(model, file, error, 2); return true;
         case Chunk::Masses: WriteMasses(model, file, error); return true;
         case Chunk::LinkedJoints: WriteLinkGroups(model, file, error); return true;
         case Chunk::CustomSections: WriteCustomSections(model, s.Library, file, error); return true;

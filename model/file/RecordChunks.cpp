@@ -225,9 +225,10 @@ void ReadSupportRecord(TJointSupport& support, TBinaryDataFile& file) {
     file.SkipLongs(4);
 }
 
-void WriteSpringRecord(const TJointSpring& spring, TBinaryDataFile& file) {
+void WriteSpringRecord(const TJointSpring& spring, TBinaryDataFile& file, int version) {
     file.WriteLong(spring.Joint);
-    file.WriteShort(static_cast<int16_t>(spring.AbsDirection()));
+    // Version 1 (chunk 4) keeps the axis alone; later versions say it is the joint's own.
+    file.WriteShort(static_cast<int16_t>(version >= 2 ? spring.Direction : spring.AbsDirection()));
     file.WriteFloat(spring.Stiffness);
     file.WriteZeroLongs(4);
 }
@@ -306,12 +307,23 @@ int ReadSupports(TFrameModel& model, TBinaryDataFile& file, int& error) {
     return ReadBoundaryBody(model.Supports, kSupportRecordBytes, file, error, ReadSupportRecord);
 }
 
-int WriteSprings(const TFrameModel& model, TBinaryDataFile& file, int& error, int /*version*/) {
-    return WriteRecordBody(model.Springs, file, error, WriteSpringRecord);
+int WriteSprings(const TFrameModel& model, TBinaryDataFile& file, int& error, int version) {
+    return WriteRecordBody(model.Springs, file, error,
+                           [version](const TJointSpring& s, TBinaryDataFile& f) { WriteSpringRecord(s, f, version); });
 }
 
 int ReadSprings(TFrameModel& model, TBinaryDataFile& file, int& error) {
-    return ReadBoundaryBody(model.Springs, kSpringRecordBytes, file, error, ReadSpringRecord);
+    if (!ReadBoundaryBody(model.Springs, kSpringRecordBytes, file, error, ReadSpringRecord)) return 0;
+    // A spring names a joint of the model and one of its six degrees of freedom.
+    const int joints = model.Joints.Count();
+    for (const TJointSpring& s : model.Springs) {
+        const int d = s.AbsDirection();
+        if (s.Joint >= 1 && s.Joint <= joints && d >= 1 && d <= 6) continue;
+        model.Springs.SetSize(0);
+        error = kErrorCorruptData;
+        return 0;
+    }
+    return 1;
 }
 
 int WriteMasses(const TFrameModel& model, TBinaryDataFile& file, int& error) {

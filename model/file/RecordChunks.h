@@ -20,7 +20,8 @@ void WriteSpringMemberRecord(const TSpringMember& member, TBinaryDataFile& file)
 void ReadSpringMemberRecord(TSpringMember& member, TBinaryDataFile& file);
 void WriteSupportRecord(const TJointSupport& support, TBinaryDataFile& file);
 void ReadSupportRecord(TJointSupport& support, TBinaryDataFile& file);
-void WriteSpringRecord(const TJointSpring& spring, TBinaryDataFile& file);
+// Version 1 writes the direction's absolute value, 2 or more its sign too.
+void WriteSpringRecord(const TJointSpring& spring, TBinaryDataFile& file, int version);
 void ReadSpringRecord(TJointSpring& spring, TBinaryDataFile& file);
 void WriteMassRecord(const TJointMass& mass, TBinaryDataFile& file);
 void ReadMassRecord(TJointMass& mass, TBinaryDataFile& file);
@@ -34,7 +35,8 @@ int WriteSpringMembers(const TFrameModel& model, TBinaryDataFile& file, int& err
 int ReadSpringMembers(TFrameModel& model, TBinaryDataFile& file, int& error);
 int WriteSupports(const TFrameModel& model, TBinaryDataFile& file, int& error);
 int ReadSupports(TFrameModel& model, TBinaryDataFile& file, int& error);
-// Chunks 4 and 29 share the body; the version argument is 1 for both.
+// Chunks 4 and 29 share the body: record version 1 for chunk 4, 2 for chunk 29. A
+// spring whose joint or direction the model cannot hold fails the body (no springs).
 int WriteSprings(const TFrameModel& model, TBinaryDataFile& file, int& error, int version = 1);
 int ReadSprings(TFrameModel& model, TBinaryDataFile& file, int& error);
 int WriteMasses(const TFrameModel& model, TBinaryDataFile& file, int& error);

@@ -8,6 +8,7 @@
 #include "resources/StringIds.h"
 #include "results/StepResultsFile.h"
 #include "sections/SectionUnits.h"
+#include "shell/document/CaseEditing.h"
 #include "tables/results/MemberDetailsRefresh.h"
 
 namespace bw {
@@ -158,6 +159,7 @@ void TModelDocument::ClearModelState() {
     int number = 0;
     model_.LoadCases.AddCase(CaseType::Ordinary, number);
     SetCurrentResultKey({0, 0, 1}, false);
+    SetDefaultCaseName(model_, 1);
     // The Plot window's picks named the old model's members.
     plotSelection_ = {};
     FreeAllResults();

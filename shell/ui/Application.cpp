@@ -155,6 +155,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
+    route.push_back(const_cast<TJointCommands*>(&jointCommands_));
     route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
@@ -187,6 +188,7 @@ void TAppBase::OfferToDeletePreferences() {
 bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
+    loadDialogs_.Loads().SetButtonPictures(&symbols_, [this] { return clipCommands_.ViewStateOf(kLoadWindow); });
     document_.Data().CalcLog().SetCurrentReportView(&reportView_);
     section_ = GetStrMenuText(lists::SettingsNames, 1);
     ParseCommandLine(arguments);

@@ -16,6 +16,7 @@
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
 #include "dialogs/geometry/GenerateCommands.h"
+#include "dialogs/joints/JointCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
@@ -163,6 +164,8 @@ private:
     TLoadCommands loadCommands_{document_.Data()};
     TProgramLoadDialogs loadDialogs_{document_.Data()};
     TLoadCaseMenuList caseMenu_{document_.Data()};
+    TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
+                                  symbols_};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
     TGenerateCommands generateCommands_{document_.Data()};

@@ -33,15 +33,6 @@ QToolBar* TBarList::Bar(int index) const {
     return index >= 1 && index <= GetCount() ? bars_[std::size_t(index - 1)] : nullptr;
 }
 
-bool TBarList::AddWindowBar(int resource, const QString& title) {
-    int index = 0;
-    if (!CreateBar(index) || !LoadBar(index, resource)) return false;
-    EnableDocking(index, Qt::AllToolBarAreas);
-    DockBar(index, Qt::TopToolBarArea);
-    SetBarTitle(title, index);
-    return true;
-}
-
 bool TBarList::LoadBar(int index, int resource) {
     QToolBar* bar = Bar(index);
     const res::ToolBarData* data = FindToolBarResource(resource);

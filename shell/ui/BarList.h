@@ -26,9 +26,6 @@ public:
     void DockBar(int index, Qt::ToolBarArea area);
     void SetBarTitle(const QString& title, int index);
     void ShowBar(int index, bool show);
-    // A window's own bar from the tool-bar resource, dockable anywhere and docked at the
-    // top, with the title; false when it could not be made.
-    bool AddWindowBar(int resource, const QString& title);
 
     int GetCount() const { return int(bars_.size()); }
     QToolBar* Bar(int index) const;

@@ -30,6 +30,14 @@ TChildFrame::TChildFrame(gmTView* view, const QString& title, TMenuManager& menu
     view->SetFrame(this);
 }
 
+int TChildFrame::AddToolBar(int resource) {
+    int index = 0;
+    if (!bars_->CreateBar(index) || !bars_->LoadBar(index, resource)) return -1;
+    bars_->EnableDocking(index, Qt::AllToolBarAreas);
+    bars_->DockBar(index, Qt::TopToolBarArea);
+    return index;
+}
+
 void TChildFrame::ApplyPlacement(const TLayoutPlacement& p) {
     Place(State(p.code), plat::qt::Rect{p.rect.left, p.rect.top, p.rect.right, p.rect.bottom});
 }

@@ -16,6 +16,9 @@ public:
 
     gmTView* View() const { return view_; }
     TBarList& Bars() { return *bars_; }
+    // A tool bar of the view from its resource, docked at the top; its index, -1 when it
+    // could not be made.
+    int AddToolBar(int resource);
 
     void ApplyPlacement(const TLayoutPlacement& placement) override;
     TLayoutPlacement CurrentPlacement() const override;

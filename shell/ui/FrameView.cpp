@@ -13,6 +13,7 @@
 #include "graphics/ViewExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
+#include "shell/ui/ChildFrame.h"
 #include "views/Picking.h"
 #include "views/ViewList.h"
 #include "views/ViewMouse.h"
@@ -26,6 +27,9 @@ constexpr int kGenerateToolBar = 30800;
 constexpr int kGenerateBarTitle = 7;
 // The right-button menu while nothing is selected.
 constexpr int kFrameMenu = 1005;
+constexpr int kJointsToolBar = 30861;
+constexpr int kJointMenu = 1012;
+constexpr int kMemberMenu = 1013;
 // A press that moves no further than this is a click.
 constexpr int kDragThreshold = 3;
 
@@ -155,13 +159,6 @@ void BWFrameView::CreateView() {
     generate_.SetProjection([this] { return State() ? State()->ViewProjectionKind() : int(kFrontView); });
 }
 
-int BWFrameView::CreateToolBars() {
-    auto* frame = dynamic_cast<TChildFrame*>(Frame());
-    if (!frame) return 0;
-    return frame->Bars().AddWindowBar(kGenerateToolBar,
-                                      QString::fromStdString(GetStrMenuText(lists::BarTitles, kGenerateBarTitle)));
-}
-
 void BWFrameView::ReleaseViewCapture() {
     // The crosshair modes hold the mouse; a gesture's tracker takes it over.
     ReleaseMouse();
@@ -226,6 +223,12 @@ void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) 
         EnterSelectMode();
         return;
     }
+    TPickResult picked;
+    if (Menus() && PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers) &&
+        (picked.kind == kPickJoint || picked.kind == kPickMember)) {
+        ShowContextMenu(*Menus(), picked.kind == kPickJoint ? kJointMenu : kMemberMenu, x, y);
+        return;
+    }
     const TFrameModel& model = Document().Model();
     const bool selection = model.Joints.SetCounts[std::size_t(kFrameSet - 1)] > 0 ||
                            model.Members.SetCounts[std::size_t(kFrameSet - 1)] > 0;
@@ -234,6 +237,14 @@ void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) 
         return;
     }
     BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
+}
+
+int BWFrameView::CreateToolBars() {
+    auto* frame = dynamic_cast<TChildFrame*>(Frame());
+    const int generate = frame ? frame->AddToolBar(kGenerateToolBar) : -1;
+    if (generate < 0) return 0;
+    frame->Bars().SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kGenerateBarTitle)), generate);
+    return frame->AddToolBar(kJointsToolBar) >= 0 ? 1 : 0;
 }
 
 void BWFrameView::KeyDown(int key, bool shift) {

@@ -17,10 +17,12 @@ public:
     ~BWFrameView() override;
 
     void CreateView() override;
-    // The Generate bar.
-    int CreateToolBars() override;
     void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    // On a joint or member: their attribute commands; on nothing, with nothing selected,
+    // the Frame menu.
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    // The generators and the joint commands have bars of their own.
+    int CreateToolBars() override;
     void KeyDown(int key, bool shift) override;
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;

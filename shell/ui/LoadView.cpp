@@ -75,9 +75,10 @@ void BWLoadView::DrawCaption(TDrawTarget& dc, const std::string& caption) {
 
 int BWLoadView::CreateToolBars() {
     auto* frame = dynamic_cast<TChildFrame*>(Frame());
-    if (!frame) return 0;
-    return frame->Bars().AddWindowBar(kLoadsToolBar,
-                                      QString::fromStdString(GetStrMenuText(lists::BarTitles, kLoadsBarTitle)));
+    const int index = frame ? frame->AddToolBar(kLoadsToolBar) : -1;
+    if (index < 0) return 0;
+    frame->Bars().SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kLoadsBarTitle)), index);
+    return 1;
 }
 
 int BWLoadView::PopupMenu() const {

@@ -11,10 +11,14 @@
 #include "resources/icons/generate_beam.xpm"
 #include "resources/icons/generate_frame.xpm"
 #include "resources/icons/generate_portal.xpm"
+#include "resources/icons/joint_displacement.xpm"
 #include "resources/icons/joint_labels.xpm"
 #include "resources/icons/joint_load.xpm"
+#include "resources/icons/joint_mass.xpm"
 #include "resources/icons/joint_moment.xpm"
 #include "resources/icons/joint_numbers.xpm"
+#include "resources/icons/joint_restraint.xpm"
+#include "resources/icons/joint_spring.xpm"
 #include "resources/icons/load.xpm"
 #include "resources/icons/local_dist_load.xpm"
 #include "resources/icons/local_moment.xpm"
@@ -60,7 +64,9 @@ QIcon ToolButtonPicture(const QString& name) {
         {"joint_moment", joint_moment_xpm},     {"dist_load", dist_load_xpm},
         {"point_load", point_load_xpm},         {"member_moment", member_moment_xpm},
         {"local_dist_load", local_dist_load_xpm}, {"local_point_load", local_point_load_xpm},
-        {"local_moment", local_moment_xpm},     {"generate_beam", generate_beam_xpm},
+        {"local_moment", local_moment_xpm},     {"joint_restraint", joint_restraint_xpm},
+        {"joint_spring", joint_spring_xpm},     {"joint_displacement", joint_displacement_xpm},
+        {"joint_mass", joint_mass_xpm},         {"generate_beam", generate_beam_xpm},
         {"generate_arc", generate_arc_xpm},     {"generate_portal", generate_portal_xpm},
         {"generate_frame", generate_frame_xpm},
     };

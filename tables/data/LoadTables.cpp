@@ -86,6 +86,7 @@ void RedrawTableCell(const TCellData& cell, int row, int column) {
 // The shared frame.
 
 TLoadCase* TLoadSheetTable::CurrentCase() const {
+    if (bound_) return bound_;
     const ResultKey& key = Context().CurrentKey();
     TLoadCaseList& cases = Model().LoadCases;
     if (key.kind != 0 || key.index < 1 || key.index > cases.Count()) return nullptr;
@@ -100,24 +101,25 @@ int TLoadSheetTable::GetRowCount() {
 int TLoadSheetTable::GetRowState(int row, TRowInfo& info) {
     const TLoadCase* loadCase = CurrentCase();
     if (!loadCase || row < 1 || row > LoadCount(*loadCase)) return 1;
-    return SetRowShown(LoadShow(*loadCase, row), info);
+    return SetRowShown(bound_ ? TRecordShow::Normal : LoadShow(*loadCase, row), info);
 }
 
 void TLoadSheetTable::GetCellStyle(int row, int column, TCellData& cell) {
     const TLoadCase* loadCase = CurrentCase();
     if (!loadCase || row < 1 || row > LoadCount(*loadCase)) return;
     GetLoadText(*loadCase, row, column, cell.Text);
-    EnableForRecord(LoadShow(*loadCase, row), cell);
+    if (!bound_) EnableForRecord(LoadShow(*loadCase, row), cell);
 }
 
 void TLoadSheetTable::StoreDataCell(int row, int column, TCellData& cell) {
     TLoadCase* loadCase = CurrentCase();
     // Factored and self-weight cases derive their loads.
-    if (!loadCase || loadCase->CaseType != CaseType::Ordinary) return;
+    if (!loadCase || (bound_ ? !boundEditable_ : loadCase->CaseType != CaseType::Ordinary)) return;
     StoreLoadCell(*loadCase, row, column, cell);
 }
 
 void TLoadSheetTable::LoadChanged(bool redrawLoadWindow) {
+    if (bound_) return;
     Context().ModelChanged(TSheetChange::Loads);
     Context().DiscardResults(ResultFamily::Static, 0);
     if (redrawLoadWindow) Context().RedrawLoadWindow();

@@ -19,6 +19,14 @@ public:
     int GetRowState(int row, TRowInfo& info) override;
     void GetCellStyle(int row, int column, TCellData& cell) override;
 
+    // Shows the loads of `loads` (a dialog's working copy) in place of the current case:
+    // every row shows, cells store only when `editable`, and an edit tells the owner
+    // nothing, since the model is not touched.
+    void BindToCase(TLoadCase* loads, bool editable) {
+        bound_ = loads;
+        boundEditable_ = editable;
+    }
+
 protected:
     // The case the sheet shows; none for a key of another kind or a case not in the model.
     TLoadCase* CurrentCase() const;
@@ -32,6 +40,9 @@ protected:
 
 private:
     void StoreDataCell(int row, int column, TCellData& cell) final;
+
+    TLoadCase* bound_ = nullptr;
+    bool boundEditable_ = false;
 };
 
 class TJointLoadsTable : public TLoadSheetTable {

@@ -304,3 +304,65 @@ TEST_F(ChunkRecords, OldLinkGroupBodiesStoreTheirFlagsAsIntegersAndTheMasterDefa
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+// A spring in joint 7's local y axis: chunk 4 keeps the axis, chunk 29 the sign too.
+TEST_F(ChunkRecords, SpringChunksKeepTheLocalDirectionOnlyInTheLaterChunk) {
+    for (int j = 0; j < 7; ++j) AddJoints(model, {{double(j), 0, 0}});
+    TJointSpring spring;
+    spring.Joint = 7;
+    spring.Direction = -2;
+    spring.Stiffness = 1234.5f;
+    ASSERT_TRUE(model.Springs.Add(spring));
+    for (int version : {1, 2}) {
+        int error = 0;
+        const Bytes b = BodyBytes(Path("s.bin"), [&](TBinaryDataFile& f) { WriteSprings(model, f, error, version); });
+        Bytes expected;
+        for (int32_t v : {1, 1, 0, 0}) PutLong(expected, v);
+        PutLong(expected, 7);
+        PutShort(expected, static_cast<int16_t>(version == 1 ? 2 : -2));
+        PutFloat(expected, 1234.5f);
+        for (int i = 0; i < 4; ++i) PutLong(expected, 0);
+        EXPECT_EQ(b, expected) << "version " << version;
+
+        TFrameModel back;
+        back.Initialise();
+        for (int j = 0; j < 7; ++j) AddJoints(back, {{double(j), 0, 0}});
+        TBinaryDataFile file;
+        OpenBytes(file, Path("back.bin"), b);
+        ASSERT_EQ(ReadSprings(back, file, error), 1);
+        ASSERT_EQ(back.Springs.Count(), 1);
+        EXPECT_EQ(back.Springs.At(1).Direction, version == 1 ? 2 : -2);
+        EXPECT_EQ(back.Springs.At(1).Stiffness, 1234.5f) << "the single's bits";
+    }
+}
+
+TEST_F(ChunkRecords, SpringsOfNoJointOrNoDirectionFailTheBody) {
+    AddJoints(model, {{0, 0, 0}, {1, 0, 0}});
+    struct Case {
+        int32_t joint;
+        int16_t direction;
+    } cases[] = {{0, 1}, {3, 1}, {-1, 2}, {1, 0}, {1, 7}, {2, -7}, {1, 400}};
+    for (const Case& c : cases) {
+        Bytes b;
+        for (int32_t v : {1, 1, 0, 0}) PutLong(b, v);
+        PutLong(b, c.joint);
+        PutShort(b, c.direction);
+        PutFloat(b, 1.0f);
+        for (int i = 0; i < 4; ++i) PutLong(b, 0);
+        TFrameModel back;
+        back.Initialise();
+        AddJoints(back, {{0, 0, 0}, {1, 0, 0}});
+        TBinaryDataFile file;
+        OpenBytes(file, Path("bad.bin"), b);
+        int error = 0;
+        EXPECT_EQ(ReadSprings(back, file, error), 0) << c.joint << " " << c.direction;
+        EXPECT_NE(error, 0);
+        EXPECT_EQ(back.Springs.Count(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace bw

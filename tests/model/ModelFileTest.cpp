@@ -157,6 +157,16 @@ TEST_F(ModelFile, TheLaterSpringChunkReplacesTheEarlierOne) {
     EXPECT_FLOAT_EQ(back.Springs.At(1).Stiffness, 555.0f);
 }
 
+// Chunk 4 keeps the axis alone, so the joint's own axes come back from chunk 29.
+TEST_F(ModelFile, ASpringInAJointsOwnAxesComesBackFromTheLaterChunk) {
+    model.SetJointSpring(3, 100.0, -2);
+    ASSERT_EQ(WriteModelFile(model, path), 1);
+    TFrameModel back;
+    ASSERT_EQ(ReadModelFile(back, path), 1);
+    ASSERT_EQ(back.Springs.Count(), 1);
+    EXPECT_EQ(back.Springs.At(1).Direction, -2);
+}
+
 struct HeaderCase {
     int32_t format;
     int32_t tag;

@@ -77,5 +77,17 @@ TEST_F(CurrentCaseTest, TheSelfWeightCaseIsRegeneratedWhenItBecomesCurrentWithRe
     EXPECT_TRUE(spy.last.Has(Change::Loads));
 }
 
+TEST_F(CurrentCaseTest, ANewModelHasOneCurrentOrdinaryCaseNamedLoadCaseOne) {
+    document.SetCurrentResultKey({0, 0, 3}, false);
+    document.ClearModelState();
+    const TLoadCaseList& cases = document.Model().LoadCases;
+    ASSERT_EQ(cases.Count(), 1);
+    EXPECT_EQ(cases.Case(1).CaseType, CaseType::Ordinary);
+    EXPECT_EQ(cases.Case(1).Name, "Load Case 1");
+    EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
+    EXPECT_EQ(document.Model().TimeHistoryCases.Count(), 0);
+    EXPECT_EQ(document.Model().DynamicCaseCount, 0);
+}
+
 }  // namespace
 }  // namespace bw

@@ -12,6 +12,7 @@
 #include "tables/calc/CalcSheet.h"
 #include "tables/calc/CalcVariables.h"
 #include "tests/analysis/AnalysisFixture.h"
+#include "tests/support/DisplayUnits.h"
 
 namespace bw {
 namespace {
@@ -35,16 +36,7 @@ protected:
         UnitSets()[GetUnitSet()] = saved_;
         ResetEvaluator();
     }
-    static bool UseUnit(int kind, double factor) {
-        const TUnitKind& units = UnitKinds()[kind];
-        for (int i = 1; i <= units.Count(); ++i) {
-            if (std::fabs(units.UnitFactor(i) - factor) < 1e-12 * factor) {
-                UnitSets()[GetUnitSet()].SetUnitOf(kind, static_cast<int16_t>(i));
-                return true;
-            }
-        }
-        return false;
-    }
+    static bool UseUnit(int kind, double factor) { return test::UseDisplayUnit(kind, factor); }
     static double Value(const std::string& name) {
         const double* value = FindVariable(ProgramVariables(), name);
         EXPECT_NE(value, nullptr) << name;

@@ -172,9 +172,10 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
     {
         TViewList& list = ApplicationViewList();
         ASSERT_EQ(list.GetCount(), 7);
-        // The sheet windows name their current sheet.
-        const char* titles[] = {"Frame", "Data View - Joints", "Load", "Result View - Displacements", "Plot",
-                                "CalcSheet", "Report"};
+        // The sheet windows name their current sheet, the Result window its case too (a new
+        // model's one case is "Load Case 1").
+        const char* titles[] = {"Frame", "Data View - Joints", "Load", "Result View - Displacements - Load Case 1",
+                                "Plot", "CalcSheet", "Report"};
         for (int i = 1; i <= 7; ++i) {
             EXPECT_EQ(list.KindAt(i), i);
             EXPECT_EQ(list.GetAt(i)->GetTitle(), titles[i - 1]);
@@ -367,7 +368,7 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
         }
     }
     for (QAction* a : unhandled) ADD_FAILURE() << "no handler for " << a->text().toStdString();
-    const QStringList expected = {"&File", "&Edit", "&View", "&Geometry", "&Load", "Analy&ze", "&Results", "&Window"};
+    const QStringList expected = {"&File", "&Edit", "&View", "&Geometry", "F&rame", "&Load", "Analy&ze", "&Results", "&Window"};
     QStringList titles;
     for (QAction* a : app->GetMainFrame()->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, expected);
@@ -434,8 +435,8 @@ TEST_F(ShellApp, TheDataAndResultWindowsAreSheetWindows) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(child->FrameTitle(), WindowKindTitle(kind));
         // Each sheet window opens at its first sheet.
-        EXPECT_EQ(view->GetTitle(),
-                  WindowKindTitle(kind) + (kind == kDataWindow ? " View - Joints" : " View - Displacements"));
+        EXPECT_EQ(view->GetTitle(), WindowKindTitle(kind) + (kind == kDataWindow ? " View - Joints"
+                                                                                : " View - Displacements - Load Case 1"));
         EXPECT_EQ(view->SettingsSection(), WindowSettingsSection(kind));
     }
 }

@@ -1,0 +1,85 @@
+#include "dialogs/joints/JointCommands.h"
+
+#include "controls/Messages.h"
+#include "dialogs/joints/JointDialogContext.h"
+#include "dialogs/joints/JointSpringDialogs.h"
+#include "dialogs/joints/JointTypeDialogs.h"
+#include "dialogs/joints/RestraintsDialog.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "results/ResultFamilies.h"
+#include "shell/document/ModelDocument.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kFrameSet = 1;
+constexpr int kStepsRefusal = 42;
+constexpr int kAllResults = 4;
+constexpr int kStaticResults = 0;
+constexpr int kKeepResults = -1;
+
+struct TJointCommand {
+    int command;
+    bool(*run)(const TJointDialogContext&);
+    int list, item;       // the undo step's name
+    int discardKind;      // kKeepResults: none
+    bool refusedWithSteps;
+    bool storeInStep;
+};
+
+const TJointCommand kCommands[] = {
+    {cmd::JointRestraint, EditRestraints, lists::General, 113, kAllResults, true, false},
+    {cmd::JointSpring, EditJointSprings, lists::General, 114, kAllResults, true, false},
+    {cmd::JointDisplacement, EditJointDisplacements, lists::General, 115, kStaticResults, true, false},
+    {cmd::JointMass, EditJointMasses, lists::JointMassTexts, 1, kAllResults, false, false},
+    {cmd::JointType, EditJointType, lists::General, 164, kAllResults, false, true},
+    {cmd::JointOrientation, EditJointOrientation, lists::DocumentTexts, 77, kAllResults, false, false},
+    {cmd::JointLabels, EditJointLabels, lists::Labels, 2, kKeepResults, false, false},
+};
+
+const TJointCommand* Find(int command) {
+    for (const TJointCommand& c : kCommands)
+        if (c.command == command) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TJointCommands::IsJointCommand(int command) { return Find(command) != nullptr; }
+
+bool TJointCommands::OnCommand(int command) {
+    if (!IsJointCommand(command)) return false;
+    if (Run(command)) RefreshAllViews();
+    return true;
+}
+
+bool TJointCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (!IsJointCommand(command)) return false;
+    ui.Enable(frameView_() != nullptr);
+    return true;
+}
+
+bool TJointCommands::Run(int command) {
+    const TJointCommand* c = Find(command);
+    const TViewState* view = frameView_();
+    if (c == nullptr || view == nullptr) return false;
+    if (c->refusedWithSteps && document_.Steps().Count() > 0) {
+        WarnById(lists::DocumentTexts, kStepsRefusal);
+        return false;
+    }
+    TModelDocument::TEditStep step(document_, c->list, c->item);
+    const TJointDialogContext context{document_.Model(), *view, symbols_, kFrameSet, true};
+    if (!c->run(context)) {
+        step.Cancel(false);
+        return false;
+    }
+    if (c->discardKind != kKeepResults) document_.DiscardResults(c->discardKind, 0);
+    if (c->storeInStep) document_.Steps().StoreModelInStep(document_.Steps().CurrentStep, document_.Model());
+    document_.MarkChanged(c->command == cmd::JointLabels ? Change::Geometry : Change::Attributes);
+    return true;
+}
+
+}  // namespace bw

@@ -1,0 +1,89 @@
+#include "dialogs/loads/ThermalLoadDialog.h"
+
+#include <cmath>
+
+#include "controls/Messages.h"
+#include "controls/NumericEntry.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/units/UnitConversion.h"
+#include "mechanics/geometry/MemberTexts.h"
+#include "model/loads/LoadCases.h"
+#include "model/records/FrameModel.h"
+#include "resources/StringIds.h"
+#include "resources/dialogs/DialogIds.h"
+#include "tables/calc/CalcVariables.h"
+#include "views/ViewSurface.h"
+
+namespace bw {
+
+namespace {
+using namespace dlg::MemberTemperature;
+// lists::LoadDialogMessages
+constexpr int kNoSenseForMember = 2;
+constexpr int kAxisY = 2, kAxisZ = 3;
+// Temperatures this close vary over no depth: the depth is not used.
+constexpr double kSameTemperature = 1e-6;
+constexpr double kUnusedDepth = 1.0;
+constexpr double kDefaultTop = 10.0, kDefaultBottom = -10.0;
+}  // namespace
+
+TMemberTemperatureDialog::TMemberTemperatureDialog(const TLoadTarget& target) : TLoadDialog(kTemplate, target) {}
+
+bool TMemberTemperatureDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    const int first = Model().FirstSelectedMember(kLoadWindow);
+    DefineMemberVariables(Model(), Target().sections, first);
+    for (int id : {TopUnit, BottomUnit}) Item(id).SetText(TemperatureChangeUnitText());
+    Item(CoefficientUnit).SetText(ThermalCoeffUnitText());
+    Item(DepthUnit).SetText(DeflectionUnitText());
+    CheckRadioInGroup(AxisY);
+    Item(Top).SetText(FormatReal(kDefaultTop));
+    Item(Bottom).SetText(FormatReal(kDefaultBottom));
+    Item(Coefficient).SetText(FormatReal(ThermalCoeffToUser(kDefaultCoefficient)));
+    const double depth = first >= 1 ? Model().MemberSectionValue8(Target().sections, first) : kDefaultDepth;
+    Item(Depth).SetText(FormatDeflection(depth));
+    return true;
+}
+
+void TMemberTemperatureDialog::OnOK() {
+    if (!UpdateData(1)) return;
+    DefineMemberVariables(Model(), Target().sections, Model().FirstSelectedMember(kLoadWindow));
+    for (int id : {Top, Bottom, Coefficient, Depth}) {
+        double value = 0.0;
+        if (!ReadRealText(Item(id).GetText(), value, 0)) {
+            Item(id).FocusAndSelectAll();
+            return;
+        }
+    }
+    const int16_t axis = Item(AxisZ).GetCheck() == 1 ? kAxisZ : kAxisY;
+    // Every member's values first: one that makes no sense adds nothing at all.
+    std::vector<TThermalLoad> plan;
+    for (int m : Target().SelectedMembers()) {
+        DefineMemberVariables(Model(), Target().sections, m);
+        TThermalLoad load;
+        load.Member = m;
+        load.Axis = axis;
+        load.TopTemp = TemperatureChangeFromUser(Evaluate(Top));
+        load.BottomTemp = TemperatureChangeFromUser(Evaluate(Bottom));
+        load.ThermalCoeff = ThermalCoeffFromUser(Evaluate(Coefficient));
+        load.Depth = std::fabs(load.TopTemp - load.BottomTemp) >= kSameTemperature ? DeflectionFromUser(Evaluate(Depth))
+                                                                                  : kUnusedDepth;
+        if (!std::isfinite(load.TopTemp) || !std::isfinite(load.BottomTemp) || !std::isfinite(load.ThermalCoeff) ||
+            !std::isfinite(load.Depth)) {
+            WarnByIdWithArgs(lists::LoadDialogMessages, kNoSenseForMember, MemberDisplayText(Model(), m, false));
+            return;
+        }
+        plan.push_back(load);
+    }
+    if (TLoadCase* loads = Target().StaticCase())
+        for (const TThermalLoad& p : plan)
+            loads->AddThermalLoad(p.Member, p.Axis, p.TopTemp, p.BottomTemp, p.ThermalCoeff, p.Depth);
+    Accept();
+}
+
+int EditThermalLoad(const TLoadTarget& target) {
+    TMemberTemperatureDialog dialog(target);
+    return dialog.RunModal() ? 1 : 0;
+}
+
+}  // namespace bw
