@@ -71,12 +71,14 @@ bool TGeometryCommands::MayAddMembers() const {
     return false;
 }
 
-void TGeometryCommands::GeometryChanged(uint32_t kinds) {
-    document_.DiscardResults(ResultFamily::All, 0);
-    document_.PlotRefresh().ResetEntityFlags();
-    document_.ComputeExtents();
-    document_.MarkChanged(Change::Geometry | kinds);
+void RefreshAfterGeometryEdit(TModelDocument& document, uint32_t kinds) {
+    document.DiscardResults(ResultFamily::All, 0);
+    document.PlotRefresh().ResetEntityFlags();
+    document.ComputeExtents();
+    document.MarkChanged(Change::Geometry | kinds);
 }
+
+void TGeometryCommands::GeometryChanged(uint32_t kinds) { RefreshAfterGeometryEdit(document_, kinds); }
 
 bool TGeometryCommands::MoveSelection(int list, int item, const std::function<TPoint3D(const TPoint3D&)>& target) {
     TFrameModel& model = document_.Model();

@@ -15,6 +15,10 @@ namespace bw {
 
 class TModelDocument;
 
+// After a geometry edit, inside its step: every result goes, the plot starts afresh, the
+// extents follow the joints, and the windows hear of the geometry and `kinds`.
+void RefreshAfterGeometryEdit(TModelDocument& document, uint32_t kinds);
+
 class TGeometryCommands : public TCommandTarget {
 public:
     explicit TGeometryCommands(TModelDocument& document);

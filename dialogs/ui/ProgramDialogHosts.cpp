@@ -9,6 +9,7 @@
 #include "controls/ui/QtDialogHosts.h"
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
+#include "dialogs/geometry/GenerateDialogs.h"
 #include "dialogs/loads/LoadTableDialog.h"
 #include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
@@ -23,6 +24,8 @@ constexpr int kHeadingMargin = 16;  // the header's padding around its text
 constexpr int kCaseNameWidth = 160;
 constexpr int kFactorWidth = 80;
 constexpr int kFactorGridHeight = 180;
+constexpr int kSpanWidths[] = {70, 120};
+constexpr int kSpanGridHeight = 160;
 // Room for the member loads' seven columns.
 constexpr int kLoadGridWidth = 520;
 
@@ -40,6 +43,7 @@ TProgramDialogHosts::~TProgramDialogHosts() = default;
 int TProgramDialogHosts::RunModal(TDialog& dialog) {
     if (auto* library = dynamic_cast<TLoadLibraryDialog*>(&dialog)) return RunLoadLibrary(*library);
     if (auto* combined = dynamic_cast<TCombinedLoadCaseDialog*>(&dialog)) return RunCombinedCase(*combined);
+    if (auto* beam = dynamic_cast<TGenerateBeamDialog*>(&dialog)) return RunGenerateBeam(*beam);
     if (auto* loads = dynamic_cast<TLoadTableDialog*>(&dialog)) return RunLoadTable(*loads);
     return next_.RunModal(dialog);
 }
@@ -128,6 +132,26 @@ int TProgramDialogHosts::RunCombinedCase(TCombinedLoadCaseDialog& dialog) {
         },
         [&model] { model.Refresh(); });
     dialog.factorsChanged = nullptr;
+    return result;
+}
+
+int TProgramDialogHosts::RunGenerateBeam(TGenerateBeamDialog& dialog) {
+    TDialogTableModel<TSpanTable> model(dialog.Table(), Centred);
+    dialog.spansChanged = [&model] { model.Refresh(); };
+    const int result = RunWithGrid(
+        dialog, dlg::GenerateBeam::Grid, model,
+        [](TDialogGrid& grid) {
+            int width = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            for (int c = 0; c < TSpanTable::ColumnCount(); ++c) {
+                grid.horizontalHeader()->resizeSection(c, kSpanWidths[c]);
+                width += kSpanWidths[c];
+            }
+            grid.horizontalHeader()->setStretchLastSection(true);
+            grid.verticalHeader()->hide();
+            grid.setMinimumSize(width, kSpanGridHeight);
+        },
+        [&model] { model.Refresh(); });
+    dialog.spansChanged = nullptr;
     return result;
 }
 

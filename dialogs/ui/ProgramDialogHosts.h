@@ -13,6 +13,7 @@
 namespace bw {
 class TCombinedLoadCaseDialog;
 class TFactorTable;
+class TGenerateBeamDialog;
 class TLoadLibraryDialog;
 class TLoadTableDialog;
 class TSeriesPointsTable;
@@ -80,6 +81,7 @@ public:
 private:
     int RunLoadLibrary(TLoadLibraryDialog& dialog);
     int RunCombinedCase(TCombinedLoadCaseDialog& dialog);
+    int RunGenerateBeam(TGenerateBeamDialog& dialog);
     // Runs the dialog with a grid over the model in the room its template keeps at
     // `room`; `shape` sizes the grid, `opened` runs once the dialog has filled itself.
     int RunWithGrid(TDialog& dialog, int room, QAbstractItemModel& model, const std::function<void(TDialogGrid&)>& shape,

@@ -52,6 +52,7 @@ constexpr uint32_t Units = 1u << 6;             // display units and number form
 constexpr uint32_t NewModel = 1u << 7;          // the whole model was replaced (new, opened, imported)
 constexpr uint32_t MemberDetails = 1u << 8;     // the member details stations were brought up to date
 constexpr uint32_t CurrentCase = 1u << 9;       // another current load case (result key)
+constexpr uint32_t ZoomToExtents = 1u << 10;    // the model windows zoom every projection to the extents
 // Everything a model holds: a model put back by Undo or Redo, or read.
 constexpr uint32_t WholeModel = Geometry | Attributes | Loads | Selection;
 // What leaves the model to be saved again.
@@ -219,6 +220,11 @@ public:
     void FreeAllResults();
     // The model's extents from its joints.
     void ComputeExtents();
+    // The extents as typed; no edit of the model.
+    void SetExtents(const TModelBox& box) { extents_ = box; }
+    // The model windows zoom every projection to the extents (heard at once, or with the
+    // step's end); how the model is shown, so no undo step and no modified model.
+    void ZoomViewsToExtents() { NoteShownChange(Change::ZoomToExtents); }
     // The model's file: the step results are read from and deleted at the ".Step" file
     // named after it, and a results file without results takes its ".bth" name.
     void FollowPath(const std::string& documentPath);

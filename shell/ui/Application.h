@@ -15,6 +15,7 @@
 #include "dialogs/cases/IncrementMenu.h"
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
+#include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/joints/JointCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
@@ -167,6 +168,7 @@ private:
                                   symbols_};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
+    TGenerateCommands generateCommands_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

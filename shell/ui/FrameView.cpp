@@ -3,6 +3,10 @@
 #include <cstdlib>
 
 #include "controls/MouseKeys.h"
+#include "core/strings/StringLists.h"
+#include "resources/StringIds.h"
+#include "shell/ui/ChildFrame.h"
+#include "shell/ui/MenuManager.h"
 #include "controls/RectTracker.h"
 #include "dialogs/geometry/GeometryEdits.h"
 #include "graphics/DrawScopes.h"
@@ -19,6 +23,10 @@ namespace bw {
 
 namespace {
 constexpr int kPickTolerancePoints = 3;
+constexpr int kGenerateToolBar = 30800;
+constexpr int kGenerateBarTitle = 7;
+// The right-button menu while nothing is selected.
+constexpr int kFrameMenu = 1005;
 constexpr int kJointsToolBar = 30861;
 constexpr int kJointMenu = 1012;
 constexpr int kMemberMenu = 1013;
@@ -134,16 +142,21 @@ private:
 };
 
 BWFrameView::BWFrameView(const std::string& section, TModelDocument& document, TGeometryCommands& geometry,
-                         QWidget* parent)
-    : BWThreeDView(kFrameWindow, section, document, parent), geometry_(geometry) {}
+                         TGenerateCommands& generate, QWidget* parent)
+    : BWThreeDView(kFrameWindow, section, document, parent), geometry_(geometry), generate_(generate) {}
 
-BWFrameView::~BWFrameView() { geometry_.SetJointVisibility({}); }
+BWFrameView::~BWFrameView() {
+    geometry_.SetJointVisibility({});
+    generate_.SetProjection([] { return int(kFrontView); });
+}
 
 void BWFrameView::CreateView() {
     BWThreeDView::CreateView();
     // The selected joints the Geometry commands move are those this window draws.
     geometry_.SetJointVisibility(
         [this](int j) { return IsJointVisible(Document().Model(), FrameClipping(), j); });
+    // An arc is generated in the plane this window looks at.
+    generate_.SetProjection([this] { return State() ? State()->ViewProjectionKind() : int(kFrontView); });
 }
 
 void BWFrameView::ReleaseViewCapture() {
@@ -216,12 +229,22 @@ void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) 
         ShowContextMenu(*Menus(), picked.kind == kPickJoint ? kJointMenu : kMemberMenu, x, y);
         return;
     }
+    const TFrameModel& model = Document().Model();
+    const bool selection = model.Joints.SetCounts[std::size_t(kFrameSet - 1)] > 0 ||
+                           model.Members.SetCounts[std::size_t(kFrameSet - 1)] > 0;
+    if ((keyFlags & (kMouseShift | kMouseControl)) == 0 && !selection && Menus()) {
+        ShowContextMenu(*Menus(), kFrameMenu, x, y);
+        return;
+    }
     BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
 }
 
 int BWFrameView::CreateToolBars() {
     auto* frame = dynamic_cast<TChildFrame*>(Frame());
-    return frame && frame->AddToolBar(kJointsToolBar) >= 0 ? 1 : 0;
+    const int generate = frame ? frame->AddToolBar(kGenerateToolBar) : -1;
+    if (generate < 0) return 0;
+    frame->Bars().SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kGenerateBarTitle)), generate);
+    return frame->AddToolBar(kJointsToolBar) >= 0 ? 1 : 0;
 }
 
 void BWFrameView::KeyDown(int key, bool shift) {

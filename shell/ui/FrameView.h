@@ -3,6 +3,7 @@
 // mode a press draws a member (or, chained, one member after another until Escape);
 // otherwise a press on a joint or member drags the selection, and a double click on a
 // joint opens the Joint dialog.
+#include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "shell/ui/ModelView.h"
 
@@ -12,14 +13,15 @@ class BWFrameView : public BWThreeDView {
     Q_OBJECT
 public:
     BWFrameView(const std::string& section, TModelDocument& document, TGeometryCommands& geometry,
-                QWidget* parent = nullptr);
+                TGenerateCommands& generate, QWidget* parent = nullptr);
     ~BWFrameView() override;
 
     void CreateView() override;
     void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
-    // On a joint or member: their attribute commands.
+    // On a joint or member: their attribute commands; on nothing, with nothing selected,
+    // the Frame menu.
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
-    // The joint commands have a bar of their own.
+    // The generators and the joint commands have bars of their own.
     int CreateToolBars() override;
     void KeyDown(int key, bool shift) override;
     bool CommandNotify(int command) override;
@@ -42,6 +44,7 @@ private:
     bool DragFrom(const TIntPoint& press, int joint, int member, int keyFlags);
 
     TGeometryCommands& geometry_;
+    TGenerateCommands& generate_;
     bool adding_ = false;
     bool connected_ = false;
     bool keepAdding_ = false;

@@ -248,9 +248,14 @@ void BWThreeDView::DrawIntoRect(TDrawTarget& target, const TIntRect& page) {
 }
 
 void BWThreeDView::FitModel() {
-    TViewState* state = State();
-    if (!state || document_.Model().Joints.Count() == 0) return;
+    if (!State() || document_.Model().Joints.Count() == 0) return;
     document_.ComputeExtents();
+    ZoomToExtents();
+}
+
+void BWThreeDView::ZoomToExtents() {
+    TViewState* state = State();
+    if (!state) return;
     const int type = state->Projection();
     for (int t = kFrontView; t <= k3DView; ++t) {
         state->SetProjection(t);
@@ -264,8 +269,12 @@ void BWThreeDView::FitModel() {
 void BWThreeDView::DocumentChanged(const TDocumentChange& change) {
     // Joints that moved are stale in every projection.
     if (change.Has(Change::Geometry) || change.Has(Change::NewModel)) points_.SetAllViewsChanged();
-    if (change.Has(Change::NewModel)) FitModel();
-    else if (change.Has(Change::Selection)) ShowSelectionMarks(change.marks);
+    if (change.Has(Change::NewModel)) {
+        FitModel();
+        return;
+    }
+    if (change.Has(Change::ZoomToExtents)) ZoomToExtents();
+    if (change.Has(Change::Selection)) ShowSelectionMarks(change.marks);
 }
 
 TClipping BWThreeDView::FrameClipping() const {

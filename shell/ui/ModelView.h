@@ -81,6 +81,8 @@ public:
 
     // Every projection type fitted to the model's extents.
     void FitModel();
+    // Every projection zoomed to the document's extents as they stand.
+    void ZoomToExtents();
     // Projects the joints through the current projection when its points are stale.
     void UpdateJointScreenPositions();
     // Draws (show) or erases the crosshair through the point, snapped to the grid when

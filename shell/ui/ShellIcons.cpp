@@ -7,6 +7,10 @@
 #include "resources/icons/data.xpm"
 #include "resources/icons/dist_load.xpm"
 #include "resources/icons/frame.xpm"
+#include "resources/icons/generate_arc.xpm"
+#include "resources/icons/generate_beam.xpm"
+#include "resources/icons/generate_frame.xpm"
+#include "resources/icons/generate_portal.xpm"
 #include "resources/icons/joint_displacement.xpm"
 #include "resources/icons/joint_labels.xpm"
 #include "resources/icons/joint_load.xpm"
@@ -62,7 +66,9 @@ QIcon ToolButtonPicture(const QString& name) {
         {"local_dist_load", local_dist_load_xpm}, {"local_point_load", local_point_load_xpm},
         {"local_moment", local_moment_xpm},     {"joint_restraint", joint_restraint_xpm},
         {"joint_spring", joint_spring_xpm},     {"joint_displacement", joint_displacement_xpm},
-        {"joint_mass", joint_mass_xpm},
+        {"joint_mass", joint_mass_xpm},         {"generate_beam", generate_beam_xpm},
+        {"generate_arc", generate_arc_xpm},     {"generate_portal", generate_portal_xpm},
+        {"generate_frame", generate_frame_xpm},
     };
     for (const TNamedPicture& picture : kPictures)
         if (name == QLatin1String(picture.name)) return IconOf(picture.xpm);

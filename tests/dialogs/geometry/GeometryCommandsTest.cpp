@@ -8,45 +8,15 @@
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
-#include "tests/dialogs/DialogsFixture.h"
+#include "tests/dialogs/geometry/DocumentCommandsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
 
 namespace bw {
 namespace {
 
-class RecordingListener : public TDocumentListener {
-public:
-    void DocumentChanged(const TDocumentChange& change) override { kinds.push_back(change.kinds); }
-    std::vector<uint32_t> kinds;
-};
-
-class GeometryCommandsTest : public test::DialogsTest {
+class GeometryCommandsTest : public test::DocumentCommandsTest {
 protected:
-    GeometryCommandsTest() : commands(document) {
-        Frame().Initialise();
-        document.Subscribe(listener);
-    }
-    ~GeometryCommandsTest() override { document.Unsubscribe(listener); }
-    TFrameModel& Frame() { return document.Model(); }
-    std::string PendingStep() const { return document.UndoStack().Pending() ? document.UndoStack().PendingDescription() : ""; }
-    // The dialog's fields typed, then OK.
-    void Answer(std::vector<std::pair<int, std::string>> fields, bool ok = true) {
-        hosts.QueueScript([fields, ok](TDialog& d) {
-            for (const auto& [id, text] : fields) d.UserSetText(id, text);
-            if (ok) d.UserOk();
-        });
-    }
-    // A refused or cancelled command: no step, no notification, nothing of the model changed.
-    void ExpectUntouched(int joints, int members) {
-        EXPECT_FALSE(document.UndoStack().Pending());
-        EXPECT_EQ(document.UndoStack().Count(), 0);
-        EXPECT_TRUE(listener.kinds.empty());
-        EXPECT_EQ(Frame().Joints.Count(), joints);
-        EXPECT_EQ(Frame().Members.Count(), members);
-    }
-
-    TModelDocument document;
-    RecordingListener listener;
+    GeometryCommandsTest() : commands(document) {}
     TGeometryCommands commands;
 };
 
