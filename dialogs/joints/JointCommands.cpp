@@ -5,6 +5,7 @@
 #include "dialogs/joints/JointSpringDialogs.h"
 #include "dialogs/joints/JointTypeDialogs.h"
 #include "dialogs/joints/RestraintsDialog.h"
+#include "tools/links/LinkedJointsDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultFamilies.h"
@@ -30,6 +31,10 @@ struct TJointCommand {
     bool storeInStep;
 };
 
+bool EditNewJointLinks(const TJointDialogContext& context) {
+    return EditJointLinks(context.model, false, 0, context.set);
+}
+
 const TJointCommand kCommands[] = {
     {cmd::JointRestraint, EditRestraints, lists::General, 113, kAllResults, true, false},
     {cmd::JointSpring, EditJointSprings, lists::General, 114, kAllResults, true, false},
@@ -38,6 +43,7 @@ const TJointCommand kCommands[] = {
     {cmd::JointType, EditJointType, lists::General, 164, kAllResults, false, true},
     {cmd::JointOrientation, EditJointOrientation, lists::DocumentTexts, 77, kAllResults, false, false},
     {cmd::JointLabels, EditJointLabels, lists::Labels, 2, kKeepResults, false, false},
+    {cmd::JointLinking, EditNewJointLinks, lists::General, 168, kAllResults, false, true},
 };
 
 const TJointCommand* Find(int command) {
