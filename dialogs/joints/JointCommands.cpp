@@ -52,6 +52,13 @@ const TJointCommand* Find(int command) {
     return nullptr;
 }
 
+// What every joint edit does after its dialog's OK, inside its undo step.
+void FinishJointEdit(TModelDocument& document, const TJointCommand& c) {
+    if (c.discardKind != kKeepResults) document.DiscardResults(c.discardKind, 0);
+    if (c.storeInStep) document.Steps().StoreModelInStep(document.Steps().CurrentStep, document.Model());
+    document.MarkChanged(c.command == cmd::JointLabels ? Change::Geometry : Change::Attributes);
+}
+
 }  // namespace
 
 bool TJointCommands::IsJointCommand(int command) { return Find(command) != nullptr; }
@@ -82,9 +89,18 @@ bool TJointCommands::Run(int command) {
         step.Cancel(false);
         return false;
     }
-    if (c->discardKind != kKeepResults) document_.DiscardResults(c->discardKind, 0);
-    if (c->storeInStep) document_.Steps().StoreModelInStep(document_.Steps().CurrentStep, document_.Model());
-    document_.MarkChanged(c->command == cmd::JointLabels ? Change::Geometry : Change::Attributes);
+    FinishJointEdit(document_, *c);
+    return true;
+}
+
+bool RunLinkGroupEdit(TModelDocument& document, int group) {
+    const TJointCommand* c = Find(cmd::JointLinking);
+    TModelDocument::TEditStep step(document, c->list, c->item);
+    if (!EditLinkGroup(document.Model(), group, kFrameSet)) {
+        step.Cancel(false);
+        return false;
+    }
+    FinishJointEdit(document, *c);
     return true;
 }
 
