@@ -42,6 +42,7 @@ bool TLinkedJointsDialog::OnInitDialog() {
     if (!editing_ && model_.Joints.SetCounts[set_ - 1] == 1) addMode_ = false;
     try {
         static_cast<TRecordList<TLinkGroup>&>(working_) = model_.LinkGroups;
+        copied_ = true;
     } catch (const std::bad_alloc&) {
         Warn(lists::DocumentTexts, kLowMemoryItem);
         return true;
@@ -153,6 +154,8 @@ void TLinkedJointsDialog::OnCommand(int id) {
 }
 
 void TLinkedJointsDialog::OnOK() {
+    // Without a whole copy of the groups there is nothing sound to commit.
+    if (!copied_) return;
     const std::string name = Item(Ids::Name).GetText();
     int target = group_;
     if (addMode_) {

@@ -39,6 +39,7 @@ private:
     TLinkGroupList working_;
     std::array<bool, 6> available_{};
     bool addMode_ = true;
+    bool copied_ = false;
     TPoint3D orientation_;
 };
 
