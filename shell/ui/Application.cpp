@@ -159,6 +159,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
+    route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -271,10 +272,13 @@ void TAppBase::CreateModelWindows() {
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
             BWThreeDView* model = nullptr;
             if (kind == kLoadWindow) model = new BWLoadView(WindowSettingsSection(kind), document_.Data());
-            else if (kind == kFrameWindow)
-                model = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_,
-                                        generateCommands_);
-            else model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
+            else if (kind == kFrameWindow) {
+                auto* frame = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_,
+                                              generateCommands_);
+                frame->SetMemberSheets(&memberSheetCommands_);
+                model = frame;
+            } else
+                model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
             view = model;
         }

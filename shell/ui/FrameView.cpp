@@ -187,6 +187,10 @@ bool BWFrameView::CommandNotify(int command) {
         EnterAddMode(command == cmd::AddConnectedMembers);
         return true;
     }
+    if (command == cmd::LoadProperties && memberSheets_ && memberSheets_->OffersProperties()) {
+        memberSheets_->EditProperties();
+        return true;
+    }
     if (command == cmd::LoadProperties && OneJointSelected() && !MembersSelected()) {
         geometry_.EditJoint(Document().Model().FirstMatchingJoint(kFrameSet));
         return true;
@@ -198,6 +202,10 @@ bool BWFrameView::OnUpdateCommand(int command, TCommandUI& ui) {
     if (command == cmd::AddMember || command == cmd::AddConnectedMembers) {
         ui.Enable(Document().Steps().Count() == 0);
         ui.SetCheck(adding_ && connected_ == (command == cmd::AddConnectedMembers));
+        return true;
+    }
+    if (command == cmd::LoadProperties && memberSheets_ && memberSheets_->OffersProperties()) {
+        ui.Enable(true);
         return true;
     }
     if (command == cmd::LoadProperties && OneJointSelected() && !MembersSelected()) {
@@ -260,7 +268,12 @@ int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers);
     const int joint = picked.kind == kPickJoint ? picked.number : 0;
     const int member = picked.kind == kPickMember ? picked.number : 0;
-    if (doubleClick) return joint != 0 && geometry_.EditJoint(joint) ? 1 : 0;
+    if (doubleClick) {
+        if (joint != 0) return geometry_.EditJoint(joint) ? 1 : 0;
+        if (!memberSheets_) return 0;
+        if (member != 0) return memberSheets_->EditMemberEntry(member) ? 1 : 0;
+        return picked.kind == kPickSpringMember && memberSheets_->EditSpringMemberProperties(picked.number) ? 1 : 0;
+    }
     if (joint == 0 && member == 0) return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
     if (DragFrom({x, y}, joint, member, keyFlags)) return 1;
     // A press on an object that did not move it is a plain click on it.
