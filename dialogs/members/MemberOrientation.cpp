@@ -39,6 +39,13 @@ TIntRect Shrunk(const TIntRect& r, int by) { return {r.left + by, r.top + by, r.
 
 TIntPoint Centre(const TIntRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+// The closed path through the points, from the last, in the current colour.
+void DrawClosedPath(TDrawTarget& dc, const TIntPoint* points, int count) {
+    if (count < 2) return;
+    dc.MoveTo(points[count - 1].x, points[count - 1].y);
+    for (int i = 0; i < count; ++i) dc.LineTo(points[i].x, points[i].y);
+}
+
 // The box of the outline within the preview's client rectangle.
 TIntRect OutlineBox(const TIntRect& client) { return Shrunk(client, kPreviewMargin); }
 }  // namespace
@@ -130,6 +137,8 @@ void TOrientationPreview::Paint() {
     const TIntRect box = OutlineBox(r);
     const TIntPoint centre = Centre(box);
     const double angle = dialog_.CurrentAngle();
+    // The outline is filled with the background, so that it hides the guide lines.
+    dc->SetBackColour(ColourWhite);
     dc->EraseRect(r);
     dc->SetTextColour(kGuideGrey);
     dc->MoveTo(centre.x, r.top);
@@ -150,10 +159,10 @@ void TOrientationPreview::Paint() {
         // A hollow section's outer and inner outlines, without the segment that joins them.
         const bool hollow = shape == kRhs || shape == kShs;
         if (hollow) {
-            dc->OutlinePolygon(points.data(), 4, ColourBlack);
-            dc->OutlinePolygon(points.data() + 5, 4, ColourBlack);
+            DrawClosedPath(*dc, points.data(), 4);
+            DrawClosedPath(*dc, points.data() + 5, 4);
         } else {
-            dc->OutlinePolygon(points.data(), static_cast<int>(points.size()), ColourBlack);
+            DrawClosedPath(*dc, points.data(), static_cast<int>(points.size()));
         }
     }
     const TPreviewAxes axes = PreviewAxes(centre, angle, flipXX, flipYY);
@@ -195,6 +204,8 @@ int TOrientationPreview::OnMouseDown(int x, int y, int) {
     const TIntRect client = ClientRect();
     TBearingTracker tracker(dialog_, *this, client, PointBearingInRect(client, {x, y}));
     tracker.SetBounds(client.left, client.top, client.right, client.bottom);
+    // The tracker follows the mouse on the control's own drawing context.
+    const TDrawScope scope(DrawContext());
     if (tracker.Track(DrawContext(), x, y, x, y, TRectTracker::kDrag, TRectTracker::kFree, 0) && !tracker.Cancelled())
         dialog_.SetAngle(dialog_.CurrentAngle(), true);
     return 1;
