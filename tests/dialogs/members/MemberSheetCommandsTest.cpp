@@ -7,36 +7,26 @@
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
-#include "tests/dialogs/DialogsFixture.h"
+#include "tests/dialogs/geometry/DocumentCommandsFixture.h"
 
 namespace bw {
 namespace {
 
-class Recorder : public TDocumentListener {
-public:
-    void DocumentChanged(const TDocumentChange& change) override { changes.push_back(change); }
-    std::vector<TDocumentChange> changes;
-};
-
-class MemberSheetCommands : public test::DialogsTest {
+class MemberSheetCommands : public test::DocumentCommandsTest {
 protected:
-    MemberSheetCommands() {
-        ResetDocument();
-        document.Subscribe(recorder);
-    }
+    MemberSheetCommands() { ResetDocument(); }
     // The frame afresh, and an empty history.
     void ResetDocument() {
         document.ClearModelState();
         document.UndoStack().ClearAll();
-        TFrameModel& m = document.Model();
+        TFrameModel& m = Frame();
         m.Initialise();
         for (const TPoint3D& p : {TPoint3D{0, 0, 0}, TPoint3D{4, 0, 0}, TPoint3D{8, 0, 0}}) m.AddJoint(p);
         m.AddMember(1, 2);
         m.AddMember(2, 3);
         m.AddSpringMember(1, 3);
     }
-    ~MemberSheetCommands() override { document.Unsubscribe(recorder); }
-    TFrameModel& Model() { return document.Model(); }
+    TFrameModel& Model() { return Frame(); }
     bool Enabled(int command) {
         TCommandUI ui;
         return commands.OnUpdateCommand(command, ui) && ui.enabled;
@@ -45,8 +35,6 @@ protected:
         hosts.QueueSheetScript([](TPropertySheet& sheet) { sheet.PressOk(); });
     }
 
-    TModelDocument document;
-    Recorder recorder;
     TMemberSheetCommands commands{document};
 };
 
@@ -65,18 +53,16 @@ TEST_F(MemberSheetCommands, EachCommandIsOneNamedStep) {
         // A fresh history each time: Cancel leaves it empty, and nobody hears.
         ResetDocument();
         Model().AddMemberToSet(1, 1);
-        recorder.changes.clear();
+        listener.kinds.clear();
         EXPECT_FALSE((commands.*c.run)()) << c.name;
-        EXPECT_EQ(document.UndoStack().Count(), 0) << c.name;
-        EXPECT_FALSE(document.UndoStack().Pending()) << c.name;
-        EXPECT_TRUE(recorder.changes.empty()) << c.name;
+        ExpectUntouched(3, 2);
         // OK: the named step is pending, and the windows hear of the change once.
         if (c.dialog) hosts.QueueScript([](TDialog& d) { d.UserOk(); });
         else OkSheet();
         EXPECT_TRUE((commands.*c.run)()) << c.name;
-        EXPECT_EQ(document.UndoStack().PendingDescription(), c.name);
-        ASSERT_EQ(recorder.changes.size(), 1u) << c.name;
-        EXPECT_TRUE(recorder.changes[0].Has(Change::Attributes)) << c.name;
+        EXPECT_EQ(PendingStep(), c.name);
+        ASSERT_EQ(listener.kinds.size(), 1u) << c.name;
+        EXPECT_TRUE(listener.Heard(Change::Attributes)) << c.name;
     }
 }
 
@@ -86,10 +72,10 @@ TEST_F(MemberSheetCommands, SpringMembersAndTheDoubleClick) {
     EXPECT_FALSE(document.UndoStack().Pending());
     OkSheet();
     EXPECT_TRUE(commands.EditProperties());
-    EXPECT_EQ(document.UndoStack().PendingDescription(), "Edit Spring Member");
+    EXPECT_EQ(PendingStep(), "Edit Spring Member");
     OkSheet();
     EXPECT_TRUE(commands.EditMemberEntry(2));
-    EXPECT_EQ(document.UndoStack().PendingDescription(), "Edit Member");
+    EXPECT_EQ(PendingStep(), "Edit Member");
     EXPECT_FALSE(commands.EditSpringMemberProperties(2)) << "no spring member 2";
 }
 
