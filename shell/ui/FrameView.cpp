@@ -234,6 +234,14 @@ void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) 
     TPickResult picked;
     if (Menus() && PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers) &&
         (picked.kind == kPickJoint || picked.kind == kPickMember)) {
+        // The member commands of the menu act on the selection: a member not in it becomes it.
+        TFrameModel& model = Document().Model();
+        if (picked.kind == kPickMember && !model.IsMemberInSet(picked.number, kFrameSet)) {
+            const TModelDocument::TEditStep step(Document());
+            model.ClearSet(kFrameSet);
+            model.AddMemberToSet(picked.number, kFrameSet);
+            Document().MarkChanged(Change::Selection);
+        }
         ShowContextMenu(*Menus(), picked.kind == kPickJoint ? kJointMenu : kMemberMenu, x, y);
         return;
     }
