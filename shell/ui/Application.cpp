@@ -160,6 +160,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
+    route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -272,10 +273,13 @@ void TAppBase::CreateModelWindows() {
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
             BWThreeDView* model = nullptr;
             if (kind == kLoadWindow) model = new BWLoadView(WindowSettingsSection(kind), document_.Data());
-            else if (kind == kFrameWindow)
-                model = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_,
-                                        generateCommands_);
-            else model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
+            else if (kind == kFrameWindow) {
+                auto* frame = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_,
+                                              generateCommands_);
+                frame->SetMemberSheets(&memberSheetCommands_);
+                model = frame;
+            } else
+                model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
             model->SetSelectByDialog([this](int rule, bool add, int set) {
                 return RunSelectByInput(document_.Data().Model(), rule, add, set);

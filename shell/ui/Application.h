@@ -18,6 +18,7 @@
 #include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/joints/JointCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
+#include "dialogs/members/MemberSheetCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
@@ -169,6 +170,7 @@ private:
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
     TGenerateCommands generateCommands_{document_.Data()};
+    TMemberSheetCommands memberSheetCommands_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;
