@@ -1,6 +1,7 @@
 #include "dialogs/members/MemberCommands.h"
 
 #include "dialogs/members/MemberDialogs.h"
+#include "model/records/FrameModel.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "shell/document/ModelDocument.h"
@@ -24,6 +25,7 @@ struct TMemberCommand {
 };
 
 const TMemberCommand kCommands[] = {
+    {cmd::SectionType, nullptr, lists::General, 116, kAllResults, false, Change::Attributes},
     {cmd::MemberReleases, EditMemberReleases, lists::General, 117, kAllResults, true, Change::Attributes},
     {cmd::MemberShearArea, EditMemberShearArea, lists::General, 169, kAllResults, true, Change::Attributes},
     {cmd::MemberType, EditMemberType, lists::MemberTypeTexts, 1, kAllResults, true, Change::Attributes},
@@ -41,6 +43,16 @@ const TMemberCommand* Find(int command) {
 }
 
 }  // namespace
+
+bool TMemberCommands::RunSectionType(const TMemberDialogContext& context) {
+    TFrameModel& model = document_.Model();
+    SectionRef chosen;
+    const int first = model.FirstSelectedMember(kFrameSet);
+    if (first >= 1) model.GetMemberSectionRef(first, chosen);
+    if (!EditSectionType(context, chosen)) return false;
+    document_.RecentSections().Push(chosen);
+    return true;
+}
 
 bool TMemberCommands::IsMemberCommand(int command) { return Find(command) != nullptr; }
 
@@ -66,7 +78,7 @@ bool TMemberCommands::Run(int command) {
     if (c == nullptr || !IsEnabled(command)) return false;
     TModelDocument::TEditStep step(document_, c->list, c->item);
     const TMemberDialogContext context{document_.Model(), document_.Sections(), kFrameSet, &symbols_};
-    if (!c->run(context)) {
+    if (!(c->run ? c->run(context) : RunSectionType(context))) {
         step.Cancel(false);
         return false;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The Frame menu's member attribute commands: end releases, shear areas, the member type,
+// The Frame menu's member attribute commands: the section, end releases, shear areas, the member type,
 // end offsets, masses and labels. Each runs its dialog on the members selected in the
 // Frame window inside one named undo step, which is dropped when the dialog is cancelled;
 // all are disabled while the model has construction steps.
@@ -9,6 +9,7 @@ namespace bw {
 
 class TModelDocument;
 class TSymbolList;
+struct TMemberDialogContext;
 
 class TMemberCommands : public TCommandTarget {
 public:
@@ -23,6 +24,9 @@ public:
     bool Run(int command);
 
 private:
+    // Select Section on the selection; the pick becomes the most recent section.
+    bool RunSectionType(const TMemberDialogContext& context);
+
     TModelDocument& document_;
     const TSymbolList& symbols_;
 };

@@ -11,6 +11,7 @@
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
+#include "dialogs/SelectSectionDialog.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelLists.h"
 #include "model/records/ModelTexts.h"
@@ -39,6 +40,15 @@ void TMemberDialogContext::SetFlag(uint16_t flag, bool on) const {
 namespace {
 bool HasFlag(const TMember& member, uint16_t flag) { return (member.MemberFlags & flag) != 0; }
 }  // namespace
+
+// ---- Section Type
+
+bool EditSectionType(const TMemberDialogContext& context, SectionRef& chosen) {
+    if (context.model.Members.Count() < 1 || !ChooseSection(context.sections, 1, chosen)) return false;
+    const std::vector<int> members = context.SelectedMembers();
+    for (int m : members) context.model.SetMemberSection(context.sections, m, chosen, true);
+    return !members.empty();
+}
 
 // ---- Member Releases
 

@@ -9,6 +9,7 @@
 #include "controls/Dialog.h"
 #include "controls/PictureButton.h"
 #include "model/records/ModelRecords.h"
+#include "sections/SectionRef.h"
 
 namespace bw {
 
@@ -93,6 +94,9 @@ private:
 };
 
 // Each runs its dialog on the selected members; true on OK.
+// Select Section, started at `chosen`, then the pick given to every selected member;
+// false without a dialog when the model has no members.
+bool EditSectionType(const TMemberDialogContext& context, SectionRef& chosen);
 bool EditMemberReleases(const TMemberDialogContext& context);
 bool EditMemberType(const TMemberDialogContext& context);
 bool EditMemberShearArea(const TMemberDialogContext& context);

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "controls/Dialog.h"
+#include "controls/ListControls.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/MemberCommands.h"
 #include "dialogs/members/MemberDialogs.h"
 #include "graphics/SymbolList.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
+#include "sections/SectionLibrary.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "views/ModelSymbols.h"
@@ -269,6 +271,60 @@ TEST_F(MemberCommands, SelfWeightActsOnTheLoadWindowsSelection) {
     // No member selected: no dialog.
     TMemberDialogContext none{Model(), document.Sections(), 5};
     EXPECT_FALSE(EditMemberSelfWeight(none));
+}
+
+class SectionType : public MemberCommands {
+protected:
+    SectionType() {
+        TSectionLibrary& library = document.Sections();
+        library.SetGroupCount(2);
+        for (int g = 1; g <= 2; ++g) {
+            library.GetGroup(g).name = "G" + std::to_string(g);
+            for (int s = 1; s <= 3; ++s) {
+                AddSectionToGroup(library, g);
+                library.GetGroup(g).Section(s).name = "S" + std::to_string(g) + std::to_string(s);
+            }
+        }
+    }
+};
+
+TEST_F(SectionType, StartsAtTheFirstMembersSectionAndPutsThePickFirstInTheRecentList) {
+    Member(1).Section = {2, 3};
+    Select({1, 3});
+    document.RecentSections().Push({1, 2});
+    document.RecentSections().Push({2, 1});
+    ASSERT_TRUE(RunCommand(cmd::SectionType, [](TDialog& d) {
+        EXPECT_EQ(d.Caption(), "Select Section");
+        EXPECT_EQ(TListBox(d, SelectSection::Groups).GetCurSel(), 2);
+        EXPECT_EQ(TListBox(d, SelectSection::Sections).GetCurSel(), 3);
+        EXPECT_EQ(d.Item(kIdOk).GetText(), "OK");
+        d.UserSelect(SelectSection::Groups, 0);  // group 1: no section picked yet
+        EXPECT_FALSE(d.Item(kIdOk).IsEnabled());
+        d.UserSelect(SelectSection::Sections, 1);
+        EXPECT_TRUE(d.Item(kIdOk).IsEnabled());
+        d.UserOk();
+    }));
+    for (int m : {1, 3}) EXPECT_EQ(Member(m).Section.group * 10 + Member(m).Section.section, 12) << m;
+    EXPECT_EQ(Member(2).Section.group, 0);
+    const TRecentSections& recent = document.RecentSections();
+    ASSERT_EQ(recent.Count(), 2);
+    EXPECT_EQ(recent.At(1).group * 10 + recent.At(1).section, 12);
+    EXPECT_EQ(document.UndoStack().PendingDescription(), "Section Type");
+}
+
+// Cancel after picking leaves the members, the recent list and the history as they were.
+TEST_F(SectionType, CancelChangesNothing) {
+    Member(1).Section = {1, 1};
+    Select({1});
+    const int history = document.UndoStack().Count();
+    EXPECT_FALSE(RunCommand(cmd::SectionType, [](TDialog& d) {
+        d.UserSelect(SelectSection::Sections, 2);
+        d.UserCancel();
+    }));
+    EXPECT_EQ(Member(1).Section.section, 1);
+    EXPECT_EQ(document.RecentSections().Count(), 0);
+    EXPECT_EQ(document.UndoStack().Count(), history);
+    EXPECT_FALSE(document.UndoStack().Pending());
 }
 
 }  // namespace
