@@ -8,12 +8,11 @@
 namespace bw {
 
 class TModelDocument;
-class TSymbolList;
 struct TMemberDialogContext;
 
 class TMemberCommands : public TCommandTarget {
 public:
-    TMemberCommands(TModelDocument& document, const TSymbolList& symbols) : document_(document), symbols_(symbols) {}
+    explicit TMemberCommands(TModelDocument& document) : document_(document) {}
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
@@ -28,7 +27,6 @@ private:
     bool RunSectionType(const TMemberDialogContext& context);
 
     TModelDocument& document_;
-    const TSymbolList& symbols_;
 };
 
 }  // namespace bw

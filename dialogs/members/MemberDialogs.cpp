@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "controls/ButtonBitmap.h"
 #include "controls/ControlHelpers.h"
 #include "controls/NumericEntry.h"
 #include "controls/SelectionDialogs.h"
@@ -12,12 +11,15 @@
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/SelectSectionDialog.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/DrawTarget.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelLists.h"
 #include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tables/calc/CalcVariables.h"
+#include "views/FrameMarks.h"
 
 namespace bw {
 
@@ -56,7 +58,7 @@ namespace {
 using namespace dlg::MemberReleases;
 constexpr int kReleaseBoxes[] = {TorsionEnd1, MinorEnd1, MajorEnd1, TorsionEnd2, MinorEnd2, MajorEnd2};
 constexpr int kPatternButtons[] = {Pattern1, Pattern2, Pattern3, Pattern4};
-constexpr int kFirstPatternPicture = 272;
+constexpr int kPinCircleSize = 8;  // as the Frame window draws a pinned end
 constexpr int kRotations = 3;  // the rotational degrees of freedom are 4 to 6 of an end
 constexpr int kNoRelease = 1, kEnd1Released = 2, kEnd2Released = 3, kBothReleased = 4;
 
@@ -80,6 +82,33 @@ int ReleasePatternOf(const TReleaseTicks& ticks) {
     return end1 ? (end2 ? kBothReleased : kEnd1Released) : (end2 ? kEnd2Released : kNoRelease);
 }
 
+TIntRect TReleasePatternButton::GetPictureRect(const TIntRect& r, int grow) const {
+    return CenterRect(r, kFaceSize, kFaceSize, grow);
+}
+
+void TReleasePatternButton::PaintControl() {
+    TDrawTarget* dc = DrawContext();
+    if (dc != nullptr && IsVisible()) {
+        const TDrawScope scope(dc);
+        if (dc->IsDrawing()) {
+            const TDrawSnapshotScope saved(*dc);
+            const TIntRect face = GetPictureRect(ClientRect(), 0);
+            TDrawClipScope clip;
+            clip.Intersect(face);
+            const int inset = kPinCircleSize + 2;
+            const int y = (face.top + face.bottom) / 2;
+            const int x1 = face.left + inset, x2 = face.right - inset;
+            dc->ResetPen();
+            dc->SetPenWidth(2);
+            dc->MoveTo(x1, y);
+            dc->LineTo(x2, y);
+            if (pattern_ == kEnd1Released || pattern_ == kBothReleased) DrawEndCircle(*dc, x1, y, kPinCircleSize);
+            if (pattern_ == kEnd2Released || pattern_ == kBothReleased) DrawEndCircle(*dc, x2, y, kPinCircleSize);
+        }
+    }
+    TPictureButton::PaintControl();
+}
+
 TMemberReleasesDialog::TMemberReleasesDialog(const TMemberDialogContext& context)
     : TDialog(dlg::MemberReleases::kTemplate), context_(context) {}
 
@@ -87,7 +116,7 @@ bool TMemberReleasesDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     for (int k = 0; k < 4; ++k) {
         patterns_[k].Attach(*this, kPatternButtons[k]);
-        if (context_.symbols) patterns_[k].Load(TButtonBitmap::kSymbol, kFirstPatternPicture + k, *context_.symbols);
+        patterns_[k].SetPattern(k + 1);
     }
     const int first = context_.FirstMember();
     if (first >= 1) fixity_ = context_.model.Members.At(first).EndFixity;

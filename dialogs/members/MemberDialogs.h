@@ -15,7 +15,6 @@ namespace bw {
 
 class TFrameModel;
 class TSectionLibrary;
-class TSymbolList;
 
 // What the member dialogs work on: the model and the selection set whose members they
 // edit (1, the Frame window's; 3, the Load window's).
@@ -23,8 +22,6 @@ struct TMemberDialogContext {
     TFrameModel& model;
     const TSectionLibrary& sections;
     int set = 1;
-    // The release patterns' pictures; none for the dialogs that show none.
-    const TSymbolList* symbols = nullptr;
 
     // The selected members in member order.
     std::vector<int> SelectedMembers() const;
@@ -43,6 +40,18 @@ void ApplyReleaseTicks(const TReleaseTicks& ticks, TEndFixity& fixity);
 // released.
 int ReleasePatternOf(const TReleaseTicks& ticks);
 
+// A pattern's picture: a member with the Frame window's circle at each released end.
+class TReleasePatternButton : public TPictureButton {
+public:
+    static constexpr int kFaceSize = 32;
+    void SetPattern(int pattern) { pattern_ = pattern; }
+    TIntRect GetPictureRect(const TIntRect& r, int grow) const override;
+    void PaintControl() override;
+
+private:
+    int pattern_ = 1;
+};
+
 class TMemberReleasesDialog : public TDialog {
 public:
     explicit TMemberReleasesDialog(const TMemberDialogContext& context);
@@ -56,7 +65,7 @@ private:
 
     TMemberDialogContext context_;
     TEndFixity fixity_;
-    std::array<TPictureButton, 4> patterns_;
+    std::array<TReleasePatternButton, 4> patterns_;
 };
 
 class TMemberTypeDialog : public TDialog {

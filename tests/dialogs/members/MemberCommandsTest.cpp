@@ -11,13 +11,11 @@
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/MemberCommands.h"
 #include "dialogs/members/MemberDialogs.h"
-#include "graphics/SymbolList.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
-#include "views/ModelSymbols.h"
 
 namespace bw {
 namespace {
@@ -30,7 +28,6 @@ int ReleaseWord(const TMember& member) { return member.EndFixity.Bytes[0] << 8 |
 class MemberCommands : public test::DialogsTest {
 protected:
     MemberCommands() {
-        RegisterModelSymbols(symbols);
         TFrameModel& m = Model();
         m.Initialise();
         // Member 1 is 3 m long, member 2 5 m, member 3 4 m.
@@ -52,8 +49,7 @@ protected:
     bool Flag(int m, uint16_t flag) { return (Member(m).MemberFlags & flag) != 0; }
 
     TModelDocument document;
-    TSymbolList symbols;
-    TMemberCommands commands{document, symbols};
+    TMemberCommands commands{document};
 };
 
 TEST_F(MemberCommands, ReleasesWriteTheWholeWordOfTheFirstMemberToEverySelectedMember) {
@@ -90,7 +86,7 @@ TEST_F(MemberCommands, ReleasePatternsFollowTheTicksAndTicksFollowThePatterns) {
     const int boxes[] = {TorsionEnd1, MinorEnd1, MajorEnd1, TorsionEnd2, MinorEnd2, MajorEnd2};
     Select({1});
     for (const Case& c : cases) {
-        TMemberDialogContext context{Model(), document.Sections(), 1, &symbols};
+        TMemberDialogContext context{Model(), document.Sections(), 1};
         TMemberReleasesDialog dialog(context);
         Run(dialog, [&](TDialog& d) {
             for (int id : c.clicks) d.UserClick(id);
