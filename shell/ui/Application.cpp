@@ -16,6 +16,7 @@
 #include "controls/NumericsDialog.h"
 #include "controls/UnitsDialog.h"
 #include "dialogs/LoadLibraryDialog.h"
+#include "dialogs/select/SelectCommands.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
@@ -277,6 +278,10 @@ void TAppBase::CreateModelWindows() {
                                         generateCommands_);
             else model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
+            model->SetSelectByDialog([this](int rule, bool add, int set) {
+                return RunSelectByInput(document_.Data().Model(), rule, add, set);
+            });
+            model->SetSelectRulesOffered(SelectRuleHasInput);
             view = model;
         }
         else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());

@@ -9,11 +9,13 @@
 #include "shell/ui/MenuManager.h"
 #include "controls/RectTracker.h"
 #include "dialogs/geometry/GeometryEdits.h"
+#include "dialogs/joints/JointCommands.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/ChildFrame.h"
+#include "views/LinkOutlines.h"
 #include "views/Picking.h"
 #include "views/ViewList.h"
 #include "views/ViewMouse.h"
@@ -261,7 +263,17 @@ int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     const int joint = picked.kind == kPickJoint ? picked.number : 0;
     const int member = picked.kind == kPickMember ? picked.number : 0;
     if (doubleClick) return joint != 0 && geometry_.EditJoint(joint) ? 1 : 0;
-    if (joint == 0 && member == 0) return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    if (joint == 0 && member == 0) {
+        const TFrameModel& model = Document().Model();
+        const int group = Document().DisplayFlags().jointLinks != 0
+                              ? FindLinkGroupAt(model, ShownJointPoints(model, FrameClipping(), Points()), x, y)
+                              : 0;
+        if (group != 0) {
+            if (RunLinkGroupEdit(Document(), group)) RefreshAllViews();
+            return 1;
+        }
+        return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    }
     if (DragFrom({x, y}, joint, member, keyFlags)) return 1;
     // A press on an object that did not move it is a plain click on it.
     SelectAt(x, y, keyFlags, 0);
