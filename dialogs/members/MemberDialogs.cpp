@@ -11,7 +11,6 @@
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/SelectSectionDialog.h"
-#include "graphics/DrawScopes.h"
 #include "graphics/DrawTarget.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelLists.h"
@@ -58,7 +57,7 @@ namespace {
 using namespace dlg::MemberReleases;
 constexpr int kReleaseBoxes[] = {TorsionEnd1, MinorEnd1, MajorEnd1, TorsionEnd2, MinorEnd2, MajorEnd2};
 constexpr int kPatternButtons[] = {Pattern1, Pattern2, Pattern3, Pattern4};
-constexpr int kPinCircleSize = 8;  // as the Frame window draws a pinned end
+constexpr int kPinCircleSize = 4;  // the radius of a released end's circle
 constexpr int kRotations = 3;  // the rotational degrees of freedom are 4 to 6 of an end
 constexpr int kNoRelease = 1, kEnd1Released = 2, kEnd2Released = 3, kBothReleased = 4;
 
@@ -82,31 +81,16 @@ int ReleasePatternOf(const TReleaseTicks& ticks) {
     return end1 ? (end2 ? kBothReleased : kEnd1Released) : (end2 ? kEnd2Released : kNoRelease);
 }
 
-TIntRect TReleasePatternButton::GetPictureRect(const TIntRect& r, int grow) const {
-    return CenterRect(r, kFaceSize, kFaceSize, grow);
-}
-
-void TReleasePatternButton::PaintControl() {
-    TDrawTarget* dc = DrawContext();
-    if (dc != nullptr && IsVisible()) {
-        const TDrawScope scope(dc);
-        if (dc->IsDrawing()) {
-            const TDrawSnapshotScope saved(*dc);
-            const TIntRect face = GetPictureRect(ClientRect(), 0);
-            TDrawClipScope clip;
-            clip.Intersect(face);
-            const int inset = kPinCircleSize + 2;
-            const int y = (face.top + face.bottom) / 2;
-            const int x1 = face.left + inset, x2 = face.right - inset;
-            dc->ResetPen();
-            dc->SetPenWidth(2);
-            dc->MoveTo(x1, y);
-            dc->LineTo(x2, y);
-            if (pattern_ == kEnd1Released || pattern_ == kBothReleased) DrawEndCircle(*dc, x1, y, kPinCircleSize);
-            if (pattern_ == kEnd2Released || pattern_ == kBothReleased) DrawEndCircle(*dc, x2, y, kPinCircleSize);
-        }
-    }
-    TPictureButton::PaintControl();
+void TReleasePatternButton::PaintPicture(TDrawTarget& dc, const TIntRect& face) {
+    const int inset = kPinCircleSize + 3;
+    const int y = (face.top + face.bottom) / 2;
+    const int x1 = face.left + inset, x2 = face.right - inset;
+    dc.ResetPen();
+    dc.SetPenWidth(2);
+    dc.MoveTo(x1, y);
+    dc.LineTo(x2, y);
+    if (pattern_ == kEnd1Released || pattern_ == kBothReleased) DrawEndCircle(dc, x1, y, kPinCircleSize);
+    if (pattern_ == kEnd2Released || pattern_ == kBothReleased) DrawEndCircle(dc, x2, y, kPinCircleSize);
 }
 
 TMemberReleasesDialog::TMemberReleasesDialog(const TMemberDialogContext& context)

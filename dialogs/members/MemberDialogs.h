@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/Dialog.h"
-#include "controls/PictureButton.h"
+#include "dialogs/joints/DirectionButtons.h"
 #include "model/records/ModelRecords.h"
 #include "sections/SectionRef.h"
 
@@ -41,12 +41,12 @@ void ApplyReleaseTicks(const TReleaseTicks& ticks, TEndFixity& fixity);
 int ReleasePatternOf(const TReleaseTicks& ticks);
 
 // A pattern's picture: a member with the Frame window's circle at each released end.
-class TReleasePatternButton : public TPictureButton {
+class TReleasePatternButton : public TFacePictureButton {
 public:
-    static constexpr int kFaceSize = 32;
     void SetPattern(int pattern) { pattern_ = pattern; }
-    TIntRect GetPictureRect(const TIntRect& r, int grow) const override;
-    void PaintControl() override;
+
+protected:
+    void PaintPicture(TDrawTarget& dc, const TIntRect& face) override;
 
 private:
     int pattern_ = 1;
