@@ -26,8 +26,9 @@ constexpr int kDesignMemberCaption = 9;
 constexpr int kMemberRange = 23;
 constexpr int kJointRange = 37;
 constexpr int kDesignMemberRange = 82;
-// The number dialog always opens with this text.
-constexpr const char* kFirstNumber = "1";
+// The number dialog always opens with this text; one character (a literal assigned here
+// trips a false overlap warning of the compiler).
+constexpr char kFirstNumber = '1';
 
 bool AllDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -198,7 +199,7 @@ void TSelectNumberDialog::DoDataExchange(TDataExchange& dx) { DDX_Text(dx, dlg::
 
 bool TSelectNumberDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    text_ = kFirstNumber;
+    text_.assign(1, kFirstNumber);
     Item(dlg::SelectNumber::Group).SetText(caption_);
     SetTitle(caption_);
     UpdateData(0);
