@@ -4,6 +4,7 @@
 #include "controls/Messages.h"
 #include "dialogs/TimeHistoryCaseDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
+#include "dialogs/members/MemberDialogs.h"
 #include "model/loads/SelfWeightLoads.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
@@ -34,6 +35,7 @@ bool TProgramLoadDialogs::RunLoadDialog(int command) {
         case cmd::AddSelfWeightCase: return ConfirmSectionMasses(model, document_.Sections(), false);
         case cmd::AddStaticCase: return AddLoadCase(false);
         case cmd::AddCombinedCase: return AddLoadCase(true);
+        case cmd::MemberSelfWeight: return EditMemberSelfWeights();
         case cmd::AddDynamicCase:
         case cmd::AddSeismicCase:
             return AddTimeHistoryCase(model.TimeHistoryCases,
@@ -41,6 +43,16 @@ bool TProgramLoadDialogs::RunLoadDialog(int command) {
                                       document_.LoadLibrary(), document_.Results().modeFrequencies);
         default: return RunLoadsDialog(command);
     }
+}
+
+// The self-weight case follows the members whose self weight is ignored.
+bool TProgramLoadDialogs::EditMemberSelfWeights() {
+    constexpr int kLoadSet = 3;
+    const TMemberDialogContext context{document_.Model(), document_.Sections(), kLoadSet};
+    if (!EditMemberSelfWeight(context)) return false;
+    const TBusyScope busy(0);
+    UpdateSelfWeightCase(document_.Model(), document_.Sections());
+    return true;
 }
 
 // The loads' own dialogs.

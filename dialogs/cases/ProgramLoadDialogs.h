@@ -36,6 +36,7 @@ private:
     // The dialogs of the loads themselves (joint, member, thermal, dynamic loads and
     // the member self weight); false while none is built.
     bool RunLoadsDialog(int command);
+    bool EditMemberSelfWeights();
 
     TModelDocument& document_;
     TLoadEditDialogs loads_;

@@ -103,6 +103,7 @@ bool TGenerateCommands::Generate(TGenerator generator) {
         document_.CancelUndoStep(run == TRun::Failed);
         return false;
     }
+    document_.RecentSections().Rebuild(document_.Model());
     RefreshAfterGeometryEdit(document_, 0);
     // A model that had no members is shown whole.
     if (!hadMembers) document_.ZoomViewsToExtents();

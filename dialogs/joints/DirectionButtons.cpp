@@ -15,13 +15,13 @@ namespace {
 constexpr int kPinCircleSize = 8;
 }  // namespace
 
-TIntRect TDirectionButton::GetPictureRect(const TIntRect& r, int grow) const {
+TIntRect TFacePictureButton::GetPictureRect(const TIntRect& r, int grow) const {
     return CenterRect(r, kFaceSize, kFaceSize, grow);
 }
 
-void TDirectionButton::PaintControl() {
+void TFacePictureButton::PaintControl() {
     TDrawTarget* dc = DrawContext();
-    if (dc != nullptr && pictures_ != nullptr && IsVisible()) {
+    if (dc != nullptr && HasPicture() && IsVisible()) {
         const TDrawScope scope(dc);
         if (dc->IsDrawing()) {
             const TDrawSnapshotScope saved(*dc);

@@ -47,10 +47,24 @@ private:
     TSymbolTables tables_;
 };
 
-class TDirectionButton : public TPictureButton {
+// A picture button that draws its own picture in a square face.
+class TFacePictureButton : public TPictureButton {
 public:
     // The side of the square the picture is drawn in.
     static constexpr int kFaceSize = 32;
+
+    // The face square centred in r and grown by `grow`.
+    TIntRect GetPictureRect(const TIntRect& r, int grow) const override;
+    // The face, clipped to it, then the checked frame.
+    void PaintControl() override;
+
+protected:
+    virtual bool HasPicture() const { return true; }
+    virtual void PaintPicture(TDrawTarget& dc, const TIntRect& face) = 0;
+};
+
+class TDirectionButton : public TFacePictureButton {
+public:
 
     int Position() const { return position_; }
     int Code() const { return code_; }
@@ -59,14 +73,8 @@ public:
     bool IsGlobal() const { return IsZeroVector(angles_); }
     const TButtonPictures* Pictures() const { return pictures_; }
 
-    // The face square centred in r and grown by `grow`.
-    TIntRect GetPictureRect(const TIntRect& r, int grow) const override;
-    // The face, clipped to it, then the checked frame.
-    void PaintControl() override;
-
 protected:
-    // Draws the code's picture in the face.
-    virtual void PaintPicture(TDrawTarget& dc, const TIntRect& face) = 0;
+    bool HasPicture() const override { return pictures_ != nullptr; }
 
 private:
     friend class TDirectionButtonSet;

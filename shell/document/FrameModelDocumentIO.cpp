@@ -56,6 +56,7 @@ void TFrameModelDocumentIO::TakeModel(TFrameModel& scratch) {
     document_.ComputeExtents();
     // The windows, the design results and the design tables follow the new model.
     model.Observer().ResizeDesignResults(model.Members.Count());
+    document_.RecentSections().Rebuild(model);
     document_.MarkChanged(Change::NewModel | Change::WholeModel);
 }
 

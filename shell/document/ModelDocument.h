@@ -29,6 +29,7 @@
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
 #include "tables/MemberStationTable.h"
+#include "tools/sections/RecentSections.h"
 #include "tools/undo/UndoStack.h"
 #include "views/ClipMasking.h"
 #include "views/ColourSettings.h"
@@ -170,6 +171,8 @@ public:
     int ChangesOutsideSteps() const { return changesOutsideSteps_; }
 
     // ---- Undo and Redo
+    // The sections given to members most recently (the program's, not the model file's).
+    TRecentSections& RecentSections() { return recentSections_; }
     TModelUndoStack& UndoStack() { return undo_; }
     const TModelUndoStack& UndoStack() const { return undo_; }
     // The Undo and Redo commands: every result goes, the state is put back, the current
@@ -272,6 +275,7 @@ private:
     bool snapshotTaken_ = false;
     int changesOutsideSteps_ = 0;
     TModelUndoStack undo_{model_, shownKey_};
+    TRecentSections recentSections_;
 };
 
 }  // namespace bw

@@ -17,6 +17,7 @@
 #include "dialogs/cases/ProgramLoadDialogs.h"
 #include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/joints/JointCommands.h"
+#include "dialogs/members/MemberCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/members/MemberSheetCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
@@ -167,6 +168,7 @@ private:
     TLoadCaseMenuList caseMenu_{document_.Data()};
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
+    TMemberCommands memberCommands_{document_.Data()};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
     TGenerateCommands generateCommands_{document_.Data()};

@@ -113,6 +113,29 @@ TEST_F(CaseCommands, SelfWeightReplacesAnEmptyOnlyCaseAndLoadsEveryMember) {
     EXPECT_FALSE(commands.Enabled(cmd::AddSelfWeightCase)) << "one self-weight case at most";
 }
 
+TEST_F(CaseCommands, MemberSelfWeightIgnoredLeavesThoseMembersOutOfTheSelfWeightCase) {
+    AddStatic(CaseType::Ordinary, "Load Case 1");
+    ASSERT_TRUE(commands.Run(cmd::AddSelfWeightCase));
+    Model().AddMemberToSet(1, 3);  // the Load window's selection
+    ASSERT_TRUE(commands.Enabled(cmd::MemberSelfWeight));
+    history = document.UndoStack().Count() + 1;  // the pending Add Self Weight step is pushed
+    Then([](TDialog& d) {
+        EXPECT_EQ(d.Item(dlg::DualOption::Second).GetCheck(), 1);
+        d.UserCancel();
+    });
+    EXPECT_FALSE(commands.Run(cmd::MemberSelfWeight));
+    EXPECT_TRUE(NothingPending());
+    Then([](TDialog& d) {
+        d.UserClick(dlg::DualOption::First);
+        d.UserOk();
+    });
+    ASSERT_TRUE(commands.Run(cmd::MemberSelfWeight));
+    EXPECT_EQ(PendingStep(), "Member Self Weight");
+    const TLoadCase& weights = Cases().Case(1);
+    ASSERT_EQ(weights.MemberLoads.Count(), 1);
+    EXPECT_EQ(weights.MemberLoads.At(1).Member, 2);
+}
+
 TEST_F(CaseCommands, SelfWeightBesideALoadedCaseBecomesCase2) {
     AddStatic(CaseType::Ordinary, "Dead");
     AddJointLoad(1);
