@@ -78,6 +78,9 @@ bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
         model.ClearSet(kFrameSet);
         model.AddDesignMemberToSet(members.At(1), kFrameSet);
     }
+    // The member's section goes to the front of the recently used ones.
+    SectionRef section;
+    if (members.Count() > 0 && model.GetMemberSectionRef(members.At(1), section)) document_.RecentSections().Push(section);
     RefreshAfterGeometryEdit(document_, Change::Attributes | Change::Selection);
     return true;
 }

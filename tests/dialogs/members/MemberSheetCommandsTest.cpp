@@ -66,6 +66,17 @@ TEST_F(MemberSheetCommands, EachCommandIsOneNamedStep) {
     }
 }
 
+TEST_F(MemberSheetCommands, OkPutsTheMembersSectionAtTheFrontOfTheRecentOnes) {
+    Model().Members.At(2).Section = {1, 3};
+    document.RecentSections().Push({1, 1});
+    Model().AddMemberToSet(2, 1);
+    OkSheet();
+    ASSERT_TRUE(commands.EditMemberProperties());
+    ASSERT_EQ(document.RecentSections().Count(), 2);
+    EXPECT_EQ(document.RecentSections().At(1).section, 3);
+    EXPECT_EQ(document.RecentSections().At(2).section, 1);
+}
+
 TEST_F(MemberSheetCommands, SpringMembersAndTheDoubleClick) {
     Model().AddSpringMemberToSet(1, 1);
     EXPECT_FALSE(commands.EditProperties());
