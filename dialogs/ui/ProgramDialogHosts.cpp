@@ -10,6 +10,7 @@
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
 #include "dialogs/geometry/GenerateDialogs.h"
+#include "dialogs/geometry/ToolDialogs.h"
 #include "dialogs/loads/LoadTableDialog.h"
 #include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
@@ -26,6 +27,8 @@ constexpr int kFactorWidth = 80;
 constexpr int kFactorGridHeight = 180;
 constexpr int kSpanWidths[] = {70, 120};
 constexpr int kSpanGridHeight = 160;
+constexpr int kPartWidths[] = {55, 70, 70};
+constexpr int kPartGridHeight = 160;
 // Room for the member loads' seven columns.
 constexpr int kLoadGridWidth = 520;
 
@@ -44,6 +47,7 @@ int TProgramDialogHosts::RunModal(TDialog& dialog) {
     if (auto* library = dynamic_cast<TLoadLibraryDialog*>(&dialog)) return RunLoadLibrary(*library);
     if (auto* combined = dynamic_cast<TCombinedLoadCaseDialog*>(&dialog)) return RunCombinedCase(*combined);
     if (auto* beam = dynamic_cast<TGenerateBeamDialog*>(&dialog)) return RunGenerateBeam(*beam);
+    if (auto* parts = dynamic_cast<TSubdivideDialog*>(&dialog)) return RunSubdivide(*parts);
     if (auto* loads = dynamic_cast<TLoadTableDialog*>(&dialog)) return RunLoadTable(*loads);
     return next_.RunModal(dialog);
 }
@@ -152,6 +156,26 @@ int TProgramDialogHosts::RunGenerateBeam(TGenerateBeamDialog& dialog) {
         },
         [&model] { model.Refresh(); });
     dialog.spansChanged = nullptr;
+    return result;
+}
+
+int TProgramDialogHosts::RunSubdivide(TSubdivideDialog& dialog) {
+    TDialogTableModel<TSubdivisionTable> model(dialog.Table(), Centred);
+    dialog.partsChanged = [&model] { model.Refresh(); };
+    const int result = RunWithGrid(
+        dialog, dlg::Subdivide::Grid, model,
+        [](TDialogGrid& grid) {
+            int width = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            for (int c = 0; c < TSubdivisionTable::ColumnCount(); ++c) {
+                grid.horizontalHeader()->resizeSection(c, kPartWidths[c]);
+                width += kPartWidths[c];
+            }
+            grid.horizontalHeader()->setStretchLastSection(true);
+            grid.verticalHeader()->hide();
+            grid.setMinimumSize(width, kPartGridHeight);
+        },
+        [&model] { model.Refresh(); });
+    dialog.partsChanged = nullptr;
     return result;
 }
 

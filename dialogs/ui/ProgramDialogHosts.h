@@ -17,6 +17,7 @@ class TGenerateBeamDialog;
 class TLoadLibraryDialog;
 class TLoadTableDialog;
 class TSeriesPointsTable;
+class TSubdivideDialog;
 }  // namespace bw
 
 namespace bw::ui {
@@ -50,7 +51,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (!index.isValid() || role != Qt::EditRole) return false;
         if (!table_.SetCellText(index.row() + 1, index.column() + 1, value.toString().toStdString())) return false;
-        Q_EMIT dataChanged(index, index);
+        // An entry may change other cells too (shares that balance each other).
+        Q_EMIT dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
         return true;
     }
     // The rows or the headings changed.
@@ -82,6 +84,7 @@ private:
     int RunLoadLibrary(TLoadLibraryDialog& dialog);
     int RunCombinedCase(TCombinedLoadCaseDialog& dialog);
     int RunGenerateBeam(TGenerateBeamDialog& dialog);
+    int RunSubdivide(TSubdivideDialog& dialog);
     // Runs the dialog with a grid over the model in the room its template keeps at
     // `room`; `shape` sizes the grid, `opened` runs once the dialog has filled itself.
     int RunWithGrid(TDialog& dialog, int room, QAbstractItemModel& model, const std::function<void(TDialogGrid&)>& shape,
