@@ -27,7 +27,7 @@ constexpr int kFactorWidth = 80;
 constexpr int kFactorGridHeight = 180;
 constexpr int kSpanWidths[] = {70, 120};
 constexpr int kSpanGridHeight = 160;
-constexpr int kPartWidths[] = {55, 70, 70};
+constexpr int kPartWidths[] = {60, 90, 90};
 constexpr int kPartGridHeight = 160;
 // Room for the member loads' seven columns.
 constexpr int kLoadGridWidth = 520;
