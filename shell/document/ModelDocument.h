@@ -53,8 +53,8 @@ constexpr uint32_t NewModel = 1u << 7;          // the whole model was replaced 
 constexpr uint32_t MemberDetails = 1u << 8;     // the member details stations were brought up to date
 constexpr uint32_t CurrentCase = 1u << 9;       // another current load case (result key)
 constexpr uint32_t ZoomToExtents = 1u << 10;    // the model windows zoom every projection to the extents
-// Everything a model holds: a model put back by Undo or Redo, or read.
-constexpr uint32_t WholeModel = Geometry | Attributes | Loads | Selection;
+// Everything a model holds, its current case too: a model put back by Undo or Redo, or read.
+constexpr uint32_t WholeModel = Geometry | Attributes | Loads | Selection | CurrentCase;
 // What leaves the model to be saved again.
 constexpr uint32_t ModelData = Geometry | Attributes | Loads | ResultsDiscarded | ResultsNew;
 }  // namespace Change

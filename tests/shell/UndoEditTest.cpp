@@ -104,6 +104,8 @@ TEST_F(UndoEditTest, ARestoredStepBringsBackSelectionCountsAndTheCaseAndLeavesRe
     EXPECT_EQ(Model().Joints.SetCounts[2], 0);
     EXPECT_EQ(Model().Joints.Count(), 3);
     EXPECT_EQ(data.ShownKey(), (ResultKey{0, 0, 2}));
+    ASSERT_FALSE(heard.changes.empty());
+    EXPECT_TRUE(heard.changes.back().Has(Change::CurrentCase)) << "the case selectors hear the case back";
     EXPECT_TRUE(data.Results().IsFamilyPresent(ResultFamily::Static)) << "results are no part of a snapshot";
     EXPECT_EQ(data.Steps().Count(), 1);
     EXPECT_FALSE(data.UndoStack().CanUndo()) << "the restored step is gone";
