@@ -139,44 +139,36 @@ int TProgramDialogHosts::RunCombinedCase(TCombinedLoadCaseDialog& dialog) {
     return result;
 }
 
-int TProgramDialogHosts::RunGenerateBeam(TGenerateBeamDialog& dialog) {
-    TDialogTableModel<TSpanTable> model(dialog.Table(), Centred);
-    dialog.spansChanged = [&model] { model.Refresh(); };
+template <class Table, std::size_t N>
+int TProgramDialogHosts::RunWithFixedColumns(TDialog& dialog, int room, Table& table, std::function<void()>& changed,
+                                             const int (&widths)[N], int height) {
+    TDialogTableModel<Table> model(table, Centred);
+    changed = [&model] { model.Refresh(); };
     const int result = RunWithGrid(
-        dialog, dlg::GenerateBeam::Grid, model,
-        [](TDialogGrid& grid) {
+        dialog, room, model,
+        [&widths, height](TDialogGrid& grid) {
             int width = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            for (int c = 0; c < TSpanTable::ColumnCount(); ++c) {
-                grid.horizontalHeader()->resizeSection(c, kSpanWidths[c]);
-                width += kSpanWidths[c];
+            for (std::size_t c = 0; c < N; ++c) {
+                grid.horizontalHeader()->resizeSection(int(c), widths[c]);
+                width += widths[c];
             }
             grid.horizontalHeader()->setStretchLastSection(true);
             grid.verticalHeader()->hide();
-            grid.setMinimumSize(width, kSpanGridHeight);
+            grid.setMinimumSize(width, height);
         },
         [&model] { model.Refresh(); });
-    dialog.spansChanged = nullptr;
+    changed = nullptr;
     return result;
 }
 
+int TProgramDialogHosts::RunGenerateBeam(TGenerateBeamDialog& dialog) {
+    return RunWithFixedColumns(dialog, dlg::GenerateBeam::Grid, dialog.Table(), dialog.spansChanged, kSpanWidths,
+                               kSpanGridHeight);
+}
+
 int TProgramDialogHosts::RunSubdivide(TSubdivideDialog& dialog) {
-    TDialogTableModel<TSubdivisionTable> model(dialog.Table(), Centred);
-    dialog.partsChanged = [&model] { model.Refresh(); };
-    const int result = RunWithGrid(
-        dialog, dlg::Subdivide::Grid, model,
-        [](TDialogGrid& grid) {
-            int width = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            for (int c = 0; c < TSubdivisionTable::ColumnCount(); ++c) {
-                grid.horizontalHeader()->resizeSection(c, kPartWidths[c]);
-                width += kPartWidths[c];
-            }
-            grid.horizontalHeader()->setStretchLastSection(true);
-            grid.verticalHeader()->hide();
-            grid.setMinimumSize(width, kPartGridHeight);
-        },
-        [&model] { model.Refresh(); });
-    dialog.partsChanged = nullptr;
-    return result;
+    return RunWithFixedColumns(dialog, dlg::Subdivide::Grid, dialog.Table(), dialog.partsChanged, kPartWidths,
+                               kPartGridHeight);
 }
 
 }  // namespace bw::ui

@@ -64,29 +64,20 @@ void TSubdivision::SetLength(int k, double l) {
     BalanceByLength();
 }
 
-void TSubdivision::BalanceByProportion() {
-    const int u = UnfixedCount();
-    if (u == 0) return;
-    double s = 0.0;
-    for (int i = 0; i < PartCount(); ++i)
-        if (fixed_[std::size_t(i)]) s += proportions_[std::size_t(i)];
-    for (int i = 0; i < PartCount(); ++i) {
-        if (fixed_[std::size_t(i)]) continue;
-        proportions_[std::size_t(i)] = (1.0 - s) / u;
-        lengths_[std::size_t(i)] = proportions_[std::size_t(i)] * length_;
-    }
-}
+void TSubdivision::BalanceByProportion() { Balance(proportions_, 1.0, lengths_, length_); }
 
-void TSubdivision::BalanceByLength() {
+void TSubdivision::BalanceByLength() { Balance(lengths_, length_, proportions_, 1.0 / length_); }
+
+void TSubdivision::Balance(std::vector<double>& shared, double total, std::vector<double>& derived, double factor) {
     const int u = UnfixedCount();
     if (u == 0) return;
     double s = 0.0;
     for (int i = 0; i < PartCount(); ++i)
-        if (fixed_[std::size_t(i)]) s += lengths_[std::size_t(i)];
+        if (fixed_[std::size_t(i)]) s += shared[std::size_t(i)];
     for (int i = 0; i < PartCount(); ++i) {
         if (fixed_[std::size_t(i)]) continue;
-        lengths_[std::size_t(i)] = (length_ - s) / u;
-        proportions_[std::size_t(i)] = lengths_[std::size_t(i)] / length_;
+        shared[std::size_t(i)] = (total - s) / u;
+        derived[std::size_t(i)] = shared[std::size_t(i)] * factor;
     }
 }
 

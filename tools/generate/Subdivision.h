@@ -33,6 +33,9 @@ public:
 private:
     void BalanceByProportion();
     void BalanceByLength();
+    // The unfixed parts share equally what the fixed ones leave of `total` in `shared`;
+    // `derived` follows as shared·factor.
+    void Balance(std::vector<double>& shared, double total, std::vector<double>& derived, double factor);
     int UnfixedCount() const;
 
     double length_ = 1.0;
