@@ -114,8 +114,8 @@ void TSubdivideDialog::OnEditChange(int id) {
 
 void TSubdivideDialog::OnOK() {
     const int id = dlg::Subdivide::Count;
-    int n = 0;
-    if (!ReadIntegerText(Item(id).GetText(), n, 0) || !TakePartCount()) {
+    // An empty count keeps the parts the table shows.
+    if (!Item(id).GetText().empty() && !TakePartCount()) {
         FocusControl(id, true);
         return;
     }

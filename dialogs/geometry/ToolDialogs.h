@@ -21,6 +21,8 @@ public:
     static std::string Heading(int column);
     static bool IsEditable(int column) { return column == 2 || column == 3; }
     bool IsTotalRow(int row) const { return row == RowCount(); }
+    // The "Total" row takes no entry.
+    bool IsCellEditable(int row, int column) const { return IsEditable(column) && !IsTotalRow(row); }
     std::string CellText(int row, int column) const;
     // A proportion outside (0, 1), a length outside (0, L), a text that is no number and
     // any entry in the "Total" row beep and change nothing (false).

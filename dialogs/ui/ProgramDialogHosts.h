@@ -23,7 +23,8 @@ class TSubdivideDialog;
 namespace bw::ui {
 
 // A dialog's table (rows and columns from 1: RowCount, ColumnCount, Heading,
-// IsEditable, CellText, SetCellText) as the model of its grid.
+// IsEditable, CellText, SetCellText; IsCellEditable where rows differ) as the model of
+// its grid.
 template <class Table>
 class TDialogTableModel : public QAbstractTableModel {
 public:
@@ -46,7 +47,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!index.isValid()) return Qt::NoItemFlags;
         const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        return table_.IsEditable(index.column() + 1) ? shown | Qt::ItemIsEditable : shown;
+        return Editable(index.row() + 1, index.column() + 1) ? shown | Qt::ItemIsEditable : shown;
     }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (!index.isValid() || role != Qt::EditRole) return false;
@@ -63,6 +64,13 @@ public:
     }
 
 private:
+    bool Editable(int row, int column) const {
+        if constexpr (requires(const Table& t) { t.IsCellEditable(row, column); })
+            return table_.IsCellEditable(row, column);
+        else
+            return table_.IsEditable(column);
+    }
+
     Table& table_;
     Qt::Alignment (*alignment_)(int column);
 };

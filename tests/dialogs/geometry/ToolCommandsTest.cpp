@@ -157,6 +157,23 @@ TEST_F(ToolCommandsTest, SubdivideIsOneStepAndEmptiesTheSelections) {
     for (int set : {1, 3, 5}) EXPECT_EQ(Selected(set), 0) << set;
     EXPECT_TRUE(listener.Heard(Change::Geometry));
     EXPECT_TRUE(listener.Heard(Change::Selection));
+    ASSERT_TRUE(document.UndoEdit());
+    EXPECT_EQ(Frame().Joints.Count(), 20);
+    EXPECT_EQ(Frame().Members.Count(), 12);
+}
+
+TEST_F(ToolCommandsTest, AnEmptyCountKeepsTheTableAndANonNumberIsRefused) {
+    SixMetreMember();
+    RunSubdivide([&](TSubdivideDialog& d) {
+        d.UserSetText(dlg::Subdivide::Count, "abc");
+        d.UserOk();
+        EXPECT_FALSE(d.IsEnded());
+        d.UserSetText(dlg::Subdivide::Count, "");
+        d.UserOk();
+        EXPECT_TRUE(d.IsEnded());
+        EXPECT_EQ(d.Parts().PartCount(), 2);
+    });
+    EXPECT_FALSE(Messages().empty());
 }
 
 TEST_F(ToolCommandsTest, CancelledSubdivideLeavesModelAndHistory) {
