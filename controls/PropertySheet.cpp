@@ -99,6 +99,12 @@ bool TPropertySheet::SetActivePage(int n) {
 
 bool TPropertySheet::PressOk() {
     if (TPropertyPage* shown = GetPage(active_); shown && !shown->OnKillActive()) return false;
+    for (int n = 1; n <= GetPageCount(); ++n) {
+        TPropertyPage* page = pages_[n - 1];
+        if (!page->WasOpened() || page->OnApply()) continue;
+        if (n != active_ && page->OnSetActive()) active_ = n;
+        return false;
+    }
     ended_ = true;
     result_ = kIdOk;
     return true;

@@ -22,6 +22,10 @@ public:
     virtual bool OnSetActive();
     // Deactivation: reads the controls, then asks ApplyPage(1).
     virtual bool OnKillActive();
+    // The sheet's OK, for every page that was opened once the page shown let itself be
+    // left: the page writes what it edited; false keeps the sheet open.
+    virtual bool OnApply() { return true; }
+    bool WasOpened() const { return activated_; }
 
     TPropertySheet* Sheet() const { return sheet_; }
     int Index() const { return index_; }
@@ -55,7 +59,8 @@ public:
     // Switches to page n; false (and no switch) when the page shown refuses to be left.
     bool SetActivePage(int n);
     int ActivePage() const { return active_; }
-    // OK: the page shown must agree to be left; then the sheet ends with IDOK.
+    // OK: the page shown must agree to be left and every opened page to apply; then the
+    // sheet ends with IDOK. A page that refuses to apply is shown and the sheet stays.
     bool PressOk();
     void PressCancel();
     bool IsEnded() const { return ended_; }

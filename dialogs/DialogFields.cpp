@@ -51,4 +51,11 @@ bool ReadRealField(TDialog& dialog, int id, double& out) {
     return false;
 }
 
+bool ReadFiniteField(TDialog& dialog, int id, double& out) {
+    if (ReadWholeRealText(dialog.Item(id).GetText(), out)) return true;
+    WarnNotANumber();
+    dialog.FocusControl(id, true);
+    return false;
+}
+
 }  // namespace bw

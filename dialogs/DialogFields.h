@@ -17,6 +17,10 @@ bool ReadIntField(TDialog& dialog, int id, int minimum, int maximum, int32_t& ou
 // Reads the real field; false after the message for a text that is no number.
 bool ReadRealField(TDialog& dialog, int id, double& out);
 
+// Reads the real field as a whole expression with a finite value ("5abc" is no 5); false
+// after the message, with the focus on the field.
+bool ReadFiniteField(TDialog& dialog, int id, double& out);
+
 // The message for a text that is no number, or one beyond what a value can hold.
 void WarnNotANumber();
 

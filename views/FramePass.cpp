@@ -6,6 +6,7 @@
 #include "graphics/ViewExtents.h"
 #include "views/ArrowSets.h"
 #include "views/FrameMarks.h"
+#include "views/LinkOutlines.h"
 #include "views/ModelTexts.h"
 #include "views/SectionGlyphs.h"
 #include "views/SupportSymbols.h"
@@ -42,6 +43,7 @@ void DrawFramePass(TDrawTarget& dc, const TModelScene& scene, const TSymbolList&
 
         if (!scene.rendered || !hooks.drawRendered || !hooks.drawRendered())
             DrawFrameStructure(dc, scene.structure);
+        DrawLinkGroupOutlines(dc, scene);
         if (flags.memberReleases != 0) {
             DrawPinnedMemberEnds(dc, scene);
             DrawMemberTypeSymbols(dc, scene, symbols);

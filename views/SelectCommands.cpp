@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/queries/MemberDirection.h"
 #include "model/records/FrameModel.h"
 #include "resources/CommandIds.h"
 
@@ -26,19 +27,16 @@ constexpr std::array<std::pair<int, int>, 12> kRuleOfCommand{{
     {cmd::SelectDesignGroupLabel, kSelectDesignGroupLabel},
 }};
 
-// The direction rule a member meets; y is the vertical axis. A member of no length
-// lies in no direction.
-int DirectionOf(const TFrameModel& model, int m) {
-    const TMember& member = model.Members.At(m);
-    const TPoint3D& a = model.Joints.At(member.EndJoint(1)).Position;
-    const TPoint3D& b = model.Joints.At(member.EndJoint(2)).Position;
-    const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-    if (length == 0.0) return -1;
-    const double reach = kDirectionTolerance * length;
-    if (std::fabs(dy) <= reach) return kSelectHorizontal;
-    if (std::hypot(dx, dz) <= reach) return kSelectVertical;
-    return kSelectSloping;
+// Whether member m lies in the rule's direction: end to end with the rigid offsets, y
+// vertical, each component within 0.001 m of zero counting as zero.
+bool MeetsDirectionRule(const TFrameModel& model, int m, int rule) {
+    const TPoint3D d = SubtractVectors(model.MemberEndPosition(m, 2), model.MemberEndPosition(m, 1));
+    const bool level = IsNearZero(d.y), plumb = IsNearZero(d.x) && IsNearZero(d.z);
+    if (rule == kSelectHorizontal) return level;
+    if (rule == kSelectVertical) return plumb;
+    // Exactly 0.001 off the level is neither horizontal nor sloping.
+    const auto off = [](double v) { return std::fabs(v) > kDirectionTolerance; };
+    return rule == kSelectSloping && off(d.y) && (off(d.x) || off(d.z));
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ void SelectByDirection(TFrameModel& model, int rule, bool add, int s) {
         for (int i = 1; i <= model.SpringMembers.Count(); ++i) model.AddSpringMemberToSet(i, s, true);
     }
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (rule == kSelectAll || DirectionOf(model, m) == rule) model.AddMemberToSet(m, s, true);
+        if (rule == kSelectAll || MeetsDirectionRule(model, m, rule)) model.AddMemberToSet(m, s, true);
 }
 
 bool SelectCommandsEnabled(const TFrameModel& model) { return model.Joints.Count() > 0 && model.Members.Count() > 0; }

@@ -33,8 +33,8 @@ inline bool SelectionRuleNeedsDialog(int rule) { return rule >= kSelectSection; 
 // program installs it with the model editing dialogs; without it those commands stay off.
 using TSelectByDialog = std::function<bool(int rule, bool add, int kind)>;
 
-// Members lying within this fraction of their length of a horizontal or vertical line.
-constexpr double kDirectionTolerance = 1e-6;
+// How far, in metres, a member's end may stand off the level or the plumb of the other.
+constexpr double kDirectionTolerance = 0.001;
 
 // Rules 0 to 3 in set s: everything, or the horizontal, vertical or sloping members with
 // their end joints; without `add` the set is emptied first. Select All never adds.

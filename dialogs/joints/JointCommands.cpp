@@ -5,6 +5,7 @@
 #include "dialogs/joints/JointSpringDialogs.h"
 #include "dialogs/joints/JointTypeDialogs.h"
 #include "dialogs/joints/RestraintsDialog.h"
+#include "tools/links/LinkedJointsDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultFamilies.h"
@@ -30,6 +31,10 @@ struct TJointCommand {
     bool storeInStep;
 };
 
+bool EditNewJointLinks(const TJointDialogContext& context) {
+    return EditJointLinks(context.model, false, 0, context.set);
+}
+
 const TJointCommand kCommands[] = {
     {cmd::JointRestraint, EditRestraints, lists::General, 113, kAllResults, true, false},
     {cmd::JointSpring, EditJointSprings, lists::General, 114, kAllResults, true, false},
@@ -38,12 +43,20 @@ const TJointCommand kCommands[] = {
     {cmd::JointType, EditJointType, lists::General, 164, kAllResults, false, true},
     {cmd::JointOrientation, EditJointOrientation, lists::DocumentTexts, 77, kAllResults, false, false},
     {cmd::JointLabels, EditJointLabels, lists::Labels, 2, kKeepResults, false, false},
+    {cmd::JointLinking, EditNewJointLinks, lists::General, 168, kAllResults, false, true},
 };
 
 const TJointCommand* Find(int command) {
     for (const TJointCommand& c : kCommands)
         if (c.command == command) return &c;
     return nullptr;
+}
+
+// What every joint edit does after its dialog's OK, inside its undo step.
+void FinishJointEdit(TModelDocument& document, const TJointCommand& c) {
+    if (c.discardKind != kKeepResults) document.DiscardResults(c.discardKind, 0);
+    if (c.storeInStep) document.Steps().StoreModelInStep(document.Steps().CurrentStep, document.Model());
+    document.MarkChanged(c.command == cmd::JointLabels ? Change::Geometry : Change::Attributes);
 }
 
 }  // namespace
@@ -76,9 +89,18 @@ bool TJointCommands::Run(int command) {
         step.Cancel(false);
         return false;
     }
-    if (c->discardKind != kKeepResults) document_.DiscardResults(c->discardKind, 0);
-    if (c->storeInStep) document_.Steps().StoreModelInStep(document_.Steps().CurrentStep, document_.Model());
-    document_.MarkChanged(c->command == cmd::JointLabels ? Change::Geometry : Change::Attributes);
+    FinishJointEdit(document_, *c);
+    return true;
+}
+
+bool RunLinkGroupEdit(TModelDocument& document, int group) {
+    const TJointCommand* c = Find(cmd::JointLinking);
+    TModelDocument::TEditStep step(document, c->list, c->item);
+    if (!EditLinkGroup(document.Model(), group, kFrameSet)) {
+        step.Cancel(false);
+        return false;
+    }
+    FinishJointEdit(document, *c);
     return true;
 }
 

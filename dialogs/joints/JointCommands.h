@@ -32,4 +32,8 @@ private:
     const TSymbolList& symbols_;
 };
 
+// The Frame window's click inside link group n's outline: the group's joints become the
+// selection and the Linked Joints dialog edits the group, as one "Joint Link" step.
+bool RunLinkGroupEdit(TModelDocument& document, int group);
+
 }  // namespace bw

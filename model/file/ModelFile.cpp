@@ -9,6 +9,7 @@
 #include "core/strings/StringLists.h"
 #include "model/file/CustomSections.h"
 #include "model/file/FileMessages.h"
+#include "model/file/GroupsChunk.h"
 #include "model/file/ModelValueChecks.h"
 #include "model/file/RecordChunks.h"
 #include "model/loads/AnalysisRequest.h"
@@ -49,7 +50,7 @@ struct TChunkPlace {
 
 bool Always(const TModelFileSession&) { return true; }
 
-constexpr std::array<TChunkPlace, 20> kWriteOrder = {{
+constexpr std::array<TChunkPlace, 21> kWriteOrder = {{
     {Chunk::Joints, 1, Always},
     {Chunk::Members, 1, Always},
     {Chunk::SpringMembers, 0, [](const TModelFileSession& s) { return s.Model.SpringMembers.Count() > 0; }},
@@ -58,6 +59,7 @@ constexpr std::array<TChunkPlace, 20> kWriteOrder = {{
     {Chunk::Springs70, 1, [](const TModelFileSession& s) { return s.Model.Springs.Count() > 0; }},
     {Chunk::Masses, 1, [](const TModelFileSession& s) { return s.Model.Masses.Count() > 0; }},
     {Chunk::LinkedJoints, 0, [](const TModelFileSession& s) { return s.Model.LinkGroups.Count() > 0; }},
+    {Chunk::Groups, 0, [](const TModelFileSession& s) { return s.Model.Groups.Count() > 0; }},
     {Chunk::DesignMembers, 0, Always},
     {Chunk::CustomSections, 1, Always},
     {Chunk::StaticCases, 1, Always},
@@ -86,6 +88,7 @@ bool WriteOwnBody(int number, TBinaryDataFile& file, int& error, TModelFileSessi
         case Chunk::Springs70: WriteSprings(model, file, error, 2); return true;
         case Chunk::Masses: WriteMasses(model, file, error); return true;
         case Chunk::LinkedJoints: WriteLinkGroups(model, file, error); return true;
+        case Chunk::Groups: WriteGroups(model, file, error); return true;
         case Chunk::CustomSections: WriteCustomSections(model, s.Library, file, error); return true;
         case Chunk::StaticCases: model.LoadCases.WriteCases(file, error); return true;
         case Chunk::AnalysisSettings: model.LoadCases.WriteSettings(file, error); return true;
@@ -115,6 +118,13 @@ bool ReadOwnBody(int number, TBinaryDataFile& file, int& error, TModelFileSessio
             return true;
         case Chunk::Masses: ReadMasses(model, file, error); return true;
         case Chunk::LinkedJoints: ReadLinkGroups(model, file, error); return true;
+        case Chunk::Groups:
+        case Chunk::Groups70: {
+            int32_t listVersion = 0;
+            ReadGroups(model, file, error, listVersion);
+            s.GroupMembersFromNumbers = error == 0 && listVersion == kGroupsListVersionOld;
+            return true;
+        }
         case Chunk::CustomSections: {
             TSectionLibrary& library = s.Library;
             if (!s.Merging && library.HasFrameGroup() && library.GroupCount() > 0) {
@@ -147,8 +157,6 @@ bool IsResultsChunk(int number) {
 // Chunks that other subsystems read; any other number is unknown.
 bool IsKnownForeignChunk(int number) {
     switch (number) {
-        case Chunk::Groups:
-        case Chunk::Groups70:
         case Chunk::DesignMembers:
         case Chunk::DynamicCases:
         case Chunk::OldDesignData:
@@ -517,6 +525,7 @@ int TModelFileReader::ReadFile(TBinaryDataFile& file, int& fileVersion, bool mer
     file.ClearErrors();
     s.SectionsChanged = false;
     s.DesignDataRead = false;
+    s.GroupMembersFromNumbers = false;
     s.Merging = merging;
     TFileOpenRequest request = TFileOpenRequest::ForReading();
     request.showErrors = 1;
@@ -539,6 +548,8 @@ int TModelFileReader::ReadFile(TBinaryDataFile& file, int& fileVersion, bool mer
             WarnModelText(lists::ModelFileDamage, kDamaged, file.GetPath());
         ClearTarget(merging);
     }
+    // Read after every chunk, so the members chunk may stand anywhere.
+    if (ok && s.GroupMembersFromNumbers) TakeGroupMembersFromMemberNumbers(s.Model);
     if (ok && !ReferencesValid()) {
         WarnModelText(lists::ModelFileDamage, kDamaged, file.GetPath());
         ClearTarget(merging);

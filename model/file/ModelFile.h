@@ -71,6 +71,8 @@ struct TModelFileSession {
     int FileVersion = 0;
     // Design data were read (chunk 21 or 28).
     bool DesignDataRead = false;
+    // A groups body without member numbers was read: the members' group numbers give them.
+    bool GroupMembersFromNumbers = false;
 };
 
 // A body routine: the data file, the chunk's error code (in/out), the session.

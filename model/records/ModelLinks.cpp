@@ -62,11 +62,11 @@ int TFrameModel::RebuildGroupLinks() {
 }
 
 int TFrameModel::AssignLinkedJoints(const TLinkGroupList& other) {
-    if (!LinkGroups.SetSize(other.Count())) return 0;
+    // Copied whole before the swap, so a copy that runs out of memory leaves the groups as they were.
     try {
-        for (int g = 1; g <= other.Count(); ++g) LinkGroups.At(g) = other.At(g);
+        TRecordList<TLinkGroup> copy(other);
+        LinkGroups.Swap(copy);
     } catch (const std::bad_alloc&) {
-        LinkGroups.SetSize(0);
         return 0;
     }
     RebuildJointLinks();

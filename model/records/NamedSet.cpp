@@ -8,6 +8,7 @@
 #include "core/strings/StringLists.h"
 #include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
+#include "sections/SectionMessages.h"
 
 namespace bw {
 
@@ -117,13 +118,25 @@ bool TLinkGroup::Read(TBinaryDataFile& file, int version) {
     file.ReadLong(count);
     file.ReadLong(MasterJoint);
     file.SkipLongs(1);
+    if (count < 0) file.SetError(kErrorCorruptData);
     if (count > 0 && file.GetFirstError() == 0) JointNumbers.ReadElements(file, count);
+    if (file.GetFirstError() == 0 && MasterJoint == 0 && JointNumbers.Count() > 0) MasterJoint = JointNumbers.At(1);
+    // The analysis numbers a group's directions by its master: it must be one of the joints.
+    int position = 0;
+    if (file.GetFirstError() == 0 && MasterJoint != 0 && !JointNumbers.Find(1, MasterJoint, position))
+        file.SetError(kErrorCorruptData);
     if (file.GetFirstError() != 0) {
         Clear();
         return false;
     }
-    if (MasterJoint == 0 && JointNumbers.Count() > 0) MasterJoint = JointNumbers.At(1);
     return true;
+}
+
+TLinkGroupList::NameCheck TLinkGroupList::CheckName(const std::string& name, int except) const {
+    if (name.empty()) return NameCheck::Empty;
+    for (int g = 1; g <= Count(); ++g)
+        if (g != except && At(g).Name == name) return NameCheck::Used;
+    return NameCheck::Fine;
 }
 
 bool TLinkGroup::Write(TBinaryDataFile& file) const {

@@ -136,6 +136,11 @@ public:
 class TLinkGroupList : public TNamedSetList<TLinkGroup> {
 public:
     using TNamedSetList::TNamedSetList;
+
+    enum class NameCheck { Fine, Empty, Used };
+    // A name must not be empty nor equal, letter case and all, another group's name
+    // (group `except` is not compared).
+    NameCheck CheckName(const std::string& name, int except = 0) const;
 };
 
 class TGroupList : public TNamedSetList<TGroup> {

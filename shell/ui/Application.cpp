@@ -16,6 +16,7 @@
 #include "controls/NumericsDialog.h"
 #include "controls/UnitsDialog.h"
 #include "dialogs/LoadLibraryDialog.h"
+#include "dialogs/select/SelectCommands.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
@@ -161,6 +162,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
     route.push_back(const_cast<TToolCommands*>(&toolCommands_));
     route.push_back(const_cast<TAboutCommand*>(&aboutCommand_));
+    route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -273,11 +275,18 @@ void TAppBase::CreateModelWindows() {
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
             BWThreeDView* model = nullptr;
             if (kind == kLoadWindow) model = new BWLoadView(WindowSettingsSection(kind), document_.Data());
-            else if (kind == kFrameWindow)
-                model = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_,
-                                        generateCommands_);
-            else model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
+            else if (kind == kFrameWindow) {
+                auto* frame = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_,
+                                              generateCommands_);
+                frame->SetMemberSheets(&memberSheetCommands_);
+                model = frame;
+            } else
+                model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
+            model->SetSelectByDialog([this](int rule, bool add, int set) {
+                return RunSelectByInput(document_.Data().Model(), rule, add, set);
+            });
+            model->SetSelectRulesOffered(SelectRuleHasInput);
             view = model;
         }
         else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());

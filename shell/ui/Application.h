@@ -21,6 +21,7 @@
 #include "dialogs/joints/JointCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/geometry/ToolCommands.h"
+#include "dialogs/members/MemberSheetCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
@@ -175,6 +176,7 @@ private:
     TToolCommands toolCommands_{document_.Data()};
     TAboutCommand aboutCommand_{document_.Data()};
     TFindMembersCommand findMembers_{document_.Data()};
+    TMemberSheetCommands memberSheetCommands_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

@@ -9,11 +9,13 @@
 #include "shell/ui/MenuManager.h"
 #include "controls/RectTracker.h"
 #include "dialogs/geometry/GeometryEdits.h"
+#include "dialogs/joints/JointCommands.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/ChildFrame.h"
+#include "views/LinkOutlines.h"
 #include "views/Picking.h"
 #include "views/ViewList.h"
 #include "views/ViewMouse.h"
@@ -187,6 +189,10 @@ bool BWFrameView::CommandNotify(int command) {
         EnterAddMode(command == cmd::AddConnectedMembers);
         return true;
     }
+    if (command == cmd::LoadProperties && memberSheets_ && memberSheets_->OffersProperties()) {
+        memberSheets_->EditProperties();
+        return true;
+    }
     if (command == cmd::LoadProperties && OneJointSelected() && !MembersSelected()) {
         geometry_.EditJoint(Document().Model().FirstMatchingJoint(kFrameSet));
         return true;
@@ -198,6 +204,10 @@ bool BWFrameView::OnUpdateCommand(int command, TCommandUI& ui) {
     if (command == cmd::AddMember || command == cmd::AddConnectedMembers) {
         ui.Enable(Document().Steps().Count() == 0);
         ui.SetCheck(adding_ && connected_ == (command == cmd::AddConnectedMembers));
+        return true;
+    }
+    if (command == cmd::LoadProperties && memberSheets_ && memberSheets_->OffersProperties()) {
+        ui.Enable(true);
         return true;
     }
     if (command == cmd::LoadProperties && OneJointSelected() && !MembersSelected()) {
@@ -226,6 +236,14 @@ void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) 
     TPickResult picked;
     if (Menus() && PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers) &&
         (picked.kind == kPickJoint || picked.kind == kPickMember)) {
+        // The member commands of the menu act on the selection: a member not in it becomes it.
+        TFrameModel& model = Document().Model();
+        if (picked.kind == kPickMember && !model.IsMemberInSet(picked.number, kFrameSet)) {
+            const TModelDocument::TEditStep step(Document());
+            model.ClearSet(kFrameSet);
+            model.AddMemberToSet(picked.number, kFrameSet);
+            Document().MarkChanged(Change::Selection);
+        }
         ShowContextMenu(*Menus(), picked.kind == kPickJoint ? kJointMenu : kMemberMenu, x, y);
         return;
     }
@@ -260,8 +278,23 @@ int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers);
     const int joint = picked.kind == kPickJoint ? picked.number : 0;
     const int member = picked.kind == kPickMember ? picked.number : 0;
-    if (doubleClick) return joint != 0 && geometry_.EditJoint(joint) ? 1 : 0;
-    if (joint == 0 && member == 0) return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    if (doubleClick) {
+        if (joint != 0) return geometry_.EditJoint(joint) ? 1 : 0;
+        if (!memberSheets_) return 0;
+        if (member != 0) return memberSheets_->EditMemberEntry(member) ? 1 : 0;
+        return picked.kind == kPickSpringMember && memberSheets_->EditSpringMemberProperties(picked.number) ? 1 : 0;
+    }
+    if (joint == 0 && member == 0) {
+        const TFrameModel& model = Document().Model();
+        const int group = Document().DisplayFlags().jointLinks != 0
+                              ? FindLinkGroupAt(model, ShownJointPoints(model, FrameClipping(), Points()), x, y)
+                              : 0;
+        if (group != 0) {
+            if (RunLinkGroupEdit(Document(), group)) RefreshAllViews();
+            return 1;
+        }
+        return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    }
     if (DragFrom({x, y}, joint, member, keyFlags)) return 1;
     // A press on an object that did not move it is a plain click on it.
     SelectAt(x, y, keyFlags, 0);

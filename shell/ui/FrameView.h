@@ -2,9 +2,11 @@
 // The Frame window's view: the model view with the editing gestures. In its add-member
 // mode a press draws a member (or, chained, one member after another until Escape);
 // otherwise a press on a joint or member drags the selection, and a double click on a
-// joint opens the Joint dialog.
+// joint opens the Joint dialog, on a member its property sheet, on a spring member its
+// spring member sheet.
 #include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
+#include "dialogs/members/MemberSheetCommands.h"
 #include "shell/ui/ModelView.h"
 
 namespace bw {
@@ -27,6 +29,9 @@ public:
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
+    // The member property commands its double click and Properties run; none: joints only.
+    void SetMemberSheets(TMemberSheetCommands* sheets) { memberSheets_ = sheets; }
+
     bool IsAdding() const { return adding_; }
     bool IsConnected() const { return connected_; }
 
@@ -45,6 +50,7 @@ private:
 
     TGeometryCommands& geometry_;
     TGenerateCommands& generate_;
+    TMemberSheetCommands* memberSheets_ = nullptr;
     bool adding_ = false;
     bool connected_ = false;
     bool keepAdding_ = false;

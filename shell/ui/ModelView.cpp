@@ -202,7 +202,8 @@ void BWThreeDView::RunSelectCommand(int rule) {
 }
 
 bool BWThreeDView::SelectCommandEnabled(int rule) const {
-    return SelectCommandsEnabled(document_.Model()) && (!SelectionRuleNeedsDialog(rule) || selectByDialog_);
+    return SelectCommandsEnabled(document_.Model()) &&
+           (!SelectionRuleNeedsDialog(rule) || (selectByDialog_ && (!selectOffered_ || selectOffered_(rule))));
 }
 
 void BWThreeDView::RightButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleClick*/) {

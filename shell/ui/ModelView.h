@@ -74,6 +74,8 @@ public:
     bool PickItem(int x, int y, TPickResult& result, int tolerance, int designMode);
     // The Select commands that ask through a dialog; without it they stay disabled.
     void SetSelectByDialog(TSelectByDialog select) { selectByDialog_ = std::move(select); }
+    // Which of the rules needing a dialog the installed one offers; none: all of them.
+    void SetSelectRulesOffered(std::function<bool(int rule)> offered) { selectOffered_ = std::move(offered); }
     const TWindowSelection& Selection() const { return selection_; }
     // The Frame, Load and Plot windows keep only what each shows selected; with redraw
     // the three are drawn again.
@@ -156,6 +158,7 @@ private:
     TWindowSelection selection_;
     const TSymbolList* symbols_ = nullptr;
     TSelectByDialog selectByDialog_;
+    std::function<bool(int rule)> selectOffered_;
     bool subscribed_ = false;
 };
 

@@ -235,15 +235,10 @@ void TLinkedJointsTable::StoreDataCell(int row, int column, TCellData& cell) {
 
 void TLinkedJointsTable::RenameGroup(int group, const std::string& name) {
     TLinkGroupList& groups = Model().LinkGroups;
-    if (name.empty()) {
-        Context().Warn(lists::LibraryMessages, kInvalidNameItem, {});
-        return;
-    }
-    for (int g = 1; g <= groups.Count(); ++g) {
-        if (g != group && groups.At(g).Name == name) {
-            Context().Warn(lists::GroupNames, kNameUsedItem, {});
-            return;
-        }
+    switch (groups.CheckName(name, group)) {
+        case TLinkGroupList::NameCheck::Empty: Context().Warn(lists::LibraryMessages, kInvalidNameItem, {}); return;
+        case TLinkGroupList::NameCheck::Used: Context().Warn(lists::GroupNames, kNameUsedItem, {}); return;
+        case TLinkGroupList::NameCheck::Fine: break;
     }
     if (groups.At(group).Name == name) return;
     if (!SetShortName(groups.At(group), name, false)) {

@@ -302,6 +302,69 @@ TEST_F(ChunkRecords, OldLinkGroupBodiesStoreTheirFlagsAsIntegersAndTheMasterDefa
     EXPECT_EQ(again.size(), 48u + 32u + 6u + 12u + 8u);
 }
 
+// A version-2 body written from a group, byte for byte, and the bodies that must not be trusted.
+TEST_F(ChunkRecords, LinkGroupBodiesRoundTripAndRefuseCountsAndMastersTheyCannotHold) {
+    TLinkGroup group;
+    group.Name = "Roof";
+    group.Dof = {1, 0, 1, 0, 1, 0};
+    for (int j : {7, 3, 5}) group.JointNumbers.Add(j);
+    group.MasterJoint = 5;
+    group.Vector = {1, 0, 0};
+    ASSERT_TRUE(model.LinkGroups.Add(group));
+    int error = 0;
+    const Bytes written = BodyBytes(Path("v2.bin"), [&](TBinaryDataFile& f) { WriteLinkGroups(model, f, error); });
+    Bytes expected;
+    for (int32_t v : {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) PutLong(expected, v);
+    PutText(expected, "Roof", 32);
+    for (uint8_t f : {1, 0, 1, 0, 1, 0}) expected.push_back(f);
+    for (int32_t v : {3, 5, 0, 7, 3, 5}) PutLong(expected, v);
+    EXPECT_EQ(written, expected);
+
+    TBinaryDataFile file;
+    OpenBytes(file, Path("back.bin"), written);
+    TFrameModel back;
+    back.Initialise();
+    ASSERT_EQ(ReadLinkGroups(back, file, error), 1);
+    ASSERT_EQ(back.LinkGroups.Count(), 1);
+    const TLinkGroup& g = back.LinkGroups.At(1);
+    EXPECT_EQ(g.Name, "Roof");
+    EXPECT_EQ(g.Dof, group.Dof);
+    EXPECT_EQ(g.MasterJoint, 5);
+    EXPECT_EQ(Values(g.JointNumbers), (std::vector<int32_t>{7, 3, 5}));
+    EXPECT_EQ(g.Vector, TPoint3D{}) << "the orientation is not stored";
+    EXPECT_EQ(g.MemberNumbers.Count(), 0);
+
+    struct Case {
+        const char* what;
+        int32_t joints;
+        int32_t master;
+    };
+    const Case bad[] = {
+        {"a negative joint count", -1, 0},
+        {"more joints than the body holds", 1000000, 0},
+        {"a master that is none of the joints", 2, 9},
+    };
+    for (const Case& c : bad) {
+        Bytes b;
+        for (int32_t v : {2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) PutLong(b, v);
+        for (int k = 0; k < 2; ++k) {
+            PutText(b, "G", 32);
+            for (int f = 0; f < 6; ++f) b.push_back(1);
+            PutLong(b, k == 0 ? 2 : c.joints);
+            PutLong(b, k == 0 ? 1 : c.master);
+            PutLong(b, 0);
+            PutLong(b, 1);
+            PutLong(b, 2);
+        }
+        TBinaryDataFile in;
+        OpenBytes(in, Path("bad.bin"), b);
+        int code = 0;
+        EXPECT_EQ(ReadLinkGroups(back, in, code), 0) << c.what;
+        EXPECT_NE(code, 0) << c.what;
+        EXPECT_EQ(back.LinkGroups.Count(), 0) << c.what << ": no group is kept";
+    }
+}
+
 }  // namespace
 }  // namespace bw
 

@@ -96,3 +96,37 @@ TEST_F(SelectCommands, EachWindowKeepsOnlyWhatItShowsSelected) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+// One member from the origin to each end point: which direction rules it meets, with the
+// 0.001 m tolerance on each component.
+TEST(SelectDirections, ComponentsWithinAMillimetreCountAsZero) {
+    struct Case {
+        TPoint3D end;
+        bool horizontal, vertical, sloping;
+    } cases[] = {
+        {{5, 0.0005, 0}, true, false, false},  // a rise of 0.0005 m is level
+        {{5, 0.002, 0}, false, false, true},   // 0.002 m with a run is sloping
+        {{0, 0.002, 0}, false, true, false},   // along y only it is vertical
+        {{0.0005, 3, 0.0005}, false, true, false},
+        {{3, 4, 0}, false, false, true},
+        {{0, 0, 4}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        TFrameModel model;
+        model.Initialise();
+        test::AddJoints(model, {{0, 0, 0}, c.end});
+        ASSERT_TRUE(model.AddMember(1, 2));
+        const bool expected[] = {c.horizontal, c.vertical, c.sloping};
+        for (int rule : {kSelectHorizontal, kSelectVertical, kSelectSloping}) {
+            SelectByDirection(model, rule, false, 1);
+            EXPECT_EQ(model.IsMemberInSet(1, 1), expected[rule - 1])
+                << "rule " << rule << " end " << c.end.x << "," << c.end.y << "," << c.end.z;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bw

@@ -297,7 +297,7 @@ TEST_F(JointCommands, EachCommandIsOneNamedUndoStepAndCancelLeavesTheHistory) {
         {cmd::JointRestraint, "Restraint"},     {cmd::JointSpring, "Spring"},
         {cmd::JointDisplacement, "Displacement"}, {cmd::JointMass, "Joint Mass"},
         {cmd::JointType, "Joint Type"},         {cmd::JointOrientation, "Joint Orientation"},
-        {cmd::JointLabels, "Joint Label"},
+        {cmd::JointLabels, "Joint Label"},       {cmd::JointLinking, "Joint Link"},
     };
     Select({1, 2});
     for (const Case& c : cases) {

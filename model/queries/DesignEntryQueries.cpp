@@ -1,0 +1,122 @@
+#include "model/queries/DesignEntryQueries.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/geometry/MemberTransform.h"
+#include "core/strings/StringHelpers.h"
+#include "model/records/ModelLists.h"
+
+namespace bw {
+
+namespace {
+constexpr double kVerticalTolerance = 1e-6;
+
+bool IsMember(const TFrameModel& model, int m) { return m >= 1 && m <= model.Members.Count(); }
+}  // namespace
+
+TIntList EntryMemberNumbers(const TFrameModel& model, int entryId) {
+    TIntList members;
+    if (entryId < 0) {
+        if (IsMember(model, -entryId)) members.Add(-entryId);
+    } else if (entryId >= 1 && entryId <= model.DesignMembers.Count()) {
+        for (int32_t m : model.DesignMembers.At(entryId).MemberNumbers)
+            if (IsMember(model, m)) members.Add(m);
+    }
+    return members;
+}
+
+int EntryPosition(const TFrameModel& model, int entryId) {
+    const TIntList members = EntryMemberNumbers(model, entryId);
+    if (members.Count() == 0) return 0;
+    const int m = members.At(1);
+    return m <= model.DesignEntries.MemberEntry.Count() ? model.DesignEntries.MemberEntry.At(m) : 0;
+}
+
+int EntryIdOfMember(const TFrameModel& model, int m) {
+    if (!IsMember(model, m)) return 0;
+    const int d = model.Members.At(m).DesignMemberNumber;
+    return d >= 1 && d <= model.DesignMembers.Count() ? d : -m;
+}
+
+bool EntryAsMember(const TFrameModel& model, int entryId, int& member) {
+    const TIntList members = EntryMemberNumbers(model, entryId);
+    if (members.Count() != 1) return false;
+    member = members.At(1);
+    return true;
+}
+
+double EntrySlope(const TFrameModel& model, int entryId) {
+    const int r = entryId < 0 ? entryId : EntryPosition(model, entryId);
+    if (r == 0) return 0.0;
+    const TPoint3D d = SubtractVectors(model.GetEntryEndPoint(r, 2), model.GetEntryEndPoint(r, 1));
+    const double h = std::hypot(d.x, d.z);
+    if (h >= kVerticalTolerance) return std::atan(d.y / h);
+    return d.y >= 0.0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+}
+
+double EntryOrientation(const TFrameModel& model, int entryId) {
+    const TIntList members = EntryMemberNumbers(model, entryId);
+    return members.Count() > 0 ? model.Members.At(members.At(1)).RollAngle : 0.0;
+}
+
+SectionRef EntrySection(const TFrameModel& model, int entryId) {
+    const TIntList members = EntryMemberNumbers(model, entryId);
+    return members.Count() > 0 ? model.Members.At(members.At(1)).Section : SectionRef{};
+}
+
+std::string EntryLabel(const TFrameModel& model, int entryId) {
+    if (entryId < 0) return IsMember(model, -entryId) ? model.Members.At(-entryId).Label : std::string();
+    return entryId >= 1 && entryId <= model.DesignMembers.Count() ? model.DesignMembers.At(entryId).Name
+                                                                   : std::string();
+}
+
+std::string EntryTitleText(int entryId) { return std::to_string(entryId < 0 ? -entryId : entryId); }
+
+std::string EntryMembersText(const TFrameModel& model, int entryId) {
+    std::string text;
+    for (int32_t m : EntryMemberNumbers(model, entryId)) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(m);
+    }
+    return text;
+}
+
+int EntryLabelLimit(int entryId) { return entryId > 0 ? kDesignMemberLabelLength : kLabelLength; }
+
+bool CheckEntryLabel(int entryId, const std::string& label) {
+    return CheckTextLength(label, EntryLabelLimit(entryId)) != 0;
+}
+
+void SetEntryOrientation(TFrameModel& model, int entryId, double angle) {
+    for (int32_t m : EntryMemberNumbers(model, entryId)) model.Members.At(m).RollAngle = angle;
+    ResetMemberTransformCache();
+}
+
+void SetEntrySection(TFrameModel& model, const TSectionLibrary& sections, int entryId, SectionRef ref) {
+    for (int32_t m : EntryMemberNumbers(model, entryId)) model.SetMemberSection(sections, m, ref, true);
+}
+
+bool SetEntryLabel(TFrameModel& model, int entryId, const std::string& label, bool report) {
+    if (CharCount(label) > EntryLabelLimit(entryId)) {
+        if (report) CheckEntryLabel(entryId, label);
+        return false;
+    }
+    if (entryId < 0) {
+        if (IsMember(model, -entryId)) model.Members.At(-entryId).Label = label;
+    } else if (entryId <= model.DesignMembers.Count()) {
+        model.DesignMembers.At(entryId).Name = label;
+    }
+    return true;
+}
+
+bool IsEntryInSet(const TFrameModel& model, int k, int s) {
+    if (k < 1 || k > model.DesignEntries.Count()) return false;
+    const TIntList members = EntryMemberNumbers(model, model.DesignEntries.Entries.At(k));
+    if (members.Count() == 0) return false;
+    for (int32_t m : members)
+        if (!model.IsMemberInSet(m, s)) return false;
+    return true;
+}
+
+}  // namespace bw

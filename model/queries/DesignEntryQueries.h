@@ -1,0 +1,46 @@
+#pragma once
+// One design entry as the property sheets see it: a design member by its positive number,
+// or a single member by minus its number. The queries answer for the entry as a whole
+// (its chain, from end to end); the setters reach every member of the entry.
+#include <string>
+
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+class TSectionLibrary;
+
+// Longest label of a single member and of a design member.
+constexpr int kDesignMemberLabelLength = 31;
+
+// The members of the entry in chain order; empty for an id that names nothing.
+TIntList EntryMemberNumbers(const TFrameModel& model, int entryId);
+// The entry's position in the design entry list (the first member's); 0 when none.
+int EntryPosition(const TFrameModel& model, int entryId);
+// The entry of member m: its design member, or minus m when it belongs to none.
+int EntryIdOfMember(const TFrameModel& model, int m);
+// An entry of exactly one member gives that member.
+bool EntryAsMember(const TFrameModel& model, int entryId, int& member);
+// Against the horizontal (x-z) plane, end 1 to end 2 with offsets; +-pi/2 when vertical.
+double EntrySlope(const TFrameModel& model, int entryId);
+// The roll angle of the entry's first member.
+double EntryOrientation(const TFrameModel& model, int entryId);
+SectionRef EntrySection(const TFrameModel& model, int entryId);
+std::string EntryLabel(const TFrameModel& model, int entryId);
+// The number that names the entry in a title.
+std::string EntryTitleText(int entryId);
+// "4, 5, 6": the member numbers of the entry.
+std::string EntryMembersText(const TFrameModel& model, int entryId);
+int EntryLabelLimit(int entryId);
+// The limit's message and false for a label that is too long.
+bool CheckEntryLabel(int entryId, const std::string& label);
+
+void SetEntryOrientation(TFrameModel& model, int entryId, double angle);
+void SetEntrySection(TFrameModel& model, const TSectionLibrary& sections, int entryId, SectionRef ref);
+// A design member's label is its name; false (and the message with `report`) when too long.
+bool SetEntryLabel(TFrameModel& model, int entryId, const std::string& label, bool report);
+
+// Design entry position k (1..count) is marked in set s: every member of it is.
+bool IsEntryInSet(const TFrameModel& model, int k, int s);
+
+}  // namespace bw
