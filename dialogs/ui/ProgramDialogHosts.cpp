@@ -10,6 +10,7 @@
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
 #include "dialogs/geometry/GenerateDialogs.h"
+#include "dialogs/geometry/ToolDialogs.h"
 #include "dialogs/loads/LoadTableDialog.h"
 #include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
@@ -26,6 +27,8 @@ constexpr int kFactorWidth = 80;
 constexpr int kFactorGridHeight = 180;
 constexpr int kSpanWidths[] = {70, 120};
 constexpr int kSpanGridHeight = 160;
+constexpr int kPartWidths[] = {60, 90, 90};
+constexpr int kPartGridHeight = 160;
 // Room for the member loads' seven columns.
 constexpr int kLoadGridWidth = 520;
 
@@ -44,6 +47,7 @@ int TProgramDialogHosts::RunModal(TDialog& dialog) {
     if (auto* library = dynamic_cast<TLoadLibraryDialog*>(&dialog)) return RunLoadLibrary(*library);
     if (auto* combined = dynamic_cast<TCombinedLoadCaseDialog*>(&dialog)) return RunCombinedCase(*combined);
     if (auto* beam = dynamic_cast<TGenerateBeamDialog*>(&dialog)) return RunGenerateBeam(*beam);
+    if (auto* parts = dynamic_cast<TSubdivideDialog*>(&dialog)) return RunSubdivide(*parts);
     if (auto* loads = dynamic_cast<TLoadTableDialog*>(&dialog)) return RunLoadTable(*loads);
     return next_.RunModal(dialog);
 }
@@ -135,24 +139,36 @@ int TProgramDialogHosts::RunCombinedCase(TCombinedLoadCaseDialog& dialog) {
     return result;
 }
 
-int TProgramDialogHosts::RunGenerateBeam(TGenerateBeamDialog& dialog) {
-    TDialogTableModel<TSpanTable> model(dialog.Table(), Centred);
-    dialog.spansChanged = [&model] { model.Refresh(); };
+template <class Table, std::size_t N>
+int TProgramDialogHosts::RunWithFixedColumns(TDialog& dialog, int room, Table& table, std::function<void()>& changed,
+                                             const int (&widths)[N], int height) {
+    TDialogTableModel<Table> model(table, Centred);
+    changed = [&model] { model.Refresh(); };
     const int result = RunWithGrid(
-        dialog, dlg::GenerateBeam::Grid, model,
-        [](TDialogGrid& grid) {
+        dialog, room, model,
+        [&widths, height](TDialogGrid& grid) {
             int width = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            for (int c = 0; c < TSpanTable::ColumnCount(); ++c) {
-                grid.horizontalHeader()->resizeSection(c, kSpanWidths[c]);
-                width += kSpanWidths[c];
+            for (std::size_t c = 0; c < N; ++c) {
+                grid.horizontalHeader()->resizeSection(int(c), widths[c]);
+                width += widths[c];
             }
             grid.horizontalHeader()->setStretchLastSection(true);
             grid.verticalHeader()->hide();
-            grid.setMinimumSize(width, kSpanGridHeight);
+            grid.setMinimumSize(width, height);
         },
         [&model] { model.Refresh(); });
-    dialog.spansChanged = nullptr;
+    changed = nullptr;
     return result;
+}
+
+int TProgramDialogHosts::RunGenerateBeam(TGenerateBeamDialog& dialog) {
+    return RunWithFixedColumns(dialog, dlg::GenerateBeam::Grid, dialog.Table(), dialog.spansChanged, kSpanWidths,
+                               kSpanGridHeight);
+}
+
+int TProgramDialogHosts::RunSubdivide(TSubdivideDialog& dialog) {
+    return RunWithFixedColumns(dialog, dlg::Subdivide::Grid, dialog.Table(), dialog.partsChanged, kPartWidths,
+                               kPartGridHeight);
 }
 
 }  // namespace bw::ui

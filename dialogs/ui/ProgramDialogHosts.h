@@ -17,12 +17,14 @@ class TGenerateBeamDialog;
 class TLoadLibraryDialog;
 class TLoadTableDialog;
 class TSeriesPointsTable;
+class TSubdivideDialog;
 }  // namespace bw
 
 namespace bw::ui {
 
 // A dialog's table (rows and columns from 1: RowCount, ColumnCount, Heading,
-// IsEditable, CellText, SetCellText) as the model of its grid.
+// IsEditable, CellText, SetCellText; IsCellEditable where rows differ) as the model of
+// its grid.
 template <class Table>
 class TDialogTableModel : public QAbstractTableModel {
 public:
@@ -45,12 +47,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!index.isValid()) return Qt::NoItemFlags;
         const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        return table_.IsEditable(index.column() + 1) ? shown | Qt::ItemIsEditable : shown;
+        return Editable(index.row() + 1, index.column() + 1) ? shown | Qt::ItemIsEditable : shown;
     }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (!index.isValid() || role != Qt::EditRole) return false;
         if (!table_.SetCellText(index.row() + 1, index.column() + 1, value.toString().toStdString())) return false;
-        Q_EMIT dataChanged(index, index);
+        // An entry may change other cells too (shares that balance each other).
+        Q_EMIT dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
         return true;
     }
     // The rows or the headings changed.
@@ -61,6 +64,13 @@ public:
     }
 
 private:
+    bool Editable(int row, int column) const {
+        if constexpr (requires(const Table& t) { t.IsCellEditable(row, column); })
+            return table_.IsCellEditable(row, column);
+        else
+            return table_.IsEditable(column);
+    }
+
     Table& table_;
     Qt::Alignment (*alignment_)(int column);
 };
@@ -82,6 +92,12 @@ private:
     int RunLoadLibrary(TLoadLibraryDialog& dialog);
     int RunCombinedCase(TCombinedLoadCaseDialog& dialog);
     int RunGenerateBeam(TGenerateBeamDialog& dialog);
+    int RunSubdivide(TSubdivideDialog& dialog);
+    // A dialog whose grid shows its table in columns of the given widths, without row
+    // numbers; `changed` is the dialog's hook for a change of its rows.
+    template <class Table, std::size_t N>
+    int RunWithFixedColumns(TDialog& dialog, int room, Table& table, std::function<void()>& changed,
+                            const int (&widths)[N], int height);
     // Runs the dialog with a grid over the model in the room its template keeps at
     // `room`; `shape` sizes the grid, `opened` runs once the dialog has filled itself.
     int RunWithGrid(TDialog& dialog, int room, QAbstractItemModel& model, const std::function<void(TDialogGrid&)>& shape,

@@ -161,6 +161,8 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
+    route.push_back(const_cast<TToolCommands*>(&toolCommands_));
+    route.push_back(const_cast<TAboutCommand*>(&aboutCommand_));
     route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;

@@ -12,6 +12,8 @@
 #include "controls/Progress.h"
 #include "graphics/SymbolList.h"
 #include "dialogs/AnalyseCommand.h"
+#include "dialogs/cases/AboutDialog.h"
+#include "dialogs/cases/FindMembers.h"
 #include "dialogs/cases/IncrementMenu.h"
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
@@ -19,6 +21,7 @@
 #include "dialogs/joints/JointCommands.h"
 #include "dialogs/members/MemberCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
+#include "dialogs/geometry/ToolCommands.h"
 #include "dialogs/members/MemberSheetCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
@@ -172,6 +175,9 @@ private:
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
     TGenerateCommands generateCommands_{document_.Data()};
+    TToolCommands toolCommands_{document_.Data()};
+    TAboutCommand aboutCommand_{document_.Data()};
+    TFindMembersCommand findMembers_{document_.Data()};
     TMemberSheetCommands memberSheetCommands_{document_.Data()};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;

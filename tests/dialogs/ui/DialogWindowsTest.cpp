@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "core/numbers/NumberFormat.h"
 #include "core/units/Units.h"
 #include "dialogs/AnalyseDialog.h"
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/NonlinearDialog.h"
 #include "dialogs/TimeHistoryCaseDialog.h"
+#include "dialogs/geometry/ToolDialogs.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/AnalysisRequest.h"
@@ -174,6 +176,36 @@ TEST_F(DialogWindows, LoadLibraryDialogEditsPointsInItsGrid) {
     });
     EXPECT_TRUE(ShowLoadLibraryDialog(library, model));
     EXPECT_FLOAT_EQ(library.FirstTable().Series(1).Point(3).Time, 0.05f);
+}
+
+TEST_F(DialogWindows, SubdivideDialogBalancesItsGrid) {
+    TFrameModel model;
+    model.Initialise();
+    ASSERT_TRUE(model.AddJoint({0, 0, 0}));
+    ASSERT_TRUE(model.AddJoint({6, 0, 0}));
+    ASSERT_TRUE(model.AddMember(1, 2));
+    model.AddMemberToSet(1, 1);
+    OnModal([this](QDialog& w) {
+        auto* grid = w.findChild<QTableView*>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(grid->isVisible());
+        QAbstractItemModel& cells = *grid->model();
+        EXPECT_EQ(cells.rowCount(), 3);
+        auto* count = ControlOf<QLineEdit>(w, dlg::Subdivide::Count);
+        count->setText("3");
+        Q_EMIT count->textEdited("3");
+        EXPECT_EQ(cells.rowCount(), 4);
+        EXPECT_TRUE(cells.setData(cells.index(0, 1), "0.5"));
+        EXPECT_EQ(cells.data(cells.index(1, 1)).toString().toStdString(), FormatReal(0.25));
+        // The "Total" row takes no entry.
+        EXPECT_FALSE(cells.flags(cells.index(3, 1)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(cells.flags(cells.index(2, 2)) & Qt::ItemIsEditable);
+        Render(w, "322-subdivide");
+        ControlOf<QPushButton>(w, kIdOk)->click();
+    });
+    TSubdivideDialog dialog(model, 1);
+    ASSERT_TRUE(dialog.RunModal());
+    EXPECT_DOUBLE_EQ(dialog.Parts().Proportion(3), 0.25);
 }
 
 TEST_F(DialogWindows, TimeHistoryCaseDialogsAreLaidOut) {

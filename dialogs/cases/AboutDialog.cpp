@@ -1,0 +1,64 @@
+#include "dialogs/cases/AboutDialog.h"
+
+#include <utility>
+
+#include "controls/TextDialogs.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "resources/CommandIds.h"
+#include "resources/dialogs/DialogIds.h"
+#include "results/ResultsStore.h"
+#include "shell/document/ModelDocument.h"
+
+namespace bw {
+
+namespace {
+constexpr int kVersionText = 666;  // string table
+constexpr int kProgramName = 667;
+
+int ModeShapeCount(const TResultsStore& results) {
+    return results.IsFamilyPresent(ResultFamily::Modes) ? results.Family(ResultFamily::Modes).slotCount : 0;
+}
+}  // namespace
+
+TAboutDialog::TAboutDialog(const TModelDocument& document) : TDialog(dlg::About::kTemplate), document_(document) {}
+
+bool TAboutDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    SetCaption(Caption() + " " + LoadResourceString(kProgramName));
+    const TFrameModel& model = document_.Model();
+    using namespace dlg::About;
+    const std::pair<int, int> counts[] = {
+        {Joints, model.Joints.Count()},
+        {Members, model.Members.Count()},
+        {LinkedGroups, model.LinkGroups.Count()},
+        {Restraints, model.Supports.Count()},
+        {Springs, model.Springs.Count()},
+        {Masses, model.Masses.Count()},
+        {StaticCases, model.LoadCases.Count()},
+        {JointLoads, model.TotalJointLoads()},
+        {MemberLoads, model.TotalMemberLoads()},
+        {ThermalLoads, model.TotalThermalLoads()},
+        {ModeShapes, ModeShapeCount(document_.Results())},
+        {StepCases, model.TimeHistoryCases.Count()},
+    };
+    for (const auto& [id, n] : counts) Item(id).SetText(FormatInteger(n));
+    Item(Version).SetText(LoadResourceString(kVersionText));
+    Item(BuildDate).SetText(ProgramBuildDate());
+    return true;
+}
+
+bool TAboutCommand::OnCommand(int command) {
+    if (command != cmd::AppAbout) return false;
+    TAboutDialog dialog(document_);
+    dialog.RunModal();
+    return true;
+}
+
+bool TAboutCommand::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command != cmd::AppAbout) return false;
+    ui.Enable(true);
+    return true;
+}
+
+}  // namespace bw

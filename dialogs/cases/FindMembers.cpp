@@ -1,0 +1,142 @@
+#include "dialogs/cases/FindMembers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "controls/BusyState.h"
+#include "controls/ListControls.h"
+#include "controls/NumericEntry.h"
+#include "core/geometry/Vector3D.h"
+#include "core/strings/StringLists.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/records/FrameModel.h"
+#include "resources/StringIds.h"
+#include "resources/dialogs/DialogIds.h"
+#include "results/MemberResultsSource.h"
+#include "shell/document/ModelDocument.h"
+
+namespace bw {
+
+namespace {
+// The quantity list's items in order, as result-kind codes.
+constexpr int kQuantityCodes[] = {6, 5, 2, 3, 1, 25, 26, 4, 13, 14, 11, 12, 8, 9, 7, 27, 28, 17, 18, 15, 16};
+constexpr int kStations = 21;
+
+const int kMaxButtons[] = {dlg::FindMembers::Absolute, dlg::FindMembers::Positive, dlg::FindMembers::Negative};
+const int kComparisonButtons[] = {dlg::FindMembers::Greater, dlg::FindMembers::Less};
+
+template <std::size_t N>
+int CheckedIndex(TDialog& dialog, const int (&ids)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (dialog.Item(ids[i]).GetCheck() == 1) return int(i) + 1;
+    return 1;
+}
+}  // namespace
+
+int FindQuantityCount() { return int(std::size(kQuantityCodes)); }
+
+int FindQuantityCode(int item) { return item >= 1 && item <= FindQuantityCount() ? kQuantityCodes[item - 1] : 0; }
+
+int FindQuantityItem(int code) {
+    for (int i = 1; i <= FindQuantityCount(); ++i)
+        if (kQuantityCodes[i - 1] == code) return i;
+    return 0;
+}
+
+bool PassesFind(double low, double high, const TFindSettings& s) {
+    const double max = std::max(low, high), min = std::min(low, high);
+    const double value = s.maxMode == 2 ? max : s.maxMode == 3 ? min : std::max(std::fabs(max), std::fabs(min));
+    return s.comparison == 2 ? value < s.threshold : value > s.threshold;
+}
+
+int SelectFoundMembers(TFrameModel& model, int set, const TFindSettings& settings, const TMemberRange& range) {
+    model.ClearSet(set);
+    int found = 0;
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        double low = 0.0, high = 0.0;
+        range(m, settings.quantityCode, low, high);
+        ApplyDisplaySign(low, settings.quantityCode);
+        ApplyDisplaySign(high, settings.quantityCode);
+        if (!PassesFind(low, high, settings)) continue;
+        model.AddMemberToSet(m, set);
+        ++found;
+    }
+    return found;
+}
+
+TFindMembersDialog::TFindMembersDialog(TFindSettings& settings)
+    : TDialog(dlg::FindMembers::kTemplate), settings_(settings) {}
+
+void TFindMembersDialog::ShowQuantity(int code) {
+    settings_.quantityCode = code;
+    TComboBox(*this, dlg::FindMembers::Quantity).SetSel(FindQuantityItem(code));
+    Item(dlg::FindMembers::Unit).SetText(ResultUnitText(code));
+}
+
+bool TFindMembersDialog::OnInitDialog() {
+    TDialog::OnInitDialog();
+    const TFindSettings& s = settings_;
+    TComboBox quantities(*this, dlg::FindMembers::Quantity);
+    for (int i = 1; i <= FindQuantityCount(); ++i) quantities.Add(GetStrMenuText(lists::FindQuantities, i));
+    Item(dlg::FindMembers::Threshold).SetText(FormatResultValue(s.quantityCode, s.threshold));
+    CheckRadioInGroup(kMaxButtons[std::clamp(s.maxMode, 1, 3) - 1]);
+    CheckRadioInGroup(kComparisonButtons[std::clamp(s.comparison, 1, 2) - 1]);
+    ShowQuantity(s.quantityCode);
+    FocusControl(dlg::FindMembers::Threshold, true);
+    return true;
+}
+
+void TFindMembersDialog::OnSelChange(int id) {
+    if (id != dlg::FindMembers::Quantity) return;
+    const int code = FindQuantityCode(TComboBox(*this, id).GetSel());
+    if (code != 0) ShowQuantity(code);
+}
+
+void TFindMembersDialog::OnOK() {
+    double typed = 0.0;
+    // The evaluator has said what is wrong with the text.
+    if (!ReadRealText(Item(dlg::FindMembers::Threshold).GetText(), typed, 0)) {
+        FocusControl(dlg::FindMembers::Threshold, true);
+        return;
+    }
+    TFindSettings& s = settings_;
+    s.maxMode = CheckedIndex(*this, kMaxButtons);
+    const int code = FindQuantityCode(TComboBox(*this, dlg::FindMembers::Quantity).GetSel());
+    if (code != 0) s.quantityCode = code;
+    s.threshold = std::fabs(ResultValueFromUser(s.quantityCode, typed));
+    s.comparison = CheckedIndex(*this, kComparisonButtons);
+    EndDialog(kIdOk);
+}
+
+TFindMembersCommand::TFindMembersCommand(TModelDocument& document) : document_(document) {
+    document_.FindMembersDialog() = [this](int kind) { FindMembers(kind); };
+}
+
+TFindMembersCommand::~TFindMembersCommand() { document_.FindMembersDialog() = nullptr; }
+
+void TFindMembersCommand::FindMembers(int kind) {
+    TFindMembersDialog dialog(settings_);
+    if (!dialog.RunModal()) return;
+    PumpProgress();
+    TFrameModel& model = document_.Model();
+    const TStoreResultsSource source(model, document_.Results(), &document_.Steps());
+    TModelMemberActions actions(model, document_.Sections(), source);
+    const ResultKey key = document_.ShownKey();
+    std::vector<double> stations(kStations), values;
+    document_.BeginUndoStep();
+    SelectFoundMembers(model, kind, settings_, [&](int m, int code, double& low, double& high) {
+        const double length = Length3(SubtractVectors(model.MemberEndPosition(m, 2), model.MemberEndPosition(m, 1)));
+        model.Members.At(m).Length = length;
+        for (int i = 0; i < kStations; ++i) stations[std::size_t(i)] = length * i / (kStations - 1);
+        values.assign(std::size_t(kStations), 0.0);
+        actions.Values(key, m, code, stations, values);
+        const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+        low = *lo;
+        high = *hi;
+    });
+    document_.MarkChanged(Change::Selection);
+    document_.EndUndoStep();
+}
+
+}  // namespace bw
