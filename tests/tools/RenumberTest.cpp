@@ -183,7 +183,9 @@ TEST_F(RenumberTest, StaticAndNonlinearRowsFollowTheirJointsAndMembers) {
         // The joint at x = 0 was joint 2 and is joint 1 now.
         EXPECT_EQ(slot.displacements[0], 2.0f) << family;
         EXPECT_EQ(slot.displacements[6], 1.0f) << family;
-        if (!slot.reactions.empty()) EXPECT_EQ(slot.reactions[0], 20.0f) << family;
+        if (!slot.reactions.empty()) {
+            EXPECT_EQ(slot.reactions[0], 20.0f) << family;
+        }
     }
 }
 
