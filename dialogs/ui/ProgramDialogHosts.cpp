@@ -22,8 +22,8 @@ namespace {
 constexpr int kColumnWidth = 90;
 constexpr int kGridHeight = 220;
 constexpr int kHeadingMargin = 16;  // the header's padding around its text
-constexpr int kCaseNameWidth = 160;
-constexpr int kFactorWidth = 80;
+// The case name, then its factor.
+constexpr int kFactorWidths[] = {160, 80};
 constexpr int kFactorGridHeight = 180;
 constexpr int kSpanWidths[] = {70, 120};
 constexpr int kSpanGridHeight = 160;
@@ -121,28 +121,15 @@ int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {
 }
 
 int TProgramDialogHosts::RunCombinedCase(TCombinedLoadCaseDialog& dialog) {
-    TDialogTableModel<TFactorTable> model(dialog.Factors(), FactorAlignment);
-    dialog.factorsChanged = [&model] { model.Refresh(); };
-    const int result = RunWithGrid(
-        dialog, dlg::CombinedCase::Grid, model,
-        [](TDialogGrid& grid) {
-            grid.horizontalHeader()->resizeSection(0, kCaseNameWidth);
-            grid.horizontalHeader()->resizeSection(1, kFactorWidth);
-            grid.horizontalHeader()->setStretchLastSection(true);
-            grid.verticalHeader()->hide();
-            grid.setMinimumSize(kCaseNameWidth + kFactorWidth + 2 * grid.frameWidth() +
-                                    grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                                kFactorGridHeight);
-        },
-        [&model] { model.Refresh(); });
-    dialog.factorsChanged = nullptr;
-    return result;
+    return RunWithFixedColumns(dialog, dlg::CombinedCase::Grid, dialog.Factors(), dialog.factorsChanged, kFactorWidths,
+                               kFactorGridHeight, FactorAlignment);
 }
 
 template <class Table, std::size_t N>
 int TProgramDialogHosts::RunWithFixedColumns(TDialog& dialog, int room, Table& table, std::function<void()>& changed,
-                                             const int (&widths)[N], int height) {
-    TDialogTableModel<Table> model(table, Centred);
+                                             const int (&widths)[N], int height,
+                                             Qt::Alignment (*alignment)(int column)) {
+    TDialogTableModel<Table> model(table, alignment);
     changed = [&model] { model.Refresh(); };
     const int result = RunWithGrid(
         dialog, room, model,
@@ -163,12 +150,12 @@ int TProgramDialogHosts::RunWithFixedColumns(TDialog& dialog, int room, Table& t
 
 int TProgramDialogHosts::RunGenerateBeam(TGenerateBeamDialog& dialog) {
     return RunWithFixedColumns(dialog, dlg::GenerateBeam::Grid, dialog.Table(), dialog.spansChanged, kSpanWidths,
-                               kSpanGridHeight);
+                               kSpanGridHeight, Centred);
 }
 
 int TProgramDialogHosts::RunSubdivide(TSubdivideDialog& dialog) {
     return RunWithFixedColumns(dialog, dlg::Subdivide::Grid, dialog.Table(), dialog.partsChanged, kPartWidths,
-                               kPartGridHeight);
+                               kPartGridHeight, Centred);
 }
 
 }  // namespace bw::ui

@@ -97,7 +97,7 @@ private:
     // numbers; `changed` is the dialog's hook for a change of its rows.
     template <class Table, std::size_t N>
     int RunWithFixedColumns(TDialog& dialog, int room, Table& table, std::function<void()>& changed,
-                            const int (&widths)[N], int height);
+                            const int (&widths)[N], int height, Qt::Alignment (*alignment)(int column));
     // Runs the dialog with a grid over the model in the room its template keeps at
     // `room`; `shape` sizes the grid, `opened` runs once the dialog has filled itself.
     int RunWithGrid(TDialog& dialog, int room, QAbstractItemModel& model, const std::function<void(TDialogGrid&)>& shape,
