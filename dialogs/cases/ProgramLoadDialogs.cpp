@@ -2,6 +2,7 @@
 
 #include "controls/BusyState.h"
 #include "controls/Messages.h"
+#include "dialogs/EditSelection.h"
 #include "dialogs/TimeHistoryCaseDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
 #include "dialogs/members/MemberDialogs.h"
@@ -47,7 +48,6 @@ bool TProgramLoadDialogs::RunLoadDialog(int command) {
 
 // The self-weight case follows the members whose self weight is ignored.
 bool TProgramLoadDialogs::EditMemberSelfWeights() {
-    constexpr int kLoadSet = 3;
     const TMemberDialogContext context{document_.Model(), document_.Sections(), kLoadSet};
     if (!EditMemberSelfWeight(context)) return false;
     const TBusyScope busy(0);

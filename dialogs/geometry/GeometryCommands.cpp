@@ -25,7 +25,6 @@ constexpr int kExtrudeRefused = 20;
 constexpr int kStepsExistText = 28;
 constexpr int kOnTopText = 1;
 
-int FrameCount(const TSetCounts& counts) { return counts[std::size_t(kFrameSet - 1)]; }
 }  // namespace
 
 TGeometryCommands::TGeometryCommands(TModelDocument& document)

@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "core/geometry/Vector3D.h"
+#include "dialogs/EditSelection.h"
 
 namespace bw {
 
 class TFrameModel;
-
-// The frame window's selection set.
-constexpr int kFrameSet = 1;
 
 // Why joint j may not be merged into joint k.
 enum class TMergeRefusal {

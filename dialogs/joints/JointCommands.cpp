@@ -1,6 +1,7 @@
 #include "dialogs/joints/JointCommands.h"
 
 #include "controls/Messages.h"
+#include "dialogs/EditSelection.h"
 #include "dialogs/joints/JointDialogContext.h"
 #include "dialogs/joints/JointSpringDialogs.h"
 #include "dialogs/joints/JointTypeDialogs.h"
@@ -16,9 +17,7 @@ namespace bw {
 
 namespace {
 
-constexpr int kFrameSet = 1;
 constexpr int kStepsRefusal = 42;
-constexpr int kAllResults = 4;
 constexpr int kStaticResults = 0;
 constexpr int kKeepResults = -1;
 
@@ -36,14 +35,14 @@ bool EditNewJointLinks(const TJointDialogContext& context) {
 }
 
 const TJointCommand kCommands[] = {
-    {cmd::JointRestraint, EditRestraints, lists::General, 113, kAllResults, true, false},
-    {cmd::JointSpring, EditJointSprings, lists::General, 114, kAllResults, true, false},
+    {cmd::JointRestraint, EditRestraints, lists::General, 113, ResultFamily::All, true, false},
+    {cmd::JointSpring, EditJointSprings, lists::General, 114, ResultFamily::All, true, false},
     {cmd::JointDisplacement, EditJointDisplacements, lists::General, 115, kStaticResults, true, false},
-    {cmd::JointMass, EditJointMasses, lists::JointMassTexts, 1, kAllResults, false, false},
-    {cmd::JointType, EditJointType, lists::General, 164, kAllResults, false, true},
-    {cmd::JointOrientation, EditJointOrientation, lists::DocumentTexts, 77, kAllResults, false, false},
+    {cmd::JointMass, EditJointMasses, lists::JointMassTexts, 1, ResultFamily::All, false, false},
+    {cmd::JointType, EditJointType, lists::General, 164, ResultFamily::All, false, true},
+    {cmd::JointOrientation, EditJointOrientation, lists::DocumentTexts, 77, ResultFamily::All, false, false},
     {cmd::JointLabels, EditJointLabels, lists::Labels, 2, kKeepResults, false, false},
-    {cmd::JointLinking, EditNewJointLinks, lists::General, 168, kAllResults, false, true},
+    {cmd::JointLinking, EditNewJointLinks, lists::General, 168, ResultFamily::All, false, true},
 };
 
 const TJointCommand* Find(int command) {

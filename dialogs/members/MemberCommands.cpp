@@ -1,9 +1,11 @@
 #include "dialogs/members/MemberCommands.h"
 
+#include "dialogs/EditSelection.h"
 #include "dialogs/members/MemberDialogs.h"
 #include "model/records/FrameModel.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
+#include "results/ResultsStore.h"
 #include "shell/document/ModelDocument.h"
 #include "views/ViewList.h"
 
@@ -11,8 +13,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kFrameSet = 1;
-constexpr int kAllResults = 4;
 constexpr int kKeepResults = -1;
 
 struct TMemberCommand {
@@ -25,14 +25,14 @@ struct TMemberCommand {
 };
 
 const TMemberCommand kCommands[] = {
-    {cmd::SectionType, nullptr, lists::General, 116, kAllResults, false, Change::Attributes},
-    {cmd::MemberReleases, EditMemberReleases, lists::General, 117, kAllResults, true, Change::Attributes},
-    {cmd::MemberShearArea, EditMemberShearArea, lists::General, 169, kAllResults, true, Change::Attributes},
-    {cmd::MemberType, EditMemberType, lists::MemberTypeTexts, 1, kAllResults, true, Change::Attributes},
+    {cmd::SectionType, nullptr, lists::General, 116, ResultFamily::All, false, Change::Attributes},
+    {cmd::MemberReleases, EditMemberReleases, lists::General, 117, ResultFamily::All, true, Change::Attributes},
+    {cmd::MemberShearArea, EditMemberShearArea, lists::General, 169, ResultFamily::All, true, Change::Attributes},
+    {cmd::MemberType, EditMemberType, lists::MemberTypeTexts, 1, ResultFamily::All, true, Change::Attributes},
     // Offsets move the members' ends: lengths and drawings follow.
-    {cmd::MemberOffsets, EditMemberOffsets, lists::General, 187, kAllResults, true,
+    {cmd::MemberOffsets, EditMemberOffsets, lists::General, 187, ResultFamily::All, true,
      Change::Geometry | Change::Attributes},
-    {cmd::MemberMasses, EditMemberMasses, lists::FactoredCaseMessages, 10, kAllResults, false, Change::Attributes},
+    {cmd::MemberMasses, EditMemberMasses, lists::FactoredCaseMessages, 10, ResultFamily::All, false, Change::Attributes},
     {cmd::MemberLabels, EditMemberLabels, lists::Labels, 3, kKeepResults, false, Change::Geometry},
 };
 

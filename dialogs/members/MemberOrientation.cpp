@@ -10,6 +10,7 @@
 #include "core/geometry/MemberTransform.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
+#include "dialogs/EditSelection.h"
 #include "graphics/Colours.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/DrawTarget.h"
@@ -24,7 +25,6 @@ namespace bw {
 
 namespace {
 using std::numbers::pi;
-constexpr int kFrameSet = 1;
 constexpr int kPreviewMargin = 25;
 constexpr int kAxisLength = 20;
 constexpr int kNoSenseForMember = 2;

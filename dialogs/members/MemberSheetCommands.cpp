@@ -1,23 +1,22 @@
 #include "dialogs/members/MemberSheetCommands.h"
 
+#include "dialogs/EditSelection.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/members/MemberOrientation.h"
 #include "dialogs/members/SpringMemberSheet.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
+#include "results/ResultsStore.h"
 #include "shell/document/ModelDocument.h"
 
 namespace bw {
 
 namespace {
-constexpr int kFrameSet = 1;
-constexpr int kAllResults = 4;
 constexpr int kEditMemberStep = 180;
 constexpr int kEditSpringMemberStep = 4;
 constexpr int kOrientationStep = 22;
 
-int FrameCount(const TSetCounts& counts) { return counts[std::size_t(kFrameSet - 1)]; }
 }  // namespace
 
 bool TMemberSheetCommands::StepsExist() const { return document_.Steps().Count() > 0; }
@@ -118,7 +117,7 @@ bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
         step.Cancel(false);
         return false;
     }
-    document_.DiscardResults(kAllResults, 0);
+    document_.DiscardResults(ResultFamily::All, 0);
     document_.MarkChanged(Change::Geometry | Change::Attributes);
     return true;
 }
@@ -130,7 +129,7 @@ bool TMemberSheetCommands::RunOrientationCommand() {
         step.Cancel(false);
         return false;
     }
-    document_.DiscardResults(kAllResults, 0);
+    document_.DiscardResults(ResultFamily::All, 0);
     document_.MarkChanged(Change::Attributes);
     return true;
 }
