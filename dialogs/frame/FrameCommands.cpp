@@ -58,35 +58,35 @@ int SelectedJoints(const TFrameModel& model) { return FrameCount(model.Joints.Se
 int SelectedMembers(const TFrameModel& model) { return FrameCount(model.Members.SetCounts); }
 int SelectedSpringMembers(const TFrameModel& model) { return FrameCount(model.SpringMembers.SetCounts); }
 
+// Visits each record of the list in the Frame window's selection by number; false for none.
+template <class List, class Visit>
+bool ForFrameSelection(List& list, Visit visit) {
+    bool any = false;
+    for (int i = 1; i <= list.Count(); ++i) {
+        if (!TFrameModel::InSet(list.At(i).SetBits, kFrameSet)) continue;
+        visit(i);
+        any = true;
+    }
+    return any;
+}
+
+// The selection as the bit array the deletions take.
 template <class List>
 TBitSet FrameSetBits(const List& list) {
     TBitSet bits;
     bits.SetSize(list.Count());
-    for (int i = 1; i <= list.Count(); ++i)
-        if (TFrameModel::InSet(list.At(i).SetBits, kFrameSet)) bits.Set(i);
+    ForFrameSelection(list, [&](int i) { bits.Set(i); });
     return bits;
 }
 
 template <class Visit>
 bool ForSelectedJoints(TFrameModel& model, Visit visit) {
-    bool any = false;
-    for (int j = 1; j <= model.Joints.Count(); ++j) {
-        if (!model.IsJointInSet(j, kFrameSet)) continue;
-        visit(j);
-        any = true;
-    }
-    return any;
+    return ForFrameSelection(model.Joints, visit);
 }
 
 template <class Visit>
 bool ForSelectedMembers(TFrameModel& model, Visit visit) {
-    bool any = false;
-    for (int m = 1; m <= model.Members.Count(); ++m) {
-        if (!model.IsMemberInSet(m, kFrameSet)) continue;
-        visit(model.Members.At(m));
-        any = true;
-    }
-    return any;
+    return ForFrameSelection(model.Members, [&](int m) { visit(model.Members.At(m)); });
 }
 
 void ClearWindowSelections(TFrameModel& model) {

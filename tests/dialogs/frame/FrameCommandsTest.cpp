@@ -11,15 +11,10 @@
 #include "resources/CommandIds.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/shell/DocumentRecorders.h"
 
 namespace bw {
 namespace {
-
-class Recorder : public TDocumentListener {
-public:
-    void DocumentChanged(const TDocumentChange& change) override { changes.push_back(change); }
-    std::vector<TDocumentChange> changes;
-};
 
 constexpr double kDegree = std::numbers::pi / 180;
 
@@ -28,7 +23,12 @@ class FrameCommands : public test::DialogsTest {
 protected:
     FrameCommands() {
         document.Subscribe(recorder);
-        TFrameModel& m = Model();
+        BuildPortal(Model());
+        int number = 0;
+        Model().LoadCases.AddCase(CaseType::Ordinary, number);
+        recorder.heard = 0;
+    }
+    static void BuildPortal(TFrameModel& m) {
         m.Initialise();
         for (const TPoint3D& p : {TPoint3D{0, 0, 0}, TPoint3D{0, 3, 0}, TPoint3D{4, 3, 0}, TPoint3D{4, 0, 0},
                                   TPoint3D{9, 9, 0}})
@@ -36,20 +36,17 @@ protected:
         m.AddMember(1, 2);
         m.AddMember(2, 3);
         m.AddMember(3, 4);
-        int number = 0;
-        m.LoadCases.AddCase(CaseType::Ordinary, number);
-        recorder.changes.clear();
     }
     ~FrameCommands() override { document.Unsubscribe(recorder); }
 
     TFrameModel& Model() { return document.Model(); }
     void SelectMembers(std::initializer_list<int> members) {
         for (int m : members) Model().AddMemberToSet(m, 1);
-        recorder.changes.clear();
+        recorder.heard = 0;
     }
     void SelectJoints(std::initializer_list<int> joints) {
         for (int j : joints) Model().AddJointToSet(j, 1);
-        recorder.changes.clear();
+        recorder.heard = 0;
     }
     void AddStep() {
         int n = 0;
@@ -62,7 +59,7 @@ protected:
     }
 
     TModelDocument document;
-    Recorder recorder;
+    test::ChangeSpy recorder;
     TFrameCommands commands{document};
 };
 
@@ -82,7 +79,7 @@ TEST_F(FrameCommands, EachCommandIsOneNamedUndoStep) {
         ASSERT_TRUE(commands.IsEnabled(c.command)) << c.step;
         ASSERT_TRUE(commands.Run(c.command)) << c.step;
         EXPECT_EQ(document.UndoStack().PendingDescription(), c.step);
-        EXPECT_EQ(recorder.changes.size(), 1u) << c.step << ": one notification";
+        EXPECT_EQ(recorder.heard, 1) << c.step << ": one notification";
     }
 }
 
@@ -110,7 +107,7 @@ TEST_F(FrameCommands, StepsRefuseDeletionsAndRestraintsWithTheirWarningBeforeAny
     }
     EXPECT_EQ(document.UndoStack().Count(), history);
     EXPECT_FALSE(document.UndoStack().Pending());
-    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_EQ(recorder.heard, 0);
     EXPECT_EQ(Model().Members.Count(), 3);
 }
 
@@ -120,7 +117,7 @@ TEST_F(FrameCommands, NothingSelectedDisablesEveryCommand) {
         EXPECT_FALSE(commands.IsEnabled(command));
         EXPECT_FALSE(commands.Run(command));
     }
-    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_EQ(recorder.heard, 0);
     // Joints alone offer the joint presets and Clear, not the member ones.
     SelectJoints({5});
     EXPECT_TRUE(commands.IsEnabled(cmd::EditClear));
@@ -136,7 +133,7 @@ TEST_F(FrameCommands, ClearWithEveryMemberSelectedDeletesTheMembersOnlyInOneStep
     // Deleting members takes every joint left without one; the load cases stay.
     EXPECT_EQ(Model().Joints.Count(), 0);
     EXPECT_EQ(Model().LoadCases.Count(), 1);
-    EXPECT_EQ(recorder.changes.size(), 1u);
+    EXPECT_EQ(recorder.heard, 1);
     ASSERT_TRUE(document.UndoEdit());
     EXPECT_EQ(Model().Members.Count(), 3);
     EXPECT_EQ(Model().Joints.Count(), 5);
@@ -155,13 +152,7 @@ TEST_F(FrameCommands, ClearDeletesWhatIsSelected) {
     for (const Case& c : cases) {
         TModelDocument fresh;
         TFrameModel& m = fresh.Model();
-        m.Initialise();
-        for (const TPoint3D& p : {TPoint3D{0, 0, 0}, TPoint3D{0, 3, 0}, TPoint3D{4, 3, 0}, TPoint3D{4, 0, 0},
-                                  TPoint3D{9, 9, 0}})
-            m.AddJoint(p);
-        m.AddMember(1, 2);
-        m.AddMember(2, 3);
-        m.AddMember(3, 4);
+        BuildPortal(m);
         for (int member : c.members) m.AddMemberToSet(member, 1);
         for (int joint : c.joints) m.AddJointToSet(joint, 1);
         TFrameCommands own(fresh);
@@ -178,7 +169,7 @@ TEST_F(FrameCommands, ClearWithNothingToDeleteLeavesTheHistory) {
     EXPECT_FALSE(commands.Run(cmd::EditClear));
     EXPECT_EQ(document.UndoStack().Count(), history);
     EXPECT_FALSE(document.UndoStack().Pending());
-    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_EQ(recorder.heard, 0);
     EXPECT_EQ(Model().Joints.Count(), 5);
 }
 

@@ -9,30 +9,17 @@
 #include "sections/SectionLibrary.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/shell/DocumentRecorders.h"
 #include "tools/sections/RecentSections.h"
 
 namespace bw {
 namespace {
 
-class Recorder : public TDocumentListener {
-public:
-    void DocumentChanged(const TDocumentChange& change) override { changes.push_back(change); }
-    std::vector<TDocumentChange> changes;
-};
-
 // Sections "S11".."S23" in two groups; three members, all of section S11.
 class SectionCombo : public test::DialogsTest {
 protected:
     SectionCombo() {
-        TSectionLibrary& library = document.Sections();
-        library.SetGroupCount(2);
-        for (int g = 1; g <= 2; ++g) {
-            library.GetGroup(g).name = "G" + std::to_string(g);
-            for (int s = 1; s <= 3; ++s) {
-                AddSectionToGroup(library, g);
-                library.GetGroup(g).Section(s).name = "S" + std::to_string(g) + std::to_string(s);
-            }
-        }
+        test::AddNamedSections(document.Sections(), 2, 3);
         TFrameModel& m = document.Model();
         m.Initialise();
         for (const TPoint3D& p : {TPoint3D{0, 0, 0}, TPoint3D{0, 3, 0}, TPoint3D{4, 3, 0}, TPoint3D{4, 0, 0}})
@@ -58,7 +45,7 @@ protected:
     }
 
     TModelDocument document;
-    Recorder recorder;
+    test::ChangeSpy recorder;
 };
 
 TEST_F(SectionCombo, ListsTheRecentSectionsThenTheLibraryAndSelectsTheCommonOne) {
@@ -128,14 +115,14 @@ TEST_F(SectionCombo, EachItemsMeaning) {
 TEST_F(SectionCombo, ARecentSectionGoesToTheSelectionAsOneUndoableStep) {
     Recent({{2, 2}, {1, 1}});
     Select({1, 3});
-    recorder.changes.clear();
+    recorder.heard = 0;
     ASSERT_TRUE(AssignRecentSection(document, 1));
     TFrameModel& m = document.Model();
     for (int member : {1, 3}) EXPECT_EQ(m.Members.At(member).Section.section, 2) << member;
     EXPECT_EQ(m.Members.At(2).Section.section, 1);
     EXPECT_EQ(document.UndoStack().PendingDescription(), "Section Type");
-    ASSERT_EQ(recorder.changes.size(), 1u);
-    EXPECT_TRUE(recorder.changes[0].Has(Change::Attributes));
+    ASSERT_EQ(recorder.heard, 1);
+    EXPECT_TRUE(recorder.last.Has(Change::Attributes));
     ASSERT_TRUE(document.UndoEdit());
     EXPECT_EQ(m.Members.At(1).Section.section, 1);
 }
@@ -143,12 +130,12 @@ TEST_F(SectionCombo, ARecentSectionGoesToTheSelectionAsOneUndoableStep) {
 TEST_F(SectionCombo, TheSectionTheMembersHaveChangesNothing) {
     Recent({{2, 2}, {1, 1}});
     Select({1, 2});
-    recorder.changes.clear();
+    recorder.heard = 0;
     const int history = document.UndoStack().Count();
     EXPECT_FALSE(AssignRecentSection(document, 2));
     EXPECT_EQ(document.UndoStack().Count(), history);
     EXPECT_FALSE(document.UndoStack().Pending());
-    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_EQ(recorder.heard, 0);
     EXPECT_EQ(document.RecentSections().At(1).group, 1) << "still the most recent now";
     // Out of range, or with steps: refused.
     EXPECT_FALSE(AssignRecentSection(document, 3));

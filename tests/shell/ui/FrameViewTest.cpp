@@ -12,11 +12,11 @@
 #include "core/settings/SettingsStore.h"
 #include "graphics/SymbolList.h"
 #include "resources/CommandIds.h"
-#include "sections/SectionLibrary.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/FrameView.h"
 #include "shell/ui/MenuManager.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/dialogs/DialogsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
@@ -30,13 +30,7 @@ class FrameViews : public test::ControlsTest {
 protected:
     FrameViews() : settings_(folder_.File("settings.conf")) {
         test::TestApp();
-        TSectionLibrary& library = document.Sections();
-        library.SetGroupCount(1);
-        library.GetGroup(1).name = "G1";
-        for (int s = 1; s <= 2; ++s) {
-            AddSectionToGroup(library, 1);
-            library.GetGroup(1).Section(s).name = "S1" + std::to_string(s);
-        }
+        test::AddNamedSections(document.Sections(), 1, 2);
         TFrameModel& model = document.Model();
         model.Initialise();
         for (const TPoint3D& p : {TPoint3D{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}}) EXPECT_TRUE(model.AddJoint(p));
@@ -60,8 +54,7 @@ protected:
     static QList<int> Buttons(QToolBar* bar) {
         QList<int> buttons;
         for (const QAction* action : bar->actions()) {
-            if (bar->widgetForAction(const_cast<QAction*>(action)) &&
-                qobject_cast<QComboBox*>(bar->widgetForAction(const_cast<QAction*>(action)))) {
+            if (qobject_cast<QComboBox*>(bar->widgetForAction(const_cast<QAction*>(action)))) {
                 buttons << -1;  // the section choice
                 continue;
             }
@@ -98,9 +91,13 @@ TEST_F(FrameViews, TheThreeBarsWithTheirButtonsDockingAndTheSectionChoice) {
                                            cmd::RigidEnds, 0, cmd::RotateSection90}));
     EXPECT_EQ(Buttons(Bar(3)), (QList<int>{cmd::FixedRestraint, cmd::PinnedRestraint, cmd::NoRestraint, 0,
                                            cmd::RigidJoint, cmd::PinnedJoint}));
-    for (int i = 1; i <= 3; ++i)
-        for (const QAction* action : Bar(i)->actions())
-            if (!action->isSeparator() && CommandOf(action) != 0) EXPECT_FALSE(action->icon().isNull()) << CommandOf(action);
+    for (int i = 1; i <= 3; ++i) {
+        for (const QAction* action : Bar(i)->actions()) {
+            if (!action->isSeparator() && CommandOf(action) != 0) {
+                EXPECT_FALSE(action->icon().isNull()) << CommandOf(action);
+            }
+        }
+    }
     auto* owner = qobject_cast<QMainWindow*>(Bar(1)->parentWidget());
     ASSERT_NE(owner, nullptr);
     EXPECT_EQ(owner->toolBarArea(Bar(1)), Qt::TopToolBarArea);
