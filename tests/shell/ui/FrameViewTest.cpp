@@ -12,6 +12,7 @@
 #include "core/settings/SettingsStore.h"
 #include "graphics/SymbolList.h"
 #include "resources/CommandIds.h"
+#include "results/ResultsStore.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/FrameView.h"
 #include "shell/ui/MenuManager.h"
@@ -132,7 +133,7 @@ TEST_F(FrameViews, TheSectionChoiceFollowsTheSelection) {
     EXPECT_EQ(choice->currentIndex(), 0);
 }
 
-TEST_F(FrameViews, DeleteClearsTheSelectionAndTheMemberTipNamesItsSection) {
+TEST_F(FrameViews, DeleteClearsTheSelectionF4DropsTheResultsAndTheMemberTipNamesItsSection) {
     BWFrameView& view = Make();
     EXPECT_NE(view.MemberName(1, 0, 0, 0).find(", S11"), std::string::npos) << view.MemberName(1, 0, 0, 0);
     document.Model().Members.At(1).Section = {};
@@ -143,6 +144,13 @@ TEST_F(FrameViews, DeleteClearsTheSelectionAndTheMemberTipNamesItsSection) {
     EXPECT_EQ(document.UndoStack().PendingDescription(), "Delete Items");
     document.Model().AddMemberToSet(2, 1);
     view.KeyDown(Qt::Key_Backspace, false);
+    EXPECT_EQ(document.Model().Members.Count(), 1);
+    // F4 drops the results although the model stays as it is, and leaves the history alone.
+    document.Results().SetFamilyPresent(ResultFamily::Static, 1);
+    const int history = document.UndoStack().Count();
+    view.KeyDown(Qt::Key_F4, false);
+    EXPECT_EQ(document.Results().IsFamilyPresent(ResultFamily::Static), 0);
+    EXPECT_EQ(document.UndoStack().Count(), history);
     EXPECT_EQ(document.Model().Members.Count(), 1);
 }
 
