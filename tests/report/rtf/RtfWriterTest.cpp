@@ -60,6 +60,8 @@ TEST(RtfWriter, ATitleSwitchesItsFormatForItsOneText) {
         {[](TRtfWriter& w) { return w.WriteHeading("h", 0); }, "\\sb24\\sa24" + kOff + "\\fs24\\ul\\b h\\sb0\\sa0" + kOff},
         {[](TRtfWriter& w) { return w.WriteSubheading("h", 0); }, "\\sb22\\sa22" + kOff + "\\fs22\\b h\\sb0\\sa0" + kOff},
         {[](TRtfWriter& w) { return w.WriteStrongLine("h", 0); }, "\\sb18\\sa18" + kOff + "\\fs18\\b h\\sb0\\sa0" + kOff},
+        // A strong line ends its paragraph when asked, as every other text does.
+        {[](TRtfWriter& w) { return w.WriteStrongLine("h", 1); }, "\\sb18\\sa18" + kOff + "\\fs18\\b h\\par\\sb0\\sa0" + kOff},
         {[](TRtfWriter& w) { return w.WriteBold("h", 0); }, kOff + "\\b h" + kOff},
         {[](TRtfWriter& w) { return w.WriteItalic("h", 0); }, kOff + "\\i h" + kOff},
         {[](TRtfWriter& w) { return w.WriteSymbol("\xB6", 0); }, kOff + "\\f0 \\'b6" + kOff},
@@ -103,6 +105,9 @@ TEST(RtfWriter, AWarningIsBoldInItsColourWhichIsThenRestored) {
     EXPECT_EQ(text.substr(0, text.find("\\ansi")), "{\\rtf {\\colortbl\\red255\\green0\\blue255;\\red0\\green0\\blue0;}");
     EXPECT_NE(text.find("\\cf0" + kOff + "\\b Error: bad\\par" + kOff + "\\cf1"), std::string::npos) << text;
     EXPECT_NE(text.find("\\cf0" + kOff + "\\b Caution: odd" + kOff + "\\cf1"), std::string::npos) << text;
+    // The program's colours give their channels' high bytes.
+    EXPECT_EQ(ColourRefOf({0xFFFF, 0, 0xFFFF, 0}), rtf::kWarningColour);
+    EXPECT_EQ(ColourRefOf({0x1234, 0x5678, 0x9ABC, 2}), RgbColour(0x12, 0x56, 0x9A));
 }
 
 TEST(RtfWriter, ParagraphWordsAreWrittenOnlyWhenTheyChange) {
