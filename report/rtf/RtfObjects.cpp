@@ -25,11 +25,21 @@ void BeginAtParagraph(TRcgDocument& doc) {
     doc.atParagraphStart = true;
 }
 
-void WriteAnchor(TRtfOutput& out, int pageRelative, int zOrder) {
-    WriteWord(out, "do");
-    WriteWord(out, pageRelative ? "dobypage" : "dobypara");
-    WriteWord(out, pageRelative ? "dobxpage" : "dobxmargin");
-    if (zOrder > 0) WriteWord(out, "dodhgt", zOrder);
+// The group of a table row, a frame or a drawing object, on a line and in a paragraph of
+// its own.
+void OpenObjectGroup(TRcgDocument& doc) {
+    BeginAtParagraph(doc);
+    FlushLine(doc.out);
+    OpenGroup(doc.out);
+}
+
+// A drawing object's group with its anchor and stacking order.
+void OpenDrawingObject(TRcgDocument& doc, int pageRelative, int zOrder) {
+    OpenObjectGroup(doc);
+    WriteWord(doc.out, "do");
+    WriteWord(doc.out, pageRelative ? "dobypage" : "dobypara");
+    WriteWord(doc.out, pageRelative ? "dobxpage" : "dobxmargin");
+    if (zOrder > 0) WriteWord(doc.out, "dodhgt", zOrder);
 }
 
 void WriteColourBytes(TRtfOutput& out, const char* red, const char* green, const char* blue, TColorRef colour) {
@@ -224,9 +234,7 @@ int InsertLinkedPicture(TRcgDocument& doc, const std::string& fileName, int widt
 int RcgBeginTableRow(TRcgDocument* doc, int left, int rowHeight, int alignment, int header, int gap) {
     if (!doc || !Admits(*doc, {kTableRow, kSectionText | kFrame | kHeaderFooter, 0}, "RcgBeginTableRow")) return 0;
     TRtfOutput& out = doc->out;
-    BeginAtParagraph(*doc);
-    FlushLine(out);
-    OpenGroup(out);
+    OpenObjectGroup(*doc);
     WriteWord(out, "trowd");
     if (alignment & 0x1)
         WriteWord(out, "trqc");
@@ -312,9 +320,7 @@ int RcgBeginFrame(TRcgDocument* doc, int pageRelative, int x, int y, int width, 
     if (!doc || !Admits(*doc, {kFrame, kSectionText | kHeaderFooter, kTableRow | kTextBox}, "RcgBeginFrame"))
         return 0;
     TRtfOutput& out = doc->out;
-    BeginAtParagraph(*doc);
-    FlushLine(out);
-    OpenGroup(out);
+    OpenObjectGroup(*doc);
     WriteWord(out, pageRelative ? "pvpg" : "pvpara");
     WriteWord(out, pageRelative ? "phpg" : "phpara");
     WriteWord(out, "posx", x);
@@ -342,10 +348,7 @@ int RcgBeginTextBox(TRcgDocument* doc, int pageRelative, int x, int y, int width
     if (!doc || !Admits(*doc, {kTextBox, kSectionText | kHeaderFooter, kTableRow | kTextBox}, "RcgBeginTextBox"))
         return 0;
     TRtfOutput& out = doc->out;
-    BeginAtParagraph(*doc);
-    FlushLine(out);
-    OpenGroup(out);
-    WriteAnchor(out, pageRelative, zOrder);
+    OpenDrawingObject(*doc, pageRelative, zOrder);
     WriteWord(out, "dptxbx");
     WriteWord(out, "dptxbxmar", 40);
     OpenGroup(out);
@@ -373,10 +376,7 @@ int RcgDrawRect(TRcgDocument* doc, int pageRelative, int x, int y, int width, in
                 TColorRef fillColour, TColorRef lineColour, int lineWidth, int noFill) {
     if (!doc || !Admits(*doc, kObjectRule, "RcgDrawRect")) return 0;
     TRtfOutput& out = doc->out;
-    BeginAtParagraph(*doc);
-    FlushLine(out);
-    OpenGroup(out);
-    WriteAnchor(out, pageRelative, zOrder);
+    OpenDrawingObject(*doc, pageRelative, zOrder);
     WriteWord(out, "dprect");
     WriteBox(out, x, y, width, height);
     WriteLineAndFill(out, lineColour, lineWidth, fillColour, noFill != 0);
@@ -389,10 +389,7 @@ int RcgDrawLine(TRcgDocument* doc, int pageRelative, int x1, int y1, int x2, int
                 TColorRef lineColour, int lineWidth) {
     if (!doc || !Admits(*doc, kObjectRule, "RcgDrawLine")) return 0;
     TRtfOutput& out = doc->out;
-    BeginAtParagraph(*doc);
-    FlushLine(out);
-    OpenGroup(out);
-    WriteAnchor(out, pageRelative, zOrder);
+    OpenDrawingObject(*doc, pageRelative, zOrder);
     WriteWord(out, "dpline");
     WriteWord(out, "dpptx", x1);
     WriteWord(out, "dppty", y1);
