@@ -152,7 +152,7 @@ int RcgSaveToFile(TRcgDocument* doc, const std::string& fileName) {
     const std::string rtf = DocumentText(*doc);
     file.write(rtf.data(), static_cast<std::streamsize>(rtf.size()));
     file.close();
-    return file ? 1 : Fail(*doc, 8, "RcgSave");
+    return file ? 1 : Fail(*doc, kErrWriteFile, "RcgSave");
 }
 
 int RcgPaper(TRcgDocument* doc, int width, int height, int landscape) {

@@ -42,6 +42,7 @@ constexpr int kCellText = 0x100;
 constexpr int kErrNone = 0;
 constexpr int kErrInvalidBitmap = 1;
 constexpr int kErrOpenFile = 5;
+constexpr int kErrWriteFile = 8;
 constexpr int kErrInvalidMetafile = 14;
 constexpr int kErrReadMetafile = 17;
 constexpr int kErrPictureFormat = 19;
