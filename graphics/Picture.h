@@ -7,7 +7,9 @@
 // one object begins; a derived picture reacts to them during playback and chooses
 // which drawing records play.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/settings/IntRect.h"
@@ -104,5 +106,9 @@ private:
     std::unique_ptr<TRecorder> recorder_;
     TDrawTarget* previous_ = nullptr;
 };
+
+// PNG bytes of a closed picture: the window system's drawing layer renders them
+// (graphics/ui/PictureOutput.h); the engine is handed it where it needs a bitmap.
+using TPicturePng = std::function<std::string(const TgmPicture&)>;
 
 }  // namespace bw

@@ -14,7 +14,7 @@ class TPlainTextSink : public TReportSink {
 public:
     int ResetDocument() override { return 1; }
     int PageBreak() override { return 1; }
-    int SetPageLayout(const TReportPageLayout&) override { return 1; }
+    int SetPageLayout(const TPrinterSettings&) override { return 1; }
     int Indent(int points) override;
     int SetAlignment(int) override { return 1; }
     int InsertPicture(const TgmPicture&) override { return 0; }

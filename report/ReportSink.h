@@ -10,6 +10,7 @@
 
 #include "core/files/Colour.h"
 #include "core/settings/FontSpec.h"
+#include "print/PrinterSettings.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -17,16 +18,6 @@ namespace bw {
 // A picture recorded by the drawing layer (graphics/Picture.h); only an RTF document
 // takes it.
 class TgmPicture;
-
-// The application's page settings as a sink passes them on: margins and paper, twips.
-struct TReportPageLayout {
-    int32_t marginLeft = 0;
-    int32_t marginTop = 0;
-    int32_t marginRight = 0;
-    int32_t marginBottom = 0;
-    int32_t paperWidth = 0;
-    int32_t paperHeight = 0;
-};
 
 class TReportSink {
 public:
@@ -36,7 +27,8 @@ public:
     virtual int EndOutput() = 0;
     virtual int ResetDocument() = 0;
     virtual int PageBreak() = 0;
-    virtual int SetPageLayout(const TReportPageLayout& layout) = 0;
+    // The margins and paper of the application's page settings.
+    virtual int SetPageLayout(const TPrinterSettings& settings) = 0;
     // Moves the left indent of the following paragraphs by that many points (20 twips
     // each); negative values move back.
     virtual int Indent(int points) = 0;

@@ -6,18 +6,15 @@
 #include <string>
 
 #include "core/settings/IntRect.h"
+#include "graphics/Picture.h"
 
 namespace bw {
 
 class TDrawTarget;
 class TFrameModel;
-class TgmPicture;
 
 // The window's drawing of its model, onto the target it is handed.
 using TDrawModel = std::function<void(TDrawTarget&)>;
-// PNG bytes of a closed picture: the window system's drawing layer renders them
-// (graphics/ui/PictureOutput.h). Without it the clipboard gets the drawing alone.
-using TPicturePng = std::function<std::string(const TgmPicture&)>;
 
 // Records the model as the window draws it on `drawRect` (the window's drawing
 // rectangle) with the window's drawing context as reference, and puts the picture on the
@@ -25,7 +22,7 @@ using TPicturePng = std::function<std::string(const TgmPicture&)>;
 // nothing drawn and the clipboard as it was, when no picture can be recorded (an empty
 // rectangle) or the clipboard refused it.
 bool CopyViewPicture(TDrawTarget& windowContext, const TIntRect& drawRect, const TDrawModel& drawModel,
-                     const TPicturePng& png = {});
+                     const TPicturePng& png = {});  // without it the clipboard gets the drawing alone
 
 // Copy and Print Window are enabled when the model has at least one joint.
 bool ViewPictureCommandsEnabled(const TFrameModel& model);

@@ -27,7 +27,7 @@ public:
     int EndOutput() override { return Keep(TSinkOp::EndOutput); }
     int ResetDocument() override { return Keep(TSinkOp::ResetDocument); }
     int PageBreak() override { return Keep(TSinkOp::PageBreak); }
-    int SetPageLayout(const TReportPageLayout&) override { return Keep(TSinkOp::SetPageLayout); }
+    int SetPageLayout(const TPrinterSettings&) override { return Keep(TSinkOp::SetPageLayout); }
     int Indent(int points) override { return Keep(TSinkOp::Indent, {}, 0, points); }
     int SetAlignment(int alignment) override { return Keep(TSinkOp::SetAlignment, {}, 0, alignment); }
     // A plain sink cannot place a picture.
