@@ -31,8 +31,8 @@ constexpr int kSpanGridHeight = 160;
 constexpr int kPartWidths[] = {60, 90, 90};
 constexpr int kPartGridHeight = 160;
 // A section's fields: property, value, units; Edit Section gives the values more room.
-constexpr int kNewSectionWidths[] = {60, 60, 60};
-constexpr int kEditSectionWidths[] = {60, 100, 60};
+constexpr int kNewSectionWidths[] = {60, 120, 70};
+constexpr int kEditSectionWidths[] = {60, 140, 70};
 constexpr int kSectionGridHeight = 200;
 // Room for the member loads' seven columns.
 constexpr int kLoadGridWidth = 520;

@@ -41,6 +41,16 @@ TIntRect LineBox(const TRecordingContext& dc) {
     return box;
 }
 
+// The dimensions of an I section 0.3 deep and 0.15 wide, as a design record keeps them.
+TOutlineProperties IDimensions() {
+    TOutlineProperties dims;
+    dims.slot[kSlotB] = 0.15f;
+    dims.slot[kSlotD] = 0.3f;
+    dims.slot[kSlotTw] = 0.006f;
+    dims.slot[kSlotTf] = 0.01f;
+    return dims;
+}
+
 std::vector<TDrawOp> Texts(const TRecordingContext& dc) {
     std::vector<TDrawOp> texts;
     for (const TDrawOp& op : dc.ops)
@@ -93,11 +103,7 @@ TEST(SectionPicture, TheOutlineIsDrawnTheRightWayUp) {
 
 TEST(SectionPicture, WithoutAnOutlineTheShapeIsBuiltFromTheDimensions) {
     Library lib(kShapeISection);
-    TOutlineProperties dims;
-    dims.slot[kSlotB] = 0.15f;
-    dims.slot[kSlotD] = 0.3f;
-    dims.slot[kSlotTw] = 0.006f;
-    dims.slot[kSlotTf] = 0.01f;
+    const TOutlineProperties dims = IDimensions();
     TRecordingContext dc;
     ASSERT_EQ(DrawMemberSection(lib.library, {1, 1}, dims, dc), 1);
     EXPECT_EQ(LineBox(dc), (TIntRect{0, 0, 16, 32}));
@@ -124,11 +130,7 @@ TEST(SectionPicture, ASectionTheLibraryDoesNotHoldDrawsNothing) {
 
 TEST(SectionPicture, TheShapeIsRecordedIntoAPictureOfItsOwnSize) {
     Library lib(kShapeISection);
-    TOutlineProperties dims;
-    dims.slot[kSlotB] = 0.15f;
-    dims.slot[kSlotD] = 0.3f;
-    dims.slot[kSlotTw] = 0.006f;
-    dims.slot[kSlotTf] = 0.01f;
+    const TOutlineProperties dims = IDimensions();
     TRecordingContext reference;
     TgmPicture picture;
     ASSERT_EQ(DrawSectionShape(lib.library, {1, 1}, picture, dims, &reference), 1);
