@@ -70,7 +70,8 @@ bool TJointCommands::OnCommand(int command) {
 
 bool TJointCommands::OnUpdateCommand(int command, TCommandUI& ui) {
     if (!IsJointCommand(command)) return false;
-    ui.Enable(frameView_() != nullptr);
+    ui.Enable(frameView_() != nullptr && document_.Steps().Count() == 0 &&
+              FrameCount(document_.Model().Joints.SetCounts) > 0);
     return true;
 }
 

@@ -8,13 +8,19 @@
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"
 #include "controls/RectTracker.h"
+#include "dialogs/EditSelection.h"
+#include "dialogs/frame/FrameBars.h"
+#include "dialogs/frame/FrameContextMenu.h"
 #include "dialogs/geometry/GeometryEdits.h"
 #include "dialogs/joints/JointCommands.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
-#include "shell/ui/ChildFrame.h"
+#include "results/ResultsStore.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+#include "shell/ui/SectionComboBox.h"
 #include "views/LinkOutlines.h"
 #include "views/Picking.h"
 #include "views/ViewList.h"
@@ -25,13 +31,9 @@ namespace bw {
 
 namespace {
 constexpr int kPickTolerancePoints = 3;
-constexpr int kGenerateToolBar = 30800;
-constexpr int kGenerateBarTitle = 7;
-// The right-button menu while nothing is selected.
-constexpr int kFrameMenu = 1005;
-constexpr int kJointsToolBar = 30861;
-constexpr int kJointMenu = 1012;
-constexpr int kMemberMenu = 1013;
+// The section choice stands in place of the Member bar's sixth button, a separator.
+constexpr int kSectionChoicePosition = 6;
+constexpr const char* kSectionNameSeparator = ", ";
 // A press that moves no further than this is a click.
 constexpr int kDragThreshold = 3;
 
@@ -145,7 +147,10 @@ private:
 
 BWFrameView::BWFrameView(const std::string& section, TModelDocument& document, TGeometryCommands& geometry,
                          TGenerateCommands& generate, QWidget* parent)
-    : BWThreeDView(kFrameWindow, section, document, parent), geometry_(geometry), generate_(generate) {}
+    : BWThreeDView(kFrameWindow, section, document, parent),
+      geometry_(geometry),
+      generate_(generate),
+      frameCommands_(document) {}
 
 BWFrameView::~BWFrameView() {
     geometry_.SetJointVisibility({});
@@ -179,6 +184,7 @@ void BWFrameView::EnterSelectMode() {
 }
 
 bool BWFrameView::CommandNotify(int command) {
+    if (frameCommands_.OnCommand(command)) return true;
     if (command == cmd::AddMember || command == cmd::AddConnectedMembers) {
         if (adding_ || !geometry_.MayAddMembers()) return true;
         if (command == cmd::AddMember && plat::IsShiftDown() && plat::IsControlDown()) {
@@ -201,6 +207,7 @@ bool BWFrameView::CommandNotify(int command) {
 }
 
 bool BWFrameView::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (frameCommands_.OnUpdateCommand(command, ui)) return true;
     if (command == cmd::AddMember || command == cmd::AddConnectedMembers) {
         ui.Enable(Document().Steps().Count() == 0);
         ui.SetCheck(adding_ && connected_ == (command == cmd::AddConnectedMembers));
@@ -228,47 +235,93 @@ void BWFrameView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
 }
 
 void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
-    // A right click only leaves the add-member tool.
-    if (adding_) {
+    const TFrameModel& model = Document().Model();
+    const int menu = FrameContextMenu({(keyFlags & (kMouseShift | kMouseControl)) != 0, adding_,
+                                       FrameCount(model.Members.SetCounts), FrameCount(model.Joints.SetCounts)});
+    if (menu == 0) {
         EnterSelectMode();
         return;
     }
-    TPickResult picked;
-    if (Menus() && PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers) &&
-        (picked.kind == kPickJoint || picked.kind == kPickMember)) {
-        // The member commands of the menu act on the selection: a member not in it becomes it.
-        TFrameModel& model = Document().Model();
-        if (picked.kind == kPickMember && !model.IsMemberInSet(picked.number, kFrameSet)) {
-            const TModelDocument::TEditStep step(Document());
-            model.ClearSet(kFrameSet);
-            model.AddMemberToSet(picked.number, kFrameSet);
-            Document().MarkChanged(Change::Selection);
+    if (menu == kThreeDViewMenu) {
+        BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
+        return;
+    }
+    if (Menus()) ShowContextMenu(*Menus(), menu, x, y);
+}
+
+bool BWFrameView::MakeBar(const TFrameBarSpec& spec) {
+    auto* frame = dynamic_cast<TChildFrame*>(Frame());
+    TBarList* bars = frame ? &frame->Bars() : nullptr;
+    int index = 0;
+    if (!bars || !bars->CreateBar(index)) return false;
+    if (!bars->LoadBar(index, spec.resource)) {
+        // A bar without its buttons is left out.
+        bars->ShowBar(index, false);
+        return false;
+    }
+    switch (spec.docking) {
+        case TBarDocking::AnySideTop:
+            bars->EnableDocking(index, Qt::AllToolBarAreas);
+            bars->DockBar(index, Qt::TopToolBarArea);
+            break;
+        case TBarDocking::TopOrBottomBeside:
+            bars->EnableDocking(index, Qt::TopToolBarArea | Qt::BottomToolBarArea);
+            bars->DockBar(index, Qt::TopToolBarArea);
+            break;
+        case TBarDocking::AnySideLeft:
+            bars->EnableDocking(index, Qt::AllToolBarAreas);
+            bars->DockBar(index, Qt::LeftToolBarArea);
+            break;
+    }
+    bars->SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, spec.titleItem)), index);
+    if (spec.sectionChoice) {
+        QToolBar* bar = bars->Bar(index);
+        const QList<QAction*> buttons = bar->actions();
+        if (buttons.size() >= kSectionChoicePosition) {
+            QAction* place = buttons[kSectionChoicePosition - 1];
+            sectionCombo_ = new TSectionComboBox(
+                Document(), [this] { if (Menus()) Menus()->Execute(cmd::SectionType); }, bar);
+            bar->insertWidget(place, sectionCombo_);
+            bar->removeAction(place);
         }
-        ShowContextMenu(*Menus(), picked.kind == kPickJoint ? kJointMenu : kMemberMenu, x, y);
-        return;
     }
-    const TFrameModel& model = Document().Model();
-    const bool selection = model.Joints.SetCounts[std::size_t(kFrameSet - 1)] > 0 ||
-                           model.Members.SetCounts[std::size_t(kFrameSet - 1)] > 0;
-    if ((keyFlags & (kMouseShift | kMouseControl)) == 0 && !selection && Menus()) {
-        ShowContextMenu(*Menus(), kFrameMenu, x, y);
-        return;
-    }
-    BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
+    bars->ShowBar(index, true);
+    return true;
 }
 
 int BWFrameView::CreateToolBars() {
-    auto* frame = dynamic_cast<TChildFrame*>(Frame());
-    const int generate = frame ? frame->AddToolBar(kGenerateToolBar) : -1;
-    if (generate < 0) return 0;
-    frame->Bars().SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kGenerateBarTitle)), generate);
-    return frame->AddToolBar(kJointsToolBar) >= 0 ? 1 : 0;
+    return CreateFrameBars([this](const TFrameBarSpec& spec) { return MakeBar(spec); });
+}
+
+void BWFrameView::DocumentChanged(const TDocumentChange& change) {
+    BWThreeDView::DocumentChanged(change);
+    if (sectionCombo_) sectionCombo_->Refill();
+}
+
+std::string BWFrameView::MemberName(int member, int flag, int x, int y) const {
+    std::string text = BWThreeDView::MemberName(member, flag, x, y);
+    const TSectionLibrary& sections = Document().Sections();
+    SectionRef ref;
+    if (Document().Model().GetMemberSectionRef(member, ref) && sections.IsValidSection(ref.group, ref.section))
+        text += kSectionNameSeparator + SectionName(sections, ref);
+    return text;
 }
 
 void BWFrameView::KeyDown(int key, bool shift) {
-    if (key == Qt::Key_Escape && adding_) {
-        EnterSelectMode();
-        return;
+    switch (key) {
+        case Qt::Key_Escape:
+            if (!adding_) break;
+            EnterSelectMode();
+            return;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace: frameCommands_.OnCommand(cmd::EditClear); return;
+        case Qt::Key_F4: {
+            // Nothing in the model changed, yet every result goes.
+            const TModelDocument::TEditStep step(Document());
+            Document().DiscardResults(ResultFamily::All, 0);
+            return;
+        }
+        default: break;
     }
     BWThreeDView::KeyDown(key, shift);
 }

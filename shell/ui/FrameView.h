@@ -3,13 +3,18 @@
 // mode a press draws a member (or, chained, one member after another until Escape);
 // otherwise a press on a joint or member drags the selection, and a double click on a
 // joint opens the Joint dialog, on a member its property sheet, on a spring member its
-// spring member sheet.
+// spring member sheet. Its own bars carry the generators, the joint presets and the
+// member tools with the section choice.
+#include "dialogs/frame/FrameBars.h"
+#include "dialogs/frame/FrameCommands.h"
 #include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/members/MemberSheetCommands.h"
 #include "shell/ui/ModelView.h"
 
 namespace bw {
+
+class TSectionComboBox;
 
 class BWFrameView : public BWThreeDView {
     Q_OBJECT
@@ -20,14 +25,18 @@ public:
 
     void CreateView() override;
     void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
-    // On a joint or member: their attribute commands; on nothing, with nothing selected,
-    // the Frame menu.
+    // The menu of what is selected (see FrameContextMenu); in the add-member tool, none.
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
-    // The generators and the joint commands have bars of their own.
+    // The Generate, Member and Joint bars; 1 when all three were made.
     int CreateToolBars() override;
+    // Delete and Backspace clear the selection, F4 drops every result, Escape leaves the
+    // add-member tool.
     void KeyDown(int key, bool shift) override;
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    void DocumentChanged(const TDocumentChange& change) override;
+    // The member's name, then its section's.
+    std::string MemberName(int member, int flag, int x, int y) const override;
 
     // The member property commands its double click and Properties run; none: joints only.
     void SetMemberSheets(TMemberSheetCommands* sheets) { memberSheets_ = sheets; }
@@ -48,8 +57,13 @@ private:
     // A press on a joint or member: the drag of the selection; false when it was a click.
     bool DragFrom(const TIntPoint& press, int joint, int member, int keyFlags);
 
+    // Makes one of the window's bars; false when its resource failed.
+    bool MakeBar(const TFrameBarSpec& spec);
+
     TGeometryCommands& geometry_;
     TGenerateCommands& generate_;
+    TFrameCommands frameCommands_;
+    TSectionComboBox* sectionCombo_ = nullptr;
     TMemberSheetCommands* memberSheets_ = nullptr;
     bool adding_ = false;
     bool connected_ = false;

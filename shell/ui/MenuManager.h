@@ -42,6 +42,8 @@ public:
 
     // The action of a command (the first one made); none when no item has it.
     QAction* ActionOf(int command) const { return actions_.value(command, nullptr); }
+    // Runs the command along the route, as its menu item would.
+    bool Execute(int command) const { return router_.Execute(command); }
     // A new action for a command (tool-bar buttons, generated items).
     QAction* MakeAction(int command, const QString& text, QObject* parent);
     // The menu that holds the command and the item's position in it.

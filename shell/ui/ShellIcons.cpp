@@ -11,14 +11,10 @@
 #include "resources/icons/generate_beam.xpm"
 #include "resources/icons/generate_frame.xpm"
 #include "resources/icons/generate_portal.xpm"
-#include "resources/icons/joint_displacement.xpm"
 #include "resources/icons/joint_labels.xpm"
 #include "resources/icons/joint_load.xpm"
-#include "resources/icons/joint_mass.xpm"
 #include "resources/icons/joint_moment.xpm"
 #include "resources/icons/joint_numbers.xpm"
-#include "resources/icons/joint_restraint.xpm"
-#include "resources/icons/joint_spring.xpm"
 #include "resources/icons/load.xpm"
 #include "resources/icons/local_dist_load.xpm"
 #include "resources/icons/local_moment.xpm"
@@ -35,6 +31,19 @@
 #include "resources/icons/section_axes.xpm"
 #include "resources/icons/section_names.xpm"
 #include "resources/icons/size_to_fit.xpm"
+#include "resources/icons/add_connected.xpm"
+#include "resources/icons/add_member.xpm"
+#include "resources/icons/delete_member.xpm"
+#include "resources/icons/fixed_restraint.xpm"
+#include "resources/icons/no_restraint.xpm"
+#include "resources/icons/pinned_ends.xpm"
+#include "resources/icons/pinned_joint.xpm"
+#include "resources/icons/pinned_restraint.xpm"
+#include "resources/icons/rigid_ends.xpm"
+#include "resources/icons/rigid_joint.xpm"
+#include "resources/icons/rotate_section.xpm"
+#include "resources/icons/section_type.xpm"
+#include "resources/icons/subdivide.xpm"
 #include "views/ViewSurface.h"
 
 namespace bw {
@@ -64,11 +73,17 @@ QIcon ToolButtonPicture(const QString& name) {
         {"joint_moment", joint_moment_xpm},     {"dist_load", dist_load_xpm},
         {"point_load", point_load_xpm},         {"member_moment", member_moment_xpm},
         {"local_dist_load", local_dist_load_xpm}, {"local_point_load", local_point_load_xpm},
-        {"local_moment", local_moment_xpm},     {"joint_restraint", joint_restraint_xpm},
-        {"joint_spring", joint_spring_xpm},     {"joint_displacement", joint_displacement_xpm},
-        {"joint_mass", joint_mass_xpm},         {"generate_beam", generate_beam_xpm},
+        {"local_moment", local_moment_xpm},     {"generate_beam", generate_beam_xpm},
         {"generate_arc", generate_arc_xpm},     {"generate_portal", generate_portal_xpm},
         {"generate_frame", generate_frame_xpm},
+        // The Frame window's Joint and Member bars.
+        {"fixed_restraint", fixed_restraint_xpm}, {"pinned_restraint", pinned_restraint_xpm},
+        {"no_restraint", no_restraint_xpm},     {"rigid_joint", rigid_joint_xpm},
+        {"pinned_joint", pinned_joint_xpm},     {"add_member", add_member_xpm},
+        {"add_connected", add_connected_xpm},   {"delete_member", delete_member_xpm},
+        {"subdivide", subdivide_xpm},           {"section_type", section_type_xpm},
+        {"pinned_ends", pinned_ends_xpm},       {"rigid_ends", rigid_ends_xpm},
+        {"rotate_section", rotate_section_xpm},
     };
     for (const TNamedPicture& picture : kPictures)
         if (name == QLatin1String(picture.name)) return IconOf(picture.xpm);

@@ -272,15 +272,7 @@ TEST_F(MemberCommands, SelfWeightActsOnTheLoadWindowsSelection) {
 class SectionType : public MemberCommands {
 protected:
     SectionType() {
-        TSectionLibrary& library = document.Sections();
-        library.SetGroupCount(2);
-        for (int g = 1; g <= 2; ++g) {
-            library.GetGroup(g).name = "G" + std::to_string(g);
-            for (int s = 1; s <= 3; ++s) {
-                AddSectionToGroup(library, g);
-                library.GetGroup(g).Section(s).name = "S" + std::to_string(g) + std::to_string(s);
-            }
-        }
+        test::AddNamedSections(document.Sections(), 2, 3);
     }
 };
 
