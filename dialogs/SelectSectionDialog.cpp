@@ -23,10 +23,8 @@ TSelectSectionDialog::TSelectSectionDialog(const TSectionLibrary& library, int m
 
 bool TSelectSectionDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    TListBox groups(*this, Groups);
-    groups.Reset();
-    for (int g = 1; g <= library_.GroupCount(); ++g) groups.Add(library_.GetGroup(g).name);
-    if (library_.IsValidGroup(shown_.group)) groups.SetCurSel(shown_.group);
+    FillGroupList(*this, Groups, library_);
+    if (library_.IsValidGroup(shown_.group)) TListBox(*this, Groups).SetCurSel(shown_.group);
     FillSections();
     if (library_.IsValidSection(shown_.group, shown_.section)) TListBox(*this, Sections).SetCurSel(shown_.section);
     else shown_.section = 0;
@@ -36,13 +34,7 @@ bool TSelectSectionDialog::OnInitDialog() {
     return true;
 }
 
-void TSelectSectionDialog::FillSections() {
-    TListBox sections(*this, Sections);
-    sections.Reset();
-    if (!library_.IsValidGroup(shown_.group)) return;
-    const TSectionGroup& group = library_.GetGroup(shown_.group);
-    for (int s = 1; s <= group.SectionCount(); ++s) sections.Add(group.Section(s).name);
-}
+void TSelectSectionDialog::FillSections() { FillSectionList(*this, Sections, library_, shown_.group); }
 
 bool TSelectSectionDialog::CanChoose() const { return library_.IsValidSection(shown_.group, shown_.section); }
 
@@ -64,6 +56,20 @@ void TSelectSectionDialog::OnOK() {
     if (!CanChoose()) return;
     chosen_ = shown_;
     EndDialog(kIdOk);
+}
+
+void FillGroupList(TDialog& dialog, int id, const TSectionLibrary& library) {
+    TListBox groups(dialog, id);
+    groups.Reset();
+    for (int g = 1; g <= library.GroupCount(); ++g) groups.Add(library.GetGroup(g).name);
+}
+
+void FillSectionList(TDialog& dialog, int id, const TSectionLibrary& library, int g) {
+    TListBox sections(dialog, id);
+    sections.Reset();
+    if (!library.IsValidGroup(g)) return;
+    const TSectionGroup& group = library.GetGroup(g);
+    for (int s = 1; s <= group.SectionCount(); ++s) sections.Add(group.Section(s).name);
 }
 
 bool ChooseSection(const TSectionLibrary& library, int mode, SectionRef& chosen) {

@@ -28,6 +28,12 @@ private:
     SectionRef shown_;
 };
 
+// The list box `id` of the dialog holds every group's name, locked groups too.
+void FillGroupList(TDialog& dialog, int id, const TSectionLibrary& library);
+// The list box `id` holds the names of group g's sections in library order; empty for a
+// group the library does not hold.
+void FillSectionList(TDialog& dialog, int id, const TSectionLibrary& library, int g);
+
 // Runs the dialog; true on OK with `chosen` holding the pick. The orientation choice is
 // not offered.
 bool ChooseSection(const TSectionLibrary& library, int mode, SectionRef& chosen);

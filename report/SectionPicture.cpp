@@ -5,6 +5,7 @@
 
 #include "core/strings/StringLists.h"
 #include "graphics/DrawScopes.h"
+#include "graphics/Picture.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 
@@ -61,15 +62,25 @@ std::string Label(int word, const std::string& name) {
     return text;
 }
 
-}  // namespace
+// The outline to draw, the picture's size and the mapping into it.
+struct TSectionLayout {
+    const TSectionGroup* group = nullptr;
+    const TSection* section = nullptr;
+    TSectionOutline outline;
+    int w = 0, h = 0;
+    TPictureMapping map;
+};
 
-int DrawMemberSection(const TSectionLibrary& library, SectionRef ref, const TOutlineProperties& dims,
-                      TDrawTarget& picture) {
-    if (!library.IsValidSection(ref.group, ref.section)) return 0;
+// False for a section the library does not hold or an outline without extent.
+bool LayOutSection(const TSectionLibrary& library, SectionRef ref, const TOutlineProperties& dims,
+                   TSectionLayout& layout) {
+    if (!library.IsValidSection(ref.group, ref.section)) return false;
     const TSectionGroup& group = library.GetGroup(ref.group);
     const TSection& section = group.Section(ref.section);
+    layout.group = &group;
+    layout.section = &section;
 
-    TSectionOutline outline;
+    TSectionOutline& outline = layout.outline;
     if (section.outline) {
         AppendSectionOutline(outline, *section.outline);
     } else {
@@ -81,28 +92,53 @@ int DrawMemberSection(const TSectionLibrary& library, SectionRef ref, const TOut
     const double dx = bounds.right - bounds.left, dy = bounds.top - bounds.bottom;
     const double longer = std::max(dx, dy);
     // An outline without extent gives no picture.
-    if (!(dx >= 0.0 && dy >= 0.0 && longer > 0.0)) return 0;
-    const int w = RoundHalfAway(kPictureUnits * dx / longer), h = RoundHalfAway(kPictureUnits * dy / longer);
+    if (!(dx >= 0.0 && dy >= 0.0 && longer > 0.0)) return false;
+    layout.w = RoundHalfAway(kPictureUnits * dx / longer);
+    layout.h = RoundHalfAway(kPictureUnits * dy / longer);
 
-    TDrawScope scope(&picture);
-    if (!picture.IsDrawing()) return 0;
-    TPictureMapping map;
+    TPictureMapping& map = layout.map;
     map.scale = kPictureUnits / longer;
     map.originX = (bounds.left + bounds.right) / 2;
     map.originY = (bounds.top + bounds.bottom) / 2;
-    map.screenX = w / 2;
-    map.screenY = h / 2;
-    DrawOutlineElements(outline, map, picture);
+    map.screenX = layout.w / 2;
+    map.screenY = layout.h / 2;
+    return true;
+}
+
+void DrawSectionLayout(const TSectionLayout& layout, TDrawTarget& picture) {
+    DrawOutlineElements(layout.outline, layout.map, picture);
 
     // The two labels centred beside the picture grown by one unit on every side.
     const TTextMetrics m = picture.GetTextMetrics();
     const int line = m.ascent + m.descent + m.externalLeading;
-    const int top = -1, bottom = h + 1;
+    const int top = -1, bottom = layout.h + 1;
     const int y = top + ((bottom - top) - 2 * line) / 2 + m.ascent;
-    picture.MoveTo(w + 1, y);
-    picture.DrawText(Label(1, group.name));
-    picture.MoveTo(w + 1, y + line);
-    picture.DrawText(Label(2, section.name));
+    picture.MoveTo(layout.w + 1, y);
+    picture.DrawText(Label(1, layout.group->name));
+    picture.MoveTo(layout.w + 1, y + line);
+    picture.DrawText(Label(2, layout.section->name));
+}
+
+}  // namespace
+
+int DrawMemberSection(const TSectionLibrary& library, SectionRef ref, const TOutlineProperties& dims,
+                      TDrawTarget& picture) {
+    TSectionLayout layout;
+    if (!LayOutSection(library, ref, dims, layout)) return 0;
+    TDrawScope scope(&picture);
+    if (!picture.IsDrawing()) return 0;
+    DrawSectionLayout(layout, picture);
+    return 1;
+}
+
+int DrawSectionShape(const TSectionLibrary& library, SectionRef ref, TgmPicture& picture,
+                     const TOutlineProperties& dims, TDrawTarget* reference) {
+    picture.Clear();
+    TSectionLayout layout;
+    if (!LayOutSection(library, ref, dims, layout)) return 0;
+    if (!picture.BeginRecording({0, 0, layout.w, layout.h}, false, reference)) return 0;
+    DrawSectionLayout(layout, *CurrentDrawContext());
+    picture.Close();
     return 1;
 }
 

@@ -8,6 +8,7 @@
 namespace bw {
 
 class TDrawTarget;
+class TgmPicture;
 class TSectionLibrary;
 
 // Draws section `section` of the library into the picture (a drawing target, begun for
@@ -18,5 +19,11 @@ class TSectionLibrary;
 // for a section the library does not hold or an outline without extent.
 int DrawMemberSection(const TSectionLibrary& library, SectionRef section, const TOutlineProperties& dimensions,
                       TDrawTarget& picture);
+
+// The same drawing recorded into `picture` on the rectangle (0, 0, w, h) of the outline,
+// texts measured on `reference` (the current drawing context without one). 0, the
+// picture left empty, when DrawMemberSection draws nothing or no recording can begin.
+int DrawSectionShape(const TSectionLibrary& library, SectionRef section, TgmPicture& picture,
+                     const TOutlineProperties& dimensions, TDrawTarget* reference = nullptr);
 
 }  // namespace bw

@@ -400,4 +400,13 @@ void ComputeOutlineProperties(const TSectionOutline& outline, const TMaterialLis
     s[kSlotAsy] = float(A);
 }
 
+int PropertySlot(int p) {
+    static constexpr int kSlots[kStandardPropertyCount] = {
+        kSlotMass, kSlotA,   kSlotIx,  kSlotIy,  kSlotJ,   kSlotE,   kSlotG,   kSlotD,  kSlotB,   kSlotTf,
+        kSlotTw,   -1,       -1,       kSlotZxt, kSlotZxb, kSlotZyl, kSlotZyr, kSlotRx, kSlotRy,  kSlotSx,
+        kSlotSy,   kSlotIw,  kSlotRz,  kSlotAsx, kSlotAsy, kSlotD1,  kSlotD2,  kSlotB1, kSlotB2,
+    };
+    return p >= 1 && p <= kStandardPropertyCount ? kSlots[p - 1] : -1;
+}
+
 }  // namespace bw

@@ -25,6 +25,10 @@ struct TOutlineProperties {
     float slot[kOutlinePropertySlots] = {};
 };
 
+// The slot that carries standard property p (1..29); -1 for fy and fu, which no record
+// carries, and for any other number.
+int PropertySlot(int p);
+
 // The torsion constant of a solid polygon: the compact-section estimate
 // A^4 / (4 pi^2 Ip) by default, or the sum of the edge strip terms when asked for.
 enum class TPolygonTorsion { Compact, EdgeStrips };

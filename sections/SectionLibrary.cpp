@@ -407,6 +407,20 @@ void DeleteSection(TSectionLibrary& library, int g, int s) {
     library.modified = 1;
 }
 
+int FirstUnlockedGroup(const TSectionLibrary& library) {
+    for (int g = 1; g <= library.GroupCount(); ++g)
+        if (!library.GetGroup(g).IsLocked()) return g;
+    return 0;
+}
+
+int FindSectionInGroup(const TSectionLibrary& library, const std::string& name, int g) {
+    if (!library.IsValidGroup(g)) return 0;
+    const TSectionGroup& group = library.GetGroup(g);
+    for (int s = 1; s <= group.SectionCount(); ++s)
+        if (group.Section(s).name == name) return s;
+    return 0;
+}
+
 void AppendGroupField(TSectionLibrary& library, int g) {
     if (library.IsValidGroup(g) && !library.GetGroup(g).AddField(""))
         ShowSectionsError(kMsgNotEnoughMemory);

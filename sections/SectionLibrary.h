@@ -103,6 +103,8 @@ public:
     int FieldCount() const { return fields.GetSize(); }
     int SectionCount() const { return sections.GetSize(); }
     int MapCount() const { return propertyMap.GetSize(); }
+    // Locked groups (flag 1) take no new or edited sections.
+    bool IsLocked() const { return locked == 1; }
     // The field holding standard property p; 0 when absent.
     int MapEntry(int p) const { return p >= 1 && p <= MapCount() ? propertyMap[p - 1] : 0; }
 
@@ -223,6 +225,10 @@ int WriteGroupAt(const TSectionLibrary& library, TBinaryDataFile& file, int g);
 // Appends "Section" + n with zero values; nothing when memory runs out.
 void AddSectionToGroup(TSectionLibrary& library, int g);
 void DeleteSection(TSectionLibrary& library, int g, int s);
+// The first group that is not locked; 0 when every group is.
+int FirstUnlockedGroup(const TSectionLibrary& library);
+// The first section of group g named exactly `name` (letter case counts); 0 for none.
+int FindSectionInGroup(const TSectionLibrary& library, const std::string& name, int g);
 // Appends a field ("Field" + number); "There is not enough memory to do that" on failure.
 void AppendGroupField(TSectionLibrary& library, int g);
 void DeleteGroupAt(TSectionLibrary& library, int g);

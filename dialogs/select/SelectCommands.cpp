@@ -9,6 +9,7 @@
 #include "controls/TextDialogs.h"
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
+#include "dialogs/SelectSectionDialog.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "views/SelectCommands.h"
@@ -29,6 +30,8 @@ constexpr int kDesignMemberRange = 82;
 // The number dialog always opens with this text; one character (a literal assigned here
 // trips a false overlap warning of the compiler).
 constexpr char kFirstNumber = '1';
+// The Select Section dialog's plain OK button.
+constexpr int kChooseToSelect = 1;
 
 bool AllDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -142,6 +145,20 @@ bool SelectByGroup(TFrameModel& model, bool add, int s) {
     return true;
 }
 
+// The section offered first is that of the set's first member.
+bool SelectBySection(TFrameModel& model, const TSectionLibrary& sections, bool add, int s) {
+    SectionRef chosen;
+    const int first = model.FirstSelectedMember(s);
+    if (first >= 1) model.GetMemberSectionRef(first, chosen);
+    if (!ChooseSection(sections, kChooseToSelect, chosen)) return false;
+    if (!add) model.ClearSet(s);
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        const SectionRef& section = model.Members.At(m).Section;
+        if (section.group == chosen.group && section.section == chosen.section) model.AddMemberToSet(m, s);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitSelectItems(const std::string& text) {
@@ -235,11 +252,12 @@ void MarkByLabels(TFrameModel& model, int rule, const std::string& text, int s) 
 }
 
 bool SelectRuleHasInput(int rule) {
-    return (rule >= kSelectJoint && rule <= kSelectDesignMember) || rule == kSelectGroup ||
+    return rule == kSelectSection || (rule >= kSelectJoint && rule <= kSelectDesignMember) || rule == kSelectGroup ||
            (rule >= kSelectJointLabel && rule <= kSelectDesignGroupLabel);
 }
 
-bool RunSelectByInput(TFrameModel& model, int rule, bool add, int s) {
+bool RunSelectByInput(TFrameModel& model, int rule, bool add, int s, const TSectionLibrary* sections) {
+    if (rule == kSelectSection) return sections && SelectBySection(model, *sections, add, s);
     for (const TNumberRule& r : kNumberRules)
         if (r.rule == rule) return SelectByNumber(model, r, add, s);
     if (rule == kSelectGroup) return SelectByGroup(model, add, s);

@@ -11,6 +11,7 @@
 namespace bw {
 
 class TFrameModel;
+class TSectionLibrary;
 
 // The items of a number or label text, split at "," and ";", blanks trimmed, empty
 // items dropped.
@@ -47,8 +48,9 @@ private:
 
 // Runs the Select command of `rule` (one that needs input) on set s; false when the
 // input was cancelled or the rule has no input here.
-bool RunSelectByInput(TFrameModel& model, int rule, bool add, int s);
-// The rules RunSelectByInput offers (the section choice is not among them yet).
+// The section choice takes its sections from `sections` and is not offered without.
+bool RunSelectByInput(TFrameModel& model, int rule, bool add, int s, const TSectionLibrary* sections = nullptr);
+// The rules RunSelectByInput offers.
 bool SelectRuleHasInput(int rule);
 
 // Marks, for rule 9, 10 or 11, every joint, member or design member whose label matches

@@ -12,6 +12,7 @@
 #include "dialogs/geometry/GenerateDialogs.h"
 #include "dialogs/geometry/ToolDialogs.h"
 #include "dialogs/loads/LoadTableDialog.h"
+#include "dialogs/sections/SectionDialogs.h"
 #include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tables/ui/BrowserGridWidget.h"
@@ -29,6 +30,10 @@ constexpr int kSpanWidths[] = {70, 120};
 constexpr int kSpanGridHeight = 160;
 constexpr int kPartWidths[] = {60, 90, 90};
 constexpr int kPartGridHeight = 160;
+// A section's fields: property, value, units; Edit Section gives the values more room.
+constexpr int kNewSectionWidths[] = {60, 120, 70};
+constexpr int kEditSectionWidths[] = {60, 140, 70};
+constexpr int kSectionGridHeight = 200;
 // Room for the member loads' seven columns.
 constexpr int kLoadGridWidth = 520;
 
@@ -36,6 +41,10 @@ Qt::Alignment Centred(int) { return Qt::AlignCenter; }
 // Names read from the left, factors line up on the right.
 Qt::Alignment FactorAlignment(int column) {
     return (TFactorTable::IsEditable(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+// Values line up on the right.
+Qt::Alignment SectionFieldAlignment(int column) {
+    return (column == TSectionFieldTable::kValueColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 }  // namespace
 
@@ -49,6 +58,8 @@ int TProgramDialogHosts::RunModal(TDialog& dialog) {
     if (auto* beam = dynamic_cast<TGenerateBeamDialog*>(&dialog)) return RunGenerateBeam(*beam);
     if (auto* parts = dynamic_cast<TSubdivideDialog*>(&dialog)) return RunSubdivide(*parts);
     if (auto* loads = dynamic_cast<TLoadTableDialog*>(&dialog)) return RunLoadTable(*loads);
+    if (auto* added = dynamic_cast<TNewSectionDialog*>(&dialog)) return RunNewSection(*added);
+    if (auto* edited = dynamic_cast<TEditSectionDialog*>(&dialog)) return RunEditSection(*edited);
     return next_.RunModal(dialog);
 }
 
@@ -156,6 +167,16 @@ int TProgramDialogHosts::RunGenerateBeam(TGenerateBeamDialog& dialog) {
 int TProgramDialogHosts::RunSubdivide(TSubdivideDialog& dialog) {
     return RunWithFixedColumns(dialog, dlg::Subdivide::Grid, dialog.Table(), dialog.partsChanged, kPartWidths,
                                kPartGridHeight, Centred);
+}
+
+int TProgramDialogHosts::RunNewSection(TNewSectionDialog& dialog) {
+    return RunWithFixedColumns(dialog, dlg::NewSection::Grid, dialog.Fields(), dialog.fieldsChanged, kNewSectionWidths,
+                               kSectionGridHeight, SectionFieldAlignment);
+}
+
+int TProgramDialogHosts::RunEditSection(TEditSectionDialog& dialog) {
+    return RunWithFixedColumns(dialog, dlg::EditSection::Grid, dialog.Fields(), dialog.fieldsChanged,
+                               kEditSectionWidths, kSectionGridHeight, SectionFieldAlignment);
 }
 
 }  // namespace bw::ui

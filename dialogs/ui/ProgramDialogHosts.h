@@ -12,10 +12,12 @@
 
 namespace bw {
 class TCombinedLoadCaseDialog;
+class TEditSectionDialog;
 class TFactorTable;
 class TGenerateBeamDialog;
 class TLoadLibraryDialog;
 class TLoadTableDialog;
+class TNewSectionDialog;
 class TSeriesPointsTable;
 class TSubdivideDialog;
 }  // namespace bw
@@ -93,6 +95,8 @@ private:
     int RunCombinedCase(TCombinedLoadCaseDialog& dialog);
     int RunGenerateBeam(TGenerateBeamDialog& dialog);
     int RunSubdivide(TSubdivideDialog& dialog);
+    int RunNewSection(TNewSectionDialog& dialog);
+    int RunEditSection(TEditSectionDialog& dialog);
     // A dialog whose grid shows its table in columns of the given widths, without row
     // numbers; `changed` is the dialog's hook for a change of its rows.
     template <class Table, std::size_t N>

@@ -164,6 +164,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TToolCommands*>(&toolCommands_));
     route.push_back(const_cast<TAboutCommand*>(&aboutCommand_));
     route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
+    route.push_back(const_cast<TSectionCommands*>(&sectionCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -285,7 +286,7 @@ void TAppBase::CreateModelWindows() {
                 model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
             model->SetSelectByDialog([this](int rule, bool add, int set) {
-                return RunSelectByInput(document_.Data().Model(), rule, add, set);
+                return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections());
             });
             model->SetSelectRulesOffered(SelectRuleHasInput);
             view = model;

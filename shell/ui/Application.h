@@ -19,6 +19,7 @@
 #include "dialogs/cases/ProgramLoadDialogs.h"
 #include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/joints/JointCommands.h"
+#include "dialogs/sections/SectionCommands.h"
 #include "dialogs/members/MemberCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/geometry/ToolCommands.h"
@@ -179,6 +180,7 @@ private:
     TAboutCommand aboutCommand_{document_.Data()};
     TFindMembersCommand findMembers_{document_.Data()};
     TMemberSheetCommands memberSheetCommands_{document_.Data()};
+    TSectionCommands sectionCommands_{document_.Data(), symbols_};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

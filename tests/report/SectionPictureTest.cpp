@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "graphics/DrawScopes.h"
+#include "graphics/Picture.h"
 #include "graphics/RecordingContext.h"
 #include "report/SectionPicture.h"
 #include "sections/SectionLibrary.h"
@@ -37,6 +39,16 @@ TIntRect LineBox(const TRecordingContext& dc) {
                 box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
                        std::max(box.bottom, p.y)};
     return box;
+}
+
+// The dimensions of an I section 0.3 deep and 0.15 wide, as a design record keeps them.
+TOutlineProperties IDimensions() {
+    TOutlineProperties dims;
+    dims.slot[kSlotB] = 0.15f;
+    dims.slot[kSlotD] = 0.3f;
+    dims.slot[kSlotTw] = 0.006f;
+    dims.slot[kSlotTf] = 0.01f;
+    return dims;
 }
 
 std::vector<TDrawOp> Texts(const TRecordingContext& dc) {
@@ -91,11 +103,7 @@ TEST(SectionPicture, TheOutlineIsDrawnTheRightWayUp) {
 
 TEST(SectionPicture, WithoutAnOutlineTheShapeIsBuiltFromTheDimensions) {
     Library lib(kShapeISection);
-    TOutlineProperties dims;
-    dims.slot[kSlotB] = 0.15f;
-    dims.slot[kSlotD] = 0.3f;
-    dims.slot[kSlotTw] = 0.006f;
-    dims.slot[kSlotTf] = 0.01f;
+    const TOutlineProperties dims = IDimensions();
     TRecordingContext dc;
     ASSERT_EQ(DrawMemberSection(lib.library, {1, 1}, dims, dc), 1);
     EXPECT_EQ(LineBox(dc), (TIntRect{0, 0, 16, 32}));
@@ -118,6 +126,30 @@ TEST(SectionPicture, ASectionTheLibraryDoesNotHoldDrawsNothing) {
     EXPECT_EQ(DrawMemberSection(lib.library, {1, 1}, {}, dc), 0);
     EXPECT_TRUE(dc.ops.empty());
     EXPECT_EQ(dc.passes, 0);
+}
+
+TEST(SectionPicture, TheShapeIsRecordedIntoAPictureOfItsOwnSize) {
+    Library lib(kShapeISection);
+    const TOutlineProperties dims = IDimensions();
+    TRecordingContext reference;
+    TgmPicture picture;
+    ASSERT_EQ(DrawSectionShape(lib.library, {1, 1}, picture, dims, &reference), 1);
+    EXPECT_EQ(picture.State(), TgmPicture::kClosed);
+    EXPECT_EQ(picture.Bounds(), (TIntRect{0, 0, 16, 32}));
+    EXPECT_EQ(CurrentDrawContext(), nullptr) << "the context before the recording is current again";
+    std::vector<std::string> texts;
+    int lines = 0;
+    for (const TDrawOp& op : picture.Records()) {
+        if (op.kind == TDrawOp::Kind::Text) texts.push_back(op.text);
+        if (op.kind == TDrawOp::Kind::Line) ++lines;
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Group: UC", "Section: 150UC30"}));
+    EXPECT_GT(lines, 0);
+
+    // Nothing to draw leaves the picture empty.
+    EXPECT_EQ(DrawSectionShape(lib.library, {1, 2}, picture, dims, &reference), 0);
+    EXPECT_EQ(picture.State(), TgmPicture::kEmpty);
+    EXPECT_TRUE(picture.Records().empty());
 }
 
 }  // namespace
