@@ -1,0 +1,42 @@
+// The small helpers of the plot drawing.
+#include <gtest/gtest.h>
+
+#include "plot/PlotHelpers.h"
+
+namespace bw {
+namespace {
+
+TEST(StandardDiagramHeight, TwoPixelsForSmallModelsElseSixPointSixPercent) {
+    struct Case {
+        int extent, height;
+    };
+    // 0.066 x 20 rounds to 1, which would undercut the 2 pixels of smaller models.
+    const Case cases[] = {{0, 2}, {19, 2}, {20, 2}, {22, 2}, {23, 2}, {38, 3}, {100, 7}, {500, 33}, {1000, 66}};
+    for (const Case& c : cases) EXPECT_EQ(StandardDiagramHeightOfExtent(c.extent), c.height) << c.extent;
+}
+
+TEST(InterpolateScreenPoint, RoundsHalvesAwayFromZero) {
+    EXPECT_EQ(InterpolateScreenPoint({0, 0}, {10, -10}, 0.25), (TIntPoint{3, -3}));
+    EXPECT_EQ(InterpolateScreenPoint({5, 5}, {15, 25}, 0.0), (TIntPoint{5, 5}));
+    EXPECT_EQ(InterpolateScreenPoint({5, 5}, {15, 25}, 1.0), (TIntPoint{15, 25}));
+}
+
+TEST(AxialSenseLetter, TensionOrCompressionAsTheSignConventionSays) {
+    struct Case {
+        int kind;
+        double value;
+        bool tensionPositive;
+        const char* letter;
+    };
+    const Case cases[] = {
+        {5, -2.0, true, "C"}, {5, -2.0, false, "T"}, {5, 2.0, true, "T"},  {5, 2.0, false, "C"},
+        {13, 0.0, true, "C"}, {13, 0.0, false, "T"}, {7, 1.0, true, "T"},  {17, 1.0, false, "C"},
+        {1, 1.0, true, ""},   {6, -1.0, false, ""},  {11, 1.0, true, ""}, {22, 1.0, true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AxialSenseLetter(c.kind, c.value, c.tensionPositive), c.letter)
+            << c.kind << " " << c.value << " " << c.tensionPositive;
+}
+
+}  // namespace
+}  // namespace bw
