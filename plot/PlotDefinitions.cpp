@@ -65,6 +65,13 @@ std::string JointText(int item, int i, bool primed) {
 
 const std::array<int, kPlotComponentCount>& ComponentDisplayOrder() { return kDisplayOrder; }
 
+int DiagramKindOfComponent(int c) {
+    if (c >= 29 && c <= 34) return 0;
+    int kind = 0;
+    DiagramTypeOfKind(c, kind);
+    return kind;
+}
+
 void TPlotDefinitions::SetDefaults() {
     for (int kind = 1; kind <= kDiagramTypeCount; ++kind) {
         TPlotDefinition& d = definitions_[kind - 1];

@@ -18,6 +18,11 @@ constexpr int kPlotComponentCount = 37;
 // The order of every component list, legend and table: all 37 codes.
 const std::array<int, kPlotComponentCount>& ComponentDisplayOrder();
 
+// The diagram kind that draws component c over the frame; 0 for the components that no
+// kind draws: Stx', the rotations and the tensile and compressive bending stresses 29-34,
+// whose values no diagram kind computes.
+int DiagramKindOfComponent(int c);
+
 struct TPlotDefinition {
     std::string name;
     // Indexed by component code 1..37 (0 unused): 1 when the component is shown.

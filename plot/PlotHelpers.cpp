@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "core/strings/StringLists.h"
+#include "graphics/DrawTarget.h"
 #include "graphics/ViewState.h"
 #include "plot/PlotState.h"
 #include "resources/StringIds.h"
+#include "views/ModelTexts.h"
 
 namespace bw {
 
@@ -53,6 +55,15 @@ std::string AxialSenseLetter(int kind, double value, bool tensionPositive) {
     if (!IsAxialLabelKind(kind)) return {};
     const bool tension = (value > 0.0) == tensionPositive;
     return GetStrMenuText(lists::AxialSenseLetters, tension ? kTensionLetter : kCompressionLetter);
+}
+
+void DrawTensionCompressionLabel(TDrawTarget& dc, int kind, int labelKind, const TIntPoint& base,
+                                 const TIntPoint& text, double value, bool tensionPositive) {
+    // The letter follows the label only where the label was drawn.
+    if (ValueLabelText(labelKind, value).empty() || !dc.PointInScreenRange(text)) return;
+    DrawValueLabel(dc, labelKind, base, text, value);
+    const std::string letter = AxialSenseLetter(kind, value, tensionPositive);
+    if (!letter.empty()) dc.DrawText(letter);
 }
 
 }  // namespace bw

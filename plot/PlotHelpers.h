@@ -8,6 +8,7 @@
 
 namespace bw {
 
+class TDrawTarget;
 class TViewState;
 struct TPlotState;
 
@@ -25,5 +26,9 @@ TIntPoint InterpolateScreenPoint(const TIntPoint& a, const TIntPoint& b, double 
 // tension, "C" for compression as the "Tension Positive" preference signs the value; empty
 // for the other kinds.
 std::string AxialSenseLetter(int kind, double value, bool tensionPositive);
+// The value label of a diagram of `kind` (DrawValueLabel of |value| in the unit of
+// `labelKind`, at `text` on the side away from `base`), with the axial letter after it.
+void DrawTensionCompressionLabel(TDrawTarget& dc, int kind, int labelKind, const TIntPoint& base,
+                                 const TIntPoint& text, double value, bool tensionPositive);
 
 }  // namespace bw

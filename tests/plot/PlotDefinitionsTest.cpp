@@ -136,6 +136,17 @@ TEST_F(PlotDefinitionsTest, InitialisingForgetsWhatWasPickedAndCached) {
     EXPECT_EQ(state.DiagramTables.Table(1)->Picture(3, 1), nullptr);
 }
 
+TEST(DiagramKindOfComponent, TheKindThatDrawsEachComponentOverTheFrame) {
+    // Component codes 1..37; 29-34 have no kind of their own and would otherwise draw the
+    // values of another component under their name.
+    const int kinds[kPlotComponentCount] = {5,  3,  4, 6,  2,  1,  13, 11, 12, 0,  9,  10, 7,
+                                            8,  16, 17, 14, 15, 18, 18, 18, 0,  0,  0,  22, 23,
+                                            24, 25, 0,  0,  0,  0,  0,  0,  19, 20, 21};
+    for (int c = 1; c <= kPlotComponentCount; ++c) EXPECT_EQ(DiagramKindOfComponent(c), kinds[c - 1]) << c;
+    EXPECT_EQ(DiagramKindOfComponent(0), 0);
+    EXPECT_EQ(DiagramKindOfComponent(38), 0);
+}
+
 TEST(JointComponentNames, NamesWithTheirPrimesAndUnits) {
     EXPECT_EQ(JointComponentName(1, false), "dx");
     EXPECT_EQ(JointComponentName(6, true), "Øz'");

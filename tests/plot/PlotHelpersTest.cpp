@@ -1,7 +1,9 @@
 // The small helpers of the plot drawing.
 #include <gtest/gtest.h>
 
+#include "graphics/RecordingContext.h"
 #include "plot/PlotHelpers.h"
+#include "views/ModelTexts.h"
 
 namespace bw {
 namespace {
@@ -36,6 +38,24 @@ TEST(AxialSenseLetter, TensionOrCompressionAsTheSignConventionSays) {
     for (const Case& c : cases)
         EXPECT_EQ(AxialSenseLetter(c.kind, c.value, c.tensionPositive), c.letter)
             << c.kind << " " << c.value << " " << c.tensionPositive;
+}
+
+constexpr int kForceLabel = 2;
+
+TEST(DrawTensionCompressionLabel, TheLetterFollowsTheValueOfAnAxialDiagram) {
+    const auto texts = [](int kind, double value, int labelKind = kForceLabel) {
+        TRecordingContext dc;
+        DrawTensionCompressionLabel(dc, kind, labelKind, {100, 100}, {120, 100}, value, true);
+        std::vector<std::string> drawn;
+        for (const TDrawOp& op : dc.OpsOf(TDrawOp::Kind::Text)) drawn.push_back(op.text);
+        return drawn;
+    };
+    const std::string label = ValueLabelText(kForceLabel, -2000.0);
+    EXPECT_EQ(texts(5, -2000.0), (std::vector<std::string>{label, "C"}));
+    EXPECT_EQ(texts(13, 2000.0), (std::vector<std::string>{ValueLabelText(kForceLabel, 2000.0), "T"}));
+    EXPECT_EQ(texts(1, -2000.0), (std::vector<std::string>{label}));
+    // A label kind without a text: no label, no letter.
+    EXPECT_TRUE(texts(5, -2000.0, 99).empty());
 }
 
 }  // namespace
