@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "graphics/RecordingContext.h"
+#include "graphics/ViewExtents.h"
 #include "plot/PlotHelpers.h"
+#include "plot/PlotState.h"
 #include "views/ModelTexts.h"
 
 namespace bw {
@@ -15,6 +17,17 @@ TEST(StandardDiagramHeight, TwoPixelsForSmallModelsElseSixPointSixPercent) {
     // 0.066 x 20 rounds to 1, which would undercut the 2 pixels of smaller models.
     const Case cases[] = {{0, 2}, {19, 2}, {20, 2}, {22, 2}, {23, 2}, {38, 3}, {100, 7}, {500, 33}, {1000, 66}};
     for (const Case& c : cases) EXPECT_EQ(StandardDiagramHeightOfExtent(c.extent), c.height) << c.extent;
+}
+
+TEST(StandardDiagramHeight, FromTheModelBoxOnScreen) {
+    // The front view of this rectangle shows 10 pixels a metre.
+    const TViewState view = CreateViewState({0, 0, 430, 230}, false);
+    TPlotState state;
+    // 10 m wide, 3 m high: 100 pixels, 6.6 % of them.
+    EXPECT_EQ(ComputeStandardDiagramHeight(state, view, {0, 0, 0, 10, 3, 1}), 7);
+    EXPECT_EQ(state.StandardDiagramHeight, 7);
+    // 15 pixels either way.
+    EXPECT_EQ(ComputeStandardDiagramHeight(state, view, {0, 0, 0, 1.5, 1.5, 8}), 2);
 }
 
 TEST(InterpolateScreenPoint, RoundsHalvesAwayFromZero) {
