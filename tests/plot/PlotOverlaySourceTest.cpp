@@ -10,32 +10,12 @@
 #include "plot/PlotOverlaySource.h"
 #include "plot/PlotState.h"
 #include "sections/SectionLibrary.h"
+#include "tests/support/ZeroMemberResults.h"
 
 namespace bw {
 namespace {
 
 constexpr int kShearVy = 2;
-
-class ZeroResults : public TMemberResultsSource {
-public:
-    bool EndActions(const ResultKey&, int, TVector12& out) const override {
-        out = TVector12{};
-        return true;
-    }
-    bool Shape(const ResultKey&, int, TMemberShape& out) const override {
-        out = TMemberShape{};
-        return true;
-    }
-    bool JointDisplacements(const ResultKey&, int, double out[6]) const override {
-        for (int i = 0; i < 6; ++i) out[i] = 0.0;
-        return true;
-    }
-    TNonlinearSettings CaseSettings(int) const override { return {}; }
-    bool ConstructionStepMode() const override { return false; }
-    bool TwoDimensional() const override { return false; }
-    bool TimeHistoryCaseInfo(const ResultKey&) const override { return false; }
-    long Generation() const override { return 1; }
-};
 
 class PlotOverlaySourceTest : public ::testing::Test {
 protected:
@@ -51,7 +31,7 @@ protected:
 
     TFrameModel model;
     TSectionLibrary sections;
-    ZeroResults results;
+    test::TZeroResults results;
     TModelMemberActions actions{model, sections, results};
     TPlotState state;
     TPlotOverlaySource source{model, actions, state};
