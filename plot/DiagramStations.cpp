@@ -30,7 +30,9 @@ bool IsMomentLikeKind(int kind) {
     return (kind >= 1 && kind <= 2) || (kind >= 7 && kind <= 10) || (kind >= 14 && kind <= 17);
 }
 
-bool IsForceLikeKind(int kind) { return (kind >= 3 && kind <= 5) || (kind >= 11 && kind <= 17) || (kind >= 22 && kind <= 25); }
+bool IsForceLikeKind(int kind) {
+    return (kind >= 3 && kind <= 5) || (kind >= 11 && kind <= 17) || (kind >= 22 && kind <= 25);
+}
 
 // Which concentrated moments bend a moment-like diagram: every global one; of the local
 // ones Mz' only the Mz' diagram and My' only the My' diagram.

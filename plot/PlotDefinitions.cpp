@@ -1,6 +1,5 @@
 #include "plot/PlotDefinitions.h"
 
-#include <initializer_list>
 
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
@@ -20,25 +19,25 @@ constexpr uint16_t kFull = 0xFFFF;
 
 struct TDefaultDefinition {
     TColour colour;
-    std::initializer_list<int> structure;
-    std::initializer_list<int> member;
+    int structure;              // the one component drawn over the frame
+    std::array<int, 3> member;  // listed for a member; 0 ends the list
 };
 
 // Kinds 1..25: colour, structure set, member set (component codes).
 const TDefaultDefinition kDefaults[kDiagramTypeCount] = {
-    {{kFull, 0, 0}, {6}, {6, 2, 20}},         {{kFull, 0, 0}, {5}, {5, 3, 21}},
-    {{0, kFull, 0}, {2}, {6, 2, 20}},         {{0, kFull, 0}, {3}, {5, 3, 21}},
-    {{kFull, 0, kFull}, {1}, {1}},            {{kFull, 0, kFull}, {4}, {4}},
-    {{kFull, 0, 0}, {13}, {13, 20}},          {{kFull, 0, 0}, {14}, {14, 20}},
-    {{kFull, 0, 0}, {11}, {11, 21}},          {{kFull, 0, 0}, {12}, {12, 21}},
-    {{0, kFull, 0}, {8}, {8, 20}},            {{0, kFull, 0}, {9}, {9, 21}},
-    {{kFull, 0, kFull}, {7}, {7}},            {{kFull, 0, 0}, {17}, {17, 20}},
-    {{kFull, 0, 0}, {18}, {18, 20}},          {{kFull, 0, 0}, {15}, {15, 21}},
-    {{kFull, 0, 0}, {16}, {16, 21}},          {{0, 0, kFull}, {20}, {20, 21}},
-    {{kFull, 0, 0}, {35}, {35, 36, 37}},      {{kFull, 0, 0}, {36}, {35, 36, 37}},
-    {{kFull, 0, 0}, {37}, {35, 36, 37}},      {{0, kFull, kFull}, {25}, {25}},
-    {{kFull, kFull, 0}, {26}, {26}},          {{0, kFull, kFull}, {27}, {27}},
-    {{kFull, kFull, 0}, {28}, {28}},
+    {{kFull, 0, 0}, 6, {6, 2, 20}},         {{kFull, 0, 0}, 5, {5, 3, 21}},
+    {{0, kFull, 0}, 2, {6, 2, 20}},         {{0, kFull, 0}, 3, {5, 3, 21}},
+    {{kFull, 0, kFull}, 1, {1}},            {{kFull, 0, kFull}, 4, {4}},
+    {{kFull, 0, 0}, 13, {13, 20}},          {{kFull, 0, 0}, 14, {14, 20}},
+    {{kFull, 0, 0}, 11, {11, 21}},          {{kFull, 0, 0}, 12, {12, 21}},
+    {{0, kFull, 0}, 8, {8, 20}},            {{0, kFull, 0}, 9, {9, 21}},
+    {{kFull, 0, kFull}, 7, {7}},            {{kFull, 0, 0}, 17, {17, 20}},
+    {{kFull, 0, 0}, 18, {18, 20}},          {{kFull, 0, 0}, 15, {15, 21}},
+    {{kFull, 0, 0}, 16, {16, 21}},          {{0, 0, kFull}, 20, {20, 21}},
+    {{kFull, 0, 0}, 35, {35, 36, 37}},      {{kFull, 0, 0}, 36, {35, 36, 37}},
+    {{kFull, 0, 0}, 37, {35, 36, 37}},      {{0, kFull, kFull}, 25, {25}},
+    {{kFull, kFull, 0}, 26, {26}},          {{0, kFull, kFull}, 27, {27}},
+    {{kFull, kFull, 0}, 28, {28}},
 };
 
 bool InKindRange(int kind) { return kind >= 1 && kind <= kDiagramTypeCount; }
@@ -77,8 +76,9 @@ void TPlotDefinitions::SetDefaults() {
         TPlotDefinition& d = definitions_[kind - 1];
         d = TPlotDefinition{};
         d.name = GetStrMenuText(lists::PlotDefinitionNames, kind);
-        for (int c : kDefaults[kind - 1].structure) d.structureFlags[c] = 1;
-        for (int c : kDefaults[kind - 1].member) d.memberFlags[c] = 1;
+        d.structureFlags[kDefaults[kind - 1].structure] = 1;
+        for (int c : kDefaults[kind - 1].member)
+            if (c != 0) d.memberFlags[c] = 1;
     }
 }
 
