@@ -10,9 +10,6 @@ namespace bw {
 
 namespace {
 
-constexpr double kDiagramEndShare = 5e-6;
-constexpr double kStationSpacing = 0.001;
-
 void Pump(const TExtremesSource& source) {
     if (source.pump) source.pump();
 }

@@ -17,6 +17,10 @@ namespace bw {
 
 // A station this close past the last member's end still lies on the entry.
 constexpr double kEntryEndTolerance = 1e-7;
+// Stations this share of the length before and after a point show a jump there.
+constexpr double kDiagramEndShare = 5e-6;
+// Stations closer than this (metres) are one station.
+constexpr double kStationSpacing = 0.001;
 
 struct TEntryChain {
     std::vector<int> members;     // in chain order

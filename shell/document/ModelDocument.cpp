@@ -161,7 +161,7 @@ void TModelDocument::ClearModelState() {
     SetCurrentResultKey({0, 0, 1}, false);
     SetDefaultCaseName(model_, 1);
     // The Plot window's picks named the old model's members.
-    plotSelection_ = {};
+    plotState_.Picked = {};
     FreeAllResults();
     extents_ = kEmptyModelBox;
     DiscardResults(ResultFamily::All, 0);
@@ -190,7 +190,7 @@ TDiscardedFamilies TModelDocument::DiscardResults(int kind, int force) {
         pending_.discarded.statics |= dropped.statics;
         pending_.discarded.modes |= dropped.modes;
         pending_.discarded.timeHistory |= dropped.timeHistory;
-        plotSelection_ = {};
+        plotState_.Picked = {};
     }
     // Even with nothing to drop the windows showing results are refreshed.
     MarkChanged(Change::ResultsDiscarded);
@@ -200,7 +200,7 @@ TDiscardedFamilies TModelDocument::DiscardResults(int kind, int force) {
 
 void TModelDocument::RefreshResultWindows() {
     const TMemberDetailsRefresh refresh =
-        RefreshMemberDetails(memberStations_, model_, results_, plotSelection_.DesignEntry, shownKey_);
+        RefreshMemberDetails(memberStations_, model_, results_, plotState_.Picked.DesignEntry, shownKey_);
     pending_.memberDetailsNewCase |= refresh.newCase;
     NoteShownChange(Change::MemberDetails);
 }

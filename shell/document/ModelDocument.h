@@ -24,7 +24,7 @@
 #include "report/CalcLog.h"
 #include "model/steps/StepManager.h"
 #include "plot/PlotRefreshFlags.h"
-#include "plot/PlotSelection.h"
+#include "plot/PlotState.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
@@ -128,8 +128,11 @@ public:
     TColourSettings& Colours() { return colours_; }
     const TColourSettings& Colours() const { return colours_; }
     TPlotRefreshFlags& PlotRefresh() { return plotRefresh_; }
-    TPlotSelection& PlotSelection() { return plotSelection_; }
-    const TPlotSelection& PlotSelection() const { return plotSelection_; }
+    TPlotSelection& PlotSelection() { return plotState_.Picked; }
+    const TPlotSelection& PlotSelection() const { return plotState_.Picked; }
+    // What the Plot window shows and draws from.
+    TPlotState& PlotState() { return plotState_; }
+    const TPlotState& PlotState() const { return plotState_; }
     // The geometry export the program offers for a window's frame; none until its
     // writers are installed.
     TGeometryExporter& GeometryExporter() { return geometryExporter_; }
@@ -261,7 +264,7 @@ private:
     TDisplayFlags displayFlags_;
     TColourSettings colours_;
     TPlotRefreshFlags plotRefresh_;
-    TPlotSelection plotSelection_;
+    TPlotState plotState_;
     TGeometryExporter geometryExporter_;
     std::function<void(int kind)> findMembersDialog_;
     TLoadDialogs* loadDialogs_ = nullptr;

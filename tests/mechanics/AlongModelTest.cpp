@@ -5,35 +5,10 @@
 #include "ModelTestSupport.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/design/ModelEntryValues.h"
+#include "tests/support/ZeroMemberResults.h"
 
 namespace bw::test {
 namespace {
-
-// Results that are all zero: the values then show the loads between the ends alone.
-class TZeroResults : public TMemberResultsSource {
-public:
-    bool EndActions(const ResultKey&, int, TVector12& out) const override {
-        out = endActions;
-        return true;
-    }
-    bool Shape(const ResultKey&, int, TMemberShape& out) const override {
-        out = TMemberShape{};
-        return true;
-    }
-    bool JointDisplacements(const ResultKey&, int, double out[6]) const override {
-        for (int i = 0; i < 6; ++i) out[i] = 0.0;
-        return true;
-    }
-    TNonlinearSettings CaseSettings(int) const override { return {}; }
-    bool ConstructionStepMode() const override { return stepMode; }
-    bool TwoDimensional() const override { return false; }
-    bool TimeHistoryCaseInfo(const ResultKey&) const override { return false; }
-    long Generation() const override { return generation; }
-
-    TVector12 endActions{};
-    bool stepMode = false;
-    long generation = 1;
-};
 
 class AlongModel : public ModelTest {
 protected:

@@ -1,0 +1,69 @@
+#include "plot/PlotHelpers.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "core/strings/StringLists.h"
+#include "graphics/DrawTarget.h"
+#include "graphics/ViewState.h"
+#include "plot/PlotState.h"
+#include "resources/StringIds.h"
+#include "views/ModelTexts.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kSmallExtent = 20;
+constexpr int kSmallestHeight = 2;
+constexpr double kHeightShare = 0.066;
+
+constexpr int kCompressionLetter = 1;
+constexpr int kTensionLetter = 2;
+
+bool IsAxialLabelKind(int kind) { return kind == 5 || (kind >= 7 && kind <= 10) || (kind >= 13 && kind <= 17); }
+
+}  // namespace
+
+int StandardDiagramHeightOfExtent(int extent) {
+    if (extent < kSmallExtent) return kSmallestHeight;
+    // The share alone would give 1 pixel just above the small extents.
+    return std::max(kSmallestHeight, static_cast<int>(std::lround(kHeightShare * extent)));
+}
+
+int ComputeStandardDiagramHeight(TPlotState& state, const TViewState& view, const TModelBox& box) {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int corner = 0; corner < 8; ++corner) {
+        const TPoint3D p{box[(corner & 1) ? 3 : 0], box[(corner & 2) ? 4 : 1], box[(corner & 4) ? 5 : 2]};
+        const TIntPoint s = view.ProjectToScreen(p);
+        left = std::min(left, s.x);
+        right = std::max(right, s.x);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+    }
+    state.StandardDiagramHeight = StandardDiagramHeightOfExtent(std::max(right - left, bottom - top));
+    return state.StandardDiagramHeight;
+}
+
+TIntPoint InterpolateScreenPoint(const TIntPoint& a, const TIntPoint& b, double t) {
+    return {a.x + static_cast<int32_t>(std::lround((b.x - a.x) * t)),
+            a.y + static_cast<int32_t>(std::lround((b.y - a.y) * t))};
+}
+
+std::string AxialSenseLetter(int kind, double value, bool tensionPositive) {
+    if (!IsAxialLabelKind(kind)) return {};
+    const bool tension = (value > 0.0) == tensionPositive;
+    return GetStrMenuText(lists::AxialSenseLetters, tension ? kTensionLetter : kCompressionLetter);
+}
+
+void DrawTensionCompressionLabel(TDrawTarget& dc, int kind, int labelKind, const TIntPoint& base,
+                                 const TIntPoint& text, double value, bool tensionPositive) {
+    // The letter follows the label only where the label was drawn.
+    if (ValueLabelText(labelKind, value).empty() || !dc.PointInScreenRange(text)) return;
+    DrawValueLabel(dc, labelKind, base, text, value);
+    const std::string letter = AxialSenseLetter(kind, value, tensionPositive);
+    if (!letter.empty()) dc.DrawText(letter);
+}
+
+}  // namespace bw
