@@ -69,10 +69,11 @@ TEST_F(ModelDrawingExport, EachCommandAsksForItsKindAndWritesTheMembers) {
         EXPECT_NE(request.title.find(c.title), std::string::npos) << request.title;
         EXPECT_EQ(request.filter.rfind(c.filterStart, 0), 0u) << request.filter;
         const std::string text = test::FileText(path);
-        // Both members; a solid has at least four faces per member.
+        // Both members: one line each, or at least one face of each solid (a member
+        // without a section is a single plate).
         const std::size_t marks = Count(text, c.mark);
         if (std::string(c.mark) == "IndexedFaceSet" || std::string(c.mark) == "Polygon")
-            EXPECT_GE(marks, 8u) << text;
+            EXPECT_GE(marks, 2u) << text;
         else
             EXPECT_EQ(marks, 2u) << text;
         EXPECT_TRUE(platform.boxes.Shown().empty());
