@@ -264,7 +264,8 @@ int TGeometryExport::EndExportGeometry() {
     open_ = false;
     int written = 0;
     if (wasOpen && error_ == 0 && fileOpen_) {
-        const int error = file_.Close(1);
+        // Nothing to cut: a replacing write starts from an empty file, a device has no length.
+        const int error = file_.Close(0);
         if (error != 0) {
             error_ = error;
             file_.ReportFileError(error);

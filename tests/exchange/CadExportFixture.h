@@ -36,14 +36,15 @@ protected:
     void TearDown() override { NumericsFormat = savedNumerics_; }
 
     using TBounds = std::array<double, 4>;  // top, left, bottom, right
-    // Runs one export of the format; the file's bytes, or "<none>" when no file was left.
+    // Runs one export of the format; the file's bytes, or "<none>" when no file was left
+    // (or the target is a device).
     std::string Export(int format, int viewKind, const std::function<void(TGeometryExport&)>& draw,
                        TBounds bounds = {1, 0, 0, 1}, int is3D = -1) {
         out.SetExportFormat(format, is3D >= 0 ? is3D : FormatIs3D(format), out.Options().scale);
         out.SetExportFile(path);
         if (out.ExportGeometry(bounds[0], bounds[1], bounds[2], bounds[3], viewKind)) draw(out);
         written = out.EndExportGeometry();
-        return std::filesystem::exists(path) ? FileText(path) : std::string("<none>");
+        return std::filesystem::is_regular_file(path) ? FileText(path) : std::string("<none>");
     }
     static int FormatIs3D(int format) {
         return format == ExportFormat::Dxf3D || format == ExportFormat::Iges3D || format == ExportFormat::Vrml ||

@@ -195,6 +195,25 @@ TEST_F(DxfExport, FailedWriteMidEntityReportsOnceAndLeavesNoFile) {
     EXPECT_EQ(written, 1);
 }
 
+TEST_F(DxfExport, DevicesAreWrittenInPlaceAndAFullOneFailsOnce) {
+    if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const auto draw = [](TGeometryExport& e) {
+        for (int i = 0; i < 5000; ++i) Segment(e, {0, 0, 0}, {double(i), 1, 0});
+    };
+    path = "/dev/full";
+    Export(ExportFormat::Dxf2D, ExportView::Front, draw);
+    EXPECT_EQ(written, 0);
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    path = "/dev/null";
+    Export(ExportFormat::Dxf2D, ExportView::Front, draw);
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    for (const auto& entry : std::filesystem::directory_iterator("/dev"))
+        EXPECT_NE(entry.path().filename().string().rfind(".null", 0), 0u) << entry.path();
+}
+
 TEST_F(DxfExport, FileThatCannotBeCreatedIsReportedOnceAndEndsTheExport) {
     path = dir.File("missing/out.dxf");
     int calls = 0;
