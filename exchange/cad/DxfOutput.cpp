@@ -8,8 +8,6 @@ namespace bw {
 
 namespace {
 
-constexpr double kPointsPerMetre = 2834.6456693;
-constexpr double kCapHeightOfPoints = 0.7;  // a font's cap height as a share of its size
 constexpr int kCoordinateWidth = 12;
 constexpr int kFlagWidth = 6;
 constexpr int kCodeWidth = 3;
@@ -86,8 +84,7 @@ public:
         EntityStart("TEXT");
         Point(10, mapped, is3D);
         Code(40);
-        // Scaled like the coordinates, so that texts keep their size against the drawing.
-        Real(size * kCapHeightOfPoints / kPointsPerMetre * out_.LengthFactor());
+        Real(out_.TextHeight(size));
         Code(1);
         out_.WriteLine(text);
     }

@@ -13,7 +13,7 @@ namespace bw {
 
 namespace {
 
-constexpr double kPointsPerMetre = 2834.6457;
+constexpr double kPicturePointsPerMetre = 2834.6457;  // the picture formats' own rounding of it
 constexpr int kPictureLimit = 32767;
 constexpr int kTooLargeItem = 1;  // lists::ExportMessages
 
@@ -94,7 +94,7 @@ void TGeometryExport::InitExportState() {
 }
 
 void TGeometryExport::SetExportFormat(int format, int is3D, double scale) {
-    options_.format = static_cast<int16_t>(format);
+    options_.format = format;
     options_.is3D = is3D;
     options_.scale = scale;
 }
@@ -384,12 +384,12 @@ void TGeometryExport::MapExportSegment(const TPoint3D& point, TPoint3D& from, TP
 }
 
 TIntPoint TGeometryExport::ToPicturePoint(double x, double y) const {
-    const double k = kPointsPerMetre * options_.scale * (options_.format == ExportFormat::PostScript ? 4.0 : 1.0);
+    const double k = kPicturePointsPerMetre * options_.scale * (options_.format == ExportFormat::PostScript ? 4.0 : 1.0);
     return {RoundPoints(x * k), RoundPoints(-y * k)};
 }
 
 int TGeometryExport::CheckPictureSize(double top, double left, double bottom, double right) {
-    const double f = options_.scale * kPointsPerMetre;
+    const double f = options_.scale * kPicturePointsPerMetre;
     if (left * f < -kPictureLimit || right * f > kPictureLimit || bottom * f < -kPictureLimit || top * f > kPictureLimit) {
         ShowErrorMessage(0, lists::ExportMessages, kTooLargeItem);
         error_ = 1;

@@ -188,6 +188,10 @@ public:
     void MapExportSegment(const TPoint3D& point, TPoint3D& from, TPoint3D& to) const;
     // Scale times unit factor: the multiplier of DXF, IGES and RenderMan coordinates.
     double LengthFactor() const { return options_.scale * options_.unitFactor; }
+    // A length in points in output units, scaled like the coordinates so that texts keep
+    // their size against the drawing; a text's height is 0.7 of its font size.
+    double PointsToOutput(double points) const { return points / 2834.6456693 * LengthFactor(); }
+    double TextHeight(int16_t size) const { return PointsToOutput(size * 0.7); }
     int ViewKind() const { return viewKind_; }
     int Is3D() const { return options_.is3D; }
     int Format() const { return options_.format; }

@@ -16,8 +16,6 @@ namespace bw {
 
 namespace {
 
-constexpr double kPointsPerMetre = 2834.6456693;
-constexpr double kCapHeightOfPoints = 0.7;
 constexpr int kScaleDecimals = 5;
 constexpr int kPolylineType = 106;
 constexpr int kNoteType = 212;
@@ -64,11 +62,10 @@ public:
 
     void Text(const TPoint3D& mapped, const std::string& text, int16_t size) override {
         WritePolyline();
-        // Sizes follow the drawing scale and unit like the coordinates.
         const double f = out_.LengthFactor();
         const std::string count = std::to_string(text.size());
-        const std::string width = out_.FormatExportReal(out_.TextWidthPoints(text, size) / kPointsPerMetre * f);
-        const std::string height = out_.FormatExportReal(size * kCapHeightOfPoints / kPointsPerMetre * f);
+        const std::string width = out_.FormatExportReal(out_.PointsToOutput(out_.TextWidthPoints(text, size)));
+        const std::string height = out_.FormatExportReal(out_.TextHeight(size));
         std::vector<std::string> lines =
             PackIgesTokens({"212,", "1,", count + ",", width + ",", height + ",", "1,", ",", "0.0,", "0,", "0,"},
                            kIgesParameterColumns);
