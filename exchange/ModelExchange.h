@@ -16,6 +16,12 @@ namespace ExportCode {
 constexpr int TextModel = 1;       // "FORTRAN Text"
 constexpr int SpreadsheetText = 2;
 constexpr int DesignText = 3;
+// The model as a drawing, through the geometry export writer (exchange/cad/).
+constexpr int Dxf2D = 4;
+constexpr int Dxf3D = 5;
+constexpr int Iges = 7;
+constexpr int Vrml = 8;
+constexpr int RenderMan = 9;
 }  // namespace ExportCode
 
 // Reads an exchange file into the model (and its static results into the store): "TEXT"

@@ -213,7 +213,7 @@ int TBinaryDataFile::OpenPlatformFile(const TFileOpenRequest& request, std::stri
             ::close(file->fd);
             return error;
         }
-    } else if (request.replace != 0) {
+    } else if (request.replace != 0 && (!exists || S_ISREG(st.st_mode))) {
         if (!exists && request.create == 0) return OpenErrorFromErrno(ENOENT, fullPath);
         if (exists) {
             // The target must be ours to replace before anything is written.
@@ -229,6 +229,7 @@ int TBinaryDataFile::OpenPlatformFile(const TFileOpenRequest& request, std::stri
         file->mirrored = true;
         file->target = fullPath;
     } else {
+        // A device or pipe is written in place: renaming a file over it would replace it.
         const int flags = O_WRONLY | O_CLOEXEC | (request.create != 0 ? O_CREAT : 0);
         file->fd = ::open(fullPath.c_str(), flags, 0666);
         if (file->fd < 0) return OpenErrorFromErrno(errno, fullPath);

@@ -43,6 +43,9 @@ int FormatNameItem(int format) {
         case ExchangeFormat::Dxf2D: return 15;
         case ExchangeFormat::Dxf3D: return 16;
         case ExchangeFormat::SpaceGassText: return 90;
+        case ExchangeFormat::Iges: return 17;
+        case ExchangeFormat::Vrml: return 18;
+        case ExchangeFormat::RenderMan: return 19;
         default: return 0;
     }
 }
@@ -53,6 +56,11 @@ int ExportCodeOf(int format) {
         case ExchangeFormat::TextModel: return ExportCode::TextModel;
         case ExchangeFormat::SpreadsheetText: return ExportCode::SpreadsheetText;
         case ExchangeFormat::DesignText: return ExportCode::DesignText;
+        case ExchangeFormat::Dxf2D: return ExportCode::Dxf2D;
+        case ExchangeFormat::Dxf3D: return ExportCode::Dxf3D;
+        case ExchangeFormat::Iges: return ExportCode::Iges;
+        case ExchangeFormat::Vrml: return ExportCode::Vrml;
+        case ExchangeFormat::RenderMan: return ExportCode::RenderMan;
         default: return 0;
     }
 }
@@ -102,6 +110,9 @@ int FormatDialogKind(int format) {
         case ExchangeFormat::Native: return FileKind::Model;
         case ExchangeFormat::Dxf2D:
         case ExchangeFormat::Dxf3D: return FileKind::Dxf;
+        case ExchangeFormat::Iges: return FileKind::Iges;
+        case ExchangeFormat::Vrml: return FileKind::Vrml;
+        case ExchangeFormat::RenderMan: return FileKind::Renderman;
         case ExchangeFormat::Archive: return FileKind::Archive;
         case ExchangeFormat::SpaceGassText: return FileKind::ForeignText;
         default: return FileKind::Text;
@@ -223,6 +234,11 @@ bool TBWDocument::OnCommand(int command) {
         case cmd::ExportTextModel: return ExportModel(ExchangeFormat::TextModel) != 0;
         case cmd::ExportSpreadsheetText: return ExportModel(ExchangeFormat::SpreadsheetText) != 0;
         case cmd::ExportDesignText: return ExportModel(ExchangeFormat::DesignText) != 0;
+        case cmd::ExportDxf2D: return ExportModel(ExchangeFormat::Dxf2D) != 0;
+        case cmd::ExportDxf3D: return ExportModel(ExchangeFormat::Dxf3D) != 0;
+        case cmd::ExportIges: return ExportModel(ExchangeFormat::Iges) != 0;
+        case cmd::ExportVrml: return ExportModel(ExchangeFormat::Vrml) != 0;
+        case cmd::ExportRenderMan: return ExportModel(ExchangeFormat::RenderMan) != 0;
         default: return TDocument::OnCommand(command);
     }
 }
@@ -234,7 +250,12 @@ bool TBWDocument::OnUpdateCommand(int command, TCommandUI& ui) {
         case cmd::ImportStructure:
         case cmd::ExportTextModel:
         case cmd::ExportSpreadsheetText:
-        case cmd::ExportDesignText: return true;
+        case cmd::ExportDesignText:
+        case cmd::ExportDxf2D:
+        case cmd::ExportDxf3D:
+        case cmd::ExportIges:
+        case cmd::ExportVrml:
+        case cmd::ExportRenderMan: return true;
         default: return TDocument::OnUpdateCommand(command, ui);
     }
 }

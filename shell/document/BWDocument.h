@@ -21,6 +21,9 @@ constexpr int Dxf2D = 4;
 constexpr int Dxf3D = 5;
 constexpr int Archive = 6;
 constexpr int SpaceGassText = 7;
+constexpr int Iges = 8;  // 3D IGES
+constexpr int Vrml = 9;
+constexpr int RenderMan = 10;
 }  // namespace ExchangeFormat
 
 class TBWDocument : public TDocument, private TDocumentListener {

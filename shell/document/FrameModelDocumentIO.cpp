@@ -11,6 +11,7 @@
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
 #include "shell/document/ModelDocument.h"
+#include "shell/document/ModelDrawingExport.h"
 
 namespace bw {
 
@@ -152,6 +153,8 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
 }
 
 int TFrameModelDocumentIO::Export(const std::string& path, int code) {
+    if (const int format = DrawingExportFormat(code); format != 0)
+        return ExportModelDrawing(format, path, document_.Model(), document_.Sections());
     TBinaryDataFile file(path);
     return ExportModel(code, file, document_.Model(), document_.Sections(), document_.Results());
 }

@@ -419,6 +419,20 @@ TEST(FileErrorTextTest, EachCodeHasItsMessage) {
 }
 
 // A save that fails part way leaves the old file exactly as it was and no temporary.
+TEST_F(BinaryDataFileTest, AReplacingWriteToADeviceWritesInPlace) {
+    // Renaming a finished temporary over the device would put a plain file in its place.
+    for (const char* device : {"/dev/null", "/dev/full"}) {
+        if (!std::filesystem::is_character_file(device)) GTEST_SKIP() << "no " << device << " here";
+        TBinaryDataFile file(device);
+        TFileOpenRequest request = TFileOpenRequest::ForReplacing();
+        request.showErrors = 0;
+        ASSERT_TRUE(file.Open(request)) << device;
+        file.WriteLong(int32_t{1});
+        EXPECT_EQ(file.Close(0), std::string(device) == "/dev/full" ? FileError::DiskFull : 0) << device;
+        EXPECT_TRUE(std::filesystem::is_character_file(device));
+    }
+}
+
 TEST_F(BinaryDataFileTest, AFailedReplacingWriteLeavesTheOldFileUntouched) {
     Bytes old(300);
     for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<uint8_t>(i * 7);
