@@ -24,7 +24,7 @@ constexpr int kNoteType = 212;
 std::string IgesDate(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%02d%02d%02d.%02d%02d%02d", local.tm_year % 100, (local.tm_mon + 1) % 100,
                   local.tm_mday % 100, local.tm_hour % 100, local.tm_min % 100, local.tm_sec % 100);
     return text;

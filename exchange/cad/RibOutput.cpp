@@ -22,7 +22,7 @@ std::string LongDate(std::time_t when) {
                                           "July",    "August",   "September", "October", "November", "December"};
     std::tm local{};
     localtime_r(&when, &local);
-    char day[3];
+    char day[8];
     std::snprintf(day, sizeof day, "%02d", local.tm_mday % 100);
     return std::string(kDays[local.tm_wday % 7]) + ", " + kMonths[local.tm_mon % 12] + " " + day + ", " +
            std::to_string(local.tm_year + 1900);
