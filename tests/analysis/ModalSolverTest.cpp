@@ -49,7 +49,7 @@ protected:
         request.iterationLimit = 60;
         return SolveSubspace(system.K, system.M, system.kDiagonal, system.mDiagonal, request, eigen);
     }
-    std::vector<double> Times(const TSkylineMatrix& a, int mode) const {
+    std::vector<double> Times(const TLinearSolver& a, int mode) const {
         const int n = dof.equationCount;
         std::vector<double> x(eigen.vectors.begin() + static_cast<std::ptrdiff_t>(mode) * n,
                               eigen.vectors.begin() + static_cast<std::ptrdiff_t>(mode + 1) * n);
@@ -77,7 +77,7 @@ TEST_F(ModalSolver, SpringChainGivesItsWholeClosedFormSpectrum) {
     ASSERT_EQ(eigen.modesFound, 6);
     for (int r = 1; r <= 6; ++r) EXPECT_TRUE(Near(eigen.eigenvalues[r - 1], ChainEigenvalue(n, k, m, r), 1e-10));
     // The pivots of K - sigma M count the eigenvalues below sigma, wherever it lies.
-    TSkylineMatrix work;
+    TSystemSolver work;
     for (int r : {0, 1, 5, 17, 29}) {
         const double sigma = r == 0 ? 0.5 * ChainEigenvalue(n, k, m, 1)
                                     : 0.5 * (ChainEigenvalue(n, k, m, r) + ChainEigenvalue(n, k, m, r + 1));
