@@ -36,6 +36,8 @@
 #include <cholmod.h>
 #endif
 
+extern "C" void omp_set_max_active_levels(int levels);
+
 namespace {
 
 using bw::bench::TBuildingFrame;
@@ -217,11 +219,14 @@ bool OurFactorisation(const TBuildingFrame& frame, const std::vector<double>& lo
 // Once per run: the threads every figure but factor_all_s is measured with.
 int AllCores() {
     static const int cores = [] {
+        // The environment is read when the libraries load, so the settings are made through
+        // their calls as well; OpenMP has no active parallel level (see SparseCholesky.cpp).
         setenv("OMP_THREAD_LIMIT", "1", 1);
         setenv("OPENBLAS_NUM_THREADS", "1", 1);
+        omp_set_max_active_levels(0);
         bw::SetFactorisationThreads(1);
         const int all = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        std::printf("Threads: OpenBLAS %d (OPENBLAS_NUM_THREADS=1, OMP_THREAD_LIMIT=1); factor_all_s on %d\n",
+        std::printf("Threads: OpenBLAS %d, OpenMP 1 (OPENBLAS_NUM_THREADS=1, OMP_THREAD_LIMIT=1); factor_all_s on %d\n",
                     bw::FactorisationThreads(), all);
         return all;
     }();
@@ -244,19 +249,22 @@ void BuildingFactorisation(benchmark::State& state) {
         if (!OurFactorisation(frame, loads, nullptr, ours)) state.SkipWithError("our factorisation");
         factor += ours.factor;
         state.SetIterationTime(ours.factor);
-        bw::SetFactorisationThreads(cores);
-        if (!OurFactorisation(frame, loads, nullptr, all)) state.SkipWithError("all threads");
-        bw::SetFactorisationThreads(1);
-        allFactor += all.factor;
+#if BW_HAVE_CHOLMOD
+        ref = ReferenceFactorisation(frame, loads, ours.gravity);
+        refFactor += ref.factor;
+#endif
         if (withSkyline) {
             const bw::TSolverKind kind = bw::TSolverKind::Skyline;
             if (!OurFactorisation(frame, loads, &kind, skyline)) state.SkipWithError("skyline");
             skylineFactor += skyline.factor;
         }
-#if BW_HAVE_CHOLMOD
-        ref = ReferenceFactorisation(frame, loads, ours.gravity);
-        refFactor += ref.factor;
-#endif
+        // Every core last: the pool's threads spin a while after their work, which would
+        // take cores from a one-thread measurement that followed at once.
+        bw::SetFactorisationThreads(cores);
+        if (!OurFactorisation(frame, loads, nullptr, all)) state.SkipWithError("all threads");
+        bw::SetFactorisationThreads(1);
+        allFactor += all.factor;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["kind"] = ours.kind;

@@ -11,6 +11,10 @@
 #include "analysis/solver/EquationStructure.h"
 #include "core/containers/GatedStorage.h"
 
+// CHOLMOD runs a few loops of its own on OpenMP threads besides the BLAS pool; with no
+// active parallel level they run on the calling thread, and the BLAS pool is the only one.
+extern "C" void omp_set_max_active_levels(int levels);
+
 namespace bw {
 
 // The lower triangle's pattern, 0-based, each column's rows ascending with the diagonal
@@ -38,6 +42,7 @@ struct TCholmodState {
     double operations = 0.0;
 
     TCholmodState() {
+        omp_set_max_active_levels(0);
         cholmod_start(&common);
         common.print = 0;
     }
@@ -135,7 +140,14 @@ int TSparseCholesky::DefineStructure(const TEquationStructure& structure) {
     std::shared_ptr<TSparsePattern> pattern(new (std::nothrow) TSparsePattern());
     if (!pattern) return kErrorOutOfMemory;
     if (const int code = BuildPattern(structure, *pattern); code != kSolverOk) return code;
-    return Adopt(std::move(pattern));
+    if (const int code = Adopt(std::move(pattern)); code != kSolverOk) return code;
+    // The ordering and the symbolic factor need only the pattern: found with it, they
+    // leave the factorisation its numbers alone.
+    try {
+        return Analyse(TPivotCheck::PositiveDefinite);
+    } catch (const std::bad_alloc&) {
+        return kErrorOutOfMemory;
+    }
 }
 
 int TSparseCholesky::Adopt(std::shared_ptr<TSparsePattern> pattern) {
@@ -207,36 +219,48 @@ int TSparseCholesky::Factorise(TPivotCheck check) {
     return code;
 }
 
+int TSparseCholesky::Analyse(TPivotCheck check) {
+    TCholmodState& s = *cholmod_;
+    if (s.factor && s.factorKind == check) return kSolverOk;
+    s.FreeFactor();
+    if (pattern_->n == 0) return kSolverOk;
+    cholmod_common& c = s.common;
+    cholmod_sparse a = View(*pattern_, values_);
+    c.supernodal = check == TPivotCheck::PositiveDefinite ? CHOLMOD_SUPERNODAL : CHOLMOD_SIMPLICIAL;
+    c.final_ll = check == TPivotCheck::PositiveDefinite;
+    TSparsePattern& p = *pattern_;
+    if (p.order.empty()) {
+        // The best of three orderings by the factor's size: AMD suits tall frames, nested
+        // dissection flat and cube-like ones.
+        c.nmethods = 3;
+        c.method[0].ordering = CHOLMOD_AMD;
+        c.method[1].ordering = CHOLMOD_METIS;
+        c.method[2].ordering = CHOLMOD_NESDIS;
+        s.factor = cholmod_analyze(&a, &c);
+    } else {
+        // The ordering serves both kinds of factor: a positive definite solve and the
+        // Sturm count of the same structure order it once.
+        c.nmethods = 1;
+        c.method[0].ordering = CHOLMOD_GIVEN;
+        s.factor = cholmod_analyze_p(&a, p.order.data(), nullptr, 0, &c);
+    }
+    if (!s.factor) return kErrorOutOfMemory;
+    s.factorKind = check;
+    s.operations = c.fl;
+    if (p.order.empty()) {
+        const int* perm = static_cast<const int*>(s.factor->Perm);
+        if (!GatedAssign(p.order, static_cast<std::size_t>(p.n), 0)) return kErrorOutOfMemory;
+        std::copy(perm, perm + p.n, p.order.begin());
+    }
+    return kSolverOk;
+}
+
 int TSparseCholesky::FactoriseWith(TPivotCheck check) {
     if (pattern_->n == 0) return kSolverOk;  // nothing free: nothing to factorise
+    if (const int code = Analyse(check); code != kSolverOk) return code;
     TCholmodState& s = *cholmod_;
     cholmod_common& c = s.common;
     cholmod_sparse a = View(*pattern_, values_);
-    if (!s.factor || s.factorKind != check) {
-        s.FreeFactor();
-        // The ordering serves both kinds of factor: a positive definite solve and the
-        // Sturm count of the same structure order it once.
-        c.supernodal = check == TPivotCheck::PositiveDefinite ? CHOLMOD_SUPERNODAL : CHOLMOD_SIMPLICIAL;
-        c.final_ll = check == TPivotCheck::PositiveDefinite;
-        TSparsePattern& p = *pattern_;
-        if (p.order.empty()) {
-            c.nmethods = 0;
-            s.factor = cholmod_analyze(&a, &c);
-        } else {
-            c.nmethods = 1;
-            c.method[0].ordering = CHOLMOD_GIVEN;
-            c.postorder = 1;
-            s.factor = cholmod_analyze_p(&a, p.order.data(), nullptr, 0, &c);
-        }
-        if (!s.factor) return kErrorOutOfMemory;
-        s.factorKind = check;
-        s.operations = c.fl;
-        if (p.order.empty()) {
-            const int* perm = static_cast<const int*>(s.factor->Perm);
-            if (!GatedAssign(p.order, static_cast<std::size_t>(p.n), 0)) return kErrorOutOfMemory;
-            std::copy(perm, perm + p.n, p.order.begin());
-        }
-    }
     c.quick_return_if_not_posdef = 1;
     const int done = cholmod_factorize(&a, s.factor, &c);
     if (c.status == CHOLMOD_OUT_OF_MEMORY || (!done && c.status != CHOLMOD_NOT_POSDEF)) return kErrorOutOfMemory;

@@ -2,7 +2,7 @@
 // A symmetric matrix in compressed sparse columns (lower triangle) factorised by CHOLMOD:
 // supernodal L L^T with a fill-reducing ordering for a positive definite matrix, and
 // simplicial L D L^T without pivoting for an indefinite one, whose pivots give the count
-// of negative eigenvalues. The ordering is found once per structure and shared by every
+// of negative eigenvalues. The ordering is found with the structure and shared by every
 // matrix of it. Every argument and answer is in the caller's numbering.
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +50,8 @@ private:
     enum class TState { Empty, Assembling, Factorised, Failed };
 
     int Adopt(std::shared_ptr<TSparsePattern> pattern);
+    // The symbolic factor of this kind, the ordering found once per pattern.
+    int Analyse(TPivotCheck check);
     int FactoriseWith(TPivotCheck check);
     int CheckPivots(TPivotCheck check);
     double ReferenceOf(int equation) const;
