@@ -9,6 +9,7 @@
 
 #include "analysis/solver/EquationOrdering.h"
 #include "analysis/solver/EquationStructure.h"
+#include "analysis/solver/SkylineMatrix.h"
 #include "core/containers/GatedStorage.h"
 
 // CHOLMOD runs a few loops of its own on OpenMP threads besides the BLAS pool; with no
@@ -24,8 +25,9 @@ struct TSparsePattern {
     std::vector<int> columnStart;  // n + 1
     std::vector<int> rows;
     std::vector<int> order;  // empty until found
+    std::unique_ptr<TSkylineMatrix> skylineShape;  // the profile of the indefinite factor, once laid out
 
-    std::size_t Bytes() const { return (columnStart.capacity() + rows.capacity() + order.capacity()) * sizeof(int); }
+    std::size_t Bytes() const;
     // Where (row, column) with row >= column is stored, or -1.
     std::ptrdiff_t Find(int row, int column) const {
         const int* begin = rows.data() + columnStart[column];
@@ -35,10 +37,14 @@ struct TSparsePattern {
     }
 };
 
+std::size_t TSparsePattern::Bytes() const {
+    return (columnStart.capacity() + rows.capacity() + order.capacity()) * sizeof(int) +
+           (skylineShape ? skylineShape->StorageBytes() : 0);
+}
+
 struct TCholmodState {
     cholmod_common common{};
     cholmod_factor* factor = nullptr;
-    TPivotCheck factorKind = TPivotCheck::PositiveDefinite;
     double operations = 0.0;
 
     TCholmodState() {
@@ -144,7 +150,7 @@ int TSparseCholesky::DefineStructure(const TEquationStructure& structure) {
     // The ordering and the symbolic factor need only the pattern: found with it, they
     // leave the factorisation its numbers alone.
     try {
-        return Analyse(TPivotCheck::PositiveDefinite);
+        return Analyse();
     } catch (const std::bad_alloc&) {
         return kErrorOutOfMemory;
     }
@@ -158,6 +164,7 @@ int TSparseCholesky::Adopt(std::shared_ptr<TSparsePattern> pattern) {
         if (!cholmod_) return kErrorOutOfMemory;
     }
     cholmod_->FreeFactor();
+    skyline_.reset();
     pattern_ = std::move(pattern);
     values_.swap(values);
     state_ = TState::Assembling;
@@ -211,7 +218,8 @@ int TSparseCholesky::Factorise(TPivotCheck check) {
     failure_ = {};
     int code = kErrorOutOfMemory;
     try {
-        code = FactoriseWith(check);
+        skyline_.reset();
+        code = check == TPivotCheck::Indefinite ? FactoriseIndefinite() : FactoriseDefinite();
     } catch (const std::bad_alloc&) {
         code = kErrorOutOfMemory;
     }
@@ -219,15 +227,14 @@ int TSparseCholesky::Factorise(TPivotCheck check) {
     return code;
 }
 
-int TSparseCholesky::Analyse(TPivotCheck check) {
+int TSparseCholesky::Analyse() {
     TCholmodState& s = *cholmod_;
-    if (s.factor && s.factorKind == check) return kSolverOk;
-    s.FreeFactor();
+    if (s.factor) return kSolverOk;
     if (pattern_->n == 0) return kSolverOk;
     cholmod_common& c = s.common;
     cholmod_sparse a = View(*pattern_, values_);
-    c.supernodal = check == TPivotCheck::PositiveDefinite ? CHOLMOD_SUPERNODAL : CHOLMOD_SIMPLICIAL;
-    c.final_ll = check == TPivotCheck::PositiveDefinite;
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    c.final_ll = 1;
     TSparsePattern& p = *pattern_;
     if (p.order.empty()) {
         // The best of three orderings by the factor's size: AMD suits tall frames, nested
@@ -238,14 +245,12 @@ int TSparseCholesky::Analyse(TPivotCheck check) {
         c.method[2].ordering = CHOLMOD_NESDIS;
         s.factor = cholmod_analyze(&a, &c);
     } else {
-        // The ordering serves both kinds of factor: a positive definite solve and the
-        // Sturm count of the same structure order it once.
+        // Every matrix of the structure takes the ordering found for the first.
         c.nmethods = 1;
         c.method[0].ordering = CHOLMOD_GIVEN;
         s.factor = cholmod_analyze_p(&a, p.order.data(), nullptr, 0, &c);
     }
     if (!s.factor) return kErrorOutOfMemory;
-    s.factorKind = check;
     s.operations = c.fl;
     if (p.order.empty()) {
         const int* perm = static_cast<const int*>(s.factor->Perm);
@@ -255,9 +260,9 @@ int TSparseCholesky::Analyse(TPivotCheck check) {
     return kSolverOk;
 }
 
-int TSparseCholesky::FactoriseWith(TPivotCheck check) {
+int TSparseCholesky::FactoriseDefinite() {
     if (pattern_->n == 0) return kSolverOk;  // nothing free: nothing to factorise
-    if (const int code = Analyse(check); code != kSolverOk) return code;
+    if (const int code = Analyse(); code != kSolverOk) return code;
     TCholmodState& s = *cholmod_;
     cholmod_common& c = s.common;
     cholmod_sparse a = View(*pattern_, values_);
@@ -265,14 +270,49 @@ int TSparseCholesky::FactoriseWith(TPivotCheck check) {
     const int done = cholmod_factorize(&a, s.factor, &c);
     if (c.status == CHOLMOD_OUT_OF_MEMORY || (!done && c.status != CHOLMOD_NOT_POSDEF)) return kErrorOutOfMemory;
     if (c.status == CHOLMOD_NOT_POSDEF) {
-        // The factorisation stopped at this column: a zero pivot, or a negative one where
-        // the matrix must be positive definite.
+        // The factorisation stopped at this column: a pivot that is not positive.
         const int k = static_cast<int>(s.factor->minor);
         const int* perm = static_cast<const int*>(s.factor->Perm);
         const int equation = k < pattern_->n ? perm[k] : 0;
         return FailAt(equation, kSolverMechanism, 0.0);
     }
-    return CheckPivots(check);
+    return CheckPivots();
+}
+
+int TSparseCholesky::FactoriseIndefinite() {
+    TSparsePattern& p = *pattern_;
+    if (!p.skylineShape) {
+        TEquationStructure structure(p.n);
+        for (int j = 0; j < p.n; ++j) {
+            for (int at = p.columnStart[j] + 1; at < p.columnStart[j + 1]; ++at) {
+                const int pair[2] = {j + 1, p.rows[at] + 1};
+                if (const int code = structure.AddElement(pair); code != kSolverOk) return code;
+            }
+        }
+        auto shape = std::make_unique<TSkylineMatrix>();
+        if (const int code = shape->DefineStructure(structure); code != kSolverOk) return code;
+        p.skylineShape = std::move(shape);
+    }
+    auto skyline = std::make_unique<TSkylineMatrix>();
+    if (const int code = skyline->ShareProfile(*p.skylineShape); code != kSolverOk) return code;
+    for (int j = 0; j < p.n; ++j) {
+        const int diagonal = j + 1;
+        if (const int code = skyline->Assemble(std::span<const int>(&diagonal, 1),
+                                               std::span<const double>(&values_[p.columnStart[j]], 1));
+            code != kSolverOk) {
+            return code;
+        }
+        for (int at = p.columnStart[j] + 1; at < p.columnStart[j + 1]; ++at) {
+            const int pair[2] = {j + 1, p.rows[at] + 1};
+            const double coupling[4] = {0.0, values_[at], values_[at], 0.0};
+            if (const int code = skyline->Assemble(pair, coupling); code != kSolverOk) return code;
+        }
+    }
+    const int code = skyline->Factorise(TPivotCheck::Indefinite);
+    negativePivots_ = skyline->NegativePivotCount();
+    failure_ = skyline->PivotFailure();
+    if (code == kSolverOk) skyline_ = std::move(skyline);
+    return code;
 }
 
 double TSparseCholesky::ReferenceOf(int equation) const {
@@ -292,20 +332,19 @@ double TSparseCholesky::ReferenceOf(int equation) const {
     return largest;
 }
 
-int TSparseCholesky::CheckPivots(TPivotCheck check) {
+int TSparseCholesky::CheckPivots() {
     const cholmod_factor& f = *cholmod_->factor;
     const int* perm = static_cast<const int*>(f.Perm);
     for (int k = 0; k < pattern_->n; ++k) {
         const double pivot = PivotOf(f, k);
         const int equation = perm[k];
         if (!std::isfinite(pivot)) return FailAt(equation, kSolverNonFinite, pivot);
-        const double size = check == TPivotCheck::PositiveDefinite ? pivot : std::fabs(pivot);
         const double diagonal = std::fabs(values_[pattern_->columnStart[equation]]);
         // The row's largest coefficient stands in for a zero diagonal; only then is it sought.
-        if (size <= kPivotTolerance * diagonal || (diagonal == 0.0 && size <= kPivotTolerance * ReferenceOf(equation))) {
+        if (pivot <= kPivotTolerance * diagonal ||
+            (diagonal == 0.0 && pivot <= kPivotTolerance * ReferenceOf(equation))) {
             return FailAt(equation, kSolverMechanism, pivot);
         }
-        if (pivot < 0.0) ++negativePivots_;
     }
     return kSolverOk;
 }
@@ -324,6 +363,7 @@ int TSparseCholesky::Solve(std::span<double> rightHandSides, int count) const {
     if (count < 0) return kSolverMismatch;
     const std::size_t total = static_cast<std::size_t>(n) * static_cast<std::size_t>(count);
     if (rightHandSides.size() != total) return kSolverMismatch;
+    if (skyline_) return skyline_->Solve(rightHandSides, count);
     if (!AllFinite(rightHandSides)) return kSolverNonFinite;
     if (count == 0 || n == 0) return kSolverOk;
     cholmod_dense b{};
@@ -363,8 +403,14 @@ int TSparseCholesky::CopyFrom(const TLinearSolver& solver) {
     if (other->cholmod_->factor) {
         cholmod_->factor = cholmod_copy_factor(other->cholmod_->factor, &cholmod_->common);
         if (!cholmod_->factor) return kErrorOutOfMemory;
-        cholmod_->factorKind = other->cholmod_->factorKind;
         cholmod_->operations = other->cholmod_->operations;
+    }
+    if (other->skyline_) {
+        auto skyline = std::make_unique<TSkylineMatrix>();
+        if (const int code = skyline->CopyFrom(*other->skyline_); code != kSolverOk) return code;
+        skyline_ = std::move(skyline);
+    } else {
+        skyline_.reset();
     }
     values_.swap(values);
     state_ = other->state_;
@@ -442,6 +488,7 @@ double TSparseCholesky::FactorOperations() const { return cholmod_ ? cholmod_->o
 
 std::size_t TSparseCholesky::StorageBytes() const {
     std::size_t bytes = values_.capacity() * sizeof(double) + (pattern_ ? pattern_->Bytes() : 0);
+    if (skyline_) bytes += skyline_->StorageBytes();
     if (const cholmod_factor* f = cholmod_ ? cholmod_->factor : nullptr) {
         const std::size_t n = f->n;
         if (f->is_super) {

@@ -1,8 +1,9 @@
 #pragma once
 // A symmetric matrix in compressed sparse columns (lower triangle) factorised by CHOLMOD:
-// supernodal L L^T with a fill-reducing ordering for a positive definite matrix, and
-// simplicial L D L^T without pivoting for an indefinite one, whose pivots give the count
-// of negative eigenvalues. The ordering is found with the structure and shared by every
+// supernodal L L^T with a fill-reducing ordering for a positive definite matrix. An
+// indefinite one, whose pivots give the count of negative eigenvalues, is factorised
+// L D L^T without pivoting by the skyline on a profile ordering: CHOLMOD's one L D L^T is
+// simplicial, several times slower on frames than the skyline's blocked columns. The ordering is found with the structure and shared by every
 // matrix of it. Every argument and answer is in the caller's numbering.
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 namespace bw {
 
 struct TSparsePattern;
+class TSkylineMatrix;
 struct TCholmodState;
 
 class TSparseCholesky final : public TLinearSolver {
@@ -50,16 +52,19 @@ private:
     enum class TState { Empty, Assembling, Factorised, Failed };
 
     int Adopt(std::shared_ptr<TSparsePattern> pattern);
-    // The symbolic factor of this kind, the ordering found once per pattern.
-    int Analyse(TPivotCheck check);
-    int FactoriseWith(TPivotCheck check);
-    int CheckPivots(TPivotCheck check);
+    // The symbolic factor, with the ordering found once per pattern.
+    int Analyse();
+    int FactoriseDefinite();
+    // On the skyline, laid out once per pattern.
+    int FactoriseIndefinite();
+    int CheckPivots();
     double ReferenceOf(int equation) const;
     int FailAt(int equation, int code, double pivot);
 
     std::shared_ptr<TSparsePattern> pattern_;
     std::vector<double> values_;  // in the pattern's order
     std::unique_ptr<TCholmodState> cholmod_;
+    std::unique_ptr<TSkylineMatrix> skyline_;  // the indefinite factor, when it is the last
     TState state_ = TState::Empty;
     int negativePivots_ = 0;
     TPivotFailure failure_;
