@@ -33,15 +33,10 @@ public:
 
     int Run() {
         out_ = TEigenSolution{};
-        if (M_.EquationCount() != n_ || static_cast<int>(kd_.size()) != n_ || static_cast<int>(md_.size()) != n_) {
-            return Fail(AnalysisCode::NonFinite);
-        }
         int massed = 0;
-        for (double m : md_) {
-            if (!std::isfinite(m)) return Fail(AnalysisCode::NonFinite);
-            if (m > 0.0) ++massed;
+        if (int code = CountMassedEquations(K_, M_, kd_, md_, request_, massed); code != AnalysisCode::Ok) {
+            return Fail(code);
         }
-        if (massed == 0 || request_.modes < 1) return Fail(AnalysisCode::ModalNoMass);
         const int p = std::min(request_.modes, massed);
         nev_ = p + kExtraValues;
         ncv_ = request_.vectors > 0 ? request_.vectors : LanczosVectorCount(nev_);

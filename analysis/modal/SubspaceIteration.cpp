@@ -61,15 +61,9 @@ public:
 
     int Run() {
         out_ = TEigenSolution{};
-        if (M_.EquationCount() != n_ || static_cast<int>(kd_.size()) != n_ || static_cast<int>(md_.size()) != n_) {
-            return Fail(AnalysisCode::NonFinite);
+        if (int code = CountMassedEquations(K_, M_, kd_, md_, request_, massed_); code != AnalysisCode::Ok) {
+            return Fail(code);
         }
-        massed_ = 0;
-        for (double m : md_) {
-            if (!std::isfinite(m)) return Fail(AnalysisCode::NonFinite);
-            if (m > 0.0) ++massed_;
-        }
-        if (massed_ == 0 || request_.modes < 1) return Fail(AnalysisCode::ModalNoMass);
         p_ = std::min(request_.modes, massed_);
         q_ = request_.vectors > 0 ? request_.vectors : SubspaceVectorCount(p_);
         q_ = std::clamp(q_, p_, massed_);
@@ -407,6 +401,20 @@ private:
 }  // namespace
 
 int SubspaceVectorCount(int modes) { return 2 * modes + 10; }
+
+int CountMassedEquations(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kd,
+                         const std::vector<double>& md, const TSubspaceRequest& request, int& massed) {
+    const int n = K.EquationCount();
+    massed = 0;
+    if (M.EquationCount() != n || static_cast<int>(kd.size()) != n || static_cast<int>(md.size()) != n) {
+        return AnalysisCode::NonFinite;
+    }
+    for (double m : md) {
+        if (!std::isfinite(m)) return AnalysisCode::NonFinite;
+        if (m > 0.0) ++massed;
+    }
+    return massed == 0 || request.modes < 1 ? AnalysisCode::ModalNoMass : AnalysisCode::Ok;
+}
 
 int FactoriseWithSmallShift(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kd,
                             const std::vector<double>& md, TLinearSolver& work, TEigenSolution& out, double& zero) {

@@ -60,6 +60,10 @@ int SolveSubspace(const TLinearSolver& K, const TLinearSolver& M, const std::vec
                   const std::vector<double>& mDiagonal, const TSubspaceRequest& request, TEigenSolution& solution);
 
 // The steps every eigensolution of K and M shares.
+// The equations with mass; AnalysisCode::Ok, NonFinite (sizes that differ, a mass that is
+// not a number) or ModalNoMass (none, or no mode asked for).
+int CountMassedEquations(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kDiagonal,
+                         const std::vector<double>& mDiagonal, const TSubspaceRequest& request, int& massed);
 // Factorises K + s M into `work` with a shift s far below any eigenvalue that matters,
 // raised while the pivots show a mechanism; the shift goes to out.shift, the bound below
 // which an eigenvalue is a rigid-body mode to `zero`, a mechanism's equation to out.pivot.

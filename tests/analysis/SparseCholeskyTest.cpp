@@ -27,18 +27,6 @@ double Largest(std::span<const double> v) {
     return m;
 }
 
-int Define(TLinearSolver& solver, int n, const std::vector<TElement>& elements) {
-    TEquationStructure structure(n);
-    for (const TElement& e : elements) {
-        if (const int code = structure.AddElement(e.equations); code != kSolverOk) return code;
-    }
-    if (const int code = solver.DefineStructure(structure); code != kSolverOk) return code;
-    for (const TElement& e : elements) {
-        if (const int code = solver.Assemble(e.equations, e.matrix); code != kSolverOk) return code;
-    }
-    return kSolverOk;
-}
-
 // A grounded chain in a scrambled numbering under a load at every node at once:
 // node i moves min(i, m) P / k under a load P at node m.
 TEST(SparseCholesky, SpringChainUnderEveryUnitLoadMatchesTheClosedForm) {
@@ -75,8 +63,8 @@ TEST(SparseCholesky, RandomSystemsMatchTheSkyline) {
         const std::vector<TElement> elements = test::RandomElements(c.n, c.elements, c.components, c.seed);
         TSparseCholesky sparse;
         TSkylineMatrix skyline;
-        ASSERT_EQ(Define(sparse, c.n, elements), kSolverOk);
-        ASSERT_EQ(Define(skyline, c.n, elements), kSolverOk);
+        ASSERT_EQ(test::DefineAndAssemble(sparse, c.n, elements), kSolverOk);
+        ASSERT_EQ(test::DefineAndAssemble(skyline, c.n, elements), kSolverOk);
 
         std::vector<double> x(c.n), y(c.n), reference(c.n);
         for (int i = 0; i < c.n; ++i) x[i] = std::sin(1.0 + i);
@@ -101,25 +89,7 @@ TEST(SparseCholesky, RandomSystemsMatchTheSkyline) {
 // A structure free to move: the factorisation names an equation of the free motion in the
 // caller's numbering (through the fill-reducing ordering), and nothing can be solved.
 TEST(SparseCholesky, MechanismNamesTheFreeEquation) {
-    struct Case {
-        const char* what;
-        int n;
-        std::vector<TElement> elements;
-        std::vector<int> acceptable;
-        bool singular;  // a mechanism whatever the check; else only a negative pivot
-    };
-    const Case cases[] = {
-        {"equation without stiffness", 5,
-         {Ground(1, 4.0), Spring(1, 2, 4.0), Spring(2, 4, 4.0), Spring(4, 5, 4.0), {{3, 5}, {0.0, 0.0, 0.0, 0.0}}},
-         {3}, true},
-        {"floating pair", 6,
-         {Ground(1, 1.0), Spring(1, 3, 1.0), Spring(3, 4, 1.0), Spring(4, 6, 1.0), Spring(2, 5, 1e3)},
-         {2, 5}, true},
-        {"unsupported chain", 4, {Spring(3, 1, 10.0), Spring(1, 4, 10.0), Spring(4, 2, 10.0)}, {1, 2, 3, 4}, true},
-        {"negative stiffness", 3, {Ground(1, 1.0), Ground(2, -1.0), Ground(3, 1.0), Spring(1, 3, 1.0)}, {2}, false},
-        {"hold lost in rounding", 3, {Spring(1, 2, 1e10), Spring(2, 3, 1e10), Ground(3, 1e-4)}, {1, 2, 3}, true},
-    };
-    for (const Case& c : cases) {
+    for (const test::TMechanismCase& c : test::MechanismCases()) {
         SCOPED_TRACE(c.what);
         for (TPivotCheck check : {TPivotCheck::PositiveDefinite, TPivotCheck::Indefinite}) {
             if (check == TPivotCheck::Indefinite && !c.singular) continue;
@@ -144,7 +114,7 @@ TEST(SparseCholesky, NegativePivotsCountEigenvaluesBelowTheShift) {
     std::vector<TElement> stiffness = test::SpringChain(label, 1.0);
     stiffness.push_back(Ground(label[n - 1], 1.0));
     TSparseCholesky k, mass, shifted;
-    ASSERT_EQ(Define(k, n, stiffness), kSolverOk);
+    ASSERT_EQ(test::DefineAndAssemble(k, n, stiffness), kSolverOk);
     ASSERT_EQ(mass.ShareStructure(k), kSolverOk);
     for (int e = 1; e <= n; ++e) ASSERT_EQ(mass.Assemble(std::vector<int>{e}, std::vector<double>{1.0}), kSolverOk);
 
@@ -191,7 +161,7 @@ TEST(SparseCholesky, KeptEquationsSolveTheirOwnSystem) {
     const double k = 4.0e5, load = 2.0e3;
     const std::vector<int> label = test::ScrambledLabels(n, 11);
     TSparseCholesky solver;
-    ASSERT_EQ(Define(solver, n, test::SpringChain(label, k)), kSolverOk);
+    ASSERT_EQ(test::DefineAndAssemble(solver, n, test::SpringChain(label, k)), kSolverOk);
     std::vector<char> keep(n, 1);
     keep[label[held - 1] - 1] = 0;
     ASSERT_EQ(solver.KeepEquations(std::vector<char>(n + 1, 1)), kSolverMismatch);
@@ -215,7 +185,7 @@ TEST(SparseCholesky, RefusedCallsLeaveTheSystemAsItWas) {
     std::vector<double> early(n, 1.0);
     EXPECT_EQ(solver.Assemble(std::vector<int>{1}, std::vector<double>{1.0}), kSolverWrongState);
     EXPECT_EQ(solver.Factorise(TPivotCheck::PositiveDefinite), kSolverWrongState);
-    ASSERT_EQ(Define(solver, n, chain), kSolverOk);
+    ASSERT_EQ(test::DefineAndAssemble(solver, n, chain), kSolverOk);
     EXPECT_EQ(solver.Solve(early, 1), kSolverWrongState);
     struct Refused {
         const char* what;
@@ -235,7 +205,7 @@ TEST(SparseCholesky, RefusedCallsLeaveTheSystemAsItWas) {
         EXPECT_EQ(solver.Assemble(r.equations, r.matrix), r.code);
     }
     TSkylineMatrix other;
-    ASSERT_EQ(Define(other, n, chain), kSolverOk);
+    ASSERT_EQ(test::DefineAndAssemble(other, n, chain), kSolverOk);
     EXPECT_EQ(solver.AddScaled(other, 1.0), kSolverMismatch);
     EXPECT_EQ(solver.CopyFrom(other), kSolverMismatch);
     EXPECT_EQ(other.ShareStructure(solver), kSolverMismatch);
