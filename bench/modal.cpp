@@ -4,6 +4,10 @@
 // and M with a CHOLMOD factorisation (Debian's libarpack2-dev and libsuitesparse-dev),
 // linked into this benchmark only, when both are installed.
 //
+// Everything runs on one thread (OpenBLAS set to one, OpenMP with no active level), as
+// printed at the start; all_threads_s is our solution again with the BLAS on every core.
+// Systems of the sparse factorisation's size take Lanczos (vectors: its basis), smaller
+// ones the subspace iteration.
 // The benchmark's time is the whole modal solution; counters: dof, modes, vectors (q),
 // iterations, sturm_ok (1 when the check counted what was found), f1_Hz, fmax_Hz, and
 // with the reference ref_s (its analyse, factorisation and Lanczos iterations), ratio
@@ -13,11 +17,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "analysis/modal/ModalAnalysis.h"
+#include "analysis/solver/SolverThreads.h"
 #include "results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
 #include "analysis/static/ModelElements.h"
@@ -38,6 +45,8 @@ void dseupd_c(int rvec, char const* howmny, int const* select, double* d, double
               int ldv, int* iparam, int* ipntr, double* workd, double* workl, int lworkl, int* info);
 }
 #endif
+
+extern "C" void omp_set_max_active_levels(int levels);
 
 namespace {
 
@@ -199,7 +208,21 @@ TReference ReferenceEigen(const TFrameModel& model, const TSectionLibrary& secti
 }
 #endif
 
+// Once per run: the threads every figure but all_threads_s is measured with.
+int AllCores() {
+    static const int cores = [] {
+        omp_set_max_active_levels(0);
+        SetFactorisationThreads(1);
+        const int all = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        std::printf("Threads: OpenBLAS %d, OpenMP 1, for ours and the reference; all_threads_s on %d\n",
+                    FactorisationThreads(), all);
+        return all;
+    }();
+    return cores;
+}
+
 void ModalBuildingFrame(benchmark::State& state) {
+    const int cores = AllCores();
     const bench::TBuildingFrame frame = bench::MakeBuildingFrame(
         static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     const int modes = static_cast<int>(state.range(3));
@@ -223,6 +246,13 @@ void ModalBuildingFrame(benchmark::State& state) {
         ++runs;
         if (code != AnalysisCode::Ok) state.SkipWithError(("modal solution answered " + std::to_string(code)).c_str());
     }
+    SetFactorisationThreads(cores);
+    const auto allStart = Clock::now();
+    TModalOutcome allOutcome;
+    SolveModal(model, sections, store, dof, settings, {}, failure, allOutcome);
+    state.counters["all_threads_s"] = Seconds(allStart);
+    SetFactorisationThreads(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     state.counters["dof"] = dof.equationCount;
     state.counters["modes"] = outcome.modesStored;
     state.counters["vectors"] = outcome.solution.vectorCount;
@@ -248,11 +278,17 @@ void ModalBuildingFrame(benchmark::State& state) {
 #endif
 }
 
-// 1,056 and 9,984 equations for 10 and 20 modes; 29,700 equations for 10 modes.
+// 1,056 / 9,984 / 29,700 / 100,224 equations (tall), 101,400 flat and cube-like, for 10
+// and 20 modes.
 BENCHMARK(ModalBuildingFrame)->Args({3, 3, 11, 10})->Unit(benchmark::kMillisecond);
 BENCHMARK(ModalBuildingFrame)->Args({3, 3, 11, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK(ModalBuildingFrame)->Args({7, 7, 26, 10})->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModalBuildingFrame)->Args({7, 7, 26, 20})->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModalBuildingFrame)->Args({10, 9, 45, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({10, 9, 45, 20})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({15, 11, 87, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({15, 11, 87, 20})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({64, 64, 4, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({25, 25, 25, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

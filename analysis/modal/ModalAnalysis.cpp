@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/modal/ModalSystem.h"
+#include "analysis/modal/ShiftInvertLanczos.h"
 #include "results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
 #include "analysis/static/LinearStatic.h"
@@ -45,7 +46,9 @@ public:
             return system_.MassProduct(x, y, count);
         };
         TEigenSolution& s = outcome_.solution;
-        const int code = SolveSubspace(system_.K, system_.M, system_.kDiagonal, system_.mDiagonal, request, s);
+        // A system large enough for the sparse factorisation takes Lanczos iteration on it.
+        const auto solve = system_.K.Kind() == TSolverKind::Sparse ? SolveShiftInvert : SolveSubspace;
+        const int code = solve(system_.K, system_.M, system_.kDiagonal, system_.mDiagonal, request, s);
         if (code == AnalysisCode::Mechanism) {
             dof_.Locate(s.pivot.equation, failure_.joint, failure_.direction);
             return Fail(code);

@@ -63,7 +63,7 @@ public:
         });
         if (!walked && code == kSolverOk) return AnalysisCode::Cancelled;
         if (code != kSolverOk) return AnalysisCode::OutOfMemory;
-        if (system_.K.DefineStructure(structure) != kSolverOk || system_.M.ShareProfile(system_.K) != kSolverOk ||
+        if (system_.K.DefineStructure(structure) != kSolverOk || system_.M.ShareStructure(system_.K) != kSolverOk ||
             !GatedAssign(system_.kDiagonal, static_cast<std::size_t>(n_), 0.0) ||
             !GatedAssign(system_.mDiagonal, static_cast<std::size_t>(n_), 0.0)) {
             return AnalysisCode::OutOfMemory;
@@ -86,7 +86,7 @@ public:
 private:
     bool Cancelled() const { return abort_ && abort_(); }
 
-    static int Add(TSkylineMatrix& matrix, std::vector<double>& diagonal, const std::vector<int>& eqs,
+    static int Add(TLinearSolver& matrix, std::vector<double>& diagonal, const std::vector<int>& eqs,
                    const std::vector<double>& values) {
         if (values.empty()) return kSolverOk;
         const int code = matrix.Assemble(eqs, values);

@@ -1,5 +1,5 @@
 #pragma once
-// The structure's stiffness and mass for the modal solution, in one skyline profile:
+// The structure's stiffness and mass for the modal solution, in one structure:
 // members (stiffness always, mass unless the member ignores mass), spring members and
 // joint springs (stiffness), joint masses. Restrained degrees of freedom drop out;
 // linked ones and joint axes take the same transformations as the stiffness, so the
@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "analysis/solver/SkylineMatrix.h"
+#include "analysis/solver/SystemSolver.h"
 #include "analysis/static/LinearStatic.h"
 #include "analysis/static/ModelElements.h"
 
@@ -20,12 +20,12 @@ struct TActiveDof;
 
 // The joint blocks (u = B q per joint) are those the stiffness was assembled with.
 struct TModalSystem : TJointDofBlocks {
-    TSkylineMatrix K;
-    TSkylineMatrix M;
+    TSystemSolver K;
+    TSystemSolver M;
     std::vector<double> kDiagonal;  // per equation, as assembled
     std::vector<double> mDiagonal;
     // The mass again element by element: M x from these touches only the coefficients
-    // the elements have, where the profile holds every zero inside the skyline too.
+    // the elements have, where a profile or a factor-ready pattern holds zeros too.
     std::vector<int> massEquations;     // per element its equations, back to back
     std::vector<int> massEnds;          // where each element's equations end
     std::vector<double> massValues;     // per element its m x m matrix, row-major

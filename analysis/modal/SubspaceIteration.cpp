@@ -55,21 +55,15 @@ double Dot(const double* a, const double* b, int n) {
 
 class TSubspace {
 public:
-    TSubspace(const TSkylineMatrix& K, const TSkylineMatrix& M, const std::vector<double>& kd,
+    TSubspace(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kd,
               const std::vector<double>& md, const TSubspaceRequest& request, TEigenSolution& out)
         : K_(K), M_(M), kd_(kd), md_(md), request_(request), out_(out), n_(K.EquationCount()) {}
 
     int Run() {
         out_ = TEigenSolution{};
-        if (M_.EquationCount() != n_ || static_cast<int>(kd_.size()) != n_ || static_cast<int>(md_.size()) != n_) {
-            return Fail(AnalysisCode::NonFinite);
+        if (int code = CountMassedEquations(K_, M_, kd_, md_, request_, massed_); code != AnalysisCode::Ok) {
+            return Fail(code);
         }
-        massed_ = 0;
-        for (double m : md_) {
-            if (!std::isfinite(m)) return Fail(AnalysisCode::NonFinite);
-            if (m > 0.0) ++massed_;
-        }
-        if (massed_ == 0 || request_.modes < 1) return Fail(AnalysisCode::ModalNoMass);
         p_ = std::min(request_.modes, massed_);
         q_ = request_.vectors > 0 ? request_.vectors : SubspaceVectorCount(p_);
         q_ = std::clamp(q_, p_, massed_);
@@ -115,29 +109,9 @@ private:
     }
 
     int FactoriseShifted() {
-        double smallest = kInfinity, largest = 0.0;
-        for (int i = 0; i < n_; ++i) {
-            if (md_[i] > 0.0 && kd_[i] > 0.0) {
-                smallest = std::min(smallest, kd_[i] / md_[i]);
-                largest = std::max(largest, kd_[i] / md_[i]);
-            }
-        }
-        double shift = kShiftFactor * (std::isfinite(smallest) ? smallest : 1.0);
-        int code = kSolverOk;
-        for (int attempt = 0; attempt < kShiftTries; ++attempt, shift *= kShiftStep) {
-            if (work_.CopyFrom(K_) != kSolverOk) return Fail(AnalysisCode::OutOfMemory);
-            if ((code = work_.AddScaled(M_, shift)) != kSolverOk) break;
-            code = work_.Factorise(TPivotCheck::PositiveDefinite);
-            if (code != kSolverMechanism) break;
-        }
-        if (code == kErrorOutOfMemory) return Fail(AnalysisCode::OutOfMemory);
-        if (code == kSolverMechanism) {
-            out_.pivot = work_.PivotFailure();
-            return Fail(AnalysisCode::Mechanism);
-        }
-        if (code != kSolverOk) return Fail(AnalysisCode::NonFinite);
-        out_.shift = shift_ = shift;
-        zero_ = std::max(kRigidBodyPart * shift, kRigidBodyNoise * largest);
+        const int code = FactoriseWithSmallShift(K_, M_, kd_, md_, work_, out_, zero_);
+        if (code != AnalysisCode::Ok) return Fail(code);
+        shift_ = out_.shift;
         return AnalysisCode::Ok;
     }
 
@@ -403,37 +377,13 @@ private:
         return found < p_ ? AnalysisCode::ModalNotConverged : AnalysisCode::Ok;
     }
 
-    // Counts the eigenvalues below a shift just above the last kept one (above the
-    // cluster of converged values it belongs to) and compares with the iteration's. A
-    // Ritz value is never below its eigenvalue, so every eigenvalue found lies below the
-    // shift; one more counted is one the subspace missed.
     int SturmCheck() {
-        int j = out_.modesFound;
-        const auto above = [this](double lambda) {
-            return IsRigidBody(lambda) ? 10.0 * zero_ : lambda + kClusterGap * std::fabs(lambda);
-        };
-        // A Ritz value is never below its eigenvalue: one within the cluster, converged
-        // or not, stands for an eigenvalue there, so it counts as found too.
-        while (j < q_ && std::isfinite(lambda_[j]) && lambda_[j] <= above(lambda_[j - 1])) ++j;
-        double sigma = above(lambda_[j - 1]);
-        if (j < q_ && std::isfinite(lambda_[j])) sigma = std::min(sigma, 0.5 * (lambda_[j - 1] + lambda_[j]));
-        int count = 0;
-        int code = kSolverMechanism;
-        for (int attempt = 0; attempt < kSturmTries && code == kSolverMechanism; ++attempt) {
-            code = SturmSequenceCount(K_, M_, sigma, work_, count);
-            if (code == kSolverMechanism) sigma += kClusterGap * std::max(std::fabs(sigma), zero_);
-        }
-        if (code == kErrorOutOfMemory) return Fail(AnalysisCode::OutOfMemory);
-        if (code != kSolverOk) return Fail(AnalysisCode::NonFinite);
-        out_.sturmShift = sigma;
-        out_.sturmCount = count;
-        out_.sturmExpected = j;
-        if (count != j) return Fail(AnalysisCode::ModalMissedModes);
-        return AnalysisCode::Ok;
+        const int code = CheckSturmSequence(K_, M_, lambda_, out_.modesFound, zero_, work_, out_);
+        return code == AnalysisCode::Ok ? code : Fail(code);
     }
 
-    const TSkylineMatrix& K_;
-    const TSkylineMatrix& M_;
+    const TLinearSolver& K_;
+    const TLinearSolver& M_;
     const std::vector<double>& kd_;
     const std::vector<double>& md_;
     const TSubspaceRequest& request_;
@@ -441,7 +391,7 @@ private:
     const int n_;
     int massed_ = 0, p_ = 0, q_ = 0, converged_ = 0;
     double tolerance_ = 1e-12, shift_ = 0.0, zero_ = 0.0;
-    TSkylineMatrix work_;  // K + sM factorised, later K - sigma M
+    TSystemSolver work_;  // K + sM factorised, later K - sigma M
     TColumns x_, y_, xbar_, ybar_;
     std::vector<double> lambda_;
     std::vector<double> change_;  // each value's relative change in the last iteration
@@ -452,7 +402,81 @@ private:
 
 int SubspaceVectorCount(int modes) { return 2 * modes + 10; }
 
-int SolveSubspace(const TSkylineMatrix& K, const TSkylineMatrix& M, const std::vector<double>& kDiagonal,
+int CountMassedEquations(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kd,
+                         const std::vector<double>& md, const TSubspaceRequest& request, int& massed) {
+    const int n = K.EquationCount();
+    massed = 0;
+    if (M.EquationCount() != n || static_cast<int>(kd.size()) != n || static_cast<int>(md.size()) != n) {
+        return AnalysisCode::NonFinite;
+    }
+    for (double m : md) {
+        if (!std::isfinite(m)) return AnalysisCode::NonFinite;
+        if (m > 0.0) ++massed;
+    }
+    return massed == 0 || request.modes < 1 ? AnalysisCode::ModalNoMass : AnalysisCode::Ok;
+}
+
+int FactoriseWithSmallShift(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kd,
+                            const std::vector<double>& md, TLinearSolver& work, TEigenSolution& out, double& zero) {
+    const int n = K.EquationCount();
+    double smallest = kInfinity, largest = 0.0;
+    for (int i = 0; i < n; ++i) {
+        if (md[i] > 0.0 && kd[i] > 0.0) {
+            smallest = std::min(smallest, kd[i] / md[i]);
+            largest = std::max(largest, kd[i] / md[i]);
+        }
+    }
+    double shift = kShiftFactor * (std::isfinite(smallest) ? smallest : 1.0);
+    int code = kSolverOk;
+    for (int attempt = 0; attempt < kShiftTries; ++attempt, shift *= kShiftStep) {
+        if (work.CopyFrom(K) != kSolverOk) return AnalysisCode::OutOfMemory;
+        if ((code = work.AddScaled(M, shift)) != kSolverOk) break;
+        code = work.Factorise(TPivotCheck::PositiveDefinite);
+        if (code != kSolverMechanism) break;
+    }
+    if (code == kErrorOutOfMemory) return AnalysisCode::OutOfMemory;
+    if (code == kSolverMechanism) {
+        out.pivot = work.PivotFailure();
+        return AnalysisCode::Mechanism;
+    }
+    if (code != kSolverOk) return AnalysisCode::NonFinite;
+    out.shift = shift;
+    zero = std::max(kRigidBodyPart * shift, kRigidBodyNoise * largest);
+    return AnalysisCode::Ok;
+}
+
+// Counts the eigenvalues below a shift just above the last kept one (above the cluster
+// of converged values it belongs to) and compares with the solution's. A Ritz value is
+// never below its eigenvalue, so every eigenvalue found lies below the shift; one more
+// counted is one the solution missed.
+int CheckSturmSequence(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& values, int found,
+                       double zero, TLinearSolver& work, TEigenSolution& out) {
+    const int q = static_cast<int>(values.size());
+    const auto isRigidBody = [zero](double lambda) { return std::fabs(lambda) <= zero; };
+    int j = found;
+    const auto above = [&](double lambda) {
+        return isRigidBody(lambda) ? 10.0 * zero : lambda + kClusterGap * std::fabs(lambda);
+    };
+    // A Ritz value is never below its eigenvalue: one within the cluster, converged
+    // or not, stands for an eigenvalue there, so it counts as found too.
+    while (j < q && std::isfinite(values[j]) && values[j] <= above(values[j - 1])) ++j;
+    double sigma = above(values[j - 1]);
+    if (j < q && std::isfinite(values[j])) sigma = std::min(sigma, 0.5 * (values[j - 1] + values[j]));
+    int count = 0;
+    int code = kSolverMechanism;
+    for (int attempt = 0; attempt < kSturmTries && code == kSolverMechanism; ++attempt) {
+        code = SturmSequenceCount(K, M, sigma, work, count);
+        if (code == kSolverMechanism) sigma += kClusterGap * std::max(std::fabs(sigma), zero);
+    }
+    if (code == kErrorOutOfMemory) return AnalysisCode::OutOfMemory;
+    if (code != kSolverOk) return AnalysisCode::NonFinite;
+    out.sturmShift = sigma;
+    out.sturmCount = count;
+    out.sturmExpected = j;
+    return count == j ? AnalysisCode::Ok : AnalysisCode::ModalMissedModes;
+}
+
+int SolveSubspace(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kDiagonal,
                   const std::vector<double>& mDiagonal, const TSubspaceRequest& request, TEigenSolution& solution) {
     try {
         return TSubspace(K, M, kDiagonal, mDiagonal, request, solution).Run();
@@ -462,7 +486,7 @@ int SolveSubspace(const TSkylineMatrix& K, const TSkylineMatrix& M, const std::v
     }
 }
 
-int SturmSequenceCount(const TSkylineMatrix& K, const TSkylineMatrix& M, double sigma, TSkylineMatrix& work,
+int SturmSequenceCount(const TLinearSolver& K, const TLinearSolver& M, double sigma, TLinearSolver& work,
                        int& count) {
     count = 0;
     if (int code = work.CopyFrom(K); code != kSolverOk) return code;

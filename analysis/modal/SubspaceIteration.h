@@ -1,6 +1,6 @@
 #pragma once
 // The lowest eigenpairs of K phi = lambda M phi by subspace iteration, for a stiffness K
-// and a mass M in one skyline profile (both unfactorised; neither is changed). The
+// and a mass M of one structure (both unfactorised; neither is changed). The
 // iteration factorises K + s M with a small shift s, so that rigid-body modes of a free
 // structure converge like any other and come out as lambda = 0; a zero pivot that the
 // shift does not cure is a mechanism without mass. A Sturm sequence check (the negative
@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/solver/SkylineMatrix.h"
+#include "analysis/solver/SystemSolver.h"
 #include "analysis/static/LinearStatic.h"
 
 namespace bw {
@@ -56,12 +56,30 @@ int SubspaceVectorCount(int modes);
 
 // kDiagonal and mDiagonal: the diagonals of K and M (n values each), which choose the
 // starting vectors and the shift. The answer is solution.code.
-int SolveSubspace(const TSkylineMatrix& K, const TSkylineMatrix& M, const std::vector<double>& kDiagonal,
+int SolveSubspace(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kDiagonal,
                   const std::vector<double>& mDiagonal, const TSubspaceRequest& request, TEigenSolution& solution);
+
+// The steps every eigensolution of K and M shares.
+// The equations with mass; AnalysisCode::Ok, NonFinite (sizes that differ, a mass that is
+// not a number) or ModalNoMass (none, or no mode asked for).
+int CountMassedEquations(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kDiagonal,
+                         const std::vector<double>& mDiagonal, const TSubspaceRequest& request, int& massed);
+// Factorises K + s M into `work` with a shift s far below any eigenvalue that matters,
+// raised while the pivots show a mechanism; the shift goes to out.shift, the bound below
+// which an eigenvalue is a rigid-body mode to `zero`, a mechanism's equation to out.pivot.
+// AnalysisCode::Ok, Mechanism, NonFinite or OutOfMemory.
+int FactoriseWithSmallShift(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& kDiagonal,
+                            const std::vector<double>& mDiagonal, TLinearSolver& work, TEigenSolution& out,
+                            double& zero);
+// The Sturm sequence check of the first `found` of `values` (ascending; more may follow,
+// infinite where unknown): fills out.sturm*; AnalysisCode::Ok, ModalMissedModes,
+// NonFinite or OutOfMemory. `work` is overwritten.
+int CheckSturmSequence(const TLinearSolver& K, const TLinearSolver& M, const std::vector<double>& values, int found,
+                       double zero, TLinearSolver& work, TEigenSolution& out);
 
 // The number of eigenvalues of (K, M) below sigma: the negative pivots of K - sigma M.
 // kSolverMechanism when sigma is (numerically) an eigenvalue; `work` is overwritten.
-int SturmSequenceCount(const TSkylineMatrix& K, const TSkylineMatrix& M, double sigma, TSkylineMatrix& work,
+int SturmSequenceCount(const TLinearSolver& K, const TLinearSolver& M, double sigma, TLinearSolver& work,
                        int& count);
 
 }  // namespace bw

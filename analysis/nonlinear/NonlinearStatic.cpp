@@ -9,7 +9,7 @@
 #include "results/ResultsStore.h"
 #include "analysis/solver/EquationStructure.h"
 #include "core/containers/GatedStorage.h"
-#include "analysis/solver/SkylineMatrix.h"
+#include "analysis/solver/SystemSolver.h"
 #include "analysis/static/ActiveDof.h"
 #include "analysis/static/ModelElements.h"
 #include "core/numbers/NumberFormat.h"
@@ -600,7 +600,7 @@ private:
     std::vector<TMemberDofs> members_;
     std::vector<TSpring> springs_;
     TJointDofBlocks blocks_;
-    TSkylineMatrix matrix_;
+    TSystemSolver matrix_;
     std::vector<double> u_;          // equation values
     std::vector<double> residual_;   // internal forces during Evaluate, then applied - internal
     std::vector<double> applied_;    // joint loads on the free equations

@@ -309,8 +309,16 @@ int TSkylineMatrix::ShareProfile(const TSkylineMatrix& other) {
     return Adopt(other.profile_);
 }
 
-int TSkylineMatrix::CopyFrom(const TSkylineMatrix& other) {
-    if (this == &other) return kSolverOk;
+int TSkylineMatrix::ShareStructure(const TLinearSolver& solver) {
+    const auto* other = dynamic_cast<const TSkylineMatrix*>(&solver.Underlying());
+    return other ? ShareProfile(*other) : kSolverMismatch;
+}
+
+int TSkylineMatrix::CopyFrom(const TLinearSolver& solver) {
+    const auto* from = dynamic_cast<const TSkylineMatrix*>(&solver.Underlying());
+    if (!from) return kSolverMismatch;
+    if (this == from) return kSolverOk;
+    const TSkylineMatrix& other = *from;
     if (!other.profile_) return kSolverWrongState;
     std::vector<double> values;
     std::vector<double> pivots;
@@ -329,7 +337,10 @@ int TSkylineMatrix::CopyFrom(const TSkylineMatrix& other) {
     return kSolverOk;
 }
 
-int TSkylineMatrix::AddScaled(const TSkylineMatrix& other, double factor) {
+int TSkylineMatrix::AddScaled(const TLinearSolver& solver, double factor) {
+    const auto* from = dynamic_cast<const TSkylineMatrix*>(&solver.Underlying());
+    if (!from) return kSolverMismatch;
+    const TSkylineMatrix& other = *from;
     if (state_ != TState::Assembling || other.state_ != TState::Assembling) return kSolverWrongState;
     if (profile_ != other.profile_ && !profile_->SameShape(*other.profile_)) return kSolverMismatch;
     if (!std::isfinite(factor)) return kSolverNonFinite;

@@ -25,24 +25,19 @@ public:
     int NegativePivotCount() const override { return negativePivots_; }
     const TPivotFailure& PivotFailure() const override { return failure_; }
 
+    int ShareStructure(const TLinearSolver& other) override;
+    int CopyFrom(const TLinearSolver& other) override;
+    int AddScaled(const TLinearSolver& other, double factor) override;
+    int Multiply(std::span<const double> x, std::span<double> y) const override;
+    int KeepEquations(std::span<const char> keep) override;
+    std::size_t StorageBytes() const override;
+
     // Takes `other`'s profile with all values zero (a mass matrix beside a stiffness).
     int ShareProfile(const TSkylineMatrix& other);
-    // Becomes a copy of `other`, values and state included (keeps K while K is factorised).
-    int CopyFrom(const TSkylineMatrix& other);
-    // this += factor * other, both unfactorised and of the same profile (K - shift M).
-    int AddScaled(const TSkylineMatrix& other, double factor);
-    // y = this * x with the unfactorised matrix; x and y hold n values each.
-    int Multiply(std::span<const double> x, std::span<double> y) const;
-    // Keeps the rows and columns of the equations flagged in `keep` (n flags) and turns the
-    // others into unit rows and columns, unfactorised: the kept equations' own matrix, and a
-    // solve that hands the others their right-hand sides back unchanged.
-    int KeepEquations(std::span<const char> keep);
 
     // Stored coefficients in the solver's order and in the caller's numbering.
     std::int64_t ProfileSize() const { return profile_ ? static_cast<std::int64_t>(profile_->StoredCount()) : 0; }
     std::int64_t CallerProfileSize() const { return profile_ ? profile_->callerProfileSize : 0; }
-    // Memory held by the values, the pivots and the (possibly shared) profile.
-    std::size_t StorageBytes() const;
 
 private:
     enum class TState { Empty, Assembling, Factorised, Failed };

@@ -9,7 +9,7 @@
 #include "results/ResultsStore.h"
 #include "analysis/solver/EquationStructure.h"
 #include "core/containers/GatedStorage.h"
-#include "analysis/solver/SkylineMatrix.h"
+#include "analysis/solver/SystemSolver.h"
 #include "analysis/static/ActiveDof.h"
 #include "analysis/static/ModelElements.h"
 #include "mechanics/element/ElementContext.h"
@@ -369,7 +369,7 @@ private:
     int n_, nr_, cases_;
     ElementContext context_;
     TAnalysisJointSteps steps_;
-    TSkylineMatrix matrix_;
+    TSystemSolver matrix_;
     std::vector<double> prescribedLoad_;  // -K u of the prescribed displacements
     std::vector<double> free_;            // loads, then displacements, case after case
     std::vector<double> held_;            // loads applied at restrained directions

@@ -290,7 +290,7 @@ private:
         // The effective stiffness K + 2/dt C + 4/dt^2 M = cK (K + cM/cK M), factorised once.
         const double cK = 1.0 + 2.0 * damping.beta / dt;
         const double cM = 2.0 * damping.alpha / dt + 4.0 / (dt * dt);
-        TSkylineMatrix effective;
+        TSystemSolver effective;
         if (n_ > 0) {
             if (effective.CopyFrom(system_.K) != kSolverOk || effective.AddScaled(system_.M, cM / cK) != kSolverOk)
                 return Fail(AnalysisCode::OutOfMemory);
@@ -482,8 +482,8 @@ private:
     TModalSystem system_;
     bool startMatricesFormed_ = false, massedMassFactorised_ = false, hasMassless_ = false;
     std::vector<char> massed_;          // per equation
-    TSkylineMatrix massedMass_;         // M_mm beside unit rows, factorised
-    TSkylineMatrix masslessStiffness_;  // K_ss beside unit rows, factorised
+    TSystemSolver massedMass_;          // M_mm beside unit rows, factorised
+    TSystemSolver masslessStiffness_;   // K_ss beside unit rows, factorised
     std::vector<TSupportElement> support_;
     TResultSlot slot_;
     std::vector<double> globals_;

@@ -10,6 +10,7 @@
 #include "ModalFixture.h"
 #include "analysis/modal/DenseEigen.h"
 #include "analysis/modal/ModalSystem.h"
+#include "analysis/modal/ShiftInvertLanczos.h"
 
 namespace bw {
 namespace {
@@ -49,7 +50,7 @@ protected:
         request.iterationLimit = 60;
         return SolveSubspace(system.K, system.M, system.kDiagonal, system.mDiagonal, request, eigen);
     }
-    std::vector<double> Times(const TSkylineMatrix& a, int mode) const {
+    std::vector<double> Times(const TLinearSolver& a, int mode) const {
         const int n = dof.equationCount;
         std::vector<double> x(eigen.vectors.begin() + static_cast<std::ptrdiff_t>(mode) * n,
                               eigen.vectors.begin() + static_cast<std::ptrdiff_t>(mode + 1) * n);
@@ -77,7 +78,7 @@ TEST_F(ModalSolver, SpringChainGivesItsWholeClosedFormSpectrum) {
     ASSERT_EQ(eigen.modesFound, 6);
     for (int r = 1; r <= 6; ++r) EXPECT_TRUE(Near(eigen.eigenvalues[r - 1], ChainEigenvalue(n, k, m, r), 1e-10));
     // The pivots of K - sigma M count the eigenvalues below sigma, wherever it lies.
-    TSkylineMatrix work;
+    TSystemSolver work;
     for (int r : {0, 1, 5, 17, 29}) {
         const double sigma = r == 0 ? 0.5 * ChainEigenvalue(n, k, m, 1)
                                     : 0.5 * (ChainEigenvalue(n, k, m, r) + ChainEigenvalue(n, k, m, r + 1));
@@ -120,6 +121,59 @@ TEST_F(ModalSolver, SturmCheckFailsATruncatedSearch) {
     ASSERT_EQ(Eigen(2, 0), AnalysisCode::Ok);
     EXPECT_EQ(eigen.modesFound, 2);
     EXPECT_EQ(eigen.sturmCount, eigen.sturmExpected);
+}
+
+// Lanczos on the shift-inverted problem gives the chain's closed-form spectrum and the
+// subspace iteration's shapes (to their sign), mass-normalised alike, and the Sturm check
+// agrees with what it found.
+TEST_F(ModalSolver, ShiftInvertLanczosGivesTheSubspaceResults) {
+    const int n = 40;
+    const double k = 4e6, m = 500.0;
+    SpringChain(n, k, m);
+    ASSERT_EQ(Eigen(6, 1), AnalysisCode::Ok);
+    const TEigenSolution subspace = eigen;
+    TSubspaceRequest request;
+    request.modes = 6;
+    ASSERT_EQ(SolveShiftInvert(system.K, system.M, system.kDiagonal, system.mDiagonal, request, eigen),
+              AnalysisCode::Ok);
+    ASSERT_EQ(eigen.modesFound, 6);
+    EXPECT_EQ(eigen.sturmCount, eigen.sturmExpected);
+    EXPECT_EQ(eigen.restarts, 0);  // no fall-back to the subspace iteration
+    for (int r = 1; r <= 6; ++r) EXPECT_TRUE(Near(eigen.eigenvalues[r - 1], ChainEigenvalue(n, k, m, r), 1e-10));
+    const int eqs = dof.equationCount;
+    for (int mode = 0; mode < 6; ++mode) {
+        EXPECT_NEAR(Dot(Times(system.M, mode), mode), 1.0, 1e-10);
+        double same = 0.0, opposite = 0.0;
+        for (int e = 0; e < eqs; ++e) {
+            const std::size_t at = static_cast<std::size_t>(mode) * eqs + e;
+            same = std::max(same, std::fabs(eigen.vectors[at] - subspace.vectors[at]));
+            opposite = std::max(opposite, std::fabs(eigen.vectors[at] + subspace.vectors[at]));
+        }
+        EXPECT_LT(std::min(same, opposite), 1e-7) << "mode " << mode + 1;
+    }
+}
+
+// The check's shift sits just above the last value found, below the next: a mode left
+// out between them is counted, the complete set is not.
+TEST_F(ModalSolver, SturmCheckCountsAModeMissedBelowTheLastFound) {
+    const int n = 20;
+    const double k = 1e6, m = 100.0;
+    SpringChain(n, k, m);
+    ASSERT_EQ(Eigen(4, 1), AnalysisCode::Ok);
+    const auto lambda = [&](int r) { return ChainEigenvalue(n, k, m, r); };
+    TSystemSolver work;
+    TEigenSolution checked;
+    // Modes 1 and 3 found, 2 missed; mode 4 the next value seen.
+    EXPECT_EQ(CheckSturmSequence(system.K, system.M, {lambda(1), lambda(3), lambda(4)}, 2, 1e-6, work, checked),
+              AnalysisCode::ModalMissedModes);
+    EXPECT_EQ(checked.sturmExpected, 2);
+    EXPECT_EQ(checked.sturmCount, 3);
+    EXPECT_GT(checked.sturmShift, lambda(3));
+    EXPECT_LT(checked.sturmShift, lambda(4));
+    EXPECT_EQ(CheckSturmSequence(system.K, system.M, {lambda(1), lambda(2), lambda(3), lambda(4)}, 3, 1e-6, work,
+                                 checked),
+              AnalysisCode::Ok);
+    EXPECT_EQ(checked.sturmCount, 3);
 }
 
 TEST_F(ModalSolver, ModeShapesAreMassOrthonormalAndSolveTheEigenproblem) {

@@ -149,30 +149,7 @@ TEST(SkylineMatrix, StorageGrowsWithTheProfileNotTheSquare) {
 // A structure that can move without resisting: the factorisation stops at an equation
 // of the free motion, in the caller's numbering, and nothing can be solved.
 TEST(SkylineMatrix, MechanismNamesTheFreeEquation) {
-    struct Case {
-        const char* what;
-        int n;
-        std::vector<TElement> elements;
-        std::vector<int> acceptable;  // the equations of the free motion
-    };
-    const Case cases[] = {
-        // Equation 3 is declared (coupled) but receives no stiffness at all.
-        {"equation without stiffness", 5,
-         {Ground(1, 4.0), Spring(1, 2, 4.0), Spring(2, 4, 4.0), Spring(4, 5, 4.0), {{3, 5}, {0.0, 0.0, 0.0, 0.0}}},
-         {3}},
-        // 2 and 5 are tied to each other only: together they float.
-        {"floating pair", 6,
-         {Ground(1, 1.0), Spring(1, 3, 1.0), Spring(3, 4, 1.0), Spring(4, 6, 1.0), Spring(2, 5, 1e3)},
-         {2, 5}},
-        // Nothing is grounded: the whole chain moves as one.
-        {"unsupported chain", 4, {Spring(3, 1, 10.0), Spring(1, 4, 10.0), Spring(4, 2, 10.0)}, {1, 2, 3, 4}},
-        // Equation 2 is held by a negative stiffness.
-        {"negative stiffness", 3, {Ground(1, 1.0), Ground(2, -1.0), Ground(3, 1.0), Spring(1, 3, 1.0)}, {2}},
-        // Two very stiff springs held only by a spring 1e-14 of their stiffness: a hold
-        // that is lost in the rounding of the pivots.
-        {"hold lost in rounding", 3, {Spring(1, 2, 1e10), Spring(2, 3, 1e10), Ground(3, 1e-4)}, {1, 2, 3}},
-    };
-    for (const Case& c : cases) {
+    for (const test::TMechanismCase& c : test::MechanismCases()) {
         SCOPED_TRACE(c.what);
         TSkylineMatrix matrix;
         const int code = AssembleAndFactorise(matrix, c.n, c.elements);

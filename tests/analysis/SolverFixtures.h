@@ -22,9 +22,8 @@ struct TElement {
 inline TElement Spring(int a, int b, double k) { return {{a, b}, {k, -k, -k, k}}; }
 inline TElement Ground(int a, double k) { return {{a}, {k}}; }
 
-// Declares, assembles and factorises; the code of the first step that failed.
-inline int AssembleAndFactorise(TLinearSolver& solver, int equationCount, const std::vector<TElement>& elements,
-                                TPivotCheck check = TPivotCheck::PositiveDefinite) {
+// Declares and assembles; the code of the first step that failed.
+inline int DefineAndAssemble(TLinearSolver& solver, int equationCount, const std::vector<TElement>& elements) {
     TEquationStructure structure(equationCount);
     for (const TElement& e : elements) {
         if (const int code = structure.AddElement(e.equations); code != kSolverOk) return code;
@@ -33,7 +32,43 @@ inline int AssembleAndFactorise(TLinearSolver& solver, int equationCount, const 
     for (const TElement& e : elements) {
         if (const int code = solver.Assemble(e.equations, e.matrix); code != kSolverOk) return code;
     }
+    return kSolverOk;
+}
+
+// Declares, assembles and factorises; the code of the first step that failed.
+inline int AssembleAndFactorise(TLinearSolver& solver, int equationCount, const std::vector<TElement>& elements,
+                                TPivotCheck check = TPivotCheck::PositiveDefinite) {
+    if (const int code = DefineAndAssemble(solver, equationCount, elements); code != kSolverOk) return code;
     return solver.Factorise(check);
+}
+
+// Structures that can move without resisting, with the equations of their free motion.
+struct TMechanismCase {
+    const char* what;
+    int n;
+    std::vector<TElement> elements;
+    std::vector<int> acceptable;
+    bool singular;  // a mechanism whatever the check; else one by a negative pivot only
+};
+
+inline std::vector<TMechanismCase> MechanismCases() {
+    return {
+        // Equation 3 is declared (coupled) but receives no stiffness at all.
+        {"equation without stiffness", 5,
+         {Ground(1, 4.0), Spring(1, 2, 4.0), Spring(2, 4, 4.0), Spring(4, 5, 4.0), {{3, 5}, {0.0, 0.0, 0.0, 0.0}}},
+         {3}, true},
+        // 2 and 5 are tied to each other only: together they float.
+        {"floating pair", 6,
+         {Ground(1, 1.0), Spring(1, 3, 1.0), Spring(3, 4, 1.0), Spring(4, 6, 1.0), Spring(2, 5, 1e3)},
+         {2, 5}, true},
+        // Nothing is grounded: the whole chain moves as one.
+        {"unsupported chain", 4, {Spring(3, 1, 10.0), Spring(1, 4, 10.0), Spring(4, 2, 10.0)}, {1, 2, 3, 4}, true},
+        // Equation 2 is held by a negative stiffness.
+        {"negative stiffness", 3, {Ground(1, 1.0), Ground(2, -1.0), Ground(3, 1.0), Spring(1, 3, 1.0)}, {2}, false},
+        // Two very stiff springs held only by a spring 1e-14 of their stiffness: a hold
+        // that is lost in the rounding of the pivots.
+        {"hold lost in rounding", 3, {Spring(1, 2, 1e10), Spring(2, 3, 1e10), Ground(3, 1e-4)}, {1, 2, 3}, true},
+    };
 }
 
 // The caller's numbering of a chain: node i (1..n, node 0 fixed) gets equation label[i-1].

@@ -1,0 +1,10 @@
+#pragma once
+// The threads of the sparse factorisation: those of the one BLAS pool it runs on. The
+// factorisation itself adds none, so the pool's size is all the parallelism there is.
+namespace bw {
+
+// 1 or more; more than the machine's cores only slows it down.
+void SetFactorisationThreads(int threads);
+int FactorisationThreads();
+
+}  // namespace bw

@@ -1,0 +1,504 @@
+#include "analysis/solver/SparseCholesky.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <new>
+
+#include <cholmod.h>
+
+#include "analysis/solver/EquationOrdering.h"
+#include "analysis/solver/EquationStructure.h"
+#include "analysis/solver/SkylineMatrix.h"
+#include "core/containers/GatedStorage.h"
+
+// CHOLMOD runs a few loops of its own on OpenMP threads besides the BLAS pool; with no
+// active parallel level they run on the calling thread, and the BLAS pool is the only one.
+extern "C" void omp_set_max_active_levels(int levels);
+
+namespace bw {
+
+// The lower triangle's pattern, 0-based, each column's rows ascending with the diagonal
+// first; and the fill-reducing ordering once the first factorisation has found it.
+struct TSparsePattern {
+    int n = 0;
+    std::vector<int> columnStart;  // n + 1
+    std::vector<int> rows;
+    std::vector<int> order;  // empty until found
+    std::unique_ptr<TSkylineMatrix> skylineShape;  // the profile of the indefinite factor, once laid out
+
+    std::size_t Bytes() const;
+    // Where (row, column) with row >= column is stored, or -1.
+    std::ptrdiff_t Find(int row, int column) const {
+        const int* begin = rows.data() + columnStart[column];
+        const int* end = rows.data() + columnStart[column + 1];
+        const int* at = std::lower_bound(begin, end, row);
+        return at != end && *at == row ? at - rows.data() : -1;
+    }
+};
+
+std::size_t TSparsePattern::Bytes() const {
+    return (columnStart.capacity() + rows.capacity() + order.capacity()) * sizeof(int) +
+           (skylineShape ? skylineShape->StorageBytes() : 0);
+}
+
+struct TCholmodState {
+    cholmod_common common{};
+    cholmod_factor* factor = nullptr;
+    double operations = 0.0;
+
+    TCholmodState() {
+        omp_set_max_active_levels(0);
+        cholmod_start(&common);
+        common.print = 0;
+    }
+    ~TCholmodState() {
+        FreeFactor();
+        cholmod_finish(&common);
+    }
+    void FreeFactor() {
+        if (factor) cholmod_free_factor(&factor, &common);
+        factor = nullptr;
+    }
+};
+
+namespace {
+
+bool AllFinite(std::span<const double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+int BuildPattern(const TEquationStructure& structure, TSparsePattern& pattern) {
+    TEquationGraph graph;
+    if (const int code = BuildEquationGraph(structure, graph); code != kSolverOk) return code;
+    const int n = structure.EquationCount();
+    std::size_t total = static_cast<std::size_t>(n);
+    for (int v = 0; v < n; ++v) {
+        for (int w : graph.Neighbours(v)) total += w > v ? 1 : 0;
+    }
+    if (total > static_cast<std::size_t>(INT_MAX)) return kErrorOutOfMemory;
+    if (!GatedAssign(pattern.columnStart, static_cast<std::size_t>(n) + 1, 0) ||
+        !GatedAssign(pattern.rows, total, 0)) {
+        return kErrorOutOfMemory;
+    }
+    int at = 0;
+    for (int v = 0; v < n; ++v) {
+        pattern.columnStart[v] = at;
+        const int first = at;
+        pattern.rows[at++] = v;
+        for (int w : graph.Neighbours(v)) {
+            if (w > v) pattern.rows[at++] = w;
+        }
+        std::sort(pattern.rows.begin() + first + 1, pattern.rows.begin() + at);
+    }
+    pattern.columnStart[n] = at;
+    pattern.n = n;
+    return kSolverOk;
+}
+
+// A view of the values as CHOLMOD's symmetric matrix, lower triangle stored.
+cholmod_sparse View(const TSparsePattern& pattern, const std::vector<double>& values) {
+    cholmod_sparse a{};
+    a.nrow = a.ncol = static_cast<std::size_t>(pattern.n);
+    a.nzmax = values.size();
+    a.p = const_cast<int*>(pattern.columnStart.data());
+    a.i = const_cast<int*>(pattern.rows.data());
+    a.x = const_cast<double*>(values.data());
+    a.stype = -1;
+    a.itype = CHOLMOD_INT;
+    a.xtype = CHOLMOD_REAL;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = 1;
+    a.packed = 1;
+    return a;
+}
+
+const TSparseCholesky* SameKind(const TLinearSolver& solver) {
+    return dynamic_cast<const TSparseCholesky*>(&solver.Underlying());
+}
+
+// The pivot of factor column k: D_kk, or L_kk squared for L L^T.
+double PivotOf(const cholmod_factor& f, int k) {
+    const double* x = static_cast<const double*>(f.x);
+    double v = 0.0;
+    if (f.is_super) {
+        const int* super = static_cast<const int*>(f.super);
+        const int* pi = static_cast<const int*>(f.pi);
+        const int* px = static_cast<const int*>(f.px);
+        int s = static_cast<int>(std::upper_bound(super, super + f.nsuper + 1, k) - super) - 1;
+        const int nrows = pi[s + 1] - pi[s];
+        const int c = k - super[s];
+        v = x[px[s] + c + static_cast<std::ptrdiff_t>(c) * nrows];
+    } else {
+        v = x[static_cast<const int*>(f.p)[k]];
+    }
+    return f.is_ll ? v * v : v;
+}
+
+}  // namespace
+
+TSparseCholesky::TSparseCholesky() = default;
+TSparseCholesky::~TSparseCholesky() = default;
+
+int TSparseCholesky::EquationCount() const { return pattern_ ? pattern_->n : 0; }
+
+int TSparseCholesky::DefineStructure(const TEquationStructure& structure) {
+    std::shared_ptr<TSparsePattern> pattern(new (std::nothrow) TSparsePattern());
+    if (!pattern) return kErrorOutOfMemory;
+    if (const int code = BuildPattern(structure, *pattern); code != kSolverOk) return code;
+    if (const int code = Adopt(std::move(pattern)); code != kSolverOk) return code;
+    // The ordering and the symbolic factor need only the pattern: found with it, they
+    // leave the factorisation its numbers alone.
+    try {
+        return Analyse();
+    } catch (const std::bad_alloc&) {
+        return kErrorOutOfMemory;
+    }
+}
+
+int TSparseCholesky::Adopt(std::shared_ptr<TSparsePattern> pattern) {
+    std::vector<double> values;
+    if (!GatedAssign(values, pattern->rows.size(), 0.0)) return kErrorOutOfMemory;
+    if (!cholmod_) {
+        cholmod_.reset(new (std::nothrow) TCholmodState());
+        if (!cholmod_) return kErrorOutOfMemory;
+    }
+    cholmod_->FreeFactor();
+    skyline_.reset();
+    pattern_ = std::move(pattern);
+    values_.swap(values);
+    state_ = TState::Assembling;
+    negativePivots_ = 0;
+    failure_ = {};
+    return kSolverOk;
+}
+
+int TSparseCholesky::ClearValues() {
+    if (!pattern_) return kSolverWrongState;
+    std::fill(values_.begin(), values_.end(), 0.0);
+    state_ = TState::Assembling;
+    negativePivots_ = 0;
+    failure_ = {};
+    return kSolverOk;
+}
+
+int TSparseCholesky::Assemble(std::span<const int> equations, std::span<const double> matrix) {
+    if (state_ != TState::Assembling) return kSolverWrongState;
+    const std::size_t m = equations.size();
+    if (matrix.size() != m * m) return kSolverMismatch;
+    for (int e : equations) {
+        if (e > pattern_->n) return kSolverBadEquation;
+    }
+    // Check everything before adding anything, so that a refused element leaves no trace.
+    for (std::size_t r = 0; r < m; ++r) {
+        if (equations[r] <= 0) continue;
+        for (std::size_t c = 0; c < m; ++c) {
+            if (equations[c] <= 0) continue;
+            if (!std::isfinite(matrix[r * m + c])) return kSolverNonFinite;
+            const int er = equations[r] - 1, ec = equations[c] - 1;
+            if (pattern_->Find(std::max(er, ec), std::min(er, ec)) < 0) return kSolverOutsideStructure;
+        }
+    }
+    // Only the lower triangle is stored; an equation named twice meets its own diagonal.
+    for (std::size_t r = 0; r < m; ++r) {
+        if (equations[r] <= 0) continue;
+        for (std::size_t c = 0; c < m; ++c) {
+            if (equations[c] <= 0) continue;
+            const int er = equations[r] - 1, ec = equations[c] - 1;
+            if (er < ec) continue;
+            values_[pattern_->Find(er, ec)] += matrix[r * m + c];
+        }
+    }
+    return kSolverOk;
+}
+
+int TSparseCholesky::Factorise(TPivotCheck check) {
+    if (state_ != TState::Assembling) return kSolverWrongState;
+    negativePivots_ = 0;
+    failure_ = {};
+    int code = kErrorOutOfMemory;
+    try {
+        skyline_.reset();
+        code = check == TPivotCheck::Indefinite ? FactoriseIndefinite() : FactoriseDefinite();
+    } catch (const std::bad_alloc&) {
+        code = kErrorOutOfMemory;
+    }
+    state_ = code == kSolverOk ? TState::Factorised : TState::Failed;
+    return code;
+}
+
+int TSparseCholesky::Analyse() {
+    TCholmodState& s = *cholmod_;
+    if (s.factor) return kSolverOk;
+    if (pattern_->n == 0) return kSolverOk;
+    cholmod_common& c = s.common;
+    cholmod_sparse a = View(*pattern_, values_);
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    c.final_ll = 1;
+    TSparsePattern& p = *pattern_;
+    if (p.order.empty()) {
+        // The best of three orderings by the factor's size: AMD suits tall frames, nested
+        // dissection flat and cube-like ones.
+        c.nmethods = 3;
+        c.method[0].ordering = CHOLMOD_AMD;
+        c.method[1].ordering = CHOLMOD_METIS;
+        c.method[2].ordering = CHOLMOD_NESDIS;
+        s.factor = cholmod_analyze(&a, &c);
+    } else {
+        // Every matrix of the structure takes the ordering found for the first.
+        c.nmethods = 1;
+        c.method[0].ordering = CHOLMOD_GIVEN;
+        s.factor = cholmod_analyze_p(&a, p.order.data(), nullptr, 0, &c);
+    }
+    if (!s.factor) return kErrorOutOfMemory;
+    s.operations = c.fl;
+    if (p.order.empty()) {
+        const int* perm = static_cast<const int*>(s.factor->Perm);
+        if (!GatedAssign(p.order, static_cast<std::size_t>(p.n), 0)) return kErrorOutOfMemory;
+        std::copy(perm, perm + p.n, p.order.begin());
+    }
+    return kSolverOk;
+}
+
+int TSparseCholesky::FactoriseDefinite() {
+    if (pattern_->n == 0) return kSolverOk;  // nothing free: nothing to factorise
+    if (const int code = Analyse(); code != kSolverOk) return code;
+    TCholmodState& s = *cholmod_;
+    cholmod_common& c = s.common;
+    cholmod_sparse a = View(*pattern_, values_);
+    c.quick_return_if_not_posdef = 1;
+    const int done = cholmod_factorize(&a, s.factor, &c);
+    if (c.status == CHOLMOD_OUT_OF_MEMORY || (!done && c.status != CHOLMOD_NOT_POSDEF)) return kErrorOutOfMemory;
+    if (c.status == CHOLMOD_NOT_POSDEF) {
+        // The factorisation stopped at this column: a pivot that is not positive.
+        const int k = static_cast<int>(s.factor->minor);
+        const int* perm = static_cast<const int*>(s.factor->Perm);
+        const int equation = k < pattern_->n ? perm[k] : 0;
+        return FailAt(equation, kSolverMechanism, 0.0);
+    }
+    return CheckPivots();
+}
+
+int TSparseCholesky::FactoriseIndefinite() {
+    TSparsePattern& p = *pattern_;
+    if (!p.skylineShape) {
+        TEquationStructure structure(p.n);
+        for (int j = 0; j < p.n; ++j) {
+            for (int at = p.columnStart[j] + 1; at < p.columnStart[j + 1]; ++at) {
+                const int pair[2] = {j + 1, p.rows[at] + 1};
+                if (const int code = structure.AddElement(pair); code != kSolverOk) return code;
+            }
+        }
+        auto shape = std::make_unique<TSkylineMatrix>();
+        if (const int code = shape->DefineStructure(structure); code != kSolverOk) return code;
+        p.skylineShape = std::move(shape);
+    }
+    auto skyline = std::make_unique<TSkylineMatrix>();
+    if (const int code = skyline->ShareProfile(*p.skylineShape); code != kSolverOk) return code;
+    for (int j = 0; j < p.n; ++j) {
+        const int diagonal = j + 1;
+        if (const int code = skyline->Assemble(std::span<const int>(&diagonal, 1),
+                                               std::span<const double>(&values_[p.columnStart[j]], 1));
+            code != kSolverOk) {
+            return code;
+        }
+        for (int at = p.columnStart[j] + 1; at < p.columnStart[j + 1]; ++at) {
+            const int pair[2] = {j + 1, p.rows[at] + 1};
+            const double coupling[4] = {0.0, values_[at], values_[at], 0.0};
+            if (const int code = skyline->Assemble(pair, coupling); code != kSolverOk) return code;
+        }
+    }
+    const int code = skyline->Factorise(TPivotCheck::Indefinite);
+    negativePivots_ = skyline->NegativePivotCount();
+    failure_ = skyline->PivotFailure();
+    if (code == kSolverOk) skyline_ = std::move(skyline);
+    return code;
+}
+
+double TSparseCholesky::ReferenceOf(int equation) const {
+    const TSparsePattern& p = *pattern_;
+    const double diagonal = std::fabs(values_[p.columnStart[equation]]);
+    if (diagonal != 0.0) return diagonal;
+    // The largest coefficient of the equation's row: its column below the diagonal and
+    // its row left of it.
+    double largest = 0.0;
+    for (int at = p.columnStart[equation]; at < p.columnStart[equation + 1]; ++at) {
+        largest = std::max(largest, std::fabs(values_[at]));
+    }
+    for (int column = 0; column < equation; ++column) {
+        const std::ptrdiff_t at = p.Find(equation, column);
+        if (at >= 0) largest = std::max(largest, std::fabs(values_[at]));
+    }
+    return largest;
+}
+
+int TSparseCholesky::CheckPivots() {
+    const cholmod_factor& f = *cholmod_->factor;
+    const int* perm = static_cast<const int*>(f.Perm);
+    for (int k = 0; k < pattern_->n; ++k) {
+        const double pivot = PivotOf(f, k);
+        const int equation = perm[k];
+        if (!std::isfinite(pivot)) return FailAt(equation, kSolverNonFinite, pivot);
+        const double diagonal = std::fabs(values_[pattern_->columnStart[equation]]);
+        // The row's largest coefficient stands in for a zero diagonal; only then is it sought.
+        if (pivot <= kPivotTolerance * diagonal ||
+            (diagonal == 0.0 && pivot <= kPivotTolerance * ReferenceOf(equation))) {
+            return FailAt(equation, kSolverMechanism, pivot);
+        }
+    }
+    return kSolverOk;
+}
+
+int TSparseCholesky::FailAt(int equation, int code, double pivot) {
+    failure_.equation = equation + 1;
+    failure_.pivot = pivot;
+    failure_.diagonal = values_[pattern_->columnStart[equation]];
+    negativePivots_ = 0;
+    return code;
+}
+
+int TSparseCholesky::Solve(std::span<double> rightHandSides, int count) const {
+    if (state_ != TState::Factorised) return kSolverWrongState;
+    const int n = pattern_->n;
+    if (count < 0) return kSolverMismatch;
+    const std::size_t total = static_cast<std::size_t>(n) * static_cast<std::size_t>(count);
+    if (rightHandSides.size() != total) return kSolverMismatch;
+    if (skyline_) return skyline_->Solve(rightHandSides, count);
+    if (!AllFinite(rightHandSides)) return kSolverNonFinite;
+    if (count == 0 || n == 0) return kSolverOk;
+    cholmod_dense b{};
+    b.nrow = static_cast<std::size_t>(n);
+    b.ncol = static_cast<std::size_t>(count);
+    b.nzmax = total;
+    b.d = static_cast<std::size_t>(n);
+    b.x = rightHandSides.data();
+    b.xtype = CHOLMOD_REAL;
+    b.dtype = CHOLMOD_DOUBLE;
+    cholmod_common& c = cholmod_->common;
+    cholmod_dense* x = cholmod_solve(CHOLMOD_A, cholmod_->factor, &b, &c);
+    if (!x) return kErrorOutOfMemory;
+    const double* solved = static_cast<const double*>(x->x);
+    const bool finite = AllFinite(std::span<const double>(solved, total));
+    if (finite) std::copy(solved, solved + total, rightHandSides.begin());
+    cholmod_free_dense(&x, &c);
+    return finite ? kSolverOk : kSolverNonFinite;
+}
+
+int TSparseCholesky::ShareStructure(const TLinearSolver& solver) {
+    const TSparseCholesky* other = SameKind(solver);
+    if (!other) return kSolverMismatch;
+    if (!other->pattern_) return kSolverWrongState;
+    return Adopt(other->pattern_);
+}
+
+int TSparseCholesky::CopyFrom(const TLinearSolver& solver) {
+    const TSparseCholesky* other = SameKind(solver);
+    if (!other) return kSolverMismatch;
+    if (other == this) return kSolverOk;
+    if (!other->pattern_) return kSolverWrongState;
+    std::vector<double> values;
+    if (!GatedAssign(values, other->values_.size(), 0.0)) return kErrorOutOfMemory;
+    std::copy(other->values_.begin(), other->values_.end(), values.begin());
+    if (const int code = Adopt(other->pattern_); code != kSolverOk) return code;
+    if (other->cholmod_->factor) {
+        cholmod_->factor = cholmod_copy_factor(other->cholmod_->factor, &cholmod_->common);
+        if (!cholmod_->factor) return kErrorOutOfMemory;
+        cholmod_->operations = other->cholmod_->operations;
+    }
+    if (other->skyline_) {
+        auto skyline = std::make_unique<TSkylineMatrix>();
+        if (const int code = skyline->CopyFrom(*other->skyline_); code != kSolverOk) return code;
+        skyline_ = std::move(skyline);
+    } else {
+        skyline_.reset();
+    }
+    values_.swap(values);
+    state_ = other->state_;
+    negativePivots_ = other->negativePivots_;
+    failure_ = other->failure_;
+    return kSolverOk;
+}
+
+int TSparseCholesky::AddScaled(const TLinearSolver& solver, double factor) {
+    const TSparseCholesky* other = SameKind(solver);
+    if (!other) return kSolverMismatch;
+    if (state_ != TState::Assembling || other->state_ != TState::Assembling) return kSolverWrongState;
+    if (pattern_ != other->pattern_ &&
+        (pattern_->columnStart != other->pattern_->columnStart || pattern_->rows != other->pattern_->rows)) {
+        return kSolverMismatch;
+    }
+    if (!std::isfinite(factor)) return kSolverNonFinite;
+    const double* b = other->values_.data();
+    double* a = values_.data();
+    const std::size_t size = values_.size();
+#pragma omp simd
+    for (std::size_t k = 0; k < size; ++k) a[k] += factor * b[k];
+    return kSolverOk;
+}
+
+int TSparseCholesky::Multiply(std::span<const double> x, std::span<double> y) const {
+    if (state_ != TState::Assembling) return kSolverWrongState;
+    const TSparsePattern& p = *pattern_;
+    if (x.size() != static_cast<std::size_t>(p.n) || y.size() != static_cast<std::size_t>(p.n)) {
+        return kSolverMismatch;
+    }
+    std::vector<double> out;
+    if (!GatedAssign(out, x.size(), 0.0)) return kErrorOutOfMemory;
+    const int* rows = p.rows.data();
+    const double* a = values_.data();
+    for (int j = 0; j < p.n; ++j) {
+        const int begin = p.columnStart[j];
+        const int end = p.columnStart[j + 1];
+        const double xj = x[j];
+        double sum = a[begin] * xj;
+        // Each stored coefficient below the diagonal is also its mirror above it.
+        for (int at = begin + 1; at < end; ++at) {
+            out[rows[at]] += a[at] * xj;
+            sum += a[at] * x[rows[at]];
+        }
+        out[j] += sum;
+    }
+    std::copy(out.begin(), out.end(), y.begin());
+    return kSolverOk;
+}
+
+int TSparseCholesky::KeepEquations(std::span<const char> keep) {
+    if (state_ != TState::Assembling) return kSolverWrongState;
+    const TSparsePattern& p = *pattern_;
+    if (keep.size() != static_cast<std::size_t>(p.n)) return kSolverMismatch;
+    for (int j = 0; j < p.n; ++j) {
+        const bool keepColumn = keep[j] != 0;
+        const int begin = p.columnStart[j];
+        if (!keepColumn) values_[begin] = 1.0;
+        for (int at = begin + 1; at < p.columnStart[j + 1]; ++at) {
+            if (!keepColumn || !keep[p.rows[at]]) values_[at] = 0.0;
+        }
+    }
+    return kSolverOk;
+}
+
+std::int64_t TSparseCholesky::StoredCount() const { return static_cast<std::int64_t>(values_.size()); }
+
+std::int64_t TSparseCholesky::FactorCount() const {
+    const cholmod_factor* f = cholmod_ ? cholmod_->factor : nullptr;
+    return f ? static_cast<std::int64_t>(f->is_super ? f->xsize : f->nzmax) : 0;
+}
+
+double TSparseCholesky::FactorOperations() const { return cholmod_ ? cholmod_->operations : 0.0; }
+
+std::size_t TSparseCholesky::StorageBytes() const {
+    std::size_t bytes = values_.capacity() * sizeof(double) + (pattern_ ? pattern_->Bytes() : 0);
+    if (skyline_) bytes += skyline_->StorageBytes();
+    if (const cholmod_factor* f = cholmod_ ? cholmod_->factor : nullptr) {
+        const std::size_t n = f->n;
+        if (f->is_super) {
+            bytes += f->xsize * sizeof(double) + f->ssize * sizeof(int) + 4 * (f->nsuper + 1) * sizeof(int);
+        } else {
+            bytes += f->nzmax * (sizeof(double) + sizeof(int)) + 4 * (n + 1) * sizeof(int);
+        }
+        bytes += 2 * n * sizeof(int);  // the permutation and the column counts
+    }
+    return bytes;
+}
+
+}  // namespace bw
