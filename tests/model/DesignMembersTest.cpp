@@ -21,13 +21,15 @@ namespace {
 using namespace test;
 
 // Three members in a line along x, 3 m each, all with end 1 towards the origin.
+void StraightChain(TFrameModel& m) {
+    m.Initialise();
+    AddJoints(m, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}});
+    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) EXPECT_TRUE(m.AddMember(a, b));
+}
+
 class DesignMemberChains : public ::testing::Test {
 protected:
-    DesignMemberChains() {
-        model.Initialise();
-        AddJoints(model, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}});
-        for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) EXPECT_TRUE(model.AddMember(a, b));
-    }
+    DesignMemberChains() { StraightChain(model); }
     TMember& Member(int m) { return model.Members.At(m); }
     std::vector<std::string> Shown() const { return platform.ShownTexts(); }
 
@@ -123,9 +125,7 @@ TEST_F(DesignMemberChains, EachBrokenRuleRefusesWithItsMessageAndChangesNothing)
     for (const Case& c : cases) {
         HeadlessPlatform fresh;
         TFrameModel m;
-        m.Initialise();
-        AddJoints(m, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}});
-        for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) m.AddMember(a, b);
+        StraightChain(m);
         if (c.change) c.change(m);
         const int before = m.DesignMembers.Count();
         TIntList members;
@@ -196,9 +196,7 @@ TEST_F(DesignMemberChains, DeletingTheMiddleMemberBreaksTheChainAnEndMemberShort
     EXPECT_EQ(m.DesignMembers.Count(), 0);
 
     TFrameModel other;
-    other.Initialise();
-    AddJoints(other, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}});
-    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) other.AddMember(a, b);
+    StraightChain(other);
     ASSERT_EQ(other.GroupMembers(IntList({1, 2, 3})), 1);
     ASSERT_TRUE(other.DeleteMembers(Bits(3, {1}), false));
     ASSERT_EQ(other.DesignMembers.Count(), 1);
