@@ -200,7 +200,8 @@ int TDeflectionLimitList::Evaluate(int i, const TFrameModel& model, int k, doubl
         variables.Set("L", DeflectionToUser(length));
         value = DeflectionFromUser(EvaluateExpression(At(i).Expression));
     }
-    if (!std::isnan(value)) return 1;
+    // A limit of no deflection at all, or less, would fail every entry: it is no limit.
+    if (!std::isnan(value) && value > 0.0) return 1;
     if (report) ShowErrorMessage(0, lists::General, kCannotEvaluateLimit);
     return 0;
 }

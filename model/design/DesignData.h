@@ -91,8 +91,8 @@ public:
         return 1;
     }
     // Limit i for entry position k (k < 1: L = 1 m), in metres: L in the deflection
-    // display unit, the value back from it. 0 when it is no number; with `report` then
-    // the warning.
+    // display unit, the value back from it. 0 when it is no number or not above 0; with
+    // `report` then the warning.
     int Evaluate(int i, const TFrameModel& model, int k, double& value, bool report) const;
     double LimitValue(int i, const TFrameModel& model, int k) const;
     int CheckExpression(int i, const TFrameModel& model, int k) const;
