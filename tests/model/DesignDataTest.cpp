@@ -14,6 +14,7 @@
 #include "model/file/DesignDataChunk.h"
 #include "model/file/ModelFileFormat.h"
 #include "model/records/FrameModel.h"
+#include "model/state/ModelSwap.h"
 #include "tests/model/ModelFileSupport.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/support/DisplayUnits.h"
@@ -403,6 +404,19 @@ TEST_F(DesignRecordFile, DeflectionLimitsAreExpressionsOfTheEntryLength) {
     // An empty list writes the three leading words only.
     TDeflectionLimitList none;
     EXPECT_EQ(BodyBytes(dir.File("limits.bin"), [&](TBinaryDataFile& f) { none.Write(f); }).size(), 12u);
+}
+
+// A model read into a scratch model and traded into the document keeps its settings.
+TEST_F(DesignRecordFile, CopiesAndTradesCarryTheDesignSettings) {
+    model.DesignData.Settings = {8, 2};
+    TFrameModel copy;
+    ASSERT_EQ(CopyModelContents(model, copy), 1);
+    EXPECT_EQ(copy.DesignData.Settings.Code, 8);
+    TFrameModel other;
+    SwapModelContents(other, copy);
+    EXPECT_EQ(other.DesignData.Settings.Code, 8);
+    EXPECT_EQ(other.DesignData.Settings.FrameType, 2);
+    EXPECT_EQ(copy.DesignData.Settings.Code, TDesignSettings{}.Code);
 }
 
 }  // namespace
