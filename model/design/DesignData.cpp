@@ -164,6 +164,15 @@ void ReadShorts(TBinaryDataFile& file, std::array<int16_t, N>& values, int count
     }
 }
 
+// Width B and depth D of entry k's section; zeros without a valid section.
+void EntrySectionSize(const TFrameModel& model, const TSectionLibrary& sections, int k, double& width,
+                      double& depth) {
+    const SectionRef section = model.GetEntrySection(k);
+    if (section.group < 1 || section.section < 1) return;
+    width = SectionProperty(sections, section, kWidthProperty);
+    depth = SectionProperty(sections, section, kDepthProperty);
+}
+
 // A record's values that no check can use take their defaults.
 void RepairRecord(TDesignRecord& r) {
     if (std::fabs(r.Cb) < kLeastFactor) r.Cb = 1.0f;
@@ -256,6 +265,41 @@ TDesignRecord::TDesignRecord() noexcept {
         for (TRestraintPoint& p : RestraintPoints) p = TRestraintPoint{};
     }
     DeflectionLimits.SetSize(kDefaultDeflectionLimits);
+}
+
+int TDesignRecord::Init(const TFrameModel& model, SectionRef section, double length, double width, double depth) {
+    LengthFlags = 0;
+    DesignSection = BestSection = section;
+    SetLengthByMask(length, true);
+    SteelGrade = 1;
+    Fy = Fu = 0.0f;
+    Kx = Ky = 1.0f;
+    CheckFailed = 0;
+    Efficiency.fill(0);
+    GoverningCase.fill(0);
+    RecordedChecks = LimitMask = PassedConstraints = CheckedConstraints = DesignFlags = 0;
+    SetSizeLimits(width, depth, true);
+    LimitsEditTime = 0;
+    FlangeHoles = WebHoles = 0.0f;
+    Fabrication = 2;
+    SectionClass = 1;
+    CompressionOption = 3;
+    Cmx = Cmy = Cb = NetAreaFactor = 1.0f;
+    StiffenerSpacing = 0.0f;
+    SpareValue = 10;
+    WebHoleCount = FlangeHoleCount = 0;
+    WebHoleDiameter = FlangeHoleDiameter = WebHoleHeight = FlangeHoleHeight = 0.0f;
+    LoadPosition = 1;
+    model.Observer().ApplyDesignCodeDefaults(*this);
+    FyWeb = FyFlange = Fy;
+    return 1;
+}
+
+int TDesignRecord::InitFromEntry(const TFrameModel& model, const TSectionLibrary& sections, int k) {
+    if (k < 1 || k > model.DesignEntries.Count()) return 0;
+    double width = 0.0, depth = 0.0;
+    EntrySectionSize(model, sections, k, width, depth);
+    return Init(model, model.GetEntrySection(k), model.EntryLength(model.DesignEntries.Entries.At(k)), width, depth);
 }
 
 bool TDesignRecord::IsLengthAutomatic(int k, bool force) const {
@@ -420,12 +464,8 @@ int TDesignRecord::SetLengthByMask(double length, bool force) {
 }
 
 void TDesignRecord::RefreshSectionData(const TFrameModel& model, const TSectionLibrary& sections, int k) {
-    const SectionRef section = model.GetEntrySection(k);
-    double depth = 0.0, width = 0.0;
-    if (section.group >= 1 && section.section >= 1) {
-        depth = SectionProperty(sections, section, kDepthProperty);
-        width = SectionProperty(sections, section, kWidthProperty);
-    }
+    double width = 0.0, depth = 0.0;
+    EntrySectionSize(model, sections, k, width, depth);
     MaxDepth = MinDepth = static_cast<float>(depth);
     MaxWidth = MinWidth = static_cast<float>(width);
 }
@@ -536,6 +576,17 @@ void TDesignDataTable::HandOverRecord(int from, int to) {
     if (SlotOf(from) == 0 || to < 1 || to > Slots.Count() || Slots.At(to) != 0) return;
     Slots.At(to) = Slots.At(from);
     Slots.At(from) = 0;
+}
+
+int TDesignDataTable::RefreshEntry(const TSectionLibrary& sections, int k) {
+    const int slot = k >= 1 && k <= Model.DesignEntries.Count() ? SlotOf(Model.EntryIdOf(k)) : 0;
+    if (slot > 0) Records.At(slot).InitFromEntry(Model, sections, k);
+    return 1;
+}
+
+int TDesignDataTable::RefreshAll(const TSectionLibrary& sections) {
+    for (int k = 1; k <= Model.DesignEntries.Count(); ++k) RefreshEntry(sections, k);
+    return 1;
 }
 
 int TDesignDataTable::ClearMemberRecord(int m) {

@@ -121,6 +121,13 @@ struct TDesignRecord {
     int SetLengthByMask(double length, bool force);
     // Depth and width of the entry's section, zeros without a valid section.
     void RefreshSectionData(const TFrameModel& model, const TSectionLibrary& sections, int k);
+    // Every design value back to its default for the section, design length and section
+    // size given (the design code's own values through the model's observer); the seismic
+    // category, the spare list, the deflection limits and the inner restraint points stay.
+    int Init(const TFrameModel& model, SectionRef section, double length, double width, double depth);
+    // Init for entry position k: its section, its length between the offset ends, and its
+    // section's width and depth (0 without a section).
+    int InitFromEntry(const TFrameModel& model, const TSectionLibrary& sections, int k);
     // Length k (0 Lcx, 1 Lcy, 2 Lbx, 3 Lby) follows the entry unless the user typed it.
     bool IsLengthAutomatic(int k, bool force) const;
     // Each limit takes the size when forced or while it is 0.
@@ -239,6 +246,10 @@ public:
     void HandOverRecord(int from, int to);
     // Removes the record of each listed member.
     void RemoveMembers(const TIntList& members);
+    // The record of entry position k, when it has one, rebuilt from the entry; RefreshAll
+    // for every entry.
+    int RefreshEntry(const TSectionLibrary& sections, int k);
+    int RefreshAll(const TSectionLibrary& sections);
     // Removes m's record: later records move down, and so do the slots naming them.
     // 0 when m has none.
     int ClearMemberRecord(int m);

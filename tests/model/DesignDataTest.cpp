@@ -15,6 +15,7 @@
 #include "model/file/ModelFileFormat.h"
 #include "model/records/FrameModel.h"
 #include "model/state/ModelSwap.h"
+#include "sections/SectionLibrary.h"
 #include "tests/model/ModelFileSupport.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/support/DisplayUnits.h"
@@ -417,6 +418,48 @@ TEST_F(DesignRecordFile, CopiesAndTradesCarryTheDesignSettings) {
     EXPECT_EQ(other.DesignData.Settings.Code, 8);
     EXPECT_EQ(other.DesignData.Settings.FrameType, 2);
     EXPECT_EQ(copy.DesignData.Settings.Code, TDesignSettings{}.Code);
+}
+
+TEST_F(DesignRecordFile, InitFromTheEntryBringsBackTheDefaultsAndKeepsTheLists) {
+    TSectionLibrary sections;
+    // Entry 3, the 6 m member, reaches 7 m between its offset ends.
+    model.Members.At(3).SetEndOffset(2, {1, 0, 0});
+    TDesignRecord r = Filled(1);
+    r.SeismicCategory = 3;
+    ASSERT_EQ(r.InitFromEntry(model, sections, 3), 1);
+    EXPECT_EQ(r.DesignSection.group, 0);
+    EXPECT_EQ(r.BestSection.section, 0);
+    for (float length : {r.Lcx, r.Lcy, r.Lbx, r.Lby}) EXPECT_FLOAT_EQ(length, 7.0f);
+    for (float limit : {r.MaxDepth, r.MinDepth, r.MaxWidth, r.MinWidth}) EXPECT_EQ(limit, 0.0f);
+    EXPECT_EQ(r.LengthFlags, 0);
+    EXPECT_EQ(r.Kx, 1.0f);
+    EXPECT_EQ(r.Cb, 1.0f);
+    EXPECT_EQ(r.Cmx, 1.0f);
+    EXPECT_EQ(r.NetAreaFactor, 1.0f);
+    EXPECT_EQ(r.Fabrication, 2);
+    EXPECT_EQ(r.CompressionOption, 3);
+    EXPECT_EQ(r.SpareValue, 10);
+    EXPECT_EQ(r.LoadPosition, 1);
+    EXPECT_EQ(r.WebHoleCount, 0);
+    EXPECT_EQ(r.Efficiency[0], 0);
+    EXPECT_EQ(r.GoverningCase[31], 0);
+    EXPECT_EQ(r.RecordedChecks, 0u);
+    EXPECT_EQ(r.LimitMask, 0u);
+    EXPECT_EQ(r.LimitsEditTime, 0);
+    // What Init leaves.
+    EXPECT_EQ(r.SeismicCategory, 3);
+    EXPECT_EQ(r.SpareList.Count(), 1);
+    EXPECT_EQ(r.DeflectionLimits.At(2).Expression, "L/500");
+    ASSERT_EQ(r.RestraintPoints.Count(), 3);
+    EXPECT_EQ(r.RestraintPoints.At(2).Position, 3.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(r.RestraintPoints.At(3).Position), 7.0f);
+    // The table rebuilds only the records that exist.
+    ASSERT_TRUE(model.DesignData.StoreRecord(1, Filled(2)));
+    ASSERT_EQ(model.DesignData.RefreshAll(sections), 1);
+    EXPECT_EQ(model.DesignData.Records.Count(), 1);
+    EXPECT_EQ(model.DesignData.Records.At(1).Kx, 1.0f);
+    EXPECT_FLOAT_EQ(model.DesignData.Records.At(1).Lcx, 2.0f);
+    EXPECT_EQ(model.DesignData.SlotOf(3), 0);
 }
 
 }  // namespace
