@@ -288,6 +288,23 @@ int main(int argc, char** argv) {
         m.AddSpringMember(1, 3);
         m.Joints.At(2).Label = "Knee";
     });
+    // A beam of two members grouped into a design member, with design records.
+    seeds.Model("design.bwd", [](TFrameModel& m) {
+        m.AddJoint({0, 0, 0});
+        m.AddJoint({3, 0, 0});
+        m.AddJoint({7, 0, 0});
+        m.AddMember(1, 2);
+        m.AddMember(2, 3);
+        m.ComputeMemberGeometry(false);
+        TIntList chain;
+        chain.Add(1);
+        chain.Add(2);
+        m.GroupMembers(chain);
+        m.EnableDesignData(1);
+        TDesignRecord record;
+        record.DeflectionLimits.SetExpression(2, "L/360");
+        m.DesignData.StoreRecord(1, record);
+    });
     seeds.Model("timehistory.bwd", [](TFrameModel& m) {
         Portal(m);
         int number = 0;

@@ -1,6 +1,7 @@
 #include "mechanics/design/ModelEntryValues.h"
 
 #include "mechanics/element/ModelMember.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
 
@@ -38,7 +39,7 @@ TEntryChain EntryChainOf(const TFrameModel& model, int entry) {
         const int e = model.DesignEntries.Entries.At(entry);
         if (e > 0) {
             if (e > model.DesignMembers.Count()) return chain;
-            for (int32_t m : model.DesignMembers.At(e).MemberNumbers)
+            for (int32_t m : EntryMembersFromEnd1(model, e))
                 if (IsMember(model, m)) {
                     chain.members.push_back(m);
                     chain.lengths.push_back(model.Members.At(m).Length);

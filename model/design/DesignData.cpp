@@ -1,12 +1,20 @@
 #include "model/design/DesignData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <utility>
+#include <vector>
 
+#include "core/containers/Allocation.h"
+#include "core/eval/Evaluator.h"
+#include "core/files/BinaryDataFile.h"
+#include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
+#include "sections/SectionMessages.h"
 #include "sections/SectionQueries.h"
 
 namespace bw {
@@ -39,14 +47,396 @@ int RestraintCodeItem(int32_t type) {
     }
 }
 
+constexpr int kCannotEvaluateLimit = 185;
+constexpr int kDefaultDeflectionLimits = 2;
+constexpr int kSettingsReservedWords = 20;
+constexpr int kLimitListReservedWords = 2;
+constexpr int kLimitReservedWords = 3;
+constexpr int kRecordReservedWords = 3;
+constexpr int kDesignDataVersion = 4;
+// Stored sizes: a restraint point, a deflection limit, a spare element.
+constexpr uint32_t kRestraintPointBytes = 20;
+constexpr uint32_t kDeflectionLimitBytes = 4 + 256 + 4 + 4 * kLimitReservedWords;
+constexpr uint32_t kSpareElementBytes = 8;
+// A record body at its smallest: the fields up to Lcy of the oldest chunks, with
+// 16 efficiencies and 2-byte bit sets.
+constexpr uint32_t kLeastRecordBytes = 298;
+// Values no check can use; a record holding one takes the default.
+constexpr double kLeastFactor = 0.001;
+constexpr double kLeastNetAreaFactor = 0.1;
+
+void WriteBits(TBinaryDataFile& file, uint32_t bits) { file.WriteLong(bits); }
+
+// A 2-byte set of an old body holds bits 0..15; the higher bits stay as they were.
+void ReadBits(TBinaryDataFile& file, uint32_t& bits, int V) {
+    if (V >= 3) {
+        file.ReadLong(bits);
+        return;
+    }
+    uint16_t low = 0;
+    file.ReadShort(low);
+    bits = (bits & 0xFFFF0000u) | low;
+}
+
+void ReadSingle(TBinaryDataFile& file, float& value) { file.ReadFloat(value); }
+
+void WriteSection(TBinaryDataFile& file, const SectionRef& ref) {
+    file.WriteShort(static_cast<int16_t>(ref.group));
+    file.WriteShort(static_cast<int16_t>(ref.section));
+}
+
+void ReadSection(TBinaryDataFile& file, SectionRef& ref) {
+    int16_t group = 0, section = 0;
+    file.ReadShort(group);
+    file.ReadShort(section);
+    ref = SectionRef{group, section};
+}
+
+// A stored count that the rest of the body could not hold is refused before sizing.
+bool CountFits(TBinaryDataFile& file, int32_t count, uint32_t bytesEach) {
+    if (count >= 0 && file.CanRead(uint64_t(count) * bytesEach)) return true;
+    if (file.GetFirstError() == 0) file.SetError(kErrorCorruptData);
+    return false;
+}
+
+void WriteRestraintPoints(TBinaryDataFile& file, const TRecordList<TRestraintPoint>& points) {
+    file.WriteLong(static_cast<int32_t>(points.Count()));
+    for (const TRestraintPoint& p : points) {
+        file.WriteFloat(p.Position);
+        file.WriteLong(p.FlangeTypes[0]);
+        file.WriteLong(p.FlangeTypes[1]);
+        file.WriteZeroLongs(2);
+    }
+}
+
+void ReadRestraintPoints(TBinaryDataFile& file, TRecordList<TRestraintPoint>& points) {
+    int32_t count = 0;
+    file.ReadLong(count);
+    if (file.GetFirstError() != 0 || !CountFits(file, count, kRestraintPointBytes)) return;
+    if (!points.SetSize(count)) {
+        file.SetError(kErrorOutOfMemory);
+        return;
+    }
+    for (TRestraintPoint& p : points) {
+        file.ReadFloat(p.Position);
+        file.ReadLong(p.FlangeTypes[0]);
+        file.ReadLong(p.FlangeTypes[1]);
+        file.SkipLongs(2);
+    }
+}
+
+void WriteSpareList(TBinaryDataFile& file, const TIntList& list) {
+    file.WriteZeroLongs(2);
+    file.WriteLong(static_cast<int32_t>(list.Count()));
+    for (int32_t v : list) {
+        file.WriteLong(v);
+        file.WriteZeroLongs(1);
+    }
+}
+
+void ReadSpareList(TBinaryDataFile& file, TIntList& list) {
+    file.SkipLongs(2);
+    int32_t count = 0;
+    file.ReadLong(count);
+    if (file.GetFirstError() != 0 || !CountFits(file, count, kSpareElementBytes)) return;
+    if (!list.SetSize(count)) {
+        file.SetError(kErrorOutOfMemory);
+        return;
+    }
+    for (int32_t& v : list) {
+        file.ReadLong(v);
+        file.SkipLongs(1);
+    }
+}
+
+template <std::size_t N>
+void WriteShorts(TBinaryDataFile& file, const std::array<int16_t, N>& values, int count) {
+    for (int i = 0; i < count; ++i) file.WriteShort(values[static_cast<std::size_t>(i)]);
+}
+
+// Entries beyond the array are read and dropped.
+template <std::size_t N>
+void ReadShorts(TBinaryDataFile& file, std::array<int16_t, N>& values, int count) {
+    for (int i = 0; i < count; ++i) {
+        int16_t v = 0;
+        file.ReadShort(v);
+        if (i < static_cast<int>(N)) values[static_cast<std::size_t>(i)] = v;
+    }
+}
+
+// Width B and depth D of entry k's section; zeros without a valid section.
+void EntrySectionSize(const TFrameModel& model, const TSectionLibrary& sections, int k, double& width,
+                      double& depth) {
+    const SectionRef section = model.GetEntrySection(k);
+    if (section.group < 1 || section.section < 1) return;
+    width = SectionProperty(sections, section, kWidthProperty);
+    depth = SectionProperty(sections, section, kDepthProperty);
+}
+
+// A record's values that no check can use take their defaults.
+void RepairRecord(TDesignRecord& r) {
+    if (std::fabs(r.Cb) < kLeastFactor) r.Cb = 1.0f;
+    if (std::fabs(r.Cmx) < kLeastFactor) r.Cmx = r.Cmy = 1.0f;
+    if (r.NetAreaFactor > 1.0f || r.NetAreaFactor < kLeastNetAreaFactor) r.NetAreaFactor = 1.0f;
+}
+
 }  // namespace
+
+bool TestBit32(uint32_t bits, int k) { return k >= 0 && k < 32 && (bits >> k & 1u) != 0; }
+
+uint32_t SetBit32(uint32_t bits, int k, bool on) {
+    if (k < 0 || k >= 32) return bits;
+    return on ? bits | (1u << k) : bits & ~(1u << k);
+}
+
+bool NearlyEqual4(double a, double b) { return std::fabs(a - b) < 0.0001; }
+bool NearlyEqual6(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+// ---- deflection limits
+
+int TDeflectionLimitList::SetAxis(int i, int32_t axis) {
+    if (axis != 0 && axis != 1) return 0;
+    At(i).Axis = axis;
+    return 1;
+}
+
+int TDeflectionLimitList::Evaluate(int i, const TFrameModel& model, int k, double& value, bool report) const {
+    const double length = k >= 1 && k <= model.DesignEntries.Count()
+                              ? model.EntryLength(model.DesignEntries.Entries.At(k))
+                              : 1.0;
+    {
+        TScopedProgramVariables variables;
+        variables.Set("L", DeflectionToUser(length));
+        value = DeflectionFromUser(EvaluateExpression(At(i).Expression));
+    }
+    // A limit of no deflection at all, or less, would fail every entry: it is no limit.
+    if (!std::isnan(value) && value > 0.0) return 1;
+    if (report) ShowErrorMessage(0, lists::General, kCannotEvaluateLimit);
+    return 0;
+}
+
+double TDeflectionLimitList::LimitValue(int i, const TFrameModel& model, int k) const {
+    double value = 0.0;
+    Evaluate(i, model, k, value, false);
+    return value;
+}
+
+int TDeflectionLimitList::CheckExpression(int i, const TFrameModel& model, int k) const {
+    double value = 0.0;
+    return Evaluate(i, model, k, value, true);
+}
+
+void TDeflectionLimitList::Write(TBinaryDataFile& file) const {
+    file.WriteZeroLongs(kLimitListReservedWords);
+    file.WriteLong(static_cast<int32_t>(Count()));
+    for (const TDeflectionLimit& limit : *this) {
+        file.WriteLong(limit.Axis);
+        file.WriteText256(limit.Expression);
+        file.WriteLong(limit.Option);
+        file.WriteZeroLongs(kLimitReservedWords);
+    }
+}
+
+void TDeflectionLimitList::Read(TBinaryDataFile& file) {
+    file.SkipLongs(kLimitListReservedWords);
+    int32_t count = 0;
+    file.ReadLong(count);
+    if (file.GetFirstError() != 0 || !CountFits(file, count, kDeflectionLimitBytes)) return;
+    if (!SetSize(count)) {
+        file.SetError(kErrorOutOfMemory);
+        return;
+    }
+    for (TDeflectionLimit& limit : *this) {
+        file.ReadLong(limit.Axis);
+        file.ReadText256(limit.Expression);
+        file.ReadLong(limit.Option);
+        file.SkipLongs(kLimitReservedWords);
+    }
+}
 
 std::string RestraintTypeCode(int32_t type) {
     const int item = RestraintCodeItem(type);
     return item > 0 ? GetStrMenuText(lists::RestraintTypeCodes, item) : std::string();
 }
 
-TDesignRecord::TDesignRecord() noexcept = default;
+TDesignRecord::TDesignRecord() noexcept {
+    // Out of memory, a record starts with no points and no limits.
+    if (RestraintPoints.SetSize(kEndRestraintPoints)) {
+        for (TRestraintPoint& p : RestraintPoints) p = TRestraintPoint{};
+    }
+    DeflectionLimits.SetSize(kDefaultDeflectionLimits);
+}
+
+int TDesignRecord::Init(const TFrameModel& model, SectionRef section, double length, double width, double depth) {
+    LengthFlags = 0;
+    DesignSection = BestSection = section;
+    SetLengthByMask(length, true);
+    SteelGrade = 1;
+    Fy = Fu = 0.0f;
+    Kx = Ky = 1.0f;
+    CheckFailed = 0;
+    Efficiency.fill(0);
+    GoverningCase.fill(0);
+    RecordedChecks = LimitMask = PassedConstraints = CheckedConstraints = DesignFlags = 0;
+    SetSizeLimits(width, depth, true);
+    LimitsEditTime = 0;
+    FlangeHoles = WebHoles = 0.0f;
+    Fabrication = 2;
+    SectionClass = 1;
+    CompressionOption = 3;
+    Cmx = Cmy = Cb = NetAreaFactor = 1.0f;
+    StiffenerSpacing = 0.0f;
+    SpareValue = 10;
+    WebHoleCount = FlangeHoleCount = 0;
+    WebHoleDiameter = FlangeHoleDiameter = WebHoleHeight = FlangeHoleHeight = 0.0f;
+    LoadPosition = 1;
+    model.Observer().ApplyDesignCodeDefaults(*this);
+    FyWeb = FyFlange = Fy;
+    return 1;
+}
+
+int TDesignRecord::InitFromEntry(const TFrameModel& model, const TSectionLibrary& sections, int k) {
+    if (k < 1 || k > model.DesignEntries.Count()) return 0;
+    double width = 0.0, depth = 0.0;
+    EntrySectionSize(model, sections, k, width, depth);
+    return Init(model, model.GetEntrySection(k), model.EntryLength(model.DesignEntries.Entries.At(k)), width, depth);
+}
+
+bool TDesignRecord::IsLengthAutomatic(int k, bool force) const {
+    static constexpr uint8_t kFlags[] = {DesignLength::Lcx, DesignLength::Lcy, DesignLength::Lbx, DesignLength::Lby};
+    return force || k < 0 || k > 3 || (LengthFlags & kFlags[k]) == 0;
+}
+
+int TDesignRecord::SetSizeLimits(double width, double depth, bool force) {
+    auto take = [force](float& limit, double value) {
+        if (force || std::fabs(limit) < 1e-6) limit = static_cast<float>(value);
+    };
+    take(MaxWidth, width);
+    take(MinWidth, width);
+    take(MaxDepth, depth);
+    take(MinDepth, depth);
+    return 1;
+}
+
+int TDesignRecord::UpdateGoverning(int k, int v, int subKind, int index, int staticCases) {
+    if (k < 0 || k >= kCheckKinds) return k;
+    const auto value = static_cast<int16_t>(v);
+    const auto at = static_cast<std::size_t>(k);
+    if (value <= Efficiency[at]) return k;
+    Efficiency[at] = value;
+    if (subKind == 0)
+        GoverningCase[at] = static_cast<int16_t>(index);
+    else if (subKind == 1)
+        GoverningCase[at] = static_cast<int16_t>(index + staticCases);
+    return k;
+}
+
+bool TDesignRecord::GetGoverningCase(int k, int staticCases, int& subKind, int& index) const {
+    if (k < 0 || k >= kCheckKinds || !TestBit32(RecordedChecks, k)) return false;
+    const int c = GoverningCase[static_cast<std::size_t>(k)];
+    if (c == 0) return false;
+    subKind = c > staticCases ? 1 : 0;
+    index = c > staticCases ? c - staticCases : c;
+    return true;
+}
+
+void TDesignRecord::SetCheckResult(int k, bool passed) {
+    PassedConstraints = SetBit32(PassedConstraints, k, passed);
+    CheckedConstraints = SetBit32(CheckedConstraints, k, true);
+}
+
+int TDesignRecord::CountFailedConstraints() const {
+    int count = 0;
+    for (int k = 1; k <= 15; ++k)
+        if (TestBit32(CheckedConstraints, k) && !TestBit32(PassedConstraints, k)) ++count;
+    return count;
+}
+
+void TDesignRecord::Write(TBinaryDataFile& file) const {
+    for (float v : SectionProps) file.WriteFloat(v);
+    file.WriteZeroLongs(1);
+    file.WriteFloat(NetAreaFactor);
+    file.WriteShort(SteelGrade);
+    for (float v : {Fy, Fu, Kx, Ky, Lbx, Lby}) file.WriteFloat(v);
+    file.WriteByte(CheckFailed & 0xFF);
+    file.WriteByte(0);
+    WriteShorts(file, Efficiency, kRecordFormat + 1);
+    WriteBits(file, LimitMask);
+    WriteBits(file, RecordedChecks);
+    for (float v : {MaxDepth, MinDepth, MaxWidth, MinWidth}) file.WriteFloat(v);
+    file.WriteLong(LimitsEditTime);
+    file.WriteFloat(FlangeHoles);
+    file.WriteFloat(WebHoles);
+    WriteBits(file, DesignFlags);
+    file.WriteByte(Fabrication);
+    file.WriteByte(SectionClass);
+    file.WriteShort(CompressionOption);
+    WriteSection(file, DesignSection);
+    WriteSection(file, BestSection);
+    for (float v : {Cmx, Cmy, StiffenerSpacing, Cb, Lcx, Lcy}) file.WriteFloat(v);
+    for (int16_t v : {SpareValue, WebHoleCount, FlangeHoleCount}) file.WriteShort(v);
+    for (float v : {WebHoleDiameter, FlangeHoleDiameter, WebHoleHeight, FlangeHoleHeight, FyWeb, FyFlange})
+        file.WriteFloat(v);
+    file.WriteShort(LoadPosition);
+    WriteRestraintPoints(file, RestraintPoints);
+    WriteSpareList(file, SpareList);
+    DeflectionLimits.Write(file);
+    file.WriteByte(LengthFlags);
+    for (uint8_t b : LengthFlagsSpare) file.WriteByte(b);
+    WriteShorts(file, GoverningCase, kRecordFormat + 1);
+    file.WriteZeroLongs(kRecordReservedWords);
+}
+
+void TDesignRecord::Read(TBinaryDataFile& file, int V, int R) {
+    const int G = R < 0 ? 0 : R + 1;
+    for (float& v : SectionProps) ReadSingle(file, v);
+    file.SkipLongs(1);
+    ReadSingle(file, NetAreaFactor);
+    file.ReadShort(SteelGrade);
+    for (float* v : {&Fy, &Fu, &Kx, &Ky, &Lbx, &Lby}) ReadSingle(file, *v);
+    uint8_t failed = 0, reserved = 0;
+    file.ReadByte(failed);
+    CheckFailed = failed;
+    file.ReadByte(reserved);
+    ReadShorts(file, Efficiency, G);
+    ReadBits(file, LimitMask, V);
+    ReadBits(file, RecordedChecks, V);
+    for (float* v : {&MaxDepth, &MinDepth, &MaxWidth, &MinWidth}) ReadSingle(file, *v);
+    file.ReadLong(LimitsEditTime);
+    ReadSingle(file, FlangeHoles);
+    ReadSingle(file, WebHoles);
+    ReadBits(file, DesignFlags, V);
+    file.ReadByte(Fabrication);
+    file.ReadByte(SectionClass);
+    file.ReadShort(CompressionOption);
+    ReadSection(file, DesignSection);
+    ReadSection(file, BestSection);
+    for (float* v : {&Cmx, &Cmy, &StiffenerSpacing, &Cb, &Lcx, &Lcy}) ReadSingle(file, *v);
+    if (V <= 2) return;
+    for (int16_t* v : {&SpareValue, &WebHoleCount, &FlangeHoleCount}) file.ReadShort(*v);
+    for (float* v : {&WebHoleDiameter, &FlangeHoleDiameter, &WebHoleHeight, &FlangeHoleHeight, &FyWeb, &FyFlange})
+        ReadSingle(file, *v);
+    file.ReadShort(LoadPosition);
+    ReadRestraintPoints(file, RestraintPoints);
+    ReadSpareList(file, SpareList);
+    DeflectionLimits.Read(file);
+    file.ReadByte(LengthFlags);
+    for (uint8_t& b : LengthFlagsSpare) file.ReadByte(b);
+    ReadShorts(file, GoverningCase, G);
+    file.SkipLongs(kRecordReservedWords);
+}
+
+void TDesignSettings::Write(TBinaryDataFile& file) const {
+    file.WriteShort(Code);
+    file.WriteShort(FrameType);
+    file.WriteZeroLongs(kSettingsReservedWords);
+}
+
+void TDesignSettings::Read(TBinaryDataFile& file) {
+    file.ReadShort(Code);
+    file.ReadShort(FrameType);
+    file.SkipLongs(kSettingsReservedWords);
+}
 
 void TDesignRecord::SetLengths(const TFrameModel& model, const TSectionLibrary& sections, int k) {
     LengthFlags = 0;
@@ -74,12 +464,8 @@ int TDesignRecord::SetLengthByMask(double length, bool force) {
 }
 
 void TDesignRecord::RefreshSectionData(const TFrameModel& model, const TSectionLibrary& sections, int k) {
-    const SectionRef section = model.GetEntrySection(k);
-    double depth = 0.0, width = 0.0;
-    if (section.group >= 1 && section.section >= 1) {
-        depth = SectionProperty(sections, section, kDepthProperty);
-        width = SectionProperty(sections, section, kWidthProperty);
-    }
+    double width = 0.0, depth = 0.0;
+    EntrySectionSize(model, sections, k, width, depth);
     MaxDepth = MinDepth = static_cast<float>(depth);
     MaxWidth = MinWidth = static_cast<float>(width);
 }
@@ -192,9 +578,73 @@ void TDesignDataTable::HandOverRecord(int from, int to) {
     Slots.At(from) = 0;
 }
 
+int TDesignDataTable::RefreshEntry(const TSectionLibrary& sections, int k) {
+    const int slot = k >= 1 && k <= Model.DesignEntries.Count() ? SlotOf(Model.EntryIdOf(k)) : 0;
+    if (slot > 0) Records.At(slot).InitFromEntry(Model, sections, k);
+    return 1;
+}
+
+int TDesignDataTable::RefreshAll(const TSectionLibrary& sections) {
+    for (int k = 1; k <= Model.DesignEntries.Count(); ++k) RefreshEntry(sections, k);
+    return 1;
+}
+
+int TDesignDataTable::ClearMemberRecord(int m) {
+    if (SlotOf(m) == 0) return 0;
+    RemoveRecord(Slots.At(m));
+    return 1;
+}
+
 void TDesignDataTable::RemoveMembers(const TIntList& members) {
-    for (int32_t m : members)
-        if (SlotOf(m) > 0) RemoveRecord(Slots.At(m));
+    for (int32_t m : members) ClearMemberRecord(m);
+}
+
+void TDesignDataTable::Write(TBinaryDataFile& file) const {
+    if (file.GetFirstError() != 0) return;
+    // One slot per member, whatever the table has been sized to.
+    const int members = Model.Members.Count();
+    file.WriteLong(static_cast<int32_t>(members));
+    file.WriteLong(static_cast<int32_t>(Records.Count()));
+    for (int m = 1; m <= members; ++m) file.WriteLong(static_cast<int32_t>(SlotOf(m)));
+    for (const TDesignRecord& r : Records) r.Write(file);
+}
+
+bool TDesignDataTable::Read(TBinaryDataFile& file, int V, int R) {
+    if (file.GetFirstError() != 0) return false;
+    const int members = Model.Members.Count();
+    int32_t S = members, C = members;
+    if (V >= kDesignDataVersion) {
+        file.ReadLong(S);
+        file.ReadLong(C);
+    }
+    // The slots must be the model's members; the records must fit the body.
+    const bool fits = file.GetFirstError() == 0 && S == members && C >= 0 && C <= members &&
+                      file.CanRead((V >= kDesignDataVersion ? uint64_t(S) * 4 : 0) + uint64_t(C) * kLeastRecordBytes);
+    auto refuse = [&](int code) {
+        Reset(members);
+        if (file.GetFirstError() == 0) file.SetError(code);
+        return false;
+    };
+    if (!fits) return refuse(kErrorCorruptData);
+    Records.SetSize(0);
+    if (!Slots.SetSize(S) || !Records.SetSize(C)) return refuse(kErrorOutOfMemory);
+    if (V >= kDesignDataVersion) {
+        std::vector<bool> named(static_cast<size_t>(C) + 1, false);
+        for (int32_t& slot : Slots) {
+            file.ReadLong(slot);
+            // A slot names no record or one record of its own.
+            if (slot < 0 || slot > C || (slot > 0 && named[static_cast<size_t>(slot)])) return refuse(kErrorCorruptData);
+            if (slot > 0) named[static_cast<size_t>(slot)] = true;
+        }
+    } else {
+        for (int m = 1; m <= S; ++m) Slots.At(m) = m;
+    }
+    for (TDesignRecord& r : Records) {
+        r.Read(file, V, R);
+        if (file.GetFirstError() != 0) return refuse(file.GetFirstError());
+        RepairRecord(r);
+    }
+    return true;
 }
 
 bool TDesignDataTable::DropInnerRecords() {

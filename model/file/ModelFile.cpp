@@ -8,6 +8,8 @@
 #include "core/files/BinaryDataFile.h"
 #include "core/strings/StringLists.h"
 #include "model/file/CustomSections.h"
+#include "model/file/DesignDataChunk.h"
+#include "model/file/DesignMembersChunk.h"
 #include "model/file/FileMessages.h"
 #include "model/file/GroupsChunk.h"
 #include "model/file/ModelValueChecks.h"
@@ -36,8 +38,29 @@ constexpr int kJointBeyondSingles = 4;
 constexpr int kOldestFormat = 1;
 constexpr int kLastReservedWords = 51;
 
+// The design members' and design data bodies are the model's own, registered like the
+// others' so that a program part may stand in for them.
+bool RegisterOwnBodies(std::map<int, TChunkHandler>& handlers) {
+    TChunkHandler members;
+    members.Write = [](TBinaryDataFile& file, int& error, TModelFileSession& s) {
+        WriteDesignMembers(s.Model, file, error);
+    };
+    members.Read = [](TBinaryDataFile& file, int& error, TModelFileSession& s) {
+        ReadDesignMembers(s.Model, file, error);
+    };
+    TChunkHandler data;
+    data.Write = [](TBinaryDataFile& file, int& error, TModelFileSession& s) { WriteDesignData(s.Model, file, error); };
+    data.Read = [](TBinaryDataFile& file, int& error, TModelFileSession& s) { ReadDesignData(s.Model, file, error); };
+    handlers[Chunk::DesignMembers] = members;
+    handlers[Chunk::DesignData] = data;
+    handlers[Chunk::OldDesignData] = data;
+    return true;
+}
+
 std::map<int, TChunkHandler>& Registry() {
     static std::map<int, TChunkHandler> handlers;
+    static const bool ownBodies = RegisterOwnBodies(handlers);
+    (void)ownBodies;
     return handlers;
 }
 

@@ -417,6 +417,7 @@ void TLoadCase::Assign(const TLoadCase& source) {
     Settings = source.Settings;
     Factors.Assign(source.Factors);
     Multiplier = source.Multiplier;
+    AllowableStressFactor = source.AllowableStressFactor;
     SelectedLoadCounts = source.SelectedLoadCounts;
 }
 

@@ -219,6 +219,8 @@ public:
     TAnalysisSettings Settings;
     TRecordList<TCaseFactor> Factors;
     double Multiplier = 1.0;
+    // Allowable stresses of the design checks times this in the case (1 = no increase).
+    double AllowableStressFactor = 1.0;
     // Selected joint, member and thermal loads, per window kind 1..5.
     std::array<std::array<int32_t, 5>, 3> SelectedLoadCounts{};
 };

@@ -1,9 +1,11 @@
 #include "model/queries/DesignEntryQueries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/geometry/MemberTransform.h"
+#include "core/strings/ErrorMessages.h"
 #include "core/strings/StringHelpers.h"
 #include "model/records/ModelLists.h"
 
@@ -13,6 +15,15 @@ namespace {
 constexpr double kVerticalTolerance = 1e-6;
 
 bool IsMember(const TFrameModel& model, int m) { return m >= 1 && m <= model.Members.Count(); }
+
+std::string JoinNumbers(const TIntList& numbers, const char* separator) {
+    std::string text;
+    for (int32_t m : numbers) {
+        if (!text.empty()) text += separator;
+        text += std::to_string(m);
+    }
+    return text;
+}
 }  // namespace
 
 TIntList EntryMemberNumbers(const TFrameModel& model, int entryId) {
@@ -23,6 +34,13 @@ TIntList EntryMemberNumbers(const TFrameModel& model, int entryId) {
         for (int32_t m : model.DesignMembers.At(entryId).MemberNumbers)
             if (IsMember(model, m)) members.Add(m);
     }
+    return members;
+}
+
+TIntList EntryMembersFromEnd1(const TFrameModel& model, int entryId) {
+    TIntList members = EntryMemberNumbers(model, entryId);
+    if (entryId > 0 && model.DesignMembers.At(entryId).DesignKind == 0)
+        std::reverse(members.begin(), members.end());
     return members;
 }
 
@@ -51,8 +69,7 @@ double EntrySlope(const TFrameModel& model, int entryId) {
     if (r == 0) return 0.0;
     const TPoint3D d = SubtractVectors(model.GetEntryEndPoint(r, 2), model.GetEntryEndPoint(r, 1));
     const double h = std::hypot(d.x, d.z);
-    if (h >= kVerticalTolerance) return std::atan(d.y / h);
-    return d.y >= 0.0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+    return h < kVerticalTolerance ? std::numbers::pi / 2 : std::atan(d.y / h);
 }
 
 double EntryOrientation(const TFrameModel& model, int entryId) {
@@ -74,12 +91,7 @@ std::string EntryLabel(const TFrameModel& model, int entryId) {
 std::string EntryTitleText(int entryId) { return std::to_string(entryId < 0 ? -entryId : entryId); }
 
 std::string EntryMembersText(const TFrameModel& model, int entryId) {
-    std::string text;
-    for (int32_t m : EntryMemberNumbers(model, entryId)) {
-        if (!text.empty()) text += ", ";
-        text += std::to_string(m);
-    }
-    return text;
+    return JoinNumbers(EntryMemberNumbers(model, entryId), ", ");
 }
 
 int EntryLabelLimit(int entryId) { return entryId > 0 ? kDesignMemberLabelLength : kLabelLength; }
@@ -117,6 +129,46 @@ bool IsEntryInSet(const TFrameModel& model, int k, int s) {
     for (int32_t m : members)
         if (!model.IsMemberInSet(m, s)) return false;
     return true;
+}
+
+int EntryIdAt(const TFrameModel& model, int k) {
+    return k >= 1 && k <= model.DesignEntries.Count() ? model.DesignEntries.Entries.At(k) : 0;
+}
+
+std::string GetEntryLabel(const TFrameModel& model, int k, bool withName) {
+    std::string label = std::to_string(k);
+    const std::string name = EntryLabel(model, EntryIdAt(model, k));
+    if (withName && !name.empty()) label += " (" + name + ")";
+    return label;
+}
+
+std::string GetEntryMembersText(const TFrameModel& model, int k) {
+    return JoinNumbers(EntryMemberNumbers(model, EntryIdAt(model, k)), ",");
+}
+
+int CountEntriesInSet(const TFrameModel& model, int s, bool any) {
+    int count = 0;
+    for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
+        const TIntList members = EntryMemberNumbers(model, EntryIdAt(model, k));
+        int in = 0;
+        for (int32_t m : members)
+            if (model.IsMemberInSet(m, s)) ++in;
+        if (members.Count() > 0 && (any ? in > 0 : in == members.Count())) ++count;
+    }
+    return count;
+}
+
+int FirstEntryInSet(const TFrameModel& model, int s) {
+    const int m = model.FirstSelectedMember(s);
+    return m >= 1 && m <= model.DesignEntries.MemberEntry.Count() ? model.DesignEntries.MemberEntry.At(m) : 0;
+}
+
+bool RecheckEntry(const TFrameModel& model, int k, TChainCheck& check, bool show) {
+    const int d = EntryIdAt(model, k);
+    if (d <= 0 || d > model.DesignMembers.Count()) return true;
+    if (model.DesignMembers.RecheckDesignMember(d, check)) return true;
+    if (show) ShowErrorText(0, check.Message);
+    return false;
 }
 
 }  // namespace bw

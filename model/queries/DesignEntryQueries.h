@@ -15,6 +15,8 @@ constexpr int kDesignMemberLabelLength = 31;
 
 // The members of the entry in chain order; empty for an id that names nothing.
 TIntList EntryMemberNumbers(const TFrameModel& model, int entryId);
+// The same from the entry's end 1: a design member turned round lists its chain backwards.
+TIntList EntryMembersFromEnd1(const TFrameModel& model, int entryId);
 // The entry's position in the design entry list (the first member's); 0 when none.
 int EntryPosition(const TFrameModel& model, int entryId);
 // The entry of member m: its design member, or minus m when it belongs to none.
@@ -39,6 +41,22 @@ void SetEntryOrientation(TFrameModel& model, int entryId, double angle);
 void SetEntrySection(TFrameModel& model, const TSectionLibrary& sections, int entryId, SectionRef ref);
 // A design member's label is its name; false (and the message with `report`) when too long.
 bool SetEntryLabel(TFrameModel& model, int entryId, const std::string& label, bool report);
+
+// ---- by entry position k (1..count), the number the user sees
+
+// The id stored at position k; 0 outside the list.
+int EntryIdAt(const TFrameModel& model, int k);
+// "2", or with `withName` and a name "2 (D1)".
+std::string GetEntryLabel(const TFrameModel& model, int k, bool withName);
+// "2,4,5": the stored member numbers.
+std::string GetEntryMembersText(const TFrameModel& model, int k);
+// Entries with any (or, without `any`, every) member in set s.
+int CountEntriesInSet(const TFrameModel& model, int s, bool any);
+// The entry of the lowest-numbered member in set s; 0 when none.
+int FirstEntryInSet(const TFrameModel& model, int s);
+// The design member rules again on the entry (a single member passes); with `show`
+// a failure is reported.
+bool RecheckEntry(const TFrameModel& model, int k, TChainCheck& check, bool show);
 
 // Design entry position k (1..count) is marked in set s: every member of it is.
 bool IsEntryInSet(const TFrameModel& model, int k, int s);

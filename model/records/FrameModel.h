@@ -82,6 +82,12 @@ public:
     // A copy of entry k's record, or a record set up for the entry without storing it.
     TDesignRecord CopyMemberDesignRecord(const TSectionLibrary& sections, int k) const;
     TDesignRecord CopyDesignRecordAt(const TSectionLibrary& sections, int m) const;
+    // Group Members: the members (in member order) become one design member when they
+    // form a valid chain, and their design records go; 0, with the refusal shown, when not.
+    int GroupMembers(const TIntList& members);
+    // Ungroup Members: removes every design member that holds any of the members, with
+    // the design records of all its members; 0, with the message shown, when none does.
+    int UngroupMembers(const TIntList& members);
 
     // ---- joints and members
     int AddJoint(const TPoint3D& p, const TJoint* templ = nullptr, int step = -1);

@@ -48,6 +48,19 @@ int TFrameModel::RebuildDesignMemberLinks() {
     return result;
 }
 
+int TFrameModel::GroupMembers(const TIntList& members) {
+    if (!DesignMembers.AddDesignMember(members, true)) return 0;
+    if (DesignDataOn == 1) DesignData.RemoveMembers(members);
+    return RebuildDesignMemberLinks();
+}
+
+int TFrameModel::UngroupMembers(const TIntList& members) {
+    TIntList removed;
+    if (!DesignMembers.RemoveDesignMembersOf(members, removed, true)) return 0;
+    if (DesignDataOn == 1) DesignData.RemoveMembers(removed);
+    return RebuildDesignMemberLinks();
+}
+
 int TFrameModel::RebuildGroupLinks() {
     plat::BusyPump& busy = plat::CurrentBusyPump();
     for (TMember& m : Members) m.GroupNumber = 0;

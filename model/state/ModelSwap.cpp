@@ -48,6 +48,7 @@ bool CopyLists(const TFrameModel& from, TFrameModel& to) {
     to.TimeHistoryCases.Assign(from.TimeHistoryCases);
     if (to.TimeHistoryCases.ErrorCode != 0) return false;
     to.DesignDataOn = from.DesignDataOn;
+    to.DesignData.Settings = from.DesignData.Settings;
     return CopyList(from.DesignData.Slots, to.DesignData.Slots) &&
            CopyList(from.DesignData.Records, to.DesignData.Records);
 }
@@ -75,6 +76,7 @@ void SwapModelContents(TFrameModel& a, TFrameModel& b) {
     std::swap(a.DesignDataOn, b.DesignDataOn);
     a.DesignData.Slots.Swap(b.DesignData.Slots);
     a.DesignData.Records.Swap(b.DesignData.Records);
+    std::swap(a.DesignData.Settings, b.DesignData.Settings);
 }
 
 int CopyModelContents(const TFrameModel& from, TFrameModel& to) {

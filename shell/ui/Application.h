@@ -20,6 +20,7 @@
 #include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/joints/JointCommands.h"
 #include "dialogs/sections/SectionCommands.h"
+#include "dialogs/members/DesignMemberCommands.h"
 #include "dialogs/members/MemberCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/geometry/ToolCommands.h"
@@ -173,6 +174,7 @@ private:
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
     TMemberCommands memberCommands_{document_.Data()};
+    TDesignMemberCommands designMemberCommands_{document_.Data()};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
     TGenerateCommands generateCommands_{document_.Data()};

@@ -339,6 +339,7 @@ TStructureScene BWThreeDView::StructureScene(const TViewState& state) const {
                               FrameClipping());
     structure.switches = StructureSwitchesOf(document_.DisplayFlags());
     structure.colours = StructureColoursOf(document_.Colours());
+    structure.designBands = &designBands_;
     return structure;
 }
 

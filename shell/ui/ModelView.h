@@ -9,6 +9,7 @@
 
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/ThreeDView.h"
+#include "views/DesignMemberBands.h"
 #include "views/HoverTexts.h"
 #include "views/ItemPositions.h"
 #include "views/ModelScene.h"
@@ -154,6 +155,8 @@ private:
 
     TModelDocument& document_;
     TViewPoints points_;
+    // Stateless: painting a band changes nothing of the view.
+    mutable TDesignMemberBandPainter designBands_;
     TSceneRenderer renderer_;
     TWindowSelection selection_;
     const TSymbolList* symbols_ = nullptr;

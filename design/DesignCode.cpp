@@ -1,0 +1,63 @@
+#include "design/DesignCode.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/strings/StringLists.h"
+#include "model/records/FrameModel.h"
+#include "resources/StringIds.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kDefaultCodeItem = 1;
+constexpr int kWelded = 1, kRolled = 2;
+constexpr int kLightlyWelded = 4, kHeavilyWelded = 5;
+constexpr int kShearCentreItem = 11;
+constexpr int kNamesTried = 10;
+constexpr double kVerticalTolerance = 0.01;
+
+bool NamesEveryClass(int code) { return code == DesignCode::AS4100 || code == DesignCode::NZS3404; }
+
+}  // namespace
+
+int DefaultDesignCode() { return std::atoi(GetStrMenuText(lists::DesignCodeNames, kDefaultCodeItem).c_str()); }
+
+int GetDesignCode(const TFrameModel& model) { return model.DesignData.Settings.Code; }
+
+void SetDesignCode(TFrameModel& model, int code) { model.DesignData.Settings.Code = static_cast<int16_t>(code); }
+
+std::string GetDesignCodeName(int code) { return GetStrMenuText(lists::DesignCodeNames, code + 1); }
+
+std::string FabricationName(int code, int fabrication) {
+    if (NamesEveryClass(code)) return GetStrMenuText(lists::FabricationNames, fabrication);
+    const bool welded = fabrication == kLightlyWelded || fabrication == kHeavilyWelded;
+    return GetStrMenuText(lists::FabricationKinds, welded ? kWelded : kRolled);
+}
+
+bool FabricationFromName(int code, const std::string& text, int& fabrication) {
+    const int list = NamesEveryClass(code) ? lists::FabricationNames : lists::FabricationKinds;
+    for (int item = 1; item <= kNamesTried; ++item) {
+        if (GetStrMenuText(list, item) == text && !text.empty()) {
+            fabrication = item;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string LoadHeightName(int position) {
+    return position == 1 || position == 2 ? GetStrMenuText(lists::FabricationNames, kShearCentreItem + position - 1)
+                                          : std::string();
+}
+
+std::string GetCodeListText(int list, int code) { return GetStrMenuTextOrFirst(list, code - 1); }
+
+bool IsEntryVerticalForDesign(const TFrameModel& model, int k) {
+    if (k < 1 || k > model.DesignEntries.Count()) return false;
+    const TPoint3D d = SubtractVectors(model.GetEntryEndPoint(k, 2), model.GetEntryEndPoint(k, 1));
+    return std::fabs(d.x) < kVerticalTolerance && std::fabs(d.z) < kVerticalTolerance;
+}
+
+}  // namespace bw
