@@ -1,6 +1,7 @@
 #include "dialogs/members/DesignMemberCommands.h"
 
 #include "dialogs/EditSelection.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
@@ -67,10 +68,15 @@ bool TDesignMemberCommands::Run(int command) {
     if (c == nullptr || !IsEnabled(command)) return false;
     TModelDocument::TEditStep step(document_, lists::DesignMemberSteps, c->item);
     TFrameModel& model = document_.Model();
+    // The Plot window's picked entry follows one of its members into the entry that
+    // holds it afterwards, since entry numbers change with the grouping.
+    int32_t& picked = document_.PlotState().Picked.DesignEntry;
+    const TIntList pickedMembers = picked != 0 ? EntryMemberNumbers(model, picked) : TIntList{};
     if (!(model.*(c->run))(SelectedMembers(model))) {
         step.Cancel(false);
         return false;
     }
+    if (pickedMembers.Count() > 0) picked = EntryIdOfMember(model, pickedMembers.At(1));
     document_.MarkChanged(Change::Attributes);
     return true;
 }

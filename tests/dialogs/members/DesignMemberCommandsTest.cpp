@@ -77,5 +77,20 @@ TEST_F(DesignMemberCommands, ARefusalShowsItsMessageAndLeavesTheHistory) {
     ExpectUntouched(4, 3);
 }
 
+TEST_F(DesignMemberCommands, ThePlotWindowsPickFollowsItsMemberIntoTheNewEntry) {
+    int32_t& picked = document.PlotState().Picked.DesignEntry;
+    picked = -2;  // member 2 on its own
+    Select({1, 2});
+    ASSERT_TRUE(commands.Run(cmd::GroupMembers));
+    EXPECT_EQ(picked, 1) << "member 2 now belongs to design member 1";
+    Select({1});
+    ASSERT_TRUE(commands.Run(cmd::UngroupMembers));
+    EXPECT_EQ(picked, -1) << "the design member's first member stands for it";
+    picked = -3;
+    Select({2, 3});
+    EXPECT_FALSE(commands.Run(cmd::GroupMembers));
+    EXPECT_EQ(picked, -3) << "a refused grouping leaves the pick";
+}
+
 }  // namespace
 }  // namespace bw
