@@ -328,16 +328,16 @@ bool OurSturmCount(const TBuildingFrame& frame, bw::TSolverKind kind, double sig
 // The Sturm count's factorisation of the sparse solver against the skyline's (where it is
 // not too slow) and against the sparse L L^T of K, all on one thread: sturm_s, count,
 // skyline_sturm_s, skyline_count, counts_agree (1 when both counted alike), llt_s and
-// sturm_over_llt.
+// sturm_over_llt; sturm_all_s is the sparse count again with the BLAS on every core.
 void BuildingSturmCount(benchmark::State& state) {
-    AllCores();
     const TBuildingFrame frame = bw::bench::MakeBuildingFrame(
         static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     const bool withSkyline = state.range(3) != 0;
     constexpr double kSigma = 1e-3;
     const std::vector<double> loads = bw::bench::BuildingLoadCases(frame);
-    double sturm = 0.0, skylineSturm = 0.0;
-    int count = 0, skylineCount = -1;
+    const int cores = AllCores();
+    double sturm = 0.0, sturmAll = 0.0, skylineSturm = 0.0;
+    int count = 0, countAll = 0, skylineCount = -1;
     TOurFigures llt;
     const bw::TSolverKind sparse = bw::TSolverKind::Sparse, skyline = bw::TSolverKind::Skyline;
     for (auto _ : state) {
@@ -347,7 +347,12 @@ void BuildingSturmCount(benchmark::State& state) {
             state.SkipWithError("skyline Sturm count");
         }
         if (!OurFactorisation(frame, loads, &sparse, llt)) state.SkipWithError("sparse L L^T");
+        bw::SetFactorisationThreads(cores);
+        if (!OurSturmCount(frame, sparse, kSigma, sturmAll, countAll)) state.SkipWithError("all threads");
+        bw::SetFactorisationThreads(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
+    state.counters["sturm_all_s"] = sturmAll;
     state.counters["dof"] = frame.equationCount;
     state.counters["sturm_s"] = sturm;
     state.counters["count"] = count;

@@ -65,6 +65,7 @@ struct TMumpsState {
         Icntl(id, 3) = -1;
         Icntl(id, 4) = 0;
         Icntl(id, 5) = 0;   // assembled entries
+        Icntl(id, 6) = 0;   // no matching: the analysis has the pattern, not the values
         Icntl(id, 7) = 1;   // the ordering given
         Icntl(id, 13) = 1;  // the root front on this process like any other, its pivots counted alike
         Icntl(id, 14) = kWorkspaceMargin;
