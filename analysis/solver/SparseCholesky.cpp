@@ -286,7 +286,11 @@ int TSparseCholesky::FactoriseDefinite() {
 int TSparseCholesky::FactoriseIndefinite() {
     TSparsePattern& p = *pattern_;
     if (p.n == 0) return kSolverOk;
-    if (const int code = Analyse(); code != kSolverOk) return code;
+    // The ordering comes with the structure's first analysis; a copy's freed symbolic
+    // factor is not needed again here.
+    if (p.order.empty()) {
+        if (const int code = Analyse(); code != kSolverOk) return code;
+    }
     if (!indefinite_) {
         indefinite_.reset(new (std::nothrow) TSparseIndefinite());
         if (!indefinite_) return kErrorOutOfMemory;
