@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -179,18 +180,13 @@ struct TOurFigures {
 
 // Structure, assembly from member mechanics, factorisation and two load cases, with the
 // solver of the given kind (the automatic choice when none).
-bool OurFactorisation(const TBuildingFrame& frame, const std::vector<double>& loads, const bw::TSolverKind* kind,
-                      TOurFigures& out) {
-    const int n = frame.equationCount;
-    constexpr int kCases = 2;
-    auto start = Clock::now();
-    bw::TEquationStructure structure(n);
+// The frame's stiffness in a solver of the given kind.
+bool AssembleStiffness(const TBuildingFrame& frame, bw::TSolverKind kind, bw::TSystemSolver& matrix) {
+    bw::TEquationStructure structure(frame.equationCount);
     for (const auto& m : frame.members) {
         if (structure.AddElement(frame.MemberEquations(m)) != bw::kSolverOk) return false;
     }
-    bw::TSystemSolver matrix;
-    const bw::TSolverKind chosen = kind ? *kind : bw::ChooseSolverKind(n);
-    if (matrix.DefineStructure(structure, chosen) != bw::kSolverOk) return false;
+    if (matrix.DefineStructure(structure, kind) != bw::kSolverOk) return false;
     bw::TMatrix12 k;
     std::array<double, 144> flat;
     for (const auto& m : frame.members) {
@@ -198,6 +194,17 @@ bool OurFactorisation(const TBuildingFrame& frame, const std::vector<double>& lo
         for (int a = 0; a < 12; ++a) std::copy(k[a].begin(), k[a].end(), flat.begin() + 12 * a);
         if (matrix.Assemble(frame.MemberEquations(m), flat) != bw::kSolverOk) return false;
     }
+    return true;
+}
+
+bool OurFactorisation(const TBuildingFrame& frame, const std::vector<double>& loads, const bw::TSolverKind* kind,
+                      TOurFigures& out) {
+    const int n = frame.equationCount;
+    constexpr int kCases = 2;
+    auto start = Clock::now();
+    bw::TSystemSolver matrix;
+    const bw::TSolverKind chosen = kind ? *kind : bw::ChooseSolverKind(n);
+    if (!AssembleStiffness(frame, chosen, matrix)) return false;
     out.assemble = Seconds(start);
     start = Clock::now();
     if (matrix.Factorise(bw::TPivotCheck::PositiveDefinite) != bw::kSolverOk) return false;
@@ -291,6 +298,73 @@ void BuildingFactorisation(benchmark::State& state) {
 #endif
 }
 
+// The Sturm count's factorisation: L D L^T of K - sigma D, D the diagonal of K, so that
+// the count is the eigenvalues of D^-1 K below sigma. Seconds of the factorisation, and
+// its negative pivots.
+bool OurSturmCount(const TBuildingFrame& frame, bw::TSolverKind kind, double sigma, double& seconds, int& count) {
+    bw::TSystemSolver k, d, shifted;
+    if (!AssembleStiffness(frame, kind, k) || d.ShareStructure(k) != bw::kSolverOk) return false;
+    std::vector<double> diagonal(frame.equationCount, 0.0);
+    bw::TMatrix12 member;
+    for (const auto& m : frame.members) {
+        MemberStiffness(frame, m, member);
+        const auto eqs = frame.MemberEquations(m);
+        for (int a = 0; a < 12; ++a) {
+            if (eqs[a] > 0) diagonal[eqs[a] - 1] += member[a][a];
+        }
+    }
+    for (int e = 1; e <= frame.equationCount; ++e) {
+        const int equation[1] = {e};
+        if (d.Assemble(equation, std::span<const double>(&diagonal[e - 1], 1)) != bw::kSolverOk) return false;
+    }
+    if (shifted.CopyFrom(k) != bw::kSolverOk || shifted.AddScaled(d, -sigma) != bw::kSolverOk) return false;
+    const auto start = Clock::now();
+    if (shifted.Factorise(bw::TPivotCheck::Indefinite) != bw::kSolverOk) return false;
+    seconds = Seconds(start);
+    count = shifted.NegativePivotCount();
+    return true;
+}
+
+// The Sturm count's factorisation of the sparse solver against the skyline's (where it is
+// not too slow) and against the sparse L L^T of K, all on one thread: sturm_s, count,
+// skyline_sturm_s, skyline_count, counts_agree (1 when both counted alike), llt_s and
+// sturm_over_llt; sturm_all_s is the sparse count again with the BLAS on every core.
+void BuildingSturmCount(benchmark::State& state) {
+    const TBuildingFrame frame = bw::bench::MakeBuildingFrame(
+        static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    const bool withSkyline = state.range(3) != 0;
+    constexpr double kSigma = 1e-3;
+    const std::vector<double> loads = bw::bench::BuildingLoadCases(frame);
+    const int cores = AllCores();
+    double sturm = 0.0, sturmAll = 0.0, skylineSturm = 0.0;
+    int count = 0, countAll = 0, skylineCount = -1;
+    TOurFigures llt;
+    const bw::TSolverKind sparse = bw::TSolverKind::Sparse, skyline = bw::TSolverKind::Skyline;
+    for (auto _ : state) {
+        if (!OurSturmCount(frame, sparse, kSigma, sturm, count)) state.SkipWithError("sparse Sturm count");
+        state.SetIterationTime(sturm);
+        if (withSkyline && !OurSturmCount(frame, skyline, kSigma, skylineSturm, skylineCount)) {
+            state.SkipWithError("skyline Sturm count");
+        }
+        if (!OurFactorisation(frame, loads, &sparse, llt)) state.SkipWithError("sparse L L^T");
+        bw::SetFactorisationThreads(cores);
+        if (!OurSturmCount(frame, sparse, kSigma, sturmAll, countAll)) state.SkipWithError("all threads");
+        bw::SetFactorisationThreads(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    state.counters["sturm_all_s"] = sturmAll;
+    state.counters["dof"] = frame.equationCount;
+    state.counters["sturm_s"] = sturm;
+    state.counters["count"] = count;
+    state.counters["llt_s"] = llt.factor;
+    state.counters["sturm_over_llt"] = llt.factor > 0.0 ? sturm / llt.factor : 0.0;
+    if (withSkyline) {
+        state.counters["skyline_sturm_s"] = skylineSturm;
+        state.counters["skyline_count"] = skylineCount;
+        state.counters["counts_agree"] = count == skylineCount ? 1 : 0;
+    }
+}
+
 // Bays in x, bays in z, storeys, and whether the skyline runs too. Tall: 1,056 / 3,024 /
 // 9,984 / 29,700 / 100,224 equations; flat: 101,400 in 4 storeys; cube-like: 101,400 in
 // 25 storeys on 25 by 25 bays. The small ones are repeated to steady their times.
@@ -301,5 +375,12 @@ BENCHMARK(BuildingFactorisation)->Args({10, 9, 45, 1})->Iterations(1)->UseManual
 BENCHMARK(BuildingFactorisation)->Args({15, 11, 87, 0})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildingFactorisation)->Args({64, 64, 4, 0})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildingFactorisation)->Args({25, 25, 25, 0})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BuildingSturmCount)->Args({3, 3, 11, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildingSturmCount)->Args({7, 7, 26, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildingSturmCount)->Args({10, 9, 45, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildingSturmCount)->Args({15, 11, 87, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildingSturmCount)->Args({64, 64, 4, 0})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildingSturmCount)->Args({25, 25, 25, 0})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -289,6 +289,8 @@ BENCHMARK(ModalBuildingFrame)->Args({10, 9, 45, 20})->Iterations(1)->Unit(benchm
 BENCHMARK(ModalBuildingFrame)->Args({15, 11, 87, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModalBuildingFrame)->Args({15, 11, 87, 20})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModalBuildingFrame)->Args({64, 64, 4, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({64, 64, 4, 20})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModalBuildingFrame)->Args({25, 25, 25, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModalBuildingFrame)->Args({25, 25, 25, 20})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "analysis/solver/EquationOrdering.h"
 #include "analysis/solver/EquationStructure.h"
 #include "analysis/solver/SkylineMatrix.h"
+#include "analysis/solver/SparseIndefinite.h"
 #include "core/containers/GatedStorage.h"
 
 // CHOLMOD runs a few loops of its own on OpenMP threads besides the BLAS pool; with no
@@ -165,6 +166,7 @@ int TSparseCholesky::Adopt(std::shared_ptr<TSparsePattern> pattern) {
     }
     cholmod_->FreeFactor();
     skyline_.reset();
+    indefiniteFactor_ = false;
     pattern_ = std::move(pattern);
     values_.swap(values);
     state_ = TState::Assembling;
@@ -176,6 +178,7 @@ int TSparseCholesky::Adopt(std::shared_ptr<TSparsePattern> pattern) {
 int TSparseCholesky::ClearValues() {
     if (!pattern_) return kSolverWrongState;
     std::fill(values_.begin(), values_.end(), 0.0);
+    indefiniteFactor_ = false;
     state_ = TState::Assembling;
     negativePivots_ = 0;
     failure_ = {};
@@ -219,6 +222,7 @@ int TSparseCholesky::Factorise(TPivotCheck check) {
     int code = kErrorOutOfMemory;
     try {
         skyline_.reset();
+        indefiniteFactor_ = false;
         code = check == TPivotCheck::Indefinite ? FactoriseIndefinite() : FactoriseDefinite();
     } catch (const std::bad_alloc&) {
         code = kErrorOutOfMemory;
@@ -280,6 +284,32 @@ int TSparseCholesky::FactoriseDefinite() {
 }
 
 int TSparseCholesky::FactoriseIndefinite() {
+    TSparsePattern& p = *pattern_;
+    if (p.n == 0) return kSolverOk;
+    // The ordering comes with the structure's first analysis; a copy's freed symbolic
+    // factor is not needed again here.
+    if (p.order.empty()) {
+        if (const int code = Analyse(); code != kSolverOk) return code;
+    }
+    if (!indefinite_) {
+        indefinite_.reset(new (std::nothrow) TSparseIndefinite());
+        if (!indefinite_) return kErrorOutOfMemory;
+    }
+    if (indefinitePattern_ != pattern_) {
+        indefinitePattern_.reset();
+        if (const int code = indefinite_->SetPattern(p.columnStart, p.rows, p.order); code != kSolverOk) return code;
+        indefinitePattern_ = pattern_;
+    }
+    const int code = indefinite_->Factorise(values_);
+    if (code != kSolverMechanism) {
+        indefiniteFactor_ = code == kSolverOk;
+        negativePivots_ = indefinite_->NegativePivotCount();
+        return code;
+    }
+    return FactoriseOnSkyline();
+}
+
+int TSparseCholesky::FactoriseOnSkyline() {
     TSparsePattern& p = *pattern_;
     if (!p.skylineShape) {
         TEquationStructure structure(p.n);
@@ -364,6 +394,7 @@ int TSparseCholesky::Solve(std::span<double> rightHandSides, int count) const {
     const std::size_t total = static_cast<std::size_t>(n) * static_cast<std::size_t>(count);
     if (rightHandSides.size() != total) return kSolverMismatch;
     if (skyline_) return skyline_->Solve(rightHandSides, count);
+    if (indefiniteFactor_) return indefinite_->Solve(rightHandSides, count);
     if (!AllFinite(rightHandSides)) return kSolverNonFinite;
     if (count == 0 || n == 0) return kSolverOk;
     cholmod_dense b{};
@@ -416,6 +447,11 @@ int TSparseCholesky::CopyFrom(const TLinearSolver& solver) {
     state_ = other->state_;
     negativePivots_ = other->negativePivots_;
     failure_ = other->failure_;
+    // MUMPS's factor cannot be copied: the copy factorises the same values again.
+    if (other->indefiniteFactor_) {
+        state_ = TState::Assembling;
+        return Factorise(TPivotCheck::Indefinite);
+    }
     return kSolverOk;
 }
 
@@ -489,6 +525,7 @@ double TSparseCholesky::FactorOperations() const { return cholmod_ ? cholmod_->o
 std::size_t TSparseCholesky::StorageBytes() const {
     std::size_t bytes = values_.capacity() * sizeof(double) + (pattern_ ? pattern_->Bytes() : 0);
     if (skyline_) bytes += skyline_->StorageBytes();
+    if (indefiniteFactor_) bytes += static_cast<std::size_t>(indefinite_->FactorBytes());
     if (const cholmod_factor* f = cholmod_ ? cholmod_->factor : nullptr) {
         const std::size_t n = f->n;
         if (f->is_super) {

@@ -2,9 +2,12 @@
 // A symmetric matrix in compressed sparse columns (lower triangle) factorised by CHOLMOD:
 // supernodal L L^T with a fill-reducing ordering for a positive definite matrix. An
 // indefinite one, whose pivots give the count of negative eigenvalues, is factorised
-// L D L^T without pivoting by the skyline on a profile ordering: CHOLMOD's one L D L^T is
-// simplicial, several times slower on frames than the skyline's blocked columns. The ordering is found with the structure and shared by every
-// matrix of it. Every argument and answer is in the caller's numbering.
+// L D L^T with 1x1 and 2x2 pivots by MUMPS on the same ordering (CHOLMOD's one L D L^T is
+// simplicial, several times slower on frames). When MUMPS finds it singular, the skyline's
+// L D L^T without pivoting judges the pivots against each equation's own diagonal and
+// names the equation, as for the small systems it serves. The ordering is found with the
+// structure and shared by every matrix of it. Every argument and answer is in the
+// caller's numbering.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,6 +20,7 @@ namespace bw {
 
 struct TSparsePattern;
 class TSkylineMatrix;
+class TSparseIndefinite;
 struct TCholmodState;
 
 class TSparseCholesky final : public TLinearSolver {
@@ -55,8 +59,9 @@ private:
     // The symbolic factor, with the ordering found once per pattern.
     int Analyse();
     int FactoriseDefinite();
-    // On the skyline, laid out once per pattern.
     int FactoriseIndefinite();
+    // On the skyline, laid out once per pattern.
+    int FactoriseOnSkyline();
     int CheckPivots();
     double ReferenceOf(int equation) const;
     int FailAt(int equation, int code, double pivot);
@@ -64,6 +69,9 @@ private:
     std::shared_ptr<TSparsePattern> pattern_;
     std::vector<double> values_;  // in the pattern's order
     std::unique_ptr<TCholmodState> cholmod_;
+    std::unique_ptr<TSparseIndefinite> indefinite_;  // analysed for indefinitePattern_
+    std::shared_ptr<TSparsePattern> indefinitePattern_;
+    bool indefiniteFactor_ = false;  // the last factor is indefinite_'s
     std::unique_ptr<TSkylineMatrix> skyline_;  // the indefinite factor, when it is the last
     TState state_ = TState::Empty;
     int negativePivots_ = 0;

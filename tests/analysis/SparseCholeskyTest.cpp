@@ -86,6 +86,57 @@ TEST(SparseCholesky, RandomSystemsMatchTheSkyline) {
     }
 }
 
+// K - s M of random systems, M a random positive diagonal, at shifts across the spectrum:
+// the sparse L D L^T, with its own pivoting and ordering, counts the negative pivots the
+// skyline's unpivoted one counts (the inertia does not depend on the factorisation), and
+// its solutions meet the shifted equations.
+TEST(SparseCholesky, IndefiniteFactorCountsAsTheSkylineAndSolves) {
+    struct Case {
+        int n, elements, components;
+        unsigned seed;
+    };
+    const Case cases[] = {{12, 20, 1, 2}, {75, 120, 3, 4}, {400, 1500, 2, 5}};
+    for (const Case& c : cases) {
+        const std::vector<TElement> elements = test::RandomElements(c.n, c.elements, c.components, c.seed);
+        std::vector<TElement> masses;
+        for (int e = 1; e <= c.n; ++e) masses.push_back(Ground(e, 0.5 + std::fabs(std::sin(3.0 * e))));
+        TSparseCholesky k, m, shifted, unfactorised;
+        TSkylineMatrix skylineK, skylineM, skylineShifted;
+        ASSERT_EQ(test::DefineAndAssemble(k, c.n, elements), kSolverOk);
+        ASSERT_EQ(test::DefineAndAssemble(skylineK, c.n, elements), kSolverOk);
+        ASSERT_EQ(m.ShareStructure(k), kSolverOk);
+        ASSERT_EQ(skylineM.ShareStructure(skylineK), kSolverOk);
+        for (const TElement& e : masses) {
+            ASSERT_EQ(m.Assemble(e.equations, e.matrix), kSolverOk);
+            ASSERT_EQ(skylineM.Assemble(e.equations, e.matrix), kSolverOk);
+        }
+        int previous = 0;
+        for (double shift : {0.01, 0.1, 0.5, 1.0, 2.0, 5.0, 20.0}) {
+            SCOPED_TRACE(testing::Message() << "n=" << c.n << " shift " << shift);
+            ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
+            ASSERT_EQ(shifted.AddScaled(m, -shift), kSolverOk);
+            ASSERT_EQ(unfactorised.CopyFrom(shifted), kSolverOk);
+            ASSERT_EQ(skylineShifted.CopyFrom(skylineK), kSolverOk);
+            ASSERT_EQ(skylineShifted.AddScaled(skylineM, -shift), kSolverOk);
+            ASSERT_EQ(shifted.Factorise(TPivotCheck::Indefinite), kSolverOk);
+            ASSERT_EQ(skylineShifted.Factorise(TPivotCheck::Indefinite), kSolverOk);
+            EXPECT_EQ(shifted.NegativePivotCount(), skylineShifted.NegativePivotCount());
+            EXPECT_GE(shifted.NegativePivotCount(), previous);  // more eigenvalues below a higher shift
+            previous = shifted.NegativePivotCount();
+
+            std::vector<double> rhs(c.n), x(c.n), back(c.n);
+            for (int i = 0; i < c.n; ++i) rhs[i] = std::cos(0.37 * i) + 1.0;
+            x = rhs;
+            ASSERT_EQ(shifted.Solve(x, 1), kSolverOk);
+            ASSERT_EQ(unfactorised.Multiply(x, back), kSolverOk);
+            double worst = 0.0;
+            for (int i = 0; i < c.n; ++i) worst = std::max(worst, std::fabs(back[i] - rhs[i]));
+            EXPECT_LT(worst, 1e-9 * Largest(rhs) * Largest(x));
+        }
+        EXPECT_GT(previous, 0);
+    }
+}
+
 // A structure free to move: the factorisation names an equation of the free motion in the
 // caller's numbering (through the fill-reducing ordering), and nothing can be solved.
 TEST(SparseCholesky, MechanismNamesTheFreeEquation) {
