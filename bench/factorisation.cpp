@@ -20,7 +20,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 #include <span>
 #include <string>
@@ -45,22 +44,6 @@ using bw::bench::TBuildingFrame;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-// The resident high-water mark is reset so that each measurement starts from what the
-// process holds at that moment.
-void ResetPeakMemory() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-}
-
-double PeakMemoryMB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0.0;
-}
 
 // The member's stiffness from member mechanics, as the analysis assembles it.
 void MemberStiffness(const TBuildingFrame& frame, const bw::bench::TFrameMember& m, bw::TMatrix12& k) {
