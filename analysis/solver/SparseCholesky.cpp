@@ -467,7 +467,6 @@ int TSparseCholesky::AddScaled(const TLinearSolver& solver, double factor) {
     const double* b = other->values_.data();
     double* a = values_.data();
     const std::size_t size = values_.size();
-#pragma omp simd
     for (std::size_t k = 0; k < size; ++k) a[k] += factor * b[k];
     return kSolverOk;
 }

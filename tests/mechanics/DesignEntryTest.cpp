@@ -32,7 +32,7 @@ protected:
         source_.diagramStations = [](int m, int, int count) {
             return DiagramStationsAlongMember(m == 7 ? 3.0 : 4.0, {Uniform(kUniformY, kW)}, count);
         };
-        source_.stressSection = [this](int, bool useDesign) {
+        source_.stressSection = [](int, bool useDesign) {
             TStressSection s;
             s.A = useDesign ? 2e-3 : 1e-3;
             return s;

@@ -24,8 +24,6 @@ using Kind = TDrawOp::Kind;
 
 constexpr TIntPoint kJoint1{215, 115};
 constexpr TIntPoint kJoint2{315, 115};
-// 20 points at 96 pixels per inch.
-constexpr int kSymbolPixels = 27;
 
 bool Near(const TIntPoint& a, const TIntPoint& b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
 

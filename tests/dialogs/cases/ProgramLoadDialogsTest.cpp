@@ -172,7 +172,6 @@ TEST_F(CaseCommands, SelfWeightRefusesWithoutSectionsAsksAboutZeroMassAndNeedsMe
     }
     EXPECT_EQ(Cases().Count(), 2);
 
-    TCaseDialogChanges none;
     Model().Initialise();
     Model().LoadCases.RemoveAllCases();
     AddStatic(CaseType::Ordinary, "Dead");
