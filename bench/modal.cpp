@@ -1,13 +1,12 @@
 // The modal solution on regular 3D building frames (floor masses at every joint,
-// consistent member mass): 10 and 20 modes, assembly, subspace iteration, Sturm check and
+// consistent member mass): 10 and 20 modes, assembly, Lanczos iteration, Sturm check and
 // recovery into the results store; against ARPACK's shift-invert Lanczos on the same K
 // and M with a CHOLMOD factorisation (Debian's libarpack2-dev and libsuitesparse-dev),
 // linked into this benchmark only, when both are installed.
 //
 // Everything runs on one thread (OpenBLAS set to one, OpenMP with no active level), as
 // printed at the start; all_threads_s is our solution again with the BLAS on every core.
-// Systems of the sparse factorisation's size take Lanczos (vectors: its basis), smaller
-// ones the subspace iteration.
+// Lanczos runs on the skyline below the sparse factorisation's size (vectors: its basis).
 // The benchmark's time is the whole modal solution; counters: dof, modes, vectors (q),
 // iterations, sturm_ok (1 when the check counted what was found), f1_Hz, fmax_Hz, and
 // with the reference ref_s (its analyse, factorisation and Lanczos iterations), ratio

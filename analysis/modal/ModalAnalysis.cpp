@@ -46,8 +46,7 @@ public:
             return system_.MassProduct(x, y, count);
         };
         TEigenSolution& s = outcome_.solution;
-        // A system large enough for the sparse factorisation takes Lanczos iteration on it.
-        const auto solve = system_.K.Kind() == TSolverKind::Sparse ? SolveShiftInvert : SolveSubspace;
+        const auto solve = settings_.eigensolver == TModalEigensolver::Subspace ? SolveSubspace : SolveShiftInvert;
         const int code = solve(system_.K, system_.M, system_.kDiagonal, system_.mDiagonal, request, s);
         if (code == AnalysisCode::Mechanism) {
             dof_.Locate(s.pivot.equation, failure_.joint, failure_.direction);

@@ -18,11 +18,16 @@ struct TAnalysisRequest;
 
 constexpr int kMaxModes = 20;
 
+// Shift-invert Lanczos, with the subspace iteration behind it for a mode it misses; or
+// the subspace iteration alone, whose iteration limit then bounds the whole solution.
+enum class TModalEigensolver { ShiftInvertLanczos, Subspace };
+
 struct TModalSettings {
     int modes = 10;            // 1..20
     int massType = 0;          // 0 distributed (consistent), 1 lumped
     int iterationLimit = 20;
     double tolerance = 1e-12;  // relative, between iterations, of every sought eigenvalue
+    TModalEigensolver eigensolver = TModalEigensolver::ShiftInvertLanczos;
 };
 
 // The modal part of the analysis request.

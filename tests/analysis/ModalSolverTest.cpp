@@ -257,6 +257,7 @@ TEST_F(ModalSolver, UnconvergedModesAreReportedWithTheCountThatConverged) {
     EXPECT_EQ(eigen.sturmCount, eigen.sturmExpected);
 
     // Through the solution: one iteration converges nothing, and nothing is stored.
+    settings.eigensolver = TModalEigensolver::Subspace;
     EXPECT_EQ(SolveModes(3, 1, 1), AnalysisCode::ModalNotConverged);
     EXPECT_EQ(outcome.modesStored, 0);
     EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Modes), 0);
