@@ -7,7 +7,7 @@ namespace bw {
 
 enum class TBarDocking { AnySideTop, TopOrBottomBeside, AnySideLeft };
 
-struct TFrameBarSpec {
+struct TFrameBarLayout {
     int resource;
     int titleItem;  // in the bar titles list
     TBarDocking docking;
@@ -16,6 +16,6 @@ struct TFrameBarSpec {
 
 // Makes each bar with `make` (false when its resource failed: that bar is left out and the
 // others are still made); 1 when all three were made, else 0.
-int CreateFrameBars(const std::function<bool(const TFrameBarSpec&)>& make);
+int CreateFrameBars(const std::function<bool(const TFrameBarLayout&)>& make);
 
 }  // namespace bw

@@ -249,17 +249,17 @@ void BWFrameView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) 
     if (Menus()) ShowContextMenu(*Menus(), menu, x, y);
 }
 
-bool BWFrameView::MakeBar(const TFrameBarSpec& spec) {
+bool BWFrameView::MakeBar(const TFrameBarLayout& layout) {
     auto* frame = dynamic_cast<TChildFrame*>(Frame());
     TBarList* bars = frame ? &frame->Bars() : nullptr;
     int index = 0;
     if (!bars || !bars->CreateBar(index)) return false;
-    if (!bars->LoadBar(index, spec.resource)) {
+    if (!bars->LoadBar(index, layout.resource)) {
         // A bar without its buttons is left out.
         bars->ShowBar(index, false);
         return false;
     }
-    switch (spec.docking) {
+    switch (layout.docking) {
         case TBarDocking::AnySideTop:
             bars->EnableDocking(index, Qt::AllToolBarAreas);
             bars->DockBar(index, Qt::TopToolBarArea);
@@ -273,8 +273,8 @@ bool BWFrameView::MakeBar(const TFrameBarSpec& spec) {
             bars->DockBar(index, Qt::LeftToolBarArea);
             break;
     }
-    bars->SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, spec.titleItem)), index);
-    if (spec.sectionChoice) {
+    bars->SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, layout.titleItem)), index);
+    if (layout.sectionChoice) {
         QToolBar* bar = bars->Bar(index);
         const QList<QAction*> buttons = bar->actions();
         if (buttons.size() >= kSectionChoicePosition) {
@@ -290,7 +290,7 @@ bool BWFrameView::MakeBar(const TFrameBarSpec& spec) {
 }
 
 int BWFrameView::CreateToolBars() {
-    return CreateFrameBars([this](const TFrameBarSpec& spec) { return MakeBar(spec); });
+    return CreateFrameBars([this](const TFrameBarLayout& layout) { return MakeBar(layout); });
 }
 
 void BWFrameView::DocumentChanged(const TDocumentChange& change) {

@@ -58,7 +58,7 @@ private:
     bool DragFrom(const TIntPoint& press, int joint, int member, int keyFlags);
 
     // Makes one of the window's bars; false when its resource failed.
-    bool MakeBar(const TFrameBarSpec& spec);
+    bool MakeBar(const TFrameBarLayout& layout);
 
     TGeometryCommands& geometry_;
     TGenerateCommands& generate_;

@@ -75,10 +75,10 @@ TEST(FrameBars, GenerateMemberJointInOrderAndAFailedBarIsLeftOut) {
     std::vector<int> tried;
     std::vector<int> made;
     const auto maker = [&](int failing) {
-        return [&, failing](const TFrameBarSpec& spec) {
-            tried.push_back(spec.resource);
-            if (spec.resource == failing) return false;
-            made.push_back(spec.resource);
+        return [&, failing](const TFrameBarLayout& layout) {
+            tried.push_back(layout.resource);
+            if (layout.resource == failing) return false;
+            made.push_back(layout.resource);
             return true;
         };
     };
@@ -92,19 +92,19 @@ TEST(FrameBars, GenerateMemberJointInOrderAndAFailedBarIsLeftOut) {
 }
 
 TEST(FrameBars, EachBarItsTitleDockingAndTheSectionChoiceOnTheMemberBar) {
-    std::vector<TFrameBarSpec> specs;
-    CreateFrameBars([&](const TFrameBarSpec& spec) {
-        specs.push_back(spec);
+    std::vector<TFrameBarLayout> layouts;
+    CreateFrameBars([&](const TFrameBarLayout& layout) {
+        layouts.push_back(layout);
         return true;
     });
-    ASSERT_EQ(specs.size(), 3u);
+    ASSERT_EQ(layouts.size(), 3u);
     const char* titles[] = {"Generate", "Member", "Joint"};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetStrMenuText(lists::BarTitles, specs[std::size_t(i)].titleItem), titles[i]);
-    EXPECT_EQ(specs[0].docking, TBarDocking::AnySideTop);
-    EXPECT_EQ(specs[1].docking, TBarDocking::TopOrBottomBeside);
-    EXPECT_EQ(specs[2].docking, TBarDocking::AnySideLeft);
-    EXPECT_TRUE(specs[1].sectionChoice);
-    EXPECT_FALSE(specs[0].sectionChoice || specs[2].sectionChoice);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetStrMenuText(lists::BarTitles, layouts[std::size_t(i)].titleItem), titles[i]);
+    EXPECT_EQ(layouts[0].docking, TBarDocking::AnySideTop);
+    EXPECT_EQ(layouts[1].docking, TBarDocking::TopOrBottomBeside);
+    EXPECT_EQ(layouts[2].docking, TBarDocking::AnySideLeft);
+    EXPECT_TRUE(layouts[1].sectionChoice);
+    EXPECT_FALSE(layouts[0].sectionChoice || layouts[2].sectionChoice);
 }
 
 }  // namespace
