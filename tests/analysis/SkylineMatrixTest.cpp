@@ -192,25 +192,8 @@ TEST(SkylineMatrix, NegativePivotsCountEigenvaluesBelowTheShift) {
     ASSERT_EQ(mass.ShareProfile(k), kSolverOk);
     for (int e = 1; e <= n; ++e) ASSERT_EQ(mass.Assemble(std::vector<int>{e}, std::vector<double>{1.0}), kSolverOk);
 
-    std::vector<double> eigen(n);
-    for (int j = 1; j <= n; ++j) {
-        const double s = std::sin(j * std::numbers::pi / (2.0 * (n + 1)));
-        eigen[j - 1] = 4.0 * s * s;
-    }
-    // Shifts halfway between eigenvalues, below the first and above the last.
-    std::vector<std::pair<double, int>> shifts = {{0.5 * eigen[0], 0}, {4.5, n}, {-1.0, 0}};
-    for (int j = 1; j < n; j += 4) shifts.push_back({0.5 * (eigen[j - 1] + eigen[j]), j});
-    for (const auto& [shift, below] : shifts) {
-        SCOPED_TRACE(testing::Message() << "shift " << shift);
-        ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
-        ASSERT_EQ(shifted.AddScaled(mass, -shift), kSolverOk);
-        ASSERT_EQ(shifted.Factorise(TPivotCheck::Indefinite), kSolverOk);
-        EXPECT_EQ(shifted.NegativePivotCount(), below);
-        // The definite check refuses the same matrix once it has a negative pivot.
-        ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
-        ASSERT_EQ(shifted.AddScaled(mass, -shift), kSolverOk);
-        EXPECT_EQ(shifted.Factorise(TPivotCheck::PositiveDefinite), below == 0 ? kSolverOk : kSolverMechanism);
-    }
+    const std::vector<double> eigen = test::FixedChainEigenvalues(n);
+    ASSERT_NO_FATAL_FAILURE(test::ExpectShiftedPivotCounts(k, mass, shifted, eigen, 4));
     // k itself is untouched by the copies and still solves: a unit load at the middle node.
     ASSERT_EQ(k.Factorise(TPivotCheck::PositiveDefinite), kSolverOk);
     std::vector<double> rhs(n, 0.0);

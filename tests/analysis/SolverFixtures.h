@@ -3,9 +3,13 @@
 // element systems, and a dense elimination to compare against.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <span>
+#include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "analysis/solver/EquationStructure.h"
 #include "analysis/solver/LinearSolver.h"
@@ -88,6 +92,37 @@ inline std::vector<TElement> SpringChain(const std::vector<int>& label, double k
     elements.push_back(Spring(-1, label[0], k));  // a restrained end is skipped
     for (std::size_t i = 1; i < label.size(); ++i) elements.push_back(Spring(label[i - 1], label[i], k));
     return elements;
+}
+
+// The eigenvalues of K - s M for a chain fixed at both ends, k = 1, unit masses:
+// 4 sin^2(j pi / (2 (n + 1))), j = 1..n.
+inline std::vector<double> FixedChainEigenvalues(int n) {
+    std::vector<double> eigen(n);
+    for (int j = 1; j <= n; ++j) {
+        const double s = std::sin(j * std::numbers::pi / (2.0 * (n + 1)));
+        eigen[j - 1] = 4.0 * s * s;
+    }
+    return eigen;
+}
+
+// At shifts below the first eigenvalue, above the last, below zero and halfway between
+// every stride-th pair, the negative pivots of K - s M count the eigenvalues below s, and
+// the definite check refuses the same matrix once one lies below.
+inline void ExpectShiftedPivotCounts(const TLinearSolver& k, const TLinearSolver& mass, TLinearSolver& shifted,
+                                     const std::vector<double>& eigen, int stride) {
+    const int n = static_cast<int>(eigen.size());
+    std::vector<std::pair<double, int>> shifts = {{0.5 * eigen[0], 0}, {4.5, n}, {-1.0, 0}};
+    for (int j = 1; j < n; j += stride) shifts.push_back({0.5 * (eigen[j - 1] + eigen[j]), j});
+    for (const auto& [shift, below] : shifts) {
+        SCOPED_TRACE(testing::Message() << "shift " << shift);
+        ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
+        ASSERT_EQ(shifted.AddScaled(mass, -shift), kSolverOk);
+        ASSERT_EQ(shifted.Factorise(TPivotCheck::Indefinite), kSolverOk);
+        EXPECT_EQ(shifted.NegativePivotCount(), below);
+        ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
+        ASSERT_EQ(shifted.AddScaled(mass, -shift), kSolverOk);
+        EXPECT_EQ(shifted.Factorise(TPivotCheck::PositiveDefinite), below == 0 ? kSolverOk : kSolverMechanism);
+    }
 }
 
 // The dense matrix of the elements, row-major n x n.

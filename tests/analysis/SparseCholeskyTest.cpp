@@ -169,23 +169,8 @@ TEST(SparseCholesky, NegativePivotsCountEigenvaluesBelowTheShift) {
     ASSERT_EQ(mass.ShareStructure(k), kSolverOk);
     for (int e = 1; e <= n; ++e) ASSERT_EQ(mass.Assemble(std::vector<int>{e}, std::vector<double>{1.0}), kSolverOk);
 
-    std::vector<double> eigen(n);
-    for (int j = 1; j <= n; ++j) {
-        const double s = std::sin(j * std::numbers::pi / (2.0 * (n + 1)));
-        eigen[j - 1] = 4.0 * s * s;
-    }
-    std::vector<std::pair<double, int>> shifts = {{0.5 * eigen[0], 0}, {4.5, n}, {-1.0, 0}};
-    for (int j = 1; j < n; j += 3) shifts.push_back({0.5 * (eigen[j - 1] + eigen[j]), j});
-    for (const auto& [shift, below] : shifts) {
-        SCOPED_TRACE(testing::Message() << "shift " << shift);
-        ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
-        ASSERT_EQ(shifted.AddScaled(mass, -shift), kSolverOk);
-        ASSERT_EQ(shifted.Factorise(TPivotCheck::Indefinite), kSolverOk);
-        EXPECT_EQ(shifted.NegativePivotCount(), below);
-        ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
-        ASSERT_EQ(shifted.AddScaled(mass, -shift), kSolverOk);
-        EXPECT_EQ(shifted.Factorise(TPivotCheck::PositiveDefinite), below == 0 ? kSolverOk : kSolverMechanism);
-    }
+    const std::vector<double> eigen = test::FixedChainEigenvalues(n);
+    ASSERT_NO_FATAL_FAILURE(test::ExpectShiftedPivotCounts(k, mass, shifted, eigen, 3));
     // A shift on an eigenvalue makes K - s M singular: refused, not counted.
     ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
     ASSERT_EQ(shifted.AddScaled(mass, -eigen[6]), kSolverOk);
