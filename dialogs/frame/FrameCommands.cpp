@@ -8,6 +8,7 @@
 #include "core/strings/BitSet.h"
 #include "dialogs/EditSelection.h"
 #include "dialogs/geometry/GeometryCommands.h"
+#include "dialogs/joints/JointDialogContext.h"
 #include "model/records/FrameModel.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
@@ -116,16 +117,15 @@ bool DeleteSelectedItems(TFrameModel& model) {
 
 // The joint is marked restrained as the Restraints dialog marks it; all six freedoms or all
 // three translations are the same in any axes.
-void MarkRestrained(TJoint& joint, bool restrained) {
-    joint.JointFlags = restrained ? uint16_t(joint.JointFlags | JointFlag::RestraintInJointAxes)
-                                  : uint16_t(joint.JointFlags & ~JointFlag::RestraintInJointAxes);
+void MarkRestrained(TFrameModel& model, int j, bool restrained) {
+    SetJointFlag(model, j, JointFlag::RestraintInJointAxes, restrained);
 }
 
 bool SetRestraintPreset(TFrameModel& model, int code) {
     const TSixFlags flags = UnpackDofFlags(code);
     return ForSelectedJoints(model, [&](int j) {
         model.SetJointRestraint(j, flags);
-        MarkRestrained(model.Joints.At(j), true);
+        MarkRestrained(model, j, true);
     });
 }
 
@@ -136,15 +136,12 @@ bool ClearRestraints(TFrameModel& model) {
     return ForSelectedJoints(model, [&](int j) {
         model.RemoveJointSupport(j, 0, false);
         model.RemoveJointSpring(j, 0, false);
-        MarkRestrained(model.Joints.At(j), false);
+        MarkRestrained(model, j, false);
     });
 }
 
 bool SetJointTypeOfSelection(TFrameModel& model, bool pinned) {
-    return ForSelectedJoints(model, [&](int j) {
-        uint16_t& flags = model.Joints.At(j).JointFlags;
-        flags = pinned ? uint16_t(flags | JointFlag::Pinned) : uint16_t(flags & ~JointFlag::Pinned);
-    });
+    return ForSelectedJoints(model, [&](int j) { SetJointFlag(model, j, JointFlag::Pinned, pinned); });
 }
 
 bool MakeSelectedJointsRigid(TFrameModel& model) { return SetJointTypeOfSelection(model, false); }
