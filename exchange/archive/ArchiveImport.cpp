@@ -256,8 +256,9 @@ void TArchiveTranslator::ReadMember(const TFields& f) {
     const int a = NodeOf(f.Integer(2), f);
     const int b = a == 0 ? 0 : NodeOf(f.Integer(3), f);
     if (b == 0) return;
-    const bool hasDirection = f.Count() >= 9;
-    if (hasDirection) Warning(Msg(kDirectionCode));
+    // "00", which every archive this program writes carries, asks for nothing.
+    const std::string direction = f.Count() >= 9 ? f.Word(9) : "00";
+    if (direction != "00") Warning(Msg(kDirectionCode));
     const int32_t number = f.Integer(1);
     if (memberMap_.count(number) != 0) {
         Warning(FormatStrMenuText(lists::ArchiveTexts, kMemberTwice, std::to_string(number)));
@@ -273,7 +274,6 @@ void TArchiveTranslator::ReadMember(const TFields& f) {
     member.Label = std::to_string(number);
     // Group 0 holds the property number until its PROP record names the section.
     model.SetMemberSection(sections_, m, SectionRef{0, f.Integer(5)}, false);
-    const std::string direction = hasDirection ? f.Word(9) : "00";
     if (direction == "11" || direction == "01") member.RollAngle = kPi;
     memberMap_[number] = m;
     TEndFixity fixity = TEndFixity::FullyFixed();

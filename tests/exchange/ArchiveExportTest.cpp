@@ -249,8 +249,8 @@ TEST_F(ArchiveExport, ARoundTripKeepsWhatTheArchiveHolds) {
     TBinaryDataFile file(path);
     read.Initialise();
     ASSERT_EQ(ImportArchive(file, read, sections), 1);
-    // The direction code every member carries, and the gravity value of the self-weight case.
-    EXPECT_EQ(platform.ShownTexts().size(), 2u);
+    // The gravity value of the self-weight case.
+    EXPECT_EQ(platform.ShownTexts().size(), 1u);
 
     ASSERT_EQ(read.Joints.Count(), 4);
     for (int j = 1; j <= 4; ++j) {

@@ -206,7 +206,8 @@ TEST_F(ArchiveImport, WarningsShowTheirTextsAndReadingGoesOn) {
         {"CASE 1 Self\nGRAV 9.81 0 0\nEND\n", {"Gravity loads can only be applied in the Y-axis direction", gravityValue}},
         {std::string(kTwoNodes) + "MEMB 12 1 2 D 0 1 000000 000000\nMTYP 12 CABLE\nEND\n",
          {"Braceworks does not support cable elements"}},
-        {std::string(kTwoNodes) + "MEMB 1 1 2 D 0 1 000000 000000 00\nMEMB 2 2 1 D 0 1 000000 000000 00\nEND\n",
+        {std::string(kTwoNodes) + "MEMB 1 1 2 D 0 1 000000 000000 00\nMEMB 2 2 1 D 0 1 000000 000000 01\n"
+                                  "MEMB 3 2 1 D 0 1 000000 000000 11\nEND\n",
          {"X-section direction code fully not supported"}},
         {std::string(kTwoNodes) + "MEMB 1 1 2 D 3 1 000000 000000\nPROP 3 LIBR Asw 999X1UB Y\n1 2 3 4 5 6\nEND\n",
          {"No matching section was found in Sections library for 999X1UB"}},
