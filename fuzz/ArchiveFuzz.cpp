@@ -17,22 +17,13 @@ int Read(const std::string& path, TFrameModel& model, const TSectionLibrary& sec
     return ImportArchive(file, model, sections);
 }
 
-const TSectionLibrary& Sections() {
-    static const TSectionLibrary& library = []() -> const TSectionLibrary& {
-        static TSectionLibrary shipped;
-        fuzz::ReadShippedSections(shipped);
-        return shipped;
-    }();
-    return library;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string input = fuzz::ScratchPath("in.arc");
     static const std::string output = fuzz::ScratchPath("out.arc");
     if (!fuzz::TakeInput(input, data, size)) return 0;
-    const TSectionLibrary& sections = Sections();
+    const TSectionLibrary& sections = fuzz::ShippedSections();
 
     TFrameModel model;
     if (Read(input, model, sections) != 1) return 0;

@@ -1,5 +1,6 @@
 // Reading an archive: one pass over the records up to END, applied as they come, then
 // the lines after END, which carry design data the program does not take.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -22,8 +23,9 @@ namespace {
 constexpr std::size_t kMaxTitleLength = 55;
 constexpr std::size_t kMaxSectionNameLength = 30;
 constexpr double kPi = 3.14159265358979323846;
-// How far a member load may reach beyond the member's ends, for the rounding of the file.
-constexpr double kLoadPositionTolerance = 1e-6;
+// How far a member load may reach beyond the member's ends, for the six digits of the
+// file's numbers: a part of the member's length.
+constexpr double kLoadPositionTolerance = 1e-5;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
 
@@ -476,13 +478,16 @@ void TArchiveTranslator::ReadMemberLoad(const TFields& f) {
         w1 = DistForceFromUnit(w1, units_.spring);
         w2 = DistForceFromUnit(w2, units_.spring);
     }
-    const std::vector<TLoadPiece> pieces = LoadPieces(shape, L, w1, a, w2, b);
-    for (const TLoadPiece& piece : pieces) {
-        if (piece.start < -kLoadPositionTolerance || piece.endDistance < -kLoadPositionTolerance ||
-            piece.start + piece.endDistance > L + kLoadPositionTolerance) {
+    std::vector<TLoadPiece> pieces = LoadPieces(shape, L, w1, a, w2, b);
+    const double tolerance = kLoadPositionTolerance * (1.0 + L);
+    for (TLoadPiece& piece : pieces) {
+        if (piece.start < -tolerance || piece.endDistance < -tolerance ||
+            piece.start + piece.endDistance > L + tolerance) {
             Warning(FormatStrMenuText(lists::ArchiveTexts, kLoadOutside, model.Members.At(m).Label));
             return;
         }
+        piece.start = std::clamp(piece.start, 0.0, L);
+        piece.endDistance = std::clamp(piece.endDistance, 0.0, L - piece.start);
     }
     TLoadCase& lc = model.LoadCases.Case(c);
     for (const TLoadPiece& piece : pieces) {

@@ -174,6 +174,13 @@ TEST_F(ArchiveImport, RecordSequencesGiveTheModelTheirData) {
              EXPECT_NEAR(trap.RightDistance, 0.5, 1e-12);
              EXPECT_NEAR(trap.RightMagnitude, 2000.0, 1e-9);
          }},
+        {"a point load a rounding beyond the member's end sits at the end",
+         std::string(kTwoNodes) + "MEMB 1 1 2 D 0 1 000000 000000\nMBLD 1 CONC FY GL LE 1 4.00002\nEND\n",
+         [](const TFrameModel& m) {
+             const TMemberLoad& l = m.LoadCases.Case(1).MemberLoads.At(1);
+             EXPECT_DOUBLE_EQ(l.LeftDistance, 4.0);
+             EXPECT_DOUBLE_EQ(l.RightDistance, 0.0);
+         }},
         {"a last line without its line end is read",
          "NODE 1 0 0 0 000000\nNODE 2 1 0 0 000000", [](const TFrameModel& m) { EXPECT_EQ(m.Joints.Count(), 2); }},
         {"records after END are not applied", "NODE 1 0 0 0 000000\r\nEND\r\nNODE 2 1 0 0 000000\r\n",

@@ -6,34 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/records/FrameModel.h"
-#include "platform/HeadlessFileDialogs.h"
 #include "resources/CommandIds.h"
-#include "shell/document/BWDocument.h"
-#include "tests/support/TestSupport.h"
+#include "tests/shell/ExportDocumentFixture.h"
 
 namespace bw {
 namespace {
 
-class ArchiveCommands : public ::testing::Test {
-protected:
-    ArchiveCommands() : dialogsScope_(dialogs) {
-        TFrameModel& model = doc.Data().Model();
-        EXPECT_TRUE(model.AddJoint({0, 0, 0}));
-        EXPECT_TRUE(model.AddJoint({4, 0, 0}));
-        EXPECT_TRUE(model.AddJoint({4, 3, 0}));
-        EXPECT_TRUE(model.AddMember(1, 2));
-        EXPECT_TRUE(model.AddMember(2, 3));
-    }
-
-    test::HeadlessPlatform platform;
-    test::TempDir dir;
-    plat::HeadlessFileDialogs dialogs;
-    TBWDocument doc;
-
-private:
-    plat::ScopedService<plat::FileDialogs> dialogsScope_;
-};
+class ArchiveCommands : public test::ExportDocumentTest {};
 
 TEST_F(ArchiveCommands, ExportWritesTheModelAndImportReadsItBack) {
     const std::string path = dir.File("frame.arc");
