@@ -54,6 +54,20 @@ TEST_F(ArchiveImport, RecordSequencesGiveTheModelTheirData) {
              EXPECT_NEAR(m.Joints.At(1).Position.x, 1.5, 1e-12);
              EXPECT_NEAR(m.LoadCases.Case(1).JointLoads.At(1).Magnitude, -20.0, 1e-12);
          }},
+        {"UNIT 4 reads feet, kips, kip-s^2/ft and kip/ft",
+         "UNIT 4 ft kip\nNODE 1 10 0 0 000000\nNMAS 1 1\nSPRN 1 2 0 0 0 0 0\nNDLD 1 1 0 0 0 0 0\nEND\n",
+         [](const TFrameModel& m) {
+             EXPECT_NEAR(m.Joints.At(1).Position.x, 3.048, 1e-5);
+             EXPECT_NEAR(m.Masses.At(1).Masses[0], 4448.2216 / 0.3048, 0.5);
+             EXPECT_NEAR(m.Springs.At(1).Stiffness, 2 * 4448.2216 / 0.3048, 1.0);
+             EXPECT_NEAR(m.LoadCases.Case(1).JointLoads.At(1).Magnitude, 4448.2216, 0.01);
+         }},
+        {"UNIT 5 reads inches and kip-in moments",
+         "UNIT 5\nNODE 1 0 12 0 000000\nNDLD 1 0 0 0 0 0 1\nEND\n",
+         [](const TFrameModel& m) {
+             EXPECT_NEAR(m.Joints.At(1).Position.y, 0.3048, 1e-6);
+             EXPECT_NEAR(m.LoadCases.Case(1).JointLoads.At(1).Magnitude, 4448.2216 * 0.0254, 0.001);
+         }},
         {"TYPE 3 with 110000 restrains DOFs 1 to 3",
          "TYPE 3\nNODE 1 0 0 0 110000\nEND\n",
          [](const TFrameModel& m) {
@@ -222,6 +236,8 @@ TEST_F(ArchiveImport, WarningsShowTheirTextsAndReadingGoesOn) {
         {std::string(kTwoNodes) + "MEMB 1 1 2 D 0 1 000000 000000\nMBLD 1 UNIF MX GL 3\nEND\n",
          {"Distributed moments not supported by BW"}},
         {std::string(kTwoNodes) + "NODE 1 5 5 5 000000\nEND\n", {"Node 1 is defined twice: the second NODE record is skipped."}},
+        {std::string(kTwoNodes) + "MEMB 1 1 2 D 0 1 000000 000000\nMEMB 1 2 1 D 0 1 000000 000000\nEND\n",
+         {"Member 1 is defined twice: the second MEMB record is skipped."}},
         {std::string(kTwoNodes) + "MEMB 1 1 2 D 0 1 000000 000000\nMBLD 1 CONC FY GL LE 1 5\nEND\n",
          {"A member load on member 1 lies outside the member: it is skipped."}},
         {std::string(kTwoNodes) + "PROP 1 SHAP\n1 2\nEND\n", {"SHAP keyword not supported when reading properties"}},
