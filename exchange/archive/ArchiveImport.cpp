@@ -359,6 +359,7 @@ void TArchiveTranslator::ReadCase(const TFields& f) {
 void TArchiveTranslator::TakeTitle(int caseNumber) {
     target_->LoadCases.Case(caseNumber).Name = caseTitle_;
     titlePending_ = false;
+    currentCase_ = caseNumber;
     if (archiveCase_) caseMap_[*archiveCase_] = caseNumber;
     archiveCase_.reset();
 }
@@ -374,12 +375,20 @@ int TArchiveTranslator::TargetCase() {
         TakeTitle(n);
         return n;
     }
-    const int last = cases.Count();
-    if (last != 0 && initialCaseUnused_) {
-        TakeTitle(last);
+    // The initial case is the first; a combination read before any load may follow it.
+    // Later loads stay with the case that took the last title.
+    const int target = initialCaseUnused_ ? std::min(1, cases.Count()) : currentCase_;
+    if (target < 1 || target > cases.Count()) return 0;
+    if (initialCaseUnused_) {
+        TakeTitle(target);
         initialCaseUnused_ = false;
     }
-    return last;
+    // A combination's loads come from its components: loads aimed at one have no case.
+    if (cases.Case(target).IsFactored()) {
+        Warning(FormatStrMenuText(lists::ArchiveTexts, kLoadsInCombination, cases.Case(target).Name));
+        return 0;
+    }
+    return target;
 }
 
 void TArchiveTranslator::ReadGravity(const TFields& f) {
@@ -403,6 +412,7 @@ void TArchiveTranslator::ReadGravity(const TFields& f) {
         initialCaseUnused_ = false;
         cases.DeleteCase(1);
         for (auto& entry : caseMap_) --entry.second;
+        --currentCase_;
     }
 }
 
@@ -507,7 +517,7 @@ void TArchiveTranslator::ReadNodeDisplacement(const TFields& f) {
 
 void TArchiveTranslator::ReadCombination(const TFields& f) {
     TLoadCaseList& cases = target_->LoadCases;
-    int target = cases.Count();
+    int target = currentCase_;
     if (titlePending_) {
         int n = 0;
         if (cases.AddCase(CaseType::Factored, n) != 0 || n == 0) {
@@ -517,7 +527,7 @@ void TArchiveTranslator::ReadCombination(const TFields& f) {
         TakeTitle(n);
         target = n;
     }
-    if (target == 0 || !cases.Case(target).IsFactored()) {
+    if (target < 1 || target > cases.Count() || !cases.Case(target).IsFactored()) {
         AskContinue(Msg(kNotCombination));
         return;
     }

@@ -48,7 +48,7 @@ private:
         kInvalidLoadAxis, kDistributedMoment, kInvalidLoadScale, kNodeDisplacement, kNotCombination,
         kMemberOffsets, kMemberSprings, kNodeTemperatures, kNoLoadCases, kDesignData, kAngularMasses,
         kUnequalMasses, kPrescribedDisplacements, kNodeTwice, kMemberTwice, kUnknownComponent, kTooManyCases,
-        kLaterComponents, kLoadOutside
+        kLaterComponents, kLoadOutside, kLoadsInCombination
     };
     static std::string Msg(int item);
     // Messages: an error stops the import; a warning lets it go on; a question (stop icon)
@@ -122,6 +122,7 @@ private:
     bool titlePending_ = true;
     bool initialCaseUnused_ = true;
     std::string caseTitle_;
+    int currentCase_ = 0;  // the case that took the last title
     std::optional<int32_t> archiveCase_;  // the number of the CASE record whose title waits
     std::array<bool, 6> inactiveDof_{};
     archive::TUnitSet units_;

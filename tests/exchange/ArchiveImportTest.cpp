@@ -369,6 +369,23 @@ TEST_F(ArchiveImport, CombinationsFindTheirComponentsByTheFilesCaseNumbers) {
                            "Load case 7 of the combination was not read from the file: its factor is skipped."}));
 }
 
+// Loads after a combination that opened the file go to the initial case when they have a
+// CASE of their own, and nowhere when they have none.
+TEST_F(ArchiveImport, LoadsNeverGoIntoACombination) {
+    ASSERT_EQ(Import(std::string(kTwoNodes) + "CASE 2 Both\nCOMB 1 1.2\nCASE 3 Wind\nNDLD 1 1 0 0 0 0 0\n"
+                                              "NDLD 2 1 0 0 0 0 0\nCASE 4 Gusts\nCOMB 3 1.5\nNDLD 2 1 0 0 0 0 0\nEND\n"),
+              1);
+    ASSERT_EQ(read.LoadCases.Count(), 3);
+    EXPECT_EQ(read.LoadCases.Case(1).Name, "Wind");
+    EXPECT_EQ(read.LoadCases.Case(1).JointLoads.Count(), 2);
+    EXPECT_EQ(read.LoadCases.Case(2).Name, "Both");
+    EXPECT_EQ(read.LoadCases.Case(3).Name, "Gusts");
+    EXPECT_DOUBLE_EQ(read.LoadCases.Case(3).GetFactor(1), 1.5);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{
+                           "Load case 1 of the combination was not read from the file: its factor is skipped.",
+                           "Loads follow the combination \"Gusts\" without a CASE of their own: they are skipped."}));
+}
+
 // The self-weight case takes the unused initial case's place; a combination made before
 // it keeps its components.
 TEST_F(ArchiveImport, TheSelfWeightCaseReplacesTheUnusedInitialCase) {
