@@ -5,6 +5,7 @@
 #include "core/files/BinaryDataFile.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
+#include "exchange/archive/ArchiveTranslator.h"
 #include "exchange/table/MemberActionsTable.h"
 #include "exchange/textmodel/TextModelReader.h"
 #include "exchange/textmodel/TextModelWriter.h"
@@ -15,10 +16,13 @@ namespace bw {
 namespace {
 constexpr TTypeCode kTextType = MakeTypeCode("TEXT");
 constexpr TTypeCode kSpaceGassType = MakeTypeCode("SGTX");
+constexpr TTypeCode kArchiveType = MakeTypeCode("ARCH");
 constexpr int kNoReader = 15;
 }  // namespace
 
-bool IsExchangeImportType(TTypeCode code) { return code == kTextType || code == kSpaceGassType; }
+bool IsExchangeImportType(TTypeCode code) {
+    return code == kTextType || code == kSpaceGassType || code == kArchiveType;
+}
 
 int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model, const TSectionLibrary& sections,
                        TResultsStore& store) {
@@ -27,6 +31,7 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
         ShowErrorText(0, FormatStrMenuText(lists::TextModelReasons, kNoReader, file.GetPath()));
         return 0;
     }
+    if (code == kArchiveType) return ImportArchive(file, model, sections);
     if (code != kTextType) return 0;
     TTextModelError error;
     const int status = ReadTextModel(file, model, sections, store, &error);
@@ -43,6 +48,8 @@ int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const
             return WriteMemberActionsTable(file, model, sections, store, true);
         case ExportCode::DesignText:
             return WriteMemberActionsTable(file, model, sections, store, false);
+        case ExportCode::Archive:
+            return ExportArchive(file, model, sections);
         default: return 0;
     }
 }

@@ -19,13 +19,14 @@ constexpr int DesignText = 3;
 // The model as a drawing, through the geometry export writer (exchange/cad/).
 constexpr int Dxf2D = 4;
 constexpr int Dxf3D = 5;
+constexpr int Archive = 6;
 constexpr int Iges = 7;
 constexpr int Vrml = 8;
 constexpr int RenderMan = 9;
 }  // namespace ExportCode
 
 // Reads an exchange file into the model (and its static results into the store): "TEXT"
-// through the text model reader; "SGTX" has no reader and is refused. 1 on success; 0
+// through the text model reader, "ARCH" through the archive translator; "SGTX" has no reader and is refused. 1 on success; 0
 // after the reader told the user what went wrong, with model and store as they were.
 // A text file that is no text model (a drawing file) needs the drawing import, which this
 // program does not have yet: it is refused as a file in the wrong format. The file's

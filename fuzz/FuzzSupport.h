@@ -89,6 +89,16 @@ inline void ReadShippedSections(TSectionLibrary& library) {
     std::abort();
 }
 
+// The shipped library, read once for the whole run.
+inline const TSectionLibrary& ShippedSections() {
+    static const TSectionLibrary& library = []() -> const TSectionLibrary& {
+        static TSectionLibrary shipped;
+        ReadShippedSections(shipped);
+        return shipped;
+    }();
+    return library;
+}
+
 // A results file beside a model is read for that model's joint and member counts: here
 // the counts its header names (words 3 and 4), as a model it fits would have them. False
 // for counts no model has, or too large to size a store for.

@@ -14,6 +14,7 @@
 #include "results/ResultsFile.h"
 #include "core/files/TextDataFile.h"
 #include "core/settings/SettingsStore.h"
+#include "exchange/archive/ArchiveTranslator.h"
 #include "exchange/textmodel/TextModelWriter.h"
 #include "tables/calc/CalcFile.h"
 #include "fuzz/FuzzSupport.h"
@@ -162,6 +163,13 @@ public:
         TResultsStore store;
         TBinaryDataFile file(File("text_model", name));
         Check(WriteTextModel(file, model, sections_, store, 0) == 1, name);
+    }
+
+    void Archive(const char* name, const std::function<void(TFrameModel&)>& build) {
+        TFrameModel model;
+        Build(model, build);
+        TBinaryDataFile file(File("archive", name));
+        Check(ExportArchive(file, model, sections_) == 1, name);
     }
 
     // The first sections of the shipped library's first groups, one with an outline,
@@ -314,6 +322,7 @@ int main(int argc, char** argv) {
     });
     seeds.AnalysedModel();
     seeds.TextModel("portal.txt", [&sections](TFrameModel& m) { LoadedPortal(m, sections, SeriesLibrary()); });
+    seeds.Archive("portal.arc", [&sections](TFrameModel& m) { LoadedPortal(m, sections, SeriesLibrary()); });
     seeds.SectionLibraries();
     seeds.LoadLibraries();
     seeds.Settings();

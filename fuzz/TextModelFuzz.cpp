@@ -19,23 +19,13 @@ int Read(const std::string& path, TFrameModel& model, const TSectionLibrary& sec
     return ReadTextModel(file, model, sections, store);
 }
 
-// The shipped library, read once.
-const TSectionLibrary& Sections() {
-    static const TSectionLibrary& library = []() -> const TSectionLibrary& {
-        static TSectionLibrary shipped;
-        fuzz::ReadShippedSections(shipped);
-        return shipped;
-    }();
-    return library;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string input = fuzz::ScratchPath("in.txt");
     static const std::string output = fuzz::ScratchPath("out.txt");
     if (!fuzz::TakeInput(input, data, size)) return 0;
-    const TSectionLibrary& sections = Sections();
+    const TSectionLibrary& sections = fuzz::ShippedSections();
 
     TFrameModel model;
     TResultsStore store;

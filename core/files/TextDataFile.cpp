@@ -107,6 +107,12 @@ void TTextDataFile::WriteShortField(int16_t value, int kind) {
     WriteSeparator(kind);
 }
 
+void TTextDataFile::WriteLongField(int32_t value, int kind) {
+    if (stream_ == nullptr) return;
+    std::fprintf(stream_, " %6d", static_cast<int>(value));
+    WriteSeparator(kind);
+}
+
 void TTextDataFile::WriteRealField(float value, int kind) {
     if (stream_ == nullptr) return;
     WriteFloatLocaleFree(stream_, value, 0);

@@ -45,6 +45,7 @@ public:
     void WriteLine(const std::string& text);               // "%s\n"
     void WriteSeparator(int kind);
     void WriteShortField(int16_t value, int kind);          // " %6hd" and the separator
+    void WriteLongField(int32_t value, int kind);           // " %6d": a number above 32767 in full
     void WriteRealField(float value, int kind);             // " %#lg" and the separator
     void WriteTextField(const std::string& text, int kind); // "%6s" and the separator
 

@@ -43,6 +43,7 @@ int FormatNameItem(int format) {
         case ExchangeFormat::Dxf2D: return 15;
         case ExchangeFormat::Dxf3D: return 16;
         case ExchangeFormat::SpaceGassText: return 90;
+        case ExchangeFormat::Archive: return 72;
         case ExchangeFormat::Iges: return 17;
         case ExchangeFormat::Vrml: return 18;
         case ExchangeFormat::RenderMan: return 19;
@@ -58,6 +59,7 @@ int ExportCodeOf(int format) {
         case ExchangeFormat::DesignText: return ExportCode::DesignText;
         case ExchangeFormat::Dxf2D: return ExportCode::Dxf2D;
         case ExchangeFormat::Dxf3D: return ExportCode::Dxf3D;
+        case ExchangeFormat::Archive: return ExportCode::Archive;
         case ExchangeFormat::Iges: return ExportCode::Iges;
         case ExchangeFormat::Vrml: return ExportCode::Vrml;
         case ExchangeFormat::RenderMan: return ExportCode::RenderMan;
@@ -231,6 +233,8 @@ bool TBWDocument::OnCommand(int command) {
         case cmd::ImportTextModel: return ImportFile(ExchangeFormat::TextModel) != 0;
         case cmd::ImportSpaceGassText: return ImportFile(ExchangeFormat::SpaceGassText) != 0;
         case cmd::ImportStructure: return ImportStructure() != 0;
+        case cmd::ImportArchive: return ImportFile(ExchangeFormat::Archive) != 0;
+        case cmd::ExportArchive: return ExportModel(ExchangeFormat::Archive) != 0;
         case cmd::ExportTextModel: return ExportModel(ExchangeFormat::TextModel) != 0;
         case cmd::ExportSpreadsheetText: return ExportModel(ExchangeFormat::SpreadsheetText) != 0;
         case cmd::ExportDesignText: return ExportModel(ExchangeFormat::DesignText) != 0;
@@ -248,6 +252,8 @@ bool TBWDocument::OnUpdateCommand(int command, TCommandUI& ui) {
         case cmd::ImportTextModel:
         case cmd::ImportSpaceGassText:
         case cmd::ImportStructure:
+        case cmd::ImportArchive:
+        case cmd::ExportArchive:
         case cmd::ExportTextModel:
         case cmd::ExportSpreadsheetText:
         case cmd::ExportDesignText:

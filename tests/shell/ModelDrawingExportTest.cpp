@@ -11,6 +11,7 @@
 #include "sections/SectionLibrary.h"
 #include "shell/document/BWDocument.h"
 #include "shell/document/ModelDrawingExport.h"
+#include "tests/shell/ExportDocumentFixture.h"
 #include "tests/support/TestSupport.h"
 #include "views/RenderedMembers.h"
 
@@ -23,26 +24,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-class ModelDrawingExport : public ::testing::Test {
-protected:
-    ModelDrawingExport() : dialogsScope_(dialogs) {
-        TFrameModel& model = doc.Data().Model();
-        model.Initialise();
-        EXPECT_TRUE(model.AddJoint({0, 0, 0}));
-        EXPECT_TRUE(model.AddJoint({4, 0, 0}));
-        EXPECT_TRUE(model.AddJoint({4, 3, 0}));
-        EXPECT_TRUE(model.AddMember(1, 2));
-        EXPECT_TRUE(model.AddMember(2, 3));
-    }
-
-    test::HeadlessPlatform platform;
-    test::TempDir dir;
-    plat::HeadlessFileDialogs dialogs;
-    TBWDocument doc;
-
-private:
-    plat::ScopedService<plat::FileDialogs> dialogsScope_;
-};
+class ModelDrawingExport : public test::ExportDocumentTest {};
 
 TEST_F(ModelDrawingExport, EachCommandAsksForItsKindAndWritesTheMembers) {
     struct Case {

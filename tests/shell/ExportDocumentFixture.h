@@ -1,0 +1,34 @@
+#pragma once
+// A document whose model is two members on three joints, with headless message boxes and
+// file dialogs and a folder for the files the File menu's exports write.
+#include <gtest/gtest.h>
+
+#include "model/records/FrameModel.h"
+#include "platform/HeadlessFileDialogs.h"
+#include "shell/document/BWDocument.h"
+#include "tests/support/TestSupport.h"
+
+namespace bw::test {
+
+class ExportDocumentTest : public ::testing::Test {
+protected:
+    ExportDocumentTest() : dialogsScope_(dialogs) {
+        TFrameModel& model = doc.Data().Model();
+        model.Initialise();
+        EXPECT_TRUE(model.AddJoint({0, 0, 0}));
+        EXPECT_TRUE(model.AddJoint({4, 0, 0}));
+        EXPECT_TRUE(model.AddJoint({4, 3, 0}));
+        EXPECT_TRUE(model.AddMember(1, 2));
+        EXPECT_TRUE(model.AddMember(2, 3));
+    }
+
+    HeadlessPlatform platform;
+    TempDir dir;
+    plat::HeadlessFileDialogs dialogs;
+    TBWDocument doc;
+
+private:
+    plat::ScopedService<plat::FileDialogs> dialogsScope_;
+};
+
+}  // namespace bw::test
