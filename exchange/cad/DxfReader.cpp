@@ -31,10 +31,10 @@ constexpr int kMemoryItem = 2;
 constexpr int kPromptItem = 5;
 constexpr int kTruncatedItem = 5;
 
-// Bit 0 of a flags value (rounded, halves away from zero); a value no flags can hold has none.
-bool LowBit(double v) {
+// A flags value (rounded, halves away from zero); one no flags can hold has none set.
+int64_t Flags(double v) {
     const double r = std::round(v);
-    return std::fabs(r) < 1e15 && (static_cast<int64_t>(r) & 1) != 0;
+    return std::fabs(r) < 1e15 ? static_cast<int64_t>(r) : 0;
 }
 
 // The world point of a point given in an entity's own coordinate system, whose Z axis is
@@ -218,11 +218,16 @@ private:
 
     void ReadPolyline() {
         std::vector<TPoint3D> base(1);
-        int32_t closed = 0;
+        int64_t flags = 0;
         ReadEntity([&](int code, double v) {
-            if (code == 70) closed = LowBit(v) ? 1 : 0;
+            if (code == 70) flags = Flags(v);
             else SetCoordinate(code, 10, v, base);
         });
+        const int32_t closed = (flags & 1) != 0 ? 1 : 0;
+        // A flat polyline (neither a 3D polyline nor a mesh) lies at the header's elevation,
+        // whatever its vertices say.
+        constexpr int64_t k3DPolyline = 8, k3DMesh = 16, kPolyfaceMesh = 64;
+        const bool flat = (flags & (k3DPolyline | k3DMesh | kPolyfaceMesh)) == 0;
         // A header without vertices is no polyline; what follows is read as itself.
         if (end_ != 0 || value_ != "VERTEX") return;
         while (end_ == 0 && value_ == "VERTEX") {
@@ -233,6 +238,7 @@ private:
                 if (code == 10) seen = true;
                 SetCoordinate(code, 10, v, vertex);
             });
+            if (flat) vertex[0].z = base[0].z;
             if (seen) AddPoint(vertex[0]);
         }
         EndPolyline(closed);
