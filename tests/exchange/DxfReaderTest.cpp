@@ -268,3 +268,21 @@ TEST_F(DxfFromAnotherProgram, LinesPolylinesFacesArcsAndCircles) {
 
 }  // namespace
 }  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+TEST_F(DxfImportTest, JoiningChainsLinesThatMeetIntoOpenPolylines) {
+    auto& lines = DXFGeometry().lines;
+    lines = {{{0, 0, 0}, {1, 0, 0}}, {{5, 5, 5}, {6, 6, 6}}, {{2, 0, 0}, {1, 0, 0.00005f}}, {{0, 0, 0}, {-1, 0, 0}}};
+    JoinDXFLines();
+    EXPECT_TRUE(DXFGeometry().lines.empty());
+    const auto& chains = DXFGeometry().polylines;
+    ASSERT_EQ(chains.size(), 2u);
+    EXPECT_EQ(chains[0].closed, 0);
+    EXPECT_EQ(chains[0].vertices, (std::vector<TDXFPoint>{{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+    EXPECT_EQ(chains[1].vertices, (std::vector<TDXFPoint>{{5, 5, 5}, {6, 6, 6}}));
+}
+
+}  // namespace
+}  // namespace bw::test
