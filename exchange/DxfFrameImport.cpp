@@ -27,21 +27,58 @@ class TFrameBuilder {
 public:
     explicit TFrameBuilder(TFrameModel& model) : model_(model) {}
 
-    // False when the model could not grow.
+    // Both ends would be one joint: a member of no length breaks the analysis.
+    static bool IsShort(const TDXFPoint& from, const TDXFPoint& to) {
+        TJoint probe;
+        probe.Position = AsPoint(from);
+        return probe.IsAt(AsPoint(to), kJointTolerance);
+    }
+
+    // A member for a segment that is not short; false when the model could not grow.
     bool Add(const TDXFPoint& from, const TDXFPoint& to) {
         PumpProgress();
         const TPoint3D p1 = AsPoint(from), p2 = AsPoint(to);
-        // Both ends would be one joint: a member of no length breaks the analysis.
-        TJoint probe;
-        probe.Position = p1;
-        if (probe.IsAt(p2, kJointTolerance)) {
-            ++shortSegments_;
-            return true;
-        }
         if (model_.AddMemberBetween(p1, p2, kJointTolerance)) return true;
         if (!IsDuplicate(p1, p2)) return false;
         ++duplicates_;
         return true;
+    }
+
+    // Lines in order: a short line that the next one continues (an arc's pieces) is
+    // joined to it, so that the run becomes members as long as the tolerance allows.
+    bool AddLine(const TDXFLine& line) {
+        const bool continues = pending_ && pendingEnd_ == line.start;
+        const TDXFPoint from = continues ? pendingStart_ : line.start;
+        pending_ = false;
+        if (IsShort(from, line.end)) {
+            ++shortSegments_;
+            pending_ = true;
+            pendingStart_ = from;
+            pendingEnd_ = line.end;
+            return true;
+        }
+        return Add(from, line.end);
+    }
+
+    // A polyline's vertices too close to the last one kept are passed over.
+    bool AddPolyline(const TDXFPolyline& p) {
+        pending_ = false;
+        if (p.vertices.empty()) return true;
+        TDXFPoint from = p.vertices.front();
+        for (size_t j = 1; j < p.vertices.size(); ++j) {
+            if (IsShort(from, p.vertices[j])) {
+                ++shortSegments_;
+                continue;
+            }
+            if (!Add(from, p.vertices[j])) return false;
+            from = p.vertices[j];
+        }
+        if (!p.closed || p.vertices.size() < 2) return true;
+        if (IsShort(from, p.vertices.front())) {
+            ++shortSegments_;
+            return true;
+        }
+        return Add(from, p.vertices.front());
     }
 
     int duplicates() const { return duplicates_; }
@@ -63,17 +100,16 @@ private:
     TFrameModel& model_;
     int duplicates_ = 0;
     int shortSegments_ = 0;
+    bool pending_ = false;
+    TDXFPoint pendingStart_, pendingEnd_;
 };
 
 bool AddGeometry(const TDXFGeometry& g, TFrameBuilder& builder) {
     for (const auto& line : g.lines) {
-        if (!builder.Add(line.start, line.end)) return false;
+        if (!builder.AddLine(line)) return false;
     }
     for (const auto& p : g.polylines) {
-        for (size_t j = 1; j < p.vertices.size(); ++j) {
-            if (!builder.Add(p.vertices[j - 1], p.vertices[j])) return false;
-        }
-        if (p.closed && p.vertices.size() >= 2 && !builder.Add(p.vertices.back(), p.vertices.front())) return false;
+        if (!builder.AddPolyline(p)) return false;
     }
     return true;
 }
