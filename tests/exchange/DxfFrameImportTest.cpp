@@ -93,8 +93,7 @@ TEST_F(DxfFrameImport, SegmentsShorterThanTheToleranceAreLeftOutAndCounted) {
     EXPECT_EQ(model.Members.Count(), 1);
     EXPECT_EQ(model.Joints.Count(), 2);
     EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "2 lines of the DXF file are shorter than the joint tolerance (0.005 m): each was joined to the "
-                              "line that continues it, or left out."});
+                              "2 lines of the DXF file are shorter than the joint tolerance (0.005 m) and were left out."});
 }
 
 TEST_F(DxfFrameImport, ShortPiecesThatRunOnJoinIntoMembers) {
@@ -108,8 +107,14 @@ TEST_F(DxfFrameImport, ShortPiecesThatRunOnJoinIntoMembers) {
     EXPECT_NEAR(model.Joints.At(2).Position.x, 0.006, 1e-7);
     EXPECT_NEAR(model.Joints.At(4).Position.x, 0.018, 1e-7);
     EXPECT_NEAR(model.Joints.At(7).Position.x, 2, 1e-7);
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].substr(0, 7), "8 lines");
+    // Nothing of the drawing is lost: no message.
+    EXPECT_TRUE(Messages().empty());
+    // A polyline whose vertices all lie within the tolerance of its first is left out.
+    model.Initialise();
+    Polyline({{0, 0, 0}, {0.001f, 0, 0}, {0.002f, 0, 0}}, 1);
+    Build();
+    EXPECT_EQ(model.Members.Count(), 0);
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(DxfFrameImport, CirclesAloneGiveAnEmptyModel) {
