@@ -56,7 +56,7 @@ TEST_F(DxfReader, CommentsAndEveryLineEndReadTheSame) {
 }
 
 TEST_F(DxfReader, RefusesWhatDoesNotBeginAsADxfFile) {
-    for (const std::string text : {std::string(), std::string("title\nSECTION\n"), std::string("0\nSECTIONS\n"),
+    for (const std::string& text : {std::string(), std::string("title\nSECTION\n"), std::string("0\nSECTIONS\n"),
                                    std::string("2\nSECTION\n"), std::string("0 x\nSECTION\n")}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Parse(text), DxfRead::NotDxf);
