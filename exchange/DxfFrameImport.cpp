@@ -117,7 +117,8 @@ private:
     using TCell = std::array<int64_t, 3>;
     struct TCellHash {
         size_t operator()(const TCell& c) const {
-            return std::hash<int64_t>()(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
+            const auto u = [](int64_t v) { return static_cast<uint64_t>(v); };
+            return std::hash<uint64_t>()(u(c[0]) * 73856093u ^ u(c[1]) * 19349663u ^ u(c[2]) * 83492791u);
         }
     };
 
