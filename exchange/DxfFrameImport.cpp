@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -185,16 +186,23 @@ bool AddGeometry(const TDXFGeometry& g, TFrameBuilder& builder) {
 }  // namespace
 
 int BuildFrameFromDXFGeometry(TFrameModel& model) {
-    TFrameBuilder builder(model);
-    const bool built = AddGeometry(DXFGeometry(), builder);
+    bool built = false;
+    int duplicates = 0, leftOut = 0;
+    try {
+        TFrameBuilder builder(model);
+        built = AddGeometry(DXFGeometry(), builder);
+        duplicates = builder.duplicates();
+        leftOut = builder.leftOut();
+    } catch (const std::bad_alloc&) {
+        built = false;  // the builder's own index could not grow
+    }
     ClearDXFGeometry();
     if (!built) {
         ShowErrorMessage(0, lists::ImportTexts, kMemoryItem);
         return 0;
     }
-    if (builder.duplicates() > 0) ShowErrorMessage(0, lists::FrameTexts, kDuplicatesItem);
-    if (builder.leftOut() > 0)
-        ShowErrorText(0, FormatStrMenuText(lists::ImportTexts, kShortSegmentsItem, std::to_string(builder.leftOut())));
+    if (duplicates > 0) ShowErrorMessage(0, lists::FrameTexts, kDuplicatesItem);
+    if (leftOut > 0) ShowErrorText(0, FormatStrMenuText(lists::ImportTexts, kShortSegmentsItem, std::to_string(leftOut)));
     return 1;
 }
 
