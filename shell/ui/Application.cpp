@@ -37,6 +37,7 @@
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/FrameView.h"
 #include "shell/ui/LoadView.h"
+#include "shell/ui/PlotView.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/ResultWindowView.h"
@@ -284,7 +285,7 @@ void TAppBase::CreateModelWindows() {
                 frame->SetMemberSheets(&memberSheetCommands_);
                 model = frame;
             } else
-                model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
+                model = new BWPlotView(WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
             model->SetSelectByDialog([this](int rule, bool add, int set) {
                 return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections());
