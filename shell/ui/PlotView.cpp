@@ -45,7 +45,10 @@ BWPlotView::BWPlotView(const std::string& section, TModelDocument& document, QWi
       results_(document.Model(), document.Results(), &document.Steps(), &document.Request(), &document.ResultsFile()),
       actions_(document.Model(), document.Sections(), results_),
       overlaySource_(document.Model(), actions_, document.PlotState()),
-      commands_(document) {}
+      commands_(document) {
+    // The plot's own defaults come first; the stored settings load over them.
+    InitPlotDefinitions(document.PlotState());
+}
 
 TPlotDrawing BWPlotView::Drawing() const {
     TModelDocument& document = Document();

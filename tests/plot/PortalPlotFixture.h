@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "graphics/Picture.h"
 #include <vector>
 
 #include "graphics/RecordingContext.h"
@@ -64,6 +66,25 @@ protected:
     void Prepare() {
         plot.DiagramHeight = ComputeStandardDiagramHeight(plot, view, box);
         drawing.table = ShownDiagramTable(plot, model, store, drawing.key);
+    }
+
+    // The ops each element's marker heads in a recorded picture, by (family, number).
+    static std::vector<std::vector<TDrawOp>> OpsByElement(const TgmPicture& picture) {
+        std::vector<std::vector<TDrawOp>> elements;
+        for (const TDrawOp& op : picture.Records()) {
+            int family = 0, number = 0;
+            if (op.kind == TDrawOp::Kind::Comment &&
+                TgmPicture::ReadObjectMarker(op.pattern, static_cast<int>(op.data.size()), op.data.data(), family,
+                                             number))
+                elements.emplace_back();
+            else if (!elements.empty())
+                elements.back().push_back(op);
+        }
+        return elements;
+    }
+    const TgmPicture* Recorded(int kind) {
+        EXPECT_TRUE(RecordDiagramPicture(drawing, dc, view, box, kind));
+        return drawing.table->Picture(kind, view.Projection());
     }
 
     TRecordingContext dc{{0, 0, 1600, 1000}};

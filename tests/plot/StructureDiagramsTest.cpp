@@ -18,27 +18,7 @@ namespace {
 using namespace test;
 using Kind = TDrawOp::Kind;
 
-class StructureDiagrams : public PortalPlotFixture {
-protected:
-    // The ops each element's marker heads in a recorded picture, by (family, number).
-    std::vector<std::vector<TDrawOp>> OpsByElement(const TgmPicture& picture) {
-        std::vector<std::vector<TDrawOp>> elements;
-        for (const TDrawOp& op : picture.Records()) {
-            int family = 0, number = 0;
-            if (op.kind == Kind::Comment &&
-                TgmPicture::ReadObjectMarker(op.pattern, static_cast<int>(op.data.size()), op.data.data(), family,
-                                             number))
-                elements.emplace_back();
-            else if (!elements.empty())
-                elements.back().push_back(op);
-        }
-        return elements;
-    }
-    const TgmPicture* Recorded(int kind) {
-        EXPECT_TRUE(RecordDiagramPicture(drawing, dc, view, box, kind));
-        return drawing.table->Picture(kind, view.Projection());
-    }
-};
+class StructureDiagrams : public PortalPlotFixture {};
 
 TEST_F(StructureDiagrams, TheLargestMomentLabelIsThePortalsMidspanMoment) {
     ASSERT_NE(Recorded(1), nullptr);
