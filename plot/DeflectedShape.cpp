@@ -13,6 +13,7 @@
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
 #include "plot/PlotState.h"
+#include "plot/StructureDiagrams.h"
 #include "results/ResultsStore.h"
 
 namespace bw {
@@ -103,7 +104,10 @@ int ResultFamilyIndex(int family) { return family == ResultFamily::Nonlinear ? R
 double LargestDisplacement(const TPlotDrawing& drawing) {
     const int family = TResultsStore::FamilyOf(drawing.key);
     if (family < 0) return 0.0;
-    return drawing.store.Family(ResultFamilyIndex(family)).largestDisplacement;
+    // A beam sags between its joints further than they move: the shape is scaled to the
+    // larger of the joints' and the members' largest displacement, so that all of it fits.
+    return std::max(drawing.store.Family(ResultFamilyIndex(family)).largestDisplacement,
+                    MaxDiagramValue(drawing.store, drawing.key, kDeflectionDiagram));
 }
 
 double DeflectedShapeScale(const TPlotDrawing& drawing, const TViewState& view) {

@@ -91,10 +91,14 @@ TEST_F(PlotWindow, DeflectionScaleFollowsTheFactorAndNeedsADisplacement) {
     EXPECT_DOUBLE_EQ(DeflectedShapeScale(drawing, view), -100.0);
     plot.DiagramHeight = plot.StandardDiagramHeight;
     drawing.table->SetScaleFactor(kDeflectionDiagram, 1.0);
+    // The beam sags between its joints far more than they move: the shape is scaled to fit
+    // the sag.
     const double largest = LargestDisplacement(drawing);
-    ASSERT_GT(largest, 0.0);
+    EXPECT_GT(largest, 10.0 * store.Family(0).largestDisplacement);
+    EXPECT_DOUBLE_EQ(largest, store.Maximum(0, 3));
     EXPECT_NEAR(DeflectedShapeScale(drawing, view) * largest, view.ScreenToModelLength(plot.DiagramHeight), 1e-9);
     store.Family(0).largestDisplacement = 0.0;
+    store.SetMaximum(0, 3, 0.0);
     EXPECT_EQ(DeflectedShapeScale(drawing, view), 0.0);
 }
 
