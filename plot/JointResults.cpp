@@ -83,7 +83,7 @@ bool ReactionArrowVector(const TPlotDrawing& drawing, int joint, int i, const do
     const double reference = ReferenceReaction(drawing.store, drawing.key, i > 3);
     size = reference > 0.0 ? v / reference : std::copysign(1.0, v);
     double w[3] = {0.0, 0.0, 0.0};
-    w[(i - 1) % 3] = drawing.model.LongestMemberLength() * size * 0.5;
+    w[(i - 1) % 3] = drawing.LongestMember() * size * 0.5;
     if (HasOwnAxes(drawing.model, joint)) VectorTransform3(JointAxisAngles(drawing.model, joint), w);
     vector = {w[0], w[1], w[2]};
     return true;

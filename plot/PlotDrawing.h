@@ -38,6 +38,10 @@ struct TPlotDrawing {
     // The scale factor of the kind in the case's table, 1 without a table.
     double ScaleFactor(int kind) const;
     bool Animating() const;
+    // The model's longest member, offsets included, worked out once per pass (kept in
+    // longestMember, below 0 until then).
+    double LongestMember() const;
+    mutable double longestMember = -1.0;
 };
 
 }  // namespace bw

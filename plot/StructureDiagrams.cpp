@@ -34,8 +34,9 @@ constexpr double kParallelCosine = 0.99999999;
 constexpr double kShortestNormal = 1e-12;
 // Action diagrams ask for this many subdivision points along distributed loads.
 constexpr int kActionSubdivisions = 7;
-// The fill shows the kind's colour this strongly over the background, so that the
-// structure and the curve stay readable through it.
+// The fill shows the kind's colour this strongly, so that the curve and the labels stand
+// out on it. It is painted over what lies beneath: masking it in (AND) made a redraw of
+// a large frame several times slower.
 constexpr double kFillStrength = 0.3;
 
 // Value label categories of ValueLabelText.
@@ -122,6 +123,10 @@ bool TPlotDrawing::SpringMemberShown(int i) const { return IsSpringMemberVisible
 bool TPlotDrawing::JointShown(int j) const { return IsJointVisible(model, clipping, j); }
 double TPlotDrawing::ScaleFactor(int kind) const { return table ? table->ScaleFactor(kind) : 1.0; }
 bool TPlotDrawing::Animating() const { return plot.PlotAnimating != 0; }
+double TPlotDrawing::LongestMember() const {
+    if (longestMember < 0.0) longestMember = model.LongestMemberLength();
+    return longestMember;
+}
 
 int CompareDiagramValues(double a, double b) {
     if (std::fabs(a - b) < kSameValue) return 1;
@@ -206,13 +211,10 @@ void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TView
     outline.push_back(a2);
 
     if (drawing.plot.DiagramFill != 0) {
-        const int rop = dc.GetROP2();
         const TColour foreground = dc.GetTextColour();
-        dc.SetROP2(kRopMaskPen);
         dc.SetTextColour(FillColour(foreground));
         dc.FillPolygon(outline.data(), static_cast<int>(outline.size()), kSolidPattern, kOutlineNone);
         dc.SetTextColour(foreground);
-        dc.SetROP2(rop);
     }
     dc.MoveTo(outline.front().x, outline.front().y);
     for (std::size_t i = 1; i < outline.size(); ++i) dc.LineTo(outline[i].x, outline[i].y);
