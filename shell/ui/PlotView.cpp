@@ -44,8 +44,7 @@ BWPlotView::BWPlotView(const std::string& section, TModelDocument& document, QWi
     : BWThreeDView(kPlotWindow, section, document, parent),
       results_(document.Model(), document.Results(), &document.Steps(), &document.Request(), &document.ResultsFile()),
       actions_(document.Model(), document.Sections(), results_),
-      overlaySource_(document.Model(), actions_, document.PlotState()),
-      commands_(document) {
+      overlaySource_(document.Model(), actions_, document.PlotState()) {
     // The plot's own defaults come first; the stored settings load over them.
     InitPlotDefinitions(document.PlotState());
 }
@@ -112,16 +111,6 @@ void BWPlotView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
         return;
     }
     ShowContextMenu(*Menus(), kDiagramMenu, x, y);
-}
-
-bool BWPlotView::CommandNotify(int command) {
-    if (commands_.OnCommand(command)) return true;
-    return BWThreeDView::CommandNotify(command);
-}
-
-bool BWPlotView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (commands_.OnUpdateCommand(command, ui)) return true;
-    return BWThreeDView::OnUpdateCommand(command, ui);
 }
 
 void BWPlotView::DocumentChanged(const TDocumentChange& change) {

@@ -2,11 +2,11 @@
 // The Plot window's view: the frame with the diagram of the shown result case drawn over
 // it from the cached diagram pictures, the support reactions, the caption naming the case
 // and what is shown, the "Actions" tool bar, the right-button diagram menu and the hover
-// texts with the values under the pointer.
+// texts with the values under the pointer. The diagram commands are the application's
+// (shell/document/PlotCommands.h), so that its menu answers from every window.
 #include "mechanics/along/ModelMemberActions.h"
 #include "plot/PlotOverlaySource.h"
 #include "results/MemberResultsSource.h"
-#include "shell/document/PlotCommands.h"
 #include "shell/ui/ModelView.h"
 
 namespace bw {
@@ -21,8 +21,6 @@ public:
     void DrawModel(TDrawTarget& target) override;
     int CreateToolBars() override;
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
-    bool CommandNotify(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
     void DocumentChanged(const TDocumentChange& change) override;
     void LoadSettings(const std::string& section) override;
     void SaveSettings(const std::string& section) override;
@@ -42,7 +40,6 @@ private:
     mutable TStoreResultsSource results_;
     mutable TModelMemberActions actions_;
     mutable TPlotOverlaySource overlaySource_;
-    TPlotCommands commands_;
 };
 
 }  // namespace bw
