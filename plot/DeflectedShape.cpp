@@ -104,10 +104,12 @@ int ResultFamilyIndex(int family) { return family == ResultFamily::Nonlinear ? R
 double LargestDisplacement(const TPlotDrawing& drawing) {
     const int family = TResultsStore::FamilyOf(drawing.key);
     if (family < 0) return 0.0;
-    // A beam sags between its joints further than they move: the shape is scaled to the
-    // larger of the joints' and the members' largest displacement, so that all of it fits.
-    return std::max(drawing.store.Family(ResultFamilyIndex(family)).largestDisplacement,
-                    MaxDiagramValue(drawing.store, drawing.key, kDeflectionDiagram));
+    const double joints = drawing.store.Family(ResultFamilyIndex(family)).largestDisplacement;
+    // A loaded beam sags between its joints further than they move: a static shape is
+    // scaled to the larger of the joints' and the members' largest displacement, so that
+    // all of it fits. The other families' member maxima are not on their shapes' scale.
+    if (ResultFamilyIndex(family) != ResultFamily::Static) return joints;
+    return std::max(joints, MaxDiagramValue(drawing.store, drawing.key, kDeflectionDiagram));
 }
 
 double DeflectedShapeScale(const TPlotDrawing& drawing, const TViewState& view) {

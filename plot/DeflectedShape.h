@@ -19,7 +19,8 @@ struct TResultSlot;
 int DeflectedShapePoints(const TPlotDrawing& drawing);
 // The family whose largest displacement scales the shape: nonlinear static counts as static.
 int ResultFamilyIndex(int family);
-// The largest displacement of the key's family: of its joints or along its members.
+// The largest displacement of the key's family: of its joints, or for static results of
+// its joints or along its members.
 double LargestDisplacement(const TPlotDrawing& drawing);
 // Model length per metre of displacement: f >= 0 of the kind's scale factor draws the
 // largest displacement f x |DiagramHeight| pixels long, f < 0 magnifies |f| times; negated
