@@ -22,11 +22,6 @@ namespace {
 
 constexpr double kNoDisplacement = 1e-20;
 constexpr double kWarmThreshold = 0.0005;
-constexpr uint16_t kFull = 0xFFFF;
-const TColour kRed{kFull, 0, 0, 0};
-const TColour kYellow{kFull, kFull, 0, 0};
-const TColour kCyan{0, kFull, kFull, 0};
-const TColour kBlue{0, 0, kFull, 0};
 // Components without value texts beside the colour bar: the displacements and rotations.
 bool HasLegendValues(int component) { return component < 19 || component > 24; }
 
@@ -136,9 +131,9 @@ TColour OverlaySegmentColour(double value, double range, int colourScale, double
     const double t = range > 0.0 ? value / range : 0.0;
     if (colourScale == OverlayScale::Signed) {
         const double u = heightRatio * std::clamp(t, -1.0, 1.0);
-        return u > kWarmThreshold ? Blend(kYellow, kRed, u) : Blend(kCyan, kBlue, -u);
+        return u > kWarmThreshold ? Blend(kOverlayYellow, kOverlayRed, u) : Blend(kOverlayCyan, kOverlayBlue, -u);
     }
-    return Blend(kBlue, kRed, heightRatio * std::clamp(std::fabs(t), 0.0, 1.0));
+    return Blend(kOverlayBlue, kOverlayRed, heightRatio * std::clamp(std::fabs(t), 0.0, 1.0));
 }
 
 void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int points,

@@ -15,6 +15,13 @@ class TgmPicture;
 class TViewState;
 struct TResultSlot;
 
+// The overlay's colours: the signed scale runs yellow to red above zero and cyan to blue
+// below, the absolute scale blue to red.
+inline constexpr TColour kOverlayRed{0xFFFF, 0, 0, 0};
+inline constexpr TColour kOverlayYellow{0xFFFF, 0xFFFF, 0, 0};
+inline constexpr TColour kOverlayCyan{0, 0xFFFF, 0xFFFF, 0};
+inline constexpr TColour kOverlayBlue{0, 0, 0xFFFF, 0};
+
 // Points per member: 2 for an envelope time-history item, else PlotPrecision.
 int DeflectedShapePoints(const TPlotDrawing& drawing);
 // The family whose largest displacement scales the shape: nonlinear static counts as static.

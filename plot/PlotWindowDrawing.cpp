@@ -21,11 +21,6 @@ namespace bw {
 
 namespace {
 
-constexpr uint16_t kFull = 0xFFFF;
-const TColour kRed{kFull, 0, 0, 0};
-const TColour kYellow{kFull, kFull, 0, 0};
-const TColour kCyan{0, kFull, kFull, 0};
-const TColour kBlue{0, 0, kFull, 0};
 // The picture's space reaches this many diagram heights beyond the model on every side.
 constexpr int kPictureMargin = 4;
 
@@ -170,8 +165,8 @@ void DrawPlotDiagrams(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& 
         return;
     const TIntRect bar = PlotDrawingRect(dc, view.ViewRect());
     const int scale = plot.Overlay.ColourScale();
-    if (scale == OverlayScale::Signed) DrawSignedColourBar(dc, kYellow, kRed, kCyan, kBlue, bar);
-    else DrawColourBar(dc, kBlue, kRed, bar);
+    if (scale == OverlayScale::Signed) DrawSignedColourBar(dc, kOverlayYellow, kOverlayRed, kOverlayCyan, kOverlayBlue, bar);
+    else DrawColourBar(dc, kOverlayBlue, kOverlayRed, bar);
     DrawOverlayLegend(dc, bar, overlay, plot.OverlayRange[overlay], scale);
 }
 

@@ -56,11 +56,7 @@ void BWLoadView::DrawModel(TDrawTarget& dc) {
 }
 
 int BWLoadView::CreateToolBars() {
-    auto* frame = dynamic_cast<TChildFrame*>(Frame());
-    const int index = frame ? frame->AddToolBar(kLoadsToolBar) : -1;
-    if (index < 0) return 0;
-    frame->Bars().SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kLoadsBarTitle)), index);
-    return 1;
+    return AddOwnToolBar(kLoadsToolBar, GetStrMenuText(lists::BarTitles, kLoadsBarTitle));
 }
 
 int BWLoadView::PopupMenu() const {

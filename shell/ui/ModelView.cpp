@@ -1,5 +1,6 @@
 #include "shell/ui/ModelView.h"
 
+#include "shell/ui/ChildFrame.h"
 #include "shell/ui/ClipCommands.h"
 
 #include "controls/BusyState.h"
@@ -613,6 +614,14 @@ void BWThreeDView::DrawCaption(TDrawTarget& dc, const std::string& caption) {
     TDrawClipScope clip;
     clip.Set(strip);
     DrawTextAt(dc, caption, strip, 0);
+}
+
+int BWThreeDView::AddOwnToolBar(int bar, const std::string& title) {
+    auto* frame = dynamic_cast<TChildFrame*>(Frame());
+    const int index = frame ? frame->AddToolBar(bar) : -1;
+    if (index < 0) return 0;
+    frame->Bars().SetBarTitle(QString::fromStdString(title), index);
+    return 1;
 }
 
 }  // namespace bw

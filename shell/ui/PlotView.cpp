@@ -98,11 +98,7 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
 }
 
 int BWPlotView::CreateToolBars() {
-    auto* frame = dynamic_cast<TChildFrame*>(Frame());
-    const int index = frame ? frame->AddToolBar(kActionsToolBar) : -1;
-    if (index < 0) return 0;
-    frame->Bars().SetBarTitle(QString::fromStdString(GetStrMenuText(lists::PlotWindowTexts, kActionsBarTitle)), index);
-    return 1;
+    return AddOwnToolBar(kActionsToolBar, GetStrMenuText(lists::PlotWindowTexts, kActionsBarTitle));
 }
 
 void BWPlotView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
