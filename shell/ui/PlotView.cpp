@@ -109,6 +109,19 @@ void BWPlotView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
     ShowContextMenu(*Menus(), kDiagramMenu, x, y);
 }
 
+void BWPlotView::KeyDown(int key, bool shift) {
+    if (key != Qt::Key_F7) {
+        BWThreeDView::KeyDown(key, shift);
+        return;
+    }
+    TModelDocument& document = Document();
+    const int kind = document.PlotState().ShownDiagramKind;
+    if (TDiagramTable* table = ShownDiagramTable(document.PlotState(), document.Model(), document.Results(),
+                                                 document.ShownKey()))
+        table->ClearKind(kind, 0, true);
+    InvalidateViewRect(nullptr, true);
+}
+
 void BWPlotView::DocumentChanged(const TDocumentChange& change) {
     BWThreeDView::DocumentChanged(change);
     if ((change.kinds & kPlotChanges) != 0) InvalidateViewRect(nullptr, true);

@@ -21,6 +21,8 @@ public:
     void DrawModel(TDrawTarget& target) override;
     int CreateToolBars() override;
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    // F7 draws the shown diagram of the shown case afresh in every projection.
+    void KeyDown(int key, bool shift) override;
     void DocumentChanged(const TDocumentChange& change) override;
     void LoadSettings(const std::string& section) override;
     void SaveSettings(const std::string& section) override;

@@ -14,6 +14,8 @@
 #include "resources/CommandIds.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"
+#include "plot/DiagramTables.h"
+#include "plot/PlotWindowDrawing.h"
 #include "shell/ui/PlotView.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -118,6 +120,23 @@ TEST_F(PlotViews, TheCaptionTellsOfACaseWithoutResultsAndTheDiagramComesWithThem
     }
     EXPECT_EQ(shaded, 3) << "each member's shaded moment diagram";
     EXPECT_GT(Count(drawn, TDrawOp::Kind::Line), Count(bare, TDrawOp::Kind::Line));
+}
+
+TEST_F(PlotViews, FSevenDrawsTheShownDiagramAfresh) {
+    BWPlotView& view = Make();
+    Analyse();
+    Pass(view);
+    TPlotState& plot = document.PlotState();
+    TDiagramTable* table = ShownDiagramTable(plot, document.Model(), document.Results(), document.ShownKey());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->Picture(1, kFrontView), nullptr);
+    Pass(view);
+    EXPECT_EQ(ShownDiagramTable(plot, document.Model(), document.Results(), document.ShownKey()), table)
+        << "a redraw keeps the tables";
+    view.KeyDown(Qt::Key_F7, false);
+    EXPECT_EQ(table->Picture(1, kFrontView), nullptr);
+    Pass(view);
+    EXPECT_NE(table->Picture(1, kFrontView), nullptr) << "recorded again";
 }
 
 TEST_F(PlotViews, TheActionsBarHoldsTheDiagramButtonsInOrder) {
