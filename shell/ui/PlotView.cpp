@@ -34,6 +34,9 @@ constexpr int kActionsToolBar = 30830;
 constexpr int kActionsBarTitle = 14;
 constexpr int kDiagramMenu = 1003;
 constexpr int kLengthName = 1;
+// A model fitted into the window leaves this share of it around the frame for the
+// diagrams and reactions drawn outside the members.
+constexpr double kDiagramRoom = 0.7;
 
 // What of the document changes what the window shows of the results.
 constexpr uint32_t kPlotChanges = Change::PlotDisplay | Change::ResultsNew | Change::ResultsDiscarded |
@@ -124,6 +127,15 @@ void BWPlotView::KeyDown(int key, bool shift) {
 
 void BWPlotView::DocumentChanged(const TDocumentChange& change) {
     BWThreeDView::DocumentChanged(change);
+    if (TViewState* state = State(); state && (change.Has(Change::NewModel) || change.Has(Change::ZoomToExtents))) {
+        const int shown = state->Projection();
+        for (int type = kFrontView; type <= k3DView; ++type) {
+            SetProjectionType(*state, type);
+            ShrinkView(*state, kDiagramRoom);
+        }
+        SetProjectionType(*state, shown);
+        Points().SetAllViewsChanged();
+    }
     if ((change.kinds & kPlotChanges) != 0) InvalidateViewRect(nullptr, true);
 }
 
