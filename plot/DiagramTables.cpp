@@ -36,21 +36,24 @@ TgmPicture* TDiagramTable::Picture(int kind, int projection) const {
 }
 
 TgmPicture* TDiagramTable::NewPicture(int kind, int projection) {
+    return SetPicture(kind, projection, std::make_unique<TgmPicture>());
+}
+
+TgmPicture* TDiagramTable::SetPicture(int kind, int projection, std::unique_ptr<TgmPicture> picture) {
     TDiagramKindRecord* k = Kind(kind);
     if (!k || !InProjectionRange(projection)) return nullptr;
-    auto& slot = k->slots[projection - 1];
-    slot.picture = std::make_unique<TgmPicture>();
-    return slot.picture.get();
+    k->slots[projection - 1].picture = std::move(picture);
+    return k->slots[projection - 1].picture.get();
 }
 
-void TDiagramTable::SetPictureRect(int kind, int projection, const TIntRect& rect) {
+void TDiagramTable::SetPictureAnchor(int kind, int projection, const TPictureAnchor& anchor) {
     TDiagramKindRecord* k = Kind(kind);
-    if (k && InProjectionRange(projection)) k->slots[projection - 1].modelRect = rect;
+    if (k && InProjectionRange(projection)) k->slots[projection - 1].anchor = anchor;
 }
 
-TIntRect TDiagramTable::PictureRect(int kind, int projection) const {
+TPictureAnchor TDiagramTable::PictureAnchor(int kind, int projection) const {
     const TDiagramKindRecord* k = Kind(kind);
-    return k && InProjectionRange(projection) ? k->slots[projection - 1].modelRect : TIntRect{};
+    return k && InProjectionRange(projection) ? k->slots[projection - 1].anchor : TPictureAnchor{};
 }
 
 void TDiagramTable::SetLabel(int kind, int i, int elementKind, int number, double value) {

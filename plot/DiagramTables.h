@@ -11,6 +11,7 @@
 #include "core/files/Colour.h"
 #include "core/settings/IntRect.h"
 #include "graphics/Picture.h"
+#include "graphics/ViewState.h"
 #include "mechanics/along/DiagramTypes.h"
 #include "mechanics/results/ResultKey.h"
 
@@ -29,9 +30,18 @@ struct TDiagramLabel {
     float value = 0.0f;       // internal units
 };
 
+// Where a picture's logical space lies in the model: two model points and where the
+// recording put them, and the 3D view's angles it was recorded under. A zoom or pan of
+// the same projection maps the two points apart by a scale and a shift only.
+struct TPictureAnchor {
+    TPoint3D a, b;
+    TIntPoint recordedA, recordedB;
+    TViewAngles angles;
+};
+
 struct TDiagramSlot {
     std::unique_ptr<TgmPicture> picture;
-    TIntRect modelRect;
+    TPictureAnchor anchor;
 };
 
 struct TDiagramKindRecord {
@@ -53,8 +63,10 @@ public:
     TgmPicture* Picture(int kind, int projection) const;
     // An empty picture in the slot, replacing (and freeing) one held there.
     TgmPicture* NewPicture(int kind, int projection);
-    void SetPictureRect(int kind, int projection, const TIntRect& rect);
-    TIntRect PictureRect(int kind, int projection) const;
+    // The picture in the slot, replacing (and freeing) one held there; null outside the table.
+    TgmPicture* SetPicture(int kind, int projection, std::unique_ptr<TgmPicture> picture);
+    void SetPictureAnchor(int kind, int projection, const TPictureAnchor& anchor);
+    TPictureAnchor PictureAnchor(int kind, int projection) const;
 
     // Item i (1-based) of the kind's labels or of a projection's points; the list grows
     // to hold it.

@@ -22,9 +22,11 @@ constexpr int Member = 2;
 struct TPlotState {
     int ShownDiagramKind = 1;     // 1..25; -1 while an efficiency plot is shown
     int ShownEfficiencyKind = -1;  // -1 none, 0 overall, 1.. a design check kind
+    int ViewMode = PlotViewMode::Structure;
     int PlotPrecision = 7;         // stations of the deflected shape and the solids
     int PlotLineThickness = 3;     // 1..4
     int PlotAnimating = 0;
+    int DiagramFill = 1;  // the "Fill" preference: the area under action diagrams shaded
     TPlotSelection Picked;
     double MemberCursorPosition = 1.0;
     std::array<TColour, kDiagramTypeCount> DiagramColours{};
@@ -35,6 +37,8 @@ struct TPlotState {
     int DiagramHeight = 0;
     int StandardDiagramHeight = 0;
     TDiagramTables DiagramTables;
+    // The results generation the tables were sized for; other results free every picture.
+    long DiagramTablesGeneration = -1;
 };
 
 // The start-up state of the plot definitions: cached pictures freed, nothing picked, the

@@ -54,6 +54,7 @@ constexpr uint32_t NewModel = 1u << 7;          // the whole model was replaced 
 constexpr uint32_t MemberDetails = 1u << 8;     // the member details stations were brought up to date
 constexpr uint32_t CurrentCase = 1u << 9;       // another current load case (result key)
 constexpr uint32_t ZoomToExtents = 1u << 10;    // the model windows zoom every projection to the extents
+constexpr uint32_t PlotDisplay = 1u << 11;      // what the Plot window shows of the results
 // Everything a model holds, its current case too: a model put back by Undo or Redo, or read.
 constexpr uint32_t WholeModel = Geometry | Attributes | Loads | Selection | CurrentCase;
 // What leaves the model to be saved again.
@@ -231,6 +232,8 @@ public:
     // The model windows zoom every projection to the extents (heard at once, or with the
     // step's end); how the model is shown, so no undo step and no modified model.
     void ZoomViewsToExtents() { NoteShownChange(Change::ZoomToExtents); }
+    // The Plot window is to show its plot state afresh (another diagram, labels, colours).
+    void PlotDisplayChanged() { NoteShownChange(Change::PlotDisplay); }
     // The model's file: the step results are read from and deleted at the ".Step" file
     // named after it, and a results file without results takes its ".bth" name.
     void FollowPath(const std::string& documentPath);

@@ -38,6 +38,7 @@
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/FrameView.h"
 #include "shell/ui/LoadView.h"
+#include "shell/ui/PlotView.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/ResultWindowView.h"
@@ -156,6 +157,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TBWDocument*>(&document_));
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
+    route.push_back(const_cast<TPlotCommands*>(&plotCommands_));
     route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
     route.push_back(const_cast<TJointCommands*>(&jointCommands_));
     route.push_back(const_cast<TMemberCommands*>(&memberCommands_));
@@ -287,7 +289,7 @@ void TAppBase::CreateModelWindows() {
                 frame->SetMemberSheets(&memberSheetCommands_);
                 model = frame;
             } else
-                model = new BWThreeDView(kind, WindowSettingsSection(kind), document_.Data());
+                model = new BWPlotView(WindowSettingsSection(kind), document_.Data());
             model->SetSymbols(&symbols_);
             model->SetSelectByDialog([this](int rule, bool add, int set) {
                 return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections());

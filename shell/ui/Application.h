@@ -36,6 +36,7 @@
 #include "shell/document/BWDocument.h"
 #include "shell/document/CalcDocument.h"
 #include "shell/document/LoadCommands.h"
+#include "shell/document/PlotCommands.h"
 #include "shell/ui/ClipCommands.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
@@ -169,6 +170,8 @@ private:
     TScaleList scales_;
     TClipCommands clipCommands_{document_.Data()};
     TLoadCommands loadCommands_{document_.Data()};
+    // The Plot window's diagram commands answer from every window.
+    TPlotCommands plotCommands_{document_.Data()};
     TProgramLoadDialogs loadDialogs_{document_.Data()};
     TLoadCaseMenuList caseMenu_{document_.Data()};
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },

@@ -23,9 +23,6 @@ namespace bw {
 namespace {
 constexpr int kLoadsToolBar = 30860;
 constexpr int kLoadsBarTitle = 10;
-// The 3D caption's strip along the bottom of the window.
-constexpr int kCaptionLeft = 45;
-constexpr int kCaptionHeight = 15;
 // A double click finds what lies within two points.
 constexpr int kPickTolerancePoints = 2;
 }  // namespace
@@ -58,27 +55,8 @@ void BWLoadView::DrawModel(TDrawTarget& dc) {
     SetDrawingFontSpec(dc, drawingFont);
 }
 
-void BWLoadView::DrawCaption(TDrawTarget& dc, const std::string& caption) {
-    TViewState& state = *State();
-    if (state.Projection() != k3DView) {
-        if (Sliders()) Sliders()->SetCaption(kYawSlider, caption);
-        return;
-    }
-    TIntRect window;
-    GetViewRect(window, kLoadWindow);
-    const TIntRect strip{window.left + kCaptionLeft, window.bottom - kCaptionHeight, window.right, window.bottom - 1};
-    SetDrawingFontSpec(dc, InitFontSpec());
-    TDrawClipScope clip;
-    clip.Set(strip);
-    DrawTextAt(dc, caption, strip, 0);
-}
-
 int BWLoadView::CreateToolBars() {
-    auto* frame = dynamic_cast<TChildFrame*>(Frame());
-    const int index = frame ? frame->AddToolBar(kLoadsToolBar) : -1;
-    if (index < 0) return 0;
-    frame->Bars().SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, kLoadsBarTitle)), index);
-    return 1;
+    return AddOwnToolBar(kLoadsToolBar, GetStrMenuText(lists::BarTitles, kLoadsBarTitle));
 }
 
 int BWLoadView::PopupMenu() const {

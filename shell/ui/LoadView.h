@@ -26,9 +26,6 @@ protected:
     int ClickAt(int x, int y, int keyFlags, bool doubleClick) override;
 
 private:
-    // The caption in the strip along the bottom in 3D, on the bottom slider otherwise.
-    void DrawCaption(TDrawTarget& target, const std::string& caption);
-
     TLoadCommands commands_;
 };
 

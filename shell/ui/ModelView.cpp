@@ -1,5 +1,6 @@
 #include "shell/ui/ModelView.h"
 
+#include "shell/ui/ChildFrame.h"
 #include "shell/ui/ClipCommands.h"
 
 #include "controls/BusyState.h"
@@ -10,6 +11,7 @@
 #include "graphics/ClipBox.h"
 #include "graphics/Cursors.h"
 #include "graphics/DrawScopes.h"
+#include "graphics/FontTable.h"
 #include "graphics/RotationSliders.h"
 #include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
@@ -20,6 +22,7 @@
 #include "views/AnimateDialog.h"
 #include "views/DisplayDialogs.h"
 #include "views/DisplayToggles.h"
+#include "views/DrawHelpers.h"
 #include "views/FramePass.h"
 #include "views/GeometryExport.h"
 #include "views/ModelBoxExtents.h"
@@ -32,6 +35,7 @@
 #include "views/ViewStateProjection.h"
 #include "views/ViewList.h"
 #include "views/ViewMouse.h"
+#include "views/ui/QtViewSliders.h"
 
 namespace bw {
 
@@ -42,6 +46,9 @@ constexpr int kModelViewMenu = 1006;
 // Shrink halves the drawing; with Shift it takes a smaller step.
 constexpr double kShrinkFactor = 0.5;
 constexpr double kShiftShrinkFactor = 0.8;
+// The 3D caption's strip along the bottom of the window.
+constexpr int kCaptionLeft = 45;
+constexpr int kCaptionHeight = 15;
 
 bool ShowsCrossHair(const TViewState& state) {
     return state.MouseMode() == kMousePick || state.MouseMode() == kMouseZoom;
@@ -592,6 +599,29 @@ bool BWThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
             return true;
         default: return ThreeDView::OnUpdateCommand(command, ui);
     }
+}
+
+void BWThreeDView::DrawCaption(TDrawTarget& dc, const std::string& caption) {
+    TViewState& state = *State();
+    if (state.Projection() != k3DView) {
+        if (Sliders()) Sliders()->SetCaption(kYawSlider, caption);
+        return;
+    }
+    TIntRect window;
+    GetViewRect(window, WindowKind());
+    const TIntRect strip{window.left + kCaptionLeft, window.bottom - kCaptionHeight, window.right, window.bottom - 1};
+    SetDrawingFontSpec(dc, InitFontSpec());
+    TDrawClipScope clip;
+    clip.Set(strip);
+    DrawTextAt(dc, caption, strip, 0);
+}
+
+int BWThreeDView::AddOwnToolBar(int bar, const std::string& title) {
+    auto* frame = dynamic_cast<TChildFrame*>(Frame());
+    const int index = frame ? frame->AddToolBar(bar) : -1;
+    if (index < 0) return 0;
+    frame->Bars().SetBarTitle(QString::fromStdString(title), index);
+    return 1;
 }
 
 }  // namespace bw

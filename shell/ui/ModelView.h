@@ -122,6 +122,11 @@ protected:
     // The members: as solids when the window is rendered and they could be drawn, else
     // the wire frame.
     void DrawMembers(TDrawTarget& target, const TModelScene& scene);
+    // The window's own tool bar `bar` in its frame, titled; 1, or 0 when it could not be made.
+    int AddOwnToolBar(int bar, const std::string& title);
+    // The window's caption: in the strip along the bottom in 3D, on the bottom slider
+    // otherwise.
+    void DrawCaption(TDrawTarget& target, const std::string& caption);
     // The view's background, on the screen only: a copied picture is the structure
     // alone, on whatever the pasting program has; a page keeps its paper colour.
     void FillBackground(TDrawTarget& target) const;

@@ -44,6 +44,15 @@
 #include "resources/icons/rotate_section.xpm"
 #include "resources/icons/section_type.xpm"
 #include "resources/icons/subdivide.xpm"
+#include "resources/icons/axial.xpm"
+#include "resources/icons/deflection.xpm"
+#include "resources/icons/force_reactions.xpm"
+#include "resources/icons/moment_reactions.xpm"
+#include "resources/icons/moment_y.xpm"
+#include "resources/icons/moment_z.xpm"
+#include "resources/icons/shear_y.xpm"
+#include "resources/icons/shear_z.xpm"
+#include "resources/icons/torque.xpm"
 #include "views/ViewSurface.h"
 
 namespace bw {
@@ -84,6 +93,12 @@ QIcon ToolButtonPicture(const QString& name) {
         {"subdivide", subdivide_xpm},           {"section_type", section_type_xpm},
         {"pinned_ends", pinned_ends_xpm},       {"rigid_ends", rigid_ends_xpm},
         {"rotate_section", rotate_section_xpm},
+        // The Plot window's Actions bar.
+        {"moment_z", moment_z_xpm},             {"moment_y", moment_y_xpm},
+        {"shear_y", shear_y_xpm},               {"shear_z", shear_z_xpm},
+        {"axial", axial_xpm},                   {"torque", torque_xpm},
+        {"deflection", deflection_xpm},         {"force_reactions", force_reactions_xpm},
+        {"moment_reactions", moment_reactions_xpm},
     };
     for (const TNamedPicture& picture : kPictures)
         if (name == QLatin1String(picture.name)) return IconOf(picture.xpm);

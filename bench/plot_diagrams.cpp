@@ -1,0 +1,133 @@
+// The Plot window's redraw of the 10,000-member building frame (4 by 44 bays, 16 storeys,
+// bases fixed, floor loads on every beam) in the parallel 3D view, into a 1600 x 1000
+// surface through the drawing context: the moment diagram and the deflected shape. The
+// first redraw of a case records each diagram's picture; every later one (a repaint, a
+// zoom, a pan) replays it. Counters: target_ms (the 50 ms a redraw may take) and ms (this
+// run's time per redraw).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "analysis/RunAnalysis.h"
+#include "bench/support/BuildingModel.h"
+#include "bench/support/DrawingBench.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/ViewExtents.h"
+#include "graphics/ui/DrawContext.h"
+#include "graphics/ui/QtDrawing.h"
+#include "plot/PlotHelpers.h"
+#include "plot/PlotState.h"
+#include "plot/PlotWindowDrawing.h"
+#include "results/MemberResultsSource.h"
+#include "sections/SectionLibrary.h"
+#include "tests/support/StandardSectionGroup.h"
+
+namespace {
+
+using namespace bw;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1000;
+constexpr double kTargetMs = 50.0;
+
+struct TAnalysedBuilding {
+    TFrameModel model;
+    TSectionLibrary sections;
+    TResultsStore store;
+    TModelBox box{};
+    TViewState view = CreateViewState({0, 0, kWidth, kHeight}, false);
+    TPlotState plot;
+    TDisplayFlags flags;
+    std::unique_ptr<TStoreResultsSource> source;
+    std::unique_ptr<TModelMemberActions> actions;
+};
+
+TAnalysedBuilding& Building() {
+    static const std::unique_ptr<TAnalysedBuilding> building = [] {
+        auto b = std::make_unique<TAnalysedBuilding>();
+        TFrameModel& model = b->model;
+        b->box = bench::LoadTenThousandMemberBuilding(model);
+        test::AddStandardGroup(b->sections, {{{kPropMass, 75.0},
+                                              {kPropA, 9.5e-3},
+                                              {kPropIx, 3.3e-4},
+                                              {kPropIy, 1.25e-5},
+                                              {kPropJ, 6.0e-7},
+                                              {kPropE, 200e9},
+                                              {kPropG, 80e9}}});
+        model.ComputeMemberGeometry(true);
+        int number = 0;
+        model.LoadCases.AddCase(CaseType::Ordinary, number);
+        for (int m = 1; m <= model.Members.Count(); ++m) {
+            TMember& r = model.Members.At(m);
+            r.Section = {1, 1};
+            const TPoint3D a = model.Joints.At(r.EndJoint(1)).Position, e = model.Joints.At(r.EndJoint(2)).Position;
+            if (a.y == e.y) model.LoadCases.Case(number).AddMemberLoad(m, 14, 0, 0, -12e3, -12e3, 0, false, r.Length);
+        }
+        for (int j = 1; j <= model.Joints.Count(); ++j)
+            if (model.Joints.At(j).Position.y == b->box[1]) model.SetJointRestraint(j, {1, 1, 1, 1, 1, 1});
+        TAnalysisRun run;
+        run.showMessages = false;
+        RunAnalysis(model, b->sections, b->store, run, TAnalysisRequest{});
+        b->source = std::make_unique<TStoreResultsSource>(model, b->store);
+        b->actions = std::make_unique<TModelMemberActions>(model, b->sections, *b->source);
+        SetProjectionType(b->view, k3DView);
+        b->view.SetRotation(35, -35, 0);
+        ZoomViewToRect(b->view, {b->box[3], b->box[0], b->box[4], b->box[1], b->box[5], b->box[2]});
+        InitPlotDefinitions(b->plot);
+        return b;
+    }();
+    return *building;
+}
+
+// One redraw of the shown kind; `fresh` frees the case's pictures first, as a new
+// analysis does.
+double Redraw(QImage& image, int kind, bool fresh) {
+    TAnalysedBuilding& b = Building();
+    b.plot.ShownDiagramKind = kind;
+    const ResultKey key{0, 0, 1};
+    if (fresh) b.plot.DiagramTables.ClearAll();
+    const Clock::time_point start = Clock::now();
+    {
+        TPlotDrawing drawing{b.model, b.store, *b.actions, b.plot, b.flags, key, TClipping{}};
+        drawing.table = ShownDiagramTable(b.plot, b.model, b.store, key);
+        TDrawDevice device(image);
+        TDrawContext dc;
+        TDrawScope scope(&dc, &device);
+        b.view.SetDrawContext(&dc);
+        b.plot.DiagramHeight = ComputeStandardDiagramHeight(b.plot, b.view, b.box);
+        DrawPlotDiagrams(drawing, dc, b.view, b.box);
+        b.view.SetDrawContext(nullptr);
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void RunRedraws(benchmark::State& state, int kind, bool fresh) {
+    static char name[] = "bench_plot_diagrams";
+    bench::StartOffscreenQt(name);
+    QImage image = bench::WhiteSurface(kWidth, kHeight);
+    Redraw(image, kind, false);  // the building, its analysis and the first pictures
+    double total = 0.0;
+    int runs = 0;
+    for (auto _ : state) {
+        const double t = Redraw(image, kind, fresh);
+        state.SetIterationTime(t);
+        total += t;
+        ++runs;
+    }
+    state.counters["target_ms"] = kTargetMs;
+    if (runs > 0) state.counters["ms"] = 1000.0 * total / runs;
+}
+
+void MomentDiagramRedraw(benchmark::State& state) { RunRedraws(state, 1, false); }
+void DeflectedShapeRedraw(benchmark::State& state) { RunRedraws(state, kDeflectionDiagram, false); }
+void MomentDiagramFirstRedraw(benchmark::State& state) { RunRedraws(state, 1, true); }
+void DeflectedShapeFirstRedraw(benchmark::State& state) { RunRedraws(state, kDeflectionDiagram, true); }
+
+}  // namespace
+
+BENCHMARK(MomentDiagramRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DeflectedShapeRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MomentDiagramFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DeflectedShapeFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

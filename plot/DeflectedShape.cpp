@@ -1,0 +1,239 @@
+#include "plot/DeflectedShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "analysis/static/ModelElements.h"
+#include "controls/BusyState.h"
+#include "core/geometry/MemberTransform.h"
+#include "graphics/Colours.h"
+#include "graphics/Picture.h"
+#include "graphics/ViewState.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/records/FrameModel.h"
+#include "plot/PlotState.h"
+#include "plot/StructureDiagrams.h"
+#include "results/ResultsStore.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double kNoDisplacement = 1e-20;
+constexpr double kWarmThreshold = 0.0005;
+// Components without value texts beside the colour bar: the displacements and rotations.
+bool HasLegendValues(int component) { return component < 19 || component > 24; }
+
+TColour Blend(const TColour& a, const TColour& b, double t) {
+    return InterpolateColour(ColourToHsv(a), ColourToHsv(b), std::clamp(t, 0.0, 1.0));
+}
+
+TPoint3D Triple(const TVector12& v, int first) { return {v[first], v[first + 1], v[first + 2]}; }
+
+TPoint3D Displaced(const TPoint3D& p, double s, const TPoint3D& u) { return AddVectors(p, ScaledVector(u, s)); }
+
+// Draws segments of the shape, coloured and widened as the overlay asks.
+class TShapePen {
+public:
+    TShapePen(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view)
+        : drawing_(drawing), dc_(dc), view_(view), baseColour_(dc.GetTextColour()), baseWidth_(dc.GetPenWidth()) {
+        const TPlotState& plot = drawing.plot;
+        component_ = plot.Overlay.Component();
+        if (component_ >= 1 && component_ <= kPlotComponentCount) range_ = plot.OverlayRange[component_];
+        else component_ = 0;
+        heightRatio_ = plot.StandardDiagramHeight > 0
+                           ? std::fabs(static_cast<double>(plot.DiagramHeight)) / plot.StandardDiagramHeight
+                           : 1.0;
+        if (component_ > 0 && plot.PlotLineThickness >= 2)
+            width_ = std::max(1, static_cast<int>(std::lround(plot.PlotLineThickness * drawing.penScale)));
+    }
+    ~TShapePen() {
+        dc_.SetTextColour(baseColour_);
+        dc_.SetPenWidth(baseWidth_);
+    }
+    bool Overlay() const { return component_ > 0; }
+    int Component() const { return component_; }
+
+    void MoveTo(const TPoint3D& p) {
+        const TIntPoint s = view_.ProjectToScreen(p);
+        dc_.MoveTo(s.x, s.y);
+    }
+    void LineTo(const TPoint3D& p) {
+        const TIntPoint s = view_.ProjectToScreen(p);
+        dc_.LineTo(s.x, s.y);
+    }
+    void Segment(double value, const TPoint3D& p) {
+        if (component_ > 0) {
+            dc_.SetTextColour(OverlaySegmentColour(value, range_, drawing_.plot.Overlay.ColourScale(), heightRatio_));
+            if (width_ > 1) dc_.SetPenWidth(width_);
+        }
+        LineTo(p);
+    }
+    // Offsets and spring members are drawn in the kind's own colour and pen.
+    void Plain() {
+        dc_.SetTextColour(baseColour_);
+        dc_.SetPenWidth(baseWidth_);
+    }
+
+private:
+    const TPlotDrawing& drawing_;
+    TDrawTarget& dc_;
+    const TViewState& view_;
+    TColour baseColour_;
+    int baseWidth_;
+    int component_ = 0;
+    double range_ = 0.0;
+    double heightRatio_ = 1.0;
+    int width_ = 1;
+};
+
+}  // namespace
+
+int DeflectedShapePoints(const TPlotDrawing& drawing) {
+    return drawing.envelope ? 2 : std::max(2, drawing.plot.PlotPrecision);
+}
+
+int ResultFamilyIndex(int family) { return family == ResultFamily::Nonlinear ? ResultFamily::Static : family; }
+
+double LargestDisplacement(const TPlotDrawing& drawing) {
+    const int family = TResultsStore::FamilyOf(drawing.key);
+    if (family < 0) return 0.0;
+    const double joints = drawing.store.Family(ResultFamilyIndex(family)).largestDisplacement;
+    // A loaded beam sags between its joints further than they move: a static shape is
+    // scaled to the larger of the joints' and the members' largest displacement, so that
+    // all of it fits. The other families' member maxima are not on their shapes' scale.
+    if (ResultFamilyIndex(family) != ResultFamily::Static) return joints;
+    return std::max(joints, MaxDiagramValue(drawing.store, drawing.key, kDeflectionDiagram));
+}
+
+double DeflectedShapeScale(const TPlotDrawing& drawing, const TViewState& view) {
+    const TPlotState& plot = drawing.plot;
+    const double f = drawing.ScaleFactor(kDeflectionDiagram);
+    const double sign = plot.DiagramHeight < 0 ? -1.0 : 1.0;
+    if (f < 0.0) {
+        if (plot.StandardDiagramHeight <= 0) return 0.0;
+        return sign * -f * std::fabs(static_cast<double>(plot.DiagramHeight)) / plot.StandardDiagramHeight;
+    }
+    const double largest = LargestDisplacement(drawing);
+    if (largest <= kNoDisplacement) return 0.0;
+    return sign * view.ScreenToModelLength(std::abs(plot.DiagramHeight)) * f / largest;
+}
+
+TPoint3D JointDisplacementVector(const TResultSlot& slot, int joint) {
+    if (joint < 1 || slot.displacements.size() < static_cast<std::size_t>(6 * joint)) return {};
+    const float* d = slot.displacements.data() + 6 * (joint - 1);
+    return {d[0], d[1], d[2]};
+}
+
+TColour OverlaySegmentColour(double value, double range, int colourScale, double heightRatio) {
+    // A range of 0 (no results of the component) colours as the scale's zero.
+    const double t = range > 0.0 ? value / range : 0.0;
+    if (colourScale == OverlayScale::Signed) {
+        const double u = heightRatio * std::clamp(t, -1.0, 1.0);
+        return u > kWarmThreshold ? Blend(kOverlayYellow, kOverlayRed, u) : Blend(kOverlayCyan, kOverlayBlue, -u);
+    }
+    return Blend(kOverlayBlue, kOverlayRed, heightRatio * std::clamp(std::fabs(t), 0.0, 1.0));
+}
+
+void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int points,
+                        TgmPicture* picture) {
+    const TResultSlot* slot = drawing.store.SlotFor(drawing.key);
+    if (!slot || points < 2) return;
+    const TFrameModel& model = drawing.model;
+    const double s = DeflectedShapeScale(drawing, view);
+    TShapePen pen(drawing, dc, view);
+    const int segments = points - 1;
+    std::vector<double> interior(points - 2), overlay(segments, 0.0), dx, dy, dz, midpoints(segments);
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        if (IsAborted()) return;
+        if (drawing.Animating() && !drawing.MemberShown(m)) continue;
+        if (picture) picture->AddObjectMarker(kObjectMember, m);
+        PumpProgress();
+        const TMember& member = model.Members.At(m);
+        const TPoint3D p1 = model.MemberEndPosition(m, 1), p2 = model.MemberEndPosition(m, 2);
+        TVector12 u{};
+        MemberEndDisplacements(model, *slot, kMemberElement, m, u);
+        if (member.HasEndOffset(1) || member.HasEndOffset(2)) MemberOffsetTransform(model, kMemberElement, m, u);
+        const double length = Length3(SubtractVectors(p2, p1));
+        const double d = length / segments;
+        const TPoint3D step = ScaledVector(SubtractVectors(p2, p1), 1.0 / segments);
+        const TPoint3D start = Displaced(p1, s, Triple(u, 0));
+        pen.Plain();
+        pen.MoveTo(start);
+        if (member.HasEndOffset(1)) {
+            const int j = member.EndJoint(1);
+            pen.LineTo(Displaced(model.Joints.At(j).Position, s, JointDisplacementVector(*slot, j)));
+            pen.MoveTo(start);
+        }
+        if (pen.Overlay()) {
+            for (int k = 0; k < segments; ++k) midpoints[k] = (k + 0.5) * d;
+            drawing.plot.Overlay.EvaluateAtStations(drawing.key, pen.Component(), -m, midpoints, overlay);
+            overlay.resize(segments, 0.0);
+        }
+        if (points > 2) {
+            for (int k = 1; k <= points - 2; ++k) interior[k - 1] = k * d;
+            dx.assign(interior.size(), 0.0);
+            dy.assign(interior.size(), 0.0);
+            dz.assign(interior.size(), 0.0);
+            drawing.actions.Values(drawing.key, m, ResultKind::DisplacementX, interior, dx);
+            drawing.actions.Values(drawing.key, m, ResultKind::DisplacementX + 1, interior, dy);
+            drawing.actions.Values(drawing.key, m, ResultKind::DisplacementX + 2, interior, dz);
+            const TMatrix3 r = MemberAxesFromDirection(SubtractVectors(p2, p1), member.RollAngle);
+            for (int k = 1; k <= points - 2; ++k) {
+                const double a = dx[k - 1], b = dy[k - 1], c = dz[k - 1];
+                const TPoint3D global{r[0][0] * a + r[0][1] * b + r[0][2] * c, r[1][0] * a + r[1][1] * b + r[1][2] * c,
+                                      r[2][0] * a + r[2][1] * b + r[2][2] * c};
+                pen.Segment(overlay[k - 1], Displaced(AddVectors(p1, ScaledVector(step, k)), s, global));
+            }
+        }
+        pen.Segment(overlay[segments - 1], Displaced(p2, s, Triple(u, 6)));
+        if (member.HasEndOffset(2)) {
+            pen.Plain();
+            const int j = member.EndJoint(2);
+            pen.LineTo(Displaced(model.Joints.At(j).Position, s, JointDisplacementVector(*slot, j)));
+        }
+    }
+    pen.Plain();
+    const int penStyle = dc.GetPenStyle();
+    for (int i = 1; i <= model.SpringMembers.Count(); ++i) {
+        if (IsAborted()) break;
+        if (drawing.Animating() && !drawing.SpringMemberShown(i)) continue;
+        if (picture) picture->AddObjectMarker(kObjectDesignMember, i);
+        PumpProgress();
+        const TSpringMember& spring = model.SpringMembers.At(i);
+        TVector12 u{};
+        MemberEndDisplacements(model, *slot, kSpringMemberElement, i, u);
+        if (spring.HasEndOffset(1) || spring.HasEndOffset(2)) MemberOffsetTransform(model, kSpringMemberElement, i, u);
+        const TPoint3D a = Displaced(model.SpringMemberEndPosition(i, 1), s, Triple(u, 0));
+        const TPoint3D b = Displaced(model.SpringMemberEndPosition(i, 2), s, Triple(u, 6));
+        for (int e = 1; e <= 2; ++e) {
+            if (!spring.HasEndOffset(e)) continue;
+            const int j = spring.EndJoint(e);
+            pen.MoveTo(Displaced(model.Joints.At(j).Position, s, JointDisplacementVector(*slot, j)));
+            pen.LineTo(e == 1 ? a : b);
+        }
+        dc.SetPenStyle(kPenStyleDashDotDot);
+        pen.MoveTo(a);
+        pen.LineTo(b);
+        dc.SetPenStyle(penStyle);
+    }
+}
+
+void DrawOverlayLegend(TDrawTarget& dc, const TIntRect& bar, int component, double range, int colourScale) {
+    const TTextMetrics metrics = dc.GetTextMetrics();
+    const int line = metrics.ascent + metrics.descent + metrics.externalLeading;
+    auto rightAligned = [&](const std::string& text, int top) {
+        dc.DrawTextAt(bar.left - 1 - dc.GetTextWidth(text), top, text);
+    };
+    if (HasLegendValues(component)) {
+        rightAligned(FormatResultValue(component, range), bar.top + line);
+        rightAligned(colourScale == OverlayScale::Absolute ? std::string("0") : FormatResultValue(component, -range),
+                     bar.bottom - line);
+    }
+    const int middle = (bar.top + bar.bottom) / 2;
+    rightAligned(ResultQuantityName(component), middle - line);
+    rightAligned(ResultUnitText(component), middle);
+}
+
+}  // namespace bw

@@ -1,0 +1,42 @@
+#pragma once
+// The results that belong to joints in the plot window's structure view: reaction arrows
+// with their values at every support and spring joint, sized against the family's largest
+// reactions and drawn on the deflected shape while Deflection is shown; the displacement
+// texts of the Deflection labels; and the joint and reaction hover texts.
+#include <string>
+
+#include "core/geometry/Vector3D.h"
+#include "graphics/DrawTarget.h"
+#include "plot/PlotDrawing.h"
+
+namespace bw {
+
+class TViewState;
+
+// Reactions of magnitude up to this get neither arrow nor text.
+constexpr double kLeastReaction = 0.01;
+
+// The arrow of reaction component i (1..6) of `reactions` at joint j: false for a value
+// of magnitude kLeastReaction or less; else the value (grown with the animation's
+// DiagramHeight), the model vector (half the longest member for the largest reaction of
+// the family, in the joint's own axes when it has them) and its relative size.
+bool ReactionArrowVector(const TPlotDrawing& drawing, int joint, int i, const double reactions[6], double& value,
+                         TPoint3D& vector, double& size);
+
+// The six reactions of joint j in the key's slot, in the joint's own axes when it has them.
+bool JointReactions(const TPlotDrawing& drawing, int joint, double reactions[6]);
+
+// Every visible, active support and spring joint's reaction arrows and values.
+void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view);
+// Each visible joint's dx, dy and dz beside it.
+void DrawJointDisplacementTexts(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view);
+
+// `base` (the joint's own name) followed by its displacements while Deflection is shown:
+// ", dx=" .. ", dz=" in the deflection unit, or with `rotations` ", øx=" .. ", øz=".
+std::string PlotJointText(const TPlotDrawing& drawing, int joint, const std::string& base, bool rotations);
+// `base` followed by the reaction components above kLeastReaction that the display
+// switches show, in the joint's own axes (primed names) when it has them unless
+// `otherAxes`, or, with `otherAxes`, in the axes it does not use.
+std::string ReactionHoverText(const TPlotDrawing& drawing, int joint, const std::string& base, bool otherAxes);
+
+}  // namespace bw

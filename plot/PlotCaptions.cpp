@@ -1,0 +1,107 @@
+#include "plot/PlotCaptions.h"
+
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+#include "mechanics/geometry/MemberTexts.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/records/FrameModel.h"
+#include "plot/PlotState.h"
+#include "resources/StringIds.h"
+#include "results/ResultsStore.h"
+#include "tables/results/ResultKeyNames.h"
+#include "views/HoverTexts.h"
+
+namespace bw {
+
+namespace {
+
+enum : int {
+    kStatic = 1, kDynamic, kTimeHistory, kCase, kFrequency, kPeriod, kSeconds, kJointDisplacements,
+    kJointReactions, kJoint, kDeflections, kDesignMember, kMember
+};
+constexpr int kNotAnalysed = 36;
+constexpr int kFixedNotation = 1;
+
+std::string Text(int item) { return GetStrMenuText(lists::PlotWindowTexts, item); }
+
+bool IsDeflection(int c) { return c >= 19 && c <= 21; }
+
+// Unit groups of the legend, in their order.
+enum : int { kMomentGroup, kForceGroup, kStressGroup, kDeflectionGroup, kGroupCount };
+int UnitGroup(int c) {
+    if (c >= 19 && c <= 24) return kDeflectionGroup;
+    if (IsMomentKind(c)) return kMomentGroup;
+    if (IsForceKind(c)) return kForceGroup;
+    return kStressGroup;
+}
+std::string GroupUnit(int group) {
+    switch (group) {
+        case kMomentGroup: return MomentUnitText();
+        case kForceGroup: return ForceUnitText();
+        case kStressGroup: return StressUnitText();
+        default: return DeflectionUnitText();
+    }
+}
+
+std::string ModeText(const TResultsStore& store, int mode) {
+    const double f = mode >= 1 && mode <= static_cast<int>(store.modeFrequencies.size())
+                         ? store.modeFrequencies[mode - 1]
+                         : 0.0;
+    // A mode without a frequency has no period to show.
+    const std::string period = f > 0.0 ? FormatReal(1.0 / f, -1, kFixedNotation) : std::string("-");
+    return Text(kFrequency) + " " + FormatReal(f, -1, kFixedNotation) + " " + FrequencyUnitText() + "  " +
+           Text(kPeriod) + " " + period + " " + Text(kSeconds);
+}
+
+}  // namespace
+
+std::string CaseCaptionText(const TFrameModel& model, const ResultKey& key, int entry) {
+    const int kind = key.kind == 1 ? kDynamic : key.kind == 2 ? kTimeHistory : kStatic;
+    std::string text = Text(kind) + " " + Text(kCase) + " " + GetResultKeyName(model, key, true) + " ";
+    if (entry > 0) text += " " + Text(kDesignMember) + " " + FormatInteger(entry);
+    else if (entry < 0) text += " " + Text(kMember) + " " + MemberDisplayText(model, -entry, true);
+    return text;
+}
+
+std::string ComponentLegendText(TPlotState& plot, bool memberView) {
+    ListShownComponents(plot, memberView);
+    std::string names, units;
+    bool groups[kGroupCount] = {};
+    bool inDeflections = false;
+    for (int c : plot.ShownComponents) {
+        if (IsDeflection(c)) {
+            if (!inDeflections) names += Text(kDeflections) + ",";
+            inDeflections = true;
+        } else {
+            names += ResultQuantityName(c) + ",";
+            inDeflections = false;
+        }
+        groups[UnitGroup(c)] = true;
+    }
+    for (int g = 0; g < kGroupCount; ++g)
+        if (groups[g]) units += GroupUnit(g) + ",";
+    if (!names.empty()) names.pop_back();
+    if (!units.empty()) units.pop_back();
+    return names + " " + "(" + units + ")";
+}
+
+std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const ResultKey& key,
+                            TPlotState& plot, int viewMode) {
+    if (!store.IsResultAvailable(key)) return GetStrMenuText(lists::General, kNotAnalysed);
+    const int entry = viewMode == PlotViewMode::Member ? plot.Picked.DesignEntry : 0;
+    std::string text = CaseCaptionText(model, key, entry) + " ";
+    const bool mode = key.kind == 1;
+    if (viewMode == PlotViewMode::Joint) {
+        const bool deflections = plot.ShownDiagramKind == kDeflectionDiagram;
+        text += Text(deflections ? kJointDisplacements : kJointReactions) + " ";
+        if (!mode)
+            text += "(" + (deflections ? DeflectionUnitText() : ForceUnitText()) + "," +
+                    (deflections ? RotationUnitText() : MomentUnitText()) + ")" + " ";
+        return text + Text(kJoint) + " " + JointName(model, plot.Picked.Joint);
+    }
+    if (viewMode == PlotViewMode::Member) return text;
+    return text + (mode ? ModeText(store, key.index) : ComponentLegendText(plot, false));
+}
+
+}  // namespace bw

@@ -1,0 +1,25 @@
+#pragma once
+// The plot window's caption: the shown case, then what is shown (the components with
+// their units, a mode's frequency and period, or the picked joint), or the note that the
+// case has not been analysed.
+#include <string>
+
+#include "mechanics/results/ResultKey.h"
+
+namespace bw {
+
+class TFrameModel;
+class TResultsStore;
+struct TPlotState;
+
+// "Static", "Dynamic" or "Time History", " Case: ", the case's name; with an entry (a
+// design member's position, or minus a member) the member it is for.
+std::string CaseCaptionText(const TFrameModel& model, const ResultKey& key, int entry);
+// The shown components' names (a run of dx', dy', dz' as one "Defl."), then their units,
+// one per kind in the order moment, force, stress, deflection, in brackets.
+std::string ComponentLegendText(TPlotState& plot, bool memberView);
+// The whole caption for the view mode (structure, joint, member) of the plot state.
+std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const ResultKey& key,
+                            TPlotState& plot, int viewMode);
+
+}  // namespace bw

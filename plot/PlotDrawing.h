@@ -1,0 +1,47 @@
+#pragma once
+// What the plot window's structure drawing reads for one pass: the model, its results and
+// the values along its members, the plot state, the display switches and the clipping of
+// the model windows, the shown result case and its table of cached pictures.
+#include "mechanics/along/ModelMemberActions.h"
+#include "mechanics/results/ResultKey.h"
+#include "views/DisplayFlags.h"
+#include "views/ViewPoints.h"
+
+namespace bw {
+
+class TDiagramTable;
+class TFrameModel;
+class TResultsStore;
+class TStepManager;
+struct TPlotState;
+
+struct TPlotDrawing {
+    const TFrameModel& model;
+    const TResultsStore& store;
+    TModelMemberActions& actions;
+    TPlotState& plot;
+    const TDisplayFlags& flags;
+    ResultKey key;
+    TClipping clipping;
+    TStepManager* steps = nullptr;
+    // The shown case's table; labels and scale factors need it, pictures live in it.
+    TDiagramTable* table = nullptr;
+    // The key is an envelope time-history item: its deflected shape is straight lines.
+    bool envelope = false;
+    // Pixels of the target per pixel of the window: pens drawn to a width in window
+    // pixels are this much wider while a picture records in its finer space.
+    double penScale = 1.0;
+
+    bool MemberShown(int m) const;
+    bool SpringMemberShown(int i) const;
+    bool JointShown(int j) const;
+    // The scale factor of the kind in the case's table, 1 without a table.
+    double ScaleFactor(int kind) const;
+    bool Animating() const;
+    // The model's longest member, offsets included, worked out once per pass (kept in
+    // longestMember, below 0 until then).
+    double LongestMember() const;
+    mutable double longestMember = -1.0;
+};
+
+}  // namespace bw

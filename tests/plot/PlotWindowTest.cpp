@@ -1,0 +1,213 @@
+// The plot window's captions, stored settings, deflected shape, overlay colours, reaction
+// arrows and hover texts over the analysed portal frame.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/numbers/NumberFormat.h"
+#include "core/settings/Settings.h"
+#include "core/units/UnitConversion.h"
+#include "plot/DeflectedShape.h"
+#include "plot/DiagramTables.h"
+#include "plot/JointResults.h"
+#include "plot/PlotCaptions.h"
+#include "plot/PlotSettings.h"
+#include "tests/plot/PortalPlotFixture.h"
+
+namespace bw {
+namespace {
+
+using namespace test;
+using Kind = TDrawOp::Kind;
+
+class PlotWindow : public PortalPlotFixture {
+protected:
+    // Mode 1 of 2 Hz, holding the static case's results.
+    ResultKey AddModeShape() {
+        EXPECT_EQ(store.AllocateFamily(ResultFamily::Modes, 1, model.Joints.Count(), model.Members.Count()), 0);
+        store.SetFamilyPresent(ResultFamily::Modes, 1);
+        store.Family(ResultFamily::Modes).slots[0] = Slot(1);
+        store.Family(ResultFamily::Modes).largestDisplacement = store.Family(0).largestDisplacement;
+        store.modeFrequencies = {2.0};
+        return {1, 0, 1};
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const TDrawOp& op : OfKind(dc.ops, Kind::Text)) texts.push_back(op.text);
+        return texts;
+    }
+};
+
+TEST_F(PlotWindow, CaptionsNameTheCaseAndWhatIsShown) {
+    model.LoadCases.Case(1).Name = "Roof";
+    EXPECT_EQ(PlotCaptionText(model, store, {0, 0, 2}, plot, 0), "This load case has not been analyzed");
+    EXPECT_EQ(PlotCaptionText(model, store, {0, 0, 1}, plot, 0), "Static Case: Roof  Mz' (kN-m)");
+    plot.ShownDiagramKind = kDeflectionDiagram;
+    EXPECT_EQ(PlotCaptionText(model, store, {0, 0, 1}, plot, 0), "Static Case: Roof  Defl. (mm)");
+    const ResultKey mode = AddModeShape();
+    const std::string caption = PlotCaptionText(model, store, mode, plot, 0);
+    const std::string tail = "Frequency " + FormatReal(2.0, -1, 1) + " " + FrequencyUnitText() + "  Period " +
+                             FormatReal(0.5, -1, 1) + " seconds";
+    ASSERT_GE(caption.size(), tail.size());
+    EXPECT_EQ(caption.substr(caption.size() - tail.size()), tail);
+    EXPECT_EQ(caption.rfind("Dynamic Case: ", 0), 0u) << caption;
+    // A mode without a frequency has no period to divide by.
+    store.modeFrequencies = {0.0};
+    EXPECT_NE(PlotCaptionText(model, store, mode, plot, 0).find("Period - seconds"), std::string::npos);
+}
+
+TEST_F(PlotWindow, ModeShapesShowNoReactionsAndNoActionDiagrams) {
+    DrawPlotDiagrams(drawing, dc, view, box);
+    EXPECT_FALSE(Texts().empty()) << "the static case's reaction values";
+    dc.ops.clear();
+    drawing.key = AddModeShape();
+    Prepare();
+    DrawPlotDiagrams(drawing, dc, view, box);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_TRUE(OfKind(dc.ops, Kind::Line).empty()) << "no moment diagram for a mode shape";
+}
+
+TEST_F(PlotWindow, TheDeflectedShapeHasPrecisionPointsPerMemberAndOffsetsAsLinks) {
+    plot.PlotPrecision = 7;
+    const TgmPicture* picture = Recorded(kDeflectionDiagram);
+    ASSERT_NE(picture, nullptr);
+    auto elements = OpsByElement(*picture);
+    ASSERT_EQ(elements.size(), 3u);
+    for (const auto& ops : elements) EXPECT_EQ(OfKind(ops, Kind::Line).size(), 6u) << "7 points, 6 segments";
+
+    model.Members.At(2).SetEndOffset(1, {0.5, 0.0, 0.0});
+    drawing.envelope = false;
+    elements = OpsByElement(*Recorded(kDeflectionDiagram));
+    EXPECT_EQ(OfKind(elements[1], Kind::Line).size(), 7u) << "and the link to the displaced joint";
+    drawing.envelope = true;
+    elements = OpsByElement(*Recorded(kDeflectionDiagram));
+    EXPECT_EQ(OfKind(elements[0], Kind::Line).size(), 1u) << "an envelope is straight between the ends";
+}
+
+TEST_F(PlotWindow, DeflectionScaleFollowsTheFactorAndNeedsADisplacement) {
+    drawing.table->SetScaleFactor(kDeflectionDiagram, -100.0);
+    EXPECT_DOUBLE_EQ(DeflectedShapeScale(drawing, view), 100.0);
+    plot.DiagramHeight = -plot.StandardDiagramHeight;
+    EXPECT_DOUBLE_EQ(DeflectedShapeScale(drawing, view), -100.0);
+    plot.DiagramHeight = plot.StandardDiagramHeight;
+    drawing.table->SetScaleFactor(kDeflectionDiagram, 1.0);
+    // The beam sags between its joints far more than they move: the shape is scaled to fit
+    // the sag.
+    const double largest = LargestDisplacement(drawing);
+    EXPECT_GT(largest, 10.0 * store.Family(0).largestDisplacement);
+    EXPECT_DOUBLE_EQ(largest, store.Maximum(0, 3));
+    EXPECT_NEAR(DeflectedShapeScale(drawing, view) * largest, view.ScreenToModelLength(plot.DiagramHeight), 1e-9);
+    store.Family(0).largestDisplacement = 0.0;
+    store.SetMaximum(0, 3, 0.0);
+    EXPECT_EQ(DeflectedShapeScale(drawing, view), 0.0);
+}
+
+TEST_F(PlotWindow, OverlayColoursFollowTheSignedAndAbsoluteScales) {
+    const TColour red{0xFFFF, 0, 0, 0}, blue{0, 0, 0xFFFF, 0}, cyan{0, 0xFFFF, 0xFFFF, 0};
+    EXPECT_EQ(OverlaySegmentColour(10.0, 10.0, OverlayScale::Signed, 1.0), red);
+    EXPECT_EQ(OverlaySegmentColour(-10.0, 10.0, OverlayScale::Signed, 1.0), blue);
+    EXPECT_EQ(OverlaySegmentColour(-20.0, 10.0, OverlayScale::Signed, 1.0), blue) << "clamped";
+    EXPECT_EQ(OverlaySegmentColour(0.0, 10.0, OverlayScale::Signed, 1.0), cyan);
+    const TColour small = OverlaySegmentColour(0.1, 10.0, OverlayScale::Signed, 1.0);
+    EXPECT_EQ(small.red, 0xFFFF) << "yellowish";
+    EXPECT_GT(small.green, 0xF000);
+    EXPECT_EQ(OverlaySegmentColour(-10.0, 10.0, OverlayScale::Absolute, 1.0), red) << "by magnitude";
+    EXPECT_EQ(OverlaySegmentColour(0.0, 10.0, OverlayScale::Absolute, 1.0), blue);
+    EXPECT_EQ(OverlaySegmentColour(5.0, 0.0, OverlayScale::Absolute, 1.0), blue) << "no range: the zero colour";
+}
+
+TEST_F(PlotWindow, ReactionArrowsLeaveOutValuesOfAHundredthOrLess) {
+    const double reactions[6] = {0.01, -0.0101, -0.01, 0.0, 0.0, 0.0};
+    double value = 0.0, size = 0.0;
+    TPoint3D w;
+    EXPECT_FALSE(ReactionArrowVector(drawing, 1, 1, reactions, value, w, size));
+    EXPECT_FALSE(ReactionArrowVector(drawing, 1, 3, reactions, value, w, size));
+    ASSERT_TRUE(ReactionArrowVector(drawing, 1, 2, reactions, value, w, size));
+    EXPECT_LT(w.y, 0.0);
+    EXPECT_EQ(w.x, 0.0);
+    // The family's largest reaction draws half the longest member long.
+    const double largest[6] = {0.0, store.Family(0).largestReactionForce, 0.0, 0.0, 0.0, 0.0};
+    ASSERT_TRUE(ReactionArrowVector(drawing, 1, 2, largest, value, w, size));
+    EXPECT_NEAR(w.y, 0.5 * model.LongestMemberLength(), 1e-9);
+}
+
+TEST_F(PlotWindow, HoverTextsShowDisplacementsOrRotationsAndReactions) {
+    EXPECT_EQ(PlotJointText(drawing, 2, "Joint 2", false), "Joint 2") << "only with Deflection shown";
+    plot.ShownDiagramKind = kDeflectionDiagram;
+    const std::string moves = PlotJointText(drawing, 2, "Joint 2", false);
+    const double dx = Displacement(1, 2, 1);
+    EXPECT_EQ(moves.rfind("Joint 2, dx=" + FormatDeflection(dx) + " " + DeflectionUnitText() + ", dy=", 0), 0u)
+        << moves;
+    EXPECT_NE(moves.find(", dz="), std::string::npos);
+    const std::string turns = PlotJointText(drawing, 2, "Joint 2", true);
+    EXPECT_NE(turns.find(", øx=" + FormatRotation(0.0) + " " + RotationUnitText()), std::string::npos) << turns;
+    EXPECT_NE(turns.find(", øz="), std::string::npos);
+
+    flags.forceReactions = 1;
+    flags.momentReactions = 1;
+    const std::string reactions = ReactionHoverText(drawing, 1, "Joint 1", false);
+    EXPECT_EQ(reactions, "Joint 1, Rx=" + FormatForce(Reaction(1, 1, 1)) + " " + ForceUnitText() +
+                             ", Ry=" + FormatForce(Reaction(1, 1, 2)) + " " + ForceUnitText())
+        << "no Rz or moments: a pinned base in a plane frame";
+}
+
+class PlotSettings : public PortalPlotFixture {
+protected:
+    void TearDown() override {
+        DeleteProfileSection(kSection);
+        PortalPlotFixture::TearDown();
+    }
+    const std::string kSection = "Settings\\Plot Window Test";
+};
+
+TEST_F(PlotSettings, SaveAndLoadKeepEveryValue) {
+    plot.PlotPrecision = 15;
+    plot.PlotLineThickness = 2;
+    plot.DiagramColours[4] = {0x1200, 0x3400, 0x5600, 1};
+    plot.Overlay.Set(6, nullptr);
+    SavePlotSettings(plot, kSection);
+    TPlotState loaded;
+    LoadPlotSettings(loaded, kSection, nullptr);
+    EXPECT_EQ(loaded.PlotPrecision, 15);
+    EXPECT_EQ(loaded.PlotLineThickness, 2);
+    EXPECT_EQ(loaded.DiagramColours[4], plot.DiagramColours[4]);
+    EXPECT_EQ(loaded.Overlay.Component(), 6);
+}
+
+TEST_F(PlotSettings, ColoursNeedVersionOneAndExactlyTwoHundredBytes) {
+    SavePlotSettings(plot, kSection);
+    const TColour mine{0x4200, 0, 0, 0};
+    struct Case {
+        int version;
+        std::size_t bytes;
+        bool taken;
+    } cases[] = {{1, 200, true}, {2, 200, false}, {1, 199, false}, {1, 201, false}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> block(c.bytes, 0);
+        block[1] = 0x42;  // kind 1's red, low byte first
+        ASSERT_TRUE(WriteProfileBinary(kSection, "Color", block.data(), block.size()));
+        ASSERT_TRUE(WriteProfileInteger(kSection, "Color_Version", static_cast<int16_t>(c.version)));
+        TPlotState loaded;
+        loaded.DiagramColours[0] = {1, 2, 3, 0};
+        LoadPlotSettings(loaded, kSection, nullptr);
+        EXPECT_EQ(loaded.DiagramColours[0] == mine, c.taken) << c.version << " " << c.bytes;
+    }
+}
+
+TEST_F(PlotSettings, ValuesTheWindowCannotShowKeepTheCurrentOnes) {
+    ASSERT_TRUE(WriteProfileInteger(kSection, "Precision", 5));
+    ASSERT_TRUE(WriteProfileInteger(kSection, "Thickness", 9));
+    ASSERT_TRUE(WriteProfileInteger(kSection, "Overlay Action", 99));
+    TPlotState loaded;
+    LoadPlotSettings(loaded, kSection, nullptr);
+    EXPECT_EQ(loaded.PlotPrecision, 7);
+    EXPECT_EQ(loaded.PlotLineThickness, 3);
+    EXPECT_EQ(loaded.Overlay.Component(), 0);
+    DeleteProfileSection(kSection);
+    LoadPlotSettings(loaded, kSection, nullptr);
+    EXPECT_EQ(loaded.PlotLineThickness, 3) << "an absent value keeps the default, not 0";
+    EXPECT_EQ(loaded.PlotPrecision, 7);
+}
+
+}  // namespace
+}  // namespace bw
