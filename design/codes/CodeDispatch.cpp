@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kIndent = 8;
 constexpr int kOtherItem = 54;
+constexpr int kNotDesignedItem = 2;
 constexpr int kGradesPerStandard = 100;
 constexpr double kToleranceWithStandards = 0.0001;
 constexpr double kToleranceWithoutStandards = 0.00001;
@@ -170,7 +171,7 @@ std::string TCodeDispatch::GetMemberSectionName(int entry) const {
 std::string TCodeDispatch::GetMemberDesignedSectionName(int entry) const {
     const TDesignRecord record = model_.CopyMemberDesignRecord(sections_, entry);
     if (!TestBit32(record.DesignFlags, 0) || !HasSection(record.BestSection))
-        return GetStrMenuText(lists::ReportTexts, kOtherItem + 1);
+        return GetStrMenuText(lists::DesignCheckWords, kNotDesignedItem);
     return SectionName(sections_, record.BestSection);
 }
 
