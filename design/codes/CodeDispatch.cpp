@@ -78,8 +78,9 @@ int TCodeDispatch::ClearDesignResults(int entry, int kind) {
 
 int TCodeDispatch::ResetDesignData(int code, bool rebuild) {
     SetDesignCode(model_, code);
-    int ok = ResizeDesignResults(model_.DesignEntries.Count());
-    if (model_.DesignDataOn != 0) model_.DesignData.RefreshAll(sections_);
+    // The derived state is the entry list; the records keep what the user gave them.
+    model_.DesignEntries.Build(model_.Members, model_.DesignMembers);
+    int ok = ResizeDesignResults(model_.Members.Count());
     if (rebuild) {
         if (model_.DesignDataOn == 0 && model_.EnableDesignData(1) == 0) ok = 0;
         for (int k = 1; k <= model_.DesignEntries.Count(); ++k) {

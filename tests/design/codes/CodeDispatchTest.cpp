@@ -231,7 +231,9 @@ TEST_F(CodeDispatchTest, ResettingTheDesignDataForACode) {
     model.LoadCases.Case(2).AllowableStressFactor = 1.33;
     Record()->Efficiency[3] = 70;
     Record()->RecordedChecks = 1u << 3;
+    Record()->Kx = 0.7f;
     EXPECT_EQ(dispatch.ResetDesignData(DesignCode::User, false), 1);
+    EXPECT_EQ(Record()->Kx, 0.7f) << "what the user gave the record stays";
     EXPECT_EQ(GetDesignCode(model), DesignCode::User);
     EXPECT_EQ(Record()->Efficiency[3], 0);
     EXPECT_EQ(Record()->RecordedChecks, 0u);
