@@ -65,6 +65,46 @@ struct TCholmodState {
 
 namespace {
 
+// Factor operations under AMD above which METIS is tried as well (its ordering then costs
+// a few per cent of the factorisation), and operations per equation above which nested
+// dissection is too: a tall building frame, whose fill is one storey wide, stays below;
+// a cube-like one lies several times above, where dissection halves AMD's operations.
+constexpr double kMetisTrialOperations = 2e10;
+constexpr double kDissectionTrialOperations = 1.5e6;
+
+// AMD costs little and suits tall frames. Where its factor is costly, METIS (flat frames)
+// and, costlier still per equation, nested dissection (cube-like ones) are tried too; the
+// factor with the fewest operations is kept.
+int ChooseOrdering(TCholmodState& s, cholmod_sparse& a, int equations) {
+    cholmod_common& c = s.common;
+    c.nmethods = 1;
+    const auto analyse = [&](int ordering, double& operations) {
+        c.method[0].ordering = ordering;
+        cholmod_factor* factor = cholmod_analyze(&a, &c);
+        operations = c.fl;
+        return factor;
+    };
+    double best = 0.0;
+    s.factor = analyse(CHOLMOD_AMD, best);
+    if (!s.factor) return kErrorOutOfMemory;
+    const double n = static_cast<double>(equations);
+    const double amd = best;
+    for (const auto& [ordering, worth] : {std::pair{CHOLMOD_METIS, amd > kMetisTrialOperations},
+                                          std::pair{CHOLMOD_NESDIS, amd > kDissectionTrialOperations * n}}) {
+        if (!worth) continue;
+        double operations = 0.0;
+        cholmod_factor* other = analyse(ordering, operations);
+        if (!other) return kErrorOutOfMemory;
+        if (operations < best) {
+            std::swap(s.factor, other);
+            best = operations;
+        }
+        cholmod_free_factor(&other, &c);
+    }
+    c.fl = best;
+    return kSolverOk;
+}
+
 bool AllFinite(std::span<const double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
@@ -241,13 +281,7 @@ int TSparseCholesky::Analyse() {
     c.final_ll = 1;
     TSparsePattern& p = *pattern_;
     if (p.order.empty()) {
-        // The best of three orderings by the factor's size: AMD suits tall frames, nested
-        // dissection flat and cube-like ones.
-        c.nmethods = 3;
-        c.method[0].ordering = CHOLMOD_AMD;
-        c.method[1].ordering = CHOLMOD_METIS;
-        c.method[2].ordering = CHOLMOD_NESDIS;
-        s.factor = cholmod_analyze(&a, &c);
+        if (const int code = ChooseOrdering(s, a, p.n); code != kSolverOk) return code;
     } else {
         // Every matrix of the structure takes the ordering found for the first.
         c.nmethods = 1;
