@@ -1,0 +1,143 @@
+// Check kinds 10 and 11: axial force with bending, by the interaction equations, with the
+// moment coefficients Cmx and Cmy worked out where the design data leave them to the check.
+#include <cmath>
+#include <numbers>
+
+#include "design/codes/asd/AsdAllowables.h"
+#include "design/codes/asd/AsdChecks.h"
+#include "design/codes/asd/AsdResultKinds.h"
+#include "model/design/DesignData.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double kPiSquared = std::numbers::pi * std::numbers::pi;
+constexpr double kTwelveOverTwentyThree = 0.5217391304347826;
+constexpr double kSmallAxialRatio = 0.15;
+constexpr int kSwayFrame = 1;
+
+std::string S(double v) { return StressText(v); }
+std::string N(double v) { return NumberText(v); }
+
+double Magnitude(float v) { return std::fabs(static_cast<double>(v)); }
+
+// One term of an interaction sum: nothing when there is no stress, past any limit when
+// the allowable is not above 0 or no number.
+double Term(double actual, double allowable) {
+    if (actual == 0.0) return 0.0;
+    if (!(allowable > 0.0) || !std::isfinite(allowable)) return HUGE_VAL;
+    return actual / allowable;
+}
+
+// fb amplified by Cm / (1 - fa/F'e), over Fb: past any limit at or above the Euler stress.
+double AmplifiedTerm(double cm, double fb, double fa, double fe, double allowable) {
+    if (cm * fb == 0.0) return 0.0;
+    const double amplification = 1.0 - fa / fe;
+    if (!(amplification > 0.0)) return HUGE_VAL;
+    return Term(cm * fb / amplification, allowable);
+}
+
+struct TAxis {
+    bool major;
+    int dof;          // end-release degree of freedom
+    int end1, end2;   // end actions of the moment
+    int swayRow, pinnedRow, restrainedRow, gradientRow, zeroRow;
+};
+constexpr TAxis kAxisX{true, 6, 6, 12, 191, 193, 195, 181, AsdRow::ZeroEndMomentsX};
+constexpr TAxis kAxisY{false, 5, 5, 11, 192, 194, 196, 182, AsdRow::ZeroEndMomentsY};
+
+double WorkOutCm(TAsdCheck& c, const TAxis& axis) {
+    TAsdLog& log = c.Log;
+    if (c.Data.FrameType() == kSwayFrame) {
+        log.DetailedRow(axis.swayRow, {});
+        return 0.85;
+    }
+    if (c.Data.HasTransverseLoad(axis.major)) {
+        const bool pinned = c.Data.BothEndsReleased(axis.dof);
+        log.DetailedRow(pinned ? axis.pinnedRow : axis.restrainedRow, {});
+        return pinned ? 1.0 : 0.85;
+    }
+    double m1 = 0.0, m2 = 0.0;
+    AsdEndMoments(-c.Data.EndAction(axis.end1), -c.Data.EndAction(axis.end2), m1, m2);
+    // No end moments leave no gradient to count on.
+    if (!IsNonZero(m2)) {
+        log.DetailedRow(axis.zeroRow, {});
+        return 1.0;
+    }
+    const double cm = 0.6 - 0.4 * (m1 / m2);
+    log.DetailedRow(axis.gradientRow, {MomentText(m1), MomentText(m2), N(cm)});
+    return cm;
+}
+
+// A given (negative) coefficient is used as its magnitude; otherwise it is worked out.
+// Either way the record holds the value used.
+void SetCm(TAsdCheck& c, float& field, const TAxis& axis) {
+    field = field < 0.0f ? std::fabs(field) : static_cast<float>(WorkOutCm(c, axis));
+}
+
+double EulerStress(double e, double k, double l, double r) {
+    const double slenderness = k * l / r;
+    return kPiSquared * e * kTwelveOverTwentyThree / (slenderness * slenderness);
+}
+
+}  // namespace
+
+void CheckASDBendingTension(TAsdCheck& c) {
+    const double f = c.Data.StressFactor();
+    const AllowableStresses& a = c.Allowable;
+    const double fbx = Magnitude(c.Data.Extremes(AsdResult::MajorTensileBending).max);
+    const double fby = Magnitude(c.Data.Extremes(AsdResult::MinorTensileBending).max);
+    const double ft = Magnitude(c.Data.Extremes(AsdResult::TensileAxialStress).min);
+    const double ftn = NetAreaStress(c.Record, c.Section, ft);
+    const bool net = Term(ftn, a.FtNet) >= Term(ft, a.FtGross);
+    const double fa = net ? ftn : ft;
+    const double allowableFt = f * (net ? a.FtNet : a.FtGross);
+    const double fbxAllowable = f * a.FbxTension, fbyAllowable = f * a.FbyTension;
+    const double ratio = Term(fa, allowableFt) + Term(fby, fbyAllowable) + Term(fbx, fbxAllowable);
+    c.Verdict(AsdKind::BendingTension, 171, 172,
+              {S(fa), S(allowableFt), S(fbx), S(fbxAllowable), S(fby), S(fbyAllowable), N(ratio)}, AsdPercent(ratio),
+              !(ratio <= 1.0));
+}
+
+void CheckASDBendingCompression(TAsdCheck& c) {
+    const double f = c.Data.StressFactor();
+    const AllowableStresses& a = c.Allowable;
+    TDesignRecord& d = c.Record;
+    const double fa = Magnitude(c.Data.Extremes(AsdResult::CompressiveAxialStress).max);
+    const double fbx = Magnitude(c.Data.Extremes(AsdResult::MajorCompressiveBending).max);
+    const double fby = Magnitude(c.Data.Extremes(AsdResult::MinorCompressiveBending).max);
+    const double fA = f * a.Fa, fBx = f * a.FbxCompression, fBy = f * a.FbyCompression;
+    const double axial = Term(fa, fA);
+    const auto verdict = [&](int failRow, std::initializer_list<std::string> args, double ratio) {
+        const int percent = AsdPercent(ratio);
+        c.Verdict(AsdKind::BendingCompression, failRow, failRow + 1, args, percent, percent > 100);
+    };
+    if (axial <= kSmallAxialRatio) {
+        c.Log.Row(190, {S(fa), S(fA), N(axial)});
+        const double ratio = Term(fby, fBy) + Term(fbx, fBx) + axial;
+        verdict(179, {S(fa), S(fA), S(fbx), S(fBx), S(fby), S(fBy), N(ratio)}, ratio);
+        return;
+    }
+    const float cmx0 = d.Cmx, cmy0 = d.Cmy;
+    SetCm(c, d.Cmx, kAxisX);
+    SetCm(c, d.Cmy, kAxisY);
+    const TAsdSection& s = c.Section;
+    const double fex = EulerStress(s.E, d.Kx, d.Lbx, s.Rx);
+    c.Log.DetailedRow(183, {S(s.E), N(d.Kx), DeflectionText(d.Lbx), DeflectionText(s.Rx), S(fex)});
+    const double fey = EulerStress(s.E, d.Ky, d.Lby, s.Ry);
+    c.Log.DetailedRow(184, {S(s.E), N(d.Ky), DeflectionText(d.Lby), DeflectionText(s.Ry), S(fey)});
+    c.Log.Row(185, {S(fa), S(fA), N(axial)});
+    const double major = AmplifiedTerm(d.Cmx, fbx, fa, fex, fBx);
+    c.Log.Row(186, {N(d.Cmx), S(fbx), S(fa), S(fex), S(fBx), N(major)});
+    const double minor = AmplifiedTerm(d.Cmy, fby, fa, fey, fBy);
+    c.Log.Row(187, {N(d.Cmy), S(fby), S(fa), S(fey), S(fBy), N(minor)});
+    const double sum = axial + major + minor;
+    verdict(188, {N(axial), N(major), N(minor), N(sum)}, sum);
+    const double yieldRatio = Term(fa, 0.6 * d.Fy * f) + (Term(fbx, fBx) + Term(fby, fBy));
+    verdict(197, {S(fa), S(d.Fy), S(fbx), S(fBx), S(fby), S(fBy), N(yieldRatio)}, yieldRatio);
+    if (cmx0 < 0.0f) d.Cmx = cmx0;
+    if (cmy0 < 0.0f) d.Cmy = cmy0;
+}
+
+}  // namespace bw

@@ -1,0 +1,73 @@
+#pragma once
+// What the allowable-stress set-up and checks share: the section values they read, the
+// rows they write into the calculation log, and the rounding of a utilisation.
+#include <initializer_list>
+#include <string>
+
+#include "report/CalcLog.h"
+#include "sections/SectionRef.h"
+
+namespace bw {
+
+class TSectionLibrary;
+
+// The section of an entry's design record, SI units; shape 0 when the record names none.
+struct TAsdSection {
+    int Shape = 0;
+    double A = 0.0, E = 0.0, D = 0.0, B = 0.0, Tf = 0.0, Tw = 0.0;
+    double Rx = 0.0, Ry = 0.0, Rz = 0.0;
+};
+TAsdSection AsdSectionOf(const TSectionLibrary& sections, SectionRef ref);
+
+// Row numbers of the result rows of the set-up and the checks (text 10127 + row) that
+// this program adds to the code's own.
+namespace AsdRow {
+constexpr int SlenderFlange = 204;
+constexpr int ZeroEndMomentsX = 205;
+constexpr int ZeroEndMomentsY = 206;
+}  // namespace AsdRow
+
+// Items of the code's log texts.
+namespace AsdText {
+constexpr int MajorAxis = 1;
+constexpr int MinorAxis = 2;
+constexpr int TensileBending = 3;
+constexpr int CompressiveBending = 4;
+constexpr int UndefinedAllowable = 5;
+}  // namespace AsdText
+
+// A larger utilisation than any record can hold; also the value of one that is no number.
+constexpr int kAsdMaxPercent = 32767;
+
+// The ratio times 100 rounded half away from zero; kAsdMaxPercent for a ratio that is no
+// finite number or too large to hold.
+int AsdPercent(double ratio);
+
+// The rows of one entry: formula rows without a verdict, written when the log is on
+// (Row) or detailed (DetailedRow), headings and plain lines.
+class TAsdLog {
+public:
+    TAsdLog(TCalcLog& log, int entry) : log_(log), entry_(entry) {}
+
+    bool On() const { return log_.IsLogOn(); }
+    bool Detailed() const { return log_.IsLogDetailed(); }
+    int Entry() const { return entry_; }
+    TCalcLog& Log() { return log_; }
+
+    void Row(int row, std::initializer_list<std::string> args);
+    void DetailedRow(int row, std::initializer_list<std::string> args);
+    // The verdict: the failing or the passing row, with the utilisation.
+    void Verdict(int row, std::initializer_list<std::string> args, int percent, bool failed);
+    void Heading(int item);
+    void Line(int item);
+    void Caution(int item);
+
+private:
+    TCalcLog& log_;
+    int entry_;
+};
+
+// The stress unit's name, for the rows that end with it.
+std::string AsdStressUnit();
+
+}  // namespace bw
