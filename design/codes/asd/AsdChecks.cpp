@@ -39,7 +39,7 @@ bool TAsdCheck::Verdict(int kind, int failRow, int passRow, std::initializer_lis
                         bool failed) {
     Log.Verdict(failed ? failRow : passRow, args, percent, failed);
     if (failed) Record.CheckFailed = 1;
-    Record.UpdateGoverning(kind, percent, Key.subKind, Key.index, StaticCases);
+    if (Update) Update(kind, percent);
     return failed;
 }
 

@@ -3,10 +3,11 @@
 // stresses, deflections and slenderness against the allowable values of the set-up (times
 // the load case's allowable stress factor) or the fixed limits, each verdict a result row,
 // a failure marked in the design record and the largest utilisation kept per kind.
+#include <functional>
+
 #include "design/codes/asd/AllowableStressStore.h"
 #include "design/codes/asd/AsdCaseData.h"
 #include "design/codes/asd/AsdMember.h"
-#include "mechanics/results/ResultKey.h"
 
 namespace bw {
 
@@ -36,8 +37,8 @@ struct TAsdCheck {
     const AllowableStresses& Allowable;
     TAsdCaseData& Data;
     TAsdLog& Log;
-    ResultKey Key;
-    int StaticCases = 0;  // numbering of the governing cases of nonlinear results
+    // Keeps the utilisation of a kind for the load case when it is the largest so far.
+    std::function<void(int kind, int percent)> Update;
 
     // Writes the verdict and keeps the utilisation of the kind; true when it failed.
     bool Verdict(int kind, int failRow, int passRow, std::initializer_list<std::string> args, int percent,

@@ -55,22 +55,29 @@ TEST_F(AsdSetUpTest, ShearByWebSlenderness) {
     // Cv = 190/100 sqrt(9.34/36); a/h = 0.5 cut to 0.4 Fy; a stocky web 0.4 Fy.
     const struct {
         double tw, a, fv;
-        const char* row;
     } rows[] = {
-        {0.15, 0.0, 36 * 0.6675 / 2.89, "k v=5.34+"},
-        {0.15, 15.0, 36 * 1.9 * std::sqrt(9.34 / 36) / 2.89, "k v=4+5.34/(a/h)^2=4+5.34/(0.381/0.381)^2=9.34"},
-        {0.15, 7.5, 14.4, "F v > 0.4*F y"},
-        {0.5, 0.0, 14.4, "h/t =0.381/0.0127"},
+        {0.15, 0.0, 36 * 0.6675 / 2.89},
+        {0.15, 15.0, 36 * 1.9 * std::sqrt(9.34 / 36) / 2.89},
+        {0.15, 7.5, 14.4},
+        {0.5, 0.0, 14.4},
     };
     for (const auto& row : rows) {
-        sink.Clear();
         TDesignRecord r = A36Record();
         r.StiffenerSpacing = static_cast<float>(row.a * kInch);
         TAsdSection s = InchSection(kShapeISection, 8, 16, 0.5, row.tw);
+        // Flanges of no thickness leave a clear web of the held spacing: a/h comes out exact.
+        if (row.a > 0) {
+            s.Tf = 0;
+            s.D = static_cast<double>(r.StiffenerSpacing) * (15 / row.a);
+        }
         AllowableStresses a;
         ComputeAllowableShear(r, s, a, asdLog);
         EXPECT_NEAR(InPa(a.Fv), row.fv, 0.002) << row.tw << " " << row.a;
     }
+    EXPECT_NEAR(36 * 0.6675 / 2.89, 8.315, 5e-4);
+    EXPECT_TRUE(Logged("a/h=381/381=1 ≤ 1 ∴ kv=4+5.34/(a/h)^2=4+5.34/(381/381)^2=9.34")) << Text();
+    EXPECT_TRUE(Logged("Fv > 0.4∗Fy ∴ Fv=0.4∗Fy"));
+    EXPECT_EQ(CountOf("kv=5.34+4"), 0);
 }
 
 TEST_F(AsdSetUpTest, StrengthsFromTheGradeAndAllowableTension) {
@@ -153,6 +160,10 @@ TEST_F(AsdSetUpTest, CompactAndNoncompactShapesBracedWithinLc) {
         {"compact I of Fy 100 ksi", kShapeISection, 8, 6, 0.5, {60, 60, 60, 60}},
         {"compact channel", kShapeChannel, 1, 4, 0.5, {21.6, 21.6, 21.6, 21.6}},
         {"noncompact channel", kShapeChannel, 1, 6, 0.5, {21.6, 21.6, 21.6, 21.6}},
+        {"welded noncompact I, h/t 100", kShapeISection, -1, 11, 0.5,
+         {36 * (0.79 - 0.002 * 11 * 6 / std::sqrt(4.05 / std::pow(100.0, 0.46))),
+          36 * (0.79 - 0.002 * 11 * 6 / std::sqrt(4.05 / std::pow(100.0, 0.46))), 36 * (1.075 - 0.005 * 11 * 6),
+          36 * (1.075 - 0.005 * 11 * 6)}},
         {"noncompact I", kShapeISection, 1, 12, 0.5,
          {36 * (0.79 - 0.002 * 12 * 6), 36 * (0.79 - 0.002 * 12 * 6), 36 * (1.075 - 0.005 * 12 * 6),
           36 * (1.075 - 0.005 * 12 * 6)},
@@ -160,8 +171,10 @@ TEST_F(AsdSetUpTest, CompactAndNoncompactShapesBracedWithinLc) {
     };
     for (const auto& row : rows) {
         TDesignRecord r = A36Record();
-        r.SteelGrade = static_cast<int16_t>(row.grade);
-        const TAsdSection s = InchSection(row.shape, row.b, 16, row.tf);
+        // Grade -1: A36 welded, its 15 in web 0.15 in thick.
+        r.SteelGrade = static_cast<int16_t>(std::max(row.grade, 1));
+        if (row.grade < 0) r.Fabrication = 4;
+        const TAsdSection s = InchSection(row.shape, row.b, 16, row.tf, row.grade < 0 ? 0.15 : 0.3);
         ApplyAsdGrade(r);
         AllowableStresses a;
         ComputeAllowableBending(r, s, {}, a, asdLog);
@@ -295,6 +308,7 @@ TEST_F(AsdSetUpTest, BoxesTubesBarsAndOtherShapes) {
         {"compact RHS", kShapeRHS, 12, 20, 0.5, 0.5, 0.66, 0.66},
         {"RHS deeper than 6 B", kShapeRHS, 3, 20, 0.25, 0.25, 0.6, 0.6},
         {"RHS flange over twice the web", kShapeRHS, 12, 20, 0.5, 0.2, 0.6, 0.6},
+        {"RHS braced beyond its length limit", kShapeRHS, 12, 20, 0.5, 0.5, 0.6, 0.6},
         {"compact tube", kShapeTube, 0, 10, 0.25, 0.25, 0.66, 0.66},
         {"round bar", kShapeRoundBar, 0, 2, 1, 1, 0.66, 0.75},
         {"equal angle", kShapeEqualAngle, 4, 4, 0.5, 0.5, 0.6, 0.6},
@@ -304,6 +318,8 @@ TEST_F(AsdSetUpTest, BoxesTubesBarsAndOtherShapes) {
     for (const auto& row : rows) {
         sink.Clear();
         TDesignRecord r = A36Record();
+        // The limit of a box without end moments: max(1950 (B - 3 tf), 1200 B) / Fy = 600 in.
+        if (std::string(row.what).find("beyond") != std::string::npos) r.Lby = static_cast<float>(601 * kInch);
         AllowableStresses a;
         ComputeAllowableBending(r, InchSection(row.shape, row.b, row.d, row.tf, row.tw), {}, a, asdLog);
         const TBending b = InKsi(a);

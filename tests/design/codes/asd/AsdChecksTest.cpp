@@ -18,7 +18,10 @@ protected:
         record = A36Record();
         section = InchSection(kShapeTube);
     }
-    TAsdCheck Check() { return TAsdCheck{record, section, allowable, data, asdLog, {0, 0, 2}, 3}; }
+    TAsdCheck Check() {
+        return TAsdCheck{record, section, allowable, data, asdLog,
+                         [this](int kind, int percent) { record.UpdateGoverning(kind, percent, 0, 2, 3); }};
+    }
     void Run(int kind) {
         TAsdCheck c = Check();
         CheckASDKind(c, kind);

@@ -27,7 +27,8 @@ protected:
     }
     void Axial(double fa) { data.SetMax(AsdResult::CompressiveAxialStress, -Ksi(fa)); }
     void Run(int kind) {
-        TAsdCheck c{record, section, allowable, data, asdLog, {0, 0, 1}, 1};
+        TAsdCheck c{record, section, allowable, data, asdLog,
+                    [this](int kind, int percent) { record.UpdateGoverning(kind, percent, 0, 1, 1); }};
         CheckASDKind(c, kind);
     }
     int Efficiency(int kind) const { return record.Efficiency[static_cast<std::size_t>(kind)]; }
@@ -49,6 +50,16 @@ TEST_F(AsdCombinedTest, BothInteractionEquationsOfALargeAxialLoad) {
     EXPECT_EQ(Efficiency(AsdKind::BendingCompression), 128);
     EXPECT_EQ(record.CheckFailed, 1);
     EXPECT_FLOAT_EQ(record.Cmx, -0.85f);
+}
+
+TEST_F(AsdCombinedTest, PassingEquationsReadLessOrEqualOne) {
+    // fbx 1 ksi: H1-1 = 0.667 + 0.85 / 16.5 = 0.718, H1-2 = 0.463 + 0.045 = 0.508.
+    record.Cmx = -0.85f;
+    data.SetMax(AsdResult::MajorCompressiveBending, Ksi(1));
+    Run(AsdKind::BendingCompression);
+    EXPECT_TRUE(Logged("=0.667+0.052+0=0.718 ≤ 1 OK 28% under")) << Text();
+    EXPECT_TRUE(Logged("=0.508 ≤ 1 OK 49% under"));
+    EXPECT_EQ(record.CheckFailed, 0);
 }
 
 TEST_F(AsdCombinedTest, SmallAxialLoadTakesTheSimpleSum) {
