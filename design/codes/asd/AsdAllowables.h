@@ -3,7 +3,7 @@
 // grade, then the allowable tension, shear, axial compression and bending stresses, each
 // written into the entry's record with its derivation in the log. Formulas written in ksi
 // are evaluated in pascals with each constant converted where it is used.
-#include "design/codes/asd/AllowableStressStore.h"
+#include "design/codes/asd/AllowableStresses.h"
 #include "design/codes/asd/AsdMember.h"
 
 namespace bw {

@@ -5,6 +5,7 @@
 
 #include "core/units/UnitConversion.h"
 #include "design/DesignHelpers.h"
+#include "design/codes/Utilisation.h"
 #include "design/codes/asd/AsdResultKinds.h"
 #include "model/design/DesignData.h"
 #include "sections/SectionLibrary.h"
@@ -26,8 +27,6 @@ std::string S(double v) { return StressText(v); }
 std::string N(double v) { return NumberText(v); }
 std::string Dim(double v) { return DeflectionText(v); }
 
-bool Usable(double allowable) { return std::isfinite(allowable) && allowable > 0.0; }
-
 double Magnitude(float v) { return std::fabs(static_cast<double>(v)); }
 
 // 760 / sqrt(Fb) with Fb in ksi.
@@ -44,15 +43,9 @@ bool TAsdCheck::Verdict(int kind, int failRow, int passRow, std::initializer_lis
 }
 
 bool TAsdCheck::StressVerdict(int kind, int failRow, int passRow, double actual, double allowable) {
-    int percent = kAsdMaxPercent;
-    bool failed = true;
-    if (Usable(allowable) && std::isfinite(actual)) {
-        percent = AsdPercent(actual / allowable);
-        failed = percent > 100;
-    } else {
-        Log.Caution(AsdText::UndefinedAllowable);
-    }
-    return Verdict(kind, failRow, passRow, {S(actual), S(allowable)}, percent, failed);
+    const TUtilisation u = UtilisationOf(actual, allowable);
+    if (!u.Defined) Log.Caution(AsdText::UndefinedAllowable);
+    return Verdict(kind, failRow, passRow, {S(actual), S(allowable)}, u.Percent, u.Failed);
 }
 
 double SlenderWebAllowable(const TDesignRecord& record, const TAsdSection& s, double fb) {
@@ -112,7 +105,7 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
     const double start = e.first;
     const double delta = std::max(std::fabs(e.max - start), std::fabs(e.min - start));
     const double length = c.Data.MemberLength();
-    int percent = kAsdMaxPercent;
+    int percent = kMaxUtilisationPercent;
     if (length > 0.0) {
         // A deflection past twice the length would round the divisor to 0: one is the least.
         const double n = delta / length < kLeastDeflection ? kLeastDivisor : std::max(std::round(length / delta), 1.0);
@@ -160,7 +153,7 @@ void CheckASDSway(TAsdCheck& c) {
     const TPoint3D t = c.Data.EndTranslation(upper);
     const double sway = std::sqrt(t.x * t.x + t.z * t.z);
     const double limit = height * kOneOver300;
-    int percent = sway < kNoSway ? 0 : kAsdMaxPercent;
+    int percent = sway < kNoSway ? 0 : kMaxUtilisationPercent;
     if (limit > 0.0) percent = AsdPercent(sway / limit);
     c.Verdict(AsdKind::Sway, 177, 178, {N(kLimitDivisor), Dim(sway), Dim(height), Dim(limit), DeflectionUnitText()},
               percent, percent > 100);

@@ -5,7 +5,7 @@
 // a failure marked in the design record and the largest utilisation kept per kind.
 #include <functional>
 
-#include "design/codes/asd/AllowableStressStore.h"
+#include "design/codes/asd/AllowableStresses.h"
 #include "design/codes/asd/AsdCaseData.h"
 #include "design/codes/asd/AsdMember.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
+#include "design/codes/Utilisation.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
@@ -39,11 +40,7 @@ TAsdSection AsdSectionOf(const TSectionLibrary& sections, SectionRef ref) {
     return s;
 }
 
-int AsdPercent(double ratio) {
-    const double percent = std::round(std::fabs(ratio) * 100.0);
-    if (!std::isfinite(percent) || percent >= kAsdMaxPercent) return kAsdMaxPercent;
-    return static_cast<int>(percent);
-}
+int AsdPercent(double ratio) { return RoundPercent(std::fabs(ratio) * 100.0); }
 
 void TAsdLog::Row(int row, std::initializer_list<std::string> args) {
     if (!On()) return;

@@ -36,11 +36,7 @@ constexpr int CompressiveBending = 4;
 constexpr int UndefinedAllowable = 5;
 }  // namespace AsdText
 
-// A larger utilisation than any record can hold; also the value of one that is no number.
-constexpr int kAsdMaxPercent = 32767;
-
-// The ratio times 100 rounded half away from zero; kAsdMaxPercent for a ratio that is no
-// finite number or too large to hold.
+// The ratio times 100, rounded as every code rounds its utilisations.
 int AsdPercent(double ratio);
 
 // The rows of one entry: formula rows without a verdict, written when the log is on

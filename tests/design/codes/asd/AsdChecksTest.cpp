@@ -3,6 +3,7 @@
 // the slender web, and the refusal to pass what cannot be measured.
 #include <cmath>
 
+#include "design/codes/Utilisation.h"
 #include "design/codes/asd/AsdChecks.h"
 #include "design/codes/asd/AsdResultKinds.h"
 #include "tests/design/codes/asd/AsdFixture.h"
@@ -155,7 +156,7 @@ TEST_F(AsdChecksTest, SwayOfTheUpperEndAgainstItsHeightOver300) {
         {"equal heights take end 2", {0, 3, 0}, {5, 3, 0}, 0, {0.5, 0, 0}, {0.005, 0, 0}, 50},
         {"heights from the base", {0, 10, 0}, {0, 13, 0}, 10, {0, 0, 0}, {0.01, 0, 0}, 100},
         {"no height, no sway", {0, 0, 0}, {5, 0, 0}, 0, {0, 0, 0}, {0, 0, 0}, 0},
-        {"no height, a sway", {0, 0, 0}, {5, 0, 0}, 0, {0, 0, 0}, {0.001, 0, 0}, kAsdMaxPercent},
+        {"no height, a sway", {0, 0, 0}, {5, 0, 0}, 0, {0, 0, 0}, {0.001, 0, 0}, kMaxUtilisationPercent},
     };
     for (const auto& row : rows) {
         record = A36Record();
@@ -177,7 +178,7 @@ TEST_F(AsdChecksTest, AnAllowableThatIsZeroOrNoNumberFails) {
         data.SetMax(AsdResult::CompressiveAxialStress, 0.0);
         Run(AsdKind::Compression);
         EXPECT_EQ(record.CheckFailed, 1) << fa;
-        EXPECT_EQ(Efficiency(AsdKind::Compression), kAsdMaxPercent) << fa;
+        EXPECT_EQ(Efficiency(AsdKind::Compression), kMaxUtilisationPercent) << fa;
     }
     EXPECT_TRUE(Logged("The allowable stress is zero or not a number: the check fails"));
 }

@@ -3,6 +3,7 @@
 // coefficients kept, and the tension form's own pass limit.
 #include <cmath>
 
+#include "design/codes/Utilisation.h"
 #include "design/codes/asd/AsdChecks.h"
 #include "design/codes/asd/AsdResultKinds.h"
 #include "tests/design/codes/asd/AsdFixture.h"
@@ -130,7 +131,7 @@ TEST_F(AsdCombinedTest, AnAxialStressAtTheEulerStressFails) {
     data.SetMax(AsdResult::MajorCompressiveBending, Ksi(1));
     Run(AsdKind::BendingCompression);
     EXPECT_EQ(record.CheckFailed, 1);
-    EXPECT_EQ(Efficiency(AsdKind::BendingCompression), kAsdMaxPercent);
+    EXPECT_EQ(Efficiency(AsdKind::BendingCompression), kMaxUtilisationPercent);
 }
 
 TEST_F(AsdCombinedTest, BendingWithTensionFailsAboveARatioOfOne) {

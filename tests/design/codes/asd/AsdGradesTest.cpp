@@ -1,8 +1,7 @@
-// The ASTM grade table and the store of allowable stresses.
+// The ASTM grade table.
 #include <gtest/gtest.h>
 
 #include "design/DesignHelpers.h"
-#include "design/codes/asd/AllowableStressStore.h"
 #include "design/codes/asd/AsdGrades.h"
 #include "tests/support/TestSupport.h"
 
@@ -37,30 +36,6 @@ TEST(AsdGrades, NumbersOutsideTheTableHaveNoNameAndGradeOnesStrengths) {
         EXPECT_DOUBLE_EQ(fy, KsiToPa(36));
         EXPECT_DOUBLE_EQ(fu, KsiToPa(58));
     }
-}
-
-TEST(AllowableStressStore, SizingKeepsRecordsAndZeroesNewOnes) {
-    TAllowableStressStore store;
-    EXPECT_EQ(store.Find(1), nullptr);
-    ASSERT_EQ(store.SetSize(3), 1);
-    store.Find(2)->Fa = 5.0f;
-    store.Find(3)->Fv = 7.0f;
-    ASSERT_EQ(store.SetSize(40), 1);
-    EXPECT_EQ(store.Find(2)->Fa, 5.0f);
-    EXPECT_EQ(store.Find(40)->Fa, 0.0f);
-    EXPECT_EQ(store.Find(41), nullptr);
-    EXPECT_EQ(store.Find(0), nullptr);
-
-    ASSERT_EQ(store.RemoveAt(2), 1);
-    EXPECT_EQ(store.Count(), 39);
-    EXPECT_EQ(store.Find(2)->Fv, 7.0f);
-    EXPECT_EQ(store.RemoveAt(40), 0);
-
-    ASSERT_EQ(store.SetSize(0, 15), 1);
-    EXPECT_EQ(store.Count(), 0);
-    ASSERT_EQ(store.SetSize(5, 15), 1);
-    for (int m = 1; m <= 5; ++m) EXPECT_EQ(store.Find(m)->Fv, 0.0f);
-    EXPECT_EQ(store.ErrorCode(), 0);
 }
 
 }  // namespace
