@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/codes/asd/AsdChecker.h"
+
 #include "design/codes/CheckContext.h"
 #include "design/codes/CheckKindTexts.h"
 #include "design/codes/CodeCheckers.h"
 #include "design/codes/MemberStore.h"
-#include "design/codes/asd/AllowableStresses.h"
 #include "design/codes/asd/AsdAllowables.h"
 #include "design/codes/asd/AsdChecks.h"
 #include "design/codes/asd/AsdGrades.h"
@@ -58,17 +59,26 @@ public:
         TAsdModelCase data(ctx.Model, ctx.Results, ctx.Actions, key, entry, ctx.AllowableStressFactor(key));
         const TAsdSection section = AsdSectionOf(ctx.Sections, record->DesignSection);
         TAsdLog log(ctx.Log, entry);
-        TAsdCheck check{*record, section, *stresses, data, log, [&](int k, int percent) {
-                            ctx.RecordUtilisation(entry, k, percent, key);
+        TAsdCheck check{*record, section, *stresses, data, log,
+                        [&](int k, int percent) { ctx.RecordUtilisation(entry, k, percent, key); },
+                        [&](int k, const char* name, double allowable, double actual) {
+                            ctx.ReportFigure(entry, key, k, name, allowable, actual);
                         }};
         CheckASDKind(check, kind);
     }
+
+    const AllowableStresses* Stresses(int entry) const { return store_.At(entry); }
 
 private:
     TMemberStore<AllowableStresses> store_;
 };
 
 }  // namespace
+
+const AllowableStresses* AsdAllowableStressesOf(const TCodeChecker& checker, int entry) {
+    const auto* asd = dynamic_cast<const TAsdChecker*>(&checker);
+    return asd ? asd->Stresses(entry) : nullptr;
+}
 
 std::unique_ptr<TCodeChecker> MakeAsdChecker() { return std::make_unique<TAsdChecker>(); }
 

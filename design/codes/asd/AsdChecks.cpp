@@ -42,7 +42,9 @@ bool TAsdCheck::Verdict(int kind, int failRow, int passRow, std::initializer_lis
     return failed;
 }
 
-bool TAsdCheck::StressVerdict(int kind, int failRow, int passRow, double actual, double allowable) {
+bool TAsdCheck::StressVerdict(int kind, int failRow, int passRow, double actual, double allowable,
+                              const char* name) {
+    Report(kind, name, allowable, actual);
     const TUtilisation u = UtilisationOf(actual, allowable);
     if (!u.Defined) Log.Caution(AsdText::UndefinedAllowable);
     return Verdict(kind, failRow, passRow, {S(actual), S(allowable)}, u.Percent, u.Failed);
@@ -82,22 +84,22 @@ void CheckASDBending(TAsdCheck& c, bool major) {
     const double compressionSide = major ? a.FbxCompression : a.FbyCompression;
     c.Log.Line(AsdText::TensileBending);
     const double ft = Magnitude(c.Data.Extremes(major ? AsdResult::MajorTensileBending : AsdResult::MinorTensileBending).max);
-    c.StressVerdict(kind, 161, 162, ft, f * tensionSide);
+    c.StressVerdict(kind, 161, 162, ft, f * tensionSide, major ? "Fbx tension" : "Fby tension");
     c.Log.Line(AsdText::CompressiveBending);
     const double fc =
         Magnitude(c.Data.Extremes(major ? AsdResult::MajorCompressiveBending : AsdResult::MinorCompressiveBending).max);
-    c.StressVerdict(kind, 161, 162, fc, f * compressionSide);
+    c.StressVerdict(kind, 161, 162, fc, f * compressionSide, major ? "Fbx compression" : "Fby compression");
     // A slender web sheds compression-flange stress: only the major axis bends the web.
     const TAsdSection& s = c.Section;
     if (major && s.Shape == kShapeISection && WebLimit(a.FbxCompression) < (s.D - 2.0 * s.Tf) / s.Tw)
-        c.StressVerdict(kind, 161, 162, fc, SlenderWebAllowable(c.Record, s, a.FbxCompression) * f);
+        c.StressVerdict(kind, 161, 162, fc, SlenderWebAllowable(c.Record, s, a.FbxCompression) * f, "Fb' web");
 }
 
 void CheckASDShear(TAsdCheck& c, bool major) {
     const TResultExtremes e = c.Data.Extremes(major ? AsdResult::ShearStressY : AsdResult::ShearStressZ);
     const double fv = std::max(Magnitude(e.max), Magnitude(e.min));
     c.StressVerdict(major ? AsdKind::MajorShear : AsdKind::MinorShear, 169, 170, fv,
-                    c.Data.StressFactor() * c.Allowable.Fv);
+                    c.Data.StressFactor() * c.Allowable.Fv, "Fv");
 }
 
 void CheckASDDeflection(TAsdCheck& c, bool major) {
@@ -111,7 +113,9 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
         const double n = delta / length < kLeastDeflection ? kLeastDivisor : std::max(std::round(length / delta), 1.0);
         percent = AsdPercent(kLimitDivisor / n);
     }
-    c.Verdict(major ? AsdKind::MajorDeflection : AsdKind::MinorDeflection, 175, 176,
+    const int kind = major ? AsdKind::MajorDeflection : AsdKind::MinorDeflection;
+    c.Report(kind, "L/300", length * kOneOver300, delta);
+    c.Verdict(kind, 175, 176,
               {N(kLimitDivisor), Dim(delta), Dim(length), Dim(length * kOneOver300), DeflectionUnitText()}, percent,
               percent > 100);
 }
@@ -119,8 +123,9 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
 void CheckASDTension(TAsdCheck& c) {
     const double f = c.Data.StressFactor();
     const double ft = Magnitude(c.Data.Extremes(AsdResult::TensileAxialStress).min);
-    c.StressVerdict(AsdKind::Tension, 106, 107, ft, f * c.Allowable.FtGross);
-    c.StressVerdict(AsdKind::Tension, 108, 109, NetAreaStress(c.Record, c.Section, ft), f * c.Allowable.FtNet);
+    c.StressVerdict(AsdKind::Tension, 106, 107, ft, f * c.Allowable.FtGross, "Ft gross");
+    c.StressVerdict(AsdKind::Tension, 108, 109, NetAreaStress(c.Record, c.Section, ft), f * c.Allowable.FtNet,
+                    "Ft net");
 }
 
 void CheckASDSlenderness(TAsdCheck& c) {
@@ -129,6 +134,7 @@ void CheckASDSlenderness(TAsdCheck& c) {
     ASDSlendernessRatios(c.Record, c.Section, x, y, z);
     const auto verdict = [&](int failRow, double k, double l, double r, double ratio) {
         const bool failed = !(ratio <= limit);
+        c.Report(AsdKind::Slenderness, "KL/r limit", limit, ratio);
         c.Verdict(AsdKind::Slenderness, failRow, failRow + 1, {N(k), Dim(l), Dim(r), N(ratio), N(limit)},
                   AsdPercent(ratio / limit), failed);
     };
@@ -143,7 +149,7 @@ void CheckASDSlenderness(TAsdCheck& c) {
 
 void CheckASDCompression(TAsdCheck& c) {
     const double fa = Magnitude(c.Data.Extremes(AsdResult::CompressiveAxialStress).max);
-    c.StressVerdict(AsdKind::Compression, 165, 166, fa, c.Data.StressFactor() * c.Allowable.Fa);
+    c.StressVerdict(AsdKind::Compression, 165, 166, fa, c.Data.StressFactor() * c.Allowable.Fa, "Fa");
 }
 
 void CheckASDSway(TAsdCheck& c) {
@@ -153,6 +159,7 @@ void CheckASDSway(TAsdCheck& c) {
     const TPoint3D t = c.Data.EndTranslation(upper);
     const double sway = std::sqrt(t.x * t.x + t.z * t.z);
     const double limit = height * kOneOver300;
+    c.Report(AsdKind::Sway, "Y/300", limit, sway);
     int percent = sway < kNoSway ? 0 : kMaxUtilisationPercent;
     if (limit > 0.0) percent = AsdPercent(sway / limit);
     c.Verdict(AsdKind::Sway, 177, 178, {N(kLimitDivisor), Dim(sway), Dim(height), Dim(limit), DeflectionUnitText()},

@@ -39,13 +39,19 @@ struct TAsdCheck {
     TAsdLog& Log;
     // Keeps the utilisation of a kind for the load case when it is the largest so far.
     std::function<void(int kind, int percent)> Update;
+    // Hands each verdict's allowable value (or limit) and actual value, SI units, to the
+    // verification tool; empty in a check run.
+    std::function<void(int kind, const char* name, double allowable, double actual)> Figure;
 
     // Writes the verdict and keeps the utilisation of the kind; true when it failed.
     bool Verdict(int kind, int failRow, int passRow, std::initializer_list<std::string> args, int percent,
                  bool failed);
     // A stress against its allowable: fails above 100 %, and always for an allowable that is
     // not above 0 or no number (with a caution in the log).
-    bool StressVerdict(int kind, int failRow, int passRow, double actual, double allowable);
+    bool StressVerdict(int kind, int failRow, int passRow, double actual, double allowable, const char* name);
+    void Report(int kind, const char* name, double allowable, double actual) const {
+        if (Figure) Figure(kind, name, allowable, actual);
+    }
 };
 
 // Kinds 1 to 12; any other kind does nothing.

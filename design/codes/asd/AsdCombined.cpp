@@ -95,6 +95,7 @@ void CheckASDBendingTension(TAsdCheck& c) {
     const double allowableFt = f * (net ? a.FtNet : a.FtGross);
     const double fbxAllowable = f * a.FbxTension, fbyAllowable = f * a.FbyTension;
     const double ratio = Term(fa, allowableFt) + Term(fby, fbyAllowable) + Term(fbx, fbxAllowable);
+    c.Report(AsdKind::BendingTension, "H2-1", 1.0, ratio);
     c.Verdict(AsdKind::BendingTension, 171, 172,
               {S(fa), S(allowableFt), S(fbx), S(fbxAllowable), S(fby), S(fbyAllowable), N(ratio)}, AsdPercent(ratio),
               !(ratio <= 1.0));
@@ -109,14 +110,15 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     const double fby = Magnitude(c.Data.Extremes(AsdResult::MinorCompressiveBending).max);
     const double fA = f * a.Fa, fBx = f * a.FbxCompression, fBy = f * a.FbyCompression;
     const double axial = Term(fa, fA);
-    const auto verdict = [&](int failRow, std::initializer_list<std::string> args, double ratio) {
+    const auto verdict = [&](int failRow, const char* name, std::initializer_list<std::string> args, double ratio) {
+        c.Report(AsdKind::BendingCompression, name, 1.0, ratio);
         const int percent = AsdPercent(ratio);
         c.Verdict(AsdKind::BendingCompression, failRow, failRow + 1, args, percent, percent > 100);
     };
     if (axial <= kSmallAxialRatio) {
         c.Log.Row(190, {S(fa), S(fA), N(axial)});
         const double ratio = Term(fby, fBy) + Term(fbx, fBx) + axial;
-        verdict(179, {S(fa), S(fA), S(fbx), S(fBx), S(fby), S(fBy), N(ratio)}, ratio);
+        verdict(179, "H1-3", {S(fa), S(fA), S(fbx), S(fBx), S(fby), S(fBy), N(ratio)}, ratio);
         return;
     }
     const float cmx0 = d.Cmx, cmy0 = d.Cmy;
@@ -133,9 +135,9 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     const double minor = AmplifiedTerm(d.Cmy, fby, fa, fey, fBy);
     c.Log.Row(187, {N(d.Cmy), S(fby), S(fa), S(fey), S(fBy), N(minor)});
     const double sum = axial + major + minor;
-    verdict(188, {N(axial), N(major), N(minor), N(sum)}, sum);
+    verdict(188, "H1-1", {N(axial), N(major), N(minor), N(sum)}, sum);
     const double yieldRatio = Term(fa, 0.6 * d.Fy * f) + (Term(fbx, fBx) + Term(fby, fBy));
-    verdict(197, {S(fa), S(d.Fy), S(fbx), S(fBx), S(fby), S(fBy), N(yieldRatio)}, yieldRatio);
+    verdict(197, "H1-2", {S(fa), S(d.Fy), S(fbx), S(fBx), S(fby), S(fBy), N(yieldRatio)}, yieldRatio);
     if (cmx0 < 0.0f) d.Cmx = cmx0;
     if (cmy0 < 0.0f) d.Cmy = cmy0;
 }

@@ -21,7 +21,7 @@ protected:
     }
     TAsdCheck Check() {
         return TAsdCheck{record, section, allowable, data, asdLog,
-                         [this](int kind, int percent) { record.UpdateGoverning(kind, percent, 0, 2, 3); }};
+                         [this](int kind, int percent) { record.UpdateGoverning(kind, percent, 0, 2, 3); }, {}};
     }
     void Run(int kind) {
         TAsdCheck c = Check();
