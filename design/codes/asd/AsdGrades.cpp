@@ -13,7 +13,8 @@ struct TGradeStrengths {
     double fuKsi;
 };
 
-constexpr TGradeStrengths kGrades[kAsdGradeCount] = {{36, 58}, {50, 70}, {50, 70}, {50, 70},
+// A572 is its grade 50, whose tensile strength is 65 ksi.
+constexpr TGradeStrengths kGrades[kAsdGradeCount] = {{36, 58}, {50, 70}, {50, 70}, {50, 65},
                                                      {50, 70}, {50, 70}, {70, 90}, {100, 110}};
 
 bool IsGrade(int grade) { return grade >= 1 && grade <= kAsdGradeCount; }

@@ -15,7 +15,7 @@ TEST(AsdGrades, NamesAndStrengthsInKsi) {
         const char* name;
         double fy, fu;
     };
-    const Row rows[] = {{1, "A36", 36, 58},  {2, "A529", 50, 70}, {3, "A441", 50, 70}, {4, "A572", 50, 70},
+    const Row rows[] = {{1, "A36", 36, 58},  {2, "A529", 50, 70}, {3, "A441", 50, 70}, {4, "A572", 50, 65},
                         {5, "A242", 50, 70}, {6, "A588", 50, 70}, {7, "A852", 70, 90}, {8, "A514", 100, 110}};
     EXPECT_EQ(ASDGradeCount(), 8);
     for (const Row& r : rows) {
