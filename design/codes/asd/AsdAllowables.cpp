@@ -16,21 +16,12 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kFactorTolerance = 0.001;
-// 1 / 2.89, 12 / 23 and the sixth of the web as the published formulas round them.
+// 1 / 2.89 and the sixth of the web as the published formulas round them.
 constexpr double kShearSafety = 0.3460207612456747;
-constexpr double kTwelveOverTwentyThree = 0.5217391304347826;
 constexpr float kSixth = 0.16666667f;
 
-// sqrt(1 ksi): a constant over sqrt(Fy in ksi) is that constant times this over sqrt(Fy).
-double RootKsi() { return std::sqrt(KsiToPa(1.0)); }
-// c / sqrt(Fy) with Fy in ksi.
-double OverRootFy(double c, double fy) { return c * RootKsi() / std::sqrt(fy); }
 // sqrt(Fy) with Fy in ksi.
-double RootFyKsi(double fy) { return std::sqrt(fy) / RootKsi(); }
-
-std::string S(double v) { return StressText(v); }
-std::string N(double v) { return NumberText(v); }
-std::string Dim(double v) { return DeflectionText(v); }
+double RootFyKsi(double fy) { return 1.0 / OverRootKsi(1.0, fy); }
 
 bool IsIOrChannel(int shape) { return shape == kShapeISection || shape == kShapeChannel; }
 bool IsBox(int shape) { return shape == kShapeRHS || shape == kShapeSHS; }
@@ -42,10 +33,10 @@ double WeldedKc(const TAsdSection& s, TAsdLog* log) {
     const double ht = h / s.Tw;
     if (ht > 70.0) {
         const double kc = 4.05 / std::pow(ht, 0.46);
-        if (log) log->DetailedRow(132, {Dim(h), Dim(s.Tw), N(ht), N(kc)});
+        if (log) log->DetailedRow(132, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht), NumberArg(kc)});
         return kc;
     }
-    if (log) log->DetailedRow(133, {Dim(h), Dim(s.Tw), N(ht)});
+    if (log) log->DetailedRow(133, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht)});
     return 1.0;
 }
 
@@ -65,7 +56,9 @@ double SlenderFlangeFactor(double bt, double fy, bool welded, double kc) {
     return KsiToPa(20000.0) / (fy * bt * bt);
 }
 
-void LogStress(TAsdLog& log, int row, double fy, double fb) { log.Row(row, {S(fy), S(fb), AsdStressUnit()}); }
+void LogStress(TAsdLog& log, int row, double fy, double fb) {
+    log.Row(row, {StressArg(fy), StressArg(fb), AsdStressUnit()});
+}
 
 }  // namespace
 
@@ -91,9 +84,9 @@ void ApplyAsdGrade(TDesignRecord& record) {
 
 void ComputeAllowableTension(const TDesignRecord& record, AllowableStresses& out, TAsdLog& log) {
     out.FtGross = static_cast<float>(0.6 * record.Fy);
-    log.Row(103, {S(record.Fy), S(out.FtGross), AsdStressUnit()});
+    log.Row(103, {StressArg(record.Fy), StressArg(out.FtGross), AsdStressUnit()});
     out.FtNet = static_cast<float>(0.5 * record.Fu);
-    log.Row(105, {S(record.Fu), S(out.FtNet), AsdStressUnit()});
+    log.Row(105, {StressArg(record.Fu), StressArg(out.FtNet), AsdStressUnit()});
 }
 
 void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, AllowableStresses& out, TAsdLog& log) {
@@ -102,38 +95,38 @@ void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, Al
     if (s.Shape >= kShapeISection && s.Shape <= kShapeSHS) {
         const double h = s.D - 2.0 * s.Tf;
         const double ht = h / s.Tw;
-        const double limit = OverRootFy(380.0, fy);
+        const double limit = OverRootKsi(380.0, fy);
         if (ht > limit) {
-            log.DetailedRow(113, {Dim(h), Dim(s.Tw), N(ht), S(fy), N(limit)});
+            log.DetailedRow(113, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht), StressArg(fy), NumberArg(limit)});
             const double a = record.StiffenerSpacing;
             const double r = a / h;
             double kv = 5.34;
             if (std::fabs(r) >= 0.001) {
                 if (r > 1.0) {
                     kv = 5.34 + 4.0 / (r * r);
-                    log.DetailedRow(114, {Dim(a), Dim(h), N(r), N(kv)});
+                    log.DetailedRow(114, {LengthArg(a), LengthArg(h), NumberArg(r), NumberArg(kv)});
                 } else {
                     kv = 4.0 + 5.34 / (r * r);
-                    log.DetailedRow(115, {Dim(a), Dim(h), N(r), N(kv)});
+                    log.DetailedRow(115, {LengthArg(a), LengthArg(h), NumberArg(r), NumberArg(kv)});
                 }
             }
             double cv = KsiToPa(45000.0) * kv / (fy * ht * ht);
             if (cv > 0.8) {
                 cv = 190.0 / ht * std::sqrt(KsiToPa(kv) / fy);
-                log.DetailedRow(117, {Dim(h), Dim(s.Tw), N(kv), S(fy), N(cv)});
+                log.DetailedRow(117, {LengthArg(h), LengthArg(s.Tw), NumberArg(kv), StressArg(fy), NumberArg(cv)});
             } else {
-                log.DetailedRow(116, {N(kv), S(fy), Dim(h), Dim(s.Tw), N(cv)});
+                log.DetailedRow(116, {NumberArg(kv), StressArg(fy), LengthArg(h), LengthArg(s.Tw), NumberArg(cv)});
             }
             double fv = fy * cv * kShearSafety;
             out.Fv = static_cast<float>(fv);
-            log.Row(119, {S(fy), N(cv), S(out.Fv), AsdStressUnit()});
+            log.Row(119, {StressArg(fy), NumberArg(cv), StressArg(out.Fv), AsdStressUnit()});
             if (fv > least) {
                 out.Fv = static_cast<float>(least);
                 LogStress(log, 121, fy, out.Fv);
             }
             return;
         }
-        log.DetailedRow(112, {Dim(h), Dim(s.Tw), N(ht), S(fy), N(limit)});
+        log.DetailedRow(112, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht), StressArg(fy), NumberArg(limit)});
     }
     out.Fv = static_cast<float>(least);
     LogStress(log, 111, fy, out.Fv);
@@ -143,24 +136,25 @@ void ComputeAllowableCompression(const TDesignRecord& record, const TAsdSection&
                                  TAsdLog& log) {
     const double fy = record.Fy, e = s.E;
     const double cc = std::sqrt(2.0 * kPi * kPi * e / fy);
-    log.DetailedRow(122, {S(e), S(fy), N(cc)});
+    log.DetailedRow(122, {StressArg(e), StressArg(fy), NumberArg(cc)});
     double klr = 0.0;
     if (IsAngle(s.Shape)) {
         klr = record.Ky * record.Lcy / s.Rz;
-        log.Row(202, {N(record.Ky), Dim(record.Lcy), Dim(s.Rz), N(klr)});
+        log.Row(202, {NumberArg(record.Ky), LengthArg(record.Lcy), LengthArg(s.Rz), NumberArg(klr)});
     } else {
         klr = std::max(record.Kx * record.Lcx / s.Rx, record.Ky * record.Lcy / s.Ry);
-        log.Row(123, {N(record.Kx), Dim(record.Lcx), Dim(s.Rx), N(record.Ky), Dim(record.Lcy), Dim(s.Ry), N(klr)});
+        log.Row(123, {NumberArg(record.Kx), LengthArg(record.Lcx), LengthArg(s.Rx), NumberArg(record.Ky),
+                      LengthArg(record.Lcy), LengthArg(s.Ry), NumberArg(klr)});
     }
     if (klr >= cc) {
-        out.Fa = static_cast<float>(e * kPi * kPi * kTwelveOverTwentyThree / (klr * klr));
-        log.Row(127, {S(e), N(klr), S(out.Fa), AsdStressUnit()});
+        out.Fa = static_cast<float>(AsdEulerStress(e, klr));
+        log.Row(127, {StressArg(e), NumberArg(klr), StressArg(out.Fa), AsdStressUnit()});
         return;
     }
     const double fs = klr * 0.375 / cc + 1.6666666666666667 - klr * klr * klr * 0.125 / (cc * cc * cc);
-    log.DetailedRow(124, {N(klr), N(cc), N(fs)});
+    log.DetailedRow(124, {NumberArg(klr), NumberArg(cc), NumberArg(fs)});
     out.Fa = static_cast<float>((1.0 - klr * klr / (2.0 * cc * cc)) * fy / fs);
-    log.Row(125, {N(klr), N(cc), S(fy), N(fs), S(out.Fa), AsdStressUnit()});
+    log.Row(125, {NumberArg(klr), NumberArg(cc), StressArg(fy), NumberArg(fs), StressArg(out.Fa), AsdStressUnit()});
 }
 
 int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log) {
@@ -169,28 +163,29 @@ int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log
     if (IsIOrChannel(s.Shape)) {
         const double b = FlangeOutstand(s);
         bt = b / s.Tf;
-        l1 = OverRootFy(65.0, fy);
+        l1 = OverRootKsi(65.0, fy);
         const bool welded = IsWeldedFabrication(record.Fabrication);
         const double kc = welded ? WeldedKc(s, &log) : 1.0;
-        l2 = welded ? OverRootFy(95.0, fy / kc) : OverRootFy(95.0, fy);
+        l2 = welded ? OverRootKsi(95.0, fy / kc) : OverRootKsi(95.0, fy);
         const int cls = bt <= l1 ? 1 : bt > l2 ? 3 : 2;
         record.SectionClass = static_cast<uint8_t>(cls);
         if (cls == 1) {
-            log.Row(129, {Dim(b), Dim(s.Tf), N(bt), S(fy), N(l1)});
+            log.Row(129, {LengthArg(b), LengthArg(s.Tf), NumberArg(bt), StressArg(fy), NumberArg(l1)});
         } else if (welded) {
-            log.Row(cls == 2 ? 134 : 135, {Dim(b), Dim(s.Tf), N(bt), S(fy), N(kc), N(l2)});
+            log.Row(cls == 2 ? 134 : 135,
+                    {LengthArg(b), LengthArg(s.Tf), NumberArg(bt), StressArg(fy), NumberArg(kc), NumberArg(l2)});
         } else {
-            log.Row(cls == 2 ? 130 : 131, {Dim(b), Dim(s.Tf), N(bt), S(fy), N(l2)});
+            log.Row(cls == 2 ? 130 : 131, {LengthArg(b), LengthArg(s.Tf), NumberArg(bt), StressArg(fy), NumberArg(l2)});
         }
         return cls;
     }
     if (IsAngle(s.Shape)) {
         bt = s.B / s.Tf;
-        l2 = OverRootFy(76.0, fy);
+        l2 = OverRootKsi(76.0, fy);
     } else if (IsBox(s.Shape)) {
         bt = s.B / s.Tf;
-        l1 = OverRootFy(190.0, fy);
-        l2 = OverRootFy(238.0, fy);
+        l1 = OverRootKsi(190.0, fy);
+        l2 = OverRootKsi(238.0, fy);
     } else if (s.Shape == kShapeTube) {
         bt = s.D / s.Tf;
         l1 = KsiToPa(3300.0) / fy;
@@ -222,7 +217,7 @@ void WorkOutCb(TDesignRecord& record, float cb0, const TAsdMoments& moments, TAs
     } else {
         const double r = m1 / m2;
         cb = 1.75 + 1.05 * r + 0.3 * r * r;
-        log.DetailedRow(147, {MomentText(m1), MomentText(m2), N(cb)});
+        log.DetailedRow(147, {MomentText(m1), MomentText(m2), NumberArg(cb)});
     }
     record.Cb = static_cast<float>(cb);
     if (record.Cb > 2.3f) {
@@ -255,17 +250,17 @@ double LateralTorsionalStress(const TDesignRecord& record, const TAsdSection& s,
         const double upper = std::sqrt(KsiToPa(510000.0) * cb / fy);
         if (lrt > lower && lrt <= upper) {
             f16 = (2.0 / 3.0 - fy * lrt * lrt / (KsiToPa(1530000.0) * cb)) * fy;
-            log.Row(153, {S(fy), Dim(lb), Dim(rt), N(cb), S(f16), AsdStressUnit()});
+            log.Row(153, {StressArg(fy), LengthArg(lb), LengthArg(rt), NumberArg(cb), StressArg(f16), AsdStressUnit()});
             f16 = CutCandidate(f16, fy, log);
         }
         if (lrt >= upper) {
             f17 = KsiToPa(170000.0) * cb / (lrt * lrt);
-            log.Row(155, {N(cb), Dim(lb), Dim(rt), S(f17), AsdStressUnit()});
+            log.Row(155, {NumberArg(cb), LengthArg(lb), LengthArg(rt), StressArg(f17), AsdStressUnit()});
             f17 = CutCandidate(f17, fy, log);
         }
     }
     f18 = KsiToPa(12000.0) * cb / (lb * s.D / af);
-    log.Row(149, {N(cb), Dim(lb), Dim(s.D), AreaText(af), S(f18), AsdStressUnit()});
+    log.Row(149, {NumberArg(cb), LengthArg(lb), LengthArg(s.D), AreaText(af), StressArg(f18), AsdStressUnit()});
     f18 = CutCandidate(f18, fy, log);
     double best = 0.0;
     for (const double f : {f16, f17, f18})
@@ -281,18 +276,19 @@ double LimitSlenderFlange(double fb, const TDesignRecord& record, const TAsdSect
     const double qs = SlenderFlangeFactor(FlangeOutstand(s) / s.Tf, fy, welded, kc);
     const double limit = 0.6 * fy * qs;
     if (fb <= limit) return fb;
-    log.Row(AsdRow::SlenderFlange, {N(qs), S(fy), S(limit), AsdStressUnit()});
+    log.Row(AsdRow::SlenderFlange, {NumberArg(qs), StressArg(fy), StressArg(limit), AsdStressUnit()});
     return limit;
 }
 
-void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls, float cb0,
-                           const TAsdMoments& moments, AllowableStresses& out, TAsdLog& log) {
+void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls, float cb0, const TAsdMoments& moments,
+                           AllowableStresses& out, TAsdLog& log) {
     const double fy = record.Fy;
     const double af = s.B * s.Tf;
-    const double lc1 = OverRootFy(76.0, fy) * s.B;
+    const double lc1 = OverRootKsi(76.0, fy) * s.B;
     const double lc2 = KsiToPa(20000.0) / (s.D / af * fy);
     const double lc = std::min(lc1, lc2);
-    log.DetailedRow(136, {Dim(s.B), S(fy), Dim(s.D), AreaText(af), LengthText(lc1), LengthText(lc2), LengthText(lc)});
+    log.DetailedRow(136, {LengthArg(s.B), StressArg(fy), LengthArg(s.D), AreaText(af), LengthText(lc1), LengthText(lc2),
+                          LengthText(lc)});
     const bool highStrength = fy > KsiToPa(65.0);
     const double lb = record.Lby;
     if (lb <= lc) {
@@ -314,10 +310,11 @@ void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls,
         } else if (IsWeldedFabrication(record.Fabrication)) {
             const double kc = WeldedKc(s, nullptr);
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy / kc));
-            log.Row(141, {S(fy), Dim(s.B), Dim(s.Tf), N(kc), S(fb), AsdStressUnit()});
+            log.Row(141,
+                    {StressArg(fy), LengthArg(s.B), LengthArg(s.Tf), NumberArg(kc), StressArg(fb), AsdStressUnit()});
         } else {
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
-            log.Row(139, {S(fy), Dim(s.B), Dim(s.Tf), S(fb), AsdStressUnit()});
+            log.Row(139, {StressArg(fy), LengthArg(s.B), LengthArg(s.Tf), StressArg(fb), AsdStressUnit()});
         }
         out.FbxTension = out.FbxCompression = static_cast<float>(fb);
         return;
@@ -343,7 +340,7 @@ void MinorAxisOfIOrChannel(const TDesignRecord& record, const TAsdSection& s, in
         LogStress(log, 157, fy, fb);
     } else {
         fb = fy * (1.075 - 0.005 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
-        log.Row(159, {S(fy), Dim(s.B), Dim(s.Tf), S(fb), AsdStressUnit()});
+        log.Row(159, {StressArg(fy), LengthArg(s.B), LengthArg(s.Tf), StressArg(fb), AsdStressUnit()});
     }
     out.FbyTension = out.FbyCompression = static_cast<float>(fb);
 }
@@ -402,8 +399,8 @@ void ComputeAllowableBending(TDesignRecord& record, const TAsdSection& s, const 
 void PrepareAsdMember(TDesignRecord& record, const TAsdSection& section, const TAsdMoments& moments, double factor,
                       AllowableStresses& out, TAsdLog& log) {
     ApplyAsdGrade(record);
-    log.Row(101, {S(record.Fy), AsdStressUnit()});
-    if (std::fabs(factor - 1.0) > kFactorTolerance) log.Row(203, {N((factor - 1.0) * 100.0)});
+    log.Row(101, {StressArg(record.Fy), AsdStressUnit()});
+    if (std::fabs(factor - 1.0) > kFactorTolerance) log.Row(203, {NumberArg((factor - 1.0) * 100.0)});
     ComputeAllowableTension(record, out, log);
     ComputeAllowableShear(record, section, out, log);
     ComputeAllowableCompression(record, section, out, log);

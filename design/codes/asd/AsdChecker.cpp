@@ -59,7 +59,11 @@ public:
         TAsdModelCase data(ctx.Model, ctx.Results, ctx.Actions, key, entry, ctx.AllowableStressFactor(key));
         const TAsdSection section = AsdSectionOf(ctx.Sections, record->DesignSection);
         TAsdLog log(ctx.Log, entry);
-        TAsdCheck check{*record, section, *stresses, data, log,
+        TAsdCheck check{*record,
+                        section,
+                        *stresses,
+                        data,
+                        log,
                         [&](int k, int percent) { ctx.RecordUtilisation(entry, k, percent, key); },
                         [&](int k, const char* name, double allowable, double actual) {
                             ctx.ReportFigure(entry, key, k, name, allowable, actual);

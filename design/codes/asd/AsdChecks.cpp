@@ -23,14 +23,8 @@ constexpr double kLeastDivisor = 10000.0;
 // A sway below this (metres) is none.
 constexpr double kNoSway = 1e-9;
 
-std::string S(double v) { return StressText(v); }
-std::string N(double v) { return NumberText(v); }
-std::string Dim(double v) { return DeflectionText(v); }
-
-double Magnitude(float v) { return std::fabs(static_cast<double>(v)); }
-
 // 760 / sqrt(Fb) with Fb in ksi.
-double WebLimit(double fb) { return 760.0 * std::sqrt(KsiToPa(1.0)) / std::sqrt(fb); }
+double WebLimit(double fb) { return OverRootKsi(760.0, fb); }
 
 }  // namespace
 
@@ -42,12 +36,11 @@ bool TAsdCheck::Verdict(int kind, int failRow, int passRow, std::initializer_lis
     return failed;
 }
 
-bool TAsdCheck::StressVerdict(int kind, int failRow, int passRow, double actual, double allowable,
-                              const char* name) {
+bool TAsdCheck::StressVerdict(int kind, int failRow, int passRow, double actual, double allowable, const char* name) {
     Report(kind, name, allowable, actual);
     const TUtilisation u = UtilisationOf(actual, allowable);
     if (!u.Defined) Log.Caution(AsdText::UndefinedAllowable);
-    return Verdict(kind, failRow, passRow, {S(actual), S(allowable)}, u.Percent, u.Failed);
+    return Verdict(kind, failRow, passRow, {StressArg(actual), StressArg(allowable)}, u.Percent, u.Failed);
 }
 
 double SlenderWebAllowable(const TDesignRecord& record, const TAsdSection& s, double fb) {
@@ -55,7 +48,8 @@ double SlenderWebAllowable(const TDesignRecord& record, const TAsdSection& s, do
     const double aw = s.Tw * s.D, af = s.Tf * s.B;
     const double alpha = std::min(0.6 * record.Fy / fb, 1.0);
     const double rpg = std::min(1.0 - 0.0005 * (aw / af) * (h / s.Tw - WebLimit(fb)), 1.0);
-    const double re = std::min(((3.0 * alpha - alpha * alpha * alpha) * (aw / af) + 12.0) / (2.0 * (aw / af) + 12.0), 1.0);
+    const double re =
+        std::min(((3.0 * alpha - alpha * alpha * alpha) * (aw / af) + 12.0) / (2.0 * (aw / af) + 12.0), 1.0);
     return re * fb * rpg;
 }
 
@@ -83,7 +77,8 @@ void CheckASDBending(TAsdCheck& c, bool major) {
     const double tensionSide = major ? a.FbxTension : a.FbyTension;
     const double compressionSide = major ? a.FbxCompression : a.FbyCompression;
     c.Log.Line(AsdText::TensileBending);
-    const double ft = Magnitude(c.Data.Extremes(major ? AsdResult::MajorTensileBending : AsdResult::MinorTensileBending).max);
+    const double ft =
+        Magnitude(c.Data.Extremes(major ? AsdResult::MajorTensileBending : AsdResult::MinorTensileBending).max);
     c.StressVerdict(kind, 161, 162, ft, f * tensionSide, major ? "Fbx tension" : "Fby tension");
     c.Log.Line(AsdText::CompressiveBending);
     const double fc =
@@ -116,8 +111,9 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
     const int kind = major ? AsdKind::MajorDeflection : AsdKind::MinorDeflection;
     c.Report(kind, "L/300", length * kOneOver300, delta);
     c.Verdict(kind, 175, 176,
-              {N(kLimitDivisor), Dim(delta), Dim(length), Dim(length * kOneOver300), DeflectionUnitText()}, percent,
-              percent > 100);
+              {NumberArg(kLimitDivisor), LengthArg(delta), LengthArg(length), LengthArg(length * kOneOver300),
+               DeflectionUnitText()},
+              percent, percent > 100);
 }
 
 void CheckASDTension(TAsdCheck& c) {
@@ -135,7 +131,8 @@ void CheckASDSlenderness(TAsdCheck& c) {
     const auto verdict = [&](int failRow, double k, double l, double r, double ratio) {
         const bool failed = !(ratio <= limit);
         c.Report(AsdKind::Slenderness, "KL/r limit", limit, ratio);
-        c.Verdict(AsdKind::Slenderness, failRow, failRow + 1, {N(k), Dim(l), Dim(r), N(ratio), N(limit)},
+        c.Verdict(AsdKind::Slenderness, failRow, failRow + 1,
+                  {NumberArg(k), LengthArg(l), LengthArg(r), NumberArg(ratio), NumberArg(limit)},
                   AsdPercent(ratio / limit), failed);
     };
     const TDesignRecord& d = c.Record;
@@ -162,7 +159,8 @@ void CheckASDSway(TAsdCheck& c) {
     c.Report(AsdKind::Sway, "Y/300", limit, sway);
     int percent = sway < kNoSway ? 0 : kMaxUtilisationPercent;
     if (limit > 0.0) percent = AsdPercent(sway / limit);
-    c.Verdict(AsdKind::Sway, 177, 178, {N(kLimitDivisor), Dim(sway), Dim(height), Dim(limit), DeflectionUnitText()},
+    c.Verdict(AsdKind::Sway, 177, 178,
+              {NumberArg(kLimitDivisor), LengthArg(sway), LengthArg(height), LengthArg(limit), DeflectionUnitText()},
               percent, percent > 100);
 }
 

@@ -44,8 +44,7 @@ struct TAsdCheck {
     std::function<void(int kind, const char* name, double allowable, double actual)> Figure;
 
     // Writes the verdict and keeps the utilisation of the kind; true when it failed.
-    bool Verdict(int kind, int failRow, int passRow, std::initializer_list<std::string> args, int percent,
-                 bool failed);
+    bool Verdict(int kind, int failRow, int passRow, std::initializer_list<std::string> args, int percent, bool failed);
     // A stress against its allowable: fails above 100 %, and always for an allowable that is
     // not above 0 or no number (with a caution in the log).
     bool StressVerdict(int kind, int failRow, int passRow, double actual, double allowable, const char* name);
@@ -68,8 +67,7 @@ void CheckASDBendingTension(TAsdCheck& check);
 void CheckASDBendingCompression(TAsdCheck& check);
 
 // The slenderness ratios about x and y (every shape but angles) and z (angles).
-void ASDSlendernessRatios(const TDesignRecord& record, const TAsdSection& section, double& x, double& y,
-                          double& z);
+void ASDSlendernessRatios(const TDesignRecord& record, const TAsdSection& section, double& x, double& y, double& z);
 // Fb' of a slender I-section web: the compression-side allowable reduced by Rpg and Re.
 double SlenderWebAllowable(const TDesignRecord& record, const TAsdSection& section, double fbCompression);
 // The net area's tensile stress: the gross stress carried by the holes' and shear lag's

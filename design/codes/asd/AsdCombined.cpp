@@ -1,7 +1,6 @@
 // Check kinds 10 and 11: axial force with bending, by the interaction equations, with the
 // moment coefficients Cmx and Cmy worked out where the design data leave them to the check.
 #include <cmath>
-#include <numbers>
 
 #include "design/codes/asd/AsdAllowables.h"
 #include "design/codes/asd/AsdChecks.h"
@@ -12,15 +11,8 @@ namespace bw {
 
 namespace {
 
-constexpr double kPiSquared = std::numbers::pi * std::numbers::pi;
-constexpr double kTwelveOverTwentyThree = 0.5217391304347826;
 constexpr double kSmallAxialRatio = 0.15;
 constexpr int kSwayFrame = 1;
-
-std::string S(double v) { return StressText(v); }
-std::string N(double v) { return NumberText(v); }
-
-double Magnitude(float v) { return std::fabs(static_cast<double>(v)); }
 
 // One term of an interaction sum: nothing when there is no stress, past any limit when
 // the allowable is not above 0 or no number.
@@ -40,8 +32,8 @@ double AmplifiedTerm(double cm, double fb, double fa, double fe, double allowabl
 
 struct TAxis {
     bool major;
-    int dof;          // end-release degree of freedom
-    int end1, end2;   // end actions of the moment
+    int dof;         // end-release degree of freedom
+    int end1, end2;  // end actions of the moment
     int swayRow, pinnedRow, restrainedRow, gradientRow, zeroRow;
 };
 constexpr TAxis kAxisX{true, 6, 6, 12, 191, 193, 195, 181, AsdRow::ZeroEndMomentsX};
@@ -66,7 +58,7 @@ double WorkOutCm(TAsdCheck& c, const TAxis& axis) {
         return 1.0;
     }
     const double cm = 0.6 - 0.4 * (m1 / m2);
-    log.DetailedRow(axis.gradientRow, {MomentText(m1), MomentText(m2), N(cm)});
+    log.DetailedRow(axis.gradientRow, {MomentText(m1), MomentText(m2), NumberArg(cm)});
     return cm;
 }
 
@@ -76,10 +68,7 @@ void SetCm(TAsdCheck& c, float& field, const TAxis& axis) {
     field = field < 0.0f ? std::fabs(field) : static_cast<float>(WorkOutCm(c, axis));
 }
 
-double EulerStress(double e, double k, double l, double r) {
-    const double slenderness = k * l / r;
-    return kPiSquared * e * kTwelveOverTwentyThree / (slenderness * slenderness);
-}
+double EulerStress(double e, double k, double l, double r) { return AsdEulerStress(e, k * l / r); }
 
 }  // namespace
 
@@ -97,8 +86,9 @@ void CheckASDBendingTension(TAsdCheck& c) {
     const double ratio = Term(fa, allowableFt) + Term(fby, fbyAllowable) + Term(fbx, fbxAllowable);
     c.Report(AsdKind::BendingTension, "H2-1", 1.0, ratio);
     c.Verdict(AsdKind::BendingTension, 171, 172,
-              {S(fa), S(allowableFt), S(fbx), S(fbxAllowable), S(fby), S(fbyAllowable), N(ratio)}, AsdPercent(ratio),
-              !(ratio <= 1.0));
+              {StressArg(fa), StressArg(allowableFt), StressArg(fbx), StressArg(fbxAllowable), StressArg(fby),
+               StressArg(fbyAllowable), NumberArg(ratio)},
+              AsdPercent(ratio), !(ratio <= 1.0));
 }
 
 void CheckASDBendingCompression(TAsdCheck& c) {
@@ -116,9 +106,12 @@ void CheckASDBendingCompression(TAsdCheck& c) {
         c.Verdict(AsdKind::BendingCompression, failRow, failRow + 1, args, percent, percent > 100);
     };
     if (axial <= kSmallAxialRatio) {
-        c.Log.Row(190, {S(fa), S(fA), N(axial)});
+        c.Log.Row(190, {StressArg(fa), StressArg(fA), NumberArg(axial)});
         const double ratio = Term(fby, fBy) + Term(fbx, fBx) + axial;
-        verdict(179, "H1-3", {S(fa), S(fA), S(fbx), S(fBx), S(fby), S(fBy), N(ratio)}, ratio);
+        verdict(179, "H1-3",
+                {StressArg(fa), StressArg(fA), StressArg(fbx), StressArg(fBx), StressArg(fby), StressArg(fBy),
+                 NumberArg(ratio)},
+                ratio);
         return;
     }
     const float cmx0 = d.Cmx, cmy0 = d.Cmy;
@@ -126,18 +119,23 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     SetCm(c, d.Cmy, kAxisY);
     const TAsdSection& s = c.Section;
     const double fex = EulerStress(s.E, d.Kx, d.Lbx, s.Rx);
-    c.Log.DetailedRow(183, {S(s.E), N(d.Kx), DeflectionText(d.Lbx), DeflectionText(s.Rx), S(fex)});
+    c.Log.DetailedRow(183,
+                      {StressArg(s.E), NumberArg(d.Kx), DeflectionText(d.Lbx), DeflectionText(s.Rx), StressArg(fex)});
     const double fey = EulerStress(s.E, d.Ky, d.Lby, s.Ry);
-    c.Log.DetailedRow(184, {S(s.E), N(d.Ky), DeflectionText(d.Lby), DeflectionText(s.Ry), S(fey)});
-    c.Log.Row(185, {S(fa), S(fA), N(axial)});
+    c.Log.DetailedRow(184,
+                      {StressArg(s.E), NumberArg(d.Ky), DeflectionText(d.Lby), DeflectionText(s.Ry), StressArg(fey)});
+    c.Log.Row(185, {StressArg(fa), StressArg(fA), NumberArg(axial)});
     const double major = AmplifiedTerm(d.Cmx, fbx, fa, fex, fBx);
-    c.Log.Row(186, {N(d.Cmx), S(fbx), S(fa), S(fex), S(fBx), N(major)});
+    c.Log.Row(186, {NumberArg(d.Cmx), StressArg(fbx), StressArg(fa), StressArg(fex), StressArg(fBx), NumberArg(major)});
     const double minor = AmplifiedTerm(d.Cmy, fby, fa, fey, fBy);
-    c.Log.Row(187, {N(d.Cmy), S(fby), S(fa), S(fey), S(fBy), N(minor)});
+    c.Log.Row(187, {NumberArg(d.Cmy), StressArg(fby), StressArg(fa), StressArg(fey), StressArg(fBy), NumberArg(minor)});
     const double sum = axial + major + minor;
-    verdict(188, "H1-1", {N(axial), N(major), N(minor), N(sum)}, sum);
+    verdict(188, "H1-1", {NumberArg(axial), NumberArg(major), NumberArg(minor), NumberArg(sum)}, sum);
     const double yieldRatio = Term(fa, 0.6 * d.Fy * f) + (Term(fbx, fBx) + Term(fby, fBy));
-    verdict(197, "H1-2", {S(fa), S(d.Fy), S(fbx), S(fBx), S(fby), S(fBy), N(yieldRatio)}, yieldRatio);
+    verdict(197, "H1-2",
+            {StressArg(fa), StressArg(d.Fy), StressArg(fbx), StressArg(fBx), StressArg(fby), StressArg(fBy),
+             NumberArg(yieldRatio)},
+            yieldRatio);
     if (cmx0 < 0.0f) d.Cmx = cmx0;
     if (cmy0 < 0.0f) d.Cmy = cmy0;
 }

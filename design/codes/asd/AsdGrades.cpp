@@ -23,7 +23,9 @@ bool IsGrade(int grade) { return grade >= 1 && grade <= kAsdGradeCount; }
 
 int ASDGradeCount() { return kAsdGradeCount; }
 
-std::string ASDGradeName(int grade) { return IsGrade(grade) ? GetStrMenuText(lists::AsdGradeNames, grade) : std::string(); }
+std::string ASDGradeName(int grade) {
+    return IsGrade(grade) ? GetStrMenuText(lists::AsdGradeNames, grade) : std::string();
+}
 
 void ASDGradeStrengths(int grade, double& fy, double& fu) {
     const TGradeStrengths& g = kGrades[IsGrade(grade) ? grade - 1 : 0];

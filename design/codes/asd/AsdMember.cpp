@@ -1,9 +1,11 @@
 #include "design/codes/asd/AsdMember.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
+#include "design/DesignHelpers.h"
 #include "design/codes/Utilisation.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
@@ -66,5 +68,12 @@ void TAsdLog::Line(int item) { log_.LogTextLine(GetStrMenuText(lists::AsdLogText
 void TAsdLog::Caution(int item) { log_.LogCaution(GetStrMenuText(lists::AsdLogTexts, item)); }
 
 std::string AsdStressUnit() { return StressUnitText(); }
+
+double OverRootKsi(double c, double stress) { return c * std::sqrt(KsiToPa(1.0)) / std::sqrt(stress); }
+
+double AsdEulerStress(double e, double slenderness) {
+    constexpr double kTwelveOverTwentyThree = 0.5217391304347826;
+    return e * std::numbers::pi * std::numbers::pi * kTwelveOverTwentyThree / (slenderness * slenderness);
+}
 
 }  // namespace bw

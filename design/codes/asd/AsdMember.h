@@ -66,4 +66,16 @@ private:
 // The stress unit's name, for the rows that end with it.
 std::string AsdStressUnit();
 
+// Row arguments: a stress, a pure number, a section dimension or length.
+inline std::string StressArg(double v) { return StressText(v); }
+inline std::string NumberArg(double v) { return NumberText(v); }
+inline std::string LengthArg(double v) { return DeflectionText(v); }
+
+inline double Magnitude(float v) { return v < 0.0f ? -static_cast<double>(v) : static_cast<double>(v); }
+
+// c / sqrt(stress) with the stress in ksi, as the code's width-thickness limits read.
+double OverRootKsi(double c, double stress);
+// 12 pi^2 E / (23 slenderness^2): the Euler stress over its safety factor.
+double AsdEulerStress(double e, double slenderness);
+
 }  // namespace bw

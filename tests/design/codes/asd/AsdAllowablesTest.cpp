@@ -12,9 +12,7 @@ using AsdSetUpTest = AsdLogTest;
 
 TEST_F(AsdSetUpTest, AxialCompressionOfA36MatchesThePublishedTable) {
     // Fa for A36 at KL/r 0, 50, 100 and 150; Cc = 126.10.
-    const struct {
-        double klr, fa;
-    } rows[] = {{0, 21.60}, {50, 18.35}, {100, 12.98}, {150, 6.64}};
+    const struct { double klr, fa; } rows[] = {{0, 21.60}, {50, 18.35}, {100, 12.98}, {150, 6.64}};
     for (const auto& row : rows) {
         TDesignRecord r = A36Record();
         TAsdSection s = InchSection(kShapeISection);
@@ -135,7 +133,8 @@ TEST_F(AsdSetUpTest, TheLogOffStillSetsEverythingUp) {
     EXPECT_FLOAT_EQ(r.Fy, static_cast<float>(Ksi(50)));
     EXPECT_EQ(r.Cb, 1.0f);
     EXPECT_EQ(r.SectionClass, 1);
-    for (const float v : {a.FbxTension, a.FbxCompression, a.FbyTension, a.FbyCompression, a.FtGross, a.FtNet, a.Fv, a.Fa})
+    for (const float v :
+         {a.FbxTension, a.FbxCompression, a.FbyTension, a.FbyCompression, a.FtGross, a.FtNet, a.Fv, a.Fa})
         EXPECT_GT(v, 0.0f);
 }
 
@@ -160,13 +159,22 @@ TEST_F(AsdSetUpTest, CompactAndNoncompactShapesBracedWithinLc) {
         {"compact I of Fy 100 ksi", kShapeISection, 8, 6, 0.5, {60, 60, 60, 60}},
         {"compact channel", kShapeChannel, 1, 4, 0.5, {21.6, 21.6, 21.6, 21.6}},
         {"noncompact channel", kShapeChannel, 1, 6, 0.5, {21.6, 21.6, 21.6, 21.6}},
-        {"welded noncompact I, h/t 100", kShapeISection, -1, 11, 0.5,
+        {"welded noncompact I, h/t 100",
+         kShapeISection,
+         -1,
+         11,
+         0.5,
          {36 * (0.79 - 0.002 * 11 * 6 / std::sqrt(4.05 / std::pow(100.0, 0.46))),
           36 * (0.79 - 0.002 * 11 * 6 / std::sqrt(4.05 / std::pow(100.0, 0.46))), 36 * (1.075 - 0.005 * 11 * 6),
           36 * (1.075 - 0.005 * 11 * 6)}},
-        {"noncompact I", kShapeISection, 1, 12, 0.5,
-         {36 * (0.79 - 0.002 * 12 * 6), 36 * (0.79 - 0.002 * 12 * 6), 36 * (1.075 - 0.005 * 12 * 6),
-          36 * (1.075 - 0.005 * 12 * 6)},
+        {
+            "noncompact I",
+            kShapeISection,
+            1,
+            12,
+            0.5,
+            {36 * (0.79 - 0.002 * 12 * 6), 36 * (0.79 - 0.002 * 12 * 6), 36 * (1.075 - 0.005 * 12 * 6),
+             36 * (1.075 - 0.005 * 12 * 6)},
         },
     };
     for (const auto& row : rows) {
@@ -237,9 +245,9 @@ TEST_F(AsdSetUpTest, LateralTorsionalBucklingCandidates) {
     const struct {
         double lrt, fb;
     } rows[] = {
-        {150, 170000.0 / (150 * 150)},                           // F1-7: 7.556 ksi
-        {80, (2.0 / 3 - 36 * 80 * 80 / 1530000.0) * 36},           // F1-6: 18.58 ksi
-        {45, 12000.0 * 4 / (45 * rt * 40)},                       // F1-8 alone: 14.08 ksi
+        {150, 170000.0 / (150 * 150)},                    // F1-7: 7.556 ksi
+        {80, (2.0 / 3 - 36 * 80 * 80 / 1530000.0) * 36},  // F1-6: 18.58 ksi
+        {45, 12000.0 * 4 / (45 * rt * 40)},               // F1-8 alone: 14.08 ksi
     };
     for (const auto& row : rows) {
         TDesignRecord r = A36Record();

@@ -20,8 +20,10 @@ protected:
         section = InchSection(kShapeTube);
     }
     TAsdCheck Check() {
-        return TAsdCheck{record, section, allowable, data, asdLog,
-                         [this](int kind, int percent) { record.UpdateGoverning(kind, percent, 0, 2, 3); }, {}};
+        return TAsdCheck{record,    section,
+                         allowable, data,
+                         asdLog,    [this](int kind, int percent) { record.UpdateGoverning(kind, percent, 0, 2, 3); },
+                         {}};
     }
     void Run(int kind) {
         TAsdCheck c = Check();
@@ -72,7 +74,8 @@ TEST_F(AsdChecksTest, DeflectionAgainstLOver300) {
         double start, largest;
         int percent;
         bool failed;
-    } rows[] = {{0.0, 0.02007, 100, false}, {0.001, 0.02014, 101, true}, {0.0, 0.0000001, 3, false}, {0.0, 13.0, 30000, true}};
+    } rows[] = {
+        {0.0, 0.02007, 100, false}, {0.001, 0.02014, 101, true}, {0.0, 0.0000001, 3, false}, {0.0, 13.0, 30000, true}};
     for (const auto& row : rows) {
         record = A36Record();
         data.extremes[AsdResult::DeflectionZ] = {};
@@ -107,7 +110,9 @@ TEST_F(AsdChecksTest, SlendernessLimitAndRatiosByShape) {
         double firstEndAxial;
         int verdicts;
         int percent;
-    } rows[] = {{kShapeISection, 10.0, 2, 100}, {kShapeISection, 0.0, 2, 100}, {kShapeISection, -10.0, 2, 67},
+    } rows[] = {{kShapeISection, 10.0, 2, 100},
+                {kShapeISection, 0.0, 2, 100},
+                {kShapeISection, -10.0, 2, 67},
                 {kShapeEqualAngle, 10.0, 1, 25}};
     for (const auto& row : rows) {
         sink.Clear();

@@ -28,8 +28,9 @@ protected:
     }
     void Axial(double fa) { data.SetMax(AsdResult::CompressiveAxialStress, -Ksi(fa)); }
     void Run(int kind) {
-        TAsdCheck c{record, section, allowable, data, asdLog,
-                    [this](int kind, int percent) { record.UpdateGoverning(kind, percent, 0, 1, 1); }, {}};
+        TAsdCheck c{record, section, allowable,
+                    data,   asdLog,  [this](int kind, int percent) { record.UpdateGoverning(kind, percent, 0, 1, 1); },
+                    {}};
         CheckASDKind(c, kind);
     }
     int Efficiency(int kind) const { return record.Efficiency[static_cast<std::size_t>(kind)]; }
