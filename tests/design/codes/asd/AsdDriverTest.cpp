@@ -57,6 +57,20 @@ TEST_F(AsdDriverTest, ABeamInBendingIsCheckedForEveryKind) {
     EXPECT_EQ(failed, r.CheckFailed);
 }
 
+TEST_F(AsdDriverTest, TheDetailedLogShowsTheDerivation) {
+    Load(1000);
+    log.SetLogLevel(2);
+    int failed = 0;
+    ASSERT_EQ(Check(failed), 1);
+    const std::string text = LogText();
+    for (const char* part : {"Lc=min(76*bf/", "Cc=", "Fa=12*", "Mz > M2, ", "h/t =", "Fb=(170x10"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    log.SetLogLevel(0);
+    sink.Clear();
+    ASSERT_EQ(Check(failed), 1);
+    EXPECT_EQ(LogText().find("Lb > Lc"), std::string::npos);
+}
+
 TEST_F(AsdDriverTest, AFailedVerdictMarksTheEntryFailed) {
     Load(20e3);
     int failed = 0;
