@@ -15,7 +15,6 @@ namespace bw {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kFactorTolerance = 0.001;
 // 1 / 2.89 and the sixth of the web as the published formulas round them.
 constexpr double kShearSafety = 0.3460207612456747;
 constexpr float kSixth = 0.16666667f;
@@ -400,7 +399,7 @@ void PrepareAsdMember(TDesignRecord& record, const TAsdSection& section, const T
                       AllowableStresses& out, TAsdLog& log) {
     ApplyAsdGrade(record);
     log.Row(101, {StressArg(record.Fy), AsdStressUnit()});
-    if (std::fabs(factor - 1.0) > kFactorTolerance) log.Row(203, {NumberArg((factor - 1.0) * 100.0)});
+    if (RaisesAllowableStresses(factor)) log.Row(203, {NumberArg((factor - 1.0) * 100.0)});
     ComputeAllowableTension(record, out, log);
     ComputeAllowableShear(record, section, out, log);
     ComputeAllowableCompression(record, section, out, log);
