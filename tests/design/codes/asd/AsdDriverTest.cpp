@@ -54,6 +54,7 @@ TEST_F(AsdDriverTest, ABeamInBendingIsCheckedForEveryKind) {
     EXPECT_NE(text.find("Lb > Lc \\ Fb=0.6*Fy=0.6*248.211=148.927 MPa"), std::string::npos) << text;
     EXPECT_NE(text.find("Tensile Bending Stress:"), std::string::npos);
     EXPECT_NE(text.find("Major Axis:"), std::string::npos);
+    EXPECT_EQ(text.find("Lc=min("), std::string::npos) << "a detailed row at the normal level";
     EXPECT_EQ(failed, r.CheckFailed);
 }
 
