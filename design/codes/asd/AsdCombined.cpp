@@ -129,6 +129,7 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     c.Log.Row(186, {NumberArg(d.Cmx), StressArg(fbx), StressArg(fa), StressArg(fex), StressArg(fBx), NumberArg(major)});
     const double minor = AmplifiedTerm(d.Cmy, fby, fa, fey, fBy);
     c.Log.Row(187, {NumberArg(d.Cmy), StressArg(fby), StressArg(fa), StressArg(fey), StressArg(fBy), NumberArg(minor)});
+    if (!std::isfinite(major) || !std::isfinite(minor)) c.Log.Caution(AsdText::AtEulerStress);
     const double sum = axial + major + minor;
     verdict(188, "H1-1", {NumberArg(axial), NumberArg(major), NumberArg(minor), NumberArg(sum)}, sum);
     const double yieldRatio = Term(fa, 0.6 * d.Fy * f) + (Term(fbx, fBx) + Term(fby, fBy));

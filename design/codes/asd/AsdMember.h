@@ -34,6 +34,7 @@ constexpr int MinorAxis = 2;
 constexpr int TensileBending = 3;
 constexpr int CompressiveBending = 4;
 constexpr int UndefinedAllowable = 5;
+constexpr int AtEulerStress = 6;
 }  // namespace AsdText
 
 // The ratio times 100, rounded as every code rounds its utilisations.

@@ -133,6 +133,7 @@ TEST_F(AsdCombinedTest, AnAxialStressAtTheEulerStressFails) {
     Run(AsdKind::BendingCompression);
     EXPECT_EQ(record.CheckFailed, 1);
     EXPECT_EQ(Efficiency(AsdKind::BendingCompression), kMaxUtilisationPercent);
+    EXPECT_TRUE(Logged("The axial stress reaches the Euler stress: the check fails"));
 }
 
 TEST_F(AsdCombinedTest, BendingWithTensionFailsAboveARatioOfOne) {
