@@ -15,6 +15,7 @@
 #include "design/codes/asd/AsdModelCase.h"
 #include "design/codes/asd/AsdResultKinds.h"
 #include "model/design/DesignData.h"
+#include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -40,6 +41,8 @@ public:
 
     int PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) override {
         TDesignRecord* record = ctx.Record(entry);
+        // A store not sized for this model yet grows to its entries rather than skip the check.
+        if (store_.At(entry) == nullptr) store_.Resize(std::max(entry, ctx.Model.DesignEntries.Count()));
         AllowableStresses* stresses = store_.At(entry);
         if (record == nullptr || stresses == nullptr) return 0;
         const double factor = ctx.AllowableStressFactor(key);

@@ -98,10 +98,10 @@ TEST_F(AsdDriverTest, KindNamesGradesAndStore) {
     EXPECT_TRUE(dispatch.FindSteelGradeByName("A852", index));
     EXPECT_EQ(index, 7);
     EXPECT_EQ(dispatch.ResizeDesignResults(0), 1);
-    // An entry beyond the store is set up and checked for nothing.
+    // A store emptied by a reset grows again for the entry it is asked to check.
     int failed = 0;
     EXPECT_EQ(Check(failed), 1);
-    EXPECT_EQ(failed, 0);
+    EXPECT_NE(LogText().find("Fy=248.211 MPa"), std::string::npos) << LogText();
 }
 
 }  // namespace
