@@ -32,9 +32,10 @@ std::string GetDesignCodeName(int code) { return GetStrMenuText(lists::DesignCod
 
 std::string FabricationName(int code, int fabrication) {
     if (NamesEveryClass(code)) return GetStrMenuText(lists::FabricationNames, fabrication);
-    const bool welded = fabrication == kLightlyWelded || fabrication == kHeavilyWelded;
-    return GetStrMenuText(lists::FabricationKinds, welded ? kWelded : kRolled);
+    return GetStrMenuText(lists::FabricationKinds, IsWeldedFabrication(fabrication) ? kWelded : kRolled);
 }
+
+bool IsWeldedFabrication(int fabrication) { return fabrication == kLightlyWelded || fabrication == kHeavilyWelded; }
 
 bool FabricationFromName(int code, const std::string& text, int& fabrication) {
     const int list = NamesEveryClass(code) ? lists::FabricationNames : lists::FabricationKinds;

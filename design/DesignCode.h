@@ -26,6 +26,8 @@ std::string GetDesignCodeName(int code);
 // AS4100 and NZS3404 name the five classes; the other codes only tell welded (4 and 5)
 // from rolled.
 std::string FabricationName(int code, int fabrication);
+// The classes the codes other than AS4100 and NZS3404 call welded: 4 and 5.
+bool IsWeldedFabrication(int fabrication);
 // The class whose name is the text, among the first ten names; false when none.
 bool FabricationFromName(int code, const std::string& text, int& fabrication);
 // 1 "Shear Centre", 2 "Top Flange"; empty for any other position.

@@ -10,9 +10,11 @@ namespace {
 constexpr double kFactorTolerance = 0.001;
 }
 
+bool RaisesAllowableStresses(double factor) { return std::fabs(factor - 1.0) > kFactorTolerance; }
+
 bool HasAllowableStressIncrease(const TFrameModel& model, int c) {
     if (c < 1 || c > model.LoadCases.Count()) return false;
-    return std::fabs(model.LoadCases.Case(c).AllowableStressFactor - 1.0) > kFactorTolerance;
+    return RaisesAllowableStresses(model.LoadCases.Case(c).AllowableStressFactor);
 }
 
 }  // namespace bw

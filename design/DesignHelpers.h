@@ -16,7 +16,9 @@ constexpr double TonnePerCm2ToPa(double value) { return value * kTonnePerCm2InPa
 constexpr double KsiToPa(double value) { return value * kKsiInPa; }
 constexpr double MPaToPa(double value) { return value * kMPaInPa; }
 
-// Static load case c's allowable stress factor differs from 1 by more than 0.001;
+// An allowable stress factor that differs from 1 by more than 0.001 raises the stresses.
+bool RaisesAllowableStresses(double factor);
+// Static load case c's allowable stress factor raises the stresses;
 // false for a case the model does not have.
 bool HasAllowableStressIncrease(const TFrameModel& model, int c);
 

@@ -1,0 +1,185 @@
+#include "design/codes/asd/AsdChecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/units/UnitConversion.h"
+#include "design/DesignHelpers.h"
+#include "design/codes/Utilisation.h"
+#include "design/codes/asd/AsdResultKinds.h"
+#include "model/design/DesignData.h"
+#include "sections/SectionLibrary.h"
+
+namespace bw {
+
+namespace {
+
+// The deflection and sway limits: a three-hundredth of the length or height.
+constexpr double kLimitDivisor = 300.0;
+constexpr double kOneOver300 = 0.0033333333333333335;
+// A deflection below this share of the length counts as L/10000.
+constexpr double kLeastDeflection = 0.0001;
+constexpr double kLeastDivisor = 10000.0;
+// A sway below this (metres) is none.
+constexpr double kNoSway = 1e-9;
+
+// 760 / sqrt(Fb) with Fb in ksi.
+double WebLimit(double fb) { return OverRootKsi(760.0, fb); }
+
+}  // namespace
+
+bool TAsdCheck::Verdict(int kind, int failRow, int passRow, std::initializer_list<std::string> args, int percent,
+                        bool failed) {
+    Log.Verdict(failed ? failRow : passRow, args, percent, failed);
+    if (failed) Record.CheckFailed = 1;
+    if (Update) Update(kind, percent);
+    return failed;
+}
+
+bool TAsdCheck::StressVerdict(int kind, int failRow, int passRow, double actual, double allowable, const char* name) {
+    Report(kind, name, allowable, actual);
+    const TUtilisation u = UtilisationOf(actual, allowable);
+    if (!u.Defined) Log.Caution(AsdText::UndefinedAllowable);
+    return Verdict(kind, failRow, passRow, {StressArg(actual), StressArg(allowable)}, u.Percent, u.Failed);
+}
+
+double SlenderWebAllowable(const TDesignRecord& record, const TAsdSection& s, double fb) {
+    const double h = s.D - 2.0 * s.Tf;
+    const double aw = s.Tw * s.D, af = s.Tf * s.B;
+    const double alpha = std::min(0.6 * record.Fy / fb, 1.0);
+    const double rpg = std::min(1.0 - 0.0005 * (aw / af) * (h / s.Tw - WebLimit(fb)), 1.0);
+    const double re =
+        std::min(((3.0 * alpha - alpha * alpha * alpha) * (aw / af) + 12.0) / (2.0 * (aw / af) + 12.0), 1.0);
+    return re * fb * rpg;
+}
+
+double NetAreaStress(const TDesignRecord& record, const TAsdSection& s, double ft) {
+    if (ft == 0.0) return 0.0;
+    const double ae = (s.A - (record.FlangeHoles + record.WebHoles)) * record.NetAreaFactor;
+    if (!(ae > 0.0)) return HUGE_VAL;
+    return s.A * ft / ae;
+}
+
+void ASDSlendernessRatios(const TDesignRecord& record, const TAsdSection& s, double& x, double& y, double& z) {
+    x = y = z = 0.0;
+    if (s.Shape == kShapeEqualAngle || s.Shape == kShapeUnequalAngle) {
+        z = record.Ky * record.Lcy / s.Rz;
+        return;
+    }
+    x = record.Kx * record.Lcx / s.Rx;
+    y = record.Ky * record.Lcy / s.Ry;
+}
+
+void CheckASDBending(TAsdCheck& c, bool major) {
+    const int kind = major ? AsdKind::MajorBending : AsdKind::MinorBending;
+    const double f = c.Data.StressFactor();
+    const AllowableStresses& a = c.Allowable;
+    const double tensionSide = major ? a.FbxTension : a.FbyTension;
+    const double compressionSide = major ? a.FbxCompression : a.FbyCompression;
+    c.Log.Line(AsdText::TensileBending);
+    const double ft =
+        Magnitude(c.Data.Extremes(major ? AsdResult::MajorTensileBending : AsdResult::MinorTensileBending).max);
+    c.StressVerdict(kind, 161, 162, ft, f * tensionSide, major ? "Fbx tension" : "Fby tension");
+    c.Log.Line(AsdText::CompressiveBending);
+    const double fc =
+        Magnitude(c.Data.Extremes(major ? AsdResult::MajorCompressiveBending : AsdResult::MinorCompressiveBending).max);
+    c.StressVerdict(kind, 161, 162, fc, f * compressionSide, major ? "Fbx compression" : "Fby compression");
+    // A slender web sheds compression-flange stress: only the major axis bends the web.
+    const TAsdSection& s = c.Section;
+    if (major && s.Shape == kShapeISection && WebLimit(a.FbxCompression) < (s.D - 2.0 * s.Tf) / s.Tw)
+        c.StressVerdict(kind, 161, 162, fc, SlenderWebAllowable(c.Record, s, a.FbxCompression) * f, "Fb' web");
+}
+
+void CheckASDShear(TAsdCheck& c, bool major) {
+    const TResultExtremes e = c.Data.Extremes(major ? AsdResult::ShearStressY : AsdResult::ShearStressZ);
+    const double fv = std::max(Magnitude(e.max), Magnitude(e.min));
+    c.StressVerdict(major ? AsdKind::MajorShear : AsdKind::MinorShear, 169, 170, fv,
+                    c.Data.StressFactor() * c.Allowable.Fv, "Fv");
+}
+
+void CheckASDDeflection(TAsdCheck& c, bool major) {
+    const TResultExtremes e = c.Data.Extremes(major ? AsdResult::DeflectionY : AsdResult::DeflectionZ);
+    const double start = e.first;
+    const double delta = std::max(std::fabs(e.max - start), std::fabs(e.min - start));
+    const double length = c.Data.MemberLength();
+    int percent = kMaxUtilisationPercent;
+    if (length > 0.0) {
+        // A deflection past twice the length would round the divisor to 0: one is the least.
+        const double n = delta / length < kLeastDeflection ? kLeastDivisor : std::max(std::round(length / delta), 1.0);
+        percent = AsdPercent(kLimitDivisor / n);
+    }
+    const int kind = major ? AsdKind::MajorDeflection : AsdKind::MinorDeflection;
+    c.Report(kind, "L/300", length * kOneOver300, delta);
+    c.Verdict(kind, 175, 176,
+              {NumberArg(kLimitDivisor), LengthArg(delta), LengthArg(length), LengthArg(length * kOneOver300),
+               DeflectionUnitText()},
+              percent, percent > 100);
+}
+
+void CheckASDTension(TAsdCheck& c) {
+    const double f = c.Data.StressFactor();
+    const double ft = Magnitude(c.Data.Extremes(AsdResult::TensileAxialStress).min);
+    c.StressVerdict(AsdKind::Tension, 106, 107, ft, f * c.Allowable.FtGross, "Ft gross");
+    c.StressVerdict(AsdKind::Tension, 108, 109, NetAreaStress(c.Record, c.Section, ft), f * c.Allowable.FtNet,
+                    "Ft net");
+}
+
+void CheckASDSlenderness(TAsdCheck& c) {
+    const double limit = c.Data.EndAction(1) >= 0.0 ? 200.0 : 300.0;
+    double x = 0.0, y = 0.0, z = 0.0;
+    ASDSlendernessRatios(c.Record, c.Section, x, y, z);
+    const auto verdict = [&](int failRow, double k, double l, double r, double ratio) {
+        const bool failed = !(ratio <= limit);
+        c.Report(AsdKind::Slenderness, "KL/r limit", limit, ratio);
+        c.Verdict(AsdKind::Slenderness, failRow, failRow + 1,
+                  {NumberArg(k), LengthArg(l), LengthArg(r), NumberArg(ratio), NumberArg(limit)},
+                  AsdPercent(ratio / limit), failed);
+    };
+    const TDesignRecord& d = c.Record;
+    if (c.Section.Shape == kShapeEqualAngle || c.Section.Shape == kShapeUnequalAngle) {
+        verdict(200, d.Ky, d.Lcy, c.Section.Rz, z);
+        return;
+    }
+    verdict(167, d.Kx, d.Lcx, c.Section.Rx, x);
+    verdict(173, d.Ky, d.Lcy, c.Section.Ry, y);
+}
+
+void CheckASDCompression(TAsdCheck& c) {
+    const double fa = Magnitude(c.Data.Extremes(AsdResult::CompressiveAxialStress).max);
+    c.StressVerdict(AsdKind::Compression, 165, 166, fa, c.Data.StressFactor() * c.Allowable.Fa, "Fa");
+}
+
+void CheckASDSway(TAsdCheck& c) {
+    const int upper = c.Data.EndPosition(1).y > c.Data.EndPosition(2).y ? 1 : 2;
+    // Heights from the model's base, so that a model not standing at y = 0 gets its own limit.
+    const double height = c.Data.EndPosition(upper).y - c.Data.BaseLevel();
+    const TPoint3D t = c.Data.EndTranslation(upper);
+    const double sway = std::sqrt(t.x * t.x + t.z * t.z);
+    const double limit = height * kOneOver300;
+    c.Report(AsdKind::Sway, "Y/300", limit, sway);
+    int percent = sway < kNoSway ? 0 : kMaxUtilisationPercent;
+    if (limit > 0.0) percent = AsdPercent(sway / limit);
+    c.Verdict(AsdKind::Sway, 177, 178,
+              {NumberArg(kLimitDivisor), LengthArg(sway), LengthArg(height), LengthArg(limit), DeflectionUnitText()},
+              percent, percent > 100);
+}
+
+void CheckASDKind(TAsdCheck& c, int kind) {
+    switch (kind) {
+        case AsdKind::MajorBending: CheckASDBending(c, true); break;
+        case AsdKind::MajorShear: CheckASDShear(c, true); break;
+        case AsdKind::MajorDeflection: CheckASDDeflection(c, true); break;
+        case AsdKind::MinorBending: CheckASDBending(c, false); break;
+        case AsdKind::MinorShear: CheckASDShear(c, false); break;
+        case AsdKind::MinorDeflection: CheckASDDeflection(c, false); break;
+        case AsdKind::Tension: CheckASDTension(c); break;
+        case AsdKind::Slenderness: CheckASDSlenderness(c); break;
+        case AsdKind::Compression: CheckASDCompression(c); break;
+        case AsdKind::BendingTension: CheckASDBendingTension(c); break;
+        case AsdKind::BendingCompression: CheckASDBendingCompression(c); break;
+        case AsdKind::Sway: CheckASDSway(c); break;
+        default: break;
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,79 @@
+#include "design/codes/asd/AsdMember.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+#include "design/DesignHelpers.h"
+#include "design/codes/Utilisation.h"
+#include "resources/StringIds.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+
+namespace bw {
+
+namespace {
+
+TLogArgs ArgsOf(std::initializer_list<std::string> args, int& count) {
+    TLogArgs out;
+    count = 0;
+    for (const std::string& a : args) {
+        if (count == static_cast<int>(out.size())) break;
+        out[static_cast<std::size_t>(count++)] = a;
+    }
+    return out;
+}
+
+}  // namespace
+
+TAsdSection AsdSectionOf(const TSectionLibrary& sections, SectionRef ref) {
+    TAsdSection s;
+    s.Shape = GetSectionShape(sections, ref);
+    s.A = SectionProperty(sections, ref, kPropA);
+    s.E = SectionProperty(sections, ref, kPropE);
+    s.D = SectionProperty(sections, ref, kPropD);
+    s.B = SectionProperty(sections, ref, kPropB);
+    s.Tf = SectionProperty(sections, ref, kPropTf);
+    s.Tw = SectionProperty(sections, ref, kPropTw);
+    s.Rx = SectionProperty(sections, ref, kPropRx);
+    s.Ry = SectionProperty(sections, ref, kPropRy);
+    s.Rz = SectionProperty(sections, ref, kPropRz);
+    return s;
+}
+
+int AsdPercent(double ratio) { return RoundPercent(std::fabs(ratio) * 100.0); }
+
+void TAsdLog::Row(int row, std::initializer_list<std::string> args) {
+    if (!On()) return;
+    int count = 0;
+    const TLogArgs a = ArgsOf(args, count);
+    log_.LogCheckRow(row, count, a, 0, 0, 0);
+}
+
+void TAsdLog::DetailedRow(int row, std::initializer_list<std::string> args) {
+    if (Detailed()) Row(row, args);
+}
+
+void TAsdLog::Verdict(int row, std::initializer_list<std::string> args, int percent, bool failed) {
+    int count = 0;
+    const TLogArgs a = ArgsOf(args, count);
+    log_.LogCheckRow(row, count, a, entry_, percent, failed ? -1 : 1);
+}
+
+void TAsdLog::Heading(int item) { log_.LogItalicText(GetStrMenuText(lists::AsdLogTexts, item)); }
+
+void TAsdLog::Line(int item) { log_.LogTextLine(GetStrMenuText(lists::AsdLogTexts, item)); }
+
+void TAsdLog::Caution(int item) { log_.LogCaution(GetStrMenuText(lists::AsdLogTexts, item)); }
+
+std::string AsdStressUnit() { return StressUnitText(); }
+
+double OverRootKsi(double c, double stress) { return c * std::sqrt(KsiToPa(1.0)) / std::sqrt(stress); }
+
+double AsdEulerStress(double e, double slenderness) {
+    constexpr double kTwelveOverTwentyThree = 0.5217391304347826;
+    return e * std::numbers::pi * std::numbers::pi * kTwelveOverTwentyThree / (slenderness * slenderness);
+}
+
+}  // namespace bw

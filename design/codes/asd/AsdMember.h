@@ -1,0 +1,82 @@
+#pragma once
+// What the allowable-stress set-up and checks share: the section values they read, the
+// rows they write into the calculation log, and the rounding of a utilisation.
+#include <initializer_list>
+#include <string>
+
+#include "report/CalcLog.h"
+#include "sections/SectionRef.h"
+
+namespace bw {
+
+class TSectionLibrary;
+
+// The section of an entry's design record, SI units; shape 0 when the record names none.
+struct TAsdSection {
+    int Shape = 0;
+    double A = 0.0, E = 0.0, D = 0.0, B = 0.0, Tf = 0.0, Tw = 0.0;
+    double Rx = 0.0, Ry = 0.0, Rz = 0.0;
+};
+TAsdSection AsdSectionOf(const TSectionLibrary& sections, SectionRef ref);
+
+// Row numbers of the result rows of the set-up and the checks (text 10127 + row) that
+// this program adds to the code's own.
+namespace AsdRow {
+constexpr int SlenderFlange = 204;
+constexpr int ZeroEndMomentsX = 205;
+constexpr int ZeroEndMomentsY = 206;
+}  // namespace AsdRow
+
+// Items of the code's log texts.
+namespace AsdText {
+constexpr int MajorAxis = 1;
+constexpr int MinorAxis = 2;
+constexpr int TensileBending = 3;
+constexpr int CompressiveBending = 4;
+constexpr int UndefinedAllowable = 5;
+constexpr int AtEulerStress = 6;
+}  // namespace AsdText
+
+// The ratio times 100, rounded as every code rounds its utilisations.
+int AsdPercent(double ratio);
+
+// The rows of one entry: formula rows without a verdict, written when the log is on
+// (Row) or detailed (DetailedRow), headings and plain lines.
+class TAsdLog {
+public:
+    TAsdLog(TCalcLog& log, int entry) : log_(log), entry_(entry) {}
+
+    bool On() const { return log_.IsLogOn(); }
+    bool Detailed() const { return log_.IsLogDetailed(); }
+    int Entry() const { return entry_; }
+    TCalcLog& Log() { return log_; }
+
+    void Row(int row, std::initializer_list<std::string> args);
+    void DetailedRow(int row, std::initializer_list<std::string> args);
+    // The verdict: the failing or the passing row, with the utilisation.
+    void Verdict(int row, std::initializer_list<std::string> args, int percent, bool failed);
+    void Heading(int item);
+    void Line(int item);
+    void Caution(int item);
+
+private:
+    TCalcLog& log_;
+    int entry_;
+};
+
+// The stress unit's name, for the rows that end with it.
+std::string AsdStressUnit();
+
+// Row arguments: a stress, a pure number, a section dimension or length.
+inline std::string StressArg(double v) { return StressText(v); }
+inline std::string NumberArg(double v) { return NumberText(v); }
+inline std::string LengthArg(double v) { return DeflectionText(v); }
+
+inline double Magnitude(float v) { return v < 0.0f ? -static_cast<double>(v) : static_cast<double>(v); }
+
+// c / sqrt(stress) with the stress in ksi, as the code's width-thickness limits read.
+double OverRootKsi(double c, double stress);
+// 12 pi^2 E / (23 slenderness^2): the Euler stress over its safety factor.
+double AsdEulerStress(double e, double slenderness);
+
+}  // namespace bw
