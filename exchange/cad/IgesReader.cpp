@@ -402,6 +402,11 @@ int TIgesSurfaceStore::CountOfType(int type) const {
                                           [type](const auto& s) { return s->Type() == type; }));
 }
 
+TIgesSurfaceStore& IgesSurfaceStore() {
+    static TIgesSurfaceStore store;
+    return store;
+}
+
 const TIgesBSplineSurface* TIgesSurfaceStore::Entry(int n) const {
     return n >= 1 && n <= Count() ? surfaces_[static_cast<std::size_t>(n - 1)].get() : nullptr;
 }

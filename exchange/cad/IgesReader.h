@@ -195,4 +195,7 @@ private:
     std::vector<std::unique_ptr<TIgesBSplineSurface>> surfaces_;
 };
 
+// The program's one store; the drawing import's geometry clearing empties it.
+TIgesSurfaceStore& IgesSurfaceStore();
+
 }  // namespace bw
