@@ -5,6 +5,9 @@
 #include "core/files/BinaryDataFile.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
+#include "exchange/DxfFrameImport.h"
+#include "exchange/ExchangeFileText.h"
+#include "exchange/cad/DxfReader.h"
 #include "exchange/table/MemberActionsTable.h"
 #include "exchange/textmodel/TextModelReader.h"
 #include "exchange/textmodel/TextModelWriter.h"
@@ -30,8 +33,16 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
     if (code != kTextType) return 0;
     TTextModelError error;
     const int status = ReadTextModel(file, model, sections, store, &error);
-    if (status == TextModelRead::NotTextModel) ShowErrorText(error.line, TextModelErrorText(error));
-    return status == TextModelRead::Ok ? 1 : 0;
+    if (status != TextModelRead::NotTextModel) return status == TextModelRead::Ok ? 1 : 0;
+    // A text file that is no text model is read as a drawing when it begins like one;
+    // otherwise the text reader says what it expected.
+    std::string text;
+    if (ReadExchangeFileText(file, text) != FileTextRead::Ok) return 0;
+    if (!LooksLikeDXF(text)) {
+        ShowErrorText(error.line, TextModelErrorText(error));
+        return 0;
+    }
+    return ImportDXFFrame(file, model);
 }
 
 int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,

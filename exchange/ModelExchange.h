@@ -27,9 +27,9 @@ constexpr int RenderMan = 9;
 // Reads an exchange file into the model (and its static results into the store): "TEXT"
 // through the text model reader; "SGTX" has no reader and is refused. 1 on success; 0
 // after the reader told the user what went wrong, with model and store as they were.
-// A text file that is no text model (a drawing file) needs the drawing import, which this
-// program does not have yet: it is refused as a file in the wrong format. The file's
-// sections are looked for in `sections`, the library in use.
+// A text file that is no text model (its second line is no unit word) is read as a DXF
+// drawing, whose lines become the frame. The file's sections are looked for in
+// `sections`, the library in use.
 int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model, const TSectionLibrary& sections,
                        TResultsStore& store);
 // True for the type codes ImportExchangeFile reads.

@@ -5,6 +5,7 @@ namespace plat {
 
 // Key codes as the program names them (the usual virtual-key numbers).
 namespace Key {
+constexpr int Tab = 0x09;
 constexpr int Return = 0x0D;
 constexpr int Shift = 0x10;
 constexpr int Control = 0x11;

@@ -14,6 +14,7 @@
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
+#include "exchange/ExchangeFileText.h"
 #include "exchange/textmodel/TextModelFormat.h"
 #include "mechanics/element/MemberRecovery.h"
 #include "model/loads/LoadKinds.h"
@@ -519,22 +520,12 @@ std::string TextModelErrorText(const TTextModelError& error) {
 
 int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
                   TTextModelError* detail) {
-    file.ClearErrors();
-    if (!file.Open(TFileOpenRequest::ForReading())) return TextModelRead::FileError;
     std::string text;
-    try {
-        text.resize(file.GetLength());
-    } catch (const std::bad_alloc&) {
-        file.Close(0);
+    const int read = ReadExchangeFileText(file, text);
+    if (read == FileTextRead::FileError) return TextModelRead::FileError;
+    if (read == FileTextRead::OutOfMemory) {
         ShowErrorMessage(0, lists::FrameTexts, kModelMemoryItem);
         return TextModelRead::OutOfMemory;
-    }
-    uint32_t n = static_cast<uint32_t>(text.size());
-    const int readError = n > 0 ? file.Read(n, text.data()) : 0;
-    file.Close(0);
-    if (readError != 0 || n != text.size()) {
-        file.ReportFileError(readError != 0 ? readError : FileError::ReadFault);
-        return TextModelRead::FileError;
     }
     TTextModelData data;
     const TTextModelError error = ParseTextModel(text, data);

@@ -77,6 +77,7 @@ QMessageBox::Icon IconOf(Icon i) {
 
 int QtKeyOf(int keyCode) {
     switch (keyCode) {
+        case Key::Tab: return Qt::Key_Tab;
         case Key::Escape: return Qt::Key_Escape;
         case Key::F7: return Qt::Key_F7;
         case Key::F9: return Qt::Key_F9;

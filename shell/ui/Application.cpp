@@ -17,6 +17,7 @@
 #include "controls/UnitsDialog.h"
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/select/SelectCommands.h"
+#include "exchange/cad/ImportConfigurations.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
@@ -235,6 +236,8 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     InitUnits();
     LoadUnitSettings();
     LoadScales(scales_);
+    // The drawing import's configurations.
+    InitImportExchange();
     ResetEvaluator();
     // The number format, hatch patterns and cursors; then the fonts for the user's country.
     LoadSharedCursors();
@@ -371,6 +374,7 @@ void TAppBase::SaveSettings() {
     CurrentWorkspace().SavePreferences(document_.Data(), section_);
     SaveUnitSettings();
     SaveScales(scales_);
+    ExitImportExchange();
     if (frame_) {
         const int state = frame_->isMaximized() ? kPlaceMaximised : kPlaceNormal;
         const plat::qt::Rect r = plat::qt::FromQRect(frame_->isMaximized() ? frame_->normalGeometry() : frame_->geometry());

@@ -1,0 +1,167 @@
+// The frame built from a drawing's lines, from the drawing store and from a file opened
+// through the text model type.
+#include <gtest/gtest.h>
+
+#include "core/files/BinaryDataFile.h"
+#include "core/files/PathName.h"
+#include "exchange/DxfFrameImport.h"
+#include "exchange/ModelExchange.h"
+#include "model/records/FrameModel.h"
+#include "platform/KeyState.h"
+#include "resources/dialogs/DialogIds.h"
+#include "results/ResultsStore.h"
+#include "sections/SectionLibrary.h"
+#include "tests/exchange/DxfImportFixture.h"
+
+namespace bw::test {
+namespace {
+
+const std::string kDuplicates =
+    "There are duplicate members in the DXF file, only one of each duplicate set will be read";
+
+class DxfFrameImport : public DxfImportTest {
+protected:
+    DxfFrameImport() { model.Initialise(); }
+
+    void Line(TDXFPoint a, TDXFPoint b) { DXFGeometry().lines.push_back({a, b}); }
+    void Polyline(std::vector<TDXFPoint> vertices, int closed) {
+        DXFGeometry().polylines.push_back({closed, std::move(vertices)});
+    }
+    int Build() { return BuildFrameFromDXFGeometry(model); }
+
+    TFrameModel model;
+};
+
+TEST_F(DxfFrameImport, EndsWithinTheToleranceShareAJoint) {
+    struct Case {
+        const char* what;
+        TDXFPoint secondStart;
+        int joints;
+    } cases[] = {{"0.004 apart in each coordinate", {1.004f, 0.004f, -0.004f}, 3},
+                 {"0.006 apart in one coordinate", {1, 0.006f, 0}, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.Initialise();
+        Line({0, 0, 0}, {1, 0, 0});
+        Line(c.secondStart, {1, 1, 0});
+        ASSERT_EQ(Build(), 1);
+        EXPECT_EQ(model.Joints.Count(), c.joints);
+        EXPECT_EQ(model.Members.Count(), 2);
+        EXPECT_TRUE(Messages().empty());
+    }
+    // The drawing store is emptied once used.
+    EXPECT_TRUE(DXFGeometry().lines.empty());
+}
+
+TEST_F(DxfFrameImport, PolylinesBecomeChainsOfMembers) {
+    const std::vector<TDXFPoint> square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    for (int closed : {1, 0}) {
+        SCOPED_TRACE(closed);
+        model.Initialise();
+        Polyline(square, closed);
+        ASSERT_EQ(Build(), 1);
+        EXPECT_EQ(model.Joints.Count(), 4);
+        EXPECT_EQ(model.Members.Count(), closed ? 4 : 3);
+    }
+    // Joints in the order the ends first appear, lines before polylines.
+    model.Initialise();
+    Polyline(square, 1);
+    Line({5, 5, 5}, {0, 0, 0});
+    Build();
+    ASSERT_EQ(model.Joints.Count(), 5);
+    EXPECT_EQ(model.Joints.At(1).Position, (TPoint3D{5, 5, 5}));
+    EXPECT_EQ(model.Joints.At(2).Position, (TPoint3D{0, 0, 0}));
+    EXPECT_EQ(model.Joints.At(3).Position, (TPoint3D{1, 0, 0}));
+}
+
+TEST_F(DxfFrameImport, DuplicatesAreReadOnceWithOneMessage) {
+    Line({0, 0, 0}, {2, 0, 0});
+    Line({0, 0, 0}, {2, 0, 0});
+    Line({2, 0, 0}, {0, 0, 0});
+    Polyline({{0, 0, 0}, {2, 0, 0}}, 0);
+    ASSERT_EQ(Build(), 1);
+    EXPECT_EQ(model.Members.Count(), 1);
+    EXPECT_EQ(model.Joints.Count(), 2);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kDuplicates});
+}
+
+TEST_F(DxfFrameImport, SegmentsShorterThanTheToleranceAreLeftOutAndCounted) {
+    Line({0, 0, 0}, {0.004f, 0, 0});
+    Line({3, 3, 3}, {3, 3, 3});
+    Line({0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(Build(), 1);
+    EXPECT_EQ(model.Members.Count(), 1);
+    EXPECT_EQ(model.Joints.Count(), 2);
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "2 lines of the DXF file are shorter than the joint tolerance (0.005 m) and were left out."});
+}
+
+TEST_F(DxfFrameImport, CirclesAloneGiveAnEmptyModel) {
+    DXFGeometry().circles.push_back({{0, 0, 0}, {1, 1, 1}});
+    ASSERT_EQ(Build(), 1);
+    EXPECT_EQ(model.Joints.Count(), 0);
+    EXPECT_TRUE(DXFGeometry().circles.empty());
+}
+
+// The document's import: a text file whose second line is no unit word.
+class DxfFileImport : public DxfFrameImport {
+protected:
+    int Import(const std::string& path) {
+        TBinaryDataFile file(path);
+        return ImportExchangeFile(file, TPathName(path).GetFileTypeCode(), model, sections, store);
+    }
+    const std::string kDrawing = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n30\n0\n11\n1000\n21\n2000\n31\n3000\n"
+                                 "0\nPOLYLINE\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n0\n20\n1000\n"
+                                 "0\nVERTEX\n10\n1000\n20\n1000\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n";
+    TSectionLibrary sections;
+    TResultsStore store;
+};
+
+TEST_F(DxfFileImport, OpeningADxfFileThroughTheTextTypeBuildsTheFrame) {
+    const std::string path = WriteFile("plan.dxf", kDrawing);
+    ASSERT_EQ(TPathName(path).GetFileTypeCode(), MakeTypeCode("TEXT"));
+    hosts.QueueScript([](TDialog& d) {
+        EXPECT_EQ(d.Item(dlg::ImportOptions::Prompt).GetText(), "Import parameters for DXF File.");
+        EXPECT_EQ(d.Item(dlg::ImportOptions::FirstLabel).GetText(), "Right:");
+        EXPECT_TRUE(d.Item(dlg::ImportOptions::ThirdLabel).IsVisible());
+        d.UserSelect(dlg::ImportOptions::Configurations, 1);  // Default - Braceworks
+        d.UserClick(dlg::ImportOptions::Millimetres);
+        d.UserOk();
+    });
+    ASSERT_EQ(Import(path), 1);
+    ASSERT_EQ(model.Joints.Count(), 4);
+    EXPECT_EQ(model.Members.Count(), 4);
+    // (1000, 2000, 3000) mm: (1, 2, -3) m.
+    EXPECT_NEAR(model.Joints.At(2).Position.x, 1, 1e-6);
+    EXPECT_NEAR(model.Joints.At(2).Position.y, 2, 1e-6);
+    EXPECT_NEAR(model.Joints.At(2).Position.z, -3, 1e-6);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DxfFileImport, CtrlAndTabHideTheThirdRow) {
+    const std::string path = WriteFile("plan.dxf", kDrawing);
+    platform.keys.Press(plat::Key::Control);
+    platform.keys.Press(plat::Key::Tab);
+    hosts.QueueScript([](TDialog& d) {
+        EXPECT_FALSE(d.Item(dlg::ImportOptions::ThirdLabel).IsVisible());
+        d.UserOk();
+    });
+    EXPECT_EQ(Import(path), 1);
+}
+
+TEST_F(DxfFileImport, CancelAndFilesThatAreNeitherLeaveTheModelAsItWas) {
+    // Cancel: no model is built in place of the user's, and nothing is said.
+    const std::string path = WriteFile("plan.dxf", kDrawing);
+    EXPECT_EQ(Import(path), 0);
+    EXPECT_EQ(hosts.modalRuns, 1);
+    EXPECT_EQ(model.Joints.Count(), 0);
+    EXPECT_TRUE(Messages().empty());
+    // A text file that is no drawing either: the text reader's message, and no dialog.
+    EXPECT_EQ(Import(WriteFile("notes.txt", "A title\nno units here\n")), 0);
+    EXPECT_EQ(hosts.modalRuns, 1);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("Line 2: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bw::test
