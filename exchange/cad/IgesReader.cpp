@@ -407,6 +407,19 @@ TIgesSurfaceStore& IgesSurfaceStore() {
     return store;
 }
 
+int CountIGESSurfaces() { return IgesSurfaceStore().CountOfType(kSurfaceType); }
+
+bool GetIGESSurface(int n, TIgesBSplineSurface& surface) {
+    const TIgesSurfaceStore& store = IgesSurfaceStore();
+    for (int k = 1, found = 0; k <= store.Count(); ++k) {
+        if (store.Entry(k)->Type() == kSurfaceType && ++found == n) {
+            surface = *store.Entry(k);
+            return true;
+        }
+    }
+    return false;
+}
+
 const TIgesBSplineSurface* TIgesSurfaceStore::Entry(int n) const {
     return n >= 1 && n <= Count() ? surfaces_[static_cast<std::size_t>(n - 1)].get() : nullptr;
 }

@@ -197,5 +197,9 @@ private:
 
 // The program's one store; the drawing import's geometry clearing empties it.
 TIgesSurfaceStore& IgesSurfaceStore();
+// The rational B-spline surfaces in the program's store, and a copy of the n-th of them
+// (from 1, in store order); false and `surface` untouched outside 1..count.
+int CountIGESSurfaces();
+bool GetIGESSurface(int n, TIgesBSplineSurface& surface);
 
 }  // namespace bw

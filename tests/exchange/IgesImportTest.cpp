@@ -106,6 +106,12 @@ TEST_F(IgesImport, SurfacesAreMappedIntoTheModelAxesAndStored) {
     EXPECT_NEAR(second.z, -6, 1e-12);
     EXPECT_EQ(second.w, 0.5);
     EXPECT_EQ(strip->FirstKnot(3), 1.0);
+    EXPECT_EQ(CountIGESSurfaces(), 2);
+    TIgesBSplineSurface copy;
+    ASSERT_TRUE(GetIGESSurface(2, copy));
+    EXPECT_EQ(copy.Point(1, 0).x, second.x);
+    EXPECT_FALSE(GetIGESSurface(3, copy));
+    EXPECT_FALSE(GetIGESSurface(0, copy));
     // The next drawing import's geometry clearing empties the store.
     ClearDXFGeometry();
     EXPECT_EQ(IgesSurfaceStore().Count(), 0);
