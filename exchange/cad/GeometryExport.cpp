@@ -394,10 +394,21 @@ void TGeometryExport::Put(const std::string& text) {
     error_ = result;
 }
 
+std::string RightAlignedField(const std::string& text, int width) {
+    const int length = static_cast<int>(text.size());
+    return width > length ? std::string(width - length, ' ') + text : text;
+}
+
+std::string ExportRealText(double value, int decimals, int notation) {
+    if (value == 0.0) value = 0.0;  // a negated zero is written without its sign
+    if (notation < 0) notation = NumericsFormat.fixed != 0 ? 1 : 0;
+    ScopedPlainNumbers plain;
+    return FormatReal(value, decimals, notation);
+}
+
 void TGeometryExport::WriteExportText(const std::string& text, int width) {
     if (error_ != 0) return;
-    const int length = static_cast<int>(text.size());
-    const std::string padded = width > length ? std::string(width - length, ' ') + text : text;
+    const std::string padded = RightAlignedField(text, width);
     Put(padded);
     linePosition_ += static_cast<int>(padded.size());
 }
@@ -431,10 +442,7 @@ void TGeometryExport::WriteExportReal(double value, int width, int decimals) {
 }
 
 std::string TGeometryExport::ExportRealText(double value, int decimals, int notation) const {
-    if (value == 0.0) value = 0.0;  // a negated zero is written without its sign
-    if (notation < 0) notation = NumericsFormat.fixed != 0 ? 1 : 0;
-    ScopedPlainNumbers plain;
-    return FormatReal(value, decimals, notation);
+    return bw::ExportRealText(value, decimals, notation);
 }
 
 std::string TGeometryExport::FormatExportReal(double value) const {

@@ -53,6 +53,13 @@ namespace ExportGeometry {
 constexpr int Polylines = 1, NurbsCurves = 2, Faces3D = 3, Meshes3D = 4, NurbsSurfaces = 5;
 }
 
+// The fields of the exchange texts: a text padded with blanks on the left to `width` (a
+// longer one whole), and a real with `decimals` decimals, fixed (notation 1), scientific
+// (0) or in the notation of the numerics setting (-1), always with a point, and a zero
+// never signed.
+std::string RightAlignedField(const std::string& text, int width);
+std::string ExportRealText(double value, int decimals, int notation = -1);
+
 // Length units of the output: 0 metre, 1 centimetre, 2 millimetre, 3 foot, 4 inch.
 // Output units per metre; 1 for an index outside the table.
 double ExportUnitFactor(int unitIndex);

@@ -96,6 +96,27 @@ TEST_F(DxfFrameImport, SegmentsShorterThanTheToleranceAreLeftOutAndCounted) {
                               "2 lines of the DXF file are shorter than the joint tolerance (0.005 m) and were left out."});
 }
 
+TEST_F(DxfFrameImport, ShortPiecesThatRunOnJoinIntoMembers) {
+    // An arc's pieces of 0.002 m: ten of them along X, then a polyline with a vertex
+    // 0.001 m from the one before.
+    for (int i = 0; i < 10; ++i) Line({0.002f * i, 0, 0}, {0.002f * (i + 1), 0, 0});
+    Polyline({{0, 1, 0}, {1, 1, 0}, {1.001f, 1, 0}, {2, 1, 0}}, 1);
+    ASSERT_EQ(Build(), 1);
+    // 0 - 0.006 - 0.012 - 0.018: the last piece's end lies within the tolerance of 0.018.
+    ASSERT_EQ(model.Members.Count(), 3 + 3);
+    EXPECT_NEAR(model.Joints.At(2).Position.x, 0.006, 1e-7);
+    EXPECT_NEAR(model.Joints.At(4).Position.x, 0.018, 1e-7);
+    EXPECT_NEAR(model.Joints.At(7).Position.x, 2, 1e-7);
+    // Nothing of the drawing is lost: no message.
+    EXPECT_TRUE(Messages().empty());
+    // A polyline whose vertices all lie within the tolerance of its first is left out.
+    model.Initialise();
+    Polyline({{0, 0, 0}, {0.001f, 0, 0}, {0.002f, 0, 0}}, 1);
+    Build();
+    EXPECT_EQ(model.Members.Count(), 0);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(DxfFrameImport, CirclesAloneGiveAnEmptyModel) {
     DXFGeometry().circles.push_back({{0, 0, 0}, {1, 1, 1}});
     ASSERT_EQ(Build(), 1);

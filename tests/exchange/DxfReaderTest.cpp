@@ -56,7 +56,7 @@ TEST_F(DxfReader, CommentsAndEveryLineEndReadTheSame) {
 }
 
 TEST_F(DxfReader, RefusesWhatDoesNotBeginAsADxfFile) {
-    for (const std::string text : {std::string(), std::string("title\nSECTION\n"), std::string("0\nSECTIONS\n"),
+    for (const std::string& text : {std::string(), std::string("title\nSECTION\n"), std::string("0\nSECTIONS\n"),
                                    std::string("2\nSECTION\n"), std::string("0 x\nSECTION\n")}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Parse(text), DxfRead::NotDxf);
@@ -264,6 +264,24 @@ TEST_F(DxfFromAnotherProgram, LinesPolylinesFacesArcsAndCircles) {
     ASSERT_EQ(Read("mirrored_arc"), DxfRead::Ok);
     ASSERT_EQ(geometry.lines.size(), 1u);
     EXPECT_NEAR(geometry.lines[0].start.x, -3, 1e-6);
+}
+
+}  // namespace
+}  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+TEST_F(DxfImportTest, JoiningChainsLinesThatMeetIntoOpenPolylines) {
+    auto& lines = DXFGeometry().lines;
+    lines = {{{0, 0, 0}, {1, 0, 0}}, {{5, 5, 5}, {6, 6, 6}}, {{2, 0, 0}, {1, 0, 0.00005f}}, {{0, 0, 0}, {-1, 0, 0}}};
+    JoinDXFLines();
+    EXPECT_TRUE(DXFGeometry().lines.empty());
+    const auto& chains = DXFGeometry().polylines;
+    ASSERT_EQ(chains.size(), 2u);
+    EXPECT_EQ(chains[0].closed, 0);
+    EXPECT_EQ(chains[0].vertices, (std::vector<TDXFPoint>{{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+    EXPECT_EQ(chains[1].vertices, (std::vector<TDXFPoint>{{5, 5, 5}, {6, 6, 6}}));
 }
 
 }  // namespace

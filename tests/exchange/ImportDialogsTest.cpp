@@ -48,6 +48,19 @@ TEST_F(ImportOptionsDialog, OpensForDxfWithThePromptTheArcLengthAndNoIgesOptions
               1);
 }
 
+TEST_F(DxfImportTest, ForIgesTheDialogShowsTheSurfaceOptionsAndNoArcLength) {
+    SetImportFormat("IGES", ImportFormatKind::Iges);
+    hosts.QueueScript([](TDialog& d) {
+        for (int id : {ids::IgesGroup, ids::ReverseU, ids::ReverseW, ids::SwapUW}) EXPECT_TRUE(d.Item(id).IsVisible()) << id;
+        EXPECT_FALSE(d.Item(ids::ArcLength).IsEnabled());
+        d.UserClick(ids::SwapUW);
+        d.UserOk();
+    });
+    EXPECT_EQ(RunImportOptions(" IGES File.", false, false), 1);
+    EXPECT_EQ(ImportOptions().GetConfiguration(1).swapUW, 1);
+    EXPECT_EQ(ImportOptions().Binding(1).formatName, "IGES");
+}
+
 TEST_F(ImportOptionsDialog, RelabelsTheRowsAndHidesTheThird) {
     Run(
         [](TDialog& d) {
