@@ -95,6 +95,23 @@ TEST_F(IgesReading, ReadsTheGeometryExportWithEveryLineEnd) {
     }
 }
 
+TEST_F(IgesReading, ThreeDPolylinesKeepTheirFirstEightyPoints) {
+    Export(ExportFormat::Iges3D, ExportView::Front, [](TGeometryExport& e) {
+        e.ExportMoveTo({0, 0, 0});
+        for (int k = 1; k < 85; ++k) e.ExportPolyline({double(k), 2.0 * k, 3.0 * k});
+    });
+    TBinaryDataFile file(path);
+    TIgesReader reader(file);
+    ASSERT_EQ(reader.Prepare(), 1);
+    auto* polyline = dynamic_cast<TIgesCopiousData*>(reader.ReadNextEntity());
+    ASSERT_NE(polyline, nullptr);
+    EXPECT_EQ(polyline->Interpretation(), 2);
+    EXPECT_EQ(polyline->Count(), 85);
+    EXPECT_EQ(polyline->Points()[1], (std::array<double, 3>{1, 2, 3}));
+    EXPECT_EQ(polyline->Points()[79], (std::array<double, 3>{79, 158, 237}));
+    EXPECT_EQ(reader.ReadNextEntity(), nullptr);
+}
+
 TEST_F(IgesReading, SurfaceParametersFillTheirIndexRanges) {
     // K1 = K2 = M1 = M2 = 1: A = B = 3, C = 4; knots at 10-13 and 14-17, weights 18-21,
     // coordinates 22-33, U0..V1 at 34-37 (the D exponent is Fortran's).
