@@ -1,5 +1,13 @@
 #include "exchange/DxfFrameImport.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 #include "controls/BusyState.h"
 #include "controls/Progress.h"
 #include "core/files/BinaryDataFile.h"
@@ -23,9 +31,17 @@ constexpr int kMemoryItem = 7;
 TPoint3D AsPoint(const TDXFPoint& p) { return {p.x, p.y, p.z}; }
 
 // Adds the members of the drawing one segment at a time, counting what it leaves out.
+// It finds joints as the model's FindJoint does (the first joint in joint order within
+// the tolerance in each coordinate) and duplicates as AddMemberBetween does, but through
+// a grid of tolerance-sized cells and a set of joined pairs: a drawing of arcs becomes
+// tens of thousands of members, and a scan of every joint and member per segment would
+// take minutes.
 class TFrameBuilder {
 public:
-    explicit TFrameBuilder(TFrameModel& model) : model_(model) {}
+    explicit TFrameBuilder(TFrameModel& model) : model_(model) {
+        for (int j = 1; j <= model.Joints.Count(); ++j) Index(j);
+        for (const TMember& m : model.Members) joined_.insert(PairKey(m.EndJoints[0], m.EndJoints[1]));
+    }
 
     // Both ends would be one joint: a member of no length breaks the analysis.
     static bool IsShort(const TDXFPoint& from, const TDXFPoint& to) {
@@ -37,11 +53,14 @@ public:
     // A member for a segment that is not short; false when the model could not grow.
     bool Add(const TDXFPoint& from, const TDXFPoint& to) {
         PumpProgress();
-        const TPoint3D p1 = AsPoint(from), p2 = AsPoint(to);
-        if (model_.AddMemberBetween(p1, p2, kJointTolerance)) return true;
-        if (!IsDuplicate(p1, p2)) return false;
-        ++duplicates_;
-        return true;
+        const int a = FindOrAddJoint(AsPoint(from), 0);
+        const int b = a ? FindOrAddJoint(AsPoint(to), a) : 0;
+        if (!b) return false;
+        if (!joined_.insert(PairKey(a, b)).second) {
+            ++duplicates_;
+            return true;
+        }
+        return model_.AddMember(a, b, true, nullptr, -1) != 0;
     }
 
     // Lines in order: a short line that the next one continues (an arc's pieces) is
@@ -96,19 +115,53 @@ public:
     int leftOut() const { return leftOut_; }
 
 private:
-    // AddMemberBetween answers 0 for a duplicate and for a model that cannot grow.
-    bool IsDuplicate(const TPoint3D& p1, const TPoint3D& p2) const {
-        int a = 0, b = 0;
-        if (!model_.FindJoint(p1, a, 0, false, kJointTolerance) || !model_.FindJoint(p2, b, a, false, kJointTolerance))
-            return false;
-        for (const TMember& m : model_.Members) {
-            if ((m.EndJoints[0] == a && m.EndJoints[1] == b) || (m.EndJoints[0] == b && m.EndJoints[1] == a))
-                return true;
+    using TCell = std::array<int64_t, 3>;
+    struct TCellHash {
+        size_t operator()(const TCell& c) const {
+            const auto u = [](int64_t v) { return static_cast<uint64_t>(v); };
+            return std::hash<uint64_t>()(u(c[0]) * 73856093u ^ u(c[1]) * 19349663u ^ u(c[2]) * 83492791u);
         }
-        return false;
+    };
+
+    static int64_t CellOf(double v) {
+        // Far coordinates share the outermost cells; the tolerance test still decides.
+        const double c = std::floor(v / kJointTolerance);
+        constexpr double kLimit = 4e18;
+        return static_cast<int64_t>(std::fmax(-kLimit, std::fmin(kLimit, c)));
+    }
+    static TCell CellOf(const TPoint3D& p) { return {CellOf(p.x), CellOf(p.y), CellOf(p.z)}; }
+    static uint64_t PairKey(int a, int b) {
+        return uint64_t(uint32_t(std::min(a, b))) << 32 | uint32_t(std::max(a, b));
+    }
+
+    void Index(int j) { cells_[CellOf(model_.Joints.At(j).Position)].push_back(j); }
+
+    // The first joint within the tolerance other than `skip`, or a new one; 0 when the
+    // model could not grow.
+    int FindOrAddJoint(const TPoint3D& p, int skip) {
+        const TCell centre = CellOf(p);
+        int found = 0;
+        for (int64_t dx = -1; dx <= 1; ++dx) {
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                for (int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto cell = cells_.find({centre[0] + dx, centre[1] + dy, centre[2] + dz});
+                    if (cell == cells_.end()) continue;
+                    for (int j : cell->second) {
+                        if (j != skip && (found == 0 || j < found) && model_.Joints.At(j).IsAt(p, kJointTolerance))
+                            found = j;
+                    }
+                }
+            }
+        }
+        if (found) return found;
+        if (!model_.AddJoint(p)) return 0;
+        Index(model_.Joints.Count());
+        return model_.Joints.Count();
     }
 
     TFrameModel& model_;
+    std::unordered_map<TCell, std::vector<int>, TCellHash> cells_;
+    std::unordered_set<uint64_t> joined_;
     int duplicates_ = 0;
     int leftOut_ = 0;
     // The short run of lines waiting for the line that continues it.
@@ -133,16 +186,23 @@ bool AddGeometry(const TDXFGeometry& g, TFrameBuilder& builder) {
 }  // namespace
 
 int BuildFrameFromDXFGeometry(TFrameModel& model) {
-    TFrameBuilder builder(model);
-    const bool built = AddGeometry(DXFGeometry(), builder);
+    bool built = false;
+    int duplicates = 0, leftOut = 0;
+    try {
+        TFrameBuilder builder(model);
+        built = AddGeometry(DXFGeometry(), builder);
+        duplicates = builder.duplicates();
+        leftOut = builder.leftOut();
+    } catch (const std::bad_alloc&) {
+        built = false;  // the builder's own index could not grow
+    }
     ClearDXFGeometry();
     if (!built) {
         ShowErrorMessage(0, lists::ImportTexts, kMemoryItem);
         return 0;
     }
-    if (builder.duplicates() > 0) ShowErrorMessage(0, lists::FrameTexts, kDuplicatesItem);
-    if (builder.leftOut() > 0)
-        ShowErrorText(0, FormatStrMenuText(lists::ImportTexts, kShortSegmentsItem, std::to_string(builder.leftOut())));
+    if (duplicates > 0) ShowErrorMessage(0, lists::FrameTexts, kDuplicatesItem);
+    if (leftOut > 0) ShowErrorText(0, FormatStrMenuText(lists::ImportTexts, kShortSegmentsItem, std::to_string(leftOut)));
     return 1;
 }
 

@@ -170,22 +170,34 @@ private:
 
     void AddPoint(const TPoint3D& p) {
         if (end_ != 0) return;
-        buffer_.push_back({static_cast<float>(options_.MapX(p.x, p.y, p.z)), static_cast<float>(options_.MapY(p.x, p.y, p.z)),
-                           static_cast<float>(options_.MapZ(p.x, p.y, p.z))});
+        const TDXFPoint mapped{static_cast<float>(options_.MapX(p.x, p.y, p.z)),
+                               static_cast<float>(options_.MapY(p.x, p.y, p.z)),
+                               static_cast<float>(options_.MapZ(p.x, p.y, p.z))};
+        // Beyond what a stored coordinate holds: the entity is damaged and adds nothing.
+        if (!std::isfinite(mapped.x) || !std::isfinite(mapped.y) || !std::isfinite(mapped.z)) outOfRange_ = true;
+        buffer_.push_back(mapped);
+    }
+
+    // The buffered points for an entity of at least two; false (buffer emptied) otherwise.
+    bool TakeBuffer() {
+        const bool usable = end_ == 0 && !outOfRange_ && buffer_.size() >= 2;
+        outOfRange_ = false;
+        if (!usable) buffer_.clear();
+        return usable;
     }
 
     void EndLine() {
-        if (end_ == 0 && buffer_.size() >= 2) geometry_.lines.push_back({buffer_[0], buffer_[1]});
+        if (TakeBuffer()) geometry_.lines.push_back({buffer_[0], buffer_[1]});
         buffer_.clear();
     }
 
     void EndCircle() {
-        if (end_ == 0 && buffer_.size() >= 2) geometry_.circles.push_back({buffer_[0], buffer_[1]});
+        if (TakeBuffer()) geometry_.circles.push_back({buffer_[0], buffer_[1]});
         buffer_.clear();
     }
 
     void EndPolyline(int32_t closed) {
-        if (end_ == 0 && buffer_.size() >= 2) geometry_.polylines.push_back({closed, buffer_});
+        if (TakeBuffer()) geometry_.polylines.push_back({closed, buffer_});
         buffer_.clear();
     }
 
@@ -285,6 +297,7 @@ private:
     TImportOptions& options_;
     TDXFGeometry& geometry_;
     std::vector<TDXFPoint> buffer_;
+    bool outOfRange_ = false;
     std::string codeText_;
     std::string value_;
     int32_t code_ = 0;

@@ -51,6 +51,12 @@ TEST_F(DxfFrameImport, EndsWithinTheToleranceShareAJoint) {
     }
     // The drawing store is emptied once used.
     EXPECT_TRUE(DXFGeometry().lines.empty());
+    // Far out, where the tolerance is below a float's step, equal ends still meet.
+    model.Initialise();
+    Line({3e38f, 0, 0}, {-3e38f, 0, 0});
+    Line({3e38f, 0, 0}, {3e38f, 1, 0});
+    ASSERT_EQ(Build(), 1);
+    EXPECT_EQ(model.Joints.Count(), 3);
 }
 
 TEST_F(DxfFrameImport, PolylinesBecomeChainsOfMembers) {

@@ -76,6 +76,16 @@ TEST_F(DxfReader, EntitiesAreReadOnlyFromTheEntitiesSectionAndByGroupZero) {
     EXPECT_EQ(geometry.lines[0].start.x, 1.5f);
 }
 
+TEST_F(DxfReader, CoordinatesBeyondWhatIsStoredDropTheirEntity) {
+    // 1e39 is a number but no stored coordinate; "nan" reads as 0.
+    const std::string text = Entities(Pairs({{0, "LINE"}, {10, "1e39"}, {11, "1"}, {0, "LINE"}, {10, "nan"}, {11, "2"},
+                                             {0, "3DFACE"}, {12, "-1e39"}}));
+    ASSERT_EQ(Parse(text), DxfRead::Ok);
+    ASSERT_EQ(geometry.lines.size(), 1u);
+    EXPECT_EQ(geometry.lines[0].start, (TDXFPoint{0, 0, 0}));
+    EXPECT_TRUE(geometry.polylines.empty());
+}
+
 TEST_F(DxfReader, NumbersAlwaysCarryAPoint) {
     SetUserDecimalComma(true);
     EXPECT_EQ(Parse(Entities(kLine)), DxfRead::Ok);
