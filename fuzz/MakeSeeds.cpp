@@ -15,6 +15,7 @@
 #include "core/files/TextDataFile.h"
 #include "core/settings/SettingsStore.h"
 #include "exchange/archive/ArchiveTranslator.h"
+#include "exchange/cad/GeometryExport.h"
 #include "exchange/textmodel/TextModelWriter.h"
 #include "tables/calc/CalcFile.h"
 #include "fuzz/FuzzSupport.h"
@@ -193,6 +194,38 @@ public:
         Check(small.ExportText(text), "small.txt");
     }
 
+    // IGES exports: polylines and a note with LF line ends, and a bicubic surface trimmed
+    // by one curve with CR LF.
+    void IgesExports() {
+        auto write = [this](const char* name, int format, int lineEnd, const std::function<void(TGeometryExport&)>& draw) {
+            TGeometryExport out;
+            out.SetExportFormat(format, format == ExportFormat::Iges3D ? 1 : 0, 1.0);
+            out.Options().lineEnd = lineEnd;
+            out.SetExportFile(File("iges_file", name));
+            if (out.ExportGeometry(1, 0, 0, 1, ExportView::Front)) draw(out);
+            Check(out.EndExportGeometry() == 1, name);
+        };
+        write("lines.igs", ExportFormat::Iges2D, ExportLineEnd::Lf, [](TGeometryExport& e) {
+            e.ExportMoveTo({0, 0, 0});
+            e.ExportPolyline({1, 0, 0});
+            e.ExportPolyline({1, 1, 0});
+            e.ExportText({0, 1, 0}, "M1,2;", 10);
+        });
+        write("surface.igs", ExportFormat::Iges3D, ExportLineEnd::CrLf, [](TGeometryExport& e) {
+            e.BeginTrimmedSurfaceGroup(1, 1);
+            e.BeginNurbsSurface(3, 3, 4, 4, "Shell");
+            for (int k = 0; k < 16; ++k) e.AddNurbsControlPoint(k % 4, k / 4, (k % 4) * (k / 4) * 0.1, 1, false);
+            e.EndNurbsSurface();
+            e.WriteIgesCurveOnSurface(1);
+            for (bool parameterSpace : {true, false}) {
+                e.BeginNurbsCurve(2, 3);
+                for (double t : {0.2, 0.5, 0.8}) e.AddNurbsControlPoint(t, 0.5, 0, 1, parameterSpace);
+                e.EndNurbsCurve(parameterSpace);
+            }
+            e.EndTrimmedSurfaceGroup();
+        });
+    }
+
     void LoadLibraries() {
         TLoadLibrary& library = SeriesLibrary();
         library.SetPath(File("load_library", "series.llb"));
@@ -274,6 +307,7 @@ int main(int argc, char** argv) {
     fuzz::ReadShippedSections(sections);
     AddFrameGroup(sections);
     TSeeds seeds(argv[1], sections);
+    seeds.IgesExports();
     seeds.Model("empty.bwd", [](TFrameModel&) {});
     seeds.Model("portal.bwd", Portal);
     seeds.Model("supported.bwd", [](TFrameModel& m) {

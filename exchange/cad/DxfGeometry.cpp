@@ -1,5 +1,7 @@
 #include "exchange/cad/DxfGeometry.h"
 
+#include "exchange/cad/IgesReader.h"
+
 #include <cmath>
 
 namespace bw {
@@ -59,6 +61,7 @@ void ClearDXFGeometry() {
     g.lines = {};
     g.circles = {};
     g.polylines = {};
+    IgesSurfaceStore().Clear();
 }
 
 void GetDXFCounts(int32_t& lines, int32_t& circles, int32_t& polylines, int32_t& points, int32_t& segments) {

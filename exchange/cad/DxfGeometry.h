@@ -37,7 +37,7 @@ struct TDXFGeometry {
 // The program's one store.
 TDXFGeometry& DXFGeometry();
 
-// Empties the store.
+// Empties the store, and the surfaces kept from IGES files with it.
 void ClearDXFGeometry();
 
 // The three counts, and two totals for sizing a frame: points = 2 x lines + all polyline

@@ -1,9 +1,11 @@
 #include "exchange/cad/GeometryExport.h"
 
 #include <cmath>
+#include <new>
 
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringHelpers.h"
+#include "exchange/cad/BSpline.h"
 #include "exchange/cad/ExportOutputs.h"
 #include "graphics/ViewTransform.h"
 #include "platform/BusyInput.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr double kPicturePointsPerMetre = 2834.6457;  // the picture formats' own rounding of it
 constexpr int kPictureLimit = 32767;
 constexpr int kTooLargeItem = 1;  // lists::ExportMessages
+constexpr int kNoSurfaceMemoryItem = 2;
+constexpr int kNoMemoryError = 2;
 
 bool IsPictureFormat(int format) {
     return format == ExportFormat::Clipboard || format == ExportFormat::Pict || format == ExportFormat::PostScript;
@@ -135,6 +139,7 @@ bool TGeometryExport::ExportGeometry(double top, double left, double bottom, dou
     error_ = 0;
     reported_ = false;
     fileOpen_ = false;
+    ResetNurbs();
     const int format = options_.format;
     if (IsPictureFormat(format) && CheckPictureSize(top, left, bottom, right) == 0) return false;
     format_ = MakeFormatWriter(format, *this);
@@ -283,10 +288,95 @@ void TGeometryExport::Finish() {
     fileOpen_ = false;
     format_.reset();
     groupOpen_ = meshOpen_ = false;
+    ResetNurbs();
     error_ = 0;
     if (busy_) plat::CurrentBusyPump().EndBusy();
     busy_ = false;
     plainNumbers_.reset();
+}
+
+void TGeometryExport::ResetNurbs() {
+    inSurface_ = inCurve_ = trimmedGroup_ = false;
+    trimmingCurves_ = surfaceCount_ = 0;
+    pointLimit_ = 0;
+    nurbsPoints_.clear();
+}
+
+void TGeometryExport::BeginTrimmedSurfaceGroup(int trimmed, int curveCount) {
+    if (!NurbsAllowed() || inSurface_ || inCurve_ || curveCount < 0) return;
+    format_->TrimmedGroupBegin();
+    trimmedGroup_ = trimmed != 0;
+    trimmingCurves_ = trimmedGroup_ ? curveCount : 0;
+}
+
+void TGeometryExport::EndTrimmedSurfaceGroup() {
+    if (!NurbsAllowed()) return;
+    format_->TrimmedGroupEnd();
+    trimmedGroup_ = false;
+    trimmingCurves_ = 0;
+    CheckExportError();
+}
+
+void TGeometryExport::BeginNurbsSurface(int lastU, int lastV, int orderU, int orderV, const std::string& name) {
+    if (!NurbsAllowed() || inSurface_ || inCurve_ || lastU < 0 || lastV < 0 || orderU < 1 || orderV < 1) return;
+    inSurface_ = true;
+    ++surfaceCount_;
+    nurbsPoints_.clear();
+    pointLimit_ = (static_cast<std::size_t>(lastU) + 1) * (static_cast<std::size_t>(lastV) + 1);
+    format_->NurbsSurfaceBegin({lastU, BSplineOrder(lastU, orderU)}, {lastV, BSplineOrder(lastV, orderV)}, name);
+    CheckExportError();
+}
+
+void TGeometryExport::AddNurbsControlPoint(double x, double y, double z, double w, bool untransformed) {
+    if (!NurbsAllowed() || (!inSurface_ && !inCurve_) || nurbsPoints_.size() >= pointLimit_) return;
+    const TPoint3D p = untransformed ? TPoint3D{x, y, z} : MapPoint({x, y, z});
+    const TNurbsPoint point{p.x, p.y, p.z, w};
+    try {
+        nurbsPoints_.push_back(point);
+    } catch (const std::bad_alloc&) {
+        // Its own message instead of a file error; the partly written file goes.
+        ResetNurbs();
+        error_ = kNoMemoryError;
+        reported_ = true;
+        ShowErrorMessage(0, lists::ExportMessages, kNoSurfaceMemoryItem);
+        file_.SetError(kNoMemoryError);
+        if (file_.IsOpen()) file_.Close(0);
+        return;
+    }
+    format_->NurbsControlPoint(point);
+}
+
+void TGeometryExport::EndNurbsSurface() {
+    if (!NurbsAllowed() || !inSurface_) return;
+    format_->NurbsSurfaceEnd(nurbsPoints_);
+    nurbsPoints_.clear();
+    inSurface_ = false;
+    CheckExportError();
+}
+
+void TGeometryExport::WriteIgesCurveOnSurface(int curve) {
+    if (!NurbsAllowed() || !format_->TakesNurbsCurves() || !trimmedGroup_ || inSurface_ || inCurve_ || curve < 1 ||
+        curve > trimmingCurves_)
+        return;
+    format_->CurveOnSurface(curve);
+    CheckExportError();
+}
+
+void TGeometryExport::BeginNurbsCurve(int n, int order) {
+    if (!NurbsAllowed() || !format_->TakesNurbsCurves() || inSurface_ || inCurve_ || n < 0 || order < 1) return;
+    inCurve_ = true;
+    nurbsPoints_.clear();
+    pointLimit_ = static_cast<std::size_t>(n) + 1;
+    format_->NurbsCurveBegin({n, BSplineOrder(n, order)});
+    CheckExportError();
+}
+
+void TGeometryExport::EndNurbsCurve(bool parameterSpace) {
+    if (!NurbsAllowed() || !inCurve_) return;
+    format_->NurbsCurveEnd(nurbsPoints_, parameterSpace);
+    nurbsPoints_.clear();
+    inCurve_ = false;
+    CheckExportError();
 }
 
 void TGeometryExport::CheckExportError() {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/files/BinaryDataFile.h"
 #include "core/geometry/Vector3D.h"
@@ -109,6 +110,17 @@ struct TExportProjection {
     int axisFlag = 0;
 };
 
+// A control point of a B-spline surface or curve and its weight.
+struct TNurbsPoint {
+    double x = 0.0, y = 0.0, z = 0.0, w = 1.0;
+};
+// One parameter direction of a B-spline: its last control point index and its order
+// (already reduced to at most last + 1).
+struct TNurbsDirection {
+    int last = 0;
+    int order = 1;
+};
+
 class TExportFormatWriter;
 
 class TGeometryExport {
@@ -160,6 +172,32 @@ public:
     void BeginExportMesh(int columns, int rows);
     void ExportMeshVertex(const TPoint3D& p);
     void EndExportMesh();
+    // B-spline surfaces and curves: IGES rational surfaces (128) and curves (126), curves
+    // on a surface (142) and trimmed surfaces (144); a RenderMan NuPatch. For a trimmed
+    // surface with n trimming curves call, in this order: BeginTrimmedSurfaceGroup(1, n),
+    // BeginNurbsSurface, its points (first index fastest), EndNurbsSurface, then for each
+    // curve i WriteIgesCurveOnSurface(i), the curve in the surface's parameters
+    // (EndNurbsCurve(true)) and the same curve in space (EndNurbsCurve(false));
+    // EndTrimmedSurfaceGroup. Without an open export, after an error or out of this order
+    // each call does nothing.
+    void BeginTrimmedSurfaceGroup(int trimmed, int curveCount);
+    void EndTrimmedSurfaceGroup();
+    // (lastU + 1) by (lastV + 1) points; an order above its point count is reduced.
+    void BeginNurbsSurface(int lastU, int lastV, int orderU, int orderV, const std::string& name);
+    // Mapped into the exported view's axes like a segment's end unless `untransformed`;
+    // points beyond the declared count are ignored.
+    void AddNurbsControlPoint(double x, double y, double z, double w, bool untransformed);
+    void EndNurbsSurface();
+    void WriteIgesCurveOnSurface(int curve);
+    // n + 1 points; IGES only.
+    void BeginNurbsCurve(int n, int order);
+    // Coordinates as given in the surface's parameter space, else scaled to the file.
+    void EndNurbsCurve(bool parameterSpace);
+    bool TrimmedGroupOpen() const { return trimmedGroup_; }
+    int TrimmingCurveCount() const { return trimmingCurves_; }
+    // Surfaces begun since the export started.
+    int SurfaceCount() const { return surfaceCount_; }
+
     // Writes the trailer and puts the file in place: 1 when the file was written, 0 after
     // a failure that has been reported (or a refused start). Always closes the export.
     int EndExportGeometry();
@@ -220,6 +258,8 @@ private:
     void StartExportPath(const TPoint3D& p);
     void Put(const std::string& text);
     void Finish();
+    bool NurbsAllowed() const { return open_ && error_ == 0; }
+    void ResetNurbs();
 
     TExportOptions options_;
     TExportProjection projection_;
@@ -248,6 +288,13 @@ private:
     bool meshOpen_ = false;
     int meshColumns_ = 0;
     int meshRows_ = 0;
+    bool inSurface_ = false;
+    bool inCurve_ = false;
+    bool trimmedGroup_ = false;
+    int trimmingCurves_ = 0;
+    int surfaceCount_ = 0;
+    std::size_t pointLimit_ = 0;
+    std::vector<TNurbsPoint> nurbsPoints_;
 };
 
 // What each format writes; the writer calls these only while an export is open and no
@@ -281,6 +328,24 @@ public:
     }
     virtual void MeshVertex(const TPoint3D& p) { (void)p; }
     virtual void MeshEnd() {}
+    // B-splines; `points` as given to the writer, mapped unless they were untransformed.
+    virtual void NurbsSurfaceBegin(const TNurbsDirection& u, const TNurbsDirection& v, const std::string& name) {
+        (void)u;
+        (void)v;
+        (void)name;
+    }
+    virtual void NurbsControlPoint(const TNurbsPoint& p) { (void)p; }
+    virtual void NurbsSurfaceEnd(const std::vector<TNurbsPoint>& points) { (void)points; }
+    // Formats that write B-spline curves (and curves on surfaces).
+    virtual bool TakesNurbsCurves() const { return false; }
+    virtual void CurveOnSurface(int curve) { (void)curve; }
+    virtual void NurbsCurveBegin(const TNurbsDirection& u) { (void)u; }
+    virtual void NurbsCurveEnd(const std::vector<TNurbsPoint>& points, bool parameterSpace) {
+        (void)points;
+        (void)parameterSpace;
+    }
+    virtual void TrimmedGroupBegin() {}
+    virtual void TrimmedGroupEnd() {}
     virtual void Trailer() {}
 
 protected:

@@ -78,7 +78,13 @@ std::array<std::string, 2> IgesDirectoryLines(const TIgesDirectoryEntry& entry) 
     PlaceText(lines[0], entry.status.substr(0, kFieldColumns), 9 * kFieldColumns);
     field(lines[1], 1, entry.type);
     field(lines[1], 4, entry.lineCount);
-    if (entry.form != 0) field(lines[1], 5, entry.form);
+    if (entry.form != 0 || entry.zeroFields) field(lines[1], 5, entry.form);
+    if (entry.zeroFields) {
+        for (int number : {5, 6, 7, 8}) field(lines[0], number, 0);
+        for (int number : {2, 3}) field(lines[1], number, 0);
+        PlaceText(lines[1], entry.label.substr(0, kFieldColumns), 8 * kFieldColumns);
+        field(lines[1], 9, entry.subscript);
+    }
     return lines;
 }
 

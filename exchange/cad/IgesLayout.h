@@ -48,6 +48,11 @@ struct TIgesDirectoryEntry {
     std::string status;  // eight digits
     int lineCount = 0;
     int form = 0;        // 0: blank field
+    // The B-spline entities write 0 in the level, view, matrix, label display, line
+    // weight, colour and form fields, and a label and subscript.
+    bool zeroFields = false;
+    std::string label;
+    int subscript = 0;
 };
 // The two 80-column data texts (without letter and number) of an entity.
 std::array<std::string, 2> IgesDirectoryLines(const TIgesDirectoryEntry& entry);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/cad/BSpline.h"
 #include "exchange/cad/ExportOutputs.h"
 #include "exchange/cad/IgesLayout.h"
 #include "platform/BusyInput.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr int kScaleDecimals = 5;
 constexpr int kPolylineType = 106;
 constexpr int kNoteType = 212;
+constexpr int kCurveType = 126;
+constexpr int kSurfaceType = 128;
+constexpr int kCurveOnSurfaceType = 142;
+constexpr int kTrimmedSurfaceType = 144;
 
 // "YYMMDD.HHNNSS" in local time.
 std::string IgesDate(std::time_t when) {
@@ -74,7 +79,68 @@ public:
                             out_.FormatExportReal(mapped.z * f) + ",", Hollerith(text) + ";"},
                            kIgesParameterColumns);
         lines.insert(lines.end(), second.begin(), second.end());
-        WriteEntity(kNoteType, lines, "00000100", 0);
+        TIgesDirectoryEntry entry = Entry(kNoteType);
+        entry.status = "00000100";
+        WriteEntity(entry, lines);
+    }
+
+    void NurbsSurfaceBegin(const TNurbsDirection& u, const TNurbsDirection& v, const std::string&) override {
+        WritePolyline();
+        if (out_.TrimmedGroupOpen()) {
+            groupBase_ = counts_[IgesSection::Directory] + 1;
+            const int curves = out_.TrimmingCurveCount();
+            // The outer boundary is the surface's own; the curves bound its holes.
+            std::vector<std::string> tokens{"144,", std::to_string(groupBase_ + 2) + ",", "0,",
+                                            std::to_string(curves) + ",", curves > 0 ? "0," : "0;"};
+            for (int i = 1; i <= curves; ++i)
+                tokens.push_back(std::to_string(CurveOnSurfaceLine(i)) + (i < curves ? "," : ";"));
+            WriteEntity(NurbsEntry(kTrimmedSurfaceType, "TrimSurf"), PackIgesTokens(tokens, kIgesPolylineColumns));
+        }
+        // Open in both directions, rational, not periodic.
+        nurbs_ = {"128," + std::to_string(u.last) + "," + std::to_string(v.last) + "," + std::to_string(u.order - 1) +
+                  "," + std::to_string(v.order - 1) + ",0,0,0,0,0,"};
+        AddKnots(u);
+        AddKnots(v);
+    }
+
+    void NurbsSurfaceEnd(const std::vector<TNurbsPoint>& points) override {
+        AddPoints(points, false);
+        nurbs_.push_back("0.0,1.0,0.0,1.0;");
+        WriteEntity(NurbsEntry(kSurfaceType, "BS SURF"), PackIgesTokens(nurbs_, kIgesPolylineColumns));
+        nurbs_.clear();
+    }
+
+    bool TakesNurbsCurves() const override { return true; }
+
+    // Made in an unspecified way; the curve in the surface's parameters is preferred.
+    void CurveOnSurface(int curve) override {
+        WritePolyline();
+        const int first = CurveOnSurfaceLine(curve);
+        const std::string data = "142,0," + std::to_string(groupBase_ + 2) + "," + std::to_string(first + 2) + "," +
+                                 std::to_string(first + 4) + ",1;";
+        WriteEntity(NurbsEntry(kCurveOnSurfaceType, "CrvOnSrf"), {data});
+    }
+
+    void NurbsCurveBegin(const TNurbsDirection& u) override {
+        WritePolyline();
+        // Not planar, open, rational, not periodic.
+        nurbs_ = {"126," + std::to_string(u.last) + "," + std::to_string(u.order - 1) + ",0,0,0,0,"};
+        AddKnots(u);
+    }
+
+    void NurbsCurveEnd(const std::vector<TNurbsPoint>& points, bool parameterSpace) override {
+        AddPoints(points, parameterSpace);
+        nurbs_.push_back("0.0,1.0,0.0,0.0,0.0;");  // parameters 0 to 1, no normal
+        WriteEntity(NurbsEntry(kCurveType, "BS Crv"), PackIgesTokens(nurbs_, kIgesPolylineColumns));
+        nurbs_.clear();
+    }
+
+    // A polyline drawn before the group is not part of it: it goes out independent.
+    void TrimmedGroupBegin() override { WritePolyline(); }
+
+    void TrimmedGroupEnd() override {
+        WritePolyline();
+        groupBase_ = 0;
     }
 
     void Trailer() override {
@@ -87,6 +153,40 @@ private:
     static std::string FileNameOf(const std::string& path) {
         const std::size_t slash = path.find_last_of('/');
         return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+
+    // The first directory line of trimming curve i's curve on surface in the open group.
+    int CurveOnSurfaceLine(int curve) const { return groupBase_ + 6 * curve - 2; }
+
+    // The open uniform knots scaled to run from 0 to 1.
+    void AddKnots(const TNurbsDirection& d) {
+        const std::vector<double> knots = BSplineKnotVector(d.last, d.order);
+        const double largest = knots.empty() ? 1.0 : knots.back();
+        for (double knot : knots) nurbs_.push_back(out_.FormatExportReal(knot / largest) + ",");
+    }
+
+    // The weights, then the coordinates of every point (scaled unless in parameter space).
+    void AddPoints(const std::vector<TNurbsPoint>& points, bool parameterSpace) {
+        const double f = parameterSpace ? 1.0 : out_.LengthFactor();
+        for (const TNurbsPoint& p : points) nurbs_.push_back(out_.FormatExportReal(p.w) + ",");
+        for (const TNurbsPoint& p : points)
+            for (double v : {p.x, p.y, p.z}) nurbs_.push_back(out_.FormatExportReal(v * f) + ",");
+    }
+
+    TIgesDirectoryEntry Entry(int type) const {
+        TIgesDirectoryEntry entry;
+        entry.type = type;
+        entry.lineFont = 1;
+        entry.status = IgesStatusNumber(type, out_.TrimmedGroupOpen());
+        return entry;
+    }
+
+    TIgesDirectoryEntry NurbsEntry(int type, const std::string& label) const {
+        TIgesDirectoryEntry entry = Entry(type);
+        entry.zeroFields = true;
+        entry.label = label;
+        entry.subscript = out_.SurfaceCount();
+        return entry;
     }
 
     // The collected polyline as one copious-data entity, then an empty list.
@@ -105,24 +205,20 @@ private:
             }
         }
         points_.clear();
-        WriteEntity(kPolylineType, PackIgesTokens(tokens, kIgesPolylineColumns), IgesStatusNumber(kPolylineType, false), is3D ? 12 : 11);
+        TIgesDirectoryEntry entry = Entry(kPolylineType);
+        entry.form = is3D ? 12 : 11;
+        WriteEntity(entry, PackIgesTokens(tokens, kIgesPolylineColumns));
     }
 
     // Parameter lines first (kept), then the two directory lines (written).
-    void WriteEntity(int type, const std::vector<std::string>& data, const std::string& status, int form) {
+    void WriteEntity(TIgesDirectoryEntry entry, const std::vector<std::string>& data) {
         const int directoryLine = counts_[IgesSection::Directory] + 1;
-        const int firstParameter = counts_[IgesSection::Parameter] + 1;
+        entry.parameter = counts_[IgesSection::Parameter] + 1;
         for (const std::string& line : data) {
             ++counts_[IgesSection::Parameter];
             parameters_.push_back(IgesParameterLine(line, directoryLine, counts_[IgesSection::Parameter]));
         }
-        TIgesDirectoryEntry entry;
-        entry.type = type;
-        entry.parameter = firstParameter;
-        entry.lineFont = 1;
-        entry.status = status;
         entry.lineCount = static_cast<int>(data.size());
-        entry.form = form;
         for (const std::string& line : IgesDirectoryLines(entry)) WriteSection(IgesSection::Directory, {line});
     }
 
@@ -140,6 +236,8 @@ private:
     std::vector<TPoint3D> points_;
     std::vector<std::string> parameters_;
     TIgesCounts counts_{};
+    std::vector<std::string> nurbs_;  // the open B-spline entity's parameters
+    int groupBase_ = 0;               // directory line of the open group's trimmed surface
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include "exchange/cad/BSpline.h"
 #include "exchange/cad/ExportOutputs.h"
 
 namespace bw {
@@ -75,11 +76,38 @@ public:
         out_.EndLine();
     }
 
+    // One NuPatch request on one line, from "NuPatch " to the closing bracket.
+    void NurbsSurfaceBegin(const TNurbsDirection& u, const TNurbsDirection& v, const std::string& name) override {
+        for (const char* line : {"AttributeBegin", ""}) out_.WriteLine(line);
+        out_.WriteLine("Attribute \"identifier\" \"name\" \"" + name + "\"");
+        out_.WriteExportText("NuPatch " + Direction(u) + Direction(v) + "\"Pw\" [ ", 0);
+    }
+
+    // "Pw" is homogeneous: the coordinates go out multiplied by their weight, so that
+    // the patch is the surface the weights describe (as in the IGES output).
+    void NurbsControlPoint(const TNurbsPoint& p) override {
+        const double f = out_.LengthFactor() * p.w;
+        for (double v : {-p.y * f, -p.z * f, -p.x * f, p.w}) out_.WriteExportText(out_.FormatExportReal(v) + " ", 0);
+    }
+
+    void NurbsSurfaceEnd(const std::vector<TNurbsPoint>&) override {
+        out_.WriteLine("]");
+        for (const char* line : {"", "AttributeEnd"}) out_.WriteLine(line);
+    }
+
     void Trailer() override {
         for (const char* line : {"", "AttributeEnd", "", "WorldEnd"}) out_.WriteLine(line);
     }
 
 private:
+    // "<count> <order> [ <knots> ] <first> <last> " with the knots as they are (0 up to n - c + 2).
+    std::string Direction(const TNurbsDirection& d) const {
+        const std::vector<double> knots = BSplineKnotVector(d.last, d.order);
+        std::string text = std::to_string(d.last + 1) + " " + std::to_string(d.order) + " [ ";
+        for (double knot : knots) text += out_.FormatExportReal(knot) + " ";
+        return text + "] " + out_.FormatExportReal(knots.front()) + " " + out_.FormatExportReal(knots.back()) + " ";
+    }
+
     void Rotate(double angle, const char* axis) { out_.WriteLine("Rotate " + out_.FormatExportReal(angle) + axis); }
 
     // Right-aligned in 9 columns, and never touching the value before it.

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CadExportFixture.h"
+#include "IgesExportFixture.h"
 
 namespace bw {
 namespace {
@@ -26,6 +26,23 @@ protected:
         std::string output = test::RunCommand(command, status);
         EXPECT_EQ(status, 0) << output;
         return output;
+    }
+    // Runs DRAW on a script of the given commands after it has read the file into s.
+    std::string OpenCascade(const std::string& commands) {
+        // DRAW loads its plug-ins by their unversioned names, which only the -dev packages give.
+        const std::filesystem::path libraries = dir.path() / "lib";
+        std::filesystem::create_directories(libraries);
+        for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/x86_64-linux-gnu")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("libTK", 0) != 0 || name.find(".so.") == std::string::npos) continue;
+            const std::filesystem::path link = libraries / (name.substr(0, name.find(".so.")) + ".so");
+            if (!std::filesystem::exists(link)) std::filesystem::create_symlink(entry.path(), link);
+        }
+        const std::string script = dir.File("read.tcl");
+        std::ofstream(script) << "pload MODELING DATAEXCHANGE\n"
+                                 "igesread " << path << " s *\n" << commands << "exit\n";
+        return Run("cd " + dir.path().string() + " && LD_LIBRARY_PATH=" + libraries.string() +
+                   " timeout 120 occt-draw -b -f " + script);
     }
 };
 
@@ -60,15 +77,6 @@ TEST_F(CadReaders, EzdxfReadsLinesTextsAndFaces) {
 
 TEST_F(CadReaders, OpenCascadeReadsPolylinesAndTheGlobalSection) {
     if (!HaveCommand("command -v occt-draw")) GTEST_SKIP() << "occt-draw is not installed";
-    // DRAW loads its plug-ins by their unversioned names, which only the -dev packages give.
-    const std::filesystem::path libraries = dir.path() / "lib";
-    std::filesystem::create_directory(libraries);
-    for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/x86_64-linux-gnu")) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("libTK", 0) != 0 || name.find(".so.") == std::string::npos) continue;
-        const std::filesystem::path link = libraries / (name.substr(0, name.find(".so.")) + ".so");
-        if (!std::filesystem::exists(link)) std::filesystem::create_symlink(entry.path(), link);
-    }
     out.Options().SetUnit(2);
     // A name long enough to push the global section past its 72 columns reads as well.
     for (const std::string& name : {std::string("frame.igs"), std::string(47, 'f') + ".igs"}) {
@@ -80,15 +88,7 @@ TEST_F(CadReaders, OpenCascadeReadsPolylinesAndTheGlobalSection) {
             Segment(e, {0, 0, 1}, {0, 2, 1});
             e.ExportText({1, 2, 3}, "M1", 10);
         });
-        const std::string script = dir.File("read.tcl");
-        std::ofstream(script) << "pload MODELING DATAEXCHANGE\n"
-                                 "igesread " << path << " s *\n"
-                                 "puts [nbshapes s]\n"
-                                 "puts [data g]\n"
-                                 "puts [checkshape s]\n"
-                                 "exit\n";
-        const std::string output = Run("cd " + dir.path().string() + " && LD_LIBRARY_PATH=" + libraries.string() +
-                                       " timeout 120 occt-draw -b -f " + script);
+        const std::string output = OpenCascade("puts [nbshapes s]\nputs [data g]\nputs [checkshape s]\n");
         for (const char* expected : {"Total number of loaded entities 3.", "VERTEX    : 5", "EDGE      : 3",
                                      "Sender                : Narvelo", "Scale                 : 1",
                                      "Unit  Flag            : 2", "Unit  Name            : MM",
@@ -96,6 +96,20 @@ TEST_F(CadReaders, OpenCascadeReadsPolylinesAndTheGlobalSection) {
             EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
         EXPECT_NE(output.find("File Name  : " + name), std::string::npos) << output;
     }
+}
+
+TEST_F(CadReaders, OpenCascadeLoadsATrimmedSurface) {
+    if (!HaveCommand("command -v occt-draw")) GTEST_SKIP() << "occt-draw is not installed";
+    path = dir.File("plate.igs");
+    Export(ExportFormat::Iges3D, ExportView::Front, [](TGeometryExport& e) { test::DrawTrimmedSquare(e); });
+    const std::string output = OpenCascade("puts [nbshapes s]\nputs [checkshape s]\nputs [sprops s]\n");
+    // One face with its outer edge and the hole.
+    for (const char* expected : {"FACE      : 1", "WIRE      : 2", "This shape seems to be valid"})
+        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
+    // Its area is 1 - 0.25 square metres, which DRAW gives in square millimetres.
+    const std::size_t mass = output.find("Mass :");
+    ASSERT_NE(mass, std::string::npos) << output;
+    EXPECT_NEAR(std::stod(output.substr(mass + 6)), 0.75e6, 1.0) << output;
 }
 
 TEST_F(CadReaders, Tovrmlx3dReadsFacesAndMeshes) {

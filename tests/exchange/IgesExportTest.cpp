@@ -6,42 +6,13 @@
 #include <sstream>
 #include <vector>
 
-#include "CadExportFixture.h"
+#include "IgesExportFixture.h"
 #include "exchange/cad/IgesLayout.h"
 
 namespace bw {
 namespace {
 
-class IgesExport : public test::CadExportTest {
-protected:
-    void SetUp() override {
-        CadExportTest::SetUp();
-        path = dir.File("poly.igs");
-    }
-    // The file's lines without their CR LF; every one must be 80 columns and end so.
-    static std::vector<std::string> SplitLines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const std::size_t end = text.find("\r\n", start);
-            EXPECT_EQ(end - start, 80u) << text.substr(start, 90);
-            if (end == std::string::npos) break;
-            lines.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
-    }
-    static std::string Pad(const std::string& data, std::size_t columns) {
-        return data + std::string(columns - data.size(), ' ');
-    }
-    // The lines of one section, by its letter in column 73.
-    static std::vector<std::string> Section(const std::vector<std::string>& lines, char letter) {
-        std::vector<std::string> section;
-        for (const std::string& line : lines)
-            if (line[72] == letter) section.push_back(line);
-        return section;
-    }
-};
+using test::IgesExport;
 
 TEST_F(IgesExport, ThreeDPolylineFileLineByLine) {
     out.Options().realDecimals = 2;
