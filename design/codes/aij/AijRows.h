@@ -1,0 +1,43 @@
+#pragma once
+// The AIJ checker's log rows as data: each step of a check produces its rows (template
+// number, value texts, verdict), and the checker writes them through the calculation log
+// and into the entry's design record in one place.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "report/CalcLog.h"
+
+namespace bw::aij {
+
+struct TAijRow {
+    int message = 0;  // string-table text 10127 + message
+    int count = 0;    // placeholders filled
+    TLogArgs args;
+    int percent = 0;
+    int outcome = 0;  // -1 failed, 0 a formula line, 1 passed
+};
+using TAijRows = std::vector<TAijRow>;
+
+// A whole percentage that fits the design record's 16-bit efficiencies.
+constexpr int kMaxPercent = 32767;
+
+struct TAijVerdict {
+    int percent = 0;
+    bool failed = false;
+};
+
+// Action against allowable: percentage v / a rounded half away from zero, failed when
+// v > a; an allowable that is not a positive finite number (a zero section property) or
+// a ratio that is no finite number fails.
+TAijVerdict CompareWithAllowable(double action, double allowable);
+// A combined ratio against 1.
+TAijVerdict CompareRatio(double ratio);
+// A rounded percentage, clamped to the 16-bit range; non-finite values at the top.
+int PercentOf(double ratio);
+
+TAijRow FormulaRow(int message, std::initializer_list<std::string> args);
+TAijRow VerdictRow(int failedMessage, int passedMessage, std::initializer_list<std::string> args,
+                   const TAijVerdict& verdict);
+
+}  // namespace bw::aij
