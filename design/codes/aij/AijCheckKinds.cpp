@@ -48,14 +48,14 @@ TAijRows Bending(const TAijCaseInput& input, const TAijMemberValues& v, int comp
     const double c = LargestMagnitude(input, compressive);
     const double t = LargestMagnitude(input, tensile);
     const std::string fb = StressText(v.fb);
-    return {VerdictRow(40, 41, {StressText(c), fb}, CompareWithAllowable(c, v.fb)),
-            VerdictRow(42, 43, {StressText(t), fb}, CompareWithAllowable(t, v.fb))};
+    return {VerdictRow(40, 41, {StressText(c), fb}, CompareWithAllowable(c, v.fb), {"fb", c, v.fb}),
+            VerdictRow(42, 43, {StressText(t), fb}, CompareWithAllowable(t, v.fb), {"fb", t, v.fb})};
 }
 
 TAijRows Shear(const TAijCaseInput& input, const TAijMemberValues& v, int quantity) {
     const TResultExtremes e = input.extremes(quantity);
     const double tau = std::max(std::fabs(e.max), std::fabs(e.min));
-    return {VerdictRow(44, 45, {StressText(tau), StressText(v.fs)}, CompareWithAllowable(tau, v.fs))};
+    return {VerdictRow(44, 45, {StressText(tau), StressText(v.fs)}, CompareWithAllowable(tau, v.fs), {"fs", tau, v.fs})};
 }
 
 TAijRows Deflection(const TAijCaseInput& input, int quantity) {
@@ -63,12 +63,13 @@ TAijRows Deflection(const TAijCaseInput& input, int quantity) {
     const double s = e.first;
     const double delta = std::max(std::fabs(e.max - s), std::fabs(e.min - s));
     const TAijDeflection d = AijDeflectionVerdict(delta, input.length);
-    return {VerdictRow(46, 47, {DeflectionText(delta), DeflectionText(input.length / kSpanRatio)}, d.verdict)};
+    return {VerdictRow(46, 47, {DeflectionText(delta), DeflectionText(input.length / kSpanRatio)}, d.verdict,
+                       {"L/300", delta, input.length / kSpanRatio})};
 }
 
 TAijRows Tension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
     const double st = NetTensileStress(member, input);
-    return {VerdictRow(48, 49, {StressText(st), StressText(v.ft)}, CompareWithAllowable(st, v.ft))};
+    return {VerdictRow(48, 49, {StressText(st), StressText(v.ft)}, CompareWithAllowable(st, v.ft), {"ft", st, v.ft})};
 }
 
 TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, TAijMemberValues& v) {
@@ -82,14 +83,14 @@ TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, 
         if (!verdict.failed) verdict.percent = PercentOf(std::fabs(lambda / limit));
         return VerdictRow(failed, passed,
                           {NumberText(K), DeflectionText(Lc), DeflectionText(r), NumberText(lambda), limitText},
-                          verdict);
+                          verdict, {"slenderness limit", lambda, limit});
     };
     return {row(50, 51, member.Kx, member.Lcx, member.rx, lx), row(52, 53, member.Ky, member.Lcy, member.ry, ly)};
 }
 
 TAijRows Compression(const TAijCaseInput& input, const TAijMemberValues& v) {
     const double sc = LargestMagnitude(input, Quantity::CompressiveAxial);
-    return {VerdictRow(54, 55, {StressText(sc), StressText(v.fc)}, CompareWithAllowable(sc, v.fc))};
+    return {VerdictRow(54, 55, {StressText(sc), StressText(v.fc)}, CompareWithAllowable(sc, v.fc), {"fc", sc, v.fc})};
 }
 
 TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
@@ -100,9 +101,9 @@ TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& inpu
     const double r2 = (cb - st) / v.fb;
     const std::string one = NumberText(1.0);
     return {VerdictRow(56, 57, {StressText(st), StressText(tb), StressText(v.ft), NumberText(r1), one},
-                       CompareRatio(r1)),
+                       CompareRatio(r1), {"1", r1, 1.0}),
             VerdictRow(58, 59, {StressText(cb), StressText(st), StressText(v.fb), NumberText(r2), one},
-                       CompareRatio(r2))};
+                       CompareRatio(r2), {"1", r2, 1.0})};
 }
 
 TAijRows BendingCompression(const TAijCaseInput& input, const TAijMemberValues& v) {
@@ -114,9 +115,9 @@ TAijRows BendingCompression(const TAijCaseInput& input, const TAijMemberValues& 
     const std::string one = NumberText(1.0);
     return {VerdictRow(60, 61,
                        {StressText(sc), StressText(v.fc), StressText(cb), StressText(v.fb), NumberText(r1), one},
-                       CompareRatio(r1)),
+                       CompareRatio(r1), {"1", r1, 1.0}),
             VerdictRow(62, 63, {StressText(tb), StressText(sc), StressText(v.ft), NumberText(r2), one},
-                       CompareRatio(r2))};
+                       CompareRatio(r2), {"1", r2, 1.0})};
 }
 
 TAijRows Sway(const TAijCaseInput& input) {
@@ -126,7 +127,7 @@ TAijRows Sway(const TAijCaseInput& input) {
     const std::array<double, 3> d = input.endTranslation(top);
     const double drift = std::hypot(d[0], d[2]);
     return {VerdictRow(64, 65, {DeflectionText(drift), DeflectionText(height), NumberText(kHeightRatio)},
-                       AijSwayVerdict(drift, height))};
+                       AijSwayVerdict(drift, height), {"H/300", drift, height / kHeightRatio})};
 }
 
 }  // namespace

@@ -10,12 +10,21 @@
 
 namespace bw::aij {
 
+// What a comparison set against what, for the verification tool's figures: the allowable
+// value by the code's name for it, and the action or ratio.
+struct TAijFigure {
+    const char* name = "";
+    double action = 0.0;
+    double allowable = 0.0;
+};
+
 struct TAijRow {
     int message = 0;  // string-table text 10127 + message
     int count = 0;    // placeholders filled
     TLogArgs args;
     int percent = 0;
     int outcome = 0;  // -1 failed, 0 a formula line, 1 passed
+    TAijFigure figure;
 };
 using TAijRows = std::vector<TAijRow>;
 
@@ -38,6 +47,6 @@ int PercentOf(double ratio);
 
 TAijRow FormulaRow(int message, std::initializer_list<std::string> args);
 TAijRow VerdictRow(int failedMessage, int passedMessage, std::initializer_list<std::string> args,
-                   const TAijVerdict& verdict);
+                   const TAijVerdict& verdict, const TAijFigure& figure);
 
 }  // namespace bw::aij

@@ -58,7 +58,7 @@ TAijWidthThickness AijCheckWidthThickness(int shape, double D, double B, double 
         if (!verdict.failed) verdict.percent = PercentOf(std::fabs(p.ratio / p.limit));
         result.rows.push_back(VerdictRow(p.failedMessage, p.passedMessage,
                                          {DeflectionText(p.width), DeflectionText(p.thickness), StressText(F)},
-                                         verdict));
+                                         verdict, {"width-thickness limit", p.ratio, p.limit}));
         if (verdict.failed) result.passed = false;
     }
     return result;
