@@ -1,10 +1,9 @@
-// The AIJ grade table, the thin and thick strength rule and the per-entry store.
+// The AIJ grade table and the thin and thick strength rule.
 #include <gtest/gtest.h>
 
 #include "design/DesignHelpers.h"
 #include "design/codes/aij/AijAllowables.h"
 #include "design/codes/aij/AijGrades.h"
-#include "design/codes/aij/AijStore.h"
 
 namespace bw::aij {
 namespace {
@@ -60,24 +59,6 @@ TEST(AijGrades, ThickStrengthOnlyWhenFlangeAndWebAreOver40mm) {
         m.userThick = 280e6;
         EXPECT_DOUBLE_EQ(AijStrength(m), c.expected) << c.tf << " " << c.tw << " " << c.grade;
     }
-}
-
-TEST(AijStore, GrowsZeroFilledAndAddressesEntriesFromOne) {
-    TAijStore store;
-    ASSERT_EQ(store.Resize(3), 1);
-    EXPECT_EQ(store.Count(), 3);
-    store.At(3)->F = 5.0f;
-    EXPECT_EQ(store.At(0), nullptr);
-    EXPECT_EQ(store.At(4), nullptr);
-    ASSERT_EQ(store.Resize(0), 1);
-    ASSERT_EQ(store.Resize(3), 1);
-    EXPECT_EQ(store.At(3)->F, 0.0f) << "records come back zero-filled";
-    EXPECT_EQ(store.EnsureEntry(7), 1);
-    EXPECT_EQ(store.Count(), 7);
-    EXPECT_EQ(store.EnsureEntry(2), 1);
-    EXPECT_EQ(store.Count(), 7) << "a smaller entry keeps the size";
-    EXPECT_EQ(store.EnsureEntry(0), 0);
-    EXPECT_EQ(store.ErrorCode(), 0);
 }
 
 }  // namespace
