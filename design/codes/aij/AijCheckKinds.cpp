@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/codes/Utilisation.h"
+
 namespace bw::aij {
 
 namespace {
@@ -79,11 +81,9 @@ TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, 
     v.lambda = static_cast<float>(std::max(lx, ly));
     const std::string limitText = NumberText(limit);
     const auto row = [&](int failed, int passed, double K, double Lc, double r, double lambda) {
-        TAijVerdict verdict = CompareWithAllowable(lambda, limit);
-        if (!verdict.failed) verdict.percent = PercentOf(std::fabs(lambda / limit));
         return VerdictRow(failed, passed,
                           {NumberText(K), DeflectionText(Lc), DeflectionText(r), NumberText(lambda), limitText},
-                          verdict, {"slenderness limit", lambda, limit});
+                          CompareWithAllowable(lambda, limit), {"slenderness limit", lambda, limit});
     };
     return {row(50, 51, member.Kx, member.Lcx, member.rx, lx), row(52, 53, member.Ky, member.Lcy, member.ry, ly)};
 }
@@ -150,9 +150,9 @@ TAijDeflection AijDeflectionVerdict(double deflection, double length) {
 
 TAijVerdict AijSwayVerdict(double drift, double height) {
     // An entry at the base level has no height to drift over: only no drift passes there.
-    if (!(height > 0.0)) return drift <= kNoDrift ? TAijVerdict{0, false} : TAijVerdict{kMaxPercent, true};
+    if (!(height > 0.0)) return drift <= kNoDrift ? TAijVerdict{0, false} : TAijVerdict{kMaxUtilisationPercent, true};
     TAijVerdict v;
-    v.percent = PercentOf(drift / (height / kHeightRatio));
+    v.percent = RoundPercent(100.0 * drift / (height / kHeightRatio));
     v.failed = v.percent > 100;
     return v;
 }

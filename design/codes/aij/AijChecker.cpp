@@ -22,13 +22,11 @@ namespace {
 
 constexpr int kClausesFailed = 1;
 
-// Writes the rows; a failed row marks the entry failed, and each verdict of a check kind
-// offers its percentage for the kind (`key` null for the constraint's rows).
+// Writes the rows (a failed row marks the entry failed through the log); each verdict of
+// a check kind offers its percentage for the kind (`key` null for the constraint's rows).
 void WriteRows(TCheckContext& ctx, int entry, const ResultKey* key, int kind, const TAijRows& rows) {
-    TDesignRecord* record = ctx.Record(entry);
     for (const TAijRow& row : rows) {
         ctx.Log.LogCheckRow(row.message, row.count, row.args, entry, row.percent, row.outcome);
-        if (row.outcome == -1 && record != nullptr) record->CheckFailed = 1;
         if (row.outcome == 0 || key == nullptr) continue;
         ctx.RecordUtilisation(entry, kind, row.percent, *key);
         ctx.ReportFigure(entry, *key, kind, row.figure.name, row.figure.allowable, row.figure.action);
@@ -103,7 +101,6 @@ bool TAijChecker::CheckConstraint(TCheckContext& ctx, int entry, int i) {
     values->F = static_cast<float>(F);
     const TAijWidthThickness result = AijCheckWidthThickness(m.shape, m.D, m.B, m.tw, m.tf, F);
     WriteRows(ctx, entry, nullptr, 0, result.rows);
-    if (!result.passed) record->CheckFailed = 1;
     record->SetCheckResult(kWidthThicknessConstraint, result.passed);
     return !result.passed;
 }

@@ -1,25 +1,21 @@
 #include "design/codes/aij/AijRows.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "design/codes/Utilisation.h"
 
 namespace bw::aij {
 
-int PercentOf(double ratio) {
-    const double p = ratio * 100.0;
-    if (!std::isfinite(p)) return kMaxPercent;
-    return static_cast<int>(std::lround(std::clamp(p, -double(kMaxPercent), double(kMaxPercent))));
-}
-
 TAijVerdict CompareWithAllowable(double action, double allowable) {
-    const double ratio = action / allowable;
-    if (!(allowable > 0.0) || !std::isfinite(allowable) || !std::isfinite(ratio)) return {kMaxPercent, true};
-    return {PercentOf(ratio), action > allowable};
+    const TUtilisation u = UtilisationOf(action, allowable);
+    // The code fails an action above its allowable even where the percentage rounds to 100.
+    const bool undefined = !u.Defined || !std::isfinite(allowable) || !std::isfinite(action);
+    return {undefined ? kMaxUtilisationPercent : u.Percent, undefined || u.Failed || action > allowable};
 }
 
 TAijVerdict CompareRatio(double ratio) {
-    if (!std::isfinite(ratio)) return {kMaxPercent, true};
-    return {PercentOf(ratio), ratio > 1.0};
+    if (!std::isfinite(ratio)) return {kMaxUtilisationPercent, true};
+    return {RoundPercent(ratio * 100.0), ratio > 1.0};
 }
 
 TAijRow FormulaRow(int message, std::initializer_list<std::string> args) {

@@ -28,22 +28,17 @@ struct TAijRow {
 };
 using TAijRows = std::vector<TAijRow>;
 
-// A whole percentage that fits the design record's 16-bit efficiencies.
-constexpr int kMaxPercent = 32767;
-
 struct TAijVerdict {
     int percent = 0;
     bool failed = false;
 };
 
-// Action against allowable: percentage v / a rounded half away from zero, failed when
-// v > a; an allowable that is not a positive finite number (a zero section property) or
-// a ratio that is no finite number fails.
+// Action (a magnitude) against allowable: percentage v / a rounded half away from zero,
+// failed when v > a; an allowable that is not a positive finite number (a zero section
+// property) or a ratio that is no finite number fails at the top of the percentages.
 TAijVerdict CompareWithAllowable(double action, double allowable);
-// A combined ratio against 1.
+// A combined ratio against 1; a negative ratio passes with its negative percentage.
 TAijVerdict CompareRatio(double ratio);
-// A rounded percentage, clamped to the 16-bit range; non-finite values at the top.
-int PercentOf(double ratio);
 
 TAijRow FormulaRow(int message, std::initializer_list<std::string> args);
 TAijRow VerdictRow(int failedMessage, int passedMessage, std::initializer_list<std::string> args,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+
 #include "design/DesignHelpers.h"
 #include "sections/SectionLibrary.h"
 
@@ -54,8 +55,7 @@ std::vector<TAijPlateRatio> AijPlateRatios(int shape, double D, double B, double
 TAijWidthThickness AijCheckWidthThickness(int shape, double D, double B, double tw, double tf, double F) {
     TAijWidthThickness result;
     for (const TAijPlateRatio& p : AijPlateRatios(shape, D, B, tw, tf, F)) {
-        TAijVerdict verdict = CompareWithAllowable(p.ratio, p.limit);
-        if (!verdict.failed) verdict.percent = PercentOf(std::fabs(p.ratio / p.limit));
+        const TAijVerdict verdict = CompareWithAllowable(p.ratio, p.limit);
         result.rows.push_back(VerdictRow(p.failedMessage, p.passedMessage,
                                          {DeflectionText(p.width), DeflectionText(p.thickness), StressText(F)},
                                          verdict, {"width-thickness limit", p.ratio, p.limit}));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "design/codes/Utilisation.h"
 #include "design/codes/aij/AijCheckKinds.h"
 
 namespace bw::aij {
@@ -178,7 +179,7 @@ TEST(AijCheckKinds, SwayOfTheTopEndAgainstItsHeight) {
         {{97.0, 100.0}, 97.0, 0.005, 0.0, 50, false},
         // An entry at the base level has no height: only no drift passes.
         {{0.0, 0.0}, 0.0, 0.0, 0.0, 0, false},
-        {{0.0, 0.0}, 0.0, 0.001, 0.0, kMaxPercent, true},
+        {{0.0, 0.0}, 0.0, 0.001, 0.0, kMaxUtilisationPercent, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.heights[0] << " " << c.heights[1] << " " << c.dx);
@@ -208,7 +209,7 @@ TEST(AijCheckKinds, NoAllowableFails) {
     f.actions[31] = Largest(1.0);
     for (const TAijRow& r : f.Run(1)) {
         EXPECT_EQ(r.outcome, -1);
-        EXPECT_EQ(r.percent, kMaxPercent);
+        EXPECT_EQ(r.percent, kMaxUtilisationPercent);
     }
     f.values.fc = NAN;
     f.actions[28] = Largest(1.0);
