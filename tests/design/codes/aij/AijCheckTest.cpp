@@ -54,6 +54,19 @@ TEST_F(AijCheckTest, TheDispatchAnswersForTheCode) {
     EXPECT_EQ(index, 16);
 }
 
+TEST_F(AijCheckTest, ThePlatesAreCheckedWithMajorBendingOrCompression) {
+    struct Case {
+        uint32_t kinds;
+        bool selected;
+    };
+    const Case cases[] = {{1u << 1, true},  {1u << 9, true},  {1u << 11, true}, {kAllKinds, true},
+                          {1u << 4, false}, {1u << 10, false}, {0u, false}};
+    for (const Case& c : cases) {
+        dispatch.PrepareEntry(ctx, 1, c.kinds);
+        EXPECT_EQ(Record()->IsLimitSet(6), c.selected) << c.kinds;
+    }
+}
+
 TEST_F(AijCheckTest, AnUnloadedMemberPassesEveryKindAndItsPlates) {
     int failed = 0;
     ASSERT_EQ(Check(failed), 1);
@@ -82,6 +95,15 @@ TEST_F(AijCheckTest, AnUnloadedMemberPassesEveryKindAndItsPlates) {
     for (const char* text : {"F=235.44 MPa", "Flange b/t", "Web d/t", "Design Member", "Major Bending", "OK"})
         EXPECT_NE(log.find(text), std::string::npos) << text << "\n" << log;
     EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+}
+
+TEST_F(AijCheckTest, AColumnTakesTheSlendernessLimitOf200) {
+    model.SetJointPosition(2, {0.0, 6.0, 0.0});
+    settings.Kinds = 1u << 8;
+    int failed = 0;
+    ASSERT_EQ(Check(failed), 1);
+    EXPECT_EQ(Record()->Efficiency[8], std::lround(6.0 / Section(kPropRy) / 200.0 * 100.0));
+    EXPECT_NE(LogText().find("200"), std::string::npos);
 }
 
 TEST_F(AijCheckTest, TensionAgainstTheAllowableOfTheCase) {
