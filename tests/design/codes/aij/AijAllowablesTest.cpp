@@ -1,5 +1,4 @@
-// The allowable stresses of one load case against hand-worked values: SS400 with
-// E = 205 GPa (F = 2.4 t/cm2 = 235.44 MPa), and an I section B 200, tf 12, D 400, tw 8 mm.
+// The allowable stresses of one load case against hand-worked values on the I400 member.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +6,7 @@
 
 #include "core/units/Units.h"
 #include "design/codes/aij/AijAllowables.h"
+#include "tests/design/codes/aij/AijTestMembers.h"
 #include "sections/SectionLibrary.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,22 +14,6 @@ namespace bw::aij {
 namespace {
 
 constexpr double MPa = 1e6;
-
-TAijMemberInput I400() {
-    TAijMemberInput m;
-    m.shape = kShapeISection;
-    m.E = 205e9;
-    m.B = 0.2;
-    m.tf = 0.012;
-    m.D = 0.4;
-    m.tw = 0.008;
-    m.rx = 0.16;
-    m.ry = 0.045;
-    m.grade = 1;
-    m.Lcx = m.Lcy = 4.0;
-    m.Lbx = 4.0;
-    return m;
-}
 
 std::vector<int> Messages(const TAijRows& rows) {
     std::vector<int> out;

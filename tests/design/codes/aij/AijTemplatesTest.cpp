@@ -8,7 +8,7 @@
 #include "core/strings/StringLists.h"
 #include "design/codes/aij/AijCheckKinds.h"
 #include "design/codes/aij/AijWidthThickness.h"
-#include "sections/SectionLibrary.h"
+#include "tests/design/codes/aij/AijTestMembers.h"
 
 namespace bw::aij {
 namespace {
@@ -28,18 +28,10 @@ TEST(AijTemplates, EveryRowFillsItsTextsPlaceholders) {
         for (double k : {1.0, 1.5}) {
             for (double Lbx : {0.0, 4.0}) {
                 for (double r : {0.16, 0.01}) {
-                    TAijMemberInput m;
+                    TAijMemberInput m = I400();
                     m.shape = shape;
-                    m.E = 205e9;
-                    m.B = 0.2;
-                    m.tf = 0.012;
-                    m.D = 0.4;
-                    m.tw = 0.008;
                     m.rx = m.ry = r;
-                    m.grade = 1;
-                    m.Lcx = m.Lcy = 4.0;
                     m.Lbx = Lbx;
-                    m.A = 0.01;
                     add(AllowableRows(m, AijAllowables(m, k, {10.0, 10.0, 10.0})));
                     add(AijCheckWidthThickness(shape, m.D, m.B, m.tw, m.tf, 235e6).rows);
                     // Thin plates fail; a stocky section's legs and stems pass.
