@@ -6,6 +6,9 @@
 #include <set>
 
 #include "core/strings/StringLists.h"
+#include "core/units/Units.h"
+#include "report/PlainTextSink.h"
+#include "tests/support/TestSupport.h"
 #include "design/codes/aij/AijCheckKinds.h"
 #include "design/codes/aij/AijWidthThickness.h"
 #include "tests/design/codes/aij/AijTestMembers.h"
@@ -67,6 +70,44 @@ TEST(AijTemplates, EveryRowFillsItsTextsPlaceholders) {
     }
     // Every template of the code is written by some case above.
     for (int m = 1; m <= 65; ++m) EXPECT_TRUE(seen.count(m)) << "template " << m;
+}
+
+TEST(AijTemplates, RowsReadAsTheCodeWritesThem) {
+    test::HeadlessPlatform platform;
+    InitUnits();
+    TTextBufferSink sink;
+    TCalcReportView view(sink);
+    TCalcLog log;
+    log.SetCurrentReportView(&view);
+    log.SetLogLevel(1);
+    TAijCaseInput in;
+    in.extremes = [](int q) {
+        TResultExtremes e;
+        e.max = q == 32 ? 60e6f : 132e6f;
+        return e;
+    };
+    TAijMemberValues v;
+    v.fb = 120e6f;
+    for (const TAijRow& row : AijKindRows(1, I400(), v, in))
+        log.LogCheckRow(row.message, row.count, row.args, 1, row.percent, row.outcome);
+    TAijMemberInput tube = I400();
+    tube.shape = kShapeTube;
+    for (const TAijRow& row : AllowableRows(tube, AijAllowables(tube, 1.5, {})))
+        log.LogCheckRow(row.message, row.count, row.args, 1, row.percent, row.outcome);
+    // Major bending of 60 and 132 MPa against fb 120 MPa, then the allowables of a tube of
+    // SS400 (E 205 GPa, lambda = 4000/45) in a case with factor 1.5.
+    EXPECT_EQ(sink.Text(),
+              "cσb ≤ fb, 60 ≤ 120 OK 50% under\n"
+              "tσb > fb, 132 > 120 FAILED 10% over\n"
+              "F=235.44 MPa\n"
+              "ft=1.5∗F/1.5=1.5∗235.44/1.5=235.44 MPa\n"
+              "Fs=F/√(3)=235.44/√(3)=135.931 MPa\n"
+              "fs=1.5∗Fs/1.5=1.5∗135.931/1.5=135.931 MPa\n"
+              "Λ=√(π^2∗E/(0.6∗F))=√(π^2∗205000/(0.6∗235.44))=119.677\n"
+              "λ=max(Lx/rx,Ly/ry)=max(1∗4000/160,1∗4000/45)=88.889\n"
+              "λ≤Λ ∴ ν=3/2+2/3∗(λ/Λ)^2=3/2+2/3∗(88.889/119.677)^2=1.868\n"
+              "fc=1.5∗(1-0.4∗(λ/Λ)^2)∗F/ν=(1-0.4∗(88.889/119.677)^2)∗235.44/1.868=147.357\n"
+              "fb=ft=235.44\n");
 }
 
 }  // namespace
