@@ -33,8 +33,6 @@ void WriteRows(TCheckContext& ctx, int entry, const ResultKey* key, int kind, co
     }
 }
 
-bool IsKindChosen(uint32_t kinds, int kind) { return TestBit32(kinds, kind); }
-
 }  // namespace
 
 std::string TAijChecker::CheckKindText(int kind) const { return CodeListKindText(lists::AijCheckKinds, kind); }
@@ -60,8 +58,8 @@ TAijMemberValues* TAijChecker::ValuesOf(int entry) {
 void TAijChecker::PrepareEntry(TCheckContext& ctx, int entry, uint32_t kinds) {
     TDesignRecord* record = ctx.Record(entry);
     if (record == nullptr) return;
-    const bool select = IsKindChosen(kinds, AijKind::MajorBending) || IsKindChosen(kinds, AijKind::Compression) ||
-                        IsKindChosen(kinds, AijKind::BendingCompression);
+    const bool select = TestBit32(kinds, AijKind::MajorBending) || TestBit32(kinds, AijKind::Compression) ||
+                        TestBit32(kinds, AijKind::BendingCompression);
     record->SetLimit(kWidthThicknessConstraint, select);
 }
 
