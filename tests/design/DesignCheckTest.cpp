@@ -11,6 +11,7 @@
 #include "controls/BusyState.h"
 #include "design/codes/CodeDispatch.h"
 #include "model/design/DesignMembers.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "tests/support/DesignCheckFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -259,6 +260,63 @@ TEST_F(DesignCheckTest, EntriesThatCannotBeChecked) {
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(sink.Text().empty());
     EXPECT_TRUE(platform.ShownTexts().empty());
+}
+
+// A design member that breaks its rules is not checked: the message names it and why.
+TEST_F(DesignCheckTest, ADesignMemberThatBreaksItsRulesIsRefused) {
+    TRecordingChecker& checker = Use(DesignCode::ASD, false, 1);
+    model.AddJoint({12, 0, 0});
+    model.AddMember(2, 3);
+    model.Members.At(2).Section = model.Members.At(1).Section;
+    ComputeMemberLengths(model);
+    TIntList members;
+    members.Add(1);
+    members.Add(2);
+    model.RebuildAdjacency();
+    ASSERT_EQ(model.GroupMembers(members), 1) << (platform.ShownTexts().empty() ? "" : platform.ShownTexts()[0]);
+    ASSERT_EQ(model.DesignEntries.Count(), 1);
+    model.DesignData.EnsureRecord(sections, 1);
+    int failed = -1;
+    EXPECT_EQ(Check(failed), 1) << "a sound design member is checked";
+    model.Members.At(2).Section.section += 1;
+    for (int design : {0, 1}) {
+        platform.boxes.Clear();
+        checker.calls.clear();
+        EXPECT_EQ(Check(failed, design), 0);
+        EXPECT_EQ(failed, 0);
+        EXPECT_TRUE(checker.calls.empty());
+        const std::string verb = design ? "designing" : "checking";
+        EXPECT_EQ(platform.ShownTexts(),
+                  (std::vector<std::string>{"Cannot continue " + verb + " due to an error in design member " +
+                                            GetEntryLabel(model, 1, true) +
+                                            "\n All members in a design member must contain the same section type"}));
+    }
+}
+
+// The entry's heading, its group and section, and per kind the member, case and kind
+// heading: shown whenever the log is on for a code without limit states, from detail 3
+// for a limit-state code.
+TEST_F(DesignCheckTest, TheLogNamesTheEntryCaseAndKind) {
+    Use(DesignCode::User, false, 1);
+    settings.Kinds = 1u << 1;
+    int failed = -1;
+    Check(failed);
+    const std::string text = sink.Text();
+    for (const char* line : {"Checking design member 1", "Members: 1", "Section: 310UB40.4", "Load Case: Case 1",
+                             "Design Member 1, Case 1, Major Bending"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    EXPECT_NE(text.find("Group: "), std::string::npos);
+
+    Use(DesignCode::AS4100, true, 1);
+    settings.Kinds = 1u << 1;
+    Check(failed);
+    EXPECT_EQ(sink.Text().find("Design Member 1, Case 1"), std::string::npos) << "level 3";
+    EXPECT_NE(sink.Text().find("Load Case: Case 1 (Strength Limit State)"), std::string::npos) << sink.Text();
+    log.SetLogLevel(3);
+    sink.Clear();
+    Check(failed);
+    EXPECT_NE(sink.Text().find("Design Member 1, Case 1, Bending: Major section capacity"), std::string::npos)
+        << sink.Text();
 }
 
 }  // namespace

@@ -20,17 +20,14 @@
 #include "tests/support/RecordingSink.h"
 #include "tests/support/TestSections.h"
 #include "sections/SectionLibrary.h"
+#include "tests/support/ZeroMemberResults.h"
 
 namespace bw::test {
 
-// End actions, shape coefficients and joint displacements that a test sets; every load
-// case reads the same.
-class TSetMemberResults final : public TMemberResultsSource {
+// Shape coefficients and end 2's displacements that a test sets besides the end actions;
+// every load case reads the same.
+class TSetMemberResults final : public TZeroResults {
 public:
-    bool EndActions(const ResultKey&, int, TVector12& out) const override {
-        out = endActions;
-        return true;
-    }
     bool Shape(const ResultKey&, int, TMemberShape& out) const override {
         out = shape;
         return true;
@@ -39,22 +36,15 @@ public:
         for (int i = 0; i < 6; ++i) out[i] = joint == 2 ? end2[static_cast<std::size_t>(i)] : 0.0;
         return true;
     }
-    TNonlinearSettings CaseSettings(int) const override { return {}; }
-    bool ConstructionStepMode() const override { return false; }
-    bool TwoDimensional() const override { return false; }
-    bool TimeHistoryCaseInfo(const ResultKey&) const override { return false; }
-    long Generation() const override { return generation; }
 
-    TVector12 endActions{};
     TMemberShape shape{};
     std::array<double, 6> end2{};
-    long generation = 1;
 };
 
 class DesignCheckFixture : public ::testing::Test {
 protected:
     // The member "310UB40.4" from (0,0,0) to (6,0,0), `cases` ordinary load cases, the
-    // design data on and every case flagged for strength.
+    // design data on and every case ("Case 1", ...) flagged for strength.
     void BuildModel(int code, int cases = 1, const char* section = "310UB40.4", TPoint3D end2 = {6, 0, 0}) {
         model.Initialise();
         model.AddJoint({0, 0, 0});
@@ -65,7 +55,10 @@ protected:
         model.Members.At(1).Section = SectionRef{g, s};
         ComputeMemberLengths(model);
         int number = 0;
-        for (int c = 0; c < cases; ++c) model.LoadCases.AddCase(0, number);
+        for (int c = 1; c <= cases; ++c) {
+            model.LoadCases.AddCase(0, number);
+            model.LoadCases.Case(c).Name = "Case " + std::to_string(c);
+        }
         model.EnableDesignData(1);
         model.DesignEntries.Build(model.Members, model.DesignMembers);
         SetDesignCode(model, code);

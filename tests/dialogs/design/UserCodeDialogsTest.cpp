@@ -21,8 +21,7 @@ protected:
     void SetUp() override {
         ClearUserRuleSwitches();
         InitUnits();
-        ASSERT_TRUE(UseDisplayUnit(kStressUnits, 1e-6));
-        ASSERT_TRUE(UseDisplayUnit(kDeflectionUnits, 1e3));
+        ASSERT_TRUE(UseMegapascalsAndMillimetres());
     }
     void TearDown() override { ClearUserRuleSwitches(); }
 
