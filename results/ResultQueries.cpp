@@ -39,6 +39,10 @@ double JointDeflectionValue(const TResultsStore& store, const ResultKey& key, in
     return DeflectionToUser(JointValue(store, key, joint, k));
 }
 
+std::array<double, 3> JointTranslation(const TResultsStore& store, const ResultKey& key, int joint) {
+    return {JointValue(store, key, joint, 1), JointValue(store, key, joint, 2), JointValue(store, key, joint, 3)};
+}
+
 double JointRotationValue(const TResultsStore& store, const ResultKey& key, int joint, int k) {
     return RotationToUser(JointValue(store, key, joint, k));
 }

@@ -2,6 +2,7 @@
 // What the tables, plots, design checks and exports read of the results store beyond its
 // slots: joint values in display units, the unit headings, vectors in joint axes, and the
 // end actions of a design entry.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class TResultsStore;
 double JointDeflectionValue(const TResultsStore& store, const ResultKey& key, int joint, int k);
 // Rotation k (4..6) of a joint, in the display rotation unit.
 double JointRotationValue(const TResultsStore& store, const ResultKey& key, int joint, int k);
+// The translations dx, dy, dz of a joint in the key's slot, in metres; zeros when the
+// slot holds no such joint.
+std::array<double, 3> JointTranslation(const TResultsStore& store, const ResultKey& key, int joint);
 // The display units of deflections and rotations; empty for a mode shape, whose values
 // are normalised.
 std::string DeflectionHeading(const ResultKey& key);

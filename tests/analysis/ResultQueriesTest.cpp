@@ -1,4 +1,5 @@
-// Readers of the results: design entries' end actions and vectors in joint axes.
+// Readers of the results: design entries' end actions, joint translations and vectors in
+// joint axes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,6 +41,25 @@ TEST_F(ResultQueries, DesignEntryEndsComeFromItsFirstAndLastMembers) {
         EXPECT_EQ(MemberEndValue(model, store, key, k, alone), Action(lc, 3, k)) << k;
     }
     EXPECT_NE(MemberEndValue(model, store, key, 2, chain), 0.0);
+}
+
+TEST_F(ResultQueries, JointTranslationIsTheTipDeflectionOfACantilever) {
+    const double L = 4.0, P = 10e3;
+    const int base = Joint(0, 0, 0), tip = Joint(L, 0, 0);
+    Member(base, tip);
+    Fix(base);
+    const int lc = AddCase();
+    JointLoad(lc, tip, 2, -P);
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
+    const std::array<double, 3> d = JointTranslation(store, ResultKey{0, 0, lc}, tip);
+    EXPECT_NEAR(d[0], 0.0, 1e-12);
+    EXPECT_NEAR(d[1], -P * L * L * L / (3 * EI()), 1e-6 * P * L * L * L / (3 * EI()));
+    EXPECT_NEAR(d[2], 0.0, 1e-12);
+    // A joint or a case the results do not hold reads as no translation.
+    for (const auto& none : {JointTranslation(store, ResultKey{0, 0, lc}, 3),
+                             JointTranslation(store, ResultKey{0, 0, lc}, 0),
+                             JointTranslation(store, ResultKey{0, 0, lc + 5}, tip)})
+        EXPECT_EQ(none, (std::array<double, 3>{0.0, 0.0, 0.0}));
 }
 
 TEST_F(ResultQueries, VectorDirectionTurnsIntoTheJointAxes) {

@@ -1,0 +1,196 @@
+#include "design/codes/aij/AijCheckKinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/codes/Utilisation.h"
+
+namespace bw::aij {
+
+namespace {
+
+// Result quantities along the entry.
+namespace Quantity {
+constexpr int ShearStressY = 8;
+constexpr int ShearStressZ = 9;
+constexpr int DeflectionY = 20;
+constexpr int DeflectionZ = 21;
+constexpr int TensileAxial = 27;
+constexpr int CompressiveAxial = 28;
+constexpr int TensileBendingY = 29;
+constexpr int CompressiveBendingY = 30;
+constexpr int TensileBendingZ = 31;
+constexpr int CompressiveBendingZ = 32;
+constexpr int TensileBending = 33;
+constexpr int CompressiveBending = 34;
+}  // namespace Quantity
+
+constexpr double kVerticalSlenderness = 200.0;
+constexpr double kOtherSlenderness = 250.0;
+constexpr double kSpanRatio = 300.0;
+constexpr double kHeightRatio = 300.0;
+// Below this share of the span the deflection counts as span / 10000.
+constexpr double kSmallDeflection = 0.0001;
+constexpr int kSmallDeflectionN = 10000;
+// A drift this small at the base level is no drift.
+constexpr double kNoDrift = 1e-12;
+
+double LargestMagnitude(const TAijCaseInput& input, int quantity) {
+    return std::fabs(input.extremes(quantity).max);
+}
+
+// The tensile stress on the net section.
+double NetTensileStress(const TAijMemberInput& member, const TAijCaseInput& input) {
+    const double sigma = std::fabs(input.extremes(Quantity::TensileAxial).min);
+    const double An = (member.A - (member.flangeHoles + member.webHoles)) * member.netAreaFactor;
+    return sigma * member.A / An;
+}
+
+TAijRows Bending(const TAijCaseInput& input, const TAijMemberValues& v, int compressive, int tensile) {
+    const double c = LargestMagnitude(input, compressive);
+    const double t = LargestMagnitude(input, tensile);
+    const std::string fb = StressText(v.fb);
+    return {VerdictRow(40, 41, {StressText(c), fb}, CompareWithAllowable(c, v.fb), {"fb", c, v.fb}),
+            VerdictRow(42, 43, {StressText(t), fb}, CompareWithAllowable(t, v.fb), {"fb", t, v.fb})};
+}
+
+TAijRows Shear(const TAijCaseInput& input, const TAijMemberValues& v, int quantity) {
+    const TResultExtremes e = input.extremes(quantity);
+    const double tau = std::max(std::fabs(e.max), std::fabs(e.min));
+    return {VerdictRow(44, 45, {StressText(tau), StressText(v.fs)}, CompareWithAllowable(tau, v.fs), {"fs", tau, v.fs})};
+}
+
+TAijRows Deflection(const TAijCaseInput& input, int quantity) {
+    const TResultExtremes e = input.extremes(quantity);
+    const double s = e.first;
+    const double delta = std::max(std::fabs(e.max - s), std::fabs(e.min - s));
+    const TAijDeflection d = AijDeflectionVerdict(delta, input.length);
+    return {VerdictRow(46, 47, {DeflectionText(delta), DeflectionText(input.length / kSpanRatio)}, d.verdict,
+                       {"L/300", delta, input.length / kSpanRatio})};
+}
+
+TAijRows Tension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
+    const double st = NetTensileStress(member, input);
+    return {VerdictRow(48, 49, {StressText(st), StressText(v.ft)}, CompareWithAllowable(st, v.ft), {"ft", st, v.ft})};
+}
+
+TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, TAijMemberValues& v) {
+    const double limit = input.vertical ? kVerticalSlenderness : kOtherSlenderness;
+    const double lx = member.Kx * member.Lcx / member.rx;
+    const double ly = member.Ky * member.Lcy / member.ry;
+    v.lambda = static_cast<float>(std::max(lx, ly));
+    const std::string limitText = NumberText(limit);
+    const auto row = [&](int failed, int passed, double K, double Lc, double r, double lambda) {
+        return VerdictRow(failed, passed,
+                          {NumberText(K), DeflectionText(Lc), DeflectionText(r), NumberText(lambda), limitText},
+                          CompareWithAllowable(lambda, limit), {"slenderness limit", lambda, limit});
+    };
+    return {row(50, 51, member.Kx, member.Lcx, member.rx, lx), row(52, 53, member.Ky, member.Lcy, member.ry, ly)};
+}
+
+TAijRows Compression(const TAijCaseInput& input, const TAijMemberValues& v) {
+    const double sc = LargestMagnitude(input, Quantity::CompressiveAxial);
+    return {VerdictRow(54, 55, {StressText(sc), StressText(v.fc)}, CompareWithAllowable(sc, v.fc), {"fc", sc, v.fc})};
+}
+
+TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
+    const double cb = LargestMagnitude(input, Quantity::CompressiveBending);
+    const double tb = LargestMagnitude(input, Quantity::TensileBending);
+    const double st = NetTensileStress(member, input);
+    const double r1 = (st + tb) / v.ft;
+    const double r2 = (cb - st) / v.fb;
+    const std::string one = NumberText(1.0);
+    return {VerdictRow(56, 57, {StressText(st), StressText(tb), StressText(v.ft), NumberText(r1), one},
+                       CompareRatio(r1), {"1", r1, 1.0}),
+            VerdictRow(58, 59, {StressText(cb), StressText(st), StressText(v.fb), NumberText(r2), one},
+                       CompareRatio(r2), {"1", r2, 1.0})};
+}
+
+TAijRows BendingCompression(const TAijCaseInput& input, const TAijMemberValues& v) {
+    const double cb = LargestMagnitude(input, Quantity::CompressiveBending);
+    const double tb = LargestMagnitude(input, Quantity::TensileBending);
+    const double sc = LargestMagnitude(input, Quantity::CompressiveAxial);
+    const double r1 = sc / v.fc + cb / v.fb;
+    const double r2 = (tb - sc) / v.ft;
+    const std::string one = NumberText(1.0);
+    return {VerdictRow(60, 61,
+                       {StressText(sc), StressText(v.fc), StressText(cb), StressText(v.fb), NumberText(r1), one},
+                       CompareRatio(r1), {"1", r1, 1.0}),
+            VerdictRow(62, 63, {StressText(tb), StressText(sc), StressText(v.ft), NumberText(r2), one},
+                       CompareRatio(r2), {"1", r2, 1.0})};
+}
+
+TAijRows Sway(const TAijCaseInput& input) {
+    // The higher end is the top; at equal heights end 2 is.
+    const int top = input.endHeights[0] > input.endHeights[1] ? 1 : 2;
+    const double height = input.endHeights[static_cast<std::size_t>(top - 1)] - input.baseLevel;
+    const std::array<double, 3> d = input.endTranslation(top);
+    const double drift = std::hypot(d[0], d[2]);
+    return {VerdictRow(64, 65, {DeflectionText(drift), DeflectionText(height), NumberText(kHeightRatio)},
+                       AijSwayVerdict(drift, height), {"H/300", drift, height / kHeightRatio})};
+}
+
+}  // namespace
+
+TAijDeflection AijDeflectionVerdict(double deflection, double length) {
+    TAijDeflection d;
+    if (deflection / length >= kSmallDeflection) {
+        // At most 10000 here; a deflection over twice the span rounds n to 0: it stays 1,
+        // far past the limit.
+        d.n = std::max(1, static_cast<int>(std::lround(length / deflection)));
+    } else if (std::isfinite(deflection)) {
+        d.n = kSmallDeflectionN;
+    } else {
+        d.n = 1;  // no number: fails
+    }
+    d.verdict.percent = static_cast<int>(std::lround(30000.0 / d.n));
+    d.verdict.failed = d.n < kSpanRatio;
+    return d;
+}
+
+TAijVerdict AijSwayVerdict(double drift, double height) {
+    // An entry at the base level has no height to drift over: only no drift passes there.
+    if (!(height > 0.0)) return drift <= kNoDrift ? TAijVerdict{0, false} : TAijVerdict{kMaxUtilisationPercent, true};
+    TAijVerdict v;
+    v.percent = RoundPercent(100.0 * drift / (height / kHeightRatio));
+    v.failed = v.percent > 100;
+    return v;
+}
+
+bool ReportsPlateSlenderness(int kind) {
+    return kind == AijKind::MajorShear || kind == AijKind::MinorShear || kind == AijKind::Compression;
+}
+
+TAijRows AijKindRows(int kind, const TAijMemberInput& member, TAijMemberValues& values,
+                     const TAijCaseInput& input) {
+    switch (kind) {
+    case AijKind::MajorBending:
+        return Bending(input, values, Quantity::CompressiveBendingZ, Quantity::TensileBendingZ);
+    case AijKind::MajorShear:
+        return Shear(input, values, Quantity::ShearStressY);
+    case AijKind::MajorDeflection:
+        return Deflection(input, Quantity::DeflectionY);
+    case AijKind::MinorBending:
+        return Bending(input, values, Quantity::CompressiveBendingY, Quantity::TensileBendingY);
+    case AijKind::MinorShear:
+        return Shear(input, values, Quantity::ShearStressZ);
+    case AijKind::MinorDeflection:
+        return Deflection(input, Quantity::DeflectionZ);
+    case AijKind::Tension:
+        return Tension(member, input, values);
+    case AijKind::Slenderness:
+        return Slenderness(member, input, values);
+    case AijKind::Compression:
+        return Compression(input, values);
+    case AijKind::BendingTension:
+        return BendingTension(member, input, values);
+    case AijKind::BendingCompression:
+        return BendingCompression(input, values);
+    case AijKind::Sway:
+        return Sway(input);
+    default:
+        return {};
+    }
+}
+
+}  // namespace bw::aij

@@ -1,0 +1,58 @@
+#pragma once
+// The twelve check kinds of the AIJ code for one design entry and one load case: each
+// compares the actions along the entry (or a ratio of them) with the allowable values of
+// the load case and gives its result rows.
+#include <array>
+#include <functional>
+
+#include "design/codes/aij/AijAllowables.h"
+#include "mechanics/design/EntryValues.h"
+
+namespace bw::aij {
+
+namespace AijKind {
+constexpr int MajorBending = 1;
+constexpr int MajorShear = 2;
+constexpr int MajorDeflection = 3;
+constexpr int MinorBending = 4;
+constexpr int MinorShear = 5;
+constexpr int MinorDeflection = 6;
+constexpr int Tension = 7;
+constexpr int Slenderness = 8;
+constexpr int Compression = 9;
+constexpr int BendingTension = 10;
+constexpr int BendingCompression = 11;
+constexpr int Sway = 12;
+constexpr int Count = 12;
+}  // namespace AijKind
+
+// What the kinds read of the entry for the load case besides its record.
+struct TAijCaseInput {
+    // The extremes of a result quantity along the whole entry.
+    std::function<TResultExtremes(int quantity)> extremes;
+    double length = 0.0;  // the sum of the members' lengths
+    bool vertical = false;
+    std::array<double, 2> endHeights{};  // y of end 1 and end 2
+    // The lowest joint of the model: the sway height is measured from it.
+    double baseLevel = 0.0;
+    // The translations (dx, dy, dz) of the joint at end 1 or 2.
+    std::function<std::array<double, 3>(int end)> endTranslation;
+};
+
+// Kinds outside 1..12 give no rows. The slenderness kind stores the governing slenderness.
+TAijRows AijKindRows(int kind, const TAijMemberInput& member, TAijMemberValues& values,
+                     const TAijCaseInput& input);
+
+// The shear and compression kinds are the ones that report a failed width-thickness constraint.
+bool ReportsPlateSlenderness(int kind);
+
+// The deflection rule: the span over the deflection n, rounded, against 300.
+struct TAijDeflection {
+    int n = 0;
+    TAijVerdict verdict;
+};
+TAijDeflection AijDeflectionVerdict(double deflection, double length);
+// The sway rule: the drift against height / 300, the rounded percentage deciding.
+TAijVerdict AijSwayVerdict(double drift, double height);
+
+}  // namespace bw::aij

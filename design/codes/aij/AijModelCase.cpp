@@ -1,0 +1,88 @@
+#include "design/codes/aij/AijModelCase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "design/DesignCode.h"
+#include "design/codes/CheckContext.h"
+#include "mechanics/design/ModelEntryValues.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "results/ResultQueries.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+
+namespace bw::aij {
+
+namespace {
+
+// The stations per member the actions along an entry are taken at.
+constexpr int kStationCount = 21;
+constexpr int kEndMoment1 = 6;
+constexpr int kEndMoment2 = 12;
+
+TResultExtremes ExtremesAlong(const TCheckContext& ctx, int entry, const ResultKey& key, int quantity) {
+    TResultExtremes e;
+    DesignMemberActions(ctx.Model, ctx.Actions, key, kStationCount, entry, quantity, e);
+    return e;
+}
+
+// The lowest joint of the model: the level the sway heights are measured from.
+double BaseLevel(const TFrameModel& model) {
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const TJoint& j : model.Joints) lowest = std::min(lowest, j.Position.y);
+    return std::isfinite(lowest) ? lowest : 0.0;
+}
+
+}  // namespace
+
+TAijMemberInput AijMemberInputOf(const TCheckContext& ctx, const TDesignRecord& record) {
+    const SectionRef ref = record.DesignSection;
+    const auto property = [&](int p) { return SectionProperty(ctx.Sections, ref, p); };
+    TAijMemberInput m;
+    m.shape = GetSectionShape(ctx.Sections, ref);
+    m.E = property(kPropE);
+    m.D = property(kPropD);
+    m.B = property(kPropB);
+    m.tw = property(kPropTw);
+    m.tf = property(kPropTf);
+    m.rx = property(kPropRx);
+    m.ry = property(kPropRy);
+    m.A = property(kPropA);
+    m.grade = record.SteelGrade;
+    m.userThin = record.Fy;
+    m.userThick = record.Fu;
+    m.Kx = record.Kx;
+    m.Ky = record.Ky;
+    m.Lcx = record.Lcx;
+    m.Lcy = record.Lcy;
+    m.Lbx = record.Lbx;
+    m.flangeHoles = record.FlangeHoles;
+    m.webHoles = record.WebHoles;
+    m.netAreaFactor = record.NetAreaFactor;
+    return m;
+}
+
+TAijMajorMoments AijMajorMomentsOf(const TCheckContext& ctx, int entry, const ResultKey& key) {
+    TAijMajorMoments m;
+    m.end1 = MemberEndValue(ctx.Model, ctx.Results, key, kEndMoment1, entry);
+    m.end2 = MemberEndValue(ctx.Model, ctx.Results, key, kEndMoment2, entry);
+    const TResultExtremes along = ExtremesAlong(ctx, entry, key, ResultKind::MomentZ);
+    m.largest = std::max(std::fabs(along.max), std::fabs(along.min));
+    return m;
+}
+
+TAijCaseInput AijCaseInputOf(const TCheckContext& ctx, int entry, const ResultKey& key) {
+    TAijCaseInput in;
+    in.extremes = [&ctx, entry, key](int quantity) { return ExtremesAlong(ctx, entry, key, quantity); };
+    in.length = ctx.Model.GetEntryStoredLength(entry);
+    in.vertical = IsEntryVerticalForDesign(ctx.Model, entry);
+    in.endHeights = {ctx.Model.GetEntryEndPoint(entry, 1).y, ctx.Model.GetEntryEndPoint(entry, 2).y};
+    in.baseLevel = BaseLevel(ctx.Model);
+    in.endTranslation = [&ctx, entry, key](int end) {
+        return JointTranslation(ctx.Results, key, ctx.Model.GetEntryEndJoint(entry, end));
+    };
+    return in;
+}
+
+}  // namespace bw::aij

@@ -1,0 +1,67 @@
+#include "design/codes/aij/AijWidthThickness.h"
+
+#include <algorithm>
+#include <cmath>
+
+
+#include "design/DesignHelpers.h"
+#include "sections/SectionLibrary.h"
+
+namespace bw::aij {
+
+namespace {
+
+// The limits are written for F in t/cm2: c / sqrt(F) there is c sqrt(1 t/cm2) / sqrt(F) here.
+double RootLimit(double c, double F) { return c * std::sqrt(TonnePerCm2ToPa(1.0)) / std::sqrt(F); }
+
+struct TPlateRule {
+    double coefficient;
+    int failedMessage, passedMessage;
+};
+constexpr TPlateRule kFlange{24.0, 28, 29};
+constexpr TPlateRule kWeb{110.0, 30, 31};
+constexpr TPlateRule kLeg{20.0, 32, 33};
+constexpr TPlateRule kStem{24.0, 34, 35};
+constexpr TPlateRule kBoxFlange{74.0, 36, 37};
+
+TAijPlateRatio Plate(const TPlateRule& rule, double width, double thickness, double F) {
+    return {width, thickness, width / thickness, RootLimit(rule.coefficient, F), rule.failedMessage,
+            rule.passedMessage};
+}
+
+}  // namespace
+
+std::vector<TAijPlateRatio> AijPlateRatios(int shape, double D, double B, double tw, double tf, double F) {
+    switch (shape) {
+    case kShapeISection:
+        return {Plate(kFlange, B / 2.0, tf, F), Plate(kWeb, D - 2.0 * tf, tw, F)};
+    case kShapeChannel:
+        return {Plate(kFlange, B - tw, tf, F), Plate(kWeb, D - 2.0 * tf, tw, F)};
+    case kShapeEqualAngle:
+    case kShapeUnequalAngle:
+        return {Plate(kLeg, std::max(B, D - tf), tw, F)};
+    case kShapeTee:
+        return {Plate(kFlange, B / 2.0, tf, F), Plate(kStem, D - tf, tw, F)};
+    case kShapeRHS:
+    case kShapeSHS:
+        return {Plate(kBoxFlange, B - 2.0 * tw, tf, F), Plate(kWeb, D - 2.0 * tf, tw, F)};
+    case kShapeTube:
+        return {{D, tf, D / tf, TonnePerCm2ToPa(240.0) / F, 38, 39}};
+    default:
+        return {};
+    }
+}
+
+TAijWidthThickness AijCheckWidthThickness(int shape, double D, double B, double tw, double tf, double F) {
+    TAijWidthThickness result;
+    for (const TAijPlateRatio& p : AijPlateRatios(shape, D, B, tw, tf, F)) {
+        const TAijVerdict verdict = CompareWithAllowable(p.ratio, p.limit);
+        result.rows.push_back(VerdictRow(p.failedMessage, p.passedMessage,
+                                         {DeflectionText(p.width), DeflectionText(p.thickness), StressText(F)},
+                                         verdict, {"width-thickness limit", p.ratio, p.limit}));
+        if (verdict.failed) result.passed = false;
+    }
+    return result;
+}
+
+}  // namespace bw::aij
