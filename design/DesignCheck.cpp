@@ -107,10 +107,12 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
 
     CheckConstraintsOfEntry(entry, failed, design);
 
-    // The kinds to be checked start again; the others keep their values.
+    // The kinds to be checked start again; the others keep their values. A size
+    // constraint that failed keeps the record failed, or the entry would show as passing
+    // once its load cases pass.
     record = ctx_.Record(entry);
     if (record == nullptr) return 0;
-    record->CheckFailed = 0;
+    record->CheckFailed = failed != 0 ? 1 : 0;
     record->RecordedChecks = SetBit32(record->RecordedChecks, 0, false);
     record->Efficiency[0] = 0;
     for (int k = 1; k <= dispatch_.GetCheckKindCount() && k < TDesignRecord::kCheckKinds; ++k) {

@@ -105,6 +105,7 @@ TEST_F(DesignCheckTest, SizeConstraintsRowsAndBits) {
         ASSERT_EQ(Check(failed), 1);
         const std::string text = sink.Text();
         EXPECT_EQ(failed, c.failed) << text;
+        EXPECT_EQ(Record()->CheckFailed, c.failed) << text;
         EXPECT_EQ(Record()->PassedConstraints, c.passed) << text;
         EXPECT_EQ(Record()->CheckedConstraints, 0x1Fu) << "constraint 5 is never checked";
         EXPECT_NE(text.find("Design Constraints"), std::string::npos);
@@ -137,6 +138,7 @@ TEST_F(DesignCheckTest, AijsSixthConstraintGoesToItsChecker) {
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(Record()->PassedConstraints, 0u);
     EXPECT_EQ(Record()->CheckedConstraints, (1u << 6) | 1u);
+    EXPECT_EQ(Record()->CheckFailed, 1) << "a failed constraint is not cleared by the load cases";
 }
 
 // Serviceability first (limit-state codes only), then strength; kinds outside the set are
