@@ -54,6 +54,17 @@ protected:
     std::vector<int> failed;
 };
 
+// A section of the shape with only its plate dimensions (m).
+inline TAS4100Section Plates(int shape, double B, double tf, double D, double tw) {
+    TAS4100Section s;
+    s.shape = shape;
+    s.B = B;
+    s.tf = tf;
+    s.D = D;
+    s.tw = tw;
+    return s;
+}
+
 // The I section of the worked examples: B 200, tf 12, D 400, tw 8 mm, hot rolled, fy 300 MPa,
 // no plastic modulus in the library.
 inline TAS4100Section I400() {

@@ -109,13 +109,7 @@ TEST_F(AS4100Section, EffectiveModulusByClass) {
 
 // An unsymmetric section works out Ze with each side in compression; Ms takes the weaker.
 TEST_F(AS4100Section, UnsymmetricSectionTakesTheWeakerFace) {
-    TAS4100Section s;
-    s.shape = kShapeTee;
-    s.category = 2;
-    s.B = 0.2;
-    s.tf = 0.016;
-    s.D = 0.2;
-    s.tw = 0.010;
+    TAS4100Section s = Plates(kShapeTee, 0.2, 0.016, 0.2, 0.010);
     s.Ag = 0.2 * 0.016 + 0.184 * 0.010;
     s.Zx = {2e-4, 1e-4};
     s.Sx = 2.5e-4;
@@ -181,21 +175,11 @@ TEST_F(AS4100Section, EffectiveArea) {
 }
 
 TEST_F(AS4100Section, PlasticModulusFromDimensions) {
-    TAS4100Section c;
-    c.shape = kShapeChannel;
-    c.D = 0.3;
-    c.B = 0.09;
-    c.tf = 0.016;
-    c.tw = 0.008;
+    const TAS4100Section c = Plates(kShapeChannel, 0.09, 0.016, 0.3, 0.008);
     // About y by the equal-area axis: 116.79e3 mm^3 (the library's formula would give twice).
     EXPECT_NEAR(PlasticModulus(out, c, 1), 116.792e-6, 1e-10);
     EXPECT_NEAR(PlasticModulus(out, c, 0), 0.09 * 0.016 * 0.284 + 0.008 * 0.268 * 0.268 / 4, 1e-12);
-    TAS4100Section tee;
-    tee.shape = kShapeTee;
-    tee.B = 0.1;
-    tee.tf = 0.01;
-    tee.D = 0.11;
-    tee.tw = 0.01;
+    const TAS4100Section tee = Plates(kShapeTee, 0.1, 0.01, 0.11, 0.01);
     // Equal areas: the axis at the flange's underside; S = 1e-3 x 5e-3 + 1e-3 x 50e-3.
     EXPECT_NEAR(PlasticModulus(out, tee, 0), 55e-6, 1e-12);
     TAS4100Section bar;
