@@ -4,8 +4,11 @@
 // numbers with closed-form solutions and with other programs.
 //
 //   verify_model [--library FILE.slb] [--static] [--modes N] [--lumped]
-//                [--nonlinear 1,3,...] [--plane] [--stored] MODEL
+//                [--nonlinear 1,3,...] [--plane] [--stored] [--design CODE] MODEL
 //
+// --design CODE (a design code number, 2 AS4100 ... 10 User) checks every design entry to
+// that code after the linear static analysis and prints, per entry, load case and check
+// kind, the capacity, the design action and their ratio.
 // Without an analysis flag it runs the linear static analysis. With --stored it runs
 // none and prints the results the file holds instead, read as the program reads them.
 // The section library is the one named, else $BW_SECTIONS_LIBRARY, else
@@ -18,6 +21,7 @@
 #include "analysis/ProgramCompanions.h"
 #include "analysis/RunAnalysis.h"
 #include "bench/tools/ToolSupport.h"
+#include "bench/tools/VerifyDesign.h"
 #include "analysis/modal/ModalAnalysis.h"
 #include "analysis/nonlinear/NonlinearStatic.h"
 #include "results/ResultsStore.h"
@@ -48,12 +52,13 @@ struct TOptions {
     std::vector<int> nonlinear;
     bool plane = false;
     bool stored = false;
+    int designCode = 0;
 };
 
 [[noreturn]] void Usage(const char* message) {
     std::fprintf(stderr,
                  "verify_model: %s\nusage: verify_model [--library FILE.slb] [--static] [--modes N] [--lumped]\n"
-                 "                    [--nonlinear 1,3,...] [--plane] [--stored] MODEL\n",
+                 "                    [--nonlinear 1,3,...] [--plane] [--stored] [--design CODE] MODEL\n",
                  message);
     std::exit(2);
 }
@@ -92,6 +97,10 @@ TOptions ParseOptions(int argc, char** argv) {
             o.plane = true;
         } else if (a == "--stored") {
             o.stored = true;
+        } else if (a == "--design") {
+            o.designCode = PositiveNumber(value(), "--design takes a design code number (1 to 10)");
+            if (o.designCode > 10) Usage("--design takes a design code number (1 to 10)");
+            o.linear = true;
         } else if (a == "--library") {
             o.library = value();
         } else if (!a.empty() && a[0] == '-') {
@@ -243,6 +252,9 @@ int main(int argc, char** argv) {
             status = 1;
         }
         PrintFamily(model, store, ResultFamily::Static, "LINEAR STATIC");
+        if (o.designCode != 0 && status == 0 &&
+            tools::PrintDesignChecks(model, sections, store, o.designCode) != 0)
+            status = 1;
     }
     if (o.modes > 0 || !o.nonlinear.empty()) {
         TActiveDof dof;

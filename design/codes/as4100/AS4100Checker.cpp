@@ -3,10 +3,18 @@
 #include <cmath>
 
 #include "core/strings/StringLists.h"
+#include "design/codes/CheckContext.h"
+#include "design/codes/CodeCheckers.h"
+#include "design/codes/PlaceholderChecker.h"
+#include "design/codes/Utilisation.h"
 #include "design/codes/as4100/AS4100Capacities.h"
 #include "design/codes/as4100/AS4100EffectiveSection.h"
+#include "design/codes/as4100/AS4100Grades.h"
 #include "design/codes/as4100/AS4100Rows.h"
 #include "design/codes/as4100/AS4100Section.h"
+#include "mechanics/design/ModelEntryValues.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/design/DesignData.h"
 #include "report/CalcLog.h"
 #include "resources/StringIds.h"
 
@@ -15,8 +23,10 @@ namespace bw {
 namespace {
 
 constexpr double kDefaultCapacityFactor = 0.9;
-// The largest percentage a design record holds.
-constexpr int kMaxPercent = 32767;
+// An axial force below this fraction of Ns is no compression to amplify for.
+constexpr double kCompressionAtRest = 1e-6;
+// Stations along the entry at which the design actions are looked for.
+constexpr int kActionStations = 21;
 
 enum class TAxial { None, Tension, Compression };
 
@@ -25,6 +35,7 @@ enum class TAxial { None, Tension, Compression };
 struct TKindRule {
     int kind;
     int message;
+    const char* figure;  // the verification tool's name of phi times the capacity
     float TAS4100Capacities::*capacity;
     double TAS4100DesignActions::*action;
     bool moment;
@@ -32,15 +43,15 @@ struct TKindRule {
 };
 
 constexpr TKindRule kRules[] = {
-    {1, as4100row::MajorSectionBending, &TAS4100Capacities::Msx, &TAS4100DesignActions::Mx, true, TAxial::None},
-    {3, as4100row::MajorShear, &TAS4100Capacities::Vvx, &TAS4100DesignActions::Vx, false, TAxial::None},
-    {4, as4100row::MinorSectionBending, &TAS4100Capacities::Msy, &TAS4100DesignActions::My, true, TAxial::None},
-    {5, as4100row::MinorShear, &TAS4100Capacities::Vvy, &TAS4100DesignActions::Vy, false, TAxial::None},
-    {6, as4100row::Tension, &TAS4100Capacities::Nt, &TAS4100DesignActions::N, false, TAxial::Tension},
-    {7, as4100row::SectionCompression, &TAS4100Capacities::Ns, &TAS4100DesignActions::N, false, TAxial::Compression},
-    {8, as4100row::MajorMemberCompression, &TAS4100Capacities::Ncx, &TAS4100DesignActions::N, false,
+    {1, as4100row::MajorSectionBending, "phi Msx", &TAS4100Capacities::Msx, &TAS4100DesignActions::Mx, true, TAxial::None},
+    {3, as4100row::MajorShear, "phi Vvx", &TAS4100Capacities::Vvx, &TAS4100DesignActions::Vx, false, TAxial::None},
+    {4, as4100row::MinorSectionBending, "phi Msy", &TAS4100Capacities::Msy, &TAS4100DesignActions::My, true, TAxial::None},
+    {5, as4100row::MinorShear, "phi Vvy", &TAS4100Capacities::Vvy, &TAS4100DesignActions::Vy, false, TAxial::None},
+    {6, as4100row::Tension, "phi Nt", &TAS4100Capacities::Nt, &TAS4100DesignActions::N, false, TAxial::Tension},
+    {7, as4100row::SectionCompression, "phi Ns", &TAS4100Capacities::Ns, &TAS4100DesignActions::N, false, TAxial::Compression},
+    {8, as4100row::MajorMemberCompression, "phi Ncx", &TAS4100Capacities::Ncx, &TAS4100DesignActions::N, false,
      TAxial::Compression},
-    {9, as4100row::MinorMemberCompression, &TAS4100Capacities::Ncy, &TAS4100DesignActions::N, false,
+    {9, as4100row::MinorMemberCompression, "phi Ncy", &TAS4100Capacities::Ncy, &TAS4100DesignActions::N, false,
      TAxial::Compression},
 };
 
@@ -63,19 +74,73 @@ TEffectiveModuli StoredModuli(const std::array<float, 2>& ze, int sectionClass) 
 
 TAS4100Checker::TAS4100Checker() { ResetCapacityFactors(); }
 
-void TAS4100Checker::ResetChecker() {
-    store_.SetSize(0);
+void TAS4100Checker::Reset() {
+    store_.Clear();
     ResetCapacityFactors();
 }
 
-int TAS4100Checker::SetMemberCount(int n) {
-    const bool done = store_.SetSize(n, kDefaultGrowthStep);
-    const bool failed = store_.TakeErrorCode() != 0;
-    return done && !failed ? 1 : 0;
+TAS4100Capacities* TAS4100Checker::Capacities(int k) { return store_.At(k); }
+
+int TAS4100Checker::StandardCount() const { return kAS4100StandardCount; }
+int TAS4100Checker::GradeCount(int standard) const { return AS4100GradeCount(standard); }
+std::string TAS4100Checker::StandardName(int grade) const { return AS4100StandardName(grade); }
+std::string TAS4100Checker::GradeName(int grade) const { return AS4100GradeName(grade); }
+
+bool TAS4100Checker::GradeStrengths(int grade, double& fy, double& fu) const {
+    AS4100GradeStrengths(grade, fy, fu, 0);
+    return !AS4100GradeName(grade).empty();
 }
 
-TAS4100Capacities* TAS4100Checker::Capacities(int k) {
-    return k >= 1 && k <= store_.Count() ? &store_.At(k) : nullptr;
+void TAS4100Checker::SetUpSection(TCheckContext& ctx, int entry) {
+    TDesignRecord* record = ctx.Record(entry);
+    TAS4100Capacities* c = Capacities(entry);
+    if (record == nullptr || c == nullptr) return;
+    // Nothing of an earlier member or run is left for a capacity this run does not work out.
+    *c = TAS4100Capacities{};
+    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
+    record->FlangeHoles = static_cast<float>(section.flangeHoleArea);
+    record->WebHoles = static_cast<float>(section.webHoleArea);
+    const TAS4100Log log(ctx.Log, entry);
+    ComputeSectionProperties(log, section);
+    ComputeCapacities(log, section, ctx.Settings.Kinds);
+}
+
+int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) {
+    auto extremes = [&](int kind) {
+        TResultExtremes e;
+        DesignMemberActions(ctx.Model, ctx.Actions, key, kActionStations, entry, kind, e);
+        return e;
+    };
+    auto magnitude = [](const TResultExtremes& e) { return std::max(std::fabs(e.max), std::fabs(e.min)); };
+    const TResultExtremes axial = extremes(ResultKind::AxialForce);
+    TAS4100DesignActions a;
+    a.N = magnitude(axial);
+    // Px' is positive in compression: the larger magnitude decides the sense.
+    a.inTension = std::fabs(axial.min) > std::fabs(axial.max) && axial.min < 0;
+    a.Mx = magnitude(extremes(ResultKind::MomentZ));
+    a.My = magnitude(extremes(ResultKind::MomentY));
+    a.Vx = magnitude(extremes(ResultKind::ShearY));
+    a.Vy = magnitude(extremes(ResultKind::ShearZ));
+    SetDesignActions(a);
+    return 0;
+}
+
+void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
+    if (!RunsKind(kind)) return;
+    const TAS4100Log log(ctx.Log, entry);
+    const TAS4100Capacities* c = Capacities(entry);
+    // A first-order moment in a member in compression is amplified (clause 4.4) before the
+    // section is checked; until that is worked out, the bending kinds leave such a member be.
+    const bool bending = kind == 1 || kind == 4;
+    if (bending && c && !actions_.inTension && actions_.N > kCompressionAtRest * c->Ns &&
+        !IsNonlinearStaticKey(key)) {
+        log.Caution(AS4100LineText(as4100line::NoAmplification));
+        return;
+    }
+    TAS4100KindResult r;
+    if (!CheckCapacityKind(log, kind, r)) return;
+    ctx.RecordUtilisation(entry, kind, r.percent, key);
+    ctx.ReportFigure(entry, key, kind, RuleOf(kind)->figure, r.capacity, r.action);
 }
 
 void TAS4100Checker::ResetCapacityFactors() {
@@ -143,11 +208,12 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
         action = 0;
         remark = AS4100LineText(as4100line::MemberInTension);
     }
-    const double percent = std::fabs(action) * 100.0 / phiC;
-    // A capacity that is not above 0 or a ratio that is no number cannot pass.
-    const bool defined = phiC > 0 && std::isfinite(percent);
-    result.percent = defined ? static_cast<int>(std::min(std::round(percent), double(kMaxPercent))) : kMaxPercent;
-    result.failed = !defined || result.percent > 100;
+    const TUtilisation u = UtilisationOf(action, phiC);
+    const bool defined = u.Defined;
+    result.percent = u.Percent;
+    result.failed = u.Failed;
+    result.capacity = phiC;
+    result.action = action;
     auto text = [&](double v) { return rule->moment ? MomentText(v) : ForceText(v); };
     if (!defined) log.Caution(AS4100LineText(as4100line::NoCapacity));
     if (result.failed)
@@ -157,6 +223,12 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     else
         log.VerdictRow(1, rule->message, {text(action), text(phiC)}, result.percent, 1);
     return true;
+}
+
+std::unique_ptr<TCodeChecker> MakeAS4100Checker(int code) {
+    if (code == 2) return std::make_unique<TAS4100Checker>();
+    // The NZS3404 checker derives from this one and comes with its own issue.
+    return std::make_unique<TPlaceholderChecker>(TPlaceholderCounts{18, 16, 5, true, 4, 5, 6});
 }
 
 }  // namespace bw

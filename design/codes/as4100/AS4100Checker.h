@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "design/codes/CodeChecker.h"
+#include "design/codes/MemberStore.h"
 #include "design/codes/as4100/AS4100Classification.h"
-#include "model/records/RecordList.h"
 
 namespace bw {
 
@@ -38,25 +39,46 @@ struct TAS4100DesignActions {
     bool inTension = false;
 };
 
-// The result of one check kind.
+// The result of one check kind: its utilisation, and the capacity times its factor and
+// the action it was compared with.
 struct TAS4100KindResult {
     int percent = 0;
     bool failed = false;
+    double capacity = 0, action = 0;
 };
 
-class TAS4100Checker : public TPlateClassifier {
+class TAS4100Checker : public TCodeChecker, public TPlateClassifier {
 public:
     static constexpr int kCheckKinds = 18;
     static constexpr int kStrengthKinds = 16;
-    static constexpr int kStandards = 4;
+    static constexpr int kConstraints = 5;
 
     TAS4100Checker();
 
+    // ---- the dispatch's calls
     // The store emptied, the capacity factors back to 0.9.
-    void ResetChecker();
-    // n records, new ones zeroed (growth by 15); 0 when the store ran out of memory. The
-    // error code is cleared either way.
-    int SetMemberCount(int n);
+    void Reset() override;
+    // n records, new ones zeroed (growth by 15); 0 when the store ran out of memory.
+    int ResizeResults(int n) override { return store_.Resize(n); }
+    int RemoveResult(int k) override { return store_.Remove(k); }
+    int CheckKindCount() const override { return kCheckKinds; }
+    int StrengthKindCount() const override { return kStrengthKinds; }
+    int ConstraintCount() const override { return kConstraints; }
+    std::string CheckKindText(int kind) const override { return CheckKindName(kind); }
+    bool UsesLimitStates() const override { return true; }
+    int StandardCount() const override;
+    int GradeCount(int standard) const override;
+    std::string StandardName(int grade) const override;
+    std::string GradeName(int grade) const override;
+    // The nominal strengths (thickness 0); a grade not in the tables gives 250 and 410 MPa
+    // and false.
+    bool GradeStrengths(int grade, double& fy, double& fu) const override;
+    // The entry's section properties and the capacities of the run's kinds.
+    void SetUpSection(TCheckContext& ctx, int entry) override;
+    // The design actions of the load case: the largest magnitudes along the entry.
+    int PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) override;
+    void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) override;
+
     int MemberCount() const { return store_.Count(); }
     // Record of entry position k; nullptr outside the store.
     TAS4100Capacities* Capacities(int k);
@@ -87,7 +109,7 @@ public:
     bool CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100KindResult& result);
 
 private:
-    TRecordList<TAS4100Capacities> store_{kDefaultGrowthStep};
+    TMemberStore<TAS4100Capacities> store_;
     std::array<double, kStrengthKinds + 1> factors_{};
     TAS4100DesignActions actions_;
 };

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         AS4100LogTest::SetUp();
         log.SetLogLevel(1);
-        ASSERT_EQ(checker.SetMemberCount(1), 1);
+        ASSERT_EQ(checker.ResizeResults(1), 1);
     }
     TAS4100KindResult Check(int kind) {
         TAS4100KindResult r;
@@ -27,19 +27,19 @@ protected:
 TEST_F(AS4100CheckerTest, ResetRestoresTheFactorsAndEmptiesTheStore) {
     checker.SetCapacityFactor(3, 0.8);
     checker.SetCapacityFactor(16, 0.7);
-    checker.ResetChecker();
+    checker.Reset();
     for (int k = 1; k <= 16; ++k) EXPECT_EQ(checker.CapacityFactor(k), 0.9) << k;
     EXPECT_EQ(checker.CapacityFactor(0), 0);
     EXPECT_EQ(checker.CapacityFactor(17), 0);
     EXPECT_EQ(checker.MemberCount(), 0);
     EXPECT_EQ(checker.Capacities(1), nullptr);
 
-    ASSERT_EQ(checker.SetMemberCount(20), 1);
+    ASSERT_EQ(checker.ResizeResults(20), 1);
     checker.Capacities(20)->Msx = 5;
-    ASSERT_EQ(checker.SetMemberCount(31), 1);
+    ASSERT_EQ(checker.ResizeResults(31), 1);
     EXPECT_EQ(checker.Capacities(20)->Msx, 5);
     EXPECT_EQ(checker.Capacities(31)->Msx, 0);
-    EXPECT_EQ(checker.SetMemberCount(0), 1);
+    EXPECT_EQ(checker.ResizeResults(0), 1);
     EXPECT_EQ(checker.MemberCount(), 0);
 }
 

@@ -46,7 +46,7 @@ TEST_F(AS4100Inputs, GradeStrengthsFollowThePlates) {
     EXPECT_NEAR(s.fu, 440e6, 1);
 
     TAS4100Checker checker;
-    ASSERT_EQ(checker.SetMemberCount(1), 1);
+    ASSERT_EQ(checker.ResizeResults(1), 1);
     checker.ComputeSectionProperties(out, s);
     checker.ComputeCapacities(out, s, 1u << 1);
     EXPECT_EQ(checker.Capacities(1)->classX, 1);

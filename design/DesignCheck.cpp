@@ -1,0 +1,290 @@
+#include "design/DesignCheck.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "controls/BusyState.h"
+#include "controls/Progress.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "design/codes/CheckKindTexts.h"
+#include "design/codes/Utilisation.h"
+#include "graphics/Picture.h"
+#include "model/queries/DesignEntryQueries.h"
+#include "model/records/FrameModel.h"
+#include "platform/MessageBox.h"
+#include "report/CalcLog.h"
+#include "report/SectionPicture.h"
+#include "resources/StringIds.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+#include "tables/results/ResultKeyNames.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kIndent = 8;
+constexpr int kSizeConstraints = 4;
+constexpr int kUncheckedConstraint = 5;
+constexpr int kFirstExtraConstraint = 6;
+constexpr int kGroupWord = 1, kSectionWord = 2;
+constexpr int kSectionPictureSize = 32;
+
+namespace item {
+constexpr int CheckingMember = 24;
+constexpr int DesignConstraints = 49;
+constexpr int AllConstraintsPassed = 50;
+constexpr int DeflectionChecks = 51;
+constexpr int StrengthLimitState = 52;
+constexpr int DesignChecks = 53;
+constexpr int CannotCheck = 1;
+constexpr int CannotDesign = 2;
+constexpr int MemberCaseKind = 3;
+constexpr int Members = 4;
+constexpr int LoadCase = 1;
+constexpr int ServiceabilityLimitState = 1;
+}  // namespace item
+
+// Message numbers of the size constraints' rows: failed, then passed, per constraint.
+constexpr int kConstraintMessage = 651;
+
+std::string ReportWord(int k) { return GetStrMenuText(lists::ReportTexts, k); }
+
+}  // namespace
+
+TDesignCheck::TDesignCheck(TCodeDispatch& dispatch, TCheckContext& ctx) : dispatch_(dispatch), ctx_(ctx) {
+    // A failed row of any checker marks its entry's design record.
+    previousMark_ = std::move(ctx_.Log.Hooks().markMemberFailed);
+    ctx_.Log.Hooks().markMemberFailed = [this](int entry) {
+        if (TDesignRecord* record = ctx_.Record(entry)) record->CheckFailed = 1;
+    };
+}
+
+TDesignCheck::~TDesignCheck() { ctx_.Log.Hooks().markMemberFailed = std::move(previousMark_); }
+
+bool TDesignCheck::ValidateDesignEntry(int entry, std::string& reason) const {
+    TChainCheck check;
+    if (RecheckEntry(ctx_.Model, entry, check, false)) return true;
+    reason = check.Message;
+    return false;
+}
+
+int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
+    failed = 0;
+    TDesignRecord* record = ctx_.Record(entry);
+    if (record == nullptr) return 0;
+    TFrameModel& model = ctx_.Model;
+    TCalcLog& log = ctx_.Log;
+    const std::string label = GetEntryLabel(model, entry, true);
+    std::string reason;
+    if (!ValidateDesignEntry(entry, reason)) {
+        plat::ShowWarning(FormatLogText(lists::DesignCheckMessages, design ? item::CannotDesign : item::CannotCheck,
+                                        label, reason));
+        return 0;
+    }
+    if (design == 0) {
+        record->DesignSection = model.GetEntrySection(entry);
+        record->RefreshSectionData(model, ctx_.Sections, entry);
+    }
+    if (log.IsLogOn()) {
+        log.LogLine(1, 7, FormatLogText(lists::ReportTexts, item::CheckingMember, label));
+        log.LogLine(1, 7, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, entry)));
+        log.LogLine(1, 2,
+                    GetStrMenuText(lists::SectionWords, kGroupWord) + ": " +
+                        GroupName(ctx_.Sections, record->DesignSection.group));
+        log.LogLine(1, 2,
+                    GetStrMenuText(lists::SectionWords, kSectionWord) + ": " +
+                        SectionName(ctx_.Sections, record->DesignSection));
+    }
+    log.LogSetMode(kIndent);
+    if (log.IsLogOn()) LogSectionPicture(*record);
+
+    TCodeChecker& checker = dispatch_.Checker();
+    const TDesignCheckSettings& settings = ctx_.Settings;
+    const std::size_t keys = std::min<std::size_t>(settings.Keys.size(), kMaxCheckKeys);
+    const bool anyStrength = std::any_of(settings.Strength.begin(), settings.Strength.begin() + keys,
+                                         [](uint8_t flag) { return flag != 0; });
+    if (checker.UsesLimitStates() && anyStrength) checker.SetUpSection(ctx_, entry);
+    dispatch_.PrepareEntry(ctx_, entry, settings.Kinds);
+
+    CheckConstraintsOfEntry(entry, failed, design);
+
+    // The kinds to be checked start again; the others keep their values.
+    record = ctx_.Record(entry);
+    if (record == nullptr) return 0;
+    record->CheckFailed = 0;
+    record->RecordedChecks = SetBit32(record->RecordedChecks, 0, false);
+    record->Efficiency[0] = 0;
+    for (int k = 1; k <= dispatch_.GetCheckKindCount() && k < TDesignRecord::kCheckKinds; ++k) {
+        if (design != 0 || TestBit32(settings.Kinds, k)) record->Efficiency[static_cast<std::size_t>(k)] = 0;
+    }
+
+    for (std::size_t p = 0; p < keys; ++p) {
+        if (IsAborted()) break;
+        PumpProgress();  // an abort here still lets this position be checked
+        CheckLoadCase(entry, static_cast<int>(p), failed, design);
+    }
+    log.LogSetMode(-kIndent);
+    return 1;
+}
+
+void TDesignCheck::LogSectionPicture(const TDesignRecord& record) {
+    TOutlineProperties dimensions;
+    std::copy(record.SectionProps.begin(), record.SectionProps.end(), dimensions.slot);
+    TgmPicture picture;
+    if (DrawSectionShape(ctx_.Sections, record.DesignSection, picture, dimensions) != 0) ctx_.Log.LogText(picture);
+}
+
+void TDesignCheck::CheckConstraintsOfEntry(int entry, int& failed, int design) {
+    TDesignRecord* record = ctx_.Record(entry);
+    if (record == nullptr) return;
+    const int count = dispatch_.GetConstraintCount();
+    if (design != 0) {
+        for (int i = 1; i <= count; ++i) {
+            record->PassedConstraints = SetBit32(record->PassedConstraints, i, false);
+            record->CheckedConstraints = SetBit32(record->CheckedConstraints, i, false);
+        }
+    }
+    bool anyEnabled = false;
+    for (int i = 1; i <= count; ++i) anyEnabled = anyEnabled || record->IsLimitSet(i);
+    if (anyEnabled) ctx_.Log.LogLine(1, 1, ReportWord(item::DesignConstraints));
+    CheckDesignConstraints(entry, failed);
+    record = ctx_.Record(entry);
+    if (record == nullptr) return;
+    bool allPassed = true, anyChecked = false;
+    for (int i = 1; i <= count; ++i) {
+        if (!TestBit32(record->CheckedConstraints, i)) continue;
+        anyChecked = true;
+        allPassed = allPassed && TestBit32(record->PassedConstraints, i);
+    }
+    record->PassedConstraints = SetBit32(record->PassedConstraints, 0, allPassed);
+    if (anyChecked) record->CheckedConstraints = SetBit32(record->CheckedConstraints, 0, true);
+    if (anyEnabled && allPassed) ctx_.Log.LogLine(1, 2, ReportWord(item::AllConstraintsPassed));
+}
+
+void TDesignCheck::CheckDesignConstraints(int entry, int& failed) {
+    const TDesignRecord* record = ctx_.Record(entry);
+    if (record == nullptr) return;
+    const uint32_t enabled = record->LimitMask;
+    const int count = dispatch_.GetConstraintCount();
+    for (int i = 1; i <= count; ++i) {
+        if (!TestBit32(enabled, i) || i == kUncheckedConstraint) continue;
+        const bool fails = i <= kSizeConstraints ? CheckSizeConstraint(entry, i)
+                                                 : dispatch_.Checker().CheckConstraint(ctx_, entry, i);
+        if (fails) failed = 1;
+    }
+    failed = failed != 0 ? 1 : 0;
+}
+
+bool TDesignCheck::CheckConstraintMaxDepth(int entry) { return CheckSizeConstraint(entry, 1); }
+bool TDesignCheck::CheckConstraintMinDepth(int entry) { return CheckSizeConstraint(entry, 2); }
+bool TDesignCheck::CheckConstraintMaxWidth(int entry) { return CheckSizeConstraint(entry, 3); }
+bool TDesignCheck::CheckConstraintMinWidth(int entry) { return CheckSizeConstraint(entry, 4); }
+
+bool TDesignCheck::CheckSizeConstraint(int entry, int i) {
+    TDesignRecord* record = ctx_.Record(entry);
+    if (record == nullptr || i < 1 || i > kSizeConstraints) return false;
+    const bool depth = i <= 2;
+    const double size = depth ? dispatch_.GetMemberSectionDepth(entry) : dispatch_.GetMemberSectionWidth(entry);
+    const double limit = depth ? (i == 1 ? record->GetMaxDepth() : record->GetMinDepth())
+                               : (i == 3 ? record->GetMaxWidth() : record->GetMinWidth());
+    const bool maximum = i == 1 || i == 3;
+    const double ratio = maximum ? size / limit : limit / size;
+    // A ratio that cannot be worked out (a zero limit or section size) fails.
+    const TUtilisation u = UtilisationOf(maximum ? size : limit, maximum ? limit : size);
+    const bool fails = u.Failed || !(ratio <= 1.0);
+    TLogArgs args;
+    args[0] = FormatReal(size);
+    args[1] = FormatReal(limit);
+    const int message = kConstraintMessage + 2 * (i - 1) + (fails ? 0 : 1);
+    const int level = fails ? 1 : (i == 3 ? 3 : 2);
+    ctx_.Log.LogCapacityRow(level, message, 2, args, entry, u.Percent, fails ? -1 : 1);
+    record = ctx_.Record(entry);
+    if (record != nullptr) record->SetCheckResult(i, !fails);
+    return fails;
+}
+
+void TDesignCheck::CheckLoadCase(int entry, int p, int& failed, int design) {
+    const TDesignCheckSettings& settings = ctx_.Settings;
+    const ResultKey key = settings.Keys[static_cast<std::size_t>(p)];
+    TCalcLog& log = ctx_.Log;
+    TCodeChecker& checker = dispatch_.Checker();
+    const bool limitStates = checker.UsesLimitStates();
+    const std::string caseTitle =
+        GetStrMenuText(lists::General, item::LoadCase) + ": " + GetResultKeyName(ctx_.Model, key, false);
+    auto takeRecordFailure = [&] {
+        const TDesignRecord* record = ctx_.Record(entry);
+        if (failed == 0) failed = record != nullptr && record->CheckFailed != 0 ? 1 : 0;
+    };
+
+    if (limitStates && settings.Serviceability[static_cast<std::size_t>(p)] != 0) {
+        log.LogLine(1, 1, caseTitle + GetStrMenuText(lists::DesignCheckWords, item::ServiceabilityLimitState));
+        log.LogLine(1, 1, ReportWord(item::DeflectionChecks));
+        log.LogSetMode(kIndent);
+        CheckEntryForLoadCase(entry, key, settings.Kinds, 0, design);
+        takeRecordFailure();
+        log.LogSetMode(-kIndent);
+    }
+    if (settings.Strength[static_cast<std::size_t>(p)] == 0) return;
+    log.LogLine(1, 1, limitStates ? caseTitle + " (" + ReportWord(item::StrengthLimitState) + ")" : caseTitle);
+    log.LogSetMode(kIndent);
+    if (limitStates) {
+        log.LogSetMode(-kIndent);
+        const int skip = checker.PrepareLoadCase(ctx_, entry, key);
+        if (skip != 0) {
+            if (design != 0) {
+                if (warnOnce_) plat::ShowWarning(GetStrMenuText(lists::DesignSkipWarnings, skip));
+                warnOnce_ = false;
+            } else {
+                // A case left out is no pass: the record shows the entry failed too.
+                failed = 1;
+                if (TDesignRecord* record = ctx_.Record(entry)) record->CheckFailed = 1;
+            }
+            log.LogSetMode(kIndent);
+            log.LogSetMode(-kIndent);
+            return;
+        }
+        log.LogLine(1, 1, ReportWord(item::DesignChecks));
+        log.LogSetMode(kIndent);
+    } else {
+        dispatch_.PrepareLoadCase(ctx_, entry, key);
+    }
+    CheckEntryForLoadCase(entry, key, settings.Kinds, 1, design);
+    takeRecordFailure();
+    log.LogSetMode(-kIndent);
+}
+
+void TDesignCheck::CheckEntryForLoadCase(int entry, const ResultKey& key, uint32_t kinds, int strength,
+                                         int design) {
+    const int strengthKinds = dispatch_.GetStrengthKindCount();
+    const int first = strength != 0 ? 1 : strengthKinds + 1;
+    const int last = std::min(strength != 0 ? strengthKinds : dispatch_.GetCheckKindCount(),
+                              TDesignRecord::kCheckKinds - 1);
+    const bool limitStates = dispatch_.Checker().UsesLimitStates();
+    const int staticCases = ctx_.Model.LoadCases.Count();
+    for (int k = first; k <= last; ++k) {
+        StepProgress(1);
+        const bool checked = TestBit32(kinds, k);
+        if (checked) {
+            const std::string heading =
+                FormatLogText(lists::DesignCheckMessages, item::MemberCaseKind, GetEntryLabel(ctx_.Model, entry, true),
+                              GetResultKeyName(ctx_.Model, key, false), CheckKindHeading(dispatch_.Code(), k));
+            if (limitStates)
+                ctx_.Log.LogLine(3, 1, heading);
+            else
+                ctx_.Log.LogStrongLine(heading);
+            dispatch_.CheckDesignKind(ctx_, entry, key, k);
+        }
+        if (design != 0 && !checked) continue;
+        TDesignRecord* record = ctx_.Record(entry);
+        if (record == nullptr) continue;
+        int subKind = 0, index = 0;
+        if (record->GetGoverningCase(k, staticCases, subKind, index))
+            record->UpdateGoverning(0, record->Efficiency[static_cast<std::size_t>(k)], subKind, index, staticCases);
+        if (TestBit32(record->RecordedChecks, 0) || TestBit32(record->RecordedChecks, k))
+            record->RecordedChecks = SetBit32(record->RecordedChecks, 0, true);
+    }
+}
+
+}  // namespace bw

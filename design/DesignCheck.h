@@ -1,0 +1,58 @@
+#pragma once
+// The check of one design entry against the model's design code: its design constraints
+// (section size limits), then load case by load case the serviceability and the strength
+// check kinds through the code dispatch. It writes the entry's calculation log, keeps the
+// largest utilisation and its governing load case per kind in the entry's design record,
+// and tells whether the entry failed. The Check command and auto design both run it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "design/codes/CheckContext.h"
+#include "design/codes/CodeDispatch.h"
+
+namespace bw {
+
+class TDesignCheck {
+public:
+    // `ctx` carries the run's settings (kinds, keys, flags); its log gets the rows.
+    TDesignCheck(TCodeDispatch& dispatch, TCheckContext& ctx);
+    ~TDesignCheck();
+    TDesignCheck(const TDesignCheck&) = delete;
+    TDesignCheck& operator=(const TDesignCheck&) = delete;
+
+    // 1 when the entry was checked (also after an abort, which finishes the current load
+    // case), 0 when it could not be (no design data or record, or the entry cannot be
+    // designed: the message is shown); the caller stops its run on 0. `design` 1 for auto
+    // design. `failed` ends 1 when the entry failed.
+    int CheckDesignEntry(int entry, int& failed, int design);
+    // Every kind of the strength (1) or serviceability (0) pass for one load case.
+    void CheckEntryForLoadCase(int entry, const ResultKey& key, uint32_t kinds, int strength, int design);
+    // The enabled constraints of the entry; `failed` 1 when any failed. Auto design calls
+    // it to refuse a trial section before its load cases.
+    void CheckDesignConstraints(int entry, int& failed);
+    // Each true when the constraint fails.
+    bool CheckConstraintMaxDepth(int entry);
+    bool CheckConstraintMinDepth(int entry);
+    bool CheckConstraintMaxWidth(int entry);
+    bool CheckConstraintMinWidth(int entry);
+
+    // Auto design warns of a skipped load case once per run: it sets this at its start.
+    void SetWarnOnce(bool on) { warnOnce_ = on; }
+
+    // The design member rules on the entry again; false with the reason when it breaks one.
+    bool ValidateDesignEntry(int entry, std::string& reason) const;
+
+private:
+    bool CheckSizeConstraint(int entry, int i);
+    void CheckConstraintsOfEntry(int entry, int& failed, int design);
+    void CheckLoadCase(int entry, int p, int& failed, int design);
+    void LogSectionPicture(const TDesignRecord& record);
+
+    TCodeDispatch& dispatch_;
+    TCheckContext& ctx_;
+    bool warnOnce_ = false;
+    std::function<void(int)> previousMark_;
+};
+
+}  // namespace bw

@@ -1,0 +1,81 @@
+#pragma once
+// What a code's checker works on while the check driver runs it: the model with its design
+// records, the section library, the results and the member actions of the analysed load
+// cases, the calculation log and the settings of the run. The driver makes one for a run
+// and hands it to every call of the checker.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mechanics/results/ResultKey.h"
+
+namespace bw {
+
+class TCalcLog;
+class TFrameModel;
+class TModelMemberActions;
+class TResultsStore;
+class TSectionLibrary;
+struct TDesignRecord;
+
+// The most load cases a check run takes, and so the size of its per-case flags.
+constexpr int kMaxCheckKeys = 100;
+
+// What the Check dialog or auto design chose: the check kinds (bit k for kind k), the load
+// cases in order, and per position p (from 0) whether the case is checked for strength and
+// for serviceability.
+struct TDesignCheckSettings {
+    uint32_t Kinds = 0;
+    std::vector<ResultKey> Keys;
+    std::array<uint8_t, kMaxCheckKeys> Strength{};
+    std::array<uint8_t, kMaxCheckKeys> Serviceability{};
+};
+
+// What a check worked out for one kind of one load case, in SI units: the verification
+// tool collects them to compare checks with hand-worked examples; a check run of the
+// program collects none.
+struct TCheckFigure {
+    int Entry = 0;
+    ResultKey Key;
+    int Kind = 0;
+    // What the capacity is, as the code names it ("phi Msx", "fb").
+    std::string Name;
+    double Capacity = 0.0;
+    double Action = 0.0;
+    double Ratio = 0.0;
+};
+
+class TCheckFigures {
+public:
+    virtual ~TCheckFigures() = default;
+    virtual void Add(const TCheckFigure& figure) = 0;
+};
+
+struct TCheckContext {
+    TFrameModel& Model;
+    const TSectionLibrary& Sections;
+    const TResultsStore& Results;
+    TModelMemberActions& Actions;
+    TCalcLog& Log;
+    const TDesignCheckSettings& Settings;
+    // The verification tool's collection; nullptr in the program.
+    TCheckFigures* Figures = nullptr;
+
+    // The design record of entry position k; nullptr when it has none.
+    TDesignRecord* Record(int k) const;
+    // Stores the utilisation of check kind `kind` for the load case of `key` when it is the
+    // largest so far (UpdateGoverning), clamped to what the record holds.
+    void RecordUtilisation(int k, int kind, int percent, const ResultKey& key) const;
+    // The static load case a key stands for (linear or nonlinear static); 0 for a mode
+    // shape, a time-history item or a case the model does not have.
+    int StaticCaseOf(const ResultKey& key) const;
+    // The key's allowable stress factor: its static case's, 1 for any other key.
+    double AllowableStressFactor(const ResultKey& key) const;
+    // Hands the figures of a check to the collection, when there is one; the ratio is
+    // action over capacity.
+    void ReportFigure(int k, const ResultKey& key, int kind, const std::string& name, double capacity,
+                      double action) const;
+};
+
+}  // namespace bw

@@ -1,0 +1,66 @@
+#pragma once
+// The checker of one design code as the code dispatch and the check driver reach it. Each
+// code with a checker (AS4100 and NZS3404, AIJ, ASD, the user code) derives from it in its
+// own folder and is made by its factory (CodeCheckers.h); a code without a checker answers
+// through the neutral checker, which checks nothing.
+#include <cstdint>
+#include <string>
+
+#include "mechanics/results/ResultKey.h"
+
+namespace bw {
+
+struct TCheckContext;
+
+class TCodeChecker {
+public:
+    virtual ~TCodeChecker() = default;
+
+    // ---- the per-member result store (design entry positions from 1)
+    // n records, new ones zeroed; 0 when memory ran out (the store keeps what it had and
+    // records error code 8).
+    virtual int ResizeResults(int n) = 0;
+    // Removes record k; later records move down. 0 when memory ran out.
+    virtual int RemoveResult(int k) = 0;
+    // The design settings' reset: the store emptied and the code's settings to defaults.
+    virtual void Reset() = 0;
+
+    // ---- check kinds and constraints
+    // Kinds 1..CheckKindCount; kinds above StrengthKindCount are the serviceability kinds.
+    virtual int CheckKindCount() const { return 12; }
+    virtual int StrengthKindCount() const { return 12; }
+    virtual int ConstraintCount() const = 0;
+    // Kind 0 the overall value, -1 the design constraints where the code names them.
+    virtual std::string CheckKindText(int kind) const = 0;
+    // AS4100 and NZS3404: the limit-state layout of the log, a serviceability pass, the
+    // section set-up per entry and the design actions per load case.
+    virtual bool UsesLimitStates() const { return false; }
+
+    // ---- steel standards and grades: grade g of standard s has index 100 s + g when the
+    // code has standards, else g.
+    virtual int StandardCount() const { return 0; }
+    virtual int GradeCount(int /*standard*/) const { return 0; }
+    // Texts as the code keeps them; the dispatch turns an empty one into "Other".
+    virtual std::string StandardName(int /*grade*/) const { return {}; }
+    virtual std::string GradeName(int /*grade*/) const { return {}; }
+    // Yield and tensile strength in pascals; false for a grade the code does not have.
+    virtual bool GradeStrengths(int /*grade*/, double& /*fy*/, double& /*fu*/) const { return false; }
+
+    // ---- one check run, in the order the driver calls them
+    // Once per entry when a load case is flagged for strength (limit-state codes only).
+    virtual void SetUpSection(TCheckContext& /*ctx*/, int /*entry*/) {}
+    // Once per entry, with the run's kinds.
+    virtual void PrepareEntry(TCheckContext& /*ctx*/, int /*entry*/, uint32_t /*kinds*/) {}
+    // Once per strength load case before its kinds. 0 goes on; a limit-state code may
+    // answer the item of the skip warnings (list DesignSkipWarnings) to leave the case out.
+    virtual int PrepareLoadCase(TCheckContext& /*ctx*/, int /*entry*/, const ResultKey& /*key*/) { return 0; }
+    // One check kind of one load case: writes its log rows (LogCapacityRow or LogCheckRow
+    // with the entry as member; a failed row marks the entry failed) and records the
+    // utilisation (TCheckContext::RecordUtilisation). Kinds the code does not have do nothing.
+    virtual void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) = 0;
+    // Constraint i above the section size limits (AIJ's 6); true when it fails. The
+    // checker sets the record's constraint bits itself (SetCheckResult).
+    virtual bool CheckConstraint(TCheckContext& /*ctx*/, int /*entry*/, int /*i*/) { return false; }
+};
+
+}  // namespace bw

@@ -1,0 +1,48 @@
+#include "design/codes/CodeCheckers.h"
+
+#include "design/DesignCode.h"
+#include "design/codes/CheckKindTexts.h"
+#include "design/codes/MemberStore.h"
+
+namespace bw {
+
+namespace {
+
+// A code without a checker: nothing to store, nothing checked.
+class TNeutralChecker final : public TCodeChecker {
+public:
+    int ResizeResults(int) override { return 1; }
+    int RemoveResult(int) override { return 1; }
+    void Reset() override {}
+    int ConstraintCount() const override { return 0; }
+    std::string CheckKindText(int kind) const override { return GenericCheckKindText(kind); }
+    void CheckKind(TCheckContext&, int, const ResultKey&, int) override {}
+};
+
+}  // namespace
+
+TCodeCheckers::TCodeCheckers() {
+    checkers_[kNeutral] = std::make_unique<TNeutralChecker>();
+    checkers_[DesignCode::AS4100] = MakeAS4100Checker(DesignCode::AS4100);
+    checkers_[DesignCode::NZS3404] = MakeAS4100Checker(DesignCode::NZS3404);
+    checkers_[DesignCode::AIJ] = MakeAijChecker();
+    checkers_[DesignCode::ASD] = MakeAsdChecker();
+    checkers_[DesignCode::User] = MakeUserCodeChecker();
+}
+
+bool TCodeCheckers::HasChecker(int code) const { return code >= 1 && code <= kCodes && checkers_[code] != nullptr; }
+
+TCodeChecker& TCodeCheckers::For(int code) { return *checkers_[HasChecker(code) ? code : kNeutral]; }
+
+const TCodeChecker& TCodeCheckers::For(int code) const { return *checkers_[HasChecker(code) ? code : kNeutral]; }
+
+void TCodeCheckers::ResetAll() {
+    for (auto& checker : checkers_)
+        if (checker) checker->Reset();
+}
+
+void TCodeCheckers::Replace(int code, std::unique_ptr<TCodeChecker> checker) {
+    if (code >= 1 && code <= kCodes) checkers_[code] = std::move(checker);
+}
+
+}  // namespace bw

@@ -1,0 +1,29 @@
+#pragma once
+// The per-member store of a code's checker: one record per design entry position, grown
+// in steps of 15 records, new records zeroed (value-initialised); a failed resize keeps
+// the old records and leaves error code 8.
+#include <type_traits>
+
+#include "model/records/RecordList.h"
+
+namespace bw {
+
+template <class T>
+class TMemberStore {
+    static_assert(std::is_trivially_copyable_v<T>, "a store record is plain data");
+
+public:
+    int Resize(int n) { return records_.SetSize(n, kDefaultGrowthStep) ? 1 : 0; }
+    int Remove(int k) { return records_.RemoveAt(k) ? 1 : 0; }
+    void Clear() { records_.SetSize(0); }
+    int Count() const { return records_.Count(); }
+    int ErrorCode() const { return records_.ErrorCode(); }
+    // Record k, nullptr outside 1..Count().
+    T* At(int k) { return k >= 1 && k <= records_.Count() ? &records_.At(k) : nullptr; }
+    const T* At(int k) const { return k >= 1 && k <= records_.Count() ? &records_.At(k) : nullptr; }
+
+private:
+    TRecordList<T> records_{kDefaultGrowthStep};
+};
+
+}  // namespace bw

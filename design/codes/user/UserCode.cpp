@@ -1,0 +1,11 @@
+// The user-defined code is not built yet: the dispatch's counts only.
+#include "design/codes/CodeCheckers.h"
+#include "design/codes/PlaceholderChecker.h"
+
+namespace bw {
+
+std::unique_ptr<TCodeChecker> MakeUserCodeChecker() {
+    return std::make_unique<TPlaceholderChecker>(TPlaceholderCounts{12, 12, 5, false, 0, 0, 0});
+}
+
+}  // namespace bw

@@ -1,0 +1,160 @@
+// The code dispatch: per-code counts and kind names, the result stores, clearing results,
+// the steel grade searches and the design column count.
+#include "design/codes/CodeDispatch.h"
+
+#include <gtest/gtest.h>
+
+#include "design/codes/PlaceholderChecker.h"
+#include "tests/support/DesignCheckFixture.h"
+
+namespace bw::test {
+namespace {
+
+using CodeDispatchTest = DesignCheckFixture;
+
+TEST_F(CodeDispatchTest, CountsFollowTheCode) {
+    BuildModel(DesignCode::AS4100);
+    struct Case {
+        int code, kinds, strength, constraints, standards;
+    } cases[] = {
+        {1, 12, 12, 0, 0},  {2, 18, 16, 5, 4}, {3, 18, 16, 5, 4},  {4, 12, 12, 0, 0},
+        {6, 12, 12, 0, 0},  {7, 12, 12, 6, 0}, {8, 12, 12, 5, 0},  {9, 12, 12, 0, 0},
+        {10, 12, 12, 5, 0}, {0, 12, 12, 0, 0}, {11, 12, 12, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetDesignCode(model, c.code);
+        EXPECT_EQ(dispatch.GetCheckKindCount(), c.kinds) << c.code;
+        EXPECT_EQ(dispatch.GetStrengthKindCount(), c.strength) << c.code;
+        EXPECT_EQ(dispatch.GetConstraintCount(), c.constraints) << c.code;
+        EXPECT_EQ(dispatch.GetDesignCodeOptionCount(), c.standards) << c.code;
+    }
+    struct Grades {
+        int code, standard, count;
+    } grades[] = {{2, 1, 5}, {2, 2, 5}, {2, 3, 6}, {3, 4, 6}, {7, 0, 19}, {8, 0, 8}, {10, 0, 0}, {5, 0, 0}};
+    for (const Grades& g : grades) {
+        SetDesignCode(model, g.code);
+        EXPECT_EQ(dispatch.GetSteelGradeCount(g.standard), g.count) << g.code << " standard " << g.standard;
+    }
+}
+
+TEST_F(CodeDispatchTest, ACodeWithoutCheckerHasTheGenericKindNames) {
+    BuildModel(5);
+    const char* names[] = {"Overall",          "Major Bending", "Major Shear",      "Major Deflection", "Minor Bending",
+                           "Minor Shear",      "Minor Deflection", "Tension",       "Slenderness",      "Compression",
+                           "Bending + Tension", "Bending + Compression", "Sway"};
+    for (int k = 0; k <= 12; ++k) EXPECT_EQ(dispatch.GetCheckKindText(k), names[k]) << k;
+    EXPECT_EQ(dispatch.GetCheckKindText(13), "");
+    EXPECT_EQ(dispatch.ResizeDesignResults(40), 1);
+    EXPECT_EQ(dispatch.RemoveDesignResult(3), 1);
+    EXPECT_EQ(dispatch.GetSteelGradeName(1), "Other");
+    EXPECT_EQ(dispatch.GetSteelStandardName(101), "Other");
+}
+
+TEST_F(CodeDispatchTest, ClearingOneKindLeavesTheOthers) {
+    BuildModel(DesignCode::ASD);
+    TDesignRecord& r = *Record();
+    for (int k = 0; k < 32; ++k) r.Efficiency[static_cast<std::size_t>(k)] = static_cast<int16_t>(10 + k);
+    r.RecordedChecks = 0xFFFFFFFFu;
+    r.DesignFlags = 0xFFFFFFFFu;
+    EXPECT_EQ(dispatch.ClearDesignResults(0, 5), 1);
+    EXPECT_EQ(r.Efficiency[0], 0);
+    EXPECT_EQ(r.Efficiency[5], 0);
+    EXPECT_EQ(r.Efficiency[4], 14);
+    EXPECT_EQ(r.Efficiency[6], 16);
+    EXPECT_EQ(r.RecordedChecks, ~(1u << 5));
+    EXPECT_EQ(r.DesignFlags, ~(1u << 5));
+    EXPECT_EQ(dispatch.ClearDesignResults(1, 0), 1);
+    EXPECT_EQ(r.RecordedChecks, 0u);
+    for (int16_t e : r.Efficiency) EXPECT_EQ(e, 0);
+    EXPECT_EQ(dispatch.ClearDesignResults(2, 0), 0) << "no such entry";
+    model.DesignDataOn = 0;
+    EXPECT_EQ(dispatch.ClearDesignResults(0, 0), 0) << "no design data";
+}
+
+// Grades with standards: standard s's grade g is 100 s + g; the strengths repeat across
+// standards and the names "G1" and "G2" are shared by standards 1 and 2.
+class TGradedChecker final : public TCodeChecker {
+public:
+    explicit TGradedChecker(int standards) : standards_(standards) {}
+    int ResizeResults(int) override { return 1; }
+    int RemoveResult(int) override { return 1; }
+    void Reset() override {}
+    int ConstraintCount() const override { return 0; }
+    std::string CheckKindText(int) const override { return {}; }
+    void CheckKind(TCheckContext&, int, const ResultKey&, int) override {}
+    int StandardCount() const override { return standards_; }
+    int GradeCount(int standard) const override { return standards_ == 0 ? 3 : (standard == 1 ? 2 : 3); }
+    std::string GradeName(int grade) const override { return grade % 100 == 3 ? "" : "G" + std::to_string(grade % 100); }
+    std::string StandardName(int grade) const override { return grade / 100 == 2 ? "S2" : ""; }
+    bool GradeStrengths(int grade, double& fy, double& fu) const override {
+        fy = 250e6 + 50e6 * (grade % 100);
+        fu = 400e6 + 20e6 * (grade % 100);
+        return true;
+    }
+
+private:
+    int standards_;
+};
+
+TEST_F(CodeDispatchTest, GradeSearchesFollowTheStandards) {
+    BuildModel(DesignCode::AS4100);
+    checkers.Replace(DesignCode::AS4100, std::make_unique<TGradedChecker>(2));
+    int index = -1;
+    // Grade 2's strengths are in both standards: standard 0 finds standard 1 first.
+    EXPECT_EQ(dispatch.FindSteelGrade(350e6, 440e6, index, 0), 1);
+    EXPECT_EQ(index, 102);
+    EXPECT_EQ(dispatch.FindSteelGrade(350e6, 440e6, index, 2), 1);
+    EXPECT_EQ(index, 202);
+    // Grade 3 exists only in standard 2; within the tolerance of 1e-4.
+    EXPECT_EQ(dispatch.FindSteelGrade(400e6 * (1 + 0.9e-4), 460e6, index, 0), 1);
+    EXPECT_EQ(index, 203);
+    EXPECT_EQ(dispatch.FindSteelGrade(400e6 * (1 + 1.1e-4), 460e6, index, 0), 0);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(dispatch.FindSteelGrade(400e6, 460e6, index, 1), 0) << "not in standard 1";
+    // A name shared by two standards is found as the later one.
+    ASSERT_TRUE(dispatch.FindSteelGradeByName("G1", index));
+    EXPECT_EQ(index, 201);
+    EXPECT_FALSE(dispatch.FindSteelGradeByName("G9", index));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(dispatch.GetSteelGradeName(203), "Other");
+    EXPECT_EQ(dispatch.GetSteelStandardName(201), "S2");
+    EXPECT_EQ(dispatch.GetSteelStandardName(101), "Other");
+
+    checkers.Replace(DesignCode::AS4100, std::make_unique<TGradedChecker>(0));
+    EXPECT_EQ(dispatch.FindSteelGrade(350e6 * (1 + 0.9e-5), 440e6, index, 0), 1);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(dispatch.FindSteelGrade(350e6 * (1 + 1.1e-5), 440e6, index, 0), 0) << "1e-5 without standards";
+    ASSERT_TRUE(dispatch.FindSteelGradeByName("G2", index));
+    EXPECT_EQ(index, 2);
+}
+
+TEST_F(CodeDispatchTest, DesignColumnsCountTheFlaggedPasses) {
+    BuildModel(DesignCode::AS4100, 3);
+    settings.Strength = {};
+    settings.Strength[0] = settings.Strength[2] = 1;
+    settings.Serviceability[1] = settings.Serviceability[2] = 1;
+    EXPECT_EQ(dispatch.GetDesignColumnCount(settings), 2 * 16 + 2 * 2);
+    SetDesignCode(model, DesignCode::AIJ);
+    EXPECT_EQ(dispatch.GetDesignColumnCount(settings), 2 * 12) << "no serviceability kinds";
+    settings.Keys.clear();
+    EXPECT_EQ(dispatch.GetDesignColumnCount(settings), 0);
+}
+
+TEST_F(CodeDispatchTest, StoresGrowAndShrinkByEntry) {
+    TMemberStore<int32_t> s;
+    EXPECT_EQ(s.Resize(3), 1);
+    *s.At(3) = 7;
+    EXPECT_EQ(s.Resize(20), 1);
+    EXPECT_EQ(*s.At(3), 7);
+    EXPECT_EQ(*s.At(20), 0) << "new records zeroed";
+    EXPECT_EQ(s.At(21), nullptr);
+    EXPECT_EQ(s.At(0), nullptr);
+    EXPECT_EQ(s.Remove(2), 1);
+    EXPECT_EQ(s.Count(), 19);
+    EXPECT_EQ(*s.At(2), 7) << "later records move down";
+    EXPECT_EQ(s.Resize(0), 1);
+    EXPECT_EQ(s.Count(), 0);
+}
+
+}  // namespace
+}  // namespace bw::test
