@@ -116,7 +116,8 @@ int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultK
     TAS4100DesignActions a;
     a.N = magnitude(axial);
     // Px' is positive in compression: the larger magnitude decides the sense.
-    a.inTension = std::fabs(axial.min) > std::fabs(axial.max) && axial.min < 0;
+    const float governing = std::fabs(axial.max) >= std::fabs(axial.min) ? axial.max : axial.min;
+    a.inTension = governing < 0;
     a.Mx = magnitude(extremes(ResultKind::MomentZ));
     a.My = magnitude(extremes(ResultKind::MomentY));
     a.Vx = magnitude(extremes(ResultKind::ShearY));
