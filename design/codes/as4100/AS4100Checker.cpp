@@ -127,8 +127,13 @@ int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultK
 }
 
 void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
-    if (!RunsKind(kind)) return;
     const TAS4100Log log(ctx.Log, entry);
+    if (!RunsKind(kind)) {
+        // The member moment capacity, combined-action and deflection kinds come later; the
+        // log says so rather than leave the kind looking checked.
+        if (kind >= 1 && kind <= kCheckKinds) log.Caution(AS4100LineText(as4100line::KindNotBuilt));
+        return;
+    }
     const TAS4100Capacities* c = Capacities(entry);
     // A first-order moment in a member in compression is amplified (clause 4.4) before the
     // section is checked; until that is worked out, the bending kinds leave such a member be.

@@ -55,6 +55,7 @@ TEST_F(AS4100DriverTest, TensionShearAndBendingOfOneMember) {
     EXPECT_NEAR(r.FlangeHoles, 0, 0);
     const std::string text = LogText();
     EXPECT_NE(text.find("Member in Tension"), std::string::npos) << text;
+    EXPECT_NE(text.find("This check is not worked out yet: nothing is checked"), std::string::npos) << text;
     EXPECT_NE(text.find("fMsx, 0 "), std::string::npos) << text;
     auto& checker = dynamic_cast<TAS4100Checker&>(checkers.For(DesignCode::AS4100));
     EXPECT_NEAR(0.9 * checker.Capacities(1)->Msx, phiMs, 1e-6 * phiMs);

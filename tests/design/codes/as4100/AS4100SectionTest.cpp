@@ -43,6 +43,13 @@ TEST_F(AS4100Section, HotRolledISectionAboutItsMajorAxis) {
     EXPECT_TRUE(Shows(moduli, "WARNING: Plastic section moduli(Sx) not in library")) << moduli;
     EXPECT_NEAR(SectionMomentCapacity(out, s, m), 364.19e3, 0.01e3);
     EXPECT_TRUE(Shows(TakeText(), "Ms=fyZe=364.186 kN-m"));
+
+    // A library S below 1.01 Z is no plastic modulus either: it is worked out again.
+    TAS4100Section low = s;
+    low.Sx = 1.05e-3;
+    EXPECT_NEAR(SlendernessAndEffectiveModulus(table, out, low, 0).Ze[0], 1.213952e-3, 1e-9);
+    low.Sx = 1.1e-3;  // above 1.01 Z: kept
+    EXPECT_NEAR(SlendernessAndEffectiveModulus(table, out, low, 0).Ze[0], 1.1e-3, 1e-12);
 }
 
 // Minor axis: only the flange, with the limits of a flange under compression and tension.
