@@ -16,16 +16,7 @@ std::string ListText(int item) { return GetStrMenuText(lists::ReportTexts, item)
 
 std::string HookText(const std::function<std::string()>& hook) { return hook ? hook() : std::string(); }
 
-std::string Trimmed(std::string text) {
-    if (NumericsFormat.fixed != 1 || NumericsFormat.decimals <= 0) return text;
-    const std::size_t point = text.find_first_of(".,");
-    if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
-    while (text.back() == '0') text.pop_back();
-    if (text.size() == point + 1) text.pop_back();
-    return text;
-}
-
-std::string KindText(double value, int kind) { return Trimmed(FormatInUserUnits(value, kind)); }
+std::string KindText(double value, int kind) { return TrimmedNumberText(FormatInUserUnits(value, kind)); }
 std::string WithUnit(const std::string& value, const std::string& unit) { return value + " " + unit; }
 // The powers-of-ten units are written against the value so that the markup raises them.
 std::string WithPowerUnit(const std::string& value, const std::string& unit, const char* power) {
@@ -350,7 +341,7 @@ void TCalcLog::LogPassedRow(int member, int percent, const std::string& text) {
 
 // ---------------------------------------------------------------- value texts
 
-std::string StressText(double value) { return Trimmed(FormatStress(value)); }
+std::string StressText(double value) { return TrimmedNumberText(FormatStress(value)); }
 std::string StressWithUnit(double value) { return WithUnit(StressText(value), StressUnitText()); }
 std::string ForceText(double value) { return KindText(value, kForceUnits); }
 std::string ForceWithUnit(double value) { return WithUnit(ForceText(value), ForceUnitText()); }
@@ -370,6 +361,15 @@ std::string InertiaText(double value) { return KindText(value, kInertiaUnits); }
 std::string InertiaWithUnit(double value) {
     return WithPowerUnit(InertiaText(value), InertiaUnitText(), "10^6mm^4");
 }
-std::string NumberText(double value) { return Trimmed(FormatReal(value)); }
+std::string TrimmedNumberText(std::string text) {
+    if (NumericsFormat.fixed != 1 || NumericsFormat.decimals <= 0) return text;
+    const std::size_t point = text.find_first_of(".,");
+    if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.size() == point + 1) text.pop_back();
+    return text;
+}
+
+std::string NumberText(double value) { return TrimmedNumberText(FormatReal(value)); }
 
 }  // namespace bw

@@ -171,6 +171,8 @@ std::string InertiaText(double value);
 std::string InertiaWithUnit(double value);
 // A plain number, trailing zeros removed.
 std::string NumberText(double value);
+// A number formatted in fixed notation without its trailing zeros (and a bare point).
+std::string TrimmedNumberText(std::string text);
 
 // The texts of the report heading and closing line (items of lists::DesignReport).
 namespace LogHeading {

@@ -58,6 +58,9 @@ public:
     // with the entry as member; a failed row marks the entry failed) and records the
     // utilisation (TCheckContext::RecordUtilisation). Kinds the code does not have do nothing.
     virtual void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) = 0;
+    // Whether kind k would check anything now; a kind that would not is not marked as
+    // checked in the design record.
+    virtual bool HasChecks(int /*kind*/) const { return true; }
     // Constraint i above the section size limits (AIJ's 6); true when it fails. The
     // checker sets the record's constraint bits itself (SetCheckResult).
     virtual bool CheckConstraint(TCheckContext& /*ctx*/, int /*entry*/, int /*i*/) { return false; }

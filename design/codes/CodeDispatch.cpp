@@ -143,8 +143,10 @@ bool TCodeDispatch::FindSteelGradeByName(const std::string& name, int& index) co
 void TCodeDispatch::CheckDesignKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
     PumpProgress();
     ctx.Log.LogSetMode(kIndent);
-    Checker().CheckKind(ctx, entry, key, kind);
+    TCodeChecker& checker = Checker();
+    checker.CheckKind(ctx, entry, key, kind);
     ctx.Log.LogSetMode(-kIndent);
+    if (!checker.HasChecks(kind)) return;
     if (TDesignRecord* record = ctx.Record(entry)) record->RecordedChecks = SetBit32(record->RecordedChecks, kind, true);
 }
 

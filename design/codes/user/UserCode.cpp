@@ -1,11 +1,289 @@
-// The user-defined code is not built yet: the dispatch's counts only.
+// The user-defined design code: each check kind compares the member's action extremes with
+// the limits the user's rule texts give, evaluated with the member's design data bound to
+// named variables in display units.
+#include <cmath>
+
+#include "core/eval/Evaluator.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+#include "design/DesignCode.h"
+#include "design/codes/CheckContext.h"
+#include "design/codes/CheckKindTexts.h"
 #include "design/codes/CodeCheckers.h"
-#include "design/codes/PlaceholderChecker.h"
+#include "design/codes/MemberStore.h"
+#include "design/codes/Utilisation.h"
+#include "design/codes/user/UserCodeRules.h"
+#include "mechanics/design/ModelEntryValues.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/queries/DesignEntryQueries.h"
+#include "model/records/FrameModel.h"
+#include "report/CalcLog.h"
+#include "resources/StringIds.h"
+#include "results/ResultsStore.h"
+#include "sections/OutlineProperties.h"
+#include "tables/calc/CalcVariables.h"
 
 namespace bw {
 
-std::unique_ptr<TCodeChecker> MakeUserCodeChecker() {
-    return std::make_unique<TPlaceholderChecker>(TPlaceholderCounts{12, 12, 5, false, 0, 0, 0});
+namespace {
+
+namespace kind {
+constexpr int MajorBending = 1, MajorShear = 2, MajorDeflection = 3, MinorBending = 4, MinorShear = 5,
+              MinorDeflection = 6, Tension = 7, Slenderness = 8, Compression = 9, BendingTension = 10,
+              BendingCompression = 11, Sway = 12;
+}  // namespace kind
+
+// Result-kind codes of the action extremes the rules are compared with.
+namespace result {
+constexpr int Plain = 0, ShearStressY = 8, ShearStressZ = 9, DeflectionY = 20, DeflectionZ = 21,
+              TensileAxial = 27, CompressiveAxial = 28, TensileMinorBending = 29, CompressiveMinorBending = 30,
+              TensileMajorBending = 31, CompressiveMajorBending = 32;
+}  // namespace result
+
+namespace word {
+constexpr int Fb = 1, Fs = 2, Ft = 3, Fc = 4, KLr = 5, One = 6, GradeName = 7;
+}  // namespace word
+
+namespace report {
+constexpr int SlendernessLimit = 26, DeflectionLimit = 27, SwayLimit = 28, Sway = 29, CsrLimit = 31;
+}  // namespace report
+
+constexpr int kNotANumberItem = 3;
+constexpr int kNothingSwitchedOnItem = 4;
+constexpr int kStations = 21;
+constexpr int kFirstExtraConstraints = 5;
+
+std::string Word(int item) { return GetStrMenuText(lists::UserCodeTexts, item); }
+std::string ReportWord(int item) { return GetStrMenuText(lists::ReportTexts, item); }
+
+// Which group and rules a kind runs.
+struct TKindRules {
+    int Group = 0;
+    int First = 0, Last = 0;
+};
+
+TKindRules RulesOf(int k) {
+    using namespace UserRuleGroup;
+    switch (k) {
+        case kind::MajorBending:
+        case kind::MinorBending: return {Bending, 1, 2};
+        case kind::MajorShear:
+        case kind::MinorShear: return {Bending, 3, 4};
+        case kind::MajorDeflection:
+        case kind::MinorDeflection: return {Bending, 5, 6};
+        case kind::Tension: return {Tension, 1, 3};
+        case kind::Slenderness: return {Compression, 1, 1};
+        case kind::Compression: return {Compression, 2, 3};
+        case kind::BendingTension: return {Combined, 2, 2};
+        case kind::BendingCompression: return {Combined, 1, 1};
+        case kind::Sway: return {Combined, 3, 4};
+        default: return {};
+    }
 }
+
+bool AnyRuleOn(const TKindRules& rules) {
+    for (int r = rules.First; r >= 1 && r <= rules.Last; ++r)
+        if (IsUserRuleOn(rules.Group, r)) return true;
+    return false;
+}
+
+class TUserCodeChecker final : public TCodeChecker {
+public:
+    int ResizeResults(int n) override { return store_.Resize(n); }
+    int RemoveResult(int k) override { return store_.Remove(k); }
+    void Reset() override { store_.Clear(); }
+    int ConstraintCount() const override { return kFirstExtraConstraints; }
+    std::string CheckKindText(int k) const override { return CodeListKindText(lists::UserCodeKinds, k); }
+    std::string StandardName(int) const override { return Word(word::GradeName); }
+    std::string GradeName(int) const override { return Word(word::GradeName); }
+    bool GradeStrengths(int, double& fy, double& fu) const override {
+        fy = ParseReal(GetStrMenuText(lists::UserCodeYield, 1));
+        fu = ParseReal(GetStrMenuText(lists::UserCodeTensile, 1));
+        return true;
+    }
+    bool HasChecks(int k) const override { return AnyRuleOn(RulesOf(k)); }
+
+    void PrepareEntry(TCheckContext& ctx, int, uint32_t) override {
+        if (!AnyUserRuleOn()) ctx.Log.LogCaution(GetStrMenuText(lists::DesignCheckWords, kNothingSwitchedOnItem));
+    }
+
+    void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int k) override {
+        const TKindRules rules = RulesOf(k);
+        if (rules.First == 0) return;
+        TScopedProgramVariables variables;
+        DefineVariables(ctx, entry);
+        switch (k) {
+            case kind::MajorBending:
+            case kind::MinorBending: {
+                const int rk = k == kind::MajorBending ? result::TensileMajorBending : result::TensileMinorBending;
+                RunRules(ctx, entry, key, k, rules, Word(word::Fb), ResultQuantityName(rk),
+                         std::fabs(Extremes(ctx, entry, key, rk).max), rk);
+                break;
+            }
+            case kind::MajorShear:
+            case kind::MinorShear: {
+                const int rk = k == kind::MajorShear ? result::ShearStressY : result::ShearStressZ;
+                const TResultExtremes e = Extremes(ctx, entry, key, rk);
+                RunRules(ctx, entry, key, k, rules, Word(word::Fs), ResultQuantityName(rk),
+                         std::max(std::fabs(e.max), std::fabs(e.min)), rk);
+                break;
+            }
+            case kind::MajorDeflection:
+            case kind::MinorDeflection: {
+                // Measured from the entry's start point.
+                const int rk = k == kind::MajorDeflection ? result::DeflectionY : result::DeflectionZ;
+                const TResultExtremes e = Extremes(ctx, entry, key, rk);
+                const double s = e.first;
+                RunRules(ctx, entry, key, k, rules, ReportWord(report::DeflectionLimit), ResultQuantityName(rk),
+                         std::max(std::fabs(e.max - s), std::fabs(e.min - s)), rk);
+                break;
+            }
+            case kind::Tension:
+                RunRules(ctx, entry, key, k, rules, Word(word::Ft), ResultQuantityName(result::TensileAxial),
+                         std::fabs(Extremes(ctx, entry, key, result::TensileAxial).min), result::TensileAxial);
+                break;
+            case kind::Slenderness: CheckSlenderness(ctx, entry, key, rules); break;
+            case kind::Compression:
+                if (!AnyRuleOn(rules)) break;
+                RunRules(ctx, entry, key, k, rules, Word(word::Fc), ResultQuantityName(result::CompressiveAxial),
+                         std::fabs(Extremes(ctx, entry, key, result::CompressiveAxial).max),
+                         result::CompressiveAxial);
+                break;
+            case kind::BendingTension:
+            case kind::BendingCompression: CheckCombined(ctx, entry, key, k, rules); break;
+            case kind::Sway: CheckSway(ctx, entry, key, rules); break;
+            default: break;
+        }
+    }
+
+private:
+    static TResultExtremes Extremes(TCheckContext& ctx, int entry, const ResultKey& key, int rk) {
+        TResultExtremes e;
+        DesignMemberActions(ctx.Model, ctx.Actions, key, kStations, entry, rk, e);
+        return e;
+    }
+
+    static void DefineVariables(TCheckContext& ctx, int entry) {
+        const TFrameModel& model = ctx.Model;
+        const int id = EntryIdAt(model, entry);
+        if (id > 0)
+            DefineDesignMemberVariables(model, ctx.Sections, id);
+        else
+            DefineMemberVariables(model, ctx.Sections, -id);
+        const TDesignRecord record = model.CopyMemberDesignRecord(ctx.Sections, entry);
+        TVariableTable& table = ProgramVariables();
+        const auto length = [](double v) { return DeflectionToUser(v); };
+        const auto stress = [](double v) { return StressToUser(v); };
+        SetVariable(table, "PI", 3.141592653589793);
+        SetVariable(table, "L", length(model.EntryLength(id)));
+        SetVariable(table, "FY", stress(record.Fy));
+        SetVariable(table, "FU", stress(record.Fu));
+        SetVariable(table, "LBX", length(record.Lbx));
+        SetVariable(table, "LBY", length(record.Lby));
+        SetVariable(table, "LCX", length(record.Lcx));
+        SetVariable(table, "LCY", length(record.Lcy));
+        SetVariable(table, "KX", record.Kx);
+        SetVariable(table, "KY", record.Ky);
+        SetVariable(table, "E", stress(record.SectionProps[kSlotE]));
+        SetVariable(table, "RX", length(record.SectionProps[kSlotRx]));
+        SetVariable(table, "RY", length(record.SectionProps[kSlotRy]));
+        SetVariable(table, "A", length(record.StiffenerSpacing));
+        SetVariable(table, "CB", record.Cb);
+        SetVariable(table, "CMX", record.Cmx);
+        SetVariable(table, "CMY", record.Cmy);
+    }
+
+    static void RunRules(TCheckContext& ctx, int entry, const ResultKey& key, int k, const TKindRules& rules,
+                         const std::string& name, const std::string& quantity, double value, int rk) {
+        for (int r = rules.First; r <= rules.Last; ++r)
+            if (IsUserRuleOn(rules.Group, r))
+                CheckUserRule(ctx, key, entry, name, GetUserRule(rules.Group, r), quantity, value, rk, k);
+    }
+
+    static void CheckSlenderness(TCheckContext& ctx, int entry, const ResultKey& key, const TKindRules& rules) {
+        const TDesignRecord record = ctx.Model.CopyMemberDesignRecord(ctx.Sections, entry);
+        const double le = ctx.Model.GetEntryStoredLength(entry);
+        const double value = std::max(le * record.Ky / record.SectionProps[kSlotRy],
+                                      le * record.Kx / record.SectionProps[kSlotRx]);
+        RunRules(ctx, entry, key, kind::Slenderness, rules, ReportWord(report::SlendernessLimit), Word(word::KLr),
+                 value, result::Plain);
+    }
+
+    static void CheckCombined(TCheckContext& ctx, int entry, const ResultKey& key, int k, const TKindRules& rules) {
+        const bool compression = k == kind::BendingCompression;
+        const TResultExtremes tension = Extremes(ctx, entry, key, result::TensileAxial);
+        const TResultExtremes compressive = Extremes(ctx, entry, key, result::CompressiveAxial);
+        const TResultExtremes major = Extremes(
+            ctx, entry, key, compression ? result::CompressiveMajorBending : result::TensileMajorBending);
+        const TResultExtremes minor = Extremes(
+            ctx, entry, key, compression ? result::CompressiveMinorBending : result::TensileMinorBending);
+        TVariableTable& table = ProgramVariables();
+        const auto stress = [](double v) { return std::fabs(StressToUser(v)); };
+        SetVariable(table, "FA", stress(compression ? compressive.max : tension.max));
+        SetVariable(table, "FT", stress(compression ? tension.min : tension.max));
+        SetVariable(table, "FC", stress(compressive.max));
+        SetVariable(table, "FBX", stress(major.max));
+        SetVariable(table, "FBY", stress(minor.max));
+        if (!IsUserRuleOn(rules.Group, rules.First)) return;
+        const std::string rule = GetUserRule(rules.Group, rules.First);
+        CheckUserRule(ctx, key, entry, ReportWord(report::CsrLimit), Word(word::One), rule,
+                      EvaluateExpression(rule), result::Plain, k);
+    }
+
+    // Only an upright entry sways; its height is the rise from its lower to its upper end.
+    static void CheckSway(TCheckContext& ctx, int entry, const ResultKey& key, const TKindRules& rules) {
+        if (!AnyRuleOn(rules) || !IsEntryVerticalForDesign(ctx.Model, entry)) return;
+        const TFrameModel& model = ctx.Model;
+        const int j1 = model.GetEntryEndJoint(entry, 1), j2 = model.GetEntryEndJoint(entry, 2);
+        if (j1 < 1 || j2 < 1 || j1 > model.Joints.Count() || j2 > model.Joints.Count()) return;
+        const TPoint3D p1 = model.Joints.At(j1).Position, p2 = model.Joints.At(j2).Position;
+        // Equal heights take end 2.
+        const int top = p1.y > p2.y ? j1 : j2;
+        SetVariable(ProgramVariables(), "Y", DeflectionToUser(std::fabs(p1.y - p2.y)));
+        double sway = 0.0;
+        const TResultSlot* slot = ctx.Results.SlotFor(key);
+        const std::size_t at = 6 * static_cast<std::size_t>(top - 1);
+        if (slot != nullptr && slot->displacements.size() >= at + 3) {
+            const double dx = slot->displacements[at], dz = slot->displacements[at + 2];
+            sway = std::sqrt(dx * dx + dz * dz);
+        }
+        RunRules(ctx, entry, key, kind::Sway, rules, ReportWord(report::SwayLimit), ReportWord(report::Sway), sway,
+                 result::DeflectionY);
+    }
+
+    // One rule: its limit against the value, one log row, the utilisation recorded.
+    static void CheckUserRule(TCheckContext& ctx, const ResultKey& key, int entry, const std::string& name,
+                              const std::string& rule, const std::string& quantity, double value, int rk, int k) {
+        double limit = EvaluateExpression(rule);
+        if (rk != result::Plain) limit = ResultValueFromUser(rk, limit);
+        if (IsResultKindGroup(rk)) limit *= ctx.AllowableStressFactor(key);
+        const std::string unit = rk != result::Plain ? ResultUnitText(rk) : std::string();
+        const std::string text = name + "=" + rule + "=" + TrimmedNumberText(FormatResultValue(rk, limit)) + " " +
+                                 unit + "  " + quantity + "=" + TrimmedNumberText(FormatResultValue(rk, value)) +
+                                 " " + unit;
+        // A rule that gives no number, or a value that is none, can never be passed.
+        const bool defined = std::isfinite(limit) && std::isfinite(value);
+        const double ratio = std::fabs(value / limit) * 100.0;
+        const int percent = defined ? RoundPercent(std::isfinite(ratio) ? ratio : 0.0) : kMaxUtilisationPercent;
+        const bool fails = !defined || std::fabs(value) > limit;
+        if (!defined && ctx.Log.IsLogOn())
+            ctx.Log.LogCaution(GetStrMenuText(lists::DesignCheckWords, kNotANumberItem) + rule);
+        if (fails) {
+            if (TDesignRecord* record = ctx.Record(entry)) record->CheckFailed = 1;
+            if (ctx.Log.IsLogOn()) ctx.Log.LogFailedRow(entry, percent, text);
+        } else if (ctx.Log.IsLogOn()) {
+            ctx.Log.LogPassedRow(entry, percent, text);
+        }
+        ctx.RecordUtilisation(entry, k, percent, key);
+        ctx.ReportFigure(entry, key, k, name, limit, std::fabs(value));
+    }
+
+    TMemberStore<int32_t> store_;
+};
+
+}  // namespace
+
+std::unique_ptr<TCodeChecker> MakeUserCodeChecker() { return std::make_unique<TUserCodeChecker>(); }
 
 }  // namespace bw
