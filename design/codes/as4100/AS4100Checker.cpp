@@ -23,8 +23,9 @@ namespace bw {
 namespace {
 
 constexpr double kDefaultCapacityFactor = 0.9;
-// An axial force below this fraction of Ns is no compression to amplify for.
+// An axial force below this fraction of Ae x 250 MPa is no compression to amplify for.
 constexpr double kCompressionAtRest = 1e-6;
+constexpr double kReferenceStress = 2.5e8;
 // Stations along the entry at which the design actions are looked for.
 constexpr int kActionStations = 21;
 
@@ -138,7 +139,7 @@ void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& k
     // A first-order moment in a member in compression is amplified (clause 4.4) before the
     // section is checked; until that is worked out, the bending kinds leave such a member be.
     const bool bending = kind == 1 || kind == 4;
-    if (bending && c && !actions_.inTension && actions_.N > kCompressionAtRest * c->Ns &&
+    if (bending && c && !actions_.inTension && actions_.N > kCompressionAtRest * c->Ae * kReferenceStress &&
         !IsNonlinearStaticKey(key)) {
         log.Caution(AS4100LineText(as4100line::NoAmplification));
         return;

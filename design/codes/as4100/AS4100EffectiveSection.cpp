@@ -138,21 +138,20 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
         log.Row(3, as4100row::NonCompactModulus, {SectionModulusWithUnit(ze)});
         return ze;
     }
-    case SectionClass::Slender:
+    case SectionClass::Slender: {
         if (sec.shape == kShapeTube) {
             const double ze = std::min(Z * std::sqrt(ratio), Z * std::pow(2 * ratio, 2));
             log.Row(3, as4100row::SlenderTubeModulus, {SectionModulusWithUnit(ze)});
             return ze;
         }
-        if (sl.stress == PlateStress::Uniform) {
-            const double ze = Z * ratio;
-            log.Row(3, as4100row::SlenderModulusUniform, {SectionModulusWithUnit(ze)});
-            return ze;
-        } else {
-            const double ze = Z * ratio * ratio;
-            log.Row(3, as4100row::SlenderModulusGradient, {SectionModulusWithUnit(ze)});
-            return ze;
-        }
+        // A plate in uniform compression governs linearly, one under a stress gradient by
+        // the square.
+        const bool uniform = sl.stress == PlateStress::Uniform;
+        const double ze = uniform ? Z * ratio : Z * ratio * ratio;
+        log.Row(3, uniform ? as4100row::SlenderModulusUniform : as4100row::SlenderModulusGradient,
+                {SectionModulusWithUnit(ze)});
+        return ze;
+    }
     default:
         return zc;
     }
