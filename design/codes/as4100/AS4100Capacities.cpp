@@ -82,8 +82,9 @@ double TensionCapacity(const TAS4100Log& log, const TAS4100Section& sec) {
     const double yield = sec.Ag * sec.fy;
     const double fracture = 0.85 * sec.kt * an * sec.fu;
     const double nt = static_cast<float>(std::min(yield, fracture));
-    log.Row(3, as4100row::TensionInputs,
-            {NumberText(sec.kt), AreaWithUnit(sec.Ag), AreaWithUnit(an), StressWithUnit(sec.fy), StressWithUnit(sec.fu)});
+    log.Row(
+        3, as4100row::TensionInputs,
+        {NumberText(sec.kt), AreaWithUnit(sec.Ag), AreaWithUnit(an), StressWithUnit(sec.fy), StressWithUnit(sec.fu)});
     log.Row(2, as4100row::TensionCapacity, {ForceText(yield), ForceText(fracture), ForceWithUnit(nt)});
     return nt;
 }
@@ -143,7 +144,8 @@ double MemberCompressionCapacity(const TAS4100Log& log, const TAS4100Section& se
     // Without a radius of gyration or area the slenderness is unknown: no capacity.
     const bool known = r > 0 && kf > 0 && sec.fy > 0;
     const double ln = known ? (le / r) * std::sqrt(kf) * std::sqrt(sec.fy / kReferenceStress) : 0.0;
-    log.Row(3, as4100row::MemberInputs, {NumberText(ke), LengthWithUnit(L), DeflectionWithUnit(r), StressWithUnit(sec.fy)});
+    log.Row(3, as4100row::MemberInputs,
+            {NumberText(ke), LengthWithUnit(L), DeflectionWithUnit(r), StressWithUnit(sec.fy)});
     log.Row(2, as4100row::EffectiveLength, {NumberText(ke), LengthText(L), LengthWithUnit(le)});
     log.Row(3, as4100row::AlphaB, {NumberText(ab)});
     log.Row(3, as4100row::LambdaN, {NumberText(ln)});
@@ -175,26 +177,26 @@ double MemberCompressionCapacity(const TAS4100Log& log, const TAS4100Section& se
 bool ShearStressRatio(const TAS4100Section& sec, int axis, double& ratio) {
     const double B = sec.B, D = sec.D, tf = sec.tf, tw = sec.tw;
     switch (sec.shape) {
-    case kShapeEqualAngle:
-    case kShapeUnequalAngle:
-    case kShapeTee: {
-        const double y = (B * tf * (D - tf / 2) + tw * (D - tf) * (D - tf) / 2) / (B * tf + tw * (D - tf));
-        const double I = axis == 0 ? sec.Ix : sec.Iy;
-        ratio = D * B * tf * (D - tf / 2 - y) / I;
-        return false;
-    }
-    case kShapeRHS:
-    case kShapeSHS:
-        ratio = axis == 0 ? 1.5 * (2 * B + D) / (D + 3 * B) : 1.5 * (2 * D + B) / (B + 3 * D);
-        return false;
-    case kShapeRoundBar:
-        ratio = 1.33333;
-        return false;
-    case kShapeFlatBar:
-        ratio = 1.5;
-        return false;
-    default:
-        return true;
+        case kShapeEqualAngle:
+        case kShapeUnequalAngle:
+        case kShapeTee: {
+            const double y = (B * tf * (D - tf / 2) + tw * (D - tf) * (D - tf) / 2) / (B * tf + tw * (D - tf));
+            const double I = axis == 0 ? sec.Ix : sec.Iy;
+            ratio = D * B * tf * (D - tf / 2 - y) / I;
+            return false;
+        }
+        case kShapeRHS:
+        case kShapeSHS:
+            ratio = axis == 0 ? 1.5 * (2 * B + D) / (D + 3 * B) : 1.5 * (2 * D + B) / (B + 3 * D);
+            return false;
+        case kShapeRoundBar:
+            ratio = 1.33333;
+            return false;
+        case kShapeFlatBar:
+            ratio = 1.5;
+            return false;
+        default:
+            return true;
     }
 }
 

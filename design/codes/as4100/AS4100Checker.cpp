@@ -44,12 +44,15 @@ struct TKindRule {
 };
 
 constexpr TKindRule kRules[] = {
-    {1, as4100row::MajorSectionBending, "phi Msx", &TAS4100Capacities::Msx, &TAS4100DesignActions::Mx, true, TAxial::None},
+    {1, as4100row::MajorSectionBending, "phi Msx", &TAS4100Capacities::Msx, &TAS4100DesignActions::Mx, true,
+     TAxial::None},
     {3, as4100row::MajorShear, "phi Vvx", &TAS4100Capacities::Vvx, &TAS4100DesignActions::Vx, false, TAxial::None},
-    {4, as4100row::MinorSectionBending, "phi Msy", &TAS4100Capacities::Msy, &TAS4100DesignActions::My, true, TAxial::None},
+    {4, as4100row::MinorSectionBending, "phi Msy", &TAS4100Capacities::Msy, &TAS4100DesignActions::My, true,
+     TAxial::None},
     {5, as4100row::MinorShear, "phi Vvy", &TAS4100Capacities::Vvy, &TAS4100DesignActions::Vy, false, TAxial::None},
     {6, as4100row::Tension, "phi Nt", &TAS4100Capacities::Nt, &TAS4100DesignActions::N, false, TAxial::Tension},
-    {7, as4100row::SectionCompression, "phi Ns", &TAS4100Capacities::Ns, &TAS4100DesignActions::N, false, TAxial::Compression},
+    {7, as4100row::SectionCompression, "phi Ns", &TAS4100Capacities::Ns, &TAS4100DesignActions::N, false,
+     TAxial::Compression},
     {8, as4100row::MajorMemberCompression, "phi Ncx", &TAS4100Capacities::Ncx, &TAS4100DesignActions::N, false,
      TAxial::Compression},
     {9, as4100row::MinorMemberCompression, "phi Ncy", &TAS4100Capacities::Ncy, &TAS4100DesignActions::N, false,

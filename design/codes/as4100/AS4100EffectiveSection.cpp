@@ -115,8 +115,10 @@ void ReduceForFlangeHoles(const TAS4100Log& log, const TAS4100Section& sec, doub
     }
     const double factor = 1 - afh / sec.Ag;
     log.Row(2, as4100row::FlangeHolesReduction, {NumberText(ratio), NumberText(limit)});
-    log.Row(2, as4100row::ReducedZ, {NumberText(factor), SectionModulusWithUnit(Z), SectionModulusWithUnit(Z * factor)});
-    log.Row(2, as4100row::ReducedS, {NumberText(factor), SectionModulusWithUnit(S), SectionModulusWithUnit(S * factor)});
+    log.Row(2, as4100row::ReducedZ,
+            {NumberText(factor), SectionModulusWithUnit(Z), SectionModulusWithUnit(Z * factor)});
+    log.Row(2, as4100row::ReducedS,
+            {NumberText(factor), SectionModulusWithUnit(S), SectionModulusWithUnit(S * factor)});
     Z *= factor;
     S *= factor;
 }
@@ -127,33 +129,33 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
     const double zc = std::min(1.5 * Z, S);
     const double ratio = sl.ls > 0 ? sl.lsy / sl.ls : 1.0;
     switch (sl.sectionClass) {
-    case SectionClass::Compact:
-        log.Row(3, as4100row::CompactModulus,
-                {SectionModulusWithUnit(1.5 * Z), SectionModulusWithUnit(S), SectionModulusWithUnit(zc)});
-        return zc;
-    case SectionClass::NonCompact: {
-        log.Row(3, as4100row::CompactLimitModulus,
-                {SectionModulusWithUnit(1.5 * Z), SectionModulusWithUnit(S), SectionModulusWithUnit(zc)});
-        const double ze = Z + (sl.lsy - sl.ls) / (sl.lsy - sl.lsp) * (zc - Z);
-        log.Row(3, as4100row::NonCompactModulus, {SectionModulusWithUnit(ze)});
-        return ze;
-    }
-    case SectionClass::Slender: {
-        if (sec.shape == kShapeTube) {
-            const double ze = std::min(Z * std::sqrt(ratio), Z * std::pow(2 * ratio, 2));
-            log.Row(3, as4100row::SlenderTubeModulus, {SectionModulusWithUnit(ze)});
+        case SectionClass::Compact:
+            log.Row(3, as4100row::CompactModulus,
+                    {SectionModulusWithUnit(1.5 * Z), SectionModulusWithUnit(S), SectionModulusWithUnit(zc)});
+            return zc;
+        case SectionClass::NonCompact: {
+            log.Row(3, as4100row::CompactLimitModulus,
+                    {SectionModulusWithUnit(1.5 * Z), SectionModulusWithUnit(S), SectionModulusWithUnit(zc)});
+            const double ze = Z + (sl.lsy - sl.ls) / (sl.lsy - sl.lsp) * (zc - Z);
+            log.Row(3, as4100row::NonCompactModulus, {SectionModulusWithUnit(ze)});
             return ze;
         }
-        // A plate in uniform compression governs linearly, one under a stress gradient by
-        // the square.
-        const bool uniform = sl.stress == PlateStress::Uniform;
-        const double ze = uniform ? Z * ratio : Z * ratio * ratio;
-        log.Row(3, uniform ? as4100row::SlenderModulusUniform : as4100row::SlenderModulusGradient,
-                {SectionModulusWithUnit(ze)});
-        return ze;
-    }
-    default:
-        return zc;
+        case SectionClass::Slender: {
+            if (sec.shape == kShapeTube) {
+                const double ze = std::min(Z * std::sqrt(ratio), Z * std::pow(2 * ratio, 2));
+                log.Row(3, as4100row::SlenderTubeModulus, {SectionModulusWithUnit(ze)});
+                return ze;
+            }
+            // A plate in uniform compression governs linearly, one under a stress gradient by
+            // the square.
+            const bool uniform = sl.stress == PlateStress::Uniform;
+            const double ze = uniform ? Z * ratio : Z * ratio * ratio;
+            log.Row(3, uniform ? as4100row::SlenderModulusUniform : as4100row::SlenderModulusGradient,
+                    {SectionModulusWithUnit(ze)});
+            return ze;
+        }
+        default:
+            return zc;
     }
 }
 
@@ -174,35 +176,39 @@ double EffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
         for (const TAreaElement& e : elements) ae -= EffectiveElement(log, sec, e);
     };
     switch (sec.shape) {
-    case kShapeISection:
-        reduce({{Flange, (B - tw) / 2, tf, sec.fyf, PlateEdges::One, 4}, {Web, D - 2 * tf, tw, sec.fyw, PlateEdges::Both, 1}});
-        break;
-    case kShapeChannel:
-        reduce({{Flange, B - tw, tf, sec.fyf, PlateEdges::One, 2}, {Web, D - 2 * tf, tw, sec.fyw, PlateEdges::Both, 1}});
-        break;
-    case kShapeEqualAngle:
-    case kShapeUnequalAngle:
-        reduce({{Leg, B - tw, tf, sec.fyf, PlateEdges::One, 1}, {Leg, D - tf, tw, sec.fyw, PlateEdges::One, 1}});
-        break;
-    case kShapeTee:
-        reduce({{Flange, (B - tw) / 2, tf, sec.fyf, PlateEdges::One, 2}, {Web, D - tf, tw, sec.fyw, PlateEdges::One, 1}});
-        break;
-    case kShapeRHS:
-    case kShapeSHS:
-        reduce({{Flange, B - 2 * tw, tf, sec.fyf, PlateEdges::Both, 2}, {Web, D - 2 * tf, tw, sec.fyw, PlateEdges::Both, 2}});
-        break;
-    case kShapeFlatBar:
-        reduce({{0, std::max(B, D), tw, sec.fy, PlateEdges::Both, 1}});
-        break;
-    case kShapeTube:
-        ae = TubeEffectiveArea(log, sec);
-        break;
-    case kShapeRoundBar:
-        log.TextLine(AS4100LineText(RoundBarArea));
-        break;
-    default:
-        log.TextLine(AS4100LineText(NoEffectiveArea));
-        break;
+        case kShapeISection:
+            reduce({{Flange, (B - tw) / 2, tf, sec.fyf, PlateEdges::One, 4},
+                    {Web, D - 2 * tf, tw, sec.fyw, PlateEdges::Both, 1}});
+            break;
+        case kShapeChannel:
+            reduce({{Flange, B - tw, tf, sec.fyf, PlateEdges::One, 2},
+                    {Web, D - 2 * tf, tw, sec.fyw, PlateEdges::Both, 1}});
+            break;
+        case kShapeEqualAngle:
+        case kShapeUnequalAngle:
+            reduce({{Leg, B - tw, tf, sec.fyf, PlateEdges::One, 1}, {Leg, D - tf, tw, sec.fyw, PlateEdges::One, 1}});
+            break;
+        case kShapeTee:
+            reduce({{Flange, (B - tw) / 2, tf, sec.fyf, PlateEdges::One, 2},
+                    {Web, D - tf, tw, sec.fyw, PlateEdges::One, 1}});
+            break;
+        case kShapeRHS:
+        case kShapeSHS:
+            reduce({{Flange, B - 2 * tw, tf, sec.fyf, PlateEdges::Both, 2},
+                    {Web, D - 2 * tf, tw, sec.fyw, PlateEdges::Both, 2}});
+            break;
+        case kShapeFlatBar:
+            reduce({{0, std::max(B, D), tw, sec.fy, PlateEdges::Both, 1}});
+            break;
+        case kShapeTube:
+            ae = TubeEffectiveArea(log, sec);
+            break;
+        case kShapeRoundBar:
+            log.TextLine(AS4100LineText(RoundBarArea));
+            break;
+        default:
+            log.TextLine(AS4100LineText(NoEffectiveArea));
+            break;
     }
     log.Row(3, as4100row::EffectiveArea, {AreaWithUnit(ae)});
     return ae;
@@ -215,50 +221,50 @@ TWebShear WebShearProperties(const TAS4100Log& log, const TAS4100Section& sec, i
     const bool major = axis == 0;
     const bool hotRolled = sec.category == 2;
     switch (sec.shape) {
-    case kShapeISection:
-    case kShapeChannel:
-        w.dw = major ? sec.D - 2 * sec.tf : sec.B;
-        w.Aw = major ? (hotRolled ? sec.D * sec.tw : w.dw * sec.tw) : 2 * sec.tf * sec.B;
-        break;
-    case kShapeEqualAngle:
-    case kShapeUnequalAngle:
-    case kShapeTee:
-        w.dw = major ? sec.D - sec.tf : sec.B - sec.tw;
-        w.Aw = major ? (hotRolled ? sec.D * sec.tw : w.dw * sec.tw) : w.dw * sec.tf;
-        break;
-    case kShapeRHS:
-    case kShapeSHS:
-        w.dw = major ? sec.D - 2 * sec.tf : sec.B - 2 * sec.tw;
-        w.Aw = 2 * w.dw * (major ? sec.tw : sec.tf);
-        break;
-    case kShapeTube:
-        break;
-    case kShapeFlatBar:
-        w.dw = major ? sec.D : sec.B;
-        w.Aw = sec.B * sec.D;
-        break;
-    default:
-        log.TextLine(AS4100LineText(as4100line::NoWebProperties));
-        break;
+        case kShapeISection:
+        case kShapeChannel:
+            w.dw = major ? sec.D - 2 * sec.tf : sec.B;
+            w.Aw = major ? (hotRolled ? sec.D * sec.tw : w.dw * sec.tw) : 2 * sec.tf * sec.B;
+            break;
+        case kShapeEqualAngle:
+        case kShapeUnequalAngle:
+        case kShapeTee:
+            w.dw = major ? sec.D - sec.tf : sec.B - sec.tw;
+            w.Aw = major ? (hotRolled ? sec.D * sec.tw : w.dw * sec.tw) : w.dw * sec.tf;
+            break;
+        case kShapeRHS:
+        case kShapeSHS:
+            w.dw = major ? sec.D - 2 * sec.tf : sec.B - 2 * sec.tw;
+            w.Aw = 2 * w.dw * (major ? sec.tw : sec.tf);
+            break;
+        case kShapeTube:
+            break;
+        case kShapeFlatBar:
+            w.dw = major ? sec.D : sec.B;
+            w.Aw = sec.B * sec.D;
+            break;
+        default:
+            log.TextLine(AS4100LineText(as4100line::NoWebProperties));
+            break;
     }
     return w;
 }
 
 bool IsSymmetricAboutAxis(int shape, int axis) {
     switch (shape) {
-    case kShapeISection:
-    case kShapeRHS:
-    case kShapeSHS:
-    case kShapeTube:
-    case kShapeRoundBar:
-    case kShapeFlatBar:
-        return axis == 0 || axis == 1;
-    case kShapeChannel:
-        return axis == 0;
-    case kShapeTee:
-        return axis == 1;
-    default:
-        return false;
+        case kShapeISection:
+        case kShapeRHS:
+        case kShapeSHS:
+        case kShapeTube:
+        case kShapeRoundBar:
+        case kShapeFlatBar:
+            return axis == 0 || axis == 1;
+        case kShapeChannel:
+            return axis == 0;
+        case kShapeTee:
+            return axis == 1;
+        default:
+            return false;
     }
 }
 
@@ -269,33 +275,33 @@ double PlasticModulus(const TAS4100Log& log, const TAS4100Section& sec, int axis
     const bool x = axis == 0;
     double S = Z;
     switch (sec.shape) {
-    case kShapeISection:
-        S = x ? B * tf * (D - tf) + tw * dw * dw / 4 : tw * tw * dw / 4 + tf * B * B / 2;
-        break;
-    case kShapeChannel:
-        // About y the equal-area axis lies near the web: the flanges carry most of the area.
-        S = x ? B * tf * (D - tf) + tw * dw * dw / 4 : ProfilePlasticModulus({{tw, D}, {B - tw, 2 * tf}});
-        break;
-    case kShapeTee:
-        S = x ? ProfilePlasticModulus({{tf, B}, {D - tf, tw}}) : tw * tw * dw / 4 + tf * B * B / 4;
-        break;
-    case kShapeEqualAngle:
-    case kShapeUnequalAngle:
-        S = x ? ProfilePlasticModulus({{tf, B}, {D - tf, tw}}) : ProfilePlasticModulus({{tw, D}, {B - tw, tf}});
-        break;
-    case kShapeRHS:
-    case kShapeSHS:
-        S = x ? B * tf * (D - tf) + tw * dw * dw / 2 : D * tw * (B - tw) + tf * (B - 2 * tw) * (B - 2 * tw) / 2;
-        break;
-    case kShapeRoundBar:
-        S = 1.7 * Z;
-        break;
-    case kShapeFlatBar:
-        S = 1.5 * Z;
-        break;
-    default:
-        log.Line(1, 3, AS4100LineText(as4100line::PlasticAsElastic));
-        break;
+        case kShapeISection:
+            S = x ? B * tf * (D - tf) + tw * dw * dw / 4 : tw * tw * dw / 4 + tf * B * B / 2;
+            break;
+        case kShapeChannel:
+            // About y the equal-area axis lies near the web: the flanges carry most of the area.
+            S = x ? B * tf * (D - tf) + tw * dw * dw / 4 : ProfilePlasticModulus({{tw, D}, {B - tw, 2 * tf}});
+            break;
+        case kShapeTee:
+            S = x ? ProfilePlasticModulus({{tf, B}, {D - tf, tw}}) : tw * tw * dw / 4 + tf * B * B / 4;
+            break;
+        case kShapeEqualAngle:
+        case kShapeUnequalAngle:
+            S = x ? ProfilePlasticModulus({{tf, B}, {D - tf, tw}}) : ProfilePlasticModulus({{tw, D}, {B - tw, tf}});
+            break;
+        case kShapeRHS:
+        case kShapeSHS:
+            S = x ? B * tf * (D - tf) + tw * dw * dw / 2 : D * tw * (B - tw) + tf * (B - 2 * tw) * (B - 2 * tw) / 2;
+            break;
+        case kShapeRoundBar:
+            S = 1.7 * Z;
+            break;
+        case kShapeFlatBar:
+            S = 1.5 * Z;
+            break;
+        default:
+            log.Line(1, 3, AS4100LineText(as4100line::PlasticAsElastic));
+            break;
     }
     log.TextLine(AS4100LineText(as4100line::ComputedPlastic) + SectionModulusWithUnit(S));
     return S;
