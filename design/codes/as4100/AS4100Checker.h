@@ -78,6 +78,8 @@ public:
     // The design actions of the load case: the largest magnitudes along the entry.
     int PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) override;
     void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) override;
+    // Only the kinds this checker works out count as checked.
+    bool HasChecks(int kind) const override { return RunsKind(kind); }
 
     int MemberCount() const { return store_.Count(); }
     // Record of entry position k; nullptr outside the store.
