@@ -31,8 +31,7 @@ protected:
     void SetUp() override {
         ClearUserRuleSwitches();
         InitUnits();
-        ASSERT_TRUE(UseDisplayUnit(kStressUnits, 1e-6));
-        ASSERT_TRUE(UseDisplayUnit(kDeflectionUnits, 1e3));
+        ASSERT_TRUE(UseMegapascalsAndMillimetres());
         Build();
     }
     void TearDown() override { ClearUserRuleSwitches(); }
@@ -199,6 +198,10 @@ TEST_F(UserCodeTest, KindNamesAndTheGrade) {
     EXPECT_EQ(fy, 250e6);
     EXPECT_EQ(fu, 400e6);
     EXPECT_EQ(dispatch.GetSteelGradeName(1), "User");
+    TDesignRecord reset;
+    dispatch.Checker().ApplyRecordDefaults(reset);
+    EXPECT_EQ(reset.Fy, 250e6f) << "a record set back under the user code takes its grade";
+    EXPECT_EQ(reset.Fu, 400e6f);
 }
 
 TEST_F(UserCodeTest, RuleBlocksReadAndStoreEveryRule) {
