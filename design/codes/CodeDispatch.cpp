@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kIndent = 8;
 constexpr int kOtherItem = 54;
+constexpr int kNotDesignedItem = 2;
 constexpr int kGradesPerStandard = 100;
 constexpr double kToleranceWithStandards = 0.0001;
 constexpr double kToleranceWithoutStandards = 0.00001;
@@ -77,8 +78,9 @@ int TCodeDispatch::ClearDesignResults(int entry, int kind) {
 
 int TCodeDispatch::ResetDesignData(int code, bool rebuild) {
     SetDesignCode(model_, code);
-    int ok = ResizeDesignResults(model_.DesignEntries.Count());
-    if (model_.DesignDataOn != 0) model_.DesignData.RefreshAll(sections_);
+    // The derived state is the entry list; the records keep what the user gave them.
+    model_.DesignEntries.Build(model_.Members, model_.DesignMembers);
+    int ok = ResizeDesignResults(model_.Members.Count());
     if (rebuild) {
         if (model_.DesignDataOn == 0 && model_.EnableDesignData(1) == 0) ok = 0;
         for (int k = 1; k <= model_.DesignEntries.Count(); ++k) {
@@ -170,7 +172,7 @@ std::string TCodeDispatch::GetMemberSectionName(int entry) const {
 std::string TCodeDispatch::GetMemberDesignedSectionName(int entry) const {
     const TDesignRecord record = model_.CopyMemberDesignRecord(sections_, entry);
     if (!TestBit32(record.DesignFlags, 0) || !HasSection(record.BestSection))
-        return GetStrMenuText(lists::ReportTexts, kOtherItem + 1);
+        return GetStrMenuText(lists::DesignCheckWords, kNotDesignedItem);
     return SectionName(sections_, record.BestSection);
 }
 

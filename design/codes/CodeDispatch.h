@@ -32,8 +32,8 @@ public:
     // to 0, their recorded and designed bits cleared; entries without a record are
     // skipped. Answers how many entries were cleared (each marks the model modified).
     int ClearDesignResults(int entry, int kind);
-    // The code made current, its store sized to the design entries, the design data
-    // refreshed; with `rebuild` the design data switched on, every record's design lengths
+    // The code made current, the design entry list rebuilt and the code's store sized to
+    // the members (entries never outnumber them); with `rebuild` the design data switched on, every record's design lengths
     // recomputed and every static case's allowable stress factor back to 1; then every
     // result cleared. 0 when memory ran out.
     int ResetDesignData(int code, bool rebuild);

@@ -293,5 +293,31 @@ TEST_F(DesignCheckTest, ADesignMemberThatBreaksItsRulesIsRefused) {
     }
 }
 
+// The entry's heading, its group and section, and per kind the member, case and kind
+// heading: shown whenever the log is on for a code without limit states, from detail 3
+// for a limit-state code.
+TEST_F(DesignCheckTest, TheLogNamesTheEntryCaseAndKind) {
+    Use(DesignCode::User, false, 1);
+    settings.Kinds = 1u << 1;
+    int failed = -1;
+    Check(failed);
+    const std::string text = sink.Text();
+    for (const char* line : {"Checking design member 1", "Members: 1", "Section: 310UB40.4", "Load Case: Case 1",
+                             "Design Member 1, Case 1, Major Bending"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    EXPECT_NE(text.find("Group: "), std::string::npos);
+
+    Use(DesignCode::AS4100, true, 1);
+    settings.Kinds = 1u << 1;
+    Check(failed);
+    EXPECT_EQ(sink.Text().find("Design Member 1, Case 1"), std::string::npos) << "level 3";
+    EXPECT_NE(sink.Text().find("Load Case: Case 1 (Strength Limit State)"), std::string::npos) << sink.Text();
+    log.SetLogLevel(3);
+    sink.Clear();
+    Check(failed);
+    EXPECT_NE(sink.Text().find("Design Member 1, Case 1, Bending: Major section capacity"), std::string::npos)
+        << sink.Text();
+}
+
 }  // namespace
 }  // namespace bw::test

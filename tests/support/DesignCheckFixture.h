@@ -44,7 +44,7 @@ public:
 class DesignCheckFixture : public ::testing::Test {
 protected:
     // The member "310UB40.4" from (0,0,0) to (6,0,0), `cases` ordinary load cases, the
-    // design data on and every case flagged for strength.
+    // design data on and every case ("Case 1", ...) flagged for strength.
     void BuildModel(int code, int cases = 1, const char* section = "310UB40.4", TPoint3D end2 = {6, 0, 0}) {
         model.Initialise();
         model.AddJoint({0, 0, 0});
@@ -55,7 +55,10 @@ protected:
         model.Members.At(1).Section = SectionRef{g, s};
         ComputeMemberLengths(model);
         int number = 0;
-        for (int c = 0; c < cases; ++c) model.LoadCases.AddCase(0, number);
+        for (int c = 1; c <= cases; ++c) {
+            model.LoadCases.AddCase(0, number);
+            model.LoadCases.Case(c).Name = "Case " + std::to_string(c);
+        }
         model.EnableDesignData(1);
         model.DesignEntries.Build(model.Members, model.DesignMembers);
         SetDesignCode(model, code);

@@ -210,5 +210,37 @@ TEST_F(CodeDispatchTest, OnlyStaticKeysHaveALoadCase) {
     EXPECT_EQ(ctx.Record(2), nullptr);
 }
 
+TEST_F(CodeDispatchTest, TheRecordsSectionQueries) {
+    BuildModel(DesignCode::AIJ);
+    EXPECT_EQ(dispatch.GetMemberSectionName(1), "310UB40.4");
+    EXPECT_EQ(dispatch.GetMemberDesignedSectionName(1), "-") << "never designed";
+    EXPECT_NEAR(dispatch.GetMemberSectionDepth(1), 0.304, 1e-6);
+    EXPECT_NEAR(dispatch.GetMemberSectionWidth(1), 0.165, 1e-6);
+    EXPECT_EQ(dispatch.GetMemberSectionShape(1), 1) << "an I section";
+    Record()->DesignFlags = 1;
+    Record()->BestSection = Record()->DesignSection;
+    EXPECT_EQ(dispatch.GetMemberDesignedSectionName(1), "310UB40.4");
+    Record()->DesignSection = SectionRef{0, 3};
+    EXPECT_EQ(dispatch.GetMemberSectionName(1), "");
+    EXPECT_EQ(dispatch.GetMemberSectionDepth(1), 0.0);
+    EXPECT_EQ(dispatch.GetMemberSectionShape(1), 0);
+}
+
+TEST_F(CodeDispatchTest, ResettingTheDesignDataForACode) {
+    BuildModel(DesignCode::AS4100, 2);
+    model.LoadCases.Case(2).AllowableStressFactor = 1.33;
+    Record()->Efficiency[3] = 70;
+    Record()->RecordedChecks = 1u << 3;
+    Record()->Kx = 0.7f;
+    EXPECT_EQ(dispatch.ResetDesignData(DesignCode::User, false), 1);
+    EXPECT_EQ(Record()->Kx, 0.7f) << "what the user gave the record stays";
+    EXPECT_EQ(GetDesignCode(model), DesignCode::User);
+    EXPECT_EQ(Record()->Efficiency[3], 0);
+    EXPECT_EQ(Record()->RecordedChecks, 0u);
+    EXPECT_DOUBLE_EQ(model.LoadCases.Case(2).AllowableStressFactor, 1.33) << "kept without rebuild";
+    EXPECT_EQ(dispatch.ResetDesignData(DesignCode::ASD, true), 1);
+    EXPECT_DOUBLE_EQ(model.LoadCases.Case(2).AllowableStressFactor, 1.0);
+}
+
 }  // namespace
 }  // namespace bw::test
