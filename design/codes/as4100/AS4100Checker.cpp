@@ -1,10 +1,243 @@
-// The AS4100 and NZS3404 checker is not built yet: the dispatch's counts only.
+#include "design/codes/as4100/AS4100Checker.h"
+
+#include <cmath>
+
+#include "core/strings/StringLists.h"
+#include "design/codes/CheckContext.h"
 #include "design/codes/CodeCheckers.h"
 #include "design/codes/PlaceholderChecker.h"
+#include "design/codes/Utilisation.h"
+#include "design/codes/as4100/AS4100Capacities.h"
+#include "design/codes/as4100/AS4100EffectiveSection.h"
+#include "design/codes/as4100/AS4100Grades.h"
+#include "design/codes/as4100/AS4100Rows.h"
+#include "design/codes/as4100/AS4100Section.h"
+#include "mechanics/design/ModelEntryValues.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/design/DesignData.h"
+#include "report/CalcLog.h"
+#include "resources/StringIds.h"
 
 namespace bw {
 
-std::unique_ptr<TCodeChecker> MakeAS4100Checker(int) {
+namespace {
+
+constexpr double kDefaultCapacityFactor = 0.9;
+// An axial force below this fraction of Ae x 250 MPa is no compression to amplify for.
+constexpr double kCompressionAtRest = 1e-6;
+constexpr double kReferenceStress = 2.5e8;
+// Stations along the entry at which the design actions are looked for.
+constexpr int kActionStations = 21;
+
+enum class TAxial { None, Tension, Compression };
+
+// One single-capacity check kind: its passed row (the failed row follows it), its
+// capacity and action, and whether the action is a moment and axial.
+struct TKindRule {
+    int kind;
+    int message;
+    const char* figure;  // the verification tool's name of phi times the capacity
+    float TAS4100Capacities::*capacity;
+    double TAS4100DesignActions::*action;
+    bool moment;
+    TAxial axial;
+};
+
+constexpr TKindRule kRules[] = {
+    {1, as4100row::MajorSectionBending, "phi Msx", &TAS4100Capacities::Msx, &TAS4100DesignActions::Mx, true,
+     TAxial::None},
+    {3, as4100row::MajorShear, "phi Vvx", &TAS4100Capacities::Vvx, &TAS4100DesignActions::Vx, false, TAxial::None},
+    {4, as4100row::MinorSectionBending, "phi Msy", &TAS4100Capacities::Msy, &TAS4100DesignActions::My, true,
+     TAxial::None},
+    {5, as4100row::MinorShear, "phi Vvy", &TAS4100Capacities::Vvy, &TAS4100DesignActions::Vy, false, TAxial::None},
+    {6, as4100row::Tension, "phi Nt", &TAS4100Capacities::Nt, &TAS4100DesignActions::N, false, TAxial::Tension},
+    {7, as4100row::SectionCompression, "phi Ns", &TAS4100Capacities::Ns, &TAS4100DesignActions::N, false,
+     TAxial::Compression},
+    {8, as4100row::MajorMemberCompression, "phi Ncx", &TAS4100Capacities::Ncx, &TAS4100DesignActions::N, false,
+     TAxial::Compression},
+    {9, as4100row::MinorMemberCompression, "phi Ncy", &TAS4100Capacities::Ncy, &TAS4100DesignActions::N, false,
+     TAxial::Compression},
+};
+
+const TKindRule* RuleOf(int kind) {
+    for (const TKindRule& r : kRules)
+        if (r.kind == kind) return &r;
+    return nullptr;
+}
+
+bool Wants(uint32_t kinds, int kind) { return (kinds >> kind) & 1u; }
+
+TEffectiveModuli StoredModuli(const std::array<float, 2>& ze, int sectionClass) {
+    TEffectiveModuli m;
+    m.Ze = {ze[0], ze[1]};
+    m.sectionClass = sectionClass;
+    return m;
+}
+
+}  // namespace
+
+TAS4100Checker::TAS4100Checker() { ResetCapacityFactors(); }
+
+void TAS4100Checker::Reset() {
+    store_.Clear();
+    ResetCapacityFactors();
+}
+
+TAS4100Capacities* TAS4100Checker::Capacities(int k) { return store_.At(k); }
+
+int TAS4100Checker::StandardCount() const { return kAS4100StandardCount; }
+int TAS4100Checker::GradeCount(int standard) const { return AS4100GradeCount(standard); }
+std::string TAS4100Checker::StandardName(int grade) const { return AS4100StandardName(grade); }
+std::string TAS4100Checker::GradeName(int grade) const { return AS4100GradeName(grade); }
+
+bool TAS4100Checker::GradeStrengths(int grade, double& fy, double& fu) const {
+    AS4100GradeStrengths(grade, fy, fu, 0);
+    return !AS4100GradeName(grade).empty();
+}
+
+void TAS4100Checker::SetUpSection(TCheckContext& ctx, int entry) {
+    TDesignRecord* record = ctx.Record(entry);
+    TAS4100Capacities* c = Capacities(entry);
+    if (record == nullptr || c == nullptr) return;
+    // Nothing of an earlier member or run is left for a capacity this run does not work out.
+    *c = TAS4100Capacities{};
+    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
+    record->FlangeHoles = static_cast<float>(section.flangeHoleArea);
+    record->WebHoles = static_cast<float>(section.webHoleArea);
+    const TAS4100Log log(ctx.Log, entry);
+    ComputeSectionProperties(log, section);
+    ComputeCapacities(log, section, ctx.Settings.Kinds);
+}
+
+int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) {
+    auto extremes = [&](int kind) {
+        TResultExtremes e;
+        DesignMemberActions(ctx.Model, ctx.Actions, key, kActionStations, entry, kind, e);
+        return e;
+    };
+    auto magnitude = [](const TResultExtremes& e) { return std::max(std::fabs(e.max), std::fabs(e.min)); };
+    const TResultExtremes axial = extremes(ResultKind::AxialForce);
+    TAS4100DesignActions a;
+    a.N = magnitude(axial);
+    // Px' is positive in compression: the larger magnitude decides the sense.
+    const float governing = std::fabs(axial.max) >= std::fabs(axial.min) ? axial.max : axial.min;
+    a.inTension = governing < 0;
+    a.Mx = magnitude(extremes(ResultKind::MomentZ));
+    a.My = magnitude(extremes(ResultKind::MomentY));
+    a.Vx = magnitude(extremes(ResultKind::ShearY));
+    a.Vy = magnitude(extremes(ResultKind::ShearZ));
+    SetDesignActions(a);
+    return 0;
+}
+
+void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
+    const TAS4100Log log(ctx.Log, entry);
+    if (!RunsKind(kind)) {
+        // The member moment capacity, combined-action and deflection kinds come later; the
+        // log says so rather than leave the kind looking checked.
+        if (kind >= 1 && kind <= kCheckKinds) log.Caution(AS4100LineText(as4100line::KindNotBuilt));
+        return;
+    }
+    const TAS4100Capacities* c = Capacities(entry);
+    // A first-order moment in a member in compression is amplified (clause 4.4) before the
+    // section is checked; until that is worked out, the bending kinds leave such a member be.
+    const bool bending = kind == 1 || kind == 4;
+    if (bending && c && !actions_.inTension && actions_.N > kCompressionAtRest * c->Ae * kReferenceStress &&
+        !IsNonlinearStaticKey(key)) {
+        log.Caution(AS4100LineText(as4100line::NoAmplification));
+        return;
+    }
+    TAS4100KindResult r;
+    if (!CheckCapacityKind(log, kind, r)) return;
+    ctx.RecordUtilisation(entry, kind, r.percent, key);
+    ctx.ReportFigure(entry, key, kind, RuleOf(kind)->figure, r.capacity, r.action);
+}
+
+void TAS4100Checker::ResetCapacityFactors() {
+    factors_.fill(0.0);
+    for (int k = 1; k <= kStrengthKinds; ++k) factors_[static_cast<std::size_t>(k)] = kDefaultCapacityFactor;
+}
+
+double TAS4100Checker::CapacityFactor(int kind) const {
+    return kind >= 1 && kind <= kStrengthKinds ? factors_[static_cast<std::size_t>(kind)] : 0.0;
+}
+
+void TAS4100Checker::SetCapacityFactor(int kind, double phi) {
+    if (kind >= 1 && kind <= kStrengthKinds) factors_[static_cast<std::size_t>(kind)] = phi;
+}
+
+std::string TAS4100Checker::CheckKindName(int kind) {
+    if (kind < 0 || kind > kCheckKinds) return {};
+    return GetStrMenuText(lists::AS4100CheckKinds, kind + 1);
+}
+
+bool TAS4100Checker::RunsKind(int kind) { return RuleOf(kind) != nullptr; }
+
+void TAS4100Checker::ComputeSectionProperties(const TAS4100Log& log, const TAS4100Section& section) {
+    TAS4100Capacities* c = Capacities(log.Member());
+    if (c == nullptr) return;
+    const double ae = EffectiveArea(log, section);
+    c->Ae = static_cast<float>(ae);
+    c->kf = static_cast<float>(FormFactor(log, section, ae));
+    const TEffectiveModuli x = SlendernessAndEffectiveModulus(*this, log, section, 0);
+    const TEffectiveModuli y = SlendernessAndEffectiveModulus(*this, log, section, 1);
+    c->Zex = {static_cast<float>(x.Ze[0]), static_cast<float>(x.Ze[1])};
+    c->Zey = {static_cast<float>(y.Ze[0]), static_cast<float>(y.Ze[1])};
+    c->classX = static_cast<int16_t>(x.sectionClass);
+    c->classY = static_cast<int16_t>(y.sectionClass);
+}
+
+void TAS4100Checker::ComputeCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds) {
+    TAS4100Capacities* c = Capacities(log.Member());
+    if (c == nullptr) return;
+    if (Wants(kinds, 1))
+        c->Msx = static_cast<float>(SectionMomentCapacity(log, section, StoredModuli(c->Zex, c->classX)));
+    if (Wants(kinds, 4))
+        c->Msy = static_cast<float>(SectionMomentCapacity(log, section, StoredModuli(c->Zey, c->classY)));
+    if (Wants(kinds, 3)) c->Vvx = static_cast<float>(ShearCapacity(log, section, 0));
+    if (Wants(kinds, 5)) c->Vvy = static_cast<float>(ShearCapacity(log, section, 1));
+    if (Wants(kinds, 6)) c->Nt = static_cast<float>(TensionCapacity(log, section));
+    // The member capacities start from Ns, so any compression kind works it out.
+    if (Wants(kinds, 7) || Wants(kinds, 8) || Wants(kinds, 9))
+        c->Ns = static_cast<float>(SectionCompressionCapacity(log, section, c->kf));
+    if (Wants(kinds, 8)) c->Ncx = static_cast<float>(MemberCompressionCapacity(log, section, 0, c->kf, c->Ns));
+    if (Wants(kinds, 9)) c->Ncy = static_cast<float>(MemberCompressionCapacity(log, section, 1, c->kf, c->Ns));
+}
+
+bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100KindResult& result) {
+    const TKindRule* rule = RuleOf(kind);
+    TAS4100Capacities* c = Capacities(log.Member());
+    if (rule == nullptr || c == nullptr) return false;
+    const double phiC = CapacityFactor(kind) * static_cast<double>(c->*(rule->capacity));
+    double action = actions_.*(rule->action);
+    std::string remark;
+    if (rule->axial == TAxial::Tension && !actions_.inTension) {
+        action = 0;
+        remark = AS4100LineText(as4100line::MemberInCompression);
+    } else if (rule->axial == TAxial::Compression && actions_.inTension) {
+        action = 0;
+        remark = AS4100LineText(as4100line::MemberInTension);
+    }
+    const TUtilisation u = UtilisationOf(action, phiC);
+    const bool defined = u.Defined;
+    result.percent = u.Percent;
+    result.failed = u.Failed;
+    result.capacity = phiC;
+    result.action = action;
+    auto text = [&](double v) { return rule->moment ? MomentText(v) : ForceText(v); };
+    if (!defined) log.Caution(AS4100LineText(as4100line::NoCapacity));
+    if (result.failed)
+        log.VerdictRow(1, rule->message + 1, {text(action), text(phiC)}, result.percent, -1);
+    else if (rule->axial != TAxial::None)
+        log.VerdictRow(1, rule->message, {text(action), text(phiC), remark}, result.percent, 1);
+    else
+        log.VerdictRow(1, rule->message, {text(action), text(phiC)}, result.percent, 1);
+    return true;
+}
+
+std::unique_ptr<TCodeChecker> MakeAS4100Checker(int code) {
+    if (code == 2) return std::make_unique<TAS4100Checker>();
+    // The NZS3404 checker derives from this one and comes with its own issue.
     return std::make_unique<TPlaceholderChecker>(TPlaceholderCounts{18, 16, 5, true, 4, 5, 6});
 }
 

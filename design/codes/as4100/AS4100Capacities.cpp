@@ -1,0 +1,236 @@
+#include "design/codes/as4100/AS4100Capacities.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/codes/as4100/AS4100Classification.h"
+#include "design/codes/as4100/AS4100EffectiveSection.h"
+#include "design/codes/as4100/AS4100Rows.h"
+#include "design/codes/as4100/AS4100Section.h"
+#include "report/CalcLog.h"
+#include "sections/SectionLibrary.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double kReferenceStress = 2.5e8;  // 250 MPa
+constexpr double kThickFlange = 0.040;      // Table 6.3.3's 40 mm
+constexpr double kNoAlphaB = 1e-6;
+
+bool IsHollow(int shape) { return shape == kShapeRHS || shape == kShapeSHS || shape == kShapeTube; }
+
+double ShearYieldCapacity(const TAS4100Log& log, const TAS4100Section& sec, double Aw, double An) {
+    if (sec.shape == kShapeTube) {
+        const double ae = An <= 0.9 * sec.Ag ? An : sec.Ag;
+        const double vw = 0.36 * sec.fy * ae;
+        log.Row(3, as4100row::TubeShearInputs, {StressWithUnit(sec.fy), AreaWithUnit(ae)});
+        log.Row(2, as4100row::TubeShearYield, {ForceWithUnit(vw)});
+        return vw;
+    }
+    const double vw = 0.6 * sec.fy * Aw;
+    log.Row(3, as4100row::ShearInputs, {StressWithUnit(sec.fy), AreaWithUnit(Aw)});
+    log.Row(2, as4100row::ShearYield, {ForceWithUnit(vw)});
+    return vw;
+}
+
+// The flanges are taken not to restrain the web panel.
+double FlangeRestraintFactor() { return 1.0; }
+
+double WebBucklingCapacity(const TAS4100Log& log, const TAS4100Section& sec, double vw, double dp, double tw) {
+    const double r = sec.stiffenerSpacing / dp;
+    const double av = std::pow(82 / ((dp / tw) * std::sqrt(sec.fy / kReferenceStress)), 2);
+    if (std::abs(r) < 0.001 || r > 3) {
+        if (std::abs(r) < 0.001)
+            log.Row(2, as4100row::NoStiffeners, {});
+        else
+            log.Row(2, as4100row::StiffenersTooFar, {NumberText(r)});
+        const double vb = av * vw;
+        log.Row(2, as4100row::AlphaV, {NumberText(av)});
+        log.Row(2, as4100row::BucklingCapacity, {ForceWithUnit(vb)});
+        return vb;
+    }
+    double avs = 0;
+    if (r > 1) {
+        avs = std::min(av * (0.75 / (r * r) + 1), 1.0);
+        log.Row(2, as4100row::WideStiffeners, {NumberText(r)});
+        log.Row(3, as4100row::AlphaVWideStiffeners, {NumberText(avs)});
+    } else {
+        avs = std::min(av * (1 / (r * r) + 0.75), 1.0);
+        log.Row(2, as4100row::CloseStiffeners, {NumberText(r)});
+        log.Row(3, as4100row::AlphaVCloseStiffeners, {NumberText(avs)});
+    }
+    const double ad = 1 + (1 - avs) / (1.15 * avs * std::sqrt(1 + r * r));
+    const double af = FlangeRestraintFactor();
+    const double vb = std::min(avs * ad * af * vw, vw);
+    log.Row(2, as4100row::AlphaD, {NumberText(ad)});
+    log.Row(2, as4100row::AlphaF, {});
+    log.Row(2, as4100row::StiffenedBucklingCapacity, {ForceWithUnit(vb)});
+    return vb;
+}
+
+}  // namespace
+
+double FormFactor(const TAS4100Log& log, const TAS4100Section& sec, double Ae) {
+    const double kf = sec.Ag > 0 ? Ae / sec.Ag : 0.0;
+    log.Row(3, as4100row::FormFactor, {NumberText(kf)});
+    return kf;
+}
+
+double TensionCapacity(const TAS4100Log& log, const TAS4100Section& sec) {
+    const double an = NetArea(log, sec);
+    const double yield = sec.Ag * sec.fy;
+    const double fracture = 0.85 * sec.kt * an * sec.fu;
+    const double nt = static_cast<float>(std::min(yield, fracture));
+    log.Row(
+        3, as4100row::TensionInputs,
+        {NumberText(sec.kt), AreaWithUnit(sec.Ag), AreaWithUnit(an), StressWithUnit(sec.fy), StressWithUnit(sec.fu)});
+    log.Row(2, as4100row::TensionCapacity, {ForceText(yield), ForceText(fracture), ForceWithUnit(nt)});
+    return nt;
+}
+
+double SectionCompressionCapacity(const TAS4100Log& log, const TAS4100Section& sec, double kf) {
+    const double an = NetArea(log, sec);
+    const double ns = static_cast<float>(kf * an * sec.fy);
+    log.Row(3, as4100row::CompressionInputs, {NumberText(kf), AreaWithUnit(an), StressWithUnit(sec.fy)});
+    log.Row(2, as4100row::SectionCompressionCapacity, {ForceWithUnit(ns)});
+    return ns;
+}
+
+double CompressionSectionConstant(const TAS4100Log& log, const TAS4100Section& sec, double kf) {
+    const bool full = std::abs(kf - 1) < 0.0001;
+    const int c = sec.category;
+    const bool thick = sec.tf > kThickFlange;
+    double ab = full ? 0.5 : 1.0;
+    bool byThickness = false;
+    if (sec.shape == kShapeISection) {
+        if (c == 2) {
+            ab = thick ? 1.0 : 0.0;
+            byThickness = true;
+        } else if (c == 4 || c == 5) {
+            ab = full ? 0.0 : (thick ? 1.0 : 0.5);
+            byThickness = !full;
+        } else {
+            byThickness = !full;
+        }
+    } else if (IsHollow(sec.shape)) {
+        if (c == 1 || c == 2)
+            ab = full ? -1.0 : -0.5;
+        else if (c == 3)
+            ab = -0.5;
+        else if (c == 4 || c == 5)
+            ab = 0.0;
+        else
+            ab = 1.0;  // no category: the curve of the least favourable sections
+    }
+    const std::string shapeName = sec.shapeName;
+    if (byThickness && sec.tf >= 0.001)
+        log.Row(3, as4100row::AlphaBTableThickness,
+                {NumberText(kf), shapeName, CategoryName(c), DeflectionWithUnit(sec.tf), NumberText(ab)});
+    else
+        log.Row(3, as4100row::AlphaBTable, {NumberText(kf), shapeName, CategoryName(c), NumberText(ab)});
+    return ab;
+}
+
+double MemberCompressionCapacity(const TAS4100Log& log, const TAS4100Section& sec, int axis, double kf, double Ns) {
+    const bool major = axis == 0;
+    log.Line(2, 4, AS4100LineText(major ? as4100line::MajorAxisMember : as4100line::MinorAxisMember));
+    const std::size_t a = major ? 0 : 1;
+    const double r = major ? sec.rx : sec.ry;
+    const double ke = sec.ke[a], L = sec.Lc[a];
+    const double le = ke * L;
+    log.Indent(8);
+    const double ab = CompressionSectionConstant(log, sec, kf);
+    // Without a radius of gyration or area the slenderness is unknown: no capacity.
+    const bool known = r > 0 && kf > 0 && sec.fy > 0;
+    const double ln = known ? (le / r) * std::sqrt(kf) * std::sqrt(sec.fy / kReferenceStress) : 0.0;
+    log.Row(3, as4100row::MemberInputs,
+            {NumberText(ke), LengthWithUnit(L), DeflectionWithUnit(r), StressWithUnit(sec.fy)});
+    log.Row(2, as4100row::EffectiveLength, {NumberText(ke), LengthText(L), LengthWithUnit(le)});
+    log.Row(3, as4100row::AlphaB, {NumberText(ab)});
+    log.Row(3, as4100row::LambdaN, {NumberText(ln)});
+    double lambda = ln;
+    if (std::abs(ab) >= kNoAlphaB) {
+        const double aa = 2100 * (ln - 13.5) / (ln * ln - 15.3 * ln + 2050);
+        log.Row(3, as4100row::AlphaA, {NumberText(aa)});
+        lambda = ln + aa * ab;
+    }
+    log.Row(3, as4100row::Lambda, {NumberText(lambda)});
+    const double eta = std::max(0.00326 * (lambda - 13.5), 0.0);
+    log.Row(3, as4100row::Eta, {NumberText(eta)});
+    // A member too short to buckle (no length, or a slenderness of 0 or below) keeps Ns.
+    double xi = 1, ac = 1;
+    if (lambda > 0) {
+        const double q = lambda / 90;
+        xi = (q * q + 1 + eta) / (2 * q * q);
+        ac = xi * (1 - std::sqrt(std::max(0.0, 1 - std::pow(90 / (xi * lambda), 2))));
+    }
+    log.Row(3, as4100row::Xi, {NumberText(xi)});
+    log.Row(3, as4100row::AlphaC, {NumberText(ac)});
+    log.Row(-2, as4100row::ColumnCurveSummary, {NumberText(ab), NumberText(ac), NumberText(ln)});
+    const double nc = known ? std::min(ac * Ns, Ns) : 0.0;
+    log.Row(2, as4100row::MemberCompressionCapacity, {ForceWithUnit(nc)});
+    log.Indent(-8);
+    return nc;
+}
+
+bool ShearStressRatio(const TAS4100Section& sec, int axis, double& ratio) {
+    const double B = sec.B, D = sec.D, tf = sec.tf, tw = sec.tw;
+    switch (sec.shape) {
+        case kShapeEqualAngle:
+        case kShapeUnequalAngle:
+        case kShapeTee: {
+            const double y = (B * tf * (D - tf / 2) + tw * (D - tf) * (D - tf) / 2) / (B * tf + tw * (D - tf));
+            const double I = axis == 0 ? sec.Ix : sec.Iy;
+            ratio = D * B * tf * (D - tf / 2 - y) / I;
+            return false;
+        }
+        case kShapeRHS:
+        case kShapeSHS:
+            ratio = axis == 0 ? 1.5 * (2 * B + D) / (D + 3 * B) : 1.5 * (2 * D + B) / (B + 3 * D);
+            return false;
+        case kShapeRoundBar:
+            ratio = 1.33333;
+            return false;
+        case kShapeFlatBar:
+            ratio = 1.5;
+            return false;
+        default:
+            return true;
+    }
+}
+
+double ShearCapacity(const TAS4100Log& log, const TAS4100Section& sec, int axis) {
+    const TWebShear web = WebShearProperties(log, sec, axis);
+    const double an = NetArea(log, sec);
+    const double vw = ShearYieldCapacity(log, sec, web.Aw, an);
+    if (sec.shape == kShapeTube) {
+        log.Row(2, as4100row::TubeShear, {ForceWithUnit(vw)});
+        return vw;
+    }
+    const double dp = web.dw, tw = web.tw;
+    const double limit = 82 / std::sqrt(sec.fy / kReferenceStress);
+    log.Row(3, as4100row::WebInputs, {DeflectionWithUnit(dp), DeflectionWithUnit(tw), StressWithUnit(sec.fy)});
+    // Without a web there is no slenderness to test; the yield capacity (0) stands.
+    const double slenderness = dp > 0 && tw > 0 ? dp / tw : 0.0;
+    double vu = vw;
+    if (slenderness > limit) {
+        vu = WebBucklingCapacity(log, sec, vw, dp, tw);
+        log.Row(2, as4100row::SlenderWeb, {NumberText(slenderness), NumberText(limit), ForceWithUnit(vu)});
+    } else {
+        log.Row(2, as4100row::StockyWeb, {NumberText(slenderness), NumberText(limit), ForceWithUnit(vu)});
+    }
+    double q = 0;
+    if (ShearStressRatio(sec, axis, q)) {
+        log.Row(2, as4100row::UniformShear, {sec.shapeName, ForceWithUnit(vu)});
+        return vu;
+    }
+    const double reduced = 2 * vu / (0.9 + q);
+    const double vv = std::min(reduced, vu);
+    log.Row(2, as4100row::NonUniformShear, {sec.shapeName, ForceWithUnit(vv)});
+    log.Row(3, as4100row::ShearStressRatio, {NumberText(q)});
+    log.Row(2, as4100row::NonUniformReduction, {ForceText(reduced), ForceText(vu), ForceWithUnit(vv)});
+    return vv;
+}
+
+}  // namespace bw

@@ -1,0 +1,182 @@
+#include "design/codes/as4100/AS4100Classification.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/strings/StringLists.h"
+#include "design/codes/as4100/AS4100Rows.h"
+#include "design/codes/as4100/AS4100Section.h"
+#include "report/CalcLog.h"
+#include "resources/StringIds.h"
+#include "sections/SectionLibrary.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double kReferenceStress = 2.5e8;  // 250 MPa
+
+// Table 5.2 by category 1..5: plasticity, yield and deformation limits.
+constexpr std::array<TPlateLimits, 5> kTube{{{50, 120}, {50, 120}, {50, 120}, {42, 120}, {42, 120}}};
+constexpr std::array<TPlateLimits, 5> kOneEdgeUniform{
+    {{10, 16, 35}, {9, 16, 35}, {8, 15, 35}, {8, 15, 35}, {8, 14, 35}}};
+constexpr std::array<TPlateLimits, 5> kOneEdgeGradient{{{10, 25}, {9, 25}, {8, 22}, {8, 22}, {8, 22}}};
+constexpr std::array<TPlateLimits, 5> kBothEdgesUniform{
+    {{30, 45, 90}, {30, 45, 90}, {30, 40, 90}, {30, 40, 90}, {30, 35, 90}}};
+constexpr TPlateLimits kBothEdgesGradient{82, 115};
+// Clause 6.2.4 by category.
+constexpr std::array<double, 5> kOneEdgeYield{16, 16, 15, 15, 14};
+constexpr std::array<double, 5> kBothEdgesYield{45, 45, 40, 40, 35};
+constexpr double kTubeYield = 82;
+
+std::size_t CategoryIndex(int category) { return static_cast<std::size_t>(TableCategory(category) - 1); }
+
+struct TElement {
+    int name;  // item of the log lines
+    double b, t, fy;
+    int edges;
+    int stress;
+};
+
+void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, const TAS4100Section& sec,
+                        const TElement& e, TSectionSlenderness& max) {
+    const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
+    log.Row(3, as4100row::PlateElement,
+            {AS4100LineText(e.name), DeflectionWithUnit(e.b), DeflectionWithUnit(e.t), StressWithUnit(e.fy)});
+    log.Indent(8);
+    log.Row(3, as4100row::PlateSlenderness, {NumberText(le)});
+    const TPlateLimits lim = checker.ClassifyPlateElement(log, sec.shape, e.stress, e.edges, sec.category);
+    const double ratio = le / lim.ey;
+    log.Row(3, as4100row::SlendernessRatio, {NumberText(ratio)});
+    if (ratio > max.ratio) {
+        max.ratio = ratio;
+        max.ls = le;
+        max.lsp = lim.ep;
+        max.lsy = lim.ey;
+        max.stress = e.stress;
+    }
+    if (le > lim.ed) log.Caution(AS4100LineText(as4100line::ServiceDeformation));
+    log.Indent(-8);
+}
+
+}  // namespace
+
+int TableCategory(int category) { return category >= 1 && category <= 5 ? category : 5; }
+
+std::string CategoryName(int category) { return GetStrMenuText(lists::FabricationNames, category); }
+
+TPlateLimits AS4100PlateLimits(const TAS4100Log& log, int shape, int stress, int edges, int category) {
+    const std::size_t c = CategoryIndex(category);
+    TPlateLimits lim;
+    std::string text;
+    if (shape == kShapeTube) {
+        lim = kTube[c];
+        text = AS4100LineText(as4100line::TubeElement);
+    } else {
+        const bool uniform = stress == PlateStress::Uniform;
+        if (edges == PlateEdges::One)
+            lim = uniform ? kOneEdgeUniform[c] : kOneEdgeGradient[c];
+        else
+            lim = uniform ? kBothEdgesUniform[c] : kBothEdgesGradient;
+        // The row names the element's stress, which is what its limits depend on.
+        text = AS4100LineText(as4100line::FlatPlate) +
+               AS4100LineText(uniform ? as4100line::UniformCompression : as4100line::StressGradient);
+    }
+    text += AS4100LineText(as4100line::Separator) + CategoryName(category);
+    if (stress == PlateStress::Uniform)
+        log.Row(3, as4100row::PlateLimitsWithDeformation,
+                {text, NumberText(lim.ep), NumberText(lim.ey), NumberText(lim.ed)});
+    else
+        log.Row(3, as4100row::PlateLimits, {text, NumberText(lim.ep), NumberText(lim.ey)});
+    return lim;
+}
+
+double PlateSlendernessLimits(const TAS4100Log& log, int shape, int edges, int category) {
+    const std::size_t c = CategoryIndex(category);
+    double ey = 0;
+    std::string text;
+    if (shape == kShapeTube) {
+        ey = kTubeYield;
+        text = AS4100LineText(as4100line::TubeLimit);
+    } else {
+        const bool one = edges == PlateEdges::One;
+        ey = one ? kOneEdgeYield[c] : kBothEdgesYield[c];
+        text = AS4100LineText(one ? as4100line::OneEdgeLimit : as4100line::BothEdgesLimit) +
+               AS4100LineText(as4100line::Separator) + CategoryName(category);
+    }
+    log.Row(3, as4100row::YieldLimit, {text, NumberText(ey)});
+    return ey;
+}
+
+TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS4100Log& log,
+                                    const TAS4100Section& sec, int axis, bool otherSide) {
+    TSectionSlenderness max;
+    const bool major = axis == 0;
+    const int flangeStress = major ? PlateStress::Uniform : PlateStress::Gradient;
+    const int webStress = major ? PlateStress::Gradient : PlateStress::Uniform;
+    auto flange = [&](double b, int edges) {
+        ElementSlenderness(checker, log, sec, {as4100line::Flange, b, sec.tf, sec.fyf, edges, flangeStress}, max);
+    };
+    auto web = [&](double b, int edges) {
+        ElementSlenderness(checker, log, sec, {as4100line::Web, b, sec.tw, sec.fyw, edges, webStress}, max);
+    };
+    const int shape = sec.shape;
+    if (shape >= kShapeISection && shape <= kShapeSHS)
+        log.Line(3, 2, AS4100LineText(major ? as4100line::MajorBendingCase : as4100line::MinorBendingCase));
+    switch (shape) {
+    case kShapeISection:
+        flange((sec.B - sec.tw) / 2, PlateEdges::One);
+        if (major) web(sec.D - 2 * sec.tf, PlateEdges::Both);
+        break;
+    case kShapeChannel:
+        flange(sec.B - sec.tw, PlateEdges::One);
+        if (major || !otherSide) web(sec.D - 2 * sec.tf, PlateEdges::Both);
+        break;
+    case kShapeTee:
+        if (!major || !otherSide) flange((sec.B - sec.tw) / 2, PlateEdges::One);
+        if (major) web(sec.D - sec.tf, PlateEdges::One);
+        break;
+    case kShapeRHS:
+    case kShapeSHS:
+        flange(sec.B - 2 * sec.tw, PlateEdges::Both);
+        web(sec.D - 2 * sec.tf, PlateEdges::Both);
+        break;
+    case kShapeEqualAngle:
+    case kShapeUnequalAngle:
+        if (!major || otherSide) flange(sec.B - sec.tw, PlateEdges::One);
+        if (major || !otherSide) web(sec.D - sec.tf, PlateEdges::Both);
+        break;
+    case kShapeTube: {
+        log.Row(3, as4100row::TubeInputs,
+                {DeflectionWithUnit(sec.D), DeflectionWithUnit(sec.tf), StressWithUnit(sec.fy)});
+        max.ls = sec.tf > 0 ? (sec.D / sec.tf) * (sec.fy / kReferenceStress) : 0.0;
+        log.Row(3, as4100row::TubeSectionSlenderness, {NumberText(max.ls)});
+        const TPlateLimits lim =
+            checker.ClassifyPlateElement(log, shape, PlateStress::Gradient, PlateEdges::Both, sec.category);
+        max.lsp = lim.ep;
+        max.lsy = lim.ey;
+        max.led = lim.ed;
+        break;
+    }
+    default:
+        // Bars and the other shapes have no plate elements: they count as compact.
+        log.TextLine(AS4100LineText(as4100line::NoSlenderness));
+        log.TextLine(AS4100LineText(as4100line::NoSlendernessWhere));
+        break;
+    }
+    log.Row(3, as4100row::GoverningElement,
+            {NumberText(max.ratio), NumberText(max.ls), NumberText(max.lsp), NumberText(max.lsy)});
+    if (max.ls <= max.lsp) {
+        max.sectionClass = SectionClass::Compact;
+        log.Row(3, as4100row::Compact, {NumberText(max.ls), NumberText(max.lsp)});
+    } else if (max.ls <= max.lsy) {
+        max.sectionClass = SectionClass::NonCompact;
+        log.Row(3, as4100row::NonCompact, {NumberText(max.lsp), NumberText(max.ls), NumberText(max.lsy)});
+    } else {
+        max.sectionClass = SectionClass::Slender;
+        log.Row(3, as4100row::Slender, {NumberText(max.ls), NumberText(max.lsy)});
+    }
+    return max;
+}
+
+}  // namespace bw

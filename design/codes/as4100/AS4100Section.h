@@ -1,0 +1,65 @@
+#pragma once
+// What the AS4100 capacities read of a member: its section's dimensions and properties,
+// its steel and its design data, in SI units; and the log of one member's working.
+#include <array>
+#include <initializer_list>
+#include <string>
+
+namespace bw {
+
+class TCalcLog;
+class TSectionLibrary;
+struct TDesignRecord;
+
+struct TAS4100Section {
+    int shape = 0;  // shape kind of the section, 0 for none
+    std::string shapeName;
+    int category = 2;  // residual-stress category 1..5 (2 hot rolled)
+    double Ag = 0, Ix = 0, Iy = 0;
+    std::array<double, 2> Zx{}, Zy{};  // top and bottom face; left and right side
+    double Sx = 0, Sy = 0;
+    double D = 0, B = 0, tf = 0, tw = 0;
+    double rx = 0, ry = 0;
+    double fy = 0, fyf = 0, fyw = 0, fu = 0;  // section, flange, web yield stress; tensile strength
+    double kt = 1;
+    double flangeHoleArea = 0, webHoleArea = 0;
+    std::array<double, 2> ke{1, 1};  // effective length factor about x and y
+    std::array<double, 2> Lc{};      // compression member length about x and y
+    double stiffenerSpacing = 0;     // 0: no transverse web stiffeners
+};
+
+// The record's section from the library, the record's design values, and its steel: a grade
+// other than 0 gives the flange and the web the strengths of their own thickness, and the
+// section the lower of the two; grade 0 keeps the record's own strengths.
+TAS4100Section ReadAS4100Section(const TSectionLibrary& library, const TDesignRecord& record);
+// Flange and web strengths of the grade for their thicknesses; the section takes the lower.
+void SetGradeStrengths(TAS4100Section& section, int grade);
+
+// Flange area of the section: the flanges that bending about x stresses most.
+double FlangeArea(const TAS4100Section& section);
+
+// The working of one member written to the calculation log: rows carry the member and no
+// verdict unless given; plain lines come from the checker's list of log lines.
+class TAS4100Log {
+public:
+    TAS4100Log(TCalcLog& log, int member) : log_(log), member_(member) {}
+
+    TCalcLog& Log() const { return log_; }
+    int Member() const { return member_; }
+    void Row(int level, int message, std::initializer_list<std::string> texts) const;
+    void VerdictRow(int level, int message, std::initializer_list<std::string> texts, int percent,
+                    int outcome) const;
+    void Line(int level, int style, const std::string& text) const;
+    void TextLine(const std::string& text) const;
+    void Caution(const std::string& text) const;
+    void Indent(int points) const;
+
+private:
+    TCalcLog& log_;
+    int member_;
+};
+
+// Item of the checker's list of plain log lines.
+std::string AS4100LineText(int item);
+
+}  // namespace bw
