@@ -100,6 +100,7 @@ void TAS4100Checker::SetUpSection(TCheckContext& ctx, int entry) {
     if (record == nullptr || c == nullptr) return;
     // Nothing of an earlier member or run is left for a capacity this run does not work out.
     *c = TAS4100Capacities{};
+    segments_.Clear();
     const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
     record->FlangeHoles = static_cast<float>(section.flangeHoleArea);
     record->WebHoles = static_cast<float>(section.webHoleArea);
