@@ -23,7 +23,6 @@ namespace {
 
 using namespace as4100member;
 
-constexpr double kPiSquared = 9.869604401089357849;
 constexpr double kNoMoment = 1e-10;
 constexpr double kLargestAmplification = 1.4;
 constexpr int kActionStations = 21;

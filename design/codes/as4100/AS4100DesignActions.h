@@ -11,6 +11,9 @@ class TAS4100Log;
 class TFrameModel;
 struct TCheckContext;
 
+// pi^2 as the buckling formulas take it.
+constexpr double kPiSquared = 9.869604401089357849;
+
 // Why a load case cannot be checked: 0 it can; 1 a sway frame needs second-order results;
 // 2 an amplification factor above 1.4, or an axial force not below the buckling load.
 namespace ActionStatus {

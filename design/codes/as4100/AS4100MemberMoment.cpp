@@ -22,7 +22,6 @@ namespace {
 
 using namespace as4100member;
 
-constexpr double kPiSquared = 9.869604401089357849;
 constexpr double kLargestAlphaM = 2.5;
 // Stations within a segment at which its largest moment is looked for.
 constexpr int kSegmentStations = 20;
