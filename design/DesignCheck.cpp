@@ -83,7 +83,7 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
                                         label, reason));
         return 0;
     }
-    if (design == 0) record->DesignSection = model.GetEntrySection(entry);
+    if (design == 0) record->SetSection(ctx_.Sections, model.GetEntrySection(entry));
     if (log.IsLogOn()) {
         log.LogLine(1, 7, FormatLogText(lists::ReportTexts, item::CheckingMember, label));
         log.LogLine(1, 7, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, entry)));

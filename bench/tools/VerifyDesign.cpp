@@ -5,15 +5,29 @@
 
 #include "design/DesignCheck.h"
 #include "design/DesignCode.h"
+#include "design/codes/user/UserCodeRules.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelObserver.h"
 #include "report/CalcLog.h"
 #include "results/MemberResultsSource.h"
 
 namespace bw::tools {
 
 namespace {
+
+// What the model asks of its owner about design records: the code's defaults.
+class TCodeObserver final : public TModelObserver {
+public:
+    explicit TCodeObserver(TCodeDispatch& dispatch) : dispatch_(dispatch) {}
+    int ResizeDesignResults(int n) override { return dispatch_.ResizeDesignResults(n); }
+    int RemoveDesignResult(int k) override { return dispatch_.RemoveDesignResult(k); }
+    void ApplyDesignCodeDefaults(TDesignRecord& record) override { dispatch_.Checker().ApplyRecordDefaults(record); }
+
+private:
+    TCodeDispatch& dispatch_;
+};
 
 class TPrintedFigures final : public TCheckFigures {
 public:
@@ -37,12 +51,18 @@ void PrintCodeRows(int code, const TDesignRowInputs& inputs) {
 int PrintDesignChecks(TFrameModel& model, const TSectionLibrary& sections, const TResultsStore& store, int code) {
     TCodeCheckers checkers;
     TCodeDispatch dispatch(checkers, model, sections);
+    TCodeObserver observer(dispatch);
+    model.SetObserver(&observer);
+    SetDesignCode(model, code);
     if (model.DesignDataOn == 0) model.EnableDesignData(1);
     model.DesignEntries.Build(model.Members, model.DesignMembers);
     for (int k = 1; k <= model.DesignEntries.Count(); ++k) model.DesignData.EnsureRecord(sections, k);
-    SetDesignCode(model, code);
     dispatch.ResizeDesignResults(model.Members.Count());
     dispatch.ClearDesignResults(0, 0);
+    // Every rule of the user code is printed: their switches start off in a new process.
+    if (code == DesignCode::User)
+        for (int g = 0; g < kUserRuleGroups; ++g)
+            for (int r = 1; r <= UserRuleCount(g); ++r) SetUserRuleOn(g, r, true);
 
     TDesignCheckSettings settings;
     for (int k = 1; k <= dispatch.GetCheckKindCount(); ++k) settings.Kinds |= 1u << k;
@@ -60,8 +80,8 @@ int PrintDesignChecks(TFrameModel& model, const TSectionLibrary& sections, const
 
     std::printf("DESIGN CHECK code %d %s entries %d\n", code, GetDesignCodeName(code).c_str(),
                 model.DesignEntries.Count());
-    std::printf("%8s %6s %4s %-28s %24s %24s %24s\n", "entry", "case", "kind", "capacity", "capacity (SI)",
-                "action (SI)", "ratio");
+    std::printf("%-6s %6s %6s %24s %24s %24s  %s\n", "kind", "entry", "case", "capacity (SI)", "action (SI)", "ratio",
+                "capacity");
     int status = 0;
     for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
         figures.figures.clear();
@@ -72,8 +92,8 @@ int PrintDesignChecks(TFrameModel& model, const TSectionLibrary& sections, const
             continue;
         }
         for (const TCheckFigure& f : figures.figures)
-            std::printf("%8d %6d %4d %-28s %24.17g %24.17g %24.17g\n", f.Entry, f.Key.index, f.Kind, f.Name.c_str(),
-                        f.Capacity, f.Action, f.Ratio);
+            std::printf("kind%-2d %6d %6d %24.17g %24.17g %24.17g  %s\n", f.Kind, f.Entry, f.Key.index, f.Capacity,
+                        f.Action, f.Ratio, f.Name.c_str());
         PrintCodeRows(code, TDesignRowInputs{ctx, dispatch, k});
         const TDesignRecord* record = ctx.Record(k);
         std::printf("entry %d (%s) %s", k, GetEntryLabel(model, k, true).c_str(), failed ? "FAILED" : "passed");
@@ -84,6 +104,7 @@ int PrintDesignChecks(TFrameModel& model, const TSectionLibrary& sections, const
         }
         std::printf("\n");
     }
+    model.SetObserver(nullptr);
     return status;
 }
 

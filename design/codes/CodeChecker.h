@@ -11,6 +11,7 @@
 namespace bw {
 
 struct TCheckContext;
+struct TDesignRecord;
 
 class TCodeChecker {
 public:
@@ -45,6 +46,8 @@ public:
     virtual std::string GradeName(int /*grade*/) const { return {}; }
     // Yield and tensile strength in pascals; false for a grade the code does not have.
     virtual bool GradeStrengths(int /*grade*/, double& /*fy*/, double& /*fu*/) const { return false; }
+    // What a design record set back to its defaults takes from the code.
+    virtual void ApplyRecordDefaults(TDesignRecord& /*record*/) const {}
 
     // ---- one check run, in the order the driver calls them
     // Once per entry when a load case is flagged for strength (limit-state codes only).

@@ -14,6 +14,8 @@
 #include "core/units/UnitConversion.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
+#include "sections/OutlineProperties.h"
+#include "sections/SectionLibrary.h"
 #include "sections/SectionMessages.h"
 #include "sections/SectionQueries.h"
 
@@ -415,6 +417,15 @@ int TDesignRecord::SetLengthByMask(double length, bool force) {
     }
     SetRestraintLength(RestraintPoints, length);
     return 1;
+}
+
+void TDesignRecord::SetSection(const TSectionLibrary& sections, SectionRef section) {
+    DesignSection = section;
+    for (int p = 1; p <= kStandardPropertyCount; ++p) {
+        const int slot = PropertySlot(p);
+        if (slot < 0 || slot >= kSectionValues) continue;
+        SectionProps[static_cast<std::size_t>(slot)] = static_cast<float>(SectionProperty(sections, section, p));
+    }
 }
 
 void TDesignRecord::RefreshSectionData(const TFrameModel& model, const TSectionLibrary& sections, int k) {

@@ -96,6 +96,9 @@ struct TDesignRecord {
     // Init for entry position k: its section, its length between the offset ends, and its
     // section's width and depth (0 without a section).
     int InitFromEntry(const TFrameModel& model, const TSectionLibrary& sections, int k);
+    // Takes the section and a copy of its properties (in their property-record slots) for
+    // the checks; slots the section lacks become 0.
+    void SetSection(const TSectionLibrary& sections, SectionRef section);
     // Length k (0 Lcx, 1 Lcy, 2 Lbx, 3 Lby) follows the entry unless the user typed it.
     bool IsLengthAutomatic(int k, bool force) const;
     // Each limit takes the size when forced or while it is 0.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/strings/StringLists.h"
+#include "design/DesignCode.h"
 #include "model/loads/SelfWeightLoads.h"
 #include "platform/MessageBox.h"
 #include "resources/StringIds.h"
@@ -139,6 +140,18 @@ void TModelDocument::JointDeleted(TFrameModel& /*model*/, int joint) {
 void TModelDocument::MemberDeleted(TFrameModel& /*model*/, int member) {
     steps_.MemberDeleted(member);
     NoteModelChange(Change::Geometry);
+}
+
+int TModelDocument::ResizeDesignResults(int memberCount) {
+    return codeCheckers_.For(GetDesignCode(model_)).ResizeResults(memberCount);
+}
+
+int TModelDocument::RemoveDesignResult(int member) {
+    return codeCheckers_.For(GetDesignCode(model_)).RemoveResult(member);
+}
+
+void TModelDocument::ApplyDesignCodeDefaults(TDesignRecord& record) {
+    codeCheckers_.For(GetDesignCode(model_)).ApplyRecordDefaults(record);
 }
 
 void TModelDocument::SelectionMarkChanged(int set, TMarkedRecord record, int number, bool marked) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "design/codes/CodeCheckers.h"
 #include "mechanics/results/ResultKey.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/loads/LoadLibrary.h"
@@ -147,6 +148,8 @@ public:
     // The model's calculation log (its detail level, report view and hooks).
     TCalcLog& CalcLog() { return calcLog_; }
     const TCalcLog& CalcLog() const { return calcLog_; }
+    // One checker of each design code, with its per-entry result store.
+    TCodeCheckers& CodeCheckers() { return codeCheckers_; }
     const TMemberStationTable& MemberStations() const { return memberStations_; }
 
     // ---- listeners (not owned; a listener unsubscribes before it goes)
@@ -241,6 +244,10 @@ private:
     void CountsChanged(TFrameModel& model) override;
     void JointDeleted(TFrameModel& model, int joint) override;
     void MemberDeleted(TFrameModel& model, int member) override;
+    // The current design code's per-entry result store and record defaults.
+    int ResizeDesignResults(int memberCount) override;
+    int RemoveDesignResult(int member) override;
+    void ApplyDesignCodeDefaults(TDesignRecord& record) override;
     void SelectionMarkChanged(int set, TMarkedRecord record, int number, bool marked) override;
     void SelectionChanged() override;
 
@@ -270,6 +277,7 @@ private:
     TLoadDialogs* loadDialogs_ = nullptr;
     TMemberStationTable memberStations_;
     TCalcLog calcLog_;
+    TCodeCheckers codeCheckers_;
     std::string stepsPath_;
 
     std::vector<TDocumentListener*> listeners_;

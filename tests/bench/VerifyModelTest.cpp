@@ -36,25 +36,33 @@ protected:
 };
 
 // A text model names its sections by their numbers in the library, so the model is made
-// with the library the tool reads.
-TEST_F(VerifyModel, CantileverMatchesItsClosedForm) {
-    ClearSectionsLibrary(sections);
-    TBinaryDataFile library(BW_SHIPPED_LIBRARY);
-    bool memoryFailed = false;
-    ASSERT_TRUE(sections.Read(library, memoryFailed));
-    int g = 0, s = 0;
-    ASSERT_TRUE(FindSectionByName(sections, "310UB40.4", s, g));
-    const double L = 3.0, P = 10e3;
-    Joint(0, 0, 0);
-    Joint(L, 0, 0);
-    Member(1, 2, {g, s});  // Ix 86.4e6 mm4 and E 200 GPa in the published table
-    model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
-    ASSERT_EQ(model.LoadCases.Case(AddCase("Tip")).AddJointLoad(2, -P, 2), 0);
-    const std::string path = dir.File("cantilever.txt");
-    {
+// with the library the tool reads: a 3 m cantilever of 310UB40.4 with 10 kN at its tip.
+class VerifyCantilever : public VerifyModel {
+protected:
+    static constexpr double L = 3.0, P = 10e3;
+
+    void SetUp() override {
+        VerifyModel::SetUp();
+        ClearSectionsLibrary(sections);
+        TBinaryDataFile library(BW_SHIPPED_LIBRARY);
+        bool memoryFailed = false;
+        ASSERT_TRUE(sections.Read(library, memoryFailed));
+        int g = 0, s = 0;
+        ASSERT_TRUE(FindSectionByName(sections, "310UB40.4", s, g));
+        Joint(0, 0, 0);
+        Joint(L, 0, 0);
+        Member(1, 2, {g, s});  // Ix 86.4e6 mm4, Zx 569e3 mm3 and E 200 GPa in the published table
+        model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
+        ASSERT_EQ(model.LoadCases.Case(AddCase("Tip")).AddJointLoad(2, -P, 2), 0);
+        path = dir.File("cantilever.txt");
         TBinaryDataFile file(path);
         ASSERT_EQ(WriteTextModel(file, model, sections, store, 0), 1);
     }
+
+    std::string path;
+};
+
+TEST_F(VerifyCantilever, MatchesItsClosedForm) {
     int status = -1;
     const std::string out = RunTool("--static " + path, status);
     ASSERT_EQ(status, 0) << out;
@@ -65,6 +73,21 @@ TEST_F(VerifyModel, CantileverMatchesItsClosedForm) {
     const std::array<double, 6> root = Row(out, "reaction", 1);
     EXPECT_NEAR(root[1], P, 1e-3);
     EXPECT_NEAR(root[5], P * L, 1e-2);
+}
+
+// Under the user code the root's bending stress P L / Zx = 52.72 MPa meets "0.6*Fy" of
+// the code's 250 MPa grade.
+TEST_F(VerifyCantilever, ChecksEachEntryToTheCodeAsked) {
+    int status = -1;
+    const std::string out = RunTool("--design 10 " + path, status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("DESIGN CHECK code 10 User entries 1"), std::string::npos) << out;
+    const std::vector<double> bending = test::PrintedRow(out, "kind1", 1);
+    ASSERT_GE(bending.size(), 4u) << out;
+    EXPECT_EQ(bending[0], 1) << "load case";
+    EXPECT_NEAR(bending[1], 150e6, 1);
+    EXPECT_NEAR(bending[2], P * L / 569e-6, 1e-3 * P * L / 569e-6);
+    EXPECT_NEAR(bending[3], P * L / 569e-6 / 150e6, 1e-3);
 }
 
 TEST_F(VerifyModel, AFileThatIsNotAModelFailsWithItsReason) {

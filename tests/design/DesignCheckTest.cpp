@@ -11,6 +11,7 @@
 #include "controls/BusyState.h"
 #include "design/codes/CodeDispatch.h"
 #include "model/design/DesignMembers.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "tests/support/DesignCheckFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -259,6 +260,37 @@ TEST_F(DesignCheckTest, EntriesThatCannotBeChecked) {
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(sink.Text().empty());
     EXPECT_TRUE(platform.ShownTexts().empty());
+}
+
+// A design member that breaks its rules is not checked: the message names it and why.
+TEST_F(DesignCheckTest, ADesignMemberThatBreaksItsRulesIsRefused) {
+    TRecordingChecker& checker = Use(DesignCode::ASD, false, 1);
+    model.AddJoint({12, 0, 0});
+    model.AddMember(2, 3);
+    model.Members.At(2).Section = model.Members.At(1).Section;
+    ComputeMemberLengths(model);
+    TIntList members;
+    members.Add(1);
+    members.Add(2);
+    model.RebuildAdjacency();
+    ASSERT_EQ(model.GroupMembers(members), 1) << (platform.ShownTexts().empty() ? "" : platform.ShownTexts()[0]);
+    ASSERT_EQ(model.DesignEntries.Count(), 1);
+    model.DesignData.EnsureRecord(sections, 1);
+    int failed = -1;
+    EXPECT_EQ(Check(failed), 1) << "a sound design member is checked";
+    model.Members.At(2).Section.section += 1;
+    for (int design : {0, 1}) {
+        platform.boxes.Clear();
+        checker.calls.clear();
+        EXPECT_EQ(Check(failed, design), 0);
+        EXPECT_EQ(failed, 0);
+        EXPECT_TRUE(checker.calls.empty());
+        const std::string verb = design ? "designing" : "checking";
+        EXPECT_EQ(platform.ShownTexts(),
+                  (std::vector<std::string>{"Cannot continue " + verb + " due to an error in design member " +
+                                            GetEntryLabel(model, 1, true) +
+                                            "\n All members in a design member must contain the same section type"}));
+    }
 }
 
 }  // namespace

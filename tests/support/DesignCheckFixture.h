@@ -20,17 +20,14 @@
 #include "tests/support/RecordingSink.h"
 #include "tests/support/TestSections.h"
 #include "sections/SectionLibrary.h"
+#include "tests/support/ZeroMemberResults.h"
 
 namespace bw::test {
 
-// End actions, shape coefficients and joint displacements that a test sets; every load
-// case reads the same.
-class TSetMemberResults final : public TMemberResultsSource {
+// Shape coefficients and end 2's displacements that a test sets besides the end actions;
+// every load case reads the same.
+class TSetMemberResults final : public TZeroResults {
 public:
-    bool EndActions(const ResultKey&, int, TVector12& out) const override {
-        out = endActions;
-        return true;
-    }
     bool Shape(const ResultKey&, int, TMemberShape& out) const override {
         out = shape;
         return true;
@@ -39,16 +36,9 @@ public:
         for (int i = 0; i < 6; ++i) out[i] = joint == 2 ? end2[static_cast<std::size_t>(i)] : 0.0;
         return true;
     }
-    TNonlinearSettings CaseSettings(int) const override { return {}; }
-    bool ConstructionStepMode() const override { return false; }
-    bool TwoDimensional() const override { return false; }
-    bool TimeHistoryCaseInfo(const ResultKey&) const override { return false; }
-    long Generation() const override { return generation; }
 
-    TVector12 endActions{};
     TMemberShape shape{};
     std::array<double, 6> end2{};
-    long generation = 1;
 };
 
 class DesignCheckFixture : public ::testing::Test {

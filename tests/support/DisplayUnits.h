@@ -21,4 +21,9 @@ inline bool UseDisplayUnit(int kind, double factor) {
     return false;
 }
 
+// Stresses in MPa and deflections in mm, as the design checks' examples read them.
+inline bool UseMegapascalsAndMillimetres() {
+    return UseDisplayUnit(kStressUnits, 1e-6) && UseDisplayUnit(kDeflectionUnits, 1e3);
+}
+
 }  // namespace bw::test

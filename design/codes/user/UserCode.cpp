@@ -102,6 +102,12 @@ public:
         fu = ParseReal(GetStrMenuText(lists::UserCodeTensile, 1));
         return true;
     }
+    void ApplyRecordDefaults(TDesignRecord& record) const override {
+        double fy = 0.0, fu = 0.0;
+        GradeStrengths(1, fy, fu);
+        record.Fy = static_cast<float>(fy);
+        record.Fu = static_cast<float>(fu);
+    }
     bool HasChecks(int k) const override { return AnyRuleOn(RulesOf(k)); }
 
     void PrepareEntry(TCheckContext& ctx, int, uint32_t) override {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "design/codes/PlaceholderChecker.h"
+#include "design/codes/Utilisation.h"
 #include "tests/support/DesignCheckFixture.h"
 
 namespace bw::test {
@@ -154,6 +157,57 @@ TEST_F(CodeDispatchTest, StoresGrowAndShrinkByEntry) {
     EXPECT_EQ(*s.At(2), 7) << "later records move down";
     EXPECT_EQ(s.Resize(0), 1);
     EXPECT_EQ(s.Count(), 0);
+}
+
+}  // namespace
+}  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+// Half away from zero; a ratio that is no number, or a capacity not above 0, fails at the
+// clamped percentage.
+TEST(Utilisation, RoundsAndFailsWhatCannotBeWorkedOut) {
+    struct Case {
+        double action, capacity;
+        int percent;
+        bool failed, defined;
+    } cases[] = {
+        {100.49, 100, 100, false, true}, {100.5, 100, 101, true, true},  {100, 100, 100, false, true},
+        {-50, 100, 50, false, true},     {1, 0, 32767, true, false},     {0, 0, 32767, true, false},
+        {1, -5, 32767, true, false},     {1e9, 1, 32767, true, true},    {std::nan(""), 1, 32767, true, false},
+        {1, std::nan(""), 32767, true, false}, {INFINITY, 1, 32767, true, false},
+    };
+    for (const Case& c : cases) {
+        const TUtilisation u = UtilisationOf(c.action, c.capacity);
+        EXPECT_EQ(u.Percent, c.percent) << c.action << " / " << c.capacity;
+        EXPECT_EQ(u.Failed, c.failed) << c.action << " / " << c.capacity;
+        EXPECT_EQ(u.Defined, c.defined) << c.action << " / " << c.capacity;
+    }
+    EXPECT_EQ(RoundPercent(-2.5), -3);
+    EXPECT_EQ(RoundPercent(-1e12), -32767);
+}
+
+// Keys of modes and time-history items name no static case: factor 1, nothing recorded.
+TEST_F(CodeDispatchTest, OnlyStaticKeysHaveALoadCase) {
+    BuildModel(DesignCode::ASD, 2);
+    model.LoadCases.Case(2).AllowableStressFactor = 1.33;
+    struct Case {
+        ResultKey key;
+        int staticCase;
+        double factor;
+    } cases[] = {{{0, 0, 2}, 2, 1.33}, {{0, 1, 2}, 2, 1.33}, {{1, 0, 2}, 0, 1.0},
+                 {{2, 0, 1}, 0, 1.0},  {{0, 0, 3}, 0, 1.0},  {{0, 0, 0}, 0, 1.0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ctx.StaticCaseOf(c.key), c.staticCase) << c.key.kind << " " << c.key.index;
+        EXPECT_DOUBLE_EQ(ctx.AllowableStressFactor(c.key), c.factor) << c.key.kind << " " << c.key.index;
+    }
+    ctx.RecordUtilisation(1, 4, 40000, ResultKey{0, 1, 2});
+    EXPECT_EQ(Record()->Efficiency[4], 32767) << "clamped to what the record holds";
+    EXPECT_EQ(Record()->GoverningCase[4], 4) << "a nonlinear case after the 2 static cases";
+    ctx.RecordUtilisation(1, 5, 50, ResultKey{1, 0, 1});
+    EXPECT_EQ(Record()->Efficiency[5], 0) << "a mode shape is no load case";
+    EXPECT_EQ(ctx.Record(2), nullptr);
 }
 
 }  // namespace

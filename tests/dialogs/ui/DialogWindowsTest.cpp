@@ -17,6 +17,7 @@
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/NonlinearDialog.h"
 #include "dialogs/TimeHistoryCaseDialog.h"
+#include "dialogs/design/UserCodeDialogs.h"
 #include "dialogs/geometry/ToolDialogs.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
@@ -238,6 +239,31 @@ TEST_F(DialogWindows, TimeHistoryCaseDialogsAreLaidOut) {
         EXPECT_EQ(cases.Case(n).DampingEntry, DampingInput::Coefficients);
     }
     EXPECT_EQ(cases.Case(2).Excitations[0].SeriesName, "El Centro");
+}
+
+TEST_F(DialogWindows, UserCodeDialogsAreLaidOut) {
+    const struct {
+        bool (*edit)();
+        const char* shot;
+    } groups[] = {{EditBendingRules, "451-bending-rules"},
+                  {EditTensionRules, "452-tension-rules"},
+                  {EditCompressionRules, "453-compression-rules"},
+                  {EditCombinedRules, "454-combined-rules"}};
+    for (const auto& g : groups) {
+        OnModal([&g](QDialog& w) {
+            test::CheckLayout(PanelOf(w), *PanelOf(w).Dialog());
+            Render(w, g.shot);
+            ControlOf<QPushButton>(w, kIdCancel)->click();
+        });
+        EXPECT_FALSE(g.edit());
+    }
+    OnModal([](QDialog& w) {
+        EXPECT_EQ(w.windowTitle(), "Edit User Code");
+        test::CheckLayout(PanelOf(w), *PanelOf(w).Dialog());
+        Render(w, "450-edit-user-code");
+        ControlOf<QPushButton>(w, kIdOk)->click();
+    });
+    EXPECT_TRUE(EditUserCode());
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ protected:
     void SetUp() override {
         ClearUserRuleSwitches();
         InitUnits();
-        ASSERT_TRUE(UseDisplayUnit(kStressUnits, 1e-6));
-        ASSERT_TRUE(UseDisplayUnit(kDeflectionUnits, 1e3));
+        ASSERT_TRUE(UseMegapascalsAndMillimetres());
         Build();
     }
     void TearDown() override { ClearUserRuleSwitches(); }
@@ -48,10 +47,10 @@ protected:
         SetMajorMoment(stress * SectionProperty(sections, model.Members.At(1).Section, kPropZxb));
     }
     // Checks the kinds of the set; the log's text.
-    std::string CheckKinds(uint32_t kinds, int& failed) {
+    std::string CheckKinds(uint32_t kinds, int& failed, int design = 0) {
         settings.Kinds = kinds;
         sink.Clear();
-        EXPECT_EQ(Check(failed), 1);
+        EXPECT_EQ(Check(failed, design), 1);
         return sink.Text();
     }
 
@@ -109,12 +108,19 @@ TEST_F(UserCodeTest, SlendernessTakesTheLargerRatio) {
     r.SectionProps[kSlotRy] = 0.025f;
     SetUserRuleOn(Compression, 1, true);
     int failed = -1;
-    const std::string text = CheckKinds(1u << 8, failed);
+    // As auto design runs it: the record's radii stay (a check copies the section's).
+    const std::string text = CheckKinds(1u << 8, failed, 1);
     ASSERT_EQ(figures.figures.size(), 1u);
     EXPECT_NEAR(figures.figures[0].Action, 160.0, 1e-5) << "4 m / 25 mm (radii held as floats)";
     EXPECT_DOUBLE_EQ(figures.figures[0].Capacity, 200.0);
     EXPECT_EQ(Record()->Efficiency[8], 80);
     EXPECT_NE(text.find("Slenderness limit=200=200   KL/r=160 "), std::string::npos) << text;
+
+    // A check takes the library's radii: 310UB40.4 has ry 38.3 mm in the published table.
+    figures.figures.clear();
+    CheckKinds(1u << 8, failed);
+    ASSERT_EQ(figures.figures.size(), 1u);
+    EXPECT_NEAR(figures.figures[0].Action, 4.0 / 0.0383, 0.1);
 }
 
 // A rule that gives no number is no pass: a failed row with a caution before it.
@@ -199,6 +205,10 @@ TEST_F(UserCodeTest, KindNamesAndTheGrade) {
     EXPECT_EQ(fy, 250e6);
     EXPECT_EQ(fu, 400e6);
     EXPECT_EQ(dispatch.GetSteelGradeName(1), "User");
+    TDesignRecord reset;
+    dispatch.Checker().ApplyRecordDefaults(reset);
+    EXPECT_EQ(reset.Fy, 250e6f) << "a record set back under the user code takes its grade";
+    EXPECT_EQ(reset.Fu, 400e6f);
 }
 
 TEST_F(UserCodeTest, RuleBlocksReadAndStoreEveryRule) {
