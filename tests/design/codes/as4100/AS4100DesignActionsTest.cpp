@@ -147,5 +147,31 @@ TEST_F(EndMomentsTest, OrderedByMagnitudeSignsKept) {
     EXPECT_FALSE(in.secondOrder);
 }
 
+// Transverse loads by the member axes: the member runs along global x with its y axis
+// along global y, so global and local y loads bend it about x, z loads about y, and loads
+// along the member bend it about neither; a mode shape key has no loads.
+TEST_F(EndMomentsTest, TransverseLoadsByTheMemberAxes) {
+    BuildModel(DesignCode::AS4100);
+    const struct {
+        int16_t kind;
+        bool major, minor;
+    } kCases[] = {{14, true, false}, {13, true, false}, {-14, true, false}, {24, false, true}, {-23, false, true},
+                  {4, false, false}, {-4, false, false}, {-25, true, false}, {-15, false, true}, {-5, false, false},
+                  {2014, true, false}};
+    for (const auto& c : kCases) {
+        TLoadCase& lc = model.LoadCases.Case(1);
+        ASSERT_EQ(lc.SetMemberLoadCount(0), 0);
+        TMemberLoad load;
+        load.Member = 1;
+        load.Kind = c.kind;
+        load.LeftMagnitude = load.RightMagnitude = 1e3;
+        ASSERT_TRUE(lc.MemberLoads.Add(load));
+        EXPECT_EQ(HasTransverseLoads(ctx, 1, ResultKey{0, 0, 1}, 0), c.major) << c.kind;
+        EXPECT_EQ(HasTransverseLoads(ctx, 1, ResultKey{0, 0, 1}, 1), c.minor) << c.kind;
+        EXPECT_FALSE(HasTransverseLoads(ctx, 1, ResultKey{0, 0, 1}, 2)) << c.kind;
+        EXPECT_FALSE(HasTransverseLoads(ctx, 1, ResultKey{1, 0, 1}, 0)) << c.kind;
+    }
+}
+
 }  // namespace
 }  // namespace bw::test
