@@ -32,7 +32,8 @@ constexpr double kNegligibleShare = 1e-9;
 // The member's end moments as the design actions keep them: the smaller magnitude first.
 std::array<double, 2> Ordered(double a, double b) {
     if (std::fabs(b) < std::fabs(a)) std::swap(a, b);
-    return {a, b};
+    // A negated zero is shown as 0, not -0.
+    return {a + 0.0, b + 0.0};
 }
 
 }  // namespace
