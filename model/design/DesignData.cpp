@@ -29,24 +29,12 @@ constexpr int kEndRestraintPoints = 2;
 constexpr int kDepthProperty = 8;
 constexpr int kWidthProperty = 9;
 
-void SetRestraintLength(TRecordList<TRestraintPoint>& points, double length) {
-    if (points.Count() < kEndRestraintPoints && !points.SetSize(kEndRestraintPoints)) return;
-    points.Last().Position = length;
-}
-
-// The item of each type's code in its list; 0 for a type without one.
-int RestraintCodeItem(int32_t type) {
-    switch (type) {
-        case RestraintType::None:
-        case RestraintType::Unrestrained: return 1;
-        case RestraintType::Lateral: return 2;
-        case RestraintType::Partial: return 3;
-        case RestraintType::Full: return 4;
-        case RestraintType::Continuous: return 5;
-        case RestraintType::FullRotational: return 6;
-        case RestraintType::PartialRotational: return 7;
-        default: return 0;
+void SetRestraintLength(TRestraintPointList& points, double length) {
+    if (points.Count() < kEndRestraintPoints) {
+        points.Reset(length);
+        return;
     }
+    points.SetLength(length);
 }
 
 constexpr int kCannotEvaluateLimit = 185;
@@ -56,8 +44,7 @@ constexpr int kLimitListReservedWords = 2;
 constexpr int kLimitReservedWords = 3;
 constexpr int kRecordReservedWords = 3;
 constexpr int kDesignDataVersion = 4;
-// Stored sizes: a restraint point, a deflection limit, a spare element.
-constexpr uint32_t kRestraintPointBytes = 20;
+// Stored sizes: a deflection limit, a spare element.
 constexpr uint32_t kDeflectionLimitBytes = 4 + 256 + 4 + 4 * kLimitReservedWords;
 constexpr uint32_t kSpareElementBytes = 8;
 // A record body at its smallest: the fields up to Lcy of the oldest chunks, with
@@ -99,32 +86,6 @@ bool CountFits(TBinaryDataFile& file, int32_t count, uint32_t bytesEach) {
     if (count >= 0 && file.CanRead(uint64_t(count) * bytesEach)) return true;
     if (file.GetFirstError() == 0) file.SetError(kErrorCorruptData);
     return false;
-}
-
-void WriteRestraintPoints(TBinaryDataFile& file, const TRecordList<TRestraintPoint>& points) {
-    file.WriteLong(static_cast<int32_t>(points.Count()));
-    for (const TRestraintPoint& p : points) {
-        file.WriteFloat(p.Position);
-        file.WriteLong(p.FlangeTypes[0]);
-        file.WriteLong(p.FlangeTypes[1]);
-        file.WriteZeroLongs(2);
-    }
-}
-
-void ReadRestraintPoints(TBinaryDataFile& file, TRecordList<TRestraintPoint>& points) {
-    int32_t count = 0;
-    file.ReadLong(count);
-    if (file.GetFirstError() != 0 || !CountFits(file, count, kRestraintPointBytes)) return;
-    if (!points.SetSize(count)) {
-        file.SetError(kErrorOutOfMemory);
-        return;
-    }
-    for (TRestraintPoint& p : points) {
-        file.ReadFloat(p.Position);
-        file.ReadLong(p.FlangeTypes[0]);
-        file.ReadLong(p.FlangeTypes[1]);
-        file.SkipLongs(2);
-    }
 }
 
 void WriteSpareList(TBinaryDataFile& file, const TIntList& list) {
@@ -256,16 +217,9 @@ void TDeflectionLimitList::Read(TBinaryDataFile& file) {
     }
 }
 
-std::string RestraintTypeCode(int32_t type) {
-    const int item = RestraintCodeItem(type);
-    return item > 0 ? GetStrMenuText(lists::RestraintTypeCodes, item) : std::string();
-}
-
 TDesignRecord::TDesignRecord() noexcept {
     // Out of memory, a record starts with no points and no limits.
-    if (RestraintPoints.SetSize(kEndRestraintPoints)) {
-        for (TRestraintPoint& p : RestraintPoints) p = TRestraintPoint{};
-    }
+    RestraintPoints.Reset(0.0);
     DeflectionLimits.SetSize(kDefaultDeflectionLimits);
 }
 
@@ -380,7 +334,7 @@ void TDesignRecord::Write(TBinaryDataFile& file) const {
     for (float v : {WebHoleDiameter, FlangeHoleDiameter, WebHoleHeight, FlangeHoleHeight, FyWeb, FyFlange})
         file.WriteFloat(v);
     file.WriteShort(LoadPosition);
-    WriteRestraintPoints(file, RestraintPoints);
+    RestraintPoints.Write(file);
     WriteSpareList(file, SpareList);
     DeflectionLimits.Write(file);
     file.WriteByte(LengthFlags);
@@ -419,7 +373,7 @@ void TDesignRecord::Read(TBinaryDataFile& file, int V, int R) {
     for (float* v : {&WebHoleDiameter, &FlangeHoleDiameter, &WebHoleHeight, &FlangeHoleHeight, &FyWeb, &FyFlange})
         ReadSingle(file, *v);
     file.ReadShort(LoadPosition);
-    ReadRestraintPoints(file, RestraintPoints);
+    RestraintPoints.Read(file);
     ReadSpareList(file, SpareList);
     DeflectionLimits.Read(file);
     file.ReadByte(LengthFlags);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/design/RestraintPoints.h"
 #include "model/records/RecordList.h"
 #include "sections/SectionRef.h"
 
@@ -18,39 +19,6 @@ class TFrameModel;
 class TSectionLibrary;
 class TMemberList;
 class TDesignMemberList;
-
-// Restraint types at a flange of a lateral restraint point; the negative ones add a
-// rotational restraint.
-namespace RestraintType {
-constexpr int32_t None = 0;
-constexpr int32_t Unrestrained = 1;
-constexpr int32_t Lateral = 2;
-constexpr int32_t Partial = 3;
-constexpr int32_t Full = 4;
-constexpr int32_t Continuous = 5;
-constexpr int32_t PartialRotational = -3;
-constexpr int32_t FullRotational = -4;
-}  // namespace RestraintType
-
-// The short code of a restraint type ("U", "L", "FR", ...); empty for a type that is none.
-std::string RestraintTypeCode(int32_t type);
-
-// A lateral restraint point along a design entry, by its distance from end 1, with the
-// restraint types at flange 1 (top) and flange 2 (bottom). The two points a new record
-// starts with are fully restrained at both flanges.
-struct TRestraintPoint {
-    double Position = 0.0;
-    std::array<int32_t, 2> FlangeTypes{RestraintType::Full, RestraintType::Full};
-
-    // Flange 1 or 2; none for any other flange.
-    int32_t Type(int flange) const {
-        return flange == 1 || flange == 2 ? FlangeTypes[flange - 1] : RestraintType::None;
-    }
-    bool IsRestrained(int flange) const {
-        const int32_t t = Type(flange);
-        return t != RestraintType::None && t != RestraintType::Unrestrained;
-    }
-};
 
 namespace DesignLength {
 // LengthFlags bits: the length was typed by the user and automatic updates keep it.
@@ -201,7 +169,7 @@ struct TDesignRecord {
     int16_t LoadPosition = 1;
     // Not in the file: a read record starts as category 1 again.
     int16_t SeismicCategory = 1;
-    TRecordList<TRestraintPoint> RestraintPoints;
+    TRestraintPointList RestraintPoints;
     TIntList SpareList;
     TDeflectionLimitList DeflectionLimits;
 };

@@ -15,6 +15,16 @@ void PrintAS4100Rows(const TDesignRowInputs& inputs) {
                 c->classX, c->classY, c->Ae, c->kf, c->Zex[0], c->Zex[1], c->Zey[0], c->Zey[1]);
     std::printf("%8d capacities Msx %.17g Msy %.17g Vvx %.17g Vvy %.17g Nt %.17g Ns %.17g Ncx %.17g Ncy %.17g\n",
                 inputs.Entry, c->Msx, c->Msy, c->Vvx, c->Vvy, c->Nt, c->Ns, c->Ncx, c->Ncy);
+    std::printf("%8d amplification Nomx %.17g Nomy %.17g deltabx %.17g deltaby %.17g\n", inputs.Entry, c->Nomx,
+                c->Nomy, c->deltaBx, c->deltaBy);
+    std::printf("%8d member moment Mbx %.17g alpham %.17g\n", inputs.Entry, c->Mbx, c->alphaM);
+    const TSegmentList& segments = checker->Segments();
+    for (int i = 1; i <= segments.GetCount(); ++i) {
+        const TSegmentRecord& r = segments.At(i);
+        std::printf("%8d segment %d start %.17g length %.17g %s restrained %d kt %.17g kl %.17g kr %.17g\n",
+                    inputs.Entry, i, r.start, r.length, segments.ArrangementText(i).c_str(), r.laterallyRestrained,
+                    r.kt, r.kl, r.kr);
+    }
 }
 
 }  // namespace bw::tools

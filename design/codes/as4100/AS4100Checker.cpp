@@ -8,6 +8,8 @@
 #include "design/codes/PlaceholderChecker.h"
 #include "design/codes/Utilisation.h"
 #include "design/codes/as4100/AS4100Capacities.h"
+#include "design/codes/as4100/AS4100DesignActions.h"
+#include "design/codes/as4100/AS4100MemberMoment.h"
 #include "design/codes/as4100/AS4100EffectiveSection.h"
 #include "design/codes/as4100/AS4100Grades.h"
 #include "design/codes/as4100/AS4100Rows.h"
@@ -23,11 +25,6 @@ namespace bw {
 namespace {
 
 constexpr double kDefaultCapacityFactor = 0.9;
-// An axial force below this fraction of Ae x 250 MPa is no compression to amplify for.
-constexpr double kCompressionAtRest = 1e-6;
-constexpr double kReferenceStress = 2.5e8;
-// Stations along the entry at which the design actions are looked for.
-constexpr int kActionStations = 21;
 
 enum class TAxial { None, Tension, Compression };
 
@@ -45,6 +42,8 @@ struct TKindRule {
 
 constexpr TKindRule kRules[] = {
     {1, as4100row::MajorSectionBending, "phi Msx", &TAS4100Capacities::Msx, &TAS4100DesignActions::Mx, true,
+     TAxial::None},
+    {2, as4100row::MajorMemberBending, "phi Mbx", &TAS4100Capacities::Mbx, &TAS4100DesignActions::Mx, true,
      TAxial::None},
     {3, as4100row::MajorShear, "phi Vvx", &TAS4100Capacities::Vvx, &TAS4100DesignActions::Vx, false, TAxial::None},
     {4, as4100row::MinorSectionBending, "phi Msy", &TAS4100Capacities::Msy, &TAS4100DesignActions::My, true,
@@ -101,6 +100,7 @@ void TAS4100Checker::SetUpSection(TCheckContext& ctx, int entry) {
     if (record == nullptr || c == nullptr) return;
     // Nothing of an earlier member or run is left for a capacity this run does not work out.
     *c = TAS4100Capacities{};
+    segments_.Clear();
     const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
     record->FlangeHoles = static_cast<float>(section.flangeHoleArea);
     record->WebHoles = static_cast<float>(section.webHoleArea);
@@ -110,24 +110,14 @@ void TAS4100Checker::SetUpSection(TCheckContext& ctx, int entry) {
 }
 
 int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) {
-    auto extremes = [&](int kind) {
-        TResultExtremes e;
-        DesignMemberActions(ctx.Model, ctx.Actions, key, kActionStations, entry, kind, e);
-        return e;
-    };
-    auto magnitude = [](const TResultExtremes& e) { return std::max(std::fabs(e.max), std::fabs(e.min)); };
-    const TResultExtremes axial = extremes(ResultKind::AxialForce);
-    TAS4100DesignActions a;
-    a.N = magnitude(axial);
-    // Px' is positive in compression: the larger magnitude decides the sense.
-    const float governing = std::fabs(axial.max) >= std::fabs(axial.min) ? axial.max : axial.min;
-    a.inTension = governing < 0;
-    a.Mx = magnitude(extremes(ResultKind::MomentZ));
-    a.My = magnitude(extremes(ResultKind::MomentY));
-    a.Vx = magnitude(extremes(ResultKind::ShearY));
-    a.Vy = magnitude(extremes(ResultKind::ShearZ));
-    SetDesignActions(a);
-    return 0;
+    TAS4100Capacities* c = Capacities(entry);
+    if (c == nullptr || ctx.Record(entry) == nullptr) return ActionStatus::Checkable;
+    const TAS4100Log log(ctx.Log, entry);
+    const int status = ComputeDesignActions(log, ReadDesignActionInputs(ctx, entry, key), *c, actions_);
+    if (status != ActionStatus::Checkable) return status;
+    if (Wants(ctx.Settings.Kinds, 2))
+        c->Mbx = static_cast<float>(MajorMemberMomentCapacity(ctx, entry, key, actions_, c->Msx, segments_, c->alphaM));
+    return ActionStatus::Checkable;
 }
 
 void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
@@ -136,15 +126,6 @@ void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& k
         // The member moment capacity, combined-action and deflection kinds come later; the
         // log says so rather than leave the kind looking checked.
         if (kind >= 1 && kind <= kCheckKinds) log.Caution(AS4100LineText(as4100line::KindNotBuilt));
-        return;
-    }
-    const TAS4100Capacities* c = Capacities(entry);
-    // A first-order moment in a member in compression is amplified (clause 4.4) before the
-    // section is checked; until that is worked out, the bending kinds leave such a member be.
-    const bool bending = kind == 1 || kind == 4;
-    if (bending && c && !actions_.inTension && actions_.N > kCompressionAtRest * c->Ae * kReferenceStress &&
-        !IsNonlinearStaticKey(key)) {
-        log.Caution(AS4100LineText(as4100line::NoAmplification));
         return;
     }
     TAS4100KindResult r;
@@ -190,7 +171,8 @@ void TAS4100Checker::ComputeSectionProperties(const TAS4100Log& log, const TAS41
 void TAS4100Checker::ComputeCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds) {
     TAS4100Capacities* c = Capacities(log.Member());
     if (c == nullptr) return;
-    if (Wants(kinds, 1))
+    // The member moment capacity starts from Ms.
+    if (Wants(kinds, 1) || Wants(kinds, 2))
         c->Msx = static_cast<float>(SectionMomentCapacity(log, section, StoredModuli(c->Zex, c->classX)));
     if (Wants(kinds, 4))
         c->Msy = static_cast<float>(SectionMomentCapacity(log, section, StoredModuli(c->Zey, c->classY)));

@@ -10,6 +10,7 @@
 #include "design/codes/CodeChecker.h"
 #include "design/codes/MemberStore.h"
 #include "design/codes/as4100/AS4100Classification.h"
+#include "design/codes/as4100/AS4100Segments.h"
 
 namespace bw {
 
@@ -37,6 +38,8 @@ struct TAS4100Capacities {
 struct TAS4100DesignActions {
     double Mx = 0, My = 0, Vx = 0, Vy = 0, N = 0;
     bool inTension = false;
+    // End moments about x and about y, signed: the smaller magnitude first.
+    std::array<double, 2> endX{}, endY{};
 };
 
 // The result of one check kind: its utilisation, and the capacity times its factor and
@@ -92,8 +95,8 @@ public:
 
     // Item kind + 1 of the kind names; empty outside 0..18.
     static std::string CheckKindName(int kind);
-    // Whether this checker works the kind out; the member capacity, combined-action and
-    // deflection kinds need the segments, design actions and amplification still to come.
+    // Whether this checker works the kind out; the combined-action and deflection kinds
+    // come with the capacity run.
     static bool RunsKind(int kind);
 
     // Effective area, form factor, classes and effective moduli of the member (the log's
@@ -105,6 +108,7 @@ public:
 
     void SetDesignActions(const TAS4100DesignActions& actions) { actions_ = actions; }
     const TAS4100DesignActions& DesignActions() const { return actions_; }
+    const TSegmentList& Segments() const { return segments_; }
 
     // Runs kind 1..14 that RunsKind for the log's member: its row and its utilisation; false
     // for a kind it does not run (no row).
@@ -114,6 +118,8 @@ private:
     TMemberStore<TAS4100Capacities> store_;
     std::array<double, kStrengthKinds + 1> factors_{};
     TAS4100DesignActions actions_;
+    // The segments of the member checked last.
+    TSegmentList segments_;
 };
 
 }  // namespace bw

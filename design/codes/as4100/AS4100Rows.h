@@ -130,7 +130,6 @@ constexpr int NoEffectiveArea = 29;
 constexpr int NoWebProperties = 30;
 constexpr int NoCapacity = 31;
 constexpr int Separator = 32;
-constexpr int NoAmplification = 33;
 constexpr int KindNotBuilt = 34;
 
 }  // namespace bw::as4100line

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         BuildModel(DesignCode::AS4100);
         Record()->SteelGrade = 102;
-        for (int k : {1, 2, 3, 6, 7}) settings.Kinds |= 1u << k;
+        for (int k : {1, 3, 6, 7, 10}) settings.Kinds |= 1u << k;
         // Px' is positive in compression: N tension.
         results.endActions[0] = -tension;
         results.endActions[6] = tension;
@@ -49,11 +49,11 @@ TEST_F(AS4100DriverTest, TensionShearAndBendingOfOneMember) {
     EXPECT_EQ(r.Efficiency[3], std::lround(100 * shear / phiVv));
     EXPECT_EQ(r.Efficiency[1], std::lround(100 * moment / phiMs));
     EXPECT_EQ(r.Efficiency[7], 0);  // in tension
-    EXPECT_EQ(r.Efficiency[2], 0);  // the member moment capacity is not worked out yet
+    EXPECT_EQ(r.Efficiency[10], 0);  // the combined actions are not worked out yet
     EXPECT_EQ(r.Efficiency[0], r.Efficiency[1]);
-    // Kind 2 is not worked out yet: not recorded as checked.
+    // Kind 10 is not worked out yet: not recorded as checked.
     EXPECT_TRUE(TestBit32(r.RecordedChecks, 1));
-    EXPECT_FALSE(TestBit32(r.RecordedChecks, 2));
+    EXPECT_FALSE(TestBit32(r.RecordedChecks, 10));
     EXPECT_EQ(r.CheckFailed, 0);
     EXPECT_NEAR(r.FlangeHoles, 0, 0);
     const std::string text = LogText();
@@ -75,17 +75,33 @@ TEST_F(AS4100DriverTest, OverloadedTensionFailsTheEntry) {
     EXPECT_GT(Record()->Efficiency[6], 100);
 }
 
-// The section of a compressed member is not checked for bending until moment amplification
-// lands; its axial and shear kinds still are.
-TEST_F(AS4100DriverTest, CompressedMemberLeavesSectionBendingOut) {
+// A compressed member of a braced frame has its first-order moment amplified before its
+// section is checked; its axial and shear kinds are checked as before.
+TEST_F(AS4100DriverTest, CompressedMemberOfABracedFrameIsAmplified) {
+    model.DesignData.Settings.FrameType = 2;
+    log.SetLogLevel(3);
     results.endActions[0] = 100e3;
     results.endActions[6] = -100e3;
     Changed();
     int failed = 0;
     ASSERT_EQ(Check(failed), 1);
-    EXPECT_EQ(Record()->Efficiency[1], 0);
+    EXPECT_GT(Record()->Efficiency[1], 0);
     EXPECT_GT(Record()->Efficiency[7], 0);
-    EXPECT_NE(LogText().find("Moment amplification of a member in compression is not worked out yet"),
+    EXPECT_NE(LogText().find("Member in Compression - Moment amplification required"), std::string::npos);
+}
+
+// In a sway frame the same member needs second-order results: the case is left out and
+// the entry fails.
+TEST_F(AS4100DriverTest, CompressedMemberOfASwayFrameIsNotChecked) {
+    results.endActions[0] = 100e3;
+    results.endActions[6] = -100e3;
+    Changed();
+    int failed = 0;
+    ASSERT_EQ(Check(failed), 1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Record()->CheckFailed, 1);
+    EXPECT_EQ(Record()->Efficiency[1], 0);
+    EXPECT_NE(LogText().find("Sway Frame moment amplification not support - Use 2nd order analysis"),
               std::string::npos);
 }
 

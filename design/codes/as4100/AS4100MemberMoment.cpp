@@ -1,0 +1,148 @@
+#include "design/codes/as4100/AS4100MemberMoment.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/codes/CheckContext.h"
+#include "design/codes/as4100/AS4100Checker.h"
+#include "design/codes/as4100/AS4100DesignActions.h"
+#include "design/codes/as4100/AS4100MemberRows.h"
+#include "design/codes/as4100/AS4100Section.h"
+#include "design/codes/as4100/AS4100Segments.h"
+#include "report/CalcLog.h"
+#include "mechanics/design/ModelEntryValues.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "model/design/DesignData.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+
+namespace bw {
+
+namespace {
+
+using namespace as4100member;
+
+constexpr double kLargestAlphaM = 2.5;
+// Stations within a segment at which its largest moment is looked for.
+constexpr int kSegmentStations = 20;
+
+enum class TReferenceMoment { Warping, TorsionOnly, None };
+
+TReferenceMoment ReferenceMomentOf(int shape) {
+    switch (shape) {
+    case kShapeISection:
+    case kShapeChannel: return TReferenceMoment::Warping;
+    case kShapeEqualAngle:
+    case kShapeUnequalAngle:
+    case kShapeRHS:
+    case kShapeSHS:
+    case kShapeTube: return TReferenceMoment::TorsionOnly;
+    default: return TReferenceMoment::None;
+    }
+}
+
+}  // namespace
+
+double MomentModificationFactor(const TAS4100Log& log, const std::function<double(double)>& majorMoment,
+                                double start, double length) {
+    const double m2 = majorMoment(start + 0.25 * length);
+    const double m3 = majorMoment(start + 0.5 * length);
+    const double m4 = majorMoment(start + 0.75 * length);
+    // The segment's own largest moment, of the same analysis as its quarter-point moments.
+    double mm = 0;
+    for (int i = 0; i <= kSegmentStations; ++i)
+        mm = std::max(mm, std::fabs(majorMoment(start + length * i / kSegmentStations)));
+    const double root = std::sqrt(m2 * m2 + m3 * m3 + m4 * m4);
+    if (!(root > 0)) {
+        log.Line(1, 3, LineText(NoSegmentMoment));
+        return 1.0;
+    }
+    return std::min(1.7 * mm / root, kLargestAlphaM);
+}
+
+double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s, const TTorsionStiffness& k,
+                                 const TSegmentList& segments, double Msx,
+                                 const std::function<double(double)>& majorMoment, float& alphaM) {
+    double mb = Msx;
+    double lastAlphaM = 1.0;
+    for (int i = 1; i <= segments.GetCount(); ++i) {
+        const TSegmentRecord& seg = segments.At(i);
+        log.Line(3, 2, LineText(SegmentNumber) + std::to_string(i));
+        log.Indent(8);
+        double segment = Msx;
+        if (seg.laterallyRestrained) {
+            log.Row(2, as4100row::SegmentFullyRestrained, {MomentWithUnit(Msx)});
+        } else if (segments.ArrangementCode(i) == SegmentArrangement::Unsupported) {
+            log.Line(1, 3, LineText(ArrangementNotSupported));
+            segment = 0;
+        } else {
+            double am = 1.0;
+            if (segments.HasUnrestrainedEnd(i)) {
+                log.Line(1, 3, LineText(UnrestrainedAtOneEnd));
+                log.Line(1, 3, LineText(UsingAlphaMOne));
+            } else {
+                am = MomentModificationFactor(log, majorMoment, seg.start, seg.length);
+            }
+            lastAlphaM = am;
+            const double le = double(seg.kt) * seg.kl * seg.kr * seg.length;
+            log.Row(3, as4100row::EffectiveSegmentLength, {NumberText(am), LengthWithUnit(le)});
+            const double euler = kPiSquared * k.E * k.Iy / (le * le);
+            double mo = 0;
+            switch (ReferenceMomentOf(s.shape)) {
+            case TReferenceMoment::Warping:
+                mo = std::sqrt(euler * (k.G * k.J + kPiSquared * k.E * k.Iw / (le * le)));
+                log.Row(2, as4100row::ReferenceMoment, {MomentWithUnit(mo)});
+                break;
+            case TReferenceMoment::TorsionOnly:
+                mo = std::sqrt(euler * k.G * k.J);
+                log.Row(2, as4100row::ReferenceMomentTorsion, {MomentWithUnit(mo)});
+                break;
+            case TReferenceMoment::None:
+                log.Line(1, 2, s.shapeName + LineText(SectionNotSupported));
+                log.Line(1, 3, LineText(NoMemberCapacity));
+                break;
+            }
+            if (mo > 0) {
+                const double ratio = Msx / mo;
+                const double alphaS = 0.6 * (std::sqrt(ratio * ratio + 3) - ratio);
+                log.Row(2, as4100row::AlphaS, {NumberText(alphaS)});
+                segment = std::min(am * alphaS * Msx, Msx);
+                log.Row(2, as4100row::SegmentCapacity, {MomentWithUnit(segment)});
+            } else {
+                segment = 0;
+            }
+        }
+        log.Indent(-8);
+        mb = std::min(mb, segment);
+    }
+    log.Row(2, as4100row::SegmentCapacity, {MomentWithUnit(mb)});
+    alphaM = static_cast<float>(lastAlphaM);
+    return mb;
+}
+
+double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
+                                 const TAS4100DesignActions& actions, double Msx, TSegmentList& segments,
+                                 float& alphaM) {
+    const TDesignRecord* record = ctx.Record(entry);
+    if (record == nullptr) return Msx;
+    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
+    const TAS4100Log log(ctx.Log, entry);
+    TSegmentInputs in;
+    in.points = &record->RestraintPoints;
+    in.majorMoment = [&](double x) {
+        double v = 0;
+        EvaluateMemberActions(ctx.Model, ctx.Actions, key, entry, ResultKind::MomentZ, x, v);
+        return v;
+    };
+    in.transverseMajor = HasTransverseLoads(ctx, entry, key, 0);
+    in.M1 = actions.endX[0];
+    in.M2 = actions.endX[1];
+    in.lateralRestraint = record->CompressionOption;
+    in.loadHeight = record->LoadPosition;
+    FindSegments(log, section, in, segments);
+    auto p = [&](int prop) { return SectionProperty(ctx.Sections, record->DesignSection, prop); };
+    const TTorsionStiffness k{p(kPropE), p(kPropG), section.Iy, p(kPropJ), p(kPropIw)};
+    return MajorMemberMomentCapacity(log, section, k, segments, Msx, in.majorMoment, alphaM);
+}
+
+}  // namespace bw

@@ -1,0 +1,37 @@
+#pragma once
+// The member moment capacity about the major axis of a member without full lateral
+// restraint, segment by segment (clause 5.6).
+#include <functional>
+
+#include "mechanics/results/ResultKey.h"
+
+namespace bw {
+
+class TAS4100Log;
+class TSegmentList;
+struct TAS4100DesignActions;
+struct TAS4100Section;
+struct TCheckContext;
+
+// The section values the reference buckling moment reads, SI units.
+struct TTorsionStiffness {
+    double E = 0, G = 0, Iy = 0, J = 0, Iw = 0;
+};
+
+// alpha_m of a segment from the moments Mz' along the member: 1.7 M*m / sqrt(M2^2 + M3^2 +
+// M4^2) at its quarter points, M*m the largest magnitude within it; at most 2.5, and 1.0
+// when the segment carries no moment.
+double MomentModificationFactor(const TAS4100Log& log, const std::function<double(double)>& majorMoment,
+                                double start, double length);
+// M_bx: the smallest of the segments' capacities, M_sx where the list is empty; alphaM gets
+// the last segment's alpha_m that was worked out (1.0 when none).
+double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& section, const TTorsionStiffness& k,
+                                 const TSegmentList& segments, double Msx,
+                                 const std::function<double(double)>& majorMoment, float& alphaM);
+// The entry's segments under the key, into the list, and then its M_bx as above; the
+// design actions give its end moments.
+double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
+                                 const TAS4100DesignActions& actions, double Msx, TSegmentList& segments,
+                                 float& alphaM);
+
+}  // namespace bw
