@@ -208,7 +208,8 @@ double RotationRestraintFactor(const TAS4100Log& log, const TSegmentList& list, 
     using namespace SegmentArrangement;
     const int code = list.ArrangementCode(i);
     const int r = list.RotationallyRestrainedEnds(i);
-    static constexpr double kByEnds[] = {1.0, 0.85, 0.75};
+    // The standard's factors for none, one and both ends restrained against lateral rotation.
+    static constexpr double kByEnds[] = {1.0, 0.85, 0.70};
     const double kr = code == FF || code == FP || code == PP ? kByEnds[r] : 1.0;
     log.Row(3, as4100row::Kr,
             {list.ArrangementText(i) + LineText(EndsWithRotation) + std::to_string(r) + " ", NumberText(kr)});

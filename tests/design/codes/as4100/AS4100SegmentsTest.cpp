@@ -105,7 +105,7 @@ TEST_F(AS4100SegmentsTest, LayoutsGiveTheirSegmentsAndFactors) {
         {"neighbours restrain rotation",
          {{0, Full, Full}, {1, Full, Full}, {5, Full, Full}, {6, Full, Full}},
          1,
-         {{0, 1, "FF", true, 0, 1, 1, 1}, {1, 4, "FF", false, 2, 1, 1, 0.75}, {5, 1, "FF", true, 0, 1, 1, 1}}},
+         {{0, 1, "FF", true, 0, 1, 1, 1}, {1, 4, "FF", false, 2, 1, 1, 0.70}, {5, 1, "FF", true, 0, 1, 1, 1}}},
         {"rotational types", {{0, FullRotational, FullRotational}, {6, Full, Full}}, 1,
          {{0, 6, "FF", false, 1, 1, 1, 0.85}}},
         // Neither end fully or partially restrained: an arrangement the rules do not cover.
