@@ -1,5 +1,7 @@
 #include "mechanics/design/ModelEntryValues.h"
 
+#include <algorithm>
+
 #include "mechanics/element/ModelMember.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "sections/SectionLibrary.h"
@@ -126,6 +128,23 @@ void DesignMemberActions(const TFrameModel& model, TModelMemberActions& actions,
                          TResultExtremes& extremes) {
     DesignMemberActions(ModelExtremesSource(model, actions, key), count, EntryChainOf(model, entry),
                         kind, extremes);
+}
+
+TResultExtremes DesignActionExtremes(const TFrameModel& model, TModelMemberActions& actions,
+                                     const ResultKey& key, int entry, int kind) {
+    TResultExtremes extremes;
+    DesignMemberActions(model, actions, key, kDesignStationsPerMember, entry, kind, extremes);
+    return extremes;
+}
+
+double LowestJointLevel(const TFrameModel& model) {
+    bool any = false;
+    double lowest = 0.0;
+    for (const TJoint& j : model.Joints) {
+        lowest = any ? std::min(lowest, j.Position.y) : j.Position.y;
+        any = true;
+    }
+    return lowest;
 }
 
 }  // namespace bw

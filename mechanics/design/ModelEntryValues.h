@@ -42,4 +42,13 @@ void DesignMemberActions(const TFrameModel& model, TModelMemberActions& actions,
                          const ResultKey& key, int count, int entry, int kind,
                          TResultExtremes& extremes);
 
+// The stations per member at which the steel checks take the actions along an entry.
+constexpr int kDesignStationsPerMember = 21;
+// The extremes of one result kind along the entry at those stations.
+TResultExtremes DesignActionExtremes(const TFrameModel& model, TModelMemberActions& actions,
+                                     const ResultKey& key, int entry, int kind);
+// The level of the model's lowest joint, which sway heights are measured from; 0 for a
+// model without joints.
+double LowestJointLevel(const TFrameModel& model);
+
 }  // namespace bw

@@ -22,10 +22,24 @@ constexpr int ShearZ = 3;
 constexpr int Torque = 4;
 constexpr int MomentY = 5;
 constexpr int MomentZ = 6;
+constexpr int ShearStressY = 8;
+constexpr int ShearStressZ = 9;
 constexpr int DisplacementX = 19;
+constexpr int DisplacementY = 20;
+constexpr int DisplacementZ = 21;
 constexpr int RotationX = 22;
 constexpr int Tension = 25;
 constexpr int Compression = 26;
+constexpr int TensileAxialStress = 27;
+constexpr int CompressiveAxialStress = 28;
+// Bending stresses on the tension and compression faces: about y' (minor), about z'
+// (major), and the two together.
+constexpr int TensileBendingStressY = 29;
+constexpr int CompressiveBendingStressY = 30;
+constexpr int TensileBendingStressZ = 31;
+constexpr int CompressiveBendingStressZ = 32;
+constexpr int TensileBendingStress = 33;
+constexpr int CompressiveBendingStress = 34;
 constexpr int GlobalMomentX = 35;
 constexpr int GlobalMomentZ = 37;
 constexpr int FirstCallerKind = 38;

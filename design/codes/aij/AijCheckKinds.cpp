@@ -4,26 +4,12 @@
 #include <cmath>
 
 #include "design/codes/Utilisation.h"
+#include "mechanics/results/ResultQuantities.h"
 
 namespace bw::aij {
 
 namespace {
 
-// Result quantities along the entry.
-namespace Quantity {
-constexpr int ShearStressY = 8;
-constexpr int ShearStressZ = 9;
-constexpr int DeflectionY = 20;
-constexpr int DeflectionZ = 21;
-constexpr int TensileAxial = 27;
-constexpr int CompressiveAxial = 28;
-constexpr int TensileBendingY = 29;
-constexpr int CompressiveBendingY = 30;
-constexpr int TensileBendingZ = 31;
-constexpr int CompressiveBendingZ = 32;
-constexpr int TensileBending = 33;
-constexpr int CompressiveBending = 34;
-}  // namespace Quantity
 
 constexpr double kVerticalSlenderness = 200.0;
 constexpr double kOtherSlenderness = 250.0;
@@ -41,7 +27,7 @@ double LargestMagnitude(const TAijCaseInput& input, int quantity) {
 
 // The tensile stress on the net section.
 double NetTensileStress(const TAijMemberInput& member, const TAijCaseInput& input) {
-    const double sigma = std::fabs(input.extremes(Quantity::TensileAxial).min);
+    const double sigma = std::fabs(input.extremes(ResultKind::TensileAxialStress).min);
     const double An = (member.A - (member.flangeHoles + member.webHoles)) * member.netAreaFactor;
     return sigma * member.A / An;
 }
@@ -89,13 +75,13 @@ TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, 
 }
 
 TAijRows Compression(const TAijCaseInput& input, const TAijMemberValues& v) {
-    const double sc = LargestMagnitude(input, Quantity::CompressiveAxial);
+    const double sc = LargestMagnitude(input, ResultKind::CompressiveAxialStress);
     return {VerdictRow(54, 55, {StressText(sc), StressText(v.fc)}, CompareWithAllowable(sc, v.fc), {"fc", sc, v.fc})};
 }
 
 TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
-    const double cb = LargestMagnitude(input, Quantity::CompressiveBending);
-    const double tb = LargestMagnitude(input, Quantity::TensileBending);
+    const double cb = LargestMagnitude(input, ResultKind::CompressiveBendingStress);
+    const double tb = LargestMagnitude(input, ResultKind::TensileBendingStress);
     const double st = NetTensileStress(member, input);
     const double r1 = (st + tb) / v.ft;
     const double r2 = (cb - st) / v.fb;
@@ -107,9 +93,9 @@ TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& inpu
 }
 
 TAijRows BendingCompression(const TAijCaseInput& input, const TAijMemberValues& v) {
-    const double cb = LargestMagnitude(input, Quantity::CompressiveBending);
-    const double tb = LargestMagnitude(input, Quantity::TensileBending);
-    const double sc = LargestMagnitude(input, Quantity::CompressiveAxial);
+    const double cb = LargestMagnitude(input, ResultKind::CompressiveBendingStress);
+    const double tb = LargestMagnitude(input, ResultKind::TensileBendingStress);
+    const double sc = LargestMagnitude(input, ResultKind::CompressiveAxialStress);
     const double r1 = sc / v.fc + cb / v.fb;
     const double r2 = (tb - sc) / v.ft;
     const std::string one = NumberText(1.0);
@@ -165,17 +151,17 @@ TAijRows AijKindRows(int kind, const TAijMemberInput& member, TAijMemberValues& 
                      const TAijCaseInput& input) {
     switch (kind) {
     case AijKind::MajorBending:
-        return Bending(input, values, Quantity::CompressiveBendingZ, Quantity::TensileBendingZ);
+        return Bending(input, values, ResultKind::CompressiveBendingStressZ, ResultKind::TensileBendingStressZ);
     case AijKind::MajorShear:
-        return Shear(input, values, Quantity::ShearStressY);
+        return Shear(input, values, ResultKind::ShearStressY);
     case AijKind::MajorDeflection:
-        return Deflection(input, Quantity::DeflectionY);
+        return Deflection(input, ResultKind::DisplacementY);
     case AijKind::MinorBending:
-        return Bending(input, values, Quantity::CompressiveBendingY, Quantity::TensileBendingY);
+        return Bending(input, values, ResultKind::CompressiveBendingStressY, ResultKind::TensileBendingStressY);
     case AijKind::MinorShear:
-        return Shear(input, values, Quantity::ShearStressZ);
+        return Shear(input, values, ResultKind::ShearStressZ);
     case AijKind::MinorDeflection:
-        return Deflection(input, Quantity::DeflectionZ);
+        return Deflection(input, ResultKind::DisplacementZ);
     case AijKind::Tension:
         return Tension(member, input, values);
     case AijKind::Slenderness:

@@ -5,26 +5,13 @@
 #include <array>
 #include <functional>
 
+#include "design/codes/StressCheckKinds.h"
 #include "design/codes/aij/AijAllowables.h"
 #include "mechanics/design/EntryValues.h"
 
 namespace bw::aij {
 
-namespace AijKind {
-constexpr int MajorBending = 1;
-constexpr int MajorShear = 2;
-constexpr int MajorDeflection = 3;
-constexpr int MinorBending = 4;
-constexpr int MinorShear = 5;
-constexpr int MinorDeflection = 6;
-constexpr int Tension = 7;
-constexpr int Slenderness = 8;
-constexpr int Compression = 9;
-constexpr int BendingTension = 10;
-constexpr int BendingCompression = 11;
-constexpr int Sway = 12;
-constexpr int Count = 12;
-}  // namespace AijKind
+namespace AijKind = StressCheckKind;
 
 // What the kinds read of the entry for the load case besides its record.
 struct TAijCaseInput {

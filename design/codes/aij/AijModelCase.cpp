@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "design/DesignCode.h"
 #include "design/codes/CheckContext.h"
@@ -16,22 +15,11 @@ namespace bw::aij {
 
 namespace {
 
-// The stations per member the actions along an entry are taken at.
-constexpr int kStationCount = 21;
 constexpr int kEndMoment1 = 6;
 constexpr int kEndMoment2 = 12;
 
 TResultExtremes ExtremesAlong(const TCheckContext& ctx, int entry, const ResultKey& key, int quantity) {
-    TResultExtremes e;
-    DesignMemberActions(ctx.Model, ctx.Actions, key, kStationCount, entry, quantity, e);
-    return e;
-}
-
-// The lowest joint of the model: the level the sway heights are measured from.
-double BaseLevel(const TFrameModel& model) {
-    double lowest = std::numeric_limits<double>::infinity();
-    for (const TJoint& j : model.Joints) lowest = std::min(lowest, j.Position.y);
-    return std::isfinite(lowest) ? lowest : 0.0;
+    return DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, quantity);
 }
 
 }  // namespace
@@ -78,7 +66,7 @@ TAijCaseInput AijCaseInputOf(const TCheckContext& ctx, int entry, const ResultKe
     in.length = ctx.Model.GetEntryStoredLength(entry);
     in.vertical = IsEntryVerticalForDesign(ctx.Model, entry);
     in.endHeights = {ctx.Model.GetEntryEndPoint(entry, 1).y, ctx.Model.GetEntryEndPoint(entry, 2).y};
-    in.baseLevel = BaseLevel(ctx.Model);
+    in.baseLevel = LowestJointLevel(ctx.Model);
     in.endTranslation = [&ctx, entry, key](int end) {
         return JointTranslation(ctx.Results, key, ctx.Model.GetEntryEndJoint(entry, end));
     };

@@ -25,7 +25,6 @@ using namespace as4100member;
 
 constexpr double kNoMoment = 1e-10;
 constexpr double kLargestAmplification = 1.4;
-constexpr int kActionStations = 21;
 // A load component below this share of its load counts as none.
 constexpr double kNegligibleShare = 1e-9;
 
@@ -176,8 +175,7 @@ TDesignActionInputs ReadDesignActionInputs(const TCheckContext& ctx, int entry, 
     TDesignActionInputs in;
     TAS4100DesignActions& a = in.actions;
     auto magnitude = [&](int kind) {
-        TResultExtremes e;
-        DesignMemberActions(ctx.Model, ctx.Actions, key, kActionStations, entry, kind, e);
+        const TResultExtremes e = DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, kind);
         return std::max(std::fabs(e.max), std::fabs(e.min));
     };
     auto at = [&](int kind, double x) {

@@ -13,7 +13,7 @@
 #include "design/codes/asd/AsdChecks.h"
 #include "design/codes/asd/AsdGrades.h"
 #include "design/codes/asd/AsdModelCase.h"
-#include "design/codes/asd/AsdResultKinds.h"
+#include "mechanics/results/ResultQuantities.h"
 #include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
@@ -47,7 +47,7 @@ public:
         if (record == nullptr || stresses == nullptr) return 0;
         const double factor = ctx.AllowableStressFactor(key);
         TAsdModelCase data(ctx.Model, ctx.Results, ctx.Actions, key, entry, factor);
-        const TResultExtremes moment = data.Extremes(AsdResult::MajorMoment);
+        const TResultExtremes moment = data.Extremes(ResultKind::MomentZ);
         const TAsdMoments moments{-data.EndAction(6), -data.EndAction(12),
                                   std::max(std::fabs(moment.max), std::fabs(moment.min))};
         TAsdLog log(ctx.Log, entry);

@@ -6,7 +6,7 @@
 #include "core/units/UnitConversion.h"
 #include "design/DesignHelpers.h"
 #include "design/codes/Utilisation.h"
-#include "design/codes/asd/AsdResultKinds.h"
+#include "mechanics/results/ResultQuantities.h"
 #include "model/design/DesignData.h"
 #include "sections/SectionLibrary.h"
 
@@ -78,11 +78,11 @@ void CheckASDBending(TAsdCheck& c, bool major) {
     const double compressionSide = major ? a.FbxCompression : a.FbyCompression;
     c.Log.Line(AsdText::TensileBending);
     const double ft =
-        Magnitude(c.Data.Extremes(major ? AsdResult::MajorTensileBending : AsdResult::MinorTensileBending).max);
+        Magnitude(c.Data.Extremes(major ? ResultKind::TensileBendingStressZ : ResultKind::TensileBendingStressY).max);
     c.StressVerdict(kind, 161, 162, ft, f * tensionSide, major ? "Fbx tension" : "Fby tension");
     c.Log.Line(AsdText::CompressiveBending);
     const double fc =
-        Magnitude(c.Data.Extremes(major ? AsdResult::MajorCompressiveBending : AsdResult::MinorCompressiveBending).max);
+        Magnitude(c.Data.Extremes(major ? ResultKind::CompressiveBendingStressZ : ResultKind::CompressiveBendingStressY).max);
     c.StressVerdict(kind, 161, 162, fc, f * compressionSide, major ? "Fbx compression" : "Fby compression");
     // A slender web sheds compression-flange stress: only the major axis bends the web.
     const TAsdSection& s = c.Section;
@@ -91,14 +91,14 @@ void CheckASDBending(TAsdCheck& c, bool major) {
 }
 
 void CheckASDShear(TAsdCheck& c, bool major) {
-    const TResultExtremes e = c.Data.Extremes(major ? AsdResult::ShearStressY : AsdResult::ShearStressZ);
+    const TResultExtremes e = c.Data.Extremes(major ? ResultKind::ShearStressY : ResultKind::ShearStressZ);
     const double fv = std::max(Magnitude(e.max), Magnitude(e.min));
     c.StressVerdict(major ? AsdKind::MajorShear : AsdKind::MinorShear, 169, 170, fv,
                     c.Data.StressFactor() * c.Allowable.Fv, "Fv");
 }
 
 void CheckASDDeflection(TAsdCheck& c, bool major) {
-    const TResultExtremes e = c.Data.Extremes(major ? AsdResult::DeflectionY : AsdResult::DeflectionZ);
+    const TResultExtremes e = c.Data.Extremes(major ? ResultKind::DisplacementY : ResultKind::DisplacementZ);
     const double start = e.first;
     const double delta = std::max(std::fabs(e.max - start), std::fabs(e.min - start));
     const double length = c.Data.MemberLength();
@@ -118,7 +118,7 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
 
 void CheckASDTension(TAsdCheck& c) {
     const double f = c.Data.StressFactor();
-    const double ft = Magnitude(c.Data.Extremes(AsdResult::TensileAxialStress).min);
+    const double ft = Magnitude(c.Data.Extremes(ResultKind::TensileAxialStress).min);
     c.StressVerdict(AsdKind::Tension, 106, 107, ft, f * c.Allowable.FtGross, "Ft gross");
     c.StressVerdict(AsdKind::Tension, 108, 109, NetAreaStress(c.Record, c.Section, ft), f * c.Allowable.FtNet,
                     "Ft net");
@@ -145,7 +145,7 @@ void CheckASDSlenderness(TAsdCheck& c) {
 }
 
 void CheckASDCompression(TAsdCheck& c) {
-    const double fa = Magnitude(c.Data.Extremes(AsdResult::CompressiveAxialStress).max);
+    const double fa = Magnitude(c.Data.Extremes(ResultKind::CompressiveAxialStress).max);
     c.StressVerdict(AsdKind::Compression, 165, 166, fa, c.Data.StressFactor() * c.Allowable.Fa, "Fa");
 }
 

@@ -5,6 +5,7 @@
 // a failure marked in the design record and the largest utilisation kept per kind.
 #include <functional>
 
+#include "design/codes/StressCheckKinds.h"
 #include "design/codes/asd/AllowableStresses.h"
 #include "design/codes/asd/AsdCaseData.h"
 #include "design/codes/asd/AsdMember.h"
@@ -14,21 +15,7 @@ namespace bw {
 struct TDesignRecord;
 
 // The check kinds, numbered as the code names them.
-namespace AsdKind {
-constexpr int MajorBending = 1;
-constexpr int MajorShear = 2;
-constexpr int MajorDeflection = 3;
-constexpr int MinorBending = 4;
-constexpr int MinorShear = 5;
-constexpr int MinorDeflection = 6;
-constexpr int Tension = 7;
-constexpr int Slenderness = 8;
-constexpr int Compression = 9;
-constexpr int BendingTension = 10;
-constexpr int BendingCompression = 11;
-constexpr int Sway = 12;
-constexpr int Count = 12;
-}  // namespace AsdKind
+namespace AsdKind = StressCheckKind;
 
 // Everything one check reads and writes.
 struct TAsdCheck {

@@ -4,7 +4,7 @@
 
 #include "design/codes/asd/AsdAllowables.h"
 #include "design/codes/asd/AsdChecks.h"
-#include "design/codes/asd/AsdResultKinds.h"
+#include "mechanics/results/ResultQuantities.h"
 #include "model/design/DesignData.h"
 
 namespace bw {
@@ -75,9 +75,9 @@ double EulerStress(double e, double k, double l, double r) { return AsdEulerStre
 void CheckASDBendingTension(TAsdCheck& c) {
     const double f = c.Data.StressFactor();
     const AllowableStresses& a = c.Allowable;
-    const double fbx = Magnitude(c.Data.Extremes(AsdResult::MajorTensileBending).max);
-    const double fby = Magnitude(c.Data.Extremes(AsdResult::MinorTensileBending).max);
-    const double ft = Magnitude(c.Data.Extremes(AsdResult::TensileAxialStress).min);
+    const double fbx = Magnitude(c.Data.Extremes(ResultKind::TensileBendingStressZ).max);
+    const double fby = Magnitude(c.Data.Extremes(ResultKind::TensileBendingStressY).max);
+    const double ft = Magnitude(c.Data.Extremes(ResultKind::TensileAxialStress).min);
     const double ftn = NetAreaStress(c.Record, c.Section, ft);
     const bool net = Term(ftn, a.FtNet) >= Term(ft, a.FtGross);
     const double fa = net ? ftn : ft;
@@ -95,9 +95,9 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     const double f = c.Data.StressFactor();
     const AllowableStresses& a = c.Allowable;
     TDesignRecord& d = c.Record;
-    const double fa = Magnitude(c.Data.Extremes(AsdResult::CompressiveAxialStress).max);
-    const double fbx = Magnitude(c.Data.Extremes(AsdResult::MajorCompressiveBending).max);
-    const double fby = Magnitude(c.Data.Extremes(AsdResult::MinorCompressiveBending).max);
+    const double fa = Magnitude(c.Data.Extremes(ResultKind::CompressiveAxialStress).max);
+    const double fbx = Magnitude(c.Data.Extremes(ResultKind::CompressiveBendingStressZ).max);
+    const double fby = Magnitude(c.Data.Extremes(ResultKind::CompressiveBendingStressY).max);
     const double fA = f * a.Fa, fBx = f * a.FbxCompression, fBy = f * a.FbyCompression;
     const double axial = Term(fa, fA);
     const auto verdict = [&](int failRow, const char* name, std::initializer_list<std::string> args, double ratio) {

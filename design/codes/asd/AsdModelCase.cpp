@@ -1,6 +1,6 @@
 #include "design/codes/asd/AsdModelCase.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "mechanics/design/ModelEntryValues.h"
@@ -14,8 +14,6 @@ namespace bw {
 
 namespace {
 
-// Stations per member of the extremes along an entry.
-constexpr int kStationsPerMember = 21;
 // A load direction with less than this share across the member does not bend it.
 constexpr double kAcross = 1e-6;
 
@@ -33,9 +31,7 @@ bool BendsAbout(const TFrameModel& model, const TMemberLoad& load, bool major) {
 }  // namespace
 
 TResultExtremes TAsdModelCase::Extremes(int resultKind) {
-    TResultExtremes extremes;
-    DesignMemberActions(model_, actions_, key_, kStationsPerMember, entry_, resultKind, extremes);
-    return extremes;
+    return DesignActionExtremes(model_, actions_, key_, entry_, resultKind);
 }
 
 double TAsdModelCase::EndAction(int k) const { return MemberEndValue(model_, results_, key_, k, entry_); }
@@ -45,23 +41,13 @@ double TAsdModelCase::MemberLength() const { return model_.GetEntryStoredLength(
 TPoint3D TAsdModelCase::EndPosition(int end) const { return model_.GetEntryEndPoint(entry_, end); }
 
 TPoint3D TAsdModelCase::EndTranslation(int end) const {
-    const TResultSlot* slot = results_.SlotFor(key_);
     const int joint = model_.GetEntryEndJoint(entry_, end);
-    if (!slot || joint < 1) return {};
-    const std::size_t at = 6 * static_cast<std::size_t>(joint - 1);
-    if (at + 3 > slot->displacements.size()) return {};
-    return {slot->displacements[at], slot->displacements[at + 1], slot->displacements[at + 2]};
+    if (joint < 1) return {};
+    const std::array<double, 3> d = JointTranslation(results_, key_, joint);
+    return {d[0], d[1], d[2]};
 }
 
-double TAsdModelCase::BaseLevel() const {
-    bool any = false;
-    double lowest = 0.0;
-    for (const TJoint& j : model_.Joints) {
-        lowest = any ? std::min(lowest, j.Position.y) : j.Position.y;
-        any = true;
-    }
-    return lowest;
-}
+double TAsdModelCase::BaseLevel() const { return LowestJointLevel(model_); }
 
 bool TAsdModelCase::HasTransverseLoad(bool major) const {
     const TLoadCase* c = IsStaticKey(key_) ? StaticLoadCaseOf(model_, key_.index) : nullptr;

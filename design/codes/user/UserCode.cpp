@@ -12,6 +12,7 @@
 #include "design/codes/CheckKindTexts.h"
 #include "design/codes/CodeCheckers.h"
 #include "design/codes/MemberStore.h"
+#include "design/codes/StressCheckKinds.h"
 #include "design/codes/Utilisation.h"
 #include "design/codes/user/UserCodeRules.h"
 #include "mechanics/design/ModelEntryValues.h"
@@ -28,18 +29,11 @@ namespace bw {
 
 namespace {
 
-namespace kind {
-constexpr int MajorBending = 1, MajorShear = 2, MajorDeflection = 3, MinorBending = 4, MinorShear = 5,
-              MinorDeflection = 6, Tension = 7, Slenderness = 8, Compression = 9, BendingTension = 10,
-              BendingCompression = 11, Sway = 12;
-}  // namespace kind
+namespace kind = StressCheckKind;
 
-// Result-kind codes of the action extremes the rules are compared with.
-namespace result {
-constexpr int Plain = 0, ShearStressY = 8, ShearStressZ = 9, DeflectionY = 20, DeflectionZ = 21,
-              TensileAxial = 27, CompressiveAxial = 28, TensileMinorBending = 29, CompressiveMinorBending = 30,
-              TensileMajorBending = 31, CompressiveMajorBending = 32;
-}  // namespace result
+// What the rules are compared with: 0 is a rule's value alone, the others the action
+// extremes of these result kinds.
+constexpr int kPlainValue = 0;
 
 namespace word {
 constexpr int Fb = 1, Fs = 2, Ft = 3, Fc = 4, KLr = 5, One = 6, GradeName = 7;
@@ -51,7 +45,6 @@ constexpr int SlendernessLimit = 26, DeflectionLimit = 27, SwayLimit = 28, Sway 
 
 constexpr int kNotANumberItem = 3;
 constexpr int kNothingSwitchedOnItem = 4;
-constexpr int kStations = 21;
 constexpr int kFirstExtraConstraints = 5;
 
 std::string Word(int item) { return GetStrMenuText(lists::UserCodeTexts, item); }
@@ -122,14 +115,14 @@ public:
         switch (k) {
             case kind::MajorBending:
             case kind::MinorBending: {
-                const int rk = k == kind::MajorBending ? result::TensileMajorBending : result::TensileMinorBending;
+                const int rk = k == kind::MajorBending ? ResultKind::TensileBendingStressZ : ResultKind::TensileBendingStressY;
                 RunRules(ctx, entry, key, k, rules, Word(word::Fb), ResultQuantityName(rk),
                          std::fabs(Extremes(ctx, entry, key, rk).max), rk);
                 break;
             }
             case kind::MajorShear:
             case kind::MinorShear: {
-                const int rk = k == kind::MajorShear ? result::ShearStressY : result::ShearStressZ;
+                const int rk = k == kind::MajorShear ? ResultKind::ShearStressY : ResultKind::ShearStressZ;
                 const TResultExtremes e = Extremes(ctx, entry, key, rk);
                 RunRules(ctx, entry, key, k, rules, Word(word::Fs), ResultQuantityName(rk),
                          std::max(std::fabs(e.max), std::fabs(e.min)), rk);
@@ -138,7 +131,7 @@ public:
             case kind::MajorDeflection:
             case kind::MinorDeflection: {
                 // Measured from the entry's start point.
-                const int rk = k == kind::MajorDeflection ? result::DeflectionY : result::DeflectionZ;
+                const int rk = k == kind::MajorDeflection ? ResultKind::DisplacementY : ResultKind::DisplacementZ;
                 const TResultExtremes e = Extremes(ctx, entry, key, rk);
                 const double s = e.first;
                 RunRules(ctx, entry, key, k, rules, ReportWord(report::DeflectionLimit), ResultQuantityName(rk),
@@ -146,15 +139,15 @@ public:
                 break;
             }
             case kind::Tension:
-                RunRules(ctx, entry, key, k, rules, Word(word::Ft), ResultQuantityName(result::TensileAxial),
-                         std::fabs(Extremes(ctx, entry, key, result::TensileAxial).min), result::TensileAxial);
+                RunRules(ctx, entry, key, k, rules, Word(word::Ft), ResultQuantityName(ResultKind::TensileAxialStress),
+                         std::fabs(Extremes(ctx, entry, key, ResultKind::TensileAxialStress).min), ResultKind::TensileAxialStress);
                 break;
             case kind::Slenderness: CheckSlenderness(ctx, entry, key, rules); break;
             case kind::Compression:
                 if (!AnyRuleOn(rules)) break;
-                RunRules(ctx, entry, key, k, rules, Word(word::Fc), ResultQuantityName(result::CompressiveAxial),
-                         std::fabs(Extremes(ctx, entry, key, result::CompressiveAxial).max),
-                         result::CompressiveAxial);
+                RunRules(ctx, entry, key, k, rules, Word(word::Fc), ResultQuantityName(ResultKind::CompressiveAxialStress),
+                         std::fabs(Extremes(ctx, entry, key, ResultKind::CompressiveAxialStress).max),
+                         ResultKind::CompressiveAxialStress);
                 break;
             case kind::BendingTension:
             case kind::BendingCompression: CheckCombined(ctx, entry, key, k, rules); break;
@@ -165,9 +158,7 @@ public:
 
 private:
     static TResultExtremes Extremes(TCheckContext& ctx, int entry, const ResultKey& key, int rk) {
-        TResultExtremes e;
-        DesignMemberActions(ctx.Model, ctx.Actions, key, kStations, entry, rk, e);
-        return e;
+        return DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, rk);
     }
 
     static void DefineVariables(TCheckContext& ctx, int entry) {
@@ -213,17 +204,17 @@ private:
         const double value = std::max(le * record.Ky / record.SectionProps[kSlotRy],
                                       le * record.Kx / record.SectionProps[kSlotRx]);
         RunRules(ctx, entry, key, kind::Slenderness, rules, ReportWord(report::SlendernessLimit), Word(word::KLr),
-                 value, result::Plain);
+                 value, kPlainValue);
     }
 
     static void CheckCombined(TCheckContext& ctx, int entry, const ResultKey& key, int k, const TKindRules& rules) {
         const bool compression = k == kind::BendingCompression;
-        const TResultExtremes tension = Extremes(ctx, entry, key, result::TensileAxial);
-        const TResultExtremes compressive = Extremes(ctx, entry, key, result::CompressiveAxial);
+        const TResultExtremes tension = Extremes(ctx, entry, key, ResultKind::TensileAxialStress);
+        const TResultExtremes compressive = Extremes(ctx, entry, key, ResultKind::CompressiveAxialStress);
         const TResultExtremes major = Extremes(
-            ctx, entry, key, compression ? result::CompressiveMajorBending : result::TensileMajorBending);
+            ctx, entry, key, compression ? ResultKind::CompressiveBendingStressZ : ResultKind::TensileBendingStressZ);
         const TResultExtremes minor = Extremes(
-            ctx, entry, key, compression ? result::CompressiveMinorBending : result::TensileMinorBending);
+            ctx, entry, key, compression ? ResultKind::CompressiveBendingStressY : ResultKind::TensileBendingStressY);
         TVariableTable& table = ProgramVariables();
         const auto stress = [](double v) { return std::fabs(StressToUser(v)); };
         SetVariable(table, "FA", stress(compression ? compressive.max : tension.max));
@@ -234,7 +225,7 @@ private:
         if (!IsUserRuleOn(rules.Group, rules.First)) return;
         const std::string rule = GetUserRule(rules.Group, rules.First);
         CheckUserRule(ctx, key, entry, ReportWord(report::CsrLimit), Word(word::One), rule,
-                      EvaluateExpression(rule), result::Plain, k);
+                      EvaluateExpression(rule), kPlainValue, k);
     }
 
     // Only an upright entry sways; its height is the rise from its lower to its upper end.
@@ -255,16 +246,16 @@ private:
             sway = std::sqrt(dx * dx + dz * dz);
         }
         RunRules(ctx, entry, key, kind::Sway, rules, ReportWord(report::SwayLimit), ReportWord(report::Sway), sway,
-                 result::DeflectionY);
+                 ResultKind::DisplacementY);
     }
 
     // One rule: its limit against the value, one log row, the utilisation recorded.
     static void CheckUserRule(TCheckContext& ctx, const ResultKey& key, int entry, const std::string& name,
                               const std::string& rule, const std::string& quantity, double value, int rk, int k) {
         double limit = EvaluateExpression(rule);
-        if (rk != result::Plain) limit = ResultValueFromUser(rk, limit);
+        if (rk != kPlainValue) limit = ResultValueFromUser(rk, limit);
         if (IsResultKindGroup(rk)) limit *= ctx.AllowableStressFactor(key);
-        const std::string unit = rk != result::Plain ? ResultUnitText(rk) : std::string();
+        const std::string unit = rk != kPlainValue ? ResultUnitText(rk) : std::string();
         const std::string text = name + "=" + rule + "=" + TrimmedNumberText(FormatResultValue(rk, limit)) + " " +
                                  unit + "  " + quantity + "=" + TrimmedNumberText(FormatResultValue(rk, value)) +
                                  " " + unit;

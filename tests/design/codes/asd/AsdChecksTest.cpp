@@ -5,7 +5,7 @@
 
 #include "design/codes/Utilisation.h"
 #include "design/codes/asd/AsdChecks.h"
-#include "design/codes/asd/AsdResultKinds.h"
+#include "mechanics/results/ResultQuantities.h"
 #include "tests/design/codes/asd/AsdFixture.h"
 
 namespace bw::test {
@@ -46,8 +46,8 @@ TEST_F(AsdChecksTest, StressVerdictsRoundToWholePercent) {
     for (const auto& row : rows) {
         record = A36Record();
         allowable.FbyTension = allowable.FbyCompression = 150e6f;
-        data.SetMax(AsdResult::MinorTensileBending, row.fb);
-        data.SetMax(AsdResult::MinorCompressiveBending, -row.fb);
+        data.SetMax(ResultKind::TensileBendingStressY, row.fb);
+        data.SetMax(ResultKind::CompressiveBendingStressY, -row.fb);
         Run(AsdKind::MinorBending);
         EXPECT_EQ(Efficiency(AsdKind::MinorBending), row.percent) << row.fb;
         EXPECT_EQ(record.CheckFailed, row.failed ? 1 : 0) << row.fb;
@@ -60,8 +60,8 @@ TEST_F(AsdChecksTest, StressVerdictsRoundToWholePercent) {
 TEST_F(AsdChecksTest, TheLoadCasesFactorRaisesTheAllowable) {
     data.factor = 1.33;
     allowable.Fv = 100e6f;
-    data.SetMax(AsdResult::ShearStressY, 20e6);
-    data.SetMin(AsdResult::ShearStressY, -120e6);
+    data.SetMax(ResultKind::ShearStressY, 20e6);
+    data.SetMin(ResultKind::ShearStressY, -120e6);
     Run(AsdKind::MajorShear);
     EXPECT_EQ(Efficiency(AsdKind::MajorShear), 90);
     EXPECT_EQ(record.CheckFailed, 0);
@@ -78,10 +78,10 @@ TEST_F(AsdChecksTest, DeflectionAgainstLOver300) {
         {0.0, 0.02007, 100, false}, {0.001, 0.02014, 101, true}, {0.0, 0.0000001, 3, false}, {0.0, 13.0, 30000, true}};
     for (const auto& row : rows) {
         record = A36Record();
-        data.extremes[AsdResult::DeflectionZ] = {};
-        data.extremes[AsdResult::DeflectionZ].first = static_cast<float>(row.start);
-        data.SetMax(AsdResult::DeflectionZ, row.start);
-        data.SetMin(AsdResult::DeflectionZ, row.start - row.largest);
+        data.extremes[ResultKind::DisplacementZ] = {};
+        data.extremes[ResultKind::DisplacementZ].first = static_cast<float>(row.start);
+        data.SetMax(ResultKind::DisplacementZ, row.start);
+        data.SetMin(ResultKind::DisplacementZ, row.start - row.largest);
         Run(AsdKind::MinorDeflection);
         EXPECT_EQ(Efficiency(AsdKind::MinorDeflection), row.percent) << row.largest;
         EXPECT_EQ(record.CheckFailed, row.failed ? 1 : 0) << row.largest;
@@ -97,7 +97,7 @@ TEST_F(AsdChecksTest, TensionOnGrossAndEffectiveNetArea) {
     record.NetAreaFactor = 0.8333333f;
     allowable.FtGross = 150e6f;
     allowable.FtNet = 200e6f;
-    data.SetMin(AsdResult::TensileAxialStress, -120e6);
+    data.SetMin(ResultKind::TensileAxialStress, -120e6);
     Run(AsdKind::Tension);
     EXPECT_EQ(Efficiency(AsdKind::Tension), 80);
     EXPECT_TRUE(Logged("On gross area ft ≤ Ft, 120 ≤ 150 OK 20% under"));
@@ -136,8 +136,8 @@ TEST_F(AsdChecksTest, SlenderIWebWritesAThirdVerdictOnTheMajorAxisOnly) {
     section = InchSection(kShapeISection, 8, 16, 0.5, 0.08);
     allowable.FbxTension = allowable.FbxCompression = static_cast<float>(Ksi(21.6));
     allowable.FbyTension = allowable.FbyCompression = static_cast<float>(Ksi(27));
-    data.SetMax(AsdResult::MajorCompressiveBending, -Ksi(20));
-    data.SetMax(AsdResult::MinorCompressiveBending, -Ksi(20));
+    data.SetMax(ResultKind::CompressiveBendingStressZ, -Ksi(20));
+    data.SetMax(ResultKind::CompressiveBendingStressY, -Ksi(20));
     Run(AsdKind::MajorBending);
     EXPECT_EQ(CountOf("OK") + CountOf("FAILED"), 3);
     // Aw / Af = 1.28 / 4; Rpg = 1 - 0.0005 x 0.32 x (187.5 - 163.53); Re = 1 (alpha 1).
@@ -180,7 +180,7 @@ TEST_F(AsdChecksTest, AnAllowableThatIsZeroOrNoNumberFails) {
     for (const float fa : {0.0f, NAN, -5.0f}) {
         record = A36Record();
         allowable.Fa = fa;
-        data.SetMax(AsdResult::CompressiveAxialStress, 0.0);
+        data.SetMax(ResultKind::CompressiveAxialStress, 0.0);
         Run(AsdKind::Compression);
         EXPECT_EQ(record.CheckFailed, 1) << fa;
         EXPECT_EQ(Efficiency(AsdKind::Compression), kMaxUtilisationPercent) << fa;
@@ -190,9 +190,9 @@ TEST_F(AsdChecksTest, AnAllowableThatIsZeroOrNoNumberFails) {
 
 TEST_F(AsdChecksTest, TheLargestUtilisationOfAKindStays) {
     allowable.Fa = 100e6f;
-    data.SetMax(AsdResult::CompressiveAxialStress, 90e6);
+    data.SetMax(ResultKind::CompressiveAxialStress, 90e6);
     Run(AsdKind::Compression);
-    data.SetMax(AsdResult::CompressiveAxialStress, 50e6);
+    data.SetMax(ResultKind::CompressiveAxialStress, 50e6);
     Run(AsdKind::Compression);
     EXPECT_EQ(Efficiency(AsdKind::Compression), 90);
     EXPECT_EQ(record.CheckFailed, 0);

@@ -5,7 +5,7 @@
 
 #include "design/codes/Utilisation.h"
 #include "design/codes/asd/AsdChecks.h"
-#include "design/codes/asd/AsdResultKinds.h"
+#include "mechanics/results/ResultQuantities.h"
 #include "tests/design/codes/asd/AsdFixture.h"
 
 namespace bw::test {
@@ -26,7 +26,7 @@ protected:
         record.Lby = 0.0f;
         Axial(10);
     }
-    void Axial(double fa) { data.SetMax(AsdResult::CompressiveAxialStress, -Ksi(fa)); }
+    void Axial(double fa) { data.SetMax(ResultKind::CompressiveAxialStress, -Ksi(fa)); }
     void Run(int kind) {
         TAsdCheck c{record, section, allowable,
                     data,   asdLog,  [this](int kind, int percent) { record.UpdateGoverning(kind, percent, 0, 1, 1); },
@@ -45,7 +45,7 @@ TEST_F(AsdCombinedTest, BothInteractionEquationsOfALargeAxialLoad) {
     // fa 10, Fa 15, fbx 12, Fbx 22, F'ex 40 ksi, Cmx 0.85: H1-1 = 2/3 + 10.2/16.5 = 1.2848,
     // H1-2 = 10/21.6 + 12/22 = 1.0084.
     record.Cmx = -0.85f;
-    data.SetMax(AsdResult::MajorCompressiveBending, Ksi(12));
+    data.SetMax(ResultKind::CompressiveBendingStressZ, Ksi(12));
     Run(AsdKind::BendingCompression);
     EXPECT_TRUE(Logged("=0.667+0.618+0=1.285 >1 FAILED 28% over")) << Text();
     EXPECT_TRUE(Logged("=1.008 > 1 FAILED 1% over"));
@@ -57,7 +57,7 @@ TEST_F(AsdCombinedTest, BothInteractionEquationsOfALargeAxialLoad) {
 TEST_F(AsdCombinedTest, PassingEquationsReadLessOrEqualOne) {
     // fbx 1 ksi: H1-1 = 0.667 + 0.85 / 16.5 = 0.718, H1-2 = 0.463 + 0.045 = 0.508.
     record.Cmx = -0.85f;
-    data.SetMax(AsdResult::MajorCompressiveBending, Ksi(1));
+    data.SetMax(ResultKind::CompressiveBendingStressZ, Ksi(1));
     Run(AsdKind::BendingCompression);
     EXPECT_TRUE(Logged("=0.667+0.052+0=0.718 ≤ 1 OK 28% under")) << Text();
     EXPECT_TRUE(Logged("=0.508 ≤ 1 OK 49% under"));
@@ -70,8 +70,8 @@ TEST_F(AsdCombinedTest, SmallAxialLoadTakesTheSimpleSum) {
     record.Cmy = -0.6f;
     data.frameType = 1;
     allowable.Fa = 100e6f;
-    data.SetMax(AsdResult::CompressiveAxialStress, -15e6);
-    data.SetMax(AsdResult::MajorCompressiveBending, Ksi(11));
+    data.SetMax(ResultKind::CompressiveAxialStress, -15e6);
+    data.SetMax(ResultKind::CompressiveBendingStressZ, Ksi(11));
     Run(AsdKind::BendingCompression);
     EXPECT_TRUE(Logged("fa/Fa=15/100=0.15 ≤ 0.15 ∴ ")) << Text();
     EXPECT_EQ(Efficiency(AsdKind::BendingCompression), 65);
@@ -118,7 +118,7 @@ TEST_F(AsdCombinedTest, AGivenMinorCoefficientIsUsedAndRestored) {
     record.Cmx = 1.0f;
     record.Cmy = -0.6f;
     data.frameType = 1;
-    data.SetMax(AsdResult::MinorCompressiveBending, Ksi(5));
+    data.SetMax(ResultKind::CompressiveBendingStressY, Ksi(5));
     Run(AsdKind::BendingCompression);
     EXPECT_FLOAT_EQ(record.Cmx, 0.85f);
     EXPECT_FLOAT_EQ(record.Cmy, -0.6f);
@@ -129,7 +129,7 @@ TEST_F(AsdCombinedTest, AnAxialStressAtTheEulerStressFails) {
     record.Cmx = -1.0f;
     Axial(14);
     record.Lbx = static_cast<float>(std::sqrt(M_PI * M_PI * 29000 * 12 / 23 / 14.0));
-    data.SetMax(AsdResult::MajorCompressiveBending, Ksi(1));
+    data.SetMax(ResultKind::CompressiveBendingStressZ, Ksi(1));
     Run(AsdKind::BendingCompression);
     EXPECT_EQ(record.CheckFailed, 1);
     EXPECT_EQ(Efficiency(AsdKind::BendingCompression), kMaxUtilisationPercent);
@@ -142,8 +142,8 @@ TEST_F(AsdCombinedTest, BendingWithTensionFailsAboveARatioOfOne) {
     allowable.FbxTension = static_cast<float>(Ksi(20));
     allowable.FbyTension = static_cast<float>(Ksi(27));
     // 0.5 + 0.503 = 1.003: fails, although its percent is 100.
-    data.SetMin(AsdResult::TensileAxialStress, -Ksi(10.8));
-    data.SetMax(AsdResult::MajorTensileBending, Ksi(10.06));
+    data.SetMin(ResultKind::TensileAxialStress, -Ksi(10.8));
+    data.SetMax(ResultKind::TensileBendingStressZ, Ksi(10.06));
     Run(AsdKind::BendingTension);
     EXPECT_EQ(Efficiency(AsdKind::BendingTension), 100);
     EXPECT_EQ(record.CheckFailed, 1);
@@ -152,7 +152,7 @@ TEST_F(AsdCombinedTest, BendingWithTensionFailsAboveARatioOfOne) {
     record = A36Record();
     section.A = 0.01;
     record.WebHoles = 0.003f;
-    data.SetMax(AsdResult::MajorTensileBending, Ksi(5));
+    data.SetMax(ResultKind::TensileBendingStressZ, Ksi(5));
     Run(AsdKind::BendingTension);
     EXPECT_EQ(record.CheckFailed, 0);
     EXPECT_TRUE(Logged("fa/Ft+fbx/Fbx+fby/Fby=" + StressText(Ksi(10.8 / 0.7)) + "/" + StressText(Ksi(29)) + "+"))
