@@ -220,23 +220,7 @@ TEST(SkylineMatrix, RefusedCallsLeaveTheSystemAsItWas) {
     EXPECT_EQ(matrix.Solve(early, 1), kSolverWrongState);
     for (const TElement& e : chain) ASSERT_EQ(matrix.Assemble(e.equations, e.matrix), kSolverOk);
 
-    struct Refused {
-        const char* what;
-        std::vector<int> equations;
-        std::vector<double> matrix;
-        int code;
-    };
-    const double nan = std::nan("");
-    const Refused refused[] = {
-        {"equation above the count", {1, 5}, {1, 1, 1, 1}, kSolverBadEquation},
-        {"pair the structure never coupled", {1, 4}, {1, -1, -1, 1}, kSolverOutsideStructure},
-        {"not a number", {2, 3}, {1, nan, nan, 1}, kSolverNonFinite},
-        {"matrix of the wrong size", {2, 3}, {1, 1, 1}, kSolverMismatch},
-    };
-    for (const Refused& r : refused) {
-        SCOPED_TRACE(r.what);
-        EXPECT_EQ(matrix.Assemble(r.equations, r.matrix), r.code);
-    }
+    test::ExpectAssemblyRefusals(matrix);
     ASSERT_EQ(matrix.Factorise(TPivotCheck::PositiveDefinite), kSolverOk);
     EXPECT_EQ(matrix.Assemble(std::vector<int>{1}, std::vector<double>{1.0}), kSolverWrongState);
 

@@ -125,6 +125,29 @@ inline void ExpectShiftedPivotCounts(const TLinearSolver& k, const TLinearSolver
     }
 }
 
+// Element matrices the four-equation chain's solver refuses, each with its code: an
+// equation above the count, a pair its structure never coupled, a value that is not a
+// number, a matrix of the wrong size.
+inline void ExpectAssemblyRefusals(TLinearSolver& solver) {
+    struct Refused {
+        const char* what;
+        std::vector<int> equations;
+        std::vector<double> matrix;
+        int code;
+    };
+    const double nan = std::nan("");
+    const Refused refused[] = {
+        {"equation above the count", {1, 5}, {1, 1, 1, 1}, kSolverBadEquation},
+        {"pair the structure never coupled", {1, 4}, {1, -1, -1, 1}, kSolverOutsideStructure},
+        {"not a number", {2, 3}, {1, nan, nan, 1}, kSolverNonFinite},
+        {"matrix of the wrong size", {2, 3}, {1, 1, 1}, kSolverMismatch},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(solver.Assemble(r.equations, r.matrix), r.code);
+    }
+}
+
 // The dense matrix of the elements, row-major n x n.
 inline std::vector<double> DenseMatrix(int n, const std::vector<TElement>& elements) {
     std::vector<double> a(static_cast<std::size_t>(n) * n, 0.0);

@@ -223,23 +223,7 @@ TEST(SparseCholesky, RefusedCallsLeaveTheSystemAsItWas) {
     EXPECT_EQ(solver.Factorise(TPivotCheck::PositiveDefinite), kSolverWrongState);
     ASSERT_EQ(test::DefineAndAssemble(solver, n, chain), kSolverOk);
     EXPECT_EQ(solver.Solve(early, 1), kSolverWrongState);
-    struct Refused {
-        const char* what;
-        std::vector<int> equations;
-        std::vector<double> matrix;
-        int code;
-    };
-    const double nan = std::nan("");
-    const Refused refused[] = {
-        {"equation above the count", {1, 5}, {1, 1, 1, 1}, kSolverBadEquation},
-        {"pair the structure never coupled", {1, 4}, {1, -1, -1, 1}, kSolverOutsideStructure},
-        {"not a number", {2, 3}, {1, nan, nan, 1}, kSolverNonFinite},
-        {"matrix of the wrong size", {2, 3}, {1, 1, 1}, kSolverMismatch},
-    };
-    for (const Refused& r : refused) {
-        SCOPED_TRACE(r.what);
-        EXPECT_EQ(solver.Assemble(r.equations, r.matrix), r.code);
-    }
+    test::ExpectAssemblyRefusals(solver);
     TSkylineMatrix other;
     ASSERT_EQ(test::DefineAndAssemble(other, n, chain), kSolverOk);
     EXPECT_EQ(solver.AddScaled(other, 1.0), kSolverMismatch);

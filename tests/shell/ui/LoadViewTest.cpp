@@ -19,6 +19,7 @@
 #include "shell/ui/MenuManager.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/ui/ViewDrawPass.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 #include "views/ViewList.h"
@@ -72,16 +73,6 @@ protected:
         QApplication::processEvents();
         return *view_;
     }
-    // One pass of the view's drawing onto a recording context.
-    std::vector<TDrawOp> Pass(BWLoadView& view) {
-        TRecordingContext dc(view.ClientRect());
-        TViewState& state = *view.State();
-        const TDrawTarget* screen = state.DrawContext();
-        state.SetDrawContext(&dc);
-        view.DrawModel(dc);
-        state.SetDrawContext(const_cast<TDrawTarget*>(screen));
-        return dc.ops;
-    }
 
     TModelDocument document;
     TSymbolList symbols;
@@ -100,9 +91,9 @@ TEST_F(LoadViews, ThePassDrawsTheCaptionThenTheStructureThenTheLoads) {
     SetProjectionType(*view.State(), k3DView);
     view.Points().SetAllViewsChanged();
     document.DisplayFlags().loads = 0;
-    const std::vector<TDrawOp> bare = Pass(view);
+    const std::vector<TDrawOp> bare = test::RecordModelPass(view);
     document.DisplayFlags().loads = 1;
-    const std::vector<TDrawOp> loaded = Pass(view);
+    const std::vector<TDrawOp> loaded = test::RecordModelPass(view);
 
     // On the background, the caption first, in the strip along the bottom.
     ASSERT_GE(loaded.size(), 2u);
@@ -128,7 +119,7 @@ TEST_F(LoadViews, ThePassDrawsTheCaptionThenTheStructureThenTheLoads) {
 TEST_F(LoadViews, ThePrintedPassHasNoCaptionAndTheFrontViewShowsItOnTheSlider) {
     BWLoadView& view = Make();
     ASSERT_EQ(view.State()->Projection(), kFrontView);
-    for (const TDrawOp& op : Pass(view)) EXPECT_NE(op.text, " Wind  ") << "the caption is on the slider";
+    for (const TDrawOp& op : test::RecordModelPass(view)) EXPECT_NE(op.text, " Wind  ") << "the caption is on the slider";
 
     TRecordingContext page({0, 0, 3000, 2000}, 300);
     page.SetPrinting(true);

@@ -19,6 +19,7 @@
 #include "shell/ui/PlotView.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/ui/ViewDrawPass.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/StandardSectionGroup.h"
 #include "tests/support/TestSupport.h"
@@ -72,15 +73,6 @@ protected:
         QApplication::processEvents();
         return *view_;
     }
-    std::vector<TDrawOp> Pass(BWPlotView& view) {
-        TRecordingContext dc(view.ClientRect());
-        TViewState& state = *view.State();
-        const TDrawTarget* screen = state.DrawContext();
-        state.SetDrawContext(&dc);
-        view.DrawModel(dc);
-        state.SetDrawContext(const_cast<TDrawTarget*>(screen));
-        return dc.ops;
-    }
     static int Count(const std::vector<TDrawOp>& ops, TDrawOp::Kind kind) {
         int n = 0;
         for (const TDrawOp& op : ops) n += op.kind == kind;
@@ -104,12 +96,12 @@ TEST_F(PlotViews, TheCaptionTellsOfACaseWithoutResultsAndTheDiagramComesWithThem
     SetProjectionType(*view.State(), k3DView);
     view.Points().SetAllViewsChanged();
     EXPECT_EQ(view.Caption(), "This load case has not been analyzed");
-    const std::vector<TDrawOp> bare = Pass(view);
+    const std::vector<TDrawOp> bare = test::RecordModelPass(view);
     EXPECT_EQ(Count(bare, TDrawOp::Kind::FillPolygon), 0);
 
     Analyse();
     EXPECT_EQ(view.Caption(), "Static Case: Roof  Mz' (" + MomentUnitText() + ")");
-    const std::vector<TDrawOp> drawn = Pass(view);
+    const std::vector<TDrawOp> drawn = test::RecordModelPass(view);
     bool captioned = false;
     for (const TDrawOp& op : drawn) captioned = captioned || op.text == view.Caption();
     EXPECT_TRUE(captioned) << "in the strip along the bottom in 3D";
@@ -125,17 +117,17 @@ TEST_F(PlotViews, TheCaptionTellsOfACaseWithoutResultsAndTheDiagramComesWithThem
 TEST_F(PlotViews, FSevenDrawsTheShownDiagramAfresh) {
     BWPlotView& view = Make();
     Analyse();
-    Pass(view);
+    test::RecordModelPass(view);
     TPlotState& plot = document.PlotState();
     TDiagramTable* table = ShownDiagramTable(plot, document.Model(), document.Results(), document.ShownKey());
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->Picture(1, kFrontView), nullptr);
-    Pass(view);
+    test::RecordModelPass(view);
     EXPECT_EQ(ShownDiagramTable(plot, document.Model(), document.Results(), document.ShownKey()), table)
         << "a redraw keeps the tables";
     view.KeyDown(Qt::Key_F7, false);
     EXPECT_EQ(table->Picture(1, kFrontView), nullptr);
-    Pass(view);
+    test::RecordModelPass(view);
     EXPECT_NE(table->Picture(1, kFrontView), nullptr) << "recorded again";
 }
 
