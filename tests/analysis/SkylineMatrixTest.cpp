@@ -56,31 +56,9 @@ TEST(SkylineMatrix, SpringChainUnderEveryUnitLoadMatchesTheClosedForm) {
 // The equations left out become unit rows: the kept ones solve their own system, as if
 // the others were held at zero, and the others get their right-hand sides back.
 TEST(SkylineMatrix, KeptEquationsSolveTheirOwnSystem) {
-    const int n = 30, held = 12;
-    const double k = 4.0e5, load = 2.0e3;
-    const std::vector<int> label = test::ScrambledLabels(n, 11);
-    const std::vector<TElement> chain = test::SpringChain(label, k);
     TSkylineMatrix matrix;
-    TEquationStructure structure(n);
-    for (const TElement& e : chain) ASSERT_EQ(structure.AddElement(e.equations), kSolverOk);
-    ASSERT_EQ(matrix.DefineStructure(structure), kSolverOk);
-    for (const TElement& e : chain) ASSERT_EQ(matrix.Assemble(e.equations, e.matrix), kSolverOk);
-    std::vector<char> keep(n, 1);
-    keep[label[held - 1] - 1] = 0;
-    ASSERT_EQ(matrix.KeepEquations(std::vector<char>(n + 1, 1)), kSolverMismatch);
-    ASSERT_EQ(matrix.KeepEquations(keep), kSolverOk);
-    ASSERT_EQ(matrix.Factorise(TPivotCheck::PositiveDefinite), kSolverOk);
-
-    // A load at the free end and a value at the held node: the nodes beyond the held one
-    // hang from it as from the ground, those before it carry nothing.
-    std::vector<double> x(n, 0.0);
-    x[label[n - 1] - 1] = load;
-    x[label[held - 1] - 1] = 7.0;
-    ASSERT_EQ(matrix.Solve(x, 1), kSolverOk);
-    for (int i = 1; i <= n; ++i) {
-        const double expected = i < held ? 0.0 : i == held ? 7.0 : (i - held) * load / k;
-        EXPECT_NEAR(x[label[i - 1] - 1], expected, 1e-12 * n * load / k) << "node " << i;
-    }
+    std::vector<char> keep;
+    ASSERT_NO_FATAL_FAILURE(test::ExpectKeptEquationsSolve(matrix, keep));
     EXPECT_EQ(matrix.KeepEquations(keep), kSolverWrongState);  // factorised
 }
 

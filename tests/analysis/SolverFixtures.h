@@ -125,6 +125,30 @@ inline void ExpectShiftedPivotCounts(const TLinearSolver& k, const TLinearSolver
     }
 }
 
+// A scrambled spring chain of 30 nodes with node 12's equation left out (`keep` gets the
+// flags), factorised: a load at the free end and a value at the held node, the nodes
+// beyond it hang from it as from the ground, those before it carry nothing, and the held
+// one gets its right-hand side back.
+inline void ExpectKeptEquationsSolve(TLinearSolver& solver, std::vector<char>& keep) {
+    const int n = 30, held = 12;
+    const double k = 4.0e5, load = 2.0e3;
+    const std::vector<int> label = ScrambledLabels(n, 11);
+    ASSERT_EQ(DefineAndAssemble(solver, n, SpringChain(label, k)), kSolverOk);
+    keep.assign(n, 1);
+    keep[label[held - 1] - 1] = 0;
+    ASSERT_EQ(solver.KeepEquations(std::vector<char>(n + 1, 1)), kSolverMismatch);
+    ASSERT_EQ(solver.KeepEquations(keep), kSolverOk);
+    ASSERT_EQ(solver.Factorise(TPivotCheck::PositiveDefinite), kSolverOk);
+    std::vector<double> x(n, 0.0);
+    x[label[n - 1] - 1] = load;
+    x[label[held - 1] - 1] = 7.0;
+    ASSERT_EQ(solver.Solve(x, 1), kSolverOk);
+    for (int i = 1; i <= n; ++i) {
+        const double expected = i < held ? 0.0 : i == held ? 7.0 : (i - held) * load / k;
+        EXPECT_NEAR(x[label[i - 1] - 1], expected, 1e-12 * n * load / k) << "node " << i;
+    }
+}
+
 // Element matrices the four-equation chain's solver refuses, each with its code: an
 // equation above the count, a pair its structure never coupled, a value that is not a
 // number, a matrix of the wrong size.

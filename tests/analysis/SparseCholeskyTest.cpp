@@ -193,24 +193,9 @@ TEST(SparseCholesky, NegativePivotsCountEigenvaluesBelowTheShift) {
 
 // The equations left out become unit rows: the kept ones solve their own system.
 TEST(SparseCholesky, KeptEquationsSolveTheirOwnSystem) {
-    const int n = 30, held = 12;
-    const double k = 4.0e5, load = 2.0e3;
-    const std::vector<int> label = test::ScrambledLabels(n, 11);
     TSparseCholesky solver;
-    ASSERT_EQ(test::DefineAndAssemble(solver, n, test::SpringChain(label, k)), kSolverOk);
-    std::vector<char> keep(n, 1);
-    keep[label[held - 1] - 1] = 0;
-    ASSERT_EQ(solver.KeepEquations(std::vector<char>(n + 1, 1)), kSolverMismatch);
-    ASSERT_EQ(solver.KeepEquations(keep), kSolverOk);
-    ASSERT_EQ(solver.Factorise(TPivotCheck::PositiveDefinite), kSolverOk);
-    std::vector<double> x(n, 0.0);
-    x[label[n - 1] - 1] = load;
-    x[label[held - 1] - 1] = 7.0;
-    ASSERT_EQ(solver.Solve(x, 1), kSolverOk);
-    for (int i = 1; i <= n; ++i) {
-        const double expected = i < held ? 0.0 : i == held ? 7.0 : (i - held) * load / k;
-        EXPECT_NEAR(x[label[i - 1] - 1], expected, 1e-12 * n * load / k) << "node " << i;
-    }
+    std::vector<char> keep;
+    test::ExpectKeptEquationsSolve(solver, keep);
 }
 
 // Refused requests change nothing, and matrices of the other kind are refused.
