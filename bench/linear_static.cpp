@@ -14,28 +14,16 @@
 #include <thread>
 
 #include "analysis/RunAnalysis.h"
+#include "bench/support/BeamSection.h"
 #include "analysis/solver/SolverThreads.h"
 #include "results/ResultsStore.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
-#include "tests/support/StandardSectionGroup.h"
 
 namespace {
 
 using namespace bw;
-
-// One section in the library: a universal beam, SI units.
-void LoadSection(TSectionLibrary& sections) {
-    test::AddStandardGroup(sections,
-                           {{{kPropMass, 75.0},
-                             {kPropA, 9.5e-3},
-                             {kPropIx, 3.3e-4},
-                             {kPropIy, 1.25e-5},
-                             {kPropJ, 6.0e-7},
-                             {kPropE, 200e9},
-                             {kPropG, 80e9}}});
-}
 
 // nx by nz bays of 6 m by 7.5 m, storeys of 3.6 m, bases fixed.
 void BuildFrame(TFrameModel& model, int nx, int nz, int storeys) {
@@ -82,7 +70,7 @@ void BuildFrame(TFrameModel& model, int nx, int nz, int storeys) {
 
 void LinearStaticBuildingFrame(benchmark::State& state) {
     TSectionLibrary sections;
-    LoadSection(sections);
+    bench::LoadUniversalBeam(sections);
     TFrameModel model;
     BuildFrame(model, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                static_cast<int>(state.range(2)));

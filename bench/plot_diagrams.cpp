@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "analysis/RunAnalysis.h"
+#include "bench/support/BeamSection.h"
 #include "bench/support/BuildingModel.h"
 #include "bench/support/DrawingBench.h"
 #include "graphics/DrawScopes.h"
@@ -21,7 +22,6 @@
 #include "plot/PlotWindowDrawing.h"
 #include "results/MemberResultsSource.h"
 #include "sections/SectionLibrary.h"
-#include "tests/support/StandardSectionGroup.h"
 
 namespace {
 
@@ -49,13 +49,7 @@ TAnalysedBuilding& Building() {
         auto b = std::make_unique<TAnalysedBuilding>();
         TFrameModel& model = b->model;
         b->box = bench::LoadTenThousandMemberBuilding(model);
-        test::AddStandardGroup(b->sections, {{{kPropMass, 75.0},
-                                              {kPropA, 9.5e-3},
-                                              {kPropIx, 3.3e-4},
-                                              {kPropIy, 1.25e-5},
-                                              {kPropJ, 6.0e-7},
-                                              {kPropE, 200e9},
-                                              {kPropG, 80e9}}});
+        bench::LoadUniversalBeam(b->sections);
         model.ComputeMemberGeometry(true);
         int number = 0;
         model.LoadCases.AddCase(CaseType::Ordinary, number);
