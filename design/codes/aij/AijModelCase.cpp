@@ -18,10 +18,6 @@ namespace {
 constexpr int kEndMoment1 = 6;
 constexpr int kEndMoment2 = 12;
 
-TResultExtremes ExtremesAlong(const TCheckContext& ctx, int entry, const ResultKey& key, int quantity) {
-    return DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, quantity);
-}
-
 }  // namespace
 
 TAijMemberInput AijMemberInputOf(const TCheckContext& ctx, const TDesignRecord& record) {
@@ -55,14 +51,16 @@ TAijMajorMoments AijMajorMomentsOf(const TCheckContext& ctx, int entry, const Re
     TAijMajorMoments m;
     m.end1 = MemberEndValue(ctx.Model, ctx.Results, key, kEndMoment1, entry);
     m.end2 = MemberEndValue(ctx.Model, ctx.Results, key, kEndMoment2, entry);
-    const TResultExtremes along = ExtremesAlong(ctx, entry, key, ResultKind::MomentZ);
+    const TResultExtremes along = DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, ResultKind::MomentZ);
     m.largest = std::max(std::fabs(along.max), std::fabs(along.min));
     return m;
 }
 
 TAijCaseInput AijCaseInputOf(const TCheckContext& ctx, int entry, const ResultKey& key) {
     TAijCaseInput in;
-    in.extremes = [&ctx, entry, key](int quantity) { return ExtremesAlong(ctx, entry, key, quantity); };
+    in.extremes = [&ctx, entry, key](int quantity) {
+        return DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, quantity);
+    };
     in.length = ctx.Model.GetEntryStoredLength(entry);
     in.vertical = IsEntryVerticalForDesign(ctx.Model, entry);
     in.endHeights = {ctx.Model.GetEntryEndPoint(entry, 1).y, ctx.Model.GetEntryEndPoint(entry, 2).y};
