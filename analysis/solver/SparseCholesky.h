@@ -68,6 +68,7 @@ private:
 
     std::shared_ptr<TSparsePattern> pattern_;
     std::vector<double> values_;  // in the pattern's order
+    std::vector<std::ptrdiff_t> assemblyPlaces_;  // Assemble's places of an element's entries, kept for the next
     std::unique_ptr<TCholmodState> cholmod_;
     std::unique_ptr<TSparseIndefinite> indefinite_;  // analysed for indefinitePattern_
     std::shared_ptr<TSparsePattern> indefinitePattern_;

@@ -419,10 +419,7 @@ int RecoverMembersIntoSlot(const TFrameModel& model, const TSectionLibrary& sect
         const TVector12 d = EndJointValues(joints, r);
         TVector12 f;
         TMemberShape s{};
-        if (!RecoverMemberEndActions(model, sections, key, m, d, f, nullptr, loads) ||
-            !RecoverMemberShape(model, sections, key, m, d, false, s, nullptr, loads)) {
-            continue;
-        }
+        if (!RecoverMemberResults(model, sections, key, m, d, f, s, nullptr, loads)) continue;
         for (int k = 0; k < 12; ++k) {
             if (!std::isfinite(f[k])) return AnalysisCode::NonFinite;
             actions[k] = static_cast<float>(f[k]);

@@ -76,6 +76,48 @@ private:
     ElementContext context_;
 };
 
+// The end actions of a set-up member from its end displacements (global, offsets
+// applied): K d less the load vectors of a static key's case.
+TVector12 EndActionsOf(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member,
+                       TVector12 d, const TCaseLoadIndex* loads) {
+    TVector12 f = m.EndForces(d);
+    if (IsStaticKey(key)) {
+        if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index))
+            ForEachActiveLoad(
+                *loadCase, member,
+                [&](const TMemberLoadValues& load) { SubtractLoadVector(f, m.LoadVector(load)); },
+                [&](const TThermalLoadValues& load) {
+                    SubtractLoadVector(f, m.ThermalVector(load));
+                },
+                loads);
+    }
+    return f;
+}
+
+// The shape coefficients of a set-up member: the end part and a static key's loads.
+TMemberShape ShapeOf(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member, TVector12 d,
+                     bool everyStaticCase, const TCaseLoadIndex* loads) {
+    TMemberShape shape = m.EndShape(d);
+    const auto addLoads = [&](const TLoadCase& loadCase) {
+        ForEachActiveLoad(
+            loadCase, member,
+            [&](const TMemberLoadValues& load) { AddShape(shape, m.LoadShape(load)); },
+            [&](const TThermalLoadValues& load) {
+                AddShape(shape, ThermalLoadShape(m.Element(), load));
+            },
+            loads);
+    };
+    if (IsStaticKey(key)) {
+        if (everyStaticCase) {
+            for (int c = 1; c <= model.LoadCases.Count(); ++c)
+                if (!model.LoadCases.Case(c).IsFactored()) addLoads(model.LoadCases.Case(c));
+        } else if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index)) {
+            addLoads(*loadCase);
+        }
+    }
+    return shape;
+}
+
 }  // namespace
 
 TCaseLoadIndex::TCaseLoadIndex(const TLoadCase& loadCase, int memberCount) : case_(&loadCase) {
@@ -110,19 +152,7 @@ int RecoverMemberEndActions(const TFrameModel& model, const TSectionLibrary& sec
         return 1;
     }
     const TRecoveryMember m(model, sections, key, member, results);
-    TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
-    TVector12 f = m.EndForces(d);
-    if (IsStaticKey(key)) {
-        if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index))
-            ForEachActiveLoad(
-                *loadCase, member,
-                [&](const TMemberLoadValues& load) { SubtractLoadVector(f, m.LoadVector(load)); },
-                [&](const TThermalLoadValues& load) {
-                    SubtractLoadVector(f, m.ThermalVector(load));
-                },
-                loads);
-    }
-    out = f;
+    out = EndActionsOf(m, model, key, member, MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements), loads);
     return 1;
 }
 
@@ -175,27 +205,26 @@ int RecoverMemberShape(const TFrameModel& model, const TSectionLibrary& sections
     TMemberShape shape{};
     if (!IsInactive(model, member)) {
         const TRecoveryMember m(model, sections, key, member, results);
-        TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
-        shape = m.EndShape(d);
-        const auto addLoads = [&](const TLoadCase& loadCase) {
-            ForEachActiveLoad(
-                loadCase, member,
-                [&](const TMemberLoadValues& load) { AddShape(shape, m.LoadShape(load)); },
-                [&](const TThermalLoadValues& load) {
-                    AddShape(shape, ThermalLoadShape(m.Element(), load));
-                },
-                loads);
-        };
-        if (IsStaticKey(key)) {
-            if (everyStaticCase) {
-                for (int c = 1; c <= model.LoadCases.Count(); ++c)
-                    if (!model.LoadCases.Case(c).IsFactored()) addLoads(model.LoadCases.Case(c));
-            } else if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index)) {
-                addLoads(*loadCase);
-            }
-        }
+        shape = ShapeOf(m, model, key, member, MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements),
+                        everyStaticCase, loads);
     }
     CopyShape(shape, out);
+    return 1;
+}
+
+int RecoverMemberResults(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                         const TVector12& jointDisplacements, TVector12& actions, TMemberShape& shape,
+                         const TMemberResultsSource* results, const TCaseLoadIndex* loads) {
+    if (IsNonlinearStaticKey(key) && !results) return 0;
+    if (IsInactive(model, member)) {
+        actions = TVector12{};
+        CopyShape(TMemberShape{}, shape);
+        return 1;
+    }
+    const TRecoveryMember m(model, sections, key, member, results);
+    const TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
+    actions = EndActionsOf(m, model, key, member, d, loads);
+    CopyShape(ShapeOf(m, model, key, member, d, false, loads), shape);
     return 1;
 }
 

@@ -116,4 +116,10 @@ int RecoverMemberShape(const TFrameModel& model, const TSectionLibrary& sections
                        const TVector12& jointDisplacements, bool everyStaticCase, TMemberShape& out,
                        const TMemberResultsSource* results = nullptr, const TCaseLoadIndex* loads = nullptr);
 
+// RecoverMemberEndActions and RecoverMemberShape (of the key's case alone) at once, the
+// member set up once for both.
+int RecoverMemberResults(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
+                         const TVector12& jointDisplacements, TVector12& actions, TMemberShape& shape,
+                         const TMemberResultsSource* results = nullptr, const TCaseLoadIndex* loads = nullptr);
+
 }  // namespace bw
