@@ -125,12 +125,10 @@ int BuildPattern(const TEquationStructure& structure, TSparsePattern& pattern) {
     int at = 0;
     for (int v = 0; v < n; ++v) {
         pattern.columnStart[v] = at;
-        const int first = at;
         pattern.rows[at++] = v;
-        for (int w : graph.Neighbours(v)) {
+        for (int w : graph.Neighbours(v)) {  // ascending
             if (w > v) pattern.rows[at++] = w;
         }
-        std::sort(pattern.rows.begin() + first + 1, pattern.rows.begin() + at);
     }
     pattern.columnStart[n] = at;
     pattern.n = n;

@@ -212,19 +212,25 @@ int RecoverMemberShape(const TFrameModel& model, const TSectionLibrary& sections
     return 1;
 }
 
-int RecoverMemberResults(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key, int member,
-                         const TVector12& jointDisplacements, TVector12& actions, TMemberShape& shape,
-                         const TMemberResultsSource* results, const TCaseLoadIndex* loads) {
-    if (IsNonlinearStaticKey(key) && !results) return 0;
+int RecoverMemberResults(const TFrameModel& model, const TSectionLibrary& sections, int member,
+                         std::span<const TMemberResultRequest> requests) {
+    for (const TMemberResultRequest& r : requests)
+        if (IsNonlinearStaticKey(r.key)) return 0;
+    if (requests.empty()) return 1;
     if (IsInactive(model, member)) {
-        actions = TVector12{};
-        CopyShape(TMemberShape{}, shape);
+        for (const TMemberResultRequest& r : requests) {
+            *r.actions = TVector12{};
+            CopyShape(TMemberShape{}, *r.shape);
+        }
         return 1;
     }
-    const TRecoveryMember m(model, sections, key, member, results);
-    const TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
-    actions = EndActionsOf(m, model, key, member, d, loads);
-    CopyShape(ShapeOf(m, model, key, member, d, false, loads), shape);
+    // A linear key's element is the same for every result.
+    const TRecoveryMember m(model, sections, requests.front().key, member, nullptr);
+    for (const TMemberResultRequest& r : requests) {
+        const TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), r.jointDisplacements);
+        *r.actions = EndActionsOf(m, model, r.key, member, d, r.loads);
+        CopyShape(ShapeOf(m, model, r.key, member, d, false, r.loads), *r.shape);
+    }
     return 1;
 }
 
