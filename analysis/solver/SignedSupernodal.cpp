@@ -85,34 +85,41 @@ int FactoriseBlock(double* a, int jb, int lda, const double* reference, signed c
     return -1;
 }
 
-// The first m rows of `width` columns scaled by their signs into w (m x width).
-void ScaledCopy(const double* l, int m, int lda, const signed char* sign, int width, std::vector<double>& w) {
-    if (w.size() < static_cast<std::size_t>(m) * width) w.resize(static_cast<std::size_t>(m) * width);
-    for (int j = 0; j < width; ++j) {
-        const double s = sign[j];
+// c (rows x cols, leading dimension ldc) = beta c + alpha l l^T on the lower triangle of
+// its top square and the rows below it, l: rows x k with leading dimension lda.
+void LowerProduct(const double* l, int rows, int cols, int k, int lda, double alpha, double beta, double* c,
+                  int ldc) {
+    dsyrk_("L", "N", &cols, &k, &alpha, l, &lda, &beta, c, &ldc);
+    const int below = rows - cols;
+    if (below > 0) dgemm_("N", "T", &below, &cols, &k, &alpha, l + cols, &lda, l, &lda, &beta, c + cols, &ldc);
+}
+
+// c = beta c + alpha l S l^T, where top is the first `cols` rows of l. The few negative
+// signs come as a correction of the unsigned product, -2 alpha l_j l_j^T for each, so that
+// the product itself stays the L L^T's.
+void SignedProduct(const double* l, int rows, int cols, int k, int lda, const signed char* sign, double alpha,
+                   double beta, double* c, int ldc, std::vector<double>& w) {
+    LowerProduct(l, rows, cols, k, lda, alpha, beta, c, ldc);
+    const int negatives = static_cast<int>(std::count(sign, sign + k, static_cast<signed char>(-1)));
+    if (negatives == 0) return;
+    if (w.size() < static_cast<std::size_t>(rows) * negatives) w.resize(static_cast<std::size_t>(rows) * negatives);
+    double* to = w.data();
+    for (int j = 0; j < k; ++j) {
+        if (sign[j] > 0) continue;
         const double* from = l + static_cast<std::ptrdiff_t>(j) * lda;
-        double* to = w.data() + static_cast<std::ptrdiff_t>(j) * m;
-        for (int i = 0; i < m; ++i) to[i] = from[i] * s;
+        std::copy(from, from + rows, to);
+        to += rows;
     }
+    LowerProduct(w.data(), rows, cols, negatives, rows, -2.0 * alpha, kOne, c, ldc);
 }
 
-bool AllPositive(const signed char* sign, int count) {
-    return std::all_of(sign, sign + count, [](signed char s) { return s > 0; });
-}
-
-// c (rows x cols, leading dimension ldc) -= l (rows x k) * S * top^T, where top is the
-// first `cols` rows of l: the lower triangle of its top square at least.
-void SubtractUpdate(const double* l, int rows, int cols, int k, int lda, const signed char* sign, double* c, int ldc,
-                    std::vector<double>& w, double beta) {
-    const double alpha = beta == 0.0 ? kOne : kMinusOne;
-    if (AllPositive(sign, k)) {
-        dsyrk_("L", "N", &cols, &k, &alpha, l, &lda, &beta, c, &ldc);
-        const int below = rows - cols;
-        if (below > 0) dgemm_("N", "T", &below, &cols, &k, &alpha, l + cols, &lda, l, &lda, &beta, c + cols, &ldc);
-        return;
+// Flips the columns of a rows x count block whose sign is negative.
+void ApplySigns(double* a, int rows, int count, int lda, const signed char* sign) {
+    for (int j = 0; j < count; ++j) {
+        if (sign[j] > 0) continue;
+        double* column = a + static_cast<std::ptrdiff_t>(j) * lda;
+        for (int i = 0; i < rows; ++i) column[i] = -column[i];
     }
-    ScaledCopy(l, cols, lda, sign, k, w);
-    dgemm_("N", "T", &rows, &cols, &k, &alpha, l, &lda, w.data(), &cols, &beta, c, &ldc);
 }
 
 class TSignedFactorisation {
@@ -155,7 +162,7 @@ private:
             const double* l = Values(d) + position_[d];
             const std::size_t csize = static_cast<std::size_t>(ndrow1) * ndrow2;
             if (c_.size() < csize) c_.resize(csize);
-            SubtractUpdate(l, ndrow2, ndrow1, ndcol, ndrow, &sign_[f_.super[d]], c_.data(), ndrow2, w_, kZero);
+            SignedProduct(l, ndrow2, ndrow1, ndcol, ndrow, &sign_[f_.super[d]], kOne, kZero, c_.data(), ndrow2, w_);
             const int* rowOf = f_.rows + first;
             for (int j = 0; j < ndrow1; ++j) {
                 double* column = target + static_cast<std::ptrdiff_t>(map_[rowOf[j]]) * nsrow;
@@ -174,7 +181,7 @@ private:
         head_[into] = d;
     }
 
-    // Right-looking over panels of the diagonal block, the rows below it carried along.
+    // Right-looking over panels of the diagonal block, then the rows below it in one solve.
     int FactoriseSupernode(int s, TPivotFailure& failure) {
         const int k1 = f_.super[s], nscol = f_.Columns(s), nsrow = f_.Rows(s);
         double* a = Values(s);
@@ -185,30 +192,24 @@ private:
             int code = kSolverOk;
             const int failed = FactoriseBlock(panel, jb, nsrow, &columnReference_[k1 + j0], sign + j0, code);
             if (failed >= 0) {
-                const int k = k1 + j0 + failed;
-                failure.equation = f_.perm[k];
+                failure.equation = f_.perm[k1 + j0 + failed];
                 failure.pivot = panel[failed + static_cast<std::ptrdiff_t>(failed) * nsrow];
                 return code;
             }
-            const int below = nsrow - j0 - jb;
-            if (below == 0) continue;
-            double* under = panel + jb;
-            dtrsm_("R", "L", "T", "N", &below, &jb, &kOne, panel, &nsrow, under, &nsrow);
-            for (int j = 0; j < jb; ++j) {
-                if (sign[j0 + j] > 0) continue;
-                double* column = under + static_cast<std::ptrdiff_t>(j) * nsrow;
-                for (int i = 0; i < below; ++i) column[i] = -column[i];
-            }
             const int rest = nscol - j0 - jb;
-            if (rest > 0) {
-                double* trailing = under + static_cast<std::ptrdiff_t>(jb) * nsrow;
-                SubtractUpdate(under, below, rest, jb, nsrow, sign + j0, trailing, nsrow, w_, kOne);
-            }
+            if (rest == 0) continue;
+            double* under = panel + jb;
+            dtrsm_("R", "L", "T", "N", &rest, &jb, &kOne, panel, &nsrow, under, &nsrow);
+            ApplySigns(under, rest, jb, nsrow, sign + j0);
+            double* trailing = under + static_cast<std::ptrdiff_t>(jb) * nsrow;
+            SignedProduct(under, rest, rest, jb, nsrow, sign + j0, kMinusOne, kOne, trailing, nsrow, w_);
         }
-        if (nsrow > nscol) {
-            position_[s] = nscol;
-            Link(s, superOf_[f_.rows[f_.pi[s] + nscol]]);
-        }
+        const int below = nsrow - nscol;
+        if (below == 0) return kSolverOk;
+        dtrsm_("R", "L", "T", "N", &below, &nscol, &kOne, a, &nsrow, a + nscol, &nsrow);
+        ApplySigns(a + nscol, below, nscol, nsrow, sign);
+        position_[s] = nscol;
+        Link(s, superOf_[f_.rows[f_.pi[s] + nscol]]);
         return kSolverOk;
     }
 
