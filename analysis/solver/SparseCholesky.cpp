@@ -176,6 +176,17 @@ double PivotOf(const cholmod_factor& f, int k) {
     return f.is_ll ? v * v : v;
 }
 
+// Two supernodal factors of one pattern on the same ordering and supernodes.
+bool SameSupernodes(const cholmod_factor& a, const cholmod_factor& b) {
+    if (!a.is_super || !b.is_super || a.n != b.n || a.nsuper != b.nsuper || a.xsize != b.xsize || a.ssize != b.ssize) {
+        return false;
+    }
+    const int* pa = static_cast<const int*>(a.Perm);
+    const int* sa = static_cast<const int*>(a.super);
+    return std::equal(pa, pa + a.n, static_cast<const int*>(b.Perm)) &&
+           std::equal(sa, sa + a.nsuper + 1, static_cast<const int*>(b.super));
+}
+
 }  // namespace
 
 TSparseCholesky::TSparseCholesky() = default;
@@ -430,8 +441,22 @@ int TSparseCholesky::CopyFrom(const TLinearSolver& solver) {
     std::vector<double> values;
     if (!GatedAssign(values, other->values_.size(), 0.0)) return kErrorOutOfMemory;
     std::copy(other->values_.begin(), other->values_.end(), values.begin());
-    if (const int code = Adopt(other->pattern_); code != kSolverOk) return code;
-    if (other->cholmod_->factor) {
+    // A symbolic factor like our numeric one: ours is kept, its values the next
+    // factorisation's to overwrite, rather than freed and made again.
+    const cholmod_factor* from = other->cholmod_->factor;
+    cholmod_factor* kept = nullptr;
+    if (from && from->xtype == CHOLMOD_PATTERN && cholmod_ && cholmod_->factor && pattern_ == other->pattern_ &&
+        SameSupernodes(*cholmod_->factor, *from)) {
+        std::swap(kept, cholmod_->factor);
+    }
+    if (const int code = Adopt(other->pattern_); code != kSolverOk) {
+        if (kept) cholmod_free_factor(&kept, &cholmod_->common);
+        return code;
+    }
+    if (kept) {
+        cholmod_->factor = kept;
+        cholmod_->operations = other->cholmod_->operations;
+    } else if (from) {
         cholmod_->factor = cholmod_copy_factor(other->cholmod_->factor, &cholmod_->common);
         if (!cholmod_->factor) return kErrorOutOfMemory;
         cholmod_->operations = other->cholmod_->operations;
