@@ -126,7 +126,8 @@ private:
         int kept = 0;
         for (int i = 0; i < n_; ++i) {
             const auto begin = byRow.begin() + start[i], end = byRow.begin() + start[i + 1];
-            std::stable_sort(begin, end, [](const TCoefficient& a, const TCoefficient& b) { return a.column < b.column; });
+            std::stable_sort(begin, end,
+                             [](const TCoefficient& a, const TCoefficient& b) { return a.column < b.column; });
             start[i] = kept;
             for (auto t = begin; t != end; ++t) {
                 if (kept > start[i] && system_.massColumns.back() == t->column) {

@@ -130,8 +130,8 @@ public:
     int Run(int& negatives, TPivotFailure& failure) {
         const std::size_t n = static_cast<std::size_t>(f_.n), count = static_cast<std::size_t>(f_.count);
         if (!GatedAssign(map_, n, 0) || !GatedAssign(head_, count, -1) || !GatedAssign(next_, count, -1) ||
-            !GatedAssign(position_, count, 0) ||
-            !GatedAssign(superOf_, n, 0) || !GatedAssign(columnReference_, n, 0.0)) {
+            !GatedAssign(position_, count, 0) || !GatedAssign(superOf_, n, 0) ||
+            !GatedAssign(columnReference_, n, 0.0)) {
             return kErrorOutOfMemory;
         }
         for (int s = 0; s < f_.count; ++s) std::fill(&superOf_[f_.super[s]], &superOf_[f_.super[s + 1]], s);
@@ -243,9 +243,9 @@ int TSupernodalScatter::Prepare(const cholmod_factor& factor, std::span<const in
     if (columnStart.size() != static_cast<std::size_t>(f.n) + 1) return kSolverMismatch;
     std::vector<int> place, superOf;
     std::vector<std::ptrdiff_t> destination;
-    if (!GatedAssign(place, static_cast<std::size_t>(f.n), 0) ||
-        !GatedAssign(superOf, static_cast<std::size_t>(f.n), 0) || !GatedAssign(destination, rows.size(), std::ptrdiff_t{0}) ||
-        !GatedAssign(perm_, static_cast<std::size_t>(f.n), 0)) {
+    const std::size_t n = static_cast<std::size_t>(f.n);
+    if (!GatedAssign(place, n, 0) || !GatedAssign(superOf, n, 0) || !GatedAssign(perm_, n, 0) ||
+        !GatedAssign(destination, rows.size(), std::ptrdiff_t{0})) {
         return kErrorOutOfMemory;
     }
     for (int k = 0; k < f.n; ++k) place[f.perm[k]] = k;
@@ -259,8 +259,7 @@ int TSupernodalScatter::Prepare(const cholmod_factor& factor, std::span<const in
             const int* end = f.rows + f.pi[s + 1];
             const int* found = std::lower_bound(begin, end, row);
             if (found == end || *found != row) return kSolverMismatch;
-            destination[at] = f.px[s] + (found - begin) +
-                              static_cast<std::ptrdiff_t>(column - f.super[s]) * f.Rows(s);
+            destination[at] = f.px[s] + (found - begin) + static_cast<std::ptrdiff_t>(column - f.super[s]) * f.Rows(s);
         }
     }
     std::copy(f.perm, f.perm + f.n, perm_.begin());
@@ -286,12 +285,11 @@ int FactoriseSigned(const TSupernodalScatter& scatter, cholmod_factor& factor, c
                     std::span<const double> values, std::span<const double> reference, std::vector<signed char>& sign,
                     int& negatives, TPivotFailure& failure) {
     negatives = 0;
-    if (!scatter.Fits(factor) || values.size() != scatter.Destinations().size() ||
-        reference.size() != factor.n) {
+    if (!scatter.Fits(factor) || values.size() != scatter.Destinations().size() || reference.size() != factor.n) {
         return kSolverMismatch;
     }
-    if (factor.xtype == CHOLMOD_PATTERN &&
-        !cholmod_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, &factor, &common)) {
+    // A symbolic factor gets its values, laid out as CHOLMOD's supernodal L L^T.
+    if (factor.xtype == CHOLMOD_PATTERN && !cholmod_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, &factor, &common)) {
         return kErrorOutOfMemory;
     }
     if (!factor.is_ll || factor.xtype != CHOLMOD_REAL) return kSolverMismatch;
