@@ -98,14 +98,17 @@ private:
         return kSolverOk;
     }
 
-    // The element's mass coefficients that are not zero, on its active equations.
+    // The element's mass coefficients that are not zero, on its active equations, in the
+    // lower triangle.
     void KeepMass(const TElement& e) {
         const std::size_t m = e.equations.size();
         for (std::size_t r = 0; r < m; ++r) {
             if (e.equations[r] <= 0) continue;
             for (std::size_t c = 0; c < m; ++c) {
                 const double v = e.m[r * m + c];
-                if (e.equations[c] > 0 && v != 0.0) masses_.push_back({e.equations[r] - 1, e.equations[c] - 1, v});
+                if (e.equations[c] > 0 && e.equations[c] <= e.equations[r] && v != 0.0) {
+                    masses_.push_back({e.equations[r] - 1, e.equations[c] - 1, v});
+                }
             }
         }
     }
@@ -240,10 +243,24 @@ int TModalSystem::MassProduct(const double* x, double* y, int count) const {
     for (int c = 0; c < count; ++c) {
         const double* xc = x + static_cast<std::size_t>(c) * n;
         double* yc = y + static_cast<std::size_t>(c) * n;
+        std::fill(yc, yc + n, 0.0);
         for (int i = 0; i < n; ++i) {
+            const int last = massRowStart[i + 1] - 1;
+            if (last < massRowStart[i]) continue;
+            const double xi = xc[i];
             double s = 0.0;
-            for (int at = massRowStart[i]; at < massRowStart[i + 1]; ++at) s += values[at] * xc[columns[at]];
-            yc[i] = s;
+            for (int at = massRowStart[i]; at < last; ++at) {
+                s += values[at] * xc[columns[at]];
+                yc[columns[at]] += values[at] * xi;
+            }
+            // Each coefficient below the diagonal stands for its mirror too; the diagonal,
+            // where there is one, closes the row.
+            if (columns[last] == i) {
+                yc[i] += s + values[last] * xi;
+            } else {
+                yc[i] += s + values[last] * xc[columns[last]];
+                yc[columns[last]] += values[last] * xi;
+            }
         }
     }
     return kSolverOk;
