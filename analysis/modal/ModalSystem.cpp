@@ -68,9 +68,7 @@ public:
             !GatedAssign(system_.mDiagonal, static_cast<std::size_t>(n_), 0.0)) {
             return AnalysisCode::OutOfMemory;
         }
-        system_.massEquations.clear();
-        system_.massEnds.clear();
-        system_.massValues.clear();
+        masses_.clear();
         const bool assembled = ForEachElement(true, [&](const TElement& e) {
             code = Add(system_.K, system_.kDiagonal, e.equations, e.k);
             if (code == kSolverOk) code = Add(system_.M, system_.mDiagonal, e.equations, e.m);
@@ -80,7 +78,7 @@ public:
         if (!assembled && code == kSolverOk) return AnalysisCode::Cancelled;
         if (code == kSolverNonFinite) return AnalysisCode::NonFinite;
         if (code != kSolverOk) return AnalysisCode::OutOfMemory;
-        return AnalysisCode::Ok;
+        return CompressMass();
     }
 
 private:
@@ -100,19 +98,52 @@ private:
         return kSolverOk;
     }
 
-    // The element's mass on its active equations only.
+    // The element's mass coefficients that are not zero, on its active equations, in the
+    // lower triangle.
     void KeepMass(const TElement& e) {
         const std::size_t m = e.equations.size();
-        std::vector<std::size_t> active;
         for (std::size_t r = 0; r < m; ++r) {
-            if (e.equations[r] > 0) active.push_back(r);
+            if (e.equations[r] <= 0) continue;
+            for (std::size_t c = 0; c < m; ++c) {
+                const double v = e.m[r * m + c];
+                if (e.equations[c] > 0 && e.equations[c] <= e.equations[r] && v != 0.0) {
+                    masses_.push_back({e.equations[r] - 1, e.equations[c] - 1, v});
+                }
+            }
         }
-        if (active.empty()) return;
-        for (std::size_t r : active) system_.massEquations.push_back(e.equations[r]);
-        system_.massEnds.push_back(static_cast<int>(system_.massEquations.size()));
-        for (std::size_t r : active) {
-            for (std::size_t c : active) system_.massValues.push_back(e.m[r * m + c]);
+    }
+
+    // The kept coefficients by rows, those of one place added together.
+    int CompressMass() {
+        std::vector<int>& start = system_.massRowStart;
+        if (!GatedAssign(start, static_cast<std::size_t>(n_) + 1, 0)) return AnalysisCode::OutOfMemory;
+        for (const TCoefficient& t : masses_) ++start[t.row + 1];
+        for (int i = 0; i < n_; ++i) start[i + 1] += start[i];
+        std::vector<TCoefficient> byRow(masses_.size());
+        std::vector<int> next(start.begin(), start.end() - 1);
+        for (const TCoefficient& t : masses_) byRow[next[t.row]++] = t;
+        masses_.clear();
+        masses_.shrink_to_fit();
+        system_.massColumns.clear();
+        system_.massCoefficients.clear();
+        int kept = 0;
+        for (int i = 0; i < n_; ++i) {
+            const auto begin = byRow.begin() + start[i], end = byRow.begin() + start[i + 1];
+            std::stable_sort(begin, end,
+                             [](const TCoefficient& a, const TCoefficient& b) { return a.column < b.column; });
+            start[i] = kept;
+            for (auto t = begin; t != end; ++t) {
+                if (kept > start[i] && system_.massColumns.back() == t->column) {
+                    system_.massCoefficients.back() += t->value;
+                    continue;
+                }
+                system_.massColumns.push_back(t->column);
+                system_.massCoefficients.push_back(t->value);
+                ++kept;
+            }
         }
+        start[n_] = kept;
+        return AnalysisCode::Ok;
     }
 
     // Calls visit(element) for every member, spring member, joint spring and joint mass;
@@ -195,30 +226,42 @@ private:
     const int n_;
     ElementContext context_;
     TAnalysisJointSteps steps_;
+    struct TCoefficient {
+        int row, column;
+        double value;
+    };
+    std::vector<TCoefficient> masses_;  // kept while assembling, by element
 };
 
 }  // namespace
 
 int TModalSystem::MassProduct(const double* x, double* y, int count) const {
     const int n = K.EquationCount();
-    std::fill(y, y + static_cast<std::size_t>(n) * count, 0.0);
-    std::size_t value = 0;
-    int begin = 0;
-    for (int end : massEnds) {
-        const int* eqs = massEquations.data() + begin;
-        const int m = end - begin;
-        for (int c = 0; c < count; ++c) {
-            const double* xc = x + static_cast<std::size_t>(c) * n;
-            double* yc = y + static_cast<std::size_t>(c) * n;
-            const double* v = massValues.data() + value;
-            for (int r = 0; r < m; ++r) {
-                double s = 0.0;
-                for (int k = 0; k < m; ++k) s += v[r * m + k] * xc[eqs[k] - 1];
-                yc[eqs[r] - 1] += s;
+    if (massRowStart.size() != static_cast<std::size_t>(n) + 1) return kSolverWrongState;
+    const int* columns = massColumns.data();
+    const double* values = massCoefficients.data();
+    for (int c = 0; c < count; ++c) {
+        const double* xc = x + static_cast<std::size_t>(c) * n;
+        double* yc = y + static_cast<std::size_t>(c) * n;
+        std::fill(yc, yc + n, 0.0);
+        for (int i = 0; i < n; ++i) {
+            const int last = massRowStart[i + 1] - 1;
+            if (last < massRowStart[i]) continue;
+            const double xi = xc[i];
+            double s = 0.0;
+            for (int at = massRowStart[i]; at < last; ++at) {
+                s += values[at] * xc[columns[at]];
+                yc[columns[at]] += values[at] * xi;
+            }
+            // Each coefficient below the diagonal stands for its mirror too; the diagonal,
+            // where there is one, closes the row.
+            if (columns[last] == i) {
+                yc[i] += s + values[last] * xi;
+            } else {
+                yc[i] += s + values[last] * xc[columns[last]];
+                yc[columns[last]] += values[last] * xi;
             }
         }
-        value += static_cast<std::size_t>(m) * m;
-        begin = end;
     }
     return kSolverOk;
 }

@@ -24,11 +24,12 @@ struct TModalSystem : TJointDofBlocks {
     TSystemSolver M;
     std::vector<double> kDiagonal;  // per equation, as assembled
     std::vector<double> mDiagonal;
-    // The mass again element by element: M x from these touches only the coefficients
-    // the elements have, where a profile or a factor-ready pattern holds zeros too.
-    std::vector<int> massEquations;     // per element its equations, back to back
-    std::vector<int> massEnds;          // where each element's equations end
-    std::vector<double> massValues;     // per element its m x m matrix, row-major
+    // The mass again by rows of its lower triangle, only the coefficients the elements
+    // give that are not zero: M x from these skips the zeros a profile, a factor-ready
+    // pattern or an element's own matrix holds.
+    std::vector<int> massRowStart;  // n + 1
+    std::vector<int> massColumns;   // 0-based, ascending within a row, the diagonal last
+    std::vector<double> massCoefficients;
     // y = M x for `count` vectors of n values one after the other.
     int MassProduct(const double* x, double* y, int count) const;
 

@@ -9,8 +9,7 @@
 
 #include "analysis/solver/EquationOrdering.h"
 #include "analysis/solver/EquationStructure.h"
-#include "analysis/solver/SkylineMatrix.h"
-#include "analysis/solver/SparseIndefinite.h"
+#include "analysis/solver/SignedSupernodal.h"
 #include "core/containers/GatedStorage.h"
 
 // CHOLMOD runs a few loops of its own on OpenMP threads besides the BLAS pool; with no
@@ -20,13 +19,14 @@ extern "C" void omp_set_max_active_levels(int levels);
 namespace bw {
 
 // The lower triangle's pattern, 0-based, each column's rows ascending with the diagonal
-// first; and the fill-reducing ordering once the first factorisation has found it.
+// first; the fill-reducing ordering once the first factorisation has found it; and where
+// the values go in the supernodes of the indefinite factor, once laid out.
 struct TSparsePattern {
     int n = 0;
     std::vector<int> columnStart;  // n + 1
     std::vector<int> rows;
     std::vector<int> order;  // empty until found
-    std::unique_ptr<TSkylineMatrix> skylineShape;  // the profile of the indefinite factor, once laid out
+    std::unique_ptr<TSupernodalScatter> scatter;
 
     std::size_t Bytes() const;
     // Where (row, column) with row >= column is stored, or -1.
@@ -40,7 +40,7 @@ struct TSparsePattern {
 
 std::size_t TSparsePattern::Bytes() const {
     return (columnStart.capacity() + rows.capacity() + order.capacity()) * sizeof(int) +
-           (skylineShape ? skylineShape->StorageBytes() : 0);
+           (scatter ? scatter->Bytes() : 0);
 }
 
 struct TCholmodState {
@@ -174,6 +174,17 @@ double PivotOf(const cholmod_factor& f, int k) {
     return f.is_ll ? v * v : v;
 }
 
+// Two supernodal factors of one pattern on the same ordering and supernodes.
+bool SameSupernodes(const cholmod_factor& a, const cholmod_factor& b) {
+    if (!a.is_super || !b.is_super || a.n != b.n || a.nsuper != b.nsuper || a.xsize != b.xsize || a.ssize != b.ssize) {
+        return false;
+    }
+    const int* pa = static_cast<const int*>(a.Perm);
+    const int* sa = static_cast<const int*>(a.super);
+    return std::equal(pa, pa + a.n, static_cast<const int*>(b.Perm)) &&
+           std::equal(sa, sa + a.nsuper + 1, static_cast<const int*>(b.super));
+}
+
 }  // namespace
 
 TSparseCholesky::TSparseCholesky() = default;
@@ -203,7 +214,6 @@ int TSparseCholesky::Adopt(std::shared_ptr<TSparsePattern> pattern) {
         if (!cholmod_) return kErrorOutOfMemory;
     }
     cholmod_->FreeFactor();
-    skyline_.reset();
     indefiniteFactor_ = false;
     pattern_ = std::move(pattern);
     values_.swap(values);
@@ -258,7 +268,6 @@ int TSparseCholesky::Factorise(TPivotCheck check) {
     failure_ = {};
     int code = kErrorOutOfMemory;
     try {
-        skyline_.reset();
         indefiniteFactor_ = false;
         code = check == TPivotCheck::Indefinite ? FactoriseIndefinite() : FactoriseDefinite();
     } catch (const std::bad_alloc&) {
@@ -317,95 +326,64 @@ int TSparseCholesky::FactoriseDefinite() {
 int TSparseCholesky::FactoriseIndefinite() {
     TSparsePattern& p = *pattern_;
     if (p.n == 0) return kSolverOk;
-    // The ordering comes with the structure's first analysis; a copy's freed symbolic
-    // factor is not needed again here.
-    if (p.order.empty()) {
-        if (const int code = Analyse(); code != kSolverOk) return code;
+    TCholmodState& s = *cholmod_;
+    // A copy's freed symbolic factor is analysed again on the structure's ordering.
+    if (s.factor && !s.factor->is_super) s.FreeFactor();
+    if (const int code = Analyse(); code != kSolverOk) return code;
+    if (!p.scatter || !p.scatter->Fits(*s.factor)) {
+        p.scatter.reset();
+        auto scatter = std::make_unique<TSupernodalScatter>();
+        if (const int code = scatter->Prepare(*s.factor, p.columnStart, p.rows); code != kSolverOk) return code;
+        p.scatter = std::move(scatter);
     }
-    if (!indefinite_) {
-        indefinite_.reset(new (std::nothrow) TSparseIndefinite());
-        if (!indefinite_) return kErrorOutOfMemory;
-    }
-    if (indefinitePattern_ != pattern_) {
-        indefinitePattern_.reset();
-        if (const int code = indefinite_->SetPattern(p.columnStart, p.rows, p.order); code != kSolverOk) return code;
-        indefinitePattern_ = pattern_;
-    }
-    const int code = indefinite_->Factorise(values_);
-    if (code != kSolverMechanism) {
-        indefiniteFactor_ = code == kSolverOk;
-        negativePivots_ = indefinite_->NegativePivotCount();
-        return code;
-    }
-    return FactoriseOnSkyline();
+    std::vector<double> reference;
+    if (const int code = PivotReferences(reference); code != kSolverOk) return code;
+    TPivotFailure failure;
+    int negatives = 0;
+    const int code = FactoriseSigned(*p.scatter, *s.factor, s.common, values_, reference, sign_, negatives, failure);
+    if (code == kSolverMechanism || code == kSolverNonFinite) return FailAt(failure.equation, code, failure.pivot);
+    if (code != kSolverOk) return code;
+    negativePivots_ = negatives;
+    indefiniteFactor_ = true;
+    return kSolverOk;
 }
 
-int TSparseCholesky::FactoriseOnSkyline() {
-    TSparsePattern& p = *pattern_;
-    if (!p.skylineShape) {
-        TEquationStructure structure(p.n);
-        for (int j = 0; j < p.n; ++j) {
-            for (int at = p.columnStart[j] + 1; at < p.columnStart[j + 1]; ++at) {
-                const int pair[2] = {j + 1, p.rows[at] + 1};
-                if (const int code = structure.AddElement(pair); code != kSolverOk) return code;
-            }
-        }
-        auto shape = std::make_unique<TSkylineMatrix>();
-        if (const int code = shape->DefineStructure(structure); code != kSolverOk) return code;
-        p.skylineShape = std::move(shape);
-    }
-    auto skyline = std::make_unique<TSkylineMatrix>();
-    if (const int code = skyline->ShareProfile(*p.skylineShape); code != kSolverOk) return code;
-    for (int j = 0; j < p.n; ++j) {
-        const int diagonal = j + 1;
-        if (const int code = skyline->Assemble(std::span<const int>(&diagonal, 1),
-                                               std::span<const double>(&values_[p.columnStart[j]], 1));
-            code != kSolverOk) {
-            return code;
-        }
-        for (int at = p.columnStart[j] + 1; at < p.columnStart[j + 1]; ++at) {
-            const int pair[2] = {j + 1, p.rows[at] + 1};
-            const double coupling[4] = {0.0, values_[at], values_[at], 0.0};
-            if (const int code = skyline->Assemble(pair, coupling); code != kSolverOk) return code;
-        }
-    }
-    const int code = skyline->Factorise(TPivotCheck::Indefinite);
-    negativePivots_ = skyline->NegativePivotCount();
-    failure_ = skyline->PivotFailure();
-    if (code == kSolverOk) skyline_ = std::move(skyline);
-    return code;
-}
-
-double TSparseCholesky::ReferenceOf(int equation) const {
+int TSparseCholesky::PivotReferences(std::vector<double>& reference) const {
     const TSparsePattern& p = *pattern_;
-    const double diagonal = std::fabs(values_[p.columnStart[equation]]);
-    if (diagonal != 0.0) return diagonal;
-    // The largest coefficient of the equation's row: its column below the diagonal and
-    // its row left of it.
-    double largest = 0.0;
-    for (int at = p.columnStart[equation]; at < p.columnStart[equation + 1]; ++at) {
-        largest = std::max(largest, std::fabs(values_[at]));
+    if (!GatedAssign(reference, static_cast<std::size_t>(p.n), 0.0)) return kErrorOutOfMemory;
+    bool zeroDiagonal = false;
+    for (int j = 0; j < p.n; ++j) {
+        reference[j] = std::fabs(values_[p.columnStart[j]]);
+        zeroDiagonal = zeroDiagonal || reference[j] == 0.0;
     }
-    for (int column = 0; column < equation; ++column) {
-        const std::ptrdiff_t at = p.Find(equation, column);
-        if (at >= 0) largest = std::max(largest, std::fabs(values_[at]));
+    if (!zeroDiagonal) return kSolverOk;
+    // A zero diagonal's stand-in: the largest coefficient of the equation's row, its column
+    // below the diagonal and its row left of it.
+    std::vector<double> largest;
+    if (!GatedAssign(largest, static_cast<std::size_t>(p.n), 0.0)) return kErrorOutOfMemory;
+    for (int j = 0; j < p.n; ++j) {
+        for (int at = p.columnStart[j]; at < p.columnStart[j + 1]; ++at) {
+            const double v = std::fabs(values_[at]);
+            largest[j] = std::max(largest[j], v);
+            largest[p.rows[at]] = std::max(largest[p.rows[at]], v);
+        }
     }
-    return largest;
+    for (int j = 0; j < p.n; ++j) {
+        if (reference[j] == 0.0) reference[j] = largest[j];
+    }
+    return kSolverOk;
 }
 
 int TSparseCholesky::CheckPivots() {
     const cholmod_factor& f = *cholmod_->factor;
     const int* perm = static_cast<const int*>(f.Perm);
+    std::vector<double> reference;
+    if (const int code = PivotReferences(reference); code != kSolverOk) return code;
     for (int k = 0; k < pattern_->n; ++k) {
         const double pivot = PivotOf(f, k);
         const int equation = perm[k];
         if (!std::isfinite(pivot)) return FailAt(equation, kSolverNonFinite, pivot);
-        const double diagonal = std::fabs(values_[pattern_->columnStart[equation]]);
-        // The row's largest coefficient stands in for a zero diagonal; only then is it sought.
-        if (pivot <= kPivotTolerance * diagonal ||
-            (diagonal == 0.0 && pivot <= kPivotTolerance * ReferenceOf(equation))) {
-            return FailAt(equation, kSolverMechanism, pivot);
-        }
+        if (pivot <= kPivotTolerance * reference[equation]) return FailAt(equation, kSolverMechanism, pivot);
     }
     return kSolverOk;
 }
@@ -424,10 +402,9 @@ int TSparseCholesky::Solve(std::span<double> rightHandSides, int count) const {
     if (count < 0) return kSolverMismatch;
     const std::size_t total = static_cast<std::size_t>(n) * static_cast<std::size_t>(count);
     if (rightHandSides.size() != total) return kSolverMismatch;
-    if (skyline_) return skyline_->Solve(rightHandSides, count);
-    if (indefiniteFactor_) return indefinite_->Solve(rightHandSides, count);
     if (!AllFinite(rightHandSides)) return kSolverNonFinite;
     if (count == 0 || n == 0) return kSolverOk;
+    if (indefiniteFactor_) return SolveSigned(*cholmod_->factor, cholmod_->common, sign_, rightHandSides, count);
     cholmod_dense b{};
     b.nrow = static_cast<std::size_t>(n);
     b.ncol = static_cast<std::size_t>(count);
@@ -461,28 +438,35 @@ int TSparseCholesky::CopyFrom(const TLinearSolver& solver) {
     std::vector<double> values;
     if (!GatedAssign(values, other->values_.size(), 0.0)) return kErrorOutOfMemory;
     std::copy(other->values_.begin(), other->values_.end(), values.begin());
-    if (const int code = Adopt(other->pattern_); code != kSolverOk) return code;
-    if (other->cholmod_->factor) {
+    // A symbolic factor like our numeric one: ours is kept, its values the next
+    // factorisation's to overwrite, rather than freed and made again.
+    const cholmod_factor* from = other->cholmod_->factor;
+    cholmod_factor* kept = nullptr;
+    if (from && from->xtype == CHOLMOD_PATTERN && cholmod_ && cholmod_->factor && pattern_ == other->pattern_ &&
+        SameSupernodes(*cholmod_->factor, *from)) {
+        std::swap(kept, cholmod_->factor);
+    }
+    if (const int code = Adopt(other->pattern_); code != kSolverOk) {
+        if (kept) cholmod_free_factor(&kept, &cholmod_->common);
+        return code;
+    }
+    if (kept) {
+        cholmod_->factor = kept;
+        cholmod_->operations = other->cholmod_->operations;
+    } else if (from) {
         cholmod_->factor = cholmod_copy_factor(other->cholmod_->factor, &cholmod_->common);
         if (!cholmod_->factor) return kErrorOutOfMemory;
         cholmod_->operations = other->cholmod_->operations;
     }
-    if (other->skyline_) {
-        auto skyline = std::make_unique<TSkylineMatrix>();
-        if (const int code = skyline->CopyFrom(*other->skyline_); code != kSolverOk) return code;
-        skyline_ = std::move(skyline);
-    } else {
-        skyline_.reset();
+    if (other->indefiniteFactor_) {
+        if (!GatedAssign(sign_, other->sign_.size(), static_cast<signed char>(1))) return kErrorOutOfMemory;
+        std::copy(other->sign_.begin(), other->sign_.end(), sign_.begin());
     }
     values_.swap(values);
     state_ = other->state_;
+    indefiniteFactor_ = other->indefiniteFactor_;
     negativePivots_ = other->negativePivots_;
     failure_ = other->failure_;
-    // MUMPS's factor cannot be copied: the copy factorises the same values again.
-    if (other->indefiniteFactor_) {
-        state_ = TState::Assembling;
-        return Factorise(TPivotCheck::Indefinite);
-    }
     return kSolverOk;
 }
 
@@ -554,8 +538,7 @@ double TSparseCholesky::FactorOperations() const { return cholmod_ ? cholmod_->o
 
 std::size_t TSparseCholesky::StorageBytes() const {
     std::size_t bytes = values_.capacity() * sizeof(double) + (pattern_ ? pattern_->Bytes() : 0);
-    if (skyline_) bytes += skyline_->StorageBytes();
-    if (indefiniteFactor_) bytes += static_cast<std::size_t>(indefinite_->FactorBytes());
+    if (indefiniteFactor_) bytes += sign_.capacity();
     if (const cholmod_factor* f = cholmod_ ? cholmod_->factor : nullptr) {
         const std::size_t n = f->n;
         if (f->is_super) {

@@ -2,12 +2,10 @@
 // A symmetric matrix in compressed sparse columns (lower triangle) factorised by CHOLMOD:
 // supernodal L L^T with a fill-reducing ordering for a positive definite matrix. An
 // indefinite one, whose pivots give the count of negative eigenvalues, is factorised
-// L D L^T with 1x1 and 2x2 pivots by MUMPS on the same ordering (CHOLMOD's one L D L^T is
-// simplicial, several times slower on frames). When MUMPS finds it singular, the skyline's
-// L D L^T without pivoting judges the pivots against each equation's own diagonal and
-// names the equation, as for the small systems it serves. The ordering is found with the
-// structure and shared by every matrix of it. Every argument and answer is in the
-// caller's numbering.
+// L S L^T without pivoting on the same supernodes (CHOLMOD's one L D L^T is simplicial,
+// several times slower on frames); a pivot tiny against its equation's diagonal names the
+// equation, as in the skyline's L D L^T. The ordering is found with the structure and
+// shared by every matrix of it. Every argument and answer is in the caller's numbering.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,8 +17,6 @@
 namespace bw {
 
 struct TSparsePattern;
-class TSkylineMatrix;
-class TSparseIndefinite;
 struct TCholmodState;
 
 class TSparseCholesky final : public TLinearSolver {
@@ -60,20 +56,18 @@ private:
     int Analyse();
     int FactoriseDefinite();
     int FactoriseIndefinite();
-    // On the skyline, laid out once per pattern.
-    int FactoriseOnSkyline();
     int CheckPivots();
-    double ReferenceOf(int equation) const;
+    // Each equation's pivot reference: its diagonal, or its row's largest coefficient in
+    // place of a zero one.
+    int PivotReferences(std::vector<double>& reference) const;
     int FailAt(int equation, int code, double pivot);
 
     std::shared_ptr<TSparsePattern> pattern_;
     std::vector<double> values_;  // in the pattern's order
     std::vector<std::ptrdiff_t> assemblyPlaces_;  // Assemble's places of an element's entries, kept for the next
     std::unique_ptr<TCholmodState> cholmod_;
-    std::unique_ptr<TSparseIndefinite> indefinite_;  // analysed for indefinitePattern_
-    std::shared_ptr<TSparsePattern> indefinitePattern_;
-    bool indefiniteFactor_ = false;  // the last factor is indefinite_'s
-    std::unique_ptr<TSkylineMatrix> skyline_;  // the indefinite factor, when it is the last
+    bool indefiniteFactor_ = false;  // the last factor is L S L^T
+    std::vector<signed char> sign_;  // its signs, per factor column
     TState state_ = TState::Empty;
     int negativePivots_ = 0;
     TPivotFailure failure_;

@@ -191,6 +191,72 @@ TEST(SparseCholesky, NegativePivotsCountEigenvaluesBelowTheShift) {
     EXPECT_EQ(again, rhs);
 }
 
+// A cube lattice of unit springs held at its faces, unit masses: K is the 3D Laplacian,
+// whose eigenvalues are sums of three of the chain's 4 sin^2(j pi / (2 (m + 1))). Its fill
+// gathers in separators wider than the factorisation's panels, so shifts above many
+// eigenvalues put negative pivots into the large supernodes and into those that update
+// them. A shift on a simple eigenvalue makes the matrix singular: refused, not counted.
+TEST(SparseCholesky, LatticeCountsTheEigenvaluesBelowEveryShift) {
+    const int m = 14, n = m * m * m;
+    const auto label = [m](int i, int j, int k) { return 1 + i + m * (j + m * k); };
+    std::vector<TElement> stiffness;
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            for (int k = 0; k < m; ++k) {
+                const int e = label(i, j, k);
+                if (i + 1 < m) stiffness.push_back(Spring(e, label(i + 1, j, k), 1.0));
+                if (j + 1 < m) stiffness.push_back(Spring(e, label(i, j + 1, k), 1.0));
+                if (k + 1 < m) stiffness.push_back(Spring(e, label(i, j, k + 1), 1.0));
+                const int held = (i == 0) + (i == m - 1) + (j == 0) + (j == m - 1) + (k == 0) + (k == m - 1);
+                if (held > 0) stiffness.push_back(Ground(e, held));
+            }
+        }
+    }
+    TSparseCholesky k, mass, shifted, unfactorised;
+    ASSERT_EQ(test::DefineAndAssemble(k, n, stiffness), kSolverOk);
+    ASSERT_EQ(mass.ShareStructure(k), kSolverOk);
+    for (int e = 1; e <= n; ++e) ASSERT_EQ(mass.Assemble(std::vector<int>{e}, std::vector<double>{1.0}), kSolverOk);
+
+    const std::vector<double> chain = test::FixedChainEigenvalues(m);
+    std::vector<double> eigen;
+    for (double a : chain) {
+        for (double b : chain) {
+            for (double c : chain) eigen.push_back(a + b + c);
+        }
+    }
+    std::sort(eigen.begin(), eigen.end());
+    // Midway between distinct eigenvalues from the q-th one on: (shift, eigenvalues below).
+    const auto between = [&eigen](int q) {
+        int r = q;
+        while (eigen[r] - eigen[r - 1] < 1e-6) ++r;
+        return std::pair{0.5 * (eigen[r - 1] + eigen[r]), r};
+    };
+    std::vector<std::pair<double, int>> shifts = {{-1.0, 0}, {0.5 * eigen[0], 0}, {13.0, n}};
+    for (int q : {1, 10, 120, 700, 1400, 2500}) shifts.push_back(between(q));
+    for (const auto& [shift, below] : shifts) {
+        SCOPED_TRACE(testing::Message() << "shift " << shift);
+        ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
+        ASSERT_EQ(shifted.AddScaled(mass, -shift), kSolverOk);
+        ASSERT_EQ(unfactorised.CopyFrom(shifted), kSolverOk);
+        ASSERT_EQ(shifted.Factorise(TPivotCheck::Indefinite), kSolverOk);
+        EXPECT_EQ(shifted.NegativePivotCount(), below);
+
+        std::vector<double> rhs(n), x, back(n);
+        for (int i = 0; i < n; ++i) rhs[i] = std::cos(0.37 * i) + 1.0;
+        x = rhs;
+        ASSERT_EQ(shifted.Solve(x, 1), kSolverOk);
+        ASSERT_EQ(unfactorised.Multiply(x, back), kSolverOk);
+        double worst = 0.0;
+        for (int i = 0; i < n; ++i) worst = std::max(worst, std::fabs(back[i] - rhs[i]));
+        EXPECT_LT(worst, 1e-9 * Largest(rhs));
+    }
+    // 3 * 4 sin^2(pi / (2 (m + 1))): the lowest, simple.
+    ASSERT_EQ(shifted.CopyFrom(k), kSolverOk);
+    ASSERT_EQ(shifted.AddScaled(mass, -3.0 * chain[0]), kSolverOk);
+    EXPECT_EQ(shifted.Factorise(TPivotCheck::Indefinite), kSolverMechanism);
+    EXPECT_GE(shifted.PivotFailure().equation, 1);
+}
+
 // The equations left out become unit rows: the kept ones solve their own system.
 TEST(SparseCholesky, KeptEquationsSolveTheirOwnSystem) {
     TSparseCholesky solver;
