@@ -76,6 +76,20 @@ void Raise(double& maximum, double value) {
     if (std::isfinite(value)) maximum = std::max(maximum, std::fabs(value));
 }
 
+// The largest finite magnitude among the values (0 for none). A NaN never wins the plain
+// comparison; only an infinity among them needs the test value by value.
+double LargestMagnitude(const std::vector<double>& values) {
+    double largest = 0.0;
+    for (double x : values) {
+        const double a = std::fabs(x);
+        if (a > largest) largest = a;
+    }
+    if (std::isfinite(largest)) return largest;
+    largest = 0.0;
+    for (double x : values) Raise(largest, x);
+    return largest;
+}
+
 // The family's largest joint translation, reaction force and reaction moment.
 void JointMaxima(TResultFamily& f) {
     double displacement = 0.0, force = 0.0, moment = 0.0;
@@ -116,14 +130,12 @@ void AlongMaxima(const TMemberActionsAlong& along, std::array<std::vector<double
         std::vector<double>& v = values[e.kind];
         v.assign(stations.size(), 0.0);
         along.Values(e.kind, stations, v);
-        double largest = 0.0;
-        for (double x : v) Raise(largest, x);
+        const double largest = LargestMagnitude(v);
         Raise(maxima[e.entry - 1], largest);
         if (e.kind <= 6) largestAction[e.kind] = largest;
     }
     along.ToGlobalMoments(values[4], values[5], values[6]);
-    for (int kind = 4; kind <= 6; ++kind)
-        for (double x : values[kind]) Raise(maxima[kBendingEntry - 1], x);
+    for (int kind = 4; kind <= 6; ++kind) Raise(maxima[kBendingEntry - 1], LargestMagnitude(values[kind]));
     for (const TEntryKinds& e : StressKinds()) {
         for (int kind : e.kinds) {
             Raise(maxima[e.entry - 1],
