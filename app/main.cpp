@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "controls/ui/QtDialogHosts.h"
+#include "core/containers/Allocation.h"
 #include "core/files/PlatformFile.h"
 #include "core/strings/StringLists.h"
 #include "platform/qt/QtPlatform.h"
@@ -14,6 +15,8 @@ constexpr int kApplicationTitle = 128;  // string table
 int main(int argc, char** argv) {
     // A save past the file-size limit then fails with its message instead of ending the program.
     bw::IgnoreFileSizeSignal();
+    // An analysis run again reuses the memory the one before freed.
+    bw::KeepFreedBlocksForReuse(bw::kProgramKeptBlockBytes);
     QApplication qtApp(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromStdString(bw::LoadResourceString(kApplicationTitle)));
     plat::qt::QtPlatform platform;

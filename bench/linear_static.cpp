@@ -16,6 +16,7 @@
 #include "analysis/RunAnalysis.h"
 #include "bench/support/BeamSection.h"
 #include "analysis/solver/SolverThreads.h"
+#include "core/containers/Allocation.h"
 #include "results/ResultsStore.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
@@ -82,6 +83,7 @@ void LinearStaticBuildingFrame(benchmark::State& state) {
             state.SkipWithError(run.message.c_str());
     };
     SetFactorisationThreads(1);
+    KeepFreedBlocksForReuse(kProgramKeptBlockBytes);  // as the program runs
     double one = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

@@ -76,6 +76,20 @@ void Raise(double& maximum, double value) {
     if (std::isfinite(value)) maximum = std::max(maximum, std::fabs(value));
 }
 
+// The largest finite magnitude among the values (0 for none). A NaN never wins the plain
+// comparison; only an infinity among them needs the test value by value.
+double LargestMagnitude(const std::vector<double>& values) {
+    double largest = 0.0;
+    for (double x : values) {
+        const double a = std::fabs(x);
+        if (a > largest) largest = a;
+    }
+    if (std::isfinite(largest)) return largest;
+    largest = 0.0;
+    for (double x : values) Raise(largest, x);
+    return largest;
+}
+
 // The family's largest joint translation, reaction force and reaction moment.
 void JointMaxima(TResultFamily& f) {
     double displacement = 0.0, force = 0.0, moment = 0.0;
@@ -108,42 +122,49 @@ std::vector<double> MaximaStations(double length, const std::vector<TMemberLoadV
     return s;
 }
 
-// The record's entries over every member of every slot of the family.
+// The record's entries along one member for one result; values: room by kind.
+void AlongMaxima(const TMemberActionsAlong& along, std::array<std::vector<double>, 22>& values, TMaxima& maxima) {
+    const std::vector<double> stations = MaximaStations(along.Inputs().element.length, along.Inputs().memberLoads);
+    std::array<double, 7> largestAction{};  // by action kind 1..6
+    for (const TKindEntry& e : kAlongKinds) {
+        std::vector<double>& v = values[e.kind];
+        v.assign(stations.size(), 0.0);
+        along.Values(e.kind, stations, v);
+        const double largest = LargestMagnitude(v);
+        Raise(maxima[e.entry - 1], largest);
+        if (e.kind <= 6) largestAction[e.kind] = largest;
+    }
+    along.ToGlobalMoments(values[4], values[5], values[6]);
+    for (int kind = 4; kind <= 6; ++kind) Raise(maxima[kBendingEntry - 1], LargestMagnitude(values[kind]));
+    for (const TEntryKinds& e : StressKinds()) {
+        for (int kind : e.kinds) {
+            Raise(maxima[e.entry - 1],
+                  StressOfAction(along.Inputs().stressSection, kind, largestAction[ActionKindOfStress(kind)]));
+        }
+    }
+}
+
+// The record's entries over every member of every slot of the family; what a member's
+// values share between the slots is read once.
 void MemberMaxima(const TFrameModel& model, const TSectionLibrary& sections, const TResultsStore& store, int family,
                   TMaxima& maxima) {
     const TStoreResultsSource source(model, store);
     const int members = std::min(model.Members.Count(), store.MemberCount());
-    std::array<std::vector<double>, 22> values;  // by kind
-    for (int s = 1; s <= store.Family(family).slotCount; ++s) {
+    const int slots = store.Family(family).slotCount;
+    std::vector<std::optional<TCaseLoadIndex>> loads(static_cast<std::size_t>(std::max(slots, 0)));
+    for (int s = 1; s <= slots; ++s) {
         const ResultKey key = KeyOfSlot(family, s);
-        const TLoadCase* loadCase = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr;
-        const std::optional<TCaseLoadIndex> loads =
-            loadCase ? std::optional<TCaseLoadIndex>(std::in_place, *loadCase, members) : std::nullopt;
-        for (int m = 1; m <= members; ++m) {
-            if (!Measurable(model, m)) continue;
-            const TMemberActionsAlong along(
-                MemberResultInputsOf(model, sections, source, key, m, loads ? &*loads : nullptr));
-            const std::vector<double> stations =
-                MaximaStations(along.Inputs().element.length, along.Inputs().memberLoads);
-            std::array<double, 7> largestAction{};  // by action kind 1..6
-            for (const TKindEntry& e : kAlongKinds) {
-                std::vector<double>& v = values[e.kind];
-                v.assign(stations.size(), 0.0);
-                along.Values(e.kind, stations, v);
-                double largest = 0.0;
-                for (double x : v) Raise(largest, x);
-                Raise(maxima[e.entry - 1], largest);
-                if (e.kind <= 6) largestAction[e.kind] = largest;
-            }
-            along.ToGlobalMoments(values[4], values[5], values[6]);
-            for (int kind = 4; kind <= 6; ++kind)
-                for (double x : values[kind]) Raise(maxima[kBendingEntry - 1], x);
-            for (const TEntryKinds& e : StressKinds()) {
-                for (int kind : e.kinds) {
-                    Raise(maxima[e.entry - 1],
-                          StressOfAction(along.Inputs().stressSection, kind, largestAction[ActionKindOfStress(kind)]));
-                }
-            }
+        if (const TLoadCase* loadCase = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr)
+            loads[s - 1].emplace(*loadCase, members);
+    }
+    std::array<std::vector<double>, 22> values;  // by kind
+    for (int m = 1; m <= members; ++m) {
+        if (!Measurable(model, m)) continue;
+        const TMemberResultInputs member = MemberInputsOf(model, sections, source, m);
+        for (int s = 1; s <= slots; ++s) {
+            TMemberResultInputs in = member;
+            SetResultInputs(model, source, KeyOfSlot(family, s), m, in, loads[s - 1] ? &*loads[s - 1] : nullptr);
+            AlongMaxima(TMemberActionsAlong(std::move(in)), values, maxima);
         }
     }
 }

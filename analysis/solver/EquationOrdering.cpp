@@ -14,44 +14,45 @@ namespace bw {
 
 int BuildEquationGraph(const TEquationStructure& structure, TEquationGraph& graph) {
     const int n = structure.EquationCount();
-    if (!GatedAssign(graph.rowStart, static_cast<std::size_t>(n) + 1)) return kErrorOutOfMemory;
-
-    // Room for every element's pairs; duplicates are squeezed out afterwards.
-    std::vector<std::size_t>& start = graph.rowStart;
+    // The elements of each equation, in compressed rows.
+    std::vector<std::size_t> elementStart;
+    if (!GatedAssign(elementStart, static_cast<std::size_t>(n) + 1)) return kErrorOutOfMemory;
+    std::size_t bound = 0;  // room for every element's pairs, repeats included
     for (int el = 0; el < structure.ElementCount(); ++el) {
         const std::span<const int> eqs = structure.Element(el);
-        for (int e : eqs) start[e] += eqs.size() - 1;
+        for (int e : eqs) ++elementStart[e];
+        bound += eqs.size() * (eqs.size() - 1);
     }
-    std::size_t total = 0;
-    for (int v = 0; v <= n; ++v) {  // start[v] becomes the fill cursor of row v - 1
-        const std::size_t count = start[v];
-        start[v] = total;
-        total += count;
-    }
-    if (!GatedAssign(graph.neighbours, total)) return kErrorOutOfMemory;
+    for (int v = 0; v < n; ++v) elementStart[v + 1] += elementStart[v];
+    std::vector<int> elementsOf;
     std::vector<std::size_t> cursor;
-    if (!GatedAssign(cursor, static_cast<std::size_t>(n))) return kErrorOutOfMemory;
-    for (int v = 0; v < n; ++v) cursor[v] = start[v + 1];
-    for (int el = 0; el < structure.ElementCount(); ++el) {
-        const std::span<const int> eqs = structure.Element(el);
-        for (int a : eqs) {
-            for (int b : eqs) {
-                if (a != b) graph.neighbours[cursor[a - 1]++] = b - 1;
-            }
-        }
-    }
+    if (!GatedAssign(elementsOf, elementStart[n]) || !GatedAssign(cursor, static_cast<std::size_t>(n)))
+        return kErrorOutOfMemory;
+    std::copy(elementStart.begin(), elementStart.end() - 1, cursor.begin());
+    for (int el = 0; el < structure.ElementCount(); ++el)
+        for (int e : structure.Element(el)) elementsOf[cursor[e - 1]++] = el;
 
-    // Sort each row, drop repeats, and close the gaps.
+    // Each row gathers its equation's elements' equations once each (the stamp says which
+    // it has), then is sorted.
+    if (!GatedAssign(graph.rowStart, static_cast<std::size_t>(n) + 1) || !GatedAssign(graph.neighbours, bound))
+        return kErrorOutOfMemory;
+    std::vector<int> stamp;
+    if (!GatedAssign(stamp, static_cast<std::size_t>(n), -1)) return kErrorOutOfMemory;
     std::size_t kept = 0;
     for (int v = 0; v < n; ++v) {
-        int* begin = graph.neighbours.data() + start[v + 1];
-        int* end = graph.neighbours.data() + cursor[v];
-        std::sort(begin, end);
-        end = std::unique(begin, end);
-        start[v] = kept;
-        for (int* p = begin; p != end; ++p) graph.neighbours[kept++] = *p;
+        graph.rowStart[v] = kept;
+        stamp[v] = v;
+        for (std::size_t k = elementStart[v]; k < elementStart[v + 1]; ++k) {
+            for (int b : structure.Element(elementsOf[k])) {
+                if (stamp[b - 1] == v) continue;
+                stamp[b - 1] = v;
+                graph.neighbours[kept++] = b - 1;
+            }
+        }
+        std::sort(graph.neighbours.begin() + static_cast<std::ptrdiff_t>(graph.rowStart[v]),
+                  graph.neighbours.begin() + static_cast<std::ptrdiff_t>(kept));
     }
-    start[n] = kept;
+    graph.rowStart[n] = kept;
     graph.neighbours.resize(kept);  // shrinking never allocates
     return kSolverOk;
 }

@@ -10,7 +10,7 @@ namespace bw {
 
 class TEquationStructure;
 
-// Undirected, without self loops, in compressed rows.
+// Undirected, without self loops, in compressed rows, each row ascending.
 struct TEquationGraph {
     std::vector<std::size_t> rowStart;  // size n + 1
     std::vector<int> neighbours;

@@ -125,12 +125,10 @@ int BuildPattern(const TEquationStructure& structure, TSparsePattern& pattern) {
     int at = 0;
     for (int v = 0; v < n; ++v) {
         pattern.columnStart[v] = at;
-        const int first = at;
         pattern.rows[at++] = v;
-        for (int w : graph.Neighbours(v)) {
+        for (int w : graph.Neighbours(v)) {  // ascending
             if (w > v) pattern.rows[at++] = w;
         }
-        std::sort(pattern.rows.begin() + first + 1, pattern.rows.begin() + at);
     }
     pattern.columnStart[n] = at;
     pattern.n = n;
@@ -242,25 +240,24 @@ int TSparseCholesky::Assemble(std::span<const int> equations, std::span<const do
     for (int e : equations) {
         if (e > pattern_->n) return kSolverBadEquation;
     }
-    // Check everything before adding anything, so that a refused element leaves no trace.
+    // Check everything before adding anything, so that a refused element leaves no trace;
+    // the places of the lower triangle's entries are found once, while checking.
+    std::vector<std::ptrdiff_t>& at = assemblyPlaces_;
+    at.assign(m * m, -1);
     for (std::size_t r = 0; r < m; ++r) {
         if (equations[r] <= 0) continue;
         for (std::size_t c = 0; c < m; ++c) {
             if (equations[c] <= 0) continue;
             if (!std::isfinite(matrix[r * m + c])) return kSolverNonFinite;
             const int er = equations[r] - 1, ec = equations[c] - 1;
-            if (pattern_->Find(std::max(er, ec), std::min(er, ec)) < 0) return kSolverOutsideStructure;
+            if (er < ec) continue;  // its mirror is checked in its turn
+            at[r * m + c] = pattern_->Find(er, ec);
+            if (at[r * m + c] < 0) return kSolverOutsideStructure;
         }
     }
     // Only the lower triangle is stored; an equation named twice meets its own diagonal.
-    for (std::size_t r = 0; r < m; ++r) {
-        if (equations[r] <= 0) continue;
-        for (std::size_t c = 0; c < m; ++c) {
-            if (equations[c] <= 0) continue;
-            const int er = equations[r] - 1, ec = equations[c] - 1;
-            if (er < ec) continue;
-            values_[pattern_->Find(er, ec)] += matrix[r * m + c];
-        }
+    for (std::size_t k = 0; k < m * m; ++k) {
+        if (at[k] >= 0) values_[at[k]] += matrix[k];
     }
     return kSolverOk;
 }

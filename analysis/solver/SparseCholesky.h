@@ -64,6 +64,7 @@ private:
 
     std::shared_ptr<TSparsePattern> pattern_;
     std::vector<double> values_;  // in the pattern's order
+    std::vector<std::ptrdiff_t> assemblyPlaces_;  // Assemble's places of an element's entries, kept for the next
     std::unique_ptr<TCholmodState> cholmod_;
     bool indefiniteFactor_ = false;  // the last factor is L S L^T
     std::vector<signed char> sign_;  // its signs, per factor column

@@ -288,7 +288,9 @@ private:
         // applied there.
         std::vector<double> reactions;
         if (!GatedAssign(reactions, static_cast<std::size_t>(cases_) * nr_, 0.0)) return OutOfMemory();
-        if (!GatedAssign(jointDisplacements_, 6 * static_cast<std::size_t>(joints), 0.0)) return OutOfMemory();
+        jointDisplacements_.resize(static_cast<std::size_t>(cases_));
+        for (std::vector<double>& u : jointDisplacements_)
+            if (!GatedAssign(u, 6 * static_cast<std::size_t>(joints), 0.0)) return OutOfMemory();
         const bool walked = ForEachElement(TMatrices::AtSupports, [&](const TElementDofs& e) {
             for (int c = 0; c < cases_; ++c) {
                 const double* u = free_.data() + static_cast<std::size_t>(c) * n_;
@@ -314,7 +316,7 @@ private:
             // Members recover from the displacements in full precision; the slot keeps singles.
             for (int j = 1; j <= joints; ++j) {
                 double q[6];
-                double* g = jointDisplacements_.data() + 6 * static_cast<std::size_t>(j - 1);
+                double* g = jointDisplacements_[c].data() + 6 * static_cast<std::size_t>(j - 1);
                 space_.JointValues(j, u, q);
                 space_.ToGlobal(j, q, g);
                 for (int k = 0; k < 6; ++k) slot.displacements[6 * (j - 1) + k] = static_cast<float>(g[k]);
@@ -341,21 +343,29 @@ private:
                 }
             }
             for (int k = 0; k < 6; ++k) slot.reactionTotals[k] = static_cast<float>(totals[k]);
-            if (int code = RecoverMembers(c, slot); code != AnalysisCode::Ok) return code;
-            if (!SlotHoldsItsResults(slot)) {
+            if (Cancelled()) return Fail(AnalysisCode::Cancelled);
+        }
+        if (int code = RecoverMembers(family); code != AnalysisCode::Ok) return code;
+        for (int c = 0; c < cases_; ++c) {
+            if (!SlotHoldsItsResults(family.slots[c])) {
                 failure_.loadCase = c + 1;
                 return Fail(AnalysisCode::TooLarge);
             }
-            if (Cancelled()) return Fail(AnalysisCode::Cancelled);
         }
         return AnalysisCode::Ok;
     }
 
-    int RecoverMembers(int c, TResultSlot& slot) {
+    // Every case's members in one pass, each member set up once for all of them.
+    int RecoverMembers(TResultFamily& family) {
         // Each member then reads only its own loads: recovery stays linear in the model's size.
-        const TCaseLoadIndex loads(model_.LoadCases.Case(c + 1), model_.Members.Count());
-        const int code = RecoverMembersIntoSlot(model_, sections_, ResultKey{0, 0, c + 1}, jointDisplacements_, slot,
-                                                abort_, &loads);
+        std::vector<TCaseLoadIndex> loads;
+        loads.reserve(static_cast<std::size_t>(cases_));
+        std::vector<TSlotRecovery> results;
+        for (int c = 0; c < cases_; ++c) {
+            loads.emplace_back(model_.LoadCases.Case(c + 1), model_.Members.Count());
+            results.push_back({ResultKey{0, 0, c + 1}, &jointDisplacements_[c], &family.slots[c], &loads.back()});
+        }
+        const int code = RecoverMembersIntoSlots(model_, sections_, results, abort_);
         return code == AnalysisCode::Ok ? code : Fail(code);
     }
 
@@ -373,7 +383,7 @@ private:
     std::vector<double> prescribedLoad_;  // -K u of the prescribed displacements
     std::vector<double> free_;            // loads, then displacements, case after case
     std::vector<double> held_;            // loads applied at restrained directions
-    std::vector<double> jointDisplacements_;  // global, six per joint, of the case recovered
+    std::vector<std::vector<double>> jointDisplacements_;  // per case: global, six per joint
 };
 
 }  // namespace
@@ -408,31 +418,44 @@ TVector12 EndJointValues(const std::vector<double>& joints, const TMemberCommon&
 int RecoverMembersIntoSlot(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
                            const std::vector<double>& joints, TResultSlot& slot, const TAbortPoll& abort,
                            const TCaseLoadIndex* loads) {
+    const TSlotRecovery one{key, &joints, &slot, loads};
+    return RecoverMembersIntoSlots(model, sections, std::span<const TSlotRecovery>(&one, 1), abort);
+}
+
+int RecoverMembersIntoSlots(const TFrameModel& model, const TSectionLibrary& sections,
+                            std::span<const TSlotRecovery> results, const TAbortPoll& abort) {
+    std::vector<TMemberResultRequest> requests(results.size());
+    std::vector<TVector12> actions(results.size());
+    std::vector<TMemberShape> shapes(results.size());
     for (int m = 1; m <= model.Members.Count(); ++m) {
         if (m % kPollEvery == 0 && abort && abort()) return AnalysisCode::Cancelled;
-        float* actions = slot.memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
-        float* shape = slot.memberShapes.data() + 16 * static_cast<std::size_t>(m - 1);
-        std::fill_n(actions, 12, 0.0f);
-        std::fill_n(shape, 16, 0.0f);
         const TMember& r = model.Members.At(m);
-        if (!IsAnalysedElement(r, model.Joints.Count())) continue;
-        const TVector12 d = EndJointValues(joints, r);
-        TVector12 f;
-        TMemberShape s{};
-        if (!RecoverMemberEndActions(model, sections, key, m, d, f, nullptr, loads) ||
-            !RecoverMemberShape(model, sections, key, m, d, false, s, nullptr, loads)) {
-            continue;
+        const bool analysed = IsAnalysedElement(r, model.Joints.Count());
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            std::fill_n(results[i].slot->memberActions.data() + 12 * static_cast<std::size_t>(m - 1), 12, 0.0f);
+            std::fill_n(results[i].slot->memberShapes.data() + 16 * static_cast<std::size_t>(m - 1), 16, 0.0f);
+            if (!analysed) continue;
+            shapes[i] = TMemberShape{};
+            requests[i] = {results[i].key, EndJointValues(*results[i].joints, r), results[i].loads, &actions[i], &shapes[i]};
         }
-        for (int k = 0; k < 12; ++k) {
-            if (!std::isfinite(f[k])) return AnalysisCode::NonFinite;
-            actions[k] = static_cast<float>(f[k]);
-        }
-        for (int k = 0; k < 16; ++k) {
-            if (!std::isfinite(s[k])) return AnalysisCode::NonFinite;
-            shape[k] = static_cast<float>(s[k]);
+        if (!analysed || !RecoverMemberResults(model, sections, m, requests)) continue;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            float* a = results[i].slot->memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
+            float* s = results[i].slot->memberShapes.data() + 16 * static_cast<std::size_t>(m - 1);
+            for (int k = 0; k < 12; ++k) {
+                if (!std::isfinite(actions[i][k])) return AnalysisCode::NonFinite;
+                a[k] = static_cast<float>(actions[i][k]);
+            }
+            for (int k = 0; k < 16; ++k) {
+                if (!std::isfinite(shapes[i][k])) return AnalysisCode::NonFinite;
+                s[k] = static_cast<float>(shapes[i][k]);
+            }
         }
     }
-    return RecoverSpringMembersIntoSlot(model, joints, slot);
+    for (const TSlotRecovery& result : results)
+        if (const int code = RecoverSpringMembersIntoSlot(model, *result.joints, *result.slot); code != AnalysisCode::Ok)
+            return code;
+    return AnalysisCode::Ok;
 }
 
 int RecoverSpringMembersIntoSlot(const TFrameModel& model, const std::vector<double>& joints, TResultSlot& slot) {

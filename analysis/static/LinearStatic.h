@@ -3,9 +3,11 @@
 // every static load case solved against it. Joint displacements, reactions with their
 // sums, member end actions and shape coefficients go into the static family's slots.
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "analysis/maxima/ResultMaxima.h"
+#include "mechanics/results/ResultKey.h"
 
 namespace bw {
 
@@ -14,7 +16,6 @@ class TSectionLibrary;
 class TCaseLoadIndex;
 class TFrameModel;
 class TResultsStore;
-struct ResultKey;
 struct TResultSlot;
 struct TActiveDof;
 
@@ -53,6 +54,15 @@ int SolveLinearStatic(const TFrameModel& model, const TSectionLibrary& sections,
 int RecoverMembersIntoSlot(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
                            const std::vector<double>& joints, TResultSlot& slot, const TAbortPoll& abort,
                            const TCaseLoadIndex* loads = nullptr);
+// The same for several results at once, each member set up once for all of them.
+struct TSlotRecovery {
+    ResultKey key;
+    const std::vector<double>* joints = nullptr;
+    TResultSlot* slot = nullptr;
+    const TCaseLoadIndex* loads = nullptr;
+};
+int RecoverMembersIntoSlots(const TFrameModel& model, const TSectionLibrary& sections,
+                            std::span<const TSlotRecovery> results, const TAbortPoll& abort);
 // Sizes the slot's spring-member actions for the model and fills them from the joint
 // displacements, zeros for the spring members left out. AnalysisCode::Ok, NonFinite or
 // OutOfMemory.

@@ -30,12 +30,26 @@ int LinkMasterOf(const TFrameModel& model, int joint, const std::array<int32_t, 
     return 0;
 }
 
-void ApplyJointSteps(const TFrameModel& model, int joint1, int joint2, TMatrix12& k) {
+// K := T' K T through the links of the end joints; an element of unlinked joints, as
+// most are, is left as it is without forming T.
+void ApplyLinks(const TFrameModel& model, int joint1, int joint2, TMatrix12& k) {
+    const std::array<int32_t, 6>* dof = nullptr;
+    if (LinkMasterOf(model, joint1, dof) == 0 && LinkMasterOf(model, joint2, dof) == 0) return;
     TMatrix12 t;
     if (LinkedJointTransform(model, joint1, joint2, t)) ApplyTransform12(k, t);
-    if (JointAxesTransform12(JointAxisAngles(model, joint1), JointAxisAngles(model, joint2), t)) {
-        ApplyTransform12(k, t);
-    }
+}
+
+// The same through the end joints' own axes.
+void ApplyAxes(const TFrameModel& model, int joint1, int joint2, TMatrix12& k) {
+    const TPoint3D angles1 = JointAxisAngles(model, joint1), angles2 = JointAxisAngles(model, joint2);
+    if (IsZeroVector(angles1) && IsZeroVector(angles2)) return;
+    TMatrix12 t;
+    if (JointAxesTransform12(angles1, angles2, t)) ApplyTransform12(k, t);
+}
+
+void ApplyJointSteps(const TFrameModel& model, int joint1, int joint2, TMatrix12& k) {
+    ApplyLinks(model, joint1, joint2, k);
+    ApplyAxes(model, joint1, joint2, k);
 }
 
 }  // namespace
@@ -128,16 +142,12 @@ bool LinkedJointTransform(const TFrameModel& model, int joint1, int joint2, TMat
 
 void TAnalysisJointSteps::ApplyLinkedJoints(const TFrameModel& model, int member, TMatrix12& k) const {
     const TMember& r = model.Members.At(member);
-    TMatrix12 t;
-    if (LinkedJointTransform(model, r.EndJoint(1), r.EndJoint(2), t)) ApplyTransform12(k, t);
+    ApplyLinks(model, r.EndJoint(1), r.EndJoint(2), k);
 }
 
 void TAnalysisJointSteps::ApplyJointAxes(const TFrameModel& model, int member, TMatrix12& k) const {
     const TMember& r = model.Members.At(member);
-    TMatrix12 t;
-    if (JointAxesTransform12(JointAxisAngles(model, r.EndJoint(1)), JointAxisAngles(model, r.EndJoint(2)), t)) {
-        ApplyTransform12(k, t);
-    }
+    ApplyAxes(model, r.EndJoint(1), r.EndJoint(2), k);
 }
 
 TMatrix12 SpringMemberStiffnessAtJoints(const TFrameModel& model, int spring) {

@@ -1,6 +1,12 @@
 #include "core/containers/Allocation.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace bw {
 
@@ -34,5 +40,17 @@ void* AllocateBlock(std::size_t bytes) {
 }
 
 void FreeBlock(void* block) { std::free(block); }
+
+void KeepFreedBlocksForReuse(std::size_t bytes) {
+#if defined(__GLIBC__)
+    // Blocks below the mapping threshold come from the heap and go back to it when freed;
+    // the heap's free top is handed back only beyond the trim threshold.
+    const int keep = static_cast<int>(std::min<std::size_t>(bytes, INT_MAX / 2));
+    mallopt(M_MMAP_THRESHOLD, keep);
+    mallopt(M_TRIM_THRESHOLD, 2 * keep);
+#else
+    (void)bytes;
+#endif
+}
 
 }  // namespace bw

@@ -32,4 +32,13 @@ private:
 void* AllocateBlock(std::size_t bytes);
 void FreeBlock(void* block);
 
+// Lets the C library keep freed blocks of up to `bytes` (and about twice that free at the
+// heap's top) for the allocations that follow, instead of handing them back to the system
+// and faulting zeroed pages in again when the next analysis asks for as much. Process-wide;
+// where the library has no such setting it does nothing.
+void KeepFreedBlocksForReuse(std::size_t bytes);
+// The program's setting: blocks up to 64 MB, as large as the factor of a frame of some
+// 30,000 equations (one of 20,000 needs 40 MB).
+inline constexpr std::size_t kProgramKeptBlockBytes = std::size_t{64} << 20;
+
 }  // namespace bw

@@ -213,24 +213,27 @@ void MemberToGlobalVector(const TPoint3D& end1, const TPoint3D& end2, double rol
 void TransformMatrix12(const TPoint3D& end1, const TPoint3D& end2, double roll, TMatrix12& k) {
     SetMemberTransform(end1, end2, roll);
     // T is block diagonal with one block A repeated, so each 3x3 block of K
-    // becomes A' K_IJ A; products with a zero factor are skipped.
+    // becomes A' K_IJ A. A product with a zero factor leaves a sum of finite terms as
+    // it is, so none is skipped; A and each block are held in locals, which no store to K
+    // can change, and the fixed loops are quicker than the tests.
     TBlock a;
     CopyBlock(a);
     for (int bi = 0; bi < 4; ++bi) {
         for (int bj = 0; bj < 4; ++bj) {
-            double w[3][3] = {};  // K_IJ A
+            double block[3][3];
             for (int i = 0; i < 3; ++i)
-                for (int m = 0; m < 3; ++m) {
-                    const double kim = k[3 * bi + i][3 * bj + m];
-                    if (kim == 0.0) continue;
-                    for (int j = 0; j < 3; ++j)
-                        if (a[m][j] != 0.0) w[i][j] += kim * a[m][j];
+                for (int m = 0; m < 3; ++m) block[i][m] = k[3 * bi + i][3 * bj + m];
+            double w[3][3];  // K_IJ A
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    double sum = 0.0;
+                    for (int m = 0; m < 3; ++m) sum += block[i][m] * a[m][j];
+                    w[i][j] = sum;
                 }
             for (int i = 0; i < 3; ++i)
                 for (int j = 0; j < 3; ++j) {
                     double sum = 0.0;
-                    for (int m = 0; m < 3; ++m)
-                        if (a[m][i] != 0.0 && w[m][j] != 0.0) sum += a[m][i] * w[m][j];
+                    for (int m = 0; m < 3; ++m) sum += a[m][i] * w[m][j];
                     k[3 * bi + i][3 * bj + j] = sum;
                 }
         }

@@ -54,27 +54,36 @@ TStressSection MemberStressSection(const TFrameModel& model, const TSectionLibra
     return StressSectionOf(model, sections, member, model.Members.At(member).Section);
 }
 
-TMemberResultInputs MemberResultInputsOf(const TFrameModel& model, const TSectionLibrary& sections,
-                                         const TMemberResultsSource& source, const ResultKey& key, int member,
-                                         const TCaseLoadIndex* loads) {
+TMemberResultInputs MemberInputsOf(const TFrameModel& model, const TSectionLibrary& sections,
+                                   const TMemberResultsSource& source, int member) {
     TMemberResultInputs in;
-    in.key = key;
     in.element = MemberElementOf(model, sections, member);
     in.stressSection = MemberStressSection(model, sections, member);
     const TMemberGeometry g = MemberGeometry(model, member);
     in.tensionOnly = g.HasFlag(MemberAttribute::TensionOnly) != 0;
     in.compressionOnly = g.HasFlag(MemberAttribute::CompressionOnly) != 0;
     in.twoDimensional = source.TwoDimensional();
+    return in;
+}
+
+void SetResultInputs(const TFrameModel& model, const TMemberResultsSource& source, const ResultKey& key, int member,
+                     TMemberResultInputs& in, const TCaseLoadIndex* loads) {
+    in.key = key;
     in.timeHistoryCaseInfo = source.TimeHistoryCaseInfo(key);
-    if (IsStaticKey(key)) in.settings = source.CaseSettings(key.index);
+    in.settings = IsStaticKey(key) ? source.CaseSettings(key.index) : TNonlinearSettings{};
+    in.endActions = TVector12{};
+    in.shape = TMemberShape{};
     source.EndActions(key, member, in.endActions);
     source.Shape(key, member, in.shape);
+    const TMemberGeometry g = MemberGeometry(model, member);
     for (int end = 1; end <= 2; ++end) {
         double d[6] = {};
         source.JointDisplacements(key, g.EndJoint(end), d);
         for (int i = 0; i < 6; ++i) in.jointDisplacements[6 * (end - 1) + i] = d[i];
     }
-    if (!IsStaticKey(key)) return in;
+    in.memberLoads.clear();
+    in.thermalLoads.clear();
+    if (!IsStaticKey(key)) return;
     // A staged solution takes the loads of every case; factored cases only
     // repeat other cases' loads and are left out. Loads switched off count nowhere.
     if (source.ConstructionStepMode()) {
@@ -84,6 +93,13 @@ TMemberResultInputs MemberResultInputsOf(const TFrameModel& model, const TSectio
     } else if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index)) {
         AddCaseLoads(*loadCase, member, in, loads);
     }
+}
+
+TMemberResultInputs MemberResultInputsOf(const TFrameModel& model, const TSectionLibrary& sections,
+                                         const TMemberResultsSource& source, const ResultKey& key, int member,
+                                         const TCaseLoadIndex* loads) {
+    TMemberResultInputs in = MemberInputsOf(model, sections, source, member);
+    SetResultInputs(model, source, key, member, in, loads);
     return in;
 }
 

@@ -42,6 +42,14 @@ TStressSection StressSectionOf(const TFrameModel& model, const TSectionLibrary& 
 
 class TCaseLoadIndex;
 
+// What the values along the member read that no result changes: its element, stress
+// section and attributes (the key, results and loads left empty).
+TMemberResultInputs MemberInputsOf(const TFrameModel& model, const TSectionLibrary& sections,
+                                   const TMemberResultsSource& source, int member);
+// The rest of `in`, for one result: the key, its case's settings, the stored end actions,
+// shape and end joint displacements, and the loads along the member (`loads` as below).
+void SetResultInputs(const TFrameModel& model, const TMemberResultsSource& source, const ResultKey& key, int member,
+                     TMemberResultInputs& in, const TCaseLoadIndex* loads = nullptr);
 // Everything the values along the member read, for one result. `loads`, when it indexes
 // the key's case, is where the member's loads are found (a pass over every member reads
 // only each member's own); otherwise the case's lists are searched.

@@ -76,6 +76,48 @@ private:
     ElementContext context_;
 };
 
+// The end actions of a set-up member from its end displacements (global, offsets
+// applied): K d less the load vectors of a static key's case.
+TVector12 EndActionsOf(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member,
+                       TVector12 d, const TCaseLoadIndex* loads) {
+    TVector12 f = m.EndForces(d);
+    if (IsStaticKey(key)) {
+        if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index))
+            ForEachActiveLoad(
+                *loadCase, member,
+                [&](const TMemberLoadValues& load) { SubtractLoadVector(f, m.LoadVector(load)); },
+                [&](const TThermalLoadValues& load) {
+                    SubtractLoadVector(f, m.ThermalVector(load));
+                },
+                loads);
+    }
+    return f;
+}
+
+// The shape coefficients of a set-up member: the end part and a static key's loads.
+TMemberShape ShapeOf(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member, TVector12 d,
+                     bool everyStaticCase, const TCaseLoadIndex* loads) {
+    TMemberShape shape = m.EndShape(d);
+    const auto addLoads = [&](const TLoadCase& loadCase) {
+        ForEachActiveLoad(
+            loadCase, member,
+            [&](const TMemberLoadValues& load) { AddShape(shape, m.LoadShape(load)); },
+            [&](const TThermalLoadValues& load) {
+                AddShape(shape, ThermalLoadShape(m.Element(), load));
+            },
+            loads);
+    };
+    if (IsStaticKey(key)) {
+        if (everyStaticCase) {
+            for (int c = 1; c <= model.LoadCases.Count(); ++c)
+                if (!model.LoadCases.Case(c).IsFactored()) addLoads(model.LoadCases.Case(c));
+        } else if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index)) {
+            addLoads(*loadCase);
+        }
+    }
+    return shape;
+}
+
 }  // namespace
 
 TCaseLoadIndex::TCaseLoadIndex(const TLoadCase& loadCase, int memberCount) : case_(&loadCase) {
@@ -110,19 +152,7 @@ int RecoverMemberEndActions(const TFrameModel& model, const TSectionLibrary& sec
         return 1;
     }
     const TRecoveryMember m(model, sections, key, member, results);
-    TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
-    TVector12 f = m.EndForces(d);
-    if (IsStaticKey(key)) {
-        if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index))
-            ForEachActiveLoad(
-                *loadCase, member,
-                [&](const TMemberLoadValues& load) { SubtractLoadVector(f, m.LoadVector(load)); },
-                [&](const TThermalLoadValues& load) {
-                    SubtractLoadVector(f, m.ThermalVector(load));
-                },
-                loads);
-    }
-    out = f;
+    out = EndActionsOf(m, model, key, member, MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements), loads);
     return 1;
 }
 
@@ -175,27 +205,32 @@ int RecoverMemberShape(const TFrameModel& model, const TSectionLibrary& sections
     TMemberShape shape{};
     if (!IsInactive(model, member)) {
         const TRecoveryMember m(model, sections, key, member, results);
-        TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements);
-        shape = m.EndShape(d);
-        const auto addLoads = [&](const TLoadCase& loadCase) {
-            ForEachActiveLoad(
-                loadCase, member,
-                [&](const TMemberLoadValues& load) { AddShape(shape, m.LoadShape(load)); },
-                [&](const TThermalLoadValues& load) {
-                    AddShape(shape, ThermalLoadShape(m.Element(), load));
-                },
-                loads);
-        };
-        if (IsStaticKey(key)) {
-            if (everyStaticCase) {
-                for (int c = 1; c <= model.LoadCases.Count(); ++c)
-                    if (!model.LoadCases.Case(c).IsFactored()) addLoads(model.LoadCases.Case(c));
-            } else if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index)) {
-                addLoads(*loadCase);
-            }
-        }
+        shape = ShapeOf(m, model, key, member, MemberEndDisplacementsFromJoints(m.Element(), jointDisplacements),
+                        everyStaticCase, loads);
     }
     CopyShape(shape, out);
+    return 1;
+}
+
+int RecoverMemberResults(const TFrameModel& model, const TSectionLibrary& sections, int member,
+                         std::span<const TMemberResultRequest> requests) {
+    for (const TMemberResultRequest& r : requests)
+        if (IsNonlinearStaticKey(r.key)) return 0;
+    if (requests.empty()) return 1;
+    if (IsInactive(model, member)) {
+        for (const TMemberResultRequest& r : requests) {
+            *r.actions = TVector12{};
+            CopyShape(TMemberShape{}, *r.shape);
+        }
+        return 1;
+    }
+    // A linear key's element is the same for every result.
+    const TRecoveryMember m(model, sections, requests.front().key, member, nullptr);
+    for (const TMemberResultRequest& r : requests) {
+        const TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), r.jointDisplacements);
+        *r.actions = EndActionsOf(m, model, r.key, member, d, r.loads);
+        CopyShape(ShapeOf(m, model, r.key, member, d, false, r.loads), *r.shape);
+    }
     return 1;
 }
 

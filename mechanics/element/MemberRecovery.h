@@ -116,4 +116,21 @@ int RecoverMemberShape(const TFrameModel& model, const TSectionLibrary& sections
                        const TVector12& jointDisplacements, bool everyStaticCase, TMemberShape& out,
                        const TMemberResultsSource* results = nullptr, const TCaseLoadIndex* loads = nullptr);
 
+// One linear result of a member for RecoverMemberResults: the displacements of its end
+// joints (global, end-1 joint then end-2 joint), where its end actions and shape go, and
+// `loads` as for RecoverMemberEndActions.
+struct TMemberResultRequest {
+    ResultKey key;
+    TVector12 jointDisplacements{};
+    const TCaseLoadIndex* loads = nullptr;
+    TVector12* actions = nullptr;
+    TMemberShape* shape = nullptr;
+};
+
+// RecoverMemberEndActions and RecoverMemberShape (of each key's case alone) for linear
+// results of one member, the member set up once for all of them. 0 for a nonlinear static
+// key among them (nothing written).
+int RecoverMemberResults(const TFrameModel& model, const TSectionLibrary& sections, int member,
+                         std::span<const TMemberResultRequest> requests);
+
 }  // namespace bw

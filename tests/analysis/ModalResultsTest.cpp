@@ -93,6 +93,44 @@ TEST_F(ModalResults, ModeShapesSurviveASaveAndReopen) {
                      store.Family(ResultFamily::Modes).largestDisplacement);
 }
 
+// A mode shape has no member loads: along a member it is the cubic through the end
+// displacements and rotations alone, and the maxima record's deflection is the largest
+// value of that cubic, worked here by hand from the end values.
+TEST_F(ModalResults, TheDeflectionAlongAModesMembersIsTheCubicOfTheirEndValues) {
+    const double L = 8.0;
+    struct Case {
+        const char* frame;
+        bool fixedEnd;          // joint 1 fixed, else only turning about z like joint 2
+        TSixFlags free;         // at joint 2 (and joint 1 unless fixed)
+        double joints;          // the mode's largest joint translation
+        double alongMember;     // the cubic's largest value
+    } cases[] = {
+        // Nothing translates, so the ends turn by +-1 (the largest rotation); the cubic with
+        // slopes 1 and -1 lies L/4 off the chord at mid-span.
+        {"beam pinned at both ends", false, {0, 0, 0, 0, 0, 1}, 0.0, L / 4},
+        // The tip moves 1 and turns less than 3/L: the cubic rises all the way to the tip.
+        {"cantilever", true, {0, 1, 0, 0, 0, 1}, 1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        model.Initialise();
+        store.FreeFamily(ResultFamily::All);
+        Bar(L, 1, c.free, c.fixedEnd);
+        AddCase();
+        ASSERT_EQ(SolveModes(1), AnalysisCode::Ok);
+        model.DynamicCaseCount = 1;
+        ASSERT_EQ(Findmaxdisps(model, sections, store, ResultFamily::Modes), 0);
+        EXPECT_NEAR(store.Family(ResultFamily::Modes).largestDisplacement, c.joints, 1e-6);
+        if (!c.fixedEnd) {
+            EXPECT_NEAR(std::fabs(ModeDisplacement(1, 1, 6)), 1.0, 1e-6);
+            EXPECT_NEAR(ModeDisplacement(1, 2, 6), -ModeDisplacement(1, 1, 6), 1e-6) << "the symmetric mode";
+        } else {
+            EXPECT_LT(std::fabs(ModeDisplacement(1, 2, 6)) * L, 3.0);
+        }
+        EXPECT_NEAR(store.Maximum(ResultFamily::Modes, 3), c.alongMember, 1e-6 * L);
+    }
+}
+
 // Chunk 9: the count and a name per mode; a count out of range reads as none, with
 // nothing more read, and names are not compared with anything.
 TEST(DynamicCaseNames, CountAndNamesOfTheModeShapes) {
