@@ -7,7 +7,9 @@
 #include "design/codes/CodeCheckers.h"
 #include "design/codes/PlaceholderChecker.h"
 #include "design/codes/Utilisation.h"
+#include "design/codes/as4100/AS4100BiaxialChecks.h"
 #include "design/codes/as4100/AS4100Capacities.h"
+#include "design/codes/as4100/AS4100CombinedActions.h"
 #include "design/codes/as4100/AS4100DesignActions.h"
 #include "design/codes/as4100/AS4100MemberMoment.h"
 #include "design/codes/as4100/AS4100EffectiveSection.h"
@@ -216,6 +218,14 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
         log.VerdictRow(1, rule->message, {text(action), text(phiC)}, result.percent, 1);
     return true;
 }
+
+double TAS4100Checker::ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& section, int axis) {
+    const TAS4100Capacities* c = Capacities(log.Member());
+    return c == nullptr ? 0.0 : bw::ReducedMomentCapacity(log, section, *c, actions_, CapacityFactor(6), axis);
+}
+
+void TAS4100Checker::ComputeCombinedCapacities(const TAS4100Log&, const TAS4100Section&, const TOutOfPlaneInputs&,
+                                               uint32_t) {}
 
 std::unique_ptr<TCodeChecker> MakeAS4100Checker(int code) {
     if (code == 2) return std::make_unique<TAS4100Checker>();

@@ -16,6 +16,7 @@ namespace bw {
 
 class TAS4100Log;
 struct TAS4100Section;
+struct TOutOfPlaneInputs;
 
 // One member's section properties and capacities, SI units.
 struct TAS4100Capacities {
@@ -105,6 +106,15 @@ public:
     // The capacities the kinds of the set (bit k for kind k) compare with, after the section
     // properties.
     void ComputeCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds);
+
+    // Mrx (axis 0) or Mry (axis 1) of the log's member under the design actions set, with
+    // the tension kind's phi; a derived code keeps it.
+    virtual double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& section, int axis);
+    // Mrx, Mry, Mix, Miy and Mox of the log's member under the design actions set, those the
+    // kinds of the set need (Mr first, since Mi and Mox are limited by it; Mox for kind 12
+    // or 16), into its record; the capacities they build on must be there already.
+    void ComputeCombinedCapacities(const TAS4100Log& log, const TAS4100Section& section,
+                                   const TOutOfPlaneInputs& in, uint32_t kinds);
 
     void SetDesignActions(const TAS4100DesignActions& actions) { actions_ = actions; }
     const TAS4100DesignActions& DesignActions() const { return actions_; }
