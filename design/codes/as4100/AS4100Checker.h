@@ -85,6 +85,9 @@ public:
     // Only the kinds this checker works out count as checked.
     bool HasChecks(int kind) const override { return RunsKind(kind); }
 
+    // The code's name, as the design code list has it.
+    virtual std::string CodeName() const;
+
     int MemberCount() const { return store_.Count(); }
     // Record of entry position k; nullptr outside the store.
     TAS4100Capacities* Capacities(int k);
@@ -101,10 +104,14 @@ public:
     static bool RunsKind(int kind);
 
     // Effective area, form factor, classes and effective moduli of the member (the log's
-    // member), into its record.
+    // member), into its record, and the section properties block.
     void ComputeSectionProperties(const TAS4100Log& log, const TAS4100Section& section);
-    // The capacities the kinds of the set (bit k for kind k) compare with, after the section
-    // properties.
+    // The entry under the load case whose design actions are set: its segments, then the
+    // capacities the kinds of the set (bit k for kind k) need, into its record, and the
+    // capacity summary. After the section properties.
+    void ComputeCapacities(const TCheckContext& ctx, int entry, const ResultKey& key, uint32_t kinds);
+    // The capacities of the kinds that the section alone gives (no member moment or
+    // combined-action capacity), for the log's member.
     void ComputeCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds);
 
     // Mrx (axis 0) or Mry (axis 1) of the log's member under the design actions set, with
@@ -125,6 +132,10 @@ public:
     bool CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100KindResult& result);
 
 private:
+    struct TMemberScope;
+    void RunCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds,
+                       const TMemberScope* member);
+
     TMemberStore<TAS4100Capacities> store_;
     std::array<double, kStrengthKinds + 1> factors_{};
     TAS4100DesignActions actions_;

@@ -120,29 +120,38 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
     return mb;
 }
 
-double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
-                                 const TAS4100DesignActions& actions, double Msx, TSegmentList& segments,
-                                 float& alphaM) {
-    const TDesignRecord* record = ctx.Record(entry);
-    if (record == nullptr) return Msx;
-    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
-    const TAS4100Log log(ctx.Log, entry);
-    TSegmentInputs in;
-    in.points = &record->RestraintPoints;
-    in.majorMoment = [&](double x) {
+std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key) {
+    return [&ctx, entry, key](double x) {
         double v = 0;
         EvaluateMemberActions(ctx.Model, ctx.Actions, key, entry, ResultKind::MomentZ, x, v);
         return v;
     };
+}
+
+void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& key,
+                        const TAS4100DesignActions& actions, TSegmentList& segments) {
+    const TDesignRecord* record = ctx.Record(entry);
+    if (record == nullptr) return;
+    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
+    TSegmentInputs in;
+    in.points = &record->RestraintPoints;
+    in.majorMoment = MajorMomentAlong(ctx, entry, key);
     in.transverseMajor = HasTransverseLoads(ctx, entry, key, 0);
     in.M1 = actions.endX[0];
     in.M2 = actions.endX[1];
     in.lateralRestraint = record->CompressionOption;
     in.loadHeight = record->LoadPosition;
-    FindSegments(log, section, in, segments);
-    auto p = [&](int prop) { return SectionProperty(ctx.Sections, record->DesignSection, prop); };
-    const TTorsionStiffness k{p(kPropE), p(kPropG), section.Iy, p(kPropJ), p(kPropIw)};
-    return MajorMemberMomentCapacity(log, section, k, segments, Msx, in.majorMoment, alphaM);
+    FindSegments(TAS4100Log(ctx.Log, entry), section, in, segments);
+}
+
+double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
+                                 const TSegmentList& segments, double Msx, float& alphaM) {
+    const TDesignRecord* record = ctx.Record(entry);
+    if (record == nullptr) return Msx;
+    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
+    const TTorsionStiffness k{section.E, section.G, section.Iy, section.J, section.Iw};
+    return MajorMemberMomentCapacity(TAS4100Log(ctx.Log, entry), section, k, segments, Msx,
+                                     MajorMomentAlong(ctx, entry, key), alphaM);
 }
 
 }  // namespace bw

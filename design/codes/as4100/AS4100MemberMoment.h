@@ -28,10 +28,14 @@ double MomentModificationFactor(const TAS4100Log& log, const std::function<doubl
 double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& section, const TTorsionStiffness& k,
                                  const TSegmentList& segments, double Msx,
                                  const std::function<double(double)>& majorMoment, float& alphaM);
-// The entry's segments under the key, into the list, and then its M_bx as above; the
-// design actions give its end moments.
+// Mz' along the entry under the key, at a position along it (m).
+std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key);
+// The entry's segments under the key, into the list; the design actions give its end
+// moments.
+void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& key,
+                        const TAS4100DesignActions& actions, TSegmentList& segments);
+// The entry's M_bx over the segments found for the key, as above.
 double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
-                                 const TAS4100DesignActions& actions, double Msx, TSegmentList& segments,
-                                 float& alphaM);
+                                 const TSegmentList& segments, double Msx, float& alphaM);
 
 }  // namespace bw
