@@ -17,24 +17,25 @@ constexpr uint32_t kCombinedKinds =
     Kind(10) | Kind(11) | Kind(12) | Kind(13) | Kind(14) | Kind(15) | Kind(16);
 constexpr uint32_t Bit(TCapacity c) { return 1u << static_cast<int>(c); }
 
-// A capacity: the kinds that compare with it (any combined kind needs every one of them),
-// and the capacities it is worked out from, which come before it in the run.
+// A capacity: the kinds that compare with it, whether the combined kinds need it too, and
+// the capacities it is worked out from, which come before it in the run.
 struct TCapacityRule {
     TCapacity capacity;
     uint32_t kinds;
+    bool combined;
     uint32_t builtOn;
 };
 
 constexpr TCapacityRule kCapacityRules[] = {
-    {TCapacity::Msx, Kind(1), 0},
-    {TCapacity::Mbx, Kind(2), Bit(TCapacity::Msx)},
-    {TCapacity::Msy, Kind(4), 0},
-    {TCapacity::Vvx, Kind(3), 0},
-    {TCapacity::Vvy, Kind(5), 0},
-    {TCapacity::Ns, Kind(7), 0},
-    {TCapacity::Ncx, Kind(8), Bit(TCapacity::Ns)},
-    {TCapacity::Ncy, Kind(9), Bit(TCapacity::Ns)},
-    {TCapacity::Nt, Kind(6), 0},
+    {TCapacity::Msx, Kind(1), true, 0},
+    {TCapacity::Mbx, Kind(2), true, Bit(TCapacity::Msx)},
+    {TCapacity::Msy, Kind(4), true, 0},
+    {TCapacity::Vvx, Kind(3), false, 0},
+    {TCapacity::Vvy, Kind(5), false, 0},
+    {TCapacity::Ns, Kind(7), true, 0},
+    {TCapacity::Ncx, Kind(8), true, Bit(TCapacity::Ns)},
+    {TCapacity::Ncy, Kind(9), true, Bit(TCapacity::Ns)},
+    {TCapacity::Nt, Kind(6), true, 0},
 };
 
 // One summary row: the kinds it shows for, the kind whose factor multiplies it.
@@ -88,7 +89,7 @@ bool AnyCombinedKind(uint32_t kinds) { return (kinds & kCombinedKinds) != 0; }
 TCapacityNeeds::TCapacityNeeds(uint32_t kinds) {
     const bool combined = AnyCombinedKind(kinds);
     for (const TCapacityRule& r : kCapacityRules)
-        if (combined || (kinds & r.kinds) != 0) bits_ |= Bit(r.capacity);
+        if ((combined && r.combined) || (kinds & r.kinds) != 0) bits_ |= Bit(r.capacity);
     // What a capacity is built on comes earlier: one pass from the last rule closes the set.
     for (auto r = std::rbegin(kCapacityRules); r != std::rend(kCapacityRules); ++r)
         if (Has(r->capacity)) bits_ |= r->builtOn;
