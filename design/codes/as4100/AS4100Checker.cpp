@@ -227,7 +227,8 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
     if (need.Has(TCapacity::Msy))
         block(as4100run::LineText(as4100run::MinorSectionCapacity), c->Msy,
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zey, c->classY)); });
-    if (need.Has(TCapacity::Vvx) || need.Has(TCapacity::Vvy)) log.Line(2, 1, as4100run::LineText(as4100run::ShearCapacity));
+    if (need.Has(TCapacity::Vvx) || need.Has(TCapacity::Vvy))
+        log.Line(2, 1, as4100run::LineText(as4100run::ShearCapacity));
     if (need.Has(TCapacity::Vvx))
         block(AS4100LineText(as4100line::MajorAxisMember), c->Vvx, [&] { return bw::ShearCapacity(log, section, 0); });
     if (need.Has(TCapacity::Vvy))

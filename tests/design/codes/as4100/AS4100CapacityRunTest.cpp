@@ -77,8 +77,9 @@ TEST_F(AS4100CapacityRunTest, SectionPropertiesOfTheWorkedSection) {
     checker.ComputeSectionProperties(out, s);
     const std::string text = TakeText();
     EXPECT_EQ(text.find("\nCompute section properties\n"), 0u) << text;
-    for (const char* heading : {"\nEffective Area and Form Factor\n", "\nSlenderness and Effective Section Moduli about x-axis\n",
-                                "\nSlenderness and Effective Section Moduli about y-axis\n"})
+    for (const char* heading :
+         {"\nEffective Area and Form Factor\n", "\nSlenderness and Effective Section Moduli about x-axis\n",
+          "\nSlenderness and Effective Section Moduli about y-axis\n"})
         EXPECT_TRUE(Shows(text, heading)) << heading;
     EXPECT_EQ(Block(text, "Section Properties "),
               "D=400 mm, B=200 mm, tf=12 mm, tw=8 mm, Ag=7808 mm^2 \n"

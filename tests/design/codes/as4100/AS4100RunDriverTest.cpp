@@ -104,7 +104,8 @@ TEST_F(AS4100RunDriverTest, EveryKindOfOneEntryEndToEnd) {
         at = next + 1;
     }
     EXPECT_EQ(Count(text, "Section Properties \n"), 1u);
-    for (int k = 1; k <= 18; ++k) EXPECT_TRUE(text.find(CheckKindHeading(DesignCode::AS4100, k)) != std::string::npos) << k;
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_NE(text.find(CheckKindHeading(DesignCode::AS4100, k)), std::string::npos) << k;
 }
 
 // The capacities depend on the case's design actions: each case gets its capacity blocks
@@ -177,8 +178,9 @@ TEST_F(AS4100RunDriverTest, NZS3404RowsAreTheAS4100RowsButTheWebLimit) {
     EXPECT_FALSE(std::getline(a, la) || std::getline(n, ln)) << "one log is longer";
     // The web: (304 - 2 x 10.2) / 6.1 x sqrt(320 / 250) = 52.600, over 115 and over 130.
     ASSERT_EQ(differ.size(), 2u) << nzs;
-    EXPECT_EQ(differ[0].first, "            Table 5.2:  Flat plate, Compression/Tension, Hot Rolled, → λep=82, λey=115");
-    EXPECT_EQ(differ[0].second, "            Table 5.2:  Flat plate, Compression/Tension, Hot Rolled, → λep=82, λey=130");
+    const std::string web = "            Table 5.2:  Flat plate, Compression/Tension, Hot Rolled, → λep=82, λey=";
+    EXPECT_EQ(differ[0].first, web + "115");
+    EXPECT_EQ(differ[0].second, web + "130");
     EXPECT_EQ(differ[1].first, "            λe/λey = 0.457");
     EXPECT_EQ(differ[1].second, "            λe/λey = 0.405");
 }

@@ -93,7 +93,8 @@ TEST_F(NZS3404CheckerTest, DescriptionRows) {
     nzs.ClassifyPlateElement(out, kShapeISection, PlateStress::Gradient, PlateEdges::Both, 2);
     EXPECT_EQ(TakeText(), "Table 5.2:  Flat plate, Compression/Tension, Hot Rolled, → λep=82, λey=130\n");
     nzs.ClassifyPlateElement(out, kShapeISection, PlateStress::Uniform, PlateEdges::One, 5);
-    EXPECT_EQ(TakeText(), "Table 5.2:  Flat plate, Uniform compression, Heavily Welded, → λep=8, λey=14, λed=35\n");
+    EXPECT_EQ(TakeText(),
+              "Table 5.2:  Flat plate, Uniform compression, Heavily Welded, → λep=8, λey=14, λed=35\n");
 }
 
 // A hot-rolled I section at 250 MPa whose 600 mm web of 5 mm (lambda-e 120) governs over its
