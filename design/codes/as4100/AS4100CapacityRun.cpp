@@ -72,6 +72,17 @@ std::string ClassText(int sectionClass) {
     }
 }
 
+// I, Z, S and r about an axis; both faces' Z for a section not symmetric about it.
+void LogAxisProperties(const TAS4100Log& log, int message, bool symmetric, double I, const std::array<double, 2>& Z,
+                       double S, double r) {
+    if (symmetric)
+        log.Row(2, message, {InertiaWithUnit(I), SectionModulusWithUnit(Z[0]), SectionModulusWithUnit(S),
+                             DeflectionWithUnit(r)});
+    else
+        log.Row(2, message, {InertiaWithUnit(I), SectionModulusWithUnit(Z[0]), SectionModulusWithUnit(Z[1]),
+                             SectionModulusWithUnit(S), DeflectionWithUnit(r)});
+}
+
 // One row per face of a section not symmetric about the axis, else one.
 void LogEffectiveModulus(const TAS4100Log& log, int message, const std::array<float, 2>& ze, bool symmetric,
                          int sectionClass) {
@@ -102,22 +113,8 @@ void LogSectionProperties(const TAS4100Log& log, const TAS4100Section& s, const 
             {DeflectionWithUnit(s.D), DeflectionWithUnit(s.B), DeflectionWithUnit(s.tf), DeflectionWithUnit(s.tw),
              AreaWithUnit(s.Ag)});
     const bool aboutX = IsSymmetricAboutAxis(s.shape, 0), aboutY = IsSymmetricAboutAxis(s.shape, 1);
-    if (aboutX)
-        log.Row(2, MajorProperties,
-                {InertiaWithUnit(s.Ix), SectionModulusWithUnit(s.Zx[0]), SectionModulusWithUnit(s.Sx),
-                 DeflectionWithUnit(s.rx)});
-    else
-        log.Row(2, MajorPropertiesUnsymmetric,
-                {InertiaWithUnit(s.Ix), SectionModulusWithUnit(s.Zx[0]), SectionModulusWithUnit(s.Zx[1]),
-                 SectionModulusWithUnit(s.Sx), DeflectionWithUnit(s.rx)});
-    if (aboutY)
-        log.Row(2, MinorProperties,
-                {InertiaWithUnit(s.Iy), SectionModulusWithUnit(s.Zy[0]), SectionModulusWithUnit(s.Sy),
-                 DeflectionWithUnit(s.ry)});
-    else
-        log.Row(2, MinorPropertiesUnsymmetric,
-                {InertiaWithUnit(s.Iy), SectionModulusWithUnit(s.Zy[0]), SectionModulusWithUnit(s.Zy[1]),
-                 SectionModulusWithUnit(s.Sy), DeflectionWithUnit(s.ry)});
+    LogAxisProperties(log, aboutX ? MajorProperties : MajorPropertiesUnsymmetric, aboutX, s.Ix, s.Zx, s.Sx, s.rx);
+    LogAxisProperties(log, aboutY ? MinorProperties : MinorPropertiesUnsymmetric, aboutY, s.Iy, s.Zy, s.Sy, s.ry);
     log.Row(2, TorsionProperties,
             {InertiaWithUnit(s.J), WarpingConstantWithUnit(s.Iw), StressWithUnit(s.E), StressWithUnit(s.G)});
     LogEffectiveModulus(log, MajorEffectiveModulus, c.Zex, aboutX, c.classX);

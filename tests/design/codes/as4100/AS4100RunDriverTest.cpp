@@ -22,12 +22,7 @@ constexpr uint32_t kAllKinds = ((1u << 19) - 1) & ~1u;
 class AS4100RunDriverTest : public DesignCheckFixture {
 protected:
     void SetUp() override {
-        InitUnits();
-        ChooseUnit(kForceUnits, "kN");
-        ChooseUnit(kMomentUnits, "kN-m");
-        ChooseUnit(kStressUnits, "MPa");
-        ChooseUnit(kDeflectionUnits, "mm");
-        ChooseUnit(kAreaUnits, "mm^2");
+        ChooseLogUnits();
         Build(DesignCode::AS4100);
     }
     void TearDown() override { InitUnits(); }
