@@ -120,6 +120,11 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
     return mb;
 }
 
+TTorsionStiffness ReadTorsionStiffness(const TSectionLibrary& library, const TDesignRecord& record) {
+    auto p = [&](int prop) { return SectionProperty(library, record.DesignSection, prop); };
+    return {p(kPropE), p(kPropG), p(kPropIy), p(kPropJ), p(kPropIw)};
+}
+
 double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
                                  const TAS4100DesignActions& actions, double Msx, TSegmentList& segments,
                                  float& alphaM) {
@@ -140,9 +145,8 @@ double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const Resu
     in.lateralRestraint = record->CompressionOption;
     in.loadHeight = record->LoadPosition;
     FindSegments(log, section, in, segments);
-    auto p = [&](int prop) { return SectionProperty(ctx.Sections, record->DesignSection, prop); };
-    const TTorsionStiffness k{p(kPropE), p(kPropG), section.Iy, p(kPropJ), p(kPropIw)};
-    return MajorMemberMomentCapacity(log, section, k, segments, Msx, in.majorMoment, alphaM);
+    return MajorMemberMomentCapacity(log, section, ReadTorsionStiffness(ctx.Sections, *record), segments, Msx,
+                                     in.majorMoment, alphaM);
 }
 
 }  // namespace bw
