@@ -1,6 +1,7 @@
 #include "design/codes/as4100/AS4100Checker.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/strings/StringLists.h"
 #include "design/DesignCode.h"
@@ -11,6 +12,7 @@
 #include "design/codes/as4100/AS4100Capacities.h"
 #include "design/codes/as4100/AS4100CapacityRun.h"
 #include "design/codes/as4100/AS4100CombinedActions.h"
+#include "design/codes/as4100/AS4100CombinedRows.h"
 #include "design/codes/as4100/AS4100DesignActions.h"
 #include "design/codes/as4100/AS4100MemberMoment.h"
 #include "design/codes/as4100/AS4100EffectiveSection.h"
@@ -23,6 +25,7 @@
 #include "model/design/DesignData.h"
 #include "report/CalcLog.h"
 #include "resources/StringIds.h"
+#include "sections/SectionQueries.h"
 
 namespace bw {
 
@@ -60,12 +63,34 @@ constexpr TKindRule kRules[] = {
      TAxial::Compression},
     {9, as4100row::MinorMemberCompression, "phi Ncy", &TAS4100Capacities::Ncy, &TAS4100DesignActions::N, false,
      TAxial::Compression},
+    {10, as4100row::CombinedMajorSection, "phi Mrx", &TAS4100Capacities::Mrx, &TAS4100DesignActions::Mx, true,
+     TAxial::None},
+    {11, as4100row::CombinedMajorInPlane, "phi Mix", &TAS4100Capacities::Mix, &TAS4100DesignActions::Mx, true,
+     TAxial::None},
+    {12, as4100row::CombinedOutOfPlane, "phi Mox", &TAS4100Capacities::Mox, &TAS4100DesignActions::Mx, true,
+     TAxial::None},
+    {13, as4100row::CombinedMinorSection, "phi Mry", &TAS4100Capacities::Mry, &TAS4100DesignActions::My, true,
+     TAxial::None},
+    {14, as4100row::CombinedMinorInPlane, "phi Miy", &TAS4100Capacities::Miy, &TAS4100DesignActions::My, true,
+     TAxial::None},
 };
+
+// The kinds that compare more than one action with more than one capacity.
+constexpr int kBiaxialSection = 15, kBiaxialMember = 16, kPrimaryDeflection = 17, kSecondaryDeflection = 18;
+constexpr int kTensionKind = 6;
 
 const TKindRule* RuleOf(int kind) {
     for (const TKindRule& r : kRules)
         if (r.kind == kind) return &r;
     return nullptr;
+}
+
+bool Wants(uint32_t kinds, int kind) { return (kinds >> kind) & 1u; }
+
+bool WantsAny(uint32_t kinds, std::initializer_list<int> wanted) {
+    for (int k : wanted)
+        if (Wants(kinds, k)) return true;
+    return false;
 }
 
 TEffectiveModuli StoredModuli(const std::array<float, 2>& ze, int sectionClass) {
@@ -123,15 +148,46 @@ int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultK
 void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
     const TAS4100Log log(ctx.Log, entry);
     if (!RunsKind(kind)) {
-        // The member moment capacity, combined-action and deflection kinds come later; the
-        // log says so rather than leave the kind looking checked.
+        // A kind this checker has no rule for says so rather than look checked.
         if (kind >= 1 && kind <= kCheckKinds) log.Caution(AS4100LineText(as4100line::KindNotBuilt));
         return;
     }
     TAS4100KindResult r;
-    if (!CheckCapacityKind(log, kind, r)) return;
+    const char* figure = nullptr;
+    if (const TKindRule* rule = RuleOf(kind)) {
+        if (!CheckCapacityKind(log, kind, r)) return;
+        figure = rule->figure;
+    } else {
+        figure = CheckSeveralActions(ctx, log, key, kind, r);
+        if (figure == nullptr) return;
+    }
     ctx.RecordUtilisation(entry, kind, r.percent, key);
-    ctx.ReportFigure(entry, key, kind, RuleOf(kind)->figure, r.capacity, r.action);
+    ctx.ReportFigure(entry, key, kind, figure, r.capacity, r.action);
+}
+
+const char* TAS4100Checker::CheckSeveralActions(TCheckContext& ctx, const TAS4100Log& log, const ResultKey& key,
+                                                int kind, TAS4100KindResult& r) {
+    const int entry = log.Member();
+    const TAS4100Capacities* c = Capacities(entry);
+    const TDesignRecord* record = ctx.Record(entry);
+    if (c == nullptr || record == nullptr) return nullptr;
+    switch (kind) {
+        case kBiaxialSection:
+            CheckBiaxialSection(log, GetSectionShape(ctx.Sections, record->DesignSection), *c, actions_,
+                                CapacityFactor(kind), r);
+            return "interaction";
+        case kBiaxialMember:
+            CheckBiaxialMember(log, *c, actions_, CapacityFactor(kind), r);
+            return "interaction";
+        case kPrimaryDeflection:
+        case kSecondaryDeflection: {
+            TDeflectionCheck check;
+            if (!ReadDeflectionCheck(ctx, entry, key, kind == kPrimaryDeflection ? 1 : 2, check)) return nullptr;
+            CheckDeflection(log, check, r);
+            return "allowed deflection";
+        }
+        default: return nullptr;
+    }
 }
 
 void TAS4100Checker::ResetCapacityFactors() {
@@ -154,7 +210,9 @@ std::string TAS4100Checker::CheckKindName(int kind) {
     return GetStrMenuText(lists::AS4100CheckKinds, kind + 1);
 }
 
-bool TAS4100Checker::RunsKind(int kind) { return RuleOf(kind) != nullptr; }
+bool TAS4100Checker::RunsKind(int kind) {
+    return RuleOf(kind) != nullptr || (kind >= kBiaxialSection && kind <= kSecondaryDeflection);
+}
 
 void TAS4100Checker::ComputeSectionProperties(const TAS4100Log& log, const TAS4100Section& section) {
     using namespace as4100run;
@@ -283,11 +341,26 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
 
 double TAS4100Checker::ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& section, int axis) {
     const TAS4100Capacities* c = Capacities(log.Member());
-    return c == nullptr ? 0.0 : bw::ReducedMomentCapacity(log, section, *c, actions_, CapacityFactor(6), axis);
+    return c == nullptr ? 0.0
+                        : bw::ReducedMomentCapacity(log, section, *c, actions_, CapacityFactor(kTensionKind), axis);
 }
 
-void TAS4100Checker::ComputeCombinedCapacities(const TAS4100Log&, const TAS4100Section&, const TOutOfPlaneInputs&,
-                                               uint32_t) {}
+void TAS4100Checker::ComputeCombinedCapacities(const TAS4100Log& log, const TAS4100Section& section,
+                                               const TOutOfPlaneInputs& in, uint32_t kinds) {
+    TAS4100Capacities* c = Capacities(log.Member());
+    if (c == nullptr) return;
+    const double phi = CapacityFactor(kTensionKind);
+    // Each capacity before those limited by it, so that one kind asked alone gives the
+    // values all kinds together give.
+    if (WantsAny(kinds, {10, 11, 12, 15, 16})) c->Mrx = static_cast<float>(ReducedMomentCapacity(log, section, 0));
+    if (WantsAny(kinds, {13, 14, 15, 16})) c->Mry = static_cast<float>(ReducedMomentCapacity(log, section, 1));
+    if (WantsAny(kinds, {11, 16}))
+        c->Mix = static_cast<float>(InPlaneMemberCapacity(log, section, *c, actions_, phi, 0));
+    if (WantsAny(kinds, {14, 16}))
+        c->Miy = static_cast<float>(InPlaneMemberCapacity(log, section, *c, actions_, phi, 1));
+    if (WantsAny(kinds, {12, 16}))
+        c->Mox = static_cast<float>(OutOfPlaneMemberCapacity(log, section, *c, actions_, phi, in));
+}
 
 std::unique_ptr<TCodeChecker> MakeAS4100Checker(int code) {
     if (code == DesignCode::NZS3404) return std::make_unique<TNZS3404Checker>();

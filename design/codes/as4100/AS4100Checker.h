@@ -99,8 +99,7 @@ public:
 
     // Item kind + 1 of the kind names; empty outside 0..18.
     static std::string CheckKindName(int kind);
-    // Whether this checker works the kind out; the combined-action and deflection kinds
-    // come with the capacity run.
+    // Whether this checker works the kind out: kinds 1 to 18.
     static bool RunsKind(int kind);
 
     // Effective area, form factor, classes and effective moduli of the member (the log's
@@ -127,7 +126,7 @@ public:
     const TAS4100DesignActions& DesignActions() const { return actions_; }
     const TSegmentList& Segments() const { return segments_; }
 
-    // Runs kind 1..14 that RunsKind for the log's member: its row and its utilisation; false
+    // Runs kind 1..14 for the log's member: its row and its utilisation; false
     // for a kind it does not run (no row).
     bool CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100KindResult& result);
 
@@ -135,6 +134,10 @@ private:
     struct TMemberScope;
     void RunCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds,
                        const TMemberScope* member);
+    // Kinds 15 to 18: their rows and utilisation; the verification tool's name of what the
+    // result compares, or nullptr for a kind it does not run.
+    const char* CheckSeveralActions(TCheckContext& ctx, const TAS4100Log& log, const ResultKey& key, int kind,
+                                    TAS4100KindResult& r);
 
     TMemberStore<TAS4100Capacities> store_;
     std::array<double, kStrengthKinds + 1> factors_{};

@@ -120,6 +120,11 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
     return mb;
 }
 
+TTorsionStiffness ReadTorsionStiffness(const TSectionLibrary& library, const TDesignRecord& record) {
+    auto p = [&](int prop) { return SectionProperty(library, record.DesignSection, prop); };
+    return {p(kPropE), p(kPropG), p(kPropIy), p(kPropJ), p(kPropIw)};
+}
+
 std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key) {
     return [&ctx, entry, key](double x) {
         double v = 0;
@@ -148,9 +153,8 @@ double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const Resu
                                  const TSegmentList& segments, double Msx, float& alphaM) {
     const TDesignRecord* record = ctx.Record(entry);
     if (record == nullptr) return Msx;
-    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
-    const TTorsionStiffness k{section.E, section.G, section.Iy, section.J, section.Iw};
-    return MajorMemberMomentCapacity(TAS4100Log(ctx.Log, entry), section, k, segments, Msx,
+    return MajorMemberMomentCapacity(TAS4100Log(ctx.Log, entry), ReadAS4100Section(ctx.Sections, *record),
+                                     ReadTorsionStiffness(ctx.Sections, *record), segments, Msx,
                                      MajorMomentAlong(ctx, entry, key), alphaM);
 }
 

@@ -67,7 +67,7 @@ protected:
 
 // One entry, every kind: the section properties block once before the load case, then for
 // the case the capacity blocks in their order, the summary with a row for every capacity
-// the kinds compare with, and a heading for each of the 18 kinds.
+// the kinds compare with, and each of the 18 kinds under its heading, checked and recorded.
 TEST_F(AS4100RunDriverTest, EveryKindOfOneEntryEndToEnd) {
     settings.Serviceability[0] = 1;
     log.SetLogLevel(3);
@@ -99,8 +99,11 @@ TEST_F(AS4100RunDriverTest, EveryKindOfOneEntryEndToEnd) {
         at = next + 1;
     }
     EXPECT_EQ(Count(text, "Section Properties \n"), 1u);
-    for (int k = 1; k <= 18; ++k)
+    for (int k = 1; k <= 18; ++k) {
         EXPECT_NE(text.find(CheckKindHeading(DesignCode::AS4100, k)), std::string::npos) << k;
+        EXPECT_TRUE(TestBit32(Record()->RecordedChecks, k)) << k;
+    }
+    EXPECT_EQ(text.find("This check is not worked out yet"), std::string::npos) << text;
 }
 
 // The capacities depend on the case's design actions: each case gets its capacity blocks
@@ -144,8 +147,8 @@ TEST_F(AS4100RunDriverTest, EachKindAloneGetsTheCapacitiesOfAllKinds) {
     for (double px : {-200e3, 150e3}) {
         SetAxial(px);
         const C all = CheckWith(kAllKinds & ~(Kind(17) | Kind(18)));
-        EXPECT_GT(all.Msx, 0);
-        EXPECT_GT(all.Ncy, 0);
+        for (F f : {&C::Msx, &C::Mbx, &C::Ncy, &C::Nt, &C::Mrx, &C::Mry, &C::Mix, &C::Miy, &C::Mox})
+            EXPECT_GT(all.*f, 0) << "Px " << px;
         for (int k = 1; k <= 16; ++k) {
             checkers.ResetAll();
             dispatch.ResizeDesignResults(model.Members.Count());
