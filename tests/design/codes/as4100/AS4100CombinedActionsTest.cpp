@@ -8,6 +8,7 @@
 
 #include "design/codes/as4100/AS4100Checker.h"
 #include "design/codes/as4100/AS4100CombinedActions.h"
+#include "tests/design/codes/as4100/AS4100CombinedFixture.h"
 #include "tests/design/codes/as4100/AS4100Fixture.h"
 
 namespace bw::test {
@@ -15,35 +16,8 @@ namespace {
 
 constexpr double kPhi = 0.9;
 
-// Round capacities for the hand-worked values: Msx 400, Msy 100 kNm, Ns = Nt 2000 kN, Ncx
-// 1800, Ncy 2000 kN, Mbx 300 kNm with alpha_m 1.2, compact about both axes, kf 1.
-TAS4100Capacities RoundCapacities() {
-    TAS4100Capacities c;
-    c.Msx = 400e3f;
-    c.Msy = 100e3f;
-    c.Ns = c.Nt = 2000e3f;
-    c.Ncx = 1800e3f;
-    c.Ncy = 2000e3f;
-    c.Mbx = 300e3f;
-    c.alphaM = 1.2f;
-    c.kf = 1.0f;
-    c.classX = c.classY = 1;
-    return c;
-}
-
-TAS4100DesignActions Compression(double N, double Mx = 100e3, double My = 20e3) {
-    TAS4100DesignActions a;
-    a.N = N;
-    a.Mx = Mx;
-    a.My = My;
-    return a;
-}
-
-TAS4100DesignActions Tension(double N) {
-    TAS4100DesignActions a = Compression(N);
-    a.inTension = true;
-    return a;
-}
+TAS4100DesignActions Compression(double N) { return Actions(N, 100e3, 20e3); }
+TAS4100DesignActions Tension(double N) { return Actions(N, 100e3, 20e3, true); }
 
 TAS4100Section WithShape(int shape) {
     TAS4100Section s = I400();
