@@ -120,6 +120,7 @@ TEST_F(AS4100CombinedActionsTest, OutOfPlaneMemberCapacity) {
     TOutOfPlaneInputs torsion;
     torsion.k = {200e9, 80e9, 16.016e-6, 294.57e-9, 6.0218e-7};
     torsion.Lz = 6;
+    torsion.Mbxo = 250e3;
     TOutOfPlaneInputs transverse = torsion;
     transverse.transverse = true;
     struct Case {
@@ -132,7 +133,7 @@ TEST_F(AS4100CombinedActionsTest, OutOfPlaneMemberCapacity) {
         const char* row;
     };
     // Noz = (GJ + pi^2 E Iw / Lz^2) Ag / (Ix + Iy) = 1902.98 kN; with N* 450 kN:
-    // 300 / 1.2 x sqrt((1 - 450 / 1712.68)(1 - 450 / 1800)) = 185.900 kNm.
+    // Mbxo 250 kNm: 250 x sqrt((1 - 450 / 1712.68)(1 - 450 / 1800)) = 185.900 kNm.
     const Case cases[] = {
         {"compact I, no transverse load", kShapeISection, torsion, Compression(450e3), 236e3, 185.900e3,
          "Mox = αbcMbxo√[(1-N*/(φNcy))(1-N*/(φNoz)] ≤ Mrx = 185.9"},
@@ -168,9 +169,32 @@ TEST_F(AS4100CombinedActionsTest, OutOfPlaneMemberCapacity) {
     torsion.k.J = torsion.k.Iw = 0;
     EXPECT_EQ(OutOfPlaneMemberCapacity(out, I400(), c, Compression(450e3), kPhi, torsion), 0);
     EXPECT_TRUE(Shows(TakeText(), "Member failed in Compression: Mo=0.0"));
-    // No length to buckle over: the general form.
+    // No length to buckle over, or no Mbxo worked out: the general form.
     torsion.Lz = 0;
     EXPECT_NEAR(OutOfPlaneMemberCapacity(out, I400(), c, Compression(450e3), kPhi, torsion), 225e3, 1.0);
+    torsion.Lz = 6;
+    torsion.Mbxo = 0;
+    EXPECT_NEAR(OutOfPlaneMemberCapacity(out, I400(), c, Compression(450e3), kPhi, torsion), 225e3, 1.0);
+}
+
+// Mbxo is the member capacity with alpha_m = 1 of the segment that governs, whatever alpha_m
+// the last segment had. E6: a 6 m FF segment of the I400 gives alpha_s Ms = 0.44835 x 364.19
+// = 163.29 kNm; a 3 m one (Mo 739.4 kNm, alpha_s 0.7849) does not govern beside it.
+TEST_F(AS4100CombinedActionsTest, MbxoIsTheGoverningSegmentsCapacityWithUniformMoment) {
+    const TTorsionStiffness k{200e9, 80e9, 16.016e-6, 294.57e-9, 6.0218e-7};
+    TSegmentList segments;
+    auto add = [&](double start, double length, bool restrained) {
+        segments.AddSegment(start, length, 4, 4);
+        segments.At(segments.GetCount()).laterallyRestrained = restrained;
+    };
+    const double Ms = 364.19e3;
+    EXPECT_EQ(UniformMomentMemberCapacity(I400(), k, segments, Ms), Ms);
+    add(0, 6, false);
+    EXPECT_NEAR(UniformMomentMemberCapacity(I400(), k, segments, Ms), 163.29e3, 0.001 * 163.29e3);
+    add(6, 3, false);
+    add(9, 1, true);
+    EXPECT_NEAR(UniformMomentMemberCapacity(I400(), k, segments, Ms), 163.29e3, 0.001 * 163.29e3);
+    EXPECT_TRUE(TakeText().empty());
 }
 
 class AS4100CombinedCheckerTest : public AS4100CombinedActionsTest {
