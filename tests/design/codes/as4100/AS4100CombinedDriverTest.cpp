@@ -84,6 +84,14 @@ TEST_F(AS4100CombinedDriverTest, ABadDeflectionLimitFails) {
         EXPECT_EQ(Record()->Efficiency[17], 32767) << text;
         EXPECT_NE(LogText().find("gives no allowed deflection above 0: the check fails"), std::string::npos) << text;
     }
+    // A record that holds no second limit fails the secondary deflection too.
+    settings.Kinds = 1u << 18;
+    Record()->DeflectionLimits.SetSize(1);
+    Record()->Efficiency = {};
+    int failed = 0;
+    ASSERT_EQ(Check(failed), 1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Record()->Efficiency[18], 32767);
 }
 
 }  // namespace
