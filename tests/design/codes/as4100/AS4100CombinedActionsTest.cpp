@@ -40,7 +40,8 @@ TEST_F(AS4100CombinedActionsTest, ReducedSectionCapacities) {
     };
     const Case cases[] = {
         // n = 900 / (0.9 x 2000) = 0.5
-        {"compact I, kf 1", kShapeISection, 0, 1, 1.0f, Compression(900e3), 236e3, "Mrx = 1.18Msx(1-N*/(φNs)) ≤ Msx = 236"},
+        {"compact I, kf 1", kShapeISection, 0, 1, 1.0f, Compression(900e3), 236e3,
+         "Mrx = 1.18Msx(1-N*/(φNs)) ≤ Msx = 236"},
         {"compact I in tension, N* 0", kShapeISection, 0, 1, 1.0f, Tension(0), 400e3, "≤ Msx = 400"},
         {"N* exactly phi Ns", kShapeISection, 0, 1, 1.0f, Compression(1800e3), 0, "≤ Msx = 0"},
         // lambda_w = (376 / 8) sqrt(300 / 250) = 51.486, lambda_wy 45 (hot rolled web):
@@ -51,7 +52,8 @@ TEST_F(AS4100CombinedActionsTest, ReducedSectionCapacities) {
         {"channel", kShapeChannel, 0, 1, 1.0f, Compression(900e3), 200e3, "Mrx = Msx(1-N*/(φNs)) = 200"},
         {"compact RHS, major", kShapeRHS, 0, 1, 1.0f, Compression(900e3), 236e3, "1.18Msx"},
         // 1.19 x 100 x (1 - 0.25)
-        {"compact I, minor", kShapeISection, 1, 1, 1.0f, Compression(900e3), 89.25e3, "Mry = 1.19Msy[1-(N*/(φNs))^2] ≤ Msy = 89.25"},
+        {"compact I, minor", kShapeISection, 1, 1, 1.0f, Compression(900e3), 89.25e3,
+         "Mry = 1.19Msy[1-(N*/(φNs))^2] ≤ Msy = 89.25"},
         {"compact RHS, minor", kShapeRHS, 1, 1, 1.0f, Compression(900e3), 59e3, "Mry = 1.18Msy[1-(N*/(φNs))] ≤ Msy = 59"},
         {"compact channel, minor", kShapeChannel, 1, 1, 1.0f, Compression(900e3), 50e3, "Mry = Msy(1-N*/(φNs)) = 50"},
         {"non-compact I, minor", kShapeISection, 1, 2, 1.0f, Compression(900e3), 50e3, "Mry = Msy(1-N*/(φNs)) = 50"},
