@@ -107,6 +107,20 @@ TEST_F(VerifyCantilever, ChecksToNZS3404WithItsOwnChecker) {
     EXPECT_NEAR(bending[2], P * L, 1e-3 * P * L);
 }
 
+// To AS4100 the tip's deflection P L^3 / 3EI = 5.21 mm meets L/250 = 12 mm.
+TEST_F(VerifyCantilever, ChecksTheDeflectionKindsToAS4100) {
+    int status = -1;
+    const std::string out = RunTool("--design 2 " + path, status);
+    ASSERT_EQ(status, 0) << out;
+    const double EI = 200e9 * 86.4e-6, tip = P * L * L * L / (3 * EI);
+    for (const char* kind : {"kind17", "kind18"}) {
+        const std::vector<double> deflection = test::PrintedRow(out, kind, 1);
+        ASSERT_GE(deflection.size(), 4u) << out;
+        EXPECT_NEAR(deflection[1], L / 250, 1e-9) << kind;
+        EXPECT_NEAR(deflection[2], tip, 1e-3 * tip) << kind;
+    }
+}
+
 TEST_F(VerifyModel, AFileThatIsNotAModelFailsWithItsReason) {
     const std::string path = dir.File("nothing.txt");
     WriteAll(path, "not a model\n");

@@ -20,6 +20,8 @@ void PrintAS4100Rows(const TDesignRowInputs& inputs) {
     std::printf("%8d amplification Nomx %.17g Nomy %.17g deltabx %.17g deltaby %.17g\n", inputs.Entry, c->Nomx,
                 c->Nomy, c->deltaBx, c->deltaBy);
     std::printf("%8d member moment Mbx %.17g alpham %.17g\n", inputs.Entry, c->Mbx, c->alphaM);
+    std::printf("%8d combined actions Mrx %.17g Mry %.17g Mix %.17g Miy %.17g Mox %.17g\n", inputs.Entry, c->Mrx,
+                c->Mry, c->Mix, c->Miy, c->Mox);
     const TSegmentList& segments = checker->Segments();
     for (int i = 1; i <= segments.GetCount(); ++i) {
         const TSegmentRecord& r = segments.At(i);

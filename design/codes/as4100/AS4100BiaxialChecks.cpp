@@ -81,23 +81,26 @@ void CheckBiaxialMember(const TAS4100Log& log, const TAS4100Capacities& c, const
     const double sum = std::pow(actions.Mx / phiMx, kBiaxialExponent) + std::pow(actions.My / phiMy, kBiaxialExponent);
     TakeInteraction(log, sum, AllPositive({phiMx, phiMy}), result);
     WriteVerdict(log, tension ? as4100row::BiaxialMemberTension : as4100row::BiaxialMemberCompression,
-                 {MomentText(actions.Mx), MomentText(phiMx), MomentText(actions.My), MomentText(phiMy), NumberText(sum)},
+                 {MomentText(actions.Mx), MomentText(phiMx), MomentText(actions.My), MomentText(phiMy),
+                  NumberText(sum)},
                  result);
 }
 
 bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& key, int limit,
                          TDeflectionCheck& check) {
     const TDesignRecord* record = ctx.Record(entry);
-    if (record == nullptr || limit < 1 || limit > record->DeflectionLimits.Count()) return false;
-    const TDeflectionLimit& l = record->DeflectionLimits.At(limit);
+    if (record == nullptr) return false;
+    // A record without the limit (a file may hold fewer) allows nothing: the check fails.
+    const bool has = limit >= 1 && limit <= record->DeflectionLimits.Count();
+    const TDeflectionLimit l = has ? record->DeflectionLimits.At(limit) : TDeflectionLimit{};
     check.axis = l.Axis == 1 ? 1 : 0;
-    check.limitText = l.Expression;
-    const TResultExtremes e = DesignActionExtremes(ctx.Model, ctx.Actions, key, entry,
-                                                   check.axis == 0 ? ResultKind::DisplacementY : ResultKind::DisplacementZ);
+    check.limitText = has ? l.Expression : std::string();
+    const int kind = check.axis == 0 ? ResultKind::DisplacementY : ResultKind::DisplacementZ;
+    const TResultExtremes e = DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, kind);
     // Measured from the entry's start, so that a member moving with its supports does not count.
     const double reference = e.first;
     check.deflection = std::max(std::fabs(e.max - reference), std::fabs(e.min - reference));
-    check.allowed = EvaluateDeflectionLimit(l, ctx.Model, entry);
+    check.allowed = has ? EvaluateDeflectionLimit(l, ctx.Model, entry) : std::nan("");
     return true;
 }
 

@@ -33,7 +33,8 @@ struct TDeflectionCheck {
     double deflection = 0;
     double allowed = 0;
 };
-// Limit 1 or 2 of the entry's record under the key; false when the record has no such limit.
+// Limit 1 or 2 of the entry's record under the key (a limit the record lacks allows no
+// deflection); false for an entry without a record.
 bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& key, int limit,
                          TDeflectionCheck& check);
 // The row of a deflection check; an allowed deflection that is no number or not above 0

@@ -358,8 +358,13 @@ void TAS4100Checker::ComputeCombinedCapacities(const TAS4100Log& log, const TAS4
         c->Mix = static_cast<float>(InPlaneMemberCapacity(log, section, *c, actions_, phi, 0));
     if (WantsAny(kinds, {14, 16}))
         c->Miy = static_cast<float>(InPlaneMemberCapacity(log, section, *c, actions_, phi, 1));
-    if (WantsAny(kinds, {12, 16}))
-        c->Mox = static_cast<float>(OutOfPlaneMemberCapacity(log, section, *c, actions_, phi, in));
+    if (WantsAny(kinds, {12, 16})) {
+        // Mb with alpha_m = 1 over this case's segments: the alpha_m kept with Mbx is only
+        // the last segment's, which need not be the one that governs.
+        TOutOfPlaneInputs withMbxo = in;
+        withMbxo.Mbxo = UniformMomentMemberCapacity(section, in.k, segments_, c->Msx);
+        c->Mox = static_cast<float>(OutOfPlaneMemberCapacity(log, section, *c, actions_, phi, withMbxo));
+    }
 }
 
 std::unique_ptr<TCodeChecker> MakeAS4100Checker(int code) {

@@ -147,7 +147,7 @@ double OutOfPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sec
     const double polar = section.Ix + section.Iy;
     // The torsional form needs Mb with alpha_m = 1 and Noz; without them the general form.
     const bool torsional = section.shape == kShapeISection && c.kf == 1.0f && IsCompact(c.classX) &&
-                           !in.transverse && c.alphaM > 0 && in.Lz > 0 && polar > 0;
+                           !in.transverse && in.Mbxo > 0 && in.Lz > 0 && polar > 0;
     if (!torsional) {
         const double mo = NonNegative(Mbx * (1 - N / phiNcy));
         log.Row(2, as4100row::OutOfPlane, {MomentWithUnit(mo)});
@@ -160,9 +160,8 @@ double OutOfPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sec
     log.Row(2, as4100row::TorsionLength, {LengthWithUnit(in.Lz)});
     log.Row(2, as4100row::TorsionBucklingLoad, {ForceWithUnit(Noz)});
     if (!Carries(log, N, phi * Noz, OutOfPlaneFailed)) return 0;
-    const double Mbxo = Mbx / c.alphaM;
     const double mo =
-        NonNegative(std::min(alphaBc * Mbxo * std::sqrt((1 - N / (phi * Noz)) * (1 - N / phiNcy)), Mrx));
+        NonNegative(std::min(alphaBc * in.Mbxo * std::sqrt((1 - N / (phi * Noz)) * (1 - N / phiNcy)), Mrx));
     log.Row(2, as4100row::OutOfPlaneCompact, {MomentWithUnit(mo)});
     return mo;
 }

@@ -32,10 +32,14 @@ struct TOutOfPlaneInputs {
     double Lz = 0;        // the summed stored lengths of the entry's members
     // The load case puts a transverse load on the member bending it about the major axis.
     bool transverse = false;
+    // The member moment capacity with alpha_m = 1 (UniformMomentMemberCapacity over the load
+    // case's segments); 0 when not worked out, which leaves the general form.
+    double Mbxo = 0;
 };
+// All but Mbxo, which needs the load case's segments.
 TOutOfPlaneInputs ReadOutOfPlaneInputs(const TCheckContext& ctx, int entry, const ResultKey& key);
 
-// Mox. Reads Nt and Mbx, Mrx in tension; in compression kf, Ncy, Mbx, alphaM, classX and Mrx.
+// Mox. Reads Nt, Mbx and Mrx in tension; in compression kf, Ncy, Mbx, classX and Mrx.
 double OutOfPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& section, const TAS4100Capacities& c,
                                 const TAS4100DesignActions& actions, double phi, const TOutOfPlaneInputs& in);
 

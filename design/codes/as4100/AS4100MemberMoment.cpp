@@ -41,6 +41,24 @@ TReferenceMoment ReferenceMomentOf(int shape) {
     }
 }
 
+double EffectiveSegmentLength(const TSegmentRecord& seg) { return double(seg.kt) * seg.kl * seg.kr * seg.length; }
+
+// Mo of a segment of effective length le; 0 for a shape without a rule.
+double ReferenceMoment(TReferenceMoment form, const TTorsionStiffness& k, double le) {
+    const double euler = kPiSquared * k.E * k.Iy / (le * le);
+    switch (form) {
+    case TReferenceMoment::Warping: return std::sqrt(euler * (k.G * k.J + kPiSquared * k.E * k.Iw / (le * le)));
+    case TReferenceMoment::TorsionOnly: return std::sqrt(euler * k.G * k.J);
+    case TReferenceMoment::None: break;
+    }
+    return 0;
+}
+
+double SlendernessReduction(double Msx, double mo) {
+    const double ratio = Msx / mo;
+    return 0.6 * (std::sqrt(ratio * ratio + 3) - ratio);
+}
+
 }  // namespace
 
 double MomentModificationFactor(const TAS4100Log& log, const std::function<double(double)>& majorMoment,
@@ -84,17 +102,13 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
                 am = MomentModificationFactor(log, majorMoment, seg.start, seg.length);
             }
             lastAlphaM = am;
-            const double le = double(seg.kt) * seg.kl * seg.kr * seg.length;
+            const double le = EffectiveSegmentLength(seg);
             log.Row(3, as4100row::EffectiveSegmentLength, {NumberText(am), LengthWithUnit(le)});
-            const double euler = kPiSquared * k.E * k.Iy / (le * le);
-            double mo = 0;
-            switch (ReferenceMomentOf(s.shape)) {
-            case TReferenceMoment::Warping:
-                mo = std::sqrt(euler * (k.G * k.J + kPiSquared * k.E * k.Iw / (le * le)));
-                log.Row(2, as4100row::ReferenceMoment, {MomentWithUnit(mo)});
-                break;
+            const TReferenceMoment form = ReferenceMomentOf(s.shape);
+            const double mo = ReferenceMoment(form, k, le);
+            switch (form) {
+            case TReferenceMoment::Warping: log.Row(2, as4100row::ReferenceMoment, {MomentWithUnit(mo)}); break;
             case TReferenceMoment::TorsionOnly:
-                mo = std::sqrt(euler * k.G * k.J);
                 log.Row(2, as4100row::ReferenceMomentTorsion, {MomentWithUnit(mo)});
                 break;
             case TReferenceMoment::None:
@@ -103,8 +117,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
                 break;
             }
             if (mo > 0) {
-                const double ratio = Msx / mo;
-                const double alphaS = 0.6 * (std::sqrt(ratio * ratio + 3) - ratio);
+                const double alphaS = SlendernessReduction(Msx, mo);
                 log.Row(2, as4100row::AlphaS, {NumberText(alphaS)});
                 segment = std::min(am * alphaS * Msx, Msx);
                 log.Row(2, as4100row::SegmentCapacity, {MomentWithUnit(segment)});
@@ -117,6 +130,20 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
     }
     log.Row(2, as4100row::SegmentCapacity, {MomentWithUnit(mb)});
     alphaM = static_cast<float>(lastAlphaM);
+    return mb;
+}
+
+double UniformMomentMemberCapacity(const TAS4100Section& s, const TTorsionStiffness& k, const TSegmentList& segments,
+                                   double Msx) {
+    double mb = Msx;
+    for (int i = 1; i <= segments.GetCount(); ++i) {
+        const TSegmentRecord& seg = segments.At(i);
+        if (seg.laterallyRestrained) continue;
+        if (segments.ArrangementCode(i) == SegmentArrangement::Unsupported) return 0;
+        const double mo = ReferenceMoment(ReferenceMomentOf(s.shape), k, EffectiveSegmentLength(seg));
+        if (!(mo > 0)) return 0;
+        mb = std::min(mb, std::min(SlendernessReduction(Msx, mo) * Msx, Msx));
+    }
     return mb;
 }
 

@@ -33,6 +33,10 @@ double MomentModificationFactor(const TAS4100Log& log, const std::function<doubl
 double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& section, const TTorsionStiffness& k,
                                  const TSegmentList& segments, double Msx,
                                  const std::function<double(double)>& majorMoment, float& alphaM);
+// The member moment capacity with alpha_m = 1 over the same segments, without rows: what
+// the out-of-plane capacity builds on.
+double UniformMomentMemberCapacity(const TAS4100Section& section, const TTorsionStiffness& k,
+                                   const TSegmentList& segments, double Msx);
 // Mz' along the entry under the key, at a position along it (m).
 std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key);
 // The entry's segments under the key, into the list; the design actions give its end

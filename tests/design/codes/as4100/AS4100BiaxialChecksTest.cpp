@@ -8,6 +8,7 @@
 
 #include "design/codes/as4100/AS4100BiaxialChecks.h"
 #include "design/codes/as4100/AS4100Checker.h"
+#include "tests/design/codes/as4100/AS4100CombinedFixture.h"
 #include "tests/design/codes/as4100/AS4100Fixture.h"
 
 namespace bw::test {
@@ -15,29 +16,16 @@ namespace {
 
 constexpr double kPhi = 0.9;
 
-// What N* 900 kN gives the round capacities of the combined-action tests: Msx 400, Msy 100,
-// Ns = Nt 2000 kN; Mrx 236, Mry 89.25, Mix 177.778, Miy 50, Mox 150 kNm.
+// The round capacities with what N* 900 kN gives them in compression: Mrx 236, Mry 89.25,
+// Mix 177.778, Miy 50, Mox 150 kNm.
 TAS4100Capacities Capacities() {
-    TAS4100Capacities c;
-    c.Msx = 400e3f;
-    c.Msy = 100e3f;
-    c.Ns = c.Nt = 2000e3f;
+    TAS4100Capacities c = RoundCapacities();
     c.Mrx = 236e3f;
     c.Mry = 89.25e3f;
     c.Mix = 177.778e3f;
     c.Miy = 50e3f;
     c.Mox = 150e3f;
-    c.classX = c.classY = 1;
     return c;
-}
-
-TAS4100DesignActions Actions(double N, double Mx, double My, bool tension = false) {
-    TAS4100DesignActions a;
-    a.N = N;
-    a.Mx = Mx;
-    a.My = My;
-    a.inTension = tension;
-    return a;
 }
 
 class AS4100BiaxialChecksTest : public AS4100LogTest {

@@ -8,6 +8,7 @@
 
 #include "design/codes/as4100/AS4100Checker.h"
 #include "design/codes/as4100/AS4100CombinedActions.h"
+#include "tests/design/codes/as4100/AS4100CombinedFixture.h"
 #include "tests/design/codes/as4100/AS4100Fixture.h"
 
 namespace bw::test {
@@ -15,35 +16,8 @@ namespace {
 
 constexpr double kPhi = 0.9;
 
-// Round capacities for the hand-worked values: Msx 400, Msy 100 kNm, Ns = Nt 2000 kN, Ncx
-// 1800, Ncy 2000 kN, Mbx 300 kNm with alpha_m 1.2, compact about both axes, kf 1.
-TAS4100Capacities RoundCapacities() {
-    TAS4100Capacities c;
-    c.Msx = 400e3f;
-    c.Msy = 100e3f;
-    c.Ns = c.Nt = 2000e3f;
-    c.Ncx = 1800e3f;
-    c.Ncy = 2000e3f;
-    c.Mbx = 300e3f;
-    c.alphaM = 1.2f;
-    c.kf = 1.0f;
-    c.classX = c.classY = 1;
-    return c;
-}
-
-TAS4100DesignActions Compression(double N, double Mx = 100e3, double My = 20e3) {
-    TAS4100DesignActions a;
-    a.N = N;
-    a.Mx = Mx;
-    a.My = My;
-    return a;
-}
-
-TAS4100DesignActions Tension(double N) {
-    TAS4100DesignActions a = Compression(N);
-    a.inTension = true;
-    return a;
-}
+TAS4100DesignActions Compression(double N) { return Actions(N, 100e3, 20e3); }
+TAS4100DesignActions Tension(double N) { return Actions(N, 100e3, 20e3, true); }
 
 TAS4100Section WithShape(int shape) {
     TAS4100Section s = I400();
@@ -66,7 +40,8 @@ TEST_F(AS4100CombinedActionsTest, ReducedSectionCapacities) {
     };
     const Case cases[] = {
         // n = 900 / (0.9 x 2000) = 0.5
-        {"compact I, kf 1", kShapeISection, 0, 1, 1.0f, Compression(900e3), 236e3, "Mrx = 1.18Msx(1-N*/(φNs)) ≤ Msx = 236"},
+        {"compact I, kf 1", kShapeISection, 0, 1, 1.0f, Compression(900e3), 236e3,
+         "Mrx = 1.18Msx(1-N*/(φNs)) ≤ Msx = 236"},
         {"compact I in tension, N* 0", kShapeISection, 0, 1, 1.0f, Tension(0), 400e3, "≤ Msx = 400"},
         {"N* exactly phi Ns", kShapeISection, 0, 1, 1.0f, Compression(1800e3), 0, "≤ Msx = 0"},
         // lambda_w = (376 / 8) sqrt(300 / 250) = 51.486, lambda_wy 45 (hot rolled web):
@@ -77,7 +52,8 @@ TEST_F(AS4100CombinedActionsTest, ReducedSectionCapacities) {
         {"channel", kShapeChannel, 0, 1, 1.0f, Compression(900e3), 200e3, "Mrx = Msx(1-N*/(φNs)) = 200"},
         {"compact RHS, major", kShapeRHS, 0, 1, 1.0f, Compression(900e3), 236e3, "1.18Msx"},
         // 1.19 x 100 x (1 - 0.25)
-        {"compact I, minor", kShapeISection, 1, 1, 1.0f, Compression(900e3), 89.25e3, "Mry = 1.19Msy[1-(N*/(φNs))^2] ≤ Msy = 89.25"},
+        {"compact I, minor", kShapeISection, 1, 1, 1.0f, Compression(900e3), 89.25e3,
+         "Mry = 1.19Msy[1-(N*/(φNs))^2] ≤ Msy = 89.25"},
         {"compact RHS, minor", kShapeRHS, 1, 1, 1.0f, Compression(900e3), 59e3, "Mry = 1.18Msy[1-(N*/(φNs))] ≤ Msy = 59"},
         {"compact channel, minor", kShapeChannel, 1, 1, 1.0f, Compression(900e3), 50e3, "Mry = Msy(1-N*/(φNs)) = 50"},
         {"non-compact I, minor", kShapeISection, 1, 2, 1.0f, Compression(900e3), 50e3, "Mry = Msy(1-N*/(φNs)) = 50"},
@@ -146,6 +122,7 @@ TEST_F(AS4100CombinedActionsTest, OutOfPlaneMemberCapacity) {
     TOutOfPlaneInputs torsion;
     torsion.k = {200e9, 80e9, 16.016e-6, 294.57e-9, 6.0218e-7};
     torsion.Lz = 6;
+    torsion.Mbxo = 250e3;
     TOutOfPlaneInputs transverse = torsion;
     transverse.transverse = true;
     struct Case {
@@ -158,7 +135,7 @@ TEST_F(AS4100CombinedActionsTest, OutOfPlaneMemberCapacity) {
         const char* row;
     };
     // Noz = (GJ + pi^2 E Iw / Lz^2) Ag / (Ix + Iy) = 1902.98 kN; with N* 450 kN:
-    // 300 / 1.2 x sqrt((1 - 450 / 1712.68)(1 - 450 / 1800)) = 185.900 kNm.
+    // Mbxo 250 kNm: 250 x sqrt((1 - 450 / 1712.68)(1 - 450 / 1800)) = 185.900 kNm.
     const Case cases[] = {
         {"compact I, no transverse load", kShapeISection, torsion, Compression(450e3), 236e3, 185.900e3,
          "Mox = αbcMbxo√[(1-N*/(φNcy))(1-N*/(φNoz)] ≤ Mrx = 185.9"},
@@ -194,9 +171,32 @@ TEST_F(AS4100CombinedActionsTest, OutOfPlaneMemberCapacity) {
     torsion.k.J = torsion.k.Iw = 0;
     EXPECT_EQ(OutOfPlaneMemberCapacity(out, I400(), c, Compression(450e3), kPhi, torsion), 0);
     EXPECT_TRUE(Shows(TakeText(), "Member failed in Compression: Mo=0.0"));
-    // No length to buckle over: the general form.
+    // No length to buckle over, or no Mbxo worked out: the general form.
     torsion.Lz = 0;
     EXPECT_NEAR(OutOfPlaneMemberCapacity(out, I400(), c, Compression(450e3), kPhi, torsion), 225e3, 1.0);
+    torsion.Lz = 6;
+    torsion.Mbxo = 0;
+    EXPECT_NEAR(OutOfPlaneMemberCapacity(out, I400(), c, Compression(450e3), kPhi, torsion), 225e3, 1.0);
+}
+
+// Mbxo is the member capacity with alpha_m = 1 of the segment that governs, whatever alpha_m
+// the last segment had. E6: a 6 m FF segment of the I400 gives alpha_s Ms = 0.44835 x 364.19
+// = 163.29 kNm; a 3 m one (Mo 739.4 kNm, alpha_s 0.7849) does not govern beside it.
+TEST_F(AS4100CombinedActionsTest, MbxoIsTheGoverningSegmentsCapacityWithUniformMoment) {
+    const TTorsionStiffness k{200e9, 80e9, 16.016e-6, 294.57e-9, 6.0218e-7};
+    TSegmentList segments;
+    auto add = [&](double start, double length, bool restrained) {
+        segments.AddSegment(start, length, 4, 4);
+        segments.At(segments.GetCount()).laterallyRestrained = restrained;
+    };
+    const double Ms = 364.19e3;
+    EXPECT_EQ(UniformMomentMemberCapacity(I400(), k, segments, Ms), Ms);
+    add(0, 6, false);
+    EXPECT_NEAR(UniformMomentMemberCapacity(I400(), k, segments, Ms), 163.29e3, 0.001 * 163.29e3);
+    add(6, 3, false);
+    add(9, 1, true);
+    EXPECT_NEAR(UniformMomentMemberCapacity(I400(), k, segments, Ms), 163.29e3, 0.001 * 163.29e3);
+    EXPECT_TRUE(TakeText().empty());
 }
 
 class AS4100CombinedCheckerTest : public AS4100CombinedActionsTest {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "design/codes/CodeCheckers.h"
 #include "design/codes/as4100/AS4100Checker.h"
+#include "design/codes/as4100/AS4100CombinedActions.h"
 #include "sections/SectionLibrary.h"
 #include "tests/support/DesignCheckFixture.h"
 
@@ -83,6 +85,37 @@ TEST_F(AS4100CombinedDriverTest, ABadDeflectionLimitFails) {
         EXPECT_EQ(Record()->CheckFailed, 1) << text;
         EXPECT_EQ(Record()->Efficiency[17], 32767) << text;
         EXPECT_NE(LogText().find("gives no allowed deflection above 0: the check fails"), std::string::npos) << text;
+    }
+    // A record that holds no second limit fails the secondary deflection too.
+    settings.Kinds = 1u << 18;
+    Record()->DeflectionLimits.SetSize(1);
+    Record()->Efficiency = {};
+    int failed = 0;
+    ASSERT_EQ(Check(failed), 1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Record()->Efficiency[18], 32767);
+}
+
+// What the out-of-plane capacity reads of the model: the entry's summed member lengths, its
+// section's torsion constants, and whether the case's member loads bend it about x (a
+// distributed load along member y does, one along the member does not).
+TEST_F(AS4100CombinedDriverTest, OutOfPlaneInputsOfTheModel) {
+    const ResultKey key{0, 0, 1};
+    TOutOfPlaneInputs in = ReadOutOfPlaneInputs(ctx, 1, key);
+    EXPECT_DOUBLE_EQ(in.Lz, 6);
+    EXPECT_DOUBLE_EQ(in.k.E, Property(kPropE));
+    EXPECT_DOUBLE_EQ(in.k.Iw, Property(kPropIw));
+    EXPECT_FALSE(in.transverse);
+    EXPECT_EQ(in.Mbxo, 0);
+    for (const auto& [kind, transverse] : {std::pair<int16_t, bool>{4, false}, {14, true}}) {
+        TLoadCase& lc = model.LoadCases.Case(1);
+        ASSERT_EQ(lc.SetMemberLoadCount(0), 0);
+        TMemberLoad load;
+        load.Member = 1;
+        load.Kind = kind;
+        load.LeftMagnitude = load.RightMagnitude = 1e3;
+        ASSERT_TRUE(lc.MemberLoads.Add(load));
+        EXPECT_EQ(ReadOutOfPlaneInputs(ctx, 1, key).transverse, transverse) << kind;
     }
 }
 
