@@ -361,6 +361,10 @@ std::string InertiaText(double value) { return KindText(value, kInertiaUnits); }
 std::string InertiaWithUnit(double value) {
     return WithPowerUnit(InertiaText(value), InertiaUnitText(), "10^6mm^4");
 }
+std::string WarpingConstantText(double value) { return KindText(value, kWarpingConstantUnits); }
+std::string WarpingConstantWithUnit(double value) {
+    return WithPowerUnit(WarpingConstantText(value), WarpingConstantUnitText(), "10^9mm^6");
+}
 std::string TrimmedNumberText(std::string text) {
     if (NumericsFormat.fixed != 1 || NumericsFormat.decimals <= 0) return text;
     const std::size_t point = text.find_first_of(".,");

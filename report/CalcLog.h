@@ -152,7 +152,8 @@ std::string FillLogArgs(const std::string& text, int count, const TLogArgs& args
 
 // Value texts in the display unit of their kind, trailing zeros removed; the WithUnit
 // forms add a blank and the unit's name. A section modulus in "10^3mm^3" or a second
-// moment of area in "10^6mm^4" is written value, "x", unit, so that the markup raises it.
+// moment of area in "10^6mm^4" (a warping constant in "10^9mm^6") is written value, "x",
+// unit, so that the markup raises it.
 std::string StressText(double value);
 std::string StressWithUnit(double value);
 std::string ForceText(double value);
@@ -169,6 +170,8 @@ std::string SectionModulusText(double value);
 std::string SectionModulusWithUnit(double value);
 std::string InertiaText(double value);
 std::string InertiaWithUnit(double value);
+std::string WarpingConstantText(double value);
+std::string WarpingConstantWithUnit(double value);
 // A plain number, trailing zeros removed.
 std::string NumberText(double value);
 // A number formatted in fixed notation without its trailing zeros (and a bare point).

@@ -163,15 +163,20 @@ int TDeflectionLimitList::SetAxis(int i, int32_t axis) {
     return 1;
 }
 
-int TDeflectionLimitList::Evaluate(int i, const TFrameModel& model, int k, double& value, bool report) const {
+double EvaluateDeflectionLimit(const TDeflectionLimit& limit, const TFrameModel& model, int k) {
     const double length = k >= 1 && k <= model.DesignEntries.Count()
                               ? model.EntryLength(model.DesignEntries.Entries.At(k))
                               : 1.0;
-    {
-        TScopedProgramVariables variables;
-        variables.Set("L", DeflectionToUser(length));
-        value = DeflectionFromUser(EvaluateExpression(At(i).Expression));
-    }
+    TScopedProgramVariables variables;
+    variables.Set("L", DeflectionToUser(length));
+    // A text with more after the expression ("L/250x") is no limit rather than L/250.
+    double value = 0.0;
+    if (!TryEvaluateWholeExpression(limit.Expression, value)) return std::nan("");
+    return DeflectionFromUser(value);
+}
+
+int TDeflectionLimitList::Evaluate(int i, const TFrameModel& model, int k, double& value, bool report) const {
+    value = EvaluateDeflectionLimit(At(i), model, k);
     // A limit of no deflection at all, or less, would fail every entry: it is no limit.
     if (!std::isnan(value) && value > 0.0) return 1;
     if (report) ShowErrorMessage(0, lists::General, kCannotEvaluateLimit);

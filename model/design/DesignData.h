@@ -47,6 +47,11 @@ struct TDeflectionLimit {
     int32_t Option = 0;  // the choice the design settings page made for it
 };
 
+// What the limit allows entry position k to deflect (k < 1: L = 1 m), in metres: its text
+// evaluated with L, the entry's length, in the deflection display unit. NaN when the text
+// does not evaluate as a whole; the value as it comes otherwise, 0 or less included.
+double EvaluateDeflectionLimit(const TDeflectionLimit& limit, const TFrameModel& model, int k);
+
 // Limits numbered from 1; limit 1 serves the primary deflection check, limit 2 the
 // secondary one.
 class TDeflectionLimitList : public TRecordList<TDeflectionLimit> {

@@ -90,6 +90,37 @@ TEST_F(VerifyCantilever, ChecksEachEntryToTheCodeAsked) {
     EXPECT_NEAR(bending[3], P * L / 569e-6 / 150e6, 1e-3);
 }
 
+// NZS3404 has its own checker, which prints the AS4100 rows: the root moment P L of kind 1.
+// A pull on the tip keeps the member in tension, which needs no moment amplification.
+TEST_F(VerifyCantilever, ChecksToNZS3404WithItsOwnChecker) {
+    ASSERT_EQ(model.LoadCases.Case(1).AddJointLoad(2, 5e3, 1), 0);
+    const std::string pulled = dir.File("pulled.txt");
+    TBinaryDataFile file(pulled);
+    ASSERT_EQ(WriteTextModel(file, model, sections, store, 0), 1);
+    int status = -1;
+    const std::string out = RunTool("--design 3 " + pulled, status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("DESIGN CHECK code 3 NZS3404 entries 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("       1 checker NZS3404\n"), std::string::npos) << out;
+    const std::vector<double> bending = test::PrintedRow(out, "kind1", 1);
+    ASSERT_GE(bending.size(), 3u) << out;
+    EXPECT_NEAR(bending[2], P * L, 1e-3 * P * L);
+}
+
+// To AS4100 the tip's deflection P L^3 / 3EI = 5.21 mm meets L/250 = 12 mm.
+TEST_F(VerifyCantilever, ChecksTheDeflectionKindsToAS4100) {
+    int status = -1;
+    const std::string out = RunTool("--design 2 " + path, status);
+    ASSERT_EQ(status, 0) << out;
+    const double EI = 200e9 * 86.4e-6, tip = P * L * L * L / (3 * EI);
+    for (const char* kind : {"kind17", "kind18"}) {
+        const std::vector<double> deflection = test::PrintedRow(out, kind, 1);
+        ASSERT_GE(deflection.size(), 4u) << out;
+        EXPECT_NEAR(deflection[1], L / 250, 1e-9) << kind;
+        EXPECT_NEAR(deflection[2], tip, 1e-3 * tip) << kind;
+    }
+}
+
 TEST_F(VerifyModel, AFileThatIsNotAModelFailsWithItsReason) {
     const std::string path = dir.File("nothing.txt");
     WriteAll(path, "not a model\n");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -405,6 +406,24 @@ TEST_F(DesignRecordFile, DeflectionLimitsAreExpressionsOfTheEntryLength) {
     // An empty list writes the three leading words only.
     TDeflectionLimitList none;
     EXPECT_EQ(BodyBytes(dir.File("limits.bin"), [&](TBinaryDataFile& f) { none.Write(f); }).size(), 12u);
+}
+
+// The checks take the value as the limit gives it, and no number for a text that is not an
+// expression as a whole: "L/250x" is no L/250.
+TEST_F(DesignRecordFile, EvaluateDeflectionLimitGivesNoNumberForABadText) {
+    InitUnits();
+    const TUnitSet saved = UnitSets()[GetUnitSet()];
+    ASSERT_TRUE(UseDisplayUnit(kDeflectionUnits, 1e3));
+    TDeflectionLimit limit;
+    EXPECT_NEAR(EvaluateDeflectionLimit(limit, model, 3), 0.024, 1e-12);
+    for (const char* text : {"L/250x", "", "L/", "M/250"}) {
+        limit.Expression = text;
+        EXPECT_TRUE(std::isnan(EvaluateDeflectionLimit(limit, model, 3))) << text;
+    }
+    limit.Expression = "0*L";
+    EXPECT_EQ(EvaluateDeflectionLimit(limit, model, 3), 0);
+    EXPECT_EQ(FindVariable(ProgramVariables(), "L"), nullptr) << "the variable goes again";
+    UnitSets()[GetUnitSet()] = saved;
 }
 
 // A model read into a scratch model and traded into the document keeps its settings.

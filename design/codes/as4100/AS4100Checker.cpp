@@ -1,24 +1,31 @@
 #include "design/codes/as4100/AS4100Checker.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/strings/StringLists.h"
+#include "design/DesignCode.h"
 #include "design/codes/CheckContext.h"
 #include "design/codes/CodeCheckers.h"
-#include "design/codes/PlaceholderChecker.h"
 #include "design/codes/Utilisation.h"
+#include "design/codes/as4100/AS4100BiaxialChecks.h"
 #include "design/codes/as4100/AS4100Capacities.h"
+#include "design/codes/as4100/AS4100CapacityRun.h"
+#include "design/codes/as4100/AS4100CombinedActions.h"
+#include "design/codes/as4100/AS4100CombinedRows.h"
 #include "design/codes/as4100/AS4100DesignActions.h"
 #include "design/codes/as4100/AS4100MemberMoment.h"
 #include "design/codes/as4100/AS4100EffectiveSection.h"
 #include "design/codes/as4100/AS4100Grades.h"
 #include "design/codes/as4100/AS4100Rows.h"
 #include "design/codes/as4100/AS4100Section.h"
+#include "design/codes/as4100/NZS3404Checker.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/design/DesignData.h"
 #include "report/CalcLog.h"
 #include "resources/StringIds.h"
+#include "sections/SectionQueries.h"
 
 namespace bw {
 
@@ -56,7 +63,21 @@ constexpr TKindRule kRules[] = {
      TAxial::Compression},
     {9, as4100row::MinorMemberCompression, "phi Ncy", &TAS4100Capacities::Ncy, &TAS4100DesignActions::N, false,
      TAxial::Compression},
+    {10, as4100row::CombinedMajorSection, "phi Mrx", &TAS4100Capacities::Mrx, &TAS4100DesignActions::Mx, true,
+     TAxial::None},
+    {11, as4100row::CombinedMajorInPlane, "phi Mix", &TAS4100Capacities::Mix, &TAS4100DesignActions::Mx, true,
+     TAxial::None},
+    {12, as4100row::CombinedOutOfPlane, "phi Mox", &TAS4100Capacities::Mox, &TAS4100DesignActions::Mx, true,
+     TAxial::None},
+    {13, as4100row::CombinedMinorSection, "phi Mry", &TAS4100Capacities::Mry, &TAS4100DesignActions::My, true,
+     TAxial::None},
+    {14, as4100row::CombinedMinorInPlane, "phi Miy", &TAS4100Capacities::Miy, &TAS4100DesignActions::My, true,
+     TAxial::None},
 };
+
+// The kinds that compare more than one action with more than one capacity.
+constexpr int kBiaxialSection = 15, kBiaxialMember = 16, kPrimaryDeflection = 17, kSecondaryDeflection = 18;
+constexpr int kTensionKind = 6;
 
 const TKindRule* RuleOf(int kind) {
     for (const TKindRule& r : kRules)
@@ -65,6 +86,12 @@ const TKindRule* RuleOf(int kind) {
 }
 
 bool Wants(uint32_t kinds, int kind) { return (kinds >> kind) & 1u; }
+
+bool WantsAny(uint32_t kinds, std::initializer_list<int> wanted) {
+    for (int k : wanted)
+        if (Wants(kinds, k)) return true;
+    return false;
+}
 
 TEffectiveModuli StoredModuli(const std::array<float, 2>& ze, int sectionClass) {
     TEffectiveModuli m;
@@ -104,9 +131,7 @@ void TAS4100Checker::SetUpSection(TCheckContext& ctx, int entry) {
     const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
     record->FlangeHoles = static_cast<float>(section.flangeHoleArea);
     record->WebHoles = static_cast<float>(section.webHoleArea);
-    const TAS4100Log log(ctx.Log, entry);
-    ComputeSectionProperties(log, section);
-    ComputeCapacities(log, section, ctx.Settings.Kinds);
+    ComputeSectionProperties(TAS4100Log(ctx.Log, entry), section);
 }
 
 int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) {
@@ -115,23 +140,54 @@ int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultK
     const TAS4100Log log(ctx.Log, entry);
     const int status = ComputeDesignActions(log, ReadDesignActionInputs(ctx, entry, key), *c, actions_);
     if (status != ActionStatus::Checkable) return status;
-    if (Wants(ctx.Settings.Kinds, 2))
-        c->Mbx = static_cast<float>(MajorMemberMomentCapacity(ctx, entry, key, actions_, c->Msx, segments_, c->alphaM));
+    // The member and combined-action capacities depend on the design actions of the case.
+    ComputeCapacities(ctx, entry, key, ctx.Settings.Kinds);
     return ActionStatus::Checkable;
 }
 
 void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
     const TAS4100Log log(ctx.Log, entry);
     if (!RunsKind(kind)) {
-        // The member moment capacity, combined-action and deflection kinds come later; the
-        // log says so rather than leave the kind looking checked.
+        // A kind this checker has no rule for says so rather than look checked.
         if (kind >= 1 && kind <= kCheckKinds) log.Caution(AS4100LineText(as4100line::KindNotBuilt));
         return;
     }
     TAS4100KindResult r;
-    if (!CheckCapacityKind(log, kind, r)) return;
+    const char* figure = nullptr;
+    if (const TKindRule* rule = RuleOf(kind)) {
+        if (!CheckCapacityKind(log, kind, r)) return;
+        figure = rule->figure;
+    } else {
+        figure = CheckSeveralActions(ctx, log, key, kind, r);
+        if (figure == nullptr) return;
+    }
     ctx.RecordUtilisation(entry, kind, r.percent, key);
-    ctx.ReportFigure(entry, key, kind, RuleOf(kind)->figure, r.capacity, r.action);
+    ctx.ReportFigure(entry, key, kind, figure, r.capacity, r.action);
+}
+
+const char* TAS4100Checker::CheckSeveralActions(TCheckContext& ctx, const TAS4100Log& log, const ResultKey& key,
+                                                int kind, TAS4100KindResult& r) {
+    const int entry = log.Member();
+    const TAS4100Capacities* c = Capacities(entry);
+    const TDesignRecord* record = ctx.Record(entry);
+    if (c == nullptr || record == nullptr) return nullptr;
+    switch (kind) {
+        case kBiaxialSection:
+            CheckBiaxialSection(log, GetSectionShape(ctx.Sections, record->DesignSection), *c, actions_,
+                                CapacityFactor(kind), r);
+            return "interaction";
+        case kBiaxialMember:
+            CheckBiaxialMember(log, *c, actions_, CapacityFactor(kind), r);
+            return "interaction";
+        case kPrimaryDeflection:
+        case kSecondaryDeflection: {
+            TDeflectionCheck check;
+            if (!ReadDeflectionCheck(ctx, entry, key, kind == kPrimaryDeflection ? 1 : 2, check)) return nullptr;
+            CheckDeflection(log, check, r);
+            return "allowed deflection";
+        }
+        default: return nullptr;
+    }
 }
 
 void TAS4100Checker::ResetCapacityFactors() {
@@ -147,43 +203,109 @@ void TAS4100Checker::SetCapacityFactor(int kind, double phi) {
     if (kind >= 1 && kind <= kStrengthKinds) factors_[static_cast<std::size_t>(kind)] = phi;
 }
 
+std::string TAS4100Checker::CodeName() const { return GetDesignCodeName(DesignCode::AS4100); }
+
 std::string TAS4100Checker::CheckKindName(int kind) {
     if (kind < 0 || kind > kCheckKinds) return {};
     return GetStrMenuText(lists::AS4100CheckKinds, kind + 1);
 }
 
-bool TAS4100Checker::RunsKind(int kind) { return RuleOf(kind) != nullptr; }
+bool TAS4100Checker::RunsKind(int kind) {
+    return RuleOf(kind) != nullptr || (kind >= kBiaxialSection && kind <= kSecondaryDeflection);
+}
 
 void TAS4100Checker::ComputeSectionProperties(const TAS4100Log& log, const TAS4100Section& section) {
+    using namespace as4100run;
     TAS4100Capacities* c = Capacities(log.Member());
     if (c == nullptr) return;
+    log.Line(3, 1, LineText(as4100run::ComputeSectionProperties));
+    log.Line(3, 4, LineText(EffectiveAreaAndFormFactor));
+    log.Indent(8);
     const double ae = EffectiveArea(log, section);
     c->Ae = static_cast<float>(ae);
     c->kf = static_cast<float>(FormFactor(log, section, ae));
-    const TEffectiveModuli x = SlendernessAndEffectiveModulus(*this, log, section, 0);
-    const TEffectiveModuli y = SlendernessAndEffectiveModulus(*this, log, section, 1);
-    c->Zex = {static_cast<float>(x.Ze[0]), static_cast<float>(x.Ze[1])};
-    c->Zey = {static_cast<float>(y.Ze[0]), static_cast<float>(y.Ze[1])};
-    c->classX = static_cast<int16_t>(x.sectionClass);
-    c->classY = static_cast<int16_t>(y.sectionClass);
+    log.Indent(-8);
+    log.Line(3, 4, {});
+    TEffectiveModuli moduli[2];
+    for (int axis : {0, 1}) {
+        if (axis == 1) log.Line(3, 4, {});
+        log.Line(3, 4, LineText(axis == 0 ? MajorSlenderness : MinorSlenderness));
+        log.Indent(8);
+        moduli[axis] = SlendernessAndEffectiveModulus(*this, log, section, axis);
+        log.Indent(-8);
+    }
+    c->Zex = {static_cast<float>(moduli[0].Ze[0]), static_cast<float>(moduli[0].Ze[1])};
+    c->Zey = {static_cast<float>(moduli[1].Ze[0]), static_cast<float>(moduli[1].Ze[1])};
+    c->classX = static_cast<int16_t>(moduli[0].sectionClass);
+    c->classY = static_cast<int16_t>(moduli[1].sectionClass);
+    LogSectionProperties(log, section, *c);
+}
+
+// The entry and load case of a capacity run that the member capacities read.
+struct TAS4100Checker::TMemberScope {
+    const TCheckContext& ctx;
+    int entry;
+    const ResultKey& key;
+};
+
+void TAS4100Checker::ComputeCapacities(const TCheckContext& ctx, int entry, const ResultKey& key, uint32_t kinds) {
+    const TDesignRecord* record = ctx.Record(entry);
+    if (record == nullptr || Capacities(entry) == nullptr) return;
+    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
+    FindMemberSegments(ctx, entry, key, actions_, segments_);
+    const TMemberScope member{ctx, entry, key};
+    RunCapacities(TAS4100Log(ctx.Log, entry), section, kinds, &member);
 }
 
 void TAS4100Checker::ComputeCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds) {
+    RunCapacities(log, section, kinds, nullptr);
+}
+
+void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds,
+                                   const TMemberScope* member) {
     TAS4100Capacities* c = Capacities(log.Member());
     if (c == nullptr) return;
-    // The member moment capacity starts from Ms.
-    if (Wants(kinds, 1) || Wants(kinds, 2))
-        c->Msx = static_cast<float>(SectionMomentCapacity(log, section, StoredModuli(c->Zex, c->classX)));
-    if (Wants(kinds, 4))
-        c->Msy = static_cast<float>(SectionMomentCapacity(log, section, StoredModuli(c->Zey, c->classY)));
-    if (Wants(kinds, 3)) c->Vvx = static_cast<float>(ShearCapacity(log, section, 0));
-    if (Wants(kinds, 5)) c->Vvy = static_cast<float>(ShearCapacity(log, section, 1));
-    if (Wants(kinds, 6)) c->Nt = static_cast<float>(TensionCapacity(log, section));
-    // The member capacities start from Ns, so any compression kind works it out.
-    if (Wants(kinds, 7) || Wants(kinds, 8) || Wants(kinds, 9))
+    const TCapacityNeeds need(kinds);
+    // A capacity with a heading of its own, its working indented under it.
+    auto block = [&](const std::string& heading, float& into, auto&& compute) {
+        log.Line(2, 4, heading);
+        log.Indent(8);
+        into = static_cast<float>(compute());
+        log.Indent(-8);
+    };
+    if (need.Has(TCapacity::Msx) || need.Has(TCapacity::Mbx) || need.Has(TCapacity::Msy))
+        log.Line(2, 1, as4100run::LineText(as4100run::MomentCapacity));
+    if (need.Has(TCapacity::Msx))
+        block(as4100run::LineText(as4100run::MajorSectionCapacity), c->Msx,
+              [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zex, c->classX)); });
+    if (need.Has(TCapacity::Mbx) && member != nullptr)
+        block(as4100run::LineText(as4100run::MajorMemberCapacity), c->Mbx, [&] {
+            return MajorMemberMomentCapacity(member->ctx, member->entry, member->key, segments_, c->Msx, c->alphaM);
+        });
+    if (need.Has(TCapacity::Msy))
+        block(as4100run::LineText(as4100run::MinorSectionCapacity), c->Msy,
+              [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zey, c->classY)); });
+    if (need.Has(TCapacity::Vvx) || need.Has(TCapacity::Vvy))
+        log.Line(2, 1, as4100run::LineText(as4100run::ShearCapacity));
+    if (need.Has(TCapacity::Vvx))
+        block(AS4100LineText(as4100line::MajorAxisMember), c->Vvx, [&] { return bw::ShearCapacity(log, section, 0); });
+    if (need.Has(TCapacity::Vvy))
+        block(AS4100LineText(as4100line::MinorAxisMember), c->Vvy, [&] { return bw::ShearCapacity(log, section, 1); });
+    if (need.Has(TCapacity::Ns)) {
+        log.Line(2, 1, as4100run::LineText(as4100run::CompressiveCapacity));
         c->Ns = static_cast<float>(SectionCompressionCapacity(log, section, c->kf));
-    if (Wants(kinds, 8)) c->Ncx = static_cast<float>(MemberCompressionCapacity(log, section, 0, c->kf, c->Ns));
-    if (Wants(kinds, 9)) c->Ncy = static_cast<float>(MemberCompressionCapacity(log, section, 1, c->kf, c->Ns));
+    }
+    if (need.Has(TCapacity::Ncx)) c->Ncx = static_cast<float>(MemberCompressionCapacity(log, section, 0, c->kf, c->Ns));
+    if (need.Has(TCapacity::Ncy)) c->Ncy = static_cast<float>(MemberCompressionCapacity(log, section, 1, c->kf, c->Ns));
+    if (need.Has(TCapacity::Nt)) {
+        log.Line(2, 1, as4100run::LineText(as4100run::TensileCapacity));
+        c->Nt = static_cast<float>(TensionCapacity(log, section));
+    }
+    if (AnyCombinedKind(kinds) && member != nullptr) {
+        log.Line(2, 1, as4100run::LineText(as4100run::CombinedActions));
+        ComputeCombinedCapacities(log, section, ReadOutOfPlaneInputs(member->ctx, member->entry, member->key), kinds);
+    }
+    LogCapacitySummary(log, *this, *c, kinds);
 }
 
 bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100KindResult& result) {
@@ -217,10 +339,37 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     return true;
 }
 
+double TAS4100Checker::ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& section, int axis) {
+    const TAS4100Capacities* c = Capacities(log.Member());
+    return c == nullptr ? 0.0
+                        : bw::ReducedMomentCapacity(log, section, *c, actions_, CapacityFactor(kTensionKind), axis);
+}
+
+void TAS4100Checker::ComputeCombinedCapacities(const TAS4100Log& log, const TAS4100Section& section,
+                                               const TOutOfPlaneInputs& in, uint32_t kinds) {
+    TAS4100Capacities* c = Capacities(log.Member());
+    if (c == nullptr) return;
+    const double phi = CapacityFactor(kTensionKind);
+    // Each capacity before those limited by it, so that one kind asked alone gives the
+    // values all kinds together give.
+    if (WantsAny(kinds, {10, 11, 12, 15, 16})) c->Mrx = static_cast<float>(ReducedMomentCapacity(log, section, 0));
+    if (WantsAny(kinds, {13, 14, 15, 16})) c->Mry = static_cast<float>(ReducedMomentCapacity(log, section, 1));
+    if (WantsAny(kinds, {11, 16}))
+        c->Mix = static_cast<float>(InPlaneMemberCapacity(log, section, *c, actions_, phi, 0));
+    if (WantsAny(kinds, {14, 16}))
+        c->Miy = static_cast<float>(InPlaneMemberCapacity(log, section, *c, actions_, phi, 1));
+    if (WantsAny(kinds, {12, 16})) {
+        // Mb with alpha_m = 1 over this case's segments: the alpha_m kept with Mbx is only
+        // the last segment's, which need not be the one that governs.
+        TOutOfPlaneInputs withMbxo = in;
+        withMbxo.Mbxo = UniformMomentMemberCapacity(section, in.k, segments_, c->Msx);
+        c->Mox = static_cast<float>(OutOfPlaneMemberCapacity(log, section, *c, actions_, phi, withMbxo));
+    }
+}
+
 std::unique_ptr<TCodeChecker> MakeAS4100Checker(int code) {
-    if (code == 2) return std::make_unique<TAS4100Checker>();
-    // The NZS3404 checker derives from this one and comes with its own issue.
-    return std::make_unique<TPlaceholderChecker>(TPlaceholderCounts{18, 16, 5, true, 4, 5, 6});
+    if (code == DesignCode::NZS3404) return std::make_unique<TNZS3404Checker>();
+    return std::make_unique<TAS4100Checker>();
 }
 
 }  // namespace bw

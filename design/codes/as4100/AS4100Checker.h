@@ -16,6 +16,7 @@ namespace bw {
 
 class TAS4100Log;
 struct TAS4100Section;
+struct TOutOfPlaneInputs;
 
 // One member's section properties and capacities, SI units.
 struct TAS4100Capacities {
@@ -84,6 +85,9 @@ public:
     // Only the kinds this checker works out count as checked.
     bool HasChecks(int kind) const override { return RunsKind(kind); }
 
+    // The code's name, as the design code list has it.
+    virtual std::string CodeName() const;
+
     int MemberCount() const { return store_.Count(); }
     // Record of entry position k; nullptr outside the store.
     TAS4100Capacities* Capacities(int k);
@@ -95,26 +99,46 @@ public:
 
     // Item kind + 1 of the kind names; empty outside 0..18.
     static std::string CheckKindName(int kind);
-    // Whether this checker works the kind out; the combined-action and deflection kinds
-    // come with the capacity run.
+    // Whether this checker works the kind out: kinds 1 to 18.
     static bool RunsKind(int kind);
 
     // Effective area, form factor, classes and effective moduli of the member (the log's
-    // member), into its record.
+    // member), into its record, and the section properties block.
     void ComputeSectionProperties(const TAS4100Log& log, const TAS4100Section& section);
-    // The capacities the kinds of the set (bit k for kind k) compare with, after the section
-    // properties.
+    // The entry under the load case whose design actions are set: its segments, then the
+    // capacities the kinds of the set (bit k for kind k) need, into its record, and the
+    // capacity summary. After the section properties.
+    void ComputeCapacities(const TCheckContext& ctx, int entry, const ResultKey& key, uint32_t kinds);
+    // The capacities of the kinds that the section alone gives (no member moment or
+    // combined-action capacity), for the log's member.
     void ComputeCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds);
+
+    // Mrx (axis 0) or Mry (axis 1) of the log's member under the design actions set, with
+    // the tension kind's phi; a derived code keeps it.
+    virtual double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& section, int axis);
+    // Mrx, Mry, Mix, Miy and Mox of the log's member under the design actions set, those the
+    // kinds of the set need (Mr first, since Mi and Mox are limited by it; Mox for kind 12
+    // or 16), into its record; the capacities they build on must be there already.
+    void ComputeCombinedCapacities(const TAS4100Log& log, const TAS4100Section& section,
+                                   const TOutOfPlaneInputs& in, uint32_t kinds);
 
     void SetDesignActions(const TAS4100DesignActions& actions) { actions_ = actions; }
     const TAS4100DesignActions& DesignActions() const { return actions_; }
     const TSegmentList& Segments() const { return segments_; }
 
-    // Runs kind 1..14 that RunsKind for the log's member: its row and its utilisation; false
+    // Runs kind 1..14 for the log's member: its row and its utilisation; false
     // for a kind it does not run (no row).
     bool CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100KindResult& result);
 
 private:
+    struct TMemberScope;
+    void RunCapacities(const TAS4100Log& log, const TAS4100Section& section, uint32_t kinds,
+                       const TMemberScope* member);
+    // Kinds 15 to 18: their rows and utilisation; the verification tool's name of what the
+    // result compares, or nullptr for a kind it does not run.
+    const char* CheckSeveralActions(TCheckContext& ctx, const TAS4100Log& log, const ResultKey& key, int kind,
+                                    TAS4100KindResult& r);
+
     TMemberStore<TAS4100Capacities> store_;
     std::array<double, kStrengthKinds + 1> factors_{};
     TAS4100DesignActions actions_;

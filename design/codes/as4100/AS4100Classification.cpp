@@ -24,6 +24,8 @@ constexpr std::array<TPlateLimits, 5> kOneEdgeGradient{{{10, 25}, {9, 25}, {8, 2
 constexpr std::array<TPlateLimits, 5> kBothEdgesUniform{
     {{30, 45, 90}, {30, 45, 90}, {30, 40, 90}, {30, 40, 90}, {30, 35, 90}}};
 constexpr TPlateLimits kBothEdgesGradient{82, 115};
+// NZS3404 gives a web in bending a higher yield limit; every other row is Table 5.2's.
+constexpr TPlateLimits kNZSBothEdgesGradient{82, 130};
 // Clause 6.2.4 by category.
 constexpr std::array<double, 5> kOneEdgeYield{16, 16, 15, 15, 14};
 constexpr std::array<double, 5> kBothEdgesYield{45, 45, 40, 40, 35};
@@ -59,13 +61,8 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
     log.Indent(-8);
 }
 
-}  // namespace
-
-int TableCategory(int category) { return category >= 1 && category <= 5 ? category : 5; }
-
-std::string CategoryName(int category) { return GetStrMenuText(lists::FabricationNames, category); }
-
-TPlateLimits AS4100PlateLimits(const TAS4100Log& log, int shape, int stress, int edges, int category) {
+TPlateLimits PlateLimits(const TAS4100Log& log, int shape, int stress, int edges, int category,
+                         const TPlateLimits& bothEdgesGradient) {
     const std::size_t c = CategoryIndex(category);
     TPlateLimits lim;
     std::string text;
@@ -77,7 +74,7 @@ TPlateLimits AS4100PlateLimits(const TAS4100Log& log, int shape, int stress, int
         if (edges == PlateEdges::One)
             lim = uniform ? kOneEdgeUniform[c] : kOneEdgeGradient[c];
         else
-            lim = uniform ? kBothEdgesUniform[c] : kBothEdgesGradient;
+            lim = uniform ? kBothEdgesUniform[c] : bothEdgesGradient;
         // The row names the element's stress, which is what its limits depend on.
         text = AS4100LineText(as4100line::FlatPlate) +
                AS4100LineText(uniform ? as4100line::UniformCompression : as4100line::StressGradient);
@@ -89,6 +86,20 @@ TPlateLimits AS4100PlateLimits(const TAS4100Log& log, int shape, int stress, int
     else
         log.Row(3, as4100row::PlateLimits, {text, NumberText(lim.ep), NumberText(lim.ey)});
     return lim;
+}
+
+}  // namespace
+
+int TableCategory(int category) { return category >= 1 && category <= 5 ? category : 5; }
+
+std::string CategoryName(int category) { return GetStrMenuText(lists::FabricationNames, category); }
+
+TPlateLimits AS4100PlateLimits(const TAS4100Log& log, int shape, int stress, int edges, int category) {
+    return PlateLimits(log, shape, stress, edges, category, kBothEdgesGradient);
+}
+
+TPlateLimits NZS3404PlateLimits(const TAS4100Log& log, int shape, int stress, int edges, int category) {
+    return PlateLimits(log, shape, stress, edges, category, kNZSBothEdgesGradient);
 }
 
 double PlateSlendernessLimits(const TAS4100Log& log, int shape, int edges, int category) {

@@ -35,6 +35,9 @@ struct TPlateLimits {
 
 // Table 5.2 for an element (a tube when shape is 8), with its row.
 TPlateLimits AS4100PlateLimits(const TAS4100Log& log, int shape, int stress, int edges, int category);
+// NZS3404's table: Table 5.2 but for a web in bending (both edges supported, compression
+// and tension), whose yield limit is 130.
+TPlateLimits NZS3404PlateLimits(const TAS4100Log& log, int shape, int stress, int edges, int category);
 
 // The limits of the plate elements that the section class is decided by: Table 5.2 here; a
 // derived code gives its own.

@@ -41,6 +41,24 @@ TReferenceMoment ReferenceMomentOf(int shape) {
     }
 }
 
+double EffectiveSegmentLength(const TSegmentRecord& seg) { return double(seg.kt) * seg.kl * seg.kr * seg.length; }
+
+// Mo of a segment of effective length le; 0 for a shape without a rule.
+double ReferenceMoment(TReferenceMoment form, const TTorsionStiffness& k, double le) {
+    const double euler = kPiSquared * k.E * k.Iy / (le * le);
+    switch (form) {
+    case TReferenceMoment::Warping: return std::sqrt(euler * (k.G * k.J + kPiSquared * k.E * k.Iw / (le * le)));
+    case TReferenceMoment::TorsionOnly: return std::sqrt(euler * k.G * k.J);
+    case TReferenceMoment::None: break;
+    }
+    return 0;
+}
+
+double SlendernessReduction(double Msx, double mo) {
+    const double ratio = Msx / mo;
+    return 0.6 * (std::sqrt(ratio * ratio + 3) - ratio);
+}
+
 }  // namespace
 
 double MomentModificationFactor(const TAS4100Log& log, const std::function<double(double)>& majorMoment,
@@ -84,17 +102,13 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
                 am = MomentModificationFactor(log, majorMoment, seg.start, seg.length);
             }
             lastAlphaM = am;
-            const double le = double(seg.kt) * seg.kl * seg.kr * seg.length;
+            const double le = EffectiveSegmentLength(seg);
             log.Row(3, as4100row::EffectiveSegmentLength, {NumberText(am), LengthWithUnit(le)});
-            const double euler = kPiSquared * k.E * k.Iy / (le * le);
-            double mo = 0;
-            switch (ReferenceMomentOf(s.shape)) {
-            case TReferenceMoment::Warping:
-                mo = std::sqrt(euler * (k.G * k.J + kPiSquared * k.E * k.Iw / (le * le)));
-                log.Row(2, as4100row::ReferenceMoment, {MomentWithUnit(mo)});
-                break;
+            const TReferenceMoment form = ReferenceMomentOf(s.shape);
+            const double mo = ReferenceMoment(form, k, le);
+            switch (form) {
+            case TReferenceMoment::Warping: log.Row(2, as4100row::ReferenceMoment, {MomentWithUnit(mo)}); break;
             case TReferenceMoment::TorsionOnly:
-                mo = std::sqrt(euler * k.G * k.J);
                 log.Row(2, as4100row::ReferenceMomentTorsion, {MomentWithUnit(mo)});
                 break;
             case TReferenceMoment::None:
@@ -103,8 +117,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
                 break;
             }
             if (mo > 0) {
-                const double ratio = Msx / mo;
-                const double alphaS = 0.6 * (std::sqrt(ratio * ratio + 3) - ratio);
+                const double alphaS = SlendernessReduction(Msx, mo);
                 log.Row(2, as4100row::AlphaS, {NumberText(alphaS)});
                 segment = std::min(am * alphaS * Msx, Msx);
                 log.Row(2, as4100row::SegmentCapacity, {MomentWithUnit(segment)});
@@ -120,29 +133,56 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
     return mb;
 }
 
-double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
-                                 const TAS4100DesignActions& actions, double Msx, TSegmentList& segments,
-                                 float& alphaM) {
-    const TDesignRecord* record = ctx.Record(entry);
-    if (record == nullptr) return Msx;
-    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
-    const TAS4100Log log(ctx.Log, entry);
-    TSegmentInputs in;
-    in.points = &record->RestraintPoints;
-    in.majorMoment = [&](double x) {
+double UniformMomentMemberCapacity(const TAS4100Section& s, const TTorsionStiffness& k, const TSegmentList& segments,
+                                   double Msx) {
+    double mb = Msx;
+    for (int i = 1; i <= segments.GetCount(); ++i) {
+        const TSegmentRecord& seg = segments.At(i);
+        if (seg.laterallyRestrained) continue;
+        if (segments.ArrangementCode(i) == SegmentArrangement::Unsupported) return 0;
+        const double mo = ReferenceMoment(ReferenceMomentOf(s.shape), k, EffectiveSegmentLength(seg));
+        if (!(mo > 0)) return 0;
+        mb = std::min(mb, std::min(SlendernessReduction(Msx, mo) * Msx, Msx));
+    }
+    return mb;
+}
+
+TTorsionStiffness ReadTorsionStiffness(const TSectionLibrary& library, const TDesignRecord& record) {
+    auto p = [&](int prop) { return SectionProperty(library, record.DesignSection, prop); };
+    return {p(kPropE), p(kPropG), p(kPropIy), p(kPropJ), p(kPropIw)};
+}
+
+std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key) {
+    return [&ctx, entry, key](double x) {
         double v = 0;
         EvaluateMemberActions(ctx.Model, ctx.Actions, key, entry, ResultKind::MomentZ, x, v);
         return v;
     };
+}
+
+void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& key,
+                        const TAS4100DesignActions& actions, TSegmentList& segments) {
+    const TDesignRecord* record = ctx.Record(entry);
+    if (record == nullptr) return;
+    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
+    TSegmentInputs in;
+    in.points = &record->RestraintPoints;
+    in.majorMoment = MajorMomentAlong(ctx, entry, key);
     in.transverseMajor = HasTransverseLoads(ctx, entry, key, 0);
     in.M1 = actions.endX[0];
     in.M2 = actions.endX[1];
     in.lateralRestraint = record->CompressionOption;
     in.loadHeight = record->LoadPosition;
-    FindSegments(log, section, in, segments);
-    auto p = [&](int prop) { return SectionProperty(ctx.Sections, record->DesignSection, prop); };
-    const TTorsionStiffness k{p(kPropE), p(kPropG), section.Iy, p(kPropJ), p(kPropIw)};
-    return MajorMemberMomentCapacity(log, section, k, segments, Msx, in.majorMoment, alphaM);
+    FindSegments(TAS4100Log(ctx.Log, entry), section, in, segments);
+}
+
+double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
+                                 const TSegmentList& segments, double Msx, float& alphaM) {
+    const TDesignRecord* record = ctx.Record(entry);
+    if (record == nullptr) return Msx;
+    return MajorMemberMomentCapacity(TAS4100Log(ctx.Log, entry), ReadAS4100Section(ctx.Sections, *record),
+                                     ReadTorsionStiffness(ctx.Sections, *record), segments, Msx,
+                                     MajorMomentAlong(ctx, entry, key), alphaM);
 }
 
 }  // namespace bw

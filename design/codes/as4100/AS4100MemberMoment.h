@@ -12,11 +12,16 @@ class TSegmentList;
 struct TAS4100DesignActions;
 struct TAS4100Section;
 struct TCheckContext;
+struct TDesignRecord;
+class TSectionLibrary;
 
 // The section values the reference buckling moment reads, SI units.
 struct TTorsionStiffness {
     double E = 0, G = 0, Iy = 0, J = 0, Iw = 0;
 };
+
+// E, G, J and Iw of the record's design section from the library, Iy from its section values.
+TTorsionStiffness ReadTorsionStiffness(const TSectionLibrary& library, const TDesignRecord& record);
 
 // alpha_m of a segment from the moments Mz' along the member: 1.7 M*m / sqrt(M2^2 + M3^2 +
 // M4^2) at its quarter points, M*m the largest magnitude within it; at most 2.5, and 1.0
@@ -28,10 +33,18 @@ double MomentModificationFactor(const TAS4100Log& log, const std::function<doubl
 double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& section, const TTorsionStiffness& k,
                                  const TSegmentList& segments, double Msx,
                                  const std::function<double(double)>& majorMoment, float& alphaM);
-// The entry's segments under the key, into the list, and then its M_bx as above; the
-// design actions give its end moments.
+// The member moment capacity with alpha_m = 1 over the same segments, without rows: what
+// the out-of-plane capacity builds on.
+double UniformMomentMemberCapacity(const TAS4100Section& section, const TTorsionStiffness& k,
+                                   const TSegmentList& segments, double Msx);
+// Mz' along the entry under the key, at a position along it (m).
+std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key);
+// The entry's segments under the key, into the list; the design actions give its end
+// moments.
+void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& key,
+                        const TAS4100DesignActions& actions, TSegmentList& segments);
+// The entry's M_bx over the segments found for the key, as above.
 double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
-                                 const TAS4100DesignActions& actions, double Msx, TSegmentList& segments,
-                                 float& alphaM);
+                                 const TSegmentList& segments, double Msx, float& alphaM);
 
 }  // namespace bw

@@ -45,6 +45,10 @@ TAS4100Section ReadAS4100Section(const TSectionLibrary& library, const TDesignRe
     s.tw = p(kPropTw);
     s.rx = p(kPropRx);
     s.ry = p(kPropRy);
+    s.J = p(kPropJ);
+    s.Iw = p(kPropIw);
+    s.E = p(kPropE);
+    s.G = p(kPropG);
     s.kt = record.NetAreaFactor;
     s.flangeHoleArea = HoleWidth(record.FlangeHoleHeight, record.FlangeHoleCount, record.FlangeHoleDiameter) * s.tf;
     s.webHoleArea = HoleWidth(record.WebHoleHeight, record.WebHoleCount, record.WebHoleDiameter) * s.tw;

@@ -20,6 +20,7 @@ struct TAS4100Section {
     double Sx = 0, Sy = 0;
     double D = 0, B = 0, tf = 0, tw = 0;
     double rx = 0, ry = 0;
+    double J = 0, Iw = 0, E = 0, G = 0;  // torsion and warping constants, the steel's moduli
     double fy = 0, fyf = 0, fyw = 0, fu = 0;  // section, flange, web yield stress; tensile strength
     double kt = 1;
     double flangeHoleArea = 0, webHoleArea = 0;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "design/codes/PlaceholderChecker.h"
+#include "design/codes/MemberStore.h"
 #include "design/codes/Utilisation.h"
 #include "tests/support/DesignCheckFixture.h"
 

@@ -116,9 +116,10 @@ TEST_F(AS4100CheckerTest, ZeroCapacityFails) {
 }
 
 TEST_F(AS4100CheckerTest, KindsAndTheirNames) {
-    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9}) EXPECT_TRUE(TAS4100Checker::RunsKind(kind)) << kind;
-    for (int kind : {0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}) {
-        EXPECT_FALSE(TAS4100Checker::RunsKind(kind)) << kind;
+    for (int kind = 1; kind <= 18; ++kind) EXPECT_TRUE(TAS4100Checker::RunsKind(kind)) << kind;
+    for (int kind : {0, 19}) EXPECT_FALSE(TAS4100Checker::RunsKind(kind)) << kind;
+    // The interaction and deflection kinds are no single-capacity checks.
+    for (int kind : {0, 15, 16, 17, 18, 19}) {
         TAS4100KindResult r;
         EXPECT_FALSE(checker.CheckCapacityKind(out, kind, r)) << kind;
     }

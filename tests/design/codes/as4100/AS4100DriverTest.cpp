@@ -49,16 +49,18 @@ TEST_F(AS4100DriverTest, TensionShearAndBendingOfOneMember) {
     EXPECT_EQ(r.Efficiency[3], std::lround(100 * shear / phiVv));
     EXPECT_EQ(r.Efficiency[1], std::lround(100 * moment / phiMs));
     EXPECT_EQ(r.Efficiency[7], 0);  // in tension
-    EXPECT_EQ(r.Efficiency[10], 0);  // the combined actions are not worked out yet
-    EXPECT_EQ(r.Efficiency[0], r.Efficiency[1]);
-    // Kind 10 is not worked out yet: not recorded as checked.
+    // A compact I section in tension: Mrx = min(1.18 Ms (1 - N*/phi Nt), Ms), below Ms here.
+    const double Ms = phiMs / 0.9;
+    const double Mrx = std::min(1.18 * Ms * (1 - tension / phiNt), Ms);
+    EXPECT_EQ(r.Efficiency[10], std::lround(100 * moment / (0.9 * Mrx)));
+    EXPECT_EQ(r.Efficiency[0], r.Efficiency[10]);
     EXPECT_TRUE(TestBit32(r.RecordedChecks, 1));
-    EXPECT_FALSE(TestBit32(r.RecordedChecks, 10));
+    EXPECT_TRUE(TestBit32(r.RecordedChecks, 10));
     EXPECT_EQ(r.CheckFailed, 0);
     EXPECT_NEAR(r.FlangeHoles, 0, 0);
     const std::string text = LogText();
     EXPECT_NE(text.find("Member in Tension"), std::string::npos) << text;
-    EXPECT_NE(text.find("This check is not worked out yet: nothing is checked"), std::string::npos) << text;
+    EXPECT_EQ(text.find("This check is not worked out yet: nothing is checked"), std::string::npos) << text;
     auto& checker = dynamic_cast<TAS4100Checker&>(checkers.For(DesignCode::AS4100));
     EXPECT_NEAR(0.9 * checker.Capacities(1)->Msx, phiMs, 1e-6 * phiMs);
 }

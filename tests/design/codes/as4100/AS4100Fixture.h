@@ -21,16 +21,21 @@ inline void ChooseUnit(int kind, const char* name) {
         if (k.UnitName(i) == name) UnitSets()[GetUnitSet()].SetUnitOf(kind, static_cast<int16_t>(i));
 }
 
+// The units the tests read the log in.
+inline void ChooseLogUnits() {
+    InitUnits();
+    ChooseUnit(kForceUnits, "kN");
+    ChooseUnit(kMomentUnits, "kN-m");
+    ChooseUnit(kStressUnits, "MPa");
+    ChooseUnit(kDeflectionUnits, "mm");
+    ChooseUnit(kAreaUnits, "mm^2");
+    ChooseUnit(kSectionModulusUnits, "10^3mm^3");
+}
+
 class AS4100LogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitUnits();
-        ChooseUnit(kForceUnits, "kN");
-        ChooseUnit(kMomentUnits, "kN-m");
-        ChooseUnit(kStressUnits, "MPa");
-        ChooseUnit(kDeflectionUnits, "mm");
-        ChooseUnit(kAreaUnits, "mm^2");
-        ChooseUnit(kSectionModulusUnits, "10^3mm^3");
+        ChooseLogUnits();
         log.SetCurrentReportView(&view);
         log.SetLogLevel(3);
         log.Hooks().markMemberFailed = [this](int m) { failed.push_back(m); };

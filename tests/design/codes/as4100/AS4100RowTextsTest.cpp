@@ -5,19 +5,32 @@
 #include <string>
 
 #include "core/strings/StringLists.h"
+#include "design/codes/as4100/AS4100CombinedRows.h"
 #include "design/codes/as4100/AS4100Rows.h"
 #include "report/CalcLog.h"
 
 namespace bw::test {
 namespace {
 
+struct Row {
+    int message;
+    int arguments;
+};
+
+void ExpectPlaceholders(std::initializer_list<Row> rows) {
+    for (const Row& r : rows) {
+        const std::string text = LoadResourceString(kLogMessageBase + r.message);
+        ASSERT_FALSE(text.empty()) << r.message;
+        for (int k = 0; k <= 6; ++k) {
+            const bool has = text.find("\\" + std::to_string(k)) != std::string::npos;
+            EXPECT_EQ(has, k < r.arguments) << r.message << " \\" << k << ": " << text;
+        }
+    }
+}
+
 TEST(AS4100RowTexts, EachRowHasItsPlaceholders) {
     using namespace as4100row;
-    struct Row {
-        int message;
-        int arguments;
-    };
-    const Row rows[] = {
+    ExpectPlaceholders({
         {MajorSectionBending, 2},  {MajorSectionBending + 1, 2}, {MajorShear, 2},      {MajorShear + 1, 2},
         {MinorSectionBending, 2},  {MinorSectionBending + 1, 2}, {MinorShear, 2},      {MinorShear + 1, 2},
         {Tension, 3},              {Tension + 1, 2},             {SectionCompression, 3},
@@ -40,15 +53,23 @@ TEST(AS4100RowTexts, EachRowHasItsPlaceholders) {
         {PlateLimitsWithDeformation, 4}, {PlateLimits, 3}, {TubeSectionSlenderness, 1}, {SlendernessRatio, 1},
         {GoverningElement, 4}, {FlangeHolesNoReduction, 2}, {FlangeHolesReduction, 2}, {ReducedZ, 3},
         {ReducedS, 3}, {ColumnCurveSummary, 3},
-    };
-    for (const Row& r : rows) {
-        const std::string text = LoadResourceString(kLogMessageBase + r.message);
-        ASSERT_FALSE(text.empty()) << r.message;
-        for (int k = 0; k <= 6; ++k) {
-            const bool has = text.find("\\" + std::to_string(k)) != std::string::npos;
-            EXPECT_EQ(has, k < r.arguments) << r.message << " \\" << k << ": " << text;
-        }
-    }
+    });
+}
+
+TEST(AS4100RowTexts, EachCombinedActionRowHasItsPlaceholders) {
+    using namespace as4100row;
+    ExpectPlaceholders({
+        {CombinedMajorSection, 2}, {CombinedMajorSection + 1, 2}, {CombinedMinorSection, 2},
+        {CombinedMinorSection + 1, 2}, {CombinedMajorInPlane, 2}, {CombinedMajorInPlane + 1, 2},
+        {CombinedMinorInPlane, 2}, {CombinedMinorInPlane + 1, 2}, {CombinedOutOfPlane, 2},
+        {CombinedOutOfPlane + 1, 2}, {BiaxialSectionExponent, 6}, {BiaxialSectionExponent + 1, 6},
+        {BiaxialSectionLinear, 7}, {BiaxialSectionLinear + 1, 7}, {BiaxialMemberTension, 5},
+        {BiaxialMemberTension + 1, 5}, {BiaxialMemberCompression, 5}, {BiaxialMemberCompression + 1, 5},
+        {MomentTx, 3}, {MomentCx, 3}, {ReducedMajor, 1}, {ReducedMajorCompact, 1}, {WebSlenderness, 2},
+        {ReducedMajorCompactKf, 1}, {ReducedMinor, 1}, {ReducedMinorCompactI, 1}, {ReducedMinorCompactHollow, 1},
+        {BiaxialGamma, 1}, {InPlane, 1}, {InPlaneCompact, 1}, {OutOfPlane, 1}, {OutOfPlaneCompact, 1},
+        {TorsionLength, 1}, {TorsionBucklingLoad, 1}, {OutOfPlaneTension, 1}, {Deflection, 4}, {Deflection + 1, 4},
+    });
 }
 
 }  // namespace
