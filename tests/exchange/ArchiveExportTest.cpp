@@ -89,8 +89,9 @@ TEST_F(ArchiveExport, SectionsAreNumberedByFirstUseAndNamedForTheArchive) {
     // The line after a PROP record: A, Asx, Asy, J, Iy, Ix.
     const std::vector<std::string> lines = Lines(text);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (Words(lines[i]).size() > 1 && Words(lines[i])[1] == "1" && Words(lines[i])[0] == "PROP")
+        if (Words(lines[i]).size() > 1 && Words(lines[i])[1] == "1" && Words(lines[i])[0] == "PROP") {
             EXPECT_EQ(Words(lines[i + 1])[0], "0.00521000");
+        }
 }
 
 // Sections 105 of group 1 and 5 of group 2 are two properties.

@@ -30,8 +30,11 @@ TRestraintPointList Points(std::initializer_list<double> positions) {
     TRestraintPointList l;
     l.Reset(*(positions.end() - 1));
     int i = 2;
-    for (double x : positions)
-        if (x > 0 && x < *(positions.end() - 1)) EXPECT_TRUE(l.InsertPoint(i++, Partial, Lateral, x));
+    for (double x : positions) {
+        if (x > 0 && x < *(positions.end() - 1)) {
+            EXPECT_TRUE(l.InsertPoint(i++, Partial, Lateral, x));
+        }
+    }
     return l;
 }
 

@@ -142,7 +142,9 @@ TEST_F(PlotViews, TheActionsBarHoldsTheDiagramButtonsInOrder) {
     QList<int> buttons;
     for (const QAction* action : bar->actions()) {
         buttons << (action->isSeparator() ? 0 : CommandOf(action));
-        if (!action->isSeparator()) EXPECT_FALSE(action->icon().isNull()) << CommandOf(action);
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << CommandOf(action);
+        }
     }
     EXPECT_EQ(buttons, (QList<int>{cmd::PlotMomentZ, cmd::PlotShearY, cmd::PlotAxial, cmd::PlotDeflection, 0,
                                    cmd::ToggleForceReactions, cmd::ToggleMomentReactions, 0, cmd::PlotMomentY,

@@ -118,7 +118,7 @@ TEST_F(AS4100RunDriverTest, CapacitiesPerLoadCaseSectionPropertiesOnce) {
     EXPECT_EQ(Count(text, " Shear Capacity\n"), 0u) << text;
 }
 
-// Review fault F1: a kind requested alone gets the same values of what it compares with,
+// A kind requested alone gets the same values of what it compares with,
 // and of what those are built on, as a run of all kinds; a fresh store holds zeros, so a
 // value left out would show. In tension and in compression (a braced frame).
 TEST_F(AS4100RunDriverTest, EachKindAloneGetsTheCapacitiesOfAllKinds) {
