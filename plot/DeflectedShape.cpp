@@ -96,15 +96,64 @@ int DeflectedShapePoints(const TPlotDrawing& drawing) {
 
 int ResultFamilyIndex(int family) { return family == ResultFamily::Nonlinear ? ResultFamily::Static : family; }
 
+namespace {
+
+// The member's displacements in its own axes at the shape's interior points, evenly
+// spaced between its ends.
+struct TInteriorDisplacements {
+    std::vector<double> stations, dx, dy, dz;
+
+    void Evaluate(const TPlotDrawing& drawing, int member, int points) {
+        const TFrameModel& model = drawing.model;
+        const double length =
+            Length3(SubtractVectors(model.MemberEndPosition(member, 2), model.MemberEndPosition(member, 1)));
+        const int interior = std::max(0, points - 2);
+        stations.resize(interior);
+        for (int k = 1; k <= interior; ++k) stations[k - 1] = k * (length / (points - 1));
+        dx.assign(interior, 0.0);
+        dy.assign(interior, 0.0);
+        dz.assign(interior, 0.0);
+        drawing.actions.Values(drawing.key, member, ResultKind::DisplacementX, stations, dx);
+        drawing.actions.Values(drawing.key, member, ResultKind::DisplacementX + 1, stations, dy);
+        drawing.actions.Values(drawing.key, member, ResultKind::DisplacementX + 2, stations, dz);
+    }
+};
+
+// The largest displacement along the members of the shown slot, at the points the shape
+// is drawn through.
+double LargestMemberDisplacement(const TPlotDrawing& drawing) {
+    const int points = DeflectedShapePoints(drawing);
+    if (points <= 2) return 0.0;
+    TInteriorDisplacements along;
+    double largest = 0.0;
+    for (int m = 1; m <= drawing.model.Members.Count(); ++m) {
+        along.Evaluate(drawing, m, points);
+        const auto& [stations, dx, dy, dz] = along;
+        for (std::size_t k = 0; k < stations.size(); ++k) {
+            largest = std::max(largest, std::sqrt(dx[k] * dx[k] + dy[k] * dy[k] + dz[k] * dz[k]));
+        }
+    }
+    return largest;
+}
+
+}  // namespace
+
 double LargestDisplacement(const TPlotDrawing& drawing) {
     const int family = TResultsStore::FamilyOf(drawing.key);
     if (family < 0) return 0.0;
     const double joints = drawing.store.Family(ResultFamilyIndex(family)).largestDisplacement;
     // A loaded beam sags between its joints further than they move: a static shape is
     // scaled to the larger of the joints' and the members' largest displacement, so that
-    // all of it fits. The other families' member maxima are not on their shapes' scale.
-    if (ResultFamilyIndex(family) != ResultFamily::Static) return joints;
-    return std::max(joints, MaxDiagramValue(drawing.store, drawing.key, kDeflectionDiagram));
+    // all of it fits. A beam of a mode can bend between joints that hardly move; the
+    // family's member maximum is every mode's together, so a mode is scaled to its own.
+    switch (ResultFamilyIndex(family)) {
+        case ResultFamily::Static:
+            return std::max(joints, MaxDiagramValue(drawing.store, drawing.key, kDeflectionDiagram));
+        case ResultFamily::Modes:
+            return std::max(joints, LargestMemberDisplacement(drawing));
+        default:
+            return joints;
+    }
 }
 
 double DeflectedShapeScale(const TPlotDrawing& drawing, const TViewState& view) {
@@ -144,7 +193,8 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     const double s = DeflectedShapeScale(drawing, view);
     TShapePen pen(drawing, dc, view);
     const int segments = points - 1;
-    std::vector<double> interior(points - 2), overlay(segments, 0.0), dx, dy, dz, midpoints(segments);
+    std::vector<double> overlay(segments, 0.0), midpoints(segments);
+    TInteriorDisplacements along;
     for (int m = 1; m <= model.Members.Count(); ++m) {
         if (IsAborted()) return;
         if (drawing.Animating() && !drawing.MemberShown(m)) continue;
@@ -172,13 +222,8 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
             overlay.resize(segments, 0.0);
         }
         if (points > 2) {
-            for (int k = 1; k <= points - 2; ++k) interior[k - 1] = k * d;
-            dx.assign(interior.size(), 0.0);
-            dy.assign(interior.size(), 0.0);
-            dz.assign(interior.size(), 0.0);
-            drawing.actions.Values(drawing.key, m, ResultKind::DisplacementX, interior, dx);
-            drawing.actions.Values(drawing.key, m, ResultKind::DisplacementX + 1, interior, dy);
-            drawing.actions.Values(drawing.key, m, ResultKind::DisplacementX + 2, interior, dz);
+            along.Evaluate(drawing, m, points);
+            const auto& [stations, dx, dy, dz] = along;
             const TMatrix3 r = MemberAxesFromDirection(SubtractVectors(p2, p1), member.RollAngle);
             for (int k = 1; k <= points - 2; ++k) {
                 const double a = dx[k - 1], b = dy[k - 1], c = dz[k - 1];

@@ -7,6 +7,8 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/units/UnitConversion.h"
+#include "analysis/maxima/ResultMaxima.h"
+#include "tests/analysis/ModalFixture.h"
 #include "plot/DeflectedShape.h"
 #include "plot/DiagramTables.h"
 #include "plot/JointResults.h"
@@ -100,6 +102,30 @@ TEST_F(PlotWindow, DeflectionScaleFollowsTheFactorAndNeedsADisplacement) {
     store.Family(0).largestDisplacement = 0.0;
     store.SetMaximum(0, 3, 0.0);
     EXPECT_EQ(DeflectedShapeScale(drawing, view), 0.0);
+}
+
+// A mode's beam can bend between joints that hardly move: its shape is scaled to its own
+// largest displacement along the members, not the joints' nor the family's (every mode's).
+class PlotModeShape : public test::ModalTest {};
+
+TEST_F(PlotModeShape, AModeIsScaledToItsOwnBendingBetweenJoints) {
+    const double L = 6.0;
+    Bar(L, 1, {0, 0, 0, 0, 0, 1}, false);
+    AddCase();
+    ASSERT_EQ(SolveModes(1), AnalysisCode::Ok);
+    model.DynamicCaseCount = 1;
+    ASSERT_EQ(Findmaxdisps(model, sections, store, ResultFamily::Modes), 0);
+    TStoreResultsSource source{model, store};
+    TModelMemberActions actions{model, sections, source};
+    TPlotState plot;
+    plot.PlotPrecision = 9;  // a point at mid-span
+    TDisplayFlags flags;
+    const TPlotDrawing drawing{model, store, actions, plot, flags, ResultKey{1, 0, 1}, TClipping{}};
+    // Nothing translates and the ends turn by +-1: the cubic lies L/4 off the chord at mid-span.
+    EXPECT_NEAR(store.Family(ResultFamily::Modes).largestDisplacement, 0.0, 1e-9);
+    EXPECT_NEAR(LargestDisplacement(drawing), L / 4, 1e-6 * L);
+    store.SetMaximum(ResultFamily::Modes, 3, 100.0 * L);
+    EXPECT_NEAR(LargestDisplacement(drawing), L / 4, 1e-6 * L);
 }
 
 TEST_F(PlotWindow, OverlayColoursFollowTheSignedAndAbsoluteScales) {
