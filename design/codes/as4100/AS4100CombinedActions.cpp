@@ -125,7 +125,7 @@ TOutOfPlaneInputs ReadOutOfPlaneInputs(const TCheckContext& ctx, int entry, cons
     TOutOfPlaneInputs in;
     const TDesignRecord* record = ctx.Record(entry);
     if (record == nullptr) return in;
-    in.k = ReadTorsionStiffness(ctx.Sections, *record);
+    in.k = TorsionStiffnessOf(ReadAS4100Section(ctx.Sections, *record));
     in.Lz = ctx.Model.GetEntryStoredLength(entry);
     in.transverse = HasTransverseLoads(ctx, entry, key, 0);
     return in;

@@ -147,9 +147,8 @@ double UniformMomentMemberCapacity(const TAS4100Section& s, const TTorsionStiffn
     return mb;
 }
 
-TTorsionStiffness ReadTorsionStiffness(const TSectionLibrary& library, const TDesignRecord& record) {
-    auto p = [&](int prop) { return SectionProperty(library, record.DesignSection, prop); };
-    return {p(kPropE), p(kPropG), p(kPropIy), p(kPropJ), p(kPropIw)};
+TTorsionStiffness TorsionStiffnessOf(const TAS4100Section& section) {
+    return {section.E, section.G, section.Iy, section.J, section.Iw};
 }
 
 std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key) {
@@ -180,8 +179,8 @@ double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const Resu
                                  const TSegmentList& segments, double Msx, float& alphaM) {
     const TDesignRecord* record = ctx.Record(entry);
     if (record == nullptr) return Msx;
-    return MajorMemberMomentCapacity(TAS4100Log(ctx.Log, entry), ReadAS4100Section(ctx.Sections, *record),
-                                     ReadTorsionStiffness(ctx.Sections, *record), segments, Msx,
+    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
+    return MajorMemberMomentCapacity(TAS4100Log(ctx.Log, entry), section, TorsionStiffnessOf(section), segments, Msx,
                                      MajorMomentAlong(ctx, entry, key), alphaM);
 }
 

@@ -20,8 +20,8 @@ struct TTorsionStiffness {
     double E = 0, G = 0, Iy = 0, J = 0, Iw = 0;
 };
 
-// E, G, J and Iw of the record's design section from the library, Iy from its section values.
-TTorsionStiffness ReadTorsionStiffness(const TSectionLibrary& library, const TDesignRecord& record);
+// Of the section as read for the check.
+TTorsionStiffness TorsionStiffnessOf(const TAS4100Section& section);
 
 // alpha_m of a segment from the moments Mz' along the member: 1.7 M*m / sqrt(M2^2 + M3^2 +
 // M4^2) at its quarter points, M*m the largest magnitude within it; at most 2.5, and 1.0
