@@ -19,6 +19,7 @@
 #include "tests/controls/ControlsFixture.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 #include "tools/sections/RecentSections.h"
@@ -34,8 +35,7 @@ protected:
         test::AddNamedSections(document.Sections(), 1, 2);
         TFrameModel& model = document.Model();
         model.Initialise();
-        for (const TPoint3D& p : {TPoint3D{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}}) EXPECT_TRUE(model.AddJoint(p));
-        for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) EXPECT_TRUE(model.AddMember(a, b));
+        test::AddViewTestPortal(model);
         for (int m = 1; m <= 3; ++m) model.Members.At(m).Section = {1, 1};
     }
     ~FrameViews() override { ApplicationViewList().Clear(); }
@@ -43,12 +43,7 @@ protected:
     BWFrameView& Make() {
         view_ = new BWFrameView("Settings\\Frame Window", document, geometry_, generate_);
         view_->SetSymbols(&symbols_);
-        frame_ = std::make_unique<TChildFrame>(view_, "Frame", menus_);
-        frame_->resize(700, 400);
-        frame_->show();
-        QApplication::processEvents();
-        view_->RegisterInViewList();
-        QApplication::processEvents();
+        frame_ = test::ShowInChildFrame(view_, "Frame", menus_, 700, 400);
         return *view_;
     }
     QToolBar* Bar(int index) { return dynamic_cast<TChildFrame*>(view_->Frame())->Bars().Bar(index); }

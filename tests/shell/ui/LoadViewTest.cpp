@@ -19,6 +19,7 @@
 #include "shell/ui/MenuManager.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/shell/ui/ViewDrawPass.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
@@ -50,8 +51,7 @@ protected:
         test::TestApp();
         TFrameModel& model = document.Model();
         model.Initialise();
-        for (const TPoint3D& p : {TPoint3D{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}}) EXPECT_TRUE(model.AddJoint(p));
-        for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) EXPECT_TRUE(model.AddMember(a, b));
+        test::AddViewTestPortal(model);
         model.LoadCases.RemoveAllCases();
         int number = 0;
         EXPECT_EQ(model.LoadCases.AddCase(CaseType::Ordinary, number), 0);
@@ -65,12 +65,7 @@ protected:
     BWLoadView& Make() {
         view_ = new BWLoadView("Settings\\Load Window", document);
         view_->SetSymbols(&symbols);
-        frame_ = std::make_unique<TChildFrame>(view_, "Load", menus_);
-        frame_->resize(600, 400);
-        frame_->show();
-        QApplication::processEvents();
-        view_->RegisterInViewList();
-        QApplication::processEvents();
+        frame_ = test::ShowInChildFrame(view_, "Load", menus_, 600, 400);
         return *view_;
     }
 

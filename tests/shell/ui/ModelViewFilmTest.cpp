@@ -18,6 +18,7 @@
 #include "tests/controls/ControlsFixture.h"
 #include "tests/support/QtTestApplication.h"
 #include "views/ModelFilms.h"
+#include "tests/shell/ui/ViewTestFrames.h"
 #include "views/ViewList.h"
 
 namespace bw {
@@ -52,8 +53,7 @@ protected:
         document.Model().Initialise();
         // A portal 12 m wide and 5 m high in the front plane.
         TFrameModel& model = document.Model();
-        for (const TPoint3D& p : {TPoint3D{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}}) EXPECT_TRUE(model.AddJoint(p));
-        for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) EXPECT_TRUE(model.AddMember(a, b));
+        test::AddViewTestPortal(model);
     }
     ~ModelViewFilms() override { ApplicationViewList().Clear(); }
 

@@ -19,6 +19,7 @@
 #include "shell/ui/PlotView.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/shell/ui/ViewDrawPass.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/StandardSectionGroup.h"
@@ -41,11 +42,8 @@ protected:
                                                       {kPropJ, 4.0e-7},
                                                       {kPropE, 200e9},
                                                       {kPropG, 80e9}}});
-        for (const TPoint3D& p : {TPoint3D{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}}) EXPECT_TRUE(model.AddJoint(p));
-        for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) {
-            EXPECT_TRUE(model.AddMember(a, b));
-            model.Members.At(model.Members.Count()).Section = {1, 1};
-        }
+        test::AddViewTestPortal(model);
+        for (int m = 1; m <= 3; ++m) model.Members.At(m).Section = {1, 1};
         model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
         model.SetJointRestraint(4, {1, 1, 1, 1, 1, 1});
         model.LoadCases.RemoveAllCases();
@@ -65,12 +63,7 @@ protected:
     }
     BWPlotView& Make() {
         view_ = new BWPlotView("Settings\\Plot Window", document);
-        frame_ = std::make_unique<TChildFrame>(view_, "Plot", menus_);
-        frame_->resize(600, 400);
-        frame_->show();
-        QApplication::processEvents();
-        view_->RegisterInViewList();
-        QApplication::processEvents();
+        frame_ = test::ShowInChildFrame(view_, "Plot", menus_, 600, 400);
         return *view_;
     }
     static int Count(const std::vector<TDrawOp>& ops, TDrawOp::Kind kind) {
