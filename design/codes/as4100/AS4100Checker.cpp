@@ -252,7 +252,7 @@ void TAS4100Checker::ComputeCapacities(const TCheckContext& ctx, int entry, cons
     const TDesignRecord* record = ctx.Record(entry);
     if (record == nullptr || Capacities(entry) == nullptr) return;
     const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
-    FindMemberSegments(ctx, entry, key, actions_, segments_);
+    FindMemberSegments(ctx, entry, key, section, actions_, segments_);
     const TMemberScope member{ctx, entry, key};
     RunCapacities(TAS4100Log(ctx.Log, entry), section, kinds, &member);
 }
@@ -280,7 +280,8 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zex, c->classX)); });
     if (need.Has(TCapacity::Mbx) && member != nullptr)
         block(as4100run::LineText(as4100run::MajorMemberCapacity), c->Mbx, [&] {
-            return MajorMemberMomentCapacity(member->ctx, member->entry, member->key, segments_, c->Msx, c->alphaM);
+            return MajorMemberMomentCapacity(member->ctx, member->entry, member->key, section, segments_, c->Msx,
+                                             c->alphaM);
         });
     if (need.Has(TCapacity::Msy))
         block(as4100run::LineText(as4100run::MinorSectionCapacity), c->Msy,
@@ -303,7 +304,8 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
     }
     if (AnyCombinedKind(kinds) && member != nullptr) {
         log.Line(2, 1, as4100run::LineText(as4100run::CombinedActions));
-        ComputeCombinedCapacities(log, section, ReadOutOfPlaneInputs(member->ctx, member->entry, member->key), kinds);
+        ComputeCombinedCapacities(log, section, ReadOutOfPlaneInputs(member->ctx, member->entry, member->key, section),
+                                  kinds);
     }
     LogCapacitySummary(log, *this, *c, kinds);
 }

@@ -121,11 +121,11 @@ double InPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sectio
     return mi;
 }
 
-TOutOfPlaneInputs ReadOutOfPlaneInputs(const TCheckContext& ctx, int entry, const ResultKey& key) {
+TOutOfPlaneInputs ReadOutOfPlaneInputs(const TCheckContext& ctx, int entry, const ResultKey& key,
+                                       const TAS4100Section& section) {
     TOutOfPlaneInputs in;
-    const TDesignRecord* record = ctx.Record(entry);
-    if (record == nullptr) return in;
-    in.k = TorsionStiffnessOf(ReadAS4100Section(ctx.Sections, *record));
+    if (ctx.Record(entry) == nullptr) return in;
+    in.k = TorsionStiffnessOf(section);
     in.Lz = ctx.Model.GetEntryStoredLength(entry);
     in.transverse = HasTransverseLoads(ctx, entry, key, 0);
     return in;

@@ -36,8 +36,10 @@ struct TOutOfPlaneInputs {
     // case's segments); 0 when not worked out, which leaves the general form.
     double Mbxo = 0;
 };
-// All but Mbxo, which needs the load case's segments.
-TOutOfPlaneInputs ReadOutOfPlaneInputs(const TCheckContext& ctx, int entry, const ResultKey& key);
+// All but Mbxo, which needs the load case's segments; `section` is the entry's as read for
+// the check.
+TOutOfPlaneInputs ReadOutOfPlaneInputs(const TCheckContext& ctx, int entry, const ResultKey& key,
+                                       const TAS4100Section& section);
 
 // Mox. Reads Nt, Mbx and Mrx in tension; in compression kf, Ncy, Mbx, classX and Mrx.
 double OutOfPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& section, const TAS4100Capacities& c,

@@ -159,11 +159,10 @@ std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int ent
     };
 }
 
-void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& key,
+void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& key, const TAS4100Section& section,
                         const TAS4100DesignActions& actions, TSegmentList& segments) {
     const TDesignRecord* record = ctx.Record(entry);
     if (record == nullptr) return;
-    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
     TSegmentInputs in;
     in.points = &record->RestraintPoints;
     in.majorMoment = MajorMomentAlong(ctx, entry, key);
@@ -176,10 +175,8 @@ void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& ke
 }
 
 double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
-                                 const TSegmentList& segments, double Msx, float& alphaM) {
-    const TDesignRecord* record = ctx.Record(entry);
-    if (record == nullptr) return Msx;
-    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *record);
+                                 const TAS4100Section& section, const TSegmentList& segments, double Msx,
+                                 float& alphaM) {
     return MajorMemberMomentCapacity(TAS4100Log(ctx.Log, entry), section, TorsionStiffnessOf(section), segments, Msx,
                                      MajorMomentAlong(ctx, entry, key), alphaM);
 }

@@ -40,11 +40,12 @@ double UniformMomentMemberCapacity(const TAS4100Section& section, const TTorsion
 // Mz' along the entry under the key, at a position along it (m).
 std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key);
 // The entry's segments under the key, into the list; the design actions give its end
-// moments.
-void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& key,
+// moments, `section` is the entry's as read for the check.
+void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& key, const TAS4100Section& section,
                         const TAS4100DesignActions& actions, TSegmentList& segments);
 // The entry's M_bx over the segments found for the key, as above.
 double MajorMemberMomentCapacity(const TCheckContext& ctx, int entry, const ResultKey& key,
-                                 const TSegmentList& segments, double Msx, float& alphaM);
+                                 const TAS4100Section& section, const TSegmentList& segments, double Msx,
+                                 float& alphaM);
 
 }  // namespace bw

@@ -9,6 +9,7 @@
 #include "design/codes/CodeCheckers.h"
 #include "design/codes/as4100/AS4100Checker.h"
 #include "design/codes/as4100/AS4100CombinedActions.h"
+#include "design/codes/as4100/AS4100Section.h"
 #include "sections/SectionLibrary.h"
 #include "tests/support/DesignCheckFixture.h"
 
@@ -101,7 +102,8 @@ TEST_F(AS4100CombinedDriverTest, ABadDeflectionLimitFails) {
 // distributed load along member y does, one along the member does not).
 TEST_F(AS4100CombinedDriverTest, OutOfPlaneInputsOfTheModel) {
     const ResultKey key{0, 0, 1};
-    TOutOfPlaneInputs in = ReadOutOfPlaneInputs(ctx, 1, key);
+    const TAS4100Section section = ReadAS4100Section(ctx.Sections, *ctx.Record(1));
+    TOutOfPlaneInputs in = ReadOutOfPlaneInputs(ctx, 1, key, section);
     EXPECT_DOUBLE_EQ(in.Lz, 6);
     EXPECT_DOUBLE_EQ(in.k.E, Property(kPropE));
     EXPECT_DOUBLE_EQ(in.k.Iw, Property(kPropIw));
@@ -115,7 +117,7 @@ TEST_F(AS4100CombinedDriverTest, OutOfPlaneInputsOfTheModel) {
         load.Kind = kind;
         load.LeftMagnitude = load.RightMagnitude = 1e3;
         ASSERT_TRUE(lc.MemberLoads.Add(load));
-        EXPECT_EQ(ReadOutOfPlaneInputs(ctx, 1, key).transverse, transverse) << kind;
+        EXPECT_EQ(ReadOutOfPlaneInputs(ctx, 1, key, section).transverse, transverse) << kind;
     }
 }
 
