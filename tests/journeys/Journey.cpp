@@ -1,0 +1,380 @@
+#include "tests/journeys/Journey.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <filesystem>
+
+#include "controls/ui/DialogPanel.h"
+#include "controls/ui/QtDialogHosts.h"
+#include "core/strings/StringLists.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/ui/Application.h"
+#include "shell/ui/ChildFrame.h"
+#include "tests/support/QtTestApplication.h"
+#include "tests/support/TestSupport.h"
+
+namespace bw::journey {
+
+namespace {
+
+constexpr int kApplicationTitle = 128;  // string table, as the executable sets it
+constexpr int kPollMs = 20;
+// A modal window that no handler takes is closed after this long.
+constexpr int kUnexpectedTicks = 3000 / kPollMs;
+// A desktop's main window.
+constexpr QSize kDesktopSize{1600, 1000};
+constexpr int kDragSteps = 8;
+
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+void SetVariable(const char* name, const std::string& value) { qputenv(name, QByteArray::fromStdString(value)); }
+
+}  // namespace
+
+std::string ExamplesFolder() { return BW_EXAMPLES_DIR; }
+
+QString ItemText(const QString& text) {
+    QString t = text.section(u'\t', 0, 0);
+    QString out;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == u'&' && i + 1 < t.size()) ++i;
+        out += t[i];
+    }
+    return out;
+}
+
+QString WidgetText(const QWidget& widget) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(&widget)) return ItemText(b->text());
+    if (auto* l = qobject_cast<const QLabel*>(&widget)) return ItemText(l->text());
+    if (auto* g = qobject_cast<const QGroupBox*>(&widget)) return ItemText(g->title());
+    if (auto* e = qobject_cast<const QLineEdit*>(&widget)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(&widget)) return c->currentText();
+    return {};
+}
+
+// What the program's executable sets up before its application object, and the
+// variables that name the user's folders, kept for the journey's life.
+struct Journey::State {
+    test::TempDir folder;
+    QByteArray home = qgetenv("HOME");
+    QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    QByteArray cwd = QDir::currentPath().toLocal8Bit();
+    std::unique_ptr<plat::qt::QtPlatform> platform;
+    std::unique_ptr<ui::TQtControlsServices> controls;
+};
+
+Journey::Journey() : state_(std::make_unique<State>()) {
+    test::TestApp();
+    QApplication::setApplicationDisplayName(QString::fromStdString(LoadResourceString(kApplicationTitle)));
+    const std::filesystem::path home = state_->folder.path();
+    std::filesystem::create_directories(home / ".config");
+    SetVariable("HOME", home.string());
+    SetVariable("XDG_CONFIG_HOME", (home / ".config").string());
+    poll_.setInterval(kPollMs);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { PollModal(); });
+    poll_.start();
+}
+
+Journey::~Journey() {
+    if (app_) {
+        // A journey that failed half way may leave a window open.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+        app_->ExitInstance();
+        app_.reset();
+    }
+    poll_.stop();
+    state_->controls.reset();
+    state_->platform.reset();
+    QDir::setCurrent(QString::fromLocal8Bit(state_->cwd));
+    qputenv("HOME", state_->home);
+    qputenv("XDG_CONFIG_HOME", state_->config);
+    EXPECT_TRUE(pending_.empty()) << pending_.size() << " expected window(s) never opened";
+}
+
+void Journey::Start(const std::string& model) {
+    ASSERT_FALSE(app_) << "the program is running";
+    state_->platform = std::make_unique<plat::qt::QtPlatform>();
+    state_->controls = std::make_unique<ui::TQtControlsServices>();
+    app_ = std::make_unique<TBWApp>();
+    QStringList arguments{QStringLiteral("braceworks")};
+    if (!model.empty()) arguments << QString::fromStdString(model);
+    ASSERT_TRUE(app_->InitInstance(arguments));
+    QMainWindow& main = Main();
+    if (!main.isMaximized()) main.resize(kDesktopSize);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    Settle(100);
+}
+
+void Journey::Quit() {
+    ASSERT_TRUE(app_);
+    Main().close();
+    Settle();
+    app_->ExitInstance();
+    app_.reset();
+}
+
+QMainWindow& Journey::Main() const { return *app_->GetMainFrame(); }
+
+TChildFrame& Journey::Frame(int kind) const {
+    TChildFrame* child = app_->ChildOfKind(kind);
+    EXPECT_NE(child, nullptr) << "no window of kind " << kind;
+    return *child;
+}
+
+QWidget& Journey::View(int kind) const { return *Frame(kind).View(); }
+
+QString Journey::Title() const { return Main().windowTitle(); }
+
+QImage Journey::Picture(QWidget& widget) const { return widget.grab().toImage(); }
+
+void Journey::Keep(const QImage& picture, const std::string& name) const {
+    const QByteArray folder = qgetenv("BW_JOURNEY_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    picture.save(QString::fromLocal8Bit(folder) + u'/' + QString::fromStdString(name) + QStringLiteral(".png"));
+}
+
+TModelDocument& Journey::Document() const { return app_->GetModelDocument().Data(); }
+
+std::string Journey::Folder() const { return state_->folder.path().string(); }
+
+std::string Journey::File(const std::string& name) const { return state_->folder.File(name); }
+
+// --- input ---------------------------------------------------------------------------
+
+QMenu* Journey::OpenMenuBarMenu(const QString& title) {
+    QMenuBar* bar = Main().menuBar();
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible() || ItemText(a->text()) != title) continue;
+        const QChar key = Mnemonic(a->text());
+        if (key.isNull()) {
+            ADD_FAILURE() << "the menu \"" << title.toStdString() << "\" has no accelerator";
+            return nullptr;
+        }
+        QTest::keyClick(&Main(), key.toLatin1(), Qt::AltModifier);
+        if (!WaitUntil([a] { return a->menu() && a->menu()->isVisible(); }, 2000)) {
+            ADD_FAILURE() << "Alt+" << key.toLatin1() << " did not open \"" << title.toStdString() << "\"";
+            return nullptr;
+        }
+        return a->menu();
+    }
+    ADD_FAILURE() << "the menu bar has no \"" << title.toStdString() << "\"";
+    return nullptr;
+}
+
+void Journey::ChooseInMenu(QMenu& menu, const QStringList& path, int from) {
+    const QString& name = path[from];
+    QAction* target = nullptr;
+    int sharing = 0;
+    const QList<QAction*> actions = menu.actions();
+    for (QAction* a : actions)
+        if (a->isVisible() && !a->isSeparator() && ItemText(a->text()) == name) target = a;
+    if (target == nullptr || !target->isEnabled()) {
+        ADD_FAILURE() << "\"" << name.toStdString() << "\" is " << (target ? "disabled" : "not in the menu");
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        if (QWidget* open = QApplication::activePopupWidget()) open->close();
+        return;
+    }
+    const QChar key = Mnemonic(target->text());
+    for (QAction* a : actions)
+        if (a->isVisible() && !a->isSeparator() && a->isEnabled() && !key.isNull() && Mnemonic(a->text()) == key)
+            ++sharing;
+    QPointer<QMenu> sub = target->menu();
+    if (!key.isNull() && sharing == 1) {
+        QTest::keyClick(&menu, key.toLatin1());
+    } else {
+        // The arrow keys to the item, as a user does where letters are shared.
+        for (int i = 0; i < actions.size() * 2 && menu.activeAction() != target; ++i)
+            QTest::keyClick(&menu, Qt::Key_Down);
+        EXPECT_EQ(menu.activeAction(), target) << "the arrow keys did not reach \"" << name.toStdString() << "\"";
+        QTest::keyClick(&menu, sub ? Qt::Key_Right : Qt::Key_Return);
+    }
+    if (sub == nullptr) return;
+    if (!WaitUntil([sub] { return sub && sub->isVisible(); }, 2000)) {
+        ADD_FAILURE() << "\"" << name.toStdString() << "\" did not open its menu";
+        return;
+    }
+    if (from + 1 < path.size()) ChooseInMenu(*sub, path, from + 1);
+}
+
+void Journey::Menu(const QStringList& path) {
+    ASSERT_FALSE(path.isEmpty());
+    // The idle pass enables the items for the window that is active now.
+    Settle(20);
+    QMenu* menu = OpenMenuBarMenu(path.front());
+    if (menu == nullptr) return;
+    if (path.size() == 1) return;
+    ChooseInMenu(*menu, path, 1);
+    Settle();
+}
+
+void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path) {
+    pending_.push_back({true, [this, path](QWidget& popup) {
+                            auto* menu = qobject_cast<QMenu*>(&popup);
+                            ASSERT_NE(menu, nullptr) << "the right button opened no menu";
+                            ChooseInMenu(*menu, path, 0);
+                        }});
+    Click(widget, at, Qt::RightButton);
+    Settle();
+}
+
+void Journey::Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&widget, static_cast<Qt::Key>(key), modifiers);
+    Settle(20);
+}
+
+void Journey::Type(QWidget& widget, const QString& text) {
+    QTest::keyClicks(&widget, text);
+    Settle(20);
+}
+
+void Journey::Fill(QWidget& field, const QString& text) {
+    Click(field, field.rect().center());
+    QWidget* target = &field;
+    if (auto* combo = qobject_cast<QComboBox*>(&field); combo && combo->lineEdit()) target = combo->lineEdit();
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(target, text);
+    Settle(20);
+}
+
+void Journey::Click(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(&widget, button, modifiers, at);
+    Settle(20);
+}
+
+void Journey::DoubleClick(QWidget& widget, QPoint at) {
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, at);
+    Settle(20);
+}
+
+void Journey::Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseMove(&widget, from);
+    QTest::mousePress(&widget, button, modifiers, from);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        const QPoint p = from + (to - from) * i / kDragSteps;
+        QTest::mouseMove(&widget, p);
+        Settle(10);
+    }
+    QTest::mouseRelease(&widget, button, modifiers, to);
+    Settle(20);
+}
+
+void Journey::Hover(QWidget& widget, QPoint at) {
+    QTest::mouseMove(&widget, at);
+    Settle(20);
+}
+
+void Journey::Wheel(QWidget& widget, QPoint at, int notches) {
+    // The wheel turns under the mouse: the event goes to the widget drawn there.
+    QWidget* window = widget.window();
+    const QPoint inWindow = widget.mapTo(window, at);
+    QWidget* under = window->childAt(inWindow);
+    if (under == nullptr) under = window;
+    const QPoint local = under->mapFrom(window, inWindow);
+    QTest::mouseMove(&widget, at);
+    QWheelEvent event(local, under->mapToGlobal(local), QPoint(), QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &event);
+    Settle(20);
+}
+
+void Journey::Press(QAbstractButton* button) {
+    if (button == nullptr) return;  // Button() has said what is missing
+    Click(*button, button->rect().center());
+}
+
+void Journey::Settle(int ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QTest::qWait(ms);
+}
+
+bool Journey::WaitUntil(const std::function<bool()>& done, int ms) {
+    return QTest::qWaitFor(done, ms);
+}
+
+// --- modal windows -------------------------------------------------------------------
+
+void Journey::WhenOpens(std::function<void(QWidget&)> handle) { pending_.push_back({false, std::move(handle)}); }
+
+void Journey::PollModal() {
+    std::erase_if(handled_, [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); });
+    const bool popup = !pending_.empty() && pending_.front().popup;
+    QWidget* open = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    if (open == nullptr || !open->isVisible()) return;
+    if (std::find(handled_.begin(), handled_.end(), open) != handled_.end()) return;
+    if (!pending_.empty()) {
+        handled_.emplace_back(open);
+        auto handle = std::move(pending_.front().handle);
+        pending_.pop_front();
+        unexpected_.clear();
+        handle(*open);
+        return;
+    }
+    if (unexpected_ != open) {
+        unexpected_ = open;
+        unexpectedTicks_ = 0;
+        return;
+    }
+    if (++unexpectedTicks_ < kUnexpectedTicks) return;
+    QString text = open->windowTitle();
+    for (QLabel* l : open->findChildren<QLabel*>())
+        if (l->isVisible()) text += QStringLiteral(" | ") + l->text();
+    ADD_FAILURE() << "a window opened that the journey did not expect: " << text.toStdString();
+    unexpected_.clear();
+    if (auto* d = qobject_cast<QDialog*>(open)) d->reject();
+    else open->close();
+}
+
+QWidget* Journey::Control(QWidget& dialog, int id) {
+    auto* window = qobject_cast<ui::TDialogWindow*>(&dialog);
+    if (window == nullptr) {
+        ADD_FAILURE() << "\"" << dialog.windowTitle().toStdString() << "\" is not one of the program's dialogs";
+        return nullptr;
+    }
+    QWidget* control = window->Panel()->Control(id);
+    if (control == nullptr) ADD_FAILURE() << "the dialog has no control " << id;
+    return control;
+}
+
+QAbstractButton* Journey::Button(QWidget& window, const QString& text) const {
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (b->isVisible() && ItemText(b->text()) == text) return b;
+    ADD_FAILURE() << "\"" << window.windowTitle().toStdString() << "\" has no button \"" << text.toStdString() << "\"";
+    return nullptr;
+}
+
+void Journey::AnswerFileDialog(QWidget& dialog, const std::string& path) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr) << "\"" << dialog.windowTitle().toStdString() << "\" is not a file dialog";
+    Fill(*name, QString::fromStdString(path));
+    Key(*name, Qt::Key_Return);
+}
+
+}  // namespace bw::journey
