@@ -217,8 +217,12 @@ void TMemberGeometryTable::StoreDataCell(int row, int column, TCellData& cell) {
             const double value = ReadNumber(cell.Text, 0);
             if (std::isnan(value)) return;
             const int end = column < kOffset2X ? 1 : 2;
+            const double length = LengthFromUser(value);
+            if (RefuseUnstorable(TStoredField::EndOffset, column - kOffset1X + 1, StoredItemName(TStoredItem::Member, row),
+                                 length))
+                return;
             TPoint3D offset = member.EndOffsets[end - 1];
-            Component(offset, (column - kOffset1X) % 3) = LengthFromUser(value);
+            Component(offset, (column - kOffset1X) % 3) = length;
             member.SetEndOffset(end, offset);
             // The other components switch between "-" and their values.
             cell.RedrawRow();
@@ -359,6 +363,8 @@ void TMemberPropertiesTable::StoreDataCell(int row, int column, TCellData& cell)
         case kOrientation: {
             const double angle = ReadNumber(cell.Text, row);
             if (std::isnan(angle)) break;
+            if (RefuseUnstorable(TStoredField::RollAngle, 1, StoredItemName(TStoredItem::Member, row), AngleFromUser(angle)))
+                break;
             SetMemberOrientationAngle(Model(), row, AngleFromUser(angle));
             ResetMemberTransformCache();
             MemberAttributeChanged();
