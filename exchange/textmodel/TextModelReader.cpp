@@ -197,6 +197,12 @@ public:
     static TStoredValueFault Target(TStoredField field, int component, TStoredItem item, int n, int c = 0) {
         return {StoredItemName(item, n, c), field, component};
     }
+    // The reader of load n's fields of case c, each by the field it fills.
+    auto LoadReals(TStoredItem item, int n, int c) {
+        return [this, item, n, c](std::size_t f, double (*units)(double), TStoredField field) {
+            return StoredReal(f, units, Target(field, 1, item, n, c));
+        };
+    }
 
     // A count line: its number must leave room for that many records of `linesEach` lines.
     int Count(std::size_t linesEach, int64_t maximum = std::numeric_limits<int32_t>::max()) {
@@ -367,9 +373,7 @@ public:
             Record(7);
             l.Kind = static_cast<int16_t>(kind);
             double (*fromUser)(double) = code.IsPoint() ? ForceFromUser : code.IsDistributed() ? DistForceFromUser : MomentFromUser;
-            const auto stored = [&](std::size_t f, double (*units)(double), TStoredField field) {
-                return StoredReal(f, units, Target(field, 1, TStoredItem::MemberLoad, i, number));
-            };
+            const auto stored = LoadReals(TStoredItem::MemberLoad, i, number);
             l.LeftDistance = stored(3, LengthFromUser, TStoredField::LoadFirstDistance);
             l.RightDistance = stored(4, LengthFromUser, TStoredField::LoadSecondDistance);
             l.LeftMagnitude = stored(5, fromUser, TStoredField::LoadFirstMagnitude);
@@ -383,9 +387,7 @@ public:
             Record(7);
             l.Member = MemberNumber(1, data);
             l.Axis = static_cast<int16_t>(Integer(2, INT16_MIN, INT16_MAX));
-            const auto stored = [&](std::size_t f, double (*units)(double), TStoredField field) {
-                return StoredReal(f, units, Target(field, 1, TStoredItem::ThermalLoad, i, number));
-            };
+            const auto stored = LoadReals(TStoredItem::ThermalLoad, i, number);
             l.TopTemp = stored(3, TemperatureChangeFromUser, TStoredField::TopTemperature);
             l.BottomTemp = stored(4, TemperatureChangeFromUser, TStoredField::BottomTemperature);
             l.ThermalCoeff = stored(5, ThermalCoeffFromUser, TStoredField::ThermalCoefficient);

@@ -85,7 +85,7 @@ TEST_F(StoredValueSheet, NegativeMasses) {
     ExpectRefused(1, 6, "-1", "The mass moment of inertia about X of joint 2", "from 0 to");
 }
 
-TEST_F(StoredValueSheet, LoadsOfEachFamily) {
+TEST_F(StoredValueSheet, JointLoadMagnitudes) {
     Bind<TJointLoadsTable>();
     ExpectRefused(1, 4, "1e39", "The magnitude of joint load 1 of load case 1");
 }
