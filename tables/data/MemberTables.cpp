@@ -205,7 +205,7 @@ void TMemberGeometryTable::StoreDataCell(int row, int column, TCellData& cell) {
         case kSlope: {
             const double slope = ReadNumber(cell.Text, row);
             if (std::isnan(slope)) return;
-            SetMemberLengthAndSlope(Model(), row, MemberLength(Model(), row), AngleFromUser(slope));
+            if (!PlaceEnd(row, MemberLength(Model(), row), AngleFromUser(slope))) return;
             break;
         }
         case kOffsetAxes:
@@ -244,7 +244,22 @@ bool TMemberGeometryTable::StoreLength(int member, const std::string& text, TCel
         cell.Stop = 1;
         return false;
     }
-    SetMemberLengthAndSlope(Model(), member, length, MemberGeometry(Model(), member).Slope());
+    return PlaceEnd(member, length, MemberGeometry(Model(), member).Slope());
+}
+
+bool TMemberGeometryTable::PlaceEnd(int member, double length, double slope) {
+    TFrameModel& model = Model();
+    const int b = model.Members.At(member).EndJoint(2);
+    const TPoint3D before = model.Joints.At(b).Position;
+    SetMemberLengthAndSlope(model, member, length, slope);
+    const TPoint3D after = model.Joints.At(b).Position;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (RefuseUnstorable(TStoredField::Coordinate, axis + 1, StoredItemName(TStoredItem::Joint, b),
+                             Component(after, axis))) {
+            model.SetJointPosition(b, before);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -106,9 +106,12 @@ TEST_F(StoredValueSheet, CaseFactors) {
     ExpectRefused(2, 3, "1e39", "The factor of load case 2 for load case 1");
 }
 
-TEST_F(StoredValueSheet, MemberOffsets) {
+TEST_F(StoredValueSheet, MemberOffsetsAndLengths) {
     Bind<TMemberGeometryTable>();
     ExpectRefused(1, 13, "1e300", "The z offset at end 2 of member 1");
+    // A length that would carry the end joint beyond the limit leaves it where it was.
+    ExpectRefused(1, 5, "1e300", "The x coordinate of joint 2");
+    EXPECT_EQ(Joint(2), (TPoint3D{6, 0, 0}));
 }
 
 TEST_F(StoredValueSheet, RollAngles) {
