@@ -15,6 +15,7 @@
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
+#include "model/records/StoredValues.h"
 #include "model/steps/StepManager.h"
 #include "platform/MessageBox.h"
 #include "resources/StringIds.h"
@@ -371,6 +372,9 @@ private:
         const bool statics = linear_ || nonlinear_;
         if (model_.Joints.Count() == 0) return Refuse(Text(Msg::NoJoints));
         if (model_.Members.Count() == 0 && model_.SpringMembers.Count() == 0) return Refuse(Text(Msg::NoMembers));
+        // A value no model file holds (a joint far off, an infinite spring, a negative one)
+        // is named here rather than met as a mechanism or a stiffness that is not a number.
+        if (const auto fault = FirstUnstorableValue(model_)) return Refuse(StoredValueFaultText(*fault));
         // Modes alone are found for a free structure too: its rigid-body modes are zero.
         if ((statics || timeHistory_) && !HasSupport(model_)) return Refuse(Text(Msg::NoSupports));
         for (int m = 1; m <= model_.Members.Count(); ++m) {
