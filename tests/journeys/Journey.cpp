@@ -36,6 +36,8 @@ constexpr int kUnexpectedTicks = 3000 / kPollMs;
 // A desktop's main window.
 constexpr QSize kDesktopSize{1600, 1000};
 constexpr int kDragSteps = 8;
+// Moves come further apart than a gesture takes them (it drops those within 20 ms).
+constexpr int kDragStepMs = 25;
 
 QChar Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -227,6 +229,14 @@ void Journey::Menu(const QStringList& path) {
     ASSERT_FALSE(path.isEmpty());
     // The idle pass enables the items for the window that is active now.
     Settle(20);
+    // On the offscreen platform a window that closed (a menu, a dialog) can stay the
+    // active one; a window system gives the activation back to the main window.
+    QWidget* active = QApplication::activeWindow();
+    if (active != &Main() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+        Main().activateWindow();
+        QApplication::setActiveWindow(&Main());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    }
     QMenu* menu = OpenMenuBarMenu(path.front());
     if (menu == nullptr) return;
     if (path.size() == 1) return;
@@ -264,8 +274,7 @@ void Journey::Fill(QWidget& field, const QString& text) {
 }
 
 void Journey::Click(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    QTest::mouseClick(&widget, button, modifiers, at);
-    Settle(20);
+    PressMoveRelease(widget, at, {}, button, modifiers);
 }
 
 void Journey::DoubleClick(QWidget& widget, QPoint at) {
@@ -275,14 +284,34 @@ void Journey::DoubleClick(QWidget& widget, QPoint at) {
 }
 
 void Journey::Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    std::vector<QPoint> path;
+    for (int i = 1; i <= kDragSteps; ++i) path.push_back(from + (to - from) * i / kDragSteps);
     QTest::mouseMove(&widget, from);
-    QTest::mousePress(&widget, button, modifiers, from);
-    for (int i = 1; i <= kDragSteps; ++i) {
-        const QPoint p = from + (to - from) * i / kDragSteps;
-        QTest::mouseMove(&widget, p);
-        Settle(10);
+    PressMoveRelease(widget, from, path, button, modifiers);
+}
+
+void Journey::Hold(QWidget& widget, QPoint at, int ms) {
+    PressMoveRelease(widget, at, {}, Qt::LeftButton, Qt::NoModifier, ms);
+}
+
+void Journey::PressMoveRelease(QWidget& widget, QPoint from, const std::vector<QPoint>& path, Qt::MouseButton button,
+                               Qt::KeyboardModifiers modifiers, int holdMs) {
+    QPointer<QWidget> target(&widget);
+    auto released = std::make_shared<bool>(false);
+    int due = 0;
+    for (const QPoint& p : path) {
+        due += kDragStepMs;
+        QTimer::singleShot(due, [target, p] {
+            if (target) QTest::mouseMove(target, p);
+        });
     }
-    QTest::mouseRelease(&widget, button, modifiers, to);
+    const QPoint to = path.empty() ? from : path.back();
+    QTimer::singleShot(due + holdMs, [target, released, button, modifiers, to] {
+        if (target) QTest::mouseRelease(target, button, modifiers, to);
+        *released = true;
+    });
+    QTest::mousePress(&widget, button, modifiers, from);
+    EXPECT_TRUE(WaitUntil([released] { return *released; }, due + holdMs + 5000)) << "the button never came up";
     Settle(20);
 }
 

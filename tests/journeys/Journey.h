@@ -79,6 +79,8 @@ protected:
     // Presses at `from`, moves in steps to `to` and releases there.
     void Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Presses at `at`, keeps the button down for `ms` and releases it there.
+    void Hold(QWidget& widget, QPoint at, int ms);
     // Moves the mouse with no button pressed.
     void Hover(QWidget& widget, QPoint at);
     // Turns the mouse wheel by `notches` (positive away from the user).
@@ -116,6 +118,13 @@ protected:
 
 private:
     void PollModal();
+    // Presses at `from`, moves through `path` and releases at its last point (or at
+    // `from`) after `holdMs` more. A press may start a loop of its own that follows the
+    // mouse until the button comes up (a gesture tracker, a picture button), so the
+    // moves and the release come from the event loop, where they reach such a loop as
+    // they reach a plain widget.
+    void PressMoveRelease(QWidget& widget, QPoint from, const std::vector<QPoint>& path, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers, int holdMs = 0);
     QMenu* OpenMenuBarMenu(const QString& title);
     void ChooseInMenu(QMenu& menu, const QStringList& path, int from);
 
