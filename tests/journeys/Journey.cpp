@@ -22,6 +22,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
+#include "shell/ui/ThreeDView.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 
@@ -229,14 +230,7 @@ void Journey::Menu(const QStringList& path) {
     ASSERT_FALSE(path.isEmpty());
     // The idle pass enables the items for the window that is active now.
     Settle(20);
-    // On the offscreen platform a window that closed (a menu, a dialog) can stay the
-    // active one; a window system gives the activation back to the main window.
-    QWidget* active = QApplication::activeWindow();
-    if (active != &Main() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
-        Main().activateWindow();
-        QApplication::setActiveWindow(&Main());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    }
+    GiveActivationBack();
     QMenu* menu = OpenMenuBarMenu(path.front());
     if (menu == nullptr) return;
     if (path.size() == 1) return;
@@ -290,6 +284,27 @@ void Journey::Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton butt
     PressMoveRelease(widget, from, path, button, modifiers);
 }
 
+bool Journey::ChooseProjection(int kind, int button) {
+    auto* view = dynamic_cast<ThreeDView*>(&View(kind));
+    if (view == nullptr || view->ViewButton() == nullptr) {
+        ADD_FAILURE() << "window " << kind << " has no View button";
+        return false;
+    }
+    auto opened = std::make_shared<bool>(false);
+    WhenOpens([this, opened, button](QWidget& dialog) {
+        *opened = true;
+        if (QWidget* choice = Control(dialog, button)) Click(*choice, choice->rect().center());
+    });
+    // Where the button is drawn, over the view's corner.
+    Click(*view, view->ViewButton()->geometry().center());
+    Settle(100);
+    if (!*opened) {
+        ADD_FAILURE() << "the View button opened no dialog";
+        pending_.pop_back();
+    }
+    return *opened;
+}
+
 void Journey::Hold(QWidget& widget, QPoint at, int ms) {
     PressMoveRelease(widget, at, {}, Qt::LeftButton, Qt::NoModifier, ms);
 }
@@ -315,7 +330,17 @@ void Journey::PressMoveRelease(QWidget& widget, QPoint from, const std::vector<Q
     Settle(20);
 }
 
+void Journey::GiveActivationBack() {
+    QWidget* active = QApplication::activeWindow();
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    if (active != nullptr && active->isVisible()) return;
+    Main().activateWindow();
+    QApplication::setActiveWindow(&Main());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+}
+
 void Journey::Hover(QWidget& widget, QPoint at) {
+    GiveActivationBack();
     QTest::mouseMove(&widget, at);
     Settle(20);
 }

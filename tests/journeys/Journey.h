@@ -79,6 +79,10 @@ protected:
     // Presses at `from`, moves in steps to `to` and releases there.
     void Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Clicks the "View" button at the bottom left of a model window (kinds 1, 3, 5) and,
+    // in the View dialog it opens, the projection's button (a control of the dialog,
+    // dlg::View); false when no dialog opened.
+    bool ChooseProjection(int kind, int button);
     // Presses at `at`, keeps the button down for `ms` and releases it there.
     void Hold(QWidget& widget, QPoint at, int ms);
     // Moves the mouse with no button pressed.
@@ -118,6 +122,9 @@ protected:
 
 private:
     void PollModal();
+    // On the offscreen platform a window that closed (a menu, a dialog) can stay the
+    // active one; a window system gives the activation back to the main window.
+    void GiveActivationBack();
     // Presses at `from`, moves through `path` and releases at its last point (or at
     // `from`) after `holdMs` more. A press may start a loop of its own that follows the
     // mouse until the button comes up (a gesture tracker, a picture button), so the

@@ -105,23 +105,6 @@ protected:
         Keep(picture, name);
         return picture;
     }
-
-    // The View button, the View dialog and its 3D button.
-    void ChooseThreeD() {
-        BWThreeDView& view = FrameView();
-        ASSERT_NE(view.ViewButton(), nullptr);
-        bool opened = false;
-        WhenOpens([&](QWidget& dialog) {
-            opened = true;
-            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("View"));
-            if (QWidget* threeD = Control(dialog, dlg::View::ThreeD)) Click(*threeD, threeD->rect().center());
-        });
-        // Where the button is drawn, at the view's bottom left.
-        Click(view, view.ViewButton()->geometry().center());
-        Settle(100);
-        EXPECT_TRUE(opened) << "the View button opened no dialog";
-        ASSERT_EQ(State().Projection(), k3DView);
-    }
 };
 
 TEST_F(ViewJourney, TheBuildingTurnsZoomsAndFitsIn3D) {
@@ -132,8 +115,8 @@ TEST_F(ViewJourney, TheBuildingTurnsZoomsAndFitsIn3D) {
     EXPECT_GT(InkedShare(frontPicture, front), 0.95);
 
     // The View button: the 3D projection, where every member stands where it puts it.
-    ChooseThreeD();
-    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ChooseProjection(1, dlg::View::ThreeD));
+    ASSERT_EQ(State().Projection(), k3DView);
     const QImage threeD = Shot("view-3d");
     EXPECT_GT(InkedShare(threeD, MemberMiddles()), 0.95);
     EXPECT_LT(InkedShare(threeD, front), 0.7) << "the picture is still the front view";
