@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -37,6 +39,8 @@ constexpr int kUnexpectedTicks = 3000 / kPollMs;
 // A desktop's main window.
 constexpr QSize kDesktopSize{1600, 1000};
 constexpr int kDragSteps = 8;
+// Where a check box or radio button is clicked: on its box.
+constexpr int kBoxClickX = 6;
 // Moves come further apart than a gesture takes them (it drops those within 20 ms).
 constexpr int kDragStepMs = 25;
 
@@ -361,7 +365,12 @@ void Journey::Wheel(QWidget& widget, QPoint at, int notches) {
 
 void Journey::Press(QAbstractButton* button) {
     if (button == nullptr) return;  // Button() has said what is missing
-    Click(*button, button->rect().center());
+    // A check box or radio button takes clicks on its box and its text only, which a
+    // wide one does not reach to its middle.
+    const bool boxed = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    const QPoint at = boxed ? QPoint(std::min(kBoxClickX, button->width() / 2), button->height() / 2)
+                            : button->rect().center();
+    Click(*button, at);
 }
 
 void Journey::Settle(int ms) {
