@@ -199,15 +199,20 @@ TEST_F(ViewJourney, TheBuildingTurnsZoomsAndFitsIn3D) {
 }
 
 TEST_F(ViewJourney, TheSizeBoxTakesItsClick) {
-    // The button at the other corner: its click neither selects nor starts a band.
+    // Its click is its own: the view beneath neither starts a band nor takes it for a
+    // click on nothing, which would clear the selection.
     Start(ExamplesFolder() + "/building.bwd");
     BWThreeDView& view = FrameView();
     ASSERT_NE(view.SizeBox(), nullptr);
+    const std::vector<QPoint> middles = MemberMiddles();
+    ASSERT_FALSE(middles.empty());
+    Click(view, middles.front());
     const int selected = Document().Model().Members.SetCounts[0];
+    ASSERT_GT(selected, 0);
     Click(view, view.SizeBox()->geometry().center());
     EXPECT_FALSE(QWidget::mouseGrabber());
-    EXPECT_EQ(State().Projection(), kFrontView);
     EXPECT_EQ(Document().Model().Members.SetCounts[0], selected);
+    EXPECT_EQ(State().Projection(), kFrontView);
 }
 
 TEST_F(ViewJourney, TheChosenFontWritesTheNumbersAndIsKept) {
