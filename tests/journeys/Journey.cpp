@@ -25,6 +25,7 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/ThreeDView.h"
+#include "views/ViewStateProjection.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 
@@ -165,6 +166,24 @@ void Journey::Keep(const QImage& picture, const std::string& name) const {
     if (folder.isEmpty()) return;
     QDir().mkpath(QString::fromLocal8Bit(folder));
     picture.save(QString::fromLocal8Bit(folder) + u'/' + QString::fromStdString(name) + QStringLiteral(".png"));
+}
+
+QImage Journey::Shot(QWidget& widget, const std::string& name) {
+    Settle(50);
+    const QImage picture = Picture(widget);
+    Keep(picture, name);
+    return picture;
+}
+
+QPoint Journey::OnScreen(int kind, const TPoint3D& point) const {
+    auto* view = dynamic_cast<ThreeDView*>(&View(kind));
+    if (view == nullptr || view->State() == nullptr) {
+        ADD_FAILURE() << "window " << kind << " has no projection";
+        return {};
+    }
+    const TViewState& state = *view->State();
+    const TScreenPoint p = TViewStateProjection(state, kind == 1).ProjectToScreen(state.Projection(), point);
+    return {p.x, p.y};
 }
 
 TModelDocument& Journey::Document() const { return app_->GetModelDocument().Data(); }

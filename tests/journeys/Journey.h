@@ -24,6 +24,7 @@ class QMainWindow;
 class QMenu;
 
 namespace bw {
+struct TPoint3D;
 class TBWApp;
 class TChildFrame;
 class TModelDocument;
@@ -57,6 +58,10 @@ protected:
     QImage Picture(QWidget& widget) const;
     // Saves a picture into BW_JOURNEY_SHOTS (when set) under `name`.png, to look at.
     void Keep(const QImage& picture, const std::string& name) const;
+    // What the widget shows once the program has settled, kept under `name`.
+    QImage Shot(QWidget& widget, const std::string& name);
+    // Where a model window (kinds 1, 3, 5) draws a model point in its projection now.
+    QPoint OnScreen(int kind, const TPoint3D& point) const;
     // The visible widget of a type whose text (a button, label or group title; '&' taken
     // out) is `text`, under `inside`; fails the journey when there is none.
     template <class W>

@@ -40,12 +40,7 @@ class RenderAnimateJourney : public Journey {
 protected:
     BWThreeDView& FrameView() const { return dynamic_cast<BWThreeDView&>(View(1)); }
 
-    QImage Shot(const std::string& name) {
-        Settle(50);
-        const QImage picture = Picture(FrameView());
-        Keep(picture, name);
-        return picture;
-    }
+    QImage Shot(const std::string& name) { return Journey::Shot(FrameView(), name); }
 
     // Runs `act` once the view holds the mouse (a film playing), checking every few ms.
     void WhenTheViewHoldsTheMouse(std::function<void()> act) {

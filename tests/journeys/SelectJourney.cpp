@@ -12,7 +12,6 @@
 #include "shell/ui/ModelView.h"
 #include "tests/journeys/Journey.h"
 #include "views/ColourSettings.h"
-#include "views/ViewStateProjection.h"
 
 namespace bw::journey {
 namespace {
@@ -38,12 +37,7 @@ protected:
     BWThreeDView& FrameView() const { return dynamic_cast<BWThreeDView&>(View(1)); }
     const TFrameModel& Model() const { return Document().Model(); }
 
-    QPoint OnScreen(int joint) const {
-        const TViewState& state = *FrameView().State();
-        const TScreenPoint s =
-            TViewStateProjection(state, true).ProjectToScreen(state.Projection(), Model().Joints.At(joint).Position);
-        return {s.x, s.y};
-    }
+    QPoint OnScreen(int joint) const { return Journey::OnScreen(1, Model().Joints.At(joint).Position); }
     QPoint End(int member, int end) const { return OnScreen(Model().Members.At(member).EndJoint(end)); }
     QPoint Middle(int member) const { return (End(member, 1) + End(member, 2)) / 2; }
 
@@ -79,12 +73,7 @@ protected:
         return inked >= kWideInk;
     }
 
-    QImage Shot(const std::string& name) {
-        Settle(50);
-        const QImage picture = Picture(FrameView());
-        Keep(picture, name);
-        return picture;
-    }
+    QImage Shot(const std::string& name) { return Journey::Shot(FrameView(), name); }
 };
 
 TEST_F(SelectJourney, AClickARectangleAndTheTipOfTheMemberUnderTheMouse) {

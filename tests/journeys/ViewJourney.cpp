@@ -15,7 +15,6 @@
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/ModelView.h"
 #include "tests/journeys/Journey.h"
-#include "views/ViewStateProjection.h"
 #include "views/ui/QtViewSliders.h"
 
 namespace bw::journey {
@@ -44,12 +43,7 @@ protected:
     }
     const TViewState& State() const { return *FrameView().State(); }
 
-    // Where the view's projection puts a model point now.
-    QPoint OnScreen(const TPoint3D& p) const {
-        const TViewStateProjection projection(State(), true);
-        const TScreenPoint s = projection.ProjectToScreen(State().Projection(), p);
-        return {s.x, s.y};
-    }
+    QPoint OnScreen(const TPoint3D& p) const { return Journey::OnScreen(1, p); }
 
     // The middles of the members as the projection puts them, those inside the drawing
     // rectangle only.
@@ -98,13 +92,7 @@ protected:
         return most;
     }
 
-    // What the view shows, kept to look at.
-    QImage Shot(const std::string& name) {
-        Settle(50);
-        const QImage picture = Picture(FrameView());
-        Keep(picture, name);
-        return picture;
-    }
+    QImage Shot(const std::string& name) { return Journey::Shot(FrameView(), name); }
 };
 
 TEST_F(ViewJourney, TheBuildingTurnsZoomsAndFitsIn3D) {
