@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
@@ -364,6 +365,9 @@ void Journey::GiveActivationBack() {
 
 void Journey::Hover(QWidget& widget, QPoint at) {
     GiveActivationBack();
+    // The pointer goes where the mouse moves, as a window system moves it (the offscreen
+    // platform leaves it where it was).
+    QCursor::setPos(widget.mapToGlobal(at));
     QTest::mouseMove(&widget, at);
     Settle(20);
 }

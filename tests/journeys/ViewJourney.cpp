@@ -1,4 +1,5 @@
-// Turning the building in the Frame window as a user does: the View button and the View
+// Turning the building in the Frame window as a user does: the read-out of a plane view,
+// the View button and the View
 // dialog's 3D, the rotation sliders (dragged and held), a zoom rectangle with either
 // button, the fits, and the window's font.
 #include <QDialog>
@@ -101,6 +102,16 @@ TEST_F(ViewJourney, TheBuildingTurnsZoomsAndFitsIn3D) {
     const std::vector<QPoint> front = MemberMiddles();
     const QImage frontPicture = Shot("view-front");
     EXPECT_GT(InkedShare(frontPicture, front), 0.95);
+    // In a plane view the strip along the bottom reads the point under the mouse.
+    ui::TViewSlider* strip = FrameView().Sliders()->Slider(kYawSlider);
+    ASSERT_NE(strip, nullptr);
+    Hover(FrameView(), front.front());
+    const std::string readout = strip->GetText();
+    EXPECT_EQ(readout.rfind("x=", 0), 0u) << readout;
+    EXPECT_NE(readout.find(" L="), std::string::npos) << readout;
+    Hover(FrameView(), front.front() + QPoint(10, 10));
+    EXPECT_NE(strip->GetText(), readout) << "the read-out did not follow the mouse";
+    Keep(Picture(Main()), "main-readout");
 
     // The View button: the 3D projection, where every member stands where it puts it.
     ASSERT_TRUE(ChooseProjection(1, dlg::View::ThreeD));
