@@ -1,7 +1,6 @@
 // Turning the building in the Frame window as a user does: the read-out of a plane view,
-// the View button and the View
-// dialog's 3D, the rotation sliders (dragged and held), a zoom rectangle with either
-// button, the fits, and the window's font.
+// the View button and the View dialog's 3D, the rotation sliders (dragged and held), a
+// zoom rectangle with either button, the fits, and the window's font.
 #include <QDialog>
 #include <QFontDialog>
 #include <QLineEdit>
