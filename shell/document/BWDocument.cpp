@@ -1,6 +1,7 @@
 #include "shell/document/BWDocument.h"
 
 #include "controls/Progress.h"
+#include "core/files/PlatformFile.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
 #include "exchange/ModelExchange.h"
@@ -141,6 +142,8 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
         plat::ShowWarning(FormatStrMenuText(lists::Shell, kCannotRead, path));
         return 0;
     }
+    // What killed saves left in the folder goes, as it does at the next save there.
+    RemoveStaleTemporariesBeside(path);
     const bool native = code == kNativeCode;
     int read = 0;
     {
