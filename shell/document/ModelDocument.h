@@ -288,7 +288,7 @@ private:
     int stepDepth_ = 0;
     bool snapshotTaken_ = false;
     int changesOutsideSteps_ = 0;
-    TModelUndoStack undo_{model_, shownKey_};
+    TModelUndoStack undo_{model_, shownKey_, &sections_};
     TRecentSections recentSections_;
 };
 
