@@ -196,12 +196,7 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
             return 0;
         }
     }
-    // Without static results to match, the self-weight loads saved follow the sections.
-    if (!data_.Results().IsFamilyPresent(ResultFamily::Static) && SelfWeightCaseNumber(data_.Model()) != 0) {
-        TModelDocument::TEditStep step(data_);
-        UpdateSelfWeightCase(data_.Model(), data_.Sections());
-        data_.MarkChanged(Change::Loads);
-    }
+    RemakeSelfWeightLoads();
     // The document takes the new name only once the file is written.
     TResultFilesCopy resultFiles(data_, path_.GetPath(), target.GetPath());
     int written = 0;
@@ -222,6 +217,14 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
     SetModified(false);
     SetTitle(FileTitle());
     return 1;
+}
+
+void TBWDocument::RemakeSelfWeightLoads() {
+    // Without static results to match, the self-weight loads written follow the sections.
+    if (data_.Results().IsFamilyPresent(ResultFamily::Static) || SelfWeightCaseNumber(data_.Model()) == 0) return;
+    TModelDocument::TEditStep step(data_);
+    UpdateSelfWeightCase(data_.Model(), data_.Sections());
+    data_.MarkChanged(Change::Loads);
 }
 
 TPathName TBWDocument::StartingPath() const { return path_.GetPath().empty() ? TPathName(folder_) : path_; }
@@ -301,6 +304,7 @@ int TBWDocument::ExportModel(int format) {
     if (!target.ChooseFileToSave(FormatStrMenuText(lists::DocumentTexts, kExportTitle, FormatName(format)), kind)) return 1;
     const int code = ExportCodeOf(format);
     if (code == 0) return 1;
+    RemakeSelfWeightLoads();
     TStatusMessage progress(FormatStrMenuText(lists::DocumentTexts, kSavingTo, FormatName(format), target.GetPath()));
     ModelIO().Export(target.GetPath(), code);
     return 1;

@@ -10,6 +10,7 @@
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
 #include "platform/HeadlessFileDialogs.h"
+#include "resources/CommandIds.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
@@ -85,6 +86,22 @@ TEST_F(FrameModelDocument, SavingWithoutStaticResultsMakesTheSelfWeightLoadsAgai
         doc.Data().Results().SetFamilyPresent(ResultFamily::Static, held ? 1 : 0);
         ASSERT_EQ(doc.SaveFrameAs(false, cancelled), 1);
         // The member has no section: made again, the case holds no load.
+        EXPECT_EQ(model.LoadCases.Case(n).MemberLoads.Count(), held ? 1 : 0);
+    }
+}
+
+TEST_F(FrameModelDocument, ExportingWithoutStaticResultsMakesTheSelfWeightLoadsAgain) {
+    BuildModel();
+    TFrameModel& model = doc.Data().Model();
+    int n = 0;
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::SelfWeight, n), 0);
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        ASSERT_EQ(model.LoadCases.Case(n).SetMemberLoadCount(1), 0);
+        doc.Data().Results().SetFamilyPresent(ResultFamily::Static, held ? 1 : 0);
+        dialogs.QueueChoice(dir.File(held ? "held.txt" : "made.txt"));
+        doc.OnCommand(cmd::ExportTextModel);
+        ASSERT_TRUE(std::filesystem::exists(dir.File(held ? "held.txt" : "made.txt")));
         EXPECT_EQ(model.LoadCases.Case(n).MemberLoads.Count(), held ? 1 : 0);
     }
 }
