@@ -1,5 +1,6 @@
 #include "shell/document/BWDocument.h"
 
+#include "analysis/ModelDoubles.h"
 #include "controls/Progress.h"
 #include "core/files/PlatformFile.h"
 #include "core/strings/ErrorMessages.h"
@@ -152,6 +153,10 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
     }
     // The reader has said what was wrong; the model, its name and its state are as they were.
     if (!read) return 0;
+    // An imported model may hold joints that meet only by place: the analysis would take
+    // them as parts that do not meet, so the user hears of it now.
+    if (!native)
+        for (const std::string& text : ModelDoubleTexts(data_.Model())) plat::ShowWarning(text);
     // Only a native model keeps its name, and only a model that was read goes on the
     // recent-file list; an imported one is untitled.
     path_.SetPath(native ? path : std::string());

@@ -106,6 +106,38 @@ TEST_F(FrameModelDocument, ExportingWithoutStaticResultsMakesTheSelfWeightLoadsA
     }
 }
 
+// Two beams whose ends meet only by place: the import warns, and the verification tool
+// says of the same file what the Analyse command asks.
+TEST_F(FrameModelDocument, AnImportWarnsOfJointsThatMeetOnlyByPlace) {
+    TFrameModel& model = doc.Data().Model();
+    for (const double x : {0.0, 3.0, 3.0, 6.0}) model.AddJoint({x, 0, 0});
+    model.AddMember(1, 2);
+    model.AddMember(3, 4);
+    const std::string path = dir.File("apart.txt");
+    dialogs.QueueChoice(path);
+    doc.OnCommand(cmd::ExportTextModel);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    doc.NewModel();
+    platform.boxes.Clear();
+    ASSERT_EQ(doc.ReadFile(TPathName(path).GetFileTypeCode(), path), 1);
+    ASSERT_EQ(platform.ShownTexts().size(), 1u);
+    EXPECT_EQ(platform.ShownTexts()[0], "Joints 2 and 3 are at the same position");
+#ifdef BW_VERIFY_MODEL
+    int status = -1;
+    const std::string out = test::RunCommand(std::string(BW_VERIFY_MODEL) + " " + path, status);
+    EXPECT_NE(out.find("CHECK Joints 2 and 3 are at the same position\n"), std::string::npos) << out;
+#endif
+    // Apart, the same beams open without a word.
+    model.Joints.At(3).Position = {4.5, 0, 0};
+    const std::string joined = dir.File("joined.txt");
+    dialogs.QueueChoice(joined);
+    doc.OnCommand(cmd::ExportTextModel);
+    platform.boxes.Clear();
+    ASSERT_EQ(doc.ReadFile(TPathName(joined).GetFileTypeCode(), joined), 1);
+    EXPECT_EQ(platform.ShownTexts(), std::vector<std::string>{});
+    EXPECT_EQ(model.Joints.Count(), 4);
+}
+
 TEST_F(FrameModelDocument, SaveAsRenamesTheDocumentOnlyWhenWritten) {
     BuildModel();
     dialogs.QueueChoice(dir.File("first.bwd"));
