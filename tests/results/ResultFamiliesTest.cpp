@@ -30,12 +30,17 @@ public:
     int discards = 0, resets = 0;
 };
 
-TEST(ResultFamilies, AreSizedFromTheModelAndTheMemoryTestLeavesNothingBehind) {
-    TFrameModel model;
+// A new model with two ordinary static cases.
+void TwoCases(TFrameModel& model) {
     model.Initialise();
     int n = 0;
     model.LoadCases.AddCase(CaseType::Ordinary, n);
     model.LoadCases.AddCase(CaseType::Ordinary, n);
+}
+
+TEST(ResultFamilies, AreSizedFromTheModelAndTheMemoryTestLeavesNothingBehind) {
+    TFrameModel model;
+    TwoCases(model);
     FakeStore store;
     FakeResultsFile file;
     EXPECT_TRUE(AllocateResultFamily(model, store, 10, ResultFamily::Static, true));
@@ -57,10 +62,7 @@ TEST(ResultFamilies, AreSizedFromTheModelAndTheMemoryTestLeavesNothingBehind) {
 // allocation is tried.
 TEST(ResultFamilies, TheMemoryTestRefusesResultsBeyondTheMemoryThatCanBeHad) {
     TFrameModel model;
-    model.Initialise();
-    int n = 0;
-    model.LoadCases.AddCase(CaseType::Ordinary, n);
-    model.LoadCases.AddCase(CaseType::Ordinary, n);
+    TwoCases(model);
     for (int j = 0; j < 3; ++j) model.AddJoint({double(j), 0, 0});
     model.AddMember(1, 2);
     model.AddMember(2, 3);

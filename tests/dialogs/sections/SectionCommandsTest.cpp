@@ -63,6 +63,14 @@ protected:
         library().modified = 0;
         return g;
     }
+    // The Select Section dialog's script that picks section s of group g and confirms.
+    static THeadlessDialogHosts::Script Pick(int g, int s) {
+        return [g, s](TDialog& select) {
+            select.UserSelect(dlg::SelectSection::Groups, g - 1);
+            select.UserSelect(dlg::SelectSection::Sections, s - 1);
+            select.UserOk();
+        };
+    }
     bool Run(int command, THeadlessDialogHosts::Script script = {}) {
         if (script) hosts.QueueScript(std::move(script));
         return commands.Run(command);
@@ -366,15 +374,8 @@ TEST_F(SectionCommands, DeleteSectionAsksFirst) {
     for (int m = 1; m <= 3; ++m) model.AddMember(m, m + 1);
     model.Members.At(1).Section = {g, 1};
     model.Members.At(3).Section = {g, 1};
-    auto pick = [g](int section) {
-        return [g, section](TDialog& select) {
-            select.UserSelect(dlg::SelectSection::Groups, g - 1);
-            select.UserSelect(dlg::SelectSection::Sections, section - 1);
-            select.UserOk();
-        };
-    };
     platform.boxes.QueueAnswer(Answer::No);
-    EXPECT_FALSE(Run(cmd::DeleteSection, pick(1)));
+    EXPECT_FALSE(Run(cmd::DeleteSection, Pick(g, 1)));
     EXPECT_EQ(LastBox().text, "Delete the section 'A'? 2 members use it and will have no section.");
     EXPECT_EQ(LastBox().buttons, plat::Buttons::YesNo);
     EXPECT_EQ(library().GetGroup(g).SectionCount(), 2);
@@ -382,7 +383,7 @@ TEST_F(SectionCommands, DeleteSectionAsksFirst) {
     EXPECT_FALSE(document.UndoStack().Pending());
     EXPECT_TRUE(heard.kinds.empty());
     platform.boxes.QueueAnswer(Answer::Yes);
-    EXPECT_TRUE(Run(cmd::DeleteSection, pick(2)));
+    EXPECT_TRUE(Run(cmd::DeleteSection, Pick(g, 2)));
     EXPECT_EQ(LastBox().text, "Delete the section 'B'? No member uses it.");
     EXPECT_EQ(library().GetGroup(g).SectionCount(), 1);
 }
@@ -409,15 +410,8 @@ TEST_F(SectionCommands, UndoPastADeletionKeepsTheMembersSections) {
         assign();
         document.MarkChanged(Change::Attributes);
     }
-    auto pick = [](int group, int section) {
-        return [group, section](TDialog& select) {
-            select.UserSelect(dlg::SelectSection::Groups, group - 1);
-            select.UserSelect(dlg::SelectSection::Sections, section - 1);
-            select.UserOk();
-        };
-    };
     platform.boxes.QueueAnswer(Answer::Yes);
-    ASSERT_TRUE(Run(cmd::DeleteSection, pick(own, 2)));
+    ASSERT_TRUE(Run(cmd::DeleteSection, Pick(own, 2)));
     EXPECT_EQ(model.Members.At(3).Section.section, 2);
     ASSERT_TRUE(document.UndoEdit());
     ASSERT_EQ(library().GetGroup(own).SectionCount(), 3);
@@ -431,7 +425,7 @@ TEST_F(SectionCommands, UndoPastADeletionKeepsTheMembersSections) {
     EXPECT_EQ(model.Members.At(3).Section.section, 2);
 
     platform.boxes.QueueAnswer(Answer::Yes);
-    ASSERT_TRUE(Run(cmd::DeleteSection, pick(other, 1)));
+    ASSERT_TRUE(Run(cmd::DeleteSection, Pick(other, 1)));
     EXPECT_EQ(model.Members.At(4).Section.section, 1);
     // Back past the member edit and the deletions: no member names a section that is not
     // the one it had.
