@@ -1,8 +1,10 @@
 #pragma once
 // The Edit menu's section library commands: Add Section, Edit Section, Delete Section
-// and Section Colors. They edit the library in place and open no undo step; when one
-// succeeds the library file is written at once, and what depends on the library follows:
-// results go when a member's section changed, and members follow a deleted section.
+// and Section Colors. They edit the library in place; when one succeeds the library file
+// is written at once, and what depends on the library follows: results go when a
+// member's section changed, and members follow a deleted section. Only Delete, which
+// asks first, is an undo step: its Undo gives back the model's own sections with the
+// members that used them.
 #include <functional>
 
 #include "dialogs/sections/SectionDialogs.h"

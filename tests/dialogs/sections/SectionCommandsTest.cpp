@@ -1,6 +1,6 @@
 // The section library commands on a real model document, their dialogs played by
 // control id: what each writes into the library and its file, the refusals with their
-// exact messages, and that none of them leaves an undo step.
+// exact messages, and that only Delete Section, which asks first, leaves an undo step.
 #include <gtest/gtest.h>
 
 #include <fstream>
