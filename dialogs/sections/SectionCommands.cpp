@@ -140,7 +140,8 @@ bool TSectionCommands::ConfirmDelete(SectionRef s) const {
         if (m.Section.group == s.group && m.Section.section == s.section) ++users;
     const int item = users == 0 ? kMsgDeleteUnused : users == 1 ? kMsgDeleteUsedOnce : kMsgDeleteUsed;
     const std::string& name = document_.Sections().GetGroup(s.group).Section(s.section).name;
-    return MessageByIdWithArgs(lists::SectionMessages, item, name, FormatInteger(users), {}, {}, MB_YESNO, 0) == IDYES;
+    return MessageByIdWithArgs(lists::SectionMessages, item, name, FormatInteger(users), {}, {}, MB_YESNO | MB_DEFBUTTON2,
+                               MB_ICONQUESTION) == IDYES;
 }
 
 void TSectionCommands::SectionDeleted(SectionRef s) {

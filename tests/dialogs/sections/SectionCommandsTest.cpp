@@ -378,6 +378,7 @@ TEST_F(SectionCommands, DeleteSectionAsksFirst) {
     EXPECT_FALSE(Run(cmd::DeleteSection, Pick(g, 1)));
     EXPECT_EQ(LastBox().text, "Delete the section 'A'? 2 members use it and will have no section.");
     EXPECT_EQ(LastBox().buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(LastBox().defaultButton, 2) << "No, unless the user says otherwise";
     EXPECT_EQ(library().GetGroup(g).SectionCount(), 2);
     EXPECT_EQ(model.Members.At(3).Section.section, 1);
     EXPECT_FALSE(document.UndoStack().Pending());
