@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "AnalysisFixture.h"
 #include "core/containers/Allocation.h"
@@ -267,6 +269,29 @@ TEST_F(RunAnalysisTest, RefusedMemoryIsReportedAndLeavesNoResults) {
     }
     EXPECT_TRUE(completed);
     EXPECT_TRUE(test::Near(Displacement(1, 2, 2), -1e3 * 64 / (3 * EI())));
+}
+
+// A beam of 2000 joints under ten cases: each case's slot holds 12 values per joint and
+// 28 per member, 4 bytes each, so the static results need 10 x 319,888 bytes, above 3 MB.
+TEST_F(RunAnalysisTest, ResultsTheMachineCannotHoldAreRefusedBeforeAnyWork) {
+    for (int j = 0; j < 2000; ++j) Joint(j, 0, 0);
+    for (int m = 1; m < 2000; ++m) Member(m, m + 1);
+    Fix(1);
+    for (int c = 0; c < 10; ++c) JointLoad(AddCase(), 2000, 2, -1e3);
+    std::vector<int> stages;
+    run = TAnalysisRun{};
+    run.showMessages = false;
+    run.stage = [&stages](int stage) { stages.push_back(stage); };
+    run.availableMemory = [] { return uint64_t{3} << 20; };
+    EXPECT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::OutOfMemory);
+    EXPECT_EQ(run.message,
+              "The results of this analysis need 4 MB of memory, but only 3 MB can be had, so the analysis was not "
+              "started.");
+    EXPECT_TRUE(stages.empty()) << "no solution started";
+    ExpectNoStaticResults();
+    run.availableMemory = [] { return uint64_t{4} << 20; };
+    EXPECT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::Ok);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
 }
 
 TEST_F(RunAnalysisTest, UnconnectedJointIsAskedAboutAndLeftOut) {
