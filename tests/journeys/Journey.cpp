@@ -252,10 +252,6 @@ void Journey::ChooseInMenu(QMenu& menu, const QStringList& path, int from) {
 
 void Journey::Menu(const QStringList& path) {
     ASSERT_FALSE(path.isEmpty());
-    // A window system gives the keyboard back to the main window once a menu or a dialog
-    // closes; the offscreen one leaves it with the closed window, where Alt keys go nowhere.
-    if (QWidget* active = QApplication::activeWindow(); active != &Main() && (active == nullptr || !active->isVisible()))
-        QApplication::setActiveWindow(&Main());
     // The idle pass enables the items for the window that is active now.
     Settle(20);
     GiveActivationBack();
