@@ -44,6 +44,8 @@ struct TMemberResultInputs {
     // A time-history item that shows an envelope of its case: its deflections follow
     // from the end displacements and its bending moments from the end actions alone.
     bool timeHistoryCaseInfo = false;
+    // Its envelope is the absolute one, magnitudes at both ends.
+    bool absoluteEnvelope = false;
     // The loads along the member that count for the result: those of the key's
     // case (of every case of the construction step), active ones only. Only a
     // static key reads them.

@@ -261,6 +261,22 @@ TEST(AlongMember, TimeHistoryEnvelopeMomentsFromEndActions) {
     EXPECT_NEAR(ValueAt(both, 6, kL / 4), 0.75 * 3000.0 * kL, 1e-6);
     EXPECT_NEAR(ValueAt(both, 5, 0.0), 1200.0 * kL, 1e-6);
     EXPECT_NEAR(ValueAt(both, 5, kL), 0.0, 1e-6);
+
+    // Both ends held, end 2 swayed by a force P: end moments P L / 2 of opposite signs in
+    // the diagram. The absolute envelope holds their magnitudes, shown as magnitudes.
+    const double p = 2000.0;
+    TVector12 sway{};
+    sway[7] = p;
+    TMemberResultInputs swayed = SolvedMember(BeamAlongX(kL), {}, {7}, sway);
+    swayed.key = {2, 0, 1};
+    const TMemberActionsAlong swayStep(swayed);
+    EXPECT_NEAR(ValueAt(swayStep, 6, 0.0), -ValueAt(swayStep, 6, kL), 1e-6);
+    EXPECT_NEAR(std::fabs(ValueAt(swayStep, 6, 0.0)), p * kL / 2.0, 1e-6);
+    TMemberResultInputs absolute = envelopeOf({&swayed});
+    absolute.absoluteEnvelope = true;
+    for (double& f : absolute.endActions) f = std::fabs(f);
+    const TMemberActionsAlong magnitudes(absolute);
+    for (double x : {0.0, kL / 2, kL}) EXPECT_NEAR(ValueAt(magnitudes, 6, x), p * kL / 2.0, 1e-6) << x;
 }
 
 // A global distributed load counts per unit of projected length.
