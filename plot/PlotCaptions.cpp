@@ -60,8 +60,7 @@ std::string ModeText(const TResultsStore& store, int mode) {
 std::string CaseCaptionText(const TFrameModel& model, const TResultsFile* file, const ResultKey& key, int entry) {
     const int kind = key.kind == 1 ? kDynamic : key.kind == 2 ? kTimeHistory : kStatic;
     std::string text = Text(kind) + " " + Text(kCase) + " " + GetResultKeyName(model, key, true) + " ";
-    if (const std::string item = file ? ShownItemName(*file, key) : std::string(); !item.empty())
-        text += "-" + std::string(" ") + item;
+    if (const std::string item = ShownItemName(file, key); !item.empty()) text += "- " + item;
     if (entry > 0) text += " " + Text(kDesignMember) + " " + FormatInteger(entry);
     else if (entry < 0) text += " " + Text(kMember) + " " + MemberDisplayText(model, -entry, true);
     return text;

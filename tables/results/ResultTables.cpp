@@ -53,8 +53,7 @@ void JointVectorCell(const TFrameModel& model, const std::vector<float>& array, 
 
 std::string ResultKeyTitle(const TFrameModel& model, const TResultsFile* file, const ResultKey& key, int entry) {
     std::string title = GetResultKeyName(model, key, true);
-    if (const std::string item = file ? ShownItemName(*file, key) : std::string(); !item.empty())
-        title += " - " + item;
+    if (const std::string item = ShownItemName(file, key); !item.empty()) title += " - " + item;
     if (entry < 0)
         title += " - " + GetStrMenuText(lists::ResultTitles, kMemberTitleItem) + " " +
                  MemberDisplayText(model, -entry, false);
