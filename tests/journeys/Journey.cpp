@@ -196,12 +196,6 @@ std::string Journey::File(const std::string& name) const { return state_->folder
 // --- input ---------------------------------------------------------------------------
 
 QMenu* Journey::OpenMenuBarMenu(const QString& title) {
-    // The offscreen platform has no window manager to hand activation back to the main
-    // window when a modal window closes, as a desktop's does; without it Alt opens nothing.
-    if (QApplication::activeWindow() != &Main()) {
-        Main().activateWindow();
-        WaitUntil([this] { return QApplication::activeWindow() == &Main(); }, 1000);
-    }
     QMenuBar* bar = Main().menuBar();
     for (QAction* a : bar->actions()) {
         if (!a->isVisible() || ItemText(a->text()) != title) continue;
@@ -210,9 +204,6 @@ QMenu* Journey::OpenMenuBarMenu(const QString& title) {
             ADD_FAILURE() << "the menu \"" << title.toStdString() << "\" has no accelerator";
             return nullptr;
         }
-        // A menu bar left in its keyboard mode by the last menu takes Escape to leave it,
-        // as a user sees it highlighted and presses Escape.
-        if (QApplication::focusWidget() == bar) QTest::keyClick(bar, Qt::Key_Escape);
         QTest::keyClick(&Main(), key.toLatin1(), Qt::AltModifier);
         if (!WaitUntil([a] { return a->menu() && a->menu()->isVisible(); }, 2000)) {
             ADD_FAILURE() << "Alt+" << key.toLatin1() << " did not open \"" << title.toStdString() << "\"";
@@ -273,12 +264,6 @@ void Journey::Menu(const QStringList& path) {
     if (path.size() == 1) return;
     ChooseInMenu(*menu, path, 1);
     Settle();
-    // A command that minimises windows can leave the closed menu the active window on the
-    // offscreen platform; a desktop's window manager gives the activation back.
-    if (QWidget* active = QApplication::activeWindow(); active && !active->isVisible()) {
-        Main().activateWindow();
-        WaitUntil([this] { return QApplication::activeWindow() == &Main(); }, 1000);
-    }
 }
 
 void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path) {
