@@ -120,7 +120,8 @@ TEST_F(AnalysisJourney, TrussDiagonalsGoSlackUnderTensionOnlyAnalysis) {
         const double b = std::stod(ResultCell(2 * panel[1] - 1, kAxialColumn));
         SCOPED_TRACE(panel[0]);
         EXPECT_EQ(std::min(std::fabs(a), std::fabs(b)), 0.0) << "one diagonal slack";
-        EXPECT_GT(std::max(std::fabs(a), std::fabs(b)), 1.0) << "the other in tension";
+        // End 1's axial action of a member in tension points away from end 2.
+        EXPECT_LT(std::fabs(a) > std::fabs(b) ? a : b, -1.0) << "the other in tension";
     }
     // The linear results of the same case keep every diagonal working.
     Menu({"Load", "Linear Results"});
