@@ -229,9 +229,9 @@ void Journey::ChooseInMenu(QMenu& menu, const QStringList& path, int from) {
         return;
     }
     const QChar key = Mnemonic(target->text());
+    // A menu counts its disabled items too when it looks for a letter's item.
     for (QAction* a : actions)
-        if (a->isVisible() && !a->isSeparator() && a->isEnabled() && !key.isNull() && Mnemonic(a->text()) == key)
-            ++sharing;
+        if (a->isVisible() && !a->isSeparator() && !key.isNull() && Mnemonic(a->text()) == key) ++sharing;
     QPointer<QMenu> sub = target->menu();
     if (!key.isNull() && sharing == 1) {
         QTest::keyClick(&menu, key.toLatin1());
