@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ constexpr int kUnexpectedTicks = 3000 / kPollMs;
 // A desktop's main window.
 constexpr QSize kDesktopSize{1600, 1000};
 constexpr int kDragSteps = 8;
+constexpr int kIdleMs = 5;
 
 QChar Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -168,7 +170,19 @@ std::string Journey::File(const std::string& name) const { return state_->folder
 
 // --- input ---------------------------------------------------------------------------
 
+void Journey::ReactivateMain() {
+    // A desktop's window manager gives the main window back its activation when a menu
+    // closes; the offscreen platform leaves it with the closed menu, and the main
+    // window's shortcuts and menu accelerators then go unheard.
+    if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr ||
+        QApplication::activeWindow() == &Main())
+        return;
+    Main().activateWindow();
+    WaitUntil([this] { return QApplication::activeWindow() == &Main(); }, 1000);
+}
+
 QMenu* Journey::OpenMenuBarMenu(const QString& title) {
+    ReactivateMain();
     QMenuBar* bar = Main().menuBar();
     for (QAction* a : bar->actions()) {
         if (!a->isVisible() || ItemText(a->text()) != title) continue;
@@ -245,12 +259,27 @@ void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path) {
 }
 
 void Journey::Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
+    ReactivateMain();
     QTest::keyClick(&widget, static_cast<Qt::Key>(key), modifiers);
     Settle(20);
 }
 
 void Journey::Type(QWidget& widget, const QString& text) {
+    ReactivateMain();
     QTest::keyClicks(&widget, text);
+    Settle(20);
+}
+
+void Journey::Key(int key, Qt::KeyboardModifiers modifiers) {
+    ReactivateMain();
+    // No widget: the keys go through the focus window to its focus widget.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), static_cast<Qt::Key>(key), modifiers);
+    Settle(20);
+}
+
+void Journey::Type(const QString& text) {
+    ReactivateMain();
+    for (const QChar c : text) QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
     Settle(20);
 }
 
@@ -313,6 +342,11 @@ void Journey::Press(QAbstractButton* button) {
 void Journey::Settle(int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QTest::qWait(ms);
+    // The program's idle pass (the enabling of menu items and their keys) runs when its
+    // event loop is about to block, which waiting in the test never lets it do.
+    QEventLoop idle;
+    QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
+    idle.exec();
 }
 
 bool Journey::WaitUntil(const std::function<bool()>& done, int ms) {

@@ -71,6 +71,10 @@ protected:
     void ContextMenu(QWidget& widget, QPoint at, const QStringList& path);
     void Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(QWidget& widget, const QString& text);
+    // The same at the keyboard's focus, wherever that moves while the keys go in (a grid
+    // hands the keys after the first to the cell editor the first one opened).
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Type(const QString& text);
     // Selects the whole text of a field and types `text` in its place.
     void Fill(QWidget& field, const QString& text);
     void Click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
@@ -116,6 +120,8 @@ protected:
 
 private:
     void PollModal();
+    // The main window active again once a menu closed, as the window system makes it.
+    void ReactivateMain();
     QMenu* OpenMenuBarMenu(const QString& title);
     void ChooseInMenu(QMenu& menu, const QStringList& path, int from);
 

@@ -1,0 +1,111 @@
+// The Data window's sheets as a user meets them: typing a coordinate moves the joint in
+// the Frame window, and a block of cells goes from one place to another by the keys and
+// by the Edit menu.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTabBar>
+
+#include "model/records/FrameModel.h"
+#include "shell/document/ModelDocument.h"
+#include "shell/ui/ChildFrame.h"
+#include "shell/ui/DataSheetWindow.h"
+#include "shell/ui/ModelView.h"
+#include "tests/journeys/Journey.h"
+
+namespace bw::journey {
+namespace {
+
+constexpr int kX = 3, kY = 4;  // the Joints sheet's coordinate columns
+
+class DataSheetJourney : public Journey {
+protected:
+    TDataSheetWindowView& Data() const { return static_cast<TDataSheetWindowView&>(View(2)); }
+    TBrowserGridWidget& Grid() const { return Data().Sheets().CurrentView()->GridWidget(); }
+    QWidget& Cells() const { return *Grid().viewport(); }
+    QPoint CellCentre(int row, int column) const { return Grid().CellRect(row, column).center(); }
+    std::string CellText(int row, int column) const { return Grid().Core().CellLook(row, column).Text; }
+    TPoint3D Joint(int j) const { return Document().Model().Joints.At(j).Position; }
+
+    // Brings the Data window up and clicks the tab that reads `title`.
+    void ShowTab(const QString& title) {
+        QTabBar& tabs = Data().Sheets().Tabs();
+        for (int i = 0; i < tabs.count(); ++i) {
+            if (tabs.tabText(i) != title) continue;
+            Click(tabs, tabs.tabRect(i).center());
+            return;
+        }
+        ADD_FAILURE() << "no tab reads " << title.toStdString();
+    }
+
+    // The Frame window as it is drawn now, and where it draws joint j in it.
+    QImage FramePicture() { return Picture(View(1)); }
+    QPoint FramePoint(int j) const {
+        const TScreenPoint p = static_cast<const BWThreeDView&>(View(1)).Points().JointPositionInView(j, 0);
+        return {p.x, p.y};
+    }
+    // Something other than the background is drawn within two pixels of `at`.
+    static bool DrawnNear(const QImage& picture, QPoint at) {
+        const QRgb background = picture.pixel(picture.width() / 2, picture.height() - 30);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (picture.rect().contains(at + QPoint(dx, dy)) && picture.pixel(at + QPoint(dx, dy)) != background)
+                    return true;
+        return false;
+    }
+    // Halfway along the member from joint a to joint b in the Frame window.
+    QPoint FrameMidpoint(int a, int b) const { return (FramePoint(a) + FramePoint(b)) / 2; }
+};
+
+TEST_F(DataSheetJourney, TypingACoordinateMovesTheJointAndBlocksCopyAndPaste) {
+    Start(ExamplesFolder() + "/building.bwd");
+    // The Data window across the lower half, below the Frame window.
+    Menu({"Window", "Editing Layout"});
+    Menu({"Window", "2 Data"});
+    ShowTab("Joints");
+    Keep(FramePicture(), "frame-before");
+    // Joint 13 tops the column over joint 7; moved to x = 1.5 m the column leans.
+    const QImage before = FramePicture();
+    const QPoint oldColumn = FrameMidpoint(7, 13);
+    ASSERT_TRUE(DrawnNear(before, oldColumn));
+
+    Click(Cells(), CellCentre(13, kX));
+    Type("1.5");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(CellText(13, kX), "1.500");
+    EXPECT_DOUBLE_EQ(Joint(13).x, 1.5);
+    const QImage moved = FramePicture();
+    Keep(moved, "frame-moved");
+    const QPoint leaning = FrameMidpoint(7, 13);
+    EXPECT_NE(leaning, oldColumn);
+    EXPECT_FALSE(DrawnNear(before, leaning)) << "the picture before has nothing there";
+    EXPECT_TRUE(DrawnNear(moved, leaning)) << "the leaning column is drawn";
+
+    // Ctrl+C of joint 13's x and y, Ctrl+V at joint 16's: the column behind leans as well,
+    // and nothing stands at x = 0 any more.
+    Drag(Cells(), CellCentre(13, kX), CellCentre(13, kY));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "1.500\t7.200\r\n");
+    Click(Cells(), CellCentre(16, kX));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(CellText(16, kX), "1.500");
+    EXPECT_EQ(CellText(16, kY), "7.200");
+    EXPECT_DOUBLE_EQ(Joint(16).x, 1.5);
+    EXPECT_DOUBLE_EQ(Joint(16).z, 5.0);
+    const QImage pasted = FramePicture();
+    Keep(pasted, "frame-pasted");
+    EXPECT_TRUE(DrawnNear(moved, oldColumn)) << "the column behind stood there";
+    EXPECT_FALSE(DrawnNear(pasted, oldColumn)) << "both columns lean";
+
+    // Edit > Copy of joint 1's x and Edit > Paste at joint 16's: that column stands again.
+    Click(Cells(), CellCentre(1, kX));
+    Menu({"Edit", "Copy"});
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "0.000\r\n");
+    Click(Cells(), CellCentre(16, kX));
+    Menu({"Edit", "Paste"});
+    EXPECT_EQ(CellText(16, kX), "0.000");
+    EXPECT_DOUBLE_EQ(Joint(16).x, 0.0);
+    EXPECT_TRUE(DrawnNear(FramePicture(), oldColumn));
+}
+
+}  // namespace
+}  // namespace bw::journey
