@@ -70,14 +70,18 @@ void TLoadCaseMenuList::Choose(int position) {
 }
 
 bool TLoadCaseMenuList::OnCommand(int command) {
+    TCommandUI ui;
+    if (!OnUpdateCommand(command, ui)) return false;
+    if (!ui.enabled) return true;
     if (command != cmd::SelectLoadCase) return TMenuItemList::OnCommand(command);
     RunListDialog();
     return true;
 }
 
 bool TLoadCaseMenuList::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command != cmd::SelectLoadCase) return TMenuItemList::OnUpdateCommand(command, ui);
-    ui.Enable(Count() > 0);
+    if (command == cmd::SelectLoadCase) ui.Enable(Count() > 0);
+    else if (!TMenuItemList::OnUpdateCommand(command, ui)) return false;
+    if (!ChoiceOpen()) ui.Enable(false);
     return true;
 }
 

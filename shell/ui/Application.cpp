@@ -136,6 +136,7 @@ TAppBase::TAppBase()
     : router_([this] { return Route(); }), openChain_{&document_, &calcDocument_}, loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     document_.Data().SetLoadDialogs(&loadDialogs_);
+    caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
 }
 
 TAppBase::~TAppBase() {
@@ -257,10 +258,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         plat::ResetFpuControl();
         if (!frame_) return;
         frame_->Menus().UpdateAll();
-        // While the Data window is active, only its sheets of the shown case take another.
-        const TDataSheetWindowView* data = DataWindow();
-        if (caseBar_)
-            caseBar_->setEnabled(ApplicationViewList().ActiveKind() != kDataWindow || !data || data->TakesLoadCase());
+        if (caseBar_) caseBar_->setEnabled(CaseChoiceOpen());
         frame_->ShowDocumentTitle(document_.GetTitle(), document_.GetPathName());
     });
     plat::ResetFpuControl();
@@ -410,6 +408,11 @@ void TAppBase::RebuildCaseBar() {
 
 TDataSheetWindowView* TAppBase::DataWindow() const {
     return dynamic_cast<TDataSheetWindowView*>(ApplicationViewList().ViewOfKind(kDataWindow));
+}
+
+bool TAppBase::CaseChoiceOpen() const {
+    const TDataSheetWindowView* data = DataWindow();
+    return ApplicationViewList().ActiveKind() != kDataWindow || !data || data->TakesLoadCase();
 }
 
 std::vector<TSheetWindowView*> TAppBase::SheetWindows() const {

@@ -3,10 +3,15 @@
 // by the Edit menu.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
 #include <QTabBar>
 
 #include "model/records/FrameModel.h"
 #include "shell/document/ModelDocument.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/ModelView.h"
@@ -51,6 +56,18 @@ protected:
                 if (picture.rect().contains(at + QPoint(dx, dy)) && picture.pixel(at + QPoint(dx, dy)) != background)
                     return true;
         return false;
+    }
+    // Whether the Load menu offers the item now, as the user sees it when the menu opens.
+    bool LoadMenuItemEnabled(const QString& text) {
+        Menu({"Load"});
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        bool enabled = false, found = false;
+        if (menu)
+            for (QAction* a : menu->actions())
+                if (ItemText(a->text()) == text) found = true, enabled = a->isEnabled();
+        EXPECT_TRUE(found) << "the Load menu has no " << text.toStdString();
+        Key(Qt::Key_Escape);
+        return enabled;
     }
     // Halfway along the member from joint a to joint b in the Frame window.
     QPoint FrameMidpoint(int a, int b) const { return (FramePoint(a) + FramePoint(b)) / 2; }
@@ -105,6 +122,32 @@ TEST_F(DataSheetJourney, TypingACoordinateMovesTheJointAndBlocksCopyAndPaste) {
     EXPECT_EQ(CellText(16, kX), "0.000");
     EXPECT_DOUBLE_EQ(Joint(16).x, 0.0);
     EXPECT_TRUE(DrawnNear(FramePicture(), oldColumn));
+}
+
+TEST_F(DataSheetJourney, TheLoadCaseBarAndCommandsServeTheSheetsOfTheShownCase) {
+    Start(ExamplesFolder() + "/building.bwd");
+    Menu({"Window", "Editing Layout"});
+    Menu({"Window", "2 Data"});
+    QComboBox* bar = App().LoadCaseBar()->Selector();
+    struct Tab {
+        const char* title;
+        bool takesCase;
+    };
+    const Tab tabs[] = {{"Joints", false},      {"Joint Loads", true}, {"Member Loads", true},
+                        {"Thermal Loads", true}, {"Restraints", false}, {"Step Load", false},
+                        {"Load Cases", true},    {"Analysis Settings", false}};
+    for (const Tab& tab : tabs) {
+        ShowTab(tab.title);
+        Settle();
+        EXPECT_EQ(bar->isEnabled(), tab.takesCase) << tab.title;
+        EXPECT_EQ(LoadMenuItemEnabled("Load Case..."), tab.takesCase) << tab.title;
+        EXPECT_EQ(LoadMenuItemEnabled("2 Floor load"), tab.takesCase) << tab.title;
+    }
+    // On a load sheet the second case is chosen from the list and its loads are shown.
+    ShowTab("Joint Loads");
+    Menu({"Load", "2 Floor load"});
+    EXPECT_EQ(bar->currentText().toStdString(), "2  Floor load");
+    EXPECT_EQ(Document().ShownKey().index, 2);
 }
 
 }  // namespace
