@@ -509,6 +509,11 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
         command == cmd::Analyse || command == cmd::OpenLoadLibrary)
         return true;
+    // Cut and Paste are the sheets'; no other window takes them.
+    if (command == cmd::EditCut || command == cmd::EditPaste) {
+        ui.Enable(false);
+        return true;
+    }
     if (command == cmd::EditLoadLibrary) {
         ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
         return true;

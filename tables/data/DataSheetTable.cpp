@@ -1,5 +1,7 @@
 #include "tables/data/DataSheetTable.h"
 
+#include <cmath>
+
 #include "mechanics/geometry/MemberTexts.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelTexts.h"
@@ -13,7 +15,11 @@ const char* const kUnsetValueText = "-";
 void TDataSheetTable::StoreCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
     TSheetEditScope edit(context_);
+    refusal_.clear();
     StoreDataCell(row, column, cell);
+    if (refusal_.empty()) return;
+    cell.Stop = 1;
+    cell.Refusal = refusal_;
 }
 
 int TDataSheetTable::GetChoiceList(int row, int column, TChoiceList& list) {
@@ -64,7 +70,9 @@ void TDataSheetTable::LabelStored(bool shown) {
 }
 
 double TDataSheetTable::ReadNumber(const std::string& text, int member) const {
-    return ReadCellNumber(context_.Model(), text, member);
+    const double value = ReadCellNumber(context_.Model(), text, member);
+    if (std::isnan(value)) refusal_ = NotANumberText();
+    return value;
 }
 
 }  // namespace bw

@@ -367,7 +367,8 @@ void TGridCore::ComposeValue(const TCellData& cell, int tableRow, int definition
 
 // The store rule.
 
-bool TGridCore::StoreCell(int gridRow, int gridColumn, const std::string& value) {
+bool TGridCore::StoreCell(int gridRow, int gridColumn, const std::string& value, std::string* refusal) {
+    if (refusal) refusal->clear();
     TCellData current;
     if (!ReadCell(gridRow, gridColumn, current)) return true;
     if (CellLook(gridRow, gridColumn).ReadOnly) return true;
@@ -395,7 +396,13 @@ bool TGridCore::StoreCell(int gridRow, int gridColumn, const std::string& value)
     }
     if (changed == current) return true;
     SetTableCell(GridRowToTable(gridRow), GridColumnToTable(gridColumn), changed);
-    return !(bulkEditRunning_ && changed.Stop);
+    if (!changed.Stop) return true;
+    if (!bulkEditRunning_) {
+        if (refusal) *refusal = changed.Refusal;
+        return true;
+    }
+    if (!changed.Refusal.empty()) Messages().Beep();
+    return false;
 }
 
 // Selection and the current cell.

@@ -149,8 +149,9 @@ public:
     TCellLook CellLook(int gridRow, int gridColumn) const;
     // Stores the value typed (or filled, or pasted) into a data cell, only when it changes
     // the cell; read-only cells take nothing. False when the table model asked a running
-    // bulk edit to stop.
-    bool StoreCell(int gridRow, int gridColumn, const std::string& value);
+    // bulk edit to stop, which a refusal it gives a reason for does with a beep; outside a
+    // bulk edit the reason goes to `refusal` when asked, and is empty when none was given.
+    bool StoreCell(int gridRow, int gridColumn, const std::string& value, std::string* refusal = nullptr);
 
     // Selection: one range or none.
     bool GetSelection(TGridRange& range) const;

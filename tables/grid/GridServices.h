@@ -29,6 +29,8 @@ class IGridMessages {
 public:
     virtual ~IGridMessages() = default;
     virtual void WarnById(int list, int item) = 0;
+    // An OK box with the exclamation icon and the text.
+    virtual void WarnText(const std::string& text) = 0;
     // An OK box with the stop icon.
     virtual void ErrorById(int list, int item) = 0;
     virtual void Beep() = 0;
@@ -51,6 +53,7 @@ public:
 class TProgramGridMessages : public IGridMessages {
 public:
     void WarnById(int list, int item) override;
+    void WarnText(const std::string& text) override;
     void ErrorById(int list, int item) override;
     void Beep() override;
 };

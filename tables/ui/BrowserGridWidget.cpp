@@ -363,7 +363,7 @@ void TBrowserGridWidget::DragTo(const THit& hit) {
 }
 
 void TBrowserGridWidget::mousePressEvent(QMouseEvent* event) {
-    if (editor_) CommitEdit();
+    if (editor_ && !CommitEdit()) return;
     setFocus();
     const THit hit = HitTest(event->position().toPoint());
     if (hit.Row < 0 || hit.Column < 0) return;
@@ -504,8 +504,7 @@ bool TBrowserGridWidget::eventFilter(QObject* watched, QEvent* event) {
     if (editor_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            CommitEdit();
-            MoveCurrentBy(0, key == Qt::Key_Tab ? 1 : -1);
+            if (CommitEdit()) MoveCurrentBy(0, key == Qt::Key_Tab ? 1 : -1);
             return true;
         }
     }
@@ -538,8 +537,7 @@ bool TBrowserGridWidget::StartEdit(const std::optional<QString>& typed) {
         combo->setEditText(text);
         connect(combo, &QComboBox::activated, this, [this, combo](int index) {
             if (closingEditor_) return;
-            StoreEdit(combo->itemText(index));
-            CloseEditor();
+            if (StoreEdit(combo->itemText(index))) CloseEditor();
         });
         line = combo->lineEdit();
         editor_ = combo;
@@ -567,18 +565,36 @@ void TBrowserGridWidget::PlaceEditor() {
 
 bool TBrowserGridWidget::StoreEdit(const QString& text) {
     core_->NotifyParent(IGridListener::kCellValidating);
-    const bool stored = core_->StoreCell(editRow_, editColumn_, text.toStdString());
+    std::string refusal;
+    core_->StoreCell(editRow_, editColumn_, text.toStdString(), &refusal);
     core_->RedrawCell(editRow_, editColumn_);
-    return stored;
+    if (refusal.empty()) return true;
+    RefuseEdit(refusal);
+    return false;
 }
 
-void TBrowserGridWidget::CommitEdit() {
-    if (!editor_ || closingEditor_) return;
+// The editor stays open with the text typed, selected, for the user to mend or Escape.
+void TBrowserGridWidget::RefuseEdit(const std::string& reason) {
+    refusing_ = true;
+    core_->Messages().Beep();
+    core_->Messages().WarnText(reason);
+    refusing_ = false;
+    if (!editor_) return;
+    editor_->setFocus();
+    if (auto* combo = qobject_cast<QComboBox*>(editor_.data()); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+    else if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) line->selectAll();
+}
+
+bool TBrowserGridWidget::CommitEdit() {
+    // The editor loses the focus to the message of a refusal: that is no second commit.
+    if (refusing_) return false;
+    if (!editor_ || closingEditor_) return true;
     QString text;
     if (auto* combo = qobject_cast<QComboBox*>(editor_.data())) text = combo->currentText();
     else if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) text = line->text();
-    StoreEdit(text);
+    if (!StoreEdit(text)) return false;
     CloseEditor();
+    return true;
 }
 
 void TBrowserGridWidget::CancelEdit() { CloseEditor(); }

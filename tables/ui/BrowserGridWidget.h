@@ -51,7 +51,9 @@ public:
     bool StartEdit(const std::optional<QString>& typed = std::nullopt);
     bool IsEditing() const { return editor_ != nullptr; }
     QWidget* Editor() const { return editor_; }
-    void CommitEdit();
+    // Stores the edit and closes the editor; false when the table refused the text, which
+    // the user is told, and the editor stays.
+    bool CommitEdit();
     void CancelEdit();
 
     // A right-button release over a cell, at a global point: the holder shows the menu.
@@ -97,7 +99,9 @@ private:
     void FitColumnToTexts(int gridColumn);
     void PlaceEditor();
     void CloseEditor();
+    // False when the text was refused.
     bool StoreEdit(const QString& text);
+    void RefuseEdit(const std::string& reason);
 
     std::unique_ptr<TGridCore> ownCore_;
     TGridCore* core_;
@@ -116,7 +120,7 @@ private:
 
     QPointer<QWidget> editor_;
     int editRow_ = 0, editColumn_ = 0;
-    bool closingEditor_ = false;
+    bool closingEditor_ = false, refusing_ = false;
 
     std::function<void(const QPoint&)> contextMenu_;
     std::function<bool(int)> command_;

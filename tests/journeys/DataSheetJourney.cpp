@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 
@@ -122,6 +124,36 @@ TEST_F(DataSheetJourney, TypingACoordinateMovesTheJointAndBlocksCopyAndPaste) {
     EXPECT_EQ(CellText(16, kX), "0.000");
     EXPECT_DOUBLE_EQ(Joint(16).x, 0.0);
     EXPECT_TRUE(DrawnNear(FramePicture(), oldColumn));
+}
+
+TEST_F(DataSheetJourney, ATextThatIsNoNumberIsRefusedWithItsReasonAndTheCellStaysInEdit) {
+    Start(ExamplesFolder() + "/building.bwd");
+    Menu({"Window", "Editing Layout"});
+    Menu({"Window", "2 Data"});
+    ShowTab("Joints");
+    Click(Cells(), CellCentre(2, kX));
+    QString said;
+    WhenOpens([this, &said](QWidget& box) {
+        for (QLabel* label : box.findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) said = label->text();
+        Press(box, "OK");
+    });
+    Type("2*(3");
+    Key(Qt::Key_Return);
+    WaitUntil([this] { return PendingWindows() == 0; });
+    Settle();
+    EXPECT_EQ(said.toStdString(), "Missing bracket");
+    ASSERT_TRUE(Grid().IsEditing()) << "the cell stays in edit";
+    auto* editor = qobject_cast<QLineEdit*>(Grid().Editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text().toStdString(), "2*(3");
+    EXPECT_DOUBLE_EQ(Joint(2).x, 6.0);
+    // The text, selected, is typed over with a number.
+    Type("2*(3+1)");
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Grid().IsEditing());
+    EXPECT_EQ(CellText(2, kX), "8.000");
+    EXPECT_DOUBLE_EQ(Joint(2).x, 8.0);
 }
 
 TEST_F(DataSheetJourney, TheLoadCaseBarAndCommandsServeTheSheetsOfTheShownCase) {
