@@ -116,6 +116,9 @@ struct TColumnInfo {
     TCellType Type = TCellType::Edit;
     int Width = 80;  // pixels at the grid's reference font metrics
     int Spare = -1;
+    // 1 for a column added with an automatic width: it widens to its widest text whenever
+    // the grid reads its rows again.
+    int FitsText = 0;
     TCellState State;
 
     // The choices take no part.

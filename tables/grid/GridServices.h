@@ -10,6 +10,8 @@ class IGridTextMeasure {
 public:
     virtual ~IGridTextMeasure() = default;
     virtual int TextWidth(const std::string& text) const = 0;
+    // The same in the bold face; the plain width where the faces do not differ.
+    virtual int BoldTextWidth(const std::string& text) const { return TextWidth(text); }
     virtual int LineHeight() const = 0;
     virtual int ExternalLeading() const = 0;
     // Average character width, against which column widths are rescaled.

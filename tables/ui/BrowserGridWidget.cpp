@@ -79,6 +79,11 @@ const QFontMetrics& TBrowserGridWidget::ZoomedMetrics() const {
 int TBrowserGridWidget::TextWidth(const std::string& text) const {
     return ZoomedMetrics().horizontalAdvance(QString::fromStdString(text)) + kCellTextMargins;
 }
+int TBrowserGridWidget::BoldTextWidth(const std::string& text) const {
+    QFont bold = ZoomedFont();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(QString::fromStdString(text)) + kCellTextMargins;
+}
 int TBrowserGridWidget::LineHeight() const { return ZoomedMetrics().height(); }
 int TBrowserGridWidget::ExternalLeading() const { return ZoomedMetrics().leading(); }
 int TBrowserGridWidget::CharWidth() const { return ZoomedMetrics().averageCharWidth(); }

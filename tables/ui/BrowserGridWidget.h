@@ -77,6 +77,7 @@ protected:
 private:
     // IGridTextMeasure
     int TextWidth(const std::string& text) const override;
+    int BoldTextWidth(const std::string& text) const override;
     int LineHeight() const override;
     int ExternalLeading() const override;
     int CharWidth() const override;

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTabBar>
 
 #include "model/records/FrameModel.h"
@@ -17,6 +19,7 @@
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/ModelView.h"
+#include "tables/ui/GridPainter.h"
 #include "tests/journeys/Journey.h"
 
 namespace bw::journey {
@@ -33,9 +36,10 @@ protected:
     std::string CellText(int row, int column) const { return Grid().Core().CellLook(row, column).Text; }
     TPoint3D Joint(int j) const { return Document().Model().Joints.At(j).Position; }
 
-    // Brings the Data window up and clicks the tab that reads `title`.
-    void ShowTab(const QString& title) {
-        QTabBar& tabs = Data().Sheets().Tabs();
+    // Clicks the tab of a sheet window that reads `title`: the Data window's by default.
+    void ShowTab(const QString& title) { ShowTab(Data(), title); }
+    void ShowTab(TSheetWindowView& window, const QString& title) {
+        QTabBar& tabs = window.Sheets().Tabs();
         for (int i = 0; i < tabs.count(); ++i) {
             if (tabs.tabText(i) != title) continue;
             Click(tabs, tabs.tabRect(i).center());
@@ -180,6 +184,53 @@ TEST_F(DataSheetJourney, TheLoadCaseBarAndCommandsServeTheSheetsOfTheShownCase) 
     Menu({"Load", "2 Floor load"});
     EXPECT_EQ(bar->currentText().toStdString(), "2  Floor load");
     EXPECT_EQ(Document().ShownKey().index, 2);
+}
+
+// Every text of the sheet's grid is drawn whole in its column, and none reads as a
+// number below zero that is shown as zero.
+void ExpectTextsWholeAndNoMinusZero(TBrowserGridWidget& grid, const std::string& sheet) {
+    const QRegularExpression minusZero(QStringLiteral("(^|=)-0[.,]0*$"));
+    TGridCore& core = grid.Core();
+    for (int r = 0; r <= core.GetRowCount(); ++r) {
+        for (int c = 1; c <= core.GetColCount(); ++c) {
+            const TCellLook look = core.CellLook(r, c);
+            QFont font = grid.ZoomedFont();
+            font.setBold(look.Bold);
+            const QString text = QString::fromStdString(look.Text);
+            const int room = grid.CellRect(r, c).width() - 2 * kCellPadding;
+            for (const QString& line : text.split(u'\n'))
+                EXPECT_LE(QFontMetrics(font).horizontalAdvance(line), room)
+                    << sheet << " row " << r << " column " << c << ": " << line.toStdString();
+            EXPECT_FALSE(minusZero.match(text).hasMatch()) << sheet << " row " << r << ": " << look.Text;
+        }
+    }
+}
+
+TEST_F(DataSheetJourney, ColumnsAreAsWideAsTheirTextsAndNoNumberReadsMinusZero) {
+    Start(ExamplesFolder() + "/building.bwd");
+    WhenOpens([this](QWidget& dialog) { Press(dialog, "OK"); });
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Menu({"Window", "Result Layout"});
+    Menu({"Window", "4 Result"});
+    auto& result = static_cast<TSheetWindowView&>(View(4));
+    ShowTab(result, "Reactions");
+    TBrowserGridWidget& reactions = result.Sheets().CurrentView()->GridWidget();
+    reactions.EnsureVisible(reactions.Core().GetRowCount(), 1);
+    Settle();
+    Keep(Picture(result), "reactions");
+    // The last row sums the reactions: "Rx=" and the like with the whole number.
+    const int total = reactions.Core().GetRowCount();
+    EXPECT_EQ(reactions.Core().CellLook(total, 1).Text, "Total");
+    EXPECT_EQ(reactions.Core().CellLook(total, 3).Text.rfind("Rx=", 0), 0u);
+    ExpectTextsWholeAndNoMinusZero(reactions, "Reactions");
+
+    Menu({"Window", "Editing Layout"});
+    Menu({"Window", "2 Data"});
+    ShowTab("Member Properties");
+    Keep(Picture(Data()), "member-properties");
+    EXPECT_EQ(CellText(7, 4), "360UB50.7");
+    ExpectTextsWholeAndNoMinusZero(Grid(), "Member Properties");
 }
 
 }  // namespace

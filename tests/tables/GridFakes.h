@@ -80,10 +80,11 @@ public:
     std::string refusal;
 };
 
-// 10 px per byte, 14 px lines with 2 px leading; the character width can be changed.
+// 10 px per byte (12 in bold), 14 px lines with 2 px leading; the character width can be changed.
 class FixedMeasure : public IGridTextMeasure {
 public:
     int TextWidth(const std::string& text) const override { return static_cast<int>(text.size()) * 10; }
+    int BoldTextWidth(const std::string& text) const override { return static_cast<int>(text.size()) * 12; }
     int LineHeight() const override { return 14; }
     int ExternalLeading() const override { return 2; }
     int CharWidth() const override { return charWidth; }
