@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QTimer;
 
 namespace bw {
 
@@ -94,6 +95,11 @@ private:
     void PaintCells(QPainter& painter, int firstRow, int lastRow, int firstColumn, int lastColumn) const;
     void PressLeft(const THit& hit, Qt::KeyboardModifiers modifiers);
     void DragTo(const THit& hit);
+    // The cell under a point taken back inside the cells shown: where a drag that left
+    // them selects to.
+    THit EdgeHit(QPoint point) const;
+    // While a drag selects beyond the cells shown, the grid scrolls towards the pointer.
+    void AutoScrollStep();
     void MoveCurrentBy(int rows, int columns);
     void MakeCurrent(int gridRow, int gridColumn);
     void ToggleCheckBox(int gridRow, int gridColumn);
@@ -116,6 +122,8 @@ private:
     enum class TDrag { None, Cells, Rows, Columns };
     TDrag drag_ = TDrag::None;
     bool dragging_ = false, resizing_ = false;
+    QPoint dragPoint_;
+    QTimer* autoScroll_;
     int anchorRow_ = 0, anchorColumn_ = 0;
     int resizeColumn_ = 0, resizeStartX_ = 0, resizeStartWidth_ = 0;
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include "model/records/FrameModel.h"
@@ -184,6 +185,29 @@ TEST_F(DataSheetJourney, TheLoadCaseBarAndCommandsServeTheSheetsOfTheShownCase) 
     Menu({"Load", "2 Floor load"});
     EXPECT_EQ(bar->currentText().toStdString(), "2  Floor load");
     EXPECT_EQ(Document().ShownKey().index, 2);
+}
+
+TEST_F(DataSheetJourney, DraggingASelectionPastTheSheetsEdgeScrollsIt) {
+    Start(ExamplesFolder() + "/building.bwd");
+    Menu({"Window", "Editing Layout"});
+    Menu({"Window", "2 Data"});
+    ShowTab("Member Geometry");
+    TGridCore& core = Grid().Core();
+    const int rowHeight = Grid().CellRect(2, 1).top() - Grid().CellRect(1, 1).top();
+    const int shown = (Cells().height() - Grid().CellRect(1, 1).top()) / rowHeight;
+    ASSERT_LT(shown, core.GetRowCount()) << "the members do not all fit in the window";
+    // Held below the last row shown, the selection goes on down the sheet.
+    const QPoint below(CellCentre(1, 2).x(), Cells().height() + 15);
+    Drag(Cells(), CellCentre(1, 2), below, Qt::LeftButton, Qt::NoModifier, 1500);
+    TGridRange range;
+    ASSERT_TRUE(core.GetSelection(range));
+    EXPECT_EQ(range.Top, 1);
+    EXPECT_GT(range.Bottom, shown + 1) << "the drag went past the rows shown";
+    EXPECT_GT(Grid().verticalScrollBar()->value(), 0) << "the sheet scrolled";
+    const int bottom = range.Bottom;
+    Settle(200);
+    ASSERT_TRUE(core.GetSelection(range));
+    EXPECT_EQ(range.Bottom, bottom) << "released, it stops";
 }
 
 // Every text of the sheet's grid is drawn whole in its column, and none reads as a

@@ -303,7 +303,8 @@ void Journey::DoubleClick(QWidget& widget, QPoint at) {
     Settle(20);
 }
 
-void Journey::Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void Journey::Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                   int holdMs) {
     QTest::mouseMove(&widget, from);
     QTest::mousePress(&widget, button, modifiers, from);
     for (int i = 1; i <= kDragSteps; ++i) {
@@ -311,6 +312,7 @@ void Journey::Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton butt
         QTest::mouseMove(&widget, p);
         Settle(10);
     }
+    if (holdMs > 0) Settle(holdMs);
     QTest::mouseRelease(&widget, button, modifiers, to);
     Settle(20);
 }

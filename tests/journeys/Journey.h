@@ -80,9 +80,10 @@ protected:
     void Click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void DoubleClick(QWidget& widget, QPoint at);
-    // Presses at `from`, moves in steps to `to` and releases there.
+    // Presses at `from`, moves in steps to `to` and releases there, after holding the
+    // button still for `holdMs` (the program may scroll meanwhile).
     void Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier, int holdMs = 0);
     // Moves the mouse with no button pressed.
     void Hover(QWidget& widget, QPoint at);
     // Turns the mouse wheel by `notches` (positive away from the user).
