@@ -1,15 +1,17 @@
-// The Data window's sheets as a user meets them: typing a coordinate moves the joint in
-// the Frame window, and a block of cells goes from one place to another by the keys and
-// by the Edit menu.
-#include <QClipboard>
-#include <QGuiApplication>
+// The Data and Result windows' sheets as a user meets them: typing a coordinate moves the
+// joint in the Frame window, a block of cells goes from one place to another by the keys
+// and by the Edit menu, a text that is no number is refused with its reason, the load-case
+// choice serves the sheets of the shown case, texts are drawn whole, and a drag past the
+// sheet's edge scrolls it.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
@@ -55,9 +57,10 @@ protected:
         const TScreenPoint p = static_cast<const BWThreeDView&>(View(1)).Points().JointPositionInView(j, 0);
         return {p.x, p.y};
     }
-    // Something other than the background is drawn within two pixels of `at`.
+    // Something other than the background (the colour of the top left corner) is drawn
+    // within two pixels of `at`.
     static bool DrawnNear(const QImage& picture, QPoint at) {
-        const QRgb background = picture.pixel(picture.width() / 2, picture.height() - 30);
+        const QRgb background = picture.pixel(1, 1);
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx)
                 if (picture.rect().contains(at + QPoint(dx, dy)) && picture.pixel(at + QPoint(dx, dy)) != background)
