@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/records/FrameModel.h"
+#include "model/records/StoredValues.h"
 #include "tables/data/SheetEditContext.h"
 #include "tables/grid/SheetTable.h"
 
@@ -47,6 +48,9 @@ protected:
     // member is given; NaN when the text is no number, and the cell being stored is then
     // refused with the reason.
     double ReadNumber(const std::string& text, int member) const;
+    // A value (internal units) the model file cannot hold: true after the warning that names
+    // the item and the field; the cell is not stored.
+    bool RefuseUnstorable(TStoredField field, int component, const std::string& item, double value) const;
 
 private:
     void LabelStored(bool shown);

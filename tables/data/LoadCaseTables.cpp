@@ -180,6 +180,11 @@ void TLoadCasesTable::StoreFactor(TLoadCase& loadCase, int component, TCellData&
     // A mistyped factor must not drop the component from the combination.
     const double value = ReadNumber(cell.Text, 0);
     if (std::isnan(value)) return;
+    if (RefuseUnstorable(TStoredField::CaseFactor, 1, StoredItemName(TStoredItem::CaseFactor, component, loadCase.Number),
+                         value)) {
+        cell.Stop = 1;
+        return;
+    }
     loadCase.SetFactor(component, value);
     Model().LoadCases.RebuildFactoredCases(false);
     Context().ModelChanged(TSheetChange::Loads);

@@ -97,6 +97,7 @@ TEST_F(DataSheetJourney, TypingACoordinateMovesTheJointAndBlocksCopyAndPaste) {
 
     Click(Cells(), CellCentre(13, kX));
     Type("1.5");
+
     Key(Qt::Key_Return);
     EXPECT_EQ(CellText(13, kX), "1.500");
     EXPECT_DOUBLE_EQ(Joint(13).x, 1.5);
