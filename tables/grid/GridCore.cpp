@@ -182,6 +182,8 @@ void TGridCore::SetColumnTexts(int definition, const std::string& title, const s
     info.SecondLine = second;
     info.ThirdLine = third;
     SetColumnInfo(definition, info, true);
+    // New units: the cells' texts change with the headers.
+    textsChanged_ = true;
 }
 
 int TGridCore::AutoColumnWidth(int gridColumn, bool withHeaders) const {

@@ -61,6 +61,12 @@ TEST(GridColumns, ColumnsOfAutomaticWidthWidenToTheirTextsAfterTheRowsAreRead) {
     f.grid.RefreshRows(false);
     f.grid.SyncBeforePaint();
     EXPECT_EQ(f.grid.GetColumnWidth(1, false), 120) << "never narrower";
+
+    // New units write the values anew with the unit lines.
+    f.table.SetText(2, 1, "abcdefghijklmn");
+    f.grid.SetColumnTexts(1, "A", "mm", "");
+    f.grid.SyncBeforePaint();
+    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 140);
 }
 
 TEST(GridColumns, WidthsBelowTenAreIgnoredAndHiddenColumnsLeaveTheGrid) {
