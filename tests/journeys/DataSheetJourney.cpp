@@ -152,6 +152,7 @@ TEST_F(DataSheetJourney, ATextThatIsNoNumberIsRefusedWithItsReasonAndTheCellStay
     WaitUntil([this] { return PendingWindows() == 0; });
     Settle();
     EXPECT_EQ(said.toStdString(), "Missing bracket");
+    Keep(Picture(Data()), "refused-in-edit");
     ASSERT_TRUE(Grid().IsEditing()) << "the cell stays in edit";
     auto* editor = qobject_cast<QLineEdit*>(Grid().Editor());
     ASSERT_NE(editor, nullptr);
@@ -203,6 +204,7 @@ TEST_F(DataSheetJourney, DraggingASelectionPastTheSheetsEdgeScrollsIt) {
     // Held below the last row shown, the selection goes on down the sheet.
     const QPoint below(CellCentre(1, 2).x(), Cells().height() + 15);
     Drag(Cells(), CellCentre(1, 2), below, Qt::LeftButton, Qt::NoModifier, 1500);
+    Keep(Picture(Data()), "dragged-past-the-edge");
     TGridRange range;
     ASSERT_TRUE(core.GetSelection(range));
     EXPECT_EQ(range.Top, 1);
