@@ -297,6 +297,8 @@ std::string FormatReal(double value, int decimals, int mode) {
     if (mode != -1) format.fixed = static_cast<uint8_t>(mode);
     if (!std::isfinite(value)) return NonFiniteText(value);
     std::string text = FormatFinite(value, format.fixed != 0, precision);
+    const std::size_t mantissaEnd = std::min(text.find_first_of("eE"), text.size());
+    if (text.front() == '-' && text.find_first_of("123456789") >= mantissaEnd) text.erase(0, 1);
     if (plainNumberMode == 0 && userDecimalComma) {
         const std::size_t point = text.find('.');
         if (point != std::string::npos) text[point] = ',';

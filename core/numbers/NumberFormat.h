@@ -25,7 +25,8 @@ extern TNumericsFormat NumericsFormat;
 
 // decimals -1 takes NumericsFormat.decimals, mode -1 takes NumericsFormat.fixed.
 // Scientific form writes at least three exponent digits ("1.500e+002").
-// Infinities and NaNs are written "inf", "-inf" and "nan".
+// Infinities and NaNs are written "inf", "-inf" and "nan". A value that rounds to zero at
+// the decimals written has no sign: "-0.000" would read as a value below zero.
 std::string FormatReal(double value, int decimals = -1, int mode = -1);
 std::string FormatRealScientific(double value, int decimals);
 std::string FormatInteger(int32_t value);

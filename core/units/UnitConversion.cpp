@@ -198,10 +198,12 @@ std::string FormatInches(double metres) { return FormatReal(metres * kInchesPerM
 
 std::string FormatFeetInches(double metres) {
     const double feet = metres * kFeetPerMetre;
-    // Truncation keeps the sign of a negative length below one foot (-0).
     const double whole = std::trunc(feet);
-    return FormatReal(whole, 0, -1) + "'" + FormatReal(std::fabs(feet - whole) * 12.0, -1, -1) +
-           "\"";
+    std::string text =
+        FormatReal(std::fabs(whole), 0, -1) + "'" + FormatReal(std::fabs(feet - whole) * 12.0, -1, -1) + "\"";
+    // A negative length carries its sign in the feet, below one foot too, unless it shows as zero.
+    if (feet < 0.0 && text.find_first_of("123456789") != std::string::npos) text.insert(0, "-");
+    return text;
 }
 
 std::string DimensionUnitText() {

@@ -83,6 +83,9 @@ bool TLoadCaseMenuList::OnCommand(int command) {
         if (shown.kind == 0 && shown.subKind != subKind) document_.SetCurrentResultKey({0, subKind, shown.index}, true);
         return true;
     }
+    TCommandUI ui;
+    if (!OnUpdateCommand(command, ui)) return false;
+    if (!ui.enabled) return true;
     if (command != cmd::SelectLoadCase) return TMenuItemList::OnCommand(command);
     RunListDialog();
     return true;
@@ -95,8 +98,9 @@ bool TLoadCaseMenuList::OnUpdateCommand(int command, TCommandUI& ui) {
         ui.SetCheck(shown.kind == 0 && shown.subKind == subKind);
         return true;
     }
-    if (command != cmd::SelectLoadCase) return TMenuItemList::OnUpdateCommand(command, ui);
-    ui.Enable(Count() > 0);
+    if (command == cmd::SelectLoadCase) ui.Enable(Count() > 0);
+    else if (!TMenuItemList::OnUpdateCommand(command, ui)) return false;
+    if (!ChoiceOpen()) ui.Enable(false);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The result cases as numbered menu items just above "Load Case...": the static cases,
 // then the time-history cases, then the mode shapes, with a separator between two
 // groups; choosing one makes it the current case, and "Load Case..." lists them all.
+#include <functional>
 #include <string>
 
 #include "mechanics/results/ResultKey.h"
@@ -35,12 +36,19 @@ public:
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
+    // Whether the window in front takes another case now; the commands are disabled while
+    // it does not. Without it they always may.
+    void SetChoiceOpen(std::function<bool()> open) { choiceOpen_ = std::move(open); }
+
 private:
+    bool ChoiceOpen() const { return !choiceOpen_ || choiceOpen_(); }
+
     int Statics() const;
     int TimeHistories() const;
     int Modes() const;
 
     TModelDocument& document_;
+    std::function<bool()> choiceOpen_;
 };
 
 }  // namespace bw

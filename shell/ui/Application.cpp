@@ -136,6 +136,7 @@ TAppBase::TAppBase()
     : router_([this] { return Route(); }), openChain_{&document_, &calcDocument_}, loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     document_.Data().SetLoadDialogs(&loadDialogs_);
+    caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
 }
 
 TAppBase::~TAppBase() {
@@ -257,10 +258,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         plat::ResetFpuControl();
         if (!frame_) return;
         frame_->Menus().UpdateAll();
-        // While the Data window is active, only its sheets of the shown case take another.
-        const TDataSheetWindowView* data = DataWindow();
-        if (caseBar_)
-            caseBar_->setEnabled(ApplicationViewList().ActiveKind() != kDataWindow || !data || data->TakesLoadCase());
+        if (caseBar_) caseBar_->setEnabled(CaseChoiceOpen());
         frame_->ShowDocumentTitle(document_.GetTitle(), document_.GetPathName());
     });
     plat::ResetFpuControl();
@@ -412,6 +410,11 @@ TDataSheetWindowView* TAppBase::DataWindow() const {
     return dynamic_cast<TDataSheetWindowView*>(ApplicationViewList().ViewOfKind(kDataWindow));
 }
 
+bool TAppBase::CaseChoiceOpen() const {
+    const TDataSheetWindowView* data = DataWindow();
+    return ApplicationViewList().ActiveKind() != kDataWindow || !data || data->TakesLoadCase();
+}
+
 std::vector<TSheetWindowView*> TAppBase::SheetWindows() const {
     std::vector<TSheetWindowView*> windows;
     for (int kind : {kDataWindow, kResultWindow})
@@ -506,6 +509,11 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
         command == cmd::Analyse || command == cmd::OpenLoadLibrary)
         return true;
+    // Cut and Paste are the sheets'; no other window takes them.
+    if (command == cmd::EditCut || command == cmd::EditPaste) {
+        ui.Enable(false);
+        return true;
+    }
     if (command == cmd::EditLoadLibrary) {
         ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
         return true;

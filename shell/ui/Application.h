@@ -151,6 +151,9 @@ private:
     void RebuildCaseBar();
     // The Data window, when it is made.
     TDataSheetWindowView* DataWindow() const;
+    // The Load Case bar and the case commands take another case: while the Data window is
+    // active, only on its sheets of the shown case.
+    bool CaseChoiceOpen() const;
     // The Data and Result windows that are made.
     std::vector<TSheetWindowView*> SheetWindows() const;
     void OfferToDeletePreferences();

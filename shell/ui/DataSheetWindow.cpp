@@ -126,7 +126,7 @@ void TDataSheetWindowView::QueueRefresh(uint32_t kinds) {
 bool TDataSheetWindowView::TakesLoadCase() const {
     const auto entries = DataSheetEntries();
     const int tab = Sheets().CurrentTab();
-    return tab >= 1 && tab <= static_cast<int>(entries.size()) && entries[static_cast<size_t>(tab - 1)].FollowsLoadCase;
+    return tab >= 1 && tab <= static_cast<int>(entries.size()) && entries[static_cast<size_t>(tab - 1)].TakesLoadCase;
 }
 
 void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {

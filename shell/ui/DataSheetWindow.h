@@ -40,8 +40,8 @@ public:
     // The sheets of `kinds` read their rows again and repaint.
     void RefreshSheets(uint32_t kinds);
 
-    // The current tab lists the loads or cases of the shown load case, so the
-    // load-case selection applies to it.
+    // The current tab lists the loads of the shown static case or the cases themselves,
+    // so the load-case selection applies to it.
     bool TakesLoadCase() const;
 
     TSheetEditDocument& EditContext() { return context_; }

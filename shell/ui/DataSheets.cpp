@@ -15,26 +15,33 @@ namespace bw {
 
 namespace {
 
+// Rows follow the records and how the Frame window shows them.
+constexpr uint32_t kRecordRows = Change::Geometry | Change::Attributes | Change::NewModel;
+constexpr uint32_t kLoadRows = kRecordRows | Change::Loads;
+
 template <class Table>
 std::unique_ptr<TSheetTable> Make(TSheetEditContext& context) {
     return std::make_unique<Table>(context);
 }
 
 template <class Table>
-constexpr TDataSheetEntry Sheet(int list, int item, uint32_t rowsFollow, bool followsLoadCase = false) {
-    return {list, item, &Make<Table>, &Table::AddColumns, &Table::RenewUnitLines, rowsFollow,
-            followsLoadCase};
+constexpr TDataSheetEntry Sheet(int list, int item, uint32_t rowsFollow) {
+    return {list, item, &Make<Table>, &Table::AddColumns, &Table::RenewUnitLines, rowsFollow};
+}
+
+// The loads of the shown static case: its rows follow the case, which the user chooses here.
+template <class Table>
+constexpr TDataSheetEntry LoadSheet(int list, int item) {
+    TDataSheetEntry entry = Sheet<Table>(list, item, kLoadRows);
+    entry.FollowsLoadCase = entry.TakesLoadCase = true;
+    return entry;
 }
 
 // A sheet without unit lines.
 template <class Table>
-constexpr TDataSheetEntry UnitlessSheet(int list, int item, uint32_t rowsFollow, bool followsLoadCase = false) {
-    return {list, item, &Make<Table>, &Table::AddColumns, nullptr, rowsFollow, followsLoadCase};
+constexpr TDataSheetEntry UnitlessSheet(int list, int item, uint32_t rowsFollow) {
+    return {list, item, &Make<Table>, &Table::AddColumns, nullptr, rowsFollow};
 }
-
-// Rows follow the records and how the Frame window shows them.
-constexpr uint32_t kRecordRows = Change::Geometry | Change::Attributes | Change::NewModel;
-constexpr uint32_t kLoadRows = kRecordRows | Change::Loads;
 
 void FollowSections(TSheetTable& table, TGridCore& grid, const TModelDocument& document) {
     static_cast<TSectionsTable&>(table).RebuildSectionUsage();
@@ -52,9 +59,18 @@ constexpr TDataSheetEntry SectionsSheet() {
     return entry;
 }
 
+// The steps of the shown time history: the case is chosen elsewhere.
+constexpr TDataSheetEntry StepLoadSheet() {
+    TDataSheetEntry entry = UnitlessSheet<TStepLoadTable>(lists::DataSheetTitles, 8, kLoadRows);
+    entry.FollowsLoadCase = true;
+    return entry;
+}
+
+// Every static case, the shown one among them.
 constexpr TDataSheetEntry LoadCasesSheet() {
     TDataSheetEntry entry = UnitlessSheet<TLoadCasesTable>(lists::DataSheetTitles, 9, kLoadRows);
     entry.Follow = &FollowLoadCases;
+    entry.TakesLoadCase = true;
     return entry;
 }
 
@@ -62,15 +78,15 @@ const TDataSheetEntry kSheets[] = {
     Sheet<TJointsTable>(lists::DataSheetTitles, 1, kRecordRows),
     Sheet<TMemberGeometryTable>(lists::DataSheetTitles, 2, kRecordRows),
     Sheet<TMemberPropertiesTable>(lists::DataSheetTitles, 11, kRecordRows),
-    Sheet<TJointLoadsTable>(lists::General, 75, kLoadRows, true),
-    Sheet<TMemberLoadsTable>(lists::General, 80, kLoadRows, true),
-    Sheet<TThermalLoadsTable>(lists::General, 93, kLoadRows, true),
+    LoadSheet<TJointLoadsTable>(lists::General, 75),
+    LoadSheet<TMemberLoadsTable>(lists::General, 80),
+    LoadSheet<TThermalLoadsTable>(lists::General, 93),
     Sheet<TRestraintsTable>(lists::DataSheetTitles, 3, kRecordRows),
     UnitlessSheet<TLinkedJointsTable>(lists::DataSheetTitles, 4, kRecordRows),
     Sheet<TSpringsTable>(lists::DataSheetTitles, 5, kRecordRows),
     Sheet<TJointMassesTable>(lists::DataSheetTitles, 6, kLoadRows),
     SectionsSheet(),
-    UnitlessSheet<TStepLoadTable>(lists::DataSheetTitles, 8, kLoadRows, true),
+    StepLoadSheet(),
     LoadCasesSheet(),
     UnitlessSheet<TAnalysisSettingsTable>(lists::DataSheetTitles, 10, kLoadRows),
 };

@@ -20,8 +20,11 @@ struct TDataSheetEntry {
     void (*RenewUnitLines)(TGridCore&) = nullptr;
     // The document's change kinds after which the sheet reads its rows again.
     uint32_t RowsFollow = 0;
-    // The rows are those of the shown load case: the load-case commands apply to it.
+    // The rows are those of the shown load case (or time history) and are read again when
+    // another is shown.
     bool FollowsLoadCase = false;
+    // The Load Case bar, Load Case... and the case list apply while the sheet is shown.
+    bool TakesLoadCase = false;
     bool WithCaption = false;
     // Brings what the sheet derives from the model (its caption, its column set, a summary)
     // up to date before its rows are read; none: the rows are read straight.

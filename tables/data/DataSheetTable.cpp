@@ -1,5 +1,7 @@
 #include "tables/data/DataSheetTable.h"
 
+#include <cmath>
+
 #include "mechanics/geometry/MemberTexts.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelTexts.h"
@@ -17,7 +19,11 @@ constexpr int kRefusalText = 11;
 void TDataSheetTable::StoreCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
     TSheetEditScope edit(context_);
+    refusal_.clear();
     StoreDataCell(row, column, cell);
+    if (refusal_.empty()) return;
+    cell.Stop = 1;
+    cell.Refusal = refusal_;
 }
 
 int TDataSheetTable::GetChoiceList(int row, int column, TChoiceList& list) {
@@ -76,7 +82,9 @@ bool TDataSheetTable::RefuseUnstorable(TStoredField field, int component, const 
 }
 
 double TDataSheetTable::ReadNumber(const std::string& text, int member) const {
-    return ReadCellNumber(context_.Model(), text, member);
+    const double value = ReadCellNumber(context_.Model(), text, member);
+    if (std::isnan(value)) refusal_ = NotANumberText();
+    return value;
 }
 
 }  // namespace bw

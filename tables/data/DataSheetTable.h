@@ -45,7 +45,8 @@ protected:
     void StoreMemberLabel(int member, const std::string& text);
 
     // A number typed in the column's display unit, with L the member's length when a
-    // member is given; NaN when the text is no number.
+    // member is given; NaN when the text is no number, and the cell being stored is then
+    // refused with the reason.
     double ReadNumber(const std::string& text, int member) const;
     // A value (internal units) the model file cannot hold: true after the warning that names
     // the item and the field; the cell is not stored.
@@ -55,6 +56,8 @@ private:
     void LabelStored(bool shown);
 
     TSheetEditContext& context_;
+    // Why a number read during the store under way was none.
+    mutable std::string refusal_;
 };
 
 // "-" for a vector component that is not set.

@@ -179,11 +179,7 @@ void TLoadCasesTable::Rename(int row, const std::string& name) {
 void TLoadCasesTable::StoreFactor(TLoadCase& loadCase, int component, TCellData& cell) {
     // A mistyped factor must not drop the component from the combination.
     const double value = ReadNumber(cell.Text, 0);
-    if (std::isnan(value)) {
-        Context().Beep();
-        cell.Stop = 1;
-        return;
-    }
+    if (std::isnan(value)) return;
     if (RefuseUnstorable(TStoredField::CaseFactor, 1, StoredItemName(TStoredItem::CaseFactor, component, loadCase.Number),
                          value)) {
         cell.Stop = 1;

@@ -72,6 +72,8 @@ struct TCellData {
     const TGridCore* Owner = nullptr;
     // Set by a table model that refuses a value, to stop a running fill or paste.
     int Stop = 0;
+    // Why it refused, when the user is to be told (a typed text that is no number).
+    std::string Refusal;
 
     bool HasTextColour() const { return (Flags & kHasTextColour) != 0; }
     bool HasBackColour() const { return (Flags & kHasBackColour) != 0; }
@@ -86,7 +88,8 @@ struct TCellData {
     void RedrawGrid() const;
     bool InBulkEdit() const;
 
-    // Position, tip, owner and stop take no part; a colour counts only when its flag is set.
+    // Position, tip, owner, stop and refusal take no part; a colour counts only when its flag
+    // is set.
     bool operator==(const TCellData& other) const;
 };
 
@@ -113,6 +116,9 @@ struct TColumnInfo {
     TCellType Type = TCellType::Edit;
     int Width = 80;  // pixels at the grid's reference font metrics
     int Spare = -1;
+    // 1 for a column added with an automatic width: it widens to its widest text whenever
+    // the grid reads its rows again.
+    int FitsText = 0;
     TCellState State;
 
     // The choices take no part.

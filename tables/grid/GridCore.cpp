@@ -63,8 +63,8 @@ void TGridCore::SetZoom(int percent) {
     RedrawAll();
 }
 
-int TGridCore::TextWidth(const std::string& text) const {
-    if (measure_) return measure_->TextWidth(text);
+int TGridCore::TextWidth(const std::string& text, bool bold) const {
+    if (measure_) return bold ? measure_->BoldTextWidth(text) : measure_->TextWidth(text);
     const int divisor = std::max(1, 1000 / zoom_);
     return static_cast<int>(text.size()) * 1000 / divisor;
 }
@@ -73,8 +73,10 @@ int TGridCore::TextWidth(const std::string& text) const {
 
 int TGridCore::AddColumn(const TColumnInfo& info) {
     TColumnInfo column = info;
-    if (column.Width < 0)
+    if (column.Width < 0) {
         column.Width = std::max({-column.Width, TextWidth(column.Title), TextWidth(column.SecondLine)});
+        column.FitsText = 1;
+    }
     column.Width = std::max(column.Width, kMinColumnWidth);
     const int count = data_.AppendColumn(column);
     RefitHeaderRow();
@@ -180,6 +182,8 @@ void TGridCore::SetColumnTexts(int definition, const std::string& title, const s
     info.SecondLine = second;
     info.ThirdLine = third;
     SetColumnInfo(definition, info, true);
+    // New units: the cells' texts change with the headers.
+    textsChanged_ = true;
 }
 
 int TGridCore::AutoColumnWidth(int gridColumn, bool withHeaders) const {
@@ -190,8 +194,21 @@ int TGridCore::AutoColumnWidth(int gridColumn, bool withHeaders) const {
         for (const auto* line : {&column->Title, &column->SecondLine, &column->ThirdLine})
             width = std::max(width, TextWidth(*line));
     }
-    for (int r = 1; r <= GetRowCount(); ++r) width = std::max(width, TextWidth(CellLook(r, gridColumn).Text));
+    for (int r = 1; r <= GetRowCount(); ++r) {
+        const TCellLook look = CellLook(r, gridColumn);
+        width = std::max(width, TextWidth(look.Text, look.Bold));
+    }
     return width;
+}
+
+void TGridCore::WidenColumnsToTexts() {
+    for (int c = 1; c <= GetColCount(); ++c) {
+        const int definition = GridColumnToTable(c);
+        const TColumnInfo* column = data_.ColumnAt(definition);
+        if (!column || !column->FitsText) continue;
+        const int widest = AutoColumnWidth(c, true);
+        if (widest > column->Width) SetColumnWidth(definition, widest);
+    }
 }
 
 void TGridCore::RefitHeaderRow() { RedrawGridRow(0); }
@@ -253,8 +270,12 @@ std::string TGridCore::GetValue(int tableRow, int definition) const {
 int TGridCore::GetTableRowCount() const { return table_ ? std::max(0, table_->GetRowCount()) : 0; }
 
 void TGridCore::SyncBeforePaint() {
-    data_.RefreshRows(false);
+    if (data_.RefreshRows(false)) textsChanged_ = true;
     if (measure_) data_.RescaleColumnWidths(measure_->CharWidth(), measure_->LineHeight(), false);
+    // Every row is measured only in the first paint after the rows were read again, and
+    // only where texts have a measure.
+    if (textsChanged_ && measure_) WidenColumnsToTexts();
+    textsChanged_ = false;
 }
 
 std::string TGridCore::ShownText(int tableRow, int definition) const {
@@ -367,7 +388,8 @@ void TGridCore::ComposeValue(const TCellData& cell, int tableRow, int definition
 
 // The store rule.
 
-bool TGridCore::StoreCell(int gridRow, int gridColumn, const std::string& value) {
+bool TGridCore::StoreCell(int gridRow, int gridColumn, const std::string& value, std::string* refusal) {
+    if (refusal) refusal->clear();
     TCellData current;
     if (!ReadCell(gridRow, gridColumn, current)) return true;
     if (CellLook(gridRow, gridColumn).ReadOnly) return true;
@@ -395,7 +417,13 @@ bool TGridCore::StoreCell(int gridRow, int gridColumn, const std::string& value)
     }
     if (changed == current) return true;
     SetTableCell(GridRowToTable(gridRow), GridColumnToTable(gridColumn), changed);
-    return !(bulkEditRunning_ && changed.Stop);
+    if (!changed.Stop) return true;
+    if (!bulkEditRunning_) {
+        if (refusal) *refusal = changed.Refusal;
+        return true;
+    }
+    if (!changed.Refusal.empty()) Messages().Beep();
+    return false;
 }
 
 // Selection and the current cell.

@@ -88,8 +88,9 @@ public:
 
     int Zoom() const { return zoom_; }
     void SetZoom(int percent);
-    // Pixel width in the grid font; without a measurer, length x 1000 / (1000 / zoom).
-    int TextWidth(const std::string& text) const;
+    // Pixel width in the grid font, or its bold face; without a measurer, length x 1000 /
+    // (1000 / zoom).
+    int TextWidth(const std::string& text, bool bold = false) const;
 
     // Column definitions (1-based definition numbers).
     // A negative width asks for at least the title's and second line's widths.
@@ -120,6 +121,9 @@ public:
                         const std::string& third);
     // The widest text of the column's cells (and of its header lines when asked).
     int AutoColumnWidth(int gridColumn, bool withHeaders) const;
+    // Every shown column of an automatic width as wide as its widest text, never narrower
+    // than it is.
+    void WidenColumnsToTexts();
     void RefitHeaderRow() override;
 
     // Table access (table rows and definitions).
@@ -140,7 +144,12 @@ public:
     int GridColumnToTable(int gridColumn) const { return data_.GridColumnToTable(gridColumn); }
     int TableRowToGrid(int tableRow) const { return data_.TableRowToGrid(tableRow); }
     int TableColumnToGrid(int definition) const { return data_.TableColumnToGrid(definition); }
-    bool RefreshRows(bool redraw) { return data_.RefreshRows(redraw); }
+    // The rows read again; their texts may have changed, so the next paint widens the
+    // columns of automatic width to them.
+    bool RefreshRows(bool redraw) {
+        textsChanged_ = true;
+        return data_.RefreshRows(redraw);
+    }
     bool RefreshColumns(bool force) { return data_.RefreshColumns(force); }
     // The row refresh and width rescale a paint needs, run before painting, never inside it.
     void SyncBeforePaint();
@@ -149,8 +158,9 @@ public:
     TCellLook CellLook(int gridRow, int gridColumn) const;
     // Stores the value typed (or filled, or pasted) into a data cell, only when it changes
     // the cell; read-only cells take nothing. False when the table model asked a running
-    // bulk edit to stop.
-    bool StoreCell(int gridRow, int gridColumn, const std::string& value);
+    // bulk edit to stop, which a refusal it gives a reason for does with a beep; outside a
+    // bulk edit the reason goes to `refusal` when asked, and is empty when none was given.
+    bool StoreCell(int gridRow, int gridColumn, const std::string& value, std::string* refusal = nullptr);
 
     // Selection: one range or none.
     bool GetSelection(TGridRange& range) const;
@@ -334,6 +344,8 @@ private:
     bool updatesLocked_ = false;
     mutable bool lockedPending_ = false;
     bool undoRecording_ = true;
+
+    bool textsChanged_ = true;
 
     int transactionDepth_ = 0;
     std::vector<TStoredCell> transaction_;

@@ -10,6 +10,8 @@ class IGridTextMeasure {
 public:
     virtual ~IGridTextMeasure() = default;
     virtual int TextWidth(const std::string& text) const = 0;
+    // The same in the bold face; the plain width where the faces do not differ.
+    virtual int BoldTextWidth(const std::string& text) const { return TextWidth(text); }
     virtual int LineHeight() const = 0;
     virtual int ExternalLeading() const = 0;
     // Average character width, against which column widths are rescaled.
@@ -29,6 +31,8 @@ class IGridMessages {
 public:
     virtual ~IGridMessages() = default;
     virtual void WarnById(int list, int item) = 0;
+    // An OK box with the exclamation icon and the text.
+    virtual void WarnText(const std::string& text) = 0;
     // An OK box with the stop icon.
     virtual void ErrorById(int list, int item) = 0;
     virtual void Beep() = 0;
@@ -51,6 +55,7 @@ public:
 class TProgramGridMessages : public IGridMessages {
 public:
     void WarnById(int list, int item) override;
+    void WarnText(const std::string& text) override;
     void ErrorById(int list, int item) override;
     void Beep() override;
 };

@@ -92,10 +92,14 @@ void TMemberDetailsTable::StoreCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount() || (column != kPositionColumn && column != kDistanceColumn)) return;
     const double length = source_.model.EntryLength(stations_.DesignEntry);
     const double number = ReadEntryNumber(source_.model, cell.Text, stations_.DesignEntry);
+    if (std::isnan(number)) {
+        cell.Stop = 1;
+        cell.Refusal = NotANumberText();
+        return;
+    }
     double position = std::nan("");
     if (column == kPositionColumn) position = number;
     else if (length > 0.0) position = LengthFromUser(number) / length;
-    // The comparisons are false for NaN, so a text that is no number beeps too.
     if (!(position >= 0.0 && position <= 1.0)) {
         BeepFor(cell);
         return;

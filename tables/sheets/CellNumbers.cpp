@@ -4,14 +4,17 @@
 #include <limits>
 
 #include "core/eval/Evaluator.h"
+#include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "model/records/FrameModel.h"
+#include "resources/StringIds.h"
 
 namespace bw {
 
 namespace {
 
 constexpr const char* kLengthVariable = "L";
+constexpr int kNoSenseItem = 2;  // "The number entered does not make sense"
 
 // Trailing junk ("5abc") is refused, as in the dialogs' numeric fields.
 double WholeNumber(const std::string& text) {
@@ -43,6 +46,11 @@ double ReadCellNumber(const TFrameModel& model, const std::string& text, int mem
 bool ParseNumberText(const std::string& text, double& value) {
     value = WholeNumber(text);
     return !std::isnan(value);
+}
+
+std::string NotANumberText() {
+    const std::string reason = EvaluatorErrorText(EvaluatorError(), UndefinedName());
+    return reason.empty() ? GetStrMenuText(lists::NumberMessages, kNoSenseItem) : reason;
 }
 
 }  // namespace bw

@@ -20,5 +20,9 @@ double ReadEntryNumber(const TFrameModel& model, const std::string& text, int en
 double ReadCellNumber(const TFrameModel& model, const std::string& text, int member);
 // The value of the text into `value`; false when it is no number (empty included).
 bool ParseNumberText(const std::string& text, double& value);
+// Why the text last read above was no number: the evaluator's message of its error, or
+// "The number entered does not make sense" where it has none (trailing characters, a
+// value that is not finite).
+std::string NotANumberText();
 
 }  // namespace bw

@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kEdgeGrab = 3;           // pixels either side of a header edge that grab it
 constexpr int kFitPadding = 8;         // room beside a column's widest text
 constexpr int kReferencePixelsPerInch = 96;
+constexpr int kAutoScrollMs = 50;      // one row or column per step while a drag is outside
 
 QFont PixelSized(const QFont& font) {
     QFont sized = font;
@@ -36,7 +38,9 @@ QFont PixelSized(const QFont& font) {
 
 TBrowserGridWidget::TBrowserGridWidget(QWidget* parent, TGridCore* core)
     : QAbstractScrollArea(parent), ownCore_(core ? nullptr : std::make_unique<TGridCore>()),
-      core_(core ? core : ownCore_.get()), font_(PixelSized(QApplication::font())) {
+      core_(core ? core : ownCore_.get()), font_(PixelSized(QApplication::font())), autoScroll_(new QTimer(this)) {
+    autoScroll_->setInterval(kAutoScrollMs);
+    connect(autoScroll_, &QTimer::timeout, this, &TBrowserGridWidget::AutoScrollStep);
     core_->SetTextMeasure(this);
     core_->SetRepaint(this);
     setFocusPolicy(Qt::StrongFocus);
@@ -78,6 +82,11 @@ const QFontMetrics& TBrowserGridWidget::ZoomedMetrics() const {
 
 int TBrowserGridWidget::TextWidth(const std::string& text) const {
     return ZoomedMetrics().horizontalAdvance(QString::fromStdString(text)) + kCellTextMargins;
+}
+int TBrowserGridWidget::BoldTextWidth(const std::string& text) const {
+    QFont bold = ZoomedFont();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(QString::fromStdString(text)) + kCellTextMargins;
 }
 int TBrowserGridWidget::LineHeight() const { return ZoomedMetrics().height(); }
 int TBrowserGridWidget::ExternalLeading() const { return ZoomedMetrics().leading(); }
@@ -363,7 +372,7 @@ void TBrowserGridWidget::DragTo(const THit& hit) {
 }
 
 void TBrowserGridWidget::mousePressEvent(QMouseEvent* event) {
-    if (editor_) CommitEdit();
+    if (editor_ && !CommitEdit()) return;
     setFocus();
     const THit hit = HitTest(event->position().toPoint());
     if (hit.Row < 0 || hit.Column < 0) return;
@@ -395,14 +404,54 @@ void TBrowserGridWidget::mouseMoveEvent(QMouseEvent* event) {
         SyncLayout();
         return;
     }
-    if (dragging_) DragTo(HitTest(point));
+    if (!dragging_) return;
+    dragPoint_ = point;
+    const QRect cells(metrics_.RowHeaderWidth, TopOfCells(), viewport()->width() - metrics_.RowHeaderWidth,
+                      viewport()->height() - TopOfCells());
+    if (cells.contains(point)) {
+        autoScroll_->stop();
+        DragTo(HitTest(point));
+        return;
+    }
+    DragTo(EdgeHit(point));
+    if (!autoScroll_->isActive()) autoScroll_->start();
+}
+
+TBrowserGridWidget::THit TBrowserGridWidget::EdgeHit(QPoint point) const {
+    const int lastY = std::min(viewport()->height(),
+                               TopOfCells() + core_->GetRowCount() * metrics_.RowHeight - verticalScrollBar()->value()) - 1;
+    const int lastX = std::min(viewport()->width(),
+                               metrics_.RowHeaderWidth + metrics_.DataWidth() - horizontalScrollBar()->value()) - 1;
+    point.setY(std::clamp(point.y(), TopOfCells(), std::max(TopOfCells(), lastY)));
+    point.setX(std::clamp(point.x(), metrics_.RowHeaderWidth, std::max(metrics_.RowHeaderWidth, lastX)));
+    THit hit = HitTest(point);
+    hit.EdgeColumn = 0;
+    return hit;
+}
+
+void TBrowserGridWidget::AutoScrollStep() {
+    if (!dragging_) {
+        autoScroll_->stop();
+        return;
+    }
+    const int dy = dragPoint_.y() < TopOfCells() ? -1 : dragPoint_.y() >= viewport()->height() ? 1 : 0;
+    const int dx = dragPoint_.x() < metrics_.RowHeaderWidth ? -1 : dragPoint_.x() >= viewport()->width() ? 1 : 0;
+    // A drag over row headers scrolls only up and down, one over column headers only across.
+    if (drag_ != TDrag::Columns && dy != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + dy * verticalScrollBar()->singleStep());
+    if (drag_ != TDrag::Rows && dx != 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx * horizontalScrollBar()->singleStep());
+    DragTo(EdgeHit(dragPoint_));
 }
 
 void TBrowserGridWidget::mouseReleaseEvent(QMouseEvent* event) {
     const THit hit = HitTest(event->position().toPoint());
     if (event->button() == Qt::RightButton && hit.Row >= 0 && hit.Column >= 0 && contextMenu_)
         contextMenu_(event->globalPosition().toPoint());
-    if (event->button() == Qt::LeftButton) dragging_ = resizing_ = false;
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = resizing_ = false;
+        autoScroll_->stop();
+    }
 }
 
 void TBrowserGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -504,8 +553,7 @@ bool TBrowserGridWidget::eventFilter(QObject* watched, QEvent* event) {
     if (editor_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            CommitEdit();
-            MoveCurrentBy(0, key == Qt::Key_Tab ? 1 : -1);
+            if (CommitEdit()) MoveCurrentBy(0, key == Qt::Key_Tab ? 1 : -1);
             return true;
         }
     }
@@ -538,8 +586,7 @@ bool TBrowserGridWidget::StartEdit(const std::optional<QString>& typed) {
         combo->setEditText(text);
         connect(combo, &QComboBox::activated, this, [this, combo](int index) {
             if (closingEditor_) return;
-            StoreEdit(combo->itemText(index));
-            CloseEditor();
+            if (StoreEdit(combo->itemText(index))) CloseEditor();
         });
         line = combo->lineEdit();
         editor_ = combo;
@@ -567,18 +614,36 @@ void TBrowserGridWidget::PlaceEditor() {
 
 bool TBrowserGridWidget::StoreEdit(const QString& text) {
     core_->NotifyParent(IGridListener::kCellValidating);
-    const bool stored = core_->StoreCell(editRow_, editColumn_, text.toStdString());
+    std::string refusal;
+    core_->StoreCell(editRow_, editColumn_, text.toStdString(), &refusal);
     core_->RedrawCell(editRow_, editColumn_);
-    return stored;
+    if (refusal.empty()) return true;
+    RefuseEdit(refusal);
+    return false;
 }
 
-void TBrowserGridWidget::CommitEdit() {
-    if (!editor_ || closingEditor_) return;
+// The editor stays open with the text typed, selected, for the user to mend or Escape.
+void TBrowserGridWidget::RefuseEdit(const std::string& reason) {
+    refusing_ = true;
+    core_->Messages().Beep();
+    core_->Messages().WarnText(reason);
+    refusing_ = false;
+    if (!editor_) return;
+    editor_->setFocus();
+    if (auto* combo = qobject_cast<QComboBox*>(editor_.data()); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+    else if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) line->selectAll();
+}
+
+bool TBrowserGridWidget::CommitEdit() {
+    // The editor loses the focus to the message of a refusal: that is no second commit.
+    if (refusing_) return false;
+    if (!editor_ || closingEditor_) return true;
     QString text;
     if (auto* combo = qobject_cast<QComboBox*>(editor_.data())) text = combo->currentText();
     else if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) text = line->text();
-    StoreEdit(text);
+    if (!StoreEdit(text)) return false;
     CloseEditor();
+    return true;
 }
 
 void TBrowserGridWidget::CancelEdit() { CloseEditor(); }

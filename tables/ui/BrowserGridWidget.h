@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QTimer;
 
 namespace bw {
 
@@ -51,7 +52,9 @@ public:
     bool StartEdit(const std::optional<QString>& typed = std::nullopt);
     bool IsEditing() const { return editor_ != nullptr; }
     QWidget* Editor() const { return editor_; }
-    void CommitEdit();
+    // Stores the edit and closes the editor; false when the table refused the text, which
+    // the user is told, and the editor stays.
+    bool CommitEdit();
     void CancelEdit();
 
     // A right-button release over a cell, at a global point: the holder shows the menu.
@@ -75,6 +78,7 @@ protected:
 private:
     // IGridTextMeasure
     int TextWidth(const std::string& text) const override;
+    int BoldTextWidth(const std::string& text) const override;
     int LineHeight() const override;
     int ExternalLeading() const override;
     int CharWidth() const override;
@@ -91,13 +95,20 @@ private:
     void PaintCells(QPainter& painter, int firstRow, int lastRow, int firstColumn, int lastColumn) const;
     void PressLeft(const THit& hit, Qt::KeyboardModifiers modifiers);
     void DragTo(const THit& hit);
+    // The cell under a point taken back inside the cells shown: where a drag that left
+    // them selects to.
+    THit EdgeHit(QPoint point) const;
+    // While a drag selects beyond the cells shown, the grid scrolls towards the pointer.
+    void AutoScrollStep();
     void MoveCurrentBy(int rows, int columns);
     void MakeCurrent(int gridRow, int gridColumn);
     void ToggleCheckBox(int gridRow, int gridColumn);
     void FitColumnToTexts(int gridColumn);
     void PlaceEditor();
     void CloseEditor();
+    // False when the text was refused.
     bool StoreEdit(const QString& text);
+    void RefuseEdit(const std::string& reason);
 
     std::unique_ptr<TGridCore> ownCore_;
     TGridCore* core_;
@@ -111,12 +122,14 @@ private:
     enum class TDrag { None, Cells, Rows, Columns };
     TDrag drag_ = TDrag::None;
     bool dragging_ = false, resizing_ = false;
+    QPoint dragPoint_;
+    QTimer* autoScroll_;
     int anchorRow_ = 0, anchorColumn_ = 0;
     int resizeColumn_ = 0, resizeStartX_ = 0, resizeStartWidth_ = 0;
 
     QPointer<QWidget> editor_;
     int editRow_ = 0, editColumn_ = 0;
-    bool closingEditor_ = false;
+    bool closingEditor_ = false, refusing_ = false;
 
     std::function<void(const QPoint&)> contextMenu_;
     std::function<bool(int)> command_;

@@ -25,7 +25,8 @@ struct FormatCase {
     const char* text;
 };
 
-// Hand-worked: printf's "%.*lf" / "%.*le" with exact rounding, exponent widened to three.
+// Hand-worked: printf's "%.*lf" / "%.*le" with exact rounding, exponent widened to three,
+// and no sign on a value that rounds to zero.
 const FormatCase kFormatCases[] = {
     {123.456, -1, -1, "123.456"},
     {123.456, 0, -1, "123"},
@@ -39,7 +40,13 @@ const FormatCase kFormatCases[] = {
     {2.5, 0, 1, "2"},         // an exact tie rounds to even
     {0.125, 2, 1, "0.12"},
     {1.005, 2, 1, "1.00"},    // 1.005 is stored a little below
-    {-0.0001, 2, 1, "-0.00"},
+    {-0.0001, 2, 1, "0.00"},
+    {-0.0, 3, 1, "0.000"},
+    {-0.004, 2, 0, "-4.00e-003"},  // not zero in scientific form
+    {-1e-9, 1, 0, "-1.0e-009"},
+    {-0.0004, 1, 0, "-4.0e-004"},
+    {-0.0, 2, 0, "0.00e+000"},
+    {-0.006, 2, 1, "-0.01"},
     {1.5, -7, 1, "1.500000"}, // a negative precision means six, as in printf
     {1e20, 1, 1, "100000000000000000000.0"},
     {1234567.0, 2, 256, "1.23e+006"},  // the mode is a byte: 256 is scientific

@@ -212,6 +212,7 @@ TEST_F(UnitConversionTest, FeetAndInches) {
     EXPECT_EQ(FormatFeetInches(-1.0), "-3'3.370\"");
     EXPECT_EQ(FormatFeetInches(-0.1), "-0'3.937\"");  // the sign stays below one foot
     EXPECT_EQ(FormatFeetInches(0.0), "0'0.000\"");
+    EXPECT_EQ(FormatFeetInches(-0.00001), "0'0.000\"") << "shown as zero, it has no sign";
     EXPECT_EQ(FormatFeet(1.0), "3.281");
     EXPECT_EQ(FormatInches(0.0254), "1.000");
     NumericsFormat.decimals = 1;

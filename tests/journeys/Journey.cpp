@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@ constexpr int kUnexpectedTicks = 3000 / kPollMs;
 // A desktop's main window.
 constexpr QSize kDesktopSize{1600, 1000};
 constexpr int kDragSteps = 8;
+constexpr int kIdleMs = 5;
 // Where a check box or radio button is clicked: on its box.
 constexpr int kBoxClickX = 6;
 // Moves come further apart than a gesture takes them (it drops those within 20 ms).
@@ -282,6 +284,25 @@ void Journey::Type(QWidget& widget, const QString& text) {
     Settle(20);
 }
 
+void Journey::Key(int key, Qt::KeyboardModifiers modifiers) {
+    GiveActivationBack();
+    QTest::keyClick(KeyboardFocus(), static_cast<Qt::Key>(key), modifiers);
+    Settle(20);
+}
+
+void Journey::Type(const QString& text) {
+    GiveActivationBack();
+    for (const QChar c : text) QTest::keyClick(KeyboardFocus(), c.toLatin1());
+    Settle(20);
+}
+
+QWidget* Journey::KeyboardFocus() {
+    // An open menu holds the keyboard.
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* focus = QApplication::focusWidget()) return focus;
+    return QApplication::activeWindow();
+}
+
 void Journey::Fill(QWidget& field, const QString& text) {
     Click(field, field.rect().center());
     QWidget* target = &field;
@@ -301,11 +322,12 @@ void Journey::DoubleClick(QWidget& widget, QPoint at) {
     Settle(20);
 }
 
-void Journey::Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void Journey::Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                   int holdMs) {
     std::vector<QPoint> path;
     for (int i = 1; i <= kDragSteps; ++i) path.push_back(from + (to - from) * i / kDragSteps);
     QTest::mouseMove(&widget, from);
-    PressMoveRelease(widget, from, path, button, modifiers);
+    PressMoveRelease(widget, from, path, button, modifiers, holdMs);
 }
 
 bool Journey::ChooseProjection(int kind, int button) {
@@ -357,7 +379,8 @@ void Journey::PressMoveRelease(QWidget& widget, QPoint from, const std::vector<Q
 void Journey::GiveActivationBack() {
     QWidget* active = QApplication::activeWindow();
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-    if (active != nullptr && active->isVisible()) return;
+    // A menu here has closed: an open one is the active popup.
+    if (active != nullptr && active->isVisible() && !qobject_cast<QMenu*>(active)) return;
     Main().activateWindow();
     QApplication::setActiveWindow(&Main());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
@@ -399,6 +422,11 @@ void Journey::Press(QAbstractButton* button) {
 void Journey::Settle(int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QTest::qWait(ms);
+    // The program's idle pass (the enabling of menu items and their keys) runs when its
+    // event loop is about to block, which waiting in the test never lets it do.
+    QEventLoop idle;
+    QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
+    idle.exec();
 }
 
 bool Journey::WaitUntil(const std::function<bool()>& done, int ms) {

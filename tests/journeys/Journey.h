@@ -76,14 +76,19 @@ protected:
     void ContextMenu(QWidget& widget, QPoint at, const QStringList& path);
     void Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(QWidget& widget, const QString& text);
+    // The same at the keyboard's focus, wherever that moves while the keys go in (a grid
+    // hands the keys after the first to the cell editor the first one opened).
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Type(const QString& text);
     // Selects the whole text of a field and types `text` in its place.
     void Fill(QWidget& field, const QString& text);
     void Click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void DoubleClick(QWidget& widget, QPoint at);
-    // Presses at `from`, moves in steps to `to` and releases there.
+    // Presses at `from`, moves in steps to `to` and releases there, after holding the
+    // button still for `holdMs` (the program may scroll meanwhile).
     void Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier, int holdMs = 0);
     // Clicks the "View" button at the bottom left of a model window (kinds 1, 3, 5) and,
     // in the View dialog it opens, the projection's button (a control of the dialog,
     // dlg::View); false when no dialog opened.
@@ -127,6 +132,8 @@ protected:
 
 private:
     void PollModal();
+    // Where a keyboard's keys go now.
+    static QWidget* KeyboardFocus();
     // On the offscreen platform a window that closed (a menu, a dialog) can stay the
     // active one; a window system gives the activation back to the main window.
     void GiveActivationBack();

@@ -129,11 +129,13 @@ protected:
         grid.RefreshRows(false);
         return bound;
     }
-    // Types the text into the cell of the table row and column, as the user would.
+    // Types the text into the cell of the table row and column, as the user would; why
+    // the table refused it goes to `refused`.
     bool Type(int row, int column, const std::string& text) {
         grid.RefreshRows(false);
-        return grid.StoreCell(grid.TableRowToGrid(row), grid.TableColumnToGrid(column), text);
+        return grid.StoreCell(grid.TableRowToGrid(row), grid.TableColumnToGrid(column), text, &refused);
     }
+    std::string refused;
     std::string Shown(int row, int column) const { return grid.GetValue(row, column); }
     TCellLook Look(int row, int column) const {
         return grid.CellLook(grid.TableRowToGrid(row), grid.TableColumnToGrid(column));

@@ -32,6 +32,43 @@ TEST(GridColumns, AddColumnWidthRule) {
     }
 }
 
+TEST(GridColumns, ColumnsOfAutomaticWidthWidenToTheirTextsAfterTheRowsAreRead) {
+    GridFixture f(3, 0);
+    TColumnInfo automatic, fixed;
+    automatic.Width = -20;
+    automatic.Title = "A";
+    fixed.Width = 20;
+    f.grid.AddColumn(automatic);
+    f.grid.AddColumn(fixed);
+    f.table = test::FakeSheetTable(3, 2);
+    f.table.SetText(2, 1, "abcdefgh");
+    f.table.SetText(2, 2, "abcdefgh");
+    f.table.SetText(3, 1, "abcdef");
+    f.table.Cell(3, 1).State.Bold = 1;  // 72 px bold
+    f.grid.RefreshRows(false);
+    f.grid.SyncBeforePaint();
+    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 80) << "the widest text";
+    EXPECT_EQ(f.grid.GetColumnWidth(2, false), 20) << "a fixed width stays";
+
+    f.table.SetText(3, 1, "abcdefghij");  // 120 px in bold
+    f.grid.SyncBeforePaint();
+    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 80) << "a paint alone measures nothing";
+    f.grid.RefreshRows(false);
+    f.grid.SyncBeforePaint();
+    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 120) << "bold texts are measured bold";
+
+    f.table.SetText(3, 1, "a");
+    f.grid.RefreshRows(false);
+    f.grid.SyncBeforePaint();
+    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 120) << "never narrower";
+
+    // New units write the values anew with the unit lines.
+    f.table.SetText(2, 1, "abcdefghijklmn");
+    f.grid.SetColumnTexts(1, "A", "mm", "");
+    f.grid.SyncBeforePaint();
+    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 140);
+}
+
 TEST(GridColumns, WidthsBelowTenAreIgnoredAndHiddenColumnsLeaveTheGrid) {
     GridFixture f(2, 3);
     f.grid.SetColumnWidth(2, 9);

@@ -38,6 +38,11 @@ public:
     }
     void StoreCellStyle(int row, int column, TCellData& cell) override {
         stores.push_back({row, column, cell.Text, cell.Value});
+        if (!refusal.empty()) {
+            cell.Stop = 1;
+            cell.Refusal = refusal;
+            return;
+        }
         Cell(row, column).Text = cell.Text;
         Cell(row, column).Value = cell.Value;
         if (refuse) cell.Stop = 1;
@@ -71,12 +76,15 @@ public:
     int choiceColumn = 0;
     std::vector<std::string> choices;
     bool refuse = false;
+    // Refuses every value with this reason, storing nothing.
+    std::string refusal;
 };
 
-// 10 px per byte, 14 px lines with 2 px leading; the character width can be changed.
+// 10 px per byte (12 in bold), 14 px lines with 2 px leading; the character width can be changed.
 class FixedMeasure : public IGridTextMeasure {
 public:
     int TextWidth(const std::string& text) const override { return static_cast<int>(text.size()) * 10; }
+    int BoldTextWidth(const std::string& text) const override { return static_cast<int>(text.size()) * 12; }
     int LineHeight() const override { return 14; }
     int ExternalLeading() const override { return 2; }
     int CharWidth() const override { return charWidth; }
@@ -101,9 +109,11 @@ public:
 class RecordingMessages : public IGridMessages {
 public:
     void WarnById(int list, int item) override { warnings.push_back({list, item}); }
+    void WarnText(const std::string& text) override { texts.push_back(text); }
     void ErrorById(int list, int item) override { errors.push_back({list, item}); }
     void Beep() override { ++beeps; }
     std::vector<std::pair<int, int>> warnings, errors;
+    std::vector<std::string> texts;
     int beeps = 0;
 };
 

@@ -50,10 +50,25 @@ TEST_F(JointsSheet, ACoordinateMovesTheJointAndDiscardsEveryResult) {
     }
 }
 
-TEST_F(JointsSheet, ATextThatIsNoNumberLeavesTheJointWhereItIs) {
-    Type(3, kX, "abc");
-    EXPECT_EQ(Joint(3).x, 6.0);
+TEST_F(JointsSheet, ATextThatIsNoNumberLeavesTheJointWhereItIsAndSaysWhy) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"abc", "Undefined variable 'ABC'"},
+        {"2*(3", "Missing bracket"},
+        {"5abc", "The number entered does not make sense"},
+        {"1/0", "The number entered does not make sense"},
+    };
+    for (const auto& c : cases) {
+        Type(3, kX, c.text);
+        EXPECT_EQ(refused, c.why) << c.text;
+        EXPECT_EQ(Joint(3).x, 6.0) << c.text;
+    }
     EXPECT_TRUE(context.discards.empty());
+    Type(3, kX, "2*3.5");
+    EXPECT_EQ(refused, "") << "a number is taken";
+    EXPECT_EQ(Joint(3).x, 7.0);
 }
 
 TEST_F(JointsSheet, LabelsOfMoreThanFifteenCharactersAreRefused) {

@@ -82,8 +82,8 @@ TEST_F(LoadCaseSheet, AFactorIncludesTheComponentAndATypoChangesNothing) {
     typo.Text = "1.5x";
     grid.SetTableCell(3, 4, typo);
     EXPECT_EQ(typo.Stop, 1);
+    EXPECT_EQ(typo.Refusal, "The number entered does not make sense") << "the grid says it, with a beep";
     EXPECT_DOUBLE_EQ(Case(3).GetFactor(2), 1.5);
-    EXPECT_EQ(context.beeps, 1);
     EXPECT_TRUE(context.discards.empty());
 
     Type(3, 4, "0");

@@ -280,14 +280,18 @@ TEST_F(MemberDetailsSheet, StationsSpanTheEntryAndTypedOnesMove) {
     EXPECT_EQ(Cell(kMemberDetailsSheet, 4, 1).Text, fourth);
     EXPECT_EQ(messages.beeps, 0);
 
-    // Outside the entry or no number: a beep and the station stays.
-    for (const char* typed : {"1.2", "-0.1", "nonsense"}) {
+    // Outside the entry: a beep and the station stays; no number: the grid is told why.
+    std::string refused;
+    for (const char* typed : {"1.2", "-0.1"}) {
         SCOPED_TRACE(typed);
-        grid().StoreCell(5, 1, typed);
+        grid().StoreCell(5, 1, typed, &refused);
+        EXPECT_EQ(refused, "");
         EXPECT_EQ(Cell(kMemberDetailsSheet, 5, 1).Text, "0.500");
     }
     grid().StoreCell(5, 2, "L*2");
-    EXPECT_EQ(messages.beeps, 4);
+    EXPECT_EQ(messages.beeps, 3);
+    grid().StoreCell(5, 1, "nonsense", &refused);
+    EXPECT_EQ(refused, "Undefined variable 'NONSENSE'");
     EXPECT_EQ(Cell(kMemberDetailsSheet, 5, 1).Text, "0.500");
     EXPECT_EQ(Cell(kMemberDetailsSheet, 3, 1).Text, "0.500") << "the typed station stays until the next refresh";
 }

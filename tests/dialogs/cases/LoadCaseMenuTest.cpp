@@ -133,5 +133,29 @@ TEST_F(LoadCaseMenu, LinearAndNonlinearResultsSwitchTheViewOfTheStaticCase) {
     EXPECT_EQ(update(cmd::LinearResults), std::pair(false, false));
 }
 
+TEST_F(LoadCaseMenu, WhileTheWindowInFrontTakesNoCaseItsCommandsAreDisabledAndDoNothing) {
+    for (const char* name : {"A", "B"}) AddStatic(CaseType::Ordinary, name);
+    bool open = false;
+    list.SetChoiceOpen([&open] { return open; });
+    const int second = TLoadCaseMenuList::kFirstCommand + 1;
+    for (int command : {second, static_cast<int>(cmd::SelectLoadCase)}) {
+        TCommandUI ui;
+        ASSERT_TRUE(list.OnUpdateCommand(command, ui));
+        EXPECT_FALSE(ui.enabled) << command;
+    }
+    TCommandUI first;
+    ASSERT_TRUE(list.OnUpdateCommand(TLoadCaseMenuList::kFirstCommand, first));
+    EXPECT_TRUE(first.checked) << "the current case keeps its mark";
+    EXPECT_TRUE(list.OnCommand(second));
+    EXPECT_EQ(list.CurrentPosition(), 1);
+
+    open = true;
+    TCommandUI ui;
+    ASSERT_TRUE(list.OnUpdateCommand(second, ui));
+    EXPECT_TRUE(ui.enabled);
+    EXPECT_TRUE(list.OnCommand(second));
+    EXPECT_EQ(list.CurrentPosition(), 2);
+}
+
 }  // namespace
 }  // namespace bw

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <set>
 
 #include "core/settings/SettingsStore.h"
 #include "core/units/UnitConversion.h"
@@ -118,6 +119,16 @@ TEST_F(DataWindow, TheSheetsReadInTabOrderAndTheirCommandsShowAndCheckThem) {
     sheets.ShowSheet(1);
     EXPECT_TRUE(view->OnCommand(cmd::DataDesignDetailsTab));
     EXPECT_EQ(sheets.CurrentTab(), 1) << "no Design Details sheet";
+}
+
+TEST_F(DataWindow, OnlyTheStaticLoadSheetsAndTheLoadCasesSheetTakeACase) {
+    // Joint, Member and Thermal Loads, and Load Cases; the Step Load sheet shows the steps
+    // of a time history, whose case is chosen elsewhere.
+    const std::set<int> takers{4, 5, 6, 13};
+    for (int tab = 1; tab <= view->Sheets().SheetCount(); ++tab) {
+        view->Sheets().ShowSheet(tab);
+        EXPECT_EQ(view->TakesLoadCase(), takers.count(tab) == 1) << view->Sheets().SheetTitle(tab);
+    }
 }
 
 TEST_F(DataWindow, TheLoadSheetsTitleNamesTheStaticCaseShown) {

@@ -144,6 +144,34 @@ TEST(GridWidgetEditing, ATypedEditIsStoredThroughTheGridAndEscapeStoresNothing) 
     EXPECT_EQ(sheet.table.stores.size(), 2u);
 }
 
+TEST(GridWidgetEditing, ARefusedTextBeepsSaysWhyAndStaysInTheEditor) {
+    SheetFixture sheet;
+    sheet.table.SetText(2, 3, "1.000");
+    sheet.table.refusal = "Missing bracket";
+    sheet.Press(Qt::LeftButton, 2, 3);
+    QTest::keyClicks(&sheet.Widget(), "2");
+    auto* line = qobject_cast<QLineEdit*>(sheet.Widget().Editor());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, "*(3");
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(sheet.messages.beeps, 1);
+    EXPECT_EQ(sheet.messages.texts, std::vector<std::string>{"Missing bracket"});
+    ASSERT_TRUE(sheet.Widget().IsEditing());
+    EXPECT_EQ(line->text(), "2*(3");
+    EXPECT_EQ(line->selectedText(), "2*(3") << "ready to be typed over";
+    // Neither Tab nor a click elsewhere leaves the cell while its text is refused.
+    QTest::keyClick(line, Qt::Key_Tab);
+    sheet.Press(Qt::LeftButton, 5, 1);
+    EXPECT_TRUE(sheet.Widget().IsEditing());
+    EXPECT_EQ(sheet.Grid().CurrentRow(), 2);
+    EXPECT_EQ(sheet.Grid().CurrentColumn(), 3);
+    EXPECT_EQ(sheet.messages.texts.size(), 3u);
+
+    QTest::keyClick(line, Qt::Key_Escape);
+    EXPECT_FALSE(sheet.Widget().IsEditing());
+    EXPECT_EQ(sheet.table.Cell(2, 3).Text, "1.000");
+}
+
 TEST(GridWidgetEditing, AChosenListItemIsStoredAsItsText) {
     SheetFixture sheet;
     sheet.ChangeColumn(2, [](TColumnInfo& info) { info.Type = TCellType::ChoiceList; });
