@@ -70,6 +70,11 @@ bool TStoreResultsSource::AbsoluteEnvelope(const ResultKey& key) const {
     return resultsFile_ && bw::TimeHistoryCaseInfo(*resultsFile_, key, envelope) && envelope == Envelope::Absolute;
 }
 
+bool TStoreResultsSource::OpposingEnvelopeActions(const ResultKey& key, int member, TVector12& out) const {
+    const TResultSlot* slot = store_.SlotFor(key);
+    return slot && CopyItem(slot->opposingEnvelopeActions, member, 12, out);
+}
+
 double TStoreMaximaTable::Get(int family, int entry) const {
     return InMaximaRange(family, entry) ? store_.Maximum(family, entry) : 0.0;
 }

@@ -37,6 +37,7 @@ public:
     bool TwoDimensional() const override;
     bool TimeHistoryCaseInfo(const ResultKey& key) const override;
     bool AbsoluteEnvelope(const ResultKey& key) const override;
+    bool OpposingEnvelopeActions(const ResultKey& key, int member, TVector12& out) const override;
     long Generation() const override { return store_.Generation(); }
 
     const TResultsStore& Store() const { return store_; }

@@ -370,6 +370,18 @@ bool TResultsFile::ReadIncrement(int c, const TIncrementRequest& request, TResul
     std::copy_n(p, m12, slot->memberActions.begin());
     p += m12;
     std::copy_n(p, 16 * std::size_t(members_), slot->memberShapes.begin());
+    slot->opposingEnvelopeActions.clear();
+    const int opposing = request.envelope == Envelope::Maximum   ? Envelope::Minimum
+                         : request.envelope == Envelope::Minimum ? Envelope::Maximum
+                                                                 : Envelope::None;
+    if (opposing != Envelope::None && (e.envelopeMask & (1 << (opposing - 1)))) {
+        const uint32_t other = e.envelopeOffset + static_cast<uint32_t>((opposing - 1) * RecordBytes());
+        if (file_.Seek(1, static_cast<int32_t>(other)) == 0 && ReadFloats(record_.data(), record_.size()) == 0) {
+            const float* actions = record_.data() + 1 + 2 * j6 + 6;
+            slot->opposingEnvelopeActions.assign(actions, actions + m12);
+        }
+        file_.ClearErrors();
+    }
     e.currentIncrement = request.envelope == Envelope::None ? request.increment : 0;
     e.shownEnvelope = request.envelope;
     return true;

@@ -44,6 +44,10 @@ struct TResultSlot {
     // 12 per spring member, its own axes; sized by the solution that fills it, so empty
     // for results that hold none (a time-history increment, a file written without them).
     std::vector<float> springMemberActions;
+    // For a time-history maximum or minimum envelope, the member actions of the other
+    // one: a diagram's extreme at end 2 is the other extreme of that end's action,
+    // turned. Empty for any other result.
+    std::vector<float> opposingEnvelopeActions;
     std::array<float, 6> reactionTotals{};  // sums of Rx, Ry, Rz, Mx, My, Mz
     // False for a nonlinear case that stopped or was not chosen: its values are zeros,
     // not results.

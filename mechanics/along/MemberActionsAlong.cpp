@@ -180,10 +180,12 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
     // An envelope holds each end's extreme over the steps, not one state of the member, so
     // no shape joins its ends; with no loads along a time-history member the bending
     // moments of every step run straight from one end's value to the other's. End 2's
-    // action is the moment there with its sign turned, except for magnitudes.
+    // action is the moment there with its sign turned, so the diagram's largest there is
+    // the smallest action and the other way round; magnitudes stay as they are.
     if (in_.key.kind == 2 && in_.timeHistoryCaseInfo && (kind == 5 || kind == 6)) {
         const int k = kind == 5 ? 4 : 5;
-        const double end2 = in_.absoluteEnvelope ? f_[k + 6] : -f_[k + 6];
+        const TVector12& atEnd2 = in_.hasOpposingEndActions ? in_.opposingEndActions : f_;
+        const double end2 = in_.absoluteEnvelope ? f_[k + 6] : -atEnd2[k + 6];
         for (size_t i = 0; i < n; ++i) {
             const double t = L_ > 0.0 ? x[i] / L_ : 0.0;
             out[i] = (1.0 - t) * f_[k] + t * end2;

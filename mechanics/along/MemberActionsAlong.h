@@ -46,6 +46,10 @@ struct TMemberResultInputs {
     bool timeHistoryCaseInfo = false;
     // Its envelope is the absolute one, magnitudes at both ends.
     bool absoluteEnvelope = false;
+    // A maximum or minimum envelope's end actions of the other extreme: the diagram's
+    // extreme at end 2 is the other extreme of that end's action, turned.
+    bool hasOpposingEndActions = false;
+    TVector12 opposingEndActions{};
     // The loads along the member that count for the result: those of the key's
     // case (of every case of the construction step), active ones only. Only a
     // static key reads them.

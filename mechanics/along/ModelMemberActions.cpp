@@ -71,6 +71,9 @@ void SetResultInputs(const TFrameModel& model, const TMemberResultsSource& sourc
     in.key = key;
     in.timeHistoryCaseInfo = source.TimeHistoryCaseInfo(key);
     in.absoluteEnvelope = in.timeHistoryCaseInfo && source.AbsoluteEnvelope(key);
+    in.opposingEndActions = TVector12{};
+    in.hasOpposingEndActions =
+        in.timeHistoryCaseInfo && source.OpposingEnvelopeActions(key, member, in.opposingEndActions);
     in.settings = IsStaticKey(key) ? source.CaseSettings(key.index) : TNonlinearSettings{};
     in.endActions = TVector12{};
     in.shape = TMemberShape{};

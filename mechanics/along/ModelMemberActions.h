@@ -33,6 +33,11 @@ public:
     virtual bool TimeHistoryCaseInfo(const ResultKey& key) const = 0;
     // The envelope shown is the absolute one: each end's largest magnitude.
     virtual bool AbsoluteEnvelope(const ResultKey& /*key*/) const { return false; }
+    // A maximum or minimum envelope's member actions of the other extreme; false for
+    // any other result.
+    virtual bool OpposingEnvelopeActions(const ResultKey& /*key*/, int /*member*/, TVector12& /*out*/) const {
+        return false;
+    }
     // Changes whenever the stored results change, so that no set-up outlives them.
     virtual long Generation() const = 0;
 };

@@ -277,6 +277,29 @@ TEST(AlongMember, TimeHistoryEnvelopeMomentsFromEndActions) {
     for (double& f : absolute.endActions) f = std::fabs(f);
     const TMemberActionsAlong magnitudes(absolute);
     for (double x : {0.0, kL / 2, kL}) EXPECT_NEAR(ValueAt(magnitudes, 6, x), p * kL / 2.0, 1e-6) << x;
+
+    // The sway and its reverse: the diagram's largest moment is P L / 2 at both ends, end 2's
+    // coming from the smallest action there, and its smallest -P L / 2 at both ends.
+    TVector12 back{};
+    back[7] = -p;
+    TMemberResultInputs reversed = SolvedMember(BeamAlongX(kL), {}, {7}, back);
+    reversed.key = {2, 0, 1};
+    auto extreme = [&](bool largest) {
+        TMemberResultInputs e = envelopeOf({&swayed});
+        e.hasOpposingEndActions = true;
+        for (int i = 0; i < 12; ++i) {
+            const double hi = std::max(swayed.endActions[i], reversed.endActions[i]);
+            const double lo = std::min(swayed.endActions[i], reversed.endActions[i]);
+            e.endActions[i] = largest ? hi : lo;
+            e.opposingEndActions[i] = largest ? lo : hi;
+        }
+        return TMemberActionsAlong(e);
+    };
+    const TMemberActionsAlong maximum = extreme(true), minimum = extreme(false);
+    for (double x : {0.0, kL}) {
+        EXPECT_NEAR(ValueAt(maximum, 6, x), p * kL / 2.0, 1e-6) << x;
+        EXPECT_NEAR(ValueAt(minimum, 6, x), -p * kL / 2.0, 1e-6) << x;
+    }
 }
 
 // A global distributed load counts per unit of projected length.

@@ -117,7 +117,19 @@ TEST_F(ResultsFileTest, EnvelopesOfHandMadeIncrements) {
         }
         // Envelopes carry no shape: members draw straight between their displaced ends.
         EXPECT_EQ(Slot(1).memberShapes[3], 0.0f);
+        // The maximum brings the minimum's member actions along and the other way round,
+        // for the diagrams' end 2; the absolute envelope brings none.
+        const std::vector<float>& opposing = Slot(1).opposingEnvelopeActions;
+        if (e == 3) {
+            EXPECT_TRUE(opposing.empty());
+        } else {
+            ASSERT_EQ(opposing.size(), 12u * kMembers);
+            EXPECT_EQ(opposing[0], e == 1 ? -50.75f : -49.0f);
+        }
     }
+    // A step read after an envelope holds no other extreme.
+    ASSERT_TRUE(file.ReadIncrement(1, {2, 0}, store));
+    EXPECT_TRUE(Slot(1).opposingEnvelopeActions.empty());
     EXPECT_EQ(file.EnvelopeSource(1, EnvelopeValue::Reaction, kJoints + 1, 1, 1), -1);
     // The maxima for the plot's scales: the largest |My'| or |Mz'| is member 1's My' at
     // end 1 (value 4: -46 - 3/4 at increment 3).
