@@ -206,6 +206,11 @@ QMenu* Journey::OpenMenuBarMenu(const QString& title) {
             ADD_FAILURE() << "the menu \"" << title.toStdString() << "\" has no accelerator";
             return nullptr;
         }
+        // A letter two menus share only moves between them: the keyboard cannot open either.
+        for (QAction* other : bar->actions())
+            if (other != a && other->isVisible() && Mnemonic(other->text()) == key)
+                ADD_FAILURE() << "Alt+" << key.toLatin1() << " is shared by \"" << title.toStdString() << "\" and \""
+                              << ItemText(other->text()).toStdString() << "\"";
         QTest::keyClick(&Main(), key.toLatin1(), Qt::AltModifier);
         if (!WaitUntil([a] { return a->menu() && a->menu()->isVisible(); }, 2000)) {
             ADD_FAILURE() << "Alt+" << key.toLatin1() << " did not open \"" << title.toStdString() << "\"";
