@@ -264,6 +264,12 @@ void Journey::Menu(const QStringList& path) {
     if (path.size() == 1) return;
     ChooseInMenu(*menu, path, 1);
     Settle();
+    // A command that minimises windows can leave the closed menu the active window on the
+    // offscreen platform; a desktop's window manager gives the activation back.
+    if (QWidget* active = QApplication::activeWindow(); active && !active->isVisible()) {
+        Main().activateWindow();
+        WaitUntil([this] { return QApplication::activeWindow() == &Main(); }, 1000);
+    }
 }
 
 void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path) {
