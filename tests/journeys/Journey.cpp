@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 
 #include "controls/ui/DialogPanel.h"
@@ -264,12 +267,6 @@ void Journey::Menu(const QStringList& path) {
     if (path.size() == 1) return;
     ChooseInMenu(*menu, path, 1);
     Settle();
-    // A command that minimises windows can leave the closed menu the active window on the
-    // offscreen platform; a desktop's window manager gives the activation back.
-    if (QWidget* active = QApplication::activeWindow(); active && !active->isVisible()) {
-        Main().activateWindow();
-        WaitUntil([this] { return QApplication::activeWindow() == &Main(); }, 1000);
-    }
 }
 
 void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path) {
@@ -283,6 +280,8 @@ void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path) {
 }
 
 void Journey::Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
+    // The program's keys (F2, Ctrl+Z) are the main window's: it must be the active one.
+    GiveActivationBack();
     QTest::keyClick(&widget, static_cast<Qt::Key>(key), modifiers);
     Settle(20);
 }
@@ -407,12 +406,21 @@ void Journey::Press(QAbstractButton* button) {
 }
 
 void Journey::Settle(int ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QTest::qWait(ms);
+    // A loop that waits for events as the program's own does, so that its idle pass (the
+    // menus' and bars' states, the title) runs; processing events alone never goes idle.
+    QEventLoop loop;
+    QTimer::singleShot(std::max(ms, 1), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool Journey::WaitUntil(const std::function<bool()>& done, int ms) {
-    return QTest::qWaitFor(done, ms);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= ms) return done();
+        Settle(10);
+    }
+    return true;
 }
 
 // --- modal windows -------------------------------------------------------------------

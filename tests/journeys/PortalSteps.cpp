@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QTabBar>
+#include <QToolButton>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,7 @@ void PortalJourney::GeneratePortal() {
 }
 
 void PortalJourney::GiveSections() {
+    Menu({"Window", "1 Frame"});
     Menu({"Edit", "Select", "All"});
     WhenOpens([this](QWidget& d) {
         auto* groups = qobject_cast<QListWidget*>(Control(d, dlg::SelectSection::Groups));
@@ -62,6 +64,7 @@ void PortalJourney::GiveSections() {
 }
 
 void PortalJourney::FixFeet() {
+    Menu({"Window", "1 Frame"});
     WhenOpens([this](QWidget& d) {
         Fill(*Control(d, dlg::SelectNumber::Numbers), QStringLiteral("1,5"));
         Press(d, "OK");
@@ -127,6 +130,14 @@ void PortalJourney::ShowSheet(int kind, const QString& name) {
     QTabBar& tabs = window->Sheets().Tabs();
     for (int i = 0; i < tabs.count(); ++i)
         if (tabs.tabText(i) == name) {
+            // A tab scrolled out of sight is reached with the bar's arrows.
+            for (int step = 0; step < tabs.count() && !tabs.rect().contains(tabs.tabRect(i)); ++step)
+                for (QToolButton* arrow : tabs.findChildren<QToolButton*>())
+                    if (arrow->isVisible() && arrow->isEnabled() &&
+                        arrow->arrowType() == (tabs.tabRect(i).left() < 0 ? Qt::LeftArrow : Qt::RightArrow)) {
+                        Press(arrow);
+                        break;
+                    }
             Click(tabs, tabs.tabRect(i).center());
             ASSERT_EQ(tabs.currentIndex(), i) << "the tab \"" << name.toStdString() << "\" did not open";
             return;
