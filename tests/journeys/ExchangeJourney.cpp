@@ -34,7 +34,7 @@ public:
 protected:
     // What the window system shows of the main window: its own copy, in which a part
     // nobody painted again keeps what was there before.
-    QImage OnScreen() {
+    QImage ScreenShows() {
         Settle(100);
         QWindow* window = Main().windowHandle();
         return window->screen()->grabWindow(window->winId()).toImage();
@@ -107,7 +107,7 @@ TEST_F(Exchange, TheFrameComesBackFromItsDxfAndItsArchive) {
     EXPECT_EQ(Shown(), portal);
 
     // Where the dialog was, the screen shows the Data window as it draws itself now.
-    const QImage screen = OnScreen();
+    const QImage screen = ScreenShows();
     QWidget& data = View(2);
     const QRect area = QRect(data.mapTo(&Main(), QPoint(0, 0)), data.size()).intersected(covered);
     ASSERT_FALSE(area.isEmpty()) << "the dialog did not open over the Data window";

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <filesystem>
 
+#include "shell/document/ModelDocument.h"
 #include "tests/journeys/PortalSteps.h"
 
 namespace bw::journey {
@@ -76,7 +77,8 @@ TEST_F(UndoSave, EditsUndoneAndRedoneThenSavedClosedAndOpenedAgain) {
     Start();
 
     GeneratePortal();
-    const QPoint column = (JointOnScreen(1, 1) + JointOnScreen(1, 2)) / 2;
+    const auto& joints = Document().Model().Joints;
+    const QPoint column = (OnScreen(1, joints.At(1).Position) + OnScreen(1, joints.At(2).Position)) / 2;
     GiveSections();
     FixFeet();
     EXPECT_EQ(FirstColumn(2, "Restraints"), kFeet);
@@ -112,8 +114,8 @@ TEST_F(UndoSave, EditsUndoneAndRedoneThenSavedClosedAndOpenedAgain) {
     AddRoofLoad();
     Analyse();
     ChooseCase(QString::fromLatin1(portal.caseName));
-    const Sheet joints = Rows(2, "Joints"), reactions = Rows(4, "Reactions");
-    ASSERT_EQ(joints.size(), 5u);
+    const Sheet shownJoints = Rows(2, "Joints"), reactions = Rows(4, "Reactions");
+    ASSERT_EQ(shownJoints.size(), 5u);
     ASSERT_EQ(reactions.size(), 6u);  // five joints and the total
 
     // Save As of a model never saved starts where the user works.
@@ -136,7 +138,7 @@ TEST_F(UndoSave, EditsUndoneAndRedoneThenSavedClosedAndOpenedAgain) {
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
     Settle(100);
     ChooseCase(QString::fromLatin1(portal.caseName));
-    EXPECT_EQ(Rows(2, "Joints"), joints);
+    EXPECT_EQ(Rows(2, "Joints"), shownJoints);
     EXPECT_EQ(Rows(4, "Reactions"), reactions);
     EXPECT_TRUE(Title().startsWith(QStringLiteral("portal"))) << Title().toStdString();
 }
