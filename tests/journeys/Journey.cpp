@@ -128,6 +128,10 @@ Journey::~Journey() {
 
 void Journey::Start(const std::string& model) {
     ASSERT_FALSE(app_) << "the program is running";
+    // A second start replaces the services of the first: they go first, in the reverse
+    // order of their making, so that each puts back what it found.
+    state_->controls.reset();
+    state_->platform.reset();
     state_->platform = std::make_unique<plat::qt::QtPlatform>();
     state_->controls = std::make_unique<ui::TQtControlsServices>();
     app_ = std::make_unique<TBWApp>();
