@@ -75,6 +75,16 @@ TEST_F(UndoSave, EditsUndoneAndRedoneThenSavedClosedAndOpenedAgain) {
     std::filesystem::create_directories(work);
     QDir::setCurrent(QString::fromStdString(work));
     Start();
+    // Looking for another load library starts there too, not beside the program.
+    auto startsInWork = [&](QWidget& d) {
+        auto* dialog = qobject_cast<QFileDialog*>(&d);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(QString::fromStdString(work)).canonicalPath());
+        Press(d, "Cancel");
+    };
+    WhenOpens(startsInWork);
+    Menu({"Load", "Load Library"});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
 
     GeneratePortal();
     const auto& joints = Document().Model().Joints;
