@@ -79,7 +79,7 @@ TEST_F(UndoSave, EditsUndoneAndRedoneThenSavedClosedAndOpenedAgain) {
     auto startsInWork = [&](QWidget& d) {
         auto* dialog = qobject_cast<QFileDialog*>(&d);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(QString::fromStdString(work)).canonicalPath());
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath().toStdString(), std::filesystem::canonical(work).string());
         Press(d, "Cancel");
     };
     WhenOpens(startsInWork);
@@ -133,7 +133,7 @@ TEST_F(UndoSave, EditsUndoneAndRedoneThenSavedClosedAndOpenedAgain) {
     WhenOpens([&](QWidget& d) {
         auto* dialog = qobject_cast<QFileDialog*>(&d);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(QString::fromStdString(work)).canonicalPath());
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath().toStdString(), std::filesystem::canonical(work).string());
         AnswerFileDialog(d, path);
     });
     Menu({"File", "Save As..."});
