@@ -1,26 +1,21 @@
 #pragma once
 // Each model window's place in the window layouts (0 start-up, 1 Editing, 2 Result,
 // 3 Calc, 4 Report) inside the MDI client rectangle. The windows' views answer their
-// LayoutRect from these.
+// LayoutRect from these. The start-up layout, used when no placement was saved, shows
+// every window without overlap.
 #include "views/ViewSurface.h"
 
 namespace bw {
 
-// h: the height of a minimised window; margin: the system's window margin.
-struct TLayoutMetrics {
-    int minimisedHeight = 24;
-    int margin = 4;
-};
-
-TLayoutPlacement FrameLayoutRect(int layout, const TIntRect& client, const TLayoutMetrics& m);
+TLayoutPlacement FrameLayoutRect(int layout, const TIntRect& client);
 TLayoutPlacement DataLayoutRect(int layout, const TIntRect& client);
-TLayoutPlacement LoadLayoutRect(int layout, const TIntRect& client, const TLayoutMetrics& m);
+TLayoutPlacement LoadLayoutRect(int layout, const TIntRect& client);
 TLayoutPlacement ResultLayoutRect(int layout, const TIntRect& client);
-TLayoutPlacement PlotLayoutRect(int layout, const TIntRect& client, const TLayoutMetrics& m);
+TLayoutPlacement PlotLayoutRect(int layout, const TIntRect& client);
 TLayoutPlacement CalcLayoutRect(int layout, const TIntRect& client);
 TLayoutPlacement ReportLayoutRect(int layout, const TIntRect& client);
 
 // The placement of the window of that kind (1..7).
-TLayoutPlacement LayoutRectOfKind(int kind, int layout, const TIntRect& client, const TLayoutMetrics& m);
+TLayoutPlacement LayoutRectOfKind(int kind, int layout, const TIntRect& client);
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -151,6 +152,14 @@ std::string GetModuleDirectory() {
     return folder;
 }
 
+std::string GetWorkingFolder() {
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (!error && !current.empty() && ::access(current.c_str(), W_OK) == 0) return current.string();
+    const char* home = std::getenv("HOME");
+    return home != nullptr ? home : "";
+}
+
 void TPathName::SetPath(const std::string& path) {
     path_ = path;
     const std::string name = FirstChars(path.substr(FileNameStart(path)), kMaxFileNameChars);
@@ -255,12 +264,9 @@ bool TPathName::RunFileDialog(bool open, const std::string& title, const std::st
 
 bool TPathName::ChooseFileToSave(const std::string& title, int r1, int r2, int r3, int r4) {
     const std::string defaultExtension = extension_.empty() ? ExtensionOfKind(r1) : extension_;
+    // A file never saved goes where the user works, not beside the program.
     std::string folder = DirectoryOf(path_);
-    if (folder.empty()) {
-        // An installed program's folder is not writable; then the dialog chooses.
-        folder = GetModuleDirectory();
-        if (!folder.empty() && ::access(folder.c_str(), W_OK) != 0) folder.clear();
-    }
+    if (folder.empty()) folder = GetWorkingFolder();
     return RunFileDialog(false, title, BuildFileFilter(extension_, r1, r2, r3, r4, true), defaultExtension,
                          GetDisplayTitle(), folder);
 }

@@ -54,6 +54,10 @@ std::string FileBesideDocument(const std::string& documentPath, const std::strin
                                const std::string& folder = {});
 // The folder of the program file, ending in its separator; empty when unknown.
 std::string GetModuleDirectory();
+// Where the user works: the folder the program was started in (a desktop starts
+// programs in the home folder, a terminal in the folder the user is in), or the home
+// folder when the current one cannot be written to; empty when neither is known.
+std::string GetWorkingFolder();
 
 struct TFileStatus {
     int exists = 0;

@@ -205,7 +205,8 @@ bool TLoadLibrary::SeriesInUse(const TFrameModel& model) const {
     return false;
 }
 
-int TLoadLibrary::Replace(bool ask, const std::string& path, const TFrameModel& model) {
+int TLoadLibrary::Replace(bool ask, const std::string& path, const TFrameModel& model,
+                          const std::string& dialogFolder) {
     if (Loaded != 0) {
         if (SeriesInUse(model)) {
             plat::MessageRequest question;
@@ -229,6 +230,7 @@ int TLoadLibrary::Replace(bool ask, const std::string& path, const TFrameModel& 
         ask = from.empty();
     }
     TPathName chosen(ask ? GetPath() : from);
+    if (ask && !dialogFolder.empty()) chosen.SetPath(dialogFolder + "/" + chosen.GetFileName());
     if (ask && !chosen.ChooseFileToOpen(GetStrMenuText(lists::LibraryMessages, kLocateItem), FileKind::LoadLibrary))
         return 0;
     const TProgressStep step(FormatStrMenuText(lists::LibraryMessages, kOpeningItem, chosen.GetFileName()));

@@ -70,8 +70,9 @@ public:
     // changes. 1 when another file was read; otherwise the library keeps its
     // file and contents. With `ask` while no library is loaded, the file that the
     // start-up looks for (FindLibraryFile with the library's last path) is read
-    // without asking when it exists.
-    int Replace(bool ask, const std::string& path, const TFrameModel& model);
+    // without asking when it exists. The file dialog starts in `dialogFolder`, or in
+    // the library's own folder when that is empty.
+    int Replace(bool ask, const std::string& path, const TFrameModel& model, const std::string& dialogFolder = {});
     // True when some time-history load of the model uses a series of the first table.
     bool SeriesInUse(const TFrameModel& model) const;
 

@@ -222,6 +222,14 @@ MdiChildWindow::MdiChildWindow(QWidget* parent) : QMdiSubWindow(parent) {
 void MdiChildWindow::Place(State state, const Rect& rect) {
     switch (state) {
         case Minimised:
+            // The rectangle is where the window comes back when it is shown again. One
+            // smaller than any window can be (a minimised window's own bar) is no such place.
+            if (const QRect normal = ToQRect(rect); normal.width() >= minimumSizeHint().width() &&
+                                                    normal.height() >= minimumSizeHint().height()) {
+                if (isMinimized()) showNormal();
+                setGeometry(normal);
+                normal_ = normal;
+            }
             showMinimized();
             break;
         case Maximised:

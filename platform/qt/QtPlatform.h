@@ -117,6 +117,7 @@ public:
     enum State { Minimised = 0, Maximised = 1, Normal = 2 };
     explicit MdiChildWindow(QWidget* parent = nullptr);
 
+    // Shows the window in that state; a minimised window returns to `rect` when shown.
     void Place(State state, const Rect& rect);
     State CurrentState() const;
     Rect NormalRect() const;

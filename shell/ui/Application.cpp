@@ -19,6 +19,7 @@
 #include "dialogs/select/SelectCommands.h"
 #include "exchange/cad/ImportConfigurations.h"
 #include "core/eval/Evaluator.h"
+#include "core/files/PathName.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
@@ -488,9 +489,13 @@ bool TAppBase::OnCommand(int command) {
         return true;
     }
     if (command == cmd::OpenLoadLibrary) {
-        // Time histories of the model may refer to series of the old library.
+        // Time histories of the model may refer to series of the old library. The model's
+        // libraries lie beside it; an untitled model's where the user works, not beside
+        // the program, which ships its own.
         TModelDocument& data = document_.Data();
-        if (data.LoadLibrary().Replace(true, "", data.Model()) == 1 && data.Model().Members.Count() > 0)
+        std::string folder = DirectoryOf(document_.GetPathName());
+        if (folder.empty()) folder = GetWorkingFolder();
+        if (data.LoadLibrary().Replace(true, "", data.Model(), folder) == 1 && data.Model().Members.Count() > 0)
             data.DiscardResults(ResultFamily::All, 0);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "shell/ui/MainFrame.h"
 
+#include <QWindowStateChangeEvent>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -15,6 +16,15 @@ namespace bw {
 namespace {
 constexpr int kTitlePaneWidth = 220;
 constexpr int kReadyText = 10;
+constexpr int kStartUpLayout = 0;
+
+// Minimised, maximised or restored; a window's becoming active changes its state too.
+bool ShownStateChanged(QObject* window, QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange || !window->isWidgetType()) return false;
+    const Qt::WindowStates shown = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    return (change->oldState() & shown) != (static_cast<QWidget*>(window)->windowState() & shown);
+}
 }  // namespace
 
 TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
@@ -48,6 +58,7 @@ TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
                 [this] { panes_->SetText(0, QString::fromStdString(GetStrMenuText(lists::Shell, kReadyText))); });
 
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, &TMainFrame::ActiveChildChanged);
+    MdiArea()->viewport()->installEventFilter(this);
     SetStatusPanes(this);
     statusService_ = std::make_unique<plat::qt::StatusBarService>(*panes_);
     statusScope_ = std::make_unique<plat::ScopedService<plat::StatusBar>>(*statusService_);
@@ -64,6 +75,7 @@ TMainFrame::~TMainFrame() {
 void TMainFrame::AddChild(TChildFrame* child) {
     MdiArea()->addSubWindow(child);
     child->show();
+    child->installEventFilter(this);
 }
 
 TChildFrame* TMainFrame::ActiveChild() const { return qobject_cast<TChildFrame*>(MdiArea()->activeSubWindow()); }
@@ -75,7 +87,10 @@ TIntRect TMainFrame::MdiClientRect() const {
 
 void TMainFrame::ApplyLayout(int layout) {
     TViewList& list = ApplicationViewList();
+    placing_ = true;
     list.ApplyLayout(layout, MdiClientRect(), plat::GetSystemInfo().minimisedHeight);
+    placing_ = false;
+    followStartUpLayout_ = layout == kStartUpLayout;
     // The window the user works in must be one the layout shows: the active one
     // when it still is, else the first shown in creation order.
     TChildFrame* active = ActiveChild();
@@ -87,6 +102,18 @@ void TMainFrame::ApplyLayout(int layout) {
             return;
         }
     }
+}
+
+bool TMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == MdiArea()->viewport()) {
+        // The window system may size the main window after it was shown (or the user
+        // does): the start-up tiling fills the area until a window is placed otherwise.
+        if (type == QEvent::Resize && followStartUpLayout_) ApplyLayout(kStartUpLayout);
+    } else if (!placing_ && (type == QEvent::Move || type == QEvent::Resize || ShownStateChanged(watched, event))) {
+        followStartUpLayout_ = false;
+    }
+    return MainWindowBase::eventFilter(watched, event);
 }
 
 void TMainFrame::ShowDocumentTitle(const std::string& title, const std::string& path) {

@@ -37,7 +37,7 @@ public:
     TChildFrame* ActiveChild() const;
     // The MDI area's client rectangle.
     TIntRect MdiClientRect() const;
-    // Places the model windows for layout n.
+    // Places the model windows for layout n (0: the start-up tiling).
     void ApplyLayout(int layout);
 
     // The caption: the program's name and the model's title.
@@ -64,6 +64,7 @@ public:
 
 protected:
     bool QueryClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void DropFiles(const QStringList& paths) override;
 
 private:
@@ -77,6 +78,8 @@ private:
     std::unique_ptr<plat::ScopedService<plat::StatusBar>> statusScope_;
     QList<QAction*> recentItems_;
     TChildFrame* lastActive_ = nullptr;
+    bool placing_ = false;              // a layout is moving the windows, not the user
+    bool followStartUpLayout_ = false;  // no window placed since the start-up tiling
 };
 
 }  // namespace bw

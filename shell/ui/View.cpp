@@ -8,7 +8,6 @@
 #include <QToolTip>
 
 #include "core/strings/StringLists.h"
-#include "platform/SystemInfo.h"
 #include "resources/StringIds.h"
 #include "shell/ui/MenuManager.h"
 #include "views/WindowLayouts.h"
@@ -104,8 +103,7 @@ TModelWindowView::TModelWindowView(int kind, const std::string& section, QWidget
 }
 
 bool TModelWindowView::LayoutRect(int layout, const TIntRect& client, TLayoutPlacement& out) const {
-    const plat::TSystemInfo& info = plat::GetSystemInfo();
-    out = LayoutRectOfKind(kind_, layout, client, TLayoutMetrics{info.minimisedHeight, info.margin});
+    out = LayoutRectOfKind(kind_, layout, client);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/files/PathName.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -34,17 +36,18 @@ TEST_F(FileDialogTest, SaveAsOffersTheTitleInTheFileFolderWithTheCurrentKindFirs
     EXPECT_EQ(name.GetExtension(), "dxf");
 }
 
-TEST_F(FileDialogTest, SaveAsOfAnUntitledModelUsesTheFirstKindsExtension) {
+TEST_F(FileDialogTest, SaveAsOfAnUntitledModelStartsWhereTheUserStartedTheProgram) {
+    test::TempDir work;
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(work.path());
     TPathName name;
     dialogs.QueueChoice(std::nullopt);
     EXPECT_FALSE(name.ChooseFileToSave("", FileKind::Model, FileKind::Text));
+    std::filesystem::current_path(started);
     const plat::FileDialogRequest& request = dialogs.Requests().at(0);
     EXPECT_EQ(request.defaultExtension, "bwd");
     EXPECT_EQ(request.initialName, "Untitled");
-    // Without a folder of its own the dialog starts in the program's folder when it can be
-    // written to, else where the platform chooses.
-    const std::string module = GetModuleDirectory();
-    EXPECT_TRUE(request.initialFolder.empty() || request.initialFolder == module);
+    EXPECT_EQ(std::filesystem::path(request.initialFolder), work.path());
     EXPECT_EQ(name.GetPath(), "");  // a cancelled dialog changes nothing
 }
 

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 
 #include "controls/ui/DialogPanel.h"
@@ -42,7 +44,6 @@ constexpr int kUnexpectedTicks = 3000 / kPollMs;
 // A desktop's main window.
 constexpr QSize kDesktopSize{1600, 1000};
 constexpr int kDragSteps = 8;
-constexpr int kIdleMs = 5;
 // Where a check box or radio button is clicked: on its box.
 constexpr int kBoxClickX = 6;
 // Moves come further apart than a gesture takes them (it drops those within 20 ms).
@@ -127,6 +128,10 @@ Journey::~Journey() {
 
 void Journey::Start(const std::string& model) {
     ASSERT_FALSE(app_) << "the program is running";
+    // A second start replaces the services of the first: they go first, in the reverse
+    // order of their making, so that each puts back what it found.
+    state_->controls.reset();
+    state_->platform.reset();
     state_->platform = std::make_unique<plat::qt::QtPlatform>();
     state_->controls = std::make_unique<ui::TQtControlsServices>();
     app_ = std::make_unique<TBWApp>();
@@ -280,6 +285,8 @@ void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path) {
 }
 
 void Journey::Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
+    // The program's keys (F2, Ctrl+Z) are the main window's: it must be the active one.
+    GiveActivationBack();
     QTest::keyClick(&widget, static_cast<Qt::Key>(key), modifiers);
     Settle(20);
 }
@@ -425,17 +432,21 @@ void Journey::Press(QAbstractButton* button) {
 }
 
 void Journey::Settle(int ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QTest::qWait(ms);
-    // The program's idle pass (the enabling of menu items and their keys) runs when its
-    // event loop is about to block, which waiting in the test never lets it do.
-    QEventLoop idle;
-    QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
-    idle.exec();
+    // A loop that waits for events as the program's own does, so that its idle pass (the
+    // menus' and bars' states, the title) runs; processing events alone never goes idle.
+    QEventLoop loop;
+    QTimer::singleShot(std::max(ms, 1), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool Journey::WaitUntil(const std::function<bool()>& done, int ms) {
-    return QTest::qWaitFor(done, ms);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= ms) return done();
+        Settle(10);
+    }
+    return true;
 }
 
 // --- modal windows -------------------------------------------------------------------

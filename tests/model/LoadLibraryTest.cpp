@@ -311,6 +311,12 @@ TEST_F(LoadLibrary, CancellingAReplacementKeepsTheLibrary) {
     EXPECT_EQ(library.Replace(true, "", model), 0);
     EXPECT_TRUE(platform.boxes.Shown().empty()) << "nothing in use, nothing changed: no questions";
     EXPECT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].initialFolder, dir.path().string()) << "the library's own folder";
+    EXPECT_EQ(library.GetPath(), path);
+    // Asked to start elsewhere (where the model lies), the dialog does; the library stays.
+    dialogs.QueueChoice(std::nullopt);
+    EXPECT_EQ(library.Replace(true, "", model, "/home/u/models"), 0);
+    EXPECT_EQ(dialogs.Requests().back().initialFolder, "/home/u/models");
     EXPECT_EQ(library.GetPath(), path);
     EXPECT_EQ(library.FirstTable().Count(), 2);
 

@@ -12,7 +12,7 @@ public:
     explicit KindView(int kind) : kind_(kind) {}
     int WindowKind() const override { return kind_; }
     bool LayoutRect(int layout, const TIntRect& client, TLayoutPlacement& out) const override {
-        out = LayoutRectOfKind(kind_, layout, client, TLayoutMetrics{20, 4});
+        out = LayoutRectOfKind(kind_, layout, client);
         return true;
     }
 
@@ -46,26 +46,29 @@ TEST(ViewList, EntriesByPositionAndKind) {
     EXPECT_EQ(list.GetCount(), 2);
 }
 
-// Client area 0,0 - 1001,601; minimised windows 20 high; margin 4. Rectangles worked by hand.
+// Client area 0,0 - 1001,601. Rectangles worked by hand.
 TEST(WindowLayouts, EachWindowInEachLayout) {
     const TIntRect c{0, 0, 1001, 601};
-    const TLayoutMetrics m{20, 4};
     struct Case {
         int kind, layout, code;
         TIntRect rect;
     } cases[] = {
-        {kFrameWindow, 0, kPlaceNormal, {40, 40, 1001, 601}},
+        // Start-up: the pictures in thirds of the upper half, the sheets in quarters below.
+        {kFrameWindow, 0, kPlaceNormal, {0, 0, 333, 300}},
+        {kLoadWindow, 0, kPlaceNormal, {333, 0, 667, 300}},
+        {kPlotWindow, 0, kPlaceNormal, {667, 0, 1001, 300}},
+        {kDataWindow, 0, kPlaceNormal, {0, 300, 250, 601}},
+        {kResultWindow, 0, kPlaceNormal, {250, 300, 500, 601}},
+        {kCalcWindow, 0, kPlaceNormal, {500, 300, 750, 601}},
+        {kReportWindow, 0, kPlaceNormal, {750, 300, 1001, 601}},
         {kFrameWindow, 1, kPlaceNormal, {0, 0, 501, 301}},
         {kFrameWindow, 2, kPlaceMinimised, {}},
         {kDataWindow, 1, kPlaceNormal, {0, 300, 1001, 601}},
-        {kDataWindow, 0, kPlaceMinimised, {}},
         {kDataWindow, 3, kPlaceMinimised, {}},
-        {kLoadWindow, 0, kPlaceNormal, {4, 4, 997, 597}},
         {kLoadWindow, 1, kPlaceNormal, {500, 0, 1001, 301}},
         {kLoadWindow, 4, kPlaceNormal, {500, 0, 1001, 301}},
         {kResultWindow, 2, kPlaceNormal, {0, 300, 1001, 601}},
         {kResultWindow, 1, kPlaceMinimised, {}},
-        {kPlotWindow, 0, kPlaceNormal, {0, 0, 961, 561}},
         {kPlotWindow, 1, kPlaceMinimised, {}},
         {kPlotWindow, 2, kPlaceNormal, {0, 0, 501, 301}},
         {kPlotWindow, 3, kPlaceNormal, {0, 0, 501, 301}},
@@ -75,14 +78,14 @@ TEST(WindowLayouts, EachWindowInEachLayout) {
         {kReportWindow, 1, kPlaceMinimised, {}},
     };
     for (const Case& k : cases) {
-        const TLayoutPlacement p = LayoutRectOfKind(k.kind, k.layout, c, m);
+        const TLayoutPlacement p = LayoutRectOfKind(k.kind, k.layout, c);
         EXPECT_EQ(p.code, k.code) << "kind " << k.kind << " layout " << k.layout;
         if (k.code != kPlaceMinimised) {
             EXPECT_EQ(p.rect, k.rect) << "kind " << k.kind << " layout " << k.layout;
         }
     }
     // Halves truncate toward zero on an offset area too.
-    EXPECT_EQ(FrameLayoutRect(1, TIntRect{10, 10, 21, 31}, m).rect, (TIntRect{10, 10, 16, 21}));
+    EXPECT_EQ(FrameLayoutRect(1, TIntRect{10, 10, 21, 31}).rect, (TIntRect{10, 10, 16, 21}));
 }
 
 TEST(ViewList, ApplyLayoutKeepsARowFreeForMinimisedWindows) {

@@ -533,8 +533,7 @@ TEST_F(ShellApp, LayoutCommandsPlaceTheWindows) {
                               shown[layout - 1].end();
             EXPECT_EQ(!child->isMinimized(), show) << "layout " << layout << " kind " << kind;
             if (!show) continue;
-            const TLayoutPlacement p =
-                LayoutRectOfKind(kind, layout, area, TLayoutMetrics{h, plat::GetSystemInfo().margin});
+            const TLayoutPlacement p = LayoutRectOfKind(kind, layout, area);
             EXPECT_EQ(child->CurrentPlacement().rect, p.rect) << "layout " << layout << " kind " << kind;
         }
     }
