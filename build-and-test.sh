@@ -10,4 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 # The pictures the drawing tests check are kept there for people to look at.
 export BW_DRAWING_SHOTS="$build/test-pictures"
 mkdir -p "$BW_DRAWING_SHOTS"
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300
+status=0
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300 || status=$?
+"$root/.ci/list-skipped" "$build"
+exit "$status"

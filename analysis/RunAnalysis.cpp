@@ -1,10 +1,13 @@
 #include "analysis/RunAnalysis.h"
 
+#include "results/ResultFamilies.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "results/ResultFamilies.h"
 #include "results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
 #include "analysis/steps/StepAnalysis.h"
@@ -15,6 +18,7 @@
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
+#include "model/records/StoredValues.h"
 #include "model/steps/StepManager.h"
 #include "platform/MessageBox.h"
 #include "resources/StringIds.h"
@@ -61,6 +65,7 @@ constexpr int TooLargeTimeHistoryCase = 30;
 constexpr int SectionValueNotPositive = 31;
 constexpr int SectionValueNegative = 32;
 constexpr int LoadOffMember = 33;
+constexpr int ResultsTooLarge = 60;
 }  // namespace Msg
 
 std::string Text(int item, const std::string& a0 = {}, const std::string& a1 = {}, const std::string& a2 = {}) {
@@ -168,6 +173,7 @@ public:
         if (!linear_ && !nonlinear_ && !modal_ && !timeHistory_) return Refuse(Text(Msg::NothingChosen));
         model_.RebuildJointLinks();  // the joints' link cache the numbering reads
         if (int code = Checks(); code != AnalysisCode::Ok) return code;
+        if (int code = ResultMemory(); code != AnalysisCode::Ok) return code;
         model_.ComputeMemberGeometry(false);
         // Factored cases are solved from their components' current loads.
         if (model_.LoadCases.RebuildFactoredCases(false) != 0) {
@@ -213,6 +219,19 @@ private:
     int StageEnd() { return cancelled_ ? Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled)) : AnalysisCode::Ok; }
     void Stage(int stage) {
         if (run_.stage) run_.stage(stage);
+    }
+
+    // Before any work: a model whose results the machine cannot hold is refused, saying
+    // how much they need. The families are sized for real once the numbering is made.
+    int ResultMemory() {
+        const uint64_t available = run_.availableMemory ? run_.availableMemory() : AvailableResultMemory();
+        const bool statics = linear_ || nonlinear_;
+        if (ResultMemoryFits(model_, request_.ModeCount, statics, timeHistory_, modal_, false, available))
+            return AnalysisCode::Ok;
+        constexpr uint64_t kMegabyte = 1 << 20;
+        const uint64_t needed = ResultBytesNeeded(model_, request_.ModeCount, statics, timeHistory_, modal_);
+        return Stop(AnalysisCode::OutOfMemory, Text(Msg::ResultsTooLarge, std::to_string((needed + kMegabyte - 1) / kMegabyte),
+                                                    std::to_string(available / kMegabyte)));
     }
 
     // Sizes the families the solutions fill in place; the modal solution sizes its own
@@ -371,6 +390,9 @@ private:
         const bool statics = linear_ || nonlinear_;
         if (model_.Joints.Count() == 0) return Refuse(Text(Msg::NoJoints));
         if (model_.Members.Count() == 0 && model_.SpringMembers.Count() == 0) return Refuse(Text(Msg::NoMembers));
+        // A value no model file holds (a joint far off, an infinite spring, a negative one)
+        // is named here rather than met as a mechanism or a stiffness that is not a number.
+        if (const auto fault = FirstUnstorableValue(model_)) return Refuse(StoredValueFaultText(*fault));
         // Modes alone are found for a free structure too: its rigid-body modes are zero.
         if ((statics || timeHistory_) && !HasSupport(model_)) return Refuse(Text(Msg::NoSupports));
         for (int m = 1; m <= model_.Members.Count(); ++m) {

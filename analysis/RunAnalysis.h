@@ -69,6 +69,10 @@ struct TAnalysisRun {
     TStepManager* steps = nullptr;
     std::string stepsPath;
 
+    // The memory the results can have (none given: what the system has free), asked
+    // before any solution starts.
+    std::function<uint64_t()> availableMemory;
+
     // After the run: why it stopped, and the text shown (several texts of a partial run
     // one per line).
     TAnalysisFailure failure;

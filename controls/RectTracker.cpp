@@ -127,6 +127,12 @@ int TRectTracker::Track(TDrawTarget* context, int x1, int y1, int x0, int y0, in
                         OnMinusKey();
                     }
                     break;
+                case Kind::RightUp:
+                    if (mode_ == kRightDrag) {
+                        MovePoint(m.point.x, m.point.y, true);
+                        done = true;
+                    }
+                    break;
                 case Kind::RightDown:
                 case Kind::Timer:
                     break;
@@ -274,12 +280,13 @@ void DrawTrackerFrame(const TIntRect& rect) {
     dc->FrameRect(rect);
 }
 
-int TrackRubberBandRect(TDrawTarget* context, int x, int y, TIntRect& rect) {
+int TrackRubberBandRect(TDrawTarget* context, int x, int y, TIntRect& rect, bool rightButton) {
     // The smallest band that counts, in pixels both ways.
     constexpr int kLeastSide = 4;
     const TDrawScope scope(context);
     TRubberBandTracker band;
-    if (!band.Track(context, x, y, x, y, TRectTracker::kDrag, TRectTracker::kFree, 0) || band.Cancelled()) return 0;
+    const int mode = rightButton ? TRectTracker::kRightDrag : TRectTracker::kDrag;
+    if (!band.Track(context, x, y, x, y, mode, TRectTracker::kFree, 0) || band.Cancelled()) return 0;
     rect = band.Band();
     return rect.right - rect.left >= kLeastSide && rect.bottom - rect.top >= kLeastSide ? 1 : 0;
 }

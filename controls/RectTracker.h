@@ -17,8 +17,9 @@ class TDrawTarget;
 class TRectTracker {
 public:
     // How the gesture ends: at the release of the left button; at the next press or
-    // double click; or, a press fixing each vertex, at a double click.
-    enum Mode { kDrag = 1, kClick = 2, kPolyline = 3 };
+    // double click; a press fixing each vertex, at a double click; or at the release of
+    // the right button (a drag begun with it).
+    enum Mode { kDrag = 1, kClick = 2, kPolyline = 3, kRightDrag = 4 };
     // Which moves count: both directions, only horizontal or only vertical ones.
     enum Axis { kFree = 0, kHorizontal = 1, kVertical = 2 };
 
@@ -131,8 +132,9 @@ int TrackLine(TLineTracker& tracker, TDrawTarget* context, int x, int y, TIntPoi
 // away; nothing for an empty rectangle.
 void DrawTrackerFrame(const TIntRect& rect);
 
-// A dotted rubber-band rectangle dragged from (x, y); 1 with the rectangle (left <= right,
-// top <= bottom) when it is at least 4 pixels wide and high, 0 when smaller or cancelled.
-int TrackRubberBandRect(TDrawTarget* context, int x, int y, TIntRect& rect);
+// A dotted rubber-band rectangle dragged from (x, y) with the left button, or with the
+// right one; 1 with the rectangle (left <= right, top <= bottom) when it is at least 4
+// pixels wide and high, 0 when smaller or cancelled.
+int TrackRubberBandRect(TDrawTarget* context, int x, int y, TIntRect& rect, bool rightButton = false);
 
 }  // namespace bw

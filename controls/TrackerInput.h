@@ -14,7 +14,7 @@ namespace bw {
 class TDrawTarget;
 
 struct TTrackMessage {
-    enum class Kind { MouseMove, LeftDown, LeftUp, LeftDoubleClick, RightDown, KeyDown, Timer };
+    enum class Kind { MouseMove, LeftDown, LeftUp, LeftDoubleClick, RightDown, RightUp, KeyDown, Timer };
     Kind kind = Kind::Timer;
     // In the client coordinates of the window (device pixels).
     TIntPoint point{0, 0};

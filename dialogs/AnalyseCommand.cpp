@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <utility>
 #include <vector>
 
+#include "analysis/ModelDoubles.h"
 #include "analysis/RunAnalysis.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
 #include "model/loads/SelfWeightLoads.h"
@@ -28,12 +27,7 @@ namespace bw {
 
 namespace {
 
-// Joints closer than this on every axis stand at the same place (metres).
-constexpr double kCoincidence = 0.005;
-
 namespace Msg {
-constexpr int SamePosition = 5;
-constexpr int SameJoints = 6;
 constexpr int SaveFirst = 7;
 constexpr int Analysing = 8;
 constexpr int ModalStage = 12;
@@ -51,8 +45,6 @@ constexpr int Caption = 14;
 }  // namespace EngineMsg
 
 constexpr int kBusyAnalysis = 1;
-
-std::pair<int, int> Ordered(int a, int b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
 
 void Tell(const std::string& text) {
     plat::ShowWarning(text, GetStrMenuText(lists::AnalysisMessages, EngineMsg::Caption));
@@ -109,52 +101,6 @@ private:
 
 }  // namespace
 
-bool FindCoincidentJoints(const TFrameModel& model, int& first, int& second) {
-    first = second = 0;
-    const int n = model.Joints.Count();
-    // Joints joined by a spring member or a link stand together on purpose.
-    std::set<std::pair<int, int>> intended;
-    for (const TSpringMember& s : model.SpringMembers) intended.insert(Ordered(s.EndJoint(1), s.EndJoint(2)));
-    std::vector<int> order(n);
-    for (int j = 1; j <= n; ++j) order[j - 1] = j;
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return model.Joints.At(a).Position.x < model.Joints.At(b).Position.x; });
-    std::pair<int, int> best{0, 0};
-    for (size_t i = 0; i < order.size(); ++i) {
-        const TJoint& a = model.Joints.At(order[i]);
-        for (size_t k = i + 1; k < order.size(); ++k) {
-            const TJoint& b = model.Joints.At(order[k]);
-            if (b.Position.x - a.Position.x >= kCoincidence) break;
-            if (!a.IsAt(b.Position, kCoincidence)) continue;
-            const auto pair = Ordered(order[i], order[k]);
-            if (intended.count(pair) || a.IsLinked(0) || b.IsLinked(0)) continue;
-            if (best.first == 0 || pair < best) best = pair;
-        }
-    }
-    first = best.first;
-    second = best.second;
-    return first != 0;
-}
-
-bool FindDuplicateMembers(const TFrameModel& model, int& first, int& second) {
-    first = second = 0;
-    std::vector<std::pair<std::pair<int, int>, int>> ends;
-    for (int m = 1; m <= model.Members.Count(); ++m) {
-        const TMember& r = model.Members.At(m);
-        ends.push_back({Ordered(r.EndJoint(1), r.EndJoint(2)), m});
-    }
-    std::sort(ends.begin(), ends.end());
-    for (size_t i = 1; i < ends.size(); ++i) {
-        if (ends[i].first != ends[i - 1].first) continue;
-        const auto pair = Ordered(ends[i - 1].second, ends[i].second);
-        if (first == 0 || pair < std::pair{first, second}) {
-            first = pair.first;
-            second = pair.second;
-        }
-    }
-    return first != 0;
-}
-
 int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRequest& request,
                    const TAnalyseContext& context) {
     // Quick tests: nothing to analyse is said before any dialog.
@@ -169,13 +115,8 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
     if (!RunAnalyseDialog(request, model)) return AnalyseResult::Stopped;
     if (request.NonlinearStatic && !RunNonlinearAnalysisDialog(request, model.LoadCases)) return AnalyseResult::Stopped;
 
-    int a = 0, b = 0;
-    if (FindCoincidentJoints(model, a, b) &&
-        !ConfirmContinue(FormatStrMenuText(lists::AnalyseDialogs, Msg::SamePosition, FormatInteger(a), FormatInteger(b))))
-        return AnalyseResult::Stopped;
-    if (FindDuplicateMembers(model, a, b) &&
-        !ConfirmContinue(FormatStrMenuText(lists::AnalyseDialogs, Msg::SameJoints, FormatInteger(a), FormatInteger(b))))
-        return AnalyseResult::Stopped;
+    for (const std::string& text : ModelDoubleTexts(model))
+        if (!ConfirmContinue(text)) return AnalyseResult::Stopped;
 
     // The self-weight loads follow the sections as they are now; without every mass the
     // static cases would be analysed without them.

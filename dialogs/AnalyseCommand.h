@@ -44,11 +44,6 @@ constexpr int Failed = 1;      // a check, a solution or memory stopped it (mess
 constexpr int Cancelled = 2;   // cancelled from the progress window
 }  // namespace AnalyseResult
 
-// The first pair of joints closer than the coincidence tolerance, and the first pair
-// of members joining the same two joints; false when there is none.
-bool FindCoincidentJoints(const TFrameModel& model, int& first, int& second);
-bool FindDuplicateMembers(const TFrameModel& model, int& first, int& second);
-
 // The members' sections are those of `sections`.
 int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRequest& request,
                    const TAnalyseContext& context);

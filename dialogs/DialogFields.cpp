@@ -51,6 +51,15 @@ bool ReadRealField(TDialog& dialog, int id, double& out) {
     return false;
 }
 
+bool RefuseUnstorable(TDialog& dialog, int id, TStoredField field, int component, const std::string& item,
+                      double value) {
+    const std::string refusal = StoredValueRefusal(field, component, item, value);
+    if (refusal.empty()) return false;
+    WarnWithArgs(refusal);
+    dialog.FocusControl(id, true);
+    return true;
+}
+
 bool ReadFiniteField(TDialog& dialog, int id, double& out) {
     if (ReadWholeRealText(dialog.Item(id).GetText(), out)) return true;
     WarnNotANumber();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/records/StoredValues.h"
+
 namespace bw {
 
 class TDialog;
@@ -23,5 +25,10 @@ bool ReadFiniteField(TDialog& dialog, int id, double& out);
 
 // The message for a text that is no number, or one beyond what a value can hold.
 void WarnNotANumber();
+
+// A value (internal units) for a field of the model that the model file cannot hold:
+// true after the message naming the item and the field, with the focus on control id.
+bool RefuseUnstorable(TDialog& dialog, int id, TStoredField field, int component, const std::string& item,
+                      double value);
 
 }  // namespace bw

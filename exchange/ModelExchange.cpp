@@ -12,6 +12,7 @@
 #include "exchange/table/MemberActionsTable.h"
 #include "exchange/textmodel/TextModelReader.h"
 #include "exchange/textmodel/TextModelWriter.h"
+#include "model/records/StoredValues.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -21,6 +22,17 @@ constexpr TTypeCode kTextType = MakeTypeCode("TEXT");
 constexpr TTypeCode kSpaceGassType = MakeTypeCode("SGTX");
 constexpr TTypeCode kArchiveType = MakeTypeCode("ARCH");
 constexpr int kNoReader = 15;
+
+// An import whose model holds a value the model file cannot store is refused: saved, it
+// would not open again.
+int Storable(int imported, const TFrameModel& model) {
+    if (!imported) return 0;
+    if (const auto fault = FirstUnstorableValue(model)) {
+        ShowErrorText(0, StoredValueFaultText(*fault));
+        return 0;
+    }
+    return 1;
+}
 }  // namespace
 
 bool IsExchangeImportType(TTypeCode code) {
@@ -34,7 +46,7 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
         ShowErrorText(0, FormatStrMenuText(lists::TextModelReasons, kNoReader, file.GetPath()));
         return 0;
     }
-    if (code == kArchiveType) return ImportArchive(file, model, sections);
+    if (code == kArchiveType) return Storable(ImportArchive(file, model, sections), model);
     if (code != kTextType) return 0;
     TTextModelError error;
     const int status = ReadTextModel(file, model, sections, store, &error);
@@ -47,7 +59,7 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
         ShowErrorText(error.line, TextModelErrorText(error));
         return 0;
     }
-    return ImportDXFFrame(file, model);
+    return Storable(ImportDXFFrame(file, model), model);
 }
 
 int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,

@@ -9,6 +9,7 @@
 #include "plot/PlotState.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
+#include "results/TimeHistoryResults.h"
 #include "tables/results/ResultKeyNames.h"
 #include "views/HoverTexts.h"
 
@@ -56,9 +57,10 @@ std::string ModeText(const TResultsStore& store, int mode) {
 
 }  // namespace
 
-std::string CaseCaptionText(const TFrameModel& model, const ResultKey& key, int entry) {
+std::string CaseCaptionText(const TFrameModel& model, const TResultsFile* file, const ResultKey& key, int entry) {
     const int kind = key.kind == 1 ? kDynamic : key.kind == 2 ? kTimeHistory : kStatic;
     std::string text = Text(kind) + " " + Text(kCase) + " " + GetResultKeyName(model, key, true) + " ";
+    if (const std::string item = ShownItemName(file, key); !item.empty()) text += "- " + item;
     if (entry > 0) text += " " + Text(kDesignMember) + " " + FormatInteger(entry);
     else if (entry < 0) text += " " + Text(kMember) + " " + MemberDisplayText(model, -entry, true);
     return text;
@@ -86,11 +88,11 @@ std::string ComponentLegendText(TPlotState& plot, bool memberView) {
     return names + " " + "(" + units + ")";
 }
 
-std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const ResultKey& key,
-                            TPlotState& plot, int viewMode) {
+std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const TResultsFile* file,
+                            const ResultKey& key, TPlotState& plot, int viewMode) {
     if (!store.IsResultAvailable(key)) return GetStrMenuText(lists::General, kNotAnalysed);
     const int entry = viewMode == PlotViewMode::Member ? plot.Picked.DesignEntry : 0;
-    std::string text = CaseCaptionText(model, key, entry) + " ";
+    std::string text = CaseCaptionText(model, file, key, entry) + " ";
     const bool mode = key.kind == 1;
     if (viewMode == PlotViewMode::Joint) {
         const bool deflections = plot.ShownDiagramKind == kDeflectionDiagram;

@@ -9,17 +9,19 @@
 namespace bw {
 
 class TFrameModel;
+class TResultsFile;
 class TResultsStore;
 struct TPlotState;
 
-// "Static", "Dynamic" or "Time History", " Case: ", the case's name; with an entry (a
-// design member's position, or minus a member) the member it is for.
-std::string CaseCaptionText(const TFrameModel& model, const ResultKey& key, int entry);
+// "Static", "Dynamic" or "Time History", " Case: ", the case's name, for a time-history
+// case with results "- " and the step or envelope it shows (as `file` holds it); with an
+// entry (a design member's position, or minus a member) the member it is for.
+std::string CaseCaptionText(const TFrameModel& model, const TResultsFile* file, const ResultKey& key, int entry);
 // The shown components' names (a run of dx', dy', dz' as one "Defl."), then their units,
 // one per kind in the order moment, force, stress, deflection, in brackets.
 std::string ComponentLegendText(TPlotState& plot, bool memberView);
 // The whole caption for the view mode (structure, joint, member) of the plot state.
-std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const ResultKey& key,
-                            TPlotState& plot, int viewMode);
+std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const TResultsFile* file,
+                            const ResultKey& key, TPlotState& plot, int viewMode);
 
 }  // namespace bw

@@ -65,6 +65,11 @@ bool TStoreResultsSource::TimeHistoryCaseInfo(const ResultKey& key) const {
     return resultsFile_ && bw::TimeHistoryCaseInfo(*resultsFile_, key, envelope);
 }
 
+bool TStoreResultsSource::AbsoluteEnvelope(const ResultKey& key) const {
+    int envelope = 0;
+    return resultsFile_ && bw::TimeHistoryCaseInfo(*resultsFile_, key, envelope) && envelope == Envelope::Absolute;
+}
+
 double TStoreMaximaTable::Get(int family, int entry) const {
     return InMaximaRange(family, entry) ? store_.Maximum(family, entry) : 0.0;
 }

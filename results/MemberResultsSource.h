@@ -36,6 +36,7 @@ public:
     bool ConstructionStepMode() const override;
     bool TwoDimensional() const override;
     bool TimeHistoryCaseInfo(const ResultKey& key) const override;
+    bool AbsoluteEnvelope(const ResultKey& key) const override;
     long Generation() const override { return store_.Generation(); }
 
     const TResultsStore& Store() const { return store_; }

@@ -2,6 +2,8 @@
 // Sizing and freeing the result families of a store for a model, and the memory test
 // before an analysis. A narrow view of the store and of the time-history results file,
 // so that the rules can be tried on stores that refuse memory.
+#include <cstdint>
+
 #include "results/ResultsStore.h"
 
 namespace bw {
@@ -54,9 +56,22 @@ void FreeResultsFamily(TResultFamilyStore& store, int kind);
 void FreeTimeHistoryResults(TResultFamilyStore& store, TResultsFileHandle& file, int kind);
 void FreeResultFamilies(TResultFamilyStore& store, TResultsFileHandle& file, bool statics, bool timeHistory,
                         bool modes);
-// Memory test: allocates the flagged families and frees them again; true only
-// when every allocation succeeded. Nothing stays allocated.
+// The bytes of one slot of results (a case's or a mode's) for the counts.
+uint64_t ResultSlotBytes(int joints, int members);
+// The bytes the flagged families take for the model's counts, sized as above.
+uint64_t ResultBytesNeeded(const TFrameModel& model, int modeCount, bool statics, bool timeHistory, bool modes,
+                           bool envelopes = false);
+// The memory results can have now: what the system has free, its swap included, within
+// the process's address-space limit; 0 when the system does not tell.
+uint64_t AvailableResultMemory();
+// Whether the flagged families fit in `available` bytes (0: not known, so they may).
+bool ResultMemoryFits(const TFrameModel& model, int modeCount, bool statics, bool timeHistory, bool modes,
+                      bool envelopes, uint64_t available);
+// Memory test: false at once when the families do not fit in `available`, so that a
+// model too large for the machine is refused before any work; otherwise allocates the flagged families and frees them again, true only when every
+// allocation succeeded. Nothing stays allocated.
 bool CanAllocateResults(const TFrameModel& model, TResultFamilyStore& store, TResultsFileHandle& file,
-                        int modeCount, bool statics, bool timeHistory, bool modes, bool envelopes = false);
+                        int modeCount, bool statics, bool timeHistory, bool modes, bool envelopes = false,
+                        uint64_t available = AvailableResultMemory());
 
 }  // namespace bw

@@ -23,6 +23,12 @@ std::string ResultCaseName(const TResultsCaseEntry& entry, const TIncrementReque
            "  " + GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::TimePrefix) + time;
 }
 
+std::string ShownItemName(const TResultsFile* file, const ResultKey& key) {
+    if (!file || key.kind != 2 || !file->HasCase(key.index)) return {};
+    const TResultsCaseEntry& entry = file->Entry(key.index);
+    return ResultCaseName(entry, {entry.currentIncrement, entry.shownEnvelope});
+}
+
 bool TimeHistoryCaseInfo(const TResultsFile& file, const ResultKey& key, int& envelope) {
     envelope = 0;
     if (key.kind != 2 || !file.HasCase(key.index)) return false;

@@ -33,6 +33,10 @@ class TTimeHistoryCaseList;
 // increment number and "t=" with its time in seconds.
 std::string ResultCaseName(const TResultsCaseEntry& entry, const TIncrementRequest& request);
 
+// What a time-history key's case shows now, by ResultCaseName; empty for any other key,
+// for a case without results and without a file.
+std::string ShownItemName(const TResultsFile* file, const ResultKey& key);
+
 // True for a time-history key whose case has results and shows an envelope; envelope
 // receives its kind (1 maximum, 2 minimum, 3 absolute), else 0.
 bool TimeHistoryCaseInfo(const TResultsFile& file, const ResultKey& key, int& envelope);

@@ -129,11 +129,11 @@ int PressToPan(TViewState& state, const TIntPoint& p, const TRectImageDrag& drag
     return kPressPanZoom;
 }
 
-int PressToZoom(TViewState& state, TDrawTarget& target, const TIntPoint& p) {
+int PressToZoom(TViewState& state, TDrawTarget& target, const TIntPoint& p, bool rightButton) {
     RemoveCrossHair(state, target);
     ReleaseViewCapture(state);
     TIntRect band;
-    if (TrackRubberBandRect(&target, p.x, p.y, band)) {
+    if (TrackRubberBandRect(&target, p.x, p.y, band, rightButton)) {
         ZoomViewToScreenRect(state, band);
         InvalidateView(state);
     }
@@ -214,15 +214,17 @@ void TrackMouseCoordinates(TViewState& state, TDrawTarget& target) {
     state.SetCrossHairDrawn(true);
 }
 
-int ViewMousePress(TViewState& state, TDrawTarget& target, const TIntPoint& p, const TRectImageDrag& drag) {
+int ViewMousePress(TViewState& state, TDrawTarget& target, const TIntPoint& p, const TRectImageDrag& drag,
+                   bool rightButton) {
     if (!state.Enabled() || !state.DecorationsShown()) return kPressIgnored;
+    if (rightButton && state.MouseMode() != kMouseZoom) return kPressIgnored;
     TPoint3D anchor = state.DepthPoint();
     state.ScreenToModel(p, anchor);
     state.SetMousePoint(anchor);
     switch (state.MouseMode()) {
         case kMousePick: RemoveCrossHair(state, target); return kPressClick;
         case kMousePan: return PressToPan(state, p, drag);
-        case kMouseZoom: return PressToZoom(state, target, p);
+        case kMouseZoom: return PressToZoom(state, target, p, rightButton);
         default: return PressOnFrame(state, target, p);
     }
 }

@@ -55,8 +55,10 @@ void UpdateViewCursor(TViewState& state, TDrawTarget& target, const TIntPoint& p
 
 // On every mouse move over the view, the point read from the cursor.
 void TrackMouseCoordinates(TViewState& state, TDrawTarget& target);
-// On a button press at p; `drag` moves the view's image for a pan (none: no pan).
-int ViewMousePress(TViewState& state, TDrawTarget& target, const TIntPoint& p, const TRectImageDrag& drag);
+// On a button press at p; `drag` moves the view's image for a pan (none: no pan). The
+// right button only drags a zoom rectangle, in zoom mode; elsewhere it is ignored.
+int ViewMousePress(TViewState& state, TDrawTarget& target, const TIntPoint& p, const TRectImageDrag& drag,
+                   bool rightButton = false);
 
 // The model point under p, the coordinates the projection hides taken from the depth
 // point; its offset from the point of the last press, the offset's length and its angle

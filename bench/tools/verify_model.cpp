@@ -9,6 +9,8 @@
 // --design CODE (a design code number, 2 AS4100 ... 10 User) checks every design entry to
 // that code after the linear static analysis and prints, per entry, load case and check
 // kind, the capacity, the design action and their ratio.
+// Before any analysis it prints, as CHECK lines, what the Analyse command asks about: two
+// joints at one place, two members between the same joints.
 // Without an analysis flag it runs the linear static analysis. With --stored it runs
 // none and prints the results the file holds instead, read as the program reads them.
 // The section library is the one named, else $BW_SECTIONS_LIBRARY, else
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ModelDoubles.h"
 #include "analysis/ProgramCompanions.h"
 #include "analysis/RunAnalysis.h"
 #include "bench/tools/ToolSupport.h"
@@ -235,6 +238,8 @@ int main(int argc, char** argv) {
     std::printf("MODEL %s\njoints %d members %d static cases %d\n", o.model.c_str(), model.Joints.Count(),
                 model.Members.Count(), model.LoadCases.Count());
     PrintSections(model, sections);
+    // What the Analyse command would ask about before its run.
+    for (const std::string& text : ModelDoubleTexts(model)) std::printf("CHECK %s\n", text.c_str());
     if (o.stored) {
         PrintStored(model, companions);
         return 0;

@@ -117,6 +117,8 @@ bool TQtTrackerInput::eventFilter(QObject* watched, QEvent* event) {
                      at);
             else if (mouse->button() == Qt::RightButton && event->type() == QEvent::MouseButtonPress)
                 Push(Kind::RightDown, at);
+            else if (mouse->button() == Qt::RightButton && event->type() == QEvent::MouseButtonRelease)
+                Push(Kind::RightUp, at);
             return true;
         }
         case QEvent::KeyPress:

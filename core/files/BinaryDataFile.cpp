@@ -563,7 +563,9 @@ int TBinaryDataFile::ReadLong(int32_t& value) {
 }
 
 int TBinaryDataFile::WriteFloat(double value) {
-    return WriteLong(std::bit_cast<uint32_t>(NearestSingle(value)));
+    const float single = NearestSingle(value);
+    if (!std::isfinite(single)) ++nonFiniteSingles_;
+    return WriteLong(std::bit_cast<uint32_t>(single));
 }
 
 int TBinaryDataFile::ReadFloat(float& value) {

@@ -99,6 +99,8 @@ public:
     int ReadLong(int32_t& value);
     int ReadLong(uint32_t& value);
     int WriteFloat(double value);  // nearest single; out of range becomes an infinity
+    // How many singles written so far were not finite (a writer's check that none was).
+    uint64_t NonFiniteSinglesWritten() const { return nonFiniteSingles_; }
     int ReadFloat(double& value);
     int ReadFloat(float& value);
     int ReadBool(uint8_t& value);     // any nonzero byte reads as 1
@@ -198,6 +200,7 @@ private:
 
     int mode_ = 0;
     int lastError_ = 0;
+    uint64_t nonFiniteSingles_ = 0;
     int firstError_ = 0;
     uint32_t position_ = 0;
     uint32_t length_ = 0;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,12 +40,10 @@ int InjectedError(TFileStep step) {
 }
 
 constexpr const char* kTemporaryEnd = ".tmp";
-// A temporary written by a process of another machine sharing the folder may carry the
-// number of a process that is not running here; a save keeps its file fresh.
+// A temporary of a run that still goes on, untouched this long, is one whose run was
+// killed and whose process number another process took since.
 constexpr time_t kStaleAfterSeconds = 10 * 60;
 
-// The name's process number when it has the form of our temporaries,
-// ".<name>.<pid>-<n>.tmp"; 0 otherwise.
 pid_t TemporaryOwner(std::string_view name) {
     const std::string_view end = kTemporaryEnd;
     if (name.size() <= 1 + end.size() || name[0] != '.' || !name.ends_with(end)) return 0;
@@ -65,8 +64,18 @@ pid_t TemporaryOwner(std::string_view name) {
 
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
-// Removes from the folder of `target` the temporaries that saves of killed runs left:
-// files of our own form and user whose process has ended and that nobody wrote lately.
+// Every writer holds a lock on its temporary while it writes, so a temporary that some
+// run (of this machine or, on a shared folder, of another) is writing is never taken.
+bool TemporaryInUse(int dirFd, const char* name) {
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+}  // namespace
+
 void RemoveStaleTemporariesBeside(const std::string& target) {
     std::string folder = std::filesystem::path(target).parent_path().string();
     if (folder.empty()) folder = ".";
@@ -80,16 +89,16 @@ void RemoveStaleTemporariesBeside(const std::string& target) {
     const time_t staleBefore = std::time(nullptr) - kStaleAfterSeconds;
     while (const dirent* entry = ::readdir(dir)) {
         const pid_t owner = TemporaryOwner(entry->d_name);
-        if (owner <= 1 || !ProcessIsGone(owner)) continue;
+        if (owner <= 1) continue;
         struct stat st {};
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime > staleBefore) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (!ProcessIsGone(owner) && st.st_mtime > staleBefore) continue;
+        if (TemporaryInUse(dirFd, entry->d_name)) continue;
         ::unlinkat(dirFd, entry->d_name, 0);
     }
     ::closedir(dir);
 }
-
-}  // namespace
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
@@ -178,6 +187,8 @@ int CreateFileBeside(const std::string& target, std::string& temporaryPath, int&
             stem + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + kTemporaryEnd;
         fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            // Held until the file is closed: a sweep of the folder leaves it alone.
+            ::flock(fd, LOCK_EX | LOCK_NB);
             temporaryPath = candidate;
             return 0;
         }

@@ -40,9 +40,14 @@ int WriteAllBytesAt(int fd, const void* bytes, std::size_t n, uint64_t offset);
 // Reads up to n bytes at `offset`; `delivered` is less than n only at the end of the file.
 int ReadBytesAt(int fd, void* bytes, std::size_t n, uint64_t offset, std::size_t& delivered);
 int SyncFile(int fd);
+// Removes from the folder of `target` the temporaries ".<name>.<pid>-<n>.tmp" that the
+// user's killed saves left: at once when their process has ended, after ten minutes
+// untouched when a process of that number runs (it took the number since). A temporary
+// that a writer holds is kept; no file of another form or owner is touched.
+void RemoveStaleTemporariesBeside(const std::string& target);
 // Creates a new, empty file ".<name>.<pid>-<n>.tmp" beside `target` for writing (mode
-// 0666 less the umask). Temporaries of that form that the user's ended runs left in the
-// folder, untouched for ten minutes, are removed first.
+// 0666 less the umask), held by this writer until it is closed. The folder's stale
+// temporaries are removed first.
 int CreateFileBeside(const std::string& target, std::string& temporaryPath, int& fd);
 // Renames `from` over `to` in one step.
 int ReplaceFile(const std::string& from, const std::string& to);

@@ -73,6 +73,7 @@ int TCodeDispatch::ClearDesignResults(int entry, int kind) {
         }
         ++cleared;
     }
+    if (cleared > 0 && markModified_) markModified_();
     return cleared;
 }
 

@@ -5,6 +5,7 @@
 // no constraints, no grades, nothing checked). Design entries are named by their position
 // (from 1) in the model's design entry list.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "design/codes/CheckContext.h"
@@ -17,8 +18,11 @@ class TSectionLibrary;
 
 class TCodeDispatch {
 public:
-    TCodeDispatch(TCodeCheckers& checkers, TFrameModel& model, const TSectionLibrary& sections)
-        : checkers_(checkers), model_(model), sections_(sections) {}
+    // `markModified` marks the model modified in its document when the dispatch changes
+    // stored design results.
+    TCodeDispatch(TCodeCheckers& checkers, TFrameModel& model, const TSectionLibrary& sections,
+                  std::function<void()> markModified = {})
+        : checkers_(checkers), model_(model), sections_(sections), markModified_(std::move(markModified)) {}
 
     int Code() const;
     TCodeChecker& Checker() { return checkers_.For(Code()); }
@@ -85,6 +89,7 @@ private:
     TCodeCheckers& checkers_;
     TFrameModel& model_;
     const TSectionLibrary& sections_;
+    std::function<void()> markModified_;
 };
 
 }  // namespace bw

@@ -11,6 +11,14 @@ namespace bw {
 namespace {
 constexpr int kTitle = 4;  // of lists::BarTitles
 
+// The sub-kind of a static key that the command shows (0 linear, 1 nonlinear); -1 for
+// any other command.
+int ResultsSubKindOf(int command) {
+    if (command == cmd::LinearResults) return 0;
+    if (command == cmd::NonlinearResults) return 1;
+    return -1;
+}
+
 // The first position after a group of n that starts after `before`, with its separator.
 int GroupEnd(int before, int n) { return before + n + (n > 0 ? 1 : 0); }
 }  // namespace
@@ -70,12 +78,23 @@ void TLoadCaseMenuList::Choose(int position) {
 }
 
 bool TLoadCaseMenuList::OnCommand(int command) {
+    if (const int subKind = ResultsSubKindOf(command); subKind >= 0) {
+        const ResultKey& shown = document_.ShownKey();
+        if (shown.kind == 0 && shown.subKind != subKind) document_.SetCurrentResultKey({0, subKind, shown.index}, true);
+        return true;
+    }
     if (command != cmd::SelectLoadCase) return TMenuItemList::OnCommand(command);
     RunListDialog();
     return true;
 }
 
 bool TLoadCaseMenuList::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (const int subKind = ResultsSubKindOf(command); subKind >= 0) {
+        const ResultKey& shown = document_.ShownKey();
+        ui.Enable(shown.kind == 0 && document_.Results().ResultsUsable({0, subKind, shown.index}));
+        ui.SetCheck(shown.kind == 0 && shown.subKind == subKind);
+        return true;
+    }
     if (command != cmd::SelectLoadCase) return TMenuItemList::OnUpdateCommand(command, ui);
     ui.Enable(Count() > 0);
     return true;

@@ -30,7 +30,8 @@ public:
     // The key at the position; false for a separator or a position outside the list.
     bool PositionToResultKey(int position, ResultKey& key) const;
 
-    // The range's commands, and "Load Case..." (the whole list in a dialog).
+    // The range's commands, "Load Case..." (the whole list in a dialog), and the linear or
+    // nonlinear results of the current static case.
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 

@@ -1,5 +1,6 @@
 #include "dialogs/joints/JointSpringDialogs.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "controls/ControlHelpers.h"
@@ -84,6 +85,13 @@ void TDirectionValueDialog::OnOK() {
         return FocusControl(ids_.edit, true);
     }
     const int code = set_.CodeAt(position);
+    // Nothing is written unless every joint's value is one the model can keep.
+    for (size_t i = 0; i < joints.size(); ++i) {
+        values[i] = Internal(code, values[i]);
+        if (RefuseUnstorable(*this, ids_.edit, Field(), std::clamp(std::abs(code), 1, 6),
+                             StoredItemName(TStoredItem::Joint, joints[i]), values[i]))
+            return;
+    }
     for (size_t i = 0; i < joints.size(); ++i) {
         Store(joints[i], code, values[i]);
         SetJointFlag(context_.model, joints[i], JointFlag::RestraintInJointAxes, context_.oriented);
@@ -107,10 +115,13 @@ std::string TJointSpringsDialog::UnitText(int code) const {
 
 void TJointSpringsDialog::RemoveAll(int j) { Context().model.RemoveJointSpring(j, 0, false); }
 
-void TJointSpringsDialog::Store(int j, int code, double typed) {
-    const double k = IsRotationCode(code) ? TorsionSpringFromUser(typed) : SpringConstantFromUser(typed);
+double TJointSpringsDialog::Internal(int code, double typed) const {
+    return IsRotationCode(code) ? TorsionSpringFromUser(typed) : SpringConstantFromUser(typed);
+}
+
+void TJointSpringsDialog::Store(int j, int code, double value) {
     // A spring in the joint's own axes is stored with the negative direction.
-    Context().model.SetJointSpring(j, k, Context().oriented ? -code : code);
+    Context().model.SetJointSpring(j, value, Context().oriented ? -code : code);
 }
 
 bool EditJointSprings(const TJointDialogContext& context) {
@@ -146,10 +157,13 @@ std::string TJointDisplacementsDialog::UnitText(int code) const {
 
 void TJointDisplacementsDialog::RemoveAll(int j) { Context().model.RemoveJointSupport(j, 0, false); }
 
-void TJointDisplacementsDialog::Store(int j, int code, double typed) {
+double TJointDisplacementsDialog::Internal(int code, double typed) const {
     // The button's sense multiplies the typed value.
     const double signedValue = code < 0 ? -typed : typed;
-    const double value = IsRotationCode(code) ? RotationFromUser(signedValue) : DeflectionFromUser(signedValue);
+    return IsRotationCode(code) ? RotationFromUser(signedValue) : DeflectionFromUser(signedValue);
+}
+
+void TJointDisplacementsDialog::Store(int j, int code, double value) {
     Context().model.SetJointDisplacement(j, value, DisplacementFlags(code));
 }
 
@@ -214,7 +228,14 @@ void TJointMassesDialog::OnOK() {
     if (model.Joints.Count() == 0) return EndDialog(kIdCancel);
     const bool add = Item(Add).GetCheck() == 1;
     for (int k = 0; k < 6; ++k) values[k] = k < 3 ? MassFromUser(values[k]) : MassInertiaFromUser(values[k]);
-    for (int j : context_.SelectedJoints()) {
+    const std::vector<int> joints = context_.SelectedJoints();
+    if (add && !joints.empty()) {
+        for (int k = 0; k < 6; ++k)
+            if (RefuseUnstorable(*this, ValueFirst + k, TStoredField::Mass, k + 1,
+                                 StoredItemName(TStoredItem::Joint, joints.front()), values[k]))
+                return;
+    }
+    for (int j : joints) {
         if (add) model.SetJointMasses(j, values);
         else model.RemoveJointMass(j, 0, false);
     }

@@ -10,6 +10,7 @@
 #include "controls/Dialog.h"
 #include "dialogs/joints/DirectionButtons.h"
 #include "dialogs/joints/JointDialogContext.h"
+#include "model/records/StoredValues.h"
 
 namespace bw {
 
@@ -39,8 +40,11 @@ protected:
     virtual std::string UnitText(int code) const = 0;
     // Removes joint j's records of the dialog's kind.
     virtual void RemoveAll(int j) = 0;
-    // Gives joint j the typed value (display units) in the code's direction.
-    virtual void Store(int j, int code, double typed) = 0;
+    // The field the value goes to and the typed value (display units) in internal units.
+    virtual TStoredField Field() const = 0;
+    virtual double Internal(int code, double typed) const = 0;
+    // Gives joint j the value (internal units) in the code's direction.
+    virtual void Store(int j, int code, double value) = 0;
     // A button was chosen.
     virtual void ButtonChosen(int /*position*/) {}
 
@@ -63,7 +67,9 @@ protected:
     std::vector<int> Codes(int projection) const override;
     std::string UnitText(int code) const override;
     void RemoveAll(int j) override;
-    void Store(int j, int code, double typed) override;
+    TStoredField Field() const override { return TStoredField::SpringStiffness; }
+    double Internal(int code, double typed) const override;
+    void Store(int j, int code, double value) override;
 };
 
 class TJointDisplacementsDialog : public TDirectionValueDialog {
@@ -76,7 +82,9 @@ protected:
     std::vector<int> Codes(int projection) const override;
     std::string UnitText(int code) const override;
     void RemoveAll(int j) override;
-    void Store(int j, int code, double typed) override;
+    TStoredField Field() const override { return TStoredField::SupportDisplacement; }
+    double Internal(int code, double typed) const override;
+    void Store(int j, int code, double value) override;
     // The direction radio of the button's direction.
     void ButtonChosen(int position) override;
 };

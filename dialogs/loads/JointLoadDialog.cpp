@@ -7,6 +7,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
+#include "dialogs/DialogFields.h"
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
@@ -73,6 +74,8 @@ void TJointLoadDialog::OnOK() {
     const int direction = JointLoadDirectionOf(moment_, axis, local_);
     const double sense = axis < 0 ? -1.0 : 1.0;
     // Every joint's magnitude first: one that makes no sense adds nothing at all.
+    const TLoadCase* loads = Target().StaticCase();
+    const int firstLoad = loads ? loads->JointLoads.Count() + 1 : 1, loadCase = loads ? loads->Number : 0;
     std::vector<std::pair<int, double>> plan;
     for (int j : Target().SelectedJoints()) {
         DefineJointVariables(Model(), j);
@@ -83,6 +86,8 @@ void TJointLoadDialog::OnOK() {
             Item(Magnitude).FocusAndSelectAll();
             return;
         }
+        const std::string item = StoredItemName(TStoredItem::JointLoad, firstLoad + int(plan.size()), loadCase);
+        if (RefuseUnstorable(*this, Magnitude, TStoredField::JointLoad, 1, item, magnitude)) return;
         plan.emplace_back(j, magnitude);
     }
     if (TLoadCase* loads = Target().StaticCase())

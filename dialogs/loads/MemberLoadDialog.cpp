@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "controls/Messages.h"
+#include "model/records/StoredValues.h"
 #include "controls/NumericEntry.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
@@ -169,6 +170,18 @@ bool TMemberLoadDialog::PlanLoads(int sign, std::vector<TPlannedLoad>& plan) con
         }
         if (!onMember) {
             WarnByIdWithArgs(lists::LoadDialogMessages, kOffTheMember, name);
+            return false;
+        }
+        const TLoadCase* loads = Target().StaticCase();
+        const std::string item = StoredItemName(TStoredItem::MemberLoad, (loads ? loads->MemberLoads.Count() : 0) +
+                                                                             int(plan.size()) + 1,
+                                                loads ? loads->Number : 0);
+        const TStoredField stored[4] = {TStoredField::LoadFirstDistance, TStoredField::LoadSecondDistance,
+                                        TStoredField::LoadFirstMagnitude, TStoredField::LoadSecondMagnitude};
+        for (int k = 0; k < 4; ++k) {
+            const std::string refusal = StoredValueRefusal(stored[k], 1, item, load.values[k]);
+            if (refusal.empty()) continue;
+            WarnWithArgs(refusal);
             return false;
         }
         plan.push_back(load);

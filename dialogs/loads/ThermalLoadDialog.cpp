@@ -6,6 +6,7 @@
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
+#include "dialogs/DialogFields.h"
 #include "mechanics/geometry/MemberTexts.h"
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
@@ -73,6 +74,15 @@ void TMemberTemperatureDialog::OnOK() {
             WarnByIdWithArgs(lists::LoadDialogMessages, kNoSenseForMember, MemberDisplayText(Model(), m, false));
             return;
         }
+        const TLoadCase* loads = Target().StaticCase();
+        const std::string item = StoredItemName(TStoredItem::ThermalLoad,
+                                                (loads ? loads->ThermalLoads.Count() : 0) + int(plan.size()) + 1,
+                                                loads ? loads->Number : 0);
+        if (RefuseUnstorable(*this, Top, TStoredField::TopTemperature, 1, item, load.TopTemp) ||
+            RefuseUnstorable(*this, Bottom, TStoredField::BottomTemperature, 1, item, load.BottomTemp) ||
+            RefuseUnstorable(*this, Coefficient, TStoredField::ThermalCoefficient, 1, item, load.ThermalCoeff) ||
+            RefuseUnstorable(*this, Depth, TStoredField::ThermalDepth, 1, item, load.Depth))
+            return;
         plan.push_back(load);
     }
     if (TLoadCase* loads = Target().StaticCase())

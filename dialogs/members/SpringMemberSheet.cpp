@@ -58,15 +58,22 @@ void TSpringMemberPage::OnEditChange(int id) {
 }
 
 bool TSpringMemberPage::OnApply() {
+    const std::string item = StoredItemName(TStoredItem::SpringMember, springMember_);
     std::array<double, 6> stiffness{};
     for (std::size_t k = 0; k < 6; ++k) {
         double typed = 0.0;
         if (!ReadFiniteField(*this, kStiffnessEdits[k], typed)) return false;
         stiffness[k] = IsTranslational(k) ? SpringConstantFromUser(typed) : TorsionSpringFromUser(typed);
+        if (stiffnessEdited_[k] && RefuseUnstorable(*this, kStiffnessEdits[k], TStoredField::SpringMemberStiffness,
+                                                    int(k) + 1, item, stiffness[k]))
+            return false;
     }
     double length = 0.0, slope = 0.0, orientation = 0.0;
     if (!ReadFiniteField(*this, Length, length) || !ReadFiniteField(*this, Slope, slope) ||
         !ReadFiniteField(*this, Orientation, orientation))
+        return false;
+    if (orientationEdited_ &&
+        RefuseUnstorable(*this, Orientation, TStoredField::RollAngle, 1, item, AngleFromUser(orientation)))
         return false;
     TSpringMember& spring = model_.SpringMembers.At(springMember_);
     if (orientationEdited_) spring.RollAngle = AngleFromUser(orientation);

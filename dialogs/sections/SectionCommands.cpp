@@ -1,8 +1,14 @@
 #include "dialogs/sections/SectionCommands.h"
 
+#include <optional>
+
+#include "controls/Messages.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
 #include "dialogs/SelectSectionDialog.h"
 #include "dialogs/sections/SectionColorDialog.h"
 #include "resources/CommandIds.h"
+#include "resources/StringIds.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
@@ -16,6 +22,10 @@ namespace {
 
 // Items of lists::SectionMessages.
 enum : int { kMsgNoUnlockedGroups = 5, kMsgGroupLocked = 6, kMsgNoGroups = 14 };
+// The question before a deletion, by how many members use the section: none, one, more.
+enum : int { kMsgDeleteUnused = 41, kMsgDeleteUsedOnce = 42, kMsgDeleteUsed = 43 };
+// The undo step of a deletion, in lists::General.
+constexpr int kDeleteSectionStep = 197;
 // The action button of the Select Section dialog.
 enum : int { kSelectToEdit = 2, kSelectToDelete = 3 };
 
@@ -46,7 +56,7 @@ bool OnEditSection(TSectionLibrary& library, SectionRef& edited, const TSymbolLi
     return RunEditSection(library, edited, changed, symbols) && changed == 1;
 }
 
-bool OnDeleteSection(TSectionLibrary& library, SectionRef& deleted) {
+bool OnDeleteSection(TSectionLibrary& library, SectionRef& deleted, const std::function<bool(SectionRef)>& confirm) {
     // The model's own group is normally there, but a library may still be empty.
     if (library.GroupCount() == 0) {
         ShowSectionsError(kMsgNoGroups);
@@ -58,6 +68,7 @@ bool OnDeleteSection(TSectionLibrary& library, SectionRef& deleted) {
         ShowSectionsError(kMsgGroupLocked);
         return false;
     }
+    if (!confirm(deleted)) return false;
     DeleteSection(library, deleted.group, deleted.section);
     return true;
 }
@@ -88,6 +99,8 @@ bool TSectionCommands::Run(int command) {
     TSectionLibrary& library = document_.Sections();
     SectionRef section;
     bool done = false;
+    // A deletion is an undo step: the model's own group of sections goes back with it.
+    std::optional<TModelDocument::TEditStep> deletion;
     if (command == cmd::AddSection) {
         TNewSectionRequest request;
         done = OnAddSection(library, request, symbols_);
@@ -97,7 +110,11 @@ bool TSectionCommands::Run(int command) {
     } else if (command == cmd::EditSection) {
         done = OnEditSection(library, section, symbols_);
     } else if (command == cmd::DeleteSection) {
-        done = OnDeleteSection(library, section);
+        done = OnDeleteSection(library, section, [&](SectionRef s) {
+            if (!ConfirmDelete(s)) return false;
+            deletion.emplace(document_, lists::General, kDeleteSectionStep);
+            return true;
+        });
     } else if (command == cmd::SectionColors) {
         done = OnSectionColors(library);
     }
@@ -117,13 +134,21 @@ void TSectionCommands::SectionChanged(SectionRef s) {
     document_.MarkChanged(Change::Attributes);
 }
 
+bool TSectionCommands::ConfirmDelete(SectionRef s) const {
+    int users = 0;
+    for (const TMember& m : document_.Model().Members)
+        if (m.Section.group == s.group && m.Section.section == s.section) ++users;
+    const int item = users == 0 ? kMsgDeleteUnused : users == 1 ? kMsgDeleteUsedOnce : kMsgDeleteUsed;
+    const std::string& name = document_.Sections().GetGroup(s.group).Section(s.section).name;
+    return MessageByIdWithArgs(lists::SectionMessages, item, name, FormatInteger(users), {}, {}, MB_YESNO | MB_DEFBUTTON2,
+                               MB_ICONQUESTION) == IDYES;
+}
+
 void TSectionCommands::SectionDeleted(SectionRef s) {
-    TModelDocument::TEditStep step(document_);
-    if (!document_.Model().SectionDeleted(s.group, s.section)) {
-        step.Cancel(false);
-        return;
-    }
-    document_.DiscardResults(ResultFamily::All, 0);
+    document_.UndoStack().SectionDeleted(s.group, s.section);
+    if (document_.Model().SectionDeleted(s.group, s.section)) document_.DiscardResults(ResultFamily::All, 0);
+    // The sheets name the library's sections: they change with the list even when no
+    // member used the section.
     document_.MarkChanged(Change::Attributes);
 }
 

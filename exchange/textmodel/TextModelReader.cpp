@@ -18,6 +18,7 @@
 #include "exchange/textmodel/TextModelFormat.h"
 #include "mechanics/element/MemberRecovery.h"
 #include "model/loads/LoadKinds.h"
+#include "model/records/StoredValues.h"
 #include "model/state/ModelSwap.h"
 #include "resources/StringIds.h"
 #include "sections/SectionQueries.h"
@@ -36,7 +37,7 @@ constexpr int kModelMemoryItem = 21;
 namespace Reason {
 constexpr int LineAndReason = 1, KeywordExpected = 2, MissingNumber = 3, NotANumber = 4, BadCount = 5,
               NoJoint = 6, NoMember = 7, EarlyEnd = 8, TooManyCases = 9, OneDirection = 10,
-              NoLoadKind = 11, BadFlag = 12, BadSection = 13, NoUnitWord = 14;
+              NoLoadKind = 11, BadFlag = 12, BadSection = 13, NoUnitWord = 14, NotANumberFor = 16;
 }
 
 struct TParseStopped {};
@@ -50,7 +51,9 @@ std::string WithoutBlanks(std::string_view text) {
 
 bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t\f\v") == std::string_view::npos; }
 
-std::string Text(int item, const std::string& a0 = {}) { return FormatStrMenuText(lists::TextModelReasons, item, a0); }
+std::string Text(int item, const std::string& a0 = {}, const std::string& a1 = {}) {
+    return FormatStrMenuText(lists::TextModelReasons, item, a0, a1);
+}
 
 // The unit set current when the read began comes back unless the read succeeds.
 class TUnitSetScope {
@@ -178,6 +181,29 @@ public:
         return value;
     }
 
+    // Field f as the model will store it, in internal units: a text that is no number, or a
+    // value the model file cannot hold, is refused naming the item and the field.
+    double StoredReal(std::size_t f, double (*fromUser)(double), const TStoredValueFault& target,
+                      bool textFollows = false) {
+        const std::string_view t = fields_[f];
+        double value = 0.0;
+        std::size_t used = 0;
+        if (!ParseRealLocaleFree(t, value, &used) || (used != t.size() && !textFollows))
+            Fail(Text(Reason::NotANumberFor, std::string(t), StoredValueFaultText(target)));
+        value = fromUser(value);
+        if (!StoredValueFits(target.field, value)) Fail(StoredValueFaultText(target));
+        return value;
+    }
+    static TStoredValueFault Target(TStoredField field, int component, TStoredItem item, int n, int c = 0) {
+        return {StoredItemName(item, n, c), field, component};
+    }
+    // The reader of load n's fields of case c, each by the field it fills.
+    auto LoadReals(TStoredItem item, int n, int c) {
+        return [this, item, n, c](std::size_t f, double (*units)(double), TStoredField field) {
+            return StoredReal(f, units, Target(field, 1, item, n, c));
+        };
+    }
+
     // A count line: its number must leave room for that many records of `linesEach` lines.
     int Count(std::size_t linesEach, int64_t maximum = std::numeric_limits<int32_t>::max()) {
         Record(1);
@@ -228,14 +254,18 @@ public:
 
         Keyword(kJoints);
         data.joints.resize(Count(1));
-        for (TPoint3D& p : data.joints) {
+        for (int j = 1; j <= static_cast<int>(data.joints.size()); ++j) {
             Record(4);
-            p = {LengthFromUser(Real(1)), LengthFromUser(Real(2)), LengthFromUser(Real(3))};
+            double xyz[3];
+            for (int k = 0; k < 3; ++k)
+                xyz[k] = StoredReal(1 + k, LengthFromUser, Target(TStoredField::Coordinate, k + 1, TStoredItem::Joint, j));
+            data.joints[j - 1] = {xyz[0], xyz[1], xyz[2]};
         }
 
         Keyword(kMembers);
         data.members.resize(Count(1));
-        for (TTextModelData::Member& m : data.members) {
+        for (int n = 1; n <= static_cast<int>(data.members.size()); ++n) {
+            TTextModelData::Member& m = data.members[n - 1];
             Record(6);
             m.end1 = JointNumber(1, data);
             m.end2 = JointNumber(2, data);
@@ -243,7 +273,8 @@ public:
             if (group < 0) Fail(Text(Reason::BadSection, FormatInteger(group)));
             if (section < 0) Fail(Text(Reason::BadSection, FormatInteger(section)));
             m.section = {group, section};
-            m.rollAngle = AngleFromUser(Real(5, true));  // the group name follows without a blank
+            // The group name follows without a blank.
+            m.rollAngle = StoredReal(5, AngleFromUser, Target(TStoredField::RollAngle, 1, TStoredItem::Member, n), true);
         }
 
         // The section values are not used: members take their sections from the library in
@@ -264,8 +295,9 @@ public:
             r.Joint = JointNumber(1, data);
             for (int k = 0; k < 6; ++k) r.Directions[k] = static_cast<uint8_t>(Flag(2 + k));
             for (int k = 0; k < 6; ++k) {
-                const double v = Real(8 + k);
-                r.Displacements[k] = static_cast<float>(k < 3 ? DeflectionFromUser(v) : RotationFromUser(v));
+                r.Displacements[k] = static_cast<float>(
+                    StoredReal(8 + k, k < 3 ? DeflectionFromUser : RotationFromUser,
+                               Target(TStoredField::SupportDisplacement, k + 1, TStoredItem::Joint, r.Joint)));
             }
         }
 
@@ -275,15 +307,17 @@ public:
             Record(14);
             r.Joint = JointNumber(1, data);
             r.Direction = static_cast<int16_t>(OneDirection(2));
-            const double v = Real(7 + r.Direction);
-            for (std::size_t f = 8; f < 14; ++f) Real(f);
-            r.Stiffness = static_cast<float>(r.Direction <= 3 ? SpringConstantFromUser(v) : TorsionSpringFromUser(v));
+            for (std::size_t f = 8; f < 14; ++f)
+                if (f != 7 + std::size_t(r.Direction)) Real(f);
+            r.Stiffness = static_cast<float>(
+                StoredReal(7 + r.Direction, r.Direction <= 3 ? SpringConstantFromUser : TorsionSpringFromUser,
+                           Target(TStoredField::SpringStiffness, r.Direction, TStoredItem::Joint, r.Joint)));
         }
 
         Keyword(kLoads);
         const int cases = Count(8, kMaxStaticCases);  // a case takes eight lines at least
         data.cases.resize(cases);
-        for (TTextModelData::Case& c : data.cases) ParseCase(c, data);
+        for (int c = 1; c <= cases; ++c) ParseCase(c, data);
 
         if (!SkipBlankLines()) {
             line_ = static_cast<int>(lines_.size()) + 1;
@@ -304,7 +338,8 @@ public:
         return static_cast<int>(flag);
     }
 
-    void ParseCase(TTextModelData::Case& c, const TTextModelData& data) {
+    void ParseCase(int number, TTextModelData& data) {
+        TTextModelData::Case& c = data.cases[number - 1];
         Keyword(kLoadCase);
         // The whole line is the name, also when it is longer than its field.
         const std::string_view name = TakeLine();
@@ -314,18 +349,21 @@ public:
 
         Keyword(kJointLoad);
         c.jointLoads.resize(Count(1));
-        for (TJointLoad& l : c.jointLoads) {
+        for (int i = 1; i <= static_cast<int>(c.jointLoads.size()); ++i) {
+            TJointLoad& l = c.jointLoads[i - 1];
             Record(14);
             l.Joint = JointNumber(1, data);
             l.Direction = static_cast<int16_t>(OneDirection(2));
-            const double v = Real(7 + l.Direction);
-            for (std::size_t f = 8; f < 14; ++f) Real(f);
-            l.Magnitude = l.Direction <= 3 ? ForceFromUser(v) : MomentFromUser(v);
+            for (std::size_t f = 8; f < 14; ++f)
+                if (f != 7 + std::size_t(l.Direction)) Real(f);
+            l.Magnitude = StoredReal(7 + l.Direction, l.Direction <= 3 ? ForceFromUser : MomentFromUser,
+                                     Target(TStoredField::JointLoad, 1, TStoredItem::JointLoad, i, number));
         }
 
         Keyword(kMemberLoad);
         c.memberLoads.resize(Count(1));
-        for (TMemberLoad& l : c.memberLoads) {
+        for (int i = 1; i <= static_cast<int>(c.memberLoads.size()); ++i) {
+            TMemberLoad& l = c.memberLoads[i - 1];
             Record(3);
             l.Member = MemberNumber(1, data);
             const int32_t kind = Int32(2);
@@ -334,30 +372,34 @@ public:
             --next_;  // the same line again, now with its values
             Record(7);
             l.Kind = static_cast<int16_t>(kind);
-            l.LeftDistance = LengthFromUser(Real(3));
-            l.RightDistance = LengthFromUser(Real(4));
             double (*fromUser)(double) = code.IsPoint() ? ForceFromUser : code.IsDistributed() ? DistForceFromUser : MomentFromUser;
-            l.LeftMagnitude = fromUser(Real(5));
-            l.RightMagnitude = fromUser(Real(6));
+            const auto stored = LoadReals(TStoredItem::MemberLoad, i, number);
+            l.LeftDistance = stored(3, LengthFromUser, TStoredField::LoadFirstDistance);
+            l.RightDistance = stored(4, LengthFromUser, TStoredField::LoadSecondDistance);
+            l.LeftMagnitude = stored(5, fromUser, TStoredField::LoadFirstMagnitude);
+            l.RightMagnitude = stored(6, fromUser, TStoredField::LoadSecondMagnitude);
         }
 
         Keyword(kThermalLoad);
         c.thermalLoads.resize(Count(1));
-        for (TThermalLoad& l : c.thermalLoads) {
+        for (int i = 1; i <= static_cast<int>(c.thermalLoads.size()); ++i) {
+            TThermalLoad& l = c.thermalLoads[i - 1];
             Record(7);
             l.Member = MemberNumber(1, data);
             l.Axis = static_cast<int16_t>(Integer(2, INT16_MIN, INT16_MAX));
-            l.TopTemp = TemperatureChangeFromUser(Real(3));
-            l.BottomTemp = TemperatureChangeFromUser(Real(4));
-            l.ThermalCoeff = ThermalCoeffFromUser(Real(5));
-            l.Depth = DeflectionFromUser(Real(6));
+            const auto stored = LoadReals(TStoredItem::ThermalLoad, i, number);
+            l.TopTemp = stored(3, TemperatureChangeFromUser, TStoredField::TopTemperature);
+            l.BottomTemp = stored(4, TemperatureChangeFromUser, TStoredField::BottomTemperature);
+            l.ThermalCoeff = stored(5, ThermalCoeffFromUser, TStoredField::ThermalCoefficient);
+            l.Depth = stored(6, DeflectionFromUser, TStoredField::ThermalDepth);
         }
     }
 
     void ParseResults(TTextModelData& data) {
         const std::size_t joints = data.joints.size(), members = data.members.size();
         data.results.resize(data.cases.size());
-        for (TResultSlot& slot : data.results) {
+        for (int c = 1; c <= static_cast<int>(data.results.size()); ++c) {
+            TResultSlot& slot = data.results[c - 1];
             Keyword(kLoadCase);
             TakeLine();  // the case's name
             Keyword(kDisplacementsAndReactions);
@@ -366,10 +408,16 @@ public:
             for (std::size_t j = 0; j < joints; ++j) {
                 Record(13);
                 Int32(0);  // the number is not used: records follow in order
+                const int joint = static_cast<int>(j) + 1;
                 for (int k = 0; k < 6; ++k) {
-                    const double d = Real(1 + k), r = Real(7 + k);
-                    slot.displacements[6 * j + k] = static_cast<float>(k < 3 ? DeflectionFromUser(d) : RotationFromUser(d));
-                    slot.reactions[6 * j + k] = static_cast<float>(k < 3 ? ForceFromUser(r) : MomentFromUser(r));
+                    slot.displacements[6 * j + k] = static_cast<float>(
+                        StoredReal(1 + k, k < 3 ? DeflectionFromUser : RotationFromUser,
+                                   Target(TStoredField::ResultDisplacement, k + 1, TStoredItem::JointResult, joint, c)));
+                }
+                for (int k = 0; k < 6; ++k) {
+                    slot.reactions[6 * j + k] = static_cast<float>(
+                        StoredReal(7 + k, k < 3 ? ForceFromUser : MomentFromUser,
+                                   Target(TStoredField::Reaction, k + 1, TStoredItem::JointResult, joint, c)));
                 }
             }
             Keyword(kMemberActions);
@@ -378,8 +426,10 @@ public:
                 Record(13);
                 Int32(0);  // the number is not used: records follow in order
                 for (int k = 0; k < 12; ++k) {
-                    const double a = Real(1 + k);
-                    slot.memberActions[12 * m + k] = static_cast<float>(k % 6 < 3 ? ForceFromUser(a) : MomentFromUser(a));
+                    slot.memberActions[12 * m + k] = static_cast<float>(
+                        StoredReal(1 + k, k % 6 < 3 ? ForceFromUser : MomentFromUser,
+                                   Target(TStoredField::EndAction, k + 1, TStoredItem::MemberResult,
+                                          static_cast<int>(m) + 1, c)));
                 }
             }
         }

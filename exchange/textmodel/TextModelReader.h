@@ -1,7 +1,7 @@
 #pragma once
 // Reading a text model file. The whole file is parsed and checked first: every count
 // against the lines left, every joint and member number against the model being read,
-// every number for a clean parse. Only a sound file replaces the target model (and the
+// every number for a clean parse and for what the model file can hold. Only a sound file replaces the target model (and the
 // static results, when the file carries them); a bad one leaves model, results and unit
 // set as they were and is refused with a message naming the line.
 #include <map>

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -285,7 +286,7 @@ std::string TextModelTitle(std::time_t now, const std::string& path) {
     const std::string day = std::to_string(t.tm_mday);
     std::string text = std::string(kDayNames[t.tm_wday % 7]) + ", " + kMonthNames[t.tm_mon % 12] + " " +
                        (day.size() < 2 ? "0" + day : day) + ", " + std::to_string(t.tm_year + 1900);
-    return text + " " + path;
+    return text + " " + std::filesystem::path(path).filename().string();
 }
 
 void WriteTextResults(TFixedFieldWriter& out, const TFrameModel& model, const TResultsStore& store) {

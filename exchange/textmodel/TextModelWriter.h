@@ -14,7 +14,8 @@ class TResultsStore;
 class TSectionLibrary;
 class TFixedFieldWriter;
 
-// The title line's text: the date of `now` ("Wed, Dec 31, 2026") and the path.
+// The title line's text: the date of `now` ("Wed, Dec 31, 2026") and the file's own name
+// (never its folders: a file handed on must not carry the writer's folder names).
 std::string TextModelTitle(std::time_t now, const std::string& path);
 
 // 1 when the file was written; 0 after the failure was reported. The members' sections

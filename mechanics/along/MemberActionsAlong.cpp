@@ -177,6 +177,19 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
         th[0] = {a0, a1, a2, a3};
         th[1] = {b0, b1, b2, b3};
     }
+    // An envelope holds each end's extreme over the steps, not one state of the member, so
+    // no shape joins its ends; with no loads along a time-history member the bending
+    // moments of every step run straight from one end's value to the other's. End 2's
+    // action is the moment there with its sign turned, except for magnitudes.
+    if (in_.key.kind == 2 && in_.timeHistoryCaseInfo && (kind == 5 || kind == 6)) {
+        const int k = kind == 5 ? 4 : 5;
+        const double end2 = in_.absoluteEnvelope ? f_[k + 6] : -f_[k + 6];
+        for (size_t i = 0; i < n; ++i) {
+            const double t = L_ > 0.0 ? x[i] / L_ : 0.0;
+            out[i] = (1.0 - t) * f_[k] + t * end2;
+        }
+        return;
+    }
     const bool xy = IsXYKind(kind);
     const bool beamColumn = xy ? beamColumnXY_ : beamColumnXZ_;
     const double kL = xy ? kLz_ : kLy_, k = kL / L_;

@@ -41,9 +41,11 @@ struct TMemberResultInputs {
     TVector12 endActions{};        // stored end actions (member axes, joint on member)
     TMemberShape shape{};          // stored shape coefficients (positions 3, 4 unused)
     TVector12 jointDisplacements{};  // the end joints' displacements, global axes
-    // A time-history item that carries its case: its deflections follow from the
-    // end displacements alone.
+    // A time-history item that shows an envelope of its case: its deflections follow
+    // from the end displacements and its bending moments from the end actions alone.
     bool timeHistoryCaseInfo = false;
+    // Its envelope is the absolute one, magnitudes at both ends.
+    bool absoluteEnvelope = false;
     // The loads along the member that count for the result: those of the key's
     // case (of every case of the construction step), active ones only. Only a
     // static key reads them.

@@ -70,6 +70,7 @@ void SetResultInputs(const TFrameModel& model, const TMemberResultsSource& sourc
                      TMemberResultInputs& in, const TCaseLoadIndex* loads) {
     in.key = key;
     in.timeHistoryCaseInfo = source.TimeHistoryCaseInfo(key);
+    in.absoluteEnvelope = in.timeHistoryCaseInfo && source.AbsoluteEnvelope(key);
     in.settings = IsStaticKey(key) ? source.CaseSettings(key.index) : TNonlinearSettings{};
     in.endActions = TVector12{};
     in.shape = TMemberShape{};

@@ -31,6 +31,8 @@ public:
     virtual bool ConstructionStepMode() const = 0;
     virtual bool TwoDimensional() const = 0;
     virtual bool TimeHistoryCaseInfo(const ResultKey& key) const = 0;
+    // The envelope shown is the absolute one: each end's largest magnitude.
+    virtual bool AbsoluteEnvelope(const ResultKey& /*key*/) const { return false; }
     // Changes whenever the stored results change, so that no set-up outlives them.
     virtual long Generation() const = 0;
 };

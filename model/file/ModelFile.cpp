@@ -12,11 +12,11 @@
 #include "model/file/DesignMembersChunk.h"
 #include "model/file/FileMessages.h"
 #include "model/file/GroupsChunk.h"
-#include "model/file/ModelValueChecks.h"
 #include "model/file/RecordChunks.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
+#include "model/records/StoredValues.h"
 #include "platform/BusyInput.h"
 #include "resources/StringIds.h"
 #include "sections/SectionMessages.h"
@@ -32,9 +32,9 @@ constexpr int kNewerFormat = 158;
 constexpr int kLaterResults = 188;
 constexpr int kNotOurFile = 1;
 constexpr int kDamaged = 1;
-constexpr int kJointNotFinite = 2;
-constexpr int kValueNotFinite = 3;
-constexpr int kJointBeyondSingles = 4;
+constexpr int kValueNotSaved = 2;
+constexpr int kValueNotRead = 3;
+constexpr int kChunkNotSaved = 4;
 constexpr int kOldestFormat = 1;
 constexpr int kLastReservedWords = 51;
 
@@ -237,11 +237,13 @@ int TModelFileWriter::Write(TBinaryDataFile& file) {
 }
 
 int TModelFileWriter::WriteFile(TBinaryDataFile& file, int fileVersion) {
-    // Coordinates are stored as singles: one beyond their range would come back infinite.
-    if (const int j = FirstJointBeyondSingles(session_.Model)) {
-        WarnModelText(lists::ModelFileDamage, kJointBeyondSingles, std::to_string(j));
+    // Reals are stored as singles: one beyond their range would come back infinite and the
+    // file would not open again. The old file is not touched.
+    if (const auto fault = FirstUnstorableValue(session_.Model)) {
+        WarnModelText(lists::ModelFileDamage, kValueNotSaved, StoredValueFaultText(*fault));
         return 0;
     }
+    nonFiniteChunk_ = 0;
     file.ClearErrors();
     std::error_code ec;
     const bool existed = std::filesystem::exists(file.GetPath(), ec);
@@ -258,7 +260,10 @@ int TModelFileWriter::WriteFile(TBinaryDataFile& file, int fileVersion) {
     const int closed = file.Close(1);
     const int error = firstError != 0 ? firstError : closed;
     if (error == 0) return 1;
-    file.ReportFileError(error);
+    if (nonFiniteChunk_ != 0)
+        WarnModelText(lists::ModelFileDamage, kChunkNotSaved, ChunkName(nonFiniteChunk_));
+    else
+        file.ReportFileError(error);
     if (!existed) file.DeleteFile();
     return 0;
 }
@@ -325,12 +330,19 @@ void TModelFileWriter::WriteChunk(TBinaryDataFile& file, int number, int essenti
     file.WriteText32(ChunkName(number));
     file.WriteZeroLongs(2);
     const uint32_t bodyStart = file.GetPosition();
+    const uint64_t nonFiniteBefore = file.NonFiniteSinglesWritten();
     int error = 0;
     if (number != kModelFileTag && !WriteOwnBody(number, file, error, session_)) {
         const TChunkHandler* handler = FindModelFileChunk(number);
         if (handler && handler->Write) handler->Write(file, error, session_);
     }
     if (error == 0) error = file.GetFirstError();
+    // A value the checks above do not cover that still came out infinite: the file
+    // would not open again, so it is not kept.
+    if (error == 0 && file.NonFiniteSinglesWritten() != nonFiniteBefore) {
+        nonFiniteChunk_ = number;
+        error = kErrorCorruptData;
+    }
     ok = error == 0 ? 1 : 0;
     if (!ok) {
         // The body's own failure is the one the user is told about.
@@ -530,14 +542,10 @@ bool TModelFileReader::ReferencesValid() const {
     return !model.LoadCases.FindInvalidLoad(J, M, c, family, load);
 }
 
-bool TModelFileReader::ValuesFinite(const std::string& path) const {
-    const TFrameModel& model = session_.Model;
-    if (const int j = FirstNonFiniteJoint(model)) {
-        WarnModelText(lists::ModelFileDamage, kJointNotFinite, path, std::to_string(j));
-        return false;
-    }
-    if (HoldsNonFiniteValue(model)) {
-        WarnModelText(lists::ModelFileDamage, kValueNotFinite, path);
+bool TModelFileReader::ValuesStorable(const std::string& path) const {
+    // The same rule the writer and every way into the model keep.
+    if (const auto fault = FirstUnstorableValue(session_.Model)) {
+        WarnModelText(lists::ModelFileDamage, kValueNotRead, path, StoredValueFaultText(*fault));
         return false;
     }
     return true;
@@ -578,7 +586,7 @@ int TModelFileReader::ReadFile(TBinaryDataFile& file, int& fileVersion, bool mer
         ClearTarget(merging);
         ok = 0;
     }
-    if (ok && !ValuesFinite(file.GetPath())) {
+    if (ok && !ValuesStorable(file.GetPath())) {
         ClearTarget(merging);
         ok = 0;
     }

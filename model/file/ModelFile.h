@@ -103,6 +103,8 @@ public:
 
 private:
     TModelFileSession& session_;
+    // The chunk whose body came out with a value that is not a finite single; 0 when none.
+    int nonFiniteChunk_ = 0;
 };
 
 class TModelFileReader {
@@ -125,7 +127,7 @@ private:
     // Every reference the records make lies within the model; else the file is damaged.
     bool ReferencesValid() const;
     // Every real read is finite; else the refusal is shown, naming the joint when a joint holds it.
-    bool ValuesFinite(const std::string& path) const;
+    bool ValuesStorable(const std::string& path) const;
     TModelFileSession& session_;
 };
 

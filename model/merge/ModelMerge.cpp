@@ -6,6 +6,7 @@
 #include "core/strings/StringLists.h"
 #include "model/file/FileMessages.h"
 #include "model/records/FrameModel.h"
+#include "model/records/StoredValues.h"
 #include "model/state/ModelSwap.h"
 #include "resources/StringIds.h"
 
@@ -305,8 +306,15 @@ int CopyForMerge(const TFrameModel& target, TFrameModel& merged) {
 }
 
 // The merged copy takes the target's place, with what is kept per joint and member
-// beside the model; after a failure only that is put back to the target's size.
-int Conclude(TFrameModel& target, TFrameModel& merged, bool succeeded) {
+// beside the model; after a failure only that is put back to the target's size. A copy
+// moved beyond what the model file holds is a failure too, said in `message`.
+int Conclude(TFrameModel& target, TFrameModel& merged, bool succeeded, std::string& message) {
+    if (succeeded) {
+        if (const auto fault = FirstUnstorableValue(merged)) {
+            message = StoredValueFaultText(*fault);
+            succeeded = false;
+        }
+    }
     if (succeeded) SwapModelContents(target, merged);
     target.Observer().CountsChanged(target);
     target.Observer().ResizeDesignResults(target.Members.Count());
@@ -319,7 +327,7 @@ int MergeModel(TFrameModel& target, const TFrameModel& source, const TMergeOptio
                const TCopyTransform& transform, int n, std::string& message, bool rebuild) {
     TFrameModel merged;
     if (!CopyForMerge(target, merged)) return 0;
-    return Conclude(target, merged, MergeInto(merged, source, options, transform, n, message, rebuild) != 0);
+    return Conclude(target, merged, MergeInto(merged, source, options, transform, n, message, rebuild) != 0, message);
 }
 
 int MergeCopies(TFrameModel& target, const TFrameModel& source, const TMergeOptions& options,
@@ -331,7 +339,7 @@ int MergeCopies(TFrameModel& target, const TFrameModel& source, const TMergeOpti
         ok = MergeInto(merged, source, options, transform, i, message, false) != 0;
         if (ok) RebuildAfterCopy(merged);
     }
-    return Conclude(target, merged, ok);
+    return Conclude(target, merged, ok, message);
 }
 
 int ExtractSelection(const TFrameModel& source, TFrameModel& target, const TMergeOptions& o, int k) {

@@ -50,7 +50,8 @@ struct TCopyTransform {
 int FindMemberBetween(const TFrameModel& model, int a, int b);
 
 // 1 when the source could be merged; on the overlap failure `message` gets
-// "You can not copy members on top of existing members", on other failures
+// "You can not copy members on top of existing members", when the copies would lie
+// beyond what the model file holds the text naming the value, on other failures
 // it is left as it was. The merge is built on a copy of the target, which takes
 // the target's place only when it succeeded: a failure leaves the target as it was.
 int MergeModel(TFrameModel& target, const TFrameModel& source, const TMergeOptions& options,

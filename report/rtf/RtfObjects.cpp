@@ -1,4 +1,6 @@
 // Tables, frames, text boxes, drawing objects and pictures of the RTF generator.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -89,28 +91,38 @@ void WriteGoalsAndScales(TRtfOutput& out, int w, int h, int width, int height) {
     if (height == 0) height = h;
     WriteWord(out, "picwgoal", w);
     WriteWord(out, "pichgoal", h);
-    WriteWord(out, "picscalex", w != 0 ? width * 100 / w : 100);
-    WriteWord(out, "picscaley", h != 0 ? height * 100 / h : 100);
+    WriteWord(out, "picscalex", w != 0 ? static_cast<double>(int64_t{width} * 100 / w) : 100);
+    WriteWord(out, "picscaley", h != 0 ? static_cast<double>(int64_t{height} * 100 / h) : 100);
 }
 
-// The Windows metafile form of a metafile's bytes, natural size w x h pixels.
-void WriteMetafile(TRcgDocument& doc, int w, int h, int width, int height, const std::string& bytes) {
+// A size word must fit the signed 32-bit parameter an RTF reader holds.
+bool FitsWord(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
+
+// The Windows metafile form of a metafile's bytes, natural size w x h pixels. Worked in
+// 64 bits: a picture whose words would not fit a control word is refused (false), and
+// nothing is written.
+bool WriteMetafile(TRcgDocument& doc, int w, int h, int width, int height, const std::string& bytes) {
+    const int64_t W = plat::MulDiv(w, 1440, doc.dpiX), H = plat::MulDiv(h, 1440, doc.dpiY);
+    int64_t goalW = width, goalH = height;
+    if (width == 0 || height == 0) goalW = W, goalH = H;
+    const int64_t words[] = {W * 2540 / 1440, H * 2540 / 1440, W != 0 ? W : goalW, W != 0 ? goalW * 100 / W : 100,
+                             H != 0 ? H : goalH, H != 0 ? goalH * 100 / H : 100};
+    if (W < 0 || H < 0 || !std::all_of(std::begin(words), std::end(words), FitsWord)) return false;
     TRtfOutput& out = doc.out;
-    const int W = plat::MulDiv(w, 1440, doc.dpiX), H = plat::MulDiv(h, 1440, doc.dpiY);
-    if (width == 0 || height == 0) width = W, height = H;
     FlushLine(out);
     OpenGroup(out);
     WriteWord(out, "pict");
     WriteWord(out, "wmetafile", 8);
-    WriteWord(out, "picw", W * 2540 / 1440);
-    WriteWord(out, "pich", H * 2540 / 1440);
-    WriteWord(out, "picwgoal", W != 0 ? W : width);
-    WriteWord(out, "picscalex", W != 0 ? width * 100 / W : 100);
-    WriteWord(out, "pichgoal", H != 0 ? H : height);
-    WriteWord(out, "picscaley", H != 0 ? height * 100 / H : 100);
+    WriteWord(out, "picw", static_cast<double>(words[0]));
+    WriteWord(out, "pich", static_cast<double>(words[1]));
+    WriteWord(out, "picwgoal", static_cast<double>(words[2]));
+    WriteWord(out, "picscalex", static_cast<double>(words[3]));
+    WriteWord(out, "pichgoal", static_cast<double>(words[4]));
+    WriteWord(out, "picscaley", static_cast<double>(words[5]));
     WriteHexData(out, bytes);
     CloseGroup(out);
     FlushLine(out);
+    return true;
 }
 
 // A bitmap file embedded as a device-independent bitmap: its header (the 40-byte form),
@@ -194,8 +206,9 @@ int EmbedPlaceableMetafile(TRcgDocument& doc, const std::string& file, int width
     const int unitsPerInch = static_cast<int>(Le16(file, 14));
     if (unitsPerInch == 0 || right <= left || bottom <= top) return Fail(doc, kErrInvalidMetafile, kName);
     if (file.size() == kHeader) return Fail(doc, kErrReadMetafile, kName);
-    WriteMetafile(doc, plat::MulDiv(right - left, doc.dpiX, unitsPerInch), plat::MulDiv(bottom - top, doc.dpiY, unitsPerInch),
-                  width, height, file.substr(kHeader));
+    if (!WriteMetafile(doc, plat::MulDiv(right - left, doc.dpiX, unitsPerInch),
+                       plat::MulDiv(bottom - top, doc.dpiY, unitsPerInch), width, height, file.substr(kHeader)))
+        return Fail(doc, kErrInvalidMetafile, kName);
     return 1;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/document/BWDocument.h"
 
+#include "analysis/ModelDoubles.h"
 #include "controls/Progress.h"
+#include "core/files/PlatformFile.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
 #include "exchange/ModelExchange.h"
@@ -141,6 +143,8 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
         plat::ShowWarning(FormatStrMenuText(lists::Shell, kCannotRead, path));
         return 0;
     }
+    // What killed saves left in the folder goes, as it does at the next save there.
+    RemoveStaleTemporariesBeside(path);
     const bool native = code == kNativeCode;
     int read = 0;
     {
@@ -149,6 +153,10 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
     }
     // The reader has said what was wrong; the model, its name and its state are as they were.
     if (!read) return 0;
+    // An imported model may hold joints that meet only by place: the analysis would take
+    // them as parts that do not meet, so the user hears of it now.
+    if (!native)
+        for (const std::string& text : ModelDoubleTexts(data_.Model())) plat::ShowWarning(text);
     // Only a native model keeps its name, and only a model that was read goes on the
     // recent-file list; an imported one is untitled.
     path_.SetPath(native ? path : std::string());
@@ -193,12 +201,7 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
             return 0;
         }
     }
-    // Without static results to match, the self-weight loads saved follow the sections.
-    if (!data_.Results().IsFamilyPresent(ResultFamily::Static) && SelfWeightCaseNumber(data_.Model()) != 0) {
-        TModelDocument::TEditStep step(data_);
-        UpdateSelfWeightCase(data_.Model(), data_.Sections());
-        data_.MarkChanged(Change::Loads);
-    }
+    RemakeSelfWeightLoads();
     // The document takes the new name only once the file is written.
     TResultFilesCopy resultFiles(data_, path_.GetPath(), target.GetPath());
     int written = 0;
@@ -219,6 +222,14 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
     SetModified(false);
     SetTitle(FileTitle());
     return 1;
+}
+
+void TBWDocument::RemakeSelfWeightLoads() {
+    // Without static results to match, the self-weight loads written follow the sections.
+    if (data_.Results().IsFamilyPresent(ResultFamily::Static) || SelfWeightCaseNumber(data_.Model()) == 0) return;
+    TModelDocument::TEditStep step(data_);
+    UpdateSelfWeightCase(data_.Model(), data_.Sections());
+    data_.MarkChanged(Change::Loads);
 }
 
 TPathName TBWDocument::StartingPath() const { return path_.GetPath().empty() ? TPathName(folder_) : path_; }
@@ -298,6 +309,7 @@ int TBWDocument::ExportModel(int format) {
     if (!target.ChooseFileToSave(FormatStrMenuText(lists::DocumentTexts, kExportTitle, FormatName(format)), kind)) return 1;
     const int code = ExportCodeOf(format);
     if (code == 0) return 1;
+    RemakeSelfWeightLoads();
     TStatusMessage progress(FormatStrMenuText(lists::DocumentTexts, kSavingTo, FormatName(format), target.GetPath()));
     ModelIO().Export(target.GetPath(), code);
     return 1;

@@ -82,6 +82,9 @@ private:
     void TakePathName();
     // Where the file dialogs start: the model's file, or for an untitled model the folder
     // of the file it was imported from (only a new model has none).
+    // Before the model is written (saved or exported): the self-weight case's loads are
+    // made again from the sections while no static results are held.
+    void RemakeSelfWeightLoads();
     TPathName StartingPath() const;
 
     TModelDocument data_;

@@ -5,6 +5,7 @@
 #include "core/strings/StringLists.h"
 #include "design/DesignCode.h"
 #include "model/loads/SelfWeightLoads.h"
+#include "model/records/StoredValues.h"
 #include "platform/MessageBox.h"
 #include "resources/StringIds.h"
 #include "results/StepResultsFile.h"
@@ -42,6 +43,7 @@ void TModelDocument::BeginUndoStep(int list, int item) {
     if (stepDepth_++ > 0) return;
     // Memory that runs out here costs the edit its step, not the edit.
     snapshotTaken_ = list != 0 && undo_.BeginStep(list, item) == 0;
+    if (snapshotTaken_) storableAtStepStart_ = !FirstUnstorableValue(model_);
 }
 
 void TModelDocument::MarkChanged(uint32_t kinds) {
@@ -60,6 +62,17 @@ void TModelDocument::NoteShownChange(uint32_t kinds) {
 
 void TModelDocument::EndUndoStep() {
     if (stepDepth_ == 0 || --stepDepth_ > 0) return;
+    // An edit that would leave a value the model file cannot hold (a joint moved too far, a
+    // copy beyond the limits) is taken back, and the user told which value: saved, the
+    // model would not open again.
+    if (snapshotTaken_ && storableAtStepStart_) {
+        if (const auto fault = FirstUnstorableValue(model_)) {
+            stepDepth_ = 1;
+            CancelUndoStep(true);
+            plat::ShowWarning(StoredValueFaultText(*fault));
+            return;
+        }
+    }
     snapshotTaken_ = false;
     Send();
 }

@@ -287,8 +287,10 @@ private:
     TDocumentChange pending_;
     int stepDepth_ = 0;
     bool snapshotTaken_ = false;
+    // The model held only values the model file can store when the step began.
+    bool storableAtStepStart_ = true;
     int changesOutsideSteps_ = 0;
-    TModelUndoStack undo_{model_, shownKey_};
+    TModelUndoStack undo_{model_, shownKey_, &sections_};
     TRecentSections recentSections_;
 };
 

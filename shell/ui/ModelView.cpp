@@ -4,6 +4,7 @@
 #include "shell/ui/ClipCommands.h"
 
 #include "controls/BusyState.h"
+#include "graphics/ui/FontAndColourDialogs.h"
 #include "graphics/ui/PictureOutput.h"
 #include "graphics/ui/WidgetImageSurface.h"
 #include "core/geometry/MemberTransform.h"
@@ -463,6 +464,17 @@ void BWThreeDView::SaveSettings(const std::string& section) {
     ThreeDView::SaveSettings(section);
     document_.DisplayFlags().Save(section);
     document_.Colours().SaveColourSettings(section);
+}
+
+void BWThreeDView::ChooseFont() {
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    {
+        const TDrawScope scope(&dc);
+        TFontSpec font = dc.GetFont();
+        if (ui::ChooseFont(font, this) != 1) return;
+        dc.SetFont(font);
+    }
+    RedrawView(WindowKind(), false);
 }
 
 int BWThreeDView::SelectedCount(const TSetCounts& counts) const {

@@ -49,6 +49,8 @@ public:
     TColour ViewBackground() const override;
     void LoadSettings(const std::string& section) override;
     void SaveSettings(const std::string& section) override;
+    // The font dialog on the view's font; the chosen one writes the window's texts.
+    void ChooseFont() override;
     void DocumentChanged(const TDocumentChange& change) override;
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;

@@ -66,8 +66,8 @@ TPlotDrawing BWPlotView::Drawing() const {
 
 std::string BWPlotView::Caption() const {
     TModelDocument& document = Document();
-    return PlotCaptionText(document.Model(), document.Results(), document.ShownKey(), document.PlotState(),
-                           document.PlotState().ViewMode);
+    return PlotCaptionText(document.Model(), document.Results(), &document.ResultsFile(), document.ShownKey(),
+                           document.PlotState(), document.PlotState().ViewMode);
 }
 
 void BWPlotView::DrawModel(TDrawTarget& dc) {

@@ -67,6 +67,10 @@ void TViewCornerButton::DrawSurface() {
     if (drawPicture) drawPicture(DrawContext(), ClientRect());
 }
 
+void TViewCornerButton::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void TViewCornerButton::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 void TViewCornerButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked) clicked();
 }
@@ -182,7 +186,7 @@ void ThreeDView::Draw() {
 
 void ThreeDView::LeftButtonDown(int x, int y, int /*keyFlags*/, bool /*doubleClick*/) { PressView(x, y); }
 
-int ThreeDView::PressView(int x, int y) {
+int ThreeDView::PressView(int x, int y, bool rightButton) {
     if (!state_) return kPressIgnored;
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TDrawScope scope(&dc);
@@ -191,7 +195,7 @@ int ThreeDView::PressView(int x, int y) {
         return DragRectImage(&dc, surface, r.left, r.top, r.right, r.bottom, point) != 0;
     };
     // A moved clipping-box frame leaves other joints inside it.
-    const int press = ViewMousePress(*state_, dc, {x, y}, drag);
+    const int press = ViewMousePress(*state_, dc, {x, y}, drag, rightButton);
     if (press == kPressPanZoom || press == kPressFrameMoved) ViewMoved();
     return press;
 }
@@ -201,6 +205,15 @@ void ThreeDView::UpdateCursor() {
     TDrawTarget& dc = TDrawWidget::DrawContext();
     if (state_->MouseMode() == kMouseNormal) dc.SetCursor(LoadDrawCursor(kArrowCursor), false);
     TrackMouseCoordinates(*state_, dc);
+}
+
+void ThreeDView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && state_ && state_->MouseMode() == kMouseZoom) {
+        const QPoint p = (event->position() * PixelRatio()).toPoint();
+        PressView(p.x(), p.y(), true);
+        return;
+    }
+    TModelWindowView::mousePressEvent(event);
 }
 
 void ThreeDView::mouseReleaseEvent(QMouseEvent* event) {

@@ -30,6 +30,9 @@ public:
 
 protected:
     void DrawSurface() override;
+    // The button takes the whole click, so that no press reaches the view beneath.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -83,6 +86,9 @@ public:
     void ReleaseMouse() override;
 
 protected:
+    // In zoom mode the right button drags the zoom rectangle as the left one does, in
+    // place of the window's menu.
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The scale, origin or angles of the current projection changed: whatever the view
     // keeps projected for it is stale.
@@ -90,8 +96,9 @@ protected:
     // Shrinks the drawing about the centre of its rectangle, showing the change.
     void ShrinkBy(double factor);
     // The base's press at the point: pan, zoom or the clipping-box frame, as the mouse
-    // mode says; its answer tells a click that did none of them.
-    int PressView(int x, int y);
+    // mode says; its answer tells a click that did none of them. The right button only
+    // zooms.
+    int PressView(int x, int y, bool rightButton = false);
 
 private:
     void PlaceCornerButtons(const TIntRect& client);

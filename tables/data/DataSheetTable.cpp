@@ -10,6 +10,10 @@ namespace bw {
 
 const char* const kUnsetValueText = "-";
 
+namespace {
+constexpr int kRefusalText = 11;
+}  // namespace
+
 void TDataSheetTable::StoreCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
     TSheetEditScope edit(context_);
@@ -61,6 +65,14 @@ void TDataSheetTable::LabelStored(bool shown) {
     // A label is saved with the model: without the mark the edit could be lost unasked.
     context_.ModelChanged(TSheetChange::Attributes);
     if (shown) context_.RedrawModelViews();
+}
+
+bool TDataSheetTable::RefuseUnstorable(TStoredField field, int component, const std::string& item,
+                                       double value) const {
+    const std::string refusal = StoredValueRefusal(field, component, item, value);
+    if (refusal.empty()) return false;
+    context_.Warn(lists::StoredValues, kRefusalText, refusal);
+    return true;
 }
 
 double TDataSheetTable::ReadNumber(const std::string& text, int member) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/records/FrameModel.h"
+#include "model/records/StoredValues.h"
 #include "tables/data/SheetEditContext.h"
 #include "tables/grid/SheetTable.h"
 
@@ -46,6 +47,9 @@ protected:
     // A number typed in the column's display unit, with L the member's length when a
     // member is given; NaN when the text is no number.
     double ReadNumber(const std::string& text, int member) const;
+    // A value (internal units) the model file cannot hold: true after the warning that names
+    // the item and the field; the cell is not stored.
+    bool RefuseUnstorable(TStoredField field, int component, const std::string& item, double value) const;
 
 private:
     void LabelStored(bool shown);

@@ -1,5 +1,6 @@
 #include "tables/data/JointAttributeTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -158,7 +159,11 @@ bool TRestraintsTable::StoreDirection(TJointSupport& support, int d, const std::
     if (support.Restrains(d) && prescribed != 0.0f) {
         const double value = ReadNumber(text, 0);
         if (std::isnan(value)) return false;
-        const auto stored = static_cast<float>(IsRotation(d) ? RotationFromUser(value) : DeflectionFromUser(value));
+        const double internal = IsRotation(d) ? RotationFromUser(value) : DeflectionFromUser(value);
+        if (RefuseUnstorable(TStoredField::SupportDisplacement, d, StoredItemName(TStoredItem::Joint, support.Joint),
+                             internal))
+            return false;
+        const auto stored = static_cast<float>(internal);
         if (stored == prescribed) return false;
         prescribed = stored;
         return true;
@@ -284,8 +289,11 @@ void TSpringsTable::StoreDataCell(int row, int column, TCellData& cell) {
     if (column != kStiffnessColumn) return;
     const double value = ReadNumber(cell.Text, 0);
     if (std::isnan(value)) return;
-    spring.Stiffness = static_cast<float>(spring.AbsDirection() < 4 ? SpringConstantFromUser(value)
-                                                                    : TorsionSpringFromUser(value));
+    const double stiffness = spring.AbsDirection() < 4 ? SpringConstantFromUser(value) : TorsionSpringFromUser(value);
+    if (RefuseUnstorable(TStoredField::SpringStiffness, std::clamp(spring.AbsDirection(), 1, 6),
+                         StoredItemName(TStoredItem::Joint, spring.Joint), stiffness))
+        return;
+    spring.Stiffness = static_cast<float>(stiffness);
     Context().ModelChanged(TSheetChange::Attributes);
     Context().DiscardResults(ResultFamily::All, 0);
 }
@@ -326,8 +334,11 @@ void TJointMassesTable::StoreDataCell(int row, int column, TCellData& cell) {
     if (column < kFirstMassColumn || column > kLastMassColumn) return;
     const double value = ReadNumber(cell.Text, 0);
     if (std::isnan(value)) return;
-    mass.Masses[column - kFirstMassColumn] =
-        static_cast<float>(column < kFirstInertiaColumn ? MassFromUser(value) : MassInertiaFromUser(value));
+    const double internal = column < kFirstInertiaColumn ? MassFromUser(value) : MassInertiaFromUser(value);
+    if (RefuseUnstorable(TStoredField::Mass, column - kFirstMassColumn + 1, StoredItemName(TStoredItem::Joint, mass.Joint),
+                         internal))
+        return;
+    mass.Masses[column - kFirstMassColumn] = static_cast<float>(internal);
     Context().ModelChanged(TSheetChange::Attributes);
     // Static results do not depend on masses.
     Context().DiscardResults(ResultFamily::Modes, 0);

@@ -84,7 +84,12 @@ void TJointsTable::StoreDataCell(int row, int column, TCellData& cell) {
         case kY:
         case kZ: {
             const double value = ReadNumber(cell.Text, 0);
-            if (!std::isnan(value)) MoveJoint(row, column - kX, LengthFromUser(value));
+            if (std::isnan(value)) break;
+            const double coordinate = LengthFromUser(value);
+            if (RefuseUnstorable(TStoredField::Coordinate, column - kX + 1, StoredItemName(TStoredItem::Joint, row),
+                                 coordinate))
+                break;
+            MoveJoint(row, column - kX, coordinate);
             break;
         }
         case kType: {
@@ -101,8 +106,12 @@ void TJointsTable::StoreDataCell(int row, int column, TCellData& cell) {
         case kAngleZ: {
             const double value = ReadNumber(cell.Text, 0);
             if (std::isnan(value)) break;
+            const double angle = AngleFromUser(value);
+            if (RefuseUnstorable(TStoredField::Orientation, column - kAngleX + 1, StoredItemName(TStoredItem::Joint, row),
+                                 angle))
+                break;
             TPoint3D orientation = joint.Orientation;
-            Component(orientation, column - kAngleX) = AngleFromUser(value);
+            Component(orientation, column - kAngleX) = angle;
             joint.SetOrientation(orientation);
             AttributeChanged();
             // The other two angles switch between "-" and their values.

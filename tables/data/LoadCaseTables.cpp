@@ -184,6 +184,11 @@ void TLoadCasesTable::StoreFactor(TLoadCase& loadCase, int component, TCellData&
         cell.Stop = 1;
         return;
     }
+    if (RefuseUnstorable(TStoredField::CaseFactor, 1, StoredItemName(TStoredItem::CaseFactor, component, loadCase.Number),
+                         value)) {
+        cell.Stop = 1;
+        return;
+    }
     loadCase.SetFactor(component, value);
     Model().LoadCases.RebuildFactoredCases(false);
     Context().ModelChanged(TSheetChange::Loads);

@@ -172,7 +172,11 @@ void TJointLoadsTable::StoreLoadCell(TLoadCase& loadCase, int load, int column, 
             const double value = ReadNumber(cell.Text, 0);
             if (std::isnan(value)) break;
             const bool moment = std::abs(record.Direction) > 3;
-            loadCase.SetJointLoadMagnitude(load, moment ? MomentFromUser(value) : ForceFromUser(value));
+            const double magnitude = moment ? MomentFromUser(value) : ForceFromUser(value);
+            if (RefuseUnstorable(TStoredField::JointLoad, 1, StoredItemName(TStoredItem::JointLoad, load, loadCase.Number),
+                                 magnitude))
+                break;
+            loadCase.SetJointLoadMagnitude(load, magnitude);
             LoadChanged();
             break;
         }
@@ -268,6 +272,9 @@ bool TMemberLoadsTable::StoreMagnitude(TLoadCase& loadCase, int load, int column
                          : kind.IsPoint()     ? ForceFromUser(typed)
                                               : MomentFromUser(typed);
     const bool left = column == kLeftMagnitude;
+    if (RefuseUnstorable(left ? TStoredField::LoadFirstMagnitude : TStoredField::LoadSecondMagnitude, 1,
+                         StoredItemName(TStoredItem::MemberLoad, load, loadCase.Number), value))
+        return false;
     loadCase.SetMemberLoadValue(load, left ? 3 : 4, value);
     if (kind.IsConcentrated()) {
         // A point load or moment has one magnitude.
@@ -324,11 +331,20 @@ void TThermalLoadsTable::StoreLoadCell(TLoadCase& loadCase, int load, int column
     } else if (column >= kTopTemp && column <= kDepth) {
         const double typed = ReadNumber(cell.Text, 0);
         if (std::isnan(typed)) return;
+        const bool temperature = column == kTopTemp || column == kBottomTemp;
+        const double value = temperature                  ? TemperatureChangeFromUser(typed)
+                             : column == kThermalCoeff ? ThermalCoeffFromUser(typed)
+                                                          : DeflectionFromUser(typed);
+        const TStoredField field = column == kTopTemp        ? TStoredField::TopTemperature
+                                   : column == kBottomTemp   ? TStoredField::BottomTemperature
+                                   : column == kThermalCoeff ? TStoredField::ThermalCoefficient
+                                                             : TStoredField::ThermalDepth;
+        if (RefuseUnstorable(field, 1, StoredItemName(TStoredItem::ThermalLoad, load, loadCase.Number), value)) return;
         switch (column) {
-            case kTopTemp: loadCase.SetThermalLoadValue1(load, TemperatureChangeFromUser(typed)); break;
-            case kBottomTemp: loadCase.SetThermalLoadValue2(load, TemperatureChangeFromUser(typed)); break;
-            case kThermalCoeff: loadCase.SetThermalLoadValue4(load, ThermalCoeffFromUser(typed)); break;
-            default: loadCase.SetThermalLoadValue3(load, DeflectionFromUser(typed)); break;
+            case kTopTemp: loadCase.SetThermalLoadValue1(load, value); break;
+            case kBottomTemp: loadCase.SetThermalLoadValue2(load, value); break;
+            case kThermalCoeff: loadCase.SetThermalLoadValue4(load, value); break;
+            default: loadCase.SetThermalLoadValue3(load, value); break;
         }
         // The depth switches between "-" and its value.
         if (column == kTopTemp || column == kBottomTemp) RedrawTableCell(cell, load, kDepth);

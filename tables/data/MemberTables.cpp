@@ -205,7 +205,7 @@ void TMemberGeometryTable::StoreDataCell(int row, int column, TCellData& cell) {
         case kSlope: {
             const double slope = ReadNumber(cell.Text, row);
             if (std::isnan(slope)) return;
-            SetMemberLengthAndSlope(Model(), row, MemberLength(Model(), row), AngleFromUser(slope));
+            if (!PlaceEnd(row, MemberLength(Model(), row), AngleFromUser(slope))) return;
             break;
         }
         case kOffsetAxes:
@@ -217,8 +217,12 @@ void TMemberGeometryTable::StoreDataCell(int row, int column, TCellData& cell) {
             const double value = ReadNumber(cell.Text, 0);
             if (std::isnan(value)) return;
             const int end = column < kOffset2X ? 1 : 2;
+            const double length = LengthFromUser(value);
+            if (RefuseUnstorable(TStoredField::EndOffset, column - kOffset1X + 1, StoredItemName(TStoredItem::Member, row),
+                                 length))
+                return;
             TPoint3D offset = member.EndOffsets[end - 1];
-            Component(offset, (column - kOffset1X) % 3) = LengthFromUser(value);
+            Component(offset, (column - kOffset1X) % 3) = length;
             member.SetEndOffset(end, offset);
             // The other components switch between "-" and their values.
             cell.RedrawRow();
@@ -240,7 +244,22 @@ bool TMemberGeometryTable::StoreLength(int member, const std::string& text, TCel
         cell.Stop = 1;
         return false;
     }
-    SetMemberLengthAndSlope(Model(), member, length, MemberGeometry(Model(), member).Slope());
+    return PlaceEnd(member, length, MemberGeometry(Model(), member).Slope());
+}
+
+bool TMemberGeometryTable::PlaceEnd(int member, double length, double slope) {
+    TFrameModel& model = Model();
+    const int b = model.Members.At(member).EndJoint(2);
+    const TPoint3D before = model.Joints.At(b).Position;
+    SetMemberLengthAndSlope(model, member, length, slope);
+    const TPoint3D after = model.Joints.At(b).Position;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (RefuseUnstorable(TStoredField::Coordinate, axis + 1, StoredItemName(TStoredItem::Joint, b),
+                             Component(after, axis))) {
+            model.SetJointPosition(b, before);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -359,6 +378,8 @@ void TMemberPropertiesTable::StoreDataCell(int row, int column, TCellData& cell)
         case kOrientation: {
             const double angle = ReadNumber(cell.Text, row);
             if (std::isnan(angle)) break;
+            if (RefuseUnstorable(TStoredField::RollAngle, 1, StoredItemName(TStoredItem::Member, row), AngleFromUser(angle)))
+                break;
             SetMemberOrientationAngle(Model(), row, AngleFromUser(angle));
             ResetMemberTransformCache();
             MemberAttributeChanged();

@@ -34,6 +34,9 @@ private:
     void ChangeMemberEnd(int member, int joint, int end, TCellData& cell);
     // True when it stored.
     bool StoreLength(int member, const std::string& text, TCellData& cell);
+    // Moves end 2 so that the member has the length and slope; a place beyond what the model
+    // file holds is refused with its warning and the joint stays. True when it moved.
+    bool PlaceEnd(int member, double length, double slope);
 };
 
 class TMemberPropertiesTable : public TMemberGeometryTable {

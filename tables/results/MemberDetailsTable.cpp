@@ -64,9 +64,9 @@ void ComputeMemberDetailsStation(TMemberStationTable& stations, const TFrameMode
 }
 
 std::string MemberDetailsCaption(const TMemberStationTable& stations, const TFrameModel& model,
-                                 const TResultsStore& store, const ResultKey& shown) {
+                                 const TResultsStore& store, const TResultsFile* file, const ResultKey& shown) {
     if (!MemberDetailsAvailable(stations, store)) return {};
-    if (stations.DesignEntry != 0) return ResultKeyTitle(model, KeyOf(stations), stations.DesignEntry);
+    if (stations.DesignEntry != 0) return ResultKeyTitle(model, file, KeyOf(stations), stations.DesignEntry);
     if (store.IsResultAvailable(shown)) return GetStrMenuText(lists::SeriesChecks, kNoMemberItem);
     return GetStrMenuText(lists::General, kNotAnalysedItem);
 }

@@ -18,7 +18,7 @@ void ComputeMemberDetailsStation(TMemberStationTable& stations, const TFrameMode
 // Why the sheet shows what it shows: the case and entry, "no member selected" or "not
 // analysed"; empty while the stations have nothing to show.
 std::string MemberDetailsCaption(const TMemberStationTable& stations, const TFrameModel& model,
-                                 const TResultsStore& store, const ResultKey& shown);
+                                 const TResultsStore& store, const TResultsFile* file, const ResultKey& shown);
 
 class TMemberDetailsTable : public TResultTable {
 public:
@@ -32,7 +32,9 @@ public:
 
     // Every station computed again where the stations now lie.
     void ComputeStations();
-    std::string Caption() const { return MemberDetailsCaption(stations_, source_.model, source_.store, source_.shownKey); }
+    std::string Caption() const {
+        return MemberDetailsCaption(stations_, source_.model, source_.store, source_.resultsFile, source_.shownKey);
+    }
 
 private:
     TMemberStationTable& stations_;

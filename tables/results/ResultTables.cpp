@@ -13,6 +13,7 @@
 #include "resources/StringIds.h"
 #include "results/ResultQueries.h"
 #include "results/ResultsStore.h"
+#include "results/TimeHistoryResults.h"
 #include "tables/results/ResultKeyNames.h"
 
 namespace bw {
@@ -50,8 +51,9 @@ void JointVectorCell(const TFrameModel& model, const std::vector<float>& array, 
 
 }  // namespace
 
-std::string ResultKeyTitle(const TFrameModel& model, const ResultKey& key, int entry) {
+std::string ResultKeyTitle(const TFrameModel& model, const TResultsFile* file, const ResultKey& key, int entry) {
     std::string title = GetResultKeyName(model, key, true);
+    if (const std::string item = ShownItemName(file, key); !item.empty()) title += " - " + item;
     if (entry < 0)
         title += " - " + GetStrMenuText(lists::ResultTitles, kMemberTitleItem) + " " +
                  MemberDisplayText(model, -entry, false);

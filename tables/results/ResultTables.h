@@ -16,6 +16,7 @@
 namespace bw {
 
 class TFrameModel;
+class TResultsFile;
 class TResultsStore;
 class TSectionLibrary;
 struct TResultSlot;
@@ -29,11 +30,14 @@ struct TResultSheetSource {
     const ResultKey& shownKey;
     // The Frame window's clipping, which decides the rows shown and greyed; none: all inside.
     std::function<TClipping()> clipping;
+    // The time-history results, which name the step or envelope a case shows; none: no
+    // time-history key names one.
+    const TResultsFile* resultsFile = nullptr;
 };
 
-// The result case title of a key, and with an entry other than 0 the member or design
-// member it is for.
-std::string ResultKeyTitle(const TFrameModel& model, const ResultKey& key, int entry);
+// The result case title of a key (for a time-history case the step or envelope it shows,
+// as `file` holds it), and with an entry other than 0 the member or design member it is for.
+std::string ResultKeyTitle(const TFrameModel& model, const TResultsFile* file, const ResultKey& key, int entry);
 
 // The member of a row of the two member sheets and its end (1 or 2).
 int MemberOfRow(int row);

@@ -208,7 +208,8 @@ void TResultWindowSheets::UpdateHeaders() {
 }
 
 std::string TResultWindowSheets::CaseCaption() const {
-    if (source_.store.IsResultAvailable(source_.shownKey)) return ResultKeyTitle(source_.model, source_.shownKey, 0);
+    if (source_.store.IsResultAvailable(source_.shownKey))
+        return ResultKeyTitle(source_.model, source_.resultsFile, source_.shownKey, 0);
     return GetStrMenuText(lists::General, kNotAnalysedItem);
 }
 
@@ -225,7 +226,7 @@ std::string TResultWindowSheets::TitleTail(int tab) const {
     std::string tail;
     if (sheet == kMemberDetailsSheet) tail = details_->Caption();
     else if (sheet >= kDisplacementsSheet && sheet <= kMemberStressesSheet)
-        tail = ResultKeyTitle(source_.model, source_.shownKey, 0);
+        tail = ResultKeyTitle(source_.model, source_.resultsFile, source_.shownKey, 0);
     // A case without a name adds no dangling separator.
     return tail.empty() ? tail : " - " + tail;
 }

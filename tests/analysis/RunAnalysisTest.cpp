@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "AnalysisFixture.h"
 #include "core/containers/Allocation.h"
@@ -170,34 +173,55 @@ TEST_F(RunAnalysisTest, LoadWithNothingToResistItIsAMechanismOfItsCase) {
     ExpectNoStaticResults();
 }
 
-TEST_F(RunAnalysisTest, LoadThatIsNotANumberIsRefused) {
-    LoadedBeam();
-    Fix(1);
-    JointLoad(AddCase(), 2, 1, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(Analyse(), AnalysisCode::NonFinite);
-    EXPECT_EQ(run.message, "Load case 2 holds a load or a stiffness that is not a number.");
-    ExpectNoStaticResults();
-}
-
-// A result that a single cannot hold (beyond about 3.4e38) would be kept as an infinity:
-// the run stops, names the case, and keeps none of its results. 1e40 kN gives finite tip
-// displacements but reactions beyond the range; 1e300 kN gives nothing in it.
-TEST_F(RunAnalysisTest, ResultsBeyondTheStoredPrecisionStopTheRun) {
-    for (const double kN : {1e40, 1e300}) {
-        SCOPED_TRACE(kN);
+// Values no model file holds are named before the solution, not met as a mechanism or a
+// stiffness that is not a number.
+TEST_F(RunAnalysisTest, ValuesBeyondWhatTheModelHoldsAreNamedBeforeTheSolution) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::function<void(TFrameModel&)> spoil;
+        std::string message;
+    } cases[] = {
+        {"joint far off", [](TFrameModel& m) { m.Joints.At(2).Position.x = 1e300; },
+         "The x coordinate of joint 2 must be a number from -3.40282e+038 to 3.40282e+038 (in SI units)."},
+        {"infinite spring", [](TFrameModel& m) { m.SetJointSpring(2, 1e300, 3); },
+         "The spring stiffness along Z of joint 2 must be a number from 0 to 3.40282e+038 (in SI units)."},
+        {"negative spring", [](TFrameModel& m) { m.SetJointSpring(2, -5e3, 4); },
+         "The spring stiffness about X of joint 2 must be a number from 0 to 3.40282e+038 (in SI units)."},
+        {"support displacement", [](TFrameModel& m) { m.Supports.At(1).Displacements[1] = float(1e300); },
+         "The support displacement along Y of joint 1 must be a number from -3.40282e+038 to 3.40282e+038 (in SI "
+         "units)."},
+        {"load not a number", [nan](TFrameModel& m) { m.LoadCases.Case(1).JointLoads.At(1).Magnitude = nan; },
+         "The magnitude of joint load 1 of load case 1 must be a number from -3.40282e+038 to 3.40282e+038 (in SI "
+         "units)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         model.ClearAll();
         LoadedBeam();
         Fix(1);
-        ASSERT_EQ(Analyse(), AnalysisCode::Ok);
-        ASSERT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
-        const int c = AddCase();
-        JointLoad(c, 2, 2, -kN * 1e3);
-        EXPECT_EQ(Analyse(), AnalysisCode::TooLarge);
-        EXPECT_EQ(run.failure.loadCase, c);
-        EXPECT_EQ(run.message, "Load case 2 gives a result too large to be kept (beyond 3.4e38 in SI units), so the "
-                               "analysis has stopped and keeps none of its results. Check the case's loads.");
+        c.spoil(model);
+        EXPECT_EQ(Analyse(), AnalysisCode::ModelCheck);
+        EXPECT_EQ(run.message, c.message);
         ExpectNoStaticResults();
     }
+}
+
+// A result that a single cannot hold (beyond about 3.4e38) would be kept as an infinity:
+// the run stops, names the case, and keeps none of its results. 1e35 kN, a load the model
+// file holds, gives a tip displacement beyond the range.
+TEST_F(RunAnalysisTest, ResultsBeyondTheStoredPrecisionStopTheRun) {
+    LoadedBeam();
+    Fix(1);
+    ASSERT_EQ(Analyse(), AnalysisCode::Ok);
+    ASSERT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
+    const int c = AddCase();
+    JointLoad(c, 2, 2, -1e35 * 1e3);
+    EXPECT_EQ(Analyse(), AnalysisCode::TooLarge);
+    EXPECT_EQ(run.failure.loadCase, c);
+    EXPECT_EQ(run.message, "Load case 2 gives a result too large to be kept (beyond 3.4e38 in SI units), so the "
+                           "analysis has stopped and keeps none of its results. Check the case's loads.");
+    ExpectNoStaticResults();
 }
 
 TEST_F(RunAnalysisTest, CancelAtAnyStageLeavesNoResults) {
@@ -245,6 +269,29 @@ TEST_F(RunAnalysisTest, RefusedMemoryIsReportedAndLeavesNoResults) {
     }
     EXPECT_TRUE(completed);
     EXPECT_TRUE(test::Near(Displacement(1, 2, 2), -1e3 * 64 / (3 * EI())));
+}
+
+// A beam of 2000 joints under ten cases: each case's slot holds 12 values per joint and
+// 28 per member, 4 bytes each, so the static results need 10 x 319,888 bytes, above 3 MB.
+TEST_F(RunAnalysisTest, ResultsTheMachineCannotHoldAreRefusedBeforeAnyWork) {
+    for (int j = 0; j < 2000; ++j) Joint(j, 0, 0);
+    for (int m = 1; m < 2000; ++m) Member(m, m + 1);
+    Fix(1);
+    for (int c = 0; c < 10; ++c) JointLoad(AddCase(), 2000, 2, -1e3);
+    std::vector<int> stages;
+    run = TAnalysisRun{};
+    run.showMessages = false;
+    run.stage = [&stages](int stage) { stages.push_back(stage); };
+    run.availableMemory = [] { return uint64_t{3} << 20; };
+    EXPECT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::OutOfMemory);
+    EXPECT_EQ(run.message,
+              "The results of this analysis need 4 MB of memory, but only 3 MB can be had, so the analysis was not "
+              "started.");
+    EXPECT_TRUE(stages.empty()) << "no solution started";
+    ExpectNoStaticResults();
+    run.availableMemory = [] { return uint64_t{4} << 20; };
+    EXPECT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::Ok);
+    EXPECT_EQ(store.IsFamilyPresent(ResultFamily::Static), 1);
 }
 
 TEST_F(RunAnalysisTest, UnconnectedJointIsAskedAboutAndLeftOut) {

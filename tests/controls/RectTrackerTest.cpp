@@ -287,6 +287,27 @@ TEST_F(Tracker, ARubberBandCountsFromFourPixelsAndLeavesNothingBehind) {
     EXPECT_EQ(TrackRubberBandRect(&dc, 50, 50, band), 0) << "cancelled";
 }
 
+TEST_F(Tracker, ARubberBandBegunWithTheRightButtonEndsAtItsRelease) {
+    TIntRect band;
+    Give(Kind::MouseMove, 70, 60);
+    Give(Kind::LeftUp, 72, 62);  // not the button that drags it
+    Give(Kind::MouseMove, 90, 80);
+    Give(Kind::RightUp, 95, 85);
+    Give(Kind::MouseMove, 120, 120);  // after the gesture
+    const TDrawScope scope(&dc);
+    ASSERT_EQ(TrackRubberBandRect(&dc, 50, 50, band, true), 1);
+    EXPECT_EQ(band, (TIntRect{50, 50, 95, 85}));
+    EXPECT_EQ(gestures.messages.size(), 1u);
+
+    // A left-button band lets the right button's release pass.
+    gestures.messages.clear();
+    Give(Kind::MouseMove, 70, 60);
+    Give(Kind::RightUp, 75, 65);
+    Give(Kind::LeftUp, 80, 70);
+    ASSERT_EQ(TrackRubberBandRect(&dc, 50, 50, band), 1);
+    EXPECT_EQ(band, (TIntRect{50, 50, 80, 70}));
+}
+
 TEST_F(Tracker, ALineCountsWhenItsEndIsMoreThanThreePixelsAway) {
     TLineTracker line;
     line.colour = {0xFF00, 0, 0, 0};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -536,18 +537,11 @@ TEST_F(BinaryDataFileTest, ASuccessfulReplacingWriteTakesThePlaceOfTheOldFile) {
     EXPECT_EQ(absent.GetLastError(), FileError::NotFound);
 }
 
-// The number of a process that has ended.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
 // Temporaries that killed saves left beside their targets go with the next save in the
-// folder; nothing else does.
-TEST_F(BinaryDataFileTest, TheNextSaveRemovesTemporariesLeftByEndedRuns) {
-    const std::string ended = std::to_string(EndedProcess());
+// folder, at once when their run has ended; a temporary that a writer holds and files of
+// any other form stay.
+TEST_F(BinaryDataFileTest, TheNextSaveRemovesTemporariesLeftByKilledRuns) {
+    const std::string ended = std::to_string(test::EndedProcess());
     const std::string live = std::to_string(::getpid());
     struct Case {
         std::string name;
@@ -557,8 +551,9 @@ TEST_F(BinaryDataFileTest, TheNextSaveRemovesTemporariesLeftByEndedRuns) {
     const Case cases[] = {
         {".data.bin." + ended + "-1.tmp", true, true},
         {".Other Model.bwd." + ended + "-17.tmp", true, true},
-        {".data.bin." + live + "-1.tmp", true, false},       // its run still goes on
-        {".data.bin." + ended + "-2.tmp", false, false},     // written lately: maybe another machine's
+        {".data.bin." + ended + "-2.tmp", false, true},      // its run has ended: at once
+        {".data.bin." + live + "-1.tmp", false, false},      // its run may still write it
+        {".data.bin." + live + "-7.tmp", true, true},        // untouched: the number was taken again
         {"data.bin." + ended + "-3.tmp", true, false},       // not hidden
         {".data.bin." + ended + ".tmp", true, false},        // no counter
         {".data.bin.x" + ended + "-4.tmp", true, false},     // no process number
@@ -573,6 +568,17 @@ TEST_F(BinaryDataFileTest, TheNextSaveRemovesTemporariesLeftByEndedRuns) {
     const std::string folderLike = ".sub.bin." + ended + "-1.tmp";
     std::filesystem::create_directory(dir.File(folderLike));
     std::filesystem::last_write_time(dir.File(folderLike), lastHour);
+    // A writer on a shared folder, whose process number means nothing here, holds its file.
+    const std::string held = ".shared.bin." + ended + "-1.tmp";
+    WriteAll(dir.File(held), Bytes(10, 1));
+    const int heldFd = ::open(dir.File(held).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(heldFd, LOCK_EX), 0);
+    // A save of this run that has not written for an hour.
+    TBinaryDataFile slow(dir.File("slow.bin"));
+    ASSERT_TRUE(slow.Open(TFileOpenRequest::ForReplacing()));
+    slow.WriteLong(int32_t{2});
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with(".slow.bin.")) std::filesystem::last_write_time(entry, lastHour);
 
     TBinaryDataFile file(path);
     ASSERT_TRUE(file.Open(TFileOpenRequest::ForReplacing()));
@@ -580,7 +586,11 @@ TEST_F(BinaryDataFileTest, TheNextSaveRemovesTemporariesLeftByEndedRuns) {
     ASSERT_EQ(file.Close(0), 0);
     for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(dir.File(c.name)), !c.removed) << c.name;
     EXPECT_TRUE(std::filesystem::is_directory(dir.File(folderLike)));
+    EXPECT_TRUE(std::filesystem::exists(dir.File(held)));
+    ::close(heldFd);
     EXPECT_EQ(ReadAll(path), (Bytes{0, 0, 0, 1}));
+    ASSERT_EQ(slow.Close(0), 0);
+    EXPECT_EQ(ReadAll(dir.File("slow.bin")), (Bytes{0, 0, 0, 2}));
 }
 
 // Past the process's file-size limit a save fails with its own message and the old file

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ArchiveTestFixture.h"
+#include "exchange/ModelExchange.h"
 #include "model/loads/LoadCases.h"
 
 namespace bw {
@@ -298,6 +299,29 @@ TEST_F(ArchiveImport, ErrorsStopTheImport) {
         ASSERT_EQ(Shown(), std::vector<std::string>{c.shown});
         EXPECT_EQ(platform.boxes.Shown()[0].icon, plat::Icon::Stop);
         EXPECT_EQ(platform.boxes.Shown()[0].buttons, plat::Buttons::Ok);
+    }
+}
+
+// The document's import refuses an archive whose values the model file could not hold.
+TEST_F(ArchiveImport, ValuesTheModelFileCannotHoldRefuseTheFileNamingThem) {
+    const struct {
+        std::string text;
+        std::string named;
+    } cases[] = {
+        {"NODE 1 1e300 0 0 000000\nEND\n", "The x coordinate of joint 1 must be a number from -3.40282e+038"},
+        {"NODE 1 0 0 0 000000\nSPRN 1 0 -2 0 0 0 0\nEND\n", "The spring stiffness along Y of joint 1 must be a number from 0 to"},
+        {"NODE 1 0 0 0 000000\nNDLD 1 0 0 1e38 0 0 0\nEND\n",
+         "The magnitude of joint load 1 of load case 1 must be a number from -3.40282e+038"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteAll(path, c.text);
+        read.Initialise();
+        platform.boxes.Clear();
+        TBinaryDataFile file(path);
+        EXPECT_EQ(ImportExchangeFile(file, MakeTypeCode("ARCH"), read, sections, store), 0);
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_EQ(Shown()[0].rfind(c.named, 0), 0u) << Shown()[0];
     }
 }
 

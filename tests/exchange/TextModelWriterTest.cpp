@@ -29,7 +29,7 @@ std::string Lines(std::initializer_list<const char*> lines) {
 
 TEST_F(TextModelWriter, SmallModelMatchesTheColumnLayout) {
     SmallModel();
-    std::string title = "Thu, Jan 01, 1970 " + path;
+    std::string title = "Thu, Jan 01, 1970 small.txt";
     if (title.size() < 60) title.resize(60, ' ');
     const std::string expected = title + "\r\n" + Lines({
         "METRIC         ",

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -22,6 +25,8 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
+#include "shell/ui/ThreeDView.h"
+#include "views/ViewStateProjection.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 
@@ -36,6 +41,10 @@ constexpr int kUnexpectedTicks = 3000 / kPollMs;
 // A desktop's main window.
 constexpr QSize kDesktopSize{1600, 1000};
 constexpr int kDragSteps = 8;
+// Where a check box or radio button is clicked: on its box.
+constexpr int kBoxClickX = 6;
+// Moves come further apart than a gesture takes them (it drops those within 20 ms).
+constexpr int kDragStepMs = 25;
 
 QChar Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -160,6 +169,24 @@ void Journey::Keep(const QImage& picture, const std::string& name) const {
     picture.save(QString::fromLocal8Bit(folder) + u'/' + QString::fromStdString(name) + QStringLiteral(".png"));
 }
 
+QImage Journey::Shot(QWidget& widget, const std::string& name) {
+    Settle(50);
+    const QImage picture = Picture(widget);
+    Keep(picture, name);
+    return picture;
+}
+
+QPoint Journey::OnScreen(int kind, const TPoint3D& point) const {
+    auto* view = dynamic_cast<ThreeDView*>(&View(kind));
+    if (view == nullptr || view->State() == nullptr) {
+        ADD_FAILURE() << "window " << kind << " has no projection";
+        return {};
+    }
+    const TViewState& state = *view->State();
+    const TScreenPoint p = TViewStateProjection(state, kind == 1).ProjectToScreen(state.Projection(), point);
+    return {p.x, p.y};
+}
+
 TModelDocument& Journey::Document() const { return app_->GetModelDocument().Data(); }
 
 std::string Journey::Folder() const { return state_->folder.path().string(); }
@@ -202,9 +229,9 @@ void Journey::ChooseInMenu(QMenu& menu, const QStringList& path, int from) {
         return;
     }
     const QChar key = Mnemonic(target->text());
+    // A menu counts its disabled items too when it looks for a letter's item.
     for (QAction* a : actions)
-        if (a->isVisible() && !a->isSeparator() && a->isEnabled() && !key.isNull() && Mnemonic(a->text()) == key)
-            ++sharing;
+        if (a->isVisible() && !a->isSeparator() && !key.isNull() && Mnemonic(a->text()) == key) ++sharing;
     QPointer<QMenu> sub = target->menu();
     if (!key.isNull() && sharing == 1) {
         QTest::keyClick(&menu, key.toLatin1());
@@ -227,6 +254,7 @@ void Journey::Menu(const QStringList& path) {
     ASSERT_FALSE(path.isEmpty());
     // The idle pass enables the items for the window that is active now.
     Settle(20);
+    GiveActivationBack();
     QMenu* menu = OpenMenuBarMenu(path.front());
     if (menu == nullptr) return;
     if (path.size() == 1) return;
@@ -264,8 +292,7 @@ void Journey::Fill(QWidget& field, const QString& text) {
 }
 
 void Journey::Click(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    QTest::mouseClick(&widget, button, modifiers, at);
-    Settle(20);
+    PressMoveRelease(widget, at, {}, button, modifiers);
 }
 
 void Journey::DoubleClick(QWidget& widget, QPoint at) {
@@ -275,18 +302,72 @@ void Journey::DoubleClick(QWidget& widget, QPoint at) {
 }
 
 void Journey::Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    std::vector<QPoint> path;
+    for (int i = 1; i <= kDragSteps; ++i) path.push_back(from + (to - from) * i / kDragSteps);
     QTest::mouseMove(&widget, from);
-    QTest::mousePress(&widget, button, modifiers, from);
-    for (int i = 1; i <= kDragSteps; ++i) {
-        const QPoint p = from + (to - from) * i / kDragSteps;
-        QTest::mouseMove(&widget, p);
-        Settle(10);
+    PressMoveRelease(widget, from, path, button, modifiers);
+}
+
+bool Journey::ChooseProjection(int kind, int button) {
+    auto* view = dynamic_cast<ThreeDView*>(&View(kind));
+    if (view == nullptr || view->ViewButton() == nullptr) {
+        ADD_FAILURE() << "window " << kind << " has no View button";
+        return false;
     }
-    QTest::mouseRelease(&widget, button, modifiers, to);
+    auto opened = std::make_shared<bool>(false);
+    WhenOpens([this, opened, button](QWidget& dialog) {
+        *opened = true;
+        if (QWidget* choice = Control(dialog, button)) Click(*choice, choice->rect().center());
+    });
+    // Where the button is drawn, over the view's corner.
+    Click(*view, view->ViewButton()->geometry().center());
+    Settle(100);
+    if (!*opened) {
+        ADD_FAILURE() << "the View button opened no dialog";
+        pending_.pop_back();
+    }
+    return *opened;
+}
+
+void Journey::Hold(QWidget& widget, QPoint at, int ms) {
+    PressMoveRelease(widget, at, {}, Qt::LeftButton, Qt::NoModifier, ms);
+}
+
+void Journey::PressMoveRelease(QWidget& widget, QPoint from, const std::vector<QPoint>& path, Qt::MouseButton button,
+                               Qt::KeyboardModifiers modifiers, int holdMs) {
+    QPointer<QWidget> target(&widget);
+    auto released = std::make_shared<bool>(false);
+    int due = 0;
+    for (const QPoint& p : path) {
+        due += kDragStepMs;
+        QTimer::singleShot(due, [target, p] {
+            if (target) QTest::mouseMove(target, p);
+        });
+    }
+    const QPoint to = path.empty() ? from : path.back();
+    QTimer::singleShot(due + holdMs, [target, released, button, modifiers, to] {
+        if (target) QTest::mouseRelease(target, button, modifiers, to);
+        *released = true;
+    });
+    QTest::mousePress(&widget, button, modifiers, from);
+    EXPECT_TRUE(WaitUntil([released] { return *released; }, due + holdMs + 5000)) << "the button never came up";
     Settle(20);
 }
 
+void Journey::GiveActivationBack() {
+    QWidget* active = QApplication::activeWindow();
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    if (active != nullptr && active->isVisible()) return;
+    Main().activateWindow();
+    QApplication::setActiveWindow(&Main());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+}
+
 void Journey::Hover(QWidget& widget, QPoint at) {
+    GiveActivationBack();
+    // The pointer goes where the mouse moves, as a window system moves it (the offscreen
+    // platform leaves it where it was).
+    QCursor::setPos(widget.mapToGlobal(at));
     QTest::mouseMove(&widget, at);
     Settle(20);
 }
@@ -307,7 +388,12 @@ void Journey::Wheel(QWidget& widget, QPoint at, int notches) {
 
 void Journey::Press(QAbstractButton* button) {
     if (button == nullptr) return;  // Button() has said what is missing
-    Click(*button, button->rect().center());
+    // A check box or radio button takes clicks on its box and its text only, which a
+    // wide one does not reach to its middle.
+    const bool boxed = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    const QPoint at = boxed ? QPoint(std::min(kBoxClickX, button->width() / 2), button->height() / 2)
+                            : button->rect().center();
+    Click(*button, at);
 }
 
 void Journey::Settle(int ms) {

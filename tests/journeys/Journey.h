@@ -24,6 +24,7 @@ class QMainWindow;
 class QMenu;
 
 namespace bw {
+struct TPoint3D;
 class TBWApp;
 class TChildFrame;
 class TModelDocument;
@@ -57,6 +58,10 @@ protected:
     QImage Picture(QWidget& widget) const;
     // Saves a picture into BW_JOURNEY_SHOTS (when set) under `name`.png, to look at.
     void Keep(const QImage& picture, const std::string& name) const;
+    // What the widget shows once the program has settled, kept under `name`.
+    QImage Shot(QWidget& widget, const std::string& name);
+    // Where a model window (kinds 1, 3, 5) draws a model point in its projection now.
+    QPoint OnScreen(int kind, const TPoint3D& point) const;
     // The visible widget of a type whose text (a button, label or group title; '&' taken
     // out) is `text`, under `inside`; fails the journey when there is none.
     template <class W>
@@ -81,6 +86,12 @@ protected:
     // Presses at `from`, moves in steps to `to` and releases there.
     void Drag(QWidget& widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Clicks the "View" button at the bottom left of a model window (kinds 1, 3, 5) and,
+    // in the View dialog it opens, the projection's button (a control of the dialog,
+    // dlg::View); false when no dialog opened.
+    bool ChooseProjection(int kind, int button);
+    // Presses at `at`, keeps the button down for `ms` and releases it there.
+    void Hold(QWidget& widget, QPoint at, int ms);
     // Moves the mouse with no button pressed.
     void Hover(QWidget& widget, QPoint at);
     // Turns the mouse wheel by `notches` (positive away from the user).
@@ -118,6 +129,16 @@ protected:
 
 private:
     void PollModal();
+    // On the offscreen platform a window that closed (a menu, a dialog) can stay the
+    // active one; a window system gives the activation back to the main window.
+    void GiveActivationBack();
+    // Presses at `from`, moves through `path` and releases at its last point (or at
+    // `from`) after `holdMs` more. A press may start a loop of its own that follows the
+    // mouse until the button comes up (a gesture tracker, a picture button), so the
+    // moves and the release come from the event loop, where they reach such a loop as
+    // they reach a plain widget.
+    void PressMoveRelease(QWidget& widget, QPoint from, const std::vector<QPoint>& path, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers, int holdMs = 0);
     QMenu* OpenMenuBarMenu(const QString& title);
     void ChooseInMenu(QMenu& menu, const QStringList& path, int from);
 

@@ -223,6 +223,62 @@ TEST(AlongMember, TimeHistoryCubicFromEnds) {
     EXPECT_NEAR((ValueAt(m, 20, kL) - ValueAt(m, 20, kL - h)) / h, 0.002, 1e-6);
 }
 
+// An envelope stores each end's extreme over the steps and no shape: its bending moments
+// run straight between the ends, so that the envelope of one step is that step's diagram,
+// and at end 1 the maximum envelope is the largest of the steps' values there.
+TEST(AlongMember, TimeHistoryEnvelopeMomentsFromEndActions) {
+    // Cantilevers held at end 1 with tip forces in y' and z' (two steps of a sway).
+    const std::vector<int> tipFree = {6, 7, 8, 9, 10, 11};
+    auto step = [&](double fy, double fz) {
+        TVector12 tip{};
+        tip[7] = fy;
+        tip[8] = fz;
+        TMemberResultInputs in = SolvedMember(BeamAlongX(kL), {}, tipFree, tip);
+        in.key = {2, 0, 1};
+        return in;
+    };
+    const TMemberResultInputs a = step(-3000.0, 1200.0), b = step(2000.0, -800.0);
+    auto envelopeOf = [](std::vector<const TMemberResultInputs*> steps) {
+        TMemberResultInputs e = *steps.front();
+        e.timeHistoryCaseInfo = true;
+        e.shape = TMemberShape{};
+        for (const TMemberResultInputs* s : steps)
+            for (int i = 0; i < 12; ++i) e.endActions[i] = std::max(e.endActions[i], s->endActions[i]);
+        return e;
+    };
+    const TMemberActionsAlong stepA(a), stepB(b);
+    const TMemberActionsAlong single(envelopeOf({&a})), both(envelopeOf({&a, &b}));
+    for (int kind : {5, 6}) {
+        SCOPED_TRACE(kind);
+        for (double x : {0.0, 1.0, kL / 2, kL})
+            EXPECT_NEAR(ValueAt(single, kind, x), ValueAt(stepA, kind, x), 1e-6 * kL * 3000.0);
+        EXPECT_NEAR(ValueAt(both, kind, 0.0), std::max(ValueAt(stepA, kind, 0.0), ValueAt(stepB, kind, 0.0)), 1e-6);
+    }
+    // By hand: a tip force gives Mz' = -Fy (L - x) and My' = Fz (L - x), so the largest at
+    // end 1 are step a's 3000 L and 1200 L, three quarters of that a quarter of the way
+    // along, and nothing at the tip.
+    EXPECT_NEAR(ValueAt(both, 6, 0.0), 3000.0 * kL, 1e-6);
+    EXPECT_NEAR(ValueAt(both, 6, kL / 4), 0.75 * 3000.0 * kL, 1e-6);
+    EXPECT_NEAR(ValueAt(both, 5, 0.0), 1200.0 * kL, 1e-6);
+    EXPECT_NEAR(ValueAt(both, 5, kL), 0.0, 1e-6);
+
+    // Both ends held, end 2 swayed by a force P: end moments P L / 2 of opposite signs in
+    // the diagram. The absolute envelope holds their magnitudes, shown as magnitudes.
+    const double p = 2000.0;
+    TVector12 sway{};
+    sway[7] = p;
+    TMemberResultInputs swayed = SolvedMember(BeamAlongX(kL), {}, {7}, sway);
+    swayed.key = {2, 0, 1};
+    const TMemberActionsAlong swayStep(swayed);
+    EXPECT_NEAR(ValueAt(swayStep, 6, 0.0), -ValueAt(swayStep, 6, kL), 1e-6);
+    EXPECT_NEAR(std::fabs(ValueAt(swayStep, 6, 0.0)), p * kL / 2.0, 1e-6);
+    TMemberResultInputs absolute = envelopeOf({&swayed});
+    absolute.absoluteEnvelope = true;
+    for (double& f : absolute.endActions) f = std::fabs(f);
+    const TMemberActionsAlong magnitudes(absolute);
+    for (double x : {0.0, kL / 2, kL}) EXPECT_NEAR(ValueAt(magnitudes, 6, x), p * kL / 2.0, 1e-6) << x;
+}
+
 // A global distributed load counts per unit of projected length.
 TEST(AlongMember, GlobalLoadOnInclinedMember) {
     const double angle = M_PI / 6.0, len = 4.0;

@@ -110,23 +110,21 @@ TEST_F(DamagedModelFile, AStepCountTheFileCannotHoldIsRefused) {
     EXPECT_EQ(model.Joints.Count(), 0);
 }
 
-TEST_F(DamagedModelFile, NumbersThatAreNotFiniteAreRefusedNamingTheirJoint) {
+TEST_F(DamagedModelFile, NumbersThatAreNotFiniteAreRefusedNamingTheirItemAndField) {
+    const std::string range = " must be a number from -3.40282e+038 to 3.40282e+038 (in SI units).";
     struct Case {
         const char* fixture;
-        std::string message;
+        std::string named;
     } cases[] = {
-        {"joint-x-nan.bwd", "joint 2 lies at a coordinate that is not a finite number"},
-        {"joint-y-infinite.bwd", "joint 3 lies at a coordinate that is not a finite number"},
-        {"load-magnitude-nan.bwd", ""},
+        {"joint-x-nan.bwd", "The x coordinate of joint 2"},
+        {"joint-y-infinite.bwd", "The y coordinate of joint 3"},
+        {"load-magnitude-nan.bwd", "The first magnitude of member load 1 of load case 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         EXPECT_EQ(Read(Fixture(c.fixture)), 0);
-        const std::string file = "The file '" + path + "' ";
-        const std::string expected = c.message.empty()
-                                         ? file + "holds a value that is not a finite number and can not be read"
-                                         : file + "can not be read: " + c.message;
-        EXPECT_EQ(platform.ShownTexts(), std::vector<std::string>{expected});
+        EXPECT_EQ(platform.ShownTexts(),
+                  std::vector<std::string>{"The file '" + path + "' can not be read:\n" + c.named + range});
         EXPECT_EQ(model.Joints.Count(), 0);
     }
 }
@@ -182,9 +180,11 @@ TEST_F(DamagedModelFile, ACoordinateNoSingleCanHoldIsNotSavedAndTheOldFileStays)
         platform.boxes.Clear();
         model.Joints.At(2).Position = p;
         EXPECT_EQ(WriteModelFile(model, path), 0);
+        const char* axis = p.x != 0 ? "x" : p.y != 0 ? "y" : "z";
         EXPECT_EQ(platform.ShownTexts(),
-                  std::vector<std::string>{
-                      "Joint 2 lies beyond the largest coordinate a model file can hold; the model was not saved"});
+                  std::vector<std::string>{std::string("The ") + axis +
+                                           " coordinate of joint 2 must be a number from -3.40282e+038 to "
+                                           "3.40282e+038 (in SI units). The model was not saved."});
         EXPECT_EQ(FileBytes(path), before);
     }
     // The largest single itself is kept.

@@ -60,6 +60,14 @@ TEST_F(Merge, AnIdenticalModelAtTheOriginWithConnectOnIsRefusedAndChangesNothing
     EXPECT_EQ(target.Supports.Count(), 2);
 }
 
+TEST_F(Merge, ACopyPlacedBeyondWhatTheModelFileHoldsIsRefusedNamingTheJointAndChangesNothing) {
+    EXPECT_EQ(MergeAt({0, 0, 3.5e38}, false), 0);
+    EXPECT_EQ(message, "The z coordinate of joint 5 must be a number from -3.40282e+038 to 3.40282e+038 (in SI units).");
+    EXPECT_EQ(target.Joints.Count(), 4);
+    EXPECT_EQ(target.Members.Count(), 3);
+    EXPECT_EQ(MergeAt({0, 0, 3e38}, false), 1);
+}
+
 TEST_F(Merge, WithConnectOffEveryJointAndMemberIsAddedAgain) {
     EXPECT_EQ(MergeAt({0, 0, 0}, false), 1);
     EXPECT_EQ(target.Joints.Count(), 8);

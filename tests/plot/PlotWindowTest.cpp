@@ -44,12 +44,12 @@ protected:
 
 TEST_F(PlotWindow, CaptionsNameTheCaseAndWhatIsShown) {
     model.LoadCases.Case(1).Name = "Roof";
-    EXPECT_EQ(PlotCaptionText(model, store, {0, 0, 2}, plot, 0), "This load case has not been analyzed");
-    EXPECT_EQ(PlotCaptionText(model, store, {0, 0, 1}, plot, 0), "Static Case: Roof  Mz' (kN-m)");
+    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 2}, plot, 0), "This load case has not been analyzed");
+    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0), "Static Case: Roof  Mz' (kN-m)");
     plot.ShownDiagramKind = kDeflectionDiagram;
-    EXPECT_EQ(PlotCaptionText(model, store, {0, 0, 1}, plot, 0), "Static Case: Roof  Defl. (mm)");
+    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0), "Static Case: Roof  Defl. (mm)");
     const ResultKey mode = AddModeShape();
-    const std::string caption = PlotCaptionText(model, store, mode, plot, 0);
+    const std::string caption = PlotCaptionText(model, store, nullptr, mode, plot, 0);
     const std::string tail = "Frequency " + FormatReal(2.0, -1, 1) + " " + FrequencyUnitText() + "  Period " +
                              FormatReal(0.5, -1, 1) + " seconds";
     ASSERT_GE(caption.size(), tail.size());
@@ -57,7 +57,7 @@ TEST_F(PlotWindow, CaptionsNameTheCaseAndWhatIsShown) {
     EXPECT_EQ(caption.rfind("Dynamic Case: ", 0), 0u) << caption;
     // A mode without a frequency has no period to divide by.
     store.modeFrequencies = {0.0};
-    EXPECT_NE(PlotCaptionText(model, store, mode, plot, 0).find("Period - seconds"), std::string::npos);
+    EXPECT_NE(PlotCaptionText(model, store, nullptr, mode, plot, 0).find("Period - seconds"), std::string::npos);
 }
 
 TEST_F(PlotWindow, ModeShapesShowNoReactionsAndNoActionDiagrams) {

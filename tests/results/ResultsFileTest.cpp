@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "results/ResultsFile.h"
+#include "results/TimeHistoryResults.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw::test {
@@ -122,6 +123,29 @@ TEST_F(ResultsFileTest, EnvelopesOfHandMadeIncrements) {
     // end 1 (value 4: -46 - 3/4 at increment 3).
     ASSERT_TRUE(file.ReadCaseMaxima(1, store));
     EXPECT_EQ(store.Family(2).maxima[0], 46.75);
+    file.Close();
+}
+
+// The captions and titles name what a case shows: the step with its time, or the envelope.
+TEST_F(ResultsFileTest, TheShownStepOrEnvelopeIsNamed) {
+    WriteTwoCases();
+    ASSERT_TRUE(file.Open(kJoints, kMembers));
+    const ResultKey first{2, 0, 1};
+    EXPECT_EQ(ShownItemName(&file, first), "Step 0  t=0");
+    ASSERT_TRUE(file.ReadIncrement(1, {3, 0}, store));
+    EXPECT_EQ(ShownItemName(&file, first), "Step 3  t=0.03");
+    const char* envelopes[] = {"Maximum Envelope", "Minimum Envelope", "Absolute Envelope"};
+    for (int e = 1; e <= 3; ++e) {
+        ASSERT_TRUE(file.ReadIncrement(1, {0, e}, store));
+        EXPECT_EQ(ShownItemName(&file, first), envelopes[e - 1]);
+    }
+    // Another case keeps its own choice; a static key and a case without results name none.
+    ASSERT_TRUE(file.ReadIncrement(2, {1, 0}, store));
+    EXPECT_EQ(ShownItemName(&file, {2, 0, 2}), "Step 1  t=0.5");
+    EXPECT_EQ(ShownItemName(&file, first), "Absolute Envelope");
+    EXPECT_EQ(ShownItemName(&file, {0, 0, 1}), "");
+    EXPECT_EQ(ShownItemName(&file, {2, 0, 3}), "");
+    EXPECT_EQ(ShownItemName(nullptr, first), "");
     file.Close();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
 #include "platform/HeadlessFileDialogs.h"
@@ -203,6 +206,14 @@ TEST_F(DocumentTest, ReadOutcomesTable) {
         EXPECT_EQ(doc.GetTitle(), c.title) << c.path;
         EXPECT_EQ(doc.GetModifiedFlag(), c.modified) << c.path;
     }
+}
+
+TEST_F(DocumentTest, OpeningAModelRemovesWhatKilledSavesLeftInItsFolder) {
+    test::TempDir dir;
+    const std::string left = dir.File(".portal.bwd." + std::to_string(test::EndedProcess()) + "-1.tmp");
+    std::ofstream(left) << "half a model";
+    EXPECT_EQ(doc.ReadFile(MakeTypeCode("BW3D"), dir.File("portal.bwd")), 1);
+    EXPECT_FALSE(std::filesystem::exists(left));
 }
 
 TEST_F(DocumentTest, WithoutModelFilesOpenAndSaveRefuseAndKeepTheModel) {

@@ -10,6 +10,7 @@
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
 #include "platform/HeadlessFileDialogs.h"
+#include "resources/CommandIds.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
@@ -87,6 +88,54 @@ TEST_F(FrameModelDocument, SavingWithoutStaticResultsMakesTheSelfWeightLoadsAgai
         // The member has no section: made again, the case holds no load.
         EXPECT_EQ(model.LoadCases.Case(n).MemberLoads.Count(), held ? 1 : 0);
     }
+}
+
+TEST_F(FrameModelDocument, ExportingWithoutStaticResultsMakesTheSelfWeightLoadsAgain) {
+    BuildModel();
+    TFrameModel& model = doc.Data().Model();
+    int n = 0;
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::SelfWeight, n), 0);
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        ASSERT_EQ(model.LoadCases.Case(n).SetMemberLoadCount(1), 0);
+        doc.Data().Results().SetFamilyPresent(ResultFamily::Static, held ? 1 : 0);
+        dialogs.QueueChoice(dir.File(held ? "held.txt" : "made.txt"));
+        doc.OnCommand(cmd::ExportTextModel);
+        ASSERT_TRUE(std::filesystem::exists(dir.File(held ? "held.txt" : "made.txt")));
+        EXPECT_EQ(model.LoadCases.Case(n).MemberLoads.Count(), held ? 1 : 0);
+    }
+}
+
+// Two beams whose ends meet only by place: the import warns, and the verification tool
+// says of the same file what the Analyse command asks.
+TEST_F(FrameModelDocument, AnImportWarnsOfJointsThatMeetOnlyByPlace) {
+    TFrameModel& model = doc.Data().Model();
+    for (const double x : {0.0, 3.0, 3.0, 6.0}) model.AddJoint({x, 0, 0});
+    model.AddMember(1, 2);
+    model.AddMember(3, 4);
+    const std::string path = dir.File("apart.txt");
+    dialogs.QueueChoice(path);
+    doc.OnCommand(cmd::ExportTextModel);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    doc.NewModel();
+    platform.boxes.Clear();
+    ASSERT_EQ(doc.ReadFile(TPathName(path).GetFileTypeCode(), path), 1);
+    ASSERT_EQ(platform.ShownTexts().size(), 1u);
+    EXPECT_EQ(platform.ShownTexts()[0], "Joints 2 and 3 are at the same position");
+#ifdef BW_VERIFY_MODEL
+    int status = -1;
+    const std::string out = test::RunCommand(std::string(BW_VERIFY_MODEL) + " " + path, status);
+    EXPECT_NE(out.find("CHECK Joints 2 and 3 are at the same position\n"), std::string::npos) << out;
+#endif
+    // Apart, the same beams open without a word.
+    model.Joints.At(3).Position = {4.5, 0, 0};
+    const std::string joined = dir.File("joined.txt");
+    dialogs.QueueChoice(joined);
+    doc.OnCommand(cmd::ExportTextModel);
+    platform.boxes.Clear();
+    ASSERT_EQ(doc.ReadFile(TPathName(joined).GetFileTypeCode(), joined), 1);
+    EXPECT_EQ(platform.ShownTexts(), std::vector<std::string>{});
+    EXPECT_EQ(model.Joints.Count(), 4);
 }
 
 TEST_F(FrameModelDocument, SaveAsRenamesTheDocumentOnlyWhenWritten) {

@@ -95,6 +95,31 @@ TEST_F(ModelDocumentTest, ADroppedStepTellsNothingAndARestoredOneTellsTheRestore
     EXPECT_TRUE(heard.changes.empty());
 }
 
+// Whatever command made it, an edit that leaves a value the model file cannot hold is taken
+// back with the message naming it: the model stays one that saves and opens again.
+TEST_F(ModelDocumentTest, AnEditLeavingAValueNoModelFileHoldsIsTakenBackNamingIt) {
+    ASSERT_TRUE(document.Model().AddJoint({0, 0, 0}));
+    ASSERT_TRUE(document.Model().AddJoint({3, 0, 0}));
+    {
+        TModelDocument::TEditStep step(document, lists::General, kFreeJoint);
+        document.Model().SetJointPosition(2, {3, 4e38, 0});
+        document.MarkChanged(Change::Geometry);
+    }
+    EXPECT_EQ(document.Model().Joints.At(2).Position, (TPoint3D{3, 0, 0}));
+    EXPECT_FALSE(document.UndoStack().CanUndo());
+    EXPECT_FALSE(document.InUndoStep());
+    EXPECT_EQ(platform.ShownTexts(),
+              std::vector<std::string>{
+                  "The y coordinate of joint 2 must be a number from -3.40282e+038 to 3.40282e+038 (in SI units)."});
+    // An edit within the limits is kept.
+    {
+        TModelDocument::TEditStep step(document, lists::General, kFreeJoint);
+        document.Model().SetJointPosition(2, {3, 3e38, 0});
+    }
+    EXPECT_EQ(document.Model().Joints.At(2).Position.y, 3e38);
+    EXPECT_TRUE(document.UndoStack().CanUndo());
+}
+
 TEST_F(ModelDocumentTest, DiscardingResultsIsHeardWithTheFamiliesThatWent) {
     TResultsStore& results = document.Results();
     ASSERT_EQ(results.AllocateFamily(ResultFamily::Modes, 2, 0, 0), 0);

@@ -47,6 +47,9 @@ private:
 // as it does beside the program.
 std::string TestProgramFolder();
 
+// The number of a process that has ended (a child that exited at once).
+int EndedProcess();
+
 // The whole content of a file, as bytes; empty when it cannot be read.
 std::string FileText(const std::string& path);
 

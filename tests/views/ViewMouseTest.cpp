@@ -230,6 +230,29 @@ TEST_F(ViewMouse, AZoomDragUnderFourPixelsEndsZoomModeAndLeavesTheView) {
     EXPECT_EQ(owner.wholeInvalidations, 1);
 }
 
+TEST_F(ViewMouse, TheRightButtonDragsAZoomRectangleOnlyInZoomMode) {
+    const TViewExtents before = view.Extents(kFrontView);
+    for (const int mode : {kMousePick, kMouseNormal, kMousePan}) {
+        view.SetMouseMode(mode);
+        EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr, true), kPressIgnored) << mode;
+        EXPECT_EQ(view.MouseMode(), mode);
+    }
+    EXPECT_EQ(view.Extents(kFrontView), before);
+
+    // The same band as the left button's, ended by the right button's release.
+    BeginZoomMode(view);
+    Give(Message::MouseMove, 120, 70);
+    Give(Message::MouseMove, 140, 90);
+    Give(Message::RightUp, 140, 90);
+    EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr, true), kPressPanZoom);
+    EXPECT_EQ(view.MouseMode(), kMouseNormal);
+    const TViewExtents& e = view.Extents(kFrontView);
+    EXPECT_DOUBLE_EQ(e.xMin, -11.5);
+    EXPECT_DOUBLE_EQ(e.xMax, -7.5);
+    EXPECT_DOUBLE_EQ(e.yMin, 2.5);
+    EXPECT_DOUBLE_EQ(e.yMax, 6.5);
+}
+
 TEST_F(ViewMouse, EnteringZoomModeTwiceStillTakesTheCrosshairAway) {
     BeginZoomMode(view);
     MoveMouseTo(100, 50);

@@ -2,11 +2,15 @@
 // One undo snapshot: a copy of everything an edit can change in the frame model (its
 // records with their selection bits and per-set counts, the named sets, the design entry
 // map, the load and time-history cases and the design data), the current load case, and
-// the name of the edit. Construction steps, results and libraries are no part of it.
+// the name of the edit, and the model's own group of sections when a library is given
+// (its members name those sections by number). Construction steps, results and the rest
+// of the libraries are no part of it.
+#include <optional>
 #include <string>
 
 #include "mechanics/results/ResultKey.h"
 #include "model/records/FrameModel.h"
+#include "sections/SectionLibrary.h"
 
 namespace bw {
 
@@ -21,11 +25,15 @@ public:
 
     // The model and the key as they are now, named by string list `list`, item `item`;
     // 0 when the copy is complete, else the out-of-memory mark (8).
-    int TakeFromModel(const TFrameModel& model, const ResultKey& key, int list, int item);
+    // With `sections`, its model's own group is kept too.
+    int TakeFromModel(const TFrameModel& model, const ResultKey& key, int list, int item,
+                      const TSectionLibrary* sections = nullptr);
     // Puts the snapshot back. The restored parts are built aside and taken only when
     // all of them could be copied, so a failure (non-zero, the marks) leaves the model
-    // and the key exactly as they were.
-    int PutIntoModel(TFrameModel& model, ResultKey& key) const;
+    // and the key exactly as they were. A kept own group replaces the library's.
+    int PutIntoModel(TFrameModel& model, ResultKey& key, TSectionLibrary* sections = nullptr) const;
+    // Section s of library group g went: the members follow, as the model's did.
+    void SectionDeleted(int g, int s) { model_.SectionDeleted(g, s); }
     // Empties the model and the description; the key stays.
     void Clear();
 
@@ -36,6 +44,7 @@ public:
 private:
     ResultKey key_{0, 0, 1};
     TFrameModel model_;
+    std::optional<TSectionGroup> ownSections_;
     std::string description_;
 };
 

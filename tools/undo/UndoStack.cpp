@@ -51,7 +51,7 @@ int TModelUndoStack::BeginStep(int list, int item) {
 
 int TModelUndoStack::CancelStep(bool restore) {
     if (!pending_) return 0;
-    const int failed = restore ? pendingState_.PutIntoModel(model_, currentKey_) : 0;
+    const int failed = restore ? pendingState_.PutIntoModel(model_, currentKey_, sections_) : 0;
     pending_ = false;
     return failed;
 }
@@ -99,6 +99,12 @@ std::string TModelUndoStack::RedoMenuText() const {
     return text + "\tCtrl+Y";
 }
 
+void TModelUndoStack::SectionDeleted(int g, int s) {
+    if (sections_ != nullptr && sections_->HasFrameGroup() && g == sections_->GroupCount()) return;
+    for (auto& entry : history_) entry->SectionDeleted(g, s);
+    pendingState_.SectionDeleted(g, s);
+}
+
 void TModelUndoStack::ClearAll() {
     history_.clear();
     pendingState_.Clear();
@@ -111,7 +117,7 @@ void TModelUndoStack::Reset() {
     browsing_ = false;
 }
 
-int TModelUndoStack::SavePending(int list, int item) { return pendingState_.TakeFromModel(model_, currentKey_, list, item); }
+int TModelUndoStack::SavePending(int list, int item) { return pendingState_.TakeFromModel(model_, currentKey_, list, item, sections_); }
 
 void TModelUndoStack::PushPending() {
     if (Count() >= limit_) history_.pop_front();
@@ -151,7 +157,7 @@ void TModelUndoStack::SetLimit(int n) {
 
 int TModelUndoStack::RestoreState(int n) {
     if (n < 1 || n > Count()) return 0;
-    return Entry(n).PutIntoModel(model_, currentKey_);
+    return Entry(n).PutIntoModel(model_, currentKey_, sections_);
 }
 
 }  // namespace bw

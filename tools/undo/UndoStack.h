@@ -20,8 +20,10 @@ class TModelUndoStack {
 public:
     static constexpr int kStartLimit = 10;
 
-    // Works on the model and the current load case it is given, for its whole life.
-    TModelUndoStack(TFrameModel& model, ResultKey& currentKey) : model_(model), currentKey_(currentKey) {}
+    // Works on the model and the current load case it is given, for its whole life; with
+    // `sections`, the library's group of the model's own sections goes with each state.
+    TModelUndoStack(TFrameModel& model, ResultKey& currentKey, TSectionLibrary* sections = nullptr)
+        : model_(model), currentKey_(currentKey), sections_(sections) {}
     TModelUndoStack(const TModelUndoStack&) = delete;
     TModelUndoStack& operator=(const TModelUndoStack&) = delete;
 
@@ -46,6 +48,10 @@ public:
     // nothing to undo or redo.
     std::string UndoMenuText() const;
     std::string RedoMenuText() const;
+
+    // Section s of library group g went: every state held follows it, as the model did.
+    // (The model's own group goes back with each state instead.)
+    void SectionDeleted(int g, int s);
 
     // New, Close and every file read: no history and nothing pending; the limit stays.
     void ClearAll();
@@ -75,6 +81,7 @@ private:
 
     TFrameModel& model_;
     ResultKey& currentKey_;
+    TSectionLibrary* sections_;
     std::deque<std::unique_ptr<TModelState>> history_;
     TModelState pendingState_;
     int cursor_ = 0;

@@ -35,7 +35,9 @@ TIntRect LogicalRect(const TIntRect& r, double ratio) {
 
 // --- the slider control -------------------------------------------------------------
 
-TSliderCtrl::TSliderCtrl(QWidget* parent) : TDrawWidget(parent) {}
+TSliderCtrl::TSliderCtrl(QWidget* parent) : TDrawWidget(parent) {
+    connect(&repeat_, &QTimer::timeout, this, [this] { RepeatPage(); });
+}
 
 void TSliderCtrl::SetPos(int position) {
     if (track_.SetPosition(position)) TrackChanged();
@@ -77,6 +79,7 @@ void TSliderCtrl::resizeEvent(QResizeEvent* event) {
 
 void TSliderCtrl::TrackPress(const TIntPoint& p) {
     pressed_ = true;
+    pagingCode_ = -1;
     const TIntRect thumb = track_.ThumbRect();
     if (PointInRect(p, thumb)) {
         dragging_ = true;
@@ -87,9 +90,28 @@ void TSliderCtrl::TrackPress(const TIntPoint& p) {
     const int code = track_.PageToward(track_.Along(p));
     if (track_.Step(code)) TrackChanged();
     Report(code);
+    pagingCode_ = code;
+    pagingAlong_ = track_.Along(p);
+    repeat_.start(kRepeatDelayMs);
+}
+
+void TSliderCtrl::RepeatPage() {
+    repeat_.setInterval(kRepeatIntervalMs);
+    const TIntRect thumb = track_.ThumbRect();
+    const int thumbStart = track_.Vertical() ? thumb.top : thumb.left;
+    const int thumbEnd = track_.Vertical() ? thumb.bottom : thumb.right;
+    const bool reached = pagingAlong_ >= thumbStart && pagingAlong_ < thumbEnd;
+    // The thumb has come to the mouse, or the mouse went back behind it.
+    if (!pressed_ || reached || track_.PageToward(pagingAlong_) != pagingCode_ || !track_.Step(pagingCode_)) {
+        repeat_.stop();
+        return;
+    }
+    TrackChanged();
+    Report(pagingCode_);
 }
 
 void TSliderCtrl::TrackMove(const TIntPoint& p) {
+    if (pagingCode_ >= 0) pagingAlong_ = track_.Along(p);
     if (!dragging_) return;
     const int centre = track_.Along(p) - grab_ + TSliderTrack::kThumbBreadth / 2;
     if (!track_.SetPosition(track_.PositionAt(centre))) return;
@@ -100,6 +122,8 @@ void TSliderCtrl::TrackMove(const TIntPoint& p) {
 void TSliderCtrl::TrackRelease() {
     if (!pressed_) return;
     pressed_ = false;
+    repeat_.stop();
+    pagingCode_ = -1;
     if (dragging_) {
         dragging_ = false;
         Report(kScrollThumbPosition);

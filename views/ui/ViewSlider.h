@@ -5,6 +5,7 @@
 // answers presses on the scale as presses in the channel, hands its keys to the view and
 // reports each move through its scroll hooks.
 #include <QPushButton>
+#include <QTimer>
 #include <string>
 
 #include "core/settings/IntRect.h"
@@ -42,7 +43,8 @@ public:
 
 protected:
     // The control's own answer to the mouse (device pixels): a press on the thumb drags
-    // it, a press in the channel's band pages towards the point; each move is reported.
+    // it, a press in the channel's band pages towards the point, and again while it is
+    // held until the thumb reaches the mouse; each move is reported.
     void TrackPress(const TIntPoint& p);
     void TrackMove(const TIntPoint& p);
     void TrackRelease();
@@ -55,12 +57,22 @@ protected:
 
     TSliderTrack track_;
 
+    // A press held in the channel pages again after this long, then at this interval.
+    static constexpr int kRepeatDelayMs = 500;
+    static constexpr int kRepeatIntervalMs = 50;
+
 private:
+    void RepeatPage();
+
     std::string text_;
     bool pressed_ = false;
     bool dragging_ = false;
     // Where along the thumb it was taken.
     int grab_ = 0;
+    // The page a held press repeats (none: -1) and the mouse along the channel.
+    int pagingCode_ = -1;
+    int pagingAlong_ = 0;
+    QTimer repeat_;
 };
 
 class TViewSlider;

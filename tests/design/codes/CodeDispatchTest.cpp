@@ -74,6 +74,20 @@ TEST_F(CodeDispatchTest, ClearingOneKindLeavesTheOthers) {
     EXPECT_EQ(dispatch.ClearDesignResults(0, 0), 0) << "no design data";
 }
 
+TEST_F(CodeDispatchTest, ClearedResultsMarkTheModelModified) {
+    BuildModel(DesignCode::ASD);
+    int marked = 0;
+    TCodeDispatch marking(checkers, model, sections, [&] { ++marked; });
+    Record()->Efficiency[3] = 40;
+    EXPECT_EQ(marking.ClearDesignResults(0, 0), 1);
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(marking.ClearDesignResults(2, 0), 0);
+    EXPECT_EQ(marked, 1) << "nothing cleared";
+    model.DesignDataOn = 0;
+    EXPECT_EQ(marking.ClearDesignResults(0, 0), 0);
+    EXPECT_EQ(marked, 1) << "no design data";
+}
+
 // Grades with standards: standard s's grade g is 100 s + g; the strengths repeat across
 // standards and the names "G1" and "G2" are shared by standards 1 and 2.
 class TGradedChecker final : public TCodeChecker {

@@ -6,6 +6,7 @@
 
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "resources/CommandIds.h"
+#include "results/ResultsStore.h"
 #include "tests/dialogs/cases/CaseFixture.h"
 
 namespace bw {
@@ -99,6 +100,37 @@ TEST_F(LoadCaseMenu, TheMenuShowsFifteenNumberedUpToTenAndACombinedCaseStandsOut
     });
     EXPECT_TRUE(list.OnCommand(cmd::SelectLoadCase));
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 20}));
+}
+
+// A static case analysed both ways shows either view; the other item is disabled where its
+// results are missing, and the commands leave time-history keys alone.
+TEST_F(LoadCaseMenu, LinearAndNonlinearResultsSwitchTheViewOfTheStaticCase) {
+    AddStatic(CaseType::Ordinary, "A");
+    TResultsStore& store = document.Results();
+    auto update = [this](int command) {
+        TCommandUI ui;
+        EXPECT_TRUE(list.OnUpdateCommand(command, ui));
+        return std::pair{ui.enabled, ui.checked};
+    };
+    ASSERT_EQ(store.AllocateFamily(ResultFamily::Static, 1, 3, 2), 0);
+    store.SetFamilyPresent(ResultFamily::Static, 1);
+    EXPECT_EQ(update(cmd::LinearResults), std::pair(true, true));
+    EXPECT_EQ(update(cmd::NonlinearResults), std::pair(false, false)) << "no nonlinear results yet";
+
+    ASSERT_EQ(store.AllocateFamily(ResultFamily::Nonlinear, 1, 3, 2), 0);
+    store.SetFamilyPresent(ResultFamily::Nonlinear, 1);
+    EXPECT_TRUE(list.OnCommand(cmd::NonlinearResults));
+    EXPECT_EQ(document.ShownKey(), (ResultKey{0, 1, 1}));
+    EXPECT_EQ(update(cmd::NonlinearResults), std::pair(true, true));
+    EXPECT_EQ(update(cmd::LinearResults), std::pair(true, false));
+    EXPECT_TRUE(list.OnCommand(cmd::LinearResults));
+    EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
+
+    AddTimeHistory(1, "T");
+    document.SetCurrentResultKey({2, 0, 1}, false);
+    EXPECT_TRUE(list.OnCommand(cmd::NonlinearResults));
+    EXPECT_EQ(document.ShownKey(), (ResultKey{2, 0, 1}));
+    EXPECT_EQ(update(cmd::LinearResults), std::pair(false, false));
 }
 
 }  // namespace

@@ -187,6 +187,39 @@ TEST_F(JointCommands, ASpringTextThatIsNoNumberKeepsTheDialogOpen) {
     EXPECT_EQ(Model().Springs.Count(), 0);
 }
 
+// A value the model file cannot hold keeps the dialog open, naming the joint and the field,
+// and nothing is stored for any joint.
+TEST_F(JointCommands, SpringsDisplacementsAndMassesTheModelCannotKeepAreRefusedNamingTheJoint) {
+    Select({2, 3});
+    const struct {
+        int command, edit;
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {cmd::JointSpring, JointSprings::Stiffness, "-5", "The spring stiffness along Y of joint 2 must be a number from 0 to"},
+        {cmd::JointSpring, JointSprings::Stiffness, "1e300", "The spring stiffness along Y of joint 2 must be"},
+        {cmd::JointSpring, JointSprings::Stiffness, "1e39*X", "The spring stiffness along Y of joint 3 must be"},
+        {cmd::JointDisplacement, JointDisplacements::Magnitude, "1e300",
+         "The support displacement along Y of joint 2 must be a number from -3.40282e+038"},
+        {cmd::JointMass, JointMasses::ValueFirst + 3, "-1", "The mass moment of inertia about X of joint 2 must be a number from 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform.boxes.Clear();
+        ASSERT_FALSE(RunCommand(c.command, kFrontView, [&c](TDialog& d) {
+            d.UserSetText(c.edit, c.text);
+            d.UserOk();
+            EXPECT_FALSE(d.IsEnded());
+            d.UserCancel();
+        }));
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].rfind(c.message, 0), 0u) << Messages()[0];
+        EXPECT_EQ(Model().Springs.Count(), 0);
+        EXPECT_EQ(Model().Supports.Count(), 0);
+        EXPECT_EQ(Model().Masses.Count(), 0);
+    }
+}
+
 TEST_F(JointCommands, ADisplacementButtonsSenseMultipliesTheTypedValue) {
     Select({2});
     for (const char* text : {"5", "-5"}) {

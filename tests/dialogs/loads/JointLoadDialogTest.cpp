@@ -94,7 +94,12 @@ TEST_F(JointLoadDialogs, AMagnitudeThatMakesNoSenseForAnyJointAddsNothing) {
         std::string message;
     } rows[] = {{"abc", "The number entered does not make sense"},
                 // Sound at joint 1 (X = 0), infinite at joint 3 (X = 4).
-                {"1/(X-4)", "The number entered does not make sense for joint 3"}};
+                {"1/(X-4)", "The number entered does not make sense for joint 3"},
+                // Beyond what the model file holds at joint 3 only: named as the load it would be.
+                {"1e300", "The magnitude of joint load 1 of load case 1 must be a number from -3.40282e+038 to "
+                          "3.40282e+038 (in SI units)."},
+                {"1e36*X", "The magnitude of joint load 2 of load case 1 must be a number from -3.40282e+038 to "
+                           "3.40282e+038 (in SI units)."}};
     for (const Row& r : rows) {
         platform.boxes.Clear();
         bool open = false;

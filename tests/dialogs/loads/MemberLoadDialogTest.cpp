@@ -179,6 +179,10 @@ TEST_F(MemberLoadDialogs, EntriesThatMakeNoSenseAreRefusedWithTheirMessagesAndAd
         // 5 m lies on the 6 m member but beyond the 4 m one.
         {"beyond the member", TMemberLoadForm::Moment, true, {{&TMemberLoadLayout::distance, "5"}},
          {"The load does not lie on member 1"}},
+        // Beyond what the model file holds: named as the load the member would have.
+        {"beyond the file", TMemberLoadForm::Distributed, true, {{&TMemberLoadLayout::magnitude, "1e300"}},
+         {"The first magnitude of member load 1 of load case 1 must be a number from -3.40282e+038 to 3.40282e+038 "
+          "(in SI units)."}},
         {"overlapping distances", TMemberLoadForm::Distributed, true,
          {{&TMemberLoadLayout::distance, "3"}, {&TMemberLoadLayout::rightDistance, "2"}},
          {"The load does not lie on member 1"}},

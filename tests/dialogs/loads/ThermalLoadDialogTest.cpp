@@ -105,5 +105,19 @@ TEST_F(ThermalLoadDialogs, AValueThatMakesNoSenseForOneMemberAddsNothing) {
     EXPECT_EQ(Case().ThermalLoads.Count(), 0);
 }
 
+TEST_F(ThermalLoadDialogs, ACoefficientTheModelFileCannotHoldAddsNothing) {
+    SelectMember(AddMember(0, 4));
+    EXPECT_EQ(Run([](TDialog& d) {
+                  d.UserSetText(Coefficient, "1e300");
+                  d.UserOk();
+                  EXPECT_FALSE(d.IsEnded());
+                  d.UserCancel();
+              }),
+              0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The coefficient of thermal expansion of thermal load 1 of load case "
+                                                   "1 must be a number from -3.40282e+038 to 3.40282e+038 (in SI units)."});
+    EXPECT_EQ(Case().ThermalLoads.Count(), 0);
+}
+
 }  // namespace
 }  // namespace bw

@@ -83,6 +83,20 @@ TEST_F(SpringSheet, RefusalsAndTheirTexts) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"The number entered does not make sense"});
     EXPECT_EQ(model.SpringMembers.At(1).RollAngle, 0.0);
 
+    // A negative stiffness, or one no model file holds, is refused naming the spring member.
+    for (const char* typed : {"-1", "1e300"}) {
+        platform.boxes.Clear();
+        EXPECT_FALSE(Run([typed](TPropertySheet& sheet, TDialog& page) {
+            page.UserSetText(Orientation, "45");
+            page.UserSetText(Ky, typed);
+            EXPECT_FALSE(sheet.PressOk());
+        }));
+        EXPECT_EQ(Messages(), std::vector<std::string>{"The stiffness k2 of spring member 1 must be a number from 0 to "
+                                                       "3.40282e+038 (in SI units)."});
+        EXPECT_EQ(model.SpringMembers.At(1).Stiffnesses, kStiffness);
+        EXPECT_EQ(model.SpringMembers.At(1).RollAngle, 0.0);
+    }
+
     // A label too long is refused, and the other edits stand: the sheet closes.
     platform.boxes.Clear();
     EXPECT_TRUE(Run([](TPropertySheet& sheet, TDialog& page) {

@@ -1,6 +1,6 @@
 // The section library commands on a real model document, their dialogs played by
 // control id: what each writes into the library and its file, the refusals with their
-// exact messages, and that none of them leaves an undo step.
+// exact messages, and that only Delete Section, which asks first, leaves an undo step.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,6 +19,7 @@
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
+#include "sections/SectionLibraryStartup.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "views/SelectCommands.h"
@@ -61,6 +62,14 @@ protected:
         }
         library().modified = 0;
         return g;
+    }
+    // The Select Section dialog's script that picks section s of group g and confirms.
+    static THeadlessDialogHosts::Script Pick(int g, int s) {
+        return [g, s](TDialog& select) {
+            select.UserSelect(dlg::SelectSection::Groups, g - 1);
+            select.UserSelect(dlg::SelectSection::Sections, s - 1);
+            select.UserOk();
+        };
     }
     bool Run(int command, THeadlessDialogHosts::Script script = {}) {
         if (script) hosts.QueueScript(std::move(script));
@@ -333,6 +342,7 @@ TEST_F(SectionCommands, DeleteSectionRenumbersTheSectionsBehindItAndTheirMembers
         model.Members.At(m).Section = {g, m};
     }
     heard.kinds.clear();
+    platform.boxes.QueueAnswer(Answer::Yes);
     ASSERT_TRUE(Run(cmd::DeleteSection, [&](TDialog& select) {
         EXPECT_EQ(select.Item(kIdOk).GetText(), "Delete");
         EXPECT_EQ(TListBox(select, dlg::SelectSection::Groups).GetCurSel(), 1) << "opens on group 1";
@@ -349,10 +359,81 @@ TEST_F(SectionCommands, DeleteSectionRenumbersTheSectionsBehindItAndTheirMembers
     EXPECT_EQ(model.Members.At(2).Section.section, 0) << "its section is gone";
     EXPECT_EQ(model.Members.At(3).Section.section, 2);
     EXPECT_EQ(model.Members.At(1).Section.section, 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Delete the section 'B'? One member uses it and will have no section."});
     ASSERT_EQ(heard.kinds.size(), 1u);
     EXPECT_TRUE(heard.kinds[0] & Change::Attributes);
-    EXPECT_EQ(document.UndoStack().PendingDescription(), "");
+    EXPECT_EQ(document.UndoStack().PendingDescription(), "Delete Section");
     EXPECT_TRUE(LibraryOnFile());
+}
+
+// The question names the section and how many members use it; No leaves everything.
+TEST_F(SectionCommands, DeleteSectionAsksFirst) {
+    const int g = AddGroup("UB", {"A", "B"});
+    TFrameModel& model = document.Model();
+    for (int j = 0; j < 4; ++j) model.AddJoint({double(j), 0, 0});
+    for (int m = 1; m <= 3; ++m) model.AddMember(m, m + 1);
+    model.Members.At(1).Section = {g, 1};
+    model.Members.At(3).Section = {g, 1};
+    platform.boxes.QueueAnswer(Answer::No);
+    EXPECT_FALSE(Run(cmd::DeleteSection, Pick(g, 1)));
+    EXPECT_EQ(LastBox().text, "Delete the section 'A'? 2 members use it and will have no section.");
+    EXPECT_EQ(LastBox().buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(LastBox().defaultButton, 2) << "No, unless the user says otherwise";
+    EXPECT_EQ(library().GetGroup(g).SectionCount(), 2);
+    EXPECT_EQ(model.Members.At(3).Section.section, 1);
+    EXPECT_FALSE(document.UndoStack().Pending());
+    EXPECT_TRUE(heard.kinds.empty());
+    platform.boxes.QueueAnswer(Answer::Yes);
+    EXPECT_TRUE(Run(cmd::DeleteSection, Pick(g, 2)));
+    EXPECT_EQ(LastBox().text, "Delete the section 'B'? No member uses it.");
+    EXPECT_EQ(library().GetGroup(g).SectionCount(), 1);
+}
+
+// Undo puts the model's own sections back with the members that used them; a deletion
+// from another group, whose file is already written, is followed by every state Undo holds.
+TEST_F(SectionCommands, UndoPastADeletionKeepsTheMembersSections) {
+    const int other = AddGroup("UB", {"A", "B"});
+    ASSERT_TRUE(AddFrameGroup(library()));
+    const int own = library().GroupCount();
+    for (const char* name : {"F1", "F2", "F3"}) {
+        AddSectionToGroup(library(), own);
+        library().GetGroup(own).Section(library().GetGroup(own).SectionCount()).name = name;
+    }
+    TFrameModel& model = document.Model();
+    for (int j = 0; j < 5; ++j) model.AddJoint({double(j), 0, 0});
+    for (int m = 1; m <= 4; ++m) model.AddMember(m, m + 1);
+    const SectionRef before[] = {{own, 1}, {own, 2}, {own, 3}, {other, 2}};
+    auto assign = [&] {
+        for (int m = 1; m <= 4; ++m) model.Members.At(m).Section = before[m - 1];
+    };
+    {
+        TModelDocument::TEditStep step(document, lists::General, 180);
+        assign();
+        document.MarkChanged(Change::Attributes);
+    }
+    platform.boxes.QueueAnswer(Answer::Yes);
+    ASSERT_TRUE(Run(cmd::DeleteSection, Pick(own, 2)));
+    EXPECT_EQ(model.Members.At(3).Section.section, 2);
+    ASSERT_TRUE(document.UndoEdit());
+    ASSERT_EQ(library().GetGroup(own).SectionCount(), 3);
+    EXPECT_EQ(library().GetGroup(own).Section(2).name, "F2");
+    for (int m = 1; m <= 4; ++m) {
+        EXPECT_EQ(model.Members.At(m).Section.group, before[m - 1].group) << m;
+        EXPECT_EQ(model.Members.At(m).Section.section, before[m - 1].section) << m;
+    }
+    ASSERT_TRUE(document.RedoEdit());
+    EXPECT_EQ(library().GetGroup(own).SectionCount(), 2);
+    EXPECT_EQ(model.Members.At(3).Section.section, 2);
+
+    platform.boxes.QueueAnswer(Answer::Yes);
+    ASSERT_TRUE(Run(cmd::DeleteSection, Pick(other, 1)));
+    EXPECT_EQ(model.Members.At(4).Section.section, 1);
+    // Back past the member edit and the deletions: no member names a section that is not
+    // the one it had.
+    while (document.UndoEdit()) {
+        const SectionRef s = model.Members.At(4).Section;
+        EXPECT_TRUE(s.section == 0 || library().GetGroup(s.group).Section(s.section).name == "B") << s.section;
+    }
 }
 
 TEST_F(SectionCommands, DeleteSectionRefusals) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -510,12 +511,14 @@ std::string Bitmap(uint32_t bitsOffset = 54, uint32_t colours = 0, uint32_t bitC
     return b;
 }
 
-// A placeable metafile of 1 x 0.5 inch at the units per inch.
-std::string PlaceableMetafile(uint32_t unitsPerInch) {
+// A placeable metafile of 1 x 0.5 inch at the units per inch, or of the bounds given.
+std::string PlaceableMetafile(uint32_t unitsPerInch, std::array<int16_t, 4> bounds = {}) {
+    if (bounds == std::array<int16_t, 4>{})
+        bounds = {0, 0, static_cast<int16_t>(unitsPerInch), static_cast<int16_t>(unitsPerInch / 2)};
     std::string b;
     PutLe(b, 0x9AC6CDD7u, 4);
     PutLe(b, 0, 2);
-    for (uint32_t v : {0u, 0u, unitsPerInch, unitsPerInch / 2}) PutLe(b, v, 2);
+    for (int16_t v : bounds) PutLe(b, static_cast<uint16_t>(v), 2);
     PutLe(b, unitsPerInch, 2);
     PutLe(b, 0, 4);
     PutLe(b, 0, 2);
@@ -543,6 +546,24 @@ TEST(RtfPictures, PictureFilesAreEmbeddedAndDamagedOnesRefused) {
               "\r\n{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\picscalex100\\pichgoal720\\picscaley100 \r\n"
               "01000900}\r\n");
 
+    // The widest bounds at one unit per inch: 65535 inches, in hundredths of a millimetre
+    // beyond a 32-bit product of twips.
+    SectionDoc widest;
+    ASSERT_EQ(RcgInsertPictFile(widest.doc.get(), write("bw-rtf-wide.wmf", PlaceableMetafile(1, {-32768, -32768, 32767, 32767})),
+                                0, 0, 0),
+              1);
+    EXPECT_TRUE(widest.Body().starts_with(
+        "\r\n{\\pict\\wmetafile8\\picw166458900\\pich166458900\\picwgoal94370400\\picscalex100\\pichgoal94370400"
+              "\\picscaley100 "))
+        << widest.Body();
+    // A requested size whose scale a control word cannot hold is refused.
+    SectionDoc overScaled;
+    EXPECT_EQ(RcgInsertPictFile(overScaled.doc.get(), write("bw-rtf-small.wmf", PlaceableMetafile(96, {0, 0, 1, 1})),
+                                2000000000, 2000000000, 0),
+              0);
+    EXPECT_EQ(ErrorCode(overScaled.doc.get()), rcg::kErrInvalidMetafile);
+    EXPECT_EQ(overScaled.Body(), "");
+
     struct Case {
         const char* name;
         std::string bytes;
@@ -568,6 +589,8 @@ TEST(RtfPictures, PictureFilesAreEmbeddedAndDamagedOnesRefused) {
     EXPECT_EQ(ErrorCode(missing.doc.get()), rcg::kErrOpenPicture);
     std::filesystem::remove(dir / "bw-rtf-ok.bmp");
     std::filesystem::remove(dir / "bw-rtf-ok.wmf");
+    std::filesystem::remove(dir / "bw-rtf-wide.wmf");
+    std::filesystem::remove(dir / "bw-rtf-small.wmf");
 }
 
 }  // namespace

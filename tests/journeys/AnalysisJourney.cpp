@@ -1,0 +1,200 @@
+// Analyses a user runs and reads: a truss analysed nonlinear with its tension-only
+// diagonals, and a frame with masses shaken by a ground motion, whose steps and envelopes
+// the Plot and Result windows show.
+#include <QApplication>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "resources/dialogs/DialogIds.h"
+#include "results/ResultsFile.h"
+#include "shell/document/ModelDocument.h"
+#include "shell/ui/ResultWindowView.h"
+#include "shell/ui/ModelView.h"
+#include "tables/grid/GridCore.h"
+#include "tables/results/ResultWindowSheets.h"
+#include "tests/journeys/Journey.h"
+#include "views/ui/QtViewSliders.h"
+#include "views/ui/ViewSlider.h"
+
+namespace bw::journey {
+namespace {
+
+constexpr int kPlotWindow = 5, kResultWindow = 4;
+// Member sheet columns: Px' and Mz' at the row's end.
+constexpr int kAxialColumn = 4, kMomentColumn = 9;
+
+class AnalysisJourney : public Journey {
+protected:
+    // A sample model copied into the journey's folder, so that its results file is
+    // written there.
+    std::string Sample(const std::string& name) {
+        const std::string copy = File(name);
+        std::filesystem::copy_file(ExamplesFolder() + "/" + name, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return copy;
+    }
+    // Ticks or clears a check box of a dialog by clicking it.
+    void SetCheck(QWidget& dialog, int id, bool on) {
+        auto* box = qobject_cast<QAbstractButton*>(Control(dialog, id));
+        ASSERT_NE(box, nullptr);
+        if (box->isChecked() != on) Click(*box, {6, box->height() / 2});
+        EXPECT_EQ(box->isChecked(), on) << WidgetText(*box).toStdString();
+    }
+    // The caption the Plot window shows under its drawing.
+    std::string PlotCaption() {
+        Picture(View(kPlotWindow));  // paints, as the window does when shown
+        for (ui::TViewSlider* s : View(kPlotWindow).findChildren<ui::TViewSlider*>())
+            if (s->isVisible() && !s->GetText().empty()) return s->GetText();
+        return {};
+    }
+    TResultWindowSheets& ResultSheets() {
+        return dynamic_cast<TResultWindowView&>(View(kResultWindow)).ResultSheets();
+    }
+    // The case the Result window's title and its sheet's caption name, which must agree.
+    std::string ResultTitle() {
+        auto& view = dynamic_cast<TResultWindowView&>(View(kResultWindow));
+        const std::string caption = ResultSheets().Grid(ResultSheets().SheetOnTab(view.Sheets().CurrentTab()))->Caption();
+        const std::string title = view.GetTitle();
+        EXPECT_TRUE(title.ends_with(" - " + caption)) << title << " / " << caption;
+        return caption;
+    }
+    std::string ResultCell(int row, int column) {
+        TGridCore* grid = ResultSheets().Grid(kMemberActionsSheet);
+        grid->RefreshRows(false);
+        TCellData cell;
+        EXPECT_TRUE(grid->GetTableCell(row, column, cell)) << row << "," << column;
+        return cell.Text;
+    }
+    // The tip of the Plot window over the middle of member m.
+    std::string PlotTip(int m) {
+        const TFrameModel& model = Document().Model();
+        auto& view = dynamic_cast<BWThreeDView&>(View(kPlotWindow));
+        const TIntPoint a = view.State()->ProjectToScreen(model.MemberEndPosition(m, 1));
+        const TIntPoint b = view.State()->ProjectToScreen(model.MemberEndPosition(m, 2));
+        const qreal ratio = view.devicePixelRatioF();
+        const QPoint at(int((a.x + b.x) / 2 / ratio), int((a.y + b.y) / 2 / ratio));
+        QToolTip::hideText();
+        Hover(view, at + QPoint(1, 1));
+        Hover(view, at);
+        if (!WaitUntil([] { return QToolTip::isVisible() && !QToolTip::text().isEmpty(); }, 3000)) return {};
+        const std::string tip = QToolTip::text().toStdString();
+        QToolTip::hideText();
+        return tip;
+    }
+};
+
+// A number after `name=` in a tip ("Mz'(1)=12.345 kN-m").
+double TipValue(const std::string& tip, const std::string& name) {
+    const size_t at = tip.find(name + "=");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << name << " in \"" << tip << "\"";
+        return NAN;
+    }
+    return std::stod(tip.substr(at + name.size() + 1));
+}
+
+// Nonlinear with tension-only members: of the two crossed diagonals of each panel the
+// one the load would compress goes slack and carries nothing, the other carries the shear.
+TEST_F(AnalysisJourney, TrussDiagonalsGoSlackUnderTensionOnlyAnalysis) {
+    Start(Sample("truss.bwd"));
+    WhenOpens([this](QWidget& d) {
+        SetCheck(d, dlg::Analyse::Nonlinear, true);
+        Press(d, "OK");
+    });
+    WhenOpens([this](QWidget& d) {
+        SetCheck(d, dlg::Nonlinear::TensionCompression, true);
+        Fill(*Control(d, dlg::Nonlinear::Increments), "2");
+        Fill(*Control(d, dlg::Nonlinear::MaxIterations), "60");
+        Press(d, "OK");
+    });
+    Menu({"Analyze", "Analyse..."});
+    ASSERT_TRUE(WaitUntil([this] { return Document().Results().ResultsUsable({0, 1, 1}); }));
+    Menu({"Load", "Nonlinear Results"});
+    EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 1, 1}));
+    // Members 14 to 21 are the diagonals, two crossed ones per panel, in panel order.
+    const int diagonals[4][2] = {{14, 15}, {16, 17}, {18, 19}, {20, 21}};
+    for (const auto& panel : diagonals) {
+        const double a = std::stod(ResultCell(2 * panel[0] - 1, kAxialColumn));
+        const double b = std::stod(ResultCell(2 * panel[1] - 1, kAxialColumn));
+        SCOPED_TRACE(panel[0]);
+        EXPECT_EQ(std::min(std::fabs(a), std::fabs(b)), 0.0) << "one diagonal slack";
+        // End 1's axial action of a member in tension points away from end 2.
+        EXPECT_LT(std::fabs(a) > std::fabs(b) ? a : b, -1.0) << "the other in tension";
+    }
+    // The linear results of the same case keep every diagonal working.
+    Menu({"Load", "Linear Results"});
+    EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 0, 1}));
+    EXPECT_GT(std::fabs(std::stod(ResultCell(2 * 15 - 1, kAxialColumn))), 1.0);
+    WhenOpens([this](QWidget& d) { Press(d, "No"); });
+    Quit();
+}
+
+// The ground motion's steps and envelopes: the Plot window's caption and the Result
+// window's sheet name the one shown, and an envelope draws its moments (the largest of
+// the steps at a member's end), not zero.
+TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
+    Start(Sample("frame-with-masses.bwd"));
+    const std::string library = Sample("frame-with-masses.llb");
+    WhenOpens([this, library](QWidget& d) { AnswerFileDialog(d, library); });
+    Menu({"Load", "Load Library"});
+    WhenOpens([this](QWidget& d) {
+        SetCheck(d, dlg::Analyse::Dynamic, true);
+        SetCheck(d, dlg::Analyse::TimeHistory, true);
+        Press(d, "OK");
+    });
+    Menu({"Analyze", "Analyse..."});
+    ASSERT_TRUE(WaitUntil([this] { return Document().ResultsFile().HasCase(2); }));
+    Menu({"Load", "4 Ground 0.1 g along X"});
+    ASSERT_EQ(Document().ShownKey().kind, 2);
+    const std::string shown = "Time History Case: Ground 0.1 g along X - ";
+    Menu({"Window", "5 Plot"});
+
+    Menu({"Load", "5 Step 5  t=0.05"});
+    EXPECT_EQ(PlotCaption(), shown + "Step 5  t=0.05 Mz' (kN-m)");
+    EXPECT_EQ(ResultTitle(), "Ground 0.1 g along X - Step 5  t=0.05");
+
+    // The steps' Mz' at the base of the left column (member 1, end 1), read from the
+    // results file as the analysis wrote it: what each envelope must show there.
+    const int c = Document().ShownKey().index;
+    double largest = -INFINITY, smallest = INFINITY, magnitude = 0.0;
+    {
+        const TFrameModel& model = Document().Model();
+        TResultsFile file;
+        file.SetPath(Document().ResultsFile().Path());
+        TResultsStore store;
+        ASSERT_EQ(store.AllocateFamily(ResultFamily::TimeHistory, c, model.Joints.Count(), model.Members.Count()), 0);
+        ASSERT_TRUE(file.Open(model.Joints.Count(), model.Members.Count()));
+        for (int k = 0; k <= file.Entry(c).incrementCount; ++k) {
+            ASSERT_TRUE(file.ReadIncrement(c, {k, Envelope::None}, store));
+            const double mz = store.SlotFor({2, 3, c})->memberActions[5] / 1000.0;  // kN-m
+            largest = std::max(largest, mz);
+            smallest = std::min(smallest, mz);
+            magnitude = std::max(magnitude, std::fabs(mz));
+        }
+        file.Close();
+    }
+    ASSERT_GT(magnitude, 1.0) << "the ground motion bends the column";
+    constexpr int column = 1;
+    const struct {
+        const char* item;
+        double expected;
+    } envelopes[] = {{"Maximum Envelope", largest}, {"Minimum Envelope", smallest}, {"Absolute Envelope", magnitude}};
+    for (const auto& envelope : envelopes) {
+        SCOPED_TRACE(envelope.item);
+        Menu({"Load", envelope.item});
+        EXPECT_EQ(PlotCaption(), shown + envelope.item + " Mz' (kN-m)");
+        EXPECT_EQ(ResultTitle(), std::string("Ground 0.1 g along X - ") + envelope.item);
+        const std::string tip = PlotTip(column);
+        const double plotted = TipValue(tip, "Mz'(1)");
+        EXPECT_NEAR(plotted, envelope.expected, 0.001) << tip;
+        EXPECT_NEAR(plotted, std::stod(ResultCell(1, kMomentColumn)), 0.001) << tip;
+    }
+    Keep(Picture(View(kPlotWindow)), "frame-with-masses-absolute-envelope");
+    WhenOpens([this](QWidget& d) { Press(d, "No"); });
+    Quit();
+}
+
+}  // namespace
+}  // namespace bw::journey
