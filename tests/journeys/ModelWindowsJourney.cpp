@@ -18,7 +18,6 @@
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
-#include "shell/ui/ModelView.h"
 #include "views/ColourSettings.h"
 
 namespace bw::journey {
@@ -36,34 +35,6 @@ constexpr QRgb kPaper = 0xFFFFFFFF;
 
 class ModelWindowsJourney : public Journey {
 protected:
-    // The menus answer the main window; give it the activation a desktop gives it back.
-    void Choose(const QStringList& path) {
-        if (!Main().isActiveWindow()) {
-            Main().activateWindow();
-            QTest::qWaitForWindowActive(&Main());
-        }
-        Menu(path);
-    }
-
-    // Press, move and release where the program follows the mouse in a loop of its own
-    // from the press on: the moves and the release are queued before the press.
-    void DragHeld(QWidget& widget, QPoint from, QPoint to) {
-        QPointer<QWidget> target(&widget);
-        constexpr int kSteps = 8, kStepMs = 25;
-        for (int i = 1; i <= kSteps; ++i) {
-            const QPoint p = from + (to - from) * i / kSteps;
-            QTimer::singleShot(kStepMs * i, [target, p] {
-                if (target) QTest::mouseMove(target, p);
-            });
-        }
-        QTimer::singleShot(kStepMs * (kSteps + 2), [target, to] {
-            if (target) QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
-        });
-        QTest::mouseMove(&widget, from);
-        QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, from);
-        Settle(100);
-    }
-
     // The program's idle pass, which brings the bars' buttons up to date, runs when its
     // loop waits for input.
     void Idle() {
@@ -72,11 +43,7 @@ protected:
         loop.exec();
     }
 
-    BWThreeDView& ModelView(int kind) { return dynamic_cast<BWThreeDView&>(View(kind)); }
-    QPoint JointPoint(int kind, int joint) {
-        const TScreenPoint p = ModelView(kind).Points().JointPositionInView(joint, 0);
-        return {p.x, p.y};
-    }
+    QPoint JointPoint(int kind, int joint) { return OnScreen(kind, Model().Joints.At(joint).Position); }
     const TFrameModel& Model() const { return Document().Model(); }
     int JointAt(const TPoint3D& at) const {
         for (int j = 1; j <= Model().Joints.Count(); ++j)
@@ -91,7 +58,7 @@ protected:
             Fill(*Control(d, dlg::SelectNumber::Numbers), numbers);
             Press(d, "OK");
         });
-        Choose({"Edit", "Select", item});
+        Menu({"Edit", "Select", item});
     }
 
     QAction* SelectionBarButton(int position) {
@@ -164,8 +131,8 @@ TEST_F(ModelWindowsJourney, TheFrameWindowDrawsSupportsWholeAndAddsSpringMembers
     // Geometry > Add Spring Member with nothing selected: the next drag draws one.
     const int springs = Model().SpringMembers.Count();
     const int a = JointAt({0, kStorey, 0}), b = JointAt({6, 0, 0});
-    Choose({"Geometry", "Add Spring Member"});
-    DragHeld(View(1), JointPoint(1, a), JointPoint(1, b));
+    Menu({"Geometry", "Add Spring Member"});
+    Drag(View(1), JointPoint(1, a), JointPoint(1, b));
     ASSERT_EQ(Model().SpringMembers.Count(), springs + 1);
     const auto ends = Model().SpringMembers.At(springs + 1).EndJoints;
     EXPECT_NEAR(Model().Joints.At(ends[0]).Position.x, 0.0, 1e-4);
@@ -175,16 +142,16 @@ TEST_F(ModelWindowsJourney, TheFrameWindowDrawsSupportsWholeAndAddsSpringMembers
     Keep(Picture(View(1)), "frame-spring-member");
     // With two joints selected it joins them, in one step that Undo takes back.
     SelectByNumber("Joint...", "3,5");
-    Choose({"Geometry", "Add Spring Member"});
+    Menu({"Geometry", "Add Spring Member"});
     ASSERT_EQ(Model().SpringMembers.Count(), springs + 2);
     const auto joined = Model().SpringMembers.At(springs + 2).EndJoints;
     EXPECT_EQ(std::min(joined[0], joined[1]), 3);
     EXPECT_EQ(std::max(joined[0], joined[1]), 5);
-    Choose({"Edit", "Undo (Add Spring Member)"});
+    Menu({"Edit", "Undo (Add Spring Member)"});
     EXPECT_EQ(Model().SpringMembers.Count(), springs + 1);
 
     // Select All takes every member with its joints, not the spring member.
-    Choose({"Edit", "Select", "All"});
+    Menu({"Edit", "Select", "All"});
     EXPECT_EQ(Model().Members.SetCounts[kFrameWindow - 1], Model().Members.Count());
     EXPECT_EQ(Model().SpringMembers.SetCounts[kFrameWindow - 1], 0);
 
@@ -223,11 +190,11 @@ TEST_F(ModelWindowsJourney, TheFrameWindowDrawsSupportsWholeAndAddsSpringMembers
 
 TEST_F(ModelWindowsJourney, TheLoadWindowNamesItsCaseAndShowsTheDistributedLoadSymbols) {
     Start(ExamplesFolder() + "/building.bwd");
-    Choose({"Window", "3 Load"});
+    Menu({"Window", "3 Load"});
     Settle(100);
     EXPECT_TRUE(Frame(3).windowTitle().startsWith(QStringLiteral("Load View - ")));
     EXPECT_TRUE(Frame(3).windowTitle().contains(QStringLiteral("Self weight"))) << Frame(3).windowTitle().toStdString();
-    Choose({"Load", "2 Floor load"});
+    Menu({"Load", "2 Floor load"});
     Settle(100);
     EXPECT_TRUE(Frame(3).windowTitle().contains(QStringLiteral("Floor load"))) << Frame(3).windowTitle().toStdString();
 
@@ -248,14 +215,14 @@ TEST_F(ModelWindowsJourney, TheLoadWindowNamesItsCaseAndShowsTheDistributedLoadS
         }
         Press(d, "Cancel");
     });
-    Choose({"Load", "Global Dist'd Load..."});
+    Menu({"Load", "Global Dist'd Load..."});
 }
 
 TEST_F(ModelWindowsJourney, ThePlotWindowShowsReactionValuesBesideTheirArrows) {
     Start(ExamplesFolder() + "/building.bwd");
     WhenOpens([this](QWidget& d) { Press(d, "OK"); });
-    Choose({"Analyze", "Analyse..."});
-    Choose({"Window", "Result Layout"});
+    Menu({"Analyze", "Analyse..."});
+    Menu({"Window", "Result Layout"});
     Settle(200);
     const QImage plot = Picture(View(5));
     Keep(plot, "plot-reactions");
@@ -283,9 +250,9 @@ TEST_F(ModelWindowsJourney, AModeShapeIsLabelledAsItsTableReads) {
         Click(*Control(d, dlg::Analyse::Dynamic), {5, 5});
         Press(d, "OK");
     });
-    Choose({"Analyze", "Analyse..."});
-    Choose({"Window", "Result Layout"});
-    Choose({"Load", "6 Mode Shape 1"});
+    Menu({"Analyze", "Analyse..."});
+    Menu({"Window", "Result Layout"});
+    Menu({"Load", "6 Mode Shape 1"});
     ASSERT_EQ(Document().ShownKey().kind, 1);
     // The Actions bar's Deflection button, then with Shift its joint displacements.
     QToolBar* actions = Frame(5).findChildren<QToolBar*>().value(0);
