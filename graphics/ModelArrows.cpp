@@ -1,6 +1,7 @@
 #include "graphics/ModelArrows.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "core/numbers/Rounding.h"
 #include "graphics/DeviceUnits.h"
@@ -34,6 +35,8 @@ namespace {
 
 // The curve of a moment arrow, in points.
 constexpr int kMomentRadiusPoints = 15;
+// The gap between a segment's end and a label beside it, in points: past the head.
+constexpr int kLabelGapPoints = 4;
 
 // The arrow by `draw` from its start to its end (the other way with towardsBase), and
 // its label; nothing when neither end is visible.
@@ -43,7 +46,12 @@ void DrawProjectedArrow(TDrawTarget& target, const TScreenArrow& a, const TModel
     const TIntPoint& from = arrow.towardsBase ? a.end : a.start;
     const TIntPoint& to = arrow.towardsBase ? a.start : a.end;
     draw(from, to);
-    if (arrow.drawLabel) DrawLabelAlongSegment(target, from, to, arrow.label);
+    if (!arrow.drawLabel) return;
+    const TColour colour = target.GetTextColour();
+    if (arrow.labelColour) target.SetTextColour(*arrow.labelColour);
+    if (arrow.labelBeside) DrawLabelBesideSegment(target, a.start, a.end, arrow.label);
+    else DrawLabelAlongSegment(target, from, to, arrow.label);
+    target.SetTextColour(colour);
 }
 
 }  // namespace
@@ -88,6 +96,19 @@ void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TI
     target.SetFont(font);
     target.DrawTextAt(end.x, end.y, text);
     target.SetFont(saved);
+}
+
+void DrawLabelBesideSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
+                            const std::string& text) {
+    if (text.empty()) return;
+    const int gap = PointsToPixelsX(&target, kLabelGapPoints);
+    const int width = target.GetTextWidth(text);
+    const TTextMetrics metrics = target.GetTextMetrics();
+    const int dx = end.x - start.x, dy = end.y - start.y;
+    int left = end.x + gap;
+    if (std::abs(dx) >= std::abs(dy) && dx < 0) left = end.x - gap - width;
+    const int baseline = end.y + (metrics.ascent - metrics.descent) / 2;
+    target.DrawTextAt(left, baseline, text);
 }
 
 }  // namespace bw

@@ -2,10 +2,12 @@
 // Arrows that start at a model point and point along a model vector (loads, moments),
 // projected through a view and stretched or shortened to a readable screen length.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/geometry/PlaneGeometry.h"
 #include "core/geometry/Vector3D.h"
+#include "graphics/Colours.h"
 #include "graphics/ViewState.h"
 
 namespace bw {
@@ -35,6 +37,10 @@ struct TModelArrow {
     uint32_t widthAndFlag = 0;
     std::string label;
     bool drawLabel = false;
+    // Upright beside the far end rather than turned along the arrow, and in its own colour
+    // rather than the arrow's.
+    bool labelBeside = false;
+    std::optional<TColour> labelColour;
     // Drawn from the far end back to the base.
     bool towardsBase = false;
 };
@@ -48,5 +54,10 @@ void DrawModelMomentArrow(TDrawTarget& target, const TViewState& state, const TM
 // The text at the end of a screen segment, turned along it and kept upright.
 void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
                            const std::string& text);
+// The text level beside the end of a screen segment, clear of the segment: beyond the end
+// of a segment that runs more across than up, to the right of the end of one that runs
+// more up, centred on the end's height either way.
+void DrawLabelBesideSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
+                            const std::string& text);
 
 }  // namespace bw

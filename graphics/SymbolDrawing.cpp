@@ -34,6 +34,23 @@ void DrawSymbol(TDrawTarget& dc, const TSymbol& symbol, int x, int y, bool atHot
                 [&symbol](int x, int y) { return symbol.IsInk(x, y); });
 }
 
+void DrawSymbolOnGround(TDrawTarget& dc, const TSymbol& symbol, int x, int y) {
+    if (!symbol.HasBits()) return;
+    const int k = SymbolPixelScale(dc);
+    const TIntRect target = symbol.TargetRect(x, y, true, k);
+    if (!dc.RectVisible(target)) return;
+    const int n = symbol.Size();
+    for (int row = 0; row < n; ++row) {
+        int first = 0, last = n - 1;
+        while (first < n && !symbol.IsInk(first, row)) ++first;
+        while (last > first && !symbol.IsInk(last, row)) --last;
+        if (first == n) continue;
+        const int top = target.top + row * k;
+        dc.EraseRect({target.left + first * k, top, target.left + (last + 1) * k - 1, top + k - 1});
+    }
+    DrawSymbol(dc, symbol, x, y, true);
+}
+
 void FillInkRun(TDrawTarget& dc, const TIntRect& run) {
     dc.FillRect({run.left, run.top, run.right - 1, run.bottom - 1}, kSolidPattern, kOutlineNone);
 }

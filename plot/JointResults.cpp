@@ -31,6 +31,8 @@ namespace {
 constexpr double kSmallestArrowValue = 1e-6;
 constexpr int kFirstRotationName = 16;
 constexpr int kDeflectionComponent = 20;
+constexpr int kNonDimensionalComponent = 0;
+constexpr int kModeShapeKind = 1;
 
 bool HasOwnAxes(const TFrameModel& model, int j) { return model.Joints.At(j).HasLocalAxes(); }
 bool IsInactive(const TFrameModel& model, int j) {
@@ -60,6 +62,13 @@ double ReferenceReaction(const TResultsStore& store, const ResultKey& key, bool 
 std::string ValueText(int component, double value) {
     return component <= 3 ? FormatForce(value) : FormatMoment(value);
 }
+// A mode shape has no unit: its values are written as the Result window's table writes
+// them; a case's in the deflection unit.
+std::string DisplacementLabel(const ResultKey& key, double value) {
+    if (key.kind == kModeShapeKind) return FormatResultValue(kNonDimensionalComponent, value);
+    return TrimTrailingZeros(FormatResultValue(kDeflectionComponent, value));
+}
+
 std::string UnitOf(int component) { return component <= 3 ? ForceUnitText() : MomentUnitText(); }
 
 }  // namespace
@@ -98,7 +107,9 @@ void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
     const bool deflected = drawing.plot.ShownDiagramKind == kDeflectionDiagram;
     const double scale = deflected ? DeflectedShapeScale(drawing, view) : 0.0;
     const bool momentArcs = ResultDisplayPreferences().momentArcs != 0;
-    dc.SetTextColour(RedRampColour(1.0, 0.0, 1.0));
+    // The ramp's deep end: a small reaction's pale arrow still gets a value one can read.
+    const TColour valueColour = RedRampColour(1.0, 0.0, 1.0);
+    dc.SetTextColour(valueColour);
     for (int j : SupportJoints(model)) {
         if (!drawing.JointShown(j) || IsInactive(model, j)) continue;
         TPoint3D p = model.Joints.At(j).Position;
@@ -116,6 +127,8 @@ void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
             arrow.vector = w;
             arrow.label = ValueText(i, std::fabs(value));
             arrow.drawLabel = true;
+            arrow.labelBeside = true;
+            arrow.labelColour = valueColour;
             if (i <= 3) DrawForceArrow(dc, view, arrow);
             else DrawMomentArrow(dc, view, arrow, value > 0.0, momentArcs);
         }
@@ -137,7 +150,7 @@ void DrawJointDisplacementTexts(const TPlotDrawing& drawing, TDrawTarget& dc, co
         std::string text;
         for (double v : {d.x, d.y, d.z}) {
             if (!text.empty()) text += ",";
-            text += TrimTrailingZeros(FormatResultValue(kDeflectionComponent, v));
+            text += DisplacementLabel(drawing.key, v);
         }
         dc.MoveTo(at.x, at.y);
         dc.DrawText(text);

@@ -49,10 +49,8 @@ int SelectionRuleOfCommand(int command) {
 
 void SelectByDirection(TFrameModel& model, int rule, bool add, int s) {
     if (rule == kSelectAll || !add) model.ClearSet(s, true);
-    if (rule == kSelectAll) {
-        for (int j = 1; j <= model.Joints.Count(); ++j) model.AddJointToSet(j, s, true);
-        for (int i = 1; i <= model.SpringMembers.Count(); ++i) model.AddSpringMemberToSet(i, s, true);
-    }
+    // All is every member with its end joints: a joint on no member and a spring member
+    // are picked by the mouse or by number.
     for (int m = 1; m <= model.Members.Count(); ++m)
         if (rule == kSelectAll || MeetsDirectionRule(model, m, rule)) model.AddMemberToSet(m, s, true);
 }

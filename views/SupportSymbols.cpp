@@ -100,9 +100,10 @@ bool JointTakes(const TDrawTarget& dc, const TModelScene& scene, int j) {
     return j >= 1 && j <= scene.Model().Joints.Count() && IsJointShown(dc, scene, j);
 }
 
+// On its own cleared ground: the joint's marker and the axes at the origin lie under it.
 void DrawAtJoint(TDrawTarget& dc, const TModelScene& scene, const TSymbolList& symbols, int j, int symbol) {
     const TScreenPoint p = scene.Window().points.JointPositionInView(j, 0);
-    DrawSymbolBitmap(dc, symbols, p.x, p.y, symbol);
+    if (const TSymbol* s = symbols.GetSymbol(symbol)) DrawSymbolOnGround(dc, *s, p.x, p.y);
 }
 
 }  // namespace

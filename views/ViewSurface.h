@@ -43,6 +43,8 @@ public:
     virtual void ActivateFrame() = 0;
     virtual bool IsActiveFrame() const = 0;
     virtual std::string FrameTitle() const = 0;
+    // Shows the view's own title in the frame's caption in place of the frame's name.
+    virtual void ShowViewTitle(const std::string& /*title*/) {}
 };
 
 class TViewSurface {

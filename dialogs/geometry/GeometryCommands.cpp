@@ -17,6 +17,7 @@ constexpr int kMoveSelectionStep = 18;
 constexpr int kMoveOriginStep = 19;
 constexpr int kDuplicateStep = 20;
 constexpr int kAddMemberStep = 110;
+constexpr int kAddSpringMemberStep = 5;  // lists::SubstructureTexts
 constexpr int kDragStep = 129;
 constexpr int kRotateStep = 139;
 constexpr int kEditJointStep = 179;
@@ -232,6 +233,32 @@ bool TGeometryCommands::AddMembersByMouse(const TFramePicks& picks, const TIntPo
     if (model.Members.Count() == members) {
         // A refusal changes nothing; memory running out half way leaves joints to take back.
         document_.CancelUndoStep(model.Joints.Count() != joints);
+        return false;
+    }
+    GeometryChanged(0);
+    document_.EndUndoStep();
+    return true;
+}
+
+bool TGeometryCommands::AddSpringMemberByMouse(const TFramePicks& picks, const TIntPoint& press,
+                                               const TLineSource& trackLine) {
+    TIntPoint to;
+    if (!trackLine(press, true, to)) return false;
+    return AddSpringMemberStep(
+        [&](TFrameModel& model) { return AddSpringMemberAtScreenPoints(model, picks, press, to); });
+}
+
+bool TGeometryCommands::AddSpringMemberBetweenSelected() {
+    TFrameModel& model = document_.Model();
+    if (FrameCount(model.Joints.SetCounts) != 2) return false;
+    const int a = model.FirstMatchingJoint(kFrameSet), b = model.LastSelectedJoint(kFrameSet);
+    return AddSpringMemberStep([a, b](TFrameModel& m) { return AddSpringMemberBetween(m, a, b); });
+}
+
+bool TGeometryCommands::AddSpringMemberStep(const std::function<bool(TFrameModel&)>& add) {
+    document_.BeginUndoStep(lists::SubstructureTexts, kAddSpringMemberStep);
+    if (!add(document_.Model())) {
+        document_.CancelUndoStep(false);
         return false;
     }
     GeometryChanged(0);

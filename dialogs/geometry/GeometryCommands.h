@@ -49,6 +49,10 @@ public:
     using TLineSource = std::function<bool(const TIntPoint& from, bool first, TIntPoint& to)>;
     bool AddMembersByMouse(const TFramePicks& picks, const TIntPoint& press, bool chained,
                            const TLineSource& trackLine, const std::function<void()>& placed = {});
+    // One spring member drawn with the mouse from joint to joint, and one between the two
+    // joints selected in the frame window; each one step, true when it was added.
+    bool AddSpringMemberByMouse(const TFramePicks& picks, const TIntPoint& press, const TLineSource& trackLine);
+    bool AddSpringMemberBetweenSelected();
 
     // Members may be added: no construction steps; otherwise the warning and false.
     bool MayAddMembers() const;
@@ -59,6 +63,8 @@ private:
     bool JointsOrMembersSelected() const;
     // Moves the selected visible joints to target(position), in the named step.
     bool MoveSelection(int list, int item, const std::function<TPoint3D(const TPoint3D&)>& target);
+    // A spring member added by `add` in its own step; nothing changes when it adds none.
+    bool AddSpringMemberStep(const std::function<bool(TFrameModel&)>& add);
     // An edit that appends members, in the named step: on success its new members become
     // the frame window's selection; a refusal (`refused` gives its message) changes nothing.
     bool AppendMembers(int list, int item, uint32_t kinds, const std::function<bool()>& append,

@@ -237,4 +237,14 @@ bool AddMemberAtScreenPoints(TFrameModel& model, const TFramePicks& picks, const
     return model.AddMember(a, b, true) != 0;
 }
 
+bool AddSpringMemberAtScreenPoints(TFrameModel& model, const TFramePicks& picks, const TIntPoint& p0,
+                                   const TIntPoint& p1) {
+    return AddSpringMemberBetween(model, FindJointOrMemberAt(picks, p0, nullptr).joint,
+                                  FindJointOrMemberAt(picks, p1, nullptr).joint);
+}
+
+bool AddSpringMemberBetween(TFrameModel& model, int a, int b) {
+    return a > 0 && b > 0 && a != b && model.AddSpringMember(a, b, true) != 0;
+}
+
 }  // namespace bw

@@ -114,5 +114,10 @@ TDragOutcome DropMovingSet(TFrameModel& model, const TFramePicks& picks, TMoving
 // without a change when it cannot be placed (the message given for two joints already
 // joined).
 bool AddMemberAtScreenPoints(TFrameModel& model, const TFramePicks& picks, const TIntPoint& p0, const TIntPoint& p1);
+// A spring member between the joints under two screen points, and between joints a and
+// b; each true when it was added (both ends joints, and two different ones).
+bool AddSpringMemberAtScreenPoints(TFrameModel& model, const TFramePicks& picks, const TIntPoint& p0,
+                                   const TIntPoint& p1);
+bool AddSpringMemberBetween(TFrameModel& model, int a, int b);
 
 }  // namespace bw

@@ -22,6 +22,10 @@ std::string ButtonText(int axis, bool moment) {
 }  // namespace
 
 void TLoadButton::PaintPicture(TDrawTarget& dc, const TIntRect& face) {
+    if (symbol > 0) {
+        DrawSymbolInRect(dc, Pictures()->Symbols(), face, symbol);
+        return;
+    }
     const int code = Code();
     if (std::abs(code) <= 3 || viewerAxis == 0 || !IsGlobal()) {
         TLoadDirectionButton::PaintPicture(dc, face);
@@ -89,6 +93,10 @@ void TLoadDialog::ShowDirectionButtons(int first, const TLoadButtons& axes, bool
         button.SetCheck(0);
     }
     Item(first).SetCheck(1);
+}
+
+void TLoadDialog::ShowButtonSymbols(const TLoadButtons& symbols) {
+    for (int k = 0; k < kLoadButtons; ++k) buttons_[k].symbol = symbols[k];
 }
 
 int TLoadDialog::CheckedButton(int first) const {

@@ -45,6 +45,8 @@ class TLoadButton : public TLoadDirectionButton {
 public:
     // The signed axis towards the viewer; 0 in the 3D view.
     int viewerAxis = 0;
+    // A model-window symbol shown in place of the projected load; 0 none.
+    int symbol = 0;
 
 protected:
     void PaintPicture(TDrawTarget& dc, const TIntRect& face) override;
@@ -63,6 +65,8 @@ protected:
     // The six buttons from first: each shown with its direction's picture (or text), or
     // hidden without one; the pictures turned to the angles.
     void ShowDirectionButtons(int first, const TLoadButtons& axes, bool moments, const TPoint3D& angles = {});
+    // The buttons' pictures are these symbols where they are not 0.
+    void ShowButtonSymbols(const TLoadButtons& symbols);
     // 0-based index of the checked one of the six buttons from first; -1 none.
     int CheckedButton(int first) const;
     // Ends with OK, the variables freed.

@@ -8,6 +8,9 @@ namespace {
 constexpr int kX = 1, kY = 2, kZ = 3;
 constexpr int k3D = 7;
 constexpr TLoadButtons kAll3D = {-kY, kY, kX, -kX, kZ, -kZ};
+// The built-in symbols of a distributed load pointing down, up, right and left.
+constexpr int kDistributedLoadDown = 251, kDistributedLoadUp = 252, kDistributedLoadRight = 253,
+              kDistributedLoadLeft = 254;
 }  // namespace
 
 TScreenAxes ScreenAxesOf(int projection) {
@@ -33,6 +36,11 @@ TLoadButtons LoadButtonAxes(TLoadButtonSet set, int projection) {
         case TLoadButtonSet::Moment: return {s.towardsViewer, -s.towardsViewer, 0, 0, 0, 0};
     }
     return {};
+}
+
+TLoadButtons DistributedLoadButtonSymbols(int projection) {
+    if (projection == k3D || ScreenAxesOf(projection).down == 0) return {};
+    return {kDistributedLoadDown, kDistributedLoadUp, kDistributedLoadLeft, kDistributedLoadRight, 0, 0};
 }
 
 TLoadButtons LocalLoadButtonAxes() { return {-kY, -kX, -kZ, kY, kX, kZ}; }

@@ -29,6 +29,10 @@ TScreenAxes ScreenAxesOf(int projection);
 // six are -y, +y, +x, -x, +z, -z). A moment's axis is that of its vector.
 TLoadButtons LoadButtonAxes(TLoadButtonSet set, int projection);
 
+// The model windows' distributed-load symbols the global distributed load's buttons show
+// in a plane view (down, up, left, right); none in 3D, where they draw the projected load.
+TLoadButtons DistributedLoadButtonSymbols(int projection);
+
 // The member-local dialogs' radio buttons in their order: -y, -x, -z, +y, +x, +z.
 TLoadButtons LocalLoadButtonAxes();
 

@@ -85,9 +85,13 @@ std::vector<int> TMemberLoadDialog::Fields() const {
 
 bool TMemberLoadDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    if (global_) ShowDirectionButtons(layout_.firstButton, LoadButtonAxes(ButtonSetOf(form_), Target().projection),
-                                      form_ == TMemberLoadForm::Moment);
-    else CheckRadioInGroup(layout_.firstButton);
+    if (global_) {
+        ShowDirectionButtons(layout_.firstButton, LoadButtonAxes(ButtonSetOf(form_), Target().projection),
+                             form_ == TMemberLoadForm::Moment);
+        if (IsDistributed()) ShowButtonSymbols(DistributedLoadButtonSymbols(Target().projection));
+    } else {
+        CheckRadioInGroup(layout_.firstButton);
+    }
     const std::string magnitudeUnit = form_ == TMemberLoadForm::Point     ? ForceUnitText()
                                       : form_ == TMemberLoadForm::Moment ? MomentUnitText()
                                                                          : DistForceUnitText();

@@ -19,7 +19,7 @@ private:
 }  // namespace
 
 TChildFrame::TChildFrame(gmTView* view, const QString& title, TMenuManager& menus, QWidget* parent)
-    : MdiChildWindow(parent), view_(view), inner_(nullptr), bars_(nullptr) {
+    : MdiChildWindow(parent), title_(title.toStdString()), view_(view), inner_(nullptr), bars_(nullptr) {
     view->SetMenus(&menus);
     inner_ = new TInnerWindow(&bars_, nullptr);
     inner_->setCentralWidget(view);
@@ -36,6 +36,11 @@ int TChildFrame::AddToolBar(int resource) {
     bars_->EnableDocking(index, Qt::AllToolBarAreas);
     bars_->DockBar(index, Qt::TopToolBarArea);
     return index;
+}
+
+void TChildFrame::ShowViewTitle(const std::string& title) {
+    const QString caption = QString::fromStdString(title);
+    if (windowTitle() != caption) setWindowTitle(caption);
 }
 
 void TChildFrame::ApplyPlacement(const TLayoutPlacement& p) {

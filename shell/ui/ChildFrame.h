@@ -24,9 +24,12 @@ public:
     TLayoutPlacement CurrentPlacement() const override;
     void ActivateFrame() override;
     bool IsActiveFrame() const override;
-    std::string FrameTitle() const override { return windowTitle().toStdString(); }
+    // The frame's own name, whatever its caption shows.
+    std::string FrameTitle() const override { return title_; }
+    void ShowViewTitle(const std::string& title) override;
 
 private:
+    std::string title_;
     gmTView* view_;
     QMainWindow* inner_;
     TBarList* bars_;

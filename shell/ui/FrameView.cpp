@@ -172,15 +172,16 @@ void BWFrameView::ReleaseViewCapture() {
     if (State()) State()->SetMouseCaptured(false);
 }
 
-void BWFrameView::EnterAddMode(bool connected) {
+void BWFrameView::EnterAddMode(bool connected, bool spring) {
     adding_ = true;
     connected_ = connected;
+    spring_ = spring;
     keepAdding_ = plat::IsShiftDown();
     if (State()) State()->SetMouseMode(kMousePick);
 }
 
 void BWFrameView::EnterSelectMode() {
-    adding_ = connected_ = keepAdding_ = false;
+    adding_ = connected_ = keepAdding_ = spring_ = false;
 }
 
 bool BWFrameView::CommandNotify(int command) {
@@ -192,7 +193,14 @@ bool BWFrameView::CommandNotify(int command) {
             geometry_.AddMemberByDialog();
             return true;
         }
-        EnterAddMode(command == cmd::AddConnectedMembers);
+        EnterAddMode(command == cmd::AddConnectedMembers, false);
+        return true;
+    }
+    if (command == cmd::AddSpringMember) {
+        if (adding_ || !geometry_.MayAddMembers()) return true;
+        // Between the two joints selected, or else drawn from joint to joint.
+        if (FrameCount(Document().Model().Joints.SetCounts) == 2) geometry_.AddSpringMemberBetweenSelected();
+        else EnterAddMode(false, true);
         return true;
     }
     if (command == cmd::LoadProperties && memberSheets_ && memberSheets_->OffersProperties()) {
@@ -210,7 +218,12 @@ bool BWFrameView::OnUpdateCommand(int command, TCommandUI& ui) {
     if (frameCommands_.OnUpdateCommand(command, ui)) return true;
     if (command == cmd::AddMember || command == cmd::AddConnectedMembers) {
         ui.Enable(Document().Steps().Count() == 0);
-        ui.SetCheck(adding_ && connected_ == (command == cmd::AddConnectedMembers));
+        ui.SetCheck(adding_ && !spring_ && connected_ == (command == cmd::AddConnectedMembers));
+        return true;
+    }
+    if (command == cmd::AddSpringMember) {
+        ui.Enable(Document().Steps().Count() == 0);
+        ui.SetCheck(adding_ && spring_);
         return true;
     }
     if (command == cmd::LoadProperties && memberSheets_ && memberSheets_->OffersProperties()) {
@@ -228,6 +241,11 @@ void BWFrameView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
     TViewState* state = State();
     if (!state || !adding_) {
         BWThreeDView::LeftButtonDown(x, y, keyFlags, doubleClick);
+        return;
+    }
+    if (spring_) {
+        AddSpringMemberByDragging({x, y});
+        EnterSelectMode();
         return;
     }
     AddMembersByDragging({x, y});
@@ -401,34 +419,51 @@ bool BWFrameView::DragFrom(const TIntPoint& press, int joint, int member, int ke
     return true;
 }
 
+bool BWFrameView::TrackMemberLine(const TIntPoint& from, bool first, TIntPoint& to) {
+    TViewState* state = State();
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    const TIntRect bounds = GetViewDrawRect(*state);
+    const TDrawScope scope(&dc);
+    for (const int mode : {TRectTracker::kDrag, TRectTracker::kClick}) {
+        if (mode == TRectTracker::kDrag && !first) continue;
+        TLineTracker line;
+        line.colour = ColourBlack;
+        line.clip = bounds;
+        const TIntPoint snapped = SnapToGrid(*state, from);
+        line.SetBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
+        const bool shown = line.Track(&dc, snapped.x, snapped.y, snapped.x, snapped.y, mode, TRectTracker::kFree, 0);
+        if (line.Cancelled()) return false;
+        to = SnapToGrid(*state, line.Current());
+        if (shown && Moved(snapped, to)) return true;
+    }
+    return false;
+}
+
 bool BWFrameView::AddMembersByDragging(const TIntPoint& press) {
     TViewState* state = State();
     if (!state) return false;
-    TDrawTarget& dc = TDrawWidget::DrawContext();
-    const TIntRect bounds = GetViewDrawRect(*state);
     TPicks picks(*this, *state);
     ReleaseViewCapture();
     // A line by press, drag and release, or else by two clicks; none after Escape.
-    const auto trackLine = [&](const TIntPoint& from, bool first, TIntPoint& to) {
-        const TDrawScope scope(&dc);
-        for (const int mode : {TRectTracker::kDrag, TRectTracker::kClick}) {
-            if (mode == TRectTracker::kDrag && !first) continue;
-            TLineTracker line;
-            line.colour = ColourBlack;
-            line.clip = bounds;
-            const TIntPoint snapped = SnapToGrid(*state, from);
-            line.SetBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
-            const bool shown = line.Track(&dc, snapped.x, snapped.y, snapped.x, snapped.y, mode, TRectTracker::kFree, 0);
-            if (line.Cancelled()) return false;
-            to = SnapToGrid(*state, line.Current());
-            if (shown && Moved(snapped, to)) return true;
-        }
-        return false;
+    const auto trackLine = [this](const TIntPoint& from, bool first, TIntPoint& to) {
+        return TrackMemberLine(from, first, to);
     };
     return geometry_.AddMembersByMouse(picks, SnapToGrid(*state, press), connected_, trackLine, [this] {
         InvalidateViewRect(nullptr, true);
         repaint();
     });
+}
+
+bool BWFrameView::AddSpringMemberByDragging(const TIntPoint& press) {
+    TViewState* state = State();
+    if (!state) return false;
+    TPicks picks(*this, *state);
+    ReleaseViewCapture();
+    const bool added = geometry_.AddSpringMemberByMouse(
+        picks, SnapToGrid(*state, press),
+        [this](const TIntPoint& from, bool first, TIntPoint& to) { return TrackMemberLine(from, first, to); });
+    InvalidateViewRect(nullptr, true);
+    return added;
 }
 
 }  // namespace bw

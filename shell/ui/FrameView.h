@@ -1,6 +1,7 @@
 #pragma once
 // The Frame window's view: the model view with the editing gestures. In its add-member
-// mode a press draws a member (or, chained, one member after another until Escape);
+// mode a press draws a member (or, chained, one member after another until Escape), in
+// its spring-member mode one spring member from joint to joint;
 // otherwise a press on a joint or member drags the selection, and a double click on a
 // joint opens the Joint dialog, on a member its property sheet, on a spring member its
 // spring member sheet. Its own bars carry the generators, the joint presets and the
@@ -50,10 +51,15 @@ protected:
 private:
     class TPicks;
     void ReleaseViewCapture();
-    void EnterAddMode(bool connected);
+    void EnterAddMode(bool connected, bool spring);
     void EnterSelectMode();
     // The member-drawing gesture from the press; true when a member was added.
     bool AddMembersByDragging(const TIntPoint& press);
+    // One spring member drawn from joint to joint; true when it was added.
+    bool AddSpringMemberByDragging(const TIntPoint& press);
+    // The rubber band from `from`: by press, drag and release when `first`, else (or when
+    // that gave none) by two clicks; false for no line or Escape.
+    bool TrackMemberLine(const TIntPoint& from, bool first, TIntPoint& to);
     // A press on a joint or member: the drag of the selection; false when it was a click.
     bool DragFrom(const TIntPoint& press, int joint, int member, int keyFlags);
 
@@ -68,6 +74,8 @@ private:
     bool adding_ = false;
     bool connected_ = false;
     bool keepAdding_ = false;
+    // The add tool draws a spring member rather than members.
+    bool spring_ = false;
 };
 
 }  // namespace bw

@@ -23,6 +23,7 @@ namespace bw {
 namespace {
 constexpr int kLoadsToolBar = 30860;
 constexpr int kLoadsBarTitle = 10;
+constexpr int kViewCaption = 1;  // lists::ShortCaptions
 // A double click finds what lies within two points.
 constexpr int kPickTolerancePoints = 2;
 }  // namespace
@@ -43,6 +44,8 @@ void BWLoadView::DrawModel(TDrawTarget& dc) {
         DrawCaption(dc, LoadCaption(Document().Model(), Document().ShownKey()));
         clip.Set(GetViewDrawRect(*state));
     }
+    // The window's caption names the case shown as the picture does.
+    if (!printing && !dc.IsPictureMode() && Frame()) Frame()->ShowViewTitle(GetTitle());
     const TStructureScene structure = StructureScene(*state);
     const TModelScene scene = SceneFor(structure);
     DrawMembers(dc, scene);
@@ -53,6 +56,11 @@ void BWLoadView::DrawModel(TDrawTarget& dc) {
     DrawModelOverlays(dc, scene);
     DrawSelectionHighlights(dc);
     SetDrawingFontSpec(dc, drawingFont);
+}
+
+std::string BWLoadView::GetTitle() const {
+    return GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption) + " - " +
+           LoadCaption(Document().Model(), Document().ShownKey());
 }
 
 int BWLoadView::CreateToolBars() {

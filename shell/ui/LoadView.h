@@ -16,6 +16,8 @@ public:
     // joint axes, the loads, the overlays and the selection.
     void DrawModel(TDrawTarget& target) override;
     int CreateToolBars() override;
+    // "Load View - " and the caption of the case shown.
+    std::string GetTitle() const override;
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
 
     // The menu a right click shows without Shift or Ctrl; 0 none.

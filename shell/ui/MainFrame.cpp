@@ -33,7 +33,7 @@ TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
     menus_->LoadMenuBar(menuBar(), kMainResource);
 
     bars_ = new TBarList(this, *menus_, cmd::MainBarToggleFirst, cmd::MainBarToggleLast);
-    for (const int resource : {kMainResource, kDisplayToolBar}) {
+    for (const int resource : {kMainResource, kDisplayToolBar, kSelectionToolBar}) {
         int index = 0;
         if (bars_->CreateBar(index) && bars_->LoadBar(index, resource)) {
             bars_->EnableDocking(index, Qt::AllToolBarAreas);

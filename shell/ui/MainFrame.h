@@ -24,6 +24,8 @@ public:
     static constexpr int kMainResource = 128;
     // The display switches' tool bar.
     static constexpr int kDisplayToolBar = 32011;
+    // The selection tools with zoom, shrink, pan and fit.
+    static constexpr int kSelectionToolBar = 30820;
     static constexpr int kProgressPaneWidth = 180;
 
     TMainFrame(TAppBase& app, const TCommandRouter& router);

@@ -102,9 +102,19 @@ void BWThreeDView::Deactivate() {
 }
 
 void BWThreeDView::Draw() {
-    ThreeDView::Draw();
     TViewState* state = State();
-    if (!state || WindowKind() != kFrameWindow) return;
+    if (!state) return;
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    // The axes and the grid lie under the model, so that a support at the origin shows
+    // whole over the axes rather than under them.
+    RefreshViewState(*state, dc, false);
+    dc.SetBackColour(ViewBackground());
+    FillBackground(dc);
+    DrawViewDecorations(*state, dc, false);
+    backgroundFilled_ = true;
+    DrawModel(dc);
+    backgroundFilled_ = false;
+    if (WindowKind() != kFrameWindow) return;
     // The repaint wiped the XOR crosshair: it is drawn again where it was.
     state->SetCrossHairDrawn(false);
     const TIntPoint p = state->LastMousePoint();
@@ -339,7 +349,7 @@ bool BWThreeDView::FindEnabled() const {
 }
 
 void BWThreeDView::FillBackground(TDrawTarget& dc) const {
-    if (!dc.IsPictureMode() && !dc.IsPrinting()) dc.FillRectColour(ClientRect(), ViewBackground());
+    if (!backgroundFilled_ && !dc.IsPictureMode() && !dc.IsPrinting()) dc.FillRectColour(ClientRect(), ViewBackground());
 }
 
 TStructureScene BWThreeDView::StructureScene(const TViewState& state) const {

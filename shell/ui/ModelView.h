@@ -170,6 +170,8 @@ private:
     TSelectByDialog selectByDialog_;
     std::function<bool(int rule)> selectOffered_;
     bool subscribed_ = false;
+    // The window's paint has filled the background under its axes and grid already.
+    bool backgroundFilled_ = false;
 };
 
 }  // namespace bw

@@ -31,6 +31,11 @@
 #include "resources/icons/section_axes.xpm"
 #include "resources/icons/section_names.xpm"
 #include "resources/icons/size_to_fit.xpm"
+#include "resources/icons/select_rectangle.xpm"
+#include "resources/icons/select_line.xpm"
+#include "resources/icons/zoom.xpm"
+#include "resources/icons/shrink.xpm"
+#include "resources/icons/pan.xpm"
 #include "resources/icons/add_connected.xpm"
 #include "resources/icons/add_member.xpm"
 #include "resources/icons/delete_member.xpm"
@@ -78,7 +83,11 @@ QIcon ToolButtonPicture(const QString& name) {
         {"joint_labels", joint_labels_xpm},     {"member_numbers", member_numbers_xpm},
         {"member_labels", member_labels_xpm},   {"member_axes", member_axes_xpm},
         {"section_names", section_names_xpm},   {"section_axes", section_axes_xpm},
-        {"rendering", rendering_xpm},           {"joint_load", joint_load_xpm},
+        {"rendering", rendering_xpm},
+        // The selection tools and view commands.
+        {"select_rectangle", select_rectangle_xpm}, {"select_line", select_line_xpm},
+        {"zoom", zoom_xpm},                     {"shrink", shrink_xpm},
+        {"pan", pan_xpm},           {"joint_load", joint_load_xpm},
         {"joint_moment", joint_moment_xpm},     {"dist_load", dist_load_xpm},
         {"point_load", point_load_xpm},         {"member_moment", member_moment_xpm},
         {"local_dist_load", local_dist_load_xpm}, {"local_point_load", local_point_load_xpm},

@@ -274,13 +274,13 @@ void Journey::Menu(const QStringList& path) {
     Settle();
 }
 
-void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path) {
+void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path, Qt::KeyboardModifiers modifiers) {
     pending_.push_back({true, [this, path](QWidget& popup) {
                             auto* menu = qobject_cast<QMenu*>(&popup);
                             ASSERT_NE(menu, nullptr) << "the right button opened no menu";
                             ChooseInMenu(*menu, path, 0);
                         }});
-    Click(widget, at, Qt::RightButton);
+    Click(widget, at, Qt::RightButton, modifiers);
     Settle();
 }
 

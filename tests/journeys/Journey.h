@@ -72,8 +72,10 @@ protected:
     // letter, or the arrow keys where two items share a letter) and chooses the last item.
     // Items are named without '&' and without their shortcut text.
     void Menu(const QStringList& path);
-    // The same through the right-button menu that `widget` opens at `at`.
-    void ContextMenu(QWidget& widget, QPoint at, const QStringList& path);
+    // The same through the right-button menu that `widget` opens at `at` (with the keys
+    // held that `modifiers` names).
+    void ContextMenu(QWidget& widget, QPoint at, const QStringList& path,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(QWidget& widget, const QString& text);
     // The same at the keyboard's focus, wherever that moves while the keys go in (a grid

@@ -14,6 +14,8 @@
 #include "plot/JointResults.h"
 #include "plot/PlotCaptions.h"
 #include "plot/PlotSettings.h"
+#include "views/ColourSettings.h"
+#include "views/DrawHelpers.h"
 #include "tests/plot/PortalPlotFixture.h"
 
 namespace bw {
@@ -155,6 +157,47 @@ TEST_F(PlotWindow, ReactionArrowsLeaveOutValuesOfAHundredthOrLess) {
     const double largest[6] = {0.0, store.Family(0).largestReactionForce, 0.0, 0.0, 0.0, 0.0};
     ASSERT_TRUE(ReactionArrowVector(drawing, 1, 2, largest, value, w, size));
     EXPECT_NEAR(w.y, 0.5 * model.LongestMemberLength(), 1e-9);
+}
+
+// The values stand upright beside the far ends of their arrows, off the columns the
+// arrows run along, in the deep end of the ramp however pale a small reaction's arrow is.
+TEST_F(PlotWindow, ReactionValuesStandLevelBesideTheirArrowsInTheRampsDeepColour) {
+    flags.reactionShading = 1;
+    DrawSupportReactions(drawing, dc, view);
+    const TColour deep = NearestDeviceColour(RedRampColour(1.0, 0.0, 1.0));
+    const std::vector<TDrawOp> texts = OfKind(dc.ops, Kind::Text);
+    ASSERT_EQ(texts.size(), 4u) << "the thrust and the vertical reaction at both feet";
+    const int feet[2] = {view.ProjectToScreen({0, 0, 0}).x, view.ProjectToScreen({kSpan, 0, 0}).x};
+    int pale = 0;
+    for (const TDrawOp& op : OfKind(dc.ops, Kind::Line)) pale += op.colours.foreground != deep ? 1 : 0;
+    EXPECT_GT(pale, 0) << "the smaller arrows are paler";
+    for (const TDrawOp& op : texts) {
+        EXPECT_EQ(op.colours.foreground, deep) << op.text;
+        ASSERT_TRUE(op.font);
+        EXPECT_EQ(op.font->logFont.escapement, 0) << op.text << " is level";
+        const int left = op.points.at(0).x, right = left + dc.GetTextWidth(op.text);
+        for (const int x : feet) EXPECT_FALSE(left <= x + 1 && right >= x - 1) << op.text << " lies across a column";
+    }
+}
+
+// A mode is normalised and has no unit: its joints' labels read as the Result window's
+// table reads them, where a case's are in the deflection unit.
+TEST_F(PlotWindow, JointLabelsOfAModeShapeAreWrittenAsItsTableWritesThem) {
+    const int b = 2;
+    const double dx = Displacement(1, b, 1), dy = Displacement(1, b, 2), dz = Displacement(1, b, 3);
+    DrawJointDisplacementTexts(drawing, dc, view);
+    const std::vector<std::string> caseTexts = Texts();
+    ASSERT_EQ(caseTexts.size(), 4u);
+    EXPECT_EQ(caseTexts[b - 1], TrimTrailingZeros(FormatDeflection(dx)) + "," +
+                                    TrimTrailingZeros(FormatDeflection(dy)) + "," +
+                                    TrimTrailingZeros(FormatDeflection(dz)));
+    dc.ops.clear();
+    drawing.key = AddModeShape();
+    DrawJointDisplacementTexts(drawing, dc, view);
+    const std::vector<std::string> modeTexts = Texts();
+    ASSERT_EQ(modeTexts.size(), 4u);
+    EXPECT_EQ(modeTexts[b - 1], FormatReal(dx) + "," + FormatReal(dy) + "," + FormatReal(dz));
+    EXPECT_NE(modeTexts[b - 1], caseTexts[b - 1]);
 }
 
 TEST_F(PlotWindow, HoverTextsShowDisplacementsOrRotationsAndReactions) {

@@ -16,7 +16,8 @@ namespace {
 
 using namespace test;
 
-// A gable frame: posts 1 and 3, beam 2, rafters 4 and 5, and a spring member.
+// A gable frame: posts 1 and 3, beam 2, rafters 4 and 5, a spring member and joint 6
+// on no member.
 //
 //            5 (6, 8)
 //      4  /      \  5
@@ -28,7 +29,7 @@ class SelectCommands : public ::testing::Test {
 protected:
     SelectCommands() {
         model.Initialise();
-        AddJoints(model, {{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}, {6, 8, 0}});
+        AddJoints(model, {{0, 0, 0}, {0, 5, 0}, {12, 5, 0}, {12, 0, 0}, {6, 8, 0}, {6, 0, 0}});
         for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {2, 5}, {5, 3}}) EXPECT_TRUE(model.AddMember(a, b));
         EXPECT_TRUE(model.AddSpringMember(1, 4));
     }
@@ -50,7 +51,8 @@ TEST_F(SelectCommands, MembersAreSelectedByTheirDirectionWithTheirEndJoints) {
         {kSelectVertical, false, "J1 J2 J3 J4 M1 M3"},
         {kSelectSloping, true, "J1 J2 J3 J4 J5 M1 M3 M4 M5"},
         {kSelectHorizontal, false, "J2 J3 M2"},
-        {kSelectAll, true, "J1 J2 J3 J4 J5 M1 M2 M3 M4 M5 S1"},
+        // All replaces even with add, and leaves the free joint and the spring member out.
+        {kSelectAll, true, "J1 J2 J3 J4 J5 M1 M2 M3 M4 M5"},
     };
     for (const Case& c : cases) {
         SelectByDirection(model, c.rule, c.add, 1);
@@ -85,7 +87,10 @@ TEST_F(SelectCommands, EachWindowKeepsOnlyWhatItShowsSelected) {
     frame.SetInClipBox(5, false);
     model.MaskMode = 3;
     model.Members.At(2).Shown = 0;
-    for (int s : {1, 3}) SelectByDirection(model, kSelectAll, false, s);
+    for (int s : {1, 3}) {
+        SelectByDirection(model, kSelectAll, false, s);
+        model.AddSpringMemberToSet(1, s, true);
+    }
 
     RecountSelection({{model, 1, projection, frame, TClipping{3, &frame}},
                       {model, 3, projection, frame, TClipping{1, &frame}}});

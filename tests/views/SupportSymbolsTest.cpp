@@ -8,6 +8,7 @@
 #include "controls/BusyState.h"
 #include "graphics/Colours.h"
 #include "graphics/RecordingContext.h"
+#include "graphics/SymbolDrawing.h"
 #include "graphics/SymbolList.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/views/StructureFixture.h"
@@ -263,14 +264,15 @@ TEST_F(SupportSymbols, RotationDisplacementsRoundTripThroughTheirSymbolsInEveryP
 constexpr TColour kYellow{0xFF00, 0xFF00, 0, 0};
 constexpr TColour kMidGrey{0x7FFF, 0x7FFF, 0x7FFF, 0};
 
-// What drawing symbol `m` at the point puts on a fresh target in the colour.
+// What drawing symbol `m` on its cleared ground at the point puts on a fresh target in
+// the colour.
 std::vector<TDrawOp> SymbolOps(const TSymbolList& symbols, int m, TIntPoint p, const TColour& colour,
                                bool picture = false) {
     TRecordingContext dc({0, 0, 430, 230});
     dc.Begin(nullptr, false);
     dc.SetPictureMode(picture);
     dc.SetTextColour(colour);
-    DrawSymbolBitmap(dc, symbols, p.x, p.y, m);
+    if (const TSymbol* s = symbols.GetSymbol(m)) DrawSymbolOnGround(dc, *s, p.x, p.y);
     dc.End();
     return dc.ops;
 }

@@ -59,6 +59,26 @@ TEST(SymbolDrawing, InkTakesTheTextColourAndTheBackgroundStays) {
     EXPECT_EQ(Row(image, 4, kInk, kRed, 0, 8), "........");
 }
 
+TEST(SymbolDrawing, OnItsGroundWhatLayBetweenItsInkIsErased) {
+    // A ring with its hot spot at its centre, over lines that cross it.
+    std::string hex = "7000" "8800" "8800" "8800" "7000";
+    hex.append(7 * 4, '0');
+    TSymbol ring;
+    ASSERT_EQ(ring.SetFromHex(hex, 2, 2), 1);
+    QImage image = Canvas(10, 7, Qt::red);
+    {
+        DrawnOn on(image);
+        on.dc.SetBackColour(ColourWhite);
+        DrawSymbolOnGround(on.dc, ring, 4, 3);
+    }
+    EXPECT_EQ(Row(image, 0, kInk, kRed), "..........");
+    EXPECT_EQ(Row(image, 1, kInk, kRed), "...###....");
+    EXPECT_EQ(Row(image, 2, kInk, kRed), "..#???#...") << "the inside is the background";
+    EXPECT_EQ(Row(image, 3, kInk, kRed), "..#???#...");
+    EXPECT_EQ(Row(image, 5, kInk, kRed), "...###....") << "outside the ink what was there stays";
+    EXPECT_EQ(image.pixel(4, 3), 0xFFFFFFFF);
+}
+
 TEST(SymbolDrawing, TheHotSpotLandsOnThePointAndTheCurrentContextIsUsed) {
     QImage image = Canvas(16, 8);
     {

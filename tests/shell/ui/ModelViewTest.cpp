@@ -344,7 +344,11 @@ TEST_F(ModelViews, TheRightButtonMenuHoldsTheViewCommands) {
     QList<int> fits;
     for (const QAction* action : popup->actions()[4]->menu()->actions()) fits << CommandOf(action);
     EXPECT_EQ(fits, (QList<int>{cmd::SizeToFitFrame, cmd::SizeToFitSelection, cmd::SizeToFitClipping}));
-    EXPECT_EQ(popup->actions()[0]->menu()->actions().size(), 8);
+    QList<int> selects;
+    for (const QAction* action : popup->actions()[0]->menu()->actions()) selects << CommandOf(action);
+    EXPECT_EQ(selects, (QList<int>{cmd::SelectAll, cmd::SelectHorizontal, cmd::SelectVertical, cmd::SelectSloping,
+                                   cmd::SelectSections, cmd::SelectJoint, cmd::SelectMember, cmd::SelectDesignMember,
+                                   cmd::SelectJointLabel, cmd::SelectMemberLabel, cmd::SelectDesignGroupLabel}));
 }
 
 TEST_F(ModelViews, EachWindowKeepsTheSharedSwitchesUnderItsOwnSection) {

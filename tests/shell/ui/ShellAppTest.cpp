@@ -172,9 +172,10 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
     {
         TViewList& list = ApplicationViewList();
         ASSERT_EQ(list.GetCount(), 7);
-        // The sheet windows name their current sheet, the Result window its case too (a new
-        // model's one case is "Load Case 1").
-        const char* titles[] = {"Frame", "Data View - Joints", "Load", "Result View - Displacements - Load Case 1",
+        // The sheet windows name their current sheet, the Load and Result windows the case
+        // shown (a new model's one case is "Load Case 1").
+        const char* titles[] = {"Frame", "Data View - Joints", "Load View -  Load Case 1  ",
+                                "Result View - Displacements - Load Case 1",
                                 "Plot", "CalcSheet", "Report"};
         for (int i = 1; i <= 7; ++i) {
             EXPECT_EQ(list.KindAt(i), i);
@@ -983,14 +984,14 @@ TEST_F(ShellApp, LoadLibraryCommandReadsAnotherLibrary) {
 TEST_F(ShellApp, CaptionPopupTogglesTheBars) {
     Start();
     std::unique_ptr<QMenu> popup(app->GetMainFrame()->createPopupMenu());
-    // The Standard and the Display bars.
-    ASSERT_EQ(popup->actions().size(), 2);
+    // The Standard, Display and Selection bars.
+    ASSERT_EQ(popup->actions().size(), 3);
     EXPECT_EQ(CommandOf(popup->actions()[0]), cmd::MainBarToggleFirst);
     EXPECT_TRUE(popup->actions()[0]->isChecked());
     Run(cmd::MainBarToggleFirst);
     EXPECT_TRUE(app->GetMainFrame()->Bars().Bar(1)->isHidden());
     EXPECT_FALSE(app->GetMainFrame()->Bars().Bar(2)->isHidden());
-    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 2).handled) << "no third bar";
+    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 3).handled) << "no fourth bar";
 }
 
 TEST_F(ShellApp, StatusBarProgress) {
