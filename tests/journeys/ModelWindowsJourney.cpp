@@ -35,14 +35,6 @@ constexpr QRgb kPaper = 0xFFFFFFFF;
 
 class ModelWindowsJourney : public Journey {
 protected:
-    // The program's idle pass, which brings the bars' buttons up to date, runs when its
-    // loop waits for input.
-    void Idle() {
-        QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-
     QPoint JointPoint(int kind, int joint) { return OnScreen(kind, Model().Joints.At(joint).Position); }
     const TFrameModel& Model() const { return Document().Model(); }
     int JointAt(const TPoint3D& at) const {
@@ -164,7 +156,6 @@ TEST_F(ModelWindowsJourney, TheFrameWindowDrawsSupportsWholeAndAddsSpringMembers
     ASSERT_NE(bar, nullptr);
     QWidget* lineButton = bar->widgetForAction(line);
     Click(*lineButton, lineButton->rect().center());
-    Idle();
     EXPECT_TRUE(line->isChecked());
     EXPECT_FALSE(rectangle->isChecked());
     Keep(Picture(Main()), "selection-bar");
