@@ -6,6 +6,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
+#include "core/settings/SettingsStore.h"
 #include "core/units/UnitConversion.h"
 #include "analysis/maxima/ResultMaxima.h"
 #include "tests/analysis/ModalFixture.h"
@@ -222,10 +223,9 @@ TEST_F(PlotWindow, HoverTextsShowDisplacementsOrRotationsAndReactions) {
 
 class PlotSettings : public PortalPlotFixture {
 protected:
-    void TearDown() override {
-        DeleteProfileSection(kSection);
-        PortalPlotFixture::TearDown();
-    }
+    // A settings file of the test's own: the tests run side by side.
+    TempDir settingsFolder;
+    ScopedSettingsFile settingsFile{settingsFolder.File("settings.conf")};
     const std::string kSection = "Settings\\Plot Window Test";
 };
 
