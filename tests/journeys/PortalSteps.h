@@ -24,7 +24,7 @@ struct TPortal {
 
 class PortalJourney : public Journey {
 protected:
-    const TPortal portal;
+    const TPortal portal{};
 
     // Geometry > Generate..., the portal chosen and its fields filled.
     void GeneratePortal();
