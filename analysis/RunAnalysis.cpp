@@ -1,7 +1,5 @@
 #include "analysis/RunAnalysis.h"
 
-#include "results/ResultFamilies.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
