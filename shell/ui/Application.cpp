@@ -289,11 +289,11 @@ void TAppBase::CreateModelWindows() {
                 model = frame;
             } else
                 model = new BWPlotView(WindowSettingsSection(kind), document_.Data());
-            model->SetSymbols(&symbols_);
-            model->SetSelectByDialog([this](int rule, bool add, int set) {
+            model->Painter().SetSymbols(&symbols_);
+            model->Selection().SetSelectByDialog([this](int rule, bool add, int set) {
                 return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections());
             });
-            model->SetSelectRulesOffered(SelectRuleHasInput);
+            model->Selection().SetRulesOffered(SelectRuleHasInput);
             view = model;
         }
         else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());

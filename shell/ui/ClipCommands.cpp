@@ -18,9 +18,7 @@ bool IsClipCommand(int command) {
 
 }  // namespace
 
-BWThreeDView* TClipCommands::ModelView(int kind) {
-    return dynamic_cast<BWThreeDView*>(ApplicationViewList().ViewOfKind(kind));
-}
+BWThreeDView* TClipCommands::ModelView(int kind) { return ModelViewOfKind(kind); }
 
 BWThreeDView* TClipCommands::CurrentView() {
     BWThreeDView* active = ModelView(ApplicationViewList().ActiveKind());

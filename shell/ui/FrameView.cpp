@@ -207,7 +207,7 @@ bool BWFrameView::CommandNotify(int command) {
         memberSheets_->EditProperties();
         return true;
     }
-    if (command == cmd::LoadProperties && OneJointSelected() && !MembersSelected()) {
+    if (command == cmd::LoadProperties && Selection().OneJointSelected() && !Selection().MembersSelected()) {
         geometry_.EditJoint(Document().Model().FirstMatchingJoint(kFrameSet));
         return true;
     }
@@ -230,7 +230,7 @@ bool BWFrameView::OnUpdateCommand(int command, TCommandUI& ui) {
         ui.Enable(true);
         return true;
     }
-    if (command == cmd::LoadProperties && OneJointSelected() && !MembersSelected()) {
+    if (command == cmd::LoadProperties && Selection().OneJointSelected() && !Selection().MembersSelected()) {
         ui.Enable(true);
         return true;
     }
@@ -346,7 +346,7 @@ void BWFrameView::KeyDown(int key, bool shift) {
 
 int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     TPickResult picked;
-    PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers);
+    Selection().PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers);
     const int joint = picked.kind == kPickJoint ? picked.number : 0;
     const int member = picked.kind == kPickMember ? picked.number : 0;
     if (doubleClick) {
@@ -368,7 +368,7 @@ int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     }
     if (DragFrom({x, y}, joint, member, keyFlags)) return 1;
     // A press on an object that did not move it is a plain click on it.
-    SelectAt(x, y, keyFlags, 0);
+    Selection().SelectAt(x, y, keyFlags, 0);
     return 0;
 }
 

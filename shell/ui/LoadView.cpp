@@ -32,30 +32,17 @@ BWLoadView::BWLoadView(const std::string& section, TModelDocument& document, QWi
     : BWThreeDView(kLoadWindow, section, document, parent), commands_(document) {}
 
 void BWLoadView::DrawModel(TDrawTarget& dc) {
-    TViewState* state = State();
-    if (!state) return;
-    const TDrawScope scope(&dc);
-    const bool printing = dc.IsPrinting();
-    const TFontSpec drawingFont = GetDrawingFontSpec(dc);
-    FillBackground(dc);
-    UpdateJointScreenPositions();
-    TDrawClipScope clip;
-    if (!printing) {
-        DrawCaption(dc, LoadCaption(Document().Model(), Document().ShownKey()));
-        clip.Set(GetViewDrawRect(*state));
-    }
+    if (!State()) return;
+    TModelDocument& document = Document();
     // The window's caption names the case shown as the picture does.
-    if (!printing && !dc.IsPictureMode() && Frame()) Frame()->ShowViewTitle(GetTitle());
-    const TStructureScene structure = StructureScene(*state);
-    const TModelScene scene = SceneFor(structure);
-    DrawMembers(dc, scene);
-    const TDisplayFlags& flags = Document().DisplayFlags();
-    if (flags.jointAxes != 0) DrawJointAxes(dc, scene);
-    if (flags.loads != 0 && Symbols())
-        DrawCaseLoads(dc, scene, *Symbols(), Document().ShownKey(), ResultDisplayPreferences().momentArcs != 0);
-    DrawModelOverlays(dc, scene);
-    DrawSelectionHighlights(dc);
-    SetDrawingFontSpec(dc, drawingFont);
+    if (!dc.IsPrinting() && !dc.IsPictureMode() && Frame()) Frame()->ShowViewTitle(GetTitle());
+    const TSymbolList* symbols = Painter().Symbols();
+    Painter().DrawCaptionedModel(dc, LoadCaption(document.Model(), document.ShownKey()), [&](const TModelScene& scene) {
+        const TDisplayFlags& flags = document.DisplayFlags();
+        if (flags.jointAxes != 0) DrawJointAxes(dc, scene);
+        if (flags.loads != 0 && symbols)
+            DrawCaseLoads(dc, scene, *symbols, document.ShownKey(), ResultDisplayPreferences().momentArcs != 0);
+    });
 }
 
 std::string BWLoadView::GetTitle() const {
@@ -84,7 +71,7 @@ void BWLoadView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
 int BWLoadView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     if (!doubleClick) return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
     TPickResult picked;
-    if (!PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers)) return 0;
+    if (!Selection().PickItem(x, y, picked, kPickTolerancePoints, kDesignSingleMembers)) return 0;
     // Nothing picked, or a spring member: no loads editor, and no undo step.
     const int joint = picked.kind == kPickJoint ? picked.number : 0;
     const int member = picked.kind == kPickMember ? picked.number : 0;

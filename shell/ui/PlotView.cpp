@@ -73,20 +73,10 @@ std::string BWPlotView::Caption() const {
 void BWPlotView::DrawModel(TDrawTarget& dc) {
     TViewState* state = State();
     if (!state) return;
-    const TDrawScope scope(&dc);
-    const TFontSpec drawingFont = GetDrawingFontSpec(dc);
-    FillBackground(dc);
-    UpdateJointScreenPositions();
-    TDrawClipScope clip;
-    if (!dc.IsPrinting()) {
-        DrawCaption(dc, Caption());
-        clip.Set(GetViewDrawRect(*state));
-    }
-    const TStructureScene structure = StructureScene(*state);
-    const TModelScene scene = SceneFor(structure);
-    DrawMembers(dc, scene);
     TModelDocument& document = Document();
-    if (document.Results().ResultsUsable(document.ShownKey()) && document.PlotState().ShownDiagramKind > 0) {
+    Painter().DrawCaptionedModel(dc, Caption(), [&](const TModelScene&) {
+        if (!document.Results().ResultsUsable(document.ShownKey()) || document.PlotState().ShownDiagramKind <= 0)
+            return;
         TPlotDrawing drawing = Drawing();
         TPlotState& plot = document.PlotState();
         TModelBox box = document.Extents();
@@ -94,10 +84,7 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
         ComputeStandardDiagramHeight(plot, *state, box);
         if (plot.PlotAnimating == 0) plot.DiagramHeight = plot.StandardDiagramHeight;
         DrawPlotDiagrams(drawing, dc, *state, box);
-    }
-    DrawModelOverlays(dc, scene);
-    DrawSelectionHighlights(dc);
-    SetDrawingFontSpec(dc, drawingFont);
+    });
 }
 
 int BWPlotView::CreateToolBars() {

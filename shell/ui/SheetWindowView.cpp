@@ -12,7 +12,7 @@
 namespace bw {
 
 TClipping FrameWindowClipping() {
-    const auto* frame = dynamic_cast<const BWThreeDView*>(ApplicationViewList().ViewOfKind(kFrameWindow));
+    const BWThreeDView* frame = ModelViewOfKind(kFrameWindow);
     return frame ? frame->FrameClipping() : TClipping();
 }
 

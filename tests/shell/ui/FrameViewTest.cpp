@@ -42,7 +42,7 @@ protected:
 
     BWFrameView& Make() {
         view_ = new BWFrameView("Settings\\Frame Window", document, geometry_, generate_);
-        view_->SetSymbols(&symbols_);
+        view_->Painter().SetSymbols(&symbols_);
         frame_ = test::ShowInChildFrame(view_, "Frame", menus_, 700, 400);
         return *view_;
     }

@@ -64,7 +64,7 @@ protected:
     // Made as the shell makes the Load window, in its frame, at 600 x 400.
     BWLoadView& Make() {
         view_ = new BWLoadView("Settings\\Load Window", document);
-        view_->SetSymbols(&symbols);
+        view_->Painter().SetSymbols(&symbols);
         frame_ = test::ShowInChildFrame(view_, "Load", menus_, 600, 400);
         return *view_;
     }
@@ -119,7 +119,7 @@ TEST_F(LoadViews, ThePrintedPassHasNoCaptionAndTheFrontViewShowsItOnTheSlider) {
     TRecordingContext page({0, 0, 3000, 2000}, 300);
     page.SetPrinting(true);
     SetProjectionType(*view.State(), k3DView);
-    view.DrawIntoRect(page, {0, 0, 3000, 2000});
+    view.Output().DrawIntoPage(page, {0, 0, 3000, 2000});
     for (const TDrawOp& op : page.ops) EXPECT_NE(op.text, " Wind  ");
 }
 

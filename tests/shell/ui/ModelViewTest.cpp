@@ -214,21 +214,21 @@ TEST_F(ModelViews, SizeToFitTakesTheFrameTheClippingBoxOrTheSelection) {
 TEST_F(ModelViews, TheSelectionTestsReadThisWindowsCounts) {
     auto view = Make(kLoadWindow);
     TFrameModel& model = document.Model();
-    EXPECT_FALSE(view->AnythingSelected());
+    EXPECT_FALSE(view->Selection().AnythingSelected());
     model.AddJointToSet(1, kFrameWindow);
-    EXPECT_FALSE(view->JointsSelected()) << "another window's selection";
+    EXPECT_FALSE(view->Selection().JointsSelected()) << "another window's selection";
     model.AddJointToSet(2, kLoadWindow);
-    EXPECT_TRUE(view->JointsSelected());
-    EXPECT_TRUE(view->OneJointSelected());
-    EXPECT_TRUE(view->AnythingSelected());
-    EXPECT_FALSE(view->MembersSelected());
+    EXPECT_TRUE(view->Selection().JointsSelected());
+    EXPECT_TRUE(view->Selection().OneJointSelected());
+    EXPECT_TRUE(view->Selection().AnythingSelected());
+    EXPECT_FALSE(view->Selection().MembersSelected());
     model.AddMemberToSet(1, kLoadWindow);
     model.AddMemberToSet(2, kLoadWindow);
-    EXPECT_TRUE(view->MembersSelected());
-    EXPECT_FALSE(view->OneMemberSelected());
-    EXPECT_FALSE(view->OneJointSelected()) << "a member brings its end joints";
-    EXPECT_FALSE(view->SpringMembersSelected());
-    EXPECT_FALSE(view->OneSpringMemberSelected());
+    EXPECT_TRUE(view->Selection().MembersSelected());
+    EXPECT_FALSE(view->Selection().OneMemberSelected());
+    EXPECT_FALSE(view->Selection().OneJointSelected()) << "a member brings its end joints";
+    EXPECT_FALSE(view->Selection().SpringMembersSelected());
+    EXPECT_FALSE(view->Selection().OneSpringMemberSelected());
 }
 
 TEST_F(ModelViews, DeactivatingErasesTheCrosshairOnlyWhereItIsShown) {
@@ -314,7 +314,7 @@ TEST_F(ModelViews, PrintingIntoAPageKeepsTheWindowsRectangleAndStalesTheCache) {
 
     TRecordingContext page({0, 0, 3000, 2000}, 300);
     page.SetPrinting(true);
-    view->DrawIntoRect(page, {0, 0, 3000, 2000});
+    view->Output().DrawIntoPage(page, {0, 0, 3000, 2000});
     EXPECT_FALSE(page.ops.empty()) << "the model went onto the page";
     EXPECT_EQ(state.DrawingRect(), drawing);
     EXPECT_EQ(state.ViewRect(), viewRect);
@@ -376,7 +376,7 @@ TEST_F(ModelViews, RenderingAnswersInTheThreeDViewAndCopyNeedsAJoint) {
     EXPECT_FALSE(ui.enabled);
     SetProjectionType(*view->State(), k3DView);
     EXPECT_TRUE(view->CommandNotify(cmd::ToggleRendering));
-    EXPECT_TRUE(view->IsRendered());
+    EXPECT_TRUE(view->Painter().IsRendered());
     for (const int command : {cmd::ToggleRendering, cmd::ViewRender}) {
         ui = {};
         ASSERT_TRUE(view->OnUpdateCommand(command, ui));
@@ -384,7 +384,7 @@ TEST_F(ModelViews, RenderingAnswersInTheThreeDViewAndCopyNeedsAJoint) {
     }
     // The switch stays on, but a plane view draws lines.
     SetProjectionType(*view->State(), kFrontView);
-    EXPECT_FALSE(view->IsRendered());
+    EXPECT_FALSE(view->Painter().IsRendered());
     EXPECT_EQ(document.RenderSettings().Of(kFrameWindow).RenderMembers, 1);
 
     ui = {};
@@ -485,7 +485,7 @@ TEST_F(ModelViews, AClickSelectsTheJointUnderItAndADragTheMembersInside) {
     const QColor background = pixel();
 
     TPickResult picked;
-    EXPECT_TRUE(view->PickItem(j2.x + 1, j2.y, picked, 2, kDesignSingleMembers));
+    EXPECT_TRUE(view->Selection().PickItem(j2.x + 1, j2.y, picked, 2, kDesignSingleMembers));
     EXPECT_EQ(picked.kind, kPickJoint);
     EXPECT_EQ(picked.number, 2);
 
@@ -528,7 +528,7 @@ TEST_F(ModelViews, TheSelectCommandsSelectInTheirWindowAndThoseWithDialogsNeedTh
     ASSERT_TRUE(view->OnUpdateCommand(cmd::SelectJoint, ui));
     EXPECT_FALSE(ui.enabled) << "no dialog to ask for the number";
     std::vector<int> asked;
-    view->SetSelectByDialog([&](int rule, bool add, int kind) {
+    view->Selection().SetSelectByDialog([&](int rule, bool add, int kind) {
         asked = {rule, add ? 1 : 0, kind};
         model.AddJointToSet(1, kind, true);
         return true;

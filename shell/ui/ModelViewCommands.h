@@ -1,0 +1,36 @@
+#pragma once
+// The commands every model window answers: the display toggles, the Select and tool
+// commands (through the selection), zoom, pan, shrink and the fits, undo and redo, Copy,
+// Find, Animate, and the Symbol Display and Render dialogs with the render switch.
+#include "shell/document/ModelDocument.h"
+
+namespace bw {
+
+class BWThreeDView;
+struct TCommandUI;
+struct TViewExtents;
+
+class TModelViewCommands {
+public:
+    TModelViewCommands(BWThreeDView& view, TModelDocument& document);
+
+    // Runs the command; false when it is none of these (or the view has no state yet).
+    bool Run(int command);
+    // The command's check mark, enabling and text; false when it is none of these.
+    bool Update(int command, TCommandUI& ui) const;
+
+private:
+    // Find runs the program's Find Members dialog, while static results are held.
+    bool FindEnabled() const;
+    // Zooms so that the box fills the drawing rectangle.
+    void FitToBox(const TViewExtents& box);
+    void SizeToFitSelection();
+    void BeginPan();
+    // Undo or redo one step of the history, then the step's results and every view.
+    void StepHistory(bool undo);
+
+    BWThreeDView& view_;
+    TModelDocument& document_;
+};
+
+}  // namespace bw

@@ -1,0 +1,130 @@
+#include "shell/ui/ModelViewSelection.h"
+
+#include "graphics/DrawScopes.h"
+#include "platform/KeyState.h"
+#include "resources/CommandIds.h"
+#include "shell/app/CommandRouting.h"
+#include "shell/ui/ModelView.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+namespace {
+
+TSelectionColours SelectionColoursOf(const TColourSettings& settings) {
+    return {settings.GetNamedColour(NamedColour::Selection), settings.GetNamedColour(NamedColour::MemberOffsets)};
+}
+
+}  // namespace
+
+TModelViewWindow::TModelViewWindow(const BWThreeDView& owner)
+    : projection(*owner.State(), owner.WindowKind() == kFrameWindow),
+      view{owner.Document().Model(), owner.WindowKind(), projection, owner.Points(), owner.FrameClipping()} {}
+
+TModelViewSelection::TModelViewSelection(BWThreeDView& view, TModelDocument& document)
+    : view_(view), document_(document), highlights_(SelectionColoursOf(document.Colours())) {}
+
+void TModelViewSelection::TakeColours() { highlights_.SetColours(SelectionColoursOf(document_.Colours())); }
+
+void TModelViewSelection::SelectAt(int x, int y, int keyFlags, int track) {
+    TDrawTarget& dc = view_.TDrawWidget::DrawContext();
+    const TDrawScope scope(&dc);
+    view_.UpdateJointScreenPositions();
+    const TModelViewWindow window(view_);
+    // The marks the gesture makes are drawn when the step's notification comes.
+    TModelDocument::TEditStep step(document_);
+    highlights_.SelectByMouse(window.view, dc, {x, y}, keyFlags, track);
+    document_.MarkChanged(Change::Selection);
+}
+
+bool TModelViewSelection::PickItem(int x, int y, TPickResult& result, int tolerance, int designMode) {
+    result = {};
+    if (!view_.State()) return false;
+    view_.UpdateJointScreenPositions();
+    const TModelViewWindow window(view_);
+    return TPicker(window.view, &view_.TDrawWidget::DrawContext()).PickItem(x, y, result, tolerance, designMode);
+}
+
+void TModelViewSelection::ShowMarks(const std::vector<TDocumentChange::TMark>& marks) {
+    if (!view_.State()) return;
+    TDrawTarget& dc = view_.TDrawWidget::DrawContext();
+    const TDrawScope scope(&dc);
+    view_.UpdateJointScreenPositions();
+    const TModelViewWindow window(view_);
+    TakeColours();
+    for (const TDocumentChange::TMark& mark : marks)
+        if (mark.set == view_.WindowKind()) highlights_.MarkChanged(window.view, dc, mark.record, mark.number, mark.marked);
+    highlights_.InvalidatePending(dc);
+}
+
+void TModelViewSelection::DrawHighlights(TDrawTarget& dc) {
+    if (!view_.State()) return;
+    const TModelViewWindow window(view_);
+    TakeColours();
+    highlights_.DrawSelectionOverlay(window.view, dc);
+}
+
+void TModelViewSelection::Recount(bool redraw) {
+    // The projections outlive the views that hold them.
+    std::vector<TViewStateProjection> projections;
+    projections.reserve(3);
+    std::vector<TSelectionView> windows;
+    for (const int kind : {kFrameWindow, kLoadWindow, kPlotWindow}) {
+        const BWThreeDView* window = kind == view_.WindowKind() ? &view_ : ModelViewOfKind(kind);
+        if (!window || !window->State()) continue;
+        projections.emplace_back(*window->State(), kind == kFrameWindow);
+        windows.push_back({document_.Model(), kind, projections.back(), window->Points(), view_.FrameClipping()});
+    }
+    RecountSelection(windows);
+    if (redraw) RedrawModelViews(false);
+}
+
+bool TModelViewSelection::Run(int command) {
+    if (const int rule = SelectionRuleOfCommand(command); rule >= 0) {
+        RunRule(rule);
+        return true;
+    }
+    switch (command) {
+        case cmd::SelectRectangleTool: highlights_.ChooseTool(kRectangleSelection, plat::IsShiftDown()); return true;
+        case cmd::SelectLineTool: highlights_.ChooseTool(kLineSelection, plat::IsShiftDown()); return true;
+        default: return false;
+    }
+}
+
+bool TModelViewSelection::Update(int command, TCommandUI& ui) const {
+    if (const int rule = SelectionRuleOfCommand(command); rule >= 0) {
+        ui.Enable(RuleEnabled(rule));
+        return true;
+    }
+    switch (command) {
+        case cmd::SelectRectangleTool: ui.SetCheck(highlights_.selectionTool == kRectangleSelection); return true;
+        case cmd::SelectLineTool: ui.SetCheck(highlights_.selectionTool == kLineSelection); return true;
+        default: return false;
+    }
+}
+
+void TModelViewSelection::RunRule(int rule) {
+    const bool add = rule != kSelectAll && (plat::IsShiftDown() || plat::IsControlDown());
+    const int kind = view_.WindowKind();
+    TModelDocument::TEditStep step(document_);
+    if (!SelectionRuleNeedsDialog(rule)) {
+        SelectByDirection(document_.Model(), rule, add, kind);
+    } else if (!selectByDialog_ || !selectByDialog_(rule, add, kind)) {
+        step.Cancel(false);
+        return;
+    }
+    Recount(true);
+    document_.MarkChanged(Change::Selection);
+}
+
+bool TModelViewSelection::RuleEnabled(int rule) const {
+    return SelectCommandsEnabled(document_.Model()) &&
+           (!SelectionRuleNeedsDialog(rule) || (selectByDialog_ && (!offered_ || offered_(rule))));
+}
+
+int TModelViewSelection::Count(const TSetCounts& counts) const {
+    const int kind = view_.WindowKind();
+    return kind >= 1 && kind <= kCountedSets ? counts[std::size_t(kind - 1)] : 0;
+}
+
+}  // namespace bw
