@@ -37,6 +37,15 @@ public:
                             const std::function<void(const TModelScene&)>& layer);
     // The picture a slider turns; false when the model has no members to show.
     bool DrawPreview(TDrawTarget& target);
+
+    TRenderSettings& RenderSettings() const { return document_.RenderSettings().Of(WindowKind()); }
+    // The window's render switch is on and it shows the 3D projection.
+    bool IsRendered() const;
+    // A window no longer rendered gives its scene up; with invalidate it is drawn again.
+    void RefreshRendering(bool invalidate);
+
+private:
+    int WindowKind() const;
     // The window's caption: in the strip along the bottom in 3D, on the bottom slider
     // otherwise.
     void DrawCaption(TDrawTarget& target, const std::string& caption);
@@ -51,15 +60,6 @@ public:
     // The members: as solids when the window is rendered and they could be drawn, else
     // the wire frame.
     void DrawMembers(TDrawTarget& target, const TModelScene& scene);
-
-    TRenderSettings& RenderSettings() const { return document_.RenderSettings().Of(WindowKind()); }
-    // The window's render switch is on and it shows the 3D projection.
-    bool IsRendered() const;
-    // A window no longer rendered gives its scene up; with invalidate it is drawn again.
-    void RefreshRendering(bool invalidate);
-
-private:
-    int WindowKind() const;
     // Draws the members as solids; false when the wire frame is to be drawn instead.
     bool DrawRenderedMembers(TDrawTarget& target, const TModelScene& scene);
 

@@ -1,68 +1,25 @@
-// The shared view of the frame, load and plot windows, made offscreen over a portal frame
-// and driven through its commands, its selection tests and its undo routing.
+// The shared view of the frame, load and plot windows, made offscreen over a portal frame:
+// how it opens, keeps its joint points, shows the crosshair, keeps its settings, names
+// what lies under the mouse and offers its right-button menu.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include "core/settings/Settings.h"
-#include "core/settings/SettingsStore.h"
-#include "graphics/ClipBox.h"
-#include "graphics/RecordingContext.h"
 #include "graphics/RotationSliders.h"
-#include "graphics/ViewExtents.h"
-#include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "shell/ui/MenuManager.h"
-#include "shell/ui/ModelView.h"
-#include "controls/TrackerInput.h"
-#include "tests/controls/ControlsFixture.h"
-#include "tests/shell/ShellTestSupport.h"
-#include "tests/support/QtTestApplication.h"
-#include "tests/support/TestSupport.h"
-#include "tests/shell/ui/ViewTestFrames.h"
-#include "views/ViewList.h"
+#include "tests/shell/ui/ModelViewFixture.h"
 #include "views/ui/QtViewSliders.h"
 #include "views/ui/ViewSlider.h"
 
 namespace bw {
 namespace {
 
-class ModelViews : public test::ControlsTest {
-protected:
-    ModelViews() : settings_(folder_.File("settings.conf")) {
-        test::TestApp();
-        document.Model().Initialise();
-        // A portal 12 m wide and 5 m high in the front plane.
-        TFrameModel& model = document.Model();
-        test::AddViewTestPortal(model);
-    }
-    ~ModelViews() override { ApplicationViewList().Clear(); }
-
-    // Registered as the shell registers each model window, at 600 x 400.
-    std::unique_ptr<BWThreeDView> Make(int kind) {
-        auto view = std::make_unique<BWThreeDView>(kind, WindowSection(kind), document);
-        view->resize(600, 400);
-        view->show();
-        QApplication::processEvents();
-        view->RegisterInViewList();
-        QApplication::processEvents();
-        return view;
-    }
-    static std::string WindowSection(int kind) { return "Settings\\Window " + std::to_string(kind); }
-
-    static double Width(const TViewExtents& e) { return e.xMax - e.xMin; }
-
-    TModelDocument document;
-
-private:
-    test::SettingsFolder folder_;
-    ScopedSettingsFile settings_;
-};
+using ModelViews = test::ModelViewFixture;
 
 TEST_F(ModelViews, EachModelWindowOpensInTheFrontViewWithBothCornerButtons) {
     for (const int kind : {kFrameWindow, kLoadWindow, kPlotWindow}) {
@@ -82,36 +39,6 @@ TEST_F(ModelViews, EachModelWindowOpensInTheFrontViewWithBothCornerButtons) {
         EXPECT_EQ(view->State()->Extents(kFrontView).xMax, 12.0) << kind;
         ApplicationViewList().Clear();
     }
-}
-
-TEST_F(ModelViews, ZoomEnteredTwiceChangesTheViewOnceAndPanAndShrinkChangeItToo) {
-    auto view = Make(kFrameWindow);
-    TViewState& state = *view->State();
-    TViewPoints& points = view->Points();
-    view->UpdateJointScreenPositions();
-    ASSERT_FALSE(points.ViewChanged(kFrontView));
-
-    EXPECT_TRUE(view->CommandNotify(cmd::ViewZoom));
-    EXPECT_EQ(state.MouseMode(), kMouseZoom);
-    EXPECT_TRUE(points.ViewChanged(kFrontView));
-    view->UpdateJointScreenPositions();
-    EXPECT_TRUE(view->CommandNotify(cmd::ViewZoom));
-    EXPECT_EQ(state.MouseMode(), kMouseZoom);
-    EXPECT_FALSE(points.ViewChanged(kFrontView)) << "already zooming: nothing changed";
-    TCommandUI ui;
-    ASSERT_TRUE(view->OnUpdateCommand(cmd::ViewZoom, ui));
-    EXPECT_TRUE(ui.checked);
-    EXPECT_TRUE(ui.enabled);
-
-    EXPECT_TRUE(view->CommandNotify(cmd::ViewPan));
-    EXPECT_EQ(state.MouseMode(), kMousePan);
-    EXPECT_TRUE(points.ViewChanged(kFrontView));
-    ui = {};
-    view->OnUpdateCommand(cmd::ViewPan, ui);
-    EXPECT_TRUE(ui.checked);
-    ui = {};
-    view->OnUpdateCommand(cmd::ViewZoom, ui);
-    EXPECT_FALSE(ui.checked);
 }
 
 // Picks read the cache: after the View dialog's projection change it must hold the points
@@ -144,93 +71,6 @@ TEST_F(ModelViews, ATurnOrAProjectionChosenInTheViewDialogLeavesTheJointPointsRi
     expectDrawnWhereCached("chosen");
 }
 
-TEST_F(ModelViews, ShrinkTakesTheSmallerStepWithShift) {
-    auto view = Make(kFrameWindow);
-    TViewState& state = *view->State();
-    // The drawing layer grows each range by (1 / factor - 1) half extents: 12 m wide
-    // becomes 18 m at 0.5 and 13.5 m at 0.8.
-    struct ShrinkCase {
-        bool shift;
-        double width;
-    };
-    for (const ShrinkCase c : {ShrinkCase{false, 18.0}, ShrinkCase{true, 13.5}}) {
-        ASSERT_TRUE(view->CommandNotify(cmd::SizeToFitFrame));
-        ASSERT_DOUBLE_EQ(Width(state.Extents(kFrontView)), 12.0);
-        if (c.shift) platform.keys.Press(plat::Key::Shift);
-        view->UpdateJointScreenPositions();
-        EXPECT_TRUE(view->CommandNotify(cmd::ViewShrink));
-        platform.keys.Release(plat::Key::Shift);
-        EXPECT_NEAR(Width(state.Extents(kFrontView)), c.width, 1e-9) << c.shift;
-        // About the centre of the drawing.
-        EXPECT_NEAR(state.Extents(kFrontView).xMin + state.Extents(kFrontView).xMax, 12.0, 1e-9) << c.shift;
-        EXPECT_TRUE(view->Points().ViewChanged(kFrontView)) << c.shift;
-    }
-}
-
-TEST_F(ModelViews, SizeToFitTakesTheFrameTheClippingBoxOrTheSelection) {
-    auto view = Make(kFrameWindow);
-    TViewState& state = *view->State();
-    ZoomViewToRect(state, {40, 30, 40, 30, 1, -1});
-
-    // Clipping off: the toolbar fit is the frame's fit.
-    ASSERT_EQ(state.ClipFrameStyle(), kClipFrameOff);
-    EXPECT_TRUE(view->CommandNotify(cmd::ViewSizeToFit));
-    EXPECT_EQ(state.Extents(kFrontView).xMin, 0.0);
-    EXPECT_EQ(state.Extents(kFrontView).xMax, 12.0);
-    EXPECT_EQ(state.Extents(kFrontView).yMin, 0.0);
-    EXPECT_EQ(state.Extents(kFrontView).yMax, 5.0);
-    TCommandUI ui;
-    ASSERT_TRUE(view->OnUpdateCommand(cmd::SizeToFitClipping, ui));
-    EXPECT_FALSE(ui.enabled) << "clipping is off";
-
-    // Clipping on: the same command fits the clipping box, which the view keeps to
-    // within a pixel (12 m over some 560 pixels).
-    SetViewModelBox(state, {9, 3, 4, 1, 1, -1}, false);
-    state.SetClipFrameStyle(kClipFrameGray);
-    EXPECT_TRUE(view->CommandNotify(cmd::ViewSizeToFit));
-    const double pixel = 0.025;
-    EXPECT_NEAR(state.Extents(kFrontView).xMin, 3.0, pixel);
-    EXPECT_NEAR(state.Extents(kFrontView).xMax, 9.0, pixel);
-    EXPECT_NEAR(state.Extents(kFrontView).yMax, 4.0, pixel);
-    ui = {};
-    view->OnUpdateCommand(cmd::SizeToFitClipping, ui);
-    EXPECT_TRUE(ui.enabled);
-
-    // The selection of this window: the right-hand column at x = 12, 0 to 5 m high.
-    ui = {};
-    view->OnUpdateCommand(cmd::SizeToFitSelection, ui);
-    EXPECT_FALSE(ui.enabled) << "nothing selected";
-    document.Model().AddJointToSet(3, kFrameWindow);
-    document.Model().AddJointToSet(4, kFrameWindow);
-    ui = {};
-    view->OnUpdateCommand(cmd::SizeToFitSelection, ui);
-    EXPECT_TRUE(ui.enabled);
-    EXPECT_TRUE(view->CommandNotify(cmd::SizeToFitSelection));
-    EXPECT_DOUBLE_EQ(state.Extents(kFrontView).xMin + state.Extents(kFrontView).xMax, 24.0);
-    EXPECT_EQ(state.Extents(kFrontView).yMin, 0.0);
-    EXPECT_EQ(state.Extents(kFrontView).yMax, 5.0);
-}
-
-TEST_F(ModelViews, TheSelectionTestsReadThisWindowsCounts) {
-    auto view = Make(kLoadWindow);
-    TFrameModel& model = document.Model();
-    EXPECT_FALSE(view->Selection().AnythingSelected());
-    model.AddJointToSet(1, kFrameWindow);
-    EXPECT_FALSE(view->Selection().JointsSelected()) << "another window's selection";
-    model.AddJointToSet(2, kLoadWindow);
-    EXPECT_TRUE(view->Selection().JointsSelected());
-    EXPECT_TRUE(view->Selection().OneJointSelected());
-    EXPECT_TRUE(view->Selection().AnythingSelected());
-    EXPECT_FALSE(view->Selection().MembersSelected());
-    model.AddMemberToSet(1, kLoadWindow);
-    model.AddMemberToSet(2, kLoadWindow);
-    EXPECT_TRUE(view->Selection().MembersSelected());
-    EXPECT_FALSE(view->Selection().OneMemberSelected());
-    EXPECT_FALSE(view->Selection().OneJointSelected()) << "a member brings its end joints";
-    EXPECT_FALSE(view->Selection().SpringMembersSelected());
-    EXPECT_FALSE(view->Selection().OneSpringMemberSelected());
-}
-
 TEST_F(ModelViews, DeactivatingErasesTheCrosshairOnlyWhereItIsShown) {
     auto view = Make(kFrameWindow);
     TViewState& state = *view->State();
@@ -247,84 +87,6 @@ TEST_F(ModelViews, DeactivatingErasesTheCrosshairOnlyWhereItIsShown) {
         view->ShowCrossHair(100, 80, false);
         EXPECT_FALSE(state.CrossHairDrawn());
     }
-}
-
-TEST_F(ModelViews, TheDisplayTogglesFlipTheSharedSwitchesWithTheirCheckMarks) {
-    auto view = Make(kFrameWindow);
-    TDisplayFlags& flags = document.DisplayFlags();
-    ASSERT_EQ(flags.jointNumbers, 0);
-    EXPECT_TRUE(view->CommandNotify(cmd::ToggleJointNumbers));
-    EXPECT_EQ(flags.jointNumbers, 1);
-    TCommandUI ui;
-    ASSERT_TRUE(view->OnUpdateCommand(cmd::ToggleJointNumbers, ui));
-    EXPECT_TRUE(ui.checked);
-
-    platform.keys.Press(plat::Key::Shift);
-    flags.forceReactions = 0;
-    EXPECT_TRUE(view->CommandNotify(cmd::ToggleForceReactions));
-    platform.keys.Release(plat::Key::Shift);
-    EXPECT_EQ(flags.forceReactions, 1);
-    EXPECT_EQ(flags.reactionValues, 1);
-    ui = {};
-    view->OnUpdateCommand(cmd::ToggleForceReactions, ui);
-    EXPECT_FALSE(ui.enabled) << "no results";
-    document.Results().SetFamilyPresent(ResultFamily::Static, 1);
-    ui = {};
-    view->OnUpdateCommand(cmd::ToggleForceReactions, ui);
-    EXPECT_TRUE(ui.enabled);
-}
-
-TEST_F(ModelViews, UndoAndRedoFollowTheHistory) {
-    auto view = Make(kFrameWindow);
-    TCommandUI ui;
-    ASSERT_TRUE(view->OnUpdateCommand(cmd::EditUndo, ui));
-    EXPECT_FALSE(ui.enabled) << "nothing to undo";
-    EXPECT_EQ(ui.text, "&Undo\tCtrl+Z");
-
-    // An edit: a joint added in the step "Free Joint".
-    const int joints = document.Model().Joints.Count();
-    document.BeginUndoStep(lists::General, 120);
-    ASSERT_TRUE(document.Model().AddJoint({6, 8, 0}));
-    document.MarkChanged(Change::Geometry);
-    document.EndUndoStep();
-    ui = {};
-    view->OnUpdateCommand(cmd::EditUndo, ui);
-    EXPECT_TRUE(ui.enabled);
-    EXPECT_EQ(ui.text, "&Undo (Free Joint)\tCtrl+Z");
-
-    EXPECT_TRUE(view->CommandNotify(cmd::EditUndo));
-    EXPECT_EQ(document.Model().Joints.Count(), joints);
-    ui = {};
-    view->OnUpdateCommand(cmd::EditUndo, ui);
-    EXPECT_FALSE(ui.enabled) << "the one edit is undone";
-    ui = {};
-    view->OnUpdateCommand(cmd::EditRedo, ui);
-    EXPECT_TRUE(ui.enabled);
-    EXPECT_EQ(ui.text, "&Redo (Free Joint)\tCtrl+Y");
-    EXPECT_TRUE(view->CommandNotify(cmd::EditRedo));
-    EXPECT_EQ(document.Model().Joints.Count(), joints + 1);
-}
-
-TEST_F(ModelViews, PrintingIntoAPageKeepsTheWindowsRectangleAndStalesTheCache) {
-    auto view = Make(kFrameWindow);
-    TViewState& state = *view->State();
-    view->UpdateJointScreenPositions();
-    const TIntRect drawing = state.DrawingRect(), viewRect = state.ViewRect();
-    const TScreenPoint before = view->Points().JointPositionInView(3, kFrontView);
-
-    TRecordingContext page({0, 0, 3000, 2000}, 300);
-    page.SetPrinting(true);
-    view->Output().DrawIntoPage(page, {0, 0, 3000, 2000});
-    EXPECT_FALSE(page.ops.empty()) << "the model went onto the page";
-    EXPECT_EQ(state.DrawingRect(), drawing);
-    EXPECT_EQ(state.ViewRect(), viewRect);
-    EXPECT_TRUE(view->Points().ViewChanged(kFrontView));
-
-    // The window draws where it did before.
-    ApplyPendingViewExtents(state);
-    view->UpdateJointScreenPositions();
-    EXPECT_EQ(view->Points().JointPositionInView(3, kFrontView).x, before.x);
-    EXPECT_EQ(view->Points().JointPositionInView(3, kFrontView).y, before.y);
 }
 
 TEST_F(ModelViews, TheRightButtonMenuHoldsTheViewCommands) {
@@ -369,33 +131,6 @@ TEST_F(ModelViews, EachWindowKeepsTheSharedSwitchesUnderItsOwnSection) {
     }
 }
 
-TEST_F(ModelViews, RenderingAnswersInTheThreeDViewAndCopyNeedsAJoint) {
-    auto view = Make(kFrameWindow);
-    TCommandUI ui;
-    ASSERT_TRUE(view->OnUpdateCommand(cmd::ToggleRendering, ui));
-    EXPECT_FALSE(ui.enabled);
-    SetProjectionType(*view->State(), k3DView);
-    EXPECT_TRUE(view->CommandNotify(cmd::ToggleRendering));
-    EXPECT_TRUE(view->Painter().IsRendered());
-    for (const int command : {cmd::ToggleRendering, cmd::ViewRender}) {
-        ui = {};
-        ASSERT_TRUE(view->OnUpdateCommand(command, ui));
-        EXPECT_TRUE(ui.enabled && ui.checked) << command;
-    }
-    // The switch stays on, but a plane view draws lines.
-    SetProjectionType(*view->State(), kFrontView);
-    EXPECT_FALSE(view->Painter().IsRendered());
-    EXPECT_EQ(document.RenderSettings().Of(kFrameWindow).RenderMembers, 1);
-
-    ui = {};
-    ASSERT_TRUE(view->OnUpdateCommand(cmd::EditCopy, ui));
-    EXPECT_TRUE(ui.enabled);
-    document.Model().Initialise();
-    ui = {};
-    ASSERT_TRUE(view->OnUpdateCommand(cmd::EditCopy, ui));
-    EXPECT_FALSE(ui.enabled);
-}
-
 // Over a joint of the portal the Frame window's tip is the joint's name; it follows the
 // mouse onto a member, and waits while another window holds the mouse.
 TEST_F(ModelViews, TheTipOverAJointIsItsName) {
@@ -438,133 +173,6 @@ TEST_F(ModelViews, TheItemPositionsAreOnTheScreen) {
     const TScreenPoint p = view->Points().JointPositionInView(2, 0);
     EXPECT_EQ(JointScreenPosition(*positions, 2), (TIntPoint{origin.x() + p.x, origin.y() + p.y}));
     EXPECT_EQ(JointScreenPosition(*positions, 0), (TIntPoint{origin.x(), origin.y()}));
-}
-
-// Find waits for the program's Find Members dialog and for static results.
-TEST_F(ModelViews, FindRunsTheDialogForTheWindowOnlyWithStaticResults) {
-    auto view = Make(kPlotWindow);
-    auto enabled = [&] {
-        TCommandUI ui;
-        EXPECT_TRUE(view->OnUpdateCommand(cmd::EditFind, ui));
-        return ui.enabled;
-    };
-    document.Results().SetFamilyPresent(ResultFamily::Static, 1);
-    EXPECT_FALSE(enabled()) << "no dialog";
-    EXPECT_TRUE(view->CommandNotify(cmd::EditFind));
-
-    std::vector<int> runs;
-    document.FindMembersDialog() = [&runs](int kind) { runs.push_back(kind); };
-    EXPECT_TRUE(enabled());
-    EXPECT_TRUE(view->CommandNotify(cmd::EditFind));
-    EXPECT_EQ(runs, std::vector<int>{kPlotWindow});
-
-    document.Results().SetFamilyPresent(ResultFamily::Static, 0);
-    EXPECT_FALSE(enabled()) << "no static results";
-    EXPECT_TRUE(view->CommandNotify(cmd::EditFind));
-    EXPECT_EQ(runs.size(), 1u);
-}
-
-}  // namespace
-}  // namespace bw
-
-namespace bw {
-namespace {
-
-TEST_F(ModelViews, AClickSelectsTheJointUnderItAndADragTheMembersInside) {
-    THeadlessTrackerInput gestures;
-    const plat::ScopedService<TTrackerInput> gestureScope(gestures);
-    auto view = Make(kFrameWindow);
-    // The ordinary mouse mode comes with the first deactivation.
-    view->Deactivate();
-    ASSERT_EQ(view->State()->MouseMode(), kMouseNormal);
-    view->UpdateJointScreenPositions();
-    const TScreenPoint j2 = view->Points().JointPositionInView(2, kFrontView);
-    const TScreenPoint j3 = view->Points().JointPositionInView(3, kFrontView);
-    // Off both members at the joint: the background, then the joint's highlight.
-    const auto pixel = [&] { return view->grab().toImage().pixelColor(j2.x - 2, j2.y - 2); };
-    const QColor background = pixel();
-
-    TPickResult picked;
-    EXPECT_TRUE(view->Selection().PickItem(j2.x + 1, j2.y, picked, 2, kDesignSingleMembers));
-    EXPECT_EQ(picked.kind, kPickJoint);
-    EXPECT_EQ(picked.number, 2);
-
-    TFrameModel& model = document.Model();
-    const int outsideSteps = document.ChangesOutsideSteps();
-    view->LeftButtonDown(j2.x + 1, j2.y, 0, false);
-    EXPECT_TRUE(model.IsJointInSet(2, kFrameWindow));
-    EXPECT_EQ(model.Joints.SetCounts[0], 1);
-    EXPECT_EQ(model.Members.SetCounts[0], 0);
-    QApplication::processEvents();
-    EXPECT_NE(pixel(), background) << "the joint is highlighted";
-
-    // A rectangle round the beam catches it and its end joints, and nothing else.
-    gestures.Queue(TTrackMessage::Kind::MouseMove, j3.x + 10, j3.y + 10, 1100);
-    gestures.Queue(TTrackMessage::Kind::LeftUp, j3.x + 10, j3.y + 10, 1130);
-    view->LeftButtonDown(j2.x - 10, j2.y - 10, 0, false);
-    EXPECT_EQ(model.Members.SetCounts[0], 1);
-    EXPECT_TRUE(model.IsMemberInSet(2, kFrameWindow));
-    EXPECT_EQ(model.Joints.SetCounts[0], 2);
-    EXPECT_TRUE(model.IsJointInSet(3, kFrameWindow));
-    EXPECT_EQ(document.ChangesOutsideSteps(), outsideSteps) << "each gesture is one step";
-
-    // In pan mode the press pans and selects nothing.
-    EXPECT_TRUE(view->CommandNotify(cmd::ViewPan));
-    view->LeftButtonDown(j2.x + 200, j2.y + 100, 0, false);
-    EXPECT_TRUE(model.IsMemberInSet(2, kFrameWindow));
-}
-
-TEST_F(ModelViews, TheSelectCommandsSelectInTheirWindowAndThoseWithDialogsNeedThem) {
-    auto view = Make(kLoadWindow);
-    TFrameModel& model = document.Model();
-    EXPECT_TRUE(view->CommandNotify(cmd::SelectAll));
-    EXPECT_EQ(model.Members.SetCounts[kLoadWindow - 1], 3);
-    EXPECT_EQ(model.Joints.SetCounts[kLoadWindow - 1], 4);
-    EXPECT_EQ(model.Members.SetCounts[kFrameWindow - 1], 0);
-    EXPECT_TRUE(view->CommandNotify(cmd::SelectHorizontal));
-    EXPECT_EQ(model.Members.SetCounts[kLoadWindow - 1], 1) << "the beam alone";
-
-    TCommandUI ui;
-    ASSERT_TRUE(view->OnUpdateCommand(cmd::SelectJoint, ui));
-    EXPECT_FALSE(ui.enabled) << "no dialog to ask for the number";
-    std::vector<int> asked;
-    view->Selection().SetSelectByDialog([&](int rule, bool add, int kind) {
-        asked = {rule, add ? 1 : 0, kind};
-        model.AddJointToSet(1, kind, true);
-        return true;
-    });
-    ui = {};
-    view->OnUpdateCommand(cmd::SelectJoint, ui);
-    EXPECT_TRUE(ui.enabled);
-    EXPECT_TRUE(view->CommandNotify(cmd::SelectJoint));
-    EXPECT_EQ(asked, (std::vector<int>{kSelectJoint, 0, kLoadWindow}));
-    EXPECT_TRUE(model.IsJointInSet(1, kLoadWindow));
-
-    // The tool commands' check marks follow the current tool.
-    EXPECT_TRUE(view->CommandNotify(cmd::SelectLineTool));
-    ui = {};
-    view->OnUpdateCommand(cmd::SelectLineTool, ui);
-    EXPECT_TRUE(ui.checked);
-    ui = {};
-    view->OnUpdateCommand(cmd::SelectRectangleTool, ui);
-    EXPECT_FALSE(ui.checked);
-
-    model.Initialise();
-    ui = {};
-    view->OnUpdateCommand(cmd::SelectAll, ui);
-    EXPECT_FALSE(ui.enabled) << "an empty model";
-}
-
-TEST_F(ModelViews, AClickWithTheCrosshairSelectsToo) {
-    THeadlessTrackerInput gestures;
-    const plat::ScopedService<TTrackerInput> gestureScope(gestures);
-    auto view = Make(kFrameWindow);
-    // The mode a window is in before its first deactivation.
-    view->State()->SetMouseMode(kMousePick);
-    view->UpdateJointScreenPositions();
-    const TScreenPoint j2 = view->Points().JointPositionInView(2, kFrontView);
-    view->LeftButtonDown(j2.x, j2.y, 0, false);
-    EXPECT_TRUE(document.Model().IsJointInSet(2, kFrameWindow));
 }
 
 }  // namespace
