@@ -12,7 +12,30 @@
 namespace bw {
 namespace {
 
-using ModelViewOutput = test::ModelViewFixture;
+// Takes whatever the export asks and counts the lines it is handed.
+class CountingExport : public TGeometryExportDialog, public TGeometryExportWriter {
+public:
+    bool Run(const std::string&, double&, int&, int&, TGeometryExportOptions&) override {
+        ++dialogs;
+        return true;
+    }
+    bool Open(const std::string&, const TFrameBounds&, int) override { return true; }
+    void SetPageRect(const TIntRect&) override {}
+    void SetViewAngles(int32_t, int32_t, int32_t) override {}
+    void MoveTo(const TPoint3D&) override {}
+    void Polyline(const std::vector<TPoint3D>&) override { ++lines; }
+    void End() override { ++ends; }
+    int dialogs = 0, lines = 0, ends = 0;
+};
+
+class ModelViewOutput : public test::ModelViewFixture {
+protected:
+    ModelViewOutput() : clipboardScope_(clipboard) {}
+    plat::HeadlessClipboard clipboard;
+
+private:
+    plat::ScopedService<plat::Clipboard> clipboardScope_;
+};
 
 TEST_F(ModelViewOutput, PrintingIntoAPageKeepsTheWindowsRectangleAndStalesTheCache) {
     auto view = Make(kFrameWindow);
@@ -34,6 +57,30 @@ TEST_F(ModelViewOutput, PrintingIntoAPageKeepsTheWindowsRectangleAndStalesTheCac
     view->UpdateJointScreenPositions();
     EXPECT_EQ(view->Points().JointPositionInView(3, kFrontView).x, before.x);
     EXPECT_EQ(view->Points().JointPositionInView(3, kFrontView).y, before.y);
+}
+
+// Copy puts the drawing on the clipboard; with Shift it writes the frame through the
+// program's exporter instead, and without an exporter it copies the drawing as before.
+TEST_F(ModelViewOutput, CopyTakesThePictureAndShiftTheGeometryWhenTheProgramCanExportIt) {
+    auto view = Make(kFrameWindow);
+    struct CopyCase {
+        bool shift;
+        bool exporter;
+        bool picture;  // else the geometry
+    };
+    for (const CopyCase c : {CopyCase{false, true, true}, CopyCase{true, true, false}, CopyCase{true, false, true}}) {
+        clipboard.SetText("before");
+        CountingExport writer;
+        document.GeometryExporter() = c.exporter ? TGeometryExporter{&writer, &writer} : TGeometryExporter{};
+        if (c.shift) platform.keys.Press(plat::Key::Shift);
+        EXPECT_TRUE(view->CommandNotify(cmd::EditCopy));
+        platform.keys.Release(plat::Key::Shift);
+        EXPECT_EQ(clipboard.HasPicture(), c.picture) << c.shift << c.exporter;
+        if (c.picture) EXPECT_NE(clipboard.PictureSvg().find("<path"), std::string::npos) << "the members as vectors";
+        EXPECT_EQ(writer.ends, c.picture ? 0 : 1) << c.shift << c.exporter;
+        EXPECT_EQ(writer.lines, c.picture ? 0 : 3) << "one line per member";
+    }
+    document.GeometryExporter() = {};
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "controls/TrackerInput.h"
+#include "graphics/ClipBox.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
+#include "tests/shell/DocumentRecorders.h"
 #include "tests/shell/ui/ModelViewFixture.h"
 
 namespace bw {
@@ -127,6 +129,61 @@ TEST_F(ModelViewSelection, AClickWithTheCrosshairSelectsToo) {
     const TScreenPoint j2 = view->Points().JointPositionInView(2, kFrontView);
     view->LeftButtonDown(j2.x, j2.y, 0, false);
     EXPECT_TRUE(document.Model().IsJointInSet(2, kFrameWindow));
+}
+
+// The rules that ask for a number or a name: the installed dialog may offer only some,
+// and one it refuses leaves the selection and the history as they were.
+TEST_F(ModelViewSelection, ARefusedDialogSelectsNothingAndOnlyTheOfferedRulesAreEnabled) {
+    auto view = Make(kFrameWindow);
+    TFrameModel& model = document.Model();
+    int asked = 0;
+    view->Selection().SetSelectByDialog([&](int, bool, int) {
+        ++asked;
+        return false;
+    });
+    view->Selection().SetRulesOffered([](int rule) { return rule == kSelectJoint; });
+    struct Offer {
+        int command;
+        bool enabled;
+    };
+    for (const Offer o : {Offer{cmd::SelectJoint, true}, Offer{cmd::SelectMember, false},
+                          Offer{cmd::SelectAll, true}, Offer{cmd::SelectHorizontal, true}}) {
+        TCommandUI ui;
+        ASSERT_TRUE(view->OnUpdateCommand(o.command, ui)) << o.command;
+        EXPECT_EQ(ui.enabled, o.enabled) << o.command;
+    }
+
+    test::ChangeSpy spy;
+    document.Subscribe(spy);
+    const int outsideSteps = document.ChangesOutsideSteps();
+    EXPECT_TRUE(view->CommandNotify(cmd::SelectJoint));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(spy.heard, 0) << "no step, no notification";
+    EXPECT_EQ(document.ChangesOutsideSteps(), outsideSteps);
+    EXPECT_EQ(model.Joints.SetCounts[kFrameWindow - 1], 0);
+    document.Unsubscribe(spy);
+}
+
+// The Frame window's clipping box governs every window: what a Select command catches
+// outside it in another window leaves that window's set again.
+TEST_F(ModelViewSelection, ASelectCommandKeepsOnlyWhatTheFrameWindowsClippingShows) {
+    auto frame = Make(kFrameWindow);
+    auto load = Make(kLoadWindow);
+    TViewState& state = *frame->State();
+    // The left-hand column inside the box, the right-hand one outside.
+    SetViewModelBox(state, {6, -1, 6, -1, 1, -1}, false);
+    state.SetClipFrameStyle(kClipFrameGray);
+    frame->Points().SetAllViewsChanged();
+    frame->UpdateJointScreenPositions();
+
+    EXPECT_TRUE(load->CommandNotify(cmd::SelectAll));
+    const TFrameModel& model = document.Model();
+    EXPECT_TRUE(model.IsJointInSet(1, kLoadWindow));
+    EXPECT_TRUE(model.IsJointInSet(2, kLoadWindow));
+    EXPECT_FALSE(model.IsJointInSet(3, kLoadWindow));
+    EXPECT_FALSE(model.IsJointInSet(4, kLoadWindow));
+    EXPECT_TRUE(model.IsMemberInSet(1, kLoadWindow));
+    EXPECT_FALSE(model.IsMemberInSet(3, kLoadWindow));
 }
 
 }  // namespace
