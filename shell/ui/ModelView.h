@@ -26,12 +26,10 @@ public:
     BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
     ~BWThreeDView() override;
 
-    // The collaborators.
-    TModelViewCommands& Commands() { return commands_; }
+    // The collaborators the windows and the other collaborators reach; the commands are
+    // reached through CommandNotify and OnUpdateCommand.
     TModelViewSelection& Selection() { return selection_; }
-    const TModelViewSelection& Selection() const { return selection_; }
     TModelViewPainter& Painter() { return painter_; }
-    const TModelViewPainter& Painter() const { return painter_; }
     TModelViewFilms& Films() { return films_; }
     TModelViewOutput& Output() { return output_; }
 

@@ -53,7 +53,8 @@ void TModelViewSelection::ShowMarks(const std::vector<TDocumentChange::TMark>& m
     const TModelViewWindow window(view_);
     TakeColours();
     for (const TDocumentChange::TMark& mark : marks)
-        if (mark.set == view_.WindowKind()) highlights_.MarkChanged(window.view, dc, mark.record, mark.number, mark.marked);
+        if (mark.set == view_.WindowKind())
+            highlights_.MarkChanged(window.view, dc, mark.record, mark.number, mark.marked);
     highlights_.InvalidatePending(dc);
 }
 

@@ -76,7 +76,9 @@ TEST_F(ModelViewOutput, CopyTakesThePictureAndShiftTheGeometryWhenTheProgramCanE
         EXPECT_TRUE(view->CommandNotify(cmd::EditCopy));
         platform.keys.Release(plat::Key::Shift);
         EXPECT_EQ(clipboard.HasPicture(), c.picture) << c.shift << c.exporter;
-        if (c.picture) EXPECT_NE(clipboard.PictureSvg().find("<path"), std::string::npos) << "the members as vectors";
+        if (c.picture) {
+            EXPECT_NE(clipboard.PictureSvg().find("<path"), std::string::npos) << "the members as vectors";
+        }
         EXPECT_EQ(writer.ends, c.picture ? 0 : 1) << c.shift << c.exporter;
         EXPECT_EQ(writer.lines, c.picture ? 0 : 3) << "one line per member";
     }

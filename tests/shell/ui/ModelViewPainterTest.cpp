@@ -54,7 +54,9 @@ TEST_F(ModelViewPainter, TheBackgroundIsFilledOnceOnTheScreenAndNeverOnAPageOrAP
         dc.SetPictureMode(c.picture);
         OnContext(*view, dc, [&] { view->DrawModel(dc); });
         EXPECT_EQ(Backgrounds(*view, dc), c.backgrounds) << c.printing << c.picture;
-        if (!c.picture) EXPECT_GE(dc.OpsOf(TDrawOp::Kind::Line).size(), 3u) << c.printing;
+        if (!c.picture) {
+            EXPECT_GE(dc.OpsOf(TDrawOp::Kind::Line).size(), 3u) << c.printing;
+        }
     }
 }
 
@@ -88,7 +90,9 @@ TEST_F(ModelViewPainter, TheCaptionedPassLaysTheWindowsLayerOverTheMembersAndKee
                                                  [](const TDrawOp& op) { return op.kind == TDrawOp::Kind::Line; });
         EXPECT_GE(membersBefore, 3) << printing;
         ASSERT_LT(layerAt, dc.ops.size());
-        if (!printing) EXPECT_EQ(dc.ops[layerAt].clip, GetViewDrawRect(state)) << "under the drawing rectangle";
+        if (!printing) {
+            EXPECT_EQ(dc.ops[layerAt].clip, GetViewDrawRect(state)) << "under the drawing rectangle";
+        }
         EXPECT_EQ(GetDrawingFontSpec(dc), before) << printing;
     }
 }
