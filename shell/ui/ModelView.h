@@ -82,7 +82,8 @@ public:
     // The Frame window's clipping, which every model window and sheet draws under.
     TClipping FrameClipping() const;
 
-    // The projection moved: the joints' points of the current projection are stale.
+    // The projection moved: the joints' points of the current projection are stale. The
+    // commands and films move it, and Shrink with the base's feedback.
     void ViewMoved() override;
     using ThreeDView::ShrinkBy;
 

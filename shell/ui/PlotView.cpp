@@ -5,8 +5,6 @@
 #include "controls/MouseKeys.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
-#include "graphics/DrawScopes.h"
-#include "graphics/FontTable.h"
 #include "graphics/ViewExtents.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
@@ -20,11 +18,9 @@
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"
 #include "plot/PlotHelpers.h"
-#include "views/DrawHelpers.h"
 #include "views/HoverTexts.h"
 #include "views/ModelTexts.h"
 #include "views/Picking.h"
-#include "views/StructureDrawing.h"
 #include "views/ViewList.h"
 
 namespace bw {
