@@ -67,6 +67,18 @@ void GridEditTransaction::Finish(bool commit) {
     grid_.SetBulkEditRunning(false);
 }
 
+bool RunBulkEdit(TGridCore& grid, const TGridRange& range, const std::function<bool()>& writes) {
+    bool succeeded = false;
+    {
+        GridEditTransaction edit(grid, false, !grid.CanUndoBulkEdit());
+        if (grid.UndoRecording()) grid.BeginTransaction();
+        succeeded = writes();
+        edit.Finish(succeeded);
+    }
+    grid.Redraw(range);
+    return succeeded;
+}
+
 int TestMsbBit(const uint8_t* bytes, size_t byteCount, int bit) {
     if (!bytes || bit < 0 || static_cast<size_t>(bit / 8) >= byteCount) return 0;
     return (bytes[bit / 8] >> (7 - bit % 8)) & 1;
