@@ -137,7 +137,7 @@ TEST(GridLook, DisabledCellsAndRowsGreyAndLock) {
         if (c.disabled) {
             EXPECT_EQ(look.TextColour, (TRgb8{192, 192, 192}));
         }
-        EXPECT_EQ(f.grid.CanBecomeCurrent(c.row, c.column), !c.disabled);
+        EXPECT_EQ(f.grid.Selection().CanBecomeCurrent(c.row, c.column), !c.disabled);
         f.grid.Cells().StoreCell(c.row, c.column, "new");
     }
     EXPECT_EQ(f.table.stores.size(), 1u);

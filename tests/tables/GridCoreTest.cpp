@@ -18,23 +18,23 @@ TEST(GridCaption, HeightTextChangeAndMeasure) {
     f.grid.SetCaption("case 1");
     EXPECT_EQ(f.repaint.caption, 2);
     TGridCore bare;
-    bare.SetZoom(50);
-    EXPECT_EQ(bare.TextWidth("abc"), 3 * 1000 / 20);
+    bare.Columns().SetZoom(50);
+    EXPECT_EQ(bare.Columns().TextWidth("abc"), 3 * 1000 / 20);
 }
 
 TEST(GridCore, BulkEditsCanBeUndoneOnlyOverTheWholeUnsortedTable) {
     GridFixture f(3, 1);
-    EXPECT_TRUE(f.grid.CanUndoBulkEdit());
+    EXPECT_TRUE(f.grid.Commands().CanUndoBulkEdit());
     f.table.Hide(2);
     f.grid.RefreshRows(false);
-    EXPECT_FALSE(f.grid.CanUndoBulkEdit());
+    EXPECT_FALSE(f.grid.Commands().CanUndoBulkEdit());
     f.table.Hide(2, false);
     f.grid.RefreshRows(false);
     f.grid.Data().SortRange(1, false, false);
-    EXPECT_FALSE(f.grid.CanUndoBulkEdit());
+    EXPECT_FALSE(f.grid.Commands().CanUndoBulkEdit());
     f.grid.Data().Unsort();
-    f.grid.SetUndoOfBulkEditsAllowed(false);
-    EXPECT_FALSE(f.grid.CanUndoBulkEdit());
+    f.grid.Commands().SetUndoOfBulkEditsAllowed(false);
+    EXPECT_FALSE(f.grid.Commands().CanUndoBulkEdit());
 }
 
 TEST(GridCellData, RedrawRowReachesTheOwner) {

@@ -50,7 +50,7 @@ TEST(GridSorting, HiddenColumnsAreNotTheClickedColumnsDefinition) {
     SortingFixture f;
     TGridSorting& sorting = f.grid.Sorting();
     sorting.SetSortable(true);
-    f.grid.SetColumnHidden(1, true);
+    f.grid.Columns().SetColumnHidden(1, true);
     f.grid.Data().ClickedColumn = 1;  // grid column 1 is now definition 2
     sorting.SortByClickedColumn(true, true);
     EXPECT_EQ(f.grid.Data().SortColumn(), 2);
