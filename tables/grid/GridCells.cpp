@@ -53,16 +53,6 @@ bool TGridCells::SetTableCell(int tableRow, int definition, TCellData& cell) {
     return true;
 }
 
-bool TGridCells::GetRowInfo(int tableRow, TRowInfo& info) const {
-    if (!table_ || tableRow < 1 || tableRow > GetTableRowCount()) return false;
-    return table_->GetRowState(tableRow, info) != 0;
-}
-
-bool TGridCells::IsRowHidden(int tableRow) const {
-    TRowInfo info{tableRow, 1, {}};
-    return GetRowInfo(tableRow, info) && info.Shown == 0;
-}
-
 bool TGridCells::GetChoiceList(int gridRow, int gridColumn, TChoiceList& list) const {
     list.RemoveAll();
     return IsDataCell(gridRow, gridColumn) && TableChoices(data_.GridRowToTable(gridRow), data_.GridColumnToTable(gridColumn), list);
@@ -79,8 +69,6 @@ std::string TGridCells::GetValue(int tableRow, int definition) const {
     TCellData cell(0, 0, ColumnCellType(definition), owner_);
     return GetTableCell(tableRow, definition, cell) ? cell.Text : std::string();
 }
-
-int TGridCells::GetTableRowCount() const { return table_ ? std::max(0, table_->GetRowCount()) : 0; }
 
 std::string TGridCells::ShownText(int tableRow, int definition) const {
     TCellData cell(data_.TableRowToGrid(tableRow), data_.TableColumnToGrid(definition), ColumnCellType(definition), owner_);

@@ -1,6 +1,7 @@
 #pragma once
 // A grid's cells: access to the table model, the composed look of each cell (header cells
 // included), the store rule, and the transactions that put stored cells back.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,19 @@ public:
     bool IsDataCell(int gridRow, int gridColumn) const;
     bool GetTableCell(int tableRow, int definition, TCellData& cell) const;
     bool SetTableCell(int tableRow, int definition, TCellData& cell);
-    bool GetRowInfo(int tableRow, TRowInfo& info) const;
-    bool IsRowHidden(int tableRow) const;
+    // Inline, as the row map asks for every table row.
+    bool GetRowInfo(int tableRow, TRowInfo& info) const {
+        if (!table_ || tableRow < 1 || tableRow > GetTableRowCount()) return false;
+        return table_->GetRowState(tableRow, info) != 0;
+    }
+    bool IsRowHidden(int tableRow) const {
+        TRowInfo info{tableRow, 1, {}};
+        return GetRowInfo(tableRow, info) && info.Shown == 0;
+    }
     // For grid cells; true when the list ends non-empty.
     bool GetChoiceList(int gridRow, int gridColumn, TChoiceList& list) const;
     std::string GetValue(int tableRow, int definition) const;
-    int GetTableRowCount() const;
+    int GetTableRowCount() const { return table_ ? std::max(0, table_->GetRowCount()) : 0; }
     // The cell's text as the grid shows it.
     std::string ShownText(int tableRow, int definition) const;
 
