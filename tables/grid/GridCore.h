@@ -27,9 +27,6 @@ namespace bw {
 
 class TGridCore : private IBrowserDataHost {
 public:
-    static constexpr int kMinColumnWidth = TGridColumns::kMinColumnWidth;
-    static constexpr int kDefaultZoom = TGridColumns::kDefaultZoom;
-
     TGridCore();
     TGridCore(const TGridCore&) = delete;
     TGridCore& operator=(const TGridCore&) = delete;

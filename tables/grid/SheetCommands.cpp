@@ -57,7 +57,7 @@ bool TSheetCommands::Run(int command) {
         case cmd::GridSizeColumnsToText: grid_.Commands().SizeColumnsToText(); break;
         case cmd::GridFillDown: grid_.Commands().FillSelection(TFillDirection::Down); break;
         case cmd::GridFillRight: grid_.Commands().FillSelection(TFillDirection::Right); break;
-        case cmd::ViewSizeToFit: grid_.Columns().SetZoom(TGridCore::kDefaultZoom); break;
+        case cmd::ViewSizeToFit: grid_.Columns().SetZoom(TGridColumns::kDefaultZoom); break;
         case cmd::ViewZoom: grid_.Commands().Zoom(true); break;
         case cmd::ViewShrink: grid_.Commands().Zoom(false); break;
         default: break;  // Cut: never enabled

@@ -65,7 +65,7 @@ void TBrowserGridWidget::SetGridFont(const QFont& font) {
 
 QFont TBrowserGridWidget::ZoomedFont() const {
     QFont zoomed = font_;
-    zoomed.setPixelSize(std::max(1, font_.pixelSize() * core_->Columns().Zoom() / TGridCore::kDefaultZoom));
+    zoomed.setPixelSize(std::max(1, font_.pixelSize() * core_->Columns().Zoom() / TGridColumns::kDefaultZoom));
     return zoomed;
 }
 

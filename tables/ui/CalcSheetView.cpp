@@ -137,7 +137,7 @@ void TCalcSheetView::SetWidthsUnrecorded(const TColumnWidths& widths) {
 // The columns follow the window's width until the user sizes one of them.
 void TCalcSheetView::ApplyDefaultWidths() {
     const int third = grid_->viewport()->width() / 3;
-    if (columnsWithoutWidth_.empty() || !grid_->viewport()->isVisible() || third <= TGridCore::kMinColumnWidth) return;
+    if (columnsWithoutWidth_.empty() || !grid_->viewport()->isVisible() || third <= TGridColumns::kMinColumnWidth) return;
     TColumnWidths widths;
     for (int column : columnsWithoutWidth_) {
         if (defaultWidth_ > 0 && grid_->Core().Columns().GetColumnWidth(column, false) != defaultWidth_) {
