@@ -58,8 +58,8 @@ std::unique_ptr<bw::TGridCore> MakeGrid() {
     bw::TColumnInfo number, name;
     number.Title = "Value";
     name.Title = "Name";
-    grid->AddColumn(number);
-    grid->AddColumn(name);
+    grid->Columns().AddColumn(number);
+    grid->Columns().AddColumn(name);
     return grid;
 }
 

@@ -43,7 +43,7 @@ void BM_GridScrollStep(benchmark::State& state) {
     for (int c = 1; c <= kColumns; ++c) {
         bw::TColumnInfo info;
         info.Title = "Column " + std::to_string(c);
-        widget.Core().AddColumn(info);
+        widget.Core().Columns().AddColumn(info);
     }
     widget.Core().RefreshRows(false);
     widget.SyncLayout();

@@ -91,9 +91,9 @@ int main(int argc, char** argv) {
     bw::TGridCore& grid = leaf.Grid();
     grid.AttachTable(&table, true);
     grid.SetCaption("Members of the demo frame");
-    grid.SetSortable(true);
-    grid.SetColumnHidingAllowed(true);
-    grid.SetFillAllowed(true);
+    grid.Sorting().SetSortable(true);
+    grid.Commands().SetColumnHidingAllowed(true);
+    grid.Commands().SetFillAllowed(true);
     const struct {
         const char* title;
         const char* second;
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         info.Type = column.type;
         info.Alignment = column.align;
         info.Width = 110;
-        grid.AddColumn(info);
+        grid.Columns().AddColumn(info);
     }
     grid.RefreshRows(false);
     leaf.resize(760, 520);

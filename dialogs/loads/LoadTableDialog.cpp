@@ -92,7 +92,7 @@ bool TLoadTableDialog::OnInitDialog() {
         info.Width = -column.width;
         info.ReadOnly = column.editable && editable_ ? 0 : 1;
         info.Type = column.type;
-        grid_.AddColumn(info);
+        grid_.Columns().AddColumn(info);
     }
     grid_.RefreshRows(true);
     const TFrameModel& model = context_.Model();
@@ -125,12 +125,12 @@ void TLoadTableDialog::OnCommand(int id) {
 }
 
 void TLoadTableDialog::DeleteSelectedRows() {
-    if (!grid_.AreRowsSelected()) {
+    if (!grid_.Selection().AreRowsSelected()) {
         MessageById(lists::General, kSelectWholeRows, MB_OK, 0);
         return;
     }
     TGridRange range;
-    grid_.GetSelection(range);
+    grid_.Selection().GetSelection(range);
     const bool member = object_ == TObject::Member;
     const int count = member ? loads_.MemberLoads.Count() : loads_.JointLoads.Count();
     for (int row = range.Bottom; row >= range.Top; --row) {
@@ -139,7 +139,7 @@ void TLoadTableDialog::DeleteSelectedRows() {
         if (member) loads_.DeleteMemberLoad(load);
         else loads_.DeleteJointLoad(load);
     }
-    grid_.ClearSelection();
+    grid_.Selection().ClearSelection();
     grid_.RefreshRows(true);
 }
 

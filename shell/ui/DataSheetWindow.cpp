@@ -135,7 +135,7 @@ void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
     // Every cell stored joins this one step; a fill that changed nothing leaves none.
     const int changedBefore = context_.ChangedEdits();
     TModelDocument::TEditStep step(document_, lists::General, kFillStepItem);
-    view->Grid().FillSelection(direction);
+    view->Grid().Commands().FillSelection(direction);
     if (context_.ChangedEdits() == changedBefore) step.Cancel(false);
 }
 
@@ -156,7 +156,7 @@ bool TDataSheetWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
     if (command == cmd::DataFillFromTopRow || command == cmd::DataFillFromLeftColumn) {
         const TTabGridLeaf* view = Sheets().CurrentView();
         const auto direction = command == cmd::DataFillFromTopRow ? TFillDirection::Down : TFillDirection::Right;
-        ui.Enable(view && view->Grid().CanFill(direction));
+        ui.Enable(view && view->Grid().Commands().CanFill(direction));
         return true;
     }
     return TSheetWindowView::OnUpdateCommand(command, ui);

@@ -64,17 +64,17 @@ TCalcSheet::TCalcSheet(TGridCore& grid) : grid_(grid) {
     grid_.AttachTable(&table_, false);
     TColumnInfo equation;
     equation.Title = GetStrMenuText(lists::CalcSheetTexts, kEquationColumn);
-    grid_.AddColumn(equation);
+    grid_.Columns().AddColumn(equation);
     TColumnInfo result;
     result.Title = GetStrMenuText(lists::CalcSheetTexts, kResultColumn);
     result.Type = TCellType::StaticText;
     result.Alignment = static_cast<int>(TColumnAlign::Right);
     result.ReadOnly = 1;
-    grid_.AddColumn(result);
+    grid_.Columns().AddColumn(result);
     TColumnInfo comment;
     comment.Title = GetStrMenuText(lists::CalcSheetTexts, kCommentColumn);
     comment.Alignment = static_cast<int>(TColumnAlign::Centre);
-    grid_.AddColumn(comment);
+    grid_.Columns().AddColumn(comment);
     table_.Rows().emplace_back();
     RowsChanged(1, kEquationColumn);
 }
@@ -83,11 +83,12 @@ void TCalcSheet::RowsChanged(int currentRow, int currentColumn) {
     grid_.RefreshRows(true);
     const int rows = RowCount();
     if (rows == 0) {
-        grid_.ClearSelection();
+        grid_.Selection().ClearSelection();
         return;
     }
-    grid_.SelectCell(std::clamp(currentRow, 1, rows), std::clamp(currentColumn, 1, static_cast<int>(kCalcColumnCount)));
-    grid_.RedrawAll();
+    grid_.Selection().SelectCell(std::clamp(currentRow, 1, rows),
+                                 std::clamp(currentColumn, 1, static_cast<int>(kCalcColumnCount)));
+    grid_.Repaints().RedrawAll();
 }
 
 void TCalcSheet::ClearSheet() {
@@ -120,14 +121,14 @@ void TCalcSheet::InsertEquationRow(int row) {
 }
 
 void TCalcSheet::InsertRowAtCurrent(bool above) {
-    const int row = std::max(grid_.CurrentRow(), 1);
+    const int row = std::max(grid_.Selection().CurrentRow(), 1);
     InsertEquationRow(above ? row : row + 1);
 }
 
 void TCalcSheet::DeleteSelectedRows() {
     TGridRange range;
-    if (!grid_.GetSelection(range) || RowCount() == 0) return;
-    const int currentRow = grid_.CurrentRow(), currentColumn = grid_.CurrentColumn();
+    if (!grid_.Selection().GetSelection(range) || RowCount() == 0) return;
+    const int currentRow = grid_.Selection().CurrentRow(), currentColumn = grid_.Selection().CurrentColumn();
     std::vector<TCalcRow>& rows = table_.Rows();
     if (range.Kind == TRangeKind::Columns || range.Kind == TRangeKind::Table) {
         rows.clear();
@@ -147,11 +148,11 @@ void TCalcSheet::DeleteSelectedRows() {
 
 bool TCalcSheet::PasteText(const std::string& text) {
     TGridRange range;
-    if (!grid_.GetSelection(range)) return false;
+    if (!grid_.Selection().GetSelection(range)) return false;
     const TTextBlock block = ReadTextBlock(text);
     const int width = TextBlockWidth(block), height = static_cast<int>(block.size());
     if (width == 0) return false;
-    const TGridRange cells = grid_.AsCellRange(range);
+    const TGridRange cells = grid_.Selection().AsCellRange(range);
     int left = cells.Left;
     if (width == kCalcColumnCount) left = kEquationColumn;
     else if (left + width - 1 > kCalcColumnCount) {
@@ -170,9 +171,10 @@ bool TCalcSheet::PasteText(const std::string& text) {
         grid_.RefreshRows(true);
     }
     const int right = std::max(cells.Right, left + width - 1);
-    grid_.SelectRange(TGridRange::CellsRange(cells.Top, left, std::max(cells.Bottom, cells.Top + height - 1), right));
+    const int bottom = std::max(cells.Bottom, cells.Top + height - 1);
+    grid_.Selection().SelectRange(TGridRange::CellsRange(cells.Top, left, bottom, right));
     SetResultColumnReadOnly(false);
-    const bool pasted = grid_.PasteText(text);
+    const bool pasted = grid_.Clipboard().PasteText(text);
     SetResultColumnReadOnly(true);
     if (grew && !pasted) table_.Rows().resize(oldCount);
     RowsChanged(cells.Top, left);
@@ -198,7 +200,7 @@ TCalcEvaluation TCalcSheet::EvaluateSheet() {
     evaluation.FailingRow = result.lineIndex + 1;
     evaluation.ErrorCode = result.errorCode;
     evaluation.Message = EvaluatorErrorText(result.errorCode, result.undefinedName);
-    grid_.SelectCell(std::clamp(evaluation.FailingRow, 1, std::max(RowCount(), 1)), kEquationColumn);
+    grid_.Selection().SelectCell(std::clamp(evaluation.FailingRow, 1, std::max(RowCount(), 1)), kEquationColumn);
     grid_.Messages().Beep();
     plat::MessageRequest box;
     box.text = evaluation.Message;
@@ -212,7 +214,7 @@ void TCalcSheet::WriteResults(const std::function<void()>& writes) {
     writes();
     SetResultColumnReadOnly(true);
     if (before != table_.Rows()) table_.NotifyChanged();
-    grid_.RedrawAll();
+    grid_.Repaints().RedrawAll();
 }
 
 void TCalcSheet::SetResultColumnReadOnly(bool readOnly) {

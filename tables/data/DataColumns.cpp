@@ -25,7 +25,7 @@ void AddDataColumns(TGridCore& grid, std::span<const TDataColumn> columns) {
         info.Width = -column.MinWidth;
         info.ReadOnly = column.Editable ? 0 : 1;
         info.Type = column.Type;
-        grid.AddColumn(info);
+        grid.Columns().AddColumn(info);
     }
 }
 
@@ -34,7 +34,7 @@ void RenewDataUnitLines(TGridCore& grid, std::span<const TDataColumn> columns) {
     for (const TDataColumn& column : columns) {
         ++definition;
         if (column.UnitLine)
-            grid.SetColumnTexts(definition, GetStrMenuText(column.List, column.Item), column.UnitLine(), {});
+            grid.Columns().SetColumnTexts(definition, GetStrMenuText(column.List, column.Item), column.UnitLine(), {});
     }
 }
 

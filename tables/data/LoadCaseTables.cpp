@@ -203,19 +203,20 @@ void RefreshLoadCaseColumns(TGridCore& grid, const TFrameModel& model, bool rena
         info.Alignment = static_cast<int>(TColumnAlign::Centre);
         info.Width = kFactorColumnWidth;
         info.Type = TCellType::Edit;
-        grid.AddColumn(info);
+        grid.Columns().AddColumn(info);
     }
-    if (present > wanted) grid.RemoveColumns(wanted + 1, present);
+    if (present > wanted) grid.Columns().RemoveColumns(wanted + 1, present);
     grid.RefreshRows(false);
     if (!renaming) return;
-    for (int k = 1; k < cases; ++k) grid.SetColumnTexts(k + kFirstFactor - 1, model.LoadCases.Case(k).Name, factor, {});
+    for (int k = 1; k < cases; ++k)
+        grid.Columns().SetColumnTexts(k + kFirstFactor - 1, model.LoadCases.Case(k).Name, factor, {});
 }
 
 // ---- Analysis Settings
 
 void TAnalysisSettingsTable::AddColumns(TGridCore& grid) {
     AddDataColumns(grid, kSettingsColumns);
-    grid.SetColumnHidden(kAnalysis, true);
+    grid.Columns().SetColumnHidden(kAnalysis, true);
 }
 
 int TAnalysisSettingsTable::GetRowCount() { return Model().LoadCases.Count(); }

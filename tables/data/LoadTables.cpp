@@ -78,7 +78,7 @@ std::string FormatByForm(const TLoadKindCode& kind, double value) {
 }
 
 void RedrawTableCell(const TCellData& cell, int row, int column) {
-    if (cell.Owner) cell.Owner->RedrawTableCell(row, column);
+    if (cell.Owner) cell.Owner->Repaints().RedrawTableCell(row, column);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ std::vector<TSectionUsage> BuildSectionUsage(const TFrameModel& model, const TSe
 
 void TSectionsTable::AddColumns(TGridCore& grid) {
     AddDataColumns(grid, kColumns);
-    grid.SetSortable(true);
+    grid.Sorting().SetSortable(true);
     grid.Data().SetSortAllRows(false);
 }
 

@@ -49,18 +49,18 @@ std::string TChoiceList::Join() const {
 }
 
 void TCellData::RedrawRow() const {
-    if (Owner && Row > 0) Owner->RedrawGridRow(Row);
+    if (Owner && Row > 0) Owner->Repaints().RedrawGridRow(Row);
 }
 
 void TCellData::RedrawColumn() const {
-    if (Owner && Column > 0) Owner->RedrawGridColumn(Column);
+    if (Owner && Column > 0) Owner->Repaints().RedrawGridColumn(Column);
 }
 
 void TCellData::RedrawGrid() const {
-    if (Owner) Owner->RedrawAll();
+    if (Owner) Owner->Repaints().RedrawAll();
 }
 
-bool TCellData::InBulkEdit() const { return Owner && Owner->BulkEditRunning(); }
+bool TCellData::InBulkEdit() const { return Owner && Owner->Cells().BulkEditRunning(); }
 
 bool TCellData::operator==(const TCellData& other) const {
     if (!(State == other.State) || Type != other.Type || Text != other.Text || Value != other.Value) return false;

@@ -18,23 +18,23 @@ TCellType CellTypeOf(int extra) {
 }  // namespace
 
 void TGridBrowserWnd::SelectRange(const TCellRange& range) {
-    grid_.SelectRange(TGridRange::CellsRange(range.top, range.left, range.bottom, range.right));
+    grid_.Selection().SelectRange(TGridRange::CellsRange(range.top, range.left, range.bottom, range.right));
 }
 
 bool TGridBrowserWnd::GetSelection(TCellRange& range) const {
     TGridRange selected;
-    if (!grid_.GetSelection(selected)) return false;
+    if (!grid_.Selection().GetSelection(selected)) return false;
     range = {selected.Top, selected.Left, selected.Bottom, selected.Right};
     return true;
 }
 
 std::string TGridBrowserWnd::GetCellText(int dataRow, int dataColumn) const {
     const int row = grid_.TableRowToGrid(dataRow), column = grid_.TableColumnToGrid(dataColumn);
-    return row > 0 && column > 0 ? grid_.CellLook(row, column).Text : std::string();
+    return row > 0 && column > 0 ? grid_.Cells().CellLook(row, column).Text : std::string();
 }
 
 std::string TGridBrowserWnd::GetValueText(int row, int column) const {
-    return grid_.GetValue(grid_.GridRowToTable(row), grid_.GridColumnToTable(column));
+    return grid_.Cells().GetValue(grid_.GridRowToTable(row), grid_.GridColumnToTable(column));
 }
 
 int TGridBrowserWnd::DataRowOf(int shownRow) const { return grid_.GridRowToTable(shownRow); }
@@ -53,12 +53,12 @@ int TGridBrowserWnd::AppendColumn(const TColumnDescription& column) {
     info.ReadOnly = column.flag == 0 ? 1 : 0;
     info.Type = CellTypeOf(column.extra);
     info.Width = column.width;
-    return grid_.AddColumn(info);
+    return grid_.Columns().AddColumn(info);
 }
 
 void TGridBrowserWnd::SetColumnTitles(int column, const std::string& title, const std::string& title2) {
     TColumnInfo info;
-    if (grid_.GetColumnInfo(column, info)) grid_.SetColumnTexts(column, title, title2, info.ThirdLine);
+    if (grid_.GetColumnInfo(column, info)) grid_.Columns().SetColumnTexts(column, title, title2, info.ThirdLine);
 }
 
 void TGridBrowserWnd::SetColumnFlag(int column, int flag) {
@@ -68,13 +68,13 @@ void TGridBrowserWnd::SetColumnFlag(int column, int flag) {
     grid_.SetColumnInfo(column, info, true);
 }
 
-void TGridBrowserWnd::SetColumnWidth(int column, int width) { grid_.SetColumnWidthShown(column, width); }
+void TGridBrowserWnd::SetColumnWidth(int column, int width) { grid_.Columns().SetColumnWidthShown(column, width); }
 
-int TGridBrowserWnd::TextWidth(const std::string& text) const { return grid_.TextWidth(text); }
+int TGridBrowserWnd::TextWidth(const std::string& text) const { return grid_.Columns().TextWidth(text); }
 
 void TGridBrowserWnd::RemoveColumns(int first, int last) {
-    grid_.RemoveColumns(first, last);
-    grid_.RedrawAll();
+    grid_.Columns().RemoveColumns(first, last);
+    grid_.Repaints().RedrawAll();
 }
 
 int TGridBrowserWnd::ColumnCount() const { return grid_.GetColumnInfoCount(); }
@@ -84,17 +84,17 @@ int TGridBrowserWnd::GetRowCount() const { return grid_.GetRowCount(); }
 int TGridBrowserWnd::GetColCount() const { return grid_.GetColCount(); }
 
 int TGridBrowserWnd::Redraw() {
-    grid_.RedrawAll();
+    grid_.Repaints().RedrawAll();
     return 1;
 }
 
 void TGridBrowserWnd::FillSelection(bool fromLeft) {
-    grid_.FillSelection(fromLeft ? TFillDirection::Right : TFillDirection::Down);
+    grid_.Commands().FillSelection(fromLeft ? TFillDirection::Right : TFillDirection::Down);
 }
 
 int TGridBrowserWnd::Refresh() {
     grid_.RefreshRows(true);
-    grid_.RedrawAll();
+    grid_.Repaints().RedrawAll();
     return 1;
 }
 

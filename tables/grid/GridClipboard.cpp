@@ -1,11 +1,12 @@
-// The grid's clipboard: copy as tab-separated lines, paste into the selection, clear a cell.
+#include "tables/grid/GridClipboard.h"
+
 #include <algorithm>
 
 #include "platform/Clipboard.h"
 #include "platform/KeyState.h"
 #include "resources/StringIds.h"
 #include "tables/grid/GridCore.h"
-#include "tables/grid/TextBlock.h"
+#include "tables/grid/GridGuards.h"
 
 namespace bw {
 
@@ -65,12 +66,12 @@ int TextBlockWidth(const TTextBlock& block) {
 
 // Copy.
 
-void TGridCore::CopyHeaderLines(TTextBuffer& buffer, const TGridRange& range) const {
-    const TGridRange cells = AsCellRange(range);
-    if (!cells.Valid || cells.Left < 1 || cells.Left > cells.Right || cells.Right > GetColCount()) return;
-    for (int line = 1; line <= data_.HeaderLineCount(); ++line) {
+void TGridClipboard::CopyHeaderLines(TTextBuffer& buffer, const TGridRange& range) const {
+    const TGridRange cells = grid_.Selection().AsCellRange(range);
+    if (!cells.Valid || cells.Left < 1 || cells.Left > cells.Right || cells.Right > grid_.GetColCount()) return;
+    for (int line = 1; line <= grid_.Data().HeaderLineCount(); ++line) {
         for (int c = cells.Left; c <= cells.Right; ++c) {
-            const TColumnInfo* column = data_.ColumnAt(GridColumnToTable(c));
+            const TColumnInfo* column = grid_.Data().ColumnAt(grid_.GridColumnToTable(c));
             const std::string* text = column ? HeaderLine(*column, line) : nullptr;
             if (text) buffer.AppendString(*text);
             if (c < cells.Right) buffer.AppendString(std::string(1, kSeparator));
@@ -79,14 +80,14 @@ void TGridCore::CopyHeaderLines(TTextBuffer& buffer, const TGridRange& range) co
     }
 }
 
-std::string TGridCore::SelectionText(bool withHeaders) const {
+std::string TGridClipboard::SelectionText(bool withHeaders) const {
     TGridRange range;
-    if (!GetSelection(range)) return {};
+    if (!grid_.Selection().GetSelection(range)) return {};
     TTextBuffer buffer;
     if (withHeaders) CopyHeaderLines(buffer, range);
     for (int r = range.Top; r <= range.Bottom; ++r) {
         for (int c = range.Left; c <= range.Right; ++c) {
-            buffer.AppendString(CellLook(r, c).Text);
+            buffer.AppendString(grid_.Cells().CellLook(r, c).Text);
             if (c < range.Right) buffer.AppendString(std::string(1, kSeparator));
         }
         buffer.AppendString(kLineEnd);
@@ -94,33 +95,37 @@ std::string TGridCore::SelectionText(bool withHeaders) const {
     return buffer.Bytes();
 }
 
-bool TGridCore::Copy() {
+bool TGridClipboard::CanCopy() const { return grid_.Selection().Range().Valid; }
+
+bool TGridClipboard::Copy() {
     if (!CanCopy()) return false;
     // Shift is read once, when the copy starts.
     copyWithHeaders_ = plat::IsShiftDown();
     TTextBuffer buffer;
     buffer.SetText(SelectionText(copyWithHeaders_));
     copyWithHeaders_ = false;
-    return buffer.PutOnClipboard(true, *messages_) == 0;
+    return buffer.PutOnClipboard(true, grid_.Messages()) == 0;
 }
 
 // Paste.
 
-bool TGridCore::CanPaste() const {
+bool TGridClipboard::CanPaste() const {
     std::string text;
-    return selection_.Valid && !RangeHasReadOnlyCells(selection_) && plat::CurrentClipboard().GetText(text);
+    const TGridSelection& selection = grid_.Selection();
+    return selection.Range().Valid && !selection.RangeHasReadOnlyCells(selection.Range()) &&
+           plat::CurrentClipboard().GetText(text);
 }
 
-bool TGridCore::Paste() {
+bool TGridClipboard::Paste() {
     TTextBuffer buffer;
     size_t length = 0;
     if (!CanPaste() || !buffer.AppendFromClipboard(length)) return false;
     return PasteText(buffer.Bytes());
 }
 
-bool TGridCore::PasteText(const std::string& text) {
+bool TGridClipboard::PasteText(const std::string& text) {
     TGridRange range;
-    if (!GetSelection(range)) return false;
+    if (!grid_.Selection().GetSelection(range)) return false;
     const TTextBlock block = ReadTextBlock(text);
     const int n = static_cast<int>(block.size()), m = TextBlockWidth(block);
     if (n == 0 || m == 0) return false;
@@ -130,47 +135,52 @@ bool TGridCore::PasteText(const std::string& text) {
     if (singleCell) {
         // A single cell takes the whole block from its top left.
         target = TGridRange::CellsRange(range.Top, range.Left, range.Top + n - 1, range.Left + m - 1);
-        if (target.Bottom > GetRowCount() || target.Right > GetColCount()) {
-            messages_->WarnById(lists::GridPasteMessages, kOutOfRange);
+        if (target.Bottom > grid_.GetRowCount() || target.Right > grid_.GetColCount()) {
+            grid_.Messages().WarnById(lists::GridPasteMessages, kOutOfRange);
             return false;
         }
     } else if ((target.Right - target.Left + 1) % m != 0 || (target.Bottom - target.Top + 1) % n != 0) {
-        messages_->WarnById(lists::GridPasteMessages, kNotSameSize);
+        grid_.Messages().WarnById(lists::GridPasteMessages, kNotSameSize);
         return false;
     }
-    if (RangeHasReadOnlyCells(target)) {
-        messages_->WarnById(lists::GridPasteMessages, kReadOnlyTarget);
+    if (grid_.Selection().RangeHasReadOnlyCells(target)) {
+        grid_.Messages().WarnById(lists::GridPasteMessages, kReadOnlyTarget);
         return false;
     }
-    const bool pasted = RunBulkEdit(target, [&] {
+    const bool pasted = RunBulkEdit(grid_, target, [&] {
         // Tile by tile, column of tiles by column of tiles.
         for (int left = target.Left; left <= target.Right; left += m)
             for (int top = target.Top; top <= target.Bottom; top += n)
                 if (!PasteBlock(block, TGridRange::CellsRange(top, left, top + n - 1, left + m - 1))) return false;
         return true;
     });
-    if (singleCell) SelectRange(target);
+    if (singleCell) grid_.Selection().SelectRange(target);
     return pasted;
 }
 
 // Short rows leave the cells they do not reach as they are.
-bool TGridCore::PasteBlock(const std::vector<std::vector<std::string>>& block, const TGridRange& tile) {
+bool TGridClipboard::PasteBlock(const TTextBlock& block, const TGridRange& tile) {
+    TGridCells& cells = grid_.Cells();
     for (int i = 0; i < static_cast<int>(block.size()); ++i) {
         const auto& row = block[static_cast<size_t>(i)];
         for (int j = 0; j < static_cast<int>(row.size()); ++j)
-            if (!StoreCell(tile.Top + i, tile.Left + j, row[static_cast<size_t>(j)])) return false;
+            if (!cells.StoreCell(tile.Top + i, tile.Left + j, row[static_cast<size_t>(j)])) return false;
     }
     return true;
 }
 
 // Clear.
 
-bool TGridCore::CanClear() const { return IsSingleCellSelected() && !RangeHasReadOnlyCells(selection_); }
+bool TGridClipboard::CanClear() const {
+    const TGridSelection& selection = grid_.Selection();
+    return selection.IsSingleCellSelected() && !selection.RangeHasReadOnlyCells(selection.Range());
+}
 
-bool TGridCore::ClearSelectedCell() {
+bool TGridClipboard::ClearSelectedCell() {
     if (!CanClear()) return false;
-    const bool stored = StoreCell(selection_.Top, selection_.Left, std::string());
-    RedrawCell(selection_.Top, selection_.Left);
+    const TGridRange& selected = grid_.Selection().Range();
+    const bool stored = grid_.Cells().StoreCell(selected.Top, selected.Left, std::string());
+    grid_.Repaints().RedrawCell(selected.Top, selected.Left);
     return stored;
 }
 

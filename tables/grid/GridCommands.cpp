@@ -1,5 +1,3 @@
-// The grid's mouse rules and its commands: sort, hide and show, size to text, fill, the cell
-// command and zoom.
 #include "tables/grid/GridCommands.h"
 
 #include <algorithm>
@@ -16,116 +14,72 @@ constexpr int kZoomOutLimit = 50;
 
 }  // namespace
 
-void TGridCore::NotifyParent(int code) const {
-    if (listener_) listener_->NotifyParent(code);
+bool TGridCommands::CanUndoBulkEdit() const {
+    const TBrowserData& data = grid_.Data();
+    return !data.IsSorted() && data.RowCount() == grid_.Cells().GetTableRowCount() && undoOfBulkEdits_;
 }
 
 // Mouse rules.
 
-bool TGridCore::LeftClick(int gridRow, int gridColumn) {
-    if (!table_ || !IsDataCell(gridRow, gridColumn)) return false;
-    table_->CellClicked(GridRowToTable(gridRow), GridColumnToTable(gridColumn));
-    NotifyParent(IGridListener::kCellClicked);
+bool TGridCommands::LeftClick(int gridRow, int gridColumn) {
+    TSheetTable* table = grid_.Cells().Table();
+    if (!table || !grid_.Cells().IsDataCell(gridRow, gridColumn)) return false;
+    table->CellClicked(grid_.GridRowToTable(gridRow), grid_.GridColumnToTable(gridColumn));
+    grid_.NotifyParent(IGridListener::kCellClicked);
     return true;
 }
 
-bool TGridCore::DoubleClick(int gridRow, int gridColumn) {
-    if (gridRow == 0 && gridColumn >= 1 && gridColumn <= GetColCount() && sortAllowed_) {
-        data_.ClickedRow = 0;
-        data_.ClickedColumn = gridColumn;
-        // Repeated double clicks on one header cycle: ascending, descending, table order.
-        const bool ascendingHere = data_.IsSorted() && data_.SortAscending() &&
-                                   data_.SortColumn() == GridColumnToTable(gridColumn);
-        if (!data_.IsSorted()) SortByClickedColumn(true, true);
-        else if (ascendingHere) SortByClickedColumn(true, false);
-        else SortByClickedColumn(false, true);
-        return true;
-    }
-    if (table_ && IsDataCell(gridRow, gridColumn))
-        table_->CellDoubleClicked(GridRowToTable(gridRow), GridColumnToTable(gridColumn));
-    if (RangeHasReadOnlyCells(TGridRange::Cell(gridRow, gridColumn))) messages_->Beep();
+bool TGridCommands::DoubleClick(int gridRow, int gridColumn) {
+    if (gridRow == 0 && grid_.Sorting().CycleSortAt(gridColumn)) return true;
+    TSheetTable* table = grid_.Cells().Table();
+    if (table && grid_.Cells().IsDataCell(gridRow, gridColumn))
+        table->CellDoubleClicked(grid_.GridRowToTable(gridRow), grid_.GridColumnToTable(gridColumn));
+    if (grid_.Selection().RangeHasReadOnlyCells(TGridRange::Cell(gridRow, gridColumn))) grid_.Messages().Beep();
     return false;
 }
 
-bool TGridCore::RightPress(int gridRow, int gridColumn) {
+bool TGridCommands::RightPress(int gridRow, int gridColumn) {
+    TGridSelection& selection = grid_.Selection();
     if (gridRow == 0 && gridColumn == 0) {
-        if (!IsTableSelected()) SelectTable();
+        if (!selection.IsTableSelected()) selection.SelectTable();
     } else if (gridRow == 0 && gridColumn >= 1) {
-        if (!IsColumnInColumnSelection(gridColumn)) SelectGridColumn(gridColumn);
+        if (!selection.IsColumnInColumnSelection(gridColumn)) selection.SelectGridColumn(gridColumn);
     } else if (gridRow >= 1 && gridColumn == 0) {
-        if (!IsRowInRowSelection(gridRow)) SelectGridRow(gridRow);
+        if (!selection.IsRowInRowSelection(gridRow)) selection.SelectGridRow(gridRow);
     }
-    data_.ClickedRow = gridRow;
-    data_.ClickedColumn = gridColumn;
-    return !PressInsideSelection(gridRow, gridColumn);
+    grid_.Data().ClickedRow = gridRow;
+    grid_.Data().ClickedColumn = gridColumn;
+    return !selection.PressInsideSelection(gridRow, gridColumn);
 }
 
-// Whole rows, columns and the table hold their header cells too.
-bool TGridCore::PressInsideSelection(int gridRow, int gridColumn) const {
-    if (!selection_.Valid) return false;
-    switch (selection_.Kind) {
-        case TRangeKind::Table:
-            return gridRow >= 0 && gridRow <= GetRowCount() && gridColumn >= 0 && gridColumn <= GetColCount();
-        case TRangeKind::Columns:
-            return gridRow >= 0 && gridRow <= GetRowCount() && IsColumnInColumnSelection(gridColumn);
-        case TRangeKind::Rows:
-            return gridColumn >= 0 && gridColumn <= GetColCount() && IsRowInRowSelection(gridRow);
-        case TRangeKind::Cells:
-            return selection_.Contains(gridRow, gridColumn);
-    }
-    return false;
-}
-
-TGridContextMenu TGridCore::ContextMenuChoice() const {
+TGridContextMenu TGridCommands::ContextMenuChoice() const {
+    const TGridSelection& selection = grid_.Selection();
+    const bool sortAllowed = grid_.Sorting().IsSortable();
     TGridContextMenu choice;
-    if (IsTableSelected()) {
+    if (selection.IsTableSelected()) {
         choice.Menu = !hidingAllowed_ ? gridmenu::kTableCopyPasteSize
-                      : sortAllowed_  ? gridmenu::kTableUnsortShowAll
+                      : sortAllowed   ? gridmenu::kTableUnsortShowAll
                                       : gridmenu::kTableShowAll;
-    } else if (IsColumnInColumnSelection(data_.ClickedColumn)) {
+    } else if (selection.IsColumnInColumnSelection(grid_.Data().ClickedColumn)) {
         choice.Menu = !hidingAllowed_ ? gridmenu::kColumnsCopyPasteSize
-                      : sortAllowed_  ? gridmenu::kColumnsSortHideShow
+                      : sortAllowed   ? gridmenu::kColumnsSortHideShow
                                       : gridmenu::kColumnsHideShow;
     }
-    choice.AppendFill = fillAllowed_ && !IsSingleCellSelected();
+    choice.AppendFill = fillAllowed_ && !selection.IsSingleCellSelected();
     return choice;
-}
-
-// Sorting.
-
-bool TGridCore::CanSortByClickedColumn(bool sort) const {
-    if (!sort) return data_.IsSorted();
-    const int tableRows = GetTableRowCount();
-    // The last row stays in place, so it is no row to sort.
-    const bool lastRowStays = !data_.SortAllRows() && tableRows > 0 && !IsRowHidden(tableRows);
-    const int movable = GetRowCount() - (lastRowStays ? 1 : 0);
-    if (!sortAllowed_ || movable <= 1) return false;
-    return data_.ClickedColumn > 0 && data_.ClickedColumn <= GetColCount();
-}
-
-bool TGridCore::IsSortedByClickedColumn(bool ascending) const {
-    return data_.IsSorted() && data_.SortColumn() == GridColumnToTable(data_.ClickedColumn) &&
-           data_.SortAscending() == ascending;
-}
-
-void TGridCore::SortByClickedColumn(bool sort, bool ascending) {
-    if (sortAllowed_ && CanSortByClickedColumn(sort)) {
-        if (sort) data_.SortRange(data_.ClickedColumn, ascending, false);
-        else data_.Unsort();
-    }
-    data_.ClickedRow = data_.ClickedColumn = -1;
 }
 
 // Hiding, showing and sizing columns.
 
-bool TGridCore::GetSelectedColumns(TSelectedColumns& columns) const {
+bool TGridCommands::GetSelectedColumns(TSelectedColumns& columns) const {
     columns = TSelectedColumns();
     TGridRange range;
-    if (!GetSelection(range)) return false;
-    columns.Marked.assign(static_cast<size_t>(GetColumnInfoCount()), 0);
+    if (!grid_.Selection().GetSelection(range)) return false;
+    const TBrowserData& data = grid_.Data();
+    columns.Marked.assign(static_cast<size_t>(data.ColumnInfoCount()), 0);
     for (int c = range.Left; c <= range.Right; ++c) {
-        const int definition = GridColumnToTable(c);
-        if (!data_.IsValidColumn(definition)) continue;
+        const int definition = data.GridColumnToTable(c);
+        if (!data.IsValidColumn(definition)) continue;
         columns.Marked[static_cast<size_t>(definition - 1)] = 1;
         if (columns.First == 0 || definition < columns.First) columns.First = definition;
         columns.Last = std::max(columns.Last, definition);
@@ -136,103 +90,102 @@ bool TGridCore::GetSelectedColumns(TSelectedColumns& columns) const {
     return true;
 }
 
-bool TGridCore::CanHideShowColumns(bool hide) const {
-    if (hide) return AreColumnsSelected();
+bool TGridCommands::CanHideShowColumns(bool hide) const {
+    if (hide) return grid_.Selection().AreColumnsSelected();
     TSelectedColumns columns;
     return GetSelectedColumns(columns) && columns.Gaps;
 }
 
-void TGridCore::SetColumnsHiddenFromSelection(bool hide) {
-    ScreenUpdateLock lock(this, true);
+void TGridCommands::SetColumnsHiddenFromSelection(bool hide) {
+    ScreenUpdateLock lock(&grid_, true);
     TSelectedColumns columns;
-    if (!AreColumnsSelected() || !GetSelectedColumns(columns)) return;
+    if (!grid_.Selection().AreColumnsSelected() || !GetSelectedColumns(columns)) return;
     if (!hide && columns.Gaps)
         std::fill(columns.Marked.begin() + (columns.First - 1), columns.Marked.begin() + columns.Last, 1);
-    SetColumnsHidden(columns.Marked, hide);
-    if (hide) ClearSelection();
+    grid_.Columns().SetColumnsHidden(columns.Marked, hide);
+    if (hide) grid_.Selection().ClearSelection();
 }
 
-void TGridCore::ShowAllColumnsCommand() {
-    ScreenUpdateLock lock(this, true);
-    ShowAllColumns(false);
+void TGridCommands::ShowAllColumnsCommand() {
+    ScreenUpdateLock lock(&grid_, true);
+    grid_.Columns().ShowAllColumns(false);
 }
 
-bool TGridCore::CanSizeColumnsToText() const {
-    return (AreColumnsSelected() || IsTableSelected()) && GetRowCount() > 0 && GetColCount() > 0;
+bool TGridCommands::CanSizeColumnsToText() const {
+    const TGridSelection& selection = grid_.Selection();
+    return (selection.AreColumnsSelected() || selection.IsTableSelected()) && grid_.GetRowCount() > 0 &&
+           grid_.GetColCount() > 0;
 }
 
-void TGridCore::SizeColumnsToText() {
+void TGridCommands::SizeColumnsToText() {
     if (!CanSizeColumnsToText()) return;
-    ScreenUpdateLock lock(this, true);
+    ScreenUpdateLock lock(&grid_, true);
     TGridRange range;
-    GetSelection(range);
+    grid_.Selection().GetSelection(range);
+    TGridColumns& columns = grid_.Columns();
     TColumnWidths widths;
-    for (int c = std::max(range.Left, 1); c <= range.Right; ++c) widths.emplace_back(c, AutoColumnWidth(c, true));
-    ApplyColumnWidths(widths);
+    for (int c = std::max(range.Left, 1); c <= range.Right; ++c) widths.emplace_back(c, columns.AutoColumnWidth(c, true));
+    columns.ApplyColumnWidths(widths);
 }
 
 // Fill and the cell command.
 
-bool TGridCore::CanFill(TFillDirection direction) const {
+bool TGridCommands::CanFill(TFillDirection direction) const {
     TGridRange range;
-    if (!GetSelection(range)) return false;
+    if (!grid_.Selection().GetSelection(range)) return false;
     const bool down = direction == TFillDirection::Down;
     if (down ? range.Bottom <= range.Top : range.Right <= range.Left) return false;
     // The first row (column) is only read, so it may be read-only.
     TGridRange written = range;
     written.Kind = TRangeKind::Cells;
     (down ? written.Top : written.Left) += 1;
-    return !RangeHasReadOnlyCells(written);
+    return !grid_.Selection().RangeHasReadOnlyCells(written);
 }
 
-bool TGridCore::FillSelection(TFillDirection direction) {
+bool TGridCommands::FillSelection(TFillDirection direction) {
     if (!CanFill(direction)) return false;
     TGridRange range;
-    GetSelection(range);
+    grid_.Selection().GetSelection(range);
     range.Kind = TRangeKind::Cells;
-    return RunBulkEdit(range, [&] {
+    TGridCells& cells = grid_.Cells();
+    return RunBulkEdit(grid_, range, [&] {
         if (direction == TFillDirection::Down) {
             for (int c = range.Left; c <= range.Right; ++c) {
-                const std::string value = CellLook(range.Top, c).Text;
+                const std::string value = cells.CellLook(range.Top, c).Text;
                 for (int r = range.Top + 1; r <= range.Bottom; ++r)
-                    if (!StoreCell(r, c, value)) return false;
+                    if (!cells.StoreCell(r, c, value)) return false;
             }
         } else {
             for (int r = range.Top; r <= range.Bottom; ++r) {
-                const std::string value = CellLook(r, range.Left).Text;
+                const std::string value = cells.CellLook(r, range.Left).Text;
                 for (int c = range.Left + 1; c <= range.Right; ++c)
-                    if (!StoreCell(r, c, value)) return false;
+                    if (!cells.StoreCell(r, c, value)) return false;
             }
         }
         return true;
     });
 }
 
-void TGridCore::RunCellCommand() {
-    if (!table_ || !IsSingleCellSelected() || !IsDataCell(selection_.Top, selection_.Left)) return;
-    table_->CellCommand(GridRowToTable(selection_.Top), GridColumnToTable(selection_.Left));
-    Redraw(selection_);
-}
+bool TGridCommands::CanRunCellCommand() const { return grid_.Selection().IsSingleCellSelected(); }
 
-bool TGridCore::RunBulkEdit(const TGridRange& range, const std::function<bool()>& writes) {
-    bool succeeded = false;
-    {
-        GridEditTransaction edit(*this, false, !CanUndoBulkEdit());
-        // With recording on, the whole edit is one transaction.
-        if (UndoRecording()) BeginTransaction();
-        succeeded = writes();
-        edit.Finish(succeeded);
-    }
-    Redraw(range);
-    return succeeded;
+void TGridCommands::RunCellCommand() {
+    const TGridRange& selected = grid_.Selection().Range();
+    TSheetTable* table = grid_.Cells().Table();
+    if (!table || !CanRunCellCommand() || !grid_.Cells().IsDataCell(selected.Top, selected.Left)) return;
+    table->CellCommand(grid_.GridRowToTable(selected.Top), grid_.GridColumnToTable(selected.Left));
+    grid_.Repaints().Redraw(selected);
 }
 
 // Zoom.
 
-bool TGridCore::CanZoom(bool in) const { return in ? zoom_ < kZoomInLimit : zoom_ > kZoomOutLimit; }
+bool TGridCommands::CanZoom(bool in) const {
+    const int zoom = grid_.Columns().Zoom();
+    return in ? zoom < kZoomInLimit : zoom > kZoomOutLimit;
+}
 
-void TGridCore::Zoom(bool in) {
-    if (CanZoom(in)) SetZoom(in ? zoom_ * 11 / 10 : zoom_ * 10 / 11);
+void TGridCommands::Zoom(bool in) {
+    const int zoom = grid_.Columns().Zoom();
+    if (CanZoom(in)) grid_.Columns().SetZoom(in ? zoom * 11 / 10 : zoom * 10 / 11);
 }
 
 }  // namespace bw

@@ -12,44 +12,44 @@ constexpr int kGridBusyKind = 0;
 
 ScreenUpdateLock::ScreenUpdateLock(TGridCore* grid, bool redraw) : grid_(grid), redraw_(redraw) {
     if (!grid_) return;
-    saved_ = grid_->UpdatesLocked();
-    grid_->SetUpdatesLocked(true);
+    saved_ = grid_->Repaints().UpdatesLocked();
+    grid_->Repaints().SetUpdatesLocked(true);
 }
 
 ScreenUpdateLock::~ScreenUpdateLock() {
     if (!grid_) return;
     // Asked while still locked, so that nested locks give one repaint when the last one ends.
-    if (redraw_) grid_->RedrawAll();
-    grid_->SetUpdatesLocked(saved_);
+    if (redraw_) grid_->Repaints().RedrawAll();
+    grid_->Repaints().SetUpdatesLocked(saved_);
 }
 
 UndoSwitchGuard::UndoSwitchGuard(TGridCore& grid, bool active) : grid_(grid), active_(active) {
     if (!active_) return;
-    saved_ = grid_.UndoRecording();
-    grid_.SetUndoRecording(false);
+    saved_ = grid_.Cells().UndoRecording();
+    grid_.Cells().SetUndoRecording(false);
 }
 
 void UndoSwitchGuard::Finish() {
     if (!active_) return;
-    grid_.SetUndoRecording(saved_);
+    grid_.Cells().SetUndoRecording(saved_);
     active_ = false;
 }
 
 DeferredInvalidate::DeferredInvalidate(TGridCore& grid) : grid_(grid) {
     busy_.emplace(kGridBusyKind);
-    grid_.BeginDeferredRepaint();
+    grid_.Repaints().BeginDeferredRepaint();
 }
 
 void DeferredInvalidate::FinishDeferred() {
     if (!marked_) return;
     marked_ = false;
     busy_.reset();
-    grid_.EndDeferredRepaint();
+    grid_.Repaints().EndDeferredRepaint();
 }
 
 GridEditTransaction::GridEditTransaction(TGridCore& grid, bool redraw, bool undoOff)
     : DeferredInvalidate(grid), lock_(std::in_place, &grid, redraw), undo_(grid, undoOff) {
-    grid_.SetBulkEditRunning(true);
+    grid_.Cells().SetBulkEditRunning(true);
 }
 
 void GridEditTransaction::Finish(bool commit) {
@@ -58,13 +58,25 @@ void GridEditTransaction::Finish(bool commit) {
     // Read before the busy state ends, which forgets the abort.
     const bool aborted = IsAborted() != 0;
     FinishDeferred();
-    if (grid_.InTransaction()) {
-        if (!undo_.Active() && !commit && aborted) grid_.RollbackTransaction();
-        else grid_.CommitTransaction();
+    if (grid_.Cells().InTransaction()) {
+        if (!undo_.Active() && !commit && aborted) grid_.Cells().RollbackTransaction();
+        else grid_.Cells().CommitTransaction();
     }
     lock_.reset();
     undo_.Finish();
-    grid_.SetBulkEditRunning(false);
+    grid_.Cells().SetBulkEditRunning(false);
+}
+
+bool RunBulkEdit(TGridCore& grid, const TGridRange& range, const std::function<bool()>& writes) {
+    bool succeeded = false;
+    {
+        GridEditTransaction edit(grid, false, !grid.Commands().CanUndoBulkEdit());
+        if (grid.Cells().UndoRecording()) grid.Cells().BeginTransaction();
+        succeeded = writes();
+        edit.Finish(succeeded);
+    }
+    grid.Repaints().Redraw(range);
+    return succeeded;
 }
 
 int TestMsbBit(const uint8_t* bytes, size_t byteCount, int bit) {

@@ -21,6 +21,27 @@ struct TGridRange {
     bool Contains(int row, int column) const {
         return Valid && row >= Top && row <= Bottom && column >= Left && column <= Right;
     }
+
+    // Whole rows, columns and the table as the cells they cover in a grid of that size.
+    TGridRange AsCells(int rowCount, int columnCount) const {
+        TGridRange cells = *this;
+        switch (Kind) {
+            case TRangeKind::Rows:
+                cells.Left = 1;
+                cells.Right = columnCount;
+                break;
+            case TRangeKind::Columns:
+                cells.Top = 1;
+                cells.Bottom = rowCount;
+                break;
+            case TRangeKind::Table:
+                cells = {TRangeKind::Table, 1, 1, rowCount, columnCount, Valid};
+                break;
+            case TRangeKind::Cells:
+                break;
+        }
+        return cells;
+    }
 };
 
 }  // namespace bw

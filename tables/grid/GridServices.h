@@ -51,6 +51,15 @@ public:
     virtual void SelectionChanged() = 0;
 };
 
+// The services of the window a grid is shown in, shared by the grid's parts; the grid owns
+// it and keeps Messages set.
+struct TGridLinks {
+    const IGridTextMeasure* Measure = nullptr;
+    IGridRepaint* Repaint = nullptr;
+    IGridMessages* Messages = nullptr;
+    IGridListener* Listener = nullptr;
+};
+
 // The program's own message boxes and beep.
 class TProgramGridMessages : public IGridMessages {
 public:

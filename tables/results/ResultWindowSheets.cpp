@@ -142,7 +142,7 @@ void TResultWindowSheets::AddOwnSheet(TSheetSurface& surface, int sheet, TSheetT
         info.Alignment = static_cast<int>(column.align);
         info.Width = -column.width;
         info.ReadOnly = column.editable ? 0 : 1;
-        grid->AddColumn(info);
+        grid->Columns().AddColumn(info);
     }
     grid->RefreshRows(true);
 }
@@ -164,7 +164,7 @@ void TResultWindowSheets::Build(TSheetSurface& surface, const TDesignSheetTables
     for (int sheet = kDisplacementsSheet; sheet <= kDynamicsSheet; ++sheet) AddOwnSheet(surface, sheet, *own[sheet - 1]);
     // The total row stays last whatever the sort.
     if (TGridCore* reactions = grids_[kReactionsSheet]) {
-        reactions->SetSortable(true);
+        reactions->Sorting().SetSortable(true);
         reactions->Data().SetSortAllRows(false);
     }
     AddDesignSheet(surface, kDesignEfficiencySheet, GetStrMenuText(lists::DesignSheets, kEfficiencyTitleItem),
@@ -203,7 +203,7 @@ void TResultWindowSheets::UpdateHeaders() {
             grid->SetColumnInfo(c, info, false);
         }
         grid->RefitHeaderRow();
-        grid->RedrawAll();
+        grid->Repaints().RedrawAll();
     }
 }
 
@@ -235,7 +235,7 @@ void TResultWindowSheets::RefreshRows() {
     for (TGridCore* grid : grids_)
         if (grid) {
             grid->RefreshRows(true);
-            grid->RedrawAll();
+            grid->Repaints().RedrawAll();
         }
 }
 
@@ -245,7 +245,7 @@ void TResultWindowSheets::MemberDetailsChanged(bool newCase) {
     if (!grid) return;
     if (newCase) grid->Data().Unsort();
     grid->RefreshRows(true);
-    grid->RedrawAll();
+    grid->Repaints().RedrawAll();
 }
 
 }  // namespace bw

@@ -15,7 +15,7 @@ template <class MarkRow>
 int MarkSelectedRows(const TGridCore& grid, int count, MarkRow markRow) {
     int marked = 0;
     for (int i = 1; i <= count; ++i)
-        if (grid.IsRowInRowSelection(i) && markRow(grid.GridRowToTable(i))) ++marked;
+        if (grid.Selection().IsRowInRowSelection(i) && markRow(grid.GridRowToTable(i))) ++marked;
     return marked;
 }
 
@@ -28,7 +28,7 @@ bool ClearWindowSelection(TFrameModel& model, int kind) {
     return true;
 }
 
-bool HasRowSelection(const TGridCore& grid) { return grid.AreRowsSelected(); }
+bool HasRowSelection(const TGridCore& grid) { return grid.Selection().AreRowsSelected(); }
 
 int SelectJointsFromRows(TFrameModel& model, const TClipping& clipping, const TGridCore& grid, int kind) {
     const int joints = model.Joints.Count();
@@ -43,7 +43,7 @@ int SelectMembersFromRows(TFrameModel& model, const TClipping& clipping, const T
     const int members = model.Members.Count();
     return MarkSelectedRows(grid, grid.GetRowCount(), [&](int t) {
         TCellData cell;
-        if (!grid.GetTableCell(t, kNumberColumn, cell)) return false;
+        if (!grid.Cells().GetTableCell(t, kNumberColumn, cell)) return false;
         const int m = ParseInteger(cell.Text);
         if (m < 1 || m > members || !IsMemberVisible(model, clipping, m)) return false;
         model.AddMemberToSet(m, kind);

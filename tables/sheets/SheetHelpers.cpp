@@ -10,7 +10,7 @@ void TGridHeading::SetCaption(const std::string& text) { grid_.SetCaption(text);
 
 int InvalidateWindow(TGridCore* grid) {
     if (!grid) return 0;
-    grid->RedrawAll();
+    grid->Repaints().RedrawAll();
     return 1;
 }
 

@@ -17,7 +17,7 @@ constexpr int kViewWord = 1;
 std::vector<TSheetColumnWidth> ColumnWidthsOf(const TGridCore& grid) {
     std::vector<TSheetColumnWidth> columns;
     for (int i = 1; i <= grid.GetColumnInfoCount(); ++i)
-        columns.push_back({grid.GetColumnWidth(i, false), grid.IsColumnHidden(i)});
+        columns.push_back({grid.Columns().GetColumnWidth(i, false), grid.Columns().IsColumnHidden(i)});
     return columns;
 }
 
@@ -32,7 +32,7 @@ int TSheetSurface::CreateSheet(const std::string& title, TSheetTable* table, boo
     const int number = SheetCount();
     SetSheetNumber(tab, number);
     grid->AttachTable(table, withCaption);
-    grid->SetUndoRecording(false);
+    grid->Cells().SetUndoRecording(false);
     return number;
 }
 
@@ -41,9 +41,9 @@ TGridCore* TSheetSurface::AddGridSheet(const std::string& title, TSheetTable* ta
     const int number = CreateSheet(title, table, withCaption);
     TGridCore* grid = number > 0 ? SheetGrid(number) : nullptr;
     if (!grid) return nullptr;
-    grid->SetColumnHidingAllowed(columnsHideable);
-    grid->SetFillAllowed(true);
-    grid->SetSortable(sortable);
+    grid->Commands().SetColumnHidingAllowed(columnsHideable);
+    grid->Commands().SetFillAllowed(true);
+    grid->Sorting().SetSortable(sortable);
     return grid;
 }
 
@@ -82,10 +82,10 @@ void TSheetSurface::RestoreSheetColumns(const std::string& key, int n) {
         if (columns[i] == before[i]) continue;
         const int definition = static_cast<int>(i) + 1;
         if (columns[i].hidden) {
-            grid->SetColumnWidth(definition, columns[i].width);
-            grid->SetColumnHidden(definition, true);
+            grid->Columns().SetColumnWidth(definition, columns[i].width);
+            grid->Columns().SetColumnHidden(definition, true);
         } else {
-            grid->SetColumnWidthShown(definition, columns[i].width);
+            grid->Columns().SetColumnWidthShown(definition, columns[i].width);
         }
     }
 }
@@ -98,10 +98,10 @@ void TSheetSurface::RegisterSheetWindow(const std::function<void()>& registerInV
     {
         TGridCore* grid = SheetGrid(CurrentSheet());
         const ScreenUpdateLock lock(grid, true);
-        if (grid) grid->SetUndoRecording(false);
+        if (grid) grid->Cells().SetUndoRecording(false);
         if (registerInViewList) registerInViewList();
     }
-    if (TGridCore* grid = SheetGrid(CurrentSheet())) grid->SetUndoRecording(true);
+    if (TGridCore* grid = SheetGrid(CurrentSheet())) grid->Cells().SetUndoRecording(true);
 }
 
 }  // namespace bw

@@ -65,14 +65,14 @@ void TBrowserGridWidget::SetGridFont(const QFont& font) {
 
 QFont TBrowserGridWidget::ZoomedFont() const {
     QFont zoomed = font_;
-    zoomed.setPixelSize(std::max(1, font_.pixelSize() * core_->Zoom() / TGridCore::kDefaultZoom));
+    zoomed.setPixelSize(std::max(1, font_.pixelSize() * core_->Columns().Zoom() / TGridColumns::kDefaultZoom));
     return zoomed;
 }
 
 const QFontMetrics& TBrowserGridWidget::ZoomedMetrics() const {
-    if (!zoomedMetrics_ || metricsZoom_ != core_->Zoom()) {
+    if (!zoomedMetrics_ || metricsZoom_ != core_->Columns().Zoom()) {
         zoomedMetrics_ = std::make_unique<QFontMetrics>(ZoomedFont());
-        metricsZoom_ = core_->Zoom();
+        metricsZoom_ = core_->Columns().Zoom();
     }
     return *zoomedMetrics_;
 }
@@ -104,7 +104,7 @@ int TBrowserGridWidget::TopOfCells() const {
 }
 
 void TBrowserGridWidget::SyncLayout() {
-    core_->SyncBeforePaint();
+    core_->Columns().SyncBeforePaint();
     metrics_ = MeasureGrid(*core_, ZoomedMetrics());
     const int cellsHeight = std::max(0, viewport()->height() - TopOfCells());
     const int cellsWidth = std::max(0, viewport()->width() - metrics_.RowHeaderWidth);
@@ -227,7 +227,7 @@ bool TBrowserGridWidget::viewportEvent(QEvent* event) {
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
         const THit hit = HitTest(help->pos());
-        const std::string tip = hit.Row >= 0 && hit.Column >= 0 ? core_->CellLook(hit.Row, hit.Column).TipText : "";
+        const std::string tip = hit.Row >= 0 && hit.Column >= 0 ? core_->Cells().CellLook(hit.Row, hit.Column).TipText : "";
         if (tip.empty()) QToolTip::hideText();
         else QToolTip::showText(help->globalPos(), QString::fromStdString(tip), viewport(),
                                 CellRect(hit.Row, hit.Column));
@@ -241,14 +241,15 @@ bool TBrowserGridWidget::viewportEvent(QEvent* event) {
 void TBrowserGridWidget::PaintCells(QPainter& painter, int firstRow, int lastRow, int firstColumn,
                                     int lastColumn) const {
     const QFont font = ZoomedFont();
+    const TGridSelection& selection = core_->Selection();
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
             const QRect rect = CellRect(r, c);
-            PaintCell(painter, rect, core_->CellLook(r, c), font, colours_);
-            if (core_->IsCellInSelection(r, c)) painter.fillRect(rect.adjusted(0, 0, -1, -1), colours_.Selection);
+            PaintCell(painter, rect, core_->Cells().CellLook(r, c), font, colours_);
+            if (selection.IsCellInSelection(r, c)) painter.fillRect(rect.adjusted(0, 0, -1, -1), colours_.Selection);
         }
     }
-    const int row = core_->CurrentRow(), column = core_->CurrentColumn();
+    const int row = selection.CurrentRow(), column = selection.CurrentColumn();
     if (row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn) {
         painter.setPen(QPen(colours_.CurrentFrame, 2));
         painter.setBrush(Qt::NoBrush);
@@ -259,27 +260,28 @@ void TBrowserGridWidget::PaintCells(QPainter& painter, int firstRow, int lastRow
 void TBrowserGridWidget::PaintHeaders(QPainter& painter, int firstRow, int lastRow, int firstColumn,
                                       int lastColumn) const {
     const QFont font = ZoomedFont();
+    const TGridSelection& selection = core_->Selection();
     const QRect cellsArea(metrics_.RowHeaderWidth, 0, viewport()->width(), viewport()->height());
     painter.save();
     painter.setClipRect(cellsArea);
     for (int c = firstColumn; c <= lastColumn; ++c) {
         const QRect rect = CellRect(0, c);
-        PaintCell(painter, rect, core_->CellLook(0, c), font, colours_);
-        if (core_->IsColumnInColumnSelection(c)) painter.fillRect(rect.adjusted(0, 0, -1, -1), colours_.Selection);
+        PaintCell(painter, rect, core_->Cells().CellLook(0, c), font, colours_);
+        if (selection.IsColumnInColumnSelection(c)) painter.fillRect(rect.adjusted(0, 0, -1, -1), colours_.Selection);
     }
     painter.restore();
     painter.save();
     painter.setClipRect(QRect(0, TopOfCells(), viewport()->width(), viewport()->height()));
     for (int r = firstRow; r <= lastRow; ++r) {
         const QRect rect = CellRect(r, 0);
-        PaintCell(painter, rect, core_->CellLook(r, 0), font, colours_);
-        if (core_->IsRowInRowSelection(r)) painter.fillRect(rect.adjusted(0, 0, -1, -1), colours_.Selection);
+        PaintCell(painter, rect, core_->Cells().CellLook(r, 0), font, colours_);
+        if (selection.IsRowInRowSelection(r)) painter.fillRect(rect.adjusted(0, 0, -1, -1), colours_.Selection);
     }
     painter.restore();
     TCellLook corner;
     corner.Header = true;
     PaintCell(painter, CellRect(0, 0), corner, font, colours_);
-    if (core_->IsTableSelected()) painter.fillRect(CellRect(0, 0).adjusted(0, 0, -1, -1), colours_.Selection);
+    if (selection.IsTableSelected()) painter.fillRect(CellRect(0, 0).adjusted(0, 0, -1, -1), colours_.Selection);
 }
 
 void TBrowserGridWidget::paintEvent(QPaintEvent* event) {
@@ -314,8 +316,8 @@ void TBrowserGridWidget::scrollContentsBy(int, int) {
 // Mouse.
 
 void TBrowserGridWidget::MakeCurrent(int gridRow, int gridColumn) {
-    core_->SelectCell(gridRow, gridColumn);
-    core_->MoveCurrentCell(gridRow, gridColumn);
+    core_->Selection().SelectCell(gridRow, gridColumn);
+    core_->Selection().MoveCurrentCell(gridRow, gridColumn);
     anchorRow_ = gridRow;
     anchorColumn_ = gridColumn;
 }
@@ -323,7 +325,7 @@ void TBrowserGridWidget::MakeCurrent(int gridRow, int gridColumn) {
 void TBrowserGridWidget::PressLeft(const THit& hit, Qt::KeyboardModifiers modifiers) {
     const bool extend = (modifiers & Qt::ShiftModifier) && anchorRow_ >= 0 && anchorColumn_ >= 0;
     if (hit.Row == 0 && hit.Column == 0) {
-        if (core_->BeginSelectionAt(0, 0)) core_->SelectTable();
+        if (core_->Selection().BeginSelectionAt(0, 0)) core_->Selection().SelectTable();
         drag_ = TDrag::None;
         return;
     }
@@ -339,33 +341,35 @@ void TBrowserGridWidget::PressLeft(const THit& hit, Qt::KeyboardModifiers modifi
         DragTo(hit);
         return;
     }
-    core_->LeftClick(hit.Row, hit.Column);
+    core_->Commands().LeftClick(hit.Row, hit.Column);
     drag_ = TDrag::Cells;
     if (extend && anchorRow_ >= 1 && anchorColumn_ >= 1) {
         DragTo(hit);
         return;
     }
-    const bool wasCurrent = hit.Row == core_->CurrentRow() && hit.Column == core_->CurrentColumn();
+    const TGridSelection& selection = core_->Selection();
+    const bool wasCurrent = hit.Row == selection.CurrentRow() && hit.Column == selection.CurrentColumn();
     MakeCurrent(hit.Row, hit.Column);
-    if (wasCurrent && core_->CellLook(hit.Row, hit.Column).Type == TCellType::CheckBox)
+    if (wasCurrent && core_->Cells().CellLook(hit.Row, hit.Column).Type == TCellType::CheckBox)
         ToggleCheckBox(hit.Row, hit.Column);
 }
 
 void TBrowserGridWidget::DragTo(const THit& hit) {
     if (hit.Row < 0 || hit.Column < 0) return;
+    TGridSelection& selection = core_->Selection();
     switch (drag_) {
     case TDrag::Columns:
         if (hit.Column >= 1)
-            core_->SelectRange(TGridRange::Columns(std::min(anchorColumn_, hit.Column), std::max(anchorColumn_, hit.Column)));
+            selection.SelectRange(TGridRange::Columns(std::min(anchorColumn_, hit.Column), std::max(anchorColumn_, hit.Column)));
         break;
     case TDrag::Rows:
         if (hit.Row >= 1)
-            core_->SelectRange(TGridRange::Rows(std::min(anchorRow_, hit.Row), std::max(anchorRow_, hit.Row)));
+            selection.SelectRange(TGridRange::Rows(std::min(anchorRow_, hit.Row), std::max(anchorRow_, hit.Row)));
         break;
     case TDrag::Cells:
         if (hit.Row >= 1 && hit.Column >= 1)
-            core_->SelectRange(TGridRange::CellsRange(std::min(anchorRow_, hit.Row), std::min(anchorColumn_, hit.Column),
-                                                      std::max(anchorRow_, hit.Row), std::max(anchorColumn_, hit.Column)));
+            selection.SelectRange(TGridRange::CellsRange(std::min(anchorRow_, hit.Row), std::min(anchorColumn_, hit.Column),
+                                                         std::max(anchorRow_, hit.Row), std::max(anchorColumn_, hit.Column)));
         break;
     case TDrag::None: break;
     }
@@ -387,7 +391,8 @@ void TBrowserGridWidget::mousePressEvent(QMouseEvent* event) {
         PressLeft(hit, event->modifiers());
         dragging_ = true;
     } else if (event->button() == Qt::RightButton) {
-        if (core_->RightPress(hit.Row, hit.Column) && hit.Row >= 1 && hit.Column >= 1) MakeCurrent(hit.Row, hit.Column);
+        const bool outsideSelection = core_->Commands().RightPress(hit.Row, hit.Column);
+        if (outsideSelection && hit.Row >= 1 && hit.Column >= 1) MakeCurrent(hit.Row, hit.Column);
         drag_ = TDrag::None;
     }
     SyncLayout();
@@ -400,7 +405,7 @@ void TBrowserGridWidget::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     if (resizing_) {
-        core_->SetGridColumnWidth(resizeColumn_, resizeStartWidth_ + point.x() - resizeStartX_);
+        core_->Columns().SetGridColumnWidth(resizeColumn_, resizeStartWidth_ + point.x() - resizeStartX_);
         SyncLayout();
         return;
     }
@@ -463,25 +468,25 @@ void TBrowserGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     // The core has beeped for a cell that cannot be edited.
-    if (!core_->DoubleClick(hit.Row, hit.Column) && hit.Row >= 1 && hit.Column >= 1 &&
-        !core_->RangeHasReadOnlyCells(TGridRange::Cell(hit.Row, hit.Column)))
+    if (!core_->Commands().DoubleClick(hit.Row, hit.Column) && hit.Row >= 1 && hit.Column >= 1 &&
+        !core_->Selection().RangeHasReadOnlyCells(TGridRange::Cell(hit.Row, hit.Column)))
         StartEdit();
     SyncLayout();
 }
 
 void TBrowserGridWidget::FitColumnToTexts(int gridColumn) {
-    core_->SetGridColumnWidth(gridColumn, core_->AutoColumnWidth(gridColumn, true) + kFitPadding);
+    core_->Columns().SetGridColumnWidth(gridColumn, core_->Columns().AutoColumnWidth(gridColumn, true) + kFitPadding);
     SyncLayout();
 }
 
 void TBrowserGridWidget::ToggleCheckBox(int gridRow, int gridColumn) {
-    const TCellLook look = core_->CellLook(gridRow, gridColumn);
+    const TCellLook look = core_->Cells().CellLook(gridRow, gridColumn);
     if (look.ReadOnly || look.Disabled) {
         core_->Messages().Beep();
         return;
     }
-    core_->StoreCell(gridRow, gridColumn, look.CheckState ? "0" : "1");
-    core_->RedrawCell(gridRow, gridColumn);
+    core_->Cells().StoreCell(gridRow, gridColumn, look.CheckState ? "0" : "1");
+    core_->Repaints().RedrawCell(gridRow, gridColumn);
 }
 
 // Keys.
@@ -489,8 +494,8 @@ void TBrowserGridWidget::ToggleCheckBox(int gridRow, int gridColumn) {
 void TBrowserGridWidget::MoveCurrentBy(int rows, int columns) {
     const int rowCount = core_->GetRowCount(), columnCount = core_->GetColCount();
     if (rowCount < 1 || columnCount < 1) return;
-    int row = std::clamp(core_->CurrentRow(), 1, rowCount);
-    int column = std::clamp(core_->CurrentColumn(), 1, columnCount);
+    int row = std::clamp(core_->Selection().CurrentRow(), 1, rowCount);
+    int column = std::clamp(core_->Selection().CurrentColumn(), 1, columnCount);
     // Disabled cells are stepped over.
     for (;;) {
         const int nextRow = std::clamp(row + rows, 1, rowCount);
@@ -498,7 +503,7 @@ void TBrowserGridWidget::MoveCurrentBy(int rows, int columns) {
         if (nextRow == row && nextColumn == column) return;
         row = nextRow;
         column = nextColumn;
-        if (core_->CanBecomeCurrent(row, column)) break;
+        if (core_->Selection().CanBecomeCurrent(row, column)) break;
     }
     MakeCurrent(row, column);
     EnsureVisible(row, column);
@@ -528,15 +533,17 @@ void TBrowserGridWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F2: StartEdit(); return;
     case Qt::Key_Escape: return;
     case Qt::Key_Delete:
-        if (!(command_ && command_(cmd::EditClear)) && core_->CanClear()) core_->ClearSelectedCell();
+        if (!(command_ && command_(cmd::EditClear)) && core_->Clipboard().CanClear())
+            core_->Clipboard().ClearSelectedCell();
         return;
-    case Qt::Key_Space:
-        if (core_->CurrentRow() >= 1 && core_->CurrentColumn() >= 1 &&
-            core_->CellLook(core_->CurrentRow(), core_->CurrentColumn()).Type == TCellType::CheckBox) {
-            ToggleCheckBox(core_->CurrentRow(), core_->CurrentColumn());
+    case Qt::Key_Space: {
+        const int row = core_->Selection().CurrentRow(), column = core_->Selection().CurrentColumn();
+        if (row >= 1 && column >= 1 && core_->Cells().CellLook(row, column).Type == TCellType::CheckBox) {
+            ToggleCheckBox(row, column);
             return;
         }
         break;
+    }
     default: break;
     }
     const QString typed = event->text();
@@ -562,9 +569,9 @@ bool TBrowserGridWidget::eventFilter(QObject* watched, QEvent* event) {
 
 bool TBrowserGridWidget::StartEdit(const std::optional<QString>& typed) {
     if (editor_) return true;
-    const int row = core_->CurrentRow(), column = core_->CurrentColumn();
+    const int row = core_->Selection().CurrentRow(), column = core_->Selection().CurrentColumn();
     if (row < 1 || column < 1) return false;
-    const TCellLook look = core_->CellLook(row, column);
+    const TCellLook look = core_->Cells().CellLook(row, column);
     if (look.ReadOnly || look.Disabled) {
         core_->Messages().Beep();
         return false;
@@ -580,7 +587,7 @@ bool TBrowserGridWidget::StartEdit(const std::optional<QString>& typed) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         TChoiceList choices;
-        core_->GetChoiceList(row, column, choices);
+        core_->Cells().GetChoiceList(row, column, choices);
         for (int n = 1; n <= choices.Count(); ++n) combo->addItem(QString::fromStdString(choices.Item(n)));
         combo->setCurrentIndex(-1);
         combo->setEditText(text);
@@ -615,8 +622,8 @@ void TBrowserGridWidget::PlaceEditor() {
 bool TBrowserGridWidget::StoreEdit(const QString& text) {
     core_->NotifyParent(IGridListener::kCellValidating);
     std::string refusal;
-    core_->StoreCell(editRow_, editColumn_, text.toStdString(), &refusal);
-    core_->RedrawCell(editRow_, editColumn_);
+    core_->Cells().StoreCell(editRow_, editColumn_, text.toStdString(), &refusal);
+    core_->Repaints().RedrawCell(editRow_, editColumn_);
     if (refusal.empty()) return true;
     RefuseEdit(refusal);
     return false;

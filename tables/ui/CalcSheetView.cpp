@@ -73,7 +73,7 @@ bool TCalcSheetView::Paste() {
 
 void TCalcSheetView::AfterRowChange() {
     grid_->SyncLayout();
-    grid_->EnsureVisible(grid_->Core().CurrentRow(), grid_->Core().CurrentColumn());
+    grid_->EnsureVisible(grid_->Core().Selection().CurrentRow(), grid_->Core().Selection().CurrentColumn());
     grid_->viewport()->update();
 }
 
@@ -128,19 +128,19 @@ void TCalcSheetView::LoadSettings(const std::string& section) {
 // Setting the widths is no edit to undo.
 void TCalcSheetView::SetWidthsUnrecorded(const TColumnWidths& widths) {
     TGridCore& core = grid_->Core();
-    const bool recording = core.UndoRecording();
-    core.SetUndoRecording(false);
-    core.SetColumnWidths(widths);
-    core.SetUndoRecording(recording);
+    const bool recording = core.Cells().UndoRecording();
+    core.Cells().SetUndoRecording(false);
+    core.Columns().SetColumnWidths(widths);
+    core.Cells().SetUndoRecording(recording);
 }
 
 // The columns follow the window's width until the user sizes one of them.
 void TCalcSheetView::ApplyDefaultWidths() {
     const int third = grid_->viewport()->width() / 3;
-    if (columnsWithoutWidth_.empty() || !grid_->viewport()->isVisible() || third <= TGridCore::kMinColumnWidth) return;
+    if (columnsWithoutWidth_.empty() || !grid_->viewport()->isVisible() || third <= TGridColumns::kMinColumnWidth) return;
     TColumnWidths widths;
     for (int column : columnsWithoutWidth_) {
-        if (defaultWidth_ > 0 && grid_->Core().GetColumnWidth(column, false) != defaultWidth_) {
+        if (defaultWidth_ > 0 && grid_->Core().Columns().GetColumnWidth(column, false) != defaultWidth_) {
             columnsWithoutWidth_.clear();
             return;
         }
@@ -155,7 +155,7 @@ void TCalcSheetView::SaveSettings(const std::string& section) const {
     WriteSheetFont(section, SheetFont());
     for (int column = kEquationColumn; column <= kCalcColumnCount; ++column)
         WriteProfileInteger(section, ColumnWidthName(column),
-                            static_cast<int16_t>(grid_->Core().GetColumnWidth(column, false)));
+                            static_cast<int16_t>(grid_->Core().Columns().GetColumnWidth(column, false)));
 }
 
 TSheetCommandState TCalcSheetView::CommandState(int command) const {
@@ -168,7 +168,7 @@ TSheetCommandState TCalcSheetView::CommandState(int command) const {
             // The sheet's paste may cover the Result column, so its protection does not count.
             TGridRange range;
             std::string text;
-            return {true, grid_->Core().GetSelection(range) && plat::CurrentClipboard().GetText(text)};
+            return {true, grid_->Core().Selection().GetSelection(range) && plat::CurrentClipboard().GetText(text)};
         }
         default: return {};
     }

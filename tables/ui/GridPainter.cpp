@@ -58,8 +58,8 @@ TGridMetrics MeasureGrid(const TGridCore& core, const QFontMetrics& metrics) {
     int lines = 1;
     for (int c = 1; c <= columns; ++c) {
         const int definition = core.GridColumnToTable(c);
-        grid.ColumnLeft[static_cast<size_t>(c) + 1] = grid.ColumnX(c) + std::max(0, core.GetColumnWidth(definition, false));
-        lines = std::max(lines, LineCount(core.CellLook(0, c).Text));
+        grid.ColumnLeft[static_cast<size_t>(c) + 1] = grid.ColumnX(c) + std::max(0, core.Columns().GetColumnWidth(definition, false));
+        lines = std::max(lines, LineCount(core.Cells().CellLook(0, c).Text));
     }
     // The header row is at least twice an ordinary row.
     grid.HeaderHeight = std::max(2 * grid.RowHeight, lines * grid.LineHeight + kRowPadding);

@@ -26,7 +26,7 @@ QRect TGridPrinter::PageRect(QPagedPaintDevice& device) const {
 }
 
 TGridPrinter::TPlan TGridPrinter::Plan(QPagedPaintDevice& device) {
-    core_.SyncBeforePaint();
+    core_.Columns().SyncBeforePaint();
     metrics_ = MeasureGrid(core_, QFontMetrics(font_));
     TPlan plan;
     const QRect page = PageRect(device);
@@ -72,10 +72,10 @@ void TGridPrinter::PaintPage(QPainter& painter, const TPlan& plan, int rowBlock,
     TCellLook corner;
     corner.Header = true;
     PaintCell(painter, cellRect(0, 0), corner, font_, colours_);
-    for (int c = firstColumn; c <= lastColumn; ++c) PaintCell(painter, cellRect(0, c), core_.CellLook(0, c), font_, colours_);
+    for (int c = firstColumn; c <= lastColumn; ++c) PaintCell(painter, cellRect(0, c), core_.Cells().CellLook(0, c), font_, colours_);
     for (int r = firstRow; r <= lastRow; ++r) {
-        PaintCell(painter, cellRect(r, 0), core_.CellLook(r, 0), font_, colours_);
-        for (int c = firstColumn; c <= lastColumn; ++c) PaintCell(painter, cellRect(r, c), core_.CellLook(r, c), font_, colours_);
+        PaintCell(painter, cellRect(r, 0), core_.Cells().CellLook(r, 0), font_, colours_);
+        for (int c = firstColumn; c <= lastColumn; ++c) PaintCell(painter, cellRect(r, c), core_.Cells().CellLook(r, c), font_, colours_);
     }
 }
 

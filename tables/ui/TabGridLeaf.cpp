@@ -35,7 +35,7 @@ bool TTabGridLeaf::OnCommand(int command) {
 
 std::unique_ptr<QMenu> TTabGridLeaf::GridMenu() {
     if (!host_) return nullptr;
-    return std::unique_ptr<QMenu>(host_->MakeGridMenu(Grid().ContextMenuChoice(), this));
+    return std::unique_ptr<QMenu>(host_->MakeGridMenu(Grid().Commands().ContextMenuChoice(), this));
 }
 
 void TTabGridLeaf::ShowGridMenu(const QPoint& globalPoint) {

@@ -64,7 +64,7 @@ protected:
         TGridCore* grid = ResultSheets().Grid(kMemberActionsSheet);
         grid->RefreshRows(false);
         TCellData cell;
-        EXPECT_TRUE(grid->GetTableCell(row, column, cell)) << row << "," << column;
+        EXPECT_TRUE(grid->Cells().GetTableCell(row, column, cell)) << row << "," << column;
         return cell.Text;
     }
     // The tip of the Plot window over the middle of member m.

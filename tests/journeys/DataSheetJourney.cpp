@@ -36,7 +36,7 @@ protected:
     TBrowserGridWidget& Grid() const { return Data().Sheets().CurrentView()->GridWidget(); }
     QWidget& Cells() const { return *Grid().viewport(); }
     QPoint CellCentre(int row, int column) const { return Grid().CellRect(row, column).center(); }
-    std::string CellText(int row, int column) const { return Grid().Core().CellLook(row, column).Text; }
+    std::string CellText(int row, int column) const { return Grid().Core().Cells().CellLook(row, column).Text; }
     TPoint3D Joint(int j) const { return Document().Model().Joints.At(j).Position; }
 
     // Clicks the tab of a sheet window that reads `title`: the Data window's by default.
@@ -206,13 +206,13 @@ TEST_F(DataSheetJourney, DraggingASelectionPastTheSheetsEdgeScrollsIt) {
     Drag(Cells(), CellCentre(1, 2), below, Qt::LeftButton, Qt::NoModifier, 1500);
     Keep(Picture(Data()), "dragged-past-the-edge");
     TGridRange range;
-    ASSERT_TRUE(core.GetSelection(range));
+    ASSERT_TRUE(core.Selection().GetSelection(range));
     EXPECT_EQ(range.Top, 1);
     EXPECT_GT(range.Bottom, shown + 1) << "the drag went past the rows shown";
     EXPECT_GT(Grid().verticalScrollBar()->value(), 0) << "the sheet scrolled";
     const int bottom = range.Bottom;
     Settle(200);
-    ASSERT_TRUE(core.GetSelection(range));
+    ASSERT_TRUE(core.Selection().GetSelection(range));
     EXPECT_EQ(range.Bottom, bottom) << "released, it stops";
 }
 
@@ -223,7 +223,7 @@ void ExpectTextsWholeAndNoMinusZero(TBrowserGridWidget& grid, const std::string&
     TGridCore& core = grid.Core();
     for (int r = 0; r <= core.GetRowCount(); ++r) {
         for (int c = 1; c <= core.GetColCount(); ++c) {
-            const TCellLook look = core.CellLook(r, c);
+            const TCellLook look = core.Cells().CellLook(r, c);
             QFont font = grid.ZoomedFont();
             font.setBold(look.Bold);
             const QString text = QString::fromStdString(look.Text);
@@ -251,8 +251,8 @@ TEST_F(DataSheetJourney, ColumnsAreAsWideAsTheirTextsAndNoNumberReadsMinusZero) 
     Keep(Picture(result), "reactions");
     // The last row sums the reactions: "Rx=" and the like with the whole number.
     const int total = reactions.Core().GetRowCount();
-    EXPECT_EQ(reactions.Core().CellLook(total, 1).Text, "Total");
-    EXPECT_EQ(reactions.Core().CellLook(total, 3).Text.rfind("Rx=", 0), 0u);
+    EXPECT_EQ(reactions.Core().Cells().CellLook(total, 1).Text, "Total");
+    EXPECT_EQ(reactions.Core().Cells().CellLook(total, 3).Text.rfind("Rx=", 0), 0u);
     ExpectTextsWholeAndNoMinusZero(reactions, "Reactions");
 
     Menu({"Window", "Editing Layout"});

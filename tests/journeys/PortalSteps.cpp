@@ -120,7 +120,7 @@ std::vector<std::vector<std::string>> PortalJourney::SheetTexts(int kind) const 
     const TGridCore& grid = window->Sheets().CurrentView()->Grid();
     std::vector<std::vector<std::string>> texts(std::size_t(grid.GetRowCount()) + 1);
     for (int r = 0; r <= grid.GetRowCount(); ++r)
-        for (int c = 0; c <= grid.GetColCount(); ++c) texts[std::size_t(r)].push_back(grid.CellLook(r, c).Text);
+        for (int c = 0; c <= grid.GetColCount(); ++c) texts[std::size_t(r)].push_back(grid.Cells().CellLook(r, c).Text);
     return texts;
 }
 

@@ -67,7 +67,7 @@ TEST_F(CalcDocumentTest, SaveAndOpenRoundTripWithoutEvaluating) {
     EXPECT_FALSE(doc.GetModifiedFlag());
     EXPECT_EQ(doc.GetTitle(), path);
     // A second save writes to the same file without asking.
-    sheet.Grid().StoreCell(2, 3, "note");
+    sheet.Grid().Cells().StoreCell(2, 3, "note");
     EXPECT_TRUE(doc.GetModifiedFlag());
     ASSERT_EQ(doc.SaveDocument(false, cancelled), 1);
     EXPECT_EQ(dialogs.Requests().size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(CalcDocumentTest, ARotationNameReadFromAFileIsTheProgramsVariable) {
 }
 
 TEST_F(CalcDocumentTest, ACancelledSaveLeavesSheetAndPath) {
-    sheet.Grid().StoreCell(1, 1, "A=1");
+    sheet.Grid().Cells().StoreCell(1, 1, "A=1");
     dialogs.QueueChoice(std::nullopt);
     bool cancelled = false;
     EXPECT_EQ(doc.SaveDocument(false, cancelled), 0);
@@ -101,7 +101,7 @@ TEST_F(CalcDocumentTest, AFailingWriteKeepsTheOldFileAndTheModifiedFlag) {
     const std::string path = dir.File("sheet.clc");
     WriteBytes(path, "OLD=1\t\t\r\n");
     ASSERT_TRUE(doc.OpenFile(path));
-    sheet.Grid().StoreCell(1, 1, "NEW=2");
+    sheet.Grid().Cells().StoreCell(1, 1, "NEW=2");
     bool cancelled = false;
     {
         ScopedFileFailure failure(TFileStep::Write, 0, ENOSPC);

@@ -38,7 +38,7 @@ protected:
     }
     void Type(int row, int column, const std::string& text) {
         heard.changes.clear();
-        grid.StoreCell(grid.TableRowToGrid(row), column, text);
+        grid.Cells().StoreCell(grid.TableRowToGrid(row), column, text);
     }
 
     test::HeadlessPlatform platform;
@@ -90,8 +90,8 @@ TEST_F(SheetEditDocumentTest, ARefusedValueLeavesNoStepBehindAndJoinsAnOuterOne)
     // A fill's step holds a stored cell and then a refused one: both are its own.
     heard.changes.clear();
     data.BeginUndoStep();
-    grid.StoreCell(1, 2, "Tie");
-    grid.StoreCell(1, 5, "0");
+    grid.Cells().StoreCell(1, 2, "Tie");
+    grid.Cells().StoreCell(1, 5, "0");
     EXPECT_TRUE(data.InUndoStep());
     data.EndUndoStep();
     ASSERT_EQ(heard.changes.size(), 1u);

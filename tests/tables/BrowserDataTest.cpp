@@ -111,7 +111,7 @@ TEST(GridSort, ThePreviousSortColumnIsTheSecondKey) {
 
 TEST(GridSort, TheLastRowStaysLastWithTheSwitchOff) {
     SortFixture f({{"3", ""}, {"1", ""}, {"2", ""}, {"0", ""}});
-    f.grid.SetSortable(false);
+    f.grid.Sorting().SetSortable(false);
     f.grid.Data().SortRange(1, true, false);
     EXPECT_EQ(ShownRows(f.grid), (std::vector<int>{2, 3, 1, 4}));
     f.grid.Data().SortRange(1, false, false);
@@ -122,7 +122,7 @@ TEST(GridSort, TheLastRowStaysLastWithTheSwitchOff) {
     EXPECT_EQ(ShownRows(f.grid), (std::vector<int>{1, 3, 2}));
     f.grid.Data().SortRange(1, true, true);
     EXPECT_EQ(ShownRows(f.grid), (std::vector<int>{2, 3, 1}));
-    f.grid.SetSortable(true);
+    f.grid.Sorting().SetSortable(true);
     EXPECT_TRUE(f.grid.Data().SortAllRows());
 }
 
@@ -144,27 +144,27 @@ TEST(GridWidths, RescaleFollowsTheCharacterWidth) {
     for (int width : {15, 25, 80, 11}) {
         TColumnInfo info;
         info.Width = width;
-        f.grid.AddColumn(info);
+        f.grid.Columns().AddColumn(info);
     }
     TBrowserData& data = f.grid.Data();
     data.RescaleColumnWidths(7, 14, false);  // first call for the screen only stores
-    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 15);
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 15);
     data.RescaleColumnWidths(14, 14, false);
     std::vector<int> widths;
-    for (int d = 1; d <= 4; ++d) widths.push_back(f.grid.GetColumnWidth(d, false));
+    for (int d = 1; d <= 4; ++d) widths.push_back(f.grid.Columns().GetColumnWidth(d, false));
     EXPECT_EQ(widths, (std::vector<int>{30, 50, 160, 22}));
     // Half again: 7.5 -> 8 and 5.5 -> 6, half away from zero.
     data.RescaleColumnWidths(3, 14, true);  // the printer's first call only stores
     data.RescaleColumnWidths(7, 28, false);
     widths.clear();
-    for (int d = 1; d <= 4; ++d) widths.push_back(f.grid.GetColumnWidth(d, false));
+    for (int d = 1; d <= 4; ++d) widths.push_back(f.grid.Columns().GetColumnWidth(d, false));
     EXPECT_EQ(widths, (std::vector<int>{15, 25, 80, 11}));
     data.RescaleColumnWidths(7, 28, false);
     data.RescaleColumnWidths(14, 28, false);
     data.RescaleColumnWidths(7, 28, false);
     data.RescaleColumnWidths(2, 28, false);  // 15 x 2/7 = 4.29, 11 x 2/7 = 3.14, 25 x 2/7 = 7.14
     widths.clear();
-    for (int d = 1; d <= 4; ++d) widths.push_back(f.grid.GetColumnWidth(d, false));
+    for (int d = 1; d <= 4; ++d) widths.push_back(f.grid.Columns().GetColumnWidth(d, false));
     EXPECT_EQ(widths, (std::vector<int>{4, 7, 23, 3}));
 }
 
@@ -173,13 +173,13 @@ TEST(GridWidths, HalvesRoundAwayFromZero) {
     for (int width : {15, 25, 13}) {
         TColumnInfo info;
         info.Width = width;
-        f.grid.AddColumn(info);
+        f.grid.Columns().AddColumn(info);
     }
     f.grid.Data().RescaleColumnWidths(2, 10, false);
     f.grid.Data().RescaleColumnWidths(1, 10, false);
-    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 8);   // 7.5
-    EXPECT_EQ(f.grid.GetColumnWidth(2, false), 13);  // 12.5
-    EXPECT_EQ(f.grid.GetColumnWidth(3, false), 7);   // 6.5
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 8);   // 7.5
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(2, false), 13);  // 12.5
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(3, false), 7);   // 6.5
 }
 
 TEST(GridColumnsData, HeaderLineCount) {
@@ -193,24 +193,24 @@ TEST(GridColumnsData, HeaderLineCount) {
         info.Title = c.title;
         info.SecondLine = c.second;
         info.ThirdLine = c.third;
-        f.grid.AddColumn(blank);
-        f.grid.AddColumn(info);
+        f.grid.Columns().AddColumn(blank);
+        f.grid.Columns().AddColumn(info);
         EXPECT_EQ(f.grid.Data().HeaderLineCount(), c.lines);
     }
 }
 
 TEST(GridColumnsData, RemoveAndHideByFlags) {
     GridFixture f(1, 4);
-    f.grid.SetColumnsHidden({1, 0, 1, 0, 1}, true);  // the fifth flag has no definition
+    f.grid.Columns().SetColumnsHidden({1, 0, 1, 0, 1}, true);  // the fifth flag has no definition
     EXPECT_EQ(f.grid.GetColCount(), 2);
     EXPECT_EQ(f.grid.GridColumnToTable(1), 2);
-    f.grid.RemoveColumns(2, 1);
-    f.grid.RemoveColumns(3, 5);
+    f.grid.Columns().RemoveColumns(2, 1);
+    f.grid.Columns().RemoveColumns(3, 5);
     EXPECT_EQ(f.grid.GetColumnInfoCount(), 4);
-    f.grid.RemoveColumns(1, 2);
+    f.grid.Columns().RemoveColumns(1, 2);
     EXPECT_EQ(f.grid.GetColumnInfoCount(), 2);
     EXPECT_EQ(f.grid.GetColCount(), 1);
-    f.grid.RemoveAllColumns();
+    f.grid.Columns().RemoveAllColumns();
     EXPECT_EQ(f.grid.GetColCount(), 0);
 }
 
@@ -224,28 +224,28 @@ TEST(GridSort, RemovedColumnsTakeTheirSortWithThem) {
     test::GridFixture f(3, 3);
     f.grid.Data().SortRange(3, true, false);
     f.grid.Data().SortRange(2, true, false);
-    f.grid.RemoveColumns(1, 1);  // the sort follows its definitions
+    f.grid.Columns().RemoveColumns(1, 1);  // the sort follows its definitions
     EXPECT_EQ(f.grid.Data().SortColumn(), 1);
     EXPECT_EQ(f.grid.Data().SecondSortColumn(), 2);
-    f.grid.RemoveColumns(2, 2);
+    f.grid.Columns().RemoveColumns(2, 2);
     EXPECT_EQ(f.grid.Data().SortColumn(), 1);
     EXPECT_EQ(f.grid.Data().SecondSortColumn(), 0);
-    f.grid.RemoveColumns(1, 1);
+    f.grid.Columns().RemoveColumns(1, 1);
     EXPECT_FALSE(f.grid.Data().IsSorted());
 }
 
 TEST(GridSelection, AShrunkGridKeepsNoSelectionOrCurrentCellOutsideIt) {
     test::GridFixture f(4, 2);
-    ASSERT_TRUE(f.grid.SelectRange(TGridRange::Rows(3, 4)));
-    f.grid.MoveCurrentCell(4, 2);
+    ASSERT_TRUE(f.grid.Selection().SelectRange(TGridRange::Rows(3, 4)));
+    f.grid.Selection().MoveCurrentCell(4, 2);
     f.table.Hide(1);
     f.grid.RefreshRows(false);
     TGridRange range;
-    EXPECT_FALSE(f.grid.GetSelection(range));
-    EXPECT_EQ(f.grid.CurrentRow(), 0);
-    ASSERT_TRUE(f.grid.SelectGridColumn(1));
+    EXPECT_FALSE(f.grid.Selection().GetSelection(range));
+    EXPECT_EQ(f.grid.Selection().CurrentRow(), 0);
+    ASSERT_TRUE(f.grid.Selection().SelectGridColumn(1));
     f.grid.RefreshRows(true);  // the same shape: the selection stays
-    EXPECT_TRUE(f.grid.IsOneColumnSelected());
+    EXPECT_TRUE(f.grid.Selection().IsOneColumnSelected());
 }
 
 }  // namespace

@@ -38,17 +38,17 @@ struct CalcSheetFixture : ::testing::Test {
 TEST_F(CalcSheetFixture, ANewSheetHasThreeColumnsAndOneEmptyRowWithTheResultsReadOnly) {
     EXPECT_EQ(grid.GetColCount(), 3);
     EXPECT_EQ(grid.GetRowCount(), 1);
-    EXPECT_EQ(grid.CellLook(0, 1).Text, "Equation");
-    EXPECT_EQ(grid.CellLook(0, 2).Text, "Result");
-    EXPECT_EQ(grid.CellLook(0, 3).Text, "Comments");
-    EXPECT_TRUE(grid.CellLook(1, 2).ReadOnly);
-    EXPECT_EQ(grid.CellLook(1, 2).Align, TColumnAlign::Right);
-    EXPECT_EQ(grid.CellLook(1, 3).Align, TColumnAlign::Centre);
-    EXPECT_EQ(grid.CurrentRow(), 1);
-    EXPECT_EQ(grid.CurrentColumn(), 1);
+    EXPECT_EQ(grid.Cells().CellLook(0, 1).Text, "Equation");
+    EXPECT_EQ(grid.Cells().CellLook(0, 2).Text, "Result");
+    EXPECT_EQ(grid.Cells().CellLook(0, 3).Text, "Comments");
+    EXPECT_TRUE(grid.Cells().CellLook(1, 2).ReadOnly);
+    EXPECT_EQ(grid.Cells().CellLook(1, 2).Align, TColumnAlign::Right);
+    EXPECT_EQ(grid.Cells().CellLook(1, 3).Align, TColumnAlign::Centre);
+    EXPECT_EQ(grid.Selection().CurrentRow(), 1);
+    EXPECT_EQ(grid.Selection().CurrentColumn(), 1);
     // Typed text goes in; the Result column takes nothing from the user.
-    grid.StoreCell(1, 1, "A=2");
-    grid.StoreCell(1, 2, "typed");
+    grid.Cells().StoreCell(1, 1, "A=2");
+    grid.Cells().StoreCell(1, 2, "typed");
     EXPECT_EQ(sheet.Rows()[0], (TCalcRow{"A=2", "", ""}));
     EXPECT_EQ(changes, 1);
 }
@@ -64,7 +64,7 @@ TEST_F(CalcSheetFixture, RowsAreEvaluatedInOrderAndTheirNamesAreGoneAfterwards) 
     EXPECT_TRUE(platform.boxes.Shown().empty());
     EXPECT_EQ(messages.beeps, 0);
     // The Result column is protected again.
-    EXPECT_TRUE(grid.CellLook(1, 2).ReadOnly);
+    EXPECT_TRUE(grid.Cells().CellLook(1, 2).ReadOnly);
 }
 
 TEST_F(CalcSheetFixture, TheFirstFailingRowStopsTheEvaluationWithItsCode) {
@@ -84,15 +84,15 @@ TEST_F(CalcSheetFixture, TheFirstFailingRowStopsTheEvaluationWithItsCode) {
         platform.boxes.Clear();
         messages.beeps = 0;
         Rows({"A=1", "B=2", "C=3", "X=4", c.failing, "E=5"});
-        grid.SelectCell(1, 3);
+        grid.Selection().SelectCell(1, 3);
         const TCalcEvaluation e = sheet.EvaluateSheet();
         EXPECT_TRUE(e.Failed);
         EXPECT_EQ(e.FailingRow, 5);
         EXPECT_EQ(e.ErrorCode, c.code);
         // Rows above get their results, the failing row and those below keep theirs.
         EXPECT_EQ(Results(), (std::vector<std::string>{"1.000", "2.000", "3.000", "4.000", "old", "old"}));
-        EXPECT_EQ(grid.CurrentRow(), 5);
-        EXPECT_EQ(grid.CurrentColumn(), 1);
+        EXPECT_EQ(grid.Selection().CurrentRow(), 5);
+        EXPECT_EQ(grid.Selection().CurrentColumn(), 1);
         EXPECT_EQ(messages.beeps, 1);
         ASSERT_EQ(platform.ShownTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(platform.boxes.Shown()[0].icon, plat::Icon::None);
@@ -111,24 +111,24 @@ TEST_F(CalcSheetFixture, ALineBreakInsideAnEquationReadsAsABlank) {
 
 TEST_F(CalcSheetFixture, EnterAndCtrlEnterInsertRowsBelowAndAbove) {
     Rows({"A=1", "B=2"});
-    grid.SelectCell(2, 3);
+    grid.Selection().SelectCell(2, 3);
     sheet.InsertRowAtCurrent(false);  // Enter on the last row appends
     ASSERT_EQ(sheet.RowCount(), 3);
     EXPECT_EQ(sheet.Rows()[2], TCalcRow{});
-    EXPECT_EQ(grid.CurrentRow(), 3);
-    EXPECT_EQ(grid.CurrentColumn(), 1);
-    grid.SelectCell(1, 2);
+    EXPECT_EQ(grid.Selection().CurrentRow(), 3);
+    EXPECT_EQ(grid.Selection().CurrentColumn(), 1);
+    grid.Selection().SelectCell(1, 2);
     sheet.InsertRowAtCurrent(true);  // Ctrl+Enter on row 1: a new first row
     ASSERT_EQ(sheet.RowCount(), 4);
     EXPECT_EQ(sheet.Rows()[0], TCalcRow{});
     EXPECT_EQ(sheet.Rows()[1].Equation, "A=1");
-    EXPECT_EQ(grid.CurrentRow(), 1);
+    EXPECT_EQ(grid.Selection().CurrentRow(), 1);
     EXPECT_EQ(grid.GetRowCount(), 4);
 }
 
 TEST_F(CalcSheetFixture, AFullSheetTakesNoMoreRows) {
     sheet.LoadRows(std::vector<TCalcRow>(kMaxCalcRows));
-    grid.SelectCell(kMaxCalcRows, 1);
+    grid.Selection().SelectCell(kMaxCalcRows, 1);
     sheet.InsertRowAtCurrent(false);
     EXPECT_EQ(sheet.RowCount(), kMaxCalcRows);
     EXPECT_EQ(messages.beeps, 1);
@@ -139,39 +139,39 @@ TEST_F(CalcSheetFixture, AFullSheetTakesNoMoreRows) {
 
 TEST_F(CalcSheetFixture, CtrlDeleteRemovesTheSelectedRowsAndKeepsOneRow) {
     Rows({"A=1", "B=2", "C=3", "D=4"});
-    grid.SelectRange(TGridRange::CellsRange(2, 2, 3, 3));
+    grid.Selection().SelectRange(TGridRange::CellsRange(2, 2, 3, 3));
     sheet.DeleteSelectedRows();
     ASSERT_EQ(sheet.RowCount(), 2);
     EXPECT_EQ(sheet.Rows()[0].Equation, "A=1");
     EXPECT_EQ(sheet.Rows()[1].Equation, "D=4");
-    EXPECT_EQ(grid.CurrentRow(), 2) << "back to the row it had";
+    EXPECT_EQ(grid.Selection().CurrentRow(), 2) << "back to the row it had";
     for (const TGridRange& all : {TGridRange::Table(), TGridRange::Columns(1, 1), TGridRange::Rows(1, 2)}) {
         Rows({"A=1", "B=2"});
-        grid.SelectRange(all);
+        grid.Selection().SelectRange(all);
         sheet.DeleteSelectedRows();
         ASSERT_EQ(sheet.RowCount(), 1);
         EXPECT_EQ(sheet.Rows()[0], TCalcRow{});
-        EXPECT_EQ(grid.CurrentRow(), 1);
-        EXPECT_EQ(grid.CurrentColumn(), 1);
+        EXPECT_EQ(grid.Selection().CurrentRow(), 1);
+        EXPECT_EQ(grid.Selection().CurrentColumn(), 1);
     }
 }
 
 TEST_F(CalcSheetFixture, PasteTakesThreeColumnBlocksFromColumnOneAndRefusesTooWideOnes) {
     Rows({"", ""});
-    grid.SelectCell(1, 3);
+    grid.Selection().SelectCell(1, 3);
     EXPECT_TRUE(sheet.PasteText("A=1\t1.000\tone\r\nB=2\t2.000\ttwo\r\nC=3\t\tthree\r\n"));
     ASSERT_EQ(sheet.RowCount(), 3) << "the block gets the rows it needs";
     EXPECT_EQ(sheet.Rows()[0], (TCalcRow{"A=1", "1.000", "one"}));
     EXPECT_EQ(sheet.Rows()[2], (TCalcRow{"C=3", "", "three"}));
-    EXPECT_TRUE(grid.CellLook(1, 2).ReadOnly);
+    EXPECT_TRUE(grid.Cells().CellLook(1, 2).ReadOnly);
 
     const std::vector<TCalcRow> before = sheet.Rows();
-    grid.SelectCell(1, 3);
+    grid.Selection().SelectCell(1, 3);
     EXPECT_FALSE(sheet.PasteText("X=1\tx\r\n"));
     EXPECT_EQ(messages.beeps, 1);
     EXPECT_EQ(sheet.Rows(), before);
 
-    grid.SelectCell(2, 2);
+    grid.Selection().SelectCell(2, 2);
     EXPECT_TRUE(sheet.PasteText("r\tnote\r\n"));
     EXPECT_EQ(sheet.Rows()[1], (TCalcRow{"B=2", "r", "note"}));
 }

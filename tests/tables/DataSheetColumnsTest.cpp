@@ -67,13 +67,13 @@ TEST_F(DataSheetColumns, EachSheetTitlesItsColumnsFromItsList) {
          {"Member", "Label", "Axis", "Top Temp", "Bottom Temp", "Therm Coeff", "Depth"}},
     };
     for (const Case& c : cases) {
-        grid.RemoveAllColumns();
+        grid.Columns().RemoveAllColumns();
         c.add(grid);
         EXPECT_EQ(Titles(), c.titles);
     }
     // The member loads' label is read-only; the magnitudes name three units.
     EXPECT_EQ(Column(2).ReadOnly, 1);
-    grid.RemoveAllColumns();
+    grid.Columns().RemoveAllColumns();
     TMemberLoadsTable::AddColumns(grid);
     EXPECT_EQ(Column(6).SecondLine, ForceUnitText() + "," + MomentUnitText() + "," + DistForceUnitText());
 }
@@ -94,7 +94,7 @@ TEST_F(DataSheetColumns, AChangeOfUnitsRenewsTheUnitLinesAndKeepsTheWidths) {
     const TUnitSet saved = set;
     for (const Case& c : cases) {
         set = saved;
-        grid.RemoveAllColumns();
+        grid.Columns().RemoveAllColumns();
         c.add(grid);
         const auto before = Lines();
         // The Units command: every kind takes the next unit of its list.

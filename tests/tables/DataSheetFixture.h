@@ -133,12 +133,12 @@ protected:
     // the table refused it goes to `refused`.
     bool Type(int row, int column, const std::string& text) {
         grid.RefreshRows(false);
-        return grid.StoreCell(grid.TableRowToGrid(row), grid.TableColumnToGrid(column), text, &refused);
+        return grid.Cells().StoreCell(grid.TableRowToGrid(row), grid.TableColumnToGrid(column), text, &refused);
     }
     std::string refused;
-    std::string Shown(int row, int column) const { return grid.GetValue(row, column); }
+    std::string Shown(int row, int column) const { return grid.Cells().GetValue(row, column); }
     TCellLook Look(int row, int column) const {
-        return grid.CellLook(grid.TableRowToGrid(row), grid.TableColumnToGrid(column));
+        return grid.Cells().CellLook(grid.TableRowToGrid(row), grid.TableColumnToGrid(column));
     }
     TPoint3D Joint(int j) const { return context.model.Joints.At(j).Position; }
 

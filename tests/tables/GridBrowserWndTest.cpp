@@ -27,16 +27,16 @@ TEST(GridBrowserWnd, AddSheetColumnBuildsTheColumnDefinition) {
     };
     for (const auto& c : cases) {
         GridFixture f(2, 1);
-        f.grid.RemoveAllColumns();
+        f.grid.Columns().RemoveAllColumns();
         TGridBrowserWnd window(f.grid);
         AddSheetColumn("eleven char", "unit", c.alignment, c.width, c.flag, &window, c.type);
         ASSERT_EQ(BrowserColumnCount(&window), 1);
         f.grid.RefreshColumns(true);
-        EXPECT_EQ(f.grid.GetColumnWidth(1, false), c.expectedWidth) << c.alignment;
-        const TCellLook header = f.grid.CellLook(0, 1);
+        EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), c.expectedWidth) << c.alignment;
+        const TCellLook header = f.grid.Cells().CellLook(0, 1);
         EXPECT_EQ(header.Align, c.align) << c.alignment;
         EXPECT_EQ(header.Text, "eleven char\nunit");
-        const TCellLook cell = f.grid.CellLook(1, 1);
+        const TCellLook cell = f.grid.Cells().CellLook(1, 1);
         EXPECT_EQ(cell.Align, c.align) << c.alignment;
         EXPECT_EQ(cell.ReadOnly, c.readOnly) << c.alignment;
         EXPECT_EQ(cell.Type, c.cellType) << c.alignment;
@@ -61,7 +61,7 @@ TEST(GridBrowserWnd, HelpersActOnTheGrid) {
     EXPECT_EQ(std::vector<int>({rect.left, rect.top, rect.right, rect.bottom}), std::vector<int>({3, 1, 3, 4}));
 
     // Shown rows and columns are mapped to the table's.
-    f.grid.SetColumnHidden(2, true);
+    f.grid.Columns().SetColumnHidden(2, true);
     f.table.Hide(1);
     f.grid.RefreshRows(false);
     std::string text;
@@ -71,17 +71,17 @@ TEST(GridBrowserWnd, HelpersActOnTheGrid) {
     EXPECT_EQ(text, "three-three");
 
     BrowserFitColumnToText(1, "abcdefghijkl", &window);
-    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 120);
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 120);
     BrowserSetColumnWidth(1, 9, &window);
-    EXPECT_EQ(f.grid.GetColumnWidth(1, false), 120);
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 120);
 
     BrowserClearColumnFlag(3, &window);
-    EXPECT_TRUE(f.grid.CellLook(1, 2).ReadOnly);
+    EXPECT_TRUE(f.grid.Cells().CellLook(1, 2).ReadOnly);
     BrowserSetColumnFlag(3, &window);
-    EXPECT_FALSE(f.grid.CellLook(1, 2).ReadOnly);
+    EXPECT_FALSE(f.grid.Cells().CellLook(1, 2).ReadOnly);
 
     SetSheetColumnTitles("New", "m", 1, &window);
-    EXPECT_EQ(f.grid.CellLook(0, 1).Text, "New\nm");
+    EXPECT_EQ(f.grid.Cells().CellLook(0, 1).Text, "New\nm");
 
     BrowserRemoveColumn(1, &window);
     EXPECT_EQ(BrowserColumnCount(&window), 2);

@@ -35,12 +35,12 @@ std::pair<int, int> PasteMessage(int item) { return {lists::GridPasteMessages, i
 TEST(GridCopy, TabSeparatedLinesEndingCrLf) {
     ClipboardFixture f(3, 3);
     f.Number();
-    EXPECT_FALSE(f.grid.Copy());  // nothing selected
-    ASSERT_TRUE(f.grid.SelectRange(TGridRange::CellsRange(2, 2, 3, 3)));
-    EXPECT_TRUE(f.grid.Copy());
+    EXPECT_FALSE(f.grid.Clipboard().Copy());  // nothing selected
+    ASSERT_TRUE(f.grid.Selection().SelectRange(TGridRange::CellsRange(2, 2, 3, 3)));
+    EXPECT_TRUE(f.grid.Clipboard().Copy());
     EXPECT_EQ(f.Clipboard(), "2.2\t2.3\r\n3.2\t3.3\r\n");
-    ASSERT_TRUE(f.grid.SelectGridRow(1));
-    EXPECT_TRUE(f.grid.Copy());
+    ASSERT_TRUE(f.grid.Selection().SelectGridRow(1));
+    EXPECT_TRUE(f.grid.Clipboard().Copy());
     EXPECT_EQ(f.Clipboard(), "1.1\t1.2\t1.3\r\n");
 }
 
@@ -48,23 +48,23 @@ TEST(GridCopy, WithShiftTheHeaderLinesComeFirst) {
     ClipboardFixture f(2, 3);
     f.Number();
     f.keys.Press(plat::Key::Shift);
-    for (int d = 1; d <= 3; ++d) f.grid.SetColumnTexts(d, "T" + std::to_string(d), "U" + std::to_string(d), "");
-    ASSERT_TRUE(f.grid.SelectRange(TGridRange::Columns(1, 2)));
-    EXPECT_TRUE(f.grid.Copy());
+    for (int d = 1; d <= 3; ++d) f.grid.Columns().SetColumnTexts(d, "T" + std::to_string(d), "U" + std::to_string(d), "");
+    ASSERT_TRUE(f.grid.Selection().SelectRange(TGridRange::Columns(1, 2)));
+    EXPECT_TRUE(f.grid.Clipboard().Copy());
     EXPECT_EQ(f.Clipboard(), "T1\tT2\r\nU1\tU2\r\n1.1\t1.2\r\n2.1\t2.2\r\n");
     // A third line in any column, even one not copied, gives every column three.
-    f.grid.SetColumnTexts(3, "T3", "U3", "V3");
-    EXPECT_TRUE(f.grid.Copy());
+    f.grid.Columns().SetColumnTexts(3, "T3", "U3", "V3");
+    EXPECT_TRUE(f.grid.Clipboard().Copy());
     EXPECT_EQ(f.Clipboard(), "T1\tT2\r\nU1\tU2\r\n\t\r\n1.1\t1.2\r\n2.1\t2.2\r\n");
     f.keys.Release(plat::Key::Shift);
-    EXPECT_TRUE(f.grid.Copy());
+    EXPECT_TRUE(f.grid.Clipboard().Copy());
     EXPECT_EQ(f.Clipboard(), "1.1\t1.2\r\n2.1\t2.2\r\n");
 }
 
 TEST(GridPaste, TilesALargerSelection) {
     ClipboardFixture f(4, 6);
-    ASSERT_TRUE(f.grid.SelectRange(TGridRange::CellsRange(1, 1, 4, 6)));
-    EXPECT_TRUE(f.grid.PasteText("a\tb\r\nc\td\r\n"));
+    ASSERT_TRUE(f.grid.Selection().SelectRange(TGridRange::CellsRange(1, 1, 4, 6)));
+    EXPECT_TRUE(f.grid.Clipboard().PasteText("a\tb\r\nc\td\r\n"));
     EXPECT_EQ(f.table.stores.size(), 24u);  // six tiles of four cells
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 6; ++c)
@@ -94,15 +94,15 @@ TEST(GridPaste, RefusalsChangeNothing) {
     for (const auto& c : cases) {
         ClipboardFixture f(c.rows, c.columns);
         f.table.rowStates[3].State.Enabled = c.message == 6 ? 0 : 1;  // row 4 read-only
-        ASSERT_TRUE(f.grid.SelectRange(c.selection)) << c.what;
-        EXPECT_EQ(f.grid.PasteText(c.text), c.message == 0) << c.what;
+        ASSERT_TRUE(f.grid.Selection().SelectRange(c.selection)) << c.what;
+        EXPECT_EQ(f.grid.Clipboard().PasteText(c.text), c.message == 0) << c.what;
         if (c.message == 0) {
             EXPECT_TRUE(f.messages.warnings.empty()) << c.what;
             EXPECT_EQ(f.table.stores.size(), 3u) << c.what;
             EXPECT_EQ(f.table.Cell(5, 1).Text, "c") << c.what;
             // The single cell grew to the block.
             TGridRange range;
-            ASSERT_TRUE(f.grid.GetSelection(range));
+            ASSERT_TRUE(f.grid.Selection().GetSelection(range));
             EXPECT_EQ(std::vector<int>({range.Top, range.Left, range.Bottom, range.Right}),
                       std::vector<int>({3, 1, 5, 1}));
         } else {
@@ -116,8 +116,8 @@ TEST(GridPaste, RefusalsChangeNothing) {
 TEST(GridPaste, CrLfAndLfReadAlikeAndALastLineEndAddsNoRow) {
     for (const std::string text : {"1\t2\r\n3\t4\r\n", "1\t2\n3\t4\n", "1\t2\n3\t4"}) {
         ClipboardFixture f(2, 2);
-        ASSERT_TRUE(f.grid.SelectCell(1, 1));
-        EXPECT_TRUE(f.grid.PasteText(text));
+        ASSERT_TRUE(f.grid.Selection().SelectCell(1, 1));
+        EXPECT_TRUE(f.grid.Clipboard().PasteText(text));
         EXPECT_TRUE(f.messages.warnings.empty());
         EXPECT_EQ(f.table.Cell(1, 2).Text, "2");
         EXPECT_EQ(f.table.Cell(2, 1).Text, "3");
@@ -127,44 +127,44 @@ TEST(GridPaste, CrLfAndLfReadAlikeAndALastLineEndAddsNoRow) {
 
 TEST(GridPaste, FromTheClipboardAndWhatDoesNotParse) {
     ClipboardFixture f(3, 2);
-    ASSERT_TRUE(f.grid.SelectCell(2, 1));
-    EXPECT_FALSE(f.grid.CanPaste());  // the clipboard holds no text
-    EXPECT_FALSE(f.grid.Paste());
+    ASSERT_TRUE(f.grid.Selection().SelectCell(2, 1));
+    EXPECT_FALSE(f.grid.Clipboard().CanPaste());  // the clipboard holds no text
+    EXPECT_FALSE(f.grid.Clipboard().Paste());
     f.clipboard.SetText("");
-    EXPECT_TRUE(f.grid.CanPaste());
-    EXPECT_FALSE(f.grid.Paste());  // an empty text is no block
+    EXPECT_TRUE(f.grid.Clipboard().CanPaste());
+    EXPECT_FALSE(f.grid.Clipboard().Paste());  // an empty text is no block
     f.clipboard.SetText("x\ty\n");
-    EXPECT_TRUE(f.grid.Paste());
+    EXPECT_TRUE(f.grid.Clipboard().Paste());
     EXPECT_EQ(f.table.Cell(2, 2).Text, "y");
     EXPECT_TRUE(f.messages.warnings.empty());
     // A read-only selection cannot be pasted into.
     f.table.rowStates[0].State.Enabled = 0;
-    ASSERT_TRUE(f.grid.SelectGridRow(1));
-    EXPECT_FALSE(f.grid.CanPaste());
+    ASSERT_TRUE(f.grid.Selection().SelectGridRow(1));
+    EXPECT_FALSE(f.grid.Clipboard().CanPaste());
 }
 
 TEST(GridPaste, ARefusedStoreStopsThePaste) {
     ClipboardFixture f(2, 4);
     f.table.refuse = true;
-    ASSERT_TRUE(f.grid.SelectRange(TGridRange::CellsRange(1, 1, 2, 4)));
-    EXPECT_FALSE(f.grid.PasteText("a\tb\r\n"));
+    ASSERT_TRUE(f.grid.Selection().SelectRange(TGridRange::CellsRange(1, 1, 2, 4)));
+    EXPECT_FALSE(f.grid.Clipboard().PasteText("a\tb\r\n"));
     EXPECT_EQ(f.table.stores.size(), 1u);
-    EXPECT_FALSE(f.grid.BulkEditRunning());
+    EXPECT_FALSE(f.grid.Cells().BulkEditRunning());
 }
 
 TEST(GridClear, OneWritableCellOnlyAndNeverCut) {
     ClipboardFixture f(2, 2);
     f.Number();
-    ASSERT_TRUE(f.grid.SelectRange(TGridRange::CellsRange(1, 1, 1, 2)));
-    EXPECT_FALSE(f.grid.CanClear());
-    EXPECT_FALSE(f.grid.ClearSelectedCell());
-    ASSERT_TRUE(f.grid.SelectCell(1, 2));
-    EXPECT_TRUE(f.grid.ClearSelectedCell());
+    ASSERT_TRUE(f.grid.Selection().SelectRange(TGridRange::CellsRange(1, 1, 1, 2)));
+    EXPECT_FALSE(f.grid.Clipboard().CanClear());
+    EXPECT_FALSE(f.grid.Clipboard().ClearSelectedCell());
+    ASSERT_TRUE(f.grid.Selection().SelectCell(1, 2));
+    EXPECT_TRUE(f.grid.Clipboard().ClearSelectedCell());
     EXPECT_EQ(f.table.Cell(1, 2).Text, "");
-    ASSERT_TRUE(f.grid.SelectCell(2, 1));
+    ASSERT_TRUE(f.grid.Selection().SelectCell(2, 1));
     f.table.Cell(2, 1).State.Enabled = 0;
-    EXPECT_FALSE(f.grid.CanClear());
-    EXPECT_FALSE(f.grid.CanCut());
+    EXPECT_FALSE(f.grid.Clipboard().CanClear());
+    EXPECT_FALSE(f.grid.Clipboard().CanCut());
     EXPECT_EQ(f.table.stores.size(), 1u);
 }
 

@@ -127,7 +127,7 @@ struct GridFixture {
         for (int c = 1; c <= columns; ++c) {
             TColumnInfo info;
             info.Title = "C" + std::to_string(c);
-            grid.AddColumn(info);
+            grid.Columns().AddColumn(info);
         }
         grid.RefreshRows(false);
     }

@@ -26,12 +26,12 @@ TEST(GridGuards, NestedScreenLocksRepaintOnceWhenTheOutermostEnds) {
             ScreenUpdateLock outer(&f.grid, c.outerRedraw);
             {
                 ScreenUpdateLock inner(&f.grid, c.innerRedraw);
-                EXPECT_TRUE(f.grid.UpdatesLocked());
+                EXPECT_TRUE(f.grid.Repaints().UpdatesLocked());
             }
-            EXPECT_TRUE(f.grid.UpdatesLocked());
+            EXPECT_TRUE(f.grid.Repaints().UpdatesLocked());
             EXPECT_EQ(f.repaint.Count(), c.repaintsAtInnerEnd);
         }
-        EXPECT_FALSE(f.grid.UpdatesLocked());
+        EXPECT_FALSE(f.grid.Repaints().UpdatesLocked());
         EXPECT_EQ(f.repaint.all, c.repaintsAtOuterEnd) << c.outerRedraw << c.innerRedraw;
     }
     ScreenUpdateLock none(nullptr, true);  // a lock without a grid does nothing
@@ -41,16 +41,16 @@ TEST(GridGuards, UndoSwitchRestoresOnce) {
     GridFixture f(1, 1);
     {
         UndoSwitchGuard guard(f.grid, true);
-        EXPECT_FALSE(f.grid.UndoRecording());
+        EXPECT_FALSE(f.grid.Cells().UndoRecording());
         guard.Finish();
-        EXPECT_TRUE(f.grid.UndoRecording());
-        f.grid.SetUndoRecording(false);
+        EXPECT_TRUE(f.grid.Cells().UndoRecording());
+        f.grid.Cells().SetUndoRecording(false);
         guard.Finish();
-        EXPECT_FALSE(f.grid.UndoRecording());
+        EXPECT_FALSE(f.grid.Cells().UndoRecording());
     }
-    EXPECT_FALSE(f.grid.UndoRecording());
+    EXPECT_FALSE(f.grid.Cells().UndoRecording());
     UndoSwitchGuard inactive(f.grid, false);
-    EXPECT_FALSE(f.grid.UndoRecording());
+    EXPECT_FALSE(f.grid.Cells().UndoRecording());
 }
 
 TEST(GridGuards, EditTransactionCommitsOrRollsBack) {
@@ -69,10 +69,10 @@ TEST(GridGuards, EditTransactionCommitsOrRollsBack) {
         f.repaint = {};
         {
             GridEditTransaction edit(f.grid, true, c.undoOff);
-            EXPECT_TRUE(f.grid.BulkEditRunning());
-            f.grid.BeginTransaction();
-            f.grid.StoreCell(1, 1, "x");
-            f.grid.StoreCell(2, 1, "y");
+            EXPECT_TRUE(f.grid.Cells().BulkEditRunning());
+            f.grid.Cells().BeginTransaction();
+            f.grid.Cells().StoreCell(1, 1, "x");
+            f.grid.Cells().StoreCell(2, 1, "y");
             EXPECT_EQ(f.repaint.Count(), 0);
             if (c.aborted) SetAborted(1);
             edit.Finish(c.commit);
@@ -80,10 +80,10 @@ TEST(GridGuards, EditTransactionCommitsOrRollsBack) {
         SetAborted(0);
         EXPECT_EQ(f.table.Cell(1, 1).Text, c.after) << c.commit << c.aborted << c.undoOff;
         EXPECT_EQ(f.table.Cell(2, 1).Text, c.after == "a" ? "" : "y");
-        EXPECT_FALSE(f.grid.InTransaction());
-        EXPECT_FALSE(f.grid.BulkEditRunning());
-        EXPECT_TRUE(f.grid.UndoRecording());
-        EXPECT_FALSE(f.grid.UpdatesLocked());
+        EXPECT_FALSE(f.grid.Cells().InTransaction());
+        EXPECT_FALSE(f.grid.Cells().BulkEditRunning());
+        EXPECT_TRUE(f.grid.Cells().UndoRecording());
+        EXPECT_FALSE(f.grid.Repaints().UpdatesLocked());
         EXPECT_GE(f.repaint.all, 1);
     }
 }

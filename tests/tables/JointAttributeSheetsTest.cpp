@@ -94,7 +94,7 @@ TEST_F(JointAttributeSheet, ADimmedJointKeepsItsRestraintsEditable) {
     context.jointShow[1] = TRecordShow::Dimmed;
     context.jointShow[2] = TRecordShow::Hidden;
     Bind<TRestraintsTable>();
-    EXPECT_EQ(grid.GetTableRowCount(), 2);
+    EXPECT_EQ(grid.Cells().GetTableRowCount(), 2);
     EXPECT_TRUE(Look(1, kLabel).Disabled);
     EXPECT_FALSE(Look(1, kRotX).Disabled);
     EXPECT_EQ(grid.GetRowCount(), 1);

@@ -80,7 +80,7 @@ TEST_F(LoadCaseSheet, AFactorIncludesTheComponentAndATypoChangesNothing) {
     context.ClearRecord();
     TCellData typo(3, 4, TCellType::Edit, &grid);
     typo.Text = "1.5x";
-    grid.SetTableCell(3, 4, typo);
+    grid.Cells().SetTableCell(3, 4, typo);
     EXPECT_EQ(typo.Stop, 1);
     EXPECT_EQ(typo.Refusal, "The number entered does not make sense") << "the grid says it, with a beep";
     EXPECT_DOUBLE_EQ(Case(3).GetFactor(2), 1.5);
@@ -110,7 +110,7 @@ TEST_F(LoadCaseSheet, RenamingRetitlesTheFactorColumnAndKeepsResults) {
 
 TEST_F(LoadCaseSheet, DefaultSettingsRow) {
     TSheetTable& table = Bind<TAnalysisSettingsTable>();
-    EXPECT_TRUE(grid.IsColumnHidden(2));
+    EXPECT_TRUE(grid.Columns().IsColumnHidden(2));
     auto text = [&](int column) {
         TCellData cell(1, column, TCellType::Edit, &grid);
         table.GetCellStyle(1, column, cell);

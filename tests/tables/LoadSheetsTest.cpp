@@ -57,7 +57,7 @@ TEST_F(LoadSheet, JointLoadDirectionsReadLocalAxesFromLongerTexts) {
     context.ClearRecord();
     TCellData cell(1, kLoad, TCellType::ChoiceList, &grid);
     cell.Text = "px";
-    grid.SetTableCell(1, kLoad, cell);
+    grid.Cells().SetTableCell(1, kLoad, cell);
     EXPECT_EQ(Case().JointLoads.At(1).Direction, -1);
     EXPECT_TRUE(context.discards.empty());
 }
@@ -137,7 +137,7 @@ TEST_F(LoadSheet, FactoredCasesAreShownAndNeverStored) {
     Case(2).JointLoads.At(1) = Case(1).JointLoads.At(1);
     context.key = {0, 0, 2};
     Bind<TJointLoadsTable>();
-    ASSERT_EQ(grid.GetTableRowCount(), 1);
+    ASSERT_EQ(grid.Cells().GetTableRowCount(), 1);
     Type(1, kValue4, "5");
     EXPECT_DOUBLE_EQ(Case(2).JointLoads.At(1).Magnitude, 1000.0);
     EXPECT_TRUE(context.discards.empty());

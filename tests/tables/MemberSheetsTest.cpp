@@ -54,12 +54,12 @@ TEST_F(GeometrySheet, JointNumbersOutsideTheModelAreRefusedWithTheJointCount) {
 }
 
 TEST_F(GeometrySheet, AnEndJointEditStopsAFillWhenRefused) {
-    grid.SetFillAllowed(true);
-    ASSERT_TRUE(grid.SelectRange(TGridRange::CellsRange(1, kJoint1, 3, kJoint1)));
+    grid.Commands().SetFillAllowed(true);
+    ASSERT_TRUE(grid.Selection().SelectRange(TGridRange::CellsRange(1, kJoint1, 3, kJoint1)));
     context.model.Members.At(1).EndJoints[0] = 5;
     // Copying row 1's joint 5 down reaches member 2 first, which a design member holds.
     context.model.Members.At(2).DesignMemberNumber = 1;
-    EXPECT_FALSE(grid.FillSelection(TFillDirection::Down));
+    EXPECT_FALSE(grid.Commands().FillSelection(TFillDirection::Down));
     EXPECT_EQ(Member(2).EndJoint(1), 2);
     EXPECT_EQ(Member(3).EndJoint(1), 3) << "the fill stopped at the refusal";
 }
@@ -164,7 +164,7 @@ protected:
     }
     TChoiceList Choices(int row, int column) const {
         TChoiceList list;
-        grid.GetChoiceList(grid.TableRowToGrid(row), grid.TableColumnToGrid(column), list);
+        grid.Cells().GetChoiceList(grid.TableRowToGrid(row), grid.TableColumnToGrid(column), list);
         return list;
     }
     SectionRef Section(int m) const { return Member(m).Section; }
@@ -202,7 +202,7 @@ TEST_F(PropertiesSheet, AGroupWithoutSectionsLeavesNoSectionToChoose) {
     TCellData cell(1, kSection, TCellType::ChoiceList, &grid);
     cell.Text = "None";
     cell.Value = 1;
-    grid.SetTableCell(1, kSection, cell);
+    grid.Cells().SetTableCell(1, kSection, cell);
     EXPECT_EQ(Section(1).section, 0);
     EXPECT_TRUE(context.discards.empty());
 }

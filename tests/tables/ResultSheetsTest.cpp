@@ -56,7 +56,7 @@ protected:
 
     TCellData Cell(int sheet, int row, int column) const {
         TCellData cell;
-        EXPECT_TRUE(sheets.Grid(sheet)->GetTableCell(row, column, cell)) << sheet << " " << row << "," << column;
+        EXPECT_TRUE(sheets.Grid(sheet)->Cells().GetTableCell(row, column, cell)) << sheet << " " << row << "," << column;
         return cell;
     }
     int Rows(int sheet) const {
@@ -105,7 +105,7 @@ TEST_F(ResultSheets, ReactionsEndWithTheBoldGlobalTotalOfTheLoad) {
     for (int column = 6; column <= 8; ++column) EXPECT_EQ(Cell(kReactionsSheet, total, column).Text, "");
     for (int column = 1; column <= 8; ++column) {
         EXPECT_EQ(Cell(kReactionsSheet, total, column).State.Bold, 1) << column;
-        EXPECT_TRUE(sheets.Grid(kReactionsSheet)->CellLook(total, column).Bold) << column;
+        EXPECT_TRUE(sheets.Grid(kReactionsSheet)->Cells().CellLook(total, column).Bold) << column;
     }
     // The support holds the load and its moment.
     EXPECT_TRUE(test::Near(Value(Cell(kReactionsSheet, 1, 4).Text, ForceFromUser), kLoad, 1e-3));
@@ -159,8 +159,8 @@ TEST_F(ResultSheets, ATypedResultIsNeverStored) {
     const std::string shownText = Cell(kMemberActionsSheet, 1, 4).Text;
     sheets.Grid(kMemberActionsSheet)->RefreshRows(false);
     sheets.Grid(kDisplacementsSheet)->RefreshRows(false);
-    sheets.Grid(kMemberActionsSheet)->StoreCell(1, 4, "123");
-    sheets.Grid(kDisplacementsSheet)->StoreCell(1, 3, "5");
+    sheets.Grid(kMemberActionsSheet)->Cells().StoreCell(1, 4, "123");
+    sheets.Grid(kDisplacementsSheet)->Cells().StoreCell(1, 3, "5");
     EXPECT_EQ(store.SlotFor(shown)->memberActions, before);
     EXPECT_EQ(store.SlotFor(shown)->displacements, joints);
     EXPECT_EQ(Cell(kMemberActionsSheet, 1, 4).Text, shownText);
@@ -273,7 +273,7 @@ TEST_F(MemberDetailsSheet, StationsSpanTheEntryAndTypedOnesMove) {
 
     // L/2 in x moves station 3 to the middle; its row alone changes.
     const std::string fourth = Cell(kMemberDetailsSheet, 4, 1).Text;
-    ASSERT_TRUE(grid().StoreCell(3, 2, "L/2"));
+    ASSERT_TRUE(grid().Cells().StoreCell(3, 2, "L/2"));
     EXPECT_EQ(Cell(kMemberDetailsSheet, 3, 1).Text, "0.500");
     EXPECT_EQ(Cell(kMemberDetailsSheet, 3, 2).Text, FormatLength(half / 2));
     EXPECT_NEAR(std::abs(Moment(3)), kLoad * half / 2, 1e-3 * kLoad);
@@ -284,13 +284,13 @@ TEST_F(MemberDetailsSheet, StationsSpanTheEntryAndTypedOnesMove) {
     std::string refused;
     for (const char* typed : {"1.2", "-0.1"}) {
         SCOPED_TRACE(typed);
-        grid().StoreCell(5, 1, typed, &refused);
+        grid().Cells().StoreCell(5, 1, typed, &refused);
         EXPECT_EQ(refused, "");
         EXPECT_EQ(Cell(kMemberDetailsSheet, 5, 1).Text, "0.500");
     }
-    grid().StoreCell(5, 2, "L*2");
+    grid().Cells().StoreCell(5, 2, "L*2");
     EXPECT_EQ(messages.beeps, 3);
-    grid().StoreCell(5, 1, "nonsense", &refused);
+    grid().Cells().StoreCell(5, 1, "nonsense", &refused);
     EXPECT_EQ(refused, "Undefined variable 'NONSENSE'");
     EXPECT_EQ(Cell(kMemberDetailsSheet, 5, 1).Text, "0.500");
     EXPECT_EQ(Cell(kMemberDetailsSheet, 3, 1).Text, "0.500") << "the typed station stays until the next refresh";
@@ -319,7 +319,7 @@ TEST_F(MemberDetailsSheet, CaptionsSayWhatIsMissing) {
 TEST_F(MemberDetailsSheet, ANewCaseDropsTheSort) {
     ASSERT_TRUE(stations.Resize(5));
     Pick(-1);
-    grid().SetSortable(true);
+    grid().Sorting().SetSortable(true);
     grid().Data().SortRange(3, false, true);
     ASSERT_TRUE(grid().Data().IsSorted());
     Pick(-1);

@@ -46,8 +46,8 @@ protected:
             TColumnInfo column;
             column.Title = "No.";
             column.Width = 40;
-            grid->AddColumn(column);
-            grid->AddColumn(column);
+            grid->Columns().AddColumn(column);
+            grid->Columns().AddColumn(column);
             grid->RefreshRows(false);
         }
         // Something selected before, which every hand-over first clears.
@@ -73,7 +73,7 @@ TEST_F(RowSelection, WholeRowsOfTheJointAndMemberSheetsMarkTheirObjects) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sheet);
         TGridCore& grid = c.sheet == kJointsSheet ? jointGrid : memberGrid;
-        ASSERT_TRUE(grid.SelectRange(TGridRange::Rows(2, 3)));
+        ASSERT_TRUE(grid.Selection().SelectRange(TGridRange::Rows(2, 3)));
         model.ClearSet(kKind);
         model.AddJointToSet(5, kKind);
         EXPECT_TRUE(HandOverDataSheetSelection(model, clipping, grid, c.sheet, kKind));
@@ -84,12 +84,12 @@ TEST_F(RowSelection, WholeRowsOfTheJointAndMemberSheetsMarkTheirObjects) {
 }
 
 TEST_F(RowSelection, CellsOnlyClearAndLaterSheetsHandNothingOver) {
-    ASSERT_TRUE(memberGrid.SelectRange(TGridRange::CellsRange(1, 1, 3, 2)));
+    ASSERT_TRUE(memberGrid.Selection().SelectRange(TGridRange::CellsRange(1, 1, 3, 2)));
     EXPECT_TRUE(HandOverDataSheetSelection(model, clipping, memberGrid, kMemberGeometrySheet, kKind));
     EXPECT_TRUE(JointsInSet(model, kKind).empty());
     EXPECT_FALSE(HandOverDataSheetSelection(model, clipping, memberGrid, kMemberGeometrySheet, kKind));
 
-    ASSERT_TRUE(jointGrid.SelectRange(TGridRange::Rows(1, 2)));
+    ASSERT_TRUE(jointGrid.Selection().SelectRange(TGridRange::Rows(1, 2)));
     EXPECT_FALSE(HandOverDataSheetSelection(model, clipping, jointGrid, 4, kKind));
     EXPECT_TRUE(JointsInSet(model, kKind).empty());
     EXPECT_TRUE(MembersInSet(model, kKind).empty());
@@ -105,12 +105,12 @@ TEST_F(RowSelection, HiddenAndDimmedObjectsAreNotMarked) {
         model.ClearSet(kKind);
         jointGrid.RefreshRows(false);
         memberGrid.RefreshRows(false);
-        ASSERT_TRUE(jointGrid.SelectRange(TGridRange::Rows(1, jointGrid.GetRowCount())));
+        ASSERT_TRUE(jointGrid.Selection().SelectRange(TGridRange::Rows(1, jointGrid.GetRowCount())));
         EXPECT_EQ(SelectJointsFromRows(model, clipping, jointGrid, kKind), 4);
         EXPECT_EQ(JointsInSet(model, kKind), (std::set<int>{1, 3, 4, 5}));
 
         model.ClearSet(kKind);
-        ASSERT_TRUE(memberGrid.SelectRange(TGridRange::Rows(1, memberGrid.GetRowCount())));
+        ASSERT_TRUE(memberGrid.Selection().SelectRange(TGridRange::Rows(1, memberGrid.GetRowCount())));
         EXPECT_EQ(SelectMembersFromRows(model, clipping, memberGrid, kKind), 3);
         EXPECT_EQ(MembersInSet(model, kKind), (std::set<int>{1, 2, 4}));
     }
@@ -119,7 +119,7 @@ TEST_F(RowSelection, HiddenAndDimmedObjectsAreNotMarked) {
 TEST_F(RowSelection, MemberNumbersOutOfRangeAreSkipped) {
     members.SetText(1, 1, "9");
     members.SetText(2, 1, "x");
-    ASSERT_TRUE(memberGrid.SelectRange(TGridRange::Rows(1, 4)));
+    ASSERT_TRUE(memberGrid.Selection().SelectRange(TGridRange::Rows(1, 4)));
     EXPECT_EQ(SelectMembersFromRows(model, clipping, memberGrid, kKind), 2);
     EXPECT_EQ(MembersInSet(model, kKind), (std::set<int>{1, 2}));
 }
@@ -138,10 +138,10 @@ TEST_F(RowSelection, ResultSheetsMarkJointsAndMembersOfTheirRows) {
     endGrid.AttachTable(&ends, false);
     TColumnInfo column;
     column.Title = "Member";
-    endGrid.AddColumn(column);
+    endGrid.Columns().AddColumn(column);
     endGrid.RefreshRows(false);
-    ASSERT_TRUE(endGrid.SelectRange(TGridRange::Rows(6, 8)));
-    ASSERT_TRUE(jointGrid.SelectRange(TGridRange::Rows(2, 3)));
+    ASSERT_TRUE(endGrid.Selection().SelectRange(TGridRange::Rows(6, 8)));
+    ASSERT_TRUE(jointGrid.Selection().SelectRange(TGridRange::Rows(2, 3)));
     struct Case {
         int sheet;
         TGridCore* grid;

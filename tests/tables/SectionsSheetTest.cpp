@@ -90,7 +90,7 @@ TEST_F(SectionsSheet, SectionNamesTakeTheirColoursWhenShown) {
 
 TEST_F(SectionsSheet, TheCaptionNamesTheLibrary) {
     EXPECT_EQ(TSectionsTable::CaptionText("/data/steel.lib"), "Section Library - /data/steel.lib");
-    EXPECT_TRUE(grid.IsSortable());
+    EXPECT_TRUE(grid.Sorting().IsSortable());
     Type(1, kNumberUsed, "7");
     EXPECT_EQ(Shown(1, kNumberUsed), "2");
 }

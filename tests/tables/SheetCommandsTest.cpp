@@ -20,8 +20,8 @@ struct RecordingHost : ISheetViewHost {
 
 struct SheetFixture : GridFixture {
     SheetFixture() : GridFixture(3, 3), clipboardScope(clipboard), commands(grid, &host) {
-        grid.SetSortable(true);
-        grid.SetColumnHidingAllowed(true);
+        grid.Sorting().SetSortable(true);
+        grid.Commands().SetColumnHidingAllowed(true);
         for (int r = 1; r <= 3; ++r) table.SetText(r, 1, std::to_string(4 - r));
     }
     plat::HeadlessClipboard clipboard;
@@ -34,10 +34,10 @@ TSheetCommandState Enabled(bool on, bool checked = false) { return {true, on, ch
 
 TEST(SheetCommands, StatesFollowTheGridsTests) {
     SheetFixture f;
-    ASSERT_TRUE(f.grid.SelectRange(TGridRange::Columns(1, 1)));
-    f.grid.RightPress(0, 1);
-    f.grid.SortByClickedColumn(true, true);
-    f.grid.RightPress(0, 1);
+    ASSERT_TRUE(f.grid.Selection().SelectRange(TGridRange::Columns(1, 1)));
+    f.grid.Commands().RightPress(0, 1);
+    f.grid.Sorting().SortByClickedColumn(true, true);
+    f.grid.Commands().RightPress(0, 1);
     struct Case {
         int command;
         TSheetCommandState state;
@@ -69,7 +69,7 @@ TEST(SheetCommands, RunForwardsToTheGrid) {
     SheetFixture f;
     EXPECT_FALSE(f.commands.Run(cmd::EditFind));
     // Cut is the sheet's, but never does anything.
-    ASSERT_TRUE(f.grid.SelectCell(1, 1));
+    ASSERT_TRUE(f.grid.Selection().SelectCell(1, 1));
     EXPECT_TRUE(f.commands.Run(cmd::EditCut));
     EXPECT_TRUE(f.table.stores.empty());
     EXPECT_EQ(f.table.Cell(1, 1).Text, "3");
@@ -95,10 +95,10 @@ TEST(SheetCommands, ZoomShrinkAndSizeToFit) {
         {50, cmd::ViewShrink, false, 50}, {212, cmd::ViewSizeToFit, true, 100}, {46, cmd::ViewSizeToFit, true, 100},
     };
     for (const auto& c : cases) {
-        f.grid.SetZoom(c.from);
+        f.grid.Columns().SetZoom(c.from);
         EXPECT_EQ(f.commands.State(c.command), Enabled(c.enabled)) << c.from;
         EXPECT_TRUE(f.commands.Run(c.command));
-        EXPECT_EQ(f.grid.Zoom(), c.to) << c.from;
+        EXPECT_EQ(f.grid.Columns().Zoom(), c.to) << c.from;
     }
 }
 

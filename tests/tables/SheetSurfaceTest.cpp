@@ -33,7 +33,7 @@ void AddColumns(TGridCore& grid, int count) {
         TColumnInfo column;
         column.Title = "C" + std::to_string(i);
         column.Width = 50;
-        grid.AddColumn(column);
+        grid.Columns().AddColumn(column);
     }
 }
 
@@ -53,7 +53,7 @@ TEST(SheetSurface, SheetsAreNumberedInCreationOrderAndTheFirstReusesTheFirstView
         EXPECT_EQ(surface.SheetTitle(n), titles[static_cast<size_t>(n - 1)]);
         EXPECT_EQ(surface.sheets[static_cast<size_t>(n - 1)].number, n);
         EXPECT_EQ(surface.SheetGrid(n)->Table(), tables[static_cast<size_t>(n - 1)]);
-        EXPECT_FALSE(surface.SheetGrid(n)->UndoRecording());
+        EXPECT_FALSE(surface.SheetGrid(n)->Cells().UndoRecording());
     }
     EXPECT_EQ(surface.SheetGrid(0), nullptr);
     EXPECT_EQ(surface.SheetGrid(4), nullptr);
@@ -80,15 +80,15 @@ TEST(SheetSurface, AddedGridsTakeTheirPermissions) {
         test::FakeSheetTable table(2, 2);
         TGridCore* grid = surface.AddGridSheet("Joints", &table, false, c.sortable, c.hideable);
         ASSERT_EQ(grid, surface.SheetGrid(1));
-        EXPECT_EQ(grid->IsSortable(), c.sortable);
+        EXPECT_EQ(grid->Sorting().IsSortable(), c.sortable);
         EXPECT_EQ(grid->Data().SortAllRows(), c.sortable);
-        EXPECT_EQ(grid->IsColumnHidingAllowed(), c.hideable);
-        EXPECT_TRUE(grid->IsFillAllowed());
+        EXPECT_EQ(grid->Commands().IsColumnHidingAllowed(), c.hideable);
+        EXPECT_TRUE(grid->Commands().IsFillAllowed());
     }
     ListSheetSurface surface;
     test::FakeSheetTable table(2, 2);
     TGridCore* grid = surface.AddSheet("Joints", &table, false);
-    EXPECT_TRUE(grid->IsSortable() && grid->IsColumnHidingAllowed());
+    EXPECT_TRUE(grid->Sorting().IsSortable() && grid->Commands().IsColumnHidingAllowed());
 }
 
 TEST(SheetSurface, TheTitleNamesTheCurrentSheet) {
@@ -130,19 +130,19 @@ TEST_F(SheetSurfaceSettings, StoredWidthsApplyOnlyInsideTheirRanges) {
         Build(surface, table);
         surface.RestoreColumnWidths(section);
         const TGridCore& grid = *surface.SheetGrid(2);
-        EXPECT_EQ(grid.GetColumnWidth(3, false), c.width);
-        EXPECT_EQ(grid.IsColumnHidden(3), c.hidden);
-        EXPECT_EQ(grid.GetColumnWidth(2, false), 50);
-        EXPECT_EQ(surface.SheetGrid(1)->GetColumnWidth(3, false), 50);
+        EXPECT_EQ(grid.Columns().GetColumnWidth(3, false), c.width);
+        EXPECT_EQ(grid.Columns().IsColumnHidden(3), c.hidden);
+        EXPECT_EQ(grid.Columns().GetColumnWidth(2, false), 50);
+        EXPECT_EQ(surface.SheetGrid(1)->Columns().GetColumnWidth(3, false), 50);
     }
 }
 
 TEST_F(SheetSurfaceSettings, ASavedWindowComesBackWithItsWidthsAndOneFont) {
     ListSheetSurface saved;
     Build(saved, table);
-    saved.SheetGrid(1)->SetColumnWidthShown(2, 120);
-    saved.SheetGrid(2)->SetColumnWidthShown(4, 80);
-    saved.SheetGrid(2)->SetColumnHidden(1, true);
+    saved.SheetGrid(1)->Columns().SetColumnWidthShown(2, 120);
+    saved.SheetGrid(2)->Columns().SetColumnWidthShown(4, 80);
+    saved.SheetGrid(2)->Columns().SetColumnHidden(1, true);
     saved.SetSheetFont(1, FontNamed("Arial", -13));
     saved.SetSheetFont(2, FontNamed("Courier New", -16));
     saved.current = 2;
@@ -156,28 +156,30 @@ TEST_F(SheetSurfaceSettings, ASavedWindowComesBackWithItsWidthsAndOneFont) {
     for (int n = 1; n <= 2; ++n) {
         for (int i = 1; i <= 4; ++i) {
             SCOPED_TRACE(testing::Message() << "sheet " << n << " column " << i);
-            EXPECT_EQ(restored.SheetGrid(n)->GetColumnWidth(i, false), saved.SheetGrid(n)->GetColumnWidth(i, false));
-            EXPECT_EQ(restored.SheetGrid(n)->IsColumnHidden(i), saved.SheetGrid(n)->IsColumnHidden(i));
+            const TGridColumns& restoredColumns = restored.SheetGrid(n)->Columns();
+            const TGridColumns& savedColumns = saved.SheetGrid(n)->Columns();
+            EXPECT_EQ(restoredColumns.GetColumnWidth(i, false), savedColumns.GetColumnWidth(i, false));
+            EXPECT_EQ(restoredColumns.IsColumnHidden(i), savedColumns.IsColumnHidden(i));
         }
         // The current sheet's font is the one kept, and every sheet takes it.
         EXPECT_EQ(restored.SheetFont(n).logFont, FontNamed("Courier New", -16).logFont);
     }
-    EXPECT_EQ(restored.SheetGrid(1)->GetColumnWidth(2, false), 120);
-    EXPECT_TRUE(restored.SheetGrid(2)->IsColumnHidden(1));
+    EXPECT_EQ(restored.SheetGrid(1)->Columns().GetColumnWidth(2, false), 120);
+    EXPECT_TRUE(restored.SheetGrid(2)->Columns().IsColumnHidden(1));
 }
 
 TEST_F(SheetSurfaceSettings, SheetsOfOneTitleShareTheirSubkeyAndTheFirstWins) {
     ListSheetSurface saved;
     Build(saved, table, "Joints");
-    saved.SheetGrid(1)->SetColumnWidthShown(1, 90);
-    saved.SheetGrid(2)->SetColumnWidthShown(1, 130);
+    saved.SheetGrid(1)->Columns().SetColumnWidthShown(1, 90);
+    saved.SheetGrid(2)->Columns().SetColumnWidthShown(1, 130);
     saved.SaveSheetSettings(section);
 
     ListSheetSurface restored;
     Build(restored, table, "Joints");
     restored.RestoreColumnWidths(section);
-    EXPECT_EQ(restored.SheetGrid(1)->GetColumnWidth(1, false), 90);
-    EXPECT_EQ(restored.SheetGrid(2)->GetColumnWidth(1, false), 90);
+    EXPECT_EQ(restored.SheetGrid(1)->Columns().GetColumnWidth(1, false), 90);
+    EXPECT_EQ(restored.SheetGrid(2)->Columns().GetColumnWidth(1, false), 90);
 }
 
 TEST_F(SheetSurfaceSettings, ASectionWithoutAFontLeavesTheFonts) {
@@ -195,11 +197,11 @@ TEST(SheetSurface, RegistrationRecordsStoresOnlyAfterwards) {
     surface.RegisterSheetWindow([&] {
         surface.AddSheet("Joints", &table, false);
         surface.AddSheet("Members", &table, false);
-        recordingDuring = surface.SheetGrid(1)->UndoRecording();
+        recordingDuring = surface.SheetGrid(1)->Cells().UndoRecording();
     });
     EXPECT_FALSE(recordingDuring);
-    EXPECT_TRUE(surface.SheetGrid(1)->UndoRecording());
-    EXPECT_FALSE(surface.SheetGrid(2)->UndoRecording());
+    EXPECT_TRUE(surface.SheetGrid(1)->Cells().UndoRecording());
+    EXPECT_FALSE(surface.SheetGrid(2)->Cells().UndoRecording());
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(LoadEditCommands, EachCommandIsOneNamedStepKeptOnOkAndDroppedOnCancel) {
 TEST_F(LoadEditCommands, TheLoadsEditorOfAMemberIsOneStepAndCancelLeavesNone) {
     Case().AddMemberLoad(1, 14, 0, 0, -1, -1, 0, false, 4.0);
     hosts.QueueScript([](TDialog& d) {
-        static_cast<TLoadTableDialog&>(d).Grid().SelectTableRow(1);
+        static_cast<TLoadTableDialog&>(d).Grid().Selection().SelectTableRow(1);
         d.UserClick(dlg::LoadTable::Delete);
         d.UserOk();
     });

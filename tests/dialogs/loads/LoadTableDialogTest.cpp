@@ -56,10 +56,10 @@ TEST_F(LoadTableDialogs, DeletingARowWritesTheRestOntoTheFirstPositionsOfTheObje
         Case().SetJointLoadCount(0);
         MixLoads(members);
         ASSERT_TRUE(Edit(members, 1, [](TDialog& d) {
-            EXPECT_EQ(Grid(d).GetTableRowCount(), 3);
-            Grid(d).SelectRange(TGridRange::Rows(2, 2));
+            EXPECT_EQ(Grid(d).Cells().GetTableRowCount(), 3);
+            Grid(d).Selection().SelectRange(TGridRange::Rows(2, 2));
             d.UserClick(Delete);
-            EXPECT_EQ(Grid(d).GetTableRowCount(), 2);
+            EXPECT_EQ(Grid(d).Cells().GetTableRowCount(), 2);
             d.UserOk();
         }));
         // Object 1's first and third loads at its first two positions; its last position gone.
@@ -70,12 +70,12 @@ TEST_F(LoadTableDialogs, DeletingARowWritesTheRestOntoTheFirstPositionsOfTheObje
 TEST_F(LoadTableDialogs, RowsTwoToThreeGoTogetherAndAPartialSelectionDeletesNothing) {
     MixLoads(true);
     ASSERT_TRUE(Edit(true, 1, [](TDialog& d) {
-        Grid(d).SelectCell(1, 4);
+        Grid(d).Selection().SelectCell(1, 4);
         d.UserClick(Delete);
-        EXPECT_EQ(Grid(d).GetTableRowCount(), 3);
-        Grid(d).SelectRange(TGridRange::Rows(2, 3));
+        EXPECT_EQ(Grid(d).Cells().GetTableRowCount(), 3);
+        Grid(d).Selection().SelectRange(TGridRange::Rows(2, 3));
         d.UserClick(Delete);
-        EXPECT_EQ(Grid(d).GetTableRowCount(), 1);
+        EXPECT_EQ(Grid(d).Cells().GetTableRowCount(), 1);
         d.UserOk();
     }));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Select entire row to delete load"});
@@ -86,12 +86,12 @@ TEST_F(LoadTableDialogs, CellEditsReachTheCaseOnlyOnOk) {
     MixLoads(false);
     const auto type = [](const char* text) {
         return [text](TDialog& d) {
-            EXPECT_TRUE(Grid(d).StoreCell(1, 4, text));
+            EXPECT_TRUE(Grid(d).Cells().StoreCell(1, 4, text));
             d.UserOk();
         };
     };
     hosts.QueueScript([](TDialog& d) {
-        EXPECT_TRUE(Grid(d).StoreCell(1, 4, "7"));
+        EXPECT_TRUE(Grid(d).Cells().StoreCell(1, 4, "7"));
         d.UserCancel();
     });
     EXPECT_FALSE(EditJointLoads(sheets, 1));
@@ -120,7 +120,7 @@ TEST_F(LoadTableDialogs, TheLabelsNameTheObjectAndTheCase) {
 TEST_F(LoadTableDialogs, AnEmptyObjectStillDiscardsTheStaticResultsOnOk) {
     document.Results().SetFamilyPresent(ResultFamily::Static, 1);
     EXPECT_TRUE(Edit(true, 2, [](TDialog& d) {
-        EXPECT_EQ(Grid(d).GetTableRowCount(), 0);
+        EXPECT_EQ(Grid(d).Cells().GetTableRowCount(), 0);
         d.UserOk();
     }));
     EXPECT_FALSE(document.Results().IsFamilyPresent(ResultFamily::Static));
@@ -135,8 +135,8 @@ TEST_F(LoadTableDialogs, CombinedAndSelfWeightCasesAreOnlyShown) {
         EXPECT_FALSE(Edit(true, 2, [](TDialog& d) {
             EXPECT_FALSE(d.Item(Delete).IsEnabled());
             // The self-weight mark is not shown.
-            EXPECT_EQ(Grid(d).GetValue(1, 3), MemberLoadKindName(14));
-            Grid(d).StoreCell(1, 6, "99");
+            EXPECT_EQ(Grid(d).Cells().GetValue(1, 3), MemberLoadKindName(14));
+            Grid(d).Cells().StoreCell(1, 6, "99");
             d.UserOk();
         }));
         EXPECT_EQ(Values(true), (std::vector<double>{10, 20, 30, 40, 50}));

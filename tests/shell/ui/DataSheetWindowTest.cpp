@@ -58,7 +58,7 @@ protected:
         for (int c = 1; c <= Grid(tab).GetColumnInfoCount(); ++c) {
             TColumnInfo info;
             Grid(tab).GetColumnInfo(c, info);
-            lines.push_back({info.SecondLine, Grid(tab).GetColumnWidth(c, false)});
+            lines.push_back({info.SecondLine, Grid(tab).Columns().GetColumnWidth(c, false)});
         }
         return lines;
     }
@@ -180,7 +180,7 @@ TEST_F(DataWindow, AChangeOfUnitsRenewsEveryUnitLineAndKeepsTheWidths) {
 TEST_F(DataWindow, ACoordinateTypedIntoTheGridMovesTheJointAsOneChange) {
     TGridCore& joints = Grid(kJointsTab);
     const int joint = 2;
-    ASSERT_TRUE(joints.StoreCell(joints.TableRowToGrid(joint), 3, "2*1.75"));
+    ASSERT_TRUE(joints.Cells().StoreCell(joints.TableRowToGrid(joint), 3, "2*1.75"));
     EXPECT_DOUBLE_EQ(data.Model().Joints.At(joint).Position.x, LengthFromUser(3.5));
     ASSERT_EQ(heard.changes.size(), 1u);
     EXPECT_TRUE(heard.changes[0].Has(Change::Geometry));
@@ -208,7 +208,7 @@ TEST_F(DataWindow, AFillIsOneStepAndAFillThatChangesNothingLeavesNone) {
     doc.SetModified(false);
     auto fill = [&](int column) {
         heard.changes.clear();
-        ASSERT_TRUE(joints.SelectRange(TGridRange::CellsRange(1, column, rows, column)));
+        ASSERT_TRUE(joints.Selection().SelectRange(TGridRange::CellsRange(1, column, rows, column)));
         TCommandUI ui;
         ASSERT_TRUE(view->OnUpdateCommand(cmd::DataFillFromTopRow, ui));
         EXPECT_TRUE(ui.enabled);

@@ -50,19 +50,19 @@ TEST(DataWindowSheets, TabsSevenToFourteenFollowTheLoadSheets) {
         EXPECT_EQ(sectionsGrid.Caption(), "Section Library - " + data.Sections().file.GetPath());
         const int usageRows = sectionsGrid.GetRowCount();
         EXPECT_GE(usageRows, 2) << "the portal's sections and the total row";
-        EXPECT_EQ(sectionsGrid.GetValue(usageRows, 1), "Total");
+        EXPECT_EQ(sectionsGrid.Cells().GetValue(usageRows, 1), "Total");
 
         const int cases = data.Model().LoadCases.Count();
         EXPECT_EQ(sheets.SheetGrid(13)->GetColumnInfoCount(), std::max(cases + 1, 2));
         EXPECT_EQ(sheets.SheetGrid(14)->GetRowCount(), cases);
-        EXPECT_EQ(sheets.SheetGrid(7)->GetTableRowCount(), data.Model().Supports.Count());
+        EXPECT_EQ(sheets.SheetGrid(7)->Cells().GetTableRowCount(), data.Model().Supports.Count());
 
         // A renamed case retitles its factor column once the window hears of the edit.
         int renamed = 1;
         while (renamed < cases && data.Model().LoadCases.Case(renamed).CaseType == CaseType::SelfWeight) ++renamed;
         ASSERT_LT(renamed, cases) << "a case with a factor column that can be renamed";
         TGridCore& casesGrid = *sheets.SheetGrid(13);
-        ASSERT_TRUE(casesGrid.StoreCell(casesGrid.TableRowToGrid(renamed), 1, "Wind"));
+        ASSERT_TRUE(casesGrid.Cells().StoreCell(casesGrid.TableRowToGrid(renamed), 1, "Wind"));
         QApplication::processEvents();
         EXPECT_EQ(data.Model().LoadCases.Case(renamed).Name, "Wind");
         TColumnInfo factor;

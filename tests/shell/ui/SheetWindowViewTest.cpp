@@ -50,7 +50,7 @@ protected:
                 TColumnInfo column;
                 column.Title = "C" + std::to_string(c);
                 column.Width = 60;
-                grid->AddColumn(column);
+                grid->Columns().AddColumn(column);
             }
             grid->RefreshRows(false);
         }
@@ -83,8 +83,8 @@ TEST_F(SheetWindows, CommandsGoToTheCurrentSheetsGrid) {
     auto view = Make(kResultWindow);
     view->Sheets().ShowSheet(2);
     EXPECT_TRUE(view->OnCommand(cmd::ViewZoom));
-    EXPECT_EQ(view->Sheets().SheetGrid(2)->Zoom(), 110);
-    EXPECT_EQ(view->Sheets().SheetGrid(1)->Zoom(), 100);
+    EXPECT_EQ(view->Sheets().SheetGrid(2)->Columns().Zoom(), 110);
+    EXPECT_EQ(view->Sheets().SheetGrid(1)->Columns().Zoom(), 100);
     TCommandUI ui;
     EXPECT_TRUE(view->OnUpdateCommand(cmd::ViewZoom, ui));
     EXPECT_TRUE(ui.enabled);
@@ -127,19 +127,19 @@ TEST_F(SheetWindows, WidthsAndTheFontSavedOnClosingComeBack) {
         font.logFont.height = -19;
         ASSERT_TRUE(view->SetFontSpec(font));
         EXPECT_NE(view->Sheets().SheetFont(1).logFont.height, -19) << "the Font of one sheet stays its own";
-        view->Sheets().SheetGrid(1)->SetColumnWidthShown(2, 140);
-        view->Sheets().SheetGrid(2)->SetColumnWidthShown(3, 90);
-        view->Sheets().SheetGrid(2)->SetColumnHidden(3, true);
+        view->Sheets().SheetGrid(1)->Columns().SetColumnWidthShown(2, 140);
+        view->Sheets().SheetGrid(2)->Columns().SetColumnWidthShown(3, 90);
+        view->Sheets().SheetGrid(2)->Columns().SetColumnHidden(3, true);
         view->SaveWindowState();
     }
     // The widths come back as saved, though the sheets take a larger font with them.
     auto view = Make(kDataWindow);
     view->CreateView();
     view->LoadSettings(section);
-    EXPECT_EQ(view->Sheets().SheetGrid(1)->GetColumnWidth(2, false), 140);
-    EXPECT_EQ(view->Sheets().SheetGrid(1)->GetColumnWidth(1, false), 60);
-    EXPECT_TRUE(view->Sheets().SheetGrid(2)->IsColumnHidden(3));
-    EXPECT_EQ(view->Sheets().SheetGrid(2)->GetColumnWidth(3, false), 90);
+    EXPECT_EQ(view->Sheets().SheetGrid(1)->Columns().GetColumnWidth(2, false), 140);
+    EXPECT_EQ(view->Sheets().SheetGrid(1)->Columns().GetColumnWidth(1, false), 60);
+    EXPECT_TRUE(view->Sheets().SheetGrid(2)->Columns().IsColumnHidden(3));
+    EXPECT_EQ(view->Sheets().SheetGrid(2)->Columns().GetColumnWidth(3, false), 90);
     for (int n = 1; n <= 2; ++n) EXPECT_EQ(view->Sheets().SheetFont(n).logFont.height, -19) << n;
 }
 
@@ -151,13 +151,13 @@ TEST_F(SheetWindows, WholeRowsOfTheDataSheetsBecomeTheDataWindowsSelection) {
     sheets.ShowSheet(2);
     listener.selections = 0;
     // The grid tells its sheet view of every change of its selection.
-    ASSERT_TRUE(sheets.SheetGrid(2)->SelectRange(TGridRange::Rows(2, 3)));
+    ASSERT_TRUE(sheets.SheetGrid(2)->Selection().SelectRange(TGridRange::Rows(2, 3)));
     EXPECT_EQ(listener.selections, 1);
     for (int m = 1; m <= 3; ++m) EXPECT_EQ(document.Model().IsMemberInSet(m, kDataWindow), m >= 2) << m;
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(document.Model().IsJointInSet(j, kDataWindow), j >= 2) << j;
 
     // A cell range only clears; then nothing is left to change.
-    ASSERT_TRUE(sheets.SheetGrid(2)->SelectRange(TGridRange::Cell(1, 1)));
+    ASSERT_TRUE(sheets.SheetGrid(2)->Selection().SelectRange(TGridRange::Cell(1, 1)));
     EXPECT_EQ(listener.selections, 2);
     for (int j = 1; j <= 4; ++j) EXPECT_FALSE(document.Model().IsJointInSet(j, kDataWindow)) << j;
     sheets.SheetView(2)->ActivateSheet();
@@ -165,7 +165,7 @@ TEST_F(SheetWindows, WholeRowsOfTheDataSheetsBecomeTheDataWindowsSelection) {
 
     // Within another edit the hand-over is part of it, even when it changes nothing.
     document.BeginUndoStep();
-    ASSERT_TRUE(sheets.SheetGrid(2)->SelectRange(TGridRange::Cell(2, 1)));
+    ASSERT_TRUE(sheets.SheetGrid(2)->Selection().SelectRange(TGridRange::Cell(2, 1)));
     EXPECT_TRUE(document.InUndoStep());
     document.MarkChanged(Change::Selection);
     document.EndUndoStep();

@@ -491,7 +491,7 @@ TEST_F(ShellApp, TheCalcSheetWindowIsTheCalculationSheet) {
 
     // The File commands act on the calculation document while the window is active.
     TCalcSheet& sheet = view->SheetView().Sheet();
-    sheet.Grid().StoreCell(1, 1, "A=2");
+    sheet.Grid().Cells().StoreCell(1, 1, "A=2");
     EXPECT_TRUE(app->GetCalcDocument().GetModifiedFlag());
     platform.boxes.QueueAnswer(plat::Answer::No);
     Run(cmd::FileNew);
@@ -1539,11 +1539,11 @@ TEST_F(ShellApp, TheResultWindowShowsTheAnalysedPortal) {
     TGridCore& grid = *sheets.Grid(kReactionsSheet);
     const int joints = Data().Model().Joints.Count();
     ASSERT_EQ(grid.GetRowCount(), joints + 1);
-    EXPECT_EQ(grid.CellLook(joints + 1, 1).Text, "Total");
-    const std::string ry = grid.CellLook(joints + 1, 4).Text;
+    EXPECT_EQ(grid.Cells().CellLook(joints + 1, 1).Text, "Total");
+    const std::string ry = grid.Cells().CellLook(joints + 1, 4).Text;
     ASSERT_EQ(ry.rfind("Ry=", 0), 0u) << ry;
     EXPECT_NEAR(ForceFromUser(ParseReal(ry.substr(3))), 4e3 * 12.0, 1e-3 * 4e3 * 12.0);
-    EXPECT_TRUE(grid.CellLook(joints + 1, 4).Bold);
+    EXPECT_TRUE(grid.Cells().CellLook(joints + 1, 4).Bold);
     EXPECT_EQ(grid.Caption(), GetResultKeyName(Data().Model(), Data().ShownKey(), true));
     EXPECT_EQ(result->GetTitle().rfind("Result View - Reactions - ", 0), 0u) << result->GetTitle();
 

@@ -16,20 +16,20 @@ using test::SheetFixture;
 TEST(GridWidgetMouse, RightPressSelectsTheTableAtTheCornerAndAColumnAtItsHeader) {
     SheetFixture sheet;
     sheet.Press(Qt::RightButton, 0, 0);
-    EXPECT_TRUE(sheet.Grid().IsTableSelected());
+    EXPECT_TRUE(sheet.Grid().Selection().IsTableSelected());
 
     sheet.Press(Qt::RightButton, 0, 3);
-    EXPECT_TRUE(sheet.Grid().IsOneColumnSelected());
-    EXPECT_TRUE(sheet.Grid().IsColumnInColumnSelection(3));
+    EXPECT_TRUE(sheet.Grid().Selection().IsOneColumnSelected());
+    EXPECT_TRUE(sheet.Grid().Selection().IsColumnInColumnSelection(3));
     EXPECT_EQ(sheet.Grid().Data().ClickedColumn, 3);
 }
 
 TEST(GridWidgetMouse, RightPressInsideARangeKeepsIt) {
     SheetFixture sheet;
-    sheet.Grid().SelectRange(TGridRange::CellsRange(2, 1, 4, 3));
+    sheet.Grid().Selection().SelectRange(TGridRange::CellsRange(2, 1, 4, 3));
     sheet.Press(Qt::RightButton, 3, 2);
     TGridRange range;
-    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    ASSERT_TRUE(sheet.Grid().Selection().GetSelection(range));
     EXPECT_EQ(range.Top, 2);
     EXPECT_EQ(range.Left, 1);
     EXPECT_EQ(range.Bottom, 4);
@@ -37,18 +37,18 @@ TEST(GridWidgetMouse, RightPressInsideARangeKeepsIt) {
 
     // Outside it the press is an ordinary one: the cell alone.
     sheet.Press(Qt::RightButton, 6, 4);
-    EXPECT_TRUE(sheet.Grid().IsSingleCellSelected());
-    EXPECT_EQ(sheet.Grid().CurrentRow(), 6);
+    EXPECT_TRUE(sheet.Grid().Selection().IsSingleCellSelected());
+    EXPECT_EQ(sheet.Grid().Selection().CurrentRow(), 6);
 }
 
 TEST(GridWidgetMouse, LeftGesturesSelectCellsRangesRowsColumnsAndTheTable) {
     SheetFixture sheet;
     sheet.Press(Qt::LeftButton, 2, 2);
-    EXPECT_EQ(sheet.Grid().CurrentRow(), 2);
-    EXPECT_EQ(sheet.Grid().CurrentColumn(), 2);
+    EXPECT_EQ(sheet.Grid().Selection().CurrentRow(), 2);
+    EXPECT_EQ(sheet.Grid().Selection().CurrentColumn(), 2);
     sheet.Press(Qt::LeftButton, 4, 3, Qt::ShiftModifier);
     TGridRange range;
-    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    ASSERT_TRUE(sheet.Grid().Selection().GetSelection(range));
     EXPECT_EQ(range.Kind, TRangeKind::Cells);
     EXPECT_EQ(range.Bottom, 4);
     EXPECT_EQ(range.Right, 3);
@@ -56,18 +56,18 @@ TEST(GridWidgetMouse, LeftGesturesSelectCellsRangesRowsColumnsAndTheTable) {
     QTest::mousePress(sheet.Viewport(), Qt::LeftButton, {}, sheet.Centre(2, 0));
     QTest::mouseMove(sheet.Viewport(), sheet.Centre(5, 0));
     QTest::mouseRelease(sheet.Viewport(), Qt::LeftButton, {}, sheet.Centre(5, 0));
-    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    ASSERT_TRUE(sheet.Grid().Selection().GetSelection(range));
     EXPECT_EQ(range.Kind, TRangeKind::Rows);
     EXPECT_EQ(range.Top, 2);
     EXPECT_EQ(range.Bottom, 5);
 
     sheet.Press(Qt::LeftButton, 0, 0);
-    EXPECT_TRUE(sheet.Grid().IsTableSelected());
+    EXPECT_TRUE(sheet.Grid().Selection().IsTableSelected());
 
     // Shift extends a column selection from its first column.
     sheet.Press(Qt::LeftButton, 0, 2);
     sheet.Press(Qt::LeftButton, 0, 4, Qt::ShiftModifier);
-    ASSERT_TRUE(sheet.Grid().GetSelection(range));
+    ASSERT_TRUE(sheet.Grid().Selection().GetSelection(range));
     EXPECT_EQ(range.Kind, TRangeKind::Columns);
     EXPECT_EQ(range.Left, 2);
     EXPECT_EQ(range.Right, 4);
@@ -75,8 +75,8 @@ TEST(GridWidgetMouse, LeftGesturesSelectCellsRangesRowsColumnsAndTheTable) {
 
 TEST(GridWidgetMouse, HeaderDoubleClicksCycleAscendingDescendingAndTableOrder) {
     SheetFixture sheet;
-    sheet.Grid().SetSortable(true);
-    auto firstRowText = [&] { return sheet.Grid().CellLook(1, 1).Text; };
+    sheet.Grid().Sorting().SetSortable(true);
+    auto firstRowText = [&] { return sheet.Grid().Cells().CellLook(1, 1).Text; };
     const std::string tableOrder = firstRowText();  // rows count down: 81, 71, ...
     sheet.DoubleClick(0, 1);
     EXPECT_TRUE(sheet.Grid().Data().IsSorted());
@@ -95,11 +95,11 @@ TEST(GridWidgetMouse, DraggingAHeaderEdgeStoresTheWidthAndDoubleClickingItFitsTh
     sheet.Sync();
     const QRect header = sheet.Widget().CellRect(0, 2);
     const QPoint edge(header.right() + 1, header.center().y());
-    const int before = sheet.Grid().GetColumnWidth(2, false);
+    const int before = sheet.Grid().Columns().GetColumnWidth(2, false);
     QTest::mousePress(sheet.Viewport(), Qt::LeftButton, {}, edge);
     QTest::mouseMove(sheet.Viewport(), edge + QPoint(40, 0));
     QTest::mouseRelease(sheet.Viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
-    EXPECT_EQ(sheet.Grid().GetColumnWidth(2, false), before + 40);
+    EXPECT_EQ(sheet.Grid().Columns().GetColumnWidth(2, false), before + 40);
     TColumnInfo info;
     sheet.Grid().GetColumnInfo(2, info);
     EXPECT_EQ(info.Width, before + 40);
@@ -107,9 +107,9 @@ TEST(GridWidgetMouse, DraggingAHeaderEdgeStoresTheWidthAndDoubleClickingItFitsTh
     const QRect wider = sheet.Widget().CellRect(0, 2);
     const QPoint newEdge(wider.right() + 1, wider.center().y());
     QTest::mouseDClick(sheet.Viewport(), Qt::LeftButton, {}, newEdge);
-    const int fitted = sheet.Grid().GetColumnWidth(2, false);
-    EXPECT_GT(fitted, sheet.Grid().AutoColumnWidth(2, true));
-    EXPECT_LT(fitted, sheet.Grid().AutoColumnWidth(2, true) + 20);
+    const int fitted = sheet.Grid().Columns().GetColumnWidth(2, false);
+    EXPECT_GT(fitted, sheet.Grid().Columns().AutoColumnWidth(2, true));
+    EXPECT_LT(fitted, sheet.Grid().Columns().AutoColumnWidth(2, true) + 20);
 }
 
 TEST(GridWidgetEditing, ATypedEditIsStoredThroughTheGridAndEscapeStoresNothing) {
@@ -134,7 +134,7 @@ TEST(GridWidgetEditing, ATypedEditIsStoredThroughTheGridAndEscapeStoresNothing) 
     EXPECT_FALSE(sheet.Widget().IsEditing());
     ASSERT_EQ(sheet.table.stores.size(), 2u);
     EXPECT_EQ(sheet.table.stores[1].Text, "1");
-    EXPECT_EQ(sheet.Grid().CurrentColumn(), 4);
+    EXPECT_EQ(sheet.Grid().Selection().CurrentColumn(), 4);
 
     QTest::keyClick(&sheet.Widget(), Qt::Key_F2);
     ASSERT_TRUE(sheet.Widget().IsEditing());
@@ -163,8 +163,8 @@ TEST(GridWidgetEditing, ARefusedTextBeepsSaysWhyAndStaysInTheEditor) {
     QTest::keyClick(line, Qt::Key_Tab);
     sheet.Press(Qt::LeftButton, 5, 1);
     EXPECT_TRUE(sheet.Widget().IsEditing());
-    EXPECT_EQ(sheet.Grid().CurrentRow(), 2);
-    EXPECT_EQ(sheet.Grid().CurrentColumn(), 3);
+    EXPECT_EQ(sheet.Grid().Selection().CurrentRow(), 2);
+    EXPECT_EQ(sheet.Grid().Selection().CurrentColumn(), 3);
     EXPECT_EQ(sheet.messages.texts.size(), 3u);
 
     QTest::keyClick(line, Qt::Key_Escape);
@@ -204,7 +204,7 @@ TEST(GridWidgetEditing, ReadOnlyAndDisabledCellsRefuseAnEdit) {
     // The disabled cell cannot become current: a step onto it goes past it.
     sheet.Press(Qt::LeftButton, 1, 2);
     QTest::keyClick(&sheet.Widget(), Qt::Key_Down);
-    EXPECT_EQ(sheet.Grid().CurrentRow(), 3);
+    EXPECT_EQ(sheet.Grid().Selection().CurrentRow(), 3);
 }
 
 TEST(GridWidgetEditing, ClickingOrSpaceTogglesACheckBox) {
@@ -236,15 +236,15 @@ TEST(GridWidgetKeys, MovesTheCurrentCellWithinTheGrid) {
     };
     for (const Case& c : cases) {
         QTest::keyClick(&sheet.Widget(), c.key, c.modifiers);
-        EXPECT_EQ(sheet.Grid().CurrentRow(), c.row) << c.key;
-        EXPECT_EQ(sheet.Grid().CurrentColumn(), c.column) << c.key;
+        EXPECT_EQ(sheet.Grid().Selection().CurrentRow(), c.row) << c.key;
+        EXPECT_EQ(sheet.Grid().Selection().CurrentColumn(), c.column) << c.key;
     }
 }
 
 TEST(GridWidgetEditing, TipTextsComeFromTheCellLooks) {
     SheetFixture sheet;
     sheet.table.Cell(2, 2).TipText = "From the table";
-    EXPECT_EQ(sheet.Grid().CellLook(2, 2).TipText, "From the table");
+    EXPECT_EQ(sheet.Grid().Cells().CellLook(2, 2).TipText, "From the table");
     const TBrowserGridWidget::THit hit = sheet.Widget().HitTest(sheet.Centre(2, 2));
     EXPECT_EQ(hit.Row, 2);
     EXPECT_EQ(hit.Column, 2);
@@ -258,14 +258,14 @@ TEST(GridWidgetLayout, AColumnFittedToItsTextsShowsThemWhole) {
     info.Title = "Member";
     info.SecondLine = "kN,kN-m,kN/m";
     info.Width = -10;
-    const int fromHeader = sheet.Grid().AddColumn(info);
+    const int fromHeader = sheet.Grid().Columns().AddColumn(info);
     sheet.table.SetText(1, 2, "a much longer text than the others");
-    sheet.Grid().SelectGridColumn(2);
-    sheet.Grid().SizeColumnsToText();
+    sheet.Grid().Selection().SelectGridColumn(2);
+    sheet.Grid().Commands().SizeColumnsToText();
     sheet.Sync();
     const QFontMetrics metrics(sheet.Widget().ZoomedFont());
     const auto shownWidth = [&](int definition) {
-        return sheet.Grid().GetColumnWidth(definition, false) - kCellTextMargins;
+        return sheet.Grid().Columns().GetColumnWidth(definition, false) - kCellTextMargins;
     };
     EXPECT_GE(shownWidth(fromHeader), metrics.horizontalAdvance(QString::fromStdString(info.SecondLine)));
     EXPECT_GE(shownWidth(2), metrics.horizontalAdvance("a much longer text than the others"));

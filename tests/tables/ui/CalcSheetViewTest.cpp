@@ -49,15 +49,15 @@ TEST_F(CalcViewFixture, EnterCtrlEnterAndCtrlDeleteChangeTheRows) {
     QTest::keyClick(KeyTarget(), Qt::Key_Return);
     ASSERT_EQ(Sheet().RowCount(), 2) << "the edit is stored and a row added below";
     EXPECT_EQ(Sheet().Rows()[0].Equation, "A=2");
-    EXPECT_EQ(Sheet().Grid().CurrentRow(), 2);
+    EXPECT_EQ(Sheet().Grid().Selection().CurrentRow(), 2);
 
-    Sheet().Grid().SelectCell(1, 1);
+    Sheet().Grid().Selection().SelectCell(1, 1);
     QTest::keyClick(Grid(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(Sheet().RowCount(), 3);
     EXPECT_EQ(Sheet().Rows()[1].Equation, "A=2");
-    EXPECT_EQ(Sheet().Grid().CurrentRow(), 1);
+    EXPECT_EQ(Sheet().Grid().Selection().CurrentRow(), 1);
 
-    Sheet().Grid().SelectTable();
+    Sheet().Grid().Selection().SelectTable();
     QTest::keyClick(Grid(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Sheet().Rows(), std::vector<TCalcRow>{TCalcRow{}});
 }
@@ -81,7 +81,7 @@ TEST_F(CalcViewFixture, PasteGoesIntoTheEditorOrThroughTheSheetsRule) {
     view.StorePendingEdit();
 
     clipboard.SetText("X=1\t1.000\tone\r\n");
-    Sheet().Grid().SelectCell(1, 2);
+    Sheet().Grid().Selection().SelectCell(1, 2);
     QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Sheet().Rows()[0], (TCalcRow{"X=1", "1.000", "one"}));
 }
@@ -94,9 +94,9 @@ TEST_F(CalcViewFixture, TheFontAndTheColumnWidthsAreKeptUnderTheSection) {
     font.logFont.height = -19;
     view.SetSheetFont(font);
     ASSERT_EQ(view.SheetFont().logFont.height, -19);
-    view.Sheet().Grid().SetColumnWidth(kEquationColumn, 150);
-    view.Sheet().Grid().SetColumnWidth(kResultColumn, 90);
-    view.Sheet().Grid().SetColumnWidth(kCommentColumn, 210);
+    view.Sheet().Grid().Columns().SetColumnWidth(kEquationColumn, 150);
+    view.Sheet().Grid().Columns().SetColumnWidth(kResultColumn, 90);
+    view.Sheet().Grid().Columns().SetColumnWidth(kCommentColumn, 210);
     view.SaveSettings(section);
     EXPECT_EQ(GetProfileInteger(section, "Width 1", 0), 150);
     EXPECT_EQ(GetProfileInteger(section, "Width 3", 0), 210);
@@ -106,9 +106,9 @@ TEST_F(CalcViewFixture, TheFontAndTheColumnWidthsAreKeptUnderTheSection) {
     other.show();
     other.LoadSettings(section);
     EXPECT_EQ(other.SheetFont().logFont.height, -19);
-    EXPECT_EQ(other.Sheet().Grid().GetColumnWidth(kEquationColumn, false), 150);
-    EXPECT_EQ(other.Sheet().Grid().GetColumnWidth(kResultColumn, false), 90);
-    EXPECT_EQ(other.Sheet().Grid().GetColumnWidth(kCommentColumn, false), 210);
+    EXPECT_EQ(other.Sheet().Grid().Columns().GetColumnWidth(kEquationColumn, false), 150);
+    EXPECT_EQ(other.Sheet().Grid().Columns().GetColumnWidth(kResultColumn, false), 90);
+    EXPECT_EQ(other.Sheet().Grid().Columns().GetColumnWidth(kCommentColumn, false), 210);
 
     // Without stored widths each column takes a third of the grid.
     TCalcSheetView fresh;
@@ -116,7 +116,7 @@ TEST_F(CalcViewFixture, TheFontAndTheColumnWidthsAreKeptUnderTheSection) {
     fresh.show();
     fresh.LoadSettings("Settings\\Elsewhere");
     const int third = fresh.GridWidget().viewport()->width() / 3;
-    EXPECT_EQ(fresh.Sheet().Grid().GetColumnWidth(kResultColumn, false), third);
+    EXPECT_EQ(fresh.Sheet().Grid().Columns().GetColumnWidth(kResultColumn, false), third);
 }
 
 TEST_F(CalcViewFixture, PrintingGivesThePagesOfTheSheet) {

@@ -23,7 +23,7 @@ struct SheetFixture : AppFirst {
         for (int c = 1; c <= columns; ++c) {
             TColumnInfo info;
             info.Title = "C" + std::to_string(c);
-            Grid().AddColumn(info);
+            Grid().Columns().AddColumn(info);
         }
         Grid().RefreshRows(false);
         leaf->show();

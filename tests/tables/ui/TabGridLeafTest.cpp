@@ -43,17 +43,17 @@ TEST(SheetViewCommands, CopyAndPasteRoundTripThroughTheClipboard) {
     SheetFixture sheet;
     plat::HeadlessClipboard clipboard;
     plat::ScopedService<plat::Clipboard> scope(clipboard);
-    sheet.Grid().SelectRange(TGridRange::CellsRange(1, 1, 2, 2));
+    sheet.Grid().Selection().SelectRange(TGridRange::CellsRange(1, 1, 2, 2));
     ASSERT_TRUE(sheet.leaf->CommandState(cmd::EditCopy).Enabled);
     EXPECT_TRUE(sheet.leaf->OnCommand(cmd::EditCopy));
     std::string text;
     ASSERT_TRUE(clipboard.GetText(text));
     EXPECT_EQ(text, "81\t82\r\n71\t72\r\n");
 
-    sheet.Grid().SelectCell(5, 3);
+    sheet.Grid().Selection().SelectCell(5, 3);
     EXPECT_TRUE(sheet.leaf->OnCommand(cmd::EditPaste));
-    EXPECT_EQ(sheet.Grid().CellLook(5, 3).Text, "81");
-    EXPECT_EQ(sheet.Grid().CellLook(6, 4).Text, "72");
+    EXPECT_EQ(sheet.Grid().Cells().CellLook(5, 3).Text, "81");
+    EXPECT_EQ(sheet.Grid().Cells().CellLook(6, 4).Text, "72");
     EXPECT_EQ(sheet.table.stores.size(), 4u);
 
     EXPECT_FALSE(sheet.leaf->CommandState(cmd::EditCut).Enabled);
@@ -64,14 +64,14 @@ TEST(SheetViewCommands, ZoomStepsScaleTheFontAndSizeToFitGoesBackTo100) {
     const int rowHeight = sheet.Widget().Metrics().RowHeight;
     const int pixels = sheet.Widget().ZoomedFont().pixelSize();
     for (int step = 0; step < 4; ++step) EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewZoom));
-    EXPECT_EQ(sheet.Grid().Zoom(), 146);  // 110, 121, 133, 146
+    EXPECT_EQ(sheet.Grid().Columns().Zoom(), 146);  // 110, 121, 133, 146
     EXPECT_EQ(sheet.Widget().ZoomedFont().pixelSize(), pixels * 146 / 100);
     EXPECT_GT(sheet.Widget().Metrics().RowHeight, rowHeight);
     EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewSizeToFit));
-    EXPECT_EQ(sheet.Grid().Zoom(), 100);
+    EXPECT_EQ(sheet.Grid().Columns().Zoom(), 100);
     EXPECT_EQ(sheet.Widget().Metrics().RowHeight, rowHeight);
     EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewShrink));
-    EXPECT_EQ(sheet.Grid().Zoom(), 90);
+    EXPECT_EQ(sheet.Grid().Columns().Zoom(), 90);
 }
 
 TEST(SheetViewCommands, TheFontGoesToEverySheetThroughTheHostOrElseToItsOwnGrid) {
@@ -94,13 +94,13 @@ TEST(SheetViewMenus, ThePopupMenuIsTheGridsChoice) {
     SheetFixture sheet;
     RecordingHost host;
     sheet.leaf->SetHost(&host);
-    sheet.Grid().SetColumnHidingAllowed(true);
-    sheet.Grid().SetSortable(true);
-    sheet.Grid().SetFillAllowed(true);
+    sheet.Grid().Commands().SetColumnHidingAllowed(true);
+    sheet.Grid().Sorting().SetSortable(true);
+    sheet.Grid().Commands().SetFillAllowed(true);
     // The press alone: its release would show the menu.
     QTest::mousePress(sheet.Viewport(), Qt::RightButton, {}, sheet.Centre(0, 2));
     EXPECT_NE(sheet.leaf->GridMenu(), nullptr);
-    sheet.Grid().SelectRange(TGridRange::CellsRange(1, 1, 3, 1));
+    sheet.Grid().Selection().SelectRange(TGridRange::CellsRange(1, 1, 3, 1));
     sheet.leaf->GridMenu();
     ASSERT_EQ(host.choices.size(), 2u);
     EXPECT_EQ(host.choices[0].Menu, gridmenu::kColumnsSortHideShow);
@@ -138,7 +138,7 @@ TEST(SheetViewPrinting, AThreePageSheetPrintsThreePagesWithTheirTitles) {
 
 TEST(SheetViewPrinting, ColumnsBeyondThePageWidthGoOnFollowingPages) {
     SheetFixture sheet(5, 12);
-    for (int c = 1; c <= 12; ++c) sheet.Grid().SetGridColumnWidth(c, 200);
+    for (int c = 1; c <= 12; ++c) sheet.Grid().Columns().SetGridColumnWidth(c, 200);
     QTemporaryDir folder;
     QPdfWriter writer(folder.filePath("wide.pdf"));
     writer.setResolution(96);
@@ -160,10 +160,10 @@ TEST(SheetViewPicture, CaptionStripHeaderAndSelectionAreWhereTheyShouldBe) {
         TColumnInfo info;
         info.Title = "Column";
         info.SecondLine = "m";
-        leaf.Grid().AddColumn(info);
+        leaf.Grid().Columns().AddColumn(info);
     }
     leaf.Grid().RefreshRows(false);
-    leaf.Grid().SelectCell(3, 2);
+    leaf.Grid().Selection().SelectCell(3, 2);
     leaf.show();
     leaf.GridWidget().SyncLayout();
     QImage image(leaf.GridWidget().viewport()->size(), QImage::Format_RGB32);

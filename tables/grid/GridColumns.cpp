@@ -1,0 +1,170 @@
+#include "tables/grid/GridColumns.h"
+
+#include <algorithm>
+
+namespace bw {
+
+void TGridColumns::SetZoom(int percent) {
+    if (percent <= 0 || percent == zoom_) return;
+    zoom_ = percent;
+    repaints_.RedrawAll();
+}
+
+int TGridColumns::TextWidth(const std::string& text, bool bold) const {
+    if (links_.Measure) return bold ? links_.Measure->BoldTextWidth(text) : links_.Measure->TextWidth(text);
+    const int divisor = std::max(1, 1000 / zoom_);
+    return static_cast<int>(text.size()) * 1000 / divisor;
+}
+
+int TGridColumns::AddColumn(const TColumnInfo& info) {
+    TColumnInfo column = info;
+    if (column.Width < 0) {
+        column.Width = std::max({-column.Width, TextWidth(column.Title), TextWidth(column.SecondLine)});
+        column.FitsText = 1;
+    }
+    column.Width = std::max(column.Width, kMinColumnWidth);
+    const int count = data_.AppendColumn(column);
+    RefitHeaderRow();
+    data_.RefreshColumns(true);
+    return count;
+}
+
+void TGridColumns::RemoveColumns(int first, int last) {
+    if (first <= 0 || first > last || last > data_.ColumnInfoCount()) return;
+    data_.RemoveColumns(first, last);
+    data_.RefreshColumns(true);
+}
+
+void TGridColumns::RemoveAllColumns() {
+    if (data_.ColumnInfoCount() > 0) RemoveColumns(1, data_.ColumnInfoCount());
+}
+
+void TGridColumns::SetColumnHidden(int definition, bool hide) {
+    TColumnInfo info;
+    if (!data_.GetColumnInfo(definition, info)) return;
+    info.Visible = hide ? 0 : 1;
+    data_.SetColumnInfo(definition, info, true);
+}
+
+void TGridColumns::SetColumnsHidden(const std::vector<uint8_t>& marked, bool hide) {
+    bool stored = false;
+    for (size_t i = 0; i < marked.size(); ++i) {
+        const int definition = static_cast<int>(i) + 1;
+        TColumnInfo info;
+        if (!marked[i] || !data_.GetColumnInfo(definition, info)) continue;
+        info.Visible = hide ? 0 : 1;
+        data_.SetColumnInfo(definition, info, false);
+        stored = true;
+    }
+    if (stored) data_.RefreshColumns(true);
+}
+
+void TGridColumns::ShowAllColumns(bool hide) {
+    SetColumnsHidden(std::vector<uint8_t>(static_cast<size_t>(data_.ColumnInfoCount()), 1), hide);
+}
+
+bool TGridColumns::IsColumnHidden(int definition) const {
+    const TColumnInfo* column = data_.ColumnAt(definition);
+    return column && !column->Visible;
+}
+
+int TGridColumns::GetColumnWidth(int definition, bool skipHidden) const {
+    const TColumnInfo* column = data_.ColumnAt(definition);
+    if (!column || (skipHidden && !column->Visible)) return 0;
+    return column->Width;
+}
+
+void TGridColumns::SetColumnWidth(int definition, int width) {
+    if (width >= kMinColumnWidth) data_.SetColumnWidth(definition, width);
+}
+
+void TGridColumns::SetColumnWidthShown(int definition, int width) {
+    if (!data_.IsValidColumn(definition) || width < kMinColumnWidth) return;
+    if (IsColumnHidden(definition)) SetColumnWidth(definition, width);
+    else SetGridColumnWidth(data_.TableColumnToGrid(definition), width);
+}
+
+void TGridColumns::FitColumnToText(int definition, const std::string& text) {
+    SetColumnWidthShown(definition, TextWidth(text));
+}
+
+void TGridColumns::SetColumnWidths(const TColumnWidths& widths) {
+    bool any = false;
+    for (const auto& [definition, width] : widths) {
+        if (!data_.IsValidColumn(definition)) continue;
+        SetColumnWidth(definition, width);
+        any = true;
+    }
+    if (any) repaints_.RedrawAll();
+}
+
+void TGridColumns::StoreGridColumnWidth(int gridColumn, int width) {
+    if (gridColumn < 1 || gridColumn > data_.ColumnCount()) return;
+    if (width == -1) width = AutoColumnWidth(gridColumn, true);
+    SetColumnWidth(data_.GridColumnToTable(gridColumn), width);
+}
+
+void TGridColumns::SetGridColumnWidth(int gridColumn, int width) {
+    ApplyColumnWidths({{gridColumn, width}});
+}
+
+void TGridColumns::ApplyColumnWidths(const TColumnWidths& widths) {
+    bool any = false;
+    for (const auto& [gridColumn, width] : widths) {
+        if (gridColumn < 1 || gridColumn > data_.ColumnCount() || width < kMinColumnWidth) continue;
+        StoreGridColumnWidth(gridColumn, width);
+        repaints_.RedrawGridColumn(gridColumn);
+        any = true;
+    }
+    if (any) RefitHeaderRow();
+}
+
+void TGridColumns::SetColumnTexts(int definition, const std::string& title, const std::string& second,
+                               const std::string& third) {
+    TColumnInfo info;
+    if (!data_.GetColumnInfo(definition, info)) return;
+    info.Title = title;
+    info.SecondLine = second;
+    info.ThirdLine = third;
+    data_.SetColumnInfo(definition, info, true);
+    // New units: the cells' texts change with the headers.
+    textsChanged_ = true;
+}
+
+int TGridColumns::AutoColumnWidth(int gridColumn, bool withHeaders) const {
+    const TColumnInfo* column = data_.ColumnAt(data_.GridColumnToTable(gridColumn));
+    if (!column) return kMinColumnWidth;
+    int width = kMinColumnWidth;
+    if (withHeaders) {
+        for (const auto* line : {&column->Title, &column->SecondLine, &column->ThirdLine})
+            width = std::max(width, TextWidth(*line));
+    }
+    for (int r = 1; r <= data_.RowCount(); ++r) {
+        const TCellLook look = cells_.CellLook(r, gridColumn);
+        width = std::max(width, TextWidth(look.Text, look.Bold));
+    }
+    return width;
+}
+
+void TGridColumns::WidenColumnsToTexts() {
+    for (int c = 1; c <= data_.ColumnCount(); ++c) {
+        const int definition = data_.GridColumnToTable(c);
+        const TColumnInfo* column = data_.ColumnAt(definition);
+        if (!column || !column->FitsText) continue;
+        const int widest = AutoColumnWidth(c, true);
+        if (widest > column->Width) SetColumnWidth(definition, widest);
+    }
+}
+
+// The paint.
+
+void TGridColumns::SyncBeforePaint() {
+    if (data_.RefreshRows(false)) textsChanged_ = true;
+    if (links_.Measure) data_.RescaleColumnWidths(links_.Measure->CharWidth(), links_.Measure->LineHeight(), false);
+    // Every row is measured only in the first paint after the rows were read again, and
+    // only where texts have a measure.
+    if (textsChanged_ && links_.Measure) WidenColumnsToTexts();
+    textsChanged_ = false;
+}
+
+}  // namespace bw

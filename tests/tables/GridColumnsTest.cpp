@@ -1,0 +1,105 @@
+#include "tables/grid/GridColumns.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/tables/GridFakes.h"
+
+namespace bw {
+namespace {
+
+using test::GridFixture;
+
+TEST(GridColumns, AddColumnWidthRule) {
+    struct Case {
+        int width;
+        std::string title, second;
+        int expected;
+    } cases[] = {
+        {-30, "abcde", "", 50},    // the 50-px title wins
+        {-60, "abcde", "", 60},    // the asked width wins
+        {-20, "ab", "abcdefg", 70}, // the second line is measured too
+        {5, "abcdefghij", "", 10}, // positive widths are not measured, only raised to 10
+        {120, "", "", 120},
+    };
+    for (const auto& c : cases) {
+        GridFixture f(1, 0);
+        TColumnInfo info;
+        info.Width = c.width;
+        info.Title = c.title;
+        info.SecondLine = c.second;
+        EXPECT_EQ(f.grid.Columns().AddColumn(info), 1);
+        EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), c.expected) << c.width << " " << c.title;
+    }
+}
+
+TEST(GridColumns, ColumnsOfAutomaticWidthWidenToTheirTextsAfterTheRowsAreRead) {
+    GridFixture f(3, 0);
+    TColumnInfo automatic, fixed;
+    automatic.Width = -20;
+    automatic.Title = "A";
+    fixed.Width = 20;
+    f.grid.Columns().AddColumn(automatic);
+    f.grid.Columns().AddColumn(fixed);
+    f.table = test::FakeSheetTable(3, 2);
+    f.table.SetText(2, 1, "abcdefgh");
+    f.table.SetText(2, 2, "abcdefgh");
+    f.table.SetText(3, 1, "abcdef");
+    f.table.Cell(3, 1).State.Bold = 1;  // 72 px bold
+    f.grid.RefreshRows(false);
+    f.grid.Columns().SyncBeforePaint();
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 80) << "the widest text";
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(2, false), 20) << "a fixed width stays";
+
+    f.table.SetText(3, 1, "abcdefghij");  // 120 px in bold
+    f.grid.Columns().SyncBeforePaint();
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 80) << "a paint alone measures nothing";
+    f.grid.RefreshRows(false);
+    f.grid.Columns().SyncBeforePaint();
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 120) << "bold texts are measured bold";
+
+    f.table.SetText(3, 1, "a");
+    f.grid.RefreshRows(false);
+    f.grid.Columns().SyncBeforePaint();
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 120) << "never narrower";
+
+    // New units write the values anew with the unit lines.
+    f.table.SetText(2, 1, "abcdefghijklmn");
+    f.grid.Columns().SetColumnTexts(1, "A", "mm", "");
+    f.grid.Columns().SyncBeforePaint();
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 140);
+}
+
+TEST(GridColumns, WidthsBelowTenAreIgnoredAndHiddenColumnsLeaveTheGrid) {
+    GridFixture f(2, 3);
+    f.grid.Columns().SetColumnWidth(2, 9);
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(2, false), 80);
+    f.grid.Columns().SetColumnHidden(2, true);
+    EXPECT_EQ(f.grid.GetColCount(), 2);
+    EXPECT_EQ(f.grid.GridColumnToTable(2), 3);
+    EXPECT_EQ(f.grid.TableColumnToGrid(2), 0);
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(2, true), 0);
+    // A hidden column's width is kept in its definition; a shown one goes through its grid column.
+    f.grid.Columns().SetColumnWidthShown(2, 33);
+    f.grid.Columns().FitColumnToText(3, "abcd");
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(2, false), 33);
+    EXPECT_EQ(f.grid.Columns().GetColumnWidth(3, false), 40);
+    f.grid.Columns().ShowAllColumns(false);
+    EXPECT_EQ(f.grid.GetColCount(), 3);
+}
+
+TEST(GridColumns, ACopyOfItselfCausesNoRedraw) {
+    GridFixture f(2, 2);
+    TColumnInfo info;
+    ASSERT_TRUE(f.grid.GetColumnInfo(1, info));
+    f.repaint = {};
+    info.Choices.Add("ignored by the comparison");
+    EXPECT_TRUE(f.grid.SetColumnInfo(1, info, true));
+    EXPECT_EQ(f.repaint.Count(), 0);
+    info.Title = "c1";  // case counts
+    EXPECT_TRUE(f.grid.SetColumnInfo(1, info, true));
+    EXPECT_GT(f.repaint.Count(), 0);
+    EXPECT_FALSE(f.grid.SetColumnInfo(3, info, true));
+}
+
+}  // namespace
+}  // namespace bw
