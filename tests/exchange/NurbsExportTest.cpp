@@ -3,6 +3,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -164,7 +165,12 @@ TEST_F(IgesExport, NuPatchInRenderManAndNothingInOtherFormats) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("-3.0e+000 1.0e+000 ]" + Lines({"", "", "AttributeEnd"})), std::string::npos) << text;
-    EXPECT_EQ(text.find("126"), std::string::npos);
+    // The header names the file and the time, either of which may hold the digits.
+    std::string body;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("##", 0) != 0) body += line + "\n";
+    EXPECT_EQ(body.find("126"), std::string::npos) << body;
     // Formats without B-splines write no more than without the calls.
     for (int format : {ExportFormat::Vrml, ExportFormat::Dxf3D}) {
         SCOPED_TRACE(format);
