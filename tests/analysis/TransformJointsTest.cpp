@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "results/ElementEnds.h"
 #include "results/ResultsStore.h"
 #include "analysis/static/ModelElements.h"
 #include "analysis/transforms/JointTransforms.h"
