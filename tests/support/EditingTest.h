@@ -8,6 +8,12 @@
 
 namespace bw::test {
 
+// Fails the running test when `document` counted changes outside undo steps since it
+// counted `before`.
+inline void ExpectNoChangesOutsideSteps(const TModelDocument& document, int before) {
+    EXPECT_EQ(document.ChangesOutsideSteps() - before, 0) << "the document changed outside an undo step";
+}
+
 // `Base` is the fixture the editing test needs besides (the dialogs', the controls').
 template <class Base = ::testing::Test>
 class EditingTest : public Base {
@@ -24,8 +30,7 @@ protected:
         ModelBuilt();
     }
     void TearDown() override {
-        EXPECT_EQ(EditedDocument().ChangesOutsideSteps() - before_, 0)
-            << "the document changed outside an undo step";
+        ExpectNoChangesOutsideSteps(EditedDocument(), before_);
         Base::TearDown();
     }
 
