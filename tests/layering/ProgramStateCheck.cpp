@@ -97,11 +97,15 @@ std::vector<TStatement> Statements(const std::string& code) {
         if (c == '(') ++parens;
         if (c == ')') --parens;
         if (c == '{' && parens == 0) {
-            const bool initialiser = statement.find('=') != std::string::npos ||
-                                     (std::regex_match(statement, kBraceInitialised) &&
-                                      !std::regex_search(statement, kScopeWord));
+            // After a bracket the brace opens a body (a function's, a lambda's), whose
+            // statics are read as a function's.
+            const std::size_t last = statement.find_last_not_of(" \t");
+            const bool body = last != std::string::npos && (statement[last] == ')' || statement[last] == ']');
+            const bool initialiser = !body && (statement.find('=') != std::string::npos ||
+                                               (std::regex_match(statement, kBraceInitialised) &&
+                                                !std::regex_search(statement, kScopeWord)));
             if (initialiser) {
-                // The initialiser's braces (a lambda's body too) belong to the statement.
+                // The initialiser's braces belong to the statement.
                 int depth = 0;
                 for (; i < plain.size(); ++i) {
                     statement += plain[i];
