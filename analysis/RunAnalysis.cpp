@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "results/ResultFamilies.h"
+#include "results/ResultMaxima.h"
 #include "results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
 #include "analysis/steps/StepAnalysis.h"

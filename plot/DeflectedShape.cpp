@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/static/ModelElements.h"
 #include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
 #include "graphics/Colours.h"
@@ -14,6 +13,7 @@
 #include "model/records/FrameModel.h"
 #include "plot/PlotState.h"
 #include "plot/StructureDiagrams.h"
+#include "results/ElementEnds.h"
 #include "results/ResultsStore.h"
 
 namespace bw {

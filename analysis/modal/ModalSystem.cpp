@@ -6,6 +6,7 @@
 #include "analysis/solver/EquationStructure.h"
 #include "core/containers/GatedStorage.h"
 #include "analysis/static/ActiveDof.h"
+#include "mechanics/element/ModelMember.h"
 #include "analysis/static/ModelElements.h"
 #include "mechanics/element/ElementContext.h"
 #include "mechanics/element/MemberMass.h"

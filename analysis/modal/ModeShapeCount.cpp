@@ -6,13 +6,13 @@
 #include "core/strings/StringLists.h"
 #include "model/file/ModelFile.h"
 #include "model/file/ModelFileFormat.h"
+#include "model/loads/ModeShapeName.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 
 namespace bw {
 
 namespace {
-constexpr int kModeShapeItem = 28;  // of lists::General
 constexpr int32_t kBodyVersion = 1;
 constexpr uint64_t kNameBytes = 32;
 }  // namespace
@@ -23,8 +23,6 @@ int SubspaceSize(int modes, int equations) {
     if (equations >= q) return q;
     return equations >= kFewestEquations ? equations : 0;
 }
-
-std::string GetModeShapeName(int mode) { return GetStrMenuText(lists::General, kModeShapeItem) + " " + std::to_string(mode); }
 
 void WriteDynamicCaseNames(int count, TBinaryDataFile& file, int& error) {
     if (error != 0) return;

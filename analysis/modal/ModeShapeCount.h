@@ -16,9 +16,6 @@ constexpr int kMaxStoredModeShapes = 50;
 // few degrees of freedom for the modes asked.
 int SubspaceSize(int modes, int equations);
 
-// "Mode Shape" (list 256 item 28), a blank and the number.
-std::string GetModeShapeName(int mode);
-
 // Nothing when `error` is set; the file's error is left in `error`.
 void WriteDynamicCaseNames(int count, TBinaryDataFile& file, int& error);
 // A count of 1 to 50 is kept and its names read and dropped (they are rebuilt from the

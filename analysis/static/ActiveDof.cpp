@@ -6,6 +6,7 @@
 #include "analysis/static/ModelElements.h"
 #include "core/containers/Allocation.h"
 #include "core/geometry/MemberTransform.h"
+#include "mechanics/element/ModelMember.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/records/FrameModel.h"
 
@@ -29,11 +30,6 @@ int MasterFor(const TFrameModel& model, int j, int k, int jointCount) {
 }
 
 }  // namespace
-
-bool IsAnalysedElement(const TMemberCommon& r, int jointCount) {
-    const int a = r.EndJoint(1), b = r.EndJoint(2);
-    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
-}
 
 bool TActiveDof::Locate(int equation, int& joint, int& direction) const {
     for (std::size_t j = 0; j < equations.size(); ++j) {

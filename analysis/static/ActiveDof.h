@@ -11,7 +11,6 @@
 namespace bw {
 
 class TFrameModel;
-struct TMemberCommon;
 
 constexpr int kRestrainedDof = -1;
 constexpr int kUnsolvedDof = 0;
@@ -35,10 +34,6 @@ struct TActiveDof {
     // The joint and direction (1..6) that first uses equation e; false when none does.
     bool Locate(int equation, int& joint, int& direction) const;
 };
-
-// A member or spring member the analysis takes: not switched off, both ends joints of the
-// model.
-bool IsAnalysedElement(const TMemberCommon& r, int jointCount);
 
 // Numbers the model's degrees of freedom from its supports, links, members, spring
 // members and joint springs. Inactive members and spring members count as absent. A

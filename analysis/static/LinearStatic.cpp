@@ -11,6 +11,7 @@
 #include "core/containers/GatedStorage.h"
 #include "analysis/solver/SystemSolver.h"
 #include "analysis/static/ActiveDof.h"
+#include "mechanics/element/ModelMember.h"
 #include "analysis/static/ModelElements.h"
 #include "mechanics/element/ElementContext.h"
 #include "mechanics/element/MemberRecovery.h"

@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "analysis/maxima/ResultMaxima.h"
 #include "mechanics/results/ResultKey.h"
 
 namespace bw {

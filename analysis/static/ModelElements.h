@@ -1,7 +1,7 @@
 #pragma once
 // The analysis engine's part of carrying element matrices onto the joints: linked joints
-// and joint axes, the spring members' stiffness, and the offset transfers that the result
-// readers use. Member matrices themselves come from member mechanics.
+// and joint axes and the spring members' stiffness. Member matrices themselves come from
+// member mechanics; the offset transfers that the result readers use, from the results.
 #include <array>
 #include <vector>
 
@@ -13,11 +13,6 @@
 namespace bw {
 
 class TFrameModel;
-struct TResultSlot;
-
-// Element kinds as the result queries name them.
-constexpr int kMemberElement = 1;
-constexpr int kSpringMemberElement = 2;
 
 // Identity, and for each end whose angle vector is not zero that end's rotation twice on
 // the diagonal of its 6x6 block. False when both are zero.
@@ -55,13 +50,5 @@ TMatrix12 SpringMemberStiffnessAtJoints(const TFrameModel& model, int spring);
 // joints' displacements (global axes, end 1 first): k (d1 - d2) at end 1 and its
 // opposite at end 2, direction by direction.
 TVector12 SpringMemberEndActions(const TFrameModel& model, int spring, TVector12 jointDisplacements);
-
-// The twelve displacements of an element's end joints in a slot, widened to doubles.
-void MemberEndDisplacements(const TFrameModel& model, const TResultSlot& slot, int kind, int element,
-                            TVector12& out);
-// Joint displacements become displacements of the element's offset ends.
-void MemberOffsetTransform(const TFrameModel& model, int kind, int element, TVector12& v);
-// Forces at the element's offset ends become forces and moments at its joints.
-void OffsetForceTransfer12(const TFrameModel& model, int kind, int element, TVector12& v);
 
 }  // namespace bw

@@ -9,6 +9,7 @@
 #include "analysis/modal/ModalSystem.h"
 #include "results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
+#include "mechanics/element/ModelMember.h"
 #include "analysis/static/ModelElements.h"
 #include "results/ResultsFile.h"
 #include "analysis/timehistory/TimeHistorySeries.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string_view>
 
-#include "analysis/static/LinearStatic.h"
+#include "results/ResultMaxima.h"
 #include "core/files/BinaryDataFile.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/ErrorMessages.h"

@@ -25,6 +25,11 @@ const Load* CaseLoad(const TFrameModel& model, int caseIndex,
 
 }  // namespace
 
+bool IsAnalysedElement(const TMemberCommon& r, int jointCount) {
+    const int a = r.EndJoint(1), b = r.EndJoint(2);
+    return !(r.MemberFlags & MemberFlag::Inactive) && a >= 1 && a <= jointCount && b >= 1 && b <= jointCount;
+}
+
 TMemberElement MemberElementOf(const TFrameModel& model, const TSectionLibrary& sections, int member) {
     const TMember& record = model.Members.At(member);
     const TMemberGeometry g(model.Joints, record);

@@ -16,6 +16,10 @@ class TSectionLibrary;
 // The section values come from `sections`; a section that it does not hold gives zeros.
 TMemberElement MemberElementOf(const TFrameModel& model, const TSectionLibrary& sections, int member);
 
+// A member or spring member the analysis takes: not switched off, both ends joints of the
+// model.
+bool IsAnalysedElement(const TMemberCommon& r, int jointCount);
+
 TMemberLoadValues MemberLoadValuesOf(const TMemberLoad& load);
 TThermalLoadValues ThermalLoadValuesOf(const TThermalLoad& load);
 

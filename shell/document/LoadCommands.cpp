@@ -1,8 +1,8 @@
 #include "shell/document/LoadCommands.h"
 
-#include "analysis/modal/ModeShapeCount.h"
 #include "controls/BusyState.h"
 #include "core/strings/StringLists.h"
+#include "model/loads/ModeShapeName.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"

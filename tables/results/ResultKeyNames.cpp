@@ -1,6 +1,6 @@
 #include "tables/results/ResultKeyNames.h"
 
-#include "analysis/modal/ModeShapeCount.h"
+#include "model/loads/ModeShapeName.h"
 #include "model/records/FrameModel.h"
 #include "results/ResultsStore.h"
 

@@ -7,7 +7,8 @@
 
 #include "ModalFixture.h"
 #include "analysis/modal/ModeShapeCount.h"
-#include "analysis/maxima/ResultMaxima.h"
+#include "model/loads/ModeShapeName.h"
+#include "results/ResultMaxima.h"
 #include "core/files/BinaryDataFile.h"
 #include "model/file/ModelFile.h"
 #include "model/file/ModelFileFormat.h"

@@ -29,6 +29,7 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/ThreeDView.h"
+#include "tests/support/EditingTest.h"
 #include "views/ViewStateProjection.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
@@ -111,6 +112,7 @@ Journey::Journey() : state_(std::make_unique<State>()) {
 
 Journey::~Journey() {
     if (app_) {
+        test::ExpectNoChangesOutsideSteps(Document(), changesAtStart_);
         // A journey that failed half way may leave a window open.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
@@ -145,10 +147,13 @@ void Journey::Start(const std::string& model) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     Settle(100);
+    // Opening the model is no edit; everything the journey does from here on is one.
+    changesAtStart_ = Document().ChangesOutsideSteps();
 }
 
 void Journey::Quit() {
     ASSERT_TRUE(app_);
+    test::ExpectNoChangesOutsideSteps(Document(), changesAtStart_);
     Main().close();
     Settle();
     app_->ExitInstance();

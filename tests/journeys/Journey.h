@@ -152,6 +152,8 @@ private:
     struct State;
     std::unique_ptr<State> state_;
     std::unique_ptr<TBWApp> app_;
+    // What the document counted outside undo steps when the program had started.
+    int changesAtStart_ = 0;
     struct Pending {
         bool popup;  // a right-button menu rather than a modal window
         std::function<void(QWidget&)> handle;

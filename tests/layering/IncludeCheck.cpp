@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "Includes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,11 +27,8 @@ struct Target {
     std::vector<std::string> links;
 };
 
-struct Include {
-    std::string name;
-    bool angled = false;
-    int line = 0;
-};
+using layering::Include;
+using layering::ReadIncludes;
 
 bool IsQt(const std::string& library) {
     return library.rfind("Qt6::", 0) == 0 || library.rfind("Qt::", 0) == 0;
@@ -39,27 +38,6 @@ bool IsQt(const std::string& library) {
 bool IsQtHeader(const std::string& name) {
     return name.size() > 1 && name[0] == 'Q' && (std::isupper(static_cast<unsigned char>(name[1])) ||
                                                  name.rfind("Qt", 0) == 0);
-}
-
-std::vector<Include> ReadIncludes(const std::string& path) {
-    std::vector<Include> found;
-    std::ifstream in(path);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        size_t at = line.find_first_not_of(" \t");
-        if (at == std::string::npos || line[at] != '#') continue;
-        at = line.find_first_not_of(" \t", at + 1);
-        if (at == std::string::npos || line.compare(at, 7, "include") != 0) continue;
-        at = line.find_first_of("\"<", at + 7);
-        if (at == std::string::npos) continue;
-        const char close = line[at] == '<' ? '>' : '"';
-        const size_t end = line.find(close, at + 1);
-        if (end == std::string::npos) continue;
-        found.push_back({line.substr(at + 1, end - at - 1), close == '>', number});
-    }
-    return found;
 }
 
 class Checker {

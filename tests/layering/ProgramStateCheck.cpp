@@ -1,6 +1,7 @@
 // Fails on program-wide mutable state in the engine that its list does not name: objects
 // defined at namespace scope that are not const, `extern` declarations of such objects,
-// and function-local statics that are not const. The model and what goes with it belong
+// static data members (declared in the class, defined as `int T::count = 0;`) and
+// function-local statics that are not const, however many of them share a line. The model and what goes with it belong
 // to the model document; what the list names is the state that stays one per program.
 //
 //   bw_program_state_check <source root> <list file> <folder>...
@@ -54,39 +55,98 @@ std::string Code(const std::string& text) {
 }
 
 const std::regex kNotAnObject(
-    R"(^\s*(using|typedef|template|class|struct|enum|union|namespace|return|friend|static_assert|#|public|private|protected|case|default|goto|break|continue|delete)\b)");
+    R"(^\s*(using|typedef|template|class|struct|enum|union|namespace|return|friend|static_assert|case|default|goto|break|continue|delete)\b)");
 const std::regex kConst(R"(\b(const|constexpr|constinit\s+const|thread_local\s+const)\b)");
 const std::regex kStatic(R"(\bstatic\b)");
-// "Type name;", "Type name = ...;", "Type name{...};" with the name captured.
-const std::regex kObject(R"(^\s*(?:extern\s+|static\s+|inline\s+)*[A-Za-z_][\w:<>,\s\*&]*?[\s\*&]([A-Za-z_]\w*)\s*(?:=[^;]*|\{[^;]*\}|\[[^\]]*\])?;\s*$)");
+const std::regex kAccessLabel(R"(^\s*(?:(?:public|private|protected)\s*:(?!:)\s*)+)");
+// "Type name;", "Type name = ...;", "Type name{...};", "Type T::name = ...;" with the name captured.
+const std::regex kObject(
+    R"(^\s*(?:extern\s+|static\s+|inline\s+|thread_local\s+)*[A-Za-z_][\w:<>,\s\*&]*?[\s\*&]((?:[A-Za-z_]\w*::)*[A-Za-z_]\w*)\s*(?:=.*|\{.*\}|\[[^\]]*\])?;\s*$)");
+// What a brace after "Type name" starts: a brace initialiser, unless the words are a keyword's.
+const std::regex kBraceInitialised(R"(^[\w:<>,\s\*&]*[\w>\*&]\s+[\w:]+\s*$)");
+const std::regex kScopeWord(
+    R"((^|\s)(namespace|class|struct|enum|union|extern|else|do|try|const|override|final|noexcept|mutable|case|default)\b)");
+
+// The code split into statements, each with whether it stands at namespace scope: a
+// statement ends at a semicolon or where a brace opens or closes a scope, so that a
+// one-line `namespace bw { int x = 0; }` or `int Next() { static int n; ... }` is read
+// as its parts. Preprocessor lines are left out.
+struct TStatement {
+    std::string text;
+    bool atNamespaceScope;
+};
+
+std::vector<TStatement> Statements(const std::string& code) {
+    std::string plain;
+    {
+        std::istringstream lines(code);
+        std::string line;
+        while (std::getline(lines, line)) {
+            const std::size_t first = line.find_first_not_of(" \t");
+            if (first != std::string::npos && line[first] == '#') continue;
+            plain += line + ' ';
+        }
+    }
+    std::vector<TStatement> found;
+    // For each open brace: whether it opened a namespace (or an extern "C" block).
+    std::vector<bool> braces;
+    std::string statement;
+    int parens = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const char c = plain[i];
+        if (c == '(') ++parens;
+        if (c == ')') --parens;
+        if (c == '{' && parens == 0) {
+            // After a bracket the brace opens a body (a function's, a lambda's), whose
+            // statics are read as a function's.
+            const std::size_t last = statement.find_last_not_of(" \t");
+            const bool body = last != std::string::npos && (statement[last] == ')' || statement[last] == ']');
+            const bool initialiser = !body && (statement.find('=') != std::string::npos ||
+                                               (std::regex_match(statement, kBraceInitialised) &&
+                                                !std::regex_search(statement, kScopeWord)));
+            if (initialiser) {
+                // The initialiser's braces belong to the statement.
+                int depth = 0;
+                for (; i < plain.size(); ++i) {
+                    statement += plain[i];
+                    if (plain[i] == '{') ++depth;
+                    if (plain[i] == '}' && --depth == 0) break;
+                }
+                continue;
+            }
+            braces.push_back(statement.find("namespace") != std::string::npos ||
+                             statement.find("extern \"") != std::string::npos);
+            statement.clear();
+            continue;
+        }
+        if (c == '}' && parens == 0) {
+            if (!braces.empty()) braces.pop_back();
+            statement.clear();
+            continue;
+        }
+        statement += c;
+        if (c == ';' && parens == 0) {
+            const bool atNamespace = std::all_of(braces.begin(), braces.end(), [](bool n) { return n; });
+            found.push_back({std::regex_replace(statement, kAccessLabel, ""), atNamespace});
+            statement.clear();
+        }
+    }
+    return found;
+}
 
 // Every program-wide object the file defines or declares, by name.
 std::vector<std::string> ProgramWideObjects(const std::string& text) {
-    const std::string code = Code(text);
     std::vector<std::string> found;
-    // For each open brace: whether it opened a namespace (or an extern "C" block).
-    std::vector<bool> braces;
-    std::istringstream lines(code);
-    std::string line, statement;
-    while (std::getline(lines, line)) {
-        const bool atNamespaceScope =
-            std::all_of(braces.begin(), braces.end(), [](bool namespaceBrace) { return namespaceBrace; });
-        const bool inFunction = !atNamespaceScope;
+    for (const TStatement& s : Statements(Code(text))) {
+        // A bracket before the initialiser makes a function's declaration.
+        const std::string declarator = s.text.substr(0, s.text.find_first_of("={"));
         std::smatch m;
-        // A line with a bracket belongs to a function or its parameters.
-        const bool candidate = !std::regex_search(line, kNotAnObject) && line.find('(') == std::string::npos &&
-                               line.find(')') == std::string::npos &&
-                               !std::regex_search(line, kConst) && std::regex_match(line, m, kObject);
-        if (candidate) {
-            const bool isStatic = std::regex_search(line, kStatic);
-            // In a function only statics outlive the call; at namespace scope every object does.
-            if (atNamespaceScope || (inFunction && isStatic)) found.push_back(m[1]);
-        }
-        for (char c : line) {
-            if (c == '{') braces.push_back(line.find("namespace") != std::string::npos ||
-                                           line.find("extern \"") != std::string::npos);
-            if (c == '}' && !braces.empty()) braces.pop_back();
-        }
+        if (std::regex_search(s.text, kNotAnObject) || declarator.find('(') != std::string::npos ||
+            std::regex_search(declarator, kConst) || !std::regex_match(s.text, m, kObject))
+            continue;
+        // In a function or a class only statics outlive the call or the object; at namespace
+        // scope every object does.
+        if (s.atNamespaceScope || std::regex_search(declarator, kStatic)) found.push_back(m[1]);
     }
     return found;
 }

@@ -1,7 +1,8 @@
 // Fails when C++ copies a resource id by hand instead of naming it through the
 // generated headers: a constant that holds a string-list number, a dialog template
 // number, a control id, a command number or a bitmap number, or a list number written as
-// the first argument of a function that takes a list. The ids are read from the generated
+// the first argument of a function that takes a list, or a command number written as a
+// case label. The ids are read from the generated
 // headers; the functions that take a list are those whose first parameter is
 // `int list`.
 //
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     const std::regex controlName(R"(Id$|^k?Id[A-Z])");
     const std::regex bitmapName(R"(Bitmap|Strip)");
     const std::regex call(R"(\b(\w+)\(\s*(\d+)\s*[,)])");
+    // A command handled by its number as a case label.
+    const std::regex caseLabel(R"(\bcase\s+(\d+)\s*:(?!:))");
 
     std::vector<std::string> faults;
     for (const auto& entry : texts) {
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
         const std::string& text = entry.second;
         const std::string shown = fs::path(path).lexically_relative(root).string();
         if (shown.rfind("resources/compiler/", 0) == 0) continue;  // the compilers write the ids
+        if (shown.rfind("tests/layering/fixtures/", 0) == 0) continue;  // bad code kept to be found
         std::istringstream lines(text);
         std::string line;
         int number = 0;
@@ -138,6 +142,11 @@ int main(int argc, char** argv) {
                     named(ids.templates, std::regex_search(name, templateName)) ||
                     named(ids.controls, value >= 100 && std::regex_search(name, controlName)) ||
                     named(ids.commands, value >= 1000) || named(ids.bitmaps, std::regex_search(name, bitmapName));
+            }
+            for (std::sregex_iterator it(line.begin(), line.end(), caseLabel), end; it != end; ++it) {
+                auto command = ids.commands.find(std::stoi((*it)[1]));
+                if (command != ids.commands.end())
+                    faults.push_back(where + "case " + std::string((*it)[1]) + ": copies " + command->second);
             }
             for (std::sregex_iterator it(line.begin(), line.end(), call), end; it != end; ++it) {
                 const int value = std::stoi((*it)[2]);

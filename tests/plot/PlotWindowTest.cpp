@@ -8,7 +8,7 @@
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/units/UnitConversion.h"
-#include "analysis/maxima/ResultMaxima.h"
+#include "results/ResultMaxima.h"
 #include "tests/analysis/ModalFixture.h"
 #include "plot/DeflectedShape.h"
 #include "plot/DiagramTables.h"

@@ -6,13 +6,15 @@
 #include "model/loads/LoadCases.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/shell/DocumentRecorders.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
 
-class CurrentCaseTest : public ::testing::Test {
+class CurrentCaseTest : public test::EditingTest<> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     CurrentCaseTest() {
         TFrameModel& m = document.Model();
         m.Initialise();

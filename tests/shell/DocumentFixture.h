@@ -6,12 +6,14 @@
 
 #include "platform/HeadlessFileDialogs.h"
 #include "shell/document/BWDocument.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw::test {
 
-class DocumentFixture : public ::testing::Test {
+class DocumentFixture : public EditingTest<> {
 protected:
+    TModelDocument& EditedDocument() override { return doc.Data(); }
     DocumentFixture() : dialogsScope_(dialogs) {}
 
     HeadlessPlatform platform;

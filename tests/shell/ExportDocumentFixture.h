@@ -6,12 +6,14 @@
 #include "model/records/FrameModel.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "shell/document/BWDocument.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw::test {
 
-class ExportDocumentTest : public ::testing::Test {
+class ExportDocumentTest : public EditingTest<> {
 protected:
+    TModelDocument& EditedDocument() override { return doc.Data(); }
     ExportDocumentTest() : dialogsScope_(dialogs) {
         TFrameModel& model = doc.Data().Model();
         model.Initialise();

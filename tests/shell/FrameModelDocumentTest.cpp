@@ -32,6 +32,7 @@ protected:
         doc.Data().Model().AddMember(1, 2);
         doc.Data().Model().Joints.At(2).Label = "Tip";
         doc.SetModified(true);
+        ModelBuilt();
     }
 };
 
@@ -113,6 +114,7 @@ TEST_F(FrameModelDocument, AnImportWarnsOfJointsThatMeetOnlyByPlace) {
     for (const double x : {0.0, 3.0, 3.0, 6.0}) model.AddJoint({x, 0, 0});
     model.AddMember(1, 2);
     model.AddMember(3, 4);
+    ModelBuilt();
     const std::string path = dir.File("apart.txt");
     dialogs.QueueChoice(path);
     doc.OnCommand(cmd::ExportTextModel);

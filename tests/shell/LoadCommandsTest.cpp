@@ -12,6 +12,7 @@
 #include "results/ResultsStore.h"
 #include "shell/document/LoadCommands.h"
 #include "shell/document/ModelDocument.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/TestSupport.h"
 #include "views/ViewSurface.h"
 
@@ -41,8 +42,9 @@ public:
     std::vector<int> edited;
 };
 
-class LoadCommandsTest : public ::testing::Test {
+class LoadCommandsTest : public test::EditingTest<> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     LoadCommandsTest() {
         TFrameModel& model = Model();
         model.Initialise();

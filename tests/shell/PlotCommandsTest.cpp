@@ -13,13 +13,15 @@
 #include "shell/document/ModelDocument.h"
 #include "shell/document/PlotCommands.h"
 #include "tests/shell/DocumentRecorders.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
 
-class PlotCommandsTest : public ::testing::Test {
+class PlotCommandsTest : public test::EditingTest<> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     PlotCommandsTest() {
         document.Model().Initialise();
         document.Subscribe(spy);

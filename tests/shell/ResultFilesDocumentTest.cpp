@@ -106,6 +106,7 @@ protected:
         ASSERT_EQ(doc.Data().Steps().AddStep(n, m), 0);
         doc.Data().Steps().Step(2).Cases.At(2).Active = 1;
         doc.SetModified(true);
+        ModelBuilt();
     }
 
     // The analysis as the Analyse command runs it: its files named after the document.
@@ -215,7 +216,10 @@ TEST_F(ResultFilesDocument, TimeHistoryAndStepResultsSurviveClosingAndReopeningT
     EXPECT_EQ(Floors(2), step2);
 
     // The opened model's steps follow its joints.
-    ASSERT_TRUE(doc.Data().Model().AddJoint({5, 0, 0}));
+    {
+        TModelDocument::TEditStep step(doc.Data());
+        ASSERT_TRUE(doc.Data().Model().AddJoint({5, 0, 0}));
+    }
     EXPECT_EQ(doc.Data().Steps().Step(2).Joints.Count(), 4);
 }
 

@@ -9,13 +9,15 @@
 #include "tables/data/MemberTables.h"
 #include "tables/grid/GridCore.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
 
-class SheetEditDocumentTest : public ::testing::Test {
+class SheetEditDocumentTest : public test::EditingTest<> {
 protected:
+    TModelDocument& EditedDocument() override { return doc.Data(); }
     SheetEditDocumentTest() {
         {
             TModelDocument::TEditStep step(data);

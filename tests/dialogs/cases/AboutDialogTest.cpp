@@ -51,6 +51,7 @@ TEST_F(AboutDialogTest, CountsFollowUnsavedEdits) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
     ASSERT_EQ(Frame().LoadCases.Case(1).AddJointLoad(2, -1.0, 2), 0);
+    ModelBuilt();
     std::map<int, std::string> shown = Shown();
     EXPECT_EQ(shown[dlg::About::Joints], "3");
     EXPECT_EQ(shown[dlg::About::Members], "1");

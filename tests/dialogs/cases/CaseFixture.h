@@ -13,11 +13,13 @@
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/shell/DocumentRecorders.h"
+#include "tests/support/EditingTest.h"
 
 namespace bw::test {
 
-class CaseTest : public DialogsTest {
+class CaseTest : public EditingTest<DialogsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     CaseTest() {
         TFrameModel& m = Model();
         m.Initialise();

@@ -12,6 +12,7 @@
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/shell/DocumentRecorders.h"
+#include "tests/support/EditingTest.h"
 
 namespace bw {
 namespace {
@@ -19,8 +20,9 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180;
 
 // A portal (joints 1-4, members 1-3) and joint 5 on its own, with one load case.
-class FrameCommands : public test::DialogsTest {
+class FrameCommands : public test::EditingTest<test::DialogsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     FrameCommands() {
         document.Subscribe(recorder);
         BuildPortal(Model());
@@ -176,6 +178,7 @@ TEST_F(FrameCommands, ClearWithNothingToDeleteLeavesTheHistory) {
 TEST_F(FrameCommands, DeleteMemberTakesMembersOnlyAndClearTakesSpringMembersToo) {
     ASSERT_TRUE(Model().AddSpringMember(1, 3));
     Model().AddSpringMemberToSet(1, 1);
+    ModelBuilt();
     SelectMembers({3});
     ASSERT_TRUE(commands.Run(cmd::DeleteMember));
     EXPECT_EQ(Model().Members.Count(), 2);

@@ -10,14 +10,16 @@
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/shell/DocumentRecorders.h"
+#include "tests/support/EditingTest.h"
 #include "tools/sections/RecentSections.h"
 
 namespace bw {
 namespace {
 
 // Sections "S11".."S23" in two groups; three members, all of section S11.
-class SectionCombo : public test::DialogsTest {
+class SectionCombo : public test::EditingTest<test::DialogsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     SectionCombo() {
         test::AddNamedSections(document.Sections(), 2, 3);
         TFrameModel& m = document.Model();

@@ -10,6 +10,7 @@
 
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/support/EditingTest.h"
 
 namespace bw::test {
 
@@ -25,8 +26,9 @@ public:
     std::vector<uint32_t> kinds;
 };
 
-class DocumentCommandsTest : public DialogsTest {
+class DocumentCommandsTest : public EditingTest<DialogsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     DocumentCommandsTest() {
         Frame().Initialise();
         document.Subscribe(listener);

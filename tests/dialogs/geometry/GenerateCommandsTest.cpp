@@ -102,6 +102,7 @@ TEST_F(GenerateCommandsTest, AModelWithMembersKeepsItsZoom) {
     test::AddJoints(Frame(), {{20, 0, 0}, {20, 3, 0}});
     test::AddMembers(Frame(), {{1, 2}});
     listener.kinds.clear();
+    ModelBuilt();
     Answer();
     ASSERT_TRUE(commands.Generate(TGenerator::Beam));
     EXPECT_FALSE(listener.Heard(Change::ZoomToExtents));
@@ -114,6 +115,7 @@ TEST_F(GenerateCommandsTest, TheArcIsTheFrameSelectionAfterwards) {
     test::AddJoints(Frame(), {{0, 0, 0}, {0, 0, 5}});
     test::AddMembers(Frame(), {{1, 2}});
     Frame().AddMemberToSet(1, kFrameSet);
+    ModelBuilt();
     commands.SetProjection([] { return int(kTopView); });
     Answer({{dlg::GenerateArc::CentreV, "5"}, {dlg::GenerateArc::Radius, "5"}, {dlg::GenerateArc::EndAngle, "-90"},
             {dlg::GenerateArc::Members, "3"}});
@@ -130,6 +132,7 @@ TEST_F(GenerateCommandsTest, TheArcIsTheFrameSelectionAfterwards) {
 TEST_F(GenerateCommandsTest, RescaleMovesTheSelectedJointsInItsStep) {
     test::AddJoints(Frame(), {{1, 0, 0}, {3, 0, 0}, {3, 4, 0}});
     test::AddMembers(Frame(), {{1, 2}, {2, 3}});
+    ModelBuilt();
     TCommandUI ui;
     ASSERT_TRUE(commands.OnUpdateCommand(cmd::RescaleSelection, ui));
     EXPECT_FALSE(ui.enabled);
@@ -151,6 +154,7 @@ TEST_F(GenerateCommandsTest, RescaleRefusalsAndCancelLeaveNoStep) {
     test::AddMembers(Frame(), {{1, 2}});
     Frame().AddMemberToSet(1, kFrameSet);
     listener.kinds.clear();
+    ModelBuilt();
     Answer({}, false);
     EXPECT_FALSE(commands.RescaleSelection());
     ExpectUntouched(2, 1);

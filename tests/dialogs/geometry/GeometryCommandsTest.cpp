@@ -22,6 +22,7 @@ protected:
 
 TEST_F(GeometryCommandsTest, AddMemberReusesAJointWithinTheTolerance) {
     test::AddJoints(Frame(), {{0, 0, 0}, {5, 5, 5}, {1, 0, 0}});
+    ModelBuilt();
     using namespace dlg::AddMember;
     Answer({{FromX, "1.004"}, {FromY, "0.0049"}, {FromZ, "-0.0049"}, {ToY, "2"}});
     ASSERT_TRUE(commands.AddMemberByDialog());
@@ -37,6 +38,7 @@ TEST_F(GeometryCommandsTest, AMemberOnTopOfAMemberIsRefusedWithNothingChanged) {
     test::AddMembers(Frame(), {{1, 2}});
     Frame().AddJointToSet(1, kFrameSet);
     Frame().AddJointToSet(2, kFrameSet);
+    ModelBuilt();
     Answer({});
     EXPECT_FALSE(commands.AddMemberByDialog());
     EXPECT_EQ(Messages(), std::vector<std::string>{"You can not add a member on top of an existing member"});
@@ -47,6 +49,7 @@ TEST_F(GeometryCommandsTest, MembersAreNotAddedOnceStepsExist) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
     int n = 0;
     ASSERT_EQ(document.Steps().AddStep(n, Frame()), 0);
+    ModelBuilt();
     EXPECT_FALSE(commands.AddMemberByDialog());
     EXPECT_EQ(hosts.modalRuns, 0);
     EXPECT_EQ(Messages(), std::vector<std::string>{"You can not add, delete or subdivide members once steps have been added"});
@@ -59,6 +62,7 @@ TEST_F(GeometryCommandsTest, MoveMergesAndNamesItsStep) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {3, 1, 0}});
     test::AddMembers(Frame(), {{1, 2}, {3, 4}});
     Frame().AddJointToSet(2, kFrameSet);
+    ModelBuilt();
     Answer({{dlg::Move::X, "2"}});
     ASSERT_TRUE(commands.OnCommand(cmd::MoveSelection));
     EXPECT_EQ(PendingStep(), "Move Selection");
@@ -73,6 +77,7 @@ TEST_F(GeometryCommandsTest, ACollapsingMoveIsRefusedAndTheModelKept) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
     Frame().AddJointToSet(2, kFrameSet);
+    ModelBuilt();
     Answer({{dlg::Move::X, "-1"}});
     EXPECT_TRUE(commands.OnCommand(cmd::MoveSelection));
     EXPECT_EQ(Messages(), std::vector<std::string>{"You can not collapse a member to zero length"});
@@ -82,6 +87,7 @@ TEST_F(GeometryCommandsTest, ACollapsingMoveIsRefusedAndTheModelKept) {
 
 TEST_F(GeometryCommandsTest, MoveOriginAndRotateNameTheirSteps) {
     test::AddJoints(Frame(), {{1, 0, 0}});
+    ModelBuilt();
     Answer({{dlg::Move::X, "1"}}, false);
     hosts.QueueScript([](TDialog& d) {
         d.UserClick(dlg::Move::Origin);
@@ -107,6 +113,7 @@ TEST_F(GeometryCommandsTest, DuplicateSelectsOnlyItsCopies) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
     Frame().AddMemberToSet(1, kFrameSet);
+    ModelBuilt();
     using namespace dlg::Duplicate;
     Answer({{First, "2"}, {Count, "3"}});
     ASSERT_TRUE(commands.OnCommand(cmd::DuplicateSelection));
@@ -126,6 +133,7 @@ TEST_F(GeometryCommandsTest, ACountOfNoCopiesIsRefused) {
     test::AddMembers(Frame(), {{1, 2}});
     Frame().AddMemberToSet(1, kFrameSet);
     listener.kinds.clear();
+    ModelBuilt();
     Answer({{dlg::Duplicate::Count, "0"}});
     EXPECT_FALSE(commands.RunDuplicateCommand());
     EXPECT_EQ(Messages(), std::vector<std::string>{"The numbers entered do not make sense"});
@@ -137,6 +145,7 @@ TEST_F(GeometryCommandsTest, ExtrudeThenDuplicateShowsTheVector) {
     Frame().AddJointToSet(1, kFrameSet);
     Frame().AddJointToSet(2, kFrameSet);
     listener.kinds.clear();
+    ModelBuilt();
     Answer({{dlg::Extrude::Z, "3"}});
     ASSERT_TRUE(commands.RunExtrudeCommand());
     EXPECT_EQ(PendingStep(), "Extrude");
@@ -151,6 +160,7 @@ TEST_F(GeometryCommandsTest, AFailedExtrusionKeepsTheResults) {
     test::AddMembers(Frame(), {{1, 2}});
     Frame().AddJointToSet(1, kFrameSet);
     listener.kinds.clear();
+    ModelBuilt();
     Answer({{dlg::Extrude::Z, "3"}});
     EXPECT_FALSE(commands.RunExtrudeCommand());
     EXPECT_EQ(Messages(), std::vector<std::string>{"You can not extrude members on top of existing members"});
@@ -160,6 +170,7 @@ TEST_F(GeometryCommandsTest, AFailedExtrusionKeepsTheResults) {
 
 TEST_F(GeometryCommandsTest, TheJointDialogsStepStaysOnlyAfterAChange) {
     test::AddJoints(Frame(), {{0, 0, 0}});
+    ModelBuilt();
     Answer({});
     EXPECT_FALSE(commands.EditJoint(1));
     ExpectUntouched(1, 0);
@@ -173,6 +184,7 @@ TEST_F(GeometryCommandsTest, TheJointDialogsStepStaysOnlyAfterAChange) {
 TEST_F(GeometryCommandsTest, ADragIsOneStepAndARefusedDropNone) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
+    ModelBuilt();
     test::FakeFrontView view(Frame());
     Frame().AddJointToSet(2, kFrameSet);
     listener.kinds.clear();
@@ -189,6 +201,7 @@ TEST_F(GeometryCommandsTest, ADragIsOneStepAndARefusedDropNone) {
 TEST_F(GeometryCommandsTest, ChainedMembersAreOneStepAndGoOnAfterARefusal) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
+    ModelBuilt();
     test::FakeFrontView view(Frame());
     using test::FakeFrontView;
     // From joint 1: along the member (refused), then up to (0, 1), then on to (1, 1); then Escape.

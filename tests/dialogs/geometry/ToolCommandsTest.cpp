@@ -28,16 +28,19 @@ protected:
     void Chain() {
         for (int j = 0; j < 20; ++j) ASSERT_TRUE(Frame().AddJoint({2.0 * j, 0.0, 0.0}));
         for (int m = 1; m <= 12; ++m) ASSERT_TRUE(Frame().AddMember(m, m + 1));
+        ModelBuilt();
     }
     // One member of 6 m, selected.
     void SixMetreMember() {
         test::AddJoints(Frame(), {{0, 0, 0}, {6, 0, 0}});
         test::AddMembers(Frame(), {{1, 2}});
         Frame().AddMemberToSet(1, kFrameSet);
+        ModelBuilt();
     }
     void AddStep() {
         int n = 0;
         ASSERT_EQ(document.Steps().AddStep(n, Frame()), 0);
+        ModelBuilt();
     }
     int Selected(int set) const {
         const TFrameModel& m = document.Model();
@@ -213,6 +216,7 @@ TEST_F(ToolCommandsTest, SubdivideNeedsASelectedMember) {
 TEST_F(ToolCommandsTest, RenumberIsOneStepAndKeepsTheChoices) {
     test::AddJoints(Frame(), {{0, 3, 0}, {0, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
+    ModelBuilt();
     hosts.QueueScript([](TDialog& d) {
         EXPECT_EQ(d.Item(dlg::Renumber::Joints).GetCheck(), 1);
         EXPECT_EQ(d.Item(dlg::Renumber::Members).GetCheck(), 1);
@@ -238,6 +242,7 @@ TEST_F(ToolCommandsTest, RenumberIsOneStepAndKeepsTheChoices) {
 
 TEST_F(ToolCommandsTest, RenumberWithNothingChosenStillLeavesItsStep) {
     test::AddJoints(Frame(), {{0, 3, 0}, {0, 0, 0}});
+    ModelBuilt();
     hosts.QueueScript([](TDialog& d) {
         d.UserClick(dlg::Renumber::Joints);
         d.UserClick(dlg::Renumber::Members);
@@ -251,6 +256,7 @@ TEST_F(ToolCommandsTest, RenumberWithNothingChosenStillLeavesItsStep) {
 TEST_F(ToolCommandsTest, CancelledRenumberLeavesModelAndHistory) {
     test::AddJoints(Frame(), {{0, 3, 0}, {0, 0, 0}});
     listener.kinds.clear();
+    ModelBuilt();
     Answer({}, false);
     EXPECT_TRUE(commands.OnCommand(cmd::RenumberModel));
     ExpectUntouched(2, 0);
@@ -259,6 +265,7 @@ TEST_F(ToolCommandsTest, CancelledRenumberLeavesModelAndHistory) {
 
 TEST_F(ToolCommandsTest, RenumberDropsTimeHistoryResultsAndKeepsStaticOnes) {
     test::AddJoints(Frame(), {{0, 3, 0}, {0, 0, 0}});
+    ModelBuilt();
     TResultsStore& results = document.Results();
     for (int family : {ResultFamily::Static, ResultFamily::TimeHistory}) {
         ASSERT_EQ(results.AllocateFamily(family, 1, 2, 0), 0);

@@ -16,6 +16,7 @@
 #include "core/units/UnitConversion.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/support/EditingTest.h"
 #include "views/ModelSymbols.h"
 
 namespace bw {
@@ -27,8 +28,9 @@ public:
     std::vector<TDocumentChange> changes;
 };
 
-class JointCommands : public test::DialogsTest {
+class JointCommands : public test::EditingTest<test::DialogsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     JointCommands() : state(CreateViewState({0, 0, 400, 300}, false)) {
         RegisterModelSymbols(symbols);
         document.Subscribe(recorder);

@@ -14,6 +14,7 @@
 #include "results/ResultsStore.h"
 #include "shell/document/LoadCommands.h"
 #include "tests/dialogs/loads/LoadDialogsFixture.h"
+#include "tests/support/EditingTest.h"
 
 namespace bw {
 namespace {
@@ -30,12 +31,14 @@ public:
     TLoadEditDialogs loads;
 };
 
-class LoadEditCommands : public test::LoadDialogsTest {
+class LoadEditCommands : public test::EditingTest<test::LoadDialogsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     void SetUp() override {
         LoadDialogsTest::SetUp();
         SelectMember(AddMember(0, 4));
         document.SetLoadDialogs(&side);
+        ModelBuilt();
     }
     int LoadCount() { return Case().JointLoads.Count() + Case().MemberLoads.Count() + Case().ThermalLoads.Count(); }
 
@@ -83,6 +86,7 @@ TEST_F(LoadEditCommands, EachCommandIsOneNamedStepKeptOnOkAndDroppedOnCancel) {
 
 TEST_F(LoadEditCommands, TheLoadsEditorOfAMemberIsOneStepAndCancelLeavesNone) {
     Case().AddMemberLoad(1, 14, 0, 0, -1, -1, 0, false, 4.0);
+    ModelBuilt();
     hosts.QueueScript([](TDialog& d) {
         static_cast<TLoadTableDialog&>(d).Grid().Selection().SelectTableRow(1);
         d.UserClick(dlg::LoadTable::Delete);

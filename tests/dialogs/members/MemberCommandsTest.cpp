@@ -16,6 +16,7 @@
 #include "sections/SectionLibrary.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/support/EditingTest.h"
 
 namespace bw {
 namespace {
@@ -25,8 +26,9 @@ using namespace dlg;
 // The release word as the model file holds it: the high byte first.
 int ReleaseWord(const TMember& member) { return member.EndFixity.Bytes[0] << 8 | member.EndFixity.Bytes[1]; }
 
-class MemberCommands : public test::DialogsTest {
+class MemberCommands : public test::EditingTest<test::DialogsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     MemberCommands() {
         TFrameModel& m = Model();
         m.Initialise();

@@ -54,6 +54,7 @@ TEST_F(MemberSheetCommands, EachCommandIsOneNamedStep) {
         ResetDocument();
         Model().AddMemberToSet(1, 1);
         listener.kinds.clear();
+        ModelBuilt();
         EXPECT_FALSE((commands.*c.run)()) << c.name;
         ExpectUntouched(3, 2);
         // OK: the named step is pending, and the windows hear of the change once.

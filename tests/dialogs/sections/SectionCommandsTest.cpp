@@ -22,6 +22,7 @@
 #include "sections/SectionLibraryStartup.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
+#include "tests/support/EditingTest.h"
 #include "views/SelectCommands.h"
 
 namespace bw {
@@ -37,8 +38,9 @@ struct TNotifications : TDocumentListener {
     std::vector<uint32_t> kinds;
 };
 
-class SectionCommands : public test::DialogsTest {
+class SectionCommands : public test::EditingTest<test::DialogsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     SectionCommands() {
         RegisterSectionSymbols(symbols);
         // A library file of no groups, which the commands write back over.
@@ -257,6 +259,7 @@ TEST_F(SectionCommands, ReplacingASectionThroughAddDropsTheResultsOfItsMembers) 
     model.AddMember(1, 2);
     model.Members.At(1).Section = {g, 1};
     heard.kinds.clear();
+    ModelBuilt();
     platform.boxes.QueueAnswer(Answer::Yes);
     ASSERT_TRUE(Run(cmd::AddSection, [&](TDialog& d) {
         TypeValues(d, "2");
@@ -342,6 +345,7 @@ TEST_F(SectionCommands, DeleteSectionRenumbersTheSectionsBehindItAndTheirMembers
         model.Members.At(m).Section = {g, m};
     }
     heard.kinds.clear();
+    ModelBuilt();
     platform.boxes.QueueAnswer(Answer::Yes);
     ASSERT_TRUE(Run(cmd::DeleteSection, [&](TDialog& select) {
         EXPECT_EQ(select.Item(kIdOk).GetText(), "Delete");
@@ -374,6 +378,7 @@ TEST_F(SectionCommands, DeleteSectionAsksFirst) {
     for (int m = 1; m <= 3; ++m) model.AddMember(m, m + 1);
     model.Members.At(1).Section = {g, 1};
     model.Members.At(3).Section = {g, 1};
+    ModelBuilt();
     platform.boxes.QueueAnswer(Answer::No);
     EXPECT_FALSE(Run(cmd::DeleteSection, Pick(g, 1)));
     EXPECT_EQ(LastBox().text, "Delete the section 'A'? 2 members use it and will have no section.");
@@ -402,6 +407,7 @@ TEST_F(SectionCommands, UndoPastADeletionKeepsTheMembersSections) {
     TFrameModel& model = document.Model();
     for (int j = 0; j < 5; ++j) model.AddJoint({double(j), 0, 0});
     for (int m = 1; m <= 4; ++m) model.AddMember(m, m + 1);
+    ModelBuilt();
     const SectionRef before[] = {{own, 1}, {own, 2}, {own, 3}, {other, 2}};
     auto assign = [&] {
         for (int m = 1; m <= 4; ++m) model.Members.At(m).Section = before[m - 1];
@@ -488,13 +494,18 @@ TEST_F(SectionCommands, SelectSectionsMarksTheMembersOfTheChosenSection) {
     model.Members.At(2).Section = {g, 1};
     constexpr int kSet = 1;
     model.AddMemberToSet(3, kSet);
+    ModelBuilt();
     EXPECT_TRUE(SelectRuleHasInput(kSelectSection));
     hosts.QueueScript([](TDialog& d) {
         EXPECT_EQ(d.Item(kIdOk).GetText(), "OK");
         EXPECT_EQ(TListBox(d, dlg::SelectSection::Sections).GetCurSel(), 2) << "the set's first member's";
         d.UserOk();
     });
-    ASSERT_TRUE(RunSelectByInput(model, kSelectSection, false, kSet, &library()));
+    {
+        // As the model windows run it: the selection is one step.
+        TModelDocument::TEditStep step(document);
+        ASSERT_TRUE(RunSelectByInput(model, kSelectSection, false, kSet, &library()));
+    }
     EXPECT_TRUE(model.IsMemberInSet(1, kSet));
     EXPECT_FALSE(model.IsMemberInSet(2, kSet));
     EXPECT_TRUE(model.IsMemberInSet(3, kSet));

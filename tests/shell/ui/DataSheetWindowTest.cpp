@@ -18,6 +18,7 @@
 #include "shell/ui/DataSheets.h"
 #include "tables/grid/GridCore.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSections.h"
 #include "tests/support/TestSupport.h"
@@ -30,8 +31,9 @@ namespace fs = std::filesystem;
 
 constexpr int kJointsTab = 1, kMemberLoadsTab = 5;
 
-class DataWindow : public ::testing::Test, public test::AppFirst {
+class DataWindow : public test::EditingTest<>, public test::AppFirst {
 protected:
+    TModelDocument& EditedDocument() override { return doc.Data(); }
     DataWindow() : settings_(folder_.File("settings.conf")), dialogsScope_(dialogs) {
         InitUnits();
         ClearSectionsLibrary(doc.Data().Sections());

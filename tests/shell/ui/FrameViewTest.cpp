@@ -20,6 +20,7 @@
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 #include "tools/sections/RecentSections.h"
@@ -28,8 +29,9 @@
 namespace bw {
 namespace {
 
-class FrameViews : public test::ControlsTest {
+class FrameViews : public test::EditingTest<test::ControlsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     FrameViews() : settings_(folder_.File("settings.conf")) {
         test::TestApp();
         test::AddNamedSections(document.Sections(), 1, 2);

@@ -21,6 +21,7 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/shell/ui/ViewDrawPass.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 #include "views/ViewList.h"
@@ -45,8 +46,9 @@ public:
     std::vector<int> opened;
 };
 
-class LoadViews : public test::ControlsTest {
+class LoadViews : public test::EditingTest<test::ControlsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     LoadViews() : settings_(folder_.File("settings.conf")) {
         test::TestApp();
         TFrameModel& model = document.Model();
@@ -136,6 +138,7 @@ TEST_F(LoadViews, TheRightButtonMenuFollowsTheSelectionOfThisWindow) {
     document.Model().Initialise();
     document.Model().AddJoint({0, 0, 0});
     document.Model().AddJointToSet(1, kFrameWindow);
+    ModelBuilt();
     EXPECT_EQ(view.PopupMenu(), LoadMenu::kCases);
 }
 

@@ -16,6 +16,7 @@
 #include "resources/dialogs/DialogIds.h"
 #include "shell/ui/ModelView.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "views/ModelFilms.h"
 #include "tests/shell/ui/ViewTestFrames.h"
@@ -46,8 +47,9 @@ private:
     TModelDocument& document_;
 };
 
-class ModelViewFilms : public test::ControlsTest {
+class ModelViewFilms : public test::EditingTest<test::ControlsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     ModelViewFilms() : trackerScope_(tracker_) {
         test::TestApp();
         document.Model().Initialise();

@@ -12,14 +12,16 @@
 #include "tests/controls/ControlsFixture.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 #include "views/ViewList.h"
 
 namespace bw::test {
 
-class ModelViewFixture : public ControlsTest {
+class ModelViewFixture : public EditingTest<ControlsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     ModelViewFixture() : settings_(folder_.File("settings.conf")) {
         TestApp();
         document.Model().Initialise();

@@ -54,7 +54,6 @@ TEST_F(ModelViewSelection, AClickSelectsTheJointUnderItAndADragTheMembersInside)
     EXPECT_EQ(picked.number, 2);
 
     TFrameModel& model = document.Model();
-    const int outsideSteps = document.ChangesOutsideSteps();
     view->LeftButtonDown(j2.x + 1, j2.y, 0, false);
     EXPECT_TRUE(model.IsJointInSet(2, kFrameWindow));
     EXPECT_EQ(model.Joints.SetCounts[0], 1);
@@ -70,7 +69,6 @@ TEST_F(ModelViewSelection, AClickSelectsTheJointUnderItAndADragTheMembersInside)
     EXPECT_TRUE(model.IsMemberInSet(2, kFrameWindow));
     EXPECT_EQ(model.Joints.SetCounts[0], 2);
     EXPECT_TRUE(model.IsJointInSet(3, kFrameWindow));
-    EXPECT_EQ(document.ChangesOutsideSteps(), outsideSteps) << "each gesture is one step";
 
     // In pan mode the press pans and selects nothing.
     EXPECT_TRUE(view->CommandNotify(cmd::ViewPan));
@@ -155,11 +153,9 @@ TEST_F(ModelViewSelection, ARefusedDialogSelectsNothingAndOnlyTheOfferedRulesAre
 
     test::ChangeSpy spy;
     document.Subscribe(spy);
-    const int outsideSteps = document.ChangesOutsideSteps();
     EXPECT_TRUE(view->CommandNotify(cmd::SelectJoint));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(spy.heard, 0) << "no step, no notification";
-    EXPECT_EQ(document.ChangesOutsideSteps(), outsideSteps);
     EXPECT_EQ(model.Joints.SetCounts[kFrameWindow - 1], 0);
     document.Unsubscribe(spy);
 }

@@ -21,6 +21,7 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/shell/ui/ViewDrawPass.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/StandardSectionGroup.h"
 #include "tests/support/TestSupport.h"
@@ -29,8 +30,9 @@
 namespace bw {
 namespace {
 
-class PlotViews : public test::ControlsTest {
+class PlotViews : public test::EditingTest<test::ControlsTest> {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     PlotViews() : settings_(folder_.File("settings.conf")) {
         test::TestApp();
         TFrameModel& model = document.Model();

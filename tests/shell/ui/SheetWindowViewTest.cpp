@@ -13,6 +13,7 @@
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tables/GridFakes.h"
@@ -29,8 +30,9 @@ public:
     int selections = 0;
 };
 
-class SheetWindows : public ::testing::Test, public test::AppFirst {
+class SheetWindows : public test::EditingTest<>, public test::AppFirst {
 protected:
+    TModelDocument& EditedDocument() override { return document; }
     SheetWindows() : settings_(folder_.File("settings.conf")) {
         document.Model().Initialise();
         for (int j = 1; j <= 4; ++j) EXPECT_TRUE(document.Model().AddJoint({double(j), 0, 0}));

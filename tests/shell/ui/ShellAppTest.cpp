@@ -70,6 +70,7 @@
 #include "views/ViewList.h"
 #include "views/WindowLayouts.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSections.h"
 #include "tests/support/TestSupport.h"
@@ -132,10 +133,15 @@ protected:
         app->GetModelDocument().SetModelIO(modelIO);
         EXPECT_TRUE(app->InitInstance(arguments, splash));
         QApplication::processEvents();
+        ModelBuilt();
         return *app;
     }
+    // The program has started on its model, and the test has built what it starts from:
+    // from here on every change is an edit, inside its step.
+    void ModelBuilt() { changesAtStart_ = Data().ChangesOutsideSteps(); }
     void Stop() {
         if (!app) return;
+        test::ExpectNoChangesOutsideSteps(Data(), changesAtStart_);
         app->ExitInstance();
         app.reset();
         current = nullptr;
@@ -162,6 +168,7 @@ protected:
 private:
     plat::ScopedService<plat::FileDialogs> dialogsScope_;
     plat::ScopedService<TWorkspaceServices> workspaceScope_;
+    int changesAtStart_ = 0;
 };
 
 TEST_F(ShellApp, StartUpRunsInOrder) {
@@ -965,6 +972,7 @@ TEST_F(ShellApp, LoadLibraryCommandReadsAnotherLibrary) {
     ASSERT_TRUE(Data().Model().AddMember(1, 2));
     ASSERT_EQ(Data().Results().AllocateFamily(ResultFamily::Static, 1, 2, 1), 0);
     Data().Results().SetFamilyPresent(ResultFamily::Static, 1);
+    ModelBuilt();
 
     ASSERT_NE(app->GetMenuManager()->ActionOf(cmd::OpenLoadLibrary), nullptr);
     dialogs.QueueChoice(std::nullopt);
@@ -978,6 +986,8 @@ TEST_F(ShellApp, LoadLibraryCommandReadsAnotherLibrary) {
     ASSERT_EQ(Data().LoadLibrary().FirstTable().Count(), 1);
     EXPECT_EQ(Data().LoadLibrary().FirstTable().Series(1).Name, "Gust");
     EXPECT_EQ(Data().Results().IsFamilyPresent(ResultFamily::Static), 0);
+    // Emptied as an edit empties it, so that the program closes on no model.
+    TModelDocument::TEditStep step(Data());
     Data().Model().ClearAll();
 }
 

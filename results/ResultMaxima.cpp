@@ -1,4 +1,4 @@
-#include "analysis/maxima/ResultMaxima.h"
+#include "results/ResultMaxima.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,6 @@
 
 #include "results/MemberResultsSource.h"
 #include "results/ResultsStore.h"
-#include "analysis/static/ActiveDof.h"
 #include "core/containers/Allocation.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/along/MemberActionsAlong.h"

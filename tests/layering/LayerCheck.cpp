@@ -1,0 +1,164 @@
+// Fails when the engine's dependencies run upwards: an engine source that includes a
+// header of a folder on its own level or above, an engine library that links one, or a
+// reader of results that links the solver, directly or through what it links. The
+// order of the folders and the readers are the data of one file; the links come from the
+// build's manifest of its targets (see IncludeCheck.cpp).
+//
+// Usage: bw_layer_check <layers file> <manifest> <source root>
+//
+// The layers file, '#' starting a comment:
+//   level <folder>...    one level, the lowest first; a folder is a path under the root
+//   solver <folder>      the library that solves
+//   reader <folder>...   libraries that only read results: they never link the solver
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Includes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Layers {
+    std::map<std::string, int> level;  // folder -> level, 0 the lowest
+    std::string solver;
+    std::vector<std::string> readers;
+
+    // The listed folder that holds `path` (the longest that does); empty when none does.
+    std::string FolderOf(const std::string& path) const {
+        std::string best;
+        for (const auto& [folder, n] : level)
+            if (path.rfind(folder + "/", 0) == 0 && folder.size() > best.size()) best = folder;
+        return best;
+    }
+};
+
+bool ReadLayers(const std::string& path, Layers& layers) {
+    std::ifstream in(path);
+    std::string line;
+    int next = 0;
+    while (std::getline(in, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string kind, folder;
+        if (!(words >> kind)) continue;
+        std::vector<std::string> folders;
+        while (words >> folder) folders.push_back(folder);
+        if (kind == "level") {
+            for (const std::string& f : folders) layers.level[f] = next;
+            ++next;
+        } else if (kind == "solver" && folders.size() == 1) {
+            layers.solver = folders[0];
+        } else if (kind == "reader") {
+            layers.readers.insert(layers.readers.end(), folders.begin(), folders.end());
+        } else {
+            std::cerr << path << ": cannot read \"" << line << "\"\n";
+            return false;
+        }
+    }
+    return !layers.level.empty();
+}
+
+// Each target's libraries, from the manifest's "target" and "link" lines.
+std::map<std::string, std::vector<std::string>> ReadLinks(const std::string& path) {
+    std::map<std::string, std::vector<std::string>> links;
+    std::ifstream in(path);
+    std::string line, current;
+    while (std::getline(in, line)) {
+        const size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        const std::string word = line.substr(0, space), value = line.substr(space + 1);
+        if (word == "target") links[current = value];
+        else if (word == "link" && !current.empty()) links[current].push_back(value);
+    }
+    return links;
+}
+
+// An engine folder's library: "views" builds bw_views, "resources/sections" none.
+std::string LibraryOf(const std::string& folder) { return "bw_" + folder; }
+
+// Engine code: a folder's Qt half (its ui/ folder) and the platform's Qt layer stand above.
+bool IsEngineSource(const std::string& relative) {
+    return relative.find("/ui/") == std::string::npos && relative.rfind("platform/qt/", 0) != 0 &&
+           (relative.ends_with(".cpp") || relative.ends_with(".h"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: bw_layer_check <layers file> <manifest> <source root>\n";
+        return 2;
+    }
+    Layers layers;
+    if (!ReadLayers(argv[1], layers)) return 2;
+    const auto links = ReadLinks(argv[2]);
+    if (links.empty()) {
+        std::cerr << argv[2] << ": no targets\n";
+        return 2;
+    }
+    const fs::path root = argv[3];
+    std::vector<std::string> faults;
+
+    // Includes: only downwards, to a lower level.
+    for (const auto& [folder, level] : layers.level) {
+        const fs::path dir = root / folder;
+        if (!fs::is_directory(dir)) continue;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            const std::string relative = fs::relative(entry.path(), root).generic_string();
+            if (!entry.is_regular_file() || !IsEngineSource(relative) || layers.FolderOf(relative) != folder) continue;
+            for (const layering::Include& include : layering::ReadIncludes(entry.path().string())) {
+                if (include.angled) continue;
+                const std::string to = layers.FolderOf(include.name);
+                if (to.empty() || to == folder || layers.level.at(to) < level) continue;
+                faults.push_back(relative + ":" + std::to_string(include.line) + ": includes " + include.name +
+                                 (layers.level.at(to) == level ? ", of a folder beside it" : ", of a higher folder"));
+            }
+        }
+    }
+
+    // Links: an engine library links only libraries of lower folders.
+    std::map<std::string, std::string> folderOfLibrary;
+    for (const auto& [folder, level] : layers.level) folderOfLibrary[LibraryOf(folder)] = folder;
+    for (const auto& [library, folder] : folderOfLibrary) {
+        auto it = links.find(library);
+        if (it == links.end()) continue;
+        for (const std::string& link : it->second) {
+            auto other = folderOfLibrary.find(link);
+            if (other == folderOfLibrary.end() || layers.level.at(other->second) < layers.level.at(folder)) continue;
+            faults.push_back(library + " links " + link + ", which is not below it");
+        }
+    }
+
+    // Readers: the solver is not among what they link, however far down.
+    const std::string solver = LibraryOf(layers.solver);
+    for (const std::string& reader : layers.readers) {
+        // Each library reached, with the library it was first reached through.
+        std::map<std::string, std::string> via{{LibraryOf(reader), ""}};
+        std::vector<std::string> todo{LibraryOf(reader)};
+        while (!todo.empty()) {
+            const std::string next = todo.back();
+            todo.pop_back();
+            auto it = links.find(next);
+            if (it == links.end()) continue;
+            for (const std::string& link : it->second)
+                if (via.emplace(link, next).second) todo.push_back(link);
+        }
+        auto found = via.find(solver);
+        if (found == via.end()) continue;
+        std::string path = solver;
+        for (std::string at = found->second; at != LibraryOf(reader); at = via.at(at)) path = at + " -> " + path;
+        faults.push_back(LibraryOf(reader) + " reads results but links " + LibraryOf(reader) + " -> " + path);
+    }
+
+    std::sort(faults.begin(), faults.end());
+    for (const std::string& fault : faults) std::cout << fault << "\n";
+    if (!faults.empty()) std::cout << faults.size() << " dependency(ies) against the layers\n";
+    return faults.empty() ? 0 : 1;
+}
