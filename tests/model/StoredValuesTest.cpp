@@ -166,7 +166,9 @@ TEST_F(StoredValues, AFieldBeyondItsLimitsIsNotSavedNamingItAndTheOldFileStays) 
             EXPECT_EQ(WriteModelFile(model, path), 0);
             ASSERT_EQ(platform.ShownTexts().size(), 1u);
             const std::string text = platform.ShownTexts()[0];
-            if (*f.name != 0) EXPECT_EQ(text.rfind(std::string("The ") + f.name + " must be a number from ", 0), 0u) << text;
+            if (*f.name != 0) {
+                EXPECT_EQ(text.rfind(std::string("The ") + f.name + " must be a number from ", 0), 0u) << text;
+            }
             EXPECT_NE(text.find(lowest == 0.0 ? "from 0 to 3.40282e+038" : "from -3.40282e+038 to 3.40282e+038"),
                       std::string::npos)
                 << text;
