@@ -67,9 +67,4 @@ void GridEditTransaction::Finish(bool commit) {
     grid_.SetBulkEditRunning(false);
 }
 
-int TestMsbBit(const uint8_t* bytes, size_t byteCount, int bit) {
-    if (!bytes || bit < 0 || static_cast<size_t>(bit / 8) >= byteCount) return 0;
-    return (bytes[bit / 8] >> (7 - bit % 8)) & 1;
-}
-
 }  // namespace bw

@@ -1,7 +1,5 @@
 #pragma once
 // Scope guards of a grid's bulk operations: each restores what it changed on every exit.
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 
 #include "controls/BusyState.h"
@@ -72,8 +70,5 @@ private:
     UndoSwitchGuard undo_;
     bool finished_ = false;
 };
-
-// Bit i (from 0) is bit 7 - i % 8 of byte i / 8; 0 beyond the bytes given.
-int TestMsbBit(const uint8_t* bytes, size_t byteCount, int bit);
 
 }  // namespace bw
