@@ -11,11 +11,6 @@ class TBinaryDataFile;
 
 constexpr int kMaxStoredModeShapes = 50;
 
-// The trial vectors of the modal iteration for `modes` mode shapes: min(3n, n + 12),
-// cut to the equations when there are at least 6 of them; 0 when the structure has too
-// few degrees of freedom for the modes asked.
-int SubspaceSize(int modes, int equations);
-
 // "Mode Shape" (list 256 item 28), a blank and the number.
 std::string GetModeShapeName(int mode);
 
