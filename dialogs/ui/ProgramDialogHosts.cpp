@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QStyle>
-#include <algorithm>
 
 #include "controls/ui/DialogGrid.h"
 #include "controls/ui/QtDialogHosts.h"
