@@ -208,21 +208,6 @@ void DDX_Radio(TDataExchange& dx, int firstId, int& value) {
     }
 }
 
-void DDX_ListIndex(TDataExchange& dx, int id, int& value) {
-    if (dx.failed) return;
-    TControlState* s = dx.dialog.FindControl(id);
-    if (!s) return;
-    if (dx.save) {
-        value = s->curSel;
-    } else {
-        const int sel = value >= 0 && value < static_cast<int>(s->items.size()) ? value : -1;
-        if (s->curSel != sel) {
-            s->curSel = sel;
-            dx.dialog.NotifyChanged(id);
-        }
-    }
-}
-
 bool DDV_MinMaxInt(TDataExchange& dx, int id, long long value, int minimum, int maximum) {
     if (!dx.save || dx.failed) return true;
     if (value >= minimum && value <= maximum) return true;

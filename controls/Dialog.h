@@ -162,8 +162,6 @@ void DDX_Text(TDataExchange& dx, int id, std::string& value);
 void DDX_Check(TDataExchange& dx, int id, int& value);
 // value = 0-based number of the checked radio of the group starting at firstId; -1 none.
 void DDX_Radio(TDataExchange& dx, int firstId, int& value);
-// 0-based selection of a list or combo box; -1 none.
-void DDX_ListIndex(TDataExchange& dx, int id, int& value);
 // Integer text with the range check (own message, list 7100 item 1).
 void DDX_Int(TDataExchange& dx, int id, int& value, int minimum, int maximum);
 bool DDV_MinMaxInt(TDataExchange& dx, int id, long long value, int minimum, int maximum);

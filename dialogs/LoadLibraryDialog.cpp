@@ -1,7 +1,6 @@
 #include "dialogs/LoadLibraryDialog.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "results/ResultsStore.h"
@@ -14,7 +13,6 @@
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "dialogs/AnalyseDialog.h"
-#include "dialogs/DialogFields.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "model/records/FrameModel.h"
@@ -46,31 +44,24 @@ constexpr int Seconds = 27;
 std::string Text(int item) { return GetStrMenuText(lists::AnalyseDialogs, item); }
 
 int ValueUnits(int32_t seriesType) { return seriesType == SeriesType::Acceleration ? kAccelerationUnits : kForceUnits; }
-int ValueUnits(const TTimeSeries& s) { return ValueUnits(s.SeriesType); }
+
+constexpr int kColumnWidth = 90;
 
 // The combo's items in order: acceleration, force.
 constexpr int32_t kTypeOrder[] = {SeriesType::Acceleration, SeriesType::Force};
 
 }  // namespace
 
-// --- the points table ---------------------------------------------------------
-
-TTimeSeries* TSeriesPointsTable::Series() const {
-    return series_ >= 1 && series_ <= table_.Count() ? &table_.Series(series_) : nullptr;
+TLoadLibraryDialog::TLoadLibraryDialog(TLoadLibrary& library, std::function<void()> pointStored)
+    : TDialog(dlg::LoadLibrary::kTemplate), library_(library), points_(library.FirstTable(), chosen_, std::move(pointStored)) {
+    grid_.AttachTable(&points_, false);
 }
 
-int TSeriesPointsTable::RowCount() const {
-    const TTimeSeries* s = Series();
-    return s ? s->Points.Count() : 0;
-}
+TLoadLibraryDialog::~TLoadLibraryDialog() = default;
 
-std::string TSeriesPointsTable::Heading(int column) const {
-    if (column == 1) return FormatStrMenuText(lists::AnalyseDialogs, Msg::TimeHeading, Text(Msg::Seconds));
-    const TTimeSeries* s = Series();
-    return s ? ValueHeading(s->SeriesType) : std::string();
-}
+TTimeSeriesTable& TLoadLibraryDialog::Table() { return library_.FirstTable(); }
 
-std::string TSeriesPointsTable::ValueHeading(int32_t seriesType) {
+std::string TLoadLibraryDialog::ValueHeading(int32_t seriesType) {
     TTimeSeries named;
     named.SeriesType = seriesType;
     const std::string unit = UnitText(ValueUnits(seriesType));
@@ -79,40 +70,6 @@ std::string TSeriesPointsTable::ValueHeading(int32_t seriesType) {
     // placeholders stand for themselves.
     return FormatStrMenuText(lists::AnalyseDialogs, Msg::ValueHeading, named.TypeName(), unit, "^2", "^3");
 }
-
-std::string TSeriesPointsTable::CellText(int row, int column) const {
-    const TTimeSeries* s = Series();
-    if (!s || row < 1 || row > s->Points.Count()) return {};
-    const TSeriesPoint& p = s->Point(row);
-    return column == 1 ? FieldReal(p.Time) : FieldReal(ToUserUnits(p.Value, ValueUnits(*s)));
-}
-
-bool TSeriesPointsTable::SetCellText(int row, int column, const std::string& text) {
-    TTimeSeries* s = Series();
-    if (!s || row < 1 || row > s->Points.Count() || column < 1 || column > 2) return false;
-    double value = 0.0;
-    if (!ReadRealText(text, value, 0)) return false;
-    // Points are kept as singles: a value beyond their range is no number either.
-    const float stored = static_cast<float>(column == 1 ? value : FromUserUnits(value, ValueUnits(*s)));
-    if (!std::isfinite(stored)) {
-        WarnNotANumber();
-        return false;
-    }
-    TSeriesPoint& p = s->Point(row);
-    if (column == 1) p.Time = stored;
-    else p.Value = stored;
-    s->Modified = 1;
-    return true;
-}
-
-// --- the dialog ---------------------------------------------------------------
-
-TLoadLibraryDialog::TLoadLibraryDialog(TLoadLibrary& library)
-    : TDialog(dlg::LoadLibrary::kTemplate), library_(library), points_(library.FirstTable()) {}
-
-TLoadLibraryDialog::~TLoadLibraryDialog() = default;
-
-TTimeSeriesTable& TLoadLibraryDialog::Table() { return library_.FirstTable(); }
 
 std::string TLoadLibraryDialog::SeriesFault(const TTimeSeries& s) {
     int item = 0;
@@ -133,6 +90,19 @@ bool TLoadLibraryDialog::OnInitDialog() {
     TComboBox type(*this, dlg::LoadLibrary::Type);
     type.Add(GetStrMenuText(lists::SeriesTypes, 2));
     type.Add(GetStrMenuText(lists::SeriesTypes, 5));
+    // The columns are made now, when a window on screen has given the grid its font. The
+    // value column is as wide as the longest heading it can take, so that no unit is cut
+    // off whichever series is chosen.
+    TColumnInfo column;
+    column.Alignment = static_cast<int>(TColumnAlign::Centre);
+    column.Title = FormatStrMenuText(lists::AnalyseDialogs, Msg::TimeHeading, Text(Msg::Seconds));
+    column.Width = -kColumnWidth;
+    grid_.AddColumn(column);
+    int valueWidth = kColumnWidth;
+    for (const int32_t type : kTypeOrder) valueWidth = std::max(valueWidth, grid_.TextWidth(ValueHeading(type)));
+    column.Title.clear();
+    column.Width = -valueWidth;
+    grid_.AddColumn(column);
     FillList(Table().Count() > 0 ? 1 : 0);
     Item(dlg::LoadLibrary::Series).SetFocus();
     return true;
@@ -147,7 +117,7 @@ void TLoadLibraryDialog::FillList(int select) {
 }
 
 void TLoadLibraryDialog::ShowSeries(int series) {
-    points_.Choose(series);
+    chosen_ = series;
     cutPoints_.clear();
     Table().Current = series;
     const bool any = series >= 1;
@@ -162,11 +132,17 @@ void TLoadLibraryDialog::ShowSeries(int series) {
     } else {
         Item(dlg::LoadLibrary::Points).SetText({});
     }
-    if (pointsChanged) pointsChanged();
+    RefreshGrid();
+}
+
+void TLoadLibraryDialog::RefreshGrid() {
+    const std::string heading = chosen_ >= 1 ? ValueHeading(Table().Series(chosen_).SeriesType) : std::string();
+    grid_.SetColumnTexts(TSeriesPointsSheet::kValueColumn, heading, {}, {});
+    grid_.RefreshRows(true);
 }
 
 bool TLoadLibraryDialog::ChosenIsSound() {
-    const int chosen = points_.Chosen();
+    const int chosen = chosen_;
     if (chosen < 1 || chosen > Table().Count()) return true;
     const std::string fault = SeriesFault(Table().Series(chosen));
     if (fault.empty()) return true;
@@ -178,23 +154,23 @@ bool TLoadLibraryDialog::ChosenIsSound() {
 void TLoadLibraryDialog::OnSelChange(int id) {
     if (id == dlg::LoadLibrary::Series) {
         const int wanted = TListBox(*this, dlg::LoadLibrary::Series).GetCurSel();
-        if (wanted == points_.Chosen()) return;
+        if (wanted == chosen_) return;
         if (!ChosenIsSound()) return;
         ShowSeries(wanted);
-    } else if (id == dlg::LoadLibrary::Type && points_.Chosen() > 0) {
+    } else if (id == dlg::LoadLibrary::Type && chosen_ > 0) {
         const int sel = TComboBox(*this, dlg::LoadLibrary::Type).GetSel();
         if (sel < 1) return;
-        TTimeSeries& s = Table().Series(points_.Chosen());
+        TTimeSeries& s = Table().Series(chosen_);
         if (s.SeriesType != kTypeOrder[sel - 1]) {
             s.SeriesType = kTypeOrder[sel - 1];
             s.Modified = 1;
         }
-        if (pointsChanged) pointsChanged();
+        RefreshGrid();
     }
 }
 
 void TLoadLibraryDialog::OnEditChange(int id) {
-    if (id != dlg::LoadLibrary::Points || points_.Chosen() < 1) return;
+    if (id != dlg::LoadLibrary::Points || chosen_ < 1) return;
     int count = 0;
     // A field being typed in may be empty for a moment.
     if (!ReadIntegerText(Item(id).GetText(), count, 1)) return;
@@ -202,7 +178,7 @@ void TLoadLibraryDialog::OnEditChange(int id) {
         WarnByIdWithArgs(lists::AnalyseDialogs, Msg::TooManyPoints, FormatInteger(kMaxSeriesPoints));
         return;
     }
-    TTimeSeries& s = Table().Series(points_.Chosen());
+    TTimeSeries& s = Table().Series(chosen_);
     const int had = s.Points.Count();
     if (count == had) return;
     std::vector<TSeriesPoint> tail;
@@ -216,7 +192,7 @@ void TLoadLibraryDialog::OnEditChange(int id) {
         for (size_t k = 0; k < back; ++k) s.Point(had + 1 + static_cast<int>(k)) = cutPoints_[k];
         cutPoints_.erase(cutPoints_.begin(), cutPoints_.begin() + static_cast<std::ptrdiff_t>(back));
     }
-    if (pointsChanged) pointsChanged();
+    grid_.RefreshRows(true);
 }
 
 void TLoadLibraryDialog::OnCommand(int id) {
@@ -243,14 +219,14 @@ void TLoadLibraryDialog::AddSeries() {
 }
 
 void TLoadLibraryDialog::DeleteSeries() {
-    const int chosen = points_.Chosen();
+    const int chosen = chosen_;
     if (chosen < 1) return;
     Table().DeleteSeries(chosen);
     FillList(std::min(chosen, Table().Count()));
 }
 
 void TLoadLibraryDialog::RenameSeries() {
-    const int chosen = points_.Chosen();
+    const int chosen = chosen_;
     if (chosen < 1) return;
     TTimeSeries& s = Table().Series(chosen);
     std::string name = s.Name;
@@ -282,16 +258,16 @@ void TLoadLibraryDialog::OnCancel() {
     EndDialog(kIdCancel);
 }
 
-bool ShowLoadLibraryDialog(TLoadLibrary& library, TFrameModel& model) {
+bool ShowLoadLibraryDialog(TLoadLibrary& library, TFrameModel& model, const std::function<void()>& pointStored) {
     if (!library.Loaded || library.GroupCount() < 1) return false;
-    TLoadLibraryDialog dialog(library);
+    TLoadLibraryDialog dialog(library, pointStored);
     if (!dialog.RunModal()) return false;
     model.TimeHistoryCases.LinkSeries(library, false);
     return true;
 }
 
 bool EditLoadLibrary(TLoadLibrary& library, TFrameModel& model, const std::function<void()>& discardTimeHistory) {
-    if (!ShowLoadLibraryDialog(library, model)) return false;
+    if (!ShowLoadLibraryDialog(library, model, discardTimeHistory)) return false;
     if (discardTimeHistory) discardTimeHistory();
     if (library.IsModified()) library.Save(false);
     return true;

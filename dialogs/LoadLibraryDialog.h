@@ -11,6 +11,8 @@
 
 #include "controls/Dialog.h"
 #include "model/loads/TimeSeries.h"
+#include "tables/data/SeriesPointsSheet.h"
+#include "tables/grid/GridCore.h"
 
 namespace bw {
 
@@ -21,33 +23,10 @@ class TTimeSeriesTable;
 
 constexpr int kMaxSeriesPoints = 100000;
 
-// The points of the chosen series as a two-column table: time in seconds, the value in
-// the display unit of the series' type. Rows count from 1.
-class TSeriesPointsTable {
-public:
-    explicit TSeriesPointsTable(TTimeSeriesTable& table) : table_(table) {}
-    // The series whose points the table holds; 0 none.
-    void Choose(int series) { series_ = series; }
-    int Chosen() const { return series_; }
-    int RowCount() const;
-    static constexpr int ColumnCount() { return 2; }
-    static bool IsEditable(int) { return true; }
-    std::string Heading(int column) const;
-    // The value column's heading for a series of the type (1 acceleration, 2 force).
-    static std::string ValueHeading(int32_t seriesType);
-    std::string CellText(int row, int column) const;
-    // False when the text is no number (after its message).
-    bool SetCellText(int row, int column, const std::string& text);
-
-private:
-    TTimeSeries* Series() const;
-    TTimeSeriesTable& table_;
-    int series_ = 0;
-};
-
 class TLoadLibraryDialog : public TDialog {
 public:
-    explicit TLoadLibraryDialog(TLoadLibrary& library);
+    // `pointStored` runs after each value typed into the points grid.
+    explicit TLoadLibraryDialog(TLoadLibrary& library, std::function<void()> pointStored = {});
     ~TLoadLibraryDialog() override;
     bool OnInitDialog() override;
     void OnCommand(int id) override;
@@ -56,9 +35,12 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
-    TSeriesPointsTable& Points() { return points_; }
-    // The grid's rows or headings changed (the window side listens).
-    std::function<void()> pointsChanged;
+    // The points of the chosen series, over the points sheet.
+    TGridCore& Grid() { return grid_; }
+    // The series shown; 0 none.
+    int ChosenSeries() const { return chosen_; }
+    // The value column's heading for a series of the type (1 acceleration, 2 force).
+    static std::string ValueHeading(int32_t seriesType);
 
     // The series' first fault as its message; empty when it may be kept.
     static std::string SeriesFault(const TTimeSeries& series);
@@ -67,6 +49,8 @@ private:
     TTimeSeriesTable& Table();
     void FillList(int select);
     void ShowSeries(int series);
+    // The value column named for the chosen series and the rows read again.
+    void RefreshGrid();
     // The chosen series' fault told; false then (the chosen series stays).
     bool ChosenIsSound();
     void AddSeries();
@@ -75,7 +59,9 @@ private:
 
     TLoadLibrary& library_;
     std::unique_ptr<TTimeSeriesTable> backup_;
-    TSeriesPointsTable points_;
+    int chosen_ = 0;
+    TSeriesPointsSheet points_;
+    TGridCore grid_;
     // The points a smaller count cut from the end of the chosen series, in order: while
     // a count is typed digit by digit they come back when it grows again.
     std::vector<TSeriesPoint> cutPoints_;
@@ -83,9 +69,10 @@ private:
 
 // Runs the dialog on the library's first table; on OK relinks the model's
 // time-history loads to it. False when the library is not loaded or on Cancel.
-bool ShowLoadLibraryDialog(TLoadLibrary& library, TFrameModel& model);
-// The command: the dialog, then after OK the time-history results are dropped and
-// a changed library is saved.
+// `pointStored` as the dialog's.
+bool ShowLoadLibraryDialog(TLoadLibrary& library, TFrameModel& model, const std::function<void()>& pointStored = {});
+// The command: the dialog, whose typed points drop the time-history results as they
+// are stored; after OK they are dropped again and a changed library is saved.
 bool EditLoadLibrary(TLoadLibrary& library, TFrameModel& model, const std::function<void()>& discardTimeHistory);
 
 }  // namespace bw

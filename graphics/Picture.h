@@ -20,7 +20,7 @@ namespace bw {
 class TDrawTarget;
 
 // Comment kinds in use: an object marker before each object's drawing (payload: the
-// object's family, 1 member or 2 design member, and its number), the start and end of
+// object's family, 1 member or 2 spring member, and its number), the start and end of
 // an exported picture and of each exported polyline.
 enum : int16_t {
     kCommentObject = 100,
@@ -30,7 +30,8 @@ enum : int16_t {
     kCommentPolylineEnd = 141,
 };
 constexpr int kObjectMember = 1;
-constexpr int kObjectDesignMember = 2;
+// The value stays 2: pictures already recorded carry it.
+constexpr int kObjectSpringMember = 2;
 // A comment's payload is counted in 16 bits.
 constexpr int kMaxCommentLength = 32767;
 

@@ -244,7 +244,7 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     for (int i = 1; i <= model.SpringMembers.Count(); ++i) {
         if (IsAborted()) break;
         if (drawing.Animating() && !drawing.SpringMemberShown(i)) continue;
-        if (picture) picture->AddObjectMarker(kObjectDesignMember, i);
+        if (picture) picture->AddObjectMarker(kObjectSpringMember, i);
         PumpProgress();
         const TSpringMember& spring = model.SpringMembers.At(i);
         TVector12 u{};

@@ -244,7 +244,7 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         if (IsAborted()) return;
         if (drawing.Animating() && !drawing.SpringMemberShown(i)) continue;
         PumpProgress();
-        if (picture) picture->AddObjectMarker(kObjectDesignMember, i);
+        if (picture) picture->AddObjectMarker(kObjectSpringMember, i);
         const double length = Length3(SubtractVectors(model.SpringMemberEndPosition(i, 2),
                                                       model.SpringMemberEndPosition(i, 1)));
         const double delta = kDiagramEndShare * length;

@@ -10,11 +10,19 @@
 
 #include "core/geometry/Vector3D.h"
 #include "core/settings/IntRect.h"
-#include "model/records/ModelRecords.h"
 
 namespace bw {
 
 class TFrameModel;
+
+// The projection types of a model window: front, top, right, left, rear, bottom, 3D.
+constexpr int kProjections = 7;
+
+// A joint's place on a window's screen, in device pixels.
+struct TScreenPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
 
 // How a window projects: its current projection type and its clip box.
 class TViewProjection {

@@ -1,7 +1,5 @@
 #include "analysis/modal/ModeShapeCount.h"
 
-#include <algorithm>
-
 #include "core/files/BinaryDataFile.h"
 #include "core/strings/StringLists.h"
 #include "model/file/ModelFile.h"
@@ -16,13 +14,6 @@ namespace {
 constexpr int32_t kBodyVersion = 1;
 constexpr uint64_t kNameBytes = 32;
 }  // namespace
-
-int SubspaceSize(int modes, int equations) {
-    constexpr int kExtraVectors = 12, kFewestEquations = 6;
-    const int q = std::min(3 * modes, modes + kExtraVectors);
-    if (equations >= q) return q;
-    return equations >= kFewestEquations ? equations : 0;
-}
 
 void WriteDynamicCaseNames(int count, TBinaryDataFile& file, int& error) {
     if (error != 0) return;

@@ -11,11 +11,6 @@ class TBinaryDataFile;
 
 constexpr int kMaxStoredModeShapes = 50;
 
-// The trial vectors of the modal iteration for `modes` mode shapes: min(3n, n + 12),
-// cut to the equations when there are at least 6 of them; 0 when the structure has too
-// few degrees of freedom for the modes asked.
-int SubspaceSize(int modes, int equations);
-
 // Nothing when `error` is set; the file's error is left in `error`.
 void WriteDynamicCaseNames(int count, TBinaryDataFile& file, int& error);
 // A count of 1 to 50 is kept and its names read and dropped (they are rebuilt from the

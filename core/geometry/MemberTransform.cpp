@@ -121,8 +121,6 @@ TMatrix3 MultiplyMatrix3(const TMatrix3& a, const TMatrix3& b) {
     return p;
 }
 
-void CopyMatrix3(const TMatrix3& from, TMatrix3& to) { to = from; }
-
 TMatrix3 MemberAxesFromDirection(const TPoint3D& d, double roll) {
     const double length = Length3(d);
     // A member of no length keeps the global axes (within rounding).

@@ -21,7 +21,6 @@ using TVector12 = std::array<double, 12>;
 
 TMatrix3 TransposeMatrix3(const TMatrix3& m);
 TMatrix3 MultiplyMatrix3(const TMatrix3& a, const TMatrix3& b);
-void CopyMatrix3(const TMatrix3& from, TMatrix3& to);
 
 // The member axes as columns of R for the end-to-end difference d and the roll.
 TMatrix3 MemberAxesFromDirection(const TPoint3D& difference, double roll);

@@ -18,17 +18,6 @@ void SetBox(TBox2D& box, double a, double b, double c, double d) {
     box.y2 = c;
 }
 
-TPoint2D SegmentMidpoint(const TPoint2D& p, const TPoint2D& q) {
-    return {(p.x + q.x) / 2.0, (p.y + q.y) / 2.0};
-}
-
-void TranslateBox(TBox2D& box, double dx, double dy) {
-    box.x1 += dx;
-    box.x2 += dx;
-    box.y1 += dy;
-    box.y2 += dy;
-}
-
 namespace {
 TBox2D Ordered(const TBox2D& b) {
     return {std::min(b.x1, b.x2), std::min(b.y1, b.y2), std::max(b.x1, b.x2),
@@ -77,8 +66,6 @@ int MinInt(int a, int b) { return a < b ? a : b; }
 void SetRect4(TIntRect& rect, int32_t left, int32_t top, int32_t right, int32_t bottom) {
     rect = {left, top, right, bottom};
 }
-
-void SetIntPoint(TIntPoint& point, int32_t x, int32_t y) { point = {x, y}; }
 
 int WriteIntPoint(TBinaryDataFile& file, const TIntPoint& point) {
     file.WriteLong(point.x);

@@ -39,8 +39,6 @@ struct TPoint2D {
 
 // Stores its arguments in the order b, a, d, c: x1 = b, y1 = a, x2 = d, y2 = c.
 void SetBox(TBox2D& box, double a, double b, double c, double d);
-TPoint2D SegmentMidpoint(const TPoint2D& p, const TPoint2D& q);
-void TranslateBox(TBox2D& box, double dx, double dy);
 // The smallest box holding both (corners ordered low, high).
 TBox2D UnionBox(const TBox2D& a, const TBox2D& b);
 // The common part of two boxes; false and a zero box when they do not overlap.
@@ -62,7 +60,6 @@ struct TIntPoint {
 int MaxInt(int a, int b);
 int MinInt(int a, int b);
 void SetRect4(TIntRect& rect, int32_t left, int32_t top, int32_t right, int32_t bottom);
-void SetIntPoint(TIntPoint& point, int32_t x, int32_t y);
 // The two coordinates as two 32-bit integers of the data file, x first; the file's
 // error code is returned and, on reading, the point keeps what was read.
 int WriteIntPoint(TBinaryDataFile& file, const TIntPoint& point);

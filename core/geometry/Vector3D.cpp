@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace bw {
 
@@ -47,14 +46,6 @@ double AngleFromCosine(double cosine) {
     return std::acos(cosine);
 }
 
-void SwapVectors(TPoint3D& a, TPoint3D& b) { std::swap(a, b); }
-
-void ScaleVector(TPoint3D& v, double factor) {
-    v.x *= factor;
-    v.y *= factor;
-    v.z *= factor;
-}
-
 TPoint3D AddVectors(const TPoint3D& a, const TPoint3D& b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
 }
@@ -78,10 +69,6 @@ TPoint3D UnitVector3(const TPoint3D& v) {
 double Distance3(const TPoint3D& a, const TPoint3D& b) {
     if (a == b) return 0.0;
     return Length3(SubtractVectors(a, b));
-}
-
-bool PointsNearlyEqual(const TPoint3D& a, const TPoint3D& b) {
-    return NearlyEqual(a.x, b.x) && NearlyEqual(a.y, b.y) && NearlyEqual(a.z, b.z);
 }
 
 TPoint3D PerpendicularPart(const TPoint3D& d, const TPoint3D& a) {

@@ -31,8 +31,6 @@ bool ArePerpendicular(const TPoint3D& u, const TPoint3D& v);
 // pi/2, 0 or pi when the cosine is nearly 0, 1 or -1; else its arc cosine.
 double AngleFromCosine(double cosine);
 
-void SwapVectors(TPoint3D& a, TPoint3D& b);
-void ScaleVector(TPoint3D& v, double factor);
 TPoint3D AddVectors(const TPoint3D& a, const TPoint3D& b);
 TPoint3D SubtractVectors(const TPoint3D& a, const TPoint3D& b);
 TPoint3D ScaledVector(const TPoint3D& v, double factor);
@@ -41,7 +39,6 @@ double Length3(const TPoint3D& v);
 // The zero vector when the length is nearly 0.
 TPoint3D UnitVector3(const TPoint3D& v);
 double Distance3(const TPoint3D& a, const TPoint3D& b);
-bool PointsNearlyEqual(const TPoint3D& a, const TPoint3D& b);
 // d - ((d.a) / (a.a)) a.
 TPoint3D PerpendicularPart(const TPoint3D& d, const TPoint3D& a);
 

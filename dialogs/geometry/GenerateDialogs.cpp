@@ -122,8 +122,6 @@ void TGenerateFrameDialog::OnOK() {
 
 // --- Generate Portal ------------------------------------------------------------------
 
-double MaxRafterSlope() { return kSteepestRafter; }
-
 TGeneratePortalDialog::TGeneratePortalDialog() : TDialog(dlg::GeneratePortal::kTemplate) {}
 
 bool TGeneratePortalDialog::OnInitDialog() {

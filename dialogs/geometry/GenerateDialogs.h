@@ -59,9 +59,6 @@ private:
     double slope_ = 0.0;
 };
 
-// The steepest rafter a portal may have: a steeper one puts the apex out of all reach.
-double MaxRafterSlope();
-
 // The beam's spans as the dialog's grid shows them: the span number and its length in
 // the display unit. Rows and columns count from 1.
 class TSpanTable {

@@ -29,24 +29,6 @@ TLoadTarget TLoadEditDialogs::Target() const {
             loadView_ ? loadView_() : nullptr};
 }
 
-bool TLoadEditDialogs::IsLoadDialogCommand(int command) {
-    switch (command) {
-        case cmd::GlobalJointLoad:
-        case cmd::LocalJointLoad:
-        case cmd::GlobalJointMoment:
-        case cmd::LocalJointMoment:
-        case cmd::GlobalDistLoad:
-        case cmd::LocalDistLoad:
-        case cmd::GlobalPointLoad:
-        case cmd::LocalPointLoad:
-        case cmd::GlobalMemberMoment:
-        case cmd::LocalMemberMoment:
-        case cmd::ThermalLoad:
-        case cmd::DynamicLoad: return true;
-        default: return false;
-    }
-}
-
 bool TLoadEditDialogs::RunLoadDialog(int command) {
     const TLoadTarget target = Target();
     switch (command) {

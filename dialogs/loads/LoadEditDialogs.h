@@ -19,8 +19,6 @@ public:
     explicit TLoadEditDialogs(TModelDocument& document);
     ~TLoadEditDialogs();
 
-    // The joint, member, thermal and dynamic load commands.
-    static bool IsLoadDialogCommand(int command);
     // The command's dialog; true when it ended with OK.
     bool RunLoadDialog(int command);
     bool EditMemberLoadsOf(int member);

@@ -27,9 +27,6 @@ public:
     bool EditMemberEntry(int member);
     bool EditSpringMemberProperties(int springMember);
 
-    // The design code and design pages the design member sheet shows.
-    TMemberSheetSetup& SheetSetup() { return setup_; }
-
 private:
     bool StepsExist() const;
     // The one design entry the Frame window's selected members make up; 0 when none or more.

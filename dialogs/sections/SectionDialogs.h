@@ -29,7 +29,6 @@ public:
     void Check(TDialog& dialog, int shape) const;
     // The kind of the checked button; 0 for button 13 or none.
     int Chosen(TDialog& dialog) const;
-    bool IsShapeButton(int id) const { return id >= firstId_ && id < firstId_ + kCount; }
 
 private:
     int firstId_ = 0;

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QStyle>
-#include <algorithm>
 
 #include "controls/ui/DialogGrid.h"
 #include "controls/ui/QtDialogHosts.h"
@@ -13,16 +12,14 @@
 #include "dialogs/geometry/ToolDialogs.h"
 #include "dialogs/loads/LoadTableDialog.h"
 #include "dialogs/sections/SectionDialogs.h"
-#include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tables/ui/BrowserGridWidget.h"
+#include "tables/ui/GridPainter.h"
 
 namespace bw::ui {
 
 namespace {
-constexpr int kColumnWidth = 90;
 constexpr int kGridHeight = 220;
-constexpr int kHeadingMargin = 16;  // the header's padding around its text
 // The case name, then its factor.
 constexpr int kFactorWidths[] = {160, 80};
 constexpr int kFactorGridHeight = 180;
@@ -107,28 +104,18 @@ int TProgramDialogHosts::RunLoadTable(TLoadTableDialog& dialog) {
 }
 
 int TProgramDialogHosts::RunLoadLibrary(TLoadLibraryDialog& dialog) {
-    TDialogTableModel<TSeriesPointsTable> model(dialog.Points(), Centred);
-    dialog.pointsChanged = [&model] { model.Refresh(); };
-    const int result = RunWithGrid(
-        dialog, dlg::LoadLibrary::Grid, model,
-        [](TDialogGrid& grid) {
-            grid.horizontalHeader()->setDefaultSectionSize(kColumnWidth);
-            grid.horizontalHeader()->setStretchLastSection(true);
-            // The value column is as wide as the longest heading it can take, so that no
-            // unit is cut off whichever series is chosen.
-            const QFontMetrics headings(grid.horizontalHeader()->font());
-            int valueWidth = kColumnWidth;
-            for (const int32_t type : {SeriesType::Acceleration, SeriesType::Force})
-                valueWidth = std::max(valueWidth, headings.horizontalAdvance(QString::fromStdString(
-                                                      TSeriesPointsTable::ValueHeading(type))) + kHeadingMargin);
-            const int rowNumbers = headings.horizontalAdvance(QStringLiteral("0000")) + kHeadingMargin;
-            grid.setMinimumSize(rowNumbers + kColumnWidth + valueWidth + 2 * grid.frameWidth() +
-                                    grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                                kGridHeight);
-        },
-        [&model] { model.Refresh(); });
-    dialog.pointsChanged = nullptr;
-    return result;
+    if (!dialog.Template()) return -1;
+    TDialogWindow window(dialog, TQtDialogHosts::OwnerWindow());
+    // The grid window of the data sheets, over the dialog's points grid.
+    auto* grid = new TBrowserGridWidget(window.Panel(), &dialog.Grid());
+    grid->setMinimumHeight(kGridHeight);
+    return RunWithWidget(dialog, window, dlg::LoadLibrary::Grid, grid, [grid] {
+        // Room for the row numbers and both columns as the dialog made them.
+        grid->SyncLayout();
+        const TGridMetrics& metrics = grid->Metrics();
+        grid->setMinimumWidth(metrics.RowHeaderWidth + metrics.DataWidth() + 2 * grid->frameWidth() +
+                              grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    });
 }
 
 int TProgramDialogHosts::RunCombinedCase(TCombinedLoadCaseDialog& dialog) {

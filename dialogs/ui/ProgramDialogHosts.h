@@ -18,7 +18,6 @@ class TGenerateBeamDialog;
 class TLoadLibraryDialog;
 class TLoadTableDialog;
 class TNewSectionDialog;
-class TSeriesPointsTable;
 class TSubdivideDialog;
 }  // namespace bw
 

@@ -37,7 +37,6 @@ public:
     void Clear();
 
     const TIntRect& CaptureRect() const { return rect_; }
-    int PlannedFrames() const { return planned_; }
     int WindowKind() const { return windowKind_; }
     bool Plot() const { return plot_; }
 

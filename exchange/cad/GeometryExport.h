@@ -156,7 +156,6 @@ public:
 
     // 1 while an export is open in a format that takes lines and faces (not 1, 2 or 7).
     int IsVectorExportOpen() const;
-    bool IsExportOpen() const { return open_; }
 
     // Starts an export with the drawing bounds in the exported view's axes (top the
     // largest y, left the smallest x). False when it was refused or the file could not be

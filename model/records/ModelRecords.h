@@ -69,14 +69,6 @@ struct TSmallList {
     int32_t At(int i) const { return Values[i - 1]; }
 };
 
-// The projection types of a model window: front, top, right, left, rear, bottom, 3D.
-constexpr int kProjections = 7;
-
-struct TScreenPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-};
-
 struct TJoint {
     uint8_t SetBits = 0;
     int32_t Shown = 1;  // under the model's masking

@@ -9,12 +9,6 @@
 
 namespace bw {
 
-namespace {
-
-constexpr int kTimeColumn = 1, kValueColumn = 2;
-
-}  // namespace
-
 TTimeSeries* TSeriesPointsSheet::Chosen() const {
     return chosen_ >= 1 && chosen_ <= series_.Count() ? &series_.Series(chosen_) : nullptr;
 }
@@ -24,43 +18,51 @@ int TSeriesPointsSheet::GetRowCount() {
     return series ? series->Points.Count() : 0;
 }
 
-void TSeriesPointsSheet::GetCellText(int16_t row, int16_t column, std::string& text, int) {
+std::string TSeriesPointsSheet::CellText(int row, int column) const {
     const TTimeSeries* series = Chosen();
-    if (!series || row < 1 || row > series->Points.Count()) return;
+    if (!series || row < 1 || row > series->Points.Count()) return {};
     const TSeriesPoint& point = series->Point(row);
-    if (column == kTimeColumn) text = FormatReal(point.Time);
-    else if (column == kValueColumn && series->SeriesType == SeriesType::Acceleration)
-        text = FormatAcceleration(point.Value);
-    else if (column == kValueColumn && series->SeriesType == SeriesType::Force) text = FormatForce(point.Value);
+    if (column == kTimeColumn) return FormatReal(point.Time);
+    if (column != kValueColumn) return {};
+    if (series->SeriesType == SeriesType::Acceleration) return FormatAcceleration(point.Value);
+    if (series->SeriesType == SeriesType::Force) return FormatForce(point.Value);
+    return {};
+}
+
+std::string TSeriesPointsSheet::Store(int row, int column, const std::string& text) {
+    TTimeSeries* series = Chosen();
+    if (!series || row < 1 || row > series->Points.Count()) return {};
+    if (column != kValueColumn && (column != kTimeColumn || row == 1)) return {};
+    double value = 0.0;
+    if (!ParseNumberText(text, value)) return NotANumberText();
+    if (column == kValueColumn && series->SeriesType == SeriesType::Acceleration) value = AccelerationFromUser(value);
+    else if (column == kValueColumn && series->SeriesType == SeriesType::Force) value = ForceFromUser(value);
+    // Points are kept as singles: a value beyond their range is no number either.
+    const auto stored = static_cast<float>(value);
+    if (!std::isfinite(stored)) return NotANumberText();
+    TSeriesPoint& point = series->Point(row);
+    if (column == kTimeColumn) point.Time = stored;
+    else point.Value = stored;
+    series->Modified = 1;
+    if (stored_) stored_();
+    return {};
+}
+
+void TSeriesPointsSheet::GetCellText(int16_t row, int16_t column, std::string& text, int) {
+    text = CellText(row, column);
 }
 
 void TSeriesPointsSheet::SetCellText(int16_t row, int16_t column, const std::string& text, int) {
-    TTimeSeries* series = Chosen();
-    if (!series || row < 1 || row > series->Points.Count()) return;
-    double value = 0.0;
-    if (!ParseNumberText(text, value)) return;
-    TSeriesPoint& point = series->Point(row);
-    if (column == kTimeColumn) {
-        if (row == 1 || !TimeFits(*series, row, value)) return;
-        point.Time = static_cast<float>(value);
-    } else if (column == kValueColumn) {
-        if (series->SeriesType == SeriesType::Acceleration) value = AccelerationFromUser(value);
-        else if (series->SeriesType == SeriesType::Force) value = ForceFromUser(value);
-        if (!std::isfinite(static_cast<float>(value))) return;
-        point.Value = static_cast<float>(value);
-    } else {
-        return;
-    }
-    series->Modified = 1;
-    if (stored_) stored_();
+    Store(row, column, text);
 }
 
-bool TSeriesPointsSheet::TimeFits(const TTimeSeries& series, int point, double time) {
-    // Compared as stored: a time equal to a neighbour's in single precision is refused.
-    const auto stored = static_cast<float>(time);
-    if (!std::isfinite(stored)) return false;
-    if (point > 1 && !(stored > series.Point(point - 1).Time)) return false;
-    return point == series.Points.Count() || stored < series.Point(point + 1).Time;
+void TSeriesPointsSheet::GetCellStyle(int row, int column, TCellData& cell) { cell.Text = CellText(row, column); }
+
+void TSeriesPointsSheet::StoreCellStyle(int row, int column, TCellData& cell) {
+    const std::string refusal = Store(row, column, cell.Text);
+    if (refusal.empty()) return;
+    cell.Stop = 1;
+    cell.Refusal = refusal;
 }
 
 }  // namespace bw

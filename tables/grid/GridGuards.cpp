@@ -79,9 +79,4 @@ bool RunBulkEdit(TGridCore& grid, const TGridRange& range, const std::function<b
     return succeeded;
 }
 
-int TestMsbBit(const uint8_t* bytes, size_t byteCount, int bit) {
-    if (!bytes || bit < 0 || static_cast<size_t>(bit / 8) >= byteCount) return 0;
-    return (bytes[bit / 8] >> (7 - bit % 8)) & 1;
-}
-
 }  // namespace bw

@@ -1,7 +1,5 @@
 #pragma once
 // Scope guards of a grid's bulk operations: each restores what it changed on every exit.
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -79,8 +77,5 @@ private:
 // recording off when bulk edits cannot be undone, as one transaction while recording; the
 // range is redrawn at the end. False when the writes were stopped.
 bool RunBulkEdit(TGridCore& grid, const TGridRange& range, const std::function<bool()>& writes);
-
-// Bit i (from 0) is bit 7 - i % 8 of byte i / 8; 0 beyond the bytes given.
-int TestMsbBit(const uint8_t* bytes, size_t byteCount, int bit);
 
 }  // namespace bw

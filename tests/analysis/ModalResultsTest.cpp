@@ -205,17 +205,3 @@ TEST(DynamicCaseNames, CountAndNamesOfTheModeShapes) {
 
 }  // namespace
 }  // namespace bw
-
-namespace bw {
-namespace {
-
-TEST(ModeShapeCount, TheSubspaceIsThreeTimesTheModesAtMostTwelveMoreAndNoMoreThanTheEquations) {
-    struct Case {
-        int modes, equations, size;
-    } cases[] = {{5, 15, 15}, {5, 40, 15}, {5, 10, 10}, {5, 6, 6}, {5, 5, 0}, {20, 100, 32}, {20, 20, 20}, {1, 3, 3}};
-    for (const Case& c : cases)
-        EXPECT_EQ(SubspaceSize(c.modes, c.equations), c.size) << c.modes << " modes, " << c.equations << " equations";
-}
-
-}  // namespace
-}  // namespace bw

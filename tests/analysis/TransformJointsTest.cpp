@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "analysis/static/ModelElements.h"
-#include "analysis/transforms/JointTransforms.h"
 #include "mechanics/element/Matrix12.h"
+#include "mechanics/element/RigidOffset.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -30,14 +30,14 @@ TMatrix12 SampleSymmetric() {
 TEST(TransformJoints, IdentityLeavesTheMatrixAndAPermutationMovesItsTerms) {
     const TMatrix12 k = SampleSymmetric();
     TMatrix12 same = k;
-    TransformByMatrix12(same, IdentityMatrix12());
+    ApplyTransform12(same, IdentityMatrix12());
     EXPECT_EQ(same, k);
     // T exchanges the x and y translations of end 1: K'(1,1) = K(2,2), K'(1,2) = K(2,1).
     TMatrix12 t = IdentityMatrix12();
     t[0][0] = t[1][1] = 0.0;
     t[0][1] = t[1][0] = 1.0;
     TMatrix12 moved = k;
-    TransformByMatrix12(moved, t);
+    ApplyTransform12(moved, t);
     EXPECT_DOUBLE_EQ(moved[0][0], k[1][1]);
     EXPECT_DOUBLE_EQ(moved[1][1], k[0][0]);
     EXPECT_DOUBLE_EQ(moved[0][5], k[1][5]);
@@ -46,8 +46,7 @@ TEST(TransformJoints, IdentityLeavesTheMatrixAndAPermutationMovesItsTerms) {
 
 TEST(TransformJoints, RigidOffsetOfAUnitRotationIsTheCrossProduct) {
     const std::array<TPoint3D, 2> offsets{TPoint3D{0.5, -1.0, 2.0}, TPoint3D{-3.0, 0.25, 1.5}};
-    TMatrix12 t;
-    Rotation12(offsets, t);
+    const TMatrix12 t = RigidOffsetTransform12(offsets[0], offsets[1]);
     for (int end = 0; end < 2; ++end) {
         for (int k = 0; k < 3; ++k) {
             TPoint3D theta;
@@ -62,8 +61,7 @@ TEST(TransformJoints, RigidOffsetOfAUnitRotationIsTheCrossProduct) {
         // The other end is not coupled.
         EXPECT_EQ(t[6 * (1 - end)][6 * end + 5], 0.0);
     }
-    Rotation12({TPoint3D{}, TPoint3D{}}, t);
-    EXPECT_EQ(t, IdentityMatrix12());
+    EXPECT_EQ(RigidOffsetTransform12({}, {}), IdentityMatrix12());
 }
 
 TEST(TransformJoints, VectorsRoundTripThroughJointAxes) {
@@ -87,11 +85,11 @@ TEST(TransformJoints, VectorsRoundTripThroughJointAxes) {
 TEST(TransformJoints, StiffnessTurnsIntoTheJointsOwnAxes) {
     TMatrix12 k = ZeroMatrix12();
     k[0][0] = 7.0;  // a spring against global x at end 1
-    TMatrix12 same = k;
-    ApplyRigidOffsets({}, {}, same);
-    EXPECT_EQ(same, k);
+    TMatrix12 t;
+    EXPECT_FALSE(JointAxesTransform12({}, {}, t)) << "no joint axes, nothing to turn";
     // Joint axes turned a right angle about Z: global x is minus the joint's y.
-    ApplyRigidOffsets({0, 0, kPi / 2}, {}, k);
+    ASSERT_TRUE(JointAxesTransform12({0, 0, kPi / 2}, {}, t));
+    ApplyTransform12(k, t);
     EXPECT_NEAR(k[1][1], 7.0, 1e-12);
     EXPECT_NEAR(k[0][0], 0.0, 1e-12);
     EXPECT_NEAR(k[0][1], 0.0, 1e-12);
@@ -126,8 +124,7 @@ TEST(TransformJoints, SpringMemberStiffnessInGlobalAxes) {
     ASSERT_TRUE(model.AddSpringMember(1, 2));
     const double k = 1500.0;
     model.SpringMembers.At(1).Stiffnesses = {k, 0, 0, 0, 0, 0};
-    TMatrix12 m;
-    ASSERT_EQ(SpringMemberStiffness(model, 1, m), 1);
+    TMatrix12 m = SpringMemberStiffnessAtJoints(model, 1);
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j) {
             double expected = 0.0;
@@ -138,7 +135,7 @@ TEST(TransformJoints, SpringMemberStiffnessInGlobalAxes) {
     // Along global Y the axial spring acts on the y translations.
     ASSERT_TRUE(model.AddSpringMember(2, 3));
     model.SpringMembers.At(2).Stiffnesses = {k, 0, 0, 0, 0, 0};
-    ASSERT_EQ(SpringMemberStiffness(model, 2, m), 1);
+    m = SpringMemberStiffnessAtJoints(model, 2);
     EXPECT_NEAR(m[1][1], k, 1e-9);
     EXPECT_NEAR(m[1][7], -k, 1e-9);
     EXPECT_NEAR(m[0][0], 0.0, 1e-9);
@@ -154,14 +151,12 @@ TEST(TransformJoints, ASpringMemberTurnedRoundKeepsItsGlobalStiffness) {
     s.Stiffnesses = {100, 200, 300, 40, 50, 60};
     s.RollAngle = 0.4;
     s.SetEndOffset(1, {0.2, 0.1, 0.0});
-    TMatrix12 before;
-    ASSERT_EQ(SpringMemberStiffness(model, 1, before), 1);
+    const TMatrix12 before = SpringMemberStiffnessAtJoints(model, 1);
     model.OrientSpringMember(1);
     ASSERT_EQ(s.EndJoints, (std::array<int32_t, 2>{2, 1}));
     EXPECT_EQ(s.EndOffsets[1], (TPoint3D{0.2, 0.1, 0.0}));
     EXPECT_FALSE(s.HasEndOffset(1));
-    TMatrix12 after;
-    ASSERT_EQ(SpringMemberStiffness(model, 1, after), 1);
+    const TMatrix12 after = SpringMemberStiffnessAtJoints(model, 1);
     auto swapped = [](int i) { return i < 6 ? i + 6 : i - 6; };
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j) EXPECT_NEAR(after[swapped(i)][swapped(j)], before[i][j], 1e-9) << i << "," << j;

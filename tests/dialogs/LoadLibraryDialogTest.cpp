@@ -1,13 +1,17 @@
 // The Load Library dialog driven by control id on a library of its own: the series
-// checks with their messages, editing through the points table, Cancel putting the
+// checks with their messages, editing through the points grid, Cancel putting the
 // table back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "results/ResultsStore.h"
 
 #include "core/files/BinaryDataFile.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/units/UnitConversion.h"
+#include "core/units/Units.h"
 #include "dialogs/LoadLibraryDialog.h"
 #include "model/loads/LoadLibrary.h"
 #include "resources/dialogs/DialogIds.h"
@@ -38,17 +42,33 @@ protected:
     TLoadLibrary library;
 };
 
+TLoadLibraryDialog& Library(TDialog& dialog) { return static_cast<TLoadLibraryDialog&>(dialog); }
+// Typed into the points grid as its editor hands the text over: why it was refused, or
+// empty.
+std::string Type(TDialog& dialog, int row, int column, const std::string& text) {
+    std::string refusal;
+    Library(dialog).Grid().StoreCell(row, column, text, &refusal);
+    return refusal;
+}
+std::string Cell(TDialog& dialog, int row, int column) { return Library(dialog).Grid().CellLook(row, column).Text; }
+std::string Heading(TDialog& dialog, int column) {
+    TColumnInfo info;
+    Library(dialog).Grid().GetColumnInfo(column, info);
+    return info.Title;
+}
+int Rows(TDialog& dialog) { return Library(dialog).Grid().GetRowCount(); }
+
 TEST_F(LoadLibraryDialogTest, AFaultySeriesIsRefusedWithItsMessage) {
     struct Fault {
         const char* name;
-        std::function<void(TLoadLibraryDialog&)> spoil;
+        std::function<void(TDialog&)> spoil;
         const char* message;
     } faults[] = {
-        {"one point", [](TLoadLibraryDialog& d) { d.UserSetText(dlg::LoadLibrary::Points, "1"); },
+        {"one point", [](TDialog& d) { d.UserSetText(dlg::LoadLibrary::Points, "1"); },
          "Series 'Pulse' should contain at least 2 time points"},
-        {"negative time", [](TLoadLibraryDialog& d) { d.Points().SetCellText(1, 1, "-0.1"); },
+        {"negative time", [](TDialog& d) { EXPECT_EQ(Type(d, 2, 1, "-0.1"), ""); },
          "Series 'Pulse' contains negative time points"},
-        {"times not ascending", [](TLoadLibraryDialog& d) { d.Points().SetCellText(3, 1, "0.5"); },
+        {"times not ascending", [](TDialog& d) { EXPECT_EQ(Type(d, 3, 1, "0.5"), ""); },
          "Series 'Pulse' does not contain ascending time points"},
     };
     for (const Fault& f : faults) {
@@ -56,12 +76,11 @@ TEST_F(LoadLibraryDialogTest, AFaultySeriesIsRefusedWithItsMessage) {
         platform.boxes.Clear();
         TLoadLibraryDialog d(library);
         const int result = Run(d, [&](TDialog& dialog) {
-            auto& lib = static_cast<TLoadLibraryDialog&>(dialog);
-            EXPECT_EQ(lib.Points().Chosen(), 1);
-            f.spoil(lib);
+            EXPECT_EQ(Library(dialog).ChosenSeries(), 1);
+            f.spoil(dialog);
             // Leaving the series is refused: it stays chosen.
             dialog.UserSelect(dlg::LoadLibrary::Series, 1);
-            EXPECT_EQ(lib.Points().Chosen(), 1);
+            EXPECT_EQ(Library(dialog).ChosenSeries(), 1);
             dialog.UserOk();
             EXPECT_FALSE(dialog.IsEnded());
         });
@@ -80,20 +99,20 @@ TEST_F(LoadLibraryDialogTest, AFaultySeriesIsRefusedWithItsMessage) {
 TEST_F(LoadLibraryDialogTest, EditsAreKeptOnOk) {
     TLoadLibraryDialog d(library);
     ASSERT_EQ(Run(d, [](TDialog& dialog) {
-                  auto& lib = static_cast<TLoadLibraryDialog&>(dialog);
-                  EXPECT_EQ(lib.Points().Heading(1), "Time (s)");
-                  EXPECT_EQ(lib.Points().RowCount(), 3);
-                  EXPECT_EQ(lib.Points().CellText(2, 1), "0.5");
+                  EXPECT_EQ(Heading(dialog, 1), "Time (s)");
+                  EXPECT_EQ(Rows(dialog), 3);
+                  EXPECT_EQ(Cell(dialog, 2, 1), FormatReal(0.5));
                   dialog.UserSelect(dlg::LoadLibrary::Series, 1);  // "Ground"
-                  EXPECT_EQ(lib.Points().Chosen(), 2);
+                  EXPECT_EQ(Library(dialog).ChosenSeries(), 2);
                   EXPECT_EQ(dialog.FindControl(dlg::LoadLibrary::Type)->curSel, 0);  // acceleration
-                  EXPECT_EQ(lib.Points().Heading(2).rfind("Acceleration", 0), 0u);
+                  EXPECT_EQ(Heading(dialog, 2).rfind("Acceleration", 0), 0u);
                   dialog.UserSetText(dlg::LoadLibrary::Points, "3");
-                  EXPECT_EQ(lib.Points().RowCount(), 3);
-                  EXPECT_TRUE(lib.Points().SetCellText(3, 1, "2+1"));
+                  EXPECT_EQ(Rows(dialog), 3);
+                  EXPECT_EQ(Type(dialog, 3, 1, "2+1"), "");
                   dialog.UserSelect(dlg::LoadLibrary::Type, 1);  // force
+                  EXPECT_EQ(Heading(dialog, 2).rfind("Force", 0), 0u);
                   dialog.UserClick(dlg::LoadLibrary::Add);
-                  EXPECT_EQ(lib.Points().Chosen(), 3);
+                  EXPECT_EQ(Library(dialog).ChosenSeries(), 3);
                   dialog.UserOk();
               }),
               kIdOk);
@@ -107,18 +126,50 @@ TEST_F(LoadLibraryDialogTest, EditsAreKeptOnOk) {
     EXPECT_TRUE(library.FirstTable().IsModified());
 }
 
+// The grid's cells follow the series' type: a force typed in the display unit is kept in
+// newtons and shown back as typed; the first point's time stays.
+TEST_F(LoadLibraryDialogTest, PointsAreTypedInTheDisplayUnitAndTheFirstTimeStays) {
+    InitUnits();
+    const int savedSet = GetUnitSet();
+    struct Restore {
+        int set;
+        ~Restore() { SetUnitSet(set); }
+    } restore{savedSet};
+    bool kilonewtons = false;
+    for (int set = 1; set <= kUnitSetCount && !kilonewtons; ++set) {
+        SetUnitSet(set);
+        kilonewtons = std::abs(ForceFromUser(1.0) - 1000.0) < 1e-9;
+    }
+    ASSERT_TRUE(kilonewtons);
+    int stores = 0;
+    TLoadLibraryDialog d(library, [&stores] { ++stores; });
+    ASSERT_EQ(Run(d, [](TDialog& dialog) {
+                  EXPECT_EQ(Type(dialog, 2, 2, "10"), "");
+                  EXPECT_EQ(Cell(dialog, 2, 2), FormatForce(10e3));
+                  EXPECT_EQ(Type(dialog, 3, 2, "2*1.5"), "");
+                  EXPECT_EQ(Type(dialog, 1, 1, "0.25"), "");
+                  EXPECT_EQ(Cell(dialog, 1, 1), FormatReal(0.0));
+                  EXPECT_EQ(Type(dialog, 2, 1, "0.25"), "");
+                  dialog.UserOk();
+              }),
+              kIdOk);
+    EXPECT_EQ(Series(1).Point(1).Time, 0.0f);
+    EXPECT_EQ(Series(1).Point(2).Time, 0.25f);
+    EXPECT_EQ(Series(1).Point(2).Value, 10e3f);
+    EXPECT_EQ(Series(1).Point(3).Value, 3e3f);
+    EXPECT_EQ(stores, 3) << "each value stored, not the first time";
+    EXPECT_TRUE(Series(1).Modified);
+}
+
 TEST_F(LoadLibraryDialogTest, TypingACountDigitByDigitLosesNoPoint) {
     TLoadLibraryDialog d(library);
     ASSERT_EQ(Run(d, [](TDialog& dialog) {
-                  auto& lib = static_cast<TLoadLibraryDialog&>(dialog);
                   // "3" becomes "10" as it is typed over: 1 point, then 10.
                   dialog.UserSetText(dlg::LoadLibrary::Points, "1");
-                  EXPECT_EQ(lib.Points().RowCount(), 1);
+                  EXPECT_EQ(Rows(dialog), 1);
                   dialog.UserSetText(dlg::LoadLibrary::Points, "10");
-                  EXPECT_EQ(lib.Points().RowCount(), 10);
-                  for (int row = 4; row <= 10; ++row) {
-                      EXPECT_TRUE(lib.Points().SetCellText(row, 1, std::to_string(row)));
-                  }
+                  EXPECT_EQ(Rows(dialog), 10);
+                  for (int row = 4; row <= 10; ++row) EXPECT_EQ(Type(dialog, row, 1, std::to_string(row)), "");
                   dialog.UserOk();
               }),
               kIdOk);
@@ -130,30 +181,31 @@ TEST_F(LoadLibraryDialogTest, TypingACountDigitByDigitLosesNoPoint) {
 }
 
 TEST_F(LoadLibraryDialogTest, APointNoSingleCanHoldIsRefused) {
-    TLoadLibraryDialog d(library);
+    int stores = 0;
+    TLoadLibraryDialog d(library, [&stores] { ++stores; });
     Run(d, [](TDialog& dialog) {
-        auto& lib = static_cast<TLoadLibraryDialog&>(dialog);
         const struct {
             int column;
             const char* text;
-        } typed[] = {{1, "1e39"}, {2, "-1e50"}, {1, "1/0"}};
+        } typed[] = {{1, "1e39"}, {2, "-1e50"}, {1, "1/0"}, {2, "ten"}};
         for (const auto& t : typed) {
             SCOPED_TRACE(t.text);
-            EXPECT_FALSE(lib.Points().SetCellText(2, t.column, t.text));
+            EXPECT_NE(Type(dialog, 2, t.column, t.text), "");
         }
+        EXPECT_EQ(Type(dialog, 2, 1, "1e39"), "The number entered does not make sense");
         dialog.UserOk();
     });
-    ASSERT_EQ(Messages().size(), 3u);
-    for (const std::string& m : Messages()) EXPECT_EQ(m, "The number entered does not make sense");
+    EXPECT_TRUE(Messages().empty()) << "the grid tells its refusals";
+    EXPECT_EQ(stores, 0);
     EXPECT_EQ(Series(1).Point(2).Time, 0.5f);
     EXPECT_EQ(Series(1).Point(2).Value, 10e3f);
+    EXPECT_FALSE(library.FirstTable().IsModified());
 }
 
 TEST_F(LoadLibraryDialogTest, CancelRestoresTheBackup) {
     TLoadLibraryDialog d(library);
     EXPECT_EQ(Run(d, [](TDialog& dialog) {
-                  auto& lib = static_cast<TLoadLibraryDialog&>(dialog);
-                  lib.Points().SetCellText(2, 2, "99");
+                  EXPECT_EQ(Type(dialog, 2, 2, "99"), "");
                   dialog.UserClick(dlg::LoadLibrary::Delete);
                   dialog.UserClick(dlg::LoadLibrary::Add);
                   dialog.UserCancel();
@@ -177,18 +229,28 @@ TEST_F(LoadLibraryDialogTest, TheCommandSavesAChangedLibraryAndDropsTheTimeHisto
     };
     const auto discard = [&results] { results.FreeFamily(ResultFamily::TimeHistory); };
 
-    // Cancel: nothing is written and the results stay.
+    // Cancel: nothing is written, and the results stay while no point was typed.
     timeHistoryResults();
     hosts.QueueScript([](TDialog& dialog) {
-        static_cast<TLoadLibraryDialog&>(dialog).Points().SetCellText(2, 2, "5");
+        dialog.UserSetText(dlg::LoadLibrary::Points, "4");
         dialog.UserCancel();
     });
     EXPECT_FALSE(EditLoadLibrary(library, model, discard));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(results.IsFamilyPresent(ResultFamily::TimeHistory), 1);
 
+    // A point typed drops them at once: the analysis no longer matches the series.
+    hosts.QueueScript([&results](TDialog& dialog) {
+        EXPECT_EQ(Type(dialog, 2, 2, "5"), "");
+        EXPECT_EQ(results.IsFamilyPresent(ResultFamily::TimeHistory), 0);
+        dialog.UserCancel();
+    });
+    EXPECT_FALSE(EditLoadLibrary(library, model, discard));
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    timeHistoryResults();
     hosts.QueueScript([](TDialog& dialog) {
-        static_cast<TLoadLibraryDialog&>(dialog).Points().SetCellText(2, 2, "5");
+        EXPECT_EQ(Type(dialog, 2, 2, "5"), "");
         dialog.UserOk();
     });
     EXPECT_TRUE(EditLoadLibrary(library, model, discard));
@@ -206,7 +268,7 @@ TEST_F(LoadLibraryDialogTest, TheCommandTellsAFailedSave) {
     ASSERT_EQ(library.WriteFile(), 0);
     const auto before = std::filesystem::file_size(path);
     hosts.QueueScript([](TDialog& dialog) {
-        static_cast<TLoadLibraryDialog&>(dialog).Points().SetCellText(2, 2, "5");
+        EXPECT_EQ(Type(dialog, 2, 2, "5"), "");
         dialog.UserOk();
     });
     {

@@ -1,12 +1,16 @@
 // Analyses a user runs and reads: a truss analysed nonlinear with its tension-only
 // diagonals, and a frame with masses shaken by a ground motion, whose steps and envelopes
-// the Plot and Result windows show.
+// the Plot and Result windows show, until a point of the motion is typed anew.
 #include <QApplication>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
+#include "core/numbers/NumberFormat.h"
+#include "core/units/UnitConversion.h"
+#include "model/loads/LoadLibrary.h"
+#include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsFile.h"
 #include "shell/document/ModelDocument.h"
@@ -14,6 +18,7 @@
 #include "shell/ui/ModelView.h"
 #include "tables/grid/GridCore.h"
 #include "tables/results/ResultWindowSheets.h"
+#include "tables/ui/BrowserGridWidget.h"
 #include "tests/journeys/Journey.h"
 #include "views/ui/QtViewSliders.h"
 #include "views/ui/ViewSlider.h"
@@ -192,6 +197,31 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
         EXPECT_NEAR(plotted, std::stod(ResultCell(1, kMomentColumn)), 0.001) << tip;
     }
     Keep(Picture(View(kPlotWindow)), "frame-with-masses-absolute-envelope");
+
+    // A point of the ground motion typed into the Load Library dialog's grid: the library
+    // file keeps it, and the time history it no longer matches is gone.
+    const TTimeSeries& series = Document().LoadLibrary().FirstTable().Series(1);
+    const auto typed = static_cast<float>(series.SeriesType == SeriesType::Acceleration ? AccelerationFromUser(0.5)
+                                                                                         : ForceFromUser(0.5));
+    WhenOpens([this, &series, typed](QWidget& d) {
+        auto* grid = d.findChild<TBrowserGridWidget*>();
+        ASSERT_NE(grid, nullptr);
+        Click(*grid->viewport(), grid->CellRect(2, 2).center());
+        Type("0.5");
+        Key(Qt::Key_Return);
+        EXPECT_EQ(series.Point(2).Value, typed);
+        EXPECT_EQ(grid->Core().CellLook(2, 2).Text,
+                  series.SeriesType == SeriesType::Acceleration ? FormatAcceleration(typed) : FormatForce(typed));
+        Press(d, "OK");
+    });
+    Menu({"Load", "Edit Load Library..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_EQ(Document().Results().IsFamilyPresent(ResultFamily::TimeHistory), 0);
+    TLoadLibrary saved;
+    saved.SetPath(library);
+    ASSERT_EQ(saved.ReadFile(), 0);
+    EXPECT_EQ(saved.FirstTable().Series(1).Point(2).Value, typed);
+
     WhenOpens([this](QWidget& d) { Press(d, "No"); });
     Quit();
 }

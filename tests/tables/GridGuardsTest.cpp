@@ -88,14 +88,6 @@ TEST(GridGuards, EditTransactionCommitsOrRollsBack) {
     }
 }
 
-TEST(GridGuards, TestMsbBit) {
-    const uint8_t bytes[] = {0x80, 0x01};
-    struct Case {
-        int bit, expected;
-    } cases[] = {{0, 1}, {7, 0}, {1, 0}, {15, 1}, {8, 0}, {16, 0}, {-1, 0}};
-    for (const auto& c : cases) EXPECT_EQ(TestMsbBit(bytes, 2, c.bit), c.expected) << c.bit;
-}
-
 struct Field {
     std::string text;
     bool lineEnd;

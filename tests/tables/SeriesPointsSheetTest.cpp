@@ -1,4 +1,5 @@
-// The points table of a time series: times stay in order, values in display units.
+// The points table of a time series: the first time stays, values in display units, and
+// a text that is no number is refused with its reason.
 #include <gtest/gtest.h>
 
 #include "core/numbers/NumberFormat.h"
@@ -43,15 +44,16 @@ protected:
     TSeriesPointsSheet sheet;
 };
 
-TEST_F(SeriesPoints, TimesMoveOnlyBetweenTheirNeighbours) {
+TEST_F(SeriesPoints, EveryTimeButTheFirstIsStoredAsTyped) {
     EXPECT_EQ(sheet.GetRowCount(), 4);
+    // Whether the times ascend is the dialog's check when the series is left, so a time
+    // that passes its neighbour is stored here.
     struct Case {
         int row;
         const char* text;
         float time;
         bool stored;
-    } cases[] = {{1, "0.05", 0.0f, false}, {2, "0.15", 0.15f, true}, {2, "0.2", 0.15f, false},
-                 {3, "0.1", 0.2f, false},  {4, "5", 5.0f, true},      {2, "soon", 0.15f, false}};
+    } cases[] = {{1, "0.05", 0.0f, false}, {2, "0.25", 0.25f, true}, {3, "0.1", 0.1f, true}, {4, "5", 5.0f, true}};
     for (const Case& c : cases) {
         const int before = stores;
         Set(c.row, 1, c.text);
@@ -59,6 +61,37 @@ TEST_F(SeriesPoints, TimesMoveOnlyBetweenTheirNeighbours) {
         EXPECT_EQ(stores > before, c.stored) << c.row << " " << c.text;
     }
     EXPECT_EQ(series.Series(chosen).Modified, 1);
+}
+
+TEST_F(SeriesPoints, ATextThatIsNoNumberIsRefusedWithItsReason) {
+    for (const char* text : {"soon", "1e39", ""}) {
+        TCellData cell;
+        cell.Text = text;
+        sheet.StoreCellStyle(2, 1, cell);
+        EXPECT_EQ(cell.Stop, 1) << text;
+        EXPECT_FALSE(cell.Refusal.empty()) << text;
+    }
+    TCellData good;
+    good.Text = "0.15";
+    sheet.StoreCellStyle(2, 1, good);
+    EXPECT_EQ(good.Stop, 0);
+    EXPECT_TRUE(good.Refusal.empty());
+    EXPECT_FLOAT_EQ(Point(2).Time, 0.15f);
+    EXPECT_EQ(stores, 1);
+}
+
+// A long record has more points than 16-bit rows reach: its last one is shown and edited too.
+TEST_F(SeriesPoints, PointsBeyondSixteenBitRowsAreShownAndEdited) {
+    constexpr int kLast = 40000;
+    ASSERT_EQ(series.Series(chosen).SetPointCount(kLast), 0);
+    EXPECT_EQ(sheet.GetRowCount(), kLast);
+    TCellData cell;
+    cell.Text = "12.5";
+    sheet.StoreCellStyle(kLast, 1, cell);
+    EXPECT_FLOAT_EQ(Point(kLast).Time, 12.5f);
+    TCellData shown;
+    sheet.GetCellStyle(kLast, 1, shown);
+    EXPECT_EQ(shown.Text, FormatReal(12.5));
 }
 
 TEST_F(SeriesPoints, ValuesAreReadInTheDisplayUnit) {

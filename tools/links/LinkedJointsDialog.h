@@ -18,7 +18,6 @@ public:
     void OnCommand(int id) override;
     void OnOK() override;
 
-    bool DeleteMode() const { return !addMode_; }
     const TLinkGroupList& Working() const { return working_; }
 
 private:

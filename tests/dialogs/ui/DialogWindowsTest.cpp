@@ -25,6 +25,9 @@
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
+#include "tables/grid/GridCore.h"
+#include "tables/ui/BrowserGridWidget.h"
+#include "tables/ui/GridPainter.h"
 #include "tests/controls/ui/LayoutCheck.h"
 #include "tests/controls/ui/QtFixture.h"
 
@@ -153,26 +156,35 @@ TEST_F(DialogWindows, LoadLibraryDialogEditsPointsInItsGrid) {
 
     OnModal([this](QDialog& w) {
         EXPECT_EQ(w.windowTitle(), "Load Library");
-        auto* grid = w.findChild<QTableView*>();
+        auto* grid = w.findChild<TBrowserGridWidget*>();
         ASSERT_NE(grid, nullptr);
         EXPECT_TRUE(grid->isVisible());
-        EXPECT_EQ(grid->model()->rowCount(), 4);
-        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Time (s)");
+        TGridCore& cells = grid->Core();
+        const auto heading = [&cells](int column) {
+            TColumnInfo info;
+            cells.GetColumnInfo(column, info);
+            return QString::fromStdString(info.Title);
+        };
+        EXPECT_EQ(cells.GetRowCount(), 4);
+        EXPECT_EQ(heading(1), "Time (s)");
         // The unit keeps its "^2": it is no placeholder.
-        const QString heading = grid->model()->headerData(1, Qt::Horizontal).toString();
-        EXPECT_TRUE(heading.startsWith("Acceleration (") && heading.endsWith("/s^2)")) << heading.toStdString();
+        EXPECT_TRUE(heading(2).startsWith("Acceleration (") && heading(2).endsWith("/s^2)")) << heading(2).toStdString();
+        // Both columns are shown whole, their headings with them.
+        grid->SyncLayout();
+        EXPECT_GE(grid->viewport()->width(), grid->Metrics().RowHeaderWidth + grid->Metrics().DataWidth());
+        EXPECT_GE(grid->Metrics().ColumnWidth(2), cells.TextWidth(heading(2).toStdString()));
         Render(w, "330-load-library");
         // A time that goes back is refused on OK.
-        grid->model()->setData(grid->model()->index(2, 0), "0.01");
+        cells.StoreCell(3, 1, "0.01");
         ControlOf<QPushButton>(w, kIdOk)->click();
         EXPECT_TRUE(w.isVisible());
         ASSERT_EQ(platform.boxes.Shown().size(), 1u);
         EXPECT_EQ(platform.boxes.Shown()[0].text, "Series 'El Centro' does not contain ascending time points");
-        grid->model()->setData(grid->model()->index(2, 0), "0.05");
+        cells.StoreCell(3, 1, "0.05");
         auto* list = ControlOf<QListWidget>(w, dlg::LoadLibrary::Series);
         list->setCurrentRow(1);
-        EXPECT_EQ(grid->model()->rowCount(), 2);
-        EXPECT_TRUE(grid->model()->headerData(1, Qt::Horizontal).toString().startsWith("Force ("));
+        EXPECT_EQ(cells.GetRowCount(), 2);
+        EXPECT_TRUE(heading(2).startsWith("Force ("));
         ControlOf<QPushButton>(w, kIdOk)->click();
     });
     EXPECT_TRUE(ShowLoadLibraryDialog(library, model));
