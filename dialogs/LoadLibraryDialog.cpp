@@ -97,12 +97,12 @@ bool TLoadLibraryDialog::OnInitDialog() {
     column.Alignment = static_cast<int>(TColumnAlign::Centre);
     column.Title = FormatStrMenuText(lists::AnalyseDialogs, Msg::TimeHeading, Text(Msg::Seconds));
     column.Width = -kColumnWidth;
-    grid_.AddColumn(column);
+    grid_.Columns().AddColumn(column);
     int valueWidth = kColumnWidth;
-    for (const int32_t type : kTypeOrder) valueWidth = std::max(valueWidth, grid_.TextWidth(ValueHeading(type)));
+    for (const int32_t type : kTypeOrder) valueWidth = std::max(valueWidth, grid_.Columns().TextWidth(ValueHeading(type)));
     column.Title.clear();
     column.Width = -valueWidth;
-    grid_.AddColumn(column);
+    grid_.Columns().AddColumn(column);
     FillList(Table().Count() > 0 ? 1 : 0);
     Item(dlg::LoadLibrary::Series).SetFocus();
     return true;
@@ -137,7 +137,7 @@ void TLoadLibraryDialog::ShowSeries(int series) {
 
 void TLoadLibraryDialog::RefreshGrid() {
     const std::string heading = chosen_ >= 1 ? ValueHeading(Table().Series(chosen_).SeriesType) : std::string();
-    grid_.SetColumnTexts(TSeriesPointsSheet::kValueColumn, heading, {}, {});
+    grid_.Columns().SetColumnTexts(TSeriesPointsSheet::kValueColumn, heading, {}, {});
     grid_.RefreshRows(true);
 }
 

@@ -47,10 +47,10 @@ TLoadLibraryDialog& Library(TDialog& dialog) { return static_cast<TLoadLibraryDi
 // empty.
 std::string Type(TDialog& dialog, int row, int column, const std::string& text) {
     std::string refusal;
-    Library(dialog).Grid().StoreCell(row, column, text, &refusal);
+    Library(dialog).Grid().Cells().StoreCell(row, column, text, &refusal);
     return refusal;
 }
-std::string Cell(TDialog& dialog, int row, int column) { return Library(dialog).Grid().CellLook(row, column).Text; }
+std::string Cell(TDialog& dialog, int row, int column) { return Library(dialog).Grid().Cells().CellLook(row, column).Text; }
 std::string Heading(TDialog& dialog, int column) {
     TColumnInfo info;
     Library(dialog).Grid().GetColumnInfo(column, info);

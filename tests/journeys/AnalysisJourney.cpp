@@ -210,7 +210,7 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
         Type("0.5");
         Key(Qt::Key_Return);
         EXPECT_EQ(series.Point(2).Value, typed);
-        EXPECT_EQ(grid->Core().CellLook(2, 2).Text,
+        EXPECT_EQ(grid->Core().Cells().CellLook(2, 2).Text,
                   series.SeriesType == SeriesType::Acceleration ? FormatAcceleration(typed) : FormatForce(typed));
         Press(d, "OK");
     });

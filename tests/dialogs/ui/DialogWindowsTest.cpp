@@ -172,15 +172,15 @@ TEST_F(DialogWindows, LoadLibraryDialogEditsPointsInItsGrid) {
         // Both columns are shown whole, their headings with them.
         grid->SyncLayout();
         EXPECT_GE(grid->viewport()->width(), grid->Metrics().RowHeaderWidth + grid->Metrics().DataWidth());
-        EXPECT_GE(grid->Metrics().ColumnWidth(2), cells.TextWidth(heading(2).toStdString()));
+        EXPECT_GE(grid->Metrics().ColumnWidth(2), cells.Columns().TextWidth(heading(2).toStdString()));
         Render(w, "330-load-library");
         // A time that goes back is refused on OK.
-        cells.StoreCell(3, 1, "0.01");
+        cells.Cells().StoreCell(3, 1, "0.01");
         ControlOf<QPushButton>(w, kIdOk)->click();
         EXPECT_TRUE(w.isVisible());
         ASSERT_EQ(platform.boxes.Shown().size(), 1u);
         EXPECT_EQ(platform.boxes.Shown()[0].text, "Series 'El Centro' does not contain ascending time points");
-        cells.StoreCell(3, 1, "0.05");
+        cells.Cells().StoreCell(3, 1, "0.05");
         auto* list = ControlOf<QListWidget>(w, dlg::LoadLibrary::Series);
         list->setCurrentRow(1);
         EXPECT_EQ(cells.GetRowCount(), 2);
