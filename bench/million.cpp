@@ -16,7 +16,8 @@
 //                  (qpainter_s, ratio); projection_s projects every joint once, as
 //                  the first redraw after opening does
 //   pick           the plain scan of every joint and member on screen against the point
-//                  (scan_s, ratio)
+//                  (scan_s, ratio); first_pick_s is the first pick after the joints were
+//                  projected, which builds the window's pick index
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -39,6 +40,7 @@
 #include "bench/support/AnalysedBuilding.h"
 #include "bench/support/BeamSection.h"
 #include "bench/support/DrawingBench.h"
+#include "bench/support/Yardstick.h"
 #include "core/containers/Allocation.h"
 #include "core/files/BinaryDataFile.h"
 #include "graphics/DrawScopes.h"
@@ -368,6 +370,11 @@ void PickAt(benchmark::State& state, int type) {
     const TPicker picker(view, &dc);
     const TIntRect r = GetViewDrawRect(b.state);
     const int x = r.left + 3, y = (r.top + r.bottom) / 2;
+    // The first pick after the points changed builds the window's pick index.
+    state.counters["first_pick_s"] = bench::SecondsOf([&] {
+        TPickResult result;
+        benchmark::DoNotOptimize(picker.PickItem(x, y, result, kSelectionPickPoints, kDesignSingleMembers));
+    });
     double ours = 0.0, theirs = 0.0;
     for (auto _ : state) {
         TPickResult result;
