@@ -2,15 +2,19 @@
 // model built, analysed linear static (three cases) on one thread and on every core, saved
 // to and opened from a model file, drawn by the Frame window's pass and picked in it.
 //
-// The size is BW_BUILDING, bays in x, bays in z and storeys ("30x30x185": 1,066,710
-// equations, 521,885 members); without it 30x30x18 (103,788 equations), so that running
-// every benchmark stays within a shared machine's memory. Run the large one under a limit
-// of the address space, e.g. `prlimit --as=14000000000`.
+// The size is BW_BUILDING, bays in x, bays in z and storeys ("15x11x870": 1,002,240
+// equations, 476,760 members, about 7 GB at its peak); without it 30x30x18 (103,788
+// equations), so that running every benchmark stays within a shared machine's memory. Run
+// the large one under a limit of the address space, e.g. `prlimit --as=14000000000`.
+// ("30x30x185", 1,066,710 equations, needs a factor of 12.7 GB and 12.5·10¹² operations:
+// more than such a machine has.)
 //
 // Every figure comes with its yardstick from the same run:
 //   generation     the model's own bytes (model_MB) and the peak memory
-//   analysis       peak_GB (the process's peak resident memory during the analysis);
-//                  on every core, one_thread_ratio (its time over the one-thread run's)
+//   analysis       peak_GB (the process's peak resident memory during the analysis); on
+//                  one thread, the tall building of 100,224 equations (15 by 11 bays, 87
+//                  storeys) analysed after it (tall100k_s, ratio); on every core,
+//                  one_thread_ratio (its time over the one-thread run's)
 //   file           the same bytes written and read by stdio alone (stdio_s, ratio)
 //   redraw         QPainter drawing the same member lines in one drawLines call
 //                  (qpainter_s, ratio); projection_s projects every joint once, as
@@ -40,6 +44,7 @@
 #include "bench/support/AnalysedBuilding.h"
 #include "bench/support/BeamSection.h"
 #include "bench/support/DrawingBench.h"
+#include "bench/support/PickScan.h"
 #include "bench/support/Yardstick.h"
 #include "core/containers/Allocation.h"
 #include "core/files/BinaryDataFile.h"
@@ -133,20 +138,27 @@ void Generate(benchmark::State& state) {
     Counts(state, b);
 }
 
-// One analysis of the three cases on `threads`; its time.
-double Analyse(benchmark::State& state, int threads) {
-    TBuilding& b = Building();
+// One analysis of the model's three cases on `threads`; its time.
+double Analyse(benchmark::State& state, TFrameModel& model, TSectionLibrary& sections, int threads) {
     SetFactorisationThreads(threads);
     KeepFreedBlocksForReuse(kProgramKeptBlockBytes);  // as the program runs
     TResultsStore store;
     TAnalysisRun run;
     run.showMessages = false;
     const Clock::time_point start = Clock::now();
-    if (RunAnalysis(b.model, b.sections, store, run, TAnalysisRequest{}) != AnalysisCode::Ok)
+    if (RunAnalysis(model, sections, store, run, TAnalysisRequest{}) != AnalysisCode::Ok)
         state.SkipWithError(run.message.c_str());
     const double t = Seconds(start);
     SetFactorisationThreads(1);
     return t;
+}
+
+// The yardstick of the one-thread analysis: the tall building of 100,224 equations
+// (15 by 11 bays, 87 storeys) analysed the same way in the same run.
+double TallBuildingSeconds(benchmark::State& state, TSectionLibrary& sections) {
+    TFrameModel tall;
+    bench::LoadAnalysedBuilding(tall, 15, 11, 87);
+    return Analyse(state, tall, sections, 1);
 }
 
 double& OneThreadSeconds() {
@@ -157,18 +169,25 @@ double& OneThreadSeconds() {
 void TimeAnalysis(benchmark::State& state, int threads) {
     Building();
     ResetPeakMemory();
+    TBuilding& b = Building();
     double total = 0.0;
     for (auto _ : state) {
-        const double t = Analyse(state, threads);
+        const double t = Analyse(state, b.model, b.sections, threads);
         state.SetIterationTime(t);
         total += t;
     }
     state.counters["peak_GB"] = PeakMemoryBytes() / 1e9;
     state.counters["threads"] = threads;
     const double mean = total / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    if (threads == 1) OneThreadSeconds() = mean;
-    else if (OneThreadSeconds() > 0.0) state.counters["one_thread_ratio"] = mean / OneThreadSeconds();
-    Counts(state, Building());
+    if (threads == 1) {
+        OneThreadSeconds() = mean;
+        const double tall = TallBuildingSeconds(state, b.sections);
+        state.counters["tall100k_s"] = tall;
+        state.counters["ratio"] = mean / tall;
+    } else if (OneThreadSeconds() > 0.0) {
+        state.counters["one_thread_ratio"] = mean / OneThreadSeconds();
+    }
+    Counts(state, b);
 }
 
 void AnalyseOneThread(benchmark::State& state) { TimeAnalysis(state, 1); }
@@ -337,28 +356,6 @@ void RedrawFrameWindow(benchmark::State& state) {
     Counts(state, b);
 }
 
-// Every joint within the tolerance of (x, y), then every member whose screen segment passes
-// within it: the work of a pick without any index, on the window's joint points.
-int ScanForItem(const TSelectionView& view, int x, int y, int tolerance) {
-    const int joints = view.model.Joints.Count();
-    for (int j = 1; j <= joints; ++j) {
-        const TIntPoint p = JointOnScreenPoint(view, j);
-        if (std::abs(p.x - x) <= tolerance && std::abs(p.y - y) <= tolerance) return j;
-    }
-    const double t2 = static_cast<double>(tolerance) * tolerance;
-    const int members = view.model.Members.Count();
-    for (int m = 1; m <= members; ++m) {
-        const TLinkOnScreen link = LinkOnScreen(view, TMarkedRecord::Member, m);
-        const double ax = link.ends[0].x, ay = link.ends[0].y;
-        const double dx = link.ends[1].x - ax, dy = link.ends[1].y - ay;
-        const double length2 = dx * dx + dy * dy;
-        const double s = length2 > 0.0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
-        const double ex = ax + s * dx - x, ey = ay + s * dy - y;
-        if (ex * ex + ey * ey <= t2) return -m;
-    }
-    return 0;
-}
-
 // A pick half-way between the first two columns of joints of the middle row, where every
 // joint and member is tried; in the front view the members under the point compare depths.
 void PickAt(benchmark::State& state, int type) {
@@ -384,7 +381,7 @@ void PickAt(benchmark::State& state, int type) {
         state.SetIterationTime(t);
         ours += t;
         start = Clock::now();
-        benchmark::DoNotOptimize(ScanForItem(view, x, y, kSelectionPickPoints));
+        benchmark::DoNotOptimize(bench::ScanForItem(view, x, y, kSelectionPickPoints));
         theirs += Seconds(start);
     }
     state.counters["scan_s"] = theirs / static_cast<double>(state.iterations());
