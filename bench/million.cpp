@@ -25,8 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QLine>
-#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,22 +43,15 @@
 #include "bench/support/BeamSection.h"
 #include "bench/support/DrawingBench.h"
 #include "bench/support/PickScan.h"
+#include "bench/support/FrameWindowBench.h"
 #include "bench/support/Yardstick.h"
 #include "core/containers/Allocation.h"
-#include "core/files/BinaryDataFile.h"
-#include "graphics/DrawScopes.h"
 #include "graphics/RecordingContext.h"
-#include "graphics/SymbolList.h"
 #include "graphics/ViewExtents.h"
-#include "graphics/ui/DrawContext.h"
-#include "graphics/ui/QtDrawing.h"
-#include "model/file/ModelFile.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/queries/ModelExtents.h"
 #include "results/ResultsStore.h"
-#include "views/FramePass.h"
-#include "views/ModelScene.h"
-#include "views/ModelSymbols.h"
+#include "tests/support/ModelFileIO.h"
 #include "views/Picking.h"
 #include "views/Selection.h"
 #include "views/StructureDrawing.h"
@@ -201,24 +192,6 @@ std::string ModelFilePath() {
     return (fs::temp_directory_path() / ("bw-bench-million-" + std::to_string(::getpid()) + ".bwd")).string();
 }
 
-int WriteModel(TFrameModel& model, TSectionLibrary& sections, const std::string& path) {
-    TAnalysisRequest request;
-    TModelFileCompanions companions;
-    TModelFileSession session(model, request, companions, sections);
-    TModelFileWriter writer(session);
-    TBinaryDataFile file(path);
-    return writer.Write(file);
-}
-
-int ReadModel(TFrameModel& model, TSectionLibrary& sections, const std::string& path) {
-    TAnalysisRequest request;
-    TModelFileCompanions companions;
-    TModelFileSession session(model, request, companions, sections);
-    TModelFileReader reader(session);
-    TBinaryDataFile file(path);
-    return reader.Read(file, false);
-}
-
 // The file's bytes written to `copy` and read back by stdio in blocks; the two times.
 std::pair<double, double> StdioCopy(const std::string& path, const std::string& copy) {
     std::vector<char> bytes(fs::file_size(path));
@@ -247,13 +220,13 @@ std::pair<double, double> StdioCopy(const std::string& path, const std::string& 
 void TimeModelFile(benchmark::State& state, bool save) {
     TBuilding& b = Building();
     const std::string path = ModelFilePath(), copy = path + ".copy";
-    if (!WriteModel(b.model, b.sections, path)) state.SkipWithError("the model file was not written");
+    if (!test::WriteModelFile(b.model, b.sections, path)) state.SkipWithError("the model file was not written");
     double ours = 0.0, theirs = 0.0;
     for (auto _ : state) {
         double t = 0.0;
         if (save) {
             const Clock::time_point start = Clock::now();
-            if (!WriteModel(b.model, b.sections, path)) state.SkipWithError("the model file was not written");
+            if (!test::WriteModelFile(b.model, b.sections, path)) state.SkipWithError("the model file was not written");
             t = Seconds(start);
         } else {
             TFrameModel read;
@@ -261,7 +234,7 @@ void TimeModelFile(benchmark::State& state, bool save) {
             TSectionLibrary sections;
             bench::LoadUniversalBeam(sections);
             const Clock::time_point start = Clock::now();
-            if (!ReadModel(read, sections, path)) state.SkipWithError("the model file was not read");
+            if (!test::ReadModelFile(read, sections, path)) state.SkipWithError("the model file was not read");
             t = Seconds(start);
             if (read.Members.Count() != b.model.Members.Count()) state.SkipWithError("the members differ");
         }
@@ -294,54 +267,13 @@ double FitAndProject(TBuilding& b, int type) {
     return Seconds(start);
 }
 
-const TSymbolList& ModelSymbols() {
-    static const std::unique_ptr<TSymbolList> symbols = [] {
-        auto list = std::make_unique<TSymbolList>();
-        RegisterModelSymbols(*list);
-        return list;
-    }();
-    return *symbols;
-}
-
 TStructureScene StructureOf(TBuilding& b) {
     return {b.model, b.sections, {ViewKind::Frame, b.state, b.points}, {1, &b.points}};
 }
 
-// The Frame window's redraw at its default display switches: the joint points are current.
+// The Frame window's redraw at its default display switches.
 double DrawFrameWindow(TBuilding& b, QImage& image) {
-    const TColourSettings colours;
-    const TDisplayFlags flags;
-    TStructureScene structure = StructureOf(b);
-    structure.switches = StructureSwitchesOf(flags);
-    structure.colours = StructureColoursOf(colours);
-    const TModelScene scene{structure, flags, colours, b.state};
-    TFramePassHooks hooks;
-    hooks.updateJointPoints = [] {};
-    const Clock::time_point start = Clock::now();
-    {
-        TDrawDevice device(image);
-        TDrawContext dc;
-        TDrawScope scope(&dc, &device);
-        DrawFramePass(dc, scene, ModelSymbols(), hooks);
-    }
-    return Seconds(start);
-}
-
-double DrawLinesWithQPainter(TBuilding& b, QImage& image) {
-    const TStructureScene scene = StructureOf(b);
-    std::vector<QLine> lines;
-    lines.reserve(static_cast<std::size_t>(b.model.Members.Count()));
-    for (int m = 1; m <= b.model.Members.Count(); ++m) {
-        const TScreenSegment seg = MemberScreenSegment(scene, m, 0);
-        lines.emplace_back(seg.a.x, seg.a.y, seg.b.x, seg.b.y);
-    }
-    const Clock::time_point start = Clock::now();
-    {
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
-    }
-    return Seconds(start);
+    return bench::SecondsOf([&] { bench::DrawWholeFramePass(image, StructureOf(b), TDisplayFlags{}); });
 }
 
 void RedrawFrameWindow(benchmark::State& state) {
@@ -349,10 +281,10 @@ void RedrawFrameWindow(benchmark::State& state) {
     bench::StartOffscreenQt(name);
     TBuilding& b = Building();
     state.counters["projection_s"] = FitAndProject(b, k3DView);
-    ModelSymbols();
+    bench::ModelSymbols();
     QImage image = bench::WhiteSurface(kWidth, kHeight);
     bench::TimeAgainstQPainter(
-        state, [&] { return DrawFrameWindow(b, image); }, [&] { return DrawLinesWithQPainter(b, image); });
+        state, [&] { return DrawFrameWindow(b, image); }, [&] { return bench::DrawMemberLinesWithQPainter(image, StructureOf(b)); });
     Counts(state, b);
 }
 
