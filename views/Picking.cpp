@@ -115,16 +115,12 @@ const std::vector<int>* TPicker::Candidates(int which, int count, int x, int y, 
     if (slot.index.Empty() || slot.generation != view_.points.Generation() || slot.type != type ||
         slot.count != count || !(slot.area == area)) {
         if (which == kJointIndex) {
-            slot.index.Build(area, count, [&](int j, TIntRect& box) {
-                const TIntPoint p = JointOnScreenPoint(view_, j);
-                box = {p.x, p.y, p.x, p.y};
-                return true;
-            });
+            slot.index.Build(area, count, [&](int j, TIntPoint& a, TIntPoint& b) { a = b = JointOnScreenPoint(view_, j); });
         } else {
-            slot.index.Build(area, count, [&](int m, TIntRect& box) {
+            slot.index.Build(area, count, [&](int m, TIntPoint& a, TIntPoint& b) {
                 const TLinkOnScreen link = LinkOnScreen(view_, TMarkedRecord::Member, m);
-                SetNormalizedRect(link.ends[0].x, link.ends[0].y, link.ends[1].x, link.ends[1].y, box);
-                return true;
+                a = link.ends[0];
+                b = link.ends[1];
             });
         }
         slot.generation = view_.points.Generation();
