@@ -106,7 +106,8 @@ void BM_FrameFromDxf(benchmark::State& state) {
         state.SetIterationTime(t);
         ours += t;
         bw::ParseDXF(text, options, bw::DXFGeometry());
-        theirs += bw::bench::SecondsOf([&] { benchmark::DoNotOptimize(ShareEnds(bw::DXFGeometry(), bw::kJointTolerance)); });
+        theirs += bw::bench::SecondsOf(
+            [&] { benchmark::DoNotOptimize(ShareEnds(bw::DXFGeometry(), bw::kJointTolerance)); });
     }
     state.counters["direct_s"] = theirs / static_cast<double>(state.iterations());
     if (theirs > 0.0) state.counters["ratio"] = ours / theirs;

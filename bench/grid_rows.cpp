@@ -61,8 +61,10 @@ public:
     }
     std::vector<int> SortedByNumber(std::vector<int> rows) {
         std::vector<double> keys(kRows + 1);
-        for (int row : rows) keys[static_cast<size_t>(row)] = std::strtod(numbers_[static_cast<size_t>(row - 1)].c_str(), nullptr);
-        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
+        for (int row : rows)
+            keys[static_cast<size_t>(row)] = std::strtod(numbers_[static_cast<size_t>(row - 1)].c_str(), nullptr);
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
         return rows;
     }
     std::vector<int> SortedByText(std::vector<int> rows) {

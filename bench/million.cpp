@@ -284,7 +284,8 @@ void RedrawFrameWindow(benchmark::State& state) {
     bench::ModelSymbols();
     QImage image = bench::WhiteSurface(kWidth, kHeight);
     bench::TimeAgainstQPainter(
-        state, [&] { return DrawFrameWindow(b, image); }, [&] { return bench::DrawMemberLinesWithQPainter(image, StructureOf(b)); });
+        state, [&] { return DrawFrameWindow(b, image); },
+        [&] { return bench::DrawMemberLinesWithQPainter(image, StructureOf(b)); });
     Counts(state, b);
 }
 

@@ -63,7 +63,8 @@ void PickAt(benchmark::State& bench, int type) {
         bench, "scan",
         [&] {
             TPickResult result;
-            benchmark::DoNotOptimize(picker.PickItem(r.left + 3, y, result, kSelectionPickPoints, kDesignSingleMembers));
+            benchmark::DoNotOptimize(
+                picker.PickItem(r.left + 3, y, result, kSelectionPickPoints, kDesignSingleMembers));
             benchmark::DoNotOptimize(result);
         },
         [&] { benchmark::DoNotOptimize(bench::ScanForItem(view, r.left + 3, y, kSelectionPickPoints)); });

@@ -100,7 +100,8 @@ void BM_RewriteWideSettings(benchmark::State& state) {
         [&] { settings.WriteCopy(); });
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_RewriteWideSettings)->UseManualTime()->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity(benchmark::oN)
+BENCHMARK(BM_RewriteWideSettings)->UseManualTime()->RangeMultiplier(4)->Range(1 << 10, 1 << 16)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -115,7 +115,8 @@ const std::vector<int>* TPicker::Candidates(int which, int count, int x, int y, 
     if (slot.index.Empty() || slot.generation != view_.points.Generation() || slot.type != type ||
         slot.count != count || !(slot.area == area)) {
         if (which == kJointIndex) {
-            slot.index.Build(area, count, [&](int j, TIntPoint& a, TIntPoint& b) { a = b = JointOnScreenPoint(view_, j); });
+            slot.index.Build(area, count,
+                             [&](int j, TIntPoint& a, TIntPoint& b) { a = b = JointOnScreenPoint(view_, j); });
         } else {
             slot.index.Build(area, count, [&](int m, TIntPoint& a, TIntPoint& b) {
                 const TLinkOnScreen link = LinkOnScreen(view_, TMarkedRecord::Member, m);
@@ -283,7 +284,8 @@ bool TPicker::PickItem(int x, int y, TPickResult& result, int tolerance, int des
 
 bool TPicker::HitTestJoint(int j, int x, int y, int tolerance) const {
     // The cached point first: the joint record is read only for joints near the point.
-    return PointsNear({x, y}, JointOnScreenPoint(view_, j), tolerance) && IsJointVisible(view_.model, view_.clipping, j);
+    return PointsNear({x, y}, JointOnScreenPoint(view_, j), tolerance) &&
+           IsJointVisible(view_.model, view_.clipping, j);
 }
 
 bool TPicker::HitTestLink(TMarkedRecord record, int number, int x, int y, const TIntRect& drawRect,

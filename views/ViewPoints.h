@@ -74,6 +74,8 @@ public:
     uint64_t Generation() const { return generation_; }
     // The pick's indexes of the joints (0) and of the members (1), kept with the points
     // they were built from; the picker builds them and tells whether they are current.
+    // A change of the model's geometry makes the window mark its points stale, which
+    // retires them.
     struct TPickIndex {
         TScreenIndex index;
         uint64_t generation = 0;
