@@ -20,8 +20,8 @@
 //                  (qpainter_s, ratio); projection_s projects every joint once, as
 //                  the first redraw after opening does
 //   pick           the plain scan of every joint and member on screen against the point
-//                  (scan_s, ratio); first_pick_s is the first pick after the joints were
-//                  projected, which builds the window's pick index
+//                  (scan_s, ratio); first_pick_s is the first pick after the points
+//                  changed, which builds the window's pick index
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -300,11 +300,17 @@ void PickAt(benchmark::State& state, int type) {
     const TPicker picker(view, &dc);
     const TIntRect r = GetViewDrawRect(b.state);
     const int x = r.left + 3, y = (r.top + r.bottom) / 2;
-    // The first pick after the points changed builds the window's pick index.
-    state.counters["first_pick_s"] = bench::SecondsOf([&] {
-        TPickResult result;
-        benchmark::DoNotOptimize(picker.PickItem(x, y, result, kSelectionPickPoints, kDesignSingleMembers));
-    });
+    // The first pick after the points changed builds the window's pick index: the best of
+    // five, each after the points were marked stale.
+    double first = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        b.points.SetViewChanged(0);
+        first = std::min(first, bench::SecondsOf([&] {
+            TPickResult result;
+            benchmark::DoNotOptimize(picker.PickItem(x, y, result, kSelectionPickPoints, kDesignSingleMembers));
+        }));
+    }
+    state.counters["first_pick_s"] = first;
     double ours = 0.0, theirs = 0.0;
     for (auto _ : state) {
         TPickResult result;

@@ -114,14 +114,24 @@ const std::vector<int>* TPicker::Candidates(int which, int count, int x, int y, 
     const TIntRect area = DrawRect();
     if (slot.index.Empty() || slot.generation != view_.points.Generation() || slot.type != type ||
         slot.count != count || !(slot.area == area)) {
+        // The points straight from the window's cache, in the one projection.
+        const auto point = [&](int j) {
+            const TScreenPoint p = view_.points.JointPositionInView(j, type);
+            return TIntPoint{p.x, p.y};
+        };
         if (which == kJointIndex) {
-            slot.index.Build(area, count,
-                             [&](int j, TIntPoint& a, TIntPoint& b) { a = b = JointOnScreenPoint(view_, j); });
+            slot.index.Build(area, count, [&](int j, TIntPoint& a, TIntPoint& b) { a = b = point(j); });
         } else {
             slot.index.Build(area, count, [&](int m, TIntPoint& a, TIntPoint& b) {
-                const TLinkOnScreen link = LinkOnScreen(view_, TMarkedRecord::Member, m);
-                a = link.ends[0];
-                b = link.ends[1];
+                const TMember& member = view_.model.Members.At(m);
+                if (member.HasEndOffset(1) || member.HasEndOffset(2)) {
+                    const TLinkOnScreen link = LinkOnScreen(view_, TMarkedRecord::Member, m);
+                    a = link.ends[0];
+                    b = link.ends[1];
+                } else {
+                    a = point(member.EndJoint(1));
+                    b = point(member.EndJoint(2));
+                }
             });
         }
         slot.generation = view_.points.Generation();

@@ -23,6 +23,13 @@ void TScreenIndex::Start(const TIntRect& area) {
 
 template <class Visit>
 void TScreenIndex::ForEachCell(const TIntRect& segment, Visit visit) const {
+    // Most segments on a crowded screen begin and end in one cell.
+    const int64_t ca = (int64_t{segment.left} - left_) / kCell, ra = (int64_t{segment.top} - top_) / kCell;
+    const int64_t cb = (int64_t{segment.right} - left_) / kCell, rb = (int64_t{segment.bottom} - top_) / kCell;
+    if (ca == cb && ra == rb && segment.left >= left_ && segment.top >= top_ && ca < columns_ && ra < rows_) {
+        visit(static_cast<std::size_t>(ra) * columns_ + static_cast<std::size_t>(ca));
+        return;
+    }
     double ax = segment.left, ay = segment.top, bx = segment.right, by = segment.bottom;
     if (ax > bx) {
         std::swap(ax, bx);
