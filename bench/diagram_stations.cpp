@@ -1,12 +1,35 @@
 // The stations of a moment diagram (27 per member) for every member of a beam of n members
 // 1 m long, each with a point load, a partial distributed load and a moment in the shown
-// case: what one drawing of the structure view asks for.
+// case: what one drawing of the structure view asks for. The yardstick, in the same run, is
+// the same stations gathered by hand into a std::vector: 27 evenly spaced, the loads' ends
+// and a pair around each point load and moment, sorted and made unique (counters
+// vector_s and ratio).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bench/support/Yardstick.h"
 
 #include "model/records/FrameModel.h"
 #include "plot/DiagramStations.h"
 
 namespace {
+
+// One member's stations of the yardstick, for the loads the benchmark puts on every member.
+void GatherStations(std::vector<double>& stations) {
+    constexpr double kDelta = 1e-4;
+    stations.clear();
+    for (int i = 0; i < 27; ++i) stations.push_back(i / 26.0);
+    for (double x : {0.3, 0.6}) {
+        stations.push_back(x - kDelta);
+        stations.push_back(x + kDelta);
+    }
+    stations.push_back(0.1);
+    stations.push_back(0.8);
+    std::sort(stations.begin(), stations.end());
+    stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
+}
 
 void StationsOfEveryMember(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -24,15 +47,25 @@ void StationsOfEveryMember(benchmark::State& state) {
         loads.AddMemberLoad(m, -25, 0.6, 0.4, 100.0, 0.0, 0.0, false, 1.0);
     }
     bw::TStationList list;
-    for (auto _ : state) {
-        for (int m = 1; m <= n; ++m) {
-            bw::BuildEntryStations(model, nullptr, {0, 0, 1}, -m, 1, 27, list);
-            benchmark::DoNotOptimize(list.Count());
-        }
-    }
+    std::vector<double> stations;
+    bw::bench::TimeAgainst(
+        state, "vector",
+        [&] {
+            for (int m = 1; m <= n; ++m) {
+                bw::BuildEntryStations(model, nullptr, {0, 0, 1}, -m, 1, 27, list);
+                benchmark::DoNotOptimize(list.Count());
+            }
+        },
+        [&] {
+            for (int m = 1; m <= n; ++m) {
+                GatherStations(stations);
+                benchmark::DoNotOptimize(stations.size());
+            }
+        });
     state.SetComplexityN(n);
 }
 
 }  // namespace
 
-BENCHMARK(StationsOfEveryMember)->RangeMultiplier(4)->Range(16, 1024)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(StationsOfEveryMember)->RangeMultiplier(4)->Range(16, 1024)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Complexity();

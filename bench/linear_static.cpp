@@ -14,67 +14,23 @@
 #include <thread>
 
 #include "analysis/RunAnalysis.h"
+#include "bench/support/AnalysedBuilding.h"
 #include "bench/support/BeamSection.h"
 #include "analysis/solver/SolverThreads.h"
 #include "core/containers/Allocation.h"
 #include "results/ResultsStore.h"
-#include "mechanics/geometry/MemberGeometry.h"
-#include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 
 namespace {
 
 using namespace bw;
 
-// nx by nz bays of 6 m by 7.5 m, storeys of 3.6 m, bases fixed.
-void BuildFrame(TFrameModel& model, int nx, int nz, int storeys) {
-    model.Initialise();
-    const int levels = storeys + 1;
-    const auto id = [&](int ix, int iz, int level) { return (ix * (nz + 1) + iz) * levels + level + 1; };
-    for (int ix = 0; ix <= nx; ++ix) {
-        for (int iz = 0; iz <= nz; ++iz) {
-            for (int level = 0; level < levels; ++level) model.AddJoint({6.0 * ix, 3.6 * level, 7.5 * iz});
-        }
-    }
-    const auto member = [&](int a, int b) {
-        model.AddMember(a, b);
-        model.Members.At(model.Members.Count()).Section = {1, 1};
-    };
-    for (int ix = 0; ix <= nx; ++ix) {
-        for (int iz = 0; iz <= nz; ++iz) {
-            model.SetJointRestraint(id(ix, iz, 0), {1, 1, 1, 1, 1, 1});
-            for (int level = 1; level < levels; ++level) {
-                member(id(ix, iz, level - 1), id(ix, iz, level));
-                if (ix > 0) member(id(ix - 1, iz, level), id(ix, iz, level));
-                if (iz > 0) member(id(ix, iz - 1, level), id(ix, iz, level));
-            }
-        }
-    }
-    ComputeMemberLengths(model);
-    int gravity = 0, wind = 0, combined = 0;
-    model.LoadCases.AddCase(CaseType::Ordinary, gravity);
-    model.LoadCases.AddCase(CaseType::Ordinary, wind);
-    model.LoadCases.AddCase(CaseType::Factored, combined);
-    for (int m = 1; m <= model.Members.Count(); ++m) {
-        const TMember& r = model.Members.At(m);
-        const TPoint3D a = model.Joints.At(r.EndJoint(1)).Position, b = model.Joints.At(r.EndJoint(2)).Position;
-        if (a.y == b.y) model.LoadCases.Case(1).AddMemberLoad(m, 14, 0, 0, -12e3, -12e3, 0, false, r.Length);
-    }
-    for (int j = 1; j <= model.Joints.Count(); ++j) {
-        if (model.Joints.At(j).Position.x == 0.0 && model.Joints.At(j).Position.y > 0.0) {
-            model.LoadCases.Case(2).AddJointLoad(j, 8e3, 1);
-        }
-    }
-    model.LoadCases.Case(3).SetFactor(1, 1.2);
-    model.LoadCases.Case(3).SetFactor(2, 1.5);
-}
-
 void LinearStaticBuildingFrame(benchmark::State& state) {
     TSectionLibrary sections;
     bench::LoadUniversalBeam(sections);
     TFrameModel model;
-    BuildFrame(model, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-               static_cast<int>(state.range(2)));
+    bench::LoadAnalysedBuilding(model, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                static_cast<int>(state.range(2)));
     TResultsStore store;
     const auto analyse = [&] {
         TAnalysisRun run;

@@ -3,11 +3,15 @@
 // at a point between members, where every joint and every member is tried; in the front
 // view the members under the point compare depths, in the 3D view the first hit wins.
 // The rectangle covers the middle third of the picture and replaces the selection.
+// Yardsticks in the same run (counters scan_s and ratio): the plain scan of every joint and
+// member against the point, and of every member's ends against the rectangle.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "bench/support/BuildingModel.h"
+#include "bench/support/PickScan.h"
+#include "bench/support/Yardstick.h"
 #include "controls/TrackerInput.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/RecordingContext.h"
@@ -55,11 +59,15 @@ void PickAt(benchmark::State& bench, int type) {
     const TIntRect r = GetViewDrawRect(s.state);
     // Half-way between the first two columns of joints of the middle row.
     const int y = (r.top + r.bottom) / 2;
-    for (auto _ : bench) {
-        TPickResult result;
-        benchmark::DoNotOptimize(picker.PickItem(r.left + 3, y, result, kSelectionPickPoints, kDesignSingleMembers));
-        benchmark::DoNotOptimize(result);
-    }
+    bench::TimeAgainst(
+        bench, "scan",
+        [&] {
+            TPickResult result;
+            benchmark::DoNotOptimize(
+                picker.PickItem(r.left + 3, y, result, kSelectionPickPoints, kDesignSingleMembers));
+            benchmark::DoNotOptimize(result);
+        },
+        [&] { benchmark::DoNotOptimize(bench::ScanForItem(view, r.left + 3, y, kSelectionPickPoints)); });
     bench.counters["members"] = s.model.Members.Count();
 }
 
@@ -76,16 +84,22 @@ void RectangleSelection(benchmark::State& bench) {
     const plat::ScopedService<TTrackerInput> gestureScope(gestures);
     const TDrawScope scope(&s.dc);
     uint32_t time = 0;
-    for (auto _ : bench) {
-        gestures.Queue(TTrackMessage::Kind::MouseMove, 2 * kWidth / 3, 2 * kHeight / 3, time += 30);
-        gestures.Queue(TTrackMessage::Kind::LeftUp, 2 * kWidth / 3, 2 * kHeight / 3, time += 30);
-        selection.SelectByMouse(view, s.dc, {kWidth / 3, kHeight / 3}, 0, 1);
-    }
+    bench::TimeAgainst(
+        bench, "scan",
+        [&] {
+            gestures.Queue(TTrackMessage::Kind::MouseMove, 2 * kWidth / 3, 2 * kHeight / 3, time += 30);
+            gestures.Queue(TTrackMessage::Kind::LeftUp, 2 * kWidth / 3, 2 * kHeight / 3, time += 30);
+            selection.SelectByMouse(view, s.dc, {kWidth / 3, kHeight / 3}, 0, 1);
+        },
+        [&] {
+            benchmark::DoNotOptimize(
+                bench::ScanRectangle(view, {kWidth / 3, kHeight / 3, 2 * kWidth / 3, 2 * kHeight / 3}));
+        });
     bench.counters["selected"] = s.model.Members.SetCounts[0];
 }
 
 }  // namespace
 
-BENCHMARK(PickInFrontView)->Unit(benchmark::kMillisecond);
-BENCHMARK(PickIn3DView)->Unit(benchmark::kMillisecond);
-BENCHMARK(RectangleSelection)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(PickInFrontView)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PickIn3DView)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RectangleSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,11 +1,15 @@
 // The end points of 100,000 members projected to the screen, once per frame: the 3D
 // view at the default angles with perspective, and the front view. The time per frame
-// is the benchmark's time; the 3D frame is to stay under 2 ms.
+// is the benchmark's time; the 3D frame is to stay under 2 ms. The yardstick is the bare
+// arithmetic of such a projection on the same points in the same run: a rotation, a scale,
+// a perspective divide and the rounding to pixels, written out (counters direct_s, ratio).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "bench/support/Yardstick.h"
 #include "graphics/ViewState.h"
 
 namespace {
@@ -34,6 +38,20 @@ const std::vector<TPoint3D>& MemberEnds() {
     return ends;
 }
 
+// The points turned by 35 degrees about y and -35 about x, scaled by 8 around the middle of
+// the screen, with perspective from 300 m away.
+void ProjectDirectly(const std::vector<TPoint3D>& ends, std::vector<TIntPoint>& screen) {
+    const double a = 35.0 * M_PI / 180.0, b = -35.0 * M_PI / 180.0;
+    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const TPoint3D& p = ends[i];
+        const double x = ca * p.x + sa * p.z, z1 = -sa * p.x + ca * p.z;
+        const double y = cb * p.y - sb * z1, z = sb * p.y + cb * z1;
+        const double f = 8.0 * 300.0 / (300.0 - z);
+        screen[i] = {static_cast<int>(std::floor(800.5 + f * x)), static_cast<int>(std::floor(500.5 - f * y))};
+    }
+}
+
 void ProjectFrame(benchmark::State& state, int projection) {
     TViewState view({0, 0, 1600, 1000}, true);
     view.SetProjection(projection);
@@ -41,12 +59,19 @@ void ProjectFrame(benchmark::State& state, int projection) {
     view.Mapping(projection).scale = 8.0;
     view.SetScreenOrigin({800, 500});
     const std::vector<TPoint3D>& ends = MemberEnds();
-    std::vector<TIntPoint> screen(ends.size());
-    for (auto _ : state) {
-        for (size_t i = 0; i < ends.size(); ++i) screen[i] = view.ProjectToScreen(ends[i]);
-        benchmark::DoNotOptimize(screen.data());
-        benchmark::ClobberMemory();
-    }
+    std::vector<TIntPoint> screen(ends.size()), direct(ends.size());
+    bench::TimeAgainst(
+        state, "direct",
+        [&] {
+            for (size_t i = 0; i < ends.size(); ++i) screen[i] = view.ProjectToScreen(ends[i]);
+            benchmark::DoNotOptimize(screen.data());
+            benchmark::ClobberMemory();
+        },
+        [&] {
+            ProjectDirectly(ends, direct);
+            benchmark::DoNotOptimize(direct.data());
+            benchmark::ClobberMemory();
+        });
     state.counters["members"] = kMembers;
     state.counters["points"] = static_cast<double>(ends.size());
 }
@@ -56,5 +81,5 @@ void ProjectFrontFrame(benchmark::State& state) { ProjectFrame(state, kFrontView
 
 }  // namespace
 
-BENCHMARK(Project3DFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(ProjectFrontFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(Project3DFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProjectFrontFrame)->UseManualTime()->Unit(benchmark::kMillisecond);

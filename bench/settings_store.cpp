@@ -1,5 +1,7 @@
 // Reading and rewriting a settings file whose keys hold very many values or sub-keys:
-// both should grow in proportion to the file.
+// both should grow in proportion to the file. The yardstick, in the same run, is the file
+// itself: its lines read with std::getline for a read, its bytes written out again with
+// an ofstream for a rewrite (counters file_s and ratio).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -7,8 +9,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "bench/support/Yardstick.h"
 #include "core/settings/SettingsStore.h"
 
 namespace {
@@ -42,7 +47,25 @@ public:
         bw::SetSettingsFile(file_);
     }
 
+    // The yardsticks: the file's lines read, and its bytes written to a copy.
+    std::size_t ReadLines() const {
+        std::ifstream in(file_, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines.size();
+    }
+    void WriteCopy() const {
+        if (bytes_.empty()) {
+            std::ifstream in(file_, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            bytes_ = text.str();
+        }
+        std::ofstream(elsewhere_ + ".copy", std::ios::binary) << bytes_;
+    }
+
 private:
+    mutable std::string bytes_;
     fs::path folder_;
     std::string file_, elsewhere_;
 };
@@ -51,13 +74,16 @@ void BM_ReadWideSettings(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const TWideSettings settings(n);
     bw::TSettingsValue value;
-    for (auto _ : state) {
-        settings.Reread();
-        benchmark::DoNotOptimize(bw::FetchSettingsValue("Wide", "Value 0", value));
-    }
+    bw::bench::TimeAgainst(
+        state, "file",
+        [&] {
+            settings.Reread();
+            benchmark::DoNotOptimize(bw::FetchSettingsValue("Wide", "Value 0", value));
+        },
+        [&] { benchmark::DoNotOptimize(settings.ReadLines()); });
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_ReadWideSettings)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity(benchmark::oN)
+BENCHMARK(BM_ReadWideSettings)->UseManualTime()->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 void BM_RewriteWideSettings(benchmark::State& state) {
@@ -65,13 +91,17 @@ void BM_RewriteWideSettings(benchmark::State& state) {
     const TWideSettings settings(n);
     settings.Reread();
     uint32_t i = 0;
-    for (auto _ : state) {
-        const bw::TSettingsValue value{bw::TSettingsType::Dword, std::string(4, static_cast<char>(++i))};
-        benchmark::DoNotOptimize(bw::StoreSettingsValue("Wide", "Value 0", value));
-    }
+    bw::bench::TimeAgainst(
+        state, "file",
+        [&] {
+            const bw::TSettingsValue value{bw::TSettingsType::Dword, std::string(4, static_cast<char>(++i))};
+            benchmark::DoNotOptimize(bw::StoreSettingsValue("Wide", "Value 0", value));
+        },
+        [&] { settings.WriteCopy(); });
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_RewriteWideSettings)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity(benchmark::oN)
+BENCHMARK(BM_RewriteWideSettings)->UseManualTime()->RangeMultiplier(4)->Range(1 << 10, 1 << 16)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,14 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QLine>
-#include <QPainter>
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "bench/support/BuildingModel.h"
 #include "bench/support/DrawingBench.h"
+#include "bench/support/FrameWindowBench.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/SymbolList.h"
 #include "graphics/ViewExtents.h"
@@ -157,48 +156,17 @@ double DrawStructure(QImage& image, const TStructureSwitches& switches) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-const TSymbolList& ModelSymbols() {
-    static const std::unique_ptr<TSymbolList> symbols = [] {
-        auto list = std::make_unique<TSymbolList>();
-        RegisterModelSymbols(*list);
-        return list;
-    }();
-    return *symbols;
-}
-
-// The Frame window's redraw: its joint points are current, so the pass projects nothing;
-// nothing is selected.
+// The Frame window's redraw of the dressed building.
 void DrawWholeFramePass(QImage& image, const TDisplayFlags& flags) {
     TScene& s = DressedBuilding();
-    const TColourSettings colours;
-    TStructureScene structure{s.model, s.sections, {ViewKind::Frame, s.state, s.points}, {1, &s.points}};
-    structure.switches = StructureSwitchesOf(flags);
-    structure.colours = StructureColoursOf(colours);
-    const TModelScene scene{structure, flags, colours, s.state};
-    TFramePassHooks hooks;
-    hooks.updateJointPoints = [] {};
-    TDrawDevice device(image);
-    TDrawContext dc;
-    TDrawScope scope(&dc, &device);
-    DrawFramePass(dc, scene, ModelSymbols(), hooks);
+    bench::DrawWholeFramePass(image, {s.model, s.sections, {ViewKind::Frame, s.state, s.points}, {1, &s.points}},
+                              flags);
 }
 
 double DrawLinesDirectly(QImage& image) {
     TScene& s = BareBuilding();
-    TStructureScene scene{s.model, s.sections, {ViewKind::Frame, s.state, s.points}, {1, &s.points}};
-    std::vector<QLine> lines;
-    lines.reserve(static_cast<std::size_t>(s.model.Members.Count()));
-    for (int m = 1; m <= s.model.Members.Count(); ++m) {
-        const TScreenSegment seg = MemberScreenSegment(scene, m, 0);
-        lines.emplace_back(seg.a.x, seg.a.y, seg.b.x, seg.b.y);
-    }
-    const Clock::time_point start = Clock::now();
-    {
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    const TStructureScene scene{s.model, s.sections, {ViewKind::Frame, s.state, s.points}, {1, &s.points}};
+    return bench::DrawMemberLinesWithQPainter(image, scene);
 }
 
 void StartQt() {
@@ -232,7 +200,7 @@ void TimeFramePass(benchmark::State& state, const TDisplayFlags& flags) {
     StartQt();
     QImage image = bench::WhiteSurface(kWidth, kHeight);
     DressedBuilding();  // built before the timing
-    ModelSymbols();
+    bench::ModelSymbols();
     for (auto _ : state) DrawWholeFramePass(image, flags);
     Counts(state, DressedBuilding());
 }

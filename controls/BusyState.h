@@ -23,6 +23,11 @@ int64_t BusyTicks();
 
 void BeginBusy(int kind);
 void PumpProgress();
+// PumpProgress from a loop over very many quick items (a redraw's members or joints),
+// at every 64th item: the poll reads the platform's clock, which costs more than an item.
+inline void PumpProgressAt(int item) {
+    if (item % 64 == 0) PumpProgress();
+}
 void EndBusy();
 int IsAborted();
 // PumpProgress for one more object of a long loop: false once the loop is to stop.

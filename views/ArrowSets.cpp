@@ -170,7 +170,7 @@ void DrawJointAxes(TDrawTarget& dc, const TModelScene& scene) {
     const TViewState& state = scene.Window().state;
     TLocalAxesFamily family(dc, state, 1, scene.colours.GetNamedColour(NamedColour::JointAxes));
     for (int j = 1; j <= model.Joints.Count(); ++j) {
-        PumpProgress();
+        PumpProgressAt(j);
         const TJoint& joint = model.Joints.At(j);
         if ((joint.JointFlags & JointFlag::HasOrientation) == 0 || !IsJointShown(dc, scene, j)) continue;
         if (!ProjectPointVisible(state, dc, joint.Position)) continue;

@@ -138,7 +138,7 @@ void DrawPinnedMemberEnds(TDrawTarget& dc, const TModelScene& scene) {
     const TDrawSnapshotScope saved(dc);
     const TFrameModel& model = scene.Model();
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        PumpProgress();
+        PumpProgressAt(m);
         if (IsMemberDrawnSolid(scene, m) || !TakesMember(dc, scene, m)) continue;
         bool pinned1 = false, pinned2 = false;
         for (int k = 4; k <= 6; ++k) {
@@ -164,7 +164,7 @@ void DrawMemberTypeSymbols(TDrawTarget& dc, const TModelScene& scene, const TSym
     const TDrawSnapshotScope saved(dc);
     const TFrameModel& model = scene.Model();
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        PumpProgress();
+        PumpProgressAt(m);
         const uint16_t flags = model.Members.At(m).MemberFlags;
         const bool tension = (flags & MemberFlag::TensionOnly) != 0;
         if (!tension && (flags & MemberFlag::CompressionOnly) == 0) continue;
@@ -181,7 +181,7 @@ void DrawPinnedJoints(TDrawTarget& dc, const TModelScene& scene) {
     const TDrawSnapshotScope saved(dc);
     const TFrameModel& model = scene.Model();
     for (int j = 1; j <= model.Joints.Count(); ++j) {
-        PumpProgress();
+        PumpProgressAt(j);
         if (!model.Joints.At(j).IsPinned() || !TakesJoint(dc, scene, j)) continue;
         const TIntPoint p = JointPoint(scene, j);
         DrawEndCircle(dc, p.x, p.y, kEndCircleSize);
@@ -203,7 +203,7 @@ void DrawMemberMassSymbols(TDrawTarget& dc, const TModelScene& scene, const TSym
     const TDrawSnapshotScope saved(dc);
     const TFrameModel& model = scene.Model();
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        PumpProgress();
+        PumpProgressAt(m);
         if ((model.Members.At(m).MemberFlags & MemberFlag::NoDynamicMass) != 0 || !TakesMember(dc, scene, m))
             continue;
         const TScreenSegment s = MemberScreenSegment(scene.structure, m, 0);

@@ -28,14 +28,25 @@ TPoint3D LinkEndPosition(const TFrameModel& model, TMarkedRecord record, int num
 // In types 1 to 3 the viewer looks from the positive side of the axis.
 bool Nearer(double depth, double than, int type) { return type <= kRightView ? depth > than : depth < than; }
 
+bool InGrownBounds(int x, int y, const TIntPoint& a, const TIntPoint& b, int tolerance) {
+    return x >= std::min(a.x, b.x) - tolerance && x <= std::max(a.x, b.x) + tolerance &&
+           y >= std::min(a.y, b.y) - tolerance && y <= std::max(a.y, b.y) + tolerance;
+}
+
 bool NearSegmentInRect(int x, int y, TIntPoint a, TIntPoint b, const TIntRect& drawRect, int tolerance) {
     const TIntPoint p{x, y};
     // Nothing outside the segment's grown bounds can be near its clipped part either.
-    if (x < std::min(a.x, b.x) - tolerance || x > std::max(a.x, b.x) + tolerance ||
-        y < std::min(a.y, b.y) - tolerance || y > std::max(a.y, b.y) + tolerance)
-        return false;
+    if (!InGrownBounds(x, y, a, b, tolerance)) return false;
     if (!ClipSegmentToRect(a, b, drawRect)) return false;
     return PointNearSegment(p, a, b, tolerance);
+}
+
+// A link drawn between its joints' points whose grown bounds miss the point: the first
+// test of a search over every link, reading only the record's end joints and flags.
+bool FarFromJointPoints(const TSelectionView& view, const TMemberCommon& link, int x, int y, int tolerance) {
+    if (link.HasEndOffset(1) || link.HasEndOffset(2)) return false;
+    return !InGrownBounds(x, y, JointOnScreenPoint(view, link.EndJoint(1)), JointOnScreenPoint(view, link.EndJoint(2)),
+                          tolerance);
 }
 
 }  // namespace
@@ -87,14 +98,61 @@ TIntRect TPicker::DrawRect() const { return GetViewDrawRect(view_.projection.Sta
 
 int TPicker::PixelsOf(int points) const { return PointsToPixelsX(device_, points); }
 
+namespace {
+
+// Below this many joints or members a search tries every one: a scan then takes well
+// under a millisecond, and building an index longer.
+constexpr int kIndexedItems = 20000;
+
+}  // namespace
+
+const std::vector<int>* TPicker::Candidates(int which, int count, int x, int y, int tolerance,
+                                            std::vector<int>& items) const {
+    if (count < kIndexedItems) return nullptr;
+    TViewPoints::TPickIndex& slot = view_.points.PickIndex(which);
+    const int type = ProjectionType();
+    const TIntRect area = DrawRect();
+    if (slot.index.Empty() || slot.generation != view_.points.Generation() || slot.type != type ||
+        slot.count != count || !(slot.area == area)) {
+        // The points straight from the window's cache, in the one projection.
+        const auto point = [&](int j) {
+            const TScreenPoint p = view_.points.JointPositionInView(j, type);
+            return TIntPoint{p.x, p.y};
+        };
+        if (which == kJointIndex) {
+            slot.index.Build(area, count, [&](int j, TIntPoint& a, TIntPoint& b) { a = b = point(j); });
+        } else {
+            slot.index.Build(area, count, [&](int m, TIntPoint& a, TIntPoint& b) {
+                const TMember& member = view_.model.Members.At(m);
+                if (member.HasEndOffset(1) || member.HasEndOffset(2)) {
+                    const TLinkOnScreen link = LinkOnScreen(view_, TMarkedRecord::Member, m);
+                    a = link.ends[0];
+                    b = link.ends[1];
+                } else {
+                    a = point(member.EndJoint(1));
+                    b = point(member.EndJoint(2));
+                }
+            });
+        }
+        slot.generation = view_.points.Generation();
+        slot.type = type;
+        slot.count = count;
+        slot.area = area;
+    }
+    return slot.index.Near(x, y, tolerance, items) ? &items : nullptr;
+}
+
 template <class Skip, class Hit, class Depth>
 bool TPicker::Search(int x, int y, int count, const TPickFilter& filter, int& found, Skip skip, Hit hit,
-                     Depth depth) const {
+                     Depth depth, const std::vector<int>* candidates) const {
     found = 0;
     if (!PointInRect({x, y}, DrawRect())) return false;
     const int type = ProjectionType();
     double nearest = 0.0;
-    for (int n = 1; n <= count; ++n) {
+    // In ascending order either way, so that the first and the nearest are the scan's.
+    const int tries = candidates != nullptr ? static_cast<int>(candidates->size()) : count;
+    for (int i = 0; i < tries; ++i) {
+        const int n = candidates != nullptr ? (*candidates)[static_cast<std::size_t>(i)] : i + 1;
         if (filter.predicate && !filter.predicate(n)) continue;
         if (skip(n) || !hit(n)) continue;
         if (filter.mode == kPickFirst) {
@@ -116,9 +174,12 @@ bool TPicker::Search(int x, int y, int count, const TPickFilter& filter, int& fo
 
 bool TPicker::FindJointAt(int x, int y, int& joint, const TPickFilter& filter) const {
     const int tolerance = PixelsOf(filter.tolerance);
+    const int count = view_.model.Joints.Count();
+    std::vector<int> near;
     return Search(
-        x, y, view_.model.Joints.Count(), filter, joint, [&](int j) { return j == filter.excluded; },
-        [&](int j) { return HitTestJoint(j, x, y, tolerance); }, [&](int j) { return JointDepth(j); });
+        x, y, count, filter, joint, [&](int j) { return j == filter.excluded; },
+        [&](int j) { return HitTestJoint(j, x, y, tolerance); }, [&](int j) { return JointDepth(j); },
+        Candidates(kJointIndex, count, x, y, tolerance, near));
 }
 
 bool TPicker::FindLinkAt(TMarkedRecord record, int x, int y, int& found, const TPickFilter& filter) const {
@@ -126,6 +187,9 @@ bool TPicker::FindLinkAt(TMarkedRecord record, int x, int y, int& found, const T
     const TIntRect drawRect = DrawRect();
     const TFrameModel& model = view_.model;
     const int count = record == TMarkedRecord::SpringMember ? model.SpringMembers.Count() : model.Members.Count();
+    std::vector<int> near;
+    const std::vector<int>* candidates =
+        record == TMarkedRecord::Member ? Candidates(kMemberIndex, count, x, y, tolerance, near) : nullptr;
     return Search(
         x, y, count, filter, found,
         [&](int n) {
@@ -133,10 +197,11 @@ bool TPicker::FindLinkAt(TMarkedRecord record, int x, int y, int& found, const T
             return filter.excluded != 0 && (link.EndJoint(1) == filter.excluded || link.EndJoint(2) == filter.excluded);
         },
         [&](int n) {
+            if (FarFromJointPoints(view_, LinkRecord(model, record, n), x, y, tolerance)) return false;
             return record == TMarkedRecord::SpringMember ? HitTestSpringMember(n, x, y, drawRect, tolerance)
                                                          : HitTestMember(n, x, y, drawRect, tolerance);
         },
-        [&](int n) { return LinkDepthAt(record, n, x, y); });
+        [&](int n) { return LinkDepthAt(record, n, x, y); }, candidates);
 }
 
 bool TPicker::FindMemberAt(int x, int y, int& member, const TPickFilter& filter) const {
@@ -228,8 +293,9 @@ bool TPicker::PickItem(int x, int y, TPickResult& result, int tolerance, int des
 }
 
 bool TPicker::HitTestJoint(int j, int x, int y, int tolerance) const {
-    if (!IsJointVisible(view_.model, view_.clipping, j)) return false;
-    return PointsNear({x, y}, JointOnScreenPoint(view_, j), tolerance);
+    // The cached point first: the joint record is read only for joints near the point.
+    return PointsNear({x, y}, JointOnScreenPoint(view_, j), tolerance) &&
+           IsJointVisible(view_.model, view_.clipping, j);
 }
 
 bool TPicker::HitTestLink(TMarkedRecord record, int number, int x, int y, const TIntRect& drawRect,

@@ -6,6 +6,7 @@
 // are projected.
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/geometry/PlaneGeometry.h"
 #include "core/geometry/Vector3D.h"
@@ -113,10 +114,17 @@ private:
     bool FindLinkAt(TMarkedRecord record, int x, int y, int& found, const TPickFilter& filter) const;
     bool HitTestLink(TMarkedRecord record, int number, int x, int y, const TIntRect& drawRect, int tolerance) const;
     double LinkDepthAt(TMarkedRecord record, int number, int x, int y) const;
-    // The search of FindJointAt and its twins over the numbers 1..count.
+    // The search of FindJointAt and its twins over the numbers 1..count, or over the
+    // candidates where an index gave them.
     template <class Skip, class Hit, class Depth>
-    bool Search(int x, int y, int count, const TPickFilter& filter, int& found, Skip skip, Hit hit,
-                Depth depth) const;
+    bool Search(int x, int y, int count, const TPickFilter& filter, int& found, Skip skip, Hit hit, Depth depth,
+                const std::vector<int>* candidates) const;
+    // The joints or members (of count) that may lie within the tolerance of (x, y), ascending,
+    // from the window's pick index, built first when the points changed since; none (try
+    // every one) in a small model or where the index cannot answer.
+    enum { kJointIndex = 0, kMemberIndex = 1 };
+    const std::vector<int>* Candidates(int which, int count, int x, int y, int tolerance,
+                                       std::vector<int>& items) const;
 
     const TSelectionView& view_;
     const TDrawTarget* device_;

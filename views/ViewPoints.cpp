@@ -8,18 +8,14 @@ void TViewPoints::Resize(int joints) {
     const std::size_t n = joints > 0 ? static_cast<std::size_t>(joints) : 0;
     points_.resize(n);
     inside_.resize(n, 1);
+    ++generation_;
 }
 
 void TViewPoints::SetScreenPoint(int j, int p, int32_t x, int32_t y) {
     const int t = p == 0 ? currentProjection : p;
     if (j < 1 || j > JointCount() || t < 1 || t > kProjections) return;
     points_[j - 1][t - 1] = TScreenPoint{x, y};
-}
-
-TScreenPoint TViewPoints::JointPositionInView(int j, int p) const {
-    const int t = p == 0 ? currentProjection : p;
-    if (j < 1 || j > JointCount() || t < 1 || t > kProjections) return {};
-    return points_[j - 1][t - 1];
+    ++generation_;
 }
 
 bool TViewPoints::InClipBox(int j) const { return j < 1 || j > JointCount() || inside_[j - 1] != 0; }
@@ -32,6 +28,7 @@ void TViewPoints::ResetClipping() { std::fill(inside_.begin(), inside_.end(), 1)
 
 void TViewPoints::ProjectJoint(int j, int t, const TPoint3D& position, const TViewProjection& projection) {
     points_[j - 1][t - 1] = projection.ProjectToScreen(t, position);
+    ++generation_;
     if (projection.HasClipBox()) inside_[j - 1] = projection.PointInClipBox(position) ? 1 : 0;
 }
 
@@ -52,6 +49,7 @@ void TViewPoints::UpdateAll(const TFrameModel& model, const TViewProjection& pro
 void TViewPoints::SetViewChanged(int p) {
     const int t = p == 0 ? currentProjection : p;
     if (t >= 1 && t <= kProjections) changed_[t - 1] = true;
+    ++generation_;
 }
 
 bool TViewPoints::ViewChanged(int p) const {

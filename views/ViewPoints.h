@@ -10,6 +10,7 @@
 
 #include "core/geometry/Vector3D.h"
 #include "core/settings/IntRect.h"
+#include "views/ScreenIndex.h"
 
 namespace bw {
 
@@ -46,7 +47,11 @@ public:
     // Projection p 1..7, or 0 for the window's current one; joints or projections
     // outside the cache are ignored (and read as (0, 0)).
     void SetScreenPoint(int j, int p, int32_t x, int32_t y);
-    TScreenPoint JointPositionInView(int j, int p) const;
+    TScreenPoint JointPositionInView(int j, int p) const {
+        const int t = p == 0 ? currentProjection : p;
+        if (j < 1 || j > JointCount() || t < 1 || t > kProjections) return {};
+        return points_[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(t - 1)];
+    }
     // The window's current projection type, which p = 0 stands for.
     int currentProjection = 1;
 
@@ -64,11 +69,29 @@ public:
     // The points of a projection go stale when the window's scale, origin or angles
     // change in it (p 0: the current one) and when the joints move (all of them).
     void SetViewChanged(int p);
-    void SetAllViewsChanged() { changed_.fill(true); }
+    void SetAllViewsChanged() {
+        changed_.fill(true);
+        ++generation_;
+    }
     bool ViewChanged(int p) const;
     // Projects every joint through the current projection only, when its points are
     // stale or the joints changed in number; true when it did.
     bool UpdateCurrentProjection(const TFrameModel& model, const TViewProjection& projection);
+
+    // Counts every change of the points and every time they went stale.
+    uint64_t Generation() const { return generation_; }
+    // The pick's indexes of the joints (0) and of the members (1), kept with the points
+    // they were built from; the picker builds them and tells whether they are current.
+    // A change of the model's geometry makes the window mark its points stale, which
+    // retires them.
+    struct TPickIndex {
+        TScreenIndex index;
+        uint64_t generation = 0;
+        int type = 0;
+        int count = 0;
+        TIntRect area;
+    };
+    TPickIndex& PickIndex(int which) const { return pickIndexes_[static_cast<std::size_t>(which)]; }
 
 private:
     // Joint j at projection t (1..7) and, where the window clips, its clip flag.
@@ -76,6 +99,8 @@ private:
 
     std::vector<std::array<TScreenPoint, kProjections>> points_;  // joint j at j - 1
     std::vector<char> inside_;
+    uint64_t generation_ = 1;
+    mutable std::array<TPickIndex, 2> pickIndexes_;
     std::array<bool, kProjections> changed_ = MakeAllChanged();
     static constexpr std::array<bool, kProjections> MakeAllChanged() {
         std::array<bool, kProjections> all{};

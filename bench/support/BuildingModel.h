@@ -11,6 +11,13 @@ namespace bw::bench {
 // frame member m - 1), and answers its extents.
 inline TModelBox LoadBuilding(TFrameModel& model, const TBuildingFrame& frame) {
     model.Initialise();
+    // Room for every record at once: lists grown one record at a time copy themselves over
+    // and over.
+    const int members = static_cast<int>(frame.members.size());
+    model.ReserveAdditional(static_cast<int>(frame.joints.size()), members, 0, 0, 0, 0);
+    model.DesignEntries.Entries.Reserve(members);
+    model.DesignEntries.MemberEntry.Reserve(members);
+    model.DesignData.Slots.Reserve(members);
     for (const TPoint3D& p : frame.joints) model.AddJoint(p);
     for (const TFrameMember& m : frame.members) model.AddMember(m.joint1 + 1, m.joint2 + 1);
     TModelBox box = kEmptyModelBox;

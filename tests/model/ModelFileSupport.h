@@ -14,6 +14,7 @@
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "tests/model/ByteBuilders.h"
+#include "tests/support/ModelFileIO.h"
 
 namespace bw::test {
 
@@ -70,24 +71,6 @@ inline std::vector<int32_t> ChunkNumbers(const std::vector<TChunkFrame>& chunks)
     std::vector<int32_t> numbers;
     for (const auto& c : chunks) numbers.push_back(c.number);
     return numbers;
-}
-
-inline int WriteModelFile(TFrameModel& model, TSectionLibrary& sections, const std::string& path) {
-    TAnalysisRequest request;
-    TModelFileCompanions companions;
-    TModelFileSession session(model, request, companions, sections);
-    TModelFileWriter writer(session);
-    TBinaryDataFile file(path);
-    return writer.Write(file);
-}
-
-inline int ReadModelFile(TFrameModel& model, TSectionLibrary& sections, const std::string& path, bool merging = false) {
-    TAnalysisRequest request;
-    TModelFileCompanions companions;
-    TModelFileSession session(model, request, companions, sections);
-    TModelFileReader reader(session);
-    TBinaryDataFile file(path);
-    return reader.Read(file, merging);
 }
 
 // The same with an empty section library, for models whose members name no section.

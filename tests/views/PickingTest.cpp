@@ -248,5 +248,98 @@ TEST_F(Picking, ArrowsAreHitAlongTheShaftTheDrawingLayerDraws) {
     EXPECT_FALSE(picker.MomentArrowHit(base, {1000, 0, 0}, false, s.x + 110, s.y, r, 1));
 }
 
+// A window of more than 20,000 joints and members picks through an index of screen cells:
+// it finds what trying every joint and member in number order finds, in the 3D view (the
+// first hit) and in the front view (the nearest, equal depths keeping the lower number),
+// and after the points change it finds the joints where they are now.
+class IndexedPicking : public Picking {
+protected:
+    static constexpr int kColumns = 150, kRows = 140;
+    IndexedPicking() {
+        // A lattice 12 by 10 pixels apart from just off the window's top left corner to far
+        // past its other edges, its joints at depths that repeat, and three long members.
+        for (int i = 0; i < kColumns; ++i)
+            for (int k = 0; k < kRows; ++k) Joint({0, 0, double((i * 7 + k * 3) % 5)}, -10 + 12 * i, -10 + 10 * k);
+        const auto at = [](int i, int k) { return i * kRows + k + 1; };
+        for (int i = 0; i < kColumns; ++i) {
+            for (int k = 0; k < kRows; ++k) {
+                if (k > 0) Member(at(i, k - 1), at(i, k));
+                if (i > 0) Member(at(i - 1, k), at(i, k));
+            }
+        }
+        Member(at(0, 0), at(kColumns - 1, kRows - 1));
+        Member(at(0, kRows - 1), at(kColumns - 1, 0));
+        Member(at(5, 3), at(140, 60));
+    }
+
+    // What PickItem answers, worked out by trying every joint, then every member.
+    TPickResult Expected(int x, int y) const {
+        const TIntRect r = GetViewDrawRect(state);
+        const bool nearest = state.Projection() != k3DView;
+        const auto search = [&](int count, auto hit, auto depth) {
+            int found = 0;
+            double best = 0.0;
+            for (int n = 1; n <= count; ++n) {
+                if (!hit(n)) continue;
+                if (found == 0 || (nearest && depth(n) > best)) {
+                    found = n;
+                    best = depth(n);
+                    if (!nearest) break;
+                }
+            }
+            return found;
+        };
+        const int pixels = 4;  // 3 points on this device
+        if (const int j = search(
+                model.Joints.Count(), [&](int n) { return picker.HitTestJoint(n, x, y, pixels); },
+                [&](int n) { return picker.JointDepth(n); }))
+            return {kPickJoint, j};
+        if (const int m = search(
+                model.Members.Count(), [&](int n) { return picker.HitTestMember(n, x, y, r, pixels); },
+                [&](int n) { return picker.MemberDepthAt(n, x, y); }))
+            return {kPickMember, m};
+        return {};
+    }
+
+    void ExpectScanAnswers(int type) {
+        Show(type);
+        for (int x = 0; x < 430; x += 13) {
+            for (int y = 0; y < 230; y += 9) {
+                TPickResult picked;
+                picker.PickItem(x, y, picked, 3, kDesignSingleMembers);
+                const TPickResult expected = Expected(x, y);
+                EXPECT_EQ(picked.kind, expected.kind) << type << " at " << x << "," << y;
+                EXPECT_EQ(picked.number, expected.number) << type << " at " << x << "," << y;
+            }
+        }
+    }
+};
+
+TEST_F(IndexedPicking, FindsWhatTryingEveryJointAndMemberFinds) {
+    ASSERT_GT(model.Joints.Count(), 20000);
+    ExpectScanAnswers(k3DView);
+    ExpectScanAnswers(kFrontView);
+}
+
+TEST_F(IndexedPicking, FollowsThePointsWhenTheyChange) {
+    Show(k3DView);
+    int joint = 0;
+    ASSERT_TRUE(picker.FindJointAt(206, 100, joint, 3));
+    const int before = joint;
+    // Every joint moves far off the window, one returns to a place of its own.
+    for (int j = 1; j <= model.Joints.Count(); ++j)
+        for (int t = kFrontView; t <= k3DView; ++t) points.SetScreenPoint(j, t, 5000, 5000);
+    points.SetScreenPoint(before, k3DView, 20, 20);
+    EXPECT_FALSE(picker.FindJointAt(206, 100, joint, 3));
+    ASSERT_TRUE(picker.FindJointAt(21, 19, joint, 3));
+    EXPECT_EQ(joint, before);
+    // Members added since are found as well.
+    const int a = Joint({0, 0, 0}, 300, 50), b = Joint({0, 0, 0}, 300, 150);
+    const int added = Member(a, b);
+    int member = 0;
+    ASSERT_TRUE(picker.FindMemberAt(301, 100, member, 3));
+    EXPECT_EQ(member, added);
+}
+
 }  // namespace
 }  // namespace bw
