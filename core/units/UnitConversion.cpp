@@ -206,8 +206,8 @@ std::string FormatFeetInches(double metres) {
     return text;
 }
 
-std::string DimensionUnitText() {
-    switch (DimensionUnit) {
+std::string DimensionUnitText(int16_t unit) {
+    switch (unit) {
         case 1: return "mm";
         case 2: return "cm";
         case 3: return "in";
@@ -215,8 +215,8 @@ std::string DimensionUnitText() {
     }
 }
 
-std::string FormatDimension(int16_t points) {
-    switch (DimensionUnit) {
+std::string FormatDimension(int16_t points, int16_t unit) {
+    switch (unit) {
         case 1:
             return FormatInteger(ClampToShort(RoundHalfAway(points / kPointsPerMillimetre))) +
                    "mm";
@@ -226,7 +226,7 @@ std::string FormatDimension(int16_t points) {
     }
 }
 
-int16_t ParseDimension(const std::string& text) {
+int16_t ParseDimension(const std::string& text, int16_t unit) {
     // The last two characters name the unit; a text shorter than that has fewer.
     const std::size_t size = text.size();
     const char last = size >= 1 ? text[size - 1] : '\0';
@@ -245,7 +245,7 @@ int16_t ParseDimension(const std::string& text) {
     else if (suffix == "PT")
         perUnit = 1.0;
     else
-        return ParseDimension(number + DimensionUnitText());  // ends: the suffix is known
+        return ParseDimension(number + DimensionUnitText(unit), unit);  // ends: the suffix is known
     return ClampToShort(RoundHalfAway(ParseReal(number) * perUnit));
 }
 

@@ -154,11 +154,11 @@ std::string FormatFeet(double metres);
 std::string FormatInches(double metres);
 std::string FormatFeetInches(double metres);
 
-// Page dimensions in points (72 to the inch), shown in DimensionUnit.
-std::string FormatDimension(int16_t points);
+// Page dimensions in points (72 to the inch), shown in a dimension unit (DisplayFormat.h).
+std::string FormatDimension(int16_t points, int16_t unit);
 // A typed dimension with an optional unit suffix (mm, cm, in, pt, any case); a bare
-// number is taken in the current dimension unit.
-int16_t ParseDimension(const std::string& text);
-std::string DimensionUnitText();
+// number is taken in `unit`.
+int16_t ParseDimension(const std::string& text, int16_t unit);
+std::string DimensionUnitText(int16_t unit);
 
 }  // namespace bw

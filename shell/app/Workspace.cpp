@@ -48,6 +48,7 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
     // The store accepts 0 to 30 decimals, as the Numerics dialog; a stored 0 is the user's choice and stays.
     const TNumericsFormat fallback{};
     NumericsFormat = GetProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), fallback);
+    document.FollowUnitSet();
     TResultDisplayPreferences& display = ResultDisplayPreferences();
     display.tensionPositive = GetProfileInteger(section, PreferenceName(kTensionPositiveName), 0);
     display.tensionFace = GetProfileInteger(section, PreferenceName(kTensionFaceName), 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/strings/StringLists.h"
+#include "core/units/Units.h"
 #include "design/DesignCode.h"
 #include "model/loads/SelfWeightLoads.h"
 #include "model/records/StoredValues.h"
@@ -24,6 +25,7 @@ void WarnStateNotRestored() { plat::ShowWarning(GetStrMenuText(lists::FrameTexts
 
 TModelDocument::TModelDocument() {
     sections_.displayUnits = UnitSetDisplayUnit;
+    FollowUnitSet();
     model_.SetObserver(this);
     FollowPath({});
 }
@@ -53,7 +55,12 @@ void TModelDocument::MarkChanged(uint32_t kinds) {
     Send();
 }
 
-void TModelDocument::DisplayChanged() { NoteShownChange(Change::Units); }
+void TModelDocument::DisplayChanged() {
+    FollowUnitSet();
+    NoteShownChange(Change::Units);
+}
+
+void TModelDocument::FollowUnitSet() { displayFormat_.dimensionUnit = DimensionUnitOfSystem(GetUnitSystem()); }
 
 void TModelDocument::NoteShownChange(uint32_t kinds) {
     pending_.kinds |= kinds;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/units/DisplayFormat.h"
 #include "design/codes/CodeCheckers.h"
 #include "mechanics/results/ResultKey.h"
 #include "model/loads/AnalysisRequest.h"
@@ -122,6 +123,13 @@ public:
     const TAnalysisRequest& Request() const { return request_; }
     const TModelBox& Extents() const { return extents_; }
     TRenderSettingsSet& RenderSettings() { return renderSettings_; }
+    // How the windows write what the model does not hold in display units: the unit of
+    // page dimensions, which follows the unit set's system. A change is told with
+    // DisplayChanged.
+    TDisplayFormat& DisplayFormat() { return displayFormat_; }
+    const TDisplayFormat& DisplayFormat() const { return displayFormat_; }
+    // The page dimension unit of the current unit set's system.
+    void FollowUnitSet();
     // What the model windows share: the last clip style and the visible box, and the
     // display switches.
     TClipMaskState& ClipMask() { return clipMask_; }
@@ -169,7 +177,8 @@ public:
     void MarkChanged(uint32_t kinds);
     void EndUndoStep();
     // The display units or number format changed: how the model is shown, not the model,
-    // so no undo step; heard at once (inside a step, with the step's end).
+    // so no undo step; heard at once (inside a step, with the step's end). The page
+    // dimension unit follows the unit set.
     void DisplayChanged();
     // Drops the step, and what it marked; with `restore` the snapshot taken at its start
     // goes back into the model and the restoring notification is sent.
@@ -270,6 +279,7 @@ private:
     TAnalysisRequest request_;
     TModelBox extents_ = kEmptyModelBox;
     TRenderSettingsSet renderSettings_;
+    TDisplayFormat displayFormat_;
     TClipMaskState clipMask_;
     TDisplayFlags displayFlags_;
     TColourSettings colours_;

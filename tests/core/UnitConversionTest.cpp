@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "tests/core/NumberFormatFixture.h"
@@ -231,13 +232,11 @@ TEST_F(UnitConversionTest, PageDimensions) {
         {7, -5, "-5pt"},   {1, -72, "-25mm"}, {1, 4, "1mm"},    // 4 / 2.8346 = 1.41
     };
     for (const Format& f : formats) {
-        DimensionUnit = f.unit;
-        EXPECT_EQ(FormatDimension(f.points), f.text) << f.unit << "/" << f.points;
+        EXPECT_EQ(FormatDimension(f.points, f.unit), f.text) << f.unit << "/" << f.points;
         EXPECT_EQ(NumericsFormat.fixed, 0);
         EXPECT_EQ(NumericsFormat.decimals, 5);
     }
-    DimensionUnit = 2;
-    EXPECT_EQ(DimensionUnitText(), "cm");
+    EXPECT_EQ(DimensionUnitText(kDimensionCentimetres), "cm");
 
     struct Parse {
         int16_t unit;
@@ -253,10 +252,8 @@ TEST_F(UnitConversionTest, PageDimensions) {
         {1, "1.5", 4},      // 4.2519 mm
         {2, "5 cm", 142},   // 141.73
     };
-    for (const Parse& p : parses) {
-        DimensionUnit = p.unit;
-        EXPECT_EQ(ParseDimension(p.text), p.points) << "\"" << p.text << "\" unit " << p.unit;
-    }
+    for (const Parse& p : parses)
+        EXPECT_EQ(ParseDimension(p.text, p.unit), p.points) << "\"" << p.text << "\" unit " << p.unit;
 }
 
 }  // namespace
