@@ -85,8 +85,16 @@ double FromUserUnits(double value, int kind) {
     return value / CurrentUnitFactor(kind);
 }
 
+std::string FormatUserValue(double displayValue, const TNumericsFormat& numbers) {
+    return FormatReal(displayValue, numbers);
+}
+
 std::string FormatUserValue(double displayValue, int decimals, int mode) {
     return FormatReal(displayValue, decimals, mode);
+}
+
+std::string FormatInUserUnits(double value, int kind, const TNumericsFormat& numbers) {
+    return FormatUserValue(ToUserUnits(value, kind), numbers);
 }
 
 std::string FormatInUserUnits(double value, int kind, int decimals, int mode) {
@@ -192,15 +200,19 @@ double DistForceFromUnit(double value, int unit) {
     return FromUnitOfKind(value, unit, kSpringConstantUnits);
 }
 
-std::string FormatFeet(double metres) { return FormatReal(metres * kFeetPerMetre, -1, -1); }
+std::string FormatFeet(double metres, const TNumericsFormat& numbers) {
+    return FormatReal(metres * kFeetPerMetre, numbers);
+}
 
-std::string FormatInches(double metres) { return FormatReal(metres * kInchesPerMetre, -1, -1); }
+std::string FormatInches(double metres, const TNumericsFormat& numbers) {
+    return FormatReal(metres * kInchesPerMetre, numbers);
+}
 
-std::string FormatFeetInches(double metres) {
+std::string FormatFeetInches(double metres, const TNumericsFormat& numbers) {
     const double feet = metres * kFeetPerMetre;
     const double whole = std::trunc(feet);
-    std::string text =
-        FormatReal(std::fabs(whole), 0, -1) + "'" + FormatReal(std::fabs(feet - whole) * 12.0, -1, -1) + "\"";
+    std::string text = FormatReal(std::fabs(whole), 0, numbers.fixed) + "'" +
+                       FormatReal(std::fabs(feet - whole) * 12.0, numbers) + "\"";
     // A negative length carries its sign in the feet, below one foot too, unless it shows as zero.
     if (feet < 0.0 && text.find_first_of("123456789") != std::string::npos) text.insert(0, "-");
     return text;

@@ -5,6 +5,7 @@
 
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringHelpers.h"
+#include "core/units/DisplayFormat.h"
 #include "exchange/cad/BSpline.h"
 #include "exchange/cad/ExportOutputs.h"
 #include "graphics/ViewTransform.h"
@@ -401,7 +402,7 @@ std::string RightAlignedField(const std::string& text, int width) {
 
 std::string ExportRealText(double value, int decimals, int notation) {
     if (value == 0.0) value = 0.0;  // a negated zero is written without its sign
-    if (notation < 0) notation = NumericsFormat.fixed != 0 ? 1 : 0;
+    if (notation < 0) notation = ShownNumbers().fixed != 0 ? 1 : 0;
     ScopedPlainNumbers plain;
     return FormatReal(value, decimals, notation);
 }

@@ -4,6 +4,7 @@
 
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "resources/dialogs/DialogIds.h"
 
@@ -19,7 +20,7 @@ TAddSubstructureDialog::TAddSubstructureDialog() : TDialog(dlg::AddSubstructure:
 bool TAddSubstructureDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     for (int a = 0; a < 3; ++a) {
-        Item(kFields[a]).SetText(FormatReal(0.0));
+        Item(kFields[a]).SetText(FormatReal(0.0, ShownNumbers()));
         Item(kUnits[a]).SetText(LengthUnitText());
     }
     connect_ = true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/strings/StringLists.h"
-#include "core/units/Units.h"
 #include "design/DesignCode.h"
 #include "model/loads/SelfWeightLoads.h"
 #include "model/records/StoredValues.h"
@@ -26,6 +25,7 @@ void WarnStateNotRestored() { plat::ShowWarning(GetStrMenuText(lists::FrameTexts
 TModelDocument::TModelDocument() {
     sections_.displayUnits = UnitSetDisplayUnit;
     FollowUnitSet();
+    calcLog_.UseNumbers(displayFormat_.numbers);
     model_.SetObserver(this);
     FollowPath({});
 }

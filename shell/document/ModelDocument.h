@@ -123,11 +123,13 @@ public:
     const TAnalysisRequest& Request() const { return request_; }
     const TModelBox& Extents() const { return extents_; }
     TRenderSettingsSet& RenderSettings() { return renderSettings_; }
-    // How the windows write what the model does not hold in display units: the unit of
-    // page dimensions, which follows the unit set's system. A change is told with
-    // DisplayChanged.
+    // How the windows, sheets, dialogs and the calculation log write the model's numbers:
+    // the user's number format (the settings' preference, copied in at start-up; the
+    // Numerics dialog edits it) and the unit of page dimensions (from the unit set).
+    // A change is told with DisplayChanged.
     TDisplayFormat& DisplayFormat() { return displayFormat_; }
     const TDisplayFormat& DisplayFormat() const { return displayFormat_; }
+    const TNumericsFormat& Numbers() const { return displayFormat_.numbers; }
     // The page dimension unit of the current unit set's system.
     void FollowUnitSet();
     // What the model windows share: the last clip style and the visible box, and the
@@ -178,7 +180,7 @@ public:
     void EndUndoStep();
     // The display units or number format changed: how the model is shown, not the model,
     // so no undo step; heard at once (inside a step, with the step's end). The page
-    // dimension unit follows the unit set.
+    // dimension unit follows the current unit set's system.
     void DisplayChanged();
     // Drops the step, and what it marked; with `restore` the snapshot taken at its start
     // goes back into the model and the restoring notification is sent.

@@ -4,6 +4,7 @@
 
 #include "core/eval/Evaluator.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "platform/MessageBox.h"
 #include "resources/StringIds.h"
 #include "tables/grid/TextBlock.h"
@@ -186,7 +187,7 @@ std::string TCalcSheet::EquationLines() const {
 }
 
 TCalcEvaluation TCalcSheet::EvaluateSheet() {
-    const TSheetResult result = bw::EvaluateSheet(EquationLines());
+    const TSheetResult result = bw::EvaluateSheet(EquationLines(), ShownNumbers());
     const std::vector<std::string> lines = SplitLines(result.results);
     WriteResults([&] {
         const size_t n = std::min(lines.size(), table_.Rows().size());

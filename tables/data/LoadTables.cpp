@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "mechanics/geometry/MemberTexts.h"
 #include "mechanics/results/ResultQuantities.h"
@@ -71,9 +72,9 @@ double LoadedLength(const TFrameModel& model, int member) {
 }
 
 std::string FormatByForm(const TLoadKindCode& kind, double value) {
-    if (kind.IsDistributed()) return FormatDistForce(value);
-    if (kind.IsPoint()) return FormatForce(value);
-    if (kind.IsMoment()) return FormatMoment(value);
+    if (kind.IsDistributed()) return FormatDistForce(value, ShownNumbers());
+    if (kind.IsPoint()) return FormatForce(value, ShownNumbers());
+    if (kind.IsMoment()) return FormatMoment(value, ShownNumbers());
     return {};
 }
 
@@ -144,7 +145,7 @@ void TJointLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int colu
         case kNumber: text = Model().Joints.JointText(record.Joint, false); break;
         case kLabel: text = JointLabel(Model(), record.Joint); break;
         case kLoad: text = JointLoadDirectionName(record.Direction); break;
-        case kMagnitude: text = FormatResultValue(std::abs(record.Direction), record.Magnitude); break;
+        case kMagnitude: text = FormatResultValue(std::abs(record.Direction), record.Magnitude, ShownNumbers()); break;
         default: break;
     }
 }
@@ -204,8 +205,8 @@ void TMemberLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int col
         case kNumber: text = MemberDisplayText(Model(), record.Member, false); break;
         case kLabel: text = MemberLabel(Model(), record.Member); break;
         case kLoad: text = MemberLoadKindName(kind.Effective); break;
-        case kLeftDistance: text = FormatLength(record.LeftDistance); break;
-        case kRightDistance: text = FormatLength(record.RightDistance); break;
+        case kLeftDistance: text = FormatLength(record.LeftDistance, ShownNumbers()); break;
+        case kRightDistance: text = FormatLength(record.RightDistance, ShownNumbers()); break;
         case kLeftMagnitude: text = FormatByForm(kind, record.LeftMagnitude); break;
         case kRightMagnitude: text = FormatByForm(kind, record.RightMagnitude); break;
         default: break;
@@ -306,12 +307,12 @@ void TThermalLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int co
             if (record.Axis >= 1 && record.Axis <= 3)
                 text = GetStrMenuText(lists::FrameTexts, kFirstAxisItem + record.Axis - 1);
             break;
-        case kTopTemp: text = FormatTemperatureChange(record.TopTemp); break;
-        case kBottomTemp: text = FormatTemperatureChange(record.BottomTemp); break;
-        case kThermalCoeff: text = FormatThermalCoeff(record.ThermalCoeff); break;
+        case kTopTemp: text = FormatTemperatureChange(record.TopTemp, ShownNumbers()); break;
+        case kBottomTemp: text = FormatTemperatureChange(record.BottomTemp, ShownNumbers()); break;
+        case kThermalCoeff: text = FormatThermalCoeff(record.ThermalCoeff, ShownNumbers()); break;
         case kDepth:
             text = std::abs(record.TopTemp - record.BottomTemp) < kSameTemperature ? kUnsetValueText
-                                                                                  : FormatDeflection(record.Depth);
+                                                                                  : FormatDeflection(record.Depth, ShownNumbers());
             break;
         default: break;
     }

@@ -4,6 +4,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
@@ -49,13 +50,13 @@ constexpr TDataColumn kColumns[] = {
 
 std::string FormatProperty(int column, double value) {
     switch (column) {
-        case kArea: return FormatArea(value);
+        case kArea: return FormatArea(value, ShownNumbers());
         case kIxx:
         case kIyy:
-        case kJ: return FormatInertia(value);
+        case kJ: return FormatInertia(value, ShownNumbers());
         case kE:
-        case kG: return FormatStress(value);
-        default: return FormatDeflection(value);
+        case kG: return FormatStress(value, ShownNumbers());
+        default: return FormatDeflection(value, ShownNumbers());
     }
 }
 
@@ -127,8 +128,8 @@ void TSectionsTable::GetCellStyle(int row, int column, TCellData& cell) {
         mass += entry.TotalMass;
     }
     if (column == kSection) cell.Text = GetStrMenuText(lists::DocumentTexts, kTotalItem);
-    else if (column == kTotalLength) cell.Text = FormatLength(length);
-    else if (column == kTotalMass) cell.Text = FormatMass(mass);
+    else if (column == kTotalLength) cell.Text = FormatLength(length, ShownNumbers());
+    else if (column == kTotalMass) cell.Text = FormatMass(mass, ShownNumbers());
 }
 
 void TSectionsTable::GetEntryText(const TSectionUsage& entry, int column, std::string& text) const {
@@ -136,11 +137,11 @@ void TSectionsTable::GetEntryText(const TSectionUsage& entry, int column, std::s
     switch (column) {
         case kSection: text = SectionName(library, entry.Section); break;
         case kGroup: text = GroupName(library, entry.Section.group); break;
-        case kLength: text = FormatLength(entry.Length); break;
+        case kLength: text = FormatLength(entry.Length, ShownNumbers()); break;
         case kNumberUsed: text = FormatInteger(entry.Count); break;
-        case kTotalLength: text = FormatLength(entry.TotalLength); break;
-        case kMassPerLength: text = FormatMassPerLength(entry.MassPerLength); break;
-        case kTotalMass: text = FormatMass(entry.TotalMass); break;
+        case kTotalLength: text = FormatLength(entry.TotalLength, ShownNumbers()); break;
+        case kMassPerLength: text = FormatMassPerLength(entry.MassPerLength, ShownNumbers()); break;
+        case kTotalMass: text = FormatMass(entry.TotalMass, ShownNumbers()); break;
         default: {
             double value = 0.0;
             if (column >= kArea && column <= kTw &&

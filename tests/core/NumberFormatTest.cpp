@@ -28,8 +28,8 @@ struct FormatCase {
 // Hand-worked: printf's "%.*lf" / "%.*le" with exact rounding, exponent widened to three,
 // and no sign on a value that rounds to zero.
 const FormatCase kFormatCases[] = {
-    {123.456, -1, -1, "123.456"},
-    {123.456, 0, -1, "123"},
+    {123.456, 3, 1, "123.456"},
+    {123.456, 0, 1, "123"},
     {150.0, 3, 0, "1.500e+002"},
     {2e-5, 3, 0, "2.000e-005"},
     {-123.456, 2, 1, "-123.46"},
@@ -59,11 +59,14 @@ TEST_F(NumberFormatTest, FormatsFixedAndScientific) {
     EXPECT_EQ(FormatRealScientific(150.0, 3), "1.500e+002");
 }
 
-TEST_F(NumberFormatTest, DefaultsComeFromTheNumericsRecord) {
-    NumericsFormat = TNumericsFormat{0, 0, 2};
-    EXPECT_EQ(FormatReal(1234.5), "1.23e+003");
-    EXPECT_EQ(FormatReal(1234.5, 1), "1.2e+003");
-    EXPECT_EQ(FormatReal(1234.5, -1, 1), "1234.50");
+// Two formats, two texts, whatever was formatted before: nothing is kept between calls.
+TEST_F(NumberFormatTest, TheTextFollowsOnlyTheFormatGiven) {
+    const TNumericsFormat scientific{0, 0, 2}, fixed{1, 0, 4};
+    EXPECT_EQ(FormatReal(1234.5, scientific), "1.23e+003");
+    EXPECT_EQ(FormatReal(1234.5, fixed), "1234.5000");
+    EXPECT_EQ(FormatReal(1234.5, scientific), "1.23e+003");
+    EXPECT_EQ(FormatReal(1234.5, fixed), FormatReal(1234.5, fixed.decimals, fixed.fixed));
+    EXPECT_EQ(FormatReal(1234.5, TNumericsFormat{}), "1234.500") << "the default format";
 }
 
 TEST_F(NumberFormatTest, NonFiniteValuesHaveShortTexts) {
@@ -270,14 +273,11 @@ TEST_F(NumberFormatTest, ModeSwitchesTheSeparators) {
 }
 
 TEST_F(NumberFormatTest, ResetFollowsTheUserSeparator) {
-    NumericsFormat = TNumericsFormat{0, 0, 7};
     SetUserDecimalComma(true);
-    EXPECT_EQ(ResetNumericsFormat(), 0);
+    EXPECT_EQ(ResetNumberMode(), 0);
     EXPECT_EQ(IsDisplayNumberMode(), 1);
-    EXPECT_EQ(NumericsFormat.fixed, 1);
-    EXPECT_EQ(NumericsFormat.decimals, 3);
     SetUserDecimalComma(false);
-    EXPECT_EQ(ResetNumericsFormat(), 1);
+    EXPECT_EQ(ResetNumberMode(), 1);
     EXPECT_TRUE(GetDecimalSeparators() == TCharSet("'.'"));
 }
 
@@ -296,7 +296,7 @@ TEST_F(NumberFormatTest, ProcessLocaleWithDecimalCommaChangesNothing) {
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     ASSERT_STREQ(probe, "0,5") << active;
 
-    EXPECT_EQ(FormatReal(123.456, -1, -1), "123.456");
+    EXPECT_EQ(FormatReal(123.456, TNumericsFormat{}), "123.456");
     EXPECT_EQ(FormatReal(150.0, 3, 0), "1.500e+002");
     SetDisplayNumberMode(0);
     SetUserDecimalComma(true);

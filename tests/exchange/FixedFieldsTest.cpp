@@ -5,15 +5,14 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "exchange/FixedFields.h"
+#include "tests/support/ShownNumbers.h"
 
 namespace bw {
 namespace {
 
 class FixedFields : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = NumericsFormat; NumericsFormat.fixed = 1; }
-    void TearDown() override { NumericsFormat = saved_; }
-    TNumericsFormat saved_;
+    test::ShownNumbersScope shown;
 };
 
 TEST_F(FixedFields, IntegersAreRightAlignedAndNeverWrapOrTouch) {
@@ -65,7 +64,7 @@ TEST_F(FixedFields, EveryRealReadsBackToItsWrittenPrecision) {
 }
 
 TEST_F(FixedFields, ScientificNotationFollowsTheNumericsRecord) {
-    NumericsFormat.fixed = 0;
+    shown.Format().fixed = 0;
     EXPECT_EQ(FixedRealField(12, 4, 1500.0), " 1.5000e+003");
     EXPECT_EQ(FixedRealField(12, 4, -1500.0), " -1.500e+003");
     EXPECT_EQ(FixedRealField(12, 4, 1e-37), " 0.0000e+000");

@@ -1,6 +1,7 @@
 // The Step Load, Load Cases and Analysis Settings sheets show the load cases themselves.
 #include <gtest/gtest.h>
 
+#include "core/units/DisplayFormat.h"
 #include "model/loads/LoadCases.h"
 #include "core/numbers/NumberFormat.h"
 #include "model/loads/LoadLibrary.h"
@@ -56,7 +57,7 @@ TEST_F(LoadCaseSheet, OneFactorColumnPerCaseButTheLast) {
 
 TEST_F(LoadCaseSheet, CombinedCasesTakeFactorsOfEarlierCasesOnly) {
     BindCases();
-    const std::string zero = FormatReal(0.0);
+    const std::string zero = FormatReal(0.0, ShownNumbers());
     struct Cell {
         int row, column;
         std::string text;

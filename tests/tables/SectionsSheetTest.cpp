@@ -1,6 +1,7 @@
 // The Sections sheet sums the members of each section and length.
 #include <gtest/gtest.h>
 
+#include "core/units/DisplayFormat.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "tables/data/SectionsTable.h"
@@ -49,12 +50,12 @@ TEST_F(SectionsSheet, MembersWithinAMillimetreShareARow) {
     } rows[] = {{1, "B1", 3.0, 6.0004, 2}, {2, "B1", 3.0015, 3.0015, 1}, {3, "B2", 3.0, 3.0, 1}};
     for (const Row& r : rows) {
         EXPECT_EQ(Shown(r.row, kSection), r.section) << r.row;
-        EXPECT_EQ(Shown(r.row, kLength), FormatLength(r.length)) << r.row;
+        EXPECT_EQ(Shown(r.row, kLength), FormatLength(r.length, ShownNumbers())) << r.row;
         EXPECT_EQ(Shown(r.row, kNumberUsed), std::to_string(r.count)) << r.row;
-        EXPECT_EQ(Shown(r.row, kTotalLength), FormatLength(r.total)) << r.row;
+        EXPECT_EQ(Shown(r.row, kTotalLength), FormatLength(r.total, ShownNumbers())) << r.row;
     }
     EXPECT_EQ(Shown(4, kSection), "Total");
-    EXPECT_EQ(Shown(4, kTotalLength), FormatLength(12.0019));
+    EXPECT_EQ(Shown(4, kTotalLength), FormatLength(12.0019, ShownNumbers()));
     EXPECT_TRUE(Look(4, kSection).Bold);
     EXPECT_FALSE(Look(1, kSection).Bold);
 }

@@ -32,10 +32,10 @@ double WeldedKc(const TAsdSection& s, TAsdLog* log) {
     const double ht = h / s.Tw;
     if (ht > 70.0) {
         const double kc = 4.05 / std::pow(ht, 0.46);
-        if (log) log->DetailedRow(132, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht), NumberArg(kc)});
+        if (log) log->DetailedRow(132, {LengthArg(h, log->Numbers()), LengthArg(s.Tw, log->Numbers()), NumberArg(ht, log->Numbers()), NumberArg(kc, log->Numbers())});
         return kc;
     }
-    if (log) log->DetailedRow(133, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht)});
+    if (log) log->DetailedRow(133, {LengthArg(h, log->Numbers()), LengthArg(s.Tw, log->Numbers()), NumberArg(ht, log->Numbers())});
     return 1.0;
 }
 
@@ -56,7 +56,7 @@ double SlenderFlangeFactor(double bt, double fy, bool welded, double kc) {
 }
 
 void LogStress(TAsdLog& log, int row, double fy, double fb) {
-    log.Row(row, {StressArg(fy), StressArg(fb), AsdStressUnit()});
+    log.Row(row, {StressArg(fy, log.Numbers()), StressArg(fb, log.Numbers()), AsdStressUnit()});
 }
 
 }  // namespace
@@ -83,9 +83,9 @@ void ApplyAsdGrade(TDesignRecord& record) {
 
 void ComputeAllowableTension(const TDesignRecord& record, AllowableStresses& out, TAsdLog& log) {
     out.FtGross = static_cast<float>(0.6 * record.Fy);
-    log.Row(103, {StressArg(record.Fy), StressArg(out.FtGross), AsdStressUnit()});
+    log.Row(103, {StressArg(record.Fy, log.Numbers()), StressArg(out.FtGross, log.Numbers()), AsdStressUnit()});
     out.FtNet = static_cast<float>(0.5 * record.Fu);
-    log.Row(105, {StressArg(record.Fu), StressArg(out.FtNet), AsdStressUnit()});
+    log.Row(105, {StressArg(record.Fu, log.Numbers()), StressArg(out.FtNet, log.Numbers()), AsdStressUnit()});
 }
 
 void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, AllowableStresses& out, TAsdLog& log) {
@@ -96,36 +96,36 @@ void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, Al
         const double ht = h / s.Tw;
         const double limit = OverRootKsi(380.0, fy);
         if (ht > limit) {
-            log.DetailedRow(113, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht), StressArg(fy), NumberArg(limit)});
+            log.DetailedRow(113, {LengthArg(h, log.Numbers()), LengthArg(s.Tw, log.Numbers()), NumberArg(ht, log.Numbers()), StressArg(fy, log.Numbers()), NumberArg(limit, log.Numbers())});
             const double a = record.StiffenerSpacing;
             const double r = a / h;
             double kv = 5.34;
             if (std::fabs(r) >= 0.001) {
                 if (r > 1.0) {
                     kv = 5.34 + 4.0 / (r * r);
-                    log.DetailedRow(114, {LengthArg(a), LengthArg(h), NumberArg(r), NumberArg(kv)});
+                    log.DetailedRow(114, {LengthArg(a, log.Numbers()), LengthArg(h, log.Numbers()), NumberArg(r, log.Numbers()), NumberArg(kv, log.Numbers())});
                 } else {
                     kv = 4.0 + 5.34 / (r * r);
-                    log.DetailedRow(115, {LengthArg(a), LengthArg(h), NumberArg(r), NumberArg(kv)});
+                    log.DetailedRow(115, {LengthArg(a, log.Numbers()), LengthArg(h, log.Numbers()), NumberArg(r, log.Numbers()), NumberArg(kv, log.Numbers())});
                 }
             }
             double cv = KsiToPa(45000.0) * kv / (fy * ht * ht);
             if (cv > 0.8) {
                 cv = 190.0 / ht * std::sqrt(KsiToPa(kv) / fy);
-                log.DetailedRow(117, {LengthArg(h), LengthArg(s.Tw), NumberArg(kv), StressArg(fy), NumberArg(cv)});
+                log.DetailedRow(117, {LengthArg(h, log.Numbers()), LengthArg(s.Tw, log.Numbers()), NumberArg(kv, log.Numbers()), StressArg(fy, log.Numbers()), NumberArg(cv, log.Numbers())});
             } else {
-                log.DetailedRow(116, {NumberArg(kv), StressArg(fy), LengthArg(h), LengthArg(s.Tw), NumberArg(cv)});
+                log.DetailedRow(116, {NumberArg(kv, log.Numbers()), StressArg(fy, log.Numbers()), LengthArg(h, log.Numbers()), LengthArg(s.Tw, log.Numbers()), NumberArg(cv, log.Numbers())});
             }
             double fv = fy * cv * kShearSafety;
             out.Fv = static_cast<float>(fv);
-            log.Row(119, {StressArg(fy), NumberArg(cv), StressArg(out.Fv), AsdStressUnit()});
+            log.Row(119, {StressArg(fy, log.Numbers()), NumberArg(cv, log.Numbers()), StressArg(out.Fv, log.Numbers()), AsdStressUnit()});
             if (fv > least) {
                 out.Fv = static_cast<float>(least);
                 LogStress(log, 121, fy, out.Fv);
             }
             return;
         }
-        log.DetailedRow(112, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht), StressArg(fy), NumberArg(limit)});
+        log.DetailedRow(112, {LengthArg(h, log.Numbers()), LengthArg(s.Tw, log.Numbers()), NumberArg(ht, log.Numbers()), StressArg(fy, log.Numbers()), NumberArg(limit, log.Numbers())});
     }
     out.Fv = static_cast<float>(least);
     LogStress(log, 111, fy, out.Fv);
@@ -135,25 +135,25 @@ void ComputeAllowableCompression(const TDesignRecord& record, const TAsdSection&
                                  TAsdLog& log) {
     const double fy = record.Fy, e = s.E;
     const double cc = std::sqrt(2.0 * kPi * kPi * e / fy);
-    log.DetailedRow(122, {StressArg(e), StressArg(fy), NumberArg(cc)});
+    log.DetailedRow(122, {StressArg(e, log.Numbers()), StressArg(fy, log.Numbers()), NumberArg(cc, log.Numbers())});
     double klr = 0.0;
     if (IsAngle(s.Shape)) {
         klr = record.Ky * record.Lcy / s.Rz;
-        log.Row(202, {NumberArg(record.Ky), LengthArg(record.Lcy), LengthArg(s.Rz), NumberArg(klr)});
+        log.Row(202, {NumberArg(record.Ky, log.Numbers()), LengthArg(record.Lcy, log.Numbers()), LengthArg(s.Rz, log.Numbers()), NumberArg(klr, log.Numbers())});
     } else {
         klr = std::max(record.Kx * record.Lcx / s.Rx, record.Ky * record.Lcy / s.Ry);
-        log.Row(123, {NumberArg(record.Kx), LengthArg(record.Lcx), LengthArg(s.Rx), NumberArg(record.Ky),
-                      LengthArg(record.Lcy), LengthArg(s.Ry), NumberArg(klr)});
+        log.Row(123, {NumberArg(record.Kx, log.Numbers()), LengthArg(record.Lcx, log.Numbers()), LengthArg(s.Rx, log.Numbers()), NumberArg(record.Ky, log.Numbers()),
+                      LengthArg(record.Lcy, log.Numbers()), LengthArg(s.Ry, log.Numbers()), NumberArg(klr, log.Numbers())});
     }
     if (klr >= cc) {
         out.Fa = static_cast<float>(AsdEulerStress(e, klr));
-        log.Row(127, {StressArg(e), NumberArg(klr), StressArg(out.Fa), AsdStressUnit()});
+        log.Row(127, {StressArg(e, log.Numbers()), NumberArg(klr, log.Numbers()), StressArg(out.Fa, log.Numbers()), AsdStressUnit()});
         return;
     }
     const double fs = klr * 0.375 / cc + 1.6666666666666667 - klr * klr * klr * 0.125 / (cc * cc * cc);
-    log.DetailedRow(124, {NumberArg(klr), NumberArg(cc), NumberArg(fs)});
+    log.DetailedRow(124, {NumberArg(klr, log.Numbers()), NumberArg(cc, log.Numbers()), NumberArg(fs, log.Numbers())});
     out.Fa = static_cast<float>((1.0 - klr * klr / (2.0 * cc * cc)) * fy / fs);
-    log.Row(125, {NumberArg(klr), NumberArg(cc), StressArg(fy), NumberArg(fs), StressArg(out.Fa), AsdStressUnit()});
+    log.Row(125, {NumberArg(klr, log.Numbers()), NumberArg(cc, log.Numbers()), StressArg(fy, log.Numbers()), NumberArg(fs, log.Numbers()), StressArg(out.Fa, log.Numbers()), AsdStressUnit()});
 }
 
 int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log) {
@@ -169,12 +169,12 @@ int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log
         const int cls = bt <= l1 ? 1 : bt > l2 ? 3 : 2;
         record.SectionClass = static_cast<uint8_t>(cls);
         if (cls == 1) {
-            log.Row(129, {LengthArg(b), LengthArg(s.Tf), NumberArg(bt), StressArg(fy), NumberArg(l1)});
+            log.Row(129, {LengthArg(b, log.Numbers()), LengthArg(s.Tf, log.Numbers()), NumberArg(bt, log.Numbers()), StressArg(fy, log.Numbers()), NumberArg(l1, log.Numbers())});
         } else if (welded) {
             log.Row(cls == 2 ? 134 : 135,
-                    {LengthArg(b), LengthArg(s.Tf), NumberArg(bt), StressArg(fy), NumberArg(kc), NumberArg(l2)});
+                    {LengthArg(b, log.Numbers()), LengthArg(s.Tf, log.Numbers()), NumberArg(bt, log.Numbers()), StressArg(fy, log.Numbers()), NumberArg(kc, log.Numbers()), NumberArg(l2, log.Numbers())});
         } else {
-            log.Row(cls == 2 ? 130 : 131, {LengthArg(b), LengthArg(s.Tf), NumberArg(bt), StressArg(fy), NumberArg(l2)});
+            log.Row(cls == 2 ? 130 : 131, {LengthArg(b, log.Numbers()), LengthArg(s.Tf, log.Numbers()), NumberArg(bt, log.Numbers()), StressArg(fy, log.Numbers()), NumberArg(l2, log.Numbers())});
         }
         return cls;
     }
@@ -212,11 +212,11 @@ void WorkOutCb(TDesignRecord& record, float cb0, const TAsdMoments& moments, TAs
     AsdEndMoments(moments.E1, moments.E2, m1, m2);
     double cb = 1.0;
     if (!IsNonZero(m2) || 0.95 * moments.Largest > std::fabs(m2)) {
-        log.DetailedRow(199, {MomentText(moments.Largest), MomentText(std::fabs(m2))});
+        log.DetailedRow(199, {MomentText(moments.Largest, log.Numbers()), MomentText(std::fabs(m2), log.Numbers())});
     } else {
         const double r = m1 / m2;
         cb = 1.75 + 1.05 * r + 0.3 * r * r;
-        log.DetailedRow(147, {MomentText(m1), MomentText(m2), NumberArg(cb)});
+        log.DetailedRow(147, {MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), NumberArg(cb, log.Numbers())});
     }
     record.Cb = static_cast<float>(cb);
     if (record.Cb > 2.3f) {
@@ -249,17 +249,17 @@ double LateralTorsionalStress(const TDesignRecord& record, const TAsdSection& s,
         const double upper = std::sqrt(KsiToPa(510000.0) * cb / fy);
         if (lrt > lower && lrt <= upper) {
             f16 = (2.0 / 3.0 - fy * lrt * lrt / (KsiToPa(1530000.0) * cb)) * fy;
-            log.Row(153, {StressArg(fy), LengthArg(lb), LengthArg(rt), NumberArg(cb), StressArg(f16), AsdStressUnit()});
+            log.Row(153, {StressArg(fy, log.Numbers()), LengthArg(lb, log.Numbers()), LengthArg(rt, log.Numbers()), NumberArg(cb, log.Numbers()), StressArg(f16, log.Numbers()), AsdStressUnit()});
             f16 = CutCandidate(f16, fy, log);
         }
         if (lrt >= upper) {
             f17 = KsiToPa(170000.0) * cb / (lrt * lrt);
-            log.Row(155, {NumberArg(cb), LengthArg(lb), LengthArg(rt), StressArg(f17), AsdStressUnit()});
+            log.Row(155, {NumberArg(cb, log.Numbers()), LengthArg(lb, log.Numbers()), LengthArg(rt, log.Numbers()), StressArg(f17, log.Numbers()), AsdStressUnit()});
             f17 = CutCandidate(f17, fy, log);
         }
     }
     f18 = KsiToPa(12000.0) * cb / (lb * s.D / af);
-    log.Row(149, {NumberArg(cb), LengthArg(lb), LengthArg(s.D), AreaText(af), StressArg(f18), AsdStressUnit()});
+    log.Row(149, {NumberArg(cb, log.Numbers()), LengthArg(lb, log.Numbers()), LengthArg(s.D, log.Numbers()), AreaText(af, log.Numbers()), StressArg(f18, log.Numbers()), AsdStressUnit()});
     f18 = CutCandidate(f18, fy, log);
     double best = 0.0;
     for (const double f : {f16, f17, f18})
@@ -275,7 +275,7 @@ double LimitSlenderFlange(double fb, const TDesignRecord& record, const TAsdSect
     const double qs = SlenderFlangeFactor(FlangeOutstand(s) / s.Tf, fy, welded, kc);
     const double limit = 0.6 * fy * qs;
     if (fb <= limit) return fb;
-    log.Row(AsdRow::SlenderFlange, {NumberArg(qs), StressArg(fy), StressArg(limit), AsdStressUnit()});
+    log.Row(AsdRow::SlenderFlange, {NumberArg(qs, log.Numbers()), StressArg(fy, log.Numbers()), StressArg(limit, log.Numbers()), AsdStressUnit()});
     return limit;
 }
 
@@ -286,8 +286,8 @@ void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls,
     const double lc1 = OverRootKsi(76.0, fy) * s.B;
     const double lc2 = KsiToPa(20000.0) / (s.D / af * fy);
     const double lc = std::min(lc1, lc2);
-    log.DetailedRow(136, {LengthArg(s.B), StressArg(fy), LengthArg(s.D), AreaText(af), LengthText(lc1), LengthText(lc2),
-                          LengthText(lc)});
+    log.DetailedRow(136, {LengthArg(s.B, log.Numbers()), StressArg(fy, log.Numbers()), LengthArg(s.D, log.Numbers()), AreaText(af, log.Numbers()), LengthText(lc1, log.Numbers()), LengthText(lc2, log.Numbers()),
+                          LengthText(lc, log.Numbers())});
     const bool highStrength = fy > KsiToPa(65.0);
     const double lb = record.Lby;
     if (lb <= lc) {
@@ -310,10 +310,10 @@ void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls,
             const double kc = WeldedKc(s, nullptr);
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy / kc));
             log.Row(141,
-                    {StressArg(fy), LengthArg(s.B), LengthArg(s.Tf), NumberArg(kc), StressArg(fb), AsdStressUnit()});
+                    {StressArg(fy, log.Numbers()), LengthArg(s.B, log.Numbers()), LengthArg(s.Tf, log.Numbers()), NumberArg(kc, log.Numbers()), StressArg(fb, log.Numbers()), AsdStressUnit()});
         } else {
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
-            log.Row(139, {StressArg(fy), LengthArg(s.B), LengthArg(s.Tf), StressArg(fb), AsdStressUnit()});
+            log.Row(139, {StressArg(fy, log.Numbers()), LengthArg(s.B, log.Numbers()), LengthArg(s.Tf, log.Numbers()), StressArg(fb, log.Numbers()), AsdStressUnit()});
         }
         out.FbxTension = out.FbxCompression = static_cast<float>(fb);
         return;
@@ -339,7 +339,7 @@ void MinorAxisOfIOrChannel(const TDesignRecord& record, const TAsdSection& s, in
         LogStress(log, 157, fy, fb);
     } else {
         fb = fy * (1.075 - 0.005 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
-        log.Row(159, {StressArg(fy), LengthArg(s.B), LengthArg(s.Tf), StressArg(fb), AsdStressUnit()});
+        log.Row(159, {StressArg(fy, log.Numbers()), LengthArg(s.B, log.Numbers()), LengthArg(s.Tf, log.Numbers()), StressArg(fb, log.Numbers()), AsdStressUnit()});
     }
     out.FbyTension = out.FbyCompression = static_cast<float>(fb);
 }
@@ -398,8 +398,8 @@ void ComputeAllowableBending(TDesignRecord& record, const TAsdSection& s, const 
 void PrepareAsdMember(TDesignRecord& record, const TAsdSection& section, const TAsdMoments& moments, double factor,
                       AllowableStresses& out, TAsdLog& log) {
     ApplyAsdGrade(record);
-    log.Row(101, {StressArg(record.Fy), AsdStressUnit()});
-    if (RaisesAllowableStresses(factor)) log.Row(203, {NumberArg((factor - 1.0) * 100.0)});
+    log.Row(101, {StressArg(record.Fy, log.Numbers()), AsdStressUnit()});
+    if (RaisesAllowableStresses(factor)) log.Row(203, {NumberArg((factor - 1.0) * 100.0, log.Numbers())});
     ComputeAllowableTension(record, out, log);
     ComputeAllowableShear(record, section, out, log);
     ComputeAllowableCompression(record, section, out, log);

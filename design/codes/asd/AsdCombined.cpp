@@ -58,7 +58,7 @@ double WorkOutCm(TAsdCheck& c, const TAxis& axis) {
         return 1.0;
     }
     const double cm = 0.6 - 0.4 * (m1 / m2);
-    log.DetailedRow(axis.gradientRow, {MomentText(m1), MomentText(m2), NumberArg(cm)});
+    log.DetailedRow(axis.gradientRow, {MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), NumberArg(cm, log.Numbers())});
     return cm;
 }
 
@@ -86,8 +86,8 @@ void CheckASDBendingTension(TAsdCheck& c) {
     const double ratio = Term(fa, allowableFt) + Term(fby, fbyAllowable) + Term(fbx, fbxAllowable);
     c.Report(AsdKind::BendingTension, "H2-1", 1.0, ratio);
     c.Verdict(AsdKind::BendingTension, 171, 172,
-              {StressArg(fa), StressArg(allowableFt), StressArg(fbx), StressArg(fbxAllowable), StressArg(fby),
-               StressArg(fbyAllowable), NumberArg(ratio)},
+              {StressArg(fa, c.Log.Numbers()), StressArg(allowableFt, c.Log.Numbers()), StressArg(fbx, c.Log.Numbers()), StressArg(fbxAllowable, c.Log.Numbers()), StressArg(fby, c.Log.Numbers()),
+               StressArg(fbyAllowable, c.Log.Numbers()), NumberArg(ratio, c.Log.Numbers())},
               AsdPercent(ratio), !(ratio <= 1.0));
 }
 
@@ -106,11 +106,11 @@ void CheckASDBendingCompression(TAsdCheck& c) {
         c.Verdict(AsdKind::BendingCompression, failRow, failRow + 1, args, percent, percent > 100);
     };
     if (axial <= kSmallAxialRatio) {
-        c.Log.Row(190, {StressArg(fa), StressArg(fA), NumberArg(axial)});
+        c.Log.Row(190, {StressArg(fa, c.Log.Numbers()), StressArg(fA, c.Log.Numbers()), NumberArg(axial, c.Log.Numbers())});
         const double ratio = Term(fby, fBy) + Term(fbx, fBx) + axial;
         verdict(179, "H1-3",
-                {StressArg(fa), StressArg(fA), StressArg(fbx), StressArg(fBx), StressArg(fby), StressArg(fBy),
-                 NumberArg(ratio)},
+                {StressArg(fa, c.Log.Numbers()), StressArg(fA, c.Log.Numbers()), StressArg(fbx, c.Log.Numbers()), StressArg(fBx, c.Log.Numbers()), StressArg(fby, c.Log.Numbers()), StressArg(fBy, c.Log.Numbers()),
+                 NumberArg(ratio, c.Log.Numbers())},
                 ratio);
         return;
     }
@@ -120,22 +120,24 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     const TAsdSection& s = c.Section;
     const double fex = EulerStress(s.E, d.Kx, d.Lbx, s.Rx);
     c.Log.DetailedRow(183,
-                      {StressArg(s.E), NumberArg(d.Kx), DeflectionText(d.Lbx), DeflectionText(s.Rx), StressArg(fex)});
+                      {StressArg(s.E, c.Log.Numbers()), NumberArg(d.Kx, c.Log.Numbers()), DeflectionText(d.Lbx, c.Log.Numbers()), DeflectionText(s.Rx, c.Log.Numbers()), StressArg(fex, c.Log.Numbers())});
     const double fey = EulerStress(s.E, d.Ky, d.Lby, s.Ry);
     c.Log.DetailedRow(184,
-                      {StressArg(s.E), NumberArg(d.Ky), DeflectionText(d.Lby), DeflectionText(s.Ry), StressArg(fey)});
-    c.Log.Row(185, {StressArg(fa), StressArg(fA), NumberArg(axial)});
+                      {StressArg(s.E, c.Log.Numbers()), NumberArg(d.Ky, c.Log.Numbers()), DeflectionText(d.Lby, c.Log.Numbers()), DeflectionText(s.Ry, c.Log.Numbers()), StressArg(fey, c.Log.Numbers())});
+    c.Log.Row(185, {StressArg(fa, c.Log.Numbers()), StressArg(fA, c.Log.Numbers()), NumberArg(axial, c.Log.Numbers())});
     const double major = AmplifiedTerm(d.Cmx, fbx, fa, fex, fBx);
-    c.Log.Row(186, {NumberArg(d.Cmx), StressArg(fbx), StressArg(fa), StressArg(fex), StressArg(fBx), NumberArg(major)});
+    c.Log.Row(186, {NumberArg(d.Cmx, c.Log.Numbers()), StressArg(fbx, c.Log.Numbers()), StressArg(fa, c.Log.Numbers()), StressArg(fex, c.Log.Numbers()), StressArg(fBx, c.Log.Numbers()), NumberArg(major,
+                                                                                                c.Log.Numbers())});
     const double minor = AmplifiedTerm(d.Cmy, fby, fa, fey, fBy);
-    c.Log.Row(187, {NumberArg(d.Cmy), StressArg(fby), StressArg(fa), StressArg(fey), StressArg(fBy), NumberArg(minor)});
+    c.Log.Row(187, {NumberArg(d.Cmy, c.Log.Numbers()), StressArg(fby, c.Log.Numbers()), StressArg(fa, c.Log.Numbers()), StressArg(fey, c.Log.Numbers()), StressArg(fBy, c.Log.Numbers()), NumberArg(minor,
+                                                                                                c.Log.Numbers())});
     if (!std::isfinite(major) || !std::isfinite(minor)) c.Log.Caution(AsdText::AtEulerStress);
     const double sum = axial + major + minor;
-    verdict(188, "H1-1", {NumberArg(axial), NumberArg(major), NumberArg(minor), NumberArg(sum)}, sum);
+    verdict(188, "H1-1", {NumberArg(axial, c.Log.Numbers()), NumberArg(major, c.Log.Numbers()), NumberArg(minor, c.Log.Numbers()), NumberArg(sum, c.Log.Numbers())}, sum);
     const double yieldRatio = Term(fa, 0.6 * d.Fy * f) + (Term(fbx, fBx) + Term(fby, fBy));
     verdict(197, "H1-2",
-            {StressArg(fa), StressArg(d.Fy), StressArg(fbx), StressArg(fBx), StressArg(fby), StressArg(fBy),
-             NumberArg(yieldRatio)},
+            {StressArg(fa, c.Log.Numbers()), StressArg(d.Fy, c.Log.Numbers()), StressArg(fbx, c.Log.Numbers()), StressArg(fBx, c.Log.Numbers()), StressArg(fby, c.Log.Numbers()), StressArg(fBy, c.Log.Numbers()),
+             NumberArg(yieldRatio, c.Log.Numbers())},
             yieldRatio);
     if (cmx0 < 0.0f) d.Cmx = cmx0;
     if (cmy0 < 0.0f) d.Cmy = cmy0;

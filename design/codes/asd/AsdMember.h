@@ -50,6 +50,7 @@ public:
     bool Detailed() const { return log_.IsLogDetailed(); }
     int Entry() const { return entry_; }
     TCalcLog& Log() { return log_; }
+    const TNumericsFormat& Numbers() const { return log_.Numbers(); }
 
     void Row(int row, std::initializer_list<std::string> args);
     void DetailedRow(int row, std::initializer_list<std::string> args);
@@ -68,9 +69,9 @@ private:
 std::string AsdStressUnit();
 
 // Row arguments: a stress, a pure number, a section dimension or length.
-inline std::string StressArg(double v) { return StressText(v); }
-inline std::string NumberArg(double v) { return NumberText(v); }
-inline std::string LengthArg(double v) { return DeflectionText(v); }
+inline std::string StressArg(double v, const TNumericsFormat& numbers) { return StressText(v, numbers); }
+inline std::string NumberArg(double v, const TNumericsFormat& numbers) { return NumberText(v, numbers); }
+inline std::string LengthArg(double v, const TNumericsFormat& numbers) { return DeflectionText(v, numbers); }
 
 inline double Magnitude(float v) { return v < 0.0f ? -static_cast<double>(v) : static_cast<double>(v); }
 

@@ -28,6 +28,7 @@
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
 #undef slots
+#include "core/units/DisplayFormat.h"
 #include "graphics/ViewExtents.h"
 #include "results/ResultsStore.h"
 #pragma pop_macro("slots")
@@ -883,7 +884,6 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
     Start();
     THeadlessDialogHosts hosts;
     plat::ScopedService<TDialogHosts> hostsScope(hosts);
-    const TNumericsFormat before = NumericsFormat;
     test::HeardChanges heard;
     Data().Subscribe(heard);
     hosts.QueueScript([](TDialog& d) {
@@ -892,7 +892,7 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
     });
     EXPECT_TRUE(Run(cmd::ViewNumbers));
     EXPECT_EQ(hosts.modalRuns, 1);
-    EXPECT_EQ(NumericsFormat.decimals, 5);
+    EXPECT_EQ(Data().Numbers().decimals, 5) << "the document's format";
     ASSERT_EQ(heard.changes.size(), 1u) << "the windows hear of the new format";
     EXPECT_EQ(heard.changes[0].kinds, Change::Units);
     EXPECT_FALSE(app->GetModelDocument().GetModifiedFlag()) << "a display change is no edit";
@@ -901,10 +901,9 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
         d.UserCancel();
     });
     Run(cmd::ViewNumbers);
-    EXPECT_EQ(NumericsFormat.decimals, 5) << "Cancel keeps the format";
+    EXPECT_EQ(Data().Numbers().decimals, 5) << "Cancel keeps the format";
     EXPECT_EQ(heard.changes.size(), 1u);
     Data().Unsubscribe(heard);
-    NumericsFormat = before;
 }
 
 // Units... sits in the View menu under Numbers... and runs the Units dialog.
@@ -1450,7 +1449,7 @@ TEST_F(ShellFileCommands, ImportStructureMergesTheFileWhereTheDialogPlacesIt) {
             ASSERT_NE(x, nullptr);
             if (typedX) {
                 x->selectAll();
-                x->insert(QString::fromStdString(FormatReal(LengthToUser(*typedX))));
+                x->insert(QString::fromStdString(FormatReal(LengthToUser(*typedX), ShownNumbers())));
             }
             EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/add-substructure.png")));
             Click(w, cancel ? kIdCancel : kIdOk);
