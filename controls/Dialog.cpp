@@ -235,7 +235,8 @@ bool DDV_MinMaxInt(TDataExchange& dx, int id, long long value, int minimum, int 
 bool DDV_MinMaxDouble(TDataExchange& dx, int id, double value, double minimum, double maximum) {
     if (!dx.save || dx.failed) return true;
     if (value >= minimum && value <= maximum) return true;
-    WarnByIdWithArgs(lists::DialogFramework, 2, FormatReal(minimum, ShownNumbers()), FormatReal(maximum, ShownNumbers()));
+    WarnByIdWithArgs(lists::DialogFramework, 2, FormatReal(minimum, ShownNumbers()),
+                     FormatReal(maximum, ShownNumbers()));
     dx.Fail(id);
     return false;
 }

@@ -16,9 +16,7 @@ TNumericsDialog::TNumericsDialog(TNumericsFormat& numbers)
 
 void TNumericsDialog::DoDataExchange(TDataExchange& dx) { DDX_Text(dx, dlg::Numerics::Decimals, decimalsText_); }
 
-void TNumericsDialog::ShowSample() {
-    Item(dlg::Numerics::Sample).SetText(FormatReal(0.0, numbers_));
-}
+void TNumericsDialog::ShowSample() { Item(dlg::Numerics::Sample).SetText(FormatReal(0.0, numbers_)); }
 
 bool TNumericsDialog::OnInitDialog() {
     TDialog::OnInitDialog();

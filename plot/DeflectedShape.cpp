@@ -274,7 +274,8 @@ void DrawOverlayLegend(TDrawTarget& dc, const TIntRect& bar, int component, doub
     };
     if (HasLegendValues(component)) {
         rightAligned(FormatResultValue(component, range, ShownNumbers()), bar.top + line);
-        rightAligned(colourScale == OverlayScale::Absolute ? std::string("0") : FormatResultValue(component, -range, ShownNumbers()),
+        rightAligned(colourScale == OverlayScale::Absolute ? std::string("0")
+                                                           : FormatResultValue(component, -range, ShownNumbers()),
                      bar.bottom - line);
     }
     const int middle = (bar.top + bar.bottom) / 2;

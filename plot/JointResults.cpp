@@ -168,8 +168,9 @@ std::string PlotJointText(const TPlotDrawing& drawing, int joint, const std::str
         const double v = slot->displacements[6 * (joint - 1) + component - 1];
         const std::string name = rotations ? GetStrMenuText(lists::PlotWindowTexts, kFirstRotationName + k - 1)
                                            : JointComponentName(k, false);
-        text += ", " + name + "=" + (rotations ? FormatRotation(v, ShownNumbers()) + " " + RotationUnitText()
-                                               : FormatDeflection(v, ShownNumbers()) + " " + DeflectionUnitText());
+        text += ", " + name + "=" +
+                (rotations ? FormatRotation(v, ShownNumbers()) + " " + RotationUnitText()
+                           : FormatDeflection(v, ShownNumbers()) + " " + DeflectionUnitText());
     }
     return text;
 }

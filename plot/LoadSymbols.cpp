@@ -315,7 +315,9 @@ private:
 
     void DrawThermalLabel(const TThermalLoad& load, const TIntPoint& p) {
         if (!labelled_) return;
-        const auto text = [](double temperature) { return TrimTrailingZeros(FormatTemperatureChange(temperature, ShownNumbers())); };
+        const auto text = [](double temperature) {
+            return TrimTrailingZeros(FormatTemperatureChange(temperature, ShownNumbers()));
+        };
         std::string label = text(load.TopTemp);
         if (std::fabs(load.TopTemp - load.BottomTemp) >= kSameTemperature) label += "/" + text(load.BottomTemp);
         DrawLabelAtPoint(dc_, {p.x, p.y - kThermalLabelLift}, 1, label);

@@ -51,9 +51,10 @@ std::string ModeText(const TResultsStore& store, int mode) {
                          ? store.modeFrequencies[mode - 1]
                          : 0.0;
     // A mode without a frequency has no period to show.
-    const std::string period = f > 0.0 ? FormatReal(1.0 / f, ShownNumbers().decimals, kFixedNotation) : std::string("-");
-    return Text(kFrequency) + " " + FormatReal(f, ShownNumbers().decimals, kFixedNotation) + " " + FrequencyUnitText() + "  " +
-           Text(kPeriod) + " " + period + " " + Text(kSeconds);
+    const std::string period =
+        f > 0.0 ? FormatReal(1.0 / f, ShownNumbers().decimals, kFixedNotation) : std::string("-");
+    return Text(kFrequency) + " " + FormatReal(f, ShownNumbers().decimals, kFixedNotation) + " " + FrequencyUnitText() +
+           "  " + Text(kPeriod) + " " + period + " " + Text(kSeconds);
 }
 
 }  // namespace

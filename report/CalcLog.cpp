@@ -343,27 +343,49 @@ void TCalcLog::LogPassedRow(int member, int percent, const std::string& text) {
 
 // ---------------------------------------------------------------- value texts
 
-std::string StressText(double value, const TNumericsFormat& numbers) { return TrimmedNumberText(FormatStress(value, numbers), numbers); }
-std::string StressWithUnit(double value, const TNumericsFormat& numbers) { return WithUnit(StressText(value, numbers), StressUnitText()); }
+std::string StressText(double value, const TNumericsFormat& numbers) {
+    return TrimmedNumberText(FormatStress(value, numbers), numbers);
+}
+std::string StressWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(StressText(value, numbers), StressUnitText());
+}
 std::string ForceText(double value, const TNumericsFormat& numbers) { return KindText(value, kForceUnits, numbers); }
-std::string ForceWithUnit(double value, const TNumericsFormat& numbers) { return WithUnit(ForceText(value, numbers), ForceUnitText()); }
+std::string ForceWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(ForceText(value, numbers), ForceUnitText());
+}
 std::string MomentText(double value, const TNumericsFormat& numbers) { return KindText(value, kMomentUnits, numbers); }
-std::string MomentWithUnit(double value, const TNumericsFormat& numbers) { return WithUnit(MomentText(value, numbers), MomentUnitText()); }
-std::string DeflectionText(double value, const TNumericsFormat& numbers) { return KindText(value, kDeflectionUnits, numbers); }
-std::string DeflectionWithUnit(double value, const TNumericsFormat& numbers) { return WithUnit(DeflectionText(value, numbers), DeflectionUnitText()); }
+std::string MomentWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(MomentText(value, numbers), MomentUnitText());
+}
+std::string DeflectionText(double value, const TNumericsFormat& numbers) {
+    return KindText(value, kDeflectionUnits, numbers);
+}
+std::string DeflectionWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(DeflectionText(value, numbers), DeflectionUnitText());
+}
 std::string LengthText(double value, const TNumericsFormat& numbers) { return KindText(value, kLengthUnits, numbers); }
-std::string LengthWithUnit(double value, const TNumericsFormat& numbers) { return WithUnit(LengthText(value, numbers), LengthUnitText()); }
+std::string LengthWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(LengthText(value, numbers), LengthUnitText());
+}
 std::string AreaText(double value, const TNumericsFormat& numbers) { return KindText(value, kAreaUnits, numbers); }
-std::string AreaWithUnit(double value, const TNumericsFormat& numbers) { return WithUnit(AreaText(value, numbers), AreaUnitText()); }
-std::string SectionModulusText(double value, const TNumericsFormat& numbers) { return KindText(value, kSectionModulusUnits, numbers); }
+std::string AreaWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(AreaText(value, numbers), AreaUnitText());
+}
+std::string SectionModulusText(double value, const TNumericsFormat& numbers) {
+    return KindText(value, kSectionModulusUnits, numbers);
+}
 std::string SectionModulusWithUnit(double value, const TNumericsFormat& numbers) {
     return WithPowerUnit(SectionModulusText(value, numbers), SectionModulusUnitText(), "10^3mm^3");
 }
-std::string InertiaText(double value, const TNumericsFormat& numbers) { return KindText(value, kInertiaUnits, numbers); }
+std::string InertiaText(double value, const TNumericsFormat& numbers) {
+    return KindText(value, kInertiaUnits, numbers);
+}
 std::string InertiaWithUnit(double value, const TNumericsFormat& numbers) {
     return WithPowerUnit(InertiaText(value, numbers), InertiaUnitText(), "10^6mm^4");
 }
-std::string WarpingConstantText(double value, const TNumericsFormat& numbers) { return KindText(value, kWarpingConstantUnits, numbers); }
+std::string WarpingConstantText(double value, const TNumericsFormat& numbers) {
+    return KindText(value, kWarpingConstantUnits, numbers);
+}
 std::string WarpingConstantWithUnit(double value, const TNumericsFormat& numbers) {
     return WithPowerUnit(WarpingConstantText(value, numbers), WarpingConstantUnitText(), "10^9mm^6");
 }
@@ -376,6 +398,8 @@ std::string TrimmedNumberText(std::string text, const TNumericsFormat& numbers) 
     return text;
 }
 
-std::string NumberText(double value, const TNumericsFormat& numbers) { return TrimmedNumberText(FormatReal(value, numbers), numbers); }
+std::string NumberText(double value, const TNumericsFormat& numbers) {
+    return TrimmedNumberText(FormatReal(value, numbers), numbers);
+}
 
 }  // namespace bw

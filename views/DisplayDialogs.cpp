@@ -149,7 +149,6 @@ void TRenderDialog::OnOK() {
     EndDialog(kIdOk);
 }
 
-
 bool RunRenderDialog(TRenderSettings& settings, bool plotWindow) {
     TRenderDialog dialog(settings, plotWindow);
     return dialog.RunModal();

@@ -63,7 +63,8 @@ void ShowLengthUnits(TDialog& dialog, std::initializer_list<int> ids) {
 }
 
 void ShowLengths(TDialog& dialog, const std::array<int, 3>& ids, const TPoint3D& p) {
-    for (int a = 0; a < 3; ++a) dialog.Item(ids[std::size_t(a)]).SetText(FormatLength(Coordinate(p, a), ShownNumbers()));
+    for (int a = 0; a < 3; ++a)
+        dialog.Item(ids[std::size_t(a)]).SetText(FormatLength(Coordinate(p, a), ShownNumbers()));
 }
 
 void ShowZeros(TDialog& dialog, std::initializer_list<int> ids) {

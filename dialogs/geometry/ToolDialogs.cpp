@@ -121,8 +121,8 @@ void TSubdivideDialog::OnOK() {
         return;
     }
     if (!parts_.LengthsAddUp() || !parts_.ProportionsAddUp()) {
-        MessageByIdWithArgs(lists::ToolTexts, kSumsMessage, FormatLength(parts_.TotalLength(), ShownNumbers()), {}, {}, {}, MB_OK,
-                            MB_ICONEXCLAMATION);
+        MessageByIdWithArgs(lists::ToolTexts, kSumsMessage, FormatLength(parts_.TotalLength(), ShownNumbers()), {}, {},
+                            {}, MB_OK, MB_ICONEXCLAMATION);
         return;
     }
     if (parts_.HasNonPositive()) {

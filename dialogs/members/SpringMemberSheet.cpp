@@ -37,7 +37,9 @@ bool TSpringMemberPage::OnInitDialog() {
                                          model_.Joints.JointText(spring.EndJoint(2), false)));
     for (std::size_t k = 0; k < 6; ++k) {
         const double value = spring.Stiffnesses[k];
-        Item(kStiffnessEdits[k]).SetText(IsTranslational(k) ? FormatSpringConstant(value, ShownNumbers()) : FormatTorsionSpring(value, ShownNumbers()));
+        Item(kStiffnessEdits[k])
+            .SetText(IsTranslational(k) ? FormatSpringConstant(value, ShownNumbers())
+                                        : FormatTorsionSpring(value, ShownNumbers()));
         Item(kStiffnessUnits[k]).SetText(IsTranslational(k) ? SpringConstantUnitText() : TorsionSpringUnitText());
     }
     const TPoint3D v = SpringMemberGeometry(model_, springMember_).Vector();

@@ -62,8 +62,7 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
 }
 
 void TProgramWorkspace::SavePreferences(const TModelDocument& document, const std::string& section) {
-    WriteProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName),
-                             document.Numbers());
+    WriteProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), document.Numbers());
     const TResultDisplayPreferences& display = ResultDisplayPreferences();
     WriteProfileInteger(section, PreferenceName(kTensionPositiveName), static_cast<int16_t>(display.tensionPositive));
     WriteProfileInteger(section, PreferenceName(kTensionFaceName), static_cast<int16_t>(display.tensionFace));

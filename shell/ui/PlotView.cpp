@@ -184,9 +184,9 @@ std::string BWPlotView::MemberName(int member, int flag, int x, int y) const {
         DisplayValueAt(model, actions_, document.ShownKey(), -member, component, position, v);
         return FormatResultValue(component, v, ShownNumbers()) + " " + unit;
     };
-    return base + ", " + GetStrMenuText(lists::OverlayTexts, kLengthName) + "=" + FormatLength(t * length, ShownNumbers()) + " " +
-           LengthUnitText() + ", " + name + "=" + valueAt(t * length) + ", " + name + "(1)=" + valueAt(0.0) + ", " +
-           name + "(2)=" + valueAt(length);
+    return base + ", " + GetStrMenuText(lists::OverlayTexts, kLengthName) + "=" +
+           FormatLength(t * length, ShownNumbers()) + " " + LengthUnitText() + ", " + name + "=" + valueAt(t * length) +
+           ", " + name + "(1)=" + valueAt(0.0) + ", " + name + "(2)=" + valueAt(length);
 }
 
 }  // namespace bw

@@ -131,7 +131,8 @@ void TRestraintsTable::GetCellStyle(int row, int column, TCellData& cell) {
         const int d = column - kFirstDirection + 1;
         const double value = support.Displacements[d - 1];
         if (!support.Restrains(d)) cell.Text = GetStrMenuText(lists::MemberTexts, kFreeItem);
-        else if (value != 0.0) cell.Text = IsRotation(d) ? FormatRotation(value, ShownNumbers()) : FormatDeflection(value, ShownNumbers());
+        else if (value != 0.0)
+            cell.Text = IsRotation(d) ? FormatRotation(value, ShownNumbers()) : FormatDeflection(value, ShownNumbers());
         else cell.Text = GetStrMenuText(lists::MemberTexts, kFixedItem);
         // Prescribed values stay editable while the joint is only dimmed.
         return;

@@ -142,7 +142,8 @@ void TLoadCasesTable::GetCellStyle(int row, int column, TCellData& cell) {
             cell.Text = kUnsetValueText;
             enabled = false;
         } else {
-            cell.Text = FormatReal(loadCase.IsFactorIncluded(component) ? loadCase.GetFactor(component) : 0.0, ShownNumbers());
+            cell.Text =
+                FormatReal(loadCase.IsFactorIncluded(component) ? loadCase.GetFactor(component) : 0.0, ShownNumbers());
         }
     }
     SetCellEnabled(cell, enabled);

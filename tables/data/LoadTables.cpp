@@ -311,8 +311,9 @@ void TThermalLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int co
         case kBottomTemp: text = FormatTemperatureChange(record.BottomTemp, ShownNumbers()); break;
         case kThermalCoeff: text = FormatThermalCoeff(record.ThermalCoeff, ShownNumbers()); break;
         case kDepth:
-            text = std::abs(record.TopTemp - record.BottomTemp) < kSameTemperature ? kUnsetValueText
-                                                                                  : FormatDeflection(record.Depth, ShownNumbers());
+            text = std::abs(record.TopTemp - record.BottomTemp) < kSameTemperature
+                       ? kUnsetValueText
+                       : FormatDeflection(record.Depth, ShownNumbers());
             break;
         default: break;
     }

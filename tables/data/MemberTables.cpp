@@ -178,8 +178,9 @@ void TMemberGeometryTable::GetCellStyle(int row, int column, TCellData& cell) {
             case kOffset2X: case kOffset2Y: case kOffset2Z: {
                 const int end = column < kOffset2X ? 1 : 2;
                 const int axis = (column - kOffset1X) % 3;
-                cell.Text = member.HasEndOffset(end) ? FormatLength(Component(member.EndOffsets[end - 1], axis), ShownNumbers())
-                                                     : kUnsetValueText;
+                cell.Text = member.HasEndOffset(end)
+                                ? FormatLength(Component(member.EndOffsets[end - 1], axis), ShownNumbers())
+                                : kUnsetValueText;
                 break;
             }
             default: break;

@@ -128,8 +128,10 @@ void TSectionsTable::GetCellStyle(int row, int column, TCellData& cell) {
         mass += entry.TotalMass;
     }
     if (column == kSection) cell.Text = GetStrMenuText(lists::DocumentTexts, kTotalItem);
-    else if (column == kTotalLength) cell.Text = FormatLength(length, ShownNumbers());
-    else if (column == kTotalMass) cell.Text = FormatMass(mass, ShownNumbers());
+    else if (column == kTotalLength)
+        cell.Text = FormatLength(length, ShownNumbers());
+    else if (column == kTotalMass)
+        cell.Text = FormatMass(mass, ShownNumbers());
 }
 
 void TSectionsTable::GetEntryText(const TSectionUsage& entry, int column, std::string& text) const {

@@ -29,10 +29,12 @@ void TSeriesPointsSheet::GetCellText(int16_t row, int16_t column, std::string& t
     const TTimeSeries* series = Chosen();
     if (!series || row < 1 || row > series->Points.Count()) return;
     const TSeriesPoint& point = series->Point(row);
-    if (column == kTimeColumn) text = FormatReal(point.Time, ShownNumbers());
+    if (column == kTimeColumn)
+        text = FormatReal(point.Time, ShownNumbers());
     else if (column == kValueColumn && series->SeriesType == SeriesType::Acceleration)
         text = FormatAcceleration(point.Value, ShownNumbers());
-    else if (column == kValueColumn && series->SeriesType == SeriesType::Force) text = FormatForce(point.Value, ShownNumbers());
+    else if (column == kValueColumn && series->SeriesType == SeriesType::Force)
+        text = FormatForce(point.Value, ShownNumbers());
 }
 
 void TSeriesPointsSheet::SetCellText(int16_t row, int16_t column, const std::string& text, int) {

@@ -82,8 +82,10 @@ void TMemberDetailsTable::ComputeStations() {
 
 void TMemberDetailsTable::GetCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
-    if (column == kPositionColumn) cell.Text = FormatReal(stations_.Positions()[row - 1], kPositionDecimals, source_.numbers.fixed);
-    else if (column == kDistanceColumn) cell.Text = FormatLength(stations_.Distances()[row - 1], source_.numbers);
+    if (column == kPositionColumn)
+        cell.Text = FormatReal(stations_.Positions()[row - 1], kPositionDecimals, source_.numbers.fixed);
+    else if (column == kDistanceColumn)
+        cell.Text = FormatLength(stations_.Distances()[row - 1], source_.numbers);
     else if (const int slot = column - kFirstQuantityColumn + 1; slot >= 1 && slot <= kQuantitySlots)
         cell.Text = SlotFormatter(slot)(stations_.Quantity(slot)[row - 1], source_.numbers);
 }

@@ -46,8 +46,8 @@ void JointVectorCell(const TFrameModel& model, const std::vector<float>& array, 
     VectorDirection(JointOrientation(model, joint), local);
     const TFormatter format = component <= 3 ? translation : rotation;
     cell.Text = format(local[component - 1], numbers);
-    cell.TipText = GetStrMenuText(lists::FrameTexts, firstTipName + component - 1) + "=" +
-                   format(global[component - 1], numbers);
+    cell.TipText =
+        GetStrMenuText(lists::FrameTexts, firstTipName + component - 1) + "=" + format(global[component - 1], numbers);
 }
 
 }  // namespace
@@ -136,8 +136,8 @@ void TReactionsTable::GetCellStyle(int row, int column, TCellData& cell) {
         if (column == kNumberColumn) cell.Text = model.Joints.JointText(row, false);
         else if (column == kLabelColumn) cell.Text = JointLabel(model, row);
         else if (column >= kFirstVectorColumn && column < kFirstVectorColumn + 6)
-            JointVectorCell(model, slot->reactions, row, column - kFirstVectorColumn + 1, FormatForce,
-                            FormatMoment, kReactionTipNames, source_.numbers, cell);
+            JointVectorCell(model, slot->reactions, row, column - kFirstVectorColumn + 1, FormatForce, FormatMoment,
+                            kReactionTipNames, source_.numbers, cell);
         SetCellEnabled(cell, IsJointVisible(model, Clipping(), row));
         return;
     }
@@ -218,9 +218,11 @@ void TDynamicsTable::GetCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
     const double frequency = source_.store.modeFrequencies[row - 1];
     if (column == 1) cell.Text = FormatInteger(row);
-    else if (column == 2) cell.Text = FormatReal(frequency, source_.numbers);
+    else if (column == 2)
+        cell.Text = FormatReal(frequency, source_.numbers);
     // A rigid-body or failed mode has no period: the cell stays empty rather than "inf".
-    else if (column == 3 && frequency > 0.0) cell.Text = FormatReal(1.0 / frequency, source_.numbers);
+    else if (column == 3 && frequency > 0.0)
+        cell.Text = FormatReal(1.0 / frequency, source_.numbers);
 }
 
 }  // namespace bw

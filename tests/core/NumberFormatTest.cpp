@@ -37,9 +37,9 @@ const FormatCase kFormatCases[] = {
     {1e300, 2, 0, "1.00e+300"},
     {0.5, 0, 0, "5e-001"},
     {0.0, 2, 0, "0.00e+000"},
-    {2.5, 0, 1, "2"},         // an exact tie rounds to even
+    {2.5, 0, 1, "2"},  // an exact tie rounds to even
     {0.125, 2, 1, "0.12"},
-    {1.005, 2, 1, "1.00"},    // 1.005 is stored a little below
+    {1.005, 2, 1, "1.00"},  // 1.005 is stored a little below
     {-0.0001, 2, 1, "0.00"},
     {-0.0, 3, 1, "0.000"},
     {-0.004, 2, 0, "-4.00e-003"},  // not zero in scientific form
@@ -47,7 +47,7 @@ const FormatCase kFormatCases[] = {
     {-0.0004, 1, 0, "-4.0e-004"},
     {-0.0, 2, 0, "0.00e+000"},
     {-0.006, 2, 1, "-0.01"},
-    {1.5, -7, 1, "1.500000"}, // a negative precision means six, as in printf
+    {1.5, -7, 1, "1.500000"},  // a negative precision means six, as in printf
     {1e20, 1, 1, "100000000000000000000.0"},
     {1234567.0, 2, 256, "1.23e+006"},  // the mode is a byte: 256 is scientific
 };

@@ -230,8 +230,7 @@ TEST_F(UnitConversionTest, PageDimensions) {
         {3, 72, "1.00in"}, {1, 72, "25mm"},  {2, 72, "2.54cm"}, {0, 72, "72pt"},
         {7, -5, "-5pt"},   {1, -72, "-25mm"}, {1, 4, "1mm"},    // 4 / 2.8346 = 1.41
     };
-    for (const Format& f : formats)
-        EXPECT_EQ(FormatDimension(f.points, f.unit), f.text) << f.unit << "/" << f.points;
+    for (const Format& f : formats) EXPECT_EQ(FormatDimension(f.points, f.unit), f.text) << f.unit << "/" << f.points;
     EXPECT_EQ(DimensionUnitText(kDimensionCentimetres), "cm");
 
     struct Parse {

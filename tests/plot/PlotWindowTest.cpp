@@ -52,8 +52,8 @@ TEST_F(PlotWindow, CaptionsNameTheCaseAndWhatIsShown) {
     EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0), "Static Case: Roof  Defl. (mm)");
     const ResultKey mode = AddModeShape();
     const std::string caption = PlotCaptionText(model, store, nullptr, mode, plot, 0);
-    const std::string tail = "Frequency " + FormatReal(2.0, ShownNumbers().decimals, 1) + " " + FrequencyUnitText() + "  Period " +
-                             FormatReal(0.5, ShownNumbers().decimals, 1) + " seconds";
+    const std::string tail = "Frequency " + FormatReal(2.0, ShownNumbers().decimals, 1) + " " + FrequencyUnitText() +
+                             "  Period " + FormatReal(0.5, ShownNumbers().decimals, 1) + " seconds";
     ASSERT_GE(caption.size(), tail.size());
     EXPECT_EQ(caption.substr(caption.size() - tail.size()), tail);
     EXPECT_EQ(caption.rfind("Dynamic Case: ", 0), 0u) << caption;
@@ -198,7 +198,8 @@ TEST_F(PlotWindow, JointLabelsOfAModeShapeAreWrittenAsItsTableWritesThem) {
     DrawJointDisplacementTexts(drawing, dc, view);
     const std::vector<std::string> modeTexts = Texts();
     ASSERT_EQ(modeTexts.size(), 4u);
-    EXPECT_EQ(modeTexts[b - 1], FormatReal(dx, ShownNumbers()) + "," + FormatReal(dy, ShownNumbers()) + "," + FormatReal(dz, ShownNumbers()));
+    EXPECT_EQ(modeTexts[b - 1], FormatReal(dx, ShownNumbers()) + "," + FormatReal(dy, ShownNumbers()) + "," +
+                                    FormatReal(dz, ShownNumbers()));
     EXPECT_NE(modeTexts[b - 1], caseTexts[b - 1]);
 }
 
@@ -207,11 +208,14 @@ TEST_F(PlotWindow, HoverTextsShowDisplacementsOrRotationsAndReactions) {
     plot.ShownDiagramKind = kDeflectionDiagram;
     const std::string moves = PlotJointText(drawing, 2, "Joint 2", false);
     const double dx = Displacement(1, 2, 1);
-    EXPECT_EQ(moves.rfind("Joint 2, dx=" + FormatDeflection(dx, ShownNumbers()) + " " + DeflectionUnitText() + ", dy=", 0), 0u)
+    EXPECT_EQ(
+        moves.rfind("Joint 2, dx=" + FormatDeflection(dx, ShownNumbers()) + " " + DeflectionUnitText() + ", dy=", 0),
+        0u)
         << moves;
     EXPECT_NE(moves.find(", dz="), std::string::npos);
     const std::string turns = PlotJointText(drawing, 2, "Joint 2", true);
-    EXPECT_NE(turns.find(", øx=" + FormatRotation(0.0, ShownNumbers()) + " " + RotationUnitText()), std::string::npos) << turns;
+    EXPECT_NE(turns.find(", øx=" + FormatRotation(0.0, ShownNumbers()) + " " + RotationUnitText()), std::string::npos)
+        << turns;
     EXPECT_NE(turns.find(", øz="), std::string::npos);
 
     flags.forceReactions = 1;

@@ -171,7 +171,9 @@ TEST_F(ResultSheets, DynamicsShowsFrequencyAndPeriodButNoPeriodWithoutAFrequency
     struct Row {
         int row;
         std::string frequency, period;
-    } rows[] = {{1, FormatReal(4.0, numbers), FormatReal(0.25, numbers)}, {2, FormatReal(0.0, numbers), ""}, {3, FormatReal(-1.0, numbers), ""}};
+    } rows[] = {{1, FormatReal(4.0, numbers), FormatReal(0.25, numbers)},
+                {2, FormatReal(0.0, numbers), ""},
+                {3, FormatReal(-1.0, numbers), ""}};
     for (const Row& r : rows) {
         EXPECT_EQ(Cell(kDynamicsSheet, r.row, 1).Text, std::to_string(r.row));
         EXPECT_EQ(Cell(kDynamicsSheet, r.row, 2).Text, r.frequency);

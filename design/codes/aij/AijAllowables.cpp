@@ -173,9 +173,9 @@ TAijRows CompressionRows(const TAijMemberInput& member, const TAijAllowables& a,
     const std::string Lambda = NumberText(c.Lambda, numbers);
     TAijRows rows;
     rows.push_back(FormulaRow(7, {StressText(member.E, numbers), F, Lambda}));
-    rows.push_back(FormulaRow(8, {NumberText(member.Kx, numbers), DeflectionText(member.Lcx, numbers), DeflectionText(member.rx, numbers),
-                                  NumberText(member.Ky, numbers), DeflectionText(member.Lcy, numbers), DeflectionText(member.ry, numbers),
-                                  lambda}));
+    rows.push_back(FormulaRow(8, {NumberText(member.Kx, numbers), DeflectionText(member.Lcx, numbers),
+                                  DeflectionText(member.rx, numbers), NumberText(member.Ky, numbers),
+                                  DeflectionText(member.Lcy, numbers), DeflectionText(member.ry, numbers), lambda}));
     const bool factored = IsFactored(a.k);
     const std::string k = NumberText(a.k, numbers);
     const std::string fc = StressText(c.fc, numbers);
@@ -202,17 +202,20 @@ TAijRows BendingRows(const TAijMemberInput& member, const TAijAllowables& a, con
     const std::string fb = StressText(b.fb, numbers);
     TAijRows rows;
     const auto fb2Row = [&] {
-        rows.push_back(FormulaRow(17, {DeflectionText(member.Lbx, numbers), DeflectionText(member.D, numbers), AreaText(b.Af, numbers),
-                                       StressText(b.fb2, numbers)}));
+        rows.push_back(FormulaRow(17, {DeflectionText(member.Lbx, numbers), DeflectionText(member.D, numbers),
+                                       AreaText(b.Af, numbers), StressText(b.fb2, numbers)}));
     };
     switch (b.rule) {
     case TAijBendingRule::ISection: {
         const TAijMomentFactor& f = b.factor;
-        if (!f.uniform) rows.push_back(FormulaRow(14, {MomentText(f.M2, numbers), MomentText(f.M1, numbers), NumberText(f.C, numbers)}));
+        if (!f.uniform)
+            rows.push_back(
+                FormulaRow(14, {MomentText(f.M2, numbers), MomentText(f.M1, numbers), NumberText(f.C, numbers)}));
         if (f.limited) rows.push_back(FormulaRow(15, {}));
         const std::string fb1 = StressText(b.fb1, numbers);
-        rows.push_back(FormulaRow(16, {DeflectionText(member.Lbx, numbers), DeflectionText(b.i, numbers), NumberText(f.C, numbers),
-                                       NumberText(a.compression.Lambda, numbers), StressText(a.tension.ft / a.k, numbers), fb1}));
+        rows.push_back(
+            FormulaRow(16, {DeflectionText(member.Lbx, numbers), DeflectionText(b.i, numbers), NumberText(f.C, numbers),
+                            NumberText(a.compression.Lambda, numbers), StressText(a.tension.ft / a.k, numbers), fb1}));
         if (b.braced) {
             fb2Row();
             const std::string fb3 = StressText(b.fb3, numbers);

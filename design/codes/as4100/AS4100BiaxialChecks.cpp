@@ -54,17 +54,19 @@ void CheckBiaxialSection(const TAS4100Log& log, int shape, const TAS4100Capaciti
         log.Row(2, as4100row::BiaxialGamma, {NumberText(gamma, log.Numbers())});
         const double sum = std::pow(Mx / phiMrx, gamma) + std::pow(My / phiMry, gamma);
         TakeInteraction(log, sum, AllPositive({phiN, phiMrx, phiMry}), result);
-        WriteVerdict(log, as4100row::BiaxialSectionExponent,
-                     {MomentText(Mx, log.Numbers()), MomentText(phiMrx, log.Numbers()), NumberText(gamma, log.Numbers()), MomentText(My, log.Numbers()), MomentText(phiMry, log.Numbers()),
-                      NumberText(sum, log.Numbers())},
-                     result);
+        WriteVerdict(
+            log, as4100row::BiaxialSectionExponent,
+            {MomentText(Mx, log.Numbers()), MomentText(phiMrx, log.Numbers()), NumberText(gamma, log.Numbers()),
+             MomentText(My, log.Numbers()), MomentText(phiMry, log.Numbers()), NumberText(sum, log.Numbers())},
+            result);
         return;
     }
     const double phiMsx = phi * c.Msx, phiMsy = phi * c.Msy;
     const double sum = N / phiN + Mx / phiMsx + My / phiMsy;
     TakeInteraction(log, sum, AllPositive({phiN, phiMsx, phiMsy}), result);
     WriteVerdict(log, as4100row::BiaxialSectionLinear,
-                 {ForceText(N, log.Numbers()), ForceText(phiN, log.Numbers()), MomentText(Mx, log.Numbers()), MomentText(phiMsx, log.Numbers()), MomentText(My, log.Numbers()), MomentText(phiMsy, log.Numbers()),
+                 {ForceText(N, log.Numbers()), ForceText(phiN, log.Numbers()), MomentText(Mx, log.Numbers()),
+                  MomentText(phiMsx, log.Numbers()), MomentText(My, log.Numbers()), MomentText(phiMsy, log.Numbers()),
                   NumberText(sum, log.Numbers())},
                  result);
 }
@@ -80,10 +82,11 @@ void CheckBiaxialMember(const TAS4100Log& log, const TAS4100Capacities& c, const
     const double phiMx = phi * Mx, phiMy = phi * (tension ? c.Mry : c.Miy);
     const double sum = std::pow(actions.Mx / phiMx, kBiaxialExponent) + std::pow(actions.My / phiMy, kBiaxialExponent);
     TakeInteraction(log, sum, AllPositive({phiMx, phiMy}), result);
-    WriteVerdict(log, tension ? as4100row::BiaxialMemberTension : as4100row::BiaxialMemberCompression,
-                 {MomentText(actions.Mx, log.Numbers()), MomentText(phiMx, log.Numbers()), MomentText(actions.My, log.Numbers()), MomentText(phiMy, log.Numbers()),
-                  NumberText(sum, log.Numbers())},
-                 result);
+    WriteVerdict(
+        log, tension ? as4100row::BiaxialMemberTension : as4100row::BiaxialMemberCompression,
+        {MomentText(actions.Mx, log.Numbers()), MomentText(phiMx, log.Numbers()), MomentText(actions.My, log.Numbers()),
+         MomentText(phiMy, log.Numbers()), NumberText(sum, log.Numbers())},
+        result);
 }
 
 bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& key, int limit,
@@ -113,7 +116,8 @@ void CheckDeflection(const TAS4100Log& log, const TDeflectionCheck& check, TAS41
     result.failed = u.Failed;
     result.capacity = check.allowed;
     result.action = check.deflection;
-    const std::string allowed = std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed, log.Numbers()) : std::string("?");
+    const std::string allowed =
+        std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed, log.Numbers()) : std::string("?");
     log.VerdictRow(1, as4100row::Deflection + (u.Failed ? 1 : 0),
                    {LineText(check.axis == 0 ? MajorDeflection : MinorDeflection), MarkupLiteral(check.limitText),
                     DeflectionText(check.deflection, log.Numbers()), allowed},

@@ -24,7 +24,8 @@ double ShearYieldCapacity(const TAS4100Log& log, const TAS4100Section& sec, doub
     if (sec.shape == kShapeTube) {
         const double ae = An <= 0.9 * sec.Ag ? An : sec.Ag;
         const double vw = 0.36 * sec.fy * ae;
-        log.Row(3, as4100row::TubeShearInputs, {StressWithUnit(sec.fy, log.Numbers()), AreaWithUnit(ae, log.Numbers())});
+        log.Row(3, as4100row::TubeShearInputs,
+                {StressWithUnit(sec.fy, log.Numbers()), AreaWithUnit(ae, log.Numbers())});
         log.Row(2, as4100row::TubeShearYield, {ForceWithUnit(vw, log.Numbers())});
         return vw;
     }
@@ -82,17 +83,19 @@ double TensionCapacity(const TAS4100Log& log, const TAS4100Section& sec) {
     const double yield = sec.Ag * sec.fy;
     const double fracture = 0.85 * sec.kt * an * sec.fu;
     const double nt = static_cast<float>(std::min(yield, fracture));
-    log.Row(
-        3, as4100row::TensionInputs,
-        {NumberText(sec.kt, log.Numbers()), AreaWithUnit(sec.Ag, log.Numbers()), AreaWithUnit(an, log.Numbers()), StressWithUnit(sec.fy, log.Numbers()), StressWithUnit(sec.fu, log.Numbers())});
-    log.Row(2, as4100row::TensionCapacity, {ForceText(yield, log.Numbers()), ForceText(fracture, log.Numbers()), ForceWithUnit(nt, log.Numbers())});
+    log.Row(3, as4100row::TensionInputs,
+            {NumberText(sec.kt, log.Numbers()), AreaWithUnit(sec.Ag, log.Numbers()), AreaWithUnit(an, log.Numbers()),
+             StressWithUnit(sec.fy, log.Numbers()), StressWithUnit(sec.fu, log.Numbers())});
+    log.Row(2, as4100row::TensionCapacity,
+            {ForceText(yield, log.Numbers()), ForceText(fracture, log.Numbers()), ForceWithUnit(nt, log.Numbers())});
     return nt;
 }
 
 double SectionCompressionCapacity(const TAS4100Log& log, const TAS4100Section& sec, double kf) {
     const double an = NetArea(log, sec);
     const double ns = static_cast<float>(kf * an * sec.fy);
-    log.Row(3, as4100row::CompressionInputs, {NumberText(kf, log.Numbers()), AreaWithUnit(an, log.Numbers()), StressWithUnit(sec.fy, log.Numbers())});
+    log.Row(3, as4100row::CompressionInputs,
+            {NumberText(kf, log.Numbers()), AreaWithUnit(an, log.Numbers()), StressWithUnit(sec.fy, log.Numbers())});
     log.Row(2, as4100row::SectionCompressionCapacity, {ForceWithUnit(ns, log.Numbers())});
     return ns;
 }
@@ -126,9 +129,11 @@ double CompressionSectionConstant(const TAS4100Log& log, const TAS4100Section& s
     const std::string shapeName = sec.shapeName;
     if (byThickness && sec.tf >= 0.001)
         log.Row(3, as4100row::AlphaBTableThickness,
-                {NumberText(kf, log.Numbers()), shapeName, CategoryName(c), DeflectionWithUnit(sec.tf, log.Numbers()), NumberText(ab, log.Numbers())});
+                {NumberText(kf, log.Numbers()), shapeName, CategoryName(c), DeflectionWithUnit(sec.tf, log.Numbers()),
+                 NumberText(ab, log.Numbers())});
     else
-        log.Row(3, as4100row::AlphaBTable, {NumberText(kf, log.Numbers()), shapeName, CategoryName(c), NumberText(ab, log.Numbers())});
+        log.Row(3, as4100row::AlphaBTable,
+                {NumberText(kf, log.Numbers()), shapeName, CategoryName(c), NumberText(ab, log.Numbers())});
     return ab;
 }
 
@@ -145,8 +150,10 @@ double MemberCompressionCapacity(const TAS4100Log& log, const TAS4100Section& se
     const bool known = r > 0 && kf > 0 && sec.fy > 0;
     const double ln = known ? (le / r) * std::sqrt(kf) * std::sqrt(sec.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::MemberInputs,
-            {NumberText(ke, log.Numbers()), LengthWithUnit(L, log.Numbers()), DeflectionWithUnit(r, log.Numbers()), StressWithUnit(sec.fy, log.Numbers())});
-    log.Row(2, as4100row::EffectiveLength, {NumberText(ke, log.Numbers()), LengthText(L, log.Numbers()), LengthWithUnit(le, log.Numbers())});
+            {NumberText(ke, log.Numbers()), LengthWithUnit(L, log.Numbers()), DeflectionWithUnit(r, log.Numbers()),
+             StressWithUnit(sec.fy, log.Numbers())});
+    log.Row(2, as4100row::EffectiveLength,
+            {NumberText(ke, log.Numbers()), LengthText(L, log.Numbers()), LengthWithUnit(le, log.Numbers())});
     log.Row(3, as4100row::AlphaB, {NumberText(ab, log.Numbers())});
     log.Row(3, as4100row::LambdaN, {NumberText(ln, log.Numbers())});
     double lambda = ln;
@@ -167,7 +174,8 @@ double MemberCompressionCapacity(const TAS4100Log& log, const TAS4100Section& se
     }
     log.Row(3, as4100row::Xi, {NumberText(xi, log.Numbers())});
     log.Row(3, as4100row::AlphaC, {NumberText(ac, log.Numbers())});
-    log.Row(-2, as4100row::ColumnCurveSummary, {NumberText(ab, log.Numbers()), NumberText(ac, log.Numbers()), NumberText(ln, log.Numbers())});
+    log.Row(-2, as4100row::ColumnCurveSummary,
+            {NumberText(ab, log.Numbers()), NumberText(ac, log.Numbers()), NumberText(ln, log.Numbers())});
     const double nc = known ? std::min(ac * Ns, Ns) : 0.0;
     log.Row(2, as4100row::MemberCompressionCapacity, {ForceWithUnit(nc, log.Numbers())});
     log.Indent(-8);
@@ -210,15 +218,21 @@ double ShearCapacity(const TAS4100Log& log, const TAS4100Section& sec, int axis)
     }
     const double dp = web.dw, tw = web.tw;
     const double limit = 82 / std::sqrt(sec.fy / kReferenceStress);
-    log.Row(3, as4100row::WebInputs, {DeflectionWithUnit(dp, log.Numbers()), DeflectionWithUnit(tw, log.Numbers()), StressWithUnit(sec.fy, log.Numbers())});
+    log.Row(3, as4100row::WebInputs,
+            {DeflectionWithUnit(dp, log.Numbers()), DeflectionWithUnit(tw, log.Numbers()),
+             StressWithUnit(sec.fy, log.Numbers())});
     // Without a web there is no slenderness to test; the yield capacity (0) stands.
     const double slenderness = dp > 0 && tw > 0 ? dp / tw : 0.0;
     double vu = vw;
     if (slenderness > limit) {
         vu = WebBucklingCapacity(log, sec, vw, dp, tw);
-        log.Row(2, as4100row::SlenderWeb, {NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), ForceWithUnit(vu, log.Numbers())});
+        log.Row(2, as4100row::SlenderWeb,
+                {NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()),
+                 ForceWithUnit(vu, log.Numbers())});
     } else {
-        log.Row(2, as4100row::StockyWeb, {NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), ForceWithUnit(vu, log.Numbers())});
+        log.Row(2, as4100row::StockyWeb,
+                {NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()),
+                 ForceWithUnit(vu, log.Numbers())});
     }
     double q = 0;
     if (ShearStressRatio(sec, axis, q)) {
@@ -229,7 +243,8 @@ double ShearCapacity(const TAS4100Log& log, const TAS4100Section& sec, int axis)
     const double vv = std::min(reduced, vu);
     log.Row(2, as4100row::NonUniformShear, {sec.shapeName, ForceWithUnit(vv, log.Numbers())});
     log.Row(3, as4100row::ShearStressRatio, {NumberText(q, log.Numbers())});
-    log.Row(2, as4100row::NonUniformReduction, {ForceText(reduced, log.Numbers()), ForceText(vu, log.Numbers()), ForceWithUnit(vv, log.Numbers())});
+    log.Row(2, as4100row::NonUniformReduction,
+            {ForceText(reduced, log.Numbers()), ForceText(vu, log.Numbers()), ForceWithUnit(vv, log.Numbers())});
     return vv;
 }
 

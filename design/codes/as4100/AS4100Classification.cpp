@@ -44,7 +44,8 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
                         const TElement& e, TSectionSlenderness& max) {
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::PlateElement,
-            {AS4100LineText(e.name), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()), StressWithUnit(e.fy, log.Numbers())});
+            {AS4100LineText(e.name), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
+             StressWithUnit(e.fy, log.Numbers())});
     log.Indent(8);
     log.Row(3, as4100row::PlateSlenderness, {NumberText(le, log.Numbers())});
     const TPlateLimits lim = checker.ClassifyPlateElement(log, sec.shape, e.stress, e.edges, sec.category);
@@ -82,9 +83,11 @@ TPlateLimits PlateLimits(const TAS4100Log& log, int shape, int stress, int edges
     text += AS4100LineText(as4100line::Separator) + CategoryName(category);
     if (stress == PlateStress::Uniform)
         log.Row(3, as4100row::PlateLimitsWithDeformation,
-                {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()), NumberText(lim.ed, log.Numbers())});
+                {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()),
+                 NumberText(lim.ed, log.Numbers())});
     else
-        log.Row(3, as4100row::PlateLimits, {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers())});
+        log.Row(3, as4100row::PlateLimits,
+                {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers())});
     return lim;
 }
 
@@ -159,7 +162,8 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
         break;
     case kShapeTube: {
         log.Row(3, as4100row::TubeInputs,
-                {DeflectionWithUnit(sec.D, log.Numbers()), DeflectionWithUnit(sec.tf, log.Numbers()), StressWithUnit(sec.fy, log.Numbers())});
+                {DeflectionWithUnit(sec.D, log.Numbers()), DeflectionWithUnit(sec.tf, log.Numbers()),
+                 StressWithUnit(sec.fy, log.Numbers())});
         max.ls = sec.tf > 0 ? (sec.D / sec.tf) * (sec.fy / kReferenceStress) : 0.0;
         log.Row(3, as4100row::TubeSectionSlenderness, {NumberText(max.ls, log.Numbers())});
         const TPlateLimits lim =
@@ -176,13 +180,16 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
         break;
     }
     log.Row(3, as4100row::GoverningElement,
-            {NumberText(max.ratio, log.Numbers()), NumberText(max.ls, log.Numbers()), NumberText(max.lsp, log.Numbers()), NumberText(max.lsy, log.Numbers())});
+            {NumberText(max.ratio, log.Numbers()), NumberText(max.ls, log.Numbers()),
+             NumberText(max.lsp, log.Numbers()), NumberText(max.lsy, log.Numbers())});
     if (max.ls <= max.lsp) {
         max.sectionClass = SectionClass::Compact;
         log.Row(3, as4100row::Compact, {NumberText(max.ls, log.Numbers()), NumberText(max.lsp, log.Numbers())});
     } else if (max.ls <= max.lsy) {
         max.sectionClass = SectionClass::NonCompact;
-        log.Row(3, as4100row::NonCompact, {NumberText(max.lsp, log.Numbers()), NumberText(max.ls, log.Numbers()), NumberText(max.lsy, log.Numbers())});
+        log.Row(3, as4100row::NonCompact,
+                {NumberText(max.lsp, log.Numbers()), NumberText(max.ls, log.Numbers()),
+                 NumberText(max.lsy, log.Numbers())});
     } else {
         max.sectionClass = SectionClass::Slender;
         log.Row(3, as4100row::Slender, {NumberText(max.ls, log.Numbers()), NumberText(max.lsy, log.Numbers())});

@@ -53,7 +53,8 @@ double MomentFactor(const TAS4100Log& log, double N, double Nom, double M1, doub
     }
     if (!transverse) {
         betaM = M1 / M2;
-        log.Row(2, as4100row::BetaMFromEnds, {MomentText(M1, log.Numbers()), MomentText(M2, log.Numbers()), NumberText(betaM, log.Numbers())});
+        log.Row(2, as4100row::BetaMFromEnds,
+                {MomentText(M1, log.Numbers()), MomentText(M2, log.Numbers()), NumberText(betaM, log.Numbers())});
     } else {
         log.Row(2, as4100row::BetaM, {NumberText(betaM, log.Numbers())});
     }
@@ -119,7 +120,9 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                     c.*ax.delta = static_cast<float>(delta);
                     if (std::isfinite(delta)) {
                         const double m = out.*ax.moment;
-                        log.Row(2, ax.row, {NumberText(delta, log.Numbers()), MomentText(m, log.Numbers()), MomentWithUnit(delta * m, log.Numbers())});
+                        log.Row(2, ax.row,
+                                {NumberText(delta, log.Numbers()), MomentText(m, log.Numbers()),
+                                 MomentWithUnit(delta * m, log.Numbers())});
                         out.*ax.moment = delta * m;
                         for (double& e : out.*ax.ends) e *= delta;
                     }
@@ -134,10 +137,13 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
         }
     }
     log.Row(2, as4100row::DesignActions,
-            {MomentWithUnit(out.Mx, log.Numbers()), MomentWithUnit(out.My, log.Numbers()), ForceWithUnit(out.Vx, log.Numbers()), ForceWithUnit(out.Vy, log.Numbers()),
+            {MomentWithUnit(out.Mx, log.Numbers()), MomentWithUnit(out.My, log.Numbers()),
+             ForceWithUnit(out.Vx, log.Numbers()), ForceWithUnit(out.Vy, log.Numbers()),
              ForceWithUnit(out.N, log.Numbers()), LineText(out.inTension ? TensionText : CompressionText)});
-    log.Row(2, as4100row::EndMomentsX, {MomentWithUnit(out.endX[0], log.Numbers()), MomentWithUnit(out.endX[1], log.Numbers())});
-    log.Row(2, as4100row::EndMomentsY, {MomentWithUnit(out.endY[0], log.Numbers()), MomentWithUnit(out.endY[1], log.Numbers())});
+    log.Row(2, as4100row::EndMomentsX,
+            {MomentWithUnit(out.endX[0], log.Numbers()), MomentWithUnit(out.endX[1], log.Numbers())});
+    log.Row(2, as4100row::EndMomentsY,
+            {MomentWithUnit(out.endY[0], log.Numbers()), MomentWithUnit(out.endY[1], log.Numbers())});
     log.Indent(-8);
     return status;
 }

@@ -27,7 +27,9 @@ struct TAreaElement {
 double EffectiveElement(const TAS4100Log& log, const TAS4100Section& sec, const TAreaElement& e) {
     const std::string name = e.name ? AS4100LineText(e.name) : std::string();
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
-    log.Row(3, as4100row::PlateElement, {name, DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()), StressWithUnit(e.fy, log.Numbers())});
+    log.Row(3, as4100row::PlateElement,
+            {name, DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
+             StressWithUnit(e.fy, log.Numbers())});
     log.Indent(8);
     log.Row(3, as4100row::PlateSlenderness, {NumberText(le, log.Numbers())});
     const double ley = PlateSlendernessLimits(log, sec.shape, e.edges, sec.category);
@@ -47,7 +49,9 @@ double EffectiveElement(const TAS4100Log& log, const TAS4100Section& sec, const 
 
 double TubeEffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
     const double d0 = sec.D, t = sec.tf;
-    log.Row(3, as4100row::TubeInputs, {DeflectionWithUnit(d0, log.Numbers()), DeflectionWithUnit(t, log.Numbers()), StressWithUnit(sec.fy, log.Numbers())});
+    log.Row(3, as4100row::TubeInputs,
+            {DeflectionWithUnit(d0, log.Numbers()), DeflectionWithUnit(t, log.Numbers()),
+             StressWithUnit(sec.fy, log.Numbers())});
     const double le = t > 0 ? (d0 / t) * (sec.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::TubeSlenderness, {NumberText(le, log.Numbers())});
     const double ley = PlateSlendernessLimits(log, sec.shape, PlateEdges::Both, sec.category);
@@ -56,15 +60,18 @@ double TubeEffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
     const double de2 = d0 * std::pow(3 * ley / le, 2);
     if (d0 < std::min(de1, de2)) {
         log.Row(3, as4100row::TubeEffectiveDiameter,
-                {DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()), DeflectionText(d0, log.Numbers()), DeflectionText(d0, log.Numbers())});
+                {DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()),
+                 DeflectionText(d0, log.Numbers()), DeflectionText(d0, log.Numbers())});
         log.Row(3, as4100row::TubeFullyEffective, {});
         return sec.Ag;
     }
     const double de = std::min(de1, de2);
     const double ae = kPi * (de * de - (de - 2 * t) * (de - 2 * t)) / 4;
     log.Row(3, as4100row::TubeEffectiveDiameter,
-            {DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()), DeflectionText(d0, log.Numbers()), DeflectionText(de, log.Numbers())});
-    log.Row(3, as4100row::TubeEffectiveArea, {DeflectionText(de, log.Numbers()), DeflectionText(d0, log.Numbers()), AreaWithUnit(ae, log.Numbers())});
+            {DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()), DeflectionText(d0, log.Numbers()),
+             DeflectionText(de, log.Numbers())});
+    log.Row(3, as4100row::TubeEffectiveArea,
+            {DeflectionText(de, log.Numbers()), DeflectionText(d0, log.Numbers()), AreaWithUnit(ae, log.Numbers())});
     return ae;
 }
 
@@ -110,15 +117,18 @@ void ReduceForFlangeHoles(const TAS4100Log& log, const TAS4100Section& sec, doub
     const double limit = 1 - sec.fy / (0.85 * sec.fu);
     const double ratio = afh / af;
     if (ratio <= limit) {
-        log.Row(2, as4100row::FlangeHolesNoReduction, {NumberText(ratio, log.Numbers()), NumberText(limit, log.Numbers())});
+        log.Row(2, as4100row::FlangeHolesNoReduction,
+                {NumberText(ratio, log.Numbers()), NumberText(limit, log.Numbers())});
         return;
     }
     const double factor = 1 - afh / sec.Ag;
     log.Row(2, as4100row::FlangeHolesReduction, {NumberText(ratio, log.Numbers()), NumberText(limit, log.Numbers())});
     log.Row(2, as4100row::ReducedZ,
-            {NumberText(factor, log.Numbers()), SectionModulusWithUnit(Z, log.Numbers()), SectionModulusWithUnit(Z * factor, log.Numbers())});
+            {NumberText(factor, log.Numbers()), SectionModulusWithUnit(Z, log.Numbers()),
+             SectionModulusWithUnit(Z * factor, log.Numbers())});
     log.Row(2, as4100row::ReducedS,
-            {NumberText(factor, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()), SectionModulusWithUnit(S * factor, log.Numbers())});
+            {NumberText(factor, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+             SectionModulusWithUnit(S * factor, log.Numbers())});
     Z *= factor;
     S *= factor;
 }
@@ -131,11 +141,13 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
     switch (sl.sectionClass) {
         case SectionClass::Compact:
             log.Row(3, as4100row::CompactModulus,
-                    {SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()), SectionModulusWithUnit(zc, log.Numbers())});
+                    {SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+                     SectionModulusWithUnit(zc, log.Numbers())});
             return zc;
         case SectionClass::NonCompact: {
             log.Row(3, as4100row::CompactLimitModulus,
-                    {SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()), SectionModulusWithUnit(zc, log.Numbers())});
+                    {SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+                     SectionModulusWithUnit(zc, log.Numbers())});
             const double ze = Z + (sl.lsy - sl.ls) / (sl.lsy - sl.lsp) * (zc - Z);
             log.Row(3, as4100row::NonCompactModulus, {SectionModulusWithUnit(ze, log.Numbers())});
             return ze;
@@ -164,7 +176,8 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
 double NetArea(const TAS4100Log& log, const TAS4100Section& sec) {
     const double an = sec.Ag - sec.webHoleArea - sec.flangeHoleArea;
     log.Row(2, as4100row::NetArea,
-            {AreaText(sec.Ag, log.Numbers()), AreaText(sec.webHoleArea, log.Numbers()), AreaText(sec.flangeHoleArea, log.Numbers()), AreaText(an, log.Numbers())});
+            {AreaText(sec.Ag, log.Numbers()), AreaText(sec.webHoleArea, log.Numbers()),
+             AreaText(sec.flangeHoleArea, log.Numbers()), AreaText(an, log.Numbers())});
     return an;
 }
 
@@ -344,7 +357,8 @@ TEffectiveModuli SlendernessAndEffectiveModulus(const TPlateClassifier& checker,
 double SectionMomentCapacity(const TAS4100Log& log, const TAS4100Section& sec, const TEffectiveModuli& moduli) {
     const double ze = std::min(moduli.Ze[0], moduli.Ze[1]);
     const double ms = sec.fy * ze;
-    log.Row(3, as4100row::MomentInputs, {StressWithUnit(sec.fy, log.Numbers()), SectionModulusWithUnit(ze, log.Numbers())});
+    log.Row(3, as4100row::MomentInputs,
+            {StressWithUnit(sec.fy, log.Numbers()), SectionModulusWithUnit(ze, log.Numbers())});
     log.Row(2, as4100row::MomentCapacity, {MomentWithUnit(ms, log.Numbers())});
     return ms;
 }

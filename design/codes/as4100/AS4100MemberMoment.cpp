@@ -103,18 +103,21 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
             }
             lastAlphaM = am;
             const double le = EffectiveSegmentLength(seg);
-            log.Row(3, as4100row::EffectiveSegmentLength, {NumberText(am, log.Numbers()), LengthWithUnit(le, log.Numbers())});
+            log.Row(3, as4100row::EffectiveSegmentLength,
+                    {NumberText(am, log.Numbers()), LengthWithUnit(le, log.Numbers())});
             const TReferenceMoment form = ReferenceMomentOf(s.shape);
             const double mo = ReferenceMoment(form, k, le);
             switch (form) {
-            case TReferenceMoment::Warping: log.Row(2, as4100row::ReferenceMoment, {MomentWithUnit(mo, log.Numbers())}); break;
-            case TReferenceMoment::TorsionOnly:
-                log.Row(2, as4100row::ReferenceMomentTorsion, {MomentWithUnit(mo, log.Numbers())});
-                break;
-            case TReferenceMoment::None:
-                log.Line(1, 2, s.shapeName + LineText(SectionNotSupported));
-                log.Line(1, 3, LineText(NoMemberCapacity));
-                break;
+                case TReferenceMoment::Warping:
+                    log.Row(2, as4100row::ReferenceMoment, {MomentWithUnit(mo, log.Numbers())});
+                    break;
+                case TReferenceMoment::TorsionOnly:
+                    log.Row(2, as4100row::ReferenceMomentTorsion, {MomentWithUnit(mo, log.Numbers())});
+                    break;
+                case TReferenceMoment::None:
+                    log.Line(1, 2, s.shapeName + LineText(SectionNotSupported));
+                    log.Line(1, 3, LineText(NoMemberCapacity));
+                    break;
             }
             if (mo > 0) {
                 const double alphaS = SlendernessReduction(Msx, mo);

@@ -40,7 +40,7 @@ bool TAsdCheck::StressVerdict(int kind, int failRow, int passRow, double actual,
     Report(kind, name, allowable, actual);
     const TUtilisation u = UtilisationOf(actual, allowable);
     if (!u.Defined) Log.Caution(AsdText::UndefinedAllowable);
-    return Verdict(kind, failRow, passRow, {StressArg(actual, Log.Numbers()), StressArg(allowable, Log.Numbers())}, u.Percent, u.Failed);
+    return Verdict(kind, failRow, passRow, {Log.StressArg(actual), Log.StressArg(allowable)}, u.Percent, u.Failed);
 }
 
 double SlenderWebAllowable(const TDesignRecord& record, const TAsdSection& s, double fb) {
@@ -111,8 +111,8 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
     const int kind = major ? AsdKind::MajorDeflection : AsdKind::MinorDeflection;
     c.Report(kind, "L/300", length * kOneOver300, delta);
     c.Verdict(kind, 175, 176,
-              {NumberArg(kLimitDivisor, c.Log.Numbers()), LengthArg(delta, c.Log.Numbers()), LengthArg(length, c.Log.Numbers()), LengthArg(length * kOneOver300, c.Log.Numbers()),
-               DeflectionUnitText()},
+              {c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(delta), c.Log.LengthArg(length),
+               c.Log.LengthArg(length * kOneOver300), DeflectionUnitText()},
               percent, percent > 100);
 }
 
@@ -132,7 +132,8 @@ void CheckASDSlenderness(TAsdCheck& c) {
         const bool failed = !(ratio <= limit);
         c.Report(AsdKind::Slenderness, "KL/r limit", limit, ratio);
         c.Verdict(AsdKind::Slenderness, failRow, failRow + 1,
-                  {NumberArg(k, c.Log.Numbers()), LengthArg(l, c.Log.Numbers()), LengthArg(r, c.Log.Numbers()), NumberArg(ratio, c.Log.Numbers()), NumberArg(limit, c.Log.Numbers())},
+                  {c.Log.NumberArg(k), c.Log.LengthArg(l), c.Log.LengthArg(r), c.Log.NumberArg(ratio),
+                   c.Log.NumberArg(limit)},
                   AsdPercent(ratio / limit), failed);
     };
     const TDesignRecord& d = c.Record;
@@ -160,7 +161,8 @@ void CheckASDSway(TAsdCheck& c) {
     int percent = sway < kNoSway ? 0 : kMaxUtilisationPercent;
     if (limit > 0.0) percent = AsdPercent(sway / limit);
     c.Verdict(AsdKind::Sway, 177, 178,
-              {NumberArg(kLimitDivisor, c.Log.Numbers()), LengthArg(sway, c.Log.Numbers()), LengthArg(height, c.Log.Numbers()), LengthArg(limit, c.Log.Numbers()), DeflectionUnitText()},
+              {c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(sway), c.Log.LengthArg(height), c.Log.LengthArg(limit),
+               DeflectionUnitText()},
               percent, percent > 100);
 }
 

@@ -51,6 +51,11 @@ public:
     int Entry() const { return entry_; }
     TCalcLog& Log() { return log_; }
     const TNumericsFormat& Numbers() const { return log_.Numbers(); }
+    // Row arguments in the log's number format: a stress, a pure number, a section
+    // dimension or length.
+    std::string StressArg(double v) const { return StressText(v, Numbers()); }
+    std::string NumberArg(double v) const { return NumberText(v, Numbers()); }
+    std::string LengthArg(double v) const { return DeflectionText(v, Numbers()); }
 
     void Row(int row, std::initializer_list<std::string> args);
     void DetailedRow(int row, std::initializer_list<std::string> args);
@@ -67,11 +72,6 @@ private:
 
 // The stress unit's name, for the rows that end with it.
 std::string AsdStressUnit();
-
-// Row arguments: a stress, a pure number, a section dimension or length.
-inline std::string StressArg(double v, const TNumericsFormat& numbers) { return StressText(v, numbers); }
-inline std::string NumberArg(double v, const TNumericsFormat& numbers) { return NumberText(v, numbers); }
-inline std::string LengthArg(double v, const TNumericsFormat& numbers) { return DeflectionText(v, numbers); }
 
 inline double Magnitude(float v) { return v < 0.0f ? -static_cast<double>(v) : static_cast<double>(v); }
 

@@ -257,9 +257,9 @@ private:
         if (IsResultKindGroup(rk)) limit *= ctx.AllowableStressFactor(key);
         const std::string unit = rk != kPlainValue ? ResultUnitText(rk) : std::string();
         const TNumericsFormat& numbers = ctx.Log.Numbers();
-        const std::string text = name + "=" + rule + "=" + TrimmedNumberText(FormatResultValue(rk, limit, numbers), numbers) + " " +
-                                 unit + "  " + quantity + "=" + TrimmedNumberText(FormatResultValue(rk, value, numbers), numbers) +
-                                 " " + unit;
+        const std::string text =
+            name + "=" + rule + "=" + TrimmedNumberText(FormatResultValue(rk, limit, numbers), numbers) + " " + unit +
+            "  " + quantity + "=" + TrimmedNumberText(FormatResultValue(rk, value, numbers), numbers) + " " + unit;
         // A rule that gives no number, or a value that is none, can never be passed.
         const bool defined = std::isfinite(limit) && std::isfinite(value);
         const double ratio = std::fabs(value / limit) * 100.0;

@@ -294,7 +294,8 @@ TEST_F(DuplicateDialogTest, ExtrudeSharesTheLinearSpacingAndConnect) {
         shown = {d.Item(First).GetText(), d.Item(Second).GetText(), d.Item(Third).GetText()};
         connect = d.Item(Connect).GetCheck();
     });
-    EXPECT_EQ(shown, (std::vector<std::string>{FormatLength(0, ShownNumbers()), FormatLength(0, ShownNumbers()), FormatLength(LengthFromUser(3), ShownNumbers())}));
+    EXPECT_EQ(shown, (std::vector<std::string>{FormatLength(0, ShownNumbers()), FormatLength(0, ShownNumbers()),
+                                               FormatLength(LengthFromUser(3), ShownNumbers())}));
     EXPECT_EQ(connect, 0);
     // Extrude opens ticked whatever it remembers.
     TExtrudeDialog again(settings);

@@ -124,7 +124,8 @@ TEST_F(ToolCommandsTest, OkRefusesSumsThatDoNotAddUpAndNegativeParts) {
         d.UserCancel();
     });
     ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[0], "The proportions must add up to 1.0 and the lengths must add up to " + FormatLength(6.0, ShownNumbers()));
+    EXPECT_EQ(Messages()[0],
+              "The proportions must add up to 1.0 and the lengths must add up to " + FormatLength(6.0, ShownNumbers()));
     EXPECT_EQ(Messages()[1], "Negative values are not allowed");
 }
 
