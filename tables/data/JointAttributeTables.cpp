@@ -6,7 +6,6 @@
 
 #include "controls/Utilities.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelTexts.h"
@@ -132,7 +131,7 @@ void TRestraintsTable::GetCellStyle(int row, int column, TCellData& cell) {
         const double value = support.Displacements[d - 1];
         if (!support.Restrains(d)) cell.Text = GetStrMenuText(lists::MemberTexts, kFreeItem);
         else if (value != 0.0)
-            cell.Text = IsRotation(d) ? FormatRotation(value, ShownNumbers()) : FormatDeflection(value, ShownNumbers());
+            cell.Text = IsRotation(d) ? FormatRotation(value, Numbers()) : FormatDeflection(value, Numbers());
         else cell.Text = GetStrMenuText(lists::MemberTexts, kFixedItem);
         // Prescribed values stay editable while the joint is only dimmed.
         return;
@@ -275,8 +274,8 @@ void TSpringsTable::GetCellStyle(int row, int column, TCellData& cell) {
     const TJointSpring& spring = Model().Springs.At(row);
     if (column == kSpringTypeColumn) cell.Text = SpringTypeText(spring.Direction);
     else if (column == kStiffnessColumn)
-        cell.Text = spring.AbsDirection() < 4 ? FormatSpringConstant(spring.Stiffness, ShownNumbers())
-                                              : FormatTorsionSpring(spring.Stiffness, ShownNumbers());
+        cell.Text = spring.AbsDirection() < 4 ? FormatSpringConstant(spring.Stiffness, Numbers())
+                                              : FormatTorsionSpring(spring.Stiffness, Numbers());
     else JointCellText(Model(), spring.Joint, column, cell.Text);
     EnableForRecord(JointRecordShow(spring.Joint),
                     cell);
@@ -320,9 +319,9 @@ void TJointMassesTable::GetCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
     const TJointMass& mass = Model().Masses.At(row);
     if (column >= kFirstMassColumn && column < kFirstInertiaColumn)
-        cell.Text = FormatMass(mass.Masses[column - kFirstMassColumn], ShownNumbers());
+        cell.Text = FormatMass(mass.Masses[column - kFirstMassColumn], Numbers());
     else if (column >= kFirstInertiaColumn && column <= kLastMassColumn)
-        cell.Text = FormatMassInertia(mass.Masses[column - kFirstMassColumn], ShownNumbers());
+        cell.Text = FormatMassInertia(mass.Masses[column - kFirstMassColumn], Numbers());
     else JointCellText(Model(), mass.Joint, column, cell.Text);
     EnableForRecord(JointRecordShow(mass.Joint), cell);
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
@@ -55,7 +54,7 @@ void TJointsTable::GetCellStyle(int row, int column, TCellData& cell) {
         case kLabel: cell.Text = joint.Label; break;
         case kX:
         case kY:
-        case kZ: cell.Text = FormatLength(Component(joint.Position, column - kX), ShownNumbers()); break;
+        case kZ: cell.Text = FormatLength(Component(joint.Position, column - kX), Numbers()); break;
         case kType:
             cell.Text = GetStrMenuText(lists::DocumentTexts, joint.IsPinned() ? kPinnedItem : kRigidItem);
             break;
@@ -63,7 +62,7 @@ void TJointsTable::GetCellStyle(int row, int column, TCellData& cell) {
         case kAngleY:
         case kAngleZ:
             cell.Text = (joint.JointFlags & JointFlag::HasOrientation)
-                            ? FormatAngle(Component(joint.Orientation, column - kAngleX), ShownNumbers())
+                            ? FormatAngle(Component(joint.Orientation, column - kAngleX), Numbers())
                             : kUnsetValueText;
             break;
         default: break;

@@ -6,7 +6,6 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "core/strings/StringHelpers.h"
-#include "core/units/DisplayFormat.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
@@ -104,7 +103,7 @@ void TStepLoadTable::GetCellStyle(int row, int column, TCellData& cell) {
             if (load.Direction >= 1 && load.Direction <= 6)
                 cell.Text = GetStrMenuText(lists::StepLoadDirections, load.Direction);
             break;
-        case kStepFactor: cell.Text = FormatReal(load.Factor, ShownNumbers()); break;
+        case kStepFactor: cell.Text = FormatReal(load.Factor, Numbers()); break;
         case kSeries:
             if (series == 0) cell.Text = GetStrMenuText(lists::LibraryMessages, kMissingSeriesItem);
             else if (load.SeriesNumber > 0) cell.Text = load.SeriesName;
@@ -143,7 +142,7 @@ void TLoadCasesTable::GetCellStyle(int row, int column, TCellData& cell) {
             enabled = false;
         } else {
             cell.Text =
-                FormatReal(loadCase.IsFactorIncluded(component) ? loadCase.GetFactor(component) : 0.0, ShownNumbers());
+                FormatReal(loadCase.IsFactorIncluded(component) ? loadCase.GetFactor(component) : 0.0, Numbers());
         }
     }
     SetCellEnabled(cell, enabled);

@@ -1,7 +1,6 @@
 // The Step Load, Load Cases and Analysis Settings sheets show the load cases themselves.
 #include <gtest/gtest.h>
 
-#include "core/units/DisplayFormat.h"
 #include "model/loads/LoadCases.h"
 #include "core/numbers/NumberFormat.h"
 #include "model/loads/LoadLibrary.h"
@@ -57,7 +56,7 @@ TEST_F(LoadCaseSheet, OneFactorColumnPerCaseButTheLast) {
 
 TEST_F(LoadCaseSheet, CombinedCasesTakeFactorsOfEarlierCasesOnly) {
     BindCases();
-    const std::string zero = FormatReal(0.0, ShownNumbers());
+    const std::string zero = FormatReal(0.0, context.numbers);
     struct Cell {
         int row, column;
         std::string text;

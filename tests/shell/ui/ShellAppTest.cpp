@@ -28,7 +28,6 @@
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
 #undef slots
-#include "core/units/DisplayFormat.h"
 #include "graphics/ViewExtents.h"
 #include "results/ResultsStore.h"
 #pragma pop_macro("slots")
@@ -50,6 +49,7 @@
 #include "shell/document/AddSubstructureDialog.h"
 #include "shell/document/FrameModelDocumentIO.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
@@ -302,6 +302,28 @@ TEST_F(ShellApp, MomentArcsAreOnUntilStoredOff) {
     program.LoadPreferences(document, "Settings");
     EXPECT_EQ(ResultDisplayPreferences().momentArcs, 0);
     ResultDisplayPreferences() = saved;
+}
+
+// The user's number format is kept in the settings and read into the document at start-up;
+// a document's format is its own.
+TEST_F(ShellApp, TheNumberFormatIsKeptInTheSettingsAndReadIntoTheDocument) {
+    TProgramWorkspace program;
+    TModelDocument edited, started;
+    edited.DisplayFormat().numbers = {0, 0, 5};
+    program.SavePreferences(edited, "Settings");
+    TNumericsFormat stored;
+    ASSERT_TRUE(ReadProfileNumberFormat("Settings", "Float Format", stored));
+    EXPECT_EQ(stored.fixed, 0);
+    EXPECT_EQ(stored.decimals, 5);
+
+    EXPECT_EQ(started.Numbers().decimals, 3) << "a new document starts from the default format";
+    program.LoadPreferences(started, "Settings");
+    EXPECT_EQ(started.Numbers().fixed, 0);
+    EXPECT_EQ(started.Numbers().decimals, 5);
+    started.DisplayFormat().numbers.decimals = 2;
+    EXPECT_EQ(edited.Numbers().decimals, 5) << "one document's format does not change another's";
+    EXPECT_EQ(FormatReal(1500.0, started.Numbers()), "1.50e+003");
+    EXPECT_EQ(FormatReal(1500.0, edited.Numbers()), "1.50000e+003");
 }
 
 TEST_F(ShellApp, TheResultPreferencesAndTheStationCountAreKeptInTheSettings) {
