@@ -12,7 +12,6 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "exchange/cad/GeometryExport.h"
-#include "tests/support/ShownNumbers.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw::test {
@@ -59,7 +58,6 @@ protected:
     std::string path = dir.File("out.dxf");
     TGeometryExport out;
     int written = -1;
-    test::ShownNumbersScope shownNumbers;
 };
 
 }  // namespace bw::test
