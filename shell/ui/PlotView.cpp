@@ -4,7 +4,6 @@
 
 #include "controls/MouseKeys.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/FontTable.h"
@@ -182,10 +181,10 @@ std::string BWPlotView::MemberName(int member, int flag, int x, int y) const {
     auto valueAt = [&](double position) {
         double v = 0.0;
         DisplayValueAt(model, actions_, document.ShownKey(), -member, component, position, v);
-        return FormatResultValue(component, v, ShownNumbers()) + " " + unit;
+        return FormatResultValue(component, v, document.Numbers()) + " " + unit;
     };
     return base + ", " + GetStrMenuText(lists::OverlayTexts, kLengthName) + "=" +
-           FormatLength(t * length, ShownNumbers()) + " " + LengthUnitText() + ", " + name + "=" + valueAt(t * length) +
+           FormatLength(t * length, document.Numbers()) + " " + LengthUnitText() + ", " + name + "=" + valueAt(t * length) +
            ", " + name + "(1)=" + valueAt(0.0) + ", " + name + "(2)=" + valueAt(length);
 }
 
