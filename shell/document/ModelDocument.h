@@ -2,8 +2,8 @@
 // The model document: the frame model and everything that goes with it (its results,
 // the time-history results file, the construction steps, the section library its
 // members' sections come from, the load library its time histories use, the analysis
-// request, the extents and the model windows' shared settings), and the one
-// notification that tells the windows what changed.
+// request, the extents, the model windows' shared settings and the display format its
+// numbers are written in), and the one notification that tells the windows what changed.
 //
 // Every edit runs inside an undo step: BeginUndoStep opens it (a named step saves the
 // model for Undo first), the edit marks what it changes, and EndUndoStep sends one

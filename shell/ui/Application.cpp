@@ -247,7 +247,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     // The drawing import's configurations.
     InitImportExchange();
     ResetEvaluator();
-    // The number format, hatch patterns and cursors; then the fonts for the user's country.
+    // The decimal separator mode, hatch patterns and cursors; then the fonts for the user's country.
     LoadSharedCursors();
     InitFontTable();
     // The symbols, before any window that draws them.

@@ -4,7 +4,6 @@
 
 #include "core/eval/Evaluator.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "platform/MessageBox.h"
 #include "resources/StringIds.h"
 #include "tables/grid/TextBlock.h"
@@ -186,8 +185,8 @@ std::string TCalcSheet::EquationLines() const {
     return text;
 }
 
-TCalcEvaluation TCalcSheet::EvaluateSheet() {
-    const TSheetResult result = bw::EvaluateSheet(EquationLines(), ShownNumbers());
+TCalcEvaluation TCalcSheet::EvaluateSheet(const TNumericsFormat& numbers) {
+    const TSheetResult result = bw::EvaluateSheet(EquationLines(), numbers);
     const std::vector<std::string> lines = SplitLines(result.results);
     WriteResults([&] {
         const size_t n = std::min(lines.size(), table_.Rows().size());
