@@ -7,6 +7,7 @@
 #include "controls/NumericEntry.h"
 #include "controls/Utilities.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "graphics/DrawTarget.h"
 #include "resources/StringIds.h"
 
@@ -219,7 +220,8 @@ bool DDV_MinMaxInt(TDataExchange& dx, int id, long long value, int minimum, int 
 bool DDV_MinMaxDouble(TDataExchange& dx, int id, double value, double minimum, double maximum) {
     if (!dx.save || dx.failed) return true;
     if (value >= minimum && value <= maximum) return true;
-    WarnByIdWithArgs(lists::DialogFramework, 2, FormatReal(minimum), FormatReal(maximum));
+    WarnByIdWithArgs(lists::DialogFramework, 2, FormatReal(minimum, ShownNumbers()),
+                     FormatReal(maximum, ShownNumbers()));
     dx.Fail(id);
     return false;
 }

@@ -7,6 +7,7 @@
 #include "controls/Messages.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -57,7 +58,7 @@ bool TNumberField::GetValue(double& out, int quiet) const {
     return true;
 }
 
-std::string TNumberField::AsText() const { return text.empty() ? FormatReal(value) : text; }
+std::string TNumberField::AsText() const { return text.empty() ? FormatReal(value, ShownNumbers()) : text; }
 
 bool TNumberField::IsValid() const { return !std::isnan(text.empty() ? value : Evaluate()); }
 

@@ -11,20 +11,19 @@ namespace {
 constexpr int kDecimalsRangeItem = 1;
 }  // namespace
 
-TNumericsDialog::TNumericsDialog() : TDialog(dlg::Numerics::kTemplate), saved_(NumericsFormat) {}
+TNumericsDialog::TNumericsDialog(TNumericsFormat& numbers)
+    : TDialog(dlg::Numerics::kTemplate), numbers_(numbers), saved_(numbers) {}
 
 void TNumericsDialog::DoDataExchange(TDataExchange& dx) { DDX_Text(dx, dlg::Numerics::Decimals, decimalsText_); }
 
-void TNumericsDialog::ShowSample() {
-    Item(dlg::Numerics::Sample).SetText(FormatReal(0.0, NumericsFormat.decimals, NumericsFormat.fixed));
-}
+void TNumericsDialog::ShowSample() { Item(dlg::Numerics::Sample).SetText(FormatReal(0.0, numbers_)); }
 
 bool TNumericsDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    const bool fixed = NumericsFormat.fixed == 1;
+    const bool fixed = numbers_.fixed == 1;
     Item(dlg::Numerics::Decimal).SetCheck(fixed ? 1 : 0);
     Item(dlg::Numerics::Scientific).SetCheck(fixed ? 0 : 1);
-    decimalsText_ = FormatInteger(NumericsFormat.decimals);
+    decimalsText_ = FormatInteger(numbers_.decimals);
     UpdateData(0);
     ShowSample();
     Item(dlg::Numerics::Decimals).FocusAndSelectAll();
@@ -34,7 +33,7 @@ bool TNumericsDialog::OnInitDialog() {
 
 void TNumericsDialog::OnCommand(int id) {
     if (id == dlg::Numerics::Decimal || id == dlg::Numerics::Scientific) {
-        NumericsFormat.fixed = id == dlg::Numerics::Decimal ? 1 : 0;
+        numbers_.fixed = id == dlg::Numerics::Decimal ? 1 : 0;
         ShowSample();
         Item(dlg::Numerics::Decimals).FocusAndSelectAll();
         return;
@@ -50,7 +49,7 @@ void TNumericsDialog::OnEditChange(int id) {
     if (decimalsText_.empty() || !IsNumberText(decimalsText_)) return;
     int value = 0;
     if (!ReadIntegerText(decimalsText_, value, 0) || value < 0 || value > kMaxDecimals) return;
-    NumericsFormat.decimals = static_cast<int16_t>(value);
+    numbers_.decimals = static_cast<int16_t>(value);
     ShowSample();
 }
 
@@ -67,17 +66,17 @@ void TNumericsDialog::OnOK() {
         Item(dlg::Numerics::Decimals).FocusAndSelectAll();
         return;
     }
-    NumericsFormat.decimals = static_cast<int16_t>(value);
+    numbers_.decimals = static_cast<int16_t>(value);
     EndDialog(kIdOk);
 }
 
 void TNumericsDialog::OnCancel() {
-    NumericsFormat = saved_;
+    numbers_ = saved_;
     EndDialog(kIdCancel);
 }
 
-bool RunNumericsDialog() {
-    TNumericsDialog dialog;
+bool RunNumericsDialog(TNumericsFormat& numbers) {
+    TNumericsDialog dialog(numbers);
     return dialog.RunModal();
 }
 

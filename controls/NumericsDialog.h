@@ -1,6 +1,6 @@
 #pragma once
 // The Numerics dialog: decimal or scientific form and the number of decimals of
-// every real shown. It edits the global record while open; Cancel restores it.
+// every real shown. It edits the format it is given while open; Cancel restores it.
 #include <string>
 
 #include "controls/Dialog.h"
@@ -12,7 +12,7 @@ constexpr int kMaxDecimals = 30;
 
 class TNumericsDialog : public TDialog {
 public:
-    TNumericsDialog();
+    explicit TNumericsDialog(TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnCommand(int id) override;
     void OnEditChange(int id) override;
@@ -22,10 +22,11 @@ public:
 
 private:
     void ShowSample();
+    TNumericsFormat& numbers_;
     TNumericsFormat saved_;
     std::string decimalsText_ = "3";
 };
 
-bool RunNumericsDialog();
+bool RunNumericsDialog(TNumericsFormat& numbers);
 
 }  // namespace bw

@@ -194,8 +194,8 @@ bool TDesignCheck::CheckSizeConstraint(int entry, int i) {
     const TUtilisation u = UtilisationOf(maximum ? size : limit, maximum ? limit : size);
     const bool fails = u.Failed || !(ratio <= 1.0);
     TLogArgs args;
-    args[0] = FormatReal(size);
-    args[1] = FormatReal(limit);
+    args[0] = FormatReal(size, ctx_.Log.Numbers());
+    args[1] = FormatReal(limit, ctx_.Log.Numbers());
     const int message = kConstraintMessage + 2 * (i - 1) + (fails ? 0 : 1);
     const int level = fails ? 1 : (i == 3 ? 3 : 2);
     ctx_.Log.LogCapacityRow(level, message, 2, args, entry, u.Percent, fails ? -1 : 1);

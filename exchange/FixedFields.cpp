@@ -41,8 +41,8 @@ std::string PlainReal(double value, int decimals, int fixed) {
 
 std::string FixedIntegerField(int width, int32_t value) { return RightAligned(width, FormatInteger(value)); }
 
-std::string FixedRealField(int width, int decimals, double value) {
-    const int fixed = NumericsFormat.fixed != 0 ? 1 : 0;
+std::string FixedRealField(int width, int decimals, double value, bool fixedNotation) {
+    const int fixed = fixedNotation ? 1 : 0;
     if (std::fabs(value) < (fixed ? kFixedZero : kScientificZero)) value = 0.0;
     const std::size_t room = width > 1 ? static_cast<std::size_t>(width - 1) : 0;
     // Fewer decimals first, so the value keeps its magnitude and most of its digits.

@@ -14,10 +14,10 @@ class TBinaryDataFile;
 // The texts of the fields, without writing them.
 // Integers are 32-bit: counts and numbers above 32767 are written in full.
 std::string FixedIntegerField(int width, int32_t value);
-// The value with `decimals` decimals in the notation of the numerics record (fixed or
-// scientific), with a point whatever the user's separator; a magnitude below 1e-15
-// (fixed) or 1.17549435e-36 (scientific) is written as zero, never as "-0".
-std::string FixedRealField(int width, int decimals, double value);
+// The value with `decimals` decimals in fixed-point or scientific notation, with a point
+// whatever the user's separator; a magnitude below 1e-15 (fixed) or 1.17549435e-36
+// (scientific) is written as zero, never as "-0".
+std::string FixedRealField(int width, int decimals, double value, bool fixedNotation);
 // The text padded on the right to the width; a longer text is written whole.
 std::string FixedTextField(int width, const std::string& text);
 
@@ -26,10 +26,11 @@ std::string FixedTextField(int width, const std::string& text);
 // after a group of fields.
 class TFixedFieldWriter {
 public:
-    explicit TFixedFieldWriter(TBinaryDataFile& file) : file_(file) {}
+    // Reals in fixed-point notation or in scientific.
+    TFixedFieldWriter(TBinaryDataFile& file, bool fixedNotation) : file_(file), fixed_(fixedNotation) {}
 
     void WriteIntegerField(int width, int32_t value) { Put(FixedIntegerField(width, value)); }
-    void WriteRealField(int width, int decimals, double value) { Put(FixedRealField(width, decimals, value)); }
+    void WriteRealField(int width, int decimals, double value) { Put(FixedRealField(width, decimals, value, fixed_)); }
     void WriteExportFormatted(int width, const std::string& text) { Put(FixedTextField(width, text)); }
     void WriteBlanks(int count) { Put(std::string(count > 0 ? count : 0, ' ')); }
     void WriteExportLineEnd() { Put("\r\n"); }
@@ -43,6 +44,7 @@ private:
     void Put(const std::string& text);
 
     TBinaryDataFile& file_;
+    bool fixed_;
     int last_ = 0;
     int first_ = 0;
 };

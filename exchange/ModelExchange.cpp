@@ -63,10 +63,10 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
 }
 
 int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
-                const TResultsStore& store) {
+                const TResultsStore& store, const TNumericsFormat& numbers) {
     switch (code) {
         case ExportCode::TextModel:
-            return WriteTextModel(file, model, sections, store, std::time(nullptr));
+            return WriteTextModel(file, model, sections, store, std::time(nullptr), numbers);
         case ExportCode::SpreadsheetText:
             return WriteMemberActionsTable(file, model, sections, store, true);
         case ExportCode::DesignText:

@@ -11,6 +11,7 @@ class TSectionLibrary;
 class TBinaryDataFile;
 class TFrameModel;
 class TResultsStore;
+struct TNumericsFormat;
 
 namespace ExportCode {
 constexpr int TextModel = 1;       // "FORTRAN Text"
@@ -37,8 +38,9 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
 bool IsExchangeImportType(TTypeCode code);
 
 // Writes the export of that code to the file; 1 when written, 0 after a reported failure
-// or for a code without a writer here.
+// or for a code without a writer here. The text model's reals follow the notation of
+// `numbers`.
 int ExportModel(int code, TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
-                const TResultsStore& store);
+                const TResultsStore& store, const TNumericsFormat& numbers);
 
 }  // namespace bw

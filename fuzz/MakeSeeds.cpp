@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/numbers/NumberFormat.h"
 #include "analysis/RunAnalysis.h"
 #include "results/ResultsStore.h"
 #include "results/ResultsFile.h"
@@ -153,7 +154,7 @@ public:
         Check(fuzz::WriteModelFile(model, companions, sections_, File("model_file", "analysed.bwd")) == 1,
               "analysed.bwd");
         TBinaryDataFile text(File("text_model", "analysed.txt"));
-        Check(WriteTextModel(text, model, sections_, companions.Results(), 0) == 1, "analysed.txt");
+        Check(WriteTextModel(text, model, sections_, companions.Results(), 0, TNumericsFormat{}) == 1, "analysed.txt");
         std::error_code ec;
         fs::remove_all(fs::path(work).parent_path(), ec);
     }
@@ -163,7 +164,7 @@ public:
         Build(model, build);
         TResultsStore store;
         TBinaryDataFile file(File("text_model", name));
-        Check(WriteTextModel(file, model, sections_, store, 0) == 1, name);
+        Check(WriteTextModel(file, model, sections_, store, 0, TNumericsFormat{}) == 1, name);
     }
 
     void Archive(const char* name, const std::function<void(TFrameModel&)>& build) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/numbers/NumberFormat.h"
 #include "results/ResultsStore.h"
 #include "exchange/textmodel/TextModelReader.h"
 #include "exchange/textmodel/TextModelWriter.h"
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (Read(input, model, sections, store) != TextModelRead::Ok) return 0;
     {
         TBinaryDataFile file(output);
-        if (!WriteTextModel(file, model, sections, store, 0)) return 0;
+        if (!WriteTextModel(file, model, sections, store, 0, TNumericsFormat{})) return 0;
     }
     TFrameModel again;
     TResultsStore againStore;

@@ -52,7 +52,7 @@ const std::array<TCursor, kSharedCursorCount>& SharedCursors() {
 }
 
 void LoadSharedCursors() {
-    ResetNumericsFormat();
+    ResetNumberMode();
     HatchPatterns();
     SetDrawCursor(SharedCursors()[kSharedWaitCursor], false);
 }

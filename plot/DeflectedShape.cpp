@@ -6,6 +6,7 @@
 
 #include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
+#include "core/units/DisplayFormat.h"
 #include "graphics/Colours.h"
 #include "graphics/Picture.h"
 #include "graphics/ViewState.h"
@@ -272,8 +273,9 @@ void DrawOverlayLegend(TDrawTarget& dc, const TIntRect& bar, int component, doub
         dc.DrawTextAt(bar.left - 1 - dc.GetTextWidth(text), top, text);
     };
     if (HasLegendValues(component)) {
-        rightAligned(FormatResultValue(component, range), bar.top + line);
-        rightAligned(colourScale == OverlayScale::Absolute ? std::string("0") : FormatResultValue(component, -range),
+        rightAligned(FormatResultValue(component, range, ShownNumbers()), bar.top + line);
+        rightAligned(colourScale == OverlayScale::Absolute ? std::string("0")
+                                                           : FormatResultValue(component, -range, ShownNumbers()),
                      bar.bottom - line);
     }
     const int middle = (bar.top + bar.bottom) / 2;

@@ -6,6 +6,7 @@
 #include "controls/BusyState.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/ModelArrows.h"
 #include "graphics/ViewState.h"
@@ -60,13 +61,13 @@ double ReferenceReaction(const TResultsStore& store, const ResultKey& key, bool 
 }
 
 std::string ValueText(int component, double value) {
-    return component <= 3 ? FormatForce(value) : FormatMoment(value);
+    return component <= 3 ? FormatForce(value, ShownNumbers()) : FormatMoment(value, ShownNumbers());
 }
 // A mode shape has no unit: its values are written as the Result window's table writes
 // them; a case's in the deflection unit.
 std::string DisplacementLabel(const ResultKey& key, double value) {
-    if (key.kind == kModeShapeKind) return FormatResultValue(kNonDimensionalComponent, value);
-    return TrimTrailingZeros(FormatResultValue(kDeflectionComponent, value));
+    if (key.kind == kModeShapeKind) return FormatResultValue(kNonDimensionalComponent, value, ShownNumbers());
+    return TrimTrailingZeros(FormatResultValue(kDeflectionComponent, value, ShownNumbers()));
 }
 
 std::string UnitOf(int component) { return component <= 3 ? ForceUnitText() : MomentUnitText(); }
@@ -167,8 +168,9 @@ std::string PlotJointText(const TPlotDrawing& drawing, int joint, const std::str
         const double v = slot->displacements[6 * (joint - 1) + component - 1];
         const std::string name = rotations ? GetStrMenuText(lists::PlotWindowTexts, kFirstRotationName + k - 1)
                                            : JointComponentName(k, false);
-        text += ", " + name + "=" + (rotations ? FormatRotation(v) + " " + RotationUnitText()
-                                               : FormatDeflection(v) + " " + DeflectionUnitText());
+        text += ", " + name + "=" +
+                (rotations ? FormatRotation(v, ShownNumbers()) + " " + RotationUnitText()
+                           : FormatDeflection(v, ShownNumbers()) + " " + DeflectionUnitText());
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #include "controls/BusyState.h"
 #include "core/numbers/Rounding.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/Colours.h"
 #include "graphics/DeviceUnits.h"
@@ -314,7 +315,9 @@ private:
 
     void DrawThermalLabel(const TThermalLoad& load, const TIntPoint& p) {
         if (!labelled_) return;
-        const auto text = [](double temperature) { return TrimTrailingZeros(FormatTemperatureChange(temperature)); };
+        const auto text = [](double temperature) {
+            return TrimTrailingZeros(FormatTemperatureChange(temperature, ShownNumbers()));
+        };
         std::string label = text(load.TopTemp);
         if (std::fabs(load.TopTemp - load.BottomTemp) >= kSameTemperature) label += "/" + text(load.BottomTemp);
         DrawLabelAtPoint(dc_, {p.x, p.y - kThermalLabelLift}, 1, label);

@@ -2,6 +2,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "mechanics/geometry/MemberTexts.h"
 #include "mechanics/results/ResultQuantities.h"
@@ -50,9 +51,10 @@ std::string ModeText(const TResultsStore& store, int mode) {
                          ? store.modeFrequencies[mode - 1]
                          : 0.0;
     // A mode without a frequency has no period to show.
-    const std::string period = f > 0.0 ? FormatReal(1.0 / f, -1, kFixedNotation) : std::string("-");
-    return Text(kFrequency) + " " + FormatReal(f, -1, kFixedNotation) + " " + FrequencyUnitText() + "  " +
-           Text(kPeriod) + " " + period + " " + Text(kSeconds);
+    const std::string period =
+        f > 0.0 ? FormatReal(1.0 / f, ShownNumbers().decimals, kFixedNotation) : std::string("-");
+    return Text(kFrequency) + " " + FormatReal(f, ShownNumbers().decimals, kFixedNotation) + " " + FrequencyUnitText() +
+           "  " + Text(kPeriod) + " " + period + " " + Text(kSeconds);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ std::string ListText(int item) { return GetStrMenuText(lists::ReportTexts, item)
 
 std::string HookText(const std::function<std::string()>& hook) { return hook ? hook() : std::string(); }
 
-std::string KindText(double value, int kind) { return TrimmedNumberText(FormatInUserUnits(value, kind)); }
+std::string KindText(double value, int kind, const TNumericsFormat& numbers) {
+    return TrimmedNumberText(FormatInUserUnits(value, kind, numbers), numbers);
+}
 std::string WithUnit(const std::string& value, const std::string& unit) { return value + " " + unit; }
 // The powers-of-ten units are written against the value so that the markup raises them.
 std::string WithPowerUnit(const std::string& value, const std::string& unit, const char* power) {
@@ -341,32 +343,54 @@ void TCalcLog::LogPassedRow(int member, int percent, const std::string& text) {
 
 // ---------------------------------------------------------------- value texts
 
-std::string StressText(double value) { return TrimmedNumberText(FormatStress(value)); }
-std::string StressWithUnit(double value) { return WithUnit(StressText(value), StressUnitText()); }
-std::string ForceText(double value) { return KindText(value, kForceUnits); }
-std::string ForceWithUnit(double value) { return WithUnit(ForceText(value), ForceUnitText()); }
-std::string MomentText(double value) { return KindText(value, kMomentUnits); }
-std::string MomentWithUnit(double value) { return WithUnit(MomentText(value), MomentUnitText()); }
-std::string DeflectionText(double value) { return KindText(value, kDeflectionUnits); }
-std::string DeflectionWithUnit(double value) { return WithUnit(DeflectionText(value), DeflectionUnitText()); }
-std::string LengthText(double value) { return KindText(value, kLengthUnits); }
-std::string LengthWithUnit(double value) { return WithUnit(LengthText(value), LengthUnitText()); }
-std::string AreaText(double value) { return KindText(value, kAreaUnits); }
-std::string AreaWithUnit(double value) { return WithUnit(AreaText(value), AreaUnitText()); }
-std::string SectionModulusText(double value) { return KindText(value, kSectionModulusUnits); }
-std::string SectionModulusWithUnit(double value) {
-    return WithPowerUnit(SectionModulusText(value), SectionModulusUnitText(), "10^3mm^3");
+std::string StressText(double value, const TNumericsFormat& numbers) {
+    return TrimmedNumberText(FormatStress(value, numbers), numbers);
 }
-std::string InertiaText(double value) { return KindText(value, kInertiaUnits); }
-std::string InertiaWithUnit(double value) {
-    return WithPowerUnit(InertiaText(value), InertiaUnitText(), "10^6mm^4");
+std::string StressWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(StressText(value, numbers), StressUnitText());
 }
-std::string WarpingConstantText(double value) { return KindText(value, kWarpingConstantUnits); }
-std::string WarpingConstantWithUnit(double value) {
-    return WithPowerUnit(WarpingConstantText(value), WarpingConstantUnitText(), "10^9mm^6");
+std::string ForceText(double value, const TNumericsFormat& numbers) { return KindText(value, kForceUnits, numbers); }
+std::string ForceWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(ForceText(value, numbers), ForceUnitText());
 }
-std::string TrimmedNumberText(std::string text) {
-    if (NumericsFormat.fixed != 1 || NumericsFormat.decimals <= 0) return text;
+std::string MomentText(double value, const TNumericsFormat& numbers) { return KindText(value, kMomentUnits, numbers); }
+std::string MomentWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(MomentText(value, numbers), MomentUnitText());
+}
+std::string DeflectionText(double value, const TNumericsFormat& numbers) {
+    return KindText(value, kDeflectionUnits, numbers);
+}
+std::string DeflectionWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(DeflectionText(value, numbers), DeflectionUnitText());
+}
+std::string LengthText(double value, const TNumericsFormat& numbers) { return KindText(value, kLengthUnits, numbers); }
+std::string LengthWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(LengthText(value, numbers), LengthUnitText());
+}
+std::string AreaText(double value, const TNumericsFormat& numbers) { return KindText(value, kAreaUnits, numbers); }
+std::string AreaWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithUnit(AreaText(value, numbers), AreaUnitText());
+}
+std::string SectionModulusText(double value, const TNumericsFormat& numbers) {
+    return KindText(value, kSectionModulusUnits, numbers);
+}
+std::string SectionModulusWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithPowerUnit(SectionModulusText(value, numbers), SectionModulusUnitText(), "10^3mm^3");
+}
+std::string InertiaText(double value, const TNumericsFormat& numbers) {
+    return KindText(value, kInertiaUnits, numbers);
+}
+std::string InertiaWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithPowerUnit(InertiaText(value, numbers), InertiaUnitText(), "10^6mm^4");
+}
+std::string WarpingConstantText(double value, const TNumericsFormat& numbers) {
+    return KindText(value, kWarpingConstantUnits, numbers);
+}
+std::string WarpingConstantWithUnit(double value, const TNumericsFormat& numbers) {
+    return WithPowerUnit(WarpingConstantText(value, numbers), WarpingConstantUnitText(), "10^9mm^6");
+}
+std::string TrimmedNumberText(std::string text, const TNumericsFormat& numbers) {
+    if (numbers.fixed != 1 || numbers.decimals <= 0) return text;
     const std::size_t point = text.find_first_of(".,");
     if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
     while (text.back() == '0') text.pop_back();
@@ -374,6 +398,8 @@ std::string TrimmedNumberText(std::string text) {
     return text;
 }
 
-std::string NumberText(double value) { return TrimmedNumberText(FormatReal(value)); }
+std::string NumberText(double value, const TNumericsFormat& numbers) {
+    return TrimmedNumberText(FormatReal(value, numbers), numbers);
+}
 
 }  // namespace bw

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/numbers/NumberFormat.h"
 #include "report/ReportSink.h"
 #include "resources/StringIds.h"
 
@@ -96,6 +97,11 @@ public:
     // the previous one.
     TCalcReportView* SetCurrentReportView(TCalcReportView* view);
 
+    // The format the log's numbers are written in: its owner's (UseNumbers keeps a
+    // reference to it), else the default one.
+    const TNumericsFormat& Numbers() const { return *numbers_; }
+    void UseNumbers(const TNumericsFormat& numbers) { numbers_ = &numbers; }
+
     int GetLogLevel() const { return detailLevel_; }
     void SetLogLevel(int level) { detailLevel_ = level; }
     bool IsLogOn() const { return detailLevel_ != 0; }
@@ -139,6 +145,8 @@ private:
     // The sink of the view when the log is on, else nullptr.
     TReportSink* OnSink() const;
 
+    static constexpr TNumericsFormat kDefaultNumbers{};
+    const TNumericsFormat* numbers_ = &kDefaultNumbers;
     int detailLevel_ = 0;
     TCalcReportView* view_ = nullptr;
     TCalcLogHooks hooks_;
@@ -154,28 +162,28 @@ std::string FillLogArgs(const std::string& text, int count, const TLogArgs& args
 // forms add a blank and the unit's name. A section modulus in "10^3mm^3" or a second
 // moment of area in "10^6mm^4" (a warping constant in "10^9mm^6") is written value, "x",
 // unit, so that the markup raises it.
-std::string StressText(double value);
-std::string StressWithUnit(double value);
-std::string ForceText(double value);
-std::string ForceWithUnit(double value);
-std::string MomentText(double value);
-std::string MomentWithUnit(double value);
-std::string DeflectionText(double value);
-std::string DeflectionWithUnit(double value);
-std::string LengthText(double value);
-std::string LengthWithUnit(double value);
-std::string AreaText(double value);
-std::string AreaWithUnit(double value);
-std::string SectionModulusText(double value);
-std::string SectionModulusWithUnit(double value);
-std::string InertiaText(double value);
-std::string InertiaWithUnit(double value);
-std::string WarpingConstantText(double value);
-std::string WarpingConstantWithUnit(double value);
+std::string StressText(double value, const TNumericsFormat& numbers);
+std::string StressWithUnit(double value, const TNumericsFormat& numbers);
+std::string ForceText(double value, const TNumericsFormat& numbers);
+std::string ForceWithUnit(double value, const TNumericsFormat& numbers);
+std::string MomentText(double value, const TNumericsFormat& numbers);
+std::string MomentWithUnit(double value, const TNumericsFormat& numbers);
+std::string DeflectionText(double value, const TNumericsFormat& numbers);
+std::string DeflectionWithUnit(double value, const TNumericsFormat& numbers);
+std::string LengthText(double value, const TNumericsFormat& numbers);
+std::string LengthWithUnit(double value, const TNumericsFormat& numbers);
+std::string AreaText(double value, const TNumericsFormat& numbers);
+std::string AreaWithUnit(double value, const TNumericsFormat& numbers);
+std::string SectionModulusText(double value, const TNumericsFormat& numbers);
+std::string SectionModulusWithUnit(double value, const TNumericsFormat& numbers);
+std::string InertiaText(double value, const TNumericsFormat& numbers);
+std::string InertiaWithUnit(double value, const TNumericsFormat& numbers);
+std::string WarpingConstantText(double value, const TNumericsFormat& numbers);
+std::string WarpingConstantWithUnit(double value, const TNumericsFormat& numbers);
 // A plain number, trailing zeros removed.
-std::string NumberText(double value);
+std::string NumberText(double value, const TNumericsFormat& numbers);
 // A number formatted in fixed notation without its trailing zeros (and a bare point).
-std::string TrimmedNumberText(std::string text);
+std::string TrimmedNumberText(std::string text, const TNumericsFormat& numbers);
 
 // The texts of the report heading and closing line (items of lists::DesignReport).
 namespace LogHeading {

@@ -83,17 +83,13 @@ void RefreshRendering(const TRenderSettings& settings, const TViewState& state, 
 TRenderDialog::TRenderDialog(TRenderSettings& settings, bool plotWindow)
     : TDialog(render::kTemplate), settings_(settings), plotWindow_(plotWindow) {}
 
-TRenderDialog::~TRenderDialog() { RestoreNumberFormat(); }
-
 bool TRenderDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     Item(render::RenderMembers).SetCheck(settings_.RenderMembers != 0 ? 1 : 0);
     Item(render::UseShading).SetCheck(settings_.UseShading != 0 ? 1 : 0);
     Item(render::DrawEdges).SetCheck(settings_.DrawEdges != 0 ? 1 : 0);
-    savedFormat_ = NumericsFormat;
-    NumericsFormat = kRenderNumbers;
-    shownScale_ = FormatReal(settings_.SectionScale);
-    shownLength_ = FormatReal(plotWindow_ ? 100.0 : settings_.RenderedLength * 100.0);
+    shownScale_ = FormatReal(settings_.SectionScale, kRenderNumbers);
+    shownLength_ = FormatReal(plotWindow_ ? 100.0 : settings_.RenderedLength * 100.0, kRenderNumbers);
     Item(render::SectionScale).SetText(shownScale_);
     Item(render::RenderedLength).SetText(shownLength_);
     EnableRenderFields();
@@ -150,19 +146,7 @@ void TRenderDialog::OnOK() {
     settings_.DrawEdges = Item(render::DrawEdges).GetCheck() == 1 ? 1 : 0;
     settings_.SectionScale = scale;
     settings_.RenderedLength = Item(render::RenderedLength).GetText() == shownLength_ ? fraction : percent / 100.0;
-    RestoreNumberFormat();
     EndDialog(kIdOk);
-}
-
-void TRenderDialog::OnCancel() {
-    RestoreNumberFormat();
-    TDialog::OnCancel();
-}
-
-void TRenderDialog::RestoreNumberFormat() {
-    if (!savedFormat_) return;
-    NumericsFormat = *savedFormat_;
-    savedFormat_.reset();
 }
 
 bool RunRenderDialog(TRenderSettings& settings, bool plotWindow) {

@@ -2,7 +2,6 @@
 // How a model window shows the model: the Render dialog sets one window's rendered
 // members, the Symbol Display dialog the display switches the Frame, Load and Plot
 // windows share; with the rendering toggle and what a window does when it stops rendering.
-#include <optional>
 #include <string>
 
 #include "controls/Dialog.h"
@@ -25,11 +24,9 @@ void RefreshRendering(const TRenderSettings& settings, const TViewState& state, 
 class TRenderDialog : public TDialog {
 public:
     TRenderDialog(TRenderSettings& settings, bool plotWindow);
-    ~TRenderDialog() override;
     bool OnInitDialog() override;
     void OnCommand(int id) override;
     void OnOK() override;
-    void OnCancel() override;
 
 private:
     void EnableRenderFields();
@@ -37,11 +34,9 @@ private:
     // the one decimal shown does not round the setting.
     bool ReadField(int id, const std::string& shown, double value, double& out) const;
     void Refuse(int focusId);
-    void RestoreNumberFormat();
 
     TRenderSettings& settings_;
     bool plotWindow_;
-    std::optional<TNumericsFormat> savedFormat_;
     std::string shownScale_;
     std::string shownLength_;
 };

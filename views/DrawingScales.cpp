@@ -14,6 +14,7 @@
 #include "core/settings/SettingsStore.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 
@@ -217,7 +218,7 @@ void TCustomizeScalesDialog::ShowSelection() {
         name_ = scales_.GetName(selected - 1);
         denominator_ = FormatReal(1.0 / scales_.GetRatio(selected - 1), 3, 1);
     } else if (scales_.GetCurrentIndex() == -1 && scales_.GetCurrentRatio() != 0.0f) {
-        denominator_ = FormatReal(1.0 / scales_.GetCurrentRatio());
+        denominator_ = FormatReal(1.0 / scales_.GetCurrentRatio(), ShownNumbers());
         name_ = ScaleText(kNamePrefixItem) + denominator_;
     } else {
         return;

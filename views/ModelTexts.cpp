@@ -5,6 +5,7 @@
 #include "controls/BusyState.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/DrawScopes.h"
 #include "mechanics/geometry/MemberTexts.h"
@@ -105,7 +106,7 @@ std::string LinkUpperText(const TModelScene& scene, const TLinkTextParts& parts,
 }
 
 std::string LengthText(const TLinkTextParts& parts, double length) {
-    return TrimTrailingZeros(FormatLength(length)) + parts.unitSuffix;
+    return TrimTrailingZeros(FormatLength(length, ShownNumbers())) + parts.unitSuffix;
 }
 
 void DrawLinkTexts(TDrawTarget& dc, const TModelScene& scene, TLink link) {
@@ -154,13 +155,13 @@ double SpringMemberLength(const TFrameModel& model, int i) {
 std::string ValueLabelText(int kind, double value) {
     const double v = std::fabs(value);
     switch (kind) {
-        case 0: return TrimTrailingZeros(FormatReal(v));
-        case 1: return TrimTrailingZeros(FormatMoment(v));
-        case 2: return TrimTrailingZeros(FormatForce(v));
-        case 3: return TrimTrailingZeros(FormatDistForce(v));
-        case 4: return TrimTrailingZeros(FormatDeflection(v));
-        case 5: return TrimTrailingZeros(FormatStress(v));
-        case 6: return TrimTrailingZeros(FormatTemperature(v));
+        case 0: return TrimTrailingZeros(FormatReal(v, ShownNumbers()));
+        case 1: return TrimTrailingZeros(FormatMoment(v, ShownNumbers()));
+        case 2: return TrimTrailingZeros(FormatForce(v, ShownNumbers()));
+        case 3: return TrimTrailingZeros(FormatDistForce(v, ShownNumbers()));
+        case 4: return TrimTrailingZeros(FormatDeflection(v, ShownNumbers()));
+        case 5: return TrimTrailingZeros(FormatStress(v, ShownNumbers()));
+        case 6: return TrimTrailingZeros(FormatTemperature(v, ShownNumbers()));
         default: return {};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "controls/NumericEntry.h"
 #include "controls/Utilities.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/ClipBox.h"
 #include "graphics/ViewExtents.h"
@@ -46,7 +47,7 @@ double& Coordinate(TPoint3D& p, int i) { return i == 0 ? p.x : i == 1 ? p.y : p.
 
 void ShowPoint(TDialog& d, const TPointFields& fields, TPoint3D p, int unitKind) {
     for (int i = 0; i < 3; ++i) {
-        d.Item(fields.edits[i]).SetText(FormatInUserUnits(Coordinate(p, i), unitKind));
+        d.Item(fields.edits[i]).SetText(FormatInUserUnits(Coordinate(p, i), unitKind, ShownNumbers()));
         d.Item(fields.units[i]).SetText(UnitTextOf(unitKind));
     }
 }

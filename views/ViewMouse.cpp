@@ -5,6 +5,7 @@
 
 #include "controls/RectTracker.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/ClipBox.h"
 #include "graphics/Cursors.h"
@@ -235,7 +236,7 @@ std::string FormatCoordinateReadout(TViewState& state, const TIntPoint& p) {
     const TPoint3D& from = state.MousePoint();
     const double dx = at.x - from.x, dy = at.y - from.y, dz = at.z - from.z;
     const int kind = state.UnitKind() == kLengthUnits ? kLengthUnits : kDeflectionUnits;
-    const auto value = [kind](double v) { return FormatInUserUnits(v, kind); };
+    const auto value = [kind](double v) { return FormatInUserUnits(v, kind, ShownNumbers()); };
 
     std::string text = Text(kTextX) + value(at.x) + Text(kTextSpaceY) + value(at.y);
     if (!state.Planar()) text += Text(kTextSpaceZ) + value(at.z);
@@ -247,7 +248,7 @@ std::string FormatCoordinateReadout(TViewState& state, const TIntPoint& p) {
     const double angle = h >= kLeastOffset          ? std::atan(dy / h)
                          : std::fabs(dy) < kLeastOffset ? 0.0
                                                       : std::copysign(std::numbers::pi / 2, dy);
-    return text + Text(kTextAngle) + FormatAngle(angle);
+    return text + Text(kTextAngle) + FormatAngle(angle, ShownNumbers());
 }
 
 void UpdateCoordinateReadout(TViewState& state, const TIntPoint& p) {

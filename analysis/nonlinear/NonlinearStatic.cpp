@@ -150,7 +150,7 @@ public:
         for (int inc = 1; inc <= increments; ++inc) {
             factor_ = static_cast<double>(inc) / increments;
             outcome.increment = inc;
-            log_.LogLine(2, 3, Text(Msg::Increment, Int(inc), Int(increments), NumberText(factor_)));
+            log_.LogLine(2, 3, Text(Msg::Increment, Int(inc), Int(increments), NumberText(factor_, log_.Numbers())));
             std::fill(switches_.begin(), switches_.end(), 0);
             for (int k = 0;; ++k) {
                 outcome.iterations = k;
@@ -326,7 +326,9 @@ private:
             changed = true;
             SetMemberLoadsActive(md.member, on);
             if (!on) endActions_[md.member - 1] = TVector12{};
-            log_.LogLine(2, 2, Text(on ? Msg::SwitchedIn : Msg::SwitchedOut, Int(md.member), ForceWithUnit(axial)));
+            log_.LogLine(
+                2, 2,
+                Text(on ? Msg::SwitchedIn : Msg::SwitchedOut, Int(md.member), ForceWithUnit(axial, log_.Numbers())));
             if (++switches_[md.member - 1] >= kCycleSwitches) {
                 outcome_->member = md.member;
                 return Stop(NonlinearCode::Cycling, Text(Msg::Cycling, label_, Int(md.member)));
@@ -638,9 +640,10 @@ int SolveNonlinearStatic(TFrameModel& model, const TSectionLibrary& sections, co
             const TAnalysisSettings& s = lc.Settings;
             const std::string options = s.Describe();
             log.LogLine(1, 7, Text(Msg::CaseHeading, CaseLabel(c, lc.Name)));
-            log.LogLine(1, 2, Text(Msg::Options, options.empty() ? Text(Msg::NoOptions) : options, Int(s.Increments),
-                               Int(s.MinIterations) + "-" + Int(s.MaxIterations),
-                               NumberText(s.Tolerance) + ", " + s.NormName()));
+            log.LogLine(1, 2,
+                        Text(Msg::Options, options.empty() ? Text(Msg::NoOptions) : options, Int(s.Increments),
+                             Int(s.MinIterations) + "-" + Int(s.MaxIterations),
+                             NumberText(s.Tolerance, log.Numbers()) + ", " + s.NormName()));
             TResultSlot& slot = family.slots[static_cast<std::size_t>(c - 1)];
             TNonlinearCaseOutcome caseOutcome;
             std::vector<double>& current = arrays[static_cast<std::size_t>(c - 1)];

@@ -395,7 +395,7 @@ bool ParseAssignment(const std::string& line, int& position, double& value) {
     return true;
 }
 
-TSheetResult EvaluateSheet(const std::string& sheet) {
+TSheetResult EvaluateSheet(const std::string& sheet, const TNumericsFormat& numbers) {
     TSheetResult result;
     InitEvaluatorCharSets();
     std::size_t at = 0;
@@ -415,7 +415,7 @@ TSheetResult EvaluateSheet(const std::string& sheet) {
                 result.failed = true;
                 break;
             }
-            result.results += FormatReal(value, 3, -1);
+            result.results += FormatReal(value, 3, numbers.fixed);
         } else {
             result.position = 1;
         }

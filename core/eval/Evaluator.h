@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "core/numbers/NumberFormat.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -109,7 +110,8 @@ struct TSheetResult {
 // Evaluates the lines of a sheet, separated by CR LF, each an assignment
 // "name = expression", a comment beginning with "$", or empty; the first failing line
 // stops it. Later lines see the names of earlier ones; the names are freed at the end.
-TSheetResult EvaluateSheet(const std::string& sheet);
+// Results are written with 3 decimals in the notation of `numbers`.
+TSheetResult EvaluateSheet(const std::string& sheet, const TNumericsFormat& numbers);
 
 // The per-line steps of EvaluateSheet. IsExpressionLine prepares the line in place.
 bool IsExpressionLine(std::string& line);

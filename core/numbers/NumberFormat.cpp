@@ -10,8 +10,6 @@
 
 namespace bw {
 
-TNumericsFormat NumericsFormat;
-
 namespace {
 
 int plainNumberMode = 0;
@@ -291,12 +289,13 @@ std::string FormatSignificant(double value) {
 
 }  // namespace
 
+std::string FormatReal(double value, const TNumericsFormat& format) {
+    return FormatReal(value, format.decimals, format.fixed);
+}
+
 std::string FormatReal(double value, int decimals, int mode) {
-    TNumericsFormat format = NumericsFormat;
-    const int precision = decimals != -1 ? decimals : format.decimals;
-    if (mode != -1) format.fixed = static_cast<uint8_t>(mode);
     if (!std::isfinite(value)) return NonFiniteText(value);
-    std::string text = FormatFinite(value, format.fixed != 0, precision);
+    std::string text = FormatFinite(value, static_cast<uint8_t>(mode) != 0, decimals);
     const std::size_t mantissaEnd = std::min(text.find_first_of("eE"), text.size());
     if (text.front() == '-' && text.find_first_of("123456789") >= mantissaEnd) text.erase(0, 1);
     if (plainNumberMode == 0 && userDecimalComma) {
@@ -396,12 +395,7 @@ int SetDisplayNumberMode(int display) {
 
 TCharSet GetDecimalSeparators() { return CurrentSeparators(); }
 
-int ResetNumericsFormat() {
-    const int result = SetDisplayNumberMode(userDecimalComma ? 1 : 0);
-    NumericsFormat.fixed = 1;
-    NumericsFormat.decimals = 3;
-    return result;
-}
+int ResetNumberMode() { return SetDisplayNumberMode(userDecimalComma ? 1 : 0); }
 
 void SetUserDecimalComma(bool comma) { userDecimalComma = comma; }
 bool UserDecimalComma() { return userDecimalComma; }

@@ -1,6 +1,6 @@
 #pragma once
-// Turning numbers into text and back. Screen texts follow the one numerics record and
-// the user's decimal separator; file texts (plain-number mode and the *LocaleFree
+// Turning numbers into text and back. Screen texts follow the numerics format they are
+// given and the user's decimal separator; file texts (plain-number mode and the *LocaleFree
 // functions) always use the point. Nothing here reads or changes the process locale.
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +21,12 @@ struct TNumericsFormat {
 static_assert(sizeof(TNumericsFormat) == 4);
 static_assert(offsetof(TNumericsFormat, spare) == 1 && offsetof(TNumericsFormat, decimals) == 2);
 
-extern TNumericsFormat NumericsFormat;
-
-// decimals -1 takes NumericsFormat.decimals, mode -1 takes NumericsFormat.fixed.
-// Scientific form writes at least three exponent digits ("1.500e+002").
+// In the format's notation with its decimals; or with the decimals and mode given (mode
+// non-zero: fixed-point). Scientific form writes at least three exponent digits ("1.500e+002").
 // Infinities and NaNs are written "inf", "-inf" and "nan". A value that rounds to zero at
 // the decimals written has no sign: "-0.000" would read as a value below zero.
-std::string FormatReal(double value, int decimals = -1, int mode = -1);
+std::string FormatReal(double value, const TNumericsFormat& format);
+std::string FormatReal(double value, int decimals, int mode);
 std::string FormatRealScientific(double value, int decimals);
 std::string FormatInteger(int32_t value);
 void SetIntegerText(int32_t value, std::string& text);
@@ -57,9 +56,9 @@ int IsDisplayNumberMode();
 int SetDisplayNumberMode(int display);
 // The decimal separators of the current mode: point and comma, or the point alone.
 TCharSet GetDecimalSeparators();
-// Start-up step: display mode when the user's separator is a comma, plain mode otherwise;
-// the numerics record back to (1, 0, 3). Returns what SetDisplayNumberMode returned.
-int ResetNumericsFormat();
+// Start-up step: display mode when the user's separator is a comma, plain mode otherwise.
+// Returns what SetDisplayNumberMode returned.
+int ResetNumberMode();
 
 // The user's regional decimal separator is a comma; set by the application shell from the
 // platform's locale at start-up and whenever the regional settings change.

@@ -85,8 +85,16 @@ double FromUserUnits(double value, int kind) {
     return value / CurrentUnitFactor(kind);
 }
 
+std::string FormatUserValue(double displayValue, const TNumericsFormat& numbers) {
+    return FormatReal(displayValue, numbers);
+}
+
 std::string FormatUserValue(double displayValue, int decimals, int mode) {
     return FormatReal(displayValue, decimals, mode);
+}
+
+std::string FormatInUserUnits(double value, int kind, const TNumericsFormat& numbers) {
+    return FormatUserValue(ToUserUnits(value, kind), numbers);
 }
 
 std::string FormatInUserUnits(double value, int kind, int decimals, int mode) {
@@ -192,22 +200,26 @@ double DistForceFromUnit(double value, int unit) {
     return FromUnitOfKind(value, unit, kSpringConstantUnits);
 }
 
-std::string FormatFeet(double metres) { return FormatReal(metres * kFeetPerMetre, -1, -1); }
+std::string FormatFeet(double metres, const TNumericsFormat& numbers) {
+    return FormatReal(metres * kFeetPerMetre, numbers);
+}
 
-std::string FormatInches(double metres) { return FormatReal(metres * kInchesPerMetre, -1, -1); }
+std::string FormatInches(double metres, const TNumericsFormat& numbers) {
+    return FormatReal(metres * kInchesPerMetre, numbers);
+}
 
-std::string FormatFeetInches(double metres) {
+std::string FormatFeetInches(double metres, const TNumericsFormat& numbers) {
     const double feet = metres * kFeetPerMetre;
     const double whole = std::trunc(feet);
-    std::string text =
-        FormatReal(std::fabs(whole), 0, -1) + "'" + FormatReal(std::fabs(feet - whole) * 12.0, -1, -1) + "\"";
+    std::string text = FormatReal(std::fabs(whole), 0, numbers.fixed) + "'" +
+                       FormatReal(std::fabs(feet - whole) * 12.0, numbers) + "\"";
     // A negative length carries its sign in the feet, below one foot too, unless it shows as zero.
     if (feet < 0.0 && text.find_first_of("123456789") != std::string::npos) text.insert(0, "-");
     return text;
 }
 
-std::string DimensionUnitText() {
-    switch (DimensionUnit) {
+std::string DimensionUnitText(int16_t unit) {
+    switch (unit) {
         case 1: return "mm";
         case 2: return "cm";
         case 3: return "in";
@@ -215,8 +227,8 @@ std::string DimensionUnitText() {
     }
 }
 
-std::string FormatDimension(int16_t points) {
-    switch (DimensionUnit) {
+std::string FormatDimension(int16_t points, int16_t unit) {
+    switch (unit) {
         case 1:
             return FormatInteger(ClampToShort(RoundHalfAway(points / kPointsPerMillimetre))) +
                    "mm";
@@ -226,7 +238,7 @@ std::string FormatDimension(int16_t points) {
     }
 }
 
-int16_t ParseDimension(const std::string& text) {
+int16_t ParseDimension(const std::string& text, int16_t unit) {
     // The last two characters name the unit; a text shorter than that has fewer.
     const std::size_t size = text.size();
     const char last = size >= 1 ? text[size - 1] : '\0';
@@ -245,7 +257,7 @@ int16_t ParseDimension(const std::string& text) {
     else if (suffix == "PT")
         perUnit = 1.0;
     else
-        return ParseDimension(number + DimensionUnitText());  // ends: the suffix is known
+        return ParseDimension(number + DimensionUnitText(unit), unit);  // ends: the suffix is known
     return ClampToShort(RoundHalfAway(ParseReal(number) * perUnit));
 }
 

@@ -11,8 +11,6 @@
 
 namespace bw {
 
-int16_t DimensionUnit = 1;
-
 namespace {
 constexpr int kUnitsSectionItem = 6;
 constexpr int kIndexValueItem = 7;
@@ -196,10 +194,7 @@ int16_t GetUnitSet() { return currentUnitSet; }
 void SetUnitSet(int s) {
     if (s < 1 || s > kUnitSetCount) return;
     currentUnitSet = static_cast<int16_t>(s);
-    UpdateDimensionUnit();
 }
-
-void UpdateDimensionUnit() { DimensionUnit = GetUnitSystem() == kMetricSystem ? 1 : 3; }
 
 int16_t GetUnitSystem() { return UnitSets()[currentUnitSet].systemCode; }
 

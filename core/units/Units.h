@@ -85,10 +85,6 @@ using TUnitSetTable = std::array<TUnitSet, kUnitSetCount + 1>;
 TUnitKindTable& UnitKinds();
 TUnitSetTable& UnitSets();
 
-// The unit in which page dimensions kept in points are shown: 1 "mm", 2 "cm", 3 "in",
-// any other value "pt". SetUnitSet keeps it in step with the current set.
-extern int16_t DimensionUnit;
-
 // Builds the kinds, units and sets and picks the current set from the measurement
 // system of the user's locale (plat::GetSystemInfo). May run again: it starts from
 // empty tables.
@@ -104,7 +100,6 @@ void SetDefaultSetUnits();
 int16_t GetUnitSet();
 // Makes set s current when it is 1..6; otherwise nothing.
 void SetUnitSet(int s);
-void UpdateDimensionUnit();
 int16_t GetUnitSystem();
 // The first set with that system code becomes current; no change when none has it.
 void SelectUnitSetBySystem(int16_t systemCode);

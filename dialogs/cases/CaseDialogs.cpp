@@ -9,6 +9,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "model/loads/LoadCases.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "resources/StringIds.h"
@@ -91,7 +92,7 @@ std::string TFactorTable::CellText(int row, int column) const {
     if (row < 1 || row > RowCount()) return {};
     if (column == 1) return row <= cases_.Count() ? cases_.Case(row).Name : std::string();
     const double factor = factors_[row - 1];
-    return std::isnan(factor) ? std::string() : FormatReal(factor);
+    return std::isnan(factor) ? std::string() : FormatReal(factor, ShownNumbers());
 }
 
 bool TFactorTable::SetCellText(int row, int column, const std::string& text) {

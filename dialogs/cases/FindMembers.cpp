@@ -9,6 +9,7 @@
 #include "controls/NumericEntry.h"
 #include "core/geometry/Vector3D.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
@@ -79,7 +80,7 @@ bool TFindMembersDialog::OnInitDialog() {
     const TFindSettings& s = settings_;
     TComboBox quantities(*this, dlg::FindMembers::Quantity);
     for (int i = 1; i <= FindQuantityCount(); ++i) quantities.Add(GetStrMenuText(lists::FindQuantities, i));
-    Item(dlg::FindMembers::Threshold).SetText(FormatResultValue(s.quantityCode, s.threshold));
+    Item(dlg::FindMembers::Threshold).SetText(FormatResultValue(s.quantityCode, s.threshold, ShownNumbers()));
     CheckRadioInGroup(kMaxButtons[std::clamp(s.maxMode, 1, 3) - 1]);
     CheckRadioInGroup(kComparisonButtons[std::clamp(s.comparison, 1, 2) - 1]);
     ShowQuantity(s.quantityCode);

@@ -8,6 +8,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "model/file/FileMessages.h"
@@ -103,7 +104,7 @@ bool TGenerateFrameDialog::OnInitDialog() {
     for (int id : {BayUnit, StoreyUnit, FrameUnit}) Item(id).SetText(LengthUnitText());
     for (int id : {Bays, Storeys, Frames}) Item(id).SetText(FormatInteger(4));
     // Five of the display unit, not five metres.
-    for (int id : {BaySpacing, StoreyHeight, FrameSpacing}) Item(id).SetText(FormatReal(5.0));
+    for (int id : {BaySpacing, StoreyHeight, FrameSpacing}) Item(id).SetText(FormatReal(5.0, ShownNumbers()));
     Item(Bays).FocusAndSelectAll();
     return true;
 }
@@ -130,9 +131,9 @@ bool TGeneratePortalDialog::OnInitDialog() {
     Item(WidthUnit).SetText(LengthUnitText());
     Item(HeightUnit).SetText(LengthUnitText());
     Item(SlopeUnit).SetText(AngleUnitText());
-    Item(WidthField).SetText(FormatReal(10.0));
-    Item(HeightField).SetText(FormatReal(5.0));
-    Item(SlopeField).SetText(FormatReal(12.0));
+    Item(WidthField).SetText(FormatReal(10.0, ShownNumbers()));
+    Item(HeightField).SetText(FormatReal(5.0, ShownNumbers()));
+    Item(SlopeField).SetText(FormatReal(12.0, ShownNumbers()));
     Item(WidthField).FocusAndSelectAll();
     return true;
 }
@@ -166,7 +167,7 @@ std::string TSpanTable::Heading(int column) {
 std::string TSpanTable::CellText(int row, int column) const {
     if (row < 1 || row > RowCount()) return {};
     if (column == 1) return FormatInteger(row);
-    return column == 2 ? FormatLength(spans_[std::size_t(row - 1)]) : std::string();
+    return column == 2 ? FormatLength(spans_[std::size_t(row - 1)], ShownNumbers()) : std::string();
 }
 
 bool TSpanTable::SetCellText(int row, int column, const std::string& text) {
@@ -245,11 +246,11 @@ bool TGenerateArcDialog::OnInitDialog() {
     for (int id : {StartUnit, EndUnit}) Item(id).SetText(AngleUnitText());
     Item(FirstAxis).SetText(Accelerated(GetStrMenuText(lists::AxisLabels, plane_.first + 1)));
     Item(SecondAxis).SetText(Accelerated(GetStrMenuText(lists::AxisLabels, plane_.second + 1)));
-    Item(CentreU).SetText(FormatReal(0.0));
-    Item(CentreV).SetText(FormatReal(0.0));
-    Item(Radius).SetText(FormatReal(10.0));
-    Item(StartAngle).SetText(FormatReal(0.0));
-    Item(EndAngle).SetText(FormatReal(90.0));
+    Item(CentreU).SetText(FormatReal(0.0, ShownNumbers()));
+    Item(CentreV).SetText(FormatReal(0.0, ShownNumbers()));
+    Item(Radius).SetText(FormatReal(10.0, ShownNumbers()));
+    Item(StartAngle).SetText(FormatReal(0.0, ShownNumbers()));
+    Item(EndAngle).SetText(FormatReal(90.0, ShownNumbers()));
     Item(Members).SetText(FormatInteger(6));
     Item(Connect).SetCheck(1);
     if (picture_.Attach(*this, Picture)) picture_.picture.LoadBitmap(plane_.reversed ? bmp::ArcAnglesReversed : bmp::ArcAngles);
@@ -288,7 +289,7 @@ bool TSizeDialog::OnInitDialog() {
     using namespace dlg::Size;
     for (int id : {MaxXUnit, MinXUnit, MaxYUnit, MinYUnit, MaxZUnit, MinZUnit}) Item(id).SetText(LengthUnitText());
     for (std::size_t i = 0; i < kBoxFields.size(); ++i) {
-        shown_[i] = FormatLength(box_[i]);
+        shown_[i] = FormatLength(box_[i], ShownNumbers());
         Item(kBoxFields[i]).SetText(shown_[i]);
     }
     return true;
@@ -313,7 +314,7 @@ TRescaleDialog::TRescaleDialog() : TDialog(dlg::Rescale::kTemplate) {}
 bool TRescaleDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     using namespace dlg::Rescale;
-    for (int id : {XFactor, YFactor, ZFactor}) Item(id).SetText(FormatReal(1.0));
+    for (int id : {XFactor, YFactor, ZFactor}) Item(id).SetText(FormatReal(1.0, ShownNumbers()));
     Item(XFactor).FocusAndSelectAll();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/geometry/GeometryEdits.h"
@@ -62,11 +63,12 @@ void ShowLengthUnits(TDialog& dialog, std::initializer_list<int> ids) {
 }
 
 void ShowLengths(TDialog& dialog, const std::array<int, 3>& ids, const TPoint3D& p) {
-    for (int a = 0; a < 3; ++a) dialog.Item(ids[std::size_t(a)]).SetText(FormatLength(Coordinate(p, a)));
+    for (int a = 0; a < 3; ++a)
+        dialog.Item(ids[std::size_t(a)]).SetText(FormatLength(Coordinate(p, a), ShownNumbers()));
 }
 
 void ShowZeros(TDialog& dialog, std::initializer_list<int> ids) {
-    for (const int id : ids) dialog.Item(id).SetText(FormatReal(0.0));
+    for (const int id : ids) dialog.Item(id).SetText(FormatReal(0.0, ShownNumbers()));
 }
 }  // namespace
 
@@ -316,7 +318,7 @@ void TDuplicateDialog::ShowKind() {
         Item(labels[i]).SetText(GetStrMenuText(lists::GeometryEditing, kSpacingLabels[k][i]));
         const double value = edited_.Steps[k][i];
         const bool angle = kSpacingIsAngle[k][i];
-        Item(fields[i]).SetText(angle ? FormatAngle(value) : FormatLength(value));
+        Item(fields[i]).SetText(angle ? FormatAngle(value, ShownNumbers()) : FormatLength(value, ShownNumbers()));
         Item(units[i]).SetText(angle ? AngleUnitText() : LengthUnitText());
     }
     // Only linear copies carry attributes.

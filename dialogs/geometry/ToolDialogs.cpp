@@ -6,6 +6,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "model/file/FileMessages.h"
 #include "model/records/FrameModel.h"
@@ -44,15 +45,15 @@ std::string TSubdivisionTable::CellText(int row, int column) const {
     if (IsTotalRow(row)) {
         switch (column) {
             case 1: return GetStrMenuText(lists::ToolTexts, kTotalText);
-            case 2: return FormatReal(1.0);
-            case 3: return FormatLength(parts_.TotalLength());
+            case 2: return FormatReal(1.0, ShownNumbers());
+            case 3: return FormatLength(parts_.TotalLength(), ShownNumbers());
             default: return {};
         }
     }
     switch (column) {
         case 1: return FormatInteger(row);
-        case 2: return FormatReal(parts_.Proportion(row));
-        case 3: return FormatLength(parts_.Length(row));
+        case 2: return FormatReal(parts_.Proportion(row), ShownNumbers());
+        case 3: return FormatLength(parts_.Length(row), ShownNumbers());
         default: return {};
     }
 }
@@ -120,8 +121,8 @@ void TSubdivideDialog::OnOK() {
         return;
     }
     if (!parts_.LengthsAddUp() || !parts_.ProportionsAddUp()) {
-        MessageByIdWithArgs(lists::ToolTexts, kSumsMessage, FormatLength(parts_.TotalLength()), {}, {}, {}, MB_OK,
-                            MB_ICONEXCLAMATION);
+        MessageByIdWithArgs(lists::ToolTexts, kSumsMessage, FormatLength(parts_.TotalLength(), ShownNumbers()), {}, {},
+                            {}, MB_OK, MB_ICONEXCLAMATION);
         return;
     }
     if (parts_.HasNonPositive()) {

@@ -6,6 +6,7 @@
 #include "controls/ControlHelpers.h"
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/joints/JointButtonTables.h"
@@ -42,7 +43,7 @@ TDirectionValueDialog::TDirectionValueDialog(int templateId, const TJointDialogC
 
 bool TDirectionValueDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    Item(ids_.edit).SetText(FormatReal(1.0));
+    Item(ids_.edit).SetText(FormatReal(1.0, ShownNumbers()));
     const TPoint3D angles = context_.oriented ? context_.FirstJointAngles() : TPoint3D{};
     pictures_.SetUpSymbolSizes(context_.model);
     const std::vector<int> codes = Codes(pictures_.Projection());
@@ -197,7 +198,7 @@ bool TJointMassesDialog::OnInitDialog() {
     using namespace dlg::JointMasses;
     TDialog::OnInitDialog();
     for (int k = 0; k < 6; ++k) {
-        Item(ValueFirst + k).SetText(FormatReal(1.0));
+        Item(ValueFirst + k).SetText(FormatReal(1.0, ShownNumbers()));
         Item(UnitFirst + k).SetText(k < 3 ? MassUnitText() : MassInertiaUnitText());
     }
     CheckRadioInGroup(Add);

@@ -7,6 +7,7 @@
 #include "controls/TextDialogs.h"
 #include "core/eval/Evaluator.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/joints/JointButtonTables.h"
@@ -124,7 +125,7 @@ bool EditJointOrientation(const TJointDialogContext& context) {
         const TScopedProgramVariables variables;
         DefineJointVariables(context.model, context.FirstJoint());
         TPoint3D angles = context.FirstJointAngles();
-        for (int k = 0; k < 3; ++k) texts[k] = FormatAngle(Angle(angles, k));
+        for (int k = 0; k < 3; ++k) texts[k] = FormatAngle(Angle(angles, k), ShownNumbers());
     }
     TJointOrientationDialog dialog(context, texts);
     if (!dialog.RunModal()) return false;

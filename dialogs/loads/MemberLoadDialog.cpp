@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "controls/Messages.h"
+#include "core/units/DisplayFormat.h"
 #include "model/records/StoredValues.h"
 #include "controls/NumericEntry.h"
 #include "core/eval/Evaluator.h"
@@ -95,7 +96,7 @@ bool TMemberLoadDialog::OnInitDialog() {
     const std::string magnitudeUnit = form_ == TMemberLoadForm::Point     ? ForceUnitText()
                                       : form_ == TMemberLoadForm::Moment ? MomentUnitText()
                                                                          : DistForceUnitText();
-    const std::string one = FormatReal(1.0);
+    const std::string one = FormatReal(1.0, ShownNumbers());
     Item(layout_.magnitudeUnit).SetText(magnitudeUnit);
     Item(layout_.magnitude).SetText(one);
     Item(layout_.distanceUnit).SetText(LengthUnitText());
@@ -103,8 +104,8 @@ bool TMemberLoadDialog::OnInitDialog() {
         Item(layout_.rightMagnitudeUnit).SetText(magnitudeUnit);
         Item(layout_.rightMagnitude).SetText(one);
         Item(layout_.rightDistanceUnit).SetText(LengthUnitText());
-        Item(layout_.distance).SetText(FormatReal(0.0));
-        Item(layout_.rightDistance).SetText(FormatReal(0.0));
+        Item(layout_.distance).SetText(FormatReal(0.0, ShownNumbers()));
+        Item(layout_.rightDistance).SetText(FormatReal(0.0, ShownNumbers()));
     } else {
         Item(layout_.distance).SetText("L/2");
     }

@@ -8,6 +8,7 @@
 #include "controls/TextDialogs.h"
 #include "core/eval/Evaluator.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/SelectSectionDialog.h"
@@ -243,7 +244,7 @@ bool TMemberOffsetsDialog::OnInitDialog() {
         local = HasFlag(context_.model.Members.At(first), MemberFlag::OffsetsInMemberAxes);
     }
     for (int k = 0; k < 6; ++k) {
-        Item(kOffsetEdits[k]).SetText(FormatLength(Component(offsets[k / 3], k % 3)));
+        Item(kOffsetEdits[k]).SetText(FormatLength(Component(offsets[k / 3], k % 3), ShownNumbers()));
         Item(kOffsetUnits[k]).SetText(LengthUnitText());
     }
     CheckRadioInGroup(local ? Local : Global);

@@ -8,6 +8,7 @@
 #include "controls/RectTracker.h"
 #include "core/eval/Evaluator.h"
 #include "core/geometry/MemberTransform.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/EditSelection.h"
@@ -240,7 +241,7 @@ bool TMemberOrientationDialog::OnInitDialog() {
 
 void TMemberOrientationDialog::SetAngle(double angle, bool reload) {
     angle_ = angle;
-    Item(dlg::MemberOrientation::Angle).SetText(FormatAngle(angle));
+    Item(dlg::MemberOrientation::Angle).SetText(FormatAngle(angle, ShownNumbers()));
     if (reload) Item(dlg::MemberOrientation::Preview).Invalidate();
 }
 

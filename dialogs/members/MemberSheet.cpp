@@ -3,6 +3,7 @@
 #include "controls/ListControls.h"
 #include "controls/Messages.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "mechanics/geometry/MemberGeometry.h"
@@ -139,9 +140,9 @@ bool TMemberPage::OnInitDialog() {
 
 void TMemberPage::FillControls() {
     using namespace dlg::MemberPage;
-    Item(Length).SetText(FormatLength(data_.length));
-    Item(Slope).SetText(FormatAngle(data_.slope));
-    Item(Orientation).SetText(FormatAngle(data_.orientation));
+    Item(Length).SetText(FormatLength(data_.length, ShownNumbers()));
+    Item(Slope).SetText(FormatAngle(data_.slope, ShownNumbers()));
+    Item(Orientation).SetText(FormatAngle(data_.orientation, ShownNumbers()));
     Item(LengthUnit).SetText(LengthUnitText());
     Item(SlopeUnit).SetText(AngleUnitText());
     Item(OrientationUnit).SetText(AngleUnitText());

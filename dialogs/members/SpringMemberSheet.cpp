@@ -3,6 +3,7 @@
 #include "controls/NumericEntry.h"
 #include "core/geometry/MemberTransform.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "mechanics/geometry/MemberGeometry.h"
@@ -36,13 +37,15 @@ bool TSpringMemberPage::OnInitDialog() {
                                          model_.Joints.JointText(spring.EndJoint(2), false)));
     for (std::size_t k = 0; k < 6; ++k) {
         const double value = spring.Stiffnesses[k];
-        Item(kStiffnessEdits[k]).SetText(IsTranslational(k) ? FormatSpringConstant(value) : FormatTorsionSpring(value));
+        Item(kStiffnessEdits[k])
+            .SetText(IsTranslational(k) ? FormatSpringConstant(value, ShownNumbers())
+                                        : FormatTorsionSpring(value, ShownNumbers()));
         Item(kStiffnessUnits[k]).SetText(IsTranslational(k) ? SpringConstantUnitText() : TorsionSpringUnitText());
     }
     const TPoint3D v = SpringMemberGeometry(model_, springMember_).Vector();
-    Item(Length).SetText(FormatLength(Length3(v)));
-    Item(Slope).SetText(FormatAngle(SlopeAngle(v.x, v.y, v.z)));
-    Item(Orientation).SetText(FormatAngle(spring.RollAngle));
+    Item(Length).SetText(FormatLength(Length3(v), ShownNumbers()));
+    Item(Slope).SetText(FormatAngle(SlopeAngle(v.x, v.y, v.z), ShownNumbers()));
+    Item(Orientation).SetText(FormatAngle(spring.RollAngle, ShownNumbers()));
     Item(LengthUnit).SetText(LengthUnitText());
     Item(SlopeUnit).SetText(AngleUnitText());
     Item(OrientationUnit).SetText(AngleUnitText());

@@ -77,7 +77,7 @@ void TDxfLineWriter::WriteDXFText(const std::string& text, int width) {
 void TDxfLineWriter::WriteDXFInteger(int value, int width) { WriteDXFText(FormatInteger(value), width); }
 
 void TDxfLineWriter::WriteDXFReal(double value, int width, int decimals) {
-    if (width > 0) WriteDXFText(ExportRealText(value, decimals), width);
+    if (width > 0) WriteDXFText(ExportRealText(value, decimals, realNotation), width);
 }
 
 void TDxfLineWriter::Group(int code) {

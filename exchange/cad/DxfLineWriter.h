@@ -22,6 +22,8 @@ public:
     // The end of the section and of the file, and closes it; the file layer's last error.
     int EndDXFWrite();
     int Error() const { return error_; }
+    // The notation of the coordinates: 1 fixed-point, 0 scientific.
+    int realNotation = 1;
 
     void WriteDXFChar(char c);
     // Padded with blanks in front to `width`.

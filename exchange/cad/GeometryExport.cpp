@@ -401,7 +401,6 @@ std::string RightAlignedField(const std::string& text, int width) {
 
 std::string ExportRealText(double value, int decimals, int notation) {
     if (value == 0.0) value = 0.0;  // a negated zero is written without its sign
-    if (notation < 0) notation = NumericsFormat.fixed != 0 ? 1 : 0;
     ScopedPlainNumbers plain;
     return FormatReal(value, decimals, notation);
 }
@@ -442,7 +441,7 @@ void TGeometryExport::WriteExportReal(double value, int width, int decimals) {
 }
 
 std::string TGeometryExport::ExportRealText(double value, int decimals, int notation) const {
-    return bw::ExportRealText(value, decimals, notation);
+    return bw::ExportRealText(value, decimals, notation < 0 ? options_.realNotation : notation);
 }
 
 std::string TGeometryExport::FormatExportReal(double value) const {

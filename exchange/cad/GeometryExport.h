@@ -54,11 +54,10 @@ constexpr int Polylines = 1, NurbsCurves = 2, Faces3D = 3, Meshes3D = 4, NurbsSu
 }
 
 // The fields of the exchange texts: a text padded with blanks on the left to `width` (a
-// longer one whole), and a real with `decimals` decimals, fixed (notation 1), scientific
-// (0) or in the notation of the numerics setting (-1), always with a point, and a zero
-// never signed.
+// longer one whole), and a real with `decimals` decimals, fixed (notation 1) or scientific
+// (0), always with a point, and a zero never signed.
 std::string RightAlignedField(const std::string& text, int width);
-std::string ExportRealText(double value, int decimals, int notation = -1);
+std::string ExportRealText(double value, int decimals, int notation);
 
 // Length units of the output: 0 metre, 1 centimetre, 2 millimetre, 3 foot, 4 inch.
 // Output units per metre; 1 for an index outside the table.
@@ -88,6 +87,9 @@ struct TExportOptions {
     double unitFactor = 1.0;
     int lineEnd = ExportLineEnd::CrLf;
     int realDecimals = 6;
+    // The notation of the reals written with the user's choice: 1 fixed, 0 scientific, as
+    // the document's number format has it.
+    int realNotation = 1;
     // Remembered per format (slots clipboard, PICT, 2D IGES, 3D IGES, 2D DXF, 3D DXF,
     // RenderMan, PostScript, 3DMF, VRML); read and written by the Data Export dialog only.
     std::array<int, 10> geometryType{1, 1, 1, 1, 1, 1, 5, 1, 4, 4};
@@ -211,11 +213,11 @@ public:
         WriteExportText(text, 0);
         EndLine();
     }
-    // `decimals` in the notation of the numerics setting, padded on the left to `width`;
+    // `decimals` in the options' real notation, padded on the left to `width`;
     // nothing for a width of 0 or less.
     void WriteExportReal(double value, int width, int decimals);
-    // Its text: `decimals` decimals, fixed (notation 1), scientific (0) or in the notation
-    // of the numerics setting (-1); always with a point, and a zero never signed.
+    // Its text: `decimals` decimals, fixed (notation 1), scientific (0) or in the options'
+    // real notation (-1); always with a point, and a zero never signed.
     std::string ExportRealText(double value, int decimals, int notation = -1) const;
     // Scientific with RealDecimals decimals and a three-digit exponent (1.500000e+000).
     std::string FormatExportReal(double value) const;

@@ -298,11 +298,11 @@ void WriteTextResults(TFixedFieldWriter& out, const TFrameModel& model, const TR
 }
 
 int WriteTextModel(TBinaryDataFile& file, const TFrameModel& model, const TSectionLibrary& sections,
-                   const TResultsStore& store, std::time_t now) {
+                   const TResultsStore& store, std::time_t now, const TNumericsFormat& numbers) {
     ScopedPlainNumbers plain;
     file.ClearErrors();
     if (!file.Open(TFileOpenRequest::ForReplacing())) return 0;  // the data file has reported it
-    TFixedFieldWriter out(file);
+    TFixedFieldWriter out(file, numbers.fixed != 0);
     TTextModelWriter writer(out, model);
     try {
         out.WriteExportFormatted(kTitleWidth, TextModelTitle(now, file.GetPath()));

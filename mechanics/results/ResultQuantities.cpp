@@ -32,11 +32,11 @@ int UnitKindOf(int code) {
     return 0;
 }
 
-std::string FormatByKind(int code, double value, int decimals = -1, int mode = -1) {
+std::string FormatByKind(int code, double value, const TNumericsFormat& numbers) {
     const int kind = UnitKindOf(code);
-    if (kind == 0) return FormatReal(value, decimals, mode);
-    if (kind == kStressUnits) return FormatStress(value, decimals, mode);
-    return FormatInUserUnits(value, kind, decimals, mode);
+    if (kind == 0) return FormatReal(value, numbers);
+    if (kind == kStressUnits) return FormatStress(value, numbers);
+    return FormatInUserUnits(value, kind, numbers);
 }
 
 }  // namespace
@@ -57,10 +57,11 @@ std::string ResultUnitText(int code) {
     return kind == 0 ? std::string() : UnitText(kind);
 }
 
-std::string FormatResultValue(int code, double value) {
-    std::string text = FormatByKind(code, value);
+std::string FormatResultValue(int code, double value, const TNumericsFormat& numbers) {
+    std::string text = FormatByKind(code, value, numbers);
     if (CharCount(text) <= static_cast<int>(std::strlen(kWidestResultValueText))) return text;
-    return FormatByKind(code, value, 3, 0);
+    constexpr TNumericsFormat kScientific{0, 0, 3};
+    return FormatByKind(code, value, kScientific);
 }
 
 double ResultValueFromUser(int code, double value) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers/NumberFormat.h"
+
 namespace bw {
 
 namespace ResultKind {
@@ -61,10 +63,10 @@ inline constexpr const char* kWidestResultValueText = " -9.999E-999";
 std::string ResultQuantityName(int code);
 // The current display unit's name; empty for 0, below -1 and above 37.
 std::string ResultUnitText(int code);
-// In the current display unit and number format; a text longer than
+// In the current display unit and the number format given; a text longer than
 // kWidestResultValueText is formatted again in scientific form with 3 decimals.
 // Codes without a unit kind format the value itself.
-std::string FormatResultValue(int code, double value);
+std::string FormatResultValue(int code, double value, const TNumericsFormat& numbers);
 // A value typed in the current display unit, in SI; codes without a unit kind
 // return it unchanged.
 double ResultValueFromUser(int code, double value);

@@ -47,7 +47,9 @@ void TProgramWorkspace::AddFrameGroup(TModelDocument& document) {
 void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::string& section) {
     // The store accepts 0 to 30 decimals, as the Numerics dialog; a stored 0 is the user's choice and stays.
     const TNumericsFormat fallback{};
-    NumericsFormat = GetProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), fallback);
+    document.DisplayFormat().numbers =
+        GetProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), fallback);
+    document.FollowUnitSet();
     TResultDisplayPreferences& display = ResultDisplayPreferences();
     display.tensionPositive = GetProfileInteger(section, PreferenceName(kTensionPositiveName), 0);
     display.tensionFace = GetProfileInteger(section, PreferenceName(kTensionFaceName), 1);
@@ -60,7 +62,7 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
 }
 
 void TProgramWorkspace::SavePreferences(const TModelDocument& document, const std::string& section) {
-    WriteProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), NumericsFormat);
+    WriteProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), document.Numbers());
     const TResultDisplayPreferences& display = ResultDisplayPreferences();
     WriteProfileInteger(section, PreferenceName(kTensionPositiveName), static_cast<int16_t>(display.tensionPositive));
     WriteProfileInteger(section, PreferenceName(kTensionFaceName), static_cast<int16_t>(display.tensionFace));

@@ -14,12 +14,13 @@ constexpr int kFields[3] = {dlg::AddSubstructure::X, dlg::AddSubstructure::Y, dl
 constexpr int kUnits[3] = {dlg::AddSubstructure::XUnit, dlg::AddSubstructure::YUnit, dlg::AddSubstructure::ZUnit};
 }  // namespace
 
-TAddSubstructureDialog::TAddSubstructureDialog() : TDialog(dlg::AddSubstructure::kTemplate) {}
+TAddSubstructureDialog::TAddSubstructureDialog(const TNumericsFormat& numbers)
+    : TDialog(dlg::AddSubstructure::kTemplate), numbers_(numbers) {}
 
 bool TAddSubstructureDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     for (int a = 0; a < 3; ++a) {
-        Item(kFields[a]).SetText(FormatReal(0.0));
+        Item(kFields[a]).SetText(FormatReal(0.0, numbers_));
         Item(kUnits[a]).SetText(LengthUnitText());
     }
     connect_ = true;

@@ -4,12 +4,14 @@
 // remembers nothing: every time it opens at 0, 0, 0 with the box ticked.
 #include "controls/Dialog.h"
 #include "core/geometry/Vector3D.h"
+#include "core/numbers/NumberFormat.h"
 
 namespace bw {
 
 class TAddSubstructureDialog : public TDialog {
 public:
-    TAddSubstructureDialog();
+    // The offset fields start at zero, written in the document's number format.
+    explicit TAddSubstructureDialog(const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
 
@@ -18,6 +20,7 @@ public:
     bool Connect() const { return connect_; }
 
 private:
+    TNumericsFormat numbers_;
     TPoint3D offset_{};
     bool connect_ = true;
 };

@@ -293,7 +293,7 @@ int TBWDocument::ImportStructure() {
     if (!chosen.ChooseFileToOpen(FormatStrMenuText(lists::DocumentTexts, kImportTitle, FormatName(ExchangeFormat::Native)),
                                  FileKind::Model))
         return 1;
-    TAddSubstructureDialog dialog;
+    TAddSubstructureDialog dialog(data_.Numbers());
     if (!dialog.RunModal()) return 1;
     TStatusMessage progress(FormatStrMenuText(lists::General, kReadingFile, chosen.GetPath()));
     // The document keeps its name: the merged model is the same model, changed.

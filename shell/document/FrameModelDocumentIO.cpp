@@ -154,9 +154,10 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
 
 int TFrameModelDocumentIO::Export(const std::string& path, int code) {
     if (const int format = DrawingExportFormat(code); format != 0)
-        return ExportModelDrawing(format, path, document_.Model(), document_.Sections());
+        return ExportModelDrawing(format, path, document_.Model(), document_.Sections(), document_.Numbers());
     TBinaryDataFile file(path);
-    return ExportModel(code, file, document_.Model(), document_.Sections(), document_.Results());
+    return ExportModel(code, file, document_.Model(), document_.Sections(), document_.Results(),
+                       document_.Numbers());
 }
 
 int TFrameModelDocumentIO::Write(const std::string& path) {

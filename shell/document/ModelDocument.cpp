@@ -24,6 +24,8 @@ void WarnStateNotRestored() { plat::ShowWarning(GetStrMenuText(lists::FrameTexts
 
 TModelDocument::TModelDocument() {
     sections_.displayUnits = UnitSetDisplayUnit;
+    FollowUnitSet();
+    calcLog_.UseNumbers(displayFormat_.numbers);
     model_.SetObserver(this);
     FollowPath({});
 }
@@ -53,7 +55,12 @@ void TModelDocument::MarkChanged(uint32_t kinds) {
     Send();
 }
 
-void TModelDocument::DisplayChanged() { NoteShownChange(Change::Units); }
+void TModelDocument::DisplayChanged() {
+    FollowUnitSet();
+    NoteShownChange(Change::Units);
+}
+
+void TModelDocument::FollowUnitSet() { displayFormat_.dimensionUnit = DimensionUnitOfSystem(GetUnitSystem()); }
 
 void TModelDocument::NoteShownChange(uint32_t kinds) {
     pending_.kinds |= kinds;

@@ -2,8 +2,8 @@
 // The model document: the frame model and everything that goes with it (its results,
 // the time-history results file, the construction steps, the section library its
 // members' sections come from, the load library its time histories use, the analysis
-// request, the extents and the model windows' shared settings), and the one
-// notification that tells the windows what changed.
+// request, the extents, the model windows' shared settings and the display format its
+// numbers are written in), and the one notification that tells the windows what changed.
 //
 // Every edit runs inside an undo step: BeginUndoStep opens it (a named step saves the
 // model for Undo first), the edit marks what it changes, and EndUndoStep sends one
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/units/DisplayFormat.h"
 #include "design/codes/CodeCheckers.h"
 #include "mechanics/results/ResultKey.h"
 #include "model/loads/AnalysisRequest.h"
@@ -122,6 +123,15 @@ public:
     const TAnalysisRequest& Request() const { return request_; }
     const TModelBox& Extents() const { return extents_; }
     TRenderSettingsSet& RenderSettings() { return renderSettings_; }
+    // How the windows, sheets, dialogs and the calculation log write the model's numbers:
+    // the user's number format (the settings' preference, copied in at start-up; the
+    // Numerics dialog edits it) and the unit of page dimensions (from the unit set).
+    // A change is told with DisplayChanged.
+    TDisplayFormat& DisplayFormat() { return displayFormat_; }
+    const TDisplayFormat& DisplayFormat() const { return displayFormat_; }
+    const TNumericsFormat& Numbers() const { return displayFormat_.numbers; }
+    // The page dimension unit of the current unit set's system.
+    void FollowUnitSet();
     // What the model windows share: the last clip style and the visible box, and the
     // display switches.
     TClipMaskState& ClipMask() { return clipMask_; }
@@ -169,7 +179,8 @@ public:
     void MarkChanged(uint32_t kinds);
     void EndUndoStep();
     // The display units or number format changed: how the model is shown, not the model,
-    // so no undo step; heard at once (inside a step, with the step's end).
+    // so no undo step; heard at once (inside a step, with the step's end). The page
+    // dimension unit follows the current unit set's system.
     void DisplayChanged();
     // Drops the step, and what it marked; with `restore` the snapshot taken at its start
     // goes back into the model and the restoring notification is sent.
@@ -270,6 +281,7 @@ private:
     TAnalysisRequest request_;
     TModelBox extents_ = kEmptyModelBox;
     TRenderSettingsSet renderSettings_;
+    TDisplayFormat displayFormat_;
     TClipMaskState clipMask_;
     TDisplayFlags displayFlags_;
     TColourSettings colours_;

@@ -52,8 +52,10 @@ int DrawingExportFormat(int code) {
     }
 }
 
-int ExportModelDrawing(int format, const std::string& path, const TFrameModel& model, const TSectionLibrary& sections) {
+int ExportModelDrawing(int format, const std::string& path, const TFrameModel& model, const TSectionLibrary& sections,
+                       const TNumericsFormat& numbers) {
     TGeometryExport out;
+    out.Options().realNotation = numbers.fixed != 0 ? 1 : 0;
     const int is3D = format == ExportFormat::Dxf2D || format == ExportFormat::Iges2D ? 0 : 1;
     out.SetExportFormat(format, is3D, 1.0);
     out.SetExportFile(path);

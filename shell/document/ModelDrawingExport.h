@@ -8,6 +8,7 @@ namespace bw {
 
 class TFrameModel;
 class TSectionLibrary;
+struct TNumericsFormat;
 
 // The geometry export format behind a File menu export code; 0 for a code of another
 // exporter.
@@ -15,6 +16,7 @@ int DrawingExportFormat(int code);
 
 // Writes the drawing; 1 when the file was written, 0 after a failure that has been
 // reported.
-int ExportModelDrawing(int format, const std::string& path, const TFrameModel& model, const TSectionLibrary& sections);
+int ExportModelDrawing(int format, const std::string& path, const TFrameModel& model, const TSectionLibrary& sections,
+                       const TNumericsFormat& numbers);
 
 }  // namespace bw

@@ -38,6 +38,8 @@ int TSheetEditDocument::ConstructionStepCount() const { return document_.Steps()
 
 const TLoadLibrary& TSheetEditDocument::LoadLibrary() const { return document_.LoadLibrary(); }
 
+const TNumericsFormat& TSheetEditDocument::Numbers() const { return document_.Numbers(); }
+
 bool TSheetEditDocument::JointLabelsShown() const { return document_.DisplayFlags().jointLabels != 0; }
 
 bool TSheetEditDocument::MemberLabelsShown() const { return document_.DisplayFlags().memberLabels != 0; }

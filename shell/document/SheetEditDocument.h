@@ -28,6 +28,7 @@ public:
     const ResultKey& CurrentKey() const override;
     int ConstructionStepCount() const override;
     const TLoadLibrary& LoadLibrary() const override;
+    const TNumericsFormat& Numbers() const override;
 
     bool JointLabelsShown() const override;
     bool MemberLabelsShown() const override;

@@ -24,6 +24,7 @@
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/strings/StringLists.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/Units.h"
 #include "graphics/Cursors.h"
 #include "graphics/FontTable.h"
@@ -137,10 +138,13 @@ TAppBase::TAppBase()
     : router_([this] { return Route(); }), openChain_{&document_, &calcDocument_}, loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     document_.Data().SetLoadDialogs(&loadDialogs_);
+    // The program shows this document: what is not handed its format writes in it.
+    ShowNumbersOf(&document_.Data().Numbers());
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
 }
 
 TAppBase::~TAppBase() {
+    ShowNumbersOf(nullptr);
     document_.Data().SetLoadDialogs(nullptr);
     document_.Data().Unsubscribe(*this);
     RemoveReportView();
@@ -243,7 +247,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     // The drawing import's configurations.
     InitImportExchange();
     ResetEvaluator();
-    // The number format, hatch patterns and cursors; then the fonts for the user's country.
+    // The decimal separator mode, hatch patterns and cursors; then the fonts for the user's country.
     LoadSharedCursors();
     InitFontTable();
     // The symbols, before any window that draws them.
@@ -466,7 +470,7 @@ bool TAppBase::OnCommand(int command) {
     for (TSheetWindowView* sheets : SheetWindows())
         if (sheets->ShowTabOfCommand(command)) return true;
     if (command == cmd::ViewNumbers) {
-        if (RunNumericsDialog()) document_.Data().DisplayChanged();
+        if (RunNumericsDialog(document_.Data().DisplayFormat().numbers)) document_.Data().DisplayChanged();
         return true;
     }
     if (command == cmd::ViewColours) {

@@ -66,7 +66,7 @@ TCalcEvaluation TBWCalcView::Calculate() {
     DefineCalculateVariables({model_.Model(), model_.Sections(), model_.Results(), source, model_.ShownKey(),
                               PickedEntry(model_), 0.0,
                               ResultDisplayPreferences().tensionPositive != 0});
-    return sheet_->EvaluateSheet();
+    return sheet_->EvaluateSheet(model_.Numbers());
 }
 
 void TBWCalcView::SaveSettings(const std::string& section) {

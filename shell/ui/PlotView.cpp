@@ -164,11 +164,11 @@ std::string BWPlotView::MemberName(int member, int flag, int x, int y) const {
     auto valueAt = [&](double position) {
         double v = 0.0;
         DisplayValueAt(model, actions_, document.ShownKey(), -member, component, position, v);
-        return FormatResultValue(component, v) + " " + unit;
+        return FormatResultValue(component, v, document.Numbers()) + " " + unit;
     };
-    return base + ", " + GetStrMenuText(lists::OverlayTexts, kLengthName) + "=" + FormatLength(t * length) + " " +
-           LengthUnitText() + ", " + name + "=" + valueAt(t * length) + ", " + name + "(1)=" + valueAt(0.0) + ", " +
-           name + "(2)=" + valueAt(length);
+    return base + ", " + GetStrMenuText(lists::OverlayTexts, kLengthName) + "=" +
+           FormatLength(t * length, document.Numbers()) + " " + LengthUnitText() + ", " + name + "=" + valueAt(t * length) +
+           ", " + name + "(1)=" + valueAt(0.0) + ", " + name + "(2)=" + valueAt(length);
 }
 
 }  // namespace bw

@@ -46,8 +46,14 @@ TResultWindowView::TResultWindowView(const std::string& section, TModelDocument&
       document_(document),
       design_(design),
       results_(document.Model(), document.Results(), &document.Steps(), &document.Request(), &document.ResultsFile()),
-      source_{document.Model(), document.Results(), document.Sections(), results_, document.ShownKey(),
-              [] { return FrameWindowClipping(); }, &document.ResultsFile()},
+      source_{document.Model(),
+              document.Results(),
+              document.Sections(),
+              results_,
+              document.ShownKey(),
+              document.Numbers(),
+              [] { return FrameWindowClipping(); },
+              &document.ResultsFile()},
       sheets_(source_, document.MemberStations()) {
     document_.Subscribe(*this);
     connect(&Sheets(), &TMultiSheetView::SheetShown, this, [this] { UpdateCursor(); });

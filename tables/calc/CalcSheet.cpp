@@ -187,8 +187,8 @@ std::string TCalcSheet::EquationLines() const {
     return text;
 }
 
-TCalcEvaluation TCalcSheet::EvaluateSheet() {
-    const TSheetResult result = bw::EvaluateSheet(EquationLines());
+TCalcEvaluation TCalcSheet::EvaluateSheet(const TNumericsFormat& numbers) {
+    const TSheetResult result = bw::EvaluateSheet(EquationLines(), numbers);
     const std::vector<std::string> lines = SplitLines(result.results);
     WriteResults([&] {
         const size_t n = std::min(lines.size(), table_.Rows().size());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers/NumberFormat.h"
 #include "tables/grid/GridCore.h"
 #include "tables/grid/SheetTable.h"
 
@@ -83,8 +84,9 @@ public:
     // The Equation column as CR LF lines, a line break inside a cell read as a blank.
     std::string EquationLines() const;
     // Evaluates every row with the variables defined so far and writes the Result column
-    // down to the failing row. A failure makes its row current, beeps and shows its message.
-    TCalcEvaluation EvaluateSheet();
+    // down to the failing row, in the notation of `numbers`. A failure makes its row
+    // current, beeps and shows its message.
+    TCalcEvaluation EvaluateSheet(const TNumericsFormat& numbers);
 
 private:
     // The program's own writes of the Result column, with its protection lifted meanwhile.

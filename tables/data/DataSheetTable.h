@@ -31,6 +31,7 @@ protected:
 
     TSheetEditContext& Context() const { return context_; }
     TFrameModel& Model() const { return context_.Model(); }
+    const TNumericsFormat& Numbers() const { return context_.Numbers(); }
 
     // Shown when drawn, normally or dimmed.
     static int SetRowShown(TRecordShow show, TRowInfo& info);

@@ -130,7 +130,8 @@ void TRestraintsTable::GetCellStyle(int row, int column, TCellData& cell) {
         const int d = column - kFirstDirection + 1;
         const double value = support.Displacements[d - 1];
         if (!support.Restrains(d)) cell.Text = GetStrMenuText(lists::MemberTexts, kFreeItem);
-        else if (value != 0.0) cell.Text = IsRotation(d) ? FormatRotation(value) : FormatDeflection(value);
+        else if (value != 0.0)
+            cell.Text = IsRotation(d) ? FormatRotation(value, Numbers()) : FormatDeflection(value, Numbers());
         else cell.Text = GetStrMenuText(lists::MemberTexts, kFixedItem);
         // Prescribed values stay editable while the joint is only dimmed.
         return;
@@ -273,8 +274,8 @@ void TSpringsTable::GetCellStyle(int row, int column, TCellData& cell) {
     const TJointSpring& spring = Model().Springs.At(row);
     if (column == kSpringTypeColumn) cell.Text = SpringTypeText(spring.Direction);
     else if (column == kStiffnessColumn)
-        cell.Text = spring.AbsDirection() < 4 ? FormatSpringConstant(spring.Stiffness)
-                                              : FormatTorsionSpring(spring.Stiffness);
+        cell.Text = spring.AbsDirection() < 4 ? FormatSpringConstant(spring.Stiffness, Numbers())
+                                              : FormatTorsionSpring(spring.Stiffness, Numbers());
     else JointCellText(Model(), spring.Joint, column, cell.Text);
     EnableForRecord(JointRecordShow(spring.Joint),
                     cell);
@@ -318,9 +319,9 @@ void TJointMassesTable::GetCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
     const TJointMass& mass = Model().Masses.At(row);
     if (column >= kFirstMassColumn && column < kFirstInertiaColumn)
-        cell.Text = FormatMass(mass.Masses[column - kFirstMassColumn]);
+        cell.Text = FormatMass(mass.Masses[column - kFirstMassColumn], Numbers());
     else if (column >= kFirstInertiaColumn && column <= kLastMassColumn)
-        cell.Text = FormatMassInertia(mass.Masses[column - kFirstMassColumn]);
+        cell.Text = FormatMassInertia(mass.Masses[column - kFirstMassColumn], Numbers());
     else JointCellText(Model(), mass.Joint, column, cell.Text);
     EnableForRecord(JointRecordShow(mass.Joint), cell);
 }

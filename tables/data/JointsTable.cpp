@@ -54,7 +54,7 @@ void TJointsTable::GetCellStyle(int row, int column, TCellData& cell) {
         case kLabel: cell.Text = joint.Label; break;
         case kX:
         case kY:
-        case kZ: cell.Text = FormatLength(Component(joint.Position, column - kX)); break;
+        case kZ: cell.Text = FormatLength(Component(joint.Position, column - kX), Numbers()); break;
         case kType:
             cell.Text = GetStrMenuText(lists::DocumentTexts, joint.IsPinned() ? kPinnedItem : kRigidItem);
             break;
@@ -62,7 +62,7 @@ void TJointsTable::GetCellStyle(int row, int column, TCellData& cell) {
         case kAngleY:
         case kAngleZ:
             cell.Text = (joint.JointFlags & JointFlag::HasOrientation)
-                            ? FormatAngle(Component(joint.Orientation, column - kAngleX))
+                            ? FormatAngle(Component(joint.Orientation, column - kAngleX), Numbers())
                             : kUnsetValueText;
             break;
         default: break;

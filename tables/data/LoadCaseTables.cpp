@@ -103,7 +103,7 @@ void TStepLoadTable::GetCellStyle(int row, int column, TCellData& cell) {
             if (load.Direction >= 1 && load.Direction <= 6)
                 cell.Text = GetStrMenuText(lists::StepLoadDirections, load.Direction);
             break;
-        case kStepFactor: cell.Text = FormatReal(load.Factor); break;
+        case kStepFactor: cell.Text = FormatReal(load.Factor, Numbers()); break;
         case kSeries:
             if (series == 0) cell.Text = GetStrMenuText(lists::LibraryMessages, kMissingSeriesItem);
             else if (load.SeriesNumber > 0) cell.Text = load.SeriesName;
@@ -141,7 +141,8 @@ void TLoadCasesTable::GetCellStyle(int row, int column, TCellData& cell) {
             cell.Text = kUnsetValueText;
             enabled = false;
         } else {
-            cell.Text = FormatReal(loadCase.IsFactorIncluded(component) ? loadCase.GetFactor(component) : 0.0);
+            cell.Text =
+                FormatReal(loadCase.IsFactorIncluded(component) ? loadCase.GetFactor(component) : 0.0, Numbers());
         }
     }
     SetCellEnabled(cell, enabled);

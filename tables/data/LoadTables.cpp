@@ -70,10 +70,10 @@ double LoadedLength(const TFrameModel& model, int member) {
     return Length3(SubtractVectors(model.MemberEndPosition(member, 2), model.MemberEndPosition(member, 1)));
 }
 
-std::string FormatByForm(const TLoadKindCode& kind, double value) {
-    if (kind.IsDistributed()) return FormatDistForce(value);
-    if (kind.IsPoint()) return FormatForce(value);
-    if (kind.IsMoment()) return FormatMoment(value);
+std::string FormatByForm(const TLoadKindCode& kind, double value, const TNumericsFormat& numbers) {
+    if (kind.IsDistributed()) return FormatDistForce(value, numbers);
+    if (kind.IsPoint()) return FormatForce(value, numbers);
+    if (kind.IsMoment()) return FormatMoment(value, numbers);
     return {};
 }
 
@@ -144,7 +144,7 @@ void TJointLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int colu
         case kNumber: text = Model().Joints.JointText(record.Joint, false); break;
         case kLabel: text = JointLabel(Model(), record.Joint); break;
         case kLoad: text = JointLoadDirectionName(record.Direction); break;
-        case kMagnitude: text = FormatResultValue(std::abs(record.Direction), record.Magnitude); break;
+        case kMagnitude: text = FormatResultValue(std::abs(record.Direction), record.Magnitude, Numbers()); break;
         default: break;
     }
 }
@@ -204,10 +204,10 @@ void TMemberLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int col
         case kNumber: text = MemberDisplayText(Model(), record.Member, false); break;
         case kLabel: text = MemberLabel(Model(), record.Member); break;
         case kLoad: text = MemberLoadKindName(kind.Effective); break;
-        case kLeftDistance: text = FormatLength(record.LeftDistance); break;
-        case kRightDistance: text = FormatLength(record.RightDistance); break;
-        case kLeftMagnitude: text = FormatByForm(kind, record.LeftMagnitude); break;
-        case kRightMagnitude: text = FormatByForm(kind, record.RightMagnitude); break;
+        case kLeftDistance: text = FormatLength(record.LeftDistance, Numbers()); break;
+        case kRightDistance: text = FormatLength(record.RightDistance, Numbers()); break;
+        case kLeftMagnitude: text = FormatByForm(kind, record.LeftMagnitude, Numbers()); break;
+        case kRightMagnitude: text = FormatByForm(kind, record.RightMagnitude, Numbers()); break;
         default: break;
     }
 }
@@ -306,12 +306,13 @@ void TThermalLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int co
             if (record.Axis >= 1 && record.Axis <= 3)
                 text = GetStrMenuText(lists::FrameTexts, kFirstAxisItem + record.Axis - 1);
             break;
-        case kTopTemp: text = FormatTemperatureChange(record.TopTemp); break;
-        case kBottomTemp: text = FormatTemperatureChange(record.BottomTemp); break;
-        case kThermalCoeff: text = FormatThermalCoeff(record.ThermalCoeff); break;
+        case kTopTemp: text = FormatTemperatureChange(record.TopTemp, Numbers()); break;
+        case kBottomTemp: text = FormatTemperatureChange(record.BottomTemp, Numbers()); break;
+        case kThermalCoeff: text = FormatThermalCoeff(record.ThermalCoeff, Numbers()); break;
         case kDepth:
-            text = std::abs(record.TopTemp - record.BottomTemp) < kSameTemperature ? kUnsetValueText
-                                                                                  : FormatDeflection(record.Depth);
+            text = std::abs(record.TopTemp - record.BottomTemp) < kSameTemperature
+                       ? kUnsetValueText
+                       : FormatDeflection(record.Depth, Numbers());
             break;
         default: break;
     }

@@ -166,8 +166,8 @@ void TMemberGeometryTable::GetCellStyle(int row, int column, TCellData& cell) {
         switch (column) {
             case kJoint1:
             case kJoint2: cell.Text = Model().Joints.JointText(member.EndJoint(column - kJoint1 + 1), false); break;
-            case kLength: cell.Text = FormatLength(MemberLength(Model(), row)); break;
-            case kSlope: cell.Text = FormatAngle(MemberGeometry(Model(), row).Slope()); break;
+            case kLength: cell.Text = FormatLength(MemberLength(Model(), row), Numbers()); break;
+            case kSlope: cell.Text = FormatAngle(MemberGeometry(Model(), row).Slope(), Numbers()); break;
             case kOffsetAxes:
                 cell.Text = GetStrMenuText(lists::DocumentTexts, (member.MemberFlags & MemberFlag::OffsetsInMemberAxes)
                                                                      ? kLocalItem
@@ -177,8 +177,9 @@ void TMemberGeometryTable::GetCellStyle(int row, int column, TCellData& cell) {
             case kOffset2X: case kOffset2Y: case kOffset2Z: {
                 const int end = column < kOffset2X ? 1 : 2;
                 const int axis = (column - kOffset1X) % 3;
-                cell.Text = member.HasEndOffset(end) ? FormatLength(Component(member.EndOffsets[end - 1], axis))
-                                                     : kUnsetValueText;
+                cell.Text = member.HasEndOffset(end)
+                                ? FormatLength(Component(member.EndOffsets[end - 1], axis), Numbers())
+                                : kUnsetValueText;
                 break;
             }
             default: break;
@@ -324,7 +325,7 @@ void TMemberPropertiesTable::GetCellStyle(int row, int column, TCellData& cell) 
                                 ? sections.GetGroup(group).Section(section).name
                                 : GetStrMenuText(lists::General, kNoneItem);
                 break;
-            case kOrientation: cell.Text = FormatAngle(member.RollAngle); break;
+            case kOrientation: cell.Text = FormatAngle(member.RollAngle, Numbers()); break;
             case kFixityX:
             case kFixityY:
             case kFixityZ: {

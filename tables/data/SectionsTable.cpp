@@ -47,15 +47,15 @@ constexpr TDataColumn kColumns[] = {
     {lists::SectionsColumns, 17, DeflectionUnitText, TColumnAlign::Right, 60, false},
 };
 
-std::string FormatProperty(int column, double value) {
+std::string FormatProperty(int column, double value, const TNumericsFormat& numbers) {
     switch (column) {
-        case kArea: return FormatArea(value);
+        case kArea: return FormatArea(value, numbers);
         case kIxx:
         case kIyy:
-        case kJ: return FormatInertia(value);
+        case kJ: return FormatInertia(value, numbers);
         case kE:
-        case kG: return FormatStress(value);
-        default: return FormatDeflection(value);
+        case kG: return FormatStress(value, numbers);
+        default: return FormatDeflection(value, numbers);
     }
 }
 
@@ -127,8 +127,10 @@ void TSectionsTable::GetCellStyle(int row, int column, TCellData& cell) {
         mass += entry.TotalMass;
     }
     if (column == kSection) cell.Text = GetStrMenuText(lists::DocumentTexts, kTotalItem);
-    else if (column == kTotalLength) cell.Text = FormatLength(length);
-    else if (column == kTotalMass) cell.Text = FormatMass(mass);
+    else if (column == kTotalLength)
+        cell.Text = FormatLength(length, Numbers());
+    else if (column == kTotalMass)
+        cell.Text = FormatMass(mass, Numbers());
 }
 
 void TSectionsTable::GetEntryText(const TSectionUsage& entry, int column, std::string& text) const {
@@ -136,16 +138,16 @@ void TSectionsTable::GetEntryText(const TSectionUsage& entry, int column, std::s
     switch (column) {
         case kSection: text = SectionName(library, entry.Section); break;
         case kGroup: text = GroupName(library, entry.Section.group); break;
-        case kLength: text = FormatLength(entry.Length); break;
+        case kLength: text = FormatLength(entry.Length, Numbers()); break;
         case kNumberUsed: text = FormatInteger(entry.Count); break;
-        case kTotalLength: text = FormatLength(entry.TotalLength); break;
-        case kMassPerLength: text = FormatMassPerLength(entry.MassPerLength); break;
-        case kTotalMass: text = FormatMass(entry.TotalMass); break;
+        case kTotalLength: text = FormatLength(entry.TotalLength, Numbers()); break;
+        case kMassPerLength: text = FormatMassPerLength(entry.MassPerLength, Numbers()); break;
+        case kTotalMass: text = FormatMass(entry.TotalMass, Numbers()); break;
         default: {
             double value = 0.0;
             if (column >= kArea && column <= kTw &&
                 GetSectionProperty(library, entry.Section, kAreaProperty + column - kArea, value))
-                text = FormatProperty(column, value);
+                text = FormatProperty(column, value, Numbers());
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "model/loads/TimeSeries.h"
 #include "tables/sheets/CellNumbers.h"
@@ -22,10 +23,10 @@ std::string TSeriesPointsSheet::CellText(int row, int column) const {
     const TTimeSeries* series = Chosen();
     if (!series || row < 1 || row > series->Points.Count()) return {};
     const TSeriesPoint& point = series->Point(row);
-    if (column == kTimeColumn) return FormatReal(point.Time);
+    if (column == kTimeColumn) return FormatReal(point.Time, ShownNumbers());
     if (column != kValueColumn) return {};
-    if (series->SeriesType == SeriesType::Acceleration) return FormatAcceleration(point.Value);
-    if (series->SeriesType == SeriesType::Force) return FormatForce(point.Value);
+    if (series->SeriesType == SeriesType::Acceleration) return FormatAcceleration(point.Value, ShownNumbers());
+    if (series->SeriesType == SeriesType::Force) return FormatForce(point.Value, ShownNumbers());
     return {};
 }
 

@@ -5,6 +5,7 @@
 // messages). The owner implements it over its document; tests over a plain model.
 #include <string>
 
+#include "core/numbers/NumberFormat.h"
 #include "mechanics/results/ResultKey.h"
 
 namespace bw {
@@ -34,6 +35,8 @@ public:
     virtual int ConstructionStepCount() const = 0;
     // The series the time-history loads refer to.
     virtual const TLoadLibrary& LoadLibrary() const = 0;
+    // The number format the sheets write their values in: the document's.
+    virtual const TNumericsFormat& Numbers() const = 0;
 
     // The display switches the sheets ask about.
     virtual bool JointLabelsShown() const = 0;

@@ -24,13 +24,13 @@ constexpr int kNotAnalysedItem = 36, kNoMemberItem = 9;
 
 ResultKey KeyOf(const TMemberStationTable& stations) { return {stations.Kind, stations.SubKind, stations.Index}; }
 
-using TFormatter = std::string (*)(double);
+using TFormatter = std::string (*)(double, const TNumericsFormat&);
 
 // How quantity slot s (1..19) is shown.
 TFormatter SlotFormatter(int slot) {
     if (slot <= 2 || slot == 6) return FormatMoment;
     if (slot <= 5) return FormatForce;
-    if (slot <= 17) return [](double value) { return FormatStress(value); };
+    if (slot <= 17) return [](double value, const TNumericsFormat& numbers) { return FormatStress(value, numbers); };
     return FormatDeflection;
 }
 
@@ -82,10 +82,12 @@ void TMemberDetailsTable::ComputeStations() {
 
 void TMemberDetailsTable::GetCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
-    if (column == kPositionColumn) cell.Text = FormatReal(stations_.Positions()[row - 1], kPositionDecimals);
-    else if (column == kDistanceColumn) cell.Text = FormatLength(stations_.Distances()[row - 1]);
+    if (column == kPositionColumn)
+        cell.Text = FormatReal(stations_.Positions()[row - 1], kPositionDecimals, source_.numbers.fixed);
+    else if (column == kDistanceColumn)
+        cell.Text = FormatLength(stations_.Distances()[row - 1], source_.numbers);
     else if (const int slot = column - kFirstQuantityColumn + 1; slot >= 1 && slot <= kQuantitySlots)
-        cell.Text = SlotFormatter(slot)(stations_.Quantity(slot)[row - 1]);
+        cell.Text = SlotFormatter(slot)(stations_.Quantity(slot)[row - 1], source_.numbers);
 }
 
 void TMemberDetailsTable::StoreCellStyle(int row, int column, TCellData& cell) {

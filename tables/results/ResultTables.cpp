@@ -29,24 +29,25 @@ constexpr int kDisplacementTipNames = 1, kReactionTipNames = 36;
 constexpr int kTotalItem = 26, kGlobalItem = 74;
 constexpr int kMemberTitleItem = 1, kDesignMemberTitleItem = 2;
 
-using TFormatter = std::string (*)(double);
+using TFormatter = std::string (*)(double, const TNumericsFormat&);
 
 // A mode shape is normalised (largest translation 1): its values have no unit to convert
 // to, as its empty unit lines say.
-std::string FormatUnitless(double value) { return FormatReal(value); }
+std::string FormatUnitless(double value, const TNumericsFormat& numbers) { return FormatReal(value, numbers); }
 
 // Six components of one joint in its own axes, the global value in the tip.
 void JointVectorCell(const TFrameModel& model, const std::vector<float>& array, int joint, int component,
-                     TFormatter translation, TFormatter rotation, int firstTipName, TCellData& cell) {
+                     TFormatter translation, TFormatter rotation, int firstTipName, const TNumericsFormat& numbers,
+                     TCellData& cell) {
     float stored[6];
     GetJointResult(array, stored, joint);
     double global[6], local[6];
     for (int k = 0; k < 6; ++k) global[k] = local[k] = stored[k];
     VectorDirection(JointOrientation(model, joint), local);
     const TFormatter format = component <= 3 ? translation : rotation;
-    cell.Text = format(local[component - 1]);
-    cell.TipText = GetStrMenuText(lists::FrameTexts, firstTipName + component - 1) + "=" +
-                   format(global[component - 1]);
+    cell.Text = format(local[component - 1], numbers);
+    cell.TipText =
+        GetStrMenuText(lists::FrameTexts, firstTipName + component - 1) + "=" + format(global[component - 1], numbers);
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void TDisplacementsTable::GetCellStyle(int row, int column, TCellData& cell) {
         const TFormatter translation = modeShape ? FormatUnitless : FormatDeflection;
         const TFormatter rotation = modeShape ? FormatUnitless : FormatRotation;
         JointVectorCell(model, slot->displacements, row, column - kFirstVectorColumn + 1, translation, rotation,
-                        kDisplacementTipNames, cell);
+                        kDisplacementTipNames, source_.numbers, cell);
     }
     SetCellEnabled(cell, IsJointVisible(model, Clipping(), row));
 }
@@ -135,8 +136,8 @@ void TReactionsTable::GetCellStyle(int row, int column, TCellData& cell) {
         if (column == kNumberColumn) cell.Text = model.Joints.JointText(row, false);
         else if (column == kLabelColumn) cell.Text = JointLabel(model, row);
         else if (column >= kFirstVectorColumn && column < kFirstVectorColumn + 6)
-            JointVectorCell(model, slot->reactions, row, column - kFirstVectorColumn + 1, FormatForce,
-                            FormatMoment, kReactionTipNames, cell);
+            JointVectorCell(model, slot->reactions, row, column - kFirstVectorColumn + 1, FormatForce, FormatMoment,
+                            kReactionTipNames, source_.numbers, cell);
         SetCellEnabled(cell, IsJointVisible(model, Clipping(), row));
         return;
     }
@@ -146,7 +147,7 @@ void TReactionsTable::GetCellStyle(int row, int column, TCellData& cell) {
     else if (column >= kFirstVectorColumn && column < kFirstVectorColumn + 3) {
         const int k = column - kFirstVectorColumn;
         cell.Text = GetStrMenuText(lists::FrameTexts, kReactionTipNames + k) + "=" +
-                    FormatForce(slot->reactionTotals[k]);
+                    FormatForce(slot->reactionTotals[k], source_.numbers);
     }
     SetCellEnabled(cell, true);
     cell.State.Bold = 1;
@@ -180,7 +181,7 @@ void TMemberActionsTable::GetCellStyle(int row, int column, TCellData& cell) {
     GetMemberResult12(slot->memberActions, MemberOfRow(row), actions);
     const int k = column - kFirstActionColumn;
     const double value = actions[6 * (MemberEndOfRow(row) - 1) + k];
-    cell.Text = k < 3 ? FormatForce(value) : FormatMoment(value);
+    cell.Text = k < 3 ? FormatForce(value, source_.numbers) : FormatMoment(value, source_.numbers);
 }
 
 TMemberStressesTable::TMemberStressesTable(const TResultSheetSource& source)
@@ -203,7 +204,7 @@ void TMemberStressesTable::GetCellStyle(int row, int column, TCellData& cell) {
         MemberEndOfRow(row) == 1 ? 0.0 : Length3(MemberGeometry(source_.model, m).Vector());
     double value = 0.0;
     EvaluateMemberActions(source_.model, actions_, source_.shownKey, -m, code, position, value);
-    cell.Text = FormatStress(value);
+    cell.Text = FormatStress(value, source_.numbers);
 }
 
 // ---- Dynamics
@@ -217,9 +218,11 @@ void TDynamicsTable::GetCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
     const double frequency = source_.store.modeFrequencies[row - 1];
     if (column == 1) cell.Text = FormatInteger(row);
-    else if (column == 2) cell.Text = FormatReal(frequency);
+    else if (column == 2)
+        cell.Text = FormatReal(frequency, source_.numbers);
     // A rigid-body or failed mode has no period: the cell stays empty rather than "inf".
-    else if (column == 3 && frequency > 0.0) cell.Text = FormatReal(1.0 / frequency);
+    else if (column == 3 && frequency > 0.0)
+        cell.Text = FormatReal(1.0 / frequency, source_.numbers);
 }
 
 }  // namespace bw

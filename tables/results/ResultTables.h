@@ -16,6 +16,7 @@
 namespace bw {
 
 class TFrameModel;
+struct TNumericsFormat;
 class TResultsFile;
 class TResultsStore;
 class TSectionLibrary;
@@ -28,6 +29,8 @@ struct TResultSheetSource {
     const TSectionLibrary& sections;
     const TMemberResultsSource& results;
     const ResultKey& shownKey;
+    // The document's number format, which every value is written in.
+    const TNumericsFormat& numbers;
     // The Frame window's clipping, which decides the rows shown and greyed; none: all inside.
     std::function<TClipping()> clipping;
     // The time-history results, which name the step or envelope a case shows; none: no

@@ -48,9 +48,9 @@ void TCalcSheetView::StorePendingEdit() {
     if (grid_->IsEditing()) grid_->CommitEdit();
 }
 
-TCalcEvaluation TCalcSheetView::EvaluateSheet() {
+TCalcEvaluation TCalcSheetView::EvaluateSheet(const TNumericsFormat& numbers) {
     StorePendingEdit();
-    const TCalcEvaluation evaluation = sheet_.EvaluateSheet();
+    const TCalcEvaluation evaluation = sheet_.EvaluateSheet(numbers);
     AfterRowChange();
     return evaluation;
 }

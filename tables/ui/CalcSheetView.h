@@ -24,7 +24,7 @@ public:
     TBrowserGridWidget& GridWidget() { return *grid_; }
 
     // The cell being edited is stored first, so that a half-typed equation takes part.
-    TCalcEvaluation EvaluateSheet();
+    TCalcEvaluation EvaluateSheet(const TNumericsFormat& numbers);
     void StorePendingEdit();
     // The clipboard's text: a single value goes into the cell being edited; otherwise the
     // sheet's paste rule.

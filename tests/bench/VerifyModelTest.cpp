@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/BinaryDataFile.h"
+#include "core/numbers/NumberFormat.h"
 #include "exchange/textmodel/TextModelWriter.h"
 #include "sections/SectionQueries.h"
 #include "tests/exchange/ExchangeFixture.h"
@@ -56,7 +57,7 @@ protected:
         ASSERT_EQ(model.LoadCases.Case(AddCase("Tip")).AddJointLoad(2, -P, 2), 0);
         path = dir.File("cantilever.txt");
         TBinaryDataFile file(path);
-        ASSERT_EQ(WriteTextModel(file, model, sections, store, 0), 1);
+        ASSERT_EQ(WriteTextModel(file, model, sections, store, 0, TNumericsFormat{}), 1);
     }
 
     std::string path;
@@ -96,7 +97,7 @@ TEST_F(VerifyCantilever, ChecksToNZS3404WithItsOwnChecker) {
     ASSERT_EQ(model.LoadCases.Case(1).AddJointLoad(2, 5e3, 1), 0);
     const std::string pulled = dir.File("pulled.txt");
     TBinaryDataFile file(pulled);
-    ASSERT_EQ(WriteTextModel(file, model, sections, store, 0), 1);
+    ASSERT_EQ(WriteTextModel(file, model, sections, store, 0, TNumericsFormat{}), 1);
     int status = -1;
     const std::string out = RunTool("--design 3 " + pulled, status);
     ASSERT_EQ(status, 0) << out;

@@ -4,6 +4,7 @@
 
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace bw {
@@ -87,7 +88,7 @@ TEST_F(NumericEntry, NumberFieldFollowsItsExpression) {
     TNumberField plain{0.5, ""};
     ASSERT_TRUE(plain.GetValue(v));
     EXPECT_DOUBLE_EQ(v, 0.5);
-    EXPECT_EQ(plain.AsText(), FormatReal(0.5));
+    EXPECT_EQ(plain.AsText(), FormatReal(0.5, ShownNumbers()));
     EXPECT_EQ(f.AsText(), "L/2");
 
     TNumberField bad{1.0, "1+"};
@@ -111,7 +112,7 @@ TEST_F(NumericEntry, DataExchangeOfFieldsAndRanges) {
         TDataExchange fill(d, false);
         DDX_NumberField(fill, 706, f);
     }
-    EXPECT_EQ(d.Item(706).GetText(), FormatReal(0.25));
+    EXPECT_EQ(d.Item(706).GetText(), FormatReal(0.25, ShownNumbers()));
     d.Item(706).SetText("3*4");
     {
         TDataExchange save(d, true);

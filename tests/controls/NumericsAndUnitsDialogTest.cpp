@@ -7,18 +7,15 @@
 namespace bw {
 namespace {
 
+// The dialog edits the format it is given: a document's, here the test's own.
 class NumericsDialogTest : public test::ControlsTest {
 protected:
-    NumericsDialogTest() : saved_(NumericsFormat) { NumericsFormat = TNumericsFormat{}; }
-    ~NumericsDialogTest() override { NumericsFormat = saved_; }
-
-private:
-    TNumericsFormat saved_;
+    TNumericsFormat numbers;
 };
 
 // The field takes an expression typed key by key: the texts on the way are not numbers yet.
 TEST_F(NumericsDialogTest, AnExpressionCanBeTypedKeyByKey) {
-    TNumericsDialog d;
+    TNumericsDialog d(numbers);
     ASSERT_TRUE(d.Open());
     EXPECT_EQ(d.Item(dlg::Numerics::Decimals).GetText(), "3");
     EXPECT_EQ(d.Item(dlg::Numerics::Sample).GetText(), "0.000");
@@ -26,18 +23,18 @@ TEST_F(NumericsDialogTest, AnExpressionCanBeTypedKeyByKey) {
     for (const char* typed : {"(", "(1", "(1+", "(1+1", "(1+1)", "(1+1)*", "(1+1)*3"})
         d.UserSetText(dlg::Numerics::Decimals, typed);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(NumericsFormat.decimals, 6);
+    EXPECT_EQ(numbers.decimals, 6);
     EXPECT_EQ(d.Item(dlg::Numerics::Sample).GetText(), "0.000000");
     for (const char* typed : {"4", "40", "40/", "40/2"}) d.UserSetText(dlg::Numerics::Decimals, typed);
     EXPECT_TRUE(Messages().empty()) << "40 on the way to 40/2 is not refused";
-    EXPECT_EQ(NumericsFormat.decimals, 20);
+    EXPECT_EQ(numbers.decimals, 20);
     d.UserOk();
     EXPECT_TRUE(d.IsEnded());
-    EXPECT_EQ(NumericsFormat.decimals, 20);
+    EXPECT_EQ(numbers.decimals, 20);
 }
 
 TEST_F(NumericsDialogTest, OkRefusesDecimalsOutsideTheLimitsAndTextsThatAreNoNumber) {
-    TNumericsDialog d;
+    TNumericsDialog d(numbers);
     ASSERT_TRUE(d.Open());
     struct Case {
         const char* text;
@@ -47,7 +44,7 @@ TEST_F(NumericsDialogTest, OkRefusesDecimalsOutsideTheLimitsAndTextsThatAreNoNum
                          Case{"-1", "Number of decimal places must be between 0 and 30"},
                          Case{"x+", "The number must be a whole number"}}) {
         d.UserSetText(dlg::Numerics::Decimals, c.text);
-        EXPECT_EQ(NumericsFormat.decimals, 3) << c.text;
+        EXPECT_EQ(numbers.decimals, 3) << c.text;
         d.UserOk();
         EXPECT_FALSE(d.IsEnded()) << c.text;
         ASSERT_FALSE(Messages().empty()) << c.text;
@@ -56,15 +53,15 @@ TEST_F(NumericsDialogTest, OkRefusesDecimalsOutsideTheLimitsAndTextsThatAreNoNum
     }
     EXPECT_EQ(platform.boxes.Shown()[0].icon, plat::Icon::None);
     d.UserSetText(dlg::Numerics::Decimals, "30");
-    EXPECT_EQ(NumericsFormat.decimals, 30);
+    EXPECT_EQ(numbers.decimals, 30);
     d.UserSetText(dlg::Numerics::Decimals, "0");
     d.UserOk();
     EXPECT_TRUE(d.IsEnded());
-    EXPECT_EQ(NumericsFormat.decimals, 0);
+    EXPECT_EQ(numbers.decimals, 0);
 }
 
 TEST_F(NumericsDialogTest, EmptyDecimalsKeepOkOpen) {
-    TNumericsDialog d;
+    TNumericsDialog d(numbers);
     ASSERT_TRUE(d.Open());
     d.UserSetText(dlg::Numerics::Decimals, "");
     EXPECT_TRUE(Messages().empty());
@@ -73,21 +70,21 @@ TEST_F(NumericsDialogTest, EmptyDecimalsKeepOkOpen) {
     d.UserSetText(dlg::Numerics::Decimals, "4");
     d.UserOk();
     EXPECT_TRUE(d.IsEnded());
-    EXPECT_EQ(NumericsFormat.decimals, 4);
+    EXPECT_EQ(numbers.decimals, 4);
 }
 
 TEST_F(NumericsDialogTest, ScientificThenCancelRestoresDecimal) {
-    hosts.QueueScript([](TDialog& d) {
+    hosts.QueueScript([this](TDialog& d) {
         EXPECT_EQ(d.Item(dlg::Numerics::Decimal).GetCheck(), 1);
         d.UserClick(dlg::Numerics::Scientific);
-        EXPECT_EQ(NumericsFormat.fixed, 0);  // written at once
+        EXPECT_EQ(numbers.fixed, 0);  // written at once
         EXPECT_EQ(d.Item(dlg::Numerics::Sample).GetText(), FormatReal(0.0, 3, 0));
         d.UserSetText(dlg::Numerics::Decimals, "5");
         d.UserCancel();
     });
-    EXPECT_FALSE(RunNumericsDialog());
-    EXPECT_EQ(NumericsFormat.fixed, 1);
-    EXPECT_EQ(NumericsFormat.decimals, 3);
+    EXPECT_FALSE(RunNumericsDialog(numbers));
+    EXPECT_EQ(numbers.fixed, 1);
+    EXPECT_EQ(numbers.decimals, 3);
 }
 
 class UnitsDialogTest : public test::ControlsTest {

@@ -77,7 +77,7 @@ TEST_F(EvalFuzzTest, RandomTextsGiveConsistentOutcomes) {
         ASSERT_EQ(std::isnan(EvaluateExpression(text)), !ok || std::isnan(value)) << text;
 
         if (i % 10 == 0) {
-            const TSheetResult r = EvaluateSheet(text);
+            const TSheetResult r = EvaluateSheet(text, TNumericsFormat{});
             ASSERT_TRUE(SheetVariables().Empty());
             std::size_t lines = 0;
             for (std::size_t at = r.results.find("\r\n"); at != std::string::npos;

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(EvalSheetTest, AssignmentsCommentsAndEmptyLines) {
-    const TSheetResult r = EvaluateSheet("A = 2\r\n$ note\r\nB = A*3");
+    const TSheetResult r = EvaluateSheet("A = 2\r\n$ note\r\nB = A*3", TNumericsFormat{});
     EXPECT_EQ(r.results, "2.000\r\n\r\n6.000\r\n");
     EXPECT_EQ(r.errorCode, 0);
     EXPECT_EQ(r.lineIndex, 2);
@@ -33,28 +33,28 @@ TEST_F(EvalSheetTest, AssignmentsCommentsAndEmptyLines) {
     EXPECT_TRUE(SheetVariables().Empty());
     EXPECT_TRUE(std::isnan(EvaluateExpression("A")));
 
-    const TSheetResult e = EvaluateSheet("X = 1\r\n\r\nx = x + 1\r\n$\r\nY=SQR(X)\r\n");
+    const TSheetResult e = EvaluateSheet("X = 1\r\n\r\nx = x + 1\r\n$\r\nY=SQR(X)\r\n", TNumericsFormat{});
     EXPECT_EQ(e.results, "1.000\r\n\r\n2.000\r\n\r\n4.000\r\n");
     EXPECT_EQ(e.lineIndex, 4);
 
-    const TSheetResult none = EvaluateSheet("");
+    const TSheetResult none = EvaluateSheet("", TNumericsFormat{});
     EXPECT_EQ(none.lineIndex, -1);
     EXPECT_EQ(none.position, 0);
     EXPECT_EQ(none.results, "");
 
     // A value outside a function's domain is a result, not a failure.
-    const TSheetResult domain = EvaluateSheet("A = SQRT(-1)\r\nB = 1/0\r\nC = 2");
+    const TSheetResult domain = EvaluateSheet("A = SQRT(-1)\r\nB = 1/0\r\nC = 2", TNumericsFormat{});
     EXPECT_FALSE(domain.failed);
     EXPECT_EQ(domain.results, "nan\r\ninf\r\n2.000\r\n");
 
-    NumericsFormat.fixed = 0;
-    EXPECT_EQ(EvaluateSheet("A=1500").results, "1.500e+003\r\n");
+    // The notation is the format's, the decimals always three.
+    EXPECT_EQ(EvaluateSheet("A=1500", TNumericsFormat{0, 0, 7}).results, "1.500e+003\r\n");
 }
 
 TEST_F(EvalSheetTest, SheetNamesHideProgramNamesWithoutChangingThem) {
     SetVariable(ProgramVariables(), "A", 1.0);
     SetVariable(ProgramVariables(), "K", 10.0);
-    const TSheetResult r = EvaluateSheet("B = A\r\nA = 5\r\nC = A*K");
+    const TSheetResult r = EvaluateSheet("B = A\r\nA = 5\r\nC = A*K", TNumericsFormat{});
     EXPECT_EQ(r.results, "1.000\r\n5.000\r\n50.000\r\n");
     EXPECT_EQ(*FindVariable(ProgramVariables(), "A"), 1.0);
     EXPECT_EQ(EvaluateExpression("A"), 1.0);
@@ -78,7 +78,7 @@ TEST_F(EvalSheetTest, FailingLineStopsTheSheet) {
         {"A = 2\r\nB = IF 1\r\nC = 3", "2.000\r\n", 1, 8, 0, ""},  // quietly: no message
     };
     for (const Case& c : cases) {
-        const TSheetResult r = EvaluateSheet(c.sheet);
+        const TSheetResult r = EvaluateSheet(c.sheet, TNumericsFormat{});
         EXPECT_TRUE(r.failed) << c.sheet;
         EXPECT_EQ(r.results, c.results) << c.sheet;
         EXPECT_EQ(r.lineIndex, c.lineIndex) << c.sheet;
@@ -91,15 +91,15 @@ TEST_F(EvalSheetTest, FailingLineStopsTheSheet) {
 
 TEST_F(EvalSheetTest, LinesAreCutAtCrLfAndAt255Characters) {
     // A lone line feed does not end a line: what follows it is ignored.
-    EXPECT_EQ(EvaluateSheet("A = 2\nB = 3").results, "2.000\r\n");
+    EXPECT_EQ(EvaluateSheet("A = 2\nB = 3", TNumericsFormat{}).results, "2.000\r\n");
     // The rest of a long line is dropped: the 255th character is the last one read.
     const std::string line = "A = 1" + std::string(249, ' ') + "23";
     ASSERT_EQ(line.size(), 256u);
-    const TSheetResult r = EvaluateSheet(line + "\r\nB = A");
+    const TSheetResult r = EvaluateSheet(line + "\r\nB = A", TNumericsFormat{});
     EXPECT_EQ(r.results, "12.000\r\n12.000\r\n");
     // Names longer than 31 characters are cut to their first 31.
     const std::string name(31, 'Q');
-    EXPECT_EQ(EvaluateSheet(name + "XX = 3\r\nB = " + name + "YY").results, "3.000\r\n3.000\r\n");
+    EXPECT_EQ(EvaluateSheet(name + "XX = 3\r\nB = " + name + "YY", TNumericsFormat{}).results, "3.000\r\n3.000\r\n");
 }
 
 }  // namespace

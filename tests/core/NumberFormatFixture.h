@@ -1,30 +1,31 @@
 #pragma once
-// Starts each test from the load-time number state (record (1, 0, 3), display-number
-// mode, a point as the user's separator) and leaves the globals as it found them.
+// Starts each test from the load-time number state (the default format (1, 0, 3) shown,
+// display-number mode, a point as the user's separator) and leaves the globals as it
+// found them. `numbers` is the format shown; a test may change it.
 #include <gtest/gtest.h>
 
 #include "core/numbers/NumberFormat.h"
+#include "tests/support/ShownNumbers.h"
 
 namespace bw::test {
 
 class NumberFormatFixture : public testing::Test {
 protected:
     void SetUp() override {
-        savedFormat_ = NumericsFormat;
         savedDisplay_ = IsDisplayNumberMode();
         savedComma_ = UserDecimalComma();
-        NumericsFormat = TNumericsFormat{};
         SetUserDecimalComma(false);
         SetDisplayNumberMode(1);
     }
     void TearDown() override {
-        NumericsFormat = savedFormat_;
         SetUserDecimalComma(savedComma_);
         SetDisplayNumberMode(savedDisplay_);
     }
 
+    ShownNumbersScope shown_;
+    TNumericsFormat& numbers = shown_.Format();
+
 private:
-    TNumericsFormat savedFormat_;
     int savedDisplay_ = 1;
     bool savedComma_ = false;
 };

@@ -28,8 +28,8 @@ struct FormatCase {
 // Hand-worked: printf's "%.*lf" / "%.*le" with exact rounding, exponent widened to three,
 // and no sign on a value that rounds to zero.
 const FormatCase kFormatCases[] = {
-    {123.456, -1, -1, "123.456"},
-    {123.456, 0, -1, "123"},
+    {123.456, 3, 1, "123.456"},
+    {123.456, 0, 1, "123"},
     {150.0, 3, 0, "1.500e+002"},
     {2e-5, 3, 0, "2.000e-005"},
     {-123.456, 2, 1, "-123.46"},
@@ -37,9 +37,9 @@ const FormatCase kFormatCases[] = {
     {1e300, 2, 0, "1.00e+300"},
     {0.5, 0, 0, "5e-001"},
     {0.0, 2, 0, "0.00e+000"},
-    {2.5, 0, 1, "2"},         // an exact tie rounds to even
+    {2.5, 0, 1, "2"},  // an exact tie rounds to even
     {0.125, 2, 1, "0.12"},
-    {1.005, 2, 1, "1.00"},    // 1.005 is stored a little below
+    {1.005, 2, 1, "1.00"},  // 1.005 is stored a little below
     {-0.0001, 2, 1, "0.00"},
     {-0.0, 3, 1, "0.000"},
     {-0.004, 2, 0, "-4.00e-003"},  // not zero in scientific form
@@ -47,7 +47,7 @@ const FormatCase kFormatCases[] = {
     {-0.0004, 1, 0, "-4.0e-004"},
     {-0.0, 2, 0, "0.00e+000"},
     {-0.006, 2, 1, "-0.01"},
-    {1.5, -7, 1, "1.500000"}, // a negative precision means six, as in printf
+    {1.5, -7, 1, "1.500000"},  // a negative precision means six, as in printf
     {1e20, 1, 1, "100000000000000000000.0"},
     {1234567.0, 2, 256, "1.23e+006"},  // the mode is a byte: 256 is scientific
 };
@@ -59,11 +59,14 @@ TEST_F(NumberFormatTest, FormatsFixedAndScientific) {
     EXPECT_EQ(FormatRealScientific(150.0, 3), "1.500e+002");
 }
 
-TEST_F(NumberFormatTest, DefaultsComeFromTheNumericsRecord) {
-    NumericsFormat = TNumericsFormat{0, 0, 2};
-    EXPECT_EQ(FormatReal(1234.5), "1.23e+003");
-    EXPECT_EQ(FormatReal(1234.5, 1), "1.2e+003");
-    EXPECT_EQ(FormatReal(1234.5, -1, 1), "1234.50");
+// Two formats, two texts, whatever was formatted before: nothing is kept between calls.
+TEST_F(NumberFormatTest, TheTextFollowsOnlyTheFormatGiven) {
+    const TNumericsFormat scientific{0, 0, 2}, fixed{1, 0, 4};
+    EXPECT_EQ(FormatReal(1234.5, scientific), "1.23e+003");
+    EXPECT_EQ(FormatReal(1234.5, fixed), "1234.5000");
+    EXPECT_EQ(FormatReal(1234.5, scientific), "1.23e+003");
+    EXPECT_EQ(FormatReal(1234.5, fixed), FormatReal(1234.5, fixed.decimals, fixed.fixed));
+    EXPECT_EQ(FormatReal(1234.5, TNumericsFormat{}), "1234.500") << "the default format";
 }
 
 TEST_F(NumberFormatTest, NonFiniteValuesHaveShortTexts) {
@@ -270,14 +273,11 @@ TEST_F(NumberFormatTest, ModeSwitchesTheSeparators) {
 }
 
 TEST_F(NumberFormatTest, ResetFollowsTheUserSeparator) {
-    NumericsFormat = TNumericsFormat{0, 0, 7};
     SetUserDecimalComma(true);
-    EXPECT_EQ(ResetNumericsFormat(), 0);
+    EXPECT_EQ(ResetNumberMode(), 0);
     EXPECT_EQ(IsDisplayNumberMode(), 1);
-    EXPECT_EQ(NumericsFormat.fixed, 1);
-    EXPECT_EQ(NumericsFormat.decimals, 3);
     SetUserDecimalComma(false);
-    EXPECT_EQ(ResetNumericsFormat(), 1);
+    EXPECT_EQ(ResetNumberMode(), 1);
     EXPECT_TRUE(GetDecimalSeparators() == TCharSet("'.'"));
 }
 
@@ -296,7 +296,7 @@ TEST_F(NumberFormatTest, ProcessLocaleWithDecimalCommaChangesNothing) {
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     ASSERT_STREQ(probe, "0,5") << active;
 
-    EXPECT_EQ(FormatReal(123.456, -1, -1), "123.456");
+    EXPECT_EQ(FormatReal(123.456, TNumericsFormat{}), "123.456");
     EXPECT_EQ(FormatReal(150.0, 3, 0), "1.500e+002");
     SetDisplayNumberMode(0);
     SetUserDecimalComma(true);

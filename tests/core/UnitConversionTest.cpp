@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "tests/core/NumberFormatFixture.h"
@@ -30,7 +31,7 @@ TEST_F(UnitConversionTest, ValuesFollowTheCurrentSet) {
     SetUnitSet(1);
     EXPECT_EQ(LengthToUser(1.0), 3.28084);
     EXPECT_EQ(LengthUnitText(), "ft");
-    EXPECT_EQ(FormatLength(1.0), "3.281");
+    EXPECT_EQ(FormatLength(1.0, numbers), "3.281");
     EXPECT_DOUBLE_EQ(LengthFromUser(3.28084), 1.0);
     EXPECT_DOUBLE_EQ(ForceToUser(1000.0), 0.224809);  // kip
     EXPECT_EQ(MomentUnitText(), "kip-ft");
@@ -38,7 +39,7 @@ TEST_F(UnitConversionTest, ValuesFollowTheCurrentSet) {
     SetUnitSet(2);
     EXPECT_EQ(LengthToUser(1.0), 1.0);
     EXPECT_EQ(LengthUnitText(), "m");
-    EXPECT_EQ(FormatDeflection(0.0125), "12.500");  // mm
+    EXPECT_EQ(FormatDeflection(0.0125, numbers), "12.500");  // mm
     EXPECT_DOUBLE_EQ(InertiaFromUser(100.0), 1e-4);  // 10^6mm^4
     EXPECT_EQ(RotationUnitText(), "radE-3");
     SetUnitSet(6);
@@ -48,7 +49,7 @@ TEST_F(UnitConversionTest, ValuesFollowTheCurrentSet) {
     SetUnitSet(3);
     EXPECT_EQ(ToUserUnits(2.0, kAreaUnits), 20000.0);  // cm^2
     EXPECT_EQ(FromUserUnits(20000.0, kAreaUnits), 2.0);
-    EXPECT_EQ(FormatInUserUnits(2.0, kAreaUnits), "20000.000");
+    EXPECT_EQ(FormatInUserUnits(2.0, kAreaUnits, numbers), "20000.000");
     EXPECT_EQ(UnitTextOf(kAreaUnits), "cm^2");
     EXPECT_EQ(ToUserUnits(5.0, 0), 5.0);
     EXPECT_EQ(FromUserUnits(5.0, -3), 5.0);
@@ -133,7 +134,7 @@ TEST_F(UnitConversionTest, StressSnapsNearWholeDisplayValues) {
             EXPECT_NE(shown, std::round(c.display)) << c.display;
         EXPECT_NEAR(shown, c.shown, 1e-6 * std::fabs(c.shown)) << c.display;
     }
-    EXPECT_EQ(FormatStress(249.9996e6), "250.000");
+    EXPECT_EQ(FormatStress(249.9996e6, numbers), "250.000");
     EXPECT_EQ(StressFromUser(250.0), 2.5e8);
     // Other kinds do not snap.
     EXPECT_NEAR(ForceToUser(2999.6), 2.9996, 1e-12);
@@ -141,12 +142,12 @@ TEST_F(UnitConversionTest, StressSnapsNearWholeDisplayValues) {
 
 TEST_F(UnitConversionTest, TemperaturesConvertByTheFactorAlone) {
     SetUnitSet(1);
-    EXPECT_EQ(FormatTemperature(20.0), "36.000");
+    EXPECT_EQ(FormatTemperature(20.0, numbers), "36.000");
     EXPECT_DOUBLE_EQ(TemperatureFromUser(36.0), 20.0);
     EXPECT_EQ(TemperatureChangeUnitText(), "\xC2\xB0" "F");
     EXPECT_DOUBLE_EQ(TemperatureChangeToUser(10.0), 18.0);
     SetUnitSet(2);
-    EXPECT_EQ(FormatTemperature(20.0), "20.000");
+    EXPECT_EQ(FormatTemperature(20.0, numbers), "20.000");
     EXPECT_EQ(ThermalCoeffUnitText(), "\xC2\xB5" "E-6/\xC2\xB0" "C");
 }
 
@@ -208,19 +209,18 @@ TEST_F(UnitConversionTest, UnitsByNumberIgnoreTheCurrentSet) {
 }
 
 TEST_F(UnitConversionTest, FeetAndInches) {
-    EXPECT_EQ(FormatFeetInches(1.0), "3'3.370\"");  // 3.28084 ft: 3 ft 3.37008 in
-    EXPECT_EQ(FormatFeetInches(-1.0), "-3'3.370\"");
-    EXPECT_EQ(FormatFeetInches(-0.1), "-0'3.937\"");  // the sign stays below one foot
-    EXPECT_EQ(FormatFeetInches(0.0), "0'0.000\"");
-    EXPECT_EQ(FormatFeetInches(-0.00001), "0'0.000\"") << "shown as zero, it has no sign";
-    EXPECT_EQ(FormatFeet(1.0), "3.281");
-    EXPECT_EQ(FormatInches(0.0254), "1.000");
-    NumericsFormat.decimals = 1;
-    EXPECT_EQ(FormatFeetInches(3.048), "10'0.0\"");
+    EXPECT_EQ(FormatFeetInches(1.0, numbers), "3'3.370\"");  // 3.28084 ft: 3 ft 3.37008 in
+    EXPECT_EQ(FormatFeetInches(-1.0, numbers), "-3'3.370\"");
+    EXPECT_EQ(FormatFeetInches(-0.1, numbers), "-0'3.937\"");  // the sign stays below one foot
+    EXPECT_EQ(FormatFeetInches(0.0, numbers), "0'0.000\"");
+    EXPECT_EQ(FormatFeetInches(-0.00001, numbers), "0'0.000\"") << "shown as zero, it has no sign";
+    EXPECT_EQ(FormatFeet(1.0, numbers), "3.281");
+    EXPECT_EQ(FormatInches(0.0254, numbers), "1.000");
+    numbers.decimals = 1;
+    EXPECT_EQ(FormatFeetInches(3.048, numbers), "10'0.0\"");
 }
 
 TEST_F(UnitConversionTest, PageDimensions) {
-    NumericsFormat = TNumericsFormat{0, 0, 5};  // scientific: FormatDimension sets its own
     struct Format {
         int16_t unit;
         int16_t points;
@@ -230,14 +230,8 @@ TEST_F(UnitConversionTest, PageDimensions) {
         {3, 72, "1.00in"}, {1, 72, "25mm"},  {2, 72, "2.54cm"}, {0, 72, "72pt"},
         {7, -5, "-5pt"},   {1, -72, "-25mm"}, {1, 4, "1mm"},    // 4 / 2.8346 = 1.41
     };
-    for (const Format& f : formats) {
-        DimensionUnit = f.unit;
-        EXPECT_EQ(FormatDimension(f.points), f.text) << f.unit << "/" << f.points;
-        EXPECT_EQ(NumericsFormat.fixed, 0);
-        EXPECT_EQ(NumericsFormat.decimals, 5);
-    }
-    DimensionUnit = 2;
-    EXPECT_EQ(DimensionUnitText(), "cm");
+    for (const Format& f : formats) EXPECT_EQ(FormatDimension(f.points, f.unit), f.text) << f.unit << "/" << f.points;
+    EXPECT_EQ(DimensionUnitText(kDimensionCentimetres), "cm");
 
     struct Parse {
         int16_t unit;
@@ -253,10 +247,8 @@ TEST_F(UnitConversionTest, PageDimensions) {
         {1, "1.5", 4},      // 4.2519 mm
         {2, "5 cm", 142},   // 141.73
     };
-    for (const Parse& p : parses) {
-        DimensionUnit = p.unit;
-        EXPECT_EQ(ParseDimension(p.text), p.points) << "\"" << p.text << "\" unit " << p.unit;
-    }
+    for (const Parse& p : parses)
+        EXPECT_EQ(ParseDimension(p.text, p.unit), p.points) << "\"" << p.text << "\" unit " << p.unit;
 }
 
 }  // namespace

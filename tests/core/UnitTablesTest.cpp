@@ -10,6 +10,7 @@
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/units/UnitConversion.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/Units.h"
 #include "platform/SystemInfo.h"
 #include "tests/support/TestSupport.h"
@@ -179,10 +180,10 @@ TEST_F(UnitTablesTest, SetsChooseTheirBuiltInUnits) {
 
 TEST_F(UnitTablesTest, StartUpSetFollowsTheLocaleAndTheSystemCodes) {
     EXPECT_EQ(GetUnitSet(), 2);
-    EXPECT_EQ(DimensionUnit, 1);
+    EXPECT_EQ(DimensionUnitOfSystem(GetUnitSystem()), 1);
     SetLocaleMetric(false);
     EXPECT_EQ(GetUnitSet(), 1);
-    EXPECT_EQ(DimensionUnit, 3);
+    EXPECT_EQ(DimensionUnitOfSystem(GetUnitSystem()), 3);
 
     struct Step {
         int set;           // -1: SelectUnitSetBySystem(code) instead
@@ -201,7 +202,7 @@ TEST_F(UnitTablesTest, StartUpSetFollowsTheLocaleAndTheSystemCodes) {
             SelectUnitSetBySystem(s.code);
         EXPECT_EQ(GetUnitSet(), s.expectSet) << s.set << "/" << s.code;
         EXPECT_EQ(GetUnitSystem(), s.expectSystem);
-        EXPECT_EQ(DimensionUnit, s.expectDimension);
+        EXPECT_EQ(DimensionUnitOfSystem(GetUnitSystem()), s.expectDimension);
     }
 }
 

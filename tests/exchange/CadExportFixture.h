@@ -29,11 +29,8 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        savedNumerics_ = NumericsFormat;
-        NumericsFormat = {};
         out.SetClock([] { return std::time_t{1798761600 + 3723}; });  // 2027-01-01 01:02:03 UTC
     }
-    void TearDown() override { NumericsFormat = savedNumerics_; }
 
     using TBounds = std::array<double, 4>;  // top, left, bottom, right
     // Runs one export of the format; the file's bytes, or "<none>" when no file was left
@@ -61,9 +58,6 @@ protected:
     std::string path = dir.File("out.dxf");
     TGeometryExport out;
     int written = -1;
-
-private:
-    TNumericsFormat savedNumerics_;
 };
 
 }  // namespace bw::test

@@ -41,14 +41,11 @@ TEST_F(DxfLineWriter, WritesTheSectionsAndOneLinePerPoint) {
     ASSERT_EQ(writer.EndDXFWrite(), 0);
     EXPECT_EQ(Written(), kHeader + kTrailer);
 
-    const TNumericsFormat saved = NumericsFormat;
-    NumericsFormat.fixed = 1;
     ASSERT_TRUE(writer.BeginDXFWrite(file));
     writer.MoveDXF(0, 0, 0);
     writer.WriteDXFLine(1.5, 0, 0);
     writer.WriteDXFLine(1, 2, -3);
     writer.EndDXFWrite();
-    NumericsFormat = saved;
     EXPECT_EQ(Written(), kHeader +
                              "0\rLINE\r  8\r0\r 10\r    0.000000\r 20\r    0.000000\r 30\r    0.000000\r"
                              " 11\r    1.500000\r 21\r    0.000000\r 31\r    0.000000\r"

@@ -9,14 +9,7 @@
 namespace bw {
 namespace {
 
-class FixedFields : public ::testing::Test {
-protected:
-    void SetUp() override { saved_ = NumericsFormat; NumericsFormat.fixed = 1; }
-    void TearDown() override { NumericsFormat = saved_; }
-    TNumericsFormat saved_;
-};
-
-TEST_F(FixedFields, IntegersAreRightAlignedAndNeverWrapOrTouch) {
+TEST(FixedFields, IntegersAreRightAlignedAndNeverWrapOrTouch) {
     EXPECT_EQ(FixedIntegerField(5, 42), "   42");
     EXPECT_EQ(FixedIntegerField(5, -7), "   -7");
     EXPECT_EQ(FixedIntegerField(5, 1234), " 1234");
@@ -26,7 +19,7 @@ TEST_F(FixedFields, IntegersAreRightAlignedAndNeverWrapOrTouch) {
     EXPECT_EQ(FixedIntegerField(5, -32769), " -32769");
 }
 
-TEST_F(FixedFields, RealsKeepTheirMagnitudeWhenTheyDoNotFit) {
+TEST(FixedFields, RealsKeepTheirMagnitudeWhenTheyDoNotFit) {
     struct Case {
         int width, decimals;
         double value;
@@ -46,14 +39,14 @@ TEST_F(FixedFields, RealsKeepTheirMagnitudeWhenTheyDoNotFit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(FixedRealField(c.width, c.decimals, c.value), c.text);
+        EXPECT_EQ(FixedRealField(c.width, c.decimals, c.value, true), c.text);
     }
 }
 
-TEST_F(FixedFields, EveryRealReadsBackToItsWrittenPrecision) {
+TEST(FixedFields, EveryRealReadsBackToItsWrittenPrecision) {
     for (double value : {0.0, 3.14159265, -271.828, 99999.99994, 1234567.891, -98765432.1, 4.2e12, -7.7e15, 1e300}) {
         SCOPED_TRACE(value);
-        const std::string text = FixedRealField(12, 4, value);
+        const std::string text = FixedRealField(12, 4, value, true);
         ASSERT_EQ(text[0], ' ');
         double back = 0.0;
         std::size_t used = 0;
@@ -64,14 +57,13 @@ TEST_F(FixedFields, EveryRealReadsBackToItsWrittenPrecision) {
     }
 }
 
-TEST_F(FixedFields, ScientificNotationFollowsTheNumericsRecord) {
-    NumericsFormat.fixed = 0;
-    EXPECT_EQ(FixedRealField(12, 4, 1500.0), " 1.5000e+003");
-    EXPECT_EQ(FixedRealField(12, 4, -1500.0), " -1.500e+003");
-    EXPECT_EQ(FixedRealField(12, 4, 1e-37), " 0.0000e+000");
+TEST(FixedFields, ScientificNotationIsWrittenWhenAsked) {
+    EXPECT_EQ(FixedRealField(12, 4, 1500.0, false), " 1.5000e+003");
+    EXPECT_EQ(FixedRealField(12, 4, -1500.0, false), " -1.500e+003");
+    EXPECT_EQ(FixedRealField(12, 4, 1e-37, false), " 0.0000e+000");
 }
 
-TEST_F(FixedFields, TextsArePaddedOnTheRightAndNeverCut) {
+TEST(FixedFields, TextsArePaddedOnTheRightAndNeverCut) {
     EXPECT_EQ(FixedTextField(15, "UB"), "UB             ");
     const std::string thirty(30, 'x');
     EXPECT_EQ(FixedTextField(25, thirty), thirty);

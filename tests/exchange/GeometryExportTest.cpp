@@ -79,7 +79,7 @@ TEST_F(DxfExport, NumberFieldsFollowUnitScaleAndNotation) {
         SCOPED_TRACE(c.field);
         out.Options().SetUnit(c.unit);
         out.Options().scale = c.scale;
-        NumericsFormat.fixed = static_cast<uint8_t>(c.fixed);
+        out.Options().realNotation = c.fixed;
         const std::string text =
             Export(ExportFormat::Dxf2D, ExportView::Front, [&](TGeometryExport& e) { Segment(e, {0, 0, 0}, {c.x, 0, 0}); });
         EXPECT_NE(text.find(" 11" + c.field), std::string::npos) << text;

@@ -170,7 +170,7 @@ TEST_F(MemberActionsTable, OneCaseHasNoEmptyLineAndAFailedWriteLeavesNoFile) {
     {
         ScopedFileFailure failure(TFileStep::Write);
         TBinaryDataFile file(path);
-        EXPECT_EQ(ExportModel(ExportCode::SpreadsheetText, file, model, sections, store), 0);
+        EXPECT_EQ(ExportModel(ExportCode::SpreadsheetText, file, model, sections, store, TNumericsFormat{}), 0);
     }
     EXPECT_EQ(ReadAll(path), "older table");
     EXPECT_EQ(platform.boxes.Shown().size(), 1u);

@@ -56,7 +56,7 @@ protected:
 
     std::string Export(const TFrameModel& from, const TResultsStore& results) {
         TBinaryDataFile file(path);
-        EXPECT_EQ(WriteTextModel(file, from, sections, results, 0), 1);
+        EXPECT_EQ(WriteTextModel(file, from, sections, results, 0, TNumericsFormat{}), 1);
         return ReadAll(path);
     }
     int Import(TFrameModel& into, TResultsStore& results) {

@@ -6,6 +6,7 @@
 
 #include "ExchangeFixture.h"
 #include "core/files/PlatformFile.h"
+#include "core/numbers/NumberFormat.h"
 #include "exchange/textmodel/TextModelWriter.h"
 
 namespace bw {
@@ -15,7 +16,7 @@ class TextModelWriter : public test::ExchangeTest {
 protected:
     std::string Write() {
         TBinaryDataFile file(path);
-        EXPECT_EQ(WriteTextModel(file, model, sections, store, 0), 1);
+        EXPECT_EQ(WriteTextModel(file, model, sections, store, 0, TNumericsFormat{}), 1);
         return ReadAll(path);
     }
     std::string path = dir.File("small.txt");
@@ -129,7 +130,7 @@ TEST_F(TextModelWriter, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
         {
             ScopedFileFailure failure(TFileStep::Write, joints > 0 ? 2 : 0);
             TBinaryDataFile file(path);
-            EXPECT_EQ(WriteTextModel(file, model, sections, store, 0), 0);
+            EXPECT_EQ(WriteTextModel(file, model, sections, store, 0, TNumericsFormat{}), 0);
         }
         EXPECT_FALSE(std::filesystem::exists(path));
         ASSERT_EQ(platform.boxes.Shown().size(), 1u);  // reported once
@@ -137,7 +138,7 @@ TEST_F(TextModelWriter, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
         {
             ScopedFileFailure failure(TFileStep::Write, joints > 0 ? 2 : 0);
             TBinaryDataFile file(path);
-            EXPECT_EQ(WriteTextModel(file, model, sections, store, 0), 0);
+            EXPECT_EQ(WriteTextModel(file, model, sections, store, 0, TNumericsFormat{}), 0);
         }
         EXPECT_EQ(ReadAll(path), "older file");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);

@@ -2,7 +2,7 @@
 // joint in the Frame window, a block of cells goes from one place to another by the keys
 // and by the Edit menu, a text that is no number is refused with its reason, the load-case
 // choice serves the sheets of the shown case, texts are drawn whole, and a drag past the
-// sheet's edge scrolls it.
+// sheet's edge scrolls it; the Numbers dialog changes how the sheet writes its values.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +17,7 @@
 #include <QTabBar>
 
 #include "model/records/FrameModel.h"
+#include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
@@ -133,6 +134,16 @@ TEST_F(DataSheetJourney, TypingACoordinateMovesTheJointAndBlocksCopyAndPaste) {
     EXPECT_EQ(CellText(16, kX), "0.000");
     EXPECT_DOUBLE_EQ(Joint(16).x, 0.0);
     EXPECT_TRUE(DrawnNear(FramePicture(), oldColumn));
+
+    // View > Numbers... with one decimal: the sheet shows the same coordinates so.
+    WhenOpens([this](QWidget& d) {
+        Fill(*Control(d, dlg::Numerics::Decimals), "1");
+        Press(d, "OK");
+    });
+    Menu({"View", "Numbers..."});
+    EXPECT_EQ(CellText(13, kX), "1.5");
+    EXPECT_EQ(CellText(13, kY), "7.2");
+    EXPECT_EQ(Document().Numbers().decimals, 1);
 }
 
 TEST_F(DataSheetJourney, ATextThatIsNoNumberIsRefusedWithItsReasonAndTheCellStaysInEdit) {

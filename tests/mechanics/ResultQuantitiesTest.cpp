@@ -9,14 +9,10 @@
 namespace bw {
 namespace {
 
-// Restores the program-wide preferences and number format after each test.
+// Restores the program-wide preferences after each test.
 class ResultQuantitiesTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        ResultDisplayPreferences() = {};
-        NumericsFormat = saved_;
-    }
-    TNumericsFormat saved_ = NumericsFormat;
+    void TearDown() override { ResultDisplayPreferences() = {}; }
 };
 
 TEST_F(ResultQuantitiesTest, Names) {
@@ -51,18 +47,16 @@ TEST_F(ResultQuantitiesTest, UnitsAndConversion) {
 }
 
 TEST_F(ResultQuantitiesTest, Formatting) {
-    NumericsFormat = {1, 0, 3};
-    EXPECT_EQ(FormatResultValue(38, 1.5), "1.500");  // no unit conversion
-    EXPECT_EQ(FormatResultValue(0, 1.5), "1.500");
-    EXPECT_EQ(FormatResultValue(-1, 1.5), FormatLength(1.5));
-    EXPECT_EQ(FormatResultValue(22, 0.01), FormatRotation(0.01));
+    TNumericsFormat numbers{1, 0, 3};
+    EXPECT_EQ(FormatResultValue(38, 1.5, numbers), "1.500");  // no unit conversion
+    EXPECT_EQ(FormatResultValue(0, 1.5, numbers), "1.500");
+    EXPECT_EQ(FormatResultValue(-1, 1.5, numbers), FormatLength(1.5, numbers));
+    EXPECT_EQ(FormatResultValue(22, 0.01, numbers), FormatRotation(0.01, numbers));
     // Twelve characters stay; thirteen switch to scientific with 3 decimals.
-    EXPECT_EQ(FormatResultValue(0, 12345678.125), "12345678.125");
-    EXPECT_EQ(FormatResultValue(0, 123456789.125), FormatReal(123456789.125, 3, 0));
-    NumericsFormat.decimals = 7;
-    EXPECT_EQ(FormatResultValue(0, -12345.5), FormatReal(-12345.5, 3, 0));
-    EXPECT_EQ(NumericsFormat.decimals, 7);
-    EXPECT_EQ(NumericsFormat.fixed, 1);
+    EXPECT_EQ(FormatResultValue(0, 12345678.125, numbers), "12345678.125");
+    EXPECT_EQ(FormatResultValue(0, 123456789.125, numbers), FormatReal(123456789.125, 3, 0));
+    numbers.decimals = 7;
+    EXPECT_EQ(FormatResultValue(0, -12345.5, numbers), FormatReal(-12345.5, 3, 0));
     EXPECT_EQ(ResultValueWidth([](const std::string& t) { return 7 * static_cast<int>(t.size()); }),
               84);
 }

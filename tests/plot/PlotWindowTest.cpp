@@ -7,6 +7,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "results/ResultMaxima.h"
 #include "tests/analysis/ModalFixture.h"
@@ -51,8 +52,8 @@ TEST_F(PlotWindow, CaptionsNameTheCaseAndWhatIsShown) {
     EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0), "Static Case: Roof  Defl. (mm)");
     const ResultKey mode = AddModeShape();
     const std::string caption = PlotCaptionText(model, store, nullptr, mode, plot, 0);
-    const std::string tail = "Frequency " + FormatReal(2.0, -1, 1) + " " + FrequencyUnitText() + "  Period " +
-                             FormatReal(0.5, -1, 1) + " seconds";
+    const std::string tail = "Frequency " + FormatReal(2.0, ShownNumbers().decimals, 1) + " " + FrequencyUnitText() +
+                             "  Period " + FormatReal(0.5, ShownNumbers().decimals, 1) + " seconds";
     ASSERT_GE(caption.size(), tail.size());
     EXPECT_EQ(caption.substr(caption.size() - tail.size()), tail);
     EXPECT_EQ(caption.rfind("Dynamic Case: ", 0), 0u) << caption;
@@ -189,15 +190,16 @@ TEST_F(PlotWindow, JointLabelsOfAModeShapeAreWrittenAsItsTableWritesThem) {
     DrawJointDisplacementTexts(drawing, dc, view);
     const std::vector<std::string> caseTexts = Texts();
     ASSERT_EQ(caseTexts.size(), 4u);
-    EXPECT_EQ(caseTexts[b - 1], TrimTrailingZeros(FormatDeflection(dx)) + "," +
-                                    TrimTrailingZeros(FormatDeflection(dy)) + "," +
-                                    TrimTrailingZeros(FormatDeflection(dz)));
+    EXPECT_EQ(caseTexts[b - 1], TrimTrailingZeros(FormatDeflection(dx, ShownNumbers())) + "," +
+                                    TrimTrailingZeros(FormatDeflection(dy, ShownNumbers())) + "," +
+                                    TrimTrailingZeros(FormatDeflection(dz, ShownNumbers())));
     dc.ops.clear();
     drawing.key = AddModeShape();
     DrawJointDisplacementTexts(drawing, dc, view);
     const std::vector<std::string> modeTexts = Texts();
     ASSERT_EQ(modeTexts.size(), 4u);
-    EXPECT_EQ(modeTexts[b - 1], FormatReal(dx) + "," + FormatReal(dy) + "," + FormatReal(dz));
+    EXPECT_EQ(modeTexts[b - 1], FormatReal(dx, ShownNumbers()) + "," + FormatReal(dy, ShownNumbers()) + "," +
+                                    FormatReal(dz, ShownNumbers()));
     EXPECT_NE(modeTexts[b - 1], caseTexts[b - 1]);
 }
 
@@ -206,18 +208,21 @@ TEST_F(PlotWindow, HoverTextsShowDisplacementsOrRotationsAndReactions) {
     plot.ShownDiagramKind = kDeflectionDiagram;
     const std::string moves = PlotJointText(drawing, 2, "Joint 2", false);
     const double dx = Displacement(1, 2, 1);
-    EXPECT_EQ(moves.rfind("Joint 2, dx=" + FormatDeflection(dx) + " " + DeflectionUnitText() + ", dy=", 0), 0u)
+    EXPECT_EQ(
+        moves.rfind("Joint 2, dx=" + FormatDeflection(dx, ShownNumbers()) + " " + DeflectionUnitText() + ", dy=", 0),
+        0u)
         << moves;
     EXPECT_NE(moves.find(", dz="), std::string::npos);
     const std::string turns = PlotJointText(drawing, 2, "Joint 2", true);
-    EXPECT_NE(turns.find(", øx=" + FormatRotation(0.0) + " " + RotationUnitText()), std::string::npos) << turns;
+    EXPECT_NE(turns.find(", øx=" + FormatRotation(0.0, ShownNumbers()) + " " + RotationUnitText()), std::string::npos)
+        << turns;
     EXPECT_NE(turns.find(", øz="), std::string::npos);
 
     flags.forceReactions = 1;
     flags.momentReactions = 1;
     const std::string reactions = ReactionHoverText(drawing, 1, "Joint 1", false);
-    EXPECT_EQ(reactions, "Joint 1, Rx=" + FormatForce(Reaction(1, 1, 1)) + " " + ForceUnitText() +
-                             ", Ry=" + FormatForce(Reaction(1, 1, 2)) + " " + ForceUnitText())
+    EXPECT_EQ(reactions, "Joint 1, Rx=" + FormatForce(Reaction(1, 1, 1), ShownNumbers()) + " " + ForceUnitText() +
+                             ", Ry=" + FormatForce(Reaction(1, 1, 2), ShownNumbers()) + " " + ForceUnitText())
         << "no Rz or moments: a pinned base in a plane frame";
 }
 

@@ -291,14 +291,14 @@ TEST(CalcLogValues, PowerOfTenUnitsAreWrittenAgainstTheValue) {
         return CurrentUnitFactor(kind);
     };
     double f = choose(kSectionModulusUnits, "10^3mm^3");
-    EXPECT_EQ(SectionModulusWithUnit(1.5 / f), "1.5x10^3mm^3");
-    EXPECT_EQ(SectionModulusText(1.5 / f), "1.5");
+    EXPECT_EQ(SectionModulusWithUnit(1.5 / f, TNumericsFormat{}), "1.5x10^3mm^3");
+    EXPECT_EQ(SectionModulusText(1.5 / f, TNumericsFormat{}), "1.5");
     f = choose(kSectionModulusUnits, "in^3");
-    EXPECT_EQ(SectionModulusWithUnit(1.5 / f), "1.5 in^3");
+    EXPECT_EQ(SectionModulusWithUnit(1.5 / f, TNumericsFormat{}), "1.5 in^3");
     f = choose(kInertiaUnits, "10^6mm^4");
-    EXPECT_EQ(InertiaWithUnit(2.0 / f), "2x10^6mm^4");
-    EXPECT_EQ(NumberText(2.5), "2.5");
-    EXPECT_EQ(NumberText(40.0), "40");
+    EXPECT_EQ(InertiaWithUnit(2.0 / f, TNumericsFormat{}), "2x10^6mm^4");
+    EXPECT_EQ(NumberText(2.5, TNumericsFormat{}), "2.5");
+    EXPECT_EQ(NumberText(40.0, TNumericsFormat{}), "40");
     InitUnits();
 }
 

@@ -81,7 +81,7 @@ TEST_F(CalcDocumentTest, ARotationNameReadFromAFileIsTheProgramsVariable) {
     EXPECT_EQ(sheet.Rows()[0].Equation, "R = \xC3\x98X1 * 2");
     TScopedProgramVariables variables;
     variables.Set("\xC3\x98X1", 0.5);
-    EXPECT_FALSE(sheet.EvaluateSheet().Failed);
+    EXPECT_FALSE(sheet.EvaluateSheet(TNumericsFormat{}).Failed);
     EXPECT_EQ(sheet.Rows()[0].Result, "1.000");
     EXPECT_EQ(sheet.Rows()[1].Result, "0.500") << "the small letter is the same name";
 }
@@ -163,7 +163,7 @@ TEST_F(CalcDocumentTest, TheSaveQuestionNamesTheFileAndTheVerb) {
 
 TEST_F(CalcDocumentTest, ClearingTheResultsForANewPickKeepsTheFlag) {
     sheet.LoadRows({{"A=1", "", ""}});
-    sheet.EvaluateSheet();
+    sheet.EvaluateSheet(TNumericsFormat{});
     doc.SetModified(false);
     doc.ClearResultsKeepingFlag();
     EXPECT_EQ(sheet.Rows()[0].Result, "");

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "resources/CommandIds.h"
@@ -273,7 +274,7 @@ TEST_F(DocumentTest, AddSubstructureOpensAtTheOriginJoinedEveryTime) {
     plat::ScopedService<TDialogHosts> hostsScope(hosts);
     using namespace dlg::AddSubstructure;
     auto expectFreshDialog = [](TDialog& d) {
-        for (int id : {X, Y, Z}) EXPECT_EQ(d.Item(id).GetText(), FormatReal(0.0)) << id;
+        for (int id : {X, Y, Z}) EXPECT_EQ(d.Item(id).GetText(), FormatReal(0.0, ShownNumbers())) << id;
         for (int id : {XUnit, YUnit, ZUnit}) EXPECT_EQ(d.Item(id).GetText(), LengthUnitText()) << id;
         EXPECT_EQ(d.Item(Connect).GetCheck(), 1);
         EXPECT_EQ(d.FocusedId(), X);

@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "core/units/DisplayFormat.h"
+#include "core/units/UnitConversion.h"
+#include "core/units/Units.h"
 #include "resources/StringIds.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -167,6 +170,23 @@ TEST_F(ModelDocumentTest, ADisplayChangeIsHeardAtOnceAndIsNoEdit) {
     }
     ASSERT_EQ(heard.changes.size(), 2u);
     EXPECT_EQ(heard.changes[1].kinds, Change::Loads | Change::Units);
+}
+
+TEST_F(ModelDocumentTest, PageDimensionsFollowTheUnitSystemWhenTheDisplayChanges) {
+    InitUnits();
+    const int16_t saved = GetUnitSet();
+    SelectUnitSetBySystem(kMetricSystem);
+    document.DisplayChanged();
+    EXPECT_EQ(FormatDimension(72, document.DisplayFormat().dimensionUnit), "25mm");
+    SelectUnitSetBySystem(kImperialSystem);
+    EXPECT_EQ(document.DisplayFormat().dimensionUnit, kDimensionMillimetres) << "told with DisplayChanged";
+    document.DisplayChanged();
+    EXPECT_EQ(FormatDimension(72, document.DisplayFormat().dimensionUnit), "1.00in");
+    // A document made now starts from the unit set in use.
+    TModelDocument other;
+    EXPECT_EQ(other.DisplayFormat().dimensionUnit, kDimensionInches);
+    SetUnitSet(saved);
+    document.DisplayChanged();
 }
 
 TEST_F(ModelDocumentTest, ANewModelIsOneChangeWithTheTenMetreBoxAndOneCase) {

@@ -74,11 +74,11 @@ TEST_F(ModelDrawingExport, OffsetEndsAddSegmentsAndSolidsFollowTheSectionRing) {
     model.Members.At(1).SetEndOffset(1, {0, 0.5, 0});
     model.Members.At(1).SetEndOffset(2, {0, 0.5, 0});
     const std::string dxf = dir.File("offsets.dxf");
-    ASSERT_EQ(ExportModelDrawing(ExportFormat::Dxf3D, dxf, model, doc.Data().Sections()), 1);
+    ASSERT_EQ(ExportModelDrawing(ExportFormat::Dxf3D, dxf, model, doc.Data().Sections(), doc.Data().Numbers()), 1);
     // Joint, offset end, offset end, joint: three segments, and one for the other member.
     EXPECT_EQ(Count(test::FileText(dxf), "\r\nLINE\r\n"), 4u);
     const std::string wrl = dir.File("solids.wrl");
-    ASSERT_EQ(ExportModelDrawing(ExportFormat::Vrml, wrl, model, doc.Data().Sections()), 1);
+    ASSERT_EQ(ExportModelDrawing(ExportFormat::Vrml, wrl, model, doc.Data().Sections(), doc.Data().Numbers()), 1);
     std::size_t faces = 0;
     for (int m = 1; m <= 2; ++m) faces += SectionRing(model, doc.Data().Sections(), -m, 1.0).edges.size();
     EXPECT_EQ(Count(test::FileText(wrl), "IndexedFaceSet"), faces);

@@ -55,7 +55,7 @@ TEST_F(CalcSheetFixture, ANewSheetHasThreeColumnsAndOneEmptyRowWithTheResultsRea
 
 TEST_F(CalcSheetFixture, RowsAreEvaluatedInOrderAndTheirNamesAreGoneAfterwards) {
     Rows({"A=2", "B=3*A", "$ a note", "", "C = A + B"});
-    const TCalcEvaluation e = sheet.EvaluateSheet();
+    const TCalcEvaluation e = sheet.EvaluateSheet(TNumericsFormat{});
     EXPECT_FALSE(e.Failed);
     EXPECT_EQ(Results(), (std::vector<std::string>{"2.000", "6.000", "", "", "8.000"}));
     double value = 0;
@@ -85,7 +85,7 @@ TEST_F(CalcSheetFixture, TheFirstFailingRowStopsTheEvaluationWithItsCode) {
         messages.beeps = 0;
         Rows({"A=1", "B=2", "C=3", "X=4", c.failing, "E=5"});
         grid.Selection().SelectCell(1, 3);
-        const TCalcEvaluation e = sheet.EvaluateSheet();
+        const TCalcEvaluation e = sheet.EvaluateSheet(TNumericsFormat{});
         EXPECT_TRUE(e.Failed);
         EXPECT_EQ(e.FailingRow, 5);
         EXPECT_EQ(e.ErrorCode, c.code);
@@ -105,7 +105,7 @@ TEST_F(CalcSheetFixture, TheFirstFailingRowStopsTheEvaluationWithItsCode) {
 TEST_F(CalcSheetFixture, ALineBreakInsideAnEquationReadsAsABlank) {
     Rows({"A =\r\n2", "B = A\n* 3"});
     EXPECT_EQ(sheet.EquationLines(), "A = 2\r\nB = A * 3\r\n");
-    sheet.EvaluateSheet();
+    sheet.EvaluateSheet(TNumericsFormat{});
     EXPECT_EQ(Results(), (std::vector<std::string>{"2.000", "6.000"}));
 }
 
@@ -178,7 +178,7 @@ TEST_F(CalcSheetFixture, PasteTakesThreeColumnBlocksFromColumnOneAndRefusesTooWi
 
 TEST_F(CalcSheetFixture, ClearingEmptiesOneRowOrTheResultsOnly) {
     Rows({"A=1", "B=2"});
-    sheet.EvaluateSheet();
+    sheet.EvaluateSheet(TNumericsFormat{});
     sheet.ClearResults();
     EXPECT_EQ(Results(), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(sheet.Rows()[1].Equation, "B=2");
@@ -186,7 +186,7 @@ TEST_F(CalcSheetFixture, ClearingEmptiesOneRowOrTheResultsOnly) {
     ASSERT_EQ(sheet.RowCount(), 1);
     EXPECT_EQ(sheet.Rows()[0], TCalcRow{});
     // An empty one-row sheet evaluates without error.
-    EXPECT_FALSE(sheet.EvaluateSheet().Failed);
+    EXPECT_FALSE(sheet.EvaluateSheet(TNumericsFormat{}).Failed);
     EXPECT_EQ(Results(), std::vector<std::string>{""});
 }
 

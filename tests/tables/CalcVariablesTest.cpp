@@ -167,13 +167,13 @@ TEST_F(CalcVariables, ASheetEvaluatedWithTheVariablesLeavesNoNames) {
     {
         TScopedProgramVariables scope;
         DefineFor(-1, false);
-        EXPECT_FALSE(sheet.EvaluateSheet().Failed);
+        EXPECT_FALSE(sheet.EvaluateSheet(TNumericsFormat{}).Failed);
     }
     EXPECT_EQ(sheet.Rows()[0].Result, "12.500");
     EXPECT_EQ(sheet.Rows()[1].Result, "3.125");
     EXPECT_TRUE(ProgramVariables().Empty());
     // Without them the first row stops on the undefined name.
-    const TCalcEvaluation e = sheet.EvaluateSheet();
+    const TCalcEvaluation e = sheet.EvaluateSheet(TNumericsFormat{});
     EXPECT_EQ(e.ErrorCode, kEvalUndefinedName);
     EXPECT_EQ(e.Message, "Undefined variable 'MZ1'");
 }

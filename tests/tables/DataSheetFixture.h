@@ -36,6 +36,7 @@ public:
     const ResultKey& CurrentKey() const override { return key; }
     int ConstructionStepCount() const override { return stepCount; }
     const TLoadLibrary& LoadLibrary() const override { return library; }
+    const TNumericsFormat& Numbers() const override { return numbers; }
     bool JointLabelsShown() const override { return jointLabels; }
     bool MemberLabelsShown() const override { return memberLabels; }
     bool LoadsShown() const override { return loads; }
@@ -77,6 +78,7 @@ public:
     ResultKey key{0, 0, 1};
     int stepCount = 0;
     TLoadLibrary library;
+    TNumericsFormat numbers;
     bool jointLabels = false, memberLabels = false, loads = true, solids = false, sectionColours = false;
 
     int depth = 0, edits = 0;

@@ -69,12 +69,12 @@ TEST_F(JointAttributeSheet, RestraintsDiscardOnlyWhenASupportChanged) {
 
 TEST_F(JointAttributeSheet, APrescribedValueIsReadAsANumber) {
     Bind<TRestraintsTable>();
-    EXPECT_EQ(Shown(2, kX), FormatDeflection(0.005));
+    EXPECT_EQ(Shown(2, kX), FormatDeflection(0.005, context.numbers));
     Type(2, kX, "Free");  // no number: nothing stored
     EXPECT_FLOAT_EQ(Support(2).Displacements[0], 0.005f);
     EXPECT_EQ(Support(2).Directions[0], 1);
     EXPECT_TRUE(context.discards.empty());
-    Type(2, kX, FormatDeflection(0.01));
+    Type(2, kX, FormatDeflection(0.01, context.numbers));
     EXPECT_FLOAT_EQ(Support(2).Displacements[0], 0.01f);
     EXPECT_EQ(context.discards, std::vector<int>{ResultFamily::All});
 }
@@ -86,7 +86,7 @@ TEST_F(JointAttributeSheet, ConstructionStepsLockFixitiesButNotPrescribedValues)
     EXPECT_EQ(Support(2).Directions[1], 0);
     Type(1, kX, "f");
     EXPECT_EQ(Support(1).Directions[0], 1);
-    Type(2, kX, FormatDeflection(0.02));
+    Type(2, kX, FormatDeflection(0.02, context.numbers));
     EXPECT_FLOAT_EQ(Support(2).Displacements[0], 0.02f);
 }
 
@@ -142,9 +142,9 @@ TEST_F(JointAttributeSheet, SpringTypesNameTheirAxesAndUnits) {
     ASSERT_TRUE(context.model.Springs.Add(torsion));
     Bind<TSpringsTable>();
     EXPECT_EQ(Shown(1, 3), "ky'");
-    EXPECT_EQ(Shown(1, 4), FormatSpringConstant(2.0e6));
+    EXPECT_EQ(Shown(1, 4), FormatSpringConstant(2.0e6, context.numbers));
     EXPECT_EQ(Shown(2, 3), "kØy");
-    EXPECT_EQ(Shown(2, 4), FormatTorsionSpring(3.0e4));
+    EXPECT_EQ(Shown(2, 4), FormatTorsionSpring(3.0e4, context.numbers));
     EXPECT_EQ(SpringTypeText(7), "");
 
     Type(2, 4, "12");

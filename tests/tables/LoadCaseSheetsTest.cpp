@@ -56,7 +56,7 @@ TEST_F(LoadCaseSheet, OneFactorColumnPerCaseButTheLast) {
 
 TEST_F(LoadCaseSheet, CombinedCasesTakeFactorsOfEarlierCasesOnly) {
     BindCases();
-    const std::string zero = FormatReal(0.0);
+    const std::string zero = FormatReal(0.0, context.numbers);
     struct Cell {
         int row, column;
         std::string text;

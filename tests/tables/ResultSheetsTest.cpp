@@ -33,9 +33,7 @@ protected:
                                      {kPropJ, 4.0e-7}, {kPropE, 200e9}, {kPropG, 80e9}, {kPropAsy, 3.0e-3},
                                      {kPropAsx, 4.5e-3}, {kPropZxt, 6.0e-4}, {kPropZxb, 6.0e-4},
                                      {kPropZyl, 9.0e-5}, {kPropZyr, 9.0e-5}}});
-        // Shown values with six decimals, so that they can be read back against theory, in
-        // SI units with millimetre deflections, so that every value is converted.
-        NumericsFormat.decimals = 6;
+        // In SI units with millimetre deflections, so that every value is converted.
         InitUnits();
         SetUnitSet(2);
         // Two pieces along x, fixed at joint 1; case 1 pushes the tip down, case 2 pulls it.
@@ -49,10 +47,7 @@ protected:
         ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
         sheets.Build(surface, {}, false);
     }
-    void TearDown() override {
-        NumericsFormat = saved;
-        InitUnits();
-    }
+    void TearDown() override { InitUnits(); }
 
     TCellData Cell(int sheet, int row, int column) const {
         TCellData cell;
@@ -66,10 +61,11 @@ protected:
     // A shown value back in internal units.
     static double Value(const std::string& text, double (*fromUser)(double)) { return fromUser(ParseReal(text)); }
 
-    const TNumericsFormat saved = NumericsFormat;
+    // Shown values with six decimals, so that they can be read back against theory.
+    TNumericsFormat numbers{1, 0, 6};
     ResultKey shown{0, 0, 1};
     TStoreResultsSource results{model, store};
-    TResultSheetSource source{model, store, sections, results, shown, {}};
+    TResultSheetSource source{model, store, sections, results, shown, numbers, {}};
     TMemberStationTable stations;
     test::ListSheetSurface surface;
     mutable TResultWindowSheets sheets{source, stations};
@@ -175,7 +171,9 @@ TEST_F(ResultSheets, DynamicsShowsFrequencyAndPeriodButNoPeriodWithoutAFrequency
     struct Row {
         int row;
         std::string frequency, period;
-    } rows[] = {{1, FormatReal(4.0), FormatReal(0.25)}, {2, FormatReal(0.0), ""}, {3, FormatReal(-1.0), ""}};
+    } rows[] = {{1, FormatReal(4.0, numbers), FormatReal(0.25, numbers)},
+                {2, FormatReal(0.0, numbers), ""},
+                {3, FormatReal(-1.0, numbers), ""}};
     for (const Row& r : rows) {
         EXPECT_EQ(Cell(kDynamicsSheet, r.row, 1).Text, std::to_string(r.row));
         EXPECT_EQ(Cell(kDynamicsSheet, r.row, 2).Text, r.frequency);
@@ -224,9 +222,9 @@ TEST_F(ResultSheets, AModeShapeShowsItsNormalisedValuesUnconverted) {
     shape[6 * 1 + 1] = 1.0f;  // joint 2, dy: the largest translation
     shape[6 * 1 + 5] = 0.25f;  // joint 2, rotation about z
     shown = {1, 0, 1};
-    EXPECT_EQ(Cell(kDisplacementsSheet, 2, 4).Text, FormatReal(1.0));
-    EXPECT_EQ(Cell(kDisplacementsSheet, 2, 8).Text, FormatReal(0.25));
-    EXPECT_EQ(Cell(kDisplacementsSheet, 2, 4).TipText, "dy=" + FormatReal(1.0));
+    EXPECT_EQ(Cell(kDisplacementsSheet, 2, 4).Text, FormatReal(1.0, numbers));
+    EXPECT_EQ(Cell(kDisplacementsSheet, 2, 8).Text, FormatReal(0.25, numbers));
+    EXPECT_EQ(Cell(kDisplacementsSheet, 2, 4).TipText, "dy=" + FormatReal(1.0, numbers));
 }
 
 TEST_F(ResultSheets, TheCapacitySheetComesOnlyWithTheHiddenMode) {
@@ -275,7 +273,7 @@ TEST_F(MemberDetailsSheet, StationsSpanTheEntryAndTypedOnesMove) {
     const std::string fourth = Cell(kMemberDetailsSheet, 4, 1).Text;
     ASSERT_TRUE(grid().Cells().StoreCell(3, 2, "L/2"));
     EXPECT_EQ(Cell(kMemberDetailsSheet, 3, 1).Text, "0.500");
-    EXPECT_EQ(Cell(kMemberDetailsSheet, 3, 2).Text, FormatLength(half / 2));
+    EXPECT_EQ(Cell(kMemberDetailsSheet, 3, 2).Text, FormatLength(half / 2, numbers));
     EXPECT_NEAR(std::abs(Moment(3)), kLoad * half / 2, 1e-3 * kLoad);
     EXPECT_EQ(Cell(kMemberDetailsSheet, 4, 1).Text, fourth);
     EXPECT_EQ(messages.beeps, 0);

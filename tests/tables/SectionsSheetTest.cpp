@@ -49,14 +49,20 @@ TEST_F(SectionsSheet, MembersWithinAMillimetreShareARow) {
     } rows[] = {{1, "B1", 3.0, 6.0004, 2}, {2, "B1", 3.0015, 3.0015, 1}, {3, "B2", 3.0, 3.0, 1}};
     for (const Row& r : rows) {
         EXPECT_EQ(Shown(r.row, kSection), r.section) << r.row;
-        EXPECT_EQ(Shown(r.row, kLength), FormatLength(r.length)) << r.row;
+        EXPECT_EQ(Shown(r.row, kLength), FormatLength(r.length, context.numbers)) << r.row;
         EXPECT_EQ(Shown(r.row, kNumberUsed), std::to_string(r.count)) << r.row;
-        EXPECT_EQ(Shown(r.row, kTotalLength), FormatLength(r.total)) << r.row;
+        EXPECT_EQ(Shown(r.row, kTotalLength), FormatLength(r.total, context.numbers)) << r.row;
     }
     EXPECT_EQ(Shown(4, kSection), "Total");
-    EXPECT_EQ(Shown(4, kTotalLength), FormatLength(12.0019));
+    EXPECT_EQ(Shown(4, kTotalLength), FormatLength(12.0019, context.numbers));
     EXPECT_TRUE(Look(4, kSection).Bold);
     EXPECT_FALSE(Look(1, kSection).Bold);
+    // The texts are written in the document's format, and in nothing else.
+    EXPECT_EQ(Shown(4, kTotalLength), "12.002");
+    context.numbers = {1, 0, 1};
+    EXPECT_EQ(Shown(4, kTotalLength), "12.0");
+    context.numbers = {0, 0, 2};
+    EXPECT_EQ(Shown(4, kTotalLength), "1.20e+001");
 }
 
 TEST_F(SectionsSheet, SortingKeepsTheTotalRowLast) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "model/loads/TimeSeries.h"
 #include "tables/data/SeriesPointsSheet.h"
 #include "tests/tables/DataSheetFixture.h"
@@ -98,11 +99,11 @@ TEST_F(SeriesPoints, ValuesAreReadInTheDisplayUnit) {
     ASSERT_TRUE(UseKilonewtons());
     Set(2, 2, "10");
     EXPECT_FLOAT_EQ(Point(2).Value, 10000.0f);
-    EXPECT_EQ(Text(2, 2), FormatForce(10000.0));
+    EXPECT_EQ(Text(2, 2), FormatForce(10000.0, ShownNumbers()));
     Set(3, 2, "2*1.5");
     EXPECT_FLOAT_EQ(Point(3).Value, 3000.0f);
     series.Series(chosen).SeriesType = SeriesType::Acceleration;
-    EXPECT_EQ(Text(3, 2), FormatAcceleration(3000.0));
+    EXPECT_EQ(Text(3, 2), FormatAcceleration(3000.0, ShownNumbers()));
 }
 
 TEST_F(SeriesPoints, NoRowsAndNoStoresWithoutASeries) {

@@ -1,11 +1,14 @@
 // The Render and Symbol Display dialogs driven by control id, and the rendering toggle:
-// what they show, what OK stores, what they refuse, and the number format they borrow.
+// what they show, what OK stores, what they refuse, and that the Render dialog's one
+// decimal is its own.
 #include "views/DisplayDialogs.h"
 
+#include "core/units/DisplayFormat.h"
 #include "graphics/ViewExtents.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/graphics/ViewFakes.h"
+#include "tests/support/ShownNumbers.h"
 #include "views/SceneRenderer.h"
 
 namespace bw {
@@ -19,17 +22,16 @@ constexpr TNumericsFormat kUserFormat{0, 0, 4};
 
 class DisplayDialogs : public test::ControlsTest {
 protected:
-    DisplayDialogs() : saved_(NumericsFormat) { NumericsFormat = kUserFormat; }
-    ~DisplayDialogs() override { NumericsFormat = saved_; }
-
+    // What the Render dialog shows in its own one decimal, the other windows show on in the
+    // user's format.
     static bool IsUserFormat() {
-        return NumericsFormat.fixed == kUserFormat.fixed && NumericsFormat.decimals == kUserFormat.decimals;
+        return ShownNumbers().fixed == kUserFormat.fixed && ShownNumbers().decimals == kUserFormat.decimals;
     }
 
     TRenderSettings settings{1, 0, 1, 1.5, 0.5};
 
 private:
-    TNumericsFormat saved_;
+    test::ShownNumbersScope shown_{kUserFormat};
 };
 
 // --- Render -----------------------------------------------------------------------
@@ -44,10 +46,9 @@ TEST_F(DisplayDialogs, RenderShowsTheWindowsSettingsInOneDecimalWithTheScaleFocu
     EXPECT_EQ(d.Item(render::SectionScale).GetText(), "1.5");
     EXPECT_EQ(d.Item(render::RenderedLength).GetText(), "50.0") << "a fraction shown as a percentage";
     EXPECT_EQ(d.FocusedId(), render::SectionScale);
-    EXPECT_EQ(NumericsFormat.fixed, 1);
-    EXPECT_EQ(NumericsFormat.decimals, 1);
+    EXPECT_TRUE(IsUserFormat()) << "the dialog's own format is for its fields only";
     d.UserCancel();
-    EXPECT_TRUE(IsUserFormat()) << "Cancel puts the user's format back";
+    EXPECT_TRUE(IsUserFormat());
 }
 
 TEST_F(DisplayDialogs, TheRenderFieldsAreEnabledOnlyWhileMembersAreRendered) {
@@ -91,7 +92,7 @@ TEST_F(DisplayDialogs, RenderOkStoresTheBoxesTheScaleAndTheLengthAsAFraction) {
     EXPECT_DOUBLE_EQ(settings.SectionScale, 2.25);
     EXPECT_DOUBLE_EQ(settings.RenderedLength, 1.0) << "100 % is accepted";
     EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(IsUserFormat()) << "OK puts the user's format back";
+    EXPECT_TRUE(IsUserFormat());
 }
 
 TEST_F(DisplayDialogs, RenderRefusesNumbersThatMakeNoSenseAndStaysOpen) {
@@ -125,9 +126,8 @@ TEST_F(DisplayDialogs, RenderRefusesNumbersThatMakeNoSenseAndStaysOpen) {
         EXPECT_EQ(settings.UseShading, before.UseShading);
         EXPECT_DOUBLE_EQ(settings.SectionScale, before.SectionScale);
         EXPECT_DOUBLE_EQ(settings.RenderedLength, before.RenderedLength);
-        EXPECT_FALSE(IsUserFormat()) << "the dialog's own format while it stays open";
+        EXPECT_TRUE(IsUserFormat()) << "the dialog's own format is for its fields only";
     }
-    EXPECT_TRUE(IsUserFormat()) << "a dialog that goes away open gives the format back too";
 }
 
 TEST_F(DisplayDialogs, RenderOkWithUntouchedFieldsKeepsValuesTheDecimalRounds) {

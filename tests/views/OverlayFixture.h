@@ -11,6 +11,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/units/Units.h"
 #include "graphics/RecordingContext.h"
+#include "tests/support/ShownNumbers.h"
 #include "tests/views/StructureFixture.h"
 #include "views/ModelScene.h"
 
@@ -28,14 +29,12 @@ inline std::vector<TDrawOp> OfKind(const std::vector<TDrawOp>& ops, TDrawOp::Kin
 // and the number format are put back afterwards.
 class DisplayUnitsScope {
 public:
-    DisplayUnitsScope() : savedFormat_(NumericsFormat) {
-        NumericsFormat = TNumericsFormat{};
+    DisplayUnitsScope() {
         InitUnits();
         SetUnitSet(2);
         ResetBusyState();
     }
     ~DisplayUnitsScope() {
-        NumericsFormat = savedFormat_;
         InitUnits();
         ResetBusyState();
     }
@@ -43,7 +42,7 @@ public:
     DisplayUnitsScope& operator=(const DisplayUnitsScope&) = delete;
 
 private:
-    TNumericsFormat savedFormat_;
+    test::ShownNumbersScope numbers_;
 };
 
 class OverlayFixture : public StructureFixture {

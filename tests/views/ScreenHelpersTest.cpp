@@ -1,6 +1,7 @@
 // Rounding, ticks, screen geometry, label placement and trimmed number texts.
 #include <gtest/gtest.h>
 
+#include "core/units/DisplayFormat.h"
 #include "graphics/ViewExtents.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "graphics/FontTable.h"
 #include "graphics/PolygonRegion.h"
 #include "graphics/RecordingContext.h"
+#include "tests/support/ShownNumbers.h"
 #include "views/DrawHelpers.h"
 #include "views/NumericHelpers.h"
 #include "views/ScreenGeometry.h"
@@ -296,32 +298,30 @@ TEST(DrawHelpers, ShrinkingRunsTheFrameFromWhereThePictureWillLieOutToTheDrawing
 
 class NumberTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved = NumericsFormat; }
-    void TearDown() override { NumericsFormat = saved; }
-    TNumericsFormat saved;
+    test::ShownNumbersScope shown;
 };
 
 TEST_F(NumberTextTest, TrimmingFollowsTheFormat) {
-    NumericsFormat = {1, 0, 2};
+    shown.Format() = {1, 0, 2};
     EXPECT_EQ(TrimTrailingZeros("12.50"), "12.5");
     EXPECT_EQ(TrimTrailingZeros("3.000"), "3");
     EXPECT_EQ(TrimTrailingZeros("000"), "");
     EXPECT_EQ(TrimTrailingZeros("120"), "12");  // zeros go whatever they stand for
-    NumericsFormat = {0, 0, 2};
+    shown.Format() = {0, 0, 2};
     EXPECT_EQ(TrimTrailingZeros("12.50"), "12.50");
-    NumericsFormat = {1, 0, 0};
+    shown.Format() = {1, 0, 0};
     EXPECT_EQ(TrimTrailingZeros("120"), "120");
-    NumericsFormat = {1, 0, 3};
+    shown.Format() = {1, 0, 3};
     EXPECT_EQ(FormatNumberTrimmed(12.5), "12.5");
 }
 
 TEST_F(NumberTextTest, TinyValuesShowAsZero) {
-    NumericsFormat = {1, 0, 3};
-    EXPECT_EQ(FormatRealOrZero(1e-16), FormatReal(0.0));
-    EXPECT_EQ(FormatRealOrZero(-1e-16), FormatReal(0.0));
-    NumericsFormat = {0, 0, 3};
-    EXPECT_EQ(FormatRealOrZero(1e-16), FormatReal(1e-16));
-    EXPECT_EQ(FormatRealOrZero(1e-37), FormatReal(0.0));
+    shown.Format() = {1, 0, 3};
+    EXPECT_EQ(FormatRealOrZero(1e-16), FormatReal(0.0, ShownNumbers()));
+    EXPECT_EQ(FormatRealOrZero(-1e-16), FormatReal(0.0, ShownNumbers()));
+    shown.Format() = {0, 0, 3};
+    EXPECT_EQ(FormatRealOrZero(1e-16), FormatReal(1e-16, ShownNumbers()));
+    EXPECT_EQ(FormatRealOrZero(1e-37), FormatReal(0.0, ShownNumbers()));
 }
 
 }  // namespace

@@ -148,39 +148,39 @@ TAijMemberValues StoredValues(const TAijAllowables& a) {
     return v;
 }
 
-TAijRows StrengthRows(const TAijAllowables& a) {
+TAijRows StrengthRows(const TAijAllowables& a, const TNumericsFormat& numbers) {
     const TAijTensionShear& t = a.tension;
     const std::string unit = StressUnitText();
-    const std::string k = NumberText(a.k);
+    const std::string k = NumberText(a.k, numbers);
     TAijRows rows;
-    rows.push_back(FormulaRow(1, {StressText(t.F), unit}));
+    rows.push_back(FormulaRow(1, {StressText(t.F, numbers), unit}));
     if (IsFactored(a.k))
-        rows.push_back(FormulaRow(2, {k, StressText(t.F), StressText(t.ft), unit}));
+        rows.push_back(FormulaRow(2, {k, StressText(t.F, numbers), StressText(t.ft, numbers), unit}));
     else
-        rows.push_back(FormulaRow(3, {StressText(t.F), StressText(t.ft), unit}));
-    rows.push_back(FormulaRow(4, {StressText(t.F), StressText(t.Fs), unit}));
+        rows.push_back(FormulaRow(3, {StressText(t.F, numbers), StressText(t.ft, numbers), unit}));
+    rows.push_back(FormulaRow(4, {StressText(t.F, numbers), StressText(t.Fs, numbers), unit}));
     if (IsFactored(a.k))
-        rows.push_back(FormulaRow(5, {k, StressText(t.Fs), StressText(t.fs), unit}));
+        rows.push_back(FormulaRow(5, {k, StressText(t.Fs, numbers), StressText(t.fs, numbers), unit}));
     else
-        rows.push_back(FormulaRow(6, {StressText(t.Fs), StressText(t.fs), unit}));
+        rows.push_back(FormulaRow(6, {StressText(t.Fs, numbers), StressText(t.fs, numbers), unit}));
     return rows;
 }
 
-TAijRows CompressionRows(const TAijMemberInput& member, const TAijAllowables& a) {
+TAijRows CompressionRows(const TAijMemberInput& member, const TAijAllowables& a, const TNumericsFormat& numbers) {
     const TAijCompression& c = a.compression;
-    const std::string F = StressText(a.tension.F);
-    const std::string lambda = NumberText(c.lambda);
-    const std::string Lambda = NumberText(c.Lambda);
+    const std::string F = StressText(a.tension.F, numbers);
+    const std::string lambda = NumberText(c.lambda, numbers);
+    const std::string Lambda = NumberText(c.Lambda, numbers);
     TAijRows rows;
-    rows.push_back(FormulaRow(7, {StressText(member.E), F, Lambda}));
-    rows.push_back(FormulaRow(8, {NumberText(member.Kx), DeflectionText(member.Lcx), DeflectionText(member.rx),
-                                  NumberText(member.Ky), DeflectionText(member.Lcy), DeflectionText(member.ry),
-                                  lambda}));
+    rows.push_back(FormulaRow(7, {StressText(member.E, numbers), F, Lambda}));
+    rows.push_back(FormulaRow(8, {NumberText(member.Kx, numbers), DeflectionText(member.Lcx, numbers),
+                                  DeflectionText(member.rx, numbers), NumberText(member.Ky, numbers),
+                                  DeflectionText(member.Lcy, numbers), DeflectionText(member.ry, numbers), lambda}));
     const bool factored = IsFactored(a.k);
-    const std::string k = NumberText(a.k);
-    const std::string fc = StressText(c.fc);
+    const std::string k = NumberText(a.k, numbers);
+    const std::string fc = StressText(c.fc, numbers);
     if (c.inelastic) {
-        const std::string nu = NumberText(c.nu);
+        const std::string nu = NumberText(c.nu, numbers);
         rows.push_back(FormulaRow(9, {lambda, Lambda, nu}));
         if (factored)
             rows.push_back(FormulaRow(10, {k, lambda, Lambda, F, nu, fc}));
@@ -194,29 +194,32 @@ TAijRows CompressionRows(const TAijMemberInput& member, const TAijAllowables& a)
     return rows;
 }
 
-TAijRows BendingRows(const TAijMemberInput& member, const TAijAllowables& a) {
+TAijRows BendingRows(const TAijMemberInput& member, const TAijAllowables& a, const TNumericsFormat& numbers) {
     const TAijBending& b = a.bending;
     const bool factored = IsFactored(a.k);
-    const std::string k = NumberText(a.k);
-    const std::string ft = StressText(a.tension.ft);
-    const std::string fb = StressText(b.fb);
+    const std::string k = NumberText(a.k, numbers);
+    const std::string ft = StressText(a.tension.ft, numbers);
+    const std::string fb = StressText(b.fb, numbers);
     TAijRows rows;
     const auto fb2Row = [&] {
-        rows.push_back(FormulaRow(17, {DeflectionText(member.Lbx), DeflectionText(member.D), AreaText(b.Af),
-                                       StressText(b.fb2)}));
+        rows.push_back(FormulaRow(17, {DeflectionText(member.Lbx, numbers), DeflectionText(member.D, numbers),
+                                       AreaText(b.Af, numbers), StressText(b.fb2, numbers)}));
     };
     switch (b.rule) {
     case TAijBendingRule::ISection: {
         const TAijMomentFactor& f = b.factor;
-        if (!f.uniform) rows.push_back(FormulaRow(14, {MomentText(f.M2), MomentText(f.M1), NumberText(f.C)}));
+        if (!f.uniform)
+            rows.push_back(
+                FormulaRow(14, {MomentText(f.M2, numbers), MomentText(f.M1, numbers), NumberText(f.C, numbers)}));
         if (f.limited) rows.push_back(FormulaRow(15, {}));
-        const std::string fb1 = StressText(b.fb1);
-        rows.push_back(FormulaRow(16, {DeflectionText(member.Lbx), DeflectionText(b.i), NumberText(f.C),
-                                       NumberText(a.compression.Lambda), StressText(a.tension.ft / a.k), fb1}));
+        const std::string fb1 = StressText(b.fb1, numbers);
+        rows.push_back(
+            FormulaRow(16, {DeflectionText(member.Lbx, numbers), DeflectionText(b.i, numbers), NumberText(f.C, numbers),
+                            NumberText(a.compression.Lambda, numbers), StressText(a.tension.ft / a.k, numbers), fb1}));
         if (b.braced) {
             fb2Row();
-            const std::string fb3 = StressText(b.fb3);
-            rows.push_back(FormulaRow(18, {fb1, StressText(b.fb2), fb3}));
+            const std::string fb3 = StressText(b.fb3, numbers);
+            rows.push_back(FormulaRow(18, {fb1, StressText(b.fb2, numbers), fb3}));
             if (factored)
                 rows.push_back(FormulaRow(19, {k, fb3, ft, fb}));
             else
@@ -232,9 +235,9 @@ TAijRows BendingRows(const TAijMemberInput& member, const TAijAllowables& a) {
         if (b.braced) {
             fb2Row();
             if (factored)
-                rows.push_back(FormulaRow(24, {k, StressText(b.fb2), ft, fb}));
+                rows.push_back(FormulaRow(24, {k, StressText(b.fb2, numbers), ft, fb}));
             else
-                rows.push_back(FormulaRow(25, {StressText(b.fb2), ft, fb}));
+                rows.push_back(FormulaRow(25, {StressText(b.fb2, numbers), ft, fb}));
         } else {
             rows.push_back(FormulaRow(26, {fb}));
         }
@@ -249,9 +252,9 @@ TAijRows BendingRows(const TAijMemberInput& member, const TAijAllowables& a) {
     return rows;
 }
 
-TAijRows AllowableRows(const TAijMemberInput& member, const TAijAllowables& a) {
-    TAijRows rows = StrengthRows(a);
-    for (TAijRows part : {CompressionRows(member, a), BendingRows(member, a)})
+TAijRows AllowableRows(const TAijMemberInput& member, const TAijAllowables& a, const TNumericsFormat& numbers) {
+    TAijRows rows = StrengthRows(a, numbers);
+    for (TAijRows part : {CompressionRows(member, a, numbers), BendingRows(member, a, numbers)})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

@@ -2,6 +2,7 @@
 // The standard strength and the allowable stresses of one design entry for one load case:
 // tension, shear, compression (with the slenderness values) and bending, each with the
 // values its log rows show.
+#include "core/numbers/NumberFormat.h"
 #include "design/codes/aij/AijRows.h"
 #include "design/codes/aij/AijStore.h"
 
@@ -80,9 +81,9 @@ TAijAllowables AijAllowables(const TAijMemberInput& member, double k, const TAij
 TAijMemberValues StoredValues(const TAijAllowables& a);
 
 // The formula rows of the log, in order.
-TAijRows StrengthRows(const TAijAllowables& a);
-TAijRows CompressionRows(const TAijMemberInput& member, const TAijAllowables& a);
-TAijRows BendingRows(const TAijMemberInput& member, const TAijAllowables& a);
-TAijRows AllowableRows(const TAijMemberInput& member, const TAijAllowables& a);
+TAijRows StrengthRows(const TAijAllowables& a, const TNumericsFormat& numbers);
+TAijRows CompressionRows(const TAijMemberInput& member, const TAijAllowables& a, const TNumericsFormat& numbers);
+TAijRows BendingRows(const TAijMemberInput& member, const TAijAllowables& a, const TNumericsFormat& numbers);
+TAijRows AllowableRows(const TAijMemberInput& member, const TAijAllowables& a, const TNumericsFormat& numbers);
 
 }  // namespace bw::aij

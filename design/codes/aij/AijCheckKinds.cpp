@@ -35,15 +35,16 @@ double NetTensileStress(const TAijMemberInput& member, const TAijCaseInput& inpu
 TAijRows Bending(const TAijCaseInput& input, const TAijMemberValues& v, int compressive, int tensile) {
     const double c = LargestMagnitude(input, compressive);
     const double t = LargestMagnitude(input, tensile);
-    const std::string fb = StressText(v.fb);
-    return {VerdictRow(40, 41, {StressText(c), fb}, CompareWithAllowable(c, v.fb), {"fb", c, v.fb}),
-            VerdictRow(42, 43, {StressText(t), fb}, CompareWithAllowable(t, v.fb), {"fb", t, v.fb})};
+    const std::string fb = StressText(v.fb, input.numbers);
+    return {VerdictRow(40, 41, {StressText(c, input.numbers), fb}, CompareWithAllowable(c, v.fb), {"fb", c, v.fb}),
+            VerdictRow(42, 43, {StressText(t, input.numbers), fb}, CompareWithAllowable(t, v.fb), {"fb", t, v.fb})};
 }
 
 TAijRows Shear(const TAijCaseInput& input, const TAijMemberValues& v, int quantity) {
     const TResultExtremes e = input.extremes(quantity);
     const double tau = std::max(std::fabs(e.max), std::fabs(e.min));
-    return {VerdictRow(44, 45, {StressText(tau), StressText(v.fs)}, CompareWithAllowable(tau, v.fs), {"fs", tau, v.fs})};
+    return {VerdictRow(44, 45, {StressText(tau, input.numbers), StressText(v.fs, input.numbers)},
+                       CompareWithAllowable(tau, v.fs), {"fs", tau, v.fs})};
 }
 
 TAijRows Deflection(const TAijCaseInput& input, int quantity) {
@@ -51,13 +52,15 @@ TAijRows Deflection(const TAijCaseInput& input, int quantity) {
     const double s = e.first;
     const double delta = std::max(std::fabs(e.max - s), std::fabs(e.min - s));
     const TAijDeflection d = AijDeflectionVerdict(delta, input.length);
-    return {VerdictRow(46, 47, {DeflectionText(delta), DeflectionText(input.length / kSpanRatio)}, d.verdict,
-                       {"L/300", delta, input.length / kSpanRatio})};
+    return {VerdictRow(46, 47,
+                       {DeflectionText(delta, input.numbers), DeflectionText(input.length / kSpanRatio, input.numbers)},
+                       d.verdict, {"L/300", delta, input.length / kSpanRatio})};
 }
 
 TAijRows Tension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
     const double st = NetTensileStress(member, input);
-    return {VerdictRow(48, 49, {StressText(st), StressText(v.ft)}, CompareWithAllowable(st, v.ft), {"ft", st, v.ft})};
+    return {VerdictRow(48, 49, {StressText(st, input.numbers), StressText(v.ft, input.numbers)},
+                       CompareWithAllowable(st, v.ft), {"ft", st, v.ft})};
 }
 
 TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, TAijMemberValues& v) {
@@ -65,10 +68,11 @@ TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, 
     const double lx = member.Kx * member.Lcx / member.rx;
     const double ly = member.Ky * member.Lcy / member.ry;
     v.lambda = static_cast<float>(std::max(lx, ly));
-    const std::string limitText = NumberText(limit);
+    const std::string limitText = NumberText(limit, input.numbers);
     const auto row = [&](int failed, int passed, double K, double Lc, double r, double lambda) {
         return VerdictRow(failed, passed,
-                          {NumberText(K), DeflectionText(Lc), DeflectionText(r), NumberText(lambda), limitText},
+                          {NumberText(K, input.numbers), DeflectionText(Lc, input.numbers),
+                           DeflectionText(r, input.numbers), NumberText(lambda, input.numbers), limitText},
                           CompareWithAllowable(lambda, limit), {"slenderness limit", lambda, limit});
     };
     return {row(50, 51, member.Kx, member.Lcx, member.rx, lx), row(52, 53, member.Ky, member.Lcy, member.ry, ly)};
@@ -76,7 +80,8 @@ TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, 
 
 TAijRows Compression(const TAijCaseInput& input, const TAijMemberValues& v) {
     const double sc = LargestMagnitude(input, ResultKind::CompressiveAxialStress);
-    return {VerdictRow(54, 55, {StressText(sc), StressText(v.fc)}, CompareWithAllowable(sc, v.fc), {"fc", sc, v.fc})};
+    return {VerdictRow(54, 55, {StressText(sc, input.numbers), StressText(v.fc, input.numbers)},
+                       CompareWithAllowable(sc, v.fc), {"fc", sc, v.fc})};
 }
 
 TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
@@ -85,10 +90,14 @@ TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& inpu
     const double st = NetTensileStress(member, input);
     const double r1 = (st + tb) / v.ft;
     const double r2 = (cb - st) / v.fb;
-    const std::string one = NumberText(1.0);
-    return {VerdictRow(56, 57, {StressText(st), StressText(tb), StressText(v.ft), NumberText(r1), one},
+    const std::string one = NumberText(1.0, input.numbers);
+    return {VerdictRow(56, 57,
+                       {StressText(st, input.numbers), StressText(tb, input.numbers), StressText(v.ft, input.numbers),
+                        NumberText(r1, input.numbers), one},
                        CompareRatio(r1), {"1", r1, 1.0}),
-            VerdictRow(58, 59, {StressText(cb), StressText(st), StressText(v.fb), NumberText(r2), one},
+            VerdictRow(58, 59,
+                       {StressText(cb, input.numbers), StressText(st, input.numbers), StressText(v.fb, input.numbers),
+                        NumberText(r2, input.numbers), one},
                        CompareRatio(r2), {"1", r2, 1.0})};
 }
 
@@ -98,11 +107,14 @@ TAijRows BendingCompression(const TAijCaseInput& input, const TAijMemberValues& 
     const double sc = LargestMagnitude(input, ResultKind::CompressiveAxialStress);
     const double r1 = sc / v.fc + cb / v.fb;
     const double r2 = (tb - sc) / v.ft;
-    const std::string one = NumberText(1.0);
+    const std::string one = NumberText(1.0, input.numbers);
     return {VerdictRow(60, 61,
-                       {StressText(sc), StressText(v.fc), StressText(cb), StressText(v.fb), NumberText(r1), one},
+                       {StressText(sc, input.numbers), StressText(v.fc, input.numbers), StressText(cb, input.numbers),
+                        StressText(v.fb, input.numbers), NumberText(r1, input.numbers), one},
                        CompareRatio(r1), {"1", r1, 1.0}),
-            VerdictRow(62, 63, {StressText(tb), StressText(sc), StressText(v.ft), NumberText(r2), one},
+            VerdictRow(62, 63,
+                       {StressText(tb, input.numbers), StressText(sc, input.numbers), StressText(v.ft, input.numbers),
+                        NumberText(r2, input.numbers), one},
                        CompareRatio(r2), {"1", r2, 1.0})};
 }
 
@@ -112,7 +124,9 @@ TAijRows Sway(const TAijCaseInput& input) {
     const double height = input.endHeights[static_cast<std::size_t>(top - 1)] - input.baseLevel;
     const std::array<double, 3> d = input.endTranslation(top);
     const double drift = std::hypot(d[0], d[2]);
-    return {VerdictRow(64, 65, {DeflectionText(drift), DeflectionText(height), NumberText(kHeightRatio)},
+    return {VerdictRow(64, 65,
+                       {DeflectionText(drift, input.numbers), DeflectionText(height, input.numbers),
+                        NumberText(kHeightRatio, input.numbers)},
                        AijSwayVerdict(drift, height), {"H/300", drift, height / kHeightRatio})};
 }
 

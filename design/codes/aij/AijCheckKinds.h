@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "core/numbers/NumberFormat.h"
 #include "design/codes/StressCheckKinds.h"
 #include "design/codes/aij/AijAllowables.h"
 #include "mechanics/design/EntryValues.h"
@@ -24,6 +25,8 @@ struct TAijCaseInput {
     double baseLevel = 0.0;
     // The translations (dx, dy, dz) of the joint at end 1 or 2.
     std::function<std::array<double, 3>(int end)> endTranslation;
+    // The format of the rows' numbers: the log's.
+    TNumericsFormat numbers;
 };
 
 // Kinds outside 1..12 give no rows. The slenderness kind stores the governing slenderness.

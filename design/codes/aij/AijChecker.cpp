@@ -71,7 +71,7 @@ int TAijChecker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey&
     const TAijAllowables a =
         AijAllowables(member, ctx.AllowableStressFactor(key), AijMajorMomentsOf(ctx, entry, key));
     *values = StoredValues(a);
-    if (ctx.Log.IsLogOn()) WriteRows(ctx, entry, nullptr, 0, AllowableRows(member, a));
+    if (ctx.Log.IsLogOn()) WriteRows(ctx, entry, nullptr, 0, AllowableRows(member, a, ctx.Log.Numbers()));
     return 0;
 }
 
@@ -97,7 +97,7 @@ bool TAijChecker::CheckConstraint(TCheckContext& ctx, int entry, int i) {
     const TAijMemberInput m = AijMemberInputOf(ctx, *record);
     const double F = AijStrength(m);
     values->F = static_cast<float>(F);
-    const TAijWidthThickness result = AijCheckWidthThickness(m.shape, m.D, m.B, m.tw, m.tf, F);
+    const TAijWidthThickness result = AijCheckWidthThickness(m.shape, m.D, m.B, m.tw, m.tf, F, ctx.Log.Numbers());
     WriteRows(ctx, entry, nullptr, 0, result.rows);
     record->SetCheckResult(kWidthThicknessConstraint, result.passed);
     return !result.passed;

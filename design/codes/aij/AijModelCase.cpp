@@ -58,6 +58,7 @@ TAijMajorMoments AijMajorMomentsOf(const TCheckContext& ctx, int entry, const Re
 
 TAijCaseInput AijCaseInputOf(const TCheckContext& ctx, int entry, const ResultKey& key) {
     TAijCaseInput in;
+    in.numbers = ctx.Log.Numbers();
     in.extremes = [&ctx, entry, key](int quantity) {
         return DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, quantity);
     };

@@ -52,13 +52,15 @@ std::vector<TAijPlateRatio> AijPlateRatios(int shape, double D, double B, double
     }
 }
 
-TAijWidthThickness AijCheckWidthThickness(int shape, double D, double B, double tw, double tf, double F) {
+TAijWidthThickness AijCheckWidthThickness(int shape, double D, double B, double tw, double tf, double F,
+                                          const TNumericsFormat& numbers) {
     TAijWidthThickness result;
     for (const TAijPlateRatio& p : AijPlateRatios(shape, D, B, tw, tf, F)) {
         const TAijVerdict verdict = CompareWithAllowable(p.ratio, p.limit);
-        result.rows.push_back(VerdictRow(p.failedMessage, p.passedMessage,
-                                         {DeflectionText(p.width), DeflectionText(p.thickness), StressText(F)},
-                                         verdict, {"width-thickness limit", p.ratio, p.limit}));
+        result.rows.push_back(
+            VerdictRow(p.failedMessage, p.passedMessage,
+                       {DeflectionText(p.width, numbers), DeflectionText(p.thickness, numbers), StressText(F, numbers)},
+                       verdict, {"width-thickness limit", p.ratio, p.limit}));
         if (verdict.failed) result.passed = false;
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 // Design constraint 6 of the AIJ code: the width-to-thickness ratios of the section's
 // plates against the limits the standard sets for its strength F.
+#include "core/numbers/NumberFormat.h"
 #include "design/codes/aij/AijRows.h"
 
 namespace bw::aij {
@@ -20,6 +21,7 @@ struct TAijWidthThickness {
     TAijRows rows;
 };
 // Passes when no ratio exceeds its limit (and so when the shape has no rule).
-TAijWidthThickness AijCheckWidthThickness(int shape, double D, double B, double tw, double tf, double F);
+TAijWidthThickness AijCheckWidthThickness(int shape, double D, double B, double tw, double tf, double F,
+                                          const TNumericsFormat& numbers);
 
 }  // namespace bw::aij

@@ -51,21 +51,23 @@ void CheckBiaxialSection(const TAS4100Log& log, int shape, const TAS4100Capaciti
     if (exponentForm) {
         const double phiMrx = phi * c.Mrx, phiMry = phi * c.Mry;
         const double gamma = std::min(1.4 + N / phiN, 2.0);
-        log.Row(2, as4100row::BiaxialGamma, {NumberText(gamma)});
+        log.Row(2, as4100row::BiaxialGamma, {NumberText(gamma, log.Numbers())});
         const double sum = std::pow(Mx / phiMrx, gamma) + std::pow(My / phiMry, gamma);
         TakeInteraction(log, sum, AllPositive({phiN, phiMrx, phiMry}), result);
-        WriteVerdict(log, as4100row::BiaxialSectionExponent,
-                     {MomentText(Mx), MomentText(phiMrx), NumberText(gamma), MomentText(My), MomentText(phiMry),
-                      NumberText(sum)},
-                     result);
+        WriteVerdict(
+            log, as4100row::BiaxialSectionExponent,
+            {MomentText(Mx, log.Numbers()), MomentText(phiMrx, log.Numbers()), NumberText(gamma, log.Numbers()),
+             MomentText(My, log.Numbers()), MomentText(phiMry, log.Numbers()), NumberText(sum, log.Numbers())},
+            result);
         return;
     }
     const double phiMsx = phi * c.Msx, phiMsy = phi * c.Msy;
     const double sum = N / phiN + Mx / phiMsx + My / phiMsy;
     TakeInteraction(log, sum, AllPositive({phiN, phiMsx, phiMsy}), result);
     WriteVerdict(log, as4100row::BiaxialSectionLinear,
-                 {ForceText(N), ForceText(phiN), MomentText(Mx), MomentText(phiMsx), MomentText(My), MomentText(phiMsy),
-                  NumberText(sum)},
+                 {ForceText(N, log.Numbers()), ForceText(phiN, log.Numbers()), MomentText(Mx, log.Numbers()),
+                  MomentText(phiMsx, log.Numbers()), MomentText(My, log.Numbers()), MomentText(phiMsy, log.Numbers()),
+                  NumberText(sum, log.Numbers())},
                  result);
 }
 
@@ -76,14 +78,15 @@ void CheckBiaxialMember(const TAS4100Log& log, const TAS4100Capacities& c, const
     const double inPlaneX = tension ? c.Mrx : c.Mix;
     const double Mx = std::min<double>(inPlaneX, c.Mox);
     log.Row(1, tension ? as4100row::MomentTx : as4100row::MomentCx,
-            {MomentText(inPlaneX), MomentText(c.Mox), MomentWithUnit(Mx)});
+            {MomentText(inPlaneX, log.Numbers()), MomentText(c.Mox, log.Numbers()), MomentWithUnit(Mx, log.Numbers())});
     const double phiMx = phi * Mx, phiMy = phi * (tension ? c.Mry : c.Miy);
     const double sum = std::pow(actions.Mx / phiMx, kBiaxialExponent) + std::pow(actions.My / phiMy, kBiaxialExponent);
     TakeInteraction(log, sum, AllPositive({phiMx, phiMy}), result);
-    WriteVerdict(log, tension ? as4100row::BiaxialMemberTension : as4100row::BiaxialMemberCompression,
-                 {MomentText(actions.Mx), MomentText(phiMx), MomentText(actions.My), MomentText(phiMy),
-                  NumberText(sum)},
-                 result);
+    WriteVerdict(
+        log, tension ? as4100row::BiaxialMemberTension : as4100row::BiaxialMemberCompression,
+        {MomentText(actions.Mx, log.Numbers()), MomentText(phiMx, log.Numbers()), MomentText(actions.My, log.Numbers()),
+         MomentText(phiMy, log.Numbers()), NumberText(sum, log.Numbers())},
+        result);
 }
 
 bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& key, int limit,
@@ -113,10 +116,11 @@ void CheckDeflection(const TAS4100Log& log, const TDeflectionCheck& check, TAS41
     result.failed = u.Failed;
     result.capacity = check.allowed;
     result.action = check.deflection;
-    const std::string allowed = std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed) : std::string("?");
+    const std::string allowed =
+        std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed, log.Numbers()) : std::string("?");
     log.VerdictRow(1, as4100row::Deflection + (u.Failed ? 1 : 0),
                    {LineText(check.axis == 0 ? MajorDeflection : MinorDeflection), MarkupLiteral(check.limitText),
-                    DeflectionText(check.deflection), allowed},
+                    DeflectionText(check.deflection, log.Numbers()), allowed},
                    u.Percent, u.Failed ? -1 : 1);
 }
 

@@ -76,19 +76,22 @@ std::string ClassText(int sectionClass) {
 void LogAxisProperties(const TAS4100Log& log, int message, bool symmetric, double I, const std::array<double, 2>& Z,
                        double S, double r) {
     if (symmetric)
-        log.Row(2, message, {InertiaWithUnit(I), SectionModulusWithUnit(Z[0]), SectionModulusWithUnit(S),
-                             DeflectionWithUnit(r)});
+        log.Row(2, message,
+                {InertiaWithUnit(I, log.Numbers()), SectionModulusWithUnit(Z[0], log.Numbers()),
+                 SectionModulusWithUnit(S, log.Numbers()), DeflectionWithUnit(r, log.Numbers())});
     else
-        log.Row(2, message, {InertiaWithUnit(I), SectionModulusWithUnit(Z[0]), SectionModulusWithUnit(Z[1]),
-                             SectionModulusWithUnit(S), DeflectionWithUnit(r)});
+        log.Row(2, message,
+                {InertiaWithUnit(I, log.Numbers()), SectionModulusWithUnit(Z[0], log.Numbers()),
+                 SectionModulusWithUnit(Z[1], log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+                 DeflectionWithUnit(r, log.Numbers())});
 }
 
 // One row per face of a section not symmetric about the axis, else one.
 void LogEffectiveModulus(const TAS4100Log& log, int message, const std::array<float, 2>& ze, bool symmetric,
                          int sectionClass) {
     const std::string cls = ClassText(sectionClass);
-    log.Row(2, message, {SectionModulusWithUnit(ze[0]), cls});
-    if (!symmetric) log.Row(2, message, {SectionModulusWithUnit(ze[1]), cls});
+    log.Row(2, message, {SectionModulusWithUnit(ze[0], log.Numbers()), cls});
+    if (!symmetric) log.Row(2, message, {SectionModulusWithUnit(ze[1], log.Numbers()), cls});
 }
 
 }  // namespace
@@ -110,35 +113,40 @@ void LogSectionProperties(const TAS4100Log& log, const TAS4100Section& s, const 
     using namespace as4100row;
     log.Line(2, 1, as4100run::LineText(as4100run::SectionProperties));
     log.Row(2, SectionDimensions,
-            {DeflectionWithUnit(s.D), DeflectionWithUnit(s.B), DeflectionWithUnit(s.tf), DeflectionWithUnit(s.tw),
-             AreaWithUnit(s.Ag)});
+            {DeflectionWithUnit(s.D, log.Numbers()), DeflectionWithUnit(s.B, log.Numbers()),
+             DeflectionWithUnit(s.tf, log.Numbers()), DeflectionWithUnit(s.tw, log.Numbers()),
+             AreaWithUnit(s.Ag, log.Numbers())});
     const bool aboutX = IsSymmetricAboutAxis(s.shape, 0), aboutY = IsSymmetricAboutAxis(s.shape, 1);
     LogAxisProperties(log, aboutX ? MajorProperties : MajorPropertiesUnsymmetric, aboutX, s.Ix, s.Zx, s.Sx, s.rx);
     LogAxisProperties(log, aboutY ? MinorProperties : MinorPropertiesUnsymmetric, aboutY, s.Iy, s.Zy, s.Sy, s.ry);
     log.Row(2, TorsionProperties,
-            {InertiaWithUnit(s.J), WarpingConstantWithUnit(s.Iw), StressWithUnit(s.E), StressWithUnit(s.G)});
+            {InertiaWithUnit(s.J, log.Numbers()), WarpingConstantWithUnit(s.Iw, log.Numbers()),
+             StressWithUnit(s.E, log.Numbers()), StressWithUnit(s.G, log.Numbers())});
     LogEffectiveModulus(log, MajorEffectiveModulus, c.Zex, aboutX, c.classX);
     LogEffectiveModulus(log, MinorEffectiveModulus, c.Zey, aboutY, c.classY);
     // A form factor a rounding short of 1 is the full section.
     const std::string formClass =
         as4100run::LineText(c.kf > 0.999999f ? as4100run::Compact : as4100run::Slender);
     // The flange and the web each with the yield stress its slenderness was worked with.
-    log.Row(2, YieldStresses, {StressWithUnit(s.fyf), StressWithUnit(s.fyw), NumberText(c.kf), formClass});
+    log.Row(2, YieldStresses,
+            {StressWithUnit(s.fyf, log.Numbers()), StressWithUnit(s.fyw, log.Numbers()),
+             NumberText(c.kf, log.Numbers()), formClass});
 }
 
 void LogCapacitySummary(const TAS4100Log& log, const TAS4100Checker& checker, const TAS4100Capacities& c,
                         uint32_t kinds) {
     log.Line(2, 1, as4100run::LineText(as4100run::CapacitySummary));
-    log.Row(2, as4100row::SummaryNombx, {ForceWithUnit(c.Nomx)});
-    log.Row(2, as4100row::SummaryNomby, {ForceWithUnit(c.Nomy)});
+    log.Row(2, as4100row::SummaryNombx, {ForceWithUnit(c.Nomx, log.Numbers())});
+    log.Row(2, as4100row::SummaryNomby, {ForceWithUnit(c.Nomy, log.Numbers())});
     for (const TSummaryRow& r : kSummaryRows) {
         if ((kinds & r.kinds) == 0) continue;
         const double phi = checker.CapacityFactor(r.phiKind);
         const double capacity = c.*(r.capacity);
         const double factored = phi * capacity;
         log.Row(2, r.message,
-                {NumberText(phi), r.moment ? MomentText(capacity) : ForceText(capacity),
-                 r.moment ? MomentWithUnit(factored) : ForceWithUnit(factored)});
+                {NumberText(phi, log.Numbers()),
+                 r.moment ? MomentText(capacity, log.Numbers()) : ForceText(capacity, log.Numbers()),
+                 r.moment ? MomentWithUnit(factored, log.Numbers()) : ForceWithUnit(factored, log.Numbers())});
     }
 }
 

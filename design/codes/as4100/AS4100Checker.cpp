@@ -330,7 +330,7 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     result.failed = u.Failed;
     result.capacity = phiC;
     result.action = action;
-    auto text = [&](double v) { return rule->moment ? MomentText(v) : ForceText(v); };
+    auto text = [&](double v) { return rule->moment ? MomentText(v, log.Numbers()) : ForceText(v, log.Numbers()); };
     if (!defined) log.Caution(AS4100LineText(as4100line::NoCapacity));
     if (result.failed)
         log.VerdictRow(1, rule->message + 1, {text(action), text(phiC)}, result.percent, -1);

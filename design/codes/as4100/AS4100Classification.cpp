@@ -44,12 +44,13 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
                         const TElement& e, TSectionSlenderness& max) {
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::PlateElement,
-            {AS4100LineText(e.name), DeflectionWithUnit(e.b), DeflectionWithUnit(e.t), StressWithUnit(e.fy)});
+            {AS4100LineText(e.name), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
+             StressWithUnit(e.fy, log.Numbers())});
     log.Indent(8);
-    log.Row(3, as4100row::PlateSlenderness, {NumberText(le)});
+    log.Row(3, as4100row::PlateSlenderness, {NumberText(le, log.Numbers())});
     const TPlateLimits lim = checker.ClassifyPlateElement(log, sec.shape, e.stress, e.edges, sec.category);
     const double ratio = le / lim.ey;
-    log.Row(3, as4100row::SlendernessRatio, {NumberText(ratio)});
+    log.Row(3, as4100row::SlendernessRatio, {NumberText(ratio, log.Numbers())});
     if (ratio > max.ratio) {
         max.ratio = ratio;
         max.ls = le;
@@ -82,9 +83,11 @@ TPlateLimits PlateLimits(const TAS4100Log& log, int shape, int stress, int edges
     text += AS4100LineText(as4100line::Separator) + CategoryName(category);
     if (stress == PlateStress::Uniform)
         log.Row(3, as4100row::PlateLimitsWithDeformation,
-                {text, NumberText(lim.ep), NumberText(lim.ey), NumberText(lim.ed)});
+                {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()),
+                 NumberText(lim.ed, log.Numbers())});
     else
-        log.Row(3, as4100row::PlateLimits, {text, NumberText(lim.ep), NumberText(lim.ey)});
+        log.Row(3, as4100row::PlateLimits,
+                {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers())});
     return lim;
 }
 
@@ -115,7 +118,7 @@ double PlateSlendernessLimits(const TAS4100Log& log, int shape, int edges, int c
         text = AS4100LineText(one ? as4100line::OneEdgeLimit : as4100line::BothEdgesLimit) +
                AS4100LineText(as4100line::Separator) + CategoryName(category);
     }
-    log.Row(3, as4100row::YieldLimit, {text, NumberText(ey)});
+    log.Row(3, as4100row::YieldLimit, {text, NumberText(ey, log.Numbers())});
     return ey;
 }
 
@@ -159,9 +162,10 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
         break;
     case kShapeTube: {
         log.Row(3, as4100row::TubeInputs,
-                {DeflectionWithUnit(sec.D), DeflectionWithUnit(sec.tf), StressWithUnit(sec.fy)});
+                {DeflectionWithUnit(sec.D, log.Numbers()), DeflectionWithUnit(sec.tf, log.Numbers()),
+                 StressWithUnit(sec.fy, log.Numbers())});
         max.ls = sec.tf > 0 ? (sec.D / sec.tf) * (sec.fy / kReferenceStress) : 0.0;
-        log.Row(3, as4100row::TubeSectionSlenderness, {NumberText(max.ls)});
+        log.Row(3, as4100row::TubeSectionSlenderness, {NumberText(max.ls, log.Numbers())});
         const TPlateLimits lim =
             checker.ClassifyPlateElement(log, shape, PlateStress::Gradient, PlateEdges::Both, sec.category);
         max.lsp = lim.ep;
@@ -176,16 +180,19 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
         break;
     }
     log.Row(3, as4100row::GoverningElement,
-            {NumberText(max.ratio), NumberText(max.ls), NumberText(max.lsp), NumberText(max.lsy)});
+            {NumberText(max.ratio, log.Numbers()), NumberText(max.ls, log.Numbers()),
+             NumberText(max.lsp, log.Numbers()), NumberText(max.lsy, log.Numbers())});
     if (max.ls <= max.lsp) {
         max.sectionClass = SectionClass::Compact;
-        log.Row(3, as4100row::Compact, {NumberText(max.ls), NumberText(max.lsp)});
+        log.Row(3, as4100row::Compact, {NumberText(max.ls, log.Numbers()), NumberText(max.lsp, log.Numbers())});
     } else if (max.ls <= max.lsy) {
         max.sectionClass = SectionClass::NonCompact;
-        log.Row(3, as4100row::NonCompact, {NumberText(max.lsp), NumberText(max.ls), NumberText(max.lsy)});
+        log.Row(3, as4100row::NonCompact,
+                {NumberText(max.lsp, log.Numbers()), NumberText(max.ls, log.Numbers()),
+                 NumberText(max.lsy, log.Numbers())});
     } else {
         max.sectionClass = SectionClass::Slender;
-        log.Row(3, as4100row::Slender, {NumberText(max.ls), NumberText(max.lsy)});
+        log.Row(3, as4100row::Slender, {NumberText(max.ls, log.Numbers()), NumberText(max.lsy, log.Numbers())});
     }
     return max;
 }

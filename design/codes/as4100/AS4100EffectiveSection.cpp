@@ -27,19 +27,21 @@ struct TAreaElement {
 double EffectiveElement(const TAS4100Log& log, const TAS4100Section& sec, const TAreaElement& e) {
     const std::string name = e.name ? AS4100LineText(e.name) : std::string();
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
-    log.Row(3, as4100row::PlateElement, {name, DeflectionWithUnit(e.b), DeflectionWithUnit(e.t), StressWithUnit(e.fy)});
+    log.Row(3, as4100row::PlateElement,
+            {name, DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
+             StressWithUnit(e.fy, log.Numbers())});
     log.Indent(8);
-    log.Row(3, as4100row::PlateSlenderness, {NumberText(le)});
+    log.Row(3, as4100row::PlateSlenderness, {NumberText(le, log.Numbers())});
     const double ley = PlateSlendernessLimits(log, sec.shape, e.edges, sec.category);
     double reduction = 0;
     if (le <= 0 || ley / le >= 1) {
-        log.Row(3, as4100row::FullyEffective, {NumberText(le), NumberText(ley), name});
+        log.Row(3, as4100row::FullyEffective, {NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name});
     } else {
         const double be = e.b * ley / le;
         reduction = (e.b - be) * e.t * e.count;
-        log.Row(3, as4100row::PartlyEffective, {NumberText(le), NumberText(ley), name});
-        log.Row(3, as4100row::EffectiveWidth, {DeflectionWithUnit(be)});
-        log.Row(3, as4100row::AreaReduction, {AreaWithUnit(reduction)});
+        log.Row(3, as4100row::PartlyEffective, {NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name});
+        log.Row(3, as4100row::EffectiveWidth, {DeflectionWithUnit(be, log.Numbers())});
+        log.Row(3, as4100row::AreaReduction, {AreaWithUnit(reduction, log.Numbers())});
     }
     log.Indent(-8);
     return reduction;
@@ -47,24 +49,29 @@ double EffectiveElement(const TAS4100Log& log, const TAS4100Section& sec, const 
 
 double TubeEffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
     const double d0 = sec.D, t = sec.tf;
-    log.Row(3, as4100row::TubeInputs, {DeflectionWithUnit(d0), DeflectionWithUnit(t), StressWithUnit(sec.fy)});
+    log.Row(3, as4100row::TubeInputs,
+            {DeflectionWithUnit(d0, log.Numbers()), DeflectionWithUnit(t, log.Numbers()),
+             StressWithUnit(sec.fy, log.Numbers())});
     const double le = t > 0 ? (d0 / t) * (sec.fy / kReferenceStress) : 0.0;
-    log.Row(3, as4100row::TubeSlenderness, {NumberText(le)});
+    log.Row(3, as4100row::TubeSlenderness, {NumberText(le, log.Numbers())});
     const double ley = PlateSlendernessLimits(log, sec.shape, PlateEdges::Both, sec.category);
     if (le <= 0) return sec.Ag;
     const double de1 = d0 * std::sqrt(ley / le);
     const double de2 = d0 * std::pow(3 * ley / le, 2);
     if (d0 < std::min(de1, de2)) {
         log.Row(3, as4100row::TubeEffectiveDiameter,
-                {DeflectionText(de1), DeflectionText(de2), DeflectionText(d0), DeflectionText(d0)});
+                {DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()),
+                 DeflectionText(d0, log.Numbers()), DeflectionText(d0, log.Numbers())});
         log.Row(3, as4100row::TubeFullyEffective, {});
         return sec.Ag;
     }
     const double de = std::min(de1, de2);
     const double ae = kPi * (de * de - (de - 2 * t) * (de - 2 * t)) / 4;
     log.Row(3, as4100row::TubeEffectiveDiameter,
-            {DeflectionText(de1), DeflectionText(de2), DeflectionText(d0), DeflectionText(de)});
-    log.Row(3, as4100row::TubeEffectiveArea, {DeflectionText(de), DeflectionText(d0), AreaWithUnit(ae)});
+            {DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()), DeflectionText(d0, log.Numbers()),
+             DeflectionText(de, log.Numbers())});
+    log.Row(3, as4100row::TubeEffectiveArea,
+            {DeflectionText(de, log.Numbers()), DeflectionText(d0, log.Numbers()), AreaWithUnit(ae, log.Numbers())});
     return ae;
 }
 
@@ -110,15 +117,18 @@ void ReduceForFlangeHoles(const TAS4100Log& log, const TAS4100Section& sec, doub
     const double limit = 1 - sec.fy / (0.85 * sec.fu);
     const double ratio = afh / af;
     if (ratio <= limit) {
-        log.Row(2, as4100row::FlangeHolesNoReduction, {NumberText(ratio), NumberText(limit)});
+        log.Row(2, as4100row::FlangeHolesNoReduction,
+                {NumberText(ratio, log.Numbers()), NumberText(limit, log.Numbers())});
         return;
     }
     const double factor = 1 - afh / sec.Ag;
-    log.Row(2, as4100row::FlangeHolesReduction, {NumberText(ratio), NumberText(limit)});
+    log.Row(2, as4100row::FlangeHolesReduction, {NumberText(ratio, log.Numbers()), NumberText(limit, log.Numbers())});
     log.Row(2, as4100row::ReducedZ,
-            {NumberText(factor), SectionModulusWithUnit(Z), SectionModulusWithUnit(Z * factor)});
+            {NumberText(factor, log.Numbers()), SectionModulusWithUnit(Z, log.Numbers()),
+             SectionModulusWithUnit(Z * factor, log.Numbers())});
     log.Row(2, as4100row::ReducedS,
-            {NumberText(factor), SectionModulusWithUnit(S), SectionModulusWithUnit(S * factor)});
+            {NumberText(factor, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+             SectionModulusWithUnit(S * factor, log.Numbers())});
     Z *= factor;
     S *= factor;
 }
@@ -131,19 +141,21 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
     switch (sl.sectionClass) {
         case SectionClass::Compact:
             log.Row(3, as4100row::CompactModulus,
-                    {SectionModulusWithUnit(1.5 * Z), SectionModulusWithUnit(S), SectionModulusWithUnit(zc)});
+                    {SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+                     SectionModulusWithUnit(zc, log.Numbers())});
             return zc;
         case SectionClass::NonCompact: {
             log.Row(3, as4100row::CompactLimitModulus,
-                    {SectionModulusWithUnit(1.5 * Z), SectionModulusWithUnit(S), SectionModulusWithUnit(zc)});
+                    {SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+                     SectionModulusWithUnit(zc, log.Numbers())});
             const double ze = Z + (sl.lsy - sl.ls) / (sl.lsy - sl.lsp) * (zc - Z);
-            log.Row(3, as4100row::NonCompactModulus, {SectionModulusWithUnit(ze)});
+            log.Row(3, as4100row::NonCompactModulus, {SectionModulusWithUnit(ze, log.Numbers())});
             return ze;
         }
         case SectionClass::Slender: {
             if (sec.shape == kShapeTube) {
                 const double ze = std::min(Z * std::sqrt(ratio), Z * std::pow(2 * ratio, 2));
-                log.Row(3, as4100row::SlenderTubeModulus, {SectionModulusWithUnit(ze)});
+                log.Row(3, as4100row::SlenderTubeModulus, {SectionModulusWithUnit(ze, log.Numbers())});
                 return ze;
             }
             // A plate in uniform compression governs linearly, one under a stress gradient by
@@ -151,7 +163,7 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
             const bool uniform = sl.stress == PlateStress::Uniform;
             const double ze = uniform ? Z * ratio : Z * ratio * ratio;
             log.Row(3, uniform ? as4100row::SlenderModulusUniform : as4100row::SlenderModulusGradient,
-                    {SectionModulusWithUnit(ze)});
+                    {SectionModulusWithUnit(ze, log.Numbers())});
             return ze;
         }
         default:
@@ -164,7 +176,8 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
 double NetArea(const TAS4100Log& log, const TAS4100Section& sec) {
     const double an = sec.Ag - sec.webHoleArea - sec.flangeHoleArea;
     log.Row(2, as4100row::NetArea,
-            {AreaText(sec.Ag), AreaText(sec.webHoleArea), AreaText(sec.flangeHoleArea), AreaText(an)});
+            {AreaText(sec.Ag, log.Numbers()), AreaText(sec.webHoleArea, log.Numbers()),
+             AreaText(sec.flangeHoleArea, log.Numbers()), AreaText(an, log.Numbers())});
     return an;
 }
 
@@ -210,7 +223,7 @@ double EffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
             log.TextLine(AS4100LineText(NoEffectiveArea));
             break;
     }
-    log.Row(3, as4100row::EffectiveArea, {AreaWithUnit(ae)});
+    log.Row(3, as4100row::EffectiveArea, {AreaWithUnit(ae, log.Numbers())});
     return ae;
 }
 
@@ -303,7 +316,7 @@ double PlasticModulus(const TAS4100Log& log, const TAS4100Section& sec, int axis
             log.Line(1, 3, AS4100LineText(as4100line::PlasticAsElastic));
             break;
     }
-    log.TextLine(AS4100LineText(as4100line::ComputedPlastic) + SectionModulusWithUnit(S));
+    log.TextLine(AS4100LineText(as4100line::ComputedPlastic) + SectionModulusWithUnit(S, log.Numbers()));
     return S;
 }
 
@@ -344,8 +357,9 @@ TEffectiveModuli SlendernessAndEffectiveModulus(const TPlateClassifier& checker,
 double SectionMomentCapacity(const TAS4100Log& log, const TAS4100Section& sec, const TEffectiveModuli& moduli) {
     const double ze = std::min(moduli.Ze[0], moduli.Ze[1]);
     const double ms = sec.fy * ze;
-    log.Row(3, as4100row::MomentInputs, {StressWithUnit(sec.fy), SectionModulusWithUnit(ze)});
-    log.Row(2, as4100row::MomentCapacity, {MomentWithUnit(ms)});
+    log.Row(3, as4100row::MomentInputs,
+            {StressWithUnit(sec.fy, log.Numbers()), SectionModulusWithUnit(ze, log.Numbers())});
+    log.Row(2, as4100row::MomentCapacity, {MomentWithUnit(ms, log.Numbers())});
     return ms;
 }
 

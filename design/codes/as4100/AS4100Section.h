@@ -5,9 +5,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "report/CalcLog.h"
+
 namespace bw {
 
-class TCalcLog;
 class TSectionLibrary;
 struct TDesignRecord;
 
@@ -46,6 +47,7 @@ public:
     TAS4100Log(TCalcLog& log, int member) : log_(log), member_(member) {}
 
     TCalcLog& Log() const { return log_; }
+    const TNumericsFormat& Numbers() const { return log_.Numbers(); }
     int Member() const { return member_; }
     void Row(int level, int message, std::initializer_list<std::string> texts) const;
     void VerdictRow(int level, int message, std::initializer_list<std::string> texts, int percent,

@@ -32,10 +32,11 @@ double WeldedKc(const TAsdSection& s, TAsdLog* log) {
     const double ht = h / s.Tw;
     if (ht > 70.0) {
         const double kc = 4.05 / std::pow(ht, 0.46);
-        if (log) log->DetailedRow(132, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht), NumberArg(kc)});
+        if (log)
+            log->DetailedRow(132, {log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht), log->NumberArg(kc)});
         return kc;
     }
-    if (log) log->DetailedRow(133, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht)});
+    if (log) log->DetailedRow(133, {log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht)});
     return 1.0;
 }
 
@@ -56,7 +57,7 @@ double SlenderFlangeFactor(double bt, double fy, bool welded, double kc) {
 }
 
 void LogStress(TAsdLog& log, int row, double fy, double fb) {
-    log.Row(row, {StressArg(fy), StressArg(fb), AsdStressUnit()});
+    log.Row(row, {log.StressArg(fy), log.StressArg(fb), AsdStressUnit()});
 }
 
 }  // namespace
@@ -83,9 +84,9 @@ void ApplyAsdGrade(TDesignRecord& record) {
 
 void ComputeAllowableTension(const TDesignRecord& record, AllowableStresses& out, TAsdLog& log) {
     out.FtGross = static_cast<float>(0.6 * record.Fy);
-    log.Row(103, {StressArg(record.Fy), StressArg(out.FtGross), AsdStressUnit()});
+    log.Row(103, {log.StressArg(record.Fy), log.StressArg(out.FtGross), AsdStressUnit()});
     out.FtNet = static_cast<float>(0.5 * record.Fu);
-    log.Row(105, {StressArg(record.Fu), StressArg(out.FtNet), AsdStressUnit()});
+    log.Row(105, {log.StressArg(record.Fu), log.StressArg(out.FtNet), AsdStressUnit()});
 }
 
 void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, AllowableStresses& out, TAsdLog& log) {
@@ -96,36 +97,40 @@ void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, Al
         const double ht = h / s.Tw;
         const double limit = OverRootKsi(380.0, fy);
         if (ht > limit) {
-            log.DetailedRow(113, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht), StressArg(fy), NumberArg(limit)});
+            log.DetailedRow(113, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht), log.StressArg(fy),
+                                  log.NumberArg(limit)});
             const double a = record.StiffenerSpacing;
             const double r = a / h;
             double kv = 5.34;
             if (std::fabs(r) >= 0.001) {
                 if (r > 1.0) {
                     kv = 5.34 + 4.0 / (r * r);
-                    log.DetailedRow(114, {LengthArg(a), LengthArg(h), NumberArg(r), NumberArg(kv)});
+                    log.DetailedRow(114, {log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)});
                 } else {
                     kv = 4.0 + 5.34 / (r * r);
-                    log.DetailedRow(115, {LengthArg(a), LengthArg(h), NumberArg(r), NumberArg(kv)});
+                    log.DetailedRow(115, {log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)});
                 }
             }
             double cv = KsiToPa(45000.0) * kv / (fy * ht * ht);
             if (cv > 0.8) {
                 cv = 190.0 / ht * std::sqrt(KsiToPa(kv) / fy);
-                log.DetailedRow(117, {LengthArg(h), LengthArg(s.Tw), NumberArg(kv), StressArg(fy), NumberArg(cv)});
+                log.DetailedRow(117, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(kv), log.StressArg(fy),
+                                      log.NumberArg(cv)});
             } else {
-                log.DetailedRow(116, {NumberArg(kv), StressArg(fy), LengthArg(h), LengthArg(s.Tw), NumberArg(cv)});
+                log.DetailedRow(116, {log.NumberArg(kv), log.StressArg(fy), log.LengthArg(h), log.LengthArg(s.Tw),
+                                      log.NumberArg(cv)});
             }
             double fv = fy * cv * kShearSafety;
             out.Fv = static_cast<float>(fv);
-            log.Row(119, {StressArg(fy), NumberArg(cv), StressArg(out.Fv), AsdStressUnit()});
+            log.Row(119, {log.StressArg(fy), log.NumberArg(cv), log.StressArg(out.Fv), AsdStressUnit()});
             if (fv > least) {
                 out.Fv = static_cast<float>(least);
                 LogStress(log, 121, fy, out.Fv);
             }
             return;
         }
-        log.DetailedRow(112, {LengthArg(h), LengthArg(s.Tw), NumberArg(ht), StressArg(fy), NumberArg(limit)});
+        log.DetailedRow(
+            112, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht), log.StressArg(fy), log.NumberArg(limit)});
     }
     out.Fv = static_cast<float>(least);
     LogStress(log, 111, fy, out.Fv);
@@ -135,25 +140,26 @@ void ComputeAllowableCompression(const TDesignRecord& record, const TAsdSection&
                                  TAsdLog& log) {
     const double fy = record.Fy, e = s.E;
     const double cc = std::sqrt(2.0 * kPi * kPi * e / fy);
-    log.DetailedRow(122, {StressArg(e), StressArg(fy), NumberArg(cc)});
+    log.DetailedRow(122, {log.StressArg(e), log.StressArg(fy), log.NumberArg(cc)});
     double klr = 0.0;
     if (IsAngle(s.Shape)) {
         klr = record.Ky * record.Lcy / s.Rz;
-        log.Row(202, {NumberArg(record.Ky), LengthArg(record.Lcy), LengthArg(s.Rz), NumberArg(klr)});
+        log.Row(202, {log.NumberArg(record.Ky), log.LengthArg(record.Lcy), log.LengthArg(s.Rz), log.NumberArg(klr)});
     } else {
         klr = std::max(record.Kx * record.Lcx / s.Rx, record.Ky * record.Lcy / s.Ry);
-        log.Row(123, {NumberArg(record.Kx), LengthArg(record.Lcx), LengthArg(s.Rx), NumberArg(record.Ky),
-                      LengthArg(record.Lcy), LengthArg(s.Ry), NumberArg(klr)});
+        log.Row(123, {log.NumberArg(record.Kx), log.LengthArg(record.Lcx), log.LengthArg(s.Rx),
+                      log.NumberArg(record.Ky), log.LengthArg(record.Lcy), log.LengthArg(s.Ry), log.NumberArg(klr)});
     }
     if (klr >= cc) {
         out.Fa = static_cast<float>(AsdEulerStress(e, klr));
-        log.Row(127, {StressArg(e), NumberArg(klr), StressArg(out.Fa), AsdStressUnit()});
+        log.Row(127, {log.StressArg(e), log.NumberArg(klr), log.StressArg(out.Fa), AsdStressUnit()});
         return;
     }
     const double fs = klr * 0.375 / cc + 1.6666666666666667 - klr * klr * klr * 0.125 / (cc * cc * cc);
-    log.DetailedRow(124, {NumberArg(klr), NumberArg(cc), NumberArg(fs)});
+    log.DetailedRow(124, {log.NumberArg(klr), log.NumberArg(cc), log.NumberArg(fs)});
     out.Fa = static_cast<float>((1.0 - klr * klr / (2.0 * cc * cc)) * fy / fs);
-    log.Row(125, {NumberArg(klr), NumberArg(cc), StressArg(fy), NumberArg(fs), StressArg(out.Fa), AsdStressUnit()});
+    log.Row(125, {log.NumberArg(klr), log.NumberArg(cc), log.StressArg(fy), log.NumberArg(fs), log.StressArg(out.Fa),
+                  AsdStressUnit()});
 }
 
 int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log) {
@@ -169,12 +175,14 @@ int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log
         const int cls = bt <= l1 ? 1 : bt > l2 ? 3 : 2;
         record.SectionClass = static_cast<uint8_t>(cls);
         if (cls == 1) {
-            log.Row(129, {LengthArg(b), LengthArg(s.Tf), NumberArg(bt), StressArg(fy), NumberArg(l1)});
+            log.Row(129,
+                    {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(l1)});
         } else if (welded) {
-            log.Row(cls == 2 ? 134 : 135,
-                    {LengthArg(b), LengthArg(s.Tf), NumberArg(bt), StressArg(fy), NumberArg(kc), NumberArg(l2)});
+            log.Row(cls == 2 ? 134 : 135, {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy),
+                                           log.NumberArg(kc), log.NumberArg(l2)});
         } else {
-            log.Row(cls == 2 ? 130 : 131, {LengthArg(b), LengthArg(s.Tf), NumberArg(bt), StressArg(fy), NumberArg(l2)});
+            log.Row(cls == 2 ? 130 : 131,
+                    {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(l2)});
         }
         return cls;
     }
@@ -212,11 +220,11 @@ void WorkOutCb(TDesignRecord& record, float cb0, const TAsdMoments& moments, TAs
     AsdEndMoments(moments.E1, moments.E2, m1, m2);
     double cb = 1.0;
     if (!IsNonZero(m2) || 0.95 * moments.Largest > std::fabs(m2)) {
-        log.DetailedRow(199, {MomentText(moments.Largest), MomentText(std::fabs(m2))});
+        log.DetailedRow(199, {MomentText(moments.Largest, log.Numbers()), MomentText(std::fabs(m2), log.Numbers())});
     } else {
         const double r = m1 / m2;
         cb = 1.75 + 1.05 * r + 0.3 * r * r;
-        log.DetailedRow(147, {MomentText(m1), MomentText(m2), NumberArg(cb)});
+        log.DetailedRow(147, {MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), log.NumberArg(cb)});
     }
     record.Cb = static_cast<float>(cb);
     if (record.Cb > 2.3f) {
@@ -249,17 +257,20 @@ double LateralTorsionalStress(const TDesignRecord& record, const TAsdSection& s,
         const double upper = std::sqrt(KsiToPa(510000.0) * cb / fy);
         if (lrt > lower && lrt <= upper) {
             f16 = (2.0 / 3.0 - fy * lrt * lrt / (KsiToPa(1530000.0) * cb)) * fy;
-            log.Row(153, {StressArg(fy), LengthArg(lb), LengthArg(rt), NumberArg(cb), StressArg(f16), AsdStressUnit()});
+            log.Row(153, {log.StressArg(fy), log.LengthArg(lb), log.LengthArg(rt), log.NumberArg(cb),
+                          log.StressArg(f16), AsdStressUnit()});
             f16 = CutCandidate(f16, fy, log);
         }
         if (lrt >= upper) {
             f17 = KsiToPa(170000.0) * cb / (lrt * lrt);
-            log.Row(155, {NumberArg(cb), LengthArg(lb), LengthArg(rt), StressArg(f17), AsdStressUnit()});
+            log.Row(155,
+                    {log.NumberArg(cb), log.LengthArg(lb), log.LengthArg(rt), log.StressArg(f17), AsdStressUnit()});
             f17 = CutCandidate(f17, fy, log);
         }
     }
     f18 = KsiToPa(12000.0) * cb / (lb * s.D / af);
-    log.Row(149, {NumberArg(cb), LengthArg(lb), LengthArg(s.D), AreaText(af), StressArg(f18), AsdStressUnit()});
+    log.Row(149, {log.NumberArg(cb), log.LengthArg(lb), log.LengthArg(s.D), AreaText(af, log.Numbers()),
+                  log.StressArg(f18), AsdStressUnit()});
     f18 = CutCandidate(f18, fy, log);
     double best = 0.0;
     for (const double f : {f16, f17, f18})
@@ -275,7 +286,7 @@ double LimitSlenderFlange(double fb, const TDesignRecord& record, const TAsdSect
     const double qs = SlenderFlangeFactor(FlangeOutstand(s) / s.Tf, fy, welded, kc);
     const double limit = 0.6 * fy * qs;
     if (fb <= limit) return fb;
-    log.Row(AsdRow::SlenderFlange, {NumberArg(qs), StressArg(fy), StressArg(limit), AsdStressUnit()});
+    log.Row(AsdRow::SlenderFlange, {log.NumberArg(qs), log.StressArg(fy), log.StressArg(limit), AsdStressUnit()});
     return limit;
 }
 
@@ -286,8 +297,9 @@ void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls,
     const double lc1 = OverRootKsi(76.0, fy) * s.B;
     const double lc2 = KsiToPa(20000.0) / (s.D / af * fy);
     const double lc = std::min(lc1, lc2);
-    log.DetailedRow(136, {LengthArg(s.B), StressArg(fy), LengthArg(s.D), AreaText(af), LengthText(lc1), LengthText(lc2),
-                          LengthText(lc)});
+    log.DetailedRow(136,
+                    {log.LengthArg(s.B), log.StressArg(fy), log.LengthArg(s.D), AreaText(af, log.Numbers()),
+                     LengthText(lc1, log.Numbers()), LengthText(lc2, log.Numbers()), LengthText(lc, log.Numbers())});
     const bool highStrength = fy > KsiToPa(65.0);
     const double lb = record.Lby;
     if (lb <= lc) {
@@ -309,11 +321,12 @@ void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls,
         } else if (IsWeldedFabrication(record.Fabrication)) {
             const double kc = WeldedKc(s, nullptr);
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy / kc));
-            log.Row(141,
-                    {StressArg(fy), LengthArg(s.B), LengthArg(s.Tf), NumberArg(kc), StressArg(fb), AsdStressUnit()});
+            log.Row(141, {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.NumberArg(kc),
+                          log.StressArg(fb), AsdStressUnit()});
         } else {
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
-            log.Row(139, {StressArg(fy), LengthArg(s.B), LengthArg(s.Tf), StressArg(fb), AsdStressUnit()});
+            log.Row(139,
+                    {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.StressArg(fb), AsdStressUnit()});
         }
         out.FbxTension = out.FbxCompression = static_cast<float>(fb);
         return;
@@ -339,7 +352,7 @@ void MinorAxisOfIOrChannel(const TDesignRecord& record, const TAsdSection& s, in
         LogStress(log, 157, fy, fb);
     } else {
         fb = fy * (1.075 - 0.005 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
-        log.Row(159, {StressArg(fy), LengthArg(s.B), LengthArg(s.Tf), StressArg(fb), AsdStressUnit()});
+        log.Row(159, {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.StressArg(fb), AsdStressUnit()});
     }
     out.FbyTension = out.FbyCompression = static_cast<float>(fb);
 }
@@ -398,8 +411,8 @@ void ComputeAllowableBending(TDesignRecord& record, const TAsdSection& s, const 
 void PrepareAsdMember(TDesignRecord& record, const TAsdSection& section, const TAsdMoments& moments, double factor,
                       AllowableStresses& out, TAsdLog& log) {
     ApplyAsdGrade(record);
-    log.Row(101, {StressArg(record.Fy), AsdStressUnit()});
-    if (RaisesAllowableStresses(factor)) log.Row(203, {NumberArg((factor - 1.0) * 100.0)});
+    log.Row(101, {log.StressArg(record.Fy), AsdStressUnit()});
+    if (RaisesAllowableStresses(factor)) log.Row(203, {log.NumberArg((factor - 1.0) * 100.0)});
     ComputeAllowableTension(record, out, log);
     ComputeAllowableShear(record, section, out, log);
     ComputeAllowableCompression(record, section, out, log);

@@ -40,7 +40,7 @@ bool TAsdCheck::StressVerdict(int kind, int failRow, int passRow, double actual,
     Report(kind, name, allowable, actual);
     const TUtilisation u = UtilisationOf(actual, allowable);
     if (!u.Defined) Log.Caution(AsdText::UndefinedAllowable);
-    return Verdict(kind, failRow, passRow, {StressArg(actual), StressArg(allowable)}, u.Percent, u.Failed);
+    return Verdict(kind, failRow, passRow, {Log.StressArg(actual), Log.StressArg(allowable)}, u.Percent, u.Failed);
 }
 
 double SlenderWebAllowable(const TDesignRecord& record, const TAsdSection& s, double fb) {
@@ -111,8 +111,8 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
     const int kind = major ? AsdKind::MajorDeflection : AsdKind::MinorDeflection;
     c.Report(kind, "L/300", length * kOneOver300, delta);
     c.Verdict(kind, 175, 176,
-              {NumberArg(kLimitDivisor), LengthArg(delta), LengthArg(length), LengthArg(length * kOneOver300),
-               DeflectionUnitText()},
+              {c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(delta), c.Log.LengthArg(length),
+               c.Log.LengthArg(length * kOneOver300), DeflectionUnitText()},
               percent, percent > 100);
 }
 
@@ -132,7 +132,8 @@ void CheckASDSlenderness(TAsdCheck& c) {
         const bool failed = !(ratio <= limit);
         c.Report(AsdKind::Slenderness, "KL/r limit", limit, ratio);
         c.Verdict(AsdKind::Slenderness, failRow, failRow + 1,
-                  {NumberArg(k), LengthArg(l), LengthArg(r), NumberArg(ratio), NumberArg(limit)},
+                  {c.Log.NumberArg(k), c.Log.LengthArg(l), c.Log.LengthArg(r), c.Log.NumberArg(ratio),
+                   c.Log.NumberArg(limit)},
                   AsdPercent(ratio / limit), failed);
     };
     const TDesignRecord& d = c.Record;
@@ -160,7 +161,8 @@ void CheckASDSway(TAsdCheck& c) {
     int percent = sway < kNoSway ? 0 : kMaxUtilisationPercent;
     if (limit > 0.0) percent = AsdPercent(sway / limit);
     c.Verdict(AsdKind::Sway, 177, 178,
-              {NumberArg(kLimitDivisor), LengthArg(sway), LengthArg(height), LengthArg(limit), DeflectionUnitText()},
+              {c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(sway), c.Log.LengthArg(height), c.Log.LengthArg(limit),
+               DeflectionUnitText()},
               percent, percent > 100);
 }
 

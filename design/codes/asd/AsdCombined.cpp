@@ -58,7 +58,8 @@ double WorkOutCm(TAsdCheck& c, const TAxis& axis) {
         return 1.0;
     }
     const double cm = 0.6 - 0.4 * (m1 / m2);
-    log.DetailedRow(axis.gradientRow, {MomentText(m1), MomentText(m2), NumberArg(cm)});
+    log.DetailedRow(axis.gradientRow,
+                    {MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), log.NumberArg(cm)});
     return cm;
 }
 
@@ -86,8 +87,8 @@ void CheckASDBendingTension(TAsdCheck& c) {
     const double ratio = Term(fa, allowableFt) + Term(fby, fbyAllowable) + Term(fbx, fbxAllowable);
     c.Report(AsdKind::BendingTension, "H2-1", 1.0, ratio);
     c.Verdict(AsdKind::BendingTension, 171, 172,
-              {StressArg(fa), StressArg(allowableFt), StressArg(fbx), StressArg(fbxAllowable), StressArg(fby),
-               StressArg(fbyAllowable), NumberArg(ratio)},
+              {c.Log.StressArg(fa), c.Log.StressArg(allowableFt), c.Log.StressArg(fbx), c.Log.StressArg(fbxAllowable),
+               c.Log.StressArg(fby), c.Log.StressArg(fbyAllowable), c.Log.NumberArg(ratio)},
               AsdPercent(ratio), !(ratio <= 1.0));
 }
 
@@ -106,11 +107,11 @@ void CheckASDBendingCompression(TAsdCheck& c) {
         c.Verdict(AsdKind::BendingCompression, failRow, failRow + 1, args, percent, percent > 100);
     };
     if (axial <= kSmallAxialRatio) {
-        c.Log.Row(190, {StressArg(fa), StressArg(fA), NumberArg(axial)});
+        c.Log.Row(190, {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)});
         const double ratio = Term(fby, fBy) + Term(fbx, fBx) + axial;
         verdict(179, "H1-3",
-                {StressArg(fa), StressArg(fA), StressArg(fbx), StressArg(fBx), StressArg(fby), StressArg(fBy),
-                 NumberArg(ratio)},
+                {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.StressArg(fbx), c.Log.StressArg(fBx),
+                 c.Log.StressArg(fby), c.Log.StressArg(fBy), c.Log.NumberArg(ratio)},
                 ratio);
         return;
     }
@@ -119,23 +120,26 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     SetCm(c, d.Cmy, kAxisY);
     const TAsdSection& s = c.Section;
     const double fex = EulerStress(s.E, d.Kx, d.Lbx, s.Rx);
-    c.Log.DetailedRow(183,
-                      {StressArg(s.E), NumberArg(d.Kx), DeflectionText(d.Lbx), DeflectionText(s.Rx), StressArg(fex)});
+    c.Log.DetailedRow(183, {c.Log.StressArg(s.E), c.Log.NumberArg(d.Kx), DeflectionText(d.Lbx, c.Log.Numbers()),
+                            DeflectionText(s.Rx, c.Log.Numbers()), c.Log.StressArg(fex)});
     const double fey = EulerStress(s.E, d.Ky, d.Lby, s.Ry);
-    c.Log.DetailedRow(184,
-                      {StressArg(s.E), NumberArg(d.Ky), DeflectionText(d.Lby), DeflectionText(s.Ry), StressArg(fey)});
-    c.Log.Row(185, {StressArg(fa), StressArg(fA), NumberArg(axial)});
+    c.Log.DetailedRow(184, {c.Log.StressArg(s.E), c.Log.NumberArg(d.Ky), DeflectionText(d.Lby, c.Log.Numbers()),
+                            DeflectionText(s.Ry, c.Log.Numbers()), c.Log.StressArg(fey)});
+    c.Log.Row(185, {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)});
     const double major = AmplifiedTerm(d.Cmx, fbx, fa, fex, fBx);
-    c.Log.Row(186, {NumberArg(d.Cmx), StressArg(fbx), StressArg(fa), StressArg(fex), StressArg(fBx), NumberArg(major)});
+    c.Log.Row(186, {c.Log.NumberArg(d.Cmx), c.Log.StressArg(fbx), c.Log.StressArg(fa), c.Log.StressArg(fex),
+                    c.Log.StressArg(fBx), c.Log.NumberArg(major)});
     const double minor = AmplifiedTerm(d.Cmy, fby, fa, fey, fBy);
-    c.Log.Row(187, {NumberArg(d.Cmy), StressArg(fby), StressArg(fa), StressArg(fey), StressArg(fBy), NumberArg(minor)});
+    c.Log.Row(187, {c.Log.NumberArg(d.Cmy), c.Log.StressArg(fby), c.Log.StressArg(fa), c.Log.StressArg(fey),
+                    c.Log.StressArg(fBy), c.Log.NumberArg(minor)});
     if (!std::isfinite(major) || !std::isfinite(minor)) c.Log.Caution(AsdText::AtEulerStress);
     const double sum = axial + major + minor;
-    verdict(188, "H1-1", {NumberArg(axial), NumberArg(major), NumberArg(minor), NumberArg(sum)}, sum);
+    verdict(188, "H1-1", {c.Log.NumberArg(axial), c.Log.NumberArg(major), c.Log.NumberArg(minor), c.Log.NumberArg(sum)},
+            sum);
     const double yieldRatio = Term(fa, 0.6 * d.Fy * f) + (Term(fbx, fBx) + Term(fby, fBy));
     verdict(197, "H1-2",
-            {StressArg(fa), StressArg(d.Fy), StressArg(fbx), StressArg(fBx), StressArg(fby), StressArg(fBy),
-             NumberArg(yieldRatio)},
+            {c.Log.StressArg(fa), c.Log.StressArg(d.Fy), c.Log.StressArg(fbx), c.Log.StressArg(fBx),
+             c.Log.StressArg(fby), c.Log.StressArg(fBy), c.Log.NumberArg(yieldRatio)},
             yieldRatio);
     if (cmx0 < 0.0f) d.Cmx = cmx0;
     if (cmy0 < 0.0f) d.Cmy = cmy0;

@@ -50,6 +50,12 @@ public:
     bool Detailed() const { return log_.IsLogDetailed(); }
     int Entry() const { return entry_; }
     TCalcLog& Log() { return log_; }
+    const TNumericsFormat& Numbers() const { return log_.Numbers(); }
+    // Row arguments in the log's number format: a stress, a pure number, a section
+    // dimension or length.
+    std::string StressArg(double v) const { return StressText(v, Numbers()); }
+    std::string NumberArg(double v) const { return NumberText(v, Numbers()); }
+    std::string LengthArg(double v) const { return DeflectionText(v, Numbers()); }
 
     void Row(int row, std::initializer_list<std::string> args);
     void DetailedRow(int row, std::initializer_list<std::string> args);
@@ -66,11 +72,6 @@ private:
 
 // The stress unit's name, for the rows that end with it.
 std::string AsdStressUnit();
-
-// Row arguments: a stress, a pure number, a section dimension or length.
-inline std::string StressArg(double v) { return StressText(v); }
-inline std::string NumberArg(double v) { return NumberText(v); }
-inline std::string LengthArg(double v) { return DeflectionText(v); }
 
 inline double Magnitude(float v) { return v < 0.0f ? -static_cast<double>(v) : static_cast<double>(v); }
 

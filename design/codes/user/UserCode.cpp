@@ -256,9 +256,10 @@ private:
         if (rk != kPlainValue) limit = ResultValueFromUser(rk, limit);
         if (IsResultKindGroup(rk)) limit *= ctx.AllowableStressFactor(key);
         const std::string unit = rk != kPlainValue ? ResultUnitText(rk) : std::string();
-        const std::string text = name + "=" + rule + "=" + TrimmedNumberText(FormatResultValue(rk, limit)) + " " +
-                                 unit + "  " + quantity + "=" + TrimmedNumberText(FormatResultValue(rk, value)) +
-                                 " " + unit;
+        const TNumericsFormat& numbers = ctx.Log.Numbers();
+        const std::string text =
+            name + "=" + rule + "=" + TrimmedNumberText(FormatResultValue(rk, limit, numbers), numbers) + " " + unit +
+            "  " + quantity + "=" + TrimmedNumberText(FormatResultValue(rk, value, numbers), numbers) + " " + unit;
         // A rule that gives no number, or a value that is none, can never be passed.
         const bool defined = std::isfinite(limit) && std::isfinite(value);
         const double ratio = std::fabs(value / limit) * 100.0;

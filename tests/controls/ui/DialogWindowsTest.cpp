@@ -127,9 +127,8 @@ TEST_F(DialogWindows, LeavingAnEditTellsTheDialog) {
 }
 
 TEST_F(DialogWindows, NumericsDialogFollowsTheRadiosAndTheDecimals) {
-    const TNumericsFormat saved = NumericsFormat;
-    NumericsFormat = TNumericsFormat{};
-    OnModal([](QDialog& w) {
+    TNumericsFormat numbers;
+    OnModal([&numbers](QDialog& w) {
         test::CheckLayout(PanelOf(w), *PanelOf(w).Dialog());
         DialogWindows::Shot(w, "701-numerics");
         auto* sci = ControlOf<QRadioButton>(w, dlg::Numerics::Scientific);
@@ -139,17 +138,16 @@ TEST_F(DialogWindows, NumericsDialogFollowsTheRadiosAndTheDecimals) {
         sci->click();
         EXPECT_TRUE(sci->isChecked());
         EXPECT_FALSE(dec->isChecked());
-        EXPECT_EQ(NumericsFormat.fixed, 0);
+        EXPECT_EQ(numbers.fixed, 0);
         auto* decimals = ControlOf<QLineEdit>(w, dlg::Numerics::Decimals);
         decimals->selectAll();
         decimals->insert("2");
-        EXPECT_EQ(NumericsFormat.decimals, 2);
+        EXPECT_EQ(numbers.decimals, 2);
         EXPECT_EQ(ControlOf<QLabel>(w, dlg::Numerics::Sample)->text().toStdString(), FormatReal(0.0, 2, 0));
         ControlOf<QPushButton>(w, kIdOk)->click();
     });
-    EXPECT_TRUE(RunNumericsDialog());
-    EXPECT_EQ(NumericsFormat.decimals, 2);
-    NumericsFormat = saved;
+    EXPECT_TRUE(RunNumericsDialog(numbers));
+    EXPECT_EQ(numbers.decimals, 2);
 }
 
 TEST_F(DialogWindows, UnitsDialogShowsTwoColumnsOfKinds) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "dialogs/cases/CaseDialogs.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/cases/CaseFixture.h"
@@ -88,8 +89,8 @@ TEST_F(CaseDialogs, ACombinedCaseShowsOneFactorRowPerCaseBeforeItAndTakesNumbers
                       EXPECT_EQ(table.Heading(2), "Factor");
                       EXPECT_EQ(table.CellText(1, 1), "Dead");
                       EXPECT_EQ(table.CellText(2, 1), "Live");
-                      EXPECT_EQ(table.CellText(1, 2), FormatReal(1.2));
-                      EXPECT_EQ(table.CellText(2, 2), FormatReal(0.0));
+                      EXPECT_EQ(table.CellText(1, 2), FormatReal(1.2, ShownNumbers()));
+                      EXPECT_EQ(table.CellText(2, 2), FormatReal(0.0, ShownNumbers()));
                       table.SetCellText(2, 1, "Renamed");  // the names take no entry
                       EXPECT_EQ(table.CellText(2, 1), "Live");
                       table.SetCellText(2, 2, "one and a half");

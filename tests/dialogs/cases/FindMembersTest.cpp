@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "core/units/DisplayFormat.h"
 #include "core/units/Units.h"
 #include "controls/ListControls.h"
 #include "dialogs/cases/FindMembers.h"
@@ -122,7 +123,7 @@ TEST_F(FindMembersTest, TheDialogStoresItsChoicesWithThePositiveThreshold) {
         EXPECT_EQ(TComboBox(d, Quantity).GetSel(), 5);
         EXPECT_EQ(d.Item(Negative).GetCheck(), 1);
         EXPECT_EQ(d.Item(Less).GetCheck(), 1);
-        EXPECT_EQ(d.Item(Threshold).GetText(), FormatResultValue(1, ResultValueFromUser(1, 5.0)));
+        EXPECT_EQ(d.Item(Threshold).GetText(), FormatResultValue(1, ResultValueFromUser(1, 5.0), ShownNumbers()));
         d.UserCancel();
     });
     document.FindMembersDialog()(kFrameSet);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "dialogs/geometry/GenerateDialogs.h"
@@ -215,8 +216,8 @@ TEST_F(GenerateDialogsTest, SizeShowsTheBoxAndTakesATypedOne) {
     using namespace dlg::Size;
     ASSERT_EQ(Run(dialog,
                   [](TDialog& d) {
-                      EXPECT_EQ(d.Item(MinX).GetText(), FormatLength(0.0));
-                      EXPECT_EQ(d.Item(MaxX).GetText(), FormatLength(10.0));
+                      EXPECT_EQ(d.Item(MinX).GetText(), FormatLength(0.0, ShownNumbers()));
+                      EXPECT_EQ(d.Item(MaxX).GetText(), FormatLength(10.0, ShownNumbers()));
                       EXPECT_EQ(d.Item(MaxXUnit).GetText(), "ft");
                       d.UserSetText(MaxX, "40");
                       d.UserOk();

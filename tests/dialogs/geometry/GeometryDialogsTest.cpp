@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/geometry/GeometryDialogs.h"
 #include "resources/dialogs/DialogIds.h"
@@ -229,10 +230,10 @@ TEST_F(DuplicateDialogTest, EachKindShowsItsOwnSpacingsAndOkStoresOnlyTheCurrent
                   d.UserSetText(First, "5");
                   d.UserClick(Cylindrical);
                   labels = {d.Item(FirstLabel).GetText(), d.Item(SecondLabel).GetText(), d.Item(ThirdLabel).GetText()};
-                  EXPECT_EQ(d.Item(Third).GetText(), FormatAngle(std::numbers::pi / 2));
+                  EXPECT_EQ(d.Item(Third).GetText(), FormatAngle(std::numbers::pi / 2, ShownNumbers()));
                   EXPECT_FALSE(d.Item(MemberLoads).IsEnabled());
                   d.UserClick(Linear);
-                  EXPECT_EQ(d.Item(First).GetText(), FormatLength(0));
+                  EXPECT_EQ(d.Item(First).GetText(), FormatLength(0, ShownNumbers()));
                   EXPECT_TRUE(d.Item(MemberLoads).IsEnabled());
                   d.UserSetText(Second, "2");
                   d.UserOk();
@@ -293,7 +294,8 @@ TEST_F(DuplicateDialogTest, ExtrudeSharesTheLinearSpacingAndConnect) {
         shown = {d.Item(First).GetText(), d.Item(Second).GetText(), d.Item(Third).GetText()};
         connect = d.Item(Connect).GetCheck();
     });
-    EXPECT_EQ(shown, (std::vector<std::string>{FormatLength(0), FormatLength(0), FormatLength(LengthFromUser(3))}));
+    EXPECT_EQ(shown, (std::vector<std::string>{FormatLength(0, ShownNumbers()), FormatLength(0, ShownNumbers()),
+                                               FormatLength(LengthFromUser(3), ShownNumbers())}));
     EXPECT_EQ(connect, 0);
     // Extrude opens ticked whatever it remembers.
     TExtrudeDialog again(settings);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "dialogs/geometry/ToolCommands.h"
@@ -63,11 +64,11 @@ TEST_F(ToolCommandsTest, TheDialogOpensWithTwoEqualParts) {
         EXPECT_EQ(d.Item(dlg::Subdivide::Count).GetText(), "2");
         TSubdivisionTable& t = d.Table();
         ASSERT_EQ(t.RowCount(), 3);
-        EXPECT_EQ(t.CellText(1, 2), FormatReal(0.5));
-        EXPECT_EQ(t.CellText(2, 3), FormatLength(3.0));
+        EXPECT_EQ(t.CellText(1, 2), FormatReal(0.5, ShownNumbers()));
+        EXPECT_EQ(t.CellText(2, 3), FormatLength(3.0, ShownNumbers()));
         EXPECT_EQ(t.CellText(3, 1), "Total");
-        EXPECT_EQ(t.CellText(3, 2), FormatReal(1.0));
-        EXPECT_EQ(t.CellText(3, 3), FormatLength(6.0));
+        EXPECT_EQ(t.CellText(3, 2), FormatReal(1.0, ShownNumbers()));
+        EXPECT_EQ(t.CellText(3, 3), FormatLength(6.0, ShownNumbers()));
         EXPECT_EQ(TSubdivisionTable::Heading(2), "Proportion");
         d.UserOk();
     });
@@ -80,9 +81,9 @@ TEST_F(ToolCommandsTest, TypedSharesBalanceInTheTable) {
         TSubdivisionTable& t = d.Table();
         ASSERT_EQ(t.RowCount(), 4);
         EXPECT_TRUE(t.SetCellText(1, 2, "0.5"));
-        EXPECT_EQ(t.CellText(2, 2), FormatReal(0.25));
+        EXPECT_EQ(t.CellText(2, 2), FormatReal(0.25, ShownNumbers()));
         EXPECT_TRUE(t.SetCellText(3, 3, "1"));
-        EXPECT_EQ(t.CellText(2, 3), FormatLength(2.0));
+        EXPECT_EQ(t.CellText(2, 3), FormatLength(2.0, ShownNumbers()));
         d.UserOk();
         EXPECT_TRUE(d.IsEnded());
     });
@@ -126,7 +127,8 @@ TEST_F(ToolCommandsTest, OkRefusesSumsThatDoNotAddUpAndNegativeParts) {
         d.UserCancel();
     });
     ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[0], "The proportions must add up to 1.0 and the lengths must add up to " + FormatLength(6.0));
+    EXPECT_EQ(Messages()[0],
+              "The proportions must add up to 1.0 and the lengths must add up to " + FormatLength(6.0, ShownNumbers()));
     EXPECT_EQ(Messages()[1], "Negative values are not allowed");
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "dialogs/loads/ThermalLoadDialog.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/loads/LoadDialogsFixture.h"
@@ -80,9 +81,9 @@ TEST_F(ThermalLoadDialogs, TheTemperaturesAreDifferencesAndEqualOnesVaryOverOneM
 
 TEST_F(ThermalLoadDialogs, WithNoMemberTheDefaultsShowAndOkAddsNothing) {
     ASSERT_EQ(Run([](TDialog& d) {
-                  EXPECT_EQ(d.Item(Top).GetText(), FormatReal(10.0));
-                  EXPECT_EQ(d.Item(Bottom).GetText(), FormatReal(-10.0));
-                  EXPECT_EQ(d.Item(Depth).GetText(), FormatDeflection(0.15));
+                  EXPECT_EQ(d.Item(Top).GetText(), FormatReal(10.0, ShownNumbers()));
+                  EXPECT_EQ(d.Item(Bottom).GetText(), FormatReal(-10.0, ShownNumbers()));
+                  EXPECT_EQ(d.Item(Depth).GetText(), FormatDeflection(0.15, ShownNumbers()));
                   EXPECT_EQ(d.Item(AxisY).GetCheck(), 1);
                   EXPECT_EQ(d.Item(TopUnit).GetText(), TemperatureChangeUnitText());
                   d.UserOk();

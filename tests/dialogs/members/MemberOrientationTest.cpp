@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/MemberOrientation.h"
 #include "resources/dialogs/DialogIds.h"
@@ -138,7 +139,7 @@ TEST_F(OrientationDialog, AnExpressionGivesEachMemberItsOwnAngle) {
     model.Members.At(2).RollAngle = 0.5;
     EXPECT_EQ(RunDialog([](TDialog& d) {
                   EXPECT_FALSE(d.Item(Choices).IsVisible());
-                  d.UserSetText(Angle, "L*10/" + FormatLength(1.0));
+                  d.UserSetText(Angle, "L*10/" + FormatLength(1.0, ShownNumbers()));
                   d.UserClick(FlipXX);
                   d.UserOk();
               }),
@@ -164,7 +165,7 @@ TEST_F(OrientationDialog, OpensOnTheFirstSelectedMember) {
     hosts.QueueScript([](TDialog& d) {
         auto& o = static_cast<TMemberOrientationDialog&>(d);
         EXPECT_EQ(o.Shape(), 12);
-        EXPECT_EQ(d.Item(Angle).GetText(), FormatAngle(AngleFromUser(30)));
+        EXPECT_EQ(d.Item(Angle).GetText(), FormatAngle(AngleFromUser(30), ShownNumbers()));
         EXPECT_EQ(d.Item(FlipXX).GetCheck(), 0);
         EXPECT_EQ(d.Item(FlipYY).GetCheck(), 1);
         EXPECT_TRUE(o.PreviewState().flipYY);
@@ -187,7 +188,7 @@ TEST_F(OrientationDialog, AValueThatIsNoNumberForAnyMemberWritesNothing) {
     model.SetJointPosition(5, {11, 3, 0});  // member 4 is 3 m long
     model.AddMemberToSet(1, 1);
     model.AddMemberToSet(4, 1);
-    const std::string three = FormatLength(LengthFromUser(3.0));
+    const std::string three = FormatLength(LengthFromUser(3.0), ShownNumbers());
     struct Case {
         std::string text, message;
     };
@@ -217,7 +218,7 @@ TEST_F(OrientationDialog, AValueThatIsNoNumberForAnyMemberWritesNothing) {
 TEST_F(OrientationDialog, NoMemberSelectedOpensAtZeroAndChangesNothing) {
     EXPECT_EQ(RunDialog([](TDialog& d) {
                   EXPECT_EQ(static_cast<TMemberOrientationDialog&>(d).Shape(), 1);
-                  EXPECT_EQ(d.Item(Angle).GetText(), FormatAngle(0.0));
+                  EXPECT_EQ(d.Item(Angle).GetText(), FormatAngle(0.0, ShownNumbers()));
                   d.UserOk();
               }),
               kIdOk);

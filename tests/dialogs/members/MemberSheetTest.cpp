@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "controls/ListControls.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/MemberSheet.h"
 #include "model/queries/DesignEntryQueries.h"
@@ -75,7 +76,7 @@ TEST_F(MemberSheet, ADesignMemberShowsItsMembersAndEditsEveryOne) {
         EXPECT_EQ(page.Item(EndsLabel).GetText(), "Members:");
         EXPECT_EQ(page.Item(Ends).GetText(), "1, 2");
         EXPECT_EQ(page.Caption(), "Design Member");
-        EXPECT_EQ(page.Item(Length).GetText(), FormatLength(8.0));
+        EXPECT_EQ(page.Item(Length).GetText(), FormatLength(8.0, ShownNumbers()));
         EXPECT_FALSE(page.Item(Length).IsEnabled());
         EXPECT_FALSE(page.Item(Slope).IsEnabled());
         EXPECT_TRUE(page.Item(Orientation).IsEnabled());
@@ -237,7 +238,7 @@ TEST_F(MemberSheet, PagesShareWhatTheOthersStored) {
         EXPECT_TRUE(data.changed);
         EXPECT_DOUBLE_EQ(second.shownLength, LengthFromUser(6.0));
         EXPECT_TRUE(s.SetActivePage(1));
-        EXPECT_EQ(s.GetPage(1)->Item(Length).GetText(), FormatLength(LengthFromUser(6.0)));
+        EXPECT_EQ(s.GetPage(1)->Item(Length).GetText(), FormatLength(LengthFromUser(6.0), ShownNumbers()));
         EXPECT_TRUE(s.PressOk());
     });
     EXPECT_TRUE(sheet.RunModal());

@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/SpringMemberSheet.h"
 #include "resources/dialogs/DialogIds.h"
@@ -37,18 +38,18 @@ protected:
 TEST_F(SpringSheet, ShowsTheSpringMember) {
     EXPECT_FALSE(Run([](TPropertySheet&, TDialog& page) {
         EXPECT_EQ(page.Item(Ends).GetText(), "Joint 1  --  Joint 2") << "numbers only, never labels";
-        EXPECT_EQ(page.Item(Length).GetText(), FormatLength(4.0));
+        EXPECT_EQ(page.Item(Length).GetText(), FormatLength(4.0, ShownNumbers()));
         EXPECT_FALSE(page.Item(Length).IsEnabled());
         EXPECT_FALSE(page.Item(Slope).IsEnabled());
-        EXPECT_EQ(page.Item(Kx).GetText(), FormatSpringConstant(1234.56789));
-        EXPECT_EQ(page.Item(Rz).GetText(), FormatTorsionSpring(5.5e-3));
+        EXPECT_EQ(page.Item(Kx).GetText(), FormatSpringConstant(1234.56789, ShownNumbers()));
+        EXPECT_EQ(page.Item(Rz).GetText(), FormatTorsionSpring(5.5e-3, ShownNumbers()));
         EXPECT_EQ(page.Item(KxUnit).GetText(), SpringConstantUnitText());
         EXPECT_EQ(page.Item(RxUnit).GetText(), TorsionSpringUnitText());
         EXPECT_EQ(page.Item(Label).GetText(), "Link");
     }));
     EXPECT_EQ(title, "Spring Member 1 Properties");
     hosts.QueueSheetScript([](TPropertySheet& sheet) {
-        EXPECT_EQ(sheet.GetPage(1)->Item(Slope).GetText(), FormatAngle(std::numbers::pi / 2));
+        EXPECT_EQ(sheet.GetPage(1)->Item(Slope).GetText(), FormatAngle(std::numbers::pi / 2, ShownNumbers()));
     });
     EXPECT_FALSE(EditSpringMember(model, 2));
 }

@@ -11,6 +11,7 @@
 #include "controls/ColourPicker.h"
 #include "controls/ListControls.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "dialogs/select/SelectCommands.h"
 #include "dialogs/sections/SectionColorDialog.h"
 #include "dialogs/sections/SectionCommands.h"
@@ -283,7 +284,7 @@ TEST_F(SectionCommands, EditSectionChangesTheChosenSection) {
             EXPECT_EQ(d.Item(Name).GetText(), "360UB45");
             EXPECT_EQ(d.Item(Shape1 + kShapeISection - 1).GetCheck(), 1) << "the group's kind";
             TSectionFieldTable& fields = static_cast<TEditSectionDialog&>(d).Fields();
-            EXPECT_EQ(fields.CellText(kPropA, 2), FormatReal(5.7e-3f));
+            EXPECT_EQ(fields.CellText(kPropA, 2), FormatReal(5.7e-3f, ShownNumbers()));
             ASSERT_TRUE(fields.SetCellText(kPropA, 2, "0"));  // no value checks here
             d.UserSetText(Name, std::string(31, 'a') + "bcd");
             d.UserOk();

@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/Units.h"
 #include "dialogs/AnalyseDialog.h"
 #include "dialogs/LoadLibraryDialog.h"
@@ -209,7 +210,7 @@ TEST_F(DialogWindows, SubdivideDialogBalancesItsGrid) {
         Q_EMIT count->textEdited("3");
         EXPECT_EQ(cells.rowCount(), 4);
         EXPECT_TRUE(cells.setData(cells.index(0, 1), "0.5"));
-        EXPECT_EQ(cells.data(cells.index(1, 1)).toString().toStdString(), FormatReal(0.25));
+        EXPECT_EQ(cells.data(cells.index(1, 1)).toString().toStdString(), FormatReal(0.25, ShownNumbers()));
         // The "Total" row takes no entry.
         EXPECT_FALSE(cells.flags(cells.index(3, 1)) & Qt::ItemIsEditable);
         EXPECT_TRUE(cells.flags(cells.index(2, 2)) & Qt::ItemIsEditable);

@@ -49,6 +49,7 @@
 #include "shell/document/AddSubstructureDialog.h"
 #include "shell/document/FrameModelDocumentIO.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
@@ -308,6 +309,28 @@ TEST_F(ShellApp, MomentArcsAreOnUntilStoredOff) {
     program.LoadPreferences(document, "Settings");
     EXPECT_EQ(ResultDisplayPreferences().momentArcs, 0);
     ResultDisplayPreferences() = saved;
+}
+
+// The user's number format is kept in the settings and read into the document at start-up;
+// a document's format is its own.
+TEST_F(ShellApp, TheNumberFormatIsKeptInTheSettingsAndReadIntoTheDocument) {
+    TProgramWorkspace program;
+    TModelDocument edited, started;
+    edited.DisplayFormat().numbers = {0, 0, 5};
+    program.SavePreferences(edited, "Settings");
+    TNumericsFormat stored;
+    ASSERT_TRUE(ReadProfileNumberFormat("Settings", "Float Format", stored));
+    EXPECT_EQ(stored.fixed, 0);
+    EXPECT_EQ(stored.decimals, 5);
+
+    EXPECT_EQ(started.Numbers().decimals, 3) << "a new document starts from the default format";
+    program.LoadPreferences(started, "Settings");
+    EXPECT_EQ(started.Numbers().fixed, 0);
+    EXPECT_EQ(started.Numbers().decimals, 5);
+    started.DisplayFormat().numbers.decimals = 2;
+    EXPECT_EQ(edited.Numbers().decimals, 5) << "one document's format does not change another's";
+    EXPECT_EQ(FormatReal(1500.0, started.Numbers()), "1.50e+003");
+    EXPECT_EQ(FormatReal(1500.0, edited.Numbers()), "1.50000e+003");
 }
 
 TEST_F(ShellApp, TheResultPreferencesAndTheStationCountAreKeptInTheSettings) {
@@ -890,7 +913,6 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
     Start();
     THeadlessDialogHosts hosts;
     plat::ScopedService<TDialogHosts> hostsScope(hosts);
-    const TNumericsFormat before = NumericsFormat;
     test::HeardChanges heard;
     Data().Subscribe(heard);
     hosts.QueueScript([](TDialog& d) {
@@ -899,7 +921,7 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
     });
     EXPECT_TRUE(Run(cmd::ViewNumbers));
     EXPECT_EQ(hosts.modalRuns, 1);
-    EXPECT_EQ(NumericsFormat.decimals, 5);
+    EXPECT_EQ(Data().Numbers().decimals, 5) << "the document's format";
     ASSERT_EQ(heard.changes.size(), 1u) << "the windows hear of the new format";
     EXPECT_EQ(heard.changes[0].kinds, Change::Units);
     EXPECT_FALSE(app->GetModelDocument().GetModifiedFlag()) << "a display change is no edit";
@@ -908,10 +930,9 @@ TEST_F(ShellApp, NumbersCommandRunsTheNumericsDialog) {
         d.UserCancel();
     });
     Run(cmd::ViewNumbers);
-    EXPECT_EQ(NumericsFormat.decimals, 5) << "Cancel keeps the format";
+    EXPECT_EQ(Data().Numbers().decimals, 5) << "Cancel keeps the format";
     EXPECT_EQ(heard.changes.size(), 1u);
     Data().Unsubscribe(heard);
-    NumericsFormat = before;
 }
 
 // Units... sits in the View menu under Numbers... and runs the Units dialog.
@@ -1460,7 +1481,7 @@ TEST_F(ShellFileCommands, ImportStructureMergesTheFileWhereTheDialogPlacesIt) {
             ASSERT_NE(x, nullptr);
             if (typedX) {
                 x->selectAll();
-                x->insert(QString::fromStdString(FormatReal(LengthToUser(*typedX))));
+                x->insert(QString::fromStdString(FormatReal(LengthToUser(*typedX), ShownNumbers())));
             }
             EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/add-substructure.png")));
             Click(w, cancel ? kIdCancel : kIdOk);

@@ -66,7 +66,7 @@ TEST_F(CalcViewFixture, AHalfTypedEquationIsEvaluated) {
     view.GridWidget().setFocus();
     Type("B=7");
     ASSERT_TRUE(view.GridWidget().IsEditing());
-    EXPECT_FALSE(view.EvaluateSheet().Failed);
+    EXPECT_FALSE(view.EvaluateSheet(TNumericsFormat{}).Failed);
     EXPECT_EQ(Sheet().Rows()[0].Result, "7.000");
 }
 

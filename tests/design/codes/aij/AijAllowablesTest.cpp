@@ -129,7 +129,7 @@ TEST(AijAllowables, BendingRuleByShape) {
         m.shape = c.shape;
         m.Lbx = c.Lbx;
         const TAijAllowables a = AijAllowables(m, 1.0, {});
-        EXPECT_EQ(BendingRows(m, a).back().message, c.lastRow);
+        EXPECT_EQ(BendingRows(m, a, TNumericsFormat{}).back().message, c.lastRow);
         if (c.belowFt)
             EXPECT_NEAR(a.bending.fb, a.bending.fb2, 1.0) << "fb2 of the channel is below ft here";
         else
@@ -157,8 +157,8 @@ TEST(AijAllowables, FactoredCasesShowTheFactorAndRaiseEveryAllowable) {
     };
     for (const Case& c : cases) {
         const TAijAllowables a = AijAllowables(*c.member, c.k, {});
-        EXPECT_EQ(Messages(AllowableRows(*c.member, a)), c.rows) << c.k;
-        for (const TAijRow& r : AllowableRows(*c.member, a)) EXPECT_EQ(r.outcome, 0);
+        EXPECT_EQ(Messages(AllowableRows(*c.member, a, TNumericsFormat{})), c.rows) << c.k;
+        for (const TAijRow& r : AllowableRows(*c.member, a, TNumericsFormat{})) EXPECT_EQ(r.outcome, 0);
     }
     const TAijAllowables one = AijAllowables(slender, 1.0, {});
     const TAijAllowables raised = AijAllowables(slender, 1.5, {});
@@ -169,11 +169,11 @@ TEST(AijAllowables, FactoredCasesShowTheFactorAndRaiseEveryAllowable) {
 
     // C limited: its formula row and the limit row before fb1.
     const TAijAllowables limited = AijAllowables(I400(), 1.0, {10.0, 10.0, 10.0});
-    const std::vector<int> bending = Messages(BendingRows(I400(), limited));
+    const std::vector<int> bending = Messages(BendingRows(I400(), limited, TNumericsFormat{}));
     EXPECT_EQ(bending, (std::vector<int>{14, 15, 16, 17, 18, 20}));
 
     // Values of a row: F and the stress unit.
-    const TAijRow first = StrengthRows(one).front();
+    const TAijRow first = StrengthRows(one, TNumericsFormat{}).front();
     EXPECT_EQ(first.count, 2);
     EXPECT_EQ(first.args[0], "235.44");
     EXPECT_EQ(first.args[1], "MPa");

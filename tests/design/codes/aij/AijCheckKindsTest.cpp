@@ -95,7 +95,7 @@ TEST(AijCheckKinds, TensionOnTheNetArea) {
     Fixture f;
     f.actions[27] = Largest(0.0, -60 * MPa);
     // No holes, U = 1: the gross section's stress.
-    EXPECT_EQ(f.Run(7)[0].args[0], StressText(60 * MPa));
+    EXPECT_EQ(f.Run(7)[0].args[0], StressText(60 * MPa, TNumericsFormat{}));
     f.member.flangeHoles = 0.001;
     f.member.webHoles = 0.001;
     f.member.netAreaFactor = 0.75;

@@ -35,11 +35,11 @@ TEST(AijTemplates, EveryRowFillsItsTextsPlaceholders) {
                     m.shape = shape;
                     m.rx = m.ry = r;
                     m.Lbx = Lbx;
-                    add(AllowableRows(m, AijAllowables(m, k, {10.0, 10.0, 10.0})));
-                    add(AijCheckWidthThickness(shape, m.D, m.B, m.tw, m.tf, 235e6).rows);
+                    add(AllowableRows(m, AijAllowables(m, k, {10.0, 10.0, 10.0}), TNumericsFormat{}));
+                    add(AijCheckWidthThickness(shape, m.D, m.B, m.tw, m.tf, 235e6, TNumericsFormat{}).rows);
                     // Thin plates fail; a stocky section's legs and stems pass.
-                    add(AijCheckWidthThickness(shape, m.D, m.B, 0.001, 0.001, 235e6).rows);
-                    add(AijCheckWidthThickness(shape, 0.1, 0.1, 0.02, 0.02, 235e6).rows);
+                    add(AijCheckWidthThickness(shape, m.D, m.B, 0.001, 0.001, 235e6, TNumericsFormat{}).rows);
+                    add(AijCheckWidthThickness(shape, 0.1, 0.1, 0.02, 0.02, 235e6, TNumericsFormat{}).rows);
                     // Every action large, or only the bending stresses.
                     for (double action : {0.0, 1e9, -1e9}) {
                         TAijCaseInput in;
@@ -92,7 +92,7 @@ TEST(AijTemplates, RowsReadAsTheCodeWritesThem) {
         log.LogCheckRow(row.message, row.count, row.args, 1, row.percent, row.outcome);
     TAijMemberInput tube = I400();
     tube.shape = kShapeTube;
-    for (const TAijRow& row : AllowableRows(tube, AijAllowables(tube, 1.5, {})))
+    for (const TAijRow& row : AllowableRows(tube, AijAllowables(tube, 1.5, {}), TNumericsFormat{}))
         log.LogCheckRow(row.message, row.count, row.args, 1, row.percent, row.outcome);
     // Major bending of 60 and 132 MPa against fb 120 MPa, then the allowables of a tube of
     // SS400 (E 205 GPa, lambda = 4000/45) in a case with factor 1.5.

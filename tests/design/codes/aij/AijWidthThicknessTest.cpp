@@ -57,7 +57,8 @@ TEST(AijWidthThickness, RatiosOfEachShape) {
 
 TEST(AijWidthThickness, AFailingFlangeFailsTheSectionWhateverItsWeb) {
     // Flange (B/2)/tf = 0.1/0.005 = 20 > 15.49 fails; web 0.39/0.008 = 48.75 passes.
-    const TAijWidthThickness r = AijCheckWidthThickness(kShapeISection, 0.4, 0.2, 0.008, 0.005, kSS400);
+    const TAijWidthThickness r =
+        AijCheckWidthThickness(kShapeISection, 0.4, 0.2, 0.008, 0.005, kSS400, TNumericsFormat{});
     EXPECT_FALSE(r.passed);
     ASSERT_EQ(r.rows.size(), 2u);
     EXPECT_EQ(r.rows[0].message, 28);
@@ -67,10 +68,12 @@ TEST(AijWidthThickness, AFailingFlangeFailsTheSectionWhateverItsWeb) {
     EXPECT_EQ(r.rows[1].outcome, 1);
     EXPECT_EQ(r.rows[1].count, 3);
 
-    const TAijWidthThickness ok = AijCheckWidthThickness(kShapeISection, 0.4, 0.2, 0.008, 0.012, kSS400);
+    const TAijWidthThickness ok =
+        AijCheckWidthThickness(kShapeISection, 0.4, 0.2, 0.008, 0.012, kSS400, TNumericsFormat{});
     EXPECT_TRUE(ok.passed);
     // A shape without a rule writes nothing and passes.
-    const TAijWidthThickness none = AijCheckWidthThickness(kShapeRoundBar, 0.05, 0.05, 0.0, 0.0, kSS400);
+    const TAijWidthThickness none =
+        AijCheckWidthThickness(kShapeRoundBar, 0.05, 0.05, 0.0, 0.0, kSS400, TNumericsFormat{});
     EXPECT_TRUE(none.passed);
     EXPECT_TRUE(none.rows.empty());
 }
@@ -84,8 +87,8 @@ TEST(AijWidthThickness, ThickPlatesTakeTheLowerStrengthAndLargerLimits) {
 }
 
 TEST(AijWidthThickness, NoStrengthOrNoThicknessFails) {
-    EXPECT_FALSE(AijCheckWidthThickness(kShapeISection, 0.4, 0.2, 0.008, 0.012, 0.0).passed);
-    EXPECT_FALSE(AijCheckWidthThickness(kShapeTube, 0.4, 0.4, 0.0, 0.0, kSS400).passed);
+    EXPECT_FALSE(AijCheckWidthThickness(kShapeISection, 0.4, 0.2, 0.008, 0.012, 0.0, TNumericsFormat{}).passed);
+    EXPECT_FALSE(AijCheckWidthThickness(kShapeTube, 0.4, 0.4, 0.0, 0.0, kSS400, TNumericsFormat{}).passed);
 }
 
 }  // namespace

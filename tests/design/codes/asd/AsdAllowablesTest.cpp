@@ -228,7 +228,7 @@ TEST_F(AsdSetUpTest, FlangeClassesByShape) {
     }
     // h/t = 14/0.2 = 70 keeps kc 1; 14/0.14 = 100 gives 4.05 / 100^0.46.
     EXPECT_TRUE(Logged("=70 ≤ 70 ∴ kc=1.0"));
-    EXPECT_TRUE(Logged(NumberText(4.05 / std::pow(100.0, 0.46))));
+    EXPECT_TRUE(Logged(NumberText(4.05 / std::pow(100.0, 0.46), TNumericsFormat{})));
 }
 
 // An 8 x 0.5 in flange pair (Af 4 in^2) on a 40 in web 0.3 in thick, bent about its major

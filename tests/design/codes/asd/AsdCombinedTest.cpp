@@ -155,7 +155,8 @@ TEST_F(AsdCombinedTest, BendingWithTensionFailsAboveARatioOfOne) {
     data.SetMax(ResultKind::TensileBendingStressZ, Ksi(5));
     Run(AsdKind::BendingTension);
     EXPECT_EQ(record.CheckFailed, 0);
-    EXPECT_TRUE(Logged("fa/Ft+fbx/Fbx+fby/Fby=" + StressText(Ksi(10.8 / 0.7)) + "/" + StressText(Ksi(29)) + "+"))
+    EXPECT_TRUE(Logged("fa/Ft+fbx/Fbx+fby/Fby=" + StressText(Ksi(10.8 / 0.7), TNumericsFormat{}) + "/" +
+                       StressText(Ksi(29), TNumericsFormat{}) + "+"))
         << Text();
 }
 
