@@ -10,6 +10,7 @@
 
 #include "core/files/BinaryDataFile.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "dialogs/LoadLibraryDialog.h"
@@ -101,7 +102,7 @@ TEST_F(LoadLibraryDialogTest, EditsAreKeptOnOk) {
     ASSERT_EQ(Run(d, [](TDialog& dialog) {
                   EXPECT_EQ(Heading(dialog, 1), "Time (s)");
                   EXPECT_EQ(Rows(dialog), 3);
-                  EXPECT_EQ(Cell(dialog, 2, 1), FormatReal(0.5));
+                  EXPECT_EQ(Cell(dialog, 2, 1), "0.500");
                   dialog.UserSelect(dlg::LoadLibrary::Series, 1);  // "Ground"
                   EXPECT_EQ(Library(dialog).ChosenSeries(), 2);
                   EXPECT_EQ(dialog.FindControl(dlg::LoadLibrary::Type)->curSel, 0);  // acceleration
@@ -145,10 +146,10 @@ TEST_F(LoadLibraryDialogTest, PointsAreTypedInTheDisplayUnitAndTheFirstTimeStays
     TLoadLibraryDialog d(library, [&stores] { ++stores; });
     ASSERT_EQ(Run(d, [](TDialog& dialog) {
                   EXPECT_EQ(Type(dialog, 2, 2, "10"), "");
-                  EXPECT_EQ(Cell(dialog, 2, 2), FormatForce(10e3));
+                  EXPECT_EQ(Cell(dialog, 2, 2), FormatForce(10e3, ShownNumbers()));
                   EXPECT_EQ(Type(dialog, 3, 2, "2*1.5"), "");
                   EXPECT_EQ(Type(dialog, 1, 1, "0.25"), "");
-                  EXPECT_EQ(Cell(dialog, 1, 1), FormatReal(0.0));
+                  EXPECT_EQ(Cell(dialog, 1, 1), "0.000");
                   EXPECT_EQ(Type(dialog, 2, 1, "0.25"), "");
                   dialog.UserOk();
               }),

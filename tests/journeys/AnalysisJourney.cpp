@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/units/DisplayFormat.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
 #include "model/loads/LoadLibrary.h"
@@ -211,7 +212,7 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
         Key(Qt::Key_Return);
         EXPECT_EQ(series.Point(2).Value, typed);
         EXPECT_EQ(grid->Core().Cells().CellLook(2, 2).Text,
-                  series.SeriesType == SeriesType::Acceleration ? FormatAcceleration(typed) : FormatForce(typed));
+                  series.SeriesType == SeriesType::Acceleration ? FormatAcceleration(typed, ShownNumbers()) : FormatForce(typed, ShownNumbers()));
         Press(d, "OK");
     });
     Menu({"Load", "Edit Load Library..."});

@@ -92,7 +92,7 @@ TEST_F(SeriesPoints, PointsBeyondSixteenBitRowsAreShownAndEdited) {
     EXPECT_FLOAT_EQ(Point(kLast).Time, 12.5f);
     TCellData shown;
     sheet.GetCellStyle(kLast, 1, shown);
-    EXPECT_EQ(shown.Text, FormatReal(12.5));
+    EXPECT_EQ(shown.Text, "12.500");
 }
 
 TEST_F(SeriesPoints, ValuesAreReadInTheDisplayUnit) {
