@@ -2,10 +2,12 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPalette>
 #include <QStringList>
+#include <QTextLayout>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +33,82 @@ TDrawColours ReadSystemColours() {
     const QPalette palette = QGuiApplication::palette();
     return {ui::FromQColor(palette.color(QPalette::Text)), ui::FromQColor(palette.color(QPalette::Base))};
 }
+
+// A text's glyph runs as the painter's font lays them out on the device, from the line's
+// top; drawn from the baseline less the line's ascent they fall where DrawText puts them.
+class TShapedText : public TPreparedText {
+public:
+    TShapedText(const std::string& text, int width, const QFont& font, QPaintDevice* device)
+        : TPreparedText(text, width) {
+        QTextLayout layout(Q(text), font, device);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid()) return;
+        ascent_ = line.ascent();
+        runs_ = layout.glyphRuns();
+    }
+    void Draw(QPainter& painter, const TIntPoint& baseline) const {
+        const QPointF origin(baseline.x, baseline.y - ascent_);
+        for (const QGlyphRun& run : runs_) painter.drawGlyphRun(origin, run);
+    }
+
+    // What a box of `size` on an image of `format` shows once erased in `back` with the
+    // text drawn on it in `ink` on the baseline `baseline` pixels below its top; null when
+    // some of the text's ink falls outside the box, where it is drawn over what lies there.
+    const QImage* BoxPixels(QSize size, int baseline, QRgb ink, QRgb back, QImage::Format format) const {
+        const TBoxKey key{size, baseline, ink, back, format};
+        if (!(key == boxKey_)) {
+            boxKey_ = key;
+            boxPixels_ = InkWithin(size, baseline) ? DrawnBox(key) : QImage();
+        }
+        return boxPixels_.isNull() ? nullptr : &boxPixels_;
+    }
+
+private:
+    struct TBoxKey {
+        QSize size;
+        int baseline = 0;
+        QRgb ink = 0, back = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        friend bool operator==(const TBoxKey&, const TBoxKey&) = default;
+    };
+
+    // The text drawn alone with a margin of its line's height around the box: no pixel
+    // outside the box is touched.
+    bool InkWithin(QSize size, int baseline) const {
+        const int margin = static_cast<int>(std::ceil(ascent_)) + size.height();
+        QImage ink(size.width() + 2 * margin, size.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        {
+            QPainter painter(&ink);
+            painter.setPen(Qt::black);
+            Draw(painter, {margin, margin + baseline});
+        }
+        const QRect box(margin, margin, size.width(), size.height());
+        for (int y = 0; y < ink.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+            for (int x = 0; x < ink.width(); ++x)
+                if (qAlpha(line[x]) != 0 && !box.contains(x, y)) return false;
+        }
+        return true;
+    }
+
+    QImage DrawnBox(const TBoxKey& key) const {
+        QImage box(key.size, key.format);
+        QPainter painter(&box);
+        painter.fillRect(box.rect(), QColor(key.back));
+        painter.setPen(QPen(QColor(key.ink), 0, Qt::SolidLine, Qt::FlatCap));
+        Draw(painter, {0, key.baseline});
+        return box;
+    }
+
+    QList<QGlyphRun> runs_;
+    qreal ascent_ = 0.0;
+    mutable TBoxKey boxKey_;
+    mutable QImage boxPixels_;
+};
 
 }  // namespace
 
@@ -538,6 +616,48 @@ void TDrawContext::DrawText(const std::string& text) {
         }
         AdvancePosition(GetTextWidth(text));
     });
+}
+
+std::unique_ptr<TPreparedText> TDrawContext::PrepareText(const std::string& text) const {
+    const TLogFont& lf = font_.logFont;
+    if (!device_ || lf.escapement != 0 || lf.underline != 0 || lf.strikeOut != 0) return TDrawTarget::PrepareText(text);
+    return std::make_unique<TShapedText>(text, GetTextWidth(text), qfont_, DrawingDevice());
+}
+
+void TDrawContext::DrawPreparedText(const TPreparedText& text) {
+    const auto* shaped = dynamic_cast<const TShapedText*>(&text);
+    if (!shaped || font_.logFont.escapement != 0) {
+        DrawText(text.Text());
+        return;
+    }
+    if (!Prepare(PlainPen(textColour_), {}, true)) return;
+    shaped->Draw(*painter_, GetCurrentPosition());
+    AdvancePosition(text.Width());
+}
+
+void TDrawContext::DrawPreparedTextOnBox(const TPreparedText& text, const TIntRect& box, int baseline) {
+    const auto* shaped = dynamic_cast<const TShapedText*>(&text);
+    const QPaintDevice* device = DrawingDevice();
+    const TIntRect area = FillArea(box, kOutlineNone);
+    // Only a plain image takes the copied pixels as it would have drawn them.
+    if (!shaped || font_.logFont.escapement != 0 || IsRectEmpty(area) || !device ||
+        device->devType() != QInternal::Image || device->devicePixelRatio() != 1 || !Painting() ||
+        painter_ != &ownPainter_ || painter_->transform().type() != QTransform::TxNone) {
+        TDrawTarget::DrawPreparedTextOnBox(text, box, baseline);
+        return;
+    }
+    const QImage* pixels =
+        shaped->BoxPixels(QSize(area.right - area.left, area.bottom - area.top), baseline - area.top,
+                          PlainPen(textColour_).ink, ui::ToQColor(deviceBackColour_).rgb(),
+                          static_cast<const QImage*>(device)->format());
+    if (!pixels) {
+        TDrawTarget::DrawPreparedTextOnBox(text, box, baseline);
+        return;
+    }
+    if (!Prepare(PlainPen(textColour_), {}, true)) return;
+    painter_->drawImage(QPoint(area.left, area.top), *pixels);
+    MoveTo(box.left, baseline);
+    AdvancePosition(text.Width());
 }
 
 void TDrawContext::DrawMultiLineText(const std::string& text) {

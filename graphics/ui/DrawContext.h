@@ -94,6 +94,12 @@ public:
                        bool multiLine) override;
     void DrawVerticalText(int x, int y, const std::string& text) override;
     using TDrawTarget::DrawVerticalText;
+    // Shaped into glyph runs of the painter's font on the device; turned fonts and
+    // underlined or struck-out ones stay plain texts.
+    std::unique_ptr<TPreparedText> PrepareText(const std::string& text) const override;
+    void DrawPreparedText(const TPreparedText& text) override;
+    // On a plain image surface the box's pixels are kept with the text for its colours.
+    void DrawPreparedTextOnBox(const TPreparedText& text, const TIntRect& box, int baseline) override;
 
     void Invalidate(const TIntRect* rect, bool erase) override;
     void Validate(const TIntRect* rect) override;

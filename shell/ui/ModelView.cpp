@@ -289,6 +289,7 @@ void BWThreeDView::DocumentChanged(const TDocumentChange& change) {
     // Joints that moved are stale in every projection.
     if (change.Has(Change::Geometry) || change.Has(Change::NewModel)) points_.SetAllViewsChanged();
     if (change.Has(Change::NewModel)) {
+        textRuns_.Clear();
         FitModel();
         return;
     }
@@ -309,7 +310,7 @@ TModelScene BWThreeDView::SceneFor(const TStructureScene& structure) const {
     // Every window's symbols turn as the Frame window's do.
     const BWThreeDView* frame = ModelViewOfKind(kFrameWindow);
     const TViewState& frameState = frame && frame->State() ? *frame->State() : *State();
-    return {structure, document_.DisplayFlags(), document_.Colours(), frameState, IsRendered()};
+    return {structure, document_.DisplayFlags(), document_.Colours(), frameState, IsRendered(), &textRuns_};
 }
 
 bool BWThreeDView::IsRendered() const { return State() && bw::IsRendered(Render(), State()->Projection()); }

@@ -16,6 +16,7 @@
 #include "views/SceneRenderer.h"
 #include "views/SelectCommands.h"
 #include "views/Selection.h"
+#include "views/TextRuns.h"
 #include "views/ViewPoints.h"
 
 namespace bw {
@@ -164,6 +165,8 @@ private:
     TViewPoints points_;
     // Stateless: painting a band changes nothing of the view.
     mutable TDesignMemberBandPainter designBands_;
+    // The texts beside the objects, shaped once; a redraw re-prepares what reads otherwise.
+    mutable TModelTextRuns textRuns_;
     TSceneRenderer renderer_;
     TWindowSelection selection_;
     const TSymbolList* symbols_ = nullptr;

@@ -1,0 +1,34 @@
+#include "views/TextRuns.h"
+
+#include <algorithm>
+
+namespace bw {
+
+void TTextRuns::UseKey(const TDrawTarget& dc) {
+    const TPreparedTextKey key = dc.PreparedTextKey();
+    if (key == key_) return;
+    Clear();
+    key_ = key;
+}
+
+const TPreparedText& TTextRuns::Get(const TDrawTarget& dc, int n, const std::string& text) {
+    const auto index = static_cast<std::size_t>(std::max(n, 1) - 1);
+    if (index >= texts_.size()) texts_.resize(index + 1);
+    std::unique_ptr<TPreparedText>& slot = texts_[index];
+    if (!slot || slot->Text() != text) slot = dc.PrepareText(text);
+    return *slot;
+}
+
+void TTextRuns::Clear() { texts_.clear(); }
+
+int TTextRuns::PreparedCount() const {
+    return static_cast<int>(std::count_if(texts_.begin(), texts_.end(), [](const auto& t) { return t != nullptr; }));
+}
+
+void TModelTextRuns::Clear() {
+    for (TTextRuns* runs : {&joints, &memberNames, &memberLengths, &springMemberNames, &springMemberLengths,
+                            &sectionNames})
+        runs->Clear();
+}
+
+}  // namespace bw
