@@ -122,11 +122,11 @@ private:
         const TIntPoint a = Map(TIntPoint{r.left, r.top}), b = Map(TIntPoint{r.right, r.bottom});
         return {a.x, a.y, b.x, b.y};
     }
-    std::vector<TIntPoint> Map(const std::vector<TIntPoint>& points) const {
-        std::vector<TIntPoint> mapped;
-        mapped.reserve(points.size());
-        for (const TIntPoint& p : points) mapped.push_back(Map(p));
-        return mapped;
+    // Into the player's own buffer, which every record reuses.
+    const std::vector<TIntPoint>& Map(const std::vector<TIntPoint>& points) {
+        mapped_.clear();
+        for (const TIntPoint& p : points) mapped_.push_back(Map(p));
+        return mapped_;
     }
     // One-pixel pens stay one pixel wide; wider ones grow with the picture.
     int Width(int width) const {
@@ -146,9 +146,22 @@ private:
     TIntRect savedClip_;
     bool unclipped_;
     const TFontSpec* lastFont_ = nullptr;
+    std::vector<TIntPoint> mapped_;
+    // The record whose state the target has now: a run of records in one state (a
+    // diagram's lines) sets it once.
+    const TDrawOp* applied_ = nullptr;
 };
 
+// What ApplyState gives the target is the same for both records.
+bool SameState(const TDrawOp& a, const TDrawOp& b) {
+    const TDrawState &s = a.state, &t = b.state;
+    return s.penKind == t.penKind && s.penWidth == t.penWidth && s.penStyle == t.penStyle && s.rop == t.rop &&
+           a.clip == b.clip && a.colours == b.colours && a.font == b.font;
+}
+
 bool TRecordPlayer::ApplyState(const TDrawOp& op) {
+    if (applied_ && SameState(*applied_, op)) return true;
+    applied_ = nullptr;
     const TIntRect clip = IntersectRects(Map(op.clip), savedClip_);
     if (IsRectEmpty(clip)) return false;
     if (!(clip == target_.GetClipRect())) target_.SetClipRect(clip);
@@ -157,6 +170,7 @@ bool TRecordPlayer::ApplyState(const TDrawOp& op) {
     if (target_.GetTextColour() != op.colours.foreground) target_.SetTextColour(op.colours.foreground);
     if (target_.GetBackColour() != op.colours.background) target_.SetBackColour(op.colours.background);
     if (op.font) ApplyFont(*op.font);
+    applied_ = &op;
     return true;
 }
 
@@ -174,7 +188,7 @@ void TRecordPlayer::ApplyFont(const TFontSpec& font) {
 void TRecordPlayer::Play(const TDrawOp& op) {
     using K = TDrawOp::Kind;
     if (op.kind == K::Comment || !ApplyState(op)) return;
-    const std::vector<TIntPoint> points = Map(op.points);
+    const std::vector<TIntPoint>& points = Map(op.points);
     const int count = static_cast<int>(points.size());
     const TIntRect rect = Map(op.rect);
     switch (op.kind) {
