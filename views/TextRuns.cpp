@@ -21,10 +21,6 @@ const TPreparedText& TTextRuns::Get(const TDrawTarget& dc, int n, const std::str
 
 void TTextRuns::Clear() { texts_.clear(); }
 
-int TTextRuns::PreparedCount() const {
-    return static_cast<int>(std::count_if(texts_.begin(), texts_.end(), [](const auto& t) { return t != nullptr; }));
-}
-
 void TModelTextRuns::Clear() {
     for (TTextRuns* runs : {&joints, &memberNames, &memberLengths, &springMemberNames, &springMemberLengths,
                             &sectionNames})

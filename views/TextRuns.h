@@ -19,7 +19,6 @@ public:
     // Item n's text, prepared on dc when it is new or reads otherwise now.
     const TPreparedText& Get(const TDrawTarget& dc, int n, const std::string& text);
     void Clear();
-    int PreparedCount() const;
 
 private:
     TPreparedTextKey key_;
