@@ -223,7 +223,8 @@ void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TView
 
 namespace {
 
-// The shown static case's loads by member, for the length of one pass over the members.
+// The shown static case's loads by member, for the length of one pass over the members:
+// the values along them and the stations read each member's own.
 class TPassLoadIndex {
 public:
     explicit TPassLoadIndex(const TPlotDrawing& drawing) : actions_(drawing.actions) {
@@ -244,11 +245,10 @@ private:
 };
 
 void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind,
-                        double largest, TgmPicture* picture, TLabelRecording* labels) {
+                        double largest, TgmPicture* picture, TLabelRecording* labels, const TCaseLoadIndex* loads) {
     const TFrameModel& model = drawing.model;
     const double scale = DiagramScale(drawing, view, kind, largest);
     const int component = DiagramResultKind(kind);
-    const TPassLoadIndex loads(drawing);
     TStationList list;
     std::vector<double> values;
     for (int m = 1; m <= model.Members.Count(); ++m) {
@@ -257,7 +257,7 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         PumpProgress();
         if (picture) picture->AddObjectMarker(kObjectMember, m);
         list.Clear();
-        BuildEntryStations(model, drawing.steps, drawing.key, -m, kind, kActionSubdivisions, list, loads.Index());
+        BuildEntryStations(model, drawing.steps, drawing.key, -m, kind, kActionSubdivisions, list, loads);
         values.assign(list.Count(), 0.0);
         DisplayValuesAlong(model, drawing.actions, drawing.key, -m, component, list.Values(), values);
         DrawMemberDiagram(drawing, dc, view, kind, 1, m, list.Values(), values, scale, labels);
@@ -296,8 +296,11 @@ void DrawStructureDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
         recording = &labels;
     }
     if (drawing.model.Members.Count() > 0 && largest > kNoDiagram) {
-        if (kind == kDeflectionDiagram) DrawDeflectedShape(drawing, dc, view, DeflectedShapePoints(drawing), picture);
-        else if (drawing.key.kind != 1) DrawActionDiagrams(drawing, dc, view, kind, largest, picture, recording);
+        const TPassLoadIndex loads(drawing);
+        if (kind == kDeflectionDiagram)
+            DrawDeflectedShape(drawing, dc, view, DeflectedShapePoints(drawing), picture);
+        else if (drawing.key.kind != 1)
+            DrawActionDiagrams(drawing, dc, view, kind, largest, picture, recording, loads.Index());
     }
     dc.SetTextColour(foreground);
     dc.SetDrawState(saved);
