@@ -122,6 +122,9 @@ void RunRedraws(benchmark::State& state, int kind, bool fresh) {
     bench::TimeAgainstYardstick(
         state, "plain_s", [&] { return Redraw(image, kind, fresh); }, [&] { return PlainRedraw(image); });
     state.counters["target_ms"] = kTargetMs;
+    QImage shot = bench::WhiteSurface(kWidth, kHeight);
+    Redraw(shot, kind, fresh);
+    bench::Shot(shot, kind == kDeflectionDiagram ? "bench-plot-deflected-shape" : "bench-plot-moments");
 }
 
 void MomentDiagramRedraw(benchmark::State& state) { RunRedraws(state, 1, false); }

@@ -258,6 +258,9 @@ void FramePassWithNumbers(benchmark::State& state) {
     bench::TimeAgainstYardstick(
         state, "plain_s", [&] { return bench::SecondsOf([&] { DrawWholeFramePass(image, flags); }); },
         [&] { return bench::SecondsOf([&] { DrawWholeFramePass(image, TDisplayFlags{}); }); });
+    QImage shot = bench::WhiteSurface(kWidth, kHeight);
+    DrawWholeFramePass(shot, flags);
+    bench::Shot(shot, "bench-frame-pass-with-numbers");
     Counts(state, DressedBuilding());
 }
 

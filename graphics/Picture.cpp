@@ -159,6 +159,25 @@ bool SameState(const TDrawOp& a, const TDrawOp& b) {
            a.clip == b.clip && a.colours == b.colours && a.font == b.font;
 }
 
+// Lines that run on from one another in one state become one record of their points,
+// so that a diagram's curve is one record to play rather than one a station.
+std::vector<TDrawOp> JoinLineRuns(std::vector<TDrawOp> records) {
+    std::vector<TDrawOp> joined;
+    joined.reserve(records.size());
+    for (TDrawOp& op : records) {
+        if (!joined.empty() && op.kind == TDrawOp::Kind::Line && op.points.size() == 2) {
+            TDrawOp& run = joined.back();
+            if (run.kind == TDrawOp::Kind::Line && run.points.size() >= 2 && run.points.back() == op.points[0] &&
+                SameState(run, op)) {
+                run.points.push_back(op.points[1]);
+                continue;
+            }
+        }
+        joined.push_back(std::move(op));
+    }
+    return joined;
+}
+
 bool TRecordPlayer::ApplyState(const TDrawOp& op) {
     if (applied_ && SameState(*applied_, op)) return true;
     applied_ = nullptr;
@@ -193,7 +212,7 @@ void TRecordPlayer::Play(const TDrawOp& op) {
     const TIntRect rect = Map(op.rect);
     switch (op.kind) {
         case K::Line:
-            if (count == 2) target_.DrawSegment(points[0], points[1]);
+            for (int i = 0; i + 1 < count; ++i) target_.DrawSegment(points[i], points[i + 1]);
             break;
         case K::FrameRect: target_.FrameRect(rect); break;
         case K::FillRect: target_.FillRect(rect, op.pattern, op.outline); break;
@@ -303,7 +322,7 @@ bool TgmPicture::BeginRecordingLogical(const TIntRect* bounds, TDrawTarget* refe
 void TgmPicture::Close() {
     if (state_ != kRecording) return;
     recorder_->End();
-    records_ = std::move(recorder_->ops);
+    records_ = JoinLineRuns(std::move(recorder_->ops));
     recorder_.reset();
     SetCurrentDrawContext(previous_);
     previous_ = nullptr;

@@ -17,6 +17,12 @@ inline void StartOffscreenQt(char* programName) {
     static QGuiApplication app(argc, argv);
 }
 
+// Keeps the picture for a person to look at when BW_DRAWING_SHOTS names a folder.
+inline void Shot(const QImage& image, const char* name) {
+    const QString dir = qEnvironmentVariable("BW_DRAWING_SHOTS");
+    if (!dir.isEmpty()) image.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 inline QImage WhiteSurface(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
