@@ -620,7 +620,12 @@ void TDrawContext::DrawText(const std::string& text) {
 
 std::unique_ptr<TPreparedText> TDrawContext::PrepareText(const std::string& text) const {
     const TLogFont& lf = font_.logFont;
-    if (!device_ || lf.escapement != 0 || lf.underline != 0 || lf.strikeOut != 0) return TDrawTarget::PrepareText(text);
+    // One line running left to right is what one line of glyph runs shows as DrawText does.
+    const QString s = Q(text);
+    const bool oneLine = !s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r')) &&
+                         !s.contains(QLatin1Char('\t')) && !s.isRightToLeft();
+    if (!device_ || !oneLine || lf.escapement != 0 || lf.underline != 0 || lf.strikeOut != 0)
+        return TDrawTarget::PrepareText(text);
     return std::make_unique<TShapedText>(text, GetTextWidth(text), qfont_, DrawingDevice());
 }
 

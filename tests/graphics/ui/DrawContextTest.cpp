@@ -302,6 +302,8 @@ TEST(PreparedText, DrawsTheSamePixelsAsTheTextShapedAsItIsDrawn) {
         {"12", {10, 10, 24, 24}, 0},
         {"J317 (base)", {30, 40, 96, 54}, 0},
         {"4.25 m", {5, 70, 45, 84}, 0},
+        {"Übergang Ω", {60, 80, 130, 94}, 0},
+        {"2 (\u05d0)", {130, 20, 158, 34}, 0},  // right to left in part: drawn as text
         {"Wgy", {60, 10, 64, 14}, 0},        // far narrower than its ink: drawn over what is there
         {"1200", {100, 60, 130, 74}, 900},  // a turned font draws as text
     };
