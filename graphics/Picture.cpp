@@ -13,6 +13,17 @@
 
 namespace bw {
 
+namespace {
+
+// Two records draw with the same pen, raster operation, colours, clip and font.
+bool SameState(const TDrawOp& a, const TDrawOp& b) {
+    const TDrawState &s = a.state, &t = b.state;
+    return s.penKind == t.penKind && s.penWidth == t.penWidth && s.penStyle == t.penStyle && s.rop == t.rop &&
+           a.clip == b.clip && a.colours == b.colours && a.font == b.font;
+}
+
+}  // namespace
+
 // The drawing target on the picture while it records: it keeps the records and asks
 // the reference for what only a device knows.
 class TgmPicture::TRecorder final : public TDrawRecorder {
@@ -58,6 +69,19 @@ public:
     TIntPoint ClientToScreen(const TIntPoint& p) const override { return reference_->ClientToScreen(p); }
     TIntPoint ScreenToClient(const TIntPoint& p) const override { return reference_->ScreenToClient(p); }
     bool SetCursor(const TCursor&, bool) override { return false; }
+
+    // A line that runs on from the last one in the same state is kept as more of it, so
+    // that a curve drawn line by line is one record to play rather than one a line.
+    void DrawLine(const TIntPoint& from, const TIntPoint& to) override {
+        TDrawRecorder::DrawLine(from, to);
+        if (ops.size() < 2) return;
+        TDrawOp& last = ops[ops.size() - 2];
+        if (last.kind != TDrawOp::Kind::Line || last.points.empty() || !(last.points.back() == from) ||
+            !SameState(last, ops.back()))
+            return;
+        last.points.push_back(to);
+        ops.pop_back();
+    }
 
     void AddComment(int16_t kind, const uint8_t* data, int length) {
         TDrawOp& op = Record(TDrawOp::Kind::Comment);
@@ -151,32 +175,6 @@ private:
     // diagram's lines) sets it once.
     const TDrawOp* applied_ = nullptr;
 };
-
-// What ApplyState gives the target is the same for both records.
-bool SameState(const TDrawOp& a, const TDrawOp& b) {
-    const TDrawState &s = a.state, &t = b.state;
-    return s.penKind == t.penKind && s.penWidth == t.penWidth && s.penStyle == t.penStyle && s.rop == t.rop &&
-           a.clip == b.clip && a.colours == b.colours && a.font == b.font;
-}
-
-// Lines that run on from one another in one state become one record of their points,
-// so that a diagram's curve is one record to play rather than one a station.
-std::vector<TDrawOp> JoinLineRuns(std::vector<TDrawOp> records) {
-    std::vector<TDrawOp> joined;
-    joined.reserve(records.size());
-    for (TDrawOp& op : records) {
-        if (!joined.empty() && op.kind == TDrawOp::Kind::Line && op.points.size() == 2) {
-            TDrawOp& run = joined.back();
-            if (run.kind == TDrawOp::Kind::Line && run.points.size() >= 2 && run.points.back() == op.points[0] &&
-                SameState(run, op)) {
-                run.points.push_back(op.points[1]);
-                continue;
-            }
-        }
-        joined.push_back(std::move(op));
-    }
-    return joined;
-}
 
 bool TRecordPlayer::ApplyState(const TDrawOp& op) {
     if (applied_ && SameState(*applied_, op)) return true;
@@ -322,7 +320,7 @@ bool TgmPicture::BeginRecordingLogical(const TIntRect* bounds, TDrawTarget* refe
 void TgmPicture::Close() {
     if (state_ != kRecording) return;
     recorder_->End();
-    records_ = JoinLineRuns(std::move(recorder_->ops));
+    records_ = std::move(recorder_->ops);
     recorder_.reset();
     SetCurrentDrawContext(previous_);
     previous_ = nullptr;
