@@ -60,7 +60,7 @@ public:
     void DrawOnLine(TTextRuns* runs, int n, const std::string& text, const TIntPoint& ref, int line,
                     bool mustShow) const {
         if (text.empty()) return;
-        const TPreparedText* prepared = runs ? &runs->Get(dc_, n, text) : nullptr;
+        const TPreparedText* prepared = runs ? runs->Get(dc_, n, text) : nullptr;
         const int half = (prepared ? prepared->Width() : dc_.GetTextWidth(text)) / 2;
         const int top = ref.y + line * lineHeight_;
         const TIntRect box{ref.x - half, top, ref.x + half, top + lineHeight_};

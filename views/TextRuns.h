@@ -16,13 +16,18 @@ class TTextRuns {
 public:
     // Drops every text when dc's font or resolution is not the one they were made at.
     void UseKey(const TDrawTarget& dc);
-    // Item n's text, prepared on dc when it is new or reads otherwise now.
-    const TPreparedText& Get(const TDrawTarget& dc, int n, const std::string& text);
+    // Item n's text, prepared on dc when it is new or reads otherwise now; null once the
+    // family holds as many as it keeps (each keeps its glyphs and its box's pixels), so
+    // that the numbers of a huge frame are drawn as plain texts.
+    const TPreparedText* Get(const TDrawTarget& dc, int n, const std::string& text);
     void Clear();
+
+    static constexpr int kMostKept = 32768;
 
 private:
     TPreparedTextKey key_;
     std::vector<std::unique_ptr<TPreparedText>> texts_;
+    int kept_ = 0;
 };
 
 // The model windows' text families, each on its own lines.
