@@ -227,6 +227,7 @@ void TDrawContext::OpenPainter(QPaintDevice* device) {
         if (!painter_->begin(device)) return;
     }
     painterOpen_ = true;
+    plainImage_ = painter_ == &ownPainter_ && device->devType() == QInternal::Image && device->devicePixelRatio() == 1;
     const QPaintEngine* engine = painter_->paintEngine();
     rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
     // An SVG drawing has no tiled brushes.
@@ -472,17 +473,18 @@ void TDrawContext::FillRectNoOutline(const TIntRect& rect) {
     painter_->drawRect(OutlinedRect(r, appliedPen_));
 }
 
+bool TDrawContext::PrepareCopy() {
+    // Keeping the pen and brush spares the next outline its pen, as when an erased box is
+    // framed (a pinned end's circle, a text's box).
+    if (!stateValid_) return Prepare({}, {}, true);
+    if (!Painting()) return false;
+    FlushLines();
+    if (appliedMode_ != QPainter::CompositionMode_SourceOver) ApplyComposition(QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
 void TDrawContext::FillDeviceRect(const QRect& rect, const QColor& colour) {
-    // A colour fill takes neither pen nor brush: keeping them spares the next outline
-    // its pen, as when an erased box is framed (a pinned end's circle, a text's box).
-    if (!stateValid_) {
-        if (!Prepare({}, {}, true)) return;
-    } else {
-        if (!Painting()) return;
-        FlushLines();
-        if (appliedMode_ != QPainter::CompositionMode_SourceOver) ApplyComposition(QPainter::CompositionMode_SourceOver);
-    }
-    painter_->fillRect(rect, colour);
+    if (PrepareCopy()) painter_->fillRect(rect, colour);
 }
 
 void TDrawContext::FillRectColour(const TIntRect& rect, const TColour& colour) {
@@ -642,24 +644,21 @@ void TDrawContext::DrawPreparedText(const TPreparedText& text) {
 
 void TDrawContext::DrawPreparedTextOnBox(const TPreparedText& text, const TIntRect& box, int baseline) {
     const auto* shaped = dynamic_cast<const TShapedText*>(&text);
-    const QPaintDevice* device = DrawingDevice();
     const TIntRect area = FillArea(box, kOutlineNone);
-    // Only a plain image takes the copied pixels as it would have drawn them.
-    if (!shaped || font_.logFont.escapement != 0 || IsRectEmpty(area) || !device ||
-        device->devType() != QInternal::Image || device->devicePixelRatio() != 1 || !Painting() ||
-        painter_ != &ownPainter_ || painter_->transform().type() != QTransform::TxNone) {
+    if (!shaped || !plainImage_ || !Painting() || font_.logFont.escapement != 0 || IsRectEmpty(area) ||
+        painter_->transform().type() != QTransform::TxNone) {
         TDrawTarget::DrawPreparedTextOnBox(text, box, baseline);
         return;
     }
     const QImage* pixels =
         shaped->BoxPixels(QSize(area.right - area.left, area.bottom - area.top), baseline - area.top,
                           PlainPen(textColour_).ink, ui::ToQColor(deviceBackColour_).rgb(),
-                          static_cast<const QImage*>(device)->format());
+                          static_cast<const QImage*>(DrawingDevice())->format());
     if (!pixels) {
         TDrawTarget::DrawPreparedTextOnBox(text, box, baseline);
         return;
     }
-    if (!Prepare(PlainPen(textColour_), {}, true)) return;
+    if (!PrepareCopy()) return;
     painter_->drawImage(QPoint(area.left, area.top), *pixels);
     MoveTo(box.left, baseline);
     AdvancePosition(text.Width());

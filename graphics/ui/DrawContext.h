@@ -163,6 +163,9 @@ private:
     // `copy` draws whatever the raster operation.
     bool Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy);
     void ApplyComposition(QPainter::CompositionMode mode);
+    // For what takes neither pen nor brush (a colour fill, a copied image): lines waiting
+    // are drawn and the painter copies; false outside a pass.
+    bool PrepareCopy();
     void FillDeviceRect(const QRect& rect, const QColor& colour);
     // The rectangle a pen-outlined shape is given so that it covers left..right-1.
     static QRect OutlinedRect(const TIntRect& rect, const TPenKey& pen);
@@ -181,6 +184,9 @@ private:
     bool painterOpen_ = false;
     bool rasterOps_ = true;
     bool textures_ = true;
+    // The pass draws with its own painter into an image at one device pixel a pixel, which
+    // takes copied pixels as it would have drawn them.
+    bool plainImage_ = false;
     QRegion baseClip_;
     bool hasBaseClip_ = false;
 
