@@ -2,8 +2,9 @@
 // bases fixed, floor loads on every beam) in the parallel 3D view, into a 1600 x 1000
 // surface through the drawing context: the moment diagram and the deflected shape. The
 // first redraw of a case records each diagram's picture; every later one (a repaint, a
-// zoom, a pan) replays it. Counters: target_ms (the 50 ms a redraw may take) and ms (this
-// run's time per redraw).
+// zoom, a pan) replays it. Counters: target_ms (the 50 ms a redraw may take), plain_s (the Plot window's plain redraw: the same structure
+// drawn without a diagram, timed after each redraw in the same run) and ratio (redraw /
+// plain redraw).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +23,8 @@
 #include "plot/PlotWindowDrawing.h"
 #include "results/MemberResultsSource.h"
 #include "sections/SectionLibrary.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewStateProjection.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ struct TAnalysedBuilding {
     TDisplayFlags flags;
     std::unique_ptr<TStoreResultsSource> source;
     std::unique_ptr<TModelMemberActions> actions;
+    TViewPoints points;
 };
 
 TAnalysedBuilding& Building() {
@@ -70,6 +74,7 @@ TAnalysedBuilding& Building() {
         b->view.SetRotation(35, -35, 0);
         ZoomViewToRect(b->view, {b->box[3], b->box[0], b->box[4], b->box[1], b->box[5], b->box[2]});
         InitPlotDefinitions(b->plot);
+        b->points.UpdateAll(model, TViewStateProjection(b->view, true));
         return b;
     }();
     return *building;
@@ -97,21 +102,29 @@ double Redraw(QImage& image, int kind, bool fresh) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The Plot window's redraw without a diagram: its structure, in its own colours.
+double PlainRedraw(QImage& image) {
+    TAnalysedBuilding& b = Building();
+    const TStructureScene scene{b.model, b.sections, {ViewKind::Plot, b.view, b.points}, {1, &b.points}};
+    return bench::SecondsOf([&] {
+        TDrawDevice device(image);
+        TDrawContext dc;
+        TDrawScope scope(&dc, &device);
+        DrawFrameStructure(dc, scene);
+    });
+}
+
 void RunRedraws(benchmark::State& state, int kind, bool fresh) {
     static char name[] = "bench_plot_diagrams";
     bench::StartOffscreenQt(name);
     QImage image = bench::WhiteSurface(kWidth, kHeight);
     Redraw(image, kind, false);  // the building, its analysis and the first pictures
-    double total = 0.0;
-    int runs = 0;
-    for (auto _ : state) {
-        const double t = Redraw(image, kind, fresh);
-        state.SetIterationTime(t);
-        total += t;
-        ++runs;
-    }
+    bench::TimeAgainstYardstick(
+        state, "plain_s", [&] { return Redraw(image, kind, fresh); }, [&] { return PlainRedraw(image); });
     state.counters["target_ms"] = kTargetMs;
-    if (runs > 0) state.counters["ms"] = 1000.0 * total / runs;
+    QImage shot = bench::WhiteSurface(kWidth, kHeight);
+    Redraw(shot, kind, fresh);
+    bench::Shot(shot, kind == kDeflectionDiagram ? "bench-plot-deflected-shape" : "bench-plot-moments");
 }
 
 void MomentDiagramRedraw(benchmark::State& state) { RunRedraws(state, 1, false); }

@@ -9,7 +9,9 @@
 // runs on the same building as an engineer would have it: fixed and pinned supports at
 // the base, every beam pinned at its end 2, sections on the members and a load case, the
 // display switches at their defaults; its second run turns the joint and member numbers
-// on, so that the cost of the texts shows.
+// on, so that the cost of the texts shows, against the plain pass in the same run
+// (counters plain_s and ratio). The window keeps its texts prepared between redraws, as
+// the Frame window does.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -32,6 +34,7 @@
 #include "views/ModelScene.h"
 #include "views/ModelSymbols.h"
 #include "views/StructureDrawing.h"
+#include "views/TextRuns.h"
 #include "views/ViewStateProjection.h"
 
 namespace {
@@ -47,6 +50,7 @@ struct TScene {
     TSectionLibrary sections;
     TViewState state = CreateViewState({0, 0, kWidth, kHeight}, false);
     TViewPoints points;
+    TModelTextRuns texts;
 };
 
 std::unique_ptr<TScene> NewBuilding(const bench::TBuildingFrame& frame) {
@@ -160,7 +164,7 @@ double DrawStructure(QImage& image, const TStructureSwitches& switches) {
 void DrawWholeFramePass(QImage& image, const TDisplayFlags& flags) {
     TScene& s = DressedBuilding();
     bench::DrawWholeFramePass(image, {s.model, s.sections, {ViewKind::Frame, s.state, s.points}, {1, &s.points}},
-                              flags);
+                              flags, &s.texts);
 }
 
 double DrawLinesDirectly(QImage& image) {
@@ -196,25 +200,36 @@ void StructureMembersAndJoints(benchmark::State& state) {
     Counts(state, BareBuilding());
 }
 
-void TimeFramePass(benchmark::State& state, const TDisplayFlags& flags) {
+// The building, the symbols and the window's first redraw (which prepares the texts)
+// before the timing.
+void PrepareFramePass(QImage& image, const TDisplayFlags& flags) {
     StartQt();
-    QImage image = bench::WhiteSurface(kWidth, kHeight);
-    DressedBuilding();  // built before the timing
+    DressedBuilding();
     bench::ModelSymbols();
-    for (auto _ : state) DrawWholeFramePass(image, flags);
-    Counts(state, DressedBuilding());
+    DrawWholeFramePass(image, flags);
 }
 
 // Labels off, restraints and releases on: the window's defaults.
 void FramePass(benchmark::State& state) {
-    TimeFramePass(state, TDisplayFlags{});
+    QImage image = bench::WhiteSurface(kWidth, kHeight);
+    PrepareFramePass(image, TDisplayFlags{});
+    for (auto _ : state) DrawWholeFramePass(image, TDisplayFlags{});
+    Counts(state, DressedBuilding());
     state.counters["supports"] = DressedBuilding().model.Supports.Count();
 }
 
 void FramePassWithNumbers(benchmark::State& state) {
     TDisplayFlags flags;
     flags.jointNumbers = flags.memberNumbers = 1;
-    TimeFramePass(state, flags);
+    QImage image = bench::WhiteSurface(kWidth, kHeight);
+    PrepareFramePass(image, flags);
+    bench::TimeAgainstYardstick(
+        state, "plain_s", [&] { return bench::SecondsOf([&] { DrawWholeFramePass(image, flags); }); },
+        [&] { return bench::SecondsOf([&] { DrawWholeFramePass(image, TDisplayFlags{}); }); });
+    QImage shot = bench::WhiteSurface(kWidth, kHeight);
+    DrawWholeFramePass(shot, flags);
+    bench::Shot(shot, "bench-frame-pass-with-numbers");
+    Counts(state, DressedBuilding());
 }
 
 }  // namespace
@@ -222,4 +237,4 @@ void FramePassWithNumbers(benchmark::State& state) {
 BENCHMARK(StructureMembers)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 BENCHMARK(StructureMembersAndJoints)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(FramePass)->Unit(benchmark::kMillisecond);
-BENCHMARK(FramePassWithNumbers)->Unit(benchmark::kMillisecond);
+BENCHMARK(FramePassWithNumbers)->Unit(benchmark::kMillisecond)->UseManualTime();

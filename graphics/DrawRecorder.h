@@ -23,7 +23,9 @@ struct TDrawOp {
         Comment,
     };
     Kind kind = Kind::Line;
-    // A line's two ends (as the device draws it), a polygon's corners, a text's start;
+    // A line's two ends (as the device draws it; a picture joins lines that run on from
+    // one another into one, a segment between each two points), a polygon's corners, a
+    // text's start;
     // a region's rectangles, two corners each.
     std::vector<TIntPoint> points;
     TIntRect rect;  // a region's bounds

@@ -124,6 +124,16 @@ void TDrawTarget::DrawQuadOutline(const TQuad& quad) {
     for (int i = 0; i < 3; ++i) DrawSegment(quad[i], quad[i + 1]);
 }
 
+std::unique_ptr<TPreparedText> TDrawTarget::PrepareText(const std::string& text) const {
+    return std::make_unique<TPreparedText>(text, GetTextWidth(text));
+}
+
+void TDrawTarget::DrawPreparedTextOnBox(const TPreparedText& text, const TIntRect& box, int baseline) {
+    EraseRect(box);
+    MoveTo(box.left, baseline);
+    DrawPreparedText(text);
+}
+
 void TDrawTarget::DrawTextAt(int x, int y, const std::string& text) {
     const TIntPoint back = MoveTo(x, y);
     DrawText(text);

@@ -5,7 +5,9 @@
 // that needs a device does nothing, and answers false or zero, outside a drawing pass.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/Colour.h"
@@ -62,6 +64,31 @@ struct TTextMetrics {
     int averageWidth = 0;
     int maxWidth = 0;
     bool italic = false;
+};
+
+// A text shaped once for a context's font and device, so that it is drawn again and again
+// without being shaped anew. Every context draws it: one that did not make it, or that
+// shapes nothing, draws the plain text.
+class TPreparedText {
+public:
+    TPreparedText(std::string text, int width) : text_(std::move(text)), width_(width) {}
+    virtual ~TPreparedText() = default;
+    TPreparedText(const TPreparedText&) = delete;
+    TPreparedText& operator=(const TPreparedText&) = delete;
+    const std::string& Text() const { return text_; }
+    // GetTextWidth of the text when it was prepared.
+    int Width() const { return width_; }
+
+private:
+    std::string text_;
+    int width_;
+};
+
+// What prepared texts hold for: the font and the device's resolution they were made at.
+struct TPreparedTextKey {
+    TFontSpec font;
+    int pixelsPerInch = 0;
+    friend bool operator==(const TPreparedTextKey&, const TPreparedTextKey&) = default;
 };
 
 // What a drawing routine saves of a context and puts back.
@@ -216,6 +243,15 @@ public:
     // asked; the current position is kept. Nothing for a box without area.
     virtual void DrawTextInBox(const std::string& text, const TIntRect& box, int16_t alignment, bool clip,
                                bool multiLine) = 0;
+    // The text made ready for drawing at the current font and device (PreparedTextKey),
+    // and DrawText of it: the same pixels, without shaping it again.
+    virtual std::unique_ptr<TPreparedText> PrepareText(const std::string& text) const;
+    virtual void DrawPreparedText(const TPreparedText& text) { DrawText(text.Text()); }
+    // A label on its own box: EraseRect(box), then the text on `baseline` from the box's
+    // left. A context may keep the box's pixels with the text and copy them from then on,
+    // where the text's ink stays within the erased box.
+    virtual void DrawPreparedTextOnBox(const TPreparedText& text, const TIntRect& box, int baseline);
+    TPreparedTextKey PreparedTextKey() const { return {GetFont(), PixelsPerInchY()}; }
     // Text on its baseline at (x, y); the position stays where it was.
     void DrawTextAt(int x, int y, const std::string& text);
     // Text turned by 90 degrees to run upwards from (x, y), in a plain sans-serif face of

@@ -13,6 +13,17 @@
 
 namespace bw {
 
+namespace {
+
+// Two records draw with the same pen, raster operation, colours, clip and font.
+bool SameState(const TDrawOp& a, const TDrawOp& b) {
+    const TDrawState &s = a.state, &t = b.state;
+    return s.penKind == t.penKind && s.penWidth == t.penWidth && s.penStyle == t.penStyle && s.rop == t.rop &&
+           a.clip == b.clip && a.colours == b.colours && a.font == b.font;
+}
+
+}  // namespace
+
 // The drawing target on the picture while it records: it keeps the records and asks
 // the reference for what only a device knows.
 class TgmPicture::TRecorder final : public TDrawRecorder {
@@ -58,6 +69,19 @@ public:
     TIntPoint ClientToScreen(const TIntPoint& p) const override { return reference_->ClientToScreen(p); }
     TIntPoint ScreenToClient(const TIntPoint& p) const override { return reference_->ScreenToClient(p); }
     bool SetCursor(const TCursor&, bool) override { return false; }
+
+    // A line that runs on from the last one in the same state is kept as more of it, so
+    // that a curve drawn line by line is one record to play rather than one a line.
+    void DrawLine(const TIntPoint& from, const TIntPoint& to) override {
+        TDrawRecorder::DrawLine(from, to);
+        if (ops.size() < 2) return;
+        TDrawOp& last = ops[ops.size() - 2];
+        if (last.kind != TDrawOp::Kind::Line || last.points.empty() || !(last.points.back() == from) ||
+            !SameState(last, ops.back()))
+            return;
+        last.points.push_back(to);
+        ops.pop_back();
+    }
 
     void AddComment(int16_t kind, const uint8_t* data, int length) {
         TDrawOp& op = Record(TDrawOp::Kind::Comment);
@@ -122,11 +146,11 @@ private:
         const TIntPoint a = Map(TIntPoint{r.left, r.top}), b = Map(TIntPoint{r.right, r.bottom});
         return {a.x, a.y, b.x, b.y};
     }
-    std::vector<TIntPoint> Map(const std::vector<TIntPoint>& points) const {
-        std::vector<TIntPoint> mapped;
-        mapped.reserve(points.size());
-        for (const TIntPoint& p : points) mapped.push_back(Map(p));
-        return mapped;
+    // Into the player's own buffer, which every record reuses.
+    const std::vector<TIntPoint>& Map(const std::vector<TIntPoint>& points) {
+        mapped_.clear();
+        for (const TIntPoint& p : points) mapped_.push_back(Map(p));
+        return mapped_;
     }
     // One-pixel pens stay one pixel wide; wider ones grow with the picture.
     int Width(int width) const {
@@ -146,9 +170,15 @@ private:
     TIntRect savedClip_;
     bool unclipped_;
     const TFontSpec* lastFont_ = nullptr;
+    std::vector<TIntPoint> mapped_;
+    // The record whose state the target has now: a run of records in one state (a
+    // diagram's lines) sets it once.
+    const TDrawOp* applied_ = nullptr;
 };
 
 bool TRecordPlayer::ApplyState(const TDrawOp& op) {
+    if (applied_ && SameState(*applied_, op)) return true;
+    applied_ = nullptr;
     const TIntRect clip = IntersectRects(Map(op.clip), savedClip_);
     if (IsRectEmpty(clip)) return false;
     if (!(clip == target_.GetClipRect())) target_.SetClipRect(clip);
@@ -157,6 +187,7 @@ bool TRecordPlayer::ApplyState(const TDrawOp& op) {
     if (target_.GetTextColour() != op.colours.foreground) target_.SetTextColour(op.colours.foreground);
     if (target_.GetBackColour() != op.colours.background) target_.SetBackColour(op.colours.background);
     if (op.font) ApplyFont(*op.font);
+    applied_ = &op;
     return true;
 }
 
@@ -174,12 +205,12 @@ void TRecordPlayer::ApplyFont(const TFontSpec& font) {
 void TRecordPlayer::Play(const TDrawOp& op) {
     using K = TDrawOp::Kind;
     if (op.kind == K::Comment || !ApplyState(op)) return;
-    const std::vector<TIntPoint> points = Map(op.points);
+    const std::vector<TIntPoint>& points = Map(op.points);
     const int count = static_cast<int>(points.size());
     const TIntRect rect = Map(op.rect);
     switch (op.kind) {
         case K::Line:
-            if (count == 2) target_.DrawSegment(points[0], points[1]);
+            for (int i = 0; i + 1 < count; ++i) target_.DrawSegment(points[i], points[i + 1]);
             break;
         case K::FrameRect: target_.FrameRect(rect); break;
         case K::FillRect: target_.FillRect(rect, op.pattern, op.outline); break;

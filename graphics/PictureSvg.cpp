@@ -261,14 +261,17 @@ void TSvgWriter::EnterClip(const TIntRect& clip) {
 }
 
 void TSvgWriter::AddLine(const TDrawOp& op) {
-    if (op.points.size() != 2 || op.points[0] == op.points[1]) return;
+    // A picture's line may run on through more points.
     const std::string style = PenStroke(op);
-    if (style != pathStyle_) EndPath();
-    pathStyle_ = style;
-    const TIntPoint a = op.points[0], b = op.points[1];
-    if (pathData_.empty() || !(a == pathEnd_)) pathData_ += "M" + std::to_string(a.x) + " " + std::to_string(a.y);
-    pathData_ += "L" + std::to_string(b.x) + " " + std::to_string(b.y);
-    pathEnd_ = b;
+    for (std::size_t i = 0; i + 1 < op.points.size(); ++i) {
+        const TIntPoint a = op.points[i], b = op.points[i + 1];
+        if (a == b) continue;
+        if (style != pathStyle_) EndPath();
+        pathStyle_ = style;
+        if (pathData_.empty() || !(a == pathEnd_)) pathData_ += "M" + std::to_string(a.x) + " " + std::to_string(a.y);
+        pathData_ += "L" + std::to_string(b.x) + " " + std::to_string(b.y);
+        pathEnd_ = b;
+    }
 }
 
 void TSvgWriter::EndPath() {

@@ -12,6 +12,7 @@ namespace bw {
 
 class TFrameModel;
 class TStepManager;
+class TCaseLoadIndex;
 
 // Positions along an entry in metres from its first end, 1-based, kept in ascending order
 // by the insert operations below.
@@ -49,13 +50,15 @@ void AddSegmentStations(int n, double a, double b, double start, double end, TSt
 // The stations member m's loads need in a diagram of `kind` (1..25): the member starts at
 // `offset` along the entry and is `length` long. Static load cases only: the loads of
 // the key's own case, or of every case while the construction steps show cumulative
-// results.
+// results. `loads`, when it indexes the case read, is where the member's loads are found
+// (a pass over every member then reads only each member's own).
 void AddLoadStations(const TFrameModel& model, TStepManager* steps, int member, const ResultKey& key, int kind,
-                     double offset, double length, double delta, int n, TStationList& list);
+                     double offset, double length, double delta, int n, TStationList& list,
+                     const TCaseLoadIndex* loads = nullptr);
 
 // The whole list of a design entry (an entry position > 0, or minus a member number) of
-// `n` stations per member in a diagram of `kind`.
+// `n` stations per member in a diagram of `kind`; `loads` as for AddLoadStations.
 void BuildEntryStations(const TFrameModel& model, TStepManager* steps, const ResultKey& key, int entry, int kind,
-                        int n, TStationList& list);
+                        int n, TStationList& list, const TCaseLoadIndex* loads = nullptr);
 
 }  // namespace bw

@@ -12,6 +12,7 @@
 #include "graphics/ViewState.h"
 #include "mechanics/along/DiagramTypes.h"
 #include "mechanics/design/ModelEntryValues.h"
+#include "mechanics/element/MemberRecovery.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
 #include "plot/DeflectedShape.h"
@@ -222,8 +223,29 @@ void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TView
 
 namespace {
 
+// The shown static case's loads by member, for the length of one pass over the members:
+// the values along them and the stations read each member's own.
+class TPassLoadIndex {
+public:
+    explicit TPassLoadIndex(const TPlotDrawing& drawing) : actions_(drawing.actions) {
+        const TFrameModel& model = drawing.model;
+        const int c = drawing.key.index;
+        if (!IsStaticKey(drawing.key) || c < 1 || c > model.LoadCases.Count()) return;
+        index_ = TCaseLoadIndex(model.LoadCases.Case(c), model.Members.Count());
+        actions_.UseLoadIndex(&index_);
+    }
+    ~TPassLoadIndex() { actions_.UseLoadIndex(nullptr); }
+    TPassLoadIndex(const TPassLoadIndex&) = delete;
+    TPassLoadIndex& operator=(const TPassLoadIndex&) = delete;
+    const TCaseLoadIndex* Index() const { return index_.Case() ? &index_ : nullptr; }
+
+private:
+    TModelMemberActions& actions_;
+    TCaseLoadIndex index_;
+};
+
 void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind,
-                        double largest, TgmPicture* picture, TLabelRecording* labels) {
+                        double largest, TgmPicture* picture, TLabelRecording* labels, const TCaseLoadIndex* loads) {
     const TFrameModel& model = drawing.model;
     const double scale = DiagramScale(drawing, view, kind, largest);
     const int component = DiagramResultKind(kind);
@@ -235,7 +257,7 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         PumpProgress();
         if (picture) picture->AddObjectMarker(kObjectMember, m);
         list.Clear();
-        BuildEntryStations(model, drawing.steps, drawing.key, -m, kind, kActionSubdivisions, list);
+        BuildEntryStations(model, drawing.steps, drawing.key, -m, kind, kActionSubdivisions, list, loads);
         values.assign(list.Count(), 0.0);
         DisplayValuesAlong(model, drawing.actions, drawing.key, -m, component, list.Values(), values);
         DrawMemberDiagram(drawing, dc, view, kind, 1, m, list.Values(), values, scale, labels);
@@ -274,8 +296,11 @@ void DrawStructureDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
         recording = &labels;
     }
     if (drawing.model.Members.Count() > 0 && largest > kNoDiagram) {
-        if (kind == kDeflectionDiagram) DrawDeflectedShape(drawing, dc, view, DeflectedShapePoints(drawing), picture);
-        else if (drawing.key.kind != 1) DrawActionDiagrams(drawing, dc, view, kind, largest, picture, recording);
+        const TPassLoadIndex loads(drawing);
+        if (kind == kDeflectionDiagram)
+            DrawDeflectedShape(drawing, dc, view, DeflectedShapePoints(drawing), picture);
+        else if (drawing.key.kind != 1)
+            DrawActionDiagrams(drawing, dc, view, kind, largest, picture, recording, loads.Index());
     }
     dc.SetTextColour(foreground);
     dc.SetDrawState(saved);

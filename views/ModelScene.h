@@ -10,6 +10,8 @@
 
 namespace bw {
 
+struct TModelTextRuns;
+
 struct TModelScene {
     TStructureScene structure;
     const TDisplayFlags& flags;
@@ -17,6 +19,8 @@ struct TModelScene {
     const TViewState& frameState;
     // The window draws its members as solids (`IsRendered` of its render settings).
     bool rendered = false;
+    // The window's prepared texts; without them every text is shaped as it is drawn.
+    TModelTextRuns* textRuns = nullptr;
 
     const TFrameModel& Model() const { return structure.model; }
     const TStructureWindow& Window() const { return structure.window; }

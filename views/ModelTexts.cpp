@@ -17,6 +17,7 @@
 #include "views/DrawHelpers.h"
 #include "views/ModelScene.h"
 #include "views/SceneVisibility.h"
+#include "views/TextRuns.h"
 
 namespace bw {
 
@@ -39,7 +40,7 @@ class TTextFamilyScope {
 public:
     TTextFamilyScope(TDrawTarget& dc, const TModelScene& scene, int colour)
         : dc_(dc), saved_(dc), font_(dc.GetFont()), metrics_(dc.GetTextMetrics()),
-          lineHeight_(metrics_.ascent + metrics_.descent + metrics_.externalLeading) {
+          lineHeight_(metrics_.ascent + metrics_.descent + metrics_.externalLeading), runs_(scene.textRuns) {
         SetBackgroundColour(dc, scene.structure.colours);
         dc.SetTextColour(scene.colours.GetNamedColour(colour));
     }
@@ -47,14 +48,28 @@ public:
     TTextFamilyScope(const TTextFamilyScope&) = delete;
     TTextFamilyScope& operator=(const TTextFamilyScope&) = delete;
 
-    // The text centred on the reference point's x on `line`, on an erased box; with
+    // The window's texts of the family, made ready for this font; none without them.
+    TTextRuns* Runs(TTextRuns TModelTextRuns::*family) const {
+        if (!runs_) return nullptr;
+        TTextRuns& runs = runs_->*family;
+        runs.UseKey(dc_);
+        return &runs;
+    }
+
+    // Item n's text centred on the reference point's x on `line`, on an erased box; with
     // `mustShow` only when some of the box is visible. Empty texts draw nothing.
-    void DrawOnLine(const std::string& text, const TIntPoint& ref, int line, bool mustShow) const {
+    void DrawOnLine(TTextRuns* runs, int n, const std::string& text, const TIntPoint& ref, int line,
+                    bool mustShow) const {
         if (text.empty()) return;
-        const int half = dc_.GetTextWidth(text) / 2;
+        const TPreparedText* prepared = runs ? runs->Get(dc_, n, text) : nullptr;
+        const int half = (prepared ? prepared->Width() : dc_.GetTextWidth(text)) / 2;
         const int top = ref.y + line * lineHeight_;
         const TIntRect box{ref.x - half, top, ref.x + half, top + lineHeight_};
         if (mustShow && !dc_.RectVisible(box)) return;
+        if (prepared) {
+            dc_.DrawPreparedTextOnBox(*prepared, box, box.top + metrics_.ascent);
+            return;
+        }
         dc_.EraseRect(box);
         dc_.MoveTo(box.left, box.top + metrics_.ascent);
         dc_.DrawText(text);
@@ -66,6 +81,7 @@ private:
     TFontSpec font_;
     TTextMetrics metrics_;
     int lineHeight_;  // ascent + descent + external leading
+    TModelTextRuns* runs_;
 };
 
 bool AnyMemberText(const TDisplayFlags& f) {
@@ -121,14 +137,16 @@ void DrawLinkTexts(TDrawTarget& dc, const TModelScene& scene, TLink link) {
     const int upperLine = f.sectionNames != 0 ? kBelow : kAbove;
     const int lengthLine = f.sectionNames != 0 || upperText ? kTwoBelow : kBelow;
     const int count = member ? model.Members.Count() : model.SpringMembers.Count();
+    TTextRuns* names = family.Runs(member ? &TModelTextRuns::memberNames : &TModelTextRuns::springMemberNames);
+    TTextRuns* lengths = family.Runs(member ? &TModelTextRuns::memberLengths : &TModelTextRuns::springMemberLengths);
     for (int n = 1; n <= count; ++n) {
         PumpProgress();
         if (!(member ? IsMemberShown(dc, scene, n) : IsSpringMemberShown(dc, scene, n))) continue;
         const TIntPoint ref = member ? MemberMidpointOnScreen(structure, n) : SpringMemberMidpointOnScreen(structure, n);
-        if (upperText) family.DrawOnLine(LinkUpperText(scene, parts, link, n), ref, upperLine, true);
+        if (upperText) family.DrawOnLine(names, n, LinkUpperText(scene, parts, link, n), ref, upperLine, true);
         if (f.memberLengths != 0)
-            family.DrawOnLine(LengthText(parts, member ? MemberLength(model, n) : SpringMemberLength(model, n)), ref,
-                              lengthLine, true);
+            family.DrawOnLine(lengths, n, LengthText(parts, member ? MemberLength(model, n) : SpringMemberLength(model, n)),
+                              ref, lengthLine, true);
     }
 }
 
@@ -176,12 +194,14 @@ void DrawJointTexts(TDrawTarget& dc, const TModelScene& scene) {
     if (f.jointNumbers == 0 && f.jointLabels == 0) return;
     const TFrameModel& model = scene.Model();
     const TTextFamilyScope family(dc, scene, NamedColour::Labels);
+    TTextRuns* runs = family.Runs(&TModelTextRuns::joints);
     for (int j = 1; j <= model.Joints.Count(); ++j) {
         PumpProgress();
         if (!IsJointShown(dc, scene, j)) continue;
         const TScreenPoint p = scene.Window().points.JointPositionInView(j, 0);
         // A joint's text shows even when its box runs off the visible area.
-        family.DrawOnLine(f.jointNumbers != 0 ? model.Joints.JointText(j, f.jointLabels != 0) : JointLabel(model, j),
+        family.DrawOnLine(runs, j,
+                          f.jointNumbers != 0 ? model.Joints.JointText(j, f.jointLabels != 0) : JointLabel(model, j),
                           {p.x, p.y}, kAbove, false);
     }
 }
@@ -197,12 +217,14 @@ void DrawSectionNames(TDrawTarget& dc, const TModelScene& scene) {
     const TFrameModel& model = scene.Model();
     const TStructureScene& structure = scene.structure;
     const TTextFamilyScope family(dc, scene, NamedColour::Labels);
+    TTextRuns* runs = family.Runs(&TModelTextRuns::sectionNames);
     for (int m = 1; m <= model.Members.Count(); ++m) {
         PumpProgress();
         if (!IsMemberShown(dc, scene, m)) continue;
         SectionRef ref;
         if (!model.GetMemberSectionRef(m, ref) || !structure.sections.IsValidSection(ref.group, ref.section)) continue;
-        family.DrawOnLine(SectionName(structure.sections, ref), MemberMidpointOnScreen(structure, m), kAbove, true);
+        family.DrawOnLine(runs, m, SectionName(structure.sections, ref), MemberMidpointOnScreen(structure, m), kAbove,
+                          true);
     }
 }
 

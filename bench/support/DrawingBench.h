@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <chrono>
 
 namespace bw::bench {
 
@@ -16,6 +17,12 @@ inline void StartOffscreenQt(char* programName) {
     static QGuiApplication app(argc, argv);
 }
 
+// Keeps the picture for a person to look at when BW_DRAWING_SHOTS names a folder.
+inline void Shot(const QImage& image, const char* name) {
+    const QString dir = qEnvironmentVariable("BW_DRAWING_SHOTS");
+    if (!dir.isEmpty()) image.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 inline QImage WhiteSurface(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
@@ -24,21 +31,36 @@ inline QImage WhiteSurface(int width, int height) {
     return image;
 }
 
-// `ours` and `theirs` draw and answer their time in seconds; ours is the benchmark's
-// (manual) time. Counters: qpainter_s (theirs) and ratio.
-template <class Ours, class Theirs>
-void TimeAgainstQPainter(benchmark::State& state, Ours ours, Theirs theirs) {
-    double mine = 0.0, direct = 0.0;
+// `ours` and `yardstick` draw and answer their time in seconds, one after the other in
+// every iteration; ours is the benchmark's (manual) time. Counters: `name` (the
+// yardstick's mean time in seconds) and ratio.
+template <class Ours, class Yardstick>
+void TimeAgainstYardstick(benchmark::State& state, const char* name, Ours ours, Yardstick yardstick) {
+    double mine = 0.0, theirs = 0.0;
     int runs = 0;
     for (auto _ : state) {
         const double t = ours();
         state.SetIterationTime(t);
         mine += t;
-        direct += theirs();
+        theirs += yardstick();
         ++runs;
     }
-    if (runs > 0) state.counters["qpainter_s"] = direct / runs;
-    if (direct > 0.0) state.counters["ratio"] = mine / direct;
+    if (runs > 0) state.counters[name] = theirs / runs;
+    if (theirs > 0.0) state.counters["ratio"] = mine / theirs;
+}
+
+// Against QPainter drawing the same: counter qpainter_s.
+template <class Ours, class Theirs>
+void TimeAgainstQPainter(benchmark::State& state, Ours ours, Theirs theirs) {
+    TimeAgainstYardstick(state, "qpainter_s", ours, theirs);
+}
+
+// The time `draw` takes, in seconds.
+template <class Draw>
+double SecondsOf(Draw draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace bw::bench

@@ -13,6 +13,7 @@
 #include "graphics/SymbolList.h"
 #include "graphics/ui/DrawContext.h"
 #include "graphics/ui/QtDrawing.h"
+#include "views/TextRuns.h"
 #include "model/records/FrameModel.h"
 #include "views/ColourSettings.h"
 #include "views/FramePass.h"
@@ -33,11 +34,13 @@ inline const TSymbolList& ModelSymbols() {
 
 // The Frame window's redraw of `structure` under `flags`: its joint points are current, so
 // the pass projects nothing; nothing is selected.
-inline void DrawWholeFramePass(QImage& image, TStructureScene structure, const TDisplayFlags& flags) {
+// With `texts` the window's prepared texts are kept from one redraw to the next.
+inline void DrawWholeFramePass(QImage& image, TStructureScene structure, const TDisplayFlags& flags,
+                               TModelTextRuns* texts = nullptr) {
     const TColourSettings colours;
     structure.switches = StructureSwitchesOf(flags);
     structure.colours = StructureColoursOf(colours);
-    const TModelScene scene{structure, flags, colours, structure.window.state};
+    const TModelScene scene{structure, flags, colours, structure.window.state, false, texts};
     TFramePassHooks hooks;
     hooks.updateJointPoints = [] {};
     TDrawDevice device(image);

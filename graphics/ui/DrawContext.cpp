@@ -2,10 +2,12 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPalette>
 #include <QStringList>
+#include <QTextLayout>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +33,82 @@ TDrawColours ReadSystemColours() {
     const QPalette palette = QGuiApplication::palette();
     return {ui::FromQColor(palette.color(QPalette::Text)), ui::FromQColor(palette.color(QPalette::Base))};
 }
+
+// A text's glyph runs as the painter's font lays them out on the device, from the line's
+// top; drawn from the baseline less the line's ascent they fall where DrawText puts them.
+class TShapedText : public TPreparedText {
+public:
+    TShapedText(const std::string& text, int width, const QFont& font, QPaintDevice* device)
+        : TPreparedText(text, width) {
+        QTextLayout layout(Q(text), font, device);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (!line.isValid()) return;
+        ascent_ = line.ascent();
+        runs_ = layout.glyphRuns();
+    }
+    void Draw(QPainter& painter, const TIntPoint& baseline) const {
+        const QPointF origin(baseline.x, baseline.y - ascent_);
+        for (const QGlyphRun& run : runs_) painter.drawGlyphRun(origin, run);
+    }
+
+    // What a box of `size` on an image of `format` shows once erased in `back` with the
+    // text drawn on it in `ink` on the baseline `baseline` pixels below its top; null when
+    // some of the text's ink falls outside the box, where it is drawn over what lies there.
+    const QImage* BoxPixels(QSize size, int baseline, QRgb ink, QRgb back, QImage::Format format) const {
+        const TBoxKey key{size, baseline, ink, back, format};
+        if (!(key == boxKey_)) {
+            boxKey_ = key;
+            boxPixels_ = InkWithin(size, baseline) ? DrawnBox(key) : QImage();
+        }
+        return boxPixels_.isNull() ? nullptr : &boxPixels_;
+    }
+
+private:
+    struct TBoxKey {
+        QSize size;
+        int baseline = 0;
+        QRgb ink = 0, back = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        friend bool operator==(const TBoxKey&, const TBoxKey&) = default;
+    };
+
+    // The text drawn alone with a margin of its line's height around the box: no pixel
+    // outside the box is touched.
+    bool InkWithin(QSize size, int baseline) const {
+        const int margin = static_cast<int>(std::ceil(ascent_)) + size.height();
+        QImage ink(size.width() + 2 * margin, size.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        {
+            QPainter painter(&ink);
+            painter.setPen(Qt::black);
+            Draw(painter, {margin, margin + baseline});
+        }
+        const QRect box(margin, margin, size.width(), size.height());
+        for (int y = 0; y < ink.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+            for (int x = 0; x < ink.width(); ++x)
+                if (qAlpha(line[x]) != 0 && !box.contains(x, y)) return false;
+        }
+        return true;
+    }
+
+    QImage DrawnBox(const TBoxKey& key) const {
+        QImage box(key.size, key.format);
+        QPainter painter(&box);
+        painter.fillRect(box.rect(), QColor(key.back));
+        painter.setPen(QPen(QColor(key.ink), 0, Qt::SolidLine, Qt::FlatCap));
+        Draw(painter, {0, key.baseline});
+        return box;
+    }
+
+    QList<QGlyphRun> runs_;
+    qreal ascent_ = 0.0;
+    mutable TBoxKey boxKey_;
+    mutable QImage boxPixels_;
+};
 
 }  // namespace
 
@@ -149,6 +227,7 @@ void TDrawContext::OpenPainter(QPaintDevice* device) {
         if (!painter_->begin(device)) return;
     }
     painterOpen_ = true;
+    plainImage_ = painter_ == &ownPainter_ && device->devType() == QInternal::Image && device->devicePixelRatio() == 1;
     const QPaintEngine* engine = painter_->paintEngine();
     rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
     // An SVG drawing has no tiled brushes.
@@ -394,17 +473,18 @@ void TDrawContext::FillRectNoOutline(const TIntRect& rect) {
     painter_->drawRect(OutlinedRect(r, appliedPen_));
 }
 
+bool TDrawContext::PrepareCopy() {
+    // Keeping the pen and brush spares the next outline its pen, as when an erased box is
+    // framed (a pinned end's circle, a text's box).
+    if (!stateValid_) return Prepare({}, {}, true);
+    if (!Painting()) return false;
+    FlushLines();
+    if (appliedMode_ != QPainter::CompositionMode_SourceOver) ApplyComposition(QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
 void TDrawContext::FillDeviceRect(const QRect& rect, const QColor& colour) {
-    // A colour fill takes neither pen nor brush: keeping them spares the next outline
-    // its pen, as when an erased box is framed (a pinned end's circle, a text's box).
-    if (!stateValid_) {
-        if (!Prepare({}, {}, true)) return;
-    } else {
-        if (!Painting()) return;
-        FlushLines();
-        if (appliedMode_ != QPainter::CompositionMode_SourceOver) ApplyComposition(QPainter::CompositionMode_SourceOver);
-    }
-    painter_->fillRect(rect, colour);
+    if (PrepareCopy()) painter_->fillRect(rect, colour);
 }
 
 void TDrawContext::FillRectColour(const TIntRect& rect, const TColour& colour) {
@@ -538,6 +618,50 @@ void TDrawContext::DrawText(const std::string& text) {
         }
         AdvancePosition(GetTextWidth(text));
     });
+}
+
+std::unique_ptr<TPreparedText> TDrawContext::PrepareText(const std::string& text) const {
+    const TLogFont& lf = font_.logFont;
+    // One line running left to right is what one line of glyph runs shows as DrawText does.
+    const QString s = Q(text);
+    const bool oneLine = !s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r')) &&
+                         !s.contains(QLatin1Char('\t')) && !s.isRightToLeft();
+    if (!device_ || !oneLine || lf.escapement != 0 || lf.underline != 0 || lf.strikeOut != 0)
+        return TDrawTarget::PrepareText(text);
+    return std::make_unique<TShapedText>(text, GetTextWidth(text), qfont_, DrawingDevice());
+}
+
+void TDrawContext::DrawPreparedText(const TPreparedText& text) {
+    const auto* shaped = dynamic_cast<const TShapedText*>(&text);
+    if (!shaped || font_.logFont.escapement != 0) {
+        DrawText(text.Text());
+        return;
+    }
+    if (!Prepare(PlainPen(textColour_), {}, true)) return;
+    shaped->Draw(*painter_, GetCurrentPosition());
+    AdvancePosition(text.Width());
+}
+
+void TDrawContext::DrawPreparedTextOnBox(const TPreparedText& text, const TIntRect& box, int baseline) {
+    const auto* shaped = dynamic_cast<const TShapedText*>(&text);
+    const TIntRect area = FillArea(box, kOutlineNone);
+    if (!shaped || !plainImage_ || !Painting() || font_.logFont.escapement != 0 || IsRectEmpty(area) ||
+        painter_->transform().type() != QTransform::TxNone) {
+        TDrawTarget::DrawPreparedTextOnBox(text, box, baseline);
+        return;
+    }
+    const QImage* pixels =
+        shaped->BoxPixels(QSize(area.right - area.left, area.bottom - area.top), baseline - area.top,
+                          PlainPen(textColour_).ink, ui::ToQColor(deviceBackColour_).rgb(),
+                          static_cast<const QImage*>(DrawingDevice())->format());
+    if (!pixels) {
+        TDrawTarget::DrawPreparedTextOnBox(text, box, baseline);
+        return;
+    }
+    if (!PrepareCopy()) return;
+    painter_->drawImage(QPoint(area.left, area.top), *pixels);
+    MoveTo(box.left, baseline);
+    AdvancePosition(text.Width());
 }
 
 void TDrawContext::DrawMultiLineText(const std::string& text) {

@@ -94,6 +94,12 @@ public:
                        bool multiLine) override;
     void DrawVerticalText(int x, int y, const std::string& text) override;
     using TDrawTarget::DrawVerticalText;
+    // Shaped into glyph runs of the painter's font on the device; turned fonts and
+    // underlined or struck-out ones stay plain texts.
+    std::unique_ptr<TPreparedText> PrepareText(const std::string& text) const override;
+    void DrawPreparedText(const TPreparedText& text) override;
+    // On a plain image surface the box's pixels are kept with the text for its colours.
+    void DrawPreparedTextOnBox(const TPreparedText& text, const TIntRect& box, int baseline) override;
 
     void Invalidate(const TIntRect* rect, bool erase) override;
     void Validate(const TIntRect* rect) override;
@@ -157,6 +163,9 @@ private:
     // `copy` draws whatever the raster operation.
     bool Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy);
     void ApplyComposition(QPainter::CompositionMode mode);
+    // For what takes neither pen nor brush (a colour fill, a copied image): lines waiting
+    // are drawn and the painter copies; false outside a pass.
+    bool PrepareCopy();
     void FillDeviceRect(const QRect& rect, const QColor& colour);
     // The rectangle a pen-outlined shape is given so that it covers left..right-1.
     static QRect OutlinedRect(const TIntRect& rect, const TPenKey& pen);
@@ -175,6 +184,9 @@ private:
     bool painterOpen_ = false;
     bool rasterOps_ = true;
     bool textures_ = true;
+    // The pass draws with its own painter into an image at one device pixel a pixel, which
+    // takes copied pixels as it would have drawn them.
+    bool plainImage_ = false;
     QRegion baseClip_;
     bool hasBaseClip_ = false;
 

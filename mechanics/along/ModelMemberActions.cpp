@@ -112,7 +112,8 @@ void TModelMemberActions::Values(const ResultKey& key, int member, int kind,
     if (member < 1 || member > model_.Members.Count()) return;
     if (!setUp_ || member != member_ || !SameKey(key, key_) ||
         generation_ != source_.Generation()) {
-        setUp_ = std::make_unique<TMemberActionsAlong>(MemberResultInputsOf(model_, sections_, source_, key, member));
+        setUp_ = std::make_unique<TMemberActionsAlong>(
+            MemberResultInputsOf(model_, sections_, source_, key, member, loads_));
         member_ = member;
         key_ = key;
         generation_ = source_.Generation();

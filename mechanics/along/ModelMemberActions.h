@@ -75,6 +75,9 @@ public:
                 std::vector<double>& out);
     // Forgets the kept set-up (after an analysis, a section change, a new model).
     void Reset();
+    // While set, the members' loads of the index's case are read through it (a pass over
+    // every member); null searches the case's lists again.
+    void UseLoadIndex(const TCaseLoadIndex* loads) { loads_ = loads; }
     // The library the members' sections are read from.
     const TSectionLibrary& Sections() const { return sections_; }
 
@@ -83,6 +86,7 @@ private:
     const TSectionLibrary& sections_;
     const TMemberResultsSource& source_;
     std::unique_ptr<TMemberActionsAlong> setUp_;
+    const TCaseLoadIndex* loads_ = nullptr;
     int member_ = 0;
     ResultKey key_{0, 0, 1};
     long generation_ = 0;

@@ -148,6 +148,7 @@ void BWThreeDView::DocumentChanged(const TDocumentChange& change) {
     // Joints that moved are stale in every projection.
     if (change.Has(Change::Geometry) || change.Has(Change::NewModel)) points_.SetAllViewsChanged();
     if (change.Has(Change::NewModel)) {
+        painter_.ForgetTexts();
         FitModel();
         return;
     }

@@ -9,6 +9,7 @@
 #include "views/DesignMemberBands.h"
 #include "views/ModelScene.h"
 #include "views/SceneRenderer.h"
+#include "views/TextRuns.h"
 
 namespace bw {
 
@@ -43,6 +44,8 @@ public:
     bool IsRendered() const;
     // A window no longer rendered gives its scene up; with invalidate it is drawn again.
     void RefreshRendering(bool invalidate);
+    // A new model's texts share nothing with the last one's.
+    void ForgetTexts() { textRuns_.Clear(); }
 
 private:
     int WindowKind() const;
@@ -67,6 +70,8 @@ private:
     TModelDocument& document_;
     // Stateless: painting a band changes nothing of the view.
     mutable TDesignMemberBandPainter designBands_;
+    // The texts beside the objects, shaped once; a redraw re-prepares what reads otherwise.
+    mutable TModelTextRuns textRuns_;
     TSceneRenderer renderer_;
     const TSymbolList* symbols_ = nullptr;
     // The paint has filled the background under the axes and grid already.

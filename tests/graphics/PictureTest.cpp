@@ -91,6 +91,40 @@ TEST_F(Pictures, PlaybackStretchesFromTheBoundsToTheRectangle) {
     page.End();
 }
 
+// A curve drawn line by line is kept as one line through its points while nothing changes
+// between its lines, and plays back as the same segments; a line that does not start
+// where the last ended, or another colour, starts a line of its own.
+TEST_F(Pictures, LinesThatRunOnFromOneAnotherAreKeptAsOneAndPlayAsTheirSegments) {
+    TgmPicture picture;
+    const TIntRect bounds{0, 0, 400, 300};
+    ASSERT_TRUE(picture.BeginRecordingLogical(&bounds));
+    TDrawTarget& dc = *CurrentDrawContext();
+    dc.MoveTo(10, 10);
+    for (const TIntPoint& p : Points{{20, 15}, {30, 12}, {40, 18}}) dc.LineTo(p.x, p.y);
+    dc.MoveTo(50, 50);
+    dc.LineTo(60, 50);
+    dc.SetTextColour({0, 0, 0xFF00, 0});
+    dc.LineTo(60, 70);
+    picture.Close();
+    ASSERT_EQ(picture.Records().size(), 3u);
+    EXPECT_EQ(picture.Records()[0].points, (Points{{10, 10}, {20, 15}, {30, 12}, {40, 18}}));
+    EXPECT_EQ(picture.Records()[1].points, (Points{{50, 50}, {60, 50}}));
+    EXPECT_EQ(picture.Records()[2].points, (Points{{60, 50}, {60, 70}}));
+
+    TRecordingContext page({0, 0, 400, 300});
+    page.Begin(nullptr, false);
+    ASSERT_TRUE(picture.DrawInto(page, bounds));
+    std::vector<Points> segments;
+    for (const TDrawOp& op : page.ops) segments.push_back(op.points);
+    EXPECT_EQ(segments, (std::vector<Points>{{{10, 10}, {20, 15}},
+                                             {{20, 15}, {30, 12}},
+                                             {{30, 12}, {40, 18}},
+                                             {{50, 50}, {60, 50}},
+                                             {{60, 50}, {60, 70}}}));
+    EXPECT_EQ(page.ops.back().colours.foreground, (TColour{0, 0, 0xFF00, 0}));
+    page.End();
+}
+
 // A picture that leaves out the drawing of one member.
 class WithoutMember : public TgmPicture {
 public:

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "mechanics/element/MemberRecovery.h"
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
 #include "plot/DiagramStations.h"
@@ -182,6 +183,28 @@ TEST(StationList, APositionBeyondEveryStationIsNotInserted) {
     InsertStation(1.0009, list);
     InsertStation(0.9995, list);
     EXPECT_EQ(list.Values(), (std::vector<double>{0.0, 1.0, 2.0}));
+}
+
+// The case's loads found through an index of them by member give every member the
+// stations the search of the whole list gives, whatever the order the loads were added
+// in; an index of another case is not read.
+TEST_F(DiagramStations, LoadsReadThroughTheCasesIndexGiveTheSameStations) {
+    Load(2, kPointY, 3.0, 0.0, -500.0, -500.0);
+    Load(1, kUniformY, 2.0, 1.0, -1000.0, -400.0);
+    Load(2, kLocalMz, 6.0, 0.0, 200.0, 200.0);
+    Load(1, kPointY, 7.5, 0.0, -300.0, -300.0);
+    Load(1, kPointY, 4.0, 0.0, -300.0, -300.0, 2);
+    const TCaseLoadIndex own(model.LoadCases.Case(1), model.Members.Count());
+    const TCaseLoadIndex other(model.LoadCases.Case(2), model.Members.Count());
+    for (int kind : {kMomentMz, kShearVy, kAxialPx})
+        for (int entry : {-1, -2}) {
+            SCOPED_TRACE(kind * 10 - entry);
+            for (const TCaseLoadIndex* index : {&own, &other}) {
+                TStationList list;
+                BuildEntryStations(model, nullptr, kCase1, entry, kind, 7, list, index);
+                ExpectStations(list.Values(), Stations(kind, 7, entry));
+            }
+        }
 }
 
 }  // namespace

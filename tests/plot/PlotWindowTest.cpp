@@ -79,15 +79,15 @@ TEST_F(PlotWindow, TheDeflectedShapeHasPrecisionPointsPerMemberAndOffsetsAsLinks
     ASSERT_NE(picture, nullptr);
     auto elements = OpsByElement(*picture);
     ASSERT_EQ(elements.size(), 3u);
-    for (const auto& ops : elements) EXPECT_EQ(OfKind(ops, Kind::Line).size(), 6u) << "7 points, 6 segments";
+    for (const auto& ops : elements) EXPECT_EQ(Segments(ops), 6u) << "7 points, 6 segments";
 
     model.Members.At(2).SetEndOffset(1, {0.5, 0.0, 0.0});
     drawing.envelope = false;
     elements = OpsByElement(*Recorded(kDeflectionDiagram));
-    EXPECT_EQ(OfKind(elements[1], Kind::Line).size(), 7u) << "and the link to the displaced joint";
+    EXPECT_EQ(Segments(elements[1]), 7u) << "and the link to the displaced joint";
     drawing.envelope = true;
     elements = OpsByElement(*Recorded(kDeflectionDiagram));
-    EXPECT_EQ(OfKind(elements[0], Kind::Line).size(), 1u) << "an envelope is straight between the ends";
+    EXPECT_EQ(Segments(elements[0]), 1u) << "an envelope is straight between the ends";
 }
 
 TEST_F(PlotWindow, DeflectionScaleFollowsTheFactorAndNeedsADisplacement) {

@@ -82,6 +82,14 @@ protected:
         }
         return elements;
     }
+    // The line segments among the ops: a picture keeps lines that run on from one another
+    // as one line through all their points.
+    static std::size_t Segments(const std::vector<TDrawOp>& ops) {
+        std::size_t segments = 0;
+        for (const TDrawOp& op : ops)
+            if (op.kind == TDrawOp::Kind::Line && !op.points.empty()) segments += op.points.size() - 1;
+        return segments;
+    }
     const TgmPicture* Recorded(int kind) {
         EXPECT_TRUE(RecordDiagramPicture(drawing, dc, view, box, kind));
         return drawing.table->Picture(kind, view.Projection());

@@ -49,9 +49,9 @@ TEST_F(StructureDiagrams, AnUnloadedMemberHasFourStationsALoadedOneMore) {
     const auto elements = OpsByElement(*picture);
     ASSERT_EQ(elements.size(), 3u);
     // From the axis end through each station and back to the other axis end.
-    EXPECT_EQ(OfKind(elements[0], Kind::Line).size(), 5u);
-    EXPECT_EQ(OfKind(elements[2], Kind::Line).size(), 5u);
-    EXPECT_GT(OfKind(elements[1], Kind::Line).size(), 5u);
+    EXPECT_EQ(Segments(elements[0]), 5u);
+    EXPECT_EQ(Segments(elements[2]), 5u);
+    EXPECT_GT(Segments(elements[1]), 5u);
     // The area under each diagram is shaded.
     EXPECT_EQ(OfKind(elements[0], Kind::FillPolygon).size(), 1u);
 }

@@ -11,6 +11,10 @@
 #include "graphics/ui/QtDrawing.h"
 #include "tests/graphics/ui/DrawFixture.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace bw {
 namespace {
 
@@ -283,6 +287,74 @@ TEST_F(DrawContextTest, ATextAdvancesByItsOwnWidthInTheFontOfTheMoment) {
     dc.MoveTo(0, 10);
     dc.DrawText("Brace");
     EXPECT_EQ(dc.GetCurrentPosition(), (TIntPoint{large, 10}));
+}
+
+// A label on its erased box drawn from a prepared text, on a striped image of each format,
+// against the box erased and the text drawn as it comes; every text twice, the second
+// time from the box's kept pixels where it has them, and again in other colours.
+TEST(PreparedText, DrawsTheSamePixelsAsTheTextShapedAsItIsDrawn) {
+    struct TCase {
+        const char* text;
+        TIntRect box;  // the box a model window gives the label
+        int escapement;
+    };
+    const TCase cases[] = {
+        {"12", {10, 10, 24, 24}, 0},
+        {"J317 (base)", {30, 40, 96, 54}, 0},
+        {"4.25 m", {5, 70, 45, 84}, 0},
+        {"Übergang Ω", {60, 80, 130, 94}, 0},
+        {"2 (\u05d0)", {130, 20, 158, 34}, 0},  // right to left in part: drawn as text
+        {"Wgy", {60, 10, 64, 14}, 0},        // far narrower than its ink: drawn over what is there
+        {"1200", {100, 60, 130, 74}, 900},  // a turned font draws as text
+    };
+    const auto striped = [](QImage::Format format) {
+        QImage image = Canvas(160, 100);
+        image = image.convertToFormat(format);
+        for (int x = 0; x < image.width(); x += 3)
+            for (int y = 0; y < image.height(); ++y) image.setPixel(x, y, 0xFF3080C0);
+        return image;
+    };
+    const auto draw = [&](QImage& image, bool prepared, const TColour& ink, const TColour& back) {
+        TDrawDevice device(image);
+        TDrawContext dc;
+        dc.Begin(&device, false);
+        std::vector<std::unique_ptr<TPreparedText>> texts;
+        for (const TCase& c : cases) {
+            TFontSpec font = dc.GetFont();
+            font.logFont.escapement = static_cast<int16_t>(c.escapement);
+            dc.SetFont(font);
+            texts.push_back(dc.PrepareText(c.text));
+        }
+        // The colours swap after the first two rounds; the erase takes the colour fill's.
+        for (const std::pair<TColour, TColour>& colours : {std::pair{ink, back}, std::pair{back, ink}}) {
+            dc.SetTextColour(colours.first);
+            dc.FillRectColour({0, 0, 0, 0}, colours.second);
+            for (int pass = 0; pass < 2; ++pass)
+                for (std::size_t i = 0; i < std::size(cases); ++i) {
+                    const TCase& c = cases[i];
+                    TFontSpec font = dc.GetFont();
+                    font.logFont.escapement = static_cast<int16_t>(c.escapement);
+                    dc.SetFont(font);
+                    const int baseline = c.box.top + dc.GetTextMetrics().ascent;
+                    if (prepared) {
+                        dc.DrawPreparedTextOnBox(*texts[i], c.box, baseline);
+                    } else {
+                        dc.EraseRect(c.box);
+                        dc.MoveTo(c.box.left, baseline);
+                        dc.DrawText(c.text);
+                    }
+                    EXPECT_EQ(dc.GetCurrentPosition(), (TIntPoint{c.box.left + texts[i]->Width(), baseline})) << c.text;
+                }
+        }
+        dc.End();
+    };
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage shaped = striped(format), kept = striped(format);
+        draw(shaped, false, kRed, {0xFFFF, 0xFFFF, 0xC000, 0});
+        draw(kept, true, kRed, {0xFFFF, 0xFFFF, 0xC000, 0});
+        test::Shot(kept, "prepared-texts");
+        EXPECT_EQ(shaped, kept) << format;
+    }
 }
 
 TEST_F(DrawContextTest, AnEraseBetweenTwoNotXorLinesLeavesTheSecondItsOperation) {

@@ -15,6 +15,8 @@
 #include "views/FramePass.h"
 #include "views/ModelScene.h"
 #include "views/ModelSymbols.h"
+#include "views/TextRuns.h"
+#include "views/ViewStateProjection.h"
 
 namespace bw {
 namespace {
@@ -32,14 +34,15 @@ protected:
         colours.SetNamedColour(NamedColour::JointRestraints, {0, 0, 0xFFFF, 0});
     }
 
-    QImage Draw() {
+    // With `texts`, through the window's prepared texts.
+    QImage Draw(TModelTextRuns* texts = nullptr) {
         QImage image = Canvas(430, 230);
         TDrawDevice device(image);
         TDrawContext dc;
         dc.Begin(&device, false);
         dc.SetTextColour(ColourBlack);
         dc.SetBackColour(ColourWhite);
-        const TModelScene scene{Scene(), flags, colours, state, false};
+        const TModelScene scene{Scene(), flags, colours, state, false, texts};
         DrawFramePass(dc, scene, symbols, {});
         dc.End();
         return image;
@@ -76,6 +79,33 @@ TEST_F(FramePassPixels, ASupportSitsAtItsJointAndAPinnedEndsCircleATwentiethIn) 
     EXPECT_EQ(image.pixel(305, 117), kBlack);
     // Away from the circle the member's line is unbroken.
     for (int x : {200, 250, 295, 312}) EXPECT_EQ(image.pixel(x, 115), kBlack) << x;
+}
+
+// Numbers, labels, lengths and section names drawn from the window's prepared texts show
+// the pixels of the texts shaped as they are drawn, on the first redraw, on the next, and
+// after a label and a member's length changed.
+TEST_F(FramePassPixels, PreparedTextsDrawWhatShapedTextsDraw) {
+    AddJoints(model, {{-10, 0, 0}, {10, 0, 0}, {10, 8, 0}});
+    ASSERT_TRUE(model.AddMember(1, 2));
+    ASSERT_TRUE(model.AddMember(2, 3));
+    model.Members.At(1).Section = {1, 1};
+    sections.GetGroup(1).Section(1).name = "UB 310";
+    flags.jointNumbers = flags.jointLabels = flags.memberNumbers = flags.memberLabels = 1;
+    flags.memberLengths = flags.sectionNames = 1;
+    model.Joints.At(2).Label = "Ridge";
+    model.Members.At(2).Label = "Post";
+    TModelTextRuns texts;
+    const QImage first = Draw(&texts);
+    Shot(first, "frame-pass-prepared-texts");
+    EXPECT_EQ(first, Draw());
+    EXPECT_EQ(Draw(&texts), first);
+    model.Joints.At(2).Label = "Eaves";
+    model.Joints.At(3).Position.y = 6;
+    model.ComputeMemberGeometry(true);
+    points.UpdateAll(model, TViewStateProjection(state, true));
+    const QImage changed = Draw();
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(Draw(&texts), changed);
 }
 
 }  // namespace
