@@ -10,6 +10,7 @@
 
 #include <arpack/arpack.h>
 
+#include "analysis/solver/SolverThreads.h"
 #include "analysis/solver/SystemSolver.h"
 #include "core/containers/GatedStorage.h"
 
@@ -97,8 +98,12 @@ private:
         int ido = 0;
         info_ = 1;
         for (;;) {
-            dsaupd_c(&ido, "G", n_, "LM", nev_, kLanczosTolerance, resid_.data(), ncv_, v_.data(), n_,
-                     iparam_.data(), ipntr_.data(), workd_.data(), workl_.data(), lworkl_, &info_);
+            {
+                // The iteration's own vector work gives the same sums on any number of threads.
+                const TOneBlasThread one;
+                dsaupd_c(&ido, "G", n_, "LM", nev_, kLanczosTolerance, resid_.data(), ncv_, v_.data(), n_,
+                         iparam_.data(), ipntr_.data(), workd_.data(), workl_.data(), lworkl_, &info_);
+            }
             if (ido != -1 && ido != 1 && ido != 2) break;
             if (Cancelled()) return AnalysisCode::Cancelled;
             double* in = workd_.data() + ipntr_[0] - 1;
@@ -130,6 +135,7 @@ private:
         std::vector<double> z;
         if (!GatedAssign(z, static_cast<std::size_t>(n_) * nev_, 0.0)) return AnalysisCode::OutOfMemory;
         int info = 0;
+        const TOneBlasThread one;
         dseupd_c(1, "A", select.data(), d.data(), z.data(), n_, -out_.shift, "G", n_, "LM", nev_, kLanczosTolerance,
                  resid_.data(), ncv_, v_.data(), n_, iparam_.data(), ipntr_.data(), workd_.data(), workl_.data(),
                  lworkl_, &info);
