@@ -220,7 +220,7 @@ private:
         MemberStiffness(m, model_, sections_, kModeKey, context, &steps_);
         Flatten(context.K, e.k);
         TMatrix12 mass;
-        if (!IgnoresMass(r) && MemberMass(model_, sections_, m, massType_, mass, &steps_)) Flatten(mass, e.m);
+        if (!IgnoresMass(r) && MemberMass(context, m, massType_, mass, &steps_)) Flatten(mass, e.m);
     }
 
     // B' diag(m) B at the joint's equations.

@@ -97,13 +97,13 @@ private:
         for (double& r : resid_) r = uniform(random);
         int ido = 0;
         info_ = 1;
+        // The iteration's vector work and its solves with one vector each gain nothing from
+        // the BLAS's threads (they wait on one another), and on one thread their sums are
+        // the same whatever the analysis's threads.
+        const TOneBlasThread one;
         for (;;) {
-            {
-                // The iteration's own vector work gives the same sums on any number of threads.
-                const TOneBlasThread one;
-                dsaupd_c(&ido, "G", n_, "LM", nev_, kLanczosTolerance, resid_.data(), ncv_, v_.data(), n_,
-                         iparam_.data(), ipntr_.data(), workd_.data(), workl_.data(), lworkl_, &info_);
-            }
+            dsaupd_c(&ido, "G", n_, "LM", nev_, kLanczosTolerance, resid_.data(), ncv_, v_.data(), n_,
+                     iparam_.data(), ipntr_.data(), workd_.data(), workl_.data(), lworkl_, &info_);
             if (ido != -1 && ido != 1 && ido != 2) break;
             if (Cancelled()) return AnalysisCode::Cancelled;
             double* in = workd_.data() + ipntr_[0] - 1;
