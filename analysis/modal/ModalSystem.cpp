@@ -164,16 +164,11 @@ private:
         const int joints = model_.Joints.Count();
         const int members = model_.Members.Count();
         batch_.resize(static_cast<std::size_t>(std::min(members, kMemberBatch)));
-        for (int first = 1; first <= members; first += kMemberBatch) {
-            if (Cancelled()) return false;
-            const int count = std::min(kMemberBatch, members - first + 1);
-            workers_.ForChunks(count, kMemberGrain, [&](int begin, int end, int worker) {
-                for (int i = begin; i < end; ++i) FormMember(first + i, values, contexts_[worker], batch_[i]);
-            });
-            for (int i = 0; i < count; ++i) {
-                if (batch_[i].analysed && !visit(batch_[i].element)) return false;
-            }
-        }
+        const bool walked = FormInBatches(
+            workers_, members, kMemberBatch, kMemberGrain, [this] { return !Cancelled(); },
+            [&](int item, int place, int worker) { FormMember(item + 1, values, contexts_[worker], batch_[place]); },
+            [&](int, int place) { return !batch_[place].analysed || visit(batch_[place].element); });
+        if (!walked) return false;
         for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
             const TSpringMember& r = model_.SpringMembers.At(s);
             if (!IsAnalysedElement(r, joints)) continue;

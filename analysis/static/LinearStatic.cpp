@@ -135,29 +135,24 @@ private:
         };
         const int members = model_.Members.Count();
         batch_.resize(static_cast<std::size_t>(std::min(members, kMemberBatch)));
-        for (int first = 1; first <= members; first += kMemberBatch) {
-            if (Cancelled()) return false;
-            const int count = std::min(kMemberBatch, members - first + 1);
-            workers_.ForChunks(count, kMemberGrain, [&](int begin, int end, int worker) {
-                for (int i = begin; i < end; ++i) {
-                    const int m = first + i;
-                    TBatchElement& b = batch_[i];
-                    const TMember& r = model_.Members.At(m);
-                    b.visited = IsAnalysedElement(r, joints);
-                    if (!b.visited) continue;
-                    ElementEquations(dof_, r.EndJoint(1), r.EndJoint(2), b.element);
-                    const bool formed = form(b.element);
-                    b.visited = formed || matrices != TMatrices::AtSupports;
-                    if (!formed) continue;
-                    ElementContext& context = contexts_[worker];
-                    MemberStiffness(m, model_, sections_, ResultKey{0, 0, 1}, context, &steps_);
-                    FlattenMatrix(context.K, b.element);
-                }
-            });
-            for (int i = 0; i < count; ++i) {
-                if (batch_[i].visited && !visit(batch_[i].element)) return false;
-            }
-        }
+        const bool walked = FormInBatches(
+            workers_, members, kMemberBatch, kMemberGrain, [this] { return !Cancelled(); },
+            [&](int item, int place, int worker) {
+                const int m = item + 1;
+                TBatchElement& b = batch_[place];
+                const TMember& r = model_.Members.At(m);
+                b.visited = IsAnalysedElement(r, joints);
+                if (!b.visited) return;
+                ElementEquations(dof_, r.EndJoint(1), r.EndJoint(2), b.element);
+                const bool formed = form(b.element);
+                b.visited = formed || matrices != TMatrices::AtSupports;
+                if (!formed) return;
+                ElementContext& context = contexts_[worker];
+                MemberStiffness(m, model_, sections_, ResultKey{0, 0, 1}, context, &steps_);
+                FlattenMatrix(context.K, b.element);
+            },
+            [&](int, int place) { return !batch_[place].visited || visit(batch_[place].element); });
+        if (!walked) return false;
         for (int sm = 1; sm <= model_.SpringMembers.Count(); ++sm) {
             const TSpringMember& r = model_.SpringMembers.At(sm);
             if (!IsAnalysedElement(r, joints)) continue;
@@ -508,17 +503,14 @@ int RecoverMembersIntoSlots(const TFrameModel& model, const TSectionLibrary& sec
                             const TWorkerPool& workers) {
     std::vector<TRecoveryWork> work(static_cast<std::size_t>(workers.Threads()), TRecoveryWork(results.size()));
     std::atomic<bool> nonFinite{false};
-    const int members = model.Members.Count();
-    for (int first = 1; first <= members; first += kMemberBatch) {
-        if (abort && abort()) return AnalysisCode::Cancelled;
-        const int count = std::min(kMemberBatch, members - first + 1);
-        workers.ForChunks(count, kMemberGrain, [&](int begin, int end, int worker) {
-            for (int i = begin; i < end; ++i) {
-                if (!RecoverMember(model, sections, results, first + i, work[worker])) nonFinite = true;
-            }
-        });
-        if (nonFinite) return AnalysisCode::NonFinite;
-    }
+    const bool walked = FormInBatches(
+        workers, model.Members.Count(), kMemberBatch, kMemberGrain, [&] { return !(abort && abort()); },
+        [&](int item, int, int worker) {
+            if (!RecoverMember(model, sections, results, item + 1, work[worker])) nonFinite = true;
+        },
+        [&](int, int) { return !nonFinite; });
+    if (nonFinite) return AnalysisCode::NonFinite;
+    if (!walked) return AnalysisCode::Cancelled;
     for (const TSlotRecovery& result : results)
         if (const int code = RecoverSpringMembersIntoSlot(model, *result.joints, *result.slot); code != AnalysisCode::Ok)
             return code;

@@ -4,6 +4,7 @@
 // work reads shared inputs and writes only its own outputs, and whatever is summed across
 // indices is summed afterwards in index order, so the results are the same whatever the
 // number of threads.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -33,5 +34,23 @@ private:
     int threads_ = 1;
     std::unique_ptr<TShared> shared_;
 };
+
+// Items 0..count-1 a batch at a time: start() on the caller before each batch (false
+// stops), the batch's items formed on the workers (form(item, place in the batch,
+// worker)), then visited in order on the caller (visit(item, place), false stops).
+// Answers whether every batch ran to its end.
+template <class Start, class Form, class Visit>
+bool FormInBatches(const TWorkerPool& workers, int count, int batch, int grain, Start start, Form form, Visit visit) {
+    for (int first = 0; first < count; first += batch) {
+        if (!start()) return false;
+        const int size = std::min(batch, count - first);
+        workers.ForChunks(size, grain, [&](int begin, int end, int worker) {
+            for (int i = begin; i < end; ++i) form(first + i, i, worker);
+        });
+        for (int i = 0; i < size; ++i)
+            if (!visit(first + i, i)) return false;
+    }
+    return true;
+}
 
 }  // namespace bw
