@@ -3,6 +3,8 @@
 // that its members fill several of the workers' batches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "AnalysisFixture.h"
@@ -87,6 +89,25 @@ TEST_F(AnalysisThreads, SeveralThreadsGiveTheOneThreadResultsExactly) {
         EXPECT_EQ(several.maxima, one.maxima);
         EXPECT_EQ(several.frequencies, one.frequencies);
     }
+}
+
+// The sparse factorisation's BLAS splits its sums by its threads: there the static
+// displacements and the frequencies agree to the rounding of the stored values (a mode
+// shape's sign and a repeated mode's mix may differ).
+TEST_F(AnalysisThreads, TheSparseFactorisationOnSeveralThreadsAgreesToRounding) {
+    const TScopedSolverKind sparse(TSolverKind::Sparse);
+    Building(4, 4, 24);
+    const TResults one = Analyse(1), several = Analyse(4);
+    ASSERT_EQ(several.displacements.size(), one.displacements.size());
+    for (std::size_t s = 0; s < 2; ++s) {  // the static cases
+        float largest = 0.0f;
+        for (float u : one.displacements[s]) largest = std::max(largest, std::fabs(u));
+        ASSERT_GT(largest, 0.0f);
+        for (std::size_t i = 0; i < one.displacements[s].size(); ++i)
+            ASSERT_NEAR(several.displacements[s][i], one.displacements[s][i], 1e-5f * largest) << s << " " << i;
+    }
+    for (std::size_t m = 0; m < one.frequencies.size(); ++m)
+        EXPECT_NEAR(several.frequencies[m], one.frequencies[m], 1e-9 * one.frequencies[m]);
 }
 
 }  // namespace
