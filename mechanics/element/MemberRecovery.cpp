@@ -1,9 +1,9 @@
 #include "mechanics/element/MemberRecovery.h"
 
 #include <algorithm>
+#include <array>
 
 #include "mechanics/element/ElementStiffness.h"
-#include "mechanics/element/Matrix12.h"
 #include "mechanics/element/MemberEndActions.h"
 #include "mechanics/element/MemberLoads.h"
 #include "mechanics/element/ModelMember.h"
@@ -34,6 +34,37 @@ void IndexLoads(const List& list, int memberCount, std::vector<int>& start, std:
         if (inRange(m)) loads[static_cast<std::size_t>(next[static_cast<std::size_t>(m - 1)]++)] = i;
     }
 }
+
+// A member-axis matrix by its coefficients that are not zero (two thirds of a beam's
+// stiffness are), row by row: its products are the full matrix's, term for term.
+class TSparseMatrix12 {
+public:
+    explicit TSparseMatrix12(const TMatrix12& m) {
+        for (int r = 0; r < 12; ++r) {
+            for (int c = 0; c < 12; ++c) {
+                if (m[r][c] == 0.0) continue;
+                columns_[count_] = c;
+                values_[count_++] = m[r][c];
+            }
+            rowEnd_[r] = count_;
+        }
+    }
+    TVector12 Multiply(const TVector12& v) const {
+        TVector12 out{};
+        for (int r = 0, at = 0; r < 12; ++r) {
+            double s = 0.0;
+            for (; at < rowEnd_[r]; ++at) s += values_[at] * v[columns_[at]];
+            out[r] = s;
+        }
+        return out;
+    }
+
+private:
+    std::array<double, 144> values_{};
+    std::array<int, 144> columns_{};
+    std::array<int, 12> rowEnd_{};
+    int count_ = 0;
+};
 
 // Positions 3 and 4 are left as they are.
 void CopyShape(const TMemberShape& shape, TMemberShape& out) {
@@ -244,11 +275,11 @@ int RecoverMemberResults(const TFrameModel& model, const TSectionLibrary& sectio
     // the shape alike.
     const TRecoveryMember m(model, sections, requests.front().key, member, nullptr);
     const TMemberElement& e = m.Element();
-    const TMatrix12 k = MemberAxisStiffness(e);
+    const TSparseMatrix12 k(MemberAxisStiffness(e));
     for (const TMemberResultRequest& r : requests) {
         TVector12 d = MemberEndDisplacementsFromJoints(e, r.jointDisplacements);
         GlobalToMember12(e.end1, e.end2, e.roll, d);
-        TVector12 f = MultiplyMatrix12(k, d);
+        TVector12 f = k.Multiply(d);
         SubtractCaseLoads(m, model, r.key, member, r.loads, f);
         *r.actions = f;
         TMemberShape shape = MemberShapeFromMemberEnds(e, d);
