@@ -8,6 +8,7 @@
 #include "results/ResultFamilies.h"
 #include "results/ResultMaxima.h"
 #include "results/ResultsStore.h"
+#include "analysis/solver/SolverThreads.h"
 #include "analysis/static/ActiveDof.h"
 #include "analysis/steps/StepAnalysis.h"
 #include "results/ResultsFile.h"
@@ -155,7 +156,8 @@ public:
             const TAnalysisRequest& request)
         : model_(model), sections_(sections), store_(store), run_(run), request_(request),
           file_(run.resultsFile != nullptr ? *run.resultsFile : ownFile_),
-          library_(run.loadLibrary != nullptr ? *run.loadLibrary : ownLibrary_) {
+          library_(run.loadLibrary != nullptr ? *run.loadLibrary : ownLibrary_), workers_(run.threads) {
+        SetFactorisationThreads(workers_.Threads());
         linear_ = request.LinearStatic != 0;
         nonlinear_ = request.NonlinearStatic != 0;
         modal_ = request.Dynamic != 0;
@@ -258,7 +260,7 @@ private:
 
     int LinearStatic(const TActiveDof& dof) {
         Stage(AnalysisStage::LinearStatic);
-        const int code = SolveLinearStatic(model_, sections_, store_, dof, Poll(), run_.failure);
+        const int code = SolveLinearStatic(model_, sections_, store_, dof, Poll(), run_.failure, workers_);
         if (code != AnalysisCode::Ok) return Stop(code, AnalysisFailureText(run_.failure));
         if (!Maxima(ResultFamily::Static)) return Stop(AnalysisCode::OutOfMemory, {});
         store_.SetFamilyPresent(ResultFamily::Static, 1);
@@ -299,7 +301,7 @@ private:
         TAnalysisFailure failure;
         const TModalSettings settings = ModalSettingsOf(request_);
         model_.DynamicCaseCount = std::clamp(settings.modes, 1, kMaxModes);
-        const int code = SolveModal(model_, sections_, store_, dof, settings, Poll(), failure, run_.modal);
+        const int code = SolveModal(model_, sections_, store_, dof, settings, Poll(), failure, run_.modal, workers_);
         // The model's dynamic cases are the mode shapes that have results.
         model_.DynamicCaseCount = run_.modal.modesStored;
         if (code == AnalysisCode::ModalNotConverged && run_.modal.modesStored > 0) {
@@ -367,7 +369,7 @@ private:
 
     // The diagram maxima from the values along the members, so that span moments and
     // stresses count; the pass says itself when memory runs out.
-    bool Maxima(int family) { return Findmaxdisps(model_, sections_, store_, family) == 0; }
+    bool Maxima(int family) { return Findmaxdisps(model_, sections_, store_, family, workers_) == 0; }
 
     // A solution's results are incomplete: said, and the run goes on.
     void Report(const std::string& text) {
@@ -502,6 +504,7 @@ private:
     bool linear_ = false, nonlinear_ = false, modal_ = false, timeHistory_ = false, steps_ = false;
     bool cancelled_ = false;
     bool partial_ = false;
+    TWorkerPool workers_;
 };
 
 }  // namespace

@@ -54,6 +54,9 @@ struct TAnalysisRun {
     bool planeFrame = false;
     // Show the messages (false: only answer them in `message`).
     bool showMessages = true;
+    // The threads the run computes on, its own loops and the factorisation's alike; 0 or
+    // less: one per core. The results do not depend on it.
+    int threads = 1;
 
     // The time-history solution: the results file and where it is written (empty: the
     // file of a document never saved), and the library of its series (none: the

@@ -3,9 +3,10 @@
 // (gravity on the beams as member loads, wind as joint loads, a factored combination) and
 // the recovery of reactions, end actions and shapes into the results store.
 //
-// The benchmark's time is the whole run on one thread (OpenBLAS set to one, OpenMP with no
-// active level); counters: dof, joints, members, all_threads_s (the same run with the
-// factorisation on every core) and all_threads_ratio (one thread over every core).
+// The benchmark's time is the whole run on one thread (the run's threads set to one, so
+// OpenBLAS too; OpenMP with no active level); counters: dof, joints, members, all_threads_s
+// (the same run on every core, its own loops and the factorisation's) and
+// all_threads_ratio (one thread over every core).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "analysis/RunAnalysis.h"
 #include "bench/support/AnalysedBuilding.h"
 #include "bench/support/BeamSection.h"
-#include "analysis/solver/SolverThreads.h"
 #include "core/containers/Allocation.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
@@ -32,27 +32,25 @@ void LinearStaticBuildingFrame(benchmark::State& state) {
     bench::LoadAnalysedBuilding(model, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                                 static_cast<int>(state.range(2)));
     TResultsStore store;
-    const auto analyse = [&] {
+    const auto analyse = [&](int threads) {
         TAnalysisRun run;
         run.showMessages = false;
+        run.threads = threads;
         if (RunAnalysis(model, sections, store, run, TAnalysisRequest{}) != AnalysisCode::Ok)
             state.SkipWithError(run.message.c_str());
     };
-    SetFactorisationThreads(1);
     KeepFreedBlocksForReuse(kProgramKeptBlockBytes);  // as the program runs
     double one = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        analyse();
+        analyse(1);
         one += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     // Every core after the one-thread runs, whose figures its spinning threads would spoil.
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    SetFactorisationThreads(cores);
     const auto start = std::chrono::steady_clock::now();
-    analyse();
+    analyse(cores);
     const double all = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    SetFactorisationThreads(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     state.counters["all_threads_s"] = all;
     state.counters["all_threads_ratio"] = all > 0.0 ? one / static_cast<double>(state.iterations()) / all : 0.0;

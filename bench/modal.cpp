@@ -5,7 +5,8 @@
 // linked into this benchmark only, when both are installed.
 //
 // Everything runs on one thread (OpenBLAS set to one, OpenMP with no active level), as
-// printed at the start; all_threads_s is our solution again with the BLAS on every core.
+// printed at the start; all_threads_s is our solution again on every core (its own loops
+// and the BLAS).
 // Lanczos runs on the skyline below the sparse factorisation's size (vectors: its basis).
 // The benchmark's time is the whole modal solution; counters: dof, modes, vectors (q),
 // iterations, sturm_ok (1 when the check counted what was found), f1_Hz, fmax_Hz, and
@@ -248,7 +249,7 @@ void ModalBuildingFrame(benchmark::State& state) {
     SetFactorisationThreads(cores);
     const auto allStart = Clock::now();
     TModalOutcome allOutcome;
-    SolveModal(model, sections, store, dof, settings, {}, failure, allOutcome);
+    SolveModal(model, sections, store, dof, settings, {}, failure, allOutcome, TWorkerPool(cores));
     state.counters["all_threads_s"] = Seconds(allStart);
     SetFactorisationThreads(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -14,6 +14,7 @@
 #include "controls/Messages.h"
 #include "controls/Progress.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
 #include "dialogs/AnalyseDialog.h"
 #include "dialogs/NonlinearDialog.h"
@@ -36,6 +37,13 @@ constexpr int NonlinearStage = 14;
 constexpr int TimeHistoryStage = 15;
 constexpr int StepsStage = 16;
 }  // namespace Msg
+
+// The program setting of the threads an analysis runs on; missing: one per core.
+constexpr int kAnalysisThreadsName = 10;  // lists::SettingsNames
+int AnalysisThreads() {
+    return GetProfileInteger(GetStrMenuText(lists::SettingsNames, 1),
+                             GetStrMenuText(lists::SettingsNames, kAnalysisThreadsName), 0);
+}
 
 // The analysis engine's own messages used before its run.
 namespace EngineMsg {
@@ -150,6 +158,7 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
         run.loadLibrary = context.loadLibrary;
         run.log = context.log;
         run.stepsPath = StepFilePath(path);
+        run.threads = AnalysisThreads();
         // The run discards the chosen families itself when it does not finish.
         const int code = RunAnalysis(model, sections, store, run, request);
         if (code == AnalysisCode::Cancelled) outcome = AnalyseResult::Cancelled;

@@ -144,9 +144,10 @@ void AlongMaxima(const TMemberActionsAlong& along, std::array<std::vector<double
 }
 
 // The record's entries over every member of every slot of the family; what a member's
-// values share between the slots is read once.
+// values share between the slots is read once. Each worker keeps its own maxima of the
+// members it takes; the largest of them are the same whichever worker took which member.
 void MemberMaxima(const TFrameModel& model, const TSectionLibrary& sections, const TResultsStore& store, int family,
-                  TMaxima& maxima) {
+                  TMaxima& maxima, const TWorkerPool& workers) {
     const TStoreResultsSource source(model, store);
     const int members = std::min(model.Members.Count(), store.MemberCount());
     const int slots = store.Family(family).slotCount;
@@ -156,15 +157,26 @@ void MemberMaxima(const TFrameModel& model, const TSectionLibrary& sections, con
         if (const TLoadCase* loadCase = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr)
             loads[s - 1].emplace(*loadCase, members);
     }
-    std::array<std::vector<double>, 22> values;  // by kind
-    for (int m = 1; m <= members; ++m) {
-        if (!Measurable(model, m)) continue;
-        const TMemberResultInputs member = MemberInputsOf(model, sections, source, m);
-        for (int s = 1; s <= slots; ++s) {
-            TMemberResultInputs in = member;
-            SetResultInputs(model, source, KeyOfSlot(family, s), m, in, loads[s - 1] ? &*loads[s - 1] : nullptr);
-            AlongMaxima(TMemberActionsAlong(std::move(in)), values, maxima);
+    struct TWorkerMaxima {
+        TMaxima maxima{};
+        std::array<std::vector<double>, 22> values;  // by kind
+    };
+    std::vector<TWorkerMaxima> perWorker(static_cast<std::size_t>(workers.Threads()));
+    constexpr int kMembersTakenAtOnce = 32;
+    workers.ForChunks(members, kMembersTakenAtOnce, [&](int begin, int end, int worker) {
+        TWorkerMaxima& w = perWorker[worker];
+        for (int m = begin + 1; m <= end; ++m) {
+            if (!Measurable(model, m)) continue;
+            const TMemberResultInputs member = MemberInputsOf(model, sections, source, m);
+            for (int s = 1; s <= slots; ++s) {
+                TMemberResultInputs in = member;
+                SetResultInputs(model, source, KeyOfSlot(family, s), m, in, loads[s - 1] ? &*loads[s - 1] : nullptr);
+                AlongMaxima(TMemberActionsAlong(std::move(in)), w.values, w.maxima);
+            }
         }
+    });
+    for (const TWorkerMaxima& w : perWorker) {
+        for (std::size_t k = 0; k < maxima.size(); ++k) maxima[k] = std::max(maxima[k], w.maxima[k]);
     }
 }
 
@@ -207,13 +219,14 @@ bool ValidFamily(int family) { return family >= 0 && family < kResultFamilyCount
 
 }  // namespace
 
-int Findmaxdisps(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, int family) {
+int Findmaxdisps(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, int family,
+                 const TWorkerPool& workers) {
     if (!ValidFamily(family)) return 0;
     try {
         TMaxima maxima{};
         for (int f : SharingFamilies(store, family)) {
             JointMaxima(store.Family(f));
-            MemberMaxima(model, sections, store, f, maxima);
+            MemberMaxima(model, sections, store, f, maxima, workers);
             maxima[2] = std::max(maxima[2], store.Family(f).largestDisplacement);
         }
         maxima[8] = 0.0;

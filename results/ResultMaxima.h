@@ -3,6 +3,8 @@
 // reaction force and reaction moment, and the maxima record that scales the member
 // diagrams, taken from the values along every member so that a span's moment or a
 // deflection between the joints counts as well as the end values.
+#include "core/threads/WorkerPool.h"
+
 namespace bw {
 
 class TSectionLibrary;
@@ -22,8 +24,9 @@ constexpr int kMaximaStations = 11;
 // 8 axial stresses, all as magnitudes; entry 9 is not used and is 0. A nonlinear static
 // family fills the linear static family's record, which then covers both when both are
 // present. Answers 0; when memory runs out it says so, frees the family and answers
-// kErrorOutOfMemory.
-int Findmaxdisps(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, int family);
+// kErrorOutOfMemory. The members are shared out among the workers.
+int Findmaxdisps(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, int family,
+                 const TWorkerPool& workers = TWorkerPool());
 
 // Without the model: the joint values as above and the record's entries that the stored
 // end actions give (1, 2, 4, 5, and the largest joint translation as entry 3).

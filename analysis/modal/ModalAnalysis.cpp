@@ -23,14 +23,14 @@ class TModalSolution {
 public:
     TModalSolution(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
                    const TActiveDof& dof, const TModalSettings& settings, const TAbortPoll& abort,
-                   TAnalysisFailure& failure, TModalOutcome& outcome)
+                   TAnalysisFailure& failure, TModalOutcome& outcome, const TWorkerPool& workers)
         : model_(model), sections_(sections), store_(store), dof_(dof), settings_(settings), abort_(abort),
-          failure_(failure), outcome_(outcome) {}
+          failure_(failure), outcome_(outcome), workers_(workers) {}
 
     int Run() {
         store_.FreeFamily(ResultFamily::Modes);
         outcome_.modesSought = std::clamp(settings_.modes, 1, kMaxModes);
-        if (int code = AssembleModalSystem(model_, sections_, dof_, settings_.massType, abort_, system_);
+        if (int code = AssembleModalSystem(model_, sections_, dof_, settings_.massType, abort_, system_, workers_);
             code != AnalysisCode::Ok) {
             return Fail(code);
         }
@@ -76,9 +76,12 @@ private:
             return AnalysisCode::OutOfMemory;
         }
         const int n = dof_.equationCount;
-        std::vector<double> u(6 * static_cast<std::size_t>(joints));
+        std::vector<std::vector<double>> shapes(static_cast<std::size_t>(s.modesFound));
+        std::vector<TSlotRecovery> results;
         for (int mode = 1; mode <= s.modesFound; ++mode) {
             if (Cancelled()) return AnalysisCode::Cancelled;
+            std::vector<double>& u = shapes[mode - 1];
+            u.resize(6 * static_cast<std::size_t>(joints));
             const double* phi = s.vectors.data() + static_cast<std::size_t>(mode - 1) * n;
             for (int j = 1; j <= joints; ++j) system_.JointDisplacements(dof_, j, phi, u.data() + 6 * (j - 1));
             Normalise(u);
@@ -87,11 +90,12 @@ private:
                 if (!std::isfinite(u[i])) return AnalysisCode::NonFinite;
                 slot.displacements[i] = static_cast<float>(u[i]);
             }
-            if (int code = RecoverMembersIntoSlot(model_, sections_, ResultKey{1, 0, mode}, u, slot, abort_);
-                code != AnalysisCode::Ok) {
-                return code;
-            }
+            results.push_back({ResultKey{1, 0, mode}, &u, &slot, nullptr});
             store_.modeFrequencies[mode - 1] = std::sqrt(std::max(0.0, s.eigenvalues[mode - 1])) / (2.0 * std::numbers::pi);
+        }
+        // Every mode's members in one pass, each member set up once for all of them.
+        if (int code = RecoverMembersIntoSlots(model_, sections_, results, abort_, workers_); code != AnalysisCode::Ok) {
+            return code;
         }
         store_.SetFamilyPresent(ResultFamily::Modes, 1);
         outcome_.modesStored = s.modesFound;
@@ -122,6 +126,7 @@ private:
     const TAbortPoll& abort_;
     TAnalysisFailure& failure_;
     TModalOutcome& outcome_;
+    const TWorkerPool& workers_;
     TModalSystem system_;
 };
 
@@ -138,11 +143,11 @@ TModalSettings ModalSettingsOf(const TAnalysisRequest& request) {
 
 int SolveModal(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, const TActiveDof& dof,
                const TModalSettings& settings, const TAbortPoll& abort, TAnalysisFailure& failure,
-               TModalOutcome& outcome) {
+               TModalOutcome& outcome, const TWorkerPool& workers) {
     failure = {};
     outcome = {};
     try {
-        return TModalSolution(model, sections, store, dof, settings, abort, failure, outcome).Run();
+        return TModalSolution(model, sections, store, dof, settings, abort, failure, outcome, workers).Run();
     } catch (const std::bad_alloc&) {
         store.FreeFamily(ResultFamily::Modes);
         outcome.modesStored = 0;

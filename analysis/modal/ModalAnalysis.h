@@ -6,6 +6,7 @@
 // its largest rotation), with member end actions and shape coefficients recovered from
 // them as for the other families; mode shapes have no reactions.
 #include "analysis/modal/SubspaceIteration.h"
+#include "core/threads/WorkerPool.h"
 
 namespace bw {
 
@@ -44,10 +45,11 @@ struct TModalOutcome {
 // mode the structure has, when it has fewer) and is present. On ModalNotConverged it
 // holds, present, the leading modes that converged (outcome.modesStored, possibly 0:
 // then absent). On any other code nothing is stored and the family is absent; a
-// mechanism is named in failure.joint and failure.direction.
+// mechanism is named in failure.joint and failure.direction. The members' matrices and
+// results are formed on the workers.
 int SolveModal(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, const TActiveDof& dof,
                const TModalSettings& settings, const TAbortPoll& abort, TAnalysisFailure& failure,
-               TModalOutcome& outcome);
+               TModalOutcome& outcome, const TWorkerPool& workers = TWorkerPool());
 
 // The period of a mode in seconds; infinite for a rigid-body mode.
 double ModePeriod(double frequency);

@@ -17,7 +17,10 @@ namespace bw {
 
 namespace {
 
-constexpr int kPollEvery = 256;
+// Members are handed to the workers this many at a time, the abort polled between batches,
+// and taken by a worker this many at a time.
+constexpr int kMemberBatch = 1024;
+constexpr int kMemberGrain = 64;
 // Member matrices are asked for as a mode shape's: always linear, every member effective.
 const ResultKey kModeKey{1, 0, 1};
 
@@ -28,6 +31,12 @@ struct TElement {
     std::vector<int> equations;
     std::vector<double> k;
     std::vector<double> m;
+};
+
+// A member of a batch as the workers leave it.
+struct TBatchElement {
+    bool analysed = false;
+    TElement element;
 };
 
 void TwelveEquations(const TActiveDof& dof, int joint1, int joint2, TElement& e) {
@@ -48,10 +57,10 @@ void Flatten(const TMatrix12& a, std::vector<double>& out) {
 class TAssembly {
 public:
     TAssembly(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof, int massType,
-              const TAbortPoll& abort, TModalSystem& system)
+              const TAbortPoll& abort, TModalSystem& system, const TWorkerPool& workers)
         : model_(model), sections_(sections), dof_(dof), massType_(massType), abort_(abort), system_(system),
-          n_(dof.equationCount) {
-        context_.Init(model, sections, kModeKey);
+          workers_(workers), n_(dof.equationCount), contexts_(static_cast<std::size_t>(workers.Threads())) {
+        for (ElementContext& context : contexts_) context.Init(model, sections, kModeKey);
     }
 
     int Run() {
@@ -147,27 +156,20 @@ private:
         return AnalysisCode::Ok;
     }
 
-    // Calls visit(element) for every member, spring member, joint spring and joint mass;
-    // with `values` the element carries its matrices, else only its equations.
+    // Calls visit(element) for every member, spring member, joint spring and joint mass, in
+    // order; with `values` the element carries its matrices, else only its equations. The
+    // members' matrices are formed on the workers a batch at a time.
     template <class Visit>
     bool ForEachElement(bool values, Visit visit) {
         TElement e;
         const int joints = model_.Joints.Count();
-        for (int m = 1; m <= model_.Members.Count(); ++m) {
-            if (m % kPollEvery == 0 && Cancelled()) return false;
-            const TMember& r = model_.Members.At(m);
-            if (!IsAnalysedElement(r, joints)) continue;
-            TwelveEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
-            e.k.clear();
-            e.m.clear();
-            if (values) {
-                MemberStiffness(m, model_, sections_, kModeKey, context_, &steps_);
-                Flatten(context_.K, e.k);
-                TMatrix12 mass;
-                if (!IgnoresMass(r) && MemberMass(model_, sections_, m, massType_, mass, &steps_)) Flatten(mass, e.m);
-            }
-            if (!visit(e)) return false;
-        }
+        const int members = model_.Members.Count();
+        batch_.resize(static_cast<std::size_t>(std::min(members, kMemberBatch)));
+        const bool walked = FormInBatches(
+            workers_, members, kMemberBatch, kMemberGrain, [this] { return !Cancelled(); },
+            [&](int item, int place, int worker) { FormMember(item + 1, values, contexts_[worker], batch_[place]); },
+            [&](int, int place) { return !batch_[place].analysed || visit(batch_[place].element); });
+        if (!walked) return false;
         for (int s = 1; s <= model_.SpringMembers.Count(); ++s) {
             const TSpringMember& r = model_.SpringMembers.At(s);
             if (!IsAnalysedElement(r, joints)) continue;
@@ -201,6 +203,22 @@ private:
         return true;
     }
 
+    // Member m's equations, and with `values` its stiffness and mass.
+    void FormMember(int m, bool values, ElementContext& context, TBatchElement& b) const {
+        const TMember& r = model_.Members.At(m);
+        b.analysed = IsAnalysedElement(r, model_.Joints.Count());
+        if (!b.analysed) return;
+        TElement& e = b.element;
+        TwelveEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
+        e.k.clear();
+        e.m.clear();
+        if (!values) return;
+        MemberStiffness(m, model_, sections_, kModeKey, context, &steps_);
+        Flatten(context.K, e.k);
+        TMatrix12 mass;
+        if (!IgnoresMass(r) && MemberMass(context, m, massType_, mass, &steps_)) Flatten(mass, e.m);
+    }
+
     // B' diag(m) B at the joint's equations.
     void JointMass(int joint, const TJointMass& record, std::vector<double>& out) const {
         out.assign(36, 0.0);
@@ -224,9 +242,11 @@ private:
     const int massType_;
     const TAbortPoll& abort_;
     TModalSystem& system_;
+    const TWorkerPool& workers_;
     const int n_;
-    ElementContext context_;
+    std::vector<ElementContext> contexts_;  // one per worker
     TAnalysisJointSteps steps_;
+    std::vector<TBatchElement> batch_;
     struct TCoefficient {
         int row, column;
         double value;
@@ -277,10 +297,10 @@ void TModalSystem::JointDisplacements(const TActiveDof& dof, int joint, const do
 }
 
 int AssembleModalSystem(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof, int massType,
-                        const TAbortPoll& abort, TModalSystem& system) {
+                        const TAbortPoll& abort, TModalSystem& system, const TWorkerPool& workers) {
     if (massType != kConsistentMass && massType != kLumpedMass) massType = kConsistentMass;
     try {
-        return TAssembly(model, sections, dof, massType, abort, system).Run();
+        return TAssembly(model, sections, dof, massType, abort, system, workers).Run();
     } catch (const std::bad_alloc&) {
         return AnalysisCode::OutOfMemory;
     }

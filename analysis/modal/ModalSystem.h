@@ -40,7 +40,8 @@ struct TModalSystem : TJointDofBlocks {
 
 // massType: 0 distributed (consistent), 1 lumped, as the analysis request names them.
 // AnalysisCode::Ok, NonFinite, Cancelled or OutOfMemory.
+// The members' matrices are formed on the workers.
 int AssembleModalSystem(const TFrameModel& model, const TSectionLibrary& sections, const TActiveDof& dof, int massType,
-                        const TAbortPoll& abort, TModalSystem& system);
+                        const TAbortPoll& abort, TModalSystem& system, const TWorkerPool& workers = TWorkerPool());
 
 }  // namespace bw

@@ -10,6 +10,7 @@
 
 #include <arpack/arpack.h>
 
+#include "analysis/solver/SolverThreads.h"
 #include "analysis/solver/SystemSolver.h"
 #include "core/containers/GatedStorage.h"
 
@@ -96,6 +97,10 @@ private:
         for (double& r : resid_) r = uniform(random);
         int ido = 0;
         info_ = 1;
+        // The iteration's vector work and its solves with one vector each gain nothing from
+        // the BLAS's threads (they wait on one another), and on one thread their sums are
+        // the same whatever the analysis's threads.
+        const TOneBlasThread one;
         for (;;) {
             dsaupd_c(&ido, "G", n_, "LM", nev_, kLanczosTolerance, resid_.data(), ncv_, v_.data(), n_,
                      iparam_.data(), ipntr_.data(), workd_.data(), workl_.data(), lworkl_, &info_);
@@ -130,6 +135,7 @@ private:
         std::vector<double> z;
         if (!GatedAssign(z, static_cast<std::size_t>(n_) * nev_, 0.0)) return AnalysisCode::OutOfMemory;
         int info = 0;
+        const TOneBlasThread one;
         dseupd_c(1, "A", select.data(), d.data(), z.data(), n_, -out_.shift, "G", n_, "LM", nev_, kLanczosTolerance,
                  resid_.data(), ncv_, v_.data(), n_, iparam_.data(), ipntr_.data(), workd_.data(), workl_.data(),
                  lworkl_, &info);

@@ -103,28 +103,29 @@ int TSkylineMatrix::Assemble(std::span<const int> equations, std::span<const dou
     for (int e : equations) {
         if (e > p.equationCount) return kSolverBadEquation;
     }
+    // Each equation's place once per element (-1: restrained).
+    places_.resize(m);
+    for (std::size_t r = 0; r < m; ++r) places_[r] = equations[r] > 0 ? p.position[equations[r] - 1] : -1;
     // Check everything before adding anything, so that a refused element leaves no trace.
     for (std::size_t r = 0; r < m; ++r) {
-        if (equations[r] <= 0) continue;
-        const int pr = p.position[equations[r] - 1];
+        const int pr = places_[r];
+        if (pr < 0) continue;
         for (std::size_t c = 0; c < m; ++c) {
-            if (equations[c] <= 0) continue;
+            const int pc = places_[c];
+            if (pc < 0) continue;
             if (!std::isfinite(matrix[r * m + c])) return kSolverNonFinite;
-            const int pc = p.position[equations[c] - 1];
             if (std::min(pr, pc) < p.firstRow[std::max(pr, pc)]) return kSolverOutsideStructure;
         }
     }
     // Only the upper triangle is stored. Two entries of the element that meet on one
     // stored diagonal (an equation named twice) both belong to it.
     for (std::size_t r = 0; r < m; ++r) {
-        if (equations[r] <= 0) continue;
-        const int pr = p.position[equations[r] - 1];
+        const int pr = places_[r];
+        if (pr < 0) continue;
         for (std::size_t c = 0; c < m; ++c) {
-            if (equations[c] <= 0) continue;
-            const int pc = p.position[equations[c] - 1];
-            if (pr > pc) continue;
-            values_[p.columnStart[pc] + static_cast<std::size_t>(pr - p.firstRow[pc])] +=
-                matrix[r * m + c];
+            const int pc = places_[c];
+            if (pc < 0 || pr > pc) continue;
+            values_[p.columnStart[pc] + static_cast<std::size_t>(pr - p.firstRow[pc])] += matrix[r * m + c];
         }
     }
     return kSolverOk;

@@ -49,6 +49,7 @@ private:
 
     std::shared_ptr<const TSkylineProfile> profile_;
     std::vector<double> values_;
+    std::vector<int> places_;  // the assembled element's equations' places
     std::vector<double> pivots_;  // D of L D L^T, contiguous for the substitutions
     TState state_ = TState::Empty;
     int negativePivots_ = 0;

@@ -13,4 +13,12 @@ void SetFactorisationThreads(int threads) { openblas_set_num_threads(std::max(th
 
 int FactorisationThreads() { return openblas_get_num_threads(); }
 
+TOneBlasThread::TOneBlasThread() : threads_(FactorisationThreads()) {
+    if (threads_ != 1) SetFactorisationThreads(1);
+}
+
+TOneBlasThread::~TOneBlasThread() {
+    if (threads_ != 1) SetFactorisationThreads(threads_);
+}
+
 }  // namespace bw

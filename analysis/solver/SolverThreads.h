@@ -7,4 +7,17 @@ namespace bw {
 void SetFactorisationThreads(int threads);
 int FactorisationThreads();
 
+// Holds the BLAS to one thread while it lives: for the small vector work whose sums would
+// otherwise be split differently on different numbers of threads.
+class TOneBlasThread {
+public:
+    TOneBlasThread();
+    ~TOneBlasThread();
+    TOneBlasThread(const TOneBlasThread&) = delete;
+    TOneBlasThread& operator=(const TOneBlasThread&) = delete;
+
+private:
+    int threads_;
+};
+
 }  // namespace bw

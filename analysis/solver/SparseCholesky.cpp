@@ -4,12 +4,14 @@
 #include <climits>
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include <cholmod.h>
 
 #include "analysis/solver/EquationOrdering.h"
 #include "analysis/solver/EquationStructure.h"
 #include "analysis/solver/SignedSupernodal.h"
+#include "analysis/solver/SolverThreads.h"
 #include "core/containers/GatedStorage.h"
 
 // CHOLMOD runs a few loops of its own on OpenMP threads besides the BLAS pool; with no
@@ -70,6 +72,8 @@ namespace {
 // dissection is too: a tall building frame, whose fill is one storey wide, stays below;
 // a cube-like one lies several times above, where dissection halves AMD's operations.
 constexpr double kMetisTrialOperations = 2e10;
+// Solves of fewer right-hand sides than this run their BLAS calls on one thread.
+constexpr int kThreadedSolveColumns = 16;
 constexpr double kDissectionTrialOperations = 1.5e6;
 
 // AMD costs little and suits tall frames. Where its factor is costly, METIS (flat frames)
@@ -404,6 +408,10 @@ int TSparseCholesky::Solve(std::span<double> rightHandSides, int count) const {
     if (rightHandSides.size() != total) return kSolverMismatch;
     if (!AllFinite(rightHandSides)) return kSolverNonFinite;
     if (count == 0 || n == 0) return kSolverOk;
+    // A few right-hand sides make the substitutions' BLAS calls too narrow for its threads,
+    // which then only wait on one another.
+    std::optional<TOneBlasThread> one;
+    if (count < kThreadedSolveColumns) one.emplace();
     if (indefiniteFactor_) return SolveSigned(*cholmod_->factor, cholmod_->common, sign_, rightHandSides, count);
     cholmod_dense b{};
     b.nrow = static_cast<std::size_t>(n);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -21,7 +22,10 @@ namespace bw {
 
 namespace {
 
-constexpr int kPollEvery = 256;
+// Members are handed to the workers this many at a time, the abort polled between batches,
+// and taken by a worker this many at a time.
+constexpr int kMemberBatch = 1024;
+constexpr int kMemberGrain = 64;
 
 // The structure's degrees of freedom as the equations see them ("q"), with the
 // prescribed values of the restrained ones.
@@ -80,10 +84,12 @@ void FlattenMatrix(const TMatrix12& k, TElementDofs& e) {
 class TStaticSolution {
 public:
     TStaticSolution(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
-                    const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure)
+                    const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure,
+                    const TWorkerPool& workers)
         : model_(model), sections_(sections), store_(store), dof_(dof), abort_(abort), failure_(failure),
-          space_(model, dof), n_(dof.equationCount), nr_(dof.restrainedCount), cases_(model.LoadCases.Count()) {
-        context_.Init(model, sections, ResultKey{0, 0, 1});
+          workers_(workers), space_(model, dof), n_(dof.equationCount), nr_(dof.restrainedCount),
+          cases_(model.LoadCases.Count()), contexts_(static_cast<std::size_t>(workers.Threads())) {
+        for (ElementContext& context : contexts_) context.Init(model, sections, ResultKey{0, 0, 1});
     }
 
     int Run() {
@@ -117,34 +123,42 @@ private:
         return std::find(e.equations.begin(), e.equations.end(), kRestrainedDof) != e.equations.end();
     }
 
-    // Calls visit(element) for every active member and spring member, its matrix formed
-    // as the pass asks.
+    // Calls visit(element) for every active member and spring member, in order, its matrix
+    // formed as the pass asks. The members' matrices are formed on the workers a batch at a
+    // time.
     template <class Visit>
     bool ForEachElement(TMatrices matrices, Visit visit) {
         TElementDofs e;
         const int joints = model_.Joints.Count();
         // Whether this element's matrix is formed; a pass at the supports skips the rest.
-        const auto form = [&] {
-            return matrices == TMatrices::All || (matrices == TMatrices::AtSupports && ReachesSupport(e));
+        const auto form = [matrices](const TElementDofs& element) {
+            return matrices == TMatrices::All || (matrices == TMatrices::AtSupports && ReachesSupport(element));
         };
-        for (int m = 1; m <= model_.Members.Count(); ++m) {
-            if (m % kPollEvery == 0 && Cancelled()) return false;
-            const TMember& r = model_.Members.At(m);
-            if (!IsAnalysedElement(r, joints)) continue;
-            ElementEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
-            const bool formed = form();
-            if (matrices == TMatrices::AtSupports && !formed) continue;
-            if (formed) {
-                MemberStiffness(m, model_, sections_, ResultKey{0, 0, 1}, context_, &steps_);
-                FlattenMatrix(context_.K, e);
-            }
-            if (!visit(e)) return false;
-        }
+        const int members = model_.Members.Count();
+        batch_.resize(static_cast<std::size_t>(std::min(members, kMemberBatch)));
+        const bool walked = FormInBatches(
+            workers_, members, kMemberBatch, kMemberGrain, [this] { return !Cancelled(); },
+            [&](int item, int place, int worker) {
+                const int m = item + 1;
+                TBatchElement& b = batch_[place];
+                const TMember& r = model_.Members.At(m);
+                b.visited = IsAnalysedElement(r, joints);
+                if (!b.visited) return;
+                ElementEquations(dof_, r.EndJoint(1), r.EndJoint(2), b.element);
+                const bool formed = form(b.element);
+                b.visited = formed || matrices != TMatrices::AtSupports;
+                if (!formed) return;
+                ElementContext& context = contexts_[worker];
+                MemberStiffness(m, model_, sections_, ResultKey{0, 0, 1}, context, &steps_);
+                FlattenMatrix(context.K, b.element);
+            },
+            [&](int, int place) { return !batch_[place].visited || visit(batch_[place].element); });
+        if (!walked) return false;
         for (int sm = 1; sm <= model_.SpringMembers.Count(); ++sm) {
             const TSpringMember& r = model_.SpringMembers.At(sm);
             if (!IsAnalysedElement(r, joints)) continue;
             ElementEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
-            const bool formed = form();
+            const bool formed = form(e);
             if (matrices == TMatrices::AtSupports && !formed) continue;
             if (formed) FlattenMatrix(SpringMemberStiffnessAtJoints(model_, sm), e);
             if (!visit(e)) return false;
@@ -244,6 +258,17 @@ private:
                IsAnalysedElement(model_.Members.At(member), model_.Joints.Count());
     }
 
+    // The vectors of loads 1..count of a case, formed on the workers: form(i, v) answers
+    // whether load i gives one. They are added to the case in order afterwards.
+    template <class Form>
+    void FormLoadVectors(int count, Form form) {
+        vectors_.resize(static_cast<std::size_t>(count));
+        formed_.assign(static_cast<std::size_t>(count), 0);
+        workers_.ForChunks(count, kMemberGrain, [&](int begin, int end, int) {
+            for (int i = begin; i < end; ++i) formed_[i] = form(i + 1, vectors_[i]) ? 1 : 0;
+        });
+    }
+
     int Loads() {
         const std::size_t cases = static_cast<std::size_t>(cases_);
         if (!GatedAssign(free_, cases * n_, 0.0) || !GatedAssign(held_, cases * nr_, 0.0)) return OutOfMemory();
@@ -257,23 +282,21 @@ private:
                 p[load.Direction - 1] = load.Magnitude;
                 if (!AddJointVector(c, load.Joint, p)) return failure_.code;
             }
-            for (int i = 1; i <= lc.MemberLoads.Count(); ++i) {
+            FormLoadVectors(lc.MemberLoads.Count(), [&](int i, TVector12& v) {
                 const TMemberLoad& load = lc.MemberLoads.At(i);
-                if (!load.Active || !LoadedMemberActive(load.Member)) continue;
-                TVector12 v;
-                if (MemberLoadVector(key, i, TLoadAxes::Global, 1.0, model_, sections_, v) &&
-                    !AddMemberVector(c, load.Member, v)) {
-                    return failure_.code;
-                }
+                return load.Active && LoadedMemberActive(load.Member) &&
+                       MemberLoadVector(key, i, TLoadAxes::Global, 1.0, model_, sections_, v);
+            });
+            for (int i = 1; i <= lc.MemberLoads.Count(); ++i) {
+                if (formed_[i - 1] && !AddMemberVector(c, lc.MemberLoads.At(i).Member, vectors_[i - 1])) return failure_.code;
             }
-            for (int i = 1; i <= lc.ThermalLoads.Count(); ++i) {
+            FormLoadVectors(lc.ThermalLoads.Count(), [&](int i, TVector12& v) {
                 const TThermalLoad& load = lc.ThermalLoads.At(i);
-                if (!load.Active || !LoadedMemberActive(load.Member)) continue;
-                TVector12 v;
-                if (MemberThermalVector(model_, sections_, key, i, TLoadAxes::Global, 1.0, v) &&
-                    !AddMemberVector(c, load.Member, v)) {
-                    return failure_.code;
-                }
+                return load.Active && LoadedMemberActive(load.Member) &&
+                       MemberThermalVector(model_, sections_, key, i, TLoadAxes::Global, 1.0, v);
+            });
+            for (int i = 1; i <= lc.ThermalLoads.Count(); ++i) {
+                if (formed_[i - 1] && !AddMemberVector(c, lc.ThermalLoads.At(i).Member, vectors_[i - 1])) return failure_.code;
             }
             double* f = free_.data() + c * static_cast<std::size_t>(n_);
             for (int e = 0; e < n_; ++e) f[e] += prescribedLoad_[e];
@@ -366,7 +389,7 @@ private:
             loads.emplace_back(model_.LoadCases.Case(c + 1), model_.Members.Count());
             results.push_back({ResultKey{0, 0, c + 1}, &jointDisplacements_[c], &family.slots[c], &loads.back()});
         }
-        const int code = RecoverMembersIntoSlots(model_, sections_, results, abort_);
+        const int code = RecoverMembersIntoSlots(model_, sections_, results, abort_, workers_);
         return code == AnalysisCode::Ok ? code : Fail(code);
     }
 
@@ -376,10 +399,20 @@ private:
     const TActiveDof& dof_;
     const TAbortPoll& abort_;
     TAnalysisFailure& failure_;
+    const TWorkerPool& workers_;
     TDofSpace space_;
     int n_, nr_, cases_;
-    ElementContext context_;
+    std::vector<ElementContext> contexts_;  // one per worker
     TAnalysisJointSteps steps_;
+    // A batch of members as the workers leave them: whether the pass visits it, and its
+    // equations and matrix.
+    struct TBatchElement {
+        bool visited = false;
+        TElementDofs element;
+    };
+    std::vector<TBatchElement> batch_;
+    std::vector<TVector12> vectors_;  // a case's load vectors as the workers form them
+    std::vector<char> formed_;
     TSystemSolver matrix_;
     std::vector<double> prescribedLoad_;  // -K u of the prescribed displacements
     std::vector<double> free_;            // loads, then displacements, case after case
@@ -390,10 +423,11 @@ private:
 }  // namespace
 
 int SolveLinearStatic(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
-                      const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure) {
+                      const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure,
+                      const TWorkerPool& workers) {
     failure = {};
     try {
-        TStaticSolution solution(model, sections, store, dof, abort, failure);
+        TStaticSolution solution(model, sections, store, dof, abort, failure, workers);
         const int code = solution.Run();
         failure.code = code;
         return code;
@@ -418,41 +452,66 @@ TVector12 EndJointValues(const std::vector<double>& joints, const TMemberCommon&
 
 int RecoverMembersIntoSlot(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
                            const std::vector<double>& joints, TResultSlot& slot, const TAbortPoll& abort,
-                           const TCaseLoadIndex* loads) {
+                           const TCaseLoadIndex* loads, const TWorkerPool& workers) {
     const TSlotRecovery one{key, &joints, &slot, loads};
-    return RecoverMembersIntoSlots(model, sections, std::span<const TSlotRecovery>(&one, 1), abort);
+    return RecoverMembersIntoSlots(model, sections, std::span<const TSlotRecovery>(&one, 1), abort, workers);
 }
 
-int RecoverMembersIntoSlots(const TFrameModel& model, const TSectionLibrary& sections,
-                            std::span<const TSlotRecovery> results, const TAbortPoll& abort) {
-    std::vector<TMemberResultRequest> requests(results.size());
-    std::vector<TVector12> actions(results.size());
-    std::vector<TMemberShape> shapes(results.size());
-    for (int m = 1; m <= model.Members.Count(); ++m) {
-        if (m % kPollEvery == 0 && abort && abort()) return AnalysisCode::Cancelled;
-        const TMember& r = model.Members.At(m);
-        const bool analysed = IsAnalysedElement(r, model.Joints.Count());
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            std::fill_n(results[i].slot->memberActions.data() + 12 * static_cast<std::size_t>(m - 1), 12, 0.0f);
-            std::fill_n(results[i].slot->memberShapes.data() + 16 * static_cast<std::size_t>(m - 1), 16, 0.0f);
-            if (!analysed) continue;
-            shapes[i] = TMemberShape{};
-            requests[i] = {results[i].key, EndJointValues(*results[i].joints, r), results[i].loads, &actions[i], &shapes[i]};
+namespace {
+
+// What one worker recovers a member's results with, one entry per result.
+struct TRecoveryWork {
+    explicit TRecoveryWork(std::size_t results) : requests(results), actions(results), shapes(results) {}
+    std::vector<TMemberResultRequest> requests;
+    std::vector<TVector12> actions;
+    std::vector<TMemberShape> shapes;
+};
+
+// Member m's end actions and shape coefficients into every result's slot (zeros for a
+// member left out); false when one is not finite.
+bool RecoverMember(const TFrameModel& model, const TSectionLibrary& sections, std::span<const TSlotRecovery> results,
+                   int m, TRecoveryWork& work) {
+    const TMember& r = model.Members.At(m);
+    const bool analysed = IsAnalysedElement(r, model.Joints.Count());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        std::fill_n(results[i].slot->memberActions.data() + 12 * static_cast<std::size_t>(m - 1), 12, 0.0f);
+        std::fill_n(results[i].slot->memberShapes.data() + 16 * static_cast<std::size_t>(m - 1), 16, 0.0f);
+        if (!analysed) continue;
+        work.shapes[i] = TMemberShape{};
+        work.requests[i] = {results[i].key, EndJointValues(*results[i].joints, r), results[i].loads, &work.actions[i],
+                            &work.shapes[i]};
+    }
+    if (!analysed || !RecoverMemberResults(model, sections, m, work.requests)) return true;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        float* a = results[i].slot->memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
+        float* s = results[i].slot->memberShapes.data() + 16 * static_cast<std::size_t>(m - 1);
+        for (int k = 0; k < 12; ++k) {
+            if (!std::isfinite(work.actions[i][k])) return false;
+            a[k] = static_cast<float>(work.actions[i][k]);
         }
-        if (!analysed || !RecoverMemberResults(model, sections, m, requests)) continue;
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            float* a = results[i].slot->memberActions.data() + 12 * static_cast<std::size_t>(m - 1);
-            float* s = results[i].slot->memberShapes.data() + 16 * static_cast<std::size_t>(m - 1);
-            for (int k = 0; k < 12; ++k) {
-                if (!std::isfinite(actions[i][k])) return AnalysisCode::NonFinite;
-                a[k] = static_cast<float>(actions[i][k]);
-            }
-            for (int k = 0; k < 16; ++k) {
-                if (!std::isfinite(shapes[i][k])) return AnalysisCode::NonFinite;
-                s[k] = static_cast<float>(shapes[i][k]);
-            }
+        for (int k = 0; k < 16; ++k) {
+            if (!std::isfinite(work.shapes[i][k])) return false;
+            s[k] = static_cast<float>(work.shapes[i][k]);
         }
     }
+    return true;
+}
+
+}  // namespace
+
+int RecoverMembersIntoSlots(const TFrameModel& model, const TSectionLibrary& sections,
+                            std::span<const TSlotRecovery> results, const TAbortPoll& abort,
+                            const TWorkerPool& workers) {
+    std::vector<TRecoveryWork> work(static_cast<std::size_t>(workers.Threads()), TRecoveryWork(results.size()));
+    std::atomic<bool> nonFinite{false};
+    const bool walked = FormInBatches(
+        workers, model.Members.Count(), kMemberBatch, kMemberGrain, [&] { return !(abort && abort()); },
+        [&](int item, int, int worker) {
+            if (!RecoverMember(model, sections, results, item + 1, work[worker])) nonFinite = true;
+        },
+        [&](int, int) { return !nonFinite; });
+    if (nonFinite) return AnalysisCode::NonFinite;
+    if (!walked) return AnalysisCode::Cancelled;
     for (const TSlotRecovery& result : results)
         if (const int code = RecoverSpringMembersIntoSlot(model, *result.joints, *result.slot); code != AnalysisCode::Ok)
             return code;

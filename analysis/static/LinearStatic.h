@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "core/threads/WorkerPool.h"
 #include "mechanics/results/ResultKey.h"
 
 namespace bw {
@@ -41,9 +42,11 @@ using TAbortPoll = std::function<bool()>;
 
 // Solves static cases 1..count of the model into slots 1..count of the store's static
 // family, which must be sized for them. On failure nothing is stored that could pass
-// for a result: the caller discards the family.
+// for a result: the caller discards the family. The members' matrices, load vectors and
+// results are formed on the workers.
 int SolveLinearStatic(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
-                      const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure);
+                      const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure,
+                      const TWorkerPool& workers = TWorkerPool());
 
 // Every solution's last step for one result: each analysed member's end actions and shape
 // coefficients from the joint displacements (six per joint, global axes) into the slot,
@@ -52,8 +55,9 @@ int SolveLinearStatic(const TFrameModel& model, const TSectionLibrary& sections,
 // AnalysisCode::Ok, NonFinite, Cancelled or OutOfMemory.
 int RecoverMembersIntoSlot(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key,
                            const std::vector<double>& joints, TResultSlot& slot, const TAbortPoll& abort,
-                           const TCaseLoadIndex* loads = nullptr);
-// The same for several results at once, each member set up once for all of them.
+                           const TCaseLoadIndex* loads = nullptr, const TWorkerPool& workers = TWorkerPool());
+// The same for several results at once, each member set up once for all of them, the
+// members shared out among the workers.
 struct TSlotRecovery {
     ResultKey key;
     const std::vector<double>* joints = nullptr;
@@ -61,7 +65,8 @@ struct TSlotRecovery {
     const TCaseLoadIndex* loads = nullptr;
 };
 int RecoverMembersIntoSlots(const TFrameModel& model, const TSectionLibrary& sections,
-                            std::span<const TSlotRecovery> results, const TAbortPoll& abort);
+                            std::span<const TSlotRecovery> results, const TAbortPoll& abort,
+                            const TWorkerPool& workers = TWorkerPool());
 // Sizes the slot's spring-member actions for the model and fills them from the joint
 // displacements, zeros for the spring members left out. AnalysisCode::Ok, NonFinite or
 // OutOfMemory.

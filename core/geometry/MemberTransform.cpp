@@ -19,8 +19,9 @@ struct TTransformCache {
     long builds = 0;
 };
 
+// One per thread: the analysis forms members' matrices on several threads at once.
 TTransformCache& Cache() {
-    static TTransformCache cache;
+    static thread_local TTransformCache cache;
     return cache;
 }
 

@@ -92,13 +92,26 @@ int ConsistentMass(const TFrameModel& model, const TSectionLibrary& sections, in
     return MemberAxisMass(MemberElementOf(model, sections, member), type, out) ? 1 : 0;
 }
 
-int MemberMass(const TFrameModel& model, const TSectionLibrary& sections, int member, int type, TMatrix12& out,
-               const TJointTransformSteps* steps) {
+namespace {
+
+int MassAtJoints(const TFrameModel& model, const TMemberElement& element, int member, int type, TMatrix12& out,
+                 const TJointTransformSteps* steps) {
     TMatrix12 m;
-    if (!MemberMass(MemberElementOf(model, sections, member), type, m)) return 0;
+    if (!MemberMass(element, type, m)) return 0;
     ApplyJointSteps(model, member, m, steps);
     out = m;
     return 1;
+}
+
+}  // namespace
+
+int MemberMass(const TFrameModel& model, const TSectionLibrary& sections, int member, int type, TMatrix12& out,
+               const TJointTransformSteps* steps) {
+    return MassAtJoints(model, MemberElementOf(model, sections, member), member, type, out, steps);
+}
+
+int MemberMass(const ElementContext& context, int member, int type, TMatrix12& out, const TJointTransformSteps* steps) {
+    return MassAtJoints(*context.Model(), context.Element(), member, type, out, steps);
 }
 
 int MemberLoadVector(const ResultKey& key, int i, TLoadAxes axes, double factor, const TFrameModel& model,

@@ -88,6 +88,10 @@ int ConsistentMass(const TFrameModel& model, const TSectionLibrary& sections, in
 // The same in global axes at the joints.
 int MemberMass(const TFrameModel& model, const TSectionLibrary& sections, int member, int type, TMatrix12& out,
                const TJointTransformSteps* steps = nullptr);
+// The same for the member a linear context was last set up for (by MemberStiffness), from
+// the element it already holds.
+int MemberMass(const ElementContext& context, int member, int type, TMatrix12& out,
+               const TJointTransformSteps* steps = nullptr);
 
 // The axes a member's load vector is delivered in.
 enum class TLoadAxes { Member, Global };

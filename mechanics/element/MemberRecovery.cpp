@@ -1,7 +1,9 @@
 #include "mechanics/element/MemberRecovery.h"
 
 #include <algorithm>
+#include <array>
 
+#include "mechanics/element/ElementStiffness.h"
 #include "mechanics/element/MemberEndActions.h"
 #include "mechanics/element/MemberLoads.h"
 #include "mechanics/element/ModelMember.h"
@@ -32,6 +34,37 @@ void IndexLoads(const List& list, int memberCount, std::vector<int>& start, std:
         if (inRange(m)) loads[static_cast<std::size_t>(next[static_cast<std::size_t>(m - 1)]++)] = i;
     }
 }
+
+// A member-axis matrix by its coefficients that are not zero (two thirds of a beam's
+// stiffness are), row by row: its products are the full matrix's, term for term.
+class TSparseMatrix12 {
+public:
+    explicit TSparseMatrix12(const TMatrix12& m) {
+        for (int r = 0; r < 12; ++r) {
+            for (int c = 0; c < 12; ++c) {
+                if (m[r][c] == 0.0) continue;
+                columns_[count_] = c;
+                values_[count_++] = m[r][c];
+            }
+            rowEnd_[r] = count_;
+        }
+    }
+    TVector12 Multiply(const TVector12& v) const {
+        TVector12 out{};
+        for (int r = 0, at = 0; r < 12; ++r) {
+            double s = 0.0;
+            for (; at < rowEnd_[r]; ++at) s += values_[at] * v[columns_[at]];
+            out[r] = s;
+        }
+        return out;
+    }
+
+private:
+    std::array<double, 144> values_{};
+    std::array<int, 144> columns_{};
+    std::array<int, 12> rowEnd_{};
+    int count_ = 0;
+};
 
 // Positions 3 and 4 are left as they are.
 void CopyShape(const TMemberShape& shape, TMemberShape& out) {
@@ -76,11 +109,9 @@ private:
     ElementContext context_;
 };
 
-// The end actions of a set-up member from its end displacements (global, offsets
-// applied): K d less the load vectors of a static key's case.
-TVector12 EndActionsOf(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member,
-                       TVector12 d, const TCaseLoadIndex* loads) {
-    TVector12 f = m.EndForces(d);
+// f less the load vectors of a static key's case.
+void SubtractCaseLoads(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member,
+                       const TCaseLoadIndex* loads, TVector12& f) {
     if (IsStaticKey(key)) {
         if (const TLoadCase* loadCase = StaticLoadCaseOf(model, key.index))
             ForEachActiveLoad(
@@ -91,13 +122,21 @@ TVector12 EndActionsOf(const TRecoveryMember& m, const TFrameModel& model, const
                 },
                 loads);
     }
+}
+
+// The end actions of a set-up member from its end displacements (global, offsets
+// applied): K d less the load vectors of a static key's case.
+TVector12 EndActionsOf(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member,
+                       TVector12 d, const TCaseLoadIndex* loads) {
+    TVector12 f = m.EndForces(d);
+    SubtractCaseLoads(m, model, key, member, loads, f);
     return f;
 }
 
-// The shape coefficients of a set-up member: the end part and a static key's loads.
-TMemberShape ShapeOf(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member, TVector12 d,
-                     bool everyStaticCase, const TCaseLoadIndex* loads) {
-    TMemberShape shape = m.EndShape(d);
+// shape plus the shapes of a static key's loads (of every static case but the factored
+// ones when asked).
+void AddCaseLoadShapes(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member,
+                       bool everyStaticCase, const TCaseLoadIndex* loads, TMemberShape& shape) {
     const auto addLoads = [&](const TLoadCase& loadCase) {
         ForEachActiveLoad(
             loadCase, member,
@@ -115,6 +154,13 @@ TMemberShape ShapeOf(const TRecoveryMember& m, const TFrameModel& model, const R
             addLoads(*loadCase);
         }
     }
+}
+
+// The shape coefficients of a set-up member: the end part and a static key's loads.
+TMemberShape ShapeOf(const TRecoveryMember& m, const TFrameModel& model, const ResultKey& key, int member, TVector12 d,
+                     bool everyStaticCase, const TCaseLoadIndex* loads) {
+    TMemberShape shape = m.EndShape(d);
+    AddCaseLoadShapes(m, model, key, member, everyStaticCase, loads, shape);
     return shape;
 }
 
@@ -224,12 +270,21 @@ int RecoverMemberResults(const TFrameModel& model, const TSectionLibrary& sectio
         }
         return 1;
     }
-    // A linear key's element is the same for every result.
+    // A linear key's element and member-axis stiffness are the same for every result;
+    // each result's end displacements are turned to member axes once, for the actions and
+    // the shape alike.
     const TRecoveryMember m(model, sections, requests.front().key, member, nullptr);
+    const TMemberElement& e = m.Element();
+    const TSparseMatrix12 k(MemberAxisStiffness(e));
     for (const TMemberResultRequest& r : requests) {
-        const TVector12 d = MemberEndDisplacementsFromJoints(m.Element(), r.jointDisplacements);
-        *r.actions = EndActionsOf(m, model, r.key, member, d, r.loads);
-        CopyShape(ShapeOf(m, model, r.key, member, d, false, r.loads), *r.shape);
+        TVector12 d = MemberEndDisplacementsFromJoints(e, r.jointDisplacements);
+        GlobalToMember12(e.end1, e.end2, e.roll, d);
+        TVector12 f = k.Multiply(d);
+        SubtractCaseLoads(m, model, r.key, member, r.loads, f);
+        *r.actions = f;
+        TMemberShape shape = MemberShapeFromMemberEnds(e, d);
+        AddCaseLoadShapes(m, model, r.key, member, false, r.loads, shape);
+        CopyShape(shape, *r.shape);
     }
     return 1;
 }

@@ -114,6 +114,10 @@ TCubicTerms ThermalShapeTerms(double top, double bottom, double length, double a
 
 TMemberShape MemberShapeFromEnds(const TMemberElement& e, TVector12& d) {
     GlobalToMember12(e.end1, e.end2, e.roll, d);
+    return MemberShapeFromMemberEnds(e, d);
+}
+
+TMemberShape MemberShapeFromMemberEnds(const TMemberElement& e, const TVector12& d) {
     TMemberShape shape{};
     const double L = Distance3(e.end1, e.end2);
     shape[0] = (d[6] - d[0]) / L;

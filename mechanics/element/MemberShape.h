@@ -42,6 +42,8 @@ TCubicTerms ThermalShapeTerms(double top, double bottom, double length, double a
 // d: global displacements of the member ends (offsets applied); replaced by the
 // member-axis values. Positions 3, 4 and the axial-force terms are 0.
 TMemberShape MemberShapeFromEnds(const TMemberElement& element, TVector12& d);
+// The same from member-axis displacements of the member ends.
+TMemberShape MemberShapeFromMemberEnds(const TMemberElement& element, const TVector12& d);
 TMemberShape MemberLoadShape(const TMemberElement& element, const TMemberLoadValues& load);
 TMemberShape ThermalLoadShape(const TMemberElement& element, const TThermalLoadValues& load);
 

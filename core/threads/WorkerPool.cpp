@@ -1,0 +1,118 @@
+#include "core/threads/WorkerPool.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace bw {
+
+struct TWorkerPool::TShared {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    const std::function<void(int, int, int)>* work = nullptr;
+    int count = 0;
+    int grain = 1;
+    std::atomic<int> next{0};
+    // Helpers join a loop only while it is open: the caller closes it once it has run out
+    // of chunks and then waits for those that joined, never for one the system has not
+    // yet given a core (on a loaded machine that can take longer than the loop).
+    int joined = 0;
+    bool open = false;
+    unsigned long loop = 0;     // which loop the helpers were last woken for
+    bool stopping = false;
+    std::exception_ptr error;
+    std::vector<std::thread> helpers;
+
+    // Takes chunks until none is left; the first exception stops the loop.
+    void TakeChunks(int worker) {
+        for (;;) {
+            const int begin = next.fetch_add(grain, std::memory_order_relaxed);
+            if (begin >= count) return;
+            try {
+                (*work)(begin, std::min(begin + grain, count), worker);
+            } catch (...) {
+                next.store(count, std::memory_order_relaxed);
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!error) error = std::current_exception();
+                return;
+            }
+        }
+    }
+
+    void Helper(int worker) {
+        unsigned long seen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [&] { return stopping || loop != seen; });
+                if (stopping) return;
+                seen = loop;
+                if (!open) continue;
+                ++joined;
+            }
+            TakeChunks(worker);
+            std::lock_guard<std::mutex> lock(mutex);
+            if (--joined == 0 && !open) finished.notify_one();
+        }
+    }
+};
+
+int TWorkerPool::MachineThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+TWorkerPool::TWorkerPool(int threads) : threads_(threads < 1 ? MachineThreads() : threads) {
+    if (threads_ == 1) return;
+    shared_ = std::make_unique<TShared>();
+    shared_->helpers.reserve(static_cast<std::size_t>(threads_ - 1));
+    for (int worker = 1; worker < threads_; ++worker) {
+        shared_->helpers.emplace_back([s = shared_.get(), worker] { s->Helper(worker); });
+    }
+}
+
+TWorkerPool::~TWorkerPool() {
+    if (!shared_) return;
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->stopping = true;
+    }
+    shared_->wake.notify_all();
+    for (std::thread& t : shared_->helpers) t.join();
+}
+
+void TWorkerPool::ForChunks(int count, int grain, const std::function<void(int, int, int)>& work) const {
+    grain = std::max(grain, 1);
+    if (count <= 0) return;
+    if (!shared_ || count <= grain) {
+        for (int begin = 0; begin < count; begin += grain) work(begin, std::min(begin + grain, count), 0);
+        return;
+    }
+    TShared& s = *shared_;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.work = &work;
+        s.count = count;
+        s.grain = grain;
+        s.next.store(0, std::memory_order_relaxed);
+        s.joined = 0;
+        s.open = true;
+        s.error = nullptr;
+        ++s.loop;
+    }
+    s.wake.notify_all();
+    s.TakeChunks(0);
+    std::exception_ptr error;
+    {
+        std::unique_lock<std::mutex> lock(s.mutex);
+        s.open = false;
+        s.finished.wait(lock, [&] { return s.joined == 0; });
+        s.work = nullptr;
+        error = s.error;
+    }
+    if (error) std::rethrow_exception(error);
+}
+
+}  // namespace bw
