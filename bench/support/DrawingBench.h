@@ -7,6 +7,8 @@
 #include <QImage>
 #include <chrono>
 
+#include "bench/support/Yardstick.h"
+
 namespace bw::bench {
 
 // Once per program; the name is the program's.
@@ -31,36 +33,10 @@ inline QImage WhiteSurface(int width, int height) {
     return image;
 }
 
-// `ours` and `yardstick` draw and answer their time in seconds, one after the other in
-// every iteration; ours is the benchmark's (manual) time. Counters: `name` (the
-// yardstick's mean time in seconds) and ratio.
-template <class Ours, class Yardstick>
-void TimeAgainstYardstick(benchmark::State& state, const char* name, Ours ours, Yardstick yardstick) {
-    double mine = 0.0, theirs = 0.0;
-    int runs = 0;
-    for (auto _ : state) {
-        const double t = ours();
-        state.SetIterationTime(t);
-        mine += t;
-        theirs += yardstick();
-        ++runs;
-    }
-    if (runs > 0) state.counters[name] = theirs / runs;
-    if (theirs > 0.0) state.counters["ratio"] = mine / theirs;
-}
-
 // Against QPainter drawing the same: counter qpainter_s.
 template <class Ours, class Theirs>
 void TimeAgainstQPainter(benchmark::State& state, Ours ours, Theirs theirs) {
     TimeAgainstYardstick(state, "qpainter_s", ours, theirs);
-}
-
-// The time `draw` takes, in seconds.
-template <class Draw>
-double SecondsOf(Draw draw) {
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace bw::bench

@@ -16,20 +16,28 @@ double SecondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each iteration runs `ours` (the benchmark's manual time) and then `yardstick`; `name`
-// names the yardstick. Counters: <name>_s (the yardstick's mean time) and ratio (ours
-// over the yardstick). Work that takes under a microsecond is timed in batches.
+// `ours` and `yardstick` answer the seconds they took, one after the other in every
+// iteration; ours is the benchmark's (manual) time. Counters: `name` (the yardstick's
+// mean time in seconds) and ratio (ours over the yardstick).
 template <class Ours, class Theirs>
-void TimeAgainst(benchmark::State& state, const std::string& name, Ours&& ours, Theirs&& yardstick) {
+void TimeAgainstYardstick(benchmark::State& state, const std::string& name, Ours&& ours, Theirs&& yardstick) {
     double mine = 0.0, theirs = 0.0;
     for (auto _ : state) {
-        const double t = SecondsOf(ours);
+        const double t = ours();
         state.SetIterationTime(t);
         mine += t;
-        theirs += SecondsOf(yardstick);
+        theirs += yardstick();
     }
-    if (state.iterations() > 0) state.counters[name + "_s"] = theirs / static_cast<double>(state.iterations());
+    if (state.iterations() > 0) state.counters[name] = theirs / static_cast<double>(state.iterations());
     if (theirs > 0.0) state.counters["ratio"] = mine / theirs;
+}
+
+// Each iteration runs `ours` and then `yardstick`, timing both; `name` names the
+// yardstick, whose mean time is the counter <name>_s.
+template <class Ours, class Theirs>
+void TimeAgainst(benchmark::State& state, const std::string& name, Ours&& ours, Theirs&& yardstick) {
+    TimeAgainstYardstick(
+        state, name + "_s", [&] { return SecondsOf(ours); }, [&] { return SecondsOf(yardstick); });
 }
 
 }  // namespace bw::bench
