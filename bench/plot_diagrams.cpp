@@ -24,6 +24,7 @@
 #include "results/MemberResultsSource.h"
 #include "sections/SectionLibrary.h"
 #include "views/StructureDrawing.h"
+#include "views/TextRuns.h"
 #include "views/ViewStateProjection.h"
 
 namespace {
@@ -46,6 +47,7 @@ struct TAnalysedBuilding {
     std::unique_ptr<TStoreResultsSource> source;
     std::unique_ptr<TModelMemberActions> actions;
     TViewPoints points;
+    TTextRuns reactionTexts;
 };
 
 TAnalysedBuilding& Building() {
@@ -91,6 +93,7 @@ double Redraw(QImage& image, int kind, bool fresh) {
     {
         TPlotDrawing drawing{b.model, b.store, *b.actions, b.plot, b.flags, key, TClipping{}};
         drawing.table = ShownDiagramTable(b.plot, b.model, b.store, key);
+        drawing.reactionTexts = &b.reactionTexts;
         TDrawDevice device(image);
         TDrawContext dc;
         TDrawScope scope(&dc, &device);

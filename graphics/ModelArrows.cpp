@@ -49,7 +49,7 @@ void DrawProjectedArrow(TDrawTarget& target, const TScreenArrow& a, const TModel
     if (!arrow.drawLabel) return;
     const TColour colour = target.GetTextColour();
     if (arrow.labelColour) target.SetTextColour(*arrow.labelColour);
-    if (arrow.labelBeside) DrawLabelBesideSegment(target, a.start, a.end, arrow.label);
+    if (arrow.labelBeside) DrawLabelBesideSegment(target, a.start, a.end, arrow.label, arrow.preparedLabel);
     else DrawLabelAlongSegment(target, from, to, arrow.label);
     target.SetTextColour(colour);
 }
@@ -99,16 +99,22 @@ void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TI
 }
 
 void DrawLabelBesideSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
-                            const std::string& text) {
+                            const std::string& text, const TPreparedText* prepared) {
     if (text.empty()) return;
     const int gap = PointsToPixelsX(&target, kLabelGapPoints);
-    const int width = target.GetTextWidth(text);
+    const int width = prepared ? prepared->Width() : target.GetTextWidth(text);
     const TTextMetrics metrics = target.GetTextMetrics();
     const int dx = end.x - start.x, dy = end.y - start.y;
     int left = end.x + gap;
     if (std::abs(dx) >= std::abs(dy) && dx < 0) left = end.x - gap - width;
     const int baseline = end.y + (metrics.ascent - metrics.descent) / 2;
-    target.DrawTextAt(left, baseline, text);
+    if (!prepared) {
+        target.DrawTextAt(left, baseline, text);
+        return;
+    }
+    const TIntPoint back = target.MoveTo(left, baseline);
+    target.DrawPreparedText(*prepared);
+    target.MoveTo(back.x, back.y);
 }
 
 }  // namespace bw

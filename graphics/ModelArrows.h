@@ -13,6 +13,7 @@
 namespace bw {
 
 class TDrawTarget;
+class TPreparedText;
 
 struct TScreenArrow {
     TIntPoint start;
@@ -36,6 +37,8 @@ struct TModelArrow {
     int32_t headSize = 0;
     uint32_t widthAndFlag = 0;
     std::string label;
+    // The label made ready for the target, when the caller keeps it from one redraw to the next.
+    const TPreparedText* preparedLabel = nullptr;
     bool drawLabel = false;
     // Upright beside the far end rather than turned along the arrow, and in its own colour
     // rather than the arrow's.
@@ -56,8 +59,9 @@ void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TI
                            const std::string& text);
 // The text level beside the end of a screen segment, clear of the segment: beyond the end
 // of a segment that runs more across than up, to the right of the end of one that runs
-// more up, centred on the end's height either way.
+// more up, centred on the end's height either way. A prepared text, when given, is the
+// text made ready.
 void DrawLabelBesideSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
-                            const std::string& text);
+                            const std::string& text, const TPreparedText* prepared = nullptr);
 
 }  // namespace bw

@@ -15,12 +15,16 @@ namespace bw {
 
 namespace {
 
-// Two records draw with the same pen, raster operation, colours, clip and font.
-bool SameState(const TDrawOp& a, const TDrawOp& b) {
-    const TDrawState &s = a.state, &t = b.state;
+// A record draws with this pen, raster operation, colours, clip and font.
+bool InState(const TDrawOp& a, const TDrawState& t, const TDrawColours& colours, const TIntRect& clip,
+             const TFontSpec* font) {
+    const TDrawState& s = a.state;
     return s.penKind == t.penKind && s.penWidth == t.penWidth && s.penStyle == t.penStyle && s.rop == t.rop &&
-           a.clip == b.clip && a.colours == b.colours && a.font == b.font;
+           a.clip == clip && a.colours == colours && a.font.get() == font;
 }
+
+// Two records draw with the same pen, raster operation, colours, clip and font.
+bool SameState(const TDrawOp& a, const TDrawOp& b) { return InState(a, b.state, b.colours, b.clip, b.font.get()); }
 
 }  // namespace
 
@@ -73,14 +77,15 @@ public:
     // A line that runs on from the last one in the same state is kept as more of it, so
     // that a curve drawn line by line is one record to play rather than one a line.
     void DrawLine(const TIntPoint& from, const TIntPoint& to) override {
+        if (!ops.empty()) {
+            TDrawOp& last = ops.back();
+            if (last.kind == TDrawOp::Kind::Line && !last.points.empty() && last.points.back() == from &&
+                InState(last, GetDrawState(), {GetTextColour(), GetBackColour()}, GetClipRect(), nullptr)) {
+                last.points.push_back(to);
+                return;
+            }
+        }
         TDrawRecorder::DrawLine(from, to);
-        if (ops.size() < 2) return;
-        TDrawOp& last = ops[ops.size() - 2];
-        if (last.kind != TDrawOp::Kind::Line || last.points.empty() || !(last.points.back() == from) ||
-            !SameState(last, ops.back()))
-            return;
-        last.points.push_back(to);
-        ops.pop_back();
     }
 
     void AddComment(int16_t kind, const uint8_t* data, int length) {

@@ -24,6 +24,7 @@
 #include "views/ColourSettings.h"
 #include "views/DrawHelpers.h"
 #include "views/StructureDrawing.h"
+#include "views/TextRuns.h"
 
 namespace bw {
 
@@ -111,7 +112,12 @@ void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
     // The ramp's deep end: a small reaction's pale arrow still gets a value one can read.
     const TColour valueColour = RedRampColour(1.0, 0.0, 1.0);
     dc.SetTextColour(valueColour);
+    TTextRuns* texts = drawing.reactionTexts;
+    if (texts) texts->UseKey(dc);
+    // Each support's six labels keep their places among the texts while it stays a support.
+    int support = 0;
     for (int j : SupportJoints(model)) {
+        ++support;
         if (!drawing.JointShown(j) || IsInactive(model, j)) continue;
         TPoint3D p = model.Joints.At(j).Position;
         if (deflected) p = AddVectors(p, ScaledVector(JointDisplacementVector(*slot, j), scale));
@@ -127,6 +133,7 @@ void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
             arrow.base = p;
             arrow.vector = w;
             arrow.label = ValueText(i, std::fabs(value));
+            if (texts) arrow.preparedLabel = texts->Get(dc, 6 * (support - 1) + i, arrow.label);
             arrow.drawLabel = true;
             arrow.labelBeside = true;
             arrow.labelColour = valueColour;

@@ -13,6 +13,7 @@ class TDiagramTable;
 class TFrameModel;
 class TResultsStore;
 class TStepManager;
+class TTextRuns;
 struct TPlotState;
 
 struct TPlotDrawing {
@@ -31,6 +32,9 @@ struct TPlotDrawing {
     // Pixels of the target per pixel of the window: pens drawn to a width in window
     // pixels are this much wider while a picture records in its finer space.
     double penScale = 1.0;
+    // The support reactions' labels, kept by the window from one redraw to the next; none
+    // draws them as plain texts.
+    TTextRuns* reactionTexts = nullptr;
 
     bool MemberShown(int m) const;
     bool SpringMemberShown(int i) const;

@@ -260,9 +260,39 @@ void TDrawContext::ClosePainter() {
     else painter_->end();
 }
 
+bool TDrawContext::LinesJoinAsPolylines() const {
+    // A joint drawn once rather than twice looks the same only where pixels are covered
+    // rather than combined, and only with a thin solid pen (no dashes to restart, no joins).
+    const QPen& pen = painter_->pen();
+    return appliedMode_ == QPainter::CompositionMode_SourceOver && pen.style() == Qt::SolidLine &&
+           pen.brush().style() == Qt::SolidPattern && pen.widthF() <= 1.0;
+}
+
 void TDrawContext::FlushLines() {
     if (lines_.empty()) return;
-    painter_->drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    if (lines_.size() < 2 || !LinesJoinAsPolylines()) {
+        painter_->drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        lines_.clear();
+        return;
+    }
+    // Lines that run on from one another (a curve) go to the painter as one polyline, which
+    // it draws several times faster than as separate lines; lone lines stay together.
+    std::vector<QLine> single;
+    std::vector<QPoint> chain;
+    const std::size_t n = lines_.size();
+    for (std::size_t i = 0; i < n;) {
+        std::size_t end = i + 1;
+        while (end < n && lines_[end].p1() == lines_[end - 1].p2()) ++end;
+        if (end - i == 1) single.push_back(lines_[i]);
+        else {
+            chain.clear();
+            chain.push_back(lines_[i].p1());
+            for (std::size_t k = i; k < end; ++k) chain.push_back(lines_[k].p2());
+            painter_->drawPolyline(chain.data(), static_cast<int>(chain.size()));
+        }
+        i = end;
+    }
+    if (!single.empty()) painter_->drawLines(single.data(), static_cast<int>(single.size()));
     lines_.clear();
 }
 

@@ -159,6 +159,7 @@ private:
     bool Painting() const { return painterOpen_; }
     void ApplyPainterClip();
     void FlushLines();
+    bool LinesJoinAsPolylines() const;
     // Gives the painter the pen, brush and mode where they differ from what it has;
     // `copy` draws whatever the raster operation.
     bool Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy);

@@ -57,6 +57,7 @@ TPlotDrawing BWPlotView::Drawing() const {
     drawing.steps = &document.Steps();
     drawing.table = ShownDiagramTable(plot, document.Model(), document.Results(), key);
     drawing.envelope = key.kind == 2 && results_.TimeHistoryCaseInfo(key);
+    drawing.reactionTexts = &reactionTexts_;
     return drawing;
 }
 

@@ -8,6 +8,7 @@
 #include "plot/PlotOverlaySource.h"
 #include "results/MemberResultsSource.h"
 #include "shell/ui/ModelView.h"
+#include "views/TextRuns.h"
 
 namespace bw {
 
@@ -42,6 +43,7 @@ private:
     mutable TStoreResultsSource results_;
     mutable TModelMemberActions actions_;
     mutable TPlotOverlaySource overlaySource_;
+    mutable TTextRuns reactionTexts_;
 };
 
 }  // namespace bw

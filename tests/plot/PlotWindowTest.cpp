@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
@@ -18,6 +20,7 @@
 #include "plot/PlotSettings.h"
 #include "views/ColourSettings.h"
 #include "views/DrawHelpers.h"
+#include "views/TextRuns.h"
 #include "tests/plot/PortalPlotFixture.h"
 
 namespace bw {
@@ -180,6 +183,33 @@ TEST_F(PlotWindow, ReactionValuesStandLevelBesideTheirArrowsInTheRampsDeepColour
         const int left = op.points.at(0).x, right = left + dc.GetTextWidth(op.text);
         for (const int x : feet) EXPECT_FALSE(left <= x + 1 && right >= x - 1) << op.text << " lies across a column";
     }
+}
+
+// The window keeps the values made ready from one redraw to the next: they are written
+// where and as the plain texts are, and a value that changes is made ready again.
+TEST_F(PlotWindow, ReactionValuesKeptByTheWindowAreWrittenAsPlainOnes) {
+    const auto written = [&] {
+        std::vector<std::pair<std::string, TIntPoint>> out;
+        for (const TDrawOp& op : OfKind(dc.ops, Kind::Text)) out.emplace_back(op.text, op.points.at(0));
+        dc.ops.clear();
+        return out;
+    };
+    DrawSupportReactions(drawing, dc, view);
+    const auto plain = written();
+    ASSERT_EQ(plain.size(), 4u);
+    TTextRuns texts;
+    drawing.reactionTexts = &texts;
+    for (int pass = 0; pass < 2; ++pass) {
+        DrawSupportReactions(drawing, dc, view);
+        EXPECT_EQ(written(), plain) << "pass " << pass;
+    }
+    // The first support's first shown reaction, as it reads now and as it reads after a change.
+    const std::string first = plain.front().first;
+    const TPreparedText* kept = texts.Get(dc, 1, first);
+    EXPECT_EQ(texts.Get(dc, 1, first), kept);
+    const TPreparedText* changed = texts.Get(dc, 1, first + "0");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->Text(), first + "0");
 }
 
 // A mode is normalised and has no unit: its joints' labels read as the Result window's

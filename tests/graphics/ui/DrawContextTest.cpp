@@ -149,6 +149,36 @@ TEST_F(DrawContextTest, ANotXorLineDrawnTwiceRestoresThePicture) {
     EXPECT_EQ(Drawn(), before);
 }
 
+// A curve drawn line by line reaches the device as one polyline in a plain copy; under a
+// combining operation each line is combined as a line of its own.
+TEST_F(DrawContextTest, ACurveDrawnLineByLineShowsTheLinesItIsMadeOf) {
+    const std::vector<QPoint> curve{{1, 1}, {5, 9}, {9, 2}, {14, 10}, {22, 3}, {22, 8}};
+    const auto drawCurve = [&](int rop) {
+        image.fill(Qt::white);
+        dc.SetROP2(rop);
+        dc.MoveTo(curve[0].x(), curve[0].y());
+        for (std::size_t i = 1; i < curve.size(); ++i) dc.LineTo(curve[i].x(), curve[i].y());
+        return Drawn().copy();
+    };
+    const auto byLines = [&](QPainter::CompositionMode mode) {
+        QImage reference = Canvas(image.width(), image.height());
+        QPainter painter(&reference);
+        painter.setCompositionMode(mode);
+        painter.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
+        for (std::size_t i = 1; i < curve.size(); ++i) painter.drawLine(curve[i - 1], curve[i]);
+        return reference;
+    };
+    const QImage copied = drawCurve(kRopCopyPen), separate = byLines(QPainter::CompositionMode_SourceOver);
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) differing += copied.pixel(x, y) != separate.pixel(x, y);
+    // At most the pixels where two lines meet.
+    EXPECT_LE(differing, static_cast<int>(curve.size()) - 2);
+    EXPECT_GT(test::PixelsOf(copied, 0xFF000000), 30);
+
+    EXPECT_EQ(drawCurve(kRopXorPen), byLines(QPainter::RasterOp_SourceXorDestination));
+}
+
 TEST_F(DrawContextTest, AnEmptyClipRectangleRemovesTheClip) {
     dc.SetClipRect({0, 0, 4, 4});
     dc.FillRect({0, 0, 23, 11}, kSolidPattern, kOutlineNone);
