@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "dialogs/loads/DynamicLoadDialog.h"
 #include "dialogs/loads/JointLoadDialog.h"
 #include "graphics/SymbolList.h"
@@ -20,6 +19,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 class JointLoadDialogs : public test::LoadDialogsTest {
 protected:
@@ -54,7 +56,7 @@ TEST_F(JointLoadDialogs, TheButtonChoosesTheDirectionAndTheTypedSignTheSense) {
         Case().SetJointLoadCount(0);
         hosts.QueueScript([&](TDialog& d) {
             EXPECT_EQ(d.GetTitle(), r.title);
-            EXPECT_EQ(d.Item(Magnitude).GetText(), FormatReal(1.0, ShownNumbers()));
+            EXPECT_EQ(d.Item(Magnitude).GetText(), FormatReal(1.0, kNumbers));
             EXPECT_EQ(d.Item(Units).GetText(), r.moment ? MomentUnitText() : ForceUnitText());
             d.UserClick(Button1 + r.button - 1);
             d.UserSetText(Magnitude, r.magnitude);
@@ -188,7 +190,7 @@ TEST_F(DynamicLoadDialogs, TheListOffersForceSeriesAfterNone) {
         EXPECT_EQ(d.FindControl(Series)->curSel, 0);
         EXPECT_FALSE(d.Item(Add).IsVisible());
         EXPECT_EQ(d.Item(Add).GetCheck(), 1);
-        EXPECT_EQ(d.Item(Factor).GetText(), FormatReal(1.0, ShownNumbers()));
+        EXPECT_EQ(d.Item(Factor).GetText(), FormatReal(1.0, kNumbers));
         d.UserCancel();
     });
     EXPECT_EQ(EditDynamicLoad(Target(), library), 0);
