@@ -8,12 +8,14 @@
 #include "core/numbers/NumberFormat.h"
 #include "dialogs/loads/DynamicLoadDialog.h"
 #include "dialogs/loads/JointLoadDialog.h"
+#include "dialogs/loads/LoadEditDialogs.h"
 #include "graphics/SymbolList.h"
 #include "graphics/ViewExtents.h"
 #include "graphics/ViewState.h"
 #include "views/ModelSymbols.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
+#include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/loads/LoadDialogsFixture.h"
 
@@ -152,6 +154,30 @@ TEST_F(JointLoadDialogs, WithTheWindowsSymbolsTheButtonsArePicturesOfTheirLoads)
     ASSERT_EQ(Case().JointLoads.Count(), 2);
     EXPECT_EQ(Load(1).Direction, 6);
     EXPECT_DOUBLE_EQ(Load(1).Magnitude, -MomentFromUser(1.0));
+}
+
+// The command of two documents runs one dialog path: each opens with the magnitude in its
+// own document's number format.
+TEST_F(JointLoadDialogs, EachDocumentsDialogWritesInThatDocumentsFormat) {
+    TModelDocument other;
+    other.Model().Initialise();
+    other.Model().LoadCases.RemoveAllCases();
+    int number = 0;
+    ASSERT_EQ(other.Model().LoadCases.AddCase(CaseType::Ordinary, number), 0);
+    ASSERT_TRUE(other.Model().AddJoint({0, 1, 0}));
+    other.Model().AddJointToSet(1, kLoadWindow);
+    document.DisplayFormat().numbers = {1, 0, 3};
+    other.DisplayFormat().numbers = {1, 0, 1};
+    for (auto [edited, shown] : {std::pair<TModelDocument*, const char*>{&document, "1.000"}, {&other, "1.0"}}) {
+        std::string magnitude;
+        hosts.QueueScript([&magnitude](TDialog& d) {
+            magnitude = d.Item(dlg::JointLoad::Magnitude).GetText();
+            d.UserCancel();
+        });
+        TLoadEditDialogs loads(*edited);
+        EXPECT_FALSE(loads.RunLoadDialog(cmd::GlobalJointLoad));
+        EXPECT_EQ(magnitude, shown);
+    }
 }
 
 class DynamicLoadDialogs : public JointLoadDialogs {
