@@ -52,7 +52,8 @@ constexpr int32_t kTypeOrder[] = {SeriesType::Acceleration, SeriesType::Force};
 
 }  // namespace
 
-TLoadLibraryDialog::TLoadLibraryDialog(TLoadLibrary& library, const TNumericsFormat& numbers, std::function<void()> pointStored)
+TLoadLibraryDialog::TLoadLibraryDialog(TLoadLibrary& library, const TNumericsFormat& numbers,
+                                       std::function<void()> pointStored)
     : TDialog(dlg::LoadLibrary::kTemplate, numbers),
       library_(library),
       points_(library.FirstTable(), chosen_, numbers, std::move(pointStored)) {

@@ -186,7 +186,8 @@ std::string ReactionHoverText(const TPlotDrawing& drawing, int joint, const std:
     for (int i = 1; i <= 6; ++i) {
         if (i <= 3 ? drawing.flags.forceReactions == 0 : drawing.flags.momentReactions == 0) continue;
         if (std::fabs(r[i - 1]) <= kLeastReaction) continue;
-        text += ", " + ReactionComponentName(i, local) + "=" + ValueText(i, r[i - 1], drawing.numbers) + " " + UnitOf(i);
+        text += ", " + ReactionComponentName(i, local) + "=" + ValueText(i, r[i - 1], drawing.numbers) + " " +
+                UnitOf(i);
     }
     return text;
 }

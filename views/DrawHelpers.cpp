@@ -100,7 +100,9 @@ std::string TrimTrailingZeros(std::string text, const TNumericsFormat& numbers) 
     return text;
 }
 
-std::string FormatNumberTrimmed(double x, const TNumericsFormat& numbers) { return TrimTrailingZeros(FormatReal(x, numbers), numbers); }
+std::string FormatNumberTrimmed(double x, const TNumericsFormat& numbers) {
+    return TrimTrailingZeros(FormatReal(x, numbers), numbers);
+}
 
 std::string FormatRealOrZero(double x, const TNumericsFormat& numbers) {
     const double limit = numbers.fixed != 0 ? 1e-15 : 1.1754943508222875e-36;

@@ -45,7 +45,8 @@ private:
 // name and its factor. Rows and columns count from 1.
 class TFactorTable {
 public:
-    TFactorTable(const TLoadCaseList& cases, std::vector<double>& factors, bool& changed, const TNumericsFormat& numbers)
+    TFactorTable(const TLoadCaseList& cases, std::vector<double>& factors, bool& changed,
+                 const TNumericsFormat& numbers)
         : cases_(cases), factors_(factors), changed_(changed), numbers_(numbers) {}
     int RowCount() const { return static_cast<int>(factors_.size()); }
     static constexpr int ColumnCount() { return 2; }

@@ -95,7 +95,8 @@ bool ChooseGenerator(TGenerator& choice) {
 
 // --- Generate Frame -------------------------------------------------------------------
 
-TGenerateFrameDialog::TGenerateFrameDialog(const TNumericsFormat& numbers) : TDialog(dlg::GenerateFrame::kTemplate, numbers) {}
+TGenerateFrameDialog::TGenerateFrameDialog(const TNumericsFormat& numbers)
+    : TDialog(dlg::GenerateFrame::kTemplate, numbers) {}
 
 bool TGenerateFrameDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -187,7 +188,8 @@ bool TSpanTable::SetCellText(int row, int column, const std::string& text) {
     return true;
 }
 
-TGenerateBeamDialog::TGenerateBeamDialog(const TNumericsFormat& numbers) : TDialog(dlg::GenerateBeam::kTemplate, numbers) {}
+TGenerateBeamDialog::TGenerateBeamDialog(const TNumericsFormat& numbers)
+    : TDialog(dlg::GenerateBeam::kTemplate, numbers) {}
 
 bool TGenerateBeamDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -282,7 +284,8 @@ constexpr std::array<int, 6> kBoxFields{dlg::Size::MinX, dlg::Size::MinY, dlg::S
                                         dlg::Size::MaxX, dlg::Size::MaxY, dlg::Size::MaxZ};
 }  // namespace
 
-TSizeDialog::TSizeDialog(const TModelBox& box, const TNumericsFormat& numbers) : TDialog(dlg::Size::kTemplate, numbers), box_(box) {}
+TSizeDialog::TSizeDialog(const TModelBox& box, const TNumericsFormat& numbers)
+    : TDialog(dlg::Size::kTemplate, numbers), box_(box) {}
 
 bool TSizeDialog::OnInitDialog() {
     TDialog::OnInitDialog();

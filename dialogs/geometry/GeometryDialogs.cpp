@@ -216,7 +216,8 @@ bool EditJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbe
 
 // ---- Move --------------------------------------------------------------------
 
-TMoveDialog::TMoveDialog(bool selection, const TNumericsFormat& numbers) : TDialog(dlg::Move::kTemplate, numbers), selection_(selection) {}
+TMoveDialog::TMoveDialog(bool selection, const TNumericsFormat& numbers)
+    : TDialog(dlg::Move::kTemplate, numbers), selection_(selection) {}
 
 bool TMoveDialog::OnInitDialog() {
     using namespace dlg::Move;

@@ -32,7 +32,9 @@ double& Angle(TPoint3D& p, int k) { return k == 0 ? p.x : k == 1 ? p.y : p.z; }
 // ---- Joint Type
 
 TJointTypeDialog::TJointTypeDialog(const TJointDialogContext& context)
-    : TDialog(dlg::JointType::kTemplate, context.numbers), context_(context), pictures_(context.symbols, context.view) {}
+    : TDialog(dlg::JointType::kTemplate, context.numbers),
+      context_(context),
+      pictures_(context.symbols, context.view) {}
 
 bool TJointTypeDialog::OnInitDialog() {
     using namespace dlg::JointType;

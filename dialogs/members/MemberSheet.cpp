@@ -43,7 +43,12 @@ TMemberSheetData::TMemberSheetData(TFrameModel& model, const TSectionLibrary& se
 
 TMemberSheetData::TMemberSheetData(TFrameModel& model, const TSectionLibrary& sections, int set, bool single,
                                    const TNumericsFormat& numbers)
-    : model(model), sections(sections), numbers(numbers), entry(FirstMarkedEntry(model, set)), set(set), single(single) {
+    : model(model),
+      sections(sections),
+      numbers(numbers),
+      entry(FirstMarkedEntry(model, set)),
+      set(set),
+      single(single) {
     Load();
 }
 
@@ -305,8 +310,8 @@ void TMemberSheet::AddPages(const TMemberSheetSetup& setup) {
     }
 }
 
-bool RunMemberPropertySheet(TFrameModel& model, const TSectionLibrary& sections, const TNumericsFormat& numbers, int entry,
-                            const TMemberSheetSetup& setup) {
+bool RunMemberPropertySheet(TFrameModel& model, const TSectionLibrary& sections, const TNumericsFormat& numbers,
+                            int entry, const TMemberSheetSetup& setup) {
     if (EntryPosition(model, entry) == 0) return false;
     TMemberSheetData data(model, sections, entry, numbers);
     TMemberSheet sheet(data);

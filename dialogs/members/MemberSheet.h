@@ -130,7 +130,7 @@ private:
 };
 
 // Runs the sheet on one entry; true when it closed with OK.
-bool RunMemberPropertySheet(TFrameModel& model, const TSectionLibrary& sections, const TNumericsFormat& numbers, int entry,
-                            const TMemberSheetSetup& setup = {});
+bool RunMemberPropertySheet(TFrameModel& model, const TSectionLibrary& sections, const TNumericsFormat& numbers,
+                            int entry, const TMemberSheetSetup& setup = {});
 
 }  // namespace bw

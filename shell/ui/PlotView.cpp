@@ -52,8 +52,8 @@ TPlotDrawing BWPlotView::Drawing() const {
     TModelDocument& document = Document();
     TPlotState& plot = document.PlotState();
     const ResultKey key = document.ShownKey();
-    TPlotDrawing drawing{document.Model(), document.Results(), actions_, plot, document.DisplayFlags(), document.Numbers(),
-                         key,              FrameClipping()};
+    TPlotDrawing drawing{document.Model(), document.Results(), actions_, plot, document.DisplayFlags(),
+                         document.Numbers(), key, FrameClipping()};
     drawing.steps = &document.Steps();
     drawing.table = ShownDiagramTable(plot, document.Model(), document.Results(), key);
     drawing.envelope = key.kind == 2 && results_.TimeHistoryCaseInfo(key);

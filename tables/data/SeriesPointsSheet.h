@@ -21,7 +21,8 @@ public:
     // `chosen` is the series the owner shows (0 none); `numbers` the document's format the
     // cells are written in; `stored` runs after a value was stored (the owner drops the
     // time-history results).
-    TSeriesPointsSheet(TTimeSeriesTable& series, const int& chosen, const TNumericsFormat& numbers, std::function<void()> stored)
+    TSeriesPointsSheet(TTimeSeriesTable& series, const int& chosen, const TNumericsFormat& numbers,
+                       std::function<void()> stored)
         : series_(series), chosen_(chosen), numbers_(numbers), stored_(std::move(stored)) {}
 
     int GetRowCount() override;

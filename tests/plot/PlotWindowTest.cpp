@@ -48,7 +48,8 @@ protected:
 
 TEST_F(PlotWindow, CaptionsNameTheCaseAndWhatIsShown) {
     model.LoadCases.Case(1).Name = "Roof";
-    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 2}, plot, 0, kNumbers), "This load case has not been analyzed");
+    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 2}, plot, 0, kNumbers),
+              "This load case has not been analyzed");
     EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0, kNumbers), "Static Case: Roof  Mz' (kN-m)");
     plot.ShownDiagramKind = kDeflectionDiagram;
     EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0, kNumbers), "Static Case: Roof  Defl. (mm)");
@@ -61,7 +62,8 @@ TEST_F(PlotWindow, CaptionsNameTheCaseAndWhatIsShown) {
     EXPECT_EQ(caption.rfind("Dynamic Case: ", 0), 0u) << caption;
     // A mode without a frequency has no period to divide by.
     store.modeFrequencies = {0.0};
-    EXPECT_NE(PlotCaptionText(model, store, nullptr, mode, plot, 0, kNumbers).find("Period - seconds"), std::string::npos);
+    EXPECT_NE(PlotCaptionText(model, store, nullptr, mode, plot, 0, kNumbers).find("Period - seconds"),
+              std::string::npos);
 }
 
 TEST_F(PlotWindow, ModeShapesShowNoReactionsAndNoActionDiagrams) {

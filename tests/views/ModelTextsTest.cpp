@@ -194,13 +194,16 @@ TEST_F(ModelTexts, ValueLabelsByKind) {
     for (const TCase& c : cases) EXPECT_EQ(ValueLabelText(c.kind, c.value, numbers), c.text) << c.kind;
 
     // Beside the text point on the side away from the base: to the right of (100, 50).
-    const std::vector<TDrawOp> ops =
-        Draw([](TDrawTarget& dc, const TModelScene& scene) { DrawValueLabel(dc, 2, {80, 50}, {100, 50}, -12500.0, scene.numbers); });
+    const std::vector<TDrawOp> ops = Draw([](TDrawTarget& dc, const TModelScene& scene) {
+        DrawValueLabel(dc, 2, {80, 50}, {100, 50}, -12500.0, scene.numbers);
+    });
     const std::vector<TDrawOp> texts = OfKind(ops, Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "12.5");
     EXPECT_EQ(OfKind(ops, Kind::EraseRect)[0].rect, (TIntRect{100, 44, 126, 55}));
-    EXPECT_TRUE(Draw([](TDrawTarget& dc, const TModelScene& scene) { DrawValueLabel(dc, 9, {0, 0}, {10, 0}, 1.0, scene.numbers); }).empty());
+    EXPECT_TRUE(Draw([](TDrawTarget& dc, const TModelScene& scene) {
+                    DrawValueLabel(dc, 9, {0, 0}, {10, 0}, 1.0, scene.numbers);
+                }).empty());
 }
 
 }  // namespace
