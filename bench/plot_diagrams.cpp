@@ -44,6 +44,7 @@ struct TAnalysedBuilding {
     TViewState view = CreateViewState({0, 0, kWidth, kHeight}, false);
     TPlotState plot;
     TDisplayFlags flags;
+    TNumericsFormat numbers;
     std::unique_ptr<TStoreResultsSource> source;
     std::unique_ptr<TModelMemberActions> actions;
     TViewPoints points;
@@ -91,7 +92,7 @@ double Redraw(QImage& image, int kind, bool fresh) {
     if (fresh) b.plot.DiagramTables.ClearAll();
     const Clock::time_point start = Clock::now();
     {
-        TPlotDrawing drawing{b.model, b.store, *b.actions, b.plot, b.flags, key, TClipping{}};
+        TPlotDrawing drawing{b.model, b.store, *b.actions, b.plot, b.flags, b.numbers, key, TClipping{}};
         drawing.table = ShownDiagramTable(b.plot, b.model, b.store, key);
         drawing.reactionTexts = &b.reactionTexts;
         TDrawDevice device(image);

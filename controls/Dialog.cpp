@@ -7,7 +7,6 @@
 #include "controls/NumericEntry.h"
 #include "controls/Utilities.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "graphics/DrawTarget.h"
 #include "resources/StringIds.h"
 
@@ -220,8 +219,8 @@ bool DDV_MinMaxInt(TDataExchange& dx, int id, long long value, int minimum, int 
 bool DDV_MinMaxDouble(TDataExchange& dx, int id, double value, double minimum, double maximum) {
     if (!dx.save || dx.failed) return true;
     if (value >= minimum && value <= maximum) return true;
-    WarnByIdWithArgs(lists::DialogFramework, 2, FormatReal(minimum, ShownNumbers()),
-                     FormatReal(maximum, ShownNumbers()));
+    WarnByIdWithArgs(lists::DialogFramework, 2, FormatReal(minimum, dx.dialog.Numbers()),
+                     FormatReal(maximum, dx.dialog.Numbers()));
     dx.Fail(id);
     return false;
 }
@@ -257,7 +256,14 @@ void DDX_Int(TDataExchange& dx, int id, int& value, int minimum, int maximum) {
 
 // --- TDialog -----------------------------------------------------------------
 
-TDialog::TDialog(int templateId) : templateId_(templateId), template_(res::FindDialogTemplate(templateId)) {
+namespace {
+constexpr TNumericsFormat kDefaultNumbers{};
+}  // namespace
+
+TDialog::TDialog(int templateId) : TDialog(templateId, kDefaultNumbers) {}
+
+TDialog::TDialog(int templateId, const TNumericsFormat& numbers)
+    : templateId_(templateId), numbers_(&numbers), template_(res::FindDialogTemplate(templateId)) {
     if (template_) caption_ = template_->caption;
     Build();
 }

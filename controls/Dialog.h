@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/geometry/PlaneGeometry.h"
+#include "core/numbers/NumberFormat.h"
 #include "core/settings/IntRect.h"
 #include "platform/Service.h"
 #include "resources/dialogs/DialogData.h"
@@ -188,6 +189,8 @@ public:
 class TDialog : public TDialogInterface {
 public:
     explicit TDialog(int templateId);
+    // A dialog that writes numbers in its fields writes them in its document's format.
+    TDialog(int templateId, const TNumericsFormat& numbers);
     ~TDialog() override;
     TDialog(const TDialog&) = delete;
     TDialog& operator=(const TDialog&) = delete;
@@ -199,6 +202,9 @@ public:
     void ReloadPage() override {}
 
     int TemplateId() const { return templateId_; }
+    // The number format the fields are written in: the default one for a dialog not given
+    // its document's.
+    const TNumericsFormat& Numbers() const { return *numbers_; }
     const res::DialogTemplate* Template() const { return template_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -265,6 +271,7 @@ private:
     void Build();
 
     int templateId_;
+    const TNumericsFormat* numbers_;
     const res::DialogTemplate* template_ = nullptr;
     std::string caption_;
     std::vector<TControlState> controls_;

@@ -7,7 +7,6 @@
 #include "controls/Messages.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -58,7 +57,9 @@ bool TNumberField::GetValue(double& out, int quiet) const {
     return true;
 }
 
-std::string TNumberField::AsText() const { return text.empty() ? FormatReal(value, ShownNumbers()) : text; }
+std::string TNumberField::AsText(const TNumericsFormat& numbers) const {
+    return text.empty() ? FormatReal(value, numbers) : text;
+}
 
 bool TNumberField::IsValid() const { return !std::isnan(text.empty() ? value : Evaluate()); }
 
@@ -80,7 +81,7 @@ void DDX_NumberField(TDataExchange& dx, int id, TNumberField& field) {
         field.value = 0.0;
         field.text = typed;
     } else {
-        std::string shown = field.AsText();
+        std::string shown = field.AsText(dx.dialog.Numbers());
         DDX_Text(dx, id, shown);
     }
 }

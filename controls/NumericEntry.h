@@ -6,6 +6,7 @@
 namespace bw {
 
 class TDataExchange;
+struct TNumericsFormat;
 
 bool IsNumberText(const std::string& text);
 // On NaN: out unchanged, list 1700 item 2 shown unless quiet, false.
@@ -24,7 +25,8 @@ struct TNumberField {
 
     double Evaluate() const;
     bool GetValue(double& out, int quiet = 0) const;
-    std::string AsText() const;
+    // The typed text, or the value written in the given format.
+    std::string AsText(const TNumericsFormat& numbers) const;
     bool IsValid() const;
     // Keeps the text when its value is within tolerance of the new value.
     void Assign(double newValue, double textValue, const std::string& newText, double tolerance);

@@ -13,6 +13,7 @@ class TPropertySheet;
 class TPropertyPage : public TDialog {
 public:
     explicit TPropertyPage(int templateId) : TDialog(templateId) {}
+    TPropertyPage(int templateId, const TNumericsFormat& numbers) : TDialog(templateId, numbers) {}
     ~TPropertyPage() override;
 
     // Runs the page alone in a sheet of its own; true for OK.

@@ -6,7 +6,6 @@
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -18,7 +17,7 @@ constexpr int kNotANumber = 2;
 void WarnNotANumber() { WarnById(lists::NumberMessages, kNotANumber); }
 
 std::string FieldReal(double value) {
-    if (!std::isfinite(value)) return FormatReal(value, ShownNumbers());
+    if (!std::isfinite(value)) return FormatReal(value, 6, 1);
     const double a = std::fabs(value);
     if (a != 0.0 && (a < 1e-3 || a >= 1e7)) return FormatRealScientific(value, 3);
     // Up to six decimals, trailing zeros dropped.

@@ -52,8 +52,11 @@ constexpr int32_t kTypeOrder[] = {SeriesType::Acceleration, SeriesType::Force};
 
 }  // namespace
 
-TLoadLibraryDialog::TLoadLibraryDialog(TLoadLibrary& library, std::function<void()> pointStored)
-    : TDialog(dlg::LoadLibrary::kTemplate), library_(library), points_(library.FirstTable(), chosen_, std::move(pointStored)) {
+TLoadLibraryDialog::TLoadLibraryDialog(TLoadLibrary& library, const TNumericsFormat& numbers,
+                                       std::function<void()> pointStored)
+    : TDialog(dlg::LoadLibrary::kTemplate, numbers),
+      library_(library),
+      points_(library.FirstTable(), chosen_, numbers, std::move(pointStored)) {
     grid_.AttachTable(&points_, false);
 }
 
@@ -258,16 +261,18 @@ void TLoadLibraryDialog::OnCancel() {
     EndDialog(kIdCancel);
 }
 
-bool ShowLoadLibraryDialog(TLoadLibrary& library, TFrameModel& model, const std::function<void()>& pointStored) {
+bool ShowLoadLibraryDialog(TLoadLibrary& library, TFrameModel& model, const TNumericsFormat& numbers,
+                           const std::function<void()>& pointStored) {
     if (!library.Loaded || library.GroupCount() < 1) return false;
-    TLoadLibraryDialog dialog(library, pointStored);
+    TLoadLibraryDialog dialog(library, numbers, pointStored);
     if (!dialog.RunModal()) return false;
     model.TimeHistoryCases.LinkSeries(library, false);
     return true;
 }
 
-bool EditLoadLibrary(TLoadLibrary& library, TFrameModel& model, const std::function<void()>& discardTimeHistory) {
-    if (!ShowLoadLibraryDialog(library, model, discardTimeHistory)) return false;
+bool EditLoadLibrary(TLoadLibrary& library, TFrameModel& model, const TNumericsFormat& numbers,
+                     const std::function<void()>& discardTimeHistory) {
+    if (!ShowLoadLibraryDialog(library, model, numbers, discardTimeHistory)) return false;
     if (discardTimeHistory) discardTimeHistory();
     if (library.IsModified()) library.Save(false);
     return true;

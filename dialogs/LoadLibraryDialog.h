@@ -26,7 +26,7 @@ constexpr int kMaxSeriesPoints = 100000;
 class TLoadLibraryDialog : public TDialog {
 public:
     // `pointStored` runs after each value typed into the points grid.
-    explicit TLoadLibraryDialog(TLoadLibrary& library, std::function<void()> pointStored = {});
+    TLoadLibraryDialog(TLoadLibrary& library, const TNumericsFormat& numbers, std::function<void()> pointStored = {});
     ~TLoadLibraryDialog() override;
     bool OnInitDialog() override;
     void OnCommand(int id) override;
@@ -70,9 +70,11 @@ private:
 // Runs the dialog on the library's first table; on OK relinks the model's
 // time-history loads to it. False when the library is not loaded or on Cancel.
 // `pointStored` as the dialog's.
-bool ShowLoadLibraryDialog(TLoadLibrary& library, TFrameModel& model, const std::function<void()>& pointStored = {});
+bool ShowLoadLibraryDialog(TLoadLibrary& library, TFrameModel& model, const TNumericsFormat& numbers,
+                           const std::function<void()>& pointStored = {});
 // The command: the dialog, whose typed points drop the time-history results as they
 // are stored; after OK they are dropped again and a changed library is saved.
-bool EditLoadLibrary(TLoadLibrary& library, TFrameModel& model, const std::function<void()>& discardTimeHistory);
+bool EditLoadLibrary(TLoadLibrary& library, TFrameModel& model, const TNumericsFormat& numbers,
+                     const std::function<void()>& discardTimeHistory);
 
 }  // namespace bw

@@ -6,7 +6,6 @@
 
 #include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
-#include "core/units/DisplayFormat.h"
 #include "graphics/Colours.h"
 #include "graphics/Picture.h"
 #include "graphics/ViewState.h"
@@ -266,16 +265,17 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     }
 }
 
-void DrawOverlayLegend(TDrawTarget& dc, const TIntRect& bar, int component, double range, int colourScale) {
+void DrawOverlayLegend(TDrawTarget& dc, const TIntRect& bar, int component, double range, int colourScale,
+                       const TNumericsFormat& numbers) {
     const TTextMetrics metrics = dc.GetTextMetrics();
     const int line = metrics.ascent + metrics.descent + metrics.externalLeading;
     auto rightAligned = [&](const std::string& text, int top) {
         dc.DrawTextAt(bar.left - 1 - dc.GetTextWidth(text), top, text);
     };
     if (HasLegendValues(component)) {
-        rightAligned(FormatResultValue(component, range, ShownNumbers()), bar.top + line);
+        rightAligned(FormatResultValue(component, range, numbers), bar.top + line);
         rightAligned(colourScale == OverlayScale::Absolute ? std::string("0")
-                                                           : FormatResultValue(component, -range, ShownNumbers()),
+                                                           : FormatResultValue(component, -range, numbers),
                      bar.bottom - line);
     }
     const int middle = (bar.top + bar.bottom) / 2;

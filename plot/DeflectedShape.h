@@ -46,6 +46,7 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
 
 // The texts beside the overlay colour bar `bar`: the range at the top, its negative (or
 // "0" on the absolute scale) at the bottom, the component's name and unit at the middle.
-void DrawOverlayLegend(TDrawTarget& dc, const TIntRect& bar, int component, double range, int colourScale);
+void DrawOverlayLegend(TDrawTarget& dc, const TIntRect& bar, int component, double range, int colourScale,
+                       const TNumericsFormat& numbers);
 
 }  // namespace bw

@@ -6,7 +6,6 @@
 #include "controls/BusyState.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/ModelArrows.h"
 #include "graphics/ViewState.h"
@@ -61,14 +60,14 @@ double ReferenceReaction(const TResultsStore& store, const ResultKey& key, bool 
     return std::max(largest(own), largest(ResultFamily::Static));
 }
 
-std::string ValueText(int component, double value) {
-    return component <= 3 ? FormatForce(value, ShownNumbers()) : FormatMoment(value, ShownNumbers());
+std::string ValueText(int component, double value, const TNumericsFormat& numbers) {
+    return component <= 3 ? FormatForce(value, numbers) : FormatMoment(value, numbers);
 }
 // A mode shape has no unit: its values are written as the Result window's table writes
 // them; a case's in the deflection unit.
-std::string DisplacementLabel(const ResultKey& key, double value) {
-    if (key.kind == kModeShapeKind) return FormatResultValue(kNonDimensionalComponent, value, ShownNumbers());
-    return TrimTrailingZeros(FormatResultValue(kDeflectionComponent, value, ShownNumbers()));
+std::string DisplacementLabel(const ResultKey& key, double value, const TNumericsFormat& numbers) {
+    if (key.kind == kModeShapeKind) return FormatResultValue(kNonDimensionalComponent, value, numbers);
+    return TrimTrailingZeros(FormatResultValue(kDeflectionComponent, value, numbers), numbers);
 }
 
 std::string UnitOf(int component) { return component <= 3 ? ForceUnitText() : MomentUnitText(); }
@@ -132,7 +131,7 @@ void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
             TModelArrow arrow;
             arrow.base = p;
             arrow.vector = w;
-            arrow.label = ValueText(i, std::fabs(value));
+            arrow.label = ValueText(i, std::fabs(value), drawing.numbers);
             if (texts) arrow.preparedLabel = texts->Get(dc, 6 * (support - 1) + i, arrow.label);
             arrow.drawLabel = true;
             arrow.labelBeside = true;
@@ -158,7 +157,7 @@ void DrawJointDisplacementTexts(const TPlotDrawing& drawing, TDrawTarget& dc, co
         std::string text;
         for (double v : {d.x, d.y, d.z}) {
             if (!text.empty()) text += ",";
-            text += DisplacementLabel(drawing.key, v);
+            text += DisplacementLabel(drawing.key, v, drawing.numbers);
         }
         dc.MoveTo(at.x, at.y);
         dc.DrawText(text);
@@ -176,8 +175,8 @@ std::string PlotJointText(const TPlotDrawing& drawing, int joint, const std::str
         const std::string name = rotations ? GetStrMenuText(lists::PlotWindowTexts, kFirstRotationName + k - 1)
                                            : JointComponentName(k, false);
         text += ", " + name + "=" +
-                (rotations ? FormatRotation(v, ShownNumbers()) + " " + RotationUnitText()
-                           : FormatDeflection(v, ShownNumbers()) + " " + DeflectionUnitText());
+                (rotations ? FormatRotation(v, drawing.numbers) + " " + RotationUnitText()
+                           : FormatDeflection(v, drawing.numbers) + " " + DeflectionUnitText());
     }
     return text;
 }
@@ -194,7 +193,8 @@ std::string ReactionHoverText(const TPlotDrawing& drawing, int joint, const std:
     for (int i = 1; i <= 6; ++i) {
         if (i <= 3 ? drawing.flags.forceReactions == 0 : drawing.flags.momentReactions == 0) continue;
         if (std::fabs(r[i - 1]) <= kLeastReaction) continue;
-        text += ", " + ReactionComponentName(i, local) + "=" + ValueText(i, r[i - 1]) + " " + UnitOf(i);
+        text += ", " + ReactionComponentName(i, local) + "=" + ValueText(i, r[i - 1], drawing.numbers) + " " +
+                UnitOf(i);
     }
     return text;
 }

@@ -8,7 +8,6 @@
 #include "controls/BusyState.h"
 #include "core/numbers/Rounding.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/Colours.h"
 #include "graphics/DeviceUnits.h"
@@ -142,7 +141,7 @@ private:
         arrow.base = p;
         arrow.vector = vector;
         if (moment) {
-            arrow.label = ValueLabelText(labelKind, value);
+            arrow.label = ValueLabelText(labelKind, value, scene_.numbers);
             arrow.drawLabel = labelled_;
             DrawMomentArrow(dc_, state_, arrow, false, momentArcs_);
             return;
@@ -153,7 +152,7 @@ private:
         if (!labelled_ || IsZeroVector(vector)) return;
         const TScreenArrow drawn = ProjectModelArrow(state_, p, vector, ArrowStyleForce.minimumLength,
                                                      ArrowStyleForce.maximumLength, true, &dc_);
-        DrawValueLabel(dc_, labelKind, drawn.start, drawn.end, value);
+        DrawValueLabel(dc_, labelKind, drawn.start, drawn.end, value, scene_.numbers);
     }
 
     // A load of magnitude h along or about global axis |g| (1..3 forces, 4..6 moments),
@@ -294,11 +293,11 @@ private:
         if (uniform) {
             const TIntPoint loaded{(start.x + end.x) / 2, (start.y + end.y) / 2};
             const TIntPoint edge{(corners[1].x + corners[2].x) / 2, (corners[1].y + corners[2].y) / 2};
-            DrawValueLabel(dc_, kDistributedLabel, loaded, edge, w1);
+            DrawValueLabel(dc_, kDistributedLabel, loaded, edge, w1, scene_.numbers);
             return;
         }
-        if (w1 != 0.0) DrawValueLabel(dc_, kDistributedLabel, start, corners[1], w1);
-        if (w2 != 0.0) DrawValueLabel(dc_, kDistributedLabel, end, corners[2], w2);
+        if (w1 != 0.0) DrawValueLabel(dc_, kDistributedLabel, start, corners[1], w1, scene_.numbers);
+        if (w2 != 0.0) DrawValueLabel(dc_, kDistributedLabel, end, corners[2], w2, scene_.numbers);
     }
 
     void DrawThermalLoads(const TLoadCase& c) {
@@ -315,8 +314,9 @@ private:
 
     void DrawThermalLabel(const TThermalLoad& load, const TIntPoint& p) {
         if (!labelled_) return;
-        const auto text = [](double temperature) {
-            return TrimTrailingZeros(FormatTemperatureChange(temperature, ShownNumbers()));
+        const TNumericsFormat& numbers = scene_.numbers;
+        const auto text = [&numbers](double temperature) {
+            return TrimTrailingZeros(FormatTemperatureChange(temperature, numbers), numbers);
         };
         std::string label = text(load.TopTemp);
         if (std::fabs(load.TopTemp - load.BottomTemp) >= kSameTemperature) label += "/" + text(load.BottomTemp);

@@ -2,7 +2,6 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "mechanics/geometry/MemberTexts.h"
 #include "mechanics/results/ResultQuantities.h"
@@ -46,14 +45,14 @@ std::string GroupUnit(int group) {
     }
 }
 
-std::string ModeText(const TResultsStore& store, int mode) {
+std::string ModeText(const TResultsStore& store, int mode, const TNumericsFormat& numbers) {
     const double f = mode >= 1 && mode <= static_cast<int>(store.modeFrequencies.size())
                          ? store.modeFrequencies[mode - 1]
                          : 0.0;
     // A mode without a frequency has no period to show.
     const std::string period =
-        f > 0.0 ? FormatReal(1.0 / f, ShownNumbers().decimals, kFixedNotation) : std::string("-");
-    return Text(kFrequency) + " " + FormatReal(f, ShownNumbers().decimals, kFixedNotation) + " " + FrequencyUnitText() +
+        f > 0.0 ? FormatReal(1.0 / f, numbers.decimals, kFixedNotation) : std::string("-");
+    return Text(kFrequency) + " " + FormatReal(f, numbers.decimals, kFixedNotation) + " " + FrequencyUnitText() +
            "  " + Text(kPeriod) + " " + period + " " + Text(kSeconds);
 }
 
@@ -91,7 +90,7 @@ std::string ComponentLegendText(TPlotState& plot, bool memberView) {
 }
 
 std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const TResultsFile* file,
-                            const ResultKey& key, TPlotState& plot, int viewMode) {
+                            const ResultKey& key, TPlotState& plot, int viewMode, const TNumericsFormat& numbers) {
     if (!store.IsResultAvailable(key)) return GetStrMenuText(lists::General, kNotAnalysed);
     const int entry = viewMode == PlotViewMode::Member ? plot.Picked.DesignEntry : 0;
     std::string text = CaseCaptionText(model, file, key, entry) + " ";
@@ -105,7 +104,7 @@ std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store
         return text + Text(kJoint) + " " + JointName(model, plot.Picked.Joint);
     }
     if (viewMode == PlotViewMode::Member) return text;
-    return text + (mode ? ModeText(store, key.index) : ComponentLegendText(plot, false));
+    return text + (mode ? ModeText(store, key.index, numbers) : ComponentLegendText(plot, false));
 }
 
 }  // namespace bw

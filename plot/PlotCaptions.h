@@ -11,6 +11,7 @@ namespace bw {
 class TFrameModel;
 class TResultsFile;
 class TResultsStore;
+struct TNumericsFormat;
 struct TPlotState;
 
 // "Static", "Dynamic" or "Time History", " Case: ", the case's name, for a time-history
@@ -22,6 +23,6 @@ std::string CaseCaptionText(const TFrameModel& model, const TResultsFile* file, 
 std::string ComponentLegendText(TPlotState& plot, bool memberView);
 // The whole caption for the view mode (structure, joint, member) of the plot state.
 std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const TResultsFile* file,
-                            const ResultKey& key, TPlotState& plot, int viewMode);
+                            const ResultKey& key, TPlotState& plot, int viewMode, const TNumericsFormat& numbers);
 
 }  // namespace bw

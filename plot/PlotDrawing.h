@@ -2,6 +2,7 @@
 // What the plot window's structure drawing reads for one pass: the model, its results and
 // the values along its members, the plot state, the display switches and the clipping of
 // the model windows, the shown result case and its table of cached pictures.
+#include "core/numbers/NumberFormat.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/results/ResultKey.h"
 #include "views/DisplayFlags.h"
@@ -22,6 +23,8 @@ struct TPlotDrawing {
     TModelMemberActions& actions;
     TPlotState& plot;
     const TDisplayFlags& flags;
+    // The document's number format, that every number drawn is written in.
+    const TNumericsFormat& numbers;
     ResultKey key;
     TClipping clipping;
     TStepManager* steps = nullptr;

@@ -58,10 +58,11 @@ std::string AxialSenseLetter(int kind, double value, bool tensionPositive) {
 }
 
 void DrawTensionCompressionLabel(TDrawTarget& dc, int kind, int labelKind, const TIntPoint& base,
-                                 const TIntPoint& text, double value, bool tensionPositive) {
+                                 const TIntPoint& text, double value, bool tensionPositive,
+                                 const TNumericsFormat& numbers) {
     // The letter follows the label only where the label was drawn.
-    if (ValueLabelText(labelKind, value).empty() || !dc.PointInScreenRange(text)) return;
-    DrawValueLabel(dc, labelKind, base, text, value);
+    if (ValueLabelText(labelKind, value, numbers).empty() || !dc.PointInScreenRange(text)) return;
+    DrawValueLabel(dc, labelKind, base, text, value, numbers);
     const std::string letter = AxialSenseLetter(kind, value, tensionPositive);
     if (!letter.empty()) dc.DrawText(letter);
 }

@@ -9,6 +9,7 @@
 namespace bw {
 
 class TDrawTarget;
+struct TNumericsFormat;
 class TViewState;
 struct TPlotState;
 
@@ -29,6 +30,7 @@ std::string AxialSenseLetter(int kind, double value, bool tensionPositive);
 // The value label of a diagram of `kind` (DrawValueLabel of |value| in the unit of
 // `labelKind`, at `text` on the side away from `base`), with the axial letter after it.
 void DrawTensionCompressionLabel(TDrawTarget& dc, int kind, int labelKind, const TIntPoint& base,
-                                 const TIntPoint& text, double value, bool tensionPositive);
+                                 const TIntPoint& text, double value, bool tensionPositive,
+                                 const TNumericsFormat& numbers);
 
 }  // namespace bw

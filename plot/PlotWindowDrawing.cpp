@@ -167,7 +167,7 @@ void DrawPlotDiagrams(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& 
     const int scale = plot.Overlay.ColourScale();
     if (scale == OverlayScale::Signed) DrawSignedColourBar(dc, kOverlayYellow, kOverlayRed, kOverlayCyan, kOverlayBlue, bar);
     else DrawColourBar(dc, kOverlayBlue, kOverlayRed, bar);
-    DrawOverlayLegend(dc, bar, overlay, plot.OverlayRange[overlay], scale);
+    DrawOverlayLegend(dc, bar, overlay, plot.OverlayRange[overlay], scale, drawing.numbers);
 }
 
 }  // namespace bw

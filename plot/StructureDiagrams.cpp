@@ -326,7 +326,7 @@ void DrawValueLabels(const TPlotDrawing& drawing, TDrawTarget& dc, int kind, int
         if (!shown) continue;
         const TDiagramPoints& p = points[i];
         DrawTensionCompressionLabel(dc, kind, labelKind, mapping.Map(p.a, p.b), mapping.Map(p.c, p.d), label.value,
-                                    tensionPositive);
+                                    tensionPositive, drawing.numbers);
     }
 }
 

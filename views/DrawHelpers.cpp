@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "graphics/FontTable.h"
 #include "graphics/ViewExtents.h"
 #include "views/NumericHelpers.h"
@@ -94,18 +93,20 @@ void SetDrawingFontSpec(TDrawTarget& dc, TFontSpec font) { dc.SetFont(font); }
 
 void SetExportTextFont(TDrawTarget& dc) { SetDrawingFontSpec(dc, MakeFontSpec(FontEntry::Default, 12, 0)); }
 
-std::string TrimTrailingZeros(std::string text) {
-    if (ShownNumbers().fixed != 1 || ShownNumbers().decimals <= 0) return text;
+std::string TrimTrailingZeros(std::string text, const TNumericsFormat& numbers) {
+    if (numbers.fixed != 1 || numbers.decimals <= 0) return text;
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && GetDecimalSeparators().Contains(static_cast<unsigned char>(text.back()))) text.pop_back();
     return text;
 }
 
-std::string FormatNumberTrimmed(double x) { return TrimTrailingZeros(FormatReal(x, ShownNumbers())); }
+std::string FormatNumberTrimmed(double x, const TNumericsFormat& numbers) {
+    return TrimTrailingZeros(FormatReal(x, numbers), numbers);
+}
 
-std::string FormatRealOrZero(double x) {
-    const double limit = ShownNumbers().fixed != 0 ? 1e-15 : 1.1754943508222875e-36;
-    return FormatReal(std::fabs(x) < limit ? 0.0 : x, ShownNumbers());
+std::string FormatRealOrZero(double x, const TNumericsFormat& numbers) {
+    const double limit = numbers.fixed != 0 ? 1e-15 : 1.1754943508222875e-36;
+    return FormatReal(std::fabs(x) < limit ? 0.0 : x, numbers);
 }
 
 }  // namespace bw

@@ -14,6 +14,7 @@
 namespace bw {
 
 class TTickTimer;
+struct TNumericsFormat;
 
 // The colour labels are written in: black.
 inline constexpr TColour LabelColour{0, 0, 0, 0};
@@ -49,9 +50,9 @@ void SetExportTextFont(TDrawTarget& dc);
 
 // With the fixed style and decimals: trailing zeros, then a trailing decimal
 // separator, removed ("12.500" -> "12.5", "3.000" -> "3"); otherwise unchanged.
-std::string TrimTrailingZeros(std::string text);
-std::string FormatNumberTrimmed(double x);
+std::string TrimTrailingZeros(std::string text, const TNumericsFormat& numbers);
+std::string FormatNumberTrimmed(double x, const TNumericsFormat& numbers);
 // FormatReal of x, or of 0 for a value too small to show.
-std::string FormatRealOrZero(double x);
+std::string FormatRealOrZero(double x, const TNumericsFormat& numbers);
 
 }  // namespace bw

@@ -14,7 +14,6 @@
 #include "core/settings/SettingsStore.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 
@@ -193,8 +192,8 @@ void SaveScales(const TScaleList& list) {
 
 // --- Customize Scales ---------------------------------------------------------------
 
-TCustomizeScalesDialog::TCustomizeScalesDialog(TScaleList& scales)
-    : TDialog(dlg::CustomizeScales::kTemplate), scales_(scales) {}
+TCustomizeScalesDialog::TCustomizeScalesDialog(TScaleList& scales, const TNumericsFormat& numbers)
+    : TDialog(dlg::CustomizeScales::kTemplate, numbers), scales_(scales) {}
 
 void TCustomizeScalesDialog::DoDataExchange(TDataExchange& dx) {
     DDX_Text(dx, dlg::CustomizeScales::Denominator, denominator_);
@@ -218,7 +217,7 @@ void TCustomizeScalesDialog::ShowSelection() {
         name_ = scales_.GetName(selected - 1);
         denominator_ = FormatReal(1.0 / scales_.GetRatio(selected - 1), 3, 1);
     } else if (scales_.GetCurrentIndex() == -1 && scales_.GetCurrentRatio() != 0.0f) {
-        denominator_ = FormatReal(1.0 / scales_.GetCurrentRatio(), ShownNumbers());
+        denominator_ = FormatReal(1.0 / scales_.GetCurrentRatio(), Numbers());
         name_ = ScaleText(kNamePrefixItem) + denominator_;
     } else {
         return;
@@ -286,8 +285,8 @@ void TCustomizeScalesDialog::OnCancel() {
     EndDialog(kIdCancel);
 }
 
-bool RunCustomizeScalesDialog(TScaleList& scales) {
-    TCustomizeScalesDialog dialog(scales);
+bool RunCustomizeScalesDialog(TScaleList& scales, const TNumericsFormat& numbers) {
+    TCustomizeScalesDialog dialog(scales, numbers);
     return dialog.RunModal();
 }
 

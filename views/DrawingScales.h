@@ -93,7 +93,7 @@ void SaveScales(const TScaleList& list);
 // Names the scales, changes their ratios and chooses the current one.
 class TCustomizeScalesDialog : public TDialog {
 public:
-    explicit TCustomizeScalesDialog(TScaleList& scales);
+    TCustomizeScalesDialog(TScaleList& scales, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnSelChange(int id) override;
     void OnCommand(int id) override;
@@ -114,6 +114,6 @@ private:
 };
 
 // The dialog of the CAD export's "&Scales..." button; true on OK.
-bool RunCustomizeScalesDialog(TScaleList& scales);
+bool RunCustomizeScalesDialog(TScaleList& scales, const TNumericsFormat& numbers);
 
 }  // namespace bw

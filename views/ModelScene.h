@@ -1,8 +1,9 @@
 #pragma once
 // What the drawing families of a model window read, beyond the bare structure: every
 // display switch, the named colours, the Frame window's view state (whose projection,
-// rotation and symbol directions every window's symbols follow) and whether the window
-// draws its members rendered. One scene is made per drawing pass.
+// rotation and symbol directions every window's symbols follow), the document's number
+// format and whether the window draws its members rendered. One scene is made per drawing pass.
+#include "core/numbers/NumberFormat.h"
 #include "graphics/ViewState.h"
 #include "views/ColourSettings.h"
 #include "views/DisplayFlags.h"
@@ -17,6 +18,8 @@ struct TModelScene {
     const TDisplayFlags& flags;
     const TColourSettings& colours;
     const TViewState& frameState;
+    // The document's number format, that every number drawn is written in.
+    const TNumericsFormat& numbers;
     // The window draws its members as solids (`IsRendered` of its render settings).
     bool rendered = false;
     // The window's prepared texts; without them every text is shaped as it is drawn.

@@ -5,7 +5,6 @@
 #include "controls/BusyState.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/DrawScopes.h"
 #include "mechanics/geometry/MemberTexts.h"
@@ -121,8 +120,8 @@ std::string LinkUpperText(const TModelScene& scene, const TLinkTextParts& parts,
     return text;
 }
 
-std::string LengthText(const TLinkTextParts& parts, double length) {
-    return TrimTrailingZeros(FormatLength(length, ShownNumbers())) + parts.unitSuffix;
+std::string LengthText(const TLinkTextParts& parts, double length, const TNumericsFormat& numbers) {
+    return TrimTrailingZeros(FormatLength(length, numbers), numbers) + parts.unitSuffix;
 }
 
 void DrawLinkTexts(TDrawTarget& dc, const TModelScene& scene, TLink link) {
@@ -145,7 +144,9 @@ void DrawLinkTexts(TDrawTarget& dc, const TModelScene& scene, TLink link) {
         const TIntPoint ref = member ? MemberMidpointOnScreen(structure, n) : SpringMemberMidpointOnScreen(structure, n);
         if (upperText) family.DrawOnLine(names, n, LinkUpperText(scene, parts, link, n), ref, upperLine, true);
         if (f.memberLengths != 0)
-            family.DrawOnLine(lengths, n, LengthText(parts, member ? MemberLength(model, n) : SpringMemberLength(model, n)),
+            family.DrawOnLine(lengths, n,
+                              LengthText(parts, member ? MemberLength(model, n) : SpringMemberLength(model, n),
+                                         scene.numbers),
                               ref, lengthLine, true);
     }
 }
@@ -170,22 +171,23 @@ double SpringMemberLength(const TFrameModel& model, int i) {
     return Length3(SubtractVectors(ends.end2, ends.end1));
 }
 
-std::string ValueLabelText(int kind, double value) {
+std::string ValueLabelText(int kind, double value, const TNumericsFormat& numbers) {
     const double v = std::fabs(value);
     switch (kind) {
-        case 0: return TrimTrailingZeros(FormatReal(v, ShownNumbers()));
-        case 1: return TrimTrailingZeros(FormatMoment(v, ShownNumbers()));
-        case 2: return TrimTrailingZeros(FormatForce(v, ShownNumbers()));
-        case 3: return TrimTrailingZeros(FormatDistForce(v, ShownNumbers()));
-        case 4: return TrimTrailingZeros(FormatDeflection(v, ShownNumbers()));
-        case 5: return TrimTrailingZeros(FormatStress(v, ShownNumbers()));
-        case 6: return TrimTrailingZeros(FormatTemperature(v, ShownNumbers()));
+        case 0: return TrimTrailingZeros(FormatReal(v, numbers), numbers);
+        case 1: return TrimTrailingZeros(FormatMoment(v, numbers), numbers);
+        case 2: return TrimTrailingZeros(FormatForce(v, numbers), numbers);
+        case 3: return TrimTrailingZeros(FormatDistForce(v, numbers), numbers);
+        case 4: return TrimTrailingZeros(FormatDeflection(v, numbers), numbers);
+        case 5: return TrimTrailingZeros(FormatStress(v, numbers), numbers);
+        case 6: return TrimTrailingZeros(FormatTemperature(v, numbers), numbers);
         default: return {};
     }
 }
 
-void DrawValueLabel(TDrawTarget& dc, int kind, const TIntPoint& base, const TIntPoint& text, double value) {
-    const std::string label = ValueLabelText(kind, value);
+void DrawValueLabel(TDrawTarget& dc, int kind, const TIntPoint& base, const TIntPoint& text, double value,
+                    const TNumericsFormat& numbers) {
+    const std::string label = ValueLabelText(kind, value, numbers);
     if (!label.empty()) DrawLabelAtLineEnd(dc, base, text, label);
 }
 

@@ -14,6 +14,7 @@ namespace bw {
 
 class TFrameModel;
 struct TModelScene;
+struct TNumericsFormat;
 struct TStructureScene;
 
 // The midpoint, in whole pixels, of the drawn ends (rigid offsets included).
@@ -26,9 +27,10 @@ double SpringMemberLength(const TFrameModel& model, int i);
 // What a value label reads: |value| as a plain number (kind 0) or in the display unit of
 // a moment (1), force (2), distributed force (3), deflection (4), stress (5) or
 // temperature (6), trailing zeros removed; empty for any other kind.
-std::string ValueLabelText(int kind, double value);
+std::string ValueLabelText(int kind, double value, const TNumericsFormat& numbers);
 // That text beside `text` on the side the direction from `base` to it points to.
-void DrawValueLabel(TDrawTarget& dc, int kind, const TIntPoint& base, const TIntPoint& text, double value);
+void DrawValueLabel(TDrawTarget& dc, int kind, const TIntPoint& base, const TIntPoint& text, double value,
+                    const TNumericsFormat& numbers);
 
 // The text families; each draws only when its display switches ask for it.
 void DrawJointTexts(TDrawTarget& dc, const TModelScene& scene);

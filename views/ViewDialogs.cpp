@@ -2,7 +2,6 @@
 
 #include "controls/NumericEntry.h"
 #include "controls/Utilities.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/ClipBox.h"
 #include "graphics/ViewExtents.h"
@@ -47,7 +46,7 @@ double& Coordinate(TPoint3D& p, int i) { return i == 0 ? p.x : i == 1 ? p.y : p.
 
 void ShowPoint(TDialog& d, const TPointFields& fields, TPoint3D p, int unitKind) {
     for (int i = 0; i < 3; ++i) {
-        d.Item(fields.edits[i]).SetText(FormatInUserUnits(Coordinate(p, i), unitKind, ShownNumbers()));
+        d.Item(fields.edits[i]).SetText(FormatInUserUnits(Coordinate(p, i), unitKind, d.Numbers()));
         d.Item(fields.units[i]).SetText(UnitTextOf(unitKind));
     }
 }
@@ -107,7 +106,8 @@ int ChooseProjection(TViewState& state) {
 
 // --- Grid Spacing -----------------------------------------------------------------
 
-TGridSpacingDialog::TGridSpacingDialog(TViewState& state) : TDialog(dlg::GridSpacing::kTemplate), state_(state) {}
+TGridSpacingDialog::TGridSpacingDialog(TViewState& state, const TNumericsFormat& numbers)
+    : TDialog(dlg::GridSpacing::kTemplate, numbers), state_(state) {}
 
 bool TGridSpacingDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -148,8 +148,8 @@ void TGridSpacingDialog::OnOK() {
     InvalidateView(state_);
 }
 
-bool RunGridDialog(TViewState& state) {
-    TGridSpacingDialog dialog(state);
+bool RunGridDialog(TViewState& state, const TNumericsFormat& numbers) {
+    TGridSpacingDialog dialog(state, numbers);
     return dialog.RunModal();
 }
 
@@ -168,8 +168,8 @@ int DepthCoordinate(TViewState& state) {
     }
 }
 
-TDepthDialog::TDepthDialog(TViewState& state, int focus)
-    : TDialog(dlg::Depth::kTemplate), state_(state), focus_(focus) {}
+TDepthDialog::TDepthDialog(TViewState& state, int focus, const TNumericsFormat& numbers)
+    : TDialog(dlg::Depth::kTemplate, numbers), state_(state), focus_(focus) {}
 
 bool TDepthDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -191,8 +191,8 @@ void TDepthDialog::OnOK() {
     InvalidateView(state_);
 }
 
-bool RunDepthDialog(TViewState& state, int focus) {
-    TDepthDialog dialog(state, focus);
+bool RunDepthDialog(TViewState& state, int focus, const TNumericsFormat& numbers) {
+    TDepthDialog dialog(state, focus, numbers);
     return dialog.RunModal();
 }
 

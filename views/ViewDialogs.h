@@ -30,7 +30,7 @@ int ChooseProjection(TViewState& state);
 
 class TGridSpacingDialog : public TDialog {
 public:
-    explicit TGridSpacingDialog(TViewState& state);
+    TGridSpacingDialog(TViewState& state, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnCommand(int id) override;
     void OnOK() override;
@@ -40,14 +40,14 @@ private:
 };
 
 // True when the user changed the grid (OK).
-bool RunGridDialog(TViewState& state);
+bool RunGridDialog(TViewState& state, const TNumericsFormat& numbers);
 
 // Which edit of the Depth dialog takes the focus.
 enum EDepthFocus { kDepthFocusFromView = 0, kDepthFocusX = 1, kDepthFocusY = 2, kDepthFocusZ = 3 };
 
 class TDepthDialog : public TDialog {
 public:
-    TDepthDialog(TViewState& state, int focus);
+    TDepthDialog(TViewState& state, int focus, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
 
@@ -61,6 +61,6 @@ private:
 int DepthCoordinate(TViewState& state);
 
 // True when the user moved the depth point (OK).
-bool RunDepthDialog(TViewState& state, int focus);
+bool RunDepthDialog(TViewState& state, int focus, const TNumericsFormat& numbers);
 
 }  // namespace bw

@@ -5,7 +5,6 @@
 
 #include "controls/RectTracker.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/ClipBox.h"
 #include "graphics/Cursors.h"
@@ -58,8 +57,8 @@ void BeginDragMode(TViewState& state, int mode) {
 // from the frame as it goes.
 class TClipFrameTracker : public TRectTracker {
 public:
-    TClipFrameTracker(TViewState& state, int hit, const TIntRect& view)
-        : state_(state), hit_(hit), view_(view), startFrame_(state.ClipFrame(state.Projection())),
+    TClipFrameTracker(TViewState& state, int hit, const TIntRect& view, const TNumericsFormat& numbers)
+        : state_(state), numbers_(numbers), hit_(hit), view_(view), startFrame_(state.ClipFrame(state.Projection())),
           drawn_(startFrame_) {}
 
 protected:
@@ -69,7 +68,7 @@ protected:
         UpdateClipBoxFromFrame(state_);
         drawn_ = frame;
         Draw();
-        UpdateCoordinateReadout(state_, current_);
+        UpdateCoordinateReadout(state_, current_, numbers_);
     }
     void EraseShape() override { Draw(); }
 
@@ -79,6 +78,7 @@ private:
     }
 
     TViewState& state_;
+    const TNumericsFormat& numbers_;
     int hit_;
     TIntRect view_;
     TClipFrame startFrame_;
@@ -95,14 +95,14 @@ int DragTrackerAxis(int hit) {
     return TRectTracker::kFree;
 }
 
-int PressOnFrame(TViewState& state, TDrawTarget& target, const TIntPoint& p) {
+int PressOnFrame(TViewState& state, TDrawTarget& target, const TIntPoint& p, const TNumericsFormat& numbers) {
     const int hit = HitTestClipFrame(state, p);
     if (hit == kClipHitNone) return kPressClick;
     const TViewMappingScope unsnapped(state);
     const int type = state.Projection();
     const TClipFrame before = state.ClipFrame(type);
     const TIntRect view = GetViewDrawRect(state);
-    TClipFrameTracker tracker(state, hit, view);
+    TClipFrameTracker tracker(state, hit, view, numbers);
     tracker.SetBounds(view.left, view.top, view.right - 1, view.bottom - 1);
     {
         const TDrawScope scope(&target);
@@ -191,7 +191,7 @@ void UpdateViewCursor(TViewState& state, TDrawTarget& target, const TIntPoint& p
     if (owner && owner->CaptureMouse()) state.SetMouseCaptured(true);
 }
 
-void TrackMouseCoordinates(TViewState& state, TDrawTarget& target) {
+void TrackMouseCoordinates(TViewState& state, TDrawTarget& target, const TNumericsFormat& numbers) {
     TIntPoint p = target.GetCursorPoint();
     const bool same = p == state.LastMousePoint();
     UpdateViewCursor(state, target, p, !same);
@@ -199,7 +199,7 @@ void TrackMouseCoordinates(TViewState& state, TDrawTarget& target) {
         case kMouseNormal:
             if (IsPlaneView(state) && !same) {
                 state.SetLastMousePoint(p);
-                UpdateCoordinateReadout(state, p);
+                UpdateCoordinateReadout(state, p, numbers);
             }
             return;
         case kMousePan: return;
@@ -211,12 +211,12 @@ void TrackMouseCoordinates(TViewState& state, TDrawTarget& target) {
     // The crosshair goes where the mouse is, also on the first move after a press.
     state.SetLastMousePoint(p);
     DrawCrossHair(state, target, p);
-    UpdateCoordinateReadout(state, p);
+    UpdateCoordinateReadout(state, p, numbers);
     state.SetCrossHairDrawn(true);
 }
 
 int ViewMousePress(TViewState& state, TDrawTarget& target, const TIntPoint& p, const TRectImageDrag& drag,
-                   bool rightButton) {
+                   const TNumericsFormat& numbers, bool rightButton) {
     if (!state.Enabled() || !state.DecorationsShown()) return kPressIgnored;
     if (rightButton && state.MouseMode() != kMouseZoom) return kPressIgnored;
     TPoint3D anchor = state.DepthPoint();
@@ -226,17 +226,17 @@ int ViewMousePress(TViewState& state, TDrawTarget& target, const TIntPoint& p, c
         case kMousePick: RemoveCrossHair(state, target); return kPressClick;
         case kMousePan: return PressToPan(state, p, drag);
         case kMouseZoom: return PressToZoom(state, target, p, rightButton);
-        default: return PressOnFrame(state, target, p);
+        default: return PressOnFrame(state, target, p, numbers);
     }
 }
 
-std::string FormatCoordinateReadout(TViewState& state, const TIntPoint& p) {
+std::string FormatCoordinateReadout(TViewState& state, const TIntPoint& p, const TNumericsFormat& numbers) {
     TPoint3D at = state.DepthPoint();
     state.ScreenToModel(p, at);
     const TPoint3D& from = state.MousePoint();
     const double dx = at.x - from.x, dy = at.y - from.y, dz = at.z - from.z;
     const int kind = state.UnitKind() == kLengthUnits ? kLengthUnits : kDeflectionUnits;
-    const auto value = [kind](double v) { return FormatInUserUnits(v, kind, ShownNumbers()); };
+    const auto value = [kind, &numbers](double v) { return FormatInUserUnits(v, kind, numbers); };
 
     std::string text = Text(kTextX) + value(at.x) + Text(kTextSpaceY) + value(at.y);
     if (!state.Planar()) text += Text(kTextSpaceZ) + value(at.z);
@@ -248,13 +248,13 @@ std::string FormatCoordinateReadout(TViewState& state, const TIntPoint& p) {
     const double angle = h >= kLeastOffset          ? std::atan(dy / h)
                          : std::fabs(dy) < kLeastOffset ? 0.0
                                                       : std::copysign(std::numbers::pi / 2, dy);
-    return text + Text(kTextAngle) + FormatAngle(angle, ShownNumbers());
+    return text + Text(kTextAngle) + FormatAngle(angle, numbers);
 }
 
-void UpdateCoordinateReadout(TViewState& state, const TIntPoint& p) {
+void UpdateCoordinateReadout(TViewState& state, const TIntPoint& p, const TNumericsFormat& numbers) {
     TViewSliders* sliders = state.Sliders();
     if (!IsPlaneView(state) || !sliders || !sliders->Exists(kYawSlider)) return;
-    sliders->SetCaption(kYawSlider, FormatCoordinateReadout(state, p));
+    sliders->SetCaption(kYawSlider, FormatCoordinateReadout(state, p, numbers));
 }
 
 void ClearCoordinateReadout(TViewState& state) {

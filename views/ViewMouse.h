@@ -14,6 +14,7 @@
 namespace bw {
 
 class TDrawTarget;
+struct TNumericsFormat;
 
 // Cursor numbers of the mouse modes and of the frame's edges and corners.
 enum EViewCursor {
@@ -54,18 +55,19 @@ int ViewCursorNumber(const TViewState& state, const TIntPoint& p, bool hovering)
 void UpdateViewCursor(TViewState& state, TDrawTarget& target, const TIntPoint& p, bool hovering);
 
 // On every mouse move over the view, the point read from the cursor.
-void TrackMouseCoordinates(TViewState& state, TDrawTarget& target);
+void TrackMouseCoordinates(TViewState& state, TDrawTarget& target, const TNumericsFormat& numbers);
 // On a button press at p; `drag` moves the view's image for a pan (none: no pan). The
 // right button only drags a zoom rectangle, in zoom mode; elsewhere it is ignored.
 int ViewMousePress(TViewState& state, TDrawTarget& target, const TIntPoint& p, const TRectImageDrag& drag,
-                   bool rightButton = false);
+                   const TNumericsFormat& numbers, bool rightButton = false);
 
 // The model point under p, the coordinates the projection hides taken from the depth
 // point; its offset from the point of the last press, the offset's length and its angle
-// above the horizontal, in the state's unit kind. A planar view leaves z out.
-std::string FormatCoordinateReadout(TViewState& state, const TIntPoint& p);
+// above the horizontal, in the state's unit kind and the given number format. A planar
+// view leaves z out.
+std::string FormatCoordinateReadout(TViewState& state, const TIntPoint& p, const TNumericsFormat& numbers);
 // The read-out in the yaw slider's caption; plane views only.
-void UpdateCoordinateReadout(TViewState& state, const TIntPoint& p);
+void UpdateCoordinateReadout(TViewState& state, const TIntPoint& p, const TNumericsFormat& numbers);
 void ClearCoordinateReadout(TViewState& state);
 
 }  // namespace bw

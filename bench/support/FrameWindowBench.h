@@ -38,9 +38,10 @@ inline const TSymbolList& ModelSymbols() {
 inline void DrawWholeFramePass(QImage& image, TStructureScene structure, const TDisplayFlags& flags,
                                TModelTextRuns* texts = nullptr) {
     const TColourSettings colours;
+    const TNumericsFormat numbers;
     structure.switches = StructureSwitchesOf(flags);
     structure.colours = StructureColoursOf(colours);
-    const TModelScene scene{structure, flags, colours, structure.window.state, false, texts};
+    const TModelScene scene{structure, flags, colours, structure.window.state, numbers, false, texts};
     TFramePassHooks hooks;
     hooks.updateJointPoints = [] {};
     TDrawDevice device(image);

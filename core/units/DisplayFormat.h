@@ -22,12 +22,4 @@ struct TDisplayFormat {
 // inches otherwise.
 int16_t DimensionUnitOfSystem(int16_t systemCode);
 
-// The number format of the document on screen, for the sheets, views, dialogs and file
-// writers that are not handed their document's format: the document the program shows
-// points this at its own format (ShowNumbersOf), and nothing else sets it; without one it
-// is the default format. Read only; the value belongs to the document.
-const TNumericsFormat& ShownNumbers();
-// nullptr goes back to the default format.
-void ShowNumbersOf(const TNumericsFormat* numbers);
-
 }  // namespace bw

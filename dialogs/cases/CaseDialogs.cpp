@@ -9,7 +9,6 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "model/loads/LoadCases.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "resources/StringIds.h"
@@ -92,7 +91,7 @@ std::string TFactorTable::CellText(int row, int column) const {
     if (row < 1 || row > RowCount()) return {};
     if (column == 1) return row <= cases_.Count() ? cases_.Case(row).Name : std::string();
     const double factor = factors_[row - 1];
-    return std::isnan(factor) ? std::string() : FormatReal(factor, ShownNumbers());
+    return std::isnan(factor) ? std::string() : FormatReal(factor, numbers_);
 }
 
 bool TFactorTable::SetCellText(int row, int column, const std::string& text) {
@@ -105,8 +104,11 @@ bool TFactorTable::SetCellText(int row, int column, const std::string& text) {
     return true;
 }
 
-TCombinedLoadCaseDialog::TCombinedLoadCaseDialog(TLoadCaseList& cases, int k)
-    : TDialog(dlg::CombinedCase::kTemplate), cases_(cases), k_(k), table_(cases, factors_, factorsEdited_) {}
+TCombinedLoadCaseDialog::TCombinedLoadCaseDialog(TLoadCaseList& cases, int k, const TNumericsFormat& numbers)
+    : TDialog(dlg::CombinedCase::kTemplate, numbers),
+      cases_(cases),
+      k_(k),
+      table_(cases, factors_, factorsEdited_, numbers) {}
 
 bool TCombinedLoadCaseDialog::OnInitDialog() {
     TDialog::OnInitDialog();

@@ -45,8 +45,9 @@ private:
 // name and its factor. Rows and columns count from 1.
 class TFactorTable {
 public:
-    TFactorTable(const TLoadCaseList& cases, std::vector<double>& factors, bool& changed)
-        : cases_(cases), factors_(factors), changed_(changed) {}
+    TFactorTable(const TLoadCaseList& cases, std::vector<double>& factors, bool& changed,
+                 const TNumericsFormat& numbers)
+        : cases_(cases), factors_(factors), changed_(changed), numbers_(numbers) {}
     int RowCount() const { return static_cast<int>(factors_.size()); }
     static constexpr int ColumnCount() { return 2; }
     static std::string Heading(int column);
@@ -60,11 +61,12 @@ private:
     const TLoadCaseList& cases_;
     std::vector<double>& factors_;
     bool& changed_;
+    const TNumericsFormat& numbers_;
 };
 
 class TCombinedLoadCaseDialog : public TDialog {
 public:
-    TCombinedLoadCaseDialog(TLoadCaseList& cases, int k);
+    TCombinedLoadCaseDialog(TLoadCaseList& cases, int k, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnEditChange(int id) override;
     void OnOK() override;

@@ -8,8 +8,8 @@
 #include "controls/ListControls.h"
 #include "controls/NumericEntry.h"
 #include "core/geometry/Vector3D.h"
+#include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
@@ -66,8 +66,8 @@ int SelectFoundMembers(TFrameModel& model, int set, const TFindSettings& setting
     return found;
 }
 
-TFindMembersDialog::TFindMembersDialog(TFindSettings& settings)
-    : TDialog(dlg::FindMembers::kTemplate), settings_(settings) {}
+TFindMembersDialog::TFindMembersDialog(TFindSettings& settings, const TNumericsFormat& numbers)
+    : TDialog(dlg::FindMembers::kTemplate, numbers), settings_(settings) {}
 
 void TFindMembersDialog::ShowQuantity(int code) {
     settings_.quantityCode = code;
@@ -80,7 +80,7 @@ bool TFindMembersDialog::OnInitDialog() {
     const TFindSettings& s = settings_;
     TComboBox quantities(*this, dlg::FindMembers::Quantity);
     for (int i = 1; i <= FindQuantityCount(); ++i) quantities.Add(GetStrMenuText(lists::FindQuantities, i));
-    Item(dlg::FindMembers::Threshold).SetText(FormatResultValue(s.quantityCode, s.threshold, ShownNumbers()));
+    Item(dlg::FindMembers::Threshold).SetText(FormatResultValue(s.quantityCode, s.threshold, Numbers()));
     CheckRadioInGroup(kMaxButtons[std::clamp(s.maxMode, 1, 3) - 1]);
     CheckRadioInGroup(kComparisonButtons[std::clamp(s.comparison, 1, 2) - 1]);
     ShowQuantity(s.quantityCode);
@@ -117,7 +117,7 @@ TFindMembersCommand::TFindMembersCommand(TModelDocument& document) : document_(d
 TFindMembersCommand::~TFindMembersCommand() { document_.FindMembersDialog() = nullptr; }
 
 void TFindMembersCommand::FindMembers(int kind) {
-    TFindMembersDialog dialog(settings_);
+    TFindMembersDialog dialog(settings_, document_.Numbers());
     if (!dialog.RunModal()) return;
     PumpProgress();
     TFrameModel& model = document_.Model();

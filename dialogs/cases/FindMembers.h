@@ -34,7 +34,7 @@ int SelectFoundMembers(TFrameModel& model, int set, const TFindSettings& setting
 
 class TFindMembersDialog : public TDialog {
 public:
-    explicit TFindMembersDialog(TFindSettings& settings);
+    TFindMembersDialog(TFindSettings& settings, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnSelChange(int id) override;
     void OnOK() override;

@@ -48,7 +48,7 @@ bool TProgramLoadDialogs::RunLoadDialog(int command) {
 
 // The self-weight case follows the members whose self weight is ignored.
 bool TProgramLoadDialogs::EditMemberSelfWeights() {
-    const TMemberDialogContext context{document_.Model(), document_.Sections(), kLoadSet};
+    const TMemberDialogContext context{document_.Model(), document_.Numbers(), document_.Sections(), kLoadSet};
     if (!EditMemberSelfWeight(context)) return false;
     const TBusyScope busy(0);
     UpdateSelfWeightCase(document_.Model(), document_.Sections());
@@ -69,7 +69,7 @@ bool TProgramLoadDialogs::AddLoadCase(bool combined) {
     SetDefaultCaseName(model, n);
     bool kept = false;
     if (combined) {
-        TCombinedLoadCaseDialog dialog(cases, n);
+        TCombinedLoadCaseDialog dialog(cases, n, document_.Numbers());
         kept = dialog.RunModal() && cases.RebuildFactoredCases(false) == 0;
     } else {
         // Only a static case current has loads to copy.
@@ -87,7 +87,7 @@ TCaseDialogChanges TProgramLoadDialogs::EditCase(const ResultKey& key) {
     TCaseDialogChanges changes;
     if (key.kind == 0 && key.index >= 1 && key.index <= model.LoadCases.Count()) {
         if (model.LoadCases.Case(key.index).CaseType == CaseType::Factored) {
-            TCombinedLoadCaseDialog dialog(model.LoadCases, key.index);
+            TCombinedLoadCaseDialog dialog(model.LoadCases, key.index, document_.Numbers());
             changes.statics = dialog.RunModal();
         } else {
             TLoadCaseDialog dialog(model.LoadCases.Case(key.index));

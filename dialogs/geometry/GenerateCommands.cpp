@@ -112,7 +112,7 @@ bool TGenerateCommands::Generate(TGenerator generator) {
 }
 
 TGenerateCommands::TRun TGenerateCommands::RunFrame() {
-    TGenerateFrameDialog dialog;
+    TGenerateFrameDialog dialog(document_.Numbers());
     if (!dialog.RunModal()) return TRun::Cancelled;
     TGenerateOutcome outcome = TGenerateOutcome::Nothing;
     {
@@ -132,7 +132,7 @@ TGenerateCommands::TRun TGenerateCommands::RunFrame() {
 }
 
 TGenerateCommands::TRun TGenerateCommands::RunPortal() {
-    TGeneratePortalDialog dialog;
+    TGeneratePortalDialog dialog(document_.Numbers());
     if (!dialog.RunModal()) return TRun::Cancelled;
     if (GeneratePortal(document_.Model(), dialog.Width(), dialog.ColumnHeight(), dialog.Slope())) return TRun::Generated;
     ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateFrameReason);
@@ -140,7 +140,7 @@ TGenerateCommands::TRun TGenerateCommands::RunPortal() {
 }
 
 TGenerateCommands::TRun TGenerateCommands::RunBeam() {
-    TGenerateBeamDialog dialog;
+    TGenerateBeamDialog dialog(document_.Numbers());
     if (!dialog.RunModal()) return TRun::Cancelled;
     if (GenerateBeam(document_.Model(), dialog.Spans())) return TRun::Generated;
     ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateBeamReason);
@@ -148,7 +148,7 @@ TGenerateCommands::TRun TGenerateCommands::RunBeam() {
 }
 
 TGenerateCommands::TRun TGenerateCommands::RunArc() {
-    TGenerateArcDialog dialog(projection_());
+    TGenerateArcDialog dialog(projection_(), document_.Numbers());
     if (!dialog.RunModal()) return TRun::Cancelled;
     TFrameModel& model = document_.Model();
     const int membersBefore = model.Members.Count();
@@ -163,7 +163,7 @@ TGenerateCommands::TRun TGenerateCommands::RunArc() {
 }
 
 bool TGenerateCommands::EditModelExtents() {
-    TSizeDialog dialog(document_.Extents());
+    TSizeDialog dialog(document_.Extents(), document_.Numbers());
     if (!dialog.RunModal()) return false;
     document_.SetExtents(dialog.Box());
     document_.PlotRefresh().ResetEntityFlags();
@@ -172,7 +172,7 @@ bool TGenerateCommands::EditModelExtents() {
 }
 
 bool TGenerateCommands::RescaleSelection() {
-    TRescaleDialog dialog;
+    TRescaleDialog dialog(document_.Numbers());
     if (!dialog.RunModal()) return false;
     document_.BeginUndoStep(lists::Generators, kRescaleStep);
     if (!RescaleSelectedJoints(document_.Model(), dialog.Factors(), kFrameSet)) {

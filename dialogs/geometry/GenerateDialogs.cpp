@@ -8,7 +8,6 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "model/file/FileMessages.h"
@@ -96,7 +95,8 @@ bool ChooseGenerator(TGenerator& choice) {
 
 // --- Generate Frame -------------------------------------------------------------------
 
-TGenerateFrameDialog::TGenerateFrameDialog() : TDialog(dlg::GenerateFrame::kTemplate) {}
+TGenerateFrameDialog::TGenerateFrameDialog(const TNumericsFormat& numbers)
+    : TDialog(dlg::GenerateFrame::kTemplate, numbers) {}
 
 bool TGenerateFrameDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -104,7 +104,7 @@ bool TGenerateFrameDialog::OnInitDialog() {
     for (int id : {BayUnit, StoreyUnit, FrameUnit}) Item(id).SetText(LengthUnitText());
     for (int id : {Bays, Storeys, Frames}) Item(id).SetText(FormatInteger(4));
     // Five of the display unit, not five metres.
-    for (int id : {BaySpacing, StoreyHeight, FrameSpacing}) Item(id).SetText(FormatReal(5.0, ShownNumbers()));
+    for (int id : {BaySpacing, StoreyHeight, FrameSpacing}) Item(id).SetText(FormatReal(5.0, Numbers()));
     Item(Bays).FocusAndSelectAll();
     return true;
 }
@@ -123,7 +123,8 @@ void TGenerateFrameDialog::OnOK() {
 
 // --- Generate Portal ------------------------------------------------------------------
 
-TGeneratePortalDialog::TGeneratePortalDialog() : TDialog(dlg::GeneratePortal::kTemplate) {}
+TGeneratePortalDialog::TGeneratePortalDialog(const TNumericsFormat& numbers)
+    : TDialog(dlg::GeneratePortal::kTemplate, numbers) {}
 
 bool TGeneratePortalDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -131,9 +132,9 @@ bool TGeneratePortalDialog::OnInitDialog() {
     Item(WidthUnit).SetText(LengthUnitText());
     Item(HeightUnit).SetText(LengthUnitText());
     Item(SlopeUnit).SetText(AngleUnitText());
-    Item(WidthField).SetText(FormatReal(10.0, ShownNumbers()));
-    Item(HeightField).SetText(FormatReal(5.0, ShownNumbers()));
-    Item(SlopeField).SetText(FormatReal(12.0, ShownNumbers()));
+    Item(WidthField).SetText(FormatReal(10.0, Numbers()));
+    Item(HeightField).SetText(FormatReal(5.0, Numbers()));
+    Item(SlopeField).SetText(FormatReal(12.0, Numbers()));
     Item(WidthField).FocusAndSelectAll();
     return true;
 }
@@ -167,7 +168,7 @@ std::string TSpanTable::Heading(int column) {
 std::string TSpanTable::CellText(int row, int column) const {
     if (row < 1 || row > RowCount()) return {};
     if (column == 1) return FormatInteger(row);
-    return column == 2 ? FormatLength(spans_[std::size_t(row - 1)], ShownNumbers()) : std::string();
+    return column == 2 ? FormatLength(spans_[std::size_t(row - 1)], numbers_) : std::string();
 }
 
 bool TSpanTable::SetCellText(int row, int column, const std::string& text) {
@@ -187,7 +188,8 @@ bool TSpanTable::SetCellText(int row, int column, const std::string& text) {
     return true;
 }
 
-TGenerateBeamDialog::TGenerateBeamDialog() : TDialog(dlg::GenerateBeam::kTemplate) {}
+TGenerateBeamDialog::TGenerateBeamDialog(const TNumericsFormat& numbers)
+    : TDialog(dlg::GenerateBeam::kTemplate, numbers) {}
 
 bool TGenerateBeamDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -235,8 +237,8 @@ void TGenerateBeamDialog::OnOK() {
 
 // --- Generate Arc ---------------------------------------------------------------------
 
-TGenerateArcDialog::TGenerateArcDialog(int projectionType)
-    : TDialog(dlg::GenerateArc::kTemplate), plane_(ArcPlaneOf(projectionType)) {}
+TGenerateArcDialog::TGenerateArcDialog(int projectionType, const TNumericsFormat& numbers)
+    : TDialog(dlg::GenerateArc::kTemplate, numbers), plane_(ArcPlaneOf(projectionType)) {}
 
 bool TGenerateArcDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -246,11 +248,11 @@ bool TGenerateArcDialog::OnInitDialog() {
     for (int id : {StartUnit, EndUnit}) Item(id).SetText(AngleUnitText());
     Item(FirstAxis).SetText(Accelerated(GetStrMenuText(lists::AxisLabels, plane_.first + 1)));
     Item(SecondAxis).SetText(Accelerated(GetStrMenuText(lists::AxisLabels, plane_.second + 1)));
-    Item(CentreU).SetText(FormatReal(0.0, ShownNumbers()));
-    Item(CentreV).SetText(FormatReal(0.0, ShownNumbers()));
-    Item(Radius).SetText(FormatReal(10.0, ShownNumbers()));
-    Item(StartAngle).SetText(FormatReal(0.0, ShownNumbers()));
-    Item(EndAngle).SetText(FormatReal(90.0, ShownNumbers()));
+    Item(CentreU).SetText(FormatReal(0.0, Numbers()));
+    Item(CentreV).SetText(FormatReal(0.0, Numbers()));
+    Item(Radius).SetText(FormatReal(10.0, Numbers()));
+    Item(StartAngle).SetText(FormatReal(0.0, Numbers()));
+    Item(EndAngle).SetText(FormatReal(90.0, Numbers()));
     Item(Members).SetText(FormatInteger(6));
     Item(Connect).SetCheck(1);
     if (picture_.Attach(*this, Picture)) picture_.picture.LoadBitmap(plane_.reversed ? bmp::ArcAnglesReversed : bmp::ArcAngles);
@@ -282,14 +284,15 @@ constexpr std::array<int, 6> kBoxFields{dlg::Size::MinX, dlg::Size::MinY, dlg::S
                                         dlg::Size::MaxX, dlg::Size::MaxY, dlg::Size::MaxZ};
 }  // namespace
 
-TSizeDialog::TSizeDialog(const TModelBox& box) : TDialog(dlg::Size::kTemplate), box_(box) {}
+TSizeDialog::TSizeDialog(const TModelBox& box, const TNumericsFormat& numbers)
+    : TDialog(dlg::Size::kTemplate, numbers), box_(box) {}
 
 bool TSizeDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     using namespace dlg::Size;
     for (int id : {MaxXUnit, MinXUnit, MaxYUnit, MinYUnit, MaxZUnit, MinZUnit}) Item(id).SetText(LengthUnitText());
     for (std::size_t i = 0; i < kBoxFields.size(); ++i) {
-        shown_[i] = FormatLength(box_[i], ShownNumbers());
+        shown_[i] = FormatLength(box_[i], Numbers());
         Item(kBoxFields[i]).SetText(shown_[i]);
     }
     return true;
@@ -309,12 +312,12 @@ void TSizeDialog::OnOK() {
 
 // --- Rescale --------------------------------------------------------------------------
 
-TRescaleDialog::TRescaleDialog() : TDialog(dlg::Rescale::kTemplate) {}
+TRescaleDialog::TRescaleDialog(const TNumericsFormat& numbers) : TDialog(dlg::Rescale::kTemplate, numbers) {}
 
 bool TRescaleDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     using namespace dlg::Rescale;
-    for (int id : {XFactor, YFactor, ZFactor}) Item(id).SetText(FormatReal(1.0, ShownNumbers()));
+    for (int id : {XFactor, YFactor, ZFactor}) Item(id).SetText(FormatReal(1.0, Numbers()));
     Item(XFactor).FocusAndSelectAll();
     return true;
 }

@@ -35,7 +35,7 @@ bool ChooseGenerator(TGenerator& choice);
 
 class TGenerateFrameDialog : public TDialog {
 public:
-    TGenerateFrameDialog();
+    explicit TGenerateFrameDialog(const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
     const TFrameGrid& Grid() const { return grid_; }
@@ -46,7 +46,7 @@ private:
 
 class TGeneratePortalDialog : public TDialog {
 public:
-    TGeneratePortalDialog();
+    explicit TGeneratePortalDialog(const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
     double Width() const { return width_; }
@@ -63,7 +63,7 @@ private:
 // the display unit. Rows and columns count from 1.
 class TSpanTable {
 public:
-    explicit TSpanTable(std::vector<double>& spans) : spans_(spans) {}
+    TSpanTable(std::vector<double>& spans, const TNumericsFormat& numbers) : spans_(spans), numbers_(numbers) {}
     int RowCount() const { return static_cast<int>(spans_.size()); }
     static constexpr int ColumnCount() { return 2; }
     // The length's heading has the unit on its second line.
@@ -76,11 +76,12 @@ public:
 
 private:
     std::vector<double>& spans_;
+    const TNumericsFormat& numbers_;
 };
 
 class TGenerateBeamDialog : public TDialog {
 public:
-    TGenerateBeamDialog();
+    explicit TGenerateBeamDialog(const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnEditChange(int id) override;
     void OnOK() override;
@@ -94,13 +95,13 @@ private:
     bool TakeSpanCount();
 
     std::vector<double> spans_;
-    TSpanTable table_{spans_};
+    TSpanTable table_{spans_, Numbers()};
 };
 
 class TGenerateArcDialog : public TDialog {
 public:
     // The plane is that of the view of projection type 1..6.
-    explicit TGenerateArcDialog(int projectionType);
+    TGenerateArcDialog(int projectionType, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
     const TArc& Arc() const { return arc_; }
@@ -116,7 +117,7 @@ private:
 // value of the box.
 class TSizeDialog : public TDialog {
 public:
-    explicit TSizeDialog(const TModelBox& box);
+    TSizeDialog(const TModelBox& box, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
     // The box after OK: the typed one, or the one given when a minimum exceeds its maximum.
@@ -129,7 +130,7 @@ private:
 
 class TRescaleDialog : public TDialog {
 public:
-    TRescaleDialog();
+    explicit TRescaleDialog(const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
     const TPoint3D& Factors() const { return factors_; }

@@ -98,7 +98,7 @@ bool TGeometryCommands::MoveSelection(int list, int item, const std::function<TP
 }
 
 bool TGeometryCommands::RunMoveCommand() {
-    TMoveDialog dialog(FrameCount(document_.Model().Joints.SetCounts) > 0);
+    TMoveDialog dialog(FrameCount(document_.Model().Joints.SetCounts) > 0, document_.Numbers());
     if (!dialog.RunModal()) return false;
     const TPoint3D offset = dialog.Offset();
     if (dialog.MovesOrigin()) {
@@ -113,7 +113,7 @@ bool TGeometryCommands::RunMoveCommand() {
 }
 
 bool TGeometryCommands::RunRotateCommand() {
-    TRotateDialog dialog;
+    TRotateDialog dialog(document_.Numbers());
     if (!dialog.RunModal()) return false;
     const TPoint3D centre = dialog.Centre();
     const TPoint3D angles = dialog.Angles();
@@ -142,7 +142,7 @@ bool TGeometryCommands::AppendMembers(int list, int item, uint32_t kinds, const 
 }
 
 bool TGeometryCommands::RunDuplicateCommand() {
-    TDuplicateDialog dialog(duplicate_);
+    TDuplicateDialog dialog(duplicate_, document_.Numbers());
     if (!dialog.RunModal()) return false;
     std::string message;
     return AppendMembers(
@@ -154,7 +154,7 @@ bool TGeometryCommands::RunDuplicateCommand() {
 }
 
 bool TGeometryCommands::RunExtrudeCommand() {
-    TExtrudeDialog dialog(duplicate_);
+    TExtrudeDialog dialog(duplicate_, document_.Numbers());
     if (!dialog.RunModal()) return false;
     return AppendMembers(
         lists::FrameTexts, kExtrudeStep, 0,
@@ -170,7 +170,7 @@ bool TGeometryCommands::AddMemberByDialog() {
     if (selected == 1 || selected == 2) from = model.FirstMatchingJoint(kFrameSet);
     if (selected == 2) to = model.LastSelectedJoint(kFrameSet);
     TPoint3D fromPoint, toPoint;
-    TAddMemberDialog dialog(model, from, to, fromPoint, toPoint);
+    TAddMemberDialog dialog(model, from, to, fromPoint, toPoint, document_.Numbers());
     if (!dialog.RunModal()) return false;
     document_.BeginUndoStep(lists::General, kAddMemberStep);
     if (!model.AddMemberBetween(fromPoint, toPoint)) {
@@ -189,7 +189,7 @@ bool TGeometryCommands::EditJoint(int j) {
     if (j < 1 || j > model.Joints.Count()) return false;
     document_.BeginUndoStep(lists::General, kEditJointStep);
     bool moved = false;
-    if (!EditJointDialog(model, j, &moved)) {
+    if (!EditJointDialog(model, j, document_.Numbers(), &moved)) {
         document_.CancelUndoStep(false);
         return false;
     }

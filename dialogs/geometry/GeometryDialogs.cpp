@@ -9,7 +9,6 @@
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/geometry/GeometryEdits.h"
@@ -64,19 +63,19 @@ void ShowLengthUnits(TDialog& dialog, std::initializer_list<int> ids) {
 
 void ShowLengths(TDialog& dialog, const std::array<int, 3>& ids, const TPoint3D& p) {
     for (int a = 0; a < 3; ++a)
-        dialog.Item(ids[std::size_t(a)]).SetText(FormatLength(Coordinate(p, a), ShownNumbers()));
+        dialog.Item(ids[std::size_t(a)]).SetText(FormatLength(Coordinate(p, a), dialog.Numbers()));
 }
 
 void ShowZeros(TDialog& dialog, std::initializer_list<int> ids) {
-    for (const int id : ids) dialog.Item(id).SetText(FormatReal(0.0, ShownNumbers()));
+    for (const int id : ids) dialog.Item(id).SetText(FormatReal(0.0, dialog.Numbers()));
 }
 }  // namespace
 
 // ---- Add Member --------------------------------------------------------------
 
 TAddMemberDialog::TAddMemberDialog(const TFrameModel& model, int& fromJoint, int& toJoint, TPoint3D& fromPoint,
-                                   TPoint3D& toPoint)
-    : TDialog(dlg::AddMember::kTemplate),
+                                   TPoint3D& toPoint, const TNumericsFormat& numbers)
+    : TDialog(dlg::AddMember::kTemplate, numbers),
       model_(model),
       from_{dlg::AddMember::FromJoint, {dlg::AddMember::FromX, dlg::AddMember::FromY, dlg::AddMember::FromZ},
             fromJoint, fromPoint},
@@ -156,7 +155,8 @@ void TAddMemberDialog::OnOK() {
 
 // ---- Joint -------------------------------------------------------------------
 
-TJointDialog::TJointDialog(TFrameModel& model, int joint) : TDialog(dlg::Joint::kTemplate), model_(model), joint_(joint) {}
+TJointDialog::TJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers)
+    : TDialog(dlg::Joint::kTemplate, numbers), model_(model), joint_(joint) {}
 
 bool TJointDialog::OnInitDialog() {
     using namespace dlg::Joint;
@@ -206,9 +206,9 @@ void TJointDialog::OnOK() {
     EndDialog(kIdOk);
 }
 
-bool EditJointDialog(TFrameModel& model, int joint, bool* positionChanged) {
+bool EditJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers, bool* positionChanged) {
     if (joint < 1 || joint > model.Joints.Count()) return false;
-    TJointDialog dialog(model, joint);
+    TJointDialog dialog(model, joint, numbers);
     const bool ok = dialog.RunModal();
     if (positionChanged) *positionChanged = ok && dialog.PositionChanged();
     return ok && (dialog.PositionChanged() || dialog.LabelChanged());
@@ -216,7 +216,8 @@ bool EditJointDialog(TFrameModel& model, int joint, bool* positionChanged) {
 
 // ---- Move --------------------------------------------------------------------
 
-TMoveDialog::TMoveDialog(bool selection) : TDialog(dlg::Move::kTemplate), selection_(selection) {}
+TMoveDialog::TMoveDialog(bool selection, const TNumericsFormat& numbers)
+    : TDialog(dlg::Move::kTemplate, numbers), selection_(selection) {}
 
 bool TMoveDialog::OnInitDialog() {
     using namespace dlg::Move;
@@ -238,7 +239,7 @@ void TMoveDialog::OnOK() {
 
 // ---- Rotate ------------------------------------------------------------------
 
-TRotateDialog::TRotateDialog() : TDialog(dlg::Rotate::kTemplate) {}
+TRotateDialog::TRotateDialog(const TNumericsFormat& numbers) : TDialog(dlg::Rotate::kTemplate, numbers) {}
 
 bool TRotateDialog::OnInitDialog() {
     using namespace dlg::Rotate;
@@ -286,8 +287,8 @@ TDuplicateSettings StartingDuplicateSettings() {
     return settings;
 }
 
-TDuplicateDialog::TDuplicateDialog(TDuplicateSettings& settings)
-    : TDialog(dlg::Duplicate::kTemplate), settings_(settings), edited_(settings) {}
+TDuplicateDialog::TDuplicateDialog(TDuplicateSettings& settings, const TNumericsFormat& numbers)
+    : TDialog(dlg::Duplicate::kTemplate, numbers), settings_(settings), edited_(settings) {}
 
 bool TDuplicateDialog::OnInitDialog() {
     using namespace dlg::Duplicate;
@@ -318,7 +319,7 @@ void TDuplicateDialog::ShowKind() {
         Item(labels[i]).SetText(GetStrMenuText(lists::GeometryEditing, kSpacingLabels[k][i]));
         const double value = edited_.Steps[k][i];
         const bool angle = kSpacingIsAngle[k][i];
-        Item(fields[i]).SetText(angle ? FormatAngle(value, ShownNumbers()) : FormatLength(value, ShownNumbers()));
+        Item(fields[i]).SetText(angle ? FormatAngle(value, Numbers()) : FormatLength(value, Numbers()));
         Item(units[i]).SetText(angle ? AngleUnitText() : LengthUnitText());
     }
     // Only linear copies carry attributes.
@@ -380,7 +381,8 @@ void TDuplicateDialog::OnOK() {
 
 // ---- Extrude -----------------------------------------------------------------
 
-TExtrudeDialog::TExtrudeDialog(TDuplicateSettings& settings) : TDialog(dlg::Extrude::kTemplate), settings_(settings) {}
+TExtrudeDialog::TExtrudeDialog(TDuplicateSettings& settings, const TNumericsFormat& numbers)
+    : TDialog(dlg::Extrude::kTemplate, numbers), settings_(settings) {}
 
 bool TExtrudeDialog::OnInitDialog() {
     using namespace dlg::Extrude;

@@ -17,7 +17,8 @@ class TFrameModel;
 class TAddMemberDialog : public TDialog {
 public:
     // The caller's ends: joint numbers (0: given by coordinates) and points in metres.
-    TAddMemberDialog(const TFrameModel& model, int& fromJoint, int& toJoint, TPoint3D& fromPoint, TPoint3D& toPoint);
+    TAddMemberDialog(const TFrameModel& model, int& fromJoint, int& toJoint, TPoint3D& fromPoint, TPoint3D& toPoint,
+                     const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnEditChange(int id) override;
     void OnOK() override;
@@ -43,7 +44,7 @@ private:
 // One joint's coordinates and label.
 class TJointDialog : public TDialog {
 public:
-    TJointDialog(TFrameModel& model, int joint);
+    TJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnEditChange(int id) override;
     void OnOK() override;
@@ -60,13 +61,13 @@ private:
 };
 
 // Runs the Joint dialog; true when OK changed the joint's position or its label.
-bool EditJointDialog(TFrameModel& model, int joint, bool* positionChanged = nullptr);
+bool EditJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers, bool* positionChanged = nullptr);
 
 // The offset of the selection, or of the origin.
 class TMoveDialog : public TDialog {
 public:
     // `selection`: some joint is selected, so the selection can be moved.
-    explicit TMoveDialog(bool selection);
+    TMoveDialog(bool selection, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
 
@@ -82,7 +83,7 @@ private:
 // A centre and three turns.
 class TRotateDialog : public TDialog {
 public:
-    TRotateDialog();
+    explicit TRotateDialog(const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
 
@@ -98,7 +99,7 @@ private:
 // The copies' count, kind, spacings and what they carry; OK writes the caller's record.
 class TDuplicateDialog : public TDialog {
 public:
-    explicit TDuplicateDialog(TDuplicateSettings& settings);
+    TDuplicateDialog(TDuplicateSettings& settings, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnCommand(int id) override;
     void OnOK() override;
@@ -115,7 +116,7 @@ private:
 // vector as the Duplicate dialog's linear spacing and the box as its Connect.
 class TExtrudeDialog : public TDialog {
 public:
-    explicit TExtrudeDialog(TDuplicateSettings& settings);
+    TExtrudeDialog(TDuplicateSettings& settings, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
 

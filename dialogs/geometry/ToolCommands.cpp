@@ -54,7 +54,7 @@ bool TToolCommands::SubdivideSelectedMembers() {
     }
     TFrameModel& model = document_.Model();
     document_.BeginUndoStep(lists::General, kSubdivideStep);
-    TSubdivideDialog dialog(model, kFrameSet);
+    TSubdivideDialog dialog(model, kFrameSet, document_.Numbers());
     if (!dialog.RunModal()) {
         document_.CancelUndoStep(false);
         return false;

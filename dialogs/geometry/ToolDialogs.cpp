@@ -6,7 +6,6 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "model/file/FileMessages.h"
 #include "model/records/FrameModel.h"
@@ -45,15 +44,15 @@ std::string TSubdivisionTable::CellText(int row, int column) const {
     if (IsTotalRow(row)) {
         switch (column) {
             case 1: return GetStrMenuText(lists::ToolTexts, kTotalText);
-            case 2: return FormatReal(1.0, ShownNumbers());
-            case 3: return FormatLength(parts_.TotalLength(), ShownNumbers());
+            case 2: return FormatReal(1.0, numbers_);
+            case 3: return FormatLength(parts_.TotalLength(), numbers_);
             default: return {};
         }
     }
     switch (column) {
         case 1: return FormatInteger(row);
-        case 2: return FormatReal(parts_.Proportion(row), ShownNumbers());
-        case 3: return FormatLength(parts_.Length(row), ShownNumbers());
+        case 2: return FormatReal(parts_.Proportion(row), numbers_);
+        case 3: return FormatLength(parts_.Length(row), numbers_);
         default: return {};
     }
 }
@@ -79,8 +78,8 @@ bool TSubdivisionTable::SetCellText(int row, int column, const std::string& text
     return true;
 }
 
-TSubdivideDialog::TSubdivideDialog(const TFrameModel& model, int set)
-    : TDialog(dlg::Subdivide::kTemplate), model_(model), set_(set) {}
+TSubdivideDialog::TSubdivideDialog(const TFrameModel& model, int set, const TNumericsFormat& numbers)
+    : TDialog(dlg::Subdivide::kTemplate, numbers), model_(model), set_(set) {}
 
 bool TSubdivideDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -121,7 +120,7 @@ void TSubdivideDialog::OnOK() {
         return;
     }
     if (!parts_.LengthsAddUp() || !parts_.ProportionsAddUp()) {
-        MessageByIdWithArgs(lists::ToolTexts, kSumsMessage, FormatLength(parts_.TotalLength(), ShownNumbers()), {}, {},
+        MessageByIdWithArgs(lists::ToolTexts, kSumsMessage, FormatLength(parts_.TotalLength(), Numbers()), {}, {},
                             {}, MB_OK, MB_ICONEXCLAMATION);
         return;
     }

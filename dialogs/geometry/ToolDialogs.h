@@ -15,7 +15,7 @@ class TFrameModel;
 // columns part number, proportion and length. Rows and columns count from 1.
 class TSubdivisionTable {
 public:
-    explicit TSubdivisionTable(TSubdivision& parts) : parts_(parts) {}
+    TSubdivisionTable(TSubdivision& parts, const TNumericsFormat& numbers) : parts_(parts), numbers_(numbers) {}
     int RowCount() const { return parts_.PartCount() + 1; }
     static constexpr int ColumnCount() { return 3; }
     static std::string Heading(int column);
@@ -30,12 +30,13 @@ public:
 
 private:
     TSubdivision& parts_;
+    const TNumericsFormat& numbers_;
 };
 
 class TSubdivideDialog : public TDialog {
 public:
     // The first selected member of set `set` gives the length the table shows.
-    TSubdivideDialog(const TFrameModel& model, int set);
+    TSubdivideDialog(const TFrameModel& model, int set, const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnEditChange(int id) override;
     void OnOK() override;
@@ -50,7 +51,7 @@ private:
     const TFrameModel& model_;
     int set_;
     TSubdivision parts_;
-    TSubdivisionTable table_{parts_};
+    TSubdivisionTable table_{parts_, Numbers()};
 };
 
 struct TRenumberSettings;

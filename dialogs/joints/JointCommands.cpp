@@ -84,7 +84,7 @@ bool TJointCommands::Run(int command) {
         return false;
     }
     TModelDocument::TEditStep step(document_, c->list, c->item);
-    const TJointDialogContext context{document_.Model(), *view, symbols_, kFrameSet, true};
+    const TJointDialogContext context{document_.Model(), document_.Numbers(), *view, symbols_, kFrameSet, true};
     if (!c->run(context)) {
         step.Cancel(false);
         return false;

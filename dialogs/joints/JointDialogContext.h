@@ -12,11 +12,13 @@
 namespace bw {
 
 class TFrameModel;
+struct TNumericsFormat;
 class TSymbolList;
 class TViewState;
 
 struct TJointDialogContext {
     TFrameModel& model;
+    const TNumericsFormat& numbers;  // the document's, that the fields are written in
     const TViewState& view;
     const TSymbolList& symbols;
     int set = 1;

@@ -6,7 +6,6 @@
 #include "controls/ControlHelpers.h"
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/joints/JointButtonTables.h"
@@ -38,12 +37,12 @@ constexpr int kDisplacementButtons = 13;
 TDirectionValueDialog::TDirectionValueDialog(int templateId, const TJointDialogContext& context,
                                              const TDirectionValueIds& ids,
                                              std::vector<std::unique_ptr<TDirectionButton>> buttons)
-    : TDialog(templateId), context_(context), ids_(ids), pictures_(context.symbols, context.view),
+    : TDialog(templateId, context.numbers), context_(context), ids_(ids), pictures_(context.symbols, context.view),
       buttons_(std::move(buttons)) {}
 
 bool TDirectionValueDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    Item(ids_.edit).SetText(FormatReal(1.0, ShownNumbers()));
+    Item(ids_.edit).SetText(FormatReal(1.0, Numbers()));
     const TPoint3D angles = context_.oriented ? context_.FirstJointAngles() : TPoint3D{};
     pictures_.SetUpSymbolSizes(context_.model);
     const std::vector<int> codes = Codes(pictures_.Projection());
@@ -192,13 +191,13 @@ bool EditJointDisplacements(const TJointDialogContext& context) {
 // ---- Joint Masses
 
 TJointMassesDialog::TJointMassesDialog(const TJointDialogContext& context)
-    : TDialog(dlg::JointMasses::kTemplate), context_(context) {}
+    : TDialog(dlg::JointMasses::kTemplate, context.numbers), context_(context) {}
 
 bool TJointMassesDialog::OnInitDialog() {
     using namespace dlg::JointMasses;
     TDialog::OnInitDialog();
     for (int k = 0; k < 6; ++k) {
-        Item(ValueFirst + k).SetText(FormatReal(1.0, ShownNumbers()));
+        Item(ValueFirst + k).SetText(FormatReal(1.0, Numbers()));
         Item(UnitFirst + k).SetText(k < 3 ? MassUnitText() : MassInertiaUnitText());
     }
     CheckRadioInGroup(Add);

@@ -6,8 +6,8 @@
 #include "controls/NumericEntry.h"
 #include "controls/TextDialogs.h"
 #include "core/eval/Evaluator.h"
+#include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/joints/JointButtonTables.h"
@@ -32,7 +32,9 @@ double& Angle(TPoint3D& p, int k) { return k == 0 ? p.x : k == 1 ? p.y : p.z; }
 // ---- Joint Type
 
 TJointTypeDialog::TJointTypeDialog(const TJointDialogContext& context)
-    : TDialog(dlg::JointType::kTemplate), context_(context), pictures_(context.symbols, context.view) {}
+    : TDialog(dlg::JointType::kTemplate, context.numbers),
+      context_(context),
+      pictures_(context.symbols, context.view) {}
 
 bool TJointTypeDialog::OnInitDialog() {
     using namespace dlg::JointType;
@@ -70,7 +72,7 @@ constexpr int kUnitLabels[] = {UnitX, UnitY, UnitZ};
 }  // namespace
 
 TJointOrientationDialog::TJointOrientationDialog(const TJointDialogContext& context, std::array<std::string, 3>& texts)
-    : TDialog(kTemplate), context_(context), texts_(texts) {}
+    : TDialog(kTemplate, context.numbers), context_(context), texts_(texts) {}
 
 bool TJointOrientationDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -125,7 +127,7 @@ bool EditJointOrientation(const TJointDialogContext& context) {
         const TScopedProgramVariables variables;
         DefineJointVariables(context.model, context.FirstJoint());
         TPoint3D angles = context.FirstJointAngles();
-        for (int k = 0; k < 3; ++k) texts[k] = FormatAngle(Angle(angles, k), ShownNumbers());
+        for (int k = 0; k < 3; ++k) texts[k] = FormatAngle(Angle(angles, k), context.numbers);
     }
     TJointOrientationDialog dialog(context, texts);
     if (!dialog.RunModal()) return false;

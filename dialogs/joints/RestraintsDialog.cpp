@@ -33,7 +33,7 @@ bool FirstSelectedRestraint(const TJointDialogContext& context, TSixFlags& flags
 }
 
 TRestraintsDialog::TRestraintsDialog(const TJointDialogContext& context)
-    : TDialog(kTemplate), context_(context), pictures_(context.symbols, context.view) {}
+    : TDialog(kTemplate, context.numbers), context_(context), pictures_(context.symbols, context.view) {}
 
 bool TRestraintsDialog::OnInitDialog() {
     TDialog::OnInitDialog();

@@ -6,7 +6,6 @@
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "dialogs/loads/JointLoadDialog.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
@@ -38,7 +37,7 @@ bool TDynamicLoadDialog::OnInitDialog() {
     // The dialog always adds.
     Item(Add).SetCheck(1);
     Item(Remove).SetCheck(0);
-    Item(Factor).SetText(FormatReal(1.0, ShownNumbers()));
+    Item(Factor).SetText(FormatReal(1.0, Numbers()));
     Item(Factor).FocusAndSelectAll();
     return true;
 }

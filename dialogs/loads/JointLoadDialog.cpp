@@ -6,7 +6,6 @@
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "model/loads/LoadCases.h"
@@ -44,7 +43,7 @@ bool TJointLoadDialog::OnInitDialog() {
     const int first = Model().FirstMatchingJoint(kLoadWindow);
     const TPoint3D angles = local_ && first >= 1 ? Model().Joints.At(first).Orientation : TPoint3D{};
     ShowDirectionButtons(Button1, LoadButtonAxes(Buttons(), Target().projection), moment_, angles);
-    Item(Magnitude).SetText(FormatReal(1.0, ShownNumbers()));
+    Item(Magnitude).SetText(FormatReal(1.0, Numbers()));
     ShowUnit();
     SetTitle(Title());
     Item(Magnitude).FocusAndSelectAll();

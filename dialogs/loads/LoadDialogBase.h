@@ -24,6 +24,7 @@ class TViewState;
 
 struct TLoadTarget {
     TFrameModel& model;
+    const TNumericsFormat& numbers;  // the document's, that the fields are written in
     const TSectionLibrary& sections;
     ResultKey key;
     int projection = 1;  // the Load window's: 1 front .. 6 bottom, 7 3D
@@ -54,7 +55,7 @@ protected:
 
 class TLoadDialog : public TDialog {
 public:
-    TLoadDialog(int templateId, const TLoadTarget& target) : TDialog(templateId), target_(target) {}
+    TLoadDialog(int templateId, const TLoadTarget& target) : TDialog(templateId, target.numbers), target_(target) {}
     // Every way out frees the variables the entries were evaluated with.
     void OnCancel() override;
 

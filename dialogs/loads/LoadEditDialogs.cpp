@@ -25,8 +25,8 @@ TLoadEditDialogs::TLoadEditDialogs(TModelDocument& document)
 TLoadEditDialogs::~TLoadEditDialogs() = default;
 
 TLoadTarget TLoadEditDialogs::Target() const {
-    return {document_.Model(), document_.Sections(), document_.ShownKey(), LoadWindowProjection(), symbols_,
-            loadView_ ? loadView_() : nullptr};
+    return {document_.Model(), document_.Numbers(), document_.Sections(), document_.ShownKey(), LoadWindowProjection(),
+            symbols_, loadView_ ? loadView_() : nullptr};
 }
 
 bool TLoadEditDialogs::RunLoadDialog(int command) {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "controls/Messages.h"
-#include "core/units/DisplayFormat.h"
 #include "model/records/StoredValues.h"
 #include "controls/NumericEntry.h"
 #include "core/eval/Evaluator.h"
@@ -96,7 +95,7 @@ bool TMemberLoadDialog::OnInitDialog() {
     const std::string magnitudeUnit = form_ == TMemberLoadForm::Point     ? ForceUnitText()
                                       : form_ == TMemberLoadForm::Moment ? MomentUnitText()
                                                                          : DistForceUnitText();
-    const std::string one = FormatReal(1.0, ShownNumbers());
+    const std::string one = FormatReal(1.0, Numbers());
     Item(layout_.magnitudeUnit).SetText(magnitudeUnit);
     Item(layout_.magnitude).SetText(one);
     Item(layout_.distanceUnit).SetText(LengthUnitText());
@@ -104,8 +103,8 @@ bool TMemberLoadDialog::OnInitDialog() {
         Item(layout_.rightMagnitudeUnit).SetText(magnitudeUnit);
         Item(layout_.rightMagnitude).SetText(one);
         Item(layout_.rightDistanceUnit).SetText(LengthUnitText());
-        Item(layout_.distance).SetText(FormatReal(0.0, ShownNumbers()));
-        Item(layout_.rightDistance).SetText(FormatReal(0.0, ShownNumbers()));
+        Item(layout_.distance).SetText(FormatReal(0.0, Numbers()));
+        Item(layout_.rightDistance).SetText(FormatReal(0.0, Numbers()));
     } else {
         Item(layout_.distance).SetText("L/2");
     }

@@ -5,7 +5,6 @@
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "mechanics/geometry/MemberTexts.h"
@@ -39,11 +38,11 @@ bool TMemberTemperatureDialog::OnInitDialog() {
     Item(CoefficientUnit).SetText(ThermalCoeffUnitText());
     Item(DepthUnit).SetText(DeflectionUnitText());
     CheckRadioInGroup(AxisY);
-    Item(Top).SetText(FormatReal(kDefaultTop, ShownNumbers()));
-    Item(Bottom).SetText(FormatReal(kDefaultBottom, ShownNumbers()));
-    Item(Coefficient).SetText(FormatReal(ThermalCoeffToUser(kDefaultCoefficient), ShownNumbers()));
+    Item(Top).SetText(FormatReal(kDefaultTop, Numbers()));
+    Item(Bottom).SetText(FormatReal(kDefaultBottom, Numbers()));
+    Item(Coefficient).SetText(FormatReal(ThermalCoeffToUser(kDefaultCoefficient), Numbers()));
     const double depth = first >= 1 ? Model().MemberSectionValue8(Target().sections, first) : kDefaultDepth;
-    Item(Depth).SetText(FormatDeflection(depth, ShownNumbers()));
+    Item(Depth).SetText(FormatDeflection(depth, Numbers()));
     return true;
 }
 

@@ -77,7 +77,7 @@ bool TMemberCommands::Run(int command) {
     const TMemberCommand* c = Find(command);
     if (c == nullptr || !IsEnabled(command)) return false;
     TModelDocument::TEditStep step(document_, c->list, c->item);
-    const TMemberDialogContext context{document_.Model(), document_.Sections(), kFrameSet};
+    const TMemberDialogContext context{document_.Model(), document_.Numbers(), document_.Sections(), kFrameSet};
     if (!(c->run ? c->run(context) : RunSectionType(context))) {
         step.Cancel(false);
         return false;

@@ -7,8 +7,8 @@
 #include "controls/SelectionDialogs.h"
 #include "controls/TextDialogs.h"
 #include "core/eval/Evaluator.h"
+#include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/SelectSectionDialog.h"
@@ -95,7 +95,7 @@ void TReleasePatternButton::PaintPicture(TDrawTarget& dc, const TIntRect& face) 
 }
 
 TMemberReleasesDialog::TMemberReleasesDialog(const TMemberDialogContext& context)
-    : TDialog(dlg::MemberReleases::kTemplate), context_(context) {}
+    : TDialog(dlg::MemberReleases::kTemplate, context.numbers), context_(context) {}
 
 bool TMemberReleasesDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -153,7 +153,7 @@ bool EditMemberReleases(const TMemberDialogContext& context) {
 // ---- Member Type
 
 TMemberTypeDialog::TMemberTypeDialog(const TMemberDialogContext& context)
-    : TDialog(dlg::MemberType::kTemplate), context_(context) {}
+    : TDialog(dlg::MemberType::kTemplate, context.numbers), context_(context) {}
 
 bool TMemberTypeDialog::OnInitDialog() {
     using namespace dlg::MemberType;
@@ -188,7 +188,7 @@ bool EditMemberType(const TMemberDialogContext& context) {
 // ---- Shear Area
 
 TShearAreaDialog::TShearAreaDialog(const TMemberDialogContext& context)
-    : TDialog(dlg::ShearArea::kTemplate), context_(context) {}
+    : TDialog(dlg::ShearArea::kTemplate, context.numbers), context_(context) {}
 
 bool TShearAreaDialog::OnInitDialog() {
     using namespace dlg::ShearArea;
@@ -231,7 +231,7 @@ struct TOffsetPlan {
 }  // namespace
 
 TMemberOffsetsDialog::TMemberOffsetsDialog(const TMemberDialogContext& context)
-    : TDialog(dlg::MemberOffsets::kTemplate), context_(context) {}
+    : TDialog(dlg::MemberOffsets::kTemplate, context.numbers), context_(context) {}
 
 bool TMemberOffsetsDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -244,7 +244,7 @@ bool TMemberOffsetsDialog::OnInitDialog() {
         local = HasFlag(context_.model.Members.At(first), MemberFlag::OffsetsInMemberAxes);
     }
     for (int k = 0; k < 6; ++k) {
-        Item(kOffsetEdits[k]).SetText(FormatLength(Component(offsets[k / 3], k % 3), ShownNumbers()));
+        Item(kOffsetEdits[k]).SetText(FormatLength(Component(offsets[k / 3], k % 3), Numbers()));
         Item(kOffsetUnits[k]).SetText(LengthUnitText());
     }
     CheckRadioInGroup(local ? Local : Global);

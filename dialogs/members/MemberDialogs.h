@@ -20,6 +20,7 @@ class TSectionLibrary;
 // edit (1, the Frame window's; 3, the Load window's).
 struct TMemberDialogContext {
     TFrameModel& model;
+    const TNumericsFormat& numbers;  // the document's, that the fields are written in
     const TSectionLibrary& sections;
     int set = 1;
 

@@ -8,7 +8,7 @@
 #include "controls/RectTracker.h"
 #include "core/eval/Evaluator.h"
 #include "core/geometry/MemberTransform.h"
-#include "core/units/DisplayFormat.h"
+#include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/EditSelection.h"
@@ -214,8 +214,9 @@ int TOrientationPreview::OnMouseDown(int x, int y, int) {
 
 // ---- dialog -----------------------------------------------------------------
 
-TMemberOrientationDialog::TMemberOrientationDialog(TFrameModel& model, const TSectionLibrary& sections)
-    : TDialog(dlg::MemberOrientation::kTemplate), model_(model), sections_(sections), preview_(*this) {}
+TMemberOrientationDialog::TMemberOrientationDialog(TFrameModel& model, const TSectionLibrary& sections,
+                                                   const TNumericsFormat& numbers)
+    : TDialog(dlg::MemberOrientation::kTemplate, numbers), model_(model), sections_(sections), preview_(*this) {}
 
 bool TMemberOrientationDialog::OnInitDialog() {
     using namespace dlg::MemberOrientation;
@@ -241,7 +242,7 @@ bool TMemberOrientationDialog::OnInitDialog() {
 
 void TMemberOrientationDialog::SetAngle(double angle, bool reload) {
     angle_ = angle;
-    Item(dlg::MemberOrientation::Angle).SetText(FormatAngle(angle, ShownNumbers()));
+    Item(dlg::MemberOrientation::Angle).SetText(FormatAngle(angle, Numbers()));
     if (reload) Item(dlg::MemberOrientation::Preview).Invalidate();
 }
 
@@ -309,9 +310,9 @@ void TMemberOrientationDialog::OnOK() {
     EndDialog(kIdOk);
 }
 
-bool RunMemberOrientationCommand(TFrameModel& model, const TSectionLibrary& sections) {
+bool RunMemberOrientationCommand(TFrameModel& model, const TSectionLibrary& sections, const TNumericsFormat& numbers) {
     const TScopedProgramVariables variables;
-    TMemberOrientationDialog dialog(model, sections);
+    TMemberOrientationDialog dialog(model, sections, numbers);
     return dialog.RunModal();
 }
 

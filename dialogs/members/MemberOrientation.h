@@ -49,7 +49,7 @@ private:
 
 class TMemberOrientationDialog : public TDialog {
 public:
-    TMemberOrientationDialog(TFrameModel& model, const TSectionLibrary& sections);
+    TMemberOrientationDialog(TFrameModel& model, const TSectionLibrary& sections, const TNumericsFormat& numbers);
 
     bool OnInitDialog() override;
     void OnEditChange(int id) override;
@@ -77,6 +77,6 @@ private:
 };
 
 // Runs the dialog on the members selected in the Frame window; true after OK.
-bool RunMemberOrientationCommand(TFrameModel& model, const TSectionLibrary& sections);
+bool RunMemberOrientationCommand(TFrameModel& model, const TSectionLibrary& sections, const TNumericsFormat& numbers);
 
 }  // namespace bw

@@ -2,8 +2,8 @@
 
 #include "controls/ListControls.h"
 #include "controls/Messages.h"
+#include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "mechanics/geometry/MemberGeometry.h"
@@ -35,13 +35,20 @@ int FirstMarkedEntry(const TFrameModel& model, int set) {
 
 // ---- shared data ------------------------------------------------------------
 
-TMemberSheetData::TMemberSheetData(TFrameModel& model, const TSectionLibrary& sections, int entry)
-    : model(model), sections(sections), entry(entry) {
+TMemberSheetData::TMemberSheetData(TFrameModel& model, const TSectionLibrary& sections, int entry,
+                                   const TNumericsFormat& numbers)
+    : model(model), sections(sections), numbers(numbers), entry(entry) {
     Load();
 }
 
-TMemberSheetData::TMemberSheetData(TFrameModel& model, const TSectionLibrary& sections, int set, bool single)
-    : model(model), sections(sections), entry(FirstMarkedEntry(model, set)), set(set), single(single) {
+TMemberSheetData::TMemberSheetData(TFrameModel& model, const TSectionLibrary& sections, int set, bool single,
+                                   const TNumericsFormat& numbers)
+    : model(model),
+      sections(sections),
+      numbers(numbers),
+      entry(FirstMarkedEntry(model, set)),
+      set(set),
+      single(single) {
     Load();
 }
 
@@ -140,9 +147,9 @@ bool TMemberPage::OnInitDialog() {
 
 void TMemberPage::FillControls() {
     using namespace dlg::MemberPage;
-    Item(Length).SetText(FormatLength(data_.length, ShownNumbers()));
-    Item(Slope).SetText(FormatAngle(data_.slope, ShownNumbers()));
-    Item(Orientation).SetText(FormatAngle(data_.orientation, ShownNumbers()));
+    Item(Length).SetText(FormatLength(data_.length, Numbers()));
+    Item(Slope).SetText(FormatAngle(data_.slope, Numbers()));
+    Item(Orientation).SetText(FormatAngle(data_.orientation, Numbers()));
     Item(LengthUnit).SetText(LengthUnitText());
     Item(SlopeUnit).SetText(AngleUnitText());
     Item(OrientationUnit).SetText(AngleUnitText());
@@ -303,10 +310,10 @@ void TMemberSheet::AddPages(const TMemberSheetSetup& setup) {
     }
 }
 
-bool RunMemberPropertySheet(TFrameModel& model, const TSectionLibrary& sections, int entry,
-                            const TMemberSheetSetup& setup) {
+bool RunMemberPropertySheet(TFrameModel& model, const TSectionLibrary& sections, const TNumericsFormat& numbers,
+                            int entry, const TMemberSheetSetup& setup) {
     if (EntryPosition(model, entry) == 0) return false;
-    TMemberSheetData data(model, sections, entry);
+    TMemberSheetData data(model, sections, entry, numbers);
     TMemberSheet sheet(data);
     sheet.AddPages(setup);
     return sheet.RunModal();

@@ -20,9 +20,10 @@ class TSectionLibrary;
 class TMemberSheetData {
 public:
     // One entry: geometry and orientation may be changed.
-    TMemberSheetData(TFrameModel& model, const TSectionLibrary& sections, int entry);
+    TMemberSheetData(TFrameModel& model, const TSectionLibrary& sections, int entry, const TNumericsFormat& numbers);
     // Every entry marked in `set`, shown through the first of them.
-    TMemberSheetData(TFrameModel& model, const TSectionLibrary& sections, int set, bool single);
+    TMemberSheetData(TFrameModel& model, const TSectionLibrary& sections, int set, bool single,
+                     const TNumericsFormat& numbers);
 
     void Load();
     // Length and slope are stored only for one single member, the orientation only for
@@ -38,6 +39,7 @@ public:
 
     TFrameModel& model;
     const TSectionLibrary& sections;
+    const TNumericsFormat& numbers;  // the document's, that the pages write in
     double length = 0.0;
     double slope = 0.0;
     double orientation = 0.0;
@@ -51,7 +53,7 @@ public:
 
 class TMemberSheetPage : public TPropertyPage {
 public:
-    TMemberSheetPage(int templateId, TMemberSheetData& data) : TPropertyPage(templateId), data_(data) {}
+    TMemberSheetPage(int templateId, TMemberSheetData& data) : TPropertyPage(templateId, data.numbers), data_(data) {}
 
     // The entries the sheet acts on, in ascending order; 0 ends them.
     int FirstEntry() const;
@@ -128,7 +130,7 @@ private:
 };
 
 // Runs the sheet on one entry; true when it closed with OK.
-bool RunMemberPropertySheet(TFrameModel& model, const TSectionLibrary& sections, int entry,
-                            const TMemberSheetSetup& setup = {});
+bool RunMemberPropertySheet(TFrameModel& model, const TSectionLibrary& sections, const TNumericsFormat& numbers,
+                            int entry, const TMemberSheetSetup& setup = {});
 
 }  // namespace bw

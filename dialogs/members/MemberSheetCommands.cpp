@@ -66,7 +66,7 @@ bool TMemberSheetCommands::OnCommand(int command) {
 
 bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
     TModelDocument::TEditStep step(document_, lists::General, kEditMemberStep);
-    if (!RunMemberPropertySheet(document_.Model(), document_.Sections(), entry, setup_)) {
+    if (!RunMemberPropertySheet(document_.Model(), document_.Sections(), document_.Numbers(), entry, setup_)) {
         step.Cancel(false);
         return false;
     }
@@ -113,7 +113,7 @@ bool TMemberSheetCommands::EditMemberEntry(int member) {
 bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
     if (springMember < 1 || springMember > document_.Model().SpringMembers.Count()) return false;
     TModelDocument::TEditStep step(document_, lists::SubstructureTexts, kEditSpringMemberStep);
-    if (!EditSpringMember(document_.Model(), springMember)) {
+    if (!EditSpringMember(document_.Model(), springMember, document_.Numbers())) {
         step.Cancel(false);
         return false;
     }
@@ -125,7 +125,7 @@ bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
 bool TMemberSheetCommands::RunOrientationCommand() {
     if (StepsExist() || FrameCount(document_.Model().Members.SetCounts) == 0) return false;
     TModelDocument::TEditStep step(document_, lists::FrameTexts, kOrientationStep);
-    if (!RunMemberOrientationCommand(document_.Model(), document_.Sections())) {
+    if (!RunMemberOrientationCommand(document_.Model(), document_.Sections(), document_.Numbers())) {
         step.Cancel(false);
         return false;
     }

@@ -2,8 +2,8 @@
 
 #include "controls/NumericEntry.h"
 #include "core/geometry/MemberTransform.h"
+#include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/DialogFields.h"
 #include "mechanics/geometry/MemberGeometry.h"
@@ -26,8 +26,8 @@ constexpr std::array<int, 6> kStiffnessUnits{KxUnit, KyUnit, KzUnit, RxUnit, RyU
 bool IsTranslational(std::size_t k) { return k < 3; }
 }  // namespace
 
-TSpringMemberPage::TSpringMemberPage(TFrameModel& model, int springMember)
-    : TPropertyPage(kTemplate), model_(model), springMember_(springMember) {}
+TSpringMemberPage::TSpringMemberPage(TFrameModel& model, int springMember, const TNumericsFormat& numbers)
+    : TPropertyPage(kTemplate, numbers), model_(model), springMember_(springMember) {}
 
 bool TSpringMemberPage::OnInitDialog() {
     TPropertyPage::OnInitDialog();
@@ -38,14 +38,14 @@ bool TSpringMemberPage::OnInitDialog() {
     for (std::size_t k = 0; k < 6; ++k) {
         const double value = spring.Stiffnesses[k];
         Item(kStiffnessEdits[k])
-            .SetText(IsTranslational(k) ? FormatSpringConstant(value, ShownNumbers())
-                                        : FormatTorsionSpring(value, ShownNumbers()));
+            .SetText(IsTranslational(k) ? FormatSpringConstant(value, Numbers())
+                                        : FormatTorsionSpring(value, Numbers()));
         Item(kStiffnessUnits[k]).SetText(IsTranslational(k) ? SpringConstantUnitText() : TorsionSpringUnitText());
     }
     const TPoint3D v = SpringMemberGeometry(model_, springMember_).Vector();
-    Item(Length).SetText(FormatLength(Length3(v), ShownNumbers()));
-    Item(Slope).SetText(FormatAngle(SlopeAngle(v.x, v.y, v.z), ShownNumbers()));
-    Item(Orientation).SetText(FormatAngle(spring.RollAngle, ShownNumbers()));
+    Item(Length).SetText(FormatLength(Length3(v), Numbers()));
+    Item(Slope).SetText(FormatAngle(SlopeAngle(v.x, v.y, v.z), Numbers()));
+    Item(Orientation).SetText(FormatAngle(spring.RollAngle, Numbers()));
     Item(LengthUnit).SetText(LengthUnitText());
     Item(SlopeUnit).SetText(AngleUnitText());
     Item(OrientationUnit).SetText(AngleUnitText());
@@ -92,9 +92,9 @@ bool TSpringMemberPage::OnApply() {
     return true;
 }
 
-bool EditSpringMember(TFrameModel& model, int springMember) {
+bool EditSpringMember(TFrameModel& model, int springMember, const TNumericsFormat& numbers) {
     if (springMember < 1 || springMember > model.SpringMembers.Count()) return false;
-    TSpringMemberPage page(model, springMember);
+    TSpringMemberPage page(model, springMember, numbers);
     TPropertySheet sheet(FormatStrMenuText(lists::PropertyCaptions, kSheetCaption,
                                            SpringMemberDisplayText(model, springMember, false)));
     sheet.AddPage(&page);

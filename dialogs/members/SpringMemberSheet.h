@@ -13,7 +13,7 @@ class TFrameModel;
 
 class TSpringMemberPage : public TPropertyPage {
 public:
-    TSpringMemberPage(TFrameModel& model, int springMember);
+    TSpringMemberPage(TFrameModel& model, int springMember, const TNumericsFormat& numbers);
 
     bool OnInitDialog() override;
     void OnEditChange(int id) override;
@@ -31,6 +31,6 @@ private:
 };
 
 // Runs the sheet on spring member n (1-based); true when it closed with OK.
-bool EditSpringMember(TFrameModel& model, int springMember);
+bool EditSpringMember(TFrameModel& model, int springMember, const TNumericsFormat& numbers);
 
 }  // namespace bw

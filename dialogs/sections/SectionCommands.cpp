@@ -33,7 +33,8 @@ constexpr int kCommands[] = {cmd::AddSection, cmd::EditSection, cmd::DeleteSecti
 
 }  // namespace
 
-bool OnAddSection(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols) {
+bool OnAddSection(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols,
+                  const TNumericsFormat& numbers) {
     request.group = FirstUnlockedGroup(library);
     if (library.GroupCount() == 0) {
         ShowSectionsError(kMsgNoGroups);
@@ -43,17 +44,18 @@ bool OnAddSection(TSectionLibrary& library, TNewSectionRequest& request, const T
         ShowSectionsError(kMsgNoUnlockedGroups);
         return false;
     }
-    return RunNewSection(library, request, symbols);
+    return RunNewSection(library, request, symbols, numbers);
 }
 
-bool OnEditSection(TSectionLibrary& library, SectionRef& edited, const TSymbolList& symbols) {
+bool OnEditSection(TSectionLibrary& library, SectionRef& edited, const TSymbolList& symbols,
+                   const TNumericsFormat& numbers) {
     if (library.GroupCount() == 0) {
         ShowSectionsError(kMsgNoGroups);
         return false;
     }
     if (!ChooseSection(library, kSelectToEdit, edited)) return false;
     int changed = 0;
-    return RunEditSection(library, edited, changed, symbols) && changed == 1;
+    return RunEditSection(library, edited, changed, symbols, numbers) && changed == 1;
 }
 
 bool OnDeleteSection(TSectionLibrary& library, SectionRef& deleted, const std::function<bool(SectionRef)>& confirm) {
@@ -103,12 +105,12 @@ bool TSectionCommands::Run(int command) {
     std::optional<TModelDocument::TEditStep> deletion;
     if (command == cmd::AddSection) {
         TNewSectionRequest request;
-        done = OnAddSection(library, request, symbols_);
+        done = OnAddSection(library, request, symbols_, document_.Numbers());
         section = {request.group, request.section};
         // A section overwritten through Add changes its members as an edit does.
         if (done && !request.replaced) section = {};
     } else if (command == cmd::EditSection) {
-        done = OnEditSection(library, section, symbols_);
+        done = OnEditSection(library, section, symbols_, document_.Numbers());
     } else if (command == cmd::DeleteSection) {
         done = OnDeleteSection(library, section, [&](SectionRef s) {
             if (!ConfirmDelete(s)) return false;

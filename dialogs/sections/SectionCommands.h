@@ -20,8 +20,10 @@ class TSymbolList;
 // The operations, each true when the library changed. Add starts in the first group
 // that is not locked; Edit and Delete name the section they changed. Delete deletes only
 // when `confirm` agrees to the chosen section.
-bool OnAddSection(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols);
-bool OnEditSection(TSectionLibrary& library, SectionRef& edited, const TSymbolList& symbols);
+bool OnAddSection(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols,
+                  const TNumericsFormat& numbers);
+bool OnEditSection(TSectionLibrary& library, SectionRef& edited, const TSymbolList& symbols,
+                   const TNumericsFormat& numbers);
 bool OnDeleteSection(TSectionLibrary& library, SectionRef& deleted, const std::function<bool(SectionRef)>& confirm);
 bool OnSectionColors(TSectionLibrary& library);
 

@@ -125,9 +125,10 @@ bool AskReplaceSection(const std::string& name) {
 
 // ---- New Section
 
-TNewSectionDialog::TNewSectionDialog(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols)
-    : TDialog(dlg::NewSection::kTemplate), library_(library), request_(request), symbols_(symbols),
-      table_(library, values_) {}
+TNewSectionDialog::TNewSectionDialog(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols,
+                                     const TNumericsFormat& numbers)
+    : TDialog(dlg::NewSection::kTemplate, numbers), library_(library), request_(request), symbols_(symbols),
+      table_(library, values_, numbers) {}
 
 bool TNewSectionDialog::OnInitDialog() {
     using namespace dlg::NewSection;
@@ -211,17 +212,18 @@ void TNewSectionDialog::OnOK() {
     EndDialog(kIdOk);
 }
 
-bool RunNewSection(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols) {
-    TNewSectionDialog dialog(library, request, symbols);
+bool RunNewSection(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols,
+                   const TNumericsFormat& numbers) {
+    TNewSectionDialog dialog(library, request, symbols, numbers);
     return dialog.RunModal();
 }
 
 // ---- Edit Section
 
 TEditSectionDialog::TEditSectionDialog(TSectionLibrary& library, SectionRef section, int& changed,
-                                       const TSymbolList& symbols)
-    : TDialog(dlg::EditSection::kTemplate), library_(library), section_(section), changed_(changed),
-      symbols_(symbols), table_(library, values_) {
+                                       const TSymbolList& symbols, const TNumericsFormat& numbers)
+    : TDialog(dlg::EditSection::kTemplate, numbers), library_(library), section_(section), changed_(changed),
+      symbols_(symbols), table_(library, values_, numbers) {
     changed_ = 0;
 }
 
@@ -266,8 +268,9 @@ void TEditSectionDialog::OnOK() {
     EndDialog(kIdOk);
 }
 
-bool RunEditSection(TSectionLibrary& library, SectionRef section, int& changed, const TSymbolList& symbols) {
-    TEditSectionDialog dialog(library, section, changed, symbols);
+bool RunEditSection(TSectionLibrary& library, SectionRef section, int& changed, const TSymbolList& symbols,
+                    const TNumericsFormat& numbers) {
+    TEditSectionDialog dialog(library, section, changed, symbols, numbers);
     return dialog.RunModal();
 }
 

@@ -47,7 +47,8 @@ struct TNewSectionRequest {
 
 class TNewSectionDialog : public TDialog {
 public:
-    TNewSectionDialog(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols);
+    TNewSectionDialog(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols,
+                      const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnSelChange(int id) override;
     void OnOK() override;
@@ -69,7 +70,8 @@ private:
 class TEditSectionDialog : public TDialog {
 public:
     // `changed` becomes 1 once the dialog has shown the section.
-    TEditSectionDialog(TSectionLibrary& library, SectionRef section, int& changed, const TSymbolList& symbols);
+    TEditSectionDialog(TSectionLibrary& library, SectionRef section, int& changed, const TSymbolList& symbols,
+                       const TNumericsFormat& numbers);
     bool OnInitDialog() override;
     void OnOK() override;
 
@@ -92,7 +94,9 @@ bool CheckNewSectionValues(const TSectionLibrary& library, const std::vector<flo
 // "Replace existing '<name>'?"; true on Yes.
 bool AskReplaceSection(const std::string& name);
 
-bool RunNewSection(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols);
-bool RunEditSection(TSectionLibrary& library, SectionRef section, int& changed, const TSymbolList& symbols);
+bool RunNewSection(TSectionLibrary& library, TNewSectionRequest& request, const TSymbolList& symbols,
+                   const TNumericsFormat& numbers);
+bool RunEditSection(TSectionLibrary& library, SectionRef section, int& changed, const TSymbolList& symbols,
+                    const TNumericsFormat& numbers);
 
 }  // namespace bw

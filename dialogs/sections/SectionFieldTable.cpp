@@ -6,7 +6,6 @@
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "resources/StringIds.h"
 #include "sections/OutlineProperties.h"
 #include "sections/SectionLibrary.h"
@@ -33,7 +32,7 @@ std::string TSectionFieldTable::CellText(int row, int column) const {
     if (column == kNameColumn) return field.name;
     if (column == kUnitColumn) return field.unit;
     const float value = values_[row - 1];
-    return column == kValueColumn && !std::isnan(value) ? FormatReal(value, ShownNumbers()) : std::string();
+    return column == kValueColumn && !std::isnan(value) ? FormatReal(value, numbers_) : std::string();
 }
 
 bool TSectionFieldTable::SetCellText(int row, int column, const std::string& text) {

@@ -9,13 +9,14 @@ namespace bw {
 
 class TSectionLibrary;
 class TSectionOutline;
+struct TNumericsFormat;
 struct TOutlineProperties;
 
 class TSectionFieldTable {
 public:
     // `values` holds at least one value per field of any group shown.
-    TSectionFieldTable(const TSectionLibrary& library, std::vector<float>& values)
-        : library_(library), values_(values) {}
+    TSectionFieldTable(const TSectionLibrary& library, std::vector<float>& values, const TNumericsFormat& numbers)
+        : library_(library), values_(values), numbers_(numbers) {}
 
     enum : int { kNameColumn = 1, kValueColumn = 2, kUnitColumn = 3 };
 
@@ -37,6 +38,7 @@ private:
 
     const TSectionLibrary& library_;
     std::vector<float>& values_;
+    const TNumericsFormat& numbers_;
 };
 
 // With an outline of at least one element: every field that group g's map gives a

@@ -15,12 +15,12 @@ constexpr int kUnits[3] = {dlg::AddSubstructure::XUnit, dlg::AddSubstructure::YU
 }  // namespace
 
 TAddSubstructureDialog::TAddSubstructureDialog(const TNumericsFormat& numbers)
-    : TDialog(dlg::AddSubstructure::kTemplate), numbers_(numbers) {}
+    : TDialog(dlg::AddSubstructure::kTemplate, numbers) {}
 
 bool TAddSubstructureDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     for (int a = 0; a < 3; ++a) {
-        Item(kFields[a]).SetText(FormatReal(0.0, numbers_));
+        Item(kFields[a]).SetText(FormatReal(0.0, Numbers()));
         Item(kUnits[a]).SetText(LengthUnitText());
     }
     connect_ = true;

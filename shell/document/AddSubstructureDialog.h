@@ -20,7 +20,6 @@ public:
     bool Connect() const { return connect_; }
 
 private:
-    TNumericsFormat numbers_;
     TPoint3D offset_{};
     bool connect_ = true;
 };

@@ -24,7 +24,6 @@
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/strings/StringLists.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/Units.h"
 #include "graphics/Cursors.h"
 #include "graphics/FontTable.h"
@@ -138,13 +137,10 @@ TAppBase::TAppBase()
     : router_([this] { return Route(); }), openChain_{&document_, &calcDocument_}, loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     document_.Data().SetLoadDialogs(&loadDialogs_);
-    // The program shows this document: what is not handed its format writes in it.
-    ShowNumbersOf(&document_.Data().Numbers());
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
 }
 
 TAppBase::~TAppBase() {
-    ShowNumbersOf(nullptr);
     document_.Data().SetLoadDialogs(nullptr);
     document_.Data().Unsubscribe(*this);
     RemoveReportView();
@@ -489,7 +485,8 @@ bool TAppBase::OnCommand(int command) {
     }
     if (command == cmd::EditLoadLibrary) {
         TModelDocument& data = document_.Data();
-        EditLoadLibrary(data.LoadLibrary(), data.Model(), [&data] { data.DiscardResults(ResultFamily::TimeHistory, 0); });
+        EditLoadLibrary(data.LoadLibrary(), data.Model(), data.Numbers(),
+                        [&data] { data.DiscardResults(ResultFamily::TimeHistory, 0); });
         return true;
     }
     if (command == cmd::OpenLoadLibrary) {

@@ -182,6 +182,8 @@ bool BWThreeDView::Animate(int /*captureKind*/, int kind, int first, int last) {
 
 TColour BWThreeDView::ViewBackground() const { return document_.Colours().GetNamedColour(NamedColour::Background); }
 
+const TNumericsFormat& BWThreeDView::Numbers() const { return document_.Numbers(); }
+
 void BWThreeDView::LoadSettings(const std::string& section) {
     ThreeDView::LoadSettings(section);
     // One table of colours and one of display switches for the three windows, kept

@@ -50,6 +50,7 @@ public:
     void DrawPreview(TDrawTarget& target) override;
     // The "Background" of the named colours.
     TColour ViewBackground() const override;
+    const TNumericsFormat& Numbers() const override;
     void LoadSettings(const std::string& section) override;
     void SaveSettings(const std::string& section) override;
     // The font dialog on the view's font; the chosen one writes the window's texts.

@@ -60,7 +60,8 @@ TModelScene TModelViewPainter::SceneFor(const TStructureScene& structure) const 
     // Every window's symbols turn as the Frame window's do.
     const BWThreeDView* frame = ModelViewOfKind(kFrameWindow);
     const TViewState& frameState = frame && frame->State() ? *frame->State() : *view_.State();
-    return {structure, document_.DisplayFlags(), document_.Colours(), frameState, IsRendered(), &textRuns_};
+    return {structure, document_.DisplayFlags(), document_.Colours(), frameState, document_.Numbers(), IsRendered(),
+            &textRuns_};
 }
 
 bool TModelViewPainter::IsRendered() const {

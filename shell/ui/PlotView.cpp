@@ -52,8 +52,8 @@ TPlotDrawing BWPlotView::Drawing() const {
     TModelDocument& document = Document();
     TPlotState& plot = document.PlotState();
     const ResultKey key = document.ShownKey();
-    TPlotDrawing drawing{document.Model(), document.Results(), actions_, plot, document.DisplayFlags(), key,
-                         FrameClipping()};
+    TPlotDrawing drawing{document.Model(), document.Results(), actions_, plot, document.DisplayFlags(),
+                         document.Numbers(), key, FrameClipping()};
     drawing.steps = &document.Steps();
     drawing.table = ShownDiagramTable(plot, document.Model(), document.Results(), key);
     drawing.envelope = key.kind == 2 && results_.TimeHistoryCaseInfo(key);
@@ -64,7 +64,7 @@ TPlotDrawing BWPlotView::Drawing() const {
 std::string BWPlotView::Caption() const {
     TModelDocument& document = Document();
     return PlotCaptionText(document.Model(), document.Results(), &document.ResultsFile(), document.ShownKey(),
-                           document.PlotState(), document.PlotState().ViewMode);
+                           document.PlotState(), document.PlotState().ViewMode, document.Numbers());
 }
 
 void BWPlotView::DrawModel(TDrawTarget& dc) {

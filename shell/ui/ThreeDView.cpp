@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
 #include "graphics/ClipBox.h"
@@ -26,6 +27,8 @@
 namespace bw {
 
 namespace {
+
+constexpr TNumericsFormat kDefaultNumbers{};
 
 constexpr int kSizeBoxId = 12223;
 constexpr int kViewButtonId = 12222;
@@ -195,7 +198,7 @@ int ThreeDView::PressView(int x, int y, bool rightButton) {
         return DragRectImage(&dc, surface, r.left, r.top, r.right, r.bottom, point) != 0;
     };
     // A moved clipping-box frame leaves other joints inside it.
-    const int press = ViewMousePress(*state_, dc, {x, y}, drag, rightButton);
+    const int press = ViewMousePress(*state_, dc, {x, y}, drag, Numbers(), rightButton);
     if (press == kPressPanZoom || press == kPressFrameMoved) ViewMoved();
     return press;
 }
@@ -204,7 +207,7 @@ void ThreeDView::UpdateCursor() {
     if (!state_) return;
     TDrawTarget& dc = TDrawWidget::DrawContext();
     if (state_->MouseMode() == kMouseNormal) dc.SetCursor(LoadDrawCursor(kArrowCursor), false);
-    TrackMouseCoordinates(*state_, dc);
+    TrackMouseCoordinates(*state_, dc, Numbers());
 }
 
 void ThreeDView::mousePressEvent(QMouseEvent* event) {
@@ -261,10 +264,10 @@ bool ThreeDView::CommandNotify(int command) {
             InvalidateViewDrawRect(*state_);
             return true;
         case cmd::ViewFont: ChooseFont(); return true;
-        case cmd::ViewGrid: RunGridDialog(*state_); return true;
+        case cmd::ViewGrid: RunGridDialog(*state_, Numbers()); return true;
         case cmd::ViewDepth:
             // The depth sets the 3D perspective.
-            RunDepthDialog(*state_, kDepthFocusFromView);
+            RunDepthDialog(*state_, kDepthFocusFromView, Numbers());
             ViewMoved();
             return true;
         default: return false;
@@ -322,6 +325,8 @@ void ThreeDView::SliderMoved() {
 }
 
 TColour ThreeDView::ViewBackground() const { return TDrawWidget::DrawContext().GetBackColour(); }
+
+const TNumericsFormat& ThreeDView::Numbers() const { return kDefaultNumbers; }
 
 void ThreeDView::SliderReleased() { InvalidateSurface(nullptr, true); }
 

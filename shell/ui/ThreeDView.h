@@ -6,6 +6,7 @@
 // sliders leave free. TwoDView is the same view fixed to the plane projections.
 #include <memory>
 
+#include "core/numbers/NumberFormat.h"
 #include "graphics/ViewState.h"
 #include "graphics/ui/DrawWidget.h"
 #include "shell/ui/View.h"
@@ -62,6 +63,9 @@ public:
     virtual void DrawModel(TDrawTarget& /*target*/) {}
     // What the picture stands on: the drawing context's background here.
     virtual TColour ViewBackground() const;
+    // The number format of the read-outs and the view's dialogs: its document's; the
+    // default format for a view without a document.
+    virtual const TNumericsFormat& Numbers() const;
 
     // The view surface's operations.
     void Activate() override;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "model/loads/TimeSeries.h"
 #include "tables/sheets/CellNumbers.h"
@@ -23,10 +22,10 @@ std::string TSeriesPointsSheet::CellText(int row, int column) const {
     const TTimeSeries* series = Chosen();
     if (!series || row < 1 || row > series->Points.Count()) return {};
     const TSeriesPoint& point = series->Point(row);
-    if (column == kTimeColumn) return FormatReal(point.Time, ShownNumbers());
+    if (column == kTimeColumn) return FormatReal(point.Time, numbers_);
     if (column != kValueColumn) return {};
-    if (series->SeriesType == SeriesType::Acceleration) return FormatAcceleration(point.Value, ShownNumbers());
-    if (series->SeriesType == SeriesType::Force) return FormatForce(point.Value, ShownNumbers());
+    if (series->SeriesType == SeriesType::Acceleration) return FormatAcceleration(point.Value, numbers_);
+    if (series->SeriesType == SeriesType::Force) return FormatForce(point.Value, numbers_);
     return {};
 }
 

@@ -10,6 +10,7 @@
 
 namespace bw {
 
+struct TNumericsFormat;
 class TTimeSeries;
 class TTimeSeriesTable;
 
@@ -17,10 +18,12 @@ class TSeriesPointsSheet : public TSheetTable {
 public:
     static constexpr int kTimeColumn = 1, kValueColumn = 2;
 
-    // `chosen` is the series the owner shows (0 none); `stored` runs after a value was
-    // stored (the owner drops the time-history results).
-    TSeriesPointsSheet(TTimeSeriesTable& series, const int& chosen, std::function<void()> stored)
-        : series_(series), chosen_(chosen), stored_(std::move(stored)) {}
+    // `chosen` is the series the owner shows (0 none); `numbers` the document's format the
+    // cells are written in; `stored` runs after a value was stored (the owner drops the
+    // time-history results).
+    TSeriesPointsSheet(TTimeSeriesTable& series, const int& chosen, const TNumericsFormat& numbers,
+                       std::function<void()> stored)
+        : series_(series), chosen_(chosen), numbers_(numbers), stored_(std::move(stored)) {}
 
     int GetRowCount() override;
     void GetCellText(int16_t row, int16_t column, std::string& text, int spare) override;
@@ -39,6 +42,7 @@ private:
 
     TTimeSeriesTable& series_;
     const int& chosen_;
+    const TNumericsFormat& numbers_;
     std::function<void()> stored_;
 };
 

@@ -4,11 +4,13 @@
 
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace bw {
 namespace {
+
+// The format the fields are written in.
+constexpr TNumericsFormat kNumbers{};
 
 using NumericEntry = test::ControlsTest;
 
@@ -88,8 +90,8 @@ TEST_F(NumericEntry, NumberFieldFollowsItsExpression) {
     TNumberField plain{0.5, ""};
     ASSERT_TRUE(plain.GetValue(v));
     EXPECT_DOUBLE_EQ(v, 0.5);
-    EXPECT_EQ(plain.AsText(), FormatReal(0.5, ShownNumbers()));
-    EXPECT_EQ(f.AsText(), "L/2");
+    EXPECT_EQ(plain.AsText(kNumbers), FormatReal(0.5, kNumbers));
+    EXPECT_EQ(f.AsText(kNumbers), "L/2");
 
     TNumberField bad{1.0, "1+"};
     EXPECT_FALSE(bad.IsValid());
@@ -112,7 +114,7 @@ TEST_F(NumericEntry, DataExchangeOfFieldsAndRanges) {
         TDataExchange fill(d, false);
         DDX_NumberField(fill, 706, f);
     }
-    EXPECT_EQ(d.Item(706).GetText(), FormatReal(0.25, ShownNumbers()));
+    EXPECT_EQ(d.Item(706).GetText(), FormatReal(0.25, kNumbers));
     d.Item(706).SetText("3*4");
     {
         TDataExchange save(d, true);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers/NumberFormat.h"
-#include "tests/support/ShownNumbers.h"
 
 namespace bw::test {
 
@@ -22,8 +21,7 @@ protected:
         SetDisplayNumberMode(savedDisplay_);
     }
 
-    ShownNumbersScope shown_;
-    TNumericsFormat& numbers = shown_.Format();
+    TNumericsFormat numbers;
 
 private:
     int savedDisplay_ = 1;

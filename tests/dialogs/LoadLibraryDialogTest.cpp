@@ -10,7 +10,6 @@
 
 #include "core/files/BinaryDataFile.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "dialogs/LoadLibraryDialog.h"
@@ -21,6 +20,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 class LoadLibraryDialogTest : public test::DialogsTest {
 protected:
@@ -75,7 +77,7 @@ TEST_F(LoadLibraryDialogTest, AFaultySeriesIsRefusedWithItsMessage) {
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.name);
         platform.boxes.Clear();
-        TLoadLibraryDialog d(library);
+        TLoadLibraryDialog d(library, kNumbers);
         const int result = Run(d, [&](TDialog& dialog) {
             EXPECT_EQ(Library(dialog).ChosenSeries(), 1);
             f.spoil(dialog);
@@ -98,7 +100,7 @@ TEST_F(LoadLibraryDialogTest, AFaultySeriesIsRefusedWithItsMessage) {
 }
 
 TEST_F(LoadLibraryDialogTest, EditsAreKeptOnOk) {
-    TLoadLibraryDialog d(library);
+    TLoadLibraryDialog d(library, kNumbers);
     ASSERT_EQ(Run(d, [](TDialog& dialog) {
                   EXPECT_EQ(Heading(dialog, 1), "Time (s)");
                   EXPECT_EQ(Rows(dialog), 3);
@@ -143,10 +145,10 @@ TEST_F(LoadLibraryDialogTest, PointsAreTypedInTheDisplayUnitAndTheFirstTimeStays
     }
     ASSERT_TRUE(kilonewtons);
     int stores = 0;
-    TLoadLibraryDialog d(library, [&stores] { ++stores; });
+    TLoadLibraryDialog d(library, kNumbers, [&stores] { ++stores; });
     ASSERT_EQ(Run(d, [](TDialog& dialog) {
                   EXPECT_EQ(Type(dialog, 2, 2, "10"), "");
-                  EXPECT_EQ(Cell(dialog, 2, 2), FormatForce(10e3, ShownNumbers()));
+                  EXPECT_EQ(Cell(dialog, 2, 2), FormatForce(10e3, kNumbers));
                   EXPECT_EQ(Type(dialog, 3, 2, "2*1.5"), "");
                   EXPECT_EQ(Type(dialog, 1, 1, "0.25"), "");
                   EXPECT_EQ(Cell(dialog, 1, 1), "0.000");
@@ -163,7 +165,7 @@ TEST_F(LoadLibraryDialogTest, PointsAreTypedInTheDisplayUnitAndTheFirstTimeStays
 }
 
 TEST_F(LoadLibraryDialogTest, TypingACountDigitByDigitLosesNoPoint) {
-    TLoadLibraryDialog d(library);
+    TLoadLibraryDialog d(library, kNumbers);
     ASSERT_EQ(Run(d, [](TDialog& dialog) {
                   // "3" becomes "10" as it is typed over: 1 point, then 10.
                   dialog.UserSetText(dlg::LoadLibrary::Points, "1");
@@ -183,7 +185,7 @@ TEST_F(LoadLibraryDialogTest, TypingACountDigitByDigitLosesNoPoint) {
 
 TEST_F(LoadLibraryDialogTest, APointNoSingleCanHoldIsRefused) {
     int stores = 0;
-    TLoadLibraryDialog d(library, [&stores] { ++stores; });
+    TLoadLibraryDialog d(library, kNumbers, [&stores] { ++stores; });
     Run(d, [](TDialog& dialog) {
         const struct {
             int column;
@@ -204,7 +206,7 @@ TEST_F(LoadLibraryDialogTest, APointNoSingleCanHoldIsRefused) {
 }
 
 TEST_F(LoadLibraryDialogTest, CancelRestoresTheBackup) {
-    TLoadLibraryDialog d(library);
+    TLoadLibraryDialog d(library, kNumbers);
     EXPECT_EQ(Run(d, [](TDialog& dialog) {
                   EXPECT_EQ(Type(dialog, 2, 2, "99"), "");
                   dialog.UserClick(dlg::LoadLibrary::Delete);
@@ -236,7 +238,7 @@ TEST_F(LoadLibraryDialogTest, TheCommandSavesAChangedLibraryAndDropsTheTimeHisto
         dialog.UserSetText(dlg::LoadLibrary::Points, "4");
         dialog.UserCancel();
     });
-    EXPECT_FALSE(EditLoadLibrary(library, model, discard));
+    EXPECT_FALSE(EditLoadLibrary(library, model, kNumbers, discard));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(results.IsFamilyPresent(ResultFamily::TimeHistory), 1);
 
@@ -246,7 +248,7 @@ TEST_F(LoadLibraryDialogTest, TheCommandSavesAChangedLibraryAndDropsTheTimeHisto
         EXPECT_EQ(results.IsFamilyPresent(ResultFamily::TimeHistory), 0);
         dialog.UserCancel();
     });
-    EXPECT_FALSE(EditLoadLibrary(library, model, discard));
+    EXPECT_FALSE(EditLoadLibrary(library, model, kNumbers, discard));
     EXPECT_FALSE(std::filesystem::exists(path));
 
     timeHistoryResults();
@@ -254,7 +256,7 @@ TEST_F(LoadLibraryDialogTest, TheCommandSavesAChangedLibraryAndDropsTheTimeHisto
         EXPECT_EQ(Type(dialog, 2, 2, "5"), "");
         dialog.UserOk();
     });
-    EXPECT_TRUE(EditLoadLibrary(library, model, discard));
+    EXPECT_TRUE(EditLoadLibrary(library, model, kNumbers, discard));
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(library.IsModified());
     EXPECT_EQ(results.IsFamilyPresent(ResultFamily::TimeHistory), 0);
@@ -274,7 +276,7 @@ TEST_F(LoadLibraryDialogTest, TheCommandTellsAFailedSave) {
     });
     {
         ScopedFileFailure diskFull(TFileStep::Write, 0, ENOSPC);
-        EXPECT_TRUE(EditLoadLibrary(library, model, {}));
+        EXPECT_TRUE(EditLoadLibrary(library, model, kNumbers, {}));
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{FileErrorText(FileError::DiskFull, path)});
     EXPECT_TRUE(library.IsModified());
@@ -287,7 +289,7 @@ TEST_F(LoadLibraryDialogTest, TheCommandTellsAFailedSave) {
 
 TEST_F(LoadLibraryDialogTest, WorksOnlyWithALoadedLibrary) {
     library.Loaded = 0;
-    EXPECT_FALSE(ShowLoadLibraryDialog(library, model));
+    EXPECT_FALSE(ShowLoadLibraryDialog(library, model, kNumbers));
     EXPECT_EQ(hosts.modalRuns, 0);
 }
 

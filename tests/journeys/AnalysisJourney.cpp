@@ -212,7 +212,8 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
         Key(Qt::Key_Return);
         EXPECT_EQ(series.Point(2).Value, typed);
         EXPECT_EQ(grid->Core().Cells().CellLook(2, 2).Text,
-                  series.SeriesType == SeriesType::Acceleration ? FormatAcceleration(typed, ShownNumbers()) : FormatForce(typed, ShownNumbers()));
+                  series.SeriesType == SeriesType::Acceleration ? FormatAcceleration(typed, Document().Numbers())
+                                                                : FormatForce(typed, Document().Numbers()));
         Press(d, "OK");
     });
     Menu({"Load", "Edit Load Library..."});

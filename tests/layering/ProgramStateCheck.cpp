@@ -1,8 +1,10 @@
 // Fails on program-wide mutable state in the engine that its list does not name: objects
-// defined at namespace scope that are not const, `extern` declarations of such objects,
-// static data members (declared in the class, defined as `int T::count = 0;`) and
-// function-local statics that are not const, however many of them share a line. The model and what goes with it belong
-// to the model document; what the list names is the state that stays one per program.
+// defined at namespace scope that are not const (a pointer to const, `const T* p`, is not
+// const itself; `struct S {...} s;` defines one too), `extern` declarations of such
+// objects, static data members (declared in the class, defined as `int T::count = 0;`)
+// and function-local statics that are not const, however many of them share a line. The
+// model and what goes with it belong to the model document; what the list names is the
+// state that stays one per program.
 //
 //   bw_program_state_check <source root> <list file> <folder>...
 //
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -56,7 +59,12 @@ std::string Code(const std::string& text) {
 
 const std::regex kNotAnObject(
     R"(^\s*(using|typedef|template|class|struct|enum|union|namespace|return|friend|static_assert|case|default|goto|break|continue|delete)\b)");
-const std::regex kConst(R"(\b(const|constexpr|constinit\s+const|thread_local\s+const)\b)");
+const std::regex kConst(R"(\bconst\b)");
+const std::regex kConstexpr(R"(\bconstexpr\b)");
+const std::regex kTemplateArguments(R"(<[^<>]*>)");
+// What opens a class's braces (a struct, class, union or enum), with the words before the
+// keyword captured: the objects the closing brace may be followed by are of that type.
+const std::regex kTypeOpener(R"(^(.*?)\b(?:struct|class|union|enum)\b[^()]*$)");
 const std::regex kStatic(R"(\bstatic\b)");
 const std::regex kAccessLabel(R"(^\s*(?:(?:public|private|protected)\s*:(?!:)\s*)+)");
 // "Type name;", "Type name = ...;", "Type name{...};", "Type T::name = ...;" with the name captured.
@@ -66,6 +74,17 @@ const std::regex kObject(
 const std::regex kBraceInitialised(R"(^[\w:<>,\s\*&]*[\w>\*&]\s+[\w:]+\s*$)");
 const std::regex kScopeWord(
     R"((^|\s)(namespace|class|struct|enum|union|extern|else|do|try|const|override|final|noexcept|mutable|case|default)\b)");
+
+// Whether the declared object is const: constexpr, or const where it qualifies the object
+// itself and not what a pointer points to (`T* const p`, not `const T* p`). Template
+// arguments say nothing of the object.
+bool IsConstObject(std::string declarator) {
+    for (std::string shorter; (shorter = std::regex_replace(declarator, kTemplateArguments, "")) != declarator;)
+        declarator = shorter;
+    if (std::regex_search(declarator, kConstexpr)) return true;
+    const std::size_t star = declarator.find_last_of('*');
+    return std::regex_search(star == std::string::npos ? declarator : declarator.substr(star + 1), kConst);
+}
 
 // The code split into statements, each with whether it stands at namespace scope: a
 // statement ends at a semicolon or where a brace opens or closes a scope, so that a
@@ -88,8 +107,13 @@ std::vector<TStatement> Statements(const std::string& code) {
         }
     }
     std::vector<TStatement> found;
-    // For each open brace: whether it opened a namespace (or an extern "C" block).
-    std::vector<bool> braces;
+    // For each open brace: whether it opened a namespace (or an extern "C" block), and for
+    // a class's braces the words before its keyword (none for any other brace).
+    struct TBrace {
+        bool namespaceScope;
+        std::optional<std::string> typePrefix;
+    };
+    std::vector<TBrace> braces;
     std::string statement;
     int parens = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -114,19 +138,31 @@ std::vector<TStatement> Statements(const std::string& code) {
                 }
                 continue;
             }
-            braces.push_back(statement.find("namespace") != std::string::npos ||
-                             statement.find("extern \"") != std::string::npos);
+            TBrace brace{statement.find("namespace") != std::string::npos ||
+                             statement.find("extern \"") != std::string::npos,
+                         std::nullopt};
+            std::smatch opener;
+            if (!brace.namespaceScope && !body && std::regex_match(statement, opener, kTypeOpener))
+                brace.typePrefix = opener[1].str();
+            braces.push_back(brace);
             statement.clear();
             continue;
         }
         if (c == '}' && parens == 0) {
-            if (!braces.empty()) braces.pop_back();
+            std::optional<std::string> typePrefix;
+            if (!braces.empty()) {
+                typePrefix = braces.back().typePrefix;
+                braces.pop_back();
+            }
             statement.clear();
+            // `struct S {...} s;` goes on as the declaration of s, with S's name for its type.
+            if (typePrefix) statement = *typePrefix + " TClass ";
             continue;
         }
         statement += c;
         if (c == ';' && parens == 0) {
-            const bool atNamespace = std::all_of(braces.begin(), braces.end(), [](bool n) { return n; });
+            const bool atNamespace =
+                std::all_of(braces.begin(), braces.end(), [](const TBrace& b) { return b.namespaceScope; });
             found.push_back({std::regex_replace(statement, kAccessLabel, ""), atNamespace});
             statement.clear();
         }
@@ -142,7 +178,7 @@ std::vector<std::string> ProgramWideObjects(const std::string& text) {
         const std::string declarator = s.text.substr(0, s.text.find_first_of("={"));
         std::smatch m;
         if (std::regex_search(s.text, kNotAnObject) || declarator.find('(') != std::string::npos ||
-            std::regex_search(declarator, kConst) || !std::regex_match(s.text, m, kObject))
+            IsConstObject(declarator) || !std::regex_match(s.text, m, kObject))
             continue;
         // In a function or a class only statics outlive the call or the object; at namespace
         // scope every object does.

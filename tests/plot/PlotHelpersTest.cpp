@@ -1,6 +1,7 @@
 // The small helpers of the plot drawing.
 #include <gtest/gtest.h>
 
+#include "core/numbers/NumberFormat.h"
 #include "graphics/RecordingContext.h"
 #include "graphics/ViewExtents.h"
 #include "plot/PlotHelpers.h"
@@ -9,6 +10,9 @@
 
 namespace bw {
 namespace {
+
+// The format the labels are written in.
+constexpr TNumericsFormat kNumbers{};
 
 TEST(StandardDiagramHeight, TwoPixelsForSmallModelsElseSixPointSixPercent) {
     struct Case {
@@ -58,14 +62,14 @@ constexpr int kForceLabel = 2;
 TEST(DrawTensionCompressionLabel, TheLetterFollowsTheValueOfAnAxialDiagram) {
     const auto texts = [](int kind, double value, int labelKind = kForceLabel) {
         TRecordingContext dc;
-        DrawTensionCompressionLabel(dc, kind, labelKind, {100, 100}, {120, 100}, value, true);
+        DrawTensionCompressionLabel(dc, kind, labelKind, {100, 100}, {120, 100}, value, true, kNumbers);
         std::vector<std::string> drawn;
         for (const TDrawOp& op : dc.OpsOf(TDrawOp::Kind::Text)) drawn.push_back(op.text);
         return drawn;
     };
-    const std::string label = ValueLabelText(kForceLabel, -2000.0);
+    const std::string label = ValueLabelText(kForceLabel, -2000.0, kNumbers);
     EXPECT_EQ(texts(5, -2000.0), (std::vector<std::string>{label, "C"}));
-    EXPECT_EQ(texts(13, 2000.0), (std::vector<std::string>{ValueLabelText(kForceLabel, 2000.0), "T"}));
+    EXPECT_EQ(texts(13, 2000.0), (std::vector<std::string>{ValueLabelText(kForceLabel, 2000.0, kNumbers), "T"}));
     EXPECT_EQ(texts(1, -2000.0), (std::vector<std::string>{label}));
     // A label kind without a text: no label, no letter.
     EXPECT_TRUE(texts(5, -2000.0, 99).empty());

@@ -9,7 +9,6 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "results/ResultMaxima.h"
 #include "tests/analysis/ModalFixture.h"
@@ -25,6 +24,9 @@
 
 namespace bw {
 namespace {
+
+// The format the texts are written in.
+constexpr TNumericsFormat kNumbers{};
 
 using namespace test;
 using Kind = TDrawOp::Kind;
@@ -49,20 +51,22 @@ protected:
 
 TEST_F(PlotWindow, CaptionsNameTheCaseAndWhatIsShown) {
     model.LoadCases.Case(1).Name = "Roof";
-    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 2}, plot, 0), "This load case has not been analyzed");
-    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0), "Static Case: Roof  Mz' (kN-m)");
+    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 2}, plot, 0, kNumbers),
+              "This load case has not been analyzed");
+    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0, kNumbers), "Static Case: Roof  Mz' (kN-m)");
     plot.ShownDiagramKind = kDeflectionDiagram;
-    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0), "Static Case: Roof  Defl. (mm)");
+    EXPECT_EQ(PlotCaptionText(model, store, nullptr, {0, 0, 1}, plot, 0, kNumbers), "Static Case: Roof  Defl. (mm)");
     const ResultKey mode = AddModeShape();
-    const std::string caption = PlotCaptionText(model, store, nullptr, mode, plot, 0);
-    const std::string tail = "Frequency " + FormatReal(2.0, ShownNumbers().decimals, 1) + " " + FrequencyUnitText() +
-                             "  Period " + FormatReal(0.5, ShownNumbers().decimals, 1) + " seconds";
+    const std::string caption = PlotCaptionText(model, store, nullptr, mode, plot, 0, kNumbers);
+    const std::string tail = "Frequency " + FormatReal(2.0, kNumbers.decimals, 1) + " " + FrequencyUnitText() +
+                             "  Period " + FormatReal(0.5, kNumbers.decimals, 1) + " seconds";
     ASSERT_GE(caption.size(), tail.size());
     EXPECT_EQ(caption.substr(caption.size() - tail.size()), tail);
     EXPECT_EQ(caption.rfind("Dynamic Case: ", 0), 0u) << caption;
     // A mode without a frequency has no period to divide by.
     store.modeFrequencies = {0.0};
-    EXPECT_NE(PlotCaptionText(model, store, nullptr, mode, plot, 0).find("Period - seconds"), std::string::npos);
+    EXPECT_NE(PlotCaptionText(model, store, nullptr, mode, plot, 0, kNumbers).find("Period - seconds"),
+              std::string::npos);
 }
 
 TEST_F(PlotWindow, ModeShapesShowNoReactionsAndNoActionDiagrams) {
@@ -127,7 +131,7 @@ TEST_F(PlotModeShape, AModeIsScaledToItsOwnBendingBetweenJoints) {
     TPlotState plot;
     plot.PlotPrecision = 9;  // a point at mid-span
     TDisplayFlags flags;
-    const TPlotDrawing drawing{model, store, actions, plot, flags, ResultKey{1, 0, 1}, TClipping{}};
+    const TPlotDrawing drawing{model, store, actions, plot, flags, kNumbers, ResultKey{1, 0, 1}, TClipping{}};
     // Nothing translates and the ends turn by +-1: the cubic lies L/4 off the chord at mid-span.
     EXPECT_NEAR(store.Family(ResultFamily::Modes).largestDisplacement, 0.0, 1e-9);
     EXPECT_NEAR(LargestDisplacement(drawing), L / 4, 1e-6 * L);
@@ -220,16 +224,16 @@ TEST_F(PlotWindow, JointLabelsOfAModeShapeAreWrittenAsItsTableWritesThem) {
     DrawJointDisplacementTexts(drawing, dc, view);
     const std::vector<std::string> caseTexts = Texts();
     ASSERT_EQ(caseTexts.size(), 4u);
-    EXPECT_EQ(caseTexts[b - 1], TrimTrailingZeros(FormatDeflection(dx, ShownNumbers())) + "," +
-                                    TrimTrailingZeros(FormatDeflection(dy, ShownNumbers())) + "," +
-                                    TrimTrailingZeros(FormatDeflection(dz, ShownNumbers())));
+    EXPECT_EQ(caseTexts[b - 1], TrimTrailingZeros(FormatDeflection(dx, kNumbers), kNumbers) + "," +
+                                    TrimTrailingZeros(FormatDeflection(dy, kNumbers), kNumbers) + "," +
+                                    TrimTrailingZeros(FormatDeflection(dz, kNumbers), kNumbers));
     dc.ops.clear();
     drawing.key = AddModeShape();
     DrawJointDisplacementTexts(drawing, dc, view);
     const std::vector<std::string> modeTexts = Texts();
     ASSERT_EQ(modeTexts.size(), 4u);
-    EXPECT_EQ(modeTexts[b - 1], FormatReal(dx, ShownNumbers()) + "," + FormatReal(dy, ShownNumbers()) + "," +
-                                    FormatReal(dz, ShownNumbers()));
+    EXPECT_EQ(modeTexts[b - 1], FormatReal(dx, kNumbers) + "," + FormatReal(dy, kNumbers) + "," +
+                                    FormatReal(dz, kNumbers));
     EXPECT_NE(modeTexts[b - 1], caseTexts[b - 1]);
 }
 
@@ -239,20 +243,20 @@ TEST_F(PlotWindow, HoverTextsShowDisplacementsOrRotationsAndReactions) {
     const std::string moves = PlotJointText(drawing, 2, "Joint 2", false);
     const double dx = Displacement(1, 2, 1);
     EXPECT_EQ(
-        moves.rfind("Joint 2, dx=" + FormatDeflection(dx, ShownNumbers()) + " " + DeflectionUnitText() + ", dy=", 0),
+        moves.rfind("Joint 2, dx=" + FormatDeflection(dx, kNumbers) + " " + DeflectionUnitText() + ", dy=", 0),
         0u)
         << moves;
     EXPECT_NE(moves.find(", dz="), std::string::npos);
     const std::string turns = PlotJointText(drawing, 2, "Joint 2", true);
-    EXPECT_NE(turns.find(", øx=" + FormatRotation(0.0, ShownNumbers()) + " " + RotationUnitText()), std::string::npos)
+    EXPECT_NE(turns.find(", øx=" + FormatRotation(0.0, kNumbers) + " " + RotationUnitText()), std::string::npos)
         << turns;
     EXPECT_NE(turns.find(", øz="), std::string::npos);
 
     flags.forceReactions = 1;
     flags.momentReactions = 1;
     const std::string reactions = ReactionHoverText(drawing, 1, "Joint 1", false);
-    EXPECT_EQ(reactions, "Joint 1, Rx=" + FormatForce(Reaction(1, 1, 1), ShownNumbers()) + " " + ForceUnitText() +
-                             ", Ry=" + FormatForce(Reaction(1, 1, 2), ShownNumbers()) + " " + ForceUnitText())
+    EXPECT_EQ(reactions, "Joint 1, Rx=" + FormatForce(Reaction(1, 1, 1), kNumbers) + " " + ForceUnitText() +
+                             ", Ry=" + FormatForce(Reaction(1, 1, 2), kNumbers) + " " + ForceUnitText())
         << "no Rz or moments: a pinned base in a plane frame";
 }
 

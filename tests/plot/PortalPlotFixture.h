@@ -102,7 +102,8 @@ protected:
     TModelMemberActions actions{model, sections, source};
     TPlotState plot;
     TDisplayFlags flags;
-    TPlotDrawing drawing{model, store, actions, plot, flags, ResultKey{0, 0, 1}, TClipping{}};
+    TNumericsFormat numbers;
+    TPlotDrawing drawing{model, store, actions, plot, flags, numbers, ResultKey{0, 0, 1}, TClipping{}};
     DisplayUnitsScope units;
 };
 

@@ -273,8 +273,8 @@ TEST_F(DocumentTest, AddSubstructureOpensAtTheOriginJoinedEveryTime) {
     THeadlessDialogHosts hosts;
     plat::ScopedService<TDialogHosts> hostsScope(hosts);
     using namespace dlg::AddSubstructure;
-    auto expectFreshDialog = [](TDialog& d) {
-        for (int id : {X, Y, Z}) EXPECT_EQ(d.Item(id).GetText(), FormatReal(0.0, ShownNumbers())) << id;
+    auto expectFreshDialog = [this](TDialog& d) {
+        for (int id : {X, Y, Z}) EXPECT_EQ(d.Item(id).GetText(), FormatReal(0.0, doc.Data().Numbers())) << id;
         for (int id : {XUnit, YUnit, ZUnit}) EXPECT_EQ(d.Item(id).GetText(), LengthUnitText()) << id;
         EXPECT_EQ(d.Item(Connect).GetCheck(), 1);
         EXPECT_EQ(d.FocusedId(), X);

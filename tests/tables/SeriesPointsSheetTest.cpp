@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "model/loads/TimeSeries.h"
 #include "tables/data/SeriesPointsSheet.h"
 #include "tests/tables/DataSheetFixture.h"
@@ -11,10 +10,13 @@
 namespace bw::test {
 namespace {
 
+// The format the cells are written in.
+constexpr TNumericsFormat kNumbers{};
+
 // A force series of four points at 0, 0.1, 0.2 and 0.3 s.
 class SeriesPoints : public DataSheetTest {
 protected:
-    SeriesPoints() : sheet(series, chosen, [this] { ++stores; }) {
+    SeriesPoints() : sheet(series, chosen, kNumbers, [this] { ++stores; }) {
         int number = 0;
         series.AddSeries(number, 4, "Blast", SeriesType::Force);
         for (int i = 1; i <= 4; ++i) series.Series(number).Point(i) = {0.1f * (i - 1), 0.0f};
@@ -99,11 +101,11 @@ TEST_F(SeriesPoints, ValuesAreReadInTheDisplayUnit) {
     ASSERT_TRUE(UseKilonewtons());
     Set(2, 2, "10");
     EXPECT_FLOAT_EQ(Point(2).Value, 10000.0f);
-    EXPECT_EQ(Text(2, 2), FormatForce(10000.0, ShownNumbers()));
+    EXPECT_EQ(Text(2, 2), FormatForce(10000.0, kNumbers));
     Set(3, 2, "2*1.5");
     EXPECT_FLOAT_EQ(Point(3).Value, 3000.0f);
     series.Series(chosen).SeriesType = SeriesType::Acceleration;
-    EXPECT_EQ(Text(3, 2), FormatAcceleration(3000.0, ShownNumbers()));
+    EXPECT_EQ(Text(3, 2), FormatAcceleration(3000.0, kNumbers));
 }
 
 TEST_F(SeriesPoints, NoRowsAndNoStoresWithoutASeries) {

@@ -8,7 +8,6 @@
 #include "resources/dialogs/DialogIds.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/graphics/ViewFakes.h"
-#include "tests/support/ShownNumbers.h"
 #include "views/SceneRenderer.h"
 
 namespace bw {
@@ -18,20 +17,10 @@ namespace render = dlg::Render;
 namespace symbols = dlg::SymbolDisplay;
 
 constexpr const char* kSenseless = "The numbers entered do not make sense";
-constexpr TNumericsFormat kUserFormat{0, 0, 4};
 
 class DisplayDialogs : public test::ControlsTest {
 protected:
-    // What the Render dialog shows in its own one decimal, the other windows show on in the
-    // user's format.
-    static bool IsUserFormat() {
-        return ShownNumbers().fixed == kUserFormat.fixed && ShownNumbers().decimals == kUserFormat.decimals;
-    }
-
     TRenderSettings settings{1, 0, 1, 1.5, 0.5};
-
-private:
-    test::ShownNumbersScope shown_{kUserFormat};
 };
 
 // --- Render -----------------------------------------------------------------------
@@ -46,9 +35,7 @@ TEST_F(DisplayDialogs, RenderShowsTheWindowsSettingsInOneDecimalWithTheScaleFocu
     EXPECT_EQ(d.Item(render::SectionScale).GetText(), "1.5");
     EXPECT_EQ(d.Item(render::RenderedLength).GetText(), "50.0") << "a fraction shown as a percentage";
     EXPECT_EQ(d.FocusedId(), render::SectionScale);
-    EXPECT_TRUE(IsUserFormat()) << "the dialog's own format is for its fields only";
     d.UserCancel();
-    EXPECT_TRUE(IsUserFormat());
 }
 
 TEST_F(DisplayDialogs, TheRenderFieldsAreEnabledOnlyWhileMembersAreRendered) {
@@ -92,7 +79,6 @@ TEST_F(DisplayDialogs, RenderOkStoresTheBoxesTheScaleAndTheLengthAsAFraction) {
     EXPECT_DOUBLE_EQ(settings.SectionScale, 2.25);
     EXPECT_DOUBLE_EQ(settings.RenderedLength, 1.0) << "100 % is accepted";
     EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(IsUserFormat());
 }
 
 TEST_F(DisplayDialogs, RenderRefusesNumbersThatMakeNoSenseAndStaysOpen) {
@@ -126,8 +112,7 @@ TEST_F(DisplayDialogs, RenderRefusesNumbersThatMakeNoSenseAndStaysOpen) {
         EXPECT_EQ(settings.UseShading, before.UseShading);
         EXPECT_DOUBLE_EQ(settings.SectionScale, before.SectionScale);
         EXPECT_DOUBLE_EQ(settings.RenderedLength, before.RenderedLength);
-        EXPECT_TRUE(IsUserFormat()) << "the dialog's own format is for its fields only";
-    }
+        }
 }
 
 TEST_F(DisplayDialogs, RenderOkWithUntouchedFieldsKeepsValuesTheDecimalRounds) {
@@ -164,7 +149,6 @@ TEST_F(DisplayDialogs, RunRenderDialogAnswersOkAndCancel) {
     hosts.QueueScript([](TDialog& d) { d.UserSetText(render::SectionScale, "4"); });
     EXPECT_FALSE(RunRenderDialog(settings, false)) << "left open: Cancel";
     EXPECT_DOUBLE_EQ(settings.SectionScale, 3.0);
-    EXPECT_TRUE(IsUserFormat());
 }
 
 // --- Rendering toggle and refresh -------------------------------------------------

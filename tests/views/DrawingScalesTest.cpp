@@ -15,6 +15,9 @@
 namespace bw {
 namespace {
 
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
+
 namespace ids = dlg::CustomizeScales;
 
 std::vector<std::string> Names(const TScaleList& list) {
@@ -192,7 +195,7 @@ protected:
 };
 
 TEST_F(CustomizeScales, OpeningSelectsTheCurrentScaleAndShowsItsN) {
-    TCustomizeScalesDialog d(scales);
+    TCustomizeScalesDialog d(scales, kNumbers);
     ASSERT_TRUE(d.Open());
     EXPECT_EQ(TListBox(d, ids::List).GetCount(), 10);
     EXPECT_EQ(Selected(d), 10);
@@ -206,7 +209,7 @@ TEST_F(CustomizeScales, OpeningSelectsTheCurrentScaleAndShowsItsN) {
 
 TEST_F(CustomizeScales, ACustomScaleShowsItsNWithoutASelection) {
     scales.SetCustomRatio(1.0f / 80);
-    TCustomizeScalesDialog d(scales);
+    TCustomizeScalesDialog d(scales, kNumbers);
     ASSERT_TRUE(d.Open());
     EXPECT_EQ(Selected(d), 0);
     EXPECT_EQ(d.Item(ids::Denominator).GetText(), "80.000");
@@ -214,7 +217,7 @@ TEST_F(CustomizeScales, ACustomScaleShowsItsNWithoutASelection) {
 }
 
 TEST_F(CustomizeScales, AddAppendsANewNameAndChangesOnlyTheRatioOfAnExistingOne) {
-    TCustomizeScalesDialog d(scales);
+    TCustomizeScalesDialog d(scales, kNumbers);
     ASSERT_TRUE(d.Open());
     d.UserSetText(ids::Name, "1:20");
     d.UserSetText(ids::Denominator, "20");
@@ -246,7 +249,7 @@ TEST_F(CustomizeScales, AddRefusesAMissingNameOrRatio) {
                  {"1:x", "abc", "The scale ratio is invalid"},
                  {"1:-2", "-2", "The scale ratio is invalid"},
                  {"1:5x", "5x", "The scale ratio is invalid"}};
-    TCustomizeScalesDialog d(scales);
+    TCustomizeScalesDialog d(scales, kNumbers);
     ASSERT_TRUE(d.Open());
     for (const auto& c : cases) {
         platform.boxes.Clear();
@@ -261,7 +264,7 @@ TEST_F(CustomizeScales, AddRefusesAMissingNameOrRatio) {
 }
 
 TEST_F(CustomizeScales, LeavingTheNFieldMakesACustomScaleOrSaysItMakesNoSense) {
-    TCustomizeScalesDialog d(scales);
+    TCustomizeScalesDialog d(scales, kNumbers);
     ASSERT_TRUE(d.Open());
     d.UserSetText(ids::Denominator, "75");
     d.UserKillFocus(ids::Denominator);
@@ -284,7 +287,7 @@ TEST_F(CustomizeScales, LeavingTheNFieldMakesACustomScaleOrSaysItMakesNoSense) {
 }
 
 TEST_F(CustomizeScales, DeleteShowsTheNewCurrentScale) {
-    TCustomizeScalesDialog d(scales);
+    TCustomizeScalesDialog d(scales, kNumbers);
     ASSERT_TRUE(d.Open());
     d.UserSetText(ids::Name, "1:7");
     d.UserClick(ids::Delete);
@@ -312,7 +315,7 @@ TEST_F(CustomizeScales, CancelRestoresTheListAndOkCommitsIt) {
         d.UserClick(ids::Delete);
         d.UserCancel();
     });
-    EXPECT_FALSE(RunCustomizeScalesDialog(scales));
+    EXPECT_FALSE(RunCustomizeScalesDialog(scales, kNumbers));
     EXPECT_EQ(Names(scales), before);
     EXPECT_LT(scales.GetCurrentIndex(), scales.Count());
 
@@ -322,7 +325,7 @@ TEST_F(CustomizeScales, CancelRestoresTheListAndOkCommitsIt) {
         d.UserClick(ids::Add);
         d.UserOk();
     });
-    EXPECT_TRUE(RunCustomizeScalesDialog(scales));
+    EXPECT_TRUE(RunCustomizeScalesDialog(scales, kNumbers));
     ASSERT_EQ(scales.Saved().Count(), 11);
     EXPECT_EQ(scales.Saved()[10].name, "Site");
     EXPECT_EQ(scales.Saved()[10].ratio, 1.0f / 500);

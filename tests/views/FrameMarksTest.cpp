@@ -37,7 +37,7 @@ protected:
     void Draw(Family family) {
         dc.ops.clear();
         dc.Begin(nullptr, false);
-        const TModelScene scene{Scene(), flags, colours, state, IsRendered(render, state.Projection())};
+        const TModelScene scene{Scene(), flags, colours, state, numbers, IsRendered(render, state.Projection())};
         const TColour colour = dc.GetTextColour();
         const TDrawState drawState = dc.GetDrawState();
         family(dc, scene);

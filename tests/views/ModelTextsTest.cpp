@@ -164,7 +164,7 @@ TEST_F(ModelTexts, TextBoxesTakeTheBackgroundOnScreen) {
     TRecordingContext dc({0, 0, 430, 230});
     dc.Begin(nullptr, false);
     const TColour grey{0x8000, 0x8000, 0x8000, 0};
-    TModelScene scene{Scene(), flags, colours, state};
+    TModelScene scene{Scene(), flags, colours, state, numbers};
     scene.structure.colours.background = {0xFFFF, 0xFFFF, 0, 0};
     dc.SetBackColour(grey);
     DrawMemberTexts(dc, scene);
@@ -191,16 +191,19 @@ TEST_F(ModelTexts, ValueLabelsByKind) {
         {0, -2.5, "2.5"},   {1, 3000.0, "3"},     {2, -12500.0, "12.5"}, {3, 12500.0, "12.5"},
         {4, -0.0125, "12.5"}, {5, 2.5e8, "250"}, {6, 20.0, "20"},       {7, 1.0, ""},
     };
-    for (const TCase& c : cases) EXPECT_EQ(ValueLabelText(c.kind, c.value), c.text) << c.kind;
+    for (const TCase& c : cases) EXPECT_EQ(ValueLabelText(c.kind, c.value, numbers), c.text) << c.kind;
 
     // Beside the text point on the side away from the base: to the right of (100, 50).
-    const std::vector<TDrawOp> ops =
-        Draw([](TDrawTarget& dc, const TModelScene&) { DrawValueLabel(dc, 2, {80, 50}, {100, 50}, -12500.0); });
+    const std::vector<TDrawOp> ops = Draw([](TDrawTarget& dc, const TModelScene& scene) {
+        DrawValueLabel(dc, 2, {80, 50}, {100, 50}, -12500.0, scene.numbers);
+    });
     const std::vector<TDrawOp> texts = OfKind(ops, Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "12.5");
     EXPECT_EQ(OfKind(ops, Kind::EraseRect)[0].rect, (TIntRect{100, 44, 126, 55}));
-    EXPECT_TRUE(Draw([](TDrawTarget& dc, const TModelScene&) { DrawValueLabel(dc, 9, {0, 0}, {10, 0}, 1.0); }).empty());
+    EXPECT_TRUE(Draw([](TDrawTarget& dc, const TModelScene& scene) {
+                    DrawValueLabel(dc, 9, {0, 0}, {10, 0}, 1.0, scene.numbers);
+                }).empty());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/units/Units.h"
 #include "graphics/RecordingContext.h"
-#include "tests/support/ShownNumbers.h"
 #include "tests/views/StructureFixture.h"
 #include "views/ModelScene.h"
 
@@ -24,9 +23,8 @@ inline std::vector<TDrawOp> OfKind(const std::vector<TDrawOp>& ops, TDrawOp::Kin
     return found;
 }
 
-// Australian display units (set 2: kN, kN-m, kN/m, mm, MPa, degrees C) with the fixed
-// three-decimal numbers and the busy state not aborted, for the scope's life; the units
-// and the number format are put back afterwards.
+// Australian display units (set 2: kN, kN-m, kN/m, mm, MPa, degrees C) and the busy state
+// not aborted, for the scope's life; the units are put back afterwards.
 class DisplayUnitsScope {
 public:
     DisplayUnitsScope() {
@@ -40,9 +38,6 @@ public:
     }
     DisplayUnitsScope(const DisplayUnitsScope&) = delete;
     DisplayUnitsScope& operator=(const DisplayUnitsScope&) = delete;
-
-private:
-    test::ShownNumbersScope numbers_;
 };
 
 class OverlayFixture : public StructureFixture {
@@ -58,7 +53,7 @@ protected:
         const TTextMetrics metrics = dc.GetTextMetrics();
         EXPECT_EQ(metrics.ascent, 10);
         EXPECT_EQ(metrics.ascent + metrics.descent + metrics.externalLeading, 12);
-        const TModelScene scene{Scene(), flags, colours, state, rendered};
+        const TModelScene scene{Scene(), flags, colours, state, numbers, rendered};
         family(dc, scene);
         dc.End();
         return dc.ops;

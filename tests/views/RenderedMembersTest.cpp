@@ -58,7 +58,7 @@ protected:
     // Into the face export unless `onScreen`.
     TRenderOutcome Render(int kind = ViewKind::Frame, bool onScreen = false) {
         TRenderPass pass{dc, state, renderer, settings, onScreen ? nullptr : &faceExport, [this] { ++symbolPasses; }};
-        return BuildRenderScene(kind, TModelScene{Scene(kind), flags, colourSettings, state}, pass);
+        return BuildRenderScene(kind, TModelScene{Scene(kind), flags, colourSettings, state, numbers}, pass);
     }
 
     TPoint3D Vertex(int n) const { return renderer.Vertex(n).point; }

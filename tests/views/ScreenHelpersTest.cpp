@@ -13,7 +13,6 @@
 #include "graphics/FontTable.h"
 #include "graphics/PolygonRegion.h"
 #include "graphics/RecordingContext.h"
-#include "tests/support/ShownNumbers.h"
 #include "views/DrawHelpers.h"
 #include "views/NumericHelpers.h"
 #include "views/ScreenGeometry.h"
@@ -296,32 +295,23 @@ TEST(DrawHelpers, ShrinkingRunsTheFrameFromWhereThePictureWillLieOutToTheDrawing
     EXPECT_EQ(zoomIn.frames[7], inner);
 }
 
-class NumberTextTest : public ::testing::Test {
-protected:
-    test::ShownNumbersScope shown;
-};
-
-TEST_F(NumberTextTest, TrimmingFollowsTheFormat) {
-    shown.Format() = {1, 0, 2};
-    EXPECT_EQ(TrimTrailingZeros("12.50"), "12.5");
-    EXPECT_EQ(TrimTrailingZeros("3.000"), "3");
-    EXPECT_EQ(TrimTrailingZeros("000"), "");
-    EXPECT_EQ(TrimTrailingZeros("120"), "12");  // zeros go whatever they stand for
-    shown.Format() = {0, 0, 2};
-    EXPECT_EQ(TrimTrailingZeros("12.50"), "12.50");
-    shown.Format() = {1, 0, 0};
-    EXPECT_EQ(TrimTrailingZeros("120"), "120");
-    shown.Format() = {1, 0, 3};
-    EXPECT_EQ(FormatNumberTrimmed(12.5), "12.5");
+TEST(NumberText, TrimmingFollowsTheFormat) {
+    const TNumericsFormat twoFixed{1, 0, 2}, twoFree{0, 0, 2}, noDecimals{1, 0, 0}, threeFixed{1, 0, 3};
+    EXPECT_EQ(TrimTrailingZeros("12.50", twoFixed), "12.5");
+    EXPECT_EQ(TrimTrailingZeros("3.000", twoFixed), "3");
+    EXPECT_EQ(TrimTrailingZeros("000", twoFixed), "");
+    EXPECT_EQ(TrimTrailingZeros("120", twoFixed), "12");  // zeros go whatever they stand for
+    EXPECT_EQ(TrimTrailingZeros("12.50", twoFree), "12.50");
+    EXPECT_EQ(TrimTrailingZeros("120", noDecimals), "120");
+    EXPECT_EQ(FormatNumberTrimmed(12.5, threeFixed), "12.5");
 }
 
-TEST_F(NumberTextTest, TinyValuesShowAsZero) {
-    shown.Format() = {1, 0, 3};
-    EXPECT_EQ(FormatRealOrZero(1e-16), FormatReal(0.0, ShownNumbers()));
-    EXPECT_EQ(FormatRealOrZero(-1e-16), FormatReal(0.0, ShownNumbers()));
-    shown.Format() = {0, 0, 3};
-    EXPECT_EQ(FormatRealOrZero(1e-16), FormatReal(1e-16, ShownNumbers()));
-    EXPECT_EQ(FormatRealOrZero(1e-37), FormatReal(0.0, ShownNumbers()));
+TEST(NumberText, TinyValuesShowAsZero) {
+    const TNumericsFormat fixed{1, 0, 3}, free{0, 0, 3};
+    EXPECT_EQ(FormatRealOrZero(1e-16, fixed), FormatReal(0.0, fixed));
+    EXPECT_EQ(FormatRealOrZero(-1e-16, fixed), FormatReal(0.0, fixed));
+    EXPECT_EQ(FormatRealOrZero(1e-16, free), FormatReal(1e-16, free));
+    EXPECT_EQ(FormatRealOrZero(1e-37, free), FormatReal(0.0, free));
 }
 
 }  // namespace

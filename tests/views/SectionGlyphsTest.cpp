@@ -55,7 +55,7 @@ protected:
         TRecordingContext dc({0, 0, 430, 230});
         dc.Begin(nullptr, false);
         dc.SetPenWidth(3);
-        const TModelScene scene{Scene(), flags, colours, state};
+        const TModelScene scene{Scene(), flags, colours, state, numbers};
         DrawSectionGlyphs(dc, scene);
         EXPECT_EQ(dc.GetPenWidth(), 3);
         dc.End();

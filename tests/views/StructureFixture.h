@@ -4,6 +4,7 @@
 // section is red, to which a test may add sized sections.
 #include <gtest/gtest.h>
 
+#include "core/numbers/NumberFormat.h"
 #include "graphics/ViewExtents.h"
 #include "sections/SectionLibrary.h"
 #include "tests/model/QueryFixtures.h"
@@ -62,6 +63,8 @@ protected:
     TStructureSwitches switches;
     TStructureColours colours;
     TDesignMemberBands* bands = nullptr;
+    // The number format the model scenes are given: the fixed three-decimal numbers.
+    TNumericsFormat numbers;
 };
 
 }  // namespace bw::test

@@ -312,7 +312,7 @@ protected:
         dc.Begin(nullptr, false);
         dc.SetPictureMode(picture);
         dc.SetTextColour(kYellow);
-        const TModelScene scene{Scene(), flags, named, state, false};
+        const TModelScene scene{Scene(), flags, named, state, numbers, false};
         family(dc, scene, symbols, tables);
         EXPECT_EQ(dc.GetTextColour(), kYellow) << "the family keeps the context's colours";
         dc.End();

@@ -13,6 +13,9 @@
 namespace bw {
 namespace {
 
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
+
 namespace grid = dlg::GridSpacing;
 namespace depth = dlg::Depth;
 
@@ -99,7 +102,7 @@ TEST_F(ViewDialogs, ChoosingAnotherTypeShowsItAndChoosingTheShownOneChangesNothi
 TEST_F(ViewDialogs, TheGridDialogShowsTheGridInTheUnitKindAndHidesZForAPlanarView) {
     state.SetGridSpacing({0.5, 0.25, 2.0});
     state.SetGridSnap(true);
-    TGridSpacingDialog d(state);
+    TGridSpacingDialog d(state, kNumbers);
     ASSERT_TRUE(d.Open());
     EXPECT_EQ(d.Item(grid::On).GetCheck(), 1);
     EXPECT_EQ(d.Item(grid::Off).GetCheck(), 0);
@@ -112,14 +115,14 @@ TEST_F(ViewDialogs, TheGridDialogShowsTheGridInTheUnitKindAndHidesZForAPlanarVie
     EXPECT_TRUE(d.Item(grid::Z).IsVisible());
 
     state.SetPlanar(true);
-    TGridSpacingDialog planar(state);
+    TGridSpacingDialog planar(state, kNumbers);
     ASSERT_TRUE(planar.Open());
     for (int id : {grid::ZLabel, grid::Z, grid::ZUnit}) EXPECT_FALSE(planar.Item(id).IsVisible()) << id;
     EXPECT_TRUE(planar.Item(grid::Y).IsVisible());
 }
 
 TEST_F(ViewDialogs, GridOnMakesTheGridVisibleUnlessTheUserThenPicksInvisible) {
-    TGridSpacingDialog d(state);
+    TGridSpacingDialog d(state, kNumbers);
     ASSERT_TRUE(d.Open());
     d.UserClick(grid::On);
     EXPECT_EQ(d.Item(grid::Off).GetCheck(), 0);
@@ -138,7 +141,7 @@ TEST_F(ViewDialogs, GridOnMakesTheGridVisibleUnlessTheUserThenPicksInvisible) {
     });
     state.Grid(kFrontView).computed = true;
     state.Grid(k3DView).computed = true;
-    ASSERT_TRUE(RunGridDialog(state));
+    ASSERT_TRUE(RunGridDialog(state, kNumbers));
     EXPECT_TRUE(state.GridSnap());
     EXPECT_FALSE(state.GridVisible());
     EXPECT_EQ(state.GridSpacing(), (TPoint3D{0.25, 0.2, 1.0}));
@@ -155,7 +158,7 @@ TEST_F(ViewDialogs, GridOkRefusesSpacingsThatAreNoNumberOrNotAboveZero) {
     for (const char* typed : {"0", "-5", "abc", "", "5abc", "5)", "1/0"}) {
         SCOPED_TRACE(typed);
         sound.beeps = 0;
-        TGridSpacingDialog d(state);
+        TGridSpacingDialog d(state, kNumbers);
         ASSERT_TRUE(d.Open());
         d.UserClick(grid::On);
         d.UserSetText(grid::Y, typed);
@@ -176,7 +179,7 @@ TEST_F(ViewDialogs, APlanarGridReadsNoZ) {
         d.UserSetText(grid::Z, "0");  // hidden: not read
         d.UserOk();
     });
-    ASSERT_TRUE(RunGridDialog(state));
+    ASSERT_TRUE(RunGridDialog(state, kNumbers));
     EXPECT_EQ(state.GridSpacing(), (TPoint3D{0.5, 1, 3}));
 }
 
@@ -190,7 +193,7 @@ TEST_F(ViewDialogs, TheDepthDialogFocusesTheCoordinateAlongTheViewingDirection) 
                  {kLeftView, depth::X},  {kTopView, depth::Y},  {kBottomView, depth::Y}};
     for (const auto& c : cases) {
         SetProjectionType(state, c.type);
-        TDepthDialog d(state, kDepthFocusFromView);
+        TDepthDialog d(state, kDepthFocusFromView, kNumbers);
         ASSERT_TRUE(d.Open());
         EXPECT_EQ(d.FocusedId(), c.focused) << c.type;
     }
@@ -200,7 +203,7 @@ TEST_F(ViewDialogs, TheDepthDialogFocusesTheCoordinateAlongTheViewingDirection) 
     EXPECT_EQ(DepthCoordinate(state), kDepthFocusZ);
     // A focus asked for wins over the projection's.
     SetProjectionType(state, kFrontView);
-    TDepthDialog asked(state, kDepthFocusY);
+    TDepthDialog asked(state, kDepthFocusY, kNumbers);
     ASSERT_TRUE(asked.Open());
     EXPECT_EQ(asked.FocusedId(), depth::Y);
 }
@@ -209,7 +212,7 @@ TEST_F(ViewDialogs, DepthOkStoresThePointAndMovesTheClippingFrames) {
     UseUnit(kDeflectionUnits, "mm");
     state.SetUnitKind(kDeflectionUnits);
     state.DepthPoint() = {1, 2, -3};
-    TDepthDialog shown(state, 0);
+    TDepthDialog shown(state, 0, kNumbers);
     ASSERT_TRUE(shown.Open());
     EXPECT_EQ(shown.Item(depth::X).GetText(), "1000.000");
     EXPECT_EQ(shown.Item(depth::Z).GetText(), "-3000.000");
@@ -222,7 +225,7 @@ TEST_F(ViewDialogs, DepthOkStoresThePointAndMovesTheClippingFrames) {
         d.UserSetText(depth::Z, "2500");
         d.UserOk();
     });
-    ASSERT_TRUE(RunDepthDialog(state, 0));
+    ASSERT_TRUE(RunDepthDialog(state, 0, kNumbers));
     EXPECT_EQ(state.DepthPoint(), (TPoint3D{-0.5, 0, 2.5}));
     // The front view's frame puts its depth marker at the point: 10 px per metre about (215, 115).
     EXPECT_EQ(state.ClipFrame(kFrontView).markerX, 210);
@@ -231,7 +234,7 @@ TEST_F(ViewDialogs, DepthOkStoresThePointAndMovesTheClippingFrames) {
 
 TEST_F(ViewDialogs, DepthOkRefusesATextThatIsNoNumberAndStoresNothing) {
     state.DepthPoint() = {1, 2, 3};
-    TDepthDialog d(state, 0);
+    TDepthDialog d(state, 0, kNumbers);
     ASSERT_TRUE(d.Open());
     d.UserSetText(depth::X, "0");
     d.UserSetText(depth::Y, "x(");

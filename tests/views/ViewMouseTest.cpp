@@ -71,7 +71,7 @@ protected:
 
     void MoveMouseTo(int x, int y) {
         dc.cursorAt = {x, y};
-        TrackMouseCoordinates(view, dc);
+        TrackMouseCoordinates(view, dc, numbers);
     }
     // Messages 30 ms apart, more than the trackers' move interval.
     void Give(Message kind, int x, int y) {
@@ -98,7 +98,7 @@ protected:
         Give(Message::MouseMove, via.x, via.y);
         Give(Message::MouseMove, to.x, to.y);
         Give(Message::LeftUp, to.x, to.y);
-        EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr), kPressPanZoom);
+        EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr, numbers), kPressPanZoom);
         EXPECT_EQ(view.MouseMode(), kMouseNormal);
     }
 
@@ -115,11 +115,11 @@ private:
 
 TEST_F(ViewMouse, TheReadOutShowsThePointItsOffsetFromThePressTheLengthAndTheAngle) {
     // Pressed at model (1, 2), the mouse now at (4, 6).
-    ASSERT_EQ(ViewMousePress(view, dc, {225, 95}, nullptr), kPressClick);
-    EXPECT_EQ(FormatCoordinateReadout(view, {255, 55}),
+    ASSERT_EQ(ViewMousePress(view, dc, {225, 95}, nullptr, numbers), kPressClick);
+    EXPECT_EQ(FormatCoordinateReadout(view, {255, 55}, numbers),
               "x=4.000 y=6.000 z=0.000 dx=3.000 dy=4.000 dz=0.000 L=5.000 Ø=53.130");
     view.SetPlanar(true);
-    EXPECT_EQ(FormatCoordinateReadout(view, {255, 55}), "x=4.000 y=6.000 dx=3.000 dy=4.000 L=5.000 Ø=53.130");
+    EXPECT_EQ(FormatCoordinateReadout(view, {255, 55}, numbers), "x=4.000 y=6.000 dx=3.000 dy=4.000 L=5.000 Ø=53.130");
 
     // Straight up, straight down, no offset at all.
     struct TCase {
@@ -127,12 +127,12 @@ TEST_F(ViewMouse, TheReadOutShowsThePointItsOffsetFromThePressTheLengthAndTheAng
         const char* angle;
     };
     for (const TCase c : {TCase{{225, 55}, "Ø=90.000"}, TCase{{225, 135}, "Ø=-90.000"}, TCase{{225, 95}, "Ø=0.000"}}) {
-        const std::string text = FormatCoordinateReadout(view, c.at);
+        const std::string text = FormatCoordinateReadout(view, c.at, numbers);
         EXPECT_EQ(text.substr(text.rfind(' ') + 1), c.angle) << text;
     }
 
     view.SetUnitKind(kDeflectionUnits);
-    EXPECT_EQ(FormatCoordinateReadout(view, {255, 55}).substr(0, 22), "x=4000.000 y=6000.000 ");
+    EXPECT_EQ(FormatCoordinateReadout(view, {255, 55}, numbers).substr(0, 22), "x=4000.000 y=6000.000 ");
 }
 
 TEST_F(ViewMouse, TheReadOutFollowsTheMouseInPlaneViewsOnly) {
@@ -157,7 +157,7 @@ TEST_F(ViewMouse, PointPickingLeavesOneCrosshairSnappedToTheGridWhereTheMouseIs)
     EXPECT_TRUE(owner.captured);
 
     // A press takes the crosshair away; the next move puts it where the mouse is.
-    EXPECT_EQ(ViewMousePress(view, dc, {130, 70}, nullptr), kPressClick);
+    EXPECT_EQ(ViewMousePress(view, dc, {130, 70}, nullptr, numbers), kPressClick);
     EXPECT_TRUE(LinesLeft().empty());
     MoveMouseTo(140, 80);
     EXPECT_EQ(LinesLeft(), CrossHairAt(140, 80));
@@ -234,7 +234,7 @@ TEST_F(ViewMouse, TheRightButtonDragsAZoomRectangleOnlyInZoomMode) {
     const TViewExtents before = view.Extents(kFrontView);
     for (const int mode : {kMousePick, kMouseNormal, kMousePan}) {
         view.SetMouseMode(mode);
-        EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr, true), kPressIgnored) << mode;
+        EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr, numbers, true), kPressIgnored) << mode;
         EXPECT_EQ(view.MouseMode(), mode);
     }
     EXPECT_EQ(view.Extents(kFrontView), before);
@@ -244,7 +244,7 @@ TEST_F(ViewMouse, TheRightButtonDragsAZoomRectangleOnlyInZoomMode) {
     Give(Message::MouseMove, 120, 70);
     Give(Message::MouseMove, 140, 90);
     Give(Message::RightUp, 140, 90);
-    EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr, true), kPressPanZoom);
+    EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr, numbers, true), kPressPanZoom);
     EXPECT_EQ(view.MouseMode(), kMouseNormal);
     const TViewExtents& e = view.Extents(kFrontView);
     EXPECT_DOUBLE_EQ(e.xMin, -11.5);
@@ -271,7 +271,7 @@ TEST_F(ViewMouse, APanDragMovesTheViewByItsOffset) {
     };
     sliders.captions[kYawSlider] = "x=1";
     BeginPanMode(view);
-    EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, drag), kPressPanZoom);
+    EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, drag, numbers), kPressPanZoom);
     EXPECT_EQ(areas, (std::vector<TIntRect>{{0, 0, 429, 229}}));
     // 10 px right and 5 px up at 10 px per metre: x 1 m down, y 0.5 m down.
     const TViewExtents& e = view.Extents(kFrontView);
@@ -284,7 +284,7 @@ TEST_F(ViewMouse, APanDragMovesTheViewByItsOffset) {
     EXPECT_EQ(Readout(), "");
 
     BeginPanMode(view);
-    EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr), kPressPanZoom);
+    EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr, numbers), kPressPanZoom);
     EXPECT_EQ(view.MouseMode(), kMouseNormal) << "without a drag the mode still ends";
     EXPECT_DOUBLE_EQ(view.Extents(kFrontView).xMin, -11);
 }
@@ -297,7 +297,7 @@ TEST_F(ViewMouse, DraggingAFrameEdgeMovesTheBoxAndRedrawsAroundTheFrame) {
     Give(Message::MouseMove, 275, 140);
     Give(Message::MouseMove, 282, 140);
     Give(Message::LeftUp, 282, 140);
-    EXPECT_EQ(ViewMousePress(view, dc, {265, 115}, nullptr), kPressFrameMoved);
+    EXPECT_EQ(ViewMousePress(view, dc, {265, 115}, nullptr, numbers), kPressFrameMoved);
     EXPECT_DOUBLE_EQ(view.ClipBox().xMax, 6.7);
     EXPECT_DOUBLE_EQ(view.ClipBox().xMin, -5);
     EXPECT_DOUBLE_EQ(view.ClipBox().yMax, 4) << "the right edge moves only sideways";
@@ -310,10 +310,10 @@ TEST_F(ViewMouse, DraggingAFrameEdgeMovesTheBoxAndRedrawsAroundTheFrame) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), TLine{{282, 0}, {282, 230}}), 1);
 
     Give(Message::LeftUp, 282, 100);
-    EXPECT_EQ(ViewMousePress(view, dc, {282, 100}, nullptr), kPressFrameKept);
-    EXPECT_EQ(ViewMousePress(view, dc, {200, 100}, nullptr), kPressClick) << "off the frame";
+    EXPECT_EQ(ViewMousePress(view, dc, {282, 100}, nullptr, numbers), kPressFrameKept);
+    EXPECT_EQ(ViewMousePress(view, dc, {200, 100}, nullptr, numbers), kPressClick) << "off the frame";
     view.SetEnabled(false);
-    EXPECT_EQ(ViewMousePress(view, dc, {282, 100}, nullptr), kPressIgnored);
+    EXPECT_EQ(ViewMousePress(view, dc, {282, 100}, nullptr, numbers), kPressIgnored);
 }
 
 }  // namespace

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "dialogs/cases/CaseDialogs.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/cases/CaseFixture.h"
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 using test::CaseTest;
 const std::string kTooLong = "That load case name is too long";
@@ -79,7 +81,7 @@ TEST_F(CaseDialogs, ACombinedCaseShowsOneFactorRowPerCaseBeforeItAndTakesNumbers
     AddJointLoad(2);
     const int k = AddStatic(CaseType::Factored, "ULS");
     Cases().Case(k).SetFactor(1, 1.2);
-    TCombinedLoadCaseDialog dialog(Cases(), k);
+    TCombinedLoadCaseDialog dialog(Cases(), k, kNumbers);
     EXPECT_EQ(Run(dialog,
                   [&](TDialog& d) {
                       auto& combined = dynamic_cast<TCombinedLoadCaseDialog&>(d);
@@ -89,8 +91,8 @@ TEST_F(CaseDialogs, ACombinedCaseShowsOneFactorRowPerCaseBeforeItAndTakesNumbers
                       EXPECT_EQ(table.Heading(2), "Factor");
                       EXPECT_EQ(table.CellText(1, 1), "Dead");
                       EXPECT_EQ(table.CellText(2, 1), "Live");
-                      EXPECT_EQ(table.CellText(1, 2), FormatReal(1.2, ShownNumbers()));
-                      EXPECT_EQ(table.CellText(2, 2), FormatReal(0.0, ShownNumbers()));
+                      EXPECT_EQ(table.CellText(1, 2), FormatReal(1.2, kNumbers));
+                      EXPECT_EQ(table.CellText(2, 2), FormatReal(0.0, kNumbers));
                       table.SetCellText(2, 1, "Renamed");  // the names take no entry
                       EXPECT_EQ(table.CellText(2, 1), "Live");
                       table.SetCellText(2, 2, "one and a half");
@@ -112,7 +114,7 @@ TEST_F(CaseDialogs, ACombinedCaseShowsOneFactorRowPerCaseBeforeItAndTakesNumbers
 TEST_F(CaseDialogs, ACombinedCaseConfirmedUnchangedCountsAsCancelled) {
     AddStatic(CaseType::Ordinary, "Dead");
     const int k = AddStatic(CaseType::Factored, "ULS");
-    TCombinedLoadCaseDialog dialog(Cases(), k);
+    TCombinedLoadCaseDialog dialog(Cases(), k, kNumbers);
     EXPECT_EQ(Run(dialog,
                   [](TDialog& d) {
                       EXPECT_EQ(dynamic_cast<TCombinedLoadCaseDialog&>(d).Factors().RowCount(), 1);

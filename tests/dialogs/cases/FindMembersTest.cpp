@@ -6,7 +6,6 @@
 #include <map>
 #include <utility>
 
-#include "core/units/DisplayFormat.h"
 #include "core/units/Units.h"
 #include "controls/ListControls.h"
 #include "dialogs/cases/FindMembers.h"
@@ -17,6 +16,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 constexpr int kFrameSet = 1;
 
@@ -123,7 +125,7 @@ TEST_F(FindMembersTest, TheDialogStoresItsChoicesWithThePositiveThreshold) {
         EXPECT_EQ(TComboBox(d, Quantity).GetSel(), 5);
         EXPECT_EQ(d.Item(Negative).GetCheck(), 1);
         EXPECT_EQ(d.Item(Less).GetCheck(), 1);
-        EXPECT_EQ(d.Item(Threshold).GetText(), FormatResultValue(1, ResultValueFromUser(1, 5.0), ShownNumbers()));
+        EXPECT_EQ(d.Item(Threshold).GetText(), FormatResultValue(1, ResultValueFromUser(1, 5.0), kNumbers));
         d.UserCancel();
     });
     document.FindMembersDialog()(kFrameSet);

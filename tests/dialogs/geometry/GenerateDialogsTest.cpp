@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "dialogs/geometry/GenerateDialogs.h"
@@ -14,6 +13,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
@@ -66,7 +68,7 @@ TEST_F(GenerateDialogsTest, TheChooserStartsOnTheBeamAndTakesTheButtonClicked) {
 
 TEST_F(GenerateDialogsTest, FrameDefaultsAreFiveOfTheDisplayUnit) {
     UseUnit(kLengthUnits, "mm");
-    TGenerateFrameDialog dialog;
+    TGenerateFrameDialog dialog(kNumbers);
     using namespace dlg::GenerateFrame;
     ASSERT_EQ(Run(dialog,
                   [](TDialog& d) {
@@ -84,35 +86,35 @@ TEST_F(GenerateDialogsTest, FrameDefaultsAreFiveOfTheDisplayUnit) {
 }
 
 TEST_F(GenerateDialogsTest, FrameFieldsAreExpressions) {
-    TGenerateFrameDialog dialog;
+    TGenerateFrameDialog dialog(kNumbers);
     using namespace dlg::GenerateFrame;
     ASSERT_TRUE(Confirm(dialog, {{Bays, "2+1"}, {StoreyHeight, "3*1.5"}}));
     EXPECT_EQ(dialog.Grid().bays, 3);
     EXPECT_DOUBLE_EQ(dialog.Grid().storeyHeight, 4.5);
-    TGenerateFrameDialog counts;
+    TGenerateFrameDialog counts(kNumbers);
     ExpectRefused(counts, {{Frames, "four"}}, "The number must be a whole number");
-    TGenerateFrameDialog spacing;
+    TGenerateFrameDialog spacing(kNumbers);
     ExpectRefused(spacing, {{FrameSpacing, "five"}}, "The number entered does not make sense");
 }
 
 TEST_F(GenerateDialogsTest, PortalReadsEvaluatedValuesAndRefusesAVerticalRafter) {
     using namespace dlg::GeneratePortal;
-    TGeneratePortalDialog dialog;
+    TGeneratePortalDialog dialog(kNumbers);
     // The value of the expression, not its leading number.
     ASSERT_TRUE(Confirm(dialog, {{WidthField, "2*6"}, {SlopeField, "30/2"}}));
     EXPECT_DOUBLE_EQ(dialog.Width(), 12.0);
     EXPECT_DOUBLE_EQ(dialog.ColumnHeight(), 5.0);
     EXPECT_NEAR(dialog.Slope(), 15 * kDeg, 1e-12);
     for (const char* slope : {"90", "-270", "89.5"}) {
-        TGeneratePortalDialog steep;
+        TGeneratePortalDialog steep(kNumbers);
         ExpectRefused(steep, {{SlopeField, slope}}, "Please enter a number between -89.000 and 89.000.");
     }
-    TGeneratePortalDialog text;
+    TGeneratePortalDialog text(kNumbers);
     ExpectRefused(text, {{HeightField, "high"}}, "The number entered does not make sense");
 }
 
 TEST_F(GenerateDialogsTest, BeamSpanCountGrowsAndCutsTheTable) {
-    TGenerateBeamDialog dialog;
+    TGenerateBeamDialog dialog(kNumbers);
     using namespace dlg::GenerateBeam;
     int refreshed = 0;
     dialog.spansChanged = [&] { ++refreshed; };
@@ -146,7 +148,7 @@ TEST_F(GenerateDialogsTest, BeamRefusesCountsOutOfRange) {
                           {"many", "The number must be a whole number"}};
     for (const Case& c : cases) {
         platform.boxes.Clear();
-        TGenerateBeamDialog dialog;
+        TGenerateBeamDialog dialog(kNumbers);
         // Told as it is typed, and again at OK.
         EXPECT_FALSE(Confirm(dialog, {{SpanCount, c.text}}));
         EXPECT_EQ(Messages(), (std::vector<std::string>{c.message, c.message}));
@@ -157,7 +159,7 @@ TEST_F(GenerateDialogsTest, BeamRefusesCountsOutOfRange) {
 TEST_F(GenerateDialogsTest, SpanTableShowsDisplayUnitsAndRefusesSpansOfNoLength) {
     UseUnit(kLengthUnits, "mm");
     std::vector<double> spans{1.0, 2.0};
-    TSpanTable table(spans);
+    TSpanTable table(spans, kNumbers);
     EXPECT_EQ(table.Heading(1), "Span");
     EXPECT_EQ(table.Heading(2), "Length\nmm");
     EXPECT_EQ(table.CellText(2, 1), "2");
@@ -173,7 +175,7 @@ TEST_F(GenerateDialogsTest, SpanTableShowsDisplayUnitsAndRefusesSpansOfNoLength)
 
 TEST_F(GenerateDialogsTest, ArcLabelsFollowThePlaneAndTheAngleUnit) {
     UseUnit(kAngleUnits, "rad");
-    TGenerateArcDialog dialog(kTopView);
+    TGenerateArcDialog dialog(kTopView, kNumbers);
     using namespace dlg::GenerateArc;
     ASSERT_EQ(Run(dialog,
                   [](TDialog& d) {
@@ -202,22 +204,22 @@ TEST_F(GenerateDialogsTest, ArcRefusesWhatWouldMakeNoMembers) {
         {{Radius, "0.001"}}, {{EndAngle, "0"}},
     };
     for (const auto& fields : cases) {
-        TGenerateArcDialog dialog(kFrontView);
+        TGenerateArcDialog dialog(kFrontView, kNumbers);
         ExpectRefused(dialog, fields, "The numbers entered do not make sense");
     }
-    TGenerateArcDialog text(kFrontView);
+    TGenerateArcDialog text(kFrontView, kNumbers);
     ExpectRefused(text, {{CentreU, "left"}}, "The number entered does not make sense");
 }
 
 TEST_F(GenerateDialogsTest, SizeShowsTheBoxAndTakesATypedOne) {
     UseUnit(kLengthUnits, "ft");
     const TModelBox box{0.0, -1.0, 0.5, 10.0, 4.0, 2.0};
-    TSizeDialog dialog(box);
+    TSizeDialog dialog(box, kNumbers);
     using namespace dlg::Size;
     ASSERT_EQ(Run(dialog,
                   [](TDialog& d) {
-                      EXPECT_EQ(d.Item(MinX).GetText(), FormatLength(0.0, ShownNumbers()));
-                      EXPECT_EQ(d.Item(MaxX).GetText(), FormatLength(10.0, ShownNumbers()));
+                      EXPECT_EQ(d.Item(MinX).GetText(), FormatLength(0.0, kNumbers));
+                      EXPECT_EQ(d.Item(MaxX).GetText(), FormatLength(10.0, kNumbers));
                       EXPECT_EQ(d.Item(MaxXUnit).GetText(), "ft");
                       d.UserSetText(MaxX, "40");
                       d.UserOk();
@@ -228,19 +230,19 @@ TEST_F(GenerateDialogsTest, SizeShowsTheBoxAndTakesATypedOne) {
     // Fields left alone keep the exact values.
     for (int i : {0, 1, 2, 4, 5}) EXPECT_EQ(typed[std::size_t(i)], box[std::size_t(i)]) << i;
 
-    TSizeDialog inverted(box);
+    TSizeDialog inverted(box, kNumbers);
     ASSERT_TRUE(Confirm(inverted, {{MinX, "100"}}));
     EXPECT_EQ(inverted.Box(), box);
-    TSizeDialog text(box);
+    TSizeDialog text(box, kNumbers);
     ExpectRefused(text, {{MinZ, "low"}}, "The number entered does not make sense");
 }
 
 TEST_F(GenerateDialogsTest, RescaleReadsThreeFactors) {
     using namespace dlg::Rescale;
-    TRescaleDialog dialog;
+    TRescaleDialog dialog(kNumbers);
     ASSERT_TRUE(Confirm(dialog, {{XFactor, "4/2"}, {ZFactor, "-1"}}));
     EXPECT_EQ(dialog.Factors(), (TPoint3D{2, 1, -1}));
-    TRescaleDialog text;
+    TRescaleDialog text(kNumbers);
     ExpectRefused(text, {{YFactor, "twice"}}, "The number entered does not make sense");
 }
 

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/geometry/GeometryDialogs.h"
 #include "resources/dialogs/DialogIds.h"
@@ -13,6 +12,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 class GeometryDialogsTest : public test::DialogsTest {
 protected:
@@ -27,7 +29,7 @@ protected:
 class AddMemberDialogTest : public GeometryDialogsTest {
 protected:
     int Run(std::function<void(TDialog&)> script) {
-        TAddMemberDialog dialog(model, from, to, fromPoint, toPoint);
+        TAddMemberDialog dialog(model, from, to, fromPoint, toPoint, kNumbers);
         return DialogsTest::Run(dialog, std::move(script));
     }
     int from = 0, to = 0;
@@ -109,7 +111,7 @@ TEST_F(GeometryDialogsTest, TheJointDialogStoresOnlyTypedCoordinates) {
         d.UserOk();
     });
     // Nothing typed: nothing to undo.
-    EXPECT_FALSE(EditJointDialog(model, 2, &moved));
+    EXPECT_FALSE(EditJointDialog(model, 2, kNumbers, &moved));
     EXPECT_EQ(caption, "Joint 2 Properties");
     EXPECT_FALSE(moved);
     EXPECT_EQ(model.Joints.At(2).Position.x, 1.23456789);
@@ -118,7 +120,7 @@ TEST_F(GeometryDialogsTest, TheJointDialogStoresOnlyTypedCoordinates) {
         d.UserSetText(dlg::Joint::Y, "5");
         d.UserOk();
     });
-    EXPECT_TRUE(EditJointDialog(model, 2, &moved));
+    EXPECT_TRUE(EditJointDialog(model, 2, kNumbers, &moved));
     EXPECT_TRUE(moved);
     test::ExpectAt(model, 2, {1.23456789, LengthFromUser(5), 3});
 }
@@ -138,7 +140,7 @@ TEST_F(GeometryDialogsTest, ALabelAloneIsAChangeAndItsLengthIsChecked) {
             ended = d.IsEnded();
         });
         bool moved = true;
-        EXPECT_EQ(EditJointDialog(model, 1, &moved), c.accepted) << c.label;
+        EXPECT_EQ(EditJointDialog(model, 1, kNumbers, &moved), c.accepted) << c.label;
         EXPECT_EQ(ended, c.accepted);
         EXPECT_FALSE(moved);
         EXPECT_EQ(model.Joints.At(1).Label == c.label, c.accepted);
@@ -156,7 +158,7 @@ TEST_F(GeometryDialogsTest, AJointDialogRefusedForACoordinateStoresNoLabel) {
         d.UserOk();
         EXPECT_FALSE(d.IsEnded());
     });
-    EXPECT_FALSE(EditJointDialog(model, 1));
+    EXPECT_FALSE(EditJointDialog(model, 1, kNumbers));
     EXPECT_EQ(model.Joints.At(1).Label, "");
     EXPECT_EQ(Messages(), std::vector<std::string>{"The number entered does not make sense"});
 }
@@ -165,7 +167,7 @@ TEST_F(GeometryDialogsTest, AJointDialogRefusedForACoordinateStoresNoLabel) {
 
 TEST_F(GeometryDialogsTest, MoveOffersOnlyTheOriginWithoutASelection) {
     for (const bool selection : {false, true}) {
-        TMoveDialog dialog(selection);
+        TMoveDialog dialog(selection, kNumbers);
         EXPECT_EQ(Run(dialog,
                       [&](TDialog& d) {
                           EXPECT_EQ(d.Item(dlg::Move::Selection).IsEnabled(), selection);
@@ -193,7 +195,7 @@ TEST_F(GeometryDialogsTest, RotateEvaluatesItsAnglesAndKeepsThemWithinATurn) {
     };
     for (const Case& c : cases) {
         platform.boxes.Clear();
-        TRotateDialog dialog;
+        TRotateDialog dialog(kNumbers);
         EXPECT_EQ(Run(dialog,
                       [&](TDialog& d) {
                           d.UserSetText(dlg::Rotate::AngleY, c.text);
@@ -216,7 +218,7 @@ class DuplicateDialogTest : public GeometryDialogsTest {
 protected:
     DuplicateDialogTest() : settings(StartingDuplicateSettings()) {}
     int Run(std::function<void(TDialog&)> script) {
-        TDuplicateDialog dialog(settings);
+        TDuplicateDialog dialog(settings, kNumbers);
         return DialogsTest::Run(dialog, std::move(script));
     }
     TDuplicateSettings settings;
@@ -230,10 +232,10 @@ TEST_F(DuplicateDialogTest, EachKindShowsItsOwnSpacingsAndOkStoresOnlyTheCurrent
                   d.UserSetText(First, "5");
                   d.UserClick(Cylindrical);
                   labels = {d.Item(FirstLabel).GetText(), d.Item(SecondLabel).GetText(), d.Item(ThirdLabel).GetText()};
-                  EXPECT_EQ(d.Item(Third).GetText(), FormatAngle(std::numbers::pi / 2, ShownNumbers()));
+                  EXPECT_EQ(d.Item(Third).GetText(), FormatAngle(std::numbers::pi / 2, kNumbers));
                   EXPECT_FALSE(d.Item(MemberLoads).IsEnabled());
                   d.UserClick(Linear);
-                  EXPECT_EQ(d.Item(First).GetText(), FormatLength(0, ShownNumbers()));
+                  EXPECT_EQ(d.Item(First).GetText(), FormatLength(0, kNumbers));
                   EXPECT_TRUE(d.Item(MemberLoads).IsEnabled());
                   d.UserSetText(Second, "2");
                   d.UserOk();
@@ -278,7 +280,7 @@ TEST_F(DuplicateDialogTest, TheRestraintsBoxCarriesSpringsAndSpringMembers) {
 }
 
 TEST_F(DuplicateDialogTest, ExtrudeSharesTheLinearSpacingAndConnect) {
-    TExtrudeDialog extrude(settings);
+    TExtrudeDialog extrude(settings, kNumbers);
     EXPECT_EQ(DialogsTest::Run(extrude,
                                [](TDialog& d) {
                                    d.UserSetText(dlg::Extrude::Z, "3");
@@ -294,16 +296,16 @@ TEST_F(DuplicateDialogTest, ExtrudeSharesTheLinearSpacingAndConnect) {
         shown = {d.Item(First).GetText(), d.Item(Second).GetText(), d.Item(Third).GetText()};
         connect = d.Item(Connect).GetCheck();
     });
-    EXPECT_EQ(shown, (std::vector<std::string>{FormatLength(0, ShownNumbers()), FormatLength(0, ShownNumbers()),
-                                               FormatLength(LengthFromUser(3), ShownNumbers())}));
+    EXPECT_EQ(shown, (std::vector<std::string>{FormatLength(0, kNumbers), FormatLength(0, kNumbers),
+                                               FormatLength(LengthFromUser(3), kNumbers)}));
     EXPECT_EQ(connect, 0);
     // Extrude opens ticked whatever it remembers.
-    TExtrudeDialog again(settings);
+    TExtrudeDialog again(settings, kNumbers);
     DialogsTest::Run(again, [](TDialog& d) { EXPECT_EQ(d.Item(dlg::Extrude::Connect).GetCheck(), 1); });
 }
 
 TEST_F(DuplicateDialogTest, ExtrudeRefusesAVectorOfNoLength) {
-    TExtrudeDialog extrude(settings);
+    TExtrudeDialog extrude(settings, kNumbers);
     EXPECT_EQ(DialogsTest::Run(extrude, [](TDialog& d) { d.UserOk(); }), kIdCancel);
     EXPECT_EQ(Messages(), std::vector<std::string>{"You can not extrude members of zero length"});
 }

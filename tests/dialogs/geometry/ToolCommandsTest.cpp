@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "dialogs/geometry/ToolCommands.h"
@@ -18,6 +17,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 constexpr int kFrameSet = 1;
 
@@ -49,7 +51,7 @@ protected:
     }
     // The Subdivide dialog opened on the first selected member, run by `script`.
     int RunSubdivide(const std::function<void(TSubdivideDialog&)>& script) {
-        TSubdivideDialog dialog(Frame(), kFrameSet);
+        TSubdivideDialog dialog(Frame(), kFrameSet, kNumbers);
         return Run(dialog, [&](TDialog& d) { script(static_cast<TSubdivideDialog&>(d)); });
     }
 
@@ -64,11 +66,11 @@ TEST_F(ToolCommandsTest, TheDialogOpensWithTwoEqualParts) {
         EXPECT_EQ(d.Item(dlg::Subdivide::Count).GetText(), "2");
         TSubdivisionTable& t = d.Table();
         ASSERT_EQ(t.RowCount(), 3);
-        EXPECT_EQ(t.CellText(1, 2), FormatReal(0.5, ShownNumbers()));
-        EXPECT_EQ(t.CellText(2, 3), FormatLength(3.0, ShownNumbers()));
+        EXPECT_EQ(t.CellText(1, 2), FormatReal(0.5, kNumbers));
+        EXPECT_EQ(t.CellText(2, 3), FormatLength(3.0, kNumbers));
         EXPECT_EQ(t.CellText(3, 1), "Total");
-        EXPECT_EQ(t.CellText(3, 2), FormatReal(1.0, ShownNumbers()));
-        EXPECT_EQ(t.CellText(3, 3), FormatLength(6.0, ShownNumbers()));
+        EXPECT_EQ(t.CellText(3, 2), FormatReal(1.0, kNumbers));
+        EXPECT_EQ(t.CellText(3, 3), FormatLength(6.0, kNumbers));
         EXPECT_EQ(TSubdivisionTable::Heading(2), "Proportion");
         d.UserOk();
     });
@@ -81,9 +83,9 @@ TEST_F(ToolCommandsTest, TypedSharesBalanceInTheTable) {
         TSubdivisionTable& t = d.Table();
         ASSERT_EQ(t.RowCount(), 4);
         EXPECT_TRUE(t.SetCellText(1, 2, "0.5"));
-        EXPECT_EQ(t.CellText(2, 2), FormatReal(0.25, ShownNumbers()));
+        EXPECT_EQ(t.CellText(2, 2), FormatReal(0.25, kNumbers));
         EXPECT_TRUE(t.SetCellText(3, 3, "1"));
-        EXPECT_EQ(t.CellText(2, 3), FormatLength(2.0, ShownNumbers()));
+        EXPECT_EQ(t.CellText(2, 3), FormatLength(2.0, kNumbers));
         d.UserOk();
         EXPECT_TRUE(d.IsEnded());
     });
@@ -128,7 +130,7 @@ TEST_F(ToolCommandsTest, OkRefusesSumsThatDoNotAddUpAndNegativeParts) {
     });
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0],
-              "The proportions must add up to 1.0 and the lengths must add up to " + FormatLength(6.0, ShownNumbers()));
+              "The proportions must add up to 1.0 and the lengths must add up to " + FormatLength(6.0, kNumbers));
     EXPECT_EQ(Messages()[1], "Negative values are not allowed");
 }
 

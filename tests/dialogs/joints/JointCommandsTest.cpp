@@ -302,7 +302,7 @@ namespace {
 TEST_F(JointCommands, OrientationPreviewFollowsTheTypedAnglesAndAPlaneViewLeavesOneToType) {
     Select({1});
     state.SetProjection(kFrontView);
-    const TJointDialogContext context{Model(), state, symbols, 1, true};
+    const TJointDialogContext context{Model(), document.Numbers(), state, symbols, 1, true};
     std::array<std::string, 3> texts{"0", "0", "0"};
     TJointOrientationDialog dialog(context, texts);
     ASSERT_EQ(Run(dialog, [&dialog](TDialog& d) {
@@ -392,7 +392,7 @@ TEST_F(JointCommands, MassesOnAModelWithoutJointsCloseAsCancelAndANumberIsStillA
     EXPECT_EQ(Messages(), std::vector<std::string>{"The number entered does not make sense"});
     TFrameModel none;
     none.Initialise();
-    const TJointDialogContext context{none, state, symbols, 1, true};
+    const TJointDialogContext context{none, document.Numbers(), state, symbols, 1, true};
     hosts.QueueScript([](TDialog& d) {
         d.UserOk();
         EXPECT_TRUE(d.IsEnded()) << "the dialog can be left with OK";

@@ -6,20 +6,24 @@
 #include <vector>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "dialogs/loads/DynamicLoadDialog.h"
 #include "dialogs/loads/JointLoadDialog.h"
+#include "dialogs/loads/LoadEditDialogs.h"
 #include "graphics/SymbolList.h"
 #include "graphics/ViewExtents.h"
 #include "graphics/ViewState.h"
 #include "views/ModelSymbols.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
+#include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/loads/LoadDialogsFixture.h"
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 class JointLoadDialogs : public test::LoadDialogsTest {
 protected:
@@ -54,7 +58,7 @@ TEST_F(JointLoadDialogs, TheButtonChoosesTheDirectionAndTheTypedSignTheSense) {
         Case().SetJointLoadCount(0);
         hosts.QueueScript([&](TDialog& d) {
             EXPECT_EQ(d.GetTitle(), r.title);
-            EXPECT_EQ(d.Item(Magnitude).GetText(), FormatReal(1.0, ShownNumbers()));
+            EXPECT_EQ(d.Item(Magnitude).GetText(), FormatReal(1.0, kNumbers));
             EXPECT_EQ(d.Item(Units).GetText(), r.moment ? MomentUnitText() : ForceUnitText());
             d.UserClick(Button1 + r.button - 1);
             d.UserSetText(Magnitude, r.magnitude);
@@ -152,6 +156,30 @@ TEST_F(JointLoadDialogs, WithTheWindowsSymbolsTheButtonsArePicturesOfTheirLoads)
     EXPECT_DOUBLE_EQ(Load(1).Magnitude, -MomentFromUser(1.0));
 }
 
+// The command of two documents runs one dialog path: each opens with the magnitude in its
+// own document's number format.
+TEST_F(JointLoadDialogs, EachDocumentsDialogWritesInThatDocumentsFormat) {
+    TModelDocument other;
+    other.Model().Initialise();
+    other.Model().LoadCases.RemoveAllCases();
+    int number = 0;
+    ASSERT_EQ(other.Model().LoadCases.AddCase(CaseType::Ordinary, number), 0);
+    ASSERT_TRUE(other.Model().AddJoint({0, 1, 0}));
+    other.Model().AddJointToSet(1, kLoadWindow);
+    document.DisplayFormat().numbers = {1, 0, 3};
+    other.DisplayFormat().numbers = {1, 0, 1};
+    for (auto [edited, shown] : {std::pair<TModelDocument*, const char*>{&document, "1.000"}, {&other, "1.0"}}) {
+        std::string magnitude;
+        hosts.QueueScript([&magnitude](TDialog& d) {
+            magnitude = d.Item(dlg::JointLoad::Magnitude).GetText();
+            d.UserCancel();
+        });
+        TLoadEditDialogs loads(*edited);
+        EXPECT_FALSE(loads.RunLoadDialog(cmd::GlobalJointLoad));
+        EXPECT_EQ(magnitude, shown);
+    }
+}
+
 class DynamicLoadDialogs : public JointLoadDialogs {
 protected:
     void SetUp() override {
@@ -188,7 +216,7 @@ TEST_F(DynamicLoadDialogs, TheListOffersForceSeriesAfterNone) {
         EXPECT_EQ(d.FindControl(Series)->curSel, 0);
         EXPECT_FALSE(d.Item(Add).IsVisible());
         EXPECT_EQ(d.Item(Add).GetCheck(), 1);
-        EXPECT_EQ(d.Item(Factor).GetText(), FormatReal(1.0, ShownNumbers()));
+        EXPECT_EQ(d.Item(Factor).GetText(), FormatReal(1.0, kNumbers));
         d.UserCancel();
     });
     EXPECT_EQ(EditDynamicLoad(Target(), library), 0);

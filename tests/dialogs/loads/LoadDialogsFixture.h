@@ -56,7 +56,7 @@ protected:
     void SelectMember(int m) { Model().AddMemberToSet(m, kLoadWindow); }
     void SelectJoint(int j) { Model().AddJointToSet(j, kLoadWindow); }
     TLoadTarget Target(int projection = 1) {
-        return {document.Model(), document.Sections(), document.ShownKey(), projection};
+        return {document.Model(), document.Numbers(), document.Sections(), document.ShownKey(), projection};
     }
 
     TModelDocument document;

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "dialogs/loads/ThermalLoadDialog.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/loads/LoadDialogsFixture.h"
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 using namespace dlg::MemberTemperature;
 
@@ -81,9 +83,9 @@ TEST_F(ThermalLoadDialogs, TheTemperaturesAreDifferencesAndEqualOnesVaryOverOneM
 
 TEST_F(ThermalLoadDialogs, WithNoMemberTheDefaultsShowAndOkAddsNothing) {
     ASSERT_EQ(Run([](TDialog& d) {
-                  EXPECT_EQ(d.Item(Top).GetText(), FormatReal(10.0, ShownNumbers()));
-                  EXPECT_EQ(d.Item(Bottom).GetText(), FormatReal(-10.0, ShownNumbers()));
-                  EXPECT_EQ(d.Item(Depth).GetText(), FormatDeflection(0.15, ShownNumbers()));
+                  EXPECT_EQ(d.Item(Top).GetText(), FormatReal(10.0, kNumbers));
+                  EXPECT_EQ(d.Item(Bottom).GetText(), FormatReal(-10.0, kNumbers));
+                  EXPECT_EQ(d.Item(Depth).GetText(), FormatDeflection(0.15, kNumbers));
                   EXPECT_EQ(d.Item(AxisY).GetCheck(), 1);
                   EXPECT_EQ(d.Item(TopUnit).GetText(), TemperatureChangeUnitText());
                   d.UserOk();

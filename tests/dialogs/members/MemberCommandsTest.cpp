@@ -88,7 +88,7 @@ TEST_F(MemberCommands, ReleasePatternsFollowTheTicksAndTicksFollowThePatterns) {
     const int boxes[] = {TorsionEnd1, MinorEnd1, MajorEnd1, TorsionEnd2, MinorEnd2, MajorEnd2};
     Select({1});
     for (const Case& c : cases) {
-        TMemberDialogContext context{Model(), document.Sections(), 1};
+        TMemberDialogContext context{Model(), document.Numbers(), document.Sections(), 1};
         TMemberReleasesDialog dialog(context);
         Run(dialog, [&](TDialog& d) {
             for (int id : c.clicks) d.UserClick(id);
@@ -257,7 +257,7 @@ TEST_F(MemberCommands, DisabledWithoutSelectedMembersOrWithConstructionSteps) {
 TEST_F(MemberCommands, SelfWeightActsOnTheLoadWindowsSelection) {
     Select({1}, 1);
     Select({2, 3}, 3);
-    TMemberDialogContext context{Model(), document.Sections(), 3};
+    TMemberDialogContext context{Model(), document.Numbers(), document.Sections(), 3};
     hosts.QueueScript([](TDialog& d) {
         EXPECT_EQ(d.Caption(), "Member Self Weights");
         d.UserClick(DualOption::First);
@@ -267,7 +267,7 @@ TEST_F(MemberCommands, SelfWeightActsOnTheLoadWindowsSelection) {
     EXPECT_FALSE(Flag(1, MemberFlag::IgnoreSelfWeight));
     EXPECT_TRUE(Flag(2, MemberFlag::IgnoreSelfWeight) && Flag(3, MemberFlag::IgnoreSelfWeight));
     // No member selected: no dialog.
-    TMemberDialogContext none{Model(), document.Sections(), 5};
+    TMemberDialogContext none{Model(), document.Numbers(), document.Sections(), 5};
     EXPECT_FALSE(EditMemberSelfWeight(none));
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/MemberOrientation.h"
 #include "resources/dialogs/DialogIds.h"
@@ -14,6 +13,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 using std::numbers::pi;
 using Points = std::vector<TIntPoint>;
@@ -126,7 +128,7 @@ class OrientationDialog : public test::MemberSheetTest {
 protected:
     int RunDialog(THeadlessDialogHosts::Script script) {
         hosts.QueueScript(std::move(script));
-        return RunMemberOrientationCommand(model, sections) ? kIdOk : kIdCancel;
+        return RunMemberOrientationCommand(model, sections, kNumbers) ? kIdOk : kIdCancel;
     }
     uint16_t Flips(int m) const { return model.Members.At(m).MemberFlags & (MemberFlag::FlipXX | MemberFlag::FlipYY); }
 };
@@ -139,7 +141,7 @@ TEST_F(OrientationDialog, AnExpressionGivesEachMemberItsOwnAngle) {
     model.Members.At(2).RollAngle = 0.5;
     EXPECT_EQ(RunDialog([](TDialog& d) {
                   EXPECT_FALSE(d.Item(Choices).IsVisible());
-                  d.UserSetText(Angle, "L*10/" + FormatLength(1.0, ShownNumbers()));
+                  d.UserSetText(Angle, "L*10/" + FormatLength(1.0, kNumbers));
                   d.UserClick(FlipXX);
                   d.UserOk();
               }),
@@ -161,11 +163,11 @@ TEST_F(OrientationDialog, OpensOnTheFirstSelectedMember) {
     sections.GetGroup(2).shape = 12;
     AddSectionToGroup(sections, 2);
     model.Members.At(2).Section = {2, 1};
-    TMemberOrientationDialog dialog(model, sections);
+    TMemberOrientationDialog dialog(model, sections, kNumbers);
     hosts.QueueScript([](TDialog& d) {
         auto& o = static_cast<TMemberOrientationDialog&>(d);
         EXPECT_EQ(o.Shape(), 12);
-        EXPECT_EQ(d.Item(Angle).GetText(), FormatAngle(AngleFromUser(30), ShownNumbers()));
+        EXPECT_EQ(d.Item(Angle).GetText(), FormatAngle(AngleFromUser(30), kNumbers));
         EXPECT_EQ(d.Item(FlipXX).GetCheck(), 0);
         EXPECT_EQ(d.Item(FlipYY).GetCheck(), 1);
         EXPECT_TRUE(o.PreviewState().flipYY);
@@ -188,7 +190,7 @@ TEST_F(OrientationDialog, AValueThatIsNoNumberForAnyMemberWritesNothing) {
     model.SetJointPosition(5, {11, 3, 0});  // member 4 is 3 m long
     model.AddMemberToSet(1, 1);
     model.AddMemberToSet(4, 1);
-    const std::string three = FormatLength(LengthFromUser(3.0), ShownNumbers());
+    const std::string three = FormatLength(LengthFromUser(3.0), kNumbers);
     struct Case {
         std::string text, message;
     };
@@ -218,7 +220,7 @@ TEST_F(OrientationDialog, AValueThatIsNoNumberForAnyMemberWritesNothing) {
 TEST_F(OrientationDialog, NoMemberSelectedOpensAtZeroAndChangesNothing) {
     EXPECT_EQ(RunDialog([](TDialog& d) {
                   EXPECT_EQ(static_cast<TMemberOrientationDialog&>(d).Shape(), 1);
-                  EXPECT_EQ(d.Item(Angle).GetText(), FormatAngle(0.0, ShownNumbers()));
+                  EXPECT_EQ(d.Item(Angle).GetText(), FormatAngle(0.0, kNumbers));
                   d.UserOk();
               }),
               kIdOk);

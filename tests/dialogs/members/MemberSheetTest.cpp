@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "controls/ListControls.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/MemberSheet.h"
 #include "model/queries/DesignEntryQueries.h"
@@ -16,6 +15,9 @@
 namespace bw {
 namespace {
 
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
+
 using namespace dlg::MemberPage;
 
 class MemberSheet : public test::MemberSheetTest {
@@ -23,7 +25,7 @@ protected:
     // Runs the sheet on the entry; the script gets the Member page.
     bool RunSheet(int entry, std::function<void(TPropertySheet&, TDialog&)> script) {
         QueueSheet([&](TPropertySheet& sheet) { script(sheet, *sheet.GetPage(1)); });
-        return RunMemberPropertySheet(model, sections, entry);
+        return RunMemberPropertySheet(model, sections, kNumbers, entry);
     }
     std::string Selected(TDialog& page, int id) {
         TComboBox list(page, id);
@@ -34,7 +36,7 @@ protected:
 TEST_F(MemberSheet, TitlesNameTheEntry) {
     MakeDesignMembers();
     for (const auto& [entry, title] : {std::pair{-4, "Member 4 Properties"}, std::pair{2, "Design Member 2 Properties"}}) {
-        TMemberSheetData data(model, sections, entry);
+        TMemberSheetData data(model, sections, entry, kNumbers);
         TMemberSheet sheet(data);
         EXPECT_EQ(sheet.Caption(), title);
     }
@@ -52,7 +54,7 @@ TEST_F(MemberSheet, DesignPagesFollowTheCode) {
     MakeDesignMembers();
     for (const Case& c : cases) {
         EXPECT_EQ(DesignPageTemplates(c.code), c.pages) << c.code;
-        TMemberSheetData data(model, sections, 1);
+        TMemberSheetData data(model, sections, 1, kNumbers);
         TMemberSheet sheet(data);
         TMemberSheetSetup setup{c.code, [](int id, TMemberSheetData& d) {
                                     return std::make_unique<TMemberSheetPage>(id, d);
@@ -64,7 +66,7 @@ TEST_F(MemberSheet, DesignPagesFollowTheCode) {
         EXPECT_EQ(shown, c.pages) << c.code;
     }
     // A single member has the Member page alone.
-    TMemberSheetData data(model, sections, -3);
+    TMemberSheetData data(model, sections, -3, kNumbers);
     TMemberSheet sheet(data);
     sheet.AddPages({2, [](int id, TMemberSheetData& d) { return std::make_unique<TMemberSheetPage>(id, d); }});
     EXPECT_EQ(sheet.GetPageCount(), 1);
@@ -76,7 +78,7 @@ TEST_F(MemberSheet, ADesignMemberShowsItsMembersAndEditsEveryOne) {
         EXPECT_EQ(page.Item(EndsLabel).GetText(), "Members:");
         EXPECT_EQ(page.Item(Ends).GetText(), "1, 2");
         EXPECT_EQ(page.Caption(), "Design Member");
-        EXPECT_EQ(page.Item(Length).GetText(), FormatLength(8.0, ShownNumbers()));
+        EXPECT_EQ(page.Item(Length).GetText(), FormatLength(8.0, kNumbers));
         EXPECT_FALSE(page.Item(Length).IsEnabled());
         EXPECT_FALSE(page.Item(Slope).IsEnabled());
         EXPECT_TRUE(page.Item(Orientation).IsEnabled());
@@ -127,7 +129,7 @@ TEST_F(MemberSheet, SetSectionCorrectsWhatTheLibraryLacks) {
     const Case cases[] = {{{1, 0}, {1, 1}}, {{1, 3}, {1, 1}}, {{1, 2}, {1, 2}}, {{3, 1}, {0, 0}},
                           {{0, 5}, {0, 0}}, {{2, 0}, {2, 0}}};
     for (const Case& c : cases) {
-        TMemberSheetData data(model, sections, -1);
+        TMemberSheetData data(model, sections, -1, kNumbers);
         data.SetSection(c.in);
         EXPECT_EQ(data.section.group, c.out.group) << c.in.group << "," << c.in.section;
         EXPECT_EQ(data.section.section, c.out.section) << c.in.group << "," << c.in.section;
@@ -227,7 +229,7 @@ public:
 };
 
 TEST_F(MemberSheet, PagesShareWhatTheOthersStored) {
-    TMemberSheetData data(model, sections, -1);
+    TMemberSheetData data(model, sections, -1, kNumbers);
     TMemberSheet sheet(data);
     SharedPage second(kTemplate, data);
     sheet.AddPages({});
@@ -238,7 +240,7 @@ TEST_F(MemberSheet, PagesShareWhatTheOthersStored) {
         EXPECT_TRUE(data.changed);
         EXPECT_DOUBLE_EQ(second.shownLength, LengthFromUser(6.0));
         EXPECT_TRUE(s.SetActivePage(1));
-        EXPECT_EQ(s.GetPage(1)->Item(Length).GetText(), FormatLength(LengthFromUser(6.0), ShownNumbers()));
+        EXPECT_EQ(s.GetPage(1)->Item(Length).GetText(), FormatLength(LengthFromUser(6.0), kNumbers));
         EXPECT_TRUE(s.PressOk());
     });
     EXPECT_TRUE(sheet.RunModal());
@@ -250,7 +252,7 @@ TEST_F(MemberSheet, ASetSheetActsOnEveryMarkedEntry) {
     model.AddMemberToSet(3, 1);
     model.AddMemberToSet(4, 1);
     model.AddMemberToSet(1, 1);
-    TMemberSheetData data(model, sections, 1, false);
+    TMemberSheetData data(model, sections, 1, false, kNumbers);
     EXPECT_EQ(data.entry, 1) << "the entry of the lowest marked member";
     TMemberSheetPage page(kTemplate, data);
     std::vector<int> entries;
@@ -258,8 +260,8 @@ TEST_F(MemberSheet, ASetSheetActsOnEveryMarkedEntry) {
     EXPECT_EQ(entries, std::vector<int>{2}) << "design member 1 is only half marked";
     model.ClearSet(1);
     EXPECT_EQ(page.FirstEntry(), 0);
-    EXPECT_FALSE(TMemberSheetData(model, sections, 2).IsSingleMember());
-    EXPECT_TRUE(TMemberSheetData(model, sections, -1).IsSingleMember())
+    EXPECT_FALSE(TMemberSheetData(model, sections, 2, kNumbers).IsSingleMember());
+    EXPECT_TRUE(TMemberSheetData(model, sections, -1, kNumbers).IsSingleMember())
         << "a member of a design member is one member as an entry of its own";
 }
 

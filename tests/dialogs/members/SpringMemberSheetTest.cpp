@@ -4,7 +4,6 @@
 
 #include <numbers>
 
-#include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/SpringMemberSheet.h"
 #include "resources/dialogs/DialogIds.h"
@@ -12,6 +11,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 using namespace dlg::SpringMemberPage;
 
@@ -29,7 +31,7 @@ protected:
             title = sheet.Caption();
             script(sheet, *sheet.GetPage(1));
         });
-        return EditSpringMember(model, 1);
+        return EditSpringMember(model, 1, kNumbers);
     }
     static constexpr std::array<double, 6> kStiffness{1234.56789, 2.0000001e6, 3.3333333e5, 17.123456, 0.987654321, 5.5e-3};
     std::string title;
@@ -38,20 +40,20 @@ protected:
 TEST_F(SpringSheet, ShowsTheSpringMember) {
     EXPECT_FALSE(Run([](TPropertySheet&, TDialog& page) {
         EXPECT_EQ(page.Item(Ends).GetText(), "Joint 1  --  Joint 2") << "numbers only, never labels";
-        EXPECT_EQ(page.Item(Length).GetText(), FormatLength(4.0, ShownNumbers()));
+        EXPECT_EQ(page.Item(Length).GetText(), FormatLength(4.0, kNumbers));
         EXPECT_FALSE(page.Item(Length).IsEnabled());
         EXPECT_FALSE(page.Item(Slope).IsEnabled());
-        EXPECT_EQ(page.Item(Kx).GetText(), FormatSpringConstant(1234.56789, ShownNumbers()));
-        EXPECT_EQ(page.Item(Rz).GetText(), FormatTorsionSpring(5.5e-3, ShownNumbers()));
+        EXPECT_EQ(page.Item(Kx).GetText(), FormatSpringConstant(1234.56789, kNumbers));
+        EXPECT_EQ(page.Item(Rz).GetText(), FormatTorsionSpring(5.5e-3, kNumbers));
         EXPECT_EQ(page.Item(KxUnit).GetText(), SpringConstantUnitText());
         EXPECT_EQ(page.Item(RxUnit).GetText(), TorsionSpringUnitText());
         EXPECT_EQ(page.Item(Label).GetText(), "Link");
     }));
     EXPECT_EQ(title, "Spring Member 1 Properties");
     hosts.QueueSheetScript([](TPropertySheet& sheet) {
-        EXPECT_EQ(sheet.GetPage(1)->Item(Slope).GetText(), FormatAngle(std::numbers::pi / 2, ShownNumbers()));
+        EXPECT_EQ(sheet.GetPage(1)->Item(Slope).GetText(), FormatAngle(std::numbers::pi / 2, kNumbers));
     });
-    EXPECT_FALSE(EditSpringMember(model, 2));
+    EXPECT_FALSE(EditSpringMember(model, 2, kNumbers));
 }
 
 TEST_F(SpringSheet, OnlyTheTypedFieldsAreWritten) {

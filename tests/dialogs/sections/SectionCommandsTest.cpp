@@ -11,7 +11,6 @@
 #include "controls/ColourPicker.h"
 #include "controls/ListControls.h"
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "dialogs/select/SelectCommands.h"
 #include "dialogs/sections/SectionColorDialog.h"
 #include "dialogs/sections/SectionCommands.h"
@@ -28,6 +27,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 using plat::Answer;
 
@@ -284,7 +286,7 @@ TEST_F(SectionCommands, EditSectionChangesTheChosenSection) {
             EXPECT_EQ(d.Item(Name).GetText(), "360UB45");
             EXPECT_EQ(d.Item(Shape1 + kShapeISection - 1).GetCheck(), 1) << "the group's kind";
             TSectionFieldTable& fields = static_cast<TEditSectionDialog&>(d).Fields();
-            EXPECT_EQ(fields.CellText(kPropA, 2), FormatReal(5.7e-3f, ShownNumbers()));
+            EXPECT_EQ(fields.CellText(kPropA, 2), FormatReal(5.7e-3f, kNumbers));
             ASSERT_TRUE(fields.SetCellText(kPropA, 2, "0"));  // no value checks here
             d.UserSetText(Name, std::string(31, 'a') + "bcd");
             d.UserOk();

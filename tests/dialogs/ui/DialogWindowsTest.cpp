@@ -12,7 +12,6 @@
 #include <QTableView>
 
 #include "core/numbers/NumberFormat.h"
-#include "core/units/DisplayFormat.h"
 #include "core/units/Units.h"
 #include "dialogs/AnalyseDialog.h"
 #include "dialogs/LoadLibraryDialog.h"
@@ -34,6 +33,9 @@
 
 namespace bw {
 namespace {
+
+// The format the dialogs under test are given.
+constexpr TNumericsFormat kNumbers{};
 
 class DialogWindows : public test::QtControlsTest {
 protected:
@@ -188,7 +190,7 @@ TEST_F(DialogWindows, LoadLibraryDialogEditsPointsInItsGrid) {
         EXPECT_TRUE(heading(2).startsWith("Force ("));
         ControlOf<QPushButton>(w, kIdOk)->click();
     });
-    EXPECT_TRUE(ShowLoadLibraryDialog(library, model));
+    EXPECT_TRUE(ShowLoadLibraryDialog(library, model, kNumbers));
     EXPECT_FLOAT_EQ(library.FirstTable().Series(1).Point(3).Time, 0.05f);
 }
 
@@ -210,14 +212,14 @@ TEST_F(DialogWindows, SubdivideDialogBalancesItsGrid) {
         Q_EMIT count->textEdited("3");
         EXPECT_EQ(cells.rowCount(), 4);
         EXPECT_TRUE(cells.setData(cells.index(0, 1), "0.5"));
-        EXPECT_EQ(cells.data(cells.index(1, 1)).toString().toStdString(), FormatReal(0.25, ShownNumbers()));
+        EXPECT_EQ(cells.data(cells.index(1, 1)).toString().toStdString(), FormatReal(0.25, kNumbers));
         // The "Total" row takes no entry.
         EXPECT_FALSE(cells.flags(cells.index(3, 1)) & Qt::ItemIsEditable);
         EXPECT_TRUE(cells.flags(cells.index(2, 2)) & Qt::ItemIsEditable);
         Render(w, "322-subdivide");
         ControlOf<QPushButton>(w, kIdOk)->click();
     });
-    TSubdivideDialog dialog(model, 1);
+    TSubdivideDialog dialog(model, 1, kNumbers);
     ASSERT_TRUE(dialog.RunModal());
     EXPECT_DOUBLE_EQ(dialog.Parts().Proportion(3), 0.25);
 }

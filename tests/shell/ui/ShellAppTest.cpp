@@ -1481,7 +1481,7 @@ TEST_F(ShellFileCommands, ImportStructureMergesTheFileWhereTheDialogPlacesIt) {
             ASSERT_NE(x, nullptr);
             if (typedX) {
                 x->selectAll();
-                x->insert(QString::fromStdString(FormatReal(LengthToUser(*typedX), ShownNumbers())));
+                x->insert(QString::fromStdString(FormatReal(LengthToUser(*typedX), Data().Numbers())));
             }
             EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/add-substructure.png")));
             Click(w, cancel ? kIdCancel : kIdOk);

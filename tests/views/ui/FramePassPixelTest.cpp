@@ -42,7 +42,7 @@ protected:
         dc.Begin(&device, false);
         dc.SetTextColour(ColourBlack);
         dc.SetBackColour(ColourWhite);
-        const TModelScene scene{Scene(), flags, colours, state, false, texts};
+        const TModelScene scene{Scene(), flags, colours, state, numbers, false, texts};
         DrawFramePass(dc, scene, symbols, {});
         dc.End();
         return image;

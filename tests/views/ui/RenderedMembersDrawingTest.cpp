@@ -37,7 +37,7 @@ protected:
         TDrawContext dc;
         dc.Begin(&device, false);
         TRenderPass pass{dc, state, renderer, settings, nullptr, {}};
-        const TModelScene scene{Scene(), flags, colourSettings, state};
+        const TModelScene scene{Scene(), flags, colourSettings, state, numbers};
         EXPECT_EQ(BuildRenderScene(ViewKind::Frame, scene, pass), TRenderOutcome::Drawn);
         dc.End();
         return image;
