@@ -2,7 +2,9 @@
 // The gate every growable container passes before it allocates, so that running out of
 // memory can be reported as a status instead of an exception, and so that tests can
 // make allocations fail on purpose.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace bw {
 
@@ -27,6 +29,18 @@ private:
     bool previousActive_;
     long previousRemaining_;
 };
+
+// The step an automatic container grows by: an eighth of its count, at least 4.
+inline int AutomaticGrowthStep(int count) { return std::max(count / 8, 4); }
+
+// The capacity a full container takes when it must hold `wanted` elements: `step` more
+// than its capacity (0: the automatic step of its count), at least an eighth more, so that
+// adding elements one at a time costs the same each however many there are, and at least
+// `wanted`.
+inline int GrownCapacity(int count, int capacity, int step, int64_t wanted) {
+    const int64_t growth = std::max(step != 0 ? step : AutomaticGrowthStep(count), capacity / 8);
+    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(int64_t{capacity} + growth, wanted), INT32_MAX));
+}
 
 // Raw storage for the containers: nullptr when refused or when the system has no memory.
 void* AllocateBlock(std::size_t bytes);

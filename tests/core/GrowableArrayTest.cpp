@@ -31,11 +31,11 @@ void ExpectCounting(const TGrowableArray<double>& a, int count) {
     ExpectCountingPrefix(a, count);
 }
 
-TEST(GrowableArray, AutomaticStepIsAnEighthBetweenFourAnd1024) {
+TEST(GrowableArray, AutomaticStepIsAnEighthAndAtLeastFour) {
     struct Case {
         int size, capacityAfterOneMore;
     };
-    const Case cases[] = {{100, 112}, {10, 14}, {20000, 21024}, {8, 12}, {40, 45}, {8200, 9224}};
+    const Case cases[] = {{100, 112}, {10, 14}, {20000, 22500}, {8, 12}, {40, 45}, {8200, 9225}};
     for (const Case& c : cases) {
         TGrowableArray<double> a = Counting(c.size);
         EXPECT_EQ(a.Capacity(), c.size);  // the first allocation is exact
