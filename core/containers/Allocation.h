@@ -30,15 +30,12 @@ private:
     long previousRemaining_;
 };
 
-// The step an automatic container grows by: an eighth of its count, at least 4.
-inline int AutomaticGrowthStep(int count) { return std::max(count / 8, 4); }
-
-// The capacity a full container takes when it must hold `wanted` elements: `step` more
-// than its capacity (0: the automatic step of its count), at least an eighth more, so that
-// adding elements one at a time costs the same each however many there are, and at least
-// `wanted`.
-inline int GrownCapacity(int count, int capacity, int step, int64_t wanted) {
-    const int64_t growth = std::max(step != 0 ? step : AutomaticGrowthStep(count), capacity / 8);
+// The capacity a full container takes when it must hold `wanted` elements: half as much
+// again as it had, at least 4 more, or its own `step` more where that is more (0: no step
+// of its own), and at least `wanted`. Growing by a part of what it holds, a container
+// that takes its elements one at a time moves each about twice however many there are.
+inline int GrownCapacity(int capacity, int step, int64_t wanted) {
+    const int64_t growth = std::max({int64_t{step}, int64_t{capacity} / 2, int64_t{4}});
     return static_cast<int>(std::min<int64_t>(std::max<int64_t>(int64_t{capacity} + growth, wanted), INT32_MAX));
 }
 

@@ -58,7 +58,7 @@ public:
             size_ = count;
             return true;
         }
-        const int newCapacity = GrownCapacity(size_, capacity_, growBy_, count);
+        const int newCapacity = GrownCapacity(capacity_, growBy_, count);
         T* block = Allocate(newCapacity);
         if (block == nullptr) return Fail();
         std::memcpy(static_cast<void*>(block), data_, Bytes(size_));

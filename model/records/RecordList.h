@@ -232,7 +232,7 @@ public:
     // The capacity that SetSize would choose for count n.
     int GrowTarget(int n) const {
         if (items_ == nullptr || n <= capacity_) return n;
-        return GrownCapacity(count_, capacity_, arrayStep_, n);
+        return GrownCapacity(capacity_, arrayStep_, n);
     }
 
 protected:

@@ -18,13 +18,13 @@ struct Labelled {
     std::string text;
 };
 
-TEST(RecordList, GrowthFollowsTheStepAndIsAtLeastAnEighth) {
+TEST(RecordList, GrowthIsHalfAgainOrTheStepWhereThatIsMore) {
     struct Case {
         int count, step, capacityAfterGrowingByOne;
     };
-    // Step 0 is automatic: an eighth of the count, at least 4.
-    for (const Case c : {Case{100, 0, 112}, Case{10, 0, 14}, Case{20000, 0, 22500}, Case{10, 100, 110},
-                         Case{8000, 100, 9000}, Case{8000, 2000, 10000}}) {
+    // Step 0 is none of the list's own; at least 4 more.
+    for (const Case c : {Case{100, 0, 150}, Case{5, 0, 9}, Case{20000, 0, 30000}, Case{10, 100, 110},
+                         Case{8000, 100, 12000}, Case{8000, 5000, 13000}}) {
         TRecordList<int32_t> list;
         ASSERT_TRUE(list.SetSize(c.count, c.step));
         ASSERT_EQ(list.Capacity(), c.count);
@@ -45,7 +45,7 @@ TEST(RecordList, JointsAddedOneByOneMoveTheListFewTimes) {
         if (&model.Joints.At(1) != block) ++moves;
         block = &model.Joints.At(1);
     }
-    EXPECT_LT(moves, 100);
+    EXPECT_LT(moves, 30);
     EXPECT_EQ(model.Joints.Count(), 100000);
     EXPECT_EQ(model.Joints.At(1).Position.x, 1.0);
     EXPECT_EQ(model.Joints.At(100000).Position.x, 100000.0);
