@@ -3,7 +3,6 @@
 // pass through, so that a pick in a window of very many of them tries only those near the
 // point. The index covers a window's drawing rectangle and a margin; it knows nothing of
 // the model and is built again whenever what it was built from changes.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
