@@ -33,7 +33,7 @@ TPoint3D AsPoint(const TDXFPoint& p) { return {p.x, p.y, p.z}; }
 // Adds the members of the drawing one segment at a time, counting what it leaves out.
 // It finds joints as the model's FindJoint does (the first joint in joint order within
 // the tolerance in each coordinate) and duplicates as AddMemberBetween does, but through
-// a grid of tolerance-sized cells and a set of joined pairs: a drawing of arcs becomes
+// a grid of cells and a set of joined pairs: a drawing of arcs becomes
 // tens of thousands of members, and a scan of every joint and member per segment would
 // take minutes.
 class TFrameBuilder {
@@ -118,16 +118,30 @@ private:
     using TCell = std::array<int64_t, 3>;
     struct TCellHash {
         size_t operator()(const TCell& c) const {
+            // Neighbouring cells in x fall in neighbouring buckets: the lines of a drawing
+            // come in order, and the look-ups then find their buckets in the cache.
             const auto u = [](int64_t v) { return static_cast<uint64_t>(v); };
-            return std::hash<uint64_t>()(u(c[0]) * 73856093u ^ u(c[1]) * 19349663u ^ u(c[2]) * 83492791u);
+            const uint64_t h = u(c[0]) + (u(c[1]) << 21) + (u(c[2]) << 42);
+            return static_cast<size_t>(h);
         }
     };
 
-    static int64_t CellOf(double v) {
+    // Cells many times the tolerance wide, so that a joint within the tolerance of a point
+    // mostly lies in the point's own cell: only a point that near a cell's edge tries the
+    // next cell across it, and a look-up seldom tries more than one cell.
+    static constexpr double kCellSize = 16.0 * kJointTolerance;
+    static constexpr double kCellPhase = 0.381966;
+    static int64_t CellOf(double v) { return CellAndSide(v).first; }
+    // The cell along one axis and the neighbour to try with it: -1 or +1, 0 for none.
+    static std::pair<int64_t, int> CellAndSide(double v) {
         // Far coordinates share the outermost cells; the tolerance test still decides.
-        const double c = std::floor(v / kJointTolerance);
+        // The cells begin at an odd fraction of their width, so that round coordinates,
+        // which drawings are full of, lie inside cells rather than on their edges.
+        const double scaled = v / kCellSize + kCellPhase, c = std::floor(scaled);
         constexpr double kLimit = 4e18;
-        return static_cast<int64_t>(std::fmax(-kLimit, std::fmin(kLimit, c)));
+        const double offset = (scaled - c) * kCellSize, reach = 1.01 * kJointTolerance;  // a hair more for rounding
+        const int side = offset < reach ? -1 : offset > kCellSize - reach ? 1 : 0;
+        return {static_cast<int64_t>(std::fmax(-kLimit, std::fmin(kLimit, c))), side};
     }
     static TCell CellOf(const TPoint3D& p) { return {CellOf(p.x), CellOf(p.y), CellOf(p.z)}; }
     static uint64_t PairKey(int a, int b) {
@@ -139,18 +153,21 @@ private:
     // The first joint within the tolerance other than `skip`, or a new one; 0 when the
     // model could not grow.
     int FindOrAddJoint(const TPoint3D& p, int skip) {
-        const TCell centre = CellOf(p);
+        const std::array<std::pair<int64_t, int>, 3> axes{CellAndSide(p.x), CellAndSide(p.y), CellAndSide(p.z)};
         int found = 0;
-        for (int64_t dx = -1; dx <= 1; ++dx) {
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                for (int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto cell = cells_.find({centre[0] + dx, centre[1] + dy, centre[2] + dz});
-                    if (cell == cells_.end()) continue;
-                    for (int j : cell->second) {
-                        if (j != skip && (found == 0 || j < found) && model_.Joints.At(j).IsAt(p, kJointTolerance))
-                            found = j;
-                    }
-                }
+        for (int corner = 0; corner < 8; ++corner) {
+            TCell key;
+            bool tried = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const bool across = ((corner >> k) & 1) != 0;
+                if (across && axes[k].second == 0) tried = false;
+                key[k] = axes[k].first + (across ? axes[k].second : 0);
+            }
+            if (!tried) continue;
+            const auto cell = cells_.find(key);
+            if (cell == cells_.end()) continue;
+            for (int j : cell->second) {
+                if (j != skip && (found == 0 || j < found) && model_.Joints.At(j).IsAt(p, kJointTolerance)) found = j;
             }
         }
         if (found) return found;

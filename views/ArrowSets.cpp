@@ -186,12 +186,12 @@ void DrawMemberAxes(TDrawTarget& dc, const TModelScene& scene) {
     TLocalAxesFamily family(dc, state, 2, scene.colours.GetNamedColour(NamedColour::MemberAxes));
     const double t = scene.flags.sectionAxes != 0 ? kMemberAxesBeside : kMiddle;
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        PumpProgress();
+        PumpProgressAt(m);
         if (!IsMemberShown(dc, scene, m)) continue;
         DrawMemberAxesAt(dc, state, MemberEndPositions(model, m), MemberRoll(model, m), family.length, t, family.set);
     }
     for (int i = 1; i <= model.SpringMembers.Count(); ++i) {
-        PumpProgress();
+        PumpProgressAt(i);
         if (!IsSpringMemberShown(dc, scene, i)) continue;
         DrawMemberAxesAt(dc, state, SpringMemberEndPositions(model, i), model.SpringMembers.At(i).RollAngle,
                          family.length, kMiddle, family.set);
@@ -206,7 +206,7 @@ void DrawSectionAxes(TDrawTarget& dc, const TModelScene& scene) {
     const double t = scene.flags.memberAxes != 0 ? kSectionAxesBeside : kMiddle;
     const std::string yText = OverlayText(kSectionY), xText = OverlayText(kSectionX);
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        PumpProgress();
+        PumpProgressAt(m);
         if (!IsMemberShown(dc, scene, m)) continue;
         const TPoint3D p = PointAlong(MemberEndPositions(model, m), t);
         if (!MemberLocalPointVisible(model, state, dc, m, p, 0.0, 0.0, 0.0)) continue;

@@ -259,7 +259,7 @@ void DrawLateralRestraints(TDrawTarget& dc, const TModelScene& scene, bool skipE
     const TViewState& state = scene.Window().state;
     const double margin = state.ScreenToModelLength(kRestraintMarginPixels);
     for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
-        PumpProgress();
+        PumpProgressAt(k);
         const TDesignRecord* record = EntryDesignRecord(model, k);
         if (record == nullptr || !IsEntryShown(scene, k)) continue;
         const double length = model.GetEntryStoredLength(k);

@@ -139,7 +139,7 @@ void DrawLinkTexts(TDrawTarget& dc, const TModelScene& scene, TLink link) {
     TTextRuns* names = family.Runs(member ? &TModelTextRuns::memberNames : &TModelTextRuns::springMemberNames);
     TTextRuns* lengths = family.Runs(member ? &TModelTextRuns::memberLengths : &TModelTextRuns::springMemberLengths);
     for (int n = 1; n <= count; ++n) {
-        PumpProgress();
+        PumpProgressAt(n);
         if (!(member ? IsMemberShown(dc, scene, n) : IsSpringMemberShown(dc, scene, n))) continue;
         const TIntPoint ref = member ? MemberMidpointOnScreen(structure, n) : SpringMemberMidpointOnScreen(structure, n);
         if (upperText) family.DrawOnLine(names, n, LinkUpperText(scene, parts, link, n), ref, upperLine, true);
@@ -198,7 +198,7 @@ void DrawJointTexts(TDrawTarget& dc, const TModelScene& scene) {
     const TTextFamilyScope family(dc, scene, NamedColour::Labels);
     TTextRuns* runs = family.Runs(&TModelTextRuns::joints);
     for (int j = 1; j <= model.Joints.Count(); ++j) {
-        PumpProgress();
+        PumpProgressAt(j);
         if (!IsJointShown(dc, scene, j)) continue;
         const TScreenPoint p = scene.Window().points.JointPositionInView(j, 0);
         // A joint's text shows even when its box runs off the visible area.
@@ -221,7 +221,7 @@ void DrawSectionNames(TDrawTarget& dc, const TModelScene& scene) {
     const TTextFamilyScope family(dc, scene, NamedColour::Labels);
     TTextRuns* runs = family.Runs(&TModelTextRuns::sectionNames);
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        PumpProgress();
+        PumpProgressAt(m);
         if (!IsMemberShown(dc, scene, m)) continue;
         SectionRef ref;
         if (!model.GetMemberSectionRef(m, ref) || !structure.sections.IsValidSection(ref.group, ref.section)) continue;

@@ -9,26 +9,50 @@ namespace bw {
 void TScreenIndex::Clear() {
     start_.clear();
     items_.clear();
+    cellOf_.clear();
+    chunkCounts_.clear();
+    spans_.clear();
     columns_ = rows_ = 0;
 }
 
-void TScreenIndex::Start(const TIntRect& area) {
+void TScreenIndex::Start(const TIntRect& area, int count) {
     left_ = int64_t{area.left} - kMargin;
     top_ = int64_t{area.top} - kMargin;
     const int64_t width = int64_t{area.right} - area.left + 2 * kMargin;
     const int64_t height = int64_t{area.bottom} - area.top + 2 * kMargin;
     columns_ = static_cast<int>(std::max<int64_t>(1, (width + kCell - 1) / kCell));
     rows_ = static_cast<int>(std::max<int64_t>(1, (height + kCell - 1) / kCell));
+    start_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
+    count = std::max(count, 0);
+    const std::size_t chunks = static_cast<std::size_t>((count + kChunk - 1) / kChunk);
+    cellOf_.resize(static_cast<std::size_t>(count) + 1);
+    chunkCounts_.assign(chunks * CellCount(), 0);
+    spans_.resize(chunks);
+    for (std::vector<TIntRect>& spans : spans_) spans.clear();
+}
+
+const TWorkerPool& TScreenIndex::Workers() {
+    static const TWorkerPool workers(std::min(TWorkerPool::MachineThreads(), 8));
+    return workers;
 }
 
 template <class Visit>
 void TScreenIndex::ForEachCell(const TIntRect& segment, Visit visit) const {
-    // Most segments on a crowded screen begin and end in one cell.
-    const int64_t ca = (int64_t{segment.left} - left_) / kCell, ra = (int64_t{segment.top} - top_) / kCell;
-    const int64_t cb = (int64_t{segment.right} - left_) / kCell, rb = (int64_t{segment.bottom} - top_) / kCell;
-    if (ca == cb && ra == rb && segment.left >= left_ && segment.top >= top_ && ca < columns_ && ra < rows_) {
-        visit(static_cast<std::size_t>(ra) * columns_ + static_cast<std::size_t>(ca));
+    if (const int cell = SingleCell(segment); cell >= 0) {
+        visit(static_cast<std::size_t>(cell));
         return;
+    }
+    // A short segment within the grid: every cell of its bounding box, at most one more
+    // than it passes through.
+    const int64_t xa = std::min(segment.left, segment.right) - left_, xb = std::max(segment.left, segment.right) - left_;
+    const int64_t ya = std::min(segment.top, segment.bottom) - top_, yb = std::max(segment.top, segment.bottom) - top_;
+    if (xa >= 0 && ya >= 0 && xb < int64_t{columns_} * kCell && yb < int64_t{rows_} * kCell) {
+        const int64_t c0 = xa / kCell, c1 = xb / kCell, r0 = ya / kCell, r1 = yb / kCell;
+        if (c1 - c0 <= 1 && r1 - r0 <= 1) {
+            for (int64_t r = r0; r <= r1; ++r)
+                for (int64_t c = c0; c <= c1; ++c) visit(static_cast<std::size_t>(r * columns_ + c));
+            return;
+        }
     }
     double ax = segment.left, ay = segment.top, bx = segment.right, by = segment.bottom;
     if (ax > bx) {
@@ -58,17 +82,44 @@ void TScreenIndex::ForEachCell(const TIntRect& segment, Visit visit) const {
     }
 }
 
-void TScreenIndex::Fill(const std::vector<TIntRect>& segments) {
-    const std::size_t cellCount = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
-    start_.assign(cellCount + 1, 0);
-    for (std::size_t n = 1; n < segments.size(); ++n)
-        ForEachCell(segments[n], [&](std::size_t cell) { ++start_[cell + 1]; });
-    for (std::size_t i = 1; i <= cellCount; ++i) start_[i] += start_[i - 1];
-    items_.resize(static_cast<std::size_t>(start_[cellCount]));
+void TScreenIndex::AddSpan(const TIntRect& segment, int* counts, std::vector<TIntRect>& spans) const {
+    spans.push_back(segment);
+    ForEachCell(segment, [&](std::size_t cell) { ++counts[cell]; });
+}
+
+void TScreenIndex::Fill(int count, const TWorkerPool& workers) {
+    const std::size_t cells = CellCount();
+    const std::size_t chunks = spans_.size();
+    // Every cell's items begin where the cell before ends; within a cell each chunk's
+    // follow the chunk before, so that every cell's list is ascending.
+    for (std::size_t k = 0; k < chunks; ++k) {
+        const int* counts = ChunkCounts(k);
+        for (std::size_t c = 0; c < cells; ++c) start_[c + 1] += counts[c];
+    }
+    for (std::size_t c = 1; c <= cells; ++c) start_[c] += start_[c - 1];
     std::vector<int> next(start_.begin(), start_.end() - 1);
-    // Item by item in ascending order, so that every cell's list is ascending.
-    for (std::size_t n = 1; n < segments.size(); ++n)
-        ForEachCell(segments[n], [&](std::size_t cell) { items_[static_cast<std::size_t>(next[cell]++)] = int(n); });
+    for (std::size_t k = 0; k < chunks; ++k) {
+        int* counts = ChunkCounts(k);
+        for (std::size_t c = 0; c < cells; ++c) {
+            const int taken = counts[c];
+            counts[c] = next[c];
+            next[c] += taken;
+        }
+    }
+    items_.resize(static_cast<std::size_t>(start_[cells]));
+    workers.ForChunks(count, kChunk, [&](int begin, int end, int /*worker*/) {
+        const std::size_t chunk = static_cast<std::size_t>(begin / kChunk);
+        int* place = ChunkCounts(chunk);
+        const TIntRect* span = spans_[chunk].data();
+        for (int n = begin + 1; n <= end; ++n) {
+            const int cell = cellOf_[static_cast<std::size_t>(n)];
+            if (cell >= 0) {
+                items_[static_cast<std::size_t>(place[cell]++)] = n;
+            } else {
+                ForEachCell(*span++, [&](std::size_t c) { items_[static_cast<std::size_t>(place[c]++)] = n; });
+            }
+        }
+    });
 }
 
 bool TScreenIndex::Near(int x, int y, int tolerance, std::vector<int>& items) const {

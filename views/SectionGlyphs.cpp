@@ -205,7 +205,7 @@ void DrawSectionGlyphs(TDrawTarget& dc, const TModelScene& scene) {
     const TViewState& state = scene.Window().state;
     const TGlyphSizes sizes = GlyphSizes(dc, state);
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        PumpProgress();
+        PumpProgressAt(m);
         if (!IsMemberVisible(model, scene.structure.clipping, m) || !MemberOnScreen(dc, scene.structure, m, false))
             continue;
         const TGlyphPlane plane(model, m, state);

@@ -2,7 +2,9 @@
 // The gate every growable container passes before it allocates, so that running out of
 // memory can be reported as a status instead of an exception, and so that tests can
 // make allocations fail on purpose.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace bw {
 
@@ -27,6 +29,15 @@ private:
     bool previousActive_;
     long previousRemaining_;
 };
+
+// The capacity a full container takes when it must hold `wanted` elements: half as much
+// again as it had, at least 4 more, or its own `step` more where that is more (0: no step
+// of its own), and at least `wanted`. Growing by a part of what it holds, a container
+// that takes its elements one at a time moves each about twice however many there are.
+inline int GrownCapacity(int capacity, int step, int64_t wanted) {
+    const int64_t growth = std::max({int64_t{step}, int64_t{capacity} / 2, int64_t{4}});
+    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(int64_t{capacity} + growth, wanted), INT32_MAX));
+}
 
 // Raw storage for the containers: nullptr when refused or when the system has no memory.
 void* AllocateBlock(std::size_t bytes);

@@ -58,9 +58,7 @@ public:
             size_ = count;
             return true;
         }
-        const int64_t step = growBy_ != 0 ? growBy_ : std::clamp(size_ / 8, 4, 1024);
-        const int newCapacity =
-            static_cast<int>(std::min<int64_t>(std::max<int64_t>(capacity_ + step, count), INT32_MAX));
+        const int newCapacity = GrownCapacity(capacity_, growBy_, count);
         T* block = Allocate(newCapacity);
         if (block == nullptr) return Fail();
         std::memcpy(static_cast<void*>(block), data_, Bytes(size_));

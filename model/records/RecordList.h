@@ -20,9 +20,6 @@ namespace bw {
 
 class TBinaryDataFile;
 
-// The step an automatic list grows by: an eighth of its count, 4 to 1024.
-inline int AutomaticGrowthStep(int count) { return std::clamp(count / 8, 4, 1024); }
-
 // Growth step that owners pass when they size a list "with its own step".
 constexpr int kDefaultGrowthStep = 15;
 
@@ -115,9 +112,7 @@ public:
             return true;
         }
         if (n > capacity_) {
-            const int growth = arrayStep_ != 0 ? arrayStep_ : AutomaticGrowthStep(count_);
-            const int64_t wanted = std::max<int64_t>(int64_t{capacity_} + growth, n);
-            const int newCapacity = static_cast<int>(std::min<int64_t>(wanted, INT32_MAX));
+            const int newCapacity = GrowTarget(n);
             T* block = Allocate(newCapacity);
             if (block == nullptr) return Fail();
             Relocate(block);
@@ -237,9 +232,7 @@ public:
     // The capacity that SetSize would choose for count n.
     int GrowTarget(int n) const {
         if (items_ == nullptr || n <= capacity_) return n;
-        const int growth = arrayStep_ != 0 ? arrayStep_ : AutomaticGrowthStep(count_);
-        return static_cast<int>(std::min<int64_t>(
-            std::max<int64_t>(int64_t{capacity_} + growth, n), INT32_MAX));
+        return GrownCapacity(capacity_, arrayStep_, n);
     }
 
 protected:

@@ -31,11 +31,11 @@ void ExpectCounting(const TGrowableArray<double>& a, int count) {
     ExpectCountingPrefix(a, count);
 }
 
-TEST(GrowableArray, AutomaticStepIsAnEighthBetweenFourAnd1024) {
+TEST(GrowableArray, AutomaticGrowthIsHalfAgainAndAtLeastFour) {
     struct Case {
         int size, capacityAfterOneMore;
     };
-    const Case cases[] = {{100, 112}, {10, 14}, {20000, 21024}, {8, 12}, {40, 45}, {8200, 9224}};
+    const Case cases[] = {{100, 150}, {10, 15}, {20000, 30000}, {6, 10}, {41, 61}, {8200, 12300}};
     for (const Case& c : cases) {
         TGrowableArray<double> a = Counting(c.size);
         EXPECT_EQ(a.Capacity(), c.size);  // the first allocation is exact
@@ -49,11 +49,13 @@ TEST(GrowableArray, AutomaticStepIsAnEighthBetweenFourAnd1024) {
 
 TEST(GrowableArray, ExplicitStepAndLargeJumps) {
     TGrowableArray<double> a = Counting(10);
-    ASSERT_TRUE(a.SetSize(11, 3));
-    EXPECT_EQ(a.GrowBy(), 3);
-    EXPECT_EQ(a.Capacity(), 13);
-    ASSERT_TRUE(a.SetSize(50));  // beyond capacity + step: exactly the count
-    EXPECT_EQ(a.Capacity(), 50);
+    ASSERT_TRUE(a.SetSize(11, 30));
+    EXPECT_EQ(a.GrowBy(), 30);
+    EXPECT_EQ(a.Capacity(), 40);
+    ASSERT_TRUE(a.SetSize(41, 3));  // a step smaller than half the capacity: half of it
+    EXPECT_EQ(a.Capacity(), 60);
+    ASSERT_TRUE(a.SetSize(200));  // beyond capacity + growth: exactly the count
+    EXPECT_EQ(a.Capacity(), 200);
     EXPECT_EQ(a.GrowBy(), 3);   // -1 keeps the stored step
 }
 

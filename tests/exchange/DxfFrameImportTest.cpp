@@ -59,6 +59,23 @@ TEST_F(DxfFrameImport, EndsWithinTheToleranceShareAJoint) {
     EXPECT_EQ(model.Joints.Count(), 3);
 }
 
+TEST_F(DxfFrameImport, EndsShareAJointWhereverTheyLieAgainstTheLookUpsCells) {
+    // Pairs of ends 0.0045 apart in every coordinate, either way round, swept in steps
+    // that are no fraction of a cell across half a metre; and 0.0055 apart, which do not meet.
+    for (int k = 0; k < 400; ++k) {
+        const float x = 0.00131f * k, y = -0.00117f * k, z = 0.00143f * k;
+        const float sx = k % 2 ? 1.0f : -1.0f, sy = k % 4 < 2 ? 1.0f : -1.0f, sz = k % 8 < 4 ? 1.0f : -1.0f;
+        for (const float apart : {0.0045f, 0.0055f}) {
+            SCOPED_TRACE(testing::Message() << k << " apart " << apart);
+            model.Initialise();
+            Line({x, y, z}, {x + 10, y, z});
+            Line({x + sx * apart, y + sy * apart, z + sz * apart}, {x, y + 10, z});
+            ASSERT_EQ(Build(), 1);
+            EXPECT_EQ(model.Joints.Count(), apart < 0.005f ? 3 : 4);
+        }
+    }
+}
+
 TEST_F(DxfFrameImport, PolylinesBecomeChainsOfMembers) {
     const std::vector<TDXFPoint> square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     for (int closed : {1, 0}) {

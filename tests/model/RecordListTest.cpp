@@ -18,17 +18,37 @@ struct Labelled {
     std::string text;
 };
 
-TEST(RecordList, AutomaticGrowthStepFollowsTheCount) {
+TEST(RecordList, GrowthIsHalfAgainOrTheStepWhereThatIsMore) {
     struct Case {
-        int count, capacityAfterGrowingByOne;
+        int count, step, capacityAfterGrowingByOne;
     };
-    for (const Case c : {Case{100, 112}, Case{10, 14}, Case{20000, 21024}}) {
+    // Step 0 is none of the list's own; at least 4 more.
+    for (const Case c : {Case{100, 0, 150}, Case{5, 0, 9}, Case{20000, 0, 30000}, Case{10, 100, 110},
+                         Case{8000, 100, 12000}, Case{8000, 5000, 13000}}) {
         TRecordList<int32_t> list;
-        ASSERT_TRUE(list.SetSize(c.count, 0));
+        ASSERT_TRUE(list.SetSize(c.count, c.step));
         ASSERT_EQ(list.Capacity(), c.count);
         ASSERT_TRUE(list.SetSize(c.count + 1));
-        EXPECT_EQ(list.Capacity(), c.capacityAfterGrowingByOne) << c.count;
+        EXPECT_EQ(list.Capacity(), c.capacityAfterGrowingByOne) << c.count << " by " << c.step;
     }
+}
+
+TEST(RecordList, JointsAddedOneByOneMoveTheListFewTimes) {
+    // Joints grow in steps of the member list's 100; a list that grew by its step alone
+    // would move a thousand times on the way to 100,000.
+    TFrameModel model;
+    model.Initialise();
+    int moves = 0;
+    const TJoint* block = nullptr;
+    for (int j = 1; j <= 100000; ++j) {
+        ASSERT_TRUE(model.AddJoint({double(j), 0, 0}));
+        if (&model.Joints.At(1) != block) ++moves;
+        block = &model.Joints.At(1);
+    }
+    EXPECT_LT(moves, 30);
+    EXPECT_EQ(model.Joints.Count(), 100000);
+    EXPECT_EQ(model.Joints.At(1).Position.x, 1.0);
+    EXPECT_EQ(model.Joints.At(100000).Position.x, 100000.0);
 }
 
 TEST(RecordList, SizeZeroReleasesStorageAndNewRecordsTakeDefaults) {
