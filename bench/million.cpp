@@ -38,7 +38,6 @@
 #include <vector>
 
 #include "analysis/RunAnalysis.h"
-#include "analysis/solver/SolverThreads.h"
 #include "bench/support/AnalysedBuilding.h"
 #include "bench/support/BeamSection.h"
 #include "bench/support/DrawingBench.h"
@@ -131,17 +130,15 @@ void Generate(benchmark::State& state) {
 
 // One analysis of the model's three cases on `threads`; its time.
 double Analyse(benchmark::State& state, TFrameModel& model, TSectionLibrary& sections, int threads) {
-    SetFactorisationThreads(threads);
     KeepFreedBlocksForReuse(kProgramKeptBlockBytes);  // as the program runs
     TResultsStore store;
     TAnalysisRun run;
     run.showMessages = false;
+    run.threads = threads;  // its own loops and the factorisation's BLAS alike
     const Clock::time_point start = Clock::now();
     if (RunAnalysis(model, sections, store, run, TAnalysisRequest{}) != AnalysisCode::Ok)
         state.SkipWithError(run.message.c_str());
-    const double t = Seconds(start);
-    SetFactorisationThreads(1);
-    return t;
+    return Seconds(start);
 }
 
 // The yardstick of the one-thread analysis: the tall building of 100,224 equations
