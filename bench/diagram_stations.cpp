@@ -1,6 +1,6 @@
 // The stations of a moment diagram (27 per member) for every member of a beam of n members
 // 1 m long, each with a point load, a partial distributed load and a moment in the shown
-// case: what one drawing of the structure view asks for. The yardstick, in the same run, is
+// case: what one drawing of the structure view asks for, the case's loads indexed once. The yardstick, in the same run, is
 // the same stations gathered by hand into a std::vector: 27 evenly spaced, the loads' ends
 // and a pair around each point load and moment, sorted and made unique (counters
 // vector_s and ratio).
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/Yardstick.h"
+#include "mechanics/element/MemberRecovery.h"
 
 #include "model/records/FrameModel.h"
 #include "plot/DiagramStations.h"
@@ -51,8 +52,10 @@ void StationsOfEveryMember(benchmark::State& state) {
     bw::bench::TimeAgainst(
         state, "vector",
         [&] {
+            // As the Plot window's pass does: the case's loads indexed once for every member.
+            const bw::TCaseLoadIndex index(loads, n);
             for (int m = 1; m <= n; ++m) {
-                bw::BuildEntryStations(model, nullptr, {0, 0, 1}, -m, 1, 27, list);
+                bw::BuildEntryStations(model, nullptr, {0, 0, 1}, -m, 1, 27, list, &index);
                 benchmark::DoNotOptimize(list.Count());
             }
         },
