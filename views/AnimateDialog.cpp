@@ -26,7 +26,7 @@ constexpr TKindButton kKindButtons[] = {
     {animate::ViewAngle, kAnimateViewAngle},
     {animate::Diagram, kAnimateDiagram},
     {animate::LoadCases, kAnimateLoadCases},
-    {animate::Steps, kAnimateSteps},
+    {animate::Steps, kAnimateIncrements},
 };
 
 }  // namespace

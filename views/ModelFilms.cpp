@@ -32,37 +32,35 @@ void DrawFrame(const TFilmWindow& w) {
     w.target.ShowNow();
 }
 
-// Makes up to `frames` frames, `setFrame` (n, count) preparing frame n of the count the
-// store could take, and plays them when every one was made. Escape or a click stops the
-// film after the frame being drawn. The window's film rectangle is drawn again after.
-bool MakeFilm(const TFilmWindow& w, int frames, int viewer, const std::function<void(int, int)>& setFrame) {
+}  // namespace
+
+bool MakeFilm(const TFilmWindow& w, const TFilmFrames& frames) {
     bool made = false;
     {
         const TDrawScope scope(&w.target);
         const TBusyScope busy(kFilmBusyKind);
         EnableMouseAbort();
-        int count = frames;
+        int count = frames.count;
         const TIntRect& r = w.rect;
         made = AnimationBegin(w.windowKind, r.left, r.top, r.right, r.bottom, count, w.movie) == 1 && count > 0;
         for (int n = 1; made && n <= count; ++n) {
-            setFrame(n, count);
+            frames.prepare(n, count);
             if (w.viewChanged) w.viewChanged();
             if (AnimationBeginFrame(n, w.movie) != 1) {
                 made = false;
-                break;
+            } else {
+                DrawFrame(w);
+                PumpProgress();
+                made = AnimationEndFrame(n, w.movie) == 1 && IsAborted() == 0;
             }
-            DrawFrame(w);
-            PumpProgress();
-            made = AnimationEndFrame(n, w.movie) == 1 && IsAborted() == 0;
+            if (frames.taken) frames.taken(n);
         }
-        if (made) ShowAnimation(viewer, &w.target, w.movie);
+        if (made) ShowAnimation(frames.viewer, &w.target, w.movie);
         AnimationEnd(w.movie);
     }
     InvalidateViewRect(w.state, w.rect);
     return made;
 }
-
-}  // namespace
 
 TViewAngleTurn ViewAngleTurn(bool shift, bool control) {
     if (shift) return {60, 6};
@@ -79,9 +77,10 @@ TCaseRange ClampedCaseRange(int first, int last, int cases) {
 
 bool AnimateViewAngles(const TFilmWindow& w, const TViewAngleTurn& turn) {
     const TViewAngles start = w.state.Angles();
-    const bool made = MakeFilm(w, turn.frames, kViewAngleViewer, [&](int n, int count) {
+    auto turnTo = [&](int n, int count) {
         UpdateViewSliders(w.state, start.pitch, TurnedAngle(start.yaw, n, count, turn.step), start.roll);
-    });
+    };
+    const bool made = MakeFilm(w, {turn.frames, kViewAngleViewer, turnTo, {}});
     UpdateViewSliders(w.state, start.pitch, start.yaw, start.roll);
     if (w.viewChanged) w.viewChanged();
     return made;
@@ -89,8 +88,8 @@ bool AnimateViewAngles(const TFilmWindow& w, const TViewAngleTurn& turn) {
 
 bool AnimateLoadCases(const TFilmWindow& w, ResultKey& shownKey, const TCaseRange& range) {
     const ResultKey start = shownKey;
-    const bool made = MakeFilm(w, range.Count(), kLoadCaseViewer,
-                               [&](int n, int) { shownKey = ResultKey{0, 0, range.first + n - 1}; });
+    auto showCase = [&](int n, int) { shownKey = ResultKey{0, 0, range.first + n - 1}; };
+    const bool made = MakeFilm(w, {range.Count(), kLoadCaseViewer, showCase, {}});
     shownKey = start;
     if (w.viewChanged) w.viewChanged();
     return made;

@@ -16,9 +16,17 @@ class TDrawTarget;
 class TMovie;
 class TViewState;
 
-// What the Animate dialog chooses to animate. The frame and load windows make the
-// view-angle and load-case films; diagrams and steps are the plot window's.
-enum EAnimationKind : int { kAnimateViewAngle = 1, kAnimateDiagram = 2, kAnimateLoadCases = 3, kAnimateSteps = 5 };
+// What a model window animates. The frame and load windows make the view-angle and
+// load-case films; the plot window all of them: its diagram growing, the cases of its
+// result kind, the construction steps and the increments of its time-history case. The
+// Animate dialog's "Steps" are the increments.
+enum EAnimationKind : int {
+    kAnimateViewAngle = 1,
+    kAnimateDiagram = 2,
+    kAnimateLoadCases = 3,
+    kAnimateConstructionSteps = 4,
+    kAnimateIncrements = 5
+};
 // Frames kept in memory, or saved to an animation file as well.
 enum ECaptureKind : int { kCaptureMemory = 2, kCaptureFile = 5 };
 
@@ -64,6 +72,20 @@ struct TFilmWindow {
     // stale.
     std::function<void()> viewChanged;
 };
+
+// How a film's frames are made: `prepare` (n, count) sets the window up for frame n of
+// the count the store could take, `taken` (n), when given, undoes what only frame n
+// needed once it is in the store. `viewer` is how the finished film is played.
+struct TFilmFrames {
+    int count = 0;
+    int viewer = 0;
+    std::function<void(int, int)> prepare;
+    std::function<void(int)> taken;
+};
+// Makes the frames in the window and plays them when every one was made; Escape or a
+// click stops the film after the frame being drawn. The film's rectangle is drawn again
+// after. True when the film was made and played.
+bool MakeFilm(const TFilmWindow& window, const TFilmFrames& frames);
 
 // The view turns about the structure from the view's angles, as the keys ask; true when
 // every frame was made and the film was played. The starting angles are put back.

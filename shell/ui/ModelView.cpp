@@ -68,7 +68,8 @@ void BWThreeDView::Deactivate() {
 
 void BWThreeDView::Draw() {
     TViewState* state = State();
-    if (!state) return;
+    // A film draws and shows its own frames; the window is drawn again when it ends.
+    if (!state || films_.Filming()) return;
     painter_.Paint(TDrawWidget::DrawContext());
     if (WindowKind() != kFrameWindow) return;
     // The repaint wiped the XOR crosshair: it is drawn again where it was.
@@ -179,6 +180,8 @@ std::optional<TItemPositionView> BWThreeDView::ItemPositions() const {
 bool BWThreeDView::Animate(int /*captureKind*/, int kind, int first, int last) {
     return films_.Play(kind, first, last);
 }
+
+bool BWThreeDView::AnimateEnabled() const { return State() && State()->Projection() == k3DView; }
 
 TColour BWThreeDView::ViewBackground() const { return document_.Colours().GetNamedColour(NamedColour::Background); }
 

@@ -70,6 +70,8 @@ public:
     // first..last), plays it and puts the window back; true when it was played to the
     // end. Other kinds are the plot window's.
     virtual bool Animate(int captureKind, int kind, int first, int last);
+    // The Animate command answers while this holds: in the 3D projection.
+    virtual bool AnimateEnabled() const;
 
     // Every projection type fitted to the model's extents.
     void FitModel();

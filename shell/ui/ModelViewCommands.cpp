@@ -124,7 +124,7 @@ bool TModelViewCommands::Update(int command, TCommandUI& ui) const {
         case cmd::EditCopy: ui.Enable(view_.Output().CopyEnabled()); return true;
         case cmd::EditFind: ui.Enable(FindEnabled()); return true;
         case cmd::ViewSymbols: return true;
-        case cmd::ViewAnimate: ui.Enable(state->Projection() == k3DView); return true;
+        case cmd::ViewAnimate: ui.Enable(view_.AnimateEnabled()); return true;
         case cmd::ViewRender:
         case cmd::ToggleRendering:
             ui.Enable(state->Projection() == k3DView);

@@ -4,6 +4,7 @@
 #include "graphics/DrawScopes.h"
 #include "graphics/ui/WidgetImageSurface.h"
 #include "platform/KeyState.h"
+#include "plot/PlotFilms.h"
 #include "shell/ui/ModelView.h"
 #include "views/AnimateDialog.h"
 #include "views/ModelFilms.h"
@@ -32,9 +33,9 @@ void TModelViewFilms::FromDialog() {
         view_.Animate(choice->captureKind, choice->kind, choice->first, choice->last);
 }
 
-bool TModelViewFilms::Play(int kind, int first, int last) {
+bool TModelViewFilms::Film(const std::function<bool(const TFilmWindow&)>& make) {
     TViewState* state = view_.State();
-    if (!state || (kind != kAnimateViewAngle && kind != kAnimateLoadCases)) return false;
+    if (!state) return false;
     ui::TWidgetImageSurface surface(view_);
     TMovie movie(surface);
     const TFilmWindow window{*state,
@@ -45,10 +46,36 @@ bool TModelViewFilms::Play(int kind, int first, int last) {
                              view_.ViewBackground(),
                              [this](TDrawTarget& dc) { view_.DrawModel(dc); },
                              [this] { view_.ViewMoved(); }};
+    film_ = &movie;
+    const bool made = make(window);
+    film_ = nullptr;
+    return made;
+}
+
+int TModelViewFilms::FilmFrames() const { return film_ ? film_->FrameCount() : 0; }
+
+bool TModelViewFilms::Play(int kind, int first, int last) {
     if (kind == kAnimateViewAngle)
-        return AnimateViewAngles(window, ViewAngleTurn(plat::IsShiftDown(), plat::IsControlDown()));
-    return AnimateLoadCases(window, document_.ShownKey(),
-                            ClampedCaseRange(first, last, document_.Model().LoadCases.Count()));
+        return Film([](const TFilmWindow& window) {
+            return AnimateViewAngles(window, ViewAngleTurn(plat::IsShiftDown(), plat::IsControlDown()));
+        });
+    if (kind == kAnimateLoadCases)
+        return Film([&](const TFilmWindow& window) {
+            return AnimateLoadCases(window, document_.ShownKey(),
+                                    ClampedCaseRange(first, last, document_.Model().LoadCases.Count()));
+        });
+    return false;
+}
+
+bool TModelViewFilms::PlayPlot(int kind, int first, int last) {
+    const TPlotFilmSubject subject{document_.Model(),
+                                   document_.Results(),
+                                   document_.Steps(),
+                                   document_.ResultsFile(),
+                                   document_.PlotState(),
+                                   document_.ShownKey(),
+                                   [this](const ResultKey& key) { document_.SetCurrentResultKey(key, false); }};
+    return Film([&](const TFilmWindow& window) { return AnimatePlot(window, subject, kind, first, last); });
 }
 
 }  // namespace bw

@@ -1,12 +1,17 @@
 #pragma once
 // The model view's films: the Animate dialog, then the film it chose (the view angle
-// turning, or the static load cases one after another), played from memory in the window
-// and the window put back as it was.
+// turning, the static load cases one after another, or in the plot window its diagram,
+// cases, steps or increments), played from memory in the window and the window put back
+// as it was.
+#include <functional>
+
 #include "shell/document/ModelDocument.h"
 
 namespace bw {
 
 class BWThreeDView;
+class TMovie;
+struct TFilmWindow;
 
 class TModelViewFilms {
 public:
@@ -17,10 +22,21 @@ public:
     // The film of the view angle or of the static load cases first..last; true when it
     // was played to the end. Other kinds are not this window's.
     bool Play(int kind, int first, int last);
+    // The plot window's film of one of its own kinds (the diagram, cases, construction
+    // steps or increments) over first..last; true when it was played to the end.
+    bool PlayPlot(int kind, int first, int last);
+    // The frames of the film being made or played, 0 while there is none.
+    int FilmFrames() const;
+    // A film is being made or played: it owns the window's picture meanwhile.
+    bool Filming() const { return film_ != nullptr; }
 
 private:
+    // Makes a film in the window through `make`, the window's frame store held meanwhile.
+    bool Film(const std::function<bool(const TFilmWindow&)>& make);
+
     BWThreeDView& view_;
     TModelDocument& document_;
+    const TMovie* film_ = nullptr;
 };
 
 }  // namespace bw

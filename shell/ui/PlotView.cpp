@@ -15,10 +15,12 @@
 #include "plot/PlotSettings.h"
 #include "plot/PlotWindowDrawing.h"
 #include "resources/StringIds.h"
+#include "shell/document/PlotCommands.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"
 #include "plot/PlotHelpers.h"
 #include "views/HoverTexts.h"
+#include "views/ModelFilms.h"
 #include "views/ModelTexts.h"
 #include "views/Picking.h"
 #include "views/ViewList.h"
@@ -121,6 +123,17 @@ void BWPlotView::DocumentChanged(const TDocumentChange& change) {
         Points().SetAllViewsChanged();
     }
     if ((change.kinds & kPlotChanges) != 0) InvalidateViewRect(nullptr, true);
+}
+
+bool BWPlotView::AnimateEnabled() const {
+    const TPlotState& plot = Document().PlotState();
+    return plot.ShownDiagramKind >= 1 && plot.ShownDiagramKind <= kDiagramTypeCount &&
+           plot.ViewMode == PlotViewMode::Structure && TPlotCommands(Document()).AnyResultsPresent();
+}
+
+bool BWPlotView::Animate(int captureKind, int kind, int first, int last) {
+    if (kind == kAnimateViewAngle) return BWThreeDView::Animate(captureKind, kind, first, last);
+    return Films().PlayPlot(kind, first, last);
 }
 
 void BWPlotView::LoadSettings(const std::string& section) {

@@ -25,6 +25,10 @@ public:
     // F7 draws the shown diagram of the shown case afresh in every projection.
     void KeyDown(int key, bool shift) override;
     void DocumentChanged(const TDocumentChange& change) override;
+    // A diagram of results shown in the structure view can be animated.
+    bool AnimateEnabled() const override;
+    // The view angle turns as in every model window; the other films are the plot's own.
+    bool Animate(int captureKind, int kind, int first, int last) override;
     void LoadSettings(const std::string& section) override;
     void SaveSettings(const std::string& section) override;
 

@@ -92,7 +92,7 @@ TEST_F(AnimateDialog, OkAnswersTheKindTheCaptureAndOnlyTheLoadCasesRange) {
         {animate::ViewAngle, false, {kCaptureMemory, kAnimateViewAngle, 0, 0}},
         {animate::Diagram, true, {kCaptureFile, kAnimateDiagram, 0, 0}},
         {animate::LoadCases, false, {kCaptureMemory, kAnimateLoadCases, 2, 3}},
-        {animate::Steps, false, {kCaptureMemory, kAnimateSteps, 0, 0}},
+        {animate::Steps, false, {kCaptureMemory, kAnimateIncrements, 0, 0}},
     };
     for (const Case& c : cases) {
         TAnimateDialog d({kPlotWindow, true, 3, 5, true, true});

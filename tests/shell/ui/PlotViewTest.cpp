@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <cmath>
+#include <functional>
 
 #include "analysis/RunAnalysis.h"
+#include "controls/BusyState.h"
+#include "controls/ui/QtTrackerInput.h"
 #include "core/settings/SettingsStore.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/RecordingContext.h"
@@ -25,6 +31,7 @@
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/StandardSectionGroup.h"
 #include "tests/support/TestSupport.h"
+#include "views/ModelFilms.h"
 #include "views/ViewList.h"
 
 namespace bw {
@@ -57,16 +64,18 @@ protected:
     }
     ~PlotViews() override { ApplicationViewList().Clear(); }
 
-    void Analyse() {
+    void Analyse(const TAnalysisRequest& request = {}) {
         TAnalysisRun run;
         run.showMessages = false;
-        ASSERT_EQ(RunAnalysis(document.Model(), document.Sections(), document.Results(), run, TAnalysisRequest{}),
+        ASSERT_EQ(RunAnalysis(document.Model(), document.Sections(), document.Results(), run, request),
                   AnalysisCode::Ok);
     }
-    BWPlotView& Make() {
-        view_ = new BWPlotView("Settings\\Plot Window", document);
+    template <class View = BWPlotView>
+    View& Make() {
+        auto* view = new View("Settings\\Plot Window", document);
+        view_ = view;
         frame_ = test::ShowInChildFrame(view_, "Plot", menus_, 600, 400);
-        return *view_;
+        return *view;
     }
     static int Count(const std::vector<TDrawOp>& ops, TDrawOp::Kind kind) {
         int n = 0;
@@ -158,6 +167,162 @@ TEST_F(PlotViews, TipsCarryTheValuesUnderThePointer) {
     platform.keys.Press(plat::Key::Shift);
     EXPECT_NE(view.JointName(2, 0).find(", øx="), std::string::npos) << "rotations with Shift";
     platform.keys.Release(plat::Key::Shift);
+}
+
+// What each frame of a film was drawn with.
+struct TPlotFilmFrame {
+    int diagramHeight = 0;
+    int animating = 0;
+    ResultKey key;
+    double scaleFactor = 0.0;
+};
+
+// Writes down the frames drawn while a film is made (the busy state is on only then).
+class FilmedPlotView : public BWPlotView {
+public:
+    using BWPlotView::BWPlotView;
+    void DrawModel(TDrawTarget& target) override {
+        if (BusyState().active) {
+            TModelDocument& d = Document();
+            TPlotState& plot = d.PlotState();
+            const TDiagramTable* table = ShownDiagramTable(plot, d.Model(), d.Results(), d.ShownKey());
+            frames.push_back({plot.DiagramHeight, plot.PlotAnimating, d.ShownKey(),
+                              table ? table->ScaleFactor(plot.ShownDiagramKind) : 0.0});
+        }
+        BWPlotView::DrawModel(target);
+    }
+    std::vector<TPlotFilmFrame> frames;
+};
+
+class PlotFilms : public PlotViews {
+protected:
+    PlotFilms() : trackerScope_(tracker_) {}
+    // Once the film plays (holding the mouse), `act` runs with the view, then a click
+    // stops the film.
+    void WhenPlaying(QWidget& view, std::function<void()> act = {}) {
+        auto* timer = new QTimer(&view);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, &view, act] {
+            if (QWidget::mouseGrabber() != &view) return;
+            timer->stop();
+            if (act) act();
+            QTimer::singleShot(150, [&view] { QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(50, 50)); });
+        });
+        timer->start();
+    }
+    // A second case, a point load at the beam's middle, beside the roof load.
+    void AddPointLoadCase() {
+        int number = 0;
+        TFrameModel& model = document.Model();
+        ASSERT_EQ(model.LoadCases.AddCase(CaseType::Ordinary, number), 0);
+        model.LoadCases.Case(number).AddMemberLoad(2, 11, 0, 0, -10000.0, 0.0, 0, false, 6.0);
+    }
+    TDiagramTable& Table(int c) {
+        TDiagramTable* table = ShownDiagramTable(document.PlotState(), document.Model(), document.Results(), {0, 0, c});
+        EXPECT_NE(table, nullptr);
+        return *table;
+    }
+
+private:
+    ui::TQtTrackerInput tracker_;
+    plat::ScopedService<TTrackerInput> trackerScope_;
+};
+
+TEST_F(PlotFilms, AnimateAnswersWhileADiagramOfResultsIsShownInTheStructureView) {
+    BWPlotView& view = Make();
+    auto enabled = [&] {
+        TCommandUI ui;
+        EXPECT_TRUE(view.OnUpdateCommand(cmd::ViewAnimate, ui));
+        return ui.enabled;
+    };
+    EXPECT_FALSE(enabled()) << "no results";
+    Analyse();
+    EXPECT_TRUE(enabled()) << "in the front view too";
+    document.PlotState().ViewMode = PlotViewMode::Member;
+    EXPECT_FALSE(enabled());
+    document.PlotState().ViewMode = PlotViewMode::Structure;
+    document.PlotState().ShownDiagramKind = -1;
+    EXPECT_FALSE(enabled()) << "an efficiency plot";
+}
+
+TEST_F(PlotFilms, TheDiagramGrowsInTenFramesToFullHeightAndIsPlayedFromTheDialog) {
+    Analyse();
+    auto& view = Make<FilmedPlotView>();
+    TPlotState& plot = document.PlotState();
+    test::RecordModelPass(view);
+    const int height = plot.DiagramHeight;
+    int frames = 0;
+    WhenPlaying(view, [&] { frames = view.Films().FilmFrames(); });
+    hosts.QueueScript([](TDialog& d) {
+        EXPECT_EQ(d.Item(dlg::Animate::Diagram).GetCheck(), 1);
+        d.UserOk();
+    });
+    EXPECT_TRUE(view.CommandNotify(cmd::ViewAnimate));
+    EXPECT_EQ(frames, 10) << "the film played";
+    ASSERT_EQ(view.frames.size(), 10u);
+    const int standard = plot.StandardDiagramHeight;
+    ASSERT_GT(standard, 9);
+    for (int q = 0; q < 10; ++q) {
+        const TPlotFilmFrame& f = view.frames[std::size_t(q)];
+        EXPECT_EQ(f.diagramHeight, static_cast<int>(std::lround(q * standard / 9.0))) << q;
+        EXPECT_EQ(f.animating, 1) << q;
+    }
+    EXPECT_EQ(view.frames.back().diagramHeight, standard);
+    EXPECT_EQ(plot.PlotAnimating, 0);
+    EXPECT_EQ(plot.DiagramHeight, height);
+    EXPECT_EQ(view.Films().FilmFrames(), 0);
+}
+
+TEST_F(PlotFilms, AModeShapeSwingsInFifteenFramesFromOneSideToTheOther) {
+    TAnalysisRequest request;
+    request.Dynamic = 1;
+    request.ModeCount = 2;
+    Analyse(request);
+    document.ShownKey() = {1, 0, 1};
+    document.PlotState().ShownDiagramKind = kDeflectionDiagram;
+    auto& view = Make<FilmedPlotView>();
+    test::RecordModelPass(view);
+    WhenPlaying(view);
+    EXPECT_TRUE(view.Animate(kCaptureMemory, kAnimateDiagram, 1, 1));
+    ASSERT_EQ(view.frames.size(), 15u);
+    const int standard = document.PlotState().StandardDiagramHeight;
+    for (int q = -7; q <= 7; ++q)
+        EXPECT_EQ(view.frames[std::size_t(q + 7)].diagramHeight, static_cast<int>(std::lround(q * standard / 7.0)))
+            << q;
+    EXPECT_EQ(view.frames.front().diagramHeight, -standard);
+    EXPECT_EQ(view.frames[7].diagramHeight, 0) << "flat in the middle";
+}
+
+TEST_F(PlotFilms, CasesAreDrawnAtTheScaleOfTheFirstAndThenKeepTheirOwn) {
+    AddPointLoadCase();
+    Analyse();
+    auto& view = Make<FilmedPlotView>();
+    test::RecordModelPass(view);
+    Table(1).SetScaleFactor(1, 2.0);
+    Table(2).SetScaleFactor(1, 0.5);
+    WhenPlaying(view);
+    EXPECT_TRUE(view.Animate(kCaptureMemory, kAnimateLoadCases, 0, 9));
+    ASSERT_EQ(view.frames.size(), 2u) << "held to the model's two cases";
+    for (int c = 1; c <= 2; ++c) {
+        const TPlotFilmFrame& f = view.frames[std::size_t(c - 1)];
+        EXPECT_EQ(f.key, (ResultKey{0, 0, c}));
+        EXPECT_EQ(f.scaleFactor, 2.0) << c;
+        EXPECT_EQ(f.diagramHeight, document.PlotState().StandardDiagramHeight) << c;
+    }
+    EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
+    EXPECT_EQ(Table(1).ScaleFactor(1), 2.0);
+    EXPECT_EQ(Table(2).ScaleFactor(1), 0.5);
+}
+
+TEST_F(PlotFilms, KindsThatAreNotThePlotsOwnAndEmptyRangesMakeNoFilm) {
+    Analyse();
+    auto& view = Make<FilmedPlotView>();
+    test::RecordModelPass(view);
+    for (const int kind : {0, 6, int(kAnimateConstructionSteps), int(kAnimateIncrements)})
+        EXPECT_FALSE(view.Animate(kCaptureMemory, kind, 1, 1)) << kind << " (no steps, no time history)";
+    EXPECT_FALSE(view.Animate(kCaptureMemory, kAnimateLoadCases, 2, 1)) << "a range running backwards";
+    EXPECT_TRUE(view.frames.empty());
+    EXPECT_EQ(document.PlotState().PlotAnimating, 0);
 }
 
 }  // namespace
