@@ -31,6 +31,10 @@
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/StandardSectionGroup.h"
 #include "tests/support/TestSupport.h"
+#include "mechanics/along/DiagramTypes.h"
+#include "model/steps/StepManager.h"
+#include "plot/StructureDiagrams.h"
+#include "results/MemberResultsSource.h"
 #include "views/ModelFilms.h"
 #include "views/ViewList.h"
 
@@ -175,6 +179,8 @@ struct TPlotFilmFrame {
     int animating = 0;
     ResultKey key;
     double scaleFactor = 0.0;
+    int step = 0;
+    double largest = 0.0;
 };
 
 // Writes down the frames drawn while a film is made (the busy state is on only then).
@@ -187,7 +193,8 @@ public:
             TPlotState& plot = d.PlotState();
             const TDiagramTable* table = ShownDiagramTable(plot, d.Model(), d.Results(), d.ShownKey());
             frames.push_back({plot.DiagramHeight, plot.PlotAnimating, d.ShownKey(),
-                              table ? table->ScaleFactor(plot.ShownDiagramKind) : 0.0});
+                              table ? table->ScaleFactor(plot.ShownDiagramKind) : 0.0, d.Steps().CurrentStep,
+                              MaxDiagramValue(d.Results(), d.ShownKey(), plot.ShownDiagramKind)});
         }
         BWPlotView::DrawModel(target);
     }
@@ -312,6 +319,35 @@ TEST_F(PlotFilms, CasesAreDrawnAtTheScaleOfTheFirstAndThenKeepTheirOwn) {
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
     EXPECT_EQ(Table(1).ScaleFactor(1), 2.0);
     EXPECT_EQ(Table(2).ScaleFactor(1), 0.5);
+}
+
+TEST_F(PlotFilms, StepsAreDrawnAtTheLargestValueOfTheStepShownFirst) {
+    Analyse();
+    TStepManager& steps = document.Steps();
+    ASSERT_TRUE(steps.CreateSteps(document.Model(), 3));
+    steps.CurrentStep = 2;
+    steps.ResultsPresent = true;
+    // Each step's results bring their own largest moment.
+    std::vector<int> loaded;
+    TStoreMaximaTable maxima(document.Results());
+    steps.LoadResults = [&](int n) {
+        loaded.push_back(n);
+        SetDiagramMaximum(maxima, {0, 0, 1}, 1, 1000.0 * n);
+        return true;
+    };
+    const double largest = MaxDiagramValue(document.Results(), {0, 0, 1}, 1);
+    auto& view = Make<FilmedPlotView>();
+    test::RecordModelPass(view);
+    WhenPlaying(view);
+    EXPECT_TRUE(view.Animate(kCaptureMemory, kAnimateConstructionSteps, 1, 3));
+    ASSERT_EQ(view.frames.size(), 3u);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(view.frames[std::size_t(n - 1)].step, n);
+        EXPECT_EQ(view.frames[std::size_t(n - 1)].largest, largest) << n;
+    }
+    EXPECT_EQ(loaded, (std::vector<int>{1, 2, 3, 2})) << "the step shown before is loaded again";
+    EXPECT_EQ(steps.CurrentStep, 2);
+    EXPECT_EQ(MaxDiagramValue(document.Results(), {0, 0, 1}, 1), largest);
 }
 
 TEST_F(PlotFilms, KindsThatAreNotThePlotsOwnAndEmptyRangesMakeNoFilm) {
