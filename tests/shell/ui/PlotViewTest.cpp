@@ -348,6 +348,16 @@ TEST_F(PlotFilms, StepsAreDrawnAtTheLargestValueOfTheStepShownFirst) {
     EXPECT_EQ(loaded, (std::vector<int>{1, 2, 3, 2})) << "the step shown before is loaded again";
     EXPECT_EQ(steps.CurrentStep, 2);
     EXPECT_EQ(MaxDiagramValue(document.Results(), {0, 0, 1}, 1), largest);
+
+    // A stress sum is scaled by the larger of the axial and bending stresses and written
+    // into both; after its film each keeps its own again.
+    document.PlotState().ShownDiagramKind = 14;
+    std::vector<double> before;
+    for (int e = 1; e <= 9; ++e) before.push_back(maxima.Get(0, e));
+    ASSERT_NE(before[7], before[5]) << "axial and bending stresses differ";
+    WhenPlaying(view);
+    EXPECT_TRUE(view.Animate(kCaptureMemory, kAnimateConstructionSteps, 1, 3));
+    for (int e = 1; e <= 9; ++e) EXPECT_EQ(maxima.Get(0, e), before[std::size_t(e - 1)]) << e;
 }
 
 TEST_F(PlotFilms, KindsThatAreNotThePlotsOwnAndEmptyRangesMakeNoFilm) {
