@@ -14,6 +14,8 @@
 #include <string>
 
 #include "resources/dialogs/DialogIds.h"
+#include "results/ResultsFile.h"
+#include "shell/document/ModelDocument.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/ModelView.h"
 #include "tests/journeys/Journey.h"
@@ -156,6 +158,11 @@ TEST_F(PlotAnimateJourney, TheGroundMotionsIncrementsArePlayedOneAfterAnother) {
     EXPECT_GE(watched.pictures.size(), 3u) << "the frame shown changes as the film plays";
     EXPECT_EQ(Document().ResultsFile().Entry(c).currentIncrement, 5);
     EXPECT_EQ(Shot(PlotView(), "plot-after-increments"), before) << "step 5 shown again";
+
+    // From an envelope the film runs through the increments too, and the envelope comes back.
+    Menu({"Load", "Maximum Envelope"});
+    EXPECT_EQ(Animate(dlg::Animate::Steps).frames, increments + 1);
+    EXPECT_EQ(Document().ResultsFile().Entry(c).shownEnvelope, Envelope::Maximum);
 }
 
 }  // namespace

@@ -195,10 +195,13 @@ public:
             frames.push_back({plot.DiagramHeight, plot.PlotAnimating, d.ShownKey(),
                               table ? table->ScaleFactor(plot.ShownDiagramKind) : 0.0, d.Steps().CurrentStep,
                               MaxDiagramValue(d.Results(), d.ShownKey(), plot.ShownDiagramKind)});
+            // Escape pressed while this frame is drawn.
+            if (static_cast<int>(frames.size()) == abortAt) SetAborted(1);
         }
         BWPlotView::DrawModel(target);
     }
     std::vector<TPlotFilmFrame> frames;
+    int abortAt = 0;
 };
 
 class PlotFilms : public PlotViews {
@@ -319,6 +322,30 @@ TEST_F(PlotFilms, CasesAreDrawnAtTheScaleOfTheFirstAndThenKeepTheirOwn) {
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
     EXPECT_EQ(Table(1).ScaleFactor(1), 2.0);
     EXPECT_EQ(Table(2).ScaleFactor(1), 0.5);
+}
+
+TEST_F(PlotFilms, AStoppedFilmIsNotPlayedAndLeavesEverythingAsItWas) {
+    AddPointLoadCase();
+    Analyse();
+    auto& view = Make<FilmedPlotView>();
+    test::RecordModelPass(view);
+    const int height = document.PlotState().DiagramHeight;
+    Table(1).SetScaleFactor(1, 2.0);
+    Table(2).SetScaleFactor(1, 0.5);
+    view.abortAt = 2;
+    EXPECT_FALSE(view.Animate(kCaptureMemory, kAnimateLoadCases, 1, 2));
+    EXPECT_EQ(view.frames.size(), 2u);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "not played";
+    EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
+    EXPECT_EQ(Table(2).ScaleFactor(1), 0.5);
+    EXPECT_EQ(document.PlotState().PlotAnimating, 0);
+    EXPECT_EQ(document.PlotState().DiagramHeight, height);
+
+    view.frames.clear();
+    view.abortAt = 4;
+    EXPECT_FALSE(view.Animate(kCaptureMemory, kAnimateDiagram, 1, 1));
+    EXPECT_EQ(view.frames.size(), 4u) << "stopped after the frame being drawn";
+    EXPECT_EQ(document.PlotState().DiagramHeight, height);
 }
 
 TEST_F(PlotFilms, StepsAreDrawnAtTheLargestValueOfTheStepShownFirst) {
