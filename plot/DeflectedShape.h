@@ -24,7 +24,8 @@ inline constexpr TColour kOverlayBlue{0, 0, 0xFFFF, 0};
 
 // Points per member: 2 for an envelope time-history item, else PlotPrecision.
 int DeflectedShapePoints(const TPlotDrawing& drawing);
-// The family whose largest displacement scales the shape: nonlinear static counts as static.
+// The family whose maxima the shape's scale and the overlay ranges read: nonlinear static
+// counts as static.
 int ResultFamilyIndex(int family);
 // The largest displacement of the key's family: of its joints, or for static results of
 // its joints or along its members.

@@ -7,6 +7,7 @@
 #include "graphics/DeviceUnits.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/DrawTarget.h"
+#include "plot/DeflectedShape.h"
 #include "results/ResultsStore.h"
 
 namespace bw {
@@ -75,7 +76,7 @@ void TOverlaySelection::EvaluateAtStations(const ResultKey& key, int component, 
 }
 
 void LoadOverlayRanges(const TResultsStore& store, int family, TOverlayRanges& ranges) {
-    if (family == ResultFamily::Nonlinear) family = ResultFamily::Static;
+    family = ResultFamilyIndex(family);
     if (family < 0 || family >= kResultFamilyCount) return;
     for (int c = 1; c <= kPlotComponentCount; ++c) {
         const int k = kMaximumOfComponent[c];

@@ -7,6 +7,7 @@
 #include "model/loads/SelfWeightLoads.h"
 #include "model/records/StoredValues.h"
 #include "platform/MessageBox.h"
+#include "plot/DeflectedShape.h"
 #include "resources/StringIds.h"
 #include "results/StepResultsFile.h"
 #include "sections/SectionUnits.h"
@@ -130,10 +131,24 @@ bool TModelDocument::StepHistory(bool undo) {
     return true;
 }
 
+void TModelDocument::FollowOverlayRanges(uint32_t kinds) {
+    if (!results_.IsResultAvailable(shownKey_)) return;
+    const int family = TResultsStore::FamilyOf(shownKey_);
+    const int kept = ResultFamilyIndex(family);
+    const bool newResults = (kinds & (Change::ResultsNew | Change::NewModel)) != 0;
+    const bool otherCase = (kinds & Change::CurrentCase) != 0 &&
+                           (kept != overlayRangesFamily_ || kept == ResultFamily::TimeHistory);
+    if (!newResults && !otherCase) return;
+    LoadOverlayRanges(results_, family, plotState_.OverlayRange);
+    overlayRangesFamily_ = kept;
+}
+
 void TModelDocument::Send() {
     TDocumentChange change = std::move(pending_);
     pending_ = {};
     if (change.kinds == 0 && change.marks.empty()) return;
+    // The windows draw with the ranges of what they hear.
+    FollowOverlayRanges(change.kinds);
     // A listener may subscribe or leave while it hears.
     const std::vector<TDocumentListener*> listeners = listeners_;
     for (TDocumentListener* listener : listeners)

@@ -269,6 +269,11 @@ private:
     bool StepHistory(bool undo);
     // How the model is shown changed, not the model: heard at once, or with the step's end.
     void NoteShownChange(uint32_t kinds);
+    // The overlay's colour ranges start from the maxima of the shown case's family: after
+    // new results, a model read or imported, and when the shown case is of another family
+    // or a time-history case (its maxima read from the results file). A range the user
+    // typed stays until then.
+    void FollowOverlayRanges(uint32_t kinds);
     void Send();
 
     TFrameModel model_;
@@ -302,6 +307,9 @@ private:
     // The model held only values the model file can store when the step began.
     bool storableAtStepStart_ = true;
     int changesOutsideSteps_ = 0;
+    // The result family (nonlinear folded into static) whose maxima the overlay ranges
+    // hold; -1 none.
+    int overlayRangesFamily_ = -1;
     TModelUndoStack undo_{model_, shownKey_, &sections_};
     TRecentSections recentSections_;
 };

@@ -323,7 +323,8 @@ TEST_F(LoadSymbols, TimeHistoryJointLoadsFullLengthLabelledByFactor) {
 }
 
 // A ground-motion case draws its excitations in use, each named by its direction word
-// (with its series' name when it has one); in the front view one along z is left out.
+// (with its series' name when it has one); a plane view leaves out the one along its
+// line of sight.
 TEST_F(LoadSymbols, GroundMotionArrowsNameTheirDirections) {
     ASSERT_TRUE(model.TimeHistoryCases.SetCount(1));
     TTimeHistoryCase& c = model.TimeHistoryCases.Case(1);
@@ -333,6 +334,10 @@ TEST_F(LoadSymbols, GroundMotionArrowsNameTheirDirections) {
     c.Excitations[2] = {1, {0.0, 0.0, 1.0}, "", 0, 0};
     state.SetAxesShownFlag(true);
     EXPECT_EQ(Texts(DrawKey({2, 0, 1})), (std::vector<std::string>{"Up", "El Centro (North)"}));
+    // The top view looks along y: the upward excitation is left out, the one along z shows.
+    state.SetProjection(2);
+    EXPECT_EQ(Texts(DrawKey({2, 0, 1})), (std::vector<std::string>{"East", "El Centro (North)"}));
+    state.SetProjection(1);
     c.Excitations[1].InUse = 0;
     EXPECT_EQ(Texts(DrawKey({2, 0, 1})), (std::vector<std::string>{"El Centro (North)"}));
 }

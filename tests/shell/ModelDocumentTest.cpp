@@ -141,6 +141,62 @@ TEST_F(ModelDocumentTest, DiscardingResultsIsHeardWithTheFamiliesThatWent) {
     EXPECT_FALSE(heard.changes[1].discarded.Any());
 }
 
+// The overlay's colour ranges start from the analysis maxima of the shown case's family
+// (moments the largest moment, combined stresses bending plus axial stress), at new
+// results and whenever the shown case is of another family; a range the user typed stays
+// while the case changes within the family, the nonlinear view of a static case included.
+TEST_F(ModelDocumentTest, OverlayRangesFollowTheShownFamilyAtResultsEvents) {
+    constexpr int kMz = 6, kCombinedTop = 15, kDisplacementX = 19;
+    TResultsStore& results = document.Results();
+    for (const int family : {ResultFamily::Static, ResultFamily::Nonlinear, ResultFamily::Modes,
+                             ResultFamily::TimeHistory}) {
+        ASSERT_EQ(results.AllocateFamily(family, 2, 0, 0), 0);
+        results.SetFamilyPresent(family, 1);
+    }
+    results.SetMaximum(ResultFamily::Static, 1, 50.0);
+    results.SetMaximum(ResultFamily::Static, 6, 7.0);
+    results.SetMaximum(ResultFamily::Static, 8, 3.0);
+    results.SetMaximum(ResultFamily::Nonlinear, 1, 99.0);
+    results.SetMaximum(ResultFamily::Modes, 1, 2.0);
+    results.SetMaximum(ResultFamily::TimeHistory, 1, 4.0);
+    TOverlayRanges& ranges = document.PlotState().OverlayRange;
+    ranges[kDisplacementX] = 0.25;
+    EXPECT_EQ(ranges[kMz], 0.0) << "nothing before the results are heard";
+
+    document.BeginUndoStep();
+    document.MarkChanged(Change::ResultsNew);
+    document.EndUndoStep();
+    EXPECT_EQ(ranges[kMz], 50.0);
+    EXPECT_EQ(ranges[kCombinedTop], 10.0);
+    EXPECT_EQ(ranges[kDisplacementX], 0.25) << "displacements keep theirs";
+
+    const struct {
+        ResultKey key;
+        double mz;
+    } shown[] = {
+        {{0, 0, 2}, 80.0},  // the typed range stays within the family
+        {{0, 1, 2}, 80.0},  // a nonlinear result reads the static maxima
+        {{1, 0, 1}, 2.0},
+        {{0, 0, 1}, 50.0},
+        {{2, 0, 1}, 4.0},
+        {{2, 0, 2}, 4.0},   // another time-history case brings its own maxima
+    };
+    for (const auto& s : shown) {
+        ranges[kMz] = 80.0;
+        document.SetCurrentResultKey(s.key, false);
+        EXPECT_EQ(ranges[kMz], s.mz) << s.key.kind << " " << s.key.subKind << " " << s.key.index;
+    }
+
+    // A case without results leaves the ranges as they were.
+    results.FreeFamily(ResultFamily::Modes);
+    ranges[kMz] = 80.0;
+    document.SetCurrentResultKey({1, 0, 1}, false);
+    document.BeginUndoStep();
+    document.MarkChanged(Change::ResultsNew);
+    document.EndUndoStep();
+    EXPECT_EQ(ranges[kMz], 80.0);
+}
+
 TEST_F(ModelDocumentTest, AChangeOutsideAStepIsCaughtAndStillHeard) {
     document.MarkChanged(Change::Loads);
     EXPECT_EQ(document.ChangesOutsideSteps(), 1);
