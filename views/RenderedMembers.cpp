@@ -67,10 +67,14 @@ TRenderHalfSizes RenderHalfSizes(const TFrameModel& model, const TSectionLibrary
     const int m = FirstMember(model, ref);
     const bool section = m != 0 && HasSection(model.Members.At(m).Section);
     const TRenderHalfSizes fallback = section ? kSectionWithoutSize : kNoSection;
-    double d = 0.0, b = 0.0;
+    // A D or B of 0 is a value never typed in: the solid would vanish.
+    auto halfOf = [&](int property, double otherwise) {
+        double v = 0.0;
+        return m != 0 && model.LookUpMemberSection(sections, m, property, v) && v > 0.0 ? v / 2.0 : otherwise;
+    };
     TRenderHalfSizes half;
-    half.depth = m != 0 && model.LookUpMemberSection(sections, m, kPropD, d) ? d / 2.0 : fallback.depth;
-    half.width = m != 0 && model.LookUpMemberSection(sections, m, kPropB, b) ? b / 2.0 : fallback.width;
+    half.depth = halfOf(kPropD, fallback.depth);
+    half.width = halfOf(kPropB, fallback.width);
     half.depth *= sectionScale;
     half.width *= sectionScale;
     return half;

@@ -158,16 +158,20 @@ TEST_F(RenderedMembers, HalfSizesFromTheSectionOrTheDefaults) {
     const int sized = AddMember({0, 0, 0}, {1, 0, 0}, AddSizedSection(kShapeISection, 0.4, 0.2));
     const int plain = AddMember({0, 0, 0}, {1, 0, 0}, AddSizedSection(kShapeISection));
     const int bare = AddMember({0, 0, 0}, {1, 0, 0});
+    const SectionRef zeroed = AddSizedSection(kShapeISection, 0.4, 0.2);
+    for (int p : {kPropD, kPropB}) sections.GetGroup(zeroed.group).Section(1).SetField(p, 0.0);
+    const int unsized = AddMember({0, 0, 0}, {1, 0, 0}, zeroed);
     struct Case {
         int member;
         double scale;
         double depth;
         double width;
     };
-    // A section without D and B is drawn 0.6 deep and 0.3 wide, a member without one
-    // 0.2 by 0.1, each times the section scale.
+    // A section without D and B (or with both 0) is drawn 0.6 deep and 0.3 wide, a
+    // member without one 0.2 by 0.1, each times the section scale.
     const Case cases[] = {{sized, 1.0, 0.2, 0.1}, {sized, 2.5, 0.5, 0.25}, {plain, 1.0, 0.3, 0.15},
-                          {plain, 2.0, 0.6, 0.3}, {bare, 1.0, 0.1, 0.05},  {bare, 3.0, 0.3, 0.15}};
+                          {plain, 2.0, 0.6, 0.3}, {bare, 1.0, 0.1, 0.05},  {bare, 3.0, 0.3, 0.15},
+                          {unsized, 1.0, 0.3, 0.15}};
     for (const Case& c : cases) {
         const TRenderHalfSizes half = RenderHalfSizes(model, sections, -c.member, c.scale);
         EXPECT_NEAR(half.depth, c.depth, 1e-6) << c.member << " at " << c.scale;
