@@ -97,8 +97,9 @@ TAnalysedBuilding& Building() {
 }
 
 // One redraw of the shown kind; `fresh` frees the case's pictures first, as a new
-// analysis does.
-double Redraw(QImage& image, int kind, bool fresh) {
+// analysis does; `rendered` draws the members as solids along the deflected shape in
+// place of the diagram, with the reactions over them.
+double Redraw(QImage& image, int kind, bool fresh, bool rendered = false) {
     TAnalysedBuilding& b = Building();
     b.plot.ShownDiagramKind = kind;
     const ResultKey key{0, 0, 1};
@@ -108,40 +109,19 @@ double Redraw(QImage& image, int kind, bool fresh) {
         TPlotDrawing drawing{b.model, b.store, *b.actions, b.plot, b.flags, b.numbers, key, TClipping{}};
         drawing.table = ShownDiagramTable(b.plot, b.model, b.store, key);
         drawing.reactionTexts = &b.reactionTexts;
+        drawing.solids = drawing.solidsShowOverlay = rendered;
         TDrawDevice device(image);
         TDrawContext dc;
         TDrawScope scope(&dc, &device);
         b.view.SetDrawContext(&dc);
         b.plot.DiagramHeight = ComputeStandardDiagramHeight(b.plot, b.view, b.box);
-        DrawPlotDiagrams(drawing, dc, b.view, b.box);
-        b.view.SetDrawContext(nullptr);
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// One redraw of the moment plot with the members rendered: the solids along the
-// deflected shape, then the reactions over them.
-double RenderedRedraw(QImage& image) {
-    TAnalysedBuilding& b = Building();
-    b.plot.ShownDiagramKind = 1;
-    const ResultKey key{0, 0, 1};
-    const Clock::time_point start = Clock::now();
-    {
-        TPlotDrawing drawing{b.model, b.store, *b.actions, b.plot, b.flags, b.numbers, key, TClipping{}};
-        drawing.table = ShownDiagramTable(b.plot, b.model, b.store, key);
-        drawing.reactionTexts = &b.reactionTexts;
-        drawing.solids = true;
-        drawing.solidsShowOverlay = true;
-        TDrawDevice device(image);
-        TDrawContext dc;
-        TDrawScope scope(&dc, &device);
-        b.view.SetDrawContext(&dc);
-        b.plot.DiagramHeight = ComputeStandardDiagramHeight(b.plot, b.view, b.box);
-        const TStructureScene structure{b.model, b.sections, {ViewKind::Plot, b.view, b.points}, {1, &b.points}};
-        const TModelScene scene{structure, b.flags, b.colours, b.view, b.numbers, true};
-        TDeflectedSolids shape(drawing, b.view);
-        TRenderPass pass{dc, b.view, b.renderer, b.render, nullptr, {}, &shape};
-        BuildRenderScene(ViewKind::Plot, scene, pass);
+        if (rendered) {
+            const TStructureScene structure{b.model, b.sections, {ViewKind::Plot, b.view, b.points}, {1, &b.points}};
+            const TModelScene scene{structure, b.flags, b.colours, b.view, b.numbers, true};
+            TDeflectedSolids shape(drawing, b.view);
+            TRenderPass pass{dc, b.view, b.renderer, b.render, nullptr, {}, &shape};
+            BuildRenderScene(ViewKind::Plot, scene, pass);
+        }
         DrawPlotDiagrams(drawing, dc, b.view, b.box);
         b.view.SetDrawContext(nullptr);
     }
@@ -190,14 +170,14 @@ void RenderedMomentRedraw(benchmark::State& state) {
     bench::StartOffscreenQt(name);
     QImage image = bench::WhiteSurface(kWidth, kHeight);
     Building().render.RenderMembers = 1;
-    RenderedRedraw(image);
+    Redraw(image, 1, false, true);
     bench::TimeAgainstYardstick(
-        state, "plain_s", [&] { return RenderedRedraw(image); }, [&] { return PlainRedraw(image); });
+        state, "plain_s", [&] { return Redraw(image, 1, false, true); }, [&] { return PlainRedraw(image); });
     state.counters["target_ms"] = kTargetMs;
     state.counters["faces"] = Building().renderer.FaceCount();
     state.counters["paths_s"] = SolidPaths();
     QImage shot = bench::WhiteSurface(kWidth, kHeight);
-    RenderedRedraw(shot);
+    Redraw(shot, 1, false, true);
     bench::Shot(shot, "bench-plot-rendered-moments");
 }
 
@@ -210,6 +190,6 @@ void DeflectedShapeFirstRedraw(benchmark::State& state) { RunRedraws(state, kDef
 
 BENCHMARK(MomentDiagramRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DeflectedShapeRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RenderedMomentRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderedMomentRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MomentDiagramFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DeflectedShapeFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

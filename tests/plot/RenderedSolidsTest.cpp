@@ -1,8 +1,9 @@
 // The plot window's rendered solids: a cantilever of an I section loaded at its tip,
 // rendered along its deflected shape, against the closed-form deflection
-// v(x) = P x^2 (3L - x) / (6 EI); the rings and faces at the plot's stations, the edges
-// shown only at the solid's ends, the rendered length, the overlay's values on both
-// colour scales and the animation frame of height 0.
+// v(x) = P x^2 (3L - x) / (6 EI); the rings and faces at the plot's stations, the
+// magnification by the shown kind's factor and the diagram height, the edges shown only
+// at the solid's ends, the rendered length, the overlay's values on both colour scales
+// and the animation frame of height 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -147,6 +148,25 @@ TEST_F(RenderedSolids, RingsFollowTheDeflectedShapeAtThePlotStations) {
     EXPECT_NEAR(std::fabs(top.y - bottom.y), 0.4, 1e-6);
     EXPECT_NEAR(std::fabs(top.z - bottom.z), 0.2, 1e-6);
     EXPECT_NEAR(top.x, bottom.x, 1e-9);
+}
+
+TEST_F(RenderedSolids, TheShownKindsFactorMagnifiesTheShape) {
+    plot.PlotPrecision = 3;
+    // -2 draws the displacements twice their size at the standard height, half that at
+    // half the height.
+    drawing.table->SetScaleFactor(kMomentKind, -2.0);
+    ASSERT_EQ(Render(), TRenderOutcome::Drawn);
+    EXPECT_NEAR(RingCentre(1).y, 2.0 * Deflection(kLength / 2), 1e-4 * std::fabs(Deflection(kLength)));
+    plot.DiagramHeight = plot.StandardDiagramHeight / 2;
+    ASSERT_EQ(Render(), TRenderOutcome::Drawn);
+    EXPECT_NEAR(RingCentre(2).y, 2.0 * Deflection(kLength) * plot.DiagramHeight / plot.StandardDiagramHeight,
+                1e-4 * std::fabs(Deflection(kLength)));
+    // 1 draws the largest displacement, the tip's, as long as the diagram height.
+    drawing.table->SetScaleFactor(kMomentKind, 1.0);
+    plot.DiagramHeight = plot.StandardDiagramHeight;
+    ASSERT_EQ(Render(), TRenderOutcome::Drawn);
+    EXPECT_NEAR(std::fabs(RingCentre(2).y), view.ScreenToModelLength(plot.DiagramHeight), 1e-9);
+    EXPECT_LT(RingCentre(2).y, 0.0) << "drawn the way the tip moves";
 }
 
 TEST_F(RenderedSolids, RingEdgesShowOnlyAtTheSolidsEnds) {
