@@ -23,6 +23,7 @@ double SolidOverlayValue(double v, double upper, double lower, int colourScale, 
 
 TDeflectedSolids::TDeflectedSolids(const TPlotDrawing& drawing, const TViewState& view)
     : drawing_(drawing),
+      loads_(drawing),
       rings_(DeflectedShapePoints(drawing)),
       scale_(DeflectedShapeScale(drawing, view, drawing.plot.ShownDiagramKind)) {
     const TPlotState& plot = drawing.plot;

@@ -4,6 +4,7 @@
 // PlotPrecision stations and turned by its twist, all magnified as the shown diagram is,
 // and its faces coloured by the overlay component when one is chosen.
 #include "plot/PlotDrawing.h"
+#include "plot/StructureDiagrams.h"
 #include "views/RenderedMembers.h"
 
 namespace bw {
@@ -18,7 +19,9 @@ double SolidOverlayValue(double v, double upper, double lower, int colourScale, 
 
 class TDeflectedSolids : public TSolidShape {
 public:
-    // The drawing's plot state (stations, diagram height, overlay) as it stands now.
+    // The drawing's plot state (stations, diagram height, overlay) as it stands now; the
+    // drawing's member values read the case's loads through an index while the shape
+    // lives.
     TDeflectedSolids(const TPlotDrawing& drawing, const TViewState& view);
 
     int Rings() const override { return rings_; }
@@ -30,6 +33,8 @@ public:
 
 private:
     const TPlotDrawing& drawing_;
+    // The members' loads found once for the whole scene.
+    TPassLoadIndex loads_;
     int rings_;
     double scale_;
     // The overlay component (0 none) and its colour scale.

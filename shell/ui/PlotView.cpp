@@ -84,7 +84,7 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
     }
     TPlotDrawing drawing = Drawing();
     std::optional<TDeflectedSolids> solids;
-    if (shown) solids.emplace(drawing, *state);
+    if (shown && Painter().IsRendered()) solids.emplace(drawing, *state);
     Painter().SetSolidShape(solids ? &*solids : nullptr);
     Painter().DrawCaptionedModel(dc, Caption(), [&](const TModelScene& scene) {
         if (!shown) return;
