@@ -76,23 +76,24 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
     TPlotState& plot = document.PlotState();
     const bool shown = document.Results().ResultsUsable(document.ShownKey()) && plot.ShownDiagramKind > 0;
     TModelBox box = document.Extents();
+    std::optional<TPlotDrawing> drawing;
+    std::optional<TDeflectedSolids> solids;
     if (shown) {
         // The solids are magnified as the diagrams are, and drawn before them.
         ComputeModelExtents(document.Model(), box);
         ComputeStandardDiagramHeight(plot, *state, box);
         if (plot.PlotAnimating == 0) plot.DiagramHeight = plot.StandardDiagramHeight;
+        drawing.emplace(Drawing());
+        if (Painter().IsRendered()) solids.emplace(*drawing, *state);
     }
-    TPlotDrawing drawing = Drawing();
-    std::optional<TDeflectedSolids> solids;
-    if (shown && Painter().IsRendered()) solids.emplace(drawing, *state);
     Painter().SetSolidShape(solids ? &*solids : nullptr);
     Painter().DrawCaptionedModel(dc, Caption(), [&](const TModelScene& scene) {
-        if (!shown) return;
+        if (!drawing) return;
         const TRenderSettings& render = Painter().RenderSettings();
         // A scene that could not be built switched the rendering off: lines and diagrams.
-        drawing.solids = scene.rendered && render.RenderMembers != 0;
-        drawing.solidsShowOverlay = drawing.solids && render.UseShading != 0;
-        DrawPlotDiagrams(drawing, dc, *state, box);
+        drawing->solids = scene.rendered && render.RenderMembers != 0;
+        drawing->solidsShowOverlay = drawing->solids && render.UseShading != 0;
+        DrawPlotDiagrams(*drawing, dc, *state, box);
     });
     Painter().SetSolidShape(nullptr);
 }
