@@ -1,10 +1,13 @@
 // The Plot window's redraw of the 10,000-member building frame (4 by 44 bays, 16 storeys,
 // bases fixed, floor loads on every beam) in the parallel 3D view, into a 1600 x 1000
-// surface through the drawing context: the moment diagram and the deflected shape. The
-// first redraw of a case records each diagram's picture; every later one (a repaint, a
-// zoom, a pan) replays it. Counters: target_ms (the 50 ms a redraw may take), plain_s (the Plot window's plain redraw: the same structure
+// surface through the drawing context: the moment diagram and the deflected shape, and
+// the moment plot with its members rendered as solids along the deflected shape (every
+// redraw builds the scene of 7 rings per member afresh and shades it). The first redraw
+// of a case records each diagram's picture; every later one (a repaint, a zoom, a pan)
+// replays it. Counters: target_ms (the 50 ms a redraw may take), plain_s (the Plot window's plain redraw: the same structure
 // drawn without a diagram, timed after each redraw in the same run) and ratio (redraw /
-// plain redraw).
+// plain redraw); for the rendered plot also faces (of the scene) and paths_s (the rings'
+// places alone, read from the results for every member).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,6 +24,9 @@
 #include "plot/PlotHelpers.h"
 #include "plot/PlotState.h"
 #include "plot/PlotWindowDrawing.h"
+#include "plot/RenderedSolids.h"
+#include "views/ColourSettings.h"
+#include "views/RenderedMembers.h"
 #include "results/MemberResultsSource.h"
 #include "sections/SectionLibrary.h"
 #include "views/StructureDrawing.h"
@@ -49,6 +55,9 @@ struct TAnalysedBuilding {
     std::unique_ptr<TModelMemberActions> actions;
     TViewPoints points;
     TTextRuns reactionTexts;
+    TColourSettings colours;
+    TRenderSettings render;
+    TSceneRenderer renderer{ViewKind::Plot};
 };
 
 TAnalysedBuilding& Building() {
@@ -57,6 +66,10 @@ TAnalysedBuilding& Building() {
         TFrameModel& model = b->model;
         b->box = bench::LoadTenThousandMemberBuilding(model);
         bench::LoadUniversalBeam(b->sections);
+        // Rendered as the I section it is, 530 deep and 210 wide.
+        b->sections.GetGroup(1).shape = kShapeISection;
+        b->sections.GetGroup(1).Section(1).SetField(kPropD, 0.53);
+        b->sections.GetGroup(1).Section(1).SetField(kPropB, 0.21);
         model.ComputeMemberGeometry(true);
         int number = 0;
         model.LoadCases.AddCase(CaseType::Ordinary, number);
@@ -84,8 +97,9 @@ TAnalysedBuilding& Building() {
 }
 
 // One redraw of the shown kind; `fresh` frees the case's pictures first, as a new
-// analysis does.
-double Redraw(QImage& image, int kind, bool fresh) {
+// analysis does; `rendered` draws the members as solids along the deflected shape in
+// place of the diagram, with the reactions over them.
+double Redraw(QImage& image, int kind, bool fresh, bool rendered = false) {
     TAnalysedBuilding& b = Building();
     b.plot.ShownDiagramKind = kind;
     const ResultKey key{0, 0, 1};
@@ -95,15 +109,35 @@ double Redraw(QImage& image, int kind, bool fresh) {
         TPlotDrawing drawing{b.model, b.store, *b.actions, b.plot, b.flags, b.numbers, key, TClipping{}};
         drawing.table = ShownDiagramTable(b.plot, b.model, b.store, key);
         drawing.reactionTexts = &b.reactionTexts;
+        drawing.solids = drawing.solidsShowOverlay = rendered;
         TDrawDevice device(image);
         TDrawContext dc;
         TDrawScope scope(&dc, &device);
         b.view.SetDrawContext(&dc);
         b.plot.DiagramHeight = ComputeStandardDiagramHeight(b.plot, b.view, b.box);
+        if (rendered) {
+            const TStructureScene structure{b.model, b.sections, {ViewKind::Plot, b.view, b.points}, {1, &b.points}};
+            const TModelScene scene{structure, b.flags, b.colours, b.view, b.numbers, true};
+            TDeflectedSolids shape(drawing, b.view);
+            TRenderPass pass{dc, b.view, b.renderer, b.render, nullptr, {}, &shape};
+            BuildRenderScene(ViewKind::Plot, scene, pass);
+        }
         DrawPlotDiagrams(drawing, dc, b.view, b.box);
         b.view.SetDrawContext(nullptr);
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The deflected shape's rings of every member alone: what the scene reads of the results.
+double SolidPaths() {
+    TAnalysedBuilding& b = Building();
+    TPlotDrawing drawing{b.model, b.store, *b.actions, b.plot, b.flags, b.numbers, ResultKey{0, 0, 1}, TClipping{}};
+    drawing.table = ShownDiagramTable(b.plot, b.model, b.store, drawing.key);
+    return bench::SecondsOf([&] {
+        TDeflectedSolids shape(drawing, b.view);
+        TSolidPath path;
+        for (int m = 1; m <= b.model.Members.Count(); ++m) shape.Path(m, 0.0, true, path);
+    });
 }
 
 // The Plot window's redraw without a diagram: its structure, in its own colours.
@@ -131,6 +165,22 @@ void RunRedraws(benchmark::State& state, int kind, bool fresh) {
     bench::Shot(shot, kind == kDeflectionDiagram ? "bench-plot-deflected-shape" : "bench-plot-moments");
 }
 
+void RenderedMomentRedraw(benchmark::State& state) {
+    static char name[] = "bench_plot_diagrams";
+    bench::StartOffscreenQt(name);
+    QImage image = bench::WhiteSurface(kWidth, kHeight);
+    Building().render.RenderMembers = 1;
+    Redraw(image, 1, false, true);
+    bench::TimeAgainstYardstick(
+        state, "plain_s", [&] { return Redraw(image, 1, false, true); }, [&] { return PlainRedraw(image); });
+    state.counters["target_ms"] = kTargetMs;
+    state.counters["faces"] = Building().renderer.FaceCount();
+    state.counters["paths_s"] = SolidPaths();
+    QImage shot = bench::WhiteSurface(kWidth, kHeight);
+    Redraw(shot, 1, false, true);
+    bench::Shot(shot, "bench-plot-rendered-moments");
+}
+
 void MomentDiagramRedraw(benchmark::State& state) { RunRedraws(state, 1, false); }
 void DeflectedShapeRedraw(benchmark::State& state) { RunRedraws(state, kDeflectionDiagram, false); }
 void MomentDiagramFirstRedraw(benchmark::State& state) { RunRedraws(state, 1, true); }
@@ -140,5 +190,6 @@ void DeflectedShapeFirstRedraw(benchmark::State& state) { RunRedraws(state, kDef
 
 BENCHMARK(MomentDiagramRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DeflectedShapeRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderedMomentRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MomentDiagramFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DeflectedShapeFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -156,9 +156,9 @@ double LargestDisplacement(const TPlotDrawing& drawing) {
     }
 }
 
-double DeflectedShapeScale(const TPlotDrawing& drawing, const TViewState& view) {
+double DeflectedShapeScale(const TPlotDrawing& drawing, const TViewState& view, int kind) {
     const TPlotState& plot = drawing.plot;
-    const double f = drawing.ScaleFactor(kDeflectionDiagram);
+    const double f = drawing.ScaleFactor(kind);
     const double sign = plot.DiagramHeight < 0 ? -1.0 : 1.0;
     if (f < 0.0) {
         if (plot.StandardDiagramHeight <= 0) return 0.0;

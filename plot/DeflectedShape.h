@@ -7,6 +7,7 @@
 #include "core/geometry/Vector3D.h"
 #include "core/settings/IntRect.h"
 #include "graphics/DrawTarget.h"
+#include "mechanics/along/DiagramTypes.h"
 #include "plot/PlotDrawing.h"
 
 namespace bw {
@@ -32,8 +33,9 @@ int ResultFamilyIndex(int family);
 double LargestDisplacement(const TPlotDrawing& drawing);
 // Model length per metre of displacement: f >= 0 of the kind's scale factor draws the
 // largest displacement f x |DiagramHeight| pixels long, f < 0 magnifies |f| times; negated
-// when DiagramHeight is negative. 0 when there is no displacement to scale by.
-double DeflectedShapeScale(const TPlotDrawing& drawing, const TViewState& view);
+// when DiagramHeight is negative. 0 when there is no displacement to scale by. The
+// deflected shape reads its own kind's factor, the rendered solids the shown kind's.
+double DeflectedShapeScale(const TPlotDrawing& drawing, const TViewState& view, int kind = kDeflectionDiagram);
 // The joint's three translations in the slot; zeros beyond its arrays.
 TPoint3D JointDisplacementVector(const TResultSlot& slot, int joint);
 

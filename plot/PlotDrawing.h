@@ -38,6 +38,10 @@ struct TPlotDrawing {
     // The support reactions' labels, kept by the window from one redraw to the next; none
     // draws them as plain texts.
     TTextRuns* reactionTexts = nullptr;
+    // The members were drawn as solids along the deflected shape, in place of the
+    // diagrams; when their faces show the overlay, the solids' legend is its key.
+    bool solids = false;
+    bool solidsShowOverlay = false;
 
     bool MemberShown(int m) const;
     bool SpringMemberShown(int i) const;

@@ -138,7 +138,7 @@ void DrawPlotDiagrams(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& 
     TPlotState& plot = drawing.plot;
     const int projection = view.Projection();
     ListShownComponents(plot, false);
-    const std::vector<int> shown = plot.ShownComponents;
+    const std::vector<int> shown = drawing.solids ? std::vector<int>{} : plot.ShownComponents;
     for (int component : shown) {
         const int kind = DiagramKindOfComponent(component);
         if (kind == 0) continue;
@@ -161,7 +161,8 @@ void DrawPlotDiagrams(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& 
     if (drawing.key.kind != 1) DrawSupportReactions(drawing, dc, view);
 
     const int overlay = plot.Overlay.Component();
-    if (IsAborted() || plot.ShownDiagramKind != kDeflectionDiagram || overlay <= 0 || overlay > kPlotComponentCount)
+    if (IsAborted() || plot.ShownDiagramKind != kDeflectionDiagram || overlay <= 0 || overlay > kPlotComponentCount ||
+        drawing.solidsShowOverlay)
         return;
     const TIntRect bar = PlotDrawingRect(dc, view.ViewRect());
     const int scale = plot.Overlay.ColourScale();

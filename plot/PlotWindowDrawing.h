@@ -49,8 +49,9 @@ bool CachedPictureMapping(const TPlotDrawing& drawing, const TViewState& view, i
 // Replays the kind's picture through the view; false when it is missing or stale.
 bool DrawCachedDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind);
 
-// The diagrams of the shown components, their labels when the plot-label switch is on,
-// the reactions unless the case is a mode shape, and the overlay's colour bar.
+// The diagrams of the shown components (none over solids), their labels when the
+// plot-label switch is on, the reactions unless the case is a mode shape, and the
+// overlay's colour bar unless the solids show the overlay.
 void DrawPlotDiagrams(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, const TModelBox& box);
 
 }  // namespace bw

@@ -221,28 +221,17 @@ void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TView
     for (std::size_t i = 1; i < outline.size(); ++i) dc.LineTo(outline[i].x, outline[i].y);
 }
 
+TPassLoadIndex::TPassLoadIndex(const TPlotDrawing& drawing) : actions_(drawing.actions) {
+    const TFrameModel& model = drawing.model;
+    const int c = drawing.key.index;
+    if (!IsStaticKey(drawing.key) || c < 1 || c > model.LoadCases.Count()) return;
+    index_ = TCaseLoadIndex(model.LoadCases.Case(c), model.Members.Count());
+    actions_.UseLoadIndex(&index_);
+}
+
+TPassLoadIndex::~TPassLoadIndex() { actions_.UseLoadIndex(nullptr); }
+
 namespace {
-
-// The shown static case's loads by member, for the length of one pass over the members:
-// the values along them and the stations read each member's own.
-class TPassLoadIndex {
-public:
-    explicit TPassLoadIndex(const TPlotDrawing& drawing) : actions_(drawing.actions) {
-        const TFrameModel& model = drawing.model;
-        const int c = drawing.key.index;
-        if (!IsStaticKey(drawing.key) || c < 1 || c > model.LoadCases.Count()) return;
-        index_ = TCaseLoadIndex(model.LoadCases.Case(c), model.Members.Count());
-        actions_.UseLoadIndex(&index_);
-    }
-    ~TPassLoadIndex() { actions_.UseLoadIndex(nullptr); }
-    TPassLoadIndex(const TPassLoadIndex&) = delete;
-    TPassLoadIndex& operator=(const TPassLoadIndex&) = delete;
-    const TCaseLoadIndex* Index() const { return index_.Case() ? &index_ : nullptr; }
-
-private:
-    TModelMemberActions& actions_;
-    TCaseLoadIndex index_;
-};
 
 void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind,
                         double largest, TgmPicture* picture, TLabelRecording* labels, const TCaseLoadIndex* loads) {

@@ -8,12 +8,28 @@
 
 #include "core/geometry/PlaneGeometry.h"
 #include "graphics/DrawTarget.h"
+#include "mechanics/element/MemberRecovery.h"
 #include "plot/PlotDrawing.h"
 
 namespace bw {
 
 class TgmPicture;
 class TViewState;
+
+// The shown static case's loads by member, for the length of one pass over the members:
+// the values along them and the stations read each member's own.
+class TPassLoadIndex {
+public:
+    explicit TPassLoadIndex(const TPlotDrawing& drawing);
+    ~TPassLoadIndex();
+    TPassLoadIndex(const TPassLoadIndex&) = delete;
+    TPassLoadIndex& operator=(const TPassLoadIndex&) = delete;
+    const TCaseLoadIndex* Index() const { return index_.Case() ? &index_ : nullptr; }
+
+private:
+    TModelMemberActions& actions_;
+    TCaseLoadIndex index_;
+};
 
 // Station classes of ClassifyStation.
 namespace StationClass {

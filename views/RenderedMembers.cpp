@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <new>
 
@@ -66,10 +67,14 @@ TRenderHalfSizes RenderHalfSizes(const TFrameModel& model, const TSectionLibrary
     const int m = FirstMember(model, ref);
     const bool section = m != 0 && HasSection(model.Members.At(m).Section);
     const TRenderHalfSizes fallback = section ? kSectionWithoutSize : kNoSection;
-    double d = 0.0, b = 0.0;
+    // A D or B of 0 is a value never typed in: the solid would vanish.
+    auto halfOf = [&](int property, double otherwise) {
+        double v = 0.0;
+        return m != 0 && model.LookUpMemberSection(sections, m, property, v) && v > 0.0 ? v / 2.0 : otherwise;
+    };
     TRenderHalfSizes half;
-    half.depth = m != 0 && model.LookUpMemberSection(sections, m, kPropD, d) ? d / 2.0 : fallback.depth;
-    half.width = m != 0 && model.LookUpMemberSection(sections, m, kPropB, b) ? b / 2.0 : fallback.width;
+    half.depth = halfOf(kPropD, fallback.depth);
+    half.width = halfOf(kPropB, fallback.width);
     half.depth *= sectionScale;
     half.width *= sectionScale;
     return half;
@@ -185,7 +190,9 @@ bool IsEntryUniform(const TFrameModel& model, const TIntList& members) {
 
 class TSolidCollector {
 public:
-    TSolidCollector(const TModelScene& scene, const TDrawTarget& dc) : scene_(scene), dc_(dc) {}
+    // `eachMember`: every member its own solid, as the plot window draws them.
+    TSolidCollector(const TModelScene& scene, const TDrawTarget& dc, bool eachMember)
+        : scene_(scene), dc_(dc), eachMember_(eachMember) {}
 
     // The solids in entry order: a uniform design member that is wholly visible as one,
     // every other member that is visible and on screen as its own.
@@ -208,7 +215,7 @@ public:
             if (entry > model.DesignMembers.Count()) continue;
             const TIntList& chain = model.DesignMembers.At(entry).MemberNumbers;
             if (!std::all_of(chain.begin(), chain.end(), [&](int32_t m) { return ValidMember(model, m); })) continue;
-            if (chain.Count() > 0 && WhollyVisible(chain) && IsEntryUniform(model, chain)) {
+            if (!eachMember_ && chain.Count() > 0 && WhollyVisible(chain) && IsEntryUniform(model, chain)) {
                 if (AnyOnScreen(chain)) solids.push_back(p);
                 continue;
             }
@@ -232,6 +239,7 @@ private:
 
     const TModelScene& scene_;
     const TDrawTarget& dc_;
+    bool eachMember_;
 };
 
 // Fills the renderer solid by solid; the vertex and face counters run on across solids.
@@ -239,51 +247,73 @@ class TSolidBuilder {
 public:
     TSolidBuilder(const TStructureScene& scene, TSceneRenderer& renderer, const TViewState& view, double sectionScale,
                   bool drawEdges)
-        : scene_(scene), renderer_(renderer), view_(view), sectionScale_(sectionScale) {
-        edges_.fill(drawEdges);
-    }
+        : scene_(scene), renderer_(renderer), view_(view), sectionScale_(sectionScale), drawEdges_(drawEdges) {}
 
     // The straight solid of the frame and load windows between fractions h and 1 - h of
     // the entry; false once the user has aborted.
     bool AddStraightSolid(int ref, double h) {
+        TSolidPath path;
+        path.points = {EntryPointAt(scene_.model, ref, h), EntryPointAt(scene_.model, ref, 1.0 - h)};
+        return AddSolid(ref, path);
+    }
+
+    // A ring at every point of the path, joined band by band; false once the user has
+    // aborted.
+    bool AddSolid(int ref, const TSolidPath& path) {
         const int m = FirstMember(scene_.model, ref);
-        if (m == 0) return true;
+        if (m == 0 || path.points.size() < 2) return true;
         if (OwnOutline(scene_.sections, scene_.model.GetEntrySection(ref))) PumpProgress();
         const TSectionRing ring = SectionRing(scene_.model, scene_.sections, ref, sectionScale_);
-        const int first = vertices_;
-        if (!AddSectionRing(m, ring, EntryPointAt(scene_.model, ref, h))) return false;
-        if (!AddSectionRing(m, ring, EntryPointAt(scene_.model, ref, 1.0 - h))) return false;
-        // The faces wait for both rings, so that an abort leaves none on vertices not set.
-        AddSectionFaces(ref, ring, first);
+        const int first = vertices_, n = static_cast<int>(ring.points.size());
+        for (std::size_t r = 0; r < path.points.size(); ++r) {
+            const double twist = r < path.twists.size() ? path.twists[r] : 0.0;
+            const double* value = r < path.ringValues.size() ? &path.ringValues[r] : nullptr;
+            if (!AddSectionRing(m, ring, path.points[r], twist, value)) return false;
+        }
+        // The faces wait for every ring, so that an abort leaves none on vertices not set.
+        const int bands = static_cast<int>(path.points.size()) - 1;
+        for (int b = 0; b < bands; ++b) {
+            // Ring edges show only at the solid's two ends, the long edges all along.
+            edges_ = {drawEdges_ && b == 0, drawEdges_, drawEdges_ && b == bands - 1, drawEdges_};
+            const double* value =
+                static_cast<std::size_t>(b) < path.bandValues.size() ? &path.bandValues[b] : nullptr;
+            AddSectionFaces(ref, ring, first + b * n, value);
+        }
         return true;
     }
 
 private:
-    bool AddSectionRing(int m, const TSectionRing& ring, const TPoint3D& station) {
+    bool AddSectionRing(int m, const TSectionRing& ring, const TPoint3D& station, double twist, const double* value) {
+        const double c = std::cos(twist), s = std::sin(twist);
         for (const TSectionPoint& p : ring.points)
-            if (!AddRenderVertex(m, p, station)) return false;
+            if (!AddRenderVertex(m, p, station, c, s, value)) return false;
         return true;
     }
 
-    bool AddRenderVertex(int m, TSectionPoint p, const TPoint3D& station) {
+    bool AddRenderVertex(int m, TSectionPoint p, const TPoint3D& station, double c, double s, const double* value) {
         const uint16_t flags = scene_.model.Members.At(m).MemberFlags;
         if (flags & MemberFlag::FlipXX) p.y = -p.y;
         if (flags & MemberFlag::FlipYY) p.z = -p.z;
-        TPoint3D v{0.0, p.y, p.z};
+        TPoint3D v{0.0, c * p.y - s * p.z, s * p.y + c * p.z};
         MemberVectorToGlobal(scene_.model, m, v);
-        // Outside the plot window every overlay value is 0, as the scene starts.
-        return renderer_.SetVertex(++vertices_, AddVectors(station, v), view_) != 0;
+        const int n = ++vertices_;
+        if (renderer_.SetVertex(n, AddVectors(station, v), view_) == 0) return false;
+        // Without values every vertex keeps the scene's 0.
+        if (value) renderer_.SetVertexValue(n, *value);
+        return true;
     }
 
-    void AddSectionFaces(int ref, const TSectionRing& ring, int first) {
-        for (const TRingEdge& edge : ring.edges) AddRenderFace(ref, static_cast<int>(ring.points.size()), first, edge);
+    void AddSectionFaces(int ref, const TSectionRing& ring, int first, const double* value) {
+        for (const TRingEdge& edge : ring.edges)
+            AddRenderFace(ref, static_cast<int>(ring.points.size()), first, edge, value);
     }
 
     // Vertices a + i, a + n + i, a + n + j, a + j; edges on ring r, through i, on the
     // next ring, through j.
-    void AddRenderFace(int ref, int n, int a, const TRingEdge& edge) {
+    void AddRenderFace(int ref, int n, int a, const TRingEdge& edge, const double* value) {
         const int f = ++faces_;
         renderer_.SetFace(f, a + edge.i, a + n + edge.i, a + n + edge.j, a + edge.j);
+        if (value) renderer_.SetFaceValue(f, *value);
         if (renderer_.Mode() == kSceneOwnColours) renderer_.SetFaceColour(f, FaceSectionColours(scene_, ref));
         std::array<bool, 4> shown = edges_;
         // No line along the junction of a flange and its web.
@@ -295,6 +325,7 @@ private:
     TSceneRenderer& renderer_;
     const TViewState& view_;
     double sectionScale_;
+    bool drawEdges_;
     std::array<bool, 4> edges_{};
     int vertices_ = 0;
     int faces_ = 0;
@@ -309,16 +340,16 @@ TRenderOutcome FailRender(TRenderPass& pass) {
 }  // namespace
 
 TRenderOutcome BuildRenderScene(int windowKind, const TModelScene& modelScene, TRenderPass& pass) {
-    // The plot window's solids follow the deflected shape of its results and are built
-    // with its result drawing.
-    if (windowKind == ViewKind::Plot) return TRenderOutcome::NotBuilt;
+    TSolidShape* shape = windowKind == ViewKind::Plot ? pass.shape : nullptr;
+    if (windowKind == ViewKind::Plot && shape == nullptr) return TRenderOutcome::NotBuilt;
     const TStructureScene& scene = modelScene.structure;
     const TRenderSettings& settings = pass.settings;
     const double endCut = (1.0 - std::clamp(settings.RenderedLength, 0.0, 1.0)) / 2.0;
+    const int rings = shape ? std::max(2, shape->Rings()) : 2;
 
     std::vector<int> solids;
     try {
-        solids = TSolidCollector(modelScene, pass.target).Collect();
+        solids = TSolidCollector(modelScene, pass.target, shape != nullptr).Collect();
     } catch (const std::bad_alloc&) {
         return FailRender(pass);
     }
@@ -326,24 +357,37 @@ TRenderOutcome BuildRenderScene(int windowKind, const TModelScene& modelScene, T
 
     int64_t vertices = 0, faces = 0;
     for (int ref : solids) {
-        const TRenderCounts counts = CountRenderElements(scene.model, scene.sections, ref);
+        const TRenderCounts counts = CountRenderElements(scene.model, scene.sections, ref, rings);
         vertices += counts.vertices;
         faces += counts.faces;
     }
     // A scene the renderer cannot number is as short of memory as one it cannot hold.
     if (vertices > INT32_MAX || faces > INT32_MAX) return FailRender(pass);
+    const TColour member = modelScene.colours.GetNamedColour(NamedColour::Rendering);
+    const bool shading = settings.UseShading != 0;
+    const TSceneColouring colouring =
+        shape ? shape->Colouring(shading, member) : TSceneColouring{shading ? kSceneShaded : kSceneHiddenLines, member, member};
     TSceneSetup setup;
     setup.vertexCount = static_cast<int>(vertices);
     setup.faceCount = static_cast<int>(faces);
-    setup.colour1 = setup.colour2 = modelScene.colours.GetNamedColour(NamedColour::Rendering);
-    setup.mode = settings.UseShading ? kSceneShaded : kSceneHiddenLines;
+    setup.colour1 = colouring.colour1;
+    setup.colour2 = colouring.colour2;
+    setup.mode = colouring.mode;
     setup.windowKind = windowKind;
     if (!pass.renderer.Build(setup, &pass.target, pass.exportTo)) return FailRender(pass);
 
     if (pass.exportTo == nullptr && pass.drawSymbols) pass.drawSymbols();
     TSolidBuilder builder(scene, pass.renderer, pass.view, settings.SectionScale, settings.DrawEdges != 0);
-    for (int ref : solids)
-        if (IsAborted() || !builder.AddStraightSolid(ref, endCut)) break;
+    TSolidPath path;
+    for (int ref : solids) {
+        if (IsAborted()) break;
+        if (shape) {
+            shape->Path(-ref, endCut, shading, path);
+            if (!builder.AddSolid(ref, path)) break;
+        } else if (!builder.AddStraightSolid(ref, endCut)) {
+            break;
+        }
+    }
     pass.renderer.DrawScene(pass.view, pass.target, false, pass.target.GetDrawRect());
     return TRenderOutcome::Drawn;
 }

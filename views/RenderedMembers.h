@@ -1,8 +1,11 @@
 #pragma once
 // Members of a 3D model window drawn as solids of their sections: every visible entry (a
 // uniform design member as one solid, otherwise each member) becomes a simplified
-// outline of its section placed as a ring of vertices at two stations, the rings joined
-// by quadrilateral faces, all filled into the window's scene renderer and drawn by it.
+// outline of its section placed as a ring of vertices at stations along it, consecutive
+// rings joined by quadrilateral faces, all filled into the window's scene renderer and
+// drawn by it. The frame and load windows place two rings on the straight member; the
+// plot window's solids follow a shape it hands over (its deflected results), member by
+// member.
 #include <functional>
 #include <vector>
 
@@ -75,6 +78,38 @@ void MemberVectorToGlobal(const TFrameModel& model, int m, TPoint3D& v);
 // The point at fraction t of the entry's length from its end 1, rigid offsets included.
 TPoint3D EntryPointAt(const TFrameModel& model, int ref, double t);
 
+// The rings of one solid: where each ring's centre lies, how far its outline is turned
+// about the member axis (radians), and the overlay values of its vertices (one per ring)
+// and of its faces (one per band between two rings); no values are set when they are
+// empty.
+struct TSolidPath {
+    std::vector<TPoint3D> points;
+    std::vector<double> twists;
+    std::vector<double> ringValues;
+    std::vector<double> bandValues;
+};
+
+// How a scene is coloured: the renderer's colour mode and its two colours.
+struct TSceneColouring {
+    int mode = 0;
+    TColour colour1;
+    TColour colour2;
+};
+
+// The shape the plot window's solids follow, one solid per member.
+class TSolidShape {
+public:
+    virtual ~TSolidShape() = default;
+    // Rings of every solid.
+    virtual int Rings() const = 0;
+    // The scene's colouring, with shading on or off; `member` is the colour members
+    // take when nothing else colours them.
+    virtual TSceneColouring Colouring(bool shading, const TColour& member) const = 0;
+    // Member m's solid between the fractions h and 1 - h of its length, with overlay
+    // values when `values` is set.
+    virtual void Path(int m, double h, bool values, TSolidPath& path) = 0;
+};
+
 // What a render pass draws on and with.
 struct TRenderPass {
     TDrawTarget& target;
@@ -86,18 +121,20 @@ struct TRenderPass {
     TSceneExport* exportTo = nullptr;
     // The window's symbol pass, drawn before the solids.
     std::function<void()> drawSymbols;
+    // What the plot window's solids follow; without it the plot window builds no scene.
+    TSolidShape* shape = nullptr;
 };
 
 enum class TRenderOutcome {
     Drawn,
     // Out of memory: the renderer is reset and "Render Members" switched off.
     Failed,
-    // The plot window's solids follow its results and are not built here.
+    // A plot window pass without a shape to follow.
     NotBuilt,
 };
 
-// The scene of the frame (1) or load (3) window, built and drawn into the drawing
-// rectangle. An abort skips the remaining solids; what was added is drawn.
+// The scene of the frame (1), load (3) or plot (5) window, built and drawn into the
+// drawing rectangle. An abort skips the remaining solids; what was added is drawn.
 TRenderOutcome BuildRenderScene(int windowKind, const TModelScene& scene, TRenderPass& pass);
 // The render pass of a model window, for the window's own kind.
 TRenderOutcome RenderViewMembers(const TModelScene& scene, TRenderPass& pass);

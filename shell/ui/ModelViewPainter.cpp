@@ -77,7 +77,7 @@ void TModelViewPainter::DrawMembers(TDrawTarget& dc, const TModelScene& scene) {
 }
 
 bool TModelViewPainter::DrawRenderedMembers(TDrawTarget& dc, const TModelScene& scene) {
-    TRenderPass pass{dc, *view_.State(), renderer_, RenderSettings(), nullptr, {}};
+    TRenderPass pass{dc, *view_.State(), renderer_, RenderSettings(), nullptr, {}, solidShape_};
     return RenderViewMembers(scene, pass) == TRenderOutcome::Drawn;
 }
 

@@ -14,6 +14,7 @@
 namespace bw {
 
 class BWThreeDView;
+class TSolidShape;
 class TSymbolList;
 class TViewState;
 
@@ -44,6 +45,8 @@ public:
     bool IsRendered() const;
     // A window no longer rendered gives its scene up; with invalidate it is drawn again.
     void RefreshRendering(bool invalidate);
+    // What the plot window's solids follow in the passes until it is taken back (null).
+    void SetSolidShape(TSolidShape* shape) { solidShape_ = shape; }
     // A new model's texts share nothing with the last one's.
     void ForgetTexts() { textRuns_.Clear(); }
 
@@ -74,6 +77,7 @@ private:
     mutable TModelTextRuns textRuns_;
     TSceneRenderer renderer_;
     const TSymbolList* symbols_ = nullptr;
+    TSolidShape* solidShape_ = nullptr;
     // The paint has filled the background under the axes and grid already.
     bool backgroundFilled_ = false;
 };

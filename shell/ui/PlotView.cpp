@@ -1,6 +1,7 @@
 #include "shell/ui/PlotView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/MouseKeys.h"
 #include "core/strings/StringLists.h"
@@ -14,6 +15,7 @@
 #include "plot/PlotCaptions.h"
 #include "plot/PlotSettings.h"
 #include "plot/PlotWindowDrawing.h"
+#include "plot/RenderedSolids.h"
 #include "resources/StringIds.h"
 #include "shell/document/PlotCommands.h"
 #include "shell/ui/ChildFrame.h"
@@ -73,17 +75,29 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
     TViewState* state = State();
     if (!state) return;
     TModelDocument& document = Document();
-    Painter().DrawCaptionedModel(dc, Caption(), [&](const TModelScene&) {
-        if (!document.Results().ResultsUsable(document.ShownKey()) || document.PlotState().ShownDiagramKind <= 0)
-            return;
-        TPlotDrawing drawing = Drawing();
-        TPlotState& plot = document.PlotState();
-        TModelBox box = document.Extents();
+    TPlotState& plot = document.PlotState();
+    const bool shown = document.Results().ResultsUsable(document.ShownKey()) && plot.ShownDiagramKind > 0;
+    TModelBox box = document.Extents();
+    std::optional<TPlotDrawing> drawing;
+    std::optional<TDeflectedSolids> solids;
+    if (shown) {
+        // The solids are magnified as the diagrams are, and drawn before them.
         ComputeModelExtents(document.Model(), box);
         ComputeStandardDiagramHeight(plot, *state, box);
         if (plot.PlotAnimating == 0) plot.DiagramHeight = plot.StandardDiagramHeight;
-        DrawPlotDiagrams(drawing, dc, *state, box);
+        drawing.emplace(Drawing());
+        if (Painter().IsRendered()) solids.emplace(*drawing, *state);
+    }
+    Painter().SetSolidShape(solids ? &*solids : nullptr);
+    Painter().DrawCaptionedModel(dc, Caption(), [&](const TModelScene& scene) {
+        if (!drawing) return;
+        const TRenderSettings& render = Painter().RenderSettings();
+        // A scene that could not be built switched the rendering off: lines and diagrams.
+        drawing->solids = scene.rendered && render.RenderMembers != 0;
+        drawing->solidsShowOverlay = drawing->solids && render.UseShading != 0;
+        DrawPlotDiagrams(*drawing, dc, *state, box);
     });
+    Painter().SetSolidShape(nullptr);
 }
 
 int BWPlotView::CreateToolBars() {

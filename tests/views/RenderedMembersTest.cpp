@@ -35,6 +35,22 @@ void ExpectPoint(const TPoint3D& p, const TPoint3D& expected, const char* what) 
     EXPECT_NEAR(p.z, expected.z, 1e-6) << what;
 }
 
+// A plot window's shape that leaves every member straight, with a ring at its middle.
+class StraightThroughTheMiddle : public TSolidShape {
+public:
+    explicit StraightThroughTheMiddle(const TFrameModel& model) : model_(model) {}
+    int Rings() const override { return 3; }
+    TSceneColouring Colouring(bool, const TColour& member) const override { return {kSceneShaded, member, member}; }
+    void Path(int m, double, bool, TSolidPath& path) override {
+        const TPoint3D a = model_.MemberEndPosition(m, 1), b = model_.MemberEndPosition(m, 2);
+        path = {};
+        path.points = {a, ScaledVector(AddVectors(a, b), 0.5), b};
+    }
+
+private:
+    const TFrameModel& model_;
+};
+
 class RenderedMembers : public test::StructureFixture {
 protected:
     RenderedMembers() : dc({0, 0, 430, 230}) { dc.Begin(nullptr, false); }
@@ -56,8 +72,9 @@ protected:
     }
 
     // Into the face export unless `onScreen`.
-    TRenderOutcome Render(int kind = ViewKind::Frame, bool onScreen = false) {
-        TRenderPass pass{dc, state, renderer, settings, onScreen ? nullptr : &faceExport, [this] { ++symbolPasses; }};
+    TRenderOutcome Render(int kind = ViewKind::Frame, bool onScreen = false, TSolidShape* shape = nullptr) {
+        TRenderPass pass{dc,    state, renderer, settings, onScreen ? nullptr : &faceExport, [this] { ++symbolPasses; },
+                         shape};
         return BuildRenderScene(kind, TModelScene{Scene(kind), flags, colourSettings, state, numbers}, pass);
     }
 
@@ -158,16 +175,20 @@ TEST_F(RenderedMembers, HalfSizesFromTheSectionOrTheDefaults) {
     const int sized = AddMember({0, 0, 0}, {1, 0, 0}, AddSizedSection(kShapeISection, 0.4, 0.2));
     const int plain = AddMember({0, 0, 0}, {1, 0, 0}, AddSizedSection(kShapeISection));
     const int bare = AddMember({0, 0, 0}, {1, 0, 0});
+    const SectionRef zeroed = AddSizedSection(kShapeISection, 0.4, 0.2);
+    for (int p : {kPropD, kPropB}) sections.GetGroup(zeroed.group).Section(1).SetField(p, 0.0);
+    const int unsized = AddMember({0, 0, 0}, {1, 0, 0}, zeroed);
     struct Case {
         int member;
         double scale;
         double depth;
         double width;
     };
-    // A section without D and B is drawn 0.6 deep and 0.3 wide, a member without one
-    // 0.2 by 0.1, each times the section scale.
+    // A section without D and B (or with both 0) is drawn 0.6 deep and 0.3 wide, a
+    // member without one 0.2 by 0.1, each times the section scale.
     const Case cases[] = {{sized, 1.0, 0.2, 0.1}, {sized, 2.5, 0.5, 0.25}, {plain, 1.0, 0.3, 0.15},
-                          {plain, 2.0, 0.6, 0.3}, {bare, 1.0, 0.1, 0.05},  {bare, 3.0, 0.3, 0.15}};
+                          {plain, 2.0, 0.6, 0.3}, {bare, 1.0, 0.1, 0.05},  {bare, 3.0, 0.3, 0.15},
+                          {unsized, 1.0, 0.3, 0.15}};
     for (const Case& c : cases) {
         const TRenderHalfSizes half = RenderHalfSizes(model, sections, -c.member, c.scale);
         EXPECT_NEAR(half.depth, c.depth, 1e-6) << c.member << " at " << c.scale;
@@ -269,6 +290,12 @@ TEST_F(RenderedMembers, AUniformDesignMemberIsOneSolidAKinkedOneIsNot) {
     ExpectPoint(Vertex(1), {0, 0.15, 0.075}, "design member at end 1");
     ExpectPoint(Vertex(12), {5, -0.15, -0.075}, "design member at end 2");
     ExpectPoint(Vertex(13 + 6), {2, 3.15, 0.075}, "member 3 at end 2");
+    // The plot window draws every member on its own.
+    StraightThroughTheMiddle shape(model);
+    ASSERT_EQ(Render(ViewKind::Plot, false, &shape), TRenderOutcome::Drawn);
+    EXPECT_EQ(renderer.VertexCount(), 4 * 3 * 6);
+    EXPECT_EQ(renderer.FaceCount(), 4 * 2 * 5);
+    ExpectPoint(Vertex(6 + 1), {1, 0.15, 0.075}, "member 1's middle ring");
 
     // A section change breaks the design member up too.
     model.Members.At(2).Section = AddSizedSection(kShapeTube, 0.2, 0.2);
@@ -302,7 +329,7 @@ TEST_F(RenderedMembers, TheScreenPassDrawsTheSymbolsFirstAndShadesAsAsked) {
     EXPECT_EQ(faceExport.faces.size(), 1u);
 }
 
-TEST_F(RenderedMembers, ThePlotWindowBuildsNoSceneHere) {
+TEST_F(RenderedMembers, ThePlotWindowBuildsNoSceneWithoutAShapeToFollow) {
     AddMember({0, 0, 0}, {4, 0, 0});
     settings.RenderMembers = 1;
     EXPECT_EQ(Render(ViewKind::Plot, true), TRenderOutcome::NotBuilt);
