@@ -164,7 +164,11 @@ void DrawJointResultArrows(const TPlotDrawing& drawing, TDrawTarget& dc, const T
         const TIntPoint p0 = view.ProjectToScreen(base);
         const TIntPoint p1 = view.ProjectToScreen(AddVectors(base, TPoint3D{u[0], u[1], u[2]}));
         double dx = p1.x - p0.x, dy = p1.y - p0.y;
-        if (dx == 0.0 && dy == 0.0) continue;  // the axis points at the viewer
+        if (dx == 0.0 && dy == 0.0) {
+            // An axis that points at the viewer shows no force; its moment turns about c.
+            if (i <= 3) continue;
+            dx = kArrowPixels;
+        }
         if (i > 3) dx *= 4.0 / 3.0, dy *= 4.0 / 3.0;
         const TIntPoint a{c.x - Round(dx / 2), c.y - Round(dy / 2)}, b{c.x + Round(dx / 2), c.y + Round(dy / 2)};
         if (i <= 3) dc.DrawArrow(a.x, a.y, b.x, b.y, false, kHeadLength, kHeadHalfWidth);

@@ -14,6 +14,7 @@
 #include "model/records/FrameModel.h"
 #include "plot/DiagramStations.h"
 #include "plot/PlotDefinitions.h"
+#include "plot/PlotHelpers.h"
 #include "plot/PlotState.h"
 #include "results/TimeHistoryResults.h"
 #include "views/HoverTexts.h"
@@ -170,12 +171,9 @@ TMemberGraphValues DrawMemberGraph(const TPlotDrawing& drawing, TDrawTarget& dc,
         points.push_back({band.left + Round(xs * stations[k]), y0 - Round(ys * values[k])});
     points.push_back({band.right, y0});
     if (drawing.plot.DiagramFill != 0 && kind != kDeflectionDiagram) {
-        const int rop = dc.GetROP2();
-        dc.SetROP2(kRopMaskPen);
+        // A pale tint of the colour, as the structure view fills its diagrams.
+        dc.SetTextColour(DiagramFillColour(colour));
         dc.FillPolygon(points.data(), static_cast<int>(points.size()), kSolidPattern, kOutlineNone);
-        dc.SetROP2(rop);
-        dc.SetTextColour(ColourBlack);
-        dc.DrawPolygon(points.data(), static_cast<int>(points.size()));
         dc.SetTextColour(colour);
     }
     dc.MoveTo(points.front().x, points.front().y);
