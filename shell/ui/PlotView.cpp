@@ -142,6 +142,11 @@ std::string BWPlotView::GetTitle() const {
     return GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption) + " - " + Caption();
 }
 
+std::string BWPlotView::GetHoverText(int x, int y, int flag) const {
+    if (Document().PlotState().ViewMode != PlotViewMode::Structure) return {};
+    return BWThreeDView::GetHoverText(x, y, flag);
+}
+
 void BWPlotView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
     if (Document().PlotState().ViewMode == PlotViewMode::Structure) {
         BWThreeDView::LeftButtonDown(x, y, keyFlags, doubleClick);

@@ -26,6 +26,8 @@ public:
     void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
     // The split cursor over the member view's cursor line.
     void UpdateCursor() override;
+    // Only the structure view names what lies under the mouse.
+    std::string GetHoverText(int x, int y, int flag) const override;
     // The frame's name, " View - " and the caption.
     std::string GetTitle() const override;
     int CreateToolBars() override;

@@ -103,6 +103,9 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
     ASSERT_NE(entry, 0);
     const double length = PickedEntryOf(frame, entry).length;
     EXPECT_NEAR(Plot().MemberViewPosition(), length / 2, 1e-9);
+    // The Result window's member details follow the pick.
+    EXPECT_EQ(Document().MemberStations().DesignEntry, entry);
+    EXPECT_GT(Document().MemberStations().StationCount, 0);
     Picture(View(kPlotWindow));
     EXPECT_NE(Frame(kPlotWindow).windowTitle().toStdString().find(" View - "), std::string::npos);
     TPlotLayout layout;
