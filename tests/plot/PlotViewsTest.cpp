@@ -10,6 +10,8 @@
 #include "core/units/UnitConversion.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/queries/DesignEntryQueries.h"
+#include "graphics/ViewState.h"
+#include "plot/JointResults.h"
 #include "plot/JointViews.h"
 #include "plot/MemberView.h"
 #include "plot/PlotDefinitions.h"
@@ -17,6 +19,8 @@
 #include "plot/PlotViewModes.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/plot/PortalPlotFixture.h"
+#include "views/Picking.h"
+#include "views/ViewStateProjection.h"
 
 namespace bw {
 namespace {
@@ -296,6 +300,35 @@ TEST_F(PlotJointView, AModeShapeListsSixZeroRows) {
         ASSERT_FALSE(v.empty());
         EXPECT_EQ(std::stod(v), 0.0);
     }
+}
+
+// A click on a support's reaction arrow finds the arrow's joint and component.
+TEST_F(PlotJointView, AClickOnAReactionArrowPicksItsJoint) {
+    const TViewStateProjection projection(view, false);
+    TViewPoints points;
+    points.UpdateCurrentProjection(model, projection);
+    const TSelectionView window{model, 5, projection, points, TClipping{}};
+    const TPicker picker(window, &dc);
+    // Joint 1 pushes the portal inwards (+x) and holds it up: its Ry arrow runs
+    // vertically from the joint, so a point a few pixels along it is on its shaft.
+    double reactions[6], value = 0.0, size = 0.0;
+    TPoint3D w;
+    ASSERT_TRUE(JointReactions(drawing, 1, reactions));
+    ASSERT_TRUE(ReactionArrowVector(drawing, 1, 2, reactions, value, w, size));
+    const TIntPoint base = view.ProjectToScreen(model.Joints.At(1).Position);
+    const TIntPoint tip = view.ProjectToScreen(AddVectors(model.Joints.At(1).Position, w));
+    const int dy = tip.y > base.y ? 6 : -6;
+    TReactionHit hit;
+    ASSERT_TRUE(PickReactionSymbol(drawing, picker, view, base.x, base.y + dy, 2, kPickFirst, 0, {}, hit));
+    EXPECT_EQ(hit.joint, 1);
+    EXPECT_TRUE(hit.component == 1 || hit.component == 2) << hit.component;
+    EXPECT_FALSE(PickReactionSymbol(drawing, picker, view, base.x, base.y + dy, 2, kPickFirst, 1, {}, hit))
+        << "the joint left out";
+    EXPECT_FALSE(PickReactionSymbol(drawing, picker, view, base.x + 200, base.y - 200, 2, kPickFirst, 0, {}, hit));
+    flags.forceReactions = 0;
+    flags.momentReactions = 0;
+    EXPECT_FALSE(PickReactionSymbol(drawing, picker, view, base.x, base.y + dy, 2, kPickFirst, 0, {}, hit))
+        << "no symbols shown";
 }
 
 // A cantilever of three 3 m members grouped into one design member, a point load at its tip.
