@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/units/UnitConversion.h"
+#include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "graphics/ViewState.h"
@@ -171,6 +172,13 @@ protected:
         EXPECT_FALSE(text.empty());
         return text.empty() ? NAN : std::stod(text);
     }
+    // Mode 1 holding the static case's results, shown.
+    void ShowModeShape() {
+        ASSERT_EQ(store.AllocateFamily(ResultFamily::Modes, 1, model.Joints.Count(), model.Members.Count()), 0);
+        store.SetFamilyPresent(ResultFamily::Modes, 1);
+        store.Family(ResultFamily::Modes).slots[0] = Slot(1);
+        drawing.key = {1, 0, 1};
+    }
     TPickedEntry entry;
     TPlotLayout layout;
 };
@@ -236,6 +244,17 @@ TEST_F(PlotMemberView, AnAxialBandIsMarkedCompressionAboveAndTensionBelow) {
     EXPECT_EQ(CellText({band.left, band.top, band.left + 20, band.top + 16}), "T");
 }
 
+TEST_F(PlotMemberView, AModeShapeHasNoUnitsAndPlainNumbers) {
+    ShowModeShape();
+    double position = kSpan / 2;
+    Draw(-2, position);
+    EXPECT_EQ(CellText(layout.UnitCell(1)), "");
+    EXPECT_EQ(CellText(layout.UnitCell(2)), LengthUnitText()) << "Dist keeps its unit";
+    double v = 0.0;
+    DisplayValueAt(model, actions, drawing.key, -2, kMomentZ, position, v);
+    EXPECT_EQ(CellText(layout.ValueCell(1)), FormatResultValue(0, v, numbers));
+}
+
 TEST_F(PlotMemberView, ViewsReturnWhenTheirPickIsGone) {
     EXPECT_DOUBLE_EQ(OpenMemberView(plot, model, -2), kSpan / 2);
     EXPECT_DOUBLE_EQ(plot.MemberCursorPosition, kSpan / 2);
@@ -289,10 +308,7 @@ TEST_F(PlotJointView, AJointWithItsOwnAxesListsPrimedReactions) {
 }
 
 TEST_F(PlotJointView, AModeShapeListsSixZeroRows) {
-    EXPECT_EQ(store.AllocateFamily(ResultFamily::Modes, 1, model.Joints.Count(), model.Members.Count()), 0);
-    store.SetFamilyPresent(ResultFamily::Modes, 1);
-    store.Family(ResultFamily::Modes).slots[0] = Slot(1);
-    drawing.key = {1, 0, 1};
+    ShowModeShape();
     DrawJoint(1);
     const std::vector<std::string> values = Column(1);
     ASSERT_EQ(values.size(), 6u);
