@@ -40,6 +40,7 @@ constexpr int kLengthName = 1;
 constexpr int kViewCaption = 1;  // lists::ShortCaptions
 // A click this close to a reaction arrow picks it.
 constexpr int kReactionPickTolerance = 2;
+constexpr int kReactionHoverTolerance = 3;
 constexpr int kPickTolerancePoints = 2;
 // A model fitted into the window leaves this share of it around the frame for the
 // diagrams and reactions drawn outside the members.
@@ -143,8 +144,18 @@ std::string BWPlotView::GetTitle() const {
 }
 
 std::string BWPlotView::GetHoverText(int x, int y, int flag) const {
-    if (Document().PlotState().ViewMode != PlotViewMode::Structure) return {};
-    return BWThreeDView::GetHoverText(x, y, flag);
+    TModelDocument& document = Document();
+    if (document.PlotState().ViewMode != PlotViewMode::Structure) return {};
+    std::string text = BWThreeDView::GetHoverText(x, y, flag);
+    if (!text.empty() || !State() || !document.Results().ResultsUsable(document.ShownKey())) return text;
+    // Off the frame, a reaction arrow names its joint's reactions.
+    const TModelViewWindow window(*this);
+    const TPicker picker(window.view, &TDrawWidget::DrawContext());
+    TReactionHit hit;
+    if (!PickReactionSymbol(Drawing(), picker, *State(), x, y, kReactionHoverTolerance, kPickFirst, 0, {}, hit))
+        return text;
+    return ReactionHoverText(Drawing(), hit.joint, BWThreeDView::JointName(hit.joint, flag),
+                             plat::IsShiftDown() || plat::IsControlDown());
 }
 
 void BWPlotView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {

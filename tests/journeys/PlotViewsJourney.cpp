@@ -3,12 +3,14 @@
 // end, a click beside the key picture goes back; a click on a joint lists its reactions,
 // and Escape goes back too.
 #include <QApplication>
+#include <QToolTip>
 #include <cmath>
 #include <filesystem>
 
 #include "graphics/RecordingContext.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
+#include "plot/JointResults.h"
 #include "plot/MemberView.h"
 #include "plot/PlotState.h"
 #include "shell/document/ModelDocument.h"
@@ -93,6 +95,26 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
     Picture(View(kPlotWindow));
     const TFrameModel& frame = Document().Model();
     ASSERT_GE(frame.Members.Count(), 1);
+
+    // Off the frame, the mouse resting on the horizontal reaction arrow at member 1's foot
+    // names the support's reactions.
+    {
+        const int foot = frame.Members.At(1).EndJoint(1);
+        const TPlotDrawing drawing = Plot().Drawing();
+        double reactions[6], value = 0.0, size = 0.0;
+        TPoint3D w;
+        ASSERT_TRUE(JointReactions(drawing, foot, reactions));
+        ASSERT_TRUE(ReactionArrowVector(drawing, foot, 1, reactions, value, w, size)) << "a horizontal reaction";
+        const TIntPoint base = Plot().State()->ProjectToScreen(frame.Joints.At(foot).Position);
+        const TIntPoint end = Plot().State()->ProjectToScreen(AddVectors(frame.Joints.At(foot).Position, w));
+        const QPoint along = Logical(base.x + (end.x > base.x ? 9 : -9), base.y);
+        QToolTip::hideText();
+        Hover(View(kPlotWindow), along + QPoint(1, 0));
+        Hover(View(kPlotWindow), along);
+        ASSERT_TRUE(WaitUntil([] { return QToolTip::isVisible() && !QToolTip::text().isEmpty(); }, 3000));
+        EXPECT_NE(QToolTip::text().toStdString().find(", Rx"), std::string::npos) << QToolTip::text().toStdString();
+        QToolTip::hideText();
+    }
 
     // The middle of member 1 opens its member view, the cursor at half its length.
     const int m = 1;
