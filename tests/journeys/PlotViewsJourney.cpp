@@ -151,6 +151,12 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
     EXPECT_EQ(State().ViewMode, PlotViewMode::Structure);
     Picture(View(kPlotWindow));
 
+    // With Shift held a joint without reactions only selects.
+    const int knee = frame.Members.At(m).EndJoint(2);
+    Click(View(kPlotWindow), ModelPoint(frame.Joints.At(knee).Position), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(State().ViewMode, PlotViewMode::Structure);
+    Picture(View(kPlotWindow));
+
     // A joint opens the joint view with its reactions; Escape leads back.
     const int joint = frame.Members.At(m).EndJoint(1);
     Click(View(kPlotWindow), ModelPoint(frame.Joints.At(joint).Position));
