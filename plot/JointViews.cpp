@@ -47,7 +47,13 @@ double ModelLengthOfPixels(const TViewState& view, int pixels) {
     return longest > 0.0 ? pixels / longest : 0.0;
 }
 
-int FarJoint(const TFrameModel& model, int joint, int i) { return model.OtherEndJoint(joint, i); }
+// The far end joints of the members at the joint.
+std::vector<int> FarJoints(const TFrameModel& model, int joint) {
+    std::vector<int> far;
+    for (int i = 1; i <= model.Joints.At(joint).ConnectedMembers.Count; ++i)
+        if (const int j = model.OtherEndJoint(joint, i); j >= 1 && j <= model.Joints.Count()) far.push_back(j);
+    return far;
+}
 
 void DrawRow(TDrawTarget& dc, const TPlotLayout& layout, int row, const std::string& name, const std::string& value,
              const std::string& unit, const std::string& at) {
@@ -96,21 +102,21 @@ void DrawJointDisplacementView(const TPlotDrawing& drawing, TDrawTarget& dc, con
     const TFrameModel& model = drawing.model;
     const TResultSlot* slot = drawing.store.SlotFor(drawing.key);
     if (!slot || slot->displacements.size() < static_cast<std::size_t>(6 * joint)) return;
-    const int members = model.Joints.At(joint).ConnectedMembers.Count;
+    const std::vector<int> far = FarJoints(model, joint);
     double largest = 0.0;
     auto grow = [&](int j) {
         const TPoint3D d = JointDisplacementVector(*slot, j);
         largest = std::max({largest, std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)});
     };
     grow(joint);
-    for (int i = 1; i <= members; ++i) grow(FarJoint(model, joint, i));
+    for (int j : far) grow(j);
     const double scale = largest > 0.0 ? ModelLengthOfPixels(view, kDeformedPixels) / largest : 0.0;
     auto at = [&](int j) { return model.Joints.At(j).Position; };
     auto deformed = [&](int j) { return AddVectors(at(j), ScaledVector(JointDisplacementVector(*slot, j), scale)); };
     std::vector<TIntPoint> points{view.ProjectToScreen(at(joint))};
-    for (int i = 1; i <= members; ++i) {
-        points.push_back(view.ProjectToScreen(at(FarJoint(model, joint, i))));
-        points.push_back(view.ProjectToScreen(deformed(FarJoint(model, joint, i))));
+    for (int j : far) {
+        points.push_back(view.ProjectToScreen(at(j)));
+        points.push_back(view.ProjectToScreen(deformed(j)));
     }
     const TKeyPictureBox box(points, layout.backButton);
     auto line = [&](const TPoint3D& a, const TPoint3D& b, int pen) {
@@ -121,10 +127,9 @@ void DrawJointDisplacementView(const TPlotDrawing& drawing, TDrawTarget& dc, con
     };
     {
         const TDrawPenStateScope pen;
-        for (int i = 1; i <= members; ++i) {
-            const int far = FarJoint(model, joint, i);
-            line(at(joint), at(far), kPenDotted);
-            line(deformed(joint), deformed(far), kPenSolid);
+        for (int j : far) {
+            line(at(joint), at(j), kPenDotted);
+            line(deformed(joint), deformed(j), kPenSolid);
         }
     }
     const TIntPoint p = box.Map(view.ProjectToScreen(at(joint)));
@@ -181,13 +186,12 @@ void DrawJointResultArrows(const TPlotDrawing& drawing, TDrawTarget& dc, const T
 void DrawJointKeyPicture(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,
                          const TPlotLayout& layout, int joint) {
     const TFrameModel& model = drawing.model;
-    const int members = model.Joints.At(joint).ConnectedMembers.Count;
     auto screen = [&](int j) { return view.ProjectToScreen(model.Joints.At(j).Position); };
     std::vector<TIntPoint> points{screen(joint)};
-    for (int i = 1; i <= members; ++i) points.push_back(screen(FarJoint(model, joint, i)));
+    for (int j : FarJoints(model, joint)) points.push_back(screen(j));
     const TKeyPictureBox box(points, layout.backButton);
     const TIntPoint p = box.Map(points[0]);
-    for (int i = 1; i <= members; ++i) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
         const TIntPoint q = box.Map(points[i]);
         dc.MoveTo(p.x, p.y);
         dc.LineTo(q.x, q.y);

@@ -297,6 +297,19 @@ TEST_F(PlotJointView, ASupportListsItsReactionsAndDisplacements) {
     plot.ShownDiagramKind = kDeflectionDiagram;
     DrawJoint(1);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"dx", "dy", "dz", "Øx", "Øy", "Øz"}));
+    // The knee's two members, each undeformed (dotted) and deformed (solid), inside the
+    // key picture.
+    DrawJoint(2);
+    int dotted = 0, solid = 0;
+    for (const TDrawOp& op : OfKind(dc.ops, Kind::Line)) {
+        for (const TIntPoint& p : op.points) {
+            EXPECT_GE(p.x, layout.backButton.left);
+            EXPECT_LE(p.x, layout.backButton.right);
+        }
+        ++(op.state.penKind == kPenDotted ? dotted : solid);
+    }
+    EXPECT_EQ(dotted, 2);
+    EXPECT_EQ(solid, 2);
 }
 
 TEST_F(PlotJointView, AJointWithItsOwnAxesListsPrimedReactions) {
