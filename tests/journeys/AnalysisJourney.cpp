@@ -78,14 +78,19 @@ protected:
         EXPECT_TRUE(grid->Cells().GetTableCell(row, column, cell)) << row << "," << column;
         return cell.Text;
     }
-    // The tip of the Plot window over the middle of member m.
-    std::string PlotTip(int m) {
+    // Where the Plot window shows the middle of member m, as the mouse gives it.
+    QPoint PlotMemberMiddle(int m) {
         const TFrameModel& model = Document().Model();
         auto& view = dynamic_cast<BWThreeDView&>(View(kPlotWindow));
         const TIntPoint a = view.State()->ProjectToScreen(model.MemberEndPosition(m, 1));
         const TIntPoint b = view.State()->ProjectToScreen(model.MemberEndPosition(m, 2));
         const qreal ratio = view.devicePixelRatioF();
-        const QPoint at(int((a.x + b.x) / 2 / ratio), int((a.y + b.y) / 2 / ratio));
+        return {int((a.x + b.x) / 2 / ratio), int((a.y + b.y) / 2 / ratio)};
+    }
+    // The tip of the Plot window over the middle of member m.
+    std::string PlotTip(int m) {
+        auto& view = View(kPlotWindow);
+        const QPoint at = PlotMemberMiddle(m);
         QToolTip::hideText();
         Hover(view, at + QPoint(1, 1));
         Hover(view, at);
@@ -207,13 +212,7 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
     // The column picked opens its member view, whose table names the step behind each
     // envelope value; Escape goes back.
     {
-        const TFrameModel& model = Document().Model();
-        const TIntPoint a = dynamic_cast<BWThreeDView&>(View(kPlotWindow)).State()->ProjectToScreen(
-            model.MemberEndPosition(column, 1));
-        const TIntPoint b = dynamic_cast<BWThreeDView&>(View(kPlotWindow)).State()->ProjectToScreen(
-            model.MemberEndPosition(column, 2));
-        const qreal ratio = View(kPlotWindow).devicePixelRatioF();
-        Click(View(kPlotWindow), QPoint(int((a.x + b.x) / 2 / ratio), int((a.y + b.y) / 2 / ratio)));
+        Click(View(kPlotWindow), PlotMemberMiddle(column));
         ASSERT_EQ(Document().PlotState().ViewMode, PlotViewMode::Member);
         TRecordingContext dc{{0, 0, View(kPlotWindow).width(), View(kPlotWindow).height()}};
         dc.Begin(nullptr, false);
