@@ -14,14 +14,17 @@
 #include "plot/MemberView.h"
 #include "plot/PlotState.h"
 #include "shell/document/ModelDocument.h"
+#include "core/units/UnitConversion.h"
+#include "shell/ui/CalcView.h"
 #include "shell/ui/ChildFrame.h"
+#include "tables/ui/BrowserGridWidget.h"
 #include "shell/ui/PlotView.h"
 #include "tests/journeys/PortalSteps.h"
 
 namespace bw::journey {
 namespace {
 
-constexpr int kPlotWindow = 5;
+constexpr int kPlotWindow = 5, kCalcWindow = 6;
 
 class PlotViewsJourney : public PortalJourney {
 protected:
@@ -145,6 +148,20 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
     texts = DrawnTexts(layout);
     EXPECT_EQ(RowValue(texts, layout, "Dist"), FormatResultValue(-1, length, Document().Numbers()));
 
+    // The calculation sheet's DIST is where the cursor stands along the member.
+    Menu({"Window", "6 CalcSheet"});
+    auto& calc = dynamic_cast<TBWCalcView&>(View(kCalcWindow));
+    TBrowserGridWidget& grid = calc.SheetView().GridWidget();
+    Click(*grid.viewport(), grid.CellRect(1, 1).center());
+    Type("X=DIST");
+    Key(Qt::Key_Return);
+    Menu({"Analyze", "Calculate"});
+    ASSERT_FALSE(calc.SheetView().Sheet().Rows().empty());
+    EXPECT_NEAR(CellNumber(calc.SheetView().Sheet().Rows()[0].Result), LengthToUser(length), 1e-3)
+        << calc.SheetView().Sheet().Rows()[0].Result;
+    Menu({"Window", "5 Plot"});
+    Picture(View(kPlotWindow));
+
     // A click 4 pixels beside the key picture is still a click on it.
     layout = Plot().Layout();
     Click(View(kPlotWindow), Logical(layout.backButton.left - 4, layout.backButton.top - 4));
@@ -171,6 +188,8 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
     Key(View(kPlotWindow), Qt::Key_Escape);
     EXPECT_EQ(State().ViewMode, PlotViewMode::Structure);
     Keep(Picture(View(kPlotWindow)), "plot-structure-after-escape");
+    // Neither the model nor the calculation sheet is saved.
+    WhenOpens([this](QWidget& d) { Press(d, "No"); });
     WhenOpens([this](QWidget& d) { Press(d, "No"); });
     Quit();
 }
