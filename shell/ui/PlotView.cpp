@@ -11,9 +11,9 @@
 #include "graphics/ViewExtents.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "platform/KeyState.h"
 #include "plot/DiagramTables.h"
-#include "model/queries/DesignEntryQueries.h"
 #include "plot/JointResults.h"
 #include "plot/JointViews.h"
 #include "plot/MemberView.h"
@@ -151,10 +151,11 @@ std::string BWPlotView::GetHoverText(int x, int y, int flag) const {
     // Off the frame, a reaction arrow names its joint's reactions.
     const TModelViewWindow window(*this);
     const TPicker picker(window.view, &TDrawWidget::DrawContext());
+    const TPlotDrawing drawing = Drawing();
     TReactionHit hit;
-    if (!PickReactionSymbol(Drawing(), picker, *State(), x, y, kReactionHoverTolerance, kPickFirst, 0, {}, hit))
+    if (!PickReactionSymbol(drawing, picker, *State(), x, y, kReactionHoverTolerance, kPickFirst, 0, {}, hit))
         return text;
-    return ReactionHoverText(Drawing(), hit.joint, BWThreeDView::JointName(hit.joint, flag),
+    return ReactionHoverText(drawing, hit.joint, BWThreeDView::JointName(hit.joint, flag),
                              plat::IsShiftDown() || plat::IsControlDown());
 }
 
