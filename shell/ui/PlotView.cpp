@@ -90,7 +90,8 @@ TPlotDrawing BWPlotView::Drawing() const {
 std::string BWPlotView::Caption() const {
     TModelDocument& document = Document();
     return PlotCaptionText(document.Model(), document.Results(), &document.ResultsFile(), document.ShownKey(),
-                           document.PlotState(), document.PlotState().ViewMode, document.Numbers());
+                           document.PlotState(), document.PlotState().ViewMode, document.Numbers(),
+                           &document.Sections());
 }
 
 void BWPlotView::DrawModel(TDrawTarget& dc) {

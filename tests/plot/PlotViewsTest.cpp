@@ -13,7 +13,10 @@
 #include "model/queries/DesignEntryQueries.h"
 #include "graphics/ViewState.h"
 #include "plot/JointResults.h"
+#include "mechanics/geometry/MemberTexts.h"
 #include "plot/JointViews.h"
+#include "plot/PlotCaptions.h"
+#include "sections/SectionQueries.h"
 #include "plot/MemberView.h"
 #include "plot/PlotDefinitions.h"
 #include "plot/PlotLayout.h"
@@ -253,6 +256,15 @@ TEST_F(PlotMemberView, AModeShapeHasNoUnitsAndPlainNumbers) {
     double v = 0.0;
     DisplayValueAt(model, actions, drawing.key, -2, kMomentZ, position, v);
     EXPECT_EQ(CellText(layout.ValueCell(1)), FormatResultValue(0, v, numbers));
+}
+
+TEST_F(PlotMemberView, TheCaptionNamesTheMemberAndItsSection) {
+    sections.GetGroup(1).Section(1).name = "150UB14.0";
+    plot.Picked.DesignEntry = -2;
+    const std::string caption =
+        PlotCaptionText(model, store, nullptr, drawing.key, plot, PlotViewMode::Member, numbers, &sections);
+    ASSERT_EQ(SectionName(sections, model.Members.At(2).Section), "150UB14.0") << "the beam's section";
+    EXPECT_TRUE(caption.ends_with(" Member " + MemberDisplayText(model, 2, true) + "  150UB14.0 ")) << caption;
 }
 
 TEST_F(PlotMemberView, ViewsReturnWhenTheirPickIsGone) {
