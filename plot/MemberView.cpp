@@ -17,7 +17,6 @@
 #include "plot/PlotHelpers.h"
 #include "plot/PlotState.h"
 #include "results/TimeHistoryResults.h"
-#include "views/HoverTexts.h"
 #include "views/ScreenGeometry.h"
 #include "views/StructureDrawing.h"
 
@@ -102,7 +101,8 @@ void DrawMemberGraphLabels(const TPlotDrawing& drawing, TDrawTarget& dc, const T
     dc.MoveTo(r.left, ym);
     dc.LineTo(r.right + 2, ym);
     const int middle = ym + (metrics.ascent - metrics.descent) / 2;
-    const std::string end1 = JointName(drawing.model, entry.end1), end2 = JointName(drawing.model, entry.end2);
+    const std::string end1 = drawing.model.Joints.JointText(entry.end1, true);
+    const std::string end2 = drawing.model.Joints.JointText(entry.end2, true);
     dc.DrawTextAt(r.left - 1 - dc.GetTextWidth(end1), middle, end1);
     dc.DrawTextAt(r.right + 2, middle, end2);
     if (!labels) return;
@@ -212,8 +212,8 @@ TPlotLayoutRequest MemberViewLayoutRequest(const TPlotDrawing& drawing, const TR
     request.viewMode = PlotViewMode::Member;
     request.envelope = drawing.envelope;
     request.components = drawing.plot.ShownComponents;
-    request.end1Text = JointName(drawing.model, entry.end1);
-    request.end2Text = JointName(drawing.model, entry.end2);
+    request.end1Text = drawing.model.Joints.JointText(entry.end1, true);
+    request.end2Text = drawing.model.Joints.JointText(entry.end2, true);
     request.designMember = entry.DesignMember();
     if (drawing.envelope)
         for (int c : request.components)

@@ -13,7 +13,6 @@
 #include "results/TimeHistoryResults.h"
 #include "sections/SectionQueries.h"
 #include "tables/results/ResultKeyNames.h"
-#include "views/HoverTexts.h"
 
 namespace bw {
 
@@ -108,7 +107,7 @@ std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store
         if (!mode)
             text += "(" + (deflections ? DeflectionUnitText() : ForceUnitText()) + "," +
                     (deflections ? RotationUnitText() : MomentUnitText()) + ")" + " ";
-        return text + Text(kJoint) + " " + JointName(model, plot.Picked.Joint);
+        return text + Text(kJoint) + " " + model.Joints.JointText(plot.Picked.Joint, true);
     }
     if (viewMode == PlotViewMode::Member) return text;
     return text + (mode ? ModeText(store, key.index, numbers) : ComponentLegendText(plot, false));
