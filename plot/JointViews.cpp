@@ -86,7 +86,8 @@ void DrawReactionTable(const TPlotDrawing& drawing, TDrawTarget& dc, const TPlot
 
 bool ShowsJointHistory(const TPlotDrawing& drawing) { return drawing.key.kind == 2 && !drawing.envelope; }
 
-void DrawJointHistoryArea(TDrawTarget& /*dc*/, const TIntRect& /*rect*/, int /*kind*/, int /*joint*/, int /*item*/) {}
+void DrawJointHistoryArea(const TPlotDrawing& /*drawing*/, TDrawTarget& /*dc*/, const TIntRect& /*rect*/,
+                          int /*kind*/, int /*joint*/, int /*item*/) {}
 
 TPlotLayoutRequest JointViewLayoutRequest(const TPlotDrawing& drawing, const TIntRect& view) {
     TPlotLayoutRequest request;
@@ -144,7 +145,7 @@ void DrawJointDisplacementView(const TPlotDrawing& drawing, TDrawTarget& dc, con
                 DisplacementUnitText(i), EnvelopeAt(drawing, file, EnvelopeValue::Displacement, joint, i));
     }
     if (ShowsJointHistory(drawing))
-        DrawJointHistoryArea(dc, layout.HistoryGraphRect(), kDisplacementHistory, joint,
+        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), kDisplacementHistory, joint,
                              drawing.key.index);
     dc.SetTextColour(ColourBlack);
     dc.SetBackColour(ColourWhite);
@@ -208,7 +209,7 @@ void DrawJointReactionView(const TPlotDrawing& drawing, TDrawTarget& dc, const T
                     FormatResultValue(kNonDimensional, 0.0, drawing.numbers), {}, {});
     } else if (ShowsJointHistory(drawing)) {
         DrawReactionTable(drawing, dc, layout, file, joint);
-        DrawJointHistoryArea(dc, layout.HistoryGraphRect(), kReactionHistory, joint,
+        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), kReactionHistory, joint,
                              drawing.key.index);
         dc.SetTextColour(ColourBlack);
         dc.SetBackColour(ColourWhite);

@@ -21,8 +21,10 @@ constexpr int kReactionHistory = 2;
 bool ShowsJointHistory(const TPlotDrawing& drawing);
 
 // Where the joint history graph of `kind` for the joint and the time-history case
-// `item` is drawn into `rect`; the graph is not drawn here yet, so the area stays empty.
-void DrawJointHistoryArea(TDrawTarget& dc, const TIntRect& rect, int kind, int joint, int item);
+// `item` is drawn into `rect` (the graph is the plot state's, drawing.plot); the graph is
+// not drawn here yet, so the area stays empty.
+void DrawJointHistoryArea(const TPlotDrawing& drawing, TDrawTarget& dc, const TIntRect& rect, int kind, int joint,
+                          int item);
 
 // The layout request of the joint views.
 TPlotLayoutRequest JointViewLayoutRequest(const TPlotDrawing& drawing, const TIntRect& view);

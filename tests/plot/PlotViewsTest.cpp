@@ -343,6 +343,29 @@ TEST_F(PlotJointView, AModeShapeListsSixZeroRows) {
     }
 }
 
+// A time-history step leaves the graph area to the joint's history graph: no arrows, the
+// table as usual; its envelope draws the arrows again.
+TEST_F(PlotJointView, ATimeHistoryStepLeavesTheGraphAreaToTheHistory) {
+    ASSERT_EQ(store.AllocateFamily(ResultFamily::TimeHistory, 1, model.Joints.Count(), model.Members.Count()), 0);
+    store.SetFamilyPresent(ResultFamily::TimeHistory, 1);
+    store.Family(ResultFamily::TimeHistory).slots[0] = Slot(1);
+    drawing.key = {2, 0, 1};
+    ASSERT_TRUE(ShowsJointHistory(drawing));
+    // The key picture and the table lie below the graph area.
+    auto arrowLines = [&] {
+        int lines = 0;
+        for (const TDrawOp& op : OfKind(dc.ops, Kind::Line))
+            if (op.points.front().y < layout.table.top) ++lines;
+        return lines;
+    };
+    DrawJoint(1);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Rx", "Ry", "Rz", "Mx", "My", "Mz"}));
+    EXPECT_EQ(arrowLines(), 0);
+    drawing.envelope = true;
+    DrawJoint(1);
+    EXPECT_GT(arrowLines(), 0);
+}
+
 // A click on a support's reaction arrow finds the arrow's joint and component.
 TEST_F(PlotJointView, AClickOnAReactionArrowPicksItsJoint) {
     const TViewStateProjection projection(view, false);
