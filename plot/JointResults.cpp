@@ -18,7 +18,9 @@
 #include "resources/StringIds.h"
 #include "results/ResultQueries.h"
 #include "results/ResultsStore.h"
+#include "graphics/ViewExtents.h"
 #include "views/ArrowHelpers.h"
+#include "views/Picking.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "views/ColourSettings.h"
 #include "views/DrawHelpers.h"
@@ -60,9 +62,6 @@ double ReferenceReaction(const TResultsStore& store, const ResultKey& key, bool 
     return std::max(largest(own), largest(ResultFamily::Static));
 }
 
-std::string ValueText(int component, double value, const TNumericsFormat& numbers) {
-    return component <= 3 ? FormatForce(value, numbers) : FormatMoment(value, numbers);
-}
 // A mode shape has no unit: its values are written as the Result window's table writes
 // them; a case's in the deflection unit.
 std::string DisplacementLabel(const ResultKey& key, double value, const TNumericsFormat& numbers) {
@@ -99,6 +98,10 @@ bool ReactionArrowVector(const TPlotDrawing& drawing, int joint, int i, const do
     return true;
 }
 
+std::string JointResultText(int component, double value, const TNumericsFormat& numbers) {
+    return component <= 3 ? FormatForce(value, numbers) : FormatMoment(value, numbers);
+}
+
 void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view) {
     const TResultSlot* slot = drawing.store.SlotFor(drawing.key);
     if (!slot) return;
@@ -131,7 +134,7 @@ void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
             TModelArrow arrow;
             arrow.base = p;
             arrow.vector = w;
-            arrow.label = ValueText(i, std::fabs(value), drawing.numbers);
+            arrow.label = JointResultText(i, std::fabs(value), drawing.numbers);
             if (texts) arrow.preparedLabel = texts->Get(dc, 6 * (support - 1) + i, arrow.label);
             arrow.drawLabel = true;
             arrow.labelBeside = true;
@@ -142,6 +145,47 @@ void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
     }
     dc.SetTextColour(foreground);
     dc.SetDrawState(saved);
+}
+
+bool PickReactionSymbol(const TPlotDrawing& drawing, const TPicker& picker, const TViewState& view, int x, int y,
+                        int tolerance, int mode, int excluded, const std::function<bool(int)>& accept,
+                        TReactionHit& hit) {
+    hit = {};
+    const TResultSlot* slot = drawing.store.SlotFor(drawing.key);
+    if (!slot || drawing.key.kind == kModeShapeKind || drawing.plot.ShownDiagramKind <= 0) return false;
+    const TIntRect rect = GetViewDrawRect(view);
+    if (x < rect.left || x >= rect.right || y < rect.top || y >= rect.bottom) return false;
+    const TFrameModel& model = drawing.model;
+    const bool deflected = drawing.plot.ShownDiagramKind == kDeflectionDiagram;
+    const double scale = deflected ? DeflectedShapeScale(drawing, view) : 0.0;
+    const int type = view.Projection();
+    bool found = false;
+    double bestDepth = 0.0;
+    for (int j : SupportJoints(model)) {
+        if (j == excluded || (accept && !accept(j)) || !drawing.JointShown(j) || IsInactive(model, j)) continue;
+        TPoint3D p = model.Joints.At(j).Position;
+        if (deflected) p = AddVectors(p, ScaledVector(JointDisplacementVector(*slot, j), scale));
+        double reactions[6];
+        if (!JointReactions(drawing, j, reactions)) continue;
+        int component = 0;
+        for (int i = 1; i <= 6 && component == 0; ++i) {
+            if (i <= 3 ? drawing.flags.forceReactions == 0 : drawing.flags.momentReactions == 0) continue;
+            double value = 0.0, size = 0.0;
+            TPoint3D w;
+            if (!ReactionArrowVector(drawing, j, i, reactions, value, w, size)) continue;
+            const bool on = i <= 3 ? picker.ForceArrowHit(p, w, false, x, y, rect, tolerance)
+                                   : picker.MomentArrowHit(p, w, false, x, y, rect, tolerance);
+            if (on) component = i;
+        }
+        if (component == 0) continue;
+        const double depth = picker.JointDepth(j);
+        const bool better = !found || (mode == kPickNearest && ((type >= kFrontView && type <= kRightView && depth > bestDepth) ||
+                                                                (type > kRightView && type < k3DView && depth < bestDepth)));
+        if (better) hit = {j, component}, bestDepth = depth;
+        found = true;
+        if (mode == kPickFirst || type == k3DView) break;
+    }
+    return found;
 }
 
 void DrawJointDisplacementTexts(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view) {
@@ -193,7 +237,7 @@ std::string ReactionHoverText(const TPlotDrawing& drawing, int joint, const std:
     for (int i = 1; i <= 6; ++i) {
         if (i <= 3 ? drawing.flags.forceReactions == 0 : drawing.flags.momentReactions == 0) continue;
         if (std::fabs(r[i - 1]) <= kLeastReaction) continue;
-        text += ", " + ReactionComponentName(i, local) + "=" + ValueText(i, r[i - 1], drawing.numbers) + " " +
+        text += ", " + ReactionComponentName(i, local) + "=" + JointResultText(i, r[i - 1], drawing.numbers) + " " +
                 UnitOf(i);
     }
     return text;

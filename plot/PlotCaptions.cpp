@@ -5,13 +5,14 @@
 #include "core/units/UnitConversion.h"
 #include "mechanics/geometry/MemberTexts.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "plot/PlotState.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
 #include "results/TimeHistoryResults.h"
+#include "sections/SectionQueries.h"
 #include "tables/results/ResultKeyNames.h"
-#include "views/HoverTexts.h"
 
 namespace bw {
 
@@ -58,12 +59,16 @@ std::string ModeText(const TResultsStore& store, int mode, const TNumericsFormat
 
 }  // namespace
 
-std::string CaseCaptionText(const TFrameModel& model, const TResultsFile* file, const ResultKey& key, int entry) {
+std::string CaseCaptionText(const TFrameModel& model, const TResultsFile* file, const ResultKey& key, int entry,
+                            const TSectionLibrary* sections) {
     const int kind = key.kind == 1 ? kDynamic : key.kind == 2 ? kTimeHistory : kStatic;
     std::string text = Text(kind) + " " + Text(kCase) + " " + GetResultKeyName(model, key, true) + " ";
     if (const std::string item = ShownItemName(file, key); !item.empty()) text += "- " + item;
     if (entry > 0) text += " " + Text(kDesignMember) + " " + FormatInteger(entry);
     else if (entry < 0) text += " " + Text(kMember) + " " + MemberDisplayText(model, -entry, true);
+    if (const SectionRef section = entry != 0 ? EntrySection(model, entry) : SectionRef{};
+        sections && (section.group != 0 || section.section != 0))
+        text += "  " + SectionName(*sections, section);
     return text;
 }
 
@@ -90,10 +95,11 @@ std::string ComponentLegendText(TPlotState& plot, bool memberView) {
 }
 
 std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const TResultsFile* file,
-                            const ResultKey& key, TPlotState& plot, int viewMode, const TNumericsFormat& numbers) {
+                            const ResultKey& key, TPlotState& plot, int viewMode, const TNumericsFormat& numbers,
+                            const TSectionLibrary* sections) {
     if (!store.IsResultAvailable(key)) return GetStrMenuText(lists::General, kNotAnalysed);
     const int entry = viewMode == PlotViewMode::Member ? plot.Picked.DesignEntry : 0;
-    std::string text = CaseCaptionText(model, file, key, entry) + " ";
+    std::string text = CaseCaptionText(model, file, key, entry, sections) + " ";
     const bool mode = key.kind == 1;
     if (viewMode == PlotViewMode::Joint) {
         const bool deflections = plot.ShownDiagramKind == kDeflectionDiagram;
@@ -101,7 +107,7 @@ std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store
         if (!mode)
             text += "(" + (deflections ? DeflectionUnitText() : ForceUnitText()) + "," +
                     (deflections ? RotationUnitText() : MomentUnitText()) + ")" + " ";
-        return text + Text(kJoint) + " " + JointName(model, plot.Picked.Joint);
+        return text + Text(kJoint) + " " + model.Joints.JointText(plot.Picked.Joint, true);
     }
     if (viewMode == PlotViewMode::Member) return text;
     return text + (mode ? ModeText(store, key.index, numbers) : ComponentLegendText(plot, false));

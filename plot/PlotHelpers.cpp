@@ -51,6 +51,17 @@ TIntPoint InterpolateScreenPoint(const TIntPoint& a, const TIntPoint& b, double 
             a.y + static_cast<int32_t>(std::lround((b.y - a.y) * t))};
 }
 
+TColour DiagramFillColour(const TColour& c) {
+    // The fill shows the colour this strongly, so that the curve and the labels stand out
+    // on it. It is painted over what lies beneath: masking it in (AND) made a redraw of a
+    // large frame several times slower.
+    constexpr double kFillStrength = 0.3;
+    auto channel = [](uint16_t v) {
+        return static_cast<uint16_t>(std::lround(0xFFFF - kFillStrength * (0xFFFF - v)));
+    };
+    return {channel(c.red), channel(c.green), channel(c.blue), 0};
+}
+
 std::string AxialSenseLetter(int kind, double value, bool tensionPositive) {
     if (!IsAxialLabelKind(kind)) return {};
     const bool tension = (value > 0.0) == tensionPositive;

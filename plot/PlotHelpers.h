@@ -3,6 +3,7 @@
 // screen points, and the "C"/"T" letter after an axial value.
 #include <string>
 
+#include "core/files/Colour.h"
 #include "core/geometry/PlaneGeometry.h"
 #include "model/queries/ModelExtents.h"
 
@@ -22,6 +23,9 @@ int ComputeStandardDiagramHeight(TPlotState& state, const TViewState& view, cons
 
 // The point a fraction t of the way from a to b, each coordinate rounded half away from zero.
 TIntPoint InterpolateScreenPoint(const TIntPoint& a, const TIntPoint& b, double t);
+
+// The pale tint of a diagram's colour that the area under its curve is filled with.
+TColour DiagramFillColour(const TColour& colour);
 
 // The letter after the label of an axial diagram (kinds 5, 7 to 10 and 13 to 17): "T" for
 // tension, "C" for compression as the "Tension Positive" preference signs the value; empty

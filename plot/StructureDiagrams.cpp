@@ -35,10 +35,6 @@ constexpr double kParallelCosine = 0.99999999;
 constexpr double kShortestNormal = 1e-12;
 // Action diagrams ask for this many subdivision points along distributed loads.
 constexpr int kActionSubdivisions = 7;
-// The fill shows the kind's colour this strongly, so that the curve and the labels stand
-// out on it. It is painted over what lies beneath: masking it in (AND) made a redraw of
-// a large frame several times slower.
-constexpr double kFillStrength = 0.3;
 
 // Value label categories of ValueLabelText.
 constexpr int kMomentLabel = 1;
@@ -54,12 +50,6 @@ bool InPlaneZ(int kind) {
 }
 bool IsGlobalMomentKind(int kind) { return kind >= 19 && kind <= 21; }
 
-TColour FillColour(const TColour& c) {
-    auto channel = [](uint16_t v) {
-        return static_cast<uint16_t>(std::lround(0xFFFF - kFillStrength * (0xFFFF - v)));
-    };
-    return {channel(c.red), channel(c.green), channel(c.blue), 0};
-}
 
 struct TElementAxes {
     TPoint3D p1, p2;
@@ -213,7 +203,7 @@ void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TView
 
     if (drawing.plot.DiagramFill != 0) {
         const TColour foreground = dc.GetTextColour();
-        dc.SetTextColour(FillColour(foreground));
+        dc.SetTextColour(DiagramFillColour(foreground));
         dc.FillPolygon(outline.data(), static_cast<int>(outline.size()), kSolidPattern, kOutlineNone);
         dc.SetTextColour(foreground);
     }

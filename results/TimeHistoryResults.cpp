@@ -43,6 +43,13 @@ int EnvelopeSourceIncrement(const TResultsFile& file, const ResultKey& key, int 
     return file.EnvelopeSource(key.index, value, element, component, envelope, end);
 }
 
+std::string EnvelopeSourceText(const TResultsFile& file, const ResultKey& key, int value, int element, int component,
+                               int end) {
+    const int increment = EnvelopeSourceIncrement(file, key, value, element, component, end);
+    if (increment < 0) return {};
+    return " at " + ResultCaseName(file.Entry(key.index), {increment, Envelope::None});
+}
+
 bool AddTimeHistoryCase(TTimeHistoryCaseList& cases, int kind, int& number) {
     number = 0;
     if (!cases.CanAddCase()) {

@@ -45,6 +45,9 @@ bool TimeHistoryCaseInfo(const TResultsFile& file, const ResultKey& key, int& en
 // (EnvelopeValue kinds); -1 when the key shows no envelope or the source is unknown.
 int EnvelopeSourceIncrement(const TResultsFile& file, const ResultKey& key, int value, int element, int component,
                             int end = 1);
+// " at " and the name of that increment's step; empty when the source is unknown.
+std::string EnvelopeSourceText(const TResultsFile& file, const ResultKey& key, int value, int element, int component,
+                               int end = 1);
 
 // The first step of adding a case of the kind (1 dynamic, 2 seismic) before its dialog:
 // refuses at 20 cases with "Maximum number of Step Load Cases is 20", else appends a

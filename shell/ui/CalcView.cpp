@@ -1,11 +1,13 @@
 #include "shell/ui/CalcView.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/eval/Evaluator.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
+#include "plot/MemberView.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/MemberResultsSource.h"
@@ -27,6 +29,13 @@ int PickedEntry(const TModelDocument& document) {
     for (int m = 1; m <= members.Count(); ++m)
         if (members.At(m).SetBits & SetBit(kPlotWindow)) return -m;
     return 0;
+}
+
+// The Plot window's cursor distance along the entry, when the entry is its pick.
+double StationDistance(const TModelDocument& document, int entry) {
+    if (entry == 0 || entry != document.PlotSelection().DesignEntry) return 0.0;
+    return std::clamp(document.PlotState().MemberCursorPosition, 0.0,
+                      PickedEntryOf(document.Model(), entry).length);
 }
 
 bool IsFileCommand(int command) {
@@ -63,8 +72,9 @@ TCalcEvaluation TBWCalcView::Calculate() {
     TScopedProgramVariables variables;
     const TStoreResultsSource source(model_.Model(), model_.Results(), &model_.Steps(), &model_.Request(),
                                      &model_.ResultsFile());
+    const int entry = PickedEntry(model_);
     DefineCalculateVariables({model_.Model(), model_.Sections(), model_.Results(), source, model_.ShownKey(),
-                              PickedEntry(model_), 0.0,
+                              entry, StationDistance(model_, entry),
                               ResultDisplayPreferences().tensionPositive != 0});
     return sheet_->EvaluateSheet(model_.Numbers());
 }

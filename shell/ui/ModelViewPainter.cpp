@@ -101,8 +101,8 @@ void TModelViewPainter::DrawModel(TDrawTarget& dc) {
     view_.Selection().DrawHighlights(dc);
 }
 
-void TModelViewPainter::DrawCaptionedModel(TDrawTarget& dc, const std::string& caption,
-                                           const std::function<void(const TModelScene&)>& layer) {
+void TModelViewPainter::DrawCaptionedPage(TDrawTarget& dc, const std::string& caption,
+                                          const std::function<void()>& layer) {
     TViewState* state = view_.State();
     if (!state) return;
     const TDrawScope scope(&dc);
@@ -114,13 +114,20 @@ void TModelViewPainter::DrawCaptionedModel(TDrawTarget& dc, const std::string& c
         DrawCaption(dc, caption);
         clip.Set(GetViewDrawRect(*state));
     }
-    const TStructureScene structure = StructureScene(*state);
-    const TModelScene scene = SceneFor(structure);
-    DrawMembers(dc, scene);
-    layer(scene);
-    DrawModelOverlays(dc, scene);
-    view_.Selection().DrawHighlights(dc);
+    layer();
     SetDrawingFontSpec(dc, drawingFont);
+}
+
+void TModelViewPainter::DrawCaptionedModel(TDrawTarget& dc, const std::string& caption,
+                                           const std::function<void(const TModelScene&)>& layer) {
+    DrawCaptionedPage(dc, caption, [&] {
+        const TStructureScene structure = StructureScene(*view_.State());
+        const TModelScene scene = SceneFor(structure);
+        DrawMembers(dc, scene);
+        layer(scene);
+        DrawModelOverlays(dc, scene);
+        view_.Selection().DrawHighlights(dc);
+    });
 }
 
 void TModelViewPainter::DrawCaption(TDrawTarget& dc, const std::string& caption) {

@@ -37,6 +37,9 @@ public:
     // the selection, the drawing font kept.
     void DrawCaptionedModel(TDrawTarget& target, const std::string& caption,
                             const std::function<void(const TModelScene&)>& layer);
+    // The same pass for a window's own page in place of the structure: background,
+    // caption and clip, then the layer alone.
+    void DrawCaptionedPage(TDrawTarget& target, const std::string& caption, const std::function<void()>& layer);
     // The picture a slider turns; false when the model has no members to show.
     bool DrawPreview(TDrawTarget& target);
 

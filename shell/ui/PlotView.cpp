@@ -4,16 +4,23 @@
 #include <optional>
 
 #include "controls/MouseKeys.h"
+#include "controls/RectTracker.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
+#include "graphics/Cursors.h"
+#include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "platform/KeyState.h"
 #include "plot/DiagramTables.h"
 #include "plot/JointResults.h"
+#include "plot/JointViews.h"
+#include "plot/MemberView.h"
 #include "plot/PlotCaptions.h"
 #include "plot/PlotSettings.h"
+#include "plot/PlotViewModes.h"
 #include "plot/PlotWindowDrawing.h"
 #include "plot/RenderedSolids.h"
 #include "resources/StringIds.h"
@@ -34,9 +41,28 @@ constexpr int kActionsToolBar = 30830;
 constexpr int kActionsBarTitle = 14;
 constexpr int kDiagramMenu = 1003;
 constexpr int kLengthName = 1;
+constexpr int kViewCaption = 1;  // lists::ShortCaptions
+// A click this close to a reaction arrow picks it.
+constexpr int kReactionPickTolerance = 2;
+constexpr int kReactionHoverTolerance = 3;
+constexpr int kPickTolerancePoints = 2;
 // A model fitted into the window leaves this share of it around the frame for the
 // diagrams and reactions drawn outside the members.
 constexpr double kDiagramRoom = 0.7;
+
+// The member view's cursor dragged across the graphs: each move puts the cursor line and
+// the table's values where the mouse is.
+class TMemberCursorTracker final : public TRectTracker {
+public:
+    explicit TMemberCursorTracker(std::function<void(int x)> moved) : moved_(std::move(moved)) {}
+
+protected:
+    void DrawShape() override { moved_(current_.x); }
+    void EraseShape() override {}
+
+private:
+    std::function<void(int x)> moved_;
+};
 
 // What of the document changes what the window shows of the results.
 constexpr uint32_t kPlotChanges = Change::PlotDisplay | Change::ResultsNew | Change::ResultsDiscarded |
@@ -68,13 +94,20 @@ TPlotDrawing BWPlotView::Drawing() const {
 std::string BWPlotView::Caption() const {
     TModelDocument& document = Document();
     return PlotCaptionText(document.Model(), document.Results(), &document.ResultsFile(), document.ShownKey(),
-                           document.PlotState(), document.PlotState().ViewMode, document.Numbers());
+                           document.PlotState(), document.PlotState().ViewMode, document.Numbers(),
+                           &document.Sections());
 }
 
 void BWPlotView::DrawModel(TDrawTarget& dc) {
     TViewState* state = State();
     if (!state) return;
     TModelDocument& document = Document();
+    ValidateViewMode(document.PlotState(), document.Model());
+    if (!dc.IsPrinting() && !dc.IsPictureMode() && Frame()) Frame()->ShowViewTitle(GetTitle());
+    if (document.PlotState().ViewMode != PlotViewMode::Structure) {
+        Painter().DrawCaptionedPage(dc, Caption(), [&] { DrawPickedView(dc); });
+        return;
+    }
     TPlotState& plot = document.PlotState();
     const bool shown = document.Results().ResultsUsable(document.ShownKey()) && plot.ShownDiagramKind > 0;
     TModelBox box = document.Extents();
@@ -100,6 +133,170 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
     Painter().SetSolidShape(nullptr);
 }
 
+void BWPlotView::DrawPickedView(TDrawTarget& dc) {
+    TModelDocument& document = Document();
+    TPlotState& plot = document.PlotState();
+    if (!document.Results().IsResultAvailable(document.ShownKey()) || plot.ShownDiagramKind <= 0) return;
+    const TPlotDrawing drawing = Drawing();
+    const TResultsFile* file = &document.ResultsFile();
+    const TIntRect rect = DrawRect();
+    if (plot.ViewMode == PlotViewMode::Member) {
+        ListShownComponents(plot, true);
+        const TPickedEntry entry = PickedEntryOf(document.Model(), plot.Picked.DesignEntry);
+        layout_ = ComputePlotLayout(dc, MemberViewLayoutRequest(drawing, file, entry, rect), entry.length,
+                                    memberViewPosition_);
+        DrawMemberView(drawing, dc, *State(), layout_, file, entry, memberViewPosition_);
+        return;
+    }
+    double unused = 0.0;
+    layout_ = ComputePlotLayout(dc, JointViewLayoutRequest(drawing, rect), 0.0, unused);
+    if (plot.ShownDiagramKind == kDeflectionDiagram)
+        DrawJointDisplacementView(drawing, dc, *State(), layout_, file, plot.Picked.Joint);
+    else
+        DrawJointReactionView(drawing, dc, *State(), layout_, file, plot.Picked.Joint);
+}
+
+std::string BWPlotView::GetTitle() const {
+    return GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption) + " - " + Caption();
+}
+
+std::string BWPlotView::GetHoverText(int x, int y, int flag) const {
+    TModelDocument& document = Document();
+    if (document.PlotState().ViewMode != PlotViewMode::Structure) return {};
+    std::string text = BWThreeDView::GetHoverText(x, y, flag);
+    if (!text.empty() || !State() || !document.Results().ResultsUsable(document.ShownKey())) return text;
+    // Off the frame, a reaction arrow names its joint's reactions.
+    const TModelViewWindow window(*this);
+    const TPicker picker(window.view, &TDrawWidget::DrawContext());
+    const TPlotDrawing drawing = Drawing();
+    TReactionHit hit;
+    if (!PickReactionSymbol(drawing, picker, *State(), x, y, kReactionHoverTolerance, kPickFirst, 0, {}, hit))
+        return text;
+    return ReactionHoverText(drawing, hit.joint, BWThreeDView::JointName(hit.joint, flag),
+                             plat::IsShiftDown() || plat::IsControlDown());
+}
+
+void BWPlotView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
+    if (Document().PlotState().ViewMode == PlotViewMode::Structure) {
+        BWThreeDView::LeftButtonDown(x, y, keyFlags, doubleClick);
+        return;
+    }
+    if (!doubleClick && Document().Results().IsResultAvailable(Document().ShownKey())) PickedViewClick(x, y);
+}
+
+void BWPlotView::UpdateCursor() {
+    if (Document().PlotState().ViewMode == PlotViewMode::Structure) {
+        BWThreeDView::UpdateCursor();
+        return;
+    }
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    const TIntPoint p = dc.GetCursorPoint();
+    const bool onCursor =
+        Document().PlotState().ViewMode == PlotViewMode::Member && PointInRect(p, layout_.CursorGrabRect());
+    dc.SetCursor(onCursor ? TCursor{TCursorShape::SizeWE} : ArrowCursor(), false);
+}
+
+int BWPlotView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
+    TModelDocument& document = Document();
+    TPlotState& plot = document.PlotState();
+    if (doubleClick || plot.ShownDiagramKind <= 0 || !document.Results().IsResultAvailable(document.ShownKey()))
+        return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+    const int before = plot.Picked.DesignEntry;
+    const bool modifier = (keyFlags & (kMouseShift | kMouseControl)) != 0;
+    TPickResult picked;
+    Selection().PickItem(x, y, picked, kPickTolerancePoints, kDesignEntries);
+    if (picked.kind == kPickJoint && !modifier) {
+        OpenJointView(plot, picked.number);
+        Selection().SelectAt(x, y, 0, 0);
+        PickChanged(before);
+        return 1;
+    }
+    const bool entry = picked.kind == kPickMember || picked.kind == kPickDesignEntry;
+    if (!entry || modifier) {
+        UpdateJointScreenPositions();
+        const TModelViewWindow window(*this);
+        const TPicker picker(window.view, &TDrawWidget::DrawContext());
+        TReactionHit hit;
+        if (!PickReactionSymbol(Drawing(), picker, *State(), x, y, kReactionPickTolerance, kPickFirst, 0, {}, hit))
+            return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
+        OpenJointView(plot, hit.joint);
+        PickChanged(before);
+        return 1;
+    }
+    memberViewPosition_ =
+        OpenMemberView(plot, document.Model(), picked.kind == kPickMember ? -picked.number : picked.number);
+    Selection().SelectAt(x, y, 0, 0);
+    PickChanged(before);
+    return 1;
+}
+
+bool BWPlotView::PickedViewClick(int x, int y) {
+    TModelDocument& document = Document();
+    TPlotState& plot = document.PlotState();
+    const int before = plot.Picked.DesignEntry;
+    if (plot.ViewMode == PlotViewMode::Joint) {
+        // The history graph takes the other clicks once it is drawn here.
+        if (!layout_.InBackButton(x, y)) return false;
+        ReturnToStructureView(plot);
+        PickChanged(before);
+        return true;
+    }
+    if (PointInRect(TIntPoint{x, y}, layout_.CursorGrabRect())) {
+        TrackMemberCursor(x, y);
+        return true;
+    }
+    const TFrameModel& model = document.Model();
+    const TPickedEntry entry = PickedEntryOf(model, plot.Picked.DesignEntry);
+    if (layout_.InBackButton(x, y)) {
+        // A single member of a design member moves up to its design member's view.
+        const int designMember = entry.DesignMember() ? 0 : EntryIdOfMember(model, -entry.id);
+        if (designMember > 0) plot.Picked.DesignEntry = designMember;
+        else ReturnToStructureView(plot);
+        PickChanged(before);
+        return true;
+    }
+    const int member = PickMemberDiagram(layout_, entry, static_cast<int>(plot.ShownComponents.size()), x, y);
+    if (member == 0) return false;
+    plot.Picked.DesignEntry = -member;
+    PickChanged(before);
+    return true;
+}
+
+void BWPlotView::TrackMemberCursor(int x, int y) {
+    TModelDocument& document = Document();
+    TPlotState& plot = document.PlotState();
+    const TPickedEntry entry = PickedEntryOf(document.Model(), plot.Picked.DesignEntry);
+    const TPlotDrawing drawing = Drawing();
+    const TResultsFile* file = &document.ResultsFile();
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    TMemberCursorTracker tracker([&](int at) {
+        DrawMemberCursor(dc, layout_.cursorX, layout_.graph.top, layout_.graph.bottom);
+        layout_.cursorX = at;
+        memberViewPosition_ = layout_.PositionAt(at, entry.length);
+        DrawMemberCursor(dc, layout_.cursorX, layout_.graph.top, layout_.graph.bottom);
+        DrawMemberViewTable(drawing, dc, layout_, file, entry, memberViewPosition_);
+    });
+    bool moved = false;
+    {
+        const TDrawScope scope(&dc);
+        tracker.SetBounds(layout_.graph.left, layout_.graph.top, layout_.graph.right, layout_.graph.bottom);
+        moved = tracker.Track(&dc, x, y, x, y, TRectTracker::kDrag, TRectTracker::kHorizontal, 0) != 0 &&
+                !tracker.Cancelled();
+    }
+    // The module-wide distance (the result sheets' and the calculation sheet's station)
+    // follows a drag that ended normally.
+    if (moved) {
+        plot.MemberCursorPosition = memberViewPosition_;
+        document.RefreshResultWindows();
+    }
+    InvalidateViewRect(nullptr, true);
+}
+
+void BWPlotView::PickChanged(int entryBefore) {
+    InvalidateViewRect(nullptr, true);
+    if (Document().PlotState().Picked.DesignEntry != entryBefore) Document().RefreshResultWindows();
+}
+
 int BWPlotView::CreateToolBars() {
     return AddOwnToolBar(kActionsToolBar, GetStrMenuText(lists::PlotWindowTexts, kActionsBarTitle));
 }
@@ -113,6 +310,12 @@ void BWPlotView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
 }
 
 void BWPlotView::KeyDown(int key, bool shift) {
+    TPlotState& plot = Document().PlotState();
+    if (key == Qt::Key_Escape && plot.ViewMode != PlotViewMode::Structure) {
+        ReturnToStructureView(plot);
+        InvalidateViewRect(nullptr, true);
+        return;
+    }
     if (key != Qt::Key_F7) {
         BWThreeDView::KeyDown(key, shift);
         return;

@@ -5,6 +5,7 @@
 // texts with the values under the pointer. The diagram commands are the application's
 // (shell/document/PlotCommands.h), so that its menu answers from every window.
 #include "mechanics/along/ModelMemberActions.h"
+#include "plot/PlotLayout.h"
 #include "plot/PlotOverlaySource.h"
 #include "results/MemberResultsSource.h"
 #include "shell/ui/ModelView.h"
@@ -20,9 +21,19 @@ public:
     BWPlotView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
 
     void DrawModel(TDrawTarget& target) override;
+    // In the member and joint views a press goes to the view's own parts (the cursor,
+    // the key picture, a design member's bands) rather than to pan, zoom or selection.
+    void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
+    // The split cursor over the member view's cursor line.
+    void UpdateCursor() override;
+    // Only the structure view names what lies under the mouse.
+    std::string GetHoverText(int x, int y, int flag) const override;
+    // The frame's name, " View - " and the caption.
+    std::string GetTitle() const override;
     int CreateToolBars() override;
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
-    // F7 draws the shown diagram of the shown case afresh in every projection.
+    // F7 draws the shown diagram of the shown case afresh in every projection; Escape
+    // leaves the member and joint views for the structure view.
     void KeyDown(int key, bool shift) override;
     void DocumentChanged(const TDocumentChange& change) override;
     // A diagram of results shown in the structure view can be animated.
@@ -42,8 +53,29 @@ public:
     TPlotDrawing Drawing() const;
     // The caption of the window for the shown case.
     std::string Caption() const;
+    // Where the member or joint view last put its parts, and the member view's cursor
+    // distance from the entry's end 1.
+    const TPlotLayout& Layout() const { return layout_; }
+    double MemberViewPosition() const { return memberViewPosition_; }
+
+protected:
+    // In the structure view a joint opens the joint view and a member or design member
+    // the member view; a reaction symbol under a click with Shift or Control, or with no
+    // member, opens its joint's. Anything else selects as in the other windows.
+    int ClickAt(int x, int y, int keyFlags, bool doubleClick) override;
 
 private:
+    // The member or joint view of the pick, laid out afresh.
+    void DrawPickedView(TDrawTarget& dc);
+    // A press in the member or joint view; true when it changed the view.
+    bool PickedViewClick(int x, int y);
+    // The cursor follows the mouse across the graphs until the button is released.
+    void TrackMemberCursor(int x, int y);
+    // The pick changed: the window is drawn again and the result windows follow it.
+    void PickChanged(int entryBefore);
+
+    TPlotLayout layout_;
+    double memberViewPosition_ = 0.0;
     mutable TStoreResultsSource results_;
     mutable TModelMemberActions actions_;
     mutable TPlotOverlaySource overlaySource_;

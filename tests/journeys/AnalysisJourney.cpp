@@ -9,11 +9,16 @@
 
 #include "core/units/DisplayFormat.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
+#include "graphics/RecordingContext.h"
 #include "core/units/UnitConversion.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
+#include "plot/PlotState.h"
+#include "resources/StringIds.h"
 #include "results/ResultsFile.h"
+#include "results/TimeHistoryResults.h"
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/ResultWindowView.h"
 #include "shell/ui/ModelView.h"
@@ -73,14 +78,19 @@ protected:
         EXPECT_TRUE(grid->Cells().GetTableCell(row, column, cell)) << row << "," << column;
         return cell.Text;
     }
-    // The tip of the Plot window over the middle of member m.
-    std::string PlotTip(int m) {
+    // Where the Plot window shows the middle of member m, as the mouse gives it.
+    QPoint PlotMemberMiddle(int m) {
         const TFrameModel& model = Document().Model();
         auto& view = dynamic_cast<BWThreeDView&>(View(kPlotWindow));
         const TIntPoint a = view.State()->ProjectToScreen(model.MemberEndPosition(m, 1));
         const TIntPoint b = view.State()->ProjectToScreen(model.MemberEndPosition(m, 2));
         const qreal ratio = view.devicePixelRatioF();
-        const QPoint at(int((a.x + b.x) / 2 / ratio), int((a.y + b.y) / 2 / ratio));
+        return {int((a.x + b.x) / 2 / ratio), int((a.y + b.y) / 2 / ratio)};
+    }
+    // The tip of the Plot window over the middle of member m.
+    std::string PlotTip(int m) {
+        auto& view = View(kPlotWindow);
+        const QPoint at = PlotMemberMiddle(m);
         QToolTip::hideText();
         Hover(view, at + QPoint(1, 1));
         Hover(view, at);
@@ -198,6 +208,23 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
         EXPECT_NEAR(plotted, std::stod(ResultCell(1, kMomentColumn)), 0.001) << tip;
     }
     Keep(Picture(View(kPlotWindow)), "frame-with-masses-absolute-envelope");
+
+    // The column picked opens its member view, whose table names the step behind each
+    // envelope value; Escape goes back.
+    {
+        Click(View(kPlotWindow), PlotMemberMiddle(column));
+        ASSERT_EQ(Document().PlotState().ViewMode, PlotViewMode::Member);
+        TRecordingContext dc{{0, 0, View(kPlotWindow).width(), View(kPlotWindow).height()}};
+        dc.Begin(nullptr, false);
+        dynamic_cast<BWThreeDView&>(View(kPlotWindow)).DrawModel(dc);
+        dc.End();
+        const std::string at = " at " + GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::StepPrefix) + " ";
+        EXPECT_TRUE(std::any_of(dc.ops.begin(), dc.ops.end(), [&](const TDrawOp& op) {
+            return op.kind == TDrawOp::Kind::Text && op.text.starts_with(at);
+        })) << "no \"" << at << "\" in the table";
+        Key(View(kPlotWindow), Qt::Key_Escape);
+        EXPECT_EQ(Document().PlotState().ViewMode, PlotViewMode::Structure);
+    }
 
     // A point of the ground motion typed into the Load Library dialog's grid: the library
     // file keeps it, and the time history it no longer matches is gone.

@@ -181,10 +181,10 @@ TEST_F(ShellApp, StartUpRunsInOrder) {
         TViewList& list = ApplicationViewList();
         ASSERT_EQ(list.GetCount(), 7);
         // The sheet windows name their current sheet, the Load and Result windows the case
-        // shown (a new model's one case is "Load Case 1").
+        // shown (a new model's one case is "Load Case 1"), the Plot window its caption.
         const char* titles[] = {"Frame", "Data View - Joints", "Load View -  Load Case 1  ",
                                 "Result View - Displacements - Load Case 1",
-                                "Plot", "CalcSheet", "Report"};
+                                "Plot View - This load case has not been analyzed", "CalcSheet", "Report"};
         for (int i = 1; i <= 7; ++i) {
             EXPECT_EQ(list.KindAt(i), i);
             EXPECT_EQ(list.GetAt(i)->GetTitle(), titles[i - 1]);

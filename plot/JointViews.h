@@ -1,0 +1,43 @@
+#pragma once
+// The plot window's joint views: with the Deflection diagram shown, the joint and its
+// members undeformed and deformed with a table of its six displacements; with any other
+// diagram, the joint with arrows for its reactions and a table of the six reactions. A
+// time-history step that is not an envelope shows the joint's history graph above the
+// table instead of the arrows.
+#include "graphics/DrawTarget.h"
+#include "plot/PlotDrawing.h"
+#include "plot/PlotLayout.h"
+
+namespace bw {
+
+class TResultsFile;
+class TViewState;
+
+// The joint history graph's kinds: the joint's displacements or its reactions.
+constexpr int kDisplacementHistory = 1;
+constexpr int kReactionHistory = 2;
+
+// The case shows a time-history step (not an envelope): the joint views show its graph.
+bool ShowsJointHistory(const TPlotDrawing& drawing);
+
+// Where the joint history graph of `kind` for the joint and the time-history case
+// `item` is drawn into `rect` (the graph is the plot state's, drawing.plot); the graph is
+// not drawn here yet, so the area stays empty.
+void DrawJointHistoryArea(const TPlotDrawing& drawing, TDrawTarget& dc, const TIntRect& rect, int kind, int joint,
+                          int item);
+
+// The layout request of the joint views.
+TPlotLayoutRequest JointViewLayoutRequest(const TPlotDrawing& drawing, const TIntRect& view);
+
+void DrawJointDisplacementView(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,
+                               const TPlotLayout& layout, const TResultsFile* file, int joint);
+void DrawJointReactionView(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,
+                           const TPlotLayout& layout, const TResultsFile* file, int joint);
+// The joint and the members at it in the key picture's box, with its number.
+void DrawJointKeyPicture(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,
+                         const TPlotLayout& layout, int joint);
+// The reaction arrows through the middle of the graph area and the reaction table.
+void DrawJointResultArrows(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,
+                           const TPlotLayout& layout, const TResultsFile* file, int joint);
+
+}  // namespace bw
