@@ -133,6 +133,8 @@ public:
     TGraph& operator=(const TGraph&) = delete;
 
     TDrawTarget& Context() const { return *context_; }
+    // Draws through another context from now on (a printer's, a picture's).
+    void SetContext(TDrawTarget& context) { context_ = &context; }
     TGraphDataSource& Source() const { return *source_; }
 
     // ---- content

@@ -134,6 +134,8 @@ void TModelDocument::Send() {
     TDocumentChange change = std::move(pending_);
     pending_ = {};
     if (change.kinds == 0 && change.marks.empty()) return;
+    // Whatever the Plot window read of the results goes with them.
+    if (change.Has(Change::ResultsDiscarded | Change::ResultsNew)) plotState_.JointHistory.ResetCache();
     // A listener may subscribe or leave while it hears.
     const std::vector<TDocumentListener*> listeners = listeners_;
     for (TDocumentListener* listener : listeners)
