@@ -68,7 +68,8 @@ void TGraph::Invalidate() { context_->Invalidate(&rect_, true); }
 
 void TGraph::SetRect(const TIntRect& rect) {
     rect_ = rect;
-    Layout();
+    // Text is measured only on a device; without one the next Draw lays the graph out.
+    if (context_->IsDrawing()) Layout();
 }
 
 int TGraph::AddPanel() {

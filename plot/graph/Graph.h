@@ -138,6 +138,7 @@ public:
     TGraphDataSource& Source() const { return *source_; }
 
     // ---- content
+    // Laid out at once while the context draws, else at the next Draw.
     void SetRect(const TIntRect& rect);
     const TIntRect& Rect() const { return rect_; }
     int AddPanel();

@@ -20,6 +20,11 @@ bool Inside(const TIntRect& r, const TIntPoint& p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
+// The ends of the axes map onto the plot's right and bottom edges, which count as in it.
+bool InPlot(const TIntRect& r, const TIntPoint& p) {
+    return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+}
+
 // Distance from p to the segment a-b, in pixels.
 double SegmentDistance(const TIntPoint& p, const TIntPoint& a, const TIntPoint& b) {
     const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
@@ -128,7 +133,7 @@ int TGraph::SeriesNear(const TIntPoint& p) const {
 bool TGraph::TrackCursor(int x, int y) {
     const TIntPoint p{x, y};
     const TIntRect corner{rect_.right - 16, rect_.bottom - 16, rect_.right - 2, rect_.bottom - 2};
-    if (Inside(corner, p) || !cursorEnabled_ || !Inside(plotRect_, p)) return false;
+    if (Inside(corner, p) || !cursorEnabled_ || !InPlot(plotRect_, p)) return false;
     const int seriesBefore = cursorSeries_;
     if (std::abs(x - cursorPoint_.x) >= 4) {
         const int near = SeriesNear(p);
