@@ -158,14 +158,22 @@ void TJointHistoryGraph::Draw(TDrawTarget& context, int kind, int joint, int ind
     g.Draw();
 }
 
-void TJointHistoryGraph::SetRect(const TIntRect& rect) {
-    if (HasCachedValues()) graph_->SetRect(rect);
+void TJointHistoryGraph::SetRect(TDrawTarget& context, const TIntRect& rect) {
+    if (!HasCachedValues()) return;
+    graph_->SetContext(context);
+    graph_->SetRect(rect);
 }
 
-bool TJointHistoryGraph::MouseDown(int x, int y) { return HasCachedValues() && graph_->TrackCursor(x, y); }
+bool TJointHistoryGraph::MouseDown(TDrawTarget& context, int x, int y) {
+    if (!HasCachedValues()) return false;
+    graph_->SetContext(context);
+    return graph_->TrackCursor(x, y);
+}
 
-void TJointHistoryGraph::MouseMove() {
-    if (graph_) graph_->UpdateCursorShape();
+void TJointHistoryGraph::MouseMove(TDrawTarget& context) {
+    if (!graph_) return;
+    graph_->SetContext(context);
+    graph_->UpdateCursorShape();
 }
 
 }  // namespace bw

@@ -58,16 +58,19 @@ public:
     // kinds 1 and 2 the shown key is a time-history key and the file holds case `index`.
     bool IsAvailable(int kind, int joint, int index, const TJointHistorySources& sources) const;
     // Reads the values when kind, joint or index differ from those read last, then draws
-    // the graph through the current drawing context (made the graph's context first when
-    // none was created). Nothing when not available. `index`: the time-history case for
-    // kinds 1 and 2, the shown case for kinds 3 and 4.
+    // the graph through the context, which must be drawing (a graph is created on it
+    // first when there is none). Nothing when not available. `index`: the time-history
+    // case for kinds 1 and 2, the shown case for kinds 3 and 4.
     void Draw(TDrawTarget& context, int kind, int joint, int index, const TIntRect& rect,
               const TJointHistorySources& sources);
 
-    // The plot window's layout and mouse: forwarded to the graph once a Draw read its values.
-    void SetRect(const TIntRect& rect);
-    bool MouseDown(int x, int y);
-    void MouseMove();
+    // The plot window's layout and mouse, on the window's context: forwarded to the graph
+    // once a Draw read its values (the pointer's shape whenever a graph exists). The
+    // graph works through the context handed last, so each call names it.
+    void SetRect(TDrawTarget& context, const TIntRect& rect);
+    // True when the press dragged the value cursor (the button is up again then).
+    bool MouseDown(TDrawTarget& context, int x, int y);
+    void MouseMove(TDrawTarget& context);
 
     const TGraph* Graph() const { return graph_.get(); }
     TGraph* Graph() { return graph_.get(); }

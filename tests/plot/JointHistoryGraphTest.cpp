@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "controls/TrackerInput.h"
 #include "core/units/UnitConversion.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/RecordingContext.h"
@@ -205,16 +206,27 @@ TEST_F(JointHistoryGraphTest, AvailableOnlyForAPickedJointOfAnExistingCase) {
 }
 
 TEST_F(JointHistoryGraphTest, TheMouseReachesTheGraphOnlyOnceItShowsValues) {
-    const TIntPoint middle{250, 150};
-    EXPECT_FALSE(history.MouseDown(middle.x, middle.y));
+    EXPECT_FALSE(history.MouseDown(dc, 250, 150));
     Draw(JointHistoryKind::TimeHistoryDisplacements, 1, 2);
+    const TIntPoint cursor = history.Graph()->CursorPoint();
+    {
+        // The press on the cursor line drags it (here: it is let go at once).
+        const TDrawScope pass(&dc);
+        THeadlessTrackerInput gestures;
+        const plat::ScopedService<TTrackerInput> scope(gestures);
+        gestures.Queue(TTrackMessage::Kind::LeftUp, cursor.x + 40, cursor.y, 100);
+        EXPECT_TRUE(history.MouseDown(dc, cursor.x, cursor.y));
+        EXPECT_GT(history.Graph()->CursorPoint().x, cursor.x);
+    }
+    history.MouseMove(dc);
+    EXPECT_EQ(dc.cursor.shape, TCursorShape::Arrow) << "the mouse is away from the line";
     history.ResetCache();
-    EXPECT_FALSE(history.MouseDown(middle.x, middle.y)) << "the results went";
+    EXPECT_FALSE(history.MouseDown(dc, cursor.x, cursor.y)) << "the results went";
     EXPECT_EQ(history.CachedKind(), JointHistoryKind::None);
     Draw(JointHistoryKind::TimeHistoryDisplacements, 1, 2);
     EXPECT_EQ(history.PointCount(), kItems + 1) << "read again";
     const TIntRect smaller{0, 0, 300, 200};
-    history.SetRect(smaller);
+    history.SetRect(dc, smaller);
     EXPECT_EQ(history.Graph()->Rect(), smaller);
 }
 
