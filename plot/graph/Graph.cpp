@@ -117,10 +117,7 @@ void TGraph::SetSeriesPointCount(int count, int s) {
 }
 
 void TGraph::UpdateSeriesRange(int s) {
-    if (TGraphSeries* series = SeriesAt(s)) {
-        ComputeSeriesRange(*series, s);
-        Invalidate();
-    }
+    ChangeSeries(s, [&](TGraphSeries& series) { ComputeSeriesRange(series, s); });
 }
 
 void TGraph::ComputeSeriesRange(TGraphSeries& series, int s) {
@@ -185,10 +182,7 @@ void TGraph::SetSeriesStyle(int style, int s) {
 }
 
 void TGraph::SetSeriesFillPen(int penKind, int s) {
-    if (TGraphSeries* series = SeriesAt(s)) {
-        series->fillPenKind = penKind;
-        Invalidate();
-    }
+    ChangeSeries(s, [&](TGraphSeries& series) { series.fillPenKind = penKind; });
 }
 
 void TGraph::SetSeriesLabelMode(int mode, int s) {
@@ -199,46 +193,30 @@ void TGraph::SetSeriesLabelMode(int mode, int s) {
 }
 
 void TGraph::SetSeriesLabelPlacement(int alignment, int placement, int s) {
-    if (TGraphSeries* series = SeriesAt(s)) {
-        series->labelAlignment = alignment;
-        series->labelPlacement = placement;
-        Invalidate();
-    }
+    ChangeSeries(s, [&](TGraphSeries& series) {
+        series.labelAlignment = alignment;
+        series.labelPlacement = placement;
+    });
 }
 
 void TGraph::SetSeriesName(int s, const std::string& text) {
-    if (TGraphSeries* series = SeriesAt(s)) {
-        series->name = Cut(text, kGraphNameLength);
-        Invalidate();
-    }
+    ChangeSeries(s, [&](TGraphSeries& series) { series.name = Cut(text, kGraphNameLength); });
 }
 
 void TGraph::SetSeriesLabel(int s, const std::string& text) {
-    if (TGraphSeries* series = SeriesAt(s)) {
-        series->label = Cut(text, kGraphNameLength);
-        Invalidate();
-    }
+    ChangeSeries(s, [&](TGraphSeries& series) { series.label = Cut(text, kGraphNameLength); });
 }
 
 void TGraph::SetSeriesVisible(bool visible, int s) {
-    if (TGraphSeries* series = SeriesAt(s)) {
-        series->visible = visible;
-        Invalidate();
-    }
+    ChangeSeries(s, [&](TGraphSeries& series) { series.visible = visible; });
 }
 
 void TGraph::SetSeriesLabelShown(bool shown, int s) {
-    if (TGraphSeries* series = SeriesAt(s)) {
-        series->labelShown = shown;
-        Invalidate();
-    }
+    ChangeSeries(s, [&](TGraphSeries& series) { series.labelShown = shown; });
 }
 
 void TGraph::AddPointLabel(int s, double x, double y, const std::string& text) {
-    if (TGraphSeries* series = SeriesAt(s)) {
-        series->pointLabels.push_back({text, x, y});
-        Invalidate();
-    }
+    ChangeSeries(s, [&](TGraphSeries& series) { series.pointLabels.push_back({text, x, y}); });
 }
 
 void TGraph::ClearPointLabels(int s) {
@@ -246,19 +224,17 @@ void TGraph::ClearPointLabels(int s) {
 }
 
 void TGraph::SetTitles(int panel, const std::string& xTitle, const std::string& yTitle) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        p->x.title = Cut(xTitle, kGraphNameLength);
-        p->y.title = Cut(yTitle, kGraphNameLength);
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) {
+        p.x.title = Cut(xTitle, kGraphNameLength);
+        p.y.title = Cut(yTitle, kGraphNameLength);
+    });
 }
 
 void TGraph::SetUnits(int panel, const std::string& xUnit, const std::string& yUnit) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        p->x.unit = Cut(xUnit, kGraphUnitLength);
-        p->y.unit = Cut(yUnit, kGraphUnitLength);
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) {
+        p.x.unit = Cut(xUnit, kGraphUnitLength);
+        p.y.unit = Cut(yUnit, kGraphUnitLength);
+    });
 }
 
 namespace {
@@ -280,59 +256,35 @@ void SetAxisStep(TGraphAxis& axis, bool automatic, double major, double minor) {
 }  // namespace
 
 void TGraph::SetXRange(int panel, bool automatic, double value1, double value2) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        SetAxisRange(p->x, automatic, value1, value2);
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) { SetAxisRange(p.x, automatic, value1, value2); });
 }
 
 void TGraph::SetYRange(int panel, bool automatic, double value1, double value2) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        SetAxisRange(p->y, automatic, value1, value2);
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) { SetAxisRange(p.y, automatic, value1, value2); });
 }
 
 void TGraph::SetXStep(int panel, bool automatic, double major, double minor) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        SetAxisStep(p->x, automatic, major, minor);
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) { SetAxisStep(p.x, automatic, major, minor); });
 }
 
 void TGraph::SetYStep(int panel, bool automatic, double major, double minor) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        SetAxisStep(p->y, automatic, major, minor);
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) { SetAxisStep(p.y, automatic, major, minor); });
 }
 
 void TGraph::SetXSymmetric(int panel, bool symmetric) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        p->x.symmetric = p->x.symmetricMode = symmetric;
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) { p.x.symmetric = p.x.symmetricMode = symmetric; });
 }
 
 void TGraph::SetYSymmetric(int panel, bool symmetric) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        p->y.symmetric = p->y.symmetricMode = symmetric;
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) { p.y.symmetric = p.y.symmetricMode = symmetric; });
 }
 
 void TGraph::ShowXAxis(bool shown, int panel) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        p->x.shown = shown;
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) { p.x.shown = shown; });
 }
 
 void TGraph::ShowYAxis(bool shown, int panel) {
-    if (TGraphPanel* p = PanelAt(panel)) {
-        p->y.shown = shown;
-        Invalidate();
-    }
+    ChangePanel(panel, [&](TGraphPanel& p) { p.y.shown = shown; });
 }
 
 void TGraph::SetFont(const TFontSpec& font) {

@@ -243,6 +243,21 @@ private:
 
     TGraphSeries* SeriesAt(int s) { return HasSeries(s) ? &series_[s - 1] : nullptr; }
     TGraphPanel* PanelAt(int p) { return HasPanel(p) ? &panels_[p - 1] : nullptr; }
+    // A visible change of a series or panel in range, and the invalidation after it.
+    template <class Change>
+    void ChangeSeries(int s, Change change) {
+        if (TGraphSeries* series = SeriesAt(s)) {
+            change(*series);
+            Invalidate();
+        }
+    }
+    template <class Change>
+    void ChangePanel(int p, Change change) {
+        if (TGraphPanel* panel = PanelAt(p)) {
+            change(*panel);
+            Invalidate();
+        }
+    }
     void ComputeSeriesRange(TGraphSeries& series, int s);
     void MeasureFont();
 

@@ -13,19 +13,6 @@ namespace bw {
 
 namespace {
 
-// The context's clip narrowed for a scope.
-class TClipTo {
-public:
-    TClipTo(TDrawTarget& dc, const TIntRect& rect) : dc_(dc), saved_(dc.GetClipRect()) { dc.IntersectClipRect(rect); }
-    ~TClipTo() { dc_.SetClipRect(saved_); }
-    TClipTo(const TClipTo&) = delete;
-    TClipTo& operator=(const TClipTo&) = delete;
-
-private:
-    TDrawTarget& dc_;
-    TIntRect saved_;
-};
-
 void Line(TDrawTarget& dc, int x1, int y1, int x2, int y2) {
     dc.MoveTo(x1, y1);
     dc.LineTo(x2, y2);
@@ -100,7 +87,7 @@ double CrossingOf(const TGraphAxis& axis) {
 
 void TGraph::Draw() {
     TDrawTarget& dc = *context_;
-    const TClipTo clip(dc, rect_);
+    const TContextClipScope clip(dc, rect_, TContextClipScope::kIntersect);
     cursorShown_ = false;
     if (rect_.bottom - readoutRect_.top < 15) {
         const TDrawSnapshotScope pen(dc);
@@ -276,7 +263,7 @@ void TGraph::DrawSeries() {
     const TDrawSnapshotScope kept(dc);
     dc.ResetPen();
     dc.SetROP2(kRopCopyPen);
-    const TClipTo clip(dc, plotRect_);
+    const TContextClipScope clip(dc, plotRect_, TContextClipScope::kIntersect);
     const int d = PointsToPixelsX(&dc, 2);
     for (int s = 1; s <= SeriesCount(); ++s) {
         const TGraphSeries& series = series_[s - 1];
