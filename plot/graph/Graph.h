@@ -7,6 +7,7 @@
 // a value cursor that the user drags along a series. Series and panels are numbered from
 // 1; a number out of range changes nothing.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,10 @@ struct TGraphAxis {
     std::string unit;
     // The value of tick j (1-based).
     double Tick(int j) const { return firstTick + (j - 1) * step; }
+    // Tick j lies within the range (a last tick a rounding error beyond the end is in it).
+    bool TickInRange(int j) const { return j <= tickCount && Tick(j) <= max + 1e-9 * std::abs(step); }
+    // Minor tick m (from 1) lies before the end.
+    double MinorTick(int m) const { return firstTick + m * minorStep; }
 };
 
 struct TGraphPanel {

@@ -72,6 +72,12 @@ void DrawGraphLabel(TDrawTarget& dc, const std::string& text, TIntPoint at, int 
     dc.DrawTextAt(left, bottom - m.descent, text);
 }
 
+// Minor ticks are drawn when asked for and when they are not so dense as to fill the axis.
+bool MinorTicksShown(const TGraphAxis& axis) {
+    constexpr double kMostMinorTicks = 10000;
+    return !axis.minorTicksOff && axis.minorStep > 0.0 && (axis.max - axis.firstTick) / axis.minorStep < kMostMinorTicks;
+}
+
 std::string TitleWithUnit(const TGraphAxis& axis) {
     return axis.unit.empty() ? axis.title : axis.title + "  " + axis.unit;
 }
@@ -163,7 +169,7 @@ void TGraph::DrawAxes() {
         TGraphAxis& ya = panel.y;
         if (ya.hasData && ya.shown) {
             const int axisX = plot.left - yOffset;
-            for (int j = 1; j <= ya.tickCount && ya.Tick(j) <= ya.max; ++j) {
+            for (int j = 1; ya.TickInRange(j); ++j) {
                 const double v = ya.Tick(j);
                 const int y = ValueToScreenY(v, p);
                 if (!horizontalGrid) {
@@ -177,9 +183,9 @@ void TGraph::DrawAxes() {
             }
             Line(dc, axisX, plot.top, axisX, plot.bottom - 1);
             yOffset += YTickLabelWidth(p) + h + t + 1;
-            if (!ya.minorTicksOff && ya.minorStep > 0.0)
-                for (double v = ya.firstTick + ya.minorStep; v < ya.max; v += ya.minorStep) {
-                    const int y = ValueToScreenY(v, p);
+            if (MinorTicksShown(ya))
+                for (int m = 1; ya.MinorTick(m) < ya.max; ++m) {
+                    const int y = ValueToScreenY(ya.MinorTick(m), p);
                     Line(dc, plot.left - t, y, plot.left, y);
                 }
             ya.crossing = CrossingOf(ya);
@@ -192,7 +198,7 @@ void TGraph::DrawAxes() {
         TGraphAxis& xa = panel.x;
         if (xa.hasData && xa.shown) {
             const int yb = plot.bottom + xOffset;
-            for (int j = 1; j <= xa.tickCount && xa.Tick(j) <= xa.max; ++j) {
+            for (int j = 1; xa.TickInRange(j); ++j) {
                 const double v = xa.Tick(j);
                 const int x = ValueToScreenX(v, p);
                 if (!verticalGrid) {
@@ -205,9 +211,9 @@ void TGraph::DrawAxes() {
                 const int w = dc.GetTextWidth(label);
                 dc.DrawTextInBox(label, {x - w / 2 - 1, yb + 2, x + w / 2 + 1, yb + h + 2}, -1, false, false);
             }
-            if (!xa.minorTicksOff && xa.minorStep > 0.0)
-                for (double v = xa.firstTick + xa.minorStep; v < xa.max; v += xa.minorStep) {
-                    const int x = ValueToScreenX(v, p);
+            if (MinorTicksShown(xa))
+                for (int m = 1; xa.MinorTick(m) < xa.max; ++m) {
+                    const int x = ValueToScreenX(xa.MinorTick(m), p);
                     Line(dc, x, yb, x, yb + t);
                 }
             Line(dc, plot.left, yb, plot.right - 1, yb);

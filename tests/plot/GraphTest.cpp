@@ -13,6 +13,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
+#include "graphics/DeviceUnits.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/FontTable.h"
 #include "graphics/RecordingContext.h"
@@ -119,6 +120,13 @@ TEST_F(GraphFixture, AFixedStepSnapsTheAutomaticMinimumAndCountsTicks) {
     EXPECT_EQ(x.tickCount, 7);  // trunc(11.2 / 2 + 2)
     EXPECT_DOUBLE_EQ(x.max, 8);
     EXPECT_FALSE(x.minorTicksOff);
+    // Below the axis: the 7 ticks and the 23 minor ticks between -4 and 8.
+    graph.Draw();
+    const int yb = graph.PlotRect().bottom, t = PointsToPixelsX(&dc, 3);
+    int ticks = 0;
+    for (const TDrawOp& op : dc.OpsOf(TDrawOp::Kind::Line))
+        if (op.points[0].y == yb && op.points[1].y == yb + t && op.points[0].x == op.points[1].x) ++ticks;
+    EXPECT_EQ(ticks, 7 + 23);
 }
 
 TEST_F(GraphFixture, HiddenSeriesDoNotWidenTheRange) {
