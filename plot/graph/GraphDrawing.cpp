@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/BusyState.h"
 #include "graphics/DeviceUnits.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/Picture.h"
@@ -246,7 +247,10 @@ void TGraph::DrawSeriesLine(const TGraphSeries& series, int s) {
         lineTo(column, high);
         lineTo(column, last);
     };
+    const bool printing = dc.IsPrinting();
     for (int i = 2; i <= series.pointCount; ++i) {
+        // A long series on a printer keeps the program answering (and lets Escape stop it).
+        if (printing) PumpProgressAt(i);
         p = SeriesPointToScreen(s, i);
         if (p.x == column) {
             low = std::min(low, p.y);

@@ -380,6 +380,33 @@ TEST_F(GraphFixture, AxesTicksGridAndTitlesAreDrawnWhereTheLayoutPutsThem) {
     EXPECT_NEAR(graph.ScreenToValueX(plot.right, 1), panel.x.max, 1e-12);
 }
 
+TEST_F(GraphFixture, OnlyTheFirstPanelDrawsGridLinesAndLaterOnesStandOutside) {
+    Add({{0, 0}, {10, 5}});
+    graph.AddPanel();
+    source.series.push_back({{0, -100}, {10, 300}});
+    graph.AddSeries(2, 2, 2, "second");
+    graph.Draw();
+    const TIntRect plot = graph.PlotRect();
+    const int t = PointsToPixelsX(&dc, 3);
+    const int secondAxis = plot.left - (graph.YTickLabelWidth(1) + graph.LineHeight() + t + 1);
+    bool firstAxis = false, outerAxis = false;
+    int dottedRows = 0;
+    for (const TDrawOp& op : dc.OpsOf(TDrawOp::Kind::Line)) {
+        const TIntPoint a = op.points[0], b = op.points[1];
+        if (a.x == plot.left && b.x == plot.left && a.y == plot.top) firstAxis = true;
+        if (a.x == secondAxis && b.x == secondAxis && a.y == plot.top && b.y == plot.bottom - 1) outerAxis = true;
+        if (op.state.penKind == kPenDotted && a.y == b.y) ++dottedRows;
+    }
+    EXPECT_TRUE(firstAxis);
+    EXPECT_TRUE(outerAxis);
+    EXPECT_EQ(dottedRows, graph.Panel(1).y.tickCount) << "the grid follows the first panel's ticks only";
+    // The second panel's x axis runs below the first's.
+    bool lowerAxis = false;
+    const int yb = plot.bottom + 2 * graph.LineHeight() + 1;
+    for (const TDrawOp& op : LinesAt(yb)) lowerAxis = lowerAxis || (op.points[0].x == plot.left);
+    EXPECT_TRUE(lowerAxis);
+}
+
 TEST_F(GraphFixture, StacksAndAreasDrawTheirStyles) {
     const int stacks = Add({{1, 3.4}, {2, 2.6}, {3, -1}});
     graph.SetSeriesStyle(GraphStyle::UnitStacks, stacks);
