@@ -2,11 +2,15 @@
 // framed, and the mouse given to the graph's value cursor.
 #include <gtest/gtest.h>
 
+#include "controls/ColourPicker.h"
+#include "controls/ListControls.h"
 #include "controls/TrackerInput.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/FontTable.h"
 #include "graphics/RecordingContext.h"
 #include "plot/graph/GraphControl.h"
+#include "plot/graph/GraphSettings.h"
+#include "resources/dialogs/DialogIds.h"
 #include "tests/controls/CommandRecorder.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -60,6 +64,45 @@ TEST_F(GraphControlTest, TheControlOwnsAFramedGraphAndHandsItTheMouse) {
     control.DestroyContent();
     EXPECT_EQ(control.Graph(), nullptr);
     EXPECT_TRUE(control.MouseDown(at.x, at.y, 0, false)) << "still the control's press";
+}
+
+TEST_F(GraphControlTest, TheColourPickerEditsTheBackgroundAndEachSeries) {
+    namespace ids = dlg::ColourPicker;
+    THeadlessColourDialog colours;
+    const plat::ScopedService<TSystemColourDialog> colourScope(colours);
+    TRecordingContext dc;
+    TRamp ramp;
+    TGraph graph(dc, {0, 0, 300, 200}, 0, ramp);
+    const TColour grey{0x4000, 0x4000, 0x4000, 0}, dark{1, 1, 1, 0};
+    graph.AddSeries(5, 1, 1, "line");
+    const int area = graph.AddSeries(5, 1, 1, "area");
+    graph.SetSeriesStyle(GraphStyle::Area, area);
+    graph.SetSeriesColours(area, dark, grey);
+    const TColour red{0xFF00, 0, 0, 0}, blue{0, 0, 0xFF00, 0}, green{0, 0xFF00, 0, 0};
+    for (const bool ok : {false, true}) {
+        colours.answers = {red, blue, green};
+        hosts.QueueScript([&](TDialog& d) {
+            TListBox names(d, ids::Names);
+            ASSERT_EQ(names.GetCount(), 3);
+            EXPECT_EQ(names.GetText(1), "Background");
+            EXPECT_EQ(names.GetText(3), "area");
+            for (int n = 0; n < 3; ++n) {
+                d.UserSelect(ids::Names, n);
+                d.UserClick(ids::Box);
+            }
+            ok ? d.UserOk() : d.UserCancel();
+        });
+        EXPECT_EQ(EditGraphColours(graph), ok);
+        // An area series opens on its fill colour.
+        ASSERT_EQ(colours.openedOn.size(), 3u);
+        EXPECT_EQ(colours.openedOn[2], grey);
+        colours.openedOn.clear();
+        EXPECT_EQ(graph.Background(), ok ? red : GraphColour::LightBackground);
+        EXPECT_EQ(graph.Series(1).lineColour, ok ? blue : GraphColour::Black);
+        EXPECT_EQ(graph.Series(1).fillColour, GraphColour::White) << "a line keeps its fill";
+        EXPECT_EQ(graph.Series(area).fillColour, ok ? green : grey);
+        EXPECT_EQ(graph.Series(area).lineColour, ok ? green : dark);
+    }
 }
 
 }  // namespace
