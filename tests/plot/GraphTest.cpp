@@ -67,6 +67,7 @@ TEST(GraphTicks, AutomaticRangesWidenToWholeSteps) {
         {1000, 1000.5, 0, 1400, 200, 8},  // narrow and far from zero: shown from zero
         {5, 5, 4, 6.4, 0.4, 7},        {0, 0, 0, 1.2, 0.2, 7},     {-7.3, 0, -8, 1, 1, 10},
         {0.0013, 0.0071, 0.001, 0.008, 0.001, 8},
+        {0, 0.7, 0, 0.8, 0.1, 9},  // 0.7 / 0.1 is 6.999... in doubles: still a whole step
     };
     for (const Case& c : cases) {
         double max = c.hi, min = c.lo, step = 0, first = 0;
