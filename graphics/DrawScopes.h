@@ -48,6 +48,26 @@ private:
     TIntRect saved_;
 };
 
+// A context's clip set to the rectangle, or narrowed to it, for the scope.
+class TContextClipScope {
+public:
+    enum Mode { kSet, kIntersect };
+    TContextClipScope(TDrawTarget& context, const TIntRect& rect, Mode mode = kSet)
+        : context_(context), saved_(context.GetClipRect()) {
+        if (mode == kSet)
+            context.SetClipRect(rect);
+        else
+            context.IntersectClipRect(rect);
+    }
+    ~TContextClipScope() { context_.SetClipRect(saved_); }
+    TContextClipScope(const TContextClipScope&) = delete;
+    TContextClipScope& operator=(const TContextClipScope&) = delete;
+
+private:
+    TDrawTarget& context_;
+    TIntRect saved_;
+};
+
 // The current context's two colours, put back when the scope ends.
 class TDrawColourScope {
 public:

@@ -86,8 +86,10 @@ void DrawReactionTable(const TPlotDrawing& drawing, TDrawTarget& dc, const TPlot
 
 bool ShowsJointHistory(const TPlotDrawing& drawing) { return drawing.key.kind == 2 && !drawing.envelope; }
 
-void DrawJointHistoryArea(const TPlotDrawing& /*drawing*/, TDrawTarget& /*dc*/, const TIntRect& /*rect*/,
-                          int /*kind*/, int /*joint*/, int /*item*/) {}
+void DrawJointHistoryArea(const TPlotDrawing& drawing, TDrawTarget& dc, const TIntRect& rect, int kind, int joint,
+                          int item) {
+    drawing.plot.JointHistory.Draw(dc, kind, joint, item, rect, drawing.history);
+}
 
 TPlotLayoutRequest JointViewLayoutRequest(const TPlotDrawing& drawing, const TIntRect& view) {
     TPlotLayoutRequest request;
@@ -145,7 +147,7 @@ void DrawJointDisplacementView(const TPlotDrawing& drawing, TDrawTarget& dc, con
                 DisplacementUnitText(i), EnvelopeAt(drawing, file, EnvelopeValue::Displacement, joint, i));
     }
     if (ShowsJointHistory(drawing))
-        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), kDisplacementHistory, joint,
+        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), JointHistoryKind::TimeHistoryDisplacements, joint,
                              drawing.key.index);
     dc.SetTextColour(ColourBlack);
     dc.SetBackColour(ColourWhite);
@@ -209,7 +211,7 @@ void DrawJointReactionView(const TPlotDrawing& drawing, TDrawTarget& dc, const T
                     FormatResultValue(kNonDimensional, 0.0, drawing.numbers), {}, {});
     } else if (ShowsJointHistory(drawing)) {
         DrawReactionTable(drawing, dc, layout, file, joint);
-        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), kReactionHistory, joint,
+        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), JointHistoryKind::TimeHistoryReactions, joint,
                              drawing.key.index);
         dc.SetTextColour(ColourBlack);
         dc.SetBackColour(ColourWhite);

@@ -13,16 +13,12 @@ namespace bw {
 class TResultsFile;
 class TViewState;
 
-// The joint history graph's kinds: the joint's displacements or its reactions.
-constexpr int kDisplacementHistory = 1;
-constexpr int kReactionHistory = 2;
-
 // The case shows a time-history step (not an envelope): the joint views show its graph.
 bool ShowsJointHistory(const TPlotDrawing& drawing);
 
-// Where the joint history graph of `kind` for the joint and the time-history case
-// `item` is drawn into `rect` (the graph is the plot state's, drawing.plot); the graph is
-// not drawn here yet, so the area stays empty.
+// The plot state's joint history graph of `kind` (JointHistoryKind) for the joint and
+// the time-history case `item`, in `rect`; read from the files once per joint, kind and
+// case.
 void DrawJointHistoryArea(const TPlotDrawing& drawing, TDrawTarget& dc, const TIntRect& rect, int kind, int joint,
                           int item);
 

@@ -5,6 +5,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/results/ResultKey.h"
+#include "plot/JointHistoryGraph.h"
 #include "views/DisplayFlags.h"
 #include "views/ViewPoints.h"
 
@@ -38,6 +39,8 @@ struct TPlotDrawing {
     // The support reactions' labels, kept by the window from one redraw to the next; none
     // draws them as plain texts.
     TTextRuns* reactionTexts = nullptr;
+    // Where the joint views' history graph reads its values.
+    TJointHistorySources history;
     // The members were drawn as solids along the deflected shape, in place of the
     // diagrams; when their faces show the overlay, the solids' legend is its key.
     bool solids = false;

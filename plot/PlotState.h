@@ -7,6 +7,7 @@
 
 #include "core/files/Colour.h"
 #include "plot/DiagramTables.h"
+#include "plot/JointHistoryGraph.h"
 #include "plot/OverlayValues.h"
 #include "plot/PlotDefinitions.h"
 #include "plot/PlotSelection.h"
@@ -39,6 +40,8 @@ struct TPlotState {
     TDiagramTables DiagramTables;
     // The results generation the tables were sized for; other results free every picture.
     long DiagramTablesGeneration = -1;
+    // The picked joint's history in the joint views; its values go with the results.
+    TJointHistoryGraph JointHistory;
 };
 
 // The start-up state of the plot definitions: cached pictures freed, nothing picked, the

@@ -387,6 +387,32 @@ bool TResultsFile::ReadIncrement(int c, const TIncrementRequest& request, TResul
     return true;
 }
 
+bool TResultsFile::ReadJointHistory(int c, int joint, bool reactions, std::vector<std::array<double, 3>>& out,
+                                   const std::function<void()>& pump) const {
+    out.clear();
+    if (!HasCase(c) || joint < 1 || joint > joints_ || path_.empty()) return false;
+    TBinaryDataFile reader;
+    reader.SetPath(path_);
+    TFileOpenRequest request = TFileOpenRequest::ForReading();
+    request.showErrors = 0;
+    if (!reader.Open(request)) return false;
+    const TResultsCaseEntry& e = entries_[c - 1];
+    const uint64_t values = 1 + (reactions ? 6 * uint64_t(joints_) : 0) + 6 * uint64_t(joint - 1);
+    bool good = true;
+    out.resize(std::size_t(e.incrementCount) + 1);
+    for (int k = 0; good && k <= e.incrementCount; ++k) {
+        if (pump) pump();
+        const uint64_t at = e.dataOffset + uint64_t(k) * RecordBytes() + 4 * values;
+        good = at <= uint64_t(INT32_MAX) && reader.Seek(1, static_cast<int32_t>(at)) == 0;
+        for (double& v : out[k])
+            if (good) good = reader.ReadFloat(v) == 0;
+    }
+    good = good && reader.GetFirstError() == 0;
+    reader.Close(0);
+    if (!good) out.clear();
+    return good;
+}
+
 bool TResultsFile::ReadCaseMaxima(int c, TResultsStore& store) {
     if (!HasCase(c)) return false;
     const TResultsCaseEntry& e = entries_[c - 1];

@@ -105,6 +105,13 @@ public:
     // the case not read, or out of range). Joint or member from 1, component 1..6, end 1
     // or 2 for member actions.
     int EnvelopeSource(int c, int value, int element, int component, int envelope, int end = 1) const;
+    // The three translations (or, with `reactions`, the three forces) of the joint at
+    // increments 0..n of case c, read through a handle of their own so that the file's
+    // shown increments stay as they are; `pump` runs before each increment. False, `out`
+    // empty, when the case has no results, the joint is out of range or the file cannot
+    // be read to the end.
+    bool ReadJointHistory(int c, int joint, bool reactions, std::vector<std::array<double, 3>>& out,
+                          const std::function<void()>& pump = {}) const;
     // Closes the file, keeping the index (the flags are kept for the call's shape).
     void Close(int flush = 1, int keep = 0);
 

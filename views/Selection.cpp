@@ -56,19 +56,6 @@ bool LinkIsOnScreen(const TDrawTarget& dc, const TLinkOnScreen& link, bool whole
     return RectOnScreen(dc, LinkBounds(link, 0), wholeDrawRect);
 }
 
-// Clips a context to a rectangle for the scope.
-class TClipTo {
-public:
-    TClipTo(TDrawTarget& dc, const TIntRect& rect) : dc_(dc), saved_(dc.GetClipRect()) { dc.SetClipRect(rect); }
-    ~TClipTo() { dc_.SetClipRect(saved_); }
-    TClipTo(const TClipTo&) = delete;
-    TClipTo& operator=(const TClipTo&) = delete;
-
-private:
-    TDrawTarget& dc_;
-    TIntRect saved_;
-};
-
 // A highlight line in the wide pen, centred over the line from a to b.
 void DrawHighlightLine(TDrawTarget& dc, TIntPoint a, TIntPoint b, const TColour& colour) {
     a = {a.x - kWidePenShift, a.y - kWidePenShift};
@@ -196,7 +183,7 @@ void TWindowSelection::DrawSelection(const TSelectionView& view, TDrawTarget& dc
 
 void TWindowSelection::DrawSelectionOverlay(const TSelectionView& view, TDrawTarget& dc) const {
     if (!DrawsForScreen(dc, false)) return;
-    const TClipTo clip(dc, GetViewDrawRect(view.projection.State()));
+    const TContextClipScope clip(dc, GetViewDrawRect(view.projection.State()));
     DrawSelection(view, dc);
 }
 
@@ -212,7 +199,7 @@ void TWindowSelection::MarkChanged(const TSelectionView& view, TDrawTarget& dc, 
         InvalidateHighlight(view, dc, record, number);
         return;
     }
-    const TClipTo clip(dc, GetViewDrawRect(view.projection.State()));
+    const TContextClipScope clip(dc, GetViewDrawRect(view.projection.State()));
     DrawHighlight(view, dc, record, number);
 }
 
@@ -252,7 +239,7 @@ void TWindowSelection::SelectByMouse(const TSelectionView& view, TDrawTarget& dc
         selectionTool = defaultSelectionTool;
     }
     {
-        const TClipTo clip(dc, drawRect);
+        const TContextClipScope clip(dc, drawRect);
         dc.ResetPen();
         // The old highlights' areas collect in the pending area.
         if (!toggle) view.model.ClearSet(view.kind, true);

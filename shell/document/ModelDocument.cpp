@@ -149,6 +149,8 @@ void TModelDocument::Send() {
     if (change.kinds == 0 && change.marks.empty()) return;
     // The windows draw with the ranges of what they hear.
     FollowOverlayRanges(change.kinds);
+    // Whatever the Plot window read of the results goes with them.
+    if (change.Has(Change::ResultsDiscarded | Change::ResultsNew)) plotState_.JointHistory.ResetCache();
     // A listener may subscribe or leave while it hears.
     const std::vector<TDocumentListener*> listeners = listeners_;
     for (TDocumentListener* listener : listeners)

@@ -88,6 +88,10 @@ TPlotDrawing BWPlotView::Drawing() const {
     drawing.table = ShownDiagramTable(plot, document.Model(), document.Results(), key);
     drawing.envelope = key.kind == 2 && results_.TimeHistoryCaseInfo(key);
     drawing.reactionTexts = &reactionTexts_;
+    drawing.history = {&document.ResultsFile(), key,
+                       document.StepsPath(),   document.Steps().Count(),
+                       document.Model().Joints.Count(), document.Model().Members.Count(),
+                       &document.Colours()};
     return drawing;
 }
 
@@ -191,6 +195,11 @@ void BWPlotView::UpdateCursor() {
     }
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TIntPoint p = dc.GetCursorPoint();
+    if (Document().PlotState().ViewMode == PlotViewMode::Joint && PointInRect(p, layout_.HistoryGraphRect()) &&
+        ShowsJointHistory(Drawing())) {
+        Document().PlotState().JointHistory.MouseMove(dc);
+        return;
+    }
     const bool onCursor =
         Document().PlotState().ViewMode == PlotViewMode::Member && PointInRect(p, layout_.CursorGrabRect());
     dc.SetCursor(onCursor ? TCursor{TCursorShape::SizeWE} : ArrowCursor(), false);
@@ -235,8 +244,8 @@ bool BWPlotView::PickedViewClick(int x, int y) {
     TPlotState& plot = document.PlotState();
     const int before = plot.Picked.DesignEntry;
     if (plot.ViewMode == PlotViewMode::Joint) {
-        // The history graph takes the other clicks once it is drawn here.
-        if (!layout_.InBackButton(x, y)) return false;
+        // Any other click is the history graph's (its value cursor), when it is shown.
+        if (!layout_.InBackButton(x, y)) return plot.JointHistory.MouseDown(TDrawWidget::DrawContext(), x, y);
         ReturnToStructureView(plot);
         PickChanged(before);
         return true;

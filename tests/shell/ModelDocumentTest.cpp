@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/units/DisplayFormat.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/RecordingContext.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "resources/StringIds.h"
@@ -195,6 +197,19 @@ TEST_F(ModelDocumentTest, OverlayRangesFollowTheShownFamilyAtResultsEvents) {
     document.MarkChanged(Change::ResultsNew);
     document.EndUndoStep();
     EXPECT_EQ(ranges[kMz], 80.0);
+TEST_F(ModelDocumentTest, ResultsThatGoOrComeMakeTheJointHistoryReadAgain) {
+    TJointHistoryGraph& history = document.PlotState().JointHistory;
+    TRecordingContext dc;
+    const TJointHistorySources sources;
+    for (const uint32_t change : {Change::ResultsDiscarded, Change::ResultsNew}) {
+        {
+            const TDrawScope pass(&dc);
+            history.Draw(dc, JointHistoryKind::StepDisplacements, 1, 1, {0, 0, 300, 200}, sources);
+        }
+        ASSERT_EQ(history.CachedKind(), JointHistoryKind::StepDisplacements);
+        document.MarkChanged(change);
+        EXPECT_EQ(history.CachedKind(), JointHistoryKind::None) << change;
+    }
 }
 
 TEST_F(ModelDocumentTest, AChangeOutsideAStepIsCaughtAndStillHeard) {
