@@ -40,7 +40,7 @@ struct TPlotDrawing {
     // draws them as plain texts.
     TTextRuns* reactionTexts = nullptr;
     // Where the joint views' history graph reads its values.
-    TJointHistorySources history;
+    TJointHistorySources history{};
     // The members were drawn as solids along the deflected shape, in place of the
     // diagrams; when their faces show the overlay, the solids' legend is its key.
     bool solids = false;

@@ -2,6 +2,8 @@
 // diagonals, and a frame with masses shaken by a ground motion, whose steps and envelopes
 // the Plot and Result windows show, until a point of the motion is typed anew.
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -15,7 +17,9 @@
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
+#include "plot/JointHistoryGraph.h"
 #include "plot/PlotState.h"
+#include "plot/graph/Graph.h"
 #include "resources/StringIds.h"
 #include "results/ResultsFile.h"
 #include "results/TimeHistoryResults.h"
@@ -53,6 +57,7 @@ protected:
         if (box->isChecked() != on) Click(*box, {6, box->height() / 2});
         EXPECT_EQ(box->isChecked(), on) << WidgetText(*box).toStdString();
     }
+    void AnalyseTheGroundMotion();
     // The caption the Plot window shows under its drawing.
     std::string PlotCaption() {
         Picture(View(kPlotWindow));  // paints, as the window does when shown
@@ -150,7 +155,9 @@ TEST_F(AnalysisJourney, TrussDiagonalsGoSlackUnderTensionOnlyAnalysis) {
 // The ground motion's steps and envelopes: the Plot window's caption and the Result
 // window's sheet name the one shown, and an envelope draws its moments (the largest of
 // the steps at a member's end), not zero.
-TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
+// The frame with masses, its ground motion loaded from its library and analysed with the
+// modes and the time history; the Plot window shows step 5 of the ground motion.
+void AnalysisJourney::AnalyseTheGroundMotion() {
     Start(Sample("frame-with-masses.bwd"));
     const std::string library = Sample("frame-with-masses.llb");
     WhenOpens([this, library](QWidget& d) { AnswerFileDialog(d, library); });
@@ -164,10 +171,14 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
     ASSERT_TRUE(WaitUntil([this] { return Document().ResultsFile().HasCase(2); }));
     Menu({"Load", "4 Ground 0.1 g along X"});
     ASSERT_EQ(Document().ShownKey().kind, 2);
-    const std::string shown = "Time History Case: Ground 0.1 g along X - ";
     Menu({"Window", "5 Plot"});
-
     Menu({"Load", "5 Step 5  t=0.05"});
+}
+
+TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
+    ASSERT_NO_FATAL_FAILURE(AnalyseTheGroundMotion());
+    const std::string library = File("frame-with-masses.llb");
+    const std::string shown = "Time History Case: Ground 0.1 g along X - ";
     EXPECT_EQ(PlotCaption(), shown + "Step 5  t=0.05 Mz' (kN-m)");
     EXPECT_EQ(ResultTitle(), "Ground 0.1 g along X - Step 5  t=0.05");
 
@@ -251,6 +262,78 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
     ASSERT_EQ(saved.ReadFile(), 0);
     EXPECT_EQ(saved.FirstTable().Series(1).Point(2).Value, typed);
 
+    WhenOpens([this](QWidget& d) { Press(d, "No"); });
+    Quit();
+}
+
+// A click on the foot of the left column in the step's reaction view shows its reaction
+// history over the whole ground motion; a press on the curve puts the value cursor there,
+// and Copy carries the graph.
+TEST_F(AnalysisJourney, AColumnFootsReactionHistoryFollowsTheGroundMotion) {
+    ASSERT_NO_FATAL_FAILURE(AnalyseTheGroundMotion());
+    const TFrameModel& model = Document().Model();
+    const int foot = model.Members.At(1).EndJoint(1);
+    const int c = Document().ShownKey().index;
+    const TResultsCaseEntry entry = Document().ResultsFile().Entry(c);
+    const int n = entry.incrementCount;
+    ASSERT_GT(n, 10);
+
+    // The foot's Rx at every increment, read one increment at a time as the Result
+    // window reads them.
+    std::vector<double> rx;
+    {
+        TResultsFile file;
+        file.SetPath(Document().ResultsFile().Path());
+        TResultsStore store;
+        ASSERT_EQ(store.AllocateFamily(ResultFamily::TimeHistory, c, model.Joints.Count(), model.Members.Count()), 0);
+        ASSERT_TRUE(file.Open(model.Joints.Count(), model.Members.Count()));
+        for (int k = 0; k <= n; ++k) {
+            ASSERT_TRUE(file.ReadIncrement(c, {k, Envelope::None}, store));
+            rx.push_back(ForceToUser(store.SlotFor({2, 3, c})->reactions[6 * (foot - 1)]));
+        }
+        file.Close();
+    }
+    ASSERT_GT(*std::max_element(rx.begin(), rx.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); }),
+              0.1) << "the ground motion pushes the foot";
+
+    QWidget& plot = View(kPlotWindow);
+    const qreal ratio = plot.devicePixelRatioF();
+    auto logical = [ratio](TIntPoint p) { return QPoint(int(std::lround(p.x / ratio)), int(std::lround(p.y / ratio))); };
+    const QPoint at = OnScreen(kPlotWindow, model.Joints.At(foot).Position);
+    Click(plot, logical({at.x(), at.y()}));
+    ASSERT_EQ(Document().PlotState().ViewMode, PlotViewMode::Joint);
+    Keep(Picture(plot), "frame-with-masses-reaction-history");
+
+    const TJointHistoryGraph& history = Document().PlotState().JointHistory;
+    ASSERT_EQ(history.CachedKind(), JointHistoryKind::TimeHistoryReactions);
+    ASSERT_EQ(history.PointCount(), n + 1);
+    const TGraph& graph = *history.Graph();
+    ASSERT_EQ(graph.SeriesCount(), 3);
+    EXPECT_EQ(graph.Series(1).name, "Rx");
+    for (int k = 0; k <= n; ++k) {
+        double x = 0.0, y = 0.0;
+        graph.Source().GetPoint(1, k + 1, x, y);
+        EXPECT_NEAR(x, k * entry.timeStep, 1e-12) << k;
+        EXPECT_NEAR(y, rx[k], 1e-4 * (1.0 + std::fabs(rx[k]))) << k;
+    }
+
+    // A press on the Rx curve halfway through the motion puts the cursor on it there.
+    const int middle = n / 2;
+    Click(plot, logical(graph.SeriesPointToScreen(1, middle + 1)));
+    EXPECT_EQ(graph.CursorSeries(), 1);
+    EXPECT_NEAR(graph.CursorX(), middle * entry.timeStep, 1.5 * entry.timeStep);
+    EXPECT_EQ(Document().PlotState().ViewMode, PlotViewMode::Joint);
+
+    QApplication::clipboard()->clear();
+    Menu({"Edit", "Copy"});
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied && copied->hasFormat(QStringLiteral("image/svg+xml"))) << "Copy put no picture on the clipboard";
+    const QString svg = QString::fromUtf8(copied->data(QStringLiteral("image/svg+xml")));
+    for (const char* title : {"Time", "Reaction", "Rx", "Ry", "Rz"})
+        EXPECT_TRUE(svg.contains(QStringLiteral(">%1").arg(QString::fromLatin1(title)))) << title;
+
+    Key(plot, Qt::Key_Escape);
+    EXPECT_EQ(Document().PlotState().ViewMode, PlotViewMode::Structure);
     WhenOpens([this](QWidget& d) { Press(d, "No"); });
     Quit();
 }

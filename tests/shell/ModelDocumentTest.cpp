@@ -197,6 +197,8 @@ TEST_F(ModelDocumentTest, OverlayRangesFollowTheShownFamilyAtResultsEvents) {
     document.MarkChanged(Change::ResultsNew);
     document.EndUndoStep();
     EXPECT_EQ(ranges[kMz], 80.0);
+}
+
 TEST_F(ModelDocumentTest, ResultsThatGoOrComeMakeTheJointHistoryReadAgain) {
     TJointHistoryGraph& history = document.PlotState().JointHistory;
     TRecordingContext dc;
