@@ -246,7 +246,9 @@ bool IsAS4100Layout(int code) { return code == DesignCode::AS4100 || code == Des
 }  // namespace
 
 TDesignDetailsTable::TDesignDetailsTable(TSheetEditContext& context, TCodeCheckers& checkers)
-    : TDataSheetTable(context), checkers_(checkers) {}
+    : TDataSheetTable(context), checkers_(checkers) {
+    SetEditStep(lists::DesignSheetSteps, 1);
+}
 
 TCodeDispatch TDesignDetailsTable::Dispatch() const {
     return TCodeDispatch(checkers_, Model(), Context().Sections(),

@@ -67,6 +67,8 @@ TEST_F(DesignDetailsSheet, ARowIsAnEntryAndEditsItsKeyMembersRecord) {
     EXPECT_EQ(Text(1, kKx), FormatReal(0.7, context.numbers));
     EXPECT_EQ(Text(2, kKx), FormatReal(1.0, context.numbers)) << "a new row reads the default record";
     EXPECT_EQ(context.edits, 1);
+    const std::vector<std::pair<int, int>> steps{{lists::DesignSheetSteps, 1}};
+    EXPECT_EQ(context.steps, steps) << "each cell stored is one named undo step";
 }
 
 TEST_F(DesignDetailsSheet, SizeLimitsSwitchOffWithAHyphen) {
