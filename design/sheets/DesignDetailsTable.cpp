@@ -73,23 +73,15 @@ constexpr TDetailColumn kAS4100Columns[] = {
     {D::MinWidth, 29, kDeflectionUnits, 0, 65},
 };
 
-constexpr TDetailColumn kAijColumns[] = {
-    BW_COMMON_COLUMNS(80, false),
-    {D::Lbx, 6, kLengthUnits},
-    {D::Lby, 7, kLengthUnits},
-    {D::Lcx, 8, kLengthUnits},
-    {D::Lcy, 9, kLengthUnits},
-    {D::Fy, 10, kStressUnits},
-    {D::Fu, 11, kStressUnits, 0, 65},
-    {D::Kx, 12},
-    {D::Ky, 13},
-    {D::FlangeHoles, 14, kAreaUnits},
-    {D::WebHoles, 15, kAreaUnits},
-    {D::MaxDepth, 16, kDeflectionUnits},
-    {D::MinDepth, 17, kDeflectionUnits},
-    {D::MaxWidth, 18, kDeflectionUnits},
-    {D::MinWidth, 19, kDeflectionUnits},
-};
+// Columns 6 to 19 of AIJ and the user-defined code: the same data in other widths.
+#define BW_STRESS_CODE_COLUMNS(fuWidth, limitWidth)                                                         \
+    {D::Lbx, 6, kLengthUnits}, {D::Lby, 7, kLengthUnits}, {D::Lcx, 8, kLengthUnits},                        \
+        {D::Lcy, 9, kLengthUnits}, {D::Fy, 10, kStressUnits}, {D::Fu, 11, kStressUnits, 0, fuWidth},        \
+        {D::Kx, 12}, {D::Ky, 13}, {D::FlangeHoles, 14, kAreaUnits}, {D::WebHoles, 15, kAreaUnits},          \
+        {D::MaxDepth, 16, kDeflectionUnits, 0, limitWidth}, {D::MinDepth, 17, kDeflectionUnits, 0, limitWidth}, \
+        {D::MaxWidth, 18, kDeflectionUnits, 0, limitWidth}, {D::MinWidth, 19, kDeflectionUnits, 0, limitWidth}
+
+constexpr TDetailColumn kAijColumns[] = {BW_COMMON_COLUMNS(80, false), BW_STRESS_CODE_COLUMNS(65, 60)};
 
 constexpr TDetailColumn kAsdColumns[] = {
     BW_COMMON_COLUMNS(80, false),
@@ -116,25 +108,10 @@ constexpr TDetailColumn kAsdColumns[] = {
     {D::MinWidth, 26, kDeflectionUnits, 0, 65},
 };
 
-constexpr TDetailColumn kUserColumns[] = {
-    BW_COMMON_COLUMNS(60, false),
-    {D::Lbx, 6, kLengthUnits},
-    {D::Lby, 7, kLengthUnits},
-    {D::Lcx, 8, kLengthUnits},
-    {D::Lcy, 9, kLengthUnits},
-    {D::Fy, 10, kStressUnits},
-    {D::Fu, 11, kStressUnits},
-    {D::Kx, 12},
-    {D::Ky, 13},
-    {D::FlangeHoles, 14, kAreaUnits},
-    {D::WebHoles, 15, kAreaUnits},
-    {D::MaxDepth, 16, kDeflectionUnits, 0, 65},
-    {D::MinDepth, 17, kDeflectionUnits, 0, 65},
-    {D::MaxWidth, 18, kDeflectionUnits, 0, 65},
-    {D::MinWidth, 19, kDeflectionUnits, 0, 65},
-};
+constexpr TDetailColumn kUserColumns[] = {BW_COMMON_COLUMNS(60, false), BW_STRESS_CODE_COLUMNS(60, 65)};
 
 #undef BW_COMMON_COLUMNS
+#undef BW_STRESS_CODE_COLUMNS
 
 struct TDetailLayout {
     int list = 0;
@@ -172,7 +149,9 @@ bool IsSizeLimit(TDetail datum) {
 // Limit 1..4 of the record's LimitMask, and its field.
 int SizeLimitOf(TDetail datum) { return static_cast<int>(datum) - static_cast<int>(D::MaxDepth) + 1; }
 
-float& SizeLimitField(TDesignRecord& r, TDetail datum) {
+// Record is TDesignRecord, const or not.
+template <class Record>
+auto& SizeLimitField(Record& r, TDetail datum) {
     switch (datum) {
         case D::MaxDepth: return r.MaxDepth;
         case D::MinDepth: return r.MinDepth;
@@ -182,7 +161,9 @@ float& SizeLimitField(TDesignRecord& r, TDetail datum) {
 }
 
 // The record field of a plain value column; nullptr for the columns with rules of their own.
-float* ValueField(TDesignRecord& r, TDetail datum) {
+template <class Record>
+auto* ValueField(Record& r, TDetail datum) {
+    using Field = decltype(&r.Kx);
     switch (datum) {
         case D::FyWeb: return &r.FyWeb;
         case D::FyFlange: return &r.FyFlange;
@@ -203,7 +184,7 @@ float* ValueField(TDesignRecord& r, TDetail datum) {
         case D::Cb: return &r.Cb;
         case D::Cmx: return &r.Cmx;
         case D::Cmy: return &r.Cmy;
-        default: return nullptr;
+        default: return Field{nullptr};
     }
 }
 
@@ -355,7 +336,7 @@ std::string TDesignDetailsTable::CellText(int row, const TDetailColumn& column, 
         case D::Cb:
         case D::Cmx:
         case D::Cmy: {
-            const double stored = *ValueField(const_cast<TDesignRecord&>(r), column.datum);
+            const double stored = *ValueField(r, column.datum);
             // A coefficient the program works out reads in italics, one the user gave upright.
             upright = stored < 0 ? 1 : 0;
             return plain(std::fabs(stored));
@@ -364,9 +345,9 @@ std::string TDesignDetailsTable::CellText(int row, const TDetailColumn& column, 
     }
     if (IsSizeLimit(column.datum))
         return r.IsLimitSet(SizeLimitOf(column.datum))
-                   ? value(SizeLimitField(const_cast<TDesignRecord&>(r), column.datum))
+                   ? value(SizeLimitField(r, column.datum))
                    : std::string(kNotInForce);
-    const float* field = ValueField(const_cast<TDesignRecord&>(r), column.datum);
+    const float* field = ValueField(r, column.datum);
     if (!field) return {};
     return column.unit ? value(*field) : plain(*field);
 }

@@ -59,6 +59,12 @@ TEST_F(DesignDetailsSheet, ARowIsAnEntryAndEditsItsKeyMembersRecord) {
     EXPECT_NEAR(Value(1, 5, kLengthUnits), 6.0, 1e-3) << "the chain's length";
     EXPECT_NEAR(Value(2, 5, kLengthUnits), 4.0, 1e-3);
     EXPECT_EQ(context.model.DesignData.SlotOf(1), 0) << "no record before the first edit";
+    // The Section cell lists the sections of the entry's group and stays read-only.
+    TChoiceList sections;
+    details().GetChoiceList(1, 4, sections);
+    EXPECT_GT(sections.FindText("310UB40.4", false), 0);
+    EXPECT_EQ(sections.Count(), context.sections.GetGroup(context.model.Members.At(1).Section.group).SectionCount());
+    EXPECT_TRUE(Look(1, 4).ReadOnly);
 
     ASSERT_TRUE(Type(1, kKx, "0.7"));
     EXPECT_NE(context.model.DesignData.SlotOf(1), 0) << "the key member's record was made";
