@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QTabBar>
 
+#include "core/settings/Settings.h"
 #include "model/design/DesignData.h"
+#include "shell/app/HiddenMode.h"
 #include "model/records/FrameModel.h"
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/DataSheetWindow.h"
@@ -118,6 +120,24 @@ TEST_F(DesignSheetsJourney, DesignDetailsAreTypedAndUndoneAndTheEfficiencySheetL
     EXPECT_EQ(Grid(4).Core().GetColumnInfoCount(), 8 + 18);
     EXPECT_EQ(CellText(4, row, 7), "-");
     EXPECT_EQ(CellText(4, row, 8), "-");
+}
+
+// The hidden mode (a settings value the program reads at start) adds Member Capacities.
+TEST_F(DesignSheetsJourney, TheHiddenModeAddsTheMemberCapacitiesSheet) {
+    Start();
+    ASSERT_TRUE(WriteProfileDword("Settings", "Mode", kHiddenModeValue));
+    Quit();
+    Start(ExamplesFolder() + "/portal.bwd");
+    ASSERT_TRUE(IsHiddenModeOn());
+    Menu({"Results", "Member Capacity"});
+    ASSERT_TRUE(WaitUntil([this] { return CurrentTabTitle(4) == "Member Capacities"; }));
+    TGridCore& grid = Grid(4).Core();
+    EXPECT_EQ(grid.GetColumnInfoCount(), 27) << "the AS4100 capacities";
+    EXPECT_EQ(grid.GetRowCount(), Model().DesignEntries.Count());
+    // Never checked: the store holds nothing that needs a factor to divide by.
+    EXPECT_EQ(CellText(4, 1, 7), "-");
+    Menu({"Results", "Design Efficiency"});
+    ASSERT_TRUE(WaitUntil([this] { return CurrentTabTitle(4) == "Design Efficiency"; }));
 }
 
 }  // namespace
