@@ -270,6 +270,36 @@ TEST_F(DesignDetailsSheet, AsdGradesAndFabricationsAreTypedByName) {
     EXPECT_EQ(Record(1).Fabrication, 4);
 }
 
+TEST_F(DesignDetailsSheet, StrengthsOfAGradeNameItUnderAijButNotUnderTheUserCode) {
+    BindDetails(DesignCode::AIJ);
+    // A grade after the first whose two F values no earlier grade has.
+    int grade = 0;
+    double f1 = 0, f2 = 0;
+    for (int g = 2; g <= dispatch.GetSteelGradeCount(0) && grade == 0; ++g) {
+        ASSERT_TRUE(dispatch.GetSteelGrade(g, f1, f2));
+        bool unique = true;
+        for (int e = 1; e < g; ++e) {
+            double e1 = 0, e2 = 0;
+            dispatch.GetSteelGrade(e, e1, e2);
+            unique = unique && !(e1 == f1 && e2 == f2);
+        }
+        if (unique) grade = g;
+    }
+    ASSERT_GT(grade, 1);
+    Record(1).SteelGrade = 1;
+    ASSERT_TRUE(Type(1, 10, InUnits(f1, kStressUnits)));
+    ASSERT_TRUE(Type(1, 11, InUnits(f2, kStressUnits)));
+    EXPECT_EQ(Record(1).SteelGrade, grade) << "no cell shows it, the record holds it";
+    ASSERT_TRUE(Type(1, 11, InUnits(f2 + 3e6, kStressUnits)));
+    EXPECT_EQ(Record(1).SteelGrade, 0);
+
+    BindDetails(DesignCode::User);
+    Record(2).SteelGrade = 7;
+    ASSERT_TRUE(Type(2, 10, InUnits(300e6, kStressUnits)));
+    EXPECT_FLOAT_EQ(Record(2).Fy, 300e6f);
+    EXPECT_EQ(Record(2).SteelGrade, 7);
+}
+
 TEST_F(DesignDetailsSheet, HiddenEntriesHaveNoRowAndDimmedOnesAreGrey) {
     BindDetails(DesignCode::AS4100);
     context.memberShow[3] = TRecordShow::Hidden;
