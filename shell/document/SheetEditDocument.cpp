@@ -55,10 +55,10 @@ bool TSheetEditDocument::SectionSolidsShown() const {
     return false;
 }
 
-void TSheetEditDocument::BeginEdit() {
+void TSheetEditDocument::BeginEdit(int stepList, int stepItem) {
     ownStep_ = !document_.InUndoStep();
     changed_ = false;
-    document_.BeginUndoStep();
+    document_.BeginUndoStep(stepList, stepItem);
 }
 
 void TSheetEditDocument::EndEdit() {

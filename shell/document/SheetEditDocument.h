@@ -39,7 +39,7 @@ public:
     // The document's step of one edit. A step of its own that changed nothing is
     // dropped, so that a refused value leaves nothing behind; inside another step (a
     // fill) it joins that step.
-    void BeginEdit() override;
+    void BeginEdit(int stepList, int stepItem) override;
     void EndEdit() override;
     // How many edits changed the model so far: a step around several edits (a fill)
     // knows from it whether it holds any change.

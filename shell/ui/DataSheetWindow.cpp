@@ -35,7 +35,7 @@ TDataSheetWindowView::~TDataSheetWindowView() { document_.Unsubscribe(*this); }
 void TDataSheetWindowView::BuildDataSheets() {
     if (!tables_.empty()) return;
     for (const TDataSheetEntry& entry : DataSheetEntries()) {
-        tables_.push_back(entry.MakeTable(context_));
+        tables_.push_back(entry.MakeTable(context_, document_));
         TGridCore* grid = Sheets().AddSheet(GetStrMenuText(entry.List, entry.Item), tables_.back().get(),
                                             entry.WithCaption);
         grids_.push_back(grid);

@@ -1,6 +1,7 @@
 #include "shell/ui/DataSheets.h"
 
 #include "resources/CommandIds.h"
+#include "design/sheets/DesignDetailsTable.h"
 #include "resources/StringIds.h"
 #include "shell/document/ModelDocument.h"
 #include "tables/data/JointAttributeTables.h"
@@ -20,7 +21,7 @@ constexpr uint32_t kRecordRows = Change::Geometry | Change::Attributes | Change:
 constexpr uint32_t kLoadRows = kRecordRows | Change::Loads;
 
 template <class Table>
-std::unique_ptr<TSheetTable> Make(TSheetEditContext& context) {
+std::unique_ptr<TSheetTable> Make(TSheetEditContext& context, TModelDocument&) {
     return std::make_unique<Table>(context);
 }
 
@@ -74,6 +75,23 @@ constexpr TDataSheetEntry LoadCasesSheet() {
     return entry;
 }
 
+// The design records of the entries, in the columns of the model's design code: the
+// columns are built, and built again after a change of code, before the rows are read.
+std::unique_ptr<TSheetTable> MakeDesignDetails(TSheetEditContext& context, TModelDocument& document) {
+    return std::make_unique<TDesignDetailsTable>(context, document.CodeCheckers());
+}
+
+void FollowDesignCode(TSheetTable& table, TGridCore& grid, const TModelDocument&) {
+    static_cast<TDesignDetailsTable&>(table).FollowCode(grid);
+}
+
+constexpr TDataSheetEntry DesignDetailsSheet() {
+    TDataSheetEntry entry{lists::DesignSheets, 1, &MakeDesignDetails, [](TGridCore&) {},
+                          [](TGridCore& grid) { TDesignDetailsTable::Of(grid).RenewUnitLines(grid); }, kRecordRows};
+    entry.Follow = &FollowDesignCode;
+    return entry;
+}
+
 const TDataSheetEntry kSheets[] = {
     Sheet<TJointsTable>(lists::DataSheetTitles, 1, kRecordRows),
     Sheet<TMemberGeometryTable>(lists::DataSheetTitles, 2, kRecordRows),
@@ -89,6 +107,7 @@ const TDataSheetEntry kSheets[] = {
     StepLoadSheet(),
     LoadCasesSheet(),
     UnitlessSheet<TAnalysisSettingsTable>(lists::DataSheetTitles, 10, kLoadRows),
+    DesignDetailsSheet(),
 };
 
 const int kTabCommands[] = {

@@ -14,7 +14,7 @@ class TSheetTable;
 
 struct TDataSheetEntry {
     int List = 0, Item = 0;  // the tab title
-    std::unique_ptr<TSheetTable> (*MakeTable)(TSheetEditContext&) = nullptr;
+    std::unique_ptr<TSheetTable> (*MakeTable)(TSheetEditContext&, TModelDocument&) = nullptr;
     void (*AddColumns)(TGridCore&) = nullptr;
     // Headers and unit lines again in the current units; none: the sheet has no units.
     void (*RenewUnitLines)(TGridCore&) = nullptr;

@@ -3,6 +3,7 @@
 #include "resources/CommandIds.h"
 #include "shell/app/HiddenMode.h"
 #include "shell/ui/MenuManager.h"
+#include "tables/grid/GridCore.h"
 
 namespace bw {
 
@@ -40,11 +41,9 @@ bool AddMemberCapacityMenuItem(TMenuManager& menus) {
     return menus.AppendPopup(menu, kMemberCapacityMenu);
 }
 
-TResultWindowView::TResultWindowView(const std::string& section, TModelDocument& document,
-                                     const TDesignSheetTables& design, QWidget* parent)
+TResultWindowView::TResultWindowView(const std::string& section, TModelDocument& document, QWidget* parent)
     : TSheetWindowView(kResultWindow, section, document, parent),
       document_(document),
-      design_(design),
       results_(document.Model(), document.Results(), &document.Steps(), &document.Request(), &document.ResultsFile()),
       source_{document.Model(),
               document.Results(),
@@ -54,7 +53,9 @@ TResultWindowView::TResultWindowView(const std::string& section, TModelDocument&
               document.Numbers(),
               [] { return FrameWindowClipping(); },
               &document.ResultsFile()},
-      sheets_(source_, document.MemberStations()) {
+      sheets_(source_, document.MemberStations()),
+      efficiency_(source_, document.CodeCheckers()),
+      capacities_(source_, document.CodeCheckers()) {
     document_.Subscribe(*this);
     connect(&Sheets(), &TMultiSheetView::SheetShown, this, [this] { UpdateCursor(); });
 }
@@ -67,7 +68,9 @@ int TResultWindowView::TabOfCommand(int command) const { return sheets_.TabOf(Sh
 
 void TResultWindowView::BuildSheets() {
     const bool hidden = IsHiddenModeOn();
-    sheets_.Build(Sheets(), design_, hidden);
+    sheets_.Build(Sheets(), {&efficiency_, &capacities_}, hidden);
+    for (auto [sheet, table] : DesignSheets())
+        if (TGridCore* grid = sheets_.Grid(sheet)) table->BuildColumns(*grid);
     sheets_.MemberDetailsChanged(false);
     if (hidden && sheets_.TabOf(kMemberCapacitiesSheet) && Menus()) AddMemberCapacityMenuItem(*Menus());
     UpdateCursor();
@@ -79,8 +82,26 @@ std::string TResultWindowView::GetTitle() const {
     return Sheets().WindowTitle() + sheets_.TitleTail(Sheets().CurrentTab());
 }
 
+std::array<std::pair<int, TDesignResultTable*>, 2> TResultWindowView::DesignSheets() {
+    return {{{kDesignEfficiencySheet, &efficiency_}, {kMemberCapacitiesSheet, &capacities_}}};
+}
+
+void TResultWindowView::FollowDesign(bool rows) {
+    for (auto [sheet, table] : DesignSheets()) {
+        TGridCore* grid = sheets_.Grid(sheet);
+        if (!grid) continue;
+        table->FollowCode(*grid);
+        if (!rows) continue;
+        grid->RefreshRows(true);
+        grid->Repaints().RedrawAll();
+    }
+}
+
 void TResultWindowView::DocumentChanged(const TDocumentChange& change) {
-    if (!sheets_.Built() || !change.Has(kResultChanges)) return;
+    if (!sheets_.Built()) return;
+    // The design records are attributes of the model; a check run or an edit changes them.
+    FollowDesign(change.Has(Change::Attributes) && !change.Has(kResultChanges));
+    if (!change.Has(kResultChanges)) return;
     if (change.Has(Change::MemberDetails)) sheets_.MemberDetailsChanged(change.memberDetailsNewCase);
     sheets_.UpdateHeaders();
     sheets_.RefreshRows();

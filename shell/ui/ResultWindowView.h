@@ -1,6 +1,10 @@
 #pragma once
 // The Result window: the sheet window of the analysis results of the shown case, one
 // tab per table, kept up to date with the document's results, shown key and units.
+#include <array>
+#include <utility>
+
+#include "design/sheets/DesignResultTables.h"
 #include "results/MemberResultsSource.h"
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/SheetWindowView.h"
@@ -17,8 +21,7 @@ bool AddMemberCapacityMenuItem(TMenuManager& menus);
 class TResultWindowView : public TSheetWindowView, private TDocumentListener {
     Q_OBJECT
 public:
-    TResultWindowView(const std::string& section, TModelDocument& document,
-                      const TDesignSheetTables& design = {}, QWidget* parent = nullptr);
+    TResultWindowView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
     ~TResultWindowView() override;
 
     // The caption strip of the current sheet.
@@ -34,12 +37,18 @@ protected:
 
 private:
     void DocumentChanged(const TDocumentChange& change) override;
+    // The design sheets take the columns of the model's code when it changed, and with
+    // `rows` read their rows again.
+    void FollowDesign(bool rows);
+    // The design sheets and their tables.
+    std::array<std::pair<int, TDesignResultTable*>, 2> DesignSheets();
 
     TModelDocument& document_;
-    TDesignSheetTables design_;
     TStoreResultsSource results_;
     TResultSheetSource source_;
     TResultWindowSheets sheets_;
+    TDesignEfficiencyTable efficiency_;
+    TMemberCapacitiesTable capacities_;
 };
 
 }  // namespace bw

@@ -18,7 +18,7 @@ constexpr int kRefusalText = 11;
 
 void TDataSheetTable::StoreCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
-    TSheetEditScope edit(context_);
+    TSheetEditScope edit(context_, stepList_, stepItem_);
     refusal_.clear();
     StoreDataCell(row, column, cell);
     if (refusal_.empty()) return;

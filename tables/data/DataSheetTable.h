@@ -26,6 +26,11 @@ public:
 
 protected:
     virtual void StoreDataCell(int row, int column, TCellData& cell) = 0;
+    // Each stored cell of the sheet is one undo step of this name (list and item).
+    void SetEditStep(int list, int item) {
+        stepList_ = list;
+        stepItem_ = item;
+    }
     // The choices of one cell; none by default.
     virtual void AddChoices(int row, int column, TChoiceList& list);
 
@@ -57,6 +62,7 @@ private:
     void LabelStored(bool shown);
 
     TSheetEditContext& context_;
+    int stepList_ = 0, stepItem_ = 0;
     // Why a number read during the store under way was none.
     mutable std::string refusal_;
 };

@@ -47,8 +47,9 @@ public:
     // Sections are drawn in their own colours.
     virtual bool SectionColoursShown() const = 0;
 
-    // One stored cell is one edit: the owner tells its listeners once, at the end.
-    virtual void BeginEdit() = 0;
+    // One stored cell is one edit: the owner tells its listeners once, at the end. An edit
+    // given the name of a step (list and item) is one step the user can undo.
+    virtual void BeginEdit(int stepList, int stepItem) = 0;
     virtual void EndEdit() = 0;
     // kind: 0 static, 1 mode shapes, 2 time history, 4 all. Marks the model modified.
     virtual void DiscardResults(int kind, int force) = 0;
@@ -70,7 +71,9 @@ public:
 // One edit for the length of a scope.
 class TSheetEditScope {
 public:
-    explicit TSheetEditScope(TSheetEditContext& context) : context_(context) { context_.BeginEdit(); }
+    explicit TSheetEditScope(TSheetEditContext& context, int stepList = 0, int stepItem = 0) : context_(context) {
+        context_.BeginEdit(stepList, stepItem);
+    }
     ~TSheetEditScope() { context_.EndEdit(); }
     TSheetEditScope(const TSheetEditScope&) = delete;
     TSheetEditScope& operator=(const TSheetEditScope&) = delete;

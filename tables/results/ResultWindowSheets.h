@@ -26,7 +26,7 @@ enum TResultSheet : int {
     kResultSheetCount = kMemberCapacitiesSheet
 };
 
-// The design sheets' tables, kept by the design checks; none: no sheet.
+// The design sheets' tables, owned by the window that shows them; none: no sheet.
 struct TDesignSheetTables {
     TSheetTable* efficiency = nullptr;
     TSheetTable* capacities = nullptr;  // added only in the hidden mode

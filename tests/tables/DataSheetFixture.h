@@ -43,7 +43,10 @@ public:
     bool SectionSolidsShown() const override { return solids; }
     bool SectionColoursShown() const override { return sectionColours; }
 
-    void BeginEdit() override { ++depth; }
+    void BeginEdit(int list, int item) override {
+        ++depth;
+        steps.push_back({list, item});
+    }
     void EndEdit() override {
         --depth;
         ++edits;
@@ -66,6 +69,7 @@ public:
     // Forgets what the edits asked for.
     void ClearRecord() {
         discards.clear();
+        steps.clear();
         changes.clear();
         warnings.clear();
         errors.clear();
@@ -82,6 +86,7 @@ public:
     bool jointLabels = false, memberLabels = false, loads = true, solids = false, sectionColours = false;
 
     int depth = 0, edits = 0;
+    std::vector<std::pair<int, int>> steps;  // the step name each edit was given
     std::vector<int> discards;
     std::vector<TSheetChange> changes;
     std::vector<Message> warnings, errors;

@@ -120,7 +120,8 @@ TEST_F(DataWindow, TheSheetsReadInTabOrderAndTheirCommandsShowAndCheckThem) {
     EXPECT_EQ(tabCommands.back(), cmd::DataDesignDetailsTab);
     sheets.ShowSheet(1);
     EXPECT_TRUE(view->OnCommand(cmd::DataDesignDetailsTab));
-    EXPECT_EQ(sheets.CurrentTab(), 1) << "no Design Details sheet";
+    EXPECT_EQ(sheets.CurrentTab(), 15);
+    EXPECT_EQ(sheets.SheetTitle(15), "Design Details");
 }
 
 TEST_F(DataWindow, OnlyTheStaticLoadSheetsAndTheLoadCasesSheetTakeACase) {
@@ -153,6 +154,17 @@ TEST_F(DataWindow, TheLoadSheetsTitleNamesTheStaticCaseShown) {
 TEST_F(DataWindow, AChangeOfUnitsRenewsEveryUnitLineAndKeepsTheWidths) {
     std::vector<std::vector<std::pair<std::string, int>>> before;
     for (int tab = 1; tab <= view->Sheets().SheetCount(); ++tab) before.push_back(UnitLines(tab));
+    // A second line that names no unit ("Holes") is no unit line; "kN,kNm" names two.
+    std::set<std::string> unitNames;
+    for (int k = 1; k <= kUnitKindCount; ++k) unitNames.insert(UnitText(k));
+    const auto namesUnits = [&unitNames](const std::string& line) {
+        for (size_t from = 0; from <= line.size();) {
+            const size_t comma = std::min(line.find(',', from), line.size());
+            if (!unitNames.count(line.substr(from, comma - from))) return false;
+            from = comma + 1;
+        }
+        return true;
+    };
     TUnitSet& set = UnitSets()[GetUnitSet()];
     const TUnitSet saved = set;
     // The Units command: every kind takes another unit of its list.
@@ -167,7 +179,7 @@ TEST_F(DataWindow, AChangeOfUnitsRenewsEveryUnitLineAndKeepsTheWidths) {
             EXPECT_EQ(after[c].second, width) << "tab " << tab << " column " << c + 1;
             if (line.empty()) {
                 EXPECT_EQ(after[c].first, "");
-            } else if (!DataSheetEntries()[static_cast<size_t>(tab - 1)].RenewUnitLines) {
+            } else if (!DataSheetEntries()[static_cast<size_t>(tab - 1)].RenewUnitLines || !namesUnits(line)) {
                 EXPECT_EQ(after[c].first, line) << "a sheet without units keeps its second lines";
             } else {
                 EXPECT_NE(after[c].first, line) << "tab " << tab << " column " << c + 1;

@@ -481,7 +481,7 @@ TEST_F(ShellApp, TheDataTabCommandsReachTheDataWindowFromAnotherWindow) {
     ApplicationViewList().Activate(kFrameWindow);
     ASSERT_EQ(ApplicationViewList().ActiveKind(), kFrameWindow);
     EXPECT_TRUE(app->Router().Update(cmd::DataMemberLoadsTab).enabled);
-    EXPECT_FALSE(app->Router().Update(cmd::DataDesignDetailsTab).enabled);
+    EXPECT_TRUE(app->Router().Update(cmd::DataDesignDetailsTab).enabled);
     EXPECT_TRUE(Run(cmd::DataMemberLoadsTab));
     EXPECT_EQ(ApplicationViewList().ActiveKind(), kDataWindow);
     EXPECT_EQ(data->Sheets().CurrentTab(), 5);
@@ -1557,7 +1557,7 @@ TEST_F(ShellApp, TheResultWindowShowsTheAnalysedPortal) {
     EXPECT_EQ(ApplicationViewList().ActiveKind(), kResultWindow);
     QTabBar& tabs = result->Sheets().Tabs();
     const QStringList expected = {"Displacements", "Reactions", "Member Actions", "Member Stresses",
-                                  "Member Details", "Dynamics"};
+                                  "Member Details", "Dynamics", "Design Efficiency"};
     QStringList titles;
     for (int i = 0; i < tabs.count(); ++i) titles << tabs.tabText(i);
     EXPECT_EQ(titles, expected);
