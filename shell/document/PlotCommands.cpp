@@ -35,11 +35,12 @@ int CommandOfDiagramKind(int kind) {
     return kind >= 1 && kind <= kDiagramTypeCount ? kDiagramCommands[kind - 1] : 0;
 }
 
-bool TPlotCommands::AnyResultsPresent() const {
-    const TResultsStore& store = document_.Results();
+bool AnyResultsPresent(const TResultsStore& store) {
     return store.IsFamilyPresent(ResultFamily::Static) != 0 || store.IsFamilyPresent(ResultFamily::Modes) != 0 ||
            store.IsFamilyPresent(ResultFamily::TimeHistory) != 0;
 }
+
+bool TPlotCommands::AnyResultsPresent() const { return bw::AnyResultsPresent(document_.Results()); }
 
 void TPlotCommands::SelectDiagram(int kind, bool shift, bool control) {
     TPlotState& plot = document_.PlotState();

@@ -8,6 +8,7 @@
 #include "plot/PlotOverlaySource.h"
 #include "results/MemberResultsSource.h"
 #include "shell/ui/ModelView.h"
+#include "shell/ui/PlotDialogCommands.h"
 #include "views/TextRuns.h"
 
 namespace bw {
@@ -24,6 +25,9 @@ public:
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
     // F7 draws the shown diagram of the shown case afresh in every projection.
     void KeyDown(int key, bool shift) override;
+    // The plot settings dialogs, then the model window's commands.
+    bool CommandNotify(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
     void DocumentChanged(const TDocumentChange& change) override;
     void LoadSettings(const std::string& section) override;
     void SaveSettings(const std::string& section) override;
@@ -44,6 +48,7 @@ private:
     mutable TModelMemberActions actions_;
     mutable TPlotOverlaySource overlaySource_;
     mutable TTextRuns reactionTexts_;
+    TPlotDialogCommands dialogCommands_;
 };
 
 }  // namespace bw
