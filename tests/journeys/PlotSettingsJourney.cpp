@@ -1,8 +1,12 @@
 // The Plot window's settings as a user reaches them after an analysis of the portal:
-// View > Plot... with a refused entry and then the overlay, stations and thickness,
+// View > Plot... with a refused range, then the overlay, its range, stations and thickness,
 // Customize Plot... cancelled, Plot Colors... and the program-wide Preferences....
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QListWidget>
 #include <filesystem>
 
@@ -52,21 +56,33 @@ protected:
 TEST_F(PlotSettingsJourney, PlotDialogRefusesARangeOfZeroThenSetsTheOverlay) {
     StartAnalysed();
     const TPlotState& plot = Document().PlotState();
-    WhenOpens([this](QWidget& d) {
+    QString said;
+    WhenOpens([this, &said](QWidget& d) {
         EXPECT_EQ(d.windowTitle(), "Plot");
         Choose(d, dlg::Plot::Overlay, "Axial Px'");
         Check(d, dlg::Plot::PrecisionHighest);
         Check(d, dlg::Plot::Thickness4);
+        // A colour scale that ends at zero is refused with its message and the dialog
+        // stays. Each press runs from the event loop, where the next modal window is seen.
         Fill(*Control(d, dlg::Plot::Largest), "0");
-        WhenOpens([this](QWidget& box) { Press(box, "OK"); });
-        Press(d, "OK");
-        ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-        EXPECT_TRUE(d.isVisible()) << "the refused range keeps the dialog open";
-        Fill(*Control(d, dlg::Plot::Largest), "40");
-        Press(d, "OK");
+        QPointer<QWidget> dialog(&d);
+        WhenOpens([this, &said, dialog](QWidget& box) {
+            for (QLabel* label : box.findChildren<QLabel*>()) said += label->text();
+            Press(box, "OK");
+            QTimer::singleShot(0, [this, dialog] {
+                ASSERT_TRUE(dialog && dialog->isVisible()) << "the refused range keeps the dialog open";
+                Fill(*Control(*dialog, dlg::Plot::Largest), "40");
+                Press(*dialog, "OK");
+            });
+        });
+        QTimer::singleShot(0, [this, dialog] {
+            if (dialog) Press(*dialog, "OK");
+        });
     });
     Menu({"View", "Plot..."});
-    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(said.contains("The largest value of the overlay colour scale must be greater than 0"))
+        << said.toStdString();
     EXPECT_EQ(plot.Overlay.Component(), kPx);
     EXPECT_DOUBLE_EQ(plot.OverlayRange[kPx], ResultValueFromUser(kPx, 40.0));
     EXPECT_EQ(plot.PlotPrecision, 27);
