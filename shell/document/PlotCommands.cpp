@@ -64,6 +64,12 @@ bool TPlotCommands::OnCommand(int command) {
 }
 
 bool TPlotCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    // The plot settings dialogs belong to the Plot window's view, which answers for them
+    // while it is active; from the other windows they are not offered.
+    if (command == cmd::ViewPlot || command == cmd::ViewCustomizePlot || command == cmd::ViewPlotColours) {
+        ui.Enable(false);
+        return true;
+    }
     const int kind = DiagramKindOfCommand(command);
     if (kind == 0) return false;
     ui.Enable(AnyResultsPresent());
