@@ -43,7 +43,7 @@ void TLineSample::Paint() {
     if (!dc) return;
     const TDrawPenStateScope state;
     const TIntRect client = ClientRect();
-    dc->SetPen(1, width, 0);
+    dc->SetPen(kPenSolid, width, kPenStyleKind);
     const int y = (client.top + client.bottom) / 2 - width / 2;
     dc->MoveTo(client.left, y);
     dc->LineTo(client.right, y);

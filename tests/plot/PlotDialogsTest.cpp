@@ -4,12 +4,14 @@
 // its Cancel; and the pictures a change of preference frees.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "controls/ColourPicker.h"
 #include "controls/ListControls.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
+#include "graphics/RecordingContext.h"
 #include "core/settings/SettingsStore.h"
 #include "mechanics/along/DiagramTypes.h"
 #include "mechanics/results/ResultQuantities.h"
@@ -157,6 +159,31 @@ TEST_F(PlotDialogs, OkStoresEveryFieldAndFreesTheDeflectionAndTheScaledKind) {
 TEST_F(PlotDialogs, OkWithNothingChangedFreesNothing) {
     ASSERT_TRUE(Run([](TPlotDialog& d) { d.UserOk(); }));
     EXPECT_TRUE(FreedKinds().empty());
+}
+
+// Sample k is a solid line k pixels wide across the middle of its control.
+TEST_F(PlotDialogs, EachLineSampleDrawsItsWidthAcrossTheMiddle) {
+    TPlotDialog d(plot, Shown(), &source, numbers);
+    ASSERT_TRUE(d.Open());
+    const int samples[] = {plotIds::Sample1, plotIds::Sample2, plotIds::Sample3, plotIds::Sample4, plotIds::Sample5};
+    for (int k = 1; k <= 5; ++k) {
+        TRecordingContext dc({0, 0, 40, 10});
+        auto* sample = dynamic_cast<TLineSample*>(d.FindControl(samples[k - 1])->window);
+        ASSERT_NE(sample, nullptr);
+        sample->SetDrawContext(&dc);
+        sample->PaintControl();
+        sample->SetDrawContext(nullptr);
+        const auto lines = dc.OpsOf(TDrawOp::Kind::Line);
+        ASSERT_EQ(lines.size(), 1u) << k;
+        // A wide pen's line is recorded where the device puts it, its ends moved by the pen.
+        const TIntPoint a = lines[0].points.front(), b = lines[0].points.back();
+        EXPECT_EQ(a.y, b.y) << k;
+        EXPECT_EQ(b.x - a.x, 40) << "across the whole control, " << k;
+        EXPECT_LE(std::abs(a.y - 5), k / 2 + 1) << "about the middle, " << k;
+        EXPECT_EQ(lines[0].state.penWidth, k);
+        EXPECT_EQ(lines[0].state.penKind, kPenSolid);
+    }
+    d.UserCancel();
 }
 
 // The first radio and its thinnest sample stand for 1, as does any stored value outside 1..4.
