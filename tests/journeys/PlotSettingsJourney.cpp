@@ -59,6 +59,7 @@ TEST_F(PlotSettingsJourney, PlotDialogRefusesARangeOfZeroThenSetsTheOverlay) {
     QString said;
     WhenOpens([this, &said](QWidget& d) {
         EXPECT_EQ(d.windowTitle(), "Plot");
+        Keep(Picture(d), "plot-dialog");
         Choose(d, dlg::Plot::Overlay, "Axial Px'");
         Check(d, dlg::Plot::PrecisionHighest);
         Check(d, dlg::Plot::Thickness4);
@@ -97,6 +98,7 @@ TEST_F(PlotSettingsJourney, CustomizeCancelledPlotColorsAndPreferencesFromTheirM
     const TPlotDefinitions before = plot.Definitions;
     WhenOpens([this](QWidget& d) {
         EXPECT_EQ(d.windowTitle(), "Customize Plot");
+        Keep(Picture(d), "customize-plot-dialog");
         Check(d, dlg::CustomizePlot::ShearY);
         Check(d, dlg::CustomizePlot::DeflectionY);
         auto* dz = qobject_cast<QAbstractButton*>(Control(d, dlg::CustomizePlot::DeflectionZ));
@@ -122,6 +124,7 @@ TEST_F(PlotSettingsJourney, CustomizeCancelledPlotColorsAndPreferencesFromTheirM
     ASSERT_EQ(ResultDisplayPreferences().tensionPositive, 0);
     WhenOpens([this](QWidget& d) {
         EXPECT_EQ(d.windowTitle(), "Preferences");
+        Keep(Picture(d), "preferences-dialog");
         Check(d, dlg::Preferences::TensionPositive);
         Check(d, dlg::Preferences::Lines);
         Press(d, "OK");
