@@ -40,8 +40,6 @@ bool AnyResultsPresent(const TResultsStore& store) {
            store.IsFamilyPresent(ResultFamily::TimeHistory) != 0;
 }
 
-bool TPlotCommands::AnyResultsPresent() const { return bw::AnyResultsPresent(document_.Results()); }
-
 void TPlotCommands::SelectDiagram(int kind, bool shift, bool control) {
     TPlotState& plot = document_.PlotState();
     if (shift && plot.ShownDiagramKind > 0 && plot.ShownDiagramKind == kind) {
@@ -59,7 +57,7 @@ void TPlotCommands::SelectDiagram(int kind, bool shift, bool control) {
 bool TPlotCommands::OnCommand(int command) {
     const int kind = DiagramKindOfCommand(command);
     if (kind == 0) return false;
-    if (AnyResultsPresent()) SelectDiagram(kind, plat::IsShiftDown(), plat::IsControlDown());
+    if (AnyResultsPresent(document_.Results())) SelectDiagram(kind, plat::IsShiftDown(), plat::IsControlDown());
     return true;
 }
 
@@ -72,7 +70,7 @@ bool TPlotCommands::OnUpdateCommand(int command, TCommandUI& ui) {
     }
     const int kind = DiagramKindOfCommand(command);
     if (kind == 0) return false;
-    ui.Enable(AnyResultsPresent());
+    ui.Enable(AnyResultsPresent(document_.Results()));
     ui.SetCheck(document_.PlotState().ShownDiagramKind == kind);
     return true;
 }

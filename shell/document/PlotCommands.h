@@ -26,8 +26,6 @@ public:
 
     // Shift and Control as the platform's key state tells them.
     void SelectDiagram(int kind, bool shift, bool control);
-    // Any of the static, mode-shape and time-history families holds results.
-    bool AnyResultsPresent() const;
 
 private:
     TModelDocument& document_;
