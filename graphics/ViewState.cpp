@@ -26,7 +26,7 @@ TViewState::TViewState(const TIntRect& viewRect, bool perspective) : viewRect_(v
     inverse_.Init(true, viewRect);
     const double unit = FromUserUnits(1.0, unitKind_);
     gridSpacing_ = {unit, unit, unit};
-    angles_.perspective = perspective ? 15 : 0;
+    angles_.perspective = perspective ? kStandardPerspective : 0;
     SetPerspective(angles_.perspective);
     SetRotation(angles_.pitch, angles_.yaw, angles_.roll);
     SaveViewExtents();

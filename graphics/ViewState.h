@@ -116,6 +116,9 @@ public:
     virtual void ReleaseMouse() {}
 };
 
+// The perspective of a view that has one, unless the user turned it further.
+constexpr int32_t kStandardPerspective = 15;
+
 class TViewState {
 public:
     // The defaults of a new view; the grid spacing is one display length unit.

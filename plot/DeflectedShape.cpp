@@ -265,6 +265,11 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     }
 }
 
+void DrawOverlayColourBar(TDrawTarget& dc, int colourScale, const TIntRect& bar) {
+    if (colourScale == OverlayScale::Signed) DrawSignedColourBar(dc, kOverlayYellow, kOverlayRed, kOverlayCyan, kOverlayBlue, bar);
+    else DrawColourBar(dc, kOverlayBlue, kOverlayRed, bar);
+}
+
 void DrawOverlayLegend(TDrawTarget& dc, const TIntRect& bar, int component, double range, int colourScale,
                        const TNumericsFormat& numbers) {
     const TTextMetrics metrics = dc.GetTextMetrics();

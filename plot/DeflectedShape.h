@@ -47,6 +47,8 @@ TColour OverlaySegmentColour(double value, double range, int colourScale, double
 void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int points,
                         TgmPicture* picture);
 
+// The overlay's colour bar in the rectangle, for the colour scale's mode.
+void DrawOverlayColourBar(TDrawTarget& dc, int colourScale, const TIntRect& bar);
 // The texts beside the overlay colour bar `bar`: the range at the top, its negative (or
 // "0" on the absolute scale) at the bottom, the component's name and unit at the middle.
 void DrawOverlayLegend(TDrawTarget& dc, const TIntRect& bar, int component, double range, int colourScale,

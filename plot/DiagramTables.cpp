@@ -133,6 +133,10 @@ void TDiagramTables::ClearAll() {
     for (auto& table : tables_) table->Clear();
 }
 
+void TDiagramTables::ClearKind(int kind) {
+    for (auto& table : tables_) table->ClearKind(kind, 0, true);
+}
+
 int TDiagramTables::Resize(int count) {
     ClearAll();
     try {

@@ -112,6 +112,8 @@ public:
     // Table i (1-based), nullptr outside the array.
     TDiagramTable* Table(int i);
     void ClearAll();
+    // Frees the kind's pictures of every case and projection, with its labels and points.
+    void ClearKind(int kind);
     // Clears every table and sets the array to `count` tables; when memory runs out the
     // array is emptied and 1 is returned, else 0.
     int Resize(int count);

@@ -166,8 +166,7 @@ void DrawPlotDiagrams(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& 
         return;
     const TIntRect bar = PlotDrawingRect(dc, view.ViewRect());
     const int scale = plot.Overlay.ColourScale();
-    if (scale == OverlayScale::Signed) DrawSignedColourBar(dc, kOverlayYellow, kOverlayRed, kOverlayCyan, kOverlayBlue, bar);
-    else DrawColourBar(dc, kOverlayBlue, kOverlayRed, bar);
+    DrawOverlayColourBar(dc, scale, bar);
     DrawOverlayLegend(dc, bar, overlay, plot.OverlayRange[overlay], scale, drawing.numbers);
 }
 

@@ -6,6 +6,7 @@
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "plot/PlotState.h"
 #include "shell/document/ModelDocument.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
@@ -22,6 +23,7 @@ namespace bw {
 namespace {
 constexpr int kFloatFormatName = 6;
 constexpr int kMomentArcsName = 13;
+constexpr int kFillName = 14;
 constexpr int kTensionFaceName = 15;
 constexpr int kTensionPositiveName = 16;
 constexpr int kMemberPrecisionName = 17;
@@ -54,6 +56,8 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
     display.tensionPositive = GetProfileInteger(section, PreferenceName(kTensionPositiveName), 0);
     display.tensionFace = GetProfileInteger(section, PreferenceName(kTensionFaceName), 1);
     display.momentArcs = GetProfileInteger(section, PreferenceName(kMomentArcsName), 1);
+    TPlotState& plot = document.PlotState();
+    plot.DiagramFill = GetProfileInteger(section, PreferenceName(kFillName), plot.DiagramFill) != 0 ? 1 : 0;
     const int stations = GetProfileInteger(section, PreferenceName(kMemberPrecisionName), kDefaultStationCount);
     // The setting is written as a 16-bit value; anything else was not written by the program.
     TMemberStationTable& table = document.MemberStations();
@@ -67,6 +71,7 @@ void TProgramWorkspace::SavePreferences(const TModelDocument& document, const st
     WriteProfileInteger(section, PreferenceName(kTensionPositiveName), static_cast<int16_t>(display.tensionPositive));
     WriteProfileInteger(section, PreferenceName(kTensionFaceName), static_cast<int16_t>(display.tensionFace));
     WriteProfileInteger(section, PreferenceName(kMomentArcsName), static_cast<int16_t>(display.momentArcs));
+    WriteProfileInteger(section, PreferenceName(kFillName), static_cast<int16_t>(document.PlotState().DiagramFill));
     WriteProfileInteger(section, PreferenceName(kMemberPrecisionName),
                         static_cast<int16_t>(document.MemberStations().StationCount));
     SaveSectionsLibraryPath(document.Sections());

@@ -35,8 +35,7 @@ int CommandOfDiagramKind(int kind) {
     return kind >= 1 && kind <= kDiagramTypeCount ? kDiagramCommands[kind - 1] : 0;
 }
 
-bool TPlotCommands::AnyResultsPresent() const {
-    const TResultsStore& store = document_.Results();
+bool AnyResultsPresent(const TResultsStore& store) {
     return store.IsFamilyPresent(ResultFamily::Static) != 0 || store.IsFamilyPresent(ResultFamily::Modes) != 0 ||
            store.IsFamilyPresent(ResultFamily::TimeHistory) != 0;
 }
@@ -58,14 +57,20 @@ void TPlotCommands::SelectDiagram(int kind, bool shift, bool control) {
 bool TPlotCommands::OnCommand(int command) {
     const int kind = DiagramKindOfCommand(command);
     if (kind == 0) return false;
-    if (AnyResultsPresent()) SelectDiagram(kind, plat::IsShiftDown(), plat::IsControlDown());
+    if (AnyResultsPresent(document_.Results())) SelectDiagram(kind, plat::IsShiftDown(), plat::IsControlDown());
     return true;
 }
 
 bool TPlotCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    // The plot settings dialogs belong to the Plot window's view, which answers for them
+    // while it is active; from the other windows they are not offered.
+    if (command == cmd::ViewPlot || command == cmd::ViewCustomizePlot || command == cmd::ViewPlotColours) {
+        ui.Enable(false);
+        return true;
+    }
     const int kind = DiagramKindOfCommand(command);
     if (kind == 0) return false;
-    ui.Enable(AnyResultsPresent());
+    ui.Enable(AnyResultsPresent(document_.Results()));
     ui.SetCheck(document_.PlotState().ShownDiagramKind == kind);
     return true;
 }

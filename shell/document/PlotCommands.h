@@ -8,11 +8,14 @@
 namespace bw {
 
 class TModelDocument;
+class TResultsStore;
 
 // The diagram kind of a command, 0 for any other command.
 int DiagramKindOfCommand(int command);
 // The command of a diagram kind 1..25, 0 outside.
 int CommandOfDiagramKind(int kind);
+// Any of the static, mode-shape and time-history families holds results.
+bool AnyResultsPresent(const TResultsStore& store);
 
 class TPlotCommands : public TCommandTarget {
 public:
@@ -23,8 +26,6 @@ public:
 
     // Shift and Control as the platform's key state tells them.
     void SelectDiagram(int kind, bool shift, bool control);
-    // Any of the static, mode-shape and time-history families holds results.
-    bool AnyResultsPresent() const;
 
 private:
     TModelDocument& document_;

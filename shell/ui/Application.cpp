@@ -160,6 +160,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TPlotCommands*>(&plotCommands_));
+    route.push_back(const_cast<TPreferencesCommand*>(&preferencesCommand_));
     route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
     route.push_back(const_cast<TJointCommands*>(&jointCommands_));
     route.push_back(const_cast<TMemberCommands*>(&memberCommands_));

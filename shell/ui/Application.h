@@ -40,6 +40,7 @@
 #include "shell/ui/ClipCommands.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
+#include "shell/ui/PreferencesCommand.h"
 #include "views/DrawingScales.h"
 
 namespace bw {
@@ -175,6 +176,7 @@ private:
     TLoadCommands loadCommands_{document_.Data()};
     // The Plot window's diagram commands answer from every window.
     TPlotCommands plotCommands_{document_.Data()};
+    TPreferencesCommand preferencesCommand_{document_.Data()};
     TProgramLoadDialogs loadDialogs_{document_.Data()};
     TLoadCaseMenuList caseMenu_{document_.Data()};
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },

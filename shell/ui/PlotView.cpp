@@ -73,7 +73,8 @@ BWPlotView::BWPlotView(const std::string& section, TModelDocument& document, QWi
     : BWThreeDView(kPlotWindow, section, document, parent),
       results_(document.Model(), document.Results(), &document.Steps(), &document.Request(), &document.ResultsFile()),
       actions_(document.Model(), document.Sections(), results_),
-      overlaySource_(document.Model(), actions_, document.PlotState()) {
+      overlaySource_(document.Model(), actions_, document.PlotState()),
+      dialogCommands_(document, overlaySource_) {
     // The plot's own defaults come first; the stored settings load over them.
     InitPlotDefinitions(document.PlotState());
 }
@@ -335,6 +336,14 @@ void BWPlotView::KeyDown(int key, bool shift) {
                                                  document.ShownKey()))
         table->ClearKind(kind, 0, true);
     InvalidateViewRect(nullptr, true);
+}
+
+bool BWPlotView::CommandNotify(int command) {
+    return dialogCommands_.Run(command) || BWThreeDView::CommandNotify(command);
+}
+
+bool BWPlotView::OnUpdateCommand(int command, TCommandUI& ui) {
+    return dialogCommands_.Update(command, ui) || BWThreeDView::OnUpdateCommand(command, ui);
 }
 
 void BWPlotView::DocumentChanged(const TDocumentChange& change) {

@@ -9,6 +9,7 @@
 #include "plot/PlotOverlaySource.h"
 #include "results/MemberResultsSource.h"
 #include "shell/ui/ModelView.h"
+#include "shell/ui/PlotDialogCommands.h"
 #include "views/TextRuns.h"
 
 namespace bw {
@@ -35,6 +36,9 @@ public:
     // F7 draws the shown diagram of the shown case afresh in every projection; Escape
     // leaves the member and joint views for the structure view.
     void KeyDown(int key, bool shift) override;
+    // The plot settings dialogs, then the model window's commands.
+    bool CommandNotify(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
     void DocumentChanged(const TDocumentChange& change) override;
     // A diagram of results shown in the structure view can be animated.
     bool AnimateEnabled() const override;
@@ -80,6 +84,7 @@ private:
     mutable TModelMemberActions actions_;
     mutable TPlotOverlaySource overlaySource_;
     mutable TTextRuns reactionTexts_;
+    TPlotDialogCommands dialogCommands_;
 };
 
 }  // namespace bw

@@ -294,6 +294,21 @@ TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {
     EXPECT_EQ(QColor(frame->Surface().pixel(1, 1)), frame->palette().color(QPalette::Base));
 }
 
+// Diagrams are filled until the user stores "Fill" off.
+TEST_F(ShellApp, DiagramsAreFilledUntilStoredOff) {
+    TProgramWorkspace program;
+    TModelDocument document;
+    TPlotState& plot = document.PlotState();
+    program.LoadPreferences(document, "Settings");
+    EXPECT_EQ(plot.DiagramFill, 1);
+    plot.DiagramFill = 0;
+    program.SavePreferences(document, "Settings");
+    EXPECT_EQ(GetProfileInteger("Settings", "Fill", 7), 0);
+    plot.DiagramFill = 1;
+    program.LoadPreferences(document, "Settings");
+    EXPECT_EQ(plot.DiagramFill, 0);
+}
+
 // Moments are drawn as arcs until the user stores "Moment Arcs" off.
 TEST_F(ShellApp, MomentArcsAreOnUntilStoredOff) {
     TProgramWorkspace program;

@@ -1,0 +1,79 @@
+#include "shell/ui/PreferencesCommand.h"
+
+#include "graphics/ViewState.h"
+#include "mechanics/results/ResultQuantities.h"
+#include "plot/PlotState.h"
+#include "resources/CommandIds.h"
+#include "shell/document/ModelDocument.h"
+#include "shell/ui/ModelView.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kModelWindows[] = {kFrameWindow, kLoadWindow, kPlotWindow};
+
+BWThreeDView* ModelWindowView(int kind) { return dynamic_cast<BWThreeDView*>(ApplicationViewList().ViewOfKind(kind)); }
+
+}  // namespace
+
+TDrawingPreferences TPreferencesCommand::Current() const {
+    const TResultDisplayPreferences& display = ResultDisplayPreferences();
+    TDrawingPreferences p;
+    p.momentArcs = display.momentArcs != 0 ? 1 : 0;
+    p.tensionFace = display.tensionFace != 0 ? 1 : 0;
+    p.tensionPositive = display.tensionPositive != 0 ? 1 : 0;
+    p.diagramFill = document_.PlotState().DiagramFill != 0 ? 1 : 0;
+    p.memberPoints = document_.MemberStations().StationCount;
+    if (const BWThreeDView* frame = ModelWindowView(kFrameWindow)) {
+        p.tips = frame->ToolTipsEnabled();
+        p.perspective = frame->State() && frame->State()->Angles().perspective != 0;
+    }
+    return p;
+}
+
+void TPreferencesCommand::Apply(const TDrawingPreferences& before, const TDrawingPreferences& after) {
+    TResultDisplayPreferences& display = ResultDisplayPreferences();
+    display.momentArcs = after.momentArcs;
+    display.tensionFace = after.tensionFace;
+    display.tensionPositive = after.tensionPositive;
+    TPlotState& plot = document_.PlotState();
+    plot.DiagramFill = after.diagramFill;
+    FreeChangedPreferencePictures(plot, before, after);
+    if (after.memberPoints != before.memberPoints) {
+        document_.MemberStations().Resize(after.memberPoints);
+        document_.RefreshResultWindows();
+    }
+    for (int kind : kModelWindows) {
+        BWThreeDView* view = ModelWindowView(kind);
+        if (!view) continue;
+        view->SetToolTips(after.tips);
+        if (after.perspective == before.perspective || !view->State()) continue;
+        view->State()->SetPerspective(after.perspective ? kStandardPerspective : 0);
+        view->Points().SetAllViewsChanged();
+    }
+    if (after.perspective != before.perspective) RedrawModelViews(false);
+    else if (after.momentArcs != before.momentArcs) RedrawView(kLoadWindow, false);
+    if (after.diagramFill != before.diagramFill || after.tensionFace != before.tensionFace ||
+        after.tensionPositive != before.tensionPositive)
+        document_.PlotDisplayChanged();
+    // The result tables sign their axial values by the preference.
+    RedrawView(kResultWindow, false);
+}
+
+bool TPreferencesCommand::OnCommand(int command) {
+    if (command != cmd::ViewPreferences) return false;
+    const TDrawingPreferences before = Current();
+    TDrawingPreferences after = before;
+    if (RunPreferencesDialog(after) && after != before) Apply(before, after);
+    return true;
+}
+
+bool TPreferencesCommand::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command != cmd::ViewPreferences) return false;
+    ui.Enable(true);
+    return true;
+}
+
+}  // namespace bw
