@@ -363,7 +363,7 @@ void BWPlotView::DocumentChanged(const TDocumentChange& change) {
 bool BWPlotView::AnimateEnabled() const {
     const TPlotState& plot = Document().PlotState();
     return plot.ShownDiagramKind >= 1 && plot.ShownDiagramKind <= kDiagramTypeCount &&
-           plot.ViewMode == PlotViewMode::Structure && TPlotCommands(Document()).AnyResultsPresent();
+           plot.ViewMode == PlotViewMode::Structure && AnyResultsPresent(Document().Results());
 }
 
 bool BWPlotView::Animate(int captureKind, int kind, int first, int last) {
