@@ -329,6 +329,17 @@ void Journey::Fill(QWidget& field, const QString& text) {
     Settle(20);
 }
 
+void Journey::Choose(QWidget& dialog, int id, const QString& entry) {
+    auto* combo = qobject_cast<QComboBox*>(Control(dialog, id));
+    ASSERT_NE(combo, nullptr) << id;
+    const int target = combo->findText(entry);
+    ASSERT_GE(target, 0) << entry.toStdString();
+    combo->setFocus();
+    while (combo->currentIndex() < target) Key(*combo, Qt::Key_Down);
+    while (combo->currentIndex() > target) Key(*combo, Qt::Key_Up);
+    EXPECT_EQ(combo->currentText(), entry);
+}
+
 void Journey::Click(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     PressMoveRelease(widget, at, {}, button, modifiers);
 }

@@ -84,6 +84,9 @@ protected:
     void Type(const QString& text);
     // Selects the whole text of a field and types `text` in its place.
     void Fill(QWidget& field, const QString& text);
+    // Picks the entry of the dialog's drop-down list `id` by the arrow keys, as a user at
+    // the keyboard does.
+    void Choose(QWidget& dialog, int id, const QString& entry);
     void Click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void DoubleClick(QWidget& widget, QPoint at);

@@ -1,11 +1,11 @@
-// The deflected shape coloured by the overlay the user chose in an earlier session: after
+// The deflected shape coloured by the overlay the user chooses in the Plot dialog: after
 // the analysis the colour scale runs up to the largest moment, so the portal's beam
 // grades from the knees' hogging moment through zero to the sagging moment at midspan.
 #include <QColor>
 #include <QImage>
 #include <algorithm>
 
-#include "core/settings/Settings.h"
+#include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/journeys/PortalSteps.h"
 
@@ -37,7 +37,6 @@ protected:
 };
 
 TEST_F(OverlayColoursJourney, TheDeflectedBeamGradesFromTheZeroColourToTheLargestMoment) {
-    ASSERT_TRUE(WriteProfileInteger("Settings\\Plot Window", "Overlay Action", kMomentZ));
     Start();
     BuildAndAnalyse();
     const double largest = Document().Results().Maximum(0, 1);
@@ -45,6 +44,12 @@ TEST_F(OverlayColoursJourney, TheDeflectedBeamGradesFromTheZeroColourToTheLarges
     EXPECT_EQ(Document().PlotState().OverlayRange[kMomentZ], largest) << "the scale ends at the largest moment";
 
     Menu({"Window", "5 Plot"});
+    WhenOpens([this](QWidget& d) {
+        Choose(d, dlg::Plot::Overlay, "Moment Mz'");
+        Press(d, "OK");
+    });
+    Menu({"View", "Plot..."});
+    ASSERT_EQ(Document().PlotState().Overlay.Component(), kMomentZ);
     ContextMenu(View(kPlotWindow), {20, 20}, {"Deflection"});
     ASSERT_EQ(Document().PlotState().ShownDiagramKind, 18);
     const QImage picture = Shot(View(kPlotWindow), "plot-deflection-overlay");

@@ -41,16 +41,6 @@ protected:
         Press(button);
         EXPECT_TRUE(button->isChecked()) << id;
     }
-    // Picks the drop-down list's entry by the arrow keys, as a user at the keyboard does.
-    void Choose(QWidget& dialog, int id, const QString& entry) {
-        auto* combo = qobject_cast<QComboBox*>(Control(dialog, id));
-        ASSERT_NE(combo, nullptr);
-        const int target = combo->findText(entry);
-        ASSERT_GE(target, 0) << entry.toStdString();
-        combo->setFocus();
-        while (combo->currentIndex() < target) Key(*combo, Qt::Key_Down);
-        EXPECT_EQ(combo->currentText(), entry);
-    }
 };
 
 TEST_F(PlotSettingsJourney, PlotDialogRefusesARangeOfZeroThenSetsTheOverlay) {
