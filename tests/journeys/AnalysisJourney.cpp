@@ -29,7 +29,7 @@
 #include "tables/grid/GridCore.h"
 #include "tables/results/ResultWindowSheets.h"
 #include "tables/ui/BrowserGridWidget.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/FrameWithMassesSteps.h"
 #include "views/ui/QtViewSliders.h"
 #include "views/ui/ViewSlider.h"
 
@@ -40,24 +40,8 @@ constexpr int kPlotWindow = 5, kResultWindow = 4;
 // Member sheet columns: Px' and Mz' at the row's end.
 constexpr int kAxialColumn = 4, kMomentColumn = 9;
 
-class AnalysisJourney : public Journey {
+class AnalysisJourney : public FrameWithMassesJourney {
 protected:
-    // A sample model copied into the journey's folder, so that its results file is
-    // written there.
-    std::string Sample(const std::string& name) {
-        const std::string copy = File(name);
-        std::filesystem::copy_file(ExamplesFolder() + "/" + name, copy,
-                                   std::filesystem::copy_options::overwrite_existing);
-        return copy;
-    }
-    // Ticks or clears a check box of a dialog by clicking it.
-    void SetCheck(QWidget& dialog, int id, bool on) {
-        auto* box = qobject_cast<QAbstractButton*>(Control(dialog, id));
-        ASSERT_NE(box, nullptr);
-        if (box->isChecked() != on) Click(*box, {6, box->height() / 2});
-        EXPECT_EQ(box->isChecked(), on) << WidgetText(*box).toStdString();
-    }
-    void AnalyseTheGroundMotion();
     // The caption the Plot window shows under its drawing.
     std::string PlotCaption() {
         Picture(View(kPlotWindow));  // paints, as the window does when shown
@@ -155,26 +139,6 @@ TEST_F(AnalysisJourney, TrussDiagonalsGoSlackUnderTensionOnlyAnalysis) {
 // The ground motion's steps and envelopes: the Plot window's caption and the Result
 // window's sheet name the one shown, and an envelope draws its moments (the largest of
 // the steps at a member's end), not zero.
-// The frame with masses, its ground motion loaded from its library and analysed with the
-// modes and the time history; the Plot window shows step 5 of the ground motion.
-void AnalysisJourney::AnalyseTheGroundMotion() {
-    Start(Sample("frame-with-masses.bwd"));
-    const std::string library = Sample("frame-with-masses.llb");
-    WhenOpens([this, library](QWidget& d) { AnswerFileDialog(d, library); });
-    Menu({"Load", "Load Library"});
-    WhenOpens([this](QWidget& d) {
-        SetCheck(d, dlg::Analyse::Dynamic, true);
-        SetCheck(d, dlg::Analyse::TimeHistory, true);
-        Press(d, "OK");
-    });
-    Menu({"Analyze", "Analyse..."});
-    ASSERT_TRUE(WaitUntil([this] { return Document().ResultsFile().HasCase(2); }));
-    Menu({"Load", "4 Ground 0.1 g along X"});
-    ASSERT_EQ(Document().ShownKey().kind, 2);
-    Menu({"Window", "5 Plot"});
-    Menu({"Load", "5 Step 5  t=0.05"});
-}
-
 TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
     ASSERT_NO_FATAL_FAILURE(AnalyseTheGroundMotion());
     const std::string library = File("frame-with-masses.llb");

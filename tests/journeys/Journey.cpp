@@ -329,6 +329,19 @@ void Journey::Fill(QWidget& field, const QString& text) {
     Settle(20);
 }
 
+std::string Journey::Sample(const std::string& name) const {
+    const std::string copy = File(name);
+    std::filesystem::copy_file(ExamplesFolder() + "/" + name, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy;
+}
+
+void Journey::SetCheck(QWidget& dialog, int id, bool on) {
+    auto* box = qobject_cast<QAbstractButton*>(Control(dialog, id));
+    ASSERT_NE(box, nullptr) << id;
+    if (box->isChecked() != on) Click(*box, {6, box->height() / 2});
+    EXPECT_EQ(box->isChecked(), on) << WidgetText(*box).toStdString();
+}
+
 void Journey::Choose(QWidget& dialog, int id, const QString& entry) {
     auto* combo = qobject_cast<QComboBox*>(Control(dialog, id));
     ASSERT_NE(combo, nullptr) << id;

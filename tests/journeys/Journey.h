@@ -84,6 +84,8 @@ protected:
     void Type(const QString& text);
     // Selects the whole text of a field and types `text` in its place.
     void Fill(QWidget& field, const QString& text);
+    // Ticks or clears a check box of a dialog by clicking it.
+    void SetCheck(QWidget& dialog, int id, bool on);
     // Picks the entry of the dialog's drop-down list `id` by the arrow keys, as a user at
     // the keyboard does.
     void Choose(QWidget& dialog, int id, const QString& entry);
@@ -130,6 +132,9 @@ protected:
     // The journey's own folder (its home); files the user makes go there.
     std::string Folder() const;
     std::string File(const std::string& name) const;
+    // An example model (or library) copied into the journey's folder, so that the files
+    // written beside it land there; the copy's path.
+    std::string Sample(const std::string& name) const;
 
     // The program, for reading what it holds (never to run a command).
     TBWApp& App() const { return *app_; }

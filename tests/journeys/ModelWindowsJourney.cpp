@@ -2,7 +2,7 @@
 // over the axes, spring members drawn and joined, Select All, the Selection tool bar and
 // the right-button Select menu, the Load window's caption and the distributed load's
 // direction buttons, and the Plot window's reaction values.
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/FrameWithMassesSteps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,7 +32,7 @@ constexpr int kFaceInside = 26;
 constexpr QRgb kInk = 0xFF000000;
 constexpr QRgb kPaper = 0xFFFFFFFF;
 
-class ModelWindowsJourney : public Journey {
+class ModelWindowsJourney : public FrameWithMassesJourney {
 protected:
     QPoint JointPoint(int kind, int joint) { return OnScreen(kind, Model().Joints.At(joint).Position); }
     const TFrameModel& Model() const { return Document().Model(); }
@@ -235,15 +235,7 @@ TEST_F(ModelWindowsJourney, ThePlotWindowShowsReactionValuesBesideTheirArrows) {
 }
 
 TEST_F(ModelWindowsJourney, AModeShapeIsLabelledAsItsTableReads) {
-    Start(ExamplesFolder() + "/frame-with-masses.bwd");
-    WhenOpens([this](QWidget& d) {
-        Click(*Control(d, dlg::Analyse::Dynamic), {5, 5});
-        Press(d, "OK");
-    });
-    Menu({"Analyze", "Analyse..."});
-    Menu({"Window", "Result Layout"});
-    Menu({"Load", "6 Mode Shape 1"});
-    ASSERT_EQ(Document().ShownKey().kind, 1);
+    ASSERT_NO_FATAL_FAILURE(ShowModeShapeOne());
     // The Actions bar's Deflection button, then with Shift its joint displacements.
     QToolBar* actions = Frame(5).findChildren<QToolBar*>().value(0);
     ASSERT_NE(actions, nullptr);

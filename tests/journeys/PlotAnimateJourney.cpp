@@ -18,7 +18,7 @@
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/ModelView.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/FrameWithMassesSteps.h"
 
 namespace bw::journey {
 namespace {
@@ -28,7 +28,7 @@ constexpr int kPlotWindow = 5;
 constexpr int kWatchMs = 1200;
 constexpr int kShotMs = 60;
 
-class PlotAnimateJourney : public Journey {
+class PlotAnimateJourney : public FrameWithMassesJourney {
 protected:
     BWThreeDView& PlotView() const { return dynamic_cast<BWThreeDView&>(View(kPlotWindow)); }
 
@@ -102,15 +102,7 @@ TEST_F(PlotAnimateJourney, TheMomentDiagramGrowsInTenFrames) {
 }
 
 TEST_F(PlotAnimateJourney, AModeShapeSwingsInFifteenFrames) {
-    Start(ExamplesFolder() + "/frame-with-masses.bwd");
-    WhenOpens([this](QWidget& d) {
-        Click(*Control(d, dlg::Analyse::Dynamic), {5, 5});
-        Press(d, "OK");
-    });
-    Menu({"Analyze", "Analyse..."});
-    Menu({"Window", "Result Layout"});
-    Menu({"Load", "6 Mode Shape 1"});
-    ASSERT_EQ(Document().ShownKey().kind, 1);
+    ASSERT_NO_FATAL_FAILURE(ShowModeShapeOne());
     // The Actions bar's Deflection button.
     QToolBar* actions = Frame(kPlotWindow).findChildren<QToolBar*>().value(0);
     ASSERT_NE(actions, nullptr);
@@ -127,27 +119,7 @@ TEST_F(PlotAnimateJourney, AModeShapeSwingsInFifteenFrames) {
 // The ground motion's increments, one frame each: the film runs through them and leaves the
 // increment the user chose shown.
 TEST_F(PlotAnimateJourney, TheGroundMotionsIncrementsArePlayedOneAfterAnother) {
-    const std::string model = File("frame-with-masses.bwd"), library = File("frame-with-masses.llb");
-    for (const std::string& copy : {model, library})
-        std::filesystem::copy_file(ExamplesFolder() + "/" + std::filesystem::path(copy).filename().string(), copy,
-                                   std::filesystem::copy_options::overwrite_existing);
-    Start(model);
-    WhenOpens([this, library](QWidget& d) { AnswerFileDialog(d, library); });
-    Menu({"Load", "Load Library"});
-    WhenOpens([this](QWidget& d) {
-        for (const int box : {dlg::Analyse::Dynamic, dlg::Analyse::TimeHistory}) {
-            auto* check = qobject_cast<QAbstractButton*>(Control(d, box));
-            ASSERT_NE(check, nullptr);
-            if (!check->isChecked()) Press(check);
-        }
-        Press(d, "OK");
-    });
-    Menu({"Analyze", "Analyse..."});
-    ASSERT_TRUE(WaitUntil([this] { return Document().ResultsFile().HasCase(2); }));
-    Menu({"Load", "4 Ground 0.1 g along X"});
-    ASSERT_EQ(Document().ShownKey().kind, 2);
-    Menu({"Window", "5 Plot"});
-    Menu({"Load", "5 Step 5  t=0.05"});
+    ASSERT_NO_FATAL_FAILURE(AnalyseTheGroundMotion());
     const int c = Document().ShownKey().index;
     const int increments = Document().ResultsFile().Entry(c).incrementCount;
     ASSERT_GT(increments, 5);
