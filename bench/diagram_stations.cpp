@@ -55,7 +55,7 @@ void StationsOfEveryMember(benchmark::State& state) {
             // As the Plot window's pass does: the case's loads indexed once for every member.
             const bw::TCaseLoadIndex index(loads, n);
             for (int m = 1; m <= n; ++m) {
-                bw::BuildEntryStations(model, nullptr, {0, 0, 1}, -m, 1, 27, list, &index);
+                bw::BuildEntryStations(model, false, {0, 0, 1}, -m, 1, 27, list, &index);
                 benchmark::DoNotOptimize(list.Count());
             }
         },

@@ -4,7 +4,8 @@
 // the moment plot with its members rendered as solids along the deflected shape (every
 // redraw builds the scene of 7 rings per member afresh and shades it). The first redraw
 // of a case records each diagram's picture; every later one (a repaint, a zoom, a pan)
-// replays it. Counters: target_ms (the 50 ms a redraw may take), plain_s (the Plot window's plain redraw: the same structure
+// replays it. The first redraws run with the diagrams worked out on one thread and on one
+// per core (the argument: threads, 0 for one per core). Counters: target_ms (the 50 ms a redraw may take), plain_s (the Plot window's plain redraw: the same structure
 // drawn without a diagram, timed after each redraw in the same run) and ratio (redraw /
 // plain redraw); for the rendered plot also faces (of the scene) and paths_s (the rings'
 // places alone, read from the results for every member).
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "analysis/RunAnalysis.h"
+#include "core/threads/WorkerPool.h"
 #include "bench/support/BeamSection.h"
 #include "bench/support/BuildingModel.h"
 #include "bench/support/DrawingBench.h"
@@ -98,8 +100,9 @@ TAnalysedBuilding& Building() {
 
 // One redraw of the shown kind; `fresh` frees the case's pictures first, as a new
 // analysis does; `rendered` draws the members as solids along the deflected shape in
-// place of the diagram, with the reactions over them.
-double Redraw(QImage& image, int kind, bool fresh, bool rendered = false) {
+// place of the diagram, with the reactions over them; `workers` work out the diagrams
+// (null: the plot's own).
+double Redraw(QImage& image, int kind, bool fresh, bool rendered = false, const TWorkerPool* workers = nullptr) {
     TAnalysedBuilding& b = Building();
     b.plot.ShownDiagramKind = kind;
     const ResultKey key{0, 0, 1};
@@ -110,6 +113,7 @@ double Redraw(QImage& image, int kind, bool fresh, bool rendered = false) {
         drawing.table = ShownDiagramTable(b.plot, b.model, b.store, key);
         drawing.reactionTexts = &b.reactionTexts;
         drawing.solids = drawing.solidsShowOverlay = rendered;
+        drawing.workers = workers;
         TDrawDevice device(image);
         TDrawContext dc;
         TDrawScope scope(&dc, &device);
@@ -152,16 +156,18 @@ double PlainRedraw(QImage& image) {
     });
 }
 
-void RunRedraws(benchmark::State& state, int kind, bool fresh) {
+void RunRedraws(benchmark::State& state, int kind, bool fresh, const TWorkerPool* workers = nullptr) {
     static char name[] = "bench_plot_diagrams";
     bench::StartOffscreenQt(name);
     QImage image = bench::WhiteSurface(kWidth, kHeight);
     Redraw(image, kind, false);  // the building, its analysis and the first pictures
     bench::TimeAgainstYardstick(
-        state, "plain_s", [&] { return Redraw(image, kind, fresh); }, [&] { return PlainRedraw(image); });
+        state, "plain_s", [&] { return Redraw(image, kind, fresh, false, workers); },
+        [&] { return PlainRedraw(image); });
     state.counters["target_ms"] = kTargetMs;
+    if (workers) state.counters["threads"] = workers->Threads();
     QImage shot = bench::WhiteSurface(kWidth, kHeight);
-    Redraw(shot, kind, fresh);
+    Redraw(shot, kind, fresh, false, workers);
     bench::Shot(shot, kind == kDeflectionDiagram ? "bench-plot-deflected-shape" : "bench-plot-moments");
 }
 
@@ -183,13 +189,17 @@ void RenderedMomentRedraw(benchmark::State& state) {
 
 void MomentDiagramRedraw(benchmark::State& state) { RunRedraws(state, 1, false); }
 void DeflectedShapeRedraw(benchmark::State& state) { RunRedraws(state, kDeflectionDiagram, false); }
-void MomentDiagramFirstRedraw(benchmark::State& state) { RunRedraws(state, 1, true); }
-void DeflectedShapeFirstRedraw(benchmark::State& state) { RunRedraws(state, kDeflectionDiagram, true); }
+void FirstRedraws(benchmark::State& state, int kind) {
+    const TWorkerPool workers(static_cast<int>(state.range(0)));
+    RunRedraws(state, kind, true, &workers);
+}
+void MomentDiagramFirstRedraw(benchmark::State& state) { FirstRedraws(state, 1); }
+void DeflectedShapeFirstRedraw(benchmark::State& state) { FirstRedraws(state, kDeflectionDiagram); }
 
 }  // namespace
 
 BENCHMARK(MomentDiagramRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DeflectedShapeRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderedMomentRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(MomentDiagramFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(DeflectedShapeFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MomentDiagramFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(1)->Arg(0);
+BENCHMARK(DeflectedShapeFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(1)->Arg(0);

@@ -8,7 +8,6 @@
 #include "mechanics/element/MemberRecovery.h"
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
-#include "platform/BusyInput.h"
 
 namespace bw {
 
@@ -111,18 +110,21 @@ void AddSegmentStations(int n, double a, double b, double start, double end, TSt
     if (b < end) InsertStation(b, list);
 }
 
-void AddLoadStations(const TFrameModel& model, TStepManager* steps, int member, const ResultKey& key, int kind,
+bool StationsTakeEveryCase(TStepManager* steps) {
+    if (!steps) return false;
+    const bool everyCase = steps->SetStepFlag(true);
+    steps->SetStepFlag(false);
+    return everyCase;
+}
+
+void AddLoadStations(const TFrameModel& model, bool everyCase, int member, const ResultKey& key, int kind,
                      double offset, double length, double delta, int n, TStationList& list,
                      const TCaseLoadIndex* loads) {
     if (!IsStaticKey(key)) return;
     const int caseCount = model.LoadCases.Count();
-    const bool everyCase = steps && steps->SetStepFlag(true);
     const int first = everyCase ? 1 : key.index;
     const int last = everyCase ? caseCount : key.index;
-    const auto add = [&](const TMemberLoad& load) {
-        AddMemberLoadStations(load, kind, offset, length, delta, n, list);
-        plat::CurrentBusyPump().Pump();
-    };
+    const auto add = [&](const TMemberLoad& load) { AddMemberLoadStations(load, kind, offset, length, delta, n, list); };
     for (int c = std::max(first, 1); c <= std::min(last, caseCount); ++c) {
         const TLoadCase& loadCase = model.LoadCases.Case(c);
         const auto& memberLoads = loadCase.MemberLoads;
@@ -133,11 +135,10 @@ void AddLoadStations(const TFrameModel& model, TStepManager* steps, int member, 
         for (int i = 1; i <= memberLoads.Count(); ++i)
             if (memberLoads.At(i).Member == member) add(memberLoads.At(i));
     }
-    if (steps) steps->SetStepFlag(false);
 }
 
-void BuildEntryStations(const TFrameModel& model, TStepManager* steps, const ResultKey& key, int entry, int kind,
-                        int n, TStationList& list, const TCaseLoadIndex* loads) {
+void BuildEntryStations(const TFrameModel& model, bool everyCase, const ResultKey& key, int entry, int kind, int n,
+                        TStationList& list, const TCaseLoadIndex* loads) {
     list.Clear();
     const TEntryChain chain = EntryChainOf(model, entry);
     double L = 0.0;
@@ -148,7 +149,7 @@ void BuildEntryStations(const TFrameModel& model, TStepManager* steps, const Res
     for (double x : {0.0, delta, L - delta, L}) list.InsertValues(list.Count() + 1, 1, x);
     double offset = 0.0;
     for (size_t i = 0; i < chain.members.size(); ++i) {
-        AddLoadStations(model, steps, chain.members[i], key, kind, offset, chain.lengths[i], delta, n, list, loads);
+        AddLoadStations(model, everyCase, chain.members[i], key, kind, offset, chain.lengths[i], delta, n, list, loads);
         offset += chain.lengths[i];
         if (i + 1 < chain.members.size()) AddStationsAround(offset, delta, 0.0, L, list);
     }

@@ -47,18 +47,25 @@ void AddSegmentEnds(double a, double b, double start, double end, TStationList& 
 // points between.
 void AddSegmentStations(int n, double a, double b, double start, double end, TStationList& list);
 
+// Whether the stations take the loads of every static case, as while the construction
+// steps show cumulative results; asked of the steps once for a whole pass, on the thread
+// that owns them.
+bool StationsTakeEveryCase(TStepManager* steps);
+
 // The stations member m's loads need in a diagram of `kind` (1..25): the member starts at
 // `offset` along the entry and is `length` long. Static load cases only: the loads of
-// the key's own case, or of every case while the construction steps show cumulative
-// results. `loads`, when it indexes the case read, is where the member's loads are found
-// (a pass over every member then reads only each member's own).
-void AddLoadStations(const TFrameModel& model, TStepManager* steps, int member, const ResultKey& key, int kind,
+// the key's own case, or of every case when `everyCase` (StationsTakeEveryCase). `loads`,
+// when it indexes the case read, is where the member's loads are found (a pass over every
+// member then reads only each member's own). Reads only its arguments: safe on several
+// threads at once.
+void AddLoadStations(const TFrameModel& model, bool everyCase, int member, const ResultKey& key, int kind,
                      double offset, double length, double delta, int n, TStationList& list,
                      const TCaseLoadIndex* loads = nullptr);
 
 // The whole list of a design entry (an entry position > 0, or minus a member number) of
-// `n` stations per member in a diagram of `kind`; `loads` as for AddLoadStations.
-void BuildEntryStations(const TFrameModel& model, TStepManager* steps, const ResultKey& key, int entry, int kind,
-                        int n, TStationList& list, const TCaseLoadIndex* loads = nullptr);
+// `n` stations per member in a diagram of `kind`; `everyCase` and `loads` as for
+// AddLoadStations.
+void BuildEntryStations(const TFrameModel& model, bool everyCase, const ResultKey& key, int entry, int kind, int n,
+                        TStationList& list, const TCaseLoadIndex* loads = nullptr);
 
 }  // namespace bw

@@ -54,7 +54,7 @@ std::vector<double> GraphStations(const TPlotDrawing& drawing, const TPickedEntr
     }
     if (kind <= 0) return EvenStations(kMemberViewStations, entry.length);
     TStationList list;
-    BuildEntryStations(drawing.model, drawing.steps, drawing.key, entry.ref, kind, kMemberViewStations, list);
+    BuildEntryStations(drawing.model, StationsTakeEveryCase(drawing.steps), drawing.key, entry.ref, kind, kMemberViewStations, list);
     return list.Values();
 }
 

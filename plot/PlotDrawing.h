@@ -16,6 +16,7 @@ class TFrameModel;
 class TResultsStore;
 class TStepManager;
 class TTextRuns;
+class TWorkerPool;
 struct TPlotState;
 
 struct TPlotDrawing {
@@ -45,6 +46,9 @@ struct TPlotDrawing {
     // diagrams; when their faces show the overlay, the solids' legend is its key.
     bool solids = false;
     bool solidsShowOverlay = false;
+    // The threads that work out the members' diagrams before they are drawn in order on
+    // the caller; null takes the plot's own, one per core.
+    const TWorkerPool* workers = nullptr;
 
     bool MemberShown(int m) const;
     bool SpringMemberShown(int i) const;
@@ -52,6 +56,7 @@ struct TPlotDrawing {
     // The scale factor of the kind in the case's table, 1 without a table.
     double ScaleFactor(int kind) const;
     bool Animating() const;
+    const TWorkerPool& Workers() const;
     // The model's longest member, offsets included, worked out once per pass (kept in
     // longestMember, below 0 until then).
     double LongestMember() const;

@@ -6,6 +6,7 @@
 #include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
 #include "core/geometry/Vector3D.h"
+#include "core/threads/WorkerPool.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/HatchPatterns.h"
 #include "graphics/Picture.h"
@@ -167,9 +168,25 @@ int DiagramLabelKind(int kind) {
     return kStressLabel;
 }
 
-void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind,
-                       int elementKind, int number, const std::vector<double>& stations,
-                       const std::vector<double>& values, double scale, TLabelRecording* labels) {
+namespace {
+
+// One element's diagram worked out ahead of its drawing: the outline on the screen (the
+// axis ends around the diagram's points) and the places of its labels.
+struct TFormedDiagram {
+    struct TLabel {
+        double value;
+        TIntPoint axis, diagram;
+    };
+    std::vector<TIntPoint> outline;
+    std::vector<TLabel> labels;
+};
+
+// Reads the model and the view only: safe on several threads at once.
+void FormMemberDiagram(const TPlotDrawing& drawing, const TViewState& view, int kind, int elementKind, int number,
+                       const std::vector<double>& stations, const std::vector<double>& values, double scale,
+                       bool labelled, TFormedDiagram& formed) {
+    formed.outline.clear();
+    formed.labels.clear();
     const int count = static_cast<int>(std::min(stations.size(), values.size()));
     if (count == 0) return;
     const TElementAxes axes = ElementAxes(drawing.model, elementKind, number);
@@ -178,7 +195,7 @@ void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TView
     const TIntPoint a2 = view.ProjectToScreen(axes.p2);
     const bool animating = drawing.Animating();
 
-    std::vector<TIntPoint> outline;
+    std::vector<TIntPoint>& outline = formed.outline;
     outline.reserve(count + 2);
     outline.push_back(a1);
     TIntPoint anchor = a1;
@@ -189,18 +206,26 @@ void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TView
         const TIntPoint here = outline.back();
         const int cls = ClassifyStation(k, values);
         if (k == 1) anchor = here;
-        if (labels && IsLabelledStation(k, count, cls, animating)) {
+        if (labelled && IsLabelledStation(k, count, cls, animating)) {
             const bool plateau = cls == StationClass::FlatThenFall || cls == StationClass::FlatThenRise ||
                                  cls == StationClass::Flat;
             const TIntPoint diagram = plateau ? Midpoint(anchor, here) : here;
             const TIntPoint axis = plateau ? Midpoint(a1, a2)
                                            : InterpolateScreenPoint(a1, a2, length > 0.0 ? x / length : 0.0);
-            labels->Add(elementKind, number, v, axis, diagram);
+            formed.labels.push_back({v, axis, diagram});
         }
         if (cls != StationClass::Rising && cls != StationClass::Falling && cls != StationClass::Flat) anchor = here;
     }
     outline.push_back(a2);
+}
 
+void DrawFormedDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, int elementKind, int number,
+                       const TFormedDiagram& formed, TLabelRecording* labels) {
+    const std::vector<TIntPoint>& outline = formed.outline;
+    if (outline.empty()) return;
+    if (labels)
+        for (const TFormedDiagram::TLabel& label : formed.labels)
+            labels->Add(elementKind, number, label.value, label.axis, label.diagram);
     if (drawing.plot.DiagramFill != 0) {
         const TColour foreground = dc.GetTextColour();
         dc.SetTextColour(DiagramFillColour(foreground));
@@ -209,6 +234,21 @@ void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TView
     }
     dc.MoveTo(outline.front().x, outline.front().y);
     for (std::size_t i = 1; i < outline.size(); ++i) dc.LineTo(outline[i].x, outline[i].y);
+}
+
+}  // namespace
+
+void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind,
+                       int elementKind, int number, const std::vector<double>& stations,
+                       const std::vector<double>& values, double scale, TLabelRecording* labels) {
+    TFormedDiagram formed;
+    FormMemberDiagram(drawing, view, kind, elementKind, number, stations, values, scale, labels != nullptr, formed);
+    DrawFormedDiagram(drawing, dc, elementKind, number, formed, labels);
+}
+
+const TWorkerPool& TPlotDrawing::Workers() const {
+    static const TWorkerPool own(0);
+    return workers ? *workers : own;
 }
 
 TPassLoadIndex::TPassLoadIndex(const TPlotDrawing& drawing) : actions_(drawing.actions) {
@@ -223,24 +263,55 @@ TPassLoadIndex::~TPassLoadIndex() { actions_.UseLoadIndex(nullptr); }
 
 namespace {
 
+// A member's diagram as a worker forms it, for the caller to draw in member order.
+struct TMemberDiagramWork {
+    bool shown = false;
+    TStationList stations;
+    std::vector<double> values;
+    TFormedDiagram diagram;
+};
+
+// Members formed between two rounds of drawing, and taken by a worker at a time.
+constexpr int kMembersPerBatch = 4096;
+constexpr int kMembersTakenAtOnce = 16;
+
 void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind,
                         double largest, TgmPicture* picture, TLabelRecording* labels, const TCaseLoadIndex* loads) {
     const TFrameModel& model = drawing.model;
     const double scale = DiagramScale(drawing, view, kind, largest);
     const int component = DiagramResultKind(kind);
-    TStationList list;
-    std::vector<double> values;
-    for (int m = 1; m <= model.Members.Count(); ++m) {
-        if (IsAborted()) return;
-        if (drawing.Animating() && !drawing.MemberShown(m)) continue;
+    const bool everyCase = StationsTakeEveryCase(drawing.steps);
+    const TWorkerPool& workers = drawing.Workers();
+    std::vector<TModelMemberActions> actions;
+    actions.reserve(static_cast<std::size_t>(workers.Threads()));
+    for (int w = 0; w < workers.Threads(); ++w) actions.push_back(drawing.actions.Sibling());
+    const int members = model.Members.Count();
+    std::vector<TMemberDiagramWork> batch(static_cast<std::size_t>(std::min(kMembersPerBatch, members)));
+    const auto form = [&](int item, int place, int worker) {
+        const int m = item + 1;
+        TMemberDiagramWork& w = batch[place];
+        w.shown = !drawing.Animating() || drawing.MemberShown(m);
+        if (!w.shown) return;
+        w.stations.Clear();
+        BuildEntryStations(model, everyCase, drawing.key, -m, kind, kActionSubdivisions, w.stations, loads);
+        w.values.assign(w.stations.Count(), 0.0);
+        DisplayValuesAlong(model, actions[worker], drawing.key, -m, component, w.stations.Values(), w.values);
+        FormMemberDiagram(drawing, view, kind, 1, m, w.stations.Values(), w.values, scale, labels != nullptr,
+                          w.diagram);
+    };
+    const auto draw = [&](int item, int place) {
+        if (IsAborted()) return false;
+        const TMemberDiagramWork& w = batch[place];
+        if (!w.shown) return true;
         PumpProgress();
-        if (picture) picture->AddObjectMarker(kObjectMember, m);
-        list.Clear();
-        BuildEntryStations(model, drawing.steps, drawing.key, -m, kind, kActionSubdivisions, list, loads);
-        values.assign(list.Count(), 0.0);
-        DisplayValuesAlong(model, drawing.actions, drawing.key, -m, component, list.Values(), values);
-        DrawMemberDiagram(drawing, dc, view, kind, 1, m, list.Values(), values, scale, labels);
-    }
+        if (picture) picture->AddObjectMarker(kObjectMember, item + 1);
+        DrawFormedDiagram(drawing, dc, 1, item + 1, w.diagram, labels);
+        return true;
+    };
+    if (!FormInBatches(workers, members, kMembersPerBatch, kMembersTakenAtOnce, [] { return !IsAborted(); }, form,
+                       draw))
+        return;
+    std::vector<double> values;
     for (int i = 1; i <= model.SpringMembers.Count(); ++i) {
         if (IsAborted()) return;
         if (drawing.Animating() && !drawing.SpringMemberShown(i)) continue;

@@ -121,6 +121,12 @@ void TModelMemberActions::Values(const ResultKey& key, int member, int kind,
     setUp_->Values(kind, stations, out);
 }
 
+TModelMemberActions TModelMemberActions::Sibling() const {
+    TModelMemberActions sibling(model_, sections_, source_);
+    sibling.UseLoadIndex(loads_);
+    return sibling;
+}
+
 void TModelMemberActions::Reset() {
     setUp_.reset();
     member_ = 0;

@@ -3,7 +3,8 @@
 // member's geometry, section, flags and loads from the frame model and its
 // stored results through TMemberResultsSource, and keeps the set-up of the
 // last member and result between calls (plots and the maxima pass ask for
-// several kinds of one member in a row).
+// several kinds of one member in a row). That set-up is the object's own state:
+// a pass on several threads gives each thread its own Sibling().
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     // While set, the members' loads of the index's case are read through it (a pass over
     // every member); null searches the case's lists again.
     void UseLoadIndex(const TCaseLoadIndex* loads) { loads_ = loads; }
+    // A fresh object over the same model, sections, results and load index, with a
+    // set-up of its own.
+    TModelMemberActions Sibling() const;
     // The library the members' sections are read from.
     const TSectionLibrary& Sections() const { return sections_; }
 

@@ -36,7 +36,7 @@ protected:
     std::vector<double> Stations(int kind, int n = 7, int entry = -1, const ResultKey& key = kCase1,
                                  TStepManager* steps = nullptr) {
         TStationList list;
-        BuildEntryStations(model, steps, key, entry, kind, n, list);
+        BuildEntryStations(model, StationsTakeEveryCase(steps), key, entry, kind, n, list);
         return list.Values();
     }
     static void ExpectStations(const std::vector<double>& got, const std::vector<double>& want) {
@@ -201,7 +201,7 @@ TEST_F(DiagramStations, LoadsReadThroughTheCasesIndexGiveTheSameStations) {
             SCOPED_TRACE(kind * 10 - entry);
             for (const TCaseLoadIndex* index : {&own, &other}) {
                 TStationList list;
-                BuildEntryStations(model, nullptr, kCase1, entry, kind, 7, list, index);
+                BuildEntryStations(model, false, kCase1, entry, kind, 7, list, index);
                 ExpectStations(list.Values(), Stations(kind, 7, entry));
             }
         }
