@@ -6,6 +6,7 @@
 
 #include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
+#include "core/threads/WorkerPool.h"
 #include "graphics/Colours.h"
 #include "graphics/Picture.h"
 #include "graphics/ViewState.h"
@@ -55,20 +56,16 @@ public:
     bool Overlay() const { return component_ > 0; }
     int Component() const { return component_; }
 
-    void MoveTo(const TPoint3D& p) {
-        const TIntPoint s = view_.ProjectToScreen(p);
-        dc_.MoveTo(s.x, s.y);
-    }
-    void LineTo(const TPoint3D& p) {
-        const TIntPoint s = view_.ProjectToScreen(p);
-        dc_.LineTo(s.x, s.y);
-    }
-    void Segment(double value, const TPoint3D& p) {
+    void MoveTo(const TPoint3D& p) { MoveTo(view_.ProjectToScreen(p)); }
+    void LineTo(const TPoint3D& p) { LineTo(view_.ProjectToScreen(p)); }
+    void MoveTo(const TIntPoint& s) { dc_.MoveTo(s.x, s.y); }
+    void LineTo(const TIntPoint& s) { dc_.LineTo(s.x, s.y); }
+    void Segment(double value, const TIntPoint& s) {
         if (component_ > 0) {
             dc_.SetTextColour(OverlaySegmentColour(value, range_, drawing_.plot.Overlay.ColourScale(), heightRatio_));
             if (width_ > 1) dc_.SetPenWidth(width_);
         }
-        LineTo(p);
+        LineTo(s);
     }
     // Offsets and spring members are drawn in the kind's own colour and pen.
     void Plain() {
@@ -103,7 +100,7 @@ namespace {
 struct TInteriorDisplacements {
     std::vector<double> stations, dx, dy, dz;
 
-    void Evaluate(const TPlotDrawing& drawing, int member, int points) {
+    void Evaluate(const TPlotDrawing& drawing, TModelMemberActions& actions, int member, int points) {
         const TFrameModel& model = drawing.model;
         const double length =
             Length3(SubtractVectors(model.MemberEndPosition(member, 2), model.MemberEndPosition(member, 1)));
@@ -113,9 +110,9 @@ struct TInteriorDisplacements {
         dx.assign(interior, 0.0);
         dy.assign(interior, 0.0);
         dz.assign(interior, 0.0);
-        drawing.actions.Values(drawing.key, member, ResultKind::DisplacementX, stations, dx);
-        drawing.actions.Values(drawing.key, member, ResultKind::DisplacementX + 1, stations, dy);
-        drawing.actions.Values(drawing.key, member, ResultKind::DisplacementX + 2, stations, dz);
+        actions.Values(drawing.key, member, ResultKind::DisplacementX, stations, dx);
+        actions.Values(drawing.key, member, ResultKind::DisplacementX + 1, stations, dy);
+        actions.Values(drawing.key, member, ResultKind::DisplacementX + 2, stations, dz);
     }
 };
 
@@ -127,7 +124,7 @@ double LargestMemberDisplacement(const TPlotDrawing& drawing) {
     TInteriorDisplacements along;
     double largest = 0.0;
     for (int m = 1; m <= drawing.model.Members.Count(); ++m) {
-        along.Evaluate(drawing, m, points);
+        along.Evaluate(drawing, drawing.actions, m, points);
         const auto& [stations, dx, dy, dz] = along;
         for (std::size_t k = 0; k < stations.size(); ++k) {
             largest = std::max(largest, std::sqrt(dx[k] * dx[k] + dy[k] * dy[k] + dz[k] * dz[k]));
@@ -185,6 +182,63 @@ TColour OverlaySegmentColour(double value, double range, int colourScale, double
     return Blend(kOverlayBlue, kOverlayRed, heightRatio * std::clamp(std::fabs(t), 0.0, 1.0));
 }
 
+namespace {
+
+// A member's displaced shape as a worker forms it, drawn afterwards in member order: on
+// the screen, the displaced ends, the points between them, and at an end with an offset
+// its displaced joint.
+struct TFormedShape {
+    bool shown = false;
+    double length = 0.0;  // between the member's ends
+    TIntPoint start, end;
+    std::vector<TIntPoint> interior;
+    bool linked1 = false, linked2 = false;
+    TIntPoint joint1, joint2;
+    TInteriorDisplacements along;
+
+    // Reads the model, the results, the view and `actions` only: safe on several threads
+    // at once, each with its own actions.
+    void Form(const TPlotDrawing& drawing, const TViewState& view, TModelMemberActions& actions,
+              const TResultSlot& slot, int m, int points, double s) {
+        const TFrameModel& model = drawing.model;
+        shown = !drawing.Animating() || drawing.MemberShown(m);
+        if (!shown) return;
+        const TMember& member = model.Members.At(m);
+        const TPoint3D p1 = model.MemberEndPosition(m, 1), p2 = model.MemberEndPosition(m, 2);
+        length = Length3(SubtractVectors(p2, p1));
+        TVector12 u{};
+        MemberEndDisplacements(model, slot, kMemberElement, m, u);
+        if (member.HasEndOffset(1) || member.HasEndOffset(2)) MemberOffsetTransform(model, kMemberElement, m, u);
+        start = view.ProjectToScreen(Displaced(p1, s, Triple(u, 0)));
+        end = view.ProjectToScreen(Displaced(p2, s, Triple(u, 6)));
+        const auto joint = [&](int e) {
+            const int j = member.EndJoint(e);
+            return view.ProjectToScreen(Displaced(model.Joints.At(j).Position, s, JointDisplacementVector(slot, j)));
+        };
+        linked1 = member.HasEndOffset(1);
+        linked2 = member.HasEndOffset(2);
+        if (linked1) joint1 = joint(1);
+        if (linked2) joint2 = joint(2);
+        interior.clear();
+        if (points <= 2) return;
+        along.Evaluate(drawing, actions, m, points);
+        const TPoint3D step = ScaledVector(SubtractVectors(p2, p1), 1.0 / (points - 1));
+        const TMatrix3 r = MemberAxesFromDirection(SubtractVectors(p2, p1), member.RollAngle);
+        for (int k = 1; k <= points - 2; ++k) {
+            const double a = along.dx[k - 1], b = along.dy[k - 1], c = along.dz[k - 1];
+            const TPoint3D global{r[0][0] * a + r[0][1] * b + r[0][2] * c, r[1][0] * a + r[1][1] * b + r[1][2] * c,
+                                  r[2][0] * a + r[2][1] * b + r[2][2] * c};
+            interior.push_back(view.ProjectToScreen(Displaced(AddVectors(p1, ScaledVector(step, k)), s, global)));
+        }
+    }
+};
+
+// Members formed between two rounds of drawing, and taken by a worker at a time.
+constexpr int kMembersPerBatch = 4096;
+constexpr int kMembersTakenAtOnce = 16;
+
+}  // namespace
+
 void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int points,
                         TgmPicture* picture) {
     const TResultSlot* slot = drawing.store.SlotFor(drawing.key);
@@ -194,51 +248,45 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     TShapePen pen(drawing, dc, view);
     const int segments = points - 1;
     std::vector<double> overlay(segments, 0.0), midpoints(segments);
-    TInteriorDisplacements along;
-    for (int m = 1; m <= model.Members.Count(); ++m) {
-        if (IsAborted()) return;
-        if (drawing.Animating() && !drawing.MemberShown(m)) continue;
+    const TWorkerPool& workers = drawing.Workers();
+    std::vector<TModelMemberActions> actions;
+    actions.reserve(static_cast<std::size_t>(workers.Threads()));
+    for (int w = 0; w < workers.Threads(); ++w) actions.push_back(drawing.actions.Sibling());
+    const int members = model.Members.Count();
+    std::vector<TFormedShape> batch(static_cast<std::size_t>(std::min(kMembersPerBatch, members)));
+    const auto form = [&](int item, int place, int worker) {
+        batch[place].Form(drawing, view, actions[worker], *slot, item + 1, points, s);
+    };
+    const auto draw = [&](int item, int place) {
+        if (IsAborted()) return false;
+        const TFormedShape& shape = batch[place];
+        if (!shape.shown) return true;
+        const int m = item + 1;
         if (picture) picture->AddObjectMarker(kObjectMember, m);
         PumpProgress();
-        const TMember& member = model.Members.At(m);
-        const TPoint3D p1 = model.MemberEndPosition(m, 1), p2 = model.MemberEndPosition(m, 2);
-        TVector12 u{};
-        MemberEndDisplacements(model, *slot, kMemberElement, m, u);
-        if (member.HasEndOffset(1) || member.HasEndOffset(2)) MemberOffsetTransform(model, kMemberElement, m, u);
-        const double length = Length3(SubtractVectors(p2, p1));
-        const double d = length / segments;
-        const TPoint3D step = ScaledVector(SubtractVectors(p2, p1), 1.0 / segments);
-        const TPoint3D start = Displaced(p1, s, Triple(u, 0));
         pen.Plain();
-        pen.MoveTo(start);
-        if (member.HasEndOffset(1)) {
-            const int j = member.EndJoint(1);
-            pen.LineTo(Displaced(model.Joints.At(j).Position, s, JointDisplacementVector(*slot, j)));
-            pen.MoveTo(start);
+        pen.MoveTo(shape.start);
+        if (shape.linked1) {
+            pen.LineTo(shape.joint1);
+            pen.MoveTo(shape.start);
         }
         if (pen.Overlay()) {
+            const double d = shape.length / segments;
             for (int k = 0; k < segments; ++k) midpoints[k] = (k + 0.5) * d;
             drawing.plot.Overlay.EvaluateAtStations(drawing.key, pen.Component(), -m, midpoints, overlay);
             overlay.resize(segments, 0.0);
         }
-        if (points > 2) {
-            along.Evaluate(drawing, m, points);
-            const auto& [stations, dx, dy, dz] = along;
-            const TMatrix3 r = MemberAxesFromDirection(SubtractVectors(p2, p1), member.RollAngle);
-            for (int k = 1; k <= points - 2; ++k) {
-                const double a = dx[k - 1], b = dy[k - 1], c = dz[k - 1];
-                const TPoint3D global{r[0][0] * a + r[0][1] * b + r[0][2] * c, r[1][0] * a + r[1][1] * b + r[1][2] * c,
-                                      r[2][0] * a + r[2][1] * b + r[2][2] * c};
-                pen.Segment(overlay[k - 1], Displaced(AddVectors(p1, ScaledVector(step, k)), s, global));
-            }
-        }
-        pen.Segment(overlay[segments - 1], Displaced(p2, s, Triple(u, 6)));
-        if (member.HasEndOffset(2)) {
+        for (std::size_t k = 0; k < shape.interior.size(); ++k) pen.Segment(overlay[k], shape.interior[k]);
+        pen.Segment(overlay[segments - 1], shape.end);
+        if (shape.linked2) {
             pen.Plain();
-            const int j = member.EndJoint(2);
-            pen.LineTo(Displaced(model.Joints.At(j).Position, s, JointDisplacementVector(*slot, j)));
+            pen.LineTo(shape.joint2);
         }
-    }
+        return true;
+    };
+    if (!FormInBatches(workers, members, kMembersPerBatch, kMembersTakenAtOnce, [] { return !IsAborted(); }, form,
+                       draw))
+        return;
     pen.Plain();
     const int penStyle = dc.GetPenStyle();
     for (int i = 1; i <= model.SpringMembers.Count(); ++i) {

@@ -1,5 +1,6 @@
 // The members' diagrams worked out on several threads are those of one: the stations and
-// values along every member, and the recorded picture with its labels, over a plane
+// values along every member, and the recorded pictures of the action diagrams with their
+// labels and of the deflected shape, over a plane
 // frame of 4,860 members (more than one batch of the drawing) with uniform, partial and
 // varying loads on the beams and point loads and moments on the columns.
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ using namespace test;
 constexpr int kBays = 40, kStoreys = 60;
 constexpr double kBay = 6.0, kStorey = 3.5;
 constexpr int kUniformY = 14, kPointLocalY = -13, kMomentLocalZ = -25;
-constexpr int kMomentMz = 1, kShearVy = 3, kAxialPx = 5;
+constexpr int kMomentMz = 1, kShearVy = 3, kAxialPx = 5, kDeflection = 18;
 constexpr int kManyThreads = 8;
 
 class DiagramThreads : public PlotDrawingFixture {
@@ -119,7 +120,7 @@ TEST_F(DiagramThreads, StationsAndValuesOfManyThreadsAreThoseOfOne) {
 
 TEST_F(DiagramThreads, ThePictureRecordedOnManyThreadsIsThatOfOne) {
     const TWorkerPool one(1), many(kManyThreads);
-    for (int kind : {kMomentMz, kShearVy, kAxialPx}) {
+    for (int kind : {kMomentMz, kShearVy, kAxialPx, kDeflection}) {
         SCOPED_TRACE(kind);
         const TRecording alone = Record(one, kind);
         const TRecording shared = Record(many, kind);
@@ -131,7 +132,8 @@ TEST_F(DiagramThreads, ThePictureRecordedOnManyThreadsIsThatOfOne) {
                         a.colour == b.colour && a.state == b.state && a.data == b.data)
                 << "op " << i;
         }
-        ASSERT_FALSE(alone.labels.empty());
+        // The deflected shape's values are the joints', written beside them.
+        if (kind != kDeflection) ASSERT_FALSE(alone.labels.empty());
         ASSERT_EQ(shared.labels.size(), alone.labels.size());
         ASSERT_EQ(shared.points.size(), alone.points.size());
         for (std::size_t i = 0; i < alone.labels.size(); ++i) {
