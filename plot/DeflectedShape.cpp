@@ -6,7 +6,6 @@
 
 #include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
-#include "core/threads/WorkerPool.h"
 #include "graphics/Colours.h"
 #include "graphics/Picture.h"
 #include "graphics/ViewState.h"
@@ -233,10 +232,6 @@ struct TFormedShape {
     }
 };
 
-// Members formed between two rounds of drawing, and taken by a worker at a time.
-constexpr int kMembersPerBatch = 4096;
-constexpr int kMembersTakenAtOnce = 16;
-
 }  // namespace
 
 void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int points,
@@ -248,17 +243,13 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     TShapePen pen(drawing, dc, view);
     const int segments = points - 1;
     std::vector<double> overlay(segments, 0.0), midpoints(segments);
-    const TWorkerPool& workers = drawing.Workers();
-    std::vector<TModelMemberActions> actions;
-    actions.reserve(static_cast<std::size_t>(workers.Threads()));
-    for (int w = 0; w < workers.Threads(); ++w) actions.push_back(drawing.actions.Sibling());
+    std::vector<TModelMemberActions> actions = WorkerMemberActions(drawing);
     const int members = model.Members.Count();
     std::vector<TFormedShape> batch(static_cast<std::size_t>(std::min(kMembersPerBatch, members)));
     const auto form = [&](int item, int place, int worker) {
         batch[place].Form(drawing, view, actions[worker], *slot, item + 1, points, s);
     };
     const auto draw = [&](int item, int place) {
-        if (IsAborted()) return false;
         const TFormedShape& shape = batch[place];
         if (!shape.shown) return true;
         const int m = item + 1;
@@ -284,9 +275,7 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         }
         return true;
     };
-    if (!FormInBatches(workers, members, kMembersPerBatch, kMembersTakenAtOnce, [] { return !IsAborted(); }, form,
-                       draw))
-        return;
+    if (!FormMembersInBatches(drawing, members, form, draw)) return;
     pen.Plain();
     const int penStyle = dc.GetPenStyle();
     for (int i = 1; i <= model.SpringMembers.Count(); ++i) {

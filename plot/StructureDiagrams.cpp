@@ -6,7 +6,6 @@
 #include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
 #include "core/geometry/Vector3D.h"
-#include "core/threads/WorkerPool.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/HatchPatterns.h"
 #include "graphics/Picture.h"
@@ -251,6 +250,13 @@ const TWorkerPool& TPlotDrawing::Workers() const {
     return workers ? *workers : own;
 }
 
+std::vector<TModelMemberActions> WorkerMemberActions(const TPlotDrawing& drawing) {
+    std::vector<TModelMemberActions> actions;
+    actions.reserve(static_cast<std::size_t>(drawing.Workers().Threads()));
+    for (int w = 0; w < drawing.Workers().Threads(); ++w) actions.push_back(drawing.actions.Sibling());
+    return actions;
+}
+
 TPassLoadIndex::TPassLoadIndex(const TPlotDrawing& drawing) : actions_(drawing.actions) {
     const TFrameModel& model = drawing.model;
     const int c = drawing.key.index;
@@ -271,20 +277,13 @@ struct TMemberDiagramWork {
     TFormedDiagram diagram;
 };
 
-// Members formed between two rounds of drawing, and taken by a worker at a time.
-constexpr int kMembersPerBatch = 4096;
-constexpr int kMembersTakenAtOnce = 16;
-
 void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind,
                         double largest, TgmPicture* picture, TLabelRecording* labels, const TCaseLoadIndex* loads) {
     const TFrameModel& model = drawing.model;
     const double scale = DiagramScale(drawing, view, kind, largest);
     const int component = DiagramResultKind(kind);
     const bool everyCase = StationsTakeEveryCase(drawing.steps);
-    const TWorkerPool& workers = drawing.Workers();
-    std::vector<TModelMemberActions> actions;
-    actions.reserve(static_cast<std::size_t>(workers.Threads()));
-    for (int w = 0; w < workers.Threads(); ++w) actions.push_back(drawing.actions.Sibling());
+    std::vector<TModelMemberActions> actions = WorkerMemberActions(drawing);
     const int members = model.Members.Count();
     std::vector<TMemberDiagramWork> batch(static_cast<std::size_t>(std::min(kMembersPerBatch, members)));
     const auto form = [&](int item, int place, int worker) {
@@ -300,7 +299,6 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
                           w.diagram);
     };
     const auto draw = [&](int item, int place) {
-        if (IsAborted()) return false;
         const TMemberDiagramWork& w = batch[place];
         if (!w.shown) return true;
         PumpProgress();
@@ -308,9 +306,7 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         DrawFormedDiagram(drawing, dc, 1, item + 1, w.diagram, labels);
         return true;
     };
-    if (!FormInBatches(workers, members, kMembersPerBatch, kMembersTakenAtOnce, [] { return !IsAborted(); }, form,
-                       draw))
-        return;
+    if (!FormMembersInBatches(drawing, members, form, draw)) return;
     std::vector<double> values;
     for (int i = 1; i <= model.SpringMembers.Count(); ++i) {
         if (IsAborted()) return;

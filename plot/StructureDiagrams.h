@@ -6,7 +6,9 @@
 // recorded with, so that every zoom draws them from the same points.
 #include <vector>
 
+#include "controls/BusyState.h"
 #include "core/geometry/PlaneGeometry.h"
+#include "core/threads/WorkerPool.h"
 #include "graphics/DrawTarget.h"
 #include "mechanics/element/MemberRecovery.h"
 #include "plot/PlotDrawing.h"
@@ -30,6 +32,25 @@ private:
     TModelMemberActions& actions_;
     TCaseLoadIndex index_;
 };
+
+// One copy of the values along members for each of the drawing's workers, each keeping
+// its own set-up, all reading the drawing's load index.
+std::vector<TModelMemberActions> WorkerMemberActions(const TPlotDrawing& drawing);
+
+// Members formed on the workers between two rounds of drawing: enough that the threads
+// rarely wait for one another, few enough that a stopped drawing stops soon.
+inline constexpr int kMembersPerBatch = 4096;
+
+// The members 0..count-1 a batch at a time: formed on the drawing's workers (form(item,
+// place in the batch, worker)), then drawn in order on the caller (draw(item, place),
+// false stops). False when the user stopped the drawing.
+template <class Form, class Draw>
+bool FormMembersInBatches(const TPlotDrawing& drawing, int count, Form form, Draw draw) {
+    constexpr int kMembersTakenAtOnce = 16;
+    return FormInBatches(
+        drawing.Workers(), count, kMembersPerBatch, kMembersTakenAtOnce, [] { return !IsAborted(); }, form,
+        [&](int item, int place) { return !IsAborted() && draw(item, place); });
+}
 
 // Station classes of ClassifyStation.
 namespace StationClass {

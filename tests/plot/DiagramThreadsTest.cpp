@@ -133,7 +133,9 @@ TEST_F(DiagramThreads, ThePictureRecordedOnManyThreadsIsThatOfOne) {
                 << "op " << i;
         }
         // The deflected shape's values are the joints', written beside them.
-        if (kind != kDeflection) ASSERT_FALSE(alone.labels.empty());
+        if (kind != kDeflection) {
+            ASSERT_FALSE(alone.labels.empty());
+        }
         ASSERT_EQ(shared.labels.size(), alone.labels.size());
         ASSERT_EQ(shared.points.size(), alone.points.size());
         for (std::size_t i = 0; i < alone.labels.size(); ++i) {
