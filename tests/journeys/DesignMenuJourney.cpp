@@ -1,13 +1,15 @@
 // The Design menu as a user meets it: the portal's beam grouped into a design member, the
 // code chosen from the Code submenu (the offer to save the modified model answered),
-// the commands that code offers, and the frame type and allowable stress dialogs opened by
-// their accelerators, each OK one undo step that Undo takes back and each Cancel none.
+// the commands that code offers, and the frame type and allowable stress dialogs and a
+// column's Design Details opened by their accelerators, each OK one undo step that Undo
+// takes back and each Cancel none.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QRadioButton>
 
 #include "design/DesignCode.h"
+#include "dialogs/EditSelection.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
@@ -44,10 +46,7 @@ TEST_F(DesignMenuJourney, TheCodeChoosesTheCommandsAndTheFrameTypeIsOneUndoStep)
     Start();
     GeneratePortal();
     GiveSections();
-    Menu({"Window", "1 Frame"});
-    Menu({"Edit", "Select", "Horizontal"});
-    Key(Main(), Qt::Key_G, Qt::ControlModifier);
-    Settle();
+    GroupBeam();
     ASSERT_EQ(Model().DesignMembers.Count(), 1);
 
     // The allowable-stress code ASD: Allowable Stress is offered, Capacity Factors not.
@@ -79,6 +78,21 @@ TEST_F(DesignMenuJourney, TheCodeChoosesTheCommandsAndTheFrameTypeIsOneUndoStep)
     Menu({"Edit", "Undo (Design Frame Type)"});
     Settle();
     EXPECT_EQ(Model().DesignData.Settings.FrameType, 1);
+
+    // One column picked: Design Details... opens its property sheet; Cancel leaves no step.
+    Click(View(1), OnScreen(1, {0.0, portal.height / 2, 0.0}));
+    Settle();
+    ASSERT_EQ(FrameCount(Model().Members.SetCounts), 1);
+    const std::string beforeSheet = UndoText();
+    QString sheetTitle;
+    WhenOpens([&](QWidget& sheet) {
+        sheetTitle = sheet.windowTitle();
+        Press(sheet, "Cancel");
+    });
+    Menu({"Design", "Design Details..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_TRUE(sheetTitle.contains("Properties")) << sheetTitle.toStdString();
+    EXPECT_EQ(UndoText(), beforeSheet);
 
     // Back to AS4100: Capacity Factors is offered and Allowable Stress no longer.
     ChooseCode("AS4100");
