@@ -57,7 +57,7 @@ void TMemberSheetData::Load() {
     slope = EntrySlope(model, entry);
     orientation = EntryOrientation(model, entry);
     section = EntrySection(model, entry);
-    if (entry > 0 && model.DesignDataOn == 1) {
+    if (entry != 0 && model.DesignDataOn == 1) {
         const int k = EntryPosition(model, entry);
         if (k > 0) design = model.CopyMemberDesignRecord(sections, k);
     }
@@ -97,7 +97,7 @@ void TMemberSheetData::SetSection(SectionRef ref) {
 int TMemberSheetPage::MarkedFrom(int k) const {
     const TFrameModel& model = data_.model;
     for (++k; k <= model.DesignEntries.Count(); ++k)
-        if (IsEntryInSet(model, k, data_.set)) return model.DesignEntries.Entries.At(k);
+        if (AnyEntryMemberInSet(model, k, data_.set)) return model.DesignEntries.Entries.At(k);
     return 0;
 }
 
