@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/units/UnitConversion.h"
 #include "design/codes/CodeDispatch.h"
 #include "model/design/DesignData.h"
 
@@ -18,6 +19,12 @@ constexpr int kRolled = 2;
 constexpr int kLightlyWelded = 4;
 constexpr int kGradesPerStandard = 100;
 }  // namespace
+
+std::string DesignLengthText(double length, double entryLength, const TNumericsFormat& numbers) {
+    constexpr double kSameLength = 0.001;
+    if (std::fabs(LengthToUser(length) - LengthToUser(entryLength)) <= kSameLength) return "L";
+    return FormatLength(length, numbers);
+}
 
 double EndConditionFactor(int picture) {
     if (picture < 1 || picture > kEndConditionPictures) return std::numeric_limits<double>::quiet_NaN();
@@ -51,10 +58,9 @@ int ShownFabricationClass(int stored) { return stored >= 1 && stored <= kFabrica
 
 int RadioFabricationClass(bool welded) { return welded ? kLightlyWelded : kRolled; }
 
-uint32_t AppliedLimitMask(uint32_t mask, const std::array<bool, kSizeLimits>& limits,
-                          std::optional<bool> sameSections) {
-    for (int k = 1; k <= kSizeLimits; ++k) mask = SetBit32(mask, k, limits[k - 1]);
-    if (sameSections) mask = SetBit32(mask, kSameSectionsBit, *sameSections);
+uint32_t AppliedLimitMask(uint32_t mask, const TLimitBits& bits) {
+    for (int k = 1; k <= kSameSectionsBit; ++k)
+        if (bits[k - 1]) mask = SetBit32(mask, k, *bits[k - 1]);
     return mask;
 }
 

@@ -5,10 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace bw {
 
 class TCodeDispatch;
+struct TNumericsFormat;
+
+// ---- design lengths: "L" for a length within 0.001 display units of the entry's length,
+// the length in the display unit otherwise.
+std::string DesignLengthText(double length, double entryLength, const TNumericsFormat& numbers);
 
 // ---- effective lengths
 constexpr int kEndConditionPictures = 6;
@@ -43,9 +49,9 @@ int RadioFabricationClass(bool welded);
 // Min Width, bit 5 makes the entries' sections the same.
 constexpr int kSizeLimits = 4;
 constexpr int kSameSectionsBit = 5;
-// The mask with bits 1..4 from the boxes and bit 5 from `sameSections` when the user
-// touched that box; every other bit as it was.
-uint32_t AppliedLimitMask(uint32_t mask, const std::array<bool, kSizeLimits>& limits,
-                          std::optional<bool> sameSections);
+using TLimitBits = std::array<std::optional<bool>, kSameSectionsBit>;
+// The mask with bit k (1..5) set from bits[k - 1] where that holds a value; every other
+// bit, another code's constraints among them, as it was.
+uint32_t AppliedLimitMask(uint32_t mask, const TLimitBits& bits);
 
 }  // namespace bw

@@ -44,18 +44,18 @@ TEST(SteelPageRules, FabricationClasses) {
     EXPECT_EQ(RadioFabricationClass(false), 2);
 }
 
-TEST(SteelPageRules, OnlyTheShownLimitsAndATouchedSameSectionsBoxChangeTheMask) {
+TEST(SteelPageRules, OnlyTheBitsGivenChangeTheLimitMask) {
     // Bit 6 is another code's constraint; bit 5 groups the entries.
     const uint32_t mask = SetBit32(SetBit32(SetBit32(0, 1, true), 5, true), 6, true);
-    const uint32_t kept = AppliedLimitMask(mask, {false, true, false, true}, std::nullopt);
+    const uint32_t kept = AppliedLimitMask(mask, {false, true, std::nullopt, true, std::nullopt});
     EXPECT_FALSE(TestBit32(kept, 1));
     EXPECT_TRUE(TestBit32(kept, 2));
-    EXPECT_FALSE(TestBit32(kept, 3));
+    EXPECT_FALSE(TestBit32(kept, 3)) << "an untouched box keeps its bit";
     EXPECT_TRUE(TestBit32(kept, 4));
     EXPECT_TRUE(TestBit32(kept, 5)) << "an untouched box keeps the group";
     EXPECT_TRUE(TestBit32(kept, 6));
-    EXPECT_FALSE(TestBit32(AppliedLimitMask(mask, {}, false), 5));
-    EXPECT_TRUE(TestBit32(AppliedLimitMask(0, {}, true), 5));
+    EXPECT_EQ(AppliedLimitMask(mask, {true, std::nullopt, std::nullopt, std::nullopt, false}),
+              SetBit32(mask, 5, false));
 }
 
 class GradeChoices : public ::testing::Test {
