@@ -91,6 +91,11 @@ bool TConstraintsPage::Store() {
     return true;
 }
 
+void TConstraintsPage::OnCommand(int id) {
+    if (id == dlg::ConstraintsPage::SameSections) MarkChanged(id);
+    TDesignSettingsPage::OnCommand(id);
+}
+
 bool TConstraintsPage::OnApply() {
     editTime_ = static_cast<int32_t>(std::time(nullptr));
     return TDesignSettingsPage::OnApply();

@@ -14,6 +14,9 @@ class TConstraintsPage : public TDesignSettingsPage {
 public:
     explicit TConstraintsPage(TMemberSheetData& data);
     int GetMainControlId() override;
+    // The same-sections box always opens clear: a click on it is the user's word, even one
+    // that clears it again.
+    void OnCommand(int id) override;
     // One edit time for every entry of one OK, so that they stay one design group.
     bool OnApply() override;
 
