@@ -124,3 +124,41 @@ TEST_F(CombinedPage, AGivenFactorIsStoredNegativeAndShownPositive) {
 
 }  // namespace
 }  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+// In the member property sheet of a design member the pages share one working copy: what
+// one page stored the next shows, and OK writes the design member's record.
+TEST_F(CompressionPage, PagesOfTheMemberSheetShareTheirValues) {
+    TDesignMember chain;
+    chain.MemberNumbers.Add(1);
+    chain.MemberNumbers.Add(2);
+    model.DesignMembers.Add(chain);
+    model.RebuildDesignMemberLinks();
+    ASSERT_EQ(model.DesignData.EnsureRecord(sections, 1), 1);
+    Record(1).Lcx = 10.0f;
+    hosts.QueueSheetScript([&](TPropertySheet& sheet) {
+        ASSERT_EQ(sheet.GetPageCount(), 5) << "Member, Compression, Steel Grade, Constraints, Serviceability";
+        ASSERT_TRUE(sheet.SetActivePage(2));
+        TDialog& compression = *sheet.GetPage(2);
+        EXPECT_EQ(compression.TemplateId(), designpage::Compression);
+        EXPECT_EQ(compression.Item(page::Lcx).GetText(), "L") << "the design member's 10 m";
+        compression.UserSetText(page::Kx, "1.2");
+        EXPECT_EQ(CheckedPicture(compression, page::MajorPicture1), 4);
+        ASSERT_TRUE(sheet.SetActivePage(3));
+        ASSERT_TRUE(sheet.SetActivePage(2));
+        EXPECT_EQ(compression.Item(page::Kx).GetText(), FormatReal(1.2, numbers)) << "shown again from the copy";
+        EXPECT_TRUE(sheet.PressOk());
+    });
+    ASSERT_TRUE(RunMemberPropertySheet(model, sections, numbers, 1,
+                                       {DesignCode::AS4100, [](int id, TMemberSheetData& data) {
+                                            return std::unique_ptr<TMemberSheetPage>(MakeDesignPage(id, data));
+                                        }}));
+    EXPECT_FLOAT_EQ(Record(1).Kx, 1.2f);
+    EXPECT_NEAR(Record(1).Lcx, 10.0, 1e-5);
+    EXPECT_EQ(Record(1).LengthFlags & DesignLength::Lcx, 0);
+}
+
+}  // namespace
+}  // namespace bw::test
