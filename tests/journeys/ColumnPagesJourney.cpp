@@ -59,6 +59,7 @@ TEST_F(ColumnPagesJourney, CompressionAndSteelGradeAreSetForTheSelectedBeam) {
         Click(*picture, picture->rect().center());
         EXPECT_EQ(FieldText(sheet, dlg::CompressionPage::Ky), QString::fromStdString(FormatReal(2.1, TNumericsFormat{})))
             << "the fixed and free column's factor";
+        Shot(sheet, "compression-page");
         Press(sheet, "OK");
     });
     Menu({"Design", "Compression..."});
