@@ -1,6 +1,9 @@
 #include "dialogs/design/DesignPages.h"
 
 #include "design/DesignCode.h"
+#include "dialogs/design/CompressionPages.h"
+#include "dialogs/design/LimitPages.h"
+#include "dialogs/design/SteelGradePage.h"
 
 namespace bw {
 
@@ -10,8 +13,13 @@ int TensionFor(int code) { return IsAs4100Group(code) ? TensionHoles : Tension; 
 }  // namespace designpage
 
 std::unique_ptr<TDesignSettingsPage> MakeDesignPage(int templateId, TMemberSheetData& data) {
-    (void)data;
     switch (templateId) {
+        case designpage::Compression: return std::make_unique<TCompressionPage>(data);
+        case designpage::Combined: return std::make_unique<TCombinedPage>(data);
+        case designpage::SteelGrade: return std::make_unique<TSteelGradePage>(data);
+        case designpage::Constraints: return std::make_unique<TConstraintsPage>(data);
+        case designpage::Serviceability: return std::make_unique<TServiceabilityPage>(data);
+        case designpage::Seismic: return std::make_unique<TSeismicPage>(data);
         default: return nullptr;
     }
 }

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -512,12 +513,14 @@ void Journey::PollModal() {
 }
 
 QWidget* Journey::Control(QWidget& dialog, int id) {
-    auto* window = qobject_cast<ui::TDialogWindow*>(&dialog);
-    if (window == nullptr) {
+    ui::TDialogPanel* panel = nullptr;
+    if (auto* window = qobject_cast<ui::TDialogWindow*>(&dialog)) panel = window->Panel();
+    else if (auto* tabs = dialog.findChild<QTabWidget*>()) panel = dynamic_cast<ui::TDialogPanel*>(tabs->currentWidget());
+    if (panel == nullptr) {
         ADD_FAILURE() << "\"" << dialog.windowTitle().toStdString() << "\" is not one of the program's dialogs";
         return nullptr;
     }
-    QWidget* control = window->Panel()->Control(id);
+    QWidget* control = panel->Control(id);
     if (control == nullptr) ADD_FAILURE() << "the dialog has no control " << id;
     return control;
 }

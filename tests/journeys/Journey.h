@@ -121,7 +121,8 @@ protected:
     // open, nested ones included. A modal window nobody expected fails the journey and
     // is closed after a few seconds, so that a journey never hangs.
     void WhenOpens(std::function<void(QWidget&)> handle);
-    // A program dialog's control by its id, and a message box's or dialog's button by text.
+    // A program dialog's control by its id (a property sheet's: on the page shown), and a
+    // message box's or dialog's button by text.
     static QWidget* Control(QWidget& dialog, int id);
     QAbstractButton* Button(QWidget& window, const QString& text) const;
     // Answers a file dialog with `path` (typed into its name field, then Enter).
