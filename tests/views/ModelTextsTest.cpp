@@ -137,9 +137,10 @@ TEST_F(ModelTexts, DesignMemberNumbersAndLabels) {
         const std::vector<TDrawOp> ops = Draw(DrawModelOverlays);
         ExpectTexts(ops, c.texts);
         const std::vector<TDrawOp> texts = OfKind(ops, Kind::Text);
-        if (!texts.empty())
+        if (!texts.empty()) {
             EXPECT_EQ(texts.back().colours.foreground,
                       NearestDeviceColour(colours.GetNamedColour(NamedColour::DesignMembers)));
+        }
     }
 }
 
