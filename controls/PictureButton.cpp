@@ -45,7 +45,8 @@ TIntRect TPictureButton::ClientRect() const { return ClientRectFor(GetRect()); }
 
 void TPictureButton::Invalidate(int erase) {
     if (IsAttached() && DrawContext()) {
-        const TIntRect r = GetPictureRect(ClientRect(), margin + 1);
+        // A bitmap's check inverts the whole button, so all of it is drawn again.
+        const TIntRect r = Kind() == kBitmap ? PressRect() : GetPictureRect(ClientRect(), margin + 1);
         DrawContext()->Invalidate(&r, erase != 0);
     }
 }

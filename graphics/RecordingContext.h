@@ -28,7 +28,10 @@ public:
     TIntRect GetDrawRect() const override { return client_; }
     bool IsPrinting() const override { return printing_; }
 
-    void Invalidate(const TIntRect*, bool) override { ++invalidations; }
+    void Invalidate(const TIntRect* rect, bool) override {
+        ++invalidations;
+        lastInvalidated = rect ? *rect : client_;
+    }
     void Validate(const TIntRect*) override {}
     TIntPoint GetCursorPoint() const override { return {}; }
     TIntPoint ClientToScreen(const TIntPoint& p) const override { return p; }
@@ -39,6 +42,7 @@ public:
     int passes = 0;
     int bufferedPasses = 0;
     int invalidations = 0;
+    TIntRect lastInvalidated{};  // the whole client for an invalidation of all of it
     TCursor cursor;
 
 protected:

@@ -146,6 +146,12 @@ TEST_F(PictureButtons, ABitmapButtonIsFramedAndInvertedWhenChecked) {
     const auto inverted = OfKind(Paint(button, dc), TDrawOp::Kind::InvertRect);
     ASSERT_EQ(inverted.size(), 1u);
     EXPECT_EQ(inverted[0].rect, (TIntRect{1, 1, 39, 29}));
+    // Unchecked, the whole inverted button is drawn again, not only the bitmap's square.
+    button.SetCheck(0);
+    const TIntRect again = dc.lastInvalidated;
+    EXPECT_TRUE(again.left <= 1 && again.top <= 1 && again.right >= 39 && again.bottom >= 29)
+        << again.left << "," << again.top << "," << again.right << "," << again.bottom;
+    button.SetCheck(1);
     button.Enable(0);
     EXPECT_TRUE(OfKind(Paint(button, dc), TDrawOp::Kind::InvertRect).empty()) << "not while disabled";
     const TDrawScope scope(&dc);
