@@ -402,7 +402,9 @@ void TDesignSettings::Read(TBinaryDataFile& file) {
 void TDesignRecord::SetLengths(const TFrameModel& model, const TSectionLibrary& sections, int k) {
     LengthFlags = 0;
     DesignSection = model.GetEntrySection(k);
-    const float length = static_cast<float>(model.GetEntryStoredLength(k));
+    // From the joints, not the stored lengths: those are refreshed only when a file is
+    // read or an analysis runs, and a record made after an edit would get lengths of 0.
+    const float length = static_cast<float>(model.EntryLength(model.DesignEntries.Entries.At(k)));
     Lcx = Lcy = Lbx = Lby = length;
     SetRestraintLength(RestraintPoints, length);
     RefreshSectionData(model, sections, k);

@@ -69,6 +69,8 @@ TEST_F(ColumnPagesJourney, CompressionAndSteelGradeAreSetForTheSelectedBeam) {
         ASSERT_NE(Record(m), nullptr) << m;
         EXPECT_FLOAT_EQ(Record(m)->Kx, 0.65f) << m;
         EXPECT_FLOAT_EQ(Record(m)->Ky, 2.1f) << m;
+        EXPECT_GT(Record(m)->Lcx, 0.0f) << m;
+        EXPECT_GT(Record(m)->Lcy, 0.0f) << m;
     }
     EXPECT_NE(Document().UndoStack().UndoMenuText().find("Design Compression"), std::string::npos)
         << Document().UndoStack().UndoMenuText();

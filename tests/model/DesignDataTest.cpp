@@ -166,6 +166,19 @@ TEST_F(DesignRecordFile, ANewRecordHasTwoDefaultLimitsAndEndPoints) {
     EXPECT_EQ(r.RestraintPoints.At(2).Type(2), RestraintType::Full);
 }
 
+// Members drawn a moment ago have no stored lengths yet (those come with a file read or an
+// analysis): a record made for one still starts with the member's length, as does one
+// after a joint moved.
+TEST_F(DesignRecordFile, ANewRecordTakesTheEntrysLengthFromItsJoints) {
+    const TSectionLibrary sections;
+    ASSERT_EQ(model.Members.At(2).Length, 0.0) << "nothing has stored the lengths";
+    const int k = model.DesignEntries.MemberEntry.At(2);
+    ASSERT_EQ(model.DesignData.EnsureRecord(sections, k), 1);
+    const TDesignRecord& r = model.DesignData.Records.At(model.DesignData.SlotOf(model.EntryIdOf(k)));
+    for (float length : {r.Lcx, r.Lcy, r.Lbx, r.Lby}) EXPECT_FLOAT_EQ(length, 4.0f);
+    EXPECT_EQ(r.LengthFlags, 0);
+}
+
 TEST_F(DesignRecordFile, AModelSavesAndReadsBackItsDesignData) {
     ASSERT_TRUE(model.DesignData.StoreRecord(1, Filled(1)));
     ASSERT_TRUE(model.DesignData.StoreRecord(3, Filled(50)));
