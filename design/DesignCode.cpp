@@ -22,6 +22,8 @@ bool NamesEveryClass(int code) { return code == DesignCode::AS4100 || code == De
 
 }  // namespace
 
+bool IsAs4100Group(int code) { return code == DesignCode::AS4100 || code == DesignCode::NZS3404; }
+
 int DefaultDesignCode() { return std::atoi(GetStrMenuText(lists::DesignCodeNames, kDefaultCodeItem).c_str()); }
 
 int GetDesignCode(const TFrameModel& model) { return model.DesignData.Settings.Code; }

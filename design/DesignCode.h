@@ -15,6 +15,10 @@ constexpr int ASD = 8;
 constexpr int User = 10;
 }  // namespace DesignCode
 
+// AS4100 and NZS3404: the codes whose members take lateral restraint points, hole
+// sizes, serviceability limits and capacity factors.
+bool IsAs4100Group(int code);
+
 // The code a new model starts with; 0 (no code) when the setting is no number.
 int DefaultDesignCode();
 // The model carries its code with its design data.

@@ -52,9 +52,9 @@ int TCodeDispatch::ResizeDesignResults(int n) { return Checker().ResizeResults(n
 
 int TCodeDispatch::RemoveDesignResult(int k) { return Checker().RemoveResult(k); }
 
-int TCodeDispatch::ClearDesignResults(int entry, int kind) {
-    if (model_.DesignDataOn == 0) return 0;
-    const int count = model_.DesignEntries.Count();
+int ClearEntryDesignResults(TFrameModel& model, const TSectionLibrary& sections, int entry, int kind) {
+    if (model.DesignDataOn == 0) return 0;
+    const int count = model.DesignEntries.Count();
     const int first = entry == 0 ? 1 : entry;
     const int last = entry == 0 ? count : entry;
     const int firstKind = kind == 0 ? 0 : kind;
@@ -62,8 +62,8 @@ int TCodeDispatch::ClearDesignResults(int entry, int kind) {
     if (firstKind < 0 || lastKind > kAllKinds) return 0;
     int cleared = 0;
     for (int k = std::max(first, 1); k <= std::min(last, count); ++k) {
-        if (model_.DesignData.SlotOf(model_.EntryIdOf(k)) == 0) continue;
-        TDesignRecord* record = model_.GetMemberDesignRecord(sections_, k);
+        if (model.DesignData.SlotOf(model.EntryIdOf(k)) == 0) continue;
+        TDesignRecord* record = model.GetMemberDesignRecord(sections, k);
         if (record == nullptr) continue;
         record->Efficiency[0] = 0;
         for (int i = firstKind; i <= lastKind; ++i) {
@@ -73,6 +73,11 @@ int TCodeDispatch::ClearDesignResults(int entry, int kind) {
         }
         ++cleared;
     }
+    return cleared;
+}
+
+int TCodeDispatch::ClearDesignResults(int entry, int kind) {
+    const int cleared = ClearEntryDesignResults(model_, sections_, entry, kind);
     if (cleared > 0 && markModified_) markModified_();
     return cleared;
 }

@@ -16,6 +16,11 @@ namespace bw {
 class TFrameModel;
 class TSectionLibrary;
 
+// The check results of entry position `entry` (0 every entry) for kind `kind` (0 every
+// kind): the overall value and the kinds' values to 0, their recorded and designed bits
+// cleared; entries without a record are skipped. Answers how many entries were cleared.
+int ClearEntryDesignResults(TFrameModel& model, const TSectionLibrary& sections, int entry, int kind);
+
 class TCodeDispatch {
 public:
     // `markModified` marks the model modified in its document when the dispatch changes
@@ -32,9 +37,7 @@ public:
     // Sizes the current code's store; 0 when memory ran out.
     int ResizeDesignResults(int n);
     int RemoveDesignResult(int k);
-    // Entry 0 every entry, kind 0 every kind 0..31: the overall value and the kinds' values
-    // to 0, their recorded and designed bits cleared; entries without a record are
-    // skipped. Answers how many entries were cleared (each marks the model modified).
+    // ClearEntryDesignResults; the model marked modified when any entry was cleared.
     int ClearDesignResults(int entry, int kind);
     // The code made current, the design entry list rebuilt and the code's store sized to
     // the members (entries never outnumber them); with `rebuild` the design data switched on, every record's design lengths

@@ -57,7 +57,7 @@ void TMemberSheetData::Load() {
     slope = EntrySlope(model, entry);
     orientation = EntryOrientation(model, entry);
     section = EntrySection(model, entry);
-    if (entry > 0 && model.DesignDataOn == 1) {
+    if (entry != 0 && model.DesignDataOn == 1) {
         const int k = EntryPosition(model, entry);
         if (k > 0) design = model.CopyMemberDesignRecord(sections, k);
     }
