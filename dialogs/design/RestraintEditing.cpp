@@ -52,7 +52,10 @@ TGenerationFault CheckGeneration(const TRestraintGeneration& g) {
 void GenerateRestraints(TRestraintPointList& points, const TRestraintGeneration& g) {
     const int count = points.GetCount();
     if (count < 2) return;
-    for (int end : {1, count}) SetBothFlanges(points, end, g.endTop, g.endBottom);
+    for (int end : {1, count}) {
+        if (g.endTop != RestraintType::None) points.SetType(end, g.endTop, RestraintFlange::Top);
+        if (g.endBottom != RestraintType::None) points.SetType(end, g.endBottom, RestraintFlange::Bottom);
+    }
     const double length = points.GetPosition(count);
     const int spaces = g.spacing > 0.0 ? g.spaces : 0;
     for (int k = 0; k <= spaces; ++k) {

@@ -34,7 +34,8 @@ enum class TGenerationFault { None, Spaces, Spacing, Offset };
 // of 0 would stack every point at one position).
 TGenerationFault CheckGeneration(const TRestraintGeneration& g);
 
-// Sets the end types (an end keeps a type it may not take) and adds a point at offset +
+// Sets the end types (an end keeps its own type in place of one it may not take: Lateral,
+// Continuous or none) and adds a point at offset +
 // k x spacing, k = 0 .. spaces, wherever that lies strictly inside the member. Only the
 // points before the member's end are visited, so a huge count costs nothing.
 void GenerateRestraints(TRestraintPointList& points, const TRestraintGeneration& g);
