@@ -3,7 +3,9 @@
 #include "controls/Dialog.h"
 #include "controls/NumericEntry.h"
 #include "core/strings/StringLists.h"
-#include "tables/calc/CalcVariables.h"
+#include "core/eval/Evaluator.h"
+#include "core/units/UnitConversion.h"
+#include "model/records/FrameModel.h"
 
 namespace bw {
 
@@ -20,7 +22,7 @@ bool ReadPageInteger(TDialog& page, int id, const std::string& text, int& out) {
 }
 
 void UseDeflectionLength(const TFrameModel& model, int entry) {
-    if (entry > 0) DefineDeflectionLimitVariables(model, entry);
+    SetVariable(ProgramVariables(), "L", DeflectionToUser(model.EntryLength(entry)));
 }
 
 std::string CodeLabel(int list, int designCode) { return GetStrMenuTextOrFirst(list, designCode + 1); }
