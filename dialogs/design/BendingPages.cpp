@@ -65,7 +65,7 @@ void TBendingPage::Load() {
         {LbyTitle, lists::MinorBendingLengthTitles}, {LbyLabel, lists::MinorBendingLengthLabels},
         {CbTitle, lists::BendingCoefficientTitles},  {CbLabel, lists::BendingCoefficientLabels},
         {StiffenerLabel, lists::StiffenerSpacingLabels}};
-    for (const auto& [id, list] : labels) Item(id).SetText(CodeLabel(list, code));
+    for (const auto& [id, list] : labels) Item(id).SetText(GetStrMenuTextOrFirst(list, code));
     for (int id : {LbxUnit, LbyUnit}) Item(id).SetText(LengthUnitText());
     Item(StiffenerUnit).SetText(DeflectionUnitText());
 }

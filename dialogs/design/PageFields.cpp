@@ -2,7 +2,6 @@
 
 #include "controls/Dialog.h"
 #include "controls/NumericEntry.h"
-#include "core/strings/StringLists.h"
 #include "core/eval/Evaluator.h"
 #include "core/units/UnitConversion.h"
 #include "model/records/FrameModel.h"
@@ -24,7 +23,5 @@ bool ReadPageInteger(TDialog& page, int id, const std::string& text, int& out) {
 void UseDeflectionLength(const TFrameModel& model, int entry) {
     SetVariable(ProgramVariables(), "L", DeflectionToUser(model.EntryLength(entry)));
 }
-
-std::string CodeLabel(int list, int designCode) { return GetStrMenuTextOrFirst(list, designCode + 1); }
 
 }  // namespace bw

@@ -14,7 +14,5 @@ bool ReadPageInteger(TDialog& page, int id, const std::string& text, int& out);
 // L becomes the entry's length in the deflection unit, so that a spacing can be
 // typed as a fraction of the member. The caller's scope frees it.
 void UseDeflectionLength(const TFrameModel& model, int entry);
-// The label of a design code: its own item of the list, item 1 where it has none.
-std::string CodeLabel(int list, int designCode);
 
 }  // namespace bw

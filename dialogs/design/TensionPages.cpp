@@ -6,6 +6,7 @@
 #include "controls/NumericEntry.h"
 #include "core/eval/Evaluator.h"
 #include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "design/DesignCode.h"
 #include "design/DesignValueRules.h"
@@ -37,9 +38,9 @@ void TTensionPage::Load() {
     web_ = FormatArea(r.WebHoles, Numbers());
     factor_ = FormatReal(r.NetAreaFactor, Numbers());
     const int code = GetDesignCode(data_.model);
-    Item(FlangeLabel).SetText(CodeLabel(lists::FlangeHoleLabels, code));
-    Item(WebLabel).SetText(CodeLabel(lists::WebHoleLabels, code));
-    Item(FactorLabel).SetText(CodeLabel(lists::NetAreaFactorLabels, code));
+    Item(FlangeLabel).SetText(GetStrMenuTextOrFirst(lists::FlangeHoleLabels, code));
+    Item(WebLabel).SetText(GetStrMenuTextOrFirst(lists::WebHoleLabels, code));
+    Item(FactorLabel).SetText(GetStrMenuTextOrFirst(lists::NetAreaFactorLabels, code));
     for (int id : {FlangeUnit, WebUnit}) Item(id).SetText(AreaUnitText());
 }
 

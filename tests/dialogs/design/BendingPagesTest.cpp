@@ -96,6 +96,17 @@ protected:
     }
 };
 
+TEST_F(BendingPage, TheAs4100CodeNamesTheLengthsAsItsOwn) {
+    SetDesignCode(model, DesignCode::AS4100);
+    Select({1});
+    using namespace dlg::BendingPage;
+    EXPECT_FALSE(RunAlone(kTemplate, [&](TPropertySheet& sheet, TDialog& page) {
+        EXPECT_EQ(page.Item(LbxTitle).GetText(), "Segment Length: Cl 5.6");
+        EXPECT_EQ(page.Item(CbLabel).GetText(), "Am");
+        sheet.PressCancel();
+    }));
+}
+
 TEST_F(RestraintsPage, InsertOnTheFirstRowAddsAPointAtHalfLength) {
     Select({1});
     using namespace dlg::BendingRestraintsPage;
