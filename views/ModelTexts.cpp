@@ -1,5 +1,6 @@
 #include "views/ModelTexts.h"
 
+#include <array>
 #include <cmath>
 
 #include "controls/BusyState.h"
@@ -8,6 +9,7 @@
 #include "core/units/UnitConversion.h"
 #include "graphics/DrawScopes.h"
 #include "mechanics/geometry/MemberTexts.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
@@ -151,7 +153,52 @@ void DrawLinkTexts(TDrawTarget& dc, const TModelScene& scene, TLink link) {
     }
 }
 
+// The entry's number (with its design member's label), or that label alone.
+std::string DesignEntryText(const TFrameModel& model, const TDisplayFlags& f, int k) {
+    const bool designMember = EntryIdAt(model, k) > 0;
+    if (f.designMemberNumbers != 0) return GetEntryLabel(model, k, f.designMemberLabels != 0 && designMember);
+    return designMember ? EntryLabel(model, EntryIdAt(model, k)) : std::string();
+}
+
+bool IsEntryShown(const TDrawTarget& dc, const TModelScene& scene, int k) {
+    for (int32_t m : EntryMemberNumbers(scene.Model(), EntryIdAt(scene.Model(), k)))
+        if (IsMemberShown(dc, scene, m)) return true;
+    return false;
+}
+
+void DrawDesignEntryTexts(TDrawTarget& dc, const TModelScene& scene) {
+    const TDisplayFlags& f = scene.flags;
+    if (f.designMemberNumbers == 0 && f.designMemberLabels == 0) return;
+    const TFrameModel& model = scene.Model();
+    const TTextFamilyScope family(dc, scene, NamedColour::DesignMembers);
+    // Below the member texts when they are on, and below the section names too.
+    const int line = (AnyMemberText(f) ? kBelow : kAbove) + (f.sectionNames != 0 ? 1 : 0);
+    TTextRuns* runs = family.Runs(&TModelTextRuns::designEntries);
+    for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
+        PumpProgressAt(k);
+        if (!IsEntryShown(dc, scene, k)) continue;
+        family.DrawOnLine(runs, k, DesignEntryText(model, f, k), EntryMidpointOnScreen(scene.structure, k), line, true);
+    }
+}
+
 }  // namespace
+
+TIntPoint EntryMidpointOnScreen(const TStructureScene& scene, int k) {
+    const TFrameModel& model = scene.model;
+    const TIntList members = EntryMemberNumbers(model, EntryIdAt(model, k));
+    std::array<TIntPoint, 2> ends{};
+    for (int e = 1; e <= 2; ++e) {
+        const int joint = model.GetEntryEndJoint(k, e);
+        for (int32_t m : members) {
+            const TMember& member = model.Members.At(m);
+            const int end = member.EndJoint(1) == joint ? 1 : member.EndJoint(2) == joint ? 2 : 0;
+            if (end == 0) continue;
+            ends[static_cast<std::size_t>(e - 1)] = MemberEndScreenPoint(scene, m, end, 0);
+            break;
+        }
+    }
+    return {(ends[0].x + ends[1].x) / 2, (ends[0].y + ends[1].y) / 2};
+}
 
 TIntPoint MemberMidpointOnScreen(const TStructureScene& scene, int m) {
     return Midpoint(MemberScreenSegment(scene, m, 0));
@@ -240,6 +287,7 @@ void DrawModelOverlays(TDrawTarget& dc, const TModelScene& scene) {
     if (AnyMemberText(f) || f.designMemberLabels != 0 || f.designMemberNumbers != 0) {
         DrawMemberTexts(dc, scene);
         DrawSpringMemberTexts(dc, scene);
+        DrawDesignEntryTexts(dc, scene);
     }
 }
 

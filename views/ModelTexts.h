@@ -1,10 +1,10 @@
 #pragma once
 // The short texts the model windows write beside their objects (joint numbers and
 // labels, member and spring member numbers, labels, group names and lengths, section
-// names), the values the plot window writes beside its arrows, and the overlays a model
-// window draws after its structure and symbols. Every text stands on its own erased box;
-// texts that would collide keep to fixed lines above and below the object's reference
-// point.
+// names, design member numbers and labels), the values the plot window writes beside its
+// arrows, and the overlays a model window draws after its structure and symbols. Every
+// text stands on its own erased box; texts that would collide keep to fixed lines above
+// and below the object's reference point.
 #include <string>
 
 #include "core/geometry/PlaneGeometry.h"
@@ -20,6 +20,9 @@ struct TStructureScene;
 // The midpoint, in whole pixels, of the drawn ends (rigid offsets included).
 TIntPoint MemberMidpointOnScreen(const TStructureScene& scene, int m);
 TIntPoint SpringMemberMidpointOnScreen(const TStructureScene& scene, int i);
+// Half way along design entry position k: the middle of its two drawn ends (a design
+// member is straight).
+TIntPoint EntryMidpointOnScreen(const TStructureScene& scene, int k);
 // The distance between the end positions with their rigid offsets.
 double MemberLength(const TFrameModel& model, int m);
 double SpringMemberLength(const TFrameModel& model, int i);
@@ -38,8 +41,8 @@ void DrawMemberTexts(TDrawTarget& dc, const TModelScene& scene);
 void DrawSpringMemberTexts(TDrawTarget& dc, const TModelScene& scene);
 void DrawSectionNames(TDrawTarget& dc, const TModelScene& scene);
 
-// Joint texts, section names, section axes, member axes, then member and spring member
-// texts, as the switches ask; nothing once the busy state was aborted.
+// Joint texts, section names, section axes, member axes, then member, spring member and
+// design member texts, as the switches ask; nothing once the busy state was aborted.
 void DrawModelOverlays(TDrawTarget& dc, const TModelScene& scene);
 
 }  // namespace bw

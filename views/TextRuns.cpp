@@ -33,7 +33,7 @@ void TTextRuns::Clear() {
 
 void TModelTextRuns::Clear() {
     for (TTextRuns* runs : {&joints, &memberNames, &memberLengths, &springMemberNames, &springMemberLengths,
-                            &sectionNames})
+                            &sectionNames, &designEntries})
         runs->Clear();
 }
 

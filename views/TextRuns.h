@@ -38,6 +38,7 @@ struct TModelTextRuns {
     TTextRuns springMemberNames;
     TTextRuns springMemberLengths;
     TTextRuns sectionNames;
+    TTextRuns designEntries;  // design member numbers and labels, by entry position
 
     void Clear();
 };

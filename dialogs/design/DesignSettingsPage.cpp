@@ -93,9 +93,15 @@ bool TDesignSettingsPage::Changed(int id) const {
 
 bool RunDesignPageAlone(int templateId, TFrameModel& model, const TSectionLibrary& sections,
                         const TNumericsFormat& numbers) {
+    return RunDesignPageAlone([templateId](TMemberSheetData& data) { return MakeDesignPage(templateId, data); }, model,
+                              sections, numbers);
+}
+
+bool RunDesignPageAlone(const TDesignPageFactory& make, TFrameModel& model, const TSectionLibrary& sections,
+                        const TNumericsFormat& numbers) {
     TMemberSheetData data(model, sections, kFrameSelection, false, numbers);
     data.changed = true;
-    std::unique_ptr<TDesignSettingsPage> page = MakeDesignPage(templateId, data);
+    std::unique_ptr<TDesignSettingsPage> page = make(data);
     if (!page) return false;
     if (!page->RunModal()) return false;
     page->MarkEntries();

@@ -4,7 +4,9 @@
 // Frame window. A page keeps its own fields; Load shows the sheet's working copy, Store
 // reads the controls back into it, and OK writes the page's fields into every entry the
 // sheet acts on and clears that entry's check results.
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "dialogs/members/MemberSheet.h"
@@ -75,6 +77,10 @@ private:
 // set. On OK every member of each entry acted on is selected; true for OK. False, without
 // a dialog, when the template has no page.
 bool RunDesignPageAlone(int templateId, TFrameModel& model, const TSectionLibrary& sections,
+                        const TNumericsFormat& numbers);
+// The same for the page `make` builds on the working copy.
+using TDesignPageFactory = std::function<std::unique_ptr<TDesignSettingsPage>(TMemberSheetData&)>;
+bool RunDesignPageAlone(const TDesignPageFactory& make, TFrameModel& model, const TSectionLibrary& sections,
                         const TNumericsFormat& numbers);
 
 }  // namespace bw

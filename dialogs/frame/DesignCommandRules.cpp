@@ -6,7 +6,8 @@ namespace bw {
 
 namespace {
 
-enum class TRule { EditableSelection, Selection, Always };
+// Editable: no construction steps, which keep the model as it is.
+enum class TRule { EditableSelection, Selection, OneEditableMember, Always };
 enum class TCodes { Any, ServiceabilityCodes, OtherCodes, SeismicCode, AllowableStressCodes };
 
 struct TDesignCommand {
@@ -30,6 +31,7 @@ const TDesignCommand kCommands[] = {
     {cmd::DesignAllowableStress, TRule::Always, TCodes::AllowableStressCodes},
     {cmd::DesignCapacityFactors, TRule::Always, TCodes::ServiceabilityCodes},
     {cmd::UseBestSections, TRule::Always, TCodes::Any},
+    {cmd::DesignDetails, TRule::OneEditableMember, TCodes::Any},
 };
 
 const TDesignCommand* Find(int command) {
@@ -55,6 +57,7 @@ bool RuleHolds(TRule rule, const TDesignCommandState& state) {
     switch (rule) {
         case TRule::EditableSelection: return !state.stepsExist && state.selectedMembers > 0;
         case TRule::Selection: return state.selectedMembers > 0;
+        case TRule::OneEditableMember: return !state.stepsExist && state.selectedMembers == 1;
         case TRule::Always: return true;
     }
     return false;

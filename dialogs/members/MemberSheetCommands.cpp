@@ -1,6 +1,9 @@
 #include "dialogs/members/MemberSheetCommands.h"
 
+#include "design/DesignCode.h"
 #include "dialogs/EditSelection.h"
+#include "dialogs/design/DesignCommands.h"
+#include "dialogs/frame/DesignCommandRules.h"
 #include "dialogs/geometry/GeometryCommands.h"
 #include "dialogs/members/MemberOrientation.h"
 #include "dialogs/members/SpringMemberSheet.h"
@@ -52,6 +55,10 @@ bool TMemberSheetCommands::OnUpdateCommand(int command, TCommandUI& ui) {
         ui.Enable(!StepsExist() && members > 0);
         return true;
     }
+    if (command == cmd::DesignDetails) {
+        ui.Enable(DesignCommandEnabled(command, {GetDesignCode(model), StepsExist(), members}));
+        return true;
+    }
     return false;
 }
 
@@ -60,13 +67,15 @@ bool TMemberSheetCommands::OnCommand(int command) {
     if (!OnUpdateCommand(command, ui)) return false;
     if (!ui.enabled) return true;
     if (command == cmd::MemberProperties) EditMemberProperties();
+    else if (command == cmd::DesignDetails) EditMemberEntry(document_.Model().FirstSelectedMember(kFrameSet));
     else RunOrientationCommand();
     return true;
 }
 
 bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
     TModelDocument::TEditStep step(document_, lists::General, kEditMemberStep);
-    if (!RunMemberPropertySheet(document_.Model(), document_.Sections(), document_.Numbers(), entry, setup_)) {
+    if (!RunMemberPropertySheet(document_.Model(), document_.Sections(), document_.Numbers(), entry,
+                                DesignSheetSetup(document_.Model()))) {
         step.Cancel(false);
         return false;
     }

@@ -35,7 +35,6 @@ private:
     bool RunEntrySheet(int entry, bool reselect);
 
     TModelDocument& document_;
-    TMemberSheetSetup setup_;
 };
 
 }  // namespace bw

@@ -9,6 +9,7 @@
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
 #include "dialogs/design/BendingPages.h"
+#include "dialogs/design/DesignSettingsDialogs.h"
 #include "dialogs/geometry/GenerateDialogs.h"
 #include "dialogs/geometry/ToolDialogs.h"
 #include "dialogs/loads/LoadTableDialog.h"
@@ -24,6 +25,9 @@ constexpr int kGridHeight = 220;
 // The case name, then its factor.
 constexpr int kFactorWidths[] = {160, 80};
 constexpr int kFactorGridHeight = 180;
+// A load case's or a design check's name, then its design factor.
+constexpr int kStressFactorWidths[] = {80, 65};
+constexpr int kCapacityFactorWidths[] = {150, 65};
 constexpr int kSpanWidths[] = {70, 120};
 constexpr int kSpanGridHeight = 160;
 constexpr int kPartWidths[] = {60, 90, 90};
@@ -71,6 +75,7 @@ int TProgramDialogHosts::RunModal(TDialog& dialog) {
     if (auto* loads = dynamic_cast<TLoadTableDialog*>(&dialog)) return RunLoadTable(*loads);
     if (auto* added = dynamic_cast<TNewSectionDialog*>(&dialog)) return RunNewSection(*added);
     if (auto* edited = dynamic_cast<TEditSectionDialog*>(&dialog)) return RunEditSection(*edited);
+    if (auto* factors = dynamic_cast<TFactorListDialog*>(&dialog)) return RunFactorList(*factors);
     return next_.RunModal(dialog);
 }
 
@@ -189,6 +194,14 @@ int TProgramDialogHosts::RunNewSection(TNewSectionDialog& dialog) {
 int TProgramDialogHosts::RunEditSection(TEditSectionDialog& dialog) {
     return RunWithFixedColumns(dialog, dlg::EditSection::Grid, dialog.Fields(), dialog.fieldsChanged,
                                kEditSectionWidths, kSectionGridHeight, SectionFieldAlignment);
+}
+
+int TProgramDialogHosts::RunFactorList(TFactorListDialog& dialog) {
+    if (dialog.TemplateId() == dlg::CapacityFactors::kTemplate)
+        return RunWithFixedColumns(dialog, dlg::CapacityFactors::Grid, dialog.Table(), dialog.factorsChanged,
+                                   kCapacityFactorWidths, kFactorGridHeight, FactorAlignment);
+    return RunWithFixedColumns(dialog, dlg::StressIncrease::Grid, dialog.Table(), dialog.factorsChanged,
+                               kStressFactorWidths, kFactorGridHeight, FactorAlignment);
 }
 
 }  // namespace bw::ui

@@ -13,6 +13,7 @@
 namespace bw {
 class TCombinedLoadCaseDialog;
 class TEditSectionDialog;
+class TFactorListDialog;
 class TFactorTable;
 class TGenerateBeamDialog;
 class TLoadLibraryDialog;
@@ -97,6 +98,7 @@ private:
     int RunSubdivide(TSubdivideDialog& dialog);
     int RunNewSection(TNewSectionDialog& dialog);
     int RunEditSection(TEditSectionDialog& dialog);
+    int RunFactorList(TFactorListDialog& dialog);
     // A dialog whose grid shows its table in columns of the given widths, without row
     // numbers; `changed` is the dialog's hook for a change of its rows.
     template <class Table, std::size_t N>

@@ -76,6 +76,7 @@ std::string SaveChangesVerbText(int verb) {
         case kVerbNew: return GetStrMenuText(lists::DocumentTexts, 5);
         case kVerbClose: return GetStrMenuText(lists::DocumentTexts, 22);
         case kVerbQuit: return GetStrMenuText(lists::DocumentTexts, 1);
+        case kVerbChangeCode: return GetStrMenuText(lists::ReportTexts, 9);
         default: return GetStrMenuText(lists::DocumentTexts, 7);
     }
 }

@@ -8,7 +8,7 @@
 namespace bw {
 
 // What the save-changes question is asked before.
-enum TDocumentVerb : int { kVerbNew = 0, kVerbOpen = 1, kVerbClose = 2, kVerbQuit = 3 };
+enum TDocumentVerb : int { kVerbNew = 0, kVerbOpen = 1, kVerbClose = 2, kVerbQuit = 3, kVerbChangeCode = 4 };
 
 // A document's answer to a file named outside its File dialog.
 enum class TOpenAnswer { NotMine, Failed, Opened };

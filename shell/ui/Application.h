@@ -20,6 +20,7 @@
 #include "dialogs/geometry/GenerateCommands.h"
 #include "dialogs/joints/JointCommands.h"
 #include "dialogs/sections/SectionCommands.h"
+#include "dialogs/design/DesignCommands.h"
 #include "dialogs/members/DesignMemberCommands.h"
 #include "dialogs/members/MemberCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
@@ -183,6 +184,7 @@ private:
                                   symbols_};
     TMemberCommands memberCommands_{document_.Data()};
     TDesignMemberCommands designMemberCommands_{document_.Data()};
+    TDesignCommands designCommands_{document_};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
     TGenerateCommands generateCommands_{document_.Data()};

@@ -1,0 +1,168 @@
+#include "dialogs/design/DesignCommands.h"
+
+#include "design/DesignCode.h"
+#include "design/codes/CodeDispatch.h"
+#include "design/codes/as4100/AS4100Checker.h"
+#include "dialogs/design/DesignPages.h"
+#include "dialogs/design/DesignSettingsDialogs.h"
+#include "dialogs/design/UserCodeDialogs.h"
+#include "dialogs/frame/DesignCommandRules.h"
+#include "model/records/FrameModel.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "shell/document/BWDocument.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kFrameSelection = 1;
+
+// A settings command: its undo step in lists::DesignSettingsSteps and, for a page, the
+// page's template under the code.
+struct TSettingsCommand {
+    int command;
+    int step;
+    int (*page)(int code);
+};
+
+int BendingPage(int code) { return designpage::BendingFor(code); }
+int TensionPage(int code) { return designpage::TensionFor(code); }
+int CompressionPage(int) { return designpage::Compression; }
+int CombinedPage(int) { return designpage::Combined; }
+int ServiceabilityPage(int) { return designpage::Serviceability; }
+int SeismicPage(int) { return designpage::Seismic; }
+int SteelGradePage(int) { return designpage::SteelGrade; }
+int ConstraintsPage(int) { return designpage::Constraints; }
+
+const TSettingsCommand kSettings[] = {
+    {cmd::DesignBending, 3, &BendingPage},
+    {cmd::DesignTension, 4, &TensionPage},
+    {cmd::DesignCompression, 5, &CompressionPage},
+    {cmd::DesignCombined, 6, &CombinedPage},
+    {cmd::DesignServiceability, 7, &ServiceabilityPage},
+    {cmd::DesignSeismic, 8, &SeismicPage},
+    {cmd::DesignSectionGrade, 9, &SteelGradePage},
+    {cmd::DesignConstraints, 10, &ConstraintsPage},
+    {cmd::DesignFrameType, 11, nullptr},
+    {cmd::DesignAllowableStress, 12, nullptr},
+    {cmd::DesignCapacityFactors, 13, nullptr},
+};
+
+struct TCodeCommand {
+    int command;
+    int code;
+};
+
+const TCodeCommand kCodes[] = {
+    {cmd::DesignCodeAS4100, DesignCode::AS4100}, {cmd::DesignCodeNZS3404, DesignCode::NZS3404},
+    {cmd::DesignCodeAIJ, DesignCode::AIJ},       {cmd::DesignCodeASD, DesignCode::ASD},
+    {cmd::DesignCodeUser, DesignCode::User},
+};
+
+const TSettingsCommand* FindSettings(int command) {
+    for (const TSettingsCommand& c : kSettings)
+        if (c.command == command) return &c;
+    return nullptr;
+}
+
+const TCodeCommand* FindCode(int command) {
+    for (const TCodeCommand& c : kCodes)
+        if (c.command == command) return &c;
+    return nullptr;
+}
+
+int CountSelectedMembers(const TFrameModel& model) {
+    int selected = 0;
+    for (int m = 1; m <= model.Members.Count(); ++m)
+        if (model.IsMemberInSet(m, kFrameSelection)) ++selected;
+    return selected;
+}
+
+}  // namespace
+
+TMemberSheetSetup DesignSheetSetup(const TFrameModel& model) {
+    return {GetDesignCode(model), [](int templateId, TMemberSheetData& data) -> std::unique_ptr<TMemberSheetPage> {
+                return MakeDesignPage(templateId, data);
+            }};
+}
+
+bool TDesignCommands::IsDesignMenuCommand(int command) {
+    return FindSettings(command) != nullptr || FindCode(command) != nullptr || command == cmd::EditUserCode;
+}
+
+bool TDesignCommands::OnCommand(int command) {
+    if (!IsDesignMenuCommand(command)) return false;
+    if (IsEnabled(command)) Run(command);
+    return true;
+}
+
+bool TDesignCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (!IsDesignMenuCommand(command)) return false;
+    ui.Enable(IsEnabled(command));
+    if (const TCodeCommand* c = FindCode(command)) ui.SetCheck(GetDesignCode(document_.Data().Model()) == c->code);
+    return true;
+}
+
+bool TDesignCommands::IsEnabled(int command) const {
+    if (FindCode(command) != nullptr || command == cmd::EditUserCode) return true;
+    const TSettingsCommand* c = FindSettings(command);
+    if (c == nullptr) return false;
+    TModelDocument& data = document_.Data();
+    TFrameModel& model = data.Model();
+    const TDesignCommandState state{GetDesignCode(model), data.Steps().Count() > 0, CountSelectedMembers(model)};
+    if (!DesignCommandEnabled(command, state)) return false;
+    if (c->page == nullptr) return true;
+    // Offered only once the program has the page.
+    TMemberSheetData probe(model, data.Sections(), kFrameSelection, false, data.Numbers());
+    return MakeDesignPage(c->page(state.code), probe) != nullptr;
+}
+
+bool TDesignCommands::Run(int command) {
+    if (!IsEnabled(command)) return false;
+    if (const TCodeCommand* c = FindCode(command)) return SelectDesignCode(c->code);
+    if (command == cmd::EditUserCode) return EditUserCode();
+    const bool done = RunSettings(command);
+    if (done) RefreshAllViews();
+    return done;
+}
+
+bool TDesignCommands::RunSettings(int command) {
+    const TSettingsCommand* c = FindSettings(command);
+    TModelDocument& data = document_.Data();
+    TFrameModel& model = data.Model();
+    const TSectionLibrary& sections = data.Sections();
+    TModelDocument::TEditStep step(data, lists::DesignSettingsSteps, c->step);
+    bool done = false;
+    if (c->page != nullptr) {
+        done = RunDesignPageAlone(c->page(GetDesignCode(model)), model, sections, data.Numbers());
+    } else if (command == cmd::DesignFrameType) {
+        done = RunFrameTypeDialog(model, sections);
+    } else if (command == cmd::DesignAllowableStress) {
+        done = EditAllowableStressIncrease(model, sections, data.Numbers());
+    } else if (auto* checker = dynamic_cast<TAS4100Checker*>(&data.CodeCheckers().For(GetDesignCode(model)))) {
+        done = EditCapacityFactors(*checker, model, sections, data.Numbers());
+    }
+    if (!done) {
+        step.Cancel(false);
+        return false;
+    }
+    data.MarkChanged(Change::Attributes | Change::Selection);
+    return true;
+}
+
+bool TDesignCommands::SelectDesignCode(int code) {
+    if (!document_.CanProceed(kVerbChangeCode)) return false;
+    TModelDocument& data = document_.Data();
+    if (code == GetDesignCode(data.Model())) return true;
+    // The records take the new code's defaults: an edit of the model that is no user's
+    // step to undo, since the user was offered to save before it.
+    TModelDocument::TEditStep step(data);
+    TCodeDispatch dispatch(data.CodeCheckers(), data.Model(), data.Sections());
+    dispatch.ResetDesignData(code, true);
+    data.MarkChanged(Change::Attributes);
+    return true;
+}
+
+}  // namespace bw
