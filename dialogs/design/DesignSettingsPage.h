@@ -41,6 +41,8 @@ protected:
     // TMemberSheetPage), the entry's variables defined, so that a text such as "L/2" is
     // evaluated for each entry. With several entries only the fields the user changed are
     // to be written (Changed), so that one edit does not copy the first entry's other values.
+    // A length sets its typed-length flag (DesignLength) only where it moves by 0.0001 m
+    // or more (NearlyEqual4).
     virtual void WriteEntry(TDesignRecord& record, int entry) = 0;
     // Pages that set no check data (the constraints) keep the entries' results.
     virtual bool ClearsResults() const { return true; }

@@ -97,7 +97,7 @@ void TMemberSheetData::SetSection(SectionRef ref) {
 int TMemberSheetPage::MarkedFrom(int k) const {
     const TFrameModel& model = data_.model;
     for (++k; k <= model.DesignEntries.Count(); ++k)
-        if (IsEntryInSet(model, k, data_.set)) return model.DesignEntries.Entries.At(k);
+        if (AnyEntryMemberInSet(model, k, data_.set)) return model.DesignEntries.Entries.At(k);
     return 0;
 }
 

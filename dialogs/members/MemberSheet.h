@@ -55,7 +55,8 @@ class TMemberSheetPage : public TPropertyPage {
 public:
     TMemberSheetPage(int templateId, TMemberSheetData& data) : TPropertyPage(templateId, data.numbers), data_(data) {}
 
-    // The entries the sheet acts on, in ascending order; 0 ends them.
+    // The entries the sheet acts on: its one entry, or those with any member in its set,
+    // in ascending order; 0 ends them.
     int FirstEntry() const;
     int NextEntry(int entry) const;
     bool IsValidEntry(int entry) const;

@@ -131,6 +131,12 @@ bool IsEntryInSet(const TFrameModel& model, int k, int s) {
     return true;
 }
 
+bool AnyEntryMemberInSet(const TFrameModel& model, int k, int s) {
+    for (int32_t m : EntryMemberNumbers(model, EntryIdAt(model, k)))
+        if (model.IsMemberInSet(m, s)) return true;
+    return false;
+}
+
 int EntryIdAt(const TFrameModel& model, int k) {
     return k >= 1 && k <= model.DesignEntries.Count() ? model.DesignEntries.Entries.At(k) : 0;
 }

@@ -62,11 +62,8 @@ TEST_F(DesignSheetsJourney, DesignDetailsAreTypedAndUndoneAndTheEfficiencySheetL
     GeneratePortal();
     GiveSections();
     // The beam's members, picked by Edit > Select > Horizontal, become one design member.
-    Menu({"Window", "1 Frame"});
-    Menu({"Edit", "Select", "Horizontal"});
     const int members = Model().Members.Count();
-    Key(Main(), Qt::Key_G, Qt::ControlModifier);
-    Settle();
+    GroupBeam();
     ASSERT_EQ(Model().DesignMembers.Count(), 1) << "Ctrl+G grouped the beam";
     ASSERT_LT(Model().DesignEntries.Count(), members);
     const int row = DesignMemberRow();

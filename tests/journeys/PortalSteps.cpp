@@ -48,6 +48,13 @@ void PortalJourney::GeneratePortal() {
     Settle(100);
 }
 
+void PortalJourney::GroupBeam() {
+    Menu({"Window", "1 Frame"});
+    Menu({"Edit", "Select", "Horizontal"});
+    Key(Main(), Qt::Key_G, Qt::ControlModifier);
+    Settle();
+}
+
 void PortalJourney::GiveSections() {
     Menu({"Window", "1 Frame"});
     Menu({"Edit", "Select", "All"});

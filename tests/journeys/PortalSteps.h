@@ -30,6 +30,9 @@ protected:
     void GeneratePortal();
     // Edit > Select > All, then Frame > Section Type... choosing the portal's section.
     void GiveSections();
+    // In the Frame window, Edit > Select > Horizontal and Ctrl+G: the beam's members
+    // become one design member.
+    void GroupBeam();
     // Edit > Select > Joint... "1,5" (the feet), Frame > Joint Restraint... all six fixed.
     void FixFeet();
     // Load > Add Case > Static... named, then the beam selected in the Load window (Edit >

@@ -100,6 +100,49 @@ TEST_F(ModelTexts, LabelsAndGroupNames) {
     ExpectTexts(Draw(DrawMemberTexts), {{"Rafter", {217, 103, 253, 115}}});
 }
 
+// A design member of two members along x, then member 3 up from its end: the entry's
+// text stands half way along it, above, or below the member texts when they are on.
+TEST_F(ModelTexts, DesignMemberNumbersAndLabels) {
+    AddJoints(model, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {8, 3, 0}});
+    for (int j = 1; j <= 3; ++j) ASSERT_TRUE(model.AddMember(j, j + 1));
+    TDesignMember beam;
+    beam.MemberNumbers.Add(1);
+    beam.MemberNumbers.Add(2);
+    beam.Name = "Beam";
+    model.DesignMembers.Add(beam);
+    model.RebuildDesignMemberLinks();
+    ASSERT_EQ(model.DesignEntries.Count(), 2);
+    struct TCase {
+        const char* what;
+        int numbers, labels, memberNumbers;
+        std::vector<TText> texts;
+    };
+    const TCase cases[] = {
+        {"numbers with the label", 1, 1, 0, {{"1 (Beam)", {231, 103, 279, 115}}, {"2", {292, 88, 298, 100}}}},
+        {"numbers alone", 1, 0, 0, {{"1", {252, 103, 258, 115}}, {"2", {292, 88, 298, 100}}}},
+        {"labels alone: a single member has none", 0, 1, 0, {{"Beam", {243, 103, 267, 115}}}},
+        {"below the member numbers", 1, 0, 1,
+         {{"1", {232, 103, 238, 115}},
+          {"2", {272, 103, 278, 115}},
+          {"3", {292, 88, 298, 100}},
+          {"1", {252, 115, 258, 127}},
+          {"2", {292, 100, 298, 112}}}},
+        {"neither box ticked", 0, 0, 0, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        flags.designMemberNumbers = c.numbers;
+        flags.designMemberLabels = c.labels;
+        flags.memberNumbers = c.memberNumbers;
+        const std::vector<TDrawOp> ops = Draw(DrawModelOverlays);
+        ExpectTexts(ops, c.texts);
+        const std::vector<TDrawOp> texts = OfKind(ops, Kind::Text);
+        if (!texts.empty())
+            EXPECT_EQ(texts.back().colours.foreground,
+                      NearestDeviceColour(colours.GetNamedColour(NamedColour::DesignMembers)));
+    }
+}
+
 // Joints at the top edge: their texts show although the boxes lie above the visible
 // area, while the member's number there is left out.
 TEST_F(ModelTexts, JointTextsShowOffTheAreaMemberTextsDoNot) {

@@ -153,6 +153,18 @@ TEST_F(DesignSettingsPage, NoSelectedEntryAppliesNothingAndAMissingPageRunsNoDia
     EXPECT_EQ(hosts.modalRuns, 1);
 }
 
+TEST_F(DesignSettingsPage, ADesignMemberIsActedOnWhenAnyOfItsMembersIsSelected) {
+    MakeDesignMembers();
+    model.DesignData.EnsureRecord(sections, 1);
+    Select({2});
+    EXPECT_TRUE(RunAlone([&](TPropertySheet& sheet, TDialog& page) {
+        page.UserSetText(kLbxField, "L/2");
+        EXPECT_TRUE(sheet.PressOk());
+    }));
+    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(sections, 1)->Lbx, 4.0f) << "half the design member's 8 m";
+    EXPECT_TRUE(model.IsMemberInSet(1, 1)) << "OK selects the whole design member";
+}
+
 TEST_F(DesignSettingsPage, InTheMemberSheetOnlyLeavingTheMemberPageApplies) {
     MakeDesignMembers();
     model.DesignData.EnsureRecord(sections, 1);

@@ -59,7 +59,7 @@ TEST(DesignCommandRules, SelectionAndStepsRules) {
         {cmd::DesignBending, false, false},   {cmd::DesignSectionGrade, false, false},
         {cmd::DesignConstraints, false, false}, {cmd::DesignCombined, true, false},
         {cmd::DesignFrameType, true, true},   {cmd::UseBestSections, true, true},
-        {cmd::DesignAllowableStress, true, true},
+        {cmd::DesignAllowableStress, true, true}, {cmd::DesignDetails, false, false},
     };
     for (const Case& c : cases) {
         const int code = c.command == cmd::DesignAllowableStress ? DesignCodeNumber::ASD : DesignCodeNumber::BS5950;
@@ -67,6 +67,8 @@ TEST(DesignCommandRules, SelectionAndStepsRules) {
         EXPECT_EQ(DesignCommandEnabled(c.command, {code, true, 1}), c.withSteps) << c.command;
         EXPECT_EQ(DesignCommandEnabled(c.command, {code, false, 0}), c.withoutMembers) << c.command;
     }
+    // Design Details opens the sheet of one entry: two members are one too many.
+    EXPECT_FALSE(DesignCommandEnabled(cmd::DesignDetails, {DesignCodeNumber::AS4100, false, 2}));
     EXPECT_FALSE(IsDesignCommand(cmd::SectionType));
     EXPECT_FALSE(DesignCommandEnabled(cmd::SectionType, {1, false, 1}));
 }
