@@ -96,13 +96,13 @@ void TBendingPage::WriteEntry(TDesignRecord& r, int entry) {
     // Each text is evaluated for this entry (L its own length); one that does not leaves
     // its field of this entry.
     double v = 0.0;
-    if (Writes(Lbx) && ReadRealText(lbx_, v, 1))
+    if (WritesField(Lbx) && ReadRealText(lbx_, v, 1))
         StoreDesignLength(r.Lbx, r.LengthFlags, DesignLength::Lbx, LengthFromUser(v));
-    if (Writes(Lby) && ReadRealText(lby_, v, 1))
+    if (WritesField(Lby) && ReadRealText(lby_, v, 1))
         StoreDesignLength(r.Lby, r.LengthFlags, DesignLength::Lby, LengthFromUser(v));
-    if (Writes(Cb) && ReadRealText(cb_, v, 1)) r.Cb = StoredMomentCoefficient(v);
+    if (WritesField(Cb) && ReadRealText(cb_, v, 1)) r.Cb = StoredMomentCoefficient(v);
     UseDeflectionLength(data_.model, entry);
-    if (Writes(Stiffener) && ReadRealText(a_, v, 1)) r.StiffenerSpacing = static_cast<float>(DeflectionFromUser(v));
+    if (WritesField(Stiffener) && ReadRealText(a_, v, 1)) r.StiffenerSpacing = static_cast<float>(DeflectionFromUser(v));
 }
 
 // ---- the AS4100 and NZS3404 page
@@ -167,15 +167,15 @@ bool TBendingRestraintsPage::Store() {
 
 void TBendingRestraintsPage::WriteEntry(TDesignRecord& r, int entry) {
     using namespace dlg::BendingRestraintsPage;
-    if (Writes(LoadHeight)) r.LoadPosition = static_cast<int16_t>(loadHeight_);
-    if (Writes(dlg::BendingRestraintsPage::Grid)) {
+    if (WritesField(LoadHeight)) r.LoadPosition = static_cast<int16_t>(loadHeight_);
+    if (WritesField(dlg::BendingRestraintsPage::Grid)) {
         // Fitted to this entry, so that its last point stays at its own end.
         r.RestraintPoints = points_;
         r.RestraintPoints.SetLength(data_.model.EntryLength(entry));
     }
     UseDeflectionLength(data_.model, entry);
     double s = 0.0;
-    if (Writes(Stiffener) && ReadRealText(spacing_, s, 1)) r.StiffenerSpacing = static_cast<float>(DeflectionFromUser(s));
+    if (WritesField(Stiffener) && ReadRealText(spacing_, s, 1)) r.StiffenerSpacing = static_cast<float>(DeflectionFromUser(s));
 }
 
 void TBendingRestraintsPage::OnCommand(int id) {

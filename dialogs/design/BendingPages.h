@@ -30,7 +30,6 @@ protected:
 private:
     // Evaluates the four texts; false after the first one's message.
     bool ReadTexts(int entry, double& lbx, double& lby, double& cb, double& a);
-    bool Writes(int id) const { return !ActsOnSeveralEntries() || Changed(id); }
 
     std::string lbx_, lby_, cb_, a_;
 };
@@ -63,7 +62,6 @@ private:
     void ResizeFromCountField();
     // The count field and the grid show the list again.
     void Refresh();
-    bool Writes(int id) const { return !ActsOnSeveralEntries() || Changed(id); }
 
     TRestraintPointList points_;
     TRestraintGridTable table_;

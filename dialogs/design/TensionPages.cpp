@@ -60,9 +60,9 @@ bool TTensionPage::Store() {
 void TTensionPage::WriteEntry(TDesignRecord& r, int) {
     using namespace dlg::TensionPage;
     double v = 0.0;
-    if (Writes(FlangeHoles) && ReadRealText(flange_, v, 1)) r.FlangeHoles = static_cast<float>(AreaFromUser(v));
-    if (Writes(WebHoles) && ReadRealText(web_, v, 1)) r.WebHoles = static_cast<float>(AreaFromUser(v));
-    if (Writes(Factor) && ReadRealText(factor_, v, 1)) r.NetAreaFactor = static_cast<float>(v);
+    if (WritesField(FlangeHoles) && ReadRealText(flange_, v, 1)) r.FlangeHoles = static_cast<float>(AreaFromUser(v));
+    if (WritesField(WebHoles) && ReadRealText(web_, v, 1)) r.WebHoles = static_cast<float>(AreaFromUser(v));
+    if (WritesField(Factor) && ReadRealText(factor_, v, 1)) r.NetAreaFactor = static_cast<float>(v);
 }
 
 // ---- the AS4100 and NZS3404 page
@@ -181,9 +181,7 @@ bool TTensionHolesPage::Store() {
 }
 
 void TTensionHolesPage::WriteSide(const THoles& side, int16_t& count, float& diameter, float& height) const {
-    const bool several = ActsOnSeveralEntries();
-    const bool edited = Changed(side.countId) || Changed(side.diameterId) || Changed(side.heightId);
-    if (several && !edited) return;
+    if (!WritesField(side.countId) && !WritesField(side.diameterId) && !WritesField(side.heightId)) return;
     if (side.keptHeight <= 0) {
         int n = 0;
         double d = 0.0;
@@ -200,7 +198,7 @@ void TTensionHolesPage::WriteSide(const THoles& side, int16_t& count, float& dia
 void TTensionHolesPage::WriteEntry(TDesignRecord& r, int) {
     WriteSide(web_, r.WebHoleCount, r.WebHoleDiameter, r.WebHoleHeight);
     WriteSide(flange_, r.FlangeHoleCount, r.FlangeHoleDiameter, r.FlangeHoleHeight);
-    if (!ActsOnSeveralEntries() || Changed(dlg::TensionHolesPage::Kt)) r.NetAreaFactor = static_cast<float>(ChosenFactor());
+    if (WritesField(dlg::TensionHolesPage::Kt)) r.NetAreaFactor = static_cast<float>(ChosenFactor());
     // The hole areas always follow the holes and the entry's own section.
     const auto prop = [&r](int p) { return static_cast<double>(r.SectionProps[static_cast<std::size_t>(PropertySlot(p))]); };
     r.FlangeHoles = static_cast<float>(HoleArea(r.FlangeHoleHeight, prop(kPropTf)));

@@ -22,7 +22,6 @@ protected:
     void WriteEntry(TDesignRecord& record, int entry) override;
 
 private:
-    bool Writes(int id) const { return !ActsOnSeveralEntries() || Changed(id); }
 
     std::string flange_, web_, factor_;
 };
