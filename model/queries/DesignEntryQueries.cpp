@@ -122,15 +122,6 @@ bool SetEntryLabel(TFrameModel& model, int entryId, const std::string& label, bo
     return true;
 }
 
-bool IsEntryInSet(const TFrameModel& model, int k, int s) {
-    if (k < 1 || k > model.DesignEntries.Count()) return false;
-    const TIntList members = EntryMemberNumbers(model, model.DesignEntries.Entries.At(k));
-    if (members.Count() == 0) return false;
-    for (int32_t m : members)
-        if (!model.IsMemberInSet(m, s)) return false;
-    return true;
-}
-
 bool AnyEntryMemberInSet(const TFrameModel& model, int k, int s) {
     for (int32_t m : EntryMemberNumbers(model, EntryIdAt(model, k)))
         if (model.IsMemberInSet(m, s)) return true;

@@ -58,8 +58,6 @@ int FirstEntryInSet(const TFrameModel& model, int s);
 // a failure is reported.
 bool RecheckEntry(const TFrameModel& model, int k, TChainCheck& check, bool show);
 
-// Design entry position k (1..count) is marked in set s: every member of it is.
-bool IsEntryInSet(const TFrameModel& model, int k, int s);
 // Some member of entry position k is in set s.
 bool AnyEntryMemberInSet(const TFrameModel& model, int k, int s);
 

@@ -257,7 +257,7 @@ TEST_F(MemberSheet, ASetSheetActsOnEveryMarkedEntry) {
     TMemberSheetPage page(kTemplate, data);
     std::vector<int> entries;
     for (int e = page.FirstEntry(); page.IsValidEntry(e); e = page.NextEntry(e)) entries.push_back(e);
-    EXPECT_EQ(entries, (std::vector<int>{1, 2})) << "an entry with any member marked, design member 1 half marked";
+    EXPECT_EQ(entries, (std::vector<int>{1, 2})) << "design member 1 counts with one member marked";
     model.ClearSet(1);
     EXPECT_EQ(page.FirstEntry(), 0);
     EXPECT_FALSE(TMemberSheetData(model, sections, 2, kNumbers).IsSingleMember());
