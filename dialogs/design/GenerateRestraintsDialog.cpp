@@ -1,11 +1,12 @@
 #include "dialogs/design/GenerateRestraintsDialog.h"
 
 #include "controls/ListControls.h"
-#include "controls/Utilities.h"
+#include "controls/Messages.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
 #include "dialogs/design/PageFields.h"
 #include "dialogs/design/RestraintEditing.h"
+#include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 
 namespace bw {
@@ -77,9 +78,9 @@ void TGenerateRestraintsDialog::OnOK() {
     g.spacing = LengthFromUser(spacing);
     g.offset = LengthFromUser(offset);
     if (const TGenerationFault fault = CheckGeneration(g); fault != TGenerationFault::None) {
-        Beep();
-        FocusControl(fault == TGenerationFault::Spaces ? Spaces : fault == TGenerationFault::Spacing ? Spacing : Offset,
-                     true);
+        const int item = fault == TGenerationFault::Spaces ? 1 : fault == TGenerationFault::Spacing ? 2 : 3;
+        MessageById(lists::RestraintGenerationFaults, item, MB_OK, 0);
+        FocusControl(item == 1 ? Spaces : item == 2 ? Spacing : Offset, true);
         return;
     }
     g.endTop = ChosenType(*this, EndTop);

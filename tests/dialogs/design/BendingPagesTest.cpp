@@ -159,7 +159,7 @@ TEST_F(RestraintsPage, GenerateRefusesSpacesWithoutASpacing) {
             d.UserOk();
             EXPECT_FALSE(d.IsEnded());
             EXPECT_EQ(d.FocusedId(), gen::Spacing);
-            EXPECT_EQ(sound.beeps, 1);
+            EXPECT_EQ(Messages(), std::vector<std::string>{"The spacing must be greater than 0 when there are spaces"});
             d.UserSetText(gen::Spaces, "-1");
             d.UserSetText(gen::Spacing, "2");
             d.UserOk();
