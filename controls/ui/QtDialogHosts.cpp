@@ -66,6 +66,7 @@ int TQtDialogHosts::RunSheet(TPropertySheet& sheet) {
     std::vector<TDialogPanel*> panels;
     for (int n = 1; n <= sheet.GetPageCount(); ++n) {
         auto* panel = new TDialogPanel(*sheet.GetPage(n), tabs);
+        if (onPagePanel) onPagePanel(*sheet.GetPage(n), *panel);
         panels.push_back(panel);
         tabs->addTab(panel, QString());
     }

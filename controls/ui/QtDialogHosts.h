@@ -9,6 +9,7 @@
 
 #include "controls/ColourPicker.h"
 #include "controls/Dialog.h"
+#include "controls/PropertySheet.h"
 #include "controls/ui/DialogPanel.h"
 #include "controls/ui/QtTrackerInput.h"
 #include "controls/ui/SystemThreadPriority.h"
@@ -31,6 +32,9 @@ public:
     // Called with every modal window and sheet just before its loop runs (tests
     // act on it from here).
     std::function<void(QDialog&)> onModalShown;
+    // Called with each page of a sheet and its panel as the sheet is built, so that the
+    // program can put widgets of its own into a page.
+    std::function<void(TPropertyPage&, TDialogPanel&)> onPagePanel;
 
     // The window a new dialog belongs to: the modal window in front, else the active
     // window, else the first main window shown.

@@ -7,6 +7,7 @@
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "design/DesignCode.h"
+#include "design/DesignValueRules.h"
 #include "design/codes/CodeDispatch.h"
 #include "design/sheets/DesignEntryCells.h"
 #include "model/design/DesignData.h"
@@ -135,12 +136,6 @@ constexpr int kNoSectionItem = 65;    // "None"
 constexpr int kShearCentre = 11, kTopFlange = 12;
 constexpr int kFabricationClasses = 5;
 constexpr int kWeldedFabrication = 4, kRolledFabrication = 2;
-// The kt values offered, and how near a stored value must be to read as one of them.
-constexpr double kCorrectionFactors[] = {1.00, 0.90, 0.85, 0.75};
-constexpr double kCorrectionFactorsMatched[] = {0.90, 0.85, 0.75, 1.00};
-constexpr double kCorrectionFactorNear = 0.01;
-// A moment coefficient typed as 0 is automatic again.
-constexpr double kAutomaticCoefficientNear = 0.001;
 
 bool IsSizeLimit(TDetail datum) {
     return datum == D::MaxDepth || datum == D::MinDepth || datum == D::MaxWidth || datum == D::MinWidth;
@@ -211,15 +206,8 @@ bool IsWebHole(TDetail datum) {
 
 // The holes' total height follows count x diameter (stored negative) unless typed itself.
 void RecomputeHoleHeight(TDesignRecord& r, bool web) {
-    if (web) r.WebHoleHeight = -static_cast<float>(r.WebHoleCount * r.WebHoleDiameter);
-    else r.FlangeHoleHeight = -static_cast<float>(r.FlangeHoleCount * r.FlangeHoleDiameter);
-}
-
-// A stored kt near an offered value reads as that value.
-double CorrectionFactorShown(double kt) {
-    for (double offered : kCorrectionFactorsMatched)
-        if (std::fabs(kt - offered) < kCorrectionFactorNear) return offered;
-    return kt;
+    if (web) r.WebHoleHeight = HoleHeightOf(r.WebHoleCount, r.WebHoleDiameter);
+    else r.FlangeHoleHeight = HoleHeightOf(r.FlangeHoleCount, r.FlangeHoleDiameter);
 }
 
 bool IsAS4100Layout(int code) { return code == DesignCode::AS4100 || code == DesignCode::NZS3404; }
@@ -525,7 +513,7 @@ bool TDesignDetailsTable::StoreDatum(const TDetailColumn& column, TCellData& cel
     if (const uint8_t flag = LengthFlagOf(datum); flag && !NearlyEqual4(v, *field)) r.LengthFlags |= flag;
     if (IsMomentCoefficient(datum)) {
         // Stored negative: the user's own coefficient; 0 hands it back to the program.
-        *field = std::fabs(v) < kAutomaticCoefficientNear ? 1.0f : static_cast<float>(-v);
+        *field = StoredMomentCoefficient(v);
         return true;
     }
     *field = static_cast<float>(v);

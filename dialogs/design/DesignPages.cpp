@@ -4,6 +4,8 @@
 #include "dialogs/design/CompressionPages.h"
 #include "dialogs/design/LimitPages.h"
 #include "dialogs/design/SteelGradePage.h"
+#include "dialogs/design/BendingPages.h"
+#include "dialogs/design/TensionPages.h"
 
 namespace bw {
 
@@ -20,6 +22,10 @@ std::unique_ptr<TDesignSettingsPage> MakeDesignPage(int templateId, TMemberSheet
         case designpage::Constraints: return std::make_unique<TConstraintsPage>(data);
         case designpage::Serviceability: return std::make_unique<TServiceabilityPage>(data);
         case designpage::Seismic: return std::make_unique<TSeismicPage>(data);
+        case designpage::Bending: return std::make_unique<TBendingPage>(data);
+        case designpage::BendingRestraints: return std::make_unique<TBendingRestraintsPage>(data);
+        case designpage::Tension: return std::make_unique<TTensionPage>(data);
+        case designpage::TensionHoles: return std::make_unique<TTensionHolesPage>(data);
         default: return nullptr;
     }
 }

@@ -55,6 +55,8 @@ protected:
     void MarkChanged(int id) { changed_[id] = true; }
     // More than one entry is acted on: the sheet runs on the selection and it holds several.
     bool ActsOnSeveralEntries() const;
+    // WriteEntry writes the field of control id: always for one entry, else once changed.
+    bool WritesField(int id) const { return !ActsOnSeveralEntries() || Changed(id); }
 
     // Defines the expression variables of an entry id (design member or minus a member).
     void DefineEntryVariables(int entry) const;

@@ -8,6 +8,7 @@
 #include "controls/ui/QtDialogHosts.h"
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
+#include "dialogs/design/BendingPages.h"
 #include "dialogs/design/DesignSettingsDialogs.h"
 #include "dialogs/geometry/GenerateDialogs.h"
 #include "dialogs/geometry/ToolDialogs.h"
@@ -37,6 +38,9 @@ constexpr int kEditSectionWidths[] = {60, 140, 70};
 constexpr int kSectionGridHeight = 200;
 // Room for the member loads' seven columns.
 constexpr int kLoadGridWidth = 520;
+// Room for the restraints' position and two types, and a handful of points.
+constexpr int kRestraintGridWidth = 300;
+constexpr int kRestraintGridHeight = 150;
 
 Qt::Alignment Centred(int) { return Qt::AlignCenter; }
 // Names read from the left, factors line up on the right.
@@ -46,6 +50,16 @@ Qt::Alignment FactorAlignment(int column) {
 // Values line up on the right.
 Qt::Alignment SectionFieldAlignment(int column) {
     return (column == TSectionFieldTable::kValueColumn ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+// The widget takes the place the template keeps for it at control `room`; the room may
+// sit in a group box, whose layout is its own.
+void PlaceInRoom(TDialogPanel& panel, int room, QWidget* widget) {
+    QWidget* kept = panel.Control(room);
+    if (!kept || !kept->parentWidget() || !kept->parentWidget()->layout()) return;
+    widget->setParent(kept->parentWidget());
+    if (QLayoutItem* replaced = kept->parentWidget()->layout()->replaceWidget(kept, widget, Qt::FindChildrenRecursively))
+        delete replaced;
+    kept->hide();
 }
 }  // namespace
 
@@ -65,6 +79,24 @@ int TProgramDialogHosts::RunModal(TDialog& dialog) {
     return next_.RunModal(dialog);
 }
 
+int TProgramDialogHosts::RunSheet(TPropertySheet& sheet) {
+    auto* qt = dynamic_cast<TQtDialogHosts*>(&next_);
+    if (!qt) return next_.RunSheet(sheet);
+    // The Bending page of the AS4100 codes shows its restraints in the data sheets' grid.
+    const auto kept = qt->onPagePanel;
+    qt->onPagePanel = [&kept](TPropertyPage& page, TDialogPanel& panel) {
+        if (kept) kept(page, panel);
+        auto* bending = dynamic_cast<TBendingRestraintsPage*>(&page);
+        if (!bending) return;
+        auto* grid = new TBrowserGridWidget(&panel, &bending->Grid());
+        grid->setMinimumSize(kRestraintGridWidth, kRestraintGridHeight);
+        PlaceInRoom(panel, dlg::BendingRestraintsPage::Grid, grid);
+    };
+    const int result = next_.RunSheet(sheet);
+    qt->onPagePanel = kept;
+    return result;
+}
+
 int TProgramDialogHosts::RunWithGrid(TDialog& dialog, int room, QAbstractItemModel& model,
                                      const std::function<void(TDialogGrid&)>& shape, const std::function<void()>& opened) {
     if (!dialog.Template()) return -1;
@@ -79,14 +111,7 @@ int TProgramDialogHosts::RunWithGrid(TDialog& dialog, int room, QAbstractItemMod
 int TProgramDialogHosts::RunWithWidget(TDialog& dialog, TDialogWindow& window, int room, QWidget* grid,
                                        const std::function<void()>& opened) {
     QWidget* owner = TQtDialogHosts::OwnerWindow();
-    // The grid takes the place the template keeps for it; the room may sit in a group
-    // box, whose layout is its own.
-    if (QWidget* kept = window.Panel()->Control(room); kept && kept->parentWidget() && kept->parentWidget()->layout()) {
-        grid->setParent(kept->parentWidget());
-        if (QLayoutItem* replaced = kept->parentWidget()->layout()->replaceWidget(kept, grid, Qt::FindChildrenRecursively))
-            delete replaced;
-        kept->hide();
-    }
+    PlaceInRoom(*window.Panel(), room, grid);
     window.Panel()->afterUserAction = [&] {
         if (dialog.IsEnded()) window.done(dialog.Result());
     };

@@ -85,7 +85,8 @@ public:
     TProgramDialogHosts();
     ~TProgramDialogHosts() override;
     int RunModal(TDialog& dialog) override;
-    int RunSheet(TPropertySheet& sheet) override { return next_.RunSheet(sheet); }
+    // Sheets whose pages keep room for a grid get it there.
+    int RunSheet(TPropertySheet& sheet) override;
     bool OpenModeless(TModelessUpdateDialog& dialog) override { return next_.OpenModeless(dialog); }
     void PumpModeless(TModelessUpdateDialog& dialog, int loopMode) override { next_.PumpModeless(dialog, loopMode); }
     void CloseModeless(TModelessUpdateDialog& dialog) override { next_.CloseModeless(dialog); }

@@ -139,15 +139,16 @@ TEST_F(CompressionPage, PagesOfTheMemberSheetShareTheirValues) {
     ASSERT_EQ(model.DesignData.EnsureRecord(sections, 1), 1);
     Record(1).Lcx = 10.0f;
     hosts.QueueSheetScript([&](TPropertySheet& sheet) {
-        ASSERT_EQ(sheet.GetPageCount(), 5) << "Member, Compression, Steel Grade, Constraints, Serviceability";
-        ASSERT_TRUE(sheet.SetActivePage(2));
-        TDialog& compression = *sheet.GetPage(2);
+        ASSERT_EQ(sheet.GetPageCount(), 7)
+            << "Member, Bending, Tension, Compression, Steel Grade, Constraints, Serviceability";
+        ASSERT_TRUE(sheet.SetActivePage(4));
+        TDialog& compression = *sheet.GetPage(4);
         EXPECT_EQ(compression.TemplateId(), designpage::Compression);
         EXPECT_EQ(compression.Item(page::Lcx).GetText(), "L") << "the design member's 10 m";
         compression.UserSetText(page::Kx, "1.2");
         EXPECT_EQ(CheckedPicture(compression, page::MajorPicture1), 4);
-        ASSERT_TRUE(sheet.SetActivePage(3));
-        ASSERT_TRUE(sheet.SetActivePage(2));
+        ASSERT_TRUE(sheet.SetActivePage(5));
+        ASSERT_TRUE(sheet.SetActivePage(4));
         EXPECT_EQ(compression.Item(page::Kx).GetText(), FormatReal(1.2, numbers)) << "shown again from the copy";
         EXPECT_TRUE(sheet.PressOk());
     });
