@@ -14,6 +14,7 @@
 #include "dialogs/design/GenerateRestraintsDialog.h"
 #include "dialogs/design/PageFields.h"
 #include "dialogs/design/RestraintEditing.h"
+#include "dialogs/design/SteelPageRules.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
@@ -21,10 +22,6 @@
 namespace bw {
 
 namespace {
-// A length within this of the entry's, in the display unit, reads as "L".
-constexpr double kSymbolNear = 0.001;
-constexpr char kLengthSymbol[] = "L";
-
 // Texts of the restraints page in its lists.
 constexpr int kAtLeastTwoRestraints = 41;
 constexpr int kPositionHeading = 42, kCriticalHeading = 43, kTopHeading = 44, kBottomHeading = 45;
@@ -32,11 +29,6 @@ constexpr int kSelectWholeRestraintRows = 186;
 constexpr int kPositionWidth = 65, kTypeWidth = 85;
 constexpr int kLoadHeights = 2;
 }  // namespace
-
-std::string LengthOrSymbol(double length, double entryLength, const TNumericsFormat& numbers) {
-    if (std::fabs(LengthToUser(length) - LengthToUser(entryLength)) < kSymbolNear) return kLengthSymbol;
-    return FormatLength(length, numbers);
-}
 
 // ---- the other codes' page
 
@@ -55,8 +47,8 @@ void TBendingPage::DoDataExchange(TDataExchange& dx) {
 void TBendingPage::Load() {
     using namespace dlg::BendingPage;
     const TDesignRecord& r = data_.design;
-    lbx_ = LengthOrSymbol(r.Lbx, data_.length, Numbers());
-    lby_ = LengthOrSymbol(r.Lby, data_.length, Numbers());
+    lbx_ = DesignLengthText(r.Lbx, data_.length, Numbers());
+    lby_ = DesignLengthText(r.Lby, data_.length, Numbers());
     cb_ = FormatReal(std::fabs(r.Cb), Numbers());
     a_ = FormatDeflection(r.StiffenerSpacing, Numbers());
     const int code = GetDesignCode(data_.model);

@@ -12,9 +12,6 @@
 
 namespace bw {
 
-// A length shown as "L" when it is the entry's length in the display unit (within 0.001),
-// so that it keeps following the entry; otherwise its value.
-std::string LengthOrSymbol(double length, double entryLength, const TNumericsFormat& numbers);
 
 class TBendingPage : public TDesignSettingsPage {
 public:
