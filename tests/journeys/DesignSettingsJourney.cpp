@@ -65,6 +65,7 @@ TEST_F(DesignSettingsJourney, RestraintsAreInsertedAndGeneratedOnTheBendingPage)
             QTimer::singleShot(0, [this, shown] {
                 if (!shown) return;
                 EXPECT_EQ(Rows(*shown), 5);
+                Keep(Picture(*shown), "bending-restraints-page");
                 Press(*shown, "OK");
             });
         });
