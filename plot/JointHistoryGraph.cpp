@@ -99,12 +99,13 @@ void TJointHistoryGraph::Read(const TJointHistorySources& sources) {
         g.SetXRange(1, false, 0.0, entry.incrementCount * xStep_);
     } else {
         xStep_ = 1.0;
+        // A joint the counts do not hold reads nothing.
         const int steps = sources.stepCount;
+        const int read = joint_ <= sources.jointCount ? steps : 0;
         TResultSlot slot;
-        for (int j = 1; j <= steps; ++j) {
+        for (int j = 1; j <= read; ++j) {
             PumpProgress();
-            if (TStepResultsFile::ReadStep(sources.stepsPath, sources.jointCount, sources.memberCount, j, slot) != 0 ||
-                joint_ > sources.jointCount) {
+            if (TStepResultsFile::ReadStep(sources.stepsPath, sources.jointCount, sources.memberCount, j, slot) != 0) {
                 points_.clear();
                 break;
             }

@@ -108,9 +108,11 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
     if (!state) return;
     TModelDocument& document = Document();
     ValidateViewMode(document.PlotState(), document.Model());
-    if (!dc.IsPrinting() && !dc.IsPictureMode() && Frame()) Frame()->ShowViewTitle(GetTitle());
+    // The caption reads the results (a time-history step's name): once for title and page.
+    const std::string caption = Caption();
+    if (!dc.IsPrinting() && !dc.IsPictureMode() && Frame()) Frame()->ShowViewTitle(TitleOf(caption));
     if (document.PlotState().ViewMode != PlotViewMode::Structure) {
-        Painter().DrawCaptionedPage(dc, Caption(), [&] { DrawPickedView(dc); });
+        Painter().DrawCaptionedPage(dc, caption, [&] { DrawPickedView(dc); });
         return;
     }
     TPlotState& plot = document.PlotState();
@@ -127,7 +129,7 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
         if (Painter().IsRendered()) solids.emplace(*drawing, *state);
     }
     Painter().SetSolidShape(solids ? &*solids : nullptr);
-    Painter().DrawCaptionedModel(dc, Caption(), [&](const TModelScene& scene) {
+    Painter().DrawCaptionedModel(dc, caption, [&](const TModelScene& scene) {
         if (!drawing) return;
         const TRenderSettings& render = Painter().RenderSettings();
         // A scene that could not be built switched the rendering off: lines and diagrams.
@@ -161,8 +163,10 @@ void BWPlotView::DrawPickedView(TDrawTarget& dc) {
         DrawJointReactionView(drawing, dc, *State(), layout_, file, plot.Picked.Joint);
 }
 
-std::string BWPlotView::GetTitle() const {
-    return GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption) + " - " + Caption();
+std::string BWPlotView::GetTitle() const { return TitleOf(Caption()); }
+
+std::string BWPlotView::TitleOf(const std::string& caption) const {
+    return GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption) + " - " + caption;
 }
 
 std::string BWPlotView::GetHoverText(int x, int y, int flag) const {

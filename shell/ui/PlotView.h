@@ -57,6 +57,8 @@ public:
     TPlotDrawing Drawing() const;
     // The caption of the window for the shown case.
     std::string Caption() const;
+    // The window title around the caption.
+    std::string TitleOf(const std::string& caption) const;
     // Where the member or joint view last put its parts, and the member view's cursor
     // distance from the entry's end 1.
     const TPlotLayout& Layout() const { return layout_; }
