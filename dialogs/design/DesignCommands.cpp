@@ -73,9 +73,10 @@ const TCodeCommand* FindCode(int command) {
     return nullptr;
 }
 
+// The rules tell none, one and more apart: counting stops at two.
 int CountSelectedMembers(const TFrameModel& model) {
     int selected = 0;
-    for (int m = 1; m <= model.Members.Count(); ++m)
+    for (int m = 1; m <= model.Members.Count() && selected < 2; ++m)
         if (model.IsMemberInSet(m, kFrameSelection)) ++selected;
     return selected;
 }
@@ -107,16 +108,11 @@ bool TDesignCommands::OnUpdateCommand(int command, TCommandUI& ui) {
 
 bool TDesignCommands::IsEnabled(int command) const {
     if (FindCode(command) != nullptr || command == cmd::EditUserCode) return true;
-    const TSettingsCommand* c = FindSettings(command);
-    if (c == nullptr) return false;
-    TModelDocument& data = document_.Data();
-    TFrameModel& model = data.Model();
+    if (FindSettings(command) == nullptr) return false;
+    const TModelDocument& data = document_.Data();
+    const TFrameModel& model = data.Model();
     const TDesignCommandState state{GetDesignCode(model), data.Steps().Count() > 0, CountSelectedMembers(model)};
-    if (!DesignCommandEnabled(command, state)) return false;
-    if (c->page == nullptr) return true;
-    // Offered only once the program has the page.
-    TMemberSheetData probe(model, data.Sections(), kFrameSelection, false, data.Numbers());
-    return MakeDesignPage(c->page(state.code), probe) != nullptr;
+    return DesignCommandEnabled(command, state);
 }
 
 bool TDesignCommands::Run(int command) {

@@ -20,7 +20,7 @@ constexpr int User = 10;
 struct TDesignCommandState {
     int code = 0;
     bool stepsExist = false;
-    int selectedMembers = 0;
+    int selectedMembers = 0;  // none, one, or more (a count may stop at 2)
 };
 
 bool IsDesignCommand(int command);
