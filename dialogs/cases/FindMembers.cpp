@@ -15,6 +15,7 @@
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/MemberResultsSource.h"
+#include "shell/document/EfficiencyCommands.h"
 #include "shell/document/ModelDocument.h"
 
 namespace bw {
@@ -23,6 +24,7 @@ namespace {
 // The quantity list's items in order, as result-kind codes.
 constexpr int kQuantityCodes[] = {6, 5, 2, 3, 1, 25, 26, 4, 13, 14, 11, 12, 8, 9, 7, 27, 28, 17, 18, 15, 16};
 constexpr int kStations = 21;
+constexpr const char* kPercent = "%";
 
 const int kMaxButtons[] = {dlg::FindMembers::Absolute, dlg::FindMembers::Positive, dlg::FindMembers::Negative};
 const int kComparisonButtons[] = {dlg::FindMembers::Greater, dlg::FindMembers::Less};
@@ -37,9 +39,13 @@ int CheckedIndex(TDialog& dialog, const int (&ids)[N]) {
 
 int FindQuantityCount() { return int(std::size(kQuantityCodes)); }
 
-int FindQuantityCode(int item) { return item >= 1 && item <= FindQuantityCount() ? kQuantityCodes[item - 1] : 0; }
+int FindQuantityCode(int item) {
+    if (item > FindQuantityCount()) return item - FindQuantityCount() - 1 + kFirstCheckKindCode;
+    return item >= 1 ? kQuantityCodes[item - 1] : 0;
+}
 
 int FindQuantityItem(int code) {
+    if (code >= kFirstCheckKindCode) return code - kFirstCheckKindCode + FindQuantityCount() + 1;
     for (int i = 1; i <= FindQuantityCount(); ++i)
         if (kQuantityCodes[i - 1] == code) return i;
     return 0;
@@ -66,13 +72,37 @@ int SelectFoundMembers(TFrameModel& model, int set, const TFindSettings& setting
     return found;
 }
 
-TFindMembersDialog::TFindMembersDialog(TFindSettings& settings, const TNumericsFormat& numbers)
-    : TDialog(dlg::FindMembers::kTemplate, numbers), settings_(settings) {}
+int SelectFoundEntries(TFrameModel& model, int set, const TFindSettings& settings) {
+    model.ClearSet(set);
+    const int kind = settings.quantityCode - kFirstCheckKindCode;
+    if (model.DesignDataOn == 0 || kind < 0 || kind >= TDesignRecord::kCheckKinds) return 0;
+    int found = 0;
+    for (int p = 1; p <= model.DesignEntries.Count(); ++p) {
+        const int key = model.EntryIdOf(p);
+        const int slot = model.DesignData.SlotOf(key);
+        if (slot <= 0) continue;
+        const double value = model.DesignData.Records.At(slot).Efficiency[static_cast<std::size_t>(kind)];
+        if (!PassesFind(value, value, settings)) continue;
+        model.AddDesignMemberToSet(key, set);
+        ++found;
+    }
+    return found;
+}
+
+TFindMembersDialog::TFindMembersDialog(TFindSettings& settings, const TNumericsFormat& numbers,
+                                       std::vector<std::string> kindNames)
+    : TDialog(dlg::FindMembers::kTemplate, numbers), settings_(settings), kindNames_(std::move(kindNames)) {}
+
+int TFindMembersDialog::CodeOfItem(int item) const {
+    return item >= 1 && item <= FindQuantityCount() + int(kindNames_.size()) ? FindQuantityCode(item) : 0;
+}
 
 void TFindMembersDialog::ShowQuantity(int code) {
+    // A check kind the current code does not have gives way to the first quantity.
+    if (CodeOfItem(FindQuantityItem(code)) != code) code = FindQuantityCode(1);
     settings_.quantityCode = code;
     TComboBox(*this, dlg::FindMembers::Quantity).SetSel(FindQuantityItem(code));
-    Item(dlg::FindMembers::Unit).SetText(ResultUnitText(code));
+    Item(dlg::FindMembers::Unit).SetText(code >= kFirstCheckKindCode ? kPercent : ResultUnitText(code));
 }
 
 bool TFindMembersDialog::OnInitDialog() {
@@ -80,7 +110,10 @@ bool TFindMembersDialog::OnInitDialog() {
     const TFindSettings& s = settings_;
     TComboBox quantities(*this, dlg::FindMembers::Quantity);
     for (int i = 1; i <= FindQuantityCount(); ++i) quantities.Add(GetStrMenuText(lists::FindQuantities, i));
-    Item(dlg::FindMembers::Threshold).SetText(FormatResultValue(s.quantityCode, s.threshold, Numbers()));
+    for (const std::string& name : kindNames_) quantities.Add(name);
+    Item(dlg::FindMembers::Threshold)
+        .SetText(s.quantityCode >= kFirstCheckKindCode ? FormatReal(s.threshold, Numbers())
+                                                       : FormatResultValue(s.quantityCode, s.threshold, Numbers()));
     CheckRadioInGroup(kMaxButtons[std::clamp(s.maxMode, 1, 3) - 1]);
     CheckRadioInGroup(kComparisonButtons[std::clamp(s.comparison, 1, 2) - 1]);
     ShowQuantity(s.quantityCode);
@@ -90,7 +123,7 @@ bool TFindMembersDialog::OnInitDialog() {
 
 void TFindMembersDialog::OnSelChange(int id) {
     if (id != dlg::FindMembers::Quantity) return;
-    const int code = FindQuantityCode(TComboBox(*this, id).GetSel());
+    const int code = CodeOfItem(TComboBox(*this, id).GetSel());
     if (code != 0) ShowQuantity(code);
 }
 
@@ -103,9 +136,10 @@ void TFindMembersDialog::OnOK() {
     }
     TFindSettings& s = settings_;
     s.maxMode = CheckedIndex(*this, kMaxButtons);
-    const int code = FindQuantityCode(TComboBox(*this, dlg::FindMembers::Quantity).GetSel());
+    const int code = CodeOfItem(TComboBox(*this, dlg::FindMembers::Quantity).GetSel());
     if (code != 0) s.quantityCode = code;
-    s.threshold = std::fabs(ResultValueFromUser(s.quantityCode, typed));
+    // Efficiencies are typed as they are shown, in percent.
+    s.threshold = std::fabs(s.quantityCode >= kFirstCheckKindCode ? typed : ResultValueFromUser(s.quantityCode, typed));
     s.comparison = CheckedIndex(*this, kComparisonButtons);
     EndDialog(kIdOk);
 }
@@ -117,7 +151,9 @@ TFindMembersCommand::TFindMembersCommand(TModelDocument& document) : document_(d
 TFindMembersCommand::~TFindMembersCommand() { document_.FindMembersDialog() = nullptr; }
 
 void TFindMembersCommand::FindMembers(int kind) {
-    TFindMembersDialog dialog(settings_, document_.Numbers());
+    std::vector<std::string> kindNames;
+    for (int k = 0; k <= EfficiencyKindCount(document_); ++k) kindNames.push_back(EfficiencyKindName(document_, k));
+    TFindMembersDialog dialog(settings_, document_.Numbers(), std::move(kindNames));
     if (!dialog.RunModal()) return;
     PumpProgress();
     TFrameModel& model = document_.Model();
@@ -125,8 +161,7 @@ void TFindMembersCommand::FindMembers(int kind) {
     TModelMemberActions actions(model, document_.Sections(), source);
     const ResultKey key = document_.ShownKey();
     std::vector<double> stations(kStations), values;
-    document_.BeginUndoStep();
-    SelectFoundMembers(model, kind, settings_, [&](int m, int code, double& low, double& high) {
+    const auto memberRange = [&](int m, int code, double& low, double& high) {
         const double length = Length3(SubtractVectors(model.MemberEndPosition(m, 2), model.MemberEndPosition(m, 1)));
         model.Members.At(m).Length = length;
         for (int i = 0; i < kStations; ++i) stations[std::size_t(i)] = length * i / (kStations - 1);
@@ -135,7 +170,10 @@ void TFindMembersCommand::FindMembers(int kind) {
         const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
         low = *lo;
         high = *hi;
-    });
+    };
+    document_.BeginUndoStep();
+    if (settings_.quantityCode >= kFirstCheckKindCode) SelectFoundEntries(model, kind, settings_);
+    else SelectFoundMembers(model, kind, settings_, memberRange);
     document_.MarkChanged(Change::Selection);
     document_.EndUndoStep();
 }

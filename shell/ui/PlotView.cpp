@@ -15,6 +15,7 @@
 #include "model/queries/DesignEntryQueries.h"
 #include "platform/KeyState.h"
 #include "plot/DiagramTables.h"
+#include "plot/EfficiencyPlot.h"
 #include "plot/JointResults.h"
 #include "plot/JointViews.h"
 #include "plot/MemberView.h"
@@ -23,6 +24,7 @@
 #include "plot/PlotViewModes.h"
 #include "plot/PlotWindowDrawing.h"
 #include "plot/RenderedSolids.h"
+#include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "shell/document/PlotCommands.h"
 #include "shell/ui/ChildFrame.h"
@@ -40,6 +42,7 @@ namespace {
 constexpr int kActionsToolBar = 30830;
 constexpr int kActionsBarTitle = 14;
 constexpr int kDiagramMenu = 1003;
+constexpr int kEfficiencyMenu = 1018;
 constexpr int kLengthName = 1;
 constexpr int kViewCaption = 1;  // lists::ShortCaptions
 // A click this close to a reaction arrow picks it.
@@ -64,6 +67,9 @@ private:
     std::function<void(int x)> moved_;
 };
 
+// An efficiency plot stands in place of the result diagrams.
+bool ShowsEfficiency(const TPlotState& plot) { return plot.ShownDiagramKind <= 0 && plot.ShownEfficiencyKind >= 0; }
+
 // What of the document changes what the window shows of the results.
 constexpr uint32_t kPlotChanges = Change::PlotDisplay | Change::ResultsNew | Change::ResultsDiscarded |
                                   Change::CurrentCase | Change::Units | Change::NewModel;
@@ -74,7 +80,8 @@ BWPlotView::BWPlotView(const std::string& section, TModelDocument& document, QWi
       results_(document.Model(), document.Results(), &document.Steps(), &document.Request(), &document.ResultsFile()),
       actions_(document.Model(), document.Sections(), results_),
       overlaySource_(document.Model(), actions_, document.PlotState()),
-      dialogCommands_(document, overlaySource_) {
+      dialogCommands_(document, overlaySource_),
+      efficiencyMenu_(document) {
     // The plot's own defaults come first; the stored settings load over them.
     InitPlotDefinitions(document.PlotState());
 }
@@ -98,6 +105,7 @@ TPlotDrawing BWPlotView::Drawing() const {
 
 std::string BWPlotView::Caption() const {
     TModelDocument& document = Document();
+    if (ShowsEfficiency(document.PlotState())) return EfficiencyCaption(document, document.PlotState().ShownEfficiencyKind);
     return PlotCaptionText(document.Model(), document.Results(), &document.ResultsFile(), document.ShownKey(),
                            document.PlotState(), document.PlotState().ViewMode, document.Numbers(),
                            &document.Sections());
@@ -117,9 +125,11 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
     }
     TPlotState& plot = document.PlotState();
     const bool shown = document.Results().ResultsUsable(document.ShownKey()) && plot.ShownDiagramKind > 0;
+    const bool efficiency = ShowsEfficiency(plot);
     TModelBox box = document.Extents();
     std::optional<TPlotDrawing> drawing;
     std::optional<TDeflectedSolids> solids;
+    if (efficiency) drawing.emplace(Drawing());
     if (shown) {
         // The solids are magnified as the diagrams are, and drawn before them.
         ComputeModelExtents(document.Model(), box);
@@ -131,6 +141,11 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
     Painter().SetSolidShape(solids ? &*solids : nullptr);
     Painter().DrawCaptionedModel(dc, caption, [&](const TModelScene& scene) {
         if (!drawing) return;
+        if (efficiency) {
+            const int kind = plot.ShownEfficiencyKind;
+            DrawEfficiencyPlot(*drawing, dc, *state, {kind, EfficiencyKindName(document, kind)});
+            return;
+        }
         const TRenderSettings& render = Painter().RenderSettings();
         // A scene that could not be built switched the rendering off: lines and diagrams.
         drawing->solids = scene.rendered && render.RenderMembers != 0;
@@ -320,7 +335,14 @@ void BWPlotView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
         BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
         return;
     }
-    ShowContextMenu(*Menus(), kDiagramMenu, x, y);
+    TMenuManager& menus = *Menus();
+    // The Efficiency popup goes last, with the current code's check kinds after "&Overall".
+    ShowContextMenu(menus, kDiagramMenu, x, y, [&](QMenu& popup) {
+        QMenu* efficiency = menus.LoadPopup(kEfficiencyMenu, 1, &popup);
+        if (!efficiency) return;
+        popup.addMenu(efficiency);
+        menus.InsertList(efficiencyMenu_, cmd::PlotOverallEfficiency, 1);
+    });
 }
 
 void BWPlotView::KeyDown(int key, bool shift) {
@@ -343,11 +365,11 @@ void BWPlotView::KeyDown(int key, bool shift) {
 }
 
 bool BWPlotView::CommandNotify(int command) {
-    return dialogCommands_.Run(command) || BWThreeDView::CommandNotify(command);
+    return efficiencyMenu_.OnCommand(command) || dialogCommands_.Run(command) || BWThreeDView::CommandNotify(command);
 }
 
 bool BWPlotView::OnUpdateCommand(int command, TCommandUI& ui) {
-    return dialogCommands_.Update(command, ui) || BWThreeDView::OnUpdateCommand(command, ui);
+    return efficiencyMenu_.OnUpdateCommand(command, ui) || dialogCommands_.Update(command, ui) || BWThreeDView::OnUpdateCommand(command, ui);
 }
 
 void BWPlotView::DocumentChanged(const TDocumentChange& change) {

@@ -9,6 +9,7 @@
 #include "plot/PlotOverlaySource.h"
 #include "results/MemberResultsSource.h"
 #include "shell/ui/ModelView.h"
+#include "shell/document/EfficiencyCommands.h"
 #include "shell/ui/PlotDialogCommands.h"
 #include "views/TextRuns.h"
 
@@ -36,7 +37,8 @@ public:
     // F7 draws the shown diagram of the shown case afresh in every projection; Escape
     // leaves the member and joint views for the structure view.
     void KeyDown(int key, bool shift) override;
-    // The plot settings dialogs, then the model window's commands.
+    // The efficiency plot's kinds, the plot settings dialogs, then the model window's
+    // commands.
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
     void DocumentChanged(const TDocumentChange& change) override;
@@ -87,6 +89,7 @@ private:
     mutable TPlotOverlaySource overlaySource_;
     mutable TTextRuns reactionTexts_;
     TPlotDialogCommands dialogCommands_;
+    TCommandRangeMenu efficiencyMenu_;
 };
 
 }  // namespace bw

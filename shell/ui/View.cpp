@@ -29,9 +29,11 @@ gmTView::gmTView(QWidget* parent) : TDrawWidget(parent) { setFocusPolicy(Qt::Str
 
 std::string gmTView::GetFrameTitle() const { return Frame() ? Frame()->FrameTitle() : std::string(); }
 
-void gmTView::ShowContextMenu(TMenuManager& menus, int menu, int x, int y) {
+void gmTView::ShowContextMenu(TMenuManager& menus, int menu, int x, int y,
+                              const std::function<void(QMenu& popup)>& extend) {
     QMenu* popup = menus.LoadPopup(menu, 1, this);
     if (!popup) return;
+    if (extend) extend(*popup);
     // The point is in device pixels, as the view is clicked.
     const double ratio = PixelRatio();
     popup->exec(mapToGlobal(QPoint(int(x / ratio), int(y / ratio))));

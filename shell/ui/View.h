@@ -2,9 +2,13 @@
 // The view base of the model windows: a window with a drawing surface of its own whose
 // events reach the view surface operations, and the empty view a window shows until its
 // own view exists.
+#include <functional>
+
 #include "graphics/ui/DrawWidget.h"
 #include "shell/app/CommandRouting.h"
 #include "views/ViewSurface.h"
+
+class QMenu;
 
 namespace bw {
 
@@ -18,7 +22,9 @@ public:
     // The window text of the view's frame.
     std::string GetFrameTitle() const;
     // Loads menu resource `menu` and tracks its first popup at (x, y) of the view.
-    void ShowContextMenu(TMenuManager& menus, int menu, int x, int y);
+    // `extend` adds to the popup before it shows.
+    void ShowContextMenu(TMenuManager& menus, int menu, int x, int y,
+                         const std::function<void(QMenu& popup)>& extend = {});
     // The menus of the main frame, which the view's popups take their items from; none
     // until the view has a frame.
     TMenuManager* Menus() const { return menus_; }

@@ -1,0 +1,117 @@
+#include "plot/EfficiencyPlot.h"
+
+#include <algorithm>
+
+#include "core/strings/StringLists.h"
+#include "graphics/Colours.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/FontTable.h"
+#include "graphics/ViewState.h"
+#include "model/records/FrameModel.h"
+#include "plot/OverlayValues.h"
+#include "plot/PlotState.h"
+#include "resources/StringIds.h"
+#include "results/ResultsStore.h"
+#include "views/DrawHelpers.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kFullEfficiency = 100;
+constexpr int kEfficiencyWord = 39;  // lists::ReportTexts
+// The entries' lines are drawn at least this wide, so that their colour reads.
+constexpr int kMinimumLineWidth = 2;
+
+// The record of entry position p when it holds a value of the kind, else none.
+const TDesignRecord* RecordWithKind(const TFrameModel& model, int p, int kind) {
+    const int slot = model.DesignData.SlotOf(model.EntryIdOf(p));
+    if (slot <= 0) return nullptr;
+    const TDesignRecord& record = model.DesignData.Records.At(slot);
+    return TestBit32(record.RecordedChecks, kind) ? &record : nullptr;
+}
+
+bool EntryShown(const TPlotDrawing& drawing, int p) {
+    const TIntList members = drawing.model.EntryMembers(p);
+    if (members.Count() == 0) return false;
+    for (int32_t m : members)
+        if (!drawing.MemberShown(m)) return false;
+    return true;
+}
+
+// The value on its own erased box, centred across the midpoint and hanging below it.
+void DrawEfficiencyLabel(TDrawTarget& dc, const TIntPoint& middle, int percent, const TNumericsFormat& numbers) {
+    const TTextMetrics metrics = dc.GetTextMetrics();
+    const std::string text = FormatNumberTrimmed(percent, numbers);
+    const int width = dc.GetTextWidth(text);
+    const int left = middle.x - width / 2;
+    dc.EraseRect({left, middle.y, left + width, middle.y + metrics.ascent + metrics.descent});
+    dc.DrawTextAt(left, middle.y + metrics.ascent, text);
+}
+
+}  // namespace
+
+TColour EfficiencyColour(int percent) {
+    if (percent > kFullEfficiency) return kEfficiencyOverColour;
+    return InterpolateColourHue(kEfficiencyLowColour, kEfficiencyHighColour,
+                                std::clamp(percent / double(kFullEfficiency), 0.0, 1.0));
+}
+
+void DrawEfficiencyPlot(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,
+                        const TEfficiencyShown& shown) {
+    if (drawing.store.IsFamilyPresent(ResultFamily::Static) == 0) return;
+    const TFrameModel& model = drawing.model;
+    {
+        const TContextClipScope clip(dc, view.ViewRect(), TContextClipScope::kIntersect);
+        const TDrawSnapshotScope saved(dc);
+        const TSelectedFont font(dc, DefaultFontSpec());
+        const int width = std::max(kMinimumLineWidth, drawing.plot.PlotLineThickness);
+        const bool labels = drawing.flags.plotValues != 0;
+        for (int p = 1; model.DesignDataOn != 0 && p <= model.DesignEntries.Count(); ++p) {
+            const TDesignRecord* record = RecordWithKind(model, p, shown.kind);
+            if (!record || !EntryShown(drawing, p)) continue;
+            const int percent = record->Efficiency[static_cast<std::size_t>(shown.kind)];
+            TIntPoint a = view.ProjectToScreen(model.GetEntryEndPoint(p, 1));
+            TIntPoint b = view.ProjectToScreen(model.GetEntryEndPoint(p, 2));
+            a = {a.x - 1, a.y - 1};
+            b = {b.x - 1, b.y - 1};
+            dc.SetTextColour(EfficiencyColour(percent));
+            dc.SetPen(kPenSolid, width, kPenStyleKind);
+            dc.MoveTo(a.x, a.y);
+            dc.LineTo(b.x, b.y);
+            if (!labels) continue;
+            dc.SetTextColour(kEfficiencyTextColour);
+            DrawEfficiencyLabel(dc, {(a.x + b.x) / 2, (a.y + b.y) / 2}, percent, drawing.numbers);
+        }
+    }
+    const TIntRect bar = PlotDrawingRect(dc, view.ViewRect());
+    DrawColourBar(dc, kEfficiencyLowColour, kEfficiencyHighColour, bar);
+    {
+        const TDrawSnapshotScope saved(dc);
+        dc.SetTextColour(kEfficiencyOverColour);
+        dc.SetPen(kPenSolid, 1, kPenStyleKind);
+        dc.MoveTo(bar.left + 1, bar.top + 1);
+        dc.LineTo(bar.right - 2, bar.top + 1);
+    }
+    DrawEfficiencyKey(dc, bar, shown.kindName);
+}
+
+void DrawEfficiencyKey(TDrawTarget& dc, const TIntRect& bar, const std::string& kindName) {
+    const TDrawSnapshotScope saved(dc);
+    const TSelectedFont font(dc, DefaultFontSpec());
+    dc.SetTextColour(kEfficiencyTextColour);
+    const TTextMetrics metrics = dc.GetTextMetrics();
+    const auto endingAtBar = [&](const std::string& text, int baseline) {
+        dc.DrawTextAt(bar.left - 1 - dc.GetTextWidth(text), baseline, text);
+    };
+    endingAtBar("100%", bar.top + metrics.ascent);
+    const std::string efficiency = GetStrMenuText(lists::ReportTexts, kEfficiencyWord);
+    const int column = std::max(dc.GetTextWidth(kindName), dc.GetTextWidth(efficiency));
+    const int line = metrics.ascent + metrics.descent + metrics.externalLeading;
+    const int middle = (bar.top + bar.bottom) / 2;
+    dc.DrawTextAt(bar.left - column - 1, middle - line / 2, kindName);
+    dc.DrawTextAt(bar.left - (column + dc.GetTextWidth(efficiency)) / 2 - 1, middle + line / 2 + 1, efficiency);
+    endingAtBar("0", bar.bottom);
+}
+
+}  // namespace bw
