@@ -11,6 +11,9 @@
 #include "resources/CommandIds.h"
 #include "results/ResultsStore.h"
 #include "shell/document/ModelDocument.h"
+#include "design/DesignCode.h"
+#include "plot/PlotViewModes.h"
+#include "shell/document/EfficiencyCommands.h"
 #include "shell/document/PlotCommands.h"
 #include "tests/shell/DocumentRecorders.h"
 #include "tests/support/EditingTest.h"
@@ -116,6 +119,76 @@ TEST_F(PlotCommandsTest, WithoutResultsACommandChangesNothing) {
     document.PlotState().ShownDiagramKind = 1;
     EXPECT_TRUE(commands.OnCommand(cmd::PlotAxial)) << "handled, as a disabled item";
     EXPECT_EQ(document.PlotState().ShownDiagramKind, 1);
+}
+
+// The efficiency plot's commands: "&Overall" and one per check kind of the current code,
+// offered with static results only; choosing one leaves any diagram, and a diagram again
+// leaves the efficiency plot.
+class EfficiencyCommandsTest : public PlotCommandsTest {
+protected:
+    TCommandUI UpdateKind(int command) {
+        TCommandUI ui;
+        EXPECT_TRUE(menu.OnUpdateCommand(command, ui)) << command;
+        return ui;
+    }
+    TCommandRangeMenu menu{document};
+};
+
+TEST_F(EfficiencyCommandsTest, TheKindsFollowTheDesignCode) {
+    struct Case {
+        int code, kinds;
+        const char* first;
+    };
+    for (const Case& c : {Case{2, 18, "Bending (Major Section)"}, Case{3, 18, "Bending (Major Section)"},
+                          Case{7, 12, "Major Bending"}, Case{8, 12, "Major Bending"}, Case{10, 12, "Major Bending"}}) {
+        SetDesignCode(document.Model(), c.code);
+        EXPECT_EQ(menu.Count(), c.kinds) << c.code;
+        TItemEntry entry;
+        ASSERT_EQ(menu.GetItem(1, entry), 1);
+        EXPECT_EQ(entry.text, c.first) << c.code;
+        EXPECT_EQ(menu.GetItem(c.kinds + 1, entry), 0);
+        EXPECT_EQ(menu.CommandOf(c.kinds), 37000 + c.kinds);
+    }
+    EXPECT_EQ(EfficiencyKindName(document, 0), "Overall");
+    EXPECT_EQ(EfficiencyCaption(document, 0), "Overall Efficiency");
+    // The range holds 31 commands: a kind past them gets none.
+    EXPECT_EQ(menu.MaxMenuItems(), 31);
+    EXPECT_EQ(menu.CommandOf(32), 0);
+}
+
+TEST_F(EfficiencyCommandsTest, OfferedWithStaticResultsAndCheckedWhileShown) {
+    SetDesignCode(document.Model(), 8);
+    AddResults(ResultFamily::Modes);
+    EXPECT_FALSE(UpdateKind(cmd::PlotOverallEfficiency).enabled) << "mode shapes are not checked";
+    EXPECT_FALSE(UpdateKind(37001).enabled);
+    EXPECT_TRUE(menu.OnCommand(cmd::PlotOverallEfficiency));
+    EXPECT_EQ(document.PlotState().ShownEfficiencyKind, -1) << "refused without static results";
+
+    AddResults(ResultFamily::Static);
+    EXPECT_TRUE(UpdateKind(cmd::PlotOverallEfficiency).enabled);
+    EXPECT_TRUE(UpdateKind(37012).enabled);
+    EXPECT_FALSE(UpdateKind(37013).enabled) << "ASD has 12 kinds";
+    OpenJointView(document.PlotState(), 1);
+    EXPECT_TRUE(menu.OnCommand(37007));
+    const TPlotState& plot = document.PlotState();
+    EXPECT_EQ(plot.ShownEfficiencyKind, 7);
+    EXPECT_EQ(plot.ShownDiagramKind, -1);
+    EXPECT_EQ(plot.ViewMode, PlotViewMode::Structure);
+    EXPECT_TRUE(spy.last.Has(Change::PlotDisplay));
+    EXPECT_TRUE(UpdateKind(37007).checked);
+    EXPECT_FALSE(UpdateKind(37001).checked);
+    EXPECT_FALSE(UpdateKind(cmd::PlotOverallEfficiency).checked);
+    EXPECT_FALSE(Update(cmd::PlotMomentZ).checked) << "no diagram is shown";
+    EXPECT_FALSE(SelectEfficiencyKind(document, 13));
+    EXPECT_EQ(plot.ShownEfficiencyKind, 7) << "a kind the code lacks changes nothing";
+
+    EXPECT_TRUE(menu.OnCommand(cmd::PlotOverallEfficiency));
+    EXPECT_EQ(plot.ShownEfficiencyKind, 0);
+    EXPECT_TRUE(UpdateKind(cmd::PlotOverallEfficiency).checked);
+    EXPECT_TRUE(commands.OnCommand(cmd::PlotAxial));
+    EXPECT_EQ(plot.ShownEfficiencyKind, -1);
+    EXPECT_EQ(plot.ShownDiagramKind, 5);
+    EXPECT_EQ(document.UndoStack().Count(), 0);
 }
 
 }  // namespace

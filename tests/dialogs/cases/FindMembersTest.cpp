@@ -10,6 +10,8 @@
 #include "controls/ListControls.h"
 #include "dialogs/cases/FindMembers.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "design/DesignCode.h"
+#include "model/design/DesignData.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/geometry/DocumentCommandsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
@@ -56,7 +58,13 @@ TEST(FindQuantitiesTest, ItemsAndCodes) {
         EXPECT_EQ(FindQuantityCode(item), code);
         EXPECT_EQ(FindQuantityItem(code), item);
     }
-    EXPECT_EQ(FindQuantityCode(22), 0);
+    // The check kinds follow the results: item 22 kind 0, code 38.
+    const std::pair<int, int> kindItemCode[] = {{22, 38}, {23, 39}, {40, 56}};
+    for (auto [item, code] : kindItemCode) {
+        EXPECT_EQ(FindQuantityCode(item), code);
+        EXPECT_EQ(FindQuantityItem(code), item);
+    }
+    EXPECT_EQ(FindQuantityCode(0), 0);
 }
 
 class FindMembersTest : public test::DocumentCommandsTest {
@@ -144,6 +152,80 @@ TEST_F(FindMembersTest, CancelAndAThresholdThatIsNoNumberChangeNothing) {
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(command.Settings().comparison, 1);
     EXPECT_TRUE(Frame().IsMemberInSet(2, kFrameSet));
+}
+
+// Members 1 and 2 one design member (entry 1), member 3 entry 2, its efficiency recorded
+// as given; entry 2 without a record when its efficiency is negative.
+class FindEntriesTest : public FindMembersTest {
+protected:
+    void Entries(int overall1, int overall2) {
+        Frame().EnableDesignData(1);
+        TIntList chain;
+        for (int m : {1, 2}) chain.Add(m);
+        ASSERT_EQ(Frame().GroupMembers(chain), 1);
+        Frame().DesignEntries.Build(Frame().Members, Frame().DesignMembers);
+        Record(1, overall1);
+        if (overall2 >= 0) Record(2, overall2);
+    }
+    void Record(int entry, int percent) {
+        TDesignRecord* r = Frame().GetMemberDesignRecord(document.Sections(), entry);
+        ASSERT_NE(r, nullptr);
+        r->Efficiency[0] = static_cast<int16_t>(percent);
+        r->RecordedChecks = SetBit32(r->RecordedChecks, 0, true);
+    }
+    static TFindSettings Overall(int comparison, double percent) {
+        return TFindSettings{kFirstCheckKindCode, 1, comparison, percent};
+    }
+};
+
+TEST_F(FindEntriesTest, APassingEntryAddsAllItsMembers) {
+    Entries(95, 80);
+    Frame().AddMemberToSet(3, kFrameSet);
+    EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(1, 90.0)), 1);
+    EXPECT_TRUE(Frame().IsMemberInSet(1, kFrameSet));
+    EXPECT_TRUE(Frame().IsMemberInSet(2, kFrameSet));
+    EXPECT_FALSE(Frame().IsMemberInSet(3, kFrameSet)) << "the old selection goes";
+    // Equality passes neither comparison.
+    EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(1, 95.0)), 0);
+    EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(2, 95.0)), 1);
+    EXPECT_TRUE(Frame().IsMemberInSet(3, kFrameSet));
+}
+
+TEST_F(FindEntriesTest, EntriesWithoutARecordAreSkipped) {
+    Entries(95, -1);
+    EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(2, 100.0)), 1) << "only the recorded one is below";
+    EXPECT_FALSE(Frame().IsMemberInSet(3, kFrameSet));
+}
+
+TEST_F(FindEntriesTest, TheListOffersTheCodesKindsInPercent) {
+    Entries(95, 40);
+    SetDesignCode(Frame(), 2);  // 18 kinds
+    hosts.QueueScript([](TDialog& d) {
+        using namespace dlg::FindMembers;
+        TComboBox list(d, Quantity);
+        ASSERT_EQ(list.GetCount(), 21 + 1 + 18);
+        EXPECT_EQ(list.GetText(22), "Overall");
+        EXPECT_EQ(list.GetText(23), "Bending (Major Section)");
+        d.UserSelect(Quantity, 21);
+        EXPECT_EQ(d.Item(Unit).GetText(), "%");
+        d.UserSetText(Threshold, "-90");
+        d.UserOk();
+    });
+    document.FindMembersDialog()(kFrameSet);
+    EXPECT_EQ(command.Settings().quantityCode, kFirstCheckKindCode);
+    EXPECT_DOUBLE_EQ(command.Settings().threshold, 90.0) << "a percent as typed, made positive";
+    EXPECT_TRUE(Frame().IsMemberInSet(1, kFrameSet));
+    EXPECT_FALSE(Frame().IsMemberInSet(3, kFrameSet));
+    // Under a code of 12 kinds the list is shorter, and opens on the kind it kept.
+    SetDesignCode(Frame(), 8);
+    hosts.QueueScript([](TDialog& d) {
+        using namespace dlg::FindMembers;
+        EXPECT_EQ(TComboBox(d, Quantity).GetCount(), 21 + 1 + 12);
+        EXPECT_EQ(TComboBox(d, Quantity).GetSel(), 22);
+        EXPECT_EQ(d.Item(Unit).GetText(), "%");
+        d.UserCancel();
+    });
+    document.FindMembersDialog()(kFrameSet);
 }
 
 }  // namespace
