@@ -290,6 +290,23 @@ void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path, Q
     Settle();
 }
 
+QStringList Journey::ContextMenuItems(QWidget& widget, QPoint at, const QStringList& path) {
+    QStringList items;
+    pending_.push_back({true, [this, path, &items](QWidget& popup) {
+                            auto* menu = qobject_cast<QMenu*>(&popup);
+                            ASSERT_NE(menu, nullptr) << "the right button opened no menu";
+                            ChooseInMenu(*menu, path, 0);
+                            if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                                for (QAction* a : open->actions())
+                                    if (!a->isSeparator()) items << ItemText(a->text());
+                            for (int i = 0; i < 8 && QApplication::activePopupWidget(); ++i)
+                                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+                        }});
+    Click(widget, at, Qt::RightButton);
+    Settle();
+    return items;
+}
+
 void Journey::Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
     // The program's keys (F2, Ctrl+Z) are the main window's: it must be the active one.
     GiveActivationBack();

@@ -76,6 +76,9 @@ protected:
     // held that `modifiers` names).
     void ContextMenu(QWidget& widget, QPoint at, const QStringList& path,
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The item texts of the submenu that `path` opens in the right-button menu at `at`;
+    // the menus are closed again, nothing chosen.
+    QStringList ContextMenuItems(QWidget& widget, QPoint at, const QStringList& path);
     void Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(QWidget& widget, const QString& text);
     // The same at the keyboard's focus, wherever that moves while the keys go in (a grid
