@@ -33,13 +33,6 @@ protected:
         Settle();
         return items;
     }
-    // Design > Code > name; a modified model first asks whether to save, answered No.
-    void ChooseCode(const QString& name) {
-        WhenOpens([this](QWidget& box) { Press(box, "No"); });
-        Menu({"Design", "Code", name});
-        ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-        Settle();
-    }
 };
 
 TEST_F(DesignMenuJourney, TheCodeChoosesTheCommandsAndTheFrameTypeIsOneUndoStep) {

@@ -28,13 +28,6 @@ protected:
     BWPlotView& Plot() const { return dynamic_cast<BWPlotView&>(View(kPlotWindow)); }
     TFrameModel& Model() const { return Document().Model(); }
 
-    // Design > Code > name; the offer to save the modified model answered No.
-    void ChooseCode(const QString& name) {
-        WhenOpens([this](QWidget& box) { Press(box, "No"); });
-        Menu({"Design", "Code", name});
-        ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-        Settle();
-    }
     // The overall efficiency of entry p, as a check leaves it.
     void Record(int p, int percent) {
         TDesignRecord* record = Model().GetMemberDesignRecord(Document().Sections(), p);

@@ -110,6 +110,13 @@ void PortalJourney::Analyse() {
     Settle(100);
 }
 
+void PortalJourney::ChooseCode(const QString& name) {
+    WhenOpens([this](QWidget& box) { Press(box, "No"); });
+    Menu({"Design", "Code", name});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Settle();
+}
+
 void PortalJourney::BuildAndAnalyse() {
     GeneratePortal();
     GiveSections();

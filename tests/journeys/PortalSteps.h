@@ -42,6 +42,8 @@ protected:
     void Analyse();
     // All of the above.
     void BuildAndAnalyse();
+    // Design > Code > name; a modified model first asks whether to save, answered No.
+    void ChooseCode(const QString& name);
 
     // The text of each cell of the current sheet of the Data (2) or Result (4) window,
     // headers included (row 0 and column 0).
