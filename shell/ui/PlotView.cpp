@@ -335,14 +335,16 @@ void BWPlotView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
         BWThreeDView::RightButtonDown(x, y, keyFlags, doubleClick);
         return;
     }
+    ShowContextMenu(*Menus(), kDiagramMenu, x, y, [this](QMenu& popup) { BuildEfficiencyMenu(popup); });
+}
+
+void BWPlotView::BuildEfficiencyMenu(QMenu& popup) {
+    // Built afresh with each menu, so that its kinds are always the current code's.
     TMenuManager& menus = *Menus();
-    // The Efficiency popup goes last, with the current code's check kinds after "&Overall".
-    ShowContextMenu(menus, kDiagramMenu, x, y, [&](QMenu& popup) {
-        QMenu* efficiency = menus.LoadPopup(kEfficiencyMenu, 1, &popup);
-        if (!efficiency) return;
-        popup.addMenu(efficiency);
-        menus.InsertList(efficiencyMenu_, cmd::PlotOverallEfficiency, 1);
-    });
+    QMenu* efficiency = menus.LoadPopup(kEfficiencyMenu, 1, &popup);
+    if (!efficiency) return;
+    popup.addMenu(efficiency);
+    menus.InsertList(efficiencyMenu_, cmd::PlotOverallEfficiency, 1);
 }
 
 void BWPlotView::KeyDown(int key, bool shift) {

@@ -81,6 +81,9 @@ private:
     void TrackMemberCursor(int x, int y);
     // The pick changed: the window is drawn again and the result windows follow it.
     void PickChanged(int entryBefore);
+    // The Efficiency popup after the diagrams, the current code's check kinds after
+    // "&Overall".
+    void BuildEfficiencyMenu(QMenu& popup);
 
     TPlotLayout layout_;
     double memberViewPosition_ = 0.0;
