@@ -111,12 +111,12 @@ bool TFindMembersDialog::OnInitDialog() {
     TComboBox quantities(*this, dlg::FindMembers::Quantity);
     for (int i = 1; i <= FindQuantityCount(); ++i) quantities.Add(GetStrMenuText(lists::FindQuantities, i));
     for (const std::string& name : kindNames_) quantities.Add(name);
+    ShowQuantity(s.quantityCode);
     Item(dlg::FindMembers::Threshold)
         .SetText(s.quantityCode >= kFirstCheckKindCode ? FormatReal(s.threshold, Numbers())
                                                        : FormatResultValue(s.quantityCode, s.threshold, Numbers()));
     CheckRadioInGroup(kMaxButtons[std::clamp(s.maxMode, 1, 3) - 1]);
     CheckRadioInGroup(kComparisonButtons[std::clamp(s.comparison, 1, 2) - 1]);
-    ShowQuantity(s.quantityCode);
     FocusControl(dlg::FindMembers::Threshold, true);
     return true;
 }

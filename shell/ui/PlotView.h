@@ -1,6 +1,7 @@
 #pragma once
 // The Plot window's view: the frame with the diagram of the shown result case drawn over
-// it from the cached diagram pictures, the support reactions, the caption naming the case
+// it from the cached diagram pictures (or the design entries coloured by their efficiency
+// of a check kind), the support reactions, the caption naming the case
 // and what is shown, the "Actions" tool bar, the right-button diagram menu and the hover
 // texts with the values under the pointer. The diagram commands are the application's
 // (shell/document/PlotCommands.h), so that its menu answers from every window.
