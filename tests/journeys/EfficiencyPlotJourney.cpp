@@ -90,7 +90,7 @@ TEST_F(EfficiencyPlotJourney, TheEntriesShowTheirEfficiencyAndFindSelectsTheHeav
     // A check has run: the first entry at its capacity, the second past it, the others
     // half used or not at all.
     const int entries = Model().DesignEntries.Count();
-    ASSERT_GE(entries, 3);
+    ASSERT_GE(entries, 4);
     if (Model().DesignDataOn == 0) Model().EnableDesignData(1);
     for (int p = 1; p <= entries; ++p) Record(p, p == 1 ? 100 : p == 2 ? 101 : p == 3 ? 50 : 0);
 
@@ -106,7 +106,7 @@ TEST_F(EfficiencyPlotJourney, TheEntriesShowTheirEfficiencyAndFindSelectsTheHeav
     EXPECT_NEAR(over.hsvHue(), 0, 2) << "red above 100 %";
     EXPECT_GT(over.red(), 240);
     EXPECT_NEAR(half.hsvHue(), 135, 4) << "green half way";
-    if (entries >= 4) EXPECT_NEAR(EntryColour(picture, 4).hsvHue(), 240, 3) << "blue at 0";
+    EXPECT_NEAR(EntryColour(picture, 4).hsvHue(), 240, 3) << "blue at 0";
     const std::vector<std::string> texts = DrawnTexts();
     for (const char* key : {"100%", "Overall", "Efficiency", "0"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), key), texts.end()) << key;
