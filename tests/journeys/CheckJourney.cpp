@@ -98,6 +98,7 @@ TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet
     auto& report = dynamic_cast<TReportLogView&>(View(kReportWindow));
     const QString log = report.TextEdit()->toPlainText();
     EXPECT_TRUE(log.contains("Steel Design Report")) << log.left(400).toStdString();
+    EXPECT_TRUE(log.contains("to AS4100 code")) << log.left(400).toStdString();
     EXPECT_TRUE(log.contains("Section: 150UB14.0"));
     EXPECT_TRUE(log.contains("Shear Capacity")) << "the detailed level";
 
