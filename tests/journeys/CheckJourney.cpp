@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <cmath>
@@ -65,6 +66,7 @@ protected:
         Tick(Control(d, CheckDlg::CombinedGroup), false);
         EXPECT_FALSE(Control(d, CheckDlg::Kind12)->isEnabled());
         Press(qobject_cast<QRadioButton*>(Control(d, CheckDlg::ReportDetailed)));
+        Keep(Picture(d), "check-dialog");
         Press(d, "OK");
     }
 };
@@ -72,6 +74,19 @@ protected:
 TEST_F(CheckJourney, ACheckBeforeAnAnalysisIsRefused) {
     Start();
     GeneratePortal();
+    // Nothing selected: the item is there but not offered.
+    Menu({"Window", "1 Frame"});
+    Menu({"Design"});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* check = nullptr;
+    for (QAction* a : menu->actions())
+        if (ItemText(a->text()) == "Check...") check = a;
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(menu->actions().front(), check) << "the Design menu starts with Check";
+    EXPECT_FALSE(check->isEnabled());
+    Key(Qt::Key_Escape);
+    Settle();
     GiveSections();
     Menu({"Window", "1 Frame"});
     Menu({"Edit", "Select", "All"});
@@ -88,6 +103,11 @@ TEST_F(CheckJourney, ACheckBeforeAnAnalysisIsRefused) {
 
 TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet) {
     AnalysedBracedPortal();
+    // The sheet is open before the check: the run's one notification refreshes it.
+    Menu({"Results", "Design Efficiency"});
+    Settle(100);
+    ASSERT_EQ(SheetTexts(kResultWindow)[1][kOverallColumn], "-");
+    Menu({"Window", "1 Frame"});
     WhenOpens([this](QWidget& d) { FillCheckDialog(d); });
     Menu({"Design", "Check..."});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
@@ -102,8 +122,6 @@ TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet
     EXPECT_TRUE(log.contains("Section: 150UB14.0"));
     EXPECT_TRUE(log.contains("Shear Capacity")) << "the detailed level";
 
-    Menu({"Results", "Design Efficiency"});
-    Settle(100);
     const auto texts = SheetTexts(kResultWindow);
     ASSERT_EQ(static_cast<int>(texts.size()), Model().DesignEntries.Count() + 1);
     // By hand, with the record's default grade (fy 250 MPa) and phi 0.9: the compact
