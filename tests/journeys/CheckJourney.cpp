@@ -16,6 +16,7 @@
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
+#include "shell/ui/Application.h"
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tests/journeys/PortalSteps.h"
@@ -112,6 +113,7 @@ TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet
     Menu({"Design", "Check..."});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
     Settle(100);
+    EXPECT_EQ(App().GetStatusText().rfind("Check took ", 0), 0u) << App().GetStatusText();
     EXPECT_EQ(Document().CalcLog().GetLogLevel(), 2);
 
     Menu({"Window", "7 Report"});
