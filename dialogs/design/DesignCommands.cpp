@@ -3,6 +3,7 @@
 #include "design/DesignCode.h"
 #include "design/codes/CodeDispatch.h"
 #include "design/codes/as4100/AS4100Checker.h"
+#include "dialogs/design/CheckCommand.h"
 #include "dialogs/design/DesignPages.h"
 #include "dialogs/design/DesignSettingsDialogs.h"
 #include "dialogs/design/UserCodeDialogs.h"
@@ -90,7 +91,8 @@ TMemberSheetSetup DesignSheetSetup(const TFrameModel& model) {
 }
 
 bool TDesignCommands::IsDesignMenuCommand(int command) {
-    return FindSettings(command) != nullptr || FindCode(command) != nullptr || command == cmd::EditUserCode;
+    return FindSettings(command) != nullptr || FindCode(command) != nullptr || command == cmd::EditUserCode ||
+           command == cmd::DesignCheck;
 }
 
 bool TDesignCommands::OnCommand(int command) {
@@ -108,7 +110,7 @@ bool TDesignCommands::OnUpdateCommand(int command, TCommandUI& ui) {
 
 bool TDesignCommands::IsEnabled(int command) const {
     if (FindCode(command) != nullptr || command == cmd::EditUserCode) return true;
-    if (FindSettings(command) == nullptr) return false;
+    if (FindSettings(command) == nullptr && command != cmd::DesignCheck) return false;
     const TModelDocument& data = document_.Data();
     const TFrameModel& model = data.Model();
     const TDesignCommandState state{GetDesignCode(model), data.Steps().Count() > 0, CountSelectedMembers(model)};
@@ -119,7 +121,7 @@ bool TDesignCommands::Run(int command) {
     if (!IsEnabled(command)) return false;
     if (const TCodeCommand* c = FindCode(command)) return SelectDesignCode(c->code);
     if (command == cmd::EditUserCode) return EditUserCode();
-    const bool done = RunSettings(command);
+    const bool done = command == cmd::DesignCheck ? RunDesignCheck(document_.Data()) : RunSettings(command);
     if (done) RefreshAllViews();
     return done;
 }
