@@ -3,6 +3,8 @@
 // alone: the lightest section of the group at or above the entry's need.
 #include "design/AutoDesign.h"
 
+#include "design/BestSections.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -251,6 +253,65 @@ TEST_F(AutoDesignTest, LogShowsEachTrial) {
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(text.find("Trying section", first + 1), std::string::npos);
     EXPECT_NE(text.find("88%"), std::string::npos) << "22 of 25 kg/m";
+}
+
+// Use Best Sections over the records auto design left: entry 1 has a best section and is
+// selected, 2 is selected without one, 3 has one and is not selected, 4 has no record.
+class BestSectionsTest : public AutoDesignTest {
+protected:
+    void SetUp() override {
+        AutoDesignTest::SetUp();
+        BuildModel(4);
+        model.ClearSet(1);
+        model.AddMemberToSet(1, 1);
+        model.AddMemberToSet(2, 1);
+        Record(1).BestSection = {1, 4};
+        Record(1).DesignFlags = 1;
+        Record(3).BestSection = {1, 2};
+        Record(3).DesignFlags = 1;
+        model.DesignData.ClearMemberRecord(4);
+    }
+    std::vector<int> Selected() const {
+        std::vector<int> members;
+        for (int m = 1; m <= model.Members.Count(); ++m)
+            if (model.IsMemberInSet(m, 1)) members.push_back(m);
+        return members;
+    }
+    std::vector<int> Sections() const {
+        std::vector<int> numbers;
+        for (int m = 1; m <= model.Members.Count(); ++m) numbers.push_back(model.Members.At(m).Section.section);
+        return numbers;
+    }
+};
+
+TEST_F(BestSectionsTest, SelectedOnlyChangesTheSelectedEntriesWithABestSection) {
+    EXPECT_EQ(ApplyBestSections(model, sections, true, 1), 1);
+    EXPECT_EQ(Sections(), (std::vector<int>{4, 1, 1, 1}));
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+}
+
+TEST_F(BestSectionsTest, AllMembersChangesEveryEntryWithABestSection) {
+    EXPECT_EQ(ApplyBestSections(model, sections, false, 1), 2);
+    EXPECT_EQ(Sections(), (std::vector<int>{4, 1, 2, 1}));
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
+}
+
+TEST_F(BestSectionsTest, NothingToTakeChangesNoSection) {
+    Record(1).DesignFlags = 0;
+    EXPECT_EQ(ApplyBestSections(model, sections, true, 1), 0);
+    EXPECT_EQ(Sections(), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(BestSectionsTest, RecordsFollowTheNewSections) {
+    Record(1).Efficiency[0] = 80;
+    Record(2).DesignSection = {1, 3};
+    ApplyBestSections(model, sections, false, 1);
+    UpdateDesignSections(model, sections, false, 1);
+    EXPECT_EQ(Record(1).DesignSection.section, 4);
+    EXPECT_EQ(Record(1).SectionProps[0], 30.0f);
+    EXPECT_EQ(Record(1).Efficiency[0], 0);
+    EXPECT_EQ(Record(2).DesignSection.section, 3) << "not selected: left alone";
 }
 
 }  // namespace
