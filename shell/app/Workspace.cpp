@@ -63,6 +63,7 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
     TMemberStationTable& table = document.MemberStations();
     if (stations > 0 && stations <= std::numeric_limits<int16_t>::max()) table.StationCount = stations;
     table.Resize(table.StationCount);
+    LoadCheckSettings(document.CheckSettings(), section);
 }
 
 void TProgramWorkspace::SavePreferences(const TModelDocument& document, const std::string& section) {

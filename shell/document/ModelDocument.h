@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/units/DisplayFormat.h"
+#include "design/CheckSettings.h"
 #include "design/codes/CodeCheckers.h"
 #include "mechanics/results/ResultKey.h"
 #include "model/loads/AnalysisRequest.h"
@@ -161,6 +162,9 @@ public:
     const TCalcLog& CalcLog() const { return calcLog_; }
     // One checker of each design code, with its per-entry result store.
     TCodeCheckers& CodeCheckers() { return codeCheckers_; }
+    // The Check dialog's choices, for every check and design run of the program run.
+    TCheckSettings& CheckSettings() { return checkSettings_; }
+    const TCheckSettings& CheckSettings() const { return checkSettings_; }
     const TMemberStationTable& MemberStations() const { return memberStations_; }
 
     // ---- listeners (not owned; a listener unsubscribes before it goes)
@@ -298,6 +302,7 @@ private:
     TMemberStationTable memberStations_;
     TCalcLog calcLog_;
     TCodeCheckers codeCheckers_;
+    TCheckSettings checkSettings_;
     std::string stepsPath_;
 
     std::vector<TDocumentListener*> listeners_;
