@@ -5,12 +5,11 @@
 #include "design/DesignCode.h"
 #include "design/codes/CodeDispatch.h"
 #include "dialogs/design/BestSectionDialog.h"
+#include "dialogs/design/CheckDialog.h"
 #include "dialogs/frame/DesignCommandRules.h"
-#include "mechanics/along/ModelMemberActions.h"
 #include "model/records/FrameModel.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
-#include "results/MemberResultsSource.h"
 #include "shell/document/BWDocument.h"
 #include "shell/document/PlotCommands.h"
 #include "views/ViewList.h"
@@ -64,7 +63,18 @@ bool TAutoDesignCommands::AutoDesign() {
         MessageById(lists::ReportTexts, kNotAnalysed, MB_OK, MB_ICONHAND);
         return false;
     }
-    return false;
+    TDesignCheckSettings settings;
+    if (!RunCheckDialog(data, true, DesignCaseKeys(data), settings)) return false;
+    TDocumentCheckContext run(data, settings);
+    TAutoDesign design(run.Dispatch(), run.Context(), kFrameSelection);
+    const int result = design.Run();
+    // Records designed before an abort changed as well: the model is to be saved.
+    if (result == 1 || design.ChangedRecords()) {
+        TModelDocument::TEditStep step(data);
+        data.MarkChanged(Change::Attributes);
+    }
+    RefreshAllViews();
+    return result == 1;
 }
 
 }  // namespace bw
