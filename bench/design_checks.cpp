@@ -134,7 +134,7 @@ void CheckBuildingAS4100(benchmark::State& state) {
 }
 
 void AutoDesignBuilding(benchmark::State& state) {
-    TDesignedBuilding building(4, 8, 14, true);
+    TDesignedBuilding building(3, 5, 16, true);
     if (!building.Analyse()) return state.SkipWithError("analysis failed");
     for (int m = 1; m <= building.model.Members.Count(); ++m) building.model.AddMemberToSet(m, 1);
     TDesignRun run(building);
