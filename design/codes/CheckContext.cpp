@@ -16,9 +16,15 @@ TDesignRecord* TCheckContext::Record(int k) const {
 
 const TCaseLoadIndex* TCheckContext::LoadIndexOf(int c) const {
     if (c < 1 || c > Model.LoadCases.Count()) return nullptr;
-    std::shared_ptr<const TCaseLoadIndex>& index = LoadIndexes[c];
-    if (!index) index = std::make_shared<const TCaseLoadIndex>(Model.LoadCases.Case(c), Model.Members.Count());
-    return index.get();
+    const TLoadCase& loadCase = Model.LoadCases.Case(c);
+    TLoadIndexOfCase& kept = LoadIndexes[c];
+    if (!kept.index || kept.memberLoads != loadCase.MemberLoads.Count() ||
+        kept.thermalLoads != loadCase.ThermalLoads.Count()) {
+        kept.memberLoads = loadCase.MemberLoads.Count();
+        kept.thermalLoads = loadCase.ThermalLoads.Count();
+        kept.index = std::make_shared<const TCaseLoadIndex>(loadCase, Model.Members.Count());
+    }
+    return kept.index.get();
 }
 
 int TCheckContext::StaticCaseOf(const ResultKey& key) const {

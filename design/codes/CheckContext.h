@@ -65,8 +65,13 @@ struct TCheckContext {
     // The verification tool's collection; nullptr in the program.
     TCheckFigures* Figures = nullptr;
     // The member loads of each static case by member, made when a check first reads the
-    // case: a run over every entry then reads each member's own loads only.
-    mutable std::map<int, std::shared_ptr<const TCaseLoadIndex>> LoadIndexes;
+    // case: a run over every entry then reads each member's own loads only. The loads
+    // stay as they are during a run; a case whose load counts changed is indexed again.
+    struct TLoadIndexOfCase {
+        int memberLoads = -1, thermalLoads = -1;
+        std::shared_ptr<const TCaseLoadIndex> index;
+    };
+    mutable std::map<int, TLoadIndexOfCase> LoadIndexes;
 
     // The design record of entry position k; nullptr when it has none.
     TDesignRecord* Record(int k) const;

@@ -3,6 +3,8 @@
 #include "design/DesignCode.h"
 #include "design/codes/CodeDispatch.h"
 #include "design/codes/as4100/AS4100Checker.h"
+#include "dialogs/design/AutoDesignCommand.h"
+#include "dialogs/design/BestSectionDialog.h"
 #include "dialogs/design/DesignPages.h"
 #include "dialogs/design/DesignSettingsDialogs.h"
 #include "dialogs/design/UserCodeDialogs.h"
@@ -67,6 +69,9 @@ const TSettingsCommand* FindSettings(int command) {
     return nullptr;
 }
 
+// The commands that run on the design records: auto design and Use Best Sections.
+bool IsRunCommand(int command) { return command == cmd::AutoDesign || command == cmd::UseBestSections; }
+
 const TCodeCommand* FindCode(int command) {
     for (const TCodeCommand& c : kCodes)
         if (c.command == command) return &c;
@@ -90,7 +95,8 @@ TMemberSheetSetup DesignSheetSetup(const TFrameModel& model) {
 }
 
 bool TDesignCommands::IsDesignMenuCommand(int command) {
-    return FindSettings(command) != nullptr || FindCode(command) != nullptr || command == cmd::EditUserCode;
+    return FindSettings(command) != nullptr || FindCode(command) != nullptr || command == cmd::EditUserCode ||
+           IsRunCommand(command);
 }
 
 bool TDesignCommands::OnCommand(int command) {
@@ -108,7 +114,7 @@ bool TDesignCommands::OnUpdateCommand(int command, TCommandUI& ui) {
 
 bool TDesignCommands::IsEnabled(int command) const {
     if (FindCode(command) != nullptr || command == cmd::EditUserCode) return true;
-    if (FindSettings(command) == nullptr) return false;
+    if (FindSettings(command) == nullptr && !IsRunCommand(command)) return false;
     const TModelDocument& data = document_.Data();
     const TFrameModel& model = data.Model();
     const TDesignCommandState state{GetDesignCode(model), data.Steps().Count() > 0, CountSelectedMembers(model)};
@@ -119,8 +125,10 @@ bool TDesignCommands::Run(int command) {
     if (!IsEnabled(command)) return false;
     if (const TCodeCommand* c = FindCode(command)) return SelectDesignCode(c->code);
     if (command == cmd::EditUserCode) return EditUserCode();
-    const bool done = RunSettings(command);
-    if (done) RefreshAllViews();
+    const bool done = command == cmd::AutoDesign        ? RunAutoDesign(document_.Data())
+                      : command == cmd::UseBestSections ? UseBestSections(document_.Data())
+                                                        : RunSettings(command);
+    if (done || IsRunCommand(command)) RefreshAllViews();
     return done;
 }
 

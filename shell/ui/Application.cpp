@@ -166,7 +166,6 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TMemberCommands*>(&memberCommands_));
     route.push_back(const_cast<TDesignMemberCommands*>(&designMemberCommands_));
     route.push_back(const_cast<TDesignCommands*>(&designCommands_));
-    route.push_back(const_cast<TAutoDesignCommands*>(&autoDesignCommands_));
     route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));

@@ -21,7 +21,6 @@
 #include "dialogs/joints/JointCommands.h"
 #include "dialogs/sections/SectionCommands.h"
 #include "dialogs/design/DesignCommands.h"
-#include "dialogs/design/AutoDesignCommands.h"
 #include "dialogs/members/DesignMemberCommands.h"
 #include "dialogs/members/MemberCommands.h"
 #include "dialogs/geometry/GeometryCommands.h"
@@ -186,7 +185,6 @@ private:
     TMemberCommands memberCommands_{document_.Data()};
     TDesignMemberCommands designMemberCommands_{document_.Data()};
     TDesignCommands designCommands_{document_};
-    TAutoDesignCommands autoDesignCommands_{document_};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
     TGenerateCommands generateCommands_{document_.Data()};
