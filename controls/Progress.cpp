@@ -1,5 +1,6 @@
 #include "controls/Progress.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -276,6 +277,34 @@ void TStatusMessage::Restore() {
 }
 
 // --- progress manager ---------------------------------------------------------
+
+namespace {
+// Cleared before the busy state's first poll, so that the poll sees only a new Escape.
+int ModeWithAbortCleared() {
+    SetAborted(0);
+    return GetProgressWindowMode();
+}
+}  // namespace
+
+TProgressWindowScope::TProgressWindowScope(int busyKind, const std::string& title, const std::string& text,
+                                           int total, bool keepEarlyAbort)
+    : savedMode_(ModeWithAbortCleared()), busy_(busyKind) {
+    if (!keepEarlyAbort) SetAborted(0);
+    SetProgressWindowMode(1);
+    BeginProgress(title, text, std::max(total, 1));
+}
+
+TProgressWindowScope::~TProgressWindowScope() {
+    EndProgress();
+    SetProgressWindowMode(savedMode_);
+    SetAborted(0);
+}
+
+bool TProgressWindowScope::Poll() {
+    if (TProgressStep* step = CurrentProgressStep()) step->Update();
+    PumpProgress();
+    return IsAborted() != 0;
+}
 
 TThreadPriority* SetThreadPrioritySeam(TThreadPriority* seam) { return std::exchange(gPriority, seam); }
 

@@ -218,6 +218,25 @@ int ProgressWindowShown();
 // The message window of the steps, nullptr when none is open.
 TMessageWindow* CurrentMessageWindow();
 
+// A long operation's progress window, inside the busy state of `busyKind`, for the length
+// of a scope; the window's Cancel and Escape set the abort flag, which is clear when the
+// scope ends. Abort flag at the start: kept from BeginBusy's poll only with
+// `keepEarlyAbort` (an Escape pressed as the operation started).
+class TProgressWindowScope {
+public:
+    TProgressWindowScope(int busyKind, const std::string& title, const std::string& text, int total,
+                         bool keepEarlyAbort = false);
+    ~TProgressWindowScope();
+    TProgressWindowScope(const TProgressWindowScope&) = delete;
+    TProgressWindowScope& operator=(const TProgressWindowScope&) = delete;
+    // The abort test of the operation's loops: the window's messages, then Escape.
+    static bool Poll();
+
+private:
+    int savedMode_;
+    TBusyScope busy_;
+};
+
 // The thread priority seam: lowered while Control is held at the start of a progress.
 class TThreadPriority {
 public:

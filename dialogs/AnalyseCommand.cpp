@@ -74,37 +74,20 @@ int StageText(int stage) {
     }
 }
 
-// The progress window for the length of the run; its Cancel sets the abort flag.
+// The progress window for the length of the run, one step per solution.
 class TAnalysisProgress {
 public:
-    explicit TAnalysisProgress(int stages) : busy_(kBusyAnalysis), savedMode_(GetProgressWindowMode()) {
-        SetAborted(0);
-        SetProgressWindowMode(1);
-        BeginProgress(GetStrMenuText(lists::AnalysisMessages, EngineMsg::Caption),
-                      GetStrMenuText(lists::AnalyseDialogs, Msg::Analysing), std::max(stages, 1));
-    }
-    ~TAnalysisProgress() {
-        EndProgress();
-        SetProgressWindowMode(savedMode_);
-        SetAborted(0);
-    }
-    TAnalysisProgress(const TAnalysisProgress&) = delete;
-    TAnalysisProgress& operator=(const TAnalysisProgress&) = delete;
+    explicit TAnalysisProgress(int stages)
+        : window_(kBusyAnalysis, GetStrMenuText(lists::AnalysisMessages, EngineMsg::Caption),
+                  GetStrMenuText(lists::AnalyseDialogs, Msg::Analysing), stages) {}
 
     void Stage(int item) {
         SetProgressText(GetStrMenuText(lists::AnalyseDialogs, item));
         StepProgress(1);
     }
-    // The abort test of the solutions: the window's messages, then Escape.
-    static bool Poll() {
-        if (TProgressStep* step = CurrentProgressStep()) step->Update();
-        PumpProgress();
-        return IsAborted() != 0;
-    }
 
 private:
-    TBusyScope busy_;
-    int savedMode_;
+    TProgressWindowScope window_;
 };
 
 }  // namespace
@@ -149,7 +132,7 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
     {
         TAnalysisProgress progress(ChosenStages(request, timeHistory, stepped));
         TAnalysisRun run;
-        run.abort = &TAnalysisProgress::Poll;
+        run.abort = &TProgressWindowScope::Poll;
         run.stage = [&progress](int stage) { progress.Stage(StageText(stage)); };
         run.planeFrame = request.PlaneAnalysis != 0;
         run.timeHistoryPath = TimeHistoryResultsPath(path);

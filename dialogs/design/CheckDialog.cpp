@@ -131,6 +131,7 @@ TLimitStateCheckDialog::TLimitStateCheckDialog(bool designing, std::vector<std::
 bool TCheckDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     SetCaption(GetStrMenuText(lists::ReportTexts, designing_ ? kDesignTitle : kCheckTitle));
+    // Both forms give the strength list the same id.
     FillCases(*this, dlg::CheckDialog::Cases, caseNames_, globals_.Strength);
     if (form_.limitStates)
         FillCases(*this, dlg::LimitStateCheckDialog::ServiceabilityCases, caseNames_, globals_.Serviceability);

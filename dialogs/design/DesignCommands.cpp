@@ -5,6 +5,7 @@
 #include "design/codes/as4100/AS4100Checker.h"
 #include "dialogs/design/AutoDesignCommand.h"
 #include "dialogs/design/BestSectionDialog.h"
+#include "dialogs/design/CheckCommand.h"
 #include "dialogs/design/DesignPages.h"
 #include "dialogs/design/DesignSettingsDialogs.h"
 #include "dialogs/design/UserCodeDialogs.h"
@@ -69,8 +70,10 @@ const TSettingsCommand* FindSettings(int command) {
     return nullptr;
 }
 
-// The commands that run on the design records: auto design and Use Best Sections.
-bool IsRunCommand(int command) { return command == cmd::AutoDesign || command == cmd::UseBestSections; }
+// The commands that run on the design records: the check, auto design and Use Best Sections.
+bool IsRunCommand(int command) {
+    return command == cmd::DesignCheck || command == cmd::AutoDesign || command == cmd::UseBestSections;
+}
 
 const TCodeCommand* FindCode(int command) {
     for (const TCodeCommand& c : kCodes)
@@ -125,7 +128,8 @@ bool TDesignCommands::Run(int command) {
     if (!IsEnabled(command)) return false;
     if (const TCodeCommand* c = FindCode(command)) return SelectDesignCode(c->code);
     if (command == cmd::EditUserCode) return EditUserCode();
-    const bool done = command == cmd::AutoDesign        ? RunAutoDesign(document_.Data())
+    const bool done = command == cmd::DesignCheck       ? RunDesignCheck(document_.Data())
+                      : command == cmd::AutoDesign      ? RunAutoDesign(document_.Data())
                       : command == cmd::UseBestSections ? UseBestSections(document_.Data())
                                                         : RunSettings(command);
     if (done || IsRunCommand(command)) RefreshAllViews();

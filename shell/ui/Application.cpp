@@ -11,6 +11,7 @@
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
 #undef slots
+#include "design/DesignCode.h"
 #include "shell/document/ModelDocument.h"
 #pragma pop_macro("slots")
 #include "controls/NumericsDialog.h"
@@ -203,7 +204,11 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
     loadDialogs_.Loads().SetButtonPictures(&symbols_, [this] { return clipCommands_.ViewStateOf(kLoadWindow); });
-    document_.Data().CalcLog().SetCurrentReportView(&reportView_);
+    TCalcLog& log = document_.Data().CalcLog();
+    log.SetCurrentReportView(&reportView_);
+    // The check report's heading names the model's file and code.
+    log.Hooks().documentFileName = [this] { return document_.FileTitle(); };
+    log.Hooks().designCodeName = [this] { return GetDesignCodeName(GetDesignCode(document_.Data().Model())); };
     section_ = GetStrMenuText(lists::SettingsNames, 1);
     ParseCommandLine(arguments);
     PreCreateMainFrame();

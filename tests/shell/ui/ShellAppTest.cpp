@@ -326,6 +326,21 @@ TEST_F(ShellApp, MomentArcsAreOnUntilStoredOff) {
     ResultDisplayPreferences() = saved;
 }
 
+// The Check dialog's boxes start as the last run of the program left them; every one on
+// before any run.
+TEST_F(ShellApp, TheCheckBoxesAreReadAtStartUp) {
+    TProgramWorkspace program;
+    TModelDocument first, next;
+    program.LoadPreferences(first, "Settings");
+    EXPECT_EQ(first.CheckSettings().RememberedKinds, 0xFFFFFFFEu);
+    first.CheckSettings().RememberedKinds = 1u << 3;
+    first.CheckSettings().RememberedGroups = 1u << CheckGroup::Combined;
+    SaveCheckSettings(first.CheckSettings(), "Settings");
+    program.LoadPreferences(next, "Settings");
+    EXPECT_EQ(next.CheckSettings().RememberedKinds, 1u << 3);
+    EXPECT_EQ(next.CheckSettings().RememberedGroups, 1u << CheckGroup::Combined);
+}
+
 // The user's number format is kept in the settings and read into the document at start-up;
 // a document's format is its own.
 TEST_F(ShellApp, TheNumberFormatIsKeptInTheSettingsAndReadIntoTheDocument) {

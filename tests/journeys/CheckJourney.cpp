@@ -1,0 +1,189 @@
+// The Check command as a user meets it: refused before an analysis, then on the analysed
+// portal under AS4100 as a braced frame, the Check dialog filled by its controls, the
+// calculation log in the Report window and the shear utilisations on the Result window's
+// Design Efficiency sheet, worked by hand; and Escape in the progress window stopping a
+// run part way.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <cmath>
+#include <QTest>
+
+#include "design/DesignCode.h"
+#include "model/records/FrameModel.h"
+#include "resources/dialogs/DialogIds.h"
+#include "shell/document/ModelDocument.h"
+#include "shell/ui/Application.h"
+#include "shell/ui/ReportLogView.h"
+#include "shell/ui/SheetWindowView.h"
+#include "tests/journeys/PortalSteps.h"
+
+namespace bw::journey {
+namespace {
+
+namespace CheckDlg = dlg::LimitStateCheckDialog;
+constexpr int kReportWindow = 7;
+constexpr int kResultWindow = 4;
+// Design Efficiency columns: the overall efficiency, then one per check kind.
+constexpr int kOverallColumn = 8;
+constexpr int kMajorSection = 1, kMajorShear = 3;
+
+class CheckJourney : public PortalJourney {
+protected:
+    const TFrameModel& Model() const { return Document().Model(); }
+    const TDesignRecord* Record(int k) const {
+        const int slot = Model().DesignData.SlotOf(Model().EntryIdOf(k));
+        return slot > 0 ? &Model().DesignData.Records.At(slot) : nullptr;
+    }
+    bool Checked(int k) const {
+        const TDesignRecord* r = Record(k);
+        return r != nullptr && (r->RecordedChecks & ~1u) != 0;
+    }
+    // The analysed portal under AS4100 as a braced frame, every member selected.
+    void AnalysedBracedPortal() {
+        Start();
+        BuildAndAnalyse();
+        WhenOpens([this](QWidget& box) { Press(box, "No"); });
+        Menu({"Design", "Code", "AS4100"});
+        Settle();
+        WhenOpens([this](QWidget& dialog) {
+            Press(qobject_cast<QRadioButton*>(Control(dialog, dlg::FrameType::Braced)));
+            Press(dialog, "OK");
+        });
+        Menu({"Design", "Frame Type..."});
+        ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+        ASSERT_EQ(GetDesignCode(Model()), DesignCode::AS4100);
+        Menu({"Window", "1 Frame"});
+        Menu({"Edit", "Select", "All"});
+    }
+    // The roof case ticked for strength, the Combined group off, the log detailed.
+    void FillCheckDialog(QWidget& d) {
+        auto* cases = qobject_cast<QListWidget*>(Control(d, CheckDlg::Cases));
+        ASSERT_NE(cases, nullptr);
+        ChooseInList(*cases, QString::fromLatin1(portal.caseName));
+        Tick(Control(d, CheckDlg::CombinedGroup), false);
+        EXPECT_FALSE(Control(d, CheckDlg::Kind12)->isEnabled());
+        Press(qobject_cast<QRadioButton*>(Control(d, CheckDlg::ReportDetailed)));
+        Keep(Picture(d), "check-dialog");
+        Press(d, "OK");
+    }
+};
+
+TEST_F(CheckJourney, ACheckBeforeAnAnalysisIsRefused) {
+    Start();
+    GeneratePortal();
+    // Nothing selected: the item is there but not offered.
+    Menu({"Window", "1 Frame"});
+    Menu({"Design"});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* check = nullptr;
+    for (QAction* a : menu->actions())
+        if (ItemText(a->text()) == "Check...") check = a;
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(menu->actions().front(), check) << "the Design menu starts with Check";
+    EXPECT_FALSE(check->isEnabled());
+    Key(Qt::Key_Escape);
+    Settle();
+    GiveSections();
+    Menu({"Window", "1 Frame"});
+    Menu({"Edit", "Select", "All"});
+    QString said;
+    WhenOpens([&](QWidget& box) {
+        for (QWidget* w : box.findChildren<QWidget*>()) said += WidgetText(*w) + "\n";
+        Press(box, "OK");
+    });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_TRUE(said.contains("You can not check or design until the frame has been analyzed"))
+        << said.toStdString();
+}
+
+TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet) {
+    AnalysedBracedPortal();
+    // The sheet is open before the check: the run's one notification refreshes it.
+    Menu({"Results", "Design Efficiency"});
+    Settle(100);
+    ASSERT_EQ(SheetTexts(kResultWindow)[1][kOverallColumn], "-");
+    Menu({"Window", "1 Frame"});
+    WhenOpens([this](QWidget& d) { FillCheckDialog(d); });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+    Settle(100);
+    EXPECT_EQ(App().GetStatusText().rfind("Check took ", 0), 0u) << App().GetStatusText();
+    EXPECT_EQ(Document().CalcLog().GetLogLevel(), 2);
+
+    Menu({"Window", "7 Report"});
+    auto& report = dynamic_cast<TReportLogView&>(View(kReportWindow));
+    const QString log = report.TextEdit()->toPlainText();
+    EXPECT_TRUE(log.contains("Steel Design Report")) << log.left(400).toStdString();
+    EXPECT_TRUE(log.contains("to AS4100 code")) << log.left(400).toStdString();
+    EXPECT_TRUE(log.contains("Section: 150UB14.0"));
+    EXPECT_TRUE(log.contains("Shear Capacity")) << "the detailed level";
+
+    const auto texts = SheetTexts(kResultWindow);
+    ASSERT_EQ(static_cast<int>(texts.size()), Model().DesignEntries.Count() + 1);
+    // By hand, with the record's default grade (fy 250 MPa) and phi 0.9: the compact
+    // section's phi Msx = 0.9 fy Sx = 22.95 kNm, phi Vv = 0.9 x 0.6 fy D tw = 101.25 kN.
+    // Fixed-base portal under w on the beam, k = (Ib/Ic)(h/L) = 0.5: the knees carry
+    // M = wL^2 / (6(k + 2)) = 48 kNm, the columns the thrust H = wL^2 / (4h(k + 2)) = 12 kN
+    // as shear, the beam's halves wL/2 = 30 kN at the knees.
+    const double fy = 250.0, phi = 0.9;
+    const double phiMs = phi * fy * 102e3 / 1e6;
+    const double phiVv = phi * 0.6 * fy * 150.0 * 5.0 / 1e3;
+    const double w = portal.load, L = portal.span, h = portal.height, k = h / L;
+    const double knee = w * L * L / (6 * (k + 2));
+    const double thrust = w * L * L / (4 * h * (k + 2));
+    const double beamShear = w * L / 2;
+    int beams = 0, columns = 0;
+    for (int row = 1; row < static_cast<int>(texts.size()); ++row) {
+        const std::vector<std::string>& r = texts[static_cast<std::size_t>(row)];
+        const double shear = CellNumber(r[kOverallColumn + kMajorShear]);
+        if (std::abs(shear - thrust / phiVv * 100) <= 1.0) {
+            ++columns;
+            // No amplification in a braced column bent in double curvature (cm 0.4).
+            EXPECT_NEAR(CellNumber(r[kOverallColumn + kMajorSection]), knee / phiMs * 100, 1.0) << "row " << row;
+        } else if (std::abs(shear - beamShear / phiVv * 100) <= 1.0) {
+            ++beams;
+        } else {
+            ADD_FAILURE() << "row " << row << " shear " << r[kOverallColumn + kMajorShear];
+        }
+        // The Combined group was off.
+        for (int kind = 10; kind <= 16; ++kind) EXPECT_EQ(r[kOverallColumn + kind], "-") << "row " << row;
+    }
+    EXPECT_EQ(columns, 2);
+    EXPECT_EQ(beams, Model().DesignEntries.Count() - 2);
+    EXPECT_TRUE(Document().UndoStack().UndoMenuText().find("Check") == std::string::npos)
+        << "a check is no edit to undo";
+}
+
+TEST_F(CheckJourney, EscapeInTheProgressWindowStopsTheRunPartWay) {
+    AnalysedBracedPortal();
+    ASSERT_GE(Model().DesignEntries.Count(), 3);
+    const int last = Model().DesignEntries.Count();
+    // Once the first entry has its results, Escape goes to the progress window.
+    QTimer escape;
+    bool pressed = false;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        QWidget* progress = QApplication::activeModalWidget();
+        if (pressed || progress == nullptr || progress->windowTitle() != "Check" || !Checked(1)) return;
+        pressed = true;
+        QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    WhenOpens([this, &escape](QWidget& d) {
+        escape.start(0);
+        FillCheckDialog(d);
+    });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+    escape.stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(Checked(1));
+    EXPECT_FALSE(Checked(last)) << "the run stopped before the last entry";
+}
+
+}  // namespace
+}  // namespace bw::journey
