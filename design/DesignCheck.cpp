@@ -10,6 +10,8 @@
 #include "design/codes/CheckKindTexts.h"
 #include "design/codes/Utilisation.h"
 #include "graphics/Picture.h"
+#include "mechanics/along/ModelMemberActions.h"
+#include "mechanics/element/MemberRecovery.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "platform/MessageBox.h"
@@ -119,11 +121,16 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
         if (design != 0 || TestBit32(settings.Kinds, k)) record->Efficiency[static_cast<std::size_t>(k)] = 0;
     }
 
+    // The values along the members read each member's own loads of the case.
+    TModelMemberActions& actions = ctx_.Actions;
+    const TCaseLoadIndex* previousIndex = actions.LoadIndex();
     for (std::size_t p = 0; p < keys; ++p) {
         if (IsAborted()) break;
         PumpProgress();  // an abort here still lets this position be checked
+        actions.UseLoadIndex(ctx_.LoadIndexOf(ctx_.StaticCaseOf(settings.Keys[p])));
         CheckLoadCase(entry, static_cast<int>(p), failed, design);
     }
+    actions.UseLoadIndex(previousIndex);
     log.LogSetMode(-kIndent);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/codes/Utilisation.h"
+#include "mechanics/element/MemberRecovery.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -11,6 +12,19 @@ TDesignRecord* TCheckContext::Record(int k) const {
     if (k < 1 || k > Model.DesignEntries.Count() || Model.DesignDataOn == 0) return nullptr;
     if (Model.DesignData.SlotOf(Model.EntryIdOf(k)) == 0) return nullptr;
     return Model.GetMemberDesignRecord(Sections, k);
+}
+
+const TCaseLoadIndex* TCheckContext::LoadIndexOf(int c) const {
+    if (c < 1 || c > Model.LoadCases.Count()) return nullptr;
+    const TLoadCase& loadCase = Model.LoadCases.Case(c);
+    TLoadIndexOfCase& kept = LoadIndexes[c];
+    if (!kept.index || kept.memberLoads != loadCase.MemberLoads.Count() ||
+        kept.thermalLoads != loadCase.ThermalLoads.Count()) {
+        kept.memberLoads = loadCase.MemberLoads.Count();
+        kept.thermalLoads = loadCase.ThermalLoads.Count();
+        kept.index = std::make_shared<const TCaseLoadIndex>(loadCase, Model.Members.Count());
+    }
+    return kept.index.get();
 }
 
 int TCheckContext::StaticCaseOf(const ResultKey& key) const {

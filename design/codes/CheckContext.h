@@ -5,6 +5,8 @@
 // and hands it to every call of the checker.
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 namespace bw {
 
 class TCalcLog;
+class TCaseLoadIndex;
 class TFrameModel;
 class TModelMemberActions;
 class TResultsStore;
@@ -61,6 +64,14 @@ struct TCheckContext {
     const TDesignCheckSettings& Settings;
     // The verification tool's collection; nullptr in the program.
     TCheckFigures* Figures = nullptr;
+    // The member loads of each static case by member, made when a check first reads the
+    // case: a run over every entry then reads each member's own loads only. The loads
+    // stay as they are during a run; a case whose load counts changed is indexed again.
+    struct TLoadIndexOfCase {
+        int memberLoads = -1, thermalLoads = -1;
+        std::shared_ptr<const TCaseLoadIndex> index;
+    };
+    mutable std::map<int, TLoadIndexOfCase> LoadIndexes;
 
     // The design record of entry position k; nullptr when it has none.
     TDesignRecord* Record(int k) const;
@@ -70,6 +81,8 @@ struct TCheckContext {
     // The static load case a key stands for (linear or nonlinear static); 0 for a mode
     // shape, a time-history item or a case the model does not have.
     int StaticCaseOf(const ResultKey& key) const;
+    // The load index of static case c; nullptr for a case the model does not have.
+    const TCaseLoadIndex* LoadIndexOf(int c) const;
     // The key's allowable stress factor: its static case's, 1 for any other key.
     double AllowableStressFactor(const ResultKey& key) const;
     // Hands the figures of a check to the collection, when there is one; the ratio is

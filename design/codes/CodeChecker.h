@@ -67,6 +67,9 @@ public:
     // Constraint i above the section size limits (AIJ's 6); true when it fails. The
     // checker sets the record's constraint bits itself (SetCheckResult).
     virtual bool CheckConstraint(TCheckContext& /*ctx*/, int /*entry*/, int /*i*/) { return false; }
+    // Auto design asks before it checks a trial section (the record's DesignSection)
+    // whether a sizing rule of the code rules it out; true refuses the section unchecked.
+    virtual bool FailsSizingCriterion(const TCheckContext& /*ctx*/, int /*entry*/) const { return false; }
 };
 
 }  // namespace bw

@@ -3,6 +3,8 @@
 #include "design/DesignCode.h"
 #include "design/codes/CodeDispatch.h"
 #include "design/codes/as4100/AS4100Checker.h"
+#include "dialogs/design/AutoDesignCommand.h"
+#include "dialogs/design/BestSectionDialog.h"
 #include "dialogs/design/CheckCommand.h"
 #include "dialogs/design/DesignPages.h"
 #include "dialogs/design/DesignSettingsDialogs.h"
@@ -68,6 +70,11 @@ const TSettingsCommand* FindSettings(int command) {
     return nullptr;
 }
 
+// The commands that run on the design records: the check, auto design and Use Best Sections.
+bool IsRunCommand(int command) {
+    return command == cmd::DesignCheck || command == cmd::AutoDesign || command == cmd::UseBestSections;
+}
+
 const TCodeCommand* FindCode(int command) {
     for (const TCodeCommand& c : kCodes)
         if (c.command == command) return &c;
@@ -92,7 +99,7 @@ TMemberSheetSetup DesignSheetSetup(const TFrameModel& model) {
 
 bool TDesignCommands::IsDesignMenuCommand(int command) {
     return FindSettings(command) != nullptr || FindCode(command) != nullptr || command == cmd::EditUserCode ||
-           command == cmd::DesignCheck;
+           IsRunCommand(command);
 }
 
 bool TDesignCommands::OnCommand(int command) {
@@ -110,7 +117,7 @@ bool TDesignCommands::OnUpdateCommand(int command, TCommandUI& ui) {
 
 bool TDesignCommands::IsEnabled(int command) const {
     if (FindCode(command) != nullptr || command == cmd::EditUserCode) return true;
-    if (FindSettings(command) == nullptr && command != cmd::DesignCheck) return false;
+    if (FindSettings(command) == nullptr && !IsRunCommand(command)) return false;
     const TModelDocument& data = document_.Data();
     const TFrameModel& model = data.Model();
     const TDesignCommandState state{GetDesignCode(model), data.Steps().Count() > 0, CountSelectedMembers(model)};
@@ -121,8 +128,11 @@ bool TDesignCommands::Run(int command) {
     if (!IsEnabled(command)) return false;
     if (const TCodeCommand* c = FindCode(command)) return SelectDesignCode(c->code);
     if (command == cmd::EditUserCode) return EditUserCode();
-    const bool done = command == cmd::DesignCheck ? RunDesignCheck(document_.Data()) : RunSettings(command);
-    if (done) RefreshAllViews();
+    const bool done = command == cmd::DesignCheck       ? RunDesignCheck(document_.Data())
+                      : command == cmd::AutoDesign      ? RunAutoDesign(document_.Data())
+                      : command == cmd::UseBestSections ? UseBestSections(document_.Data())
+                                                        : RunSettings(command);
+    if (done || IsRunCommand(command)) RefreshAllViews();
     return done;
 }
 

@@ -79,6 +79,7 @@ public:
     // While set, the members' loads of the index's case are read through it (a pass over
     // every member); null searches the case's lists again.
     void UseLoadIndex(const TCaseLoadIndex* loads) { loads_ = loads; }
+    const TCaseLoadIndex* LoadIndex() const { return loads_; }
     // A fresh object over the same model, sections, results and load index, with a
     // set-up of its own.
     TModelMemberActions Sibling() const;

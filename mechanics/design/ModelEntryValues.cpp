@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mechanics/element/MemberRecovery.h"
 #include "mechanics/element/ModelMember.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "sections/SectionLibrary.h"
@@ -67,11 +68,12 @@ TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberAction
     const TSectionLibrary& sections = actions.Sections();
     s.values = ValuesOf(actions, key);
     s.length = [&model](int m) { return model.Members.At(m).Length; };
-    s.diagramStations = [&model, key](int m, int /*type*/, int count) {
+    s.diagramStations = [&model, key, index = actions.LoadIndex()](int m, int /*type*/, int count) {
         std::vector<TMemberLoadValues> loads;
         if (const TLoadCase* c = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr)
-            for (const TMemberLoad& load : c->MemberLoads)
-                if (load.Member == m && load.Active) loads.push_back(MemberLoadValuesOf(load));
+            ForEachActiveLoad(
+                *c, m, [&](const TMemberLoadValues& values) { loads.push_back(values); },
+                [](const TThermalLoadValues&) {}, index);
         return DiagramStationsAlongMember(model.Members.At(m).Length, loads, count);
     };
     // The checks size members by their design section: its stresses are read

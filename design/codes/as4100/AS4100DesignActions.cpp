@@ -9,6 +9,7 @@
 #include "design/codes/as4100/AS4100Section.h"
 #include "mechanics/design/EntryValues.h"
 #include "mechanics/design/ModelEntryValues.h"
+#include "mechanics/element/MemberRecovery.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/loads/LoadKinds.h"
@@ -158,22 +159,21 @@ bool HasTransverseLoads(const TCheckContext& ctx, int entry, const ResultKey& ke
     // member y from forces along z and moments about y.
     const int forceAxis = axis == 0 ? 2 : 3;
     const int momentAxis = axis == 0 ? 3 : 2;
-    for (int i = 1; i <= lc.MemberLoads.Count(); ++i) {
-        const TMemberLoad& load = lc.MemberLoads.At(i);
-        if (!load.Active || std::find(chain.members.begin(), chain.members.end(), load.Member) == chain.members.end())
-            continue;
+    auto bends = [&](const TMemberLoad& load) {
+        if (!load.Active) return false;
         const TLoadKindCode code = DecodeLoadKind(load.Kind);
-        if (!code.Valid()) continue;
+        if (!code.Valid()) return false;
         const int wanted = code.IsMoment() ? momentAxis : forceAxis;
-        if (!code.Global) {
-            if (code.Axis == wanted) return true;
-            continue;
-        }
+        if (!code.Global) return code.Axis == wanted;
         TPoint3D v{code.Axis == 1 ? 1.0 : 0.0, code.Axis == 2 ? 1.0 : 0.0, code.Axis == 3 ? 1.0 : 0.0};
         MemberGeometry(ctx.Model, load.Member).GlobalToMemberAxes(v);
         const double share = wanted == 2 ? v.y : v.z;
-        if (std::fabs(share) > kNegligibleShare) return true;
-    }
+        return std::fabs(share) > kNegligibleShare;
+    };
+    const TCaseLoadIndex* index = ctx.LoadIndexOf(loadCase);
+    for (const int m : chain.members)
+        for (const int i : index->MemberLoads(m))
+            if (bends(lc.MemberLoads.At(i))) return true;
     return false;
 }
 

@@ -1,0 +1,157 @@
+// The steel design of the analysed building frame: the check of every design member over
+// ten load cases with AS4100, every check kind on, and auto design over a group of 50
+// sections. Each is timed beside the linear static analysis of the same building in the
+// same run, the wait a user has just before. Counters: the analysis's mean time
+// (analysis_s), ratio (ours over it), members and, for auto design, the sections tried.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "analysis/RunAnalysis.h"
+#include "bench/support/AnalysedBuilding.h"
+#include "bench/support/Yardstick.h"
+#include "design/AutoDesign.h"
+#include "design/DesignCheck.h"
+#include "design/DesignCode.h"
+#include "design/codes/CheckContext.h"
+#include "design/codes/CodeDispatch.h"
+#include "mechanics/along/ModelMemberActions.h"
+#include "report/CalcLog.h"
+#include "results/MemberResultsSource.h"
+#include "results/ResultsStore.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionLibraryStartup.h"
+#include "sections/SectionQueries.h"
+
+namespace {
+
+using namespace bw;
+
+constexpr int kLoadCases = 10;
+constexpr int kGroupSections = 50;
+constexpr const char* kSection = "310UB40.4";
+
+// The building with every member of the shipped library's universal beam, the three cases
+// of the analysis benchmarks and seven further combinations of gravity and wind, analysed;
+// the design data on under AS4100, a braced frame, a record for every member.
+struct TDesignedBuilding {
+    TSectionLibrary sections;
+    TFrameModel model;
+    TResultsStore store;
+    SectionRef section;
+
+    TDesignedBuilding(int baysX, int baysZ, int storeys, bool searchGroup) {
+        OpenSectionsLibrary(sections, "");
+        int g = 0, s = 0;
+        if (!FindSectionByName(sections, kSection, s, g)) return;
+        section = {g, s};
+        if (searchGroup) section = {MakeSearchGroup(g), s};
+        bench::LoadAnalysedBuilding(model, baysX, baysZ, storeys);
+        for (int m = 1; m <= model.Members.Count(); ++m) model.Members.At(m).Section = section;
+        for (int c = 4; c <= kLoadCases; ++c) {
+            int number = 0;
+            model.LoadCases.AddCase(CaseType::Factored, number);
+            model.LoadCases.Case(number).SetFactor(1, 0.9 + 0.05 * c);
+            model.LoadCases.Case(number).SetFactor(2, c % 2 == 0 ? 1.0 : -1.0);
+        }
+        model.EnableDesignData(1);
+        model.DesignEntries.Build(model.Members, model.DesignMembers);
+        SetDesignCode(model, DesignCode::AS4100);
+        model.DesignData.Settings.FrameType = 2;
+        for (int k = 1; k <= model.DesignEntries.Count(); ++k) model.DesignData.EnsureRecord(sections, k);
+    }
+
+    // A copy of group g grown to 50 sections by repeating its own, each repeat a little
+    // heavier, so that the candidates are real sections of one shape.
+    int MakeSearchGroup(int g) {
+        int n = 0;
+        sections.AddGroupCopy(sections.GetGroup(g), n);
+        TSectionGroup& group = sections.GetGroup(n);
+        const int own = group.SectionCount();
+        group.sections.SetSize(kGroupSections);
+        for (int s = own + 1; s <= kGroupSections; ++s) {
+            group.Section(s).CopyFrom(group.Section((s - 1) % own + 1));
+            const double mass = SectionProperty(sections, {n, s}, kPropMass);
+            SetSectionProperty(sections, {n, s}, kPropMass, mass * (1.0 + 0.001 * s));
+        }
+        return n;
+    }
+
+    bool Analyse() {
+        TAnalysisRun run;
+        run.showMessages = false;
+        run.threads = 1;
+        return RunAnalysis(model, sections, store, run, TAnalysisRequest{}) == AnalysisCode::Ok;
+    }
+};
+
+// Every check kind of the code, every case for strength and serviceability.
+TDesignCheckSettings AllChecks(const TCodeDispatch& dispatch) {
+    TDesignCheckSettings settings;
+    for (int k = 1; k <= dispatch.GetCheckKindCount() && k < 32; ++k) settings.Kinds |= 1u << k;
+    for (int c = 1; c <= kLoadCases; ++c) {
+        settings.Keys.push_back(ResultKey{0, 0, c});
+        settings.Strength[static_cast<std::size_t>(c - 1)] = 1;
+        settings.Serviceability[static_cast<std::size_t>(c - 1)] = 1;
+    }
+    return settings;
+}
+
+// The run's parts as the Check and Design commands put them together.
+struct TDesignRun {
+    explicit TDesignRun(TDesignedBuilding& b)
+        : building(b),
+          source(b.model, b.store),
+          actions(b.model, b.sections, source),
+          dispatch(checkers, b.model, b.sections),
+          settings(AllChecks(dispatch)),
+          ctx{b.model, b.sections, b.store, actions, log, settings} {
+        dispatch.ResizeDesignResults(b.model.Members.Count());
+    }
+    TDesignedBuilding& building;
+    TStoreResultsSource source;
+    TModelMemberActions actions;
+    TCodeCheckers checkers;
+    TCodeDispatch dispatch;
+    TDesignCheckSettings settings;
+    TCalcLog log;
+    TCheckContext ctx;
+};
+
+void CheckBuildingAS4100(benchmark::State& state) {
+    TDesignedBuilding building(4, 44, 16, false);
+    if (!building.Analyse()) return state.SkipWithError("analysis failed");
+    TDesignRun run(building);
+    int failed = 0;
+    bench::TimeAgainst(
+        state, "analysis",
+        [&] {
+            TDesignCheck check(run.dispatch, run.ctx);
+            for (int k = 1; k <= building.model.DesignEntries.Count(); ++k) check.CheckDesignEntry(k, failed, 0);
+        },
+        [&] { building.Analyse(); });
+    state.counters["members"] = building.model.DesignEntries.Count();
+}
+
+void AutoDesignBuilding(benchmark::State& state) {
+    TDesignedBuilding building(3, 5, 16, true);
+    if (!building.Analyse()) return state.SkipWithError("analysis failed");
+    for (int m = 1; m <= building.model.Members.Count(); ++m) building.model.AddMemberToSet(m, 1);
+    TDesignRun run(building);
+    int trials = 0;
+    bench::TimeAgainst(
+        state, "analysis",
+        [&] {
+            TAutoDesign design(run.dispatch, run.ctx);
+            design.Run();
+            trials = design.TrialCount();
+        },
+        [&] { building.Analyse(); });
+    state.counters["members"] = building.model.DesignEntries.Count();
+    state.counters["trials"] = trials;
+}
+
+BENCHMARK(CheckBuildingAS4100)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoDesignBuilding)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include "design/AutoDesign.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "controls/BusyState.h"
+#include "controls/Progress.h"
+#include "core/strings/StringLists.h"
+#include "core/units/UnitConversion.h"
+#include "design/DesignCheck.h"
+#include "model/queries/DesignEntryQueries.h"
+#include "model/records/FrameModel.h"
+#include "platform/StatusBar.h"
+#include "report/CalcLog.h"
+#include "resources/StringIds.h"
+#include "sections/SectionLibrary.h"
+#include "sections/SectionQueries.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kIndent = 8;
+constexpr int kDesignGroupBit = 5;
+
+namespace item {
+constexpr int NoOptimalSection = 1;
+constexpr int DesignTitle = 5;
+constexpr int DesignInProgress = 6;
+constexpr int DesigningMember = 25;
+constexpr int TryingSection = 30;
+constexpr int Members = 4;
+constexpr int NoSectionGroup = 1;
+}  // namespace item
+
+bool InDesignGroup(const TDesignRecord& record) { return TestBit32(record.LimitMask, kDesignGroupBit); }
+
+}  // namespace
+
+TAutoDesign::TAutoDesign(TCodeDispatch& dispatch, TCheckContext& ctx, int selectionSet)
+    : dispatch_(dispatch), ctx_(ctx), set_(selectionSet) {}
+
+std::vector<int> TAutoDesign::SectionsByMass(const TSectionLibrary& sections, int g) {
+    std::vector<int> list;
+    if (!sections.IsValidGroup(g)) return list;
+    const int n = sections.GetGroup(g).SectionCount();
+    std::vector<double> mass(static_cast<std::size_t>(n) + 1);
+    for (int s = 1; s <= n; ++s) mass[static_cast<std::size_t>(s)] = SectionProperty(sections, {g, s}, kPropMass);
+    list.resize(static_cast<std::size_t>(n));
+    std::iota(list.begin(), list.end(), 1);
+    std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
+        return mass[static_cast<std::size_t>(a)] > mass[static_cast<std::size_t>(b)];
+    });
+    return list;
+}
+
+void TAutoDesign::BuildCandidates() {
+    const TSectionLibrary& sections = ctx_.Sections;
+    candidates_ = {};
+    candidates_.byGroup.resize(static_cast<std::size_t>(std::max(0, sections.GroupCount())));
+    for (int g = 1; g <= sections.GroupCount(); ++g) {
+        PumpProgress();
+        candidates_.byGroup[static_cast<std::size_t>(g - 1)] = SectionsByMass(sections, g);
+        candidates_.maxCount = std::max(candidates_.maxCount, sections.GetGroup(g).SectionCount());
+    }
+}
+
+double TAutoDesign::Mass(SectionRef ref) const { return SectionProperty(ctx_.Sections, ref, kPropMass); }
+
+bool TAutoDesign::IsSelected(int p) const { return AnyEntryMemberInSet(ctx_.Model, p, set_); }
+
+int TAutoDesign::Run() {
+    TFrameModel& model = ctx_.Model;
+    TCalcLog& log = ctx_.Log;
+    changed_ = false;
+    trials_ = 0;
+    SetAborted(0);
+    BeginBusy(1);
+    log.LogBeginOutput();
+    log.LogBeginSection(1);
+    const int logLevel = log.GetLogLevel();
+    log.SetLogLevel(0);
+
+    BuildCandidates();
+    const int columns = dispatch_.GetDesignColumnCount(ctx_.Settings);
+    const int entries = CountEntriesInSet(model, set_, true);
+    const int cases = model.LoadCases.Count();
+    BeginProgress(GetStrMenuText(lists::ReportTexts, item::DesignTitle),
+                  GetStrMenuText(lists::ReportTexts, item::DesignInProgress),
+                  entries * (cases + columns * candidates_.maxCount));
+
+    for (int p = 1; p <= model.DesignEntries.Count(); ++p) {
+        if (IsAborted()) break;
+        PumpProgress();
+        if (IsAborted()) break;
+        if (!IsSelected(p) || model.DesignDataOn == 0) continue;
+        if (model.DesignData.EnsureRecord(ctx_.Sections, p) == 0) continue;
+        DesignEntry(p, logLevel, columns);
+    }
+    const bool aborted = IsAborted() != 0;
+    if (!aborted) ShareGroupSections();
+    RestoreSections();
+    candidates_ = {};
+
+    log.SetLogLevel(logLevel);
+    log.LogEndSection(1);
+    log.LogEndOutput();
+    EndProgress();
+    EndBusy();
+    return aborted ? 0 : 1;
+}
+
+void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
+    TFrameModel& model = ctx_.Model;
+    TCalcLog& log = ctx_.Log;
+    log.SetLogLevel(logLevel);
+    log.LogLine(1, 2, FormatLogText(lists::ReportTexts, item::DesigningMember, GetEntryLabel(model, p, true)));
+    log.LogLine(1, 2, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, p)));
+    log.LogSetMode(kIndent);
+
+    const int g = model.GetEntrySection(p).group;
+    const bool searchable = g >= 1 && g <= static_cast<int>(candidates_.byGroup.size()) &&
+                            !candidates_.byGroup[static_cast<std::size_t>(g - 1)].empty();
+    int trials = 0;
+    if (!searchable) {
+        // Nothing to try: the entry has no section, or its group no sections.
+        const std::string text =
+            FormatLogText(lists::AutoDesignWords, item::NoSectionGroup, GetEntryLabel(model, p, true));
+        log.LogLine(1, 2, text);
+        plat::CurrentStatusBar().SetText(text);
+    } else {
+        log.SetLogLevel(0);
+        SectionRef found;
+        if (Search(p, g, logLevel, found, trials)) {
+            RecordBest(p, found);
+            ++trials;
+        }
+    }
+    if (trials < candidates_.maxCount) StepProgress(columns * (candidates_.maxCount - trials));
+    log.SetLogLevel(logLevel);
+    log.LogSetMode(-kIndent);
+    log.SetLogLevel(0);
+}
+
+bool TAutoDesign::Search(int p, int g, int logLevel, SectionRef& found, int& trials) {
+    const std::vector<int>& list = candidates_.byGroup[static_cast<std::size_t>(g - 1)];
+    // From the lightest towards the heaviest: the first that passes is the lightest.
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        PumpProgress();
+        const SectionRef trial{g, *it};
+        ++trials;
+        ++trials_;
+        const bool passed = TrySection(p, trial, logLevel);
+        if (passed) {
+            found = trial;
+            return true;
+        }
+        if (IsAborted()) return false;
+    }
+    plat::CurrentStatusBar().SetText(
+        FormatLogText(lists::ReportTexts, item::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
+    return false;
+}
+
+bool TAutoDesign::TrySection(int p, SectionRef trial, int logLevel) {
+    ApplyTrial(p, trial);
+    TDesignCheck check(dispatch_, ctx_);
+    int violated = 0;
+    check.CheckDesignConstraints(p, violated);
+    if (violated == 0 && dispatch_.Checker().FailsSizingCriterion(ctx_, p)) violated = 1;
+    if (violated != 0) return false;  // ruled out before any check
+
+    if (check.CheckDesignEntry(p, violated, 1) == 0) SetAborted(1);
+    TCalcLog& log = ctx_.Log;
+    log.SetLogLevel(logLevel);
+    if (log.IsLogOn()) {
+        const TDesignRecord* record = ctx_.Record(p);
+        const int overall = record != nullptr ? record->Efficiency[0] : 0;
+        log.LogLine(1, 2,
+                    FormatLogText(lists::ReportTexts, item::TryingSection, SectionName(ctx_.Sections, trial)) + " " +
+                        FormatMassPerLength(Mass(trial), log.Numbers()) + MassPerLengthUnitText() + "  " +
+                        std::to_string(overall) + "%");
+    }
+    log.SetLogLevel(0);
+    return violated == 0 && !IsAborted();
+}
+
+void TAutoDesign::ApplyTrial(int p, SectionRef trial) {
+    TDesignRecord* record = ctx_.Record(p);
+    if (record == nullptr) return;
+    changed_ = true;
+    record->SetSection(ctx_.Sections, trial);
+    record->Efficiency.fill(0);
+    record->RecordedChecks = 0;
+    record->CheckFailed = 0;
+}
+
+void TAutoDesign::RecordBest(int p, SectionRef best) {
+    TDesignRecord* record = ctx_.Record(p);
+    if (record == nullptr) return;
+    changed_ = true;
+    record->BestSection = best;
+    record->DesignFlags = (ctx_.Settings.Kinds & ~1u) | 1u;
+}
+
+void TAutoDesign::ShareGroupSections() {
+    const int count = ctx_.Model.DesignEntries.Count();
+    std::vector<bool> processed(static_cast<std::size_t>(count) + 1, false);
+    auto member = [&](int k, int32_t editTime) {
+        if (processed[static_cast<std::size_t>(k)] || !IsSelected(k)) return false;
+        const TDesignRecord* record = ctx_.Record(k);
+        return record != nullptr && InDesignGroup(*record) && record->LimitsEditTime == editTime;
+    };
+    for (int j = 1; j <= count; ++j) {
+        const TDesignRecord* first = ctx_.Record(j);
+        if (first == nullptr || !TestBit32(first->DesignFlags, 0)) continue;
+        const int32_t editTime = first->LimitsEditTime;
+        if (!member(j, editTime)) continue;
+        StepProgress(1);
+        // The heaviest best section; the first of equal masses stays.
+        SectionRef best = first->BestSection;
+        double bestMass = Mass(best);
+        for (int k = j + 1; k <= count; ++k) {
+            if (!member(k, editTime)) continue;
+            const SectionRef other = ctx_.Record(k)->BestSection;
+            const double mass = Mass(other);
+            if (mass > bestMass) {
+                best = other;
+                bestMass = mass;
+            }
+        }
+        for (int l = 1; l <= count; ++l) {
+            if (!member(l, editTime)) continue;
+            processed[static_cast<std::size_t>(l)] = true;
+            RecordBest(l, best);
+        }
+    }
+}
+
+void TAutoDesign::RestoreSections() {
+    for (int p = 1; p <= ctx_.Model.DesignEntries.Count(); ++p) {
+        if (!IsSelected(p)) continue;
+        PumpProgress();
+        if (TDesignRecord* record = ctx_.Record(p)) record->SetSection(ctx_.Sections, ctx_.Model.GetEntrySection(p));
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,60 @@
+#pragma once
+// Auto design: for each design entry with a member in the selection, the lightest section
+// of its own section's group that passes the design constraints, the checker's sizing
+// criterion and every enabled check becomes the record's best section; entries of one
+// design group (same size-limit edit) then share the heaviest of their best sections. The
+// members keep their sections: every designed record's trial section goes back to the
+// entry's own when the run ends, an abort included.
+#include <string>
+#include <vector>
+
+#include "design/codes/CheckContext.h"
+#include "design/codes/CodeDispatch.h"
+#include "sections/SectionRef.h"
+
+namespace bw {
+
+class TAutoDesign {
+public:
+    // The run's kinds and load cases are those of `ctx.Settings`; `selectionSet` names the
+    // frame window's selection.
+    TAutoDesign(TCodeDispatch& dispatch, TCheckContext& ctx, int selectionSet = 1);
+
+    // 1 when the run finished, 0 when it was aborted (Escape, or an entry that cannot be
+    // designed). Runs inside the busy state with its own progress window and log batch.
+    int Run();
+    // Any design record changed, also by a run that was aborted: the model is to be
+    // marked modified.
+    bool ChangedRecords() const { return changed_; }
+    // Sections tried for the entries of the last run (the final record not counted).
+    int TrialCount() const { return trials_; }
+
+    // Section numbers 1..n of group g, heaviest first; the largest group's count.
+    static std::vector<int> SectionsByMass(const TSectionLibrary& sections, int g);
+
+private:
+    struct Candidates {
+        std::vector<std::vector<int>> byGroup;  // index g - 1
+        int maxCount = 0;
+    };
+    void BuildCandidates();
+    bool IsSelected(int p) const;
+    void DesignEntry(int p, int logLevel, int columns);
+    // The entry's search; true with `found` when a section passed.
+    bool Search(int p, int g, int logLevel, SectionRef& found, int& trials);
+    bool TrySection(int p, SectionRef trial, int logLevel);
+    void ApplyTrial(int p, SectionRef trial);
+    void RecordBest(int p, SectionRef best);
+    void ShareGroupSections();
+    void RestoreSections();
+    double Mass(SectionRef ref) const;
+
+    TCodeDispatch& dispatch_;
+    TCheckContext& ctx_;
+    int set_;
+    Candidates candidates_;
+    bool changed_ = false;
+    int trials_ = 0;
+};
+
+}  // namespace bw

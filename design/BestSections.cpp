@@ -1,0 +1,55 @@
+#include "design/BestSections.h"
+
+#include "design/codes/CodeDispatch.h"
+#include "model/queries/DesignEntryQueries.h"
+#include "model/records/FrameModel.h"
+
+namespace bw {
+
+namespace {
+
+// The entry's record when the design data are on and it has one.
+TDesignRecord* ExistingRecord(TFrameModel& model, const TSectionLibrary& sections, int k) {
+    if (model.DesignDataOn == 0 || model.DesignData.SlotOf(model.EntryIdOf(k)) == 0) return nullptr;
+    return model.GetMemberDesignRecord(sections, k);
+}
+
+void SetEntryInSet(TFrameModel& model, int k, int set, bool in) {
+    for (int32_t m : EntryMemberNumbers(model, EntryIdAt(model, k))) {
+        if (in)
+            model.AddMemberToSet(m, set);
+        else
+            model.RemoveMemberFromSet(m, set);
+    }
+}
+
+}  // namespace
+
+int ApplyBestSections(TFrameModel& model, const TSectionLibrary& sections, bool selectedOnly, int set) {
+    int changed = 0;
+    for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
+        const bool chosen = !selectedOnly || AnyEntryMemberInSet(model, k, set);
+        const TDesignRecord* record = chosen ? ExistingRecord(model, sections, k) : nullptr;
+        if (record == nullptr || !TestBit32(record->DesignFlags, 0)) {
+            SetEntryInSet(model, k, set, false);
+            continue;
+        }
+        SetEntrySection(model, sections, EntryIdAt(model, k), record->BestSection);
+        SetEntryInSet(model, k, set, true);
+        ++changed;
+    }
+    return changed;
+}
+
+void UpdateDesignSections(TFrameModel& model, const TSectionLibrary& sections, bool allEntries, int set) {
+    if (model.DesignDataOn != 1) return;
+    for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
+        if (!allEntries && !AnyEntryMemberInSet(model, k, set)) continue;
+        TDesignRecord* record = ExistingRecord(model, sections, k);
+        if (record == nullptr) continue;
+        record->SetSection(sections, model.GetEntrySection(k));
+        ClearEntryDesignResults(model, sections, k, 0);
+    }
+}
+
+}  // namespace bw
