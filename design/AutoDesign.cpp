@@ -74,25 +74,21 @@ int TAutoDesign::Run() {
     TCalcLog& log = ctx_.Log;
     changed_ = false;
     trials_ = 0;
-    SetAborted(0);
-    BeginBusy(1);
+    BuildCandidates();
+    const int columns = dispatch_.GetDesignColumnCount(ctx_.Settings);
+    const int entries = CountEntriesInSet(model, set_, true);
+    const int cases = model.LoadCases.Count();
+    // The check command's progress window: Escape or Cancel there stops the run.
+    const TProgressWindowScope progress(1, GetStrMenuText(lists::ReportTexts, item::DesignTitle),
+                                        GetStrMenuText(lists::ReportTexts, item::DesignInProgress),
+                                        entries * (cases + columns * candidates_.maxCount));
     log.LogBeginOutput();
     log.LogBeginSection(1);
     const int logLevel = log.GetLogLevel();
     log.SetLogLevel(0);
 
-    BuildCandidates();
-    const int columns = dispatch_.GetDesignColumnCount(ctx_.Settings);
-    const int entries = CountEntriesInSet(model, set_, true);
-    const int cases = model.LoadCases.Count();
-    BeginProgress(GetStrMenuText(lists::ReportTexts, item::DesignTitle),
-                  GetStrMenuText(lists::ReportTexts, item::DesignInProgress),
-                  entries * (cases + columns * candidates_.maxCount));
-
     for (int p = 1; p <= model.DesignEntries.Count(); ++p) {
-        if (IsAborted()) break;
-        PumpProgress();
-        if (IsAborted()) break;
+        if (TProgressWindowScope::Poll()) break;
         if (!IsSelected(p) || model.DesignDataOn == 0) continue;
         if (model.DesignData.EnsureRecord(ctx_.Sections, p) == 0) continue;
         DesignEntry(p, logLevel, columns);
@@ -105,8 +101,6 @@ int TAutoDesign::Run() {
     log.SetLogLevel(logLevel);
     log.LogEndSection(1);
     log.LogEndOutput();
-    EndProgress();
-    EndBusy();
     return aborted ? 0 : 1;
 }
 

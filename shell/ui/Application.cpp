@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 
 // The results store has a member named like Qt's "slots" keyword.
@@ -16,6 +17,7 @@
 #pragma pop_macro("slots")
 #include "controls/NumericsDialog.h"
 #include "controls/UnitsDialog.h"
+#include "controls/Utilities.h"
 #include "dialogs/LoadLibraryDialog.h"
 #include "dialogs/select/SelectCommands.h"
 #include "exchange/cad/ImportConfigurations.h"
@@ -209,6 +211,10 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     // The check report's heading names the model's file and code.
     log.Hooks().documentFileName = [this] { return document_.FileTitle(); };
     log.Hooks().designCodeName = [this] { return GetDesignCodeName(GetDesignCode(document_.Data().Model())); };
+    log.Hooks().dateTimeText = [] {
+        const std::time_t now = std::time(nullptr);
+        return FormatDate(now, 0) + " " + FormatTime(now, false);
+    };
     section_ = GetStrMenuText(lists::SettingsNames, 1);
     ParseCommandLine(arguments);
     PreCreateMainFrame();

@@ -47,7 +47,7 @@ protected:
         Start();
         BuildAndAnalyse();
         WhenOpens([this](QWidget& box) { Press(box, "No"); });
-        Menu({"Design", "Code", "AS4100"});
+        Menu({"Design", "Steel Code", "AS4100"});
         Settle();
         WhenOpens([this](QWidget& dialog) {
             Press(qobject_cast<QRadioButton*>(Control(dialog, dlg::FrameType::Braced)));

@@ -1,6 +1,6 @@
 // The efficiency plot as a user reaches it: the analysed portal's design entries carry
 // check results, the Plot window's right-button menu offers E&fficiency with the current
-// code's check kinds (18 under AS4100, 12 once Design > Code > ASD is chosen), "Overall"
+// code's check kinds (18 under AS4100, 12 once Design > Steel Code > ASD is chosen), "Overall"
 // colours each entry by its efficiency with the colour bar and its key beside, and Find
 // (Ctrl+F) with "Overall" > 90 selects the entries above 90 %.
 #include <QColor>

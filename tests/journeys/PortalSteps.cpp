@@ -112,7 +112,7 @@ void PortalJourney::Analyse() {
 
 void PortalJourney::ChooseCode(const QString& name) {
     WhenOpens([this](QWidget& box) { Press(box, "No"); });
-    Menu({"Design", "Code", name});
+    Menu({"Design", "Steel Code", name});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
     Settle();
 }

@@ -42,7 +42,7 @@ protected:
     void Analyse();
     // All of the above.
     void BuildAndAnalyse();
-    // Design > Code > name; a modified model first asks whether to save, answered No.
+    // Design > Steel Code > name; a modified model first asks whether to save, answered No.
     void ChooseCode(const QString& name);
 
     // The text of each cell of the current sheet of the Data (2) or Result (4) window,
