@@ -14,7 +14,14 @@ namespace {
 constexpr int kRowPadding = 4;
 constexpr int kCheckBoxSize = 11;
 
-int LineCount(const std::string& text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+// The lines a heading takes as the header paints it: word-wrapped in its column.
+int HeadingLineCount(const std::string& text, const QFontMetrics& metrics, int width) {
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    if (width <= 2 * kCellPadding) return lines;
+    const QRect room(0, 0, width - 2 * kCellPadding, lines * 4 * metrics.height());
+    const QRect used = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(text));
+    return std::max(lines, (used.height() + metrics.height() - 1) / metrics.height());
+}
 
 QColor ToColor(const TRgb8& colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
 
@@ -58,8 +65,9 @@ TGridMetrics MeasureGrid(const TGridCore& core, const QFontMetrics& metrics) {
     int lines = 1;
     for (int c = 1; c <= columns; ++c) {
         const int definition = core.GridColumnToTable(c);
-        grid.ColumnLeft[static_cast<size_t>(c) + 1] = grid.ColumnX(c) + std::max(0, core.Columns().GetColumnWidth(definition, false));
-        lines = std::max(lines, LineCount(core.Cells().CellLook(0, c).Text));
+        const int width = std::max(0, core.Columns().GetColumnWidth(definition, false));
+        grid.ColumnLeft[static_cast<size_t>(c) + 1] = grid.ColumnX(c) + width;
+        lines = std::max(lines, HeadingLineCount(core.Cells().CellLook(0, c).Text, metrics, width));
     }
     // The header row is at least twice an ordinary row.
     grid.HeaderHeight = std::max(2 * grid.RowHeight, lines * grid.LineHeight + kRowPadding);

@@ -14,6 +14,8 @@
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
 #include "shell/document/ModelDocument.h"
+#include "shell/ui/SheetWindowView.h"
+#include "tables/ui/BrowserGridWidget.h"
 #include "tests/journeys/PortalSteps.h"
 
 namespace bw::journey {
@@ -85,6 +87,11 @@ TEST_F(DesignRoadJourney, OpenAnalyseCheckDesignUseBestSectionsAndAnalyseAgain) 
     Menu({"Results", "Design Efficiency"});
     Settle(100);
     const auto checked = SheetTexts(kResultWindow);
+    // The kinds' names wrap in their 80-pixel columns ("Bending (Major Section)"): the
+    // header fits them and the unit below.
+    const TGridMetrics& metrics =
+        dynamic_cast<TSheetWindowView&>(View(kResultWindow)).Sheets().CurrentView()->GridWidget().Metrics();
+    EXPECT_GE(metrics.HeaderHeight, 4 * metrics.LineHeight);
     ASSERT_EQ(static_cast<int>(checked.size()), Model().DesignEntries.Count() + 1);
     int beam = 0;
     for (int m = 1; m <= Model().Members.Count(); ++m)
