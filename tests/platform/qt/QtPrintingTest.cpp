@@ -120,6 +120,19 @@ TEST_F(QtPrinting, TheJobPrintsTheChosenRangeAndStopsWhenAHookSaysSo) {
     EXPECT_EQ(test::PdfPageCount(QString::fromStdString(path)), 2);
 }
 
+TEST_F(QtPrinting, HooksThatNeverSetAPageCountPrintOnePage) {
+    class Unsized : public plat::PrintHooks {
+    public:
+        void OnPrint(plat::PrintDevice&, plat::PrintInfo&) override { ++pages; }
+        int pages = 0;
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    UsePdf(printer, dir.File("unsized.pdf"), 10);
+    Unsized hooks;
+    EXPECT_EQ(plat::qt::RunPrintJob(hooks, printer, nullptr, false), 1);
+    EXPECT_EQ(hooks.pages, 1);
+}
+
 TEST_F(QtPrinting, ThePageFrameIsDottedInThePensColourThroughTheMappingAndLeavesThePen) {
     QPrinter printer(QPrinter::HighResolution);
     UsePdf(printer, dir.File("unused.pdf"), 10);
