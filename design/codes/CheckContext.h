@@ -71,7 +71,7 @@ struct TCheckContext {
         int memberLoads = -1, thermalLoads = -1;
         std::shared_ptr<const TCaseLoadIndex> index;
     };
-    mutable std::map<int, TLoadIndexOfCase> LoadIndexes;
+    mutable std::map<int, TLoadIndexOfCase> LoadIndexes{};
 
     // The design record of entry position k; nullptr when it has none.
     TDesignRecord* Record(int k) const;
