@@ -36,6 +36,7 @@
 #include "platform/KeyState.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
+#include "print/PrintTitles.h"
 #include "resources/StringIds.h"
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
@@ -216,6 +217,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         return FormatDate(now, 0) + " " + FormatTime(now, false);
     };
     section_ = GetStrMenuText(lists::SettingsNames, 1);
+    LoadPrintTitles(section_);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
 
@@ -388,6 +390,7 @@ void TAppBase::SaveSettings() {
     CurrentWorkspace().SavePreferences(document_.Data(), section_);
     SaveUnitSettings();
     SaveScales(scales_);
+    SavePrintTitles(section_);
     ExitImportExchange();
     if (frame_) {
         const int state = frame_->isMaximized() ? kPlaceMaximised : kPlaceNormal;
