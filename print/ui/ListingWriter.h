@@ -3,6 +3,7 @@
 // pages, in the printer font, counting the pages. The recorded writer keeps each page as
 // a picture so that any page previews or prints on its own.
 #include <QFont>
+#include <QPainter>
 #include <QPicture>
 #include <QRect>
 #include <memory>
@@ -12,7 +13,6 @@
 #include "core/settings/FontSpec.h"
 #include "print/ListingColumns.h"
 
-class QPainter;
 
 namespace bw {
 
@@ -22,6 +22,8 @@ class TListingWriter;
 class TListingContent {
 public:
     virtual ~TListingContent() = default;
+    // The writer the listing holds.
+    virtual TListingWriter& Writer() = 0;
     // Prints page `page` (1-based) onto the painter.
     virtual void PrintPage(QPainter& painter, int page) = 0;
     // Writes the whole listing.

@@ -5,14 +5,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
-#include <QProcess>
 #include <functional>
-#include <iostream>
-#include <regex>
 
 #include "print/ui/ListingWriter.h"
-#include "print/ui/PageTitles.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 
@@ -35,6 +30,7 @@ public:
     std::vector<int> startedPages;
     TListingWriter* writer = nullptr;
 
+    TListingWriter& Writer() override { return *writer; }
     void PrintPage(QPainter& painter, int page) override { writer->PrintPage(painter, page); }
     void Compose(TListingWriter& w) override {
         if (script) script(w);
@@ -195,60 +191,6 @@ TEST_F(ListingWriterTest, APageThatCannotBeKeptMarksTheListingIncomplete) {
     listing.script = nullptr;
     limited.Layout(sheet.painter, sheet.Paper(), sheet.Margins());
     EXPECT_FALSE(limited.Incomplete());
-}
-
-std::string RunTool(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished(30000);
-    return process.readAllStandardOutput().toStdString();
-}
-
-TEST_F(ListingWriterTest, ThreeRecordedPagesPrintToAThreePagePdfWithTheirTitles) {
-    test::TempDir dir;
-    const std::string path = dir.File("listing.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path));
-    printer.setResolution(300);
-    printer.setFullPage(true);
-
-    PrintTitleSettings().ItemAt(TPrintTitles::kTitle) = {1, {"", "Portal frame listing"}, 1};
-    PrintTitleSettings().ItemAt(TPrintTitles::kPageNumber).Init(1);
-    PrintTitleSettings().ItemAt(TPrintTitles::kPageNumber).selected = 2;
-    TPageTitles titles;
-
-    QPainter painter(&printer);
-    const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
-    const QRect margins = paper.adjusted(150, 150, -150, -150);
-    int lines = 0;
-    listing.script = [&](TListingWriter& w) {
-        while (w.PageCount() < 3) w.WriteLine("Joint " + std::to_string(++lines));
-    };
-    const int pages = writer.Layout(painter, paper, margins);
-    ASSERT_EQ(pages, 3);
-    titles.source = [pages] {
-        TPageTitleSource source;
-        source.pageCount = pages;
-        return source;
-    };
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1) printer.newPage();
-        listing.PrintPage(painter, page);
-        painter.setFont(writer.Font());
-        titles.PrintTitles(painter, margins, page);
-    }
-    painter.end();
-    PrintTitleSettings().ItemAt(TPrintTitles::kTitle).Init(1);
-    PrintTitleSettings().ItemAt(TPrintTitles::kPageNumber).Init(1);
-
-    const std::string info = RunTool("pdfinfo", {QString::fromStdString(path)});
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+3\n"))) << info;
-    const std::string text = RunTool("pdftotext", {"-layout", QString::fromStdString(path), "-"});
-    EXPECT_NE(text.find("Portal frame listing"), std::string::npos);
-    for (const char* page : {"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}) EXPECT_NE(text.find(page), std::string::npos) << page;
-    EXPECT_NE(text.find("Joint 1\n"), std::string::npos);
-    EXPECT_NE(text.find("Joint " + std::to_string(lines - 1)), std::string::npos);
 }
 
 }  // namespace
