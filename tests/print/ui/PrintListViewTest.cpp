@@ -36,7 +36,6 @@ protected:
 class PrintListViewTest : public ::testing::Test {
 protected:
     PrintListViewTest() {
-        test::TestApp();
         for (int n = 0; n < TPrintTitles::kCount; ++n) PrintTitleSettings().ItemAt(n).Init(1);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(path));
@@ -51,6 +50,7 @@ protected:
         info.dialog.maxPage = 0xFFFF;
         return plat::qt::PrintPages(view, printer, info);
     }
+    test::AppFirst appFirst;
     test::HeadlessPlatform platform;
     test::TempDir dir;
     std::string path = dir.File("listing.pdf");

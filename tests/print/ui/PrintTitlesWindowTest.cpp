@@ -1,0 +1,86 @@
+// The Printing Titles dialog as a window: laid out from its template, filled by typing
+// and clicking, and what OK leaves in the program's titles.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "controls/ui/DialogPanel.h"
+#include "print/ui/PageTitles.h"
+#include "resources/dialogs/DialogIds.h"
+#include "tests/controls/ui/LayoutCheck.h"
+#include "tests/controls/ui/QtFixture.h"
+
+namespace bw {
+namespace {
+
+namespace Ids = dlg::PrintTitles;
+
+class PrintTitlesWindow : public test::QtControlsTest {
+protected:
+    PrintTitlesWindow() { Reset(); }
+    ~PrintTitlesWindow() override { Reset(); }
+    static void Reset() {
+        for (int n = 0; n < TPrintTitles::kCount; ++n) PrintTitleSettings().ItemAt(n).Init(1);
+    }
+    static ui::TDialogPanel& PanelOf(QDialog& w) { return *static_cast<ui::TDialogWindow&>(w).Panel(); }
+    template <class T>
+    static T* ControlOf(QDialog& w, int id) {
+        return qobject_cast<T*>(PanelOf(w).Control(id));
+    }
+};
+
+TEST_F(PrintTitlesWindow, TypingATitleMakesItTheProgramsTitle) {
+    TPageTitles titles;
+    titles.source = [] {
+        TPageTitleSource source;
+        source.pageCount = 7;
+        source.frameText = "Frame - portal.bwd";
+        return source;
+    };
+    titles.Prepare();
+    titles.PreparePageItem(3);
+    OnModal([](QDialog& w) {
+        EXPECT_EQ(w.windowTitle(), "Printing Titles");
+        test::CheckLayout(PanelOf(w), *PanelOf(w).Dialog());
+        auto* title = ControlOf<QLineEdit>(w, Ids::Title);
+        ASSERT_TRUE(title);
+        EXPECT_FALSE(title->isEnabled()) << "nothing to print yet";
+        QTest::mouseClick(ControlOf<QAbstractButton>(w, Ids::TitleOn), Qt::LeftButton);
+        ASSERT_TRUE(title->isEnabled());
+        title->setFocus();
+        QTest::keyClicks(title, "Braced building");
+        auto* page = ControlOf<QComboBox>(w, Ids::Page);
+        ASSERT_EQ(page->count(), 3);
+        EXPECT_EQ(page->itemText(1), "Page 3 of 7");
+        page->setCurrentIndex(1);
+        EXPECT_EQ(ControlOf<QLineEdit>(w, Ids::Footer)->text(), "Frame - portal.bwd");
+        QTest::mouseClick(ControlOf<QAbstractButton>(w, Ids::FooterOn), Qt::LeftButton);
+        EXPECT_FALSE(ControlOf<QLineEdit>(w, Ids::Footer)->isEnabled());
+        QTest::mouseClick(ControlOf<QPushButton>(w, kIdOk), Qt::LeftButton);
+    });
+    ASSERT_TRUE(EditPrintTitles(titles));
+    const TPrintTitles& kept = PrintTitleSettings();
+    EXPECT_TRUE(kept.GetTitleItem().IsActive());
+    EXPECT_EQ(kept.GetTitleItem().GetText(), "Braced building");
+    EXPECT_EQ(kept.GetPageNumberItem().selected, 2);
+    EXPECT_EQ(kept.GetFooterItem().enabled, 0);
+    EXPECT_EQ(titles.Items().GetTitleItem().GetText(), "Braced building");
+}
+
+TEST_F(PrintTitlesWindow, CancelKeepsTheTitles) {
+    TPageTitles titles;
+    titles.Prepare();
+    OnModal([](QDialog& w) {
+        QTest::mouseClick(ControlOf<QAbstractButton>(w, Ids::DateOn), Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(w, kIdCancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(EditPrintTitles(titles));
+    EXPECT_EQ(PrintTitleSettings().GetDateItem().enabled, 1);
+}
+
+}  // namespace
+}  // namespace bw
