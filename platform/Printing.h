@@ -31,10 +31,13 @@ struct PrintPoint {
     friend bool operator==(const PrintPoint&, const PrintPoint&) = default;
 };
 
+// The last page of a job whose length is not known before layout.
+constexpr int kUnknownLastPage = 0xFFFF;
+
 // The Print dialog's choices for a job.
 struct PrintDialogRecord {
-    int minPage = 1;       // the range the dialog offers
-    int maxPage = 0xFFFF;  // 0xFFFF: not known before layout
+    int minPage = 1;  // the range the dialog offers
+    int maxPage = kUnknownLastPage;
     int fromPage = 0;      // the range chosen; 0: every page
     int toPage = 0;
     bool noSelection = false;  // the "selection" choice is not offered
@@ -47,7 +50,9 @@ struct PrintDialogRecord {
 struct PrintInfo {
     PrintDialogRecord dialog;
     bool preview = false;
-    bool continuePrinting = true;  // a hook clears it to end the job before the range's end
+    // A hook clears it to end the job before the range's end; while the last page is not
+    // known the job sets it for the first page only, and a hook may set it again.
+    bool continuePrinting = true;
     int currentPage = 1;
     int numPreviewPages = 2;
     PrintRect drawRect;

@@ -44,11 +44,6 @@ TPrintPage::TPrintPage(plat::PrintInfo* info, plat::PrintDevice* device, const T
     if (info_) info_->numPreviewPages = 1;
 }
 
-TPrintPage::~TPrintPage() {
-    info_ = nullptr;
-    device_ = nullptr;
-}
-
 bool TPrintPage::IsPreview() const { return info_ && info_->preview; }
 
 int TPrintPage::GetCurrentPage() const { return info_ ? info_->currentPage : 0; }

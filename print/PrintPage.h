@@ -28,7 +28,6 @@ public:
     // settings: the paper and margins the margin rectangle comes from (none: no margins).
     TPrintPage(plat::PrintInfo* info, plat::PrintDevice* device, const TPrinterSettings* settings,
                int usesPrinterFont = 1);
-    ~TPrintPage();
     TPrintPage(const TPrintPage&) = delete;
     TPrintPage& operator=(const TPrintPage&) = delete;
 

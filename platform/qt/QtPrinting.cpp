@@ -57,9 +57,9 @@ int PrintPages(PrintHooks& hooks, QPrinter& printer, PrintInfo& info) {
     QtPrintDevice device(painter, printer);
     hooks.OnBeginPrinting(device, info);
     int printed = 0;
-    info.continuePrinting = true;
     for (int page = info.FromPage(); page <= info.ToPage(); ++page) {
         info.currentPage = page;
+        info.continuePrinting = info.dialog.maxPage != kUnknownLastPage || page == info.FromPage();
         // Every page starts from the device's own mapping.
         device.SetMapping({});
         hooks.OnPrepareDC(device, &info);

@@ -3,6 +3,7 @@
 // round trip through the application's printer.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -117,6 +118,49 @@ TEST_F(QtPrinting, TheJobPrintsTheChosenRangeAndStopsWhenAHookSaysSo) {
     EXPECT_EQ(plat::qt::RunPrintJob(target, printer, nullptr, false), 2);
     EXPECT_EQ(target.calls, (std::vector<std::string>{"begin", "print 2", "print 3", "end"}));
     EXPECT_EQ(test::PdfPageCount(QString::fromStdString(path)), 2);
+}
+
+TEST_F(QtPrinting, HooksThatNeverSetAPageCountPrintOnePage) {
+    class Unsized : public plat::PrintHooks {
+    public:
+        void OnPrint(plat::PrintDevice&, plat::PrintInfo&) override { ++pages; }
+        int pages = 0;
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    UsePdf(printer, dir.File("unsized.pdf"), 10);
+    Unsized hooks;
+    EXPECT_EQ(plat::qt::RunPrintJob(hooks, printer, nullptr, false), 1);
+    EXPECT_EQ(hooks.pages, 1);
+}
+
+TEST_F(QtPrinting, ThePageFrameIsDottedInThePensColourThroughTheMappingAndLeavesThePen) {
+    QPrinter printer(QPrinter::HighResolution);
+    UsePdf(printer, dir.File("unused.pdf"), 10);
+    QImage sheet(200, 200, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    const QPen pen(Qt::red, 3, Qt::SolidLine);
+    painter.setPen(pen);
+    plat::qt::QtPrintDevice device(painter, printer);
+    plat::PrintMapping halfSize;
+    halfSize.windowExt = {2, 2};
+    halfSize.viewportExt = {1, 1};
+    halfSize.viewportOrg = {10, 10};
+    device.SetMapping(halfSize);
+    device.DrawDottedFrame({0, 0, 200, 100});
+    EXPECT_EQ(painter.pen(), pen);
+    painter.end();
+
+    // The frame runs from (10, 10) to (110, 60) in pixels, broken into dots.
+    int red = 0, white = 0;
+    for (int x = 10; x <= 110; ++x) (sheet.pixelColor(x, 10) == Qt::red ? red : white)++;
+    EXPECT_GT(red, 20);
+    EXPECT_GT(white, 20);
+    int redOnRightEdge = 0;
+    for (int y = 10; y <= 60; ++y) redOnRightEdge += sheet.pixelColor(110, y) == Qt::red;
+    EXPECT_GT(redOnRightEdge, 10);
+    EXPECT_EQ(sheet.pixelColor(150, 35), QColor(Qt::white));
+    EXPECT_EQ(sheet.pixelColor(60, 80), QColor(Qt::white));
 }
 
 TEST_F(QtPrinting, PageSetupReadsWhatTheDialogConfirmedAndCancelLeavesThePrinter) {
