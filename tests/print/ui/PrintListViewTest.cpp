@@ -47,7 +47,7 @@ protected:
     int Print() {
         plat::PrintInfo info;
         if (!view.OnPreparePrinting(info)) return 0;
-        info.dialog.maxPage = 0xFFFF;
+        info.dialog.maxPage = plat::kUnknownLastPage;
         return plat::qt::PrintPages(view, printer, info);
     }
     test::AppFirst appFirst;

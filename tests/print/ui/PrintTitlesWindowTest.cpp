@@ -47,20 +47,20 @@ TEST_F(PrintTitlesWindow, TypingATitleMakesItTheProgramsTitle) {
         EXPECT_EQ(w.windowTitle(), "Printing Titles");
         test::CheckLayout(PanelOf(w), *PanelOf(w).Dialog());
         auto* title = ControlOf<QLineEdit>(w, Ids::Title);
-        ASSERT_TRUE(title);
+        ASSERT_TRUE(title);  // an empty window would hang: the template names the field
         EXPECT_FALSE(title->isEnabled()) << "nothing to print yet";
-        QTest::mouseClick(ControlOf<QAbstractButton>(w, Ids::TitleOn), Qt::LeftButton);
-        ASSERT_TRUE(title->isEnabled());
+        ControlOf<QAbstractButton>(w, Ids::TitleOn)->click();
+        EXPECT_TRUE(title->isEnabled());
         title->setFocus();
         QTest::keyClicks(title, "Braced building");
         auto* page = ControlOf<QComboBox>(w, Ids::Page);
-        ASSERT_EQ(page->count(), 3);
+        EXPECT_EQ(page->count(), 3);
         EXPECT_EQ(page->itemText(1), "Page 3 of 7");
         page->setCurrentIndex(1);
         EXPECT_EQ(ControlOf<QLineEdit>(w, Ids::Footer)->text(), "Frame - portal.bwd");
-        QTest::mouseClick(ControlOf<QAbstractButton>(w, Ids::FooterOn), Qt::LeftButton);
+        ControlOf<QAbstractButton>(w, Ids::FooterOn)->click();
         EXPECT_FALSE(ControlOf<QLineEdit>(w, Ids::Footer)->isEnabled());
-        QTest::mouseClick(ControlOf<QPushButton>(w, kIdOk), Qt::LeftButton);
+        ControlOf<QPushButton>(w, kIdOk)->click();
     });
     ASSERT_TRUE(EditPrintTitles(titles));
     const TPrintTitles& kept = PrintTitleSettings();
@@ -75,8 +75,8 @@ TEST_F(PrintTitlesWindow, CancelKeepsTheTitles) {
     TPageTitles titles;
     titles.Prepare();
     OnModal([](QDialog& w) {
-        QTest::mouseClick(ControlOf<QAbstractButton>(w, Ids::DateOn), Qt::LeftButton);
-        QTest::mouseClick(ControlOf<QPushButton>(w, kIdCancel), Qt::LeftButton);
+        ControlOf<QAbstractButton>(w, Ids::DateOn)->click();
+        ControlOf<QPushButton>(w, kIdCancel)->click();
     });
     EXPECT_FALSE(EditPrintTitles(titles));
     EXPECT_EQ(PrintTitleSettings().GetDateItem().enabled, 1);
