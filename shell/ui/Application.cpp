@@ -65,6 +65,7 @@ constexpr int kToolBarVersionName = 20;
 constexpr int kBarStateName = 23;
 constexpr int kToolBarVersion = 3;
 constexpr int kApplicationTitle = 128;
+constexpr int kPrintingTitle = 4;  // PrintingTexts
 
 const int kWindowOrder[] = {kFrameWindow, kDataWindow, kLoadWindow, kResultWindow,
                             kPlotWindow,  kCalcWindow, kReportWindow};
@@ -218,6 +219,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     };
     section_ = GetStrMenuText(lists::SettingsNames, 1);
     LoadPrintTitles(section_);
+    listingView_.title = GetStrMenuText(lists::PrintingTexts, kPrintingTitle);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
 
