@@ -81,6 +81,10 @@ TPrintTitles& PrintTitleSettings() {
     return settings;
 }
 
+void ResetPrintTitleSettings() {
+    for (int n = 0; n < TPrintTitles::kCount; ++n) PrintTitleSettings().ItemAt(n).Init(1);
+}
+
 void LoadPrintTitles(const std::string& section) {
     TPrintTitles& settings = PrintTitleSettings();
     TPrintTitleItem& title = settings.ItemAt(TPrintTitles::kTitle);

@@ -54,6 +54,8 @@ private:
 // The user's choices for the whole run of the program; every item starts enabled with
 // text 1 selected.
 TPrintTitles& PrintTitleSettings();
+// Back to those start-up values.
+void ResetPrintTitleSettings();
 
 // Read at start-up and written at exit, in the application's settings section. Only the
 // title text, whether the title prints and four selections are kept between runs.

@@ -86,7 +86,7 @@ protected:
     PrintTitleSettingsTest() : settings_(dir_.File("settings.conf")) { Reset(); }
     ~PrintTitleSettingsTest() override { Reset(); }
     static void Reset() {
-        for (int n = 0; n < TPrintTitles::kCount; ++n) PrintTitleSettings().ItemAt(n).Init(1);
+        ResetPrintTitleSettings();
     }
     static constexpr const char* kSection = "Settings";
     test::TempDir dir_;

@@ -30,7 +30,7 @@ protected:
     PageTitlesTest() { Reset(); }
     ~PageTitlesTest() override { Reset(); }
     static void Reset() {
-        for (int n = 0; n < TPrintTitles::kCount; ++n) PrintTitleSettings().ItemAt(n).Init(1);
+        ResetPrintTitleSettings();
     }
     static std::vector<std::string> Offered(const TPrintTitleItem& item) {
         std::vector<std::string> texts;

@@ -36,13 +36,13 @@ protected:
 class PrintListViewTest : public ::testing::Test {
 protected:
     PrintListViewTest() {
-        for (int n = 0; n < TPrintTitles::kCount; ++n) PrintTitleSettings().ItemAt(n).Init(1);
+        ResetPrintTitleSettings();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(path));
         printer.setResolution(300);
     }
     ~PrintListViewTest() override {
-        for (int n = 0; n < TPrintTitles::kCount; ++n) PrintTitleSettings().ItemAt(n).Init(1);
+        ResetPrintTitleSettings();
     }
     int Print() {
         plat::PrintInfo info;

@@ -24,7 +24,7 @@ protected:
     PrintTitlesWindow() { Reset(); }
     ~PrintTitlesWindow() override { Reset(); }
     static void Reset() {
-        for (int n = 0; n < TPrintTitles::kCount; ++n) PrintTitleSettings().ItemAt(n).Init(1);
+        ResetPrintTitleSettings();
     }
     static ui::TDialogPanel& PanelOf(QDialog& w) { return *static_cast<ui::TDialogWindow&>(w).Panel(); }
     template <class T>
