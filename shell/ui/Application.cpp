@@ -36,6 +36,7 @@
 #include "platform/KeyState.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
+#include "print/PrintTitles.h"
 #include "resources/StringIds.h"
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
@@ -64,6 +65,7 @@ constexpr int kToolBarVersionName = 20;
 constexpr int kBarStateName = 23;
 constexpr int kToolBarVersion = 3;
 constexpr int kApplicationTitle = 128;
+constexpr int kPrintingTitle = 4;  // PrintingTexts
 
 const int kWindowOrder[] = {kFrameWindow, kDataWindow, kLoadWindow, kResultWindow,
                             kPlotWindow,  kCalcWindow, kReportWindow};
@@ -216,6 +218,8 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         return FormatDate(now, 0) + " " + FormatTime(now, false);
     };
     section_ = GetStrMenuText(lists::SettingsNames, 1);
+    LoadPrintTitles(section_);
+    listingView_.title = GetStrMenuText(lists::PrintingTexts, kPrintingTitle);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
 
@@ -390,6 +394,7 @@ void TAppBase::SaveSettings() {
     CurrentWorkspace().SavePreferences(document_.Data(), section_);
     SaveUnitSettings();
     SaveScales(scales_);
+    SavePrintTitles(section_);
     printerSettings_.Save();
     ExitImportExchange();
     if (frame_) {
