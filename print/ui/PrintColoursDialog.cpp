@@ -1,4 +1,4 @@
-#include "print/PrintColoursDialog.h"
+#include "print/ui/PrintColoursDialog.h"
 
 #include "resources/dialogs/DialogIds.h"
 
