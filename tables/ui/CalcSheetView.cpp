@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "core/numbers/NumberFormat.h"
@@ -161,6 +162,7 @@ void TCalcSheetView::SaveSettings(const std::string& section) const {
 TSheetCommandState TCalcSheetView::CommandState(int command) const {
     switch (command) {
         case cmd::ViewFont:
+        case cmd::FilePrint:
         case cmd::FilePrintWindow:
         case cmd::EditClear:
         case cmd::EditCopy: return commands_.State(command);
@@ -196,9 +198,15 @@ int TCalcSheetView::Print(QPagedPaintDevice& device) {
     return printer.Print(device);
 }
 
-// The preview stands in for the printing subsystem's own until that exists.
-void TCalcSheetView::PrintWindow() {
-    PreviewPrint(this, [this](QPagedPaintDevice& device) { Print(device); });
+TWindowPages TCalcSheetView::Pages() {
+    TWindowPages pages;
+    pages.view = this;
+    pages.paint = [this](QPrinter& printer) { Print(printer); };
+    return pages;
 }
+
+void TCalcSheetView::PrintWindow() { PreviewWindowPages(Pages()); }
+
+void TCalcSheetView::PrintSheet() { PrintWindowPages(Pages()); }
 
 }  // namespace bw

@@ -8,6 +8,7 @@
 
 #include "core/settings/FontSpec.h"
 #include "tables/calc/CalcSheet.h"
+#include "print/ui/WindowPrinting.h"
 #include "tables/grid/SheetCommands.h"
 #include "tables/ui/BrowserGridWidget.h"
 
@@ -55,6 +56,8 @@ private:
     // ISheetViewHost
     void ChooseFont() override;
     void PrintWindow() override;
+    void PrintSheet() override;
+    TWindowPages Pages();
     // True when the key was the sheet's.
     bool SheetKey(int key, Qt::KeyboardModifiers modifiers);
     void AfterRowChange();

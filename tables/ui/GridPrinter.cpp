@@ -4,8 +4,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <algorithm>
 
 #include "tables/grid/GridCore.h"
@@ -101,13 +99,6 @@ int TGridPrinter::Print(QPagedPaintDevice& device) {
         }
     }
     return number;
-}
-
-void PreviewPrint(QWidget* owner, const std::function<void(QPagedPaintDevice&)>& print) {
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintPreviewDialog preview(&printer, owner);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, owner, [&print](QPrinter* target) { print(*target); });
-    preview.exec();
 }
 
 }  // namespace bw

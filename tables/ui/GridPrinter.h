@@ -11,15 +11,10 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QWidget;
 
 namespace bw {
 
 class TGridCore;
-
-// The print preview of a window: `print` draws the pages on the preview's device.
-// It stands in for the printing subsystem's own until that exists.
-void PreviewPrint(QWidget* owner, const std::function<void(QPagedPaintDevice&)>& print);
 
 class TGridPrinter {
 public:

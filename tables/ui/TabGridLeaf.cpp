@@ -1,6 +1,7 @@
 #include "tables/ui/TabGridLeaf.h"
 
 #include <QMenu>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "graphics/ui/FontAndColourDialogs.h"
@@ -59,9 +60,19 @@ int TTabGridLeaf::Print(QPagedPaintDevice& device) {
     return printer.Print(device);
 }
 
-// The preview stands in for the printing subsystem's own until that exists.
+TWindowPages TTabGridLeaf::Pages() {
+    TWindowPages pages;
+    pages.view = this;
+    pages.paint = [this](QPrinter& printer) { Print(printer); };
+    return pages;
+}
+
 void TTabGridLeaf::PrintWindow() {
-    if (host_) PreviewPrint(this, [this](QPagedPaintDevice& device) { Print(device); });
+    if (host_) PreviewWindowPages(Pages());
+}
+
+void TTabGridLeaf::PrintSheet() {
+    if (host_) PrintWindowPages(Pages());
 }
 
 }  // namespace bw

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/settings/FontSpec.h"
+#include "print/ui/WindowPrinting.h"
 #include "tables/grid/SheetCommands.h"
 #include "tables/ui/BrowserGridWidget.h"
 #include "tables/ui/SheetHost.h"
@@ -61,6 +62,8 @@ private:
     // ISheetViewHost
     void ChooseFont() override;
     void PrintWindow() override;
+    void PrintSheet() override;
+    TWindowPages Pages();
     // IGridListener
     void NotifyParent(int) override {}
     void SelectionChanged() override { OnSheetActivated(); }
