@@ -1,0 +1,68 @@
+#pragma once
+// The print layer on Qt: a print device over a painter on a QPrinter, the job that runs a
+// window's print hooks page by page, and the application's printer with its page-setup
+// dialog.
+#include <QPrinter>
+#include <functional>
+
+#include "platform/Printing.h"
+
+class QPainter;
+class QWidget;
+
+namespace plat::qt {
+
+// Device pixels count from the painter's origin: the printable area's corner, or the
+// sheet's when the printer prints the full page.
+class QtPrintDevice : public PrintDevice {
+public:
+    QtPrintDevice(QPainter& painter, QPrinter& printer, bool printing = true);
+    bool IsPrinting() const override { return printing_; }
+    PrinterMetrics Metrics() const override;
+    PrintMapping Mapping() const override { return mapping_; }
+    void SetMapping(const PrintMapping& mapping) override;
+    void DrawDottedFrame(const PrintRect& rect) override;
+
+    QPainter& Painter() const { return painter_; }
+    QPrinter& Printer() const { return printer_; }
+
+private:
+    QPainter& painter_;
+    QPrinter& printer_;
+    bool printing_;
+    PrintMapping mapping_;
+};
+
+// The device a hook was handed as the Qt device it is (null for another kind).
+QtPrintDevice* AsQtDevice(PrintDevice& device);
+
+// Runs begin, the pages of the job's range and end on the printer, which must not be
+// painting yet. The answer is the number of pages printed.
+int PrintPages(PrintHooks& hooks, QPrinter& printer, PrintInfo& info);
+
+// A whole job: the hooks' preparation (with the Print dialog over `dialogParent` when
+// `showDialog`), then the pages. 0 when the preparation or the dialog was cancelled.
+int RunPrintJob(PrintHooks& hooks, QPrinter& printer, QWidget* dialogParent, bool showDialog);
+
+// The application's printer and the page-setup dialog on it.
+class QtPageSetup : public PageSetupService {
+public:
+    // Runs the dialog; the default one is Qt's page-setup dialog on the printer.
+    using DialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+    QtPageSetup();
+    bool PrinterDefaults(PageSetupRecord& record) override;
+    bool Run(PageSetupRecord& record) override;
+    void SelectPrinter(const PageSetupRecord& record) override;
+
+    QPrinter& Printer() { return printer_; }
+    void SetDialogParent(QWidget* parent) { parent_ = parent; }
+    void SetDialogRunner(DialogRunner runner) { runner_ = std::move(runner); }
+
+private:
+    QPrinter printer_;
+    QWidget* parent_ = nullptr;
+    DialogRunner runner_;
+};
+
+}  // namespace plat::qt
