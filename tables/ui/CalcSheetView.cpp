@@ -34,7 +34,8 @@ std::string ColumnWidthName(int column) {
 
 TCalcSheetView::TCalcSheetView(QWidget* parent)
     : QWidget(parent), grid_(new TBrowserGridWidget(this)), sheet_(grid_->Core()), commands_(grid_->Core(), this),
-      fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }) {
+      fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }),
+      printTarget_([this] { return MakeGridPrinter(); }) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
@@ -191,22 +192,22 @@ void TCalcSheetView::ChooseFont() {
     if (fontChooser_ && fontChooser_(font, this)) SetSheetFont(font);
 }
 
-int TCalcSheetView::Print(QPagedPaintDevice& device) {
+std::unique_ptr<TGridPrinter> TCalcSheetView::MakeGridPrinter() {
     StorePendingEdit();
-    TGridPrinter printer(grid_->Core(), grid_->ZoomedFont());
-    if (titles_) printer.SetTitleDrawer(titles_);
-    return printer.Print(device);
+    auto printer = std::make_unique<TGridPrinter>(grid_->Core(), grid_->ZoomedFont());
+    if (titles_) printer->SetTitleDrawer(titles_);
+    return printer;
 }
 
-TWindowPages TCalcSheetView::Pages() {
-    TWindowPages pages;
-    pages.view = this;
-    pages.paint = [this](QPrinter& printer) { Print(printer); };
-    return pages;
+int TCalcSheetView::Print(QPagedPaintDevice& device) { return MakeGridPrinter()->Print(device); }
+
+void TCalcSheetView::PrintWindow() {
+    PrintWindowCommand(&printTarget_, this, [this] { OnCommand(cmd::FilePrint); });
 }
 
-void TCalcSheetView::PrintWindow() { PreviewWindowPages(Pages()); }
-
-void TCalcSheetView::PrintSheet() { PrintWindowPages(Pages()); }
+void TCalcSheetView::PrintSheet() {
+    StorePendingEdit();
+    PrintTargetPages(printTarget_, this);
+}
 
 }  // namespace bw

@@ -4,13 +4,14 @@
 // and column-width settings, and printing.
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/settings/FontSpec.h"
 #include "tables/calc/CalcSheet.h"
-#include "print/ui/WindowPrinting.h"
 #include "tables/grid/SheetCommands.h"
 #include "tables/ui/BrowserGridWidget.h"
+#include "tables/ui/GridPrinter.h"
 
 class QPagedPaintDevice;
 
@@ -57,7 +58,7 @@ private:
     void ChooseFont() override;
     void PrintWindow() override;
     void PrintSheet() override;
-    TWindowPages Pages();
+    std::unique_ptr<TGridPrinter> MakeGridPrinter();
     // True when the key was the sheet's.
     bool SheetKey(int key, Qt::KeyboardModifiers modifiers);
     void AfterRowChange();
@@ -70,6 +71,7 @@ private:
     TSheetCommands commands_;
     TTitleDrawer titles_;
     TFontChooser fontChooser_;
+    TGridPrintTarget printTarget_;
     std::vector<int> columnsWithoutWidth_;
     int defaultWidth_ = 0;
 };

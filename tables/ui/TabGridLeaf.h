@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "core/settings/FontSpec.h"
-#include "print/ui/WindowPrinting.h"
 #include "tables/grid/SheetCommands.h"
 #include "tables/ui/BrowserGridWidget.h"
+#include "tables/ui/GridPrinter.h"
 #include "tables/ui/SheetHost.h"
 
 class QMenu;
@@ -63,7 +63,7 @@ private:
     void ChooseFont() override;
     void PrintWindow() override;
     void PrintSheet() override;
-    TWindowPages Pages();
+    std::unique_ptr<TGridPrinter> MakeGridPrinter();
     // IGridListener
     void NotifyParent(int) override {}
     void SelectionChanged() override { OnSheetActivated(); }
@@ -73,6 +73,7 @@ private:
     ISheetHost* host_ = nullptr;
     int sheetNumber_ = 1;
     TFontChooser fontChooser_;
+    TGridPrintTarget printTarget_;
 };
 
 }  // namespace bw
