@@ -537,9 +537,9 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
         ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
         return true;
     }
-    // Only the CalcSheet window calculates; only the sheet windows print themselves until
-    // the model windows' printing lands.
-    if (command == cmd::Calculate || command == cmd::FilePrintWindow) {
+    // Only the CalcSheet window calculates; a window that prints answers the printing
+    // commands itself.
+    if (command == cmd::Calculate || command == cmd::FilePrint || command == cmd::FilePrintWindow) {
         ui.Enable(false);
         return true;
     }
