@@ -194,7 +194,8 @@ QtPlatform::QtPlatform()
       clipboardScope_(clipboard_),
       waitCursorScope_(waitCursor_),
       fileDialogsScope_(fileDialogs_),
-      shellOpenScope_(shellOpen_) {}
+      shellOpenScope_(shellOpen_),
+      pageSetupScope_(pageSetup_) {}
 QtPlatform::~QtPlatform() = default;
 
 IdleHook::IdleHook(std::function<void()> handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {

@@ -21,6 +21,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtPrinting.h"
 #include "platform/qt/QtShellOpen.h"
 
 namespace plat::qt {
@@ -82,6 +83,7 @@ private:
     QtWaitCursor waitCursor_;
     QtFileDialogs fileDialogs_;
     QtShellOpen shellOpen_;
+    QtPageSetup pageSetup_;
     ScopedService<MessageBoxes> boxesScope_;
     ScopedService<KeyState> keysScope_;
     ScopedService<SystemQueries> systemScope_;
@@ -89,6 +91,7 @@ private:
     ScopedService<WaitCursor> waitCursorScope_;
     ScopedService<FileDialogs> fileDialogsScope_;
     ScopedService<ShellOpen> shellOpenScope_;
+    ScopedService<PageSetupService> pageSetupScope_;
 };
 
 // Runs the handler each time the event loop has emptied its queue and is about to wait.

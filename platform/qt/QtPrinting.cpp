@@ -1,5 +1,6 @@
 #include "platform/qt/QtPrinting.h"
 
+#include <QApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
@@ -174,11 +175,16 @@ bool QtPageSetup::Run(PageSetupRecord& record) {
     if (printer_.outputFormat() == QPrinter::NativeFormat) scratch.setPrinterName(printer_.printerName());
     scratch.setPageLayout(printer_.pageLayout());
     WritePrinter(scratch, record, true);
-    if (!runner_(scratch, parent_)) return false;
+    if (!runner_(scratch, QApplication::activeWindow())) return false;
     ReadPrinter(scratch, record);
     return true;
 }
 
 void QtPageSetup::SelectPrinter(const PageSetupRecord& record) { WritePrinter(printer_, record, false); }
+
+QPrinter* ApplicationPrinter() {
+    auto* qtSetup = dynamic_cast<QtPageSetup*>(&PageSetup());
+    return qtSetup ? &qtSetup->Printer() : nullptr;
+}
 
 }  // namespace plat::qt

@@ -47,7 +47,7 @@ int RunPrintJob(PrintHooks& hooks, QPrinter& printer, QWidget* dialogParent, boo
 // The application's printer and the page-setup dialog on it.
 class QtPageSetup : public PageSetupService {
 public:
-    // Runs the dialog; the default one is Qt's page-setup dialog on the printer.
+    // Runs the dialog over the active window; the default one is Qt's page-setup dialog.
     using DialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
     QtPageSetup();
@@ -56,13 +56,14 @@ public:
     void SelectPrinter(const PageSetupRecord& record) override;
 
     QPrinter& Printer() { return printer_; }
-    void SetDialogParent(QWidget* parent) { parent_ = parent; }
     void SetDialogRunner(DialogRunner runner) { runner_ = std::move(runner); }
 
 private:
     QPrinter printer_;
-    QWidget* parent_ = nullptr;
     DialogRunner runner_;
 };
+
+// The printer of the page-setup service in force; null when that is not a Qt one.
+QPrinter* ApplicationPrinter();
 
 }  // namespace plat::qt

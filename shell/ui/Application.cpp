@@ -36,6 +36,7 @@
 #include "platform/KeyState.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
+#include "print/PrintTitles.h"
 #include "resources/StringIds.h"
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
@@ -216,6 +217,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         return FormatDate(now, 0) + " " + FormatTime(now, false);
     };
     section_ = GetStrMenuText(lists::SettingsNames, 1);
+    LoadPrintTitles(section_);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
 
@@ -259,6 +261,8 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     // The decimal separator mode, hatch patterns and cursors; then the fonts for the user's country.
     LoadSharedCursors();
     InitFontTable();
+    // After the units and the fonts, whose current set and listing font it starts from.
+    printerSettings_.Load();
     // The symbols, before any window that draws them.
     RegisterModelSymbols(symbols_);
 
@@ -388,6 +392,8 @@ void TAppBase::SaveSettings() {
     CurrentWorkspace().SavePreferences(document_.Data(), section_);
     SaveUnitSettings();
     SaveScales(scales_);
+    SavePrintTitles(section_);
+    printerSettings_.Save();
     ExitImportExchange();
     if (frame_) {
         const int state = frame_->isMaximized() ? kPlaceMaximised : kPlaceNormal;
@@ -487,6 +493,10 @@ bool TAppBase::OnCommand(int command) {
         RedrawModelWindows();
         return true;
     }
+    if (command == cmd::FilePageSetup) {
+        printerSettings_.PageSetup();
+        return true;
+    }
     if (command == cmd::ViewUnits) {
         if (RunUnitsDialog()) document_.Data().DisplayChanged();
         return true;
@@ -526,6 +536,7 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     for (const TSheetWindowView* sheets : SheetWindows())
         if (sheets->UpdateTabCommand(command, ui)) return true;
     if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
+        command == cmd::FilePageSetup ||
         command == cmd::Analyse || command == cmd::OpenLoadLibrary)
         return true;
     // Cut and Paste are the sheets'; no other window takes them.

@@ -30,6 +30,7 @@
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtPlatform.h"
+#include "print/PrinterSettings.h"
 #include "report/CalcLog.h"
 #include "report/PlainTextSink.h"
 #include "shell/app/CommandRouting.h"
@@ -86,6 +87,8 @@ public:
     TRecentFileList& RecentFiles() { return recent_; }
     TMenuManager* GetMenuManager() const { return frame_ ? &frame_->Menus() : nullptr; }
     const TCommandRouter& Router() const { return router_; }
+    // Paper, margins and the listing font of every printout, as Page Setup left them.
+    TPrinterSettings& PrinterSettings() { return printerSettings_; }
     // The settings section of the application ("Settings").
     const std::string& SettingsSection() const { return section_; }
 
@@ -173,6 +176,7 @@ private:
     TCalcReportView reportView_{reportLog_};
     TSymbolList symbols_;
     TScaleList scales_;
+    TPrinterSettings printerSettings_;
     TClipCommands clipCommands_{document_.Data()};
     TLoadCommands loadCommands_{document_.Data()};
     // The Plot window's diagram commands answer from every window.

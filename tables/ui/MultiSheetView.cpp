@@ -4,7 +4,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "controls/PrintTitles.h"
+#include "print/PrintTitles.h"
 #include "core/strings/StringLists.h"
 #include "resources/StringIds.h"
 #include "tables/ui/PageTitlePainter.h"

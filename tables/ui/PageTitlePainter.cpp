@@ -13,13 +13,13 @@ constexpr int kRuleGap = 4;
 
 std::string TPageTitlePainter::TitleText() const {
     const TPrintTitleItem title = titles_.GetTitleItem();
-    return title.Counts() ? title.PrintedText() : windowTitle_;
+    return title.IsActive() ? title.GetText() : windowTitle_;
 }
 
 std::string TPageTitlePainter::PageText(int pageNumber) const {
     const TPrintTitleItem item = titles_.GetPageNumberItem();
-    if (!item.Counts()) return {};
-    return item.PrintedText() + " " + FormatInteger(pageNumber);
+    if (!item.IsActive()) return {};
+    return item.GetText() + " " + FormatInteger(pageNumber);
 }
 
 QRect TPageTitlePainter::Draw(QPainter& painter, const QRect& page, int pageNumber) const {

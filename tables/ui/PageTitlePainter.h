@@ -5,7 +5,7 @@
 #include <QRect>
 #include <string>
 
-#include "controls/PrintTitles.h"
+#include "print/PrintTitles.h"
 
 class QPainter;
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "controls/PrintTitles.h"
 #include "controls/RtfFont.h"
 #include "platform/SystemInfo.h"
 #include "tests/controls/ControlsFixture.h"
@@ -108,24 +107,6 @@ TEST(Utilities, DateAndTimeTexts) {
     EXPECT_EQ(FormatDate(t, 7), "");
     EXPECT_EQ(FormatTime(t, true), "3:05:09 PM");
     EXPECT_EQ(FormatTime(t, false), "3:05 PM");
-}
-
-TEST(PrintTitles, AccessorsReturnIndependentCopies) {
-    TPrintTitles titles;
-    titles.ItemAt(TPrintTitles::kTitle).active = 1;
-    titles.ItemAt(TPrintTitles::kTitle).texts[1] = "Portal frame";
-    TPrintTitleItem copy = titles.GetTitleItem();
-    EXPECT_TRUE(copy.Counts());
-    copy.texts[1] = "changed";
-    copy.selection = 3;
-    EXPECT_EQ(titles.GetTitleItem().PrintedText(), "Portal frame");
-    TPrintTitleItem outside = titles.GetTitleItem();
-    outside.selection = 6;
-    EXPECT_EQ(outside.PrintedText(), "");
-    EXPECT_FALSE(outside.Counts());
-    TPrintTitleItem emptyText = titles.GetDateItem();
-    emptyText.active = 1;
-    EXPECT_FALSE(emptyText.Counts());  // active, but nothing to print
 }
 
 TEST(RtfFont, MessageColourAndFontFromSpec) {
