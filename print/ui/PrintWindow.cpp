@@ -6,6 +6,7 @@
 
 #include "platform/qt/QtPrinting.h"
 #include "print/PrinterSettings.h"
+#include "print/ui/PageTitles.h"
 #include "print/ui/PrintColoursDialog.h"
 #include "print/ui/PrintPreview.h"
 
@@ -49,6 +50,8 @@ void PrintWindowCommand(TPrintTarget* target, QWidget* view, std::function<void(
     request.paint = [target](QPrinter& printer) { PaintPreviewPages(*target, printer); };
     request.print = std::move(print);
     request.allowsTwoPages = target->TwoPages();
+    if (TPageTitles* titles = target->GetPageTitles())
+        request.editTitles = [titles] { return EditPrintTitles(*titles); };
     if (target->OffersColourChoice()) {
         request.chooseColours = [target] {
             bool blackAndWhite = target->BlackAndWhite();

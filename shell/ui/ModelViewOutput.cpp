@@ -1,5 +1,7 @@
 #include "shell/ui/ModelViewOutput.h"
 
+#include <QPainter>
+
 #include "core/geometry/MemberTransform.h"
 #include "graphics/ui/DrawContext.h"
 #include "graphics/ui/PictureOutput.h"
@@ -71,6 +73,15 @@ void TModelViewOutput::Print() {
     if (CopyEnabled()) PrintTargetPages(printTarget_, &view_);
 }
 
+TModelPrintTarget::TModelPrintTarget(BWThreeDView& view) : view_(view) {
+    titles_.source = [this] {
+        TPageTitleSource source;
+        source.frameText = view_.GetFrameTitle();
+        return source;
+    };
+    SetPageTitles(&titles_);
+}
+
 void TModelPrintTarget::OnPrint(plat::PrintDevice& device, plat::PrintInfo& info) {
     plat::qt::QtPrintDevice* qt = plat::qt::AsQtDevice(device);
     if (!qt) return;
@@ -78,10 +89,12 @@ void TModelPrintTarget::OnPrint(plat::PrintDevice& device, plat::PrintInfo& info
     // Without printer settings there are no margins: the printable area is the page.
     const TIntRect rect = GetPrinterSettings() ? page.SetDrawRectToMargins() : page.GetDrawRect();
     page.DrawPageFrame();
+    const QRect body = titles_.PrintTitles(qt->Painter(), QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)),
+                                           page.GetCurrentPage());
     TDrawDevice target(qt->Painter());
     TDrawContextOnDC context;
     if (!context.BeginFor(&target, &view_, false)) return;
-    view_.Output().DrawIntoPage(*context.Context(), rect);
+    view_.Output().DrawIntoPage(*context.Context(), {body.left(), body.top(), body.right(), body.bottom()});
 }
 
 }  // namespace bw

@@ -3,20 +3,23 @@
 // exported (Copy with Shift) and the window drawn into a printed page.
 #include "core/settings/IntRect.h"
 #include "print/PrintPage.h"
+#include "print/ui/PageTitles.h"
 #include "shell/document/ModelDocument.h"
 
 namespace bw {
 
 class BWThreeDView;
 
-// The print side of a model window: one page, the window's picture within the margins.
+// The print side of a model window: one page, its titles and the window's picture
+// within the margins.
 class TModelPrintTarget : public TPrintTarget {
 public:
-    explicit TModelPrintTarget(BWThreeDView& view) : view_(view) {}
+    explicit TModelPrintTarget(BWThreeDView& view);
     void OnPrint(plat::PrintDevice& device, plat::PrintInfo& info) override;
 
 private:
     BWThreeDView& view_;
+    TPageTitles titles_;
 };
 
 class TModelViewOutput {

@@ -1,7 +1,8 @@
 // Printing as a user does it: File > Print Window... on the Frame window, the Plot window
 // and a Data sheet opens the preview over the windows; its buttons page and zoom through
 // the pages and close it; its Print button asks the Print dialog, which prints into a PDF
-// file whose pages and texts are read back; the calculation sheet prints by Ctrl+P.
+// file whose pages and texts are read back; Titles puts a title on the Frame window's
+// page; the calculation sheet prints by Ctrl+P.
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -76,12 +77,25 @@ TEST_F(PrintJourney, TheFrameWindowPreviewsAndPrintsItsPicture) {
     PressBar(Bar::ZoomOut);
     EXPECT_FALSE(BarEnabled(Bar::ZoomOut));
 
+    ASSERT_TRUE(BarEnabled(Bar::Titles));
+    WhenOpens([this](QWidget& dialog) {
+        SetCheck(dialog, dlg::PrintTitles::TitleOn, true);
+        Fill(*Control(dialog, dlg::PrintTitles::Title), "Portal frame elevation");
+        Press(dialog, "OK");
+    });
+    PressBar(Bar::Titles);
+    EXPECT_EQ(PendingWindows(), 0u) << "Titles opens the Printing Titles dialog";
+    Shot(*preview, "print-preview-frame-titled");
+
     const std::string pdf = File("frame.pdf");
     PrintToFileWhenAsked(pdf);
     PressBar(Bar::Print);
     ASSERT_TRUE(WaitUntil([&] { return QFile::exists(QString::fromStdString(pdf)); }));
     EXPECT_EQ(ActivePrintPreview(), nullptr) << "Print closes the preview";
     EXPECT_EQ(test::PdfPageCount(QString::fromStdString(pdf)), 1);
+    const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains("Portal frame elevation")) << text->toStdString();
 }
 
 TEST_F(PrintJourney, ADataSheetPagesThroughItsPreviewAndPrintsEveryPage) {
