@@ -11,6 +11,7 @@
 
 #include "print/ui/PrintColoursDialog.h"
 #include "print/ui/PrintPreview.h"
+#include "print/ui/PrintWindow.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/support/QtTestApplication.h"
@@ -163,6 +164,38 @@ TEST_F(PrintPreview, APrinterThatCannotBeUsedSaysSo) {
     EXPECT_EQ(ShowPrintPreview(Request(1), nullptr), nullptr);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Command failed."});
     EXPECT_EQ(paints, 0);
+}
+
+// A window that never prints a view, and a target with its page count.
+struct TViewlessTarget : TPrintTarget {
+    bool HasView() const override { return view; }
+    void OnPrint(plat::PrintDevice&, plat::PrintInfo&) override {}
+    bool view = false;
+};
+
+TEST_F(PrintPreview, PrintWindowOnATargetWithoutAViewDoesNothing) {
+    TViewlessTarget target;
+    PrintWindowCommand(&target, &window, [this] { ++prints; });
+    EXPECT_EQ(ActivePrintPreview(), nullptr);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(CurrentPrintTarget(), &target) << "the target is current all the same";
+    PrintWindowCommand(nullptr, &window, {});
+    EXPECT_EQ(ActivePrintPreview(), nullptr);
+    EXPECT_EQ(CurrentPrintTarget(), nullptr);
+
+    // With a view the preview opens, offering the target's colour choice.
+    target.view = true;
+    target.SetOffersColourChoice(true);
+    PrintWindowCommand(&target, &window, {});
+    ASSERT_NE(ActivePrintPreview(), nullptr);
+    EXPECT_TRUE(ActivePrintPreview()->Button(Bar::Colours)->isEnabled());
+    EXPECT_FALSE(ActivePrintPreview()->Button(Bar::Titles)->isEnabled()) << "the target has no page titles";
+    hosts.QueueScript([](TDialog& d) {
+        d.UserClick(Colours::BlackAndWhite);
+        d.UserOk();
+    });
+    Press(*ActivePrintPreview(), Bar::Colours);
+    EXPECT_TRUE(target.BlackAndWhite());
 }
 
 }  // namespace
