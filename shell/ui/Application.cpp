@@ -311,6 +311,8 @@ void TAppBase::CreateModelWindows() {
                 return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections());
             });
             model->Selection().SetRulesOffered(SelectRuleHasInput);
+            // The page is laid out within the margins of the user's page setup.
+            model->Output().PrintTarget().SetPrinterSettings(&printerSettings_);
             view = model;
         }
         else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());
