@@ -120,6 +120,9 @@ TGridPrintTarget::TGridPrintTarget(TMakePrinter make)
           [this](QPainter& painter, QPrinter& printer, const TPrintPage& page) {
               if (job_) job_->PrintPage(painter, printer, page.GetCurrentPage());
           }),
-      make_(std::move(make)) {}
+      make_(std::move(make)) {
+    // A sheet runs over many pages: the preview may show two side by side.
+    SetTwoPages(true);
+}
 
 }  // namespace bw
