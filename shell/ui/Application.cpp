@@ -313,6 +313,8 @@ void TAppBase::CreateModelWindows() {
                 return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections());
             });
             model->Selection().SetRulesOffered(SelectRuleHasInput);
+            // The page is laid out within the margins of the user's page setup.
+            model->Output().PrintTarget().SetPrinterSettings(&printerSettings_);
             view = model;
         }
         else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());
@@ -550,9 +552,9 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
         ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
         return true;
     }
-    // Only the CalcSheet window calculates; only the sheet windows print themselves until
-    // the model windows' printing lands.
-    if (command == cmd::Calculate || command == cmd::FilePrintWindow) {
+    // Only the CalcSheet window calculates; a window that prints answers the printing
+    // commands itself.
+    if (command == cmd::Calculate || command == cmd::FilePrint || command == cmd::FilePrintWindow) {
         ui.Enable(false);
         return true;
     }

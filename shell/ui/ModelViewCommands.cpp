@@ -68,6 +68,8 @@ bool TModelViewCommands::Run(int command) {
         case cmd::EditUndo: StepHistory(true); return true;
         case cmd::EditRedo: StepHistory(false); return true;
         case cmd::EditCopy: view_.Output().Copy(); return true;
+        case cmd::FilePrintWindow: view_.Output().PrintWindow(); return true;
+        case cmd::FilePrint: view_.Output().Print(); return true;
         case cmd::EditFind:
             if (FindEnabled()) document_.FindMembersDialog()(view_.WindowKind());
             return true;
@@ -121,7 +123,9 @@ bool TModelViewCommands::Update(int command, TCommandUI& ui) const {
             ui.Enable(history.CanRedo());
             ui.SetText(history.RedoMenuText());
             return true;
-        case cmd::EditCopy: ui.Enable(view_.Output().CopyEnabled()); return true;
+        case cmd::EditCopy:
+        case cmd::FilePrintWindow:
+        case cmd::FilePrint: ui.Enable(view_.Output().CopyEnabled()); return true;
         case cmd::EditFind: ui.Enable(FindEnabled()); return true;
         case cmd::ViewSymbols: return true;
         case cmd::ViewAnimate: ui.Enable(view_.AnimateEnabled()); return true;

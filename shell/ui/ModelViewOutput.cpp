@@ -1,7 +1,14 @@
 #include "shell/ui/ModelViewOutput.h"
 
+#include <QPainter>
+
 #include "core/geometry/MemberTransform.h"
+#include "graphics/ui/DrawContext.h"
 #include "graphics/ui/PictureOutput.h"
+#include "graphics/ui/QtDrawing.h"
+#include "platform/qt/QtPrinting.h"
+#include "print/ui/PrintWindow.h"
+#include "resources/CommandIds.h"
 #include "graphics/RotationSliders.h"
 #include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
@@ -12,7 +19,8 @@
 
 namespace bw {
 
-TModelViewOutput::TModelViewOutput(BWThreeDView& view, TModelDocument& document) : view_(view), document_(document) {}
+TModelViewOutput::TModelViewOutput(BWThreeDView& view, TModelDocument& document)
+    : view_(view), document_(document), printTarget_(view) {}
 
 void TModelViewOutput::Copy() {
     TViewState* state = view_.State();
@@ -54,6 +62,39 @@ void TModelViewOutput::DrawIntoPage(TDrawTarget& target, const TIntRect& page) {
     // use, and the points projected for the page are stale.
     for (int t = kFrontView; t <= k3DView; ++t) state->SetExtentsPending(t, true);
     view_.Points().SetAllViewsChanged();
+}
+
+void TModelViewOutput::PrintWindow() {
+    if (!CopyEnabled()) return;
+    PrintWindowCommand(&printTarget_, &view_, [this] { view_.OnCommand(cmd::FilePrint); });
+}
+
+void TModelViewOutput::Print() {
+    if (CopyEnabled()) PrintTargetPages(printTarget_, &view_);
+}
+
+TModelPrintTarget::TModelPrintTarget(BWThreeDView& view) : view_(view) {
+    titles_.source = [this] {
+        TPageTitleSource source;
+        source.frameText = view_.GetFrameTitle();
+        return source;
+    };
+    SetPageTitles(&titles_);
+}
+
+void TModelPrintTarget::OnPrint(plat::PrintDevice& device, plat::PrintInfo& info) {
+    plat::qt::QtPrintDevice* qt = plat::qt::AsQtDevice(device);
+    if (!qt) return;
+    TPrintPage page(&info, &device, GetPrinterSettings());
+    // Without printer settings there are no margins: the printable area is the page.
+    const TIntRect rect = GetPrinterSettings() ? page.SetDrawRectToMargins() : page.GetDrawRect();
+    page.DrawPageFrame();
+    const QRect body = titles_.PrintTitles(qt->Painter(), QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)),
+                                           page.GetCurrentPage());
+    TDrawDevice target(qt->Painter());
+    TDrawContextOnDC context;
+    if (!context.BeginFor(&target, &view_, false)) return;
+    view_.Output().DrawIntoPage(*context.Context(), {body.left(), body.top(), body.right(), body.bottom()});
 }
 
 }  // namespace bw

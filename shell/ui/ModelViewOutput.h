@@ -2,11 +2,25 @@
 // What leaves a model view: its picture copied to the clipboard, the frame's geometry
 // exported (Copy with Shift) and the window drawn into a printed page.
 #include "core/settings/IntRect.h"
+#include "print/PrintPage.h"
+#include "print/ui/PageTitles.h"
 #include "shell/document/ModelDocument.h"
 
 namespace bw {
 
 class BWThreeDView;
+
+// The print side of a model window: one page, its titles and the window's picture
+// within the margins.
+class TModelPrintTarget : public TPrintTarget {
+public:
+    explicit TModelPrintTarget(BWThreeDView& view);
+    void OnPrint(plat::PrintDevice& device, plat::PrintInfo& info) override;
+
+private:
+    BWThreeDView& view_;
+    TPageTitles titles_;
+};
 
 class TModelViewOutput {
 public:
@@ -18,10 +32,16 @@ public:
     bool CopyEnabled() const;
     // Draws the window into a page rectangle, the window's drawing rectangle kept.
     void DrawIntoPage(TDrawTarget& target, const TIntRect& page);
+    // Print Window (the preview) and Print (the Print dialog) of the window's page; both
+    // need something to draw, as Copy does.
+    void PrintWindow();
+    void Print();
+    TModelPrintTarget& PrintTarget() { return printTarget_; }
 
 private:
     BWThreeDView& view_;
     TModelDocument& document_;
+    TModelPrintTarget printTarget_;
 };
 
 }  // namespace bw

@@ -15,6 +15,7 @@ TSheetCommandState TSheetCommands::State(int command) const {
     const TGridSorting& sorting = grid_.Sorting();
     switch (command) {
         case cmd::ViewFont:
+        case cmd::FilePrint:
         case cmd::FilePrintWindow: return host_ ? Offered(true) : TSheetCommandState();
         case cmd::EditClear: return Offered(grid_.Clipboard().CanClear());
         case cmd::EditCopy: return Offered(grid_.Clipboard().CanCopy());
@@ -45,6 +46,7 @@ bool TSheetCommands::Run(int command) {
     switch (command) {
         case cmd::ViewFont: host_->ChooseFont(); break;
         case cmd::FilePrintWindow: host_->PrintWindow(); break;
+        case cmd::FilePrint: host_->PrintSheet(); break;
         case cmd::EditClear: grid_.Clipboard().ClearSelectedCell(); break;
         case cmd::EditCopy: grid_.Clipboard().Copy(); break;
         case cmd::EditPaste: grid_.Clipboard().Paste(); break;

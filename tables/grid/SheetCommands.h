@@ -14,6 +14,8 @@ public:
     virtual void ChooseFont() = 0;
     // Previews the window for printing with its page titles.
     virtual void PrintWindow() = 0;
+    // Prints the window through the Print dialog.
+    virtual void PrintSheet() = 0;
 };
 
 struct TSheetCommandState {

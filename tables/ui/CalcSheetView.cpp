@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "core/numbers/NumberFormat.h"
@@ -33,7 +34,8 @@ std::string ColumnWidthName(int column) {
 
 TCalcSheetView::TCalcSheetView(QWidget* parent)
     : QWidget(parent), grid_(new TBrowserGridWidget(this)), sheet_(grid_->Core()), commands_(grid_->Core(), this),
-      fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }) {
+      fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }),
+      printTarget_([this] { return MakeGridPrinter(); }) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
@@ -161,6 +163,7 @@ void TCalcSheetView::SaveSettings(const std::string& section) const {
 TSheetCommandState TCalcSheetView::CommandState(int command) const {
     switch (command) {
         case cmd::ViewFont:
+        case cmd::FilePrint:
         case cmd::FilePrintWindow:
         case cmd::EditClear:
         case cmd::EditCopy: return commands_.State(command);
@@ -189,16 +192,22 @@ void TCalcSheetView::ChooseFont() {
     if (fontChooser_ && fontChooser_(font, this)) SetSheetFont(font);
 }
 
-int TCalcSheetView::Print(QPagedPaintDevice& device) {
+std::unique_ptr<TGridPrinter> TCalcSheetView::MakeGridPrinter() {
     StorePendingEdit();
-    TGridPrinter printer(grid_->Core(), grid_->ZoomedFont());
-    if (titles_) printer.SetTitleDrawer(titles_);
-    return printer.Print(device);
+    auto printer = std::make_unique<TGridPrinter>(grid_->Core(), grid_->ZoomedFont());
+    if (titles_) printer->SetTitleDrawer(titles_);
+    return printer;
 }
 
-// The preview stands in for the printing subsystem's own until that exists.
+int TCalcSheetView::Print(QPagedPaintDevice& device) { return MakeGridPrinter()->Print(device); }
+
 void TCalcSheetView::PrintWindow() {
-    PreviewPrint(this, [this](QPagedPaintDevice& device) { Print(device); });
+    PrintWindowCommand(&printTarget_, this, [this] { OnCommand(cmd::FilePrint); });
+}
+
+void TCalcSheetView::PrintSheet() {
+    StorePendingEdit();
+    PrintTargetPages(printTarget_, this);
 }
 
 }  // namespace bw

@@ -4,12 +4,14 @@
 // and column-width settings, and printing.
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/settings/FontSpec.h"
 #include "tables/calc/CalcSheet.h"
 #include "tables/grid/SheetCommands.h"
 #include "tables/ui/BrowserGridWidget.h"
+#include "tables/ui/GridPrinter.h"
 
 class QPagedPaintDevice;
 
@@ -55,6 +57,8 @@ private:
     // ISheetViewHost
     void ChooseFont() override;
     void PrintWindow() override;
+    void PrintSheet() override;
+    std::unique_ptr<TGridPrinter> MakeGridPrinter();
     // True when the key was the sheet's.
     bool SheetKey(int key, Qt::KeyboardModifiers modifiers);
     void AfterRowChange();
@@ -67,6 +71,7 @@ private:
     TSheetCommands commands_;
     TTitleDrawer titles_;
     TFontChooser fontChooser_;
+    TGridPrintTarget printTarget_;
     std::vector<int> columnsWithoutWidth_;
     int defaultWidth_ = 0;
 };

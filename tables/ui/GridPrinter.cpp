@@ -4,7 +4,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 
@@ -80,34 +79,50 @@ void TGridPrinter::PaintPage(QPainter& painter, const TPlan& plan, int rowBlock,
 }
 
 int TGridPrinter::Print(QPagedPaintDevice& device) {
-    const TPlan plan = Plan(device);
-    const int count = plan.Count();
+    const int count = Layout(device);
     if (count == 0) return 0;
     QPainter painter(&device);
     if (!painter.isActive()) return 0;
-    const double scale = Scale(device);
-    const QRect page = PageRect(device);
-    int number = 0;
-    for (size_t band = 0; band < plan.ColumnBands.size(); ++band) {
-        for (size_t block = 0; block < plan.RowBlocks.size(); ++block) {
-            if (number > 0) device.newPage();
-            ++number;
-            painter.resetTransform();
-            painter.scale(scale, scale);
-            painter.setFont(font_);
-            painter.setPen(Qt::black);
-            if (titles_) titles_(painter, page, number, count);
-            PaintPage(painter, plan, static_cast<int>(block), static_cast<int>(band));
-        }
+    for (int number = 1; number <= count; ++number) {
+        if (number > 1) device.newPage();
+        PrintPage(painter, device, number);
     }
-    return number;
+    return count;
 }
 
-void PreviewPrint(QWidget* owner, const std::function<void(QPagedPaintDevice&)>& print) {
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintPreviewDialog preview(&printer, owner);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, owner, [&print](QPrinter* target) { print(*target); });
-    preview.exec();
+int TGridPrinter::Layout(QPagedPaintDevice& device) {
+    layout_ = Plan(device);
+    return layout_.Count();
+}
+
+void TGridPrinter::PrintPage(QPainter& painter, QPagedPaintDevice& device, int number) {
+    const int count = layout_.Count();
+    if (number < 1 || number > count) return;
+    // The column bands go across, each printed down the rows before the next.
+    const int blocks = static_cast<int>(layout_.RowBlocks.size());
+    painter.save();
+    painter.resetTransform();
+    const double scale = Scale(device);
+    painter.scale(scale, scale);
+    painter.setFont(font_);
+    painter.setPen(Qt::black);
+    if (titles_) titles_(painter, PageRect(device), number, count);
+    PaintPage(painter, layout_, (number - 1) % blocks, (number - 1) / blocks);
+    painter.restore();
+}
+
+TGridPrintTarget::TGridPrintTarget(TMakePrinter make)
+    : TPaintedPagesTarget(
+          [this](QPrinter& printer) {
+              job_ = make_();
+              return job_ ? job_->Layout(printer) : 0;
+          },
+          [this](QPainter& painter, QPrinter& printer, const TPrintPage& page) {
+              if (job_) job_->PrintPage(painter, printer, page.GetCurrentPage());
+          }),
+      make_(std::move(make)) {
+    // A sheet runs over many pages: the preview may show two side by side.
+    SetTwoPages(true);
 }
 
 }  // namespace bw

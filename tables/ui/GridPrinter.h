@@ -5,21 +5,18 @@
 #include <QFont>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "print/ui/PrintWindow.h"
 #include "tables/ui/GridPainter.h"
 
 class QPagedPaintDevice;
 class QPainter;
-class QWidget;
 
 namespace bw {
 
 class TGridCore;
-
-// The print preview of a window: `print` draws the pages on the preview's device.
-// It stands in for the printing subsystem's own until that exists.
-void PreviewPrint(QWidget* owner, const std::function<void(QPagedPaintDevice&)>& print);
 
 class TGridPrinter {
 public:
@@ -34,6 +31,11 @@ public:
     int PageCount(QPagedPaintDevice& device);
     // Prints every page; the answer is the number printed.
     int Print(QPagedPaintDevice& device);
+    // Lays the grid out on the device and keeps the layout; the answer is its pages.
+    int Layout(QPagedPaintDevice& device);
+    // Page `number` (1-based) of the last layout, with its titles, on a painter that is
+    // painting on the device.
+    void PrintPage(QPainter& painter, QPagedPaintDevice& device, int number);
 
 private:
     struct TPlan {
@@ -53,6 +55,18 @@ private:
     TGridMetrics metrics_;
     TGridColours colours_;
     TTitleDrawer titles_;
+    TPlan layout_;
+};
+
+// The print target of a sheet: each job lays out a grid printer that `make` gives.
+class TGridPrintTarget : public TPaintedPagesTarget {
+public:
+    using TMakePrinter = std::function<std::unique_ptr<TGridPrinter>()>;
+    explicit TGridPrintTarget(TMakePrinter make);
+
+private:
+    TMakePrinter make_;
+    std::unique_ptr<TGridPrinter> job_;
 };
 
 }  // namespace bw

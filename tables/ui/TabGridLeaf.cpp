@@ -1,9 +1,11 @@
 #include "tables/ui/TabGridLeaf.h"
 
 #include <QMenu>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "graphics/ui/FontAndColourDialogs.h"
+#include "resources/CommandIds.h"
 #include "tables/ui/GridFontSpec.h"
 #include "tables/ui/GridPrinter.h"
 
@@ -11,7 +13,8 @@ namespace bw {
 
 TTabGridLeaf::TTabGridLeaf(QWidget* parent)
     : QWidget(parent), grid_(new TBrowserGridWidget(this)), commands_(grid_->Core(), this),
-      fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }) {
+      fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }),
+      printTarget_([this] { return MakeGridPrinter(); }) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
@@ -49,19 +52,25 @@ void TTabGridLeaf::ChooseFont() {
     else SetGridFont(font);
 }
 
-int TTabGridLeaf::Print(QPagedPaintDevice& device) {
-    TGridPrinter printer(Grid(), grid_->ZoomedFont());  // the widths are those of the zoomed font
+std::unique_ptr<TGridPrinter> TTabGridLeaf::MakeGridPrinter() {
+    // The widths are those of the zoomed font.
+    auto printer = std::make_unique<TGridPrinter>(Grid(), grid_->ZoomedFont());
     if (host_) {
-        printer.SetTitleDrawer([this](QPainter& painter, const QRect& page, int number, int count) {
+        printer->SetTitleDrawer([this](QPainter& painter, const QRect& page, int number, int count) {
             return host_->DrawPageTitles(painter, page, number, count);
         });
     }
-    return printer.Print(device);
+    return printer;
 }
 
-// The preview stands in for the printing subsystem's own until that exists.
+int TTabGridLeaf::Print(QPagedPaintDevice& device) { return MakeGridPrinter()->Print(device); }
+
 void TTabGridLeaf::PrintWindow() {
-    if (host_) PreviewPrint(this, [this](QPagedPaintDevice& device) { Print(device); });
+    PrintWindowCommand(host_ ? &printTarget_ : nullptr, this, [this] { OnCommand(cmd::FilePrint); });
+}
+
+void TTabGridLeaf::PrintSheet() {
+    if (host_) PrintTargetPages(printTarget_, this);
 }
 
 }  // namespace bw

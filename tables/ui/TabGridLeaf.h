@@ -9,6 +9,7 @@
 #include "core/settings/FontSpec.h"
 #include "tables/grid/SheetCommands.h"
 #include "tables/ui/BrowserGridWidget.h"
+#include "tables/ui/GridPrinter.h"
 #include "tables/ui/SheetHost.h"
 
 class QMenu;
@@ -61,6 +62,8 @@ private:
     // ISheetViewHost
     void ChooseFont() override;
     void PrintWindow() override;
+    void PrintSheet() override;
+    std::unique_ptr<TGridPrinter> MakeGridPrinter();
     // IGridListener
     void NotifyParent(int) override {}
     void SelectionChanged() override { OnSheetActivated(); }
@@ -70,6 +73,7 @@ private:
     ISheetHost* host_ = nullptr;
     int sheetNumber_ = 1;
     TFontChooser fontChooser_;
+    TGridPrintTarget printTarget_;
 };
 
 }  // namespace bw

@@ -14,8 +14,9 @@ using test::GridFixture;
 
 struct RecordingHost : ISheetViewHost {
     void ChooseFont() override { ++fonts; }
-    void PrintWindow() override { ++prints; }
-    int fonts = 0, prints = 0;
+    void PrintWindow() override { ++previews; }
+    void PrintSheet() override { ++prints; }
+    int fonts = 0, previews = 0, prints = 0;
 };
 
 struct SheetFixture : GridFixture {
@@ -60,6 +61,7 @@ TEST(SheetCommands, StatesFollowTheGridsTests) {
         {cmd::ViewShrink, Enabled(true)},
         {cmd::ViewFont, Enabled(true)},
         {cmd::FilePrintWindow, Enabled(true)},
+        {cmd::FilePrint, Enabled(true)},
         {cmd::EditFind, TSheetCommandState()},  // not the sheet's
     };
     for (const auto& c : cases) EXPECT_EQ(f.commands.State(c.command), c.state) << c.command;
@@ -80,7 +82,9 @@ TEST(SheetCommands, RunForwardsToTheGrid) {
     EXPECT_EQ(f.table.Cell(1, 1).Text, "7");
     EXPECT_TRUE(f.commands.Run(cmd::ViewFont));
     EXPECT_TRUE(f.commands.Run(cmd::FilePrintWindow));
+    EXPECT_TRUE(f.commands.Run(cmd::FilePrint));
     EXPECT_EQ(f.host.fonts, 1);
+    EXPECT_EQ(f.host.previews, 1);
     EXPECT_EQ(f.host.prints, 1);
 }
 
@@ -107,6 +111,7 @@ TEST(SheetCommands, WithoutAHostFontAndPrintAreNotTheSheets) {
     TSheetCommands commands(f.grid);
     EXPECT_FALSE(commands.State(cmd::ViewFont).Handled);
     EXPECT_FALSE(commands.Run(cmd::FilePrintWindow));
+    EXPECT_FALSE(commands.Run(cmd::FilePrint));
     EXPECT_TRUE(commands.State(cmd::EditCopy).Handled);
 }
 

@@ -33,7 +33,7 @@ protected:
     int pages_;
 };
 
-class PrintListViewTest : public ::testing::Test {
+class PrintListViewTest : public test::AppFirst, public ::testing::Test {
 protected:
     PrintListViewTest() {
         ResetPrintTitleSettings();

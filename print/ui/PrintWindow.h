@@ -1,0 +1,48 @@
+#pragma once
+// Print Window and Print of a window through its print target: Print Window shows the
+// target's pages in the print preview, Print runs the Print dialog and the job.
+#include <QPrinter>
+#include <functional>
+#include <memory>
+
+#include "print/PrintPage.h"
+
+class QPainter;
+class QWidget;
+
+namespace bw {
+
+// The print target of the window last sent to preview; the preview's Titles and Colours
+// act on it. It stays set after the preview closes.
+TPrintTarget* CurrentPrintTarget();
+
+// The printer a job lays its pages out for: the paper and orientation of the target's
+// printer settings.
+std::unique_ptr<QPrinter> NewTargetPrinter(const TPrintTarget& target);
+
+// Makes the target current; without a target, or for a target without a view, nothing
+// more. Otherwise the preview of `view`, whose Print button runs `print` (the window's
+// Print command).
+void PrintWindowCommand(TPrintTarget* target, QWidget* view, std::function<void()> print);
+// Print: the target's preparation with the Print dialog, then its pages on the printer
+// chosen. The answer is the number of pages printed (0 on Cancel).
+int PrintTargetPages(TPrintTarget& target, QWidget* view);
+
+// A window whose pages a painter draws: the layout counts them when a job begins, then
+// each page is painted in device pixels of the printable area.
+class TPaintedPagesTarget : public TPrintTarget {
+public:
+    using TLayout = std::function<int(QPrinter& printer)>;
+    using TPainter = std::function<void(QPainter& painter, QPrinter& printer, const TPrintPage& page)>;
+
+    TPaintedPagesTarget(TLayout layout, TPainter painter) : layout_(std::move(layout)), painter_(std::move(painter)) {}
+
+    void OnBeginPrinting(plat::PrintDevice& device, plat::PrintInfo& info) override;
+    void OnPrint(plat::PrintDevice& device, plat::PrintInfo& info) override;
+
+private:
+    TLayout layout_;
+    TPainter painter_;
+};
+
+}  // namespace bw

@@ -1,0 +1,152 @@
+// Printing as a user does it: File > Print Window... on the Frame window, the Plot window
+// and a Data sheet opens the preview over the windows; its buttons page and zoom through
+// the pages and close it; its Print button asks the Print dialog, which prints into a PDF
+// file whose pages and texts are read back; Titles puts a title on the Frame window's
+// page; the calculation sheet prints by Ctrl+P.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+
+#include "print/ui/PrintPreview.h"
+#include "resources/dialogs/DialogIds.h"
+#include "tests/journeys/Journey.h"
+#include "tests/support/PdfProbe.h"
+
+namespace bw::journey {
+namespace {
+
+namespace Bar = dlg::PreviewBar;
+
+class PrintJourney : public Journey {
+protected:
+    TPreviewView* Preview() {
+        WaitUntil([] { return ActivePrintPreview() != nullptr; }, 2000);
+        return ActivePrintPreview();
+    }
+    void PressBar(int id) {
+        ASSERT_NE(ActivePrintPreview(), nullptr);
+        Press(ActivePrintPreview()->Button(id));
+        Settle();
+    }
+    bool BarEnabled(int id) { return ActivePrintPreview()->Button(id)->isEnabled(); }
+
+    // The Print dialog, answered as a user prints into a file: the PDF printer chosen,
+    // the file's name typed, then Print.
+    void PrintToFileWhenAsked(const std::string& path) {
+        WhenOpens([this, path](QWidget& dialog) {
+            ASSERT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr) << "the Print dialog opens";
+            for (QComboBox* printers : dialog.findChildren<QComboBox*>()) {
+                const int pdf = printers->findText("Print to File (PDF)");
+                if (pdf < 0) continue;
+                Click(*printers, printers->rect().center());
+                Settle();
+                for (int i = printers->currentIndex(); i < pdf; ++i) Key(Qt::Key_Down);
+                for (int i = printers->currentIndex(); i > pdf; --i) Key(Qt::Key_Up);
+                Key(Qt::Key_Return);
+            }
+            Settle();
+            QLineEdit* name = nullptr;
+            for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+                if (edit->objectName() == "filename") name = edit;
+            ASSERT_NE(name, nullptr) << "the dialog has a file name field";
+            Fill(*name, QString::fromStdString(path));
+            Press(dialog, "Print");
+        });
+    }
+};
+
+TEST_F(PrintJourney, TheFrameWindowPreviewsAndPrintsItsPicture) {
+    Start(Sample("portal.bwd"));
+    Menu({"Window", "1 Frame"});
+    Menu({"File", "Print Window..."});
+    TPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr) << "Print Window opens the preview";
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->Pages().pageCount(), 1);
+    EXPECT_FALSE(BarEnabled(Bar::NextPage));
+    EXPECT_FALSE(BarEnabled(Bar::Pages)) << "the Frame window prints one page, never two side by side";
+    EXPECT_FALSE(BarEnabled(Bar::Colours));
+    Shot(*preview, "print-preview-frame");
+
+    PressBar(Bar::ZoomIn);
+    EXPECT_TRUE(BarEnabled(Bar::ZoomOut));
+    EXPECT_DOUBLE_EQ(preview->Pages().zoomFactor(), 1.0);
+    PressBar(Bar::ZoomOut);
+    EXPECT_FALSE(BarEnabled(Bar::ZoomOut));
+
+    ASSERT_TRUE(BarEnabled(Bar::Titles));
+    WhenOpens([this](QWidget& dialog) {
+        SetCheck(dialog, dlg::PrintTitles::TitleOn, true);
+        Fill(*Control(dialog, dlg::PrintTitles::Title), "Portal frame elevation");
+        Press(dialog, "OK");
+    });
+    PressBar(Bar::Titles);
+    EXPECT_EQ(PendingWindows(), 0u) << "Titles opens the Printing Titles dialog";
+    Shot(*preview, "print-preview-frame-titled");
+
+    const std::string pdf = File("frame.pdf");
+    PrintToFileWhenAsked(pdf);
+    PressBar(Bar::Print);
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(QString::fromStdString(pdf)); }));
+    EXPECT_EQ(ActivePrintPreview(), nullptr) << "Print closes the preview";
+    EXPECT_EQ(test::PdfPageCount(QString::fromStdString(pdf)), 1);
+    const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains("Portal frame elevation")) << text->toStdString();
+}
+
+TEST_F(PrintJourney, ADataSheetPagesThroughItsPreviewAndPrintsEveryPage) {
+    Start(Sample("building.bwd"));
+    Menu({"Window", "2 Data"});
+    Menu({"File", "Print Window..."});
+    TPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    const int pages = preview->Pages().pageCount();
+    ASSERT_GE(pages, 1);
+    Shot(*preview, "print-preview-data-sheet");
+    if (pages > 1) {
+        EXPECT_TRUE(BarEnabled(Bar::NextPage));
+        PressBar(Bar::NextPage);
+        EXPECT_EQ(preview->BarState().currentPage, 2);
+        EXPECT_TRUE(BarEnabled(Bar::PrevPage));
+    }
+    const std::string pdf = File("joints.pdf");
+    PrintToFileWhenAsked(pdf);
+    PressBar(Bar::Print);
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(QString::fromStdString(pdf)); }));
+    EXPECT_EQ(test::PdfPageCount(QString::fromStdString(pdf)), pages) << "the preview showed the printed pages";
+    const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf), 1, 1);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains("Joints")) << text->toStdString();
+}
+
+TEST_F(PrintJourney, ThePlotWindowPreviewsAndClosesBackToTheWindow) {
+    Start(Sample("portal.bwd"));
+    Menu({"Window", "5 Plot"});
+    Menu({"File", "Print Window..."});
+    TPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    PressBar(Bar::Close);
+    EXPECT_TRUE(WaitUntil([] { return ActivePrintPreview() == nullptr; }));
+}
+
+TEST_F(PrintJourney, TheCalculationSheetPrintsByCtrlP) {
+    Start(Sample("portal.bwd"));
+    Menu({"Window", "6 CalcSheet"});
+    Type("a = 2*3");
+    Key(Qt::Key_Return);
+    const std::string pdf = File("calc.pdf");
+    PrintToFileWhenAsked(pdf);
+    Key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(QString::fromStdString(pdf)); }));
+    EXPECT_EQ(test::PdfPageCount(QString::fromStdString(pdf)), 1);
+    const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains("2*3")) << text->toStdString();
+}
+
+}  // namespace
+}  // namespace bw::journey
