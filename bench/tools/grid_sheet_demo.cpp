@@ -9,7 +9,7 @@
 
 #include "shell/ui/GridMenus.h"
 #include "shell/ui/MenuManager.h"
-#include "tables/ui/PageTitlePainter.h"
+#include "print/ui/PageTitles.h"
 #include "tables/ui/TabGridLeaf.h"
 
 namespace {
@@ -57,8 +57,11 @@ public:
     explicit DemoHost(bw::TTabGridLeaf& leaf)
         : leaf_(leaf), router_([this] { return std::vector<bw::TCommandTarget*>{this}; }), menus_(router_) {}
     void SetAllSheetsFont(const bw::TFontSpec& font) override { leaf_.SetGridFont(font); }
-    QRect DrawPageTitles(QPainter& painter, const QRect& page, int pageNumber, int) override {
-        return bw::TPageTitlePainter(PrintTitle(), bw::TPrintTitles()).Draw(painter, page, pageNumber);
+    QRect DrawPageTitles(QPainter& painter, const QRect& page, int pageNumber, int pageCount) override {
+        bw::TPageTitleSource source;
+        source.pageCount = pageCount;
+        source.frameText = PrintTitle();
+        return bw::PrintPageTitles(painter, page, pageNumber, source);
     }
     std::string PrintTitle() const override { return "Grid sheet demo"; }
     int WindowKind() const override { return 0; }

@@ -35,13 +35,39 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>((product >= 0 ? product + c / 2 : product - c / 2) / c);
 }
 
+std::function<TPageTitleSource()>& DocumentSource() {
+    static std::function<TPageTitleSource()> document;
+    return document;
+}
+
 void DrawItem(QPainter& painter, const TPrintTitleItem& item, const QRect& band, Qt::Alignment side) {
     if (item.IsActive())
         painter.drawText(band, side | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(item.GetText()));
 }
 }  // namespace
 
+TPageTitleSource TPageTitles::Source() const {
+    TPageTitleSource from = source ? source() : TPageTitleSource{};
+    if (!from.hasDocument && !from.hasFilePath && DocumentSource()) {
+        const TPageTitleSource document = DocumentSource()();
+        from.hasDocument = document.hasDocument;
+        from.documentTitle = document.documentTitle;
+        from.hasFilePath = document.hasFilePath;
+        from.filePath = document.filePath;
+    }
+    return from;
+}
+
+void SetPageTitleDocument(std::function<TPageTitleSource()> document) { DocumentSource() = std::move(document); }
+
+QRect PrintPageTitles(QPainter& painter, const QRect& area, int page, const TPageTitleSource& source) {
+    TPageTitles titles;
+    titles.source = [&source] { return source; };
+    return titles.PrintTitles(painter, area, page);
+}
+
 void TPageTitles::Prepare(std::time_t now) {
+    prepared_ = true;
     const TPageTitleSource from = Source();
     items_.ItemAt(TPrintTitles::kTitle) = PrintTitleSettings().GetTitleItem();
     PreparePageItem(1);
@@ -130,6 +156,8 @@ void TPageTitles::Store(const TPrintTitles& items) {
 }
 
 bool EditPrintTitles(TPageTitles& titles) {
+    // A window whose pages have not been drawn offers the texts of its first page.
+    if (!titles.Prepared()) titles.Prepare();
     TPrintTitlesDialog dialog(titles.Items());
     if (!dialog.RunModal()) return false;
     titles.Store(dialog.Items());

@@ -43,13 +43,24 @@ public:
     void Store(const TPrintTitles& items);
 
     const TPrintTitles& Items() const { return items_; }
+    // Whether the items were ever made from the choices.
+    bool Prepared() const { return prepared_; }
 
 private:
-    TPageTitleSource Source() const { return source ? source() : TPageTitleSource{}; }
+    TPageTitleSource Source() const;
     TPrintTitles items_;
+    bool prepared_ = false;
 };
 
-// Runs the Printing Titles dialog on the titles; true when closed with OK.
+// The program's model document, for the titles of a window that names none of its own;
+// the application installs it (none: no document is named).
+void SetPageTitleDocument(std::function<TPageTitleSource()> document);
+
+// The titles of one page from the program-wide choices, drawn inside `area`; the body.
+QRect PrintPageTitles(QPainter& painter, const QRect& area, int page, const TPageTitleSource& source);
+
+// Runs the Printing Titles dialog on the titles (the texts of the page last drawn, else of
+// page 1); true when closed with OK.
 bool EditPrintTitles(TPageTitles& titles);
 
 }  // namespace bw

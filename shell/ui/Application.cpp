@@ -40,6 +40,7 @@
 #include "resources/StringIds.h"
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
+#include "print/ui/PageTitles.h"
 #include "shell/ui/ReportLogView.h"
 #include "shell/ui/FrameView.h"
 #include "shell/ui/LoadView.h"
@@ -149,6 +150,7 @@ TAppBase::~TAppBase() {
     document_.Data().SetLoadDialogs(nullptr);
     document_.Data().Unsubscribe(*this);
     RemoveReportView();
+    SetPageTitleDocument({});
     ApplicationViewList().Clear();
     children_.clear();
 }
@@ -213,6 +215,15 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     // The check report's heading names the model's file and code.
     log.Hooks().documentFileName = [this] { return document_.FileTitle(); };
     log.Hooks().designCodeName = [this] { return GetDesignCodeName(GetDesignCode(document_.Data().Model())); };
+    // Printed pages name the model's file.
+    SetPageTitleDocument([this] {
+        TPageTitleSource source;
+        source.hasDocument = true;
+        source.documentTitle = document_.FileTitle();
+        source.filePath = document_.GetPathName();
+        source.hasFilePath = !source.filePath.empty();
+        return source;
+    });
     log.Hooks().dateTimeText = [] {
         const std::time_t now = std::time(nullptr);
         return FormatDate(now, 0) + " " + FormatTime(now, false);

@@ -13,7 +13,7 @@
 #include "results/MemberResultsSource.h"
 #include "shell/document/CalcDocument.h"
 #include "tables/calc/CalcVariables.h"
-#include "tables/ui/PageTitlePainter.h"
+#include "print/ui/PageTitles.h"
 
 namespace bw {
 
@@ -51,13 +51,23 @@ TBWCalcView::TBWCalcView(const std::string& section, TModelDocument& model, TCal
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sheet_);
     setFocusProxy(sheet_);
-    sheet_->SetTitleDrawer([this](QPainter& painter, const QRect& page, int number, int) {
-        // Printed pages are titled with the window's title and "View".
-        const std::string title = GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption);
-        return TPageTitlePainter(title, TPrintTitles()).Draw(painter, page, number);
+    sheet_->SetTitleDrawer([this](QPainter& painter, const QRect& page, int number, int count) {
+        TPageTitleSource source;
+        source.pageCount = count;
+        source.frameText = PrintedTitle();
+        return PrintPageTitles(painter, page, number, source);
     });
+    sheet_->PrintTarget().Titles().source = [this] {
+        TPageTitleSource source;
+        source.frameText = PrintedTitle();
+        return source;
+    };
     calc_.AttachSheet(&sheet_->Sheet(), [this] { sheet_->StorePendingEdit(); });
     model_.Subscribe(*this);
+}
+
+std::string TBWCalcView::PrintedTitle() const {
+    return GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption);
 }
 
 TBWCalcView::~TBWCalcView() {

@@ -32,6 +32,8 @@ public:
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
 private:
+    // The printed pages' window title: the window's title and "View".
+    std::string PrintedTitle() const;
     // A new Plot pick empties the Result column.
     void DocumentChanged(const TDocumentChange& change) override;
 

@@ -45,6 +45,7 @@ public:
     // Prints with the titles the drawer gives; the answer is the number of pages.
     using TTitleDrawer = std::function<QRect(QPainter&, const QRect& page, int pageNumber, int pageCount)>;
     void SetTitleDrawer(TTitleDrawer drawer) { titles_ = std::move(drawer); }
+    TGridPrintTarget& PrintTarget() { return printTarget_; }
     int Print(QPagedPaintDevice& device);
     // The font dialog; replaced by tests. True on OK.
     using TFontChooser = std::function<bool(TFontSpec&, QWidget*)>;

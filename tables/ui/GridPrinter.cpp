@@ -123,6 +123,7 @@ TGridPrintTarget::TGridPrintTarget(TMakePrinter make)
       make_(std::move(make)) {
     // A sheet runs over many pages: the preview may show two side by side.
     SetTwoPages(true);
+    SetPageTitles(&titles_);
 }
 
 }  // namespace bw

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "print/ui/PageTitles.h"
 #include "print/ui/PrintWindow.h"
 #include "tables/ui/GridPainter.h"
 
@@ -58,15 +59,19 @@ private:
     TPlan layout_;
 };
 
-// The print target of a sheet: each job lays out a grid printer that `make` gives.
+// The print target of a sheet: each job lays out a grid printer that `make` gives. Its
+// page titles are what the preview's Titles edits; the owner tells them its window.
 class TGridPrintTarget : public TPaintedPagesTarget {
 public:
     using TMakePrinter = std::function<std::unique_ptr<TGridPrinter>()>;
     explicit TGridPrintTarget(TMakePrinter make);
 
+    TPageTitles& Titles() { return titles_; }
+
 private:
     TMakePrinter make_;
     std::unique_ptr<TGridPrinter> job_;
+    TPageTitles titles_;
 };
 
 }  // namespace bw

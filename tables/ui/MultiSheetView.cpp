@@ -7,7 +7,7 @@
 #include "print/PrintTitles.h"
 #include "core/strings/StringLists.h"
 #include "resources/StringIds.h"
-#include "tables/ui/PageTitlePainter.h"
+#include "print/ui/PageTitles.h"
 
 namespace bw {
 
@@ -105,8 +105,11 @@ void TMultiSheetView::SetSheetFont(int n, const TFontSpec& font) {
     if (TTabGridLeaf* view = SheetView(n)) view->SetGridFont(font);
 }
 
-QRect TMultiSheetView::DrawPageTitles(QPainter& painter, const QRect& page, int pageNumber, int /*pageCount*/) {
-    return TPageTitlePainter(WindowTitle(), TPrintTitles()).Draw(painter, page, pageNumber);
+QRect TMultiSheetView::DrawPageTitles(QPainter& painter, const QRect& page, int pageNumber, int pageCount) {
+    TPageTitleSource source;
+    source.pageCount = pageCount;
+    source.frameText = WindowTitle();
+    return PrintPageTitles(painter, page, pageNumber, source);
 }
 
 QMenu* TMultiSheetView::MakeGridMenu(const TGridContextMenu& choice, QWidget* parent) {

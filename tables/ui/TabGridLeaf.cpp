@@ -22,6 +22,11 @@ TTabGridLeaf::TTabGridLeaf(QWidget* parent)
     Grid().SetListener(this);
     grid_->SetContextMenuHandler([this](const QPoint& point) { ShowGridMenu(point); });
     grid_->SetCommandHandler([this](int command) { return OnCommand(command); });
+    printTarget_.Titles().source = [this] {
+        TPageTitleSource source;
+        if (host_) source.frameText = host_->PrintTitle();
+        return source;
+    };
 }
 
 TTabGridLeaf::~TTabGridLeaf() { Grid().SetListener(nullptr); }

@@ -106,6 +106,16 @@ TEST_F(PrintJourney, ADataSheetPagesThroughItsPreviewAndPrintsEveryPage) {
     ASSERT_NE(preview, nullptr);
     const int pages = preview->Pages().pageCount();
     ASSERT_GE(pages, 1);
+    // The sheet's pages carry the titles the user chooses, with the model's file name.
+    ASSERT_TRUE(BarEnabled(Bar::Titles));
+    WhenOpens([this](QWidget& dialog) {
+        SetCheck(dialog, dlg::PrintTitles::TitleOn, true);
+        Fill(*Control(dialog, dlg::PrintTitles::Title), "Braced building joints");
+        SetCheck(dialog, dlg::PrintTitles::FileNameOn, true);
+        Press(dialog, "OK");
+    });
+    PressBar(Bar::Titles);
+    EXPECT_EQ(PendingWindows(), 0u);
     Shot(*preview, "print-preview-data-sheet");
     if (pages > 1) {
         EXPECT_TRUE(BarEnabled(Bar::NextPage));
@@ -121,6 +131,8 @@ TEST_F(PrintJourney, ADataSheetPagesThroughItsPreviewAndPrintsEveryPage) {
     const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf), 1, 1);
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(text->contains("Joints")) << text->toStdString();
+    EXPECT_TRUE(text->contains("Braced building joints")) << text->toStdString();
+    EXPECT_TRUE(text->contains("building.bwd")) << text->toStdString();
 }
 
 TEST_F(PrintJourney, ThePlotWindowPreviewsAndClosesBackToTheWindow) {
