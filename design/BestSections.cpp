@@ -15,12 +15,12 @@ TDesignRecord* ExistingRecord(TFrameModel& model, const TSectionLibrary& section
 }
 
 void SetEntryInSet(TFrameModel& model, int k, int set, bool in) {
-    for (int32_t m : EntryMemberNumbers(model, EntryIdAt(model, k))) {
-        if (in)
-            model.AddMemberToSet(m, set);
-        else
-            model.RemoveMemberFromSet(m, set);
-    }
+    const int key = model.EntryIdOf(k);
+    if (key < 1) return;
+    if (in)
+        model.AddDesignMemberToSet(key, set);
+    else
+        model.RemoveDesignMemberFromSet(key, set);
 }
 
 }  // namespace
