@@ -1,24 +1,17 @@
 #include "dialogs/design/AutoDesignCommand.h"
 
-#include "controls/Messages.h"
 #include "design/AutoDesign.h"
 #include "dialogs/design/CheckDialog.h"
-#include "resources/StringIds.h"
 #include "shell/document/ModelDocument.h"
-#include "shell/document/PlotCommands.h"
 
 namespace bw {
 
 namespace {
 constexpr int kFrameSelection = 1;
-constexpr int kNotAnalysed = 2;
 }  // namespace
 
 bool RunAutoDesign(TModelDocument& document) {
-    if (!AnyResultsPresent(document.Results())) {
-        MessageById(lists::ReportTexts, kNotAnalysed, MB_OK, MB_ICONHAND);
-        return false;
-    }
+    if (!HasResultsToCheck(document)) return false;
     TDesignCheckSettings settings;
     if (!RunCheckDialog(document, true, DesignCaseKeys(document), settings)) return false;
     TDocumentCheckContext run(document, settings);

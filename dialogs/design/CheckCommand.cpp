@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "controls/Progress.h"
-#include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
 #include "design/DesignCheck.h"
 #include "dialogs/design/CheckDialog.h"
@@ -17,7 +16,6 @@ namespace bw {
 
 namespace {
 // lists::ReportTexts
-constexpr int kNotAnalysed = 2;
 constexpr int kProgressTitle = 3;
 constexpr int kProgressText = 4;
 // lists::CheckTiming
@@ -58,10 +56,7 @@ void CheckSelectedEntries(TModelDocument& document, const TDesignCheckSettings& 
 }  // namespace
 
 bool RunDesignCheck(TModelDocument& document) {
-    if (!document.Results().IsFamilyPresent(ResultFamily::Static)) {
-        ShowErrorMessage(0, lists::ReportTexts, kNotAnalysed);
-        return false;
-    }
+    if (!HasResultsToCheck(document)) return false;
     const std::vector<ResultKey> keys = DesignCaseKeys(document);
     TDesignCheckSettings run;
     if (!RunCheckDialog(document, false, keys, run)) return false;

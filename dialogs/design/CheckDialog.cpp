@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/ListControls.h"
+#include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
 #include "design/DesignCode.h"
 #include "design/codes/CodeDispatch.h"
@@ -198,6 +199,13 @@ std::unique_ptr<TCheckDialog> MakeCheckDialog(const TFrameModel& model, bool des
     if (code == DesignCode::AS4100 || code == DesignCode::NZS3404)
         return std::make_unique<TLimitStateCheckDialog>(designing, std::move(names), globals, log);
     return std::make_unique<TCheckDialog>(designing, std::move(names), globals, log);
+}
+
+bool HasResultsToCheck(const TModelDocument& document) {
+    constexpr int kNotAnalysed = 2;  // lists::ReportTexts
+    if (document.Results().IsFamilyPresent(ResultFamily::Static)) return true;
+    ShowErrorMessage(0, lists::ReportTexts, kNotAnalysed);
+    return false;
 }
 
 std::vector<ResultKey> DesignCaseKeys(const TModelDocument& document) {

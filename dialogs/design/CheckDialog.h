@@ -55,6 +55,10 @@ std::unique_ptr<TCheckDialog> MakeCheckDialog(const TFrameModel& model, bool des
                                               const std::vector<ResultKey>& keys, TCheckSettings& globals,
                                               TCalcLog& log);
 
+// Whether the document has the static results a check or design run works on; when not,
+// says "You can not check or design until the frame has been analyzed".
+bool HasResultsToCheck(const TModelDocument& document);
+
 // The cases a check or design run offers: every static load case, then the nonlinear
 // key of each static case whose nonlinear results exist.
 std::vector<ResultKey> DesignCaseKeys(const TModelDocument& document);
