@@ -349,6 +349,15 @@ ResultKey FirstCaseKey(const TFrameModel& model) {
     return {0, 0, 1};
 }
 
+std::vector<ResultKey> StaticCaseKeys(const TFrameModel& model, const TResultsStore& store) {
+    const int cases = model.LoadCases.Count();
+    std::vector<ResultKey> keys;
+    for (int c = 1; c <= cases; ++c) keys.push_back(ResultKey{0, 0, c});
+    for (int c = 1; c <= cases; ++c)
+        if (store.IsResultAvailable(ResultKey{0, 1, c})) keys.push_back(ResultKey{0, 1, c});
+    return keys;
+}
+
 TDiscardedFamilies DiscardResultFamilies(TResultsStore& store, TFrameModel& model, ResultKey& shown, int kind,
                                          int force) {
     const auto drop = [&store, force](int family) {

@@ -174,6 +174,9 @@ class TFrameModel;
 
 // The key of static case 1, or of time-history case 1 when the model has no static case.
 ResultKey FirstCaseKey(const TFrameModel& model);
+// Every static load case, analysed or not, then every nonlinear case that has results:
+// the cases that checks and printed summaries offer.
+std::vector<ResultKey> StaticCaseKeys(const TFrameModel& model, const TResultsStore& store);
 
 // kind: 0 static (with nonlinear), 1 mode shapes, 2 time history, 4 all. Frees each
 // present family of the kind (every family of the kind with `force`; the mode shapes

@@ -12,6 +12,7 @@
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/MemberResultsSource.h"
+#include "results/ResultsStore.h"
 #include "shell/document/ModelDocument.h"
 #include "tables/results/ResultKeyNames.h"
 
@@ -209,12 +210,7 @@ bool HasResultsToCheck(const TModelDocument& document) {
 }
 
 std::vector<ResultKey> DesignCaseKeys(const TModelDocument& document) {
-    const int cases = document.Model().LoadCases.Count();
-    std::vector<ResultKey> keys;
-    for (int c = 1; c <= cases; ++c) keys.push_back(ResultKey{0, 0, c});
-    for (int c = 1; c <= cases; ++c)
-        if (document.Results().IsResultAvailable(ResultKey{0, 1, c})) keys.push_back(ResultKey{0, 1, c});
-    return keys;
+    return StaticCaseKeys(document.Model(), document.Results());
 }
 
 bool RunCheckDialog(bool designing, const std::vector<ResultKey>& keys, const TFrameModel& model,

@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <new>
 
 #include "graphics/ui/QtDrawing.h"
+#include "platform/SystemInfo.h"
 
 namespace bw {
 
@@ -40,6 +42,8 @@ void TListingWriter::BeginPrinting() {
     TFontSpec font = font_;
     font.logFont.height = 0;  // from the point size, for the printer's resolution
     printerFont_ = ui::MakeDrawFont(font, printer_->device()->logicalDpiY());
+    currentFont_ = printerFont_;
+    style_ = kPlain;
     printer_->setFont(printerFont_);
     const QFontMetrics metrics(printerFont_, printer_->device());
     lineHeight_ = metrics.ascent() + metrics.descent() + metrics.leading();
@@ -71,6 +75,7 @@ void TListingWriter::NewPage() {
     x_ = text_.left();
     y_ = text_.top() + lineHeight_;
     StartPage();
+    content_.StartPage(text_, pageCount_);
     --newPageDepth_;
 }
 
@@ -80,7 +85,7 @@ int TListingWriter::DrawTextAt(int x, const std::string& text) {
     QPainter* target = Target();
     if (!target) return 0;
     const QString line = QString::fromStdString(text);
-    const QFontMetrics metrics(printerFont_, printer_->device());
+    const QFontMetrics metrics(currentFont_, printer_->device());
     target->drawText(QPoint(x, y_ + metrics.ascent()), line);
     return metrics.horizontalAdvance(line);
 }
@@ -96,6 +101,18 @@ void TListingWriter::DrawRule() {
     NewLine();
 }
 
+void TListingWriter::SetFontStyle(int style, int points) {
+    style_ = style;
+    currentFont_ = printerFont_;
+    currentFont_.setBold((style & kBold) != 0 || printerFont_.bold());
+    currentFont_.setItalic((style & kItalic) != 0 || printerFont_.italic());
+    currentFont_.setUnderline((style & kUnderline) != 0 || printerFont_.underline());
+    if (points != 0 && printer_)
+        currentFont_.setPixelSize(
+            std::max(1, printerFont_.pixelSize() + plat::PointsToPixels(points, printer_->device()->logicalDpiY())));
+    if (QPainter* target = Target()) target->setFont(currentFont_);
+}
+
 void TListingWriter::SetEqualColumns(int n) { columns_.SetEqual(n, ToIntRect(text_), lineHeight_); }
 
 void TListingWriter::SetWeightedColumns(int n, const std::vector<double>& weights) {
@@ -104,7 +121,7 @@ void TListingWriter::SetWeightedColumns(int n, const std::vector<double>& weight
 
 void TListingWriter::DrawCell(const std::string& text, int column, int16_t alignment) {
     if (!Target()) return;
-    const int width = QFontMetrics(printerFont_, printer_->device()).horizontalAdvance(QString::fromStdString(text));
+    const int width = QFontMetrics(currentFont_, printer_->device()).horizontalAdvance(QString::fromStdString(text));
     DrawTextAt(AlignedX(alignment, columns_.Column(column), width), text);
 }
 
@@ -135,9 +152,8 @@ void TRecordedListingWriter::StartPage() {
     QPicture& page = *pages_.back();
     page.setBoundingRect(PageRect());
     recording_ = std::make_unique<QPainter>(&page);
-    recording_->setFont(Font());
+    recording_->setFont(CurrentFont());
     recording_->setPen(Qt::black);
-    Content().StartPage(TextRect(), PageCount());
 }
 
 void TRecordedListingWriter::EndPage() {

@@ -28,7 +28,7 @@ public:
     virtual void PrintPage(QPainter& painter, int page) = 0;
     // Writes the whole listing.
     virtual void Compose(TListingWriter& writer) = 0;
-    // A recorded page was opened: its text area and number.
+    // A page was opened: its text area and number.
     virtual void StartPage(const QRect& /*text*/, int /*page*/) {}
 };
 
@@ -51,11 +51,11 @@ public:
     virtual void PrintPage(QPainter& /*painter*/, int /*page*/) {}
     int GetLineGap() const { return lineHeight_ / 20; }
 
-    void NewLine();
+    virtual void NewLine();
     void NewPage();
-    void WriteLine(const std::string& text);
+    virtual void WriteLine(const std::string& text);
     // A rule one line down, from the current x to the right edge of the text.
-    void DrawRule();
+    virtual void DrawRule();
     void MoveRight(int dx) { x_ += dx; }
     void MoveDown(int dy) { y_ += dy; }
     int GetX() const { return x_; }
@@ -64,7 +64,13 @@ public:
     void SetWeightedColumns(int n, const std::vector<double>& weights);
     const TListingColumns& Columns() const { return columns_; }
     // The text in column `column` (1-based) on the current line; the line stays.
-    void DrawCell(const std::string& text, int column, int16_t alignment);
+    virtual void DrawCell(const std::string& text, int column, int16_t alignment);
+    // The listing font with style flags added (kBold, kItalic, kUnderline) and its size
+    // changed by `points`; RestoreFont goes back to the plain listing font.
+    enum FontStyle : int { kPlain = 0, kBold = 1, kItalic = 2, kUnderline = 4 };
+    void SetFontStyle(int style, int points = 0);
+    void RestoreFont() { SetFontStyle(kPlain); }
+    int FontStyleFlags() const { return style_; }
 
     int PageCount() const { return pageCount_; }
     int LineHeight() const { return lineHeight_; }
@@ -72,6 +78,8 @@ public:
     const QRect& PageRect() const { return paper_; }
     const QRect& TextRect() const { return text_; }
     const QFont& Font() const { return printerFont_; }
+    // The font texts are drawn in now: the listing font with the current style.
+    const QFont& CurrentFont() const { return currentFont_; }
 
 protected:
     virtual void BeginPrinting();
@@ -90,6 +98,8 @@ private:
     TFontSpec font_;
     QPainter* printer_ = nullptr;
     QFont printerFont_;
+    QFont currentFont_;
+    int style_ = kPlain;
     int pageCount_ = 0;
     int lineHeight_ = 0;
     int charWidth_ = 0;
