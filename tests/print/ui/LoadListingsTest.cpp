@@ -7,6 +7,7 @@
 
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
+#include "results/ResultsStore.h"
 #include "tests/print/ui/ModelListingFixture.h"
 
 namespace bw {
@@ -94,7 +95,7 @@ TEST_F(LoadListingsTest, JointLoadCellsKeepTheirAlignments) {
         EXPECT_EQ(listing.Line(heading + 1)[c].alignment, headers[c]) << c;
         EXPECT_EQ(listing.Line(heading + 3)[c].alignment, cells[c]) << c;
     }
-    EXPECT_EQ(Report().Writer().Columns().Count(), 8);
+    EXPECT_EQ(LaidOutReport().Writer().Columns().Count(), 8);
 }
 
 TEST_F(LoadListingsTest, JointLoadNamesFollowTheDirectionCode) {
@@ -104,7 +105,7 @@ TEST_F(LoadListingsTest, JointLoadNamesFollowTheDirectionCode) {
     for (const auto& [direction, name] : cases) wind.AddJointLoad(1, 1.0, direction);
     Listing([](TListingReport&) {});
     for (int n = 1; n <= static_cast<int>(cases.size()); ++n)
-        EXPECT_EQ(Report().JointLoadName(2, n), cases[static_cast<size_t>(n - 1)].second);
+        EXPECT_EQ(LaidOutReport().JointLoadName(2, n), cases[static_cast<size_t>(n - 1)].second);
 }
 
 TEST_F(LoadListingsTest, EmptyTablesWriteTheirMessageWithTheCaseName) {
@@ -144,6 +145,30 @@ TEST_F(LoadListingsTest, SelectedOnlyLeavesOutLoadsOnUnselectedJointsAndMembers)
     EXPECT_EQ(RowsUnder(listing, "Member Loads (kN,kN-m) Dead", 3),
               (std::vector<Row>{{"2", "Post", "Py'"}, {"2", "Post", "Mx"}}));
     EXPECT_EQ(RowsUnder(listing, "Thermal Loads (°C,µE-6/°C,mm) Dead", 1), (std::vector<Row>{{"2"}}));
+}
+
+TEST_F(LoadListingsTest, TheReportListsTheLoadsOfCasesWhoseStaticOrNonlinearSlotIsChosen) {
+    options.structure = options.deflections = options.reactions = options.memberActions = false;
+    struct Case {
+        std::vector<int> slots;
+        std::vector<std::string> firstHeadings;
+    };
+    const std::vector<Case> cases = {
+        // The nonlinear slot of case 1 alone: the loads of static case 1, though unanalysed.
+        {{kNonlinearSlotBase + 1}, {"Joint Loads(kN,kN-m) Dead"}},
+        {{2}, {"There are no joint loads in Wind"}},
+        {{kNonlinearSlotBase + 2, 1}, {"Joint Loads(kN,kN-m) Dead", "There are no joint loads in Wind"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        options.slotSelected.fill(false);
+        for (int slot : c.slots) options.SelectSlot(slot, true);
+        std::vector<std::string> firstHeadings;
+        for (const std::string& heading : Report().Headings())
+            if (heading.starts_with("Joint Loads") || heading.starts_with("There are no joint loads"))
+                firstHeadings.push_back(heading);
+        EXPECT_EQ(firstHeadings, c.firstHeadings);
+    }
 }
 
 }  // namespace

@@ -246,8 +246,8 @@ TEST_F(ModelDataListingsTest, MemberTypesGiveReleasesWithJointPinsTypeAndSelfWei
     };
     EXPECT_EQ(RowsUnder(listing, heading, 7), expected);
     // Columns weighted 0.5, 0.7, 1, 1, 1, 1, 1 over the text width.
-    const TListingColumns& columns = Report().Writer().Columns();
-    const double width = Report().Writer().TextRect().width();
+    const TListingColumns& columns = LaidOutReport().Writer().Columns();
+    const double width = LaidOutReport().Writer().TextRect().width();
     EXPECT_NEAR(columns.Column(1).right - columns.Column(1).left, width * 0.5 / 6.2, 2.0);
     EXPECT_NEAR(columns.Column(2).right - columns.Column(2).left, width * 0.7 / 6.2, 2.0);
 }

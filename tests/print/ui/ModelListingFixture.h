@@ -59,17 +59,14 @@ protected:
     // Lays out what `write` writes through a report on the model; answers the recorder.
     const TCellRecordingWriter& Listing(const TChosenListings::TWrite& write) {
         content_ = std::make_unique<TChosenListings>(write);
-        keys = PrintResultKeys(model, store);
-        source_ = std::make_unique<TListingSource>(
-            TListingSource{model, store, sections, numbers, options, keys, selectionSet});
-        report_ = std::make_unique<TListingReport>(*source_, TFontSpec{}, [this](TListingContent&) {
-            return std::make_unique<TCellRecordingWriter>(*content_, TFontSpec{});
-        });
-        content_->report = report_.get();
-        LayOutOnA4(report_->Writer());
-        return static_cast<const TCellRecordingWriter&>(report_->Writer());
+        return LayOut(content_.get());
     }
-    TListingReport& Report() { return *report_; }
+    // Lays out the whole report as the options choose.
+    const TCellRecordingWriter& Report() {
+        content_.reset();
+        return LayOut();
+    }
+    TListingReport& LaidOutReport() { return *report_; }
 
     // The texts of a line's cells, by column 1..n (empty where nothing was written).
     static TRow Cells(const TCellRecordingWriter& listing, int line, int columns) {
@@ -108,6 +105,19 @@ protected:
     int selectionSet = 1;
 
 private:
+    // The report's writer writes for `chosen`, or for the report itself without one.
+    const TCellRecordingWriter& LayOut(TChosenListings* chosen = nullptr) {
+        keys = PrintResultKeys(model, store);
+        source_ = std::make_unique<TListingSource>(
+            TListingSource{model, store, sections, numbers, options, keys, selectionSet});
+        report_ = std::make_unique<TListingReport>(*source_, TFontSpec{}, [chosen](TListingContent& report) {
+            return std::make_unique<TCellRecordingWriter>(chosen ? *chosen : report, TFontSpec{});
+        });
+        if (chosen) chosen->report = report_.get();
+        LayOutOnA4(report_->Writer());
+        return static_cast<const TCellRecordingWriter&>(report_->Writer());
+    }
+
     std::unique_ptr<TChosenListings> content_;
     std::unique_ptr<TListingSource> source_;
     std::unique_ptr<TListingReport> report_;
