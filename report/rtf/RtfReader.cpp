@@ -1,7 +1,6 @@
 #include "report/rtf/RtfReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdint>
 #include <map>
@@ -122,7 +121,8 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
               "colorschememapping", "latentstyles", "datastore", "generator", "xmlnstbl", "mmathPr", "shpinst",
               "pgdsctbl", "template", "userprops", "docvar", "bkmkstart", "bkmkend", "picprop", "blipuid", "do"})
             w.emplace(skip, TWordInfo{TWord::SkipGroup});
-        // Groups whose text is read: a picture's container, fallbacks of lists.
+        // Groups whose text is read: a picture's container, the result a field, an object
+        // or a shape shows, and the text that stands for a bullet or a list number.
         for (std::string_view readable : {"shppict", "fldrslt", "pntext", "listtext", "result", "shprslt", "field"})
             w.emplace(readable, TWordInfo{TWord::Readable});
         const std::pair<std::string_view, TWord> plain[] = {
