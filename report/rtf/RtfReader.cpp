@@ -292,6 +292,7 @@ public:
         }
         // Only the document's own group may be left open.
         if (!closed_ && stack_.size() > 1) return kTruncated;
+        FlushLoneSurrogate();
         if (!runs_.empty()) EndParagraph(false);
         if (pendingPageBreak_) EndParagraph(false);
         text = std::move(doc_);
@@ -463,7 +464,15 @@ private:
         AppendText(utf8);
     }
 
+    // A high surrogate that no low one follows stands for no character.
+    void FlushLoneSurrogate() {
+        if (highSurrogate_ == 0) return;
+        highSurrogate_ = 0;
+        AppendText("\xEF\xBF\xBD");
+    }
+
     void AppendText(std::string_view utf8) {
+        FlushLoneSurrogate();
         if (!runs_.empty() && !runs_.back().picture && runs_.back().format == state_.format) {
             runs_.back().text += utf8;
             return;
@@ -477,17 +486,17 @@ private:
         if (value < 0 || value > 0x10FFFF) return Character(0xFFFD);
         auto c = static_cast<char32_t>(value);
         if (c >= 0xD800 && c <= 0xDBFF) {
+            FlushLoneSurrogate();
             highSurrogate_ = c;
             return;
         }
         if (c >= 0xDC00 && c <= 0xDFFF && highSurrogate_ != 0) {
             c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00);
+            highSurrogate_ = 0;
         } else if (state_.codePage == kSymbolCodePage && c >= 0xF020 && c <= 0xF0FF) {
             // The Symbol font's codes as a word processor writes them, in the private area.
-            highSurrogate_ = 0;
             return AppendText(SymbolCodeToUtf8(static_cast<unsigned char>(c - 0xF000)));
         }
-        highSurrogate_ = 0;
         Character(c);
     }
 
@@ -621,6 +630,7 @@ private:
     }
 
     void EndParagraph(bool cellEnd) {
+        FlushLoneSurrogate();
         const TParagraphState& state = state_.paragraph;
         TRichParagraph p;
         p.alignment = state.alignment;

@@ -286,10 +286,12 @@ TEST(RtfReader, EscapedBytesFollowTheCodePageAndUnicodeFallbacksAreDropped) {
         {"{\\rtf1 {\\uc3\\u8364?}???}", "\xE2\x82\xAC???"},
         {"{\\rtf1 \\u8364{x}}", "\xE2\x82\xAC" "x"},
         // Negative values count from 65536; a surrogate pair makes one character, a lone
-        // low surrogate the replacement character.
+        // surrogate the replacement character.
         {"{\\rtf1 \\u-3\\'3f}", "\xEF\xBF\xBD"},
         {"{\\rtf1 \\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},
         {"{\\rtf1 \\u-8704?}", "\xEF\xBF\xBD"},
+        {"{\\rtf1 \\u-10179?x\\u-10179?\\u-10179?\\u-8704?\\u-10179?}",
+         "\xEF\xBF\xBDx\xEF\xBF\xBD\xF0\x9F\x98\x80\xEF\xBF\xBD"},
         {"{\\rtf1 a\\u99999999999?b}", "a\xEF\xBF\xBD" "b"},
         // Control symbols.
         {"{\\rtf1 \\\\\\{\\}\\~\\-\\_}", "\\{}\xC2\xA0\xC2\xAD\xE2\x80\x91"},
