@@ -2,7 +2,7 @@
 // given, every file by the program's own writers: small models (one analysed with static,
 // modal, time-history and construction-step results), the time-history and step results
 // files of that analysis, section libraries in both forms, load libraries, text models,
-// a settings file and runs of stored symbols.
+// a settings file, runs of stored symbols and RTF reports.
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -24,9 +24,11 @@
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "model/records/NamedSet.h"
+#include "report/rtf/RtfWriter.h"
 #include "sections/SectionLibraryStartup.h"
 #include "sections/SectionOutline.h"
 #include "sections/SectionQueries.h"
+#include "tests/report/rtf/TestPng.h"
 #include "views/ModelSymbols.h"
 
 namespace {
@@ -275,6 +277,98 @@ public:
 
     // Runs of stored symbols as a section library holds its icons: the section shapes at
     // 12 pixels, the arrows at 16, and one of each size with a hot spot on the far edge.
+    // RTF documents as the report writer and the generator write them: a report with
+    // every character format, a picture and a page break, and a document of the
+    // generator's other groups (style sheet, header and footer, fields, bullets, tab
+    // stops, a table row, a frame and drawing objects).
+    void RtfDocuments() {
+        const std::string png = RedPng();
+        TRtfWriter writer([&png](const TgmPicture&) { return png; });
+        writer.SetPageLayout(TPrinterSettings());
+        writer.Open({"Arial", 10, 0});
+        writer.WriteTitle("Steel Design Report", 1);
+        writer.WriteHeading("Member 12", 1);
+        writer.Indent(4);
+        writer.WriteText("Section capacity ", 0);
+        writer.WriteBold("{checked}", 0);
+        writer.WriteItalic(" phi", 0);
+        writer.WriteSymbol("f", 0);
+        writer.WriteScript(0, "s", 0, "");
+        writer.WriteScript(1, "2", 1, "");
+        writer.WriteWarning(1, "sway frame", 1);
+        writer.SetTextColour(RgbColour(0, 0, 255), 1);
+        writer.SetAlignment(1);
+        writer.WriteText("Caf\xC3\xA9 \xE2\x82\xAC 50% \\ over\tend", 1);
+        writer.SetAlignment(-1);
+        writer.InsertPicture(TgmPicture());
+        writer.WriteText("", 1);
+        writer.PageBreak();
+        writer.SetIndentPoints(20, -10);
+        writer.WriteStrongLine("End", 1);
+        std::vector<uint8_t> bytes;
+        Check(writer.SaveToArray(bytes) == 1 && !bytes.empty(), "report.rtf");
+        // The window saves the document without the block's final zero.
+        if (!bytes.empty()) bytes.pop_back();
+        Check(fuzz::WriteFile(File("rtf_reader", "report.rtf"), bytes.data(), bytes.size()), "report.rtf");
+
+        auto doc = RcgOpen();
+        TRcgDocument* d = doc.get();
+        RcgBeginStyleSheet(d);
+        RcgBeginStyleItem(d, 1, 1, "Heading");
+        RcgTextFont(d, "Times New Roman", 14, 0x2, 1);
+        RcgEndStyleItem(d);
+        RcgEndStyleSheet(d);
+        RcgPaper(d, 11906, 16838, 0);
+        RcgInitSect(d);
+        RcgSectInfo(d, 2, 720, 1, 1);
+        RcgBeginHdrFtr(d, 1);
+        RcgInsertText(d, "Header\r\n");
+        RcgEndHdrFtr(d);
+        RcgBeginHdrFtr(d, 5);
+        RcgInsertPageNumber(d, 1);
+        RcgEndHdrFtr(d);
+        RcgBeginSectText(d);
+        RcgParaStyleId(d, 1);
+        RcgParaTabStop(d, 1, 2880, 1);
+        RcgParaTabStop(d, 3, 4320, 2);
+        RcgParaIndent(d, 100, 200, -50);
+        RcgParaSpace(d, 60, 120, 240);
+        RcgParaFlags(d, 0x800 | 0xF0 | 0x4);
+        RcgInsertText(d, "Page\t");
+        RcgInsertPageNumber(d, 1);
+        RcgInsertText(d, " of ");
+        RcgInsertPageNumber(d, 0);
+        RcgInsertText(d, "\r\n");
+        RcgResetParaProp(d);
+        RcgParaBullet(d, 1, 2, 0, 0, "", "", 0);
+        RcgInsertText(d, "bullet\r\n");
+        RcgParaBullet(d, 0, 1, 1, 3, "(", ")", 0);
+        RcgInsertText(d, "numbered\r\n");
+        RcgResetParaProp(d);
+        RcgBeginTableRow(d, 100, 300, 1, 1, 0);
+        RcgNextCellInfo(d, 1000, 1, 10, RgbColour(200, 200, 200), 1, 1, 1, 1, 0x1);
+        RcgNextCellInfo(d, 1500, 2, 0, kRtfWhite, 0, 10, 0, 10, 0x2);
+        for (const char* cell : {"A\r\nA2", "B"}) {
+            RcgBeginCellText(d);
+            RcgInsertText(d, cell);
+            RcgEndCellText(d);
+        }
+        RcgEndTableRow(d);
+        RcgBeginFrame(d, 1, 1440, 1440, 2880, 720);
+        RcgInsertText(d, "framed\r\n");
+        RcgEndFrame(d);
+        RcgBeginTextBox(d, 0, 0, 0, 1440, 720, 1, kRtfWhite, 0, 10, 0);
+        RcgInsertText(d, "boxed");
+        RcgEndTextBox(d);
+        RcgDrawRect(d, 1, 0, 0, 100, 100, 0, RgbColour(255, 0, 0), 0, 10, 1);
+        RcgDrawLine(d, 0, 0, 0, 100, 100, 0, 0, 10);
+        RcgInsertBreak(d, 0);
+        RcgInitSect(d);
+        RcgBeginSectText(d);
+        RcgInsertText(d, "second section\r\n");
+        Check(RcgSaveToFile(d, File("rtf_reader", "generator.rtf")) == 1, "generator.rtf");
+    }
+
     void Symbols() {
         TSymbolList list;
         Check(RegisterModelSymbols(list) == 1, "the symbol list");
@@ -364,5 +458,6 @@ int main(int argc, char** argv) {
     seeds.DeepSettings();
     seeds.Symbols();
     seeds.CalcSheets();
+    seeds.RtfDocuments();
     return failures == 0 ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "report/SectionPicture.h"
 #include "report/rtf/RtfWriter.h"
 #include "sections/SectionLibrary.h"
+#include "tests/report/rtf/TestPng.h"
 
 namespace bw {
 namespace {
@@ -244,14 +245,6 @@ TEST(RtfWriter, ABatchIsStreamedIntoTheWindowAndTheDocumentClosed) {
     EXPECT_EQ(Saved(streamed).find("Check"), std::string::npos);
 }
 
-// A PNG image's first bytes: the signature and the header chunk with the size.
-std::string PngOfSize(int w, int h) {
-    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (uint32_t v : {static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
-        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>((v >> shift) & 0xFF));
-    return png + std::string("\x08\x02\0\0\0\0\0\0\0", 9);
-}
-
 TEST(RtfWriter, ASectionSketchIsEmbeddedAsAPngPicture) {
     TSectionLibrary library;
     library.SetGroupCount(1);
@@ -296,16 +289,6 @@ TEST(RtfWriter, ASectionSketchIsEmbeddedAsAPngPicture) {
     TRtfWriter blank([](const TgmPicture&) { return std::string(); });
     blank.Open({});
     EXPECT_EQ(blank.InsertPicture(picture), 0);
-}
-
-// An 8 x 4 red PNG image, as the drawing layer renders a picture.
-std::string RedPng() {
-    const char* hex =
-        "89504e470d0a1a0a0000000d49484452000000080000000408020000003cafe9a70000001249444154789c63f8cfc080156117254b"
-        "02005a5e1fe11e4284280000000049454e44ae426082";
-    std::string png;
-    for (const char* p = hex; p[0] && p[1]; p += 2) png.push_back(static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16)));
-    return png;
 }
 
 // LibreOffice converts the file in `dir` to the format; the converted file's text, or

@@ -1,0 +1,97 @@
+#pragma once
+// A rich-text document as the RTF reader gives it: paragraphs of runs of formatted text
+// and embedded pictures, in the units a text editor's formats take (twips for lengths,
+// points for font sizes, RGB colours). Texts are UTF-8; inside a run '\t' is a tab and
+// '\n' a line break within the paragraph.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/rtf/RtfGenerator.h"
+
+namespace bw {
+
+enum class TRichScript { Normal, Superscript, Subscript };
+
+struct TRichCharFormat {
+    std::string face;  // "" when the document names none
+    double pointSize = 12;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    TRichScript script = TRichScript::Normal;
+    std::optional<TColorRef> colour;  // none: the automatic colour
+    friend bool operator==(const TRichCharFormat&, const TRichCharFormat&) = default;
+};
+
+// A PNG image and the size it is shown at.
+struct TRichPicture {
+    std::string png;
+    int widthTwips = 0;
+    int heightTwips = 0;
+    friend bool operator==(const TRichPicture&, const TRichPicture&) = default;
+};
+
+// Text in one format, or one picture (its text empty).
+struct TRichRun {
+    std::string text;
+    TRichCharFormat format;
+    std::optional<TRichPicture> picture;
+    friend bool operator==(const TRichRun&, const TRichRun&) = default;
+};
+
+enum class TRichAlignment { Left, Centre, Right, Justified };
+
+struct TRichTabStop {
+    enum class TKind { Left, Centre, Right, Decimal };
+    enum class TLeader { None, Dots, Hyphens, Underline };
+    int position = 0;  // twips from the left indent's origin
+    TKind kind = TKind::Left;
+    TLeader leader = TLeader::None;
+    friend bool operator==(const TRichTabStop&, const TRichTabStop&) = default;
+};
+
+// Where a paragraph stands in a table: row 0 when it is in none. Rows are numbered
+// through the document from 1, cells from 1 within their row; rightEdge is the cell's
+// right boundary in twips, 0 when the row did not say.
+struct TRichCellPlace {
+    int row = 0;
+    int cell = 0;
+    int rightEdge = 0;
+    friend bool operator==(const TRichCellPlace&, const TRichCellPlace&) = default;
+};
+
+struct TRichParagraph {
+    TRichAlignment alignment = TRichAlignment::Left;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstLineIndent = 0;  // relative to the left indent
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    std::vector<TRichTabStop> tabs;
+    bool pageBreakBefore = false;
+    TRichCellPlace cell;
+    std::vector<TRichRun> runs;
+    friend bool operator==(const TRichParagraph&, const TRichParagraph&) = default;
+};
+
+// The page the document asks for; 0 where it did not say.
+struct TRichPage {
+    int paperWidth = 0;
+    int paperHeight = 0;
+    int marginLeft = 0;
+    int marginRight = 0;
+    int marginTop = 0;
+    int marginBottom = 0;
+    bool landscape = false;
+    friend bool operator==(const TRichPage&, const TRichPage&) = default;
+};
+
+struct TRichText {
+    TRichPage page;
+    std::vector<TRichParagraph> paragraphs;
+    friend bool operator==(const TRichText&, const TRichText&) = default;
+};
+
+}  // namespace bw

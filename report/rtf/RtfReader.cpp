@@ -1,0 +1,792 @@
+#include "report/rtf/RtfReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/files/Windows1252.h"
+#include "core/strings/StringHelpers.h"
+#include "core/strings/StringLists.h"
+#include "report/SymbolFont.h"
+#include "report/rtf/RtfCodePages.h"
+#include "resources/StringIds.h"
+
+namespace bw {
+
+using namespace rtfread;
+
+namespace {
+
+// Lengths beyond this many twips (about 700 inches) are no page's; clamping to it keeps
+// every sum of lengths inside an int.
+constexpr int kMaxTwips = 1 << 20;
+// The font size range in half-points.
+constexpr int kMinHalfPoints = 2;
+constexpr int kMaxHalfPoints = 3276;
+constexpr int kDefaultHalfPoints = 24;
+// Tables grow no larger than a document has any use for.
+constexpr std::size_t kMaxFonts = 4096;
+constexpr std::size_t kMaxColours = 4096;
+constexpr std::size_t kMaxTabs = 64;
+constexpr std::size_t kMaxCells = 256;
+constexpr std::size_t kMaxFaceBytes = 256;
+constexpr int kMaxFallback = 16;
+// Letters of a control word beyond this are read and dropped.
+constexpr std::size_t kMaxWordLetters = 32;
+// A picture without a goal size is taken at 96 pixels per inch.
+constexpr int kTwipsPerPixel = 15;
+
+enum class TDest { Body, FontTable, ColourTable, Picture, Skip };
+
+struct TParagraphState {
+    TRichAlignment alignment = TRichAlignment::Left;
+    int leftIndent = 0, rightIndent = 0, firstLineIndent = 0;
+    int spaceBefore = 0, spaceAfter = 0;
+    std::vector<TRichTabStop> tabs;
+    TRichTabStop nextTab;  // the kind and leader words before a tab position
+    bool pageBreakBefore = false;
+    bool inTable = false;
+};
+
+// What a group saves and restores.
+struct TState {
+    TDest dest = TDest::Body;
+    TRichCharFormat format;
+    int font = -1;  // the document's default font
+    int codePage = 0;
+    int fallbackCount = 1;
+    TParagraphState paragraph;
+};
+
+struct TFontEntry {
+    std::string face;
+    int codePage = 0;  // 0: the document's
+};
+
+// The picture being read.
+struct TPictureState {
+    bool png = false;
+    bool refused = false;
+    int nibble = -1;
+    std::string bytes;
+    int pixelsWide = 0, pixelsHigh = 0;
+    int goalWide = 0, goalHigh = 0;
+    int scaleX = 100, scaleY = 100;
+};
+
+// The font-table entry being read.
+struct TFontDraft {
+    int number = -1;
+    int charset = -1;
+    int codePage = 0;
+    std::string name;
+};
+
+enum class TWord {
+    // Destinations.
+    FontTable, ColourTable, Picture, SkipGroup, Readable,
+    // The document.
+    Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop,
+    MarginBottom, Landscape, Binary,
+    // Characters.
+    Plain, Bold, Italic, Underline, UnderlineNone, Strike, Font, FontSize, Colour, Up, Down, Super, Sub, NoSuperSub,
+    FallbackCount, Unicode,
+    // Paragraphs.
+    Pard, AlignLeft, AlignCentre, AlignRight, Justify, LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
+    TabPosition, TabRight, TabCentre, TabDecimal, LeaderDots, LeaderHyphens, LeaderUnderline, PageBreakBefore,
+    InTable,
+    // Breaks, tables and special characters.
+    Par, Line, Tab, Page, Section, Cell, Row, RowDefaults, CellRight, Character,
+    // Font and colour tables, pictures.
+    FontCharset, FontCodePage, Red, Green, Blue, PngBlip, OtherBlip, PictureWidth, PictureHeight, GoalWidth,
+    GoalHeight, ScaleX, ScaleY,
+};
+
+struct TWordInfo {
+    TWord word;
+    char32_t character = 0;  // of TWord::Character
+};
+
+const std::unordered_map<std::string_view, TWordInfo>& Words() {
+    static const std::unordered_map<std::string_view, TWordInfo> words = [] {
+        std::unordered_map<std::string_view, TWordInfo> w;
+        for (std::string_view skip :
+             {"stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
+              "footerf", "fldinst", "footnote", "nonshppict", "xe", "tc", "txe", "rxe", "ftnsep", "ftnsepc", "ftncn",
+              "aftnsep", "aftnsepc", "aftncn", "annotation", "atnid", "atnauthor", "pn", "pnseclvl", "listtable",
+              "listoverridetable", "revtbl", "rsidtbl", "filetbl", "objdata", "objclass", "themedata",
+              "colorschememapping", "latentstyles", "datastore", "generator", "xmlnstbl", "mmathPr", "shpinst",
+              "pgdsctbl", "template", "userprops", "docvar", "bkmkstart", "bkmkend", "picprop", "blipuid", "do"})
+            w.emplace(skip, TWordInfo{TWord::SkipGroup});
+        // Groups whose text is read: a picture's container, the result a field, an object
+        // or a shape shows, and the text that stands for a bullet or a list number.
+        for (std::string_view readable : {"shppict", "fldrslt", "pntext", "listtext", "result", "shprslt", "field"})
+            w.emplace(readable, TWordInfo{TWord::Readable});
+        const std::pair<std::string_view, TWord> plain[] = {
+            {"fonttbl", TWord::FontTable},
+            {"colortbl", TWord::ColourTable},
+            {"pict", TWord::Picture},
+            {"ansi", TWord::Ansi},
+            {"mac", TWord::Mac},
+            {"pc", TWord::Pc},
+            {"pca", TWord::Pca},
+            {"ansicpg", TWord::AnsiCodePage},
+            {"deff", TWord::DefaultFont},
+            {"paperw", TWord::PaperWidth},
+            {"pgwsxn", TWord::PaperWidth},
+            {"paperh", TWord::PaperHeight},
+            {"pghsxn", TWord::PaperHeight},
+            {"margl", TWord::MarginLeft},
+            {"marglsxn", TWord::MarginLeft},
+            {"margr", TWord::MarginRight},
+            {"margrsxn", TWord::MarginRight},
+            {"margt", TWord::MarginTop},
+            {"margtsxn", TWord::MarginTop},
+            {"margb", TWord::MarginBottom},
+            {"margbsxn", TWord::MarginBottom},
+            {"landscape", TWord::Landscape},
+            {"lndscpsxn", TWord::Landscape},
+            {"bin", TWord::Binary},
+            {"plain", TWord::Plain},
+            {"b", TWord::Bold},
+            {"i", TWord::Italic},
+            {"ulnone", TWord::UnderlineNone},
+            {"strike", TWord::Strike},
+            {"striked", TWord::Strike},
+            {"f", TWord::Font},
+            {"fs", TWord::FontSize},
+            {"cf", TWord::Colour},
+            {"up", TWord::Up},
+            {"dn", TWord::Down},
+            {"super", TWord::Super},
+            {"sub", TWord::Sub},
+            {"nosupersub", TWord::NoSuperSub},
+            {"uc", TWord::FallbackCount},
+            {"u", TWord::Unicode},
+            {"pard", TWord::Pard},
+            {"ql", TWord::AlignLeft},
+            {"qc", TWord::AlignCentre},
+            {"qr", TWord::AlignRight},
+            {"qj", TWord::Justify},
+            {"qd", TWord::Justify},
+            {"li", TWord::LeftIndent},
+            {"lin", TWord::LeftIndent},
+            {"ri", TWord::RightIndent},
+            {"rin", TWord::RightIndent},
+            {"fi", TWord::FirstIndent},
+            {"sb", TWord::SpaceBefore},
+            {"sa", TWord::SpaceAfter},
+            {"tx", TWord::TabPosition},
+            {"tqr", TWord::TabRight},
+            {"tqc", TWord::TabCentre},
+            {"tqdec", TWord::TabDecimal},
+            {"tldot", TWord::LeaderDots},
+            {"tlmdot", TWord::LeaderDots},
+            {"tlhyph", TWord::LeaderHyphens},
+            {"tlul", TWord::LeaderUnderline},
+            {"tlth", TWord::LeaderUnderline},
+            {"pagebb", TWord::PageBreakBefore},
+            {"intbl", TWord::InTable},
+            {"par", TWord::Par},
+            {"line", TWord::Line},
+            {"tab", TWord::Tab},
+            {"page", TWord::Page},
+            {"sect", TWord::Section},
+            {"cell", TWord::Cell},
+            {"nestcell", TWord::Cell},
+            {"row", TWord::Row},
+            {"trowd", TWord::RowDefaults},
+            {"cellx", TWord::CellRight},
+            {"fcharset", TWord::FontCharset},
+            {"cpg", TWord::FontCodePage},
+            {"red", TWord::Red},
+            {"green", TWord::Green},
+            {"blue", TWord::Blue},
+            {"pngblip", TWord::PngBlip},
+            {"picw", TWord::PictureWidth},
+            {"pich", TWord::PictureHeight},
+            {"picwgoal", TWord::GoalWidth},
+            {"pichgoal", TWord::GoalHeight},
+            {"picscalex", TWord::ScaleX},
+            {"picscaley", TWord::ScaleY},
+        };
+        for (const auto& [name, word] : plain) w.emplace(name, TWordInfo{word});
+        for (std::string_view blip : {"jpegblip", "emfblip", "wmetafile", "pmmetafile", "macpict", "dibitmap",
+                                      "wbitmap"})
+            w.emplace(blip, TWordInfo{TWord::OtherBlip});
+        for (std::string_view underline :
+             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
+              "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
+            w.emplace(underline, TWordInfo{TWord::Underline});
+        const std::pair<std::string_view, char32_t> characters[] = {
+            {"emdash", 0x2014},   {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
+            {"rquote", 0x2019},   {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+            {"enspace", 0x2002},  {"qmspace", 0x2005},   {"zwj", 0x200D},       {"zwnj", 0x200C},
+            {"ltrmark", 0x200E},  {"rtlmark", 0x200F},
+        };
+        for (const auto& [name, c] : characters) w.emplace(name, TWordInfo{TWord::Character, c});
+        return w;
+    }();
+    return words;
+}
+
+int Clamp(long long value, int low, int high) {
+    return static_cast<int>(std::clamp<long long>(value, low, high));
+}
+
+// The code page of a font-table character set; 0 for the document's.
+int CharsetCodePage(int charset) {
+    switch (charset) {
+        case 2: return kSymbolCodePage;
+        case 77: return 10000;
+        case 161: return 1253;
+        case 162: return 1254;
+        case 186: return 1257;
+        case 204: return 1251;
+        case 238: return 1250;
+        default: return 0;
+    }
+}
+
+bool SameFaceIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsPng(const std::string& bytes) {
+    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    return bytes.size() >= 8 && bytes.compare(0, 8, kSignature, 8) == 0;
+}
+
+class TReader {
+public:
+    explicit TReader(std::string_view rtf) : in_(rtf) {}
+
+    int Read(TRichText& text) {
+        if (!in_.starts_with("{\\rtf") || (in_.size() > 5 && IsLetter(in_[5]))) return kNotRtf;
+        while (pos_ < in_.size() && !closed_) {
+            const char c = in_[pos_++];
+            switch (c) {
+                case '{':
+                    if (!OpenGroup()) return kTooDeep;
+                    break;
+                case '}': CloseGroup(); break;
+                case '\\': ReadControl(); break;
+                case '\r':
+                case '\n': break;
+                default: Byte(static_cast<unsigned char>(c)); break;
+            }
+        }
+        // Only the document's own group may be left open.
+        if (!closed_ && stack_.size() > 1) return kTruncated;
+        FlushLoneSurrogate();
+        if (!runs_.empty()) EndParagraph(false);
+        if (pendingPageBreak_) EndParagraph(false);
+        text = std::move(doc_);
+        return kOk;
+    }
+
+private:
+    bool OpenGroup() {
+        fallbackLeft_ = 0;
+        if (starPending_) Star();
+        if (stack_.size() >= static_cast<std::size_t>(kMaxDepth)) return false;
+        stack_.push_back(state_);
+        return true;
+    }
+
+    void CloseGroup() {
+        fallbackLeft_ = 0;
+        starPending_ = false;
+        if (state_.dest == TDest::FontTable) EndFontEntry();
+        if (stack_.empty()) {
+            closed_ = true;
+            return;
+        }
+        if (pictureDepth_ == stack_.size()) EndPicture();
+        state_ = std::move(stack_.back());
+        stack_.pop_back();
+        if (stack_.empty()) closed_ = true;
+        // The default font may have been named since the group began.
+        if (state_.font < 0) SelectFont(-1);
+    }
+
+    // A \* whose destination is not one this reader knows: the group is skipped.
+    void Star() {
+        starPending_ = false;
+        state_.dest = TDest::Skip;
+    }
+
+    // Whether a fallback character after \u is still to be dropped; it is counted.
+    bool DropFallback() {
+        if (fallbackLeft_ == 0) return false;
+        --fallbackLeft_;
+        return true;
+    }
+
+    void ReadControl() {
+        if (pos_ >= in_.size()) return;
+        const char c = in_[pos_];
+        if (!IsLetter(c)) {
+            ++pos_;
+            ControlSymbol(c);
+            return;
+        }
+        const std::size_t start = pos_;
+        while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
+        const std::string_view word = in_.substr(start, std::min(pos_ - start, kMaxWordLetters));
+        bool hasValue = false;
+        long long value = 0;
+        bool negative = false;
+        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1])) {
+            negative = true;
+            ++pos_;
+        }
+        while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+            hasValue = true;
+            value = std::min<long long>(value * 10 + (in_[pos_] - '0'), 1LL << 32);
+            ++pos_;
+        }
+        if (negative) value = -value;
+        if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+        const auto& words = Words();
+        const auto found = words.find(word);
+        if (starPending_) {
+            starPending_ = false;
+            if (found == words.end() || found->second.word == TWord::SkipGroup) {
+                state_.dest = TDest::Skip;
+                return;
+            }
+        }
+        if (found == words.end()) {
+            DropFallback();
+            return;
+        }
+        // \bin's bytes are data in every destination, and are never fallback characters.
+        if (found->second.word == TWord::Binary) {
+            Binary(hasValue ? value : 0);
+            return;
+        }
+        if (DropFallback()) return;
+        Word(found->second, hasValue, value);
+    }
+
+    void ControlSymbol(char c) {
+        if (c == '*') {
+            starPending_ = state_.dest != TDest::Skip;
+            return;
+        }
+        if (c == '\'') {
+            const int high = pos_ < in_.size() ? HexValue(in_[pos_]) : -1;
+            const int low = pos_ + 1 < in_.size() ? HexValue(in_[pos_ + 1]) : -1;
+            if (high < 0 || low < 0) return;
+            pos_ += 2;
+            if (starPending_) Star();
+            if (!DropFallback()) Byte(static_cast<unsigned char>(high * 16 + low), true);
+            return;
+        }
+        if (starPending_) Star();
+        if (DropFallback()) return;
+        switch (c) {
+            case '\\':
+            case '{':
+            case '}': Byte(static_cast<unsigned char>(c), true); break;
+            case '~': Character(0x00A0); break;
+            case '-': Character(0x00AD); break;
+            case '_': Character(0x2011); break;
+            case '\r':
+            case '\n':
+                if (state_.dest == TDest::Body) EndParagraph(false);
+                break;
+            case '\t': Character('\t'); break;
+            default: break;
+        }
+    }
+
+    void Binary(long long count) {
+        const auto n = static_cast<std::size_t>(std::clamp<long long>(count, 0, static_cast<long long>(in_.size() - pos_)));
+        if (state_.dest == TDest::Picture && !picture_.refused) {
+            if (picture_.nibble >= 0 || picture_.bytes.size() + n > kMaxPictureBytes)
+                picture_.refused = true;
+            else
+                picture_.bytes.append(in_.substr(pos_, n));
+        }
+        pos_ += n;
+    }
+
+    // A byte of text: a character of the current font's code page, or an escaped one
+    // (which is never part of the destination's syntax).
+    void Byte(unsigned char b, bool escaped = false) {
+        if (starPending_) Star();
+        switch (state_.dest) {
+            case TDest::Skip: return;
+            case TDest::Picture: PictureDigit(b); return;
+            case TDest::ColourTable:
+                if (b == ';') EndColourEntry();
+                return;
+            case TDest::FontTable:
+                if (b == ';' && !escaped)
+                    EndFontEntry();
+                else if (font_.name.size() < kMaxFaceBytes && b >= 0x20)
+                    font_.name.push_back(static_cast<char>(b));
+                return;
+            case TDest::Body: break;
+        }
+        if (DropFallback()) return;
+        if (b == '\t') return Character('\t');
+        if (b < 0x20) return;
+        if (state_.codePage == kSymbolCodePage) return AppendText(SymbolCodeToUtf8(b));
+        if (b < 0x80) {
+            const char c = static_cast<char>(b);
+            return AppendText(std::string_view(&c, 1));
+        }
+        Character(CodePageCharacter(state_.codePage != 0 ? state_.codePage : codePage_, b));
+    }
+
+    void Character(char32_t c) {
+        if (state_.dest != TDest::Body || c == 0) return;
+        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
+        std::string utf8;
+        AppendChar(utf8, c);
+        AppendText(utf8);
+    }
+
+    // A high surrogate that no low one follows stands for no character.
+    void FlushLoneSurrogate() {
+        if (highSurrogate_ == 0) return;
+        highSurrogate_ = 0;
+        AppendText("\xEF\xBF\xBD");
+    }
+
+    void AppendText(std::string_view utf8) {
+        FlushLoneSurrogate();
+        if (!runs_.empty() && !runs_.back().picture && runs_.back().format == state_.format) {
+            runs_.back().text += utf8;
+            return;
+        }
+        runs_.push_back({std::string(utf8), state_.format, std::nullopt});
+    }
+
+    void Unicode(long long value) {
+        fallbackLeft_ = state_.fallbackCount;
+        if (value < 0) value += 0x10000;
+        if (value < 0 || value > 0x10FFFF) return Character(0xFFFD);
+        auto c = static_cast<char32_t>(value);
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            FlushLoneSurrogate();
+            highSurrogate_ = c;
+            return;
+        }
+        if (c >= 0xDC00 && c <= 0xDFFF && highSurrogate_ != 0) {
+            c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00);
+            highSurrogate_ = 0;
+        } else if (state_.codePage == kSymbolCodePage && c >= 0xF020 && c <= 0xF0FF) {
+            // The Symbol font's codes as a word processor writes them, in the private area.
+            return AppendText(SymbolCodeToUtf8(static_cast<unsigned char>(c - 0xF000)));
+        }
+        Character(c);
+    }
+
+    void SelectFont(int number) {
+        state_.font = number;
+        const auto found = fonts_.find(number < 0 ? defaultFont_ : number);
+        state_.format.face = found != fonts_.end() ? found->second.face : std::string();
+        state_.codePage = found != fonts_.end() ? found->second.codePage : 0;
+    }
+
+    void ResetCharacters() {
+        state_.format = {};
+        SelectFont(-1);
+    }
+
+    void Word(const TWordInfo& info, bool hasValue, long long value) {
+        switch (state_.dest) {
+            case TDest::Skip: return;
+            case TDest::FontTable: return FontTableWord(info.word, value);
+            case TDest::ColourTable: return ColourTableWord(info.word, value);
+            case TDest::Picture: return PictureWord(info.word, value);
+            case TDest::Body: break;
+        }
+        const bool on = !hasValue || value != 0;
+        TRichCharFormat& format = state_.format;
+        TParagraphState& paragraph = state_.paragraph;
+        const int length = Clamp(value, -kMaxTwips, kMaxTwips);
+        const int size = Clamp(value, 0, kMaxTwips);
+        switch (info.word) {
+            case TWord::FontTable:
+                state_.dest = TDest::FontTable;
+                font_ = {};
+                return;
+            case TWord::ColourTable:
+                state_.dest = TDest::ColourTable;
+                colour_ = {};
+                return;
+            case TWord::Picture:
+                state_.dest = TDest::Picture;
+                picture_ = {};
+                pictureDepth_ = stack_.size();
+                return;
+            case TWord::SkipGroup: state_.dest = TDest::Skip; return;
+            case TWord::Readable: return;
+            case TWord::Ansi: codePage_ = 1252; return;
+            case TWord::Mac: codePage_ = 10000; return;
+            case TWord::Pc: codePage_ = 437; return;
+            case TWord::Pca: codePage_ = 850; return;
+            case TWord::AnsiCodePage: codePage_ = Clamp(value, 0, 65535); return;
+            case TWord::DefaultFont:
+                defaultFont_ = Clamp(value, 0, INT32_MAX);
+                if (state_.font < 0) SelectFont(-1);
+                return;
+            case TWord::PaperWidth: doc_.page.paperWidth = size; return;
+            case TWord::PaperHeight: doc_.page.paperHeight = size; return;
+            case TWord::MarginLeft: doc_.page.marginLeft = size; return;
+            case TWord::MarginRight: doc_.page.marginRight = size; return;
+            case TWord::MarginTop: doc_.page.marginTop = size; return;
+            case TWord::MarginBottom: doc_.page.marginBottom = size; return;
+            case TWord::Landscape: doc_.page.landscape = true; return;
+            case TWord::Plain: ResetCharacters(); return;
+            case TWord::Bold: format.bold = on; return;
+            case TWord::Italic: format.italic = on; return;
+            case TWord::Underline: format.underline = on; return;
+            case TWord::UnderlineNone: format.underline = false; return;
+            case TWord::Strike: format.strike = on; return;
+            case TWord::Font: SelectFont(Clamp(value, 0, INT32_MAX)); return;
+            case TWord::FontSize:
+                format.pointSize = (value > 0 ? Clamp(value, kMinHalfPoints, kMaxHalfPoints) : kDefaultHalfPoints) / 2.0;
+                return;
+            case TWord::Colour: {
+                const auto index = static_cast<std::size_t>(Clamp(value, 0, INT32_MAX));
+                format.colour = index < colours_.size() ? colours_[index] : std::nullopt;
+                return;
+            }
+            case TWord::Up: format.script = on ? TRichScript::Superscript : TRichScript::Normal; return;
+            case TWord::Down: format.script = on ? TRichScript::Subscript : TRichScript::Normal; return;
+            case TWord::Super: format.script = TRichScript::Superscript; return;
+            case TWord::Sub: format.script = TRichScript::Subscript; return;
+            case TWord::NoSuperSub: format.script = TRichScript::Normal; return;
+            case TWord::FallbackCount: state_.fallbackCount = Clamp(value, 0, kMaxFallback); return;
+            case TWord::Unicode: return Unicode(hasValue ? value : 0xFFFD);
+            case TWord::Pard: paragraph = {}; return;
+            case TWord::AlignLeft: paragraph.alignment = TRichAlignment::Left; return;
+            case TWord::AlignCentre: paragraph.alignment = TRichAlignment::Centre; return;
+            case TWord::AlignRight: paragraph.alignment = TRichAlignment::Right; return;
+            case TWord::Justify: paragraph.alignment = TRichAlignment::Justified; return;
+            case TWord::LeftIndent: paragraph.leftIndent = length; return;
+            case TWord::RightIndent: paragraph.rightIndent = length; return;
+            case TWord::FirstIndent: paragraph.firstLineIndent = length; return;
+            case TWord::SpaceBefore: paragraph.spaceBefore = size; return;
+            case TWord::SpaceAfter: paragraph.spaceAfter = size; return;
+            case TWord::TabPosition:
+                if (paragraph.tabs.size() < kMaxTabs) {
+                    paragraph.nextTab.position = size;
+                    paragraph.tabs.push_back(paragraph.nextTab);
+                }
+                paragraph.nextTab = {};
+                return;
+            case TWord::TabRight: paragraph.nextTab.kind = TRichTabStop::TKind::Right; return;
+            case TWord::TabCentre: paragraph.nextTab.kind = TRichTabStop::TKind::Centre; return;
+            case TWord::TabDecimal: paragraph.nextTab.kind = TRichTabStop::TKind::Decimal; return;
+            case TWord::LeaderDots: paragraph.nextTab.leader = TRichTabStop::TLeader::Dots; return;
+            case TWord::LeaderHyphens: paragraph.nextTab.leader = TRichTabStop::TLeader::Hyphens; return;
+            case TWord::LeaderUnderline: paragraph.nextTab.leader = TRichTabStop::TLeader::Underline; return;
+            case TWord::PageBreakBefore: paragraph.pageBreakBefore = on; return;
+            case TWord::InTable: paragraph.inTable = true; return;
+            case TWord::Par: return EndParagraph(false);
+            case TWord::Section:
+                if (!runs_.empty()) EndParagraph(false);
+                return;
+            case TWord::Line: return Character('\n');
+            case TWord::Tab: return Character('\t');
+            case TWord::Page:
+                // The text after the break begins a paragraph on the next page.
+                if (!runs_.empty()) EndParagraph(false);
+                pendingPageBreak_ = true;
+                return;
+            case TWord::Cell: return EndParagraph(true);
+            case TWord::Row:
+                ++row_;
+                cell_ = 1;
+                return;
+            case TWord::RowDefaults: cellRights_.clear(); return;
+            case TWord::CellRight:
+                if (cellRights_.size() < kMaxCells) cellRights_.push_back(length);
+                return;
+            case TWord::Character: return Character(info.character);
+            default: return;
+        }
+    }
+
+    void EndParagraph(bool cellEnd) {
+        FlushLoneSurrogate();
+        const TParagraphState& state = state_.paragraph;
+        TRichParagraph p;
+        p.alignment = state.alignment;
+        p.leftIndent = state.leftIndent;
+        p.rightIndent = state.rightIndent;
+        p.firstLineIndent = state.firstLineIndent;
+        p.spaceBefore = state.spaceBefore;
+        p.spaceAfter = state.spaceAfter;
+        p.tabs = state.tabs;
+        p.pageBreakBefore = pendingPageBreak_ || state.pageBreakBefore;
+        if (state.inTable || cellEnd) {
+            const auto index = static_cast<std::size_t>(cell_ - 1);
+            p.cell = {row_, cell_, index < cellRights_.size() ? cellRights_[index] : 0};
+        }
+        if (cellEnd && cell_ < INT32_MAX) ++cell_;
+        p.runs = std::move(runs_);
+        runs_.clear();
+        pendingPageBreak_ = false;
+        doc_.paragraphs.push_back(std::move(p));
+    }
+
+    void FontTableWord(TWord word, long long value) {
+        switch (word) {
+            case TWord::Font:
+                EndFontEntry();
+                font_.number = Clamp(value, 0, INT32_MAX);
+                return;
+            case TWord::FontCharset: font_.charset = Clamp(value, 0, 255); return;
+            case TWord::FontCodePage: font_.codePage = Clamp(value, 0, 65535); return;
+            default: return;
+        }
+    }
+
+    void EndFontEntry() {
+        if (font_.number >= 0 && (fonts_.size() < kMaxFonts || fonts_.contains(font_.number))) {
+            std::string face = font_.name;
+            while (!face.empty() && face.back() == ' ') face.pop_back();
+            const std::size_t first = face.find_first_not_of(' ');
+            face.erase(0, std::min(first, face.size()));
+            int codePage = font_.codePage != 0 ? font_.codePage : CharsetCodePage(font_.charset);
+            if (SameFaceIgnoringCase(face, "Symbol")) codePage = kSymbolCodePage;
+            fonts_[font_.number] = {FromWindows1252(face), codePage};
+        }
+        font_ = {};
+    }
+
+    void ColourTableWord(TWord word, long long value) {
+        const int channel = Clamp(value, 0, 255);
+        switch (word) {
+            case TWord::Red: colour_.red = channel; break;
+            case TWord::Green: colour_.green = channel; break;
+            case TWord::Blue: colour_.blue = channel; break;
+            default: return;
+        }
+        colour_.given = true;
+    }
+
+    void EndColourEntry() {
+        if (colours_.size() < kMaxColours)
+            colours_.push_back(colour_.given ? std::optional(RgbColour(colour_.red, colour_.green, colour_.blue))
+                                             : std::nullopt);
+        colour_ = {};
+    }
+
+    void PictureWord(TWord word, long long value) {
+        const int pixels = Clamp(value, 0, 32767);
+        const int twips = Clamp(value, 0, kMaxTwips);
+        const int scale = Clamp(value, 1, 10000);
+        switch (word) {
+            case TWord::PngBlip: picture_.png = true; return;
+            case TWord::OtherBlip: picture_.png = false; return;
+            case TWord::PictureWidth: picture_.pixelsWide = pixels; return;
+            case TWord::PictureHeight: picture_.pixelsHigh = pixels; return;
+            case TWord::GoalWidth: picture_.goalWide = twips; return;
+            case TWord::GoalHeight: picture_.goalHigh = twips; return;
+            case TWord::ScaleX: picture_.scaleX = scale; return;
+            case TWord::ScaleY: picture_.scaleY = scale; return;
+            default: return;
+        }
+    }
+
+    void PictureDigit(unsigned char b) {
+        if (picture_.refused || b == ' ' || b == '\t') return;
+        const int digit = HexValue(static_cast<char>(b));
+        // Only a PNG image's data is kept; any other picture's is passed over.
+        if (!picture_.png) return;
+        if (digit < 0) {
+            picture_.refused = true;
+            return;
+        }
+        if (picture_.nibble < 0) {
+            picture_.nibble = digit;
+            return;
+        }
+        if (picture_.bytes.size() >= kMaxPictureBytes) {
+            picture_.refused = true;
+            picture_.bytes = {};
+            return;
+        }
+        picture_.bytes.push_back(static_cast<char>(picture_.nibble * 16 + digit));
+        picture_.nibble = -1;
+    }
+
+    static int ShownSize(int goal, int pixels, int scale) {
+        const long long natural = goal > 0 ? goal : static_cast<long long>(pixels) * kTwipsPerPixel;
+        return Clamp(natural * scale / 100, 1, kMaxTwips);
+    }
+
+    void EndPicture() {
+        pictureDepth_ = 0;
+        TPictureState picture = std::move(picture_);
+        picture_ = {};
+        if (!picture.png || picture.refused || picture.nibble >= 0 || !IsPng(picture.bytes)) return;
+        // The picture is in the document's text, in the group around the \pict.
+        const TDest dest = stack_.empty() ? TDest::Skip : stack_.back().dest;
+        if (dest != TDest::Body) return;
+        TRichPicture shown{std::move(picture.bytes), ShownSize(picture.goalWide, picture.pixelsWide, picture.scaleX),
+                           ShownSize(picture.goalHigh, picture.pixelsHigh, picture.scaleY)};
+        runs_.push_back({std::string(), stack_.back().format, std::move(shown)});
+    }
+
+    std::string_view in_;
+    std::size_t pos_ = 0;
+    bool closed_ = false;
+    std::vector<TState> stack_;
+    TState state_;
+    bool starPending_ = false;
+    int fallbackLeft_ = 0;
+    char32_t highSurrogate_ = 0;
+
+    int codePage_ = 1252;
+    int defaultFont_ = -1;
+    std::map<int, TFontEntry> fonts_;
+    TFontDraft font_;
+    std::vector<std::optional<TColorRef>> colours_;
+    struct {
+        int red = 0, green = 0, blue = 0;
+        bool given = false;
+    } colour_;
+    TPictureState picture_;
+    std::size_t pictureDepth_ = 0;
+
+    TRichText doc_;
+    std::vector<TRichRun> runs_;
+    bool pendingPageBreak_ = false;
+    int row_ = 1;
+    int cell_ = 1;
+    std::vector<int> cellRights_;
+};
+
+}  // namespace
+
+int ReadRtf(std::string_view rtf, TRichText& text) { return TReader(rtf).Read(text); }
+
+std::string RtfReadErrorText(int code) {
+    return code == kOk ? std::string() : GetStrMenuText(lists::RtfReadErrors, code);
+}
+
+}  // namespace bw
