@@ -116,9 +116,18 @@ private:
     double totalMass_ = 0.0;
 
     // ---- model data: private helpers
-
+    void WriteMemberTypes();
+    // The joint's text and label, or the member's, left-aligned in columns 1 and 2.
+    void WriteJointLeadingCells(int joint);
+    void WriteMemberLeadingCells(int member);
+    // When none of `records` records is listed, writes `none` (no records at all) or
+    // `unlisted` and ends the section; false when there is a table to write.
+    bool WriteEmptyMessage(int records, int listed, const std::string& none, const std::string& unlisted);
 
     // ---- loads: private helpers
+    // With no loads of the case listed, the message for none at all or none listed, followed
+    // by the case's name; false when there is a table to write.
+    bool WriteEmptyLoadMessage(const ResultKey& key, int loads, int listed, int noneItem, int unlistedItem);
 
 
     // ---- results: private helpers
