@@ -71,10 +71,13 @@ TEST_F(PrintSummaryJourney, TheAnalysedPortalsSummaryIsPreviewedAndPrinted) {
     const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf));
     ASSERT_TRUE(text.has_value()) << "pdftotext (poppler-utils) could not read the file";
     EXPECT_TRUE(text->contains("Braceworks Summary")) << text->toStdString();
-    // Every section of the report, grouped by load case: the case's name ends the result
-    // tables' headings.
-    for (const char* heading : {"Analysis Settings", "Joint Displacements", "Joint Reactions", "Sum of Reactions",
-                                "Member Actions"})
+    // Every section of the report, the portal's loads and, grouped by load case, its
+    // results: the case's name ends the result tables' headings.
+    for (const char* heading :
+         {"Joint Coordinates", "Member Geometry", "Member Types", "Member Sections", "Section Properties", "Total Mass",
+          "Joint Restraints and Prescribed Displacements", "There are no springs", "There are no joint loads in",
+          "Member Loads", "Analysis Settings", "Joint Displacements", "Joint Reactions", "Sum of Reactions",
+          "Member Actions"})
         EXPECT_TRUE(text->contains(heading)) << heading << "\n" << text->toStdString();
     const QString caseName = QString::fromStdString(Document().Model().LoadCases.Case(1).Name);
     EXPECT_TRUE(text->contains(QRegularExpression("Member Actions \\(.+\\) " + QRegularExpression::escape(caseName) + "\n")))
