@@ -7,7 +7,6 @@
 // resolution. Counters: pages, qpainter_s (the yardstick's mean time) and ratio.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,21 +30,11 @@
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
 #include "tables/results/ResultKeyNames.h"
+#include "tests/support/QtTestApplication.h"
 
 namespace {
 
 using namespace bw;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_print_summary";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 struct TPrintedBuilding {
     TFrameModel model;
@@ -149,7 +138,7 @@ void DrawPlaced(const std::vector<TPlacedText>& placed, const QFont& font, const
 }
 
 void PrintBuildingSummary(benchmark::State& state) {
-    App();
+    test::TestApp();
     TPrintedBuilding& building = Building();
     if (!building.analysed) return state.SkipWithError("analysis failed");
     building.options.byMember = state.range(0) != 0;

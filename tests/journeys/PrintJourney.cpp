@@ -48,9 +48,7 @@ TEST_F(PrintJourney, TheFrameWindowPreviewsAndPrintsItsPicture) {
     Shot(*preview, "print-preview-frame-titled");
 
     const std::string pdf = File("frame.pdf");
-    PrintToFileWhenAsked(pdf);
-    PressBar(Bar::Print);
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(QString::fromStdString(pdf)); }));
+    ASSERT_TRUE(PrintPreviewInto(pdf));
     EXPECT_EQ(ActivePrintPreview(), nullptr) << "Print closes the preview";
     EXPECT_EQ(test::PdfPageCount(QString::fromStdString(pdf)), 1);
     const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf));
@@ -84,9 +82,7 @@ TEST_F(PrintJourney, ADataSheetPagesThroughItsPreviewAndPrintsEveryPage) {
         EXPECT_TRUE(BarEnabled(Bar::PrevPage));
     }
     const std::string pdf = File("joints.pdf");
-    PrintToFileWhenAsked(pdf);
-    PressBar(Bar::Print);
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(QString::fromStdString(pdf)); }));
+    ASSERT_TRUE(PrintPreviewInto(pdf));
     EXPECT_EQ(test::PdfPageCount(QString::fromStdString(pdf)), pages) << "the preview showed the printed pages";
     const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf), 1, 1);
     ASSERT_TRUE(text.has_value());

@@ -1,9 +1,12 @@
 #include "tests/journeys/PrintSteps.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+
+#include "resources/dialogs/DialogIds.h"
 
 namespace bw::journey {
 
@@ -40,6 +43,12 @@ void PrintingJourney::PrintToFileWhenAsked(const std::string& path) {
         Fill(*name, QString::fromStdString(path));
         Press(dialog, "Print");
     });
+}
+
+bool PrintingJourney::PrintPreviewInto(const std::string& path) {
+    PrintToFileWhenAsked(path);
+    PressBar(dlg::PreviewBar::Print);
+    return WaitUntil([&] { return QFile::exists(QString::fromStdString(path)); });
 }
 
 }  // namespace bw::journey

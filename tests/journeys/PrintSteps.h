@@ -17,6 +17,8 @@ protected:
     // The Print dialog, answered as a user prints into a file: the PDF printer chosen,
     // the file's name typed, then Print.
     void PrintToFileWhenAsked(const std::string& path);
+    // The preview's Print, answered so: true once the file is written.
+    bool PrintPreviewInto(const std::string& path);
 };
 
 }  // namespace bw::journey

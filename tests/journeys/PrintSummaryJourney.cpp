@@ -64,9 +64,7 @@ TEST_F(PrintSummaryJourney, TheAnalysedPortalsSummaryIsPreviewedAndPrinted) {
     Shot(*preview, "print-preview-summary");
 
     const std::string pdf = File("summary.pdf");
-    PrintToFileWhenAsked(pdf);
-    PressBar(Bar::Print);
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(QString::fromStdString(pdf)); }));
+    ASSERT_TRUE(PrintPreviewInto(pdf));
     EXPECT_EQ(ActivePrintPreview(), nullptr) << "Print closes the preview";
     const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf));
     ASSERT_TRUE(text.has_value()) << "pdftotext (poppler-utils) could not read the file";
