@@ -325,6 +325,30 @@ TEST_F(GraphFixture, EveryDrawingStepLeavesTheDrawingFontAsItWas) {
     EXPECT_TRUE(graphFontUsed) << "the labels are written in the graph's font";
 }
 
+TEST_F(GraphFixture, OutputKeepsNoReadoutStripAtTheFoot) {
+    Add({{0, 2}, {10, 8}});
+    graph.Draw();
+    const int h = graph.LineHeight();
+    const struct {
+        bool xAxis;
+        int bottom;  // of the plot in a rect whose bottom is 200
+    } cases[] = {{false, 200}, {true, 200 - (2 * h + 1)}};
+    for (const auto& c : cases) {
+        graph.ShowXAxis(c.xAxis, 1);
+        dc.ops.clear();
+        graph.DrawAtRect({0, 0, 300, 200});
+        // The plot's background is the second area erased.
+        const auto erased = dc.OpsOf(TDrawOp::Kind::EraseRect);
+        ASSERT_GE(erased.size(), 2u);
+        EXPECT_EQ(erased[1].rect.bottom, c.bottom) << c.xAxis;
+    }
+    // On screen the read-out's strip stays below the plot.
+    graph.ShowXAxis(false, 1);
+    graph.Draw();
+    EXPECT_LT(graph.PlotRect().bottom, graph.ReadoutRect().top + 1);
+    EXPECT_LT(graph.PlotRect().bottom, 480 - PointsToPixelsX(&dc, 16) + 1);
+}
+
 TEST_F(GraphFixture, AnEmptyGraphShowsTheBackgroundAndTwoLines) {
     graph.Draw();
     const TIntRect plot = graph.PlotRect();
