@@ -70,6 +70,8 @@ public:
     virtual void DrawCell(const std::string& text, int column, int16_t alignment);
     // The text aligned across the box and centred down it; the current line stays.
     void DrawTextIn(const std::string& text, const TIntRect& box, int16_t alignment);
+    // The width of the text in the current font, while laying out or drawing a page.
+    int TextWidth(const std::string& text) const;
     // The listing font with style flags added (kBold, kItalic, kUnderline) and its size
     // changed by `points`; RestoreFont goes back to the plain listing font.
     enum FontStyle : int { kPlain = 0, kBold = 1, kItalic = 2, kUnderline = 4 };
@@ -101,7 +103,6 @@ private:
     int DrawTextAt(int x, const std::string& text);
     // The device texts are measured on: the printer's, or the page's being drawn.
     QPaintDevice* MeasuringDevice() const;
-    int TextWidth(const std::string& text) const;
 
     TListingContent& content_;
     TFontSpec font_;
