@@ -250,6 +250,12 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         splash_->show();
     }
     frame_->show();
+    // Before the model windows, whose selection the summary may list.
+    TModelDocument& data = document_.Data();
+    listingView_.CreateListingWindow(frame_.get(), {&data.Model(), &data.Results(), &data.Sections(), &data.Numbers(), [] {
+                                         const int kind = GetActiveViewKind();
+                                         return kind == kFrameWindow || kind == kLoadWindow ? kind : kPlotWindow;
+                                     }});
     progressScope_ = std::make_unique<plat::ScopedService<plat::FileProgress>>(*frame_);
     caseBar_ = new TLoadCaseBar(document_.Data(), frame_.get());
     frame_->addToolBar(caseBar_);
@@ -521,6 +527,10 @@ bool TAppBase::OnCommand(int command) {
         AnalyseCommand(data.Model(), data.Sections(), data.Results(), data.Request(), AnalyseContext());
         return true;
     }
+    if (command == cmd::PrintSummary) {
+        listingView_.PrintSummary();
+        return true;
+    }
     if (command == cmd::EditLoadLibrary) {
         TModelDocument& data = document_.Data();
         EditLoadLibrary(data.LoadLibrary(), data.Model(), data.Numbers(),
@@ -557,6 +567,10 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     // Cut and Paste are the sheets'; no other window takes them.
     if (command == cmd::EditCut || command == cmd::EditPaste) {
         ui.Enable(false);
+        return true;
+    }
+    if (command == cmd::PrintSummary) {
+        ui.Enable(listingView_.PrintSummaryEnabled());
         return true;
     }
     if (command == cmd::EditLoadLibrary) {

@@ -30,7 +30,7 @@
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtPlatform.h"
-#include "print/ui/PrintListView.h"
+#include "print/ui/PrintSummary.h"
 #include "print/PrinterSettings.h"
 #include "report/CalcLog.h"
 #include "report/PlainTextSink.h"
@@ -90,7 +90,7 @@ public:
     const TCommandRouter& Router() const { return router_; }
     // Paper, margins and the listing font of every printout, as Page Setup left them.
     TPrinterSettings& PrinterSettings() { return printerSettings_; }
-    TPrintListViewBase& ListingView() { return listingView_; }
+    TBWPrintListView& ListingView() { return listingView_; }
     // The settings section of the application ("Settings").
     const std::string& SettingsSection() const { return section_; }
 
@@ -180,7 +180,7 @@ private:
     TScaleList scales_;
     TPrinterSettings printerSettings_;
     // Prints the listings, which no window shows, for the whole run.
-    TPrintListViewBase listingView_{&printerSettings_};
+    TBWPrintListView listingView_{&printerSettings_};
     TClipCommands clipCommands_{document_.Data()};
     TLoadCommands loadCommands_{document_.Data()};
     // The Plot window's diagram commands answer from every window.
