@@ -1,6 +1,7 @@
 // The member diagram pages: which pages print and in what order, their heading, the
 // slots of the page, kinds switched off, and printed pages read back from a PDF against
-// the hand-worked moment and shear of simply supported beams.
+// the hand-worked moment, shear and stresses of simply supported beams; the Print
+// dialog's diagrams choice makes them.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/strings/StringLists.h"
 #include "core/units/Units.h"
 #include "mechanics/geometry/MemberTexts.h"
 #include "mechanics/results/ResultQuantities.h"
@@ -19,6 +21,8 @@
 #include "print/PrinterSettings.h"
 #include "print/ui/DiagramReport.h"
 #include "print/ui/PrintListView.h"
+#include "print/ui/PrintSummary.h"
+#include "resources/StringIds.h"
 #include "tests/analysis/AnalysisFixture.h"
 #include "tests/support/DisplayUnits.h"
 #include "tests/support/ListingRecorder.h"
@@ -200,6 +204,23 @@ TEST_F(DiagramReportTest, TheHeadingAndDiagramAreaFollowTheTextAreaAndItsLines) 
     const int row = (bottom - 300 - 5 * s) / 10;
     EXPECT_EQ(report.Slot(1), (TIntRect{300, 300 + 5 * s, 300 + 893, 300 + 5 * s + row}));  // 940 x 19 / 20
     EXPECT_EQ(report.Slot(19), (TIntRect{300, 300 + 5 * s + 9 * row, 300 + 893, 300 + 5 * s + 10 * row}));
+}
+
+TEST_F(DiagramReportTest, TheDiagramsChoiceMakesTheDiagramPagesShownOneAtATime) {
+    const struct {
+        bool report;
+        bool diagrams;
+        bool twoPages;
+        const char* title;
+    } cases[] = {{false, true, false, "Braceworks Diagrams"}, {true, false, true, "Braceworks Summary"}};
+    for (const auto& c : cases) {
+        options.report = c.report;
+        const TSummaryOutput output = MakeSummaryContent(Source(), TPrinterSettings().font);
+        ASSERT_NE(output.content, nullptr);
+        EXPECT_EQ(dynamic_cast<const TDiagramReport*>(output.content.get()) != nullptr, c.diagrams);
+        EXPECT_EQ(output.twoPages, c.twoPages);
+        EXPECT_EQ(GetStrMenuText(lists::SummaryTitles, output.titleItem), c.title);
+    }
 }
 
 // The report laid out on an A4 image and page `page` drawn on another.
