@@ -3,16 +3,12 @@
 // the pages and close it; its Print button asks the Print dialog, which prints into a PDF
 // file whose pages and texts are read back; Titles puts a title on the Frame window's
 // page; the calculation sheet prints by Ctrl+P.
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 
-#include "print/ui/PrintPreview.h"
 #include "resources/dialogs/DialogIds.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/PrintSteps.h"
 #include "tests/support/PdfProbe.h"
 
 namespace bw::journey {
@@ -20,43 +16,7 @@ namespace {
 
 namespace Bar = dlg::PreviewBar;
 
-class PrintJourney : public Journey {
-protected:
-    TPreviewView* Preview() {
-        WaitUntil([] { return ActivePrintPreview() != nullptr; }, 2000);
-        return ActivePrintPreview();
-    }
-    void PressBar(int id) {
-        ASSERT_NE(ActivePrintPreview(), nullptr);
-        Press(ActivePrintPreview()->Button(id));
-        Settle();
-    }
-    bool BarEnabled(int id) { return ActivePrintPreview()->Button(id)->isEnabled(); }
-
-    // The Print dialog, answered as a user prints into a file: the PDF printer chosen,
-    // the file's name typed, then Print.
-    void PrintToFileWhenAsked(const std::string& path) {
-        WhenOpens([this, path](QWidget& dialog) {
-            ASSERT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr) << "the Print dialog opens";
-            for (QComboBox* printers : dialog.findChildren<QComboBox*>()) {
-                const int pdf = printers->findText("Print to File (PDF)");
-                if (pdf < 0) continue;
-                Click(*printers, printers->rect().center());
-                Settle();
-                for (int i = printers->currentIndex(); i < pdf; ++i) Key(Qt::Key_Down);
-                for (int i = printers->currentIndex(); i > pdf; --i) Key(Qt::Key_Up);
-                Key(Qt::Key_Return);
-            }
-            Settle();
-            QLineEdit* name = nullptr;
-            for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
-                if (edit->objectName() == "filename") name = edit;
-            ASSERT_NE(name, nullptr) << "the dialog has a file name field";
-            Fill(*name, QString::fromStdString(path));
-            Press(dialog, "Print");
-        });
-    }
-};
+using PrintJourney = PrintingJourney;
 
 TEST_F(PrintJourney, TheFrameWindowPreviewsAndPrintsItsPicture) {
     Start(Sample("portal.bwd"));
