@@ -58,6 +58,8 @@ public:
     TDiagramPoints(const std::vector<double>& stations, const std::vector<double>& values, int quantity)
         : stations_(stations), values_(values), quantity_(quantity) {}
     int Count() const { return static_cast<int>(values_.size()); }
+    double FirstX() const { return LengthToUser(stations_.front()); }
+    double LastX() const { return LengthToUser(stations_.back()); }
     void GetPoint(int /*series*/, int index, double& x, double& y) const override {
         x = y = 0.0;
         if (index < 1 || index > static_cast<int>(values_.size())) return;
@@ -104,8 +106,10 @@ void DrawGraph(QPainter& painter, const TIntRect& rect, TDiagramPoints& points, 
     const int series = graph.AddSeries(points.Count(), 1, 1, {});
     graph.SetSeriesStyle(GraphStyle::Area, series);
     graph.SetSeriesColours(series, GraphColour::Black, GraphColour::LightBackground);
-    // The positions along the member need no axis: the end joints name its ends.
+    // The positions along the member need no axis: the end joints name its ends, and the
+    // diagram spans the graph from one to the other.
     graph.ShowXAxis(false, 1);
+    graph.SetXRange(1, false, points.FirstX(), points.LastX());
     SpaceTicks(graph, dc, rect, graph.Series(series).yMin, graph.Series(series).yMax);
     graph.DrawAtRect(rect);
     dc.End();
