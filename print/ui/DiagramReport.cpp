@@ -215,8 +215,11 @@ void TDiagramReport::DrawDiagram(QPainter& painter, const ResultKey& key, int me
     const double largest = *std::max_element(values.begin(), values.end());
     const double smallest = *std::min_element(values.begin(), values.end());
 
+    // A value that is no number (a stress of a section without its modulus) has no place
+    // on a graph: its texts say so.
     TDiagramPoints points(stations, values, quantity);
-    DrawGraph(painter, graph, points, font_, source_.numbers);
+    if (std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
+        DrawGraph(painter, graph, points, font_, source_.numbers);
     // The end joints on either side of the graph, halfway down it.
     writer_.DrawTextIn(end1, {slot.left + margin, graph.top, graph.left, graph.bottom}, TListingWriter::kLeft);
     writer_.DrawTextIn(end2, {graph.right, graph.top, slot.right - margin, graph.bottom}, TListingWriter::kRight);

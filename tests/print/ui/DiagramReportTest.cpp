@@ -274,6 +274,26 @@ TEST_F(DiagramReportTest, KindsSwitchedOffLeaveTheirSlotsEmptyAndTheOthersInPlac
     }
 }
 
+TEST_F(DiagramReportTest, AStressThatIsNoNumberPrintsItsTextsWithoutAGraph) {
+    // Without the top face's modulus its bending stress divides by nothing.
+    sections.GetGroup(1).Section(1).SetField(kPropZxt, 0.0);
+    SelectMembers({1});
+    SelectCases({"Roof load"});
+    TDiagramReport report(Source(), TPrinterSettings().font);
+    const QImage page = DrawnPage(report, 1);
+    const int line = report.Writer().LineHeight();
+    // The middle half of a slot, above its two lines of texts, is where its graph lies.
+    const auto graphPart = [&](int k) {
+        const TIntRect& s = report.Slot(k);
+        const int quarter = (s.right - s.left) / 4;
+        return TIntRect{s.left + quarter, s.top + line, s.right - quarter, s.bottom - 2 * line};
+    };
+    EXPECT_TRUE(Blank(page, graphPart(7))) << "Sbz' top has no graph";
+    EXPECT_FALSE(Blank(page, report.Slot(7))) << "but its texts";
+    EXPECT_FALSE(Blank(page, graphPart(1))) << "Mz' keeps its graph";
+    EXPECT_FALSE(Blank(page, graphPart(8))) << "so does the bottom face's stress";
+}
+
 class DiagramReportPdfTest : public DiagramReportTest {
 protected:
     // Prints the report as the listing view prints it; the pages printed.
