@@ -149,6 +149,25 @@ TEST_F(GraphFixture, FindValueAtInterpolatesAndClampsToTheEnds) {
         EXPECT_DOUBLE_EQ(source.FindValueAt(c.direction, c.value, s, graph), c.expected) << c.direction << " " << c.value;
 }
 
+TEST_F(GraphFixture, PointsThatAreNoNumbersStayOffTheAxes) {
+    Add({{0, 1}, {1, INFINITY}, {2, 3}, {NAN, 9}, {3, -INFINITY}, {4, NAN}});
+    const TGraphSeries& s = graph.Series(1);
+    EXPECT_EQ(s.xMin, 0);
+    EXPECT_EQ(s.xMax, 2);
+    EXPECT_EQ(s.yMin, 1);
+    EXPECT_EQ(s.yMax, 3);
+    graph.Draw();
+    // 1..3 widens to whole steps of 0.5 from 1 to 3.5.
+    EXPECT_LE(graph.Panel(1).y.tickCount, 10);
+    // Nothing but such points: the empty series' range.
+    source.series.clear();
+    graph.RemoveSeries(1);
+    Add({{NAN, NAN}, {INFINITY, 0}});
+    EXPECT_EQ(graph.Series(1).yMin, 0);
+    EXPECT_EQ(graph.Series(1).yMax, 1);
+    EXPECT_EQ(graph.Series(1).xMax, 1);
+}
+
 TEST_F(GraphFixture, SeriesRangesOfOnePointStartAtZero) {
     const struct {
         double x, y, xMin, xMax, yMin, yMax;
