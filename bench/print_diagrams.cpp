@@ -9,7 +9,6 @@
 // yardstick's mean time) and ratio.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPdfWriter>
 #include <QPolygon>
 #include <QPrinter>
@@ -21,6 +20,7 @@
 #include "analysis/RunAnalysis.h"
 #include "bench/support/AnalysedBuilding.h"
 #include "bench/support/BeamSection.h"
+#include "bench/support/DrawingBench.h"
 #include "bench/support/Yardstick.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/units/Units.h"
@@ -39,17 +39,6 @@ namespace {
 using namespace bw;
 
 constexpr int kSelectedMembers = 40;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_print_diagrams";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 struct TDiagramBuilding {
     TFrameModel model;
@@ -134,7 +123,8 @@ void DrawSlots(const TPageLayout& layout, const QPrinter& like, const QString& p
 }
 
 void PrintBuildingDiagrams(benchmark::State& state) {
-    App();
+    static char name[] = "bench_print_diagrams";
+    bench::StartOffscreenQt(name);
     TDiagramBuilding& building = Building();
     if (!building.analysed) return state.SkipWithError("analysis failed");
     QTemporaryDir dir;
