@@ -1,7 +1,10 @@
 #include "results/ResultQueries.h"
 
+#include <algorithm>
+
 #include "results/ResultsStore.h"
 #include "mechanics/geometry/JointAxes.h"
+#include "mechanics/geometry/MemberGeometry.h"
 #include "core/units/UnitConversion.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
@@ -54,6 +57,14 @@ std::string RotationHeading(const ResultKey& key) { return key.kind == 1 ? std::
 void VectorDirection(const TPoint3D& orientation, double values[6]) {
     InverseVectorTransform3(orientation, values);
     InverseVectorTransform3(orientation, values + 3);
+}
+
+void JointValuesInJointAxes(const TFrameModel& model, const std::vector<float>& jointArray, int joint,
+                            double values[6]) {
+    float stored[6];
+    GetJointResult(jointArray, stored, joint);
+    std::copy_n(stored, 6, values);
+    VectorDirection(JointOrientation(model, joint), values);
 }
 
 double MemberEndValue(const TFrameModel& model, const TResultsStore& store, const ResultKey& key, int k,

@@ -30,6 +30,11 @@ std::string RotationHeading(const ResultKey& key);
 // Six values (three forces or translations, three moments or rotations) turned from
 // global axes into the axes the orientation angles give; unchanged for a zero vector.
 void VectorDirection(const TPoint3D& orientation, double values[6]);
+// The six values of a joint from a slot's displacement or reaction array, turned into the
+// axes of the joint's orientation vector (global axes for a zero vector). The caller makes
+// sure the array holds the joint.
+void JointValuesInJointAxes(const TFrameModel& model, const std::vector<float>& jointArray, int joint,
+                            double values[6]);
 
 // End action k (1..12) of design entry `entry` in the key's slot: 1 to 6 at the first
 // end of the entry's first member, 7 to 12 at the second end of its last member. The

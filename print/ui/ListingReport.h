@@ -116,13 +116,34 @@ private:
     double totalMass_ = 0.0;
 
     // ---- model data: private helpers
-
+    void WriteMemberTypes();
+    // The joint's text and label, or the member's, left-aligned in columns 1 and 2.
+    void WriteJointLeadingCells(int joint);
+    void WriteMemberLeadingCells(int member);
+    // When none of `records` records is listed, writes `none` (no records at all) or
+    // `unlisted` and ends the section; false when there is a table to write.
+    bool WriteEmptyMessage(int records, int listed, const std::string& none, const std::string& unlisted);
 
     // ---- loads: private helpers
+    // With no loads of the case listed, the message for none at all or none listed, followed
+    // by the case's name; false when there is a table to write.
+    bool WriteEmptyLoadMessage(const ResultKey& key, int loads, int listed, int noneItem, int unlistedItem);
 
 
     // ---- results: private helpers
-
+    // The key's slot array of joint values (displacements, or reactions) when the key has
+    // results and the array holds the joint; none otherwise.
+    const std::vector<float>* JointValues(const ResultKey& key, int joint, bool reactions) const;
+    // Heading, columns and column headings of Joint Displacements or Joint Reactions, by
+    // load case with the name of key `keyIndex`; the component names are items 3 to 8 of
+    // `componentList`.
+    void WriteJointTableHeading(const std::string& title, int keyIndex, int componentList, bool byMember);
+    // One joint's six values for one key, in the joint's axes; with `withCase` the key's
+    // name in column 3.
+    void WriteJointValueRow(const ResultKey& key, int joint, bool withCase, bool reactions);
+    // The six end actions of one member end on the current line, from column `first`.
+    void WriteEndActions(const float actions[6], int first);
+    int ModeCount() const;
 };
 
 }  // namespace bw

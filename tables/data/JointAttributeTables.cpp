@@ -94,6 +94,11 @@ bool IsRotation(int direction) { return direction > 3; }
 
 }  // namespace
 
+std::string RestraintAxesText(const TJoint& joint) {
+    return GetStrMenuText(lists::DocumentTexts,
+                          (joint.JointFlags & JointFlag::RestraintInJointAxes) ? kLocalItem : kGlobalItem);
+}
+
 std::string SpringTypeText(int type) {
     const int direction = std::abs(type);
     if (direction < 1 || direction > 6) return {};
@@ -121,11 +126,7 @@ void TRestraintsTable::GetCellStyle(int row, int column, TCellData& cell) {
     const TJointSupport& support = Model().Supports.At(row);
     const int joint = support.Joint;
     if (column == kAxesColumn) {
-        if (ValidJoint(Model(), joint))
-            cell.Text = GetStrMenuText(lists::DocumentTexts,
-                                       (Model().Joints.At(joint).JointFlags & JointFlag::RestraintInJointAxes)
-                                           ? kLocalItem
-                                           : kGlobalItem);
+        if (ValidJoint(Model(), joint)) cell.Text = RestraintAxesText(Model().Joints.At(joint));
     } else if (column >= kFirstDirection && column < kFirstDirection + 6) {
         const int d = column - kFirstDirection + 1;
         const double value = support.Displacements[d - 1];

@@ -6,6 +6,7 @@
 namespace bw {
 
 class TGridCore;
+struct TJoint;
 struct TJointSupport;
 
 class TRestraintsTable : public TDataSheetTable {
@@ -73,6 +74,8 @@ protected:
     void StoreDataCell(int row, int column, TCellData& cell) override;
 };
 
+// "Local" when the joint's restraints act in its own axes, otherwise "Global".
+std::string RestraintAxesText(const TJoint& joint);
 // The name of a spring type: "kx" .. "kØz", with "'" for the joint's own axes.
 std::string SpringTypeText(int type);
 

@@ -36,6 +36,10 @@ double Component(const TPoint3D& v, int axis) { return axis == 0 ? v.x : axis ==
 
 }  // namespace
 
+std::string JointTypeText(const TJoint& joint) {
+    return GetStrMenuText(lists::DocumentTexts, joint.IsPinned() ? kPinnedItem : kRigidItem);
+}
+
 void TJointsTable::AddColumns(TGridCore& grid) { AddDataColumns(grid, kColumns); }
 
 void TJointsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid, kColumns); }
@@ -55,9 +59,7 @@ void TJointsTable::GetCellStyle(int row, int column, TCellData& cell) {
         case kX:
         case kY:
         case kZ: cell.Text = FormatLength(Component(joint.Position, column - kX), Numbers()); break;
-        case kType:
-            cell.Text = GetStrMenuText(lists::DocumentTexts, joint.IsPinned() ? kPinnedItem : kRigidItem);
-            break;
+        case kType: cell.Text = JointTypeText(joint); break;
         case kAngleX:
         case kAngleY:
         case kAngleZ:

@@ -1,10 +1,13 @@
 #pragma once
 // The Joints sheet: one row per joint with its label, coordinates, type and axis angles.
+#include <string>
+
 #include "tables/data/DataSheetTable.h"
 
 namespace bw {
 
 class TGridCore;
+struct TJoint;
 
 class TJointsTable : public TDataSheetTable {
 public:
@@ -27,5 +30,8 @@ private:
     // so the model counts as modified).
     void AttributeChanged();
 };
+
+// "Pinned" or "Rigid", as the sheet and the listings show a joint's type.
+std::string JointTypeText(const TJoint& joint);
 
 }  // namespace bw

@@ -70,18 +70,23 @@ double LoadedLength(const TFrameModel& model, int member) {
     return Length3(SubtractVectors(model.MemberEndPosition(member, 2), model.MemberEndPosition(member, 1)));
 }
 
-std::string FormatByForm(const TLoadKindCode& kind, double value, const TNumericsFormat& numbers) {
+void RedrawTableCell(const TCellData& cell, int row, int column) {
+    if (cell.Owner) cell.Owner->Repaints().RedrawTableCell(row, column);
+}
+
+}  // namespace
+
+std::string FormatLoadMagnitude(const TLoadKindCode& kind, double value, const TNumericsFormat& numbers) {
     if (kind.IsDistributed()) return FormatDistForce(value, numbers);
     if (kind.IsPoint()) return FormatForce(value, numbers);
     if (kind.IsMoment()) return FormatMoment(value, numbers);
     return {};
 }
 
-void RedrawTableCell(const TCellData& cell, int row, int column) {
-    if (cell.Owner) cell.Owner->Repaints().RedrawTableCell(row, column);
+std::string ThermalDepthText(const TThermalLoad& load, const TNumericsFormat& numbers) {
+    return std::abs(load.TopTemp - load.BottomTemp) < kSameTemperature ? kUnsetValueText
+                                                                        : FormatDeflection(load.Depth, numbers);
 }
-
-}  // namespace
 
 // The shared frame.
 
@@ -206,8 +211,8 @@ void TMemberLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int col
         case kLoad: text = MemberLoadKindName(kind.Effective); break;
         case kLeftDistance: text = FormatLength(record.LeftDistance, Numbers()); break;
         case kRightDistance: text = FormatLength(record.RightDistance, Numbers()); break;
-        case kLeftMagnitude: text = FormatByForm(kind, record.LeftMagnitude, Numbers()); break;
-        case kRightMagnitude: text = FormatByForm(kind, record.RightMagnitude, Numbers()); break;
+        case kLeftMagnitude: text = FormatLoadMagnitude(kind, record.LeftMagnitude, Numbers()); break;
+        case kRightMagnitude: text = FormatLoadMagnitude(kind, record.RightMagnitude, Numbers()); break;
         default: break;
     }
 }
@@ -309,11 +314,7 @@ void TThermalLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int co
         case kTopTemp: text = FormatTemperatureChange(record.TopTemp, Numbers()); break;
         case kBottomTemp: text = FormatTemperatureChange(record.BottomTemp, Numbers()); break;
         case kThermalCoeff: text = FormatThermalCoeff(record.ThermalCoeff, Numbers()); break;
-        case kDepth:
-            text = std::abs(record.TopTemp - record.BottomTemp) < kSameTemperature
-                       ? kUnsetValueText
-                       : FormatDeflection(record.Depth, Numbers());
-            break;
+        case kDepth: text = ThermalDepthText(record, Numbers()); break;
         default: break;
     }
 }

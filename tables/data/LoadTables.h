@@ -10,6 +10,9 @@ namespace bw {
 
 class TGridCore;
 class TLoadCase;
+struct TLoadKindCode;
+struct TNumericsFormat;
+struct TThermalLoad;
 
 class TLoadSheetTable : public TDataSheetTable {
 public:
@@ -91,6 +94,13 @@ protected:
     void StoreLoadCell(TLoadCase& loadCase, int load, int column, TCellData& cell) override;
     void AddChoices(int row, int column, TChoiceList& list) override;
 };
+
+// A member load's magnitude in the unit of its form: force, moment or distributed force;
+// empty for an invalid kind.
+std::string FormatLoadMagnitude(const TLoadKindCode& kind, double value, const TNumericsFormat& numbers);
+// A thermal load's depth, or "-" when the top and bottom temperatures are the same and the
+// depth is not used.
+std::string ThermalDepthText(const TThermalLoad& load, const TNumericsFormat& numbers);
 
 // What the Data window's title adds for sheet `tab` (1-based): " - Case: '<name>'"
 // on the load sheets (tabs 4 to 6) while a static load case is current; else nothing.

@@ -34,6 +34,8 @@ constexpr int kGlobalItem = 74;
 constexpr int kNoneItem = 65;
 // Pin/Pin, Pin/Rigid, Rigid/Pin, Rigid/Rigid.
 constexpr std::array<int, 4> kFixityItems = {61, 62, 64, 63};
+// What a fixity code outside the four combinations reads.
+constexpr const char* kUnknownFixityText = "???";
 // Normal, Tension Only, Compression Only.
 constexpr std::array<int, 3> kMemberTypeItems = {2, 3, 4};
 // No, Static, Dynamic, Static & Dynamic.
@@ -138,6 +140,16 @@ std::string ShearAreaText(const TFrameModel& model, int member) {
     const bool y = (flags & MemberFlag::ShearDeflection1) != 0;
     const bool z = (flags & MemberFlag::ShearDeflection2) != 0;
     return GetStrMenuText(lists::ShearAreaTexts, kShearAreaItems[(y ? 1 : 0) + (z ? 2 : 0)]);
+}
+
+std::string EndFixityText(uint16_t code) {
+    switch (code) {
+        case FixityCode::BothFixed: return GetStrMenuText(lists::General, kFixityItems[3]);
+        case FixityCode::End2Released: return GetStrMenuText(lists::General, kFixityItems[2]);
+        case FixityCode::BothReleased: return GetStrMenuText(lists::General, kFixityItems[0]);
+        case FixityCode::End1Released: return GetStrMenuText(lists::General, kFixityItems[1]);
+        default: return kUnknownFixityText;
+    }
 }
 
 // Member Geometry.

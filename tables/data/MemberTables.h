@@ -1,6 +1,7 @@
 #pragma once
 // The Member Geometry and Member Properties sheets: one row per member. The
 // properties table shares the geometry table's rows.
+#include <cstdint>
 #include <string>
 
 #include "tables/data/DataSheetTable.h"
@@ -62,5 +63,8 @@ private:
 std::string MemberTypeText(const TFrameModel& model, int member);
 std::string SelfWeightText(const TFrameModel& model, int member);
 std::string ShearAreaText(const TFrameModel& model, int member);
+// The text of an end fixity code (TFrameModel::MemberEndFixity): "Rigid/Rigid", "Rigid/Pin",
+// "Pin/Pin", "Pin/Rigid"; "???" for any other code.
+std::string EndFixityText(uint16_t code);
 
 }  // namespace bw

@@ -39,11 +39,10 @@ std::string FormatUnitless(double value, const TNumericsFormat& numbers) { retur
 void JointVectorCell(const TFrameModel& model, const std::vector<float>& array, int joint, int component,
                      TFormatter translation, TFormatter rotation, int firstTipName, const TNumericsFormat& numbers,
                      TCellData& cell) {
-    float stored[6];
-    GetJointResult(array, stored, joint);
-    double global[6], local[6];
-    for (int k = 0; k < 6; ++k) global[k] = local[k] = stored[k];
-    VectorDirection(JointOrientation(model, joint), local);
+    float global[6];
+    GetJointResult(array, global, joint);
+    double local[6];
+    JointValuesInJointAxes(model, array, joint, local);
     const TFormatter format = component <= 3 ? translation : rotation;
     cell.Text = format(local[component - 1], numbers);
     cell.TipText =

@@ -10,8 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
 
+#include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
+#include "shell/document/ModelDocument.h"
 #include "tests/journeys/PrintSteps.h"
 #include "tests/support/PdfProbe.h"
 
@@ -68,6 +71,14 @@ TEST_F(PrintSummaryJourney, TheAnalysedPortalsSummaryIsPreviewedAndPrinted) {
     const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf));
     ASSERT_TRUE(text.has_value()) << "pdftotext (poppler-utils) could not read the file";
     EXPECT_TRUE(text->contains("Braceworks Summary")) << text->toStdString();
+    // Every section of the report, grouped by load case: the case's name ends the result
+    // tables' headings.
+    for (const char* heading : {"Analysis Settings", "Joint Displacements", "Joint Reactions", "Sum of Reactions",
+                                "Member Actions"})
+        EXPECT_TRUE(text->contains(heading)) << heading << "\n" << text->toStdString();
+    const QString caseName = QString::fromStdString(Document().Model().LoadCases.Case(1).Name);
+    EXPECT_TRUE(text->contains(QRegularExpression("Member Actions \\(.+\\) " + QRegularExpression::escape(caseName) + "\n")))
+        << text->toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The summary's Print dialog as a window: filled from the options and the model's cases,
 // driven by clicks on its radios, check boxes and case list, and what OK, the two
-// refusals and Cancel leave in the options.
+// refusals and Cancel leave in the options; then the Print Summary command of the
+// listing window, which hands the report the dialog chose to the preview.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,10 +11,14 @@
 
 #include "controls/ui/DialogPanel.h"
 #include "core/units/Units.h"
+#include "core/numbers/NumberFormat.h"
 #include "model/records/FrameModel.h"
+#include "print/PrinterSettings.h"
+#include "print/ui/PrintSummary.h"
 #include "print/ui/PrintSummaryDialog.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
+#include "sections/SectionLibrary.h"
 #include "tables/results/ResultKeyNames.h"
 #include "tests/controls/ui/LayoutCheck.h"
 #include "tests/controls/ui/QtFixture.h"
@@ -278,6 +283,55 @@ TEST_F(PrintSummaryDialogWindow, CancelChangesNothingEvenAfterARefusal) {
     EXPECT_TRUE(options.modes);
     EXPECT_EQ(options.diagramKinds, before.diagramKinds);
     EXPECT_EQ(options.slotSelected, before.slotSelected);
+}
+
+class PrintSummaryCommand : public PrintSummaryDialogWindow {
+protected:
+    PrintSummaryCommand() {
+        view.CreateListingWindow(&main, {&model, &store, &sections, &numbers, [] { return 1; }});
+        view.openPreview = [this] { ++previews; };
+    }
+    TSectionLibrary sections;
+    TNumericsFormat numbers;
+    TPrinterSettings settings;
+    TBWPrintListView view{&settings};
+    int previews = 0;
+};
+
+TEST_F(PrintSummaryCommand, OkHandsTheReportToThePreviewAndCancelKeepsTheOneBefore) {
+    OnModal([](QDialog& w) { Click(w, kIdOk); });
+    view.PrintSummary();
+    EXPECT_EQ(previews, 1);
+    TListingContent* report = view.Content();
+    EXPECT_NE(dynamic_cast<TListingReport*>(report), nullptr);
+    EXPECT_EQ(view.title, "Braceworks Summary");
+    EXPECT_TRUE(view.TwoPages());
+    EXPECT_EQ(view.Keys().size(), 3u) << "the listings walk the keys the dialog offered";
+
+    OnModal([](QDialog& w) {
+        Click(w, Ids::ByCase);
+        Click(w, kIdCancel);
+    });
+    view.PrintSummary();
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(view.Content(), report);
+    EXPECT_TRUE(view.Options().byMember);
+}
+
+TEST_F(PrintSummaryCommand, AModelWithoutMembersPrintsNoSummary) {
+    EXPECT_TRUE(view.PrintSummaryEnabled());
+    TFrameModel jointsOnly;
+    jointsOnly.AddJoint({0.0, 0.0, 0.0});
+    view.CreateListingWindow(&main, {&jointsOnly, &store, &sections, &numbers, [] { return 1; }});
+    EXPECT_FALSE(view.PrintSummaryEnabled());
+    bool asked = false;
+    OnModal([&asked](QDialog& w) {
+        asked = true;
+        Click(w, kIdOk);
+    });
+    view.PrintSummary();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(previews, 0);
 }
 
 }  // namespace
