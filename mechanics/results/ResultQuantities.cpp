@@ -69,6 +69,12 @@ double ResultValueFromUser(int code, double value) {
     return kind == 0 ? value : FromUserUnits(value, kind);
 }
 
+double ResultValueToUser(int code, double value) {
+    const int kind = UnitKindOf(code);
+    if (kind == 0) return value;
+    return kind == kStressUnits ? StressToUser(value) : ToUserUnits(value, kind);
+}
+
 int ResultValueWidth(const std::function<int(const std::string&)>& textWidth) {
     return textWidth(kWidestResultValueText);
 }

@@ -70,6 +70,9 @@ std::string FormatResultValue(int code, double value, const TNumericsFormat& num
 // A value typed in the current display unit, in SI; codes without a unit kind
 // return it unchanged.
 double ResultValueFromUser(int code, double value);
+// The SI value in the current display unit, as FormatResultValue shows it; codes
+// without a unit kind return it unchanged.
+double ResultValueToUser(int code, double value);
 // The width of kWidestResultValueText as the given measure answers it.
 int ResultValueWidth(const std::function<int(const std::string&)>& textWidth);
 

@@ -1,6 +1,7 @@
 #include "plot/graph/Graph.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/DrawScopes.h"
 #include "graphics/FontTable.h"
@@ -125,29 +126,29 @@ void TGraph::ComputeSeriesRange(TGraphSeries& series, int s) {
     series.xMin = 0.0;
     series.yMax = 1.0;
     series.yMin = 0.0;
-    if (series.pointCount < 1) return;
-    double x = 0.0, y = 0.0;
-    source_->GetPoint(s, 1, x, y);
-    series.xMax = series.xMin = x;
-    series.yMax = series.yMin = y;
-    if (series.pointCount == 1) {
+    // A point that is no number has no place on the axes, and would stretch them without end.
+    bool found = false;
+    for (int i = 1; i <= series.pointCount; ++i) {
+        double x = 0.0, y = 0.0;
+        source_->GetPoint(s, i, x, y);
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        if (!found) {
+            series.xMax = series.xMin = x;
+            series.yMax = series.yMin = y;
+            found = true;
+            continue;
+        }
+        series.xMin = std::min(series.xMin, x);
+        series.xMax = std::max(series.xMax, x);
+        series.yMin = std::min(series.yMin, y);
+        series.yMax = std::max(series.yMax, y);
+    }
+    if (found && series.pointCount == 1) {
         // One point stands on axes that start at zero.
         series.xMin = 0.0;
         series.yMin = 0.0;
         if (series.xMax == 0.0) series.xMax = 1.0;
         if (series.yMax == 0.0) series.yMax = 1.0;
-        return;
-    }
-    for (int i = 2; i <= series.pointCount; ++i) {
-        source_->GetPoint(s, i, x, y);
-        if (x < series.xMin)
-            series.xMin = x;
-        else if (x > series.xMax)
-            series.xMax = x;
-        if (y < series.yMin)
-            series.yMin = y;
-        else if (y > series.yMax)
-            series.yMax = y;
     }
 }
 

@@ -135,7 +135,8 @@ void TGraph::ComputeLayout() {
     plotRect_.left = r.left + m + leftBand;
     plotRect_.top = r.top + m + h / 2;
     plotRect_.right = r.right - rightMargin;
-    plotRect_.bottom = std::min(readoutRect_.top, r.bottom - b) - bottomBand;
+    // The strip at the foot is the read-out's; output has none and keeps the whole height.
+    plotRect_.bottom = (forOutput_ ? r.bottom : std::min(readoutRect_.top, r.bottom - b)) - bottomBand;
 }
 
 void TGraph::ComputeScales() {

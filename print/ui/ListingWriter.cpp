@@ -85,9 +85,23 @@ int TListingWriter::DrawTextAt(int x, const std::string& text) {
     QPainter* target = Target();
     if (!target) return 0;
     const QString line = QString::fromStdString(text);
-    const QFontMetrics metrics(currentFont_, printer_->device());
+    const QFontMetrics metrics(currentFont_, MeasuringDevice());
     target->drawText(QPoint(x, y_ + metrics.ascent()), line);
     return metrics.horizontalAdvance(line);
+}
+
+QPaintDevice* TListingWriter::MeasuringDevice() const {
+    const QPainter* painter = printer_ ? printer_ : page_;
+    return painter ? painter->device() : nullptr;
+}
+
+int TListingWriter::TextWidth(const std::string& text) const {
+    return QFontMetrics(currentFont_, MeasuringDevice()).horizontalAdvance(QString::fromStdString(text));
+}
+
+void TListingWriter::DrawOn(QPainter* painter) {
+    page_ = painter;
+    if (page_ && !printer_) page_->setFont(currentFont_);
 }
 
 void TListingWriter::WriteLine(const std::string& text) {
@@ -107,9 +121,9 @@ void TListingWriter::SetFontStyle(int style, int points) {
     currentFont_.setBold((style & kBold) != 0 || printerFont_.bold());
     currentFont_.setItalic((style & kItalic) != 0 || printerFont_.italic());
     currentFont_.setUnderline((style & kUnderline) != 0 || printerFont_.underline());
-    if (points != 0 && printer_)
+    if (points != 0 && MeasuringDevice())
         currentFont_.setPixelSize(
-            std::max(1, printerFont_.pixelSize() + plat::PointsToPixels(points, printer_->device()->logicalDpiY())));
+            std::max(1, printerFont_.pixelSize() + plat::PointsToPixels(points, MeasuringDevice()->logicalDpiY())));
     if (QPainter* target = Target()) target->setFont(currentFont_);
 }
 
@@ -121,8 +135,15 @@ void TListingWriter::SetWeightedColumns(int n, const std::vector<double>& weight
 
 void TListingWriter::DrawCell(const std::string& text, int column, int16_t alignment) {
     if (!Target()) return;
-    const int width = QFontMetrics(currentFont_, printer_->device()).horizontalAdvance(QString::fromStdString(text));
-    DrawTextAt(AlignedX(alignment, columns_.Column(column), width), text);
+    DrawTextAt(AlignedX(alignment, columns_.Column(column), TextWidth(text)), text);
+}
+
+void TListingWriter::DrawTextIn(const std::string& text, const TIntRect& box, int16_t alignment) {
+    QPainter* target = Target();
+    if (!target) return;
+    const QFontMetrics metrics(currentFont_, MeasuringDevice());
+    const int baseline = box.top + (box.bottom - box.top - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+    target->drawText(QPoint(AlignedX(alignment, box, TextWidth(text)), baseline), QString::fromStdString(text));
 }
 
 // --- Recorded pages ---------------------------------------------------------------------

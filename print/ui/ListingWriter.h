@@ -46,6 +46,9 @@ public:
     int Layout(QPainter& printer, const QRect& paper, const QRect& margins);
     // While laying out.
     bool IsLayingOut() const { return printer_ != nullptr; }
+    // Outside the layout, the writer draws on `painter` until it is given null: a listing
+    // that draws each page as it prints, instead of keeping what it wrote, draws through it.
+    void DrawOn(QPainter* painter);
 
     virtual void Reset() { EndPage(); }
     virtual void PrintPage(QPainter& /*painter*/, int /*page*/) {}
@@ -65,6 +68,10 @@ public:
     const TListingColumns& Columns() const { return columns_; }
     // The text in column `column` (1-based) on the current line; the line stays.
     virtual void DrawCell(const std::string& text, int column, int16_t alignment);
+    // The text aligned across the box and centred down it; the current line stays.
+    void DrawTextIn(const std::string& text, const TIntRect& box, int16_t alignment);
+    // The width of the text in the current font, while laying out or drawing a page.
+    int TextWidth(const std::string& text) const;
     // The listing font with style flags added (kBold, kItalic, kUnderline) and its size
     // changed by `points`; RestoreFont goes back to the plain listing font.
     enum FontStyle : int { kPlain = 0, kBold = 1, kItalic = 2, kUnderline = 4 };
@@ -85,18 +92,22 @@ protected:
     virtual void BeginPrinting();
     virtual void StartPage() {}
     virtual void EndPage() {}
-    // Where the lines go: the printer, or the page being recorded; none draws nothing.
-    virtual QPainter* Target() const { return printer_; }
+    // Where the lines go: the printer, the page being recorded or the page being drawn;
+    // none draws nothing.
+    virtual QPainter* Target() const { return printer_ ? printer_ : page_; }
     QPainter* Printer() const { return printer_; }
     TListingContent& Content() const { return content_; }
 
 private:
     // Draws the text on the current line from x; answers its width.
     int DrawTextAt(int x, const std::string& text);
+    // The device texts are measured on: the printer's, or the page's being drawn.
+    QPaintDevice* MeasuringDevice() const;
 
     TListingContent& content_;
     TFontSpec font_;
     QPainter* printer_ = nullptr;
+    QPainter* page_ = nullptr;
     QFont printerFont_;
     QFont currentFont_;
     int style_ = kPlain;

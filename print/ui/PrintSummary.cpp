@@ -5,6 +5,7 @@
 #include "core/strings/StringLists.h"
 #include "model/records/FrameModel.h"
 #include "print/PrinterSettings.h"
+#include "print/ui/DiagramReport.h"
 #include "print/ui/PrintSummaryDialog.h"
 #include "print/ui/PrintWindow.h"
 #include "resources/StringIds.h"
@@ -14,12 +15,16 @@ namespace bw {
 namespace {
 // lists::SummaryTitles
 constexpr int kReportTitle = 1;
+constexpr int kDiagramsTitle = 2;
 }  // namespace
 
 TSummaryOutput MakeSummaryContent(const TListingSource& source, const TFontSpec& font) {
     TSummaryOutput output;
     if (!source.options.report) {
-        // The member diagram pages.
+        // A page of diagrams is read whole: the preview shows one at a time.
+        output.content = std::make_unique<TDiagramReport>(source, font);
+        output.titleItem = kDiagramsTitle;
+        output.twoPages = false;
         return output;
     }
     output.content = std::make_unique<TListingReport>(source, font);

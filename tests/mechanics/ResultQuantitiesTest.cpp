@@ -4,6 +4,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
+#include "core/units/Units.h"
 #include "mechanics/results/ResultKey.h"
 
 namespace bw {
@@ -44,6 +45,20 @@ TEST_F(ResultQuantitiesTest, UnitsAndConversion) {
     EXPECT_EQ(ResultValueFromUser(40, 2.5), 2.5);
     EXPECT_DOUBLE_EQ(ResultValueFromUser(5, 2.5), MomentFromUser(2.5));
     EXPECT_DOUBLE_EQ(ResultValueFromUser(-1, 2.5), LengthFromUser(2.5));
+
+    // And back: each code in its own kind's unit, stresses snapped as they are shown; in a
+    // set whose units are not the SI ones.
+    InitUnits();
+    SetUnitSet(2);
+    ASSERT_NE(MomentToUser(1.0), 1.0);
+    ASSERT_NE(StressToUser(1.0), 1.0);
+    for (int code : {-1, 1, 6, 7, 20, 23})
+        EXPECT_NEAR(ResultValueToUser(code, ResultValueFromUser(code, 2.5)), 2.5, 1e-12) << code;
+    EXPECT_EQ(ResultValueToUser(0, 2.5), 2.5);
+    EXPECT_EQ(ResultValueToUser(40, 2.5), 2.5);
+    EXPECT_DOUBLE_EQ(ResultValueToUser(6, 2.5), MomentToUser(2.5));
+    EXPECT_DOUBLE_EQ(ResultValueToUser(13, 2.5e6), StressToUser(2.5e6));
+    InitUnits();
 }
 
 TEST_F(ResultQuantitiesTest, Formatting) {

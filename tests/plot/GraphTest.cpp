@@ -149,6 +149,25 @@ TEST_F(GraphFixture, FindValueAtInterpolatesAndClampsToTheEnds) {
         EXPECT_DOUBLE_EQ(source.FindValueAt(c.direction, c.value, s, graph), c.expected) << c.direction << " " << c.value;
 }
 
+TEST_F(GraphFixture, PointsThatAreNoNumbersStayOffTheAxes) {
+    Add({{0, 1}, {1, INFINITY}, {2, 3}, {NAN, 9}, {3, -INFINITY}, {4, NAN}});
+    const TGraphSeries& s = graph.Series(1);
+    EXPECT_EQ(s.xMin, 0);
+    EXPECT_EQ(s.xMax, 2);
+    EXPECT_EQ(s.yMin, 1);
+    EXPECT_EQ(s.yMax, 3);
+    graph.Draw();
+    // 1..3 widens to whole steps of 0.5 from 1 to 3.5.
+    EXPECT_LE(graph.Panel(1).y.tickCount, 10);
+    // Nothing but such points: the empty series' range.
+    source.series.clear();
+    graph.RemoveSeries(1);
+    Add({{NAN, NAN}, {INFINITY, 0}});
+    EXPECT_EQ(graph.Series(1).yMin, 0);
+    EXPECT_EQ(graph.Series(1).yMax, 1);
+    EXPECT_EQ(graph.Series(1).xMax, 1);
+}
+
 TEST_F(GraphFixture, SeriesRangesOfOnePointStartAtZero) {
     const struct {
         double x, y, xMin, xMax, yMin, yMax;
@@ -323,6 +342,30 @@ TEST_F(GraphFixture, EveryDrawingStepLeavesTheDrawingFontAsItWas) {
     for (const TDrawOp& op : dc.OpsOf(TDrawOp::Kind::TextInBox))
         graphFontUsed = graphFontUsed || (op.font && op.font->pointSize == 14);
     EXPECT_TRUE(graphFontUsed) << "the labels are written in the graph's font";
+}
+
+TEST_F(GraphFixture, OutputKeepsNoReadoutStripAtTheFoot) {
+    Add({{0, 2}, {10, 8}});
+    graph.Draw();
+    const int h = graph.LineHeight();
+    const struct {
+        bool xAxis;
+        int bottom;  // of the plot in a rect whose bottom is 200
+    } cases[] = {{false, 200}, {true, 200 - (2 * h + 1)}};
+    for (const auto& c : cases) {
+        graph.ShowXAxis(c.xAxis, 1);
+        dc.ops.clear();
+        graph.DrawAtRect({0, 0, 300, 200});
+        // The plot's background is the second area erased.
+        const auto erased = dc.OpsOf(TDrawOp::Kind::EraseRect);
+        ASSERT_GE(erased.size(), 2u);
+        EXPECT_EQ(erased[1].rect.bottom, c.bottom) << c.xAxis;
+    }
+    // On screen the read-out's strip stays below the plot.
+    graph.ShowXAxis(false, 1);
+    graph.Draw();
+    EXPECT_LT(graph.PlotRect().bottom, graph.ReadoutRect().top + 1);
+    EXPECT_LT(graph.PlotRect().bottom, 480 - PointsToPixelsX(&dc, 16) + 1);
 }
 
 TEST_F(GraphFixture, AnEmptyGraphShowsTheBackgroundAndTwoLines) {

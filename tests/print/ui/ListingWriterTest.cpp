@@ -193,5 +193,69 @@ TEST_F(ListingWriterTest, APageThatCannotBeKeptMarksTheListingIncomplete) {
     EXPECT_FALSE(limited.Incomplete());
 }
 
+// The ink's bounding box in the image; an empty rectangle when it is blank.
+QRect InkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(ListingWriterTest, APlainWriterDrawsAfterTheLayoutOnlyOnThePageItIsGiven) {
+    TListingWriter plain{listing, ListingFont()};
+    listing.writer = &plain;
+    Sheet layout;
+    plain.Layout(layout.painter, layout.Paper(), layout.Margins());
+    const TIntRect box{300, 500, 500, 600};
+
+    Sheet unset;
+    plain.DrawTextIn("MMMM", box, TListingWriter::kCentre);
+    unset.painter.end();
+    EXPECT_TRUE(unset.Blank());
+
+    // Each alignment puts the ink against its edge of the box, or about its middle, and
+    // centres it down the box.
+    const struct {
+        int16_t alignment;
+        int left, right;  // where the ink's edges lie, within a few pixels; -1 anywhere
+    } cases[] = {{TListingWriter::kLeft, 300, -1}, {TListingWriter::kRight, -1, 500}, {TListingWriter::kCentre, -1, -1}};
+    int plainHeight = 0;
+    for (const auto& c : cases) {
+        Sheet page;
+        plain.DrawOn(&page.painter);
+        plain.DrawTextIn("MMMM", box, c.alignment);
+        plain.DrawOn(nullptr);
+        plain.DrawTextIn("MMMM", {50, 50, 250, 100}, c.alignment);  // given back: nowhere
+        page.painter.end();
+        const QRect ink = InkBox(page.image);
+        ASSERT_FALSE(ink.isEmpty()) << c.alignment;
+        EXPECT_GE(ink.left(), 300);
+        EXPECT_LE(ink.right(), 500);
+        if (c.left >= 0) {
+            EXPECT_LE(ink.left() - c.left, 3) << c.alignment;
+        }
+        if (c.right >= 0) {
+            EXPECT_LE(c.right - ink.right(), 3) << c.alignment;
+        }
+        if (c.alignment == TListingWriter::kCentre) {
+            EXPECT_LE(std::abs(ink.left() + ink.right() - 800), 4);
+        }
+        EXPECT_LE(std::abs(ink.top() + ink.bottom() - 1100), 8) << "about the box's middle, 550";
+        plainHeight = ink.height();
+    }
+
+    // Larger on the page, by the page's resolution: 6 points are 8 pixels at 100 dpi, on a
+    // font of 14.
+    Sheet larger;
+    plain.DrawOn(&larger.painter);
+    plain.SetFontStyle(TListingWriter::kBold, 6);
+    plain.DrawTextIn("MMMM", box, TListingWriter::kCentre);
+    plain.RestoreFont();
+    plain.DrawOn(nullptr);
+    larger.painter.end();
+    EXPECT_GT(InkBox(larger.image).height(), plainHeight + 4);
+}
+
 }  // namespace
 }  // namespace bw
