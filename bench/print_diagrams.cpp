@@ -21,6 +21,7 @@
 #include "bench/support/AnalysedBuilding.h"
 #include "bench/support/BeamSection.h"
 #include "bench/support/DrawingBench.h"
+#include "bench/support/PrintedBuilding.h"
 #include "bench/support/Yardstick.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/units/Units.h"
@@ -40,36 +41,22 @@ using namespace bw;
 
 constexpr int kSelectedMembers = 40;
 
-struct TDiagramBuilding {
-    TFrameModel model;
-    TSectionLibrary sections;
-    TResultsStore store;
-    TNumericsFormat numbers;
-    TPrintOptions options;
-    std::vector<ResultKey> keys;
-    bool analysed = false;
+// The moduli and shear areas of a beam 460 deep and 190 wide, so that every stress
+// diagram has its graph.
+void GiveBeamItsModuli(TSectionLibrary& sections) {
+    TSection& beam = sections.GetGroup(1).Section(1);
+    for (int p : {kPropZxt, kPropZxb}) beam.SetField(p, 3.3e-4 / 0.23);
+    for (int p : {kPropZyl, kPropZyr}) beam.SetField(p, 1.25e-5 / 0.095);
+    beam.SetField(kPropAsy, 4.0e-3);
+    beam.SetField(kPropAsx, 5.0e-3);
+}
 
-    TDiagramBuilding() {
-        InitUnits();
-        bench::LoadUniversalBeam(sections);
-        // The moduli and shear areas of a beam 460 deep and 190 wide, so that every
-        // stress diagram has its graph.
-        TSection& beam = sections.GetGroup(1).Section(1);
-        for (int p : {kPropZxt, kPropZxb}) beam.SetField(p, 3.3e-4 / 0.23);
-        for (int p : {kPropZyl, kPropZyr}) beam.SetField(p, 1.25e-5 / 0.095);
-        beam.SetField(kPropAsy, 4.0e-3);
-        beam.SetField(kPropAsx, 5.0e-3);
-        bench::LoadAnalysedBuilding(model, 2, 2, 4);
-        TAnalysisRun run;
-        run.showMessages = false;
-        analysed = RunAnalysis(model, sections, store, run, TAnalysisRequest{}) == AnalysisCode::Ok;
-        keys = PrintResultKeys(model, store);
+struct TDiagramBuilding : bench::TPrintedBuilding {
+    TDiagramBuilding() : TPrintedBuilding(2, 2, 4, GiveBeamItsModuli) {
         options.report = false;
-        for (const ResultKey& key : keys) options.SelectSlot(GetResultSlot(key), true);
         for (int m = 1; m <= model.Members.Count() && m <= kSelectedMembers; ++m)
             SetSelectionBit({&model.Members.At(m).SetBits, 1}, 1, true);
     }
-    TListingSource Source() const { return {model, store, sections, numbers, options, keys, 1}; }
 };
 
 TDiagramBuilding& Building() {

@@ -20,6 +20,7 @@
 #include "analysis/RunAnalysis.h"
 #include "bench/support/AnalysedBuilding.h"
 #include "bench/support/BeamSection.h"
+#include "bench/support/PrintedBuilding.h"
 #include "bench/support/Yardstick.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/units/Units.h"
@@ -36,30 +37,8 @@ namespace {
 
 using namespace bw;
 
-struct TPrintedBuilding {
-    TFrameModel model;
-    TSectionLibrary sections;
-    TResultsStore store;
-    TNumericsFormat numbers;
-    TPrintOptions options;
-    std::vector<ResultKey> keys;
-    bool analysed = false;
-
-    TPrintedBuilding() {
-        InitUnits();
-        bench::LoadUniversalBeam(sections);
-        bench::LoadAnalysedBuilding(model, 4, 44, 16);
-        TAnalysisRun run;
-        run.showMessages = false;
-        analysed = RunAnalysis(model, sections, store, run, TAnalysisRequest{}) == AnalysisCode::Ok;
-        keys = PrintResultKeys(model, store);
-        for (const ResultKey& key : keys) options.SelectSlot(GetResultSlot(key), true);
-    }
-    TListingSource Source() const { return {model, store, sections, numbers, options, keys, 1}; }
-};
-
-TPrintedBuilding& Building() {
-    static TPrintedBuilding building;
+bench::TPrintedBuilding& Building() {
+    static bench::TPrintedBuilding building(4, 44, 16);
     return building;
 }
 
@@ -139,7 +118,7 @@ void DrawPlaced(const std::vector<TPlacedText>& placed, const QFont& font, const
 
 void PrintBuildingSummary(benchmark::State& state) {
     test::TestApp();
-    TPrintedBuilding& building = Building();
+    bench::TPrintedBuilding& building = Building();
     if (!building.analysed) return state.SkipWithError("analysis failed");
     building.options.byMember = state.range(0) != 0;
     QTemporaryDir dir;
