@@ -26,7 +26,7 @@ constexpr int kLayoutName = 5;
 constexpr int kLayoutAuxName = 6;
 constexpr int kWrapName = 7;
 
-// A typed number of digits beyond this says nothing a twip can hold.
+// Decimals beyond these say nothing more of a length in whole twips.
 constexpr int kMaxDecimals = 9;
 
 std::string SettingsName(int item) { return GetStrMenuText(lists::ReportSettingsNames, item); }
