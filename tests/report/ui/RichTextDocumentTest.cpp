@@ -12,6 +12,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "report/ui/DocumentRtf.h"
 #include "report/ui/RichTextDocument.h"
 #include "tests/report/rtf/RichTextPrinting.h"
+#include "tests/support/OfficeConverter.h"
 #include "tests/support/QtTestApplication.h"
 
 namespace bw {
@@ -202,6 +205,52 @@ TEST_F(RichTextDocument, AFormattedReportSavedAsRtfReadsBackTheSame) {
     EXPECT_EQ(tables, 1);
     // And saving the read document gives the same RTF again.
     EXPECT_EQ(RtfOfDocument(target), rtf);
+}
+
+// Whether some `open` in the markup is followed by `text` before the next `close`.
+bool Within(const std::string& markup, const std::string& open, const std::string& close, const std::string& text) {
+    for (std::size_t at = markup.find(open); at != std::string::npos; at = markup.find(open, at + 1)) {
+        const std::size_t end = markup.find(close, at + open.size());
+        const std::size_t found = markup.find(text, at + open.size());
+        if (found != std::string::npos && found < end) return true;
+    }
+    return false;
+}
+
+// The saved report read by a word processor: its texts, its formats and its table.
+TEST_F(RichTextDocument, AWordProcessorReadsTheSavedReport) {
+    if (!test::OfficeIsInstalled()) GTEST_SKIP() << "soffice (LibreOffice) is not installed: the report is not read back";
+    FormattedReport(source);
+    const auto file = std::filesystem::temp_directory_path() / ("bw-saved-report-" + std::to_string(::getpid()) + ".rtf");
+    {
+        const std::string rtf = RtfOfDocument(source);
+        std::ofstream(file, std::ios::binary).write(rtf.data(), static_cast<std::streamsize>(rtf.size()));
+    }
+    const std::string text = test::ConvertWithOffice(file, "txt:Text (encoded):UTF8").value_or("");
+    for (const char* line : {"Steel Design Report", "Plain bold italic struck2x red half mono a\tb",
+                             "\xE2\x89\xA4 5 \xE2\x82\xAC {\\}", "a\tb\tc\td", "after the break", "members:", "Member",
+                             "Ratio", "0.87", "first", "second", "end"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
+    // The formats, as the word processor writes the document out again as HTML.
+    const std::string html = test::ConvertWithOffice(file, "html").value_or("");
+    const struct {
+        const char *open, *close, *text;
+    } formats[] = {
+        {"<p align=\"center\"", "</p>", "Steel"}, {"font-size: 18pt", "</font>", "Steel"},
+        {"<u>", "</u>", "Steel"},                   {"<b>", "</b>", "bold"},
+        {"<i>", "</i>", "italic"},                  {"<strike>", "</strike>", "struck"},
+        {"<sup>", "</sup>", "2"},                   {"<sub>", "</sub>", "x"},
+        {"<font color=\"#ff0000\">", "</font>", "red"},
+        {"margin-left: 0.5in; text-indent: -0.25in", "</p>", "Plain"},
+        {"<p align=\"right\"", "</p>", "a\tb\tc\td"},
+        {"page-break-before: always", "</p>", "after"},
+        {"<table", "</table>", "Ratio"},
+        {"<i>", "</i>", "second"},
+    };
+    for (const auto& f : formats) EXPECT_TRUE(Within(html, f.open, f.close, f.text)) << f.open << " " << f.text << "\n" << html;
+    for (const char* size : {"width=\"8\" height=\"4\"", "width=\"40\" height=\"20\""})
+        EXPECT_NE(html.find(size), std::string::npos) << size;
+    std::filesystem::remove(file);
 }
 
 TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
