@@ -162,13 +162,15 @@ TEST_F(MemberActionsTable, SolvedBeamGivesItsClosedFormExtremes) {
 // A spreadsheet reads the table into its 21 columns: the converted comma-separated table
 // has 21 fields on every line, and the numbers stand in their columns.
 TEST_F(MemberActionsTable, ASpreadsheetReadsTheTableIntoItsColumns) {
-    if (!test::OfficeIsInstalled()) GTEST_SKIP() << "soffice (LibreOffice) is not installed: the table is not read back";
+    if (!test::OfficeIsInstalled())
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed: the table is not read back";
     SolvedBeam(6.0, 10e3, 25e3);
     Preferences(false, true);
     const std::vector<std::string> lines = Write(true);
     // Read as tab-separated UTF-8 text from the first line, written with commas.
+    const std::string filter = "Text - txt - csv (StarCalc)";
     const std::optional<std::string> csv =
-        test::ConvertWithOffice(path, "csv:Text - txt - csv (StarCalc):44,34,76,1", "Text - txt - csv (StarCalc):9,34,76,1");
+        test::ConvertWithOffice(path, "csv:" + filter + ":44,34,76,1", filter + ":9,34,76,1");
     ASSERT_TRUE(csv.has_value());
     std::vector<std::vector<std::string>> rows;
     for (std::string line : Split(*csv, '\n')) {
@@ -176,7 +178,8 @@ TEST_F(MemberActionsTable, ASpreadsheetReadsTheTableIntoItsColumns) {
         if (line.empty()) continue;
         std::vector<std::string> fields = Split(line, ',');
         for (std::string& field : fields)
-            if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+            if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+                field = field.substr(1, field.size() - 2);
         rows.push_back(fields);
     }
     // The empty line after the last case lies past the sheet's used rows.

@@ -293,7 +293,8 @@ TEST(RtfWriter, ASectionSketchIsEmbeddedAsAPngPicture) {
 // A report written by the writer, read back by LibreOffice: its texts come back as text
 // and its picture as an image.
 TEST(RtfWriter, AWordProcessorReadsTheReportBack) {
-    if (!test::OfficeIsInstalled()) GTEST_SKIP() << "soffice (LibreOffice) is not installed: the report is not read back";
+    if (!test::OfficeIsInstalled())
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed: the report is not read back";
     const auto dir = std::filesystem::temp_directory_path() / ("bw-rtf-soffice-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
 
