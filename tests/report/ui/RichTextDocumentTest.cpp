@@ -280,6 +280,16 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
     ASSERT_EQ(back.paragraphs.size(), read.paragraphs.size());
     for (std::size_t i = 0; i < read.paragraphs.size(); ++i)
         EXPECT_EQ(back.paragraphs[i], read.paragraphs[i]) << "paragraph " << i;
+
+    // A file the reader refuses leaves the document as it was.
+    const QString text = target.toPlainText();
+    for (const auto& [bad, code] : {std::pair{"{\\rtf1 {\\b unclosed", rtfread::kTruncated},
+                                    std::pair{"MZ\x90", rtfread::kNotRtf}}) {
+        EXPECT_EQ(SetRtf(target, bad), code) << bad;
+        QTextCursor at(&target);
+        EXPECT_EQ(InsertRtf(at, bad), code) << bad;
+        EXPECT_EQ(target.toPlainText(), text);
+    }
 }
 
 TEST_F(RichTextDocument, BatchesAppendedAtTheEndEachEndTheirParagraphs) {
