@@ -41,7 +41,7 @@
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
 #include "print/ui/PageTitles.h"
-#include "shell/ui/ReportLogView.h"
+#include "shell/ui/CalcReportView.h"
 #include "shell/ui/FrameView.h"
 #include "shell/ui/LoadView.h"
 #include "shell/ui/PlotView.h"
@@ -211,7 +211,6 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
     loadDialogs_.Loads().SetButtonPictures(&symbols_, [this] { return clipCommands_.ViewStateOf(kLoadWindow); });
     TCalcLog& log = document_.Data().CalcLog();
-    log.SetCurrentReportView(&reportView_);
     // The check report's heading names the model's file and code.
     log.Hooks().documentFileName = [this] { return document_.FileTitle(); };
     log.Hooks().designCodeName = [this] { return GetDesignCodeName(GetDesignCode(document_.Data().Model())); };
@@ -314,7 +313,11 @@ void TAppBase::RestoreMainWindow() {
 void TAppBase::CreateModelWindows() {
     for (int kind : kWindowOrder) {
         gmTView* view = nullptr;
-        if (kind == kReportWindow) view = new TReportLogView(reportLog_);
+        if (kind == kReportWindow) {
+            reportWindow_ = new OVReportView;
+            document_.Data().CalcLog().SetCurrentReportView(reportWindow_);
+            view = reportWindow_;
+        }
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
             BWThreeDView* model = nullptr;
             if (kind == kLoadWindow) model = new BWLoadView(WindowSettingsSection(kind), document_.Data());
@@ -486,8 +489,6 @@ TAnalyseContext TAppBase::AnalyseContext() {
 }
 
 void TAppBase::DocumentChanged(const TDocumentChange& change) {
-    // A new or opened model has a report of its own.
-    if (change.Has(Change::NewModel)) ClearCalculationLog();
     // The selector lists the cases and the result families present.
     if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded |
                    Change::CurrentCase)) {
@@ -597,12 +598,11 @@ void TAppBase::RedrawModelWindows() {
     for (TChildFrame* child : children_) child->View()->Invalidate();
 }
 
-void TAppBase::ClearCalculationLog() { reportLog_.Clear(); }
-
 // A view installed over ours since is left in place.
 void TAppBase::RemoveReportView() {
     TCalcLog& log = document_.Data().CalcLog();
-    if (log.GetCurrentReportView() == &reportView_) log.SetCurrentReportView(nullptr);
+    if (reportWindow_ && log.GetCurrentReportView() == reportWindow_) log.SetCurrentReportView(nullptr);
+    reportWindow_ = nullptr;
 }
 
 void TBWApp::InitialiseWorkspace() {

@@ -33,7 +33,6 @@
 #include "print/ui/PrintSummary.h"
 #include "print/PrinterSettings.h"
 #include "report/CalcLog.h"
-#include "report/PlainTextSink.h"
 #include "shell/app/CommandRouting.h"
 #include "shell/app/RecentFileList.h"
 #include "shell/document/BWDocument.h"
@@ -49,6 +48,7 @@
 namespace bw {
 
 class TDataSheetWindowView;
+class OVReportView;
 
 // The window shown while the program starts, with a line of status text.
 class TResultWindowView;
@@ -118,14 +118,13 @@ public:
 
     // Draws every model window again.
     void RedrawModelWindows();
-    // The calculation log the Report window shows; a new or opened model starts it again
-    // (the Report window shows that when the windows are next redrawn).
-    const TTextBufferSink& CalculationLog() const { return reportLog_; }
+    // The Report window's view, into which the calculation log writes; none before the
+    // windows exist.
+    OVReportView* GetReportView() const { return reportWindow_; }
     // The numbered symbols that buttons, previews and the model windows draw.
     const TSymbolList& Symbols() const { return symbols_; }
     // The named drawing scales of the picture exports.
     TScaleList& GetScaleList() { return scales_; }
-    void ClearCalculationLog();
 
     // The "Load Case" bar's selector.
     TLoadCaseBar* LoadCaseBar() const { return caseBar_; }
@@ -172,10 +171,7 @@ private:
     TCalcDocument calcDocument_;
     TRecentFileList recent_;
     std::string section_;
-    // Before the windows, which show it, and installed as the calculation report view
-    // while the application runs.
-    TTextBufferSink reportLog_;
-    TCalcReportView reportView_{reportLog_};
+    OVReportView* reportWindow_ = nullptr;
     TSymbolList symbols_;
     TScaleList scales_;
     TPrinterSettings printerSettings_;

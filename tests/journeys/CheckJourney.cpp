@@ -17,7 +17,7 @@
 #include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/Application.h"
-#include "shell/ui/ReportLogView.h"
+#include "shell/ui/CalcReportView.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tests/journeys/PortalSteps.h"
 
@@ -117,8 +117,8 @@ TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet
     EXPECT_EQ(Document().CalcLog().GetLogLevel(), 2);
 
     Menu({"Window", "7 Report"});
-    auto& report = dynamic_cast<TReportLogView&>(View(kReportWindow));
-    const QString log = report.TextEdit()->toPlainText();
+    auto& report = dynamic_cast<OVReportView&>(View(kReportWindow));
+    const QString log = report.TextView()->toPlainText();
     EXPECT_TRUE(log.contains("Steel Design Report")) << log.left(400).toStdString();
     EXPECT_TRUE(log.contains("to AS4100 code")) << log.left(400).toStdString();
     EXPECT_TRUE(log.contains("Section: 150UB14.0"));
