@@ -61,6 +61,7 @@ void OVReportView::ShowMenuAt(const QPoint& point) {
 }
 
 bool OVReportView::OnCommand(int command) {
+    if (document_ && IsFileCommand(command)) return document_->OnCommand(command);
     switch (command) {
         case cmd::EditCut: text_->cut(); return true;
         case cmd::EditCopy: text_->copy(); return true;
@@ -73,6 +74,7 @@ bool OVReportView::OnCommand(int command) {
 }
 
 bool OVReportView::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (document_ && IsFileCommand(command)) return document_->OnUpdateCommand(command, ui);
     const bool selected = text_->textCursor().hasSelection();
     switch (command) {
         case cmd::EditCut: ui.Enable(selected && !text_->isReadOnly()); return true;

@@ -6,6 +6,7 @@
 
 #include "report/CalcLog.h"
 #include "report/rtf/RtfWriter.h"
+#include "shell/document/Document.h"
 #include "shell/ui/ReportView.h"
 #include "shell/ui/View.h"
 
@@ -16,7 +17,6 @@ class OVReportView : public TModelWindowView, public TReportSink, public TCalcRe
 public:
     static constexpr int kContextMenu = 1014;
 
-    // `stream` appends an RTF batch to the window's text.
     explicit OVReportView(QWidget* parent = nullptr);
     ~OVReportView() override;
 
@@ -24,6 +24,8 @@ public:
     // Where an RTF batch goes at its end; none leaves the batch out.
     void SetRtfTarget(TRtfStreamTarget* target) { rtfTarget_ = target; }
     bool RtfBatchOpen() const { return writer_.IsOpen(); }
+    // The report document, which takes the File commands while the window is active.
+    void SetDocument(TDocument* document) { document_ = document; }
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
@@ -65,6 +67,7 @@ private:
     TReportView* text_;
     TRtfWriter writer_;
     TRtfStreamTarget* rtfTarget_ = nullptr;
+    TDocument* document_ = nullptr;
     // The formats a bold scope of the log puts back.
     std::unique_ptr<class TFormatScope> boldScope_;
     TRtfCharFormat rtfBoldSaved_;

@@ -1,5 +1,6 @@
 #include "shell/ui/ReportView.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,6 +20,17 @@ constexpr int kTitlePoints = 18;
 constexpr int kBold = 0x1, kItalic = 0x2, kUnderline = 0x4;
 // Superscripts are raised 4 points, subscripts lowered 1, both 2 points smaller.
 constexpr int kRaise = 4, kLower = -1, kScriptShrink = -2;
+
+// Output is not an edit of the user's: the document stays as modified as it was.
+class TKeepModified {
+public:
+    explicit TKeepModified(QTextDocument& document) : document_(document), modified_(document.isModified()) {}
+    ~TKeepModified() { document_.setModified(modified_); }
+
+private:
+    QTextDocument& document_;
+    bool modified_;
+};
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -89,7 +101,42 @@ void TReportView::ResetFormats(bool /*plainText*/) {
     doc->setModified(false);
 }
 
+int TReportView::EffectOfKey(const QKeyEvent& key) {
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) != Qt::ControlModifier)
+        return 0;
+    switch (key.key()) {
+        case Qt::Key_B: return CharMask::Bold;
+        case Qt::Key_I: return CharMask::Italic;
+        case Qt::Key_U: return CharMask::Underline;
+        default: return 0;
+    }
+}
+
+bool TReportView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && EffectOfKey(*static_cast<QKeyEvent*>(event)) != 0) {
+        event->accept();
+        return true;
+    }
+    return QTextEdit::event(event);
+}
+
+void TReportView::keyPressEvent(QKeyEvent* event) {
+    const int effect = EffectOfKey(*event);
+    if (effect == 0) return QTextEdit::keyPressEvent(event);
+    // On a selection that mixes the effect, the first press sets it throughout.
+    TSelectionFormat selection(*this);
+    const QTextCharFormat format = selection.GetCharFormat();
+    const bool uniform = selection.CharMaskOfSelection() & effect;
+    QTextCharFormat change;
+    if (effect == CharMask::Bold) change.setFontWeight(uniform && format.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+    if (effect == CharMask::Italic) change.setFontItalic(!(uniform && format.fontItalic()));
+    if (effect == CharMask::Underline) change.setFontUnderline(!(uniform && format.fontUnderline()));
+    mergeCurrentCharFormat(change);
+    event->accept();
+}
+
 int TReportView::BeginOutput() {
+    TKeepModified keep(*document());
     QTextCursor cursor = textCursor();
     cursor.movePosition(QTextCursor::End);
     setTextCursor(cursor);
@@ -102,6 +149,7 @@ int TReportView::BeginOutput() {
 }
 
 int TReportView::Indent(int points) {
+    TKeepModified keep(*document());
     TSelectionFormat selection(*this);
     QTextBlockFormat format = selection.GetParaFormat();
     format.setLeftMargin(TwipsToPixels(PixelsToTwips(format.leftMargin()) + points * 20));
@@ -110,22 +158,26 @@ int TReportView::Indent(int points) {
 }
 
 int TReportView::SetAlignment(int alignment) {
+    TKeepModified keep(*document());
     TSelectionFormat(*this).SetAlignment(alignment);
     return 1;
 }
 
 int TReportView::SetFont(const TFontSpec& font) {
+    TKeepModified keep(*document());
     TSelectionFormat(*this).ApplyFontSpec(font);
     return 1;
 }
 
 int TReportView::SetTextColour(const TColour& colour) {
+    TKeepModified keep(*document());
     TSelectionFormat(*this).SetColour(colour);
     return 1;
 }
 
 int TReportView::WriteText(const std::string& text, int endLine) {
     // Written at the end in the selection's format, as one step nobody undoes.
+    TKeepModified keep(*document());
     QTextCursor cursor = textCursor();
     const QTextCharFormat format = cursor.charFormat();
     const QTextBlockFormat block = cursor.blockFormat();
@@ -145,6 +197,7 @@ int TReportView::WriteText(const std::string& text, int endLine) {
 
 int TReportView::WriteFormatted(const std::string& text, int endLine, int effects, int sizePoints, int offsetPoints,
                                 int sizeDeltaPoints, bool symbol) {
+    TKeepModified keep(*document());
     TFormatScope scope(*this);
     TSelectionFormat selection(*this);
     if (effects >= 0) selection.SetEffects(effects);

@@ -60,7 +60,15 @@ public:
     int WriteSymbolSuperscript(const std::string& codes, int endLine) override;
     int WriteSymbolSubscript(const std::string& codes, int endLine) override;
 
+protected:
+    // Ctrl+B, Ctrl+I and Ctrl+U toggle bold, italic and underline of the selection, ahead
+    // of the main window's shortcuts of those keys.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // The effect bit (CharMask) that a key toggles; 0 for other keys.
+    static int EffectOfKey(const QKeyEvent& key);
     // A formatting write: effects set to exactly `effects` (-1 leaves them), the size set
     // (0 leaves it), then the offset and size change, the Symbol face when asked; the
     // text; the formats as they were.

@@ -228,6 +228,31 @@ TEST_F(ReportViewTest, TenEditsWithinASecondGiveOneUpdateASecondAfterTheLast) {
     EXPECT_EQ(updates, 1);
 }
 
+TEST_F(ReportViewTest, CtrlBIAndUToggleTheEffectOfTheSelectionAndOutputLeavesTheModifiedFlag) {
+    view.BeginOutput();
+    view.WriteText("log", 0);
+    EXPECT_FALSE(view.document()->isModified()) << "output is not the user's edit";
+    view.show();
+    view.setFocus();
+    QTest::keyClicks(&view, " mixed");
+    EXPECT_TRUE(view.document()->isModified());
+    QTextCursor cursor = view.textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    view.setTextCursor(cursor);
+    QTest::keyClick(&view, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(IsBold(FormatAt(view, 0)) && FormatAt(view, 2).fontUnderline());
+    EXPECT_FALSE(IsBold(FormatAt(view, 4)));
+    // Over bold and plain text together the first press makes it all bold.
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_B, Qt::ControlModifier);
+    for (int i : {0, 5, 8}) EXPECT_TRUE(IsBold(FormatAt(view, i))) << i;
+    QTest::keyClick(&view, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_I, Qt::ControlModifier);
+    for (int i : {0, 5, 8}) EXPECT_TRUE(!IsBold(FormatAt(view, i)) && FormatAt(view, i).fontItalic()) << i;
+}
+
 TEST_F(ReportViewTest, AViewThatGoesWithAnEditPendingUpdatesTheDocumentFirst) {
     int updates = 0;
     {
