@@ -12,22 +12,11 @@
 #include "core/units/UnitConversion.h"
 #include "core/units/DisplayFormat.h"
 #include "core/units/Units.h"
-#include "platform/SystemInfo.h"
+#include "tests/support/MeasurementSystem.h"
 #include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
-
-// The user's locale as the platform reports it: metric or not.
-class FakeLocale : public plat::SystemQueries {
-public:
-    plat::TSystemInfo Read() const override {
-        plat::TSystemInfo info;
-        info.metric = metric;
-        return info;
-    }
-    bool metric = true;
-};
 
 // Every test starts from freshly built tables on a metric locale and a settings file
 // of its own.
@@ -35,14 +24,12 @@ class UnitTablesTest : public testing::Test {
 protected:
     void SetUp() override { SetLocaleMetric(true); }
     void TearDown() override {
-        localeScope_.reset();
-        plat::RefreshSystemInfo();
+        locale_.reset();
         InitUnits();
     }
     // Starts up again on a locale that is metric or not.
     void SetLocaleMetric(bool metric) {
-        locale_.metric = metric;
-        plat::RefreshSystemInfo();
+        locale_->SetMetric(metric);
         InitUnits();
     }
 
@@ -50,8 +37,7 @@ protected:
     ScopedSettingsFile settings_{dir_.File("settings.conf")};
 
 private:
-    FakeLocale locale_;
-    std::optional<plat::ScopedService<plat::SystemQueries>> localeScope_{std::in_place, locale_};
+    std::optional<test::ScopedMeasurementSystem> locale_{std::in_place};
 };
 
 TEST_F(UnitTablesTest, KindsHoldTheirTablesInUnitNumberOrder) {
