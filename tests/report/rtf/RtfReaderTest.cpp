@@ -2,37 +2,16 @@
 // document they describe, documents as word processors write them, and damaged input.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "print/PrinterSettings.h"
 #include "report/rtf/RtfReader.h"
 #include "report/rtf/RtfWriter.h"
+#include "tests/report/rtf/RichTextPrinting.h"
 #include "tests/report/rtf/TestPng.h"
 
 namespace bw {
-
-// What a failed comparison shows of a run and a paragraph.
-void PrintTo(const TRichRun& run, std::ostream* os) {
-    const TRichCharFormat& f = run.format;
-    *os << (run.picture ? "[picture " + std::to_string(run.picture->widthTwips) + "x" +
-                              std::to_string(run.picture->heightTwips) + "]"
-                        : "\"" + run.text + "\"")
-        << " " << f.face << " " << f.pointSize << (f.bold ? " b" : "") << (f.italic ? " i" : "")
-        << (f.underline ? " ul" : "") << (f.strike ? " strike" : "") << " script" << static_cast<int>(f.script)
-        << (f.colour ? " colour " + std::to_string(*f.colour) : "");
-}
-
-void PrintTo(const TRichParagraph& p, std::ostream* os) {
-    *os << "align " << static_cast<int>(p.alignment) << " li " << p.leftIndent << " ri " << p.rightIndent << " fi "
-        << p.firstLineIndent << " sb " << p.spaceBefore << " sa " << p.spaceAfter << " tabs " << p.tabs.size()
-        << (p.pageBreakBefore ? " page" : "") << " cell " << p.cell.row << "/" << p.cell.cell << ":";
-    for (const TRichRun& run : p.runs) {
-        *os << "\n  ";
-        PrintTo(run, os);
-    }
-}
 
 namespace {
 

@@ -1,0 +1,499 @@
+#include "report/ui/RichTextDocument.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace bw {
+
+namespace {
+
+// As many columns as the RTF reader keeps cell edges; a table of more cells than this
+// is read as plain paragraphs.
+constexpr int kMaxColumns = 256;
+constexpr std::size_t kMaxTableCells = std::size_t{1} << 20;
+// The text width a table's variable and percentage columns share: a letter page's less
+// inch margins.
+constexpr int kTableTextWidth = 9360;
+constexpr int kMinColumnWidth = 360;
+// Half the space between cells that the generator's rows declare.
+constexpr int kCellGap = 60;
+
+const QString kPictureScheme = QStringLiteral("bwpicture");
+
+int Twips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+double Pixels(int twips) { return twips / kTwipsPerPixel; }
+
+QColor QtColour(TColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// A run's text for a text cursor: line breaks within the paragraph as line separators,
+// and none of the characters a cursor would take for block or frame boundaries.
+QString CursorText(const std::string& utf8) {
+    QString text = QString::fromStdString(utf8);
+    for (QChar& c : text) {
+        if (c == u'\n')
+            c = QChar::LineSeparator;
+        else if (c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1))
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+// A fragment's text as a run's: line separators as '\n', objects left out.
+std::string RunText(const QString& fragment) {
+    QString text;
+    text.reserve(fragment.size());
+    for (const QChar c : fragment) {
+        if (c == QChar::LineSeparator)
+            text += u'\n';
+        else if (c != QChar::ObjectReplacementCharacter && c != QChar::ParagraphSeparator)
+            text += c;
+    }
+    return text.toStdString();
+}
+
+QTextBlockFormat QtBlockFormat(const TRichParagraph& p) {
+    QTextBlockFormat format;
+    switch (p.alignment) {
+        case TRichAlignment::Left: format.setAlignment(Qt::AlignLeft); break;
+        case TRichAlignment::Centre: format.setAlignment(Qt::AlignHCenter); break;
+        case TRichAlignment::Right: format.setAlignment(Qt::AlignRight); break;
+        case TRichAlignment::Justified: format.setAlignment(Qt::AlignJustify); break;
+    }
+    format.setLeftMargin(Pixels(p.leftIndent));
+    format.setRightMargin(Pixels(p.rightIndent));
+    format.setTextIndent(Pixels(p.firstLineIndent));
+    format.setTopMargin(Pixels(p.spaceBefore));
+    format.setBottomMargin(Pixels(p.spaceAfter));
+    QList<QTextOption::Tab> tabs;
+    for (const TRichTabStop& tab : p.tabs) {
+        switch (tab.kind) {
+            case TRichTabStop::TKind::Left: tabs.append({Pixels(tab.position), QTextOption::LeftTab}); break;
+            case TRichTabStop::TKind::Centre: tabs.append({Pixels(tab.position), QTextOption::CenterTab}); break;
+            case TRichTabStop::TKind::Right: tabs.append({Pixels(tab.position), QTextOption::RightTab}); break;
+            case TRichTabStop::TKind::Decimal:
+                tabs.append({Pixels(tab.position), QTextOption::DelimiterTab, QChar(u'.')});
+                break;
+        }
+    }
+    if (!tabs.isEmpty()) format.setTabPositions(tabs);
+    if (p.pageBreakBefore) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+void ReadBlockFormat(const QTextBlockFormat& format, const QTextDocument& document, TRichParagraph& p) {
+    const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignHCenter)
+        p.alignment = TRichAlignment::Centre;
+    else if (horizontal & Qt::AlignJustify)
+        p.alignment = TRichAlignment::Justified;
+    else if (horizontal & Qt::AlignRight)
+        p.alignment = TRichAlignment::Right;
+    p.leftIndent = Twips(format.leftMargin() + format.indent() * document.indentWidth());
+    p.rightIndent = Twips(format.rightMargin());
+    p.firstLineIndent = Twips(format.textIndent());
+    p.spaceBefore = Twips(format.topMargin());
+    p.spaceAfter = Twips(format.bottomMargin());
+    for (const QTextOption::Tab& tab : format.tabPositions()) {
+        TRichTabStop stop;
+        stop.position = Twips(tab.position);
+        switch (tab.type) {
+            case QTextOption::LeftTab: stop.kind = TRichTabStop::TKind::Left; break;
+            case QTextOption::CenterTab: stop.kind = TRichTabStop::TKind::Centre; break;
+            case QTextOption::RightTab: stop.kind = TRichTabStop::TKind::Right; break;
+            case QTextOption::DelimiterTab: stop.kind = TRichTabStop::TKind::Decimal; break;
+        }
+        p.tabs.push_back(stop);
+    }
+    p.pageBreakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+bool IsEmpty(const QTextBlock& block) { return block.length() <= 1; }
+
+// The frame a block stands in directly.
+QTextFrame* FrameOf(const QTextBlock& block) { return QTextCursor(block).currentFrame(); }
+
+class TInserter {
+public:
+    explicit TInserter(QTextCursor& cursor) : cursor_(cursor), document_(*cursor.document()) {}
+
+    // Answers whether the text ended with a table (the cursor then in the block after it).
+    bool Insert(const TRichText& text) {
+        const auto& paragraphs = text.paragraphs;
+        bool endedInTable = false;
+        for (std::size_t i = 0; i < paragraphs.size();) {
+            std::size_t end = i;
+            while (end < paragraphs.size() && paragraphs[end].cell.row > 0) ++end;
+            if (end > i && Table(paragraphs, i, end)) {
+                endedInTable = true;
+                i = end;
+                continue;
+            }
+            // Cells of a table too large for one are read as paragraphs.
+            for (const std::size_t last = std::max(end, i + 1); i < last; ++i) Paragraph(paragraphs[i], cursor_);
+            endedInTable = false;
+        }
+        return endedInTable;
+    }
+
+private:
+    void Paragraph(const TRichParagraph& p, QTextCursor& cursor) {
+        const QTextBlockFormat format = QtBlockFormat(p);
+        if (filled_)
+            cursor.insertBlock(format);
+        else if (IsEmpty(cursor.block()))
+            cursor.setBlockFormat(format);
+        filled_ = true;
+        Runs(p.runs, cursor);
+    }
+
+    void Runs(const std::vector<TRichRun>& runs, QTextCursor& cursor) {
+        for (const TRichRun& run : runs) {
+            if (!run.picture) {
+                cursor.insertText(CursorText(run.text), QtCharFormat(run.format));
+                continue;
+            }
+            const QString name = PictureName(run.picture->png);
+            if (name.isEmpty()) continue;
+            QTextImageFormat image;
+            image.merge(QtCharFormat(run.format));
+            image.setName(name);
+            image.setWidth(Pixels(run.picture->widthTwips));
+            image.setHeight(Pixels(run.picture->heightTwips));
+            cursor.insertImage(image);
+        }
+    }
+
+    // The name of the picture's image resource, added once per image; empty when the
+    // bytes are no image Qt reads.
+    QString PictureName(const std::string& png) {
+        const QByteArray bytes(png.data(), static_cast<qsizetype>(png.size()));
+        const QString name =
+            kPictureScheme + u':' + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+        const QUrl url(name);
+        if (document_.resource(QTextDocument::ImageResource, url).isValid()) return name;
+        QImage image;
+        if (!image.loadFromData(bytes, "PNG")) return {};
+        document_.addResource(QTextDocument::ImageResource, url, image);
+        return name;
+    }
+
+    // False when the table would have too many cells.
+    bool Table(const std::vector<TRichParagraph>& paragraphs, std::size_t first, std::size_t end) {
+        std::vector<int> rowOf;
+        int rows = 0, columns = 1;
+        for (std::size_t i = first; i < end; ++i) {
+            if (i > first && paragraphs[i].cell.row != paragraphs[i - 1].cell.row) ++rows;
+            rowOf.push_back(rows);
+            columns = std::clamp(paragraphs[i].cell.cell, columns, kMaxColumns);
+        }
+        ++rows;
+        if (static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns) > kMaxTableCells) return false;
+
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setCellSpacing(0);
+        format.setCellPadding(Pixels(kCellGap));
+        format.setAlignment(Qt::AlignLeft);
+        format.setColumnWidthConstraints(ColumnWidths(paragraphs, first, end, columns));
+
+        const bool replacesBlock = !filled_ && IsEmpty(cursor_.block());
+        QTextFrame* frame = cursor_.currentFrame();
+        QTextTable* table = cursor_.insertTable(rows, columns, format);
+        if (replacesBlock) DropBlockBefore(table, frame);
+
+        std::vector<char> filled(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), 0);
+        for (std::size_t i = first; i < end; ++i) {
+            const int row = rowOf[i - first];
+            const int column = std::clamp(paragraphs[i].cell.cell, 1, columns) - 1;
+            const QTextTableCell cell = table->cellAt(row, column);
+            char& cellFilled = filled[static_cast<std::size_t>(row) * columns + column];
+            QTextCursor cursor = cellFilled ? cell.lastCursorPosition() : cell.firstCursorPosition();
+            filled_ = cellFilled;
+            Paragraph(paragraphs[i], cursor);
+            cellFilled = 1;
+        }
+        cursor_ = table->lastCursorPosition();
+        cursor_.movePosition(QTextCursor::NextBlock);
+        filled_ = false;
+        return true;
+    }
+
+    // The widths of the cells' right edges, from the first row that gives each.
+    static QList<QTextLength> ColumnWidths(const std::vector<TRichParagraph>& paragraphs, std::size_t first,
+                                           std::size_t end, int columns) {
+        QList<QTextLength> widths(columns, QTextLength(QTextLength::VariableLength, 0));
+        std::map<std::pair<int, int>, int> edges;  // (row, cell) -> right edge
+        for (std::size_t i = first; i < end; ++i)
+            if (paragraphs[i].cell.rightEdge > 0) edges.emplace(std::pair{paragraphs[i].cell.row, paragraphs[i].cell.cell}, paragraphs[i].cell.rightEdge);
+        std::vector<bool> known(static_cast<std::size_t>(columns), false);
+        for (const auto& [place, edge] : edges) {
+            const int column = place.second - 1;
+            if (column < 0 || column >= columns || known[column]) continue;
+            int left = 0;
+            if (column > 0) {
+                const auto before = edges.find({place.first, place.second - 1});
+                if (before == edges.end()) continue;
+                left = before->second;
+            }
+            if (edge <= left) continue;
+            widths[column] = QTextLength(QTextLength::FixedLength, Pixels(edge - left));
+            known[column] = true;
+        }
+        return widths;
+    }
+
+    // The empty block before a new table in `frame`, when it was there only to hold the
+    // text. (Inside an edit block the table does not know its parent frame yet, and the
+    // block ending in the table's start counts as the table's.)
+    static void DropBlockBefore(QTextTable* table, QTextFrame* frame) {
+        const QTextBlock before = table->firstCursorPosition().block().previous();
+        if (!before.isValid() || !IsEmpty(before)) return;
+        const QTextBlock previous = before.previous();
+        if (!previous.isValid() || FrameOf(previous) != frame) return;
+        QTextCursor(before).deletePreviousChar();
+    }
+
+    QTextCursor& cursor_;
+    QTextDocument& document_;
+    bool filled_ = false;  // the cursor's block holds a paragraph of the text
+};
+
+class TExtractor {
+public:
+    explicit TExtractor(const QTextDocument& document) : document_(document) {}
+
+    TRichText Extract() {
+        // The root frame's items, for the empty blocks Qt keeps around a table.
+        struct TItem {
+            QTextBlock block;
+            QTextFrame* frame = nullptr;
+        };
+        std::vector<TItem> items;
+        QTextFrame* root = document_.rootFrame();
+        for (auto it = root->begin(); !it.atEnd(); ++it) items.push_back({it.currentBlock(), it.currentFrame()});
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].frame) {
+                Frame(items[i].frame, {});
+                continue;
+            }
+            const bool beforeTable = i == 0 && i + 1 < items.size() && items[i + 1].frame;
+            const bool afterTable = i + 1 == items.size() && i > 0 && items[i - 1].frame;
+            if ((beforeTable || afterTable) && IsEmpty(items[i].block)) continue;
+            Block(items[i].block, {});
+        }
+        return std::move(text_);
+    }
+
+private:
+    // A frame's blocks; a table's rows, or a nested table's paragraphs in the cell's place.
+    void Frame(QTextFrame* frame, const TRichCellPlace& place) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table && place.row == 0) return Table(table);
+        if (table) {
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    if (cell.row() == r && cell.column() == c) Contents(cell.begin(), cell.end(), place);
+                }
+            return;
+        }
+        Contents(frame->begin(), frame->end(), place);
+    }
+
+    void Contents(QTextFrame::iterator it, const QTextFrame::iterator& end, const TRichCellPlace& place) {
+        for (; it != end; ++it) {
+            if (it.currentFrame())
+                Frame(it.currentFrame(), place);
+            else
+                Block(it.currentBlock(), place);
+        }
+    }
+
+    void Table(QTextTable* table) {
+        const std::vector<int> widths = ColumnWidths(table->format().columnWidthConstraints(), table->columns());
+        for (int r = 0; r < table->rows(); ++r) {
+            ++row_;
+            int cellNumber = 0, edge = 0;
+            for (int c = 0; c < table->columns();) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                const int span = std::max(1, cell.columnSpan());
+                for (int k = c; k < c + span && k < table->columns(); ++k) edge += widths[k];
+                const TRichCellPlace place{row_, ++cellNumber, edge};
+                // A place a cell of a row above spans is an empty cell of this row.
+                if (cell.row() != r) {
+                    TRichParagraph empty;
+                    empty.cell = place;
+                    text_.paragraphs.push_back(empty);
+                } else {
+                    Contents(cell.begin(), cell.end(), place);
+                }
+                c += span;
+            }
+        }
+    }
+
+    static std::vector<int> ColumnWidths(const QList<QTextLength>& constraints, int columns) {
+        std::vector<int> widths(static_cast<std::size_t>(columns), 0);
+        int given = 0, variable = 0;
+        for (int c = 0; c < columns; ++c) {
+            const QTextLength length = c < constraints.size() ? constraints[c] : QTextLength();
+            if (length.type() == QTextLength::FixedLength)
+                widths[c] = Twips(length.rawValue());
+            else if (length.type() == QTextLength::PercentageLength)
+                widths[c] = static_cast<int>(std::lround(kTableTextWidth * length.rawValue() / 100.0));
+            else
+                ++variable;
+            given += widths[c];
+        }
+        const int share = variable > 0 ? std::max(kMinColumnWidth, (kTableTextWidth - given) / variable) : 0;
+        for (int& w : widths)
+            if (w == 0) w = share;
+        return widths;
+    }
+
+    void Block(const QTextBlock& block, const TRichCellPlace& place) {
+        TRichParagraph p;
+        const QTextBlockFormat format = block.blockFormat();
+        ReadBlockFormat(format, document_, p);
+        p.pageBreakBefore = p.pageBreakBefore || breakAfterLast_;
+        breakAfterLast_ = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
+        p.cell = place;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid()) continue;
+            const QTextCharFormat charFormat = fragment.charFormat();
+            const TRichCharFormat format = RichCharFormat(charFormat, document_);
+            if (charFormat.isImageFormat()) {
+                const QTextImageFormat image = charFormat.toImageFormat();
+                for (int n = 0; n < fragment.length(); ++n) Picture(image, format, p);
+                continue;
+            }
+            const std::string text = RunText(fragment.text());
+            if (text.empty()) continue;
+            if (!p.runs.empty() && !p.runs.back().picture && p.runs.back().format == format)
+                p.runs.back().text += text;
+            else
+                p.runs.push_back({text, format, std::nullopt});
+        }
+        text_.paragraphs.push_back(std::move(p));
+    }
+
+    void Picture(const QTextImageFormat& format, const TRichCharFormat& charFormat, TRichParagraph& p) {
+        const QImage image = Image(format.name());
+        if (image.isNull()) return;
+        std::string& png = pngs_[format.name()];
+        if (png.empty()) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.save(&buffer, "PNG")) return;
+            png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        }
+        const double width = format.width() > 0 ? format.width() : image.width();
+        const double height = format.height() > 0 ? format.height() : image.height();
+        p.runs.push_back({std::string(), charFormat, TRichPicture{png, Twips(width), Twips(height)}});
+    }
+
+    QImage Image(const QString& name) const {
+        const QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(name));
+        if (resource.userType() == QMetaType::QImage) return resource.value<QImage>();
+        if (resource.userType() == QMetaType::QPixmap) return resource.value<QPixmap>().toImage();
+        if (resource.userType() == QMetaType::QByteArray) return QImage::fromData(resource.toByteArray());
+        return {};
+    }
+
+    const QTextDocument& document_;
+    TRichText text_;
+    int row_ = 0;
+    bool breakAfterLast_ = false;
+    std::map<QString, std::string> pngs_;
+};
+
+}  // namespace
+
+QTextCharFormat QtCharFormat(const TRichCharFormat& format) {
+    QTextCharFormat f;
+    if (!format.face.empty()) f.setFontFamilies({QString::fromStdString(format.face)});
+    f.setFontPointSize(format.pointSize);
+    f.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(format.italic);
+    f.setFontUnderline(format.underline);
+    f.setFontStrikeOut(format.strike);
+    switch (format.script) {
+        case TRichScript::Normal: f.setVerticalAlignment(QTextCharFormat::AlignNormal); break;
+        case TRichScript::Superscript: f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); break;
+        case TRichScript::Subscript: f.setVerticalAlignment(QTextCharFormat::AlignSubScript); break;
+    }
+    if (format.colour) f.setForeground(QtColour(*format.colour));
+    return f;
+}
+
+TRichCharFormat RichCharFormat(const QTextCharFormat& format, const QTextDocument& document) {
+    const QFont font = format.font().resolve(document.defaultFont());
+    TRichCharFormat r;
+    r.face = font.family().toStdString();
+    r.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    r.bold = font.bold();
+    r.italic = font.italic();
+    if (format.hasProperty(QTextFormat::TextUnderlineStyle)) {
+        const auto style = format.underlineStyle();
+        r.underline = style != QTextCharFormat::NoUnderline && style != QTextCharFormat::SpellCheckUnderline;
+    } else {
+        r.underline = font.underline();
+    }
+    r.strike = font.strikeOut();
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) r.script = TRichScript::Superscript;
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) r.script = TRichScript::Subscript;
+    if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush) {
+        const QColor c = format.foreground().color();
+        r.colour = RgbColour(c.red(), c.green(), c.blue());
+    }
+    return r;
+}
+
+void InsertRichText(QTextCursor& cursor, const TRichText& text) {
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    TInserter(cursor).Insert(text);
+    cursor.endEditBlock();
+}
+
+void AppendRichText(QTextDocument& document, const TRichText& text) {
+    if (text.paragraphs.empty()) return;
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    // What comes after the text goes on in the format the end of the document had.
+    const QTextBlockFormat endBlock = cursor.blockFormat();
+    const QTextCharFormat endChars = cursor.charFormat();
+    cursor.beginEditBlock();
+    if (TInserter(cursor).Insert(text)) {
+        cursor.setBlockFormat(endBlock);
+        cursor.setBlockCharFormat(endChars);
+    } else {
+        cursor.insertBlock(endBlock, endChars);
+    }
+    cursor.endEditBlock();
+}
+
+void SetRichText(QTextDocument& document, const TRichText& text) {
+    document.clear();
+    QTextCursor cursor(&document);
+    InsertRichText(cursor, text);
+    document.clearUndoRedoStacks();
+}
+
+TRichText RichTextOfDocument(const QTextDocument& document) { return TExtractor(document).Extract(); }
+
+}  // namespace bw

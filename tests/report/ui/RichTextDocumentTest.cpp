@@ -1,0 +1,348 @@
+// Rich text in a QTextDocument: a formatted document saved as RTF and read back into
+// another has the same text, character formats, block formats, pictures and tables;
+// batches of report output appended at the end and text inserted at a cursor land
+// where a user expects them; plain-text reports read and written.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report/rtf/RtfReader.h"
+#include "report/rtf/RtfWriter.h"
+#include "report/ui/DocumentRtf.h"
+#include "report/ui/RichTextDocument.h"
+#include "tests/report/rtf/RichTextPrinting.h"
+#include "tests/support/QtTestApplication.h"
+
+namespace bw {
+namespace {
+
+class RichTextDocument : public ::testing::Test, public test::AppFirst {
+protected:
+    RichTextDocument() {
+        for (QTextDocument* d : {&source, &target}) d->setDefaultFont(QFont("DejaVu Sans", 10));
+    }
+    QTextDocument source, target;
+};
+
+// What a user sees of a character's format, from the document's own formats.
+std::string Look(const QTextCharFormat& f, const QTextDocument& document) {
+    const QFont font = f.font().resolve(document.defaultFont());
+    std::string look = font.family().toStdString() + " " + std::to_string(font.pointSizeF());
+    if (f.fontWeight() >= QFont::Bold) look += " bold";
+    if (f.fontItalic()) look += " italic";
+    if (f.fontUnderline()) look += " underline";
+    if (f.fontStrikeOut()) look += " strike";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) look += " super";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) look += " sub";
+    if (f.hasProperty(QTextFormat::ForegroundBrush)) look += " " + f.foreground().color().name().toStdString();
+    if (f.isImageFormat()) {
+        const QTextImageFormat image = f.toImageFormat();
+        const QImage pixels = document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+        // The size shown: the image's own when the format gives none.
+        const double width = image.width() > 0 ? image.width() : pixels.width();
+        const double height = image.height() > 0 ? image.height() : pixels.height();
+        look += " image " + std::to_string(width) + "x" + std::to_string(height) + " of " +
+                std::to_string(pixels.width()) + "x" + std::to_string(pixels.height()) + " pixel0 " +
+                pixels.pixelColor(0, 0).name().toStdString();
+    }
+    return look;
+}
+
+std::string Look(const QTextBlockFormat& f) {
+    std::string look = "align " + std::to_string(f.alignment() & Qt::AlignHorizontal_Mask) + " margins " +
+                       std::to_string(f.leftMargin()) + "/" + std::to_string(f.rightMargin()) + "/" +
+                       std::to_string(f.textIndent()) + "/" + std::to_string(f.topMargin()) + "/" +
+                       std::to_string(f.bottomMargin());
+    for (const QTextOption::Tab& tab : f.tabPositions())
+        look += " tab " + std::to_string(tab.position) + ":" + std::to_string(tab.type);
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) look += " page";
+    return look;
+}
+
+// Each block of the document: where it stands, its format, and its text in runs of one look.
+std::vector<std::string> Describe(const QTextDocument& document) {
+    std::vector<std::string> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextCursor at(block);
+        std::string line;
+        if (const QTextTable* table = at.currentTable()) {
+            const QTextTableCell cell = table->cellAt(at);
+            line = "cell " + std::to_string(cell.row()) + "," + std::to_string(cell.column()) + " ";
+        }
+        line += Look(block.blockFormat()) + ":";
+        std::string look;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const std::string next = Look(fragment.charFormat(), document);
+            if (next != look) line += " [" + next + "] ";
+            look = next;
+            line += fragment.text().toStdString();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+QTextCharFormat Chars(const std::function<void(QTextCharFormat&)>& change) {
+    QTextCharFormat f;
+    change(f);
+    return f;
+}
+
+QImage RedImage() {
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+// A report as a user edits one: every format the save keeps.
+void FormattedReport(QTextDocument& document) {
+    QTextCursor c(&document);
+    QTextBlockFormat title;
+    title.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(title);
+    c.insertText("Steel Design Report", Chars([](auto& f) {
+                     f.setFontFamilies({"Liberation Serif"});
+                     f.setFontPointSize(18);
+                     f.setFontWeight(QFont::Bold);
+                     f.setFontUnderline(true);
+                 }));
+    QTextBlockFormat indented;
+    indented.setLeftMargin(48);
+    indented.setTextIndent(-24);
+    indented.setTopMargin(8);
+    indented.setBottomMargin(4);
+    c.insertBlock(indented, QTextCharFormat());
+    c.insertText("Plain ");
+    c.insertText("bold", Chars([](auto& f) { f.setFontWeight(QFont::Bold); }));
+    c.insertText(" italic", Chars([](auto& f) { f.setFontItalic(true); }));
+    c.insertText(" struck", Chars([](auto& f) { f.setFontStrikeOut(true); }));
+    c.insertText("2", Chars([](auto& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); }));
+    c.insertText("x", Chars([](auto& f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); }));
+    c.insertText(" red", Chars([](auto& f) { f.setForeground(QColor(255, 0, 0)); }));
+    c.insertText(" half", Chars([](auto& f) { f.setFontPointSize(10.5); }));
+    c.insertText(" mono", Chars([](auto& f) { f.setFontFamilies({"Liberation Mono"}); }));
+    c.insertText(QString::fromUtf8(" a\tb") + QChar::LineSeparator + QString::fromUtf8("\xE2\x89\xA4 5 \xE2\x82\xAC {\\}"));
+    QTextBlockFormat tabbed;
+    tabbed.setAlignment(Qt::AlignRight);
+    tabbed.setTabPositions({{100, QTextOption::LeftTab},
+                            {200, QTextOption::RightTab},
+                            {300, QTextOption::CenterTab},
+                            {400, QTextOption::DelimiterTab, u'.'}});
+    c.insertBlock(tabbed, QTextCharFormat());
+    c.insertText("a\tb\tc\td");
+    QTextBlockFormat broken;
+    broken.setAlignment(Qt::AlignJustify);
+    broken.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.insertBlock(broken, QTextCharFormat());
+    c.insertText("after the break");
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    document.addResource(QTextDocument::ImageResource, QUrl("picture"), RedImage());
+    QTextImageFormat natural;
+    natural.setName("picture");
+    c.insertImage(natural);
+    QTextImageFormat scaled;
+    scaled.setName("picture");
+    scaled.setWidth(40);
+    scaled.setHeight(20);
+    c.insertImage(scaled);
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    c.insertText("members:");
+    QTextTableFormat tableFormat;
+    tableFormat.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 96),
+                                           QTextLength(QTextLength::FixedLength, 144),
+                                           QTextLength(QTextLength::FixedLength, 48)});
+    QTextTable* table = c.insertTable(2, 3, tableFormat);
+    const char* texts[2][3] = {{"Member", "Ratio", "OK"}, {"12", "0.87", ""}};
+    for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 3; ++col) {
+            QTextCursor cell = table->cellAt(r, col).firstCursorPosition();
+            cell.insertText(texts[r][col], Chars([r](auto& f) { f.setFontWeight(r == 0 ? QFont::Bold : QFont::Normal); }));
+        }
+    QTextCursor two = table->cellAt(1, 2).firstCursorPosition();
+    two.insertText("first");
+    two.insertBlock();
+    two.insertText("second", Chars([](auto& f) { f.setFontItalic(true); }));
+    c = table->lastCursorPosition();
+    c.movePosition(QTextCursor::NextBlock);
+    c.insertText("end");
+}
+
+TEST_F(RichTextDocument, AFormattedReportSavedAsRtfReadsBackTheSame) {
+    FormattedReport(source);
+    const std::string rtf = RtfOfDocument(source);
+    ASSERT_TRUE(rtf.starts_with("{\\rtf")) << rtf;
+    ASSERT_EQ(SetRtf(target, rtf), rtfread::kOk);
+    const std::vector<std::string> before = Describe(source), after = Describe(target);
+    ASSERT_EQ(after.size(), before.size()) << rtf;
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << "block " << i;
+    // The table is one, with its columns' widths.
+    int tables = 0;
+    for (auto it = target.rootFrame()->begin(); !it.atEnd(); ++it)
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+            ++tables;
+            EXPECT_EQ(t->rows(), 2);
+            EXPECT_EQ(t->columns(), 3);
+            const auto widths = t->format().columnWidthConstraints();
+            ASSERT_EQ(widths.size(), 3);
+            EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 96));
+            EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 144));
+            EXPECT_EQ(widths[2], QTextLength(QTextLength::FixedLength, 48));
+        }
+    EXPECT_EQ(tables, 1);
+    // And saving the read document gives the same RTF again.
+    EXPECT_EQ(RtfOfDocument(target), rtf);
+}
+
+TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
+    // As a word processor writes one: a table first and last, with no edge for a cell.
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl;\\red0\\green0\\blue255;}"
+        "\\trowd\\cellx1440\\cellx2880\\pard\\intbl\\f0\\fs20\\b Name\\b0\\cell\\qc Value\\cell\\row"
+        "\\trowd\\cellx1440\\cellx2880\\pard\\intbl Fy\\cell\\ql 250\\line MPa\\cell\\row"
+        "\\pard\\li720\\fi-360\\sb120\\tqr\\tldot\\tx4000 Text\\tab\\cf1 blue\\cf0  \\f1\\fs21 mono\\par"
+        "\\pard\\pagebb\\f0\\fs20 next page\\par"
+        "\\trowd\\cellx2000\\pard\\intbl\\f0 last\\cell\\row}";
+    TRichText read;
+    ASSERT_EQ(ReadRtf(rtf, read), rtfread::kOk);
+    SetRichText(target, read);
+    TRichText back = RichTextOfDocument(target);
+    // Qt shows no tab leaders: the stop comes back without its dots.
+    for (TRichParagraph& p : read.paragraphs)
+        for (TRichTabStop& tab : p.tabs) tab.leader = TRichTabStop::TLeader::None;
+    ASSERT_EQ(back.paragraphs.size(), read.paragraphs.size());
+    for (std::size_t i = 0; i < read.paragraphs.size(); ++i)
+        EXPECT_EQ(back.paragraphs[i], read.paragraphs[i]) << "paragraph " << i;
+}
+
+TEST_F(RichTextDocument, BatchesAppendedAtTheEndEachEndTheirParagraphs) {
+    QTextCursor c(&target);
+    c.insertText("typed by the user\n");
+    c.setBlockCharFormat(Chars([](auto& f) { f.setFontItalic(true); }));
+    TTextDocumentRtfTarget window(target);
+
+    TRtfWriter writer;
+    ASSERT_EQ(writer.Open({"Arial", 9, 0}), 1);
+    writer.WriteTitle("Member 12", 1);
+    writer.WriteText("", 1);  // a blank line
+    writer.WriteText("ratio ", 0);
+    writer.WriteBold("0.87", 1);
+    ASSERT_EQ(writer.StreamInto(&window), 1);
+    EXPECT_EQ(target.toPlainText().toStdString(), "typed by the user\nMember 12\n\nratio 0.87\n");
+    // One undo step takes the batch away again.
+    target.undo();
+    EXPECT_EQ(target.toPlainText().toStdString(), "typed by the user\n");
+    target.redo();
+    const QTextBlock title = target.findBlockByNumber(1);
+    EXPECT_EQ(title.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(title.begin().fragment().charFormat().fontPointSize(), 18);
+
+    // A table in the next batch takes the place of the empty last line; direct text after
+    // the batch begins a paragraph of its own in the format the end had.
+    TRichText table;
+    TRichParagraph cell;
+    cell.runs.push_back({"cell", TRichCharFormat{}, std::nullopt});
+    cell.cell = {1, 1, 1440};
+    table.paragraphs.push_back(cell);
+    AppendRichText(target, table);
+    QTextCursor end(&target);
+    end.movePosition(QTextCursor::End);
+    EXPECT_EQ(end.block().text(), "");
+    EXPECT_TRUE(end.charFormat().fontItalic());
+    const QTextBlock beforeTable = target.findBlockByNumber(3);
+    EXPECT_EQ(beforeTable.text(), "ratio 0.87");
+    ASSERT_NE(QTextCursor(beforeTable.next()).currentTable(), nullptr);
+    end.insertText("after");
+    EXPECT_EQ(target.toPlainText().toStdString(), "typed by the user\nMember 12\n\nratio 0.87\ncell\nafter");
+
+    // What the reader refuses changes nothing.
+    const QString text = target.toPlainText();
+    EXPECT_FALSE(window.AppendRtf("{\\rtf1 {unclosed"));
+    EXPECT_FALSE(window.AppendRtf("plain words"));
+    EXPECT_EQ(target.toPlainText(), text);
+}
+
+TEST_F(RichTextDocument, TextInsertedAtACursorJoinsTheBlocksAroundIt) {
+    QTextCursor c(&target);
+    c.insertText("abcdef");
+    c.setPosition(3);
+    TRichText text;
+    for (const char* words : {"One", "Two"}) {
+        TRichParagraph p;
+        p.alignment = TRichAlignment::Right;
+        p.runs.push_back({words, TRichCharFormat{"Arial", 10, true, false, false, false, TRichScript::Normal, std::nullopt}, std::nullopt});
+        text.paragraphs.push_back(p);
+    }
+    InsertRichText(c, text);
+    EXPECT_EQ(target.toPlainText().toStdString(), "abcOne\nTwodef");
+    // The cursor's block keeps its format; the new one takes the paragraph's.
+    EXPECT_EQ(target.findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(target.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(c.position(), QString("abcOne\nTwo").size());
+    // A selection is replaced.
+    c.setPosition(0);
+    c.setPosition(3, QTextCursor::KeepAnchor);
+    TRichText word;
+    word.paragraphs.push_back({});
+    word.paragraphs.back().runs.push_back({"xyz", TRichCharFormat{}, std::nullopt});
+    InsertRichText(c, word);
+    EXPECT_EQ(target.toPlainText().toStdString(), "xyzOne\nTwodef");
+}
+
+TEST_F(RichTextDocument, ATableOfTooManyCellsIsReadAsParagraphs) {
+    TRichText text;
+    for (int row = 1; row <= 5000; ++row) {
+        TRichParagraph p;
+        p.cell = {row, row == 1 ? 256 : 1, 0};
+        p.runs.push_back({std::to_string(row), TRichCharFormat{}, std::nullopt});
+        text.paragraphs.push_back(p);
+    }
+    SetRichText(target, text);
+    for (auto it = target.rootFrame()->begin(); !it.atEnd(); ++it) EXPECT_EQ(it.currentFrame(), nullptr);
+    EXPECT_EQ(target.blockCount(), 5000);
+    EXPECT_EQ(target.lastBlock().text(), "5000");
+}
+
+TEST_F(RichTextDocument, PlainTextReportsAreReadInTheirEncodingAndWrittenAsUtf8) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"line 1\r\nline 2\rline 3\n", "line 1\nline 2\nline 3\n"},
+        {"\xEF\xBB\xBF" "Caf\xC3\xA9", "Caf\xC3\xA9"},
+        {"Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},  // not UTF-8: Windows-1252
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(PlainTextOfBytes(c.bytes).toStdString(), c.text);
+    }
+    QTextCharFormat courier;
+    courier.setFontFamilies({"Liberation Mono"});
+    SetPlainText(target, "first\n\n\tsecond \xE2\x89\xA4\n", courier);
+    EXPECT_EQ(target.blockCount(), 4);
+    EXPECT_EQ(target.lastBlock().charFormat().fontFamilies().toStringList(), QStringList{"Liberation Mono"});
+    EXPECT_EQ(target.findBlockByNumber(2).begin().fragment().charFormat().fontFamilies().toStringList(),
+              QStringList{"Liberation Mono"});
+    EXPECT_EQ(PlainTextBytes(target), "first\n\n\tsecond \xE2\x89\xA4\n");
+    // A picture has no text.
+    QTextCursor c(&target);
+    target.addResource(QTextDocument::ImageResource, QUrl("picture"), RedImage());
+    QTextImageFormat image;
+    image.setName("picture");
+    c.insertImage(image);
+    EXPECT_EQ(PlainTextBytes(target), "first\n\n\tsecond \xE2\x89\xA4\n");
+}
+
+}  // namespace
+}  // namespace bw
