@@ -42,6 +42,7 @@
 #include "shell/app/Workspace.h"
 #include "print/ui/PageTitles.h"
 #include "shell/ui/CalcReportView.h"
+#include "shell/ui/ReportDoc.h"
 #include "shell/ui/FrameView.h"
 #include "shell/ui/LoadView.h"
 #include "shell/ui/PlotView.h"
@@ -140,7 +141,12 @@ void TSplashWindow::SetStatus(const QString& text) {
 }
 
 TAppBase::TAppBase()
-    : router_([this] { return Route(); }), openChain_{&document_, &calcDocument_}, loadLibraryHostScope_(*this) {
+    : router_([this] { return Route(); }),
+      reportTemplate_(TMainFrame::kMainResource,
+                      [this] { return std::make_unique<TReportDoc>(reportEditor_, reportTemplate_); },
+                      [this] { return frame_ != nullptr; }),
+      openChain_{&document_, &calcDocument_},
+      loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     document_.Data().SetLoadDialogs(&loadDialogs_);
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
@@ -350,6 +356,7 @@ void TAppBase::CreateModelWindows() {
         view->RegisterInViewList();
         view->CreateToolBars();
     }
+    CreateReportDocument();
     frame_->ApplyLayout(0);
     for (TChildFrame* child : children_) child->View()->RestoreWindowState();
     ApplicationViewList().Activate(kFrameWindow);
@@ -407,6 +414,7 @@ void TAppBase::AddToOpenChain(TDocument& document) {
 
 bool TAppBase::QueryQuit() {
     if (!document_.CanProceed(kVerbQuit) || !calcDocument_.CanProceed(kVerbQuit)) return false;
+    if (reportDoc_ && !reportDoc_->CanProceed(kVerbQuit)) return false;
     SaveSettings();
     return true;
 }
@@ -599,9 +607,24 @@ void TAppBase::RedrawModelWindows() {
 }
 
 // A view installed over ours since is left in place.
+void TAppBase::CreateReportDocument() {
+    if (!reportDoc_) reportDoc_ = static_cast<TReportDoc*>(reportTemplate_.CreateNewDocument());
+    if (!reportDoc_) return;
+    reportEditor_.LoadEditorOptions();
+    reportDoc_->AttachView(reportWindow_);
+    reportDoc_->SetBarExchange([this] { return frame_->saveState().toStdString(); },
+                               [this](const std::string& layout) {
+                                   return frame_->restoreState(QByteArray::fromStdString(layout));
+                               });
+    if (reportWindow_) reportWindow_->SetDocument(reportDoc_);
+    AddToOpenChain(*reportDoc_);
+    reportDoc_->OpenReportFile(nullptr);
+}
+
 void TAppBase::RemoveReportView() {
     TCalcLog& log = document_.Data().CalcLog();
     if (reportWindow_ && log.GetCurrentReportView() == reportWindow_) log.SetCurrentReportView(nullptr);
+    if (reportDoc_) reportDoc_->AttachView(nullptr);
     reportWindow_ = nullptr;
 }
 

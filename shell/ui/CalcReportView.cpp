@@ -6,6 +6,7 @@
 #include "graphics/FontTable.h"
 #include "graphics/ui/PictureOutput.h"
 #include "platform/KeyState.h"
+#include "report/ui/DocumentRtf.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/ReportFormats.h"
 
@@ -41,7 +42,9 @@ OVReportView::OVReportView(QWidget* parent)
     : TModelWindowView(kReportWindow, WindowSettingsSection(kReportWindow), parent),
       TCalcReportView(static_cast<TReportSink&>(*this)),
       text_(new TReportView(this)),
-      writer_(PngOfPictures()) {
+      writer_(PngOfPictures()),
+      windowTarget_(std::make_unique<TTextDocumentRtfTarget>(*text_->document())),
+      rtfTarget_(windowTarget_.get()) {
     text_->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

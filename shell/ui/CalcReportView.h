@@ -21,7 +21,8 @@ public:
     ~OVReportView() override;
 
     TReportView* TextView() const { return text_; }
-    // Where an RTF batch goes at its end; none leaves the batch out.
+    // Where an RTF batch goes at its end: the end of the window's text unless another
+    // target is given; none leaves the batch out.
     void SetRtfTarget(TRtfStreamTarget* target) { rtfTarget_ = target; }
     bool RtfBatchOpen() const { return writer_.IsOpen(); }
     // The report document, which takes the File commands while the window is active.
@@ -66,6 +67,7 @@ private:
 
     TReportView* text_;
     TRtfWriter writer_;
+    std::unique_ptr<TRtfStreamTarget> windowTarget_;
     TRtfStreamTarget* rtfTarget_ = nullptr;
     TDocument* document_ = nullptr;
     // The formats a bold scope of the log puts back.

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "graphics/FontTable.h"
+#include "report/ui/RichTextDocument.h"
 
 namespace bw {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 1440.0 / 96.0;
 constexpr const char* kSymbolFace = "Symbol";
 
 QString FaceOf(const QTextCharFormat& format) {
