@@ -157,7 +157,10 @@ bool TReportDoc::OnOpenDocument(const std::string& path) {
 bool TReportDoc::ReadInto(const std::string& path, const std::string& bytes) {
     TStatusMessage status(FormatStrMenuText(lists::ReportFileTexts, text::kFormatting, "100"));
     TReportView& view = *view_->TextView();
-    if (incomingType_ == doctype::kText) {
+    if (bytes.empty()) {
+        // An empty file is an empty report of its kind.
+        view.ResetFormats(incomingType_ == doctype::kText);
+    } else if (incomingType_ == doctype::kText) {
         view.ResetFormats(true);
         SetPlainText(*view.document(), bytes, view.DefaultCharFormat());
     } else if (const int code = SetRtf(*view.document(), bytes)) {
