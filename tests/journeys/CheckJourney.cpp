@@ -42,34 +42,6 @@ protected:
         const TDesignRecord* r = Record(k);
         return r != nullptr && (r->RecordedChecks & ~1u) != 0;
     }
-    // The analysed portal under AS4100 as a braced frame, every member selected.
-    void AnalysedBracedPortal() {
-        Start();
-        BuildAndAnalyse();
-        WhenOpens([this](QWidget& box) { Press(box, "No"); });
-        Menu({"Design", "Steel Code", "AS4100"});
-        Settle();
-        WhenOpens([this](QWidget& dialog) {
-            Press(qobject_cast<QRadioButton*>(Control(dialog, dlg::FrameType::Braced)));
-            Press(dialog, "OK");
-        });
-        Menu({"Design", "Frame Type..."});
-        ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-        ASSERT_EQ(GetDesignCode(Model()), DesignCode::AS4100);
-        Menu({"Window", "1 Frame"});
-        Menu({"Edit", "Select", "All"});
-    }
-    // The roof case ticked for strength, the Combined group off, the log detailed.
-    void FillCheckDialog(QWidget& d) {
-        auto* cases = qobject_cast<QListWidget*>(Control(d, CheckDlg::Cases));
-        ASSERT_NE(cases, nullptr);
-        ChooseInList(*cases, QString::fromLatin1(portal.caseName));
-        Tick(Control(d, CheckDlg::CombinedGroup), false);
-        EXPECT_FALSE(Control(d, CheckDlg::Kind12)->isEnabled());
-        Press(qobject_cast<QRadioButton*>(Control(d, CheckDlg::ReportDetailed)));
-        Keep(Picture(d), "check-dialog");
-        Press(d, "OK");
-    }
 };
 
 TEST_F(CheckJourney, ACheckBeforeAnAnalysisIsRefused) {

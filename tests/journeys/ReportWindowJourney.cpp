@@ -16,14 +16,14 @@
 
 #include "shell/ui/Application.h"
 #include "shell/ui/CalcReportView.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/PortalSteps.h"
 
 namespace bw::journey {
 namespace {
 
 constexpr int kReportWindow = 7;
 
-class ReportWindowJourney : public Journey {
+class ReportWindowJourney : public PortalJourney {
 protected:
     OVReportView& Report() const { return dynamic_cast<OVReportView&>(View(kReportWindow)); }
     QTextEdit& Text() const { return *Report().TextView(); }
@@ -99,6 +99,41 @@ TEST_F(ReportWindowJourney, TypedAndBoldedTextIsSavedClosedAndOpenedAgain) {
     EXPECT_TRUE(asked.contains("Save Changes to Report 'notes.rpt' ?")) << asked.toStdString();
     EXPECT_EQ(Text().toPlainText(), "");
     Quit();
+}
+
+// A check writes its log into the Report window as it runs; one started with F7 held
+// is built as an RTF document and appended in one piece when it ends, in the RTF
+// batch's formats (its headings 12 points, where the window's own output writes 9).
+TEST_F(ReportWindowJourney, ACheckWritesItsLogIntoTheReportAndOneRunWithF7IsAppendedAsRichText) {
+    AnalysedBracedPortal();
+    WhenOpens([this](QWidget& d) { FillCheckDialog(d); });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+    Settle(100);
+    const QString direct = Text().toPlainText();
+    EXPECT_TRUE(direct.contains("Steel Design Report")) << direct.left(300).toStdString();
+    EXPECT_TRUE(direct.contains("Section: 150UB14.0"));
+
+    Menu({"Window", "1 Frame"});
+    QTest::keyPress(&Main(), Qt::Key_F7);
+    // The dialog keeps the choices of the first run.
+    WhenOpens([this](QWidget& d) { Press(d, "OK"); });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+    QTest::keyRelease(&Main(), Qt::Key_F7);
+    Settle(100);
+    const QString all = Text().toPlainText();
+    ASSERT_TRUE(all.startsWith(direct));
+    const QString batch = all.mid(direct.size());
+    EXPECT_TRUE(batch.contains("Steel Design Report")) << batch.left(300).toStdString();
+    EXPECT_TRUE(batch.contains("Section: 150UB14.0"));
+    int directHeadings = 0, batchHeadings = 0;
+    for (QTextBlock b = Text().document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontPointSize() == 12) ++(b.position() >= direct.size() ? batchHeadings : directHeadings);
+    EXPECT_EQ(directHeadings, 0);
+    EXPECT_GT(batchHeadings, 0);
+    Keep(Picture(Report()), "report-window-check");
 }
 
 TEST_F(ReportWindowJourney, AProgramFileIsRefusedAndTheReportKeepsItsText) {
