@@ -13,14 +13,12 @@
 #include <iterator>
 #include <memory>
 
-#include "graphics/FontTable.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "resources/CommandIds.h"
 #include "report/ReportEditor.h"
 #include "shell/document/DocTemplate.h"
 #include "shell/ui/CalcReportView.h"
 #include "shell/ui/ReportDoc.h"
-#include "shell/ui/ReportFormats.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,7 +2,6 @@
 // change timer, and the Report window's batches through the RTF writer.
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
