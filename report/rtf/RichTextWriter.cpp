@@ -187,10 +187,11 @@ private:
     void CharFormat(const TRichCharFormat& format) {
         if (current_ == format) return;
         TRcgDocument* doc = doc_.get();
-        const int halfPoints = std::clamp(static_cast<int>(std::lround(format.pointSize * 2)), kMinHalfPoints,
-                                          kMaxHalfPoints);
+        const int halfPoints =
+            std::clamp(static_cast<int>(std::lround(format.pointSize * 2)), kMinHalfPoints, kMaxHalfPoints);
         Check(RcgResetTextProp(doc));
-        Check(RcgTextFont(doc, ToWindows1252(format.face), halfPoints % 2 == 0 ? halfPoints / 2 : 0, Effects(format), 1));
+        Check(
+            RcgTextFont(doc, ToWindows1252(format.face), halfPoints % 2 == 0 ? halfPoints / 2 : 0, Effects(format), 1));
         if (halfPoints % 2 != 0) Check(RcgWriteControl(doc, "fs", 1, halfPoints));
         if (format.colour) Check(RcgTextColor(doc, *format.colour, 1));
         current_ = format;
@@ -216,8 +217,9 @@ private:
             }
             if (c < 0x20 && c != '\t') continue;
             const char b = bytes[i];
-            const bool direct = symbol ? SymbolCodeToUtf8(static_cast<unsigned char>(b)) == utf8.substr(start, at - start)
-                                       : b != '?' || c == '?';
+            const bool direct = symbol
+                                    ? SymbolCodeToUtf8(static_cast<unsigned char>(b)) == utf8.substr(start, at - start)
+                                    : b != '?' || c == '?';
             if (direct) {
                 pending.push_back(b);
                 continue;

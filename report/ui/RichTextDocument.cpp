@@ -10,7 +10,6 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -19,8 +18,8 @@ namespace bw {
 
 namespace {
 
-// As many columns as the RTF reader keeps cell edges; a table of more cells than this
-// is read as plain paragraphs.
+// As many columns as the RTF reader keeps cell edges (later cells join the last column);
+// a table of more cells than kMaxTableCells is read as plain paragraphs.
 constexpr int kMaxColumns = 256;
 constexpr std::size_t kMaxTableCells = std::size_t{1} << 20;
 // The text width a table's variable and percentage columns share: a letter page's less
@@ -135,14 +134,16 @@ public:
         for (std::size_t i = 0; i < paragraphs.size();) {
             std::size_t end = i;
             while (end < paragraphs.size() && paragraphs[end].cell.row > 0) ++end;
-            if (end > i && Table(paragraphs, i, end)) {
-                endedInTable = true;
-                i = end;
+            if (end == i) {
+                Paragraph(paragraphs[i++], cursor_);
+                endedInTable = false;
                 continue;
             }
-            // Cells of a table too large for one are read as paragraphs.
-            for (const std::size_t last = std::max(end, i + 1); i < last; ++i) Paragraph(paragraphs[i], cursor_);
-            endedInTable = false;
+            endedInTable = Table(paragraphs, i, end);
+            // The cells of a table too large for one are read as paragraphs.
+            if (!endedInTable)
+                for (std::size_t k = i; k < end; ++k) Paragraph(paragraphs[k], cursor_);
+            i = end;
         }
         return endedInTable;
     }
@@ -179,8 +180,8 @@ private:
     // bytes are no image Qt reads.
     QString PictureName(const std::string& png) {
         const QByteArray bytes(png.data(), static_cast<qsizetype>(png.size()));
-        const QString name =
-            kPictureScheme + u':' + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+        const QString name = kPictureScheme + u':' +
+                             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
         const QUrl url(name);
         if (document_.resource(QTextDocument::ImageResource, url).isValid()) return name;
         QImage image;
@@ -236,7 +237,8 @@ private:
         QList<QTextLength> widths(columns, QTextLength(QTextLength::VariableLength, 0));
         std::map<std::pair<int, int>, int> edges;  // (row, cell) -> right edge
         for (std::size_t i = first; i < end; ++i)
-            if (paragraphs[i].cell.rightEdge > 0) edges.emplace(std::pair{paragraphs[i].cell.row, paragraphs[i].cell.cell}, paragraphs[i].cell.rightEdge);
+            if (paragraphs[i].cell.rightEdge > 0)
+                edges.emplace(std::pair{paragraphs[i].cell.row, paragraphs[i].cell.cell}, paragraphs[i].cell.rightEdge);
         std::vector<bool> known(static_cast<std::size_t>(columns), false);
         for (const auto& [place, edge] : edges) {
             const int column = place.second - 1;

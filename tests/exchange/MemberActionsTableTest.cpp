@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ExchangeFixture.h"
@@ -11,6 +13,7 @@
 #include "exchange/ModelExchange.h"
 #include "exchange/table/MemberActionsTable.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "tests/support/OfficeConverter.h"
 
 namespace bw {
 namespace {
@@ -154,6 +157,41 @@ TEST_F(MemberActionsTable, SolvedBeamGivesItsClosedFormExtremes) {
     const std::vector<std::string> design = Split(Write(false)[8], '\t');
     EXPECT_EQ(std::vector<std::string>(design.begin() + 5, design.begin() + 8),
               (std::vector<std::string>{"0.0", "-25.0", "-25.0"}));
+}
+
+// A spreadsheet reads the table into its 21 columns: the converted comma-separated table
+// has 21 fields on every line, and the numbers stand in their columns.
+TEST_F(MemberActionsTable, ASpreadsheetReadsTheTableIntoItsColumns) {
+    if (!test::OfficeIsInstalled())
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed: the table is not read back";
+    SolvedBeam(6.0, 10e3, 25e3);
+    Preferences(false, true);
+    const std::vector<std::string> lines = Write(true);
+    // Read as tab-separated UTF-8 text from the first line, written with commas.
+    const std::string filter = "Text - txt - csv (StarCalc)";
+    const std::optional<std::string> csv =
+        test::ConvertWithOffice(path, "csv:" + filter + ":44,34,76,1", filter + ":9,34,76,1");
+    ASSERT_TRUE(csv.has_value());
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line : Split(*csv, '\n')) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> fields = Split(line, ',');
+        for (std::string& field : fields)
+            if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+                field = field.substr(1, field.size() - 2);
+        rows.push_back(fields);
+    }
+    // The empty line after the last case lies past the sheet's used rows.
+    ASSERT_EQ(rows.size(), lines.size() - 1) << *csv;
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 21u) << *csv;
+    EXPECT_EQ(rows[1][0], "Member");
+    EXPECT_EQ(rows[1][20], "Max. Torsion");
+    EXPECT_EQ(rows[4][0], "UDL");
+    EXPECT_EQ(rows[5][3], "310UB40.4");
+    EXPECT_DOUBLE_EQ(std::stod(rows[5][8]), 30.0);  // shear w L / 2
+    EXPECT_EQ(rows[7][0], "Tie");
+    EXPECT_DOUBLE_EQ(std::stod(rows[8][5]), 25.0);  // the tie's tension
 }
 
 TEST_F(MemberActionsTable, OneCaseHasNoEmptyLineAndAFailedWriteLeavesNoFile) {

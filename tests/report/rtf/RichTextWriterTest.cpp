@@ -73,10 +73,11 @@ TEST(RichTextWriter, CharacterFormatsAndTextsComeBackRunByRun) {
     }));
     // Characters of the code page, beyond it (one beyond the 16-bit range), the RTF's own
     // signs, a literal question mark after a Unicode character, a tab and a line break.
-    text.paragraphs.push_back(Para({TextRun("Caf\xC3\xA9 5 \xE2\x82\xAC \xE2\x89\xA4? \xF0\x9F\x94\xA9 {a}\\b\tc\nd", arial)}));
-    // The Symbol face keeps its characters, and its plain letters stay letters.
     text.paragraphs.push_back(
-        Para({TextRun("\xCF\x86\xCF\x83 \xE2\x89\xA5 ab (", Face("Symbol", 10)), TextRun(" face of none", Face("", 12))}));
+        Para({TextRun("Caf\xC3\xA9 5 \xE2\x82\xAC \xE2\x89\xA4? \xF0\x9F\x94\xA9 {a}\\b\tc\nd", arial)}));
+    // The Symbol face keeps its characters, and its plain letters stay letters.
+    text.paragraphs.push_back(Para(
+        {TextRun("\xCF\x86\xCF\x83 \xE2\x89\xA5 ab (", Face("Symbol", 10)), TextRun(" face of none", Face("", 12))}));
     ExpectSameDocument(text);
 }
 

@@ -2,11 +2,9 @@
 // layout and pictures, and a report read back by a word processor where one is installed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "report/rtf/RtfWriter.h"
 #include "sections/SectionLibrary.h"
 #include "tests/report/rtf/TestPng.h"
+#include "tests/support/OfficeConverter.h"
 
 namespace bw {
 namespace {
@@ -291,26 +290,10 @@ TEST(RtfWriter, ASectionSketchIsEmbeddedAsAPngPicture) {
     EXPECT_EQ(blank.InsertPicture(picture), 0);
 }
 
-// LibreOffice converts the file in `dir` to the format; the converted file's text, or
-// nothing when it failed.
-std::string Converted(const std::filesystem::path& dir, const std::string& file, const std::string& format,
-                      const std::string& extension) {
-    const std::string d = dir.string();
-    const std::string command = "cd '" + d + "' && HOME='" + d + "' timeout 120 soffice -env:UserInstallation=file://" +
-                                d + "/profile --headless --convert-to " + format + " --outdir '" + d + "' '" + file +
-                                "' > soffice.log 2>&1";
-    if (std::system(command.c_str()) != 0) return {};
-    const std::filesystem::path converted = dir / std::filesystem::path(file).replace_extension(extension);
-    std::ifstream in(converted, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A report written by the writer, read back by LibreOffice: its texts come back as text
 // and its picture as an image.
 TEST(RtfWriter, AWordProcessorReadsTheReportBack) {
-    if (std::system("command -v soffice > /dev/null 2>&1") != 0)
+    if (!test::OfficeIsInstalled())
         GTEST_SKIP() << "soffice (LibreOffice) is not installed: the report is not read back";
     const auto dir = std::filesystem::temp_directory_path() / ("bw-rtf-soffice-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -334,14 +317,15 @@ TEST(RtfWriter, AWordProcessorReadsTheReportBack) {
     writer.WriteText("End", 1);
     std::vector<uint8_t> bytes;
     ASSERT_EQ(writer.SaveToArray(bytes), 1);
-    std::ofstream(dir / "report.rtf", std::ios::binary)
+    const auto file = dir / "report.rtf";
+    std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() - 1));
 
-    const std::string text = Converted(dir, "report.rtf", "txt:Text", ".txt");
+    const std::string text = test::ConvertWithOffice(file, "txt:Text").value_or("");
     for (const char* expected : {"Steel Design Report", "Member 12", "Section capacity {checked}sx",
                                  "Caution: sway frame", "Caf\xC3\xA9 50% over", "End"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
-    const std::string html = Converted(dir, "report.rtf", "html", ".html");
+    const std::string html = test::ConvertWithOffice(file, "html").value_or("");
     EXPECT_NE(html.find("width=\"8\" height=\"4\""), std::string::npos) << html;
     std::filesystem::remove_all(dir);
 }

@@ -11,7 +11,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
-
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "report/ui/DocumentRtf.h"
 #include "report/ui/RichTextDocument.h"
 #include "tests/report/rtf/RichTextPrinting.h"
+#include "tests/support/OfficeConverter.h"
 #include "tests/support/QtTestApplication.h"
 
 namespace bw {
@@ -132,7 +134,8 @@ void FormattedReport(QTextDocument& document) {
     c.insertText(" red", Chars([](auto& f) { f.setForeground(QColor(255, 0, 0)); }));
     c.insertText(" half", Chars([](auto& f) { f.setFontPointSize(10.5); }));
     c.insertText(" mono", Chars([](auto& f) { f.setFontFamilies({"Liberation Mono"}); }));
-    c.insertText(QString::fromUtf8(" a\tb") + QChar::LineSeparator + QString::fromUtf8("\xE2\x89\xA4 5 \xE2\x82\xAC {\\}"));
+    c.insertText(QString::fromUtf8(" a\tb") + QChar::LineSeparator +
+                 QString::fromUtf8("\xE2\x89\xA4 5 \xE2\x82\xAC {\\}"));
     QTextBlockFormat tabbed;
     tabbed.setAlignment(Qt::AlignRight);
     tabbed.setTabPositions({{100, QTextOption::LeftTab},
@@ -167,7 +170,8 @@ void FormattedReport(QTextDocument& document) {
     for (int r = 0; r < 2; ++r)
         for (int col = 0; col < 3; ++col) {
             QTextCursor cell = table->cellAt(r, col).firstCursorPosition();
-            cell.insertText(texts[r][col], Chars([r](auto& f) { f.setFontWeight(r == 0 ? QFont::Bold : QFont::Normal); }));
+            cell.insertText(texts[r][col],
+                            Chars([r](auto& f) { f.setFontWeight(r == 0 ? QFont::Bold : QFont::Normal); }));
         }
     QTextCursor two = table->cellAt(1, 2).firstCursorPosition();
     two.insertText("first");
@@ -204,6 +208,59 @@ TEST_F(RichTextDocument, AFormattedReportSavedAsRtfReadsBackTheSame) {
     EXPECT_EQ(RtfOfDocument(target), rtf);
 }
 
+// Whether some `open` in the markup is followed by `text` before the next `close`.
+bool Within(const std::string& markup, const std::string& open, const std::string& close, const std::string& text) {
+    for (std::size_t at = markup.find(open); at != std::string::npos; at = markup.find(open, at + 1)) {
+        const std::size_t end = markup.find(close, at + open.size());
+        const std::size_t found = markup.find(text, at + open.size());
+        if (found != std::string::npos && found < end) return true;
+    }
+    return false;
+}
+
+// The saved report read by a word processor: its texts, its formats and its table.
+TEST_F(RichTextDocument, AWordProcessorReadsTheSavedReport) {
+    if (!test::OfficeIsInstalled())
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed: the report is not read back";
+    FormattedReport(source);
+    const auto file =
+        std::filesystem::temp_directory_path() / ("bw-saved-report-" + std::to_string(::getpid()) + ".rtf");
+    {
+        const std::string rtf = RtfOfDocument(source);
+        std::ofstream(file, std::ios::binary).write(rtf.data(), static_cast<std::streamsize>(rtf.size()));
+    }
+    const std::string text = test::ConvertWithOffice(file, "txt:Text (encoded):UTF8").value_or("");
+    for (const char* line :
+         {"Steel Design Report", "Plain bold italic struck2x red half mono a\tb", "\xE2\x89\xA4 5 \xE2\x82\xAC {\\}",
+          "a\tb\tc\td", "after the break", "members:", "Member", "Ratio", "0.87", "first", "second", "end"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
+    // The formats, as the word processor writes the document out again as HTML.
+    const std::string html = test::ConvertWithOffice(file, "html").value_or("");
+    const struct {
+        const char *open, *close, *text;
+    } formats[] = {
+        {"<p align=\"center\"", "</p>", "Steel"},
+        {"font-size: 18pt", "</font>", "Steel"},
+        {"<u>", "</u>", "Steel"},
+        {"<b>", "</b>", "bold"},
+        {"<i>", "</i>", "italic"},
+        {"<strike>", "</strike>", "struck"},
+        {"<sup>", "</sup>", "2"},
+        {"<sub>", "</sub>", "x"},
+        {"<font color=\"#ff0000\">", "</font>", "red"},
+        {"margin-left: 0.5in; text-indent: -0.25in", "</p>", "Plain"},
+        {"<p align=\"right\"", "</p>", "a\tb\tc\td"},
+        {"page-break-before: always", "</p>", "after"},
+        {"<table", "</table>", "Ratio"},
+        {"<i>", "</i>", "second"},
+    };
+    for (const auto& f : formats)
+        EXPECT_TRUE(Within(html, f.open, f.close, f.text)) << f.open << " " << f.text << "\n" << html;
+    for (const char* size : {"width=\"8\" height=\"4\"", "width=\"40\" height=\"20\""})
+        EXPECT_NE(html.find(size), std::string::npos) << size;
+    std::filesystem::remove(file);
+}
+
 TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
     // As a word processor writes one: a table first and last, with no edge for a cell.
     const std::string rtf =
@@ -223,6 +280,16 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
     ASSERT_EQ(back.paragraphs.size(), read.paragraphs.size());
     for (std::size_t i = 0; i < read.paragraphs.size(); ++i)
         EXPECT_EQ(back.paragraphs[i], read.paragraphs[i]) << "paragraph " << i;
+
+    // A file the reader refuses leaves the document as it was.
+    const QString text = target.toPlainText();
+    for (const auto& [bad, code] : {std::pair{"{\\rtf1 {\\b unclosed", rtfread::kTruncated},
+                                    std::pair{"MZ\x90", rtfread::kNotRtf}}) {
+        EXPECT_EQ(SetRtf(target, bad), code) << bad;
+        QTextCursor at(&target);
+        EXPECT_EQ(InsertRtf(at, bad), code) << bad;
+        EXPECT_EQ(target.toPlainText(), text);
+    }
 }
 
 TEST_F(RichTextDocument, BatchesAppendedAtTheEndEachEndTheirParagraphs) {
@@ -280,7 +347,9 @@ TEST_F(RichTextDocument, TextInsertedAtACursorJoinsTheBlocksAroundIt) {
     for (const char* words : {"One", "Two"}) {
         TRichParagraph p;
         p.alignment = TRichAlignment::Right;
-        p.runs.push_back({words, TRichCharFormat{"Arial", 10, true, false, false, false, TRichScript::Normal, std::nullopt}, std::nullopt});
+        p.runs.push_back({words,
+                          TRichCharFormat{"Arial", 10, true, false, false, false, TRichScript::Normal, std::nullopt},
+                          std::nullopt});
         text.paragraphs.push_back(p);
     }
     InsertRichText(c, text);
@@ -319,7 +388,7 @@ TEST_F(RichTextDocument, PlainTextReportsAreReadInTheirEncodingAndWrittenAsUtf8)
         std::string text;
     } cases[] = {
         {"line 1\r\nline 2\rline 3\n", "line 1\nline 2\nline 3\n"},
-        {"\xEF\xBB\xBF" "Caf\xC3\xA9", "Caf\xC3\xA9"},
+        {std::string("\xEF\xBB\xBF") + "Caf\xC3\xA9", "Caf\xC3\xA9"},
         {"Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},  // not UTF-8: Windows-1252
         {"", ""},
     };
