@@ -4,6 +4,11 @@
 
 namespace bw {
 
+bool IsFileCommand(int command) {
+    return command == cmd::FileNew || command == cmd::FileOpen || command == cmd::FileClose ||
+           command == cmd::FileSave || command == cmd::FileSaveAs;
+}
+
 bool TDocument::CanProceed(int verb) {
     if (!GetModifiedFlag()) return true;
     bool cancelled = false;

@@ -10,6 +10,9 @@ namespace bw {
 // What the save-changes question is asked before.
 enum TDocumentVerb : int { kVerbNew = 0, kVerbOpen = 1, kVerbClose = 2, kVerbQuit = 3, kVerbChangeCode = 4 };
 
+// New, Open, Close, Save and Save As: the commands a window hands to its own document.
+bool IsFileCommand(int command);
+
 // A document's answer to a file named outside its File dialog.
 enum class TOpenAnswer { NotMine, Failed, Opened };
 

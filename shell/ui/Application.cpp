@@ -41,7 +41,8 @@
 #include "resources/CommandIds.h"
 #include "shell/app/Workspace.h"
 #include "print/ui/PageTitles.h"
-#include "shell/ui/ReportLogView.h"
+#include "shell/ui/CalcReportView.h"
+#include "shell/ui/ReportDoc.h"
 #include "shell/ui/FrameView.h"
 #include "shell/ui/LoadView.h"
 #include "shell/ui/PlotView.h"
@@ -140,7 +141,12 @@ void TSplashWindow::SetStatus(const QString& text) {
 }
 
 TAppBase::TAppBase()
-    : router_([this] { return Route(); }), openChain_{&document_, &calcDocument_}, loadLibraryHostScope_(*this) {
+    : router_([this] { return Route(); }),
+      reportTemplate_(TMainFrame::kMainResource,
+                      [this] { return std::make_unique<TReportDoc>(reportEditor_, reportTemplate_); },
+                      [this] { return frame_ != nullptr; }),
+      openChain_{&document_, &calcDocument_},
+      loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     document_.Data().SetLoadDialogs(&loadDialogs_);
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
@@ -211,7 +217,6 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
     loadDialogs_.Loads().SetButtonPictures(&symbols_, [this] { return clipCommands_.ViewStateOf(kLoadWindow); });
     TCalcLog& log = document_.Data().CalcLog();
-    log.SetCurrentReportView(&reportView_);
     // The check report's heading names the model's file and code.
     log.Hooks().documentFileName = [this] { return document_.FileTitle(); };
     log.Hooks().designCodeName = [this] { return GetDesignCodeName(GetDesignCode(document_.Data().Model())); };
@@ -314,7 +319,11 @@ void TAppBase::RestoreMainWindow() {
 void TAppBase::CreateModelWindows() {
     for (int kind : kWindowOrder) {
         gmTView* view = nullptr;
-        if (kind == kReportWindow) view = new TReportLogView(reportLog_);
+        if (kind == kReportWindow) {
+            reportWindow_ = new OVReportView;
+            document_.Data().CalcLog().SetCurrentReportView(reportWindow_);
+            view = reportWindow_;
+        }
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
             BWThreeDView* model = nullptr;
             if (kind == kLoadWindow) model = new BWLoadView(WindowSettingsSection(kind), document_.Data());
@@ -347,6 +356,7 @@ void TAppBase::CreateModelWindows() {
         view->RegisterInViewList();
         view->CreateToolBars();
     }
+    CreateReportDocument();
     frame_->ApplyLayout(0);
     for (TChildFrame* child : children_) child->View()->RestoreWindowState();
     ApplicationViewList().Activate(kFrameWindow);
@@ -404,6 +414,7 @@ void TAppBase::AddToOpenChain(TDocument& document) {
 
 bool TAppBase::QueryQuit() {
     if (!document_.CanProceed(kVerbQuit) || !calcDocument_.CanProceed(kVerbQuit)) return false;
+    if (reportDoc_ && !reportDoc_->CanProceed(kVerbQuit)) return false;
     SaveSettings();
     return true;
 }
@@ -486,8 +497,6 @@ TAnalyseContext TAppBase::AnalyseContext() {
 }
 
 void TAppBase::DocumentChanged(const TDocumentChange& change) {
-    // A new or opened model has a report of its own.
-    if (change.Has(Change::NewModel)) ClearCalculationLog();
     // The selector lists the cases and the result families present.
     if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded |
                    Change::CurrentCase)) {
@@ -597,12 +606,26 @@ void TAppBase::RedrawModelWindows() {
     for (TChildFrame* child : children_) child->View()->Invalidate();
 }
 
-void TAppBase::ClearCalculationLog() { reportLog_.Clear(); }
-
 // A view installed over ours since is left in place.
+void TAppBase::CreateReportDocument() {
+    if (!reportDoc_) reportDoc_ = static_cast<TReportDoc*>(reportTemplate_.CreateNewDocument());
+    if (!reportDoc_) return;
+    reportEditor_.LoadEditorOptions();
+    reportDoc_->AttachView(reportWindow_);
+    reportDoc_->SetBarExchange([this] { return frame_->saveState().toStdString(); },
+                               [this](const std::string& layout) {
+                                   return frame_->restoreState(QByteArray::fromStdString(layout));
+                               });
+    if (reportWindow_) reportWindow_->SetDocument(reportDoc_);
+    AddToOpenChain(*reportDoc_);
+    reportDoc_->OpenReportFile(nullptr);
+}
+
 void TAppBase::RemoveReportView() {
     TCalcLog& log = document_.Data().CalcLog();
-    if (log.GetCurrentReportView() == &reportView_) log.SetCurrentReportView(nullptr);
+    if (reportWindow_ && log.GetCurrentReportView() == reportWindow_) log.SetCurrentReportView(nullptr);
+    if (reportDoc_) reportDoc_->AttachView(nullptr);
+    reportWindow_ = nullptr;
 }
 
 void TBWApp::InitialiseWorkspace() {

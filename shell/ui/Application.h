@@ -33,11 +33,12 @@
 #include "print/ui/PrintSummary.h"
 #include "print/PrinterSettings.h"
 #include "report/CalcLog.h"
-#include "report/PlainTextSink.h"
+#include "report/ReportEditor.h"
 #include "shell/app/CommandRouting.h"
 #include "shell/app/RecentFileList.h"
 #include "shell/document/BWDocument.h"
 #include "shell/document/CalcDocument.h"
+#include "shell/document/DocTemplate.h"
 #include "shell/document/LoadCommands.h"
 #include "shell/document/PlotCommands.h"
 #include "shell/ui/ClipCommands.h"
@@ -49,6 +50,8 @@
 namespace bw {
 
 class TDataSheetWindowView;
+class OVReportView;
+class TReportDoc;
 
 // The window shown while the program starts, with a line of status text.
 class TResultWindowView;
@@ -118,14 +121,16 @@ public:
 
     // Draws every model window again.
     void RedrawModelWindows();
-    // The calculation log the Report window shows; a new or opened model starts it again
-    // (the Report window shows that when the windows are next redrawn).
-    const TTextBufferSink& CalculationLog() const { return reportLog_; }
+    // The Report window's view, into which the calculation log writes; none before the
+    // windows exist.
+    OVReportView* GetReportView() const { return reportWindow_; }
+    // The report editor's one document, made with the windows; none before.
+    TReportDoc* GetReportDocument() const { return reportDoc_; }
+    TReportEditor& ReportEditor() { return reportEditor_; }
     // The numbered symbols that buttons, previews and the model windows draw.
     const TSymbolList& Symbols() const { return symbols_; }
     // The named drawing scales of the picture exports.
     TScaleList& GetScaleList() { return scales_; }
-    void ClearCalculationLog();
 
     // The "Load Case" bar's selector.
     TLoadCaseBar* LoadCaseBar() const { return caseBar_; }
@@ -165,6 +170,9 @@ private:
     std::vector<TSheetWindowView*> SheetWindows() const;
     void OfferToDeletePreferences();
     void RemoveReportView();
+    // The report document on the Report window, its options loaded and a new, empty
+    // report in it; the last of the open chain.
+    void CreateReportDocument();
 
     TCommandRouter router_;
     TBWDocument document_;
@@ -172,10 +180,11 @@ private:
     TCalcDocument calcDocument_;
     TRecentFileList recent_;
     std::string section_;
-    // Before the windows, which show it, and installed as the calculation report view
-    // while the application runs.
-    TTextBufferSink reportLog_;
-    TCalcReportView reportView_{reportLog_};
+    OVReportView* reportWindow_ = nullptr;
+    TReportEditor reportEditor_;
+    // Makes the report document once and opens every report file into it.
+    TDocTemplate reportTemplate_;
+    TReportDoc* reportDoc_ = nullptr;
     TSymbolList symbols_;
     TScaleList scales_;
     TPrinterSettings printerSettings_;

@@ -38,11 +38,6 @@ double StationDistance(const TModelDocument& document, int entry) {
                       PickedEntryOf(document.Model(), entry).length);
 }
 
-bool IsFileCommand(int command) {
-    return command == cmd::FileNew || command == cmd::FileOpen || command == cmd::FileClose ||
-           command == cmd::FileSave || command == cmd::FileSaveAs;
-}
-
 }  // namespace
 
 TBWCalcView::TBWCalcView(const std::string& section, TModelDocument& model, TCalcDocument& calc, QWidget* parent)

@@ -134,7 +134,7 @@ std::string WindowSettingsSection(int kind) {
         case kPlotWindow: return GetStrMenuText(lists::WindowSettings, 4);
         case kLoadWindow: return GetStrMenuText(lists::WindowSettings, 5);
         case kCalcWindow: return GetStrMenuText(lists::SettingsNames, 2);
-        case kReportWindow: return GetStrMenuText(lists::WindowSettings, 7);
+        case kReportWindow: return GetStrMenuText(lists::SettingsNames, 11);
         default: return {};
     }
 }

@@ -17,7 +17,7 @@
 #include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
 #include "shell/ui/Application.h"
-#include "shell/ui/ReportLogView.h"
+#include "shell/ui/CalcReportView.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tests/journeys/PortalSteps.h"
 
@@ -41,34 +41,6 @@ protected:
     bool Checked(int k) const {
         const TDesignRecord* r = Record(k);
         return r != nullptr && (r->RecordedChecks & ~1u) != 0;
-    }
-    // The analysed portal under AS4100 as a braced frame, every member selected.
-    void AnalysedBracedPortal() {
-        Start();
-        BuildAndAnalyse();
-        WhenOpens([this](QWidget& box) { Press(box, "No"); });
-        Menu({"Design", "Steel Code", "AS4100"});
-        Settle();
-        WhenOpens([this](QWidget& dialog) {
-            Press(qobject_cast<QRadioButton*>(Control(dialog, dlg::FrameType::Braced)));
-            Press(dialog, "OK");
-        });
-        Menu({"Design", "Frame Type..."});
-        ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-        ASSERT_EQ(GetDesignCode(Model()), DesignCode::AS4100);
-        Menu({"Window", "1 Frame"});
-        Menu({"Edit", "Select", "All"});
-    }
-    // The roof case ticked for strength, the Combined group off, the log detailed.
-    void FillCheckDialog(QWidget& d) {
-        auto* cases = qobject_cast<QListWidget*>(Control(d, CheckDlg::Cases));
-        ASSERT_NE(cases, nullptr);
-        ChooseInList(*cases, QString::fromLatin1(portal.caseName));
-        Tick(Control(d, CheckDlg::CombinedGroup), false);
-        EXPECT_FALSE(Control(d, CheckDlg::Kind12)->isEnabled());
-        Press(qobject_cast<QRadioButton*>(Control(d, CheckDlg::ReportDetailed)));
-        Keep(Picture(d), "check-dialog");
-        Press(d, "OK");
     }
 };
 
@@ -117,8 +89,8 @@ TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet
     EXPECT_EQ(Document().CalcLog().GetLogLevel(), 2);
 
     Menu({"Window", "7 Report"});
-    auto& report = dynamic_cast<TReportLogView&>(View(kReportWindow));
-    const QString log = report.TextEdit()->toPlainText();
+    auto& report = dynamic_cast<OVReportView&>(View(kReportWindow));
+    const QString log = report.TextView()->toPlainText();
     EXPECT_TRUE(log.contains("Steel Design Report")) << log.left(400).toStdString();
     EXPECT_TRUE(log.contains("to AS4100 code")) << log.left(400).toStdString();
     EXPECT_TRUE(log.contains("Section: 150UB14.0"));

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMainWindow>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <cmath>
 #include <limits>
 
+#include "design/DesignCode.h"
 #include "resources/dialogs/DialogIds.h"
+#include "shell/document/ModelDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tables/grid/GridCore.h"
 #include "tables/ui/TabGridLeaf.h"
@@ -115,6 +118,35 @@ void PortalJourney::ChooseCode(const QString& name) {
     Menu({"Design", "Steel Code", name});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
     Settle();
+}
+
+void PortalJourney::AnalysedBracedPortal() {
+    Start();
+    BuildAndAnalyse();
+    WhenOpens([this](QWidget& box) { Press(box, "No"); });
+    Menu({"Design", "Steel Code", "AS4100"});
+    Settle();
+    WhenOpens([this](QWidget& dialog) {
+        Press(qobject_cast<QRadioButton*>(Control(dialog, dlg::FrameType::Braced)));
+        Press(dialog, "OK");
+    });
+    Menu({"Design", "Frame Type..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    ASSERT_EQ(GetDesignCode(Document().Model()), DesignCode::AS4100);
+    Menu({"Window", "1 Frame"});
+    Menu({"Edit", "Select", "All"});
+}
+
+void PortalJourney::FillCheckDialog(QWidget& d) {
+    namespace CheckDlg = dlg::LimitStateCheckDialog;
+    auto* cases = qobject_cast<QListWidget*>(Control(d, CheckDlg::Cases));
+    ASSERT_NE(cases, nullptr);
+    ChooseInList(*cases, QString::fromLatin1(portal.caseName));
+    Tick(Control(d, CheckDlg::CombinedGroup), false);
+    EXPECT_FALSE(Control(d, CheckDlg::Kind12)->isEnabled());
+    Press(qobject_cast<QRadioButton*>(Control(d, CheckDlg::ReportDetailed)));
+    Keep(Picture(d), "check-dialog");
+    Press(d, "OK");
 }
 
 void PortalJourney::BuildAndAnalyse() {

@@ -44,6 +44,11 @@ protected:
     void BuildAndAnalyse();
     // Design > Steel Code > name; a modified model first asks whether to save, answered No.
     void ChooseCode(const QString& name);
+    // The analysed portal under AS4100 as a braced frame, every member selected.
+    void AnalysedBracedPortal();
+    // The Check dialog: the roof case ticked for strength, the Combined group off, the log
+    // detailed, then OK.
+    void FillCheckDialog(QWidget& dialog);
 
     // The text of each cell of the current sheet of the Data (2) or Result (4) window,
     // headers included (row 0 and column 0).

@@ -62,7 +62,7 @@
 #include "shell/app/Workspace.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ModelView.h"
-#include "shell/ui/ReportLogView.h"
+#include "shell/ui/CalcReportView.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/ResultWindowView.h"
 #include "tables/results/ResultKeyNames.h"
@@ -1309,18 +1309,19 @@ protected:
 };
 
 // The Report window shows what a nonlinear run wrote to the calculation log, from its end;
-// another model opened or a new one starts a new report.
+// the report is a document of its own, which another model opened or a new one leaves.
 TEST_F(ShellFileCommands, TheReportWindowShowsTheCalculationLogOfTheModel) {
     ui::TQtControlsServices controls;
     OpenCantilever();
     app->GetMainFrame()->resize(1200, 800);
     TChildFrame* window = app->ChildOfKind(kReportWindow);
     ASSERT_NE(window, nullptr);
-    auto* view = qobject_cast<TReportLogView*>(window->View());
+    auto* view = qobject_cast<OVReportView*>(window->View());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->SettingsSection(), WindowSettingsSection(kReportWindow));
-    QPlainTextEdit* edit = view->TextEdit();
-    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(view, app->GetReportView());
+    EXPECT_EQ(view->SettingsSection(), "Settings\\Report Window");
+    QTextEdit* edit = view->TextView();
+    EXPECT_FALSE(edit->isReadOnly()) << "the report is edited";
     EXPECT_EQ(edit->toPlainText(), "");
 
     // Both dialogs (Analyse, then Nonlinear Analysis) taken as the request fills them.
@@ -1344,12 +1345,12 @@ TEST_F(ShellFileCommands, TheReportWindowShowsTheCalculationLogOfTheModel) {
     EXPECT_TRUE(text.contains(QStringLiteral("\nNonlinear analysis of load case 1 (Tip)\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(converged)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nIncrement 20 of 20, load factor 1\n"))) << "the detailed lines";
-    EXPECT_EQ(text.toStdString(), app->CalculationLog().Text());
     EXPECT_TRUE(edit->textCursor().atEnd());
 
     // The report layout shows the window in full, its last lines in view.
     Run(cmd::LayoutFirst + 3);
     QApplication::processEvents();
+    edit->ensureCursorVisible();
     QScrollBar* bar = edit->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
@@ -1357,20 +1358,20 @@ TEST_F(ShellFileCommands, TheReportWindowShowsTheCalculationLogOfTheModel) {
     QDir().mkpath(folder);
     EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/report-window.png")));
 
-    // Opening the model again starts a new report; a brief run writes no detailed lines.
+    // Another model writes on at the end of the same report; a brief run writes no
+    // detailed lines.
     platform.boxes.QueueAnswer(plat::Answer::No);
     ASSERT_TRUE(app->OpenFileByPath(model));
-    EXPECT_EQ(edit->toPlainText(), "");
+    EXPECT_EQ(edit->toPlainText(), text);
     analyse(ReportingLevel::Brief, 1);
-    EXPECT_TRUE(edit->toPlainText().contains(converged));
-    EXPECT_FALSE(edit->toPlainText().contains(QStringLiteral("Increment 1 of ")));
+    const QString added = edit->toPlainText().mid(text.size());
+    EXPECT_TRUE(added.contains(converged)) << added.toStdString();
+    EXPECT_FALSE(added.contains(QStringLiteral("Increment 1 of ")));
 
     platform.boxes.QueueAnswer(plat::Answer::No);
     EXPECT_TRUE(Run(cmd::FileNew));
     EXPECT_EQ(Data().Model().Joints.Count(), 0);
-    EXPECT_EQ(edit->toPlainText(), "");
-    EXPECT_EQ(app->CalculationLog().Text(), "");
-    EXPECT_NE(Data().CalcLog().GetCurrentReportView(), nullptr) << "the new model writes to the same window";
+    EXPECT_EQ(Data().CalcLog().GetCurrentReportView(), view) << "the new model writes to the same window";
     Stop();
 }
 

@@ -1,0 +1,211 @@
+#include "shell/ui/CalcReportView.h"
+
+#include <QContextMenuEvent>
+#include <QVBoxLayout>
+
+#include "graphics/FontTable.h"
+#include "graphics/ui/PictureOutput.h"
+#include "platform/KeyState.h"
+#include "report/ui/DocumentRtf.h"
+#include "resources/CommandIds.h"
+#include "shell/ui/ReportFormats.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kBatchPoints = 9;
+
+TPicturePng PngOfPictures() {
+    return [](const TgmPicture& picture) { return ui::PicturePng(picture).toStdString(); };
+}
+
+// The edit's right-button menu is the window's.
+class TContextMenuFilter : public QObject {
+public:
+    explicit TContextMenuFilter(std::function<void(const QPoint&)> show) : show_(std::move(show)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
+        show_(static_cast<QContextMenuEvent*>(event)->pos());
+        return true;
+    }
+
+private:
+    std::function<void(const QPoint&)> show_;
+};
+
+}  // namespace
+
+OVReportView::OVReportView(QWidget* parent)
+    : TModelWindowView(kReportWindow, WindowSettingsSection(kReportWindow), parent),
+      TCalcReportView(static_cast<TReportSink&>(*this)),
+      text_(new TReportView(this)),
+      writer_(PngOfPictures()),
+      windowTarget_(std::make_unique<TTextDocumentRtfTarget>(*text_->document())),
+      rtfTarget_(windowTarget_.get()) {
+    text_->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text_);
+    setFocusProxy(text_);
+    auto* filter = new TContextMenuFilter([this](const QPoint& p) { ShowMenuAt(p); });
+    filter->setParent(this);
+    text_->viewport()->installEventFilter(filter);
+    text_->installEventFilter(filter);
+}
+
+OVReportView::~OVReportView() = default;
+
+void OVReportView::ShowMenuAt(const QPoint& point) {
+    const QPoint at = text_->viewport()->mapTo(this, point);
+    if (Menus()) ShowContextMenu(*Menus(), kContextMenu, at.x(), at.y());
+}
+
+bool OVReportView::OnCommand(int command) {
+    if (document_ && IsFileCommand(command)) return document_->OnCommand(command);
+    switch (command) {
+        case cmd::EditCut: text_->cut(); return true;
+        case cmd::EditCopy: text_->copy(); return true;
+        case cmd::EditPaste: text_->paste(); return true;
+        case cmd::EditUndo: text_->undo(); return true;
+        case cmd::EditRedo: text_->redo(); return true;
+        case cmd::SelectAll: text_->selectAll(); return true;
+        default: return TModelWindowView::OnCommand(command);
+    }
+}
+
+bool OVReportView::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (document_ && IsFileCommand(command)) return document_->OnUpdateCommand(command, ui);
+    const bool selected = text_->textCursor().hasSelection();
+    switch (command) {
+        case cmd::EditCut: ui.Enable(selected && !text_->isReadOnly()); return true;
+        case cmd::EditCopy: ui.Enable(selected); return true;
+        case cmd::EditPaste: ui.Enable(text_->canPaste()); return true;
+        case cmd::EditUndo: ui.Enable(text_->document()->isUndoAvailable()); return true;
+        case cmd::EditRedo: ui.Enable(text_->document()->isRedoAvailable()); return true;
+        case cmd::SelectAll: ui.Enable(!text_->document()->isEmpty()); return true;
+        default: return TModelWindowView::OnUpdateCommand(command, ui);
+    }
+}
+
+int OVReportView::BeginOutput() {
+    if (plat::CurrentKeyState().IsDown(plat::Key::F7))
+        writer_.Open({GetTableFont(FontEntry::Default).logFont.FaceName(), kBatchPoints, 0});
+    return text_->BeginOutput();
+}
+
+int OVReportView::EndOutput() {
+    if (writer_.IsOpen()) writer_.StreamInto(rtfTarget_);
+    return text_->EndOutput();
+}
+
+// While an RTF batch is open everything goes to its document.
+int OVReportView::ResetDocument() { return writer_.IsOpen() ? writer_.Reset() : text_->ResetDocument(); }
+int OVReportView::PageBreak() { return writer_.IsOpen() ? writer_.PageBreak() : text_->PageBreak(); }
+
+int OVReportView::SetPageLayout(const TPrinterSettings& settings) {
+    return writer_.IsOpen() ? writer_.SetPageLayout(settings, 1) : text_->SetPageLayout(settings);
+}
+
+int OVReportView::Indent(int points) { return writer_.IsOpen() ? writer_.Indent(points) : text_->Indent(points); }
+
+int OVReportView::SetAlignment(int alignment) {
+    return writer_.IsOpen() ? writer_.SetAlignment(alignment) : text_->SetAlignment(alignment);
+}
+
+int OVReportView::InsertPicture(const TgmPicture& picture) {
+    return writer_.IsOpen() ? writer_.InsertPicture(picture) : text_->InsertPicture(picture);
+}
+
+int OVReportView::ReservedOperation(int value) {
+    return writer_.IsOpen() ? writer_.ReservedOperation(value) : text_->ReservedOperation(value);
+}
+
+int OVReportView::SetFont(const TFontSpec& font) { return writer_.IsOpen() ? writer_.SetFont(font) : text_->SetFont(font); }
+
+int OVReportView::SetTextColour(const TColour& colour) {
+    return writer_.IsOpen() ? writer_.SetTextColour(ColourRefOf(colour), 1) : text_->SetTextColour(colour);
+}
+
+int OVReportView::WriteText(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteText(text, endLine) : text_->WriteText(text, endLine);
+}
+
+int OVReportView::WriteTitle(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteTitle(text, endLine) : text_->WriteTitle(text, endLine);
+}
+
+int OVReportView::WriteHeading(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteHeading(text, endLine) : text_->WriteHeading(text, endLine);
+}
+
+int OVReportView::WriteSubheading(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteSubheading(text, endLine) : text_->WriteSubheading(text, endLine);
+}
+
+int OVReportView::WriteStrongLine(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteStrongLine(text, endLine) : text_->WriteStrongLine(text, endLine);
+}
+
+int OVReportView::WriteBold(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteBold(text, endLine) : text_->WriteBold(text, endLine);
+}
+
+int OVReportView::WriteItalic(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteItalic(text, endLine) : text_->WriteItalic(text, endLine);
+}
+
+int OVReportView::WriteError(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteWarning(0, text, endLine) : text_->WriteError(text, endLine);
+}
+
+int OVReportView::WriteCaution(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteWarning(1, text, endLine) : text_->WriteCaution(text, endLine);
+}
+
+int OVReportView::WriteSuperscript(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteScript(1, text, endLine, {}) : text_->WriteSuperscript(text, endLine);
+}
+
+int OVReportView::WriteSubscript(const std::string& text, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteScript(0, text, endLine, {}) : text_->WriteSubscript(text, endLine);
+}
+
+int OVReportView::WriteSymbol(const std::string& codes, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteSymbol(codes, endLine) : text_->WriteSymbol(codes, endLine);
+}
+
+int OVReportView::WriteSymbolSuperscript(const std::string& codes, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteScript(1, codes, endLine, "Symbol")
+                            : text_->WriteSymbolSuperscript(codes, endLine);
+}
+
+int OVReportView::WriteSymbolSubscript(const std::string& codes, int endLine) {
+    return writer_.IsOpen() ? writer_.WriteScript(0, codes, endLine, "Symbol")
+                            : text_->WriteSymbolSubscript(codes, endLine);
+}
+
+void OVReportView::OpenBoldScope() {
+    if (writer_.IsOpen()) {
+        rtfBoldSaved_ = writer_.GetCurrentFormat();
+        TRtfCharFormat bold = rtfBoldSaved_;
+        bold.effects |= rtf::kBold;
+        writer_.SelectFontSpec(bold);
+        return;
+    }
+    boldScope_ = std::make_unique<TFormatScope>(*text_);
+    TSelectionFormat(*text_).SetBold(true);
+}
+
+void OVReportView::CloseBoldScope() {
+    if (writer_.IsOpen()) {
+        writer_.SelectFontSpec(rtfBoldSaved_);
+        return;
+    }
+    if (boldScope_) boldScope_->Restore();
+    boldScope_.reset();
+}
+
+}  // namespace bw

@@ -1,0 +1,287 @@
+#include "shell/ui/ReportDoc.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "controls/Progress.h"
+#include "core/files/PathName.h"
+#include "core/strings/StringLists.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "report/ReportDocTypes.h"
+#include "report/ReportEditor.h"
+#include "report/rtf/RtfReader.h"
+#include "report/ui/DocumentRtf.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "shell/document/DocTemplate.h"
+#include "shell/ui/CalcReportView.h"
+
+namespace bw {
+
+namespace {
+
+namespace text {
+constexpr int kSaveTitle = 1;
+constexpr int kOpenTitle = 2;
+constexpr int kFormatting = 4;
+constexpr int kSaving = 5;
+constexpr int kNotReadable = 6;
+constexpr int kNewTitle = 7;
+}  // namespace text
+
+// The whole file, or the errno value of the read that failed.
+int ReadWholeFile(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    bytes.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return 0;
+}
+
+// Writes the bytes to a new file beside `path` and renames it over `path` once all of
+// them are on disk; answers 0 or the errno value, the temporary file removed.
+int ReplaceFile(const std::string& path, const std::string& bytes) {
+    const std::filesystem::path target(path);
+    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return errno;
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR) error = errno;
+        if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    // The file keeps the permissions it had; a new one gets those of a file the user makes.
+    if (error == 0) {
+        struct stat old {};
+        mode_t mode = 0;
+        if (::stat(path.c_str(), &old) == 0) {
+            mode = old.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::chmod(name.data(), mode);
+    }
+    if (error == 0 && std::rename(name.data(), path.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(name.data());
+    return error;
+}
+
+}  // namespace
+
+void TReportDoc::AttachView(OVReportView* view) {
+    view_ = view;
+    if (!view_) return;
+    ApplyWrap();
+    view_->TextView()->SetDocumentUpdate([this] {
+        // The window's title follows the text's modified flag once the edits settle.
+        SetModified(GetModifiedFlag());
+    });
+}
+
+bool TReportDoc::GetModifiedFlag() const {
+    return view_ ? view_->TextView()->document()->isModified() : TDocument::GetModifiedFlag();
+}
+
+void TReportDoc::SetModified(bool modified) {
+    TDocument::SetModified(modified);
+    if (view_) view_->TextView()->document()->setModified(modified);
+}
+
+bool TReportDoc::OpenReportFile(const std::string* path) {
+    return templ_ && templ_->OpenDocumentFile(path, true) != nullptr;
+}
+
+TOpenAnswer TReportDoc::OpenIfNative(const std::string& path) {
+    if (path.empty()) return TOpenAnswer::NotMine;
+    int error = 0;
+    const int type = DetectDocType(path, error);
+    if (type == doctype::kUnopenable || type == doctype::kText) return TOpenAnswer::NotMine;
+    return OpenReportFile(&path) ? TOpenAnswer::Opened : TOpenAnswer::Failed;
+}
+
+void TReportDoc::ShowFileError(int errnoValue, bool saving, const std::string& path) const {
+    plat::ShowWarning(FileErrorMessage(FileErrorOf(errnoValue), saving, path));
+}
+
+bool TReportDoc::OnOpenDocument(const std::string& path) {
+    if (!view_) return false;
+    int error = 0;
+    incomingType_ = DetectDocType(path, error);
+    if (incomingType_ == doctype::kUnopenable) {
+        ShowFileError(error, false, path);
+        return false;
+    }
+    if (!IsReadableDocType(incomingType_)) {
+        plat::MessageRequest request;
+        request.text = CannotLoadText(incomingType_);
+        request.icon = plat::Icon::Information;
+        plat::ShowMessage(request);
+        return false;
+    }
+    std::string bytes;
+    if (const int readError = ReadWholeFile(path, bytes)) {
+        ShowFileError(readError, false, path);
+        return false;
+    }
+    return ReadInto(path, bytes);
+}
+
+bool TReportDoc::ReadInto(const std::string& path, const std::string& bytes) {
+    TStatusMessage status(FormatStrMenuText(lists::ReportFileTexts, text::kFormatting, "100"));
+    TReportView& view = *view_->TextView();
+    if (bytes.empty()) {
+        // An empty file is an empty report of its kind.
+        view.ResetFormats(incomingType_ == doctype::kText);
+    } else if (incomingType_ == doctype::kText) {
+        view.ResetFormats(true);
+        SetPlainText(*view.document(), bytes, view.DefaultCharFormat());
+    } else if (const int code = SetRtf(*view.document(), bytes)) {
+        plat::ShowWarning(FormatStrMenuText(lists::ReportFileTexts, text::kNotReadable, path, RtfReadErrorText(code)));
+        return false;
+    }
+    SetDocType(incomingType_);
+    view.moveCursor(QTextCursor::Start);
+    view.document()->clearUndoRedoStacks();
+    SetModified(false);
+    return true;
+}
+
+void TReportDoc::SetDocType(int type) {
+    if (type == currentType_) return;
+    TDocOptions& old = editor_.GetDocOptions(MapDocType(currentType_));
+    if (saveBars_) old.primaryLayout = saveBars_();
+    if (view_) old.wrap = view_->TextView()->lineWrapMode() == QTextEdit::NoWrap ? wrapmode::kNone : wrapmode::kWindow;
+    currentType_ = type;
+    TDocOptions& options = editor_.GetDocOptions(MapDocType(type));
+    if (restoreBars_) RestoreBarLayout(options.primaryLayout, restoreBars_);
+    ApplyWrap();
+}
+
+void TReportDoc::ApplyWrap() {
+    // Wrapping to the page wraps to the window: the window shows no page.
+    if (view_)
+        view_->TextView()->setLineWrapMode(editor_.GetDocOptions(MapDocType(currentType_)).wrap == wrapmode::kNone
+                                               ? QTextEdit::NoWrap
+                                               : QTextEdit::WidgetWidth);
+}
+
+bool TReportDoc::OnNewDocument() {
+    if (!view_) return false;
+    view_->TextView()->ResetFormats(false);
+    SetDocType(editor_.NewDocumentType());
+    if (templ_) SetTitle(FormatStrMenuText(lists::ReportFileTexts, text::kNewTitle, std::to_string(templ_->DocumentsMade())));
+    SetModified(false);
+    return true;
+}
+
+bool TReportDoc::WriteTo(const std::string& path) {
+    TStatusMessage status(GetStrMenuText(lists::ReportFileTexts, text::kSaving));
+    const QTextDocument& document = *view_->TextView()->document();
+    const std::string bytes = currentType_ == doctype::kText ? PlainTextBytes(document) : RtfOfDocument(document);
+    if (bytes.empty() && !document.isEmpty()) {
+        ShowFileError(EIO, true, path);
+        return false;
+    }
+    if (const int error = ReplaceFile(path, bytes)) {
+        ShowFileError(error, true, path);
+        return false;
+    }
+    return true;
+}
+
+int TReportDoc::SaveDocument(bool saveAs, bool& cancelled) {
+    cancelled = false;
+    if (!view_) return 0;
+    std::string path = GetPathName();
+    if (saveAs || path.empty()) {
+        plat::FileDialogRequest request;
+        request.open = false;
+        request.title = GetStrMenuText(lists::ReportFileTexts, text::kSaveTitle);
+        request.defaultExtension = DocTypeExtension(NthDocType(0, false), false);
+        request.initialName = ProposeSaveName(GetPathName(), GetTitle()).substr(0, kMaxDialogNameChars);
+        if (!plat::CurrentFileDialogs().Run(request, path)) {
+            cancelled = true;
+            return 0;
+        }
+    }
+    if (!WriteTo(path)) {
+        cancelled = true;
+        return 0;
+    }
+    // A saved report is a report document, whatever it was read from.
+    currentType_ = doctype::kReport;
+    SetPathName(path);
+    SetTitle(TPathName(path).GetFileName());
+    SetModified(false);
+    plat::CurrentRecentFiles().Add(path);
+    return 1;
+}
+
+void TReportDoc::NewDocument() {
+    incomingType_ = doctype::kReport;
+    OpenReportFile(nullptr);
+}
+
+void TReportDoc::CloseDocument() { NewDocument(); }
+
+int TReportDoc::OpenDocument() {
+    plat::FileDialogRequest request;
+    request.open = true;
+    request.title = GetStrMenuText(lists::ReportFileTexts, text::kOpenTitle);
+    request.defaultExtension = DocTypeExtension(NthDocType(0, true), false);
+    request.filter = BuildDialogFilter();
+    std::string path;
+    if (!plat::CurrentFileDialogs().Run(request, path)) return 0;
+    return OpenReportFile(&path) ? 1 : 0;
+}
+
+bool TReportDoc::AskSaveChanges(int /*verb*/, bool& cancelled) {
+    cancelled = false;
+    plat::MessageRequest request;
+    request.text = SaveModifiedQuestion(GetTitle());
+    request.buttons = plat::Buttons::YesNoCancel;
+    request.icon = plat::Icon::Question;
+    const plat::Answer answer = plat::ShowMessage(request);
+    cancelled = answer == plat::Answer::Cancel;
+    return answer == plat::Answer::Yes;
+}
+
+bool TReportDoc::OnCommand(int command) {
+    switch (command) {
+        // The template asks the save-changes question itself.
+        case cmd::FileNew:
+        case cmd::FileClose: NewDocument(); return true;
+        case cmd::FileOpen: OpenDocument(); return true;
+        default: return TDocument::OnCommand(command);
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,221 @@
+#include "shell/ui/ReportFormats.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <cmath>
+#include <vector>
+
+#include "graphics/FontTable.h"
+#include "report/ui/RichTextDocument.h"
+
+namespace bw {
+
+namespace {
+
+constexpr const char* kSymbolFace = "Symbol";
+
+QString FaceOf(const QTextCharFormat& format) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? QString() : families.front();
+}
+
+void SetFace(QTextCharFormat& format, const std::string& face) {
+    format.setFontFamilies({QString::fromStdString(face)});
+}
+
+// The bits of the attributes in which two formats differ.
+int DifferingAttributes(const QTextCharFormat& a, const QTextCharFormat& b) {
+    int bits = 0;
+    if (CharHeightTwips(a) != CharHeightTwips(b)) bits |= CharMask::Size;
+    if ((a.fontWeight() >= QFont::Bold) != (b.fontWeight() >= QFont::Bold)) bits |= CharMask::Bold;
+    if (a.fontItalic() != b.fontItalic()) bits |= CharMask::Italic;
+    if (a.fontUnderline() != b.fontUnderline()) bits |= CharMask::Underline;
+    if (a.hasProperty(QTextFormat::ForegroundBrush) != b.hasProperty(QTextFormat::ForegroundBrush) ||
+        a.foreground().color() != b.foreground().color())
+        bits |= CharMask::Colour;
+    if (CharOffsetTwips(a) != CharOffsetTwips(b)) bits |= CharMask::Offset;
+    if (FaceOf(a) != FaceOf(b)) bits |= CharMask::Face;
+    return bits;
+}
+
+void SetOffsetTwips(QTextCharFormat& format, int twips) {
+    format.setProperty(kCharOffsetTwips, twips);
+    format.setVerticalAlignment(twips > 0   ? QTextCharFormat::AlignSuperScript
+                                : twips < 0 ? QTextCharFormat::AlignSubScript
+                                            : QTextCharFormat::AlignNormal);
+}
+
+}  // namespace
+
+double TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+int PixelsToTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+
+int CharOffsetTwips(const QTextCharFormat& format) {
+    if (format.hasProperty(kCharOffsetTwips)) return format.intProperty(kCharOffsetTwips);
+    // Text from a file knows only raised or lowered.
+    switch (format.verticalAlignment()) {
+        case QTextCharFormat::AlignSuperScript: return 1;
+        case QTextCharFormat::AlignSubScript: return -1;
+        default: return 0;
+    }
+}
+
+int CharHeightTwips(const QTextCharFormat& format) {
+    return static_cast<int>(std::lround(format.fontPointSize() * 20));
+}
+
+TFormatScope::TFormatScope(QTextEdit& edit)
+    : edit_(edit), chars_(edit.textCursor().charFormat()), block_(edit.textCursor().blockFormat()) {}
+
+void TFormatScope::Restore() {
+    TSelectionFormat selection(edit_);
+    selection.SetCharFormat(chars_);
+    selection.SetParaFormat(block_);
+}
+
+QTextCharFormat TSelectionFormat::GetCharFormat() const { return edit_.textCursor().charFormat(); }
+
+void TSelectionFormat::SetCharFormat(const QTextCharFormat& format) {
+    QTextCursor cursor = edit_.textCursor();
+    cursor.setCharFormat(format);
+    edit_.setTextCursor(cursor);
+}
+
+QTextBlockFormat TSelectionFormat::GetParaFormat() const { return edit_.textCursor().blockFormat(); }
+
+void TSelectionFormat::SetParaFormat(const QTextBlockFormat& format) {
+    QTextCursor cursor = edit_.textCursor();
+    cursor.setBlockFormat(format);
+    edit_.setTextCursor(cursor);
+}
+
+int TSelectionFormat::CharMaskOfSelection() const {
+    const QTextCursor cursor = edit_.textCursor();
+    if (!cursor.hasSelection()) return CharMask::All;
+    const int start = cursor.selectionStart(), end = cursor.selectionEnd();
+    std::vector<QTextCharFormat> formats;
+    for (QTextBlock block = edit_.document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() <= start || fragment.position() >= end) continue;
+            formats.push_back(fragment.charFormat());
+        }
+    }
+    int differing = 0;
+    for (std::size_t i = 1; i < formats.size(); ++i) differing |= DifferingAttributes(formats[0], formats[i]);
+    return CharMask::All & ~differing;
+}
+
+template <typename Change>
+void TSelectionFormat::Edit(Change change) {
+    const QTextCharFormat before = GetCharFormat();
+    QTextCharFormat after = before;
+    change(after, CharMaskOfSelection());
+    QTextCursor cursor = edit_.textCursor();
+    if (!cursor.hasSelection()) {
+        SetCharFormat(after);
+        return;
+    }
+    // Over a selection only what changed is merged: the rest stays as each part has it.
+    QTextCharFormat changed;
+    const QMap<int, QVariant> properties = after.properties();
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+        if (before.property(it.key()) != it.value()) changed.setProperty(it.key(), it.value());
+    cursor.mergeCharFormat(changed);
+    edit_.setTextCursor(cursor);
+}
+
+void TSelectionFormat::SetSizePoints(int points) {
+    Edit([points](QTextCharFormat& f, int mask) {
+        if (mask & CharMask::Size) f.setFontPointSize(static_cast<int16_t>(points));
+    });
+}
+
+void TSelectionFormat::SetBold(bool on) {
+    Edit([on](QTextCharFormat& f, int mask) {
+        if (mask & CharMask::Bold) f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    });
+}
+
+void TSelectionFormat::SetItalic(bool on) {
+    Edit([on](QTextCharFormat& f, int mask) {
+        if (mask & CharMask::Italic) f.setFontItalic(on);
+    });
+}
+
+void TSelectionFormat::SetUnderline(bool on) {
+    Edit([on](QTextCharFormat& f, int mask) {
+        if (mask & CharMask::Underline) f.setFontUnderline(on);
+    });
+}
+
+void TSelectionFormat::SetEffects(int flags) {
+    SetBold(flags & 0x1);
+    SetItalic(flags & 0x2);
+    SetUnderline(flags & 0x4);
+}
+
+void TSelectionFormat::SetColour(const TColour& colour) {
+    Edit([&colour](QTextCharFormat& f, int mask) {
+        if (mask & CharMask::Colour) f.setForeground(QColor(colour.red >> 8, colour.green >> 8, colour.blue >> 8));
+    });
+}
+
+void TSelectionFormat::SetOffsetAndSize(int offsetPoints, int sizeDeltaPoints) {
+    Edit([offsetPoints, sizeDeltaPoints](QTextCharFormat& f, int mask) {
+        if (mask & CharMask::Offset) SetOffsetTwips(f, static_cast<int16_t>(offsetPoints) * 20);
+        if (sizeDeltaPoints != 0 && (mask & CharMask::Size))
+            f.setFontPointSize((CharHeightTwips(f) + static_cast<int16_t>(sizeDeltaPoints) * 20) / 20.0);
+    });
+}
+
+void TSelectionFormat::ApplyFontSpec(const TFontSpec& font) {
+    SetSizePoints(font.pointSize);
+    SetBold(font.logFont.weight >= 700);
+    SetItalic(font.logFont.italic != 0);
+    SetUnderline(font.logFont.underline != 0);
+    Edit([&font](QTextCharFormat& f, int mask) {
+        if (mask & CharMask::Face) SetFace(f, font.logFont.FaceName());
+    });
+}
+
+void TSelectionFormat::ApplyProgramFont(int n) {
+    const std::string face = GetTableFont(n).logFont.FaceName();
+    Edit([&face](QTextCharFormat& f, int mask) {
+        if (mask & CharMask::Face) SetFace(f, face);
+    });
+}
+
+void TSelectionFormat::ApplySymbolFont() {
+    Edit([](QTextCharFormat& f, int mask) {
+        if (mask & CharMask::Face) SetFace(f, kSymbolFace);
+    });
+}
+
+void TSelectionFormat::SetAlignment(int alignment) {
+    QTextBlockFormat format = GetParaFormat();
+    format.setAlignment(alignment == 1 ? Qt::AlignHCenter : alignment == -1 ? Qt::AlignRight : Qt::AlignLeft);
+    SetParaFormat(format);
+}
+
+void TSelectionFormat::SetIndentsPoints(int start, int right) {
+    QTextBlockFormat format = GetParaFormat();
+    format.setLeftMargin(TwipsToPixels(static_cast<int16_t>(start) * 20));
+    format.setRightMargin(TwipsToPixels(static_cast<int16_t>(right) * 20));
+    SetParaFormat(format);
+}
+
+bool SameCharFormat(const QTextCharFormat& a, int maskA, const QTextCharFormat& b, int maskB) {
+    return maskA == maskB && DifferingAttributes(a, b) == 0;
+}
+
+bool SameParaFormat(const QTextBlockFormat& a, const QTextBlockFormat& b) {
+    return PixelsToTwips(a.leftMargin()) == PixelsToTwips(b.leftMargin()) &&
+           PixelsToTwips(a.rightMargin()) == PixelsToTwips(b.rightMargin()) &&
+           PixelsToTwips(a.textIndent()) == PixelsToTwips(b.textIndent()) && a.tabPositions() == b.tabPositions();
+}
+
+}  // namespace bw

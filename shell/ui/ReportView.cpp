@@ -1,0 +1,264 @@
+#include "shell/ui/ReportView.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "core/strings/StringLists.h"
+#include "graphics/FontTable.h"
+#include "report/SymbolFont.h"
+#include "resources/StringIds.h"
+#include "shell/ui/ReportFormats.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kOutputPoints = 9;
+constexpr int kTitlePoints = 18;
+constexpr int kBold = 0x1, kItalic = 0x2, kUnderline = 0x4;
+// Superscripts are raised 4 points, subscripts lowered 1, both 2 points smaller.
+constexpr int kRaise = 4, kLower = -1, kScriptShrink = -2;
+
+// Output is not an edit of the user's: the document stays as modified as it was.
+class TKeepModified {
+public:
+    explicit TKeepModified(QTextDocument& document) : document_(document), modified_(document.isModified()) {}
+    ~TKeepModified() { document_.setModified(modified_); }
+
+private:
+    QTextDocument& document_;
+    bool modified_;
+};
+
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(true);
+    changeTimer_.setSingleShot(true);
+    changeTimer_.setInterval(kChangeDelayMs);
+    connect(&changeTimer_, &QTimer::timeout, this, &TReportView::ChangeTimerFired);
+    connect(this, &QTextEdit::textChanged, this, &TReportView::ContentsChanged);
+    defaultBlock_ = textCursor().blockFormat();
+    defaultBlock_.clearProperty(QTextFormat::TabPositions);
+    ResetFormats(false);
+}
+
+TReportView::~TReportView() { FlushChange(); }
+
+void TReportView::ContentsChanged() {
+    changeTimer_.start();
+    changePending_ = true;
+}
+
+void TReportView::ChangeTimerFired() {
+    changeTimer_.stop();
+    FlushChange();
+}
+
+void TReportView::FlushChange() {
+    changeTimer_.stop();
+    if (!changePending_) return;
+    changePending_ = false;
+    if (documentUpdate_) documentUpdate_();
+}
+
+QTextCharFormat TReportView::DefaultCharFormat() const {
+    QTextCharFormat format;
+    format.setFontPointSize(10);
+    format.setFontWeight(QFont::Normal);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    format.setFontFamilies({QString::fromStdString(GetTableFont(FontEntry::Default).logFont.FaceName())});
+    format.setProperty(kCharOffsetTwips, 0);
+    format.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    return format;
+}
+
+void TReportView::ResetFormats(bool /*plainText*/) {
+    // Both defaults are the same format: plain text keeps only its face and size.
+    const QTextCharFormat chars = DefaultCharFormat();
+    QTextDocument* doc = document();
+    doc->setUndoRedoEnabled(false);
+    clear();
+    QFont font = doc->defaultFont();
+    font.setFamilies(chars.fontFamilies().toStringList());
+    font.setPointSizeF(chars.fontPointSize());
+    doc->setDefaultFont(font);
+    QTextCursor cursor(doc);
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(chars);
+    cursor.setBlockFormat(defaultBlock_);
+    cursor.setBlockCharFormat(chars);
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
+    setCurrentCharFormat(chars);
+    doc->setUndoRedoEnabled(true);
+    doc->setModified(false);
+}
+
+int TReportView::EffectOfKey(const QKeyEvent& key) {
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) != Qt::ControlModifier)
+        return 0;
+    switch (key.key()) {
+        case Qt::Key_B: return CharMask::Bold;
+        case Qt::Key_I: return CharMask::Italic;
+        case Qt::Key_U: return CharMask::Underline;
+        default: return 0;
+    }
+}
+
+bool TReportView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && EffectOfKey(*static_cast<QKeyEvent*>(event)) != 0) {
+        event->accept();
+        return true;
+    }
+    return QTextEdit::event(event);
+}
+
+void TReportView::keyPressEvent(QKeyEvent* event) {
+    const int effect = EffectOfKey(*event);
+    if (effect == 0) return QTextEdit::keyPressEvent(event);
+    // On a selection that mixes the effect, the first press sets it throughout.
+    TSelectionFormat selection(*this);
+    const QTextCharFormat format = selection.GetCharFormat();
+    const bool uniform = selection.CharMaskOfSelection() & effect;
+    QTextCharFormat change;
+    if (effect == CharMask::Bold) change.setFontWeight(uniform && format.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+    if (effect == CharMask::Italic) change.setFontItalic(!(uniform && format.fontItalic()));
+    if (effect == CharMask::Underline) change.setFontUnderline(!(uniform && format.fontUnderline()));
+    mergeCurrentCharFormat(change);
+    event->accept();
+}
+
+int TReportView::BeginOutput() {
+    TKeepModified keep(*document());
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+    TSelectionFormat selection(*this);
+    selection.SetEffects(0);
+    selection.SetSizePoints(kOutputPoints);
+    selection.ApplyProgramFont(FontEntry::Default);
+    selection.SetAlignment(0);
+    return 1;
+}
+
+int TReportView::Indent(int points) {
+    TKeepModified keep(*document());
+    TSelectionFormat selection(*this);
+    QTextBlockFormat format = selection.GetParaFormat();
+    format.setLeftMargin(TwipsToPixels(PixelsToTwips(format.leftMargin()) + points * 20));
+    selection.SetParaFormat(format);
+    return 1;
+}
+
+int TReportView::SetAlignment(int alignment) {
+    TKeepModified keep(*document());
+    TSelectionFormat(*this).SetAlignment(alignment);
+    return 1;
+}
+
+int TReportView::SetFont(const TFontSpec& font) {
+    TKeepModified keep(*document());
+    TSelectionFormat(*this).ApplyFontSpec(font);
+    return 1;
+}
+
+int TReportView::SetTextColour(const TColour& colour) {
+    TKeepModified keep(*document());
+    TSelectionFormat(*this).SetColour(colour);
+    return 1;
+}
+
+int TReportView::WriteText(const std::string& text, int endLine) {
+    // Written at the end in the selection's format, as one step nobody undoes.
+    TKeepModified keep(*document());
+    QTextCursor cursor = textCursor();
+    const QTextCharFormat format = cursor.charFormat();
+    const QTextBlockFormat block = cursor.blockFormat();
+    cursor.clearSelection();
+    cursor.movePosition(QTextCursor::End);
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    cursor.setBlockFormat(block);
+    cursor.insertText(Utf8(text), format);
+    if (endLine) cursor.insertText(QStringLiteral("\n"), format);
+    doc->setUndoRedoEnabled(undo);
+    cursor.setCharFormat(format);
+    setTextCursor(cursor);
+    return 1;
+}
+
+int TReportView::WriteFormatted(const std::string& text, int endLine, int effects, int sizePoints, int offsetPoints,
+                                int sizeDeltaPoints, bool symbol) {
+    TKeepModified keep(*document());
+    TFormatScope scope(*this);
+    TSelectionFormat selection(*this);
+    if (effects >= 0) selection.SetEffects(effects);
+    if (sizePoints > 0) selection.SetSizePoints(sizePoints);
+    if (offsetPoints != 0 || sizeDeltaPoints != 0) selection.SetOffsetAndSize(offsetPoints, sizeDeltaPoints);
+    if (symbol) selection.ApplySymbolFont();
+    WriteText(symbol ? SymbolTextToUtf8(text) : text, endLine);
+    scope.Restore();
+    return 1;
+}
+
+int TReportView::WriteTitle(const std::string& text, int endLine) {
+    return WriteFormatted(text, endLine, kBold | kUnderline, kTitlePoints, 0, 0, false);
+}
+
+int TReportView::WriteHeading(const std::string& text, int endLine) {
+    return WriteFormatted(text, endLine, kBold | kUnderline, kOutputPoints, 0, 0, false);
+}
+
+int TReportView::WriteSubheading(const std::string& text, int endLine) {
+    return WriteFormatted(text, endLine, kBold | kUnderline, kOutputPoints, 0, 0, false);
+}
+
+int TReportView::WriteStrongLine(const std::string& text, int endLine) {
+    return WriteFormatted(text, endLine, kBold, kOutputPoints, 0, 0, false);
+}
+
+int TReportView::WriteBold(const std::string& text, int endLine) {
+    return WriteFormatted(text, endLine, kBold, 0, 0, 0, false);
+}
+
+int TReportView::WriteItalic(const std::string& text, int endLine) {
+    return WriteFormatted(text, endLine, kItalic, 0, 0, 0, false);
+}
+
+int TReportView::WriteError(const std::string& text, int endLine) {
+    return WriteBold(GetStrMenuText(lists::ReportTexts, ReportText::ErrorMarker) + text, endLine);
+}
+
+int TReportView::WriteCaution(const std::string& text, int endLine) {
+    return WriteBold(GetStrMenuText(lists::ReportTexts, ReportText::CautionMarker) + text, endLine);
+}
+
+int TReportView::WriteSuperscript(const std::string& text, int endLine) {
+    return WriteFormatted(text, endLine, -1, 0, kRaise, kScriptShrink, false);
+}
+
+int TReportView::WriteSubscript(const std::string& text, int endLine) {
+    return WriteFormatted(text, endLine, -1, 0, kLower, kScriptShrink, false);
+}
+
+int TReportView::WriteSymbol(const std::string& codes, int endLine) {
+    return WriteFormatted(codes, endLine, -1, 0, 0, 0, true);
+}
+
+int TReportView::WriteSymbolSuperscript(const std::string& codes, int endLine) {
+    return WriteFormatted(codes, endLine, -1, 0, kRaise, kScriptShrink, true);
+}
+
+int TReportView::WriteSymbolSubscript(const std::string& codes, int endLine) {
+    return WriteFormatted(codes, endLine, -1, 0, kLower, kScriptShrink, true);
+}
+
+}  // namespace bw

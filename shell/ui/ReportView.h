@@ -1,0 +1,86 @@
+#pragma once
+// The report's rich-text view: a text edit on the report's document that is also an
+// output sink writing straight into it. Its direct output works on the edit's selection,
+// which BeginOutput puts at the end of the text: every formatting write changes only its
+// own attributes for its one text and puts the formats back afterwards. Edits are
+// gathered for a second before the document hears of them.
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+
+#include "report/ReportSink.h"
+
+namespace bw {
+
+class TReportView : public QTextEdit, public TReportSink {
+    Q_OBJECT
+public:
+    static constexpr int kChangeDelayMs = 1000;
+
+    explicit TReportView(QWidget* parent = nullptr);
+    ~TReportView() override;
+
+    // Called one second after the last of a run of edits (and when the view goes while
+    // one is pending).
+    void SetDocumentUpdate(std::function<void()> update) { documentUpdate_ = std::move(update); }
+    bool ChangePending() const { return changePending_; }
+    // Runs a pending update now.
+    void FlushChange();
+
+    // Empties the text and gives it the default formats: the plain-text or the rich-text
+    // default character format, the default paragraph format, the caret at the start, no
+    // undo and not modified.
+    void ResetFormats(bool plainText);
+    // 10 points in the face of font 1 of the program's font table, automatic colour.
+    QTextCharFormat DefaultCharFormat() const;
+
+    int BeginOutput() override;
+    int EndOutput() override { return 1; }
+    int ResetDocument() override { return 1; }
+    int PageBreak() override { return 1; }
+    int SetPageLayout(const TPrinterSettings&) override { return 1; }
+    int Indent(int points) override;
+    int SetAlignment(int alignment) override;
+    int InsertPicture(const TgmPicture&) override { return 0; }
+    int ReservedOperation(int) override { return 0; }
+    int SetFont(const TFontSpec& font) override;
+    int SetTextColour(const TColour& colour) override;
+    int WriteText(const std::string& text, int endLine) override;
+    int WriteTitle(const std::string& text, int endLine) override;
+    int WriteHeading(const std::string& text, int endLine) override;
+    int WriteSubheading(const std::string& text, int endLine) override;
+    int WriteStrongLine(const std::string& text, int endLine) override;
+    int WriteBold(const std::string& text, int endLine) override;
+    int WriteItalic(const std::string& text, int endLine) override;
+    int WriteError(const std::string& text, int endLine) override;
+    int WriteCaution(const std::string& text, int endLine) override;
+    int WriteSuperscript(const std::string& text, int endLine) override;
+    int WriteSubscript(const std::string& text, int endLine) override;
+    int WriteSymbol(const std::string& codes, int endLine) override;
+    int WriteSymbolSuperscript(const std::string& codes, int endLine) override;
+    int WriteSymbolSubscript(const std::string& codes, int endLine) override;
+
+protected:
+    // Ctrl+B, Ctrl+I and Ctrl+U toggle bold, italic and underline of the selection, ahead
+    // of the main window's shortcuts of those keys.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The effect bit (CharMask) that a key toggles; 0 for other keys.
+    static int EffectOfKey(const QKeyEvent& key);
+    // A formatting write: effects set to exactly `effects` (-1 leaves them), the size set
+    // (0 leaves it), then the offset and size change, the Symbol face when asked; the
+    // text; the formats as they were.
+    int WriteFormatted(const std::string& text, int endLine, int effects, int sizePoints, int offsetPoints,
+                       int sizeDeltaPoints, bool symbol);
+    void ContentsChanged();
+    void ChangeTimerFired();
+
+    QTimer changeTimer_;
+    bool changePending_ = false;
+    std::function<void()> documentUpdate_;
+    QTextBlockFormat defaultBlock_;
+};
+
+}  // namespace bw

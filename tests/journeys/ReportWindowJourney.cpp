@@ -1,0 +1,177 @@
+// The Report window as a user meets it: typing into the report, making a word bold by
+// its key, saving the report through File > Save As and the file dialog's fields, closing
+// it and opening it again from the file; a file the report cannot read refused in its own
+// words; and a right click showing the window's own menu.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <filesystem>
+#include <fstream>
+
+#include "shell/ui/Application.h"
+#include "shell/ui/CalcReportView.h"
+#include "tests/journeys/PortalSteps.h"
+
+namespace bw::journey {
+namespace {
+
+constexpr int kReportWindow = 7;
+
+class ReportWindowJourney : public PortalJourney {
+protected:
+    OVReportView& Report() const { return dynamic_cast<OVReportView&>(View(kReportWindow)); }
+    QTextEdit& Text() const { return *Report().TextView(); }
+    // Brings the Report window up by its Window menu item and clicks into its text.
+    void ShowReport() {
+        Menu({"Window", "7 Report"});
+        Settle();
+        Click(*Text().viewport(), QPoint(40, 20));
+    }
+    bool BoldAt(int position) const {
+        QTextCursor cursor(Text().document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat().fontWeight() >= QFont::Bold;
+    }
+};
+
+TEST_F(ReportWindowJourney, TypedAndBoldedTextIsSavedClosedAndOpenedAgain) {
+    Start();
+    ShowReport();
+    Type("Design notes for the portal");
+    // The first word selected by Shift and the arrow keys, then made bold.
+    Key(Qt::Key_Home);
+    for (int i = 0; i < 6; ++i) Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_B, Qt::ControlModifier);
+    Key(Qt::Key_End);
+    ASSERT_EQ(Text().toPlainText(), "Design notes for the portal");
+    ASSERT_TRUE(BoldAt(0) && BoldAt(5));
+    ASSERT_FALSE(BoldAt(7));
+
+    // A new report is named "Report 1": Save As proposes "Report.rpt".
+    const std::string path = File("notes.rpt");
+    QString proposed;
+    WhenOpens([&](QWidget& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        proposed = name->text();
+        AnswerFileDialog(d, path);
+    });
+    Menu({"File", "Save As..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_EQ(proposed.toStdString(), "Report.rpt");
+    ASSERT_TRUE(std::filesystem::exists(path));
+    std::ifstream saved(path);
+    std::string head(5, '\0');
+    saved.read(head.data(), 5);
+    EXPECT_EQ(head, "{\\rtf") << "the report is saved as rich text";
+
+    // Close empties the report without a question: it was saved.
+    Menu({"File", "Close"});
+    Settle();
+    EXPECT_EQ(Text().toPlainText(), "");
+
+    WhenOpens([&](QWidget& d) { AnswerFileDialog(d, path); });
+    Menu({"File", "Open..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Settle();
+    EXPECT_EQ(Text().toPlainText(), "Design notes for the portal");
+    EXPECT_TRUE(BoldAt(0) && BoldAt(5));
+    EXPECT_FALSE(BoldAt(7));
+    EXPECT_FALSE(Text().document()->isModified());
+
+    // An edit, then Close: the report asks to save its changes, and No leaves the file.
+    Click(*Text().viewport(), QPoint(40, 20));
+    Key(Qt::Key_End);
+    Type(" (draft)");
+    QString asked;
+    WhenOpens([&](QWidget& box) {
+        for (QWidget* w : box.findChildren<QWidget*>()) asked += WidgetText(*w) + "\n";
+        Press(box, "No");
+    });
+    Menu({"File", "Close"});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_TRUE(asked.contains("Save Changes to Report 'notes.rpt' ?")) << asked.toStdString();
+    EXPECT_EQ(Text().toPlainText(), "");
+    Quit();
+}
+
+// A check writes its log into the Report window as it runs; one started with F7 held
+// is built as an RTF document and appended in one piece when it ends, in the RTF
+// batch's formats (its headings 12 points, where the window's own output writes 9).
+TEST_F(ReportWindowJourney, ACheckWritesItsLogIntoTheReportAndOneRunWithF7IsAppendedAsRichText) {
+    AnalysedBracedPortal();
+    WhenOpens([this](QWidget& d) { FillCheckDialog(d); });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+    Settle(100);
+    const QString direct = Text().toPlainText();
+    EXPECT_TRUE(direct.contains("Steel Design Report")) << direct.left(300).toStdString();
+    EXPECT_TRUE(direct.contains("Section: 150UB14.0"));
+
+    Menu({"Window", "1 Frame"});
+    QTest::keyPress(&Main(), Qt::Key_F7);
+    // The dialog keeps the choices of the first run.
+    WhenOpens([this](QWidget& d) { Press(d, "OK"); });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+    QTest::keyRelease(&Main(), Qt::Key_F7);
+    Settle(100);
+    const QString all = Text().toPlainText();
+    ASSERT_TRUE(all.startsWith(direct));
+    const QString batch = all.mid(direct.size());
+    EXPECT_TRUE(batch.contains("Steel Design Report")) << batch.left(300).toStdString();
+    EXPECT_TRUE(batch.contains("Section: 150UB14.0"));
+    int directHeadings = 0, batchHeadings = 0;
+    for (QTextBlock b = Text().document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontPointSize() == 12) ++(b.position() >= direct.size() ? batchHeadings : directHeadings);
+    EXPECT_EQ(directHeadings, 0);
+    EXPECT_GT(batchHeadings, 0);
+    Keep(Picture(Report()), "report-window-check");
+}
+
+TEST_F(ReportWindowJourney, AProgramFileIsRefusedAndTheReportKeepsItsText) {
+    const std::string program = File("tool.exe");
+    std::ofstream(program) << "MZ\x90";
+    Start();
+    ShowReport();
+    Type("kept");
+    QString said;
+    WhenOpens([&](QWidget& d) { AnswerFileDialog(d, program); });
+    // The report is modified: the question comes before the file is read.
+    WhenOpens([&](QWidget& box) { Press(box, "No"); });
+    WhenOpens([&](QWidget& box) {
+        for (QWidget* w : box.findChildren<QWidget*>()) said += WidgetText(*w) + "\n";
+        Press(box, "OK");
+    });
+    Menu({"File", "Open..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_TRUE(said.contains("Can not load Executable files.")) << said.toStdString();
+    EXPECT_EQ(Text().toPlainText(), "kept");
+    EXPECT_TRUE(Text().document()->isModified());
+    // Quitting asks about the report's changes too.
+    WhenOpens([&](QWidget& box) { Press(box, "No"); });
+    Quit();
+}
+
+TEST_F(ReportWindowJourney, ARightClickShowsTheReportsMenu) {
+    Start();
+    ShowReport();
+    Type("copy me");
+    ContextMenu(*Text().viewport(), QPoint(30, 10), {"Select All"});
+    EXPECT_EQ(Text().textCursor().selectedText(), "copy me");
+    ContextMenu(*Text().viewport(), QPoint(30, 10), {"Copy"});
+    Settle();
+    EXPECT_EQ(QApplication::clipboard()->text(), "copy me");
+    WhenOpens([&](QWidget& box) { Press(box, "No"); });
+    Quit();
+}
+
+}  // namespace
+}  // namespace bw::journey
