@@ -321,6 +321,7 @@ void TAppBase::CreateModelWindows() {
         gmTView* view = nullptr;
         if (kind == kReportWindow) {
             reportWindow_ = new OVReportView;
+            reportWindow_->PrintTarget().SetPrinterSettings(&printerSettings_);
             document_.Data().CalcLog().SetCurrentReportView(reportWindow_);
             view = reportWindow_;
         }

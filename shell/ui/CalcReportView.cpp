@@ -6,6 +6,7 @@
 #include "graphics/FontTable.h"
 #include "graphics/ui/PictureOutput.h"
 #include "platform/KeyState.h"
+#include "print/ui/PrintWindow.h"
 #include "report/ui/DocumentRtf.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/ReportFormats.h"
@@ -44,7 +45,8 @@ OVReportView::OVReportView(QWidget* parent)
       text_(new TReportView(this)),
       writer_(PngOfPictures()),
       windowTarget_(std::make_unique<TTextDocumentRtfTarget>(*text_->document())),
-      rtfTarget_(windowTarget_.get()) {
+      rtfTarget_(windowTarget_.get()),
+      printTarget_([this] { return text_->document(); }, [this] { return GetFrameTitle(); }) {
     text_->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +74,10 @@ bool OVReportView::OnCommand(int command) {
         case cmd::EditUndo: text_->undo(); return true;
         case cmd::EditRedo: text_->redo(); return true;
         case cmd::SelectAll: text_->selectAll(); return true;
+        case cmd::FilePrint: PrintTargetPages(printTarget_, this); return true;
+        case cmd::FilePrintWindow:
+            PrintWindowCommand(&printTarget_, this, [this] { OnCommand(cmd::FilePrint); });
+            return true;
         default: return TModelWindowView::OnCommand(command);
     }
 }
@@ -86,6 +92,8 @@ bool OVReportView::OnUpdateCommand(int command, TCommandUI& ui) {
         case cmd::EditUndo: ui.Enable(text_->document()->isUndoAvailable()); return true;
         case cmd::EditRedo: ui.Enable(text_->document()->isRedoAvailable()); return true;
         case cmd::SelectAll: ui.Enable(!text_->document()->isEmpty()); return true;
+        case cmd::FilePrint:
+        case cmd::FilePrintWindow: ui.Enable(true); return true;
         default: return TModelWindowView::OnUpdateCommand(command, ui);
     }
 }

@@ -7,6 +7,7 @@
 #include "report/CalcLog.h"
 #include "report/rtf/RtfWriter.h"
 #include "shell/document/Document.h"
+#include "shell/ui/ReportPrinting.h"
 #include "shell/ui/ReportView.h"
 #include "shell/ui/View.h"
 
@@ -27,6 +28,8 @@ public:
     bool RtfBatchOpen() const { return writer_.IsOpen(); }
     // The report document, which takes the File commands while the window is active.
     void SetDocument(TDocument* document) { document_ = document; }
+    // The report's pages for Print and Print Window.
+    TReportPrintTarget& PrintTarget() { return printTarget_; }
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<TRtfStreamTarget> windowTarget_;
     TRtfStreamTarget* rtfTarget_ = nullptr;
     TDocument* document_ = nullptr;
+    TReportPrintTarget printTarget_;
     // The formats a bold scope of the log puts back.
     std::unique_ptr<class TFormatScope> boldScope_;
     TRtfCharFormat rtfBoldSaved_;

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,14 +17,15 @@
 
 #include "shell/ui/Application.h"
 #include "shell/ui/CalcReportView.h"
-#include "tests/journeys/PortalSteps.h"
+#include "tests/journeys/PrintSteps.h"
+#include "tests/support/PdfProbe.h"
 
 namespace bw::journey {
 namespace {
 
 constexpr int kReportWindow = 7;
 
-class ReportWindowJourney : public PortalJourney {
+class ReportWindowJourney : public PrintingJourney {
 protected:
     OVReportView& Report() const { return dynamic_cast<OVReportView&>(View(kReportWindow)); }
     QTextEdit& Text() const { return *Report().TextView(); }
@@ -169,6 +171,32 @@ TEST_F(ReportWindowJourney, ARightClickShowsTheReportsMenu) {
     ContextMenu(*Text().viewport(), QPoint(30, 10), {"Copy"});
     Settle();
     EXPECT_EQ(QApplication::clipboard()->text(), "copy me");
+    WhenOpens([&](QWidget& box) { Press(box, "No"); });
+    Quit();
+}
+
+// File > Print Window shows the report's pages in the preview, from which they print:
+// a report longer than a page prints on as many pages, its text whole.
+TEST_F(ReportWindowJourney, TheReportIsPreviewedAndPrintedOnItsPages) {
+    Start();
+    ShowReport();
+    Type("Report of the portal");
+    for (int i = 0; i < 80; ++i) {
+        Key(Qt::Key_Return);
+        Type(QStringLiteral("Line %1").arg(i + 1));
+    }
+    Menu({"File", "Print Window..."});
+    TPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr) << "Print Window previews the report";
+    const int pages = preview->Pages().pageCount();
+    EXPECT_GE(pages, 2) << "81 lines of 10-point text run over a page";
+    const std::string pdf = File("report.pdf");
+    ASSERT_TRUE(PrintPreviewInto(pdf));
+    EXPECT_EQ(test::PdfPageCount(QString::fromStdString(pdf)), pages) << "the preview showed the printed pages";
+    const std::optional<QString> text = test::PdfText(QString::fromStdString(pdf));
+    ASSERT_TRUE(text.has_value()) << "pdftotext (poppler-utils) could not read the file";
+    for (const char* line : {"Report of the portal", "Line 1\n", "Line 40\n", "Line 80\n"})
+        EXPECT_TRUE(text->contains(QString::fromUtf8(line))) << line << text->toStdString();
     WhenOpens([&](QWidget& box) { Press(box, "No"); });
     Quit();
 }
