@@ -58,7 +58,12 @@ OVReportView::OVReportView(QWidget* parent)
     text_->installEventFilter(filter);
 }
 
-OVReportView::~OVReportView() = default;
+OVReportView::~OVReportView() {
+    // A pending edit reaches the document while this view is whole; the text view, a
+    // child destroyed after it, must not call back into it.
+    text_->FlushChange();
+    text_->SetDocumentUpdate({});
+}
 
 void OVReportView::ShowMenuAt(const QPoint& point) {
     const QPoint at = text_->viewport()->mapTo(this, point);
