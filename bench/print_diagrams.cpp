@@ -121,15 +121,7 @@ void PrintBuildingDiagrams(benchmark::State& state) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(dir.filePath("diagrams.pdf"));
 
-    const auto print = [&] {
-        TSummaryOutput output = MakeSummaryContent(building.Source(), settings.font);
-        view.SetTwoPages(output.twoPages);
-        view.PrintContent(std::move(output.content));
-        plat::PrintInfo info;
-        if (!view.OnPreparePrinting(info)) return;
-        info.dialog.maxPage = plat::kUnknownLastPage;
-        plat::qt::PrintPages(view, *printer, info);
-    };
+    const auto print = [&] { bench::PrintSummaryInto(view, *printer, building.Source(), settings.font); };
     print();  // laid out once, for the yardstick's places
     auto* laidOut = dynamic_cast<TDiagramReport*>(view.Content());
     if (!laidOut) return state.SkipWithError("no diagram pages");

@@ -151,15 +151,8 @@ void PrintBuildingSummary(benchmark::State& state) {
     bench::TimeAgainstYardstick(
         state, "qpainter_s",
         [&] {
-            return bench::SecondsOf([&] {
-                TSummaryOutput output = MakeSummaryContent(building.Source(), settings.font);
-                view.SetTwoPages(output.twoPages);
-                view.PrintContent(std::move(output.content));
-                plat::PrintInfo info;
-                if (!view.OnPreparePrinting(info)) return;
-                info.dialog.maxPage = plat::kUnknownLastPage;
-                plat::qt::PrintPages(view, *printer, info);
-            });
+            return bench::SecondsOf(
+                [&] { bench::PrintSummaryInto(view, *printer, building.Source(), settings.font); });
         },
         [&] { return bench::SecondsOf([&] { DrawPlaced(placed, font, *printer, dir.filePath("yardstick.pdf")); }); });
     state.counters["pages"] = view.GetPageCount();

@@ -1,6 +1,7 @@
 #pragma once
 // The analysed building frame as the printing benchmarks print it: its model, sections,
 // results and the Print dialog's choices with every case selected.
+#include <QPrinter>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "core/units/Units.h"
 #include "print/ui/ListingReport.h"
 #include "print/ui/PrintOptions.h"
+#include "print/ui/PrintSummary.h"
+#include "platform/qt/QtPrinting.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
 #include "tables/results/ResultKeyNames.h"
@@ -40,5 +43,18 @@ struct TPrintedBuilding {
     }
     TListingSource Source() const { return {model, store, sections, numbers, options, keys, 1}; }
 };
+
+// What the preview's Print does: the summary the options choose made, handed to the
+// listing view and printed on every page.
+inline void PrintSummaryInto(TBWPrintListView& view, QPrinter& printer, const TListingSource& source,
+                             const TFontSpec& font) {
+    TSummaryOutput output = MakeSummaryContent(source, font);
+    view.SetTwoPages(output.twoPages);
+    view.PrintContent(std::move(output.content));
+    plat::PrintInfo info;
+    if (!view.OnPreparePrinting(info)) return;
+    info.dialog.maxPage = plat::kUnknownLastPage;
+    plat::qt::PrintPages(view, printer, info);
+}
 
 }  // namespace bw::bench
