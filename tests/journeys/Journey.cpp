@@ -27,6 +27,7 @@
 #include "controls/ui/QtDialogHosts.h"
 #include "core/strings/StringLists.h"
 #include "platform/qt/QtPlatform.h"
+#include "sections/SectionLibrary.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/ThreeDView.h"
@@ -141,6 +142,7 @@ void Journey::Start(const std::string& model) {
     QStringList arguments{QStringLiteral("braceworks")};
     if (!model.empty()) arguments << QString::fromStdString(model);
     ASSERT_TRUE(app_->InitInstance(arguments));
+    UseOwnSectionsLibrary();
     QMainWindow& main = Main();
     if (!main.isMaximized()) main.resize(kDesktopSize);
     main.show();
@@ -150,6 +152,19 @@ void Journey::Start(const std::string& model) {
     Settle(100);
     // Opening the model is no edit; everything the journey does from here on is one.
     changesAtStart_ = Document().ChangesOutsideSteps();
+}
+
+// The section commands write the library back to its file: each journey writes a copy of
+// its own, never the build's, which other tests read meanwhile.
+void Journey::UseOwnSectionsLibrary() {
+    TBinaryDataFile& file = Document().Sections().file;
+    const std::filesystem::path shared = file.GetPath();
+    std::error_code error;
+    if (shared.empty() || !std::filesystem::exists(shared, error)) return;
+    const std::filesystem::path own = state_->folder.path() / shared.filename();
+    std::filesystem::copy_file(shared, own, std::filesystem::copy_options::overwrite_existing, error);
+    ASSERT_FALSE(error) << "the sections library could not be copied: " << error.message();
+    file.SetPath(own.string());
 }
 
 void Journey::Quit() {

@@ -145,6 +145,7 @@ protected:
     TModelDocument& Document() const;
 
 private:
+    void UseOwnSectionsLibrary();
     void PollModal();
     // Where a keyboard's keys go now.
     static QWidget* KeyboardFocus();
