@@ -76,8 +76,7 @@ void TListingReport::Compose(TListingWriter& /*writer*/) {
         for (int c = 1; c <= cases && c <= static_cast<int>(source_.keys.size()); ++c)
             if (options.SlotSelected(c) || options.SlotSelected(c + kNonlinearSlotBase)) WriteLoads(source_.keys[c - 1]);
     }
-    const bool results = options.deflections || options.reactions || options.memberActions;
-    if (results) {
+    if (options.AnyResults()) {
         WriteAnalysisSettingsHeading();
         WriteAnalysisSettings();
         writer_->DrawRule();

@@ -25,7 +25,6 @@ struct TPrintOptions {
     bool deflections = true;
     bool reactions = true;
     bool memberActions = true;
-    bool anyResults = true;  // deflections, reactions or member actions, set when the dialog closes
     bool selectedOnly = false;
     bool dynamics = true;
     bool jointMasses = true;
@@ -34,6 +33,8 @@ struct TPrintOptions {
     std::array<bool, kPrintDiagramKinds> diagramKinds = Filled(true);  // kind k at k - 1
     std::array<bool, kPrintResultSlots> slotSelected = FirstOnly();    // slot s at s - 1
 
+    // Any of the result listings is on.
+    bool AnyResults() const { return deflections || reactions || memberActions; }
     bool DiagramKind(int kind) const { return kind >= 1 && kind <= kPrintDiagramKinds && diagramKinds[kind - 1]; }
     bool SlotSelected(int slot) const { return slot >= 1 && slot <= kPrintResultSlots && slotSelected[slot - 1]; }
     void SelectSlot(int slot, bool on) {

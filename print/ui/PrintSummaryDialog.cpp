@@ -136,9 +136,8 @@ void TPrintSummaryDialog::OnOK() {
     } else {
         for (const TOptionBox& box : kReportBoxes) options_.*box.option = Checked(box.id);
         options_.selectedOnly = Checked(Ids::SelectedOnly);
-        options_.anyResults = options_.deflections || options_.reactions || options_.memberActions;
         options_.byMember = Checked(Ids::ByMember);
-        if (results && !anyCase && options_.anyResults) {
+        if (results && !anyCase && options_.AnyResults()) {
             WarnById(lists::FrameTexts, kSelectResultCases);
             Item(Ids::Cases).SetFocus();
             return;

@@ -181,7 +181,7 @@ TEST_F(PrintSummaryDialogWindow, AReportOfResultsNeedsACaseButStructureAndLoadsA
     EXPECT_TRUE(options.structure);
     EXPECT_TRUE(options.loads);
     EXPECT_FALSE(options.deflections || options.reactions || options.memberActions);
-    EXPECT_FALSE(options.anyResults);
+    EXPECT_FALSE(options.AnyResults());
     EXPECT_FALSE(options.byMember);
     for (int slot = 1; slot <= kPrintResultSlots; ++slot) EXPECT_FALSE(options.SlotSelected(slot)) << slot;
 }
