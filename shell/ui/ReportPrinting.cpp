@@ -9,6 +9,11 @@ namespace bw {
 
 namespace {
 QRect ToQRect(const TIntRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); }
+
+// The page within the page setup's margins; the printable area without printer settings.
+QRect MarginsOf(TPrintPage& page) {
+    return ToQRect(page.GetPrinterSettings() ? page.SetDrawRectToMargins() : page.GetDrawRect());
+}
 }  // namespace
 
 TReportPrintTarget::TReportPrintTarget(std::function<const QTextDocument*()> text,
@@ -28,9 +33,9 @@ void TReportPrintTarget::OnBeginPrinting(plat::PrintDevice& device, plat::PrintI
     const QTextDocument* text = text_ ? text_() : nullptr;
     if (!qt || !text) return;
     TPrintPage page(&info, &device, GetPrinterSettings());
-    const TIntRect margins = GetPrinterSettings() ? page.SetDrawRectToMargins() : page.GetDrawRect();
+    const QRect margins = MarginsOf(page);
     // Every page has the same titles' height: the body of page 1 is the body of each.
-    body_ = titles_.DrawTitles(qt->Painter(), ToQRect(margins), false);
+    body_ = titles_.DrawTitles(qt->Painter(), margins, false);
     pages_.reset(text->clone());
     pages_->documentLayout()->setPaintDevice(&qt->Printer());
     pages_->setDocumentMargin(0);
@@ -44,11 +49,11 @@ void TReportPrintTarget::OnPrint(plat::PrintDevice& device, plat::PrintInfo& inf
     plat::qt::QtPrintDevice* qt = plat::qt::AsQtDevice(device);
     if (!qt) return;
     TPrintPage page(&info, &device, GetPrinterSettings());
-    const TIntRect margins = GetPrinterSettings() ? page.SetDrawRectToMargins() : page.GetDrawRect();
+    const QRect margins = MarginsOf(page);
     page.DrawPageFrame();
     QPainter& painter = qt->Painter();
     const int number = page.GetCurrentPage();
-    titles_.PrintTitles(painter, ToQRect(margins), number);
+    titles_.PrintTitles(painter, margins, number);
     if (!pages_ || number < 1 || number > GetPageCount()) return;
     const double height = pages_->pageSize().height();
     const QRectF shown(0, (number - 1) * height, pages_->pageSize().width(), height);
