@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -211,6 +212,8 @@ struct TAviFile::TWriter {
     bool Encode(const TPixelImage& frame, int64_t position) {
         av_packet_unref(packet);
         if (codec == TAviCodec::Raw) {
+            // A chunk's size is 32 bits, a packet's an int.
+            if (FrameImageBytes(width, height) > static_cast<uint64_t>(INT_MAX)) return false;
             const std::vector<uint8_t> bytes = BottomUpBgr(frame);
             if (av_new_packet(packet, static_cast<int>(bytes.size())) < 0) return false;
             std::copy(bytes.begin(), bytes.end(), packet->data);
@@ -326,7 +329,11 @@ int TAviFile::Create(int width, int height, int frameCount, int rate) {
     if (width <= 0 || height <= 0 || frameCount <= 0 || rate <= 0) return 0;
     std::string path;
     if (!hooks_.askPath(path) || path.empty()) return 0;
-    const uint64_t needed = static_cast<uint64_t>(frameCount) * FrameImageBytes(width, height);
+    // A size past what 64 bits hold fits no drive.
+    const uint64_t frameBytes = FrameImageBytes(width, height);
+    const uint64_t needed = frameBytes > UINT64_MAX / static_cast<uint64_t>(frameCount)
+                                ? UINT64_MAX
+                                : static_cast<uint64_t>(frameCount) * frameBytes;
     if (!HasDiskSpaceFor(hooks_.probes.freeSpace(path), needed)) {
         MessageById(lists::AnimationMessages, kNoDiskSpaceItem, MB_OK, MB_ICONEXCLAMATION);
         return 0;

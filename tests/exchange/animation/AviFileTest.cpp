@@ -265,7 +265,11 @@ TEST_F(AviFile, TheDriveMustHoldTheUncompressedFramesAndTheMargin) {
         EXPECT_EQ(std::filesystem::exists(path), c.created == 1) << c.free;
         avi.Abandon();
     }
-    EXPECT_EQ(Messages(), (std::vector<std::string>{kNoDiskSpace}));
+    // Frames whose bytes pass what 64 bits count fit no drive.
+    freeSpace = UINT64_MAX;
+    TAviFile huge(Answering(path, TAviCodec::Raw));
+    EXPECT_EQ(huge.Create(1 << 30, 1 << 30, 1 << 30, 10), 0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kNoDiskSpace, kNoDiskSpace}));
     EXPECT_EQ(codecAsked, 1) << "no compression is asked for a file that does not fit";
 }
 
