@@ -113,6 +113,18 @@ TPixelImage DecodedFirstFrame(const std::string& path, int width, int height) {
     return image;
 }
 
+// The height in the video stream's bitmap header: positive for rows from the bottom.
+int32_t StoredBitmapHeight(const std::string& path) {
+    const std::string bytes = test::FileText(path);
+    const std::size_t format = bytes.find("strf");
+    // The chunk's id and size, then the header's size and width.
+    const std::size_t at = format + 16;
+    if (format == std::string::npos || at + 4 > bytes.size()) return 0;
+    uint32_t value = 0;
+    for (int k = 3; k >= 0; --k) value = value << 8 | static_cast<uint8_t>(bytes[at + k]);
+    return static_cast<int32_t>(value);
+}
+
 class AviFile : public test::ControlsTest {
 protected:
     // Hooks that choose `path` and `codec` with plenty of room on the drive.
@@ -173,6 +185,9 @@ TEST_F(AviFile, PlayersFindEveryFrameAtTheRateWithFrameOneUpright) {
         EXPECT_EQ(probe.frames, kFrames) << c.what;
         EXPECT_EQ(probe.rate, "10/1") << c.what;
         EXPECT_EQ(probe.packetTimes, "0\n1\n2\n3\n") << c.what;
+        if (c.codec == TAviCodec::Raw) {
+            EXPECT_EQ(StoredBitmapHeight(path), kHeight) << "rows from the bottom";
+        }
         // The first picture a player shows is frame 1, not an empty one before it.
         const TPixelImage first = DecodedFirstFrame(path, kWidth, kHeight);
         ASSERT_EQ(first.width, kWidth) << c.what;
@@ -194,8 +209,11 @@ TEST_F(AviFile, EachFrameIsReadBackFromTheFileAsWritten) {
             ASSERT_EQ(avi.ReadFrame(i, back), 1) << c.what << " frame " << i;
             ASSERT_EQ(back.width, kWidth);
             ASSERT_EQ(back.height, kHeight);
-            if (c.tolerance == 0) EXPECT_EQ(back, Picture(kWidth, kHeight, i)) << c.what << " frame " << i;
-            else EXPECT_LE(LargestDifference(back, Picture(kWidth, kHeight, i)), c.tolerance) << c.what;
+            if (c.tolerance == 0) {
+                EXPECT_EQ(back, Picture(kWidth, kHeight, i)) << c.what << " frame " << i;
+            } else {
+                EXPECT_LE(LargestDifference(back, Picture(kWidth, kHeight, i)), c.tolerance) << c.what;
+            }
         }
         TPixelImage none;
         EXPECT_EQ(avi.ReadFrame(0, none), 0);
