@@ -337,6 +337,21 @@ TEST_F(AviFile, AFailedWriteSaysSoAndDeletesThePartFile) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{kWriteError}));
 }
 
+TEST_F(AviFile, AFrameThatCannotBeReadBackSaysSoAndDeletesTheFile) {
+    const std::string path = dir.File("cut.avi");
+    TAviFile avi(Answering(path, TAviCodec::Mjpeg));
+    ASSERT_EQ(avi.Create(16, 12, 2, 10), 1);
+    ASSERT_EQ(avi.WriteFrame(Picture(16, 12, 1), 1), 1);
+    TPixelImage back;
+    ASSERT_EQ(avi.ReadFrame(1, back), 1);
+    // Something else cuts the file short under the frame.
+    std::filesystem::resize_file(path, 64);
+    EXPECT_EQ(avi.ReadFrame(1, back), 0);
+    EXPECT_FALSE(avi.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kWriteError}));
+}
+
 TEST_F(AviFile, AbandonDeletesTheFile) {
     const std::string path = dir.File("abandoned.avi");
     TAviFile avi(Answering(path, TAviCodec::Mjpeg));
