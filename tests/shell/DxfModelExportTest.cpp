@@ -80,15 +80,20 @@ protected:
 };
 
 TEST_F(DxfModelExport, TwoDFollowsTheWindowsProjectionWithOneNamePerMemberWithASection) {
-    // Front: x and y as they are. 9 points of text are 0.7 x 9 / 2834.6457 m high.
-    EXPECT_EQ(Export(0, {kFrameWindow, &front, {}}),
-              "LINE (0.0, 0.0, 0.0) (0.5, 0.2, 0.0)\n"
-              "LINE (0.5, 0.2, 0.0) (3.5, 0.2, 0.0)\n"
-              "LINE (3.5, 0.2, 0.0) (4.0, 0.0, 0.0)\n"
-              "LINE (4.0, 0.0, 0.0) (4.0, 3.0, 0.0)\n"
-              "LINE (0.0, 0.0, 0.0) (4.0, 3.0, 0.0)\n"
-              "TEXT (2.0, 0.2, 0.0) 0.00222 Beam\n"
-              "TEXT (4.0, 1.5, 0.0) 0.00222 Beam\n");
+    // Front: x and y as they are. 9 points of text are 0.7 x 9 / 2834.6457 m high. The
+    // 3D projection unturned and without perspective looks along z as the front does.
+    threeD.SetRotation(0, 0, 0);
+    for (const TViewState* state : {&front, &threeD}) {
+        SCOPED_TRACE(state->Projection());
+        EXPECT_EQ(Export(0, {kFrameWindow, state, {}}),
+                  "LINE (0.0, 0.0, 0.0) (0.5, 0.2, 0.0)\n"
+                  "LINE (0.5, 0.2, 0.0) (3.5, 0.2, 0.0)\n"
+                  "LINE (3.5, 0.2, 0.0) (4.0, 0.0, 0.0)\n"
+                  "LINE (4.0, 0.0, 0.0) (4.0, 3.0, 0.0)\n"
+                  "LINE (0.0, 0.0, 0.0) (4.0, 3.0, 0.0)\n"
+                  "TEXT (2.0, 0.2, 0.0) 0.00222 Beam\n"
+                  "TEXT (4.0, 1.5, 0.0) 0.00222 Beam\n");
+    }
     // Top: x across, -z up; the texts at the offset midpoints seen from above.
     EXPECT_EQ(Export(0, {kLoadWindow, &top, {}}),
               "LINE (0.0, 0.0, 0.0) (0.5, 0.0, 0.0)\n"
