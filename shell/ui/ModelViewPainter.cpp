@@ -1,8 +1,8 @@
 #include "shell/ui/ModelViewPainter.h"
 
-#include "graphics/RecordingContext.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/FontTable.h"
+#include "graphics/RecordingContext.h"
 #include "graphics/RotationSliders.h"
 #include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
