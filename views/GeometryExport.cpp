@@ -62,9 +62,8 @@ TExportResult ExportViewGeometry(const TGeometryExporter& exporter, const TViewS
     const TIntRect page = ExportPageRect(bounds, scale);
     writer.SetPageRect(page);
     writer.SetViewAngles(state.Angles().pitch, state.Angles().yaw, state.Angles().roll);
-    if (drawRendered) {
-        drawRendered(page);
-    } else {
+    TSceneExport* scene = drawRendered ? writer.SceneExport() : nullptr;
+    if (!scene || !drawRendered(page, *scene)) {
         // The bare members: offsets, supports, loads and texts stay out.
         for (const TMember& member : model.Members) {
             const int a = member.EndJoint(1), b = member.EndJoint(2);

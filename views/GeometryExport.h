@@ -15,6 +15,7 @@
 namespace bw {
 
 class TFrameModel;
+class TSceneExport;
 class TViewState;
 
 // Model units in the plane of the projection, y upward.
@@ -56,6 +57,9 @@ public:
     // Model points: a polyline starts at the point moved to and runs through the others.
     virtual void MoveTo(const TPoint3D& p) = 0;
     virtual void Polyline(const std::vector<TPoint3D>& points) = 0;
+    // The open export as a rendered window's renderer sends its faces and lines into it;
+    // none for a writer that takes no rendered scene.
+    virtual TSceneExport* SceneExport() { return nullptr; }
     virtual void End() = 0;
 };
 
@@ -66,15 +70,16 @@ struct TGeometryExporter {
     bool Installed() const { return dialog && writer; }
 };
 
-// The rendered window's faces drawn into the open export on the page rectangle; the
-// view supplies it when it is rendered.
-using TDrawRenderedExport = std::function<void(const TIntRect& pageRect)>;
+// The rendered window's faces sent into the open export on the page rectangle; false
+// when the window sent none (it is not rendered). The view supplies it.
+using TDrawRenderedExport = std::function<bool(const TIntRect& pageRect, TSceneExport& out)>;
 
 enum class TExportResult { Written, Cancelled, NoExporter, WriterFailed };
 
 // Asks the dialog, opens the writer with the view's frame bounds, hands it the page and
-// the view's angles, then draws the rendered faces or one line per member from its end-1
-// to its end-2 joint in number order, and ends the export.
+// the view's angles, then sends the rendered faces (when the writer takes them and the
+// view sent some) or one line per member from its end-1 to its end-2 joint in number
+// order, and ends the export.
 TExportResult ExportViewGeometry(const TGeometryExporter& exporter, const TViewState& state, const TFrameModel& model,
                                  const TDrawRenderedExport& drawRendered = {});
 

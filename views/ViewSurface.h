@@ -11,7 +11,9 @@ namespace bw {
 
 class TDrawTarget;
 class TPaletteColourTable;
+class TSceneExport;
 class TViewProjection;
+class TViewState;
 
 // Window kinds.
 enum TWindowKind : int {
@@ -88,6 +90,12 @@ public:
     virtual const TPaletteColourTable* GdiObject() const { return nullptr; }
     // How the view projects the model; none for a view without a view state.
     virtual const TViewProjection* ViewState() const { return nullptr; }
+    // The whole view state of a model window (its projection type and transform), which
+    // the model's CAD exports draw in; none for the other views.
+    virtual const TViewState* ModelViewState() const { return nullptr; }
+    // Sends the window's rendered solids into an open CAD export; false, with nothing
+    // sent, when the window does not show them rendered.
+    virtual bool ExportRenderedScene(TSceneExport& /*out*/) { return false; }
     virtual bool GetFontSpec(TFontSpec& /*font*/) const { return false; }
     virtual bool SetFontSpec(const TFontSpec& /*font*/) { return false; }
     virtual std::string GetTitle() const;

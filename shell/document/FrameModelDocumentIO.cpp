@@ -12,6 +12,7 @@
 #include "sections/SectionLibraryStartup.h"
 #include "shell/document/ModelDocument.h"
 #include "shell/document/ModelDrawingExport.h"
+#include "views/ViewList.h"
 
 namespace bw {
 
@@ -153,6 +154,8 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
 }
 
 int TFrameModelDocumentIO::Export(const std::string& path, int code) {
+    if (code == ExportCode::Dxf2D || code == ExportCode::Dxf3D)
+        return WriteDxfModel(path, code == ExportCode::Dxf3D ? 1 : 0, DxfModelWindowOf(GetActiveViewKind()), document_);
     if (const int format = DrawingExportFormat(code); format != 0)
         return ExportModelDrawing(format, path, document_.Model(), document_.Sections(), document_.Numbers());
     TBinaryDataFile file(path);

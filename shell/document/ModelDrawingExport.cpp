@@ -5,7 +5,11 @@
 #include "exchange/ModelExchange.h"
 #include "exchange/cad/GeometryExport.h"
 #include "model/records/FrameModel.h"
+#include "sections/SectionQueries.h"
+#include "shell/document/ModelDocument.h"
+#include "views/RenderedExport.h"
 #include "views/RenderedMembers.h"
+#include "views/ViewList.h"
 
 namespace bw {
 
@@ -20,6 +24,17 @@ void ExportMemberLine(TGeometryExport& out, const TFrameModel& model, int m) {
     for (int e = 1; e <= 2; ++e)
         if (member.HasEndOffset(e)) out.ExportPolyline(model.MemberEndPosition(m, e));
     out.ExportPolyline(model.Joints.At(member.EndJoint(2)).Position);
+}
+
+// A section name's size in points.
+constexpr int16_t kSectionNameSize = 9;
+
+void ExportSectionNames(TGeometryExport& out, const TFrameModel& model, const TSectionLibrary& sections) {
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        SectionRef ref;
+        if (!model.GetMemberSectionRef(m, ref) || !sections.IsValidSection(ref.group, ref.section)) continue;
+        out.ExportText(EntryPointAt(model, -m, 0.5), SectionName(sections, ref), kSectionNameSize);
+    }
 }
 
 // The member's section ring at both ends, joined by one face per outline edge.
@@ -43,8 +58,6 @@ void ExportMemberSolid(TGeometryExport& out, const TFrameModel& model, const TSe
 
 int DrawingExportFormat(int code) {
     switch (code) {
-        case ExportCode::Dxf2D: return ExportFormat::Dxf2D;
-        case ExportCode::Dxf3D: return ExportFormat::Dxf3D;
         case ExportCode::Iges: return ExportFormat::Iges3D;
         case ExportCode::Vrml: return ExportFormat::Vrml;
         case ExportCode::RenderMan: return ExportFormat::RenderMan;
@@ -69,6 +82,38 @@ int ExportModelDrawing(int format, const std::string& path, const TFrameModel& m
             else
                 ExportMemberLine(out, model, m);
         }
+    }
+    return out.EndExportGeometry();
+}
+
+TDxfModelWindow DxfModelWindowOf(int activeKind) {
+    TDxfModelWindow window;
+    window.kind = activeKind == kLoadWindow || activeKind == kPlotWindow ? activeKind : kFrameWindow;
+    if (TViewSurface* view = GetViewByKind(window.kind)) {
+        window.state = view->ModelViewState();
+        window.sendRendered = [view](TSceneExport& out) { return view->ExportRenderedScene(out); };
+    }
+    return window;
+}
+
+int WriteDxfModel(const std::string& path, int is3D, const TDxfModelWindow& window, TModelDocument& document) {
+    const TFrameModel& model = document.Model();
+    TGeometryExport out;
+    out.Options().realNotation = document.Numbers().fixed != 0 ? 1 : 0;
+    out.SetExportFile(path);
+    out.SetExportFormat(is3D != 0 ? ExportFormat::Dxf3D : ExportFormat::Dxf2D, is3D != 0 ? 1 : 0, 1.0);
+    const int projection = window.state ? window.state->Projection() : ExportView::Front;
+    // A 2D drawing of the 3D projection is the view's own picture of the model.
+    if (window.state) out.SetProjection({&window.state->Transform(), 1});
+    const TModelBox& box = document.Extents();  // minimum x, y, z, maximum x, y, z
+    if (out.ExportGeometry(box[4], box[0], box[1], box[3], is3D != 0 ? ExportView::Front : projection)) {
+        const bool rendered = is3D != 0 && window.state && window.sendRendered &&
+                              IsRendered(document.RenderSettings().Of(window.kind), projection);
+        TGeometrySceneExport scene(out);
+        // A scene that could not be built leaves the members to their lines.
+        if (!rendered || !window.sendRendered(scene))
+            for (int m = 1; m <= model.Members.Count(); ++m) ExportMemberLine(out, model, m);
+        if (document.DisplayFlags().sectionNames != 0) ExportSectionNames(out, model, document.Sections());
     }
     return out.EndExportGeometry();
 }

@@ -80,6 +80,8 @@ void BWThreeDView::Draw() {
 
 void BWThreeDView::DrawModel(TDrawTarget& target) { painter_.DrawModel(target); }
 
+bool BWThreeDView::ExportRenderedScene(TSceneExport& out) { return painter_.ExportRenderedMembers(out); }
+
 void BWThreeDView::DrawPreview(TDrawTarget& target) {
     if (State() && !painter_.DrawPreview(target)) ThreeDView::DrawPreview(target);
 }

@@ -47,6 +47,7 @@ public:
     TIntRect DrawRect() const override;
     // The structure, its overlays and the selection (the painter's pass).
     void DrawModel(TDrawTarget& target) override;
+    bool ExportRenderedScene(TSceneExport& out) override;
     void DrawPreview(TDrawTarget& target) override;
     // The "Background" of the named colours.
     TColour ViewBackground() const override;

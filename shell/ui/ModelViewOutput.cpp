@@ -30,7 +30,8 @@ void TModelViewOutput::Copy() {
         // the picture on the clipboard as it does without Shift.
         const TGeometryExporter exporter = document_.GeometryExporter();
         if (exporter.Installed()) {
-            ExportViewGeometry(exporter, *state, document_.Model());
+            ExportViewGeometry(exporter, *state, document_.Model(),
+                               [this](const TIntRect&, TSceneExport& out) { return view_.ExportRenderedScene(out); });
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "graphics/DrawScopes.h"
 #include "graphics/FontTable.h"
+#include "graphics/RecordingContext.h"
 #include "graphics/RotationSliders.h"
 #include "graphics/ViewDrawing.h"
 #include "graphics/ViewExtents.h"
@@ -78,6 +79,20 @@ void TModelViewPainter::DrawMembers(TDrawTarget& dc, const TModelScene& scene) {
 
 bool TModelViewPainter::DrawRenderedMembers(TDrawTarget& dc, const TModelScene& scene) {
     TRenderPass pass{dc, *view_.State(), renderer_, RenderSettings(), nullptr, {}, solidShape_};
+    return RenderViewMembers(scene, pass) == TRenderOutcome::Drawn;
+}
+
+bool TModelViewPainter::ExportRenderedMembers(TSceneExport& out) {
+    TViewState* state = view_.State();
+    if (!state || !IsRendered()) return false;
+    // A scene of its own, so that the screen's stays as it is; a picture-mode target
+    // counts every member as on screen.
+    TRecordingContext target;
+    target.SetPictureMode(true);
+    TSceneRenderer renderer(WindowKind());
+    const TStructureScene structure = StructureScene(*state);
+    const TModelScene scene = SceneFor(structure);
+    TRenderPass pass{target, *state, renderer, RenderSettings(), &out, {}, solidShape_};
     return RenderViewMembers(scene, pass) == TRenderOutcome::Drawn;
 }
 

@@ -46,6 +46,9 @@ public:
     TRenderSettings& RenderSettings() const { return document_.RenderSettings().Of(WindowKind()); }
     // The window's render switch is on and it shows the 3D projection.
     bool IsRendered() const;
+    // While the window is rendered: its solids, as the screen shows them, sent into an
+    // open CAD export instead of drawn; false, with nothing sent, otherwise.
+    bool ExportRenderedMembers(TSceneExport& out);
     // A window no longer rendered gives its scene up; with invalidate it is drawn again.
     void RefreshRendering(bool invalidate);
     // What the plot window's solids follow in the passes until it is taken back (null).

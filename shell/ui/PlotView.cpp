@@ -155,6 +155,23 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
     Painter().SetSolidShape(nullptr);
 }
 
+bool BWPlotView::ExportRenderedScene(TSceneExport& out) {
+    TViewState* state = State();
+    if (!state || !Painter().IsRendered()) return false;
+    TModelDocument& document = Document();
+    const TPlotState& plot = document.PlotState();
+    // Without a shown case the window draws no solids: nothing to send.
+    if (plot.ViewMode != PlotViewMode::Structure || !document.Results().ResultsUsable(document.ShownKey()) ||
+        plot.ShownDiagramKind <= 0)
+        return false;
+    const TPlotDrawing drawing = Drawing();
+    TDeflectedSolids solids(drawing, *state);
+    Painter().SetSolidShape(&solids);
+    const bool sent = Painter().ExportRenderedMembers(out);
+    Painter().SetSolidShape(nullptr);
+    return sent;
+}
+
 void BWPlotView::DrawPickedView(TDrawTarget& dc) {
     TModelDocument& document = Document();
     TPlotState& plot = document.PlotState();

@@ -24,6 +24,8 @@ public:
     BWPlotView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
 
     void DrawModel(TDrawTarget& target) override;
+    // The deflected solids of the shown case, as the window renders them.
+    bool ExportRenderedScene(TSceneExport& out) override;
     // In the member and joint views a press goes to the view's own parts (the cursor,
     // the key picture, a design member's bands) rather than to pan, zoom or selection.
     void LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) override;

@@ -81,6 +81,7 @@ public:
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
     const TViewProjection* ViewState() const override { return projection_.get(); }
+    const TViewState* ModelViewState() const override { return state_.get(); }
 
     // The view state's owner.
     void SliderMoved() override;

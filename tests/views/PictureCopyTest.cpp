@@ -3,6 +3,7 @@
 // copied picture, which holds the structure alone whatever the window shows besides.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "tests/views/StructureFixture.h"
 #include "views/GeometryExport.h"
 #include "views/PictureCopy.h"
+#include "views/SceneRenderer.h"
 #include "views/Selection.h"
 
 namespace bw {
@@ -97,12 +99,27 @@ public:
         log << "\n";
     }
     void End() override { log << "end\n"; }
+    // A 3D format's faces, when the writer takes a rendered scene.
+    class TScene : public TSceneExport {
+    public:
+        explicit TScene(std::ostringstream& log) : log_(log) {}
+        int FormatCode() const override { return 6; }
+        void ExportFace(const std::array<TPoint3D, 4>& c) override { log_ << "face " << c[0].x << " " << c[2].y << "\n"; }
+        void ExportMoveTo(const TPoint3D&) override {}
+        void ExportPolyline(const TPoint3D&) override {}
+
+    private:
+        std::ostringstream& log_;
+    };
+    TSceneExport* SceneExport() override { return takesScene ? &scene : nullptr; }
 
     TGeometryExporter Exporter() { return {this, this}; }
 
     std::ostringstream log;
     double answerScale = 1.0;
     bool answerOk = true;
+    bool takesScene = true;
+    TScene scene{log};
 };
 
 class FrameExport : public StructureFixture {
@@ -129,16 +146,33 @@ TEST_F(FrameExport, OneLinePerMemberFromItsFirstToItsSecondJointInNumberOrder) {
               "end\n");
 }
 
-TEST_F(FrameExport, ARenderedWindowDrawsItsFacesOnThePageInsteadOfTheMembers) {
+TEST_F(FrameExport, ARenderedWindowSendsItsFacesOnThePageInsteadOfTheMembers) {
     AddJoints(model, {{0, 0, 0}, {1, 1, 0}});
     ASSERT_TRUE(model.AddMember(1, 2));
     std::vector<TIntRect> pages;
-    EXPECT_EQ(ExportViewGeometry(writer.Exporter(), state, model, [&](const TIntRect& page) { pages.push_back(page); }),
-              TExportResult::Written);
+    const auto rendered = [&](bool sends) {
+        return [&pages, sends](const TIntRect& page, TSceneExport& out) {
+            pages.push_back(page);
+            if (sends) out.ExportFace({TPoint3D{0, 0, 0}, TPoint3D{1, 0, 0}, TPoint3D{1, 1, 0}, TPoint3D{0, 1, 0}});
+            return sends;
+        };
+    };
+    EXPECT_EQ(ExportViewGeometry(writer.Exporter(), state, model, rendered(true)), TExportResult::Written);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], (TIntRect{0, -2835, 2835, 0}));
+    EXPECT_NE(writer.log.str().find("face 0 1\n"), std::string::npos) << writer.log.str();
     EXPECT_EQ(writer.log.str().find("move"), std::string::npos);
     EXPECT_NE(writer.log.str().find("end\n"), std::string::npos);
+
+    // A window that sent nothing (not rendered after all), or a writer that takes no
+    // scene, leaves the members to their lines.
+    for (const bool takesScene : {true, false}) {
+        SCOPED_TRACE(takesScene);
+        RecordingExport lines;
+        lines.takesScene = takesScene;
+        EXPECT_EQ(ExportViewGeometry(lines.Exporter(), state, model, rendered(false)), TExportResult::Written);
+        EXPECT_NE(lines.log.str().find("move 0 0 0\npolyline 1 1 0\n"), std::string::npos) << lines.log.str();
+    }
 }
 
 TEST_F(FrameExport, NothingIsWrittenWithoutMembersOrWhenCancelledOrWithoutAnExporter) {

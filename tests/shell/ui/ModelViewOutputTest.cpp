@@ -8,6 +8,7 @@
 #include "resources/CommandIds.h"
 #include "tests/shell/ui/ModelViewFixture.h"
 #include "views/GeometryExport.h"
+#include "views/SceneRenderer.h"
 
 namespace bw {
 namespace {
@@ -25,7 +26,21 @@ public:
     void MoveTo(const TPoint3D&) override {}
     void Polyline(const std::vector<TPoint3D>&) override { ++lines; }
     void End() override { ++ends; }
-    int dialogs = 0, lines = 0, ends = 0;
+    // A 3D DXF export's scene: its faces counted, its lines with the others.
+    class TScene : public TSceneExport {
+    public:
+        explicit TScene(CountingExport& writer) : writer_(writer) {}
+        int FormatCode() const override { return 6; }
+        void ExportFace(const std::array<TPoint3D, 4>&) override { ++writer_.faces; }
+        void ExportMoveTo(const TPoint3D&) override {}
+        void ExportPolyline(const TPoint3D&) override { ++writer_.lines; }
+
+    private:
+        CountingExport& writer_;
+    };
+    TSceneExport* SceneExport() override { return &scene; }
+    int dialogs = 0, lines = 0, ends = 0, faces = 0;
+    TScene scene{*this};
 };
 
 class ModelViewOutput : public test::ModelViewFixture {
@@ -81,6 +96,31 @@ TEST_F(ModelViewOutput, CopyTakesThePictureAndShiftTheGeometryWhenTheProgramCanE
         }
         EXPECT_EQ(writer.ends, c.picture ? 0 : 1) << c.shift << c.exporter;
         EXPECT_EQ(writer.lines, c.picture ? 0 : 3) << "one line per member";
+    }
+    document.GeometryExporter() = {};
+}
+
+// A window rendered in its 3D projection hands its solids' faces to the export in place
+// of the member lines; in a plane projection the members stay lines.
+TEST_F(ModelViewOutput, ShiftCopyOfARenderedThreeDWindowExportsItsFaces) {
+    auto view = Make(kFrameWindow);
+    document.RenderSettings().Of(kFrameWindow).RenderMembers = 1;
+    for (const int projection : {k3DView, kFrontView}) {
+        SCOPED_TRACE(projection);
+        view->State()->SetProjection(projection);
+        CountingExport writer;
+        document.GeometryExporter() = TGeometryExporter{&writer, &writer};
+        platform.keys.Press(plat::Key::Shift);
+        EXPECT_TRUE(view->CommandNotify(cmd::EditCopy));
+        platform.keys.Release(plat::Key::Shift);
+        EXPECT_EQ(writer.ends, 1);
+        if (projection == k3DView) {
+            EXPECT_GE(writer.faces, 3) << "at least one face per member";
+            EXPECT_EQ(writer.lines, 0);
+        } else {
+            EXPECT_EQ(writer.faces, 0);
+            EXPECT_EQ(writer.lines, 3);
+        }
     }
     document.GeometryExporter() = {};
 }

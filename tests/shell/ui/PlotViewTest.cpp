@@ -36,6 +36,7 @@
 #include "plot/StructureDiagrams.h"
 #include "results/MemberResultsSource.h"
 #include "views/ModelFilms.h"
+#include "views/SceneRenderer.h"
 #include "views/ViewList.h"
 
 namespace bw {
@@ -120,6 +121,32 @@ TEST_F(PlotViews, TheCaptionTellsOfACaseWithoutResultsAndTheDiagramComesWithThem
     }
     EXPECT_EQ(shaded, 3) << "each member's shaded moment diagram";
     EXPECT_GT(Count(drawn, TDrawOp::Kind::Line), Count(bare, TDrawOp::Kind::Line));
+}
+
+// A CAD export of the rendered window takes the solids along the deflected shape, which
+// come only with the shown case's results.
+TEST_F(PlotViews, ARenderedExportSendsTheDeflectedSolidsOnceTheCaseHasResults) {
+    struct : TSceneExport {
+        int FormatCode() const override { return 6; }
+        void ExportFace(const std::array<TPoint3D, 4>&) override { ++faces; }
+        void ExportMoveTo(const TPoint3D&) override {}
+        void ExportPolyline(const TPoint3D&) override {}
+        int faces = 0;
+    } out;
+    BWPlotView& view = Make();
+    SetProjectionType(*view.State(), k3DView);
+    document.RenderSettings().Of(kPlotWindow).RenderMembers = 1;
+    EXPECT_FALSE(view.ExportRenderedScene(out));
+    EXPECT_EQ(out.faces, 0);
+    Analyse();
+    test::RecordModelPass(view);
+    EXPECT_TRUE(view.ExportRenderedScene(out));
+    EXPECT_GT(out.faces, 3) << "the three members' solids, in bands along the shape";
+    // In a plane projection the window draws no solids.
+    out.faces = 0;
+    SetProjectionType(*view.State(), kFrontView);
+    EXPECT_FALSE(view.ExportRenderedScene(out));
+    EXPECT_EQ(out.faces, 0);
 }
 
 TEST_F(PlotViews, FSevenDrawsTheShownDiagramAfresh) {
