@@ -25,8 +25,8 @@ bool IsPictureFormat(int format) {
     return format == ExportFormat::Clipboard || format == ExportFormat::Pict || format == ExportFormat::PostScript;
 }
 
-// The writer of a format, or none for the picture and 3DMF formats, which this program
-// does not write: refusing them creates no empty file that looks like an export.
+// The writer of a format, or none for the clipboard picture, which has no file: refusing
+// it creates no empty file that looks like an export.
 std::unique_ptr<TExportFormatWriter> MakeFormatWriter(int format, TGeometryExport& out) {
     switch (format) {
         case ExportFormat::Iges2D:
@@ -35,6 +35,9 @@ std::unique_ptr<TExportFormatWriter> MakeFormatWriter(int format, TGeometryExpor
         case ExportFormat::Dxf3D: return MakeDxfOutput(out);
         case ExportFormat::RenderMan: return MakeRibOutput(out);
         case ExportFormat::Vrml: return MakeVrmlOutput(out);
+        case ExportFormat::Pict: return MakePictOutput(out);
+        case ExportFormat::PostScript: return MakeEpsOutput(out);
+        case ExportFormat::Metafile3D: return MakeMetafile3DOutput(out);
         default: return nullptr;
     }
 }
@@ -147,7 +150,9 @@ bool TGeometryExport::ExportGeometry(double top, double left, double bottom, dou
         error_ = FileError::InvalidParameter;
         return false;
     }
-    if (format == ExportFormat::RenderMan || format == ExportFormat::Vrml) options_.is3D = 1;
+    if (format == ExportFormat::RenderMan || format == ExportFormat::Vrml || format == ExportFormat::Metafile3D)
+        options_.is3D = 1;
+    if (IsPictureFormat(format)) options_.is3D = 0;  // a picture is the view's projection
     // The data file reports a failed open itself; nothing is deleted then.
     file_ = TBinaryDataFile(options_.path);
     file_.ClearErrors();
@@ -498,6 +503,13 @@ int TGeometryExport::CheckPictureSize(double top, double left, double bottom, do
     const int divisor = options_.format == ExportFormat::PostScript ? 4 : 1;
     pictureFrame_ = {topLeft.x / divisor - 2, topLeft.y / divisor - 2, bottomRight.x / divisor + 2,
                      bottomRight.y / divisor + 2};
+    // A PICT file keeps its frame from the origin, so the frame's size must fit as well.
+    if (options_.format == ExportFormat::Pict && (pictureFrame_.right - pictureFrame_.left > kPictureLimit ||
+                                                  pictureFrame_.bottom - pictureFrame_.top > kPictureLimit)) {
+        ShowErrorMessage(0, lists::ExportMessages, kTooLargeItem);
+        error_ = 1;
+        return 0;
+    }
     return 1;
 }
 

@@ -251,7 +251,8 @@ public:
 
     // Picture coordinates in points of a point in metres (times 4 for PostScript).
     TIntPoint ToPicturePoint(double x, double y) const;
-    // 1 when a picture of those bounds fits 16-bit coordinates; else 0 after the message.
+    // 1 when a picture of those bounds fits 16-bit coordinates (for PICT, the frame's width
+    // and height too); else 0 after the message.
     int CheckPictureSize(double top, double left, double bottom, double right);
     const TIntRect& PictureFrame() const { return pictureFrame_; }
 
