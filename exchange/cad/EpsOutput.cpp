@@ -1,6 +1,7 @@
 // Encapsulated PostScript: the picture frame as the bounding box, then the drawing in
 // the writer's quarter points, y downwards as in the other picture formats: a path per
-// polyline, a closed outline per face and each text in Helvetica at its size.
+// polyline, a closed outline per face and each text in Helvetica at its size. Lines end
+// in a line feed whatever the line-end choice, which is the CAD formats'.
 #include <string>
 
 #include "exchange/cad/ExportOutputs.h"
@@ -36,7 +37,7 @@ public:
             std::to_string(kQuarters) + " setlinewidth",
             "1 setlinecap 1 setlinejoin",
         };
-        for (const std::string& line : lines) out_.WriteLine(line);
+        for (const std::string& line : lines) out_.WriteLineFeedLine(line);
     }
 
     void PathStart(const TPoint3D& mapped) override {
@@ -48,39 +49,39 @@ public:
         const TIntPoint from = Point(mappedFrom);
         if (!pathOpen_ || !(from == pen_)) MoveTo(from);
         pen_ = Point(mappedTo);
-        out_.WriteLine(Numbers({pen_.x, pen_.y}) + " L");
+        out_.WriteLineFeedLine(Numbers({pen_.x, pen_.y}) + " L");
     }
 
     void Face(const std::array<TPoint3D, 4>& corners) override {
         EndPath();
         for (int k = 0; k < 4; ++k) {
             const TIntPoint p = Point(out_.MapPoint(corners[k]));
-            out_.WriteLine(Numbers({p.x, p.y}) + (k == 0 ? " M" : " L"));
+            out_.WriteLineFeedLine(Numbers({p.x, p.y}) + (k == 0 ? " M" : " L"));
         }
-        out_.WriteLine("C");
+        out_.WriteLineFeedLine("C");
     }
 
     void Text(const TPoint3D& mapped, const std::string& text, int16_t size) override {
         EndPath();
         const TIntPoint p = Point(mapped);
-        out_.WriteLine(StringLiteral(text) + " " + Numbers({size * kQuarters, p.x, p.y}) + " T");
+        out_.WriteLineFeedLine(StringLiteral(text) + " " + Numbers({size * kQuarters, p.x, p.y}) + " T");
     }
 
     void Trailer() override {
         EndPath();
-        for (const char* line : {"grestore", "showpage", "%%EOF"}) out_.WriteLine(line);
+        for (const char* line : {"grestore", "showpage", "%%EOF"}) out_.WriteLineFeedLine(line);
     }
 
 private:
     TIntPoint Point(const TPoint3D& mapped) const { return out_.ToPicturePoint(mapped.x, mapped.y); }
 
     void MoveTo(const TIntPoint& p) {
-        out_.WriteLine(Numbers({p.x, p.y}) + " M");
+        out_.WriteLineFeedLine(Numbers({p.x, p.y}) + " M");
         pen_ = p;
         pathOpen_ = true;
     }
     void EndPath() {
-        if (pathOpen_) out_.WriteLine("S");
+        if (pathOpen_) out_.WriteLineFeedLine("S");
         pathOpen_ = false;
     }
 

@@ -213,6 +213,12 @@ public:
         WriteExportText(text, 0);
         EndLine();
     }
+    // A line ended by a line feed, for the formats whose line end is not the user's choice.
+    void WriteLineFeedLine(const std::string& text) {
+        WriteExportText(text + "\n", 0);
+        linePosition_ = 1;
+        CheckExportError();
+    }
     // `decimals` in the options' real notation, padded on the left to `width`;
     // nothing for a width of 0 or less.
     void WriteExportReal(double value, int width, int decimals);

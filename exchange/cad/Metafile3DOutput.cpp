@@ -1,6 +1,7 @@
 // 3DMF in its text form: the metafile header, each polyline as a Line (two points) or a
 // PolyLine, each face as a Polygon and each mesh as a TriMesh of two triangles per cell,
 // every object in a Container of its own. Texts have no 3DMF object and are left out.
+// Lines end in a line feed whatever the line-end choice, which is the CAD formats'.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class TMetafile3DOutput : public TExportFormatWriter {
 public:
     using TExportFormatWriter::TExportFormatWriter;
 
-    void Header() override { out_.WriteLine("3DMetafile ( 1 6 Normal toc> )"); }
+    void Header() override { out_.WriteLineFeedLine("3DMetafile ( 1 6 Normal toc> )"); }
 
     void PathStart(const TPoint3D& mapped) override {
         EndPath();
@@ -87,14 +88,14 @@ private:
         Close();
     }
     void Open(const char* name) {
-        out_.WriteLine("Container (");
-        out_.WriteLine(std::string("  ") + name + " (");
+        out_.WriteLineFeedLine("Container (");
+        out_.WriteLineFeedLine(std::string("  ") + name + " (");
     }
     void Close() {
-        out_.WriteLine("  )");
-        out_.WriteLine(")");
+        out_.WriteLineFeedLine("  )");
+        out_.WriteLineFeedLine(")");
     }
-    void Line(const std::string& text) { out_.WriteLine("    " + text); }
+    void Line(const std::string& text) { out_.WriteLineFeedLine("    " + text); }
 
     std::string Coordinates(const TPoint3D& p) const {
         const double f = out_.LengthFactor();

@@ -155,6 +155,7 @@ TEST_F(PictureExport, ImageMagickReadsThePictFrameAndItsLines) {
 
 TEST_F(PictureExport, PostScriptIsBoundedByTheFrameAndDrawsTheLine) {
     out.Options().scale = 0.01;
+    out.Options().lineEnd = ExportLineEnd::Cr;  // the CAD formats' choice, not PostScript's
     path = dir.File("frame.eps");
     const std::string text = Export(ExportFormat::PostScript, ExportView::Front, [](TGeometryExport& e) {
         Segment(e, {0, 0, 0}, {1, 1, 0});
@@ -164,10 +165,10 @@ TEST_F(PictureExport, PostScriptIsBoundedByTheFrameAndDrawsTheLine) {
     EXPECT_EQ(written, 1);
     // Quarter points: 1 m at 1:100 is 113 quarters, the frame 57 by 28 points grown by 2.
     EXPECT_EQ(out.PictureFrame(), (TIntRect{-2, -30, 58, 2}));
-    EXPECT_EQ(text.rfind("%!PS-Adobe-3.0 EPSF-3.0\r\n%%BoundingBox: -2 -2 58 30\r\n", 0), 0u) << text;
-    EXPECT_NE(text.find("0 0 M\r\n113 -113 L\r\nS\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("(M\\(1\\)) 40 23 -57 T\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("170 -28 M\r\n198 -28 L\r\n198 -57 L\r\n170 -57 L\r\nC\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: -2 -2 58 30\n", 0), 0u) << text;
+    EXPECT_NE(text.find("0 0 M\n113 -113 L\nS\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("(M\\(1\\)) 40 23 -57 T\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("170 -28 M\n198 -28 L\n198 -57 L\n170 -57 L\nC\n"), std::string::npos) << text;
     if (!HaveCommand("gs")) GTEST_SKIP() << "Ghostscript (gs) is not installed";
     // Cropped to the bounding box, what Ghostscript paints lies inside it (the frame moved
     // to the origin, so the drawing's (0, 0) is at (2, 2)) and reaches the line's ends.
@@ -220,6 +221,7 @@ std::vector<std::pair<std::string, std::vector<double>>> Read3dmf(const std::str
 
 TEST_F(PictureExport, Metafile3DObjectsParseBackToTheirPoints) {
     out.Options().SetUnit(2);
+    out.Options().lineEnd = 7;  // no line end at all for the CAD formats
     const std::string text = Export(ExportFormat::Metafile3D, ExportView::Top, [](TGeometryExport& e) {
         Segment(e, {0, 0, 0}, {1, 2, 3});
         Segment(e, {0, 0, 0}, {1, 0, 0});
@@ -232,7 +234,7 @@ TEST_F(PictureExport, Metafile3DObjectsParseBackToTheirPoints) {
         e.EndExportMesh();
     }, {1, 0, 0, 1}, 0);
     EXPECT_EQ(written, 1);
-    EXPECT_EQ(text.rfind("3DMetafile ( 1 6 Normal toc> )\r\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("3DMetafile ( 1 6 Normal toc> )\n", 0), 0u) << text;
     // The top view maps (x, y, z) to (x, -z, y); millimetres; the text has no object.
     const std::vector<std::pair<std::string, std::vector<double>>> expected = {
         {"Line", {0, 0, 0, 1000, -3000, 2000}},
