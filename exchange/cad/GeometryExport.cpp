@@ -25,10 +25,10 @@ bool IsPictureFormat(int format) {
     return format == ExportFormat::Clipboard || format == ExportFormat::Pict || format == ExportFormat::PostScript;
 }
 
-// The writer of a format, or none for the clipboard picture, which has no file: refusing
-// it creates no empty file that looks like an export.
+// The writer of a format; none for a code outside the table.
 std::unique_ptr<TExportFormatWriter> MakeFormatWriter(int format, TGeometryExport& out) {
     switch (format) {
+        case ExportFormat::Clipboard: return MakeClipboardPictureOutput(out);
         case ExportFormat::Iges2D:
         case ExportFormat::Iges3D: return MakeIgesOutput(out);
         case ExportFormat::Dxf2D:
@@ -153,16 +153,18 @@ bool TGeometryExport::ExportGeometry(double top, double left, double bottom, dou
     if (format == ExportFormat::RenderMan || format == ExportFormat::Vrml || format == ExportFormat::Metafile3D)
         options_.is3D = 1;
     if (IsPictureFormat(format)) options_.is3D = 0;  // a picture is the view's projection
-    // The data file reports a failed open itself; nothing is deleted then.
-    file_ = TBinaryDataFile(options_.path);
-    file_.ClearErrors();
-    if (!file_.Open(TFileOpenRequest::ForReplacing())) {
-        error_ = file_.GetLastError() != 0 ? file_.GetLastError() : FileError::GeneralFailure;
-        reported_ = true;
-        format_.reset();
-        return false;
+    if (format_->WritesFile()) {
+        // The data file reports a failed open itself; nothing is deleted then.
+        file_ = TBinaryDataFile(options_.path);
+        file_.ClearErrors();
+        if (!file_.Open(TFileOpenRequest::ForReplacing())) {
+            error_ = file_.GetLastError() != 0 ? file_.GetLastError() : FileError::GeneralFailure;
+            reported_ = true;
+            format_.reset();
+            return false;
+        }
+        fileOpen_ = true;
     }
-    fileOpen_ = true;
     open_ = true;
     layer_ = "0";
     colour_ = 0;
@@ -283,6 +285,8 @@ int TGeometryExport::EndExportGeometry() {
         } else {
             written = 1;
         }
+    } else if (wasOpen && error_ == 0 && !format_->WritesFile()) {
+        written = format_->Delivered() ? 1 : 0;
     }
     Finish();
     return written;

@@ -21,6 +21,7 @@
 #include "core/geometry/PlaneGeometry.h"
 #include "core/settings/IntRect.h"
 #include "core/numbers/NumberFormat.h"
+#include "graphics/Picture.h"
 
 namespace bw {
 
@@ -147,6 +148,10 @@ public:
     // is half the size wide.
     void SetTextMeasure(std::function<double(const std::string&, int)> measure) { measure_ = std::move(measure); }
     double TextWidthPoints(const std::string& text, int size) const;
+    // The bitmap that goes to the clipboard with the clipboard picture's drawing (none
+    // without it); the window system's drawing layer makes it.
+    void SetPicturePng(TPicturePng png) { picturePng_ = std::move(png); }
+    const TPicturePng& PicturePng() const { return picturePng_; }
 
     // Only while an export is open: spaces, full stops and commas removed, upper case,
     // "0" when nothing is left.
@@ -199,8 +204,9 @@ public:
     // Surfaces begun since the export started.
     int SurfaceCount() const { return surfaceCount_; }
 
-    // Writes the trailer and puts the file in place: 1 when the file was written, 0 after
-    // a failure that has been reported (or a refused start). Always closes the export.
+    // Writes the trailer and puts the file in place: 1 when the file was written (or the
+    // clipboard took the picture), 0 after a failure that has been reported (or a refused
+    // start). Always closes the export.
     int EndExportGeometry();
 
     // For the format writers. Every writer does nothing once an error is recorded.
@@ -273,6 +279,7 @@ private:
     TExportProjection projection_;
     std::function<std::time_t()> clock_;
     std::function<double(const std::string&, int)> measure_;
+    TPicturePng picturePng_;
     std::unique_ptr<TExportFormatWriter> format_;
     TBinaryDataFile file_;
     std::optional<ScopedPlainNumbers> plainNumbers_;
@@ -311,6 +318,9 @@ class TExportFormatWriter {
 public:
     explicit TExportFormatWriter(TGeometryExport& out) : out_(out) {}
     virtual ~TExportFormatWriter() = default;
+    // The clipboard picture has no file; whether the clipboard took it.
+    virtual bool WritesFile() const { return true; }
+    virtual bool Delivered() const { return true; }
     virtual void Header() {}
     virtual void PathStart(const TPoint3D& mapped) { (void)mapped; }
     virtual void Segment(const TPoint3D& mappedFrom, const TPoint3D& mappedTo) {

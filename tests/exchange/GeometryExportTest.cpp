@@ -236,7 +236,7 @@ TEST_F(DxfExport, PictureSizeCheckAndTheClipboardFormatCreateNoFile) {
     out.SetExportFormat(ExportFormat::PostScript, 0, 1.0);
     EXPECT_EQ(out.CheckPictureSize(0, 0, 0, 0.001), 1);
     EXPECT_EQ(out.PictureFrame().right, 4);
-    // The clipboard picture has no file to write.
+    // The clipboard picture has no file, and here no drawing context to record on.
     EXPECT_EQ(Export(ExportFormat::Clipboard, ExportView::Front, [](TGeometryExport&) {}), "<none>");
     EXPECT_EQ(written, 0);
     EXPECT_EQ(platform.boxes.Shown().size(), 1u);

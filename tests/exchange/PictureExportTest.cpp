@@ -1,4 +1,4 @@
-// The picture and 3DMF outputs: the PICT opcodes and frame, the PostScript picture and
+// The picture and 3DMF outputs: the clipboard picture's records, the PICT opcodes and frame, the PostScript picture and
 // its bounding box, the 3DMF objects parsed back, the 16-bit refusal and what a failed
 // export leaves. ImageMagick reads the PICT files and Ghostscript the PostScript ones;
 // those checks are skipped with a message when the reader is not installed.
@@ -14,6 +14,10 @@
 
 #include "CadExportFixture.h"
 #include "core/files/PlatformFile.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/RecordingContext.h"
+#include "platform/Clipboard.h"
+#include "platform/Service.h"
 
 namespace bw {
 namespace {
@@ -129,11 +133,56 @@ TEST_F(PictureExport, PictSegmentTextAndFaceInsideTheGrownFrame) {
         "line 2837 2 2 2837",     // (0, 0) to (2835, -2835) in points
         "line 2 2837 2837 2837",  // continued from the pen
         "comment 141",
-        "text 10 2128 1419 M1",   // (1417.5, -708.75) rounded away from zero
+        "text 10 2128 1419 M1",   // (1417.32, -708.66) rounded
         "poly 2837 2 2837 2837 2 2837 2 2 2837 2",
         "comment 131",
     };
     EXPECT_EQ(r.ops, expected);
+}
+
+TEST_F(PictureExport, ClipboardPictureRecordsPointsInsideTheGrownFrame) {
+    plat::HeadlessClipboard clipboard;
+    const plat::ScopedService<plat::Clipboard> clipboardScope(clipboard);
+    TRecordingContext window{{0, 0, 400, 300}};
+    std::vector<TDrawOp> records;
+    TIntRect bounds;
+    out.SetPicturePng([&](const TgmPicture& picture) {
+        records = picture.Records();
+        bounds = picture.Bounds();
+        return std::string("png");
+    });
+    const auto draw = [](TGeometryExport& e) {
+        e.BeginExportGroup();
+        Segment(e, {0, 0, 0}, {1, 1, 0});
+        e.EndExportGroup();
+        e.ExportText({0.5, 0.25, 0}, "M1", 10);
+    };
+    {
+        // Without a drawing context to record on nothing reaches the clipboard.
+        EXPECT_EQ(Export(ExportFormat::Clipboard, ExportView::Front, draw), "<none>");
+        EXPECT_EQ(written, 0);
+        EXPECT_TRUE(clipboard.PictureSvg().empty());
+    }
+    const TDrawScope scope(&window);
+    EXPECT_EQ(Export(ExportFormat::Clipboard, ExportView::Front, draw), "<none>");  // no file either way
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(bounds, (TIntRect{-2, -2837, 2837, 2}));
+    std::vector<std::string> kinds;
+    for (const TDrawOp& op : records) {
+        std::ostringstream text;
+        if (op.kind == TDrawOp::Kind::Comment) text << "comment " << op.pattern;
+        if (op.kind == TDrawOp::Kind::Line)
+            for (const TIntPoint& p : op.points) text << (text.tellp() > 0 ? " " : "line ") << p.x << " " << p.y;
+        if (op.kind == TDrawOp::Kind::Text)
+            text << "text " << op.points.at(0).x << " " << op.points.at(0).y << " " << op.text << " "
+                 << (op.font ? op.font->pointSize : 0);
+        kinds.push_back(text.str());
+    }
+    const std::vector<std::string> expected = {"comment 130", "comment 140", "line 0 0 2835 -2835",
+                                               "comment 141", "text 1417 -709 M1 10",  "comment 131"};
+    EXPECT_EQ(kinds, expected);
+    EXPECT_NE(clipboard.PictureSvg().find("<svg"), std::string::npos);
+    EXPECT_EQ(clipboard.PicturePng(), "png");
 }
 
 TEST_F(PictureExport, ImageMagickReadsThePictFrameAndItsLines) {
