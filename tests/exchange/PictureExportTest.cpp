@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "graphics/RecordingContext.h"
 #include "platform/Clipboard.h"
 #include "platform/Service.h"
+#include "tests/support/OfficeConverter.h"
 
 namespace bw {
 namespace {
@@ -200,6 +202,40 @@ TEST_F(PictureExport, ImageMagickReadsThePictFrameAndItsLines) {
     EXPECT_NE(trace.find("0020 Line"), std::string::npos) << trace;
     EXPECT_NE(trace.find("0021 LineFrom"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("reserved"), std::string::npos) << trace;
+}
+
+// LibreOffice Draw draws PICT's line opcodes (ImageMagick only skips them): the dark
+// pixels of its page span the drawing, 2 by 1, along the diagonal and the top line.
+TEST_F(PictureExport, LibreOfficeDrawsThePictLines) {
+    if (!test::OfficeIsInstalled() || !std::filesystem::exists("/usr/lib/libreoffice/share/registry/draw.xcd"))
+        GTEST_SKIP() << "LibreOffice Draw is not installed: the PICT lines are not drawn back";
+    if (!HaveCommand("convert")) GTEST_SKIP() << "ImageMagick (convert) is not installed";
+    out.Options().scale = 0.05;
+    path = dir.File("lines.pct");
+    Export(ExportFormat::Pict, ExportView::Front, [](TGeometryExport& e) {
+        Segment(e, {0, 0, 0}, {1, 1, 0});
+        e.ExportPolyline({2, 1, 0});
+    }, {1, 0, 0, 2});
+    ASSERT_EQ(written, 1);
+    const std::optional<std::string> png = test::ConvertWithOffice(path, "png");
+    ASSERT_TRUE(png.has_value());
+    const std::string page = dir.File("page.png");
+    std::ofstream(page, std::ios::binary) << *png;
+    const std::string trimmed = dir.File("trimmed.png");
+    Reader("convert " + page + " -colorspace Gray -threshold 50% -trim +repage " + trimmed);
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(Reader("identify -format '%w %h' " + trimmed).c_str(), "%d %d", &width, &height), 2);
+    ASSERT_GT(height, 20);
+    EXPECT_NEAR(double(width) / height, 2.0, 0.1);
+    // The darkest pixel of a small square about a point of the trimmed drawing.
+    const auto darkest = [&](double u, double v) {
+        const int x = static_cast<int>(u * width) - 3, y = static_cast<int>(v * height) - 3;
+        return std::stod(Reader("convert " + trimmed + " -crop 7x7+" + std::to_string(std::max(x, 0)) + "+" +
+                                std::to_string(std::max(y, 0)) + " -format '%[fx:minima]' info:"));
+    };
+    EXPECT_LT(darkest(0.25, 0.5), 0.5);  // on the diagonal
+    EXPECT_LT(darkest(0.75, 0.0), 0.5);  // on the top line
+    EXPECT_GT(darkest(0.75, 0.6), 0.5);  // below it: paper
 }
 
 TEST_F(PictureExport, PostScriptIsBoundedByTheFrameAndDrawsTheLine) {
