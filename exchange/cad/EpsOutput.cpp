@@ -90,19 +90,12 @@ private:
         for (int32_t v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
         return text;
     }
-    // A PostScript string; bytes outside printable ASCII as octal escapes.
+    // A PostScript string of the text.
     static std::string StringLiteral(const std::string& text) {
         std::string literal = "(";
-        for (unsigned char c : text) {
-            if (c == '(' || c == ')' || c == '\\') {
-                literal += '\\';
-                literal += static_cast<char>(c);
-            } else if (c < 0x20 || c >= 0x7F) {
-                const char digits[] = {'\\', char('0' + (c >> 6)), char('0' + ((c >> 3) & 7)), char('0' + (c & 7)), 0};
-                literal += digits;
-            } else {
-                literal += static_cast<char>(c);
-            }
+        for (char c : PrintableAsciiText(text)) {
+            if (c == '(' || c == ')' || c == '\\') literal += '\\';
+            literal += c;
         }
         return literal + ")";
     }

@@ -408,6 +408,15 @@ std::string RightAlignedField(const std::string& text, int width) {
     return width > length ? std::string(width - length, ' ') + text : text;
 }
 
+std::string PrintableAsciiText(const std::string& text) {
+    std::string plain;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue;  // the rest of a character already replaced
+        plain += c < 0x20 || c >= 0x7F ? '?' : static_cast<char>(c);
+    }
+    return plain;
+}
+
 std::string ExportRealText(double value, int decimals, int notation) {
     if (value == 0.0) value = 0.0;  // a negated zero is written without its sign
     ScopedPlainNumbers plain;

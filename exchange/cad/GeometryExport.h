@@ -58,6 +58,9 @@ constexpr int Polylines = 1, NurbsCurves = 2, Faces3D = 3, Meshes3D = 4, NurbsSu
 // longer one whole), and a real with `decimals` decimals, fixed (notation 1) or scientific
 // (0), always with a point, and a zero never signed.
 std::string RightAlignedField(const std::string& text, int width);
+// The text of a picture format's font, which has no agreed encoding beyond printable
+// ASCII: each other character of the UTF-8 text becomes one '?'.
+std::string PrintableAsciiText(const std::string& text);
 std::string ExportRealText(double value, int decimals, int notation);
 
 // Length units of the output: 0 metre, 1 centimetre, 2 millimetre, 3 foot, 4 inch.

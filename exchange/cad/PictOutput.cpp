@@ -68,7 +68,7 @@ public:
         Word(static_cast<uint16_t>(size));
         Word(Op::LongText);
         WritePoint(Point(mapped));
-        const std::string bytes = PlainText(text);
+        const std::string bytes = PrintableAsciiText(text).substr(0, kMaxTextBytes);
         bytes_ += static_cast<char>(bytes.size());
         bytes_ += bytes;
         if (bytes.size() % 2 == 0) bytes_ += '\0';  // opcodes start on even offsets
@@ -106,20 +106,6 @@ public:
 
 private:
     static constexpr uint16_t kDrawingBegin = 130, kDrawingEnd = 131, kGroupBegin = 140, kGroupEnd = 141;
-
-    // Bytes other than printable ASCII have no agreed meaning in a picture's text.
-    static std::string PlainText(const std::string& text) {
-        std::string plain;
-        for (unsigned char c : text) {
-            if (static_cast<int>(plain.size()) == kMaxTextBytes) break;
-            if (c >= 0x80) {
-                if ((c & 0xC0) == 0x80) continue;  // the rest of a character already replaced
-                c = '?';
-            }
-            plain += static_cast<char>(c < 0x20 ? '?' : c);
-        }
-        return plain;
-    }
 
     TIntPoint Point(const TPoint3D& mapped) const {
         const TIntPoint p = out_.ToPicturePoint(mapped.x, mapped.y);

@@ -117,7 +117,7 @@ TEST_F(PictureExport, PictSegmentTextAndFaceInsideTheGrownFrame) {
         Segment(e, {0, 0, 0}, {1, 1, 0});
         e.ExportPolyline({1, 0, 0});
         e.EndExportGroup();
-        e.ExportText({0.5, 0.25, 0}, "M1", 10);
+        e.ExportText({0.5, 0.25, 0}, "M1\u00b2", 10);
         e.ExportFace(kSquare);
     });
     EXPECT_EQ(written, 1);
@@ -135,7 +135,7 @@ TEST_F(PictureExport, PictSegmentTextAndFaceInsideTheGrownFrame) {
         "line 2837 2 2 2837",     // (0, 0) to (2835, -2835) in points
         "line 2 2837 2837 2837",  // continued from the pen
         "comment 141",
-        "text 10 2128 1419 M1",   // (1417.32, -708.66) rounded
+        "text 10 2128 1419 M1?",   // (1417.32, -708.66) rounded
         "poly 2837 2 2837 2837 2 2837 2 2 2837 2",
         "comment 131",
     };
@@ -244,7 +244,7 @@ TEST_F(PictureExport, PostScriptIsBoundedByTheFrameAndDrawsTheLine) {
     path = dir.File("frame.eps");
     const std::string text = Export(ExportFormat::PostScript, ExportView::Front, [](TGeometryExport& e) {
         Segment(e, {0, 0, 0}, {1, 1, 0});
-        e.ExportText({0.2, 0.5, 0}, "M(1)", 10);
+        e.ExportText({0.2, 0.5, 0}, "M(1)\\\u00e9", 10);
         e.ExportFace({TPoint3D{1.5, 0.25, 0}, TPoint3D{1.75, 0.25, 0}, TPoint3D{1.75, 0.5, 0}, TPoint3D{1.5, 0.5, 0}});
     }, {1, 0, 0, 2});
     EXPECT_EQ(written, 1);
@@ -252,7 +252,7 @@ TEST_F(PictureExport, PostScriptIsBoundedByTheFrameAndDrawsTheLine) {
     EXPECT_EQ(out.PictureFrame(), (TIntRect{-2, -30, 58, 2}));
     EXPECT_EQ(text.rfind("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: -2 -2 58 30\n", 0), 0u) << text;
     EXPECT_NE(text.find("0 0 M\n113 -113 L\nS\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("(M\\(1\\)) 40 23 -57 T\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("(M\\(1\\)\\\\?) 40 23 -57 T\n"), std::string::npos) << text;
     EXPECT_NE(text.find("170 -28 M\n198 -28 L\n198 -57 L\n170 -57 L\nC\n"), std::string::npos) << text;
     if (!HaveCommand("gs")) GTEST_SKIP() << "Ghostscript (gs) is not installed";
     // Cropped to the bounding box, what Ghostscript paints lies inside it (the frame moved
@@ -357,7 +357,9 @@ TEST_F(PictureExport, PicturesBeyondSixteenBitsAreRefusedBeforeAFileExists) {
         EXPECT_EQ(calls, c.refused ? 0 : 1);
         EXPECT_EQ(written, c.refused ? 0 : 1);
         ASSERT_EQ(platform.ShownTexts().size(), messages + (c.refused ? 1 : 0));
-        if (c.refused) EXPECT_EQ(platform.ShownTexts().back(), "The drawing is too large to be copied at that scale");
+        if (c.refused) {
+            EXPECT_EQ(platform.ShownTexts().back(), "The drawing is too large to be copied at that scale");
+        }
     }
 }
 
