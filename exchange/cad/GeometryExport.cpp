@@ -25,16 +25,19 @@ bool IsPictureFormat(int format) {
     return format == ExportFormat::Clipboard || format == ExportFormat::Pict || format == ExportFormat::PostScript;
 }
 
-// The writer of a format, or none for the picture and 3DMF formats, which this program
-// does not write: refusing them creates no empty file that looks like an export.
+// The writer of a format; none for a code outside the table.
 std::unique_ptr<TExportFormatWriter> MakeFormatWriter(int format, TGeometryExport& out) {
     switch (format) {
+        case ExportFormat::Clipboard: return MakeClipboardPictureOutput(out);
         case ExportFormat::Iges2D:
         case ExportFormat::Iges3D: return MakeIgesOutput(out);
         case ExportFormat::Dxf2D:
         case ExportFormat::Dxf3D: return MakeDxfOutput(out);
         case ExportFormat::RenderMan: return MakeRibOutput(out);
         case ExportFormat::Vrml: return MakeVrmlOutput(out);
+        case ExportFormat::Pict: return MakePictOutput(out);
+        case ExportFormat::PostScript: return MakeEpsOutput(out);
+        case ExportFormat::Metafile3D: return MakeMetafile3DOutput(out);
         default: return nullptr;
     }
 }
@@ -147,17 +150,21 @@ bool TGeometryExport::ExportGeometry(double top, double left, double bottom, dou
         error_ = FileError::InvalidParameter;
         return false;
     }
-    if (format == ExportFormat::RenderMan || format == ExportFormat::Vrml) options_.is3D = 1;
-    // The data file reports a failed open itself; nothing is deleted then.
-    file_ = TBinaryDataFile(options_.path);
-    file_.ClearErrors();
-    if (!file_.Open(TFileOpenRequest::ForReplacing())) {
-        error_ = file_.GetLastError() != 0 ? file_.GetLastError() : FileError::GeneralFailure;
-        reported_ = true;
-        format_.reset();
-        return false;
+    if (format == ExportFormat::RenderMan || format == ExportFormat::Vrml || format == ExportFormat::Metafile3D)
+        options_.is3D = 1;
+    if (IsPictureFormat(format)) options_.is3D = 0;  // a picture is the view's projection
+    if (format_->WritesFile()) {
+        // The data file reports a failed open itself; nothing is deleted then.
+        file_ = TBinaryDataFile(options_.path);
+        file_.ClearErrors();
+        if (!file_.Open(TFileOpenRequest::ForReplacing())) {
+            error_ = file_.GetLastError() != 0 ? file_.GetLastError() : FileError::GeneralFailure;
+            reported_ = true;
+            format_.reset();
+            return false;
+        }
+        fileOpen_ = true;
     }
-    fileOpen_ = true;
     open_ = true;
     layer_ = "0";
     colour_ = 0;
@@ -278,6 +285,8 @@ int TGeometryExport::EndExportGeometry() {
         } else {
             written = 1;
         }
+    } else if (wasOpen && error_ == 0 && !format_->WritesFile()) {
+        written = format_->Delivered() ? 1 : 0;
     }
     Finish();
     return written;
@@ -399,6 +408,15 @@ std::string RightAlignedField(const std::string& text, int width) {
     return width > length ? std::string(width - length, ' ') + text : text;
 }
 
+std::string PrintableAsciiText(const std::string& text) {
+    std::string plain;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue;  // the rest of a character already replaced
+        plain += c < 0x20 || c >= 0x7F ? '?' : static_cast<char>(c);
+    }
+    return plain;
+}
+
 std::string ExportRealText(double value, int decimals, int notation) {
     if (value == 0.0) value = 0.0;  // a negated zero is written without its sign
     ScopedPlainNumbers plain;
@@ -498,6 +516,13 @@ int TGeometryExport::CheckPictureSize(double top, double left, double bottom, do
     const int divisor = options_.format == ExportFormat::PostScript ? 4 : 1;
     pictureFrame_ = {topLeft.x / divisor - 2, topLeft.y / divisor - 2, bottomRight.x / divisor + 2,
                      bottomRight.y / divisor + 2};
+    // A PICT file keeps its frame from the origin, so the frame's size must fit as well.
+    if (options_.format == ExportFormat::Pict && (pictureFrame_.right - pictureFrame_.left > kPictureLimit ||
+                                                  pictureFrame_.bottom - pictureFrame_.top > kPictureLimit)) {
+        ShowErrorMessage(0, lists::ExportMessages, kTooLargeItem);
+        error_ = 1;
+        return 0;
+    }
     return 1;
 }
 

@@ -21,6 +21,7 @@
 #include "core/geometry/PlaneGeometry.h"
 #include "core/settings/IntRect.h"
 #include "core/numbers/NumberFormat.h"
+#include "graphics/Picture.h"
 
 namespace bw {
 
@@ -57,6 +58,9 @@ constexpr int Polylines = 1, NurbsCurves = 2, Faces3D = 3, Meshes3D = 4, NurbsSu
 // longer one whole), and a real with `decimals` decimals, fixed (notation 1) or scientific
 // (0), always with a point, and a zero never signed.
 std::string RightAlignedField(const std::string& text, int width);
+// The text of a picture format's font, which has no agreed encoding beyond printable
+// ASCII: each other character of the UTF-8 text becomes one '?'.
+std::string PrintableAsciiText(const std::string& text);
 std::string ExportRealText(double value, int decimals, int notation);
 
 // Length units of the output: 0 metre, 1 centimetre, 2 millimetre, 3 foot, 4 inch.
@@ -147,6 +151,10 @@ public:
     // is half the size wide.
     void SetTextMeasure(std::function<double(const std::string&, int)> measure) { measure_ = std::move(measure); }
     double TextWidthPoints(const std::string& text, int size) const;
+    // The bitmap that goes to the clipboard with the clipboard picture's drawing (none
+    // without it); the window system's drawing layer makes it.
+    void SetPicturePng(TPicturePng png) { picturePng_ = std::move(png); }
+    const TPicturePng& PicturePng() const { return picturePng_; }
 
     // Only while an export is open: spaces, full stops and commas removed, upper case,
     // "0" when nothing is left.
@@ -199,8 +207,9 @@ public:
     // Surfaces begun since the export started.
     int SurfaceCount() const { return surfaceCount_; }
 
-    // Writes the trailer and puts the file in place: 1 when the file was written, 0 after
-    // a failure that has been reported (or a refused start). Always closes the export.
+    // Writes the trailer and puts the file in place: 1 when the file was written (or the
+    // clipboard took the picture), 0 after a failure that has been reported (or a refused
+    // start). Always closes the export.
     int EndExportGeometry();
 
     // For the format writers. Every writer does nothing once an error is recorded.
@@ -212,6 +221,12 @@ public:
     void WriteLine(const std::string& text) {
         WriteExportText(text, 0);
         EndLine();
+    }
+    // A line ended by a line feed, for the formats whose line end is not the user's choice.
+    void WriteLineFeedLine(const std::string& text) {
+        WriteExportText(text + "\n", 0);
+        linePosition_ = 1;
+        CheckExportError();
     }
     // `decimals` in the options' real notation, padded on the left to `width`;
     // nothing for a width of 0 or less.
@@ -251,7 +266,8 @@ public:
 
     // Picture coordinates in points of a point in metres (times 4 for PostScript).
     TIntPoint ToPicturePoint(double x, double y) const;
-    // 1 when a picture of those bounds fits 16-bit coordinates; else 0 after the message.
+    // 1 when a picture of those bounds fits 16-bit coordinates (for PICT, the frame's width
+    // and height too); else 0 after the message.
     int CheckPictureSize(double top, double left, double bottom, double right);
     const TIntRect& PictureFrame() const { return pictureFrame_; }
 
@@ -266,6 +282,7 @@ private:
     TExportProjection projection_;
     std::function<std::time_t()> clock_;
     std::function<double(const std::string&, int)> measure_;
+    TPicturePng picturePng_;
     std::unique_ptr<TExportFormatWriter> format_;
     TBinaryDataFile file_;
     std::optional<ScopedPlainNumbers> plainNumbers_;
@@ -304,6 +321,9 @@ class TExportFormatWriter {
 public:
     explicit TExportFormatWriter(TGeometryExport& out) : out_(out) {}
     virtual ~TExportFormatWriter() = default;
+    // The clipboard picture has no file; whether the clipboard took it.
+    virtual bool WritesFile() const { return true; }
+    virtual bool Delivered() const { return true; }
     virtual void Header() {}
     virtual void PathStart(const TPoint3D& mapped) { (void)mapped; }
     virtual void Segment(const TPoint3D& mappedFrom, const TPoint3D& mappedTo) {

@@ -16,6 +16,14 @@
 
 namespace bw::test {
 
+// Whether a shell check succeeds, e.g. "command -v gs": the readers of other makers that
+// some tests need.
+inline bool HaveCommand(const std::string& check) {
+    int status = -1;
+    RunCommand(check + " >/dev/null 2>&1", status);
+    return status == 0;
+}
+
 class CadExportTest : public ::testing::Test {
 public:
     // Lines joined with the line end.

@@ -11,11 +11,7 @@
 namespace bw {
 namespace {
 
-bool HaveCommand(const std::string& check) {
-    int status = -1;
-    test::RunCommand(check + " >/dev/null 2>&1", status);
-    return status == 0;
-}
+using test::HaveCommand;
 
 const std::array<TPoint3D, 4> kSquare{TPoint3D{0, 0, 0}, TPoint3D{1, 0, 0}, TPoint3D{1, 1, 0}, TPoint3D{0, 1, 0}};
 

@@ -224,7 +224,7 @@ TEST_F(DxfExport, FileThatCannotBeCreatedIsReportedOnceAndEndsTheExport) {
     EXPECT_EQ(out.IsVectorExportOpen(), 0);
 }
 
-TEST_F(DxfExport, PictureAndUnwrittenFormatsCreateNoFile) {
+TEST_F(DxfExport, PictureSizeCheckAndTheClipboardFormatCreateNoFile) {
     // The picture check: 11.56 m does not fit 16-bit points at scale 1, 11.55 m does.
     out.SetExportFormat(ExportFormat::Pict, 0, 1.0);
     EXPECT_EQ(out.CheckPictureSize(1, 0, 0, 11.56), 0);
@@ -236,11 +236,9 @@ TEST_F(DxfExport, PictureAndUnwrittenFormatsCreateNoFile) {
     out.SetExportFormat(ExportFormat::PostScript, 0, 1.0);
     EXPECT_EQ(out.CheckPictureSize(0, 0, 0, 0.001), 1);
     EXPECT_EQ(out.PictureFrame().right, 4);
-    for (int format : {ExportFormat::Clipboard, ExportFormat::Pict, ExportFormat::PostScript, ExportFormat::Metafile3D}) {
-        SCOPED_TRACE(format);
-        EXPECT_EQ(Export(format, ExportView::Front, [](TGeometryExport&) {}), "<none>");
-        EXPECT_EQ(written, 0);
-    }
+    // The clipboard picture has no file, and here no drawing context to record on.
+    EXPECT_EQ(Export(ExportFormat::Clipboard, ExportView::Front, [](TGeometryExport&) {}), "<none>");
+    EXPECT_EQ(written, 0);
     EXPECT_EQ(platform.boxes.Shown().size(), 1u);
 }
 
