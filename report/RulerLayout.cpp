@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/SystemInfo.h"
+#include "print/PrinterSettings.h"
 #include "report/ReportEditor.h"
 
 namespace bw {
@@ -19,6 +20,10 @@ TRulerUnit RulerUnitOf(int unit) {
     if (unit < units::kInches || unit > units::kPicas) return {};
     const TReportUnit& u = ReportUnits()[static_cast<std::size_t>(unit)];
     return {u.twipsPerUnit, u.rulerSteps[0], u.rulerSteps[1], u.rulerSteps[2], u.rulerSteps[3], UnitAbbreviation(unit)};
+}
+
+TRulerPage RulerPageOf(const TPrinterSettings& settings) {
+    return {settings.PaperWidth(), settings.PaperHeight(), settings.margins};
 }
 
 int TRulerScale::Pixels(int twips) const { return plat::MulDiv(twips, dpi, kTwipsPerInch); }

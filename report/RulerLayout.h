@@ -9,6 +9,8 @@
 
 namespace bw {
 
+struct TPrinterSettings;
+
 // A unit of the editor's units table as the ruler draws it.
 struct TRulerUnit {
     int twipsPerUnit = 0;  // 0: no unit yet, and nothing is drawn
@@ -37,6 +39,9 @@ struct TRulerPage {
 
     friend bool operator==(const TRulerPage&, const TRulerPage&) = default;
 };
+
+// The page of the user's page setup.
+TRulerPage RulerPageOf(const TPrinterSettings& settings);
 
 // Pixels of the ruler against twips from the left margin.
 struct TRulerScale {

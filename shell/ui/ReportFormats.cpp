@@ -208,6 +208,36 @@ void TSelectionFormat::SetIndentsPoints(int start, int right) {
     SetParaFormat(format);
 }
 
+void TSelectionFormat::SetIndents(const TParaIndents& indents) {
+    const QList<QTextOption::Tab> before = GetParaFormat().tabPositions();
+    QList<QTextOption::Tab> tabs;
+    for (int position : indents.tabs) {
+        QTextOption::Tab tab(TwipsToPixels(position), QTextOption::LeftTab);
+        for (const QTextOption::Tab& old : before)
+            if (PixelsToTwips(old.position) == position) tab = old;
+        tabs.append(tab);
+    }
+    QTextBlockFormat change;
+    change.setLeftMargin(TwipsToPixels(indents.startIndent + indents.offset));
+    change.setTextIndent(TwipsToPixels(-indents.offset));
+    change.setRightMargin(TwipsToPixels(indents.rightIndent));
+    change.setTabPositions(tabs);
+    QTextCursor cursor = edit_.textCursor();
+    cursor.mergeBlockFormat(change);
+    edit_.setTextCursor(cursor);
+}
+
+TParaIndents ParaIndentsOf(const QTextBlockFormat& format) {
+    TParaIndents indents;
+    const int left = PixelsToTwips(format.leftMargin());
+    const int first = PixelsToTwips(format.textIndent());
+    indents.startIndent = left + first;
+    indents.offset = -first;
+    indents.rightIndent = PixelsToTwips(format.rightMargin());
+    for (const QTextOption::Tab& tab : format.tabPositions()) indents.tabs.push_back(PixelsToTwips(tab.position));
+    return indents;
+}
+
 bool SameCharFormat(const QTextCharFormat& a, int maskA, const QTextCharFormat& b, int maskB) {
     return maskA == maskB && DifferingAttributes(a, b) == 0;
 }
