@@ -201,20 +201,15 @@ void TSelectionFormat::SetAlignment(int alignment) {
     SetParaFormat(format);
 }
 
-void TSelectionFormat::SetIndentsPoints(int start, int right) {
-    QTextBlockFormat format = GetParaFormat();
-    format.setLeftMargin(TwipsToPixels(static_cast<int16_t>(start) * 20));
-    format.setRightMargin(TwipsToPixels(static_cast<int16_t>(right) * 20));
-    SetParaFormat(format);
-}
-
 void TSelectionFormat::SetIndents(const TParaIndents& indents) {
-    const QList<QTextOption::Tab> before = GetParaFormat().tabPositions();
+    const QTextBlockFormat current = GetParaFormat();
+    const TParaIndents before = ParaIndentsOf(current);
     QList<QTextOption::Tab> tabs;
     for (int position : indents.tabs) {
-        QTextOption::Tab tab(TwipsToPixels(position), QTextOption::LeftTab);
-        for (const QTextOption::Tab& old : before)
-            if (PixelsToTwips(old.position) == position) tab = old;
+        QTextOption::Tab tab(0, QTextOption::LeftTab);
+        for (qsizetype i = 0; i < current.tabPositions().size(); ++i)
+            if (before.tabs[static_cast<std::size_t>(i)] == position) tab = current.tabPositions()[i];
+        tab.position = QtTabPosition(position, indents.startIndent);
         tabs.append(tab);
     }
     QTextBlockFormat change;
@@ -234,7 +229,8 @@ TParaIndents ParaIndentsOf(const QTextBlockFormat& format) {
     indents.startIndent = left + first;
     indents.offset = -first;
     indents.rightIndent = PixelsToTwips(format.rightMargin());
-    for (const QTextOption::Tab& tab : format.tabPositions()) indents.tabs.push_back(PixelsToTwips(tab.position));
+    for (const QTextOption::Tab& tab : format.tabPositions())
+        indents.tabs.push_back(TabFromMargin(tab.position, indents.startIndent));
     return indents;
 }
 

@@ -94,7 +94,8 @@ private:
 };
 
 // A paragraph's indents and tab stops in twips: its first line starts at the left margin
-// plus the text indent, its other lines at the left margin.
+// plus the text indent, its other lines at the left margin; tab stops count from the left
+// margin.
 TParaIndents ParaIndentsOf(const QTextBlockFormat& format);
 
 // Equal in mask, effects, height, offset, colour and face; the character set is not

@@ -75,7 +75,8 @@ TEST_F(RulerBarTest, TheMarkersFollowTheParagraphOfTheCaret) {
     indented.setLeftMargin(TwipsToPixels(1440));
     indented.setTextIndent(TwipsToPixels(-720));
     indented.setRightMargin(TwipsToPixels(360));
-    indented.setTabPositions({QTextOption::Tab(TwipsToPixels(2160), QTextOption::RightTab)});
+    // Qt counts the tab stop from the first line's start, half an inch in.
+    indented.setTabPositions({QTextOption::Tab(TwipsToPixels(2160 - 720), QTextOption::RightTab)});
     QTextCursor(Text().document()->findBlockByNumber(1)).setBlockFormat(indented);
     Ruler().Update();
     const TRulerMarkers& m = Ruler().Markers();
@@ -132,6 +133,17 @@ TEST_F(RulerBarTest, ATabStopLeftInPlaceKeepsItsKind) {
     ASSERT_EQ(now.size(), 2);
     EXPECT_EQ(now[0].type, QTextOption::LeftTab);
     EXPECT_EQ(now[1].type, QTextOption::RightTab);
+}
+
+TEST_F(RulerBarTest, TabStopsKeepTheirPlaceFromTheMarginWhenTheIndentMoves) {
+    TypeTwoLines();
+    QTest::mouseClick(&Ruler(), Qt::LeftButton, {}, QPoint(X(1440) + 2, kTabRow));
+    Drag({X(0), kBlockRow}, {X(0) + Ruler().logicalDpiX() / 2, kBlockRow});
+    EXPECT_EQ(ParaIndentsOf(Block(1)), (TParaIndents{720, 0, 0, {1440}}));
+    EXPECT_EQ(Block(1).tabPositions()[0].position, TwipsToPixels(720)) << "half an inch past the first line's start";
+    const std::string rtf = RtfOfDocument(*Text().document());
+    EXPECT_NE(rtf.find("\\li720"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\tx1440"), std::string::npos) << rtf;
 }
 
 TEST_F(RulerBarTest, ADragShowsALineDownTheTextAtTheMarker) {
