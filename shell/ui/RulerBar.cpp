@@ -246,7 +246,9 @@ void TRulerBar::mouseReleaseEvent(QMouseEvent* event) {
     const TParaIndents indents = markers_.Release(at.x(), at.y(), scale_, shownPage_, unit_.snapGrid);
     dragLine_->hide();
     TSelectionFormat selection(text_);
-    selection.SetIndents(indents);
+    // A click that moved nothing is no edit of the caret's paragraph; over a selection it
+    // gives every paragraph these indents.
+    if (indents != shownIndents_ || text_.textCursor().hasSelection()) selection.SetIndents(indents);
     // The paragraph as it now is: tab stops dragged onto one another are one.
     shownIndents_ = ParaIndentsOf(selection.GetParaFormat());
     markers_.Show(shownIndents_, shownPage_);

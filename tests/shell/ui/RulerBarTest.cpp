@@ -122,6 +122,17 @@ TEST_F(RulerBarTest, DraggingTheLeftIndentsBlockIndentsTheWholeParagraphAndTheTr
     EXPECT_EQ(Block(0).alignment(), Qt::AlignLeft) << "the paragraph's other attributes stay";
 }
 
+TEST_F(RulerBarTest, AClickOnAMarkerThatMovesNothingLeavesTheTextUnmodified) {
+    TypeTwoLines();
+    Text().document()->setModified(false);
+    QTest::mouseClick(&Ruler(), Qt::LeftButton, {}, QPoint(X(0), kBlockRow));
+    EXPECT_FALSE(Text().document()->isModified());
+    QTest::mouseClick(&Ruler(), Qt::LeftButton, {}, QPoint(X(1440) + 2, kTabRow));
+    EXPECT_TRUE(Text().document()->isModified());
+    Text().undo();
+    EXPECT_TRUE(Block(1).tabPositions().isEmpty()) << "the tab stop is one step to undo";
+}
+
 TEST_F(RulerBarTest, ATabStopLeftInPlaceKeepsItsKind) {
     TypeTwoLines();
     QTextBlockFormat tabs;
