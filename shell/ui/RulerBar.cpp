@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "graphics/FontTable.h"
+#include "platform/SystemInfo.h"
 #include "platform/qt/QtPlatform.h"
 #include "report/ReportEditor.h"
 #include "resources/icons/ruler_block.xpm"
@@ -70,7 +71,10 @@ TRulerBar::TRulerBar(QTextEdit& text, QWidget* parent)
     setCursor(Qt::ArrowCursor);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    scale_.dpi = logicalDpiX();
+    const plat::TSystemInfo& system = plat::GetSystemInfo();
+    scale_.dpi = system.logicalDpiX > 0 ? system.logicalDpiX : logicalDpiX();
+    // The oldest systems' text had no sunken edge for the ruler to lead into.
+    sunkenEdge_ = system.osKind != 1;
     QFont font(QString::fromStdString(GetTableFont(FontEntry::Default).logFont.FaceName()));
     font.setPixelSize(kFontPixels);
     setFont(font);
@@ -162,16 +166,23 @@ void TRulerBar::DrawBand(QPainter& painter) const {
     // the text's sunken edge.
     painter.fillRect(QRect(0, kBandTop + 17, width(), 3), p.color(QPalette::Button));
     painter.fillRect(QRect(0, kBandTop + 21, width(), 6), p.color(QPalette::Base));
-    painter.setPen(p.color(QPalette::Dark));
-    painter.drawLine(0, kBandTop + 21, width() - 1, kBandTop + 21);
-    painter.drawLine(0, kBandTop + 21, 0, height() - 1);
-    painter.setPen(p.color(QPalette::Shadow));
-    painter.drawLine(1, kBandTop + 22, width() - 2, kBandTop + 22);
-    painter.drawLine(1, kBandTop + 22, 1, height() - 1);
-    painter.setPen(p.color(QPalette::Light));
-    painter.drawLine(width() - 1, kBandTop + 21, width() - 1, height() - 1);
-    painter.setPen(p.color(QPalette::Button));
-    painter.drawLine(width() - 2, kBandTop + 22, width() - 2, height() - 1);
+    if (sunkenEdge_) {
+        painter.setPen(p.color(QPalette::Dark));
+        painter.drawLine(0, kBandTop + 21, width() - 1, kBandTop + 21);
+        painter.drawLine(0, kBandTop + 21, 0, height() - 1);
+        painter.setPen(p.color(QPalette::Shadow));
+        painter.drawLine(1, kBandTop + 22, width() - 2, kBandTop + 22);
+        painter.drawLine(1, kBandTop + 22, 1, height() - 1);
+        painter.setPen(p.color(QPalette::Light));
+        painter.drawLine(width() - 1, kBandTop + 21, width() - 1, height() - 1);
+        painter.setPen(p.color(QPalette::Button));
+        painter.drawLine(width() - 2, kBandTop + 22, width() - 2, height() - 1);
+    } else {
+        painter.setPen(p.color(QPalette::Dark));
+        painter.drawLine(0, kBandTop + 19, width() - 1, kBandTop + 19);
+        painter.setPen(p.color(QPalette::Shadow));
+        painter.drawLine(0, kBandTop + 20, width() - 1, kBandTop + 20);
+    }
 
     // The band: the writing area up to the right margin, button face past it to the
     // paper's end.

@@ -74,6 +74,7 @@ private:
     TRulerPage shownPage_;
     TRulerScale scale_;
     TParaIndents shownIndents_;
+    bool sunkenEdge_ = true;
     QPixmap block_, up_, down_, tab_;
     class TDragLine* dragLine_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

@@ -8,7 +8,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <optional>
 
+#include "platform/Service.h"
 #include "platform/SystemInfo.h"
 #include "print/PrinterSettings.h"
 #include "report/ReportEditor.h"
@@ -59,14 +61,51 @@ protected:
 TEST_F(RulerBarTest, StandsAboveTheTextAndMeasuresFromTheTextsLeftEdgeAtTheScreensResolution) {
     EXPECT_EQ(Ruler().height(), TRulerBar::kHeight);
     EXPECT_EQ(Ruler().geometry().bottom() + 1, Text().geometry().top());
-    EXPECT_EQ(Ruler().Scale().dpi, Ruler().logicalDpiX());
+    EXPECT_EQ(Ruler().Scale().dpi, plat::GetSystemInfo().logicalDpiX);
     const int textLeft = Text().viewport()->mapTo(&view, QPoint(0, 0)).x() +
                          static_cast<int>(Text().document()->documentMargin());
     EXPECT_EQ(Ruler().Scale().origin, textLeft);
-    EXPECT_EQ(X(1440), textLeft + Ruler().logicalDpiX());
+    EXPECT_EQ(X(1440), textLeft + Ruler().Scale().dpi);
     // Without the application's page setup, the default page of the user's measurement.
     EXPECT_EQ(Ruler().Page(), RulerPageOf(DefaultPrinterSettings(plat::GetSystemInfo().metric)));
     EXPECT_EQ(Ruler().Unit(), RulerUnitOf(units::kInches));
+}
+
+// A screen of 120 pixels per inch: the ruler draws its inch 120 pixels long, and a tab
+// stop made there is still an inch in the text's 96 dpi page and in the saved rich text.
+class HighDensityScreen : public plat::SystemQueries {
+public:
+    plat::TSystemInfo Read() const override {
+        plat::TSystemInfo info;
+        info.logicalDpiX = info.logicalDpiY = 120;
+        return info;
+    }
+};
+
+TEST(RulerBarScreenTest, TheRulerDrawsAtTheScreensResolutionAndTheTextKeepsTwips) {
+    test::TestApp();
+    test::HeadlessPlatform platform;
+    HighDensityScreen screen;
+    std::optional<plat::ScopedService<plat::SystemQueries>> scope(std::in_place, screen);
+    plat::RefreshSystemInfo();
+    {
+        OVReportView view;
+        view.Ruler()->SetUnits([] { return units::kInches; });
+        view.resize(1200, 300);
+        view.show();
+        TRulerBar& ruler = *view.Ruler();
+        ruler.Update();
+        EXPECT_EQ(ruler.Scale().dpi, 120);
+        EXPECT_EQ(ruler.Scale().PixelOf(1440) - ruler.Scale().PixelOf(0), 120);
+        QTest::keyClicks(view.TextView(), "a\tb");
+        QTest::mouseClick(&ruler, Qt::LeftButton, {}, QPoint(ruler.Scale().PixelOf(1440) + 2, kTabRow));
+        const QTextBlockFormat block = view.TextView()->textCursor().blockFormat();
+        ASSERT_EQ(block.tabPositions().size(), 1);
+        EXPECT_EQ(block.tabPositions()[0].position, 96.0);
+        EXPECT_NE(RtfOfDocument(*view.TextView()->document()).find("\\tx1440"), std::string::npos);
+    }
+    scope.reset();
+    plat::RefreshSystemInfo();
 }
 
 TEST_F(RulerBarTest, TheMarkersFollowTheParagraphOfTheCaret) {
@@ -110,12 +149,12 @@ TEST_F(RulerBarTest, AClickMakesATabStopAnInchInTheSavedTextAndDraggingItOffTheB
 TEST_F(RulerBarTest, DraggingTheLeftIndentsBlockIndentsTheWholeParagraphAndTheTriangleHangsIt) {
     TypeTwoLines();
     Text().selectAll();
-    Drag({X(0), kBlockRow}, {X(0) + Ruler().logicalDpiX(), kBlockRow});
+    Drag({X(0), kBlockRow}, {X(0) + Ruler().Scale().dpi, kBlockRow});
     for (int n : {0, 1}) {
         EXPECT_EQ(PixelsToTwips(Block(n).leftMargin()), 1440) << n;
         EXPECT_EQ(Block(n).textIndent(), 0) << n;
     }
-    Drag({X(1440), kTriangleRow}, {X(1440) + Ruler().logicalDpiX() / 2, kTriangleRow});
+    Drag({X(1440), kTriangleRow}, {X(1440) + Ruler().Scale().dpi / 2, kTriangleRow});
     EXPECT_EQ(ParaIndentsOf(Block(0)), (TParaIndents{1440, 720, 0, {}}));
     EXPECT_EQ(PixelsToTwips(Block(0).leftMargin()), 2160);
     EXPECT_EQ(PixelsToTwips(Block(0).textIndent()), -720);
@@ -149,7 +188,7 @@ TEST_F(RulerBarTest, ATabStopLeftInPlaceKeepsItsKind) {
 TEST_F(RulerBarTest, TabStopsKeepTheirPlaceFromTheMarginWhenTheIndentMoves) {
     TypeTwoLines();
     QTest::mouseClick(&Ruler(), Qt::LeftButton, {}, QPoint(X(1440) + 2, kTabRow));
-    Drag({X(0), kBlockRow}, {X(0) + Ruler().logicalDpiX() / 2, kBlockRow});
+    Drag({X(0), kBlockRow}, {X(0) + Ruler().Scale().dpi / 2, kBlockRow});
     EXPECT_EQ(ParaIndentsOf(Block(1)), (TParaIndents{720, 0, 0, {1440}}));
     EXPECT_EQ(Block(1).tabPositions()[0].position, TwipsToPixels(720)) << "half an inch past the first line's start";
     const std::string rtf = RtfOfDocument(*Text().document());
