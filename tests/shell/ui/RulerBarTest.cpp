@@ -108,6 +108,28 @@ TEST(RulerBarScreenTest, TheRulerDrawsAtTheScreensResolutionAndTheTextKeepsTwips
     plat::RefreshSystemInfo();
 }
 
+TEST_F(RulerBarTest, FollowsThePageSetupTheEditorsUnitAndTheTextsScroll) {
+    TPrinterSettings settings = DefaultPrinterSettings(false);
+    settings.margins = {1440, 720, 2160, 720};
+    view.PrintTarget().SetPrinterSettings(&settings);
+    unit = units::kPoints;
+    Ruler().Update();
+    EXPECT_EQ(Ruler().Page(), (TRulerPage{12240, 15840, {1440, 720, 2160, 720}}));
+    EXPECT_EQ(Ruler().Unit(), RulerUnitOf(units::kPoints));
+    EXPECT_EQ(Ruler().Markers().RightIndent().Position(), 12240 - 1440 - 2160);
+
+    // A long line that does not wrap, scrolled 50 pixels: the ruler moves with the text.
+    const int unscrolled = X(1440);
+    Text().setLineWrapMode(QTextEdit::NoWrap);
+    QTest::keyClicks(&Text(), QString(400, QLatin1Char('x')));
+    Text().horizontalScrollBar()->setValue(50);
+    ASSERT_EQ(Text().horizontalScrollBar()->value(), 50);
+    Ruler().Update();
+    EXPECT_EQ(Ruler().Scale().scroll, 50);
+    EXPECT_EQ(X(1440), unscrolled - 50);
+    view.PrintTarget().SetPrinterSettings(nullptr);
+}
+
 TEST_F(RulerBarTest, TheMarkersFollowTheParagraphOfTheCaret) {
     TypeTwoLines();
     QTextBlockFormat indented;
