@@ -86,6 +86,8 @@ void TRulerMarkers::Show(const TParaIndents& indents, const TRulerPage& page) {
     firstLine_.SetPosition(indents.startIndent);
     rightIndent_.SetPosition(page.TextWidth() - indents.rightIndent);
     for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i].SetPosition(i < indents.tabs.size() ? indents.tabs[i] : 0);
+    unshownTabs_.assign(indents.tabs.begin() + static_cast<long>(std::min(indents.tabs.size(), tabs_.size())),
+                        indents.tabs.end());
 }
 
 bool TRulerMarkers::Press(int x, int y, const TRulerScale& scale, const TRulerPage& page) {
@@ -129,6 +131,7 @@ TParaIndents TRulerMarkers::Indents(const TRulerPage& page) const {
     indents.offset = leftIndent_.Position() - firstLine_.Position();
     indents.rightIndent = page.TextWidth() - rightIndent_.Position();
     indents.tabs = TabPositions();
+    indents.tabs.insert(indents.tabs.end(), unshownTabs_.begin(), unshownTabs_.end());
     std::sort(indents.tabs.begin(), indents.tabs.end());
     indents.tabs.erase(std::unique(indents.tabs.begin(), indents.tabs.end()), indents.tabs.end());
     return indents;

@@ -127,7 +127,7 @@ public:
     std::vector<int> TabPositions() const;
 
     // The markers of a paragraph on this page; a 33rd tab stop and those after it are not
-    // shown.
+    // shown, and stay as they are.
     void Show(const TParaIndents& indents, const TRulerPage& page);
 
     // A press at the ruler's pixel (x, y): the marker hit, in the order left indent,
@@ -147,6 +147,7 @@ private:
     TLeftIndentMarker leftIndent_;
     TRulerMarker rightIndent_;
     std::array<TRulerMarker, kTabCount> tabs_;
+    std::vector<int> unshownTabs_;
     TRulerMarker* tracked_ = nullptr;
 };
 

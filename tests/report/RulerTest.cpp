@@ -210,9 +210,13 @@ TEST_F(RulerMarkersTest, ThirtyTwoTabStopsAreShownAndAClickWithNoneFreeDoesNothi
     EXPECT_EQ(markers.TabPositions().back(), 32 * 180);
     EXPECT_FALSE(markers.Press(X(7200), kTabRow, kScale, kLetter));
     EXPECT_EQ(markers.Tracked(), nullptr);
-    // An existing tab stop is still taken.
+    // An existing tab stop is still taken, and the one not shown stays.
     EXPECT_TRUE(markers.Press(X(180) + 1, kTabRow, kScale, kLetter));
     EXPECT_EQ(markers.Tracked()->Position(), 180);
+    const TParaIndents after = markers.Release(X(180) + 1, 60, kScale, kLetter, kInchGrid);
+    EXPECT_EQ(after.tabs.size(), 32u) << "180 dragged off";
+    EXPECT_EQ(after.tabs.front(), 360);
+    EXPECT_EQ(after.tabs.back(), 33 * 180);
 }
 
 }  // namespace
