@@ -233,7 +233,7 @@ TEST_F(RulerBarTest, ADragShowsALineDownTheTextAtTheMarker) {
 
 TEST_F(RulerBarTest, PaintsTheWritingAreaThePaperPastTheMarginTicksAndMarkers) {
     const QImage image = Ruler().grab().toImage();
-    const QPalette& p = Ruler().palette();
+    const QPalette p = Ruler().palette();
     const int bandRow = TRulerMarkers::kBandTop + 4;
     const int textWidth = Ruler().Scale().Pixels(Ruler().Page().TextWidth());
     const int paperEnd = Ruler().Scale().Pixels(Ruler().Page().PaperEnd());
@@ -248,6 +248,13 @@ TEST_F(RulerBarTest, PaintsTheWritingAreaThePaperPastTheMarginTicksAndMarkers) {
     // The left indent's block at the margin, in the button colours.
     EXPECT_EQ(image.pixelColor(X(0), kBlockRow), p.color(QPalette::Button));
     EXPECT_EQ(image.pixelColor(X(0), kBlockRow - 2), p.color(QPalette::ButtonText));
+
+    // A change of the system's colours draws the markers in the new ones.
+    QPalette green = p;
+    green.setColor(QPalette::Button, QColor(0, 160, 0));
+    Ruler().setPalette(green);
+    EXPECT_EQ(Ruler().grab().toImage().pixelColor(X(0), kBlockRow), QColor(0, 160, 0));
+    Ruler().setPalette(p);
 
     unit = units::kUnset;
     Ruler().Update();
