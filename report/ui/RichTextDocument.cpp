@@ -62,6 +62,16 @@ std::string RunText(const QString& fragment) {
     return text.toStdString();
 }
 
+}  // namespace
+
+double QtTabPosition(int twipsFromMargin, int firstLineStartTwips) {
+    return Pixels(twipsFromMargin - firstLineStartTwips);
+}
+
+int TabFromMargin(double qtPosition, int firstLineStartTwips) { return Twips(qtPosition) + firstLineStartTwips; }
+
+namespace {
+
 QTextBlockFormat QtBlockFormat(const TRichParagraph& p) {
     QTextBlockFormat format;
     switch (p.alignment) {
@@ -76,13 +86,15 @@ QTextBlockFormat QtBlockFormat(const TRichParagraph& p) {
     format.setTopMargin(Pixels(p.spaceBefore));
     format.setBottomMargin(Pixels(p.spaceAfter));
     QList<QTextOption::Tab> tabs;
+    const int firstLine = p.leftIndent + p.firstLineIndent;
     for (const TRichTabStop& tab : p.tabs) {
+        const double at = QtTabPosition(tab.position, firstLine);
         switch (tab.kind) {
-            case TRichTabStop::TKind::Left: tabs.append({Pixels(tab.position), QTextOption::LeftTab}); break;
-            case TRichTabStop::TKind::Centre: tabs.append({Pixels(tab.position), QTextOption::CenterTab}); break;
-            case TRichTabStop::TKind::Right: tabs.append({Pixels(tab.position), QTextOption::RightTab}); break;
+            case TRichTabStop::TKind::Left: tabs.append({at, QTextOption::LeftTab}); break;
+            case TRichTabStop::TKind::Centre: tabs.append({at, QTextOption::CenterTab}); break;
+            case TRichTabStop::TKind::Right: tabs.append({at, QTextOption::RightTab}); break;
             case TRichTabStop::TKind::Decimal:
-                tabs.append({Pixels(tab.position), QTextOption::DelimiterTab, QChar(u'.')});
+                tabs.append({at, QTextOption::DelimiterTab, QChar(u'.')});
                 break;
         }
     }
@@ -106,7 +118,7 @@ void ReadBlockFormat(const QTextBlockFormat& format, const QTextDocument& docume
     p.spaceAfter = Twips(format.bottomMargin());
     for (const QTextOption::Tab& tab : format.tabPositions()) {
         TRichTabStop stop;
-        stop.position = Twips(tab.position);
+        stop.position = TabFromMargin(tab.position, p.leftIndent + p.firstLineIndent);
         switch (tab.type) {
             case QTextOption::LeftTab: stop.kind = TRichTabStop::TKind::Left; break;
             case QTextOption::CenterTab: stop.kind = TRichTabStop::TKind::Centre; break;

@@ -14,6 +14,11 @@ namespace bw {
 
 constexpr double kTwipsPerPixel = 15.0;
 
+// A tab stop is so many twips from the left margin in the report and its files; Qt
+// measures it in pixels from where the paragraph's first line starts.
+double QtTabPosition(int twipsFromMargin, int firstLineStartTwips);
+int TabFromMargin(double qtPosition, int firstLineStartTwips);
+
 QTextCharFormat QtCharFormat(const TRichCharFormat& format);
 // The format in effect: what the format leaves unset comes from the document's default
 // font.

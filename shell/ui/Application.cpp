@@ -587,9 +587,10 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
         ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
         return true;
     }
-    // Only the CalcSheet window calculates; a window that prints answers the printing
-    // commands itself.
-    if (command == cmd::Calculate || command == cmd::FilePrint || command == cmd::FilePrintWindow) {
+    // Only the CalcSheet window calculates and only the Report window has a ruler; a
+    // window that prints answers the printing commands itself.
+    if (command == cmd::Calculate || command == cmd::ViewRuler || command == cmd::FilePrint ||
+        command == cmd::FilePrintWindow) {
         ui.Enable(false);
         return true;
     }

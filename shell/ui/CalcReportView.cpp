@@ -6,10 +6,14 @@
 #include "graphics/FontTable.h"
 #include "graphics/ui/PictureOutput.h"
 #include "platform/KeyState.h"
+#include "platform/SystemInfo.h"
+#include "print/PrinterSettings.h"
 #include "print/ui/PrintWindow.h"
+#include "report/ReportEditor.h"
 #include "report/ui/DocumentRtf.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/ReportFormats.h"
+#include "shell/ui/RulerBar.h"
 
 namespace bw {
 
@@ -43,6 +47,7 @@ OVReportView::OVReportView(QWidget* parent)
     : TModelWindowView(kReportWindow, WindowSettingsSection(kReportWindow), parent),
       TCalcReportView(static_cast<TReportSink&>(*this)),
       text_(new TReportView(this)),
+      ruler_(new TRulerBar(*text_, this)),
       writer_(PngOfPictures()),
       windowTarget_(std::make_unique<TTextDocumentRtfTarget>(*text_->document())),
       rtfTarget_(windowTarget_.get()),
@@ -50,7 +55,13 @@ OVReportView::OVReportView(QWidget* parent)
     text_->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ruler_);
     layout->addWidget(text_);
+    ruler_->SetPage([this] {
+        const TPrinterSettings* settings = printTarget_.GetPrinterSettings();
+        return RulerPageOf(settings ? *settings : DefaultPrinterSettings(plat::GetSystemInfo().metric));
+    });
     setFocusProxy(text_);
     auto* filter = new TContextMenuFilter([this](const QPoint& p) { ShowMenuAt(p); });
     filter->setParent(this);
@@ -63,6 +74,10 @@ OVReportView::~OVReportView() {
     // child destroyed after it, must not call back into it.
     text_->FlushChange();
     text_->SetDocumentUpdate({});
+}
+
+void OVReportView::SetReportEditor(const TReportEditor* editor) {
+    ruler_->SetUnits([editor] { return editor ? editor->Units() : units::kUnset; });
 }
 
 void OVReportView::ShowMenuAt(const QPoint& point) {
@@ -79,6 +94,7 @@ bool OVReportView::OnCommand(int command) {
         case cmd::EditUndo: text_->undo(); return true;
         case cmd::EditRedo: text_->redo(); return true;
         case cmd::SelectAll: text_->selectAll(); return true;
+        case cmd::ViewRuler: ruler_->setVisible(ruler_->isHidden()); return true;
         case cmd::FilePrint: PrintTargetPages(printTarget_, this); return true;
         case cmd::FilePrintWindow:
             PrintWindowCommand(&printTarget_, this, [this] { OnCommand(cmd::FilePrint); });
@@ -97,6 +113,10 @@ bool OVReportView::OnUpdateCommand(int command, TCommandUI& ui) {
         case cmd::EditUndo: ui.Enable(text_->document()->isUndoAvailable()); return true;
         case cmd::EditRedo: ui.Enable(text_->document()->isRedoAvailable()); return true;
         case cmd::SelectAll: ui.Enable(!text_->document()->isEmpty()); return true;
+        case cmd::ViewRuler:
+            ui.Enable(true);
+            ui.SetCheck(!ruler_->isHidden());
+            return true;
         case cmd::FilePrint:
         case cmd::FilePrintWindow: ui.Enable(true); return true;
         default: return TModelWindowView::OnUpdateCommand(command, ui);

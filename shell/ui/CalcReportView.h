@@ -13,6 +13,9 @@
 
 namespace bw {
 
+class TReportEditor;
+class TRulerBar;
+
 class OVReportView : public TModelWindowView, public TReportSink, public TCalcReportView {
     Q_OBJECT
 public:
@@ -22,6 +25,9 @@ public:
     ~OVReportView() override;
 
     TReportView* TextView() const { return text_; }
+    TRulerBar* Ruler() const { return ruler_; }
+    // The editor whose units the ruler shows.
+    void SetReportEditor(const TReportEditor* editor);
     // Where an RTF batch goes at its end: the end of the window's text unless another
     // target is given; none leaves the batch out.
     void SetRtfTarget(TRtfStreamTarget* target) { rtfTarget_ = target; }
@@ -69,6 +75,7 @@ private:
     void ShowMenuAt(const QPoint& point);
 
     TReportView* text_;
+    TRulerBar* ruler_;
     TRtfWriter writer_;
     std::unique_ptr<TRtfStreamTarget> windowTarget_;
     TRtfStreamTarget* rtfTarget_ = nullptr;

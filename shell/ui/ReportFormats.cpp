@@ -201,11 +201,37 @@ void TSelectionFormat::SetAlignment(int alignment) {
     SetParaFormat(format);
 }
 
-void TSelectionFormat::SetIndentsPoints(int start, int right) {
-    QTextBlockFormat format = GetParaFormat();
-    format.setLeftMargin(TwipsToPixels(static_cast<int16_t>(start) * 20));
-    format.setRightMargin(TwipsToPixels(static_cast<int16_t>(right) * 20));
-    SetParaFormat(format);
+void TSelectionFormat::SetIndents(const TParaIndents& indents) {
+    const QTextBlockFormat current = GetParaFormat();
+    const TParaIndents before = ParaIndentsOf(current);
+    QList<QTextOption::Tab> tabs;
+    for (int position : indents.tabs) {
+        QTextOption::Tab tab(0, QTextOption::LeftTab);
+        for (qsizetype i = 0; i < current.tabPositions().size(); ++i)
+            if (before.tabs[static_cast<std::size_t>(i)] == position) tab = current.tabPositions()[i];
+        tab.position = QtTabPosition(position, indents.startIndent);
+        tabs.append(tab);
+    }
+    QTextBlockFormat change;
+    change.setLeftMargin(TwipsToPixels(indents.startIndent + indents.offset));
+    change.setTextIndent(TwipsToPixels(-indents.offset));
+    change.setRightMargin(TwipsToPixels(indents.rightIndent));
+    change.setTabPositions(tabs);
+    QTextCursor cursor = edit_.textCursor();
+    cursor.mergeBlockFormat(change);
+    edit_.setTextCursor(cursor);
+}
+
+TParaIndents ParaIndentsOf(const QTextBlockFormat& format) {
+    TParaIndents indents;
+    const int left = PixelsToTwips(format.leftMargin());
+    const int first = PixelsToTwips(format.textIndent());
+    indents.startIndent = left + first;
+    indents.offset = -first;
+    indents.rightIndent = PixelsToTwips(format.rightMargin());
+    for (const QTextOption::Tab& tab : format.tabPositions())
+        indents.tabs.push_back(TabFromMargin(tab.position, indents.startIndent));
+    return indents;
 }
 
 bool SameCharFormat(const QTextCharFormat& a, int maskA, const QTextCharFormat& b, int maskB) {

@@ -9,6 +9,7 @@
 
 #include "core/files/Colour.h"
 #include "core/settings/FontSpec.h"
+#include "report/RulerMarkers.h"
 
 class QTextEdit;
 
@@ -79,6 +80,9 @@ public:
     // Centred for 1, right for -1, left for any other value.
     void SetAlignment(int alignment);
     void SetIndentsPoints(int start, int right);
+    // The indents and tab stops of every paragraph of the selection; their other
+    // attributes stay. A tab stop left where it was keeps its kind; new ones are left tabs.
+    void SetIndents(const TParaIndents& indents);
 
 private:
     // Reads the selection's format, lets `change` alter it under the selection's mask,
@@ -88,6 +92,11 @@ private:
 
     QTextEdit& edit_;
 };
+
+// A paragraph's indents and tab stops in twips: its first line starts at the left margin
+// plus the text indent, its other lines at the left margin; tab stops count from the left
+// margin.
+TParaIndents ParaIndentsOf(const QTextBlockFormat& format);
 
 // Equal in mask, effects, height, offset, colour and face; the character set is not
 // compared.

@@ -273,6 +273,11 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
     TRichText read;
     ASSERT_EQ(ReadRtf(rtf, read), rtfread::kOk);
     SetRichText(target, read);
+    // Qt counts that paragraph's tab stop from where its first line starts, 360 twips in,
+    // so that it is drawn 4000 twips from the margin.
+    const QTextBlock tabbed = target.find(QStringLiteral("Text")).block();
+    ASSERT_EQ(tabbed.blockFormat().tabPositions().size(), 1);
+    EXPECT_DOUBLE_EQ(tabbed.blockFormat().tabPositions()[0].position, (4000 - 360) / kTwipsPerPixel);
     TRichText back = RichTextOfDocument(target);
     // Qt shows no tab leaders: the stop comes back without its dots.
     for (TRichParagraph& p : read.paragraphs)
