@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/cad/GeometryExport.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/Picture.h"
 #include "graphics/RecordingContext.h"
@@ -79,7 +80,7 @@ public:
         scale = answerScale;
         return answerOk;
     }
-    bool Open(const std::string& fileName, const TFrameBounds& b, int projection) override {
+    bool Open(const std::string& fileName, const TFrameBounds& b, int projection, const TViewTransform&) override {
         log << "open '" << fileName << "' " << b.top << " " << b.left << " " << b.bottom << " " << b.right << " "
             << projection << "\n";
         return true;
@@ -97,10 +98,12 @@ public:
         log << "\n";
     }
     void End() override { log << "end\n"; }
+    TGeometryExport& Export() override { return out; }
 
     TGeometryExporter Exporter() { return {this, this}; }
 
     std::ostringstream log;
+    TGeometryExport out;
     double answerScale = 1.0;
     bool answerOk = true;
 };
@@ -133,7 +136,11 @@ TEST_F(FrameExport, ARenderedWindowDrawsItsFacesOnThePageInsteadOfTheMembers) {
     AddJoints(model, {{0, 0, 0}, {1, 1, 0}});
     ASSERT_TRUE(model.AddMember(1, 2));
     std::vector<TIntRect> pages;
-    EXPECT_EQ(ExportViewGeometry(writer.Exporter(), state, model, [&](const TIntRect& page) { pages.push_back(page); }),
+    EXPECT_EQ(ExportViewGeometry(writer.Exporter(), state, model,
+                                 [&](const TIntRect& page, TGeometryExport& out) {
+                                     EXPECT_EQ(&out, &writer.out) << "the faces go to the open export";
+                                     pages.push_back(page);
+                                 }),
               TExportResult::Written);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], (TIntRect{0, -2835, 2835, 0}));

@@ -7,6 +7,7 @@
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "tests/shell/ui/ModelViewFixture.h"
+#include "exchange/cad/GeometryExport.h"
 #include "views/GeometryExport.h"
 
 namespace bw {
@@ -19,12 +20,14 @@ public:
         ++dialogs;
         return true;
     }
-    bool Open(const std::string&, const TFrameBounds&, int) override { return true; }
+    bool Open(const std::string&, const TFrameBounds&, int, const TViewTransform&) override { return true; }
     void SetPageRect(const TIntRect&) override {}
     void SetViewAngles(int32_t, int32_t, int32_t) override {}
     void MoveTo(const TPoint3D&) override {}
     void Polyline(const std::vector<TPoint3D>&) override { ++lines; }
     void End() override { ++ends; }
+    TGeometryExport& Export() override { return out; }
+    TGeometryExport out;
     int dialogs = 0, lines = 0, ends = 0;
 };
 
