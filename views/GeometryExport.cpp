@@ -58,7 +58,7 @@ TExportResult ExportViewGeometry(const TGeometryExporter& exporter, const TViewS
     ComputeModelExtents(model, box);
     const TFrameBounds bounds = DXbounds(state, box);
     TGeometryExportWriter& writer = *exporter.writer;
-    if (!writer.Open(std::string(), bounds, state.Projection())) return TExportResult::WriterFailed;
+    if (!writer.Open(std::string(), bounds, state.Projection(), state.Transform())) return TExportResult::WriterFailed;
     const TIntRect page = ExportPageRect(bounds, scale);
     writer.SetPageRect(page);
     writer.SetViewAngles(state.Angles().pitch, state.Angles().yaw, state.Angles().roll);

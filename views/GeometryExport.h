@@ -17,6 +17,7 @@ namespace bw {
 class TFrameModel;
 class TSceneExport;
 class TViewState;
+class TViewTransform;
 
 // Model units in the plane of the projection, y upward.
 struct TFrameBounds {
@@ -33,9 +34,11 @@ inline constexpr double kPointsPerMetre = 2834.6457;
 // rounded half away from zero (and kept within 32-bit coordinates).
 TIntRect ExportPageRect(const TFrameBounds& bounds, double scale);
 
-// What the export dialog offers besides scale, option flag and format; the writers
-// define it.
-struct TGeometryExportOptions {};
+// What the export dialog takes besides scale, option flag and format: the length unit of
+// the file (0 metre, 1 centimetre, 2 millimetre, 3 foot, 4 inch), handed back unchanged.
+struct TGeometryExportOptions {
+    int unitIndex = 0;
+};
 
 class TGeometryExportDialog {
 public:
@@ -49,8 +52,10 @@ class TGeometryExportWriter {
 public:
     virtual ~TGeometryExportWriter() = default;
     // Opens the export (an empty name: the writer chose the file); false, with nothing
-    // more to do, when it could not (the writer reports why).
-    virtual bool Open(const std::string& fileName, const TFrameBounds& bounds, int projection) = 0;
+    // more to do, when it could not (the writer reports why). A 3D view drawn in 2D goes
+    // through the view's transform.
+    virtual bool Open(const std::string& fileName, const TFrameBounds& bounds, int projection,
+                      const TViewTransform& transform) = 0;
     virtual void SetPageRect(const TIntRect& pointsRect) = 0;
     // For formats that record a viewpoint.
     virtual void SetViewAngles(int32_t pitch, int32_t yaw, int32_t roll) = 0;

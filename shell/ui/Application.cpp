@@ -149,11 +149,13 @@ TAppBase::TAppBase()
       loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     document_.Data().SetLoadDialogs(&loadDialogs_);
+    document_.Data().GeometryExporter() = geometryExporter_.Exporter();
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
 }
 
 TAppBase::~TAppBase() {
     document_.Data().SetLoadDialogs(nullptr);
+    document_.Data().GeometryExporter() = {};
     document_.Data().Unsubscribe(*this);
     RemoveReportView();
     SetPageTitleDocument({});

@@ -41,6 +41,7 @@
 #include "shell/document/DocTemplate.h"
 #include "shell/document/LoadCommands.h"
 #include "shell/document/PlotCommands.h"
+#include "shell/document/ViewGeometryExporter.h"
 #include "shell/ui/ClipCommands.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
@@ -187,6 +188,8 @@ private:
     TReportDoc* reportDoc_ = nullptr;
     TSymbolList symbols_;
     TScaleList scales_;
+    // What Shift with Copy in the model windows writes, and the choices it keeps.
+    TViewGeometryExporter geometryExporter_{scales_, document_.Data().Numbers()};
     TPrinterSettings printerSettings_;
     // Prints the listings, which no window shows, for the whole run.
     TBWPrintListView listingView_{&printerSettings_};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/cad/GeometryExport.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/Picture.h"
 #include "graphics/RecordingContext.h"
@@ -81,7 +82,7 @@ public:
         scale = answerScale;
         return answerOk;
     }
-    bool Open(const std::string& fileName, const TFrameBounds& b, int projection) override {
+    bool Open(const std::string& fileName, const TFrameBounds& b, int projection, const TViewTransform&) override {
         log << "open '" << fileName << "' " << b.top << " " << b.left << " " << b.bottom << " " << b.right << " "
             << projection << "\n";
         return true;

@@ -20,7 +20,7 @@ public:
         ++dialogs;
         return true;
     }
-    bool Open(const std::string&, const TFrameBounds&, int) override { return true; }
+    bool Open(const std::string&, const TFrameBounds&, int, const TViewTransform&) override { return true; }
     void SetPageRect(const TIntRect&) override {}
     void SetViewAngles(int32_t, int32_t, int32_t) override {}
     void MoveTo(const TPoint3D&) override {}

@@ -1,0 +1,121 @@
+// Shift with Copy in the Frame window: the Data Export dialog filled by its fields, the
+// save dialog answered, and the drawing read back by ezdxf, a reader nobody here wrote.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "model/records/FrameModel.h"
+#include "resources/dialogs/DialogIds.h"
+#include "shell/document/ModelDocument.h"
+#include "tests/journeys/Journey.h"
+#include "tests/support/TestSupport.h"
+
+namespace bw::journey {
+namespace {
+
+namespace ids = dlg::DataExport;
+
+// A segment's two ends in the drawing's units, rounded to a micrometre, either way round.
+using Segment = std::set<std::vector<long>>;
+
+long Micro(double v) { return std::lround(v * 1e6); }
+
+class DataExportJourney : public Journey {
+protected:
+    // Edit > Copy chosen by its accelerators with Shift held on the letter.
+    void ShiftCopy() {
+        Menu({"Edit"});
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << "the Edit menu did not open";
+        QTest::keyClick(menu, Qt::Key_C, Qt::ShiftModifier);
+        Settle();
+    }
+    // The LINE entities ezdxf finds in the file; empty when it could not read it.
+    std::multiset<Segment> Lines(const std::string& path) {
+        const std::string script = File("lines.py");
+        std::ofstream(script) << "import sys, ezdxf\n"
+                                 "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+                                 "    if e.dxftype() == 'LINE':\n"
+                                 "        print(*e.dxf.start, *e.dxf.end)\n";
+        int status = -1;
+        std::istringstream out(test::RunCommand("/usr/bin/python3 " + script + " " + path, status));
+        EXPECT_EQ(status, 0) << out.str();
+        std::multiset<Segment> lines;
+        std::vector<double> v(6);
+        while (out >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5])
+            lines.insert({{Micro(v[0]), Micro(v[1]), Micro(v[2])}, {Micro(v[3]), Micro(v[4]), Micro(v[5])}});
+        return lines;
+    }
+};
+
+TEST_F(DataExportJourney, ShiftWithCopyWritesTheFrameAsATwoDDxfAtTheChosenScale) {
+    int status = -1;
+    test::RunCommand("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1", status);
+    if (status != 0) GTEST_SKIP() << "python3-ezdxf is not installed";
+
+    Start(Sample("portal.bwd"));
+    ASSERT_TRUE(ChooseProjection(1, dlg::View::Front));
+    const std::string path = File("portal-frame.dxf");
+    std::string message;
+    int fileDialogs = 0;
+    WhenOpens([&](QWidget& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Data Export"));
+        if (auto* label = qobject_cast<QLabel*>(Control(d, ids::Message))) message = label->text().toStdString();
+        auto* dxf = qobject_cast<QAbstractButton*>(Control(d, ids::Dxf2D));
+        ASSERT_NE(dxf, nullptr);
+        Press(dxf);
+        Fill(*Control(d, ids::Denominator), "100");
+        Press(qobject_cast<QAbstractButton*>(Control(d, ids::Unix)));
+        Keep(Picture(d), "data-export-dialog");
+        // Each OK runs from the event loop, where the save dialog it opens is seen.
+        QPointer<QWidget> dialog(&d);
+        WhenOpens([&, dialog](QWidget& files) {
+            ++fileDialogs;
+            EXPECT_TRUE(files.windowTitle().contains(QStringLiteral("to DXF file"))) << files.windowTitle().toStdString();
+            Press(files, "Cancel");
+            QTimer::singleShot(0, [&, dialog] {
+                ASSERT_TRUE(dialog && dialog->isVisible()) << "cancelling the file closed the Data Export dialog";
+                Press(*dialog, "OK");
+            });
+        });
+        WhenOpens([&](QWidget& files) {
+            ++fileDialogs;
+            AnswerFileDialog(files, path);
+        });
+        QTimer::singleShot(0, [&, dialog] {
+            if (dialog) Press(*dialog, "OK");
+        });
+    });
+    ShiftCopy();
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_EQ(message, "Save frame as");
+    EXPECT_EQ(fileDialogs, 2) << "OK asks for the file again after a cancelled one";
+    ASSERT_TRUE(std::filesystem::exists(path)) << "Shift with Copy wrote no file";
+
+    // Lines end in LF alone, as chosen.
+    const std::string text = test::FileText(path);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_NE(text.find('\n'), std::string::npos);
+
+    // One line per member, at 1:100 of the model's metres, in the front view's plane.
+    const TFrameModel& model = Document().Model();
+    std::multiset<Segment> expected;
+    for (const TMember& m : model.Members) {
+        const TPoint3D a = model.Joints.At(m.EndJoint(1)).Position, b = model.Joints.At(m.EndJoint(2)).Position;
+        expected.insert({{Micro(a.x / 100), Micro(a.y / 100), 0}, {Micro(b.x / 100), Micro(b.y / 100), 0}});
+    }
+    ASSERT_EQ(model.Members.Count(), 3);
+    EXPECT_EQ(Lines(path), expected);
+}
+
+}  // namespace
+}  // namespace bw::journey
