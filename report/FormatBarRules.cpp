@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t kMaxFaceLength = 31;
 constexpr uint8_t kMacCharSet = 77;
+constexpr uint8_t kWesternCharSet = 0;
 constexpr int kTwipsPerPoint = 20;
 // Font descriptions keep their height as the screen shows them at 100 %.
 constexpr int kScreenPixelsPerInch = 96;
@@ -162,11 +163,16 @@ int FindListText(const std::vector<std::string>& texts, std::string_view text, b
 
 int MatchFontItem(const std::vector<std::string>& texts, const std::vector<TFontEntry>& entries,
                   std::string_view name, uint8_t charSet) {
+    // The default set is any, as the system resolves it: its own (Western) where the face
+    // has it, else the face's first.
+    int any = -1;
     for (std::size_t i = 0; i < texts.size() && i < entries.size(); ++i) {
         if (!BeginsNoCase(texts[i], name) || entries[i].faceName != name) continue;
-        if (charSet == kDefaultCharSet || entries[i].charSet == charSet) return static_cast<int>(i);
+        const uint8_t wanted = charSet == kDefaultCharSet ? kWesternCharSet : charSet;
+        if (entries[i].charSet == wanted) return static_cast<int>(i);
+        if (charSet == kDefaultCharSet && any < 0) any = static_cast<int>(i);
     }
-    return -1;
+    return any;
 }
 
 const std::array<TRgb, 20>& DefaultSystemPalette() {

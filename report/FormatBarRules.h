@@ -107,7 +107,8 @@ std::vector<std::string> FontListTexts(const std::vector<TFontEntry>& entries);
 // -1 when none is.
 int FindListText(const std::vector<std::string>& texts, std::string_view text, bool exact);
 // The item showing a face: among the items whose text begins with the name, the first of
-// that face and character set (any set for kDefaultCharSet); -1 when none is.
+// that face and character set; for kDefaultCharSet the face's Western one, else its first.
+// -1 when none is.
 int MatchFontItem(const std::vector<std::string>& texts, const std::vector<TFontEntry>& entries,
                   std::string_view name, uint8_t charSet);
 

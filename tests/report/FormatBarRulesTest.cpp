@@ -125,7 +125,9 @@ TEST(FormatBarRules, FontsAreMatchedByFaceAndCharacterSet) {
         {"Sans", "Greek", 161, 0, 0}, {"Sans", "Latin", 0, 0, 0}, {"Sans Mono", "", 0, 0, 0}};
     const std::vector<std::string> texts = FontListTexts(entries);
     EXPECT_EQ(MatchFontItem(texts, entries, "Sans", 0), 1);
-    EXPECT_EQ(MatchFontItem(texts, entries, "Sans", kDefaultCharSet), 0) << "the default set takes any";
+    EXPECT_EQ(MatchFontItem(texts, entries, "Sans", kDefaultCharSet), 1) << "the default set is the Western one";
+    const std::vector<TFontEntry> greekOnly = {{"Sans", "", 161, 0, 0}};
+    EXPECT_EQ(MatchFontItem(FontListTexts(greekOnly), greekOnly, "Sans", kDefaultCharSet), 0) << "or any other";
     EXPECT_EQ(MatchFontItem(texts, entries, "Sans Mono", 0), 2);
     EXPECT_EQ(MatchFontItem(texts, entries, "Serif", 0), -1);
     EXPECT_EQ(MatchFontItem(texts, entries, "Sans", 204), -1);
