@@ -92,6 +92,11 @@ void TFormatBox::SelectOrSetText(const QString& text, bool exact) {
     if (currentText() != text) setEditText(text);
 }
 
+void TFormatBox::Clear() {
+    if (currentIndex() != -1) setCurrentIndex(-1);
+    if (!currentText().isEmpty()) setEditText({});
+}
+
 void TFormatBox::hidePopup() {
     QComboBox::hidePopup();
     // After the list has given the box its choice.
@@ -261,7 +266,10 @@ void TSizeComboBox::FillSizes(const QString& face) {
 void TSizeComboBox::showPopup() {
     int twips = GetTwipSize();
     if (const int refusal = RefusalOf(CheckTwipSize(twips))) {
+        // Back to the last good size first: the message takes the focus from the box,
+        // which must not find the refused text again.
         twips = lastValid_;
+        SelectOrSetText(QString::fromStdString(SizeText(twips)), true);
         ShowRefusal(refusal);
     }
     FillSizes(fonts_.currentText());
@@ -365,11 +373,11 @@ void TFormatBar::Resynchronise() {
     if (notify.faceValid && !notify.faceName.empty())
         fontBox_->MatchFont(QString::fromStdString(notify.faceName), notify.charSet);
     else
-        fontBox_->SelectOrSetText({}, true);
+        fontBox_->Clear();
     if (notify.sizeValid)
         sizeBox_->SetTwipSize(notify.size * 20);
     else
-        sizeBox_->SelectOrSetText({}, true);
+        sizeBox_->Clear();
 }
 
 }  // namespace bw

@@ -32,6 +32,8 @@ public:
     // Shows the first item equal to the text (exact) or beginning with it; without one,
     // no item is chosen and the text is shown as typed.
     void SelectOrSetText(const QString& text, bool exact);
+    // No item chosen and no text.
+    void Clear();
 
     // Resynchronises the bar from its owner (Escape).
     std::function<void()> resync;

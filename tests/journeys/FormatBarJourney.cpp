@@ -16,35 +16,21 @@
 
 #include "resources/CommandIds.h"
 #include "shell/ui/Application.h"
-#include "shell/ui/CalcReportView.h"
 #include "shell/ui/CalcView.h"
 #include "shell/ui/FormatBar.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/ReportSteps.h"
 
 namespace bw::journey {
 namespace {
 
-constexpr int kCalcWindow = 6, kReportWindow = 7;
+constexpr int kCalcWindow = 6;
 
-class FormatBarJourney : public Journey {
+class FormatBarJourney : public ReportJourney {
 protected:
-    OVReportView& Report() const { return dynamic_cast<OVReportView&>(View(kReportWindow)); }
-    QTextEdit& Text() const { return *Report().TextView(); }
     TFormatBar& Bar() const {
         TFormatBar* bar = App().FormatBar();
         EXPECT_NE(bar, nullptr);
         return *bar;
-    }
-    void ShowReport() {
-        Menu({"Window", "7 Report"});
-        Settle();
-        Click(*Text().viewport(), QPoint(40, 20));
-    }
-    // The format of the character at `position`.
-    QTextCharFormat FormatAt(int position) const {
-        QTextCursor cursor(Text().document());
-        cursor.setPosition(position + 1);
-        return cursor.charFormat();
     }
     // Clicks into a box, types over its text and presses Return.
     void TypeIntoBox(QComboBox& box, const QString& text) {

@@ -1,0 +1,32 @@
+#pragma once
+// Steps of the journeys through the Report window: bringing it up and reading its text.
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "shell/ui/CalcReportView.h"
+#include "tests/journeys/Journey.h"
+
+namespace bw::journey {
+
+class ReportJourney : public Journey {
+protected:
+    static constexpr int kReportWindow = 7;
+
+    OVReportView& Report() const { return dynamic_cast<OVReportView&>(View(kReportWindow)); }
+    QTextEdit& Text() const { return *Report().TextView(); }
+    // Brings the Report window up by its Window menu item and clicks into its text.
+    void ShowReport() {
+        Menu({"Window", "7 Report"});
+        Settle();
+        Click(*Text().viewport(), QPoint(40, 20));
+    }
+    // The format of the character at `position` of the report's text.
+    QTextCharFormat FormatAt(int position) const {
+        QTextCursor cursor(Text().document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    }
+};
+
+}  // namespace bw::journey
