@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
@@ -326,8 +325,6 @@ bool TFormatBar::Create(TBarList& bars) {
     if (!bars.LoadBar(index, kToolBarResource)) return false;
     bars.EnableDocking(index, Qt::TopToolBarArea | Qt::BottomToolBarArea);
     bars.DockBar(index, Qt::TopToolBarArea);
-    // A row of its own: the main frame's bars keep their room while it shows.
-    if (auto* frame = qobject_cast<QMainWindow*>(parentWidget())) frame->insertToolBarBreak(this);
     setIconSize(QSize(16, 16));
     PlaceBoxes();
     fontBox_->FillFontList();
