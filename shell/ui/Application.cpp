@@ -170,6 +170,8 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     TChildFrame* child = frame_->ActiveChild();
     if (child) route.push_back(child->View());
     route.push_back(frame_.get());
+    if (formatBar_) route.push_back(formatBar_);
+    route.push_back(const_cast<TModelWindowFont*>(&modelWindowFont_));
     if (child) route.push_back(&child->Bars());
     route.push_back(const_cast<TBWDocument*>(&document_));
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
@@ -267,6 +269,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     caseBar_ = new TLoadCaseBar(document_.Data(), frame_.get());
     frame_->addToolBar(caseBar_);
     caseBar_->onChosen = [this] { RedrawModelWindows(); };
+    CreateFormatBar();
 
     OfferToDeletePreferences();
     // The list is read before any file opens, so that a file named on the command line
@@ -297,6 +300,8 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     if (!commandLineFile_.empty()) OpenFileByPath(commandLineFile_);
 
     RestoreMainWindow();
+    // The format bar shows with the Report window, whatever the saved layout says.
+    if (formatBar_) formatBar_->setVisible(ApplicationViewList().ActiveKind() == kReportWindow);
     splash_.reset();
     idle_ = std::make_unique<plat::qt::IdleHook>([this] {
         plat::ResetFpuControl();
@@ -324,6 +329,7 @@ void TAppBase::CreateModelWindows() {
         if (kind == kReportWindow) {
             reportWindow_ = new OVReportView;
             reportWindow_->PrintTarget().SetPrinterSettings(&printerSettings_);
+            reportWindow_->FormatCommands().SetFormatBar(formatBar_);
             document_.Data().CalcLog().SetCurrentReportView(reportWindow_);
             view = reportWindow_;
         }
@@ -448,6 +454,7 @@ void TAppBase::ExitInstance() {
     if (!settingsSaved_) SaveSettings();
     RemoveReportView();
     caseBar_ = nullptr;
+    formatBar_ = nullptr;
     idle_.reset();
     ApplicationViewList().Clear();
     children_.clear();
@@ -455,6 +462,18 @@ void TAppBase::ExitInstance() {
     recentScope_.reset();
     frame_.reset();
     dialogHosts_.reset();
+}
+
+void TAppBase::CreateFormatBar() {
+    auto* bar = new TFormatBar(frame_->Menus(), [this] { return FormatBarOwner(); }, frame_.get());
+    // A bar whose buttons could not be loaded stays hidden, unused.
+    bar->hide();
+    if (bar->Create(frame_->Bars())) formatBar_ = bar;
+}
+
+TFormatBarOwner* TAppBase::FormatBarOwner() {
+    if (reportWindow_ && ApplicationViewList().ActiveKind() == kReportWindow) return &reportWindow_->FormatCommands();
+    return &modelWindowFont_;
 }
 
 void TAppBase::RebuildCaseBar() {

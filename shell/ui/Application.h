@@ -43,8 +43,10 @@
 #include "shell/document/PlotCommands.h"
 #include "shell/document/ViewGeometryExporter.h"
 #include "shell/ui/ClipCommands.h"
+#include "shell/ui/FormatBar.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
+#include "shell/ui/ModelWindowFont.h"
 #include "shell/ui/PreferencesCommand.h"
 #include "views/DrawingScales.h"
 
@@ -135,6 +137,7 @@ public:
 
     // The "Load Case" bar's selector.
     TLoadCaseBar* LoadCaseBar() const { return caseBar_; }
+    TFormatBar* FormatBar() const { return formatBar_; }
     // What the Analyse command needs of the model's document.
     TAnalyseContext AnalyseContext();
 
@@ -224,6 +227,15 @@ private:
     std::vector<std::unique_ptr<TStatusMessage>> progressSteps_;
     bool settingsSaved_ = false;
     TLoadCaseBar* caseBar_ = nullptr;
+    // The report editor's format bar, made after the main frame's other bars. It works
+    // for the Report window, or for the active model window's font.
+    void CreateFormatBar();
+    TFormatBarOwner* FormatBarOwner();
+    TFormatBar* formatBar_ = nullptr;
+    TModelWindowFont modelWindowFont_{[this] {
+        TChildFrame* child = frame_ ? frame_->ActiveChild() : nullptr;
+        return child ? child->View() : nullptr;
+    }};
     // Dialogs with grids of their own, over the hosts installed before the application.
     std::unique_ptr<ui::TProgramDialogHosts> dialogHosts_;
     // What the selector was last built from, so that idle rebuilds it only after a change.

@@ -20,7 +20,12 @@ TBarList::TBarList(QMainWindow* owner, TMenuManager& menus, int toggleFirst, int
 
 bool TBarList::CreateBar(int& index) {
     if (toggleFirst_ + GetCount() > toggleLast_) return false;
-    auto* bar = new QToolBar(owner_);
+    return AddBar(new QToolBar(owner_), index);
+}
+
+bool TBarList::AddBar(QToolBar* bar, int& index) {
+    if (toggleFirst_ + GetCount() > toggleLast_) return false;
+    bar->setParent(owner_);
     index = GetCount() + 1;
     // The docking state is saved and restored by these names.
     bar->setObjectName(QStringLiteral("bar%1").arg(index));

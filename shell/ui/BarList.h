@@ -20,6 +20,8 @@ public:
     // A new, empty bar; index is its 1-based number. False when the range of toggle
     // commands is used up.
     bool CreateBar(int& index);
+    // The same for a bar of a class of its own, which the list takes over.
+    bool AddBar(QToolBar* bar, int& index);
     // Fills bar `index` with the buttons of the tool-bar resource and takes its title.
     bool LoadBar(int index, int resource);
     void EnableDocking(int index, Qt::ToolBarAreas areas);

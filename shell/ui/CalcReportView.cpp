@@ -12,6 +12,7 @@
 #include "report/ReportEditor.h"
 #include "report/ui/DocumentRtf.h"
 #include "resources/CommandIds.h"
+#include "shell/ui/FormatBar.h"
 #include "shell/ui/ReportFormats.h"
 #include "shell/ui/RulerBar.h"
 
@@ -51,7 +52,8 @@ OVReportView::OVReportView(QWidget* parent)
       writer_(PngOfPictures()),
       windowTarget_(std::make_unique<TTextDocumentRtfTarget>(*text_->document())),
       rtfTarget_(windowTarget_.get()),
-      printTarget_([this] { return text_->document(); }, [this] { return GetFrameTitle(); }) {
+      printTarget_([this] { return text_->document(); }, [this] { return GetFrameTitle(); }),
+      formatCommands_(*text_, [this] { return Menus(); }) {
     text_->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,8 +87,19 @@ void OVReportView::ShowMenuAt(const QPoint& point) {
     if (Menus()) ShowContextMenu(*Menus(), kContextMenu, at.x(), at.y());
 }
 
+void OVReportView::Activate() {
+    TModelWindowView::Activate();
+    if (TFormatBar* bar = formatCommands_.FormatBar()) bar->show();
+}
+
+void OVReportView::Deactivate() {
+    if (TFormatBar* bar = formatCommands_.FormatBar()) bar->hide();
+    TModelWindowView::Deactivate();
+}
+
 bool OVReportView::OnCommand(int command) {
     if (document_ && IsFileCommand(command)) return document_->OnCommand(command);
+    if (formatCommands_.OnCommand(command)) return true;
     switch (command) {
         case cmd::EditCut: text_->cut(); return true;
         case cmd::EditCopy: text_->copy(); return true;
@@ -105,6 +118,7 @@ bool OVReportView::OnCommand(int command) {
 
 bool OVReportView::OnUpdateCommand(int command, TCommandUI& ui) {
     if (document_ && IsFileCommand(command)) return document_->OnUpdateCommand(command, ui);
+    if (formatCommands_.OnUpdateCommand(command, ui)) return true;
     const bool selected = text_->textCursor().hasSelection();
     switch (command) {
         case cmd::EditCut: ui.Enable(selected && !text_->isReadOnly()); return true;

@@ -7,6 +7,7 @@
 #include "report/CalcLog.h"
 #include "report/rtf/RtfWriter.h"
 #include "shell/document/Document.h"
+#include "shell/ui/ReportFormatCommands.h"
 #include "shell/ui/ReportPrinting.h"
 #include "shell/ui/ReportView.h"
 #include "shell/ui/View.h"
@@ -36,10 +37,15 @@ public:
     void SetDocument(TDocument* document) { document_ = document; }
     // The report's pages for Print and Print Window.
     TReportPrintTarget& PrintTarget() { return printTarget_; }
+    // The format bar's commands and its boxes' owner; the bar shows while the window is
+    // the active one.
+    TReportFormatCommands& FormatCommands() { return formatCommands_; }
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
     void Invalidate() override {}
+    void Activate() override;
+    void Deactivate() override;
 
     int BeginOutput() override;
     int EndOutput() override;
@@ -81,6 +87,7 @@ private:
     TRtfStreamTarget* rtfTarget_ = nullptr;
     TDocument* document_ = nullptr;
     TReportPrintTarget printTarget_;
+    TReportFormatCommands formatCommands_;
     // The formats a bold scope of the log puts back.
     std::unique_ptr<class TFormatScope> boldScope_;
     TRtfCharFormat rtfBoldSaved_;

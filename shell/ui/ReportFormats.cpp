@@ -196,9 +196,12 @@ void TSelectionFormat::ApplySymbolFont() {
 }
 
 void TSelectionFormat::SetAlignment(int alignment) {
-    QTextBlockFormat format = GetParaFormat();
+    // Only the alignment: each paragraph of the selection keeps its indents and tabs.
+    QTextBlockFormat format;
     format.setAlignment(alignment == 1 ? Qt::AlignHCenter : alignment == -1 ? Qt::AlignRight : Qt::AlignLeft);
-    SetParaFormat(format);
+    QTextCursor cursor = edit_.textCursor();
+    cursor.mergeBlockFormat(format);
+    edit_.setTextCursor(cursor);
 }
 
 void TSelectionFormat::SetIndents(const TParaIndents& indents) {

@@ -30,6 +30,8 @@ constexpr int All = 0x7f;
 // The vertical offset of the text in twips (positive raised), kept beside Qt's own
 // super- and subscript alignment, which follows its sign.
 constexpr int kCharOffsetTwips = QTextFormat::UserProperty + 1;
+// The character set of the face the format bar chose: Qt's text keeps none of its own.
+constexpr int kCharSetProperty = QTextFormat::UserProperty + 2;
 
 // A report view's indents and tab stops are kept in pixels of a 96 dpi page.
 double TwipsToPixels(int twips);

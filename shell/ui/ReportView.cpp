@@ -123,7 +123,11 @@ bool TReportView::event(QEvent* event) {
 void TReportView::keyPressEvent(QKeyEvent* event) {
     const int effect = EffectOfKey(*event);
     if (effect == 0) return QTextEdit::keyPressEvent(event);
-    // On a selection that mixes the effect, the first press sets it throughout.
+    ToggleEffect(effect);
+    event->accept();
+}
+
+void TReportView::ToggleEffect(int effect) {
     TSelectionFormat selection(*this);
     const QTextCharFormat format = selection.GetCharFormat();
     const bool uniform = selection.CharMaskOfSelection() & effect;
@@ -132,7 +136,6 @@ void TReportView::keyPressEvent(QKeyEvent* event) {
     if (effect == CharMask::Italic) change.setFontItalic(!(uniform && format.fontItalic()));
     if (effect == CharMask::Underline) change.setFontUnderline(!(uniform && format.fontUnderline()));
     mergeCurrentCharFormat(change);
-    event->accept();
 }
 
 int TReportView::BeginOutput() {

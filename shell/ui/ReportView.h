@@ -33,6 +33,9 @@ public:
     void ResetFormats(bool plainText);
     // 10 points in the face of font 1 of the program's font table, automatic colour.
     QTextCharFormat DefaultCharFormat() const;
+    // Turns bold, italic or underline (a CharMask bit) on or off in the selection; on a
+    // selection that mixes it, on throughout.
+    void ToggleEffect(int effect);
 
     int BeginOutput() override;
     int EndOutput() override { return 1; }

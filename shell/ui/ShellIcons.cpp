@@ -58,6 +58,14 @@
 #include "resources/icons/shear_y.xpm"
 #include "resources/icons/shear_z.xpm"
 #include "resources/icons/torque.xpm"
+#include "resources/icons/format_bold.xpm"
+#include "resources/icons/format_italic.xpm"
+#include "resources/icons/format_underline.xpm"
+#include "resources/icons/format_colour.xpm"
+#include "resources/icons/align_left.xpm"
+#include "resources/icons/align_centre.xpm"
+#include "resources/icons/align_right.xpm"
+#include "resources/icons/format_bullets.xpm"
 #include "views/ViewSurface.h"
 
 namespace bw {
@@ -108,6 +116,11 @@ QIcon ToolButtonPicture(const QString& name) {
         {"axial", axial_xpm},                   {"torque", torque_xpm},
         {"deflection", deflection_xpm},         {"force_reactions", force_reactions_xpm},
         {"moment_reactions", moment_reactions_xpm},
+        // The report editor's format bar.
+        {"format_bold", format_bold_xpm},       {"format_italic", format_italic_xpm},
+        {"format_underline", format_underline_xpm}, {"format_colour", format_colour_xpm},
+        {"align_left", align_left_xpm},         {"align_centre", align_centre_xpm},
+        {"align_right", align_right_xpm},       {"format_bullets", format_bullets_xpm},
     };
     for (const TNamedPicture& picture : kPictures)
         if (name == QLatin1String(picture.name)) return IconOf(picture.xpm);

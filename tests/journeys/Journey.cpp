@@ -305,6 +305,16 @@ void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path, Q
     Settle();
 }
 
+void Journey::ButtonMenu(QWidget& widget, const QStringList& path) {
+    pending_.push_back({true, [this, path](QWidget& popup) {
+                            auto* menu = qobject_cast<QMenu*>(&popup);
+                            ASSERT_NE(menu, nullptr) << "the button opened no menu";
+                            ChooseInMenu(*menu, path, 0);
+                        }});
+    Click(widget, widget.rect().center());
+    Settle();
+}
+
 QStringList Journey::ContextMenuItems(QWidget& widget, QPoint at, const QStringList& path) {
     QStringList items;
     pending_.push_back({true, [this, path, &items](QWidget& popup) {

@@ -76,6 +76,8 @@ protected:
     // held that `modifiers` names).
     void ContextMenu(QWidget& widget, QPoint at, const QStringList& path,
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The same through a menu that a left click on `widget` (a button) drops down.
+    void ButtonMenu(QWidget& widget, const QStringList& path);
     // The item texts of the submenu that `path` opens in the right-button menu at `at`;
     // the menus are closed again, nothing chosen.
     QStringList ContextMenuItems(QWidget& widget, QPoint at, const QStringList& path);

@@ -1,6 +1,9 @@
 #pragma once
 // Steps of the journeys through the Report window: the window brought up by its Window
-// menu item and its text clicked into, as a user starts writing in it.
+// menu item and its text clicked into, as a user starts writing in it, and the text's
+// formats read back.
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "shell/ui/CalcReportView.h"
@@ -19,6 +22,12 @@ protected:
         Menu({"Window", "7 Report"});
         Settle();
         Click(*Text().viewport(), QPoint(40, 20));
+    }
+    // The format of the character at `position` of the report's text.
+    QTextCharFormat FormatAt(int position) const {
+        QTextCursor cursor(Text().document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
     }
 };
 

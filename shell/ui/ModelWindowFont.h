@@ -1,0 +1,29 @@
+#pragma once
+// The shell's answers to the format bar while a model window is active: the face and size
+// of the window's font description (a sheet's, the calculation sheet's), and the window's
+// font changed to what the user chose. A window without one leaves the boxes disabled.
+#include <functional>
+
+#include "report/FormatBarRules.h"
+#include "shell/app/CommandRouting.h"
+
+namespace bw {
+
+class gmTView;
+
+class TModelWindowFont : public TFormatBarOwner, public TCommandTarget {
+public:
+    explicit TModelWindowFont(std::function<gmTView*()> activeView) : activeView_(std::move(activeView)) {}
+
+    void FillFormat(TFormatNotify& notify) override;
+    void ApplyFormat(const TFormatNotify& notify) override;
+    void BoxDone() override;
+
+    // The font name and size boxes.
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+private:
+    std::function<gmTView*()> activeView_;
+};
+
+}  // namespace bw

@@ -1,0 +1,214 @@
+#include "shell/ui/ReportFormatCommands.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include "resources/CommandIds.h"
+#include "shell/ui/ColorMenu.h"
+#include "shell/ui/FormatBar.h"
+#include "shell/ui/ReportFormats.h"
+#include "shell/ui/ReportView.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kColourCount = kColourMenuCount - 1;  // the colours before "Automatic"
+constexpr int kMixedAlignment = 2;
+
+int AlignmentOf(const QTextBlockFormat& format) {
+    const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignHCenter) return 1;
+    if (horizontal & Qt::AlignRight) return -1;
+    return 0;
+}
+
+// Runs `visit` on every paragraph the selection touches (the caret's one when it is empty).
+template <typename Visit>
+void ForEachSelectedBlock(const QTextCursor& cursor, Visit visit) {
+    const int end = cursor.selectionEnd();
+    const QTextBlock first = cursor.document()->findBlock(cursor.selectionStart());
+    for (QTextBlock block = first; block.isValid() && (block == first || block.position() < end);
+         block = block.next())
+        visit(block);
+}
+
+int EffectOfCommand(int command) {
+    switch (command) {
+        case cmd::FormatBold: return CharMask::Bold;
+        case cmd::FormatItalic: return CharMask::Italic;
+        case cmd::FormatUnderline: return CharMask::Underline;
+        default: return 0;
+    }
+}
+
+bool HasEffect(const QTextCharFormat& format, int effect) {
+    switch (effect) {
+        case CharMask::Bold: return format.fontWeight() >= QFont::Bold;
+        case CharMask::Italic: return format.fontItalic();
+        case CharMask::Underline: return format.fontUnderline();
+        default: return false;
+    }
+}
+
+// 1 centre, -1 right, 0 left; kMixedAlignment for a command that is no alignment.
+int AlignmentOfCommand(int command) {
+    switch (command) {
+        case cmd::AlignLeft: return 0;
+        case cmd::AlignCentre: return 1;
+        case cmd::AlignRight: return -1;
+        default: return kMixedAlignment;
+    }
+}
+
+}  // namespace
+
+TReportFormatCommands::TReportFormatCommands(TReportView& text, std::function<TMenuManager*()> menus)
+    : text_(text), menus_(std::move(menus)) {}
+
+bool TReportFormatCommands::OnCommand(int command) {
+    if (const int effect = EffectOfCommand(command)) {
+        text_.ToggleEffect(effect);
+        return true;
+    }
+    if (const int alignment = AlignmentOfCommand(command); alignment != kMixedAlignment) {
+        TSelectionFormat(text_).SetAlignment(alignment);
+        return true;
+    }
+    if (command >= cmd::ColourFirst && command < cmd::ColourFirst + kColourCount) {
+        QTextCharFormat colour;
+        colour.setForeground(TColorMenu::GetMenuColor(command));
+        text_.mergeCurrentCharFormat(colour);
+        return true;
+    }
+    switch (command) {
+        case cmd::ColourAutomatic: SetAutomaticColour(); return true;
+        case cmd::FormatBullets: ToggleBullets(); return true;
+        case cmd::FormatColour: ShowColourMenu(); return true;
+        default: return false;
+    }
+}
+
+bool TReportFormatCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (const int effect = EffectOfCommand(command)) {
+        TSelectionFormat selection(text_);
+        ui.SetCheck((selection.CharMaskOfSelection() & effect) && HasEffect(selection.GetCharFormat(), effect));
+        return true;
+    }
+    if (const int alignment = AlignmentOfCommand(command); alignment != kMixedAlignment) {
+        ui.SetCheck(SharedAlignment() == alignment);
+        return true;
+    }
+    if (command == cmd::FormatBullets) {
+        ui.SetCheck(text_.textCursor().currentList() != nullptr);
+        return true;
+    }
+    return (command >= cmd::ColourFirst && command <= cmd::ColourAutomatic) || command == cmd::FormatColour ||
+           command == cmd::FontNameBox || command == cmd::FontSizeBox;
+}
+
+int TReportFormatCommands::SharedAlignment() const {
+    int shared = kMixedAlignment;
+    bool first = true;
+    ForEachSelectedBlock(text_.textCursor(), [&](const QTextBlock& block) {
+        const int alignment = AlignmentOf(block.blockFormat());
+        if (first) shared = alignment;
+        else if (alignment != shared) shared = kMixedAlignment;
+        first = false;
+    });
+    return shared;
+}
+
+void TReportFormatCommands::ToggleBullets() {
+    QTextCursor cursor = text_.textCursor();
+    if (!cursor.currentList()) {
+        cursor.createList(QTextListFormat::ListDisc);
+        return;
+    }
+    // Every paragraph of the selection leaves its list and its list's indent.
+    cursor.beginEditBlock();
+    ForEachSelectedBlock(cursor, [](const QTextBlock& block) {
+        QTextList* list = block.textList();
+        if (!list) return;
+        list->remove(block);
+        QTextCursor at(block);
+        QTextBlockFormat format = at.blockFormat();
+        format.setIndent(0);
+        at.setBlockFormat(format);
+    });
+    cursor.endEditBlock();
+}
+
+void TReportFormatCommands::SetAutomaticColour() {
+    QTextCursor cursor = text_.textCursor();
+    if (!cursor.hasSelection()) {
+        QTextCharFormat format = text_.currentCharFormat();
+        format.clearForeground();
+        text_.setCurrentCharFormat(format);
+        return;
+    }
+    // Merging cannot take a colour away: each piece of the selection is set anew.
+    const int start = cursor.selectionStart(), end = cursor.selectionEnd();
+    cursor.beginEditBlock();
+    ForEachSelectedBlock(cursor, [&](const QTextBlock& block) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(start, fragment.position());
+            const int to = std::min(end, fragment.position() + fragment.length());
+            if (from >= to) continue;
+            QTextCharFormat format = fragment.charFormat();
+            format.clearForeground();
+            QTextCursor piece(text_.document());
+            piece.setPosition(from);
+            piece.setPosition(to, QTextCursor::KeepAnchor);
+            piece.setCharFormat(format);
+        }
+    });
+    cursor.endEditBlock();
+}
+
+void TReportFormatCommands::ShowColourMenu() {
+    TMenuManager* menus = menus_();
+    QWidget* button = bar_ ? bar_->Button(cmd::FormatColour) : nullptr;
+    if (!menus || !button) return;
+    TColorMenu menu(*menus, &text_);
+    menu.exec(button->mapToGlobal(button->rect().bottomLeft()));
+}
+
+void TReportFormatCommands::FillFormat(TFormatNotify& notify) {
+    const TSelectionFormat selection(text_);
+    const QTextCharFormat format = selection.GetCharFormat();
+    const int mask = selection.CharMaskOfSelection();
+    const QFont base = text_.document()->defaultFont();
+    TFaceSizeFormat chars;
+    if (mask & CharMask::Face) {
+        const QStringList families = format.fontFamilies().toStringList();
+        chars.mask |= charfields::kFace | charfields::kCharSet;
+        chars.faceName = (families.isEmpty() ? base.family() : families.front()).toStdString();
+        chars.charSet = static_cast<uint8_t>(format.intProperty(kCharSetProperty));
+    }
+    if (mask & CharMask::Size) {
+        chars.mask |= charfields::kSize;
+        const int twips = CharHeightTwips(format);
+        chars.heightTwips = twips > 0 ? twips : static_cast<int>(base.pointSizeF() * 20);
+    }
+    notify = CharFormatToNotify(chars);
+}
+
+void TReportFormatCommands::ApplyFormat(const TFormatNotify& notify) {
+    const TFaceSizeFormat chars = NotifyToCharFormat(notify);
+    if (chars.mask == 0) return;
+    QTextCharFormat change;
+    if (chars.mask & charfields::kFace) {
+        change.setFontFamilies({QString::fromStdString(chars.faceName)});
+        change.setProperty(kCharSetProperty, int(chars.charSet));
+    }
+    if (chars.mask & charfields::kSize) change.setFontPointSize(chars.heightTwips / 20.0);
+    text_.mergeCurrentCharFormat(change);
+}
+
+void TReportFormatCommands::BoxDone() { text_.setFocus(Qt::OtherFocusReason); }
+
+}  // namespace bw
