@@ -234,14 +234,14 @@ void TMovie::Clear() {
 void TMovie::ShowProgress(int frames) {
     if (progress_) return;
     progress_ = std::make_unique<TStatusBarProgress>(
-        FormatStrMenuText(lists::AnimationProgressTexts, kProgressPreparing, StorageKindName(kind_)));
+        FormatStrMenuText(lists::AnimationFileTexts, kProgressPreparing, StorageKindName(kind_)));
     progress_->ShowBar(frames);
 }
 
 void TMovie::SetProgressFrame(int n) {
     if (!progress_) return;
     progress_->SetText(
-        FormatStrMenuText(lists::AnimationProgressTexts, kProgressSaving, std::to_string(n), StorageKindName(kind_)));
+        FormatStrMenuText(lists::AnimationFileTexts, kProgressSaving, std::to_string(n), StorageKindName(kind_)));
     if (TProgressBar* bar = progress_->GetBar()) bar->SetPos(n);
 }
 

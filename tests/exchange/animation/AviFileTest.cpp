@@ -1,0 +1,411 @@
+// AVI files of an animation, read back by FFmpeg's own tools: frame count, rate, size and
+// codec as ffprobe sees them, frame 1's pixels upright as a player decodes them, and the
+// save road's cancels, refusals and write errors leaving no file behind.
+#include "exchange/animation/AviFile.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "exchange/animation/VideoCompressionDialog.h"
+#include "platform/HeadlessFileDialogs.h"
+#include "resources/dialogs/DialogIds.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace bw {
+namespace {
+
+namespace compression = dlg::VideoCompression;
+
+constexpr const char* kNoDiskSpace = "Not enough disk space for animation";
+constexpr const char* kCannotOpen = "Unable to open AVI file";
+constexpr const char* kWriteError =
+    "An error has occurred while creating the AVI file.  This may be due to disk space limitations, or it may "
+    "be caused by the selection of a compressor not suitable for the type of AVI file being created.";
+// Motion JPEG at its finest quantiser stays this close to the drawing on every channel.
+constexpr int kJpegTolerance = 24;
+constexpr uint64_t kPlentyOfSpace = uint64_t{1} << 40;
+
+// A picture whose rows and columns all differ, so that a flip or a shift shows: a colour
+// ramp across, a different one down, and a blue of its own in each frame. Smooth, so that
+// Motion JPEG's halved colour resolution keeps it close.
+TPixelImage Picture(int width, int height, int frame) {
+    TPixelImage image;
+    image.Resize(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t red = static_cast<uint32_t>(255 * x / std::max(1, width - 1));
+            const uint32_t green = static_cast<uint32_t>(255 * y / std::max(1, height - 1));
+            const uint32_t blue = static_cast<uint32_t>(40 + 50 * frame) & 0xFF;
+            image.At(x, y) = 0xFF000000u | red << 16 | green << 8 | blue;
+        }
+    return image;
+}
+
+int Channel(uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+
+// The largest difference of a red, green or blue value between the two pictures.
+int LargestDifference(const TPixelImage& a, const TPixelImage& b) {
+    int largest = 0;
+    for (std::size_t k = 0; k < a.pixels.size(); ++k)
+        for (int shift : {0, 8, 16})
+            largest = std::max(largest, std::abs(Channel(a.pixels[k], shift) - Channel(b.pixels[k], shift)));
+    return largest;
+}
+
+bool HaveFfmpegTools() {
+    int status = 0;
+    test::RunCommand("ffprobe -version && ffmpeg -version", status);
+    return status == 0;
+}
+
+// What ffprobe counts and reads in the file's one video stream.
+struct TProbe {
+    std::string codec;
+    int width = 0, height = 0, frames = 0;
+    std::string rate;
+    std::string packetTimes;  // the packets' times in frames, one a line
+};
+
+std::string JsonValue(const std::string& json, const std::string& key) {
+    const std::string quoted = "\"" + key + "\": ";
+    const std::size_t at = json.find(quoted);
+    if (at == std::string::npos) return {};
+    std::size_t begin = at + quoted.size();
+    const bool text = json[begin] == '"';
+    if (text) ++begin;
+    const std::size_t end = json.find_first_of(text ? "\"" : ",\n}", begin);
+    return json.substr(begin, end - begin);
+}
+
+TProbe Probe(const std::string& path) {
+    int status = 0;
+    const std::string json =
+        test::RunCommand("ffprobe -v error -count_frames -show_streams -of json '" + path + "'", status);
+    EXPECT_EQ(status, 0) << json;
+    TProbe probe;
+    probe.codec = JsonValue(json, "codec_name");
+    probe.width = std::atoi(JsonValue(json, "width").c_str());
+    probe.height = std::atoi(JsonValue(json, "height").c_str());
+    probe.frames = std::atoi(JsonValue(json, "nb_read_frames").c_str());
+    probe.rate = JsonValue(json, "r_frame_rate");
+    probe.packetTimes =
+        test::RunCommand("ffprobe -v error -select_streams v:0 -show_entries packet=pts -of csv=p=0 '" + path + "'",
+                         status);
+    return probe;
+}
+
+// Frame 1 as ffmpeg decodes it for a player: its pixels top row first.
+TPixelImage DecodedFirstFrame(const std::string& path, int width, int height) {
+    int status = 0;
+    const std::string bytes = test::RunCommand(
+        "ffmpeg -v error -i '" + path + "' -frames:v 1 -f rawvideo -pix_fmt bgra - 2>/dev/null", status);
+    TPixelImage image;
+    if (status != 0 || bytes.size() != static_cast<std::size_t>(width) * height * 4) return image;
+    image.Resize(width, height);
+    std::memcpy(image.pixels.data(), bytes.data(), bytes.size());
+    for (uint32_t& pixel : image.pixels) pixel |= 0xFF000000u;
+    return image;
+}
+
+// The height in the video stream's bitmap header: positive for rows from the bottom.
+int32_t StoredBitmapHeight(const std::string& path) {
+    const std::string bytes = test::FileText(path);
+    const std::size_t format = bytes.find("strf");
+    // The chunk's id and size, then the header's size and width.
+    const std::size_t at = format + 16;
+    if (format == std::string::npos || at + 4 > bytes.size()) return 0;
+    uint32_t value = 0;
+    for (int k = 3; k >= 0; --k) value = value << 8 | static_cast<uint8_t>(bytes[at + k]);
+    return static_cast<int32_t>(value);
+}
+
+class AviFile : public test::ControlsTest {
+protected:
+    // Hooks that choose `path` and `codec` with plenty of room on the drive.
+    TAviFileHooks Answering(std::string path, std::optional<TAviCodec> codec) {
+        TAviFileHooks hooks;
+        hooks.askPath = [this, path](std::string& chosen) {
+            ++pathAsked;
+            if (path.empty()) return false;
+            chosen = path;
+            return true;
+        };
+        hooks.askCodec = [this, codec](TAviCodec& chosen) {
+            ++codecAsked;
+            if (!codec) return false;
+            chosen = *codec;
+            return true;
+        };
+        hooks.probes.freeSpace = [this](const std::string&) { return freeSpace; };
+        return hooks;
+    }
+
+    test::TempDir dir;
+    uint64_t freeSpace = kPlentyOfSpace;
+    int pathAsked = 0;
+    int codecAsked = 0;
+};
+
+struct TCodecCase {
+    const char* what;
+    TAviCodec codec;
+    const char* name;
+    int tolerance;
+};
+
+const TCodecCase kCodecs[] = {
+    {"raw", TAviCodec::Raw, "rawvideo", 0},
+    {"Motion JPEG", TAviCodec::Mjpeg, "mjpeg", kJpegTolerance},
+};
+
+TEST_F(AviFile, PlayersFindEveryFrameAtTheRateWithFrameOneUpright) {
+    if (!HaveFfmpegTools()) GTEST_SKIP() << "ffprobe and ffmpeg are not installed";
+    // An odd width leaves a padding byte at the end of each raw row.
+    constexpr int kWidth = 37, kHeight = 22, kFrames = 4;
+    for (const TCodecCase& c : kCodecs) {
+        const std::string path = dir.File(std::string(c.name) + ".avi");
+        {
+            TAviFile avi(Answering(path, c.codec));
+            ASSERT_EQ(avi.Create(kWidth, kHeight, kFrames, 10), 1) << c.what;
+            for (int i = 1; i <= kFrames; ++i) ASSERT_EQ(avi.WriteFrame(Picture(kWidth, kHeight, i), i), 1) << c.what;
+            EXPECT_EQ(avi.Finish(), 1) << c.what;
+            EXPECT_FALSE(avi.IsOpen());
+            EXPECT_EQ(avi.FileName(), path);
+        }
+        const TProbe probe = Probe(path);
+        EXPECT_EQ(probe.codec, c.name) << c.what;
+        EXPECT_EQ(probe.width, kWidth) << c.what;
+        EXPECT_EQ(probe.height, kHeight) << c.what;
+        EXPECT_EQ(probe.frames, kFrames) << c.what;
+        EXPECT_EQ(probe.rate, "10/1") << c.what;
+        EXPECT_EQ(probe.packetTimes, "0\n1\n2\n3\n") << c.what;
+        if (c.codec == TAviCodec::Raw) {
+            EXPECT_EQ(StoredBitmapHeight(path), kHeight) << "rows from the bottom";
+        }
+        // The first picture a player shows is frame 1, not an empty one before it.
+        const TPixelImage first = DecodedFirstFrame(path, kWidth, kHeight);
+        ASSERT_EQ(first.width, kWidth) << c.what;
+        EXPECT_LE(LargestDifference(first, Picture(kWidth, kHeight, 1)), c.tolerance) << c.what;
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(AviFile, EachFrameIsReadBackFromTheFileAsWritten) {
+    constexpr int kWidth = 31, kHeight = 17, kFrames = 3;
+    for (const TCodecCase& c : kCodecs) {
+        TAviFile avi(Answering(dir.File(std::string(c.name) + ".avi"), c.codec));
+        ASSERT_EQ(avi.Create(kWidth, kHeight, kFrames, 10), 1) << c.what;
+        for (int i = 1; i <= kFrames; ++i) ASSERT_EQ(avi.WriteFrame(Picture(kWidth, kHeight, i), i), 1) << c.what;
+        EXPECT_EQ(avi.FramesWritten(), kFrames);
+        // Read out of order: each frame comes from its own place in the file.
+        for (int i : {3, 1, 2}) {
+            TPixelImage back;
+            ASSERT_EQ(avi.ReadFrame(i, back), 1) << c.what << " frame " << i;
+            ASSERT_EQ(back.width, kWidth);
+            ASSERT_EQ(back.height, kHeight);
+            if (c.tolerance == 0) {
+                EXPECT_EQ(back, Picture(kWidth, kHeight, i)) << c.what << " frame " << i;
+            } else {
+                EXPECT_LE(LargestDifference(back, Picture(kWidth, kHeight, i)), c.tolerance) << c.what;
+            }
+        }
+        TPixelImage none;
+        EXPECT_EQ(avi.ReadFrame(0, none), 0);
+        EXPECT_EQ(avi.ReadFrame(kFrames + 1, none), 0);
+        EXPECT_TRUE(avi.IsOpen()) << "a frame number outside the file is no write error";
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(AviFile, FramesOutOfTurnOrOfAnotherSizeAreNotWritten) {
+    TAviFile avi(Answering(dir.File("turns.avi"), TAviCodec::Raw));
+    ASSERT_EQ(avi.Create(8, 6, 3, 10), 1);
+    EXPECT_EQ(avi.WriteFrame(Picture(8, 6, 2), 2), 0);
+    EXPECT_EQ(avi.WriteFrame(Picture(9, 6, 1), 1), 0);
+    ASSERT_EQ(avi.WriteFrame(Picture(8, 6, 1), 1), 1);
+    EXPECT_EQ(avi.WriteFrame(Picture(8, 6, 1), 1), 0) << "frame 1 again";
+    EXPECT_EQ(avi.FramesWritten(), 1);
+    EXPECT_TRUE(avi.IsOpen());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(AviFile, ACancelRecordsNothingAndSaysNothing) {
+    const std::string path = dir.File("cancelled.avi");
+    {
+        TAviFile avi(Answering("", TAviCodec::Raw));
+        EXPECT_EQ(avi.Create(8, 6, 3, 10), 0);
+        EXPECT_EQ(codecAsked, 0);
+    }
+    {
+        TAviFile avi(Answering(path, std::nullopt));
+        EXPECT_EQ(avi.Create(8, 6, 3, 10), 0);
+        EXPECT_FALSE(avi.IsOpen());
+        EXPECT_EQ(codecAsked, 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(AviFile, CancellingTheCompressionKeepsTheFileTheUserWouldHaveReplaced) {
+    const std::string path = dir.File("earlier.avi");
+    { std::ofstream(path) << "an earlier animation"; }
+    TAviFile avi(Answering(path, std::nullopt));
+    EXPECT_EQ(avi.Create(8, 6, 3, 10), 0);
+    EXPECT_EQ(test::FileText(path), "an earlier animation");
+}
+
+TEST_F(AviFile, TheDriveMustHoldTheUncompressedFramesAndTheMargin) {
+    // 5 by 3 pixels: rows of 15 bytes padded to 16, 48 bytes a frame.
+    EXPECT_EQ(TAviFile::FrameImageBytes(5, 3), 48u);
+    const uint64_t needed = 10 * TAviFile::FrameImageBytes(5, 3);
+    const std::string path = dir.File("space.avi");
+    std::string probedPath;
+    struct Case {
+        uint64_t free;
+        int created;
+    };
+    for (const Case& c : {Case{needed + kDiskSpaceMargin, 0}, Case{needed + kDiskSpaceMargin + 1, 1}}) {
+        freeSpace = c.free;
+        TAviFileHooks hooks = Answering(path, TAviCodec::Raw);
+        hooks.probes.freeSpace = [&](const std::string& p) {
+            probedPath = p;
+            return freeSpace;
+        };
+        TAviFile avi(std::move(hooks));
+        EXPECT_EQ(avi.Create(5, 3, 10, 10), c.created) << c.free;
+        EXPECT_EQ(probedPath, path);
+        EXPECT_EQ(std::filesystem::exists(path), c.created == 1) << c.free;
+        avi.Abandon();
+    }
+    // Frames whose bytes pass what 64 bits count fit no drive.
+    freeSpace = UINT64_MAX;
+    TAviFile huge(Answering(path, TAviCodec::Raw));
+    EXPECT_EQ(huge.Create(1 << 30, 1 << 30, 1 << 30, 10), 0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kNoDiskSpace, kNoDiskSpace}));
+    EXPECT_EQ(codecAsked, 1) << "no compression is asked for a file that does not fit";
+}
+
+TEST_F(AviFile, AFileThatCannotBeMadeIsSaidSo) {
+    TAviFile avi(Answering(dir.File("no such folder/a.avi"), TAviCodec::Mjpeg));
+    EXPECT_EQ(avi.Create(8, 6, 3, 10), 0);
+    EXPECT_FALSE(avi.IsOpen());
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kCannotOpen}));
+}
+
+// Files may grow only to `bytes` while it lives; a write beyond fails instead of ending
+// the process.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t previous_ = SIG_DFL;
+};
+
+TEST_F(AviFile, AFailedWriteSaysSoAndDeletesThePartFile) {
+    // Raw frames of 120 KB: the second does not fit under the limit.
+    constexpr int kSide = 200;
+    const std::string path = dir.File("full.avi");
+    TAviFile avi(Answering(path, TAviCodec::Raw));
+    ASSERT_EQ(avi.Create(kSide, kSide, 5, 10), 1);
+    {
+        TFileSizeLimit limit(200 * 1024);
+        int written = 0;
+        for (int i = 1; i <= 5 && avi.WriteFrame(Picture(kSide, kSide, i), i) == 1; ++i) ++written;
+        EXPECT_LT(written, 5);
+    }
+    EXPECT_FALSE(avi.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(avi.FileName().empty());
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kWriteError}));
+}
+
+TEST_F(AviFile, AFrameThatCannotBeReadBackSaysSoAndDeletesTheFile) {
+    const std::string path = dir.File("cut.avi");
+    TAviFile avi(Answering(path, TAviCodec::Mjpeg));
+    ASSERT_EQ(avi.Create(16, 12, 2, 10), 1);
+    ASSERT_EQ(avi.WriteFrame(Picture(16, 12, 1), 1), 1);
+    TPixelImage back;
+    ASSERT_EQ(avi.ReadFrame(1, back), 1);
+    // Something else cuts the file short under the frame.
+    std::filesystem::resize_file(path, 64);
+    EXPECT_EQ(avi.ReadFrame(1, back), 0);
+    EXPECT_FALSE(avi.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kWriteError}));
+}
+
+TEST_F(AviFile, AbandonDeletesTheFile) {
+    const std::string path = dir.File("abandoned.avi");
+    TAviFile avi(Answering(path, TAviCodec::Mjpeg));
+    ASSERT_EQ(avi.Create(8, 6, 3, 10), 1);
+    ASSERT_EQ(avi.WriteFrame(Picture(8, 6, 1), 1), 1);
+    EXPECT_EQ(avi.Abandon(), 1);
+    EXPECT_FALSE(avi.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(AviFile, TheCompressionDialogProposesMotionJpegAndOffersRaw) {
+    {
+        TVideoCompressionDialog d;
+        ASSERT_TRUE(d.Open());
+        EXPECT_EQ(d.Item(compression::Mjpeg).GetCheck(), 1);
+        EXPECT_EQ(d.Item(compression::Raw).GetCheck(), 0);
+    }
+    hosts.QueueScript([](TDialog& d) { d.UserOk(); });
+    EXPECT_EQ(RunVideoCompressionDialog(), TAviCodec::Mjpeg);
+    hosts.QueueScript([](TDialog& d) {
+        d.UserClick(compression::Raw);
+        d.UserOk();
+    });
+    EXPECT_EQ(RunVideoCompressionDialog(), TAviCodec::Raw);
+    hosts.QueueScript([](TDialog& d) { d.UserCancel(); });
+    EXPECT_EQ(RunVideoCompressionDialog(), std::nullopt);
+}
+
+TEST_F(AviFile, WithoutHooksTheProgramsOwnDialogsAreAsked) {
+    if (!HaveFfmpegTools()) GTEST_SKIP() << "ffprobe is not installed";
+    plat::HeadlessFileDialogs files;
+    plat::ScopedService<plat::FileDialogs> filesScope(files);
+    const std::string path = dir.File("chosen.avi");
+    files.QueueChoice(path);
+    hosts.QueueScript([](TDialog& d) {
+        d.UserClick(compression::Raw);
+        d.UserOk();
+    });
+    {
+        TAviFile avi;
+        ASSERT_EQ(avi.Create(6, 4, 1, 10), 1);
+        ASSERT_EQ(avi.WriteFrame(Picture(6, 4, 1), 1), 1);
+        EXPECT_EQ(avi.Finish(), 1);
+    }
+    ASSERT_EQ(files.Requests().size(), 1u);
+    const plat::FileDialogRequest& asked = files.Requests()[0];
+    EXPECT_FALSE(asked.open);
+    EXPECT_EQ(asked.title, "Save animation to file:");
+    EXPECT_EQ(asked.initialName, "Animation");
+    EXPECT_EQ(asked.defaultExtension, "avi");
+    EXPECT_NE(asked.filter.find("*.avi"), std::string::npos);
+    EXPECT_EQ(Probe(path).codec, "rawvideo");
+}
+
+}  // namespace
+}  // namespace bw
