@@ -58,7 +58,8 @@ bool FramesFitInMemory(const plat::MemoryStatus& memory, uint64_t needed) {
            needed <= memory.availPhysical - kMemoryMargin;
 }
 
-TMovie::TMovie(TImageSurface& window, TMovieHooks hooks) : window_(window), hooks_(std::move(hooks)) {}
+TMovie::TMovie(TImageSurface& window, TMovieHooks hooks)
+    : window_(window), hooks_(std::move(hooks)), avi_(hooks_.avi) {}
 
 TMovie::~TMovie() { Clear(); }
 
@@ -96,6 +97,14 @@ int TMovie::Begin(int kind, int left, int top, int right, int bottom, int& frame
     }
     if (!PrepareBitmap()) return Fail(kMessageNoRoom, frameCount);
     ShowProgress(count);
+    if (toAviFile_) {
+        kind_ = kStoreInAviFile;
+        if (OpenAviFile(count)) return 1;
+        // A cancel says nothing; the file's own failures said why.
+        Clear();
+        frameCount = 0;
+        return 0;
+    }
     const uint64_t needed = frameBytes_ * uint64_t(count);
     if (NewMapMovie(needed)) {
         kind_ = kStoreInMemory;
@@ -151,6 +160,17 @@ bool TMovie::CreateFrameFile(uint64_t needed) {
     return true;
 }
 
+bool TMovie::OpenAviFile(int frames) {
+    return avi_.Create(bitmap_.width, bitmap_.height, frames, kAnimationFileRate) == 1 && avi_.IsOpen();
+}
+
+int TMovie::AbandonAviFile() {
+    // The file has shown its write error already.
+    avi_.Abandon();
+    Clear();
+    return 0;
+}
+
 int TMovie::BeginFrame(int) { return 1; }
 
 int TMovie::CaptureFrame(int n) {
@@ -159,6 +179,7 @@ int TMovie::CaptureFrame(int n) {
     TPixelImage taken;
     if (!window_.ReadImage(rect_, taken) || taken.width != bitmap_.width || taken.height != bitmap_.height) return 0;
     bitmap_ = std::move(taken);
+    if (toAviFile_) return avi_.WriteFrame(bitmap_, n) == 1 ? 1 : AbandonAviFile();
     return StoreFrame(n) ? 1 : 0;
 }
 
@@ -212,7 +233,14 @@ bool TMovie::LoadFrame(int n) {
 
 int TMovie::ShowFrame(int n) {
     EndProgress();
-    if (n < 1 || n > FrameCount() || bitmap_.IsEmpty() || !LoadFrame(n)) return 0;
+    if (n < 1 || n > FrameCount() || bitmap_.IsEmpty()) return 0;
+    if (toAviFile_) {
+        if (!avi_.IsOpen()) return 0;
+        TPixelImage frame;
+        if (avi_.ReadFrame(n, frame) != 1) return AbandonAviFile();
+        return window_.WriteImage(frame, {0, 0, frame.width, frame.height}, {rect_.left, rect_.top}) ? 1 : 0;
+    }
+    if (!LoadFrame(n)) return 0;
     return window_.WriteImage(bitmap_, {0, 0, bitmap_.width, bitmap_.height}, {rect_.left, rect_.top}) ? 1 : 0;
 }
 
@@ -223,6 +251,8 @@ void TMovie::Clear() {
     std::vector<std::vector<uint8_t>>().swap(frames_);
     std::vector<uint8_t>().swap(work_);
     bitmap_ = {};
+    // The animation file stays, complete, with the frames written.
+    if (avi_.IsOpen()) avi_.Finish();
     if (frameFile_.is_open()) frameFile_.close();
     if (!framePath_.empty()) {
         std::error_code error;

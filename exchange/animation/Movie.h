@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/settings/IntRect.h"
+#include "exchange/animation/AviFile.h"
 #include "exchange/animation/StorageProbes.h"
 #include "graphics/ImageSurface.h"
 
@@ -39,7 +40,12 @@ struct TMovieHooks {
     TStorageProbes probes;
     // The folder of the frame file; empty: the user's temporary folder.
     std::string frameFolder;
+    // The questions of the animation file's save road.
+    TAviFileHooks avi;
 };
+
+// Frames per second of an animation file.
+inline constexpr int kAnimationFileRate = 10;
 
 class TMovie {
 public:
@@ -75,12 +81,17 @@ public:
     uint64_t FrameByteCount() const { return frameBytes_; }
     // The frame file while frames are kept on disk; empty otherwise.
     const std::string& FrameFilePath() const { return framePath_; }
+    // The animation file chosen by the last Begin that saved to one.
+    const std::string& AviFileName() const { return avi_.FileName(); }
 
 private:
     int Fail(int item, int& frameCount);
     bool PrepareBitmap();
     bool NewMapMovie(uint64_t needed);
     bool CreateFrameFile(uint64_t needed);
+    bool OpenAviFile(int frames);
+    // After a failed write or read the file is gone and so are the frames.
+    int AbandonAviFile();
     uint64_t FrameOffset(int n) const { return uint64_t(n - 1) * frameBytes_; }
     bool StoreFrame(int n);
     bool LoadFrame(int n);
@@ -103,6 +114,7 @@ private:
     TPixelImage bitmap_;
     std::string framePath_;
     std::fstream frameFile_;
+    TAviFile avi_;
     std::unique_ptr<TStatusBarProgress> progress_;
 };
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/VideoProbe.h"
 #include "tests/views/MemorySurface.h"
 
 namespace bw {
@@ -219,6 +220,49 @@ TEST_F(Movie, PackedFramesComeBackAsTheyWereTaken) {
         ASSERT_EQ(movie.ShowFrame(n), 1);
         EXPECT_EQ(Taken(), taken[std::size_t(n - 1)]) << n;
     }
+}
+
+// Frames asked for in an animation file are written to it as they are taken and read
+// back from it for the replay; the file stays, complete, after Clear.
+TEST_F(Movie, FramesForAnAnimationFileAreSavedToItAndReplayedFromIt) {
+    TMovieHooks hooks = Machine(kPlenty, kPlenty, kPlenty);
+    const std::string path = (folder / "film.avi").string();
+    hooks.avi.askPath = [&](std::string& chosen) {
+        chosen = path;
+        return true;
+    };
+    hooks.avi.askCodec = [](TAviCodec& codec) {
+        codec = TAviCodec::Raw;
+        return true;
+    };
+    hooks.avi.probes.freeSpace = [](const std::string&) { return kPlenty; };
+    TMovie movie(window, hooks);
+    int frames = 3;
+    ASSERT_EQ(movie.Begin(kStoreInAviFile, kRect.left, kRect.top, kRect.right, kRect.bottom, frames, true), 1);
+    EXPECT_EQ(movie.StorageKind(), kStoreInAviFile);
+    EXPECT_EQ(status.GetText(), "Preparing to save animation to AVI file");
+    EXPECT_TRUE(CaptureAndReplay(movie, 3));
+    movie.Clear();
+    ASSERT_TRUE(fs::exists(path));
+    if (!test::HaveFfmpegTools()) GTEST_SKIP() << "ffprobe is not installed";
+    const test::TProbe probe = test::Probe(path);
+    EXPECT_EQ(probe.frames, 3);
+    EXPECT_EQ(probe.rate, "10/1");
+    EXPECT_EQ(probe.codec, "rawvideo");
+    Paint(1);
+    EXPECT_EQ(test::DecodedFirstFrame(path, 10, 10), Taken());
+}
+
+TEST_F(Movie, ACancelledAnimationFileRecordsNothingAndSaysNothing) {
+    TMovieHooks hooks = Machine(kPlenty, kPlenty, kPlenty);
+    hooks.avi.askPath = [](std::string&) { return false; };
+    TMovie movie(window, hooks);
+    int frames = 3;
+    EXPECT_EQ(movie.Begin(kStoreInAviFile, kRect.left, kRect.top, kRect.right, kRect.bottom, frames, true), 0);
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(movie.CanPlay(), 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST(MemoryDecision, KeepsBelowThePhysicalMemoryAndTheMarginOfTheAvailable) {
