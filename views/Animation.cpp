@@ -45,11 +45,11 @@ int SteppedInterval(int milliseconds, bool faster) {
     return RoundToInt(milliseconds * (faster ? 0.9 : 1.1));
 }
 
-int AnimationBegin(int windowKind, int left, int top, int right, int bottom, int& frameCount, TMovie& movie) {
-    return movie.Begin(windowKind, left, top, right, bottom, frameCount, windowKind == kPlotWindow);
+int AnimationBegin(int captureKind, int left, int top, int right, int bottom, int& frameCount, TMovie& movie) {
+    return movie.Begin(captureKind, left, top, right, bottom, frameCount, captureKind == kStoreInAviFile);
 }
 int AnimationBeginFrame(int n, TMovie& movie) { return movie.BeginFrame(n); }
-int AnimationEndFrame(int n, TMovie& movie) { return movie.EndFrame(n); }
+int AnimationEndFrame(int n, TMovie& movie) { return movie.CaptureFrame(n); }
 void AnimationShowFrame(int n, TMovie& movie) { movie.ShowFrame(n); }
 int AnimationFrameCount(const TMovie& movie) { return movie.FrameCount(); }
 void AnimationEnd(TMovie& movie) { movie.Clear(); }

@@ -34,9 +34,9 @@ int ScrubFrame(int x, int left, int right, int frames);
 // The replay's tick interval one step faster (nine tenths) or slower (eleven tenths).
 int SteppedInterval(int milliseconds, bool faster);
 
-// The capture hooks of the windows that animate. The plot window's frames are kept as
-// its plot.
-int AnimationBegin(int windowKind, int left, int top, int right, int bottom, int& frameCount, TMovie& movie);
+// The capture hooks of the windows that animate; the frames are kept in memory first
+// (kStoreMemoryFirst) or written to an animation file (kStoreInAviFile).
+int AnimationBegin(int captureKind, int left, int top, int right, int bottom, int& frameCount, TMovie& movie);
 int AnimationBeginFrame(int n, TMovie& movie);
 int AnimationEndFrame(int n, TMovie& movie);
 void AnimationShowFrame(int n, TMovie& movie);

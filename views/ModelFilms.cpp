@@ -42,7 +42,7 @@ bool MakeFilm(const TFilmWindow& w, const TFilmFrames& frames) {
         EnableMouseAbort();
         int count = frames.count;
         const TIntRect& r = w.rect;
-        made = AnimationBegin(w.windowKind, r.left, r.top, r.right, r.bottom, count, w.movie) == 1 && count > 0;
+        made = AnimationBegin(w.captureKind, r.left, r.top, r.right, r.bottom, count, w.movie) == 1 && count > 0;
         for (int n = 1; made && n <= count; ++n) {
             frames.prepare(n, count);
             if (w.viewChanged) w.viewChanged();

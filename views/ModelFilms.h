@@ -71,6 +71,8 @@ struct TFilmWindow {
     // The scale, origin or angles of the view changed: what the window keeps projected is
     // stale.
     std::function<void()> viewChanged;
+    // Where the frames go: memory first, or an animation file.
+    int captureKind = kCaptureMemory;
 };
 
 // How a film's frames are made: `prepare` (n, count) sets the window up for frame n of

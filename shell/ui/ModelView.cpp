@@ -179,8 +179,8 @@ std::optional<TItemPositionView> BWThreeDView::ItemPositions() const {
     return TItemPositionView{document_.Model(), *State(), points_, TDrawWidget::DrawContext(), {origin.x(), origin.y()}};
 }
 
-bool BWThreeDView::Animate(int /*captureKind*/, int kind, int first, int last) {
-    return films_.Play(kind, first, last);
+bool BWThreeDView::Animate(int captureKind, int kind, int first, int last) {
+    return films_.Play(captureKind, kind, first, last);
 }
 
 bool BWThreeDView::AnimateEnabled() const { return State() && State()->Projection() == k3DView; }

@@ -27,13 +27,12 @@ void TModelViewFilms::FromDialog() {
     offer.loadCases = document_.Model().LoadCases.Count();
     offer.steps = document_.Steps().Count();
     offer.timeHistoryKey = document_.ShownKey().kind == 2;
-    // No animation file can be written: films play from memory only.
-    offer.canSave = false;
+    offer.canSave = true;
     if (const std::optional<TAnimateChoice> choice = RunAnimateDialog(offer))
         view_.Animate(choice->captureKind, choice->kind, choice->first, choice->last);
 }
 
-bool TModelViewFilms::Film(const std::function<bool(const TFilmWindow&)>& make) {
+bool TModelViewFilms::Film(int captureKind, const std::function<bool(const TFilmWindow&)>& make) {
     TViewState* state = view_.State();
     if (!state) return false;
     ui::TWidgetImageSurface surface(view_);
@@ -45,7 +44,8 @@ bool TModelViewFilms::Film(const std::function<bool(const TFilmWindow&)>& make) 
                              view_.ClientRect(),
                              view_.ViewBackground(),
                              [this](TDrawTarget& dc) { view_.DrawModel(dc); },
-                             [this] { view_.ViewMoved(); }};
+                             [this] { view_.ViewMoved(); },
+                             captureKind};
     film_ = &movie;
     const bool made = make(window);
     film_ = nullptr;
@@ -54,20 +54,20 @@ bool TModelViewFilms::Film(const std::function<bool(const TFilmWindow&)>& make) 
 
 int TModelViewFilms::FilmFrames() const { return film_ ? film_->FrameCount() : 0; }
 
-bool TModelViewFilms::Play(int kind, int first, int last) {
+bool TModelViewFilms::Play(int captureKind, int kind, int first, int last) {
     if (kind == kAnimateViewAngle)
-        return Film([](const TFilmWindow& window) {
+        return Film(captureKind, [](const TFilmWindow& window) {
             return AnimateViewAngles(window, ViewAngleTurn(plat::IsShiftDown(), plat::IsControlDown()));
         });
     if (kind == kAnimateLoadCases)
-        return Film([&](const TFilmWindow& window) {
+        return Film(captureKind, [&](const TFilmWindow& window) {
             return AnimateLoadCases(window, document_.ShownKey(),
                                     ClampedCaseRange(first, last, document_.Model().LoadCases.Count()));
         });
     return false;
 }
 
-bool TModelViewFilms::PlayPlot(int kind, int first, int last) {
+bool TModelViewFilms::PlayPlot(int captureKind, int kind, int first, int last) {
     const TPlotFilmSubject subject{document_.Model(),
                                    document_.Results(),
                                    document_.Steps(),
@@ -75,7 +75,7 @@ bool TModelViewFilms::PlayPlot(int kind, int first, int last) {
                                    document_.PlotState(),
                                    document_.ShownKey(),
                                    [this](const ResultKey& key) { document_.SetCurrentResultKey(key, false); }};
-    return Film([&](const TFilmWindow& window) { return AnimatePlot(window, subject, kind, first, last); });
+    return Film(captureKind, [&](const TFilmWindow& window) { return AnimatePlot(window, subject, kind, first, last); });
 }
 
 }  // namespace bw

@@ -19,12 +19,13 @@ public:
 
     // The dialog, then the view's film of the kind it chose.
     void FromDialog();
-    // The film of the view angle or of the static load cases first..last; true when it
+    // The film of the view angle or of the static load cases first..last, its frames kept
+    // as the capture kind says (in memory, or saved to an animation file); true when it
     // was played to the end. Other kinds are not this window's.
-    bool Play(int kind, int first, int last);
+    bool Play(int captureKind, int kind, int first, int last);
     // The plot window's film of one of its own kinds (the diagram, cases, construction
     // steps or increments) over first..last; true when it was played to the end.
-    bool PlayPlot(int kind, int first, int last);
+    bool PlayPlot(int captureKind, int kind, int first, int last);
     // The frames of the film being made or played, 0 while there is none.
     int FilmFrames() const;
     // A film is being made or played: it owns the window's picture meanwhile.
@@ -32,7 +33,7 @@ public:
 
 private:
     // Makes a film in the window through `make`, the window's frame store held meanwhile.
-    bool Film(const std::function<bool(const TFilmWindow&)>& make);
+    bool Film(int captureKind, const std::function<bool(const TFilmWindow&)>& make);
 
     BWThreeDView& view_;
     TModelDocument& document_;

@@ -413,7 +413,7 @@ bool BWPlotView::AnimateEnabled() const {
 
 bool BWPlotView::Animate(int captureKind, int kind, int first, int last) {
     if (kind == kAnimateViewAngle) return BWThreeDView::Animate(captureKind, kind, first, last);
-    return Films().PlayPlot(kind, first, last);
+    return Films().PlayPlot(captureKind, kind, first, last);
 }
 
 void BWPlotView::LoadSettings(const std::string& section) {

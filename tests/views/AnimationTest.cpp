@@ -65,7 +65,7 @@ protected:
     // A movie of `frames` frames of the rectangle, frame n painted all in colour n.
     void Record(int frames, const TIntRect& rect) {
         int count = frames;
-        ASSERT_EQ(AnimationBegin(kFrameWindow, rect.left, rect.top, rect.right, rect.bottom, count, movie), 1);
+        ASSERT_EQ(AnimationBegin(kStoreMemoryFirst, rect.left, rect.top, rect.right, rect.bottom, count, movie), 1);
         for (int n = 1; n <= frames; ++n) {
             ASSERT_EQ(AnimationBeginFrame(n, movie), 1);
             for (int y = rect.top; y < rect.bottom; ++y)
@@ -79,49 +79,37 @@ protected:
     THeadlessTrackerInput gestures;
     TRecordingContext dc{{0, 0, 200, 200}, 96};
     MemorySurface surface{200, 200};
-    TMovie movie{surface, 1 << 20};
+    TMovie movie{surface};
 
 private:
     plat::ScopedService<TTrackerInput> gestureScope_;
     uint32_t time_ = 1000;
 };
 
-TEST_F(Replay, TheStoreKeepsWhatFitsInItsMemoryAndGivesTheFramesBack) {
+TEST_F(Replay, TheStoreTakesItsFramesInAnyOrderAndGivesThemBack) {
     MemorySurface window(50, 50);
-    TMovie small(window, 1000);  // two frames of 10 x 10 pixels
-    int count = 5;
-    EXPECT_EQ(AnimationBegin(kPlotWindow, 10, 10, 20, 20, count, small), 1);
+    TMovie small(window);
+    int count = 2;
+    EXPECT_EQ(AnimationBegin(kStoreMemoryFirst, 10, 10, 20, 20, count, small), 1);
     EXPECT_EQ(count, 2);
-    EXPECT_TRUE(small.Plot());
-    EXPECT_EQ(AnimationBeginFrame(3, small), 0);
-    EXPECT_EQ(AnimationEndFrame(2, small), 0) << "frames come in order";
-    EXPECT_EQ(AnimationEndFrame(1, small), 1);
+    EXPECT_EQ(small.StorageKind(), kStoreInMemory);
     window.image.At(12, 13) = 7;
     EXPECT_EQ(AnimationEndFrame(2, small), 1);
-    EXPECT_EQ(AnimationEndFrame(3, small), 0);
+    window.image.At(12, 13) = MemorySurface::Original(12, 13);
+    EXPECT_EQ(AnimationEndFrame(1, small), 1);
+    EXPECT_EQ(AnimationEndFrame(3, small), 0) << "beyond the frames planned";
     EXPECT_EQ(AnimationFrameCount(small), 2);
 
-    AnimationShowFrame(1, small);
-    EXPECT_EQ(window.image.At(12, 13), MemorySurface::Original(12, 13));
     AnimationShowFrame(2, small);
     EXPECT_EQ(window.image.At(12, 13), 7u);
+    AnimationShowFrame(1, small);
+    EXPECT_EQ(window.image.At(12, 13), MemorySurface::Original(12, 13));
     AnimationShowFrame(0, small);
     AnimationShowFrame(3, small);
     EXPECT_EQ(window.shown.size(), 2u) << "frames the store does not hold show nothing";
     AnimationEnd(small);
     EXPECT_EQ(AnimationFrameCount(small), 0);
-
-    struct Refused {
-        TIntRect rect;
-        int frames;
-    };
-    for (const Refused& r : {Refused{{10, 10, 10, 20}, 3}, Refused{{10, 10, 20, 20}, 0},
-                             Refused{{0, 0, 50, 50}, 3}}) {  // no room for one frame
-        int n = r.frames;
-        EXPECT_EQ(small.Begin(kFrameWindow, r.rect.left, r.rect.top, r.rect.right, r.rect.bottom, n, false), 0);
-        EXPECT_EQ(n, 0);
-        EXPECT_EQ(small.BeginFrame(1), 0);
-    }
+    EXPECT_EQ(small.CanPlay(), 0);
 }
 
 TEST_F(Replay, ATimedReplayRunsForwardsUntilAPress) {

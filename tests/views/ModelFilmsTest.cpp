@@ -121,7 +121,7 @@ protected:
     test::FakeOwner owner;
     TRecordingContext dc{{0, 0, 200, 150}, 96};
     test::MemorySurface surface{200, 150};
-    TMovie movie{surface, 1 << 24};
+    TMovie movie{surface};
     THeadlessTrackerInput gestures;
     std::vector<Frame> frames;
     std::function<void(int)> onFrame;
@@ -158,20 +158,6 @@ TEST_F(ModelFilms, TheViewTurnsFrameByFrameIsPlayedUnderTheMouseAndEndsWhereItSt
     EXPECT_EQ(changes, 21) << "and its points stale once more";
     EXPECT_EQ(owner.invalidated, (std::vector<TIntRect>{kRect})) << "the window is drawn again";
     EXPECT_EQ(movie.FrameCount(), 0) << "the frames are let go";
-}
-
-TEST_F(ModelFilms, AStoreThatTakesFewerFramesTurnsTheViewLessAboutTheSameStart) {
-    TMovie small(surface, PixelImageBytes(kRect.right - kRect.left, kRect.bottom - kRect.top) * 7);
-    TFilmWindow window = Window();
-    TFilmWindow lowered{window.state,      window.target,     small,
-                        window.windowKind, window.rect,       window.background,
-                        window.drawModel,  window.viewChanged};
-    EXPECT_TRUE(AnimateViewAngles(lowered, {60, 6}));
-    ASSERT_EQ(frames.size(), 7u);
-    // 7 x 6 / 2 = 21 back.
-    EXPECT_EQ(frames.front().angles.yaw, -35 - 21);
-    EXPECT_EQ(frames.back().angles.yaw, -35 - 21 + 36);
-    EXPECT_EQ(state.Angles(), start);
 }
 
 TEST_F(ModelFilms, AClickWhileTheFilmIsMadeStopsItAfterTheFrameAndNothingIsPlayed) {

@@ -29,7 +29,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
         view.RedrawPending();
         int count = 3;
-        EXPECT_EQ(AnimationBegin(kFrameWindow, 0, 0, 100, 50, count, movie), 1);
+        EXPECT_EQ(AnimationBegin(kStoreMemoryFirst, 0, 0, 100, 50, count, movie), 1);
         for (int n = 1; n <= count; ++n) {
             AnimationBeginFrame(n, movie);
             view.Surface().fill(kFrameColours[n - 1]);
@@ -48,7 +48,7 @@ protected:
     ui::TQtControlsServices services;
     TDrawWidget view;
     ui::TWidgetImageSurface surface{view};
-    TMovie movie{surface, 1 << 24};
+    TMovie movie{surface};
 };
 
 TEST_F(AnimationReplay, ATimedReplayRunsUntilTheMouseIsPressed) {
