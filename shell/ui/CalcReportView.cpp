@@ -46,7 +46,8 @@ OVReportView::OVReportView(QWidget* parent)
       writer_(PngOfPictures()),
       windowTarget_(std::make_unique<TTextDocumentRtfTarget>(*text_->document())),
       rtfTarget_(windowTarget_.get()),
-      printTarget_([this] { return text_->document(); }, [this] { return GetFrameTitle(); }) {
+      printTarget_([this] { return text_->document(); }, [this] { return GetFrameTitle(); }),
+      dialogCommands_(*text_) {
     text_->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +66,8 @@ OVReportView::~OVReportView() {
     text_->SetDocumentUpdate({});
 }
 
+void OVReportView::SetReportEditor(const TReportEditor* editor) { dialogCommands_.SetEditor(editor); }
+
 void OVReportView::ShowMenuAt(const QPoint& point) {
     const QPoint at = text_->viewport()->mapTo(this, point);
     if (Menus()) ShowContextMenu(*Menus(), kContextMenu, at.x(), at.y());
@@ -72,6 +75,7 @@ void OVReportView::ShowMenuAt(const QPoint& point) {
 
 bool OVReportView::OnCommand(int command) {
     if (document_ && IsFileCommand(command)) return document_->OnCommand(command);
+    if (dialogCommands_.OnCommand(command)) return true;
     switch (command) {
         case cmd::EditCut: text_->cut(); return true;
         case cmd::EditCopy: text_->copy(); return true;
@@ -89,6 +93,7 @@ bool OVReportView::OnCommand(int command) {
 
 bool OVReportView::OnUpdateCommand(int command, TCommandUI& ui) {
     if (document_ && IsFileCommand(command)) return document_->OnUpdateCommand(command, ui);
+    if (dialogCommands_.OnUpdateCommand(command, ui)) return true;
     const bool selected = text_->textCursor().hasSelection();
     switch (command) {
         case cmd::EditCut: ui.Enable(selected && !text_->isReadOnly()); return true;

@@ -7,11 +7,14 @@
 #include "report/CalcLog.h"
 #include "report/rtf/RtfWriter.h"
 #include "shell/document/Document.h"
+#include "shell/ui/ReportDialogCommands.h"
 #include "shell/ui/ReportPrinting.h"
 #include "shell/ui/ReportView.h"
 #include "shell/ui/View.h"
 
 namespace bw {
+
+class TReportEditor;
 
 class OVReportView : public TModelWindowView, public TReportSink, public TCalcReportView {
     Q_OBJECT
@@ -22,6 +25,8 @@ public:
     ~OVReportView() override;
 
     TReportView* TextView() const { return text_; }
+    // The editor whose units the window's lengths are in.
+    void SetReportEditor(const TReportEditor* editor);
     // Where an RTF batch goes at its end: the end of the window's text unless another
     // target is given; none leaves the batch out.
     void SetRtfTarget(TRtfStreamTarget* target) { rtfTarget_ = target; }
@@ -74,6 +79,7 @@ private:
     TRtfStreamTarget* rtfTarget_ = nullptr;
     TDocument* document_ = nullptr;
     TReportPrintTarget printTarget_;
+    TReportDialogCommands dialogCommands_;
     // The formats a bold scope of the log puts back.
     std::unique_ptr<class TFormatScope> boldScope_;
     TRtfCharFormat rtfBoldSaved_;

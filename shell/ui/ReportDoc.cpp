@@ -99,6 +99,7 @@ int ReplaceFile(const std::string& path, const std::string& bytes) {
 void TReportDoc::AttachView(OVReportView* view) {
     view_ = view;
     if (!view_) return;
+    view_->SetReportEditor(&editor_);
     ApplyWrap();
     view_->TextView()->SetDocumentUpdate([this] {
         // The window's title follows the text's modified flag once the edits settle.

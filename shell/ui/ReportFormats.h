@@ -9,6 +9,7 @@
 
 #include "core/files/Colour.h"
 #include "core/settings/FontSpec.h"
+#include "report/ParagraphFormat.h"
 
 class QTextEdit;
 
@@ -79,6 +80,13 @@ public:
     // Centred for 1, right for -1, left for any other value.
     void SetAlignment(int alignment);
     void SetIndentsPoints(int start, int right);
+    // The indents, alignment and tab stops of the selection's paragraphs, each with its
+    // mask bit only when every paragraph has the same.
+    TParaFormat GetSharedParaFormat() const;
+    // What the format's mask names, to every paragraph of the selection (one undo step);
+    // a paragraph keeps what it does not name. A tab stop left where it was keeps its
+    // kind; new ones are left tabs.
+    void ApplyParaFormat(const TParaFormat& format);
 
 private:
     // Reads the selection's format, lets `change` alter it under the selection's mask,
