@@ -32,8 +32,8 @@ DateTimeTexts HeadlessLocaleFormats::Format(std::time_t moment) const {
 
 template <>
 LocaleFormats& ServiceSlot<LocaleFormats>::Fallback() {
-    static HeadlessLocaleFormats formats;
-    return formats;
+    static HeadlessLocaleFormats headless;
+    return headless;
 }
 
 }  // namespace plat

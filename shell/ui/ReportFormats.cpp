@@ -271,8 +271,14 @@ void TSelectionFormat::ApplyParaFormat(const TParaFormat& format) {
     for (const QTextBlock& block : SelectedBlocks(edit_)) {
         QTextBlockFormat qt = block.blockFormat();
         TParaFormat now = ParaFormatOf(qt);
+        const int left = now.startIndent + now.offset;
         if (format.Has(paramask::kStartIndent)) now.startIndent = format.startIndent;
-        if (format.Has(paramask::kOffset)) now.offset = format.offset;
+        if (format.Has(paramask::kOffset)) {
+            now.offset = format.offset;
+            // A first line set where the paragraphs' left indents differ moves the first
+            // line alone: the left indent the user left unset stays each paragraph's own.
+            if (!format.Has(paramask::kStartIndent)) now.startIndent = left - now.offset;
+        }
         if (format.Has(paramask::kRightIndent)) now.rightIndent = format.rightIndent;
         // Only what changes is written, so the others keep their exact pixels.
         if (format.Has(paramask::kStartIndent) || format.Has(paramask::kOffset))

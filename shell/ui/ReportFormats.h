@@ -84,8 +84,9 @@ public:
     // mask bit only when every paragraph has the same.
     TParaFormat GetSharedParaFormat() const;
     // What the format's mask names, to every paragraph of the selection (one undo step);
-    // a paragraph keeps what it does not name. A tab stop left where it was keeps its
-    // kind; new ones are left tabs.
+    // a paragraph keeps what it does not name. An offset without a start indent keeps
+    // each paragraph's left indent (its lines after the first) and moves its first line.
+    // A tab stop left where it was keeps its kind; new ones are left tabs.
     void ApplyParaFormat(const TParaFormat& format);
 
 private:
