@@ -63,6 +63,7 @@ TEST_F(ReportDialogsJourney, ParagraphTabsAndDateAndTimeChangeTheReportsText) {
         ASSERT_NE(left, nullptr);
         leftShown = left->text();
         Fill(*left, "1 in");
+        Keep(Picture(d), "paragraph-dialog");
         Press(d, "OK");
     });
     Menu({"Edit", "Paragraph..."});
@@ -117,6 +118,7 @@ TEST_F(ReportDialogsJourney, ParagraphTabsAndDateAndTimeChangeTheReportsText) {
         for (int i = 0; i < position->count(); ++i) entries << position->itemText(i);
         // Typed and OK: set without Set.
         Fill(*position, "3 in");
+        Keep(Picture(d), "tabs-dialog");
         Press(d, "OK");
     });
     ContextMenu(*Text().viewport(), Text().cursorRect().center(), {"Tabs..."});
@@ -138,6 +140,7 @@ TEST_F(ReportDialogsJourney, ParagraphTabsAndDateAndTimeChangeTheReportsText) {
         ASSERT_GE(list->count(), 1);
         QListWidgetItem* last = list->item(list->count() - 1);
         chosen = last->text();
+        Keep(Picture(d), "date-and-time-dialog");
         DoubleClick(*list->viewport(), list->visualItemRect(last).center());
     });
     Menu({"Edit", "Date and Time..."});

@@ -17,24 +17,14 @@
 
 #include "shell/ui/Application.h"
 #include "shell/ui/CalcReportView.h"
-#include "tests/journeys/PrintSteps.h"
+#include "tests/journeys/ReportSteps.h"
 #include "tests/support/PdfProbe.h"
 
 namespace bw::journey {
 namespace {
 
-constexpr int kReportWindow = 7;
-
-class ReportWindowJourney : public PrintingJourney {
+class ReportWindowJourney : public ReportJourney {
 protected:
-    OVReportView& Report() const { return dynamic_cast<OVReportView&>(View(kReportWindow)); }
-    QTextEdit& Text() const { return *Report().TextView(); }
-    // Brings the Report window up by its Window menu item and clicks into its text.
-    void ShowReport() {
-        Menu({"Window", "7 Report"});
-        Settle();
-        Click(*Text().viewport(), QPoint(40, 20));
-    }
     bool BoldAt(int position) const {
         QTextCursor cursor(Text().document());
         cursor.setPosition(position + 1);
