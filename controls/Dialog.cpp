@@ -400,6 +400,21 @@ void TDialog::UserPress(int id) {
     if (s->window && s->window->CommandOnPress()) OnCommand(id);
 }
 
+void TDialog::UserDoubleClick(int id) {
+    const TControlState* s = FindControl(id);
+    if (s && s->enabled && s->visible) OnDoubleClick(id);
+}
+
+void TDialog::SetDefaultButton(int id) {
+    for (TControlState& s : controls_) {
+        if (s.kind != TControlKind::Button) continue;
+        const bool was = s.Has(res::kFlagDefault);
+        if (s.id == id) s.flags |= res::kFlagDefault;
+        else s.flags &= ~static_cast<unsigned>(res::kFlagDefault);
+        if (was != s.Has(res::kFlagDefault)) NotifyChanged(s.id);
+    }
+}
+
 void TDialog::CheckRadioInGroup(int id) {
     const TControlState* s = FindControl(id);
     if (!s || s->kind != TControlKind::Radio) return;

@@ -223,6 +223,8 @@ public:
     virtual void OnSelChange(int) {}
     // The user moved the focus out of control id.
     virtual void OnKillFocus(int) {}
+    // The user double-clicked an entry of list id (it is selected by then).
+    virtual void OnDoubleClick(int) {}
     virtual void DoDataExchange(TDataExchange&) {}
 
     void EndDialog(int result);
@@ -243,6 +245,7 @@ public:
     void UserKillFocus(int id);
     // The left mouse button went down on a push button (the click follows on release).
     void UserPress(int id);
+    void UserDoubleClick(int id);
     void UserOk() { UserClick(kIdOk); }
     void UserCancel() { UserClick(kIdCancel); }
 
@@ -251,6 +254,8 @@ public:
     std::vector<TControlState>& Controls() { return controls_; }
     const std::vector<TControlState>& Controls() const { return controls_; }
     void NotifyChanged(int id);
+    // Makes push button id the one that Return presses.
+    void SetDefaultButton(int id);
     // Checks radio button id and unchecks the other radio buttons of its group.
     void CheckRadioInGroup(int id);
     // Adds a control after the dialog was built; false when the id is taken.

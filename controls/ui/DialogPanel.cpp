@@ -273,11 +273,18 @@ QWidget* TDialogPanel::MakeControl(const TControlState& c, QWidget* parent) {
                     Acted();
                 });
             }
+            connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
+                if (pushing_ || !dialog_) return;
+                dialog_->UserDoubleClick(id);
+                Acted();
+            });
             return list;
         }
         case TControlKind::Combo: {
             auto* combo = new QComboBox(parent);
             combo->setEditable(c.Has(res::kFlagDropDown));
+            // The dialog keeps the entries: a typed text becomes one only when it says so.
+            combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             connect(combo, &QComboBox::activated, this, [this, id](int index) {
                 if (pushing_ || !dialog_) return;
@@ -339,6 +346,7 @@ void TDialogPanel::Show(const TControlState& c, QWidget* w) {
         case TControlKind::Check: {
             auto* button = static_cast<QAbstractButton*>(w);
             button->setText(Q(c.text));
+            if (auto* push = qobject_cast<QPushButton*>(button)) push->setDefault(c.Has(res::kFlagDefault));
             if (auto* box = qobject_cast<QCheckBox*>(button)) {
                 box->setTristate(c.threeState);
                 box->setCheckState(CheckStateOf(c.check));

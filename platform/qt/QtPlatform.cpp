@@ -195,7 +195,8 @@ QtPlatform::QtPlatform()
       waitCursorScope_(waitCursor_),
       fileDialogsScope_(fileDialogs_),
       shellOpenScope_(shellOpen_),
-      pageSetupScope_(pageSetup_) {}
+      pageSetupScope_(pageSetup_),
+      localeFormatsScope_(localeFormats_) {}
 QtPlatform::~QtPlatform() = default;
 
 IdleHook::IdleHook(std::function<void()> handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {

@@ -21,6 +21,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SystemInfo.h"
 #include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtLocaleFormats.h"
 #include "platform/qt/QtPrinting.h"
 #include "platform/qt/QtShellOpen.h"
 
@@ -84,6 +85,7 @@ private:
     QtFileDialogs fileDialogs_;
     QtShellOpen shellOpen_;
     QtPageSetup pageSetup_;
+    QtLocaleFormats localeFormats_;
     ScopedService<MessageBoxes> boxesScope_;
     ScopedService<KeyState> keysScope_;
     ScopedService<SystemQueries> systemScope_;
@@ -92,6 +94,7 @@ private:
     ScopedService<FileDialogs> fileDialogsScope_;
     ScopedService<ShellOpen> shellOpenScope_;
     ScopedService<PageSetupService> pageSetupScope_;
+    ScopedService<LocaleFormats> localeFormatsScope_;
 };
 
 // Runs the handler each time the event loop has emptied its queue and is about to wait.

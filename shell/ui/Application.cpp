@@ -608,10 +608,14 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
         ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
         return true;
     }
+    // Only the Report window sets paragraphs and inserts the date.
+    if (command == cmd::ReportParagraph || command == cmd::ReportTabs || command == cmd::ReportDateTime) {
+        ui.Enable(false);
+        return true;
+    }
     // Only the CalcSheet window calculates and only the Report window has a ruler; a
     // window that prints answers the printing commands itself.
-    if (command == cmd::Calculate || command == cmd::ViewRuler || command == cmd::FilePrint ||
-        command == cmd::FilePrintWindow) {
+    if (command == cmd::Calculate || command == cmd::ViewRuler || command == cmd::FilePrint || command == cmd::FilePrintWindow) {
         ui.Enable(false);
         return true;
     }

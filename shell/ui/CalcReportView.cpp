@@ -53,7 +53,8 @@ OVReportView::OVReportView(QWidget* parent)
       windowTarget_(std::make_unique<TTextDocumentRtfTarget>(*text_->document())),
       rtfTarget_(windowTarget_.get()),
       printTarget_([this] { return text_->document(); }, [this] { return GetFrameTitle(); }),
-      formatCommands_(*text_, [this] { return Menus(); }) {
+      formatCommands_(*text_, [this] { return Menus(); }),
+      dialogCommands_(*text_) {
     text_->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -80,6 +81,7 @@ OVReportView::~OVReportView() {
 
 void OVReportView::SetReportEditor(const TReportEditor* editor) {
     ruler_->SetUnits([editor] { return editor ? editor->Units() : units::kUnset; });
+    dialogCommands_.SetEditor(editor);
 }
 
 void OVReportView::ShowMenuAt(const QPoint& point) {
@@ -100,6 +102,7 @@ void OVReportView::Deactivate() {
 bool OVReportView::OnCommand(int command) {
     if (document_ && IsFileCommand(command)) return document_->OnCommand(command);
     if (formatCommands_.OnCommand(command)) return true;
+    if (dialogCommands_.OnCommand(command)) return true;
     switch (command) {
         case cmd::EditCut: text_->cut(); return true;
         case cmd::EditCopy: text_->copy(); return true;
@@ -119,6 +122,7 @@ bool OVReportView::OnCommand(int command) {
 bool OVReportView::OnUpdateCommand(int command, TCommandUI& ui) {
     if (document_ && IsFileCommand(command)) return document_->OnUpdateCommand(command, ui);
     if (formatCommands_.OnUpdateCommand(command, ui)) return true;
+    if (dialogCommands_.OnUpdateCommand(command, ui)) return true;
     const bool selected = text_->textCursor().hasSelection();
     switch (command) {
         case cmd::EditCut: ui.Enable(selected && !text_->isReadOnly()); return true;

@@ -7,6 +7,7 @@
 #include "report/CalcLog.h"
 #include "report/rtf/RtfWriter.h"
 #include "shell/document/Document.h"
+#include "shell/ui/ReportDialogCommands.h"
 #include "shell/ui/ReportFormatCommands.h"
 #include "shell/ui/ReportPrinting.h"
 #include "shell/ui/ReportView.h"
@@ -27,7 +28,7 @@ public:
 
     TReportView* TextView() const { return text_; }
     TRulerBar* Ruler() const { return ruler_; }
-    // The editor whose units the ruler shows.
+    // The editor whose units the ruler and the dialogs' lengths are in.
     void SetReportEditor(const TReportEditor* editor);
     // Where an RTF batch goes at its end: the end of the window's text unless another
     // target is given; none leaves the batch out.
@@ -88,6 +89,7 @@ private:
     TDocument* document_ = nullptr;
     TReportPrintTarget printTarget_;
     TReportFormatCommands formatCommands_;
+    TReportDialogCommands dialogCommands_;
     // The formats a bold scope of the log puts back.
     std::unique_ptr<class TFormatScope> boldScope_;
     TRtfCharFormat rtfBoldSaved_;

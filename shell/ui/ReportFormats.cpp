@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,6 +46,48 @@ void SetOffsetTwips(QTextCharFormat& format, int twips) {
     format.setVerticalAlignment(twips > 0   ? QTextCharFormat::AlignSuperScript
                                 : twips < 0 ? QTextCharFormat::AlignSubScript
                                             : QTextCharFormat::AlignNormal);
+}
+
+// The paragraphs the selection touches, the caret's for an empty one.
+std::vector<QTextBlock> SelectedBlocks(const QTextEdit& edit) {
+    const QTextCursor cursor = edit.textCursor();
+    const QTextDocument* document = edit.document();
+    std::vector<QTextBlock> blocks;
+    const QTextBlock last = document->findBlock(cursor.selectionEnd());
+    for (QTextBlock block = document->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+        blocks.push_back(block);
+        if (block == last) break;
+    }
+    return blocks;
+}
+
+int AlignmentOf(const QTextBlockFormat& format) {
+    switch (format.alignment() & Qt::AlignHorizontal_Mask) {
+        case Qt::AlignRight: return paraalign::kRight;
+        case Qt::AlignHCenter: return paraalign::kCentre;
+        case Qt::AlignJustify: return 0;
+        default: return paraalign::kLeft;
+    }
+}
+
+Qt::Alignment QtAlignment(int alignment) {
+    return alignment == paraalign::kRight ? Qt::AlignRight : alignment == paraalign::kCentre ? Qt::AlignHCenter
+                                                                                             : Qt::AlignLeft;
+}
+
+// One paragraph's format in twips, with every bit of the mask.
+TParaFormat ParaFormatOf(const QTextBlockFormat& block) {
+    TParaFormat format;
+    const int left = PixelsToTwips(block.leftMargin());
+    format.offset = -PixelsToTwips(block.textIndent());
+    format.startIndent = left - format.offset;
+    format.rightIndent = PixelsToTwips(block.rightMargin());
+    format.alignment = AlignmentOf(block);
+    for (const QTextOption::Tab& tab : block.tabPositions()) format.tabs.push_back(PixelsToTwips(tab.position));
+    std::sort(format.tabs.begin(), format.tabs.end());
+    format.mask = paramask::kStartIndent | paramask::kRightIndent | paramask::kOffset | paramask::kTabStops;
+    if (format.alignment != 0) format.mask |= paramask::kAlignment;
+    return format;
 }
 
 }  // namespace
@@ -235,6 +278,58 @@ TParaIndents ParaIndentsOf(const QTextBlockFormat& format) {
     for (const QTextOption::Tab& tab : format.tabPositions())
         indents.tabs.push_back(TabFromMargin(tab.position, indents.startIndent));
     return indents;
+}
+
+TParaFormat TSelectionFormat::GetSharedParaFormat() const {
+    const std::vector<QTextBlock> blocks = SelectedBlocks(edit_);
+    TParaFormat shared = ParaFormatOf(blocks.front().blockFormat());
+    for (std::size_t i = 1; i < blocks.size(); ++i) {
+        const TParaFormat other = ParaFormatOf(blocks[i].blockFormat());
+        if (other.startIndent != shared.startIndent) shared.mask &= ~paramask::kStartIndent;
+        if (other.rightIndent != shared.rightIndent) shared.mask &= ~paramask::kRightIndent;
+        if (other.offset != shared.offset) shared.mask &= ~paramask::kOffset;
+        if (other.alignment != shared.alignment) shared.mask &= ~paramask::kAlignment;
+        if (other.tabs != shared.tabs) shared.mask &= ~paramask::kTabStops;
+    }
+    return shared;
+}
+
+void TSelectionFormat::ApplyParaFormat(const TParaFormat& format) {
+    QTextCursor edit(edit_.document());
+    edit.beginEditBlock();
+    for (const QTextBlock& block : SelectedBlocks(edit_)) {
+        QTextBlockFormat qt = block.blockFormat();
+        TParaFormat now = ParaFormatOf(qt);
+        const int left = now.startIndent + now.offset;
+        if (format.Has(paramask::kStartIndent)) now.startIndent = format.startIndent;
+        if (format.Has(paramask::kOffset)) {
+            now.offset = format.offset;
+            // A first line set where the paragraphs' left indents differ moves the first
+            // line alone: the left indent the user left unset stays each paragraph's own.
+            if (!format.Has(paramask::kStartIndent)) now.startIndent = left - now.offset;
+        }
+        if (format.Has(paramask::kRightIndent)) now.rightIndent = format.rightIndent;
+        // Only what changes is written, so the others keep their exact pixels.
+        if (format.Has(paramask::kStartIndent) || format.Has(paramask::kOffset))
+            qt.setLeftMargin(TwipsToPixels(now.startIndent + now.offset));
+        if (format.Has(paramask::kOffset)) qt.setTextIndent(TwipsToPixels(-now.offset));
+        if (format.Has(paramask::kRightIndent)) qt.setRightMargin(TwipsToPixels(now.rightIndent));
+        if (format.Has(paramask::kAlignment)) qt.setAlignment(QtAlignment(format.alignment));
+        if (format.Has(paramask::kTabStops)) {
+            const QList<QTextOption::Tab> before = qt.tabPositions();
+            QList<QTextOption::Tab> tabs;
+            for (int position : format.tabs) {
+                QTextOption::Tab tab(TwipsToPixels(position), QTextOption::LeftTab);
+                for (const QTextOption::Tab& old : before)
+                    if (PixelsToTwips(old.position) == position) tab = old;
+                tabs.append(tab);
+            }
+            qt.setTabPositions(tabs);
+        }
+        edit.setPosition(block.position());
+        edit.setBlockFormat(qt);
+    }
+    edit.endEditBlock();
 }
 
 bool SameCharFormat(const QTextCharFormat& a, int maskA, const QTextCharFormat& b, int maskB) {

@@ -10,6 +10,7 @@
 #include "core/files/Colour.h"
 #include "core/settings/FontSpec.h"
 #include "report/RulerMarkers.h"
+#include "report/ParagraphFormat.h"
 
 class QTextEdit;
 
@@ -85,6 +86,14 @@ public:
     // The indents and tab stops of every paragraph of the selection; their other
     // attributes stay. A tab stop left where it was keeps its kind; new ones are left tabs.
     void SetIndents(const TParaIndents& indents);
+    // The indents, alignment and tab stops of the selection's paragraphs, each with its
+    // mask bit only when every paragraph has the same.
+    TParaFormat GetSharedParaFormat() const;
+    // What the format's mask names, to every paragraph of the selection (one undo step);
+    // a paragraph keeps what it does not name. An offset without a start indent keeps
+    // each paragraph's left indent (its lines after the first) and moves its first line.
+    // A tab stop left where it was keeps its kind; new ones are left tabs.
+    void ApplyParaFormat(const TParaFormat& format);
 
 private:
     // Reads the selection's format, lets `change` alter it under the selection's mask,

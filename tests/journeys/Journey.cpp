@@ -296,10 +296,13 @@ void Journey::Menu(const QStringList& path) {
 }
 
 void Journey::ContextMenu(QWidget& widget, QPoint at, const QStringList& path, Qt::KeyboardModifiers modifiers) {
-    pending_.push_back({true, [this, path](QWidget& popup) {
+    // The menu opens at this click, ahead of the windows queued for what its item opens.
+    pending_.push_front({true, [this, path](QWidget& popup) {
                             auto* menu = qobject_cast<QMenu*>(&popup);
                             ASSERT_NE(menu, nullptr) << "the right button opened no menu";
-                            ChooseInMenu(*menu, path, 0);
+                            // Chosen from the menu's own loop: an item that opens a dialog
+                            // then runs it where the next handler can meet it.
+                            QTimer::singleShot(0, menu, [this, menu, path] { ChooseInMenu(*menu, path, 0); });
                         }});
     Click(widget, at, Qt::RightButton, modifiers);
     Settle();
@@ -317,7 +320,7 @@ void Journey::ButtonMenu(QWidget& widget, const QStringList& path) {
 
 QStringList Journey::ContextMenuItems(QWidget& widget, QPoint at, const QStringList& path) {
     QStringList items;
-    pending_.push_back({true, [this, path, &items](QWidget& popup) {
+    pending_.push_front({true, [this, path, &items](QWidget& popup) {
                             auto* menu = qobject_cast<QMenu*>(&popup);
                             ASSERT_NE(menu, nullptr) << "the right button opened no menu";
                             ChooseInMenu(*menu, path, 0);

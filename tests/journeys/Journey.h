@@ -73,7 +73,8 @@ protected:
     // Items are named without '&' and without their shortcut text.
     void Menu(const QStringList& path);
     // The same through the right-button menu that `widget` opens at `at` (with the keys
-    // held that `modifiers` names).
+    // held that `modifiers` names). The menu is met before the windows queued by
+    // WhenOpens, so that those can be what its item opens.
     void ContextMenu(QWidget& widget, QPoint at, const QStringList& path,
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The same through a menu that a left click on `widget` (a button) drops down.
