@@ -83,7 +83,8 @@ TParaFormat ParaFormatOf(const QTextBlockFormat& block) {
     format.startIndent = left - format.offset;
     format.rightIndent = PixelsToTwips(block.rightMargin());
     format.alignment = AlignmentOf(block);
-    for (const QTextOption::Tab& tab : block.tabPositions()) format.tabs.push_back(PixelsToTwips(tab.position));
+    for (const QTextOption::Tab& tab : block.tabPositions())
+        format.tabs.push_back(TabFromMargin(tab.position, format.startIndent));
     std::sort(format.tabs.begin(), format.tabs.end());
     format.mask = paramask::kStartIndent | paramask::kRightIndent | paramask::kOffset | paramask::kTabStops;
     if (format.alignment != 0) format.mask |= paramask::kAlignment;
@@ -248,36 +249,18 @@ void TSelectionFormat::SetAlignment(int alignment) {
 }
 
 void TSelectionFormat::SetIndents(const TParaIndents& indents) {
-    const QTextBlockFormat current = GetParaFormat();
-    const TParaIndents before = ParaIndentsOf(current);
-    QList<QTextOption::Tab> tabs;
-    for (int position : indents.tabs) {
-        QTextOption::Tab tab(0, QTextOption::LeftTab);
-        for (qsizetype i = 0; i < current.tabPositions().size(); ++i)
-            if (before.tabs[static_cast<std::size_t>(i)] == position) tab = current.tabPositions()[i];
-        tab.position = QtTabPosition(position, indents.startIndent);
-        tabs.append(tab);
-    }
-    QTextBlockFormat change;
-    change.setLeftMargin(TwipsToPixels(indents.startIndent + indents.offset));
-    change.setTextIndent(TwipsToPixels(-indents.offset));
-    change.setRightMargin(TwipsToPixels(indents.rightIndent));
-    change.setTabPositions(tabs);
-    QTextCursor cursor = edit_.textCursor();
-    cursor.mergeBlockFormat(change);
-    edit_.setTextCursor(cursor);
+    TParaFormat format;
+    format.mask = paramask::kStartIndent | paramask::kOffset | paramask::kRightIndent | paramask::kTabStops;
+    format.startIndent = indents.startIndent;
+    format.offset = indents.offset;
+    format.rightIndent = indents.rightIndent;
+    format.tabs = indents.tabs;
+    ApplyParaFormat(format);
 }
 
 TParaIndents ParaIndentsOf(const QTextBlockFormat& format) {
-    TParaIndents indents;
-    const int left = PixelsToTwips(format.leftMargin());
-    const int first = PixelsToTwips(format.textIndent());
-    indents.startIndent = left + first;
-    indents.offset = -first;
-    indents.rightIndent = PixelsToTwips(format.rightMargin());
-    for (const QTextOption::Tab& tab : format.tabPositions())
-        indents.tabs.push_back(TabFromMargin(tab.position, indents.startIndent));
-    return indents;
+    const TParaFormat paragraph = ParaFormatOf(format);
+    return {paragraph.startIndent, paragraph.offset, paragraph.rightIndent, paragraph.tabs};
 }
 
 TParaFormat TSelectionFormat::GetSharedParaFormat() const {
@@ -299,7 +282,8 @@ void TSelectionFormat::ApplyParaFormat(const TParaFormat& format) {
     edit.beginEditBlock();
     for (const QTextBlock& block : SelectedBlocks(edit_)) {
         QTextBlockFormat qt = block.blockFormat();
-        TParaFormat now = ParaFormatOf(qt);
+        const TParaFormat was = ParaFormatOf(qt);
+        TParaFormat now = was;
         const int left = now.startIndent + now.offset;
         if (format.Has(paramask::kStartIndent)) now.startIndent = format.startIndent;
         if (format.Has(paramask::kOffset)) {
@@ -315,13 +299,16 @@ void TSelectionFormat::ApplyParaFormat(const TParaFormat& format) {
         if (format.Has(paramask::kOffset)) qt.setTextIndent(TwipsToPixels(-now.offset));
         if (format.Has(paramask::kRightIndent)) qt.setRightMargin(TwipsToPixels(now.rightIndent));
         if (format.Has(paramask::kAlignment)) qt.setAlignment(QtAlignment(format.alignment));
-        if (format.Has(paramask::kTabStops)) {
+        // Qt measures tab stops from the first line's start: a new start moves them all.
+        if (format.Has(paramask::kTabStops)) now.tabs = format.tabs;
+        if (now.tabs != was.tabs || now.startIndent != was.startIndent) {
             const QList<QTextOption::Tab> before = qt.tabPositions();
             QList<QTextOption::Tab> tabs;
-            for (int position : format.tabs) {
-                QTextOption::Tab tab(TwipsToPixels(position), QTextOption::LeftTab);
+            for (int position : now.tabs) {
+                QTextOption::Tab tab(0, QTextOption::LeftTab);
                 for (const QTextOption::Tab& old : before)
-                    if (PixelsToTwips(old.position) == position) tab = old;
+                    if (TabFromMargin(old.position, was.startIndent) == position) tab = old;
+                tab.position = QtTabPosition(position, now.startIndent);
                 tabs.append(tab);
             }
             qt.setTabPositions(tabs);

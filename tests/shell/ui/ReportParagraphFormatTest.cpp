@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "report/ui/DocumentRtf.h"
+#include "report/ui/RichTextDocument.h"
 #include "shell/ui/ReportFormats.h"
 #include "shell/ui/ReportView.h"
 #include "tests/support/QtTestApplication.h"
@@ -21,11 +22,13 @@ protected:
     // Three paragraphs: the first two indented alike but for their start, the third plain.
     ReportParagraphFormat() {
         view.setPlainText("one\ntwo\nthree");
-        SetBlock(0, 1440, -360, 720, Qt::AlignHCenter, {{TwipsToPixels(720), QTextOption::RightTab}});
-        SetBlock(1, 2880, -360, 720, Qt::AlignHCenter, {{TwipsToPixels(720), QTextOption::RightTab}});
+        SetBlock(0, 1440, -360, 720, Qt::AlignHCenter, {{720, QTextOption::RightTab}});
+        SetBlock(1, 2880, -360, 720, Qt::AlignHCenter, {{720, QTextOption::RightTab}});
     }
+    // Tab positions in twips from the margin, as the report has them.
     void SetBlock(int n, int leftTwips, int firstTwips, int rightTwips, Qt::Alignment align,
-                  const QList<QTextOption::Tab>& tabs) {
+                  QList<QTextOption::Tab> tabs) {
+        for (QTextOption::Tab& tab : tabs) tab.position = QtTabPosition(int(tab.position), leftTwips + firstTwips);
         QTextCursor cursor(view.document()->findBlockByNumber(n));
         QTextBlockFormat format = cursor.blockFormat();
         format.setLeftMargin(TwipsToPixels(leftTwips));
@@ -92,7 +95,7 @@ TEST_F(ReportParagraphFormat, AFormatChangesOnlyWhatItsMaskNamesInEachParagraph)
         const QList<QTextOption::Tab> stops = Block(n).tabPositions();
         ASSERT_EQ(stops.size(), 2);
         EXPECT_EQ(stops[0].type, QTextOption::RightTab);
-        EXPECT_EQ(PixelsToTwips(stops[1].position), 1440);
+        EXPECT_EQ(TabFromMargin(stops[1].position, PixelsToTwips(Block(n).leftMargin() + Block(n).textIndent())), 1440);
         EXPECT_EQ(stops[1].type, QTextOption::LeftTab);
         EXPECT_EQ(PixelsToTwips(Block(n).rightMargin()), 720);
     }
