@@ -1,5 +1,6 @@
 // Shift with Copy in the Frame window: the Data Export dialog filled by its fields, the
 // save dialog answered, and the drawing read back by ezdxf, a reader nobody here wrote.
+#include <QMainWindow>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -37,6 +38,9 @@ protected:
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr) << "the Edit menu did not open";
         QTest::keyClick(menu, Qt::Key_C, Qt::ShiftModifier);
+        // Shift let go: the application keeps the last modifiers it saw, and a journey
+        // after this one would start with Shift held.
+        QTest::keyRelease(static_cast<QWidget*>(&Main()), Qt::Key_Shift, Qt::KeyboardModifiers());
         Settle();
     }
     // The LINE entities ezdxf finds in the file; empty when it could not read it.
