@@ -139,9 +139,11 @@ void WriteFrames(benchmark::State& state, TAviCodec codec, const std::string& na
         [&] {
             TAviFile avi(Hooks(path, codec));
             const double seconds = bench::SecondsOf([&] { written = written && WriteAll(avi, pictures) && avi.Finish(); });
-            bytes = std::filesystem::file_size(path);
+            avi.Close();
+            std::error_code error;
+            bytes = std::filesystem::file_size(path, error);
             // Only one file of raw frames on the disk at a time.
-            std::filesystem::remove(path);
+            std::filesystem::remove(path, error);
             return seconds;
         },
         [&] {
@@ -165,11 +167,14 @@ void ReadFrames(benchmark::State& state, TAviCodec codec, const std::string& nam
     const std::string theirs = FilePath(name + "-complete.avi");
     TAviFile complete(Hooks(theirs, codec));
     if (WriteAll(complete, pictures) != 1 || complete.Finish() != 1) {
+        complete.Abandon();
         state.SkipWithError("the file was not made");
         return;
     }
     TAviFile avi(Hooks(FilePath(name + ".avi"), codec));
     if (WriteAll(avi, pictures) != 1) {
+        avi.Abandon();
+        std::filesystem::remove(theirs);
         state.SkipWithError("the file was not made");
         return;
     }
