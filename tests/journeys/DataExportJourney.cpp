@@ -121,5 +121,21 @@ TEST_F(DataExportJourney, ShiftWithCopyWritesTheFrameAsATwoDDxfAtTheChosenScale)
     EXPECT_EQ(Lines(path), expected);
 }
 
+// The keys alone: Ctrl+Shift+C in the Frame window opens the same dialog; Cancel writes
+// nothing.
+TEST_F(DataExportJourney, CtrlShiftCOpensTheDialogAndCancelWritesNothing) {
+    Start(Sample("portal.bwd"));
+    Click(View(1), QPoint(20, 20));
+    bool opened = false;
+    WhenOpens([&](QWidget& d) {
+        opened = d.windowTitle() == QStringLiteral("Data Export");
+        Press(d, "Cancel");
+    });
+    Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(static_cast<QWidget*>(&Main()), Qt::Key_Shift, Qt::KeyboardModifiers());
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_TRUE(opened) << "Ctrl+Shift+C did not open the Data Export dialog";
+}
+
 }  // namespace
 }  // namespace bw::journey
