@@ -16,6 +16,8 @@ class TViewGeometryExporter final : public TGeometryExportDialog, public TGeomet
 public:
     // The named drawing scales and the number format of the document's fields.
     TViewGeometryExporter(TScaleList& scales, const TNumericsFormat& numbers);
+    // The format is kept by reference: a temporary one would be gone by the first export.
+    TViewGeometryExporter(TScaleList& scales, const TNumericsFormat&& numbers) = delete;
 
     bool Run(const std::string& title, double& scale, int& optionFlag, int& format,
              TGeometryExportOptions& options) override;

@@ -58,6 +58,7 @@ protected:
     plat::HeadlessFileDialogs files;
     plat::ScopedService<plat::FileDialogs> filesScope_;
     TScaleList scales;
+    const TNumericsFormat numbers;
     TFrameModel model;
     TViewState state;
 };
@@ -67,7 +68,7 @@ TEST_F(ViewGeometryExporter, TheThreeDViewIsProjectedInTwoDAndKeptInThreeD) {
     test::RunCommand("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1", status);
     if (status != 0) GTEST_SKIP() << "python3-ezdxf is not installed";
 
-    TViewGeometryExporter exporter(scales, TNumericsFormat{});
+    TViewGeometryExporter exporter(scales, numbers);
     const auto joint = [&](int j) { return model.Joints.At(j).Position; };
     for (const int radio : {dlg::DataExport::Dxf2D, dlg::DataExport::Dxf3D}) {
         const bool threeD = radio == dlg::DataExport::Dxf3D;
