@@ -18,17 +18,12 @@
 #include "resources/dialogs/DialogIds.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/journeys/Journey.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/DxfProbe.h"
 
 namespace bw::journey {
 namespace {
 
 namespace ids = dlg::DataExport;
-
-// A segment's two ends in the drawing's units, rounded to a micrometre, either way round.
-using Segment = std::set<std::vector<long>>;
-
-long Micro(double v) { return std::lround(v * 1e6); }
 
 class DataExportJourney : public Journey {
 protected:
@@ -43,28 +38,11 @@ protected:
         QTest::keyRelease(static_cast<QWidget*>(&Main()), Qt::Key_Shift, Qt::KeyboardModifiers());
         Settle();
     }
-    // The LINE entities ezdxf finds in the file; empty when it could not read it.
-    std::multiset<Segment> Lines(const std::string& path) {
-        const std::string script = File("lines.py");
-        std::ofstream(script) << "import sys, ezdxf\n"
-                                 "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
-                                 "    if e.dxftype() == 'LINE':\n"
-                                 "        print(*e.dxf.start, *e.dxf.end)\n";
-        int status = -1;
-        std::istringstream out(test::RunCommand("/usr/bin/python3 " + script + " " + path, status));
-        EXPECT_EQ(status, 0) << out.str();
-        std::multiset<Segment> lines;
-        std::vector<double> v(6);
-        while (out >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5])
-            lines.insert({{Micro(v[0]), Micro(v[1]), Micro(v[2])}, {Micro(v[3]), Micro(v[4]), Micro(v[5])}});
-        return lines;
-    }
+    std::multiset<test::TDxfSegment> Lines(const std::string& path) { return test::EzdxfLines(path, File("lines.py")); }
 };
 
 TEST_F(DataExportJourney, ShiftWithCopyWritesTheFrameAsATwoDDxfAtTheChosenScale) {
-    int status = -1;
-    test::RunCommand("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1", status);
-    if (status != 0) GTEST_SKIP() << "python3-ezdxf is not installed";
+    if (!test::HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
 
     Start(Sample("portal.bwd"));
     ASSERT_TRUE(ChooseProjection(1, dlg::View::Front));
@@ -112,10 +90,10 @@ TEST_F(DataExportJourney, ShiftWithCopyWritesTheFrameAsATwoDDxfAtTheChosenScale)
 
     // One line per member, at 1:100 of the model's metres, in the front view's plane.
     const TFrameModel& model = Document().Model();
-    std::multiset<Segment> expected;
+    std::multiset<test::TDxfSegment> expected;
     for (const TMember& m : model.Members) {
         const TPoint3D a = model.Joints.At(m.EndJoint(1)).Position, b = model.Joints.At(m.EndJoint(2)).Position;
-        expected.insert({{Micro(a.x / 100), Micro(a.y / 100), 0}, {Micro(b.x / 100), Micro(b.y / 100), 0}});
+        expected.insert({test::Micrometres(a.x / 100, a.y / 100, 0), test::Micrometres(b.x / 100, b.y / 100, 0)});
     }
     ASSERT_EQ(model.Members.Count(), 3);
     EXPECT_EQ(Lines(path), expected);

@@ -9,20 +9,15 @@
 
 #include "resources/dialogs/DialogIds.h"
 #include "tests/journeys/Journey.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/DxfProbe.h"
 
 namespace bw::journey {
 namespace {
 
-constexpr const char* kPython = "/usr/bin/python3";
+using test::kPython;
 
 class DxfModelExportJourney : public Journey {
 protected:
-    bool HaveEzdxf() {
-        int status = -1;
-        test::RunCommand(std::string(kPython) + " -c 'import ezdxf' >/dev/null 2>&1", status);
-        return status == 0;
-    }
     void Export(const QString& item, const std::string& path) {
         WhenOpens([this, path](QWidget& d) { AnswerFileDialog(d, path); });
         Menu({"File", "Export", item});
@@ -55,7 +50,7 @@ protected:
 };
 
 TEST_F(DxfModelExportJourney, SectionNamesGoWithTheDrawingAndARenderedViewGivesFaces) {
-    if (!HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    if (!test::HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
     Start(ExamplesFolder() + "/portal.bwd");
     // The Frame window, front view, section names shown.
     ASSERT_TRUE(ChooseProjection(1, dlg::View::Front));

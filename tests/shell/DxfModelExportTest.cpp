@@ -12,6 +12,7 @@
 #include "sections/SectionLibraryStartup.h"
 #include "shell/document/ModelDrawingExport.h"
 #include "tests/shell/ExportDocumentFixture.h"
+#include "tests/support/DxfProbe.h"
 #include "views/RenderSettings.h"
 #include "views/SceneRenderer.h"
 #include "views/ViewList.h"
@@ -19,13 +20,8 @@
 namespace bw {
 namespace {
 
-constexpr const char* kPython = "/usr/bin/python3";
+using test::kPython;
 
-bool HaveEzdxf() {
-    int status = -1;
-    test::RunCommand(std::string(kPython) + " -c 'import ezdxf' >/dev/null 2>&1", status);
-    return status == 0;
-}
 
 // Two members on section "Beam" (the first with offsets at both ends) and one without a
 // section. Joint 3 lies off the x-y plane so that the top projection shows in the file.
@@ -33,7 +29,7 @@ class DxfModelExport : public test::ExportDocumentTest {
 protected:
     void SetUp() override {
         test::ExportDocumentTest::SetUp();
-        if (!HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+        if (!test::HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
         TFrameModel& model = doc.Data().Model();
         model.Joints.At(3).Position = {4, 3, 2};
         ASSERT_TRUE(model.AddMember(1, 3));

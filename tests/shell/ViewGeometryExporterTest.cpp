@@ -16,15 +16,14 @@
 #include "resources/dialogs/DialogIds.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/model/ModelFixtures.h"
+#include "tests/support/DxfProbe.h"
 #include "views/DrawingScales.h"
 
 namespace bw {
 namespace {
 
-using Point = std::vector<long>;  // micrometres of the drawing
-using Segment = std::set<Point>;
-
-Point Micro(double x, double y, double z) { return {std::lround(x * 1e6), std::lround(y * 1e6), std::lround(z * 1e6)}; }
+using test::Micrometres;
+using Segment = test::TDxfSegment;
 
 class ViewGeometryExporter : public test::ControlsTest {
 protected:
@@ -38,21 +37,7 @@ protected:
         ApplyPendingViewExtents(state);
     }
 
-    // The LINE entities of the file as ezdxf reads them.
-    std::multiset<Segment> Lines(const std::string& path) {
-        const std::string script = dir.File("lines.py");
-        std::ofstream(script) << "import sys, ezdxf\n"
-                                 "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
-                                 "    if e.dxftype() == 'LINE': print(*e.dxf.start, *e.dxf.end)\n";
-        int status = -1;
-        std::istringstream out(test::RunCommand("/usr/bin/python3 " + script + " " + path, status));
-        EXPECT_EQ(status, 0) << out.str();
-        std::multiset<Segment> lines;
-        double v[6];
-        while (out >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5])
-            lines.insert({Micro(v[0], v[1], v[2]), Micro(v[3], v[4], v[5])});
-        return lines;
-    }
+    std::multiset<Segment> Lines(const std::string& path) { return test::EzdxfLines(path, dir.File("lines.py")); }
 
     test::TempDir dir;
     plat::HeadlessFileDialogs files;
@@ -64,9 +49,7 @@ protected:
 };
 
 TEST_F(ViewGeometryExporter, TheThreeDViewIsProjectedInTwoDAndKeptInThreeD) {
-    int status = -1;
-    test::RunCommand("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1", status);
-    if (status != 0) GTEST_SKIP() << "python3-ezdxf is not installed";
+    if (!test::HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
 
     TViewGeometryExporter exporter(scales, numbers);
     const auto joint = [&](int j) { return model.Joints.At(j).Position; };
@@ -85,10 +68,10 @@ TEST_F(ViewGeometryExporter, TheThreeDViewIsProjectedInTwoDAndKeptInThreeD) {
         std::multiset<Segment> expected;
         bool moved = false;
         const auto drawn = [&](const TPoint3D& p) {
-            if (threeD) return Micro(p.x / 10, p.y / 10, p.z / 10);
+            if (threeD) return Micrometres(p.x / 10, p.y / 10, p.z / 10);
             const TWindowPoint w = state.Transform().PerspectiveProject(p);
             moved = moved || std::fabs(w.u - p.x) > 1e-3 || std::fabs(w.v - p.y) > 1e-3;
-            return Micro(w.u / 10, w.v / 10, 0);
+            return Micrometres(w.u / 10, w.v / 10, 0);
         };
         expected.insert({drawn(joint(1)), drawn(joint(2))});
         expected.insert({drawn(joint(3)), drawn(joint(2))});
