@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "analysis/solver/EquationStructure.h"
 #include "core/containers/GatedStorage.h"
@@ -26,17 +27,25 @@ const ResultKey kModeKey{1, 0, 1};
 
 bool IgnoresMass(const TMember& r) { return (r.MemberFlags & FlagBit(MemberAttribute::IgnoreMass)) != 0; }
 
-// One element's equations and its stiffness and mass at them, row-major.
+// One element's equations and its stiffness and mass at them, row-major (empty: none),
+// held where the element was formed.
 struct TElement {
     std::vector<int> equations;
-    std::vector<double> k;
-    std::vector<double> m;
+    std::span<const double> k;
+    std::span<const double> m;
 };
 
-// A member of a batch as the workers leave it.
+// A 12 by 12 matrix's values row by row.
+std::span<const double> Values(const TMatrix12& a) {
+    static_assert(sizeof(TMatrix12) == 144 * sizeof(double));
+    return {a[0].data(), 144};
+}
+
+// A member of a batch as the workers leave it, with the matrices its element shows.
 struct TBatchElement {
     bool analysed = false;
     TElement element;
+    TMatrix12 k, m;
 };
 
 void TwelveEquations(const TActiveDof& dof, int joint1, int joint2, TElement& e) {
@@ -44,13 +53,6 @@ void TwelveEquations(const TActiveDof& dof, int joint1, int joint2, TElement& e)
     const int joints[2] = {joint1, joint2};
     for (int end = 0; end < 2; ++end) {
         for (int d = 0; d < 6; ++d) e.equations[6 * end + d] = dof.equations[joints[end] - 1][d];
-    }
-}
-
-void Flatten(const TMatrix12& a, std::vector<double>& out) {
-    out.resize(144);
-    for (int r = 0; r < 12; ++r) {
-        for (int c = 0; c < 12; ++c) out[12 * r + c] = a[r][c];
     }
 }
 
@@ -79,6 +81,9 @@ public:
             return AnalysisCode::OutOfMemory;
         }
         masses_.clear();
+        // At most a lower triangle of each member's and joint's mass.
+        masses_.reserve(78 * static_cast<std::size_t>(model_.Members.Count()) +
+                        21 * static_cast<std::size_t>(model_.Masses.Count()));
         const bool assembled = ForEachElement(true, [&](const TElement& e) {
             code = Add(system_.K, system_.kDiagonal, e.equations, e.k);
             if (code == kSolverOk) code = Add(system_.M, system_.mDiagonal, e.equations, e.m);
@@ -95,14 +100,15 @@ private:
     bool Cancelled() const { return abort_ && abort_(); }
 
     static int Add(TLinearSolver& matrix, std::vector<double>& diagonal, const std::vector<int>& eqs,
-                   const std::vector<double>& values) {
+                   std::span<const double> values) {
         if (values.empty()) return kSolverOk;
         const int code = matrix.Assemble(eqs, values);
         if (code != kSolverOk) return code;
         const std::size_t m = eqs.size();
         for (std::size_t r = 0; r < m; ++r) {
+            if (eqs[r] <= 0) continue;
             for (std::size_t c = 0; c < m; ++c) {
-                if (eqs[r] > 0 && eqs[r] == eqs[c]) diagonal[eqs[r] - 1] += values[r * m + c];
+                if (eqs[r] == eqs[c]) diagonal[eqs[r] - 1] += values[r * m + c];
             }
         }
         return kSolverOk;
@@ -162,6 +168,8 @@ private:
     template <class Visit>
     bool ForEachElement(bool values, Visit visit) {
         TElement e;
+        TMatrix12 springStiffness;
+        double jointValues[36];
         const int joints = model_.Joints.Count();
         const int members = model_.Members.Count();
         batch_.resize(static_cast<std::size_t>(std::min(members, kMemberBatch)));
@@ -174,9 +182,12 @@ private:
             const TSpringMember& r = model_.SpringMembers.At(s);
             if (!IsAnalysedElement(r, joints)) continue;
             TwelveEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
-            e.k.clear();
-            e.m.clear();
-            if (values) Flatten(SpringMemberStiffnessAtJoints(model_, s), e.k);
+            e.k = {};
+            e.m = {};
+            if (values) {
+                springStiffness = SpringMemberStiffnessAtJoints(model_, s);
+                e.k = Values(springStiffness);
+            }
             if (!visit(e)) return false;
         }
         for (const TJointSpring& s : model_.Springs) {
@@ -185,8 +196,9 @@ private:
             const int eq = dof_.equations[s.Joint - 1][k - 1];
             if (eq <= 0) continue;
             e.equations.assign(1, eq);
-            e.k.assign(1, s.Stiffness);
-            e.m.clear();
+            jointValues[0] = s.Stiffness;
+            e.k = {jointValues, 1};
+            e.m = {};
             if (!visit(e)) return false;
         }
         // A mass record holds three masses and three mass moments of inertia in global
@@ -195,9 +207,12 @@ private:
             const int j = record.Joint;
             if (j < 1 || j > joints) continue;
             e.equations.assign(dof_.equations[j - 1].begin(), dof_.equations[j - 1].end());
-            e.k.clear();
-            e.m.clear();
-            if (values) JointMass(j, record, e.m);
+            e.k = {};
+            e.m = {};
+            if (values) {
+                JointMass(j, record, jointValues);
+                e.m = {jointValues, 36};
+            }
             if (!visit(e)) return false;
         }
         return true;
@@ -210,18 +225,18 @@ private:
         if (!b.analysed) return;
         TElement& e = b.element;
         TwelveEquations(dof_, r.EndJoint(1), r.EndJoint(2), e);
-        e.k.clear();
-        e.m.clear();
+        e.k = {};
+        e.m = {};
         if (!values) return;
         MemberStiffness(m, model_, sections_, kModeKey, context, &steps_);
-        Flatten(context.K, e.k);
-        TMatrix12 mass;
-        if (!IgnoresMass(r) && MemberMass(context, m, massType_, mass, &steps_)) Flatten(mass, e.m);
+        b.k = context.K;
+        e.k = Values(b.k);
+        if (!IgnoresMass(r) && MemberMass(context, m, massType_, b.m, &steps_)) e.m = Values(b.m);
     }
 
     // B' diag(m) B at the joint's equations.
-    void JointMass(int joint, const TJointMass& record, std::vector<double>& out) const {
-        out.assign(36, 0.0);
+    void JointMass(int joint, const TJointMass& record, double out[36]) const {
+        std::fill_n(out, 36, 0.0);
         if (!system_.hasBlock[joint - 1]) {
             for (int k = 0; k < 6; ++k) out[7 * k] = record.Masses[k];
             return;

@@ -48,7 +48,6 @@ void ElementContext::SetUpMember(int member) {
     } else {
         element_ = MemberElementOf(*model_, *sections_, member);
     }
-    K = ZeroMatrix12();
 }
 
 void ElementContext::LinearStiffness(int member) {
@@ -63,7 +62,10 @@ int ElementContext::NonlinearStiffness(int member, const TVector12& d) {
         return 1;
     }
     SetUpMember(member);
-    if (!HasNonlinearMember()) return 0;
+    if (!HasNonlinearMember()) {
+        K = ZeroMatrix12();
+        return 0;
+    }
     K = NonlinearMemberStiffness(nonlinear_, d);
     return 1;
 }
@@ -96,10 +98,8 @@ namespace {
 
 int MassAtJoints(const TFrameModel& model, const TMemberElement& element, int member, int type, TMatrix12& out,
                  const TJointTransformSteps* steps) {
-    TMatrix12 m;
-    if (!MemberMass(element, type, m)) return 0;
-    ApplyJointSteps(model, member, m, steps);
-    out = m;
+    if (!MemberMass(element, type, out)) return 0;
+    ApplyJointSteps(model, member, out, steps);
     return 1;
 }
 

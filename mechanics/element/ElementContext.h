@@ -33,7 +33,7 @@ public:
     // Init again, keeping the source, unless set up for this model, library and key.
     void Prepare(const TFrameModel& model, const TSectionLibrary& sections, const ResultKey& key);
     // Reads the member's section values, shear areas, fixity and geometry, and
-    // for a nonlinear key its state in the results; K := 0.
+    // for a nonlinear key its state in the results; K is left as it is.
     void SetUpMember(int member);
     // K := the member's linear stiffness in global axes at the member ends
     // (before the rigid offsets).

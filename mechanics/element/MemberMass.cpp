@@ -70,10 +70,8 @@ bool MemberAxisMass(const TMemberElement& e, int type, TMatrix12& out) {
 }
 
 bool MemberMass(const TMemberElement& e, int type, TMatrix12& out) {
-    TMatrix12 m;
-    if (!MemberAxisMass(e, type, m)) return false;
-    MemberAxisToJoints(e, m);
-    out = m;
+    if (!MemberAxisMass(e, type, out)) return false;
+    MemberAxisToJoints(e, out);
     return true;
 }
 

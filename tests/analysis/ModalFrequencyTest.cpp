@@ -101,6 +101,20 @@ TEST_F(ModalFrequencies, MassOnASpringMemberIsExact) {
     EXPECT_TRUE(Near(ModePeriod(Frequency(1)), kTwoPi * std::sqrt(mass / k), 1e-12));
 }
 
+// A joint spring beside a spring member on one mass: the stiffnesses add up.
+TEST_F(ModalFrequencies, JointSpringBesideASpringMemberAddsItsStiffness) {
+    const double k1 = 2.5e6, k2 = 1.5e6, mass = 1200.0;
+    const int a = Joint(0, 0, 0), b = Joint(1.5, 0, 0);
+    ASSERT_TRUE(model.AddSpringMember(a, b));
+    model.SpringMembers.At(1).Stiffnesses = {k1, 1e9, 1e9, 1e9, 1e9, 1e9};
+    ASSERT_TRUE(model.SetJointSpring(b, k2, kXDir));
+    Fix(a);
+    Restrain(b, {0, 1, 1, 1, 1, 1});
+    ASSERT_TRUE(model.SetJointMasses(b, {mass, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(SolveModes(1), AnalysisCode::Ok);
+    EXPECT_TRUE(Near(Frequency(1), std::sqrt((k1 + k2) / mass) / kTwoPi, 1e-12));
+}
+
 TEST_F(ModalFrequencies, JointMassActsThroughTheJointAxes) {
     // A roller turned alpha about Z slides along its own x axis only; an axial spring
     // along global X holds it. Masses m along X and 2m along Y: for a slide u,
