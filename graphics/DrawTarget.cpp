@@ -118,6 +118,18 @@ void TDrawTarget::DrawSegment(const TIntPoint& from, const TIntPoint& to) {
     else DrawLine(from, to);
 }
 
+void TDrawTarget::DrawSegments(const TIntPoint* points, int count) {
+    if (!path_.IsOpen()) {
+        DrawLines(points, count);
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i) path_.LineTo(points[i], points[i + 1]);
+}
+
+void TDrawTarget::DrawLines(const TIntPoint* points, int count) {
+    for (int i = 0; i + 1 < count; ++i) DrawLine(points[i], points[i + 1]);
+}
+
 bool TDrawTarget::ClipLine(TIntPoint& a, TIntPoint& b) const { return ClipSegmentToRect(a, b, GetDrawRect()); }
 
 void TDrawTarget::DrawQuadOutline(const TQuad& quad) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 
 #include "core/numbers/Rounding.h"
 #include "graphics/DrawScopes.h"
@@ -153,8 +152,9 @@ private:
     }
     // Into the player's own buffer, which every record reuses.
     const std::vector<TIntPoint>& Map(const std::vector<TIntPoint>& points) {
-        mapped_.clear();
-        for (const TIntPoint& p : points) mapped_.push_back(Map(p));
+        mapped_.resize(points.size());
+        TIntPoint* out = mapped_.data();
+        for (const TIntPoint& p : points) *out++ = Map(p);
         return mapped_;
     }
     // One-pixel pens stay one pixel wide; wider ones grow with the picture.
@@ -212,11 +212,13 @@ void TRecordPlayer::Play(const TDrawOp& op) {
     if (op.kind == K::Comment || !ApplyState(op)) return;
     const std::vector<TIntPoint>& points = Map(op.points);
     const int count = static_cast<int>(points.size());
+    if (op.kind == K::Line) {
+        target_.DrawSegments(points.data(), count);
+        return;
+    }
     const TIntRect rect = Map(op.rect);
     switch (op.kind) {
-        case K::Line:
-            for (int i = 0; i + 1 < count; ++i) target_.DrawSegment(points[i], points[i + 1]);
-            break;
+        case K::Line: break;
         case K::FrameRect: target_.FrameRect(rect); break;
         case K::FillRect: target_.FillRect(rect, op.pattern, op.outline); break;
         case K::FillRectColour: target_.FillRectColour(rect, op.colour); break;
@@ -264,14 +266,17 @@ void TRecordPlayer::Play(const TDrawOp& op) {
 }
 
 // Plays the records into the target; `play` decides for each record whether it plays.
+template <class Play>
 bool PlayRecords(const std::vector<TDrawOp>& records, TDrawTarget& target, const TIntRect& from, const TIntRect& to,
-                 const std::function<bool(const TDrawOp&)>& play) {
+                 Play play) {
     if (!target.IsDrawing()) return false;
     TRecordPlayer player(target, from, to);
     for (const TDrawOp& op : records)
-        if (!play || play(op)) player.Play(op);
+        if (play(op)) player.Play(op);
     return true;
 }
+
+bool PlayEvery(const TDrawOp&) { return true; }
 
 // The coordinates a device takes.
 int CoordinateLimit() { return plat::DrawsAtSixteenBitCoordinates(plat::GetSystemInfo()) ? 32767 : 1048544; }
@@ -379,7 +384,7 @@ void TgmPicture::Play(const TIntRect* rect) {
 bool TgmPicture::PlayInto(const TIntRect& rect) {
     TDrawTarget* target = CurrentDrawContext();
     if (!target || !Playable(rect)) return false;
-    if (!hasComments_) return PlayRecords(records_, *target, bounds_, rect, {});
+    if (!hasComments_) return PlayRecords(records_, *target, bounds_, rect, PlayEvery);
     return PlayRecords(records_, *target, bounds_, rect, [this](const TDrawOp& op) {
         if (op.kind != TDrawOp::Kind::Comment) return playRecords;
         OnComment(static_cast<int16_t>(op.pattern), static_cast<int16_t>(op.data.size()), op.data.data());
@@ -388,7 +393,7 @@ bool TgmPicture::PlayInto(const TIntRect& rect) {
 }
 
 bool TgmPicture::DrawInto(TDrawTarget& target, const TIntRect& rect) const {
-    return Playable(rect) && PlayRecords(records_, target, bounds_, rect, {});
+    return Playable(rect) && PlayRecords(records_, target, bounds_, rect, PlayEvery);
 }
 
 }  // namespace bw

@@ -115,7 +115,10 @@ bool TPlotDrawing::JointShown(int j) const { return IsJointVisible(model, clippi
 double TPlotDrawing::ScaleFactor(int kind) const { return table ? table->ScaleFactor(kind) : 1.0; }
 bool TPlotDrawing::Animating() const { return plot.PlotAnimating != 0; }
 double TPlotDrawing::LongestMember() const {
-    if (longestMember < 0.0) longestMember = model.LongestMemberLength();
+    if (longestMember >= 0.0) return longestMember;
+    // The case's table keeps it from one redraw to the next: it is freed with the results.
+    if (table && table->longestMember < 0.0) table->longestMember = model.LongestMemberLength();
+    longestMember = table ? table->longestMember : model.LongestMemberLength();
     return longestMember;
 }
 
