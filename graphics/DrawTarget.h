@@ -190,6 +190,8 @@ public:
     void DrawSegment(const TIntPoint& from, const TIntPoint& to);
     // DrawSegment from each of the points to the next.
     void DrawSegments(const TIntPoint* points, int count);
+    // MoveTo the first point and LineTo each of the others.
+    void DrawPolyline(const TIntPoint* points, int count);
     // Clips the segment in place to the drawing rectangle; false when nothing is left.
     bool ClipLine(TIntPoint& a, TIntPoint& b) const;
 

@@ -76,15 +76,20 @@ public:
     // A line that runs on from the last one in the same state is kept as more of it, so
     // that a curve drawn line by line is one record to play rather than one a line.
     void DrawLine(const TIntPoint& from, const TIntPoint& to) override {
+        const TIntPoint ends[2] = {from, to};
+        DrawLines(ends, 2);
+    }
+    void DrawLines(const TIntPoint* points, int count) override {
+        if (count < 2) return;
         if (!ops.empty()) {
             TDrawOp& last = ops.back();
-            if (last.kind == TDrawOp::Kind::Line && !last.points.empty() && last.points.back() == from &&
+            if (last.kind == TDrawOp::Kind::Line && !last.points.empty() && last.points.back() == points[0] &&
                 InState(last, GetDrawState(), {GetTextColour(), GetBackColour()}, GetClipRect(), nullptr)) {
-                last.points.push_back(to);
+                last.points.insert(last.points.end(), points + 1, points + count);
                 return;
             }
         }
-        TDrawRecorder::DrawLine(from, to);
+        RecordPoints(TDrawOp::Kind::Line, points, count);
     }
 
     void AddComment(int16_t kind, const uint8_t* data, int length) {
@@ -281,9 +286,9 @@ bool PlayEvery(const TDrawOp&) { return true; }
 // The coordinates a device takes.
 int CoordinateLimit() { return plat::DrawsAtSixteenBitCoordinates(plat::GetSystemInfo()) ? 32767 : 1048544; }
 
-void PutInt32(std::vector<uint8_t>& out, int32_t v) {
+void PutInt32(uint8_t* out, int32_t v) {
     const auto u = static_cast<uint32_t>(v);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(u >> shift));
+    for (int shift = 0; shift < 32; shift += 8) *out++ = static_cast<uint8_t>(u >> shift);
 }
 
 int32_t GetInt32(const uint8_t* p) {
@@ -327,6 +332,10 @@ bool TgmPicture::BeginRecordingLogical(const TIntRect* bounds, TDrawTarget* refe
     return bounds && BeginRecording(*bounds, false, reference);
 }
 
+void TgmPicture::ReserveRecords(std::size_t count) {
+    if (state_ == kRecording) recorder_->ops.reserve(count);
+}
+
 void TgmPicture::Close() {
     if (state_ != kRecording) return;
     recorder_->End();
@@ -353,10 +362,10 @@ void TgmPicture::AddComment(int16_t kind, int length, const uint8_t* data) {
 void TgmPicture::AddObjectMarker(int family, int number) {
     const TDrawTarget* current = CurrentDrawContext();
     if (current && (current->IsPrinting() || current->IsPictureMode())) return;
-    std::vector<uint8_t> payload;
+    uint8_t payload[8];
     PutInt32(payload, family);
-    PutInt32(payload, number);
-    AddComment(kCommentObject, static_cast<int>(payload.size()), payload.data());
+    PutInt32(payload + 4, number);
+    AddComment(kCommentObject, static_cast<int>(sizeof payload), payload);
 }
 
 bool TgmPicture::ReadObjectMarker(int kind, int length, const uint8_t* data, int& family, int& number) {
