@@ -1,12 +1,7 @@
 #include "plot/StructureDiagrams.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
-#include <memory>
-#include <mutex>
-#include <thread>
 
 #include "controls/BusyState.h"
 #include "core/geometry/MemberTransform.h"
@@ -255,79 +250,6 @@ void DrawMemberDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TView
 const TWorkerPool& TPlotDrawing::Workers() const {
     static const TWorkerPool own(0);
     return workers ? *workers : own;
-}
-
-bool FormMembersInOrder(const TPlotDrawing& drawing, int count, const std::function<void(int, int, int)>& form,
-                        const std::function<bool(int, int)>& draw) {
-    constexpr int kMembersTakenAtOnce = 16;
-    if (count <= 0) return true;
-    const int places = MemberFormPlaces(count);
-    const int chunks = (count + kMembersTakenAtOnce - 1) / kMembersTakenAtOnce;
-    const auto formed = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks));
-    std::atomic<int> next{0};   // the first member of the next chunk to form
-    std::atomic<int> drawn{0};  // the members drawn so far
-    std::atomic<bool> stop{false};
-    std::mutex failure;
-    std::exception_ptr error;
-    // A chunk is formed only once the members its places held before are drawn.
-    const auto roomFor = [&](int begin) {
-        return std::min(begin + kMembersTakenAtOnce, count) <= drawn.load(std::memory_order_acquire) + places;
-    };
-    const auto formChunk = [&](int begin, int worker) {
-        try {
-            const int end = std::min(begin + kMembersTakenAtOnce, count);
-            for (int i = begin; i < end; ++i) form(i, i % places, worker);
-        } catch (...) {
-            const std::lock_guard<std::mutex> lock(failure);
-            if (!error) error = std::current_exception();
-            stop.store(true);
-        }
-        formed[begin / kMembersTakenAtOnce].store(true, std::memory_order_release);
-    };
-    // The caller draws, and forms what no helper has taken while the next member to draw
-    // is not ready (a helper may never join on a loaded machine).
-    bool going = true, callerRan = false;
-    const auto drawInOrder = [&] {
-        callerRan = true;
-        int toDraw = 0;
-        while (toDraw < count && going && !stop.load(std::memory_order_relaxed)) {
-            if (formed[toDraw / kMembersTakenAtOnce].load(std::memory_order_acquire)) {
-                const int end = std::min(toDraw + kMembersTakenAtOnce, count);
-                for (; toDraw < end && going; ++toDraw) going = !IsAborted() && draw(toDraw, toDraw % places);
-                drawn.store(toDraw, std::memory_order_release);
-                continue;
-            }
-            int begin = next.load(std::memory_order_relaxed);
-            if (begin < count && roomFor(begin) &&
-                next.compare_exchange_weak(begin, begin + kMembersTakenAtOnce, std::memory_order_relaxed))
-                formChunk(begin, 0);
-            else
-                std::this_thread::yield();
-        }
-        stop.store(true);
-    };
-    // Twice as many turns as threads: helpers waiting for the drawing hold fewer than
-    // half of them, so the caller always finds one; one that finds every member taken ends.
-    const TWorkerPool& workers = drawing.Workers();
-    workers.ForChunks(2 * workers.Threads(), 1, [&](int, int, int worker) {
-        if (worker == 0) {
-            if (!callerRan) drawInOrder();
-            return;
-        }
-        while (!stop.load(std::memory_order_relaxed)) {
-            const int begin = next.fetch_add(kMembersTakenAtOnce, std::memory_order_relaxed);
-            if (begin >= count) return;
-            while (!roomFor(begin)) {
-                if (stop.load(std::memory_order_relaxed)) return;
-                std::this_thread::yield();
-            }
-            formChunk(begin, worker);
-        }
-    });
-    // Helpers formed every member before the caller took a turn.
-    if (!callerRan) drawInOrder();
-    if (error) std::rethrow_exception(error);
-    return going;
 }
 
 std::vector<TModelMemberActions> WorkerMemberActions(const TPlotDrawing& drawing) {

@@ -5,7 +5,6 @@
 // Labels are kept in the case's table, in the logical space of the picture they were
 // recorded with, so that every zoom draws them from the same points.
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "controls/BusyState.h"
@@ -47,13 +46,13 @@ inline constexpr int kMembersFormedAhead = 8192;
 // The places FormMembersInOrder forms `count` members into.
 inline int MemberFormPlaces(int count) { return std::min(kMembersFormedAhead, count); }
 
-// The members 0..count-1 formed on the drawing's workers (form(item, place, worker), place
-// below MemberFormPlaces(count); several at once) and drawn in order on the caller as soon
-// as each is formed (draw(item, place), false stops), the caller forming members too
-// while the next to draw is not ready. False when the user stopped the drawing.
-bool FormMembersInOrder(const TPlotDrawing& drawing, int count,
-                        const std::function<void(int item, int place, int worker)>& form,
-                        const std::function<bool(int item, int place)>& draw);
+// FormInOrder on the drawing's workers over its members, MemberFormPlaces(count) places;
+// false when the user stopped the drawing.
+template <class Form, class Draw>
+bool FormMembersInOrder(const TPlotDrawing& drawing, int count, Form form, Draw draw) {
+    return FormInOrder(drawing.Workers(), count, MemberFormPlaces(count), form,
+                       [&](int item, int place) { return !IsAborted() && draw(item, place); });
+}
 
 // Station classes of ClassifyStation.
 namespace StationClass {
