@@ -201,12 +201,11 @@ struct TFormedShape {
     std::vector<TIntPoint> interior;
     bool linked1 = false, linked2 = false;
     TIntPoint joint1, joint2;
-    TInteriorDisplacements along;
 
     // Reads the model, the results, the view and `actions` only: safe on several threads
-    // at once, each with its own actions.
+    // at once, each with its own actions and its own `along` to work in.
     void Form(const TPlotDrawing& drawing, const TViewState& view, TModelMemberActions& actions,
-              const TResultSlot& slot, int m, int points, double s) {
+              TInteriorDisplacements& along, const TResultSlot& slot, int m, int points, double s) {
         const TFrameModel& model = drawing.model;
         shown = !drawing.Animating() || drawing.MemberShown(m);
         if (!shown) return;
@@ -254,8 +253,9 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     std::vector<TModelMemberActions> actions = WorkerMemberActions(drawing);
     const int members = model.Members.Count();
     std::vector<TFormedShape> batch(static_cast<std::size_t>(MemberFormPlaces(members)));
+    std::vector<TInteriorDisplacements> along(actions.size());
     const auto form = [&](int item, int place, int worker) {
-        batch[place].Form(drawing, view, actions[worker], *slot, item + 1, points, s);
+        batch[place].Form(drawing, view, actions[worker], along[worker], *slot, item + 1, points, s);
     };
     const auto draw = [&](int item, int place) {
         const TFormedShape& shape = batch[place];

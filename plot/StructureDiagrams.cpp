@@ -274,9 +274,13 @@ namespace {
 // A member's diagram as a worker forms it, for the caller to draw in member order.
 struct TMemberDiagramWork {
     bool shown = false;
+    TFormedDiagram diagram;
+};
+
+// What a worker forms a member's diagram from, kept for its next member.
+struct TMemberValues {
     TStationList stations;
     std::vector<double> values;
-    TFormedDiagram diagram;
 };
 
 void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind,
@@ -288,16 +292,18 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     std::vector<TModelMemberActions> actions = WorkerMemberActions(drawing);
     const int members = model.Members.Count();
     std::vector<TMemberDiagramWork> batch(static_cast<std::size_t>(MemberFormPlaces(members)));
+    std::vector<TMemberValues> along(actions.size());
     const auto form = [&](int item, int place, int worker) {
         const int m = item + 1;
         TMemberDiagramWork& w = batch[place];
         w.shown = !drawing.Animating() || drawing.MemberShown(m);
         if (!w.shown) return;
-        w.stations.Clear();
-        BuildEntryStations(model, everyCase, drawing.key, -m, kind, kActionSubdivisions, w.stations, loads);
-        w.values.assign(w.stations.Count(), 0.0);
-        DisplayValuesAlong(model, actions[worker], drawing.key, -m, component, w.stations.Values(), w.values);
-        FormMemberDiagram(drawing, view, kind, 1, m, w.stations.Values(), w.values, scale, labels != nullptr,
+        TMemberValues& a = along[worker];
+        a.stations.Clear();
+        BuildEntryStations(model, everyCase, drawing.key, -m, kind, kActionSubdivisions, a.stations, loads);
+        a.values.assign(a.stations.Count(), 0.0);
+        DisplayValuesAlong(model, actions[worker], drawing.key, -m, component, a.stations.Values(), a.values);
+        FormMemberDiagram(drawing, view, kind, 1, m, a.stations.Values(), a.values, scale, labels != nullptr,
                           w.diagram);
     };
     const auto draw = [&](int item, int place) {
