@@ -10,7 +10,8 @@
 // without a diagram, timed after each redraw in the same run) and ratio (redraw / plain
 // redraw); for the diagrams also qpainter_s (QPainter drawing what a replay draws, where it
 // draws it: its lines, fills and texts caught once at the window's pixels, timed after each
-// redraw) and qpainter_ratio (redraw / that); for the rendered plot faces (of the scene)
+// redraw), qpainter_ratio (redraw / that) and, should a replay draw records of other kinds,
+// qpainter_skipped (how many the yardstick leaves out); for the rendered plot faces (of the scene)
 // and paths_s (the rings' places alone, read from the results for every member).
 #include <benchmark/benchmark.h>
 
