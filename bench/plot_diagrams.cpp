@@ -5,10 +5,14 @@
 // redraw builds the scene of 7 rings per member afresh and shades it). The first redraw
 // of a case records each diagram's picture; every later one (a repaint, a zoom, a pan)
 // replays it. The first redraws run with the diagrams worked out on one thread and on one
-// per core (the argument: threads, 0 for one per core). Counters: target_ms (the 50 ms a redraw may take), plain_s (the Plot window's plain redraw: the same structure
-// drawn without a diagram, timed after each redraw in the same run) and ratio (redraw /
-// plain redraw); for the rendered plot also faces (of the scene) and paths_s (the rings'
-// places alone, read from the results for every member).
+// per core (the argument: threads, 0 for one per core). Counters: target_ms (the 50 ms a
+// redraw may take), plain_s (the Plot window's plain redraw: the same structure drawn
+// without a diagram, timed after each redraw in the same run) and ratio (redraw / plain
+// redraw); for the diagrams also qpainter_s (QPainter drawing what a replay draws, where it
+// draws it: its lines, fills and texts caught once at the window's pixels, timed after each
+// redraw), qpainter_ratio (redraw / that) and, should a replay draw records of other kinds,
+// qpainter_skipped (how many the yardstick leaves out); for the rendered plot faces (of the scene)
+// and paths_s (the rings' places alone, read from the results for every member).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +23,7 @@
 #include "bench/support/BeamSection.h"
 #include "bench/support/BuildingModel.h"
 #include "bench/support/DrawingBench.h"
+#include "bench/support/QPainterRecords.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
 #include "graphics/ui/DrawContext.h"
@@ -101,8 +106,10 @@ TAnalysedBuilding& Building() {
 // One redraw of the shown kind; `fresh` frees the case's pictures first, as a new
 // analysis does; `rendered` draws the members as solids along the deflected shape in
 // place of the diagram, with the reactions over them; `workers` work out the diagrams
-// (null: the plot's own).
-double Redraw(QImage& image, int kind, bool fresh, bool rendered = false, const TWorkerPool* workers = nullptr) {
+// (null: the plot's own); `caught` (when given) records what the diagrams draw, at the
+// window's pixels, in place of drawing it.
+double Redraw(QImage& image, int kind, bool fresh, bool rendered = false, const TWorkerPool* workers = nullptr,
+              TgmPicture* caught = nullptr) {
     TAnalysedBuilding& b = Building();
     b.plot.ShownDiagramKind = kind;
     const ResultKey key{0, 0, 1};
@@ -126,7 +133,12 @@ double Redraw(QImage& image, int kind, bool fresh, bool rendered = false, const 
             TRenderPass pass{dc, b.view, b.renderer, b.render, nullptr, {}, &shape};
             BuildRenderScene(ViewKind::Plot, scene, pass);
         }
-        DrawPlotDiagrams(drawing, dc, b.view, b.box);
+        if (caught && caught->BeginRecording({0, 0, kWidth, kHeight}, true, &dc)) {
+            DrawPlotDiagrams(drawing, *CurrentDrawContext(), b.view, b.box);
+            caught->Close();
+        } else {
+            DrawPlotDiagrams(drawing, dc, b.view, b.box);
+        }
         b.view.SetDrawContext(nullptr);
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -161,9 +173,13 @@ void RunRedraws(benchmark::State& state, int kind, bool fresh, const TWorkerPool
     bench::StartOffscreenQt(name);
     QImage image = bench::WhiteSurface(kWidth, kHeight);
     Redraw(image, kind, false);  // the building, its analysis and the first pictures
-    bench::TimeAgainstYardstick(
-        state, "plain_s", [&] { return Redraw(image, kind, fresh, false, workers); },
-        [&] { return PlainRedraw(image); });
+    TgmPicture caught;
+    Redraw(image, kind, false, false, nullptr, &caught);
+    const bench::TQPainterRecords qpainter(caught, image.logicalDpiY());
+    bench::TimeAgainstYardsticks(state, [&] { return Redraw(image, kind, fresh, false, workers); },
+                                 {{"plain_s", "ratio", [&] { return PlainRedraw(image); }},
+                                  {"qpainter_s", "qpainter_ratio", [&] { return qpainter.Draw(image); }}});
+    if (qpainter.Skipped() > 0) state.counters["qpainter_skipped"] = qpainter.Skipped();
     state.counters["target_ms"] = kTargetMs;
     if (workers) state.counters["threads"] = workers->Threads();
     QImage shot = bench::WhiteSurface(kWidth, kHeight);

@@ -135,14 +135,13 @@ void TDrawRecorder::DrawVerticalText(int x, int y, const std::string& text) {
 }
 
 TDrawOp& TDrawRecorder::Record(TDrawOp::Kind kind, const TIntRect& rect) {
-    TDrawOp op;
+    TDrawOp& op = ops.emplace_back();
     op.kind = kind;
     op.rect = rect;
     op.state = GetDrawState();
     op.colours = colours_;
     op.clip = GetClipRect();
-    ops.push_back(std::move(op));
-    return ops.back();
+    return op;
 }
 
 TDrawOp& TDrawRecorder::RecordPoints(TDrawOp::Kind kind, const TIntPoint* points, int count) {

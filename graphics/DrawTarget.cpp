@@ -118,6 +118,30 @@ void TDrawTarget::DrawSegment(const TIntPoint& from, const TIntPoint& to) {
     else DrawLine(from, to);
 }
 
+void TDrawTarget::DrawSegments(const TIntPoint* points, int count) {
+    if (!path_.IsOpen()) {
+        DrawLines(points, count);
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i) path_.LineTo(points[i], points[i + 1]);
+}
+
+void TDrawTarget::DrawPolyline(const TIntPoint* points, int count) {
+    if (count < 1) return;
+    // A thin pen draws the lines where they lie: all of them go at once.
+    if (penWidth_ < 3) {
+        DrawSegments(points, count);
+        MoveTo(points[count - 1].x, points[count - 1].y);
+        return;
+    }
+    MoveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) LineTo(points[i].x, points[i].y);
+}
+
+void TDrawTarget::DrawLines(const TIntPoint* points, int count) {
+    for (int i = 0; i + 1 < count; ++i) DrawLine(points[i], points[i + 1]);
+}
+
 bool TDrawTarget::ClipLine(TIntPoint& a, TIntPoint& b) const { return ClipSegmentToRect(a, b, GetDrawRect()); }
 
 void TDrawTarget::DrawQuadOutline(const TQuad& quad) {

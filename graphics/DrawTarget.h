@@ -188,6 +188,10 @@ public:
     // A straight line from `from` to `to` as the device draws it: no thick-pen shift,
     // the end point left out, the position unchanged.
     void DrawSegment(const TIntPoint& from, const TIntPoint& to);
+    // DrawSegment from each of the points to the next.
+    void DrawSegments(const TIntPoint* points, int count);
+    // MoveTo the first point and LineTo each of the others.
+    void DrawPolyline(const TIntPoint* points, int count);
     // Clips the segment in place to the drawing rectangle; false when nothing is left.
     bool ClipLine(TIntPoint& a, TIntPoint& b) const;
 
@@ -329,6 +333,9 @@ protected:
     virtual void RasterOperationChanged() = 0;
     virtual void ApplyClip(const TIntRect* rect) = 0;
     virtual void DrawLine(const TIntPoint& from, const TIntPoint& to) = 0;
+    // DrawLine from each of the points to the next, for a device that takes a run of
+    // lines at once.
+    virtual void DrawLines(const TIntPoint* points, int count);
     // The pen and raster operation a pass starts with.
     void StartPenState();
     // Text moves the position along its baseline.

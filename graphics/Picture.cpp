@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 
 #include "core/numbers/Rounding.h"
 #include "graphics/DrawScopes.h"
@@ -77,15 +76,20 @@ public:
     // A line that runs on from the last one in the same state is kept as more of it, so
     // that a curve drawn line by line is one record to play rather than one a line.
     void DrawLine(const TIntPoint& from, const TIntPoint& to) override {
+        const TIntPoint ends[2] = {from, to};
+        DrawLines(ends, 2);
+    }
+    void DrawLines(const TIntPoint* points, int count) override {
+        if (count < 2) return;
         if (!ops.empty()) {
             TDrawOp& last = ops.back();
-            if (last.kind == TDrawOp::Kind::Line && !last.points.empty() && last.points.back() == from &&
+            if (last.kind == TDrawOp::Kind::Line && !last.points.empty() && last.points.back() == points[0] &&
                 InState(last, GetDrawState(), {GetTextColour(), GetBackColour()}, GetClipRect(), nullptr)) {
-                last.points.push_back(to);
+                last.points.insert(last.points.end(), points + 1, points + count);
                 return;
             }
         }
-        TDrawRecorder::DrawLine(from, to);
+        RecordPoints(TDrawOp::Kind::Line, points, count);
     }
 
     void AddComment(int16_t kind, const uint8_t* data, int length) {
@@ -153,8 +157,9 @@ private:
     }
     // Into the player's own buffer, which every record reuses.
     const std::vector<TIntPoint>& Map(const std::vector<TIntPoint>& points) {
-        mapped_.clear();
-        for (const TIntPoint& p : points) mapped_.push_back(Map(p));
+        mapped_.resize(points.size());
+        TIntPoint* out = mapped_.data();
+        for (const TIntPoint& p : points) *out++ = Map(p);
         return mapped_;
     }
     // One-pixel pens stay one pixel wide; wider ones grow with the picture.
@@ -212,11 +217,13 @@ void TRecordPlayer::Play(const TDrawOp& op) {
     if (op.kind == K::Comment || !ApplyState(op)) return;
     const std::vector<TIntPoint>& points = Map(op.points);
     const int count = static_cast<int>(points.size());
+    if (op.kind == K::Line) {
+        target_.DrawSegments(points.data(), count);
+        return;
+    }
     const TIntRect rect = Map(op.rect);
     switch (op.kind) {
-        case K::Line:
-            for (int i = 0; i + 1 < count; ++i) target_.DrawSegment(points[i], points[i + 1]);
-            break;
+        case K::Line: break;
         case K::FrameRect: target_.FrameRect(rect); break;
         case K::FillRect: target_.FillRect(rect, op.pattern, op.outline); break;
         case K::FillRectColour: target_.FillRectColour(rect, op.colour); break;
@@ -264,21 +271,24 @@ void TRecordPlayer::Play(const TDrawOp& op) {
 }
 
 // Plays the records into the target; `play` decides for each record whether it plays.
+template <class Play>
 bool PlayRecords(const std::vector<TDrawOp>& records, TDrawTarget& target, const TIntRect& from, const TIntRect& to,
-                 const std::function<bool(const TDrawOp&)>& play) {
+                 Play play) {
     if (!target.IsDrawing()) return false;
     TRecordPlayer player(target, from, to);
     for (const TDrawOp& op : records)
-        if (!play || play(op)) player.Play(op);
+        if (play(op)) player.Play(op);
     return true;
 }
+
+bool PlayEvery(const TDrawOp&) { return true; }
 
 // The coordinates a device takes.
 int CoordinateLimit() { return plat::DrawsAtSixteenBitCoordinates(plat::GetSystemInfo()) ? 32767 : 1048544; }
 
-void PutInt32(std::vector<uint8_t>& out, int32_t v) {
+void PutInt32(uint8_t* out, int32_t v) {
     const auto u = static_cast<uint32_t>(v);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(u >> shift));
+    for (int shift = 0; shift < 32; shift += 8) *out++ = static_cast<uint8_t>(u >> shift);
 }
 
 int32_t GetInt32(const uint8_t* p) {
@@ -322,6 +332,10 @@ bool TgmPicture::BeginRecordingLogical(const TIntRect* bounds, TDrawTarget* refe
     return bounds && BeginRecording(*bounds, false, reference);
 }
 
+void TgmPicture::ReserveRecords(std::size_t count) {
+    if (state_ == kRecording) recorder_->ops.reserve(count);
+}
+
 void TgmPicture::Close() {
     if (state_ != kRecording) return;
     recorder_->End();
@@ -348,10 +362,10 @@ void TgmPicture::AddComment(int16_t kind, int length, const uint8_t* data) {
 void TgmPicture::AddObjectMarker(int family, int number) {
     const TDrawTarget* current = CurrentDrawContext();
     if (current && (current->IsPrinting() || current->IsPictureMode())) return;
-    std::vector<uint8_t> payload;
+    uint8_t payload[8];
     PutInt32(payload, family);
-    PutInt32(payload, number);
-    AddComment(kCommentObject, static_cast<int>(payload.size()), payload.data());
+    PutInt32(payload + 4, number);
+    AddComment(kCommentObject, static_cast<int>(sizeof payload), payload);
 }
 
 bool TgmPicture::ReadObjectMarker(int kind, int length, const uint8_t* data, int& family, int& number) {
@@ -379,7 +393,7 @@ void TgmPicture::Play(const TIntRect* rect) {
 bool TgmPicture::PlayInto(const TIntRect& rect) {
     TDrawTarget* target = CurrentDrawContext();
     if (!target || !Playable(rect)) return false;
-    if (!hasComments_) return PlayRecords(records_, *target, bounds_, rect, {});
+    if (!hasComments_) return PlayRecords(records_, *target, bounds_, rect, PlayEvery);
     return PlayRecords(records_, *target, bounds_, rect, [this](const TDrawOp& op) {
         if (op.kind != TDrawOp::Kind::Comment) return playRecords;
         OnComment(static_cast<int16_t>(op.pattern), static_cast<int16_t>(op.data.size()), op.data.data());
@@ -388,7 +402,7 @@ bool TgmPicture::PlayInto(const TIntRect& rect) {
 }
 
 bool TgmPicture::DrawInto(TDrawTarget& target, const TIntRect& rect) const {
-    return Playable(rect) && PlayRecords(records_, target, bounds_, rect, {});
+    return Playable(rect) && PlayRecords(records_, target, bounds_, rect, PlayEvery);
 }
 
 }  // namespace bw

@@ -53,6 +53,9 @@ public:
     bool BeginRecording(const TIntRect& bounds, bool boundsAreDevicePixels, TDrawTarget* reference = nullptr);
     // False without bounds.
     bool BeginRecordingLogical(const TIntRect* bounds, TDrawTarget* reference = nullptr);
+    // While recording: room for `count` records in all, for a caller that knows roughly
+    // how many it will draw.
+    void ReserveRecords(std::size_t count);
     // Ends a recording: the context current before it is current again.
     void Close();
     // Close, then forget the picture.

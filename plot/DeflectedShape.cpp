@@ -66,6 +66,13 @@ public:
         }
         LineTo(s);
     }
+    // From the pen's place through the points to `end`, in the kind's own colour.
+    void Curve(const std::vector<TIntPoint>& points, const TIntPoint& end) {
+        curve_.assign(1, dc_.GetCurrentPosition());
+        curve_.insert(curve_.end(), points.begin(), points.end());
+        curve_.push_back(end);
+        dc_.DrawPolyline(curve_.data(), static_cast<int>(curve_.size()));
+    }
     // Offsets and spring members are drawn in the kind's own colour and pen.
     void Plain() {
         dc_.SetTextColour(baseColour_);
@@ -82,6 +89,7 @@ private:
     double range_ = 0.0;
     double heightRatio_ = 1.0;
     int width_ = 1;
+    std::vector<TIntPoint> curve_;
 };
 
 }  // namespace
@@ -193,12 +201,11 @@ struct TFormedShape {
     std::vector<TIntPoint> interior;
     bool linked1 = false, linked2 = false;
     TIntPoint joint1, joint2;
-    TInteriorDisplacements along;
 
     // Reads the model, the results, the view and `actions` only: safe on several threads
-    // at once, each with its own actions.
+    // at once, each with its own actions and its own `along` to work in.
     void Form(const TPlotDrawing& drawing, const TViewState& view, TModelMemberActions& actions,
-              const TResultSlot& slot, int m, int points, double s) {
+              TInteriorDisplacements& along, const TResultSlot& slot, int m, int points, double s) {
         const TFrameModel& model = drawing.model;
         shown = !drawing.Animating() || drawing.MemberShown(m);
         if (!shown) return;
@@ -245,9 +252,10 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     std::vector<double> overlay(segments, 0.0), midpoints(segments);
     std::vector<TModelMemberActions> actions = WorkerMemberActions(drawing);
     const int members = model.Members.Count();
-    std::vector<TFormedShape> batch(static_cast<std::size_t>(std::min(kMembersPerBatch, members)));
+    std::vector<TFormedShape> batch(static_cast<std::size_t>(MemberFormPlaces(members)));
+    std::vector<TInteriorDisplacements> along(actions.size());
     const auto form = [&](int item, int place, int worker) {
-        batch[place].Form(drawing, view, actions[worker], *slot, item + 1, points, s);
+        batch[place].Form(drawing, view, actions[worker], along[worker], *slot, item + 1, points, s);
     };
     const auto draw = [&](int item, int place) {
         const TFormedShape& shape = batch[place];
@@ -266,16 +274,18 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
             for (int k = 0; k < segments; ++k) midpoints[k] = (k + 0.5) * d;
             drawing.plot.Overlay.EvaluateAtStations(drawing.key, pen.Component(), -m, midpoints, overlay);
             overlay.resize(segments, 0.0);
+            for (std::size_t k = 0; k < shape.interior.size(); ++k) pen.Segment(overlay[k], shape.interior[k]);
+            pen.Segment(overlay[segments - 1], shape.end);
+        } else {
+            pen.Curve(shape.interior, shape.end);
         }
-        for (std::size_t k = 0; k < shape.interior.size(); ++k) pen.Segment(overlay[k], shape.interior[k]);
-        pen.Segment(overlay[segments - 1], shape.end);
         if (shape.linked2) {
             pen.Plain();
             pen.LineTo(shape.joint2);
         }
         return true;
     };
-    if (!FormMembersInBatches(drawing, members, form, draw)) return;
+    if (!FormMembersInOrder(drawing, members, form, draw)) return;
     pen.Plain();
     const int penStyle = dc.GetPenStyle();
     for (int i = 1; i <= model.SpringMembers.Count(); ++i) {

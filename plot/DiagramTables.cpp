@@ -111,6 +111,7 @@ void TDiagramTable::ClearKind(int kind, int projection, bool all) {
 
 void TDiagramTable::Clear() {
     for (int kind = 1; kind <= kDiagramTypeCount; ++kind) ClearKind(kind, 0, true);
+    longestMember = -1.0;
 }
 
 int DiagramTableIndex(const ResultKey& key, const TDiagramTableCounts& counts) {

@@ -83,6 +83,9 @@ public:
     void Clear();
 
     TColour colour;  // black at construction
+    // The model's longest member (offsets included) that the case's reaction arrows are
+    // sized against, kept while the table lives; below 0 until worked out.
+    double longestMember = -1.0;
 
 private:
     TDiagramKindRecord* Kind(int kind);

@@ -58,7 +58,7 @@ struct TPlotDrawing {
     bool Animating() const;
     const TWorkerPool& Workers() const;
     // The model's longest member, offsets included, worked out once per pass (kept in
-    // longestMember, below 0 until then).
+    // longestMember, below 0 until then) or once per table of the case.
     double LongestMember() const;
     mutable double longestMember = -1.0;
 };

@@ -85,6 +85,9 @@ bool RecordDiagramPicture(TPlotDrawing& drawing, TDrawTarget& dc, const TViewSta
     bool recorded = false;
     if (picture->BeginRecordingLogical(&bounds, &dc)) {
         table->SetPictureAnchor(kind, projection, anchor);
+        // Each element's marker, fill and line, and a few more.
+        const TFrameModel& model = drawing.model;
+        picture->ReserveRecords(3 * static_cast<std::size_t>(model.Members.Count() + model.SpringMembers.Count()) + 64);
         TDrawTarget& target = *CurrentDrawContext();
         // The recording is clipped to its own space, not to the window it measures with.
         target.SetClipRect(bounds);

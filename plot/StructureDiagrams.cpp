@@ -115,7 +115,10 @@ bool TPlotDrawing::JointShown(int j) const { return IsJointVisible(model, clippi
 double TPlotDrawing::ScaleFactor(int kind) const { return table ? table->ScaleFactor(kind) : 1.0; }
 bool TPlotDrawing::Animating() const { return plot.PlotAnimating != 0; }
 double TPlotDrawing::LongestMember() const {
-    if (longestMember < 0.0) longestMember = model.LongestMemberLength();
+    if (longestMember >= 0.0) return longestMember;
+    // The case's table keeps it from one redraw to the next: it is freed with the results.
+    if (table && table->longestMember < 0.0) table->longestMember = model.LongestMemberLength();
+    longestMember = table ? table->longestMember : model.LongestMemberLength();
     return longestMember;
 }
 
@@ -231,8 +234,7 @@ void DrawFormedDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, int element
         dc.FillPolygon(outline.data(), static_cast<int>(outline.size()), kSolidPattern, kOutlineNone);
         dc.SetTextColour(foreground);
     }
-    dc.MoveTo(outline.front().x, outline.front().y);
-    for (std::size_t i = 1; i < outline.size(); ++i) dc.LineTo(outline[i].x, outline[i].y);
+    dc.DrawPolyline(outline.data(), static_cast<int>(outline.size()));
 }
 
 }  // namespace
@@ -272,9 +274,13 @@ namespace {
 // A member's diagram as a worker forms it, for the caller to draw in member order.
 struct TMemberDiagramWork {
     bool shown = false;
+    TFormedDiagram diagram;
+};
+
+// What a worker forms a member's diagram from, kept for its next member.
+struct TMemberValues {
     TStationList stations;
     std::vector<double> values;
-    TFormedDiagram diagram;
 };
 
 void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind,
@@ -285,17 +291,19 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     const bool everyCase = StationsTakeEveryCase(drawing.steps);
     std::vector<TModelMemberActions> actions = WorkerMemberActions(drawing);
     const int members = model.Members.Count();
-    std::vector<TMemberDiagramWork> batch(static_cast<std::size_t>(std::min(kMembersPerBatch, members)));
+    std::vector<TMemberDiagramWork> batch(static_cast<std::size_t>(MemberFormPlaces(members)));
+    std::vector<TMemberValues> along(actions.size());
     const auto form = [&](int item, int place, int worker) {
         const int m = item + 1;
         TMemberDiagramWork& w = batch[place];
         w.shown = !drawing.Animating() || drawing.MemberShown(m);
         if (!w.shown) return;
-        w.stations.Clear();
-        BuildEntryStations(model, everyCase, drawing.key, -m, kind, kActionSubdivisions, w.stations, loads);
-        w.values.assign(w.stations.Count(), 0.0);
-        DisplayValuesAlong(model, actions[worker], drawing.key, -m, component, w.stations.Values(), w.values);
-        FormMemberDiagram(drawing, view, kind, 1, m, w.stations.Values(), w.values, scale, labels != nullptr,
+        TMemberValues& a = along[worker];
+        a.stations.Clear();
+        BuildEntryStations(model, everyCase, drawing.key, -m, kind, kActionSubdivisions, a.stations, loads);
+        a.values.assign(a.stations.Count(), 0.0);
+        DisplayValuesAlong(model, actions[worker], drawing.key, -m, component, a.stations.Values(), a.values);
+        FormMemberDiagram(drawing, view, kind, 1, m, a.stations.Values(), a.values, scale, labels != nullptr,
                           w.diagram);
     };
     const auto draw = [&](int item, int place) {
@@ -306,7 +314,7 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         DrawFormedDiagram(drawing, dc, 1, item + 1, w.diagram, labels);
         return true;
     };
-    if (!FormMembersInBatches(drawing, members, form, draw)) return;
+    if (!FormMembersInOrder(drawing, members, form, draw)) return;
     std::vector<double> values;
     for (int i = 1; i <= model.SpringMembers.Count(); ++i) {
         if (IsAborted()) return;

@@ -4,6 +4,7 @@
 // the area under it filled, and value labels at the ends, peaks, valleys and plateaus.
 // Labels are kept in the case's table, in the logical space of the picture they were
 // recorded with, so that every zoom draws them from the same points.
+#include <algorithm>
 #include <vector>
 
 #include "controls/BusyState.h"
@@ -37,19 +38,20 @@ private:
 // its own set-up, all reading the drawing's load index.
 std::vector<TModelMemberActions> WorkerMemberActions(const TPlotDrawing& drawing);
 
-// Members formed on the workers between two rounds of drawing: enough that the threads
-// rarely wait for one another, few enough that a stopped drawing stops soon.
-inline constexpr int kMembersPerBatch = 4096;
+// How far the workers may form members ahead of the drawing: enough that they rarely wait
+// for it, few enough that a stopped drawing stops soon and a huge frame's members are not
+// all held at once.
+inline constexpr int kMembersFormedAhead = 8192;
 
-// The members 0..count-1 a batch at a time: formed on the drawing's workers (form(item,
-// place in the batch, worker)), then drawn in order on the caller (draw(item, place),
-// false stops). False when the user stopped the drawing.
+// The places FormMembersInOrder forms `count` members into.
+inline int MemberFormPlaces(int count) { return std::min(kMembersFormedAhead, count); }
+
+// FormInOrder on the drawing's workers over its members, MemberFormPlaces(count) places;
+// false when the user stopped the drawing.
 template <class Form, class Draw>
-bool FormMembersInBatches(const TPlotDrawing& drawing, int count, Form form, Draw draw) {
-    constexpr int kMembersTakenAtOnce = 16;
-    return FormInBatches(
-        drawing.Workers(), count, kMembersPerBatch, kMembersTakenAtOnce, [] { return !IsAborted(); }, form,
-        [&](int item, int place) { return !IsAborted() && draw(item, place); });
+bool FormMembersInOrder(const TPlotDrawing& drawing, int count, Form form, Draw draw) {
+    return FormInOrder(drawing.Workers(), count, MemberFormPlaces(count), form,
+                       [&](int item, int place) { return !IsAborted() && draw(item, place); });
 }
 
 // Station classes of ClassifyStation.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -113,6 +114,81 @@ void TWorkerPool::ForChunks(int count, int grain, const std::function<void(int, 
         error = s.error;
     }
     if (error) std::rethrow_exception(error);
+}
+
+bool FormInOrder(const TWorkerPool& workers, int count, int places, const std::function<void(int, int, int)>& form,
+                 const std::function<bool(int, int)>& draw) {
+    if (count <= 0) return true;
+    places = std::clamp(places, 1, count);
+    // Items taken at once: a chunk never needs more places than there are.
+    const int grain = std::min(16, places);
+    const int chunks = (count + grain - 1) / grain;
+    const auto formed = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks));
+    std::atomic<int> next{0};   // the first item of the next chunk to form
+    std::atomic<int> drawn{0};  // the items drawn so far
+    std::atomic<bool> stop{false};
+    std::mutex failure;
+    std::exception_ptr error;
+    // A chunk is formed only once the items its places held before are drawn.
+    const auto roomFor = [&](int begin) {
+        return std::min(begin + grain, count) <= drawn.load(std::memory_order_acquire) + places;
+    };
+    const auto formChunk = [&](int begin, int worker) {
+        try {
+            const int end = std::min(begin + grain, count);
+            for (int i = begin; i < end; ++i) form(i, i % places, worker);
+        } catch (...) {
+            // The chunk is never drawn: the caller stops waiting for it.
+            const std::lock_guard<std::mutex> lock(failure);
+            if (!error) error = std::current_exception();
+            stop.store(true);
+            return;
+        }
+        formed[begin / grain].store(true, std::memory_order_release);
+    };
+    // The caller draws, and forms what no helper has taken while the next item to draw is
+    // not ready (a helper may never join on a loaded machine).
+    bool going = true, callerRan = false;
+    const auto drawInOrder = [&] {
+        callerRan = true;
+        int toDraw = 0;
+        while (toDraw < count && going && !stop.load(std::memory_order_relaxed)) {
+            if (formed[toDraw / grain].load(std::memory_order_acquire)) {
+                const int end = std::min(toDraw + grain, count);
+                for (; toDraw < end && going; ++toDraw) going = draw(toDraw, toDraw % places);
+                drawn.store(toDraw, std::memory_order_release);
+                continue;
+            }
+            int begin = next.load(std::memory_order_relaxed);
+            if (begin < count && roomFor(begin) &&
+                next.compare_exchange_weak(begin, begin + grain, std::memory_order_relaxed))
+                formChunk(begin, 0);
+            else
+                std::this_thread::yield();
+        }
+        stop.store(true);
+    };
+    // Twice as many turns as threads: helpers waiting for the drawing hold fewer than
+    // half of them, so the caller always finds one; one that finds every item taken ends.
+    workers.ForChunks(2 * workers.Threads(), 1, [&](int, int, int worker) {
+        if (worker == 0) {
+            if (!callerRan) drawInOrder();
+            return;
+        }
+        while (!stop.load(std::memory_order_relaxed)) {
+            const int begin = next.fetch_add(grain, std::memory_order_relaxed);
+            if (begin >= count) return;
+            while (!roomFor(begin)) {
+                if (stop.load(std::memory_order_relaxed)) return;
+                std::this_thread::yield();
+            }
+            formChunk(begin, worker);
+        }
+    });
+    // Helpers formed every item before the caller took a turn.
+    if (!callerRan) drawInOrder();
+    if (error) std::rethrow_exception(error);
+    return going;
 }
 
 }  // namespace bw

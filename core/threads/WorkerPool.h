@@ -53,4 +53,13 @@ bool FormInBatches(const TWorkerPool& workers, int count, int batch, int grain, 
     return true;
 }
 
+// Items 0..count-1 formed on the workers, several at once (form(item, place, worker), the
+// item's place item % places, places clamped to 1..count), and drawn in order on the
+// caller as soon as each is formed (draw(item, place), false stops), the caller forming
+// items too while the next to draw is not ready. An item is formed only once the one
+// before it in its place was drawn. Answers whether every item was drawn; an exception
+// thrown by form is thrown here once the others have stopped.
+bool FormInOrder(const TWorkerPool& workers, int count, int places, const std::function<void(int, int, int)>& form,
+                 const std::function<bool(int, int)>& draw);
+
 }  // namespace bw

@@ -125,6 +125,7 @@ TDrawContext::~TDrawContext() { ClosePainter(); }
 void TDrawContext::UpdateDrawFont() {
     qfont_ = ui::MakeDrawFont(font_, PixelsPerInchY());
     measuredWidth_ = -1;
+    metricsValid_ = false;
 }
 
 QPaintDevice* TDrawContext::DrawingDevice() const {
@@ -207,7 +208,10 @@ void TDrawContext::CreateOffscreen() {
     if (reopen) OpenPainter(DrawingDevice());
 }
 
-void TDrawContext::DiscardOffscreen() { offscreen_.reset(); }
+void TDrawContext::DiscardOffscreen() {
+    offscreen_.reset();
+    metricsValid_ = false;
+}
 
 void TDrawContext::CopyOffscreenToTarget() {
     if (!offscreen_) return;
@@ -234,6 +238,7 @@ void TDrawContext::OpenPainter(QPaintDevice* device) {
     textures_ = !engine || engine->type() != QPaintEngine::SVG;
     stateValid_ = false;
     measuredWidth_ = -1;
+    metricsValid_ = false;
     painter_->setFont(qfont_);
     painter_->setBrushOrigin(0, 0);
     painter_->setBackgroundMode(Qt::TransparentMode);
@@ -277,22 +282,21 @@ void TDrawContext::FlushLines() {
     }
     // Lines that run on from one another (a curve) go to the painter as one polyline, which
     // it draws several times faster than as separate lines; lone lines stay together.
-    std::vector<QLine> single;
-    std::vector<QPoint> chain;
+    loneLines_.clear();
     const std::size_t n = lines_.size();
     for (std::size_t i = 0; i < n;) {
         std::size_t end = i + 1;
         while (end < n && lines_[end].p1() == lines_[end - 1].p2()) ++end;
-        if (end - i == 1) single.push_back(lines_[i]);
+        if (end - i == 1) loneLines_.push_back(lines_[i]);
         else {
-            chain.clear();
-            chain.push_back(lines_[i].p1());
-            for (std::size_t k = i; k < end; ++k) chain.push_back(lines_[k].p2());
-            painter_->drawPolyline(chain.data(), static_cast<int>(chain.size()));
+            chain_.clear();
+            chain_.push_back(lines_[i].p1());
+            for (std::size_t k = i; k < end; ++k) chain_.push_back(lines_[k].p2());
+            painter_->drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
         }
         i = end;
     }
-    if (!single.empty()) painter_->drawLines(single.data(), static_cast<int>(single.size()));
+    if (!loneLines_.empty()) painter_->drawLines(loneLines_.data(), static_cast<int>(loneLines_.size()));
     lines_.clear();
 }
 
@@ -334,7 +338,12 @@ void TDrawContext::SetFont(const TFontSpec& font) {
 }
 
 TTextMetrics TDrawContext::GetTextMetrics() const {
-    return device_ ? ui::TextMetricsOf(qfont_, DrawingDevice()) : TTextMetrics{};
+    if (!device_) return TTextMetrics{};
+    if (!metricsValid_) {
+        metrics_ = ui::TextMetricsOf(qfont_, DrawingDevice());
+        metricsValid_ = true;
+    }
+    return metrics_;
 }
 
 int TDrawContext::GetTextWidth(const std::string& text) const {
@@ -378,6 +387,17 @@ void TDrawContext::DrawLine(const TIntPoint& from, const TIntPoint& to) {
     if (from == to || !Painting()) return;
     if (lines_.empty()) Prepare(CurrentPen(), appliedBrush_, false);
     lines_.emplace_back(from.x, from.y, to.x, to.y);
+}
+
+void TDrawContext::DrawLines(const TIntPoint* points, int count) {
+    if (!Painting()) return;
+    for (int i = 0; i + 1 < count; ++i) {
+        const TIntPoint& from = points[i];
+        const TIntPoint& to = points[i + 1];
+        if (from == to) continue;
+        if (lines_.empty()) Prepare(CurrentPen(), appliedBrush_, false);
+        lines_.emplace_back(from.x, from.y, to.x, to.y);
+    }
 }
 
 TDrawContext::TPenKey TDrawContext::CurrentPen() const {

@@ -121,6 +121,7 @@ protected:
     void RasterOperationChanged() override;
     void ApplyClip(const TIntRect* rect) override;
     void DrawLine(const TIntPoint& from, const TIntPoint& to) override;
+    void DrawLines(const TIntPoint* points, int count) override;
 
 private:
     // The pen and brush a primitive is drawn with, by what makes them.
@@ -208,10 +209,16 @@ private:
     QPainter::CompositionMode appliedMode_ = QPainter::CompositionMode_SourceOver;
     bool stateValid_ = false;
     std::vector<QLine> lines_;
+    // FlushLines' own buffers, kept for their room.
+    std::vector<QLine> loneLines_;
+    std::vector<QPoint> chain_;
     // The last text measured in the painter's font on its device: a text placed by its
     // width is measured again to advance the position once drawn.
     mutable std::string measuredText_;
     mutable int measuredWidth_ = -1;
+    // The painter's font's metrics on its device, measured once per font and device.
+    mutable TTextMetrics metrics_;
+    mutable bool metricsValid_ = false;
 };
 
 // A drawing context of its own on another device (a picture, a printer page, an image)

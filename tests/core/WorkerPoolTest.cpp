@@ -1,5 +1,6 @@
 // The workers' chunks: every index taken once by a worker the pool has, the chunks as
-// asked, a chunk's exception reaching the caller with the pool still usable afterwards.
+// asked, a chunk's exception reaching the caller with the pool still usable afterwards;
+// items formed on the workers and drawn in order on the caller, each from its own place.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -58,6 +59,93 @@ TEST(WorkerPool, AChunksExceptionReachesTheCaller) {
 TEST(WorkerPool, NoThreadsAskedForIsOnePerCore) {
     EXPECT_EQ(TWorkerPool(0).Threads(), TWorkerPool::MachineThreads());
     EXPECT_GE(TWorkerPool::MachineThreads(), 1);
+}
+
+// What a forming leaves in an item's place, for the drawing to find there.
+int FormedValue(int item) { return 3 * item + 1; }
+
+TEST(WorkerPool, FormInOrderDrawsEveryItemOnceInOrderFromItsOwnPlace) {
+    struct TCase {
+        int threads, count, places;
+    };
+    // Fewer places than a chunk, one place, more places than items, and a ring that turns
+    // over hundreds of times under eight threads.
+    for (const TCase c : {TCase{1, 100, 7}, TCase{8, 20000, 64}, TCase{4, 1000, 1}, TCase{8, 5, 100},
+                          TCase{8, 3000, 3000}, TCase{3, 997, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.threads << " threads, " << c.count << " items, " << c.places << " places");
+        const TWorkerPool pool(c.threads);
+        const int places = std::min(c.places, c.count);
+        std::vector<int> slots(static_cast<std::size_t>(places), -1);
+        std::vector<int> drawn;
+        std::atomic<bool> wrongPlace{false}, wrongWorker{false};
+        bool wrongThread = false, stale = false;
+        const std::thread::id caller = std::this_thread::get_id();
+        const bool finished = FormInOrder(
+            pool, c.count, c.places,
+            [&](int item, int place, int worker) {
+                if (place != item % places) wrongPlace = true;
+                if (worker < 0 || worker >= c.threads) wrongWorker = true;
+                slots[place] = FormedValue(item);
+            },
+            [&](int item, int place) {
+                if (std::this_thread::get_id() != caller) wrongThread = true;
+                if (slots[place] != FormedValue(item)) stale = true;
+                drawn.push_back(item);
+                return true;
+            });
+        EXPECT_TRUE(finished);
+        EXPECT_FALSE(wrongPlace);
+        EXPECT_FALSE(wrongWorker);
+        EXPECT_FALSE(wrongThread) << "only the caller draws";
+        EXPECT_FALSE(stale) << "a place was formed again before its item was drawn";
+        ASSERT_EQ(drawn.size(), static_cast<std::size_t>(c.count));
+        for (int i = 0; i < c.count; ++i) ASSERT_EQ(drawn[i], i);
+    }
+}
+
+TEST(WorkerPool, FormInOrderStopsWhereTheDrawingStops) {
+    for (int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        const TWorkerPool pool(threads);
+        std::vector<int> drawn;
+        const bool finished = FormInOrder(
+            pool, 20000, 64, [](int, int, int) {},
+            [&](int item, int) {
+                drawn.push_back(item);
+                return item < 500;
+            });
+        EXPECT_FALSE(finished);
+        ASSERT_EQ(drawn.size(), 501u);
+        EXPECT_EQ(drawn.back(), 500);
+    }
+}
+
+TEST(WorkerPool, AFormingErrorReachesTheCallerAndNothingAfterItIsDrawn) {
+    for (int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        const TWorkerPool pool(threads);
+        int lastDrawn = -1;
+        bool outOfOrder = false;
+        EXPECT_THROW(FormInOrder(
+                         pool, 20000, 64,
+                         [](int item, int, int) {
+                             if (item == 777) throw std::runtime_error("no room");
+                         },
+                         [&](int item, int) {
+                             if (item != lastDrawn + 1) outOfOrder = true;
+                             lastDrawn = item;
+                             return true;
+                         }),
+                     std::runtime_error);
+        EXPECT_FALSE(outOfOrder);
+        EXPECT_LT(lastDrawn, 777);
+        // The pool works on.
+        std::atomic<int> sum{0};
+        pool.ForChunks(100, 7, [&](int begin, int end, int) {
+            for (int i = begin; i < end; ++i) sum += i;
+        });
+        EXPECT_EQ(sum, 4950);
+    }
 }
 
 }  // namespace

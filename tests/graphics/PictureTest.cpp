@@ -3,6 +3,7 @@
 // leave objects out, picture mode, and the refusals.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "graphics/DrawScopes.h"
@@ -123,6 +124,35 @@ TEST_F(Pictures, LinesThatRunOnFromOneAnotherAreKeptAsOneAndPlayAsTheirSegments)
                                              {{60, 50}, {60, 70}}}));
     EXPECT_EQ(page.ops.back().colours.foreground, (TColour{0, 0, 0xFF00, 0}));
     page.End();
+}
+
+TEST_F(Pictures, APolylineIsRecordedAsItsLinesDrawnOneByOne) {
+    const Points curve{{10, 10}, {20, 15}, {20, 15}, {30, 12}, {40, 18}};
+    for (int width : {1, 2, 3}) {
+        SCOPED_TRACE(width);
+        const auto record = [&](auto draw) {
+            TgmPicture picture;
+            const TIntRect bounds{0, 0, 400, 300};
+            EXPECT_TRUE(picture.BeginRecordingLogical(&bounds));
+            TDrawTarget& dc = *CurrentDrawContext();
+            dc.SetPenWidth(width);
+            draw(dc);
+            // A line that runs on from the curve's end joins it.
+            dc.LineTo(50, 50);
+            const TIntPoint end = dc.GetCurrentPosition();
+            picture.Close();
+            std::vector<Points> lines;
+            for (const TDrawOp& op : picture.Records()) lines.push_back(op.points);
+            return std::pair{lines, end};
+        };
+        const auto byLines = record([&](TDrawTarget& dc) {
+            dc.MoveTo(curve[0].x, curve[0].y);
+            for (std::size_t i = 1; i < curve.size(); ++i) dc.LineTo(curve[i].x, curve[i].y);
+        });
+        const auto atOnce = record([&](TDrawTarget& dc) { dc.DrawPolyline(curve.data(), static_cast<int>(curve.size())); });
+        EXPECT_EQ(atOnce, byLines);
+        if (width < 3) EXPECT_EQ(byLines.first, (std::vector<Points>{{{10, 10}, {20, 15}, {20, 15}, {30, 12}, {40, 18}, {50, 50}}}));
+    }
 }
 
 // A picture that leaves out the drawing of one member.

@@ -1,8 +1,7 @@
 // The members' diagrams worked out on several threads are those of one: the stations and
 // values along every member, and the recorded pictures of the action diagrams with their
-// labels and of the deflected shape, over a plane
-// frame of 4,860 members (more than one batch of the drawing) with uniform, partial and
-// varying loads on the beams and point loads and moments on the columns.
+// labels and of the deflected shape, over a plane frame of 4,860 members with uniform,
+// partial and varying loads on the beams and point loads and moments on the columns.
 #include <gtest/gtest.h>
 
 #include <cmath>

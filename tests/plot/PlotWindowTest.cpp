@@ -168,6 +168,28 @@ TEST_F(PlotWindow, ReactionArrowsLeaveOutValuesOfAHundredthOrLess) {
     EXPECT_NEAR(w.y, 0.5 * model.LongestMemberLength(), 1e-9);
 }
 
+// The window makes a drawing pass for each redraw; the longest member its arrows are sized
+// against is the analysed frame's, kept with the case's table until the results change.
+TEST_F(PlotWindow, ReactionArrowsFollowTheLongestMemberOfANewAnalysis) {
+    const auto largestArrow = [&] {
+        TPlotDrawing pass{model, store, actions, plot, flags, numbers, ResultKey{0, 0, 1}, TClipping{}};
+        pass.table = ShownDiagramTable(plot, model, store, pass.key);
+        EXPECT_NE(pass.table, nullptr);
+        const double largest[6] = {0.0, store.Family(0).largestReactionForce, 0.0, 0.0, 0.0, 0.0};
+        double value = 0.0, size = 0.0;
+        TPoint3D w;
+        EXPECT_TRUE(ReactionArrowVector(pass, 1, 2, largest, value, w, size));
+        return std::fabs(w.y);
+    };
+    EXPECT_NEAR(largestArrow(), 0.5 * kSpan, 1e-9);
+    EXPECT_NEAR(largestArrow(), 0.5 * kSpan, 1e-9) << "the next redraw";
+    // The beam stretched to 9 m and the frame analysed again.
+    for (int j : {3, 4}) model.Joints.At(j).Position.x = 9.0;
+    model.ComputeMemberGeometry(true);
+    ASSERT_EQ(Analyse(), 0);
+    EXPECT_NEAR(largestArrow(), 0.5 * 9.0, 1e-9);
+}
+
 // The values stand upright beside the far ends of their arrows, off the columns the
 // arrows run along, in the deep end of the ramp however pale a small reaction's arrow is.
 TEST_F(PlotWindow, ReactionValuesStandLevelBesideTheirArrowsInTheRampsDeepColour) {

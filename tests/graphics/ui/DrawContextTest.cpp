@@ -319,6 +319,52 @@ TEST_F(DrawContextTest, ATextAdvancesByItsOwnWidthInTheFontOfTheMoment) {
     EXPECT_EQ(dc.GetCurrentPosition(), (TIntPoint{large, 10}));
 }
 
+TEST_F(DrawContextTest, TextMetricsFollowTheFontAndTheDevice) {
+    const TTextMetrics small = dc.GetTextMetrics();
+    TFontSpec font = dc.GetFont();
+    const TFontSpec smallFont = font;
+    font.pointSize *= 3;
+    dc.SetFont(font);
+    const TTextMetrics large = dc.GetTextMetrics();
+    EXPECT_GT(large.ascent, 2 * small.ascent);
+    EXPECT_GT(large.height, 2 * small.height);
+    dc.SetFont(smallFont);
+    EXPECT_EQ(dc.GetTextMetrics().ascent, small.ascent);
+    EXPECT_EQ(dc.GetTextMetrics().height, small.height);
+    dc.SetFont(font);
+
+    // The same font on a device of twice the resolution is twice as many pixels high.
+    QImage fine = Canvas(48, 24);
+    fine.setDotsPerMeterX(2 * image.dotsPerMeterX());
+    fine.setDotsPerMeterY(2 * image.dotsPerMeterY());
+    TDrawDevice device(fine);
+    TDrawContext other;
+    other.Begin(&device, false);
+    other.SetFont(font);
+    const TTextMetrics onFine = other.GetTextMetrics();
+    other.End();
+    EXPECT_NEAR(onFine.height, 2 * large.height, 2);
+}
+
+TEST_F(DrawContextTest, APolylineDrawsThePixelsOfItsLinesDrawnOneByOne) {
+    const std::vector<TIntPoint> curve{{1, 1}, {5, 9}, {5, 9}, {9, 2}, {14, 10}, {22, 3}, {22, 8}};
+    for (int width : {1, 2, 3, 5}) {
+        SCOPED_TRACE(width);
+        dc.SetPenWidth(width);
+        image.fill(Qt::white);
+        dc.MoveTo(curve[0].x, curve[0].y);
+        for (std::size_t i = 1; i < curve.size(); ++i) dc.LineTo(curve[i].x, curve[i].y);
+        const QImage byLines = Drawn().copy();
+        const TIntPoint endByLines = dc.GetCurrentPosition();
+        image.fill(Qt::white);
+        dc.MoveTo(0, 0);
+        dc.DrawPolyline(curve.data(), static_cast<int>(curve.size()));
+        EXPECT_EQ(Drawn(), byLines);
+        EXPECT_EQ(dc.GetCurrentPosition(), endByLines);
+        EXPECT_GT(test::PixelsOf(byLines, 0xFF000000), 30);
+    }
+}
+
 // A label on its erased box drawn from a prepared text, on a striped image of each format,
 // against the box erased and the text drawn as it comes; every text twice, the second
 // time from the box's kept pixels where it has them, and again in other colours.
