@@ -203,8 +203,17 @@ void RenderedMomentRedraw(benchmark::State& state) {
     bench::Shot(shot, "bench-plot-rendered-moments");
 }
 
-void MomentDiagramRedraw(benchmark::State& state) { RunRedraws(state, 1, false); }
-void DeflectedShapeRedraw(benchmark::State& state) { RunRedraws(state, kDeflectionDiagram, false); }
+// The argument: 1 with the support reactions drawn over the diagram (as the window starts),
+// 0 with them turned off (the diagram's picture alone).
+void Replays(benchmark::State& state, int kind) {
+    TDisplayFlags& flags = Building().flags;
+    const int32_t saved = flags.forceReactions;
+    flags.forceReactions = static_cast<int32_t>(state.range(0));
+    RunRedraws(state, kind, false);
+    flags.forceReactions = saved;
+}
+void MomentDiagramRedraw(benchmark::State& state) { Replays(state, 1); }
+void DeflectedShapeRedraw(benchmark::State& state) { Replays(state, kDeflectionDiagram); }
 void FirstRedraws(benchmark::State& state, int kind) {
     const TWorkerPool workers(static_cast<int>(state.range(0)));
     RunRedraws(state, kind, true, &workers);
@@ -214,8 +223,8 @@ void DeflectedShapeFirstRedraw(benchmark::State& state) { FirstRedraws(state, kD
 
 }  // namespace
 
-BENCHMARK(MomentDiagramRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(DeflectedShapeRedraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MomentDiagramRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(1)->Arg(0);
+BENCHMARK(DeflectedShapeRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(1)->Arg(0);
 BENCHMARK(RenderedMomentRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MomentDiagramFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(1)->Arg(0);
 BENCHMARK(DeflectedShapeFirstRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(1)->Arg(0);
