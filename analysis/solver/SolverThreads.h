@@ -16,6 +16,9 @@ public:
     TOneBlasThread(const TOneBlasThread&) = delete;
     TOneBlasThread& operator=(const TOneBlasThread&) = delete;
 
+    // The BLAS's threads before, and again after.
+    int Threads() const { return threads_; }
+
 private:
     int threads_;
 };

@@ -10,9 +10,10 @@
 
 #include "analysis/solver/EquationOrdering.h"
 #include "analysis/solver/EquationStructure.h"
-#include "analysis/solver/SignedSupernodal.h"
+#include "analysis/solver/SupernodalFactorisation.h"
 #include "analysis/solver/SolverThreads.h"
 #include "core/containers/GatedStorage.h"
+#include "core/threads/WorkerPool.h"
 
 // CHOLMOD runs a few loops of its own on OpenMP threads besides the BLAS pool; with no
 // active parallel level they run on the calling thread, and the BLAS pool is the only one.
@@ -49,6 +50,16 @@ struct TCholmodState {
     cholmod_common common{};
     cholmod_factor* factor = nullptr;
     double operations = 0.0;
+    std::unique_ptr<TWorkerPool> workers;  // our factorisation's, as many as the BLAS's
+
+    const TWorkerPool& Workers() {
+        const int threads = FactorisationThreads();
+        if (!workers || workers->Threads() != threads) {
+            workers.reset();
+            workers = std::make_unique<TWorkerPool>(threads);
+        }
+        return *workers;
+    }
 
     TCholmodState() {
         omp_set_max_active_levels(0);
@@ -310,8 +321,16 @@ int TSparseCholesky::Analyse() {
 
 int TSparseCholesky::FactoriseDefinite() {
     if (pattern_->n == 0) return kSolverOk;  // nothing free: nothing to factorise
-    if (const int code = Analyse(); code != kSolverOk) return code;
     TCholmodState& s = *cholmod_;
+    // On one thread CHOLMOD's own is as fast; on more, ours works on the tree's subtrees
+    // side by side, where CHOLMOD's parallelism is only the BLAS's.
+    const bool ours = FactorisationThreads() > 1;
+    if (ours && s.factor && !s.factor->is_super) s.FreeFactor();
+    if (const int code = Analyse(); code != kSolverOk) return code;
+    if (ours) {
+        const int code = FactoriseOurs(TSupernodalKind::Definite);
+        return code == kSolverOk ? CheckPivots() : code;
+    }
     cholmod_common& c = s.common;
     cholmod_sparse a = View(*pattern_, values_);
     c.quick_return_if_not_posdef = 1;
@@ -328,12 +347,20 @@ int TSparseCholesky::FactoriseDefinite() {
 }
 
 int TSparseCholesky::FactoriseIndefinite() {
-    TSparsePattern& p = *pattern_;
-    if (p.n == 0) return kSolverOk;
+    if (pattern_->n == 0) return kSolverOk;
     TCholmodState& s = *cholmod_;
     // A copy's freed symbolic factor is analysed again on the structure's ordering.
     if (s.factor && !s.factor->is_super) s.FreeFactor();
     if (const int code = Analyse(); code != kSolverOk) return code;
+    const int code = FactoriseOurs(TSupernodalKind::Signed);
+    if (code != kSolverOk) return code;
+    indefiniteFactor_ = true;
+    return kSolverOk;
+}
+
+int TSparseCholesky::FactoriseOurs(TSupernodalKind kind) {
+    TSparsePattern& p = *pattern_;
+    TCholmodState& s = *cholmod_;
     if (!p.scatter || !p.scatter->Fits(*s.factor)) {
         p.scatter.reset();
         auto scatter = std::make_unique<TSupernodalScatter>();
@@ -341,14 +368,18 @@ int TSparseCholesky::FactoriseIndefinite() {
         p.scatter = std::move(scatter);
     }
     std::vector<double> reference;
-    if (const int code = PivotReferences(reference); code != kSolverOk) return code;
+    if (kind == TSupernodalKind::Signed) {
+        if (const int code = PivotReferences(reference); code != kSolverOk) return code;
+    } else if (!GatedAssign(reference, static_cast<std::size_t>(p.n), 0.0)) {
+        return kErrorOutOfMemory;
+    }
     TPivotFailure failure;
     int negatives = 0;
-    const int code = FactoriseSigned(*p.scatter, *s.factor, s.common, values_, reference, sign_, negatives, failure);
+    const int code = FactoriseSupernodal(kind, *p.scatter, *s.factor, s.common, s.Workers(), values_, reference, sign_,
+                                         negatives, failure);
     if (code == kSolverMechanism || code == kSolverNonFinite) return FailAt(failure.equation, code, failure.pivot);
     if (code != kSolverOk) return code;
-    negativePivots_ = negatives;
-    indefiniteFactor_ = true;
+    negativePivots_ = kind == TSupernodalKind::Signed ? negatives : 0;
     return kSolverOk;
 }
 

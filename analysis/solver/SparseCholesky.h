@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/solver/LinearSolver.h"
+#include "analysis/solver/SupernodalFactorisation.h"
 
 namespace bw {
 
@@ -56,6 +57,8 @@ private:
     int Analyse();
     int FactoriseDefinite();
     int FactoriseIndefinite();
+    // Our supernodal factorisation of the values into the symbolic factor's layout.
+    int FactoriseOurs(TSupernodalKind kind);
     int CheckPivots();
     // Each equation's pivot reference: its diagonal, or its row's largest coefficient in
     // place of a zero one.
