@@ -28,6 +28,9 @@ struct TSparsePattern {
     int n = 0;
     std::vector<int> columnStart;  // n + 1
     std::vector<int> rows;
+    // Runs of consecutive equations coupled to each other and alike to every other (a
+    // joint's): the graph the ordering works on. groupStart: groups + 1.
+    std::vector<int> groupStart;
     std::vector<int> order;  // empty until found
     std::unique_ptr<TSupernodalScatter> scatter;
 
@@ -42,7 +45,7 @@ struct TSparsePattern {
 };
 
 std::size_t TSparsePattern::Bytes() const {
-    return (columnStart.capacity() + rows.capacity() + order.capacity()) * sizeof(int) +
+    return (columnStart.capacity() + rows.capacity() + groupStart.capacity() + order.capacity()) * sizeof(int) +
            (scatter ? scatter->Bytes() : 0);
 }
 
@@ -87,28 +90,106 @@ constexpr double kMetisTrialOperations = 2e10;
 constexpr int kThreadedSolveColumns = 16;
 constexpr double kDissectionTrialOperations = 1.5e6;
 
+// AMD's ordering of the equations: that of the graph of their groups, each group's
+// equations then kept together in their own order. On the groups of a frame (its joints)
+// it finds the very ordering of the whole graph, several times faster.
+int GroupAmdOrder(const TSparsePattern& p, cholmod_common& c, std::vector<int>& order) {
+    const int groups = static_cast<int>(p.groupStart.size()) - 1;
+    std::vector<int> groupOf(static_cast<std::size_t>(p.n)), start(static_cast<std::size_t>(groups) + 1, 0), rows;
+    for (int g = 0; g < groups; ++g) std::fill(&groupOf[p.groupStart[g]], &groupOf[p.groupStart[g + 1]], g);
+    // A group's couplings are those of its first equation, whose rows are ascending.
+    for (int g = 0; g < groups; ++g) {
+        start[g] = static_cast<int>(rows.size());
+        const int v = p.groupStart[g];
+        rows.push_back(g);
+        for (int at = p.columnStart[v] + 1; at < p.columnStart[v + 1]; ++at) {
+            const int h = groupOf[p.rows[at]];
+            if (h != rows.back()) rows.push_back(h);
+        }
+    }
+    start[groups] = static_cast<int>(rows.size());
+    cholmod_sparse graph{};
+    graph.nrow = graph.ncol = static_cast<std::size_t>(groups);
+    graph.nzmax = rows.size();
+    graph.p = start.data();
+    graph.i = rows.data();
+    graph.stype = -1;
+    graph.itype = CHOLMOD_INT;
+    graph.xtype = CHOLMOD_PATTERN;
+    graph.dtype = CHOLMOD_DOUBLE;
+    graph.sorted = 1;
+    graph.packed = 1;
+    std::vector<int> groupOrder(static_cast<std::size_t>(groups));
+    if (!cholmod_amd(&graph, nullptr, 0, groupOrder.data(), &c)) return kErrorOutOfMemory;
+    order.clear();
+    order.reserve(static_cast<std::size_t>(p.n));
+    for (int g : groupOrder) {
+        for (int v = p.groupStart[g]; v < p.groupStart[g + 1]; ++v) order.push_back(v);
+    }
+    return kSolverOk;
+}
+
+// An ordering's symbolic factor, with its operations; nullptr when out of memory.
+cholmod_factor* AnalyseWith(cholmod_sparse& a, int ordering, const int* given, cholmod_common& c,
+                            double& operations) {
+    c.nmethods = 1;
+    c.method[0].ordering = given ? CHOLMOD_GIVEN : ordering;
+    cholmod_factor* factor = cholmod_analyze_p(&a, const_cast<int*>(given), nullptr, 0, &c);
+    operations = c.fl;
+    return factor;
+}
+
+// METIS's ordering and its operations, on a CHOLMOD of its own so that it can run beside
+// the caller's; empty when out of memory.
+std::vector<int> MetisOrder(cholmod_sparse& a, double& operations) {
+    cholmod_common c{};
+    cholmod_start(&c);
+    c.print = 0;
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    c.final_ll = 1;
+    std::vector<int> order;
+    if (cholmod_factor* factor = AnalyseWith(a, CHOLMOD_METIS, nullptr, c, operations)) {
+        const int* perm = static_cast<const int*>(factor->Perm);
+        order.assign(perm, perm + factor->n);
+        cholmod_free_factor(&factor, &c);
+    }
+    cholmod_finish(&c);
+    return order;
+}
+
 // AMD costs little and suits tall frames. Where its factor is costly, METIS (flat frames)
 // and, costlier still per equation, nested dissection (cube-like ones) are tried too; the
-// factor with the fewest operations is kept.
-int ChooseOrdering(TCholmodState& s, cholmod_sparse& a, int equations) {
+// factor with the fewest operations is kept. With threads to spare, METIS runs beside AMD
+// before AMD's operations tell whether it is wanted, for the same choice sooner.
+int ChooseOrdering(TCholmodState& s, cholmod_sparse& a, const TSparsePattern& p) {
     cholmod_common& c = s.common;
-    c.nmethods = 1;
-    const auto analyse = [&](int ordering, double& operations) {
-        c.method[0].ordering = ordering;
-        cholmod_factor* factor = cholmod_analyze(&a, &c);
-        operations = c.fl;
-        return factor;
-    };
-    double best = 0.0;
-    s.factor = analyse(CHOLMOD_AMD, best);
-    if (!s.factor) return kErrorOutOfMemory;
-    const double n = static_cast<double>(equations);
+    const TWorkerPool& workers = s.Workers();
+    std::vector<int> amdOrder, metisOrder;
+    double best = 0.0, metis = 0.0;
+    int code = kSolverOk;
+    workers.ForChunks(workers.Threads() > 1 ? 2 : 1, 1, [&](int begin, int end, int) {
+        for (int task = begin; task < end; ++task) {
+            if (task == 1) {
+                metisOrder = MetisOrder(a, metis);
+            } else if ((code = GroupAmdOrder(p, c, amdOrder)) == kSolverOk) {
+                s.factor = AnalyseWith(a, CHOLMOD_AMD, amdOrder.data(), c, best);
+            }
+        }
+    });
+    if (code != kSolverOk || !s.factor) return kErrorOutOfMemory;
     const double amd = best;
-    for (const auto& [ordering, worth] : {std::pair{CHOLMOD_METIS, amd > kMetisTrialOperations},
-                                          std::pair{CHOLMOD_NESDIS, amd > kDissectionTrialOperations * n}}) {
-        if (!worth) continue;
+    if (amd > kMetisTrialOperations) {
+        if (workers.Threads() == 1) metisOrder = MetisOrder(a, metis);
+        if (metisOrder.empty()) return kErrorOutOfMemory;
+        if (metis < best) {
+            cholmod_free_factor(&s.factor, &c);
+            s.factor = AnalyseWith(a, CHOLMOD_GIVEN, metisOrder.data(), c, best);
+            if (!s.factor) return kErrorOutOfMemory;
+        }
+    }
+    if (amd > kDissectionTrialOperations * static_cast<double>(p.n)) {
         double operations = 0.0;
-        cholmod_factor* other = analyse(ordering, operations);
+        cholmod_factor* other = AnalyseWith(a, CHOLMOD_NESDIS, nullptr, c, operations);
         if (!other) return kErrorOutOfMemory;
         if (operations < best) {
             std::swap(s.factor, other);
@@ -147,6 +228,25 @@ int BuildPattern(const TEquationStructure& structure, TSparsePattern& pattern) {
     }
     pattern.columnStart[n] = at;
     pattern.n = n;
+    // v joins v - 1's group when each is the other's neighbour and their other neighbours
+    // are the same.
+    const auto alike = [&graph](int u, int v) {
+        const std::span<const int> a = graph.Neighbours(u), b = graph.Neighbours(v);
+        std::size_t i = 0, j = 0;
+        for (;;) {
+            while (i < a.size() && a[i] == v) ++i;
+            while (j < b.size() && b[j] == u) ++j;
+            if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+            if (a[i++] != b[j++]) return false;
+        }
+    };
+    pattern.groupStart.clear();
+    for (int v = 0; v < n; ++v) {
+        const bool joins = v > 0 && std::binary_search(graph.Neighbours(v).begin(), graph.Neighbours(v).end(), v - 1) &&
+                           alike(v - 1, v);
+        if (!joins) pattern.groupStart.push_back(v);
+    }
+    pattern.groupStart.push_back(n);
     return kSolverOk;
 }
 
@@ -302,7 +402,7 @@ int TSparseCholesky::Analyse() {
     c.final_ll = 1;
     TSparsePattern& p = *pattern_;
     if (p.order.empty()) {
-        if (const int code = ChooseOrdering(s, a, p.n); code != kSolverOk) return code;
+        if (const int code = ChooseOrdering(s, a, p); code != kSolverOk) return code;
     } else {
         // Every matrix of the structure takes the ordering found for the first.
         c.nmethods = 1;
