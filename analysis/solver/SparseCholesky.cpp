@@ -464,7 +464,7 @@ int TSparseCholesky::FactoriseOurs(TSupernodalKind kind) {
     if (!p.scatter || !p.scatter->Fits(*s.factor)) {
         p.scatter.reset();
         auto scatter = std::make_unique<TSupernodalScatter>();
-        if (const int code = scatter->Prepare(*s.factor, p.columnStart, p.rows); code != kSolverOk) return code;
+        if (const int code = scatter->Prepare(*s.factor, p.columnStart, p.rows, s.Workers()); code != kSolverOk) return code;
         p.scatter = std::move(scatter);
     }
     std::vector<double> reference;

@@ -1,6 +1,7 @@
 #include "analysis/solver/SupernodalFactorisation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -450,7 +451,7 @@ cholmod_dense DenseView(std::span<double> values, int n, int count) {
 }  // namespace
 
 int TSupernodalScatter::Prepare(const cholmod_factor& factor, std::span<const int> columnStart,
-                                std::span<const int> rows) {
+                                std::span<const int> rows, const TWorkerPool& workers) {
     destination_.clear();
     perm_.clear();
     if (!factor.is_super || factor.itype != CHOLMOD_INT) return kSolverMismatch;
@@ -465,18 +466,26 @@ int TSupernodalScatter::Prepare(const cholmod_factor& factor, std::span<const in
     }
     for (int k = 0; k < f.n; ++k) place[f.perm[k]] = k;
     for (int s = 0; s < f.count; ++s) std::fill(&superOf[f.super[s]], &superOf[f.super[s + 1]], s);
-    for (int j = 0; j < f.n; ++j) {
-        for (int at = columnStart[j]; at < columnStart[j + 1]; ++at) {
-            const int a = place[rows[at]], b = place[j];
-            const int row = std::max(a, b), column = std::min(a, b);
-            const int s = superOf[column];
-            const int* begin = f.rows + f.pi[s];
-            const int* end = f.rows + f.pi[s + 1];
-            const int* found = std::lower_bound(begin, end, row);
-            if (found == end || *found != row) return kSolverMismatch;
-            destination[at] = f.px[s] + (found - begin) + static_cast<std::ptrdiff_t>(column - f.super[s]) * f.Rows(s);
+    std::atomic<bool> outside{false};
+    workers.ForChunks(f.n, 2048, [&](int first, int last, int) {
+        for (int j = first; j < last; ++j) {
+            for (int at = columnStart[j]; at < columnStart[j + 1]; ++at) {
+                const int a = place[rows[at]], b = place[j];
+                const int row = std::max(a, b), column = std::min(a, b);
+                const int s = superOf[column];
+                const int* begin = f.rows + f.pi[s];
+                const int* end = f.rows + f.pi[s + 1];
+                const int* found = std::lower_bound(begin, end, row);
+                if (found == end || *found != row) {
+                    outside.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                destination[at] =
+                    f.px[s] + (found - begin) + static_cast<std::ptrdiff_t>(column - f.super[s]) * f.Rows(s);
+            }
         }
-    }
+    });
+    if (outside.load()) return kSolverMismatch;
     std::copy(f.perm, f.perm + f.n, perm_.begin());
     nsuper_ = factor.nsuper;
     xsize_ = factor.xsize;

@@ -30,8 +30,10 @@ class TWorkerPool;
 class TSupernodalScatter {
 public:
     // columnStart, rows: 0-based, each column's rows ascending, the diagonal first;
-    // `factor`: a supernodal factor of that pattern, symbolic or numeric.
-    int Prepare(const cholmod_factor_struct& factor, std::span<const int> columnStart, std::span<const int> rows);
+    // `factor`: a supernodal factor of that pattern, symbolic or numeric. Found on the
+    // pool's threads.
+    int Prepare(const cholmod_factor_struct& factor, std::span<const int> columnStart, std::span<const int> rows,
+                const TWorkerPool& workers);
     // Laid out for this factor's ordering and supernodes.
     bool Fits(const cholmod_factor_struct& factor) const;
     std::span<const std::ptrdiff_t> Destinations() const { return destination_; }
