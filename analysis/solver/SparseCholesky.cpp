@@ -90,6 +90,25 @@ constexpr double kMetisTrialOperations = 2e10;
 constexpr int kThreadedSolveColumns = 16;
 constexpr double kDissectionTrialOperations = 1.5e6;
 
+// A view of a symmetric matrix as CHOLMOD's, its lower triangle stored by columns with
+// ascending rows; only its pattern without values.
+cholmod_sparse LowerTriangle(int n, const std::vector<int>& columnStart, const std::vector<int>& rows,
+                             const double* values) {
+    cholmod_sparse a{};
+    a.nrow = a.ncol = static_cast<std::size_t>(n);
+    a.nzmax = rows.size();
+    a.p = const_cast<int*>(columnStart.data());
+    a.i = const_cast<int*>(rows.data());
+    a.x = const_cast<double*>(values);
+    a.stype = -1;
+    a.itype = CHOLMOD_INT;
+    a.xtype = values ? CHOLMOD_REAL : CHOLMOD_PATTERN;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = 1;
+    a.packed = 1;
+    return a;
+}
+
 // AMD's ordering of the equations: that of the graph of their groups, each group's
 // equations then kept together in their own order. On the groups of a frame (its joints)
 // it finds the very ordering of the whole graph, several times faster.
@@ -108,17 +127,7 @@ int GroupAmdOrder(const TSparsePattern& p, cholmod_common& c, std::vector<int>& 
         }
     }
     start[groups] = static_cast<int>(rows.size());
-    cholmod_sparse graph{};
-    graph.nrow = graph.ncol = static_cast<std::size_t>(groups);
-    graph.nzmax = rows.size();
-    graph.p = start.data();
-    graph.i = rows.data();
-    graph.stype = -1;
-    graph.itype = CHOLMOD_INT;
-    graph.xtype = CHOLMOD_PATTERN;
-    graph.dtype = CHOLMOD_DOUBLE;
-    graph.sorted = 1;
-    graph.packed = 1;
+    cholmod_sparse graph = LowerTriangle(groups, start, rows, nullptr);
     std::vector<int> groupOrder(static_cast<std::size_t>(groups));
     if (!cholmod_amd(&graph, nullptr, 0, groupOrder.data(), &c)) return kErrorOutOfMemory;
     order.clear();
@@ -252,19 +261,7 @@ int BuildPattern(const TEquationStructure& structure, TSparsePattern& pattern) {
 
 // A view of the values as CHOLMOD's symmetric matrix, lower triangle stored.
 cholmod_sparse View(const TSparsePattern& pattern, const std::vector<double>& values) {
-    cholmod_sparse a{};
-    a.nrow = a.ncol = static_cast<std::size_t>(pattern.n);
-    a.nzmax = values.size();
-    a.p = const_cast<int*>(pattern.columnStart.data());
-    a.i = const_cast<int*>(pattern.rows.data());
-    a.x = const_cast<double*>(values.data());
-    a.stype = -1;
-    a.itype = CHOLMOD_INT;
-    a.xtype = CHOLMOD_REAL;
-    a.dtype = CHOLMOD_DOUBLE;
-    a.sorted = 1;
-    a.packed = 1;
-    return a;
+    return LowerTriangle(pattern.n, pattern.columnStart, pattern.rows, values.data());
 }
 
 const TSparseCholesky* SameKind(const TLinearSolver& solver) {
