@@ -31,8 +31,8 @@ namespace {
 // the rest runs as one BLAS-3 call per panel.
 constexpr int kPanel = 96;
 constexpr double kOne = 1.0, kMinusOne = -1.0, kZero = 0.0;
-// The tree is split at its roots until the costliest subtree is at most this share of a
-// thread's part of all of them.
+// The tree is split at its roots until no subtree costs more than this many times a
+// thread's share of all of them.
 constexpr double kBalance = 1.0;
 // Columns of a supernode near the root per thread that shares its updates, at the least.
 constexpr int kRangeColumns = 32;
