@@ -36,6 +36,8 @@ constexpr double kOne = 1.0, kMinusOne = -1.0, kZero = 0.0;
 constexpr double kBalance = 1.0;
 // Columns of a supernode near the root per thread that shares its updates, at the least.
 constexpr int kRangeColumns = 32;
+// Values of a supernode near the root zeroed by one thread at a time.
+constexpr std::ptrdiff_t kZeroSlice = std::ptrdiff_t{1} << 19;
 
 struct TSupernodes {
     int n = 0, count = 0;
@@ -244,9 +246,11 @@ struct TWorkspace {
 
 class TSupernodalFactorisation {
 public:
-    TSupernodalFactorisation(TSupernodalKind kind, const TSupernodes& f, std::span<const double> reference,
+    TSupernodalFactorisation(TSupernodalKind kind, const TSupernodes& f, const TSupernodalScatter& scatter,
+                             std::span<const double> values, std::span<const double> reference,
                              std::vector<signed char>& sign, const TWorkerPool& workers)
-        : kind_(kind), f_(f), reference_(reference), sign_(sign), workers_(workers) {}
+        : kind_(kind), f_(f), scatter_(scatter), values_(values), reference_(reference), sign_(sign),
+          workers_(workers) {}
 
     int Run(int& negatives, TPivotFailure& failure) {
         const std::size_t n = static_cast<std::size_t>(f_.n);
@@ -260,13 +264,15 @@ public:
             if (!GatedAssign(w.map, n, 0)) return kErrorOutOfMemory;
         }
         TOneBlasThread one;
-        // Side by side, each subtree on one thread; a failure stops its own subtree only,
+        LoadTop();
+        // Side by side, each subtree on one thread (its values loaded by that thread first); a failure stops its own subtree only,
         // and the first failing column in the factor's order is the one reported.
         const int tasks = static_cast<int>(plan_.subtrees.size());
         std::vector<TColumnFailure> failed(static_cast<std::size_t>(tasks));
         workers_.ForChunks(tasks, 1, [&](int begin, int end, int worker) {
             for (int task = begin; task < end; ++task) {
                 const auto [from, to] = plan_.subtrees[task];
+                Load(from, to);
                 for (int s = from; s <= to && failed[task].code == kSolverOk; ++s) {
                     UpdateFromDescendants(s, workspaces_[worker]);
                     failed[task] = FactoriseSupernode(s, workspaces_[worker]);
@@ -305,6 +311,28 @@ private:
     };
 
     double* Values(int s) const { return f_.x + f_.px[s]; }
+
+    // The matrix's values into supernodes first..last, the rest of them zero.
+    void Load(int first, int last) const {
+        std::fill(f_.x + f_.px[first], f_.x + f_.px[last + 1], 0.0);
+        scatter_.Place(first, last, values_, f_.x);
+    }
+
+    // The supernodes near the root loaded side by side, in slices of their values.
+    void LoadTop() const {
+        std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> slices;
+        for (int s : plan_.top) {
+            for (std::ptrdiff_t at = f_.px[s]; at < f_.px[s + 1]; at += kZeroSlice) {
+                slices.emplace_back(at, std::min<std::ptrdiff_t>(at + kZeroSlice, f_.px[s + 1]));
+            }
+        }
+        workers_.ForChunks(static_cast<int>(slices.size()), 1, [&](int begin, int end, int) {
+            for (int k = begin; k < end; ++k) std::fill(f_.x + slices[k].first, f_.x + slices[k].second, 0.0);
+        });
+        workers_.ForChunks(static_cast<int>(plan_.top.size()), 1, [&](int begin, int end, int) {
+            for (int k = begin; k < end; ++k) scatter_.Place(plan_.top[k], plan_.top[k], values_, f_.x);
+        });
+    }
 
     void MapRows(int s, std::vector<int>& map) const {
         for (int p = f_.pi[s], local = 0; p < f_.pi[s + 1]; ++p, ++local) map[f_.rows[p]] = local;
@@ -427,6 +455,8 @@ private:
 
     TSupernodalKind kind_;
     const TSupernodes& f_;
+    const TSupernodalScatter& scatter_;
+    std::span<const double> values_;
     std::span<const double> reference_;
     std::vector<signed char>& sign_;
     const TWorkerPool& workers_;
@@ -452,16 +482,20 @@ cholmod_dense DenseView(std::span<double> values, int n, int count) {
 
 int TSupernodalScatter::Prepare(const cholmod_factor& factor, std::span<const int> columnStart,
                                 std::span<const int> rows, const TWorkerPool& workers) {
-    destination_.clear();
+    superStart_.clear();
+    source_.clear();
+    target_.clear();
     perm_.clear();
     if (!factor.is_super || factor.itype != CHOLMOD_INT) return kSolverMismatch;
     const TSupernodes f(factor);
     if (columnStart.size() != static_cast<std::size_t>(f.n) + 1) return kSolverMismatch;
-    std::vector<int> place, superOf;
-    std::vector<std::ptrdiff_t> destination;
-    const std::size_t n = static_cast<std::size_t>(f.n);
+    std::vector<int> place, superOf, supernodeOfValue, superStart, source;
+    std::vector<std::ptrdiff_t> destination, target;
+    const std::size_t n = static_cast<std::size_t>(f.n), stored = rows.size();
     if (!GatedAssign(place, n, 0) || !GatedAssign(superOf, n, 0) || !GatedAssign(perm_, n, 0) ||
-        !GatedAssign(destination, rows.size(), std::ptrdiff_t{0})) {
+        !GatedAssign(destination, stored, std::ptrdiff_t{0}) || !GatedAssign(supernodeOfValue, stored, 0) ||
+        !GatedAssign(superStart, static_cast<std::size_t>(f.count) + 1, 0) || !GatedAssign(source, stored, 0) ||
+        !GatedAssign(target, stored, std::ptrdiff_t{0})) {
         return kErrorOutOfMemory;
     }
     for (int k = 0; k < f.n; ++k) place[f.perm[k]] = k;
@@ -482,15 +516,30 @@ int TSupernodalScatter::Prepare(const cholmod_factor& factor, std::span<const in
                 }
                 destination[at] =
                     f.px[s] + (found - begin) + static_cast<std::ptrdiff_t>(column - f.super[s]) * f.Rows(s);
+                supernodeOfValue[at] = s;
             }
         }
     });
     if (outside.load()) return kSolverMismatch;
+    for (std::size_t at = 0; at < stored; ++at) ++superStart[supernodeOfValue[at] + 1];
+    for (int s = 0; s < f.count; ++s) superStart[s + 1] += superStart[s];
+    std::vector<int> fill(superStart.begin(), superStart.end() - 1);
+    for (std::size_t at = 0; at < stored; ++at) {
+        const int k = fill[supernodeOfValue[at]]++;
+        source[k] = static_cast<int>(at);
+        target[k] = destination[at];
+    }
     std::copy(f.perm, f.perm + f.n, perm_.begin());
     nsuper_ = factor.nsuper;
     xsize_ = factor.xsize;
-    destination_.swap(destination);
+    superStart_.swap(superStart);
+    source_.swap(source);
+    target_.swap(target);
     return kSolverOk;
+}
+
+void TSupernodalScatter::Place(int first, int last, std::span<const double> values, double* x) const {
+    for (int k = superStart_[first]; k < superStart_[last + 1]; ++k) x[target_[k]] = values[source_[k]];
 }
 
 bool TSupernodalScatter::Fits(const cholmod_factor& factor) const {
@@ -502,7 +551,8 @@ bool TSupernodalScatter::Fits(const cholmod_factor& factor) const {
 }
 
 std::size_t TSupernodalScatter::Bytes() const {
-    return destination_.capacity() * sizeof(std::ptrdiff_t) + perm_.capacity() * sizeof(int);
+    return target_.capacity() * sizeof(std::ptrdiff_t) +
+           (superStart_.capacity() + source_.capacity() + perm_.capacity()) * sizeof(int);
 }
 
 int FactoriseSupernodal(TSupernodalKind kind, const TSupernodalScatter& scatter, cholmod_factor& factor,
@@ -510,7 +560,7 @@ int FactoriseSupernodal(TSupernodalKind kind, const TSupernodalScatter& scatter,
                         std::span<const double> reference, std::vector<signed char>& sign, int& negatives,
                         TPivotFailure& failure) {
     negatives = 0;
-    if (!scatter.Fits(factor) || values.size() != scatter.Destinations().size() || reference.size() != factor.n) {
+    if (!scatter.Fits(factor) || values.size() != scatter.ValueCount() || reference.size() != factor.n) {
         return kSolverMismatch;
     }
     // A symbolic factor gets its values, laid out as CHOLMOD's supernodal L L^T.
@@ -521,19 +571,7 @@ int FactoriseSupernodal(TSupernodalKind kind, const TSupernodalScatter& scatter,
     if (!GatedAssign(sign, factor.n, static_cast<signed char>(1))) return kErrorOutOfMemory;
     const TSupernodes f(factor);
     try {
-        // Zeroed and filled in slices side by side: the factor is the largest array there is.
-        const std::span<const std::ptrdiff_t> destination = scatter.Destinations();
-        const std::size_t xsize = factor.xsize, stored = values.size();
-        const int slices = 4 * workers.Threads();
-        workers.ForChunks(slices, 1, [&](int begin, int end, int) {
-            std::fill(f.x + xsize * begin / slices, f.x + xsize * end / slices, 0.0);
-        });
-        workers.ForChunks(slices, 1, [&](int begin, int end, int) {
-            for (std::size_t at = stored * begin / slices; at < stored * end / slices; ++at) {
-                f.x[destination[at]] = values[at];
-            }
-        });
-        return TSupernodalFactorisation(kind, f, reference, sign, workers).Run(negatives, failure);
+        return TSupernodalFactorisation(kind, f, scatter, values, reference, sign, workers).Run(negatives, failure);
     } catch (const std::bad_alloc&) {
         return kErrorOutOfMemory;
     }

@@ -36,11 +36,17 @@ public:
                 const TWorkerPool& workers);
     // Laid out for this factor's ordering and supernodes.
     bool Fits(const cholmod_factor_struct& factor) const;
-    std::span<const std::ptrdiff_t> Destinations() const { return destination_; }
+    std::size_t ValueCount() const { return source_.size(); }
+    // Writes the stored values that belong to supernodes first..last into the factor's
+    // values x (the rest of them untouched).
+    void Place(int first, int last, std::span<const double> values, double* x) const;
     std::size_t Bytes() const;
 
 private:
-    std::vector<std::ptrdiff_t> destination_;  // per stored value, its place in the factor's values
+    // The stored values by supernode: superStart_ (nsuper + 1) into source_ (a value's
+    // place among the stored ones) and target_ (its place in the factor's values).
+    std::vector<int> superStart_, source_;
+    std::vector<std::ptrdiff_t> target_;
     std::vector<int> perm_;
     std::size_t nsuper_ = 0, xsize_ = 0;
 };
