@@ -54,6 +54,7 @@ struct TCholmodState {
     cholmod_factor* factor = nullptr;
     double operations = 0.0;
     std::unique_ptr<TWorkerPool> workers;  // our factorisation's, as many as the BLAS's
+    TSupernodalPlanHolder plan;            // the schedule of our last factorisation of `factor`
 
     const TWorkerPool& Workers() {
         const int threads = FactorisationThreads();
@@ -76,6 +77,7 @@ struct TCholmodState {
     void FreeFactor() {
         if (factor) cholmod_free_factor(&factor, &common);
         factor = nullptr;
+        plan.reset();
     }
 };
 
@@ -473,7 +475,7 @@ int TSparseCholesky::FactoriseOurs(TSupernodalKind kind) {
     TPivotFailure failure;
     int negatives = 0;
     const int code = FactoriseSupernodal(kind, *p.scatter, *s.factor, s.common, s.Workers(), values_, reference, sign_,
-                                         negatives, failure);
+                                         negatives, failure, s.plan);
     if (code == kSolverMechanism || code == kSolverNonFinite) return FailAt(failure.equation, code, failure.pivot);
     if (code != kSolverOk) return code;
     negativePivots_ = kind == TSupernodalKind::Signed ? negatives : 0;
@@ -538,6 +540,11 @@ int TSparseCholesky::Solve(std::span<double> rightHandSides, int count) const {
     if (count == 0 || n == 0) return kSolverOk;
     // A few right-hand sides make the substitutions' BLAS calls too narrow for its threads,
     // which then only wait on one another.
+    // On several threads, the substitutions of our factor's subtrees go side by side.
+    if (cholmod_->plan && FactorisationThreads() > 1) {
+        const std::span<const signed char> signs = indefiniteFactor_ ? std::span<const signed char>(sign_) : std::span<const signed char>();
+        return SolveSupernodal(*cholmod_->factor, *cholmod_->plan, cholmod_->Workers(), signs, rightHandSides, count);
+    }
     std::optional<TOneBlasThread> one;
     if (count < kThreadedSolveColumns) one.emplace();
     if (indefiniteFactor_) return SolveSigned(*cholmod_->factor, cholmod_->common, sign_, rightHandSides, count);

@@ -134,6 +134,8 @@ void ApplySigns(double* a, int rows, int count, int lda, const signed char* sign
     }
 }
 
+}  // namespace
+
 // The schedule of a factorisation, from the symbolic factor alone: who updates whom, and
 // which supernodes are taken side by side.
 struct TSupernodalPlan {
@@ -145,6 +147,10 @@ struct TSupernodalPlan {
     std::vector<std::pair<int, int>> subtrees;
     std::vector<int> top;
 };
+
+void TSupernodalPlanDeleter::operator()(TSupernodalPlan* plan) const { delete plan; }
+
+namespace {
 
 // Operations of a supernode's own factorisation and of the updates it sends its ancestors.
 double SupernodeCost(const TSupernodes& f, int s) {
@@ -248,9 +254,9 @@ class TSupernodalFactorisation {
 public:
     TSupernodalFactorisation(TSupernodalKind kind, const TSupernodes& f, const TSupernodalScatter& scatter,
                              std::span<const double> values, std::span<const double> reference,
-                             std::vector<signed char>& sign, const TWorkerPool& workers)
+                             std::vector<signed char>& sign, const TWorkerPool& workers, TSupernodalPlan& plan)
         : kind_(kind), f_(f), scatter_(scatter), values_(values), reference_(reference), sign_(sign),
-          workers_(workers) {}
+          workers_(workers), plan_(plan) {}
 
     int Run(int& negatives, TPivotFailure& failure) {
         const std::size_t n = static_cast<std::size_t>(f_.n);
@@ -460,7 +466,7 @@ private:
     std::span<const double> reference_;
     std::vector<signed char>& sign_;
     const TWorkerPool& workers_;
-    TSupernodalPlan plan_;
+    TSupernodalPlan& plan_;
     std::vector<TWorkspace> workspaces_;
     std::vector<int> superOf_;
     std::vector<double> columnReference_;
@@ -558,8 +564,9 @@ std::size_t TSupernodalScatter::Bytes() const {
 int FactoriseSupernodal(TSupernodalKind kind, const TSupernodalScatter& scatter, cholmod_factor& factor,
                         cholmod_common& common, const TWorkerPool& workers, std::span<const double> values,
                         std::span<const double> reference, std::vector<signed char>& sign, int& negatives,
-                        TPivotFailure& failure) {
+                        TPivotFailure& failure, TSupernodalPlanHolder& plan) {
     negatives = 0;
+    plan.reset();
     if (!scatter.Fits(factor) || values.size() != scatter.ValueCount() || reference.size() != factor.n) {
         return kSolverMismatch;
     }
@@ -571,10 +578,178 @@ int FactoriseSupernodal(TSupernodalKind kind, const TSupernodalScatter& scatter,
     if (!GatedAssign(sign, factor.n, static_cast<signed char>(1))) return kErrorOutOfMemory;
     const TSupernodes f(factor);
     try {
-        return TSupernodalFactorisation(kind, f, scatter, values, reference, sign, workers).Run(negatives, failure);
+        TSupernodalPlanHolder made(new TSupernodalPlan());
+        const int code =
+            TSupernodalFactorisation(kind, f, scatter, values, reference, sign, workers, *made).Run(negatives, failure);
+        if (code == kSolverOk) plan = std::move(made);
+        return code;
     } catch (const std::bad_alloc&) {
         return kErrorOutOfMemory;
     }
+}
+
+namespace {
+
+// The substitutions of a supernodal factor on the schedule of its factorisation, for
+// `count` right-hand sides in factor order (y: n by count). Forward, each supernode gathers
+// what its descendants subtract from it; backward, what its ancestors' solutions subtract.
+// A supernode near the root shares its gathering among the threads, each summing its part
+// apart, the parts then added in a fixed order.
+class TSupernodalSolve {
+public:
+    TSupernodalSolve(const TSupernodes& f, const TSupernodalPlan& plan, const TWorkerPool& workers, double* y,
+                     int count)
+        : f_(f), plan_(plan), workers_(workers), y_(y), count_(count), parts_(static_cast<std::size_t>(workers.Threads())) {}
+
+    void Forward() {
+        workers_.ForChunks(static_cast<int>(plan_.subtrees.size()), 1, [&](int begin, int end, int worker) {
+            for (int task = begin; task < end; ++task) {
+                for (int s = plan_.subtrees[task].first; s <= plan_.subtrees[task].second; ++s) {
+                    Gather(s, plan_.updateStart[s], plan_.updateStart[s + 1], Y(f_.super[s]), f_.n, parts_[worker]);
+                    Divide(s, false);
+                }
+            }
+        });
+        for (int s : plan_.top) {
+            Shared(s, plan_.updateStart[s + 1] - plan_.updateStart[s], [&](int from, int to, TPart& part) {
+                Gather(s, plan_.updateStart[s] + from, plan_.updateStart[s] + to, part.sum.data(), f_.Columns(s), part);
+            });
+            Divide(s, false);
+        }
+    }
+
+    void Backward() {
+        for (auto s = plan_.top.rbegin(); s != plan_.top.rend(); ++s) {
+            const int below = f_.Rows(*s) - f_.Columns(*s);
+            Shared(*s, below, [&](int from, int to, TPart& part) {
+                Below(*s, from, to, part.sum.data(), f_.Columns(*s), part);
+            });
+            Divide(*s, true);
+        }
+        workers_.ForChunks(static_cast<int>(plan_.subtrees.size()), 1, [&](int begin, int end, int worker) {
+            for (int task = begin; task < end; ++task) {
+                for (int s = plan_.subtrees[task].second; s >= plan_.subtrees[task].first; --s) {
+                    Below(s, 0, f_.Rows(s) - f_.Columns(s), Y(f_.super[s]), f_.n, parts_[worker]);
+                    Divide(s, true);
+                }
+            }
+        });
+    }
+
+private:
+    struct TPart {
+        std::vector<double> sum, product;
+    };
+
+    double* Y(int k) const { return y_ + k; }
+    const double* Values(int s) const { return f_.x + f_.px[s]; }
+
+    // Solves with s's diagonal block (its transpose backward) in place.
+    void Divide(int s, bool transposed) const {
+        int nscol = f_.Columns(s), nsrow = f_.Rows(s), n = f_.n, count = count_;
+        dtrsm_("L", "L", transposed ? "T" : "N", "N", &nscol, &count, &kOne, Values(s), &nsrow, Y(f_.super[s]), &n);
+    }
+
+    // Subtracts from `into` (s's columns by count, leading dimension ld) the products of
+    // updates [from, to) of s with their solutions.
+    void Gather(int s, int from, int to, double* into, int ld, TPart& part) const {
+        const int k1 = f_.super[s], k2 = f_.super[s + 1];
+        for (int u = from; u < to; ++u) {
+            const int d = plan_.updateFrom[u], first = f_.pi[d] + plan_.updatePlace[u];
+            int last = first;
+            while (last < f_.pi[d + 1] && f_.rows[last] < k2) ++last;
+            int rows = last - first, ndcol = f_.Columns(d), ndrow = f_.Rows(d), n = f_.n, count = count_;
+            const std::size_t size = static_cast<std::size_t>(rows) * count_;
+            if (part.product.size() < size) part.product.resize(size);
+            dgemm_("N", "N", &rows, &count, &ndcol, &kOne, Values(d) + (first - f_.pi[d]), &ndrow, Y(f_.super[d]), &n,
+                   &kZero, part.product.data(), &rows);
+            for (int r = 0; r < count_; ++r) {
+                double* column = into + static_cast<std::ptrdiff_t>(r) * ld - k1;
+                const double* product = part.product.data() + static_cast<std::ptrdiff_t>(r) * rows;
+                for (int i = 0; i < rows; ++i) column[f_.rows[first + i]] -= product[i];
+            }
+        }
+    }
+
+    // Subtracts from `into` (leading dimension ld) the product of s's rows below its
+    // columns, [from, to) of them, with their solutions.
+    void Below(int s, int from, int to, double* into, int ld, TPart& part) const {
+        int rows = to - from;
+        if (rows <= 0) return;
+        int nscol = f_.Columns(s), nsrow = f_.Rows(s), count = count_;
+        const std::size_t size = static_cast<std::size_t>(rows) * count_;
+        if (part.product.size() < size) part.product.resize(size);
+        const int* row = f_.rows + f_.pi[s] + nscol + from;
+        for (int r = 0; r < count_; ++r) {
+            const double* x = y_ + static_cast<std::ptrdiff_t>(r) * f_.n;
+            double* gathered = part.product.data() + static_cast<std::ptrdiff_t>(r) * rows;
+            for (int i = 0; i < rows; ++i) gathered[i] = x[row[i]];
+        }
+        dgemm_("T", "N", &nscol, &count, &rows, &kMinusOne, Values(s) + nscol + from, &nsrow, part.product.data(),
+               &rows, &kOne, into, &ld);
+    }
+
+    // Work 0..total of supernode s cut in one slice per thread, each summed into its part
+    // by `work(from, to, part)`; the parts are then added to s's values of y in order.
+    template <class Work>
+    void Shared(int s, int total, Work work) {
+        if (total <= 0) return;
+        const int nscol = f_.Columns(s), slices = std::min(workers_.Threads(), total);
+        const std::size_t size = static_cast<std::size_t>(nscol) * count_;
+        workers_.ForChunks(slices, 1, [&](int begin, int end, int) {
+            for (int slice = begin; slice < end; ++slice) {
+                TPart& part = parts_[slice];
+                part.sum.assign(size, 0.0);
+                work(static_cast<int>(static_cast<long long>(total) * slice / slices),
+                     static_cast<int>(static_cast<long long>(total) * (slice + 1) / slices), part);
+            }
+        });
+        for (int slice = 0; slice < slices; ++slice) {
+            for (int r = 0; r < count_; ++r) {
+                double* column = Y(f_.super[s]) + static_cast<std::ptrdiff_t>(r) * f_.n;
+                const double* sum = parts_[slice].sum.data() + static_cast<std::ptrdiff_t>(r) * nscol;
+                for (int j = 0; j < nscol; ++j) column[j] += sum[j];
+            }
+        }
+    }
+
+    const TSupernodes& f_;
+    const TSupernodalPlan& plan_;
+    const TWorkerPool& workers_;
+    double* y_;
+    int count_;
+    std::vector<TPart> parts_;
+};
+
+}  // namespace
+
+int SolveSupernodal(const cholmod_factor& factor, const TSupernodalPlan& plan, const TWorkerPool& workers,
+                    std::span<const signed char> sign, std::span<double> rightHandSides, int count) {
+    const TSupernodes f(factor);
+    const std::size_t n = static_cast<std::size_t>(f.n);
+    std::vector<double> y;
+    if (!GatedAssign(y, n * count, 0.0)) return kErrorOutOfMemory;
+    for (int r = 0; r < count; ++r) {
+        for (std::size_t k = 0; k < n; ++k) y[r * n + k] = rightHandSides[r * n + f.perm[k]];
+    }
+    try {
+        TOneBlasThread one;
+        TSupernodalSolve solve(f, plan, workers, y.data(), count);
+        solve.Forward();
+        if (!sign.empty()) {
+            for (int r = 0; r < count; ++r) {
+                for (std::size_t k = 0; k < n; ++k) y[r * n + k] *= sign[k];
+            }
+        }
+        solve.Backward();
+    } catch (const std::bad_alloc&) {
+        return kErrorOutOfMemory;
+    }
+    if (!std::all_of(y.begin(), y.end(), [](double v) { return std::isfinite(v); })) return kSolverNonFinite;
+    for (int r = 0; r < count; ++r) {
+        for (std::size_t k = 0; k < n; ++k) rightHandSides[r * n + f.perm[k]] = y[r * n + k];
+    }
+    return kSolverOk;
 }
 
 int SolveSigned(cholmod_factor& factor, cholmod_common& common, std::span<const signed char> sign,

@@ -14,6 +14,7 @@
 // narrow for that, are taken one at a time, their updates split by columns among the
 // threads and their dense factorisation on the BLAS's threads.
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,14 @@ private:
 
 enum class TSupernodalKind { Definite, Signed };
 
+// The schedule of a factorisation (who updates whom, which subtrees go side by side), kept
+// for the solves with its factor.
+struct TSupernodalPlan;
+struct TSupernodalPlanDeleter {
+    void operator()(TSupernodalPlan* plan) const;
+};
+using TSupernodalPlanHolder = std::unique_ptr<TSupernodalPlan, TSupernodalPlanDeleter>;
+
 // Factorises `values` (laid out by `scatter`) into `factor`, made numeric if it is
 // symbolic, on the pool's threads (the BLAS's threads are restored to what they were);
 // `reference` holds each equation's pivot reference in the caller's numbering (only the
@@ -60,10 +69,17 @@ enum class TSupernodalKind { Definite, Signed };
 // definite one). kSolverMechanism (a tiny pivot, or one not positive for the definite
 // factor) and kSolverNonFinite fill `failure` with the 0-based equation of the first
 // failing column in the factor's order and leave the factor unusable.
+// `plan` gets the factorisation's schedule.
 int FactoriseSupernodal(TSupernodalKind kind, const TSupernodalScatter& scatter, cholmod_factor_struct& factor,
                         cholmod_common_struct& common, const TWorkerPool& workers, std::span<const double> values,
                         std::span<const double> reference, std::vector<signed char>& sign, int& negatives,
-                        TPivotFailure& failure);
+                        TPivotFailure& failure, TSupernodalPlanHolder& plan);
+
+// Replaces `count` right-hand sides of n values each by the solutions of L S L^T x = b
+// (S empty: L L^T x = b) with the factor of FactoriseSupernodal and its plan, on the pool's
+// threads: the substitutions of the subtrees side by side, those near the root shared.
+int SolveSupernodal(const cholmod_factor_struct& factor, const TSupernodalPlan& plan, const TWorkerPool& workers,
+                    std::span<const signed char> sign, std::span<double> rightHandSides, int count);
 
 // Replaces `count` right-hand sides of n values each by the solutions of L S L^T x = b.
 int SolveSigned(cholmod_factor_struct& factor, cholmod_common_struct& common, std::span<const signed char> sign,

@@ -70,8 +70,16 @@ TFactorised FactoriseAndSolve(int threads, int n, const std::vector<TElement>& e
     out.negatives = solver.NegativePivotCount();
     out.failed = solver.PivotFailure().equation;
     if (out.code != kSolverOk) return out;
-    out.solution = rhs;
-    EXPECT_EQ(solver.Solve(out.solution, 1), kSolverOk);
+    // Two right-hand sides at once, the second twice the first, reversed in sign.
+    const std::size_t size = rhs.size();
+    std::vector<double> both(2 * size);
+    for (std::size_t i = 0; i < size; ++i) {
+        both[i] = rhs[i];
+        both[size + i] = -2.0 * rhs[i];
+    }
+    EXPECT_EQ(solver.Solve(both, 2), kSolverOk);
+    out.solution.assign(both.begin(), both.begin() + static_cast<std::ptrdiff_t>(size));
+    for (std::size_t i = 0; i < size; ++i) EXPECT_EQ(both[size + i], -2.0 * both[i]) << i;
     return out;
 }
 
