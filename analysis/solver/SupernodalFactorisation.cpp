@@ -152,6 +152,13 @@ void TSupernodalPlanDeleter::operator()(TSupernodalPlan* plan) const { delete pl
 
 namespace {
 
+// The end of the run of d's rows from `first` that lie below column k2.
+int RunEnd(const TSupernodes& f, int d, int first, int k2) {
+    int last = first;
+    while (last < f.pi[d + 1] && f.rows[last] < k2) ++last;
+    return last;
+}
+
 // Operations of a supernode's own factorisation and of the updates it sends its ancestors.
 double SupernodeCost(const TSupernodes& f, int s) {
     const double c = f.Columns(s), b = f.Rows(s) - f.Columns(s);
@@ -345,12 +352,7 @@ private:
     }
 
     // The end of the run of d's rows from `first` that fall in s's columns.
-    int RunEnd(int s, int d, int first) const {
-        const int k2 = f_.super[s + 1];
-        int last = first;
-        while (last < f_.pi[d + 1] && f_.rows[last] < k2) ++last;
-        return last;
-    }
+    int RunEnd(int s, int d, int first) const { return bw::RunEnd(f_, d, first, f_.super[s + 1]); }
 
     // Subtracts from s the update of d's rows [first, last) (in s's columns) and the rows
     // below them.
@@ -605,14 +607,31 @@ public:
         workers_.ForChunks(static_cast<int>(plan_.subtrees.size()), 1, [&](int begin, int end, int worker) {
             for (int task = begin; task < end; ++task) {
                 for (int s = plan_.subtrees[task].first; s <= plan_.subtrees[task].second; ++s) {
-                    Gather(s, plan_.updateStart[s], plan_.updateStart[s + 1], Y(f_.super[s]), f_.n, parts_[worker]);
+                    for (int u = plan_.updateStart[s]; u < plan_.updateStart[s + 1]; ++u) {
+                        const int d = plan_.updateFrom[u], first = f_.pi[d] + plan_.updatePlace[u];
+                        Gather(s, d, first, RunEnd(f_, d, first, f_.super[s + 1]), Y(f_.super[s]), f_.n,
+                               parts_[worker]);
+                    }
                     Divide(s, false);
                 }
             }
         });
+        // Near the root the rows of all the updates of a supernode are cut in slices.
+        std::vector<int> runStart;
         for (int s : plan_.top) {
-            Shared(s, plan_.updateStart[s + 1] - plan_.updateStart[s], [&](int from, int to, TPart& part) {
-                Gather(s, plan_.updateStart[s] + from, plan_.updateStart[s] + to, part.sum.data(), f_.Columns(s), part);
+            const int k2 = f_.super[s + 1];
+            runStart.assign(1, 0);
+            for (int u = plan_.updateStart[s]; u < plan_.updateStart[s + 1]; ++u) {
+                const int first = f_.pi[plan_.updateFrom[u]] + plan_.updatePlace[u];
+                runStart.push_back(runStart.back() + RunEnd(f_, plan_.updateFrom[u], first, k2) - first);
+            }
+            Shared(s, runStart.back(), [&](int from, int to, TPart& part) {
+                for (int u = plan_.updateStart[s], k = 0; u < plan_.updateStart[s + 1]; ++u, ++k) {
+                    const int begin = std::max(from, runStart[k]), end = std::min(to, runStart[k + 1]);
+                    if (begin >= end) continue;
+                    const int first = f_.pi[plan_.updateFrom[u]] + plan_.updatePlace[u] - runStart[k];
+                    Gather(s, plan_.updateFrom[u], first + begin, first + end, part.sum.data(), f_.Columns(s), part);
+                }
             });
             Divide(s, false);
         }
@@ -650,24 +669,19 @@ private:
         dtrsm_("L", "L", transposed ? "T" : "N", "N", &nscol, &count, &kOne, Values(s), &nsrow, Y(f_.super[s]), &n);
     }
 
-    // Subtracts from `into` (s's columns by count, leading dimension ld) the products of
-    // updates [from, to) of s with their solutions.
-    void Gather(int s, int from, int to, double* into, int ld, TPart& part) const {
-        const int k1 = f_.super[s], k2 = f_.super[s + 1];
-        for (int u = from; u < to; ++u) {
-            const int d = plan_.updateFrom[u], first = f_.pi[d] + plan_.updatePlace[u];
-            int last = first;
-            while (last < f_.pi[d + 1] && f_.rows[last] < k2) ++last;
-            int rows = last - first, ndcol = f_.Columns(d), ndrow = f_.Rows(d), n = f_.n, count = count_;
-            const std::size_t size = static_cast<std::size_t>(rows) * count_;
-            if (part.product.size() < size) part.product.resize(size);
-            dgemm_("N", "N", &rows, &count, &ndcol, &kOne, Values(d) + (first - f_.pi[d]), &ndrow, Y(f_.super[d]), &n,
-                   &kZero, part.product.data(), &rows);
-            for (int r = 0; r < count_; ++r) {
-                double* column = into + static_cast<std::ptrdiff_t>(r) * ld - k1;
-                const double* product = part.product.data() + static_cast<std::ptrdiff_t>(r) * rows;
-                for (int i = 0; i < rows; ++i) column[f_.rows[first + i]] -= product[i];
-            }
+    // Subtracts from `into` (s's columns by count, leading dimension ld) the product of d's
+    // rows [first, last), which fall in s's columns, with d's solutions.
+    void Gather(int s, int d, int first, int last, double* into, int ld, TPart& part) const {
+        const int k1 = f_.super[s];
+        int rows = last - first, ndcol = f_.Columns(d), ndrow = f_.Rows(d), n = f_.n, count = count_;
+        const std::size_t size = static_cast<std::size_t>(rows) * count_;
+        if (part.product.size() < size) part.product.resize(size);
+        dgemm_("N", "N", &rows, &count, &ndcol, &kOne, Values(d) + (first - f_.pi[d]), &ndrow, Y(f_.super[d]), &n,
+               &kZero, part.product.data(), &rows);
+        for (int r = 0; r < count_; ++r) {
+            double* column = into + static_cast<std::ptrdiff_t>(r) * ld - k1;
+            const double* product = part.product.data() + static_cast<std::ptrdiff_t>(r) * rows;
+            for (int i = 0; i < rows; ++i) column[f_.rows[first + i]] -= product[i];
         }
     }
 
