@@ -601,6 +601,8 @@ int TSparseCholesky::CopyFrom(const TLinearSolver& solver) {
         if (!cholmod_->factor) return kErrorOutOfMemory;
         cholmod_->operations = other->cholmod_->operations;
     }
+    // A copy solves as the original does, on the same schedule.
+    if (from) cholmod_->plan = other->cholmod_->plan;
     if (other->indefiniteFactor_) {
         if (!GatedAssign(sign_, other->sign_.size(), static_cast<signed char>(1))) return kErrorOutOfMemory;
         std::copy(other->sign_.begin(), other->sign_.end(), sign_.begin());

@@ -148,8 +148,6 @@ struct TSupernodalPlan {
     std::vector<int> top;
 };
 
-void TSupernodalPlanDeleter::operator()(TSupernodalPlan* plan) const { delete plan; }
-
 namespace {
 
 // The end of the run of d's rows from `first` that lie below column k2.
@@ -580,7 +578,7 @@ int FactoriseSupernodal(TSupernodalKind kind, const TSupernodalScatter& scatter,
     if (!GatedAssign(sign, factor.n, static_cast<signed char>(1))) return kErrorOutOfMemory;
     const TSupernodes f(factor);
     try {
-        TSupernodalPlanHolder made(new TSupernodalPlan());
+        auto made = std::make_shared<TSupernodalPlan>();
         const int code =
             TSupernodalFactorisation(kind, f, scatter, values, reference, sign, workers, *made).Run(negatives, failure);
         if (code == kSolverOk) plan = std::move(made);

@@ -55,12 +55,9 @@ private:
 enum class TSupernodalKind { Definite, Signed };
 
 // The schedule of a factorisation (who updates whom, which subtrees go side by side), kept
-// for the solves with its factor.
+// for the solves with its factor and with copies of it.
 struct TSupernodalPlan;
-struct TSupernodalPlanDeleter {
-    void operator()(TSupernodalPlan* plan) const;
-};
-using TSupernodalPlanHolder = std::unique_ptr<TSupernodalPlan, TSupernodalPlanDeleter>;
+using TSupernodalPlanHolder = std::shared_ptr<const TSupernodalPlan>;
 
 // Factorises `values` (laid out by `scatter`) into `factor`, made numeric if it is
 // symbolic, on the pool's threads (the BLAS's threads are restored to what they were);
