@@ -28,9 +28,6 @@ struct TSparsePattern {
     int n = 0;
     std::vector<int> columnStart;  // n + 1
     std::vector<int> rows;
-    // Runs of consecutive equations coupled to each other and alike to every other (a
-    // joint's): the graph the ordering works on. groupStart: groups + 1.
-    std::vector<int> groupStart;
     std::vector<int> order;  // empty until found
     std::unique_ptr<TSupernodalScatter> scatter;
 
@@ -45,7 +42,7 @@ struct TSparsePattern {
 };
 
 std::size_t TSparsePattern::Bytes() const {
-    return (columnStart.capacity() + rows.capacity() + groupStart.capacity() + order.capacity()) * sizeof(int) +
+    return (columnStart.capacity() + rows.capacity() + order.capacity()) * sizeof(int) +
            (scatter ? scatter->Bytes() : 0);
 }
 
@@ -92,54 +89,6 @@ constexpr double kMetisTrialOperations = 2e10;
 constexpr int kThreadedSolveColumns = 16;
 constexpr double kDissectionTrialOperations = 1.5e6;
 
-// A view of a symmetric matrix as CHOLMOD's, its lower triangle stored by columns with
-// ascending rows; only its pattern without values.
-cholmod_sparse LowerTriangle(int n, const std::vector<int>& columnStart, const std::vector<int>& rows,
-                             const double* values) {
-    cholmod_sparse a{};
-    a.nrow = a.ncol = static_cast<std::size_t>(n);
-    a.nzmax = rows.size();
-    a.p = const_cast<int*>(columnStart.data());
-    a.i = const_cast<int*>(rows.data());
-    a.x = const_cast<double*>(values);
-    a.stype = -1;
-    a.itype = CHOLMOD_INT;
-    a.xtype = values ? CHOLMOD_REAL : CHOLMOD_PATTERN;
-    a.dtype = CHOLMOD_DOUBLE;
-    a.sorted = 1;
-    a.packed = 1;
-    return a;
-}
-
-// AMD's ordering of the equations: that of the graph of their groups, each group's
-// equations then kept together in their own order. On the groups of a frame (its joints)
-// it finds the very ordering of the whole graph, several times faster.
-int GroupAmdOrder(const TSparsePattern& p, cholmod_common& c, std::vector<int>& order) {
-    const int groups = static_cast<int>(p.groupStart.size()) - 1;
-    std::vector<int> groupOf(static_cast<std::size_t>(p.n)), start(static_cast<std::size_t>(groups) + 1, 0), rows;
-    for (int g = 0; g < groups; ++g) std::fill(&groupOf[p.groupStart[g]], &groupOf[p.groupStart[g + 1]], g);
-    // A group's couplings are those of its first equation, whose rows are ascending.
-    for (int g = 0; g < groups; ++g) {
-        start[g] = static_cast<int>(rows.size());
-        const int v = p.groupStart[g];
-        rows.push_back(g);
-        for (int at = p.columnStart[v] + 1; at < p.columnStart[v + 1]; ++at) {
-            const int h = groupOf[p.rows[at]];
-            if (h != rows.back()) rows.push_back(h);
-        }
-    }
-    start[groups] = static_cast<int>(rows.size());
-    cholmod_sparse graph = LowerTriangle(groups, start, rows, nullptr);
-    std::vector<int> groupOrder(static_cast<std::size_t>(groups));
-    if (!cholmod_amd(&graph, nullptr, 0, groupOrder.data(), &c)) return kErrorOutOfMemory;
-    order.clear();
-    order.reserve(static_cast<std::size_t>(p.n));
-    for (int g : groupOrder) {
-        for (int v = p.groupStart[g]; v < p.groupStart[g + 1]; ++v) order.push_back(v);
-    }
-    return kSolverOk;
-}
-
 // An ordering's symbolic factor, with its operations; nullptr when out of memory.
 cholmod_factor* AnalyseWith(cholmod_sparse& a, int ordering, const int* given, cholmod_common& c,
                             double& operations) {
@@ -170,24 +119,24 @@ std::vector<int> MetisOrder(cholmod_sparse& a, double& operations) {
 
 // AMD costs little and suits tall frames. Where its factor is costly, METIS (flat frames)
 // and, costlier still per equation, nested dissection (cube-like ones) are tried too; the
-// factor with the fewest operations is kept. With threads to spare, METIS runs beside AMD
-// before AMD's operations tell whether it is wanted, for the same choice sooner.
+// factor with the fewest operations is kept, whatever the threads. With threads to spare,
+// METIS runs beside AMD before AMD's operations tell whether it is wanted, for the same
+// choice sooner.
 int ChooseOrdering(TCholmodState& s, cholmod_sparse& a, const TSparsePattern& p) {
     cholmod_common& c = s.common;
     const TWorkerPool& workers = s.Workers();
-    std::vector<int> amdOrder, metisOrder;
+    std::vector<int> metisOrder;
     double best = 0.0, metis = 0.0;
-    int code = kSolverOk;
     workers.ForChunks(workers.Threads() > 1 ? 2 : 1, 1, [&](int begin, int end, int) {
         for (int task = begin; task < end; ++task) {
             if (task == 1) {
                 metisOrder = MetisOrder(a, metis);
-            } else if ((code = GroupAmdOrder(p, c, amdOrder)) == kSolverOk) {
-                s.factor = AnalyseWith(a, CHOLMOD_AMD, amdOrder.data(), c, best);
+            } else {
+                s.factor = AnalyseWith(a, CHOLMOD_AMD, nullptr, c, best);
             }
         }
     });
-    if (code != kSolverOk || !s.factor) return kErrorOutOfMemory;
+    if (!s.factor) return kErrorOutOfMemory;
     const double amd = best;
     if (amd > kMetisTrialOperations) {
         if (workers.Threads() == 1) metisOrder = MetisOrder(a, metis);
@@ -239,31 +188,24 @@ int BuildPattern(const TEquationStructure& structure, TSparsePattern& pattern) {
     }
     pattern.columnStart[n] = at;
     pattern.n = n;
-    // v joins v - 1's group when each is the other's neighbour and their other neighbours
-    // are the same.
-    const auto alike = [&graph](int u, int v) {
-        const std::span<const int> a = graph.Neighbours(u), b = graph.Neighbours(v);
-        std::size_t i = 0, j = 0;
-        for (;;) {
-            while (i < a.size() && a[i] == v) ++i;
-            while (j < b.size() && b[j] == u) ++j;
-            if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
-            if (a[i++] != b[j++]) return false;
-        }
-    };
-    pattern.groupStart.clear();
-    for (int v = 0; v < n; ++v) {
-        const bool joins = v > 0 && std::binary_search(graph.Neighbours(v).begin(), graph.Neighbours(v).end(), v - 1) &&
-                           alike(v - 1, v);
-        if (!joins) pattern.groupStart.push_back(v);
-    }
-    pattern.groupStart.push_back(n);
     return kSolverOk;
 }
 
 // A view of the values as CHOLMOD's symmetric matrix, lower triangle stored.
 cholmod_sparse View(const TSparsePattern& pattern, const std::vector<double>& values) {
-    return LowerTriangle(pattern.n, pattern.columnStart, pattern.rows, values.data());
+    cholmod_sparse a{};
+    a.nrow = a.ncol = static_cast<std::size_t>(pattern.n);
+    a.nzmax = values.size();
+    a.p = const_cast<int*>(pattern.columnStart.data());
+    a.i = const_cast<int*>(pattern.rows.data());
+    a.x = const_cast<double*>(values.data());
+    a.stype = -1;
+    a.itype = CHOLMOD_INT;
+    a.xtype = CHOLMOD_REAL;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = 1;
+    a.packed = 1;
+    return a;
 }
 
 const TSparseCholesky* SameKind(const TLinearSolver& solver) {
