@@ -6,12 +6,14 @@
 //   thread), factor_all_s (every core), storage_MB, gflop (operations of our factor),
 //   solve_case_s (per load case, two solved together), residual (largest |K u - f| over
 //   largest |f|), ref_factor_s, ref_analyse_s, ref_MB, ref_gflop, ratio (factor_s over
-//   ref_factor_s), memory_ratio (storage_MB over ref_MB), ref_difference (largest
+//   ref_factor_s), ref_factor_all_s (the reference with the BLAS on every core, its only
+//   parallelism), all_threads_ratio (factor_all_s over ref_factor_all_s), memory_ratio (storage_MB over ref_MB), ref_difference (largest
 //   difference of the two solutions over the largest displacement), and skyline_s and
 //   skyline_ratio: the skyline on the same matrix, where it is not too slow (the
 //   tall frames).
 // The benchmark sets OpenBLAS to one thread itself (and OMP_THREAD_LIMIT=1 for any
-// OpenMP) and prints the setting; factor_all_s alone runs on every core.
+// OpenMP) and prints the setting; factor_all_s and ref_factor_all_s alone run on every
+// core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -233,7 +235,7 @@ void BuildingFactorisation(benchmark::State& state) {
     double factor = 0.0, allFactor = 0.0, skylineFactor = 0.0;
 #if BW_HAVE_CHOLMOD
     TReferenceFigures ref;
-    double refFactor = 0.0;
+    double refFactor = 0.0, refAllFactor = 0.0;
 #endif
     for (auto _ : state) {
         if (!OurFactorisation(frame, loads, nullptr, ours)) state.SkipWithError("our factorisation");
@@ -252,6 +254,9 @@ void BuildingFactorisation(benchmark::State& state) {
         // take cores from a one-thread measurement that followed at once.
         bw::SetFactorisationThreads(cores);
         if (!OurFactorisation(frame, loads, nullptr, all)) state.SkipWithError("all threads");
+#if BW_HAVE_CHOLMOD
+        refAllFactor += ReferenceFactorisation(frame, loads, all.gravity).factor;
+#endif
         bw::SetFactorisationThreads(1);
         allFactor += all.factor;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -276,6 +281,8 @@ void BuildingFactorisation(benchmark::State& state) {
     state.counters["ref_MB"] = ref.megabytes;
     state.counters["ref_gflop"] = ref.gflop;
     state.counters["ratio"] = refFactor > 0.0 ? factor / refFactor : 0.0;
+    state.counters["ref_factor_all_s"] = refAllFactor / runs;
+    state.counters["all_threads_ratio"] = refAllFactor > 0.0 ? allFactor / refAllFactor : 0.0;
     state.counters["memory_ratio"] = ref.megabytes > 0.0 ? ours.megabytes / ref.megabytes : 0.0;
     state.counters["ref_difference"] = ref.difference;
 #endif

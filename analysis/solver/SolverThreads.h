@@ -1,6 +1,8 @@
 #pragma once
-// The threads of the sparse factorisation: those of the one BLAS pool it runs on. The
-// factorisation itself adds none, so the pool's size is all the parallelism there is.
+// The threads of the sparse factorisation: the BLAS pool's size. On more than one, the
+// factorisation runs as many workers of its own on the subtrees of its tree, each with a
+// one-thread BLAS, and gives the BLAS its threads back for the large supernodes near the
+// root.
 namespace bw {
 
 // 1 or more; more than the machine's cores only slows it down.
@@ -15,6 +17,9 @@ public:
     ~TOneBlasThread();
     TOneBlasThread(const TOneBlasThread&) = delete;
     TOneBlasThread& operator=(const TOneBlasThread&) = delete;
+
+    // The BLAS's threads before, and again after.
+    int Threads() const { return threads_; }
 
 private:
     int threads_;

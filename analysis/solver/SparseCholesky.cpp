@@ -10,9 +10,10 @@
 
 #include "analysis/solver/EquationOrdering.h"
 #include "analysis/solver/EquationStructure.h"
-#include "analysis/solver/SignedSupernodal.h"
+#include "analysis/solver/SupernodalFactorisation.h"
 #include "analysis/solver/SolverThreads.h"
 #include "core/containers/GatedStorage.h"
+#include "core/threads/WorkerPool.h"
 
 // CHOLMOD runs a few loops of its own on OpenMP threads besides the BLAS pool; with no
 // active parallel level they run on the calling thread, and the BLAS pool is the only one.
@@ -49,6 +50,17 @@ struct TCholmodState {
     cholmod_common common{};
     cholmod_factor* factor = nullptr;
     double operations = 0.0;
+    std::unique_ptr<TWorkerPool> workers;  // our factorisation's, as many as the BLAS's
+    TSupernodalPlanHolder plan;            // the schedule of our last factorisation of `factor`
+
+    const TWorkerPool& Workers() {
+        const int threads = FactorisationThreads();
+        if (!workers || workers->Threads() != threads) {
+            workers.reset();
+            workers = std::make_unique<TWorkerPool>(threads);
+        }
+        return *workers;
+    }
 
     TCholmodState() {
         omp_set_max_active_levels(0);
@@ -62,6 +74,7 @@ struct TCholmodState {
     void FreeFactor() {
         if (factor) cholmod_free_factor(&factor, &common);
         factor = nullptr;
+        plan.reset();
     }
 };
 
@@ -76,28 +89,67 @@ constexpr double kMetisTrialOperations = 2e10;
 constexpr int kThreadedSolveColumns = 16;
 constexpr double kDissectionTrialOperations = 1.5e6;
 
+// An ordering's symbolic factor, with its operations; nullptr when out of memory.
+cholmod_factor* AnalyseWith(cholmod_sparse& a, int ordering, const int* given, cholmod_common& c,
+                            double& operations) {
+    c.nmethods = 1;
+    c.method[0].ordering = given ? CHOLMOD_GIVEN : ordering;
+    cholmod_factor* factor = cholmod_analyze_p(&a, const_cast<int*>(given), nullptr, 0, &c);
+    operations = c.fl;
+    return factor;
+}
+
+// METIS's ordering and its operations, on a CHOLMOD of its own so that it can run beside
+// the caller's; empty when out of memory.
+std::vector<int> MetisOrder(cholmod_sparse& a, double& operations) {
+    cholmod_common c{};
+    cholmod_start(&c);
+    c.print = 0;
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    c.final_ll = 1;
+    std::vector<int> order;
+    if (cholmod_factor* factor = AnalyseWith(a, CHOLMOD_METIS, nullptr, c, operations)) {
+        const int* perm = static_cast<const int*>(factor->Perm);
+        order.assign(perm, perm + factor->n);
+        cholmod_free_factor(&factor, &c);
+    }
+    cholmod_finish(&c);
+    return order;
+}
+
 // AMD costs little and suits tall frames. Where its factor is costly, METIS (flat frames)
 // and, costlier still per equation, nested dissection (cube-like ones) are tried too; the
-// factor with the fewest operations is kept.
-int ChooseOrdering(TCholmodState& s, cholmod_sparse& a, int equations) {
+// factor with the fewest operations is kept, whatever the threads. With threads to spare,
+// METIS runs beside AMD before AMD's operations tell whether it is wanted, for the same
+// choice sooner.
+int ChooseOrdering(TCholmodState& s, cholmod_sparse& a, const TSparsePattern& p) {
     cholmod_common& c = s.common;
-    c.nmethods = 1;
-    const auto analyse = [&](int ordering, double& operations) {
-        c.method[0].ordering = ordering;
-        cholmod_factor* factor = cholmod_analyze(&a, &c);
-        operations = c.fl;
-        return factor;
-    };
-    double best = 0.0;
-    s.factor = analyse(CHOLMOD_AMD, best);
+    const TWorkerPool& workers = s.Workers();
+    std::vector<int> metisOrder;
+    double best = 0.0, metis = 0.0;
+    workers.ForChunks(workers.Threads() > 1 ? 2 : 1, 1, [&](int begin, int end, int) {
+        for (int task = begin; task < end; ++task) {
+            if (task == 1) {
+                metisOrder = MetisOrder(a, metis);
+            } else {
+                s.factor = AnalyseWith(a, CHOLMOD_AMD, nullptr, c, best);
+            }
+        }
+    });
     if (!s.factor) return kErrorOutOfMemory;
-    const double n = static_cast<double>(equations);
     const double amd = best;
-    for (const auto& [ordering, worth] : {std::pair{CHOLMOD_METIS, amd > kMetisTrialOperations},
-                                          std::pair{CHOLMOD_NESDIS, amd > kDissectionTrialOperations * n}}) {
-        if (!worth) continue;
+    if (amd > kMetisTrialOperations) {
+        if (workers.Threads() == 1) metisOrder = MetisOrder(a, metis);
+        if (metisOrder.empty()) return kErrorOutOfMemory;
+        if (metis < best) {
+            cholmod_free_factor(&s.factor, &c);
+            s.factor = AnalyseWith(a, CHOLMOD_GIVEN, metisOrder.data(), c, best);
+            if (!s.factor) return kErrorOutOfMemory;
+        }
+    }
+    if (amd > kDissectionTrialOperations * static_cast<double>(p.n)) {
         double operations = 0.0;
-        cholmod_factor* other = analyse(ordering, operations);
+        cholmod_factor* other = AnalyseWith(a, CHOLMOD_NESDIS, nullptr, c, operations);
         if (!other) return kErrorOutOfMemory;
         if (operations < best) {
             std::swap(s.factor, other);
@@ -291,7 +343,7 @@ int TSparseCholesky::Analyse() {
     c.final_ll = 1;
     TSparsePattern& p = *pattern_;
     if (p.order.empty()) {
-        if (const int code = ChooseOrdering(s, a, p.n); code != kSolverOk) return code;
+        if (const int code = ChooseOrdering(s, a, p); code != kSolverOk) return code;
     } else {
         // Every matrix of the structure takes the ordering found for the first.
         c.nmethods = 1;
@@ -310,8 +362,16 @@ int TSparseCholesky::Analyse() {
 
 int TSparseCholesky::FactoriseDefinite() {
     if (pattern_->n == 0) return kSolverOk;  // nothing free: nothing to factorise
-    if (const int code = Analyse(); code != kSolverOk) return code;
     TCholmodState& s = *cholmod_;
+    // On one thread CHOLMOD's own is as fast; on more, ours works on the tree's subtrees
+    // side by side, where CHOLMOD's parallelism is only the BLAS's.
+    const bool ours = FactorisationThreads() > 1;
+    if (ours && s.factor && !s.factor->is_super) s.FreeFactor();
+    if (const int code = Analyse(); code != kSolverOk) return code;
+    if (ours) {
+        const int code = FactoriseOurs(TSupernodalKind::Definite);
+        return code == kSolverOk ? CheckPivots() : code;
+    }
     cholmod_common& c = s.common;
     cholmod_sparse a = View(*pattern_, values_);
     c.quick_return_if_not_posdef = 1;
@@ -328,27 +388,39 @@ int TSparseCholesky::FactoriseDefinite() {
 }
 
 int TSparseCholesky::FactoriseIndefinite() {
-    TSparsePattern& p = *pattern_;
-    if (p.n == 0) return kSolverOk;
+    if (pattern_->n == 0) return kSolverOk;
     TCholmodState& s = *cholmod_;
     // A copy's freed symbolic factor is analysed again on the structure's ordering.
     if (s.factor && !s.factor->is_super) s.FreeFactor();
     if (const int code = Analyse(); code != kSolverOk) return code;
+    const int code = FactoriseOurs(TSupernodalKind::Signed);
+    if (code != kSolverOk) return code;
+    indefiniteFactor_ = true;
+    return kSolverOk;
+}
+
+int TSparseCholesky::FactoriseOurs(TSupernodalKind kind) {
+    TSparsePattern& p = *pattern_;
+    TCholmodState& s = *cholmod_;
     if (!p.scatter || !p.scatter->Fits(*s.factor)) {
         p.scatter.reset();
         auto scatter = std::make_unique<TSupernodalScatter>();
-        if (const int code = scatter->Prepare(*s.factor, p.columnStart, p.rows); code != kSolverOk) return code;
+        if (const int code = scatter->Prepare(*s.factor, p.columnStart, p.rows, s.Workers()); code != kSolverOk) return code;
         p.scatter = std::move(scatter);
     }
     std::vector<double> reference;
-    if (const int code = PivotReferences(reference); code != kSolverOk) return code;
+    if (kind == TSupernodalKind::Signed) {
+        if (const int code = PivotReferences(reference); code != kSolverOk) return code;
+    } else if (!GatedAssign(reference, static_cast<std::size_t>(p.n), 0.0)) {
+        return kErrorOutOfMemory;
+    }
     TPivotFailure failure;
     int negatives = 0;
-    const int code = FactoriseSigned(*p.scatter, *s.factor, s.common, values_, reference, sign_, negatives, failure);
+    const int code = FactoriseSupernodal(kind, *p.scatter, *s.factor, s.common, s.Workers(), values_, reference, sign_,
+                                         negatives, failure, s.plan);
     if (code == kSolverMechanism || code == kSolverNonFinite) return FailAt(failure.equation, code, failure.pivot);
     if (code != kSolverOk) return code;
-    negativePivots_ = negatives;
-    indefiniteFactor_ = true;
+    negativePivots_ = kind == TSupernodalKind::Signed ? negatives : 0;
     return kSolverOk;
 }
 
@@ -410,6 +482,11 @@ int TSparseCholesky::Solve(std::span<double> rightHandSides, int count) const {
     if (count == 0 || n == 0) return kSolverOk;
     // A few right-hand sides make the substitutions' BLAS calls too narrow for its threads,
     // which then only wait on one another.
+    // On several threads, the substitutions of our factor's subtrees go side by side.
+    if (cholmod_->plan && FactorisationThreads() > 1) {
+        const std::span<const signed char> signs = indefiniteFactor_ ? std::span<const signed char>(sign_) : std::span<const signed char>();
+        return SolveSupernodal(*cholmod_->factor, *cholmod_->plan, cholmod_->Workers(), signs, rightHandSides, count);
+    }
     std::optional<TOneBlasThread> one;
     if (count < kThreadedSolveColumns) one.emplace();
     if (indefiniteFactor_) return SolveSigned(*cholmod_->factor, cholmod_->common, sign_, rightHandSides, count);
@@ -466,6 +543,8 @@ int TSparseCholesky::CopyFrom(const TLinearSolver& solver) {
         if (!cholmod_->factor) return kErrorOutOfMemory;
         cholmod_->operations = other->cholmod_->operations;
     }
+    // A copy solves as the original does, on the same schedule.
+    if (from) cholmod_->plan = other->cholmod_->plan;
     if (other->indefiniteFactor_) {
         if (!GatedAssign(sign_, other->sign_.size(), static_cast<signed char>(1))) return kErrorOutOfMemory;
         std::copy(other->sign_.begin(), other->sign_.end(), sign_.begin());

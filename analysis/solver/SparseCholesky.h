@@ -1,11 +1,13 @@
 #pragma once
-// A symmetric matrix in compressed sparse columns (lower triangle) factorised by CHOLMOD:
-// supernodal L L^T with a fill-reducing ordering for a positive definite matrix. An
-// indefinite one, whose pivots give the count of negative eigenvalues, is factorised
-// L S L^T without pivoting on the same supernodes (CHOLMOD's one L D L^T is simplicial,
-// several times slower on frames); a pivot tiny against its equation's diagonal names the
-// equation, as in the skyline's L D L^T. The ordering is found with the structure and
-// shared by every matrix of it. Every argument and answer is in the caller's numbering.
+// A symmetric matrix in compressed sparse columns (lower triangle) factorised on CHOLMOD's
+// symbolic factor: supernodal L L^T with a fill-reducing ordering for a positive definite
+// matrix, by CHOLMOD on one thread and by our own factorisation (its subtrees side by
+// side) on more. An indefinite one, whose pivots give the count of negative eigenvalues,
+// is factorised L S L^T without pivoting on the same supernodes by ours (CHOLMOD's one
+// L D L^T is simplicial, several times slower on frames); a pivot tiny against its
+// equation's diagonal names the equation, as in the skyline's L D L^T. The ordering is
+// found with the structure and shared by every matrix of it, whatever the threads. Every
+// argument and answer is in the caller's numbering.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "analysis/solver/LinearSolver.h"
+#include "analysis/solver/SupernodalFactorisation.h"
 
 namespace bw {
 
@@ -56,6 +59,8 @@ private:
     int Analyse();
     int FactoriseDefinite();
     int FactoriseIndefinite();
+    // Our supernodal factorisation of the values into the symbolic factor's layout.
+    int FactoriseOurs(TSupernodalKind kind);
     int CheckPivots();
     // Each equation's pivot reference: its diagonal, or its row's largest coefficient in
     // place of a zero one.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AnalysisFixture.h"
+#include "analysis/solver/SolverThreads.h"
 #include "analysis/solver/SystemSolver.h"
 
 namespace bw {
@@ -108,6 +109,35 @@ TEST_F(AnalysisThreads, TheSparseFactorisationOnSeveralThreadsAgreesToRounding) 
     }
     for (std::size_t m = 0; m < one.frequencies.size(); ++m)
         EXPECT_NEAR(several.frequencies[m], one.frequencies[m], 1e-9 * one.frequencies[m]);
+}
+
+// Twelve cantilevers side by side, each its own part of the factorisation's tree, analysed
+// on the sparse factorisation on four threads: every tip deflects P L^3 / 3EI.
+TEST_F(AnalysisThreads, CantileversSideBySideDeflectAsBendingTheoryOnFourThreads) {
+    const TScopedSolverKind sparse(TSolverKind::Sparse);
+    const int cantilevers = 12, pieces = 30;
+    const double P = 5e3;
+    const int c = AddCase();
+    std::vector<std::pair<int, double>> tips;
+    for (int k = 0; k < cantilevers; ++k) {
+        const double length = 2.0 + 0.25 * k;
+        const int first = model.Joints.Count() + 1;
+        for (int i = 0; i <= pieces; ++i) Joint(length * i / pieces, 0.0, 3.0 * k);
+        Chain(first, first + pieces);
+        Fix(first);
+        JointLoad(c, first + pieces, 2, -P);
+        tips.emplace_back(first + pieces, length);
+    }
+    run = TAnalysisRun{};
+    run.showMessages = false;
+    run.threads = 4;
+    ASSERT_EQ(RunAnalysis(model, sections, store, run, TAnalysisRequest{}), AnalysisCode::Ok) << run.message;
+    ASSERT_EQ(FactorisationThreads(), 4);
+    for (const auto& [tip, L] : tips) {
+        SCOPED_TRACE(L);
+        EXPECT_TRUE(test::Near(store.Family(ResultFamily::Static).slots[c - 1].displacements[6 * (tip - 1) + 1],
+                               -P * L * L * L / (3 * EI())));
+    }
 }
 
 }  // namespace

@@ -105,6 +105,40 @@ inline std::vector<double> FixedChainEigenvalues(int n) {
     return eigen;
 }
 
+// A cube lattice of m^3 unit springs held at its faces: K is the 3D Laplacian, node
+// (i, j, k) equation 1 + i + m (j + m k).
+inline std::vector<TElement> CubeLattice(int m) {
+    const auto label = [m](int i, int j, int k) { return 1 + i + m * (j + m * k); };
+    std::vector<TElement> stiffness;
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            for (int k = 0; k < m; ++k) {
+                const int e = label(i, j, k);
+                if (i + 1 < m) stiffness.push_back(Spring(e, label(i + 1, j, k), 1.0));
+                if (j + 1 < m) stiffness.push_back(Spring(e, label(i, j + 1, k), 1.0));
+                if (k + 1 < m) stiffness.push_back(Spring(e, label(i, j, k + 1), 1.0));
+                const int held = (i == 0) + (i == m - 1) + (j == 0) + (j == m - 1) + (k == 0) + (k == m - 1);
+                if (held > 0) stiffness.push_back(Ground(e, held));
+            }
+        }
+    }
+    return stiffness;
+}
+
+// The lattice's eigenvalues with unit masses, ascending: sums of three of the fixed
+// chain's.
+inline std::vector<double> CubeLatticeEigenvalues(int m) {
+    const std::vector<double> chain = FixedChainEigenvalues(m);
+    std::vector<double> eigen;
+    for (double a : chain) {
+        for (double b : chain) {
+            for (double c : chain) eigen.push_back(a + b + c);
+        }
+    }
+    std::sort(eigen.begin(), eigen.end());
+    return eigen;
+}
+
 // At shifts below the first eigenvalue, above the last, below zero and halfway between
 // every stride-th pair, the negative pivots of K - s M count the eigenvalues below s, and
 // the definite check refuses the same matrix once one lies below.

@@ -198,33 +198,14 @@ TEST(SparseCholesky, NegativePivotsCountEigenvaluesBelowTheShift) {
 // them. A shift on a simple eigenvalue makes the matrix singular: refused, not counted.
 TEST(SparseCholesky, LatticeCountsTheEigenvaluesBelowEveryShift) {
     const int m = 14, n = m * m * m;
-    const auto label = [m](int i, int j, int k) { return 1 + i + m * (j + m * k); };
-    std::vector<TElement> stiffness;
-    for (int i = 0; i < m; ++i) {
-        for (int j = 0; j < m; ++j) {
-            for (int k = 0; k < m; ++k) {
-                const int e = label(i, j, k);
-                if (i + 1 < m) stiffness.push_back(Spring(e, label(i + 1, j, k), 1.0));
-                if (j + 1 < m) stiffness.push_back(Spring(e, label(i, j + 1, k), 1.0));
-                if (k + 1 < m) stiffness.push_back(Spring(e, label(i, j, k + 1), 1.0));
-                const int held = (i == 0) + (i == m - 1) + (j == 0) + (j == m - 1) + (k == 0) + (k == m - 1);
-                if (held > 0) stiffness.push_back(Ground(e, held));
-            }
-        }
-    }
+    const std::vector<TElement> stiffness = test::CubeLattice(m);
     TSparseCholesky k, mass, shifted, unfactorised;
     ASSERT_EQ(test::DefineAndAssemble(k, n, stiffness), kSolverOk);
     ASSERT_EQ(mass.ShareStructure(k), kSolverOk);
     for (int e = 1; e <= n; ++e) ASSERT_EQ(mass.Assemble(std::vector<int>{e}, std::vector<double>{1.0}), kSolverOk);
 
     const std::vector<double> chain = test::FixedChainEigenvalues(m);
-    std::vector<double> eigen;
-    for (double a : chain) {
-        for (double b : chain) {
-            for (double c : chain) eigen.push_back(a + b + c);
-        }
-    }
-    std::sort(eigen.begin(), eigen.end());
+    const std::vector<double> eigen = test::CubeLatticeEigenvalues(m);
     // Midway between distinct eigenvalues from the q-th one on: (shift, eigenvalues below).
     const auto between = [&eigen](int q) {
         int r = q;
