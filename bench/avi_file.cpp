@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/DrawingLikeImage.h"
 #include "bench/support/Yardstick.h"
 #include "exchange/animation/AviFile.h"
 #include "tests/support/Program.h"
@@ -33,18 +34,9 @@ constexpr int kPictures = 10;
 constexpr int kRate = 10;
 static_assert(kFrames % kPictures == 0);
 
-// A drawing-like picture: a plain background crossed by lines of other colours.
-TPixelImage Frame(int n) {
-    TPixelImage image;
-    image.Resize(kWidth, kHeight, 0xFFFFFFFFu);
-    for (int y = 0; y < kHeight; ++y) image.At((y * 3 + n * 7) % kWidth, y) = 0xFF2040C0u;
-    for (int x = 0; x < kWidth; ++x) image.At(x, (x / 2 + n * 5) % kHeight) = 0xFFC02020u;
-    return image;
-}
-
 std::vector<TPixelImage> Pictures() {
     std::vector<TPixelImage> pictures;
-    for (int n = 1; n <= kPictures; ++n) pictures.push_back(Frame(n));
+    for (int n = 1; n <= kPictures; ++n) pictures.push_back(bench::DrawingLikeImage(kWidth, kHeight, n));
     return pictures;
 }
 

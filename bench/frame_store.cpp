@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "bench/support/DrawingLikeImage.h"
 #include "bench/support/Yardstick.h"
 #include "exchange/animation/FrameCodec.h"
 #include "exchange/animation/Movie.h"
@@ -26,14 +27,10 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr int kFrames = 20;
 
-// A drawing-like picture: a plain background crossed by lines of other colours.
+// A window showing a drawing-like picture.
 class TDrawingSurface : public TImageSurface {
 public:
-    TDrawingSurface() {
-        image.Resize(kWidth, kHeight, 0xFFFFFFFFu);
-        for (int y = 0; y < kHeight; ++y) image.At((y * 3) % kWidth, y) = 0xFF2040C0u;
-        for (int x = 0; x < kWidth; ++x) image.At(x, (x / 2) % kHeight) = 0xFFC02020u;
-    }
+    TDrawingSurface() : image(bench::DrawingLikeImage(kWidth, kHeight)) {}
     bool ReadImage(const TIntRect&, TPixelImage& out) override {
         out = image;
         return true;
