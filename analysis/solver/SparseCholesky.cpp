@@ -411,8 +411,6 @@ int TSparseCholesky::FactoriseOurs(TSupernodalKind kind) {
     std::vector<double> reference;
     if (kind == TSupernodalKind::Signed) {
         if (const int code = PivotReferences(reference); code != kSolverOk) return code;
-    } else if (!GatedAssign(reference, static_cast<std::size_t>(p.n), 0.0)) {
-        return kErrorOutOfMemory;
     }
     TPivotFailure failure;
     int negatives = 0;
@@ -480,13 +478,14 @@ int TSparseCholesky::Solve(std::span<double> rightHandSides, int count) const {
     if (rightHandSides.size() != total) return kSolverMismatch;
     if (!AllFinite(rightHandSides)) return kSolverNonFinite;
     if (count == 0 || n == 0) return kSolverOk;
-    // A few right-hand sides make the substitutions' BLAS calls too narrow for its threads,
-    // which then only wait on one another.
     // On several threads, the substitutions of our factor's subtrees go side by side.
     if (cholmod_->plan && FactorisationThreads() > 1) {
-        const std::span<const signed char> signs = indefiniteFactor_ ? std::span<const signed char>(sign_) : std::span<const signed char>();
+        const std::span<const signed char> signs =
+            indefiniteFactor_ ? std::span<const signed char>(sign_) : std::span<const signed char>();
         return SolveSupernodal(*cholmod_->factor, *cholmod_->plan, cholmod_->Workers(), signs, rightHandSides, count);
     }
+    // A few right-hand sides make the substitutions' BLAS calls too narrow for its threads,
+    // which then only wait on one another.
     std::optional<TOneBlasThread> one;
     if (count < kThreadedSolveColumns) one.emplace();
     if (indefiniteFactor_) return SolveSigned(*cholmod_->factor, cholmod_->common, sign_, rightHandSides, count);

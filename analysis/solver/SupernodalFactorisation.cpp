@@ -140,8 +140,8 @@ void ApplySigns(double* a, int rows, int count, int lda, const signed char* sign
 // which supernodes are taken side by side.
 struct TSupernodalPlan {
     // Per supernode, the descendants whose rows reach its columns, ascending, each with the
-    // place of the first such row among its own rows.
-    std::vector<int> updateStart, updateFrom, updatePlace;
+    // places among its own rows of the first such row and of the row after the last.
+    std::vector<int> updateStart, updateFrom, updatePlace, updateEnd;
     // Subtrees factorised side by side, each a run of consecutive supernodes (the tree is
     // postordered), costliest first; then the rest, near the root, one at a time.
     std::vector<std::pair<int, int>> subtrees;
@@ -149,13 +149,6 @@ struct TSupernodalPlan {
 };
 
 namespace {
-
-// The end of the run of d's rows from `first` that lie below column k2.
-int RunEnd(const TSupernodes& f, int d, int first, int k2) {
-    int last = first;
-    while (last < f.pi[d + 1] && f.rows[last] < k2) ++last;
-    return last;
-}
 
 // Operations of a supernode's own factorisation and of the updates it sends its ancestors.
 double SupernodeCost(const TSupernodes& f, int s) {
@@ -215,18 +208,21 @@ int MakePlan(const TSupernodes& f, std::span<const int> superOf, int threads, TS
     const int count = f.count;
     std::vector<int> parent(static_cast<std::size_t>(count), -1);
     plan.updateStart.assign(static_cast<std::size_t>(count) + 1, 0);
-    // Each descendant's rows below its columns, in runs of one supernode's columns each.
+    // Each descendant's rows below its columns, in runs [p, last) of one supernode's
+    // columns each.
     const auto runs = [&](auto visit) {
         for (int d = 0; d < count; ++d) {
             const int end = f.pi[d + 1];
             for (int p = f.pi[d] + f.Columns(d); p < end;) {
                 const int t = superOf[f.rows[p]];
-                visit(d, t, p);
-                while (p < end && f.rows[p] < f.super[t + 1]) ++p;
+                int last = p;
+                while (last < end && f.rows[last] < f.super[t + 1]) ++last;
+                visit(d, t, p, last);
+                p = last;
             }
         }
     };
-    runs([&](int d, int t, int p) {
+    runs([&](int d, int t, int p, int) {
         if (p == f.pi[d] + f.Columns(d)) parent[d] = t;
         ++plan.updateStart[t + 1];
     });
@@ -236,13 +232,15 @@ int MakePlan(const TSupernodes& f, std::span<const int> superOf, int threads, TS
     }
     for (int s = 0; s < count; ++s) plan.updateStart[s + 1] += plan.updateStart[s];
     const std::size_t updates = static_cast<std::size_t>(plan.updateStart[count]);
-    if (!GatedAssign(plan.updateFrom, updates, 0) || !GatedAssign(plan.updatePlace, updates, 0)) {
+    if (!GatedAssign(plan.updateFrom, updates, 0) || !GatedAssign(plan.updatePlace, updates, 0) ||
+        !GatedAssign(plan.updateEnd, updates, 0)) {
         return kErrorOutOfMemory;
     }
     std::vector<int> fill(plan.updateStart.begin(), plan.updateStart.end() - 1);
-    runs([&](int d, int t, int p) {
+    runs([&](int d, int t, int p, int last) {
         plan.updateFrom[fill[t]] = d;
-        plan.updatePlace[fill[t]++] = p - f.pi[d];
+        plan.updatePlace[fill[t]] = p - f.pi[d];
+        plan.updateEnd[fill[t]++] = last - f.pi[d];
     });
     SplitTree(f, parent, threads, plan);
     return kSolverOk;
@@ -266,9 +264,12 @@ public:
     int Run(int& negatives, TPivotFailure& failure) {
         const std::size_t n = static_cast<std::size_t>(f_.n);
         const int threads = workers_.Threads();
-        if (!GatedAssign(superOf_, n, 0) || !GatedAssign(columnReference_, n, 0.0)) return kErrorOutOfMemory;
+        if (!GatedAssign(superOf_, n, 0)) return kErrorOutOfMemory;
         for (int s = 0; s < f_.count; ++s) std::fill(&superOf_[f_.super[s]], &superOf_[f_.super[s + 1]], s);
-        for (int k = 0; k < f_.n; ++k) columnReference_[k] = reference_[f_.perm[k]];
+        if (kind_ == TSupernodalKind::Signed) {
+            if (!GatedAssign(columnReference_, n, 0.0)) return kErrorOutOfMemory;
+            for (int k = 0; k < f_.n; ++k) columnReference_[k] = reference_[f_.perm[k]];
+        }
         if (const int code = MakePlan(f_, superOf_, threads, plan_); code != kSolverOk) return code;
         workspaces_.resize(static_cast<std::size_t>(threads));
         for (TWorkspace& w : workspaces_) {
@@ -349,9 +350,6 @@ private:
         for (int p = f_.pi[s], local = 0; p < f_.pi[s + 1]; ++p, ++local) map[f_.rows[p]] = local;
     }
 
-    // The end of the run of d's rows from `first` that fall in s's columns.
-    int RunEnd(int s, int d, int first) const { return bw::RunEnd(f_, d, first, f_.super[s + 1]); }
-
     // Subtracts from s the update of d's rows [first, last) (in s's columns) and the rows
     // below them.
     void Subtract(int s, int d, int first, int last, const int* map, TWorkspace& w) const {
@@ -374,8 +372,8 @@ private:
     void UpdateFromDescendants(int s, TWorkspace& w) const {
         MapRows(s, w.map);
         for (int u = plan_.updateStart[s]; u < plan_.updateStart[s + 1]; ++u) {
-            const int d = plan_.updateFrom[u], first = f_.pi[d] + plan_.updatePlace[u];
-            Subtract(s, d, first, RunEnd(s, d, first), w.map.data(), w);
+            const int d = plan_.updateFrom[u];
+            Subtract(s, d, f_.pi[d] + plan_.updatePlace[u], f_.pi[d] + plan_.updateEnd[u], w.map.data(), w);
         }
     }
 
@@ -404,7 +402,7 @@ private:
                 if (low >= high) continue;
                 for (int u = plan_.updateStart[s]; u < plan_.updateStart[s + 1]; ++u) {
                     const int d = plan_.updateFrom[u], first = f_.pi[d] + plan_.updatePlace[u];
-                    const int last = RunEnd(s, d, first);
+                    const int last = f_.pi[d] + plan_.updateEnd[u];
                     const int* from = std::lower_bound(f_.rows + first, f_.rows + last, low);
                     const int* to = std::lower_bound(from, f_.rows + last, high);
                     if (from != to) {
@@ -567,7 +565,9 @@ int FactoriseSupernodal(TSupernodalKind kind, const TSupernodalScatter& scatter,
                         TPivotFailure& failure, TSupernodalPlanHolder& plan) {
     negatives = 0;
     plan.reset();
-    if (!scatter.Fits(factor) || values.size() != scatter.ValueCount() || reference.size() != factor.n) {
+    const bool referenced = kind == TSupernodalKind::Signed;
+    if (!scatter.Fits(factor) || values.size() != scatter.ValueCount() ||
+        (referenced && reference.size() != factor.n)) {
         return kSolverMismatch;
     }
     // A symbolic factor gets its values, laid out as CHOLMOD's supernodal L L^T.
@@ -606,9 +606,9 @@ public:
             for (int task = begin; task < end; ++task) {
                 for (int s = plan_.subtrees[task].first; s <= plan_.subtrees[task].second; ++s) {
                     for (int u = plan_.updateStart[s]; u < plan_.updateStart[s + 1]; ++u) {
-                        const int d = plan_.updateFrom[u], first = f_.pi[d] + plan_.updatePlace[u];
-                        Gather(s, d, first, RunEnd(f_, d, first, f_.super[s + 1]), Y(f_.super[s]), f_.n,
-                               parts_[worker]);
+                        const int d = plan_.updateFrom[u];
+                        Gather(s, d, f_.pi[d] + plan_.updatePlace[u], f_.pi[d] + plan_.updateEnd[u],
+                               Y(f_.super[s]), f_.n, parts_[worker]);
                     }
                     Divide(s, false);
                 }
@@ -617,11 +617,9 @@ public:
         // Near the root the rows of all the updates of a supernode are cut in slices.
         std::vector<int> runStart;
         for (int s : plan_.top) {
-            const int k2 = f_.super[s + 1];
             runStart.assign(1, 0);
             for (int u = plan_.updateStart[s]; u < plan_.updateStart[s + 1]; ++u) {
-                const int first = f_.pi[plan_.updateFrom[u]] + plan_.updatePlace[u];
-                runStart.push_back(runStart.back() + RunEnd(f_, plan_.updateFrom[u], first, k2) - first);
+                runStart.push_back(runStart.back() + plan_.updateEnd[u] - plan_.updatePlace[u]);
             }
             Shared(s, runStart.back(), [&](int from, int to, TPart& part) {
                 for (int u = plan_.updateStart[s], k = 0; u < plan_.updateStart[s + 1]; ++u, ++k) {

@@ -61,9 +61,9 @@ using TSupernodalPlanHolder = std::shared_ptr<const TSupernodalPlan>;
 
 // Factorises `values` (laid out by `scatter`) into `factor`, made numeric if it is
 // symbolic, on the pool's threads (the BLAS's threads are restored to what they were);
-// `reference` holds each equation's pivot reference in the caller's numbering (only the
-// signed factor reads it). `sign` gets one +1 or -1 per factor column (all +1 for the
-// definite one). kSolverMechanism (a tiny pivot, or one not positive for the definite
+// `reference` holds each equation's pivot reference in the caller's numbering (the signed
+// factor's; the definite one takes it empty). `sign` gets one +1 or -1 per factor column
+// (all +1 for the definite one). kSolverMechanism (a tiny pivot, or one not positive for the definite
 // factor) and kSolverNonFinite fill `failure` with the 0-based equation of the first
 // failing column in the factor's order and leave the factor unusable.
 // `plan` gets the factorisation's schedule.
