@@ -389,17 +389,6 @@ void TDrawContext::DrawLine(const TIntPoint& from, const TIntPoint& to) {
     lines_.emplace_back(from.x, from.y, to.x, to.y);
 }
 
-void TDrawContext::DrawLines(const TIntPoint* points, int count) {
-    if (!Painting()) return;
-    for (int i = 0; i + 1 < count; ++i) {
-        const TIntPoint& from = points[i];
-        const TIntPoint& to = points[i + 1];
-        if (from == to) continue;
-        if (lines_.empty()) Prepare(CurrentPen(), appliedBrush_, false);
-        lines_.emplace_back(from.x, from.y, to.x, to.y);
-    }
-}
-
 TDrawContext::TPenKey TDrawContext::CurrentPen() const {
     return {TPenKey::Drawn, GetPenKind(), GetPenWidth(), GetPenStyle(), ui::ToQColor(textColour_).rgb(),
             ui::ToQColor(deviceBackColour_).rgb()};

@@ -121,7 +121,6 @@ protected:
     void RasterOperationChanged() override;
     void ApplyClip(const TIntRect* rect) override;
     void DrawLine(const TIntPoint& from, const TIntPoint& to) override;
-    void DrawLines(const TIntPoint* points, int count) override;
 
 private:
     // The pen and brush a primitive is drawn with, by what makes them.
