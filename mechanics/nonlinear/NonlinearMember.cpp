@@ -27,6 +27,35 @@ void Rotate(const TMatrix3& a, double* v, bool transpose) {
                          : a[i][0] * x + a[i][1] * y + a[i][2] * z;
 }
 
+// The member's axes in the four diagonal blocks: member = T global.
+TMatrix12 AxesTransform12(const TNonlinearMember& m) {
+    TMatrix12 t{};
+    for (int b = 0; b < 4; ++b)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) t[3 * b + i][3 * b + j] = m.axes[i][j];
+    return t;
+}
+
+// The stretch of the chord by the end translations of global d, |c| - |c0|, in a form
+// that keeps its digits when the translations are small.
+double ChordElongation(const TMemberElement& e, const TVector12& d) {
+    const TPoint3D c0 = SubtractVectors(e.end2, e.end1);
+    const TPoint3D du = {d[6] - d[0], d[7] - d[1], d[8] - d[2]};
+    const double l0 = Length3(c0), l = Length3(AddVectors(c0, du));
+    return (2.0 * Dot3(c0, du) + Dot3(du, du)) / (l + l0);
+}
+
+// Global end displacements d into member axes. In the displaced axes the projection
+// of the end translations on x' would add L (1 - cos a) for a chord turned by a to the
+// elongation, and with it an axial force that the tangent has no term for: the axial
+// part is the chord's own stretch instead.
+void ToDeformedMemberAxes(const TNonlinearMember& m, TVector12& d) {
+    const bool displaced = m.state.settings.displacedAxes;
+    const double elongation = displaced ? ChordElongation(m.element, d) : 0.0;
+    ToMemberAxes(m, d);
+    if (displaced) d[6] = d[0] + elongation;
+}
+
 void ReduceToDeformation(const TNonlinearMember& m, TVector12& d) {
     RemoveRigidBodyMotion(m.element.length, d, false, m.state.settings.coordinateUpdating,
                           m.state.twoDimensional);
@@ -96,16 +125,12 @@ TMatrix12 NonlinearMemberStiffness(const TNonlinearMember& m, TVector12 d) {
         ReduceToDeformation(m, d);
     TMatrix12 k =
         NonlinearMemberAxisStiffness(m.element, m.state, d, m.tensionOnly, m.compressionOnly);
-    TMatrix12 t{};
-    for (int b = 0; b < 4; ++b)
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) t[3 * b + i][3 * b + j] = m.axes[i][j];
-    ApplyTransform12(k, t);
+    ApplyTransform12(k, AxesTransform12(m));
     return k;
 }
 
 TVector12 NonlinearEndForces(const TNonlinearMember& m, TVector12& d) {
-    ToMemberAxes(m, d);
+    ToDeformedMemberAxes(m, d);
     if (!m.state.settings.displacedAxes && m.state.settings.coordinateUpdating)
         ReduceToDeformation(m, d);
     return NonlinearMemberEndForces(m.element, m.state, d);
@@ -198,7 +223,7 @@ void NonlinearEndActionsToGlobal(const TNonlinearMember& m, const TVector12& end
 
 TMemberShape NonlinearMemberShapeFromEnds(const TNonlinearMember& m, TVector12& d) {
     const TMemberElement& e = m.element;
-    ToMemberAxes(m, d);
+    ToDeformedMemberAxes(m, d);
     if (m.state.settings.displacedAxes || m.state.settings.coordinateUpdating)
         ReduceToDeformation(m, d);
     TMemberShape shape{};
