@@ -114,9 +114,13 @@ bool UsesStabilityForm(const TNonlinearMember& m) {
 
 bool UsesStabilityShape(const TNonlinearMember& m, bool xy) {
     const TElementSection& s = m.element.section;
-    return UsesStabilityShape(m.state.settings.stabilityFunctions,
-                              MemberAxialForce(m.state.endActions), s.E * (xy ? s.Ix : s.Iy),
-                              m.element.length);
+    return UsesStabilityForm(m) && PlaneParameter(m, xy ? s.Ix : s.Iy) > 0.0;
+}
+
+bool UsesSeriesShape(const TNonlinearMember& m, bool xy) {
+    const TElementSection& s = m.element.section;
+    return UsesSeriesShape(MemberAxialForce(m.state.endActions), s.E * (xy ? s.Ix : s.Iy),
+                           m.element.length);
 }
 
 TMatrix12 NonlinearMemberStiffness(const TNonlinearMember& m, TVector12 d) {
@@ -242,13 +246,13 @@ TMemberShape NonlinearMemberShapeFromEnds(const TNonlinearMember& m, TVector12& 
         {4, d[1], d[5], d[7], d[11], e.fixity.aboutZ, s.Ix, ShearFlexibilityXY(s)},
         {10, d[2], -d[4], d[8], -d[10], e.fixity.aboutY, s.Iy, ShearFlexibilityXZ(s)}};
     for (const TPlane& p : planes) {
-        if (UsesStabilityShape(m, p.base == 4)) {
-            const TBeamColumnShape b = StabilityShapeFromEnds(
-                p.d1, p.t1, p.d2, p.t2, L, p.fixity, tension, PlaneParameter(m, p.inertia));
-            shape[p.base] = b.a0;
-            shape[p.base + 1] = b.a1;
-            shape[p.base + 4] = b.C;
-            shape[p.base + 5] = b.S;
+        const bool xy = p.base == 4;
+        if (UsesStabilityShape(m, xy)) {
+            const TBeamColumnShape b =
+                StabilityShapeFromEnds(p.d1, p.t1, p.d2, p.t2, L, p.fixity, tension,
+                                       PlaneParameter(m, p.inertia), UsesSeriesShape(m, xy));
+            const double values[6] = {b.a0, b.a1, b.a2, b.a3, b.C, b.S};
+            for (int i = 0; i < 6; ++i) shape[p.base + i] = values[i];
         } else {
             const TCubicTerms c = EndShapeTerms(p.d1, p.t1, p.d2, p.t2, L, p.fixity, p.s);
             shape[p.base] = c.a0;
@@ -273,7 +277,7 @@ TMemberShape NonlinearMemberLoadShape(const TNonlinearMember& m, const TMemberLo
             if (!(ei > 0.0)) continue;
             const TBeamColumnShape b =
                 BeamColumnShapeTerms(c.value3, e.length, xy ? e.fixity.aboutZ : e.fixity.aboutY,
-                                     tension, PlaneParameter(m, inertia));
+                                     tension, PlaneParameter(m, inertia), UsesSeriesShape(m, xy));
             const int base = xy ? 4 : 10;
             const double values[6] = {b.a0, b.a1, b.a2, b.a3, b.C, b.S};
             for (int i = 0; i < 6; ++i) shape[base + i] += values[i] / ei;

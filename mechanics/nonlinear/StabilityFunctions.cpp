@@ -55,9 +55,30 @@ double AxialForceParameter(double p, double ei, double length) {
     return length * std::sqrt(std::fabs(p) / ei);
 }
 
-bool UsesStabilityShape(bool stabilityFunctions, double p, double ei, double length) {
-    return stabilityFunctions && AxialForceActs(p) &&
-           AxialForceParameter(p, ei, length) >= kStabilityShapeLimit;
+bool UsesSeriesShape(double p, double ei, double length) {
+    return AxialForceParameter(static_cast<float>(p), ei, length) < kSeriesShapeLimit;
+}
+
+TBeamColumnPowers BeamColumnPowers(double t) {
+    TBeamColumnPowers out;
+    double* e = out.e;
+    if (std::fabs(t) < kSeriesLimit) {
+        for (int n = 0; n < 6; ++n) {
+            double term = 1.0, sum = 1.0;
+            for (int m = 0; m < 12; ++m) {
+                term *= t / ((2.0 * m + n + 1.0) * (2.0 * m + n + 2.0));
+                sum += term;
+            }
+            e[n] = sum;
+        }
+        return out;
+    }
+    const double z = std::sqrt(std::fabs(t));
+    e[0] = t > 0.0 ? std::cosh(z) : std::cos(z);
+    e[1] = (t > 0.0 ? std::sinh(z) : std::sin(z)) / z;
+    // E_(n+2) = (n + 2)(n + 1)(E_n - 1) / t keeps all but a few digits for |t| >= 1.
+    for (int n = 0; n < 4; ++n) e[n + 2] = (n + 2.0) * (n + 1.0) * (e[n] - 1.0) / t;
+    return out;
 }
 
 TStabilityCoefficients StabilityFunctions(double u, bool tension) {
