@@ -3,6 +3,7 @@
 // a member with no consistent state, iteration counts and increments, and the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "analysis/solver/EquationStructure.h"
 #include "analysis/solver/SystemSolver.h"
 #include "analysis/static/ActiveDof.h"
+#include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/element/ElementContext.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/loads/AnalysisRequest.h"
@@ -179,11 +181,29 @@ protected:
         if (tangent.Factorise(TPivotCheck::Indefinite) != kSolverOk) return -1;
         return tangent.NegativePivotCount();
     }
+
+    // Along each member of case c its bending moment at either end against the stored
+    // end action, within 1e-4 of the column's largest end moment.
+    void ExpectMomentsAlongMeetTheEndActions(int c, bool strong) const {
+        const TStoreResultsSource results(model, nl);
+        TModelMemberActions along(model, sections, results);
+        const int kind = strong ? 6 : 5, at = strong ? 5 : 4;
+        double largest = 0.0;
+        for (int m = 1; m <= model.Members.Count(); ++m)
+            largest = std::max({largest, std::fabs(NlAction(c, m, at + 1)), std::fabs(NlAction(c, m, at + 7))});
+        for (int m = 1; m <= model.Members.Count(); ++m) {
+            std::vector<double> ends;
+            along.Values({0, 1, c}, m, kind, {0.0, model.Members.At(m).Length}, ends);
+            EXPECT_NEAR(ends[0], NlAction(c, m, at + 1), 1e-4 * largest) << "member " << m;
+            EXPECT_NEAR(ends[1], -NlAction(c, m, at + 7), 1e-4 * largest) << "member " << m;
+        }
+    }
 };
 
 // Up to 0.95 Pcr about either axis, in one, two or eight members, the top deflection
 // within 0.5 % of the closed form (1 % at 0.95) in a handful of iterations, at a state
-// whose tangent is positive definite; at 1.05 Pcr the case is unstable.
+// whose tangent is positive definite, and along the members the moments of their end
+// actions; at 1.05 Pcr the case is unstable.
 TEST_F(SlenderColumnTest, ConvergesUpToTheBucklingLoad) {
     const double ratios[] = {0.5, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95};
     for (const bool strong : {true, false}) {
@@ -204,6 +224,7 @@ TEST_F(SlenderColumnTest, ConvergesUpToTheBucklingLoad) {
                                  r < 0.93 ? 0.005 : 0.01));
                 EXPECT_LE(o.totalIterations, 6);
                 EXPECT_EQ(TangentNegativePivots(c), 0);
+                ExpectMomentsAlongMeetTheEndActions(c, strong);
             }
             // Beyond the buckling load there is no stable state to converge to.
             const int beyond = TopCase(top, strong, 1.05, h);
