@@ -134,27 +134,28 @@ TBeamColumnShape BeamColumnShapeTerms(double w, double length, int fixity, bool 
 }
 
 TBeamColumnBasis BeamColumnBasis(double x, double k, bool tension, bool series) {
-    const TBeamColumnPowers powers = PowersAt(x, k, tension);
-    const double* e = powers.e;
-    const double sg = Sign(tension), x2 = x * x, x3 = x2 * x;
+    const double sg = Sign(tension), k2 = k * k;
     TBeamColumnBasis b;
-    if (series) {
-        const double k4 = k * k * k * k, k5 = k4 * k;
-        b.c = k4 * x2 * x2 * e[4] / 24.0;
-        b.cSlope = k4 * x3 * e[3] / 6.0;
-        b.cCurvature = k4 * x2 * e[2] / 2.0;
-        b.s = k5 * x2 * x3 * e[5] / 120.0;
-        b.sSlope = k5 * x2 * x2 * e[4] / 24.0;
-        b.sCurvature = k5 * x3 * e[3] / 6.0;
+    if (!series) {
+        const double z = k * x;
+        const double ch = tension ? std::cosh(z) : std::cos(z), sh = tension ? std::sinh(z) : std::sin(z);
+        b.c = ch;
+        b.cSlope = sg * k * sh;
+        b.cCurvature = sg * k2 * ch;
+        b.s = sh;
+        b.sSlope = k * ch;
+        b.sCurvature = sg * k2 * sh;
         return b;
     }
-    const double k2 = k * k;
-    b.c = e[0];
-    b.cSlope = sg * k2 * x * e[1];
-    b.cCurvature = sg * k2 * e[0];
-    b.s = k * x * e[1];
-    b.sSlope = k * e[0];
-    b.sCurvature = sg * k2 * k * x * e[1];
+    const TBeamColumnPowers powers = PowersAt(x, k, tension);
+    const double* e = powers.e;
+    const double x2 = x * x, x3 = x2 * x, k4 = k2 * k2, k5 = k4 * k;
+    b.c = k4 * x2 * x2 * e[4] / 24.0;
+    b.cSlope = k4 * x3 * e[3] / 6.0;
+    b.cCurvature = k4 * x2 * e[2] / 2.0;
+    b.s = k5 * x2 * x3 * e[5] / 120.0;
+    b.sSlope = k5 * x2 * x2 * e[4] / 24.0;
+    b.sCurvature = k5 * x3 * e[3] / 6.0;
     return b;
 }
 
