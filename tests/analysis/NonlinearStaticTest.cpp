@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <span>
 
 #include "analysis/nonlinear/NonlinearStatic.h"
 #include "analysis/solver/EquationStructure.h"
@@ -143,13 +144,23 @@ protected:
         const double ei = BendingEI(strong), k = std::sqrt(p / ei), u = k * L;
         return h * (std::tan(u) - u) / (k * k * k * ei);
     }
-    // A case of P = ratio Pcr down and h across at the top joint.
-    int TopCase(int top, bool strong, double ratio, double h) {
+    // The lateral load at the top.
+    double Lateral(bool strong) const { return 1e-3 * Pcr(strong); }
+    // A case of P = ratio Pcr down and the lateral load across at the top joint.
+    int TopCase(int top, bool strong, double ratio) {
         const int c = AddCase();
         JointLoad(c, top, 2, -ratio * Pcr(strong));
-        JointLoad(c, top, Across(strong), h);
+        JointLoad(c, top, Across(strong), Lateral(strong));
         Select(c);
         return c;
+    }
+    // The column in `members`, with case n of ratios[n - 1], solved; its top joint.
+    int SolvedColumn(int members, bool strong, std::span<const double> ratios) {
+        Column(members, strong);
+        const int top = members + 1;
+        for (double r : ratios) TopCase(top, strong, r);
+        Solve();
+        return top;
     }
 
     // The Sturm count of the structure's tangent at case c's stored results: every
@@ -208,11 +219,8 @@ TEST_F(SlenderColumnTest, ConvergesUpToTheBucklingLoad) {
     const double ratios[] = {0.5, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95};
     for (const bool strong : {true, false}) {
         for (const int members : {1, 2, 8}) {
-            Column(members, strong);
-            const int top = members + 1;
-            const double h = 1e-3 * Pcr(strong);
-            for (double r : ratios) TopCase(top, strong, r, h);
-            Solve();
+            const int top = SolvedColumn(members, strong, ratios);
+            const double h = Lateral(strong);
             for (int c = 1; c <= static_cast<int>(std::size(ratios)); ++c) {
                 const double r = ratios[c - 1];
                 SCOPED_TRACE(testing::Message() << (strong ? "strong" : "weak") << " axis, " << members
@@ -227,7 +235,7 @@ TEST_F(SlenderColumnTest, ConvergesUpToTheBucklingLoad) {
                 ExpectMomentsAlongMeetTheEndActions(c, strong);
             }
             // Beyond the buckling load there is no stable state to converge to.
-            const int beyond = TopCase(top, strong, 1.05, h);
+            const int beyond = TopCase(top, strong, 1.05);
             Solve();
             EXPECT_EQ(CaseOutcome(beyond).code, NonlinearCode::Unstable);
             EXPECT_NE(CaseOutcome(beyond).message.find("the loads exceed a buckling load of the structure"),
@@ -248,11 +256,8 @@ TEST_F(SlenderColumnTest, StifferChordGivesTheSameBending) {
     sections.GetGroup(1).Section(1).SetField(kPropA, 100 * 7.6e-3);
     const double ratios[] = {0.0, 0.5, 0.9};
     for (const int members : {1, 8}) {
-        Column(members, false);
-        const int top = members + 1;
-        const double h = 1e-3 * Pcr(false);
-        for (double r : ratios) TopCase(top, false, r, h);
-        Solve();
+        const int top = SolvedColumn(members, false, ratios);
+        const double h = Lateral(false);
         for (int c = 1; c <= static_cast<int>(std::size(ratios)); ++c) {
             const double r = ratios[c - 1];
             SCOPED_TRACE(testing::Message() << members << " members, P/Pcr " << r);

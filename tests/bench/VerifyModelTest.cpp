@@ -37,6 +37,16 @@ protected:
         std::copy_n(row.begin(), v.size(), v.begin());
         return v;
     }
+    // The fixture's library replaced by the one the tool reads; the named section in it.
+    SectionRef ShippedSection(const char* name) {
+        ClearSectionsLibrary(sections);
+        TBinaryDataFile library(BW_SHIPPED_LIBRARY);
+        bool memoryFailed = false;
+        EXPECT_TRUE(sections.Read(library, memoryFailed));
+        int g = 0, s = 0;
+        EXPECT_TRUE(FindSectionByName(sections, name, s, g)) << name;
+        return {g, s};
+    }
 };
 
 // A text model names its sections by their numbers in the library, so the model is made
@@ -47,15 +57,10 @@ protected:
 
     void SetUp() override {
         VerifyModel::SetUp();
-        ClearSectionsLibrary(sections);
-        TBinaryDataFile library(BW_SHIPPED_LIBRARY);
-        bool memoryFailed = false;
-        ASSERT_TRUE(sections.Read(library, memoryFailed));
-        int g = 0, s = 0;
-        ASSERT_TRUE(FindSectionByName(sections, "310UB40.4", s, g));
+        const SectionRef section = ShippedSection("310UB40.4");
         Joint(0, 0, 0);
         Joint(L, 0, 0);
-        Member(1, 2, {g, s});  // Ix 86.4e6 mm4, Zx 569e3 mm3 and E 200 GPa in the published table
+        Member(1, 2, section);  // Ix 86.4e6 mm4, Zx 569e3 mm3 and E 200 GPa in the published table
         model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
         ASSERT_EQ(model.LoadCases.Case(AddCase("Tip")).AddJointLoad(2, -P, 2), 0);
         path = dir.File("cantilever.txt");
@@ -148,18 +153,13 @@ protected:
 
     void SetUp() override {
         VerifyModel::SetUp();
-        ClearSectionsLibrary(sections);
-        TBinaryDataFile library(BW_SHIPPED_LIBRARY);
-        bool memoryFailed = false;
-        ASSERT_TRUE(sections.Read(library, memoryFailed));
-        int g = 0, s = 0;
-        ASSERT_TRUE(FindSectionByName(sections, "310UB40.4", s, g));
-        ei = SectionProperty(sections, {g, s}, kPropE) * SectionProperty(sections, {g, s}, kPropIy);
+        const SectionRef section = ShippedSection("310UB40.4");
+        ei = SectionProperty(sections, section, kPropE) * SectionProperty(sections, section, kPropIy);
         pcr = std::numbers::pi * std::numbers::pi * ei / (4 * L * L);
         p = 0.9 * pcr;
         Joint(0, 0, 0);
         Joint(0, L, 0);
-        Member(1, 2, {g, s});
+        Member(1, 2, section);
         model.SetJointRestraint(1, {1, 1, 1, 1, 1, 1});
         TLoadCase& c = model.LoadCases.Case(AddCase("Near buckling"));
         ASSERT_EQ(c.AddJointLoad(2, -p, 2), 0);
