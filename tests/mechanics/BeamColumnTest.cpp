@@ -270,8 +270,8 @@ TEST(BeamColumn, AlongTheMemberItsEndActionsAtEveryKL) {
             state.endActions[6] = p;
             // The chord stretched by p L / EA in its turn, so that the end actions carry p.
             const double across = std::hypot(-0.006, 0.008), chord = L * (1.0 + p / ea);
-            const TVector12 d{0.0,    0.004,  -0.003, 0.0005,  0.002, -0.001,
-                              std::sqrt(chord * chord - across * across) - L, -0.002, 0.005, -0.0005, 0.0, 0.003};
+            const double stretch = std::sqrt(chord * chord - across * across) - L;
+            const TVector12 d{0.0, 0.004, -0.003, 0.0005, 0.002, -0.001, stretch, -0.002, 0.005, -0.0005, 0.0, 0.003};
             const TNonlinearMember member = MakeNonlinearMember(e, state, d, false, false);
             TVector12 dd = d;
             TVector12 actions = NonlinearEndForces(member, dd);
