@@ -248,7 +248,8 @@ private:
             !GatedAssign(applied_, static_cast<std::size_t>(n_), 0.0) ||
             !GatedAssign(reactions_, static_cast<std::size_t>(nr_), 0.0) ||
             !GatedAssign(heldLoads_, static_cast<std::size_t>(nr_), 0.0) || !GatedAssign(active_, m, char(1)) ||
-            !GatedAssign(switches_, m, 0) || !GatedAssign(endActions_, m, TVector12{})) {
+            !GatedAssign(switches_, m, 0) || !GatedAssign(endActions_, m, TVector12{}) ||
+            !GatedAssign(stateActions_, m, TVector12{}) || !GatedAssign(axialSteps_, m, TAxialStep{})) {
             return OutOfMemory();
         }
         return AnalysisCode::Ok;
@@ -281,7 +282,7 @@ private:
     TNonlinearMember MemberState(const TMemberDofs& md, const TVector12& ends) const {
         TTangentState state;
         state.settings = MechanicsSettings(settings_);
-        state.endActions = endActions_[md.member - 1];
+        state.endActions = stateActions_[md.member - 1];
         state.twoDimensional = run_.planeFrame;
         return MakeNonlinearMember(md.element, state, ends, false, false);
     }
@@ -325,7 +326,7 @@ private:
             state = on ? 1 : 0;
             changed = true;
             SetMemberLoadsActive(md.member, on);
-            if (!on) endActions_[md.member - 1] = TVector12{};
+            if (!on) endActions_[md.member - 1] = stateActions_[md.member - 1] = TVector12{};
             log_.LogLine(
                 2, 2,
                 Text(on ? Msg::SwitchedIn : Msg::SwitchedOut, Int(md.member), ForceWithUnit(axial, log_.Numbers())));
@@ -355,26 +356,6 @@ private:
         return q;
     }
 
-    // The chord's geometric stiffness P/L across the member, global axes: with it the
-    // tangent of "P-D" is complete and the iterations converge quadratically.
-    static void AddChordStiffness(const TNonlinearMember& nm, TMatrix12& k) {
-        const double p = MemberAxialForce(nm.state.endActions);
-        if (!AxialForceActs(p)) return;
-        TMatrix12 g{};
-        const double s = p / nm.element.length;
-        for (int a : {1, 2}) {
-            g[a][a] = g[a + 6][a + 6] = s;
-            g[a][a + 6] = g[a + 6][a] = -s;
-        }
-        TMatrix12 r{};
-        for (int b = 0; b < 4; ++b)
-            for (int i = 0; i < 3; ++i)
-                for (int j = 0; j < 3; ++j) r[3 * b + i][3 * b + j] = nm.axes[i][j];
-        ApplyTransform12(g, r);
-        for (int i = 0; i < 12; ++i)
-            for (int j = 0; j < 12; ++j) k[i][j] += g[i][j];
-    }
-
     // Tangent, internal forces and residual at the current displacements and factor.
     int Evaluate() {
         const double factor = factor_;
@@ -392,13 +373,13 @@ private:
             const TVector12 ends = EndDisplacements(md);
             const TNonlinearMember nm = MemberState(md, ends);
             TMatrix12 k = NonlinearMemberStiffness(nm, ends);
-            if (settings_.FramePDelta) AddChordStiffness(nm, k);
             ApplyTransform12(k, md.t);
             TVector12 d = ends;
             TVector12 actions = NonlinearEndForces(nm, d);
             const TVector12 loads = MemberLoads(nm, md.member, factor);
             for (int a = 0; a < 12; ++a) actions[a] -= loads[a];
-            endActions_[md.member - 1] = actions;
+            endActions_[md.member - 1] = stateActions_[md.member - 1] = actions;
+            axialSteps_[md.member - 1] = {nm.axes[0], NaturalAxialStiffness(nm.element, nm.state)};
             ToGlobalAxes(nm, actions);
             const TVector12 f = MultiplyTransposed12(md.t, actions);
             for (int i = 0; i < 12; ++i) std::copy(k[i].begin(), k[i].end(), flat.begin() + 12 * i);
@@ -490,6 +471,7 @@ private:
         }
         std::vector<double> step = residual_;
         if (matrix_.Solve(step, 1) != kSolverOk) return NotANumber();
+        PredictAxialForces(step);
         for (int e = 0; e < n_; ++e) {
             u_[e] += step[e];
             if (!std::isfinite(u_[e])) return NotANumber();
@@ -497,6 +479,25 @@ private:
         lastStep_ = Norm(step);
         KeepCurrent();
         return AnalysisCode::Ok;
+    }
+
+    // The axial force of each member's next state: the one the step gives on the tangent.
+    // The chord's stretch of second order in its turn, which a large sideways step of a
+    // stiff chord makes large, is left to the next step to take out instead of swinging
+    // the stability functions and the chord stiffness with it.
+    void PredictAxialForces(const std::vector<double>& step) {
+        for (const TMemberDofs& md : members_) {
+            if (!active_[md.member - 1]) continue;
+            TVector12 q;
+            for (int a = 0; a < 12; ++a) q[a] = md.equations[a] > 0 ? step[md.equations[a] - 1] : 0.0;
+            const TVector12 d = MultiplyMatrix12(md.t, q);
+            const TAxialStep& a = axialSteps_[md.member - 1];
+            const double stretch =
+                a.chord[0] * (d[6] - d[0]) + a.chord[1] * (d[7] - d[1]) + a.chord[2] * (d[8] - d[2]);
+            TVector12& state = stateActions_[md.member - 1];
+            state[0] -= a.stiffness * stretch;
+            state[6] += a.stiffness * stretch;
+        }
     }
 
     void JointDisplacement(int joint, double g[6]) const {
@@ -611,6 +612,15 @@ private:
     std::vector<char> active_;       // per member: in (1) or switched out (0)
     std::vector<int> switches_;      // per member: switches in the current increment
     std::vector<TVector12> endActions_;  // per member: the latest end actions, member axes
+    // Per member: the end actions its next evaluation takes as its state (the latest
+    // ones, their axial force as the last step predicts it), and its chord direction
+    // and axial stiffness at the latest evaluation.
+    std::vector<TVector12> stateActions_;
+    struct TAxialStep {
+        std::array<double, 3> chord{};
+        double stiffness = 0.0;
+    };
+    std::vector<TAxialStep> axialSteps_;
     double lastStep_ = 0.0;
     double factor_ = 0.0;  // the load factor of the increment
 };

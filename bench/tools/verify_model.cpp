@@ -4,7 +4,15 @@
 // numbers with closed-form solutions and with other programs.
 //
 //   verify_model [--library FILE.slb] [--static] [--modes N] [--lumped]
-//                [--nonlinear 1,3,...] [--plane] [--stored] [--design CODE] MODEL
+//                [--nonlinear 1,3,...] [--member-pdelta on|off] [--frame-pdelta on|off]
+//                [--increments N] [--iterations [MIN-]MAX] [--tolerance X]
+//                [--plane] [--stored] [--design CODE] [--stations N] MODEL
+//
+// --nonlinear analyses the cases named with the nonlinear settings of the flags after it
+// (member P-d, frame P-D, load increments, iterations, tolerance; every other setting and
+// those not given as the program's defaults) and prints, per case, how it converged.
+// --stations N prints, after each case's end actions, every member's actions and
+// displacements along it at N equally spaced stations from end 1 to end 2.
 //
 // --design CODE (a design code number, 2 AS4100 ... 10 User) checks every design entry to
 // that code after the linear static analysis and prints, per entry, load case and check
@@ -15,8 +23,10 @@
 // none and prints the results the file holds instead, read as the program reads them.
 // The section library is the one named, else $BW_SECTIONS_LIBRARY, else
 // share/braceworks/SectionsLibrary.slb in the program's folder or one above it.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,10 +39,12 @@
 #include "analysis/nonlinear/NonlinearStatic.h"
 #include "results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
+#include "results/MemberResultsSource.h"
 #include "results/ResultsFile.h"
 #include "core/files/BinaryDataFile.h"
 #include "core/units/Units.h"
 #include "exchange/textmodel/TextModelReader.h"
+#include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/file/ModelFile.h"
 #include "model/loads/AnalysisRequest.h"
@@ -53,15 +65,20 @@ struct TOptions {
     int modes = 0;
     bool lumped = false;
     std::vector<int> nonlinear;
+    TAnalysisSettings nonlinearSettings;
+    bool nonlinearSettingsGiven = false;
     bool plane = false;
     bool stored = false;
     int designCode = 0;
+    int stations = 0;
 };
 
 [[noreturn]] void Usage(const char* message) {
     std::fprintf(stderr,
                  "verify_model: %s\nusage: verify_model [--library FILE.slb] [--static] [--modes N] [--lumped]\n"
-                 "                    [--nonlinear 1,3,...] [--plane] [--stored] [--design CODE] MODEL\n",
+                 "                    [--nonlinear 1,3,...] [--member-pdelta on|off] [--frame-pdelta on|off]\n"
+                 "                    [--increments N] [--iterations [MIN-]MAX] [--tolerance X]\n"
+                 "                    [--plane] [--stored] [--design CODE] [--stations N] MODEL\n",
                  message);
     std::exit(2);
 }
@@ -71,6 +88,28 @@ int PositiveNumber(const std::string& text, const char* what) {
     const long n = std::strtol(text.c_str(), &end, 10);
     if (end == text.c_str() || *end != '\0' || n < 1 || n > 100000) Usage(what);
     return static_cast<int>(n);
+}
+
+int32_t OnOff(const std::string& text, const char* what) {
+    if (text == "on") return 1;
+    if (text == "off") return 0;
+    Usage(what);
+}
+
+double PositiveReal(const std::string& text, const char* what) {
+    char* end = nullptr;
+    const double x = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !(x > 0.0) || !std::isfinite(x)) Usage(what);
+    return x;
+}
+
+// "MAX" or "MIN-MAX", 1 <= MIN <= MAX.
+void IterationRange(const std::string& text, TAnalysisSettings& s) {
+    const char* what = "--iterations takes MAX or MIN-MAX (1 <= MIN <= MAX)";
+    const std::size_t dash = text.find('-');
+    s.MaxIterations = PositiveNumber(dash == std::string::npos ? text : text.substr(dash + 1), what);
+    if (dash != std::string::npos) s.MinIterations = PositiveNumber(text.substr(0, dash), what);
+    if (s.MinIterations > s.MaxIterations) Usage(what);
 }
 
 TOptions ParseOptions(int argc, char** argv) {
@@ -96,6 +135,25 @@ TOptions ParseOptions(int argc, char** argv) {
                 o.nonlinear.push_back(PositiveNumber(list.substr(start, comma - start), "--nonlinear takes case numbers"));
                 start = comma + 1;
             }
+        } else if (a == "--member-pdelta") {
+            o.nonlinearSettings.MemberPDelta = OnOff(value(), "--member-pdelta takes on or off");
+            o.nonlinearSettingsGiven = true;
+        } else if (a == "--frame-pdelta") {
+            o.nonlinearSettings.FramePDelta = OnOff(value(), "--frame-pdelta takes on or off");
+            o.nonlinearSettingsGiven = true;
+        } else if (a == "--increments") {
+            o.nonlinearSettings.Increments = PositiveNumber(value(), "--increments takes a number (1 to 10000)");
+            if (o.nonlinearSettings.Increments > 10000) Usage("--increments takes a number (1 to 10000)");
+            o.nonlinearSettingsGiven = true;
+        } else if (a == "--iterations") {
+            IterationRange(value(), o.nonlinearSettings);
+            o.nonlinearSettingsGiven = true;
+        } else if (a == "--tolerance") {
+            o.nonlinearSettings.Tolerance = PositiveReal(value(), "--tolerance takes a positive number");
+            o.nonlinearSettingsGiven = true;
+        } else if (a == "--stations") {
+            o.stations = PositiveNumber(value(), "--stations takes a number of stations (2 to 1000)");
+            if (o.stations < 2 || o.stations > 1000) Usage("--stations takes a number of stations (2 to 1000)");
         } else if (a == "--plane") {
             o.plane = true;
         } else if (a == "--stored") {
@@ -115,6 +173,7 @@ TOptions ParseOptions(int argc, char** argv) {
         }
     }
     if (o.model.empty()) Usage("no model file");
+    if (o.nonlinearSettingsGiven && o.nonlinear.empty()) Usage("the nonlinear settings need --nonlinear");
     if (!o.linear && o.modes == 0 && o.nonlinear.empty() && !o.stored) o.linear = true;
     return o;
 }
@@ -161,8 +220,39 @@ void PrintValues(const char* label, int n, const std::vector<float>& values, std
     std::printf("\n");
 }
 
+// What the printout of a family reads besides the store: the values along members at
+// `stations` stations (none when 0), for a plane analysis when `plane`.
+struct TAlongPrinting {
+    const TSectionLibrary& sections;
+    int stations = 0;
+    bool plane = false;
+};
+
+// Every member's actions and displacements along it at the stations, for the result key.
+void PrintAlong(const TFrameModel& model, const TResultsStore& store, const ResultKey& key, const TAlongPrinting& p) {
+    TAnalysisRequest request;
+    request.PlaneAnalysis = p.plane ? 1 : 0;
+    const TStoreResultsSource results(model, store, nullptr, &request);
+    TModelMemberActions along(model, p.sections, results);
+    const int kinds[] = {1, 2, 3, 4, 5, 6, 19, 20, 21};
+    constexpr std::size_t kKinds = std::size(kinds);
+    std::printf("MEMBER VALUES ALONG (m, N, N-m, member axes: member station x Px Vy Vz Tx My Mz dx dy dz)\n");
+    std::vector<double> x(static_cast<std::size_t>(p.stations));
+    std::vector<std::vector<double>> values(kKinds);
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        const double length = model.Members.At(m).Length;
+        for (int i = 0; i < p.stations; ++i) x[i] = length * i / (p.stations - 1);
+        for (std::size_t k = 0; k < kKinds; ++k) along.Values(key, m, kinds[k], x, values[k]);
+        for (int i = 0; i < p.stations; ++i) {
+            std::printf("%-10s %8d %8d %24.17g", "along", m, i + 1, x[i]);
+            for (std::size_t k = 0; k < kKinds; ++k) std::printf(" %24.17g", values[k][i]);
+            std::printf("\n");
+        }
+    }
+}
+
 void PrintFamily(const TFrameModel& model, const TResultsStore& store, int family, const char* title,
-                 const std::vector<char>* converged = nullptr) {
+                 const TAlongPrinting& along, const std::vector<char>* converged = nullptr) {
     const TResultFamily& f = store.Family(family);
     if (!f.present) return;
     for (int c = 1; c <= f.slotCount && c <= model.LoadCases.Count(); ++c) {
@@ -175,6 +265,7 @@ void PrintFamily(const TFrameModel& model, const TResultsStore& store, int famil
         for (int j = 1; j <= model.Joints.Count(); ++j) PrintValues("reaction", j, slot.reactions, 6);
         std::printf("MEMBER END ACTIONS (N, N-m, member axes: end 1 Px Vy Vz Tx My Mz, end 2 the same)\n");
         for (int m = 1; m <= model.Members.Count(); ++m) PrintValues("actions", m, slot.memberActions, 12);
+        if (along.stations > 0) PrintAlong(model, store, {0, family == ResultFamily::Nonlinear ? 1 : 0, c}, along);
     }
 }
 
@@ -187,10 +278,10 @@ void PrintModes(const TResultsStore& store) {
 
 // The results as the file holds them, with the time-history results file and the
 // construction steps it names.
-void PrintStored(const TFrameModel& model, TProgramCompanions& companions) {
+void PrintStored(const TFrameModel& model, TProgramCompanions& companions, const TAlongPrinting& along) {
     const TResultsStore& store = companions.Results();
-    PrintFamily(model, store, ResultFamily::Static, "STORED STATIC");
-    PrintFamily(model, store, ResultFamily::Nonlinear, "STORED NONLINEAR");
+    PrintFamily(model, store, ResultFamily::Static, "STORED STATIC", along);
+    PrintFamily(model, store, ResultFamily::Nonlinear, "STORED NONLINEAR", along);
     if (store.IsFamilyPresent(ResultFamily::Modes)) PrintModes(store);
     TResultsFile& file = companions.ResultsFile();
     std::printf("TIME HISTORY (cases with results %d, file %s)\n", file.CaseCount(),
@@ -240,8 +331,9 @@ int main(int argc, char** argv) {
     PrintSections(model, sections);
     // What the Analyse command would ask about before its run.
     for (const std::string& text : ModelDoubleTexts(model)) std::printf("CHECK %s\n", text.c_str());
+    const TAlongPrinting along{sections, o.stations, o.plane};
     if (o.stored) {
-        PrintStored(model, companions);
+        PrintStored(model, companions, along);
         return 0;
     }
     TResultsStore& store = companions.Results();
@@ -256,7 +348,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "verify_model: linear static analysis failed: %s\n", run.message.c_str());
             status = 1;
         }
-        PrintFamily(model, store, ResultFamily::Static, "LINEAR STATIC");
+        PrintFamily(model, store, ResultFamily::Static, "LINEAR STATIC", along);
         if (o.designCode != 0 && status == 0 &&
             tools::PrintDesignChecks(model, sections, store, o.designCode) != 0)
             status = 1;
@@ -284,6 +376,7 @@ int main(int argc, char** argv) {
         if (!o.nonlinear.empty()) {
             TAnalysisRequest request;
             request.NonlinearStatic = 1;
+            request.NonlinearSettings = o.nonlinearSettings;
             request.NonlinearCases.fill(0);
             for (int c : o.nonlinear) {
                 if (c > model.LoadCases.Count() || c > kMaxStaticCases) {
@@ -304,8 +397,16 @@ int main(int argc, char** argv) {
             for (const TNonlinearCaseOutcome& c : outcome.cases)
                 if (c.code != AnalysisCode::Ok) std::fprintf(stderr, "verify_model: nonlinear case %d: %s\n", c.loadCase, c.message.c_str());
             if (code != AnalysisCode::Ok) status = 1;
+            const TAnalysisSettings& s = o.nonlinearSettings;
+            std::printf("NONLINEAR SETTINGS member P-d %s frame P-D %s increments %d iterations %d-%d tolerance %g\n",
+                        s.MemberPDelta ? "on" : "off", s.FramePDelta ? "on" : "off", s.Increments, s.MinIterations,
+                        s.MaxIterations, s.Tolerance);
+            std::printf("NONLINEAR OUTCOMES (case: code, 0 converged; increment reached; its iterations; all iterations)\n");
+            for (const TNonlinearCaseOutcome& c : outcome.cases)
+                std::printf("%-10s %8d %8d %8d %8d %8d\n", "outcome", c.loadCase, c.code, c.increment, c.iterations,
+                            c.totalIterations);
             store.SetFamilyPresent(ResultFamily::Nonlinear, 1);
-            PrintFamily(model, store, ResultFamily::Nonlinear, "NONLINEAR STATIC", &outcome.converged);
+            PrintFamily(model, store, ResultFamily::Nonlinear, "NONLINEAR STATIC", along, &outcome.converged);
         }
     }
     return status;

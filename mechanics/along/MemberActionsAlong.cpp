@@ -5,6 +5,7 @@
 
 #include "mechanics/element/EndFixity.h"
 #include "mechanics/element/RigidOffset.h"
+#include "mechanics/nonlinear/BeamColumnShapes.h"
 #include "mechanics/nonlinear/NonlinearMember.h"
 #include "mechanics/nonlinear/StabilityFunctions.h"
 #include "mechanics/results/ResultQuantities.h"
@@ -85,9 +86,11 @@ TMemberActionsAlong::TMemberActionsAlong(TMemberResultInputs inputs) : in_(std::
         p_ = MemberAxialForce(f_);
         kLz_ = AxialForceParameter(p_, EIz_, L_);
         kLy_ = AxialForceParameter(p_, EIy_, L_);
-        const bool pd = in_.settings.stabilityFunctions;
-        beamColumnXY_ = UsesStabilityShape(pd, p_, EIz_, L_);
-        beamColumnXZ_ = UsesStabilityShape(pd, p_, EIy_, L_);
+        const bool acts = in_.settings.stabilityFunctions && AxialForceActs(p_);
+        beamColumnXY_ = acts && kLz_ > 0.0;
+        beamColumnXZ_ = acts && kLy_ > 0.0;
+        seriesXY_ = UsesSeriesShape(p_, EIz_, e.length);
+        seriesXZ_ = UsesSeriesShape(p_, EIy_, e.length);
         chordMotion_ = in_.settings.coordinateUpdating || in_.settings.displacedAxes;
         displacedLoadAxes_ = chordMotion_;
     }
@@ -194,10 +197,11 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
     }
     const bool xy = IsXYKind(kind);
     const bool beamColumn = xy ? beamColumnXY_ : beamColumnXZ_;
+    const bool series = xy ? seriesXY_ : seriesXZ_;
     const double kL = xy ? kLz_ : kLy_, k = kL / L_;
     const double cc = xy ? c[kA0 + 4] : c[kB0 + 4], ss = xy ? c[kA0 + 5] : c[kB0 + 5];
-    auto ch = [&](double xi) { return tension ? std::cosh(k * xi) : std::cos(k * xi); };
-    auto sh = [&](double xi) { return tension ? std::sinh(k * xi) : std::sin(k * xi); };
+    // The axial-force terms of the stored shape at x, in the form it was stored in.
+    auto basis = [&](double xi) { return BeamColumnBasis(xi, k, tension, series); };
     const double k2 = k * k;
     switch (kind) {
         case 1: case 25: case 26: Fill(out, f_[0]); return;
@@ -209,17 +213,14 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
             Fill(out, beamColumn ? EIy_ * (6.0 * b3 - sign * b1 * k2) : f_[2]);
             return;
         case 5:
-            for (size_t i = 0; i < n; ++i) {
-                double v = 2.0 * b2 + 6.0 * b3 * x[i];
-                if (beamColumn) v += sign * (cc * ch(x[i]) + ss * sh(x[i])) * k2;
-                out[i] = EIy_ * v;
-            }
-            return;
         case 6:
             for (size_t i = 0; i < n; ++i) {
-                double v = 2.0 * a2 + 6.0 * a3 * x[i];
-                if (beamColumn) v += sign * (cc * ch(x[i]) + ss * sh(x[i])) * k2;
-                out[i] = -EIz_ * v;
+                double v = kind == 5 ? 2.0 * b2 + 6.0 * b3 * x[i] : 2.0 * a2 + 6.0 * a3 * x[i];
+                if (beamColumn) {
+                    const TBeamColumnBasis f = basis(x[i]);
+                    v += cc * f.cCurvature + ss * f.sCurvature;
+                }
+                out[i] = kind == 5 ? EIy_ * v : -EIz_ * v;
             }
             return;
         case 19:
@@ -231,7 +232,10 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
             for (size_t i = 0; i < n; ++i) {
                 const double xi = x[i];
                 out[i] = t.a0 + xi * (t.a1 + xi * (t.a2 + xi * t.a3));
-                if (beamColumn) out[i] += cc * ch(xi) + ss * sh(xi);
+                if (beamColumn) {
+                    const TBeamColumnBasis f = basis(xi);
+                    out[i] += cc * f.c + ss * f.s;
+                }
             }
             break;
         }
@@ -242,7 +246,10 @@ void TMemberActionsAlong::BaseValues(int kind, const std::vector<double>& x,
             for (size_t i = 0; i < n; ++i) {
                 const double xi = x[i];
                 out[i] = q1 + 2.0 * q2 * xi + 3.0 * q3 * xi * xi;
-                if (beamColumn) out[i] += k * (sign * cc * sh(xi) + ss * ch(xi));
+                if (beamColumn) {
+                    const TBeamColumnBasis f = basis(xi);
+                    out[i] += cc * f.cSlope + ss * f.sSlope;
+                }
             }
             return;
         }
@@ -335,8 +342,12 @@ void TMemberActionsAlong::AddMemberLoad(int kind, const TMemberLoadValues& load,
     const bool moment = c.form == TMemberLoadForm::PointMoment;
     const bool force = c.form == TMemberLoadForm::PointForce;
     const bool tension = p_ > 0.0;
-    const double bcSign = tension ? 1.0 : -1.0;
     const int fixX = in_.element.fixity.torsion;
+    // A full-length uniform load's part under the beam-column solution, per w / EI.
+    auto particular = [&](bool xy, double xi) {
+        return xy ? UniformLoadParticular(xi, kLz_ / L_, tension, seriesXY_)
+                  : UniformLoadParticular(xi, kLy_ / L_, tension, seriesXZ_);
+    };
     for (size_t i = 0; i < x.size(); ++i) {
         const double xi = x[i];
         const double s1 = xi - c.a;
@@ -384,13 +395,13 @@ void TMemberActionsAlong::AddMemberLoad(int kind, const TMemberLoadValues& load,
             case 5:
                 if (moment) v = c.q1[1];
                 else if (force) v = c.q1[2] * s1;
-                else if (c.uniform) v = -bcSign * c.q1[2] * L_ * L_ / (kLy_ * kLy_);
+                else if (c.uniform) v = c.q1[2] * particular(false, xi).curvature;
                 else v = dist(2, 2);
                 break;
             case 6:
                 if (moment) v = c.q1[2];
                 else if (force) v = -c.q1[1] * s1;
-                else if (c.uniform) v = bcSign * c.q1[1] * L_ * L_ / (kLz_ * kLz_);
+                else if (c.uniform) v = -c.q1[1] * particular(true, xi).curvature;
                 else v = -dist(1, 2);
                 break;
             case 19:
@@ -401,13 +412,12 @@ void TMemberActionsAlong::AddMemberLoad(int kind, const TMemberLoadValues& load,
                 const bool y = kind == 20;
                 const int j = y ? 1 : 2;
                 const double ei = y ? EIz_ : EIy_, gas = y ? GAs1_ : GAs2_;
-                const double kl = y ? kLz_ : kLy_;
                 if (moment) {
                     v = y ? -c.q1[2] * s1 * s1 / (2.0 * ei) : c.q1[1] * s1 * s1 / (2.0 * ei);
                 } else if (force) {
                     v = c.q1[j] * s1 * s1 * s1 / (6.0 * ei);
                 } else if (c.uniform) {
-                    v = -bcSign * c.q1[j] * xi * xi * L_ * L_ / (2.0 * kl * kl * ei);
+                    v = c.q1[j] * particular(y, xi).v / ei;
                 } else {
                     v = dist(j, 4) / ei;
                 }
@@ -421,13 +431,12 @@ void TMemberActionsAlong::AddMemberLoad(int kind, const TMemberLoadValues& load,
                 const bool y = kind == kSlopeY;
                 const int j = y ? 1 : 2;
                 const double ei = y ? EIz_ : EIy_, gas = y ? GAs1_ : GAs2_;
-                const double kl = y ? kLz_ : kLy_;
                 if (moment) {
                     v = y ? -c.q1[2] * s1 / ei : c.q1[1] * s1 / ei;
                 } else if (force) {
                     v = c.q1[j] * s1 * s1 / (2.0 * ei);
                 } else if (c.uniform) {
-                    v = -bcSign * c.q1[j] * xi * L_ * L_ / (kl * kl * ei);
+                    v = c.q1[j] * particular(y, xi).slope / ei;
                 } else {
                     v = dist(j, 3) / ei;
                 }

@@ -6,9 +6,9 @@
 // shape coefficients, joint displacements); the loads between the ends are then
 // added station by station, so a station sees the exact effect of every load
 // before it. In a nonlinear static result with the "P-d" setting and an axial
-// force above 1 N the member is a beam-column (hyperbolic or circular shapes)
-// in each bending plane whose kL reaches kStabilityShapeLimit, as its stored
-// shape coefficients were formed.
+// force above 1 N the member is a beam-column (hyperbolic or circular shapes) in
+// each bending plane, read in the form (closed or series, BeamColumnShapes.h) its
+// stored shape coefficients were formed in.
 //
 // Stations are distances from end 1 in metres (rigid offsets included), in any
 // order and not clamped to the member. Values are written one per station; the
@@ -91,6 +91,8 @@ private:
     bool nonlinear_ = false;
     bool beamColumnXY_ = false;
     bool beamColumnXZ_ = false;
+    bool seriesXY_ = false;
+    bool seriesXZ_ = false;
     bool chordMotion_ = false;
     bool displacedLoadAxes_ = false;
     double L_ = 0.0;

@@ -27,6 +27,35 @@ void Rotate(const TMatrix3& a, double* v, bool transpose) {
                          : a[i][0] * x + a[i][1] * y + a[i][2] * z;
 }
 
+// The member's axes in the four diagonal blocks: member = T global.
+TMatrix12 AxesTransform12(const TNonlinearMember& m) {
+    TMatrix12 t{};
+    for (int b = 0; b < 4; ++b)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) t[3 * b + i][3 * b + j] = m.axes[i][j];
+    return t;
+}
+
+// The stretch of the chord by the end translations of global d, |c| - |c0|, in a form
+// that keeps its digits when the translations are small.
+double ChordElongation(const TMemberElement& e, const TVector12& d) {
+    const TPoint3D c0 = SubtractVectors(e.end2, e.end1);
+    const TPoint3D du = {d[6] - d[0], d[7] - d[1], d[8] - d[2]};
+    const double l0 = Length3(c0), l = Length3(AddVectors(c0, du));
+    return (2.0 * Dot3(c0, du) + Dot3(du, du)) / (l + l0);
+}
+
+// Global end displacements d into member axes. In the displaced axes the projection
+// of the end translations on x' would add L (1 - cos a) for a chord turned by a to the
+// elongation, and with it an axial force that the tangent has no term for: the axial
+// part is the chord's own stretch instead.
+void ToDeformedMemberAxes(const TNonlinearMember& m, TVector12& d) {
+    const bool displaced = m.state.settings.displacedAxes;
+    const double elongation = displaced ? ChordElongation(m.element, d) : 0.0;
+    ToMemberAxes(m, d);
+    if (displaced) d[6] = d[0] + elongation;
+}
+
 void ReduceToDeformation(const TNonlinearMember& m, TVector12& d) {
     RemoveRigidBodyMotion(m.element.length, d, false, m.state.settings.coordinateUpdating,
                           m.state.twoDimensional);
@@ -85,9 +114,13 @@ bool UsesStabilityForm(const TNonlinearMember& m) {
 
 bool UsesStabilityShape(const TNonlinearMember& m, bool xy) {
     const TElementSection& s = m.element.section;
-    return UsesStabilityShape(m.state.settings.stabilityFunctions,
-                              MemberAxialForce(m.state.endActions), s.E * (xy ? s.Ix : s.Iy),
-                              m.element.length);
+    return UsesStabilityForm(m) && PlaneParameter(m, xy ? s.Ix : s.Iy) > 0.0;
+}
+
+bool UsesSeriesShape(const TNonlinearMember& m, bool xy) {
+    const TElementSection& s = m.element.section;
+    return UsesSeriesShape(MemberAxialForce(m.state.endActions), s.E * (xy ? s.Ix : s.Iy),
+                           m.element.length);
 }
 
 TMatrix12 NonlinearMemberStiffness(const TNonlinearMember& m, TVector12 d) {
@@ -96,16 +129,12 @@ TMatrix12 NonlinearMemberStiffness(const TNonlinearMember& m, TVector12 d) {
         ReduceToDeformation(m, d);
     TMatrix12 k =
         NonlinearMemberAxisStiffness(m.element, m.state, d, m.tensionOnly, m.compressionOnly);
-    TMatrix12 t{};
-    for (int b = 0; b < 4; ++b)
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) t[3 * b + i][3 * b + j] = m.axes[i][j];
-    ApplyTransform12(k, t);
+    ApplyTransform12(k, AxesTransform12(m));
     return k;
 }
 
 TVector12 NonlinearEndForces(const TNonlinearMember& m, TVector12& d) {
-    ToMemberAxes(m, d);
+    ToDeformedMemberAxes(m, d);
     if (!m.state.settings.displacedAxes && m.state.settings.coordinateUpdating)
         ReduceToDeformation(m, d);
     return NonlinearMemberEndForces(m.element, m.state, d);
@@ -198,7 +227,7 @@ void NonlinearEndActionsToGlobal(const TNonlinearMember& m, const TVector12& end
 
 TMemberShape NonlinearMemberShapeFromEnds(const TNonlinearMember& m, TVector12& d) {
     const TMemberElement& e = m.element;
-    ToMemberAxes(m, d);
+    ToDeformedMemberAxes(m, d);
     if (m.state.settings.displacedAxes || m.state.settings.coordinateUpdating)
         ReduceToDeformation(m, d);
     TMemberShape shape{};
@@ -217,13 +246,13 @@ TMemberShape NonlinearMemberShapeFromEnds(const TNonlinearMember& m, TVector12& 
         {4, d[1], d[5], d[7], d[11], e.fixity.aboutZ, s.Ix, ShearFlexibilityXY(s)},
         {10, d[2], -d[4], d[8], -d[10], e.fixity.aboutY, s.Iy, ShearFlexibilityXZ(s)}};
     for (const TPlane& p : planes) {
-        if (UsesStabilityShape(m, p.base == 4)) {
-            const TBeamColumnShape b = StabilityShapeFromEnds(
-                p.d1, p.t1, p.d2, p.t2, L, p.fixity, tension, PlaneParameter(m, p.inertia));
-            shape[p.base] = b.a0;
-            shape[p.base + 1] = b.a1;
-            shape[p.base + 4] = b.C;
-            shape[p.base + 5] = b.S;
+        const bool xy = p.base == 4;
+        if (UsesStabilityShape(m, xy)) {
+            const TBeamColumnShape b =
+                StabilityShapeFromEnds(p.d1, p.t1, p.d2, p.t2, L, p.fixity, tension,
+                                       PlaneParameter(m, p.inertia), UsesSeriesShape(m, xy));
+            const double values[6] = {b.a0, b.a1, b.a2, b.a3, b.C, b.S};
+            for (int i = 0; i < 6; ++i) shape[p.base + i] = values[i];
         } else {
             const TCubicTerms c = EndShapeTerms(p.d1, p.t1, p.d2, p.t2, L, p.fixity, p.s);
             shape[p.base] = c.a0;
@@ -248,7 +277,7 @@ TMemberShape NonlinearMemberLoadShape(const TNonlinearMember& m, const TMemberLo
             if (!(ei > 0.0)) continue;
             const TBeamColumnShape b =
                 BeamColumnShapeTerms(c.value3, e.length, xy ? e.fixity.aboutZ : e.fixity.aboutY,
-                                     tension, PlaneParameter(m, inertia));
+                                     tension, PlaneParameter(m, inertia), UsesSeriesShape(m, xy));
             const int base = xy ? 4 : 10;
             const double values[6] = {b.a0, b.a1, b.a2, b.a3, b.C, b.S};
             for (int i = 0; i < 6; ++i) shape[base + i] += values[i] / ei;

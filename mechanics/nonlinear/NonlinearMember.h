@@ -43,8 +43,10 @@ void ToGlobalAxes(const TNonlinearMember& member, TVector12& v);
 
 // Whether the beam-column forms apply: "P-d" on and |P| > 1 N.
 bool UsesStabilityForm(const TNonlinearMember& member);
-// Whether the shapes of the x'-y' plane (xy) or the x'-z' plane take it.
+// Whether the shapes of the x'-y' plane (xy) or the x'-z' plane take it (the plane
+// having a rigidity), and whether they are stored in the series form.
 bool UsesStabilityShape(const TNonlinearMember& member, bool xy);
+bool UsesSeriesShape(const TNonlinearMember& member, bool xy);
 
 // The tangent stiffness of the member in global axes at the member ends (the
 // caller then applies the rigid offsets, linked joints and joint axes as for

@@ -55,9 +55,36 @@ double AxialForceParameter(double p, double ei, double length) {
     return length * std::sqrt(std::fabs(p) / ei);
 }
 
-bool UsesStabilityShape(bool stabilityFunctions, double p, double ei, double length) {
-    return stabilityFunctions && AxialForceActs(p) &&
-           AxialForceParameter(p, ei, length) >= kStabilityShapeLimit;
+bool UsesSeriesShape(double p, double ei, double length) {
+    return AxialForceParameter(static_cast<float>(p), ei, length) < kSeriesShapeLimit;
+}
+
+TBeamColumnPowers BeamColumnPowers(double t) {
+    TBeamColumnPowers out;
+    double* e = out.e;
+    if (std::fabs(t) < kSeriesLimit) {
+        // E4 and E5 from their series, which keep every digit in nine terms for |t| < 1;
+        // the others from E_n = 1 + t E_(n+2) / ((n + 1)(n + 2)), which adds to 1 only.
+        static const double c4[] = {1.0,          1.0 / 30.0,    1.0 / 1680.0,       1.0 / 151200.0,
+                                    1.0 / 19958400.0, 1.0 / 3632428800.0, 1.0 / 871782912000.0,
+                                    1.0 / 266765571072000.0, 1.0 / 101370917007360000.0};
+        static const double c5[] = {1.0,           1.0 / 42.0,    1.0 / 3024.0,       1.0 / 332640.0,
+                                    1.0 / 51891840.0, 1.0 / 10897286400.0, 1.0 / 2964061900800.0,
+                                    1.0 / 1013709170073600.0, 1.0 / 425757851430912000.0};
+        e[4] = Polynomial(c4, t);
+        e[5] = Polynomial(c5, t);
+        e[3] = 1.0 + t * e[5] / 20.0;
+        e[2] = 1.0 + t * e[4] / 12.0;
+        e[1] = 1.0 + t * e[3] / 6.0;
+        e[0] = 1.0 + t * e[2] / 2.0;
+        return out;
+    }
+    const double z = std::sqrt(std::fabs(t));
+    e[0] = t > 0.0 ? std::cosh(z) : std::cos(z);
+    e[1] = (t > 0.0 ? std::sinh(z) : std::sin(z)) / z;
+    // E_(n+2) = (n + 2)(n + 1)(E_n - 1) / t keeps all but a few digits for |t| >= 1.
+    for (int n = 0; n < 4; ++n) e[n + 2] = (n + 2.0) * (n + 1.0) * (e[n] - 1.0) / t;
+    return out;
 }
 
 TStabilityCoefficients StabilityFunctions(double u, bool tension) {

@@ -15,15 +15,25 @@ constexpr double kAxialForceThreshold = 1.0;
 
 inline bool AxialForceActs(double p) { return p > kAxialForceThreshold || p < -kAxialForceThreshold; }
 
-// Below this kL a deflected shape in the hyperbolic or circular form, stored in
-// single precision, loses its digits to cancellation (about 1e-5 / (kL)^4 of
-// the deflection); that plane's shape then stays cubic, which leaves out less
-// than (kL / pi)^2 of the bending between the member ends.
-constexpr double kStabilityShapeLimit = 0.25;
+// Below this kL a plane's shape coefficients in the closed form (cubic plus C ch(kx)
+// plus S sh(kx)), stored in single precision, would lose their digits to the
+// cancellation of terms of order 1 / (kL)^2 and more; there they are stored in the
+// series form (BeamColumnShapes.h). Results files hold the closed form above it.
+constexpr double kSeriesShapeLimit = 0.25;
 
-// Whether a bending plane's shape takes the stability form: "P-d" on, the
-// axial force acting and kL of that plane at least kStabilityShapeLimit.
-bool UsesStabilityShape(bool stabilityFunctions, double p, double ei, double length);
+// Whether a plane with rigidity ei under axial force p keeps its shape in the series
+// form: kL below kSeriesShapeLimit. Decided on p as single precision holds it, as the
+// readers of the stored end actions see it, so that writer and reader agree.
+bool UsesSeriesShape(double p, double ei, double length);
+
+// The beam-column functions E_n(t) = n! sum_m t^m / (2m + n)!, n = 0..5, of
+// t = +-(kx)^2 (+ in tension): E0 = ch(kx), E1 = sh(kx) / kx, and for n >= 2 x^n E_n
+// is the power x^n as the axial force bends it, with d/dx (x^n E_n) = n x^(n-1) E_(n-1)
+// and d/dx E0 = t E1 / x. Each is 1 at t = 0; small |t| is summed from the series.
+struct TBeamColumnPowers {
+    double e[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+};
+TBeamColumnPowers BeamColumnPowers(double t);
 
 // min(-F1x, F2x) of the twelve end actions (joint on member): tension positive.
 double MemberAxialForce(const TVector12& endActions);

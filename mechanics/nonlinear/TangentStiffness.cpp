@@ -34,6 +34,20 @@ void BendingTerms(TNaturalMatrix& kn, int n1, int n2, int fixity, double s, doub
     }
 }
 
+// The chord's geometric stiffness P/L across the member, which the displaced axes of
+// "P-D" alone leave out: with it the tangent is the derivative of the end forces.
+void AddChordStiffness(const TMemberElement& e, const TTangentState& state, TMatrix12& k) {
+    const double p = MemberAxialForce(state.endActions);
+    if (!AxialForceActs(p)) return;
+    const double s = p / e.length;
+    for (int a : {1, 2}) {
+        k[a][a] += s;
+        k[a + 6][a + 6] += s;
+        k[a][a + 6] -= s;
+        k[a + 6][a] -= s;
+    }
+}
+
 }  // namespace
 
 TKinematicMatrix SmallDisplacementKinematics(double length) {
@@ -96,23 +110,29 @@ TEquilibriumMatrix SmallDisplacementEquilibrium(double length) {
     return h;
 }
 
+double NaturalAxialStiffness(const TMemberElement& e, const TTangentState& state) {
+    const TElementSection& s = e.section;
+    const double L = e.length;
+    const double p = MemberAxialForce(state.endActions);
+    double w = 1.0;
+    if (AxialForceActs(p) && state.settings.axialShortening) {
+        const TVector12& f = state.endActions;
+        w = BowingFactor(p, s.E * s.A, L, s.E * s.Ix, f[5], f[11], s.E * s.Iy, f[4], f[10]);
+    }
+    return w * s.E * s.A / L;
+}
+
 TNaturalMatrix NaturalStiffness(const TMemberElement& e, const TTangentState& state) {
     TNaturalMatrix kn{};
     const TElementSection& s = e.section;
     const double L = e.length;
     const double p = MemberAxialForce(state.endActions);
-    const bool acts = AxialForceActs(p);
     TStabilityCoefficients aboutY, aboutZ;
-    if (acts && state.settings.stabilityFunctions) {
+    if (AxialForceActs(p) && state.settings.stabilityFunctions) {
         aboutY = StabilityFunctions(AxialForceParameter(p, s.E * s.Iy, L), p > 0.0);
         aboutZ = StabilityFunctions(AxialForceParameter(p, s.E * s.Ix, L), p > 0.0);
     }
-    double w = 1.0;
-    if (acts && state.settings.axialShortening) {
-        const TVector12& f = state.endActions;
-        w = BowingFactor(p, s.E * s.A, L, s.E * s.Ix, f[5], f[11], s.E * s.Iy, f[4], f[10]);
-    }
-    kn[kAxial][kAxial] = w * s.E * s.A / L;
+    kn[kAxial][kAxial] = NaturalAxialStiffness(e, state);
     if (e.fixity.torsion == kFixityBothHeld) kn[kTwist][kTwist] = s.G * s.J / L;
     BendingTerms(kn, kRotY1, kRotY2, e.fixity.aboutY, aboutY.s, aboutY.r, s.E * s.Iy / L);
     BendingTerms(kn, kRotZ1, kRotZ2, e.fixity.aboutZ, aboutZ.s, aboutZ.r, s.E * s.Ix / L);
@@ -178,7 +198,9 @@ TMatrix12 NonlinearMemberAxisStiffness(const TMemberElement& e, const TTangentSt
         const double n = e.section.E * e.section.A / e.length * (d[6] - d[0]);
         if (!IsAxiallyActive(n, tensionOnly, compressionOnly)) return TMatrix12{};
     }
-    return TangentMemberStiffness(e, state, d, 1);
+    TMatrix12 k = TangentMemberStiffness(e, state, d, 1);
+    if (state.settings.displacedAxes) AddChordStiffness(e, state, k);
+    return k;
 }
 
 TVector12 NonlinearMemberEndForces(const TMemberElement& e, const TTangentState& state,

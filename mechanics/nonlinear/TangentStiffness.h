@@ -6,7 +6,9 @@
 // natural stiffness Kn holds the axial, torsional and bending stiffness, with
 // the stability functions ("P-d") and the bowing factor ("AS") driven by the
 // member's axial force and end moments of the case's current results; an
-// equilibrium matrix H carries natural forces back to end forces.
+// equilibrium matrix H carries natural forces back to end forces. With "P-D" the
+// member axes follow the displaced chord, and the chord's geometric stiffness P/L
+// across the member completes the tangent.
 //
 // All values here are plain inputs, so that the analysis can drive the path
 // from its own results and the path can be tested without an analysis.
@@ -51,6 +53,8 @@ struct TTangentState {
 };
 
 TNaturalMatrix NaturalStiffness(const TMemberElement& element, const TTangentState& state);
+// Its axial term: E A / L, times the bowing factor with "AS".
+double NaturalAxialStiffness(const TMemberElement& element, const TTangentState& state);
 
 // mode 1: H Kn H' (the tangent); mode 0: H Kn G (end forces of d, as f = M d).
 TMatrix12 TangentMemberStiffness(const TMemberElement& element, const TTangentState& state,
@@ -64,7 +68,8 @@ void RemoveRigidBodyMotion(double length, TVector12& d, bool small, bool coordin
 
 // Member-axis matrix of the tangent path: the activity test of tension-only and
 // compression-only members on E A (d7 - d1) / L when the case tests them (an
-// inactive member keeps a zero matrix), then H Kn H'.
+// inactive member keeps a zero matrix), then H Kn H', with "P-D" plus the chord's
+// geometric stiffness P/L across the member.
 TMatrix12 NonlinearMemberAxisStiffness(const TMemberElement& element, const TTangentState& state,
                                        const TVector12& d, bool tensionOnly, bool compressionOnly);
 

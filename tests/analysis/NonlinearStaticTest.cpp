@@ -3,14 +3,22 @@
 // a member with no consistent state, iteration counts and increments, and the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <span>
 
 #include "analysis/nonlinear/NonlinearStatic.h"
+#include "analysis/solver/EquationStructure.h"
+#include "analysis/solver/SystemSolver.h"
 #include "analysis/static/ActiveDof.h"
+#include "mechanics/along/ModelMemberActions.h"
+#include "mechanics/element/ElementContext.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "model/loads/AnalysisRequest.h"
 #include "report/CalcLog.h"
+#include "results/MemberResultsSource.h"
 #include "tests/analysis/AnalysisFixture.h"
 #include "tests/support/RecordingSink.h"
 
@@ -103,6 +111,164 @@ TEST_F(NonlinearTest, CantileverColumnFollowsTheSecondOrderClosedForm) {
     }
     EXPECT_FALSE(nl.NonlinearCaseDisplacements(1).empty());
     EXPECT_TRUE(Near(nl.NonlinearCaseDisplacements(3)[6 + 0], NlDisplacement(3, 2, 1), 1e-6));
+}
+
+// Slender cantilever columns of the fixture's section bent about either axis: A 7.6e-3 m^2,
+// Ix 1.2e-4 m^4, Iy 9.0e-6 m^4, E 200 GPa, L 4 m (L / ry = 116), cut into n members, with
+// P down and H across at the top. Exact top deflection H (tan kL - kL) / (k^3 EI).
+class SlenderColumnTest : public NonlinearTest {
+protected:
+    static constexpr double L = 4.0;
+
+    void SetUp() override {
+        NonlinearTest::SetUp();
+        sections.GetGroup(1).Section(1).SetField(kPropIy, 9.0e-6);
+    }
+    // Joint 1 the fixed base, joint n + 1 the top. Bent about its strong axis the column
+    // is held out of its plane, as it would otherwise buckle about the weak one first.
+    void Column(int members, bool strong) {
+        model.Initialise();
+        Fix(Joint(0, 0, 0));
+        for (int i = 1; i <= members; ++i) {
+            const int j = Joint(0, L * i / members, 0);
+            if (strong) Restrain(j, {0, 0, 1, 1, 1, 0});
+        }
+        Chain(1, members + 1);
+    }
+    // The column's vertical axis is x'; a load along global X bends it about z' (Ix),
+    // one along global Z about y' (Iy).
+    static int Across(bool strong) { return strong ? 1 : 3; }
+    double BendingEI(bool strong) const { return Property(kPropE) * Property(strong ? kPropIx : kPropIy); }
+    double Pcr(bool strong) const { return std::numbers::pi * std::numbers::pi * BendingEI(strong) / (4 * L * L); }
+    double ExactTop(bool strong, double p, double h) const {
+        const double ei = BendingEI(strong), k = std::sqrt(p / ei), u = k * L;
+        return h * (std::tan(u) - u) / (k * k * k * ei);
+    }
+    // The lateral load at the top.
+    double Lateral(bool strong) const { return 1e-3 * Pcr(strong); }
+    // A case of P = ratio Pcr down and the lateral load across at the top joint.
+    int TopCase(int top, bool strong, double ratio) {
+        const int c = AddCase();
+        JointLoad(c, top, 2, -ratio * Pcr(strong));
+        JointLoad(c, top, Across(strong), Lateral(strong));
+        Select(c);
+        return c;
+    }
+    // The column in `members`, with case n of ratios[n - 1], solved; its top joint.
+    int SolvedColumn(int members, bool strong, std::span<const double> ratios) {
+        Column(members, strong);
+        const int top = members + 1;
+        for (double r : ratios) TopCase(top, strong, r);
+        Solve();
+        return top;
+    }
+
+    // The Sturm count of the structure's tangent at case c's stored results: every
+    // member's tangent as the member mechanics forms it for the case's key (state and
+    // displaced axes read back from the results), factorised by the analysis's solver;
+    // -1 when it is singular.
+    int TangentNegativePivots(int c) const {
+        const TStoreResultsSource results(model, nl);
+        const ResultKey key{0, 1, c};
+        std::vector<std::array<int, 12>> equations;
+        TEquationStructure structure(dof.equationCount);
+        for (int m = 1; m <= model.Members.Count(); ++m) {
+            std::array<int, 12> eq{};
+            for (int end = 1; end <= 2; ++end)
+                for (int k = 0; k < 6; ++k) eq[6 * (end - 1) + k] = dof.equations[model.Members.At(m).EndJoint(end) - 1][k];
+            EXPECT_EQ(structure.AddElement(eq), kSolverOk);
+            equations.push_back(eq);
+        }
+        TSystemSolver tangent;
+        EXPECT_EQ(tangent.DefineStructure(structure), kSolverOk);
+        ElementContext context;
+        context.Init(model, sections, key, &results);
+        for (int m = 1; m <= model.Members.Count(); ++m) {
+            EXPECT_EQ(MemberStiffness(m, model, sections, key, context), 1);
+            std::array<double, 144> flat;
+            for (int i = 0; i < 12; ++i) std::copy(context.K[i].begin(), context.K[i].end(), flat.begin() + 12 * i);
+            EXPECT_EQ(tangent.Assemble(equations[m - 1], flat), kSolverOk);
+        }
+        if (tangent.Factorise(TPivotCheck::Indefinite) != kSolverOk) return -1;
+        return tangent.NegativePivotCount();
+    }
+
+    // Along each member of case c its bending moment at either end against the stored
+    // end action, within 1e-4 of the column's largest end moment.
+    void ExpectMomentsAlongMeetTheEndActions(int c, bool strong) const {
+        const TStoreResultsSource results(model, nl);
+        TModelMemberActions along(model, sections, results);
+        const int kind = strong ? 6 : 5, at = strong ? 5 : 4;
+        double largest = 0.0;
+        for (int m = 1; m <= model.Members.Count(); ++m)
+            largest = std::max({largest, std::fabs(NlAction(c, m, at + 1)), std::fabs(NlAction(c, m, at + 7))});
+        for (int m = 1; m <= model.Members.Count(); ++m) {
+            std::vector<double> ends;
+            along.Values({0, 1, c}, m, kind, {0.0, model.Members.At(m).Length}, ends);
+            EXPECT_NEAR(ends[0], NlAction(c, m, at + 1), 1e-4 * largest) << "member " << m;
+            EXPECT_NEAR(ends[1], -NlAction(c, m, at + 7), 1e-4 * largest) << "member " << m;
+        }
+    }
+};
+
+// Up to 0.95 Pcr about either axis, in one, two or eight members, the top deflection
+// within 0.5 % of the closed form (1 % at 0.95) in a handful of iterations, at a state
+// whose tangent is positive definite, and along the members the moments of their end
+// actions; at 1.05 Pcr the case is unstable.
+TEST_F(SlenderColumnTest, ConvergesUpToTheBucklingLoad) {
+    const double ratios[] = {0.5, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95};
+    for (const bool strong : {true, false}) {
+        for (const int members : {1, 2, 8}) {
+            const int top = SolvedColumn(members, strong, ratios);
+            const double h = Lateral(strong);
+            for (int c = 1; c <= static_cast<int>(std::size(ratios)); ++c) {
+                const double r = ratios[c - 1];
+                SCOPED_TRACE(testing::Message() << (strong ? "strong" : "weak") << " axis, " << members
+                                                << " members, P/Pcr " << r);
+                const TNonlinearCaseOutcome& o = CaseOutcome(c);
+                EXPECT_EQ(o.code, AnalysisCode::Ok) << o.message;
+                if (o.code != AnalysisCode::Ok) continue;
+                EXPECT_TRUE(Near(NlDisplacement(c, top, Across(strong)), ExactTop(strong, r * Pcr(strong), h),
+                                 r < 0.93 ? 0.005 : 0.01));
+                EXPECT_LE(o.totalIterations, 6);
+                EXPECT_EQ(TangentNegativePivots(c), 0);
+                ExpectMomentsAlongMeetTheEndActions(c, strong);
+            }
+            // Beyond the buckling load there is no stable state to converge to.
+            const int beyond = TopCase(top, strong, 1.05);
+            Solve();
+            EXPECT_EQ(CaseOutcome(beyond).code, NonlinearCode::Unstable);
+            EXPECT_NE(CaseOutcome(beyond).message.find("the loads exceed a buckling load of the structure"),
+                      std::string::npos)
+                << CaseOutcome(beyond).message;
+            // The count tells: case 1's results with their axial forces raised past buckling.
+            std::vector<float>& actions = nl.Family(ResultFamily::Nonlinear).slots[0].memberActions;
+            for (int m = 0; m < members; ++m)
+                for (int k : {0, 6}) actions[12 * m + k] *= static_cast<float>(1.2 / ratios[0]);
+            EXPECT_GT(TangentNegativePivots(1), 0);
+        }
+    }
+}
+
+// The chord's stiffness has no part in the bending: with a hundred times the area the
+// column follows the same closed form, from no axial load up to near buckling.
+TEST_F(SlenderColumnTest, StifferChordGivesTheSameBending) {
+    sections.GetGroup(1).Section(1).SetField(kPropA, 100 * 7.6e-3);
+    const double ratios[] = {0.0, 0.5, 0.9};
+    for (const int members : {1, 8}) {
+        const int top = SolvedColumn(members, false, ratios);
+        const double h = Lateral(false);
+        for (int c = 1; c <= static_cast<int>(std::size(ratios)); ++c) {
+            const double r = ratios[c - 1];
+            SCOPED_TRACE(testing::Message() << members << " members, P/Pcr " << r);
+            const TNonlinearCaseOutcome& o = CaseOutcome(c);
+            ASSERT_EQ(o.code, AnalysisCode::Ok) << o.message;
+            const double first = h * L * L * L / (3 * BendingEI(false));
+            const double exact = r > 0.0 ? ExactTop(false, r * Pcr(false), h) : first;
+            EXPECT_TRUE(Near(NlDisplacement(c, top, Across(false)), exact, 0.005));
+            EXPECT_LE(o.totalIterations, 6);
+        }
+    }
 }
 
 TEST_F(NonlinearTest, BeamColumnUnderUniformLoadTakesTheStabilityFunctions) {

@@ -19,34 +19,52 @@ const int kCodes[] = {kFixityBothHeld, kFixityEnd1Released, kFixityEnd2Released,
 struct TEval {
     double v, slope, curvature;
 };
-// v, v', v'' of a0 + a1 x + C ch + S sh + particular(x) with EI = 1.
-TEval Evaluate(const TBeamColumnShape& s, double x, double k, bool tension, double w, double p) {
-    const double ch = tension ? std::cosh(k * x) : std::cos(k * x);
-    const double sh = tension ? std::sinh(k * x) : std::sin(k * x);
-    const double sg = tension ? 1.0 : -1.0;
+// v, v', v'' with EI = 1 of a stored shape in either form (written out with ch and
+// sh, at a kL where they keep their digits) and of the particular part of a uniform
+// load w that the reader adds: -w x^2 / 2P in the closed form, w (ch - 1 - s (kx)^2 / 2)
+// / k^4 in the series form.
+TEval Evaluate(const TBeamColumnShape& s, double x, double k, bool tension, bool series, double w) {
+    const double z = k * x;
+    const double ch = tension ? std::cosh(z) : std::cos(z), sh = tension ? std::sinh(z) : std::sin(z);
+    const double sg = tension ? 1.0 : -1.0, p = sg * k * k;
     TEval e;
-    e.v = s.a0 + s.a1 * x + s.C * ch + s.S * sh - w * x * x / (2.0 * p);
-    e.slope = s.a1 + k * (sg * s.C * sh + s.S * ch) - w * x / p;
-    e.curvature = sg * k * k * (s.C * ch + s.S * sh) - w / p;
+    e.v = s.a0 + x * (s.a1 + x * (s.a2 + x * s.a3));
+    e.slope = s.a1 + x * (2.0 * s.a2 + 3.0 * x * s.a3);
+    e.curvature = 2.0 * s.a2 + 6.0 * x * s.a3;
+    if (series) {
+        e.v += s.C * (ch - 1.0 - sg * z * z / 2.0) + s.S * (sh - z - sg * z * z * z / 6.0);
+        e.slope += k * (s.C * sg * (sh - z) + s.S * (ch - 1.0 - sg * z * z / 2.0));
+        e.curvature += k * k * sg * (s.C * (ch - 1.0) + s.S * (sh - z));
+        e.v += w * (ch - 1.0 - sg * z * z / 2.0) / (k * k * k * k);
+        e.slope += w * sg * (sh - z) / (k * k * k);
+        e.curvature += w * sg * (ch - 1.0) / (k * k);
+    } else {
+        e.v += s.C * ch + s.S * sh - w * x * x / (2.0 * p);
+        e.slope += k * (sg * s.C * sh + s.S * ch) - w * x / p;
+        e.curvature += sg * k * k * (s.C * ch + s.S * sh) - w / p;
+    }
     return e;
 }
 
 // With EI = 1 the load shape and its particular part vanish at both ends, with
-// zero slope at a held end and zero curvature at a released one.
+// zero slope at a held end and zero curvature at a released one, in either form.
 TEST(BeamColumn, UniformLoadShapeMeetsEndConditions) {
     const double L = 3.0, w = 2.0, u = 1.3;
     for (int code : kCodes) {
         for (bool tension : {true, false}) {
-            SCOPED_TRACE(code);
-            SCOPED_TRACE(tension);
-            const TBeamColumnShape s = BeamColumnShapeTerms(w, L, code, tension, u);
-            const double k = u / L, p = tension ? k * k : -k * k;
-            const TEval e1 = Evaluate(s, 0.0, k, tension, w, p), e2 = Evaluate(s, L, k, tension, w, p);
-            const double tol = 1e-9 * w * std::pow(L, 4);
-            EXPECT_NEAR(e1.v, 0.0, tol);
-            EXPECT_NEAR(e2.v, 0.0, tol);
-            EXPECT_NEAR(FixityReleasesEnd1(code) ? e1.curvature : e1.slope, 0.0, tol);
-            EXPECT_NEAR(FixityReleasesEnd2(code) ? e2.curvature : e2.slope, 0.0, tol);
+            for (bool series : {false, true}) {
+                SCOPED_TRACE(testing::Message() << code << (tension ? " tension" : " compression")
+                                                << (series ? " series" : " closed"));
+                const TBeamColumnShape s = BeamColumnShapeTerms(w, L, code, tension, u, series);
+                const double k = u / L;
+                const TEval e1 = Evaluate(s, 0.0, k, tension, series, w);
+                const TEval e2 = Evaluate(s, L, k, tension, series, w);
+                const double tol = 1e-9 * w * std::pow(L, 4);
+                EXPECT_NEAR(e1.v, 0.0, tol);
+                EXPECT_NEAR(e2.v, 0.0, tol);
+                EXPECT_NEAR(FixityReleasesEnd1(code) ? e1.curvature : e1.slope, 0.0, tol);
+                EXPECT_NEAR(FixityReleasesEnd2(code) ? e2.curvature : e2.slope, 0.0, tol);
+            }
         }
     }
 }
@@ -55,18 +73,21 @@ TEST(BeamColumn, ShapeFromEndsMeetsEndConditions) {
     const double L = 2.5, u = 2.1, d1 = 0.002, t1 = -0.003, d2 = -0.001, t2 = 0.004;
     for (int code : kCodes) {
         for (bool tension : {true, false}) {
-            SCOPED_TRACE(code);
-            const TBeamColumnShape s = StabilityShapeFromEnds(d1, t1, d2, t2, L, code, tension, u);
-            const double k = u / L;
-            const TEval e1 = Evaluate(s, 0.0, k, tension, 0.0, 1.0);
-            const TEval e2 = Evaluate(s, L, k, tension, 0.0, 1.0);
-            EXPECT_NEAR(e1.v, d1, 1e-12);
-            EXPECT_NEAR(e2.v, d2, 1e-12);
-            if (code == kFixityBothReleased) continue;
-            EXPECT_NEAR(FixityReleasesEnd1(code) ? e1.curvature : e1.slope,
-                        FixityReleasesEnd1(code) ? 0.0 : t1, 1e-12);
-            EXPECT_NEAR(FixityReleasesEnd2(code) ? e2.curvature : e2.slope,
-                        FixityReleasesEnd2(code) ? 0.0 : t2, 1e-12);
+            for (bool series : {false, true}) {
+                SCOPED_TRACE(testing::Message() << code << (tension ? " tension" : " compression")
+                                                << (series ? " series" : " closed"));
+                const TBeamColumnShape s = StabilityShapeFromEnds(d1, t1, d2, t2, L, code, tension, u, series);
+                const double k = u / L;
+                const TEval e1 = Evaluate(s, 0.0, k, tension, series, 0.0);
+                const TEval e2 = Evaluate(s, L, k, tension, series, 0.0);
+                EXPECT_NEAR(e1.v, d1, 1e-12);
+                EXPECT_NEAR(e2.v, d2, 1e-12);
+                if (code == kFixityBothReleased) continue;
+                EXPECT_NEAR(FixityReleasesEnd1(code) ? e1.curvature : e1.slope,
+                            FixityReleasesEnd1(code) ? 0.0 : t1, 1e-12);
+                EXPECT_NEAR(FixityReleasesEnd2(code) ? e2.curvature : e2.slope,
+                            FixityReleasesEnd2(code) ? 0.0 : t2, 1e-12);
+            }
         }
     }
 }
@@ -109,7 +130,7 @@ TColumn SolvePinnedColumn(double p, double q, bool singlePrecision = false) {
         for (double& v : in.endActions) v = static_cast<float>(v);
     }
     const TMemberActionsAlong along(in);
-    EXPECT_EQ(along.BeamColumn(true), UsesStabilityShape(true, p, e.section.E * e.section.Ix, 4.0));
+    EXPECT_EQ(along.BeamColumn(true), std::fabs(p) > 1.0);
     return {ValueAt(along, 6, 2.0), ValueAt(along, 20, 2.0)};
 }
 
@@ -139,9 +160,9 @@ TEST(BeamColumn, PinnedColumnNearEulerLoad) {
     }
 }
 
-// Stored in single precision, the shapes still give the deflection of a column
-// under a small axial force: below the stability-shape limit the cubic, above
-// it the circular form.
+// Stored in single precision, the shapes still give the moment and deflection of a
+// column under a small axial force, kL from 1e-3 to 0.31: the series form below
+// kSeriesShapeLimit, the circular form above.
 TEST(BeamColumn, SmallAxialForceInSinglePrecision) {
     const double L = 4.0, q = -3000.0;
     const double ei = SampleSection().E * SampleSection().Ix;
@@ -152,10 +173,11 @@ TEST(BeamColumn, SmallAxialForceInSinglePrecision) {
         const TColumn c = SolvePinnedColumn(p, q, true);
         const double kk = -p / ei, u = std::sqrt(kk) * L;
         const double exactM = q / kk * (1.0 / std::cos(u / 2.0) - 1.0);
-        // The deflection in series form, free of cancellation at small u.
+        // The deflection amplified by 1 / (1 - P / Pe), within 4e-5 of the exact one at
+        // these loads, where the exact form would cancel its digits.
         const double exactV = 5.0 * q * std::pow(L, 4) / (384.0 * ei) / (1.0 - ratio);
-        EXPECT_NEAR(c.deflection, exactV, 0.01 * std::fabs(exactV));
-        EXPECT_NEAR(c.moment, exactM, 0.01 * std::fabs(exactM));
+        EXPECT_NEAR(c.deflection, exactV, 1e-4 * std::fabs(exactV));
+        EXPECT_NEAR(c.moment, exactM, 1e-5 * std::fabs(exactM));
     }
 }
 
@@ -171,9 +193,9 @@ TEST(BeamColumn, TensionStiffensTheColumn) {
     EXPECT_LT(std::fabs(c.deflection), std::fabs(linear.deflection));
 }
 
-// The beam-column formulas apply only above 1 N and where kL reaches the
-// stability-shape limit; then, with no circular terms, the shear is
-// 6 EIz a3 - P a1 rather than F1y.
+// The beam-column formulas apply only above 1 N, at every kL; then, with no
+// axial-force terms, the shear is 6 EIz a3 - P a1 rather than F1y, and the moment
+// the cubic's.
 TEST(BeamColumn, ThresholdAndShear) {
     TMemberResultInputs in;
     in.key = {0, 1, 1};
@@ -187,16 +209,16 @@ TEST(BeamColumn, ThresholdAndShear) {
     in.endActions[6] = -1.0;
     EXPECT_FALSE(TMemberActionsAlong(in).BeamColumn(true));
     EXPECT_DOUBLE_EQ(ValueAt(TMemberActionsAlong(in), 2, 1.0), 123.0);
-    in.endActions[0] = 1.5;  // acting, but kL far below the limit: the cubic
-    in.endActions[6] = -1.5;
-    EXPECT_FALSE(TMemberActionsAlong(in).BeamColumn(true));
-    const double p = -ei / 16.0;  // kL = 1 about z'
-    in.endActions[0] = -p;
-    in.endActions[6] = p;
-    const TMemberActionsAlong m(in);
-    EXPECT_TRUE(m.BeamColumn(true));
-    EXPECT_NEAR(ValueAt(m, 2, 1.0), 6.0 * ei * 2e-5 - p * 0.001, 1e-6);
-    EXPECT_NEAR(ValueAt(m, 6, 1.0), -ei * 6.0 * 2e-5 * 1.0, 1e-6);
+    // Acting at kL = 1e-3 (the series form) and at kL = 1 (the closed form) about z'.
+    for (const double p : {-1.5, -ei / 16.0}) {
+        SCOPED_TRACE(p);
+        in.endActions[0] = -p;
+        in.endActions[6] = p;
+        const TMemberActionsAlong m(in);
+        EXPECT_TRUE(m.BeamColumn(true));
+        EXPECT_NEAR(ValueAt(m, 2, 1.0), 6.0 * ei * 2e-5 - p * 0.001, 1e-6);
+        EXPECT_NEAR(ValueAt(m, 6, 1.0), -ei * 6.0 * 2e-5 * 1.0, 1e-6);
+    }
     // A linear result of the same case never uses it.
     in.key = {0, 0, 1};
     EXPECT_FALSE(TMemberActionsAlong(in).BeamColumn(true));
@@ -217,6 +239,78 @@ TEST(BeamColumn, ParticularPartOfUniformLoad) {
     for (double x : {0.0, 1.0, 3.0}) {
         EXPECT_NEAR(ValueAt(m, 6, x), -1000.0 * ei / p, 1e-6);
         EXPECT_NEAR(ValueAt(m, 20, x), 1000.0 * x * x / (2.0 * p), 1e-12);
+    }
+}
+
+// Read along the member at its ends, the stored shape (single precision, as the
+// results store keeps it) gives the end actions the stability functions gave, to
+// 1e-4 of the plane's largest, at every kL from none to well beyond the point where
+// the shape changes form, in compression and tension: a member along x' bent in both
+// planes by its end displacements under the default settings ("P-d", "P-D"), with a
+// full-length uniform load and a point load across each plane, one end released
+// about y'. Its end translations come back as well.
+TEST(BeamColumn, AlongTheMemberItsEndActionsAtEveryKL) {
+    const double L = 4.0;
+    TMemberElement e = BeamAlongX(L);
+    e.fixity.aboutY = kFixityEnd2Released;
+    const double eiz = e.section.E * e.section.Ix, ea = e.section.E * e.section.A;
+    const std::vector<TMemberLoadValues> loads = {Uniform(kUniformY, -2500.0), Uniform(kUniformZ, 1800.0),
+                                                  Load(kPointY, 1.3, 0.0, 4000.0, 0.0),
+                                                  Load(kPointZ, 2.9, 0.0, -3000.0, 0.0)};
+    const double kLs[] = {0.0, 1e-3, 3e-3, 0.01, 0.05, 0.1, 0.2, 0.249, 0.251, 0.5, 1.0, 2.0, 3.0};
+    for (const double kL : kLs) {
+        for (const bool tension : {false, true}) {
+            // kL about z' (E Ix); the x'-z' plane's own kL is twice that.
+            const double p = (tension ? 1.0 : -1.0) * kL * kL * eiz / (L * L);
+            SCOPED_TRACE(testing::Message() << "kL " << kL << (tension ? " tension" : " compression"));
+            TTangentState state;
+            state.settings.stabilityFunctions = true;
+            state.settings.displacedAxes = true;
+            state.endActions[0] = -p;
+            state.endActions[6] = p;
+            // The chord stretched by p L / EA in its turn, so that the end actions carry p.
+            const double across = std::hypot(-0.006, 0.008), chord = L * (1.0 + p / ea);
+            const double stretch = std::sqrt(chord * chord - across * across) - L;
+            const TVector12 d{0.0, 0.004, -0.003, 0.0005, 0.002, -0.001, stretch, -0.002, 0.005, -0.0005, 0.0, 0.003};
+            const TNonlinearMember member = MakeNonlinearMember(e, state, d, false, false);
+            TVector12 dd = d;
+            TVector12 actions = NonlinearEndForces(member, dd);
+            dd = d;
+            TMemberShape shape = NonlinearMemberShapeFromEnds(member, dd);
+            for (const TMemberLoadValues& load : loads) {
+                const TVector12 v = NonlinearMemberLoadVector(member, load, 1.0, false);
+                for (int i = 0; i < 12; ++i) actions[i] -= v[i];
+                AddShape(shape, NonlinearMemberLoadShape(member, load));
+            }
+            TMemberResultInputs in;
+            in.key = {0, 1, 1};
+            in.element = e;
+            in.settings = state.settings;
+            in.jointDisplacements = d;
+            in.memberLoads = loads;
+            for (int i = 0; i < 12; ++i) in.endActions[i] = static_cast<float>(actions[i]);
+            for (int i = 0; i < 16; ++i) in.shape[i] = static_cast<float>(shape[i]);
+            const TMemberActionsAlong along(in);
+            EXPECT_EQ(along.BeamColumn(true), std::fabs(p) > 1.0);
+            // Each plane's shear, moment and translation at both ends against the end
+            // actions (joint on member) and end displacements.
+            struct TPlaneKinds {
+                int shear, moment, deflection;
+                int force1, moment1, translation1;
+            };
+            const TPlaneKinds planes[] = {{2, 6, 20, 1, 5, 1}, {3, 5, 21, 2, 4, 2}};
+            for (const TPlaneKinds& k : planes) {
+                const double forces = std::max(std::fabs(actions[k.force1]), std::fabs(actions[k.force1 + 6]));
+                const double moments = std::max(std::fabs(actions[k.moment1]), std::fabs(actions[k.moment1 + 6]));
+                EXPECT_NEAR(ValueAt(along, k.shear, 0.0), actions[k.force1], 1e-4 * forces) << "kind " << k.shear;
+                EXPECT_NEAR(ValueAt(along, k.shear, L), -actions[k.force1 + 6], 1e-4 * forces) << "kind " << k.shear;
+                EXPECT_NEAR(ValueAt(along, k.moment, 0.0), actions[k.moment1], 1e-4 * moments) << "kind " << k.moment;
+                EXPECT_NEAR(ValueAt(along, k.moment, L), -actions[k.moment1 + 6], 1e-4 * moments) << "kind " << k.moment;
+                const double translations = std::max(std::fabs(d[k.translation1]), std::fabs(d[k.translation1 + 6]));
+                EXPECT_NEAR(ValueAt(along, k.deflection, 0.0), d[k.translation1], 1e-4 * translations);
+                EXPECT_NEAR(ValueAt(along, k.deflection, L), d[k.translation1 + 6], 1e-4 * translations);
+            }
+        }
     }
 }
 

@@ -150,5 +150,31 @@ TEST(StabilityFunctions, BeamColumnUniformTerms) {
     EXPECT_GT(std::fabs(held), std::fabs(w) * L * L / 12.0);  // compression raises it
 }
 
+// E_n(t) = n! sum t^m / (2m + n)!: its first three terms near t = 0, and on both sides
+// of the switch from the series the textbook forms of ch and sh (z = sqrt|t|).
+TEST(StabilityFunctions, BeamColumnPowers) {
+    for (double t : {1e-12, -1e-12, 1e-4, -1e-4}) {
+        SCOPED_TRACE(t);
+        const TBeamColumnPowers p = BeamColumnPowers(t);
+        for (int n = 0; n < 6; ++n) {
+            const double a = (n + 1.0) * (n + 2.0), b = a * (n + 3.0) * (n + 4.0);
+            EXPECT_NEAR(p.e[n], 1.0 + t / a + t * t / b, std::fabs(t * t * t) + 4e-16) << "E" << n;
+        }
+    }
+    for (double t : {0.999, 1.001, 4.0, -0.999, -1.001, -4.0, -30.0}) {
+        SCOPED_TRACE(t);
+        const double z = std::sqrt(std::fabs(t));
+        const double ch = t > 0 ? std::cosh(z) : std::cos(z), sh = t > 0 ? std::sinh(z) : std::sin(z);
+        const double closed[6] = {ch,
+                                  sh / z,
+                                  2.0 * (ch - 1.0) / t,
+                                  6.0 * (sh / z - 1.0) / t,
+                                  24.0 * (ch - 1.0 - t / 2.0) / (t * t),
+                                  120.0 * (sh / z - 1.0 - t / 6.0) / (t * t)};
+        const TBeamColumnPowers p = BeamColumnPowers(t);
+        for (int n = 0; n < 6; ++n) EXPECT_NEAR(p.e[n], closed[n], 1e-12) << "E" << n;
+    }
+}
+
 }  // namespace
 }  // namespace bw

@@ -172,5 +172,96 @@ TEST(TangentStiffness, GlobalMatrixOfNonlinearPath) {
     EXPECT_LT(MaxAbs(NonlinearEndForces(m, d)), 1e-3);
 }
 
+// The member under the case's default settings ("P-d", "P-D"): its axes follow the
+// displaced ends of d, its state holds the axial force p.
+TNonlinearMember DisplacedMember(const TMemberElement& e, double p, const TVector12& d) {
+    TTangentState s = StateWithAxialForce(p);
+    s.settings.displacedAxes = true;
+    return MakeNonlinearMember(e, s, d, false, false);
+}
+
+// End forces in global axes at global end displacements d, the state held.
+TVector12 GlobalEndForces(const TMemberElement& e, double p, const TVector12& d) {
+    const TNonlinearMember m = DisplacedMember(e, p, d);
+    TVector12 local = d;
+    TVector12 f = NonlinearEndForces(m, local);
+    ToGlobalAxes(m, f);
+    return f;
+}
+
+// A deformed state of one bending plane in global axes: the chord turned by `turn` in
+// the plane and stretched to carry p, the ends rotated by their own amounts beside it,
+// the whole moved along.
+TVector12 DeformedInPlane(const TMemberElement& e, bool xy, double p, double turn, double r1, double r2) {
+    const double L = e.length, stretched = L * (1.0 + p / (e.section.E * e.section.A));
+    TVector12 d{};
+    const int across = xy ? 1 : 2, about = xy ? 5 : 4, sign = xy ? 1 : -1;
+    d[6] = stretched * std::cos(turn) - L;
+    d[6 + across] = stretched * std::sin(turn);
+    d[about] = sign * (turn + r1);
+    d[6 + about] = sign * (turn + r2);
+    for (int i : {0, 1, 2, 6, 7, 8}) d[i] += 0.003 * (i % 3 + 1);
+    ToGlobalAxes(DisplacedMember(e, 0.0, {}), d);
+    return d;
+}
+
+// The tangent is the derivative of the end forces: central
+// differences of the end forces about deformed states of a slender member (10.6 m,
+// L / r of 75 and 150), the state's axial force held at the one the state carries.
+// Compared in the displaced member axes over the terms of the deformed plane (axial,
+// across, about), against the geometric mean of the two diagonal terms of the member's
+// linear stiffness. What the tangent leaves out is of the order of the axial strain e
+// (the chord turns by its own length, not L) and of V / L against E A / L: a tolerance
+// of 2e-4 + 3 |e| of that mean, where the fault of an axial force that the chord's turn
+// drives was 0.1 and more.
+TEST(TangentStiffness, IsTheDerivativeOfTheEndForces) {
+    const TMemberElement e = SampleElement({1.0, 2.0, 0.5}, {10.0, 6.0, 4.5}, {}, {}, 0.3);
+    const double L = e.length;
+    const TMatrix12 linear = MemberAxisStiffness(e);
+    struct TCase {
+        bool xy;
+        double kL;  // of the plane, signed: tension positive
+        double turn, r1, r2;
+    };
+    const TCase cases[] = {{true, -0.5, 0.01, 0.002, -0.001},  {true, -2.5, 0.02, -0.003, 0.001},
+                           {true, 2.5, 0.015, 0.001, 0.002},    {false, -0.5, -0.01, 0.001, 0.002},
+                           {false, -3.0, 0.02, 0.002, -0.002},  {false, 3.0, -0.02, -0.001, 0.003},
+                           {true, 0.0, 0.02, 0.001, -0.002}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.xy ? "x'-y'" : "x'-z'") << " plane, kL " << c.kL);
+        const double ei = e.section.E * (c.xy ? e.section.Ix : e.section.Iy);
+        const double p = (c.kL < 0 ? -1.0 : 1.0) * c.kL * c.kL * ei / (L * L);
+        const double strain = std::fabs(p) / (e.section.E * e.section.A);
+        const TVector12 d = DeformedInPlane(e, c.xy, p, c.turn, c.r1, c.r2);
+        const TNonlinearMember m = DisplacedMember(e, p, d);
+        const TMatrix12 k = NonlinearMemberStiffness(m, d);
+        TMatrix12 fd{};  // column j: the change of the end forces with d[j]
+        for (int j = 0; j < 12; ++j) {
+            const double h = (j % 6 < 3 ? L : 1.0) * 1e-7;
+            TVector12 plus = d, minus = d;
+            plus[j] += h;
+            minus[j] -= h;
+            const TVector12 fp = GlobalEndForces(e, p, plus), fm = GlobalEndForces(e, p, minus);
+            for (int i = 0; i < 12; ++i) fd[i][j] = (fp[i] - fm[i]) / (2 * h);
+        }
+        // Global to member axes: A K A'.
+        const auto toMember = [&m](const TMatrix12& g) {
+            TMatrix12 out{};
+            for (int i = 0; i < 12; ++i)
+                for (int j = 0; j < 12; ++j)
+                    for (int a = 0; a < 3; ++a)
+                        for (int b = 0; b < 3; ++b)
+                            out[i][j] += m.axes[i % 3][a] * g[i - i % 3 + a][j - j % 3 + b] * m.axes[j % 3][b];
+            return out;
+        };
+        const TMatrix12 km = toMember(k), fdm = toMember(fd);
+        const int plane[] = {0, 6, c.xy ? 1 : 2, c.xy ? 7 : 8, c.xy ? 5 : 4, c.xy ? 11 : 10};
+        for (int i : plane)
+            for (int j : plane) {
+                const double scale = std::sqrt(linear[i][i] * linear[j][j]);
+                EXPECT_NEAR(km[i][j], fdm[i][j], (2e-4 + 3 * strain) * scale) << "row " << i << " column " << j;
+            }
+    }
+}
 }  // namespace
 }  // namespace bw::test
