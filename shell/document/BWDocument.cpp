@@ -9,12 +9,10 @@
 #include "model/loads/SelfWeightLoads.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
-#include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "shell/app/StatusBar.h"
 #include "shell/document/DocumentServices.h"
 #include "controls/BusyState.h"
-#include "shell/document/AddSubstructureDialog.h"
 #include "shell/document/FrameModelDocumentIO.h"
 
 namespace bw {
@@ -240,44 +238,6 @@ void TBWDocument::TakePathName() {
     data_.FollowPath(path_.GetPath());
 }
 
-bool TBWDocument::OnCommand(int command) {
-    switch (command) {
-        case cmd::ImportTextModel: return ImportFile(ExchangeFormat::TextModel) != 0;
-        case cmd::ImportSpaceGassText: return ImportFile(ExchangeFormat::SpaceGassText) != 0;
-        case cmd::ImportStructure: return ImportStructure() != 0;
-        case cmd::ImportArchive: return ImportFile(ExchangeFormat::Archive) != 0;
-        case cmd::ExportArchive: return ExportModel(ExchangeFormat::Archive) != 0;
-        case cmd::ExportTextModel: return ExportModel(ExchangeFormat::TextModel) != 0;
-        case cmd::ExportSpreadsheetText: return ExportModel(ExchangeFormat::SpreadsheetText) != 0;
-        case cmd::ExportDesignText: return ExportModel(ExchangeFormat::DesignText) != 0;
-        case cmd::ExportDxf2D: return ExportModel(ExchangeFormat::Dxf2D) != 0;
-        case cmd::ExportDxf3D: return ExportModel(ExchangeFormat::Dxf3D) != 0;
-        case cmd::ExportIges: return ExportModel(ExchangeFormat::Iges) != 0;
-        case cmd::ExportVrml: return ExportModel(ExchangeFormat::Vrml) != 0;
-        case cmd::ExportRenderMan: return ExportModel(ExchangeFormat::RenderMan) != 0;
-        default: return TDocument::OnCommand(command);
-    }
-}
-
-bool TBWDocument::OnUpdateCommand(int command, TCommandUI& ui) {
-    switch (command) {
-        case cmd::ImportTextModel:
-        case cmd::ImportSpaceGassText:
-        case cmd::ImportStructure:
-        case cmd::ImportArchive:
-        case cmd::ExportArchive:
-        case cmd::ExportTextModel:
-        case cmd::ExportSpreadsheetText:
-        case cmd::ExportDesignText:
-        case cmd::ExportDxf2D:
-        case cmd::ExportDxf3D:
-        case cmd::ExportIges:
-        case cmd::ExportVrml:
-        case cmd::ExportRenderMan: return true;
-        default: return TDocument::OnUpdateCommand(command, ui);
-    }
-}
-
 int TBWDocument::ImportFile(int format) {
     if (!CanProceed(kVerbOpen)) return 1;
     TPathName chosen = StartingPath();
@@ -289,16 +249,17 @@ int TBWDocument::ImportFile(int format) {
     return 1;
 }
 
-int TBWDocument::ImportStructure() {
+int TBWDocument::ImportStructure(const std::function<bool(TPoint3D& offset, bool& connect)>& place) {
     TPathName chosen = StartingPath();
     if (!chosen.ChooseFileToOpen(FormatStrMenuText(lists::DocumentTexts, kImportTitle, FormatName(ExchangeFormat::Native)),
                                  FileKind::Model))
         return 1;
-    TAddSubstructureDialog dialog(data_.Numbers());
-    if (!dialog.RunModal()) return 1;
+    TPoint3D offset{};
+    bool connect = true;
+    if (!place(offset, connect)) return 1;
     TStatusMessage progress(FormatStrMenuText(lists::General, kReadingFile, chosen.GetPath()));
     // The document keeps its name: the merged model is the same model, changed.
-    if (ModelIO().ImportStructure(chosen.GetPath(), dialog.Offset(), dialog.Connect())) SetModified(true);
+    if (ModelIO().ImportStructure(chosen.GetPath(), offset, connect)) SetModified(true);
     return 1;
 }
 

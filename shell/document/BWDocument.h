@@ -2,9 +2,11 @@
 // The model document's file side: its file name, the File commands, and the modified
 // mark, which every change of the model or its results sets. It owns the model and
 // what goes with it (Data) and clears, reads and saves them through its model I/O.
+#include <functional>
 #include <string>
 
 #include "core/files/PathName.h"
+#include "core/geometry/Vector3D.h"
 #include "shell/document/Document.h"
 #include "shell/document/FrameModelDocumentIO.h"
 #include "shell/document/ModelDocument.h"
@@ -54,9 +56,6 @@ public:
     // At most 50 static load cases: the reader refuses more.
     bool CanSave() const override;
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
-
     void NewModel();
     // Reads the file in place of the current model; 1 when read. A file that cannot be
     // read leaves the model, the document's name and its modified flag as they were.
@@ -68,8 +67,8 @@ public:
     // modified flag stay). 1 always: a failure was reported.
     int ImportFile(int format);
     // File > Import "Braceworks Structure": a model file merged into the model at the
-    // place the "Add Substructure" dialog asks for; the model is then modified. 1 always.
-    int ImportStructure();
+    // place `place` gives (false: the user cancelled); the model is then modified. 1 always.
+    int ImportStructure(const std::function<bool(TPoint3D& offset, bool& connect)>& place);
     int ExportModel(int format);
 
     // The file name shown as the title: the base name and extension, empty when untitled.

@@ -174,6 +174,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TModelWindowFont*>(&modelWindowFont_));
     if (child) route.push_back(&child->Bars());
     route.push_back(const_cast<TBWDocument*>(&document_));
+    route.push_back(const_cast<TExchangeCommands*>(&exchangeCommands_));
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TPlotCommands*>(&plotCommands_));

@@ -12,8 +12,8 @@
 #include "controls/Progress.h"
 #include "graphics/SymbolList.h"
 #include "dialogs/AnalyseCommand.h"
-#include "dialogs/cases/AboutDialog.h"
-#include "dialogs/cases/FindMembers.h"
+#include "dialogs/cases/AboutCommand.h"
+#include "dialogs/cases/FindMembersCommand.h"
 #include "dialogs/cases/IncrementMenu.h"
 #include "dialogs/cases/LoadCaseMenu.h"
 #include "dialogs/cases/ProgramLoadDialogs.h"
@@ -39,6 +39,7 @@
 #include "shell/document/BWDocument.h"
 #include "shell/document/CalcDocument.h"
 #include "shell/document/DocTemplate.h"
+#include "shell/document/ExchangeCommands.h"
 #include "shell/document/LoadCommands.h"
 #include "shell/document/PlotCommands.h"
 #include "shell/document/ViewGeometryExporter.h"
@@ -180,6 +181,7 @@ private:
 
     TCommandRouter router_;
     TBWDocument document_;
+    TExchangeCommands exchangeCommands_{document_};
     // The CalcSheet window's document, for the life of the program.
     TCalcDocument calcDocument_;
     TRecentFileList recent_;

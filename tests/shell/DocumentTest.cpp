@@ -9,7 +9,6 @@
 #include "platform/HeadlessFileDialogs.h"
 #include "resources/CommandIds.h"
 #include "shell/app/StatusBar.h"
-#include "shell/document/AddSubstructureDialog.h"
 #include "shell/document/BWDocument.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -173,13 +172,19 @@ TEST_F(DocumentTest, TheFileDialogsStartInTheModelsFolder) {
     EXPECT_EQ(lastFolder(), "/models/a");
     // An imported model is untitled, but its file had a folder.
     dialogs.QueueChoice(std::string("/models/b/frame.txt"));
-    doc.OnCommand(cmd::ImportTextModel);
+    doc.ImportFile(ExchangeFormat::TextModel);
     EXPECT_EQ(lastFolder(), "/models/a");
     ASSERT_TRUE(doc.GetTitle().empty());
-    for (int command : {cmd::FileOpen, cmd::ImportStructure, cmd::ExportTextModel, cmd::FileSave}) {
+    const std::function<void()> verbs[] = {
+        [this] { doc.OnCommand(cmd::FileOpen); },
+        [this] { doc.ImportStructure([](TPoint3D&, bool&) { return false; }); },
+        [this] { doc.ExportModel(ExchangeFormat::TextModel); },
+        [this] { doc.OnCommand(cmd::FileSave); },
+    };
+    for (const auto& verb : verbs) {
         dialogs.QueueChoice({});
-        doc.OnCommand(command);
-        EXPECT_EQ(lastFolder(), "/models/b") << command;
+        verb();
+        EXPECT_EQ(lastFolder(), "/models/b");
     }
     EXPECT_EQ(dialogs.Requests().back().initialName, "Untitled");
     dialogs.QueueChoice(std::string("/models/c/saved.bwd"));
@@ -265,43 +270,6 @@ TEST_F(DocumentTest, OpenIfNativeTakesOnlyNativeFilesAndAsksFirst) {
     EXPECT_EQ(io.reads.size(), 1u);
     io.readSucceeds = 0;
     EXPECT_EQ(doc.OpenIfNative("/tmp/b.bwd"), TOpenAnswer::Failed);
-}
-
-// Add Substructure: the dialog opens at 0, 0, 0 with the box ticked every time, whatever
-// was typed the time before; the offset goes to the merge in metres.
-TEST_F(DocumentTest, AddSubstructureOpensAtTheOriginJoinedEveryTime) {
-    THeadlessDialogHosts hosts;
-    plat::ScopedService<TDialogHosts> hostsScope(hosts);
-    using namespace dlg::AddSubstructure;
-    auto expectFreshDialog = [this](TDialog& d) {
-        for (int id : {X, Y, Z}) EXPECT_EQ(d.Item(id).GetText(), FormatReal(0.0, doc.Data().Numbers())) << id;
-        for (int id : {XUnit, YUnit, ZUnit}) EXPECT_EQ(d.Item(id).GetText(), LengthUnitText()) << id;
-        EXPECT_EQ(d.Item(Connect).GetCheck(), 1);
-        EXPECT_EQ(d.FocusedId(), X);
-    };
-    hosts.QueueScript([&](TDialog& d) {
-        expectFreshDialog(d);
-        d.UserSetText(X, "2*3");
-        d.UserSetText(Y, "-1.5");
-        d.UserClick(Connect);
-        d.UserOk();
-    });
-    hosts.QueueScript([&](TDialog& d) {
-        expectFreshDialog(d);
-        d.UserOk();
-    });
-    for (int i = 0; i < 2; ++i) {
-        dialogs.QueueChoice(std::string("/tmp/part.bwd"));
-        doc.OnCommand(cmd::ImportStructure);
-    }
-    ASSERT_EQ(io.imports.size(), 2u);
-    EXPECT_NEAR(io.imports[0].offset.x, LengthFromUser(6), 1e-12);
-    EXPECT_NEAR(io.imports[0].offset.y, LengthFromUser(-1.5), 1e-12);
-    EXPECT_EQ(io.imports[0].offset.z, 0.0);
-    EXPECT_FALSE(io.imports[0].connect);
-    EXPECT_EQ(io.imports[1].offset, (TPoint3D{0, 0, 0}));
-    EXPECT_TRUE(io.imports[1].connect);
-    EXPECT_TRUE(doc.GetModifiedFlag());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 // A document whose model is two members on three joints, with headless message boxes and
-// file dialogs and a folder for the files the File menu's exports write.
+// file dialogs, the File menu's Import and Export commands, and a folder for the files
+// its exports write.
 #include <gtest/gtest.h>
 
 #include "model/records/FrameModel.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "shell/document/BWDocument.h"
+#include "shell/document/ExchangeCommands.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -28,6 +30,7 @@ protected:
     TempDir dir;
     plat::HeadlessFileDialogs dialogs;
     TBWDocument doc;
+    TExchangeCommands exchange{doc};
 
 private:
     plat::ScopedService<plat::FileDialogs> dialogsScope_;

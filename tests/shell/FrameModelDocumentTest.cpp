@@ -121,7 +121,7 @@ TEST_F(FrameModelDocument, ExportingWithoutStaticResultsMakesTheSelfWeightLoadsA
         ASSERT_EQ(model.LoadCases.Case(n).SetMemberLoadCount(1), 0);
         doc.Data().Results().SetFamilyPresent(ResultFamily::Static, held ? 1 : 0);
         dialogs.QueueChoice(dir.File(held ? "held.txt" : "made.txt"));
-        doc.OnCommand(cmd::ExportTextModel);
+        doc.ExportModel(ExchangeFormat::TextModel);
         ASSERT_TRUE(std::filesystem::exists(dir.File(held ? "held.txt" : "made.txt")));
         EXPECT_EQ(model.LoadCases.Case(n).MemberLoads.Count(), held ? 1 : 0);
     }
@@ -137,7 +137,7 @@ TEST_F(FrameModelDocument, AnImportWarnsOfJointsThatMeetOnlyByPlace) {
     ModelBuilt();
     const std::string path = dir.File("apart.txt");
     dialogs.QueueChoice(path);
-    doc.OnCommand(cmd::ExportTextModel);
+    doc.ExportModel(ExchangeFormat::TextModel);
     ASSERT_TRUE(std::filesystem::exists(path));
     doc.NewModel();
     platform.boxes.Clear();
@@ -153,7 +153,7 @@ TEST_F(FrameModelDocument, AnImportWarnsOfJointsThatMeetOnlyByPlace) {
     model.Joints.At(3).Position = {4.5, 0, 0};
     const std::string joined = dir.File("joined.txt");
     dialogs.QueueChoice(joined);
-    doc.OnCommand(cmd::ExportTextModel);
+    doc.ExportModel(ExchangeFormat::TextModel);
     platform.boxes.Clear();
     ASSERT_EQ(doc.ReadFile(TPathName(joined).GetFileTypeCode(), joined), 1);
     EXPECT_EQ(platform.ShownTexts(), std::vector<std::string>{});

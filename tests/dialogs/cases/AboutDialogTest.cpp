@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/TextDialogs.h"
+#include "dialogs/cases/AboutCommand.h"
 #include "dialogs/cases/AboutDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"

@@ -8,7 +8,7 @@
 
 #include "core/units/Units.h"
 #include "controls/ListControls.h"
-#include "dialogs/cases/FindMembers.h"
+#include "dialogs/cases/FindMembersCommand.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "design/DesignCode.h"
 #include "model/design/DesignData.h"
