@@ -6,8 +6,8 @@
 #include "dialogs/loads/MemberLoadDialog.h"
 #include "dialogs/loads/ThermalLoadDialog.h"
 #include "resources/CommandIds.h"
-#include "shell/document/ModelDocument.h"
-#include "shell/document/SheetEditDocument.h"
+#include "document/ModelDocument.h"
+#include "document/SheetEditDocument.h"
 #include "views/ViewList.h"
 #include "views/ViewPoints.h"
 

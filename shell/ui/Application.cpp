@@ -13,13 +13,13 @@
 #pragma push_macro("slots")
 #undef slots
 #include "design/DesignCode.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #pragma pop_macro("slots")
 #include "controls/NumericsDialog.h"
 #include "controls/UnitsDialog.h"
 #include "controls/Utilities.h"
 #include "dialogs/LoadLibraryDialog.h"
-#include "dialogs/select/SelectCommands.h"
+#include "commands/select/SelectCommands.h"
 #include "exchange/cad/ImportConfigurations.h"
 #include "core/eval/Evaluator.h"
 #include "core/files/PathName.h"
@@ -39,7 +39,7 @@
 #include "print/PrintTitles.h"
 #include "resources/StringIds.h"
 #include "resources/CommandIds.h"
-#include "shell/app/Workspace.h"
+#include "document/Workspace.h"
 #include "print/ui/PageTitles.h"
 #include "shell/ui/CalcReportView.h"
 #include "shell/ui/ReportDoc.h"

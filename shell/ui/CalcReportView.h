@@ -6,7 +6,7 @@
 
 #include "report/CalcLog.h"
 #include "report/rtf/RtfWriter.h"
-#include "shell/document/Document.h"
+#include "document/Document.h"
 #include "shell/ui/ReportDialogCommands.h"
 #include "shell/ui/ReportFormatCommands.h"
 #include "shell/ui/ReportPrinting.h"

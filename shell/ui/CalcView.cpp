@@ -11,8 +11,8 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/MemberResultsSource.h"
-#include "shell/document/CalcDocument.h"
-#include "tables/calc/CalcVariables.h"
+#include "document/CalcDocument.h"
+#include "results/CalcVariables.h"
 #include "print/ui/PageTitles.h"
 
 namespace bw {

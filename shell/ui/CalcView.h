@@ -2,7 +2,7 @@
 // The CalcSheet window: a model window whose client is the calculation sheet. It adds the
 // Calculate command, and offers the File commands to the calculation document while it is
 // the active window.
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/View.h"
 #include "tables/ui/CalcSheetView.h"
 

@@ -1,7 +1,7 @@
 #include "shell/ui/ClipCommands.h"
 
 #include "resources/CommandIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ModelView.h"
 #include "views/ViewList.h"
 

@@ -2,7 +2,7 @@
 // The Clipping and Masking commands of the model windows: the clip and mask styles, the
 // box from the frame, a window or the selection, the mask from the frame, a window or the
 // selection, and the two toggles. They act on the Frame, Load and Plot windows together.
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 #include "views/ClipMasking.h"
 
 namespace bw {

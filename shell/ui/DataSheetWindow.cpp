@@ -6,7 +6,7 @@
 #include "core/strings/StringLists.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 #include "shell/ui/DataSheets.h"
 #include "tables/data/LoadTables.h"
 #include "tables/grid/GridCore.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "mechanics/results/ResultKey.h"
-#include "shell/document/ModelDocument.h"
-#include "shell/document/SheetEditDocument.h"
+#include "document/ModelDocument.h"
+#include "document/SheetEditDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tables/grid/GridCommands.h"
 

@@ -2,7 +2,7 @@
 // The Load window's view: the structure with the loads of the case shown and a caption
 // naming the case, the "Loads" tool bar, the right-button menus chosen by what is
 // selected and the case shown, and the double click that edits an object's loads.
-#include "shell/document/LoadCommands.h"
+#include "commands/load/LoadCommands.h"
 #include "shell/ui/ModelView.h"
 
 namespace bw {

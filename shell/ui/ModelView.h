@@ -7,7 +7,7 @@
 // export and printing of its picture. A window that needs more adds a collaborator.
 #include <optional>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ModelViewCommands.h"
 #include "shell/ui/ModelViewFilms.h"
 #include "shell/ui/ModelViewOutput.h"

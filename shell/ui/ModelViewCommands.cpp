@@ -6,7 +6,7 @@
 #include "graphics/ViewExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 #include "shell/ui/ClipCommands.h"
 #include "shell/ui/ModelView.h"
 #include "views/DisplayDialogs.h"

@@ -2,7 +2,7 @@
 // The commands every model window answers: the display toggles, the Select and tool
 // commands (through the selection), zoom, pan, shrink and the fits, undo and redo, Copy,
 // Find, Animate, and the Symbol Display and Render dialogs with the render switch.
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 
 namespace bw {
 

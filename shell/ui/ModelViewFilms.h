@@ -5,7 +5,7 @@
 // as it was.
 #include <functional>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 
 namespace bw {
 

@@ -4,7 +4,7 @@
 #include "core/settings/IntRect.h"
 #include "print/PrintPage.h"
 #include "print/ui/PageTitles.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 
 namespace bw {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "views/DesignMemberBands.h"
 #include "views/ModelScene.h"
 #include "views/SceneRenderer.h"

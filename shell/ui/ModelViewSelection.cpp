@@ -3,7 +3,7 @@
 #include "graphics/DrawScopes.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 #include "shell/ui/ModelView.h"
 #include "views/ViewList.h"
 

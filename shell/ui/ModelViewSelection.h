@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "views/Picking.h"
 #include "views/SelectCommands.h"
 #include "views/Selection.h"

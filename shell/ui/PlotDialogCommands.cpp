@@ -6,8 +6,8 @@
 #include "plot/PlotState.h"
 #include "plot/PlotWindowDrawing.h"
 #include "resources/CommandIds.h"
-#include "shell/document/ModelDocument.h"
-#include "shell/document/PlotCommands.h"
+#include "document/ModelDocument.h"
+#include "commands/plot/PlotCommands.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 // scale, the shown diagram's scale), Customize Plot... and Plot Colors.... Each is
 // offered while results exist; the last two while a diagram kind is shown. How the results
 // are shown is no edit of the model: no undo step, one display notification.
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 
 namespace bw {
 

@@ -26,7 +26,7 @@
 #include "plot/RenderedSolids.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
-#include "shell/document/PlotCommands.h"
+#include "commands/plot/PlotCommands.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"
 #include "plot/PlotHelpers.h"

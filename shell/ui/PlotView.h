@@ -4,13 +4,13 @@
 // of a check kind), the support reactions, the caption naming the case
 // and what is shown, the "Actions" tool bar, the right-button diagram menu and the hover
 // texts with the values under the pointer. The diagram commands are the application's
-// (shell/document/PlotCommands.h), so that its menu answers from every window.
+// (commands/plot/PlotCommands.h), so that its menu answers from every window.
 #include "mechanics/along/ModelMemberActions.h"
 #include "plot/PlotLayout.h"
 #include "plot/PlotOverlaySource.h"
 #include "results/MemberResultsSource.h"
 #include "shell/ui/ModelView.h"
-#include "shell/document/EfficiencyCommands.h"
+#include "commands/plot/EfficiencyCommands.h"
 #include "shell/ui/PlotDialogCommands.h"
 #include "views/TextRuns.h"
 

@@ -4,7 +4,7 @@
 #include "mechanics/results/ResultQuantities.h"
 #include "plot/PlotState.h"
 #include "resources/CommandIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ModelView.h"
 #include "views/ViewList.h"
 

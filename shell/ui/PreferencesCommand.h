@@ -3,7 +3,7 @@
 // result tables and the member details share, edited in the Preferences dialog and put
 // in force in every window they show in. How the model is shown: no undo step.
 #include "plot/PreferencesDialog.h"
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 
 namespace bw {
 

@@ -2,7 +2,7 @@
 // The Report window's Paragraph, Tabs and Date and Time commands: each runs its dialog on
 // the text's selection and, on OK, applies the paragraph format or puts the chosen text in
 // place of the selection.
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 
 class QTextEdit;
 

@@ -1,7 +1,7 @@
 #include "shell/ui/ResultWindowView.h"
 
 #include "resources/CommandIds.h"
-#include "shell/app/HiddenMode.h"
+#include "document/HiddenMode.h"
 #include "shell/ui/MenuManager.h"
 #include "tables/grid/GridCore.h"
 

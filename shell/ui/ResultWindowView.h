@@ -4,9 +4,9 @@
 #include <array>
 #include <utility>
 
-#include "design/sheets/DesignResultTables.h"
+#include "tables/design/DesignResultTables.h"
 #include "results/MemberResultsSource.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tables/results/ResultWindowSheets.h"
 

@@ -23,7 +23,7 @@
 #include "resources/StringIds.h"
 #include "results/ResultsFile.h"
 #include "results/TimeHistoryResults.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ResultWindowView.h"
 #include "shell/ui/ModelView.h"
 #include "tables/grid/GridCore.h"

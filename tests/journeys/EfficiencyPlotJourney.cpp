@@ -13,7 +13,7 @@
 #include "model/records/FrameModel.h"
 #include "plot/PlotState.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/PlotView.h"
 #include "tests/journeys/PortalSteps.h"

@@ -10,7 +10,7 @@
 #include "plot/PlotState.h"
 #include "plot/PlotWindowDrawing.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/Journey.h"
 
 namespace bw::journey {

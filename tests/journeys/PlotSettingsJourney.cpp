@@ -13,7 +13,7 @@
 #include "mechanics/results/ResultQuantities.h"
 #include "plot/PlotState.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/Journey.h"
 
 namespace bw::journey {

@@ -13,7 +13,7 @@
 #include "plot/JointResults.h"
 #include "plot/MemberView.h"
 #include "plot/PlotState.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "core/units/UnitConversion.h"
 #include "shell/ui/CalcView.h"
 #include "shell/ui/ChildFrame.h"

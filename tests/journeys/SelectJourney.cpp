@@ -8,7 +8,7 @@
 #include "graphics/ui/QtDrawing.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ModelView.h"
 #include "tests/journeys/Journey.h"
 #include "views/ColourSettings.h"

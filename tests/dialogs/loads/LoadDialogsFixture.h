@@ -12,7 +12,7 @@
 #include "dialogs/loads/LoadDialogBase.h"
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/support/DisplayUnits.h"
 #include "views/ViewSurface.h"

@@ -9,7 +9,7 @@
 #include "model/loads/LoadKinds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
-#include "shell/document/SheetEditDocument.h"
+#include "document/SheetEditDocument.h"
 #include "tests/dialogs/loads/LoadDialogsFixture.h"
 
 namespace bw {

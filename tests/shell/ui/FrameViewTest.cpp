@@ -18,7 +18,7 @@
 #include "shell/ui/MenuManager.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/dialogs/DialogsFixture.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"

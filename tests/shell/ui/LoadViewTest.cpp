@@ -18,7 +18,7 @@
 #include "shell/ui/LoadView.h"
 #include "shell/ui/MenuManager.h"
 #include "tests/controls/ControlsFixture.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/shell/ui/ViewDrawPass.h"
 #include "tests/support/EditingTest.h"

@@ -10,7 +10,7 @@
 #include "graphics/ViewExtents.h"
 #include "shell/ui/ModelView.h"
 #include "tests/controls/ControlsFixture.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"

@@ -24,7 +24,7 @@
 #include "plot/PlotWindowDrawing.h"
 #include "shell/ui/PlotView.h"
 #include "tests/controls/ControlsFixture.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/shell/ui/ViewDrawPass.h"
 #include "tests/support/EditingTest.h"

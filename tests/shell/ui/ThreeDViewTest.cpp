@@ -19,7 +19,7 @@
 #include "resources/CommandIds.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/ThreeDView.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 #include "views/PictureCopy.h"
