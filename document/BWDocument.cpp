@@ -263,7 +263,7 @@ int TBWDocument::ImportStructure(const std::function<bool(TPoint3D& offset, bool
     return 1;
 }
 
-int TBWDocument::ExportModel(int format) {
+int TBWDocument::ExportModel(int format, const TExportWriter& write) {
     const int kind = FormatDialogKind(format);
     TPathName target = StartingPath();
     // The model's own name is offered with the export's extension.
@@ -273,7 +273,8 @@ int TBWDocument::ExportModel(int format) {
     if (code == 0) return 1;
     RemakeSelfWeightLoads();
     TStatusMessage progress(FormatStrMenuText(lists::DocumentTexts, kSavingTo, FormatName(format), target.GetPath()));
-    ModelIO().Export(target.GetPath(), code);
+    if (write) write(target.GetPath(), code);
+    else ModelIO().Export(target.GetPath(), code);
     return 1;
 }
 

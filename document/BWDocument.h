@@ -69,7 +69,11 @@ public:
     // File > Import "Braceworks Structure": a model file merged into the model at the
     // place `place` gives (false: the user cancelled); the model is then modified. 1 always.
     int ImportStructure(const std::function<bool(TPoint3D& offset, bool& connect)>& place);
-    int ExportModel(int format);
+    // The writer of an export: the file's path and the export code; 1 when written.
+    using TExportWriter = std::function<int(const std::string& path, int code)>;
+    // `write` in place of the model I/O's exchange writer (the drawings, which show the
+    // model as the windows do).
+    int ExportModel(int format, const TExportWriter& write = {});
 
     // The file name shown as the title: the base name and extension, empty when untitled.
     std::string FileTitle() const;

@@ -11,8 +11,6 @@
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
 #include "document/ModelDocument.h"
-#include "document/ModelDrawingExport.h"
-#include "views/ViewList.h"
 
 namespace bw {
 
@@ -144,7 +142,6 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
     // The members added are marked for the user's next step.
     model.ClearSet(kMarkSet);
     for (int m = membersBefore + 1; m <= model.Members.Count(); ++m) model.AddMemberToSet(m, kMarkSet);
-    document_.PlotRefresh().ResetEntityFlags();
     // Results worked out for the model before the merge, step results too, are sized for its
     // joints and members.
     document_.DiscardResults(ResultFamily::All, 1);
@@ -154,10 +151,6 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
 }
 
 int TFrameModelDocumentIO::Export(const std::string& path, int code) {
-    if (code == ExportCode::Dxf2D || code == ExportCode::Dxf3D)
-        return WriteDxfModel(path, code == ExportCode::Dxf3D ? 1 : 0, DxfModelWindowOf(GetActiveViewKind()), document_);
-    if (const int format = DrawingExportFormat(code); format != 0)
-        return ExportModelDrawing(format, path, document_.Model(), document_.Sections(), document_.Numbers());
     TBinaryDataFile file(path);
     return ExportModel(code, file, document_.Model(), document_.Sections(), document_.Results(),
                        document_.Numbers());

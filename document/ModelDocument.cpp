@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "core/strings/StringLists.h"
+#include "core/units/Units.h"
 #include "design/DesignCode.h"
 #include "model/loads/SelfWeightLoads.h"
 #include "model/records/StoredValues.h"
 #include "platform/MessageBox.h"
-#include "plot/DeflectedShape.h"
 #include "resources/StringIds.h"
 #include "results/StepResultsFile.h"
 #include "sections/SectionUnits.h"
 #include "document/CaseEditing.h"
-#include "tables/results/MemberDetailsRefresh.h"
 
 namespace bw {
 
@@ -120,7 +119,6 @@ bool TModelDocument::StepHistory(bool undo) {
     if ((undo ? undo_.Undo() : undo_.Redo()) != 0) WarnStateNotRestored();
     DiscardResults(ResultFamily::All, 0);
     model_.Observer().ResizeDesignResults(model_.Members.Count());
-    plotRefresh_.ResetEntityFlags();
     // The steps are no part of a snapshot: the current one takes the restored model.
     steps_.SizeStepsToModel(model_);
     if (steps_.Count() > 0) {
@@ -131,26 +129,11 @@ bool TModelDocument::StepHistory(bool undo) {
     return true;
 }
 
-void TModelDocument::FollowOverlayRanges(uint32_t kinds) {
-    if (!results_.IsResultAvailable(shownKey_)) return;
-    const int family = TResultsStore::FamilyOf(shownKey_);
-    const int kept = ResultFamilyIndex(family);
-    const bool newResults = (kinds & (Change::ResultsNew | Change::NewModel)) != 0;
-    const bool otherCase = (kinds & Change::CurrentCase) != 0 &&
-                           (kept != overlayRangesFamily_ || kept == ResultFamily::TimeHistory);
-    if (!newResults && !otherCase) return;
-    LoadOverlayRanges(results_, family, plotState_.OverlayRange);
-    overlayRangesFamily_ = kept;
-}
-
 void TModelDocument::Send() {
     TDocumentChange change = std::move(pending_);
     pending_ = {};
     if (change.kinds == 0 && change.marks.empty()) return;
-    // The windows draw with the ranges of what they hear.
-    FollowOverlayRanges(change.kinds);
-    // Whatever the Plot window read of the results goes with them.
-    if (change.Has(Change::ResultsDiscarded | Change::ResultsNew)) plotState_.JointHistory.ResetCache();
+    if (follower_) follower_->FollowChange(change);
     // A listener may subscribe or leave while it hears.
     const std::vector<TDocumentListener*> listeners = listeners_;
     for (TDocumentListener* listener : listeners)
@@ -210,8 +193,6 @@ void TModelDocument::ClearModelState() {
     model_.LoadCases.AddCase(CaseType::Ordinary, number);
     SetCurrentResultKey({0, 0, 1}, false);
     SetDefaultCaseName(model_, 1);
-    // The Plot window's picks named the old model's members.
-    plotState_.Picked = {};
     FreeAllResults();
     extents_ = kEmptyModelBox;
     DiscardResults(ResultFamily::All, 0);
@@ -219,14 +200,6 @@ void TModelDocument::ClearModelState() {
     steps_.DeleteAllSteps();
     request_.AnalysisTypeChosen = 0;
     MarkChanged(Change::NewModel);
-}
-
-void TModelDocument::ResetForNewModel() {
-    TEditStep step(*this);
-    ClearModelState();
-    plotRefresh_.ResetEntityFlags();
-    renderSettings_.Reset();
-    memberStations_.Reset();
 }
 
 TDiscardedFamilies TModelDocument::DiscardResults(int kind, int force) {
@@ -240,7 +213,6 @@ TDiscardedFamilies TModelDocument::DiscardResults(int kind, int force) {
         pending_.discarded.statics |= dropped.statics;
         pending_.discarded.modes |= dropped.modes;
         pending_.discarded.timeHistory |= dropped.timeHistory;
-        plotState_.Picked = {};
     }
     // Even with nothing to drop the windows showing results are refreshed.
     MarkChanged(Change::ResultsDiscarded);
@@ -248,12 +220,7 @@ TDiscardedFamilies TModelDocument::DiscardResults(int kind, int force) {
     return dropped;
 }
 
-void TModelDocument::RefreshResultWindows() {
-    const TMemberDetailsRefresh refresh =
-        RefreshMemberDetails(memberStations_, model_, results_, plotState_.Picked.DesignEntry, shownKey_);
-    pending_.memberDetailsNewCase |= refresh.newCase;
-    NoteShownChange(Change::MemberDetails);
-}
+void TModelDocument::RefreshResultWindows() { NoteShownChange(Change::MemberDetails); }
 
 void TModelDocument::SetCurrentResultKey(const ResultKey& wanted, bool refresh) {
     // Only a static key reads its sub-kind: a mode or time-history key built from a

@@ -2,8 +2,9 @@
 // The model document: the frame model and everything that goes with it (its results,
 // the time-history results file, the construction steps, the section library its
 // members' sections come from, the load library its time histories use, the analysis
-// request, the extents, the model windows' shared settings and the display format its
-// numbers are written in), and the one notification that tells the windows what changed.
+// request, the extents and the display format its numbers are written in), and the one
+// notification that tells the windows what changed. What the windows show beside the
+// model is theirs (plot/WindowState.h), brought up to date by the document's follower.
 //
 // Every edit runs inside an undo step: BeginUndoStep opens it (a named step saves the
 // model for Undo first), the edit marks what it changes, and EndUndoStep sends one
@@ -12,7 +13,6 @@
 // that failed half way and sends the restoring notification. The engine below never
 // calls a window: windows, sheets and menus subscribe here.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,23 +26,13 @@
 #include "model/records/FrameModel.h"
 #include "report/CalcLog.h"
 #include "model/steps/StepManager.h"
-#include "plot/PlotRefreshFlags.h"
-#include "plot/PlotState.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
-#include "tables/MemberStationTable.h"
 #include "tools/sections/RecentSections.h"
 #include "tools/undo/UndoStack.h"
-#include "views/ClipMasking.h"
-#include "views/ColourSettings.h"
-#include "views/DisplayFlags.h"
-#include "views/GeometryExport.h"
-#include "views/RenderSettings.h"
 
 namespace bw {
-
-class TLoadDialogs;
 
 // What a notification says changed.
 namespace Change {
@@ -54,7 +44,7 @@ constexpr uint32_t ResultsNew = 1u << 4;        // an analysis stored results
 constexpr uint32_t Selection = 1u << 5;         // selection sets and marks
 constexpr uint32_t Units = 1u << 6;             // display units and number format
 constexpr uint32_t NewModel = 1u << 7;          // the whole model was replaced (new, opened, imported)
-constexpr uint32_t MemberDetails = 1u << 8;     // the member details stations were brought up to date
+constexpr uint32_t MemberDetails = 1u << 8;     // the member details follow the Plot window's entry and the key
 constexpr uint32_t CurrentCase = 1u << 9;       // another current load case (result key)
 constexpr uint32_t ZoomToExtents = 1u << 10;    // the model windows zoom every projection to the extents
 constexpr uint32_t PlotDisplay = 1u << 11;      // what the Plot window shows of the results
@@ -86,6 +76,14 @@ class TDocumentListener {
 public:
     virtual ~TDocumentListener() = default;
     virtual void DocumentChanged(const TDocumentChange& change) = 0;
+};
+
+// Hears each change before the listeners do, and may add to it what it brought up to
+// date: the windows' shared state follows the model this way within the one notification.
+class TDocumentFollower {
+public:
+    virtual ~TDocumentFollower() = default;
+    virtual void FollowChange(TDocumentChange& change) = 0;
 };
 
 class TModelDocument : private TModelObserver {
@@ -123,7 +121,6 @@ public:
     TAnalysisRequest& Request() { return request_; }
     const TAnalysisRequest& Request() const { return request_; }
     const TModelBox& Extents() const { return extents_; }
-    TRenderSettingsSet& RenderSettings() { return renderSettings_; }
     // How the windows, sheets, dialogs and the calculation log write the model's numbers:
     // the user's number format (the settings' preference, copied in at start-up; the
     // Numerics dialog edits it) and the unit of page dimensions (from the unit set).
@@ -133,30 +130,6 @@ public:
     const TNumericsFormat& Numbers() const { return displayFormat_.numbers; }
     // The page dimension unit of the current unit set's system.
     void FollowUnitSet();
-    // What the model windows share: the last clip style and the visible box, and the
-    // display switches.
-    TClipMaskState& ClipMask() { return clipMask_; }
-    TDisplayFlags& DisplayFlags() { return displayFlags_; }
-    // The named colours the Frame, Load and Plot windows draw with.
-    TColourSettings& Colours() { return colours_; }
-    const TColourSettings& Colours() const { return colours_; }
-    TPlotRefreshFlags& PlotRefresh() { return plotRefresh_; }
-    TPlotSelection& PlotSelection() { return plotState_.Picked; }
-    const TPlotSelection& PlotSelection() const { return plotState_.Picked; }
-    // What the Plot window shows and draws from.
-    TPlotState& PlotState() { return plotState_; }
-    const TPlotState& PlotState() const { return plotState_; }
-    // The geometry export the program offers for a window's frame; none until its
-    // writers are installed.
-    TGeometryExporter& GeometryExporter() { return geometryExporter_; }
-    // Runs the "Find Members" dialog for a window kind; none until the program installs it.
-    std::function<void(int kind)>& FindMembersDialog() { return findMembersDialog_; }
-    const std::function<void(int kind)>& FindMembersDialog() const { return findMembersDialog_; }
-    TMemberStationTable& MemberStations() { return memberStations_; }
-    // The load and case dialogs of the Load window's commands (not owned); none until the
-    // program installs them.
-    TLoadDialogs* LoadDialogs() const { return loadDialogs_; }
-    void SetLoadDialogs(TLoadDialogs* dialogs) { loadDialogs_ = dialogs; }
     // The model's calculation log (its detail level, report view and hooks).
     TCalcLog& CalcLog() { return calcLog_; }
     const TCalcLog& CalcLog() const { return calcLog_; }
@@ -165,11 +138,12 @@ public:
     // The Check dialog's choices, for every check and design run of the program run.
     TCheckSettings& CheckSettings() { return checkSettings_; }
     const TCheckSettings& CheckSettings() const { return checkSettings_; }
-    const TMemberStationTable& MemberStations() const { return memberStations_; }
 
     // ---- listeners (not owned; a listener unsubscribes before it goes)
     void Subscribe(TDocumentListener& listener);
     void Unsubscribe(TDocumentListener& listener);
+    // The one follower (not owned; it leaves before it goes); none: nothing follows.
+    void SetFollower(TDocumentFollower* follower) { follower_ = follower; }
 
     // ---- the edit transaction. Steps nest; the outermost end sends the notification.
     // A step named by string list `list` and item `item` is the user's edit: it saves
@@ -228,17 +202,14 @@ public:
     // Empties the model, its cases, results, steps and extents: static load case 1, no
     // dynamic or time-history cases, the 10 m box.
     void ClearModelState();
-    // Every program-wide default as for a new model.
-    void ResetForNewModel();
     // kind: 0 static (with nonlinear), 1 mode shapes, 2 time history, 4 all. Frees the
     // present families of the kind (every one with `force`), the time-history results
     // file's contents with its family and the step results with the static family.
-    // When anything went, the Plot window's picks go too; the member details are
-    // refreshed and the document counts as modified whatever was dropped.
+    // What went is told (`discarded`), the member details are refreshed and the document
+    // counts as modified whatever was dropped.
     TDiscardedFamilies DiscardResults(int kind, int force);
-    // The member details stations follow the Plot window's entry and the shown key
-    // (after an analysis, a pick, a change of the shown key); heard as MemberDetails,
-    // no edit.
+    // The member details are to follow the Plot window's entry and the shown key (after
+    // an analysis, a pick, a change of the shown key); heard as MemberDetails, no edit.
     void RefreshResultWindows();
     // Every family and the results file object; the step results file is forgotten,
     // not deleted (it belongs to the model saved with it).
@@ -273,11 +244,6 @@ private:
     bool StepHistory(bool undo);
     // How the model is shown changed, not the model: heard at once, or with the step's end.
     void NoteShownChange(uint32_t kinds);
-    // The overlay's colour ranges start from the maxima of the shown case's family: after
-    // new results, a model read or imported, and when the shown case is of another family
-    // or a time-history case (its maxima read from the results file). A range the user
-    // typed stays until then.
-    void FollowOverlayRanges(uint32_t kinds);
     void Send();
 
     TFrameModel model_;
@@ -289,32 +255,20 @@ private:
     TLoadLibrary loadLibrary_;
     TAnalysisRequest request_;
     TModelBox extents_ = kEmptyModelBox;
-    TRenderSettingsSet renderSettings_;
     TDisplayFormat displayFormat_;
-    TClipMaskState clipMask_;
-    TDisplayFlags displayFlags_;
-    TColourSettings colours_;
-    TPlotRefreshFlags plotRefresh_;
-    TPlotState plotState_;
-    TGeometryExporter geometryExporter_;
-    std::function<void(int kind)> findMembersDialog_;
-    TLoadDialogs* loadDialogs_ = nullptr;
-    TMemberStationTable memberStations_;
     TCalcLog calcLog_;
     TCodeCheckers codeCheckers_;
     TCheckSettings checkSettings_;
     std::string stepsPath_;
 
     std::vector<TDocumentListener*> listeners_;
+    TDocumentFollower* follower_ = nullptr;
     TDocumentChange pending_;
     int stepDepth_ = 0;
     bool snapshotTaken_ = false;
     // The model held only values the model file can store when the step began.
     bool storableAtStepStart_ = true;
     int changesOutsideSteps_ = 0;
-    // The result family (nonlinear folded into static) whose maxima the overlay ranges
-    // hold; -1 none.
-    int overlayRangesFamily_ = -1;
     TModelUndoStack undo_{model_, shownKey_, &sections_};
     TRecentSections recentSections_;
 };

@@ -7,6 +7,7 @@
 #include "model/records/FrameModel.h"
 #include "sections/SectionQueries.h"
 #include "document/ModelDocument.h"
+#include "plot/WindowState.h"
 #include "views/RenderedExport.h"
 #include "views/RenderedMembers.h"
 #include "views/ViewList.h"
@@ -96,7 +97,8 @@ TDxfModelWindow DxfModelWindowOf(int activeKind) {
     return window;
 }
 
-int WriteDxfModel(const std::string& path, int is3D, const TDxfModelWindow& window, TModelDocument& document) {
+int WriteDxfModel(const std::string& path, int is3D, const TDxfModelWindow& window, const TModelDocument& document,
+                  const TWindowState& windows) {
     const TFrameModel& model = document.Model();
     TGeometryExport out;
     out.Options().realNotation = document.Numbers().fixed != 0 ? 1 : 0;
@@ -108,14 +110,24 @@ int WriteDxfModel(const std::string& path, int is3D, const TDxfModelWindow& wind
     const TModelBox& box = document.Extents();  // minimum x, y, z, maximum x, y, z
     if (out.ExportGeometry(box[4], box[0], box[1], box[3], is3D != 0 ? ExportView::Front : projection)) {
         const bool rendered = is3D != 0 && window.state && window.sendRendered &&
-                              IsRendered(document.RenderSettings().Of(window.kind), projection);
+                              IsRendered(windows.RenderSettings().Of(window.kind), projection);
         TGeometrySceneExport scene(out);
         // A scene that could not be built leaves the members to their lines.
         if (!rendered || !window.sendRendered(scene))
             for (int m = 1; m <= model.Members.Count(); ++m) ExportMemberLine(out, model, m);
-        if (document.DisplayFlags().sectionNames != 0) ExportSectionNames(out, model, document.Sections());
+        if (windows.DisplayFlags().sectionNames != 0) ExportSectionNames(out, model, document.Sections());
     }
     return out.EndExportGeometry();
+}
+
+int WriteModelDrawing(const std::string& path, int code, const TModelDocument& document,
+                      const TWindowState& windows) {
+    if (code == ExportCode::Dxf2D || code == ExportCode::Dxf3D)
+        return WriteDxfModel(path, code == ExportCode::Dxf3D ? 1 : 0, DxfModelWindowOf(GetActiveViewKind()), document,
+                             windows);
+    if (const int format = DrawingExportFormat(code); format != 0)
+        return ExportModelDrawing(format, path, document.Model(), document.Sections(), document.Numbers());
+    return 0;
 }
 
 }  // namespace bw

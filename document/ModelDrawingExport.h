@@ -13,6 +13,7 @@ class TModelDocument;
 class TSceneExport;
 class TSectionLibrary;
 class TViewState;
+class TWindowState;
 struct TNumericsFormat;
 
 // The geometry export format behind a File menu export code of IGES, VRML or RenderMan;
@@ -43,6 +44,13 @@ TDxfModelWindow DxfModelWindowOf(int activeKind);
 // midpoint while the windows show section names. A 3D export of a window rendered in its
 // 3D projection writes the rendered faces in place of the lines. 1 when the file was
 // written, 0 after a failure that has been reported.
-int WriteDxfModel(const std::string& path, int is3D, const TDxfModelWindow& window, TModelDocument& document);
+int WriteDxfModel(const std::string& path, int is3D, const TDxfModelWindow& window, const TModelDocument& document,
+                  const TWindowState& windows);
+
+// The drawing of a File menu export code (the DXF codes and those DrawingExportFormat
+// knows), as the windows show the model; 1 when written, 0 after a reported failure or
+// for a code of another exporter.
+int WriteModelDrawing(const std::string& path, int code, const TModelDocument& document,
+                      const TWindowState& windows);
 
 }  // namespace bw

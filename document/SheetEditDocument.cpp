@@ -40,17 +40,17 @@ const TLoadLibrary& TSheetEditDocument::LoadLibrary() const { return document_.L
 
 const TNumericsFormat& TSheetEditDocument::Numbers() const { return document_.Numbers(); }
 
-bool TSheetEditDocument::JointLabelsShown() const { return document_.DisplayFlags().jointLabels != 0; }
+bool TSheetEditDocument::JointLabelsShown() const { return flags_.jointLabels != 0; }
 
-bool TSheetEditDocument::MemberLabelsShown() const { return document_.DisplayFlags().memberLabels != 0; }
+bool TSheetEditDocument::MemberLabelsShown() const { return flags_.memberLabels != 0; }
 
-bool TSheetEditDocument::LoadsShown() const { return document_.DisplayFlags().loads != 0; }
+bool TSheetEditDocument::LoadsShown() const { return flags_.loads != 0; }
 
-bool TSheetEditDocument::SectionColoursShown() const { return document_.DisplayFlags().sectionColours != 0; }
+bool TSheetEditDocument::SectionColoursShown() const { return flags_.sectionColours != 0; }
 
 bool TSheetEditDocument::SectionSolidsShown() const {
-    if (document_.DisplayFlags().sectionShapes != 0) return true;
-    for (const TRenderSettings& window : document_.RenderSettings().windows)
+    if (flags_.sectionShapes != 0) return true;
+    for (const TRenderSettings& window : render_.windows)
         if (window.RenderMembers != 0) return true;
     return false;
 }

@@ -2,11 +2,14 @@
 // The Data window's sheets edit the document through this: one stored cell is one
 // document step (the one notification the windows hear), and the sheets' redraw
 // requests become the change kinds the windows listen to. The rows follow the Frame
-// window's masking and clipping, which that window hands in.
+// window's masking and clipping, which that window hands in, and the labels and sections
+// the model windows show.
 #include <cstdint>
 #include <functional>
 
 #include "tables/data/SheetEditContext.h"
+#include "views/DisplayFlags.h"
+#include "views/RenderSettings.h"
 #include "views/ViewPoints.h"
 
 namespace bw {
@@ -15,7 +18,9 @@ class TModelDocument;
 
 class TSheetEditDocument : public TSheetEditContext {
 public:
-    explicit TSheetEditDocument(TModelDocument& document) : document_(document) {}
+    // The display switches and render settings of the model windows.
+    TSheetEditDocument(TModelDocument& document, const TDisplayFlags& flags, const TRenderSettingsSet& render)
+        : document_(document), flags_(flags), render_(render) {}
 
     // The Frame window's clipping; none given: nothing is clipped.
     void SetFrameClipping(std::function<TClipping()> clipping) { frameClipping_ = std::move(clipping); }
@@ -63,6 +68,8 @@ private:
     void Mark(uint32_t kinds);
 
     TModelDocument& document_;
+    const TDisplayFlags& flags_;
+    const TRenderSettingsSet& render_;
     std::function<TClipping()> frameClipping_;
     bool ownStep_ = false;
     bool changed_ = false;

@@ -1,12 +1,9 @@
 #include "document/Workspace.h"
 
-#include <limits>
-
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/results/ResultQuantities.h"
-#include "plot/PlotState.h"
 #include "document/ModelDocument.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
@@ -23,10 +20,8 @@ namespace bw {
 namespace {
 constexpr int kFloatFormatName = 6;
 constexpr int kMomentArcsName = 13;
-constexpr int kFillName = 14;
 constexpr int kTensionFaceName = 15;
 constexpr int kTensionPositiveName = 16;
-constexpr int kMemberPrecisionName = 17;
 
 std::string PreferenceName(int item) { return GetStrMenuText(lists::WindowSettings, item); }
 }  // namespace
@@ -56,13 +51,6 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
     display.tensionPositive = GetProfileInteger(section, PreferenceName(kTensionPositiveName), 0);
     display.tensionFace = GetProfileInteger(section, PreferenceName(kTensionFaceName), 1);
     display.momentArcs = GetProfileInteger(section, PreferenceName(kMomentArcsName), 1);
-    TPlotState& plot = document.PlotState();
-    plot.DiagramFill = GetProfileInteger(section, PreferenceName(kFillName), plot.DiagramFill) != 0 ? 1 : 0;
-    const int stations = GetProfileInteger(section, PreferenceName(kMemberPrecisionName), kDefaultStationCount);
-    // The setting is written as a 16-bit value; anything else was not written by the program.
-    TMemberStationTable& table = document.MemberStations();
-    if (stations > 0 && stations <= std::numeric_limits<int16_t>::max()) table.StationCount = stations;
-    table.Resize(table.StationCount);
     LoadCheckSettings(document.CheckSettings(), section);
 }
 
@@ -72,9 +60,6 @@ void TProgramWorkspace::SavePreferences(const TModelDocument& document, const st
     WriteProfileInteger(section, PreferenceName(kTensionPositiveName), static_cast<int16_t>(display.tensionPositive));
     WriteProfileInteger(section, PreferenceName(kTensionFaceName), static_cast<int16_t>(display.tensionFace));
     WriteProfileInteger(section, PreferenceName(kMomentArcsName), static_cast<int16_t>(display.momentArcs));
-    WriteProfileInteger(section, PreferenceName(kFillName), static_cast<int16_t>(document.PlotState().DiagramFill));
-    WriteProfileInteger(section, PreferenceName(kMemberPrecisionName),
-                        static_cast<int16_t>(document.MemberStations().StationCount));
     SaveSectionsLibraryPath(document.Sections());
     document.LoadLibrary().SaveLocation(section);
 }

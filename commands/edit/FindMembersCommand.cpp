@@ -9,6 +9,8 @@
 #include "results/MemberResultsSource.h"
 #include "commands/plot/EfficiencyCommands.h"
 #include "document/ModelDocument.h"
+#include "resources/CommandIds.h"
+#include "views/ViewList.h"
 
 namespace bw {
 
@@ -16,11 +18,22 @@ namespace {
 constexpr int kStations = 21;
 }  // namespace
 
-TFindMembersCommand::TFindMembersCommand(TModelDocument& document) : document_(document) {
-    document_.FindMembersDialog() = [this](int kind) { FindMembers(kind); };
+int TFindMembersCommand::ActiveModelWindow() {
+    const int kind = ApplicationViewList().ActiveKind();
+    return kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow ? kind : kNoWindow;
 }
 
-TFindMembersCommand::~TFindMembersCommand() { document_.FindMembersDialog() = nullptr; }
+bool TFindMembersCommand::OnCommand(int command) {
+    if (command != cmd::EditFind || ActiveModelWindow() == kNoWindow) return false;
+    if (document_.Results().IsFamilyPresent(ResultFamily::Static)) FindMembers(ActiveModelWindow());
+    return true;
+}
+
+bool TFindMembersCommand::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command != cmd::EditFind || ActiveModelWindow() == kNoWindow) return false;
+    ui.Enable(document_.Results().IsFamilyPresent(ResultFamily::Static) != 0);
+    return true;
+}
 
 void TFindMembersCommand::FindMembers(int kind) {
     std::vector<std::string> kindNames;

@@ -3,6 +3,7 @@
 #include "resources/CommandIds.h"
 #include "dialogs/AddSubstructureDialog.h"
 #include "document/BWDocument.h"
+#include "document/ModelDrawingExport.h"
 
 namespace bw {
 
@@ -16,11 +17,11 @@ bool TExchangeCommands::OnCommand(int command) {
         case cmd::ExportTextModel: return document_.ExportModel(ExchangeFormat::TextModel) != 0;
         case cmd::ExportSpreadsheetText: return document_.ExportModel(ExchangeFormat::SpreadsheetText) != 0;
         case cmd::ExportDesignText: return document_.ExportModel(ExchangeFormat::DesignText) != 0;
-        case cmd::ExportDxf2D: return document_.ExportModel(ExchangeFormat::Dxf2D) != 0;
-        case cmd::ExportDxf3D: return document_.ExportModel(ExchangeFormat::Dxf3D) != 0;
-        case cmd::ExportIges: return document_.ExportModel(ExchangeFormat::Iges) != 0;
-        case cmd::ExportVrml: return document_.ExportModel(ExchangeFormat::Vrml) != 0;
-        case cmd::ExportRenderMan: return document_.ExportModel(ExchangeFormat::RenderMan) != 0;
+        case cmd::ExportDxf2D: return ExportDrawing(ExchangeFormat::Dxf2D) != 0;
+        case cmd::ExportDxf3D: return ExportDrawing(ExchangeFormat::Dxf3D) != 0;
+        case cmd::ExportIges: return ExportDrawing(ExchangeFormat::Iges) != 0;
+        case cmd::ExportVrml: return ExportDrawing(ExchangeFormat::Vrml) != 0;
+        case cmd::ExportRenderMan: return ExportDrawing(ExchangeFormat::RenderMan) != 0;
         default: return false;
     }
 }
@@ -51,6 +52,12 @@ int TExchangeCommands::ImportStructure() {
         offset = dialog.Offset();
         connect = dialog.Connect();
         return true;
+    });
+}
+
+int TExchangeCommands::ExportDrawing(int format) {
+    return document_.ExportModel(format, [this](const std::string& path, int code) {
+        return WriteModelDrawing(path, code, document_.Data(), windows_);
     });
 }
 

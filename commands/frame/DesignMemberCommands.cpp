@@ -6,6 +6,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "document/ModelDocument.h"
+#include "plot/WindowState.h"
 #include "views/ViewList.h"
 
 namespace bw {
@@ -70,7 +71,7 @@ bool TDesignMemberCommands::Run(int command) {
     TFrameModel& model = document_.Model();
     // The Plot window's picked entry follows one of its members into the entry that
     // holds it afterwards, since entry numbers change with the grouping.
-    int32_t& picked = document_.PlotState().Picked.DesignEntry;
+    int32_t& picked = windows_.PlotSelection().DesignEntry;
     const TIntList pickedMembers = picked != 0 ? EntryMemberNumbers(model, picked) : TIntList{};
     if (!(model.*(c->run))(SelectedMembers(model))) {
         step.Cancel(false);

@@ -7,10 +7,11 @@
 namespace bw {
 
 class TModelDocument;
+class TWindowState;
 
 class TDesignMemberCommands : public TCommandTarget {
 public:
-    explicit TDesignMemberCommands(TModelDocument& document) : document_(document) {}
+    TDesignMemberCommands(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
@@ -23,6 +24,7 @@ public:
 
 private:
     TModelDocument& document_;
+    TWindowState& windows_;
 };
 
 }  // namespace bw

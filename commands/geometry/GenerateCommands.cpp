@@ -166,7 +166,6 @@ bool TGenerateCommands::EditModelExtents() {
     TSizeDialog dialog(document_.Extents(), document_.Numbers());
     if (!dialog.RunModal()) return false;
     document_.SetExtents(dialog.Box());
-    document_.PlotRefresh().ResetEntityFlags();
     document_.ZoomViewsToExtents();
     return true;
 }

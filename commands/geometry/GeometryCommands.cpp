@@ -73,7 +73,6 @@ bool TGeometryCommands::MayAddMembers() const {
 
 void RefreshAfterGeometryEdit(TModelDocument& document, uint32_t kinds) {
     document.DiscardResults(ResultFamily::All, 0);
-    document.PlotRefresh().ResetEntityFlags();
     document.ComputeExtents();
     document.MarkChanged(Change::Geometry | kinds);
 }

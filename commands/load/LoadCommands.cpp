@@ -143,8 +143,6 @@ bool TLoadCommands::IsLoadCommand(int command) {
 int TLoadCommands::SelectedJoints() const { return LoadSetCount(document_.Model().Joints.SetCounts); }
 int TLoadCommands::SelectedMembers() const { return LoadSetCount(document_.Model().Members.SetCounts); }
 TShownCase TLoadCommands::Shown() const { return ShownCaseOf(document_.Model(), document_.ShownKey()); }
-TLoadDialogs* TLoadCommands::Dialogs() const { return document_.LoadDialogs(); }
-
 bool TLoadCommands::Enabled(int command) const {
     const TFrameModel& model = document_.Model();
     const TShownCase shown = Shown();

@@ -2,8 +2,8 @@
 // The Load window's rules and commands without its window: the caption naming the case
 // shown, the right-button menu chosen by selection and case, the enabling of the load
 // and case commands, and the commands themselves, each one undo step that leaves no
-// trace when nothing changed. The load dialogs are the program's; until it installs
-// them (`TModelDocument::SetLoadDialogs`) the commands that need one stay disabled.
+// trace when nothing changed. The load dialogs are the program's; until it hands them in
+// the commands that need one stay disabled.
 #include <string>
 
 #include "mechanics/results/ResultKey.h"
@@ -70,7 +70,10 @@ int LoadPopupMenu(int selectedMembers, int selectedJoints, const TShownCase& sho
 // application routes them here.
 class TLoadCommands : public TCommandTarget {
 public:
-    explicit TLoadCommands(TModelDocument& document) : document_(document) {}
+    explicit TLoadCommands(TModelDocument& document, TLoadDialogs* dialogs = nullptr)
+        : document_(document), dialogs_(dialogs) {}
+    // The dialogs the commands run (not owned); none: those commands are disabled.
+    void SetDialogs(TLoadDialogs* dialogs) { dialogs_ = dialogs; }
 
     // A command that changed the model draws every window again.
     bool OnCommand(int command) override;
@@ -90,7 +93,7 @@ public:
 
 private:
     TShownCase Shown() const;
-    TLoadDialogs* Dialogs() const;
+    TLoadDialogs* Dialogs() const { return dialogs_; }
     // A load dialog in its labelled step, results discarded as the family asks.
     bool RunDialogStep(int command, int list, int item, int discardKind);
     bool UnloadJoints();
@@ -103,6 +106,7 @@ private:
     bool EditSelectedLoads();
 
     TModelDocument& document_;
+    TLoadDialogs* dialogs_;
 };
 
 }  // namespace bw

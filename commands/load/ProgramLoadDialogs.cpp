@@ -11,6 +11,7 @@
 #include "resources/StringIds.h"
 #include "document/CaseEditing.h"
 #include "document/ModelDocument.h"
+#include "plot/WindowState.h"
 
 namespace bw {
 
@@ -29,6 +30,9 @@ bool ConfirmSectionMasses(const TFrameModel& model, const TSectionLibrary& secti
     }
     return true;
 }
+
+TProgramLoadDialogs::TProgramLoadDialogs(TModelDocument& document, const TWindowState& windows)
+    : document_(document), loads_(document, windows.DisplayFlags(), windows.RenderSettings()) {}
 
 bool TProgramLoadDialogs::RunLoadDialog(int command) {
     TFrameModel& model = document_.Model();

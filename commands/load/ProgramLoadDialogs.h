@@ -10,6 +10,7 @@ namespace bw {
 class TFrameModel;
 class TModelDocument;
 class TSectionLibrary;
+class TWindowState;
 struct ResultKey;
 
 // The section masses checked for a self-weight load, with the warnings and, unless
@@ -18,7 +19,8 @@ bool ConfirmSectionMasses(const TFrameModel& model, const TSectionLibrary& secti
 
 class TProgramLoadDialogs : public TLoadDialogs {
 public:
-    explicit TProgramLoadDialogs(TModelDocument& document) : document_(document), loads_(document) {}
+    // The load tables show what the model windows show.
+    TProgramLoadDialogs(TModelDocument& document, const TWindowState& windows);
 
     bool RunLoadDialog(int command) override;
     TCaseDialogChanges EditCase(const ResultKey& key) override;

@@ -6,6 +6,7 @@
 #include "design/codes/CodeDispatch.h"
 #include "plot/PlotState.h"
 #include "plot/PlotViewModes.h"
+#include "plot/WindowState.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "document/ModelDocument.h"
@@ -31,9 +32,9 @@ std::string EfficiencyCaption(TModelDocument& document, int kind) {
     return EfficiencyKindName(document, kind) + " " + GetStrMenuText(lists::ReportTexts, kEfficiencyWord);
 }
 
-bool SelectEfficiencyKind(TModelDocument& document, int kind) {
+bool SelectEfficiencyKind(TModelDocument& document, TWindowState& windows, int kind) {
     if (kind < 0 || kind > EfficiencyKindCount(document)) return false;
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = windows.PlotState();
     plot.ShownEfficiencyKind = kind;
     plot.ShownDiagramKind = -1;
     ReturnToStructureView(plot);
@@ -41,12 +42,14 @@ bool SelectEfficiencyKind(TModelDocument& document, int kind) {
     return true;
 }
 
-TCommandRangeMenu::TCommandRangeMenu(TModelDocument& document)
-    : TMenuItemList(cmd::PlotEfficiencyKindFirst, cmd::PlotEfficiencyKindLast, false), document_(document) {}
+TCommandRangeMenu::TCommandRangeMenu(TModelDocument& document, TWindowState& windows)
+    : TMenuItemList(cmd::PlotEfficiencyKindFirst, cmd::PlotEfficiencyKindLast, false),
+      document_(document),
+      windows_(windows) {}
 
 int TCommandRangeMenu::Count() const { return EfficiencyKindCount(document_); }
 
-int TCommandRangeMenu::CurrentPosition() const { return std::max(0, document_.PlotState().ShownEfficiencyKind); }
+int TCommandRangeMenu::CurrentPosition() const { return std::max(0, windows_.PlotState().ShownEfficiencyKind); }
 
 int TCommandRangeMenu::GetItem(int position, TItemEntry& entry) const {
     if (position < 1 || position > Count()) return 0;
@@ -54,11 +57,11 @@ int TCommandRangeMenu::GetItem(int position, TItemEntry& entry) const {
     return 1;
 }
 
-void TCommandRangeMenu::Choose(int position) { SelectEfficiencyKind(document_, position); }
+void TCommandRangeMenu::Choose(int position) { SelectEfficiencyKind(document_, windows_, position); }
 
 bool TCommandRangeMenu::OnCommand(int command) {
     if (command == cmd::PlotOverallEfficiency) {
-        if (StaticResultsHeld()) SelectEfficiencyKind(document_, 0);
+        if (StaticResultsHeld()) SelectEfficiencyKind(document_, windows_, 0);
         return true;
     }
     if (PositionOf(command) != 0 && !StaticResultsHeld()) return true;
@@ -68,7 +71,7 @@ bool TCommandRangeMenu::OnCommand(int command) {
 bool TCommandRangeMenu::OnUpdateCommand(int command, TCommandUI& ui) {
     if (command == cmd::PlotOverallEfficiency) {
         ui.Enable(StaticResultsHeld());
-        ui.SetCheck(document_.PlotState().ShownEfficiencyKind == 0);
+        ui.SetCheck(windows_.PlotState().ShownEfficiencyKind == 0);
         return true;
     }
     if (!TMenuItemList::OnUpdateCommand(command, ui)) return false;

@@ -8,6 +8,7 @@
 namespace bw {
 
 class TModelDocument;
+class TWindowState;
 
 // The kinds 1.. the current design code checks.
 int EfficiencyKindCount(TModelDocument& document);
@@ -18,7 +19,7 @@ std::string EfficiencyCaption(TModelDocument& document, int kind);
 // Kind k (0 the overall value) shown in place of any result diagram, in the structure
 // view, and the Plot window redrawn; false, nothing changed, for a kind the current code
 // does not have.
-bool SelectEfficiencyKind(TModelDocument& document, int kind);
+bool SelectEfficiencyKind(TModelDocument& document, TWindowState& windows, int kind);
 
 // The check kinds as the commands 37001.. (kind = command - 37000), the shown one checked;
 // it answers for "&Overall" too. All are offered while static results are held.
@@ -26,7 +27,7 @@ class TCommandRangeMenu : public TMenuItemList {
 public:
     static constexpr int kTag = 2;
 
-    explicit TCommandRangeMenu(TModelDocument& document);
+    TCommandRangeMenu(TModelDocument& document, TWindowState& windows);
 
     int Count() const override;
     int CurrentPosition() const override;
@@ -40,6 +41,7 @@ private:
     bool StaticResultsHeld() const;
 
     TModelDocument& document_;
+    TWindowState& windows_;
 };
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 #include "mechanics/along/DiagramTypes.h"
 #include "platform/KeyState.h"
 #include "plot/PlotState.h"
+#include "plot/WindowState.h"
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"
 
@@ -41,9 +42,9 @@ bool AnyResultsPresent(const TResultsStore& store) {
 }
 
 void TPlotCommands::SelectDiagram(int kind, bool shift, bool control) {
-    TPlotState& plot = document_.PlotState();
+    TPlotState& plot = windows_.PlotState();
     if (shift && plot.ShownDiagramKind > 0 && plot.ShownDiagramKind == kind) {
-        TDisplayFlags& flags = document_.DisplayFlags();
+        TDisplayFlags& flags = windows_.DisplayFlags();
         flags.plotValues = flags.plotValues != 0 ? 0 : 1;
     } else if (control && plot.ShownDiagramKind > 0) {
         TogglePlotComponent(plot, plot.ViewMode, DiagramResultKind(kind));
@@ -71,7 +72,7 @@ bool TPlotCommands::OnUpdateCommand(int command, TCommandUI& ui) {
     const int kind = DiagramKindOfCommand(command);
     if (kind == 0) return false;
     ui.Enable(AnyResultsPresent(document_.Results()));
-    ui.SetCheck(document_.PlotState().ShownDiagramKind == kind);
+    ui.SetCheck(windows_.PlotState().ShownDiagramKind == kind);
     return true;
 }
 

@@ -9,6 +9,7 @@ namespace bw {
 
 class TModelDocument;
 class TResultsStore;
+class TWindowState;
 
 // The diagram kind of a command, 0 for any other command.
 int DiagramKindOfCommand(int command);
@@ -19,7 +20,7 @@ bool AnyResultsPresent(const TResultsStore& store);
 
 class TPlotCommands : public TCommandTarget {
 public:
-    explicit TPlotCommands(TModelDocument& document) : document_(document) {}
+    TPlotCommands(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
@@ -29,6 +30,7 @@ public:
 
 private:
     TModelDocument& document_;
+    TWindowState& windows_;
 };
 
 }  // namespace bw

@@ -19,8 +19,9 @@ int LoadWindowProjection() {
     return state ? state->ProjectionType() : 1;
 }
 
-TLoadEditDialogs::TLoadEditDialogs(TModelDocument& document)
-    : document_(document), sheets_(std::make_unique<TSheetEditDocument>(document)) {}
+TLoadEditDialogs::TLoadEditDialogs(TModelDocument& document, const TDisplayFlags& flags,
+                                   const TRenderSettingsSet& render)
+    : document_(document), sheets_(std::make_unique<TSheetEditDocument>(document, flags, render)) {}
 
 TLoadEditDialogs::~TLoadEditDialogs() = default;
 

@@ -148,14 +148,10 @@ TAppBase::TAppBase()
       openChain_{&document_, &calcDocument_},
       loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
-    document_.Data().SetLoadDialogs(&loadDialogs_);
-    document_.Data().GeometryExporter() = geometryExporter_.Exporter();
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
 }
 
 TAppBase::~TAppBase() {
-    document_.Data().SetLoadDialogs(nullptr);
-    document_.Data().GeometryExporter() = {};
     document_.Data().Unsubscribe(*this);
     RemoveReportView();
     SetPageTitleDocument({});
@@ -189,6 +185,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
     route.push_back(const_cast<TToolCommands*>(&toolCommands_));
     route.push_back(const_cast<TAboutCommand*>(&aboutCommand_));
+    route.push_back(const_cast<TFindMembersCommand*>(&findMembers_));
     route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TSectionCommands*>(&sectionCommands_));
     route.push_back(const_cast<TAppBase*>(this));
@@ -336,14 +333,15 @@ void TAppBase::CreateModelWindows() {
         }
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
             BWThreeDView* model = nullptr;
-            if (kind == kLoadWindow) model = new BWLoadView(WindowSettingsSection(kind), document_.Data());
+            if (kind == kLoadWindow)
+                model = new BWLoadView(WindowSettingsSection(kind), document_.Data(), windowState_, loadCommands_);
             else if (kind == kFrameWindow) {
-                auto* frame = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_,
-                                              generateCommands_);
+                auto* frame = new BWFrameView(WindowSettingsSection(kind), document_.Data(), windowState_,
+                                              geometryCommands_, generateCommands_);
                 frame->SetMemberSheets(&memberSheetCommands_);
                 model = frame;
             } else
-                model = new BWPlotView(WindowSettingsSection(kind), document_.Data());
+                model = new BWPlotView(WindowSettingsSection(kind), document_.Data(), windowState_);
             model->Painter().SetSymbols(&symbols_);
             model->Selection().SetSelectByDialog([this](int rule, bool add, int set) {
                 return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections());
@@ -351,11 +349,15 @@ void TAppBase::CreateModelWindows() {
             model->Selection().SetRulesOffered(SelectRuleHasInput);
             // The page is laid out within the margins of the user's page setup.
             model->Output().PrintTarget().SetPrinterSettings(&printerSettings_);
+            model->Output().SetGeometryExporter(geometryExporter_.Exporter());
             view = model;
         }
-        else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());
-        else if (kind == kResultWindow) view = new TResultWindowView(WindowSettingsSection(kind), document_.Data());
-        else if (kind == kCalcWindow) view = new TBWCalcView(WindowSettingsSection(kind), document_.Data(), calcDocument_);
+        else if (kind == kDataWindow)
+            view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
+        else if (kind == kResultWindow)
+            view = new TResultWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
+        else if (kind == kCalcWindow)
+            view = new TBWCalcView(WindowSettingsSection(kind), document_.Data(), windowState_, calcDocument_);
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));
@@ -432,6 +434,7 @@ bool TAppBase::QueryQuit() {
 void TAppBase::SaveSettings() {
     TSettingsBatch batch;  // one file write for everything stored at exit
     CurrentWorkspace().SavePreferences(document_.Data(), section_);
+    windowState_.SavePreferences(section_);
     SaveUnitSettings();
     SaveScales(scales_);
     SavePrintTitles(section_);
@@ -542,7 +545,7 @@ bool TAppBase::OnCommand(int command) {
         return true;
     }
     if (command == cmd::ViewColours) {
-        RunColourCommand(document_.Data().Colours(), plat::IsShiftDown());
+        RunColourCommand(windowState_.Colours(), plat::IsShiftDown());
         RedrawModelWindows();
         return true;
     }
@@ -664,7 +667,7 @@ void TBWApp::InitialiseWorkspace() {
     workspace.OpenLoadLibrary(GetModelDocument().Data(), commandLineFile_, SettingsSection());
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 3));
     CreateModelWindows();
-    GetModelDocument().Data().ResetForNewModel();
+    WindowState().ResetForNewModel();
     GetModelDocument().NewModel();
 }
 
@@ -672,6 +675,7 @@ void TBWApp::OpenStartUpFile() {
     TWorkspaceServices& workspace = CurrentWorkspace();
     workspace.AddFrameGroup(GetModelDocument().Data());
     workspace.LoadPreferences(GetModelDocument().Data(), SettingsSection());
+    WindowState().LoadPreferences(SettingsSection());
 }
 
 }  // namespace bw

@@ -31,6 +31,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtPlatform.h"
 #include "print/ui/PrintSummary.h"
+#include "plot/WindowState.h"
 #include "print/PrinterSettings.h"
 #include "report/CalcLog.h"
 #include "report/ReportEditor.h"
@@ -91,6 +92,8 @@ public:
 
     TMainFrame* GetMainFrame() const { return frame_.get(); }
     TBWDocument& GetModelDocument() { return document_; }
+    // What the model windows show beside the model, for the run of the program.
+    TWindowState& WindowState() { return windowState_; }
     TCalcDocument& GetCalcDocument() { return calcDocument_; }
     TRecentFileList& RecentFiles() { return recent_; }
     TMenuManager* GetMenuManager() const { return frame_ ? &frame_->Menus() : nullptr; }
@@ -181,7 +184,8 @@ private:
 
     TCommandRouter router_;
     TBWDocument document_;
-    TExchangeCommands exchangeCommands_{document_};
+    TWindowState windowState_{document_.Data()};
+    TExchangeCommands exchangeCommands_{document_, windowState_};
     // The CalcSheet window's document, for the life of the program.
     TCalcDocument calcDocument_;
     TRecentFileList recent_;
@@ -198,17 +202,17 @@ private:
     TPrinterSettings printerSettings_;
     // Prints the listings, which no window shows, for the whole run.
     TBWPrintListView listingView_{&printerSettings_};
-    TClipCommands clipCommands_{document_.Data()};
-    TLoadCommands loadCommands_{document_.Data()};
+    TClipCommands clipCommands_{document_.Data(), windowState_};
+    TProgramLoadDialogs loadDialogs_{document_.Data(), windowState_};
+    TLoadCommands loadCommands_{document_.Data(), &loadDialogs_};
     // The Plot window's diagram commands answer from every window.
-    TPlotCommands plotCommands_{document_.Data()};
-    TPreferencesCommand preferencesCommand_{document_.Data()};
-    TProgramLoadDialogs loadDialogs_{document_.Data()};
+    TPlotCommands plotCommands_{document_.Data(), windowState_};
+    TPreferencesCommand preferencesCommand_{document_.Data(), windowState_};
     TLoadCaseMenuList caseMenu_{document_.Data()};
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
     TMemberCommands memberCommands_{document_.Data()};
-    TDesignMemberCommands designMemberCommands_{document_.Data()};
+    TDesignMemberCommands designMemberCommands_{document_.Data(), windowState_};
     TDesignCommands designCommands_{document_};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};

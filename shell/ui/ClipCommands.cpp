@@ -34,7 +34,7 @@ void TClipCommands::ReapplyClipping() {
     BWThreeDView* current = CurrentView();
     BWThreeDView* frame = ModelView(kFrameWindow);
     if (!current || !current->State() || !frame) return;
-    TClipMasking clip(document_.Model(), document_.ClipMask(), frame->Points(), *this);
+    TClipMasking clip(document_.Model(), windows_.ClipMask(), frame->Points(), *this);
     clip.SetClipMode(clip.ClipMode(), *current->State());
 }
 
@@ -63,8 +63,8 @@ bool TClipCommands::OnCommand(int command) {
     BWThreeDView* frame = ModelView(kFrameWindow);
     if (!current || !current->State() || !frame) return true;
     TViewState& state = *current->State();
-    TClipMasking clip(document_.Model(), document_.ClipMask(), frame->Points(), *this);
-    const int last = document_.ClipMask().lastClipStyle;
+    TClipMasking clip(document_.Model(), windows_.ClipMask(), frame->Points(), *this);
+    const int last = windows_.ClipMask().lastClipStyle;
     const int activeKind = ApplicationViewList().ActiveKind();
     switch (command) {
         case cmd::NoClipping: clip.SetClipMode(kClipOff, state); break;

@@ -9,10 +9,11 @@ namespace bw {
 
 class BWThreeDView;
 class TModelDocument;
+class TWindowState;
 
 class TClipCommands : public TCommandTarget, public TClipWindows {
 public:
-    explicit TClipCommands(TModelDocument& document) : document_(document) {}
+    TClipCommands(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
@@ -34,6 +35,7 @@ private:
     void EditMask(Edit edit);
 
     TModelDocument& document_;
+    TWindowState& windows_;
 };
 
 }  // namespace bw

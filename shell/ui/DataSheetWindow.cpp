@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/strings/StringLists.h"
+#include "plot/WindowState.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "document/CommandRouting.h"
@@ -21,10 +22,11 @@ constexpr int kFillStepItem = 20;
 
 }  // namespace
 
-TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDocument& document, QWidget* parent)
+TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDocument& document,
+                                           const TWindowState& windows, QWidget* parent)
     : TSheetWindowView(kDataWindow, section, document, parent),
       document_(document),
-      context_(document),
+      context_(document, windows.DisplayFlags(), windows.RenderSettings()),
       rowsKey_(document.ShownKey()) {
     context_.SetFrameClipping(FrameWindowClipping);
     document_.Subscribe(*this);

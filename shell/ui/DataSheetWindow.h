@@ -16,12 +16,16 @@
 
 namespace bw {
 
+class TWindowState;
+
 struct TDataSheetEntry;
 
 class TDataSheetWindowView : public TSheetWindowView, private TDocumentListener {
     Q_OBJECT
 public:
-    TDataSheetWindowView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    // The sheets show the labels and sections the model windows show.
+    TDataSheetWindowView(const std::string& section, TModelDocument& document, const TWindowState& windows,
+                         QWidget* parent = nullptr);
     ~TDataSheetWindowView() override;
 
     void UnitsChanged() override { UpdateDataSheetHeaders(); }

@@ -20,7 +20,7 @@ class TSectionComboBox;
 class BWFrameView : public BWThreeDView {
     Q_OBJECT
 public:
-    BWFrameView(const std::string& section, TModelDocument& document, TGeometryCommands& geometry,
+    BWFrameView(const std::string& section, TModelDocument& document, TWindowState& windows, TGeometryCommands& geometry,
                 TGenerateCommands& generate, QWidget* parent = nullptr);
     ~BWFrameView() override;
 

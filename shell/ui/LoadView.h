@@ -10,7 +10,10 @@ namespace bw {
 class BWLoadView : public BWThreeDView {
     Q_OBJECT
 public:
-    BWLoadView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    // The load commands (the program's, with its load dialogs) answer the window's double
+    // clicks and right-button menus.
+    BWLoadView(const std::string& section, TModelDocument& document, TWindowState& windows, TLoadCommands& commands,
+               QWidget* parent = nullptr);
 
     // Caption unless printing, then under the drawing rectangle's clip the structure, the
     // joint axes, the loads, the overlays and the selection.
@@ -28,7 +31,7 @@ protected:
     int ClickAt(int x, int y, int keyFlags, bool doubleClick) override;
 
 private:
-    TLoadCommands commands_;
+    TLoadCommands& commands_;
 };
 
 }  // namespace bw

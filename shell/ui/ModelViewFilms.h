@@ -9,13 +9,15 @@
 
 namespace bw {
 
+class TWindowState;
+
 class BWThreeDView;
 class TMovie;
 struct TFilmWindow;
 
 class TModelViewFilms {
 public:
-    TModelViewFilms(BWThreeDView& view, TModelDocument& document);
+    TModelViewFilms(BWThreeDView& view, TModelDocument& document, TWindowState& windows);
 
     // The dialog, then the view's film of the kind it chose.
     void FromDialog();
@@ -37,6 +39,7 @@ private:
 
     BWThreeDView& view_;
     TModelDocument& document_;
+    TWindowState& windows_;
     const TMovie* film_ = nullptr;
 };
 

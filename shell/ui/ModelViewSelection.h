@@ -13,6 +13,8 @@
 
 namespace bw {
 
+class TWindowState;
+
 class BWThreeDView;
 struct TCommandUI;
 
@@ -27,7 +29,7 @@ struct TModelViewWindow {
 
 class TModelViewSelection {
 public:
-    TModelViewSelection(BWThreeDView& view, TModelDocument& document);
+    TModelViewSelection(BWThreeDView& view, TModelDocument& document, TWindowState& windows);
 
     // Selects what lies under the point; with `track` the press may drag a rectangle or
     // a line that selects what it catches. One undo step.
@@ -69,6 +71,7 @@ private:
 
     BWThreeDView& view_;
     TModelDocument& document_;
+    TWindowState& windows_;
     TWindowSelection highlights_;
     TSelectByDialog selectByDialog_;
     std::function<bool(int rule)> offered_;

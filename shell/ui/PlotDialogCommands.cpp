@@ -5,6 +5,7 @@
 #include "plot/PlotDialog.h"
 #include "plot/PlotState.h"
 #include "plot/PlotWindowDrawing.h"
+#include "plot/WindowState.h"
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"
 #include "commands/plot/PlotCommands.h"
@@ -12,12 +13,12 @@
 namespace bw {
 
 bool TPlotDialogCommands::DiagramKindShown() const {
-    const int kind = document_.PlotState().ShownDiagramKind;
+    const int kind = windows_.PlotState().ShownDiagramKind;
     return kind >= 1 && kind <= kDiagramTypeCount;
 }
 
 bool TPlotDialogCommands::Run(int command) {
-    TPlotState& plot = document_.PlotState();
+    TPlotState& plot = windows_.PlotState();
     bool changed = false;
     switch (command) {
         case cmd::ViewPlot: {

@@ -9,12 +9,13 @@ namespace bw {
 
 class TModelDocument;
 class TOverlayValueSource;
+class TWindowState;
 
 class TPlotDialogCommands {
 public:
     // `overlaySource` is the plot window's, installed with a new overlay.
-    TPlotDialogCommands(TModelDocument& document, TOverlayValueSource& overlaySource)
-        : document_(document), overlaySource_(overlaySource) {}
+    TPlotDialogCommands(TModelDocument& document, TWindowState& windows, TOverlayValueSource& overlaySource)
+        : document_(document), windows_(windows), overlaySource_(overlaySource) {}
 
     // False when the command is none of these.
     bool Run(int command);
@@ -24,6 +25,7 @@ private:
     bool DiagramKindShown() const;
 
     TModelDocument& document_;
+    TWindowState& windows_;
     TOverlayValueSource& overlaySource_;
 };
 

@@ -21,7 +21,7 @@ struct TPlotDrawing;
 class BWPlotView : public BWThreeDView {
     Q_OBJECT
 public:
-    BWPlotView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    BWPlotView(const std::string& section, TModelDocument& document, TWindowState& windows, QWidget* parent = nullptr);
 
     void DrawModel(TDrawTarget& target) override;
     // The deflected solids of the shown case, as the window renders them.

@@ -3,6 +3,7 @@
 #include "graphics/ViewState.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "plot/PlotState.h"
+#include "plot/WindowState.h"
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"
 #include "shell/ui/ModelView.h"
@@ -24,8 +25,8 @@ TDrawingPreferences TPreferencesCommand::Current() const {
     p.momentArcs = display.momentArcs != 0 ? 1 : 0;
     p.tensionFace = display.tensionFace != 0 ? 1 : 0;
     p.tensionPositive = display.tensionPositive != 0 ? 1 : 0;
-    p.diagramFill = document_.PlotState().DiagramFill != 0 ? 1 : 0;
-    p.memberPoints = document_.MemberStations().StationCount;
+    p.diagramFill = windows_.PlotState().DiagramFill != 0 ? 1 : 0;
+    p.memberPoints = windows_.MemberStations().StationCount;
     if (const BWThreeDView* frame = ModelWindowView(kFrameWindow)) {
         p.tips = frame->ToolTipsEnabled();
         p.perspective = frame->State() && frame->State()->Angles().perspective != 0;
@@ -38,11 +39,11 @@ void TPreferencesCommand::Apply(const TDrawingPreferences& before, const TDrawin
     display.momentArcs = after.momentArcs;
     display.tensionFace = after.tensionFace;
     display.tensionPositive = after.tensionPositive;
-    TPlotState& plot = document_.PlotState();
+    TPlotState& plot = windows_.PlotState();
     plot.DiagramFill = after.diagramFill;
     FreeChangedPreferencePictures(plot, before, after);
     if (after.memberPoints != before.memberPoints) {
-        document_.MemberStations().Resize(after.memberPoints);
+        windows_.MemberStations().Resize(after.memberPoints);
         document_.RefreshResultWindows();
     }
     for (int kind : kModelWindows) {

@@ -8,10 +8,11 @@
 namespace bw {
 
 class TModelDocument;
+class TWindowState;
 
 class TPreferencesCommand : public TCommandTarget {
 public:
-    explicit TPreferencesCommand(TModelDocument& document) : document_(document) {}
+    TPreferencesCommand(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
@@ -23,6 +24,7 @@ public:
 
 private:
     TModelDocument& document_;
+    TWindowState& windows_;
 };
 
 }  // namespace bw

@@ -12,6 +12,8 @@
 
 namespace bw {
 
+class TWindowState;
+
 class TMenuManager;
 
 // The hidden mode's Member Capacity item goes after Design Efficiency; false when no menu
@@ -21,7 +23,9 @@ bool AddMemberCapacityMenuItem(TMenuManager& menus);
 class TResultWindowView : public TSheetWindowView, private TDocumentListener {
     Q_OBJECT
 public:
-    TResultWindowView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    // The member details sheet shows the window state's stations.
+    TResultWindowView(const std::string& section, TModelDocument& document, TWindowState& windows,
+                      QWidget* parent = nullptr);
     ~TResultWindowView() override;
 
     // The caption strip of the current sheet.

@@ -73,26 +73,6 @@ TEST_F(FrameModelDocument, SaveAsksForANameOnceAndOpenBringsTheModelBack) {
     EXPECT_EQ(doc.Data().Extents()[3], 6.0);
 }
 
-// A model opened with its results colours its overlay from the results it brought.
-TEST_F(FrameModelDocument, AModelOpenedWithResultsBringsItsOverlayRanges) {
-    constexpr int kMz = 6, kLargestMoment = 1;
-    BuildModel();
-    TResultsStore& results = doc.Data().Results();
-    ASSERT_EQ(results.AllocateFamily(ResultFamily::Static, 1, 2, 1), 0);
-    results.SetFamilyPresent(ResultFamily::Static, 1);
-    results.SetMaximum(ResultFamily::Static, kLargestMoment, 12.5);
-    const std::string path = dir.File("beam.bwd");
-    dialogs.QueueChoice(path);
-    bool cancelled = false;
-    ASSERT_EQ(doc.SaveFrameAs(false, cancelled), 1);
-
-    doc.NewModel();
-    doc.Data().PlotState().OverlayRange[kMz] = 0.0;
-    ASSERT_EQ(doc.ChooseFileAndRead(path, false), 1);
-    ASSERT_TRUE(doc.Data().Results().ResultsUsable({0, 0, 1}));
-    EXPECT_FLOAT_EQ(doc.Data().PlotState().OverlayRange[kMz], 12.5);
-}
-
 TEST_F(FrameModelDocument, SavingWithoutStaticResultsMakesTheSelfWeightLoadsAgain) {
     BuildModel();
     TFrameModel& model = doc.Data().Model();

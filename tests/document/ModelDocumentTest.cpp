@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "core/units/DisplayFormat.h"
-#include "graphics/DrawScopes.h"
-#include "graphics/RecordingContext.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "resources/StringIds.h"
@@ -143,77 +141,6 @@ TEST_F(ModelDocumentTest, DiscardingResultsIsHeardWithTheFamiliesThatWent) {
     EXPECT_FALSE(heard.changes[1].discarded.Any());
 }
 
-// The overlay's colour ranges start from the analysis maxima of the shown case's family
-// (moments the largest moment, combined stresses bending plus axial stress), at new
-// results and whenever the shown case is of another family; a range the user typed stays
-// while the case changes within the family, the nonlinear view of a static case included.
-TEST_F(ModelDocumentTest, OverlayRangesFollowTheShownFamilyAtResultsEvents) {
-    constexpr int kMz = 6, kCombinedTop = 15, kDisplacementX = 19;
-    TResultsStore& results = document.Results();
-    for (const int family : {ResultFamily::Static, ResultFamily::Nonlinear, ResultFamily::Modes,
-                             ResultFamily::TimeHistory}) {
-        ASSERT_EQ(results.AllocateFamily(family, 2, 0, 0), 0);
-        results.SetFamilyPresent(family, 1);
-    }
-    results.SetMaximum(ResultFamily::Static, 1, 50.0);
-    results.SetMaximum(ResultFamily::Static, 6, 7.0);
-    results.SetMaximum(ResultFamily::Static, 8, 3.0);
-    results.SetMaximum(ResultFamily::Nonlinear, 1, 99.0);
-    results.SetMaximum(ResultFamily::Modes, 1, 2.0);
-    results.SetMaximum(ResultFamily::TimeHistory, 1, 4.0);
-    TOverlayRanges& ranges = document.PlotState().OverlayRange;
-    ranges[kDisplacementX] = 0.25;
-    EXPECT_EQ(ranges[kMz], 0.0) << "nothing before the results are heard";
-
-    document.BeginUndoStep();
-    document.MarkChanged(Change::ResultsNew);
-    document.EndUndoStep();
-    EXPECT_EQ(ranges[kMz], 50.0);
-    EXPECT_EQ(ranges[kCombinedTop], 10.0);
-    EXPECT_EQ(ranges[kDisplacementX], 0.25) << "displacements keep theirs";
-
-    const struct {
-        ResultKey key;
-        double mz;
-    } shown[] = {
-        {{0, 0, 2}, 80.0},  // the typed range stays within the family
-        {{0, 1, 2}, 80.0},  // a nonlinear result reads the static maxima
-        {{1, 0, 1}, 2.0},
-        {{0, 0, 1}, 50.0},
-        {{2, 0, 1}, 4.0},
-        {{2, 0, 2}, 4.0},   // another time-history case brings its own maxima
-    };
-    for (const auto& s : shown) {
-        ranges[kMz] = 80.0;
-        document.SetCurrentResultKey(s.key, false);
-        EXPECT_EQ(ranges[kMz], s.mz) << s.key.kind << " " << s.key.subKind << " " << s.key.index;
-    }
-
-    // A case without results leaves the ranges as they were.
-    results.FreeFamily(ResultFamily::Modes);
-    ranges[kMz] = 80.0;
-    document.SetCurrentResultKey({1, 0, 1}, false);
-    document.BeginUndoStep();
-    document.MarkChanged(Change::ResultsNew);
-    document.EndUndoStep();
-    EXPECT_EQ(ranges[kMz], 80.0);
-}
-
-TEST_F(ModelDocumentTest, ResultsThatGoOrComeMakeTheJointHistoryReadAgain) {
-    TJointHistoryGraph& history = document.PlotState().JointHistory;
-    TRecordingContext dc;
-    const TJointHistorySources sources;
-    for (const uint32_t change : {Change::ResultsDiscarded, Change::ResultsNew}) {
-        {
-            const TDrawScope pass(&dc);
-            history.Draw(dc, JointHistoryKind::StepDisplacements, 1, 1, {0, 0, 300, 200}, sources);
-        }
-        ASSERT_EQ(history.CachedKind(), JointHistoryKind::StepDisplacements);
-        document.MarkChanged(change);
-        EXPECT_EQ(history.CachedKind(), JointHistoryKind::None) << change;
-    }
-}
-
 TEST_F(ModelDocumentTest, AChangeOutsideAStepIsCaughtAndStillHeard) {
     document.MarkChanged(Change::Loads);
     EXPECT_EQ(document.ChangesOutsideSteps(), 1);
@@ -266,19 +193,13 @@ TEST_F(ModelDocumentTest, ANewModelIsOneChangeWithTheTenMetreBoxAndOneCase) {
     ASSERT_TRUE(document.Model().AddJoint({0, 0, 0}));
     document.Request().AnalysisTypeChosen = 1;
     document.Request().ModeCount = 4;
-    document.MemberStations().StationCount = 3;
-    document.PlotSelection() = {-1, 1};
     heard.changes.clear();
-    document.ResetForNewModel();
-    EXPECT_EQ(document.PlotSelection().DesignEntry, 0) << "the picks named the old model";
+    document.ClearModelState();
     EXPECT_EQ(document.Model().Joints.Count(), 0);
     EXPECT_EQ(document.Model().LoadCases.Count(), 1);
     EXPECT_EQ(document.Extents(), kEmptyModelBox);
     EXPECT_EQ(document.Request().AnalysisTypeChosen, 0);
     EXPECT_EQ(document.Request().ModeCount, 4) << "the number of modes is the user's choice";
-    EXPECT_EQ(document.MemberStations().StationCount, kDefaultStationCount);
-    EXPECT_EQ(document.PlotRefresh().At(7, 5), 1);
-    EXPECT_EQ(document.PlotRefresh().At(7, 2), 0);
     ASSERT_EQ(heard.changes.size(), 1u);
     EXPECT_TRUE(heard.changes[0].Has(Change::NewModel));
 }
@@ -414,36 +335,6 @@ TEST_F(DiscardResultsTest, TheShownKeyLeavesAModeThatIsGone) {
     document.ShownKey() = {1, 0, 2};
     document.DiscardResults(1, 0);
     EXPECT_EQ(document.ShownKey(), (ResultKey{2, 0, 1}));
-}
-
-TEST_F(DiscardResultsTest, DiscardingDropsThePlotPicksOnlyWhenSomethingWent) {
-    document.PlotSelection() = {-1, 2};
-    document.DiscardResults(2, 0);
-    EXPECT_EQ(document.PlotSelection().DesignEntry, -1) << "nothing was there to discard";
-    Present(kStaticBit);
-    document.DiscardResults(0, 0);
-    EXPECT_EQ(document.PlotSelection().DesignEntry, 0);
-    EXPECT_EQ(document.PlotSelection().Joint, 0);
-}
-
-TEST_F(DiscardResultsTest, RefreshingPlacesTheStationsAlongThePickedMember) {
-    Present(kStaticBit);
-    document.MemberStations().Resize(9);
-    document.PlotSelection().DesignEntry = -1;
-    heard.changes.clear();
-    document.RefreshResultWindows();
-    ASSERT_EQ(heard.changes.size(), 1u);
-    EXPECT_TRUE(heard.changes[0].Has(Change::MemberDetails));
-    EXPECT_TRUE(heard.changes[0].memberDetailsNewCase) << "another entry: the sheet drops its sort";
-    EXPECT_FALSE(heard.changes[0].Has(Change::ModelData)) << "no edit";
-    TMemberStationTable& stations = document.MemberStations();
-    for (int i = 1; i <= 9; ++i) {
-        EXPECT_FLOAT_EQ(stations.Positions()[i - 1], 0.125f * (i - 1)) << i;
-        EXPECT_FLOAT_EQ(stations.Distances()[i - 1], 1.0f * (i - 1)) << i;  // along 8 m
-    }
-
-    document.RefreshResultWindows();
-    EXPECT_FALSE(heard.changes.back().memberDetailsNewCase);
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ protected:
     test::HeadlessPlatform platform;
     TBWDocument doc;
     TModelDocument& data = doc.Data();
-    TSheetEditDocument context{data};
+    TDisplayFlags flags;
+    TRenderSettingsSet render;
+    TSheetEditDocument context{data, flags, render};
     test::HeardChanges heard;
     TGridCore grid;
     std::unique_ptr<TSheetTable> table;

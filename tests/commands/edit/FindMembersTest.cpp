@@ -12,7 +12,10 @@
 #include "mechanics/results/ResultQuantities.h"
 #include "design/DesignCode.h"
 #include "model/design/DesignData.h"
+#include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
+#include "results/ResultsStore.h"
+#include "views/ViewList.h"
 #include "tests/commands/DocumentCommandsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
 
@@ -92,17 +95,39 @@ TEST_F(FindMembersTest, FoundMembersReplaceTheSelection) {
     EXPECT_TRUE(Frame().IsJointInSet(4, kFrameSet));
 }
 
-TEST_F(FindMembersTest, TheCommandIsTheDocumentsFindHook) {
-    ASSERT_TRUE(document.FindMembersDialog());
+// Edit > Find is the active model window's, offered while static results are held; the
+// members found become that window's selection, and the old selection goes even when
+// nothing is found.
+TEST_F(FindMembersTest, FindIsTheActiveModelWindowsWhileStaticResultsAreHeld) {
+    const auto enabled = [this] {
+        TCommandUI ui;
+        EXPECT_TRUE(command.OnUpdateCommand(cmd::EditFind, ui));
+        return ui.enabled;
+    };
+    ApplicationViewList().SetActiveKind(kDataWindow);
+    TCommandUI ui;
+    EXPECT_FALSE(command.OnUpdateCommand(cmd::EditFind, ui)) << "not the sheets'";
+    EXPECT_FALSE(command.OnCommand(cmd::EditFind));
+
+    ApplicationViewList().SetActiveKind(kPlotWindow);
+    EXPECT_FALSE(enabled()) << "no static results";
+    EXPECT_TRUE(command.OnCommand(cmd::EditFind)) << "taken, and nothing run";
+
+    ASSERT_EQ(document.Results().AllocateFamily(ResultFamily::Static, 1, 4, 3), 0);
+    document.Results().SetFamilyPresent(ResultFamily::Static, 1);
+    EXPECT_TRUE(enabled());
     Frame().AddMemberToSet(2, kFrameSet);
+    Frame().AddMemberToSet(2, kPlotWindow);
     listener.kinds.clear();
-    // No results: nothing reaches the default 2.5e8, yet the old selection goes.
+    // All results zero: nothing reaches the default 2.5e8.
     Answer();
-    document.FindMembersDialog()(kFrameSet);
-    EXPECT_EQ(Frame().Members.SetCounts[0], 0);
-    EXPECT_EQ(Frame().Joints.SetCounts[0], 0);
+    EXPECT_TRUE(command.OnCommand(cmd::EditFind));
+    EXPECT_EQ(Frame().Members.SetCounts[kPlotWindow - 1], 0);
+    EXPECT_EQ(Frame().Joints.SetCounts[kPlotWindow - 1], 0);
+    EXPECT_TRUE(Frame().IsMemberInSet(2, kFrameSet)) << "another window's selection stays";
     EXPECT_TRUE(listener.Heard(Change::Selection));
     EXPECT_FALSE(document.UndoStack().Pending());
+    ApplicationViewList().SetActiveKind(kNoWindow);
 }
 
 TEST_F(FindMembersTest, TheDialogStoresItsChoicesWithThePositiveThreshold) {
@@ -120,7 +145,7 @@ TEST_F(FindMembersTest, TheDialogStoresItsChoicesWithThePositiveThreshold) {
         d.UserSetText(Threshold, "-5");
         d.UserOk();
     });
-    document.FindMembersDialog()(kFrameSet);
+    command.FindMembers(kFrameSet);
     const TFindSettings& s = command.Settings();
     EXPECT_EQ(s.quantityCode, 1);
     EXPECT_EQ(s.maxMode, 3);
@@ -136,7 +161,7 @@ TEST_F(FindMembersTest, TheDialogStoresItsChoicesWithThePositiveThreshold) {
         EXPECT_EQ(d.Item(Threshold).GetText(), FormatResultValue(1, ResultValueFromUser(1, 5.0), kNumbers));
         d.UserCancel();
     });
-    document.FindMembersDialog()(kFrameSet);
+    command.FindMembers(kFrameSet);
 }
 
 TEST_F(FindMembersTest, CancelAndAThresholdThatIsNoNumberChangeNothing) {
@@ -148,7 +173,7 @@ TEST_F(FindMembersTest, CancelAndAThresholdThatIsNoNumberChangeNothing) {
         d.UserClick(dlg::FindMembers::Less);
         d.UserCancel();
     });
-    document.FindMembersDialog()(kFrameSet);
+    command.FindMembers(kFrameSet);
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(command.Settings().comparison, 1);
     EXPECT_TRUE(Frame().IsMemberInSet(2, kFrameSet));
@@ -211,7 +236,7 @@ TEST_F(FindEntriesTest, TheListOffersTheCodesKindsInPercent) {
         d.UserSetText(Threshold, "-90");
         d.UserOk();
     });
-    document.FindMembersDialog()(kFrameSet);
+    command.FindMembers(kFrameSet);
     EXPECT_EQ(command.Settings().quantityCode, kFirstCheckKindCode);
     EXPECT_DOUBLE_EQ(command.Settings().threshold, 90.0) << "a percent as typed, made positive";
     EXPECT_TRUE(Frame().IsMemberInSet(1, kFrameSet));
@@ -225,7 +250,7 @@ TEST_F(FindEntriesTest, TheListOffersTheCodesKindsInPercent) {
         EXPECT_EQ(d.Item(Unit).GetText(), "%");
         d.UserCancel();
     });
-    document.FindMembersDialog()(kFrameSet);
+    command.FindMembers(kFrameSet);
 }
 
 }  // namespace

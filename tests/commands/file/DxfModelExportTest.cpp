@@ -42,7 +42,7 @@ protected:
         sections.GetGroup(frame).Section(1).name = "Beam";
         model.Members.At(1).Section = {frame, 1};
         model.Members.At(2).Section = {frame, 1};
-        doc.Data().DisplayFlags().sectionNames = 1;
+        windows.DisplayFlags().sectionNames = 1;
         front.SetProjection(kFrontView);
         top.SetProjection(kTopView);
         threeD.SetProjection(k3DView);
@@ -58,7 +58,7 @@ protected:
 
     // What ezdxf reads of the written file, one entity a line.
     std::string Export(int is3D, const TDxfModelWindow& window) {
-        EXPECT_EQ(WriteDxfModel(path, is3D, window, doc.Data()), 1);
+        EXPECT_EQ(WriteDxfModel(path, is3D, window, doc.Data(), windows), 1);
         int status = -1;
         const std::string out = test::RunCommand(std::string(kPython) + " " + script + " " + path + " 2>&1", status);
         EXPECT_EQ(status, 0) << out;
@@ -116,7 +116,7 @@ TEST_F(DxfModelExport, ThreeDKeepsTheModelsAxesWhateverTheWindowShows) {
 }
 
 TEST_F(DxfModelExport, HiddenSectionNamesWriteNoText) {
-    doc.Data().DisplayFlags().sectionNames = 0;
+    windows.DisplayFlags().sectionNames = 0;
     const std::string read = Export(0, {kFrameWindow, &front, {}});
     EXPECT_EQ(Count(read, "TEXT"), 0) << read;
     EXPECT_EQ(Count(read, "LINE"), 5) << read;
@@ -132,7 +132,7 @@ TEST_F(DxfModelExport, OnlyARenderedThreeDWindowInAThreeDExportWritesFacesInPlac
         out.ExportFace({TPoint3D{0, 0, 1}, TPoint3D{1, 0, 1}, TPoint3D{1, 1, 1}, TPoint3D{0, 1, 1}});
         return true;
     };
-    doc.Data().RenderSettings().Of(kPlotWindow).RenderMembers = 1;
+    windows.RenderSettings().Of(kPlotWindow).RenderMembers = 1;
     struct Case {
         const char* what;
         int is3D;

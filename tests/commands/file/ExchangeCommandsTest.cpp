@@ -10,6 +10,7 @@
 #include "resources/dialogs/DialogIds.h"
 #include "document/BWDocument.h"
 #include "commands/file/ExchangeCommands.h"
+#include "plot/WindowState.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -24,7 +25,8 @@ protected:
     test::FakeModelIO io;
     plat::HeadlessFileDialogs dialogs;
     TBWDocument doc;
-    TExchangeCommands exchange{doc};
+    TWindowState windows{doc.Data()};
+    TExchangeCommands exchange{doc, windows};
 
 private:
     plat::ScopedService<plat::FileDialogs> dialogsScope_;

@@ -8,6 +8,7 @@
 #include "platform/HeadlessFileDialogs.h"
 #include "document/BWDocument.h"
 #include "commands/file/ExchangeCommands.h"
+#include "plot/WindowState.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -30,7 +31,8 @@ protected:
     TempDir dir;
     plat::HeadlessFileDialogs dialogs;
     TBWDocument doc;
-    TExchangeCommands exchange{doc};
+    TWindowState windows{doc.Data()};
+    TExchangeCommands exchange{doc, windows};
 
 private:
     plat::ScopedService<plat::FileDialogs> dialogsScope_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/frame/DesignMemberCommands.h"
+#include "plot/WindowState.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/DocumentCommandsFixture.h"
 
@@ -33,7 +34,8 @@ protected:
         return ui.enabled;
     }
 
-    TDesignMemberCommands commands{document};
+    TWindowState windows{document};
+    TDesignMemberCommands commands{document, windows};
 };
 
 TEST_F(DesignMemberCommands, GroupNeedsTwoSelectedMembersUngroupOne) {
@@ -78,7 +80,7 @@ TEST_F(DesignMemberCommands, ARefusalShowsItsMessageAndLeavesTheHistory) {
 }
 
 TEST_F(DesignMemberCommands, ThePlotWindowsPickFollowsItsMemberIntoTheNewEntry) {
-    int32_t& picked = document.PlotState().Picked.DesignEntry;
+    int32_t& picked = windows.PlotSelection().DesignEntry;
     picked = -2;  // member 2 on its own
     Select({1, 2});
     ASSERT_TRUE(commands.Run(cmd::GroupMembers));

@@ -40,7 +40,7 @@ TEST_F(GenerateCommandsTest, EachGeneratorIsOneNamedStep) {
         {cmd::GenerateArc, "Generate Arc", 7, 6},
     };
     for (const Case& c : cases) {
-        document.ResetForNewModel();
+        document.ClearModelState();
         listener.kinds.clear();
         Answer();
         ASSERT_TRUE(commands.OnCommand(c.command));

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(AboutDialogTest, ANewModelHasOneStaticCaseAndNothingElse) {
-    document.ResetForNewModel();
+    document.ClearModelState();
     std::map<int, std::string> shown = Shown();
     using namespace dlg::About;
     EXPECT_EQ(shown[0], "About Braceworks");
@@ -48,7 +48,7 @@ TEST_F(AboutDialogTest, ANewModelHasOneStaticCaseAndNothingElse) {
 }
 
 TEST_F(AboutDialogTest, CountsFollowUnsavedEdits) {
-    document.ResetForNewModel();
+    document.ClearModelState();
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
     ASSERT_EQ(Frame().LoadCases.Case(1).AddJointLoad(2, -1.0, 2), 0);

@@ -6,6 +6,7 @@
 
 #include "core/strings/StringLists.h"
 #include "commands/load/ProgramLoadDialogs.h"
+#include "plot/WindowState.h"
 #include "model/loads/LoadCases.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "sections/SectionLibrary.h"
@@ -41,7 +42,6 @@ protected:
         EXPECT_TRUE(m.AddMember(1, 2));
         EXPECT_TRUE(m.AddMember(2, 3));
         for (int k = 1; k <= 2; ++k) m.SetMemberSection(sections, k, {1, 1}, false);
-        document.SetLoadDialogs(&dialogs);
         document.Subscribe(spy);
     }
     ~CaseTest() override { document.Unsubscribe(spy); }
@@ -71,8 +71,9 @@ protected:
     TModelDocument document;
     ChangeSpy spy;
     int history = 0;  // the undo history's length a cancelled command leaves
-    TProgramLoadDialogs dialogs{document};
-    TLoadCommands commands{document};
+    TWindowState windows{document};
+    TProgramLoadDialogs dialogs{document, windows};
+    TLoadCommands commands{document, &dialogs};
 };
 
 }  // namespace bw::test

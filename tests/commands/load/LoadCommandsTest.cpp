@@ -53,7 +53,6 @@ protected:
         EXPECT_TRUE(model.AddMember(2, 3));
         model.LoadCases.RemoveAllCases();
         AddStatic(CaseType::Ordinary, "Dead");
-        document.SetLoadDialogs(&dialogs);
     }
     TFrameModel& Model() { return document.Model(); }
     // The name of the step the last command opened.
@@ -79,7 +78,7 @@ protected:
     test::HeadlessPlatform platform;
     TModelDocument document;
     RecordingDialogs dialogs;
-    TLoadCommands commands{document};
+    TLoadCommands commands{document, &dialogs};
 };
 
 TEST_F(LoadCommandsTest, TheCaptionNamesTheCaseShownAndNothingForACaseThatIsGone) {
@@ -168,11 +167,11 @@ TEST_F(LoadCommandsTest, LoadCommandsNeedTheirSelectionCaseAndDialogs) {
     EXPECT_TRUE(Enabled(cmd::LoadProperties));
     EXPECT_FALSE(Enabled(cmd::MemberSelfWeight)) << "only on the self-weight case";
     EXPECT_FALSE(Enabled(cmd::DynamicLoad));
-    document.SetLoadDialogs(nullptr);
-    EXPECT_FALSE(Enabled(cmd::GlobalJointLoad)) << "no dialog installed";
+    commands.SetDialogs(nullptr);
+    EXPECT_FALSE(Enabled(cmd::GlobalJointLoad)) << "no dialogs handed in";
     EXPECT_TRUE(Enabled(cmd::UnloadJoint)) << "unloading needs no dialog";
     EXPECT_TRUE(Enabled(cmd::UnloadMember));
-    document.SetLoadDialogs(&dialogs);
+    commands.SetDialogs(&dialogs);
 
     AddTimeHistory(TimeHistoryKind::Dynamic, "Shaker");
     document.ShownKey() = {2, 0, 1};

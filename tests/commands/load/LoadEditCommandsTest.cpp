@@ -22,7 +22,8 @@ namespace {
 // The load side of the program's dialogs; the case side is not asked here.
 class LoadSide : public TLoadDialogs {
 public:
-    explicit LoadSide(TModelDocument& document) : loads(document) {}
+    LoadSide(TModelDocument& document, const TDisplayFlags& flags, const TRenderSettingsSet& render)
+        : loads(document, flags, render) {}
     bool RunLoadDialog(int command) override { return loads.RunLoadDialog(command); }
     TCaseDialogChanges EditCase(const ResultKey&) override { return {}; }
     TCaseDialogChanges DeleteCase() override { return {}; }
@@ -37,14 +38,13 @@ protected:
     void SetUp() override {
         LoadDialogsTest::SetUp();
         SelectMember(AddMember(0, 4));
-        document.SetLoadDialogs(&side);
         ModelBuilt();
     }
     int LoadCount() { return Case().JointLoads.Count() + Case().MemberLoads.Count() + Case().ThermalLoads.Count(); }
 
     const TModelUndoStack& Undo() const { return document.UndoStack(); }
-    LoadSide side{document};
-    TLoadCommands commands{document};
+    LoadSide side{document, displayFlags, renderSettings};
+    TLoadCommands commands{document, &side};
 };
 
 TEST_F(LoadEditCommands, EachCommandIsOneNamedStepKeptOnOkAndDroppedOnCancel) {

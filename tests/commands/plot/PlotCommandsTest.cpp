@@ -15,6 +15,7 @@
 #include "plot/PlotViewModes.h"
 #include "commands/plot/EfficiencyCommands.h"
 #include "commands/plot/PlotCommands.h"
+#include "plot/WindowState.h"
 #include "tests/document/DocumentRecorders.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/TestSupport.h"
@@ -41,7 +42,8 @@ protected:
 
     test::HeadlessPlatform platform;
     TModelDocument document;
-    TPlotCommands commands{document};
+    TWindowState windows{document};
+    TPlotCommands commands{document, windows};
     test::ChangeSpy spy;
 };
 
@@ -73,7 +75,7 @@ TEST_F(PlotCommandsTest, EnabledWithAnyFamilysResultsAndCheckedWhileShown) {
         EXPECT_TRUE(Update(cmd::PlotMomentZ).enabled) << family;
     }
     EXPECT_TRUE(commands.OnCommand(cmd::PlotShearY));
-    EXPECT_EQ(document.PlotState().ShownDiagramKind, 3);
+    EXPECT_EQ(windows.PlotState().ShownDiagramKind, 3);
     for (int kind = 1; kind <= kDiagramTypeCount; ++kind)
         EXPECT_EQ(Update(CommandOfDiagramKind(kind)).checked, kind == 3) << kind;
     EXPECT_TRUE(spy.last.Has(Change::PlotDisplay));
@@ -83,21 +85,21 @@ TEST_F(PlotCommandsTest, EnabledWithAnyFamilysResultsAndCheckedWhileShown) {
 
 TEST_F(PlotCommandsTest, ChoosingADiagramEndsTheEfficiencyPlot) {
     AddResults(ResultFamily::Static);
-    document.PlotState().ShownDiagramKind = -1;
-    document.PlotState().ShownEfficiencyKind = 0;
+    windows.PlotState().ShownDiagramKind = -1;
+    windows.PlotState().ShownEfficiencyKind = 0;
     commands.OnCommand(cmd::PlotDeflection);
-    EXPECT_EQ(document.PlotState().ShownDiagramKind, kDeflectionDiagram);
-    EXPECT_EQ(document.PlotState().ShownEfficiencyKind, -1);
+    EXPECT_EQ(windows.PlotState().ShownDiagramKind, kDeflectionDiagram);
+    EXPECT_EQ(windows.PlotState().ShownEfficiencyKind, -1);
 }
 
 TEST_F(PlotCommandsTest, ShiftOnTheShownKindTogglesLabelsControlTogglesItsComponent) {
     AddResults(ResultFamily::Static);
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = windows.PlotState();
     plot.ShownDiagramKind = 1;
-    const int labels = document.DisplayFlags().plotValues;
+    const int labels = windows.DisplayFlags().plotValues;
     platform.keys.Press(plat::Key::Shift);
     commands.OnCommand(cmd::PlotMomentZ);
-    EXPECT_EQ(document.DisplayFlags().plotValues, labels == 0 ? 1 : 0);
+    EXPECT_EQ(windows.DisplayFlags().plotValues, labels == 0 ? 1 : 0);
     EXPECT_EQ(plot.ShownDiagramKind, 1);
     commands.OnCommand(cmd::PlotShearY);
     EXPECT_EQ(plot.ShownDiagramKind, 3) << "Shift on another kind just shows it";
@@ -116,9 +118,9 @@ TEST_F(PlotCommandsTest, ShiftOnTheShownKindTogglesLabelsControlTogglesItsCompon
 }
 
 TEST_F(PlotCommandsTest, WithoutResultsACommandChangesNothing) {
-    document.PlotState().ShownDiagramKind = 1;
+    windows.PlotState().ShownDiagramKind = 1;
     EXPECT_TRUE(commands.OnCommand(cmd::PlotAxial)) << "handled, as a disabled item";
-    EXPECT_EQ(document.PlotState().ShownDiagramKind, 1);
+    EXPECT_EQ(windows.PlotState().ShownDiagramKind, 1);
 }
 
 // The efficiency plot's commands: "&Overall" and one per check kind of the current code,
@@ -131,7 +133,7 @@ protected:
         EXPECT_TRUE(menu.OnUpdateCommand(command, ui)) << command;
         return ui;
     }
-    TCommandRangeMenu menu{document};
+    TCommandRangeMenu menu{document, windows};
 };
 
 TEST_F(EfficiencyCommandsTest, TheKindsFollowTheDesignCode) {
@@ -162,15 +164,15 @@ TEST_F(EfficiencyCommandsTest, OfferedWithStaticResultsAndCheckedWhileShown) {
     EXPECT_FALSE(UpdateKind(cmd::PlotOverallEfficiency).enabled) << "mode shapes are not checked";
     EXPECT_FALSE(UpdateKind(37001).enabled);
     EXPECT_TRUE(menu.OnCommand(cmd::PlotOverallEfficiency));
-    EXPECT_EQ(document.PlotState().ShownEfficiencyKind, -1) << "refused without static results";
+    EXPECT_EQ(windows.PlotState().ShownEfficiencyKind, -1) << "refused without static results";
 
     AddResults(ResultFamily::Static);
     EXPECT_TRUE(UpdateKind(cmd::PlotOverallEfficiency).enabled);
     EXPECT_TRUE(UpdateKind(37012).enabled);
     EXPECT_FALSE(UpdateKind(37013).enabled) << "ASD has 12 kinds";
-    OpenJointView(document.PlotState(), 1);
+    OpenJointView(windows.PlotState(), 1);
     EXPECT_TRUE(menu.OnCommand(37007));
-    const TPlotState& plot = document.PlotState();
+    const TPlotState& plot = windows.PlotState();
     EXPECT_EQ(plot.ShownEfficiencyKind, 7);
     EXPECT_EQ(plot.ShownDiagramKind, -1);
     EXPECT_EQ(plot.ViewMode, PlotViewMode::Structure);
@@ -179,7 +181,7 @@ TEST_F(EfficiencyCommandsTest, OfferedWithStaticResultsAndCheckedWhileShown) {
     EXPECT_FALSE(UpdateKind(37001).checked);
     EXPECT_FALSE(UpdateKind(cmd::PlotOverallEfficiency).checked);
     EXPECT_FALSE(Update(cmd::PlotMomentZ).checked) << "no diagram is shown";
-    EXPECT_FALSE(SelectEfficiencyKind(document, 13));
+    EXPECT_FALSE(SelectEfficiencyKind(document, windows, 13));
     EXPECT_EQ(plot.ShownEfficiencyKind, 7) << "a kind the code lacks changes nothing";
 
     EXPECT_TRUE(menu.OnCommand(cmd::PlotOverallEfficiency));

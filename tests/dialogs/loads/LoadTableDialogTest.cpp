@@ -47,7 +47,7 @@ protected:
     }
     static TGridCore& Grid(TDialog& d) { return static_cast<TLoadTableDialog&>(d).Grid(); }
 
-    TSheetEditDocument sheets{document};
+    TSheetEditDocument sheets{document, displayFlags, renderSettings};
 };
 
 TEST_F(LoadTableDialogs, DeletingARowWritesTheRestOntoTheFirstPositionsOfTheObjectsLoads) {

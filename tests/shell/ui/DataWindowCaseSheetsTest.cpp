@@ -8,6 +8,7 @@
 #include "core/units/UnitConversion.h"
 #include "sections/SectionLibrary.h"
 #include "document/BWDocument.h"
+#include "plot/WindowState.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "tables/grid/GridCore.h"
 #include "tests/document/DocumentTestSupport.h"
@@ -32,9 +33,10 @@ TEST(DataWindowSheets, TabsSevenToFourteenFollowTheLoadSheets) {
     std::filesystem::copy_file(std::filesystem::path(BW_EXAMPLES_DIR) / "portal.bwd", dir.path() / "portal.bwd");
     ASSERT_EQ(doc.ChooseFileAndRead(dir.File("portal.bwd"), false), 1);
     TModelDocument& data = doc.Data();
+    TWindowState windows{data};
     test::FakeFrame frame;
     {
-        TDataSheetWindowView view(WindowSettingsSection(kDataWindow), data);
+        TDataSheetWindowView view(WindowSettingsSection(kDataWindow), data, windows);
         view.SetFrame(&frame);
         view.RegisterInViewList();
         view.show();
