@@ -3,7 +3,7 @@
 #include "resources/CommandIds.h"
 #include "dialogs/AddSubstructureDialog.h"
 #include "document/BWDocument.h"
-#include "document/ModelDrawingExport.h"
+#include "commands/file/ModelDrawingExport.h"
 
 namespace bw {
 

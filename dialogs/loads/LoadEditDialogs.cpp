@@ -7,7 +7,7 @@
 #include "dialogs/loads/ThermalLoadDialog.h"
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"
-#include "document/SheetEditDocument.h"
+#include "tables/data/SheetEditDocument.h"
 #include "views/ViewList.h"
 #include "views/ViewPoints.h"
 

@@ -38,7 +38,7 @@
 #include "document/CommandRouting.h"
 #include "document/RecentFileList.h"
 #include "document/BWDocument.h"
-#include "document/CalcDocument.h"
+#include "tables/calc/CalcDocument.h"
 #include "document/DocTemplate.h"
 #include "commands/file/ExchangeCommands.h"
 #include "commands/load/LoadCommands.h"

@@ -11,7 +11,7 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/MemberResultsSource.h"
-#include "document/CalcDocument.h"
+#include "tables/calc/CalcDocument.h"
 #include "results/CalcVariables.h"
 #include "plot/WindowState.h"
 #include "print/ui/PageTitles.h"

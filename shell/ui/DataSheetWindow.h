@@ -10,7 +10,7 @@
 
 #include "mechanics/results/ResultKey.h"
 #include "document/ModelDocument.h"
-#include "document/SheetEditDocument.h"
+#include "tables/data/SheetEditDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tables/grid/GridCommands.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Fakes of the model document I/O and of a child frame, shared by the shell's tests.
+// Fakes of the model document I/O and its listeners, and a settings folder, shared by the
+// document's tests and the windows'.
 #include <filesystem>
 #include <random>
 #include <string>
@@ -9,7 +10,6 @@
 #include "document/MenuItemList.h"
 #include "document/ModelDocument.h"
 #include "document/ModelDocumentIO.h"
-#include "views/ViewSurface.h"
 
 namespace bw::test {
 
@@ -100,21 +100,6 @@ public:
     int tag;
     int current = 0, maxItems = 15;
     std::vector<int> chosen;
-};
-
-class FakeFrame : public TFrameWindow {
-public:
-    void ApplyPlacement(const TLayoutPlacement& p) override {
-        placement = p;
-        ++placed;
-    }
-    TLayoutPlacement CurrentPlacement() const override { return placement; }
-    void ActivateFrame() override { ++activations; }
-    bool IsActiveFrame() const override { return false; }
-    std::string FrameTitle() const override { return "Frame"; }
-
-    TLayoutPlacement placement;
-    int placed = 0, activations = 0;
 };
 
 }  // namespace bw::test

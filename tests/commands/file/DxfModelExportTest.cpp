@@ -10,7 +10,7 @@
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
-#include "document/ModelDrawingExport.h"
+#include "commands/file/ModelDrawingExport.h"
 #include "tests/commands/file/ExportDocumentFixture.h"
 #include "tests/support/DxfProbe.h"
 #include "views/RenderSettings.h"

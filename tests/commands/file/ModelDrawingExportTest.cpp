@@ -10,7 +10,7 @@
 #include "resources/CommandIds.h"
 #include "sections/SectionLibrary.h"
 #include "document/BWDocument.h"
-#include "document/ModelDrawingExport.h"
+#include "commands/file/ModelDrawingExport.h"
 #include "tests/commands/file/ExportDocumentFixture.h"
 #include "tests/support/TestSupport.h"
 #include "views/RenderedMembers.h"

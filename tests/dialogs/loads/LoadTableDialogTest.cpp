@@ -9,7 +9,7 @@
 #include "model/loads/LoadKinds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
-#include "document/SheetEditDocument.h"
+#include "tables/data/SheetEditDocument.h"
 #include "tests/dialogs/loads/LoadDialogsFixture.h"
 
 namespace bw {

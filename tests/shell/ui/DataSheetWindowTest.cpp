@@ -19,6 +19,7 @@
 #include "shell/ui/DataSheets.h"
 #include "tables/grid/GridCore.h"
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/views/FakeFrame.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSections.h"

@@ -12,6 +12,7 @@
 #include "shell/ui/DataSheetWindow.h"
 #include "tables/grid/GridCore.h"
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/views/FakeFrame.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSections.h"
 #include "tests/support/TestSupport.h"

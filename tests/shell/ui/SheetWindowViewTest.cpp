@@ -13,6 +13,7 @@
 #include "document/ModelDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/views/FakeFrame.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "document/CalcDocument.h"
+#include "tables/calc/CalcDocument.h"
 
 #include "core/files/BinaryDataFile.h"
 #include "core/strings/StringLists.h"

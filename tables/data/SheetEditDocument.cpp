@@ -1,4 +1,4 @@
-#include "document/SheetEditDocument.h"
+#include "tables/data/SheetEditDocument.h"
 
 #include "controls/Messages.h"
 #include "core/strings/ErrorMessages.h"

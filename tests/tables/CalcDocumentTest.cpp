@@ -8,7 +8,7 @@
 #include "core/files/PlatformFile.h"
 #include "platform/HeadlessFileDialogs.h"
 #include "resources/CommandIds.h"
-#include "document/CalcDocument.h"
+#include "tables/calc/CalcDocument.h"
 #include "tables/calc/CalcSheet.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "views/ViewList.h"
 #include "views/WindowLayouts.h"
-#include "tests/document/DocumentTestSupport.h"
+#include "tests/views/FakeFrame.h"
 
 namespace bw {
 namespace {

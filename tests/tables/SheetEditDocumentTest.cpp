@@ -4,7 +4,7 @@
 
 #include "results/ResultsStore.h"
 #include "document/BWDocument.h"
-#include "document/SheetEditDocument.h"
+#include "tables/data/SheetEditDocument.h"
 #include "tables/data/JointsTable.h"
 #include "tables/data/MemberTables.h"
 #include "tables/grid/GridCore.h"

@@ -1,4 +1,4 @@
-#include "document/ModelDrawingExport.h"
+#include "commands/file/ModelDrawingExport.h"
 
 #include <array>
 
