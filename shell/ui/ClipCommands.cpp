@@ -2,7 +2,7 @@
 
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"
-#include "shell/ui/ModelView.h"
+#include "plot/WindowState.h"
 #include "views/ViewList.h"
 
 namespace bw {
@@ -18,24 +18,22 @@ bool IsClipCommand(int command) {
 
 }  // namespace
 
-BWThreeDView* TClipCommands::ModelView(int kind) { return ModelViewOfKind(kind); }
-
-BWThreeDView* TClipCommands::CurrentView() {
-    BWThreeDView* active = ModelView(ApplicationViewList().ActiveKind());
-    return active ? active : ModelView(kFrameWindow);
+TViewSurface* TClipCommands::CurrentView() {
+    TViewSurface* active = GetModelViewByKind(ApplicationViewList().ActiveKind());
+    return active ? active : GetModelViewByKind(kFrameWindow);
 }
 
 TViewState* TClipCommands::ViewStateOf(int kind) {
-    BWThreeDView* view = ModelView(kind);
-    return view ? view->State() : nullptr;
+    TViewSurface* view = GetModelViewByKind(kind);
+    return view ? view->ModelViewStateToChange() : nullptr;
 }
 
 void TClipCommands::ReapplyClipping() {
-    BWThreeDView* current = CurrentView();
-    BWThreeDView* frame = ModelView(kFrameWindow);
-    if (!current || !current->State() || !frame) return;
-    TClipMasking clip(document_.Model(), windows_.ClipMask(), frame->Points(), *this);
-    clip.SetClipMode(clip.ClipMode(), *current->State());
+    TViewSurface* current = CurrentView();
+    TViewSurface* frame = GetModelViewByKind(kFrameWindow);
+    if (!current || !current->ModelViewStateToChange() || !frame) return;
+    TClipMasking clip(document_.Model(), windows_.ClipMask(), *frame->ModelViewPoints(), *this);
+    clip.SetClipMode(clip.ClipMode(), *current->ModelViewStateToChange());
 }
 
 void TClipCommands::RedrawView(int kind, bool invalidate) {
@@ -59,11 +57,11 @@ void TClipCommands::EditMask(Edit edit) {
 
 bool TClipCommands::OnCommand(int command) {
     if (!IsClipCommand(command)) return false;
-    BWThreeDView* current = CurrentView();
-    BWThreeDView* frame = ModelView(kFrameWindow);
-    if (!current || !current->State() || !frame) return true;
-    TViewState& state = *current->State();
-    TClipMasking clip(document_.Model(), windows_.ClipMask(), frame->Points(), *this);
+    TViewSurface* current = CurrentView();
+    TViewSurface* frame = GetModelViewByKind(kFrameWindow);
+    if (!current || !current->ModelViewStateToChange() || !frame) return true;
+    TViewState& state = *current->ModelViewStateToChange();
+    TClipMasking clip(document_.Model(), windows_.ClipMask(), *frame->ModelViewPoints(), *this);
     const int last = windows_.ClipMask().lastClipStyle;
     const int activeKind = ApplicationViewList().ActiveKind();
     switch (command) {
@@ -92,7 +90,7 @@ bool TClipCommands::OnCommand(int command) {
             clip.SetMaskMode(last, state);
             break;
         case cmd::MaskToWindow:
-            EditMask([&] { MaskToWindow(document_.Model(), current->Points(), state); });
+            EditMask([&] { MaskToWindow(document_.Model(), *current->ModelViewPoints(), state); });
             clip.SetMaskMode(last, state);
             break;
         case cmd::MaskToSelection:
@@ -112,8 +110,8 @@ bool TClipCommands::OnUpdateCommand(int command, TCommandUI& ui) {
     const TViewState* frameState = ViewStateOf(kFrameWindow);
     const int clipMode = frameState ? frameState->ClipFrameStyle() : kClipOff;
     const int maskMode = document_.Model().MaskMode;
-    const BWThreeDView* current = CurrentView();
-    const bool in3D = current && current->State() && current->State()->Projection() == k3DView;
+    TViewSurface* current = CurrentView();
+    const bool in3D = current && current->ModelViewState() && current->ModelViewState()->Projection() == k3DView;
     const bool selected = HasSelection(ApplicationViewList().ActiveKind());
     switch (command) {
         case cmd::NoClipping: ui.SetCheck(clipMode == kClipOff); return true;

@@ -7,8 +7,8 @@
 
 namespace bw {
 
-class BWThreeDView;
 class TModelDocument;
+class TViewSurface;
 class TWindowState;
 
 class TClipCommands : public TCommandTarget, public TClipWindows {
@@ -26,9 +26,8 @@ public:
     void RedrawView(int kind, bool invalidate) override;
 
 private:
-    static BWThreeDView* ModelView(int kind);
     // The active model window, else the Frame window.
-    static BWThreeDView* CurrentView();
+    static TViewSurface* CurrentView();
     bool HasSelection(int kind) const;
     // The mask edited, as one step of the model.
     template <class Edit>

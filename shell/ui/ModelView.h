@@ -40,6 +40,8 @@ public:
     TWindowState& WindowState() const { return windows_; }
     const TViewPoints& Points() const { return points_; }
     TViewPoints& Points() { return points_; }
+    TViewState* ModelViewStateToChange() override { return State(); }
+    TViewPoints* ModelViewPoints() override { return &points_; }
 
     void CreateView() override;
     void Deactivate() override;

@@ -6,16 +6,14 @@
 #include "plot/WindowState.h"
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"
-#include "shell/ui/ModelView.h"
 #include "views/ViewList.h"
+#include "views/ViewPoints.h"
 
 namespace bw {
 
 namespace {
 
 constexpr int kModelWindows[] = {kFrameWindow, kLoadWindow, kPlotWindow};
-
-BWThreeDView* ModelWindowView(int kind) { return dynamic_cast<BWThreeDView*>(ApplicationViewList().ViewOfKind(kind)); }
 
 }  // namespace
 
@@ -27,9 +25,9 @@ TDrawingPreferences TPreferencesCommand::Current() const {
     p.tensionPositive = display.tensionPositive != 0 ? 1 : 0;
     p.diagramFill = windows_.PlotState().DiagramFill != 0 ? 1 : 0;
     p.memberPoints = windows_.MemberStations().StationCount;
-    if (const BWThreeDView* frame = ModelWindowView(kFrameWindow)) {
+    if (const TViewSurface* frame = GetModelViewByKind(kFrameWindow)) {
         p.tips = frame->ToolTipsEnabled();
-        p.perspective = frame->State() && frame->State()->Angles().perspective != 0;
+        p.perspective = frame->ModelViewState() && frame->ModelViewState()->Angles().perspective != 0;
     }
     return p;
 }
@@ -47,12 +45,12 @@ void TPreferencesCommand::Apply(const TDrawingPreferences& before, const TDrawin
         document_.RefreshResultWindows();
     }
     for (int kind : kModelWindows) {
-        BWThreeDView* view = ModelWindowView(kind);
+        TViewSurface* view = GetModelViewByKind(kind);
         if (!view) continue;
         view->SetToolTips(after.tips);
-        if (after.perspective == before.perspective || !view->State()) continue;
-        view->State()->SetPerspective(after.perspective ? kStandardPerspective : 0);
-        view->Points().SetAllViewsChanged();
+        if (after.perspective == before.perspective || !view->ModelViewStateToChange()) continue;
+        view->ModelViewStateToChange()->SetPerspective(after.perspective ? kStandardPerspective : 0);
+        view->ModelViewPoints()->SetAllViewsChanged();
     }
     if (after.perspective != before.perspective) RedrawModelViews(false);
     else if (after.momentArcs != before.momentArcs) RedrawView(kLoadWindow, false);
