@@ -44,12 +44,12 @@
 #include "commands/load/LoadCommands.h"
 #include "commands/plot/PlotCommands.h"
 #include "views/ViewGeometryExporter.h"
-#include "shell/ui/ClipCommands.h"
+#include "commands/view/ClipCommands.h"
 #include "shell/ui/FormatBar.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ModelWindowFont.h"
-#include "shell/ui/PreferencesCommand.h"
+#include "commands/view/PreferencesCommand.h"
 #include "views/DrawingScales.h"
 
 namespace bw {

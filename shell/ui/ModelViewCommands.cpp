@@ -7,7 +7,7 @@
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "document/CommandRouting.h"
-#include "shell/ui/ClipCommands.h"
+#include "commands/view/ClipCommands.h"
 #include "shell/ui/ModelView.h"
 #include "views/DisplayDialogs.h"
 #include "views/DisplayToggles.h"

@@ -11,7 +11,7 @@
 #include "results/MemberResultsSource.h"
 #include "shell/ui/ModelView.h"
 #include "commands/plot/EfficiencyCommands.h"
-#include "shell/ui/PlotDialogCommands.h"
+#include "commands/view/PlotDialogCommands.h"
 #include "views/TextRuns.h"
 
 namespace bw {

@@ -1,4 +1,4 @@
-#include "shell/ui/PreferencesCommand.h"
+#include "commands/view/PreferencesCommand.h"
 
 #include "graphics/ViewState.h"
 #include "mechanics/results/ResultQuantities.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

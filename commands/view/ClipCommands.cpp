@@ -1,4 +1,4 @@
-#include "shell/ui/ClipCommands.h"
+#include "commands/view/ClipCommands.h"
 
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"

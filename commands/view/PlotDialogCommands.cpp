@@ -1,4 +1,4 @@
-#include "shell/ui/PlotDialogCommands.h"
+#include "commands/view/PlotDialogCommands.h"
 
 #include "mechanics/along/DiagramTypes.h"
 #include "plot/CustomizePlotDialog.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/ReportDialogCommands.h"
+#include "commands/ui/ReportDialogCommands.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -6,7 +6,7 @@
 #include "dialogs/report/ReportEditorDialogs.h"
 #include "report/ReportEditor.h"
 #include "resources/CommandIds.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 
 namespace bw {
 
