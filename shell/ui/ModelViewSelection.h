@@ -66,7 +66,7 @@ private:
     int Count(const TSetCounts& counts) const;
     void RunRule(int rule);
     bool RuleEnabled(int rule) const;
-    // The selection colours follow the document's named colours.
+    // The selection colours follow the windows' named colours.
     void TakeColours();
 
     BWThreeDView& view_;
