@@ -18,10 +18,12 @@
 #include "core/strings/StringLists.h"
 #include "dialogs/AnalyseDialog.h"
 #include "dialogs/NonlinearDialog.h"
+#include "document/BWDocument.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
 #include "platform/MessageBox.h"
+#include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -150,5 +152,35 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
     if (context.finished) context.finished(store.Generation() != generation);
     return outcome;
 }
+
+TAnalyseContext TAnalyseCommand::Context() {
+    TModelDocument& data = document_.Data();
+    TAnalyseContext context;
+    context.documentPath = [this] { return document_.GetPathName(); };
+    context.steps = &data.Steps();
+    context.resultsFile = &data.ResultsFile();
+    context.loadLibrary = &data.LoadLibrary();
+    context.log = &data.CalcLog();
+    context.saveDocument = [this] {
+        bool cancelled = false;
+        return document_.SaveDocument(false, cancelled) != 0 && !cancelled;
+    };
+    context.finished = [&data](bool changed) {
+        TModelDocument::TEditStep step(data);
+        // A run that changed nothing still leaves the case selector and windows to show it.
+        data.MarkChanged(changed ? Change::ResultsNew : Change::Selection);
+        data.RefreshResultWindows();
+    };
+    return context;
+}
+
+bool TAnalyseCommand::OnCommand(int command) {
+    if (command != cmd::Analyse) return false;
+    TModelDocument& data = document_.Data();
+    AnalyseCommand(data.Model(), data.Sections(), data.Results(), data.Request(), Context());
+    return true;
+}
+
+bool TAnalyseCommand::OnUpdateCommand(int command, TCommandUI& /*ui*/) { return command == cmd::Analyse; }
 
 }  // namespace bw

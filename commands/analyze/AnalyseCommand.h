@@ -8,8 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "document/CommandRouting.h"
+
 namespace bw {
 
+class TBWDocument;
 class TCalcLog;
 class TFrameModel;
 class TLoadLibrary;
@@ -47,5 +50,20 @@ constexpr int Cancelled = 2;   // cancelled from the progress window
 // The members' sections are those of `sections`.
 int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store, TAnalysisRequest& request,
                    const TAnalyseContext& context);
+
+// Analyze > Analyse... on the document's model, saved through the document when the run
+// keeps files beside it; the windows hear afterwards whether the results changed.
+class TAnalyseCommand : public TCommandTarget {
+public:
+    explicit TAnalyseCommand(TBWDocument& document) : document_(document) {}
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // What the command needs of the document beside the model, its results and the request.
+    TAnalyseContext Context();
+
+private:
+    TBWDocument& document_;
+};
 
 }  // namespace bw

@@ -15,10 +15,7 @@
 #include "design/DesignCode.h"
 #include "document/ModelDocument.h"
 #pragma pop_macro("slots")
-#include "controls/NumericsDialog.h"
-#include "controls/UnitsDialog.h"
 #include "controls/Utilities.h"
-#include "dialogs/LoadLibraryDialog.h"
 #include "commands/select/SelectCommands.h"
 #include "exchange/cad/ImportConfigurations.h"
 #include "core/eval/Evaluator.h"
@@ -188,6 +185,9 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TFindMembersCommand*>(&findMembers_));
     route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TSectionCommands*>(&sectionCommands_));
+    route.push_back(const_cast<TViewSettingsCommands*>(&viewSettingsCommands_));
+    route.push_back(const_cast<TAnalyseCommand*>(&analyseCommand_));
+    route.push_back(const_cast<TLoadLibraryCommands*>(&loadLibraryCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -501,27 +501,6 @@ std::vector<TSheetWindowView*> TAppBase::SheetWindows() const {
     return windows;
 }
 
-TAnalyseContext TAppBase::AnalyseContext() {
-    TModelDocument& data = document_.Data();
-    TAnalyseContext context;
-    context.documentPath = [this] { return document_.GetPathName(); };
-    context.steps = &data.Steps();
-    context.resultsFile = &data.ResultsFile();
-    context.loadLibrary = &data.LoadLibrary();
-    context.log = &data.CalcLog();
-    context.saveDocument = [this] {
-        bool cancelled = false;
-        return document_.SaveDocument(false, cancelled) != 0 && !cancelled;
-    };
-    context.finished = [&data](bool changed) {
-        TModelDocument::TEditStep step(data);
-        // A run that changed nothing still leaves the case selector and windows to show it.
-        data.MarkChanged(changed ? Change::ResultsNew : Change::Selection);
-        data.RefreshResultWindows();
-    };
-    return context;
-}
-
 void TAppBase::DocumentChanged(const TDocumentChange& change) {
     // The selector lists the cases and the result families present.
     if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded |
@@ -540,47 +519,12 @@ bool TAppBase::OnCommand(int command) {
     // The sheet windows' tab commands bring the window up at their tab from any window.
     for (TSheetWindowView* sheets : SheetWindows())
         if (sheets->ShowTabOfCommand(command)) return true;
-    if (command == cmd::ViewNumbers) {
-        if (RunNumericsDialog(document_.Data().DisplayFormat().numbers)) document_.Data().DisplayChanged();
-        return true;
-    }
-    if (command == cmd::ViewColours) {
-        RunColourCommand(windowState_.Colours(), plat::IsShiftDown());
-        RedrawModelWindows();
-        return true;
-    }
     if (command == cmd::FilePageSetup) {
         printerSettings_.PageSetup();
         return true;
     }
-    if (command == cmd::ViewUnits) {
-        if (RunUnitsDialog()) document_.Data().DisplayChanged();
-        return true;
-    }
-    if (command == cmd::Analyse) {
-        TModelDocument& data = document_.Data();
-        AnalyseCommand(data.Model(), data.Sections(), data.Results(), data.Request(), AnalyseContext());
-        return true;
-    }
     if (command == cmd::PrintSummary) {
         listingView_.PrintSummary();
-        return true;
-    }
-    if (command == cmd::EditLoadLibrary) {
-        TModelDocument& data = document_.Data();
-        EditLoadLibrary(data.LoadLibrary(), data.Model(), data.Numbers(),
-                        [&data] { data.DiscardResults(ResultFamily::TimeHistory, 0); });
-        return true;
-    }
-    if (command == cmd::OpenLoadLibrary) {
-        // Time histories of the model may refer to series of the old library. The model's
-        // libraries lie beside it; an untitled model's where the user works, not beside
-        // the program, which ships its own.
-        TModelDocument& data = document_.Data();
-        std::string folder = DirectoryOf(document_.GetPathName());
-        if (folder.empty()) folder = GetWorkingFolder();
-        if (data.LoadLibrary().Replace(true, "", data.Model(), folder) == 1 && data.Model().Members.Count() > 0)
-            data.DiscardResults(ResultFamily::All, 0);
         return true;
     }
     if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
@@ -595,10 +539,7 @@ bool TAppBase::OnCommand(int command) {
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     for (const TSheetWindowView* sheets : SheetWindows())
         if (sheets->UpdateTabCommand(command, ui)) return true;
-    if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
-        command == cmd::FilePageSetup ||
-        command == cmd::Analyse || command == cmd::OpenLoadLibrary)
-        return true;
+    if (command == cmd::FilePageSetup) return true;
     // Cut and Paste are the sheets'; no other window takes them.
     if (command == cmd::EditCut || command == cmd::EditPaste) {
         ui.Enable(false);
@@ -606,10 +547,6 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     }
     if (command == cmd::PrintSummary) {
         ui.Enable(listingView_.PrintSummaryEnabled());
-        return true;
-    }
-    if (command == cmd::EditLoadLibrary) {
-        ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
         return true;
     }
     // Only the Report window sets paragraphs and inserts the date.

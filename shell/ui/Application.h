@@ -16,6 +16,7 @@
 #include "commands/edit/FindMembersCommand.h"
 #include "commands/load/IncrementMenu.h"
 #include "commands/load/LoadCaseMenu.h"
+#include "commands/load/LoadLibraryCommands.h"
 #include "commands/load/ProgramLoadDialogs.h"
 #include "commands/geometry/GenerateCommands.h"
 #include "commands/frame/JointCommands.h"
@@ -45,6 +46,7 @@
 #include "commands/plot/PlotCommands.h"
 #include "views/ViewGeometryExporter.h"
 #include "commands/view/ClipCommands.h"
+#include "commands/view/ViewSettingsCommands.h"
 #include "shell/ui/FormatBar.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
@@ -142,8 +144,6 @@ public:
     // The "Load Case" bar's selector.
     TLoadCaseBar* LoadCaseBar() const { return caseBar_; }
     TFormatBar* FormatBar() const { return formatBar_; }
-    // What the Analyse command needs of the model's document.
-    TAnalyseContext AnalyseContext();
 
     // The model window of a kind.
     TChildFrame* ChildOfKind(int kind) const;
@@ -222,6 +222,9 @@ private:
     TFindMembersCommand findMembers_{document_.Data()};
     TMemberSheetCommands memberSheetCommands_{document_.Data()};
     TSectionCommands sectionCommands_{document_.Data(), symbols_};
+    TViewSettingsCommands viewSettingsCommands_{document_.Data(), windowState_};
+    TAnalyseCommand analyseCommand_{document_};
+    TLoadLibraryCommands loadLibraryCommands_{document_};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

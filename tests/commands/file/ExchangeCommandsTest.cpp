@@ -5,31 +5,21 @@
 #include "controls/Dialog.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
-#include "platform/HeadlessFileDialogs.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
-#include "document/BWDocument.h"
-#include "commands/file/ExchangeCommands.h"
-#include "plot/WindowState.h"
+#include "tests/commands/file/ExportDocumentFixture.h"
 #include "tests/document/DocumentTestSupport.h"
-#include "tests/support/TestSupport.h"
 
 namespace bw {
 namespace {
 
-class ExchangeCommandsTest : public ::testing::Test {
+// The document's model I/O a fake that keeps what it was asked to merge.
+class ExchangeCommandsTest : public test::ExportDocumentTest {
 protected:
-    ExchangeCommandsTest() : dialogsScope_(dialogs) { doc.SetModelIO(&io); }
+    ExchangeCommandsTest() { doc.SetModelIO(&io); }
+    ~ExchangeCommandsTest() override { doc.SetModelIO(nullptr); }
 
-    test::HeadlessPlatform platform;
     test::FakeModelIO io;
-    plat::HeadlessFileDialogs dialogs;
-    TBWDocument doc;
-    TWindowState windows{doc.Data()};
-    TExchangeCommands exchange{doc, windows};
-
-private:
-    plat::ScopedService<plat::FileDialogs> dialogsScope_;
 };
 
 // Add Substructure: the dialog opens at 0, 0, 0 with the box ticked every time, whatever
