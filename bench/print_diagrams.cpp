@@ -33,7 +33,7 @@
 #include "print/ui/PrintWindow.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "print/ui/PrintWindow.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 #include "tests/support/QtTestApplication.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw {
 

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "analysis/ProgramCompanions.h"
+#include "results/ProgramCompanions.h"
 #include "core/files/BinaryDataFile.h"
 #include "model/file/ModelFile.h"
 #include "model/loads/AnalysisRequest.h"

@@ -12,7 +12,7 @@
 #include "results/ResultsStore.h"
 #include "results/TimeHistoryResults.h"
 #include "sections/SectionQueries.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw {
 

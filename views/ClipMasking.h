@@ -16,7 +16,7 @@ namespace bw {
 
 class TFrameModel;
 
-// What the model windows share of clipping and masking; the model document keeps it.
+// What the model windows share of clipping and masking; the windows' state keeps it.
 struct TClipMaskState {
     // The last style other than off chosen for either (gray at start-up): what the
     // commands that set a box or a mask, and the two toggles, switch on with.

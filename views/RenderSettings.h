@@ -2,6 +2,7 @@
 // The window kinds, and how the three 3D windows draw members (lines or rendered
 // sections).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "graphics/ViewState.h"
@@ -32,10 +33,12 @@ struct TRenderSettingsSet {
     std::array<TRenderSettings, 3> windows{};
 
     // Entry of a 3D window kind (1, 3, 5); the frame window's for any other kind.
-    TRenderSettings& Of(int kind) {
-        return windows[kind == ViewKind::Load ? 1 : kind == ViewKind::Plot ? 2 : 0];
-    }
+    TRenderSettings& Of(int kind) { return windows[IndexOf(kind)]; }
+    const TRenderSettings& Of(int kind) const { return windows[IndexOf(kind)]; }
     void Reset() { windows.fill(TRenderSettings{}); }
+
+private:
+    static std::size_t IndexOf(int kind) { return kind == ViewKind::Load ? 1 : kind == ViewKind::Plot ? 2 : 0; }
 };
 
 // Members are drawn rendered only in the 3D projection.

@@ -64,6 +64,11 @@ TViewList& ApplicationViewList() {
 
 TViewSurface* GetViewByKind(int kind) { return ApplicationViewList().ViewOfKind(kind); }
 
+TViewSurface* GetModelViewByKind(int kind) {
+    TViewSurface* view = GetViewByKind(kind);
+    return view && view->ModelViewPoints() ? view : nullptr;
+}
+
 int GetActiveViewKind() { return ApplicationViewList().ActiveKind(); }
 
 TDrawTarget* GetViewDrawContext(int kind) {

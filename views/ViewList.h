@@ -44,6 +44,9 @@ TViewList& ApplicationViewList();
 // The views of the application's list by kind: none (an empty rectangle) when no window
 // of the kind is open.
 TViewSurface* GetViewByKind(int kind);
+// The Frame, Load or Plot window's view of the kind; none when it is not open, and for
+// the other kinds.
+TViewSurface* GetModelViewByKind(int kind);
 int GetActiveViewKind();
 TDrawTarget* GetViewDrawContext(int kind);
 void GetViewRect(TIntRect& rect, int kind);

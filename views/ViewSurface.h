@@ -13,6 +13,7 @@ class TDrawTarget;
 class TPaletteColourTable;
 class TSceneExport;
 class TViewProjection;
+class TViewPoints;
 class TViewState;
 
 // Window kinds.
@@ -93,6 +94,10 @@ public:
     // The whole view state of a model window (its projection type and transform), which
     // the model's CAD exports draw in; none for the other views.
     virtual const TViewState* ModelViewState() const { return nullptr; }
+    // The same state and the model's screen points, for the commands that change how the
+    // Frame, Load and Plot windows show the model together; none for the other views.
+    virtual TViewState* ModelViewStateToChange() { return nullptr; }
+    virtual TViewPoints* ModelViewPoints() { return nullptr; }
     // Sends the window's rendered solids into an open CAD export; false, with nothing
     // sent, when the window does not show them rendered.
     virtual bool ExportRenderedScene(TSceneExport& /*out*/) { return false; }

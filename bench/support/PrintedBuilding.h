@@ -16,7 +16,7 @@
 #include "platform/qt/QtPrinting.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw::bench {
 

@@ -30,10 +30,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ModelDoubles.h"
-#include "analysis/ProgramCompanions.h"
+#include "model/queries/ModelDoubles.h"
+#include "results/ProgramCompanions.h"
 #include "analysis/RunAnalysis.h"
-#include "bench/tools/ToolSupport.h"
+#include "buildtools/ToolSupport.h"
 #include "bench/tools/VerifyDesign.h"
 #include "analysis/modal/ModalAnalysis.h"
 #include "analysis/nonlinear/NonlinearStatic.h"

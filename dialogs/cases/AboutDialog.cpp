@@ -5,10 +5,9 @@
 #include "controls/TextDialogs.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 
 namespace bw {
 
@@ -45,19 +44,6 @@ bool TAboutDialog::OnInitDialog() {
     for (const auto& [id, n] : counts) Item(id).SetText(FormatInteger(n));
     Item(Version).SetText(LoadResourceString(kVersionText));
     Item(BuildDate).SetText(ProgramBuildDate());
-    return true;
-}
-
-bool TAboutCommand::OnCommand(int command) {
-    if (command != cmd::AppAbout) return false;
-    TAboutDialog dialog(document_);
-    dialog.RunModal();
-    return true;
-}
-
-bool TAboutCommand::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command != cmd::AppAbout) return false;
-    ui.Enable(true);
     return true;
 }
 

@@ -4,26 +4,20 @@
 #include <cmath>
 #include <vector>
 
-#include "controls/BusyState.h"
 #include "controls/ListControls.h"
 #include "controls/NumericEntry.h"
-#include "core/geometry/Vector3D.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
-#include "results/MemberResultsSource.h"
-#include "shell/document/EfficiencyCommands.h"
-#include "shell/document/ModelDocument.h"
 
 namespace bw {
 
 namespace {
 // The quantity list's items in order, as result-kind codes.
 constexpr int kQuantityCodes[] = {6, 5, 2, 3, 1, 25, 26, 4, 13, 14, 11, 12, 8, 9, 7, 27, 28, 17, 18, 15, 16};
-constexpr int kStations = 21;
 constexpr const char* kPercent = "%";
 
 const int kMaxButtons[] = {dlg::FindMembers::Absolute, dlg::FindMembers::Positive, dlg::FindMembers::Negative};
@@ -142,40 +136,6 @@ void TFindMembersDialog::OnOK() {
     s.threshold = std::fabs(s.quantityCode >= kFirstCheckKindCode ? typed : ResultValueFromUser(s.quantityCode, typed));
     s.comparison = CheckedIndex(*this, kComparisonButtons);
     EndDialog(kIdOk);
-}
-
-TFindMembersCommand::TFindMembersCommand(TModelDocument& document) : document_(document) {
-    document_.FindMembersDialog() = [this](int kind) { FindMembers(kind); };
-}
-
-TFindMembersCommand::~TFindMembersCommand() { document_.FindMembersDialog() = nullptr; }
-
-void TFindMembersCommand::FindMembers(int kind) {
-    std::vector<std::string> kindNames;
-    for (int k = 0; k <= EfficiencyKindCount(document_); ++k) kindNames.push_back(EfficiencyKindName(document_, k));
-    TFindMembersDialog dialog(settings_, document_.Numbers(), std::move(kindNames));
-    if (!dialog.RunModal()) return;
-    PumpProgress();
-    TFrameModel& model = document_.Model();
-    const TStoreResultsSource source(model, document_.Results(), &document_.Steps());
-    TModelMemberActions actions(model, document_.Sections(), source);
-    const ResultKey key = document_.ShownKey();
-    std::vector<double> stations(kStations), values;
-    const auto memberRange = [&](int m, int code, double& low, double& high) {
-        const double length = Length3(SubtractVectors(model.MemberEndPosition(m, 2), model.MemberEndPosition(m, 1)));
-        model.Members.At(m).Length = length;
-        for (int i = 0; i < kStations; ++i) stations[std::size_t(i)] = length * i / (kStations - 1);
-        values.assign(std::size_t(kStations), 0.0);
-        actions.Values(key, m, code, stations, values);
-        const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-        low = *lo;
-        high = *hi;
-    };
-    document_.BeginUndoStep();
-    if (settings_.quantityCode >= kFirstCheckKindCode) SelectFoundEntries(model, kind, settings_);
-    else SelectFoundMembers(model, kind, settings_, memberRange);
-    document_.MarkChanged(Change::Selection);
-    document_.EndUndoStep();
 }
 
 }  // namespace bw

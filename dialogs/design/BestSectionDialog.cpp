@@ -6,7 +6,7 @@
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 
 namespace bw {
 

@@ -13,8 +13,8 @@
 #include "resources/dialogs/DialogIds.h"
 #include "results/MemberResultsSource.h"
 #include "results/ResultsStore.h"
-#include "shell/document/ModelDocument.h"
-#include "tables/results/ResultKeyNames.h"
+#include "document/ModelDocument.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw {
 

@@ -5,7 +5,7 @@
 #include "dialogs/design/DesignPages.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
-#include "tables/calc/CalcVariables.h"
+#include "results/CalcVariables.h"
 
 namespace bw {
 

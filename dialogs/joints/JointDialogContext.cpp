@@ -5,7 +5,7 @@
 #include "controls/Dialog.h"
 #include "core/eval/Evaluator.h"
 #include "model/records/FrameModel.h"
-#include "tables/calc/CalcVariables.h"
+#include "results/CalcVariables.h"
 
 namespace bw {
 

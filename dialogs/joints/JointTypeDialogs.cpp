@@ -16,7 +16,7 @@
 #include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
-#include "tables/calc/CalcVariables.h"
+#include "results/CalcVariables.h"
 
 namespace bw {
 

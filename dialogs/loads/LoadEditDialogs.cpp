@@ -6,8 +6,8 @@
 #include "dialogs/loads/MemberLoadDialog.h"
 #include "dialogs/loads/ThermalLoadDialog.h"
 #include "resources/CommandIds.h"
-#include "shell/document/ModelDocument.h"
-#include "shell/document/SheetEditDocument.h"
+#include "document/ModelDocument.h"
+#include "tables/data/SheetEditDocument.h"
 #include "views/ViewList.h"
 #include "views/ViewPoints.h"
 
@@ -19,8 +19,9 @@ int LoadWindowProjection() {
     return state ? state->ProjectionType() : 1;
 }
 
-TLoadEditDialogs::TLoadEditDialogs(TModelDocument& document)
-    : document_(document), sheets_(std::make_unique<TSheetEditDocument>(document)) {}
+TLoadEditDialogs::TLoadEditDialogs(TModelDocument& document, const TDisplayFlags& flags,
+                                   const TRenderSettingsSet& render)
+    : document_(document), sheets_(std::make_unique<TSheetEditDocument>(document, flags, render)) {}
 
 TLoadEditDialogs::~TLoadEditDialogs() = default;
 

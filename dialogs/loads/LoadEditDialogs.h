@@ -10,13 +10,17 @@ namespace bw {
 
 class TModelDocument;
 class TSheetEditDocument;
+struct TDisplayFlags;
+struct TRenderSettingsSet;
 class TSymbolList;
 class TViewState;
 struct TLoadTarget;
 
 class TLoadEditDialogs {
 public:
-    explicit TLoadEditDialogs(TModelDocument& document);
+    // The load tables show what the model windows show (their display switches and
+    // render settings).
+    TLoadEditDialogs(TModelDocument& document, const TDisplayFlags& flags, const TRenderSettingsSet& render);
     ~TLoadEditDialogs();
 
     // The command's dialog; true when it ended with OK.

@@ -12,7 +12,7 @@
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
-#include "tables/calc/CalcVariables.h"
+#include "results/CalcVariables.h"
 #include "views/ViewSurface.h"
 
 namespace bw {

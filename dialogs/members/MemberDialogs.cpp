@@ -18,7 +18,7 @@
 #include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
-#include "tables/calc/CalcVariables.h"
+#include "results/CalcVariables.h"
 #include "views/FrameMarks.h"
 
 namespace bw {

@@ -20,7 +20,7 @@
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionQueries.h"
-#include "tables/calc/CalcVariables.h"
+#include "results/CalcVariables.h"
 
 namespace bw {
 

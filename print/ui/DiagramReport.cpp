@@ -17,7 +17,7 @@
 #include "plot/MemberView.h"
 #include "plot/graph/Graph.h"
 #include "resources/StringIds.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw {
 

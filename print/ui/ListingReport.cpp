@@ -5,7 +5,7 @@
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw {
 

@@ -7,7 +7,7 @@
 #include "core/files/PathName.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
-#include "dialogs/PrintTitlesDialog.h"
+#include "print/PrintTitlesDialog.h"
 #include "resources/StringIds.h"
 
 namespace bw {

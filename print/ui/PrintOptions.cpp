@@ -1,7 +1,7 @@
 #include "print/ui/PrintOptions.h"
 
 #include "results/ResultsStore.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw {
 

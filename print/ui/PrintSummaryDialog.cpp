@@ -6,7 +6,7 @@
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw {
 

@@ -13,13 +13,10 @@
 #pragma push_macro("slots")
 #undef slots
 #include "design/DesignCode.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #pragma pop_macro("slots")
-#include "controls/NumericsDialog.h"
-#include "controls/UnitsDialog.h"
 #include "controls/Utilities.h"
-#include "dialogs/LoadLibraryDialog.h"
-#include "dialogs/select/SelectCommands.h"
+#include "commands/select/SelectCommands.h"
 #include "exchange/cad/ImportConfigurations.h"
 #include "core/eval/Evaluator.h"
 #include "core/files/PathName.h"
@@ -39,7 +36,7 @@
 #include "print/PrintTitles.h"
 #include "resources/StringIds.h"
 #include "resources/CommandIds.h"
-#include "shell/app/Workspace.h"
+#include "document/Workspace.h"
 #include "print/ui/PageTitles.h"
 #include "shell/ui/CalcReportView.h"
 #include "shell/ui/ReportDoc.h"
@@ -148,14 +145,10 @@ TAppBase::TAppBase()
       openChain_{&document_, &calcDocument_},
       loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
-    document_.Data().SetLoadDialogs(&loadDialogs_);
-    document_.Data().GeometryExporter() = geometryExporter_.Exporter();
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
 }
 
 TAppBase::~TAppBase() {
-    document_.Data().SetLoadDialogs(nullptr);
-    document_.Data().GeometryExporter() = {};
     document_.Data().Unsubscribe(*this);
     RemoveReportView();
     SetPageTitleDocument({});
@@ -174,6 +167,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TModelWindowFont*>(&modelWindowFont_));
     if (child) route.push_back(&child->Bars());
     route.push_back(const_cast<TBWDocument*>(&document_));
+    route.push_back(const_cast<TExchangeCommands*>(&exchangeCommands_));
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TPlotCommands*>(&plotCommands_));
@@ -188,8 +182,12 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
     route.push_back(const_cast<TToolCommands*>(&toolCommands_));
     route.push_back(const_cast<TAboutCommand*>(&aboutCommand_));
+    route.push_back(const_cast<TFindMembersCommand*>(&findMembers_));
     route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TSectionCommands*>(&sectionCommands_));
+    route.push_back(const_cast<TViewSettingsCommands*>(&viewSettingsCommands_));
+    route.push_back(const_cast<TAnalyseCommand*>(&analyseCommand_));
+    route.push_back(const_cast<TLoadLibraryCommands*>(&loadLibraryCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
 }
@@ -335,14 +333,15 @@ void TAppBase::CreateModelWindows() {
         }
         else if (kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow) {
             BWThreeDView* model = nullptr;
-            if (kind == kLoadWindow) model = new BWLoadView(WindowSettingsSection(kind), document_.Data());
+            if (kind == kLoadWindow)
+                model = new BWLoadView(WindowSettingsSection(kind), document_.Data(), windowState_, loadCommands_);
             else if (kind == kFrameWindow) {
-                auto* frame = new BWFrameView(WindowSettingsSection(kind), document_.Data(), geometryCommands_,
-                                              generateCommands_);
+                auto* frame = new BWFrameView(WindowSettingsSection(kind), document_.Data(), windowState_,
+                                              geometryCommands_, generateCommands_);
                 frame->SetMemberSheets(&memberSheetCommands_);
                 model = frame;
             } else
-                model = new BWPlotView(WindowSettingsSection(kind), document_.Data());
+                model = new BWPlotView(WindowSettingsSection(kind), document_.Data(), windowState_);
             model->Painter().SetSymbols(&symbols_);
             model->Selection().SetSelectByDialog([this](int rule, bool add, int set) {
                 return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections());
@@ -350,11 +349,15 @@ void TAppBase::CreateModelWindows() {
             model->Selection().SetRulesOffered(SelectRuleHasInput);
             // The page is laid out within the margins of the user's page setup.
             model->Output().PrintTarget().SetPrinterSettings(&printerSettings_);
+            model->Output().SetGeometryExporter(geometryExporter_.Exporter());
             view = model;
         }
-        else if (kind == kDataWindow) view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data());
-        else if (kind == kResultWindow) view = new TResultWindowView(WindowSettingsSection(kind), document_.Data());
-        else if (kind == kCalcWindow) view = new TBWCalcView(WindowSettingsSection(kind), document_.Data(), calcDocument_);
+        else if (kind == kDataWindow)
+            view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
+        else if (kind == kResultWindow)
+            view = new TResultWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
+        else if (kind == kCalcWindow)
+            view = new TBWCalcView(WindowSettingsSection(kind), document_.Data(), windowState_, calcDocument_);
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));
@@ -431,6 +434,7 @@ bool TAppBase::QueryQuit() {
 void TAppBase::SaveSettings() {
     TSettingsBatch batch;  // one file write for everything stored at exit
     CurrentWorkspace().SavePreferences(document_.Data(), section_);
+    windowState_.SavePreferences(section_);
     SaveUnitSettings();
     SaveScales(scales_);
     SavePrintTitles(section_);
@@ -497,27 +501,6 @@ std::vector<TSheetWindowView*> TAppBase::SheetWindows() const {
     return windows;
 }
 
-TAnalyseContext TAppBase::AnalyseContext() {
-    TModelDocument& data = document_.Data();
-    TAnalyseContext context;
-    context.documentPath = [this] { return document_.GetPathName(); };
-    context.steps = &data.Steps();
-    context.resultsFile = &data.ResultsFile();
-    context.loadLibrary = &data.LoadLibrary();
-    context.log = &data.CalcLog();
-    context.saveDocument = [this] {
-        bool cancelled = false;
-        return document_.SaveDocument(false, cancelled) != 0 && !cancelled;
-    };
-    context.finished = [&data](bool changed) {
-        TModelDocument::TEditStep step(data);
-        // A run that changed nothing still leaves the case selector and windows to show it.
-        data.MarkChanged(changed ? Change::ResultsNew : Change::Selection);
-        data.RefreshResultWindows();
-    };
-    return context;
-}
-
 void TAppBase::DocumentChanged(const TDocumentChange& change) {
     // The selector lists the cases and the result families present.
     if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded |
@@ -536,47 +519,12 @@ bool TAppBase::OnCommand(int command) {
     // The sheet windows' tab commands bring the window up at their tab from any window.
     for (TSheetWindowView* sheets : SheetWindows())
         if (sheets->ShowTabOfCommand(command)) return true;
-    if (command == cmd::ViewNumbers) {
-        if (RunNumericsDialog(document_.Data().DisplayFormat().numbers)) document_.Data().DisplayChanged();
-        return true;
-    }
-    if (command == cmd::ViewColours) {
-        RunColourCommand(document_.Data().Colours(), plat::IsShiftDown());
-        RedrawModelWindows();
-        return true;
-    }
     if (command == cmd::FilePageSetup) {
         printerSettings_.PageSetup();
         return true;
     }
-    if (command == cmd::ViewUnits) {
-        if (RunUnitsDialog()) document_.Data().DisplayChanged();
-        return true;
-    }
-    if (command == cmd::Analyse) {
-        TModelDocument& data = document_.Data();
-        AnalyseCommand(data.Model(), data.Sections(), data.Results(), data.Request(), AnalyseContext());
-        return true;
-    }
     if (command == cmd::PrintSummary) {
         listingView_.PrintSummary();
-        return true;
-    }
-    if (command == cmd::EditLoadLibrary) {
-        TModelDocument& data = document_.Data();
-        EditLoadLibrary(data.LoadLibrary(), data.Model(), data.Numbers(),
-                        [&data] { data.DiscardResults(ResultFamily::TimeHistory, 0); });
-        return true;
-    }
-    if (command == cmd::OpenLoadLibrary) {
-        // Time histories of the model may refer to series of the old library. The model's
-        // libraries lie beside it; an untitled model's where the user works, not beside
-        // the program, which ships its own.
-        TModelDocument& data = document_.Data();
-        std::string folder = DirectoryOf(document_.GetPathName());
-        if (folder.empty()) folder = GetWorkingFolder();
-        if (data.LoadLibrary().Replace(true, "", data.Model(), folder) == 1 && data.Model().Members.Count() > 0)
-            data.DiscardResults(ResultFamily::All, 0);
         return true;
     }
     if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
@@ -591,10 +539,7 @@ bool TAppBase::OnCommand(int command) {
 bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     for (const TSheetWindowView* sheets : SheetWindows())
         if (sheets->UpdateTabCommand(command, ui)) return true;
-    if (command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours ||
-        command == cmd::FilePageSetup ||
-        command == cmd::Analyse || command == cmd::OpenLoadLibrary)
-        return true;
+    if (command == cmd::FilePageSetup) return true;
     // Cut and Paste are the sheets'; no other window takes them.
     if (command == cmd::EditCut || command == cmd::EditPaste) {
         ui.Enable(false);
@@ -602,10 +547,6 @@ bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
     }
     if (command == cmd::PrintSummary) {
         ui.Enable(listingView_.PrintSummaryEnabled());
-        return true;
-    }
-    if (command == cmd::EditLoadLibrary) {
-        ui.Enable(document_.Data().LoadLibrary().Loaded != 0);
         return true;
     }
     // Only the Report window sets paragraphs and inserts the date.
@@ -663,7 +604,7 @@ void TBWApp::InitialiseWorkspace() {
     workspace.OpenLoadLibrary(GetModelDocument().Data(), commandLineFile_, SettingsSection());
     SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 3));
     CreateModelWindows();
-    GetModelDocument().Data().ResetForNewModel();
+    WindowState().ResetForNewModel();
     GetModelDocument().NewModel();
 }
 
@@ -671,6 +612,7 @@ void TBWApp::OpenStartUpFile() {
     TWorkspaceServices& workspace = CurrentWorkspace();
     workspace.AddFrameGroup(GetModelDocument().Data());
     workspace.LoadPreferences(GetModelDocument().Data(), SettingsSection());
+    WindowState().LoadPreferences(SettingsSection());
 }
 
 }  // namespace bw

@@ -11,43 +11,47 @@
 
 #include "controls/Progress.h"
 #include "graphics/SymbolList.h"
-#include "dialogs/AnalyseCommand.h"
-#include "dialogs/cases/AboutDialog.h"
-#include "dialogs/cases/FindMembers.h"
-#include "dialogs/cases/IncrementMenu.h"
-#include "dialogs/cases/LoadCaseMenu.h"
-#include "dialogs/cases/ProgramLoadDialogs.h"
-#include "dialogs/geometry/GenerateCommands.h"
-#include "dialogs/joints/JointCommands.h"
-#include "dialogs/sections/SectionCommands.h"
-#include "dialogs/design/DesignCommands.h"
-#include "dialogs/members/DesignMemberCommands.h"
-#include "dialogs/members/MemberCommands.h"
-#include "dialogs/geometry/GeometryCommands.h"
-#include "dialogs/geometry/ToolCommands.h"
-#include "dialogs/members/MemberSheetCommands.h"
+#include "commands/analyze/AnalyseCommand.h"
+#include "commands/help/AboutCommand.h"
+#include "commands/edit/FindMembersCommand.h"
+#include "commands/load/IncrementMenu.h"
+#include "commands/load/LoadCaseMenu.h"
+#include "commands/load/LoadLibraryCommands.h"
+#include "commands/load/ProgramLoadDialogs.h"
+#include "commands/geometry/GenerateCommands.h"
+#include "commands/frame/JointCommands.h"
+#include "commands/edit/SectionCommands.h"
+#include "commands/design/DesignCommands.h"
+#include "commands/frame/DesignMemberCommands.h"
+#include "commands/frame/MemberCommands.h"
+#include "commands/geometry/GeometryCommands.h"
+#include "commands/geometry/ToolCommands.h"
+#include "commands/frame/MemberSheetCommands.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/LoadLibrary.h"
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtPlatform.h"
 #include "print/ui/PrintSummary.h"
+#include "plot/WindowState.h"
 #include "print/PrinterSettings.h"
 #include "report/CalcLog.h"
 #include "report/ReportEditor.h"
-#include "shell/app/CommandRouting.h"
-#include "shell/app/RecentFileList.h"
-#include "shell/document/BWDocument.h"
-#include "shell/document/CalcDocument.h"
-#include "shell/document/DocTemplate.h"
-#include "shell/document/LoadCommands.h"
-#include "shell/document/PlotCommands.h"
-#include "shell/document/ViewGeometryExporter.h"
-#include "shell/ui/ClipCommands.h"
+#include "document/CommandRouting.h"
+#include "document/RecentFileList.h"
+#include "document/BWDocument.h"
+#include "tables/calc/CalcDocument.h"
+#include "document/DocTemplate.h"
+#include "commands/file/ExchangeCommands.h"
+#include "commands/load/LoadCommands.h"
+#include "commands/plot/PlotCommands.h"
+#include "views/ViewGeometryExporter.h"
+#include "commands/view/ClipCommands.h"
+#include "commands/view/ViewSettingsCommands.h"
 #include "shell/ui/FormatBar.h"
 #include "shell/ui/LoadCaseBar.h"
 #include "shell/ui/MainFrame.h"
 #include "shell/ui/ModelWindowFont.h"
-#include "shell/ui/PreferencesCommand.h"
+#include "commands/view/PreferencesCommand.h"
 #include "views/DrawingScales.h"
 
 namespace bw {
@@ -90,6 +94,8 @@ public:
 
     TMainFrame* GetMainFrame() const { return frame_.get(); }
     TBWDocument& GetModelDocument() { return document_; }
+    // What the model windows show beside the model, for the run of the program.
+    TWindowState& WindowState() { return windowState_; }
     TCalcDocument& GetCalcDocument() { return calcDocument_; }
     TRecentFileList& RecentFiles() { return recent_; }
     TMenuManager* GetMenuManager() const { return frame_ ? &frame_->Menus() : nullptr; }
@@ -138,8 +144,6 @@ public:
     // The "Load Case" bar's selector.
     TLoadCaseBar* LoadCaseBar() const { return caseBar_; }
     TFormatBar* FormatBar() const { return formatBar_; }
-    // What the Analyse command needs of the model's document.
-    TAnalyseContext AnalyseContext();
 
     // The model window of a kind.
     TChildFrame* ChildOfKind(int kind) const;
@@ -180,6 +184,8 @@ private:
 
     TCommandRouter router_;
     TBWDocument document_;
+    TWindowState windowState_{document_.Data()};
+    TExchangeCommands exchangeCommands_{document_, windowState_};
     // The CalcSheet window's document, for the life of the program.
     TCalcDocument calcDocument_;
     TRecentFileList recent_;
@@ -196,17 +202,17 @@ private:
     TPrinterSettings printerSettings_;
     // Prints the listings, which no window shows, for the whole run.
     TBWPrintListView listingView_{&printerSettings_};
-    TClipCommands clipCommands_{document_.Data()};
-    TLoadCommands loadCommands_{document_.Data()};
+    TClipCommands clipCommands_{document_.Data(), windowState_};
+    TProgramLoadDialogs loadDialogs_{document_.Data(), windowState_};
+    TLoadCommands loadCommands_{document_.Data(), &loadDialogs_};
     // The Plot window's diagram commands answer from every window.
-    TPlotCommands plotCommands_{document_.Data()};
-    TPreferencesCommand preferencesCommand_{document_.Data()};
-    TProgramLoadDialogs loadDialogs_{document_.Data()};
+    TPlotCommands plotCommands_{document_.Data(), windowState_};
+    TPreferencesCommand preferencesCommand_{document_.Data(), windowState_};
     TLoadCaseMenuList caseMenu_{document_.Data()};
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
     TMemberCommands memberCommands_{document_.Data()};
-    TDesignMemberCommands designMemberCommands_{document_.Data()};
+    TDesignMemberCommands designMemberCommands_{document_.Data(), windowState_};
     TDesignCommands designCommands_{document_};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
@@ -216,6 +222,9 @@ private:
     TFindMembersCommand findMembers_{document_.Data()};
     TMemberSheetCommands memberSheetCommands_{document_.Data()};
     TSectionCommands sectionCommands_{document_.Data(), symbols_};
+    TViewSettingsCommands viewSettingsCommands_{document_.Data(), windowState_};
+    TAnalyseCommand analyseCommand_{document_};
+    TLoadLibraryCommands loadLibraryCommands_{document_};
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

@@ -7,7 +7,7 @@
 #include <QToolBar>
 #include <vector>
 
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 #include "shell/ui/MenuManager.h"
 
 namespace bw {

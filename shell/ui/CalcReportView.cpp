@@ -13,7 +13,7 @@
 #include "report/ui/DocumentRtf.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/FormatBar.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 #include "shell/ui/RulerBar.h"
 
 namespace bw {

@@ -6,8 +6,8 @@
 
 #include "report/CalcLog.h"
 #include "report/rtf/RtfWriter.h"
-#include "shell/document/Document.h"
-#include "shell/ui/ReportDialogCommands.h"
+#include "document/Document.h"
+#include "commands/ui/ReportDialogCommands.h"
 #include "shell/ui/ReportFormatCommands.h"
 #include "shell/ui/ReportPrinting.h"
 #include "shell/ui/ReportView.h"

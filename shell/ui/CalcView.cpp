@@ -11,8 +11,9 @@
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/MemberResultsSource.h"
-#include "shell/document/CalcDocument.h"
-#include "tables/calc/CalcVariables.h"
+#include "tables/calc/CalcDocument.h"
+#include "results/CalcVariables.h"
+#include "plot/WindowState.h"
 #include "print/ui/PageTitles.h"
 
 namespace bw {
@@ -23,8 +24,8 @@ constexpr int kViewCaption = 1;
 
 // The Plot window's picked entry; while the Plot window keeps no pick of its own, the one
 // member selected in it.
-int PickedEntry(const TModelDocument& document) {
-    if (document.PlotSelection().DesignEntry != 0) return document.PlotSelection().DesignEntry;
+int PickedEntry(const TModelDocument& document, const TWindowState& windows) {
+    if (windows.PlotSelection().DesignEntry != 0) return windows.PlotSelection().DesignEntry;
     const TMemberList& members = document.Model().Members;
     for (int m = 1; m <= members.Count(); ++m)
         if (members.At(m).SetBits & SetBit(kPlotWindow)) return -m;
@@ -32,16 +33,21 @@ int PickedEntry(const TModelDocument& document) {
 }
 
 // The Plot window's cursor distance along the entry, when the entry is its pick.
-double StationDistance(const TModelDocument& document, int entry) {
-    if (entry == 0 || entry != document.PlotSelection().DesignEntry) return 0.0;
-    return std::clamp(document.PlotState().MemberCursorPosition, 0.0,
+double StationDistance(const TModelDocument& document, const TWindowState& windows, int entry) {
+    if (entry == 0 || entry != windows.PlotSelection().DesignEntry) return 0.0;
+    return std::clamp(windows.PlotState().MemberCursorPosition, 0.0,
                       PickedEntryOf(document.Model(), entry).length);
 }
 
 }  // namespace
 
-TBWCalcView::TBWCalcView(const std::string& section, TModelDocument& model, TCalcDocument& calc, QWidget* parent)
-    : TModelWindowView(kCalcWindow, section, parent), model_(model), calc_(calc), sheet_(new TCalcSheetView(this)) {
+TBWCalcView::TBWCalcView(const std::string& section, TModelDocument& model, const TWindowState& windows,
+                         TCalcDocument& calc, QWidget* parent)
+    : TModelWindowView(kCalcWindow, section, parent),
+      model_(model),
+      windows_(windows),
+      calc_(calc),
+      sheet_(new TCalcSheetView(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sheet_);
@@ -77,9 +83,9 @@ TCalcEvaluation TBWCalcView::Calculate() {
     TScopedProgramVariables variables;
     const TStoreResultsSource source(model_.Model(), model_.Results(), &model_.Steps(), &model_.Request(),
                                      &model_.ResultsFile());
-    const int entry = PickedEntry(model_);
+    const int entry = PickedEntry(model_, windows_);
     DefineCalculateVariables({model_.Model(), model_.Sections(), model_.Results(), source, model_.ShownKey(),
-                              entry, StationDistance(model_, entry),
+                              entry, StationDistance(model_, windows_, entry),
                               ResultDisplayPreferences().tensionPositive != 0});
     return sheet_->EvaluateSheet(model_.Numbers());
 }

@@ -2,18 +2,21 @@
 // The CalcSheet window: a model window whose client is the calculation sheet. It adds the
 // Calculate command, and offers the File commands to the calculation document while it is
 // the active window.
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/View.h"
 #include "tables/ui/CalcSheetView.h"
 
 namespace bw {
 
 class TCalcDocument;
+class TWindowState;
 
 class TBWCalcView : public TModelWindowView, private TDocumentListener {
     Q_OBJECT
 public:
-    TBWCalcView(const std::string& section, TModelDocument& model, TCalcDocument& calc, QWidget* parent = nullptr);
+    // The entry picked in the Plot window is the one the sheet's variables describe.
+    TBWCalcView(const std::string& section, TModelDocument& model, const TWindowState& windows, TCalcDocument& calc,
+                QWidget* parent = nullptr);
     ~TBWCalcView() override;
 
     TCalcSheetView& SheetView() { return *sheet_; }
@@ -38,6 +41,7 @@ private:
     void DocumentChanged(const TDocumentChange& change) override;
 
     TModelDocument& model_;
+    const TWindowState& windows_;
     TCalcDocument& calc_;
     TCalcSheetView* sheet_;
 };

@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "core/strings/StringLists.h"
+#include "plot/WindowState.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 #include "shell/ui/DataSheets.h"
 #include "tables/data/LoadTables.h"
 #include "tables/grid/GridCore.h"
@@ -21,10 +22,11 @@ constexpr int kFillStepItem = 20;
 
 }  // namespace
 
-TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDocument& document, QWidget* parent)
+TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDocument& document,
+                                           const TWindowState& windows, QWidget* parent)
     : TSheetWindowView(kDataWindow, section, document, parent),
       document_(document),
-      context_(document),
+      context_(document, windows.DisplayFlags(), windows.RenderSettings()),
       rowsKey_(document.ShownKey()) {
     context_.SetFrameClipping(FrameWindowClipping);
     document_.Subscribe(*this);

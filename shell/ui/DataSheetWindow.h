@@ -9,19 +9,23 @@
 #include <vector>
 
 #include "mechanics/results/ResultKey.h"
-#include "shell/document/ModelDocument.h"
-#include "shell/document/SheetEditDocument.h"
+#include "document/ModelDocument.h"
+#include "tables/data/SheetEditDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tables/grid/GridCommands.h"
 
 namespace bw {
+
+class TWindowState;
 
 struct TDataSheetEntry;
 
 class TDataSheetWindowView : public TSheetWindowView, private TDocumentListener {
     Q_OBJECT
 public:
-    TDataSheetWindowView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    // The sheets show the labels and sections the model windows show.
+    TDataSheetWindowView(const std::string& section, TModelDocument& document, const TWindowState& windows,
+                         QWidget* parent = nullptr);
     ~TDataSheetWindowView() override;
 
     void UnitsChanged() override { UpdateDataSheetHeaders(); }

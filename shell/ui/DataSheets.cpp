@@ -1,9 +1,9 @@
 #include "shell/ui/DataSheets.h"
 
 #include "resources/CommandIds.h"
-#include "design/sheets/DesignDetailsTable.h"
+#include "tables/design/DesignDetailsTable.h"
 #include "resources/StringIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tables/data/JointAttributeTables.h"
 #include "tables/data/JointsTable.h"
 #include "tables/data/LoadCaseTables.h"

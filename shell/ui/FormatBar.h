@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "report/FormatBarRules.h"
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 
 namespace plat::qt {
 class IdleHook;

@@ -9,10 +9,10 @@
 #include "shell/ui/MenuManager.h"
 #include "controls/RectTracker.h"
 #include "dialogs/EditSelection.h"
-#include "dialogs/frame/FrameBars.h"
-#include "dialogs/frame/FrameContextMenu.h"
+#include "commands/frame/FrameBars.h"
+#include "commands/frame/FrameContextMenu.h"
 #include "dialogs/geometry/GeometryEdits.h"
-#include "dialogs/joints/JointCommands.h"
+#include "commands/frame/JointCommands.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
 #include "platform/KeyState.h"
@@ -145,9 +145,9 @@ private:
     const TDrawTarget* device_;
 };
 
-BWFrameView::BWFrameView(const std::string& section, TModelDocument& document, TGeometryCommands& geometry,
-                         TGenerateCommands& generate, QWidget* parent)
-    : BWThreeDView(kFrameWindow, section, document, parent),
+BWFrameView::BWFrameView(const std::string& section, TModelDocument& document, TWindowState& windows,
+                         TGeometryCommands& geometry, TGenerateCommands& generate, QWidget* parent)
+    : BWThreeDView(kFrameWindow, section, document, windows, parent),
       geometry_(geometry),
       generate_(generate),
       frameCommands_(document) {}
@@ -357,7 +357,7 @@ int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     }
     if (joint == 0 && member == 0) {
         const TFrameModel& model = Document().Model();
-        const int group = Document().DisplayFlags().jointLinks != 0
+        const int group = WindowState().DisplayFlags().jointLinks != 0
                               ? FindLinkGroupAt(model, ShownJointPoints(model, FrameClipping(), Points()), x, y)
                               : 0;
         if (group != 0) {

@@ -6,11 +6,11 @@
 // joint opens the Joint dialog, on a member its property sheet, on a spring member its
 // spring member sheet. Its own bars carry the generators, the joint presets and the
 // member tools with the section choice.
-#include "dialogs/frame/FrameBars.h"
-#include "dialogs/frame/FrameCommands.h"
-#include "dialogs/geometry/GenerateCommands.h"
-#include "dialogs/geometry/GeometryCommands.h"
-#include "dialogs/members/MemberSheetCommands.h"
+#include "commands/frame/FrameBars.h"
+#include "commands/frame/FrameCommands.h"
+#include "commands/geometry/GenerateCommands.h"
+#include "commands/geometry/GeometryCommands.h"
+#include "commands/frame/MemberSheetCommands.h"
 #include "shell/ui/ModelView.h"
 
 namespace bw {
@@ -20,7 +20,7 @@ class TSectionComboBox;
 class BWFrameView : public BWThreeDView {
     Q_OBJECT
 public:
-    BWFrameView(const std::string& section, TModelDocument& document, TGeometryCommands& geometry,
+    BWFrameView(const std::string& section, TModelDocument& document, TWindowState& windows, TGeometryCommands& geometry,
                 TGenerateCommands& generate, QWidget* parent = nullptr);
     ~BWFrameView() override;
 

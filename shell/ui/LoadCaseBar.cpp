@@ -4,10 +4,10 @@
 
 #pragma push_macro("slots")
 #undef slots
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #pragma pop_macro("slots")
 #include "core/strings/StringLists.h"
-#include "dialogs/ResultCases.h"
+#include "commands/load/ResultCases.h"
 #include "resources/StringIds.h"
 
 namespace bw {

@@ -22,8 +22,9 @@ constexpr int kViewCaption = 1;  // lists::ShortCaptions
 constexpr int kPickTolerancePoints = 2;
 }  // namespace
 
-BWLoadView::BWLoadView(const std::string& section, TModelDocument& document, QWidget* parent)
-    : BWThreeDView(kLoadWindow, section, document, parent), commands_(document) {}
+BWLoadView::BWLoadView(const std::string& section, TModelDocument& document, TWindowState& windows,
+                       TLoadCommands& commands, QWidget* parent)
+    : BWThreeDView(kLoadWindow, section, document, windows, parent), commands_(commands) {}
 
 void BWLoadView::DrawModel(TDrawTarget& dc) {
     if (!State()) return;
@@ -32,7 +33,7 @@ void BWLoadView::DrawModel(TDrawTarget& dc) {
     if (!dc.IsPrinting() && !dc.IsPictureMode() && Frame()) Frame()->ShowViewTitle(GetTitle());
     const TSymbolList* symbols = Painter().Symbols();
     Painter().DrawCaptionedModel(dc, LoadCaption(document.Model(), document.ShownKey()), [&](const TModelScene& scene) {
-        const TDisplayFlags& flags = document.DisplayFlags();
+        const TDisplayFlags& flags = WindowState().DisplayFlags();
         if (flags.jointAxes != 0) DrawJointAxes(dc, scene);
         if (flags.loads != 0 && symbols)
             DrawCaseLoads(dc, scene, *symbols, document.ShownKey(), ResultDisplayPreferences().momentArcs != 0);

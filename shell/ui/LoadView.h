@@ -2,7 +2,7 @@
 // The Load window's view: the structure with the loads of the case shown and a caption
 // naming the case, the "Loads" tool bar, the right-button menus chosen by what is
 // selected and the case shown, and the double click that edits an object's loads.
-#include "shell/document/LoadCommands.h"
+#include "commands/load/LoadCommands.h"
 #include "shell/ui/ModelView.h"
 
 namespace bw {
@@ -10,7 +10,10 @@ namespace bw {
 class BWLoadView : public BWThreeDView {
     Q_OBJECT
 public:
-    BWLoadView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    // The load commands (the program's, with its load dialogs) answer the window's double
+    // clicks and right-button menus.
+    BWLoadView(const std::string& section, TModelDocument& document, TWindowState& windows, TLoadCommands& commands,
+               QWidget* parent = nullptr);
 
     // Caption unless printing, then under the drawing rectangle's clip the structure, the
     // joint axes, the loads, the overlays and the selection.
@@ -28,7 +31,7 @@ protected:
     int ClickAt(int x, int y, int keyFlags, bool doubleClick) override;
 
 private:
-    TLoadCommands commands_;
+    TLoadCommands& commands_;
 };
 
 }  // namespace bw

@@ -6,7 +6,7 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtPlatform.h"
-#include "shell/app/StatusBar.h"
+#include "document/StatusBar.h"
 #include "shell/ui/BarList.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"

@@ -13,8 +13,8 @@
 
 #include "controls/MenuItemStyle.h"
 #include "resources/MenuData.h"
-#include "shell/app/CommandRouting.h"
-#include "shell/app/MenuItemList.h"
+#include "document/CommandRouting.h"
+#include "document/MenuItemList.h"
 
 namespace bw {
 

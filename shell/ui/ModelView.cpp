@@ -28,14 +28,16 @@ BWThreeDView* ModelViewOfKind(int kind) {
     return dynamic_cast<BWThreeDView*>(ApplicationViewList().ViewOfKind(kind));
 }
 
-BWThreeDView::BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent)
+BWThreeDView::BWThreeDView(int kind, const std::string& section, TModelDocument& document, TWindowState& windows,
+                           QWidget* parent)
     : ThreeDView(kind, section, parent),
       TItemNames(document.Model()),
       document_(document),
-      selection_(*this, document),
-      painter_(*this, document),
-      commands_(*this, document),
-      films_(*this, document),
+      windows_(windows),
+      selection_(*this, document, windows),
+      painter_(*this, document, windows),
+      commands_(*this, document, windows),
+      films_(*this, document, windows),
       output_(*this, document) {}
 
 BWThreeDView::~BWThreeDView() {
@@ -185,7 +187,7 @@ bool BWThreeDView::Animate(int captureKind, int kind, int first, int last) {
 
 bool BWThreeDView::AnimateEnabled() const { return State() && State()->Projection() == k3DView; }
 
-TColour BWThreeDView::ViewBackground() const { return document_.Colours().GetNamedColour(NamedColour::Background); }
+TColour BWThreeDView::ViewBackground() const { return windows_.Colours().GetNamedColour(NamedColour::Background); }
 
 const TNumericsFormat& BWThreeDView::Numbers() const { return document_.Numbers(); }
 
@@ -193,14 +195,14 @@ void BWThreeDView::LoadSettings(const std::string& section) {
     ThreeDView::LoadSettings(section);
     // One table of colours and one of display switches for the three windows, kept
     // with each window's settings.
-    document_.DisplayFlags().Load(section);
-    document_.Colours().LoadColourSettings(section);
+    windows_.DisplayFlags().Load(section);
+    windows_.Colours().LoadColourSettings(section);
 }
 
 void BWThreeDView::SaveSettings(const std::string& section) {
     ThreeDView::SaveSettings(section);
-    document_.DisplayFlags().Save(section);
-    document_.Colours().SaveColourSettings(section);
+    windows_.DisplayFlags().Save(section);
+    windows_.Colours().SaveColourSettings(section);
 }
 
 void BWThreeDView::ChooseFont() {

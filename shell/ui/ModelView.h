@@ -7,7 +7,8 @@
 // export and printing of its picture. A window that needs more adds a collaborator.
 #include <optional>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
+#include "plot/WindowState.h"
 #include "shell/ui/ModelViewCommands.h"
 #include "shell/ui/ModelViewFilms.h"
 #include "shell/ui/ModelViewOutput.h"
@@ -23,7 +24,8 @@ namespace bw {
 class BWThreeDView : public ThreeDView, public TDocumentListener, public TItemNames {
     Q_OBJECT
 public:
-    BWThreeDView(int kind, const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    BWThreeDView(int kind, const std::string& section, TModelDocument& document, TWindowState& windows,
+                 QWidget* parent = nullptr);
     ~BWThreeDView() override;
 
     // The collaborators the windows and the other collaborators reach; the commands are
@@ -34,8 +36,12 @@ public:
     TModelViewOutput& Output() { return output_; }
 
     TModelDocument& Document() const { return document_; }
+    // What the model windows show beside the model.
+    TWindowState& WindowState() const { return windows_; }
     const TViewPoints& Points() const { return points_; }
     TViewPoints& Points() { return points_; }
+    TViewState* ModelViewStateToChange() override { return State(); }
+    TViewPoints* ModelViewPoints() override { return &points_; }
 
     void CreateView() override;
     void Deactivate() override;
@@ -100,6 +106,7 @@ protected:
 
 private:
     TModelDocument& document_;
+    TWindowState& windows_;
     TViewPoints points_;
     TModelViewSelection selection_;
     TModelViewPainter painter_;

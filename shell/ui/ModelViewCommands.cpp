@@ -6,8 +6,8 @@
 #include "graphics/ViewExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
-#include "shell/app/CommandRouting.h"
-#include "shell/ui/ClipCommands.h"
+#include "document/CommandRouting.h"
+#include "commands/view/ClipCommands.h"
 #include "shell/ui/ModelView.h"
 #include "views/DisplayDialogs.h"
 #include "views/DisplayToggles.h"
@@ -27,14 +27,14 @@ void SetWaitCursor() { SetDrawCursor(SharedCursors()[kSharedWaitCursor], false);
 
 }  // namespace
 
-TModelViewCommands::TModelViewCommands(BWThreeDView& view, TModelDocument& document)
-    : view_(view), document_(document) {}
+TModelViewCommands::TModelViewCommands(BWThreeDView& view, TModelDocument& document, TWindowState& windows)
+    : view_(view), document_(document), windows_(windows) {}
 
 bool TModelViewCommands::Run(int command) {
     TViewState* state = view_.State();
     if (!state) return false;
     TToggleRedraw redraw;
-    if (ApplyDisplayToggle(document_.DisplayFlags(), command, plat::IsShiftDown(), redraw)) {
+    if (ApplyDisplayToggle(windows_.DisplayFlags(), command, plat::IsShiftDown(), redraw)) {
         if (redraw.kind == kNoWindow) RedrawModelViews(redraw.drawRectOnly);
         else RedrawView(redraw.kind, redraw.drawRectOnly);
         return true;
@@ -70,12 +70,9 @@ bool TModelViewCommands::Run(int command) {
         case cmd::EditCopy: view_.Output().Copy(); return true;
         case cmd::FilePrintWindow: view_.Output().PrintWindow(); return true;
         case cmd::FilePrint: view_.Output().Print(); return true;
-        case cmd::EditFind:
-            if (FindEnabled()) document_.FindMembersDialog()(view_.WindowKind());
-            return true;
         case cmd::ViewAnimate: view_.Films().FromDialog(); return true;
         case cmd::ViewSymbols:
-            if (RunSymbolDisplayDialog(document_.DisplayFlags())) RefreshAllViews();
+            if (RunSymbolDisplayDialog(windows_.DisplayFlags())) RefreshAllViews();
             return true;
         case cmd::ViewRender:
             if (RunRenderDialog(painter.RenderSettings(), view_.WindowKind() == kPlotWindow))
@@ -92,7 +89,7 @@ bool TModelViewCommands::Run(int command) {
 bool TModelViewCommands::Update(int command, TCommandUI& ui) const {
     const TViewState* state = view_.State();
     if (!state) return false;
-    if (const int32_t* field = DisplayToggleField(document_.DisplayFlags(), command)) {
+    if (const int32_t* field = DisplayToggleField(windows_.DisplayFlags(), command)) {
         ui.SetCheck(*field != 0);
         ui.Enable(IsDisplayToggleEnabled(command, document_.Results()));
         return true;
@@ -126,7 +123,6 @@ bool TModelViewCommands::Update(int command, TCommandUI& ui) const {
         case cmd::EditCopy:
         case cmd::FilePrintWindow:
         case cmd::FilePrint: ui.Enable(view_.Output().CopyEnabled()); return true;
-        case cmd::EditFind: ui.Enable(FindEnabled()); return true;
         case cmd::ViewSymbols: return true;
         case cmd::ViewAnimate: ui.Enable(view_.AnimateEnabled()); return true;
         case cmd::ViewRender:
@@ -136,10 +132,6 @@ bool TModelViewCommands::Update(int command, TCommandUI& ui) const {
             return true;
         default: return false;
     }
-}
-
-bool TModelViewCommands::FindEnabled() const {
-    return document_.FindMembersDialog() && document_.Results().IsFamilyPresent(ResultFamily::Static);
 }
 
 void TModelViewCommands::FitToBox(const TViewExtents& box) {
@@ -168,7 +160,7 @@ void TModelViewCommands::BeginPan() {
 void TModelViewCommands::StepHistory(bool undo) {
     if (!(undo ? document_.UndoEdit() : document_.RedoEdit())) return;
     // What the restored model has outside the clipping box leaves the selections.
-    TClipCommands(document_).ReapplyClipping();
+    TClipCommands(document_, windows_).ReapplyClipping();
     RedrawModelViews(false);
     RefreshAllViews();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The commands every model window answers: the display toggles, the Select and tool
 // commands (through the selection), zoom, pan, shrink and the fits, undo and redo, Copy,
-// Find, Animate, and the Symbol Display and Render dialogs with the render switch.
-#include "shell/document/ModelDocument.h"
+// Animate, and the Symbol Display and Render dialogs with the render switch.
+#include "document/ModelDocument.h"
 
 namespace bw {
+
+class TWindowState;
 
 class BWThreeDView;
 struct TCommandUI;
@@ -12,7 +14,7 @@ struct TViewExtents;
 
 class TModelViewCommands {
 public:
-    TModelViewCommands(BWThreeDView& view, TModelDocument& document);
+    TModelViewCommands(BWThreeDView& view, TModelDocument& document, TWindowState& windows);
 
     // Runs the command; false when it is none of these (or the view has no state yet).
     bool Run(int command);
@@ -20,8 +22,6 @@ public:
     bool Update(int command, TCommandUI& ui) const;
 
 private:
-    // Find runs the program's Find Members dialog, while static results are held.
-    bool FindEnabled() const;
     // Zooms so that the box fills the drawing rectangle.
     void FitToBox(const TViewExtents& box);
     void SizeToFitSelection();
@@ -31,6 +31,7 @@ private:
 
     BWThreeDView& view_;
     TModelDocument& document_;
+    TWindowState& windows_;
 };
 
 }  // namespace bw

@@ -11,7 +11,8 @@
 
 namespace bw {
 
-TModelViewFilms::TModelViewFilms(BWThreeDView& view, TModelDocument& document) : view_(view), document_(document) {}
+TModelViewFilms::TModelViewFilms(BWThreeDView& view, TModelDocument& document, TWindowState& windows)
+    : view_(view), document_(document), windows_(windows) {}
 
 void TModelViewFilms::FromDialog() {
     TViewState* state = view_.State();
@@ -72,7 +73,7 @@ bool TModelViewFilms::PlayPlot(int captureKind, int kind, int first, int last) {
                                    document_.Results(),
                                    document_.Steps(),
                                    document_.ResultsFile(),
-                                   document_.PlotState(),
+                                   windows_.PlotState(),
                                    document_.ShownKey(),
                                    [this](const ResultKey& key) { document_.SetCurrentResultKey(key, false); }};
     return Film(captureKind, [&](const TFilmWindow& window) { return AnimatePlot(window, subject, kind, first, last); });

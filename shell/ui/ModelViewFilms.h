@@ -5,9 +5,11 @@
 // as it was.
 #include <functional>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 
 namespace bw {
+
+class TWindowState;
 
 class BWThreeDView;
 class TMovie;
@@ -15,7 +17,7 @@ struct TFilmWindow;
 
 class TModelViewFilms {
 public:
-    TModelViewFilms(BWThreeDView& view, TModelDocument& document);
+    TModelViewFilms(BWThreeDView& view, TModelDocument& document, TWindowState& windows);
 
     // The dialog, then the view's film of the kind it chose.
     void FromDialog();
@@ -37,6 +39,7 @@ private:
 
     BWThreeDView& view_;
     TModelDocument& document_;
+    TWindowState& windows_;
     const TMovie* film_ = nullptr;
 };
 

@@ -28,9 +28,8 @@ void TModelViewOutput::Copy() {
     if (plat::IsShiftDown()) {
         // The frame's geometry, when the program has an exporter; without one Copy puts
         // the picture on the clipboard as it does without Shift.
-        const TGeometryExporter exporter = document_.GeometryExporter();
-        if (exporter.Installed()) {
-            ExportViewGeometry(exporter, *state, document_.Model(),
+        if (exporter_.Installed()) {
+            ExportViewGeometry(exporter_, *state, document_.Model(),
                                [this](const TIntRect&, TSceneExport& out) { return view_.ExportRenderedScene(out); });
             return;
         }

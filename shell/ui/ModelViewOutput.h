@@ -4,11 +4,13 @@
 #include "core/settings/IntRect.h"
 #include "print/PrintPage.h"
 #include "print/ui/PageTitles.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
+#include "views/GeometryExport.h"
 
 namespace bw {
 
 class BWThreeDView;
+class TDrawTarget;
 
 // The print side of a model window: one page, its titles and the window's picture
 // within the margins.
@@ -26,8 +28,10 @@ class TModelViewOutput {
 public:
     TModelViewOutput(BWThreeDView& view, TModelDocument& document);
 
-    // Copy: the picture to the clipboard; with Shift the frame to a geometry file.
+    // Copy: the picture to the clipboard; with Shift the frame to a geometry file through
+    // the program's exporter (none given: the picture all the same).
     void Copy();
+    void SetGeometryExporter(const TGeometryExporter& exporter) { exporter_ = exporter; }
     // Copy needs something to draw.
     bool CopyEnabled() const;
     // Draws the window into a page rectangle, the window's drawing rectangle kept.
@@ -41,6 +45,7 @@ public:
 private:
     BWThreeDView& view_;
     TModelDocument& document_;
+    TGeometryExporter exporter_;
     TModelPrintTarget printTarget_;
 };
 

@@ -25,8 +25,8 @@ constexpr int kCaptionLeft = 45;
 constexpr int kCaptionHeight = 15;
 }  // namespace
 
-TModelViewPainter::TModelViewPainter(BWThreeDView& view, TModelDocument& document)
-    : view_(view), document_(document) {}
+TModelViewPainter::TModelViewPainter(BWThreeDView& view, TModelDocument& document, TWindowState& windows)
+    : view_(view), document_(document), windows_(windows) {}
 
 int TModelViewPainter::WindowKind() const { return view_.WindowKind(); }
 
@@ -51,8 +51,8 @@ void TModelViewPainter::FillBackground(TDrawTarget& dc) const {
 TStructureScene TModelViewPainter::StructureScene(const TViewState& state) const {
     TStructureScene structure(document_.Model(), document_.Sections(), {WindowKind(), state, view_.Points()},
                               view_.FrameClipping());
-    structure.switches = StructureSwitchesOf(document_.DisplayFlags());
-    structure.colours = StructureColoursOf(document_.Colours());
+    structure.switches = StructureSwitchesOf(windows_.DisplayFlags());
+    structure.colours = StructureColoursOf(windows_.Colours());
     structure.designBands = &designBands_;
     return structure;
 }
@@ -61,7 +61,7 @@ TModelScene TModelViewPainter::SceneFor(const TStructureScene& structure) const 
     // Every window's symbols turn as the Frame window's do.
     const BWThreeDView* frame = ModelViewOfKind(kFrameWindow);
     const TViewState& frameState = frame && frame->State() ? *frame->State() : *view_.State();
-    return {structure, document_.DisplayFlags(), document_.Colours(), frameState, document_.Numbers(), IsRendered(),
+    return {structure, windows_.DisplayFlags(), windows_.Colours(), frameState, document_.Numbers(), IsRendered(),
             &textRuns_};
 }
 
@@ -163,9 +163,9 @@ void TModelViewPainter::DrawCaption(TDrawTarget& dc, const std::string& caption)
 bool TModelViewPainter::DrawPreview(TDrawTarget& target) {
     if (document_.Model().Members.Count() == 0) return false;
     TPreviewScene scene(document_.Model(), view_.FrameClipping(), document_.Extents(),
-                        document_.ClipMask().visibleBox);
-    scene.memberOffsets = document_.DisplayFlags().memberOffsets != 0;
-    scene.colours = StructureColoursOf(document_.Colours());
+                        windows_.ClipMask().visibleBox);
+    scene.memberOffsets = windows_.DisplayFlags().memberOffsets != 0;
+    scene.colours = StructureColoursOf(windows_.Colours());
     std::vector<int32_t> members;
     CollectMembers(scene, members);
     DrawWireframe(target, *view_.State(), scene, members);

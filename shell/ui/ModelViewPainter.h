@@ -5,7 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
+#include "plot/WindowState.h"
 #include "views/DesignMemberBands.h"
 #include "views/ModelScene.h"
 #include "views/SceneRenderer.h"
@@ -20,7 +21,7 @@ class TViewState;
 
 class TModelViewPainter {
 public:
-    TModelViewPainter(BWThreeDView& view, TModelDocument& document);
+    TModelViewPainter(BWThreeDView& view, TModelDocument& document, TWindowState& windows);
 
     // The program's symbol table, which supports, springs and marks are drawn from;
     // without one they are left out.
@@ -43,7 +44,7 @@ public:
     // The picture a slider turns; false when the model has no members to show.
     bool DrawPreview(TDrawTarget& target);
 
-    TRenderSettings& RenderSettings() const { return document_.RenderSettings().Of(WindowKind()); }
+    TRenderSettings& RenderSettings() const { return windows_.RenderSettings().Of(WindowKind()); }
     // The window's render switch is on and it shows the 3D projection.
     bool IsRendered() const;
     // While the window is rendered: its solids, as the screen shows them, sent into an
@@ -77,6 +78,7 @@ private:
 
     BWThreeDView& view_;
     TModelDocument& document_;
+    TWindowState& windows_;
     // Stateless: painting a band changes nothing of the view.
     mutable TDesignMemberBandPainter designBands_;
     // The texts beside the objects, shaped once; a redraw re-prepares what reads otherwise.

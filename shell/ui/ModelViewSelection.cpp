@@ -3,7 +3,7 @@
 #include "graphics/DrawScopes.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 #include "shell/ui/ModelView.h"
 #include "views/ViewList.h"
 
@@ -21,10 +21,10 @@ TModelViewWindow::TModelViewWindow(const BWThreeDView& owner)
     : projection(*owner.State(), owner.WindowKind() == kFrameWindow),
       view{owner.Document().Model(), owner.WindowKind(), projection, owner.Points(), owner.FrameClipping()} {}
 
-TModelViewSelection::TModelViewSelection(BWThreeDView& view, TModelDocument& document)
-    : view_(view), document_(document), highlights_(SelectionColoursOf(document.Colours())) {}
+TModelViewSelection::TModelViewSelection(BWThreeDView& view, TModelDocument& document, TWindowState& windows)
+    : view_(view), document_(document), windows_(windows), highlights_(SelectionColoursOf(windows.Colours())) {}
 
-void TModelViewSelection::TakeColours() { highlights_.SetColours(SelectionColoursOf(document_.Colours())); }
+void TModelViewSelection::TakeColours() { highlights_.SetColours(SelectionColoursOf(windows_.Colours())); }
 
 void TModelViewSelection::SelectAt(int x, int y, int keyFlags, int track) {
     TDrawTarget& dc = view_.TDrawWidget::DrawContext();

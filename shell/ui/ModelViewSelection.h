@@ -5,13 +5,15 @@
 #include <functional>
 #include <vector>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "views/Picking.h"
 #include "views/SelectCommands.h"
 #include "views/Selection.h"
 #include "views/ViewStateProjection.h"
 
 namespace bw {
+
+class TWindowState;
 
 class BWThreeDView;
 struct TCommandUI;
@@ -27,7 +29,7 @@ struct TModelViewWindow {
 
 class TModelViewSelection {
 public:
-    TModelViewSelection(BWThreeDView& view, TModelDocument& document);
+    TModelViewSelection(BWThreeDView& view, TModelDocument& document, TWindowState& windows);
 
     // Selects what lies under the point; with `track` the press may drag a rectangle or
     // a line that selects what it catches. One undo step.
@@ -64,11 +66,12 @@ private:
     int Count(const TSetCounts& counts) const;
     void RunRule(int rule);
     bool RuleEnabled(int rule) const;
-    // The selection colours follow the document's named colours.
+    // The selection colours follow the windows' named colours.
     void TakeColours();
 
     BWThreeDView& view_;
     TModelDocument& document_;
+    TWindowState& windows_;
     TWindowSelection highlights_;
     TSelectByDialog selectByDialog_;
     std::function<bool(int rule)> offered_;

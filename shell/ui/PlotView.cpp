@@ -26,7 +26,7 @@
 #include "plot/RenderedSolids.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
-#include "shell/document/PlotCommands.h"
+#include "commands/plot/PlotCommands.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"
 #include "plot/PlotHelpers.h"
@@ -75,22 +75,23 @@ constexpr uint32_t kPlotChanges = Change::PlotDisplay | Change::ResultsNew | Cha
                                   Change::CurrentCase | Change::Units | Change::NewModel;
 }  // namespace
 
-BWPlotView::BWPlotView(const std::string& section, TModelDocument& document, QWidget* parent)
-    : BWThreeDView(kPlotWindow, section, document, parent),
+BWPlotView::BWPlotView(const std::string& section, TModelDocument& document, TWindowState& windows,
+                       QWidget* parent)
+    : BWThreeDView(kPlotWindow, section, document, windows, parent),
       results_(document.Model(), document.Results(), &document.Steps(), &document.Request(), &document.ResultsFile()),
       actions_(document.Model(), document.Sections(), results_),
-      overlaySource_(document.Model(), actions_, document.PlotState()),
-      dialogCommands_(document, overlaySource_),
-      efficiencyMenu_(document) {
+      overlaySource_(document.Model(), actions_, windows.PlotState()),
+      dialogCommands_(document, windows, overlaySource_),
+      efficiencyMenu_(document, windows) {
     // The plot's own defaults come first; the stored settings load over them.
-    InitPlotDefinitions(document.PlotState());
+    InitPlotDefinitions(windows.PlotState());
 }
 
 TPlotDrawing BWPlotView::Drawing() const {
     TModelDocument& document = Document();
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = WindowState().PlotState();
     const ResultKey key = document.ShownKey();
-    TPlotDrawing drawing{document.Model(), document.Results(), actions_, plot, document.DisplayFlags(),
+    TPlotDrawing drawing{document.Model(), document.Results(), actions_, plot, WindowState().DisplayFlags(),
                          document.Numbers(), key, FrameClipping()};
     drawing.steps = &document.Steps();
     drawing.table = ShownDiagramTable(plot, document.Model(), document.Results(), key);
@@ -99,31 +100,31 @@ TPlotDrawing BWPlotView::Drawing() const {
     drawing.history = {&document.ResultsFile(), key,
                        document.StepsPath(),   document.Steps().Count(),
                        document.Model().Joints.Count(), document.Model().Members.Count(),
-                       &document.Colours()};
+                       &WindowState().Colours()};
     return drawing;
 }
 
 std::string BWPlotView::Caption() const {
     TModelDocument& document = Document();
-    if (ShowsEfficiency(document.PlotState())) return EfficiencyCaption(document, document.PlotState().ShownEfficiencyKind);
-    return PlotCaptionText(document.Model(), document.Results(), &document.ResultsFile(), document.ShownKey(),
-                           document.PlotState(), document.PlotState().ViewMode, document.Numbers(),
-                           &document.Sections());
+    TPlotState& plot = WindowState().PlotState();
+    if (ShowsEfficiency(plot)) return EfficiencyCaption(document, plot.ShownEfficiencyKind);
+    return PlotCaptionText(document.Model(), document.Results(), &document.ResultsFile(), document.ShownKey(), plot,
+                           plot.ViewMode, document.Numbers(), &document.Sections());
 }
 
 void BWPlotView::DrawModel(TDrawTarget& dc) {
     TViewState* state = State();
     if (!state) return;
     TModelDocument& document = Document();
-    ValidateViewMode(document.PlotState(), document.Model());
+    ValidateViewMode(WindowState().PlotState(), document.Model());
     // The caption reads the results (a time-history step's name): once for title and page.
     const std::string caption = Caption();
     if (!dc.IsPrinting() && !dc.IsPictureMode() && Frame()) Frame()->ShowViewTitle(TitleOf(caption));
-    if (document.PlotState().ViewMode != PlotViewMode::Structure) {
+    if (WindowState().PlotState().ViewMode != PlotViewMode::Structure) {
         Painter().DrawCaptionedPage(dc, caption, [&] { DrawPickedView(dc); });
         return;
     }
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = WindowState().PlotState();
     const bool shown = document.Results().ResultsUsable(document.ShownKey()) && plot.ShownDiagramKind > 0;
     const bool efficiency = ShowsEfficiency(plot);
     TModelBox box = document.Extents();
@@ -159,7 +160,7 @@ bool BWPlotView::ExportRenderedScene(TSceneExport& out) {
     TViewState* state = State();
     if (!state || !Painter().IsRendered()) return false;
     TModelDocument& document = Document();
-    const TPlotState& plot = document.PlotState();
+    const TPlotState& plot = WindowState().PlotState();
     // Without a shown case the window draws no solids: nothing to send.
     if (plot.ViewMode != PlotViewMode::Structure || !document.Results().ResultsUsable(document.ShownKey()) ||
         plot.ShownDiagramKind <= 0)
@@ -174,7 +175,7 @@ bool BWPlotView::ExportRenderedScene(TSceneExport& out) {
 
 void BWPlotView::DrawPickedView(TDrawTarget& dc) {
     TModelDocument& document = Document();
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = WindowState().PlotState();
     if (!document.Results().IsResultAvailable(document.ShownKey()) || plot.ShownDiagramKind <= 0) return;
     const TPlotDrawing drawing = Drawing();
     const TResultsFile* file = &document.ResultsFile();
@@ -203,7 +204,7 @@ std::string BWPlotView::TitleOf(const std::string& caption) const {
 
 std::string BWPlotView::GetHoverText(int x, int y, int flag) const {
     TModelDocument& document = Document();
-    if (document.PlotState().ViewMode != PlotViewMode::Structure) return {};
+    if (WindowState().PlotState().ViewMode != PlotViewMode::Structure) return {};
     std::string text = BWThreeDView::GetHoverText(x, y, flag);
     if (!text.empty() || !State() || !document.Results().ResultsUsable(document.ShownKey())) return text;
     // Off the frame, a reaction arrow names its joint's reactions.
@@ -218,7 +219,7 @@ std::string BWPlotView::GetHoverText(int x, int y, int flag) const {
 }
 
 void BWPlotView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
-    if (Document().PlotState().ViewMode == PlotViewMode::Structure) {
+    if (WindowState().PlotState().ViewMode == PlotViewMode::Structure) {
         BWThreeDView::LeftButtonDown(x, y, keyFlags, doubleClick);
         return;
     }
@@ -226,25 +227,25 @@ void BWPlotView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
 }
 
 void BWPlotView::UpdateCursor() {
-    if (Document().PlotState().ViewMode == PlotViewMode::Structure) {
+    if (WindowState().PlotState().ViewMode == PlotViewMode::Structure) {
         BWThreeDView::UpdateCursor();
         return;
     }
     TDrawTarget& dc = TDrawWidget::DrawContext();
     const TIntPoint p = dc.GetCursorPoint();
-    if (Document().PlotState().ViewMode == PlotViewMode::Joint && PointInRect(p, layout_.HistoryGraphRect()) &&
+    if (WindowState().PlotState().ViewMode == PlotViewMode::Joint && PointInRect(p, layout_.HistoryGraphRect()) &&
         ShowsJointHistory(Drawing())) {
-        Document().PlotState().JointHistory.MouseMove(dc);
+        WindowState().PlotState().JointHistory.MouseMove(dc);
         return;
     }
     const bool onCursor =
-        Document().PlotState().ViewMode == PlotViewMode::Member && PointInRect(p, layout_.CursorGrabRect());
+        WindowState().PlotState().ViewMode == PlotViewMode::Member && PointInRect(p, layout_.CursorGrabRect());
     dc.SetCursor(onCursor ? TCursor{TCursorShape::SizeWE} : ArrowCursor(), false);
 }
 
 int BWPlotView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     TModelDocument& document = Document();
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = WindowState().PlotState();
     if (doubleClick || plot.ShownDiagramKind <= 0 || !document.Results().IsResultAvailable(document.ShownKey()))
         return BWThreeDView::ClickAt(x, y, keyFlags, doubleClick);
     const int before = plot.Picked.DesignEntry;
@@ -278,7 +279,7 @@ int BWPlotView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
 
 bool BWPlotView::PickedViewClick(int x, int y) {
     TModelDocument& document = Document();
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = WindowState().PlotState();
     const int before = plot.Picked.DesignEntry;
     if (plot.ViewMode == PlotViewMode::Joint) {
         // Any other click is the history graph's (its value cursor), when it is shown.
@@ -310,7 +311,7 @@ bool BWPlotView::PickedViewClick(int x, int y) {
 
 void BWPlotView::TrackMemberCursor(int x, int y) {
     TModelDocument& document = Document();
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = WindowState().PlotState();
     const TPickedEntry entry = PickedEntryOf(document.Model(), plot.Picked.DesignEntry);
     const TPlotDrawing drawing = Drawing();
     const TResultsFile* file = &document.ResultsFile();
@@ -340,7 +341,7 @@ void BWPlotView::TrackMemberCursor(int x, int y) {
 
 void BWPlotView::PickChanged(int entryBefore) {
     InvalidateViewRect(nullptr, true);
-    if (Document().PlotState().Picked.DesignEntry != entryBefore) Document().RefreshResultWindows();
+    if (WindowState().PlotState().Picked.DesignEntry != entryBefore) Document().RefreshResultWindows();
 }
 
 int BWPlotView::CreateToolBars() {
@@ -365,7 +366,7 @@ void BWPlotView::BuildEfficiencyMenu(QMenu& popup) {
 }
 
 void BWPlotView::KeyDown(int key, bool shift) {
-    TPlotState& plot = Document().PlotState();
+    TPlotState& plot = WindowState().PlotState();
     if (key == Qt::Key_Escape && plot.ViewMode != PlotViewMode::Structure) {
         ReturnToStructureView(plot);
         InvalidateViewRect(nullptr, true);
@@ -376,8 +377,8 @@ void BWPlotView::KeyDown(int key, bool shift) {
         return;
     }
     TModelDocument& document = Document();
-    const int kind = document.PlotState().ShownDiagramKind;
-    if (TDiagramTable* table = ShownDiagramTable(document.PlotState(), document.Model(), document.Results(),
+    const int kind = WindowState().PlotState().ShownDiagramKind;
+    if (TDiagramTable* table = ShownDiagramTable(WindowState().PlotState(), document.Model(), document.Results(),
                                                  document.ShownKey()))
         table->ClearKind(kind, 0, true);
     InvalidateViewRect(nullptr, true);
@@ -406,7 +407,7 @@ void BWPlotView::DocumentChanged(const TDocumentChange& change) {
 }
 
 bool BWPlotView::AnimateEnabled() const {
-    const TPlotState& plot = Document().PlotState();
+    const TPlotState& plot = WindowState().PlotState();
     return plot.ShownDiagramKind >= 1 && plot.ShownDiagramKind <= kDiagramTypeCount &&
            plot.ViewMode == PlotViewMode::Structure && AnyResultsPresent(Document().Results());
 }
@@ -418,21 +419,21 @@ bool BWPlotView::Animate(int captureKind, int kind, int first, int last) {
 
 void BWPlotView::LoadSettings(const std::string& section) {
     BWThreeDView::LoadSettings(section);
-    LoadPlotSettings(Document().PlotState(), section, &overlaySource_);
+    LoadPlotSettings(WindowState().PlotState(), section, &overlaySource_);
 }
 
 void BWPlotView::SaveSettings(const std::string& section) {
     BWThreeDView::SaveSettings(section);
-    SavePlotSettings(Document().PlotState(), section);
+    SavePlotSettings(WindowState().PlotState(), section);
 }
 
 std::string BWPlotView::JointName(int joint, int flag) const {
     const std::string base = BWThreeDView::JointName(joint, flag);
     TModelDocument& document = Document();
-    if (!document.Results().ResultsUsable(document.ShownKey()) || document.PlotState().ViewMode != 0) return base;
+    if (!document.Results().ResultsUsable(document.ShownKey()) || WindowState().PlotState().ViewMode != 0) return base;
     const TPlotDrawing drawing = Drawing();
     const bool otherWay = plat::IsShiftDown() || plat::IsControlDown();
-    if (document.PlotState().ShownDiagramKind == kDeflectionDiagram)
+    if (WindowState().PlotState().ShownDiagramKind == kDeflectionDiagram)
         return PlotJointText(drawing, joint, base, otherWay);
     if (document.ShownKey().kind == 1) return base;
     return ReactionHoverText(drawing, joint, base, otherWay);
@@ -441,7 +442,7 @@ std::string BWPlotView::JointName(int joint, int flag) const {
 std::string BWPlotView::MemberName(int member, int flag, int x, int y) const {
     const std::string base = BWThreeDView::MemberName(member, flag, x, y);
     TModelDocument& document = Document();
-    const TPlotState& plot = document.PlotState();
+    const TPlotState& plot = WindowState().PlotState();
     const TViewState* state = State();
     if (!state || !document.Results().ResultsUsable(document.ShownKey()) || plot.ShownDiagramKind <= 0 ||
         plot.ViewMode != 0)

@@ -4,14 +4,14 @@
 // of a check kind), the support reactions, the caption naming the case
 // and what is shown, the "Actions" tool bar, the right-button diagram menu and the hover
 // texts with the values under the pointer. The diagram commands are the application's
-// (shell/document/PlotCommands.h), so that its menu answers from every window.
+// (commands/plot/PlotCommands.h), so that its menu answers from every window.
 #include "mechanics/along/ModelMemberActions.h"
 #include "plot/PlotLayout.h"
 #include "plot/PlotOverlaySource.h"
 #include "results/MemberResultsSource.h"
 #include "shell/ui/ModelView.h"
-#include "shell/document/EfficiencyCommands.h"
-#include "shell/ui/PlotDialogCommands.h"
+#include "commands/plot/EfficiencyCommands.h"
+#include "commands/view/PlotDialogCommands.h"
 #include "views/TextRuns.h"
 
 namespace bw {
@@ -21,7 +21,7 @@ struct TPlotDrawing;
 class BWPlotView : public BWThreeDView {
     Q_OBJECT
 public:
-    BWPlotView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    BWPlotView(const std::string& section, TModelDocument& document, TWindowState& windows, QWidget* parent = nullptr);
 
     void DrawModel(TDrawTarget& target) override;
     // The deflected solids of the shown case, as the window renders them.

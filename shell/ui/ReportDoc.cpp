@@ -22,7 +22,7 @@
 #include "report/ui/DocumentRtf.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
-#include "shell/document/DocTemplate.h"
+#include "document/DocTemplate.h"
 #include "shell/ui/CalcReportView.h"
 
 namespace bw {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/document/Document.h"
+#include "document/Document.h"
 
 namespace bw {
 

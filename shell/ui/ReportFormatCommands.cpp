@@ -8,7 +8,7 @@
 #include "resources/CommandIds.h"
 #include "shell/ui/ColorMenu.h"
 #include "shell/ui/FormatBar.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 #include "shell/ui/ReportView.h"
 
 namespace bw {

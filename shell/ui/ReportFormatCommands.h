@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "report/FormatBarRules.h"
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 
 namespace bw {
 

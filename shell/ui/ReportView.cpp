@@ -9,7 +9,7 @@
 #include "graphics/FontTable.h"
 #include "report/SymbolFont.h"
 #include "resources/StringIds.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 
 namespace bw {
 

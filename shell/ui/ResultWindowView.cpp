@@ -1,7 +1,8 @@
 #include "shell/ui/ResultWindowView.h"
 
 #include "resources/CommandIds.h"
-#include "shell/app/HiddenMode.h"
+#include "document/HiddenMode.h"
+#include "plot/WindowState.h"
 #include "shell/ui/MenuManager.h"
 #include "tables/grid/GridCore.h"
 
@@ -41,7 +42,8 @@ bool AddMemberCapacityMenuItem(TMenuManager& menus) {
     return menus.AppendPopup(menu, kMemberCapacityMenu);
 }
 
-TResultWindowView::TResultWindowView(const std::string& section, TModelDocument& document, QWidget* parent)
+TResultWindowView::TResultWindowView(const std::string& section, TModelDocument& document, TWindowState& windows,
+                                     QWidget* parent)
     : TSheetWindowView(kResultWindow, section, document, parent),
       document_(document),
       results_(document.Model(), document.Results(), &document.Steps(), &document.Request(), &document.ResultsFile()),
@@ -53,7 +55,7 @@ TResultWindowView::TResultWindowView(const std::string& section, TModelDocument&
               document.Numbers(),
               [] { return FrameWindowClipping(); },
               &document.ResultsFile()},
-      sheets_(source_, document.MemberStations()),
+      sheets_(source_, windows.MemberStations()),
       efficiency_(source_, document.CodeCheckers()),
       capacities_(source_, document.CodeCheckers()) {
     document_.Subscribe(*this);

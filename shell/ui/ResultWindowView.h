@@ -4,13 +4,15 @@
 #include <array>
 #include <utility>
 
-#include "design/sheets/DesignResultTables.h"
+#include "tables/design/DesignResultTables.h"
 #include "results/MemberResultsSource.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tables/results/ResultWindowSheets.h"
 
 namespace bw {
+
+class TWindowState;
 
 class TMenuManager;
 
@@ -21,7 +23,9 @@ bool AddMemberCapacityMenuItem(TMenuManager& menus);
 class TResultWindowView : public TSheetWindowView, private TDocumentListener {
     Q_OBJECT
 public:
-    TResultWindowView(const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
+    // The member details sheet shows the window state's stations.
+    TResultWindowView(const std::string& section, TModelDocument& document, TWindowState& windows,
+                      QWidget* parent = nullptr);
     ~TResultWindowView() override;
 
     // The caption strip of the current sheet.

@@ -14,7 +14,7 @@
 #include "resources/icons/ruler_down.xpm"
 #include "resources/icons/ruler_tab.xpm"
 #include "resources/icons/ruler_up.xpm"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 
 namespace bw {
 

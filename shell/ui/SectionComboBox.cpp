@@ -3,8 +3,8 @@
 #include <QSignalBlocker>
 
 #include "dialogs/EditSelection.h"
-#include "dialogs/frame/SectionCombo.h"
-#include "shell/document/ModelDocument.h"
+#include "commands/frame/SectionCombo.h"
+#include "document/ModelDocument.h"
 #include "tools/sections/RecentSections.h"
 #include "views/ViewList.h"
 

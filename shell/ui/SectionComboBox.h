@@ -1,5 +1,5 @@
 #pragma once
-// The section choice on the Frame window's Member bar (see dialogs/frame/SectionCombo.h):
+// The section choice on the Frame window's Member bar (see commands/frame/SectionCombo.h):
 // refilled whenever the model or its selection changes, offered while members are selected
 // and the model has no construction steps.
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/GridMenus.h"
 #include "shell/ui/ModelView.h"
 #include "tables/sheets/RowSelection.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "graphics/ui/DrawWidget.h"
-#include "shell/app/CommandRouting.h"
+#include "document/CommandRouting.h"
 #include "views/ViewSurface.h"
 
 class QMenu;

@@ -13,7 +13,7 @@
 #include "results/ResultsStore.h"
 #include "tables/data/DataColumns.h"
 #include "tables/grid/GridCore.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw {
 

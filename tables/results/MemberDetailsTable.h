@@ -1,6 +1,6 @@
 #pragma once
 // The Member Details sheet: the actions, stresses and deflections along the entry picked
-// in the Plot window at the stations of the document's station table. x/L and x can be
+// in the Plot window at the stations of the windows' station table. x/L and x can be
 // typed to move one station; every other column is read-only.
 #include <string>
 

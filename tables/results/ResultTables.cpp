@@ -14,7 +14,7 @@
 #include "results/ResultQueries.h"
 #include "results/ResultsStore.h"
 #include "results/TimeHistoryResults.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 
 namespace bw {
 

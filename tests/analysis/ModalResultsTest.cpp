@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "ModalFixture.h"
-#include "analysis/modal/ModeShapeCount.h"
+#include "results/ModeShapeCount.h"
 #include "model/loads/ModeShapeName.h"
 #include "results/ResultMaxima.h"
 #include "core/files/BinaryDataFile.h"

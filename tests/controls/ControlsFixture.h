@@ -28,6 +28,11 @@ protected:
         for (const auto& r : platform.boxes.Shown()) texts.push_back(r.text);
         return texts;
     }
+    // Runs the dialog with the script playing the user; the dialog's result.
+    int Run(TDialog& dialog, THeadlessDialogHosts::Script script) {
+        hosts.QueueScript(std::move(script));
+        return dialog.RunModal() ? kIdOk : kIdCancel;
+    }
 
     HeadlessPlatform platform;
     plat::HeadlessBusyInput input;

@@ -34,11 +34,6 @@ protected:
             model.LoadCases.Case(model.LoadCases.Count()).Name = "Case " + std::to_string(i);
         }
     }
-    // Runs the dialog with the script playing the user; the dialog's result.
-    int Run(TDialog& dialog, THeadlessDialogHosts::Script script) {
-        hosts.QueueScript(std::move(script));
-        return dialog.RunModal() ? kIdOk : kIdCancel;
-    }
 
     TFrameModel model;
     TAnalysisRequest request;

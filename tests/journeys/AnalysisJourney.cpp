@@ -16,6 +16,7 @@
 #include "core/units/UnitConversion.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeSeries.h"
+#include "plot/WindowState.h"
 #include "resources/dialogs/DialogIds.h"
 #include "plot/JointHistoryGraph.h"
 #include "plot/PlotState.h"
@@ -23,7 +24,7 @@
 #include "resources/StringIds.h"
 #include "results/ResultsFile.h"
 #include "results/TimeHistoryResults.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ResultWindowView.h"
 #include "shell/ui/ModelView.h"
 #include "tables/grid/GridCore.h"
@@ -188,7 +189,7 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
     // envelope value; Escape goes back.
     {
         Click(View(kPlotWindow), PlotMemberMiddle(column));
-        ASSERT_EQ(Document().PlotState().ViewMode, PlotViewMode::Member);
+        ASSERT_EQ(Windows().PlotState().ViewMode, PlotViewMode::Member);
         TRecordingContext dc{{0, 0, View(kPlotWindow).width(), View(kPlotWindow).height()}};
         dc.Begin(nullptr, false);
         dynamic_cast<BWThreeDView&>(View(kPlotWindow)).DrawModel(dc);
@@ -198,7 +199,7 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
             return op.kind == TDrawOp::Kind::Text && op.text.starts_with(at);
         })) << "no \"" << at << "\" in the table";
         Key(View(kPlotWindow), Qt::Key_Escape);
-        EXPECT_EQ(Document().PlotState().ViewMode, PlotViewMode::Structure);
+        EXPECT_EQ(Windows().PlotState().ViewMode, PlotViewMode::Structure);
     }
 
     // A point of the ground motion typed into the Load Library dialog's grid: the library
@@ -265,10 +266,10 @@ TEST_F(AnalysisJourney, AColumnFootsReactionHistoryFollowsTheGroundMotion) {
     auto logical = [ratio](TIntPoint p) { return QPoint(int(std::lround(p.x / ratio)), int(std::lround(p.y / ratio))); };
     const QPoint at = OnScreen(kPlotWindow, model.Joints.At(foot).Position);
     Click(plot, logical({at.x(), at.y()}));
-    ASSERT_EQ(Document().PlotState().ViewMode, PlotViewMode::Joint);
+    ASSERT_EQ(Windows().PlotState().ViewMode, PlotViewMode::Joint);
     Keep(Picture(plot), "frame-with-masses-reaction-history");
 
-    const TJointHistoryGraph& history = Document().PlotState().JointHistory;
+    const TJointHistoryGraph& history = Windows().PlotState().JointHistory;
     ASSERT_EQ(history.CachedKind(), JointHistoryKind::TimeHistoryReactions);
     ASSERT_EQ(history.PointCount(), n + 1);
     const TGraph& graph = *history.Graph();
@@ -286,7 +287,7 @@ TEST_F(AnalysisJourney, AColumnFootsReactionHistoryFollowsTheGroundMotion) {
     Click(plot, logical(graph.SeriesPointToScreen(1, middle + 1)));
     EXPECT_EQ(graph.CursorSeries(), 1);
     EXPECT_NEAR(graph.CursorX(), middle * entry.timeStep, 1.5 * entry.timeStep);
-    EXPECT_EQ(Document().PlotState().ViewMode, PlotViewMode::Joint);
+    EXPECT_EQ(Windows().PlotState().ViewMode, PlotViewMode::Joint);
 
     QApplication::clipboard()->clear();
     Menu({"Edit", "Copy"});
@@ -297,7 +298,7 @@ TEST_F(AnalysisJourney, AColumnFootsReactionHistoryFollowsTheGroundMotion) {
         EXPECT_TRUE(svg.contains(QStringLiteral(">%1").arg(QString::fromLatin1(title)))) << title;
 
     Key(plot, Qt::Key_Escape);
-    EXPECT_EQ(Document().PlotState().ViewMode, PlotViewMode::Structure);
+    EXPECT_EQ(Windows().PlotState().ViewMode, PlotViewMode::Structure);
     WhenOpens([this](QWidget& d) { Press(d, "No"); });
     Quit();
 }

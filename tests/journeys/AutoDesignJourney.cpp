@@ -9,7 +9,7 @@
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionQueries.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ResultWindowView.h"
 #include "tables/ui/GridPainter.h"
 #include "tests/journeys/PortalSteps.h"

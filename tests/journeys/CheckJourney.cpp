@@ -15,7 +15,7 @@
 #include "design/DesignCode.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/CalcReportView.h"
 #include "shell/ui/SheetWindowView.h"

@@ -10,7 +10,7 @@
 #include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/PortalSteps.h"
 
 namespace bw::journey {

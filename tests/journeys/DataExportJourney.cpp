@@ -16,7 +16,7 @@
 
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/DxfProbe.h"
 

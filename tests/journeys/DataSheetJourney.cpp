@@ -18,7 +18,7 @@
 
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/DataSheetWindow.h"

@@ -12,7 +12,7 @@
 #include "dialogs/EditSelection.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/PortalSteps.h"
 
 namespace bw::journey {

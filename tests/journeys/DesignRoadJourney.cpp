@@ -13,7 +13,7 @@
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tables/ui/BrowserGridWidget.h"
 #include "tests/journeys/PortalSteps.h"

@@ -9,7 +9,7 @@
 #include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tables/ui/BrowserGridWidget.h"
 #include "tests/journeys/PortalSteps.h"
 

@@ -7,9 +7,9 @@
 
 #include "core/settings/Settings.h"
 #include "model/design/DesignData.h"
-#include "shell/app/HiddenMode.h"
+#include "document/HiddenMode.h"
 #include "model/records/FrameModel.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/ResultWindowView.h"
 #include "tables/ui/GridPainter.h"

@@ -12,8 +12,9 @@
 #include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
 #include "plot/PlotState.h"
+#include "plot/WindowState.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/PlotView.h"
 #include "tests/journeys/PortalSteps.h"
@@ -95,8 +96,8 @@ TEST_F(EfficiencyPlotJourney, TheEntriesShowTheirEfficiencyAndFindSelectsTheHeav
     for (int p = 1; p <= entries; ++p) Record(p, p == 1 ? 100 : p == 2 ? 101 : p == 3 ? 50 : 0);
 
     ContextMenu(View(kPlotWindow), {20, 20}, {"Efficiency", "Overall"});
-    ASSERT_EQ(Document().PlotState().ShownEfficiencyKind, 0);
-    EXPECT_EQ(Document().PlotState().ShownDiagramKind, -1);
+    ASSERT_EQ(Windows().PlotState().ShownEfficiencyKind, 0);
+    EXPECT_EQ(Windows().PlotState().ShownDiagramKind, -1);
     const QImage picture = Shot(View(kPlotWindow), "plot-efficiency-overall");
     EXPECT_EQ(Frame(kPlotWindow).windowTitle().toStdString().find("Overall Efficiency") != std::string::npos, true)
         << Frame(kPlotWindow).windowTitle().toStdString() << " | " << Title().toStdString();
@@ -113,8 +114,8 @@ TEST_F(EfficiencyPlotJourney, TheEntriesShowTheirEfficiencyAndFindSelectsTheHeav
 
     // A diagram chosen again leaves the efficiency plot.
     ContextMenu(View(kPlotWindow), {20, 20}, {"Actions", "Moment Mz'"});
-    EXPECT_EQ(Document().PlotState().ShownEfficiencyKind, -1);
-    EXPECT_EQ(Document().PlotState().ShownDiagramKind, 1);
+    EXPECT_EQ(Windows().PlotState().ShownEfficiencyKind, -1);
+    EXPECT_EQ(Windows().PlotState().ShownDiagramKind, 1);
 
     // Find in the Frame window: "Overall" greater than 90.
     Menu({"Window", "1 Frame"});

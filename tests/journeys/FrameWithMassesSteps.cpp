@@ -1,7 +1,7 @@
 #include "tests/journeys/FrameWithMassesSteps.h"
 
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 
 namespace bw::journey {
 

@@ -217,6 +217,8 @@ QPoint Journey::OnScreen(int kind, const TPoint3D& point) const {
 
 TModelDocument& Journey::Document() const { return app_->GetModelDocument().Data(); }
 
+TWindowState& Journey::Windows() const { return app_->WindowState(); }
+
 std::string Journey::Folder() const { return state_->folder.path().string(); }
 
 std::string Journey::File(const std::string& name) const { return state_->folder.File(name); }

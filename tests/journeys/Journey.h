@@ -28,6 +28,7 @@ struct TPoint3D;
 class TBWApp;
 class TChildFrame;
 class TModelDocument;
+class TWindowState;
 }  // namespace bw
 
 namespace bw::journey {
@@ -146,6 +147,7 @@ protected:
     // The program, for reading what it holds (never to run a command).
     TBWApp& App() const { return *app_; }
     TModelDocument& Document() const;
+    TWindowState& Windows() const;
 
 private:
     void UseOwnSectionsLibrary();

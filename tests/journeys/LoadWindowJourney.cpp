@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/PortalSteps.h"
 
 namespace bw::journey {

@@ -14,7 +14,7 @@
 #include "graphics/Symbol.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
 #include "views/ColourSettings.h"

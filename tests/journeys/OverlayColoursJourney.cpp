@@ -5,8 +5,9 @@
 #include <QImage>
 #include <algorithm>
 
+#include "plot/WindowState.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/PortalSteps.h"
 
 namespace bw::journey {
@@ -41,7 +42,7 @@ TEST_F(OverlayColoursJourney, TheDeflectedBeamGradesFromTheZeroColourToTheLarges
     BuildAndAnalyse();
     const double largest = Document().Results().Maximum(0, 1);
     ASSERT_GT(largest, 0.0);
-    EXPECT_EQ(Document().PlotState().OverlayRange[kMomentZ], largest) << "the scale ends at the largest moment";
+    EXPECT_EQ(Windows().PlotState().OverlayRange[kMomentZ], largest) << "the scale ends at the largest moment";
 
     Menu({"Window", "5 Plot"});
     WhenOpens([this](QWidget& d) {
@@ -49,9 +50,9 @@ TEST_F(OverlayColoursJourney, TheDeflectedBeamGradesFromTheZeroColourToTheLarges
         Press(d, "OK");
     });
     Menu({"View", "Plot..."});
-    ASSERT_EQ(Document().PlotState().Overlay.Component(), kMomentZ);
+    ASSERT_EQ(Windows().PlotState().Overlay.Component(), kMomentZ);
     ContextMenu(View(kPlotWindow), {20, 20}, {"Deflection"});
-    ASSERT_EQ(Document().PlotState().ShownDiagramKind, 18);
+    ASSERT_EQ(Windows().PlotState().ShownDiagramKind, 18);
     const QImage picture = Shot(View(kPlotWindow), "plot-deflection-overlay");
     const std::vector<int> hues = BeamHues(picture);
     ASSERT_FALSE(hues.empty()) << "no overlay colours along the beam";

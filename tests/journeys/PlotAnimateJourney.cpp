@@ -15,7 +15,7 @@
 
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsFile.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/ModelView.h"
 #include "tests/journeys/FrameWithMassesSteps.h"

@@ -9,8 +9,9 @@
 #include "plot/DiagramTables.h"
 #include "plot/PlotState.h"
 #include "plot/PlotWindowDrawing.h"
+#include "plot/WindowState.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/Journey.h"
 
 namespace bw::journey {
@@ -45,9 +46,9 @@ TEST_F(PlotRenderJourney, TheMomentPlotIsRenderedAsSolidsAlongTheDeflectedShape)
     ASSERT_TRUE(ChooseProjection(kPlotWindow, dlg::View::ThreeD));
     QWidget& plot = View(kPlotWindow);
     ContextMenu(plot, {plot.width() / 2, plot.height() / 2}, {"Actions", "Moment Mz'"});
-    ASSERT_EQ(Document().PlotState().ShownDiagramKind, 1);
+    ASSERT_EQ(Windows().PlotState().ShownDiagramKind, 1);
 
-    const QColor diagram = QColourOf(Document().PlotState().DiagramColours[0]);
+    const QColor diagram = QColourOf(Windows().PlotState().DiagramColours[0]);
     const QColor solid(0, 255, 255);  // the rendering colour
     ASSERT_GT(std::abs(diagram.hsvHue() - solid.hsvHue()), 30) << "the test tells the two apart by hue";
     const QImage lines = Shot(plot, "plot-render-lines");
@@ -72,10 +73,10 @@ TEST_F(PlotRenderJourney, TheMomentPlotIsRenderedAsSolidsAlongTheDeflectedShape)
     // gone, the reactions' texts stay.
     EXPECT_GT(OfHue(solids, solid), 2000) << "no shaded solids";
     EXPECT_LT(OfHue(solids, diagram), diagramLines / 2);
-    EXPECT_EQ(Document().RenderSettings().Of(kPlotWindow).RenderMembers, 1);
+    EXPECT_EQ(Windows().RenderSettings().Of(kPlotWindow).RenderMembers, 1);
     TModelDocument& document = Document();
     const TDiagramTable* table =
-        ShownDiagramTable(document.PlotState(), document.Model(), document.Results(), document.ShownKey());
+        ShownDiagramTable(Windows().PlotState(), document.Model(), document.Results(), document.ShownKey());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Picture(1, k3DView), nullptr) << "the moment diagram was drawn over the solids";
 }

@@ -12,8 +12,9 @@
 
 #include "mechanics/results/ResultQuantities.h"
 #include "plot/PlotState.h"
+#include "plot/WindowState.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/Journey.h"
 
 namespace bw::journey {
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(PlotSettingsJourney, PlotDialogRefusesARangeOfZeroThenSetsTheOverlay) {
     StartAnalysed();
-    const TPlotState& plot = Document().PlotState();
+    const TPlotState& plot = Windows().PlotState();
     QString said;
     WhenOpens([this, &said](QWidget& d) {
         EXPECT_EQ(d.windowTitle(), "Plot");
@@ -84,7 +85,7 @@ TEST_F(PlotSettingsJourney, PlotDialogRefusesARangeOfZeroThenSetsTheOverlay) {
 
 TEST_F(PlotSettingsJourney, CustomizeCancelledPlotColorsAndPreferencesFromTheirMenus) {
     StartAnalysed();
-    TPlotState& plot = Document().PlotState();
+    TPlotState& plot = Windows().PlotState();
     const TPlotDefinitions before = plot.Definitions;
     WhenOpens([this](QWidget& d) {
         EXPECT_EQ(d.windowTitle(), "Customize Plot");

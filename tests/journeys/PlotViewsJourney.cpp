@@ -13,8 +13,9 @@
 #include "plot/JointResults.h"
 #include "plot/MemberView.h"
 #include "plot/PlotState.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "core/units/UnitConversion.h"
+#include "plot/WindowState.h"
 #include "shell/ui/CalcView.h"
 #include "shell/ui/ChildFrame.h"
 #include "tables/ui/BrowserGridWidget.h"
@@ -29,7 +30,7 @@ constexpr int kPlotWindow = 5, kCalcWindow = 6;
 class PlotViewsJourney : public PortalJourney {
 protected:
     BWPlotView& Plot() const { return dynamic_cast<BWPlotView&>(View(kPlotWindow)); }
-    const TPlotState& State() { return Document().PlotState(); }
+    const TPlotState& State() { return Windows().PlotState(); }
     // A point of the view's device pixels as the mouse gives it.
     QPoint Logical(int x, int y) const {
         const qreal ratio = Plot().devicePixelRatioF();
@@ -129,8 +130,8 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
     const double length = PickedEntryOf(frame, entry).length;
     EXPECT_NEAR(Plot().MemberViewPosition(), length / 2, 1e-9);
     // The Result window's member details follow the pick.
-    EXPECT_EQ(Document().MemberStations().DesignEntry, entry);
-    EXPECT_GT(Document().MemberStations().StationCount, 0);
+    EXPECT_EQ(Windows().MemberStations().DesignEntry, entry);
+    EXPECT_GT(Windows().MemberStations().StationCount, 0);
     Picture(View(kPlotWindow));
     EXPECT_NE(Frame(kPlotWindow).windowTitle().toStdString().find(" View - "), std::string::npos);
     TPlotLayout layout;

@@ -12,7 +12,7 @@
 
 #include "design/DesignCode.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/SheetWindowView.h"
 #include "tables/grid/GridCore.h"
 #include "tables/ui/TabGridLeaf.h"

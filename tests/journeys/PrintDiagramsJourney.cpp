@@ -10,7 +10,7 @@
 
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/PrintSteps.h"
 #include "tests/support/PdfProbe.h"
 

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <fstream>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/Journey.h"
 
 namespace bw::journey {

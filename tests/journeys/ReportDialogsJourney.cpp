@@ -15,7 +15,7 @@
 #include "report/ReportEditor.h"
 #include "resources/dialogs/DialogIds.h"
 #include "shell/ui/Application.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 #include "tests/journeys/ReportSteps.h"
 
 namespace bw::journey {

@@ -13,7 +13,7 @@
 
 #include "resources/CommandIds.h"
 #include "shell/ui/MainFrame.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 #include "report/RulerLayout.h"
 #include "shell/ui/RulerBar.h"
 #include "tests/journeys/ReportSteps.h"

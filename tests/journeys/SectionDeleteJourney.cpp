@@ -12,7 +12,7 @@
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ChildFrame.h"
 #include "tests/journeys/Journey.h"
 

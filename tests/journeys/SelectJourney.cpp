@@ -7,8 +7,9 @@
 
 #include "graphics/ui/QtDrawing.h"
 #include "model/records/FrameModel.h"
+#include "plot/WindowState.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ModelView.h"
 #include "tests/journeys/Journey.h"
 #include "views/ColourSettings.h"
@@ -62,7 +63,7 @@ protected:
     // The member's middle is drawn with the selection's wide pen, in its colour.
     bool Highlighted(const QImage& picture, int member) const {
         const QRgb selection =
-            ui::ToQColor(Document().Colours().GetNamedColour(NamedColour::Selection)).rgb() & RGB_MASK;
+            ui::ToQColor(Windows().Colours().GetNamedColour(NamedColour::Selection)).rgb() & RGB_MASK;
         const QPoint mid = Middle(member);
         int inked = 0;
         for (int dx = -kReach; dx <= kReach; ++dx)

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <filesystem>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/journeys/PortalSteps.h"
 
 namespace bw::journey {

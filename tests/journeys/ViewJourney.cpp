@@ -12,7 +12,7 @@
 #include "graphics/DrawTarget.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/ModelView.h"
 #include "tests/journeys/Journey.h"
 #include "views/ui/QtViewSliders.h"

@@ -1,8 +1,13 @@
-// Fails when the engine's dependencies run upwards: an engine source that includes a
-// header of a folder on its own level or above, an engine library that links one, or a
-// reader of results that links the solver, directly or through what it links. The
+// Fails when the dependencies run upwards: a source that includes a header of a folder on
+// its own level or above, a library that links one, two folders that include each other,
+// or a reader of results that links the solver, directly or through what it links. The
 // order of the folders and the readers are the data of one file; the links come from the
 // build's manifest of its targets (see IncludeCheck.cpp).
+//
+// A folder's Qt half (its ui/ folder) keeps the order of the engine: it stands on its
+// engine folder's level, above that folder, unless the layers file gives it a level of its
+// own. It may include its own engine folder and what lies below; an engine folder never
+// includes its Qt half.
 //
 // Usage: bw_layer_check <layers file> <manifest> <source root>
 //
@@ -26,17 +31,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kQtHalf = "/ui";
+
 struct Layers {
-    std::map<std::string, int> level;  // folder -> level, 0 the lowest
+    std::map<std::string, int> level;  // listed folder -> level, 0 the lowest
     std::string solver;
     std::vector<std::string> readers;
 
-    // The listed folder that holds `path` (the longest that does); empty when none does.
+    // The folder that holds `path`: the longest listed folder that does, or the Qt half
+    // of one; empty when none does.
     std::string FolderOf(const std::string& path) const {
         std::string best;
         for (const auto& [folder, n] : level)
             if (path.rfind(folder + "/", 0) == 0 && folder.size() > best.size()) best = folder;
+        if (!best.empty() && path.rfind(best + kQtHalf + "/", 0) == 0) return best + kQtHalf;
         return best;
+    }
+    // A Qt half not listed stands on its engine folder's level.
+    int LevelOf(const std::string& folder) const {
+        auto it = level.find(folder);
+        return it != level.end() ? it->second : level.at(EngineOf(folder));
+    }
+    // The engine folder of a Qt half ("views/ui": "views"); any other folder is its own.
+    std::string EngineOf(const std::string& folder) const {
+        if (!folder.ends_with(kQtHalf)) return folder;
+        const std::string engine = folder.substr(0, folder.size() - std::string(kQtHalf).size());
+        return level.count(engine) ? engine : folder;
     }
 };
 
@@ -80,14 +100,14 @@ std::map<std::string, std::vector<std::string>> ReadLinks(const std::string& pat
     return links;
 }
 
-// An engine folder's library: "views" builds bw_views, "resources/sections" none.
-std::string LibraryOf(const std::string& folder) { return "bw_" + folder; }
-
-// Engine code: a folder's Qt half (its ui/ folder) and the platform's Qt layer stand above.
-bool IsEngineSource(const std::string& relative) {
-    return relative.find("/ui/") == std::string::npos && relative.rfind("platform/qt/", 0) != 0 &&
-           (relative.ends_with(".cpp") || relative.ends_with(".h"));
+// A folder's library: "views" builds bw_views, "views/ui" bw_views_ui, "app" none.
+std::string LibraryOf(const std::string& folder) {
+    std::string library = "bw_" + folder;
+    std::replace(library.begin(), library.end(), '/', '_');
+    return library;
 }
+
+bool IsSource(const std::string& relative) { return relative.ends_with(".cpp") || relative.ends_with(".h"); }
 
 }  // namespace
 
@@ -106,32 +126,46 @@ int main(int argc, char** argv) {
     const fs::path root = argv[3];
     std::vector<std::string> faults;
 
-    // Includes: only downwards, to a lower level.
-    for (const auto& [folder, level] : layers.level) {
-        const fs::path dir = root / folder;
+    // Includes: only downwards, to a lower level, or from a Qt half to its own engine.
+    std::set<std::pair<std::string, std::string>> includes;  // folder -> folder it includes
+    for (const auto& [listed, n] : layers.level) {
+        const fs::path dir = root / listed;
         if (!fs::is_directory(dir)) continue;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
             const std::string relative = fs::relative(entry.path(), root).generic_string();
-            if (!entry.is_regular_file() || !IsEngineSource(relative) || layers.FolderOf(relative) != folder) continue;
+            if (!entry.is_regular_file() || !IsSource(relative)) continue;
+            // Each source once: under its own listed folder, a Qt half not listed with its engine.
+            const std::string from = layers.FolderOf(relative);
+            if (from != listed && (from != listed + kQtHalf || layers.level.count(from))) continue;
+            const int level = layers.LevelOf(from);
             for (const layering::Include& include : layering::ReadIncludes(entry.path().string())) {
                 if (include.angled) continue;
                 const std::string to = layers.FolderOf(include.name);
-                if (to.empty() || to == folder || layers.level.at(to) < level) continue;
+                if (to.empty() || to == from) continue;
+                includes.insert({from, to});
+                if (to == layers.EngineOf(from) || layers.LevelOf(to) < level) continue;
                 faults.push_back(relative + ":" + std::to_string(include.line) + ": includes " + include.name +
-                                 (layers.level.at(to) == level ? ", of a folder beside it" : ", of a higher folder"));
+                                 (layers.LevelOf(to) == level ? ", of a folder beside it" : ", of a higher folder"));
             }
         }
     }
+    for (const auto& [from, to] : includes)
+        if (from < to && includes.count({to, from})) faults.push_back(from + " and " + to + " include each other");
 
-    // Links: an engine library links only libraries of lower folders.
+    // Links: a library links only libraries of lower folders, and a Qt half its engine's.
     std::map<std::string, std::string> folderOfLibrary;
-    for (const auto& [folder, level] : layers.level) folderOfLibrary[LibraryOf(folder)] = folder;
+    for (const auto& [folder, n] : layers.level) {
+        folderOfLibrary[LibraryOf(folder)] = folder;
+        if (!folder.ends_with(kQtHalf)) folderOfLibrary[LibraryOf(folder + kQtHalf)] = folder + kQtHalf;
+    }
     for (const auto& [library, folder] : folderOfLibrary) {
         auto it = links.find(library);
         if (it == links.end()) continue;
         for (const std::string& link : it->second) {
             auto other = folderOfLibrary.find(link);
-            if (other == folderOfLibrary.end() || layers.level.at(other->second) < layers.level.at(folder)) continue;
+            if (other == folderOfLibrary.end() || other->second == layers.EngineOf(folder) ||
+                layers.LevelOf(other->second) < layers.LevelOf(folder))
+                continue;
             faults.push_back(library + " links " + link + ", which is not below it");
         }
     }

@@ -4,7 +4,7 @@
 // built record by record in the fixture or before ModelBuilt, is no edit.
 #include <gtest/gtest.h>
 
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 
 namespace bw::test {
 

@@ -10,7 +10,7 @@
 #include "core/units/Units.h"
 #include "results/MemberResultsSource.h"
 #include "tables/calc/CalcSheet.h"
-#include "tables/calc/CalcVariables.h"
+#include "results/CalcVariables.h"
 #include "tests/analysis/AnalysisFixture.h"
 #include "tests/support/DisplayUnits.h"
 

@@ -12,7 +12,7 @@
 #include "results/MemberResultsSource.h"
 #include "tables/grid/GridCore.h"
 #include "tables/results/MemberDetailsRefresh.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 #include "tables/results/ResultWindowSheets.h"
 #include "tests/analysis/AnalysisFixture.h"
 #include "tests/tables/GridFakes.h"

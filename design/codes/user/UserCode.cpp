@@ -23,7 +23,7 @@
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
 #include "sections/OutlineProperties.h"
-#include "tables/calc/CalcVariables.h"
+#include "results/CalcVariables.h"
 
 namespace bw {
 

@@ -14,8 +14,8 @@
 #include "design/DesignCode.h"
 #include "report/CalcLog.h"
 #include "resources/dialogs/DialogIds.h"
-#include "shell/document/ModelDocument.h"
-#include "tables/results/ResultKeyNames.h"
+#include "document/ModelDocument.h"
+#include "results/ResultKeyNames.h"
 #include "tests/dialogs/DialogsFixture.h"
 
 namespace bw::test {

@@ -174,7 +174,7 @@ TEST_F(JointLoadDialogs, EachDocumentsDialogWritesInThatDocumentsFormat) {
             magnitude = d.Item(dlg::JointLoad::Magnitude).GetText();
             d.UserCancel();
         });
-        TLoadEditDialogs loads(*edited);
+        TLoadEditDialogs loads(*edited, displayFlags, renderSettings);
         EXPECT_FALSE(loads.RunLoadDialog(cmd::GlobalJointLoad));
         EXPECT_EQ(magnitude, shown);
     }

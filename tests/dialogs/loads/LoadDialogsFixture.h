@@ -12,9 +12,11 @@
 #include "dialogs/loads/LoadDialogBase.h"
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/support/DisplayUnits.h"
+#include "views/DisplayFlags.h"
+#include "views/RenderSettings.h"
 #include "views/ViewSurface.h"
 
 namespace bw::test {
@@ -60,6 +62,9 @@ protected:
     }
 
     TModelDocument document;
+    // What the model windows show, which the load tables follow.
+    TDisplayFlags displayFlags;
+    TRenderSettingsSet renderSettings;
 
 private:
     TUnitSet saved_;

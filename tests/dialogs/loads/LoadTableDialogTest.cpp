@@ -9,7 +9,7 @@
 #include "model/loads/LoadKinds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
-#include "shell/document/SheetEditDocument.h"
+#include "tables/data/SheetEditDocument.h"
 #include "tests/dialogs/loads/LoadDialogsFixture.h"
 
 namespace bw {
@@ -47,7 +47,7 @@ protected:
     }
     static TGridCore& Grid(TDialog& d) { return static_cast<TLoadTableDialog&>(d).Grid(); }
 
-    TSheetEditDocument sheets{document};
+    TSheetEditDocument sheets{document, displayFlags, renderSettings};
 };
 
 TEST_F(LoadTableDialogs, DeletingARowWritesTheRestOntoTheFirstPositionsOfTheObjectsLoads) {

@@ -19,7 +19,7 @@
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 #include "tests/controls/ui/LayoutCheck.h"
 #include "tests/controls/ui/QtFixture.h"
 

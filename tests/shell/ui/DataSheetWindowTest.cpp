@@ -12,12 +12,14 @@
 #include "platform/HeadlessFileDialogs.h"
 #include "resources/CommandIds.h"
 #include "sections/SectionLibrary.h"
-#include "shell/app/CommandRouting.h"
-#include "shell/document/BWDocument.h"
+#include "document/CommandRouting.h"
+#include "document/BWDocument.h"
+#include "plot/WindowState.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/DataSheets.h"
 #include "tables/grid/GridCore.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/views/FakeFrame.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSections.h"
@@ -40,7 +42,7 @@ protected:
         test::ReadShippedSections(doc.Data().Sections());
         fs::copy_file(fs::path(BW_EXAMPLES_DIR) / "portal.bwd", dir.path() / "portal.bwd");
         EXPECT_EQ(doc.ChooseFileAndRead(dir.File("portal.bwd"), false), 1);
-        view = std::make_unique<TDataSheetWindowView>(WindowSettingsSection(kDataWindow), data);
+        view = std::make_unique<TDataSheetWindowView>(WindowSettingsSection(kDataWindow), data, windows);
         view->SetFrame(&frame);
         view->RegisterInViewList();
         view->resize(900, 500);
@@ -80,6 +82,7 @@ protected:
     plat::ScopedService<plat::FileDialogs> dialogsScope_;
     TBWDocument doc;
     TModelDocument& data = doc.Data();
+    TWindowState windows{data};
     test::FakeFrame frame;
     std::unique_ptr<TDataSheetWindowView> view;
     test::HeardChanges heard;

@@ -7,10 +7,12 @@
 #include "core/settings/SettingsStore.h"
 #include "core/units/UnitConversion.h"
 #include "sections/SectionLibrary.h"
-#include "shell/document/BWDocument.h"
+#include "document/BWDocument.h"
+#include "plot/WindowState.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "tables/grid/GridCore.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/views/FakeFrame.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSections.h"
 #include "tests/support/TestSupport.h"
@@ -32,9 +34,10 @@ TEST(DataWindowSheets, TabsSevenToFourteenFollowTheLoadSheets) {
     std::filesystem::copy_file(std::filesystem::path(BW_EXAMPLES_DIR) / "portal.bwd", dir.path() / "portal.bwd");
     ASSERT_EQ(doc.ChooseFileAndRead(dir.File("portal.bwd"), false), 1);
     TModelDocument& data = doc.Data();
+    TWindowState windows{data};
     test::FakeFrame frame;
     {
-        TDataSheetWindowView view(WindowSettingsSection(kDataWindow), data);
+        TDataSheetWindowView view(WindowSettingsSection(kDataWindow), data, windows);
         view.SetFrame(&frame);
         view.RegisterInViewList();
         view.show();

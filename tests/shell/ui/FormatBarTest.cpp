@@ -18,7 +18,7 @@
 #include "shell/ui/FormatBar.h"
 #include "shell/ui/MenuManager.h"
 #include "shell/ui/ReportFormatCommands.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 #include "shell/ui/ReportView.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"

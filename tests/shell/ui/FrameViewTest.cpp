@@ -18,7 +18,7 @@
 #include "shell/ui/MenuManager.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/dialogs/DialogsFixture.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
@@ -43,7 +43,7 @@ protected:
     ~FrameViews() override { ApplicationViewList().Clear(); }
 
     BWFrameView& Make() {
-        view_ = new BWFrameView("Settings\\Frame Window", document, geometry_, generate_);
+        view_ = new BWFrameView("Settings\\Frame Window", document, windows, geometry_, generate_);
         view_->Painter().SetSymbols(&symbols_);
         frame_ = test::ShowInChildFrame(view_, "Frame", menus_, 700, 400);
         return *view_;
@@ -63,6 +63,7 @@ protected:
     QComboBox* SectionChoice() { return Bar(2)->findChild<QComboBox*>(); }
 
     TModelDocument document;
+    TWindowState windows{document};
 
 private:
     test::SettingsFolder folder_;

@@ -18,7 +18,7 @@
 #include "shell/ui/LoadView.h"
 #include "shell/ui/MenuManager.h"
 #include "tests/controls/ControlsFixture.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/shell/ui/ViewDrawPass.h"
 #include "tests/support/EditingTest.h"
@@ -65,13 +65,16 @@ protected:
 
     // Made as the shell makes the Load window, in its frame, at 600 x 400.
     BWLoadView& Make() {
-        view_ = new BWLoadView("Settings\\Load Window", document);
+        view_ = new BWLoadView("Settings\\Load Window", document, windows, commands);
         view_->Painter().SetSymbols(&symbols);
         frame_ = test::ShowInChildFrame(view_, "Load", menus_, 600, 400);
         return *view_;
     }
 
     TModelDocument document;
+    TWindowState windows{document};
+    // The load commands, without dialogs until a test hands some in.
+    TLoadCommands commands{document};
     TSymbolList symbols;
 
 private:
@@ -87,9 +90,9 @@ TEST_F(LoadViews, ThePassDrawsTheCaptionThenTheStructureThenTheLoads) {
     BWLoadView& view = Make();
     SetProjectionType(*view.State(), k3DView);
     view.Points().SetAllViewsChanged();
-    document.DisplayFlags().loads = 0;
+    windows.DisplayFlags().loads = 0;
     const std::vector<TDrawOp> bare = test::RecordModelPass(view);
-    document.DisplayFlags().loads = 1;
+    windows.DisplayFlags().loads = 1;
     const std::vector<TDrawOp> loaded = test::RecordModelPass(view);
 
     // On the background, the caption first, in the strip along the bottom.
@@ -145,7 +148,7 @@ TEST_F(LoadViews, TheRightButtonMenuFollowsTheSelectionOfThisWindow) {
 TEST_F(LoadViews, ADoubleClickOpensTheLoadsEditorOfTheJointUnderIt) {
     BWLoadView& view = Make();
     EditorDialogs dialogs;
-    document.SetLoadDialogs(&dialogs);
+    commands.SetDialogs(&dialogs);
     view.UpdateJointScreenPositions();
     const TScreenPoint joint = view.Points().JointPositionInView(3, kFrontView);
     view.LeftButtonDown(int(joint.x), int(joint.y), 0, true);
@@ -155,7 +158,7 @@ TEST_F(LoadViews, ADoubleClickOpensTheLoadsEditorOfTheJointUnderIt) {
     const TScreenPoint corner = view.Points().JointPositionInView(1, kFrontView);
     view.LeftButtonDown(int((joint.x + corner.x) / 2), int((joint.y + corner.y) / 2), 0, true);
     EXPECT_EQ(dialogs.opened.size(), 1u);
-    document.SetLoadDialogs(nullptr);
+    commands.SetDialogs(nullptr);
 }
 
 TEST_F(LoadViews, TheCaseMenuOffersTheCaseCommands) {

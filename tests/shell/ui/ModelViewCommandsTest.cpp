@@ -112,7 +112,7 @@ TEST_F(ModelViewCommands, SizeToFitTakesTheFrameTheClippingBoxOrTheSelection) {
 
 TEST_F(ModelViewCommands, TheDisplayTogglesFlipTheSharedSwitchesWithTheirCheckMarks) {
     auto view = Make(kFrameWindow);
-    TDisplayFlags& flags = document.DisplayFlags();
+    TDisplayFlags& flags = windows.DisplayFlags();
     ASSERT_EQ(flags.jointNumbers, 0);
     EXPECT_TRUE(view->CommandNotify(cmd::ToggleJointNumbers));
     EXPECT_EQ(flags.jointNumbers, 1);
@@ -182,7 +182,7 @@ TEST_F(ModelViewCommands, RenderingAnswersInTheThreeDViewAndCopyNeedsAJoint) {
     // The switch stays on, but a plane view draws lines.
     SetProjectionType(*view->State(), kFrontView);
     EXPECT_FALSE(view->Painter().IsRendered());
-    EXPECT_EQ(document.RenderSettings().Of(kFrameWindow).RenderMembers, 1);
+    EXPECT_EQ(windows.RenderSettings().Of(kFrameWindow).RenderMembers, 1);
 
     ui = {};
     ASSERT_TRUE(view->OnUpdateCommand(cmd::EditCopy, ui));
@@ -191,30 +191,6 @@ TEST_F(ModelViewCommands, RenderingAnswersInTheThreeDViewAndCopyNeedsAJoint) {
     ui = {};
     ASSERT_TRUE(view->OnUpdateCommand(cmd::EditCopy, ui));
     EXPECT_FALSE(ui.enabled);
-}
-
-// Find waits for the program's Find Members dialog and for static results.
-TEST_F(ModelViewCommands, FindRunsTheDialogForTheWindowOnlyWithStaticResults) {
-    auto view = Make(kPlotWindow);
-    auto enabled = [&] {
-        TCommandUI ui;
-        EXPECT_TRUE(view->OnUpdateCommand(cmd::EditFind, ui));
-        return ui.enabled;
-    };
-    document.Results().SetFamilyPresent(ResultFamily::Static, 1);
-    EXPECT_FALSE(enabled()) << "no dialog";
-    EXPECT_TRUE(view->CommandNotify(cmd::EditFind));
-
-    std::vector<int> runs;
-    document.FindMembersDialog() = [&runs](int kind) { runs.push_back(kind); };
-    EXPECT_TRUE(enabled());
-    EXPECT_TRUE(view->CommandNotify(cmd::EditFind));
-    EXPECT_EQ(runs, std::vector<int>{kPlotWindow});
-
-    document.Results().SetFamilyPresent(ResultFamily::Static, 0);
-    EXPECT_FALSE(enabled()) << "no static results";
-    EXPECT_TRUE(view->CommandNotify(cmd::EditFind));
-    EXPECT_EQ(runs.size(), 1u);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ struct TFilmFrame {
 // Writes down the frames drawn while a film is made (the busy state is on only then).
 class FilmedView : public BWThreeDView {
 public:
-    FilmedView(int kind, TModelDocument& document)
-        : BWThreeDView(kind, "Settings\\Film", document), document_(document) {}
+    FilmedView(int kind, TModelDocument& document, TWindowState& windows)
+        : BWThreeDView(kind, "Settings\\Film", document, windows), document_(document) {}
     void DrawModel(TDrawTarget& target) override {
         if (BusyState().active) frames.push_back({State()->Angles(), document_.ShownKey()});
         BWThreeDView::DrawModel(target);
@@ -60,7 +60,7 @@ protected:
     ~ModelViewFilms() override { ApplicationViewList().Clear(); }
 
     std::unique_ptr<FilmedView> Make(int kind) {
-        auto view = std::make_unique<FilmedView>(kind, document);
+        auto view = std::make_unique<FilmedView>(kind, document, windows);
         view->resize(400, 300);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -83,6 +83,7 @@ protected:
     static void Later(int ms, std::function<void()> act) { QTimer::singleShot(ms, std::move(act)); }
 
     TModelDocument document;
+    TWindowState windows{document};
 
 private:
     ui::TQtTrackerInput tracker_;

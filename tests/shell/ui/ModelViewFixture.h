@@ -10,7 +10,7 @@
 #include "graphics/ViewExtents.h"
 #include "shell/ui/ModelView.h"
 #include "tests/controls/ControlsFixture.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
@@ -31,7 +31,7 @@ protected:
 
     // Registered as the shell registers each model window, at 600 x 400.
     std::unique_ptr<BWThreeDView> Make(int kind) {
-        auto view = std::make_unique<BWThreeDView>(kind, WindowSection(kind), document);
+        auto view = std::make_unique<BWThreeDView>(kind, WindowSection(kind), document, windows);
         view->resize(600, 400);
         view->show();
         QApplication::processEvents();
@@ -44,6 +44,7 @@ protected:
     static double Width(const TViewExtents& e) { return e.xMax - e.xMin; }
 
     TModelDocument document;
+    TWindowState windows{document};
 
 private:
     SettingsFolder folder_;

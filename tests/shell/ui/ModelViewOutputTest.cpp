@@ -86,7 +86,7 @@ TEST_F(ModelViewOutput, CopyTakesThePictureAndShiftTheGeometryWhenTheProgramCanE
     for (const CopyCase c : {CopyCase{false, true, true}, CopyCase{true, true, false}, CopyCase{true, false, true}}) {
         clipboard.SetText("before");
         CountingExport writer;
-        document.GeometryExporter() = c.exporter ? TGeometryExporter{&writer, &writer} : TGeometryExporter{};
+        view->Output().SetGeometryExporter(c.exporter ? TGeometryExporter{&writer, &writer} : TGeometryExporter{});
         if (c.shift) platform.keys.Press(plat::Key::Shift);
         EXPECT_TRUE(view->CommandNotify(cmd::EditCopy));
         platform.keys.Release(plat::Key::Shift);
@@ -97,19 +97,19 @@ TEST_F(ModelViewOutput, CopyTakesThePictureAndShiftTheGeometryWhenTheProgramCanE
         EXPECT_EQ(writer.ends, c.picture ? 0 : 1) << c.shift << c.exporter;
         EXPECT_EQ(writer.lines, c.picture ? 0 : 3) << "one line per member";
     }
-    document.GeometryExporter() = {};
+    view->Output().SetGeometryExporter({});
 }
 
 // A window rendered in its 3D projection hands its solids' faces to the export in place
 // of the member lines; in a plane projection the members stay lines.
 TEST_F(ModelViewOutput, ShiftCopyOfARenderedThreeDWindowExportsItsFaces) {
     auto view = Make(kFrameWindow);
-    document.RenderSettings().Of(kFrameWindow).RenderMembers = 1;
+    windows.RenderSettings().Of(kFrameWindow).RenderMembers = 1;
     for (const int projection : {k3DView, kFrontView}) {
         SCOPED_TRACE(projection);
         view->State()->SetProjection(projection);
         CountingExport writer;
-        document.GeometryExporter() = TGeometryExporter{&writer, &writer};
+        view->Output().SetGeometryExporter(TGeometryExporter{&writer, &writer});
         platform.keys.Press(plat::Key::Shift);
         EXPECT_TRUE(view->CommandNotify(cmd::EditCopy));
         platform.keys.Release(plat::Key::Shift);
@@ -122,7 +122,7 @@ TEST_F(ModelViewOutput, ShiftCopyOfARenderedThreeDWindowExportsItsFaces) {
             EXPECT_EQ(writer.lines, 3);
         }
     }
-    document.GeometryExporter() = {};
+    view->Output().SetGeometryExporter({});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "graphics/ClipBox.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
-#include "tests/shell/DocumentRecorders.h"
+#include "tests/document/DocumentRecorders.h"
 #include "tests/shell/ui/ModelViewFixture.h"
 
 namespace bw {

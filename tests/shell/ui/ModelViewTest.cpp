@@ -114,19 +114,19 @@ TEST_F(ModelViews, TheRightButtonMenuHoldsTheViewCommands) {
 }
 
 TEST_F(ModelViews, EachWindowKeepsTheSharedSwitchesUnderItsOwnSection) {
-    const std::pair<int, const char*> windows[] = {{kFrameWindow, "Settings\\Frame Window"},
-                                                   {kLoadWindow, "Settings\\Load Window"},
-                                                   {kPlotWindow, "Settings\\Plot Window"}};
-    for (const auto& [kind, section] : windows) {
+    const std::pair<int, const char*> sections[] = {{kFrameWindow, "Settings\\Frame Window"},
+                                                    {kLoadWindow, "Settings\\Load Window"},
+                                                    {kPlotWindow, "Settings\\Plot Window"}};
+    for (const auto& [kind, section] : sections) {
         EXPECT_EQ(WindowSettingsSection(kind), section);
         auto view = Make(kind);
-        document.DisplayFlags().jointNumbers = 1;
+        windows.DisplayFlags().jointNumbers = 1;
         view->SaveSettings(section);
         EXPECT_EQ(GetProfileDword(section, "Display Symbols\\Version", 0), 4u) << section;
         // The window created last reads them back into the one record all three share.
-        document.DisplayFlags().jointNumbers = 0;
+        windows.DisplayFlags().jointNumbers = 0;
         view->LoadSettings(section);
-        EXPECT_EQ(document.DisplayFlags().jointNumbers, 1) << section;
+        EXPECT_EQ(windows.DisplayFlags().jointNumbers, 1) << section;
         ApplicationViewList().Clear();
     }
 }

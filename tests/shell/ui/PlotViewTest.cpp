@@ -24,7 +24,7 @@
 #include "plot/PlotWindowDrawing.h"
 #include "shell/ui/PlotView.h"
 #include "tests/controls/ControlsFixture.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/shell/ui/ViewTestFrames.h"
 #include "tests/shell/ui/ViewDrawPass.h"
 #include "tests/support/EditingTest.h"
@@ -77,7 +77,7 @@ protected:
     }
     template <class View = BWPlotView>
     View& Make() {
-        auto* view = new View("Settings\\Plot Window", document);
+        auto* view = new View("Settings\\Plot Window", document, windows);
         view_ = view;
         frame_ = test::ShowInChildFrame(view_, "Plot", menus_, 600, 400);
         return *view;
@@ -90,6 +90,7 @@ protected:
 
     test::HeadlessPlatform platform;
     TModelDocument document;
+    TWindowState windows{document};
 
 private:
     test::SettingsFolder folder_;
@@ -135,7 +136,7 @@ TEST_F(PlotViews, ARenderedExportSendsTheDeflectedSolidsOnceTheCaseHasResults) {
     } out;
     BWPlotView& view = Make();
     SetProjectionType(*view.State(), k3DView);
-    document.RenderSettings().Of(kPlotWindow).RenderMembers = 1;
+    windows.RenderSettings().Of(kPlotWindow).RenderMembers = 1;
     EXPECT_FALSE(view.ExportRenderedScene(out));
     EXPECT_EQ(out.faces, 0);
     Analyse();
@@ -153,7 +154,7 @@ TEST_F(PlotViews, FSevenDrawsTheShownDiagramAfresh) {
     BWPlotView& view = Make();
     Analyse();
     test::RecordModelPass(view);
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = windows.PlotState();
     TDiagramTable* table = ShownDiagramTable(plot, document.Model(), document.Results(), document.ShownKey());
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->Picture(1, kFrontView), nullptr);
@@ -193,7 +194,7 @@ TEST_F(PlotViews, TipsCarryTheValuesUnderThePointer) {
     EXPECT_NE(member.find(", x'="), std::string::npos) << member;
     EXPECT_NE(member.find(", Mz'(1)="), std::string::npos) << member;
     EXPECT_NE(member.find(", Mz'(2)="), std::string::npos) << member;
-    document.PlotState().ShownDiagramKind = kDeflectionDiagram;
+    windows.PlotState().ShownDiagramKind = kDeflectionDiagram;
     EXPECT_NE(view.JointName(2, 0).find(", dx="), std::string::npos);
     platform.keys.Press(plat::Key::Shift);
     EXPECT_NE(view.JointName(2, 0).find(", øx="), std::string::npos) << "rotations with Shift";
@@ -217,7 +218,7 @@ public:
     void DrawModel(TDrawTarget& target) override {
         if (BusyState().active) {
             TModelDocument& d = Document();
-            TPlotState& plot = d.PlotState();
+            TPlotState& plot = WindowState().PlotState();
             const TDiagramTable* table = ShownDiagramTable(plot, d.Model(), d.Results(), d.ShownKey());
             frames.push_back({plot.DiagramHeight, plot.PlotAnimating, d.ShownKey(),
                               table ? table->ScaleFactor(plot.ShownDiagramKind) : 0.0, d.Steps().CurrentStep,
@@ -255,7 +256,7 @@ protected:
         model.LoadCases.Case(number).AddMemberLoad(2, 11, 0, 0, -10000.0, 0.0, 0, false, 6.0);
     }
     TDiagramTable& Table(int c) {
-        TDiagramTable* table = ShownDiagramTable(document.PlotState(), document.Model(), document.Results(), {0, 0, c});
+        TDiagramTable* table = ShownDiagramTable(windows.PlotState(), document.Model(), document.Results(), {0, 0, c});
         EXPECT_NE(table, nullptr);
         return *table;
     }
@@ -275,17 +276,17 @@ TEST_F(PlotFilms, AnimateAnswersWhileADiagramOfResultsIsShownInTheStructureView)
     EXPECT_FALSE(enabled()) << "no results";
     Analyse();
     EXPECT_TRUE(enabled()) << "in the front view too";
-    document.PlotState().ViewMode = PlotViewMode::Member;
+    windows.PlotState().ViewMode = PlotViewMode::Member;
     EXPECT_FALSE(enabled());
-    document.PlotState().ViewMode = PlotViewMode::Structure;
-    document.PlotState().ShownDiagramKind = -1;
+    windows.PlotState().ViewMode = PlotViewMode::Structure;
+    windows.PlotState().ShownDiagramKind = -1;
     EXPECT_FALSE(enabled()) << "an efficiency plot";
 }
 
 TEST_F(PlotFilms, TheDiagramGrowsInTenFramesToFullHeightAndIsPlayedFromTheDialog) {
     Analyse();
     auto& view = Make<FilmedPlotView>();
-    TPlotState& plot = document.PlotState();
+    TPlotState& plot = windows.PlotState();
     test::RecordModelPass(view);
     const int height = plot.DiagramHeight;
     int frames = 0;
@@ -316,13 +317,13 @@ TEST_F(PlotFilms, AModeShapeSwingsInFifteenFramesFromOneSideToTheOther) {
     request.ModeCount = 2;
     Analyse(request);
     document.ShownKey() = {1, 0, 1};
-    document.PlotState().ShownDiagramKind = kDeflectionDiagram;
+    windows.PlotState().ShownDiagramKind = kDeflectionDiagram;
     auto& view = Make<FilmedPlotView>();
     test::RecordModelPass(view);
     WhenPlaying(view);
     EXPECT_TRUE(view.Animate(kCaptureMemory, kAnimateDiagram, 1, 1));
     ASSERT_EQ(view.frames.size(), 15u);
-    const int standard = document.PlotState().StandardDiagramHeight;
+    const int standard = windows.PlotState().StandardDiagramHeight;
     for (int q = -7; q <= 7; ++q)
         EXPECT_EQ(view.frames[std::size_t(q + 7)].diagramHeight, static_cast<int>(std::lround(q * standard / 7.0)))
             << q;
@@ -344,7 +345,7 @@ TEST_F(PlotFilms, CasesAreDrawnAtTheScaleOfTheFirstAndThenKeepTheirOwn) {
         const TPlotFilmFrame& f = view.frames[std::size_t(c - 1)];
         EXPECT_EQ(f.key, (ResultKey{0, 0, c}));
         EXPECT_EQ(f.scaleFactor, 2.0) << c;
-        EXPECT_EQ(f.diagramHeight, document.PlotState().StandardDiagramHeight) << c;
+        EXPECT_EQ(f.diagramHeight, windows.PlotState().StandardDiagramHeight) << c;
     }
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
     EXPECT_EQ(Table(1).ScaleFactor(1), 2.0);
@@ -356,7 +357,7 @@ TEST_F(PlotFilms, AStoppedFilmIsNotPlayedAndLeavesEverythingAsItWas) {
     Analyse();
     auto& view = Make<FilmedPlotView>();
     test::RecordModelPass(view);
-    const int height = document.PlotState().DiagramHeight;
+    const int height = windows.PlotState().DiagramHeight;
     Table(1).SetScaleFactor(1, 2.0);
     Table(2).SetScaleFactor(1, 0.5);
     view.abortAt = 2;
@@ -365,14 +366,14 @@ TEST_F(PlotFilms, AStoppedFilmIsNotPlayedAndLeavesEverythingAsItWas) {
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "not played";
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
     EXPECT_EQ(Table(2).ScaleFactor(1), 0.5);
-    EXPECT_EQ(document.PlotState().PlotAnimating, 0);
-    EXPECT_EQ(document.PlotState().DiagramHeight, height);
+    EXPECT_EQ(windows.PlotState().PlotAnimating, 0);
+    EXPECT_EQ(windows.PlotState().DiagramHeight, height);
 
     view.frames.clear();
     view.abortAt = 4;
     EXPECT_FALSE(view.Animate(kCaptureMemory, kAnimateDiagram, 1, 1));
     EXPECT_EQ(view.frames.size(), 4u) << "stopped after the frame being drawn";
-    EXPECT_EQ(document.PlotState().DiagramHeight, height);
+    EXPECT_EQ(windows.PlotState().DiagramHeight, height);
 }
 
 TEST_F(PlotFilms, StepsAreDrawnAtTheLargestValueOfTheStepShownFirst) {
@@ -405,7 +406,7 @@ TEST_F(PlotFilms, StepsAreDrawnAtTheLargestValueOfTheStepShownFirst) {
 
     // A stress sum is scaled by the larger of the axial and bending stresses and written
     // into both; after its film each keeps its own again.
-    document.PlotState().ShownDiagramKind = 14;
+    windows.PlotState().ShownDiagramKind = 14;
     std::vector<double> before;
     for (int e = 1; e <= 9; ++e) before.push_back(maxima.Get(0, e));
     ASSERT_NE(before[7], before[5]) << "axial and bending stresses differ";
@@ -422,7 +423,7 @@ TEST_F(PlotFilms, KindsThatAreNotThePlotsOwnAndEmptyRangesMakeNoFilm) {
         EXPECT_FALSE(view.Animate(kCaptureMemory, kind, 1, 1)) << kind << " (no steps, no time history)";
     EXPECT_FALSE(view.Animate(kCaptureMemory, kAnimateLoadCases, 2, 1)) << "a range running backwards";
     EXPECT_TRUE(view.frames.empty());
-    EXPECT_EQ(document.PlotState().PlotAnimating, 0);
+    EXPECT_EQ(windows.PlotState().PlotAnimating, 0);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "platform/HeadlessFileDialogs.h"
 #include "resources/CommandIds.h"
 #include "report/ReportEditor.h"
-#include "shell/document/DocTemplate.h"
+#include "document/DocTemplate.h"
 #include "shell/ui/CalcReportView.h"
 #include "shell/ui/ReportDoc.h"
 #include "tests/support/QtTestApplication.h"

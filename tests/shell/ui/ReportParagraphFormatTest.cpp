@@ -9,7 +9,7 @@
 
 #include "report/ui/DocumentRtf.h"
 #include "report/ui/RichTextDocument.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 #include "shell/ui/ReportView.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"

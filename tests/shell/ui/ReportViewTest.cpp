@@ -12,7 +12,7 @@
 #include "report/rtf/RichText.h"
 #include "report/rtf/RtfReader.h"
 #include "shell/ui/CalcReportView.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 #include "shell/ui/ReportView.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"

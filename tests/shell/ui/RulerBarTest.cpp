@@ -16,7 +16,7 @@
 #include "report/ReportEditor.h"
 #include "report/ui/DocumentRtf.h"
 #include "shell/ui/CalcReportView.h"
-#include "shell/ui/ReportFormats.h"
+#include "report/ui/ReportFormats.h"
 #include "shell/ui/RulerBar.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"

@@ -41,13 +41,13 @@
 #include "mechanics/results/ResultQuantities.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
-#include "shell/document/ModelDocument.h"
+#include "document/ModelDocument.h"
 #include "shell/ui/CalcView.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/analysis/AnalysisFixture.h"
 #include "model/steps/StepManager.h"
-#include "shell/document/AddSubstructureDialog.h"
-#include "shell/document/FrameModelDocumentIO.h"
+#include "dialogs/AddSubstructureDialog.h"
+#include "document/FrameModelDocumentIO.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
@@ -59,18 +59,18 @@
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
 #include "resources/CommandIds.h"
-#include "shell/app/Workspace.h"
+#include "document/Workspace.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/CalcReportView.h"
 #include "shell/ui/DataSheetWindow.h"
 #include "shell/ui/ResultWindowView.h"
-#include "tables/results/ResultKeyNames.h"
+#include "results/ResultKeyNames.h"
 #include "shell/ui/SheetWindowView.h"
 #include "shell/ui/View.h"
 #include "views/ViewList.h"
 #include "views/WindowLayouts.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/support/EditingTest.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSections.h"
@@ -150,6 +150,7 @@ protected:
     bool Run(int command) { return app->Router().Execute(command); }
     // The running application's model and what goes with it.
     TModelDocument& Data() { return app->GetModelDocument().Data(); }
+    TWindowState& Windows() { return app->WindowState(); }
     const plat::MessageRequest* LastBox() const {
         return platform.boxes.Shown().empty() ? nullptr : &platform.boxes.Shown().back();
     }
@@ -247,7 +248,7 @@ TEST_F(ShellApp, ClippingAndMaskingActOnTheThreeModelWindowsTogether) {
 
 TEST_F(ShellApp, TheColourCommandWithShiftGoesBackToTheStandardColoursButKeepsJointLinks) {
     Start();
-    TColourSettings& colours = Data().Colours();
+    TColourSettings& colours = Windows().Colours();
     const TColour black{0, 0, 0, 0}, red{0xFF00, 0, 0, 0};
     colours.SetNamedColour(NamedColour::Background, black);
     colours.SetNamedColour(NamedColour::JointLinks, red);
@@ -259,14 +260,14 @@ TEST_F(ShellApp, TheColourCommandWithShiftGoesBackToTheStandardColoursButKeepsJo
 
 TEST_F(ShellApp, TheDisplaySwitchesAreKeptWithEachModelWindowsSettings) {
     Start();
-    Data().DisplayFlags().joints = 0;
+    Windows().DisplayFlags().joints = 0;
     Stop();
     for (const char* section : {"Settings\\Frame Window", "Settings\\Load Window", "Settings\\Plot Window"}) {
         EXPECT_EQ(GetProfileDword(section, "Display Symbols\\Version", 0), 4u) << section;
         EXPECT_NE(GetProfileDword(section, "Display Symbols\\Flags1", 0), 0u) << section;
     }
     Start();
-    EXPECT_EQ(Data().DisplayFlags().joints, 0) << "read back at start-up";
+    EXPECT_EQ(Windows().DisplayFlags().joints, 0) << "read back at start-up";
 }
 
 TEST_F(ShellApp, TheProgramsAcceleratorsAreNotTakenByTheModelWindowsOwnMenus) {
@@ -296,16 +297,16 @@ TEST_F(ShellApp, EachModelWindowDrawsThroughItsOwnContextIntoItsOwnSurface) {
 
 // Diagrams are filled until the user stores "Fill" off.
 TEST_F(ShellApp, DiagramsAreFilledUntilStoredOff) {
-    TProgramWorkspace program;
     TModelDocument document;
-    TPlotState& plot = document.PlotState();
-    program.LoadPreferences(document, "Settings");
+    TWindowState windows{document};
+    TPlotState& plot = windows.PlotState();
+    windows.LoadPreferences("Settings");
     EXPECT_EQ(plot.DiagramFill, 1);
     plot.DiagramFill = 0;
-    program.SavePreferences(document, "Settings");
+    windows.SavePreferences("Settings");
     EXPECT_EQ(GetProfileInteger("Settings", "Fill", 7), 0);
     plot.DiagramFill = 1;
-    program.LoadPreferences(document, "Settings");
+    windows.LoadPreferences("Settings");
     EXPECT_EQ(plot.DiagramFill, 0);
 }
 
@@ -366,12 +367,14 @@ TEST_F(ShellApp, TheNumberFormatIsKeptInTheSettingsAndReadIntoTheDocument) {
 TEST_F(ShellApp, TheResultPreferencesAndTheStationCountAreKeptInTheSettings) {
     TProgramWorkspace program;
     TModelDocument document;
-    TMemberStationTable& stations = document.MemberStations();
+    TWindowState windows{document};
+    TMemberStationTable& stations = windows.MemberStations();
     const TResultDisplayPreferences saved = ResultDisplayPreferences();
     // Nothing stored yet: the defaults.
     ResultDisplayPreferences() = {5, 5};
     stations.StationCount = 4;
     program.LoadPreferences(document, "Settings");
+    windows.LoadPreferences("Settings");
     EXPECT_EQ(ResultDisplayPreferences().tensionPositive, 0);
     EXPECT_EQ(ResultDisplayPreferences().tensionFace, 1);
     EXPECT_EQ(stations.StationCount, 9);
@@ -379,12 +382,14 @@ TEST_F(ShellApp, TheResultPreferencesAndTheStationCountAreKeptInTheSettings) {
     ResultDisplayPreferences() = {1, 0};
     ASSERT_TRUE(stations.Resize(15));
     program.SavePreferences(document, "Settings");
+    windows.SavePreferences("Settings");
     EXPECT_EQ(GetProfileInteger("Settings", "Tension Positive", 7), 1);
     EXPECT_EQ(GetProfileInteger("Settings", "Tension Face", 7), 0);
     EXPECT_EQ(GetProfileInteger("Settings", "Member Precision", 7), 15);
     ResultDisplayPreferences() = {};
     stations.Reset();
     program.LoadPreferences(document, "Settings");
+    windows.LoadPreferences("Settings");
     EXPECT_EQ(ResultDisplayPreferences().tensionPositive, 1);
     EXPECT_EQ(ResultDisplayPreferences().tensionFace, 0);
     EXPECT_EQ(stations.StationCount, 15);
@@ -394,6 +399,7 @@ TEST_F(ShellApp, TheResultPreferencesAndTheStationCountAreKeptInTheSettings) {
     for (uint32_t stored : {0u, 0x7fffffffu}) {
         WriteProfileDword("Settings", "Member Precision", stored);
         program.LoadPreferences(document, "Settings");
+        windows.LoadPreferences("Settings");
         EXPECT_EQ(stations.StationCount, 15) << stored;
     }
     ResultDisplayPreferences() = saved;
@@ -464,9 +470,9 @@ TEST_F(ShellApp, TheEditKeysTheFitKeyAndTheDisplayBarReachTheModelWindow) {
     EXPECT_FALSE(display->actions()[0]->icon().isNull()) << "each button has its picture";
 
     // The toggle reaches the active model window, and its check mark follows the switch.
-    ASSERT_EQ(Data().DisplayFlags().jointNumbers, 0);
+    ASSERT_EQ(Windows().DisplayFlags().jointNumbers, 0);
     EXPECT_TRUE(Run(cmd::ToggleJointNumbers));
-    EXPECT_EQ(Data().DisplayFlags().jointNumbers, 1);
+    EXPECT_EQ(Windows().DisplayFlags().jointNumbers, 1);
     EXPECT_TRUE(app->Router().Update(cmd::ToggleJointNumbers).checked);
     EXPECT_FALSE(app->Router().Update(cmd::EditUndo).enabled) << "no undo history yet";
 }
@@ -565,7 +571,7 @@ TEST_F(ShellApp, TheCalcSheetWindowIsTheCalculationSheet) {
     EXPECT_EQ(sheet.Rows(), (std::vector<TCalcRow>{{"B=3", "3.000", "note"}}));
     // A new pick in the Plot window empties the Result column, and that alone asks for no save.
     ASSERT_FALSE(app->GetCalcDocument().GetModifiedFlag());
-    Data().PlotSelection().DesignEntry = -1;
+    Windows().PlotSelection().DesignEntry = -1;
     Data().RefreshResultWindows();
     EXPECT_EQ(sheet.Rows()[0].Result, "");
     EXPECT_FALSE(app->GetCalcDocument().GetModifiedFlag());

@@ -19,7 +19,7 @@
 #include "resources/CommandIds.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/ThreeDView.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TestSupport.h"
 #include "views/PictureCopy.h"
@@ -46,8 +46,8 @@ protected:
     }
 
     // A frame window's model view on the document, shown at 600 x 400 in the front view.
-    static std::unique_ptr<BWThreeDView> MakeModelView(TModelDocument& document) {
-        auto view = std::make_unique<BWThreeDView>(kFrameWindow, "Settings\\Frame Window", document);
+    static std::unique_ptr<BWThreeDView> MakeModelView(TModelDocument& document, TWindowState& windows) {
+        auto view = std::make_unique<BWThreeDView>(kFrameWindow, "Settings\\Frame Window", document, windows);
         view->resize(600, 400);
         view->show();
         QApplication::processEvents();
@@ -184,8 +184,9 @@ TEST_F(ThreeDViews, TheFontOfTheViewIsKeptInItsSection) {
 
 TEST_F(ThreeDViews, AModelViewFitsANewModelAndDrawsItsMembers) {
     TModelDocument document;
+    TWindowState windows{document};
     document.Model().Initialise();
-    auto view = MakeModelView(document);
+    auto view = MakeModelView(document, windows);
     TViewState& state = *view->State();
 
     // A portal 12 m wide and 5 m high, told as a new model.
@@ -211,8 +212,9 @@ TEST_F(ThreeDViews, CopyPutsTheDrawingAndAnImageOnTheQtClipboardWithoutTheBackgr
     plat::qt::QtClipboard qtClipboard;
     plat::ScopedService<plat::Clipboard> clipboardScope(qtClipboard);
     TModelDocument document;
+    TWindowState windows{document};
     document.Model().Initialise();
-    auto view = MakeModelView(document);
+    auto view = MakeModelView(document, windows);
     SetModel(document, {{0, 0, 0}, {0, 5, 0}, {12, 5, 0}}, {{1, 2}, {2, 3}});
 
     const TIntRect drawRect = GetViewDrawRect(*view->State());

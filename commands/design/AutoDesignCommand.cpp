@@ -1,0 +1,28 @@
+#include "commands/design/AutoDesignCommand.h"
+
+#include "design/AutoDesign.h"
+#include "dialogs/design/CheckDialog.h"
+#include "document/ModelDocument.h"
+
+namespace bw {
+
+namespace {
+constexpr int kFrameSelection = 1;
+}  // namespace
+
+bool RunAutoDesign(TModelDocument& document) {
+    if (!HasResultsToCheck(document)) return false;
+    TDesignCheckSettings settings;
+    if (!RunCheckDialog(document, true, DesignCaseKeys(document), settings)) return false;
+    TDocumentCheckContext run(document, settings);
+    TAutoDesign design(run.Dispatch(), run.Context(), kFrameSelection);
+    const int result = design.Run();
+    // Records designed before an abort changed as well: the model is to be saved.
+    if (result == 1 || design.ChangedRecords()) {
+        TModelDocument::TEditStep step(document);
+        document.MarkChanged(Change::Attributes);
+    }
+    return result == 1;
+}
+
+}  // namespace bw

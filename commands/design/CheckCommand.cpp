@@ -1,0 +1,75 @@
+#include "commands/design/CheckCommand.h"
+
+#include <cstdio>
+
+#include "controls/Progress.h"
+#include "core/strings/StringLists.h"
+#include "design/DesignCheck.h"
+#include "dialogs/design/CheckDialog.h"
+#include "model/queries/DesignEntryQueries.h"
+#include "platform/BusyInput.h"
+#include "platform/StatusBar.h"
+#include "resources/StringIds.h"
+#include "document/ModelDocument.h"
+
+namespace bw {
+
+namespace {
+// lists::ReportTexts
+constexpr int kProgressTitle = 3;
+constexpr int kProgressText = 4;
+// lists::CheckTiming
+constexpr int kCheckTook = 1;
+
+constexpr int kBusyCheck = 1;
+constexpr int kFrameSelection = 1;
+
+std::string Seconds(int64_t milliseconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(milliseconds) / 1000.0);
+    return text;
+}
+
+// Entries checked, until one cannot be or the user stops the run. An entry that fails
+// its check does not stop it: the next entries' utilisations are worth as much.
+void CheckSelectedEntries(TModelDocument& document, const TDesignCheckSettings& run) {
+    TDocumentCheckContext context(document, run);
+    TDesignCheck check(context.Dispatch(), context.Context());
+    TFrameModel& model = document.Model();
+    const int total = context.Dispatch().GetDesignColumnCount(run) * CountEntriesInSet(model, kFrameSelection, true);
+    TProgressWindowScope progress(kBusyCheck, GetStrMenuText(lists::ReportTexts, kProgressTitle),
+                                  GetStrMenuText(lists::ReportTexts, kProgressText), total, true);
+    TCalcLog& log = document.CalcLog();
+    log.LogBeginOutput();
+    log.LogBeginSection(0);
+    for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
+        if (TProgressWindowScope::Poll()) break;
+        if (!AnyEntryMemberInSet(model, k, kFrameSelection)) continue;
+        // An entry never given design data gets its record, with the code's defaults.
+        model.DesignData.EnsureRecord(document.Sections(), k);
+        int failed = 0;
+        if (check.CheckDesignEntry(k, failed, 0) == 0) break;
+    }
+    log.LogEndSection(0);
+    log.LogEndOutput();
+}
+}  // namespace
+
+bool RunDesignCheck(TModelDocument& document) {
+    if (!HasResultsToCheck(document)) return false;
+    const std::vector<ResultKey> keys = DesignCaseKeys(document);
+    TDesignCheckSettings run;
+    if (!RunCheckDialog(document, false, keys, run)) return false;
+
+    plat::BusyInput& clock = plat::CurrentBusyInput();
+    const int64_t start = clock.SteadyMilliseconds();
+    // The records' results are the model's: one step, heard once, and the model modified.
+    TModelDocument::TEditStep step(document);
+    CheckSelectedEntries(document, run);
+    document.MarkChanged(Change::Attributes);
+    plat::CurrentStatusBar().SetText(
+        FormatStrMenuText(lists::CheckTiming, kCheckTook, Seconds(clock.SteadyMilliseconds() - start)));
+    return true;
+}
+
+}  // namespace bw

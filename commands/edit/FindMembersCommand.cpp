@@ -1,0 +1,66 @@
+#include "commands/edit/FindMembersCommand.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "controls/BusyState.h"
+#include "core/geometry/Vector3D.h"
+#include "model/records/FrameModel.h"
+#include "results/MemberResultsSource.h"
+#include "commands/plot/EfficiencyCommands.h"
+#include "document/ModelDocument.h"
+#include "resources/CommandIds.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+namespace {
+constexpr int kStations = 21;
+}  // namespace
+
+int TFindMembersCommand::ActiveModelWindow() {
+    const int kind = ApplicationViewList().ActiveKind();
+    return kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow ? kind : kNoWindow;
+}
+
+bool TFindMembersCommand::OnCommand(int command) {
+    if (command != cmd::EditFind || ActiveModelWindow() == kNoWindow) return false;
+    if (document_.Results().IsFamilyPresent(ResultFamily::Static)) FindMembers(ActiveModelWindow());
+    return true;
+}
+
+bool TFindMembersCommand::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command != cmd::EditFind || ActiveModelWindow() == kNoWindow) return false;
+    ui.Enable(document_.Results().IsFamilyPresent(ResultFamily::Static) != 0);
+    return true;
+}
+
+void TFindMembersCommand::FindMembers(int kind) {
+    std::vector<std::string> kindNames;
+    for (int k = 0; k <= EfficiencyKindCount(document_); ++k) kindNames.push_back(EfficiencyKindName(document_, k));
+    TFindMembersDialog dialog(settings_, document_.Numbers(), std::move(kindNames));
+    if (!dialog.RunModal()) return;
+    PumpProgress();
+    TFrameModel& model = document_.Model();
+    const TStoreResultsSource source(model, document_.Results(), &document_.Steps());
+    TModelMemberActions actions(model, document_.Sections(), source);
+    const ResultKey key = document_.ShownKey();
+    std::vector<double> stations(kStations), values;
+    const auto memberRange = [&](int m, int code, double& low, double& high) {
+        const double length = Length3(SubtractVectors(model.MemberEndPosition(m, 2), model.MemberEndPosition(m, 1)));
+        model.Members.At(m).Length = length;
+        for (int i = 0; i < kStations; ++i) stations[std::size_t(i)] = length * i / (kStations - 1);
+        values.assign(std::size_t(kStations), 0.0);
+        actions.Values(key, m, code, stations, values);
+        const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+        low = *lo;
+        high = *hi;
+    };
+    document_.BeginUndoStep();
+    if (settings_.quantityCode >= kFirstCheckKindCode) SelectFoundEntries(model, kind, settings_);
+    else SelectFoundMembers(model, kind, settings_, memberRange);
+    document_.MarkChanged(Change::Selection);
+    document_.EndUndoStep();
+}
+
+}  // namespace bw

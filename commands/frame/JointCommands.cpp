@@ -1,0 +1,107 @@
+#include "commands/frame/JointCommands.h"
+
+#include "controls/Messages.h"
+#include "dialogs/EditSelection.h"
+#include "dialogs/joints/JointDialogContext.h"
+#include "dialogs/joints/JointSpringDialogs.h"
+#include "dialogs/joints/JointTypeDialogs.h"
+#include "dialogs/joints/RestraintsDialog.h"
+#include "tools/links/LinkedJointsDialog.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "results/ResultFamilies.h"
+#include "document/ModelDocument.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kStepsRefusal = 42;
+constexpr int kStaticResults = 0;
+constexpr int kKeepResults = -1;
+
+struct TJointCommand {
+    int command;
+    bool(*run)(const TJointDialogContext&);
+    int list, item;       // the undo step's name
+    int discardKind;      // kKeepResults: none
+    bool refusedWithSteps;
+    bool storeInStep;
+};
+
+bool EditNewJointLinks(const TJointDialogContext& context) {
+    return EditJointLinks(context.model, false, 0, context.set);
+}
+
+const TJointCommand kCommands[] = {
+    {cmd::JointRestraint, EditRestraints, lists::General, 113, ResultFamily::All, true, false},
+    {cmd::JointSpring, EditJointSprings, lists::General, 114, ResultFamily::All, true, false},
+    {cmd::JointDisplacement, EditJointDisplacements, lists::General, 115, kStaticResults, true, false},
+    {cmd::JointMass, EditJointMasses, lists::JointMassTexts, 1, ResultFamily::All, false, false},
+    {cmd::JointType, EditJointType, lists::General, 164, ResultFamily::All, false, true},
+    {cmd::JointOrientation, EditJointOrientation, lists::DocumentTexts, 77, ResultFamily::All, false, false},
+    {cmd::JointLabels, EditJointLabels, lists::Labels, 2, kKeepResults, false, false},
+    {cmd::JointLinking, EditNewJointLinks, lists::General, 168, ResultFamily::All, false, true},
+};
+
+const TJointCommand* Find(int command) {
+    for (const TJointCommand& c : kCommands)
+        if (c.command == command) return &c;
+    return nullptr;
+}
+
+// What every joint edit does after its dialog's OK, inside its undo step.
+void FinishJointEdit(TModelDocument& document, const TJointCommand& c) {
+    if (c.discardKind != kKeepResults) document.DiscardResults(c.discardKind, 0);
+    if (c.storeInStep) document.Steps().StoreModelInStep(document.Steps().CurrentStep, document.Model());
+    document.MarkChanged(c.command == cmd::JointLabels ? Change::Geometry : Change::Attributes);
+}
+
+}  // namespace
+
+bool TJointCommands::IsJointCommand(int command) { return Find(command) != nullptr; }
+
+bool TJointCommands::OnCommand(int command) {
+    if (!IsJointCommand(command)) return false;
+    if (Run(command)) RefreshAllViews();
+    return true;
+}
+
+bool TJointCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (!IsJointCommand(command)) return false;
+    ui.Enable(frameView_() != nullptr && document_.Steps().Count() == 0 &&
+              FrameCount(document_.Model().Joints.SetCounts) > 0);
+    return true;
+}
+
+bool TJointCommands::Run(int command) {
+    const TJointCommand* c = Find(command);
+    const TViewState* view = frameView_();
+    if (c == nullptr || view == nullptr) return false;
+    if (c->refusedWithSteps && document_.Steps().Count() > 0) {
+        WarnById(lists::DocumentTexts, kStepsRefusal);
+        return false;
+    }
+    TModelDocument::TEditStep step(document_, c->list, c->item);
+    const TJointDialogContext context{document_.Model(), document_.Numbers(), *view, symbols_, kFrameSet, true};
+    if (!c->run(context)) {
+        step.Cancel(false);
+        return false;
+    }
+    FinishJointEdit(document_, *c);
+    return true;
+}
+
+bool RunLinkGroupEdit(TModelDocument& document, int group) {
+    const TJointCommand* c = Find(cmd::JointLinking);
+    TModelDocument::TEditStep step(document, c->list, c->item);
+    if (!EditLinkGroup(document.Model(), group, kFrameSet)) {
+        step.Cancel(false);
+        return false;
+    }
+    FinishJointEdit(document, *c);
+    return true;
+}
+
+}  // namespace bw

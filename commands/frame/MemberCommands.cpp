@@ -1,0 +1,91 @@
+#include "commands/frame/MemberCommands.h"
+
+#include "dialogs/EditSelection.h"
+#include "dialogs/members/MemberDialogs.h"
+#include "model/records/FrameModel.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "results/ResultsStore.h"
+#include "document/ModelDocument.h"
+#include "views/ViewList.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kKeepResults = -1;
+
+struct TMemberCommand {
+    int command;
+    bool (*run)(const TMemberDialogContext&);
+    int list, item;  // the undo step's name
+    int discardKind;  // kKeepResults: none
+    bool storeInStep;
+    uint32_t change;
+};
+
+const TMemberCommand kCommands[] = {
+    {cmd::SectionType, nullptr, lists::General, 116, ResultFamily::All, false, Change::Attributes},
+    {cmd::MemberReleases, EditMemberReleases, lists::General, 117, ResultFamily::All, true, Change::Attributes},
+    {cmd::MemberShearArea, EditMemberShearArea, lists::General, 169, ResultFamily::All, true, Change::Attributes},
+    {cmd::MemberType, EditMemberType, lists::MemberTypeTexts, 1, ResultFamily::All, true, Change::Attributes},
+    // Offsets move the members' ends: lengths and drawings follow.
+    {cmd::MemberOffsets, EditMemberOffsets, lists::General, 187, ResultFamily::All, true,
+     Change::Geometry | Change::Attributes},
+    {cmd::MemberMasses, EditMemberMasses, lists::FactoredCaseMessages, 10, ResultFamily::All, false, Change::Attributes},
+    {cmd::MemberLabels, EditMemberLabels, lists::Labels, 3, kKeepResults, false, Change::Geometry},
+};
+
+const TMemberCommand* Find(int command) {
+    for (const TMemberCommand& c : kCommands)
+        if (c.command == command) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TMemberCommands::RunSectionType(const TMemberDialogContext& context) {
+    TFrameModel& model = document_.Model();
+    SectionRef chosen;
+    const int first = model.FirstSelectedMember(kFrameSet);
+    if (first >= 1) model.GetMemberSectionRef(first, chosen);
+    if (!EditSectionType(context, chosen)) return false;
+    document_.RecentSections().Push(chosen);
+    return true;
+}
+
+bool TMemberCommands::IsMemberCommand(int command) { return Find(command) != nullptr; }
+
+bool TMemberCommands::OnCommand(int command) {
+    if (!IsMemberCommand(command)) return false;
+    if (IsEnabled(command) && Run(command)) RefreshAllViews();
+    return true;
+}
+
+bool TMemberCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (!IsMemberCommand(command)) return false;
+    ui.Enable(IsEnabled(command));
+    return true;
+}
+
+bool TMemberCommands::IsEnabled(int command) const {
+    return IsMemberCommand(command) && document_.Steps().Count() == 0 &&
+           document_.Model().FirstSelectedMember(kFrameSet) >= 1;
+}
+
+bool TMemberCommands::Run(int command) {
+    const TMemberCommand* c = Find(command);
+    if (c == nullptr || !IsEnabled(command)) return false;
+    TModelDocument::TEditStep step(document_, c->list, c->item);
+    const TMemberDialogContext context{document_.Model(), document_.Numbers(), document_.Sections(), kFrameSet};
+    if (!(c->run ? c->run(context) : RunSectionType(context))) {
+        step.Cancel(false);
+        return false;
+    }
+    if (c->discardKind != kKeepResults) document_.DiscardResults(c->discardKind, 0);
+    if (c->storeInStep) document_.Steps().StoreModelInStep(document_.Steps().CurrentStep, document_.Model());
+    document_.MarkChanged(c->change);
+    return true;
+}
+
+}  // namespace bw

@@ -1,0 +1,146 @@
+#include "commands/frame/MemberSheetCommands.h"
+
+#include "design/DesignCode.h"
+#include "dialogs/EditSelection.h"
+#include "commands/design/DesignCommands.h"
+#include "commands/design/DesignCommandRules.h"
+#include "commands/geometry/GeometryCommands.h"
+#include "dialogs/members/MemberOrientation.h"
+#include "dialogs/members/SpringMemberSheet.h"
+#include "model/queries/DesignEntryQueries.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "results/ResultsStore.h"
+#include "document/ModelDocument.h"
+
+namespace bw {
+
+namespace {
+constexpr int kEditMemberStep = 180;
+constexpr int kEditSpringMemberStep = 4;
+constexpr int kOrientationStep = 22;
+
+}  // namespace
+
+bool TMemberSheetCommands::StepsExist() const { return document_.Steps().Count() > 0; }
+
+int TMemberSheetCommands::SelectedEntry() const {
+    const TFrameModel& model = document_.Model();
+    int entry = 0;
+    for (int m = 1; m <= model.Members.Count(); ++m) {
+        if (!model.IsMemberInSet(m, kFrameSet)) continue;
+        const int e = EntryIdOfMember(model, m);
+        if (entry != 0 && e != entry) return 0;
+        entry = e;
+    }
+    return entry;
+}
+
+int TMemberSheetCommands::SelectedSpringMember() const {
+    const TFrameModel& model = document_.Model();
+    if (FrameCount(model.SpringMembers.SetCounts) != 1) return 0;
+    for (int i = 1; i <= model.SpringMembers.Count(); ++i)
+        if (model.IsSpringMemberInSet(i, kFrameSet)) return i;
+    return 0;
+}
+
+bool TMemberSheetCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    const TFrameModel& model = document_.Model();
+    const int members = FrameCount(model.Members.SetCounts);
+    if (command == cmd::MemberProperties) {
+        ui.Enable(!StepsExist() && members == 1);
+        return true;
+    }
+    if (command == cmd::MemberOrientation) {
+        ui.Enable(!StepsExist() && members > 0);
+        return true;
+    }
+    if (command == cmd::DesignDetails) {
+        ui.Enable(DesignCommandEnabled(command, {GetDesignCode(model), StepsExist(), members}));
+        return true;
+    }
+    return false;
+}
+
+bool TMemberSheetCommands::OnCommand(int command) {
+    TCommandUI ui;
+    if (!OnUpdateCommand(command, ui)) return false;
+    if (!ui.enabled) return true;
+    if (command == cmd::MemberProperties) EditMemberProperties();
+    else if (command == cmd::DesignDetails) EditMemberEntry(document_.Model().FirstSelectedMember(kFrameSet));
+    else RunOrientationCommand();
+    return true;
+}
+
+bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
+    TModelDocument::TEditStep step(document_, lists::General, kEditMemberStep);
+    if (!RunMemberPropertySheet(document_.Model(), document_.Sections(), document_.Numbers(), entry,
+                                DesignSheetSetup(document_.Model()))) {
+        step.Cancel(false);
+        return false;
+    }
+    TFrameModel& model = document_.Model();
+    const TIntList members = EntryMemberNumbers(model, entry);
+    if (reselect && entry > 0 && members.Count() > 0) {
+        // The whole design member stays selected, as it was picked.
+        model.ClearSet(kFrameSet);
+        model.AddDesignMemberToSet(members.At(1), kFrameSet);
+    }
+    // The member's section goes to the front of the recently used ones.
+    SectionRef section;
+    if (members.Count() > 0 && model.GetMemberSectionRef(members.At(1), section)) document_.RecentSections().Push(section);
+    RefreshAfterGeometryEdit(document_, Change::Attributes | Change::Selection);
+    return true;
+}
+
+bool TMemberSheetCommands::EditMemberProperties() {
+    const TFrameModel& model = document_.Model();
+    if (StepsExist() || FrameCount(model.Members.SetCounts) != 1) return false;
+    return RunEntrySheet(-model.FirstSelectedMember(kFrameSet), false);
+}
+
+bool TMemberSheetCommands::OffersProperties() const {
+    if (FrameCount(document_.Model().Members.SetCounts) > 0) return !StepsExist() && SelectedEntry() != 0;
+    return SelectedSpringMember() != 0;
+}
+
+bool TMemberSheetCommands::EditProperties() {
+    if (FrameCount(document_.Model().Members.SetCounts) > 0) {
+        const int entry = SelectedEntry();
+        return !StepsExist() && entry != 0 && RunEntrySheet(entry, false);
+    }
+    const int spring = SelectedSpringMember();
+    return spring != 0 && EditSpringMemberProperties(spring);
+}
+
+bool TMemberSheetCommands::EditMemberEntry(int member) {
+    const TFrameModel& model = document_.Model();
+    if (StepsExist() || member < 1 || member > model.Members.Count()) return false;
+    return RunEntrySheet(EntryIdOfMember(model, member), true);
+}
+
+bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
+    if (springMember < 1 || springMember > document_.Model().SpringMembers.Count()) return false;
+    TModelDocument::TEditStep step(document_, lists::SubstructureTexts, kEditSpringMemberStep);
+    if (!EditSpringMember(document_.Model(), springMember, document_.Numbers())) {
+        step.Cancel(false);
+        return false;
+    }
+    document_.DiscardResults(ResultFamily::All, 0);
+    document_.MarkChanged(Change::Geometry | Change::Attributes);
+    return true;
+}
+
+bool TMemberSheetCommands::RunOrientationCommand() {
+    if (StepsExist() || FrameCount(document_.Model().Members.SetCounts) == 0) return false;
+    TModelDocument::TEditStep step(document_, lists::FrameTexts, kOrientationStep);
+    if (!RunMemberOrientationCommand(document_.Model(), document_.Sections(), document_.Numbers())) {
+        step.Cancel(false);
+        return false;
+    }
+    document_.DiscardResults(ResultFamily::All, 0);
+    document_.MarkChanged(Change::Attributes);
+    return true;
+}
+
+}  // namespace bw

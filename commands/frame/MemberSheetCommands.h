@@ -1,0 +1,40 @@
+#pragma once
+// The Frame window's member property commands: Member Properties (one member alone),
+// the Properties of one design entry or one spring member, the double click on a member
+// or spring member, and Member Orientation. Each runs in one named undo step, dropped
+// when the dialog is cancelled; none is offered while the model has construction steps.
+#include "dialogs/members/MemberSheet.h"
+#include "document/CommandRouting.h"
+
+namespace bw {
+
+class TModelDocument;
+
+class TMemberSheetCommands : public TCommandTarget {
+public:
+    explicit TMemberSheetCommands(TModelDocument& document) : document_(document) {}
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    // Each true when the model changed.
+    bool EditMemberProperties();
+    bool RunOrientationCommand();
+    // The Frame window's Properties: one design entry selected, or else one spring member.
+    bool OffersProperties() const;
+    bool EditProperties();
+    // A double click: the member's design entry, or the spring member.
+    bool EditMemberEntry(int member);
+    bool EditSpringMemberProperties(int springMember);
+
+private:
+    bool StepsExist() const;
+    // The one design entry the Frame window's selected members make up; 0 when none or more.
+    int SelectedEntry() const;
+    int SelectedSpringMember() const;
+    bool RunEntrySheet(int entry, bool reselect);
+
+    TModelDocument& document_;
+};
+
+}  // namespace bw

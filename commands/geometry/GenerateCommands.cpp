@@ -1,0 +1,187 @@
+#include "commands/geometry/GenerateCommands.h"
+
+#include "controls/BusyState.h"
+#include "controls/Messages.h"
+#include "commands/geometry/GeometryCommands.h"
+#include "dialogs/geometry/GeometryEdits.h"
+#include "graphics/ViewState.h"
+#include "model/file/FileMessages.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "document/ModelDocument.h"
+#include "tools/generate/Rescale.h"
+
+namespace bw {
+
+namespace {
+// Undo steps (General, then Generators).
+constexpr int kGenerateFrameStep = 118;
+constexpr int kGeneratePortalStep = 119;
+constexpr int kGenerateBeamStep = 141;
+constexpr int kGenerateArcStep = 142;
+constexpr int kRescaleStep = 2;
+// Messages.
+constexpr int kOnTopOfJoints = 1;        // Generators
+constexpr int kCollapseText = 2;         // GeometryEditing
+constexpr int kGenerateBeamReason = 6;   // LowMemoryReasons
+constexpr int kGenerateFrameReason = 7;
+constexpr int kBusyGenerating = 1;
+
+int StepOf(TGenerator generator) {
+    switch (generator) {
+        case TGenerator::Beam: return kGenerateBeamStep;
+        case TGenerator::Arc: return kGenerateArcStep;
+        case TGenerator::Portal: return kGeneratePortalStep;
+        case TGenerator::Frame: break;
+    }
+    return kGenerateFrameStep;
+}
+
+bool CommandOf(int command, TGenerator& generator) {
+    switch (command) {
+        case cmd::GenerateBeam: generator = TGenerator::Beam; return true;
+        case cmd::GenerateArc: generator = TGenerator::Arc; return true;
+        case cmd::GeneratePortal: generator = TGenerator::Portal; return true;
+        case cmd::GenerateFrame: generator = TGenerator::Frame; return true;
+        default: return false;
+    }
+}
+
+bool SelectionInFrame(const TFrameModel& model) {
+    return model.Joints.SetCounts[std::size_t(kFrameSet - 1)] > 0 || model.Members.SetCounts[std::size_t(kFrameSet - 1)] > 0;
+}
+}  // namespace
+
+TGenerateCommands::TGenerateCommands(TModelDocument& document)
+    : document_(document), projection_([] { return int(kFrontView); }) {}
+
+bool TGenerateCommands::OnCommand(int command) {
+    TGenerator generator = TGenerator::Frame;
+    if (CommandOf(command, generator)) {
+        Generate(generator);
+        return true;
+    }
+    switch (command) {
+        case cmd::Generate: ChooseAndGenerate(); return true;
+        case cmd::ViewSize: EditModelExtents(); return true;
+        case cmd::RescaleSelection:
+            if (SelectionInFrame(document_.Model())) RescaleSelection();
+            return true;
+        default: return false;
+    }
+}
+
+bool TGenerateCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    TGenerator generator = TGenerator::Frame;
+    if (CommandOf(command, generator) || command == cmd::Generate || command == cmd::ViewSize) {
+        ui.Enable(true);
+        return true;
+    }
+    if (command != cmd::RescaleSelection) return false;
+    ui.Enable(SelectionInFrame(document_.Model()));
+    return true;
+}
+
+bool TGenerateCommands::ChooseAndGenerate() {
+    TGenerator generator = TGenerator::Beam;
+    if (!ChooseGenerator(generator)) return false;
+    return Generate(generator);
+}
+
+bool TGenerateCommands::Generate(TGenerator generator) {
+    const bool hadMembers = document_.Model().Members.Count() > 0;
+    document_.BeginUndoStep(lists::General, StepOf(generator));
+    TRun run = TRun::Cancelled;
+    switch (generator) {
+        case TGenerator::Beam: run = RunBeam(); break;
+        case TGenerator::Arc: run = RunArc(); break;
+        case TGenerator::Portal: run = RunPortal(); break;
+        case TGenerator::Frame: run = RunFrame(); break;
+    }
+    if (run != TRun::Generated) {
+        // A refused frame has taken its joints back itself; a failure half way has not.
+        document_.CancelUndoStep(run == TRun::Failed);
+        return false;
+    }
+    document_.RecentSections().Rebuild(document_.Model());
+    RefreshAfterGeometryEdit(document_, 0);
+    // A model that had no members is shown whole.
+    if (!hadMembers) document_.ZoomViewsToExtents();
+    document_.EndUndoStep();
+    return true;
+}
+
+TGenerateCommands::TRun TGenerateCommands::RunFrame() {
+    TGenerateFrameDialog dialog(document_.Numbers());
+    if (!dialog.RunModal()) return TRun::Cancelled;
+    TGenerateOutcome outcome = TGenerateOutcome::Nothing;
+    {
+        TBusyScope busy(kBusyGenerating);
+        outcome = GenerateFrame(document_.Model(), dialog.Grid());
+    }
+    switch (outcome) {
+        case TGenerateOutcome::Generated: return TRun::Generated;
+        // A frame of no bays, storeys or frames generates nothing: as if cancelled.
+        case TGenerateOutcome::Nothing: return TRun::Cancelled;
+        case TGenerateOutcome::NoMemory: ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateFrameReason); break;
+        case TGenerateOutcome::OnTopOfJoints: WarnById(lists::Generators, kOnTopOfJoints); break;
+    }
+    // The joints taken back: the construction steps fit the model again.
+    document_.Steps().SizeStepsToModel(document_.Model());
+    return TRun::Refused;
+}
+
+TGenerateCommands::TRun TGenerateCommands::RunPortal() {
+    TGeneratePortalDialog dialog(document_.Numbers());
+    if (!dialog.RunModal()) return TRun::Cancelled;
+    if (GeneratePortal(document_.Model(), dialog.Width(), dialog.ColumnHeight(), dialog.Slope())) return TRun::Generated;
+    ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateFrameReason);
+    return TRun::Failed;
+}
+
+TGenerateCommands::TRun TGenerateCommands::RunBeam() {
+    TGenerateBeamDialog dialog(document_.Numbers());
+    if (!dialog.RunModal()) return TRun::Cancelled;
+    if (GenerateBeam(document_.Model(), dialog.Spans())) return TRun::Generated;
+    ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateBeamReason);
+    return TRun::Failed;
+}
+
+TGenerateCommands::TRun TGenerateCommands::RunArc() {
+    TGenerateArcDialog dialog(projection_(), document_.Numbers());
+    if (!dialog.RunModal()) return TRun::Cancelled;
+    TFrameModel& model = document_.Model();
+    const int membersBefore = model.Members.Count();
+    if (!GenerateArc(model, dialog.Arc(), dialog.Plane())) {
+        ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateFrameReason);
+        return TRun::Failed;
+    }
+    // The arc is the Frame window's selection.
+    SelectMembersAfter(model, membersBefore);
+    document_.MarkChanged(Change::Selection);
+    return TRun::Generated;
+}
+
+bool TGenerateCommands::EditModelExtents() {
+    TSizeDialog dialog(document_.Extents(), document_.Numbers());
+    if (!dialog.RunModal()) return false;
+    document_.SetExtents(dialog.Box());
+    document_.ZoomViewsToExtents();
+    return true;
+}
+
+bool TGenerateCommands::RescaleSelection() {
+    TRescaleDialog dialog(document_.Numbers());
+    if (!dialog.RunModal()) return false;
+    document_.BeginUndoStep(lists::Generators, kRescaleStep);
+    if (!RescaleSelectedJoints(document_.Model(), dialog.Factors(), kFrameSet)) {
+        document_.CancelUndoStep(false);
+        WarnById(lists::GeometryEditing, kCollapseText);
+        return false;
+    }
+    RefreshAfterGeometryEdit(document_, 0);
+    document_.EndUndoStep();
+    return true;
+}
+
+}  // namespace bw

@@ -1,0 +1,268 @@
+#include "commands/geometry/GeometryCommands.h"
+
+#include "controls/Messages.h"
+#include "dialogs/geometry/GeometryDialogs.h"
+#include "dialogs/geometry/GeometryEdits.h"
+#include "platform/MessageBox.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "results/ResultsStore.h"
+#include "document/ModelDocument.h"
+#include "views/ViewPoints.h"
+
+namespace bw {
+
+namespace {
+constexpr int kMoveSelectionStep = 18;
+constexpr int kMoveOriginStep = 19;
+constexpr int kDuplicateStep = 20;
+constexpr int kAddMemberStep = 110;
+constexpr int kAddSpringMemberStep = 5;  // lists::SubstructureTexts
+constexpr int kDragStep = 129;
+constexpr int kRotateStep = 139;
+constexpr int kEditJointStep = 179;
+constexpr int kExtrudeStep = 19;
+constexpr int kExtrudeRefused = 20;
+constexpr int kStepsExistText = 28;
+constexpr int kOnTopText = 1;
+
+}  // namespace
+
+TGeometryCommands::TGeometryCommands(TModelDocument& document)
+    : document_(document),
+      visible_([&document](int j) { return IsJointVisible(document.Model(), TClipping{}, j); }),
+      duplicate_(StartingDuplicateSettings()) {}
+
+bool TGeometryCommands::OnCommand(int command) {
+    TCommandUI ui;
+    if (!OnUpdateCommand(command, ui)) return false;
+    if (!ui.enabled) return true;
+    switch (command) {
+        case cmd::MoveSelection: RunMoveCommand(); return true;
+        case cmd::RotateSelection: RunRotateCommand(); return true;
+        case cmd::DuplicateSelection: RunDuplicateCommand(); return true;
+        case cmd::ExtrudeJoints: RunExtrudeCommand(); return true;
+        default: return false;
+    }
+}
+
+bool TGeometryCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    switch (command) {
+        case cmd::MoveSelection: ui.Enable(true); return true;
+        case cmd::RotateSelection:
+        case cmd::ExtrudeJoints: ui.Enable(JointsOrMembersSelected()); return true;
+        case cmd::DuplicateSelection:
+            ui.Enable(!StepsExist() && FrameCount(document_.Model().Members.SetCounts) > 0);
+            return true;
+        default: return false;
+    }
+}
+
+bool TGeometryCommands::StepsExist() const { return document_.Steps().Count() > 0; }
+
+bool TGeometryCommands::JointsOrMembersSelected() const {
+    const TFrameModel& model = document_.Model();
+    return FrameCount(model.Joints.SetCounts) > 0 || FrameCount(model.Members.SetCounts) > 0;
+}
+
+bool TGeometryCommands::MayAddMembers() const {
+    if (!StepsExist()) return true;
+    WarnById(lists::DocumentTexts, kStepsExistText);
+    return false;
+}
+
+void RefreshAfterGeometryEdit(TModelDocument& document, uint32_t kinds) {
+    document.DiscardResults(ResultFamily::All, 0);
+    document.ComputeExtents();
+    document.MarkChanged(Change::Geometry | kinds);
+}
+
+void TGeometryCommands::GeometryChanged(uint32_t kinds) { RefreshAfterGeometryEdit(document_, kinds); }
+
+bool TGeometryCommands::MoveSelection(int list, int item, const std::function<TPoint3D(const TPoint3D&)>& target) {
+    TFrameModel& model = document_.Model();
+    const std::vector<int> joints = MovingJoints(model, visible_);
+    if (joints.empty()) return false;
+    document_.BeginUndoStep(list, item);
+    TMergeRefusal refusal = TMergeRefusal::None;
+    if (!MoveJointsTo(model, joints, target, refusal)) {
+        // The joints moved on a copy of the model: the model is as it was.
+        document_.CancelUndoStep(false);
+        WarnMergeRefused(refusal);
+        return false;
+    }
+    GeometryChanged(Change::Selection);
+    document_.EndUndoStep();
+    return true;
+}
+
+bool TGeometryCommands::RunMoveCommand() {
+    TMoveDialog dialog(FrameCount(document_.Model().Joints.SetCounts) > 0, document_.Numbers());
+    if (!dialog.RunModal()) return false;
+    const TPoint3D offset = dialog.Offset();
+    if (dialog.MovesOrigin()) {
+        document_.BeginUndoStep(lists::General, kMoveOriginStep);
+        MoveOrigin(document_.Model(), offset);
+        GeometryChanged(0);
+        document_.EndUndoStep();
+        return true;
+    }
+    return MoveSelection(lists::General, kMoveSelectionStep,
+                         [&offset](const TPoint3D& p) { return AddVectors(p, offset); });
+}
+
+bool TGeometryCommands::RunRotateCommand() {
+    TRotateDialog dialog(document_.Numbers());
+    if (!dialog.RunModal()) return false;
+    const TPoint3D centre = dialog.Centre();
+    const TPoint3D angles = dialog.Angles();
+    return MoveSelection(lists::General, kRotateStep, [&](const TPoint3D& p) {
+        TPoint3D turned = p;
+        RotateAboutCentre(turned, centre, angles);
+        return turned;
+    });
+}
+
+bool TGeometryCommands::AppendMembers(int list, int item, uint32_t kinds, const std::function<bool()>& append,
+                                      const std::function<void()>& refused) {
+    TFrameModel& model = document_.Model();
+    const int membersBefore = model.Members.Count();
+    document_.BeginUndoStep(list, item);
+    // The edit works on a copy of the model: a refusal leaves it as it was, results too.
+    if (!append()) {
+        document_.CancelUndoStep(false);
+        refused();
+        return false;
+    }
+    SelectMembersAfter(model, membersBefore);
+    GeometryChanged(kinds | Change::Selection);
+    document_.EndUndoStep();
+    return true;
+}
+
+bool TGeometryCommands::RunDuplicateCommand() {
+    TDuplicateDialog dialog(duplicate_, document_.Numbers());
+    if (!dialog.RunModal()) return false;
+    std::string message;
+    return AppendMembers(
+        lists::General, kDuplicateStep, Change::Attributes | Change::Loads,
+        [&] { return DuplicateSelection(document_.Model(), duplicate_, message) != 0; },
+        [&] {
+            if (!message.empty()) plat::ShowWarning(message);
+        });
+}
+
+bool TGeometryCommands::RunExtrudeCommand() {
+    TExtrudeDialog dialog(duplicate_, document_.Numbers());
+    if (!dialog.RunModal()) return false;
+    return AppendMembers(
+        lists::FrameTexts, kExtrudeStep, 0,
+        [&] { return ExtrudeSelectedJoints(document_.Model(), dialog.Vector(), dialog.Connect()); },
+        [] { WarnById(lists::FrameTexts, kExtrudeRefused); });
+}
+
+bool TGeometryCommands::AddMemberByDialog() {
+    if (!MayAddMembers()) return false;
+    TFrameModel& model = document_.Model();
+    const int selected = FrameCount(model.Joints.SetCounts);
+    int from = 0, to = 0;
+    if (selected == 1 || selected == 2) from = model.FirstMatchingJoint(kFrameSet);
+    if (selected == 2) to = model.LastSelectedJoint(kFrameSet);
+    TPoint3D fromPoint, toPoint;
+    TAddMemberDialog dialog(model, from, to, fromPoint, toPoint, document_.Numbers());
+    if (!dialog.RunModal()) return false;
+    document_.BeginUndoStep(lists::General, kAddMemberStep);
+    if (!model.AddMemberBetween(fromPoint, toPoint)) {
+        // No joint was made: the model is as it was.
+        document_.CancelUndoStep(false);
+        WarnById(lists::GeometryEditing, kOnTopText);
+        return false;
+    }
+    GeometryChanged(0);
+    document_.EndUndoStep();
+    return true;
+}
+
+bool TGeometryCommands::EditJoint(int j) {
+    TFrameModel& model = document_.Model();
+    if (j < 1 || j > model.Joints.Count()) return false;
+    document_.BeginUndoStep(lists::General, kEditJointStep);
+    bool moved = false;
+    if (!EditJointDialog(model, j, document_.Numbers(), &moved)) {
+        document_.CancelUndoStep(false);
+        return false;
+    }
+    // A new label alone leaves the results standing.
+    if (moved) GeometryChanged(0);
+    else document_.MarkChanged(Change::Attributes);
+    document_.EndUndoStep();
+    return true;
+}
+
+TDragOutcome TGeometryCommands::DropDrag(const TFramePicks& picks, TMovingSet& moving, int picked,
+                                         const TIntPoint& start, const TIntPoint& end) {
+    bool opened = false;
+    const TDragOutcome outcome = DropMovingSet(document_.Model(), picks, moving, picked, start, end, [&] {
+        document_.BeginUndoStep(lists::General, kDragStep);
+        opened = true;
+    });
+    moving.Clear();
+    if (!opened) return outcome;
+    GeometryChanged(Change::Selection);
+    document_.EndUndoStep();
+    return outcome;
+}
+
+bool TGeometryCommands::AddMembersByMouse(const TFramePicks& picks, const TIntPoint& press, bool chained,
+                                          const TLineSource& trackLine, const std::function<void()>& placed) {
+    TFrameModel& model = document_.Model();
+    const int joints = model.Joints.Count();
+    const int members = model.Members.Count();
+    TIntPoint from = press, to;
+    if (!trackLine(from, true, to)) return false;
+    document_.BeginUndoStep(lists::General, kAddMemberStep);
+    for (;;) {
+        if (AddMemberAtScreenPoints(model, picks, from, to)) {
+            if (placed) placed();
+            // The chain goes on from the end of the last member placed.
+            from = to;
+        }
+        if (!chained || !trackLine(from, false, to)) break;
+    }
+    if (model.Members.Count() == members) {
+        // A refusal changes nothing; memory running out half way leaves joints to take back.
+        document_.CancelUndoStep(model.Joints.Count() != joints);
+        return false;
+    }
+    GeometryChanged(0);
+    document_.EndUndoStep();
+    return true;
+}
+
+bool TGeometryCommands::AddSpringMemberByMouse(const TFramePicks& picks, const TIntPoint& press,
+                                               const TLineSource& trackLine) {
+    TIntPoint to;
+    if (!trackLine(press, true, to)) return false;
+    return AddSpringMemberStep(
+        [&](TFrameModel& model) { return AddSpringMemberAtScreenPoints(model, picks, press, to); });
+}
+
+bool TGeometryCommands::AddSpringMemberBetweenSelected() {
+    TFrameModel& model = document_.Model();
+    if (FrameCount(model.Joints.SetCounts) != 2) return false;
+    const int a = model.FirstMatchingJoint(kFrameSet), b = model.LastSelectedJoint(kFrameSet);
+    return AddSpringMemberStep([a, b](TFrameModel& m) { return AddSpringMemberBetween(m, a, b); });
+}
+
+bool TGeometryCommands::AddSpringMemberStep(const std::function<bool(TFrameModel&)>& add) {
+    document_.BeginUndoStep(lists::SubstructureTexts, kAddSpringMemberStep);
+    if (!add(document_.Model())) {
+        document_.CancelUndoStep(false);
+        return false;
+    }
+    GeometryChanged(0);
+    document_.EndUndoStep();
+    return true;
+}
+
+}  // namespace bw

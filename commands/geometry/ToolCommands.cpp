@@ -1,0 +1,104 @@
+#include "commands/geometry/ToolCommands.h"
+
+#include "controls/BusyState.h"
+#include "controls/Messages.h"
+#include "core/strings/ErrorMessages.h"
+#include "commands/geometry/GeometryCommands.h"
+#include "dialogs/geometry/GeometryEdits.h"
+#include "dialogs/geometry/ToolDialogs.h"
+#include "model/file/FileMessages.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
+#include "results/ResultsStore.h"
+#include "document/ModelDocument.h"
+#include "tools/generate/Renumber.h"
+
+namespace bw {
+
+namespace {
+constexpr int kSubdivideStep = 112;    // General
+constexpr int kRenumberStep = 25;      // DocumentTexts
+constexpr int kStepsRefusal = 28;      // DocumentTexts
+constexpr int kRenumberRefusal = 7;    // ToolTexts
+constexpr int kSubdivideReason = 9;    // LowMemoryReasons
+constexpr int kRenumberReason = 10;
+// The Frame, Load and Plot windows' selections.
+constexpr int kViewSets[] = {1, 3, 5};
+}  // namespace
+
+bool TToolCommands::OnCommand(int command) {
+    switch (command) {
+        case cmd::SubdivideMember:
+            if (document_.Model().Members.SetCounts[std::size_t(kFrameSet - 1)] > 0) SubdivideSelectedMembers();
+            return true;
+        case cmd::RenumberModel: RenumberModel(); return true;
+        default: return false;
+    }
+}
+
+bool TToolCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+    switch (command) {
+        case cmd::SubdivideMember:
+            ui.Enable(document_.Steps().Count() == 0 &&
+                      document_.Model().Members.SetCounts[std::size_t(kFrameSet - 1)] > 0);
+            return true;
+        case cmd::RenumberModel: ui.Enable(true); return true;
+        default: return false;
+    }
+}
+
+bool TToolCommands::SubdivideSelectedMembers() {
+    if (document_.Steps().Count() > 0) {
+        ShowErrorMessage(0, lists::DocumentTexts, kStepsRefusal);
+        return false;
+    }
+    TFrameModel& model = document_.Model();
+    document_.BeginUndoStep(lists::General, kSubdivideStep);
+    TSubdivideDialog dialog(model, kFrameSet, document_.Numbers());
+    if (!dialog.RunModal()) {
+        document_.CancelUndoStep(false);
+        return false;
+    }
+    bool split = false;
+    {
+        TBusyScope busy(0);
+        split = SubdivideMembersInSet(model, kFrameSet, dialog.Parts().Proportions(), PumpProgress);
+    }
+    if (!split) {
+        // Memory ran out half way: the members already split go back.
+        document_.CancelUndoStep(true);
+        ShowLowMemoryWarning(lists::LowMemoryReasons, kSubdivideReason);
+        return false;
+    }
+    for (int s : kViewSets) model.ClearSet(s);
+    model.LoadCases.RebuildFactoredCases(false);
+    RefreshAfterGeometryEdit(document_, Change::Attributes | Change::Loads | Change::Selection);
+    document_.EndUndoStep();
+    return true;
+}
+
+bool TToolCommands::RenumberModel() {
+    // The construction steps hold their own joint and member numbers.
+    if (document_.Steps().Count() > 0) {
+        WarnById(lists::ToolTexts, kRenumberRefusal);
+        return false;
+    }
+    document_.BeginUndoStep(lists::DocumentTexts, kRenumberStep);
+    TRenumberDialog dialog(renumber_);
+    if (!dialog.RunModal()) {
+        document_.CancelUndoStep(false);
+        return false;
+    }
+    if (document_.Results().IsFamilyPresent(ResultFamily::TimeHistory))
+        document_.DiscardResults(ResultFamily::TimeHistory, 1);
+    if (!RenumberJointsAndMembers(document_.Model(), &document_.Results(), renumber_)) {
+        document_.CancelUndoStep(true);
+        ShowLowMemoryWarning(lists::LowMemoryReasons, kRenumberReason, true);
+        return false;
+    }
+    document_.MarkChanged(Change::WholeModel | Change::ResultsNew);
+    document_.EndUndoStep();
+    return true;
+}
+
+}  // namespace bw

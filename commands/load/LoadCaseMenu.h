@@ -1,0 +1,54 @@
+#pragma once
+// The result cases as numbered menu items just above "Load Case...": the static cases,
+// then the time-history cases, then the mode shapes, with a separator between two
+// groups; choosing one makes it the current case, and "Load Case..." lists them all.
+#include <functional>
+#include <string>
+
+#include "mechanics/results/ResultKey.h"
+#include "document/MenuItemList.h"
+
+namespace bw {
+
+class TModelDocument;
+
+class TLoadCaseMenuList : public TMenuItemList {
+public:
+    static constexpr int kFirstCommand = 39851;
+    static constexpr int kLastCommand = 40000;
+    static constexpr int kTag = 1;
+
+    explicit TLoadCaseMenuList(TModelDocument& document);
+
+    int Count() const override;
+    int CurrentPosition() const override;
+    int GetItem(int position, TItemEntry& entry) const override;
+    std::string Title() const override;
+    void Choose(int position) override;
+    int MaxMenuItems() const override { return 15; }
+    int ItemTag() const override { return kTag; }
+
+    // The key at the position; false for a separator or a position outside the list.
+    bool PositionToResultKey(int position, ResultKey& key) const;
+
+    // The range's commands, "Load Case..." (the whole list in a dialog), and the linear or
+    // nonlinear results of the current static case.
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    // Whether the window in front takes another case now; the commands are disabled while
+    // it does not. Without it they always may.
+    void SetChoiceOpen(std::function<bool()> open) { choiceOpen_ = std::move(open); }
+
+private:
+    bool ChoiceOpen() const { return !choiceOpen_ || choiceOpen_(); }
+
+    int Statics() const;
+    int TimeHistories() const;
+    int Modes() const;
+
+    TModelDocument& document_;
+    std::function<bool()> choiceOpen_;
+};
+
+}  // namespace bw

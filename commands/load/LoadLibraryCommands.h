@@ -1,0 +1,22 @@
+#pragma once
+// The Load menu's Load Library (another library file in place of the one in use) and Edit
+// Load Library... (its series edited in their dialog). Results that stood on the old
+// series go.
+#include "document/CommandRouting.h"
+
+namespace bw {
+
+class TBWDocument;
+
+class TLoadLibraryCommands : public TCommandTarget {
+public:
+    explicit TLoadLibraryCommands(TBWDocument& document) : document_(document) {}
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+private:
+    TBWDocument& document_;
+};
+
+}  // namespace bw

@@ -1,0 +1,30 @@
+#pragma once
+// The Preferences... command: the drawing preferences the model windows, the plot, the
+// result tables and the member details share, edited in the Preferences dialog and put
+// in force in every window they show in. How the model is shown: no undo step.
+#include "plot/PreferencesDialog.h"
+#include "document/CommandRouting.h"
+
+namespace bw {
+
+class TModelDocument;
+class TWindowState;
+
+class TPreferencesCommand : public TCommandTarget {
+public:
+    TPreferencesCommand(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
+
+    bool OnCommand(int command) override;
+    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+    // The preferences in force now: the tips and perspective as the Frame window has them.
+    TDrawingPreferences Current() const;
+    // Puts the preferences in force, freeing and redrawing what they change.
+    void Apply(const TDrawingPreferences& before, const TDrawingPreferences& after);
+
+private:
+    TModelDocument& document_;
+    TWindowState& windows_;
+};
+
+}  // namespace bw

@@ -1,0 +1,60 @@
+#include "document/MenuItemList.h"
+
+#include "core/strings/StringLists.h"
+#include "resources/StringIds.h"
+
+namespace bw {
+
+namespace {
+// lists::MenuTexts: 1 "More..."
+}
+
+TMenuItemList::TMenuItemList(int firstCommand, int lastCommand, bool numbered)
+    : firstCommand_(firstCommand), lastCommand_(lastCommand), numbered_(numbered) {}
+
+std::string TMenuItemList::Title() const { return GetStrMenuText(lists::MenuTexts, 1); }
+
+int TMenuItemList::CommandOf(int position) const {
+    const int command = firstCommand_ + position - 1;
+    return position >= 1 && command <= lastCommand_ ? command : 0;
+}
+
+int TMenuItemList::PositionOf(int command) const {
+    if (command < firstCommand_ || command > lastCommand_) return 0;
+    const int position = command - firstCommand_ + 1;
+    return position <= Count() ? position : 0;
+}
+
+std::string TMenuItemList::MenuText(int position, const std::string& text) const {
+    if (!numbered_ || position < 1 || position > 10) return text;
+    return (position == 10 ? std::string("1&0 ") : "&" + std::to_string(position) + " ") + text;
+}
+
+bool TMenuItemList::ChooseCommand(int command) {
+    const int position = PositionOf(command);
+    if (position == 0) return false;
+    Choose(position);
+    return true;
+}
+
+bool TMenuItemList::RunListDialog() {
+    int chosen = 0;
+    TItemSourceDialog dialog(this, &chosen, Title());
+    return dialog.RunModal();
+}
+
+bool TMenuItemList::OnCommand(int command) {
+    if (command < firstCommand_ || command > lastCommand_) return false;
+    ChooseCommand(command);
+    return true;
+}
+
+bool TMenuItemList::OnUpdateCommand(int command, TCommandUI& ui) {
+    if (command < firstCommand_ || command > lastCommand_) return false;
+    const int position = PositionOf(command);
+    ui.Enable(position != 0);
+    ui.SetCheck(position != 0 && position == CurrentPosition());
+    return true;
+}
+
+}  // namespace bw
