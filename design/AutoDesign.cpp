@@ -8,6 +8,7 @@
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "design/DesignCheck.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "platform/StatusBar.h"
@@ -112,7 +113,7 @@ void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
     log.LogLine(1, 2, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, p)));
     log.LogSetMode(kIndent);
 
-    const int g = model.GetEntrySection(p).group;
+    const int g = TDesignEntries(model).Section(p).group;
     const bool searchable = g >= 1 && g <= static_cast<int>(candidates_.byGroup.size()) &&
                             !candidates_.byGroup[static_cast<std::size_t>(g - 1)].empty();
     int trials = 0;
@@ -235,7 +236,8 @@ void TAutoDesign::RestoreSections() {
     for (int p = 1; p <= ctx_.Model.DesignEntries.Count(); ++p) {
         if (!IsSelected(p)) continue;
         PumpProgress();
-        if (TDesignRecord* record = ctx_.Record(p)) record->SetSection(ctx_.Sections, ctx_.Model.GetEntrySection(p));
+        if (TDesignRecord* record = ctx_.Record(p))
+            record->SetSection(ctx_.Sections, TDesignEntries(ctx_.Model).Section(p));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "graphics/Picture.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/element/MemberRecovery.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "platform/MessageBox.h"
@@ -85,7 +86,7 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
                                         label, reason));
         return 0;
     }
-    if (design == 0) record->SetSection(ctx_.Sections, model.GetEntrySection(entry));
+    if (design == 0) record->SetSection(ctx_.Sections, TDesignEntries(model).Section(entry));
     if (log.IsLogOn()) {
         log.LogLine(1, 7, FormatLogText(lists::ReportTexts, item::CheckingMember, label));
         log.LogLine(1, 7, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, entry)));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/strings/StringLists.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 
@@ -59,7 +60,7 @@ std::string GetCodeListText(int list, int code) { return GetStrMenuTextOrFirst(l
 
 bool IsEntryVerticalForDesign(const TFrameModel& model, int k) {
     if (k < 1 || k > model.DesignEntries.Count()) return false;
-    const TPoint3D d = SubtractVectors(model.GetEntryEndPoint(k, 2), model.GetEntryEndPoint(k, 1));
+    const TPoint3D d = SubtractVectors(TDesignEntries(model).EndPoint(k, 2), TDesignEntries(model).EndPoint(k, 1));
     return std::fabs(d.x) < kVerticalTolerance && std::fabs(d.z) < kVerticalTolerance;
 }
 

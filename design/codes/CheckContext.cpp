@@ -4,14 +4,16 @@
 
 #include "design/codes/Utilisation.h"
 #include "mechanics/element/MemberRecovery.h"
+#include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
 
 TDesignRecord* TCheckContext::Record(int k) const {
     if (k < 1 || k > Model.DesignEntries.Count() || Model.DesignDataOn == 0) return nullptr;
-    if (Model.DesignData.SlotOf(Model.EntryIdOf(k)) == 0) return nullptr;
-    return Model.GetMemberDesignRecord(Sections, k);
+    if (Model.DesignData.SlotOf(TDesignEntries(Model).RepresentativeMember(k)) == 0) return nullptr;
+    return Model.DesignData.EntryRecord(Sections, k);
 }
 
 const TCaseLoadIndex* TCheckContext::LoadIndexOf(int c) const {

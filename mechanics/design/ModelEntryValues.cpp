@@ -4,6 +4,7 @@
 
 #include "mechanics/element/MemberRecovery.h"
 #include "mechanics/element/ModelMember.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
@@ -29,7 +30,7 @@ TMemberValuesFn ValuesOf(TModelMemberActions& actions, const ResultKey& key) {
 bool HasStoredDesignRecord(const TFrameModel& model, int m) {
     const int entry = EntryOfMember(model, m);
     if (entry < 1) return false;
-    return model.DesignData.SlotOf(model.EntryIdOf(entry)) != 0;
+    return model.DesignData.SlotOf(TDesignEntries(model).RepresentativeMember(entry)) != 0;
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ TEntryChain EntryChainOf(const TFrameModel& model, int entry) {
 }
 
 double DesignSectionProperty(const TFrameModel& model, const TSectionLibrary& sections, int entry, int p) {
-    return SectionProperty(sections, model.CopyMemberDesignRecord(sections, entry).DesignSection, p);
+    return SectionProperty(sections, TDesignEntries(model).CopyRecord(sections, entry).DesignSection, p);
 }
 
 TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberActions& actions,
@@ -80,13 +81,13 @@ TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberAction
     // with that section, without touching the model's own.
     s.stressSection = [&model, &sections](int m, bool useDesign) {
         if (useDesign && model.DesignDataOn && HasStoredDesignRecord(model, m))
-            return StressSectionOf(model, sections, m, model.CopyDesignRecordAt(sections, m).DesignSection);
+            return StressSectionOf(model, sections, m, TDesignEntries(model).CopyRecordOfMember(sections, m).DesignSection);
         return MemberStressSection(model, sections, m);
     };
     s.deflectionScale = [&model, &sections](int m, int kind) {
         const int p = kind == 19 ? kPropA : kind == 20 ? kPropIx : kPropIy;
         const SectionRef own = model.Members.At(m).Section;
-        const SectionRef design = model.CopyDesignRecordAt(sections, m).DesignSection;
+        const SectionRef design = TDesignEntries(model).CopyRecordOfMember(sections, m).DesignSection;
         const double member = SectionProperty(sections, own, kPropE) * SectionProperty(sections, own, p);
         const double designed = SectionProperty(sections, design, kPropE) * SectionProperty(sections, design, p);
         // A design section without the stiffness values cannot rescale anything.

@@ -15,7 +15,9 @@
 #include "design/DesignCode.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/geometry/MemberGeometry.h"
+#include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "platform/HeadlessBusy.h"
 #include "platform/StatusBar.h"
 #include "report/CalcLog.h"
@@ -54,7 +56,7 @@ public:
     }
     bool FailsSizingCriterion(const TCheckContext& ctx, int entry) const override {
         return refuseMass > 0.0 &&
-               SectionProperty(ctx.Sections, ctx.Model.GetMemberDesignRecord(ctx.Sections, entry)->DesignSection,
+               SectionProperty(ctx.Sections, ctx.Model.DesignData.EntryRecord(ctx.Sections, entry)->DesignSection,
                                kPropMass) == refuseMass;
     }
 
@@ -262,9 +264,9 @@ protected:
     void SetUp() override {
         AutoDesignTest::SetUp();
         BuildModel(4);
-        model.ClearSet(1);
-        model.AddMemberToSet(1, 1);
-        model.AddMemberToSet(2, 1);
+        TSelectionEdit(model).ClearSet(1);
+        TSelectionEdit(model).AddMemberToSet(1, 1);
+        TSelectionEdit(model).AddMemberToSet(2, 1);
         Record(1).BestSection = {1, 4};
         Record(1).DesignFlags = 1;
         Record(3).BestSection = {1, 2};
@@ -274,7 +276,7 @@ protected:
     std::vector<int> Selected() const {
         std::vector<int> members;
         for (int m = 1; m <= model.Members.Count(); ++m)
-            if (model.IsMemberInSet(m, 1)) members.push_back(m);
+            if (TModelSelection(model).IsMemberInSet(m, 1)) members.push_back(m);
         return members;
     }
     std::vector<int> Sections() const {

@@ -10,6 +10,7 @@
 #include "graphics/RecordingContext.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -40,7 +41,7 @@ TEST_F(ModelDocumentTest, AnEditInAStepIsHeardOnceWithEverythingItChanged) {
     ASSERT_TRUE(document.Model().AddJoint({0, 0, 0}));
     ASSERT_TRUE(document.Model().AddJoint({3, 0, 0}));
     ASSERT_TRUE(document.Model().AddMember(1, 2));
-    document.Model().AddMemberToSet(1, 1, true);
+    TSelectionEdit(document.Model()).AddMemberToSet(1, 1, true);
     document.MarkChanged(Change::Attributes);
     // A step inside the edit's own step sends nothing of its own.
     document.DiscardResults(ResultFamily::All, 0);

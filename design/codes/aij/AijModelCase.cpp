@@ -7,6 +7,7 @@
 #include "design/codes/CheckContext.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/design/DesignEntries.h"
 #include "results/ResultQueries.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
@@ -62,12 +63,12 @@ TAijCaseInput AijCaseInputOf(const TCheckContext& ctx, int entry, const ResultKe
     in.extremes = [&ctx, entry, key](int quantity) {
         return DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, quantity);
     };
-    in.length = ctx.Model.GetEntryStoredLength(entry);
+    in.length = TDesignEntries(ctx.Model).StoredLength(entry);
     in.vertical = IsEntryVerticalForDesign(ctx.Model, entry);
-    in.endHeights = {ctx.Model.GetEntryEndPoint(entry, 1).y, ctx.Model.GetEntryEndPoint(entry, 2).y};
+    in.endHeights = {TDesignEntries(ctx.Model).EndPoint(entry, 1).y, TDesignEntries(ctx.Model).EndPoint(entry, 2).y};
     in.baseLevel = LowestJointLevel(ctx.Model);
     in.endTranslation = [&ctx, entry, key](int end) {
-        return JointTranslation(ctx.Results, key, ctx.Model.GetEntryEndJoint(entry, end));
+        return JointTranslation(ctx.Results, key, TDesignEntries(ctx.Model).EndJoint(entry, end));
     };
     return in;
 }

@@ -11,6 +11,7 @@
 #include "design/codes/as4100/AS4100EffectiveSection.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 #include "report/CalcLog.h"
 #include "sections/SectionLibrary.h"
@@ -126,7 +127,7 @@ TOutOfPlaneInputs ReadOutOfPlaneInputs(const TCheckContext& ctx, int entry, cons
     TOutOfPlaneInputs in;
     if (ctx.Record(entry) == nullptr) return in;
     in.k = TorsionStiffnessOf(section);
-    in.Lz = ctx.Model.GetEntryStoredLength(entry);
+    in.Lz = TDesignEntries(ctx.Model).StoredLength(entry);
     in.transverse = HasTransverseLoads(ctx, entry, key, 0);
     return in;
 }

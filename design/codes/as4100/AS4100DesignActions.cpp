@@ -12,6 +12,7 @@
 #include "mechanics/element/MemberRecovery.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/design/DesignEntries.h"
 #include "model/loads/LoadKinds.h"
 #include "model/records/FrameModel.h"
 #include "report/CalcLog.h"
@@ -194,7 +195,7 @@ TDesignActionInputs ReadDesignActionInputs(const TCheckContext& ctx, int entry, 
     a.My = magnitude(ResultKind::MomentY);
     a.Vx = magnitude(ResultKind::ShearY);
     a.Vy = magnitude(ResultKind::ShearZ);
-    const double length = ctx.Model.GetEntryStoredLength(entry);
+    const double length = TDesignEntries(ctx.Model).StoredLength(entry);
     // Px' is positive in compression; the end forces' moments are the negated values at
     // end 1 and the values at end 2.
     a.inTension = at(ResultKind::AxialForce, 0.0) < 0;

@@ -6,6 +6,8 @@
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/element/ModelMember.h"
 #include "mechanics/geometry/MemberGeometry.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/EndFixity.h"
 #include "model/records/FrameModel.h"
 #include "results/ResultQueries.h"
 #include "results/ResultsStore.h"
@@ -36,12 +38,12 @@ TResultExtremes TAsdModelCase::Extremes(int resultKind) {
 
 double TAsdModelCase::EndAction(int k) const { return MemberEndValue(model_, results_, key_, k, entry_); }
 
-double TAsdModelCase::MemberLength() const { return model_.GetEntryStoredLength(entry_); }
+double TAsdModelCase::MemberLength() const { return TDesignEntries(model_).StoredLength(entry_); }
 
-TPoint3D TAsdModelCase::EndPosition(int end) const { return model_.GetEntryEndPoint(entry_, end); }
+TPoint3D TAsdModelCase::EndPosition(int end) const { return TDesignEntries(model_).EndPoint(entry_, end); }
 
 TPoint3D TAsdModelCase::EndTranslation(int end) const {
-    const int joint = model_.GetEntryEndJoint(entry_, end);
+    const int joint = TDesignEntries(model_).EndJoint(entry_, end);
     if (joint < 1) return {};
     const std::array<double, 3> d = JointTranslation(results_, key_, joint);
     return {d[0], d[1], d[2]};
@@ -52,7 +54,7 @@ double TAsdModelCase::BaseLevel() const { return LowestJointLevel(model_); }
 bool TAsdModelCase::HasTransverseLoad(bool major) const {
     const TLoadCase* c = IsStaticKey(key_) ? StaticLoadCaseOf(model_, key_.index) : nullptr;
     if (!c) return false;
-    const TIntList members = model_.EntryMembers(entry_);
+    const TIntList members = TDesignEntries(model_).Members(entry_);
     for (const TMemberLoad& load : c->MemberLoads) {
         bool onEntry = false;
         for (int i = 1; i <= members.Count() && !onEntry; ++i) onEntry = members.At(i) == load.Member;
@@ -62,10 +64,10 @@ bool TAsdModelCase::HasTransverseLoad(bool major) const {
 }
 
 bool TAsdModelCase::BothEndsReleased(int dof) const {
-    const TIntList members = model_.EntryMembers(entry_);
+    const TIntList members = TDesignEntries(model_).Members(entry_);
     if (members.Count() == 0) return false;
-    return !model_.IsEndFixed(members.At(1), 1, dof, true) &&
-           !model_.IsEndFixed(members.At(members.Count()), 2, dof, true);
+    return !IsEndFixed(model_, members.At(1), 1, dof, true) &&
+           !IsEndFixed(model_, members.At(members.Count()), 2, dof, true);
 }
 
 int TAsdModelCase::FrameType() const { return model_.DesignData.Settings.FrameType; }

@@ -17,6 +17,7 @@
 #include "design/codes/user/UserCodeRules.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "report/CalcLog.h"
@@ -168,12 +169,12 @@ private:
             DefineDesignMemberVariables(model, ctx.Sections, id);
         else
             DefineMemberVariables(model, ctx.Sections, -id);
-        const TDesignRecord record = model.CopyMemberDesignRecord(ctx.Sections, entry);
+        const TDesignRecord record = TDesignEntries(model).CopyRecord(ctx.Sections, entry);
         TVariableTable& table = ProgramVariables();
         const auto length = [](double v) { return DeflectionToUser(v); };
         const auto stress = [](double v) { return StressToUser(v); };
         SetVariable(table, "PI", 3.141592653589793);
-        SetVariable(table, "L", length(model.EntryLength(id)));
+        SetVariable(table, "L", length(EntryLength(model, id)));
         SetVariable(table, "FY", stress(record.Fy));
         SetVariable(table, "FU", stress(record.Fu));
         SetVariable(table, "LBX", length(record.Lbx));
@@ -199,8 +200,8 @@ private:
     }
 
     static void CheckSlenderness(TCheckContext& ctx, int entry, const ResultKey& key, const TKindRules& rules) {
-        const TDesignRecord record = ctx.Model.CopyMemberDesignRecord(ctx.Sections, entry);
-        const double le = ctx.Model.GetEntryStoredLength(entry);
+        const TDesignRecord record = TDesignEntries(ctx.Model).CopyRecord(ctx.Sections, entry);
+        const double le = TDesignEntries(ctx.Model).StoredLength(entry);
         const double value = std::max(le * record.Ky / record.SectionProps[kSlotRy],
                                       le * record.Kx / record.SectionProps[kSlotRx]);
         RunRules(ctx, entry, key, kind::Slenderness, rules, ReportWord(report::SlendernessLimit), Word(word::KLr),
@@ -232,7 +233,7 @@ private:
     static void CheckSway(TCheckContext& ctx, int entry, const ResultKey& key, const TKindRules& rules) {
         if (!AnyRuleOn(rules) || !IsEntryVerticalForDesign(ctx.Model, entry)) return;
         const TFrameModel& model = ctx.Model;
-        const int j1 = model.GetEntryEndJoint(entry, 1), j2 = model.GetEntryEndJoint(entry, 2);
+        const int j1 = TDesignEntries(model).EndJoint(entry, 1), j2 = TDesignEntries(model).EndJoint(entry, 2);
         if (j1 < 1 || j2 < 1 || j1 > model.Joints.Count() || j2 > model.Joints.Count()) return;
         const TPoint3D p1 = model.Joints.At(j1).Position, p2 = model.Joints.At(j2).Position;
         // Equal heights take end 2.

@@ -12,6 +12,7 @@
 #include "mechanics/results/ResultQuantities.h"
 #include "design/DesignCode.h"
 #include "model/design/DesignData.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/geometry/DocumentCommandsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
@@ -78,7 +79,7 @@ protected:
 };
 
 TEST_F(FindMembersTest, FoundMembersReplaceTheSelection) {
-    Frame().AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(1, kFrameSet);
     // Member m ranges over [m - 2, m].
     const int found = SelectFoundMembers(Frame(), kFrameSet, TFindSettings{1, 3, 1, 0.0},
                                          [](int m, int, double& low, double& high) {
@@ -86,15 +87,15 @@ TEST_F(FindMembersTest, FoundMembersReplaceTheSelection) {
                                              high = m;
                                          });
     EXPECT_EQ(found, 1);
-    EXPECT_FALSE(Frame().IsMemberInSet(1, kFrameSet));
-    EXPECT_FALSE(Frame().IsMemberInSet(2, kFrameSet));
-    EXPECT_TRUE(Frame().IsMemberInSet(3, kFrameSet));
-    EXPECT_TRUE(Frame().IsJointInSet(4, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(1, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(2, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsJointInSet(4, kFrameSet));
 }
 
 TEST_F(FindMembersTest, TheCommandIsTheDocumentsFindHook) {
     ASSERT_TRUE(document.FindMembersDialog());
-    Frame().AddMemberToSet(2, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(2, kFrameSet);
     listener.kinds.clear();
     // No results: nothing reaches the default 2.5e8, yet the old selection goes.
     Answer();
@@ -140,7 +141,7 @@ TEST_F(FindMembersTest, TheDialogStoresItsChoicesWithThePositiveThreshold) {
 }
 
 TEST_F(FindMembersTest, CancelAndAThresholdThatIsNoNumberChangeNothing) {
-    Frame().AddMemberToSet(2, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(2, kFrameSet);
     hosts.QueueScript([](TDialog& d) {
         d.UserSetText(dlg::FindMembers::Threshold, "1+");
         d.UserOk();
@@ -151,7 +152,7 @@ TEST_F(FindMembersTest, CancelAndAThresholdThatIsNoNumberChangeNothing) {
     document.FindMembersDialog()(kFrameSet);
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(command.Settings().comparison, 1);
-    EXPECT_TRUE(Frame().IsMemberInSet(2, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(2, kFrameSet));
 }
 
 // Members 1 and 2 one design member (entry 1), member 3 entry 2, its efficiency recorded
@@ -168,7 +169,7 @@ protected:
         if (overall2 >= 0) Record(2, overall2);
     }
     void Record(int entry, int percent) {
-        TDesignRecord* r = Frame().GetMemberDesignRecord(document.Sections(), entry);
+        TDesignRecord* r = Frame().DesignData.EntryRecord(document.Sections(), entry);
         ASSERT_NE(r, nullptr);
         r->Efficiency[0] = static_cast<int16_t>(percent);
         r->RecordedChecks = SetBit32(r->RecordedChecks, 0, true);
@@ -180,21 +181,21 @@ protected:
 
 TEST_F(FindEntriesTest, APassingEntryAddsAllItsMembers) {
     Entries(95, 80);
-    Frame().AddMemberToSet(3, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(3, kFrameSet);
     EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(1, 90.0)), 1);
-    EXPECT_TRUE(Frame().IsMemberInSet(1, kFrameSet));
-    EXPECT_TRUE(Frame().IsMemberInSet(2, kFrameSet));
-    EXPECT_FALSE(Frame().IsMemberInSet(3, kFrameSet)) << "the old selection goes";
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(1, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(2, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet)) << "the old selection goes";
     // Equality passes neither comparison.
     EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(1, 95.0)), 0);
     EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(2, 95.0)), 1);
-    EXPECT_TRUE(Frame().IsMemberInSet(3, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet));
 }
 
 TEST_F(FindEntriesTest, EntriesWithoutARecordAreSkipped) {
     Entries(95, -1);
     EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(2, 100.0)), 1) << "only the recorded one is below";
-    EXPECT_FALSE(Frame().IsMemberInSet(3, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet));
 }
 
 TEST_F(FindEntriesTest, TheListOffersTheCodesKindsInPercent) {
@@ -214,8 +215,8 @@ TEST_F(FindEntriesTest, TheListOffersTheCodesKindsInPercent) {
     document.FindMembersDialog()(kFrameSet);
     EXPECT_EQ(command.Settings().quantityCode, kFirstCheckKindCode);
     EXPECT_DOUBLE_EQ(command.Settings().threshold, 90.0) << "a percent as typed, made positive";
-    EXPECT_TRUE(Frame().IsMemberInSet(1, kFrameSet));
-    EXPECT_FALSE(Frame().IsMemberInSet(3, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(1, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet));
     // Under a code of 12 kinds the list is shorter, and opens on the kind it kept.
     SetDesignCode(Frame(), 8);
     hosts.QueueScript([](TDialog& d) {

@@ -12,6 +12,7 @@
 #include "dialogs/loads/LoadDialogBase.h"
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "shell/document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/support/DisplayUnits.h"
@@ -53,8 +54,8 @@ protected:
         EXPECT_TRUE(Model().AddMember(joints - 1, joints));
         return Model().Members.Count();
     }
-    void SelectMember(int m) { Model().AddMemberToSet(m, kLoadWindow); }
-    void SelectJoint(int j) { Model().AddJointToSet(j, kLoadWindow); }
+    void SelectMember(int m) { TSelectionEdit(Model()).AddMemberToSet(m, kLoadWindow); }
+    void SelectJoint(int j) { TSelectionEdit(Model()).AddJointToSet(j, kLoadWindow); }
     TLoadTarget Target(int projection = 1) {
         return {document.Model(), document.Numbers(), document.Sections(), document.ShownKey(), projection};
     }

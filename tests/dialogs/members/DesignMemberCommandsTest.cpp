@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/members/DesignMemberCommands.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "tests/dialogs/geometry/DocumentCommandsFixture.h"
 
@@ -23,8 +24,8 @@ protected:
         m.AddMember(3, 4);
     }
     void Select(std::initializer_list<int> members) {
-        Frame().ClearSet(1);
-        for (int m : members) Frame().AddMemberToSet(m, 1);
+        TSelectionEdit(Frame()).ClearSet(1);
+        for (int m : members) TSelectionEdit(Frame()).AddMemberToSet(m, 1);
         listener.kinds.clear();
     }
     bool Enabled(int command) {
