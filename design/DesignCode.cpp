@@ -21,6 +21,11 @@ constexpr double kVerticalTolerance = 0.01;
 
 bool NamesEveryClass(int code) { return code == DesignCode::AS4100 || code == DesignCode::NZS3404; }
 
+bool IsChordVertical(const TPoint3D& end1, const TPoint3D& end2) {
+    const TPoint3D d = SubtractVectors(end2, end1);
+    return std::fabs(d.x) < kVerticalTolerance && std::fabs(d.z) < kVerticalTolerance;
+}
+
 }  // namespace
 
 bool IsAs4100Group(int code) { return code == DesignCode::AS4100 || code == DesignCode::NZS3404; }
@@ -60,8 +65,12 @@ std::string GetCodeListText(int list, int code) { return GetStrMenuTextOrFirst(l
 
 bool IsEntryVerticalForDesign(const TFrameModel& model, int k) {
     if (k < 1 || k > model.DesignEntries.Count()) return false;
-    const TPoint3D d = SubtractVectors(TDesignEntries(model).EndPoint(k, 2), TDesignEntries(model).EndPoint(k, 1));
-    return std::fabs(d.x) < kVerticalTolerance && std::fabs(d.z) < kVerticalTolerance;
+    const TDesignEntries entries(model);
+    return IsChordVertical(entries.EndPoint(k, 1), entries.EndPoint(k, 2));
+}
+
+bool IsEntryVerticalForDesign(const TDesignEntry& entry) {
+    return entry.Id != 0 && IsChordVertical(entry.EndPoint(1), entry.EndPoint(2));
 }
 
 }  // namespace bw

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "controls/BusyState.h"
 #include "core/strings/StringLists.h"
 #include "design/DesignCode.h"
 #include "model/design/DesignData.h"
@@ -95,7 +94,6 @@ int TCodeDispatch::ResetDesignData(int code, bool rebuild) {
             if (model_.DesignData.SlotOf(TDesignEntries(model_).RepresentativeMember(k)) == 0) continue;
             if (TDesignRecord* record = model_.DesignData.EntryRecord(sections_, k))
                 record->SetLengths(model_, sections_, k);
-            PumpProgress();
         }
         for (int c = 1; c <= model_.LoadCases.Count(); ++c) model_.LoadCases.Case(c).AllowableStressFactor = 1.0;
     }
@@ -151,7 +149,7 @@ bool TCodeDispatch::FindSteelGradeByName(const std::string& name, int& index) co
 }
 
 void TCodeDispatch::CheckDesignKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
-    PumpProgress();
+    ctx.Run.Poll();
     ctx.Log.LogSetMode(kIndent);
     TCodeChecker& checker = Checker();
     checker.CheckKind(ctx, entry, key, kind);
@@ -165,15 +163,19 @@ void TCodeDispatch::PrepareEntry(TCheckContext& ctx, int entry, uint32_t kinds) 
 }
 
 int TCodeDispatch::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) {
-    PumpProgress();
+    ctx.Run.Poll();
     ctx.Log.LogSetMode(kIndent);
     const int skip = Checker().PrepareLoadCase(ctx, entry, key);
     ctx.Log.LogSetMode(-kIndent);
     return skip;
 }
 
+SectionRef TCodeDispatch::DesignSectionOf(int entry) const {
+    return TDesignEntries(model_).CopyRecord(sections_, entry).DesignSection;
+}
+
 std::string TCodeDispatch::GetMemberSectionName(int entry) const {
-    const SectionRef ref = TDesignEntries(model_).CopyRecord(sections_, entry).DesignSection;
+    const SectionRef ref = DesignSectionOf(entry);
     return HasSection(ref) ? SectionName(sections_, ref) : std::string();
 }
 
@@ -185,22 +187,24 @@ std::string TCodeDispatch::GetMemberDesignedSectionName(int entry) const {
 }
 
 int TCodeDispatch::GetMemberSectionShape(int entry) const {
-    const SectionRef ref = TDesignEntries(model_).CopyRecord(sections_, entry).DesignSection;
+    const SectionRef ref = DesignSectionOf(entry);
     return HasSection(ref) ? GetSectionShape(sections_, ref) : 0;
 }
 
 std::string TCodeDispatch::GetMemberSectionShapeName(int entry) const {
-    return SectionShapeName(sections_, TDesignEntries(model_).CopyRecord(sections_, entry).DesignSection);
+    return SectionShapeName(sections_, DesignSectionOf(entry));
 }
 
-double TCodeDispatch::GetMemberSectionDepth(int entry) const {
-    const SectionRef ref = TDesignEntries(model_).CopyRecord(sections_, entry).DesignSection;
+double TCodeDispatch::SectionDepth(SectionRef ref) const {
     return HasSection(ref) ? SectionProperty(sections_, ref, kPropD) : 0.0;
 }
 
-double TCodeDispatch::GetMemberSectionWidth(int entry) const {
-    const SectionRef ref = TDesignEntries(model_).CopyRecord(sections_, entry).DesignSection;
+double TCodeDispatch::SectionWidth(SectionRef ref) const {
     return HasSection(ref) ? SectionProperty(sections_, ref, kPropB) : 0.0;
 }
+
+double TCodeDispatch::GetMemberSectionDepth(int entry) const { return SectionDepth(DesignSectionOf(entry)); }
+
+double TCodeDispatch::GetMemberSectionWidth(int entry) const { return SectionWidth(DesignSectionOf(entry)); }
 
 }  // namespace bw

@@ -169,6 +169,10 @@ double EvaluateDeflectionLimit(const TDeflectionLimit& limit, const TFrameModel&
     const double length = k >= 1 && k <= model.DesignEntries.Count()
                               ? EntryLength(model, model.DesignEntries.Entries.At(k))
                               : 1.0;
+    return EvaluateDeflectionLimit(limit, length);
+}
+
+double EvaluateDeflectionLimit(const TDeflectionLimit& limit, double length) {
     TScopedProgramVariables variables;
     variables.Set("L", DeflectionToUser(length));
     // A text with more after the expression ("L/250x") is no limit rather than L/250.

@@ -51,6 +51,8 @@ struct TDeflectionLimit {
 // evaluated with L, the entry's length, in the deflection display unit. NaN when the text
 // does not evaluate as a whole; the value as it comes otherwise, 0 or less included.
 double EvaluateDeflectionLimit(const TDeflectionLimit& limit, const TFrameModel& model, int k);
+// The same for an entry of the length given.
+double EvaluateDeflectionLimit(const TDeflectionLimit& limit, double length);
 
 // Limits numbered from 1; limit 1 serves the primary deflection check, limit 2 the
 // secondary one.

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "model/queries/DesignEntryQueries.h"
 #include "model/queries/MemberEnds.h"
 
 namespace bw {
@@ -97,6 +98,22 @@ void TDesignEntries::MemberToGlobal(int r, TPoint3D& v, const TMemberGeometrySou
     const int m = RepresentativeMember(r);
     if (m < 1 || m > model_.Members.Count()) return;
     MemberToGlobalVectorForMember(source, m, v.x, v.y, v.z, displaced);
+}
+
+TDesignEntry TDesignEntries::Resolve(int k) const {
+    TDesignEntry entry;
+    entry.Position = k;
+    if (k < 1 || k > model_.DesignEntries.Count()) return entry;
+    entry.Id = model_.DesignEntries.Entries.At(k);
+    entry.RepresentativeMember = RepresentativeMember(k);
+    entry.Members = Members(k);
+    entry.EndJoints = {EndJoint(k, 1), EndJoint(k, 2)};
+    entry.EndPoints = {EndPoint(k, 1), EndPoint(k, 2)};
+    entry.StoredLength = StoredLength(k);
+    entry.Length = EntryLength(model_, entry.Id);
+    entry.Section = Section(k);
+    entry.Label = GetEntryLabel(model_, k, true);
+    return entry;
 }
 
 }  // namespace bw

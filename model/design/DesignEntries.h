@@ -4,6 +4,9 @@
 // its position in the design entry list, r <= 0 minus a member number. An entry is a
 // design member's chain or a single member; its design record is keyed by the member
 // that represents it.
+#include <array>
+#include <string>
+
 #include "core/geometry/MemberTransform.h"
 #include "core/geometry/Vector3D.h"
 #include "model/records/FrameModel.h"
@@ -11,6 +14,31 @@
 namespace bw {
 
 class TSectionLibrary;
+
+// One entry position as a check reads it, found once: a check reads these again and
+// again for every load case and kind, and the model is not to be searched each time.
+struct TDesignEntry {
+    int Position = 0;
+    // What the entry list stores: the design member's number, or minus the member; 0 for
+    // a position outside the list.
+    int Id = 0;
+    int RepresentativeMember = 0;
+    // The members in chain order as stored.
+    TIntList Members;
+    std::array<int, 2> EndJoints{};
+    std::array<TPoint3D, 2> EndPoints{};
+    // The members' stored lengths added up, and the length between the end points with
+    // the rigid offsets (summed over the chain), as EntryLength gives it.
+    double StoredLength = 0.0;
+    double Length = 0.0;
+    SectionRef Section;
+    // "2 (D1)": the position, and a design member's name.
+    std::string Label;
+
+    // End 1, or any other e end 2, as TDesignEntries::EndJoint and EndPoint count them.
+    int EndJoint(int e) const { return EndJoints[e == 1 ? 0 : 1]; }
+    TPoint3D EndPoint(int e) const { return EndPoints[e == 1 ? 0 : 1]; }
+};
 
 class TDesignEntries {
 public:
@@ -35,6 +63,10 @@ public:
     // v from the axes of entry r's representative member into global axes; with
     // `displaced` in the displaced configuration of the result slot the source is bound to.
     void MemberToGlobal(int r, TPoint3D& v, const TMemberGeometrySource& source, bool displaced) const;
+
+    // Entry position k with everything a check reads of it; only the position for a k
+    // outside the list.
+    TDesignEntry Resolve(int k) const;
 
 private:
     // The member at end e of entry r and which of its ends that is; member 0 when the

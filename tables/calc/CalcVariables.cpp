@@ -141,17 +141,23 @@ void DefineJointVariables(const TFrameModel& model, int joint) {
 
 namespace {
 
-// THETA, L and the end coordinates of entry position r (a member is its negative number).
-void DefineEntryGeometry(const TFrameModel& model, int r, int entry) {
-    const bool none = entry == 0 || EntryLength(model, entry) == 0.0;
+// An entry's chord: its end points with the offsets, its end joints and its length.
+struct TEntryChord {
+    TPoint3D end1, end2;
+    int joint1 = 0, joint2 = 0;
+    double length = 0.0;
+};
+
+// THETA, L and the end coordinates of the chord; an entry of no length has none.
+void DefineEntryGeometry(const TFrameModel& model, const TEntryChord& chord) {
+    const bool none = chord.length == 0.0;
     TPoint3D p1, p2;
     double theta = 0.0, length = 1.0;  // one metre when there is no entry
     if (!none) {
-        const TDesignEntries entries(model);
-        const TPoint3D a = entries.EndPoint(r, 1), b = entries.EndPoint(r, 2);
+        const TPoint3D a = chord.end1, b = chord.end2;
         theta = SlopeAngle(b.x - a.x, b.y - a.y, b.z - a.z);
-        length = EntryLength(model, entry);
-        const int j1 = entries.EndJoint(r, 1), j2 = entries.EndJoint(r, 2);
+        length = chord.length;
+        const int j1 = chord.joint1, j2 = chord.joint2;
         if (j1 >= 1 && j1 <= model.Joints.Count()) p1 = model.Joints.At(j1).Position;
         if (j2 >= 1 && j2 <= model.Joints.Count()) p2 = model.Joints.At(j2).Position;
     }
@@ -163,6 +169,21 @@ void DefineEntryGeometry(const TFrameModel& model, int r, int entry) {
     Define("X2", LengthToUser(p2.x));
     Define("Y2", LengthToUser(p2.y));
     Define("Z2", LengthToUser(p2.z));
+}
+
+// The same for entry position r (a member is its negative number); `entry` is its id, 0
+// for none.
+void DefineEntryGeometry(const TFrameModel& model, int r, int entry) {
+    TEntryChord chord;
+    if (entry != 0) chord.length = EntryLength(model, entry);
+    if (chord.length != 0.0) {
+        const TDesignEntries entries(model);
+        chord.end1 = entries.EndPoint(r, 1);
+        chord.end2 = entries.EndPoint(r, 2);
+        chord.joint1 = entries.EndJoint(r, 1);
+        chord.joint2 = entries.EndJoint(r, 2);
+    }
+    DefineEntryGeometry(model, chord);
 }
 
 void DefineSectionOf(const TSectionLibrary& sections, SectionRef ref) {
@@ -183,6 +204,16 @@ void DefineDesignMemberVariables(const TFrameModel& model, const TSectionLibrary
     const int r = valid ? EntryReference(model, designMember) : 0;
     DefineEntryGeometry(model, r, valid && r >= 1 ? designMember : 0);
     if (valid && r >= 1) DefineSectionOf(sections, TDesignEntries(model).Section(r));
+}
+
+void DefineEntryVariables(const TFrameModel& model, const TSectionLibrary& sections, const TDesignEntry& entry) {
+    if (entry.Id == 0) {
+        DefineEntryGeometry(model, TEntryChord{});
+        return;
+    }
+    DefineEntryGeometry(model, TEntryChord{entry.EndPoint(1), entry.EndPoint(2), entry.EndJoint(1), entry.EndJoint(2),
+                                           entry.Length});
+    DefineSectionOf(sections, entry.Section);
 }
 
 void DefineDeflectionLimitVariables(const TFrameModel& model, int designMember) {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/BusyState.h"
 #include "design/DesignCode.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/geometry/MemberGeometry.h"
@@ -32,7 +31,8 @@ namespace bw::test {
 namespace {
 
 // Passes a trial section whose mass reaches the entry's need; notes every section it
-// is asked to check, per entry, in the order asked. `abortAfter` trials set Escape.
+// is asked to check, per entry, in the order asked. After `abortAfter` trials the run's
+// poll answers that Escape was pressed.
 class TScriptedChecker final : public TCodeChecker {
 public:
     int ResizeResults(int) override { return 1; }
@@ -43,7 +43,7 @@ public:
     void PrepareEntry(TCheckContext& ctx, int entry, uint32_t) override {
         const SectionRef s = ctx.Record(entry)->DesignSection;
         tried[entry].push_back(SectionProperty(ctx.Sections, s, kPropMass));
-        if (abortAfter > 0 && --abortAfter == 0) SetAborted(1);
+        if (abortAfter > 0 && --abortAfter == 0) escape = true;
     }
     void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) override {
         if (kind != 1) return;
@@ -63,6 +63,7 @@ public:
     std::map<int, double> needs;
     std::map<int, std::vector<double>> tried;
     int abortAfter = 0;
+    bool escape = false;
     double refuseMass = 0.0;
 };
 
@@ -77,8 +78,6 @@ protected:
         AddStandardGroup(sections, group);
         AddStandardGroup(sections, {{{kPropMass, 50.0}, {kPropA, 50.0 / 7850.0}, {kPropD, 0.4}, {kPropB, 0.15}}});
     }
-    void TearDown() override { ResetBusyState(); }
-
     // `count` members along x, each of section `section` (group 1 unless said), all
     // selected; one load case checked for strength.
     void BuildModel(int count, SectionRef section = {1, 1}) {
@@ -108,6 +107,7 @@ protected:
     TDesignRecord& Record(int k) { return *ctx.Record(k); }
     double Mass(SectionRef s) const { return SectionProperty(sections, s, kPropMass); }
     int Run() {
+        ctx.Run = TDesignRunControl([this] { return checker->escape; }, {});
         TAutoDesign design(dispatch, ctx);
         const int result = design.Run();
         changed = design.ChangedRecords();
@@ -233,6 +233,20 @@ TEST_F(AutoDesignTest, EscapeStopsTheRunAndRestoresEverySection) {
         EXPECT_EQ(Record(k).DesignSection.section, 1) << "entry " << k;
         EXPECT_EQ(Record(k).SectionProps[0], 45.0f) << "entry " << k;
     }
+}
+
+// The Design command's progress window: per selected entry its load case and the design
+// columns of every section of the largest group (five here, twelve strength kinds).
+TEST_F(AutoDesignTest, TheProgressRangeCoversEveryTrialAndIsNeverPassed) {
+    BuildModel(3);
+    checker->needs = {{1, 0.0}, {2, 28.0}, {3, 55.0}};
+    TAutoDesign design(dispatch, ctx);
+    EXPECT_EQ(design.StepCount(), 3 * (1 + 12 * 5));
+    int steps = 0;
+    ctx.Run = TDesignRunControl({}, [&steps](int n) { steps += n; });
+    EXPECT_EQ(design.Run(), 1);
+    EXPECT_GT(steps, 0);
+    EXPECT_LE(steps, design.StepCount());
 }
 
 TEST_F(AutoDesignTest, EntryWithoutSectionsIsLeftOut) {

@@ -11,7 +11,6 @@
 #include "design/codes/as4100/AS4100EffectiveSection.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "model/design/DesignData.h"
-#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 #include "report/CalcLog.h"
 #include "sections/SectionLibrary.h"
@@ -127,7 +126,7 @@ TOutOfPlaneInputs ReadOutOfPlaneInputs(const TCheckContext& ctx, int entry, cons
     TOutOfPlaneInputs in;
     if (ctx.Record(entry) == nullptr) return in;
     in.k = TorsionStiffnessOf(section);
-    in.Lz = TDesignEntries(ctx.Model).StoredLength(entry);
+    in.Lz = ctx.Entry(entry).StoredLength;
     in.transverse = HasTransverseLoads(ctx, entry, key, 0);
     return in;
 }
