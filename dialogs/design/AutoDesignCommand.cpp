@@ -29,7 +29,6 @@ bool RunAutoDesign(TModelDocument& document) {
         // Escape or Cancel in the progress window stops the run.
         const TProgressWindowScope progress(kBusyDesign, GetStrMenuText(lists::ReportTexts, kProgressTitle),
                                             GetStrMenuText(lists::ReportTexts, kProgressText), design.StepCount());
-        run.Context().Run = TDesignRunControl(&TProgressWindowScope::Poll, &StepProgress);
         result = design.Run();
     }
     // Records designed before an abort changed as well: the model is to be saved.

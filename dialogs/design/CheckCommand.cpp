@@ -34,18 +34,16 @@ std::string Seconds(int64_t milliseconds) {
 // its check does not stop it: the next entries' utilisations are worth as much.
 void CheckSelectedEntries(TModelDocument& document, const TDesignCheckSettings& run) {
     TDocumentCheckContext context(document, run);
+    TDesignCheck check(context.Dispatch(), context.Context());
     TFrameModel& model = document.Model();
     const int total = context.Dispatch().GetDesignColumnCount(run) * CountEntriesInSet(model, kFrameSelection, true);
     TProgressWindowScope progress(kBusyCheck, GetStrMenuText(lists::ReportTexts, kProgressTitle),
                                   GetStrMenuText(lists::ReportTexts, kProgressText), total, true);
-    TCheckContext& ctx = context.Context();
-    ctx.Run = TDesignRunControl(&TProgressWindowScope::Poll, &StepProgress);
-    TDesignCheck check(context.Dispatch(), ctx);
     TCalcLog& log = document.CalcLog();
     log.LogBeginOutput();
     log.LogBeginSection(0);
     for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
-        if (ctx.Run.Poll()) break;
+        if (TProgressWindowScope::Poll()) break;
         if (!AnyEntryMemberInSet(model, k, kFrameSelection)) continue;
         // An entry never given design data gets its record, with the code's defaults.
         model.DesignData.EnsureRecord(document.Sections(), k);
