@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/queries/MemberSections.h"
 #include "results/ResultFamilies.h"
 #include "results/ResultMaxima.h"
 #include "results/ResultsStore.h"
@@ -106,7 +107,7 @@ struct TSectionFault {
 TSectionFault UnusableSectionValue(const TFrameModel& model, const TSectionLibrary& sections, int m) {
     const auto value = [&](int p) {
         double v = 0.0;
-        model.LookUpMemberSection(sections, m, p, v);
+        LookUpMemberSection(model, sections, m, p, v);
         return v;
     };
     for (int p : {kPropA, kPropIx, kPropIy, kPropE})

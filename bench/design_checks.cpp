@@ -16,6 +16,7 @@
 #include "design/codes/CheckContext.h"
 #include "design/codes/CodeDispatch.h"
 #include "mechanics/along/ModelMemberActions.h"
+#include "model/records/ModelSelection.h"
 #include "report/CalcLog.h"
 #include "results/MemberResultsSource.h"
 #include "results/ResultsStore.h"
@@ -136,7 +137,7 @@ void CheckBuildingAS4100(benchmark::State& state) {
 void AutoDesignBuilding(benchmark::State& state) {
     TDesignedBuilding building(3, 5, 16, true);
     if (!building.Analyse()) return state.SkipWithError("analysis failed");
-    for (int m = 1; m <= building.model.Members.Count(); ++m) building.model.AddMemberToSet(m, 1);
+    for (int m = 1; m <= building.model.Members.Count(); ++m) TSelectionEdit(building.model).AddMemberToSet(m, 1);
     TDesignRun run(building);
     int trials = 0;
     bench::TimeAgainst(

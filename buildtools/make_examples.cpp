@@ -25,6 +25,7 @@
 #include "model/loads/AnalysisRequest.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "platform/MessageBox.h"
 #include "platform/Service.h"
@@ -98,7 +99,7 @@ public:
     void SelfWeight(int c) {
         for (int m = 1; m <= model.Members.Count(); ++m) {
             double mass = 0.0;
-            model.LookUpMemberSection(sections, m, kPropMass, mass);
+            LookUpMemberSection(model, sections, m, kPropMass, mass);
             const TPoint3D d = MemberGeometry(model, m).Vector();
             const double length = Length3(d);
             const double weight = kGravity * mass * length;

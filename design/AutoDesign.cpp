@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "controls/BusyState.h"
-#include "controls/Progress.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "design/DesignCheck.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "platform/StatusBar.h"
@@ -25,8 +24,6 @@ constexpr int kDesignGroupBit = 5;
 
 namespace item {
 constexpr int NoOptimalSection = 1;
-constexpr int DesignTitle = 5;
-constexpr int DesignInProgress = 6;
 constexpr int DesigningMember = 25;
 constexpr int TryingSection = 30;
 constexpr int Members = 4;
@@ -59,7 +56,7 @@ void TAutoDesign::BuildCandidates() {
     candidates_ = {};
     candidates_.byGroup.resize(static_cast<std::size_t>(std::max(0, sections.GroupCount())));
     for (int g = 1; g <= sections.GroupCount(); ++g) {
-        PumpProgress();
+        ctx_.Run.Poll();
         candidates_.byGroup[static_cast<std::size_t>(g - 1)] = SectionsByMass(sections, g);
         candidates_.maxCount = std::max(candidates_.maxCount, sections.GetGroup(g).SectionCount());
     }
@@ -69,31 +66,36 @@ double TAutoDesign::Mass(SectionRef ref) const { return SectionProperty(ctx_.Sec
 
 bool TAutoDesign::IsSelected(int p) const { return AnyEntryMemberInSet(ctx_.Model, p, set_); }
 
+int TAutoDesign::StepCount() const {
+    const TSectionLibrary& sections = ctx_.Sections;
+    int largestGroup = 0;
+    for (int g = 1; g <= sections.GroupCount(); ++g)
+        largestGroup = std::max(largestGroup, sections.GetGroup(g).SectionCount());
+    const int entries = CountEntriesInSet(ctx_.Model, set_, true);
+    const int columns = dispatch_.GetDesignColumnCount(ctx_.Settings);
+    return entries * (ctx_.Model.LoadCases.Count() + columns * largestGroup);
+}
+
 int TAutoDesign::Run() {
     TFrameModel& model = ctx_.Model;
     TCalcLog& log = ctx_.Log;
     changed_ = false;
     trials_ = 0;
+    ctx_.Run.Restart();
     BuildCandidates();
     const int columns = dispatch_.GetDesignColumnCount(ctx_.Settings);
-    const int entries = CountEntriesInSet(model, set_, true);
-    const int cases = model.LoadCases.Count();
-    // The check command's progress window: Escape or Cancel there stops the run.
-    const TProgressWindowScope progress(1, GetStrMenuText(lists::ReportTexts, item::DesignTitle),
-                                        GetStrMenuText(lists::ReportTexts, item::DesignInProgress),
-                                        entries * (cases + columns * candidates_.maxCount));
     log.LogBeginOutput();
     log.LogBeginSection(1);
     const int logLevel = log.GetLogLevel();
     log.SetLogLevel(0);
 
     for (int p = 1; p <= model.DesignEntries.Count(); ++p) {
-        if (TProgressWindowScope::Poll()) break;
+        if (ctx_.Run.Poll()) break;
         if (!IsSelected(p) || model.DesignDataOn == 0) continue;
         if (model.DesignData.EnsureRecord(ctx_.Sections, p) == 0) continue;
         DesignEntry(p, logLevel, columns);
     }
-    const bool aborted = IsAborted() != 0;
+    const bool aborted = ctx_.Run.Stopped();
     if (!aborted) ShareGroupSections();
     RestoreSections();
     candidates_ = {};
@@ -107,19 +109,21 @@ int TAutoDesign::Run() {
 void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
     TFrameModel& model = ctx_.Model;
     TCalcLog& log = ctx_.Log;
+    // The entry is found once for all its trial sections.
+    const TEntryScope scope(ctx_, p);
+    const TDesignEntry& entry = ctx_.Entry(p);
     log.SetLogLevel(logLevel);
-    log.LogLine(1, 2, FormatLogText(lists::ReportTexts, item::DesigningMember, GetEntryLabel(model, p, true)));
+    log.LogLine(1, 2, FormatLogText(lists::ReportTexts, item::DesigningMember, entry.Label));
     log.LogLine(1, 2, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, p)));
     log.LogSetMode(kIndent);
 
-    const int g = model.GetEntrySection(p).group;
+    const int g = entry.Section.group;
     const bool searchable = g >= 1 && g <= static_cast<int>(candidates_.byGroup.size()) &&
                             !candidates_.byGroup[static_cast<std::size_t>(g - 1)].empty();
     int trials = 0;
     if (!searchable) {
         // Nothing to try: the entry has no section, or its group no sections.
-        const std::string text =
-            FormatLogText(lists::AutoDesignWords, item::NoSectionGroup, GetEntryLabel(model, p, true));
+        const std::string text = FormatLogText(lists::AutoDesignWords, item::NoSectionGroup, entry.Label);
         log.LogLine(1, 2, text);
         plat::CurrentStatusBar().SetText(text);
     } else {
@@ -130,7 +134,7 @@ void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
             ++trials;
         }
     }
-    if (trials < candidates_.maxCount) StepProgress(columns * (candidates_.maxCount - trials));
+    if (trials < candidates_.maxCount) ctx_.Run.Stage(columns * (candidates_.maxCount - trials));
     log.SetLogLevel(logLevel);
     log.LogSetMode(-kIndent);
     log.SetLogLevel(0);
@@ -140,7 +144,7 @@ bool TAutoDesign::Search(int p, int g, int logLevel, SectionRef& found, int& tri
     const std::vector<int>& list = candidates_.byGroup[static_cast<std::size_t>(g - 1)];
     // From the lightest towards the heaviest: the first that passes is the lightest.
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        PumpProgress();
+        ctx_.Run.Poll();
         const SectionRef trial{g, *it};
         ++trials;
         ++trials_;
@@ -149,7 +153,7 @@ bool TAutoDesign::Search(int p, int g, int logLevel, SectionRef& found, int& tri
             found = trial;
             return true;
         }
-        if (IsAborted()) return false;
+        if (ctx_.Run.Stopped()) return false;
     }
     plat::CurrentStatusBar().SetText(
         FormatLogText(lists::ReportTexts, item::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
@@ -164,7 +168,7 @@ bool TAutoDesign::TrySection(int p, SectionRef trial, int logLevel) {
     if (violated == 0 && dispatch_.Checker().FailsSizingCriterion(ctx_, p)) violated = 1;
     if (violated != 0) return false;  // ruled out before any check
 
-    if (check.CheckDesignEntry(p, violated, 1) == 0) SetAborted(1);
+    if (check.CheckDesignEntry(p, violated, 1) == 0) ctx_.Run.Stop();
     TCalcLog& log = ctx_.Log;
     log.SetLogLevel(logLevel);
     if (log.IsLogOn()) {
@@ -176,7 +180,7 @@ bool TAutoDesign::TrySection(int p, SectionRef trial, int logLevel) {
                         std::to_string(overall) + "%");
     }
     log.SetLogLevel(0);
-    return violated == 0 && !IsAborted();
+    return violated == 0 && !ctx_.Run.Stopped();
 }
 
 void TAutoDesign::ApplyTrial(int p, SectionRef trial) {
@@ -210,7 +214,7 @@ void TAutoDesign::ShareGroupSections() {
         if (first == nullptr || !TestBit32(first->DesignFlags, 0)) continue;
         const int32_t editTime = first->LimitsEditTime;
         if (!member(j, editTime)) continue;
-        StepProgress(1);
+        ctx_.Run.Stage(1);
         // The heaviest best section; the first of equal masses stays.
         SectionRef best = first->BestSection;
         double bestMass = Mass(best);
@@ -234,8 +238,9 @@ void TAutoDesign::ShareGroupSections() {
 void TAutoDesign::RestoreSections() {
     for (int p = 1; p <= ctx_.Model.DesignEntries.Count(); ++p) {
         if (!IsSelected(p)) continue;
-        PumpProgress();
-        if (TDesignRecord* record = ctx_.Record(p)) record->SetSection(ctx_.Sections, ctx_.Model.GetEntrySection(p));
+        ctx_.Run.Poll();
+        if (TDesignRecord* record = ctx_.Record(p))
+            record->SetSection(ctx_.Sections, TDesignEntries(ctx_.Model).Section(p));
     }
 }
 

@@ -20,8 +20,12 @@ public:
     // frame window's selection.
     TAutoDesign(TCodeDispatch& dispatch, TCheckContext& ctx, int selectionSet = 1);
 
-    // 1 when the run finished, 0 when it was aborted (Escape, or an entry that cannot be
-    // designed). Runs inside the busy state with its own progress window and log batch.
+    // The run's steps for the progress window: per selected entry its load cases and, for
+    // every section the largest group could try, the design columns.
+    int StepCount() const;
+    // 1 when the run finished, 0 when it was stopped (the context's poll, or an entry that
+    // cannot be designed). The caller owns the progress window; the run writes its own log
+    // batch.
     int Run();
     // Any design record changed, also by a run that was aborted: the model is to be
     // marked modified.

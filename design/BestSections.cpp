@@ -1,8 +1,11 @@
 #include "design/BestSections.h"
 
 #include "design/codes/CodeDispatch.h"
+#include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 
 namespace bw {
 
@@ -10,17 +13,18 @@ namespace {
 
 // The entry's record when the design data are on and it has one.
 TDesignRecord* ExistingRecord(TFrameModel& model, const TSectionLibrary& sections, int k) {
-    if (model.DesignDataOn == 0 || model.DesignData.SlotOf(model.EntryIdOf(k)) == 0) return nullptr;
-    return model.GetMemberDesignRecord(sections, k);
+    if (model.DesignDataOn == 0 || model.DesignData.SlotOf(TDesignEntries(model).RepresentativeMember(k)) == 0)
+        return nullptr;
+    return model.DesignData.EntryRecord(sections, k);
 }
 
 void SetEntryInSet(TFrameModel& model, int k, int set, bool in) {
-    const int key = model.EntryIdOf(k);
+    const int key = TDesignEntries(model).RepresentativeMember(k);
     if (key < 1) return;
     if (in)
-        model.AddDesignMemberToSet(key, set);
+        TSelectionEdit(model).AddDesignMemberToSet(key, set);
     else
-        model.RemoveDesignMemberFromSet(key, set);
+        TSelectionEdit(model).RemoveDesignMemberFromSet(key, set);
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ void UpdateDesignSections(TFrameModel& model, const TSectionLibrary& sections, b
         if (!allEntries && !AnyEntryMemberInSet(model, k, set)) continue;
         TDesignRecord* record = ExistingRecord(model, sections, k);
         if (record == nullptr) continue;
-        record->SetSection(sections, model.GetEntrySection(k));
+        record->SetSection(sections, TDesignEntries(model).Section(k));
         ClearEntryDesignResults(model, sections, k, 0);
     }
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "controls/BusyState.h"
-#include "controls/Progress.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "design/codes/CheckKindTexts.h"
@@ -74,18 +72,20 @@ bool TDesignCheck::ValidateDesignEntry(int entry, std::string& reason) const {
 
 int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
     failed = 0;
+    // The entry is found once: its check and the checker read what was found.
+    const TEntryScope scope(ctx_, entry);
     TDesignRecord* record = ctx_.Record(entry);
     if (record == nullptr) return 0;
     TFrameModel& model = ctx_.Model;
     TCalcLog& log = ctx_.Log;
-    const std::string label = GetEntryLabel(model, entry, true);
+    const std::string& label = ctx_.Entry(entry).Label;
     std::string reason;
     if (!ValidateDesignEntry(entry, reason)) {
         plat::ShowWarning(FormatLogText(lists::DesignCheckMessages, design ? item::CannotDesign : item::CannotCheck,
                                         label, reason));
         return 0;
     }
-    if (design == 0) record->SetSection(ctx_.Sections, model.GetEntrySection(entry));
+    if (design == 0) record->SetSection(ctx_.Sections, ctx_.Entry(entry).Section);
     if (log.IsLogOn()) {
         log.LogLine(1, 7, FormatLogText(lists::ReportTexts, item::CheckingMember, label));
         log.LogLine(1, 7, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, entry)));
@@ -125,8 +125,8 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
     TModelMemberActions& actions = ctx_.Actions;
     const TCaseLoadIndex* previousIndex = actions.LoadIndex();
     for (std::size_t p = 0; p < keys; ++p) {
-        if (IsAborted()) break;
-        PumpProgress();  // an abort here still lets this position be checked
+        if (ctx_.Run.Stopped()) break;
+        ctx_.Run.Poll();  // a stop asked here still lets this position be checked
         actions.UseLoadIndex(ctx_.LoadIndexOf(ctx_.StaticCaseOf(settings.Keys[p])));
         CheckLoadCase(entry, static_cast<int>(p), failed, design);
     }
@@ -192,7 +192,8 @@ bool TDesignCheck::CheckSizeConstraint(int entry, int i) {
     TDesignRecord* record = ctx_.Record(entry);
     if (record == nullptr || i < 1 || i > kSizeConstraints) return false;
     const bool depth = i <= 2;
-    const double size = depth ? dispatch_.GetMemberSectionDepth(entry) : dispatch_.GetMemberSectionWidth(entry);
+    const SectionRef section = record->DesignSection;
+    const double size = depth ? dispatch_.SectionDepth(section) : dispatch_.SectionWidth(section);
     const double limit = depth ? (i == 1 ? record->GetMaxDepth() : record->GetMinDepth())
                                : (i == 3 ? record->GetMaxWidth() : record->GetMinWidth());
     const bool maximum = i == 1 || i == 3;
@@ -270,11 +271,11 @@ void TDesignCheck::CheckEntryForLoadCase(int entry, const ResultKey& key, uint32
     const bool limitStates = dispatch_.Checker().UsesLimitStates();
     const int staticCases = ctx_.Model.LoadCases.Count();
     for (int k = first; k <= last; ++k) {
-        StepProgress(1);
+        ctx_.Run.Stage(1);
         const bool checked = TestBit32(kinds, k);
         if (checked) {
             const std::string heading =
-                FormatLogText(lists::DesignCheckMessages, item::MemberCaseKind, GetEntryLabel(ctx_.Model, entry, true),
+                FormatLogText(lists::DesignCheckMessages, item::MemberCaseKind, ctx_.Entry(entry).Label,
                               GetResultKeyName(ctx_.Model, key, false), CheckKindHeading(dispatch_.Code(), k));
             if (limitStates)
                 ctx_.Log.LogLine(3, 1, heading);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/strings/StringLists.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 
@@ -19,6 +20,11 @@ constexpr int kNamesTried = 10;
 constexpr double kVerticalTolerance = 0.01;
 
 bool NamesEveryClass(int code) { return code == DesignCode::AS4100 || code == DesignCode::NZS3404; }
+
+bool IsChordVertical(const TPoint3D& end1, const TPoint3D& end2) {
+    const TPoint3D d = SubtractVectors(end2, end1);
+    return std::fabs(d.x) < kVerticalTolerance && std::fabs(d.z) < kVerticalTolerance;
+}
 
 }  // namespace
 
@@ -59,8 +65,12 @@ std::string GetCodeListText(int list, int code) { return GetStrMenuTextOrFirst(l
 
 bool IsEntryVerticalForDesign(const TFrameModel& model, int k) {
     if (k < 1 || k > model.DesignEntries.Count()) return false;
-    const TPoint3D d = SubtractVectors(model.GetEntryEndPoint(k, 2), model.GetEntryEndPoint(k, 1));
-    return std::fabs(d.x) < kVerticalTolerance && std::fabs(d.z) < kVerticalTolerance;
+    const TDesignEntries entries(model);
+    return IsChordVertical(entries.EndPoint(k, 1), entries.EndPoint(k, 2));
+}
+
+bool IsEntryVerticalForDesign(const TDesignEntry& entry) {
+    return entry.Id != 0 && IsChordVertical(entry.EndPoint(1), entry.EndPoint(2));
 }
 
 }  // namespace bw

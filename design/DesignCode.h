@@ -6,6 +6,7 @@
 namespace bw {
 
 class TFrameModel;
+struct TDesignEntry;
 
 namespace DesignCode {
 constexpr int AS4100 = 2;
@@ -41,5 +42,6 @@ std::string GetCodeListText(int list, int code);
 
 // The entry's chord (with rigid offsets) is plumb within 0.01 m across.
 bool IsEntryVerticalForDesign(const TFrameModel& model, int k);
+bool IsEntryVerticalForDesign(const TDesignEntry& entry);
 
 }  // namespace bw

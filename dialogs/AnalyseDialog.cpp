@@ -5,6 +5,7 @@
 #include "controls/Messages.h"
 #include "core/numbers/NumberFormat.h"
 #include "dialogs/DialogFields.h"
+#include "model/queries/PlaneFrame.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
@@ -33,7 +34,7 @@ int CheckedRadio(const TDialog& d, int first, int count, int fallback) {
 }  // namespace
 
 bool PlaneAnalysisAllowed(const TFrameModel& model) {
-    return model.IsPlanarModel() && model.IsPlanarLoading() && model.IsPlanarTimeHistory();
+    return IsPlanarModel(model) && IsPlanarLoading(model) && IsPlanarTimeHistory(model);
 }
 
 TAnalyseDialog::TAnalyseDialog(TAnalysisRequest& request, bool planeAllowed, bool hasTimeHistoryCases)

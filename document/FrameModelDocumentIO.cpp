@@ -6,6 +6,7 @@
 #include "exchange/ModelExchange.h"
 #include "model/file/ModelFile.h"
 #include "model/merge/ModelMerge.h"
+#include "model/records/ModelSelection.h"
 #include "model/state/ModelSwap.h"
 #include "platform/MessageBox.h"
 #include "sections/SectionLibrary.h"
@@ -140,8 +141,8 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
         return 0;
     }
     // The members added are marked for the user's next step.
-    model.ClearSet(kMarkSet);
-    for (int m = membersBefore + 1; m <= model.Members.Count(); ++m) model.AddMemberToSet(m, kMarkSet);
+    TSelectionEdit(model).ClearSet(kMarkSet);
+    for (int m = membersBefore + 1; m <= model.Members.Count(); ++m) TSelectionEdit(model).AddMemberToSet(m, kMarkSet);
     // Results worked out for the model before the merge, step results too, are sized for its
     // joints and members.
     document_.DiscardResults(ResultFamily::All, 1);

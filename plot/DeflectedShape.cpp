@@ -10,6 +10,7 @@
 #include "graphics/Picture.h"
 #include "graphics/ViewState.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "plot/PlotState.h"
 #include "plot/StructureDiagrams.h"
@@ -110,7 +111,7 @@ struct TInteriorDisplacements {
     void Evaluate(const TPlotDrawing& drawing, TModelMemberActions& actions, int member, int points) {
         const TFrameModel& model = drawing.model;
         const double length =
-            Length3(SubtractVectors(model.MemberEndPosition(member, 2), model.MemberEndPosition(member, 1)));
+            Length3(SubtractVectors(MemberEndPosition(model, member, 2), MemberEndPosition(model, member, 1)));
         const int interior = std::max(0, points - 2);
         stations.resize(interior);
         for (int k = 1; k <= interior; ++k) stations[k - 1] = k * (length / (points - 1));
@@ -210,7 +211,7 @@ struct TFormedShape {
         shown = !drawing.Animating() || drawing.MemberShown(m);
         if (!shown) return;
         const TMember& member = model.Members.At(m);
-        const TPoint3D p1 = model.MemberEndPosition(m, 1), p2 = model.MemberEndPosition(m, 2);
+        const TPoint3D p1 = MemberEndPosition(model, m, 1), p2 = MemberEndPosition(model, m, 2);
         length = Length3(SubtractVectors(p2, p1));
         TVector12 u{};
         MemberEndDisplacements(model, slot, kMemberElement, m, u);
@@ -297,8 +298,8 @@ void DrawDeflectedShape(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         TVector12 u{};
         MemberEndDisplacements(model, *slot, kSpringMemberElement, i, u);
         if (spring.HasEndOffset(1) || spring.HasEndOffset(2)) MemberOffsetTransform(model, kSpringMemberElement, i, u);
-        const TPoint3D a = Displaced(model.SpringMemberEndPosition(i, 1), s, Triple(u, 0));
-        const TPoint3D b = Displaced(model.SpringMemberEndPosition(i, 2), s, Triple(u, 6));
+        const TPoint3D a = Displaced(SpringMemberEndPosition(model, i, 1), s, Triple(u, 0));
+        const TPoint3D b = Displaced(SpringMemberEndPosition(model, i, 2), s, Triple(u, 6));
         for (int e = 1; e <= 2; ++e) {
             if (!spring.HasEndOffset(e)) continue;
             const int j = spring.EndJoint(e);

@@ -7,6 +7,7 @@
 #include "graphics/DrawScopes.h"
 #include "graphics/FontTable.h"
 #include "graphics/ViewState.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 #include "plot/OverlayValues.h"
 #include "plot/PlotState.h"
@@ -25,14 +26,14 @@ constexpr int kMinimumLineWidth = 2;
 
 // The record of entry position p when it holds a value of the kind, else none.
 const TDesignRecord* RecordWithKind(const TFrameModel& model, int p, int kind) {
-    const int slot = model.DesignData.SlotOf(model.EntryIdOf(p));
+    const int slot = model.DesignData.SlotOf(TDesignEntries(model).RepresentativeMember(p));
     if (slot <= 0) return nullptr;
     const TDesignRecord& record = model.DesignData.Records.At(slot);
     return TestBit32(record.RecordedChecks, kind) ? &record : nullptr;
 }
 
 bool EntryShown(const TPlotDrawing& drawing, int p) {
-    const TIntList members = drawing.model.EntryMembers(p);
+    const TIntList members = TDesignEntries(drawing.model).Members(p);
     if (members.Count() == 0) return false;
     for (int32_t m : members)
         if (!drawing.MemberShown(m)) return false;
@@ -71,8 +72,8 @@ void DrawEfficiencyPlot(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
             const TDesignRecord* record = RecordWithKind(model, p, shown.kind);
             if (!record || !EntryShown(drawing, p)) continue;
             const int percent = record->Efficiency[static_cast<std::size_t>(shown.kind)];
-            TIntPoint a = view.ProjectToScreen(model.GetEntryEndPoint(p, 1));
-            TIntPoint b = view.ProjectToScreen(model.GetEntryEndPoint(p, 2));
+            TIntPoint a = view.ProjectToScreen(TDesignEntries(model).EndPoint(p, 1));
+            TIntPoint b = view.ProjectToScreen(TDesignEntries(model).EndPoint(p, 2));
             a = {a.x - 1, a.y - 1};
             b = {b.x - 1, b.y - 1};
             dc.SetTextColour(EfficiencyColour(percent));

@@ -15,6 +15,7 @@
 #include "graphics/ModelArrows.h"
 #include "graphics/ViewExtents.h"
 #include "model/loads/LoadKinds.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "views/ArrowHelpers.h"
@@ -99,7 +100,7 @@ public:
     TLoadPainter(TDrawTarget& dc, const TModelScene& scene, const TSymbolList& symbols, bool momentArcs)
         : dc_(dc), scene_(scene), model_(scene.Model()), state_(scene.Window().state), symbols_(symbols),
           momentArcs_(momentArcs), labelled_(scene.flags.loadValues != 0),
-          longest_(model_.LongestMemberLength()), symbolView_(state_) {
+          longest_(LongestMemberLength(model_)), symbolView_(state_) {
         tables_.SetUp(symbolView_, model_, true);
     }
 

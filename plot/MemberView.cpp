@@ -10,7 +10,9 @@
 #include "graphics/ViewState.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "plot/DiagramStations.h"
 #include "plot/PlotDefinitions.h"
@@ -135,8 +137,8 @@ TPickedEntry PickedEntryOf(const TFrameModel& model, int entryId) {
     entry.chain = EntryChainOf(model, entry.ref);
     for (double l : entry.chain.lengths) entry.length += l;
     if (!entry.Exists()) return entry;
-    entry.end1 = model.GetEntryEndJoint(entry.ref, 1);
-    entry.end2 = model.GetEntryEndJoint(entry.ref, 2);
+    entry.end1 = TDesignEntries(model).EndJoint(entry.ref, 1);
+    entry.end2 = TDesignEntries(model).EndJoint(entry.ref, 2);
     return entry;
 }
 
@@ -297,7 +299,7 @@ void DrawMemberKeyPicture(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
     dc.SetPen(kPenSolid, 1, dc.GetPenStyle());
     for (int m : others) line(joint(model.Members.At(m).EndJoint(1)), joint(model.Members.At(m).EndJoint(2)));
     const int first = entry.chain.members.front(), last = entry.chain.members.back();
-    const TIntPoint start = screen(model.MemberEndPosition(first, 1)), end = screen(model.MemberEndPosition(last, 2));
+    const TIntPoint start = screen(MemberEndPosition(model, first, 1)), end = screen(MemberEndPosition(model, last, 2));
     if (drawing.flags.memberOffsets != 0) {
         if (start != joint(entry.end1)) line(joint(entry.end1), start);
         if (end != joint(entry.end2)) line(joint(entry.end2), end);

@@ -6,6 +6,7 @@
 #include "graphics/SceneShading.h"
 #include "graphics/ViewState.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "core/geometry/MemberTransform.h"
 #include "plot/DeflectedShape.h"
@@ -45,7 +46,7 @@ TSceneColouring TDeflectedSolids::Colouring(bool shading, const TColour& member)
 
 void TDeflectedSolids::Path(int m, double h, bool values, TSolidPath& path) {
     const TFrameModel& model = drawing_.model;
-    const TPoint3D p1 = model.MemberEndPosition(m, 1), p2 = model.MemberEndPosition(m, 2);
+    const TPoint3D p1 = MemberEndPosition(model, m, 1), p2 = MemberEndPosition(model, m, 2);
     const TPoint3D chord = SubtractVectors(p2, p1);
     const double length = Length3(chord);
     const int n = rings_;

@@ -14,6 +14,7 @@
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/element/MemberRecovery.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "plot/DeflectedShape.h"
 #include "plot/DiagramStations.h"
@@ -63,12 +64,12 @@ struct TElementAxes {
 TElementAxes ElementAxes(const TFrameModel& model, int elementKind, int n) {
     TElementAxes e;
     if (elementKind == 2) {
-        e.p1 = model.SpringMemberEndPosition(n, 1);
-        e.p2 = model.SpringMemberEndPosition(n, 2);
+        e.p1 = SpringMemberEndPosition(model, n, 1);
+        e.p2 = SpringMemberEndPosition(model, n, 2);
         e.r = MemberAxesFromDirection(SubtractVectors(e.p2, e.p1), model.SpringMembers.At(n).RollAngle);
     } else {
-        e.p1 = model.MemberEndPosition(n, 1);
-        e.p2 = model.MemberEndPosition(n, 2);
+        e.p1 = MemberEndPosition(model, n, 1);
+        e.p2 = MemberEndPosition(model, n, 2);
         e.r = MemberAxesFromDirection(SubtractVectors(e.p2, e.p1), model.Members.At(n).RollAngle);
     }
     return e;
@@ -117,8 +118,8 @@ bool TPlotDrawing::Animating() const { return plot.PlotAnimating != 0; }
 double TPlotDrawing::LongestMember() const {
     if (longestMember >= 0.0) return longestMember;
     // The case's table keeps it from one redraw to the next: it is freed with the results.
-    if (table && table->longestMember < 0.0) table->longestMember = model.LongestMemberLength();
-    longestMember = table ? table->longestMember : model.LongestMemberLength();
+    if (table && table->longestMember < 0.0) table->longestMember = LongestMemberLength(model);
+    longestMember = table ? table->longestMember : LongestMemberLength(model);
     return longestMember;
 }
 
@@ -321,8 +322,8 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         if (drawing.Animating() && !drawing.SpringMemberShown(i)) continue;
         PumpProgress();
         if (picture) picture->AddObjectMarker(kObjectSpringMember, i);
-        const double length = Length3(SubtractVectors(model.SpringMemberEndPosition(i, 2),
-                                                      model.SpringMemberEndPosition(i, 1)));
+        const double length = Length3(SubtractVectors(SpringMemberEndPosition(model, i, 2),
+                                                      SpringMemberEndPosition(model, i, 1)));
         const double delta = kDiagramEndShare * length;
         const std::vector<double> stations{0.0, delta, length - delta, length};
         values.assign(stations.size(), 0.0);

@@ -10,6 +10,9 @@
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
 #include "mechanics/along/ModelMemberActions.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/DesignEntryQueries.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -38,7 +41,7 @@ constexpr const char* kRotation = "\xC3\x98";
 
 // The position of a design member among the entries, which the entry end queries take;
 // a member is its own negative number.
-int EntryPosition(const TFrameModel& model, int entry) {
+int EntryReference(const TFrameModel& model, int entry) {
     if (entry < 0) return entry;
     for (int r = 1; r <= model.DesignEntries.Count(); ++r)
         if (model.DesignEntries.Entries.At(r) == entry) return r;
@@ -58,9 +61,9 @@ TDiagram EntryDiagram(const TCalculateInputs& in, TModelMemberActions& actions, 
     bool first = true, placed = false;
     double start = 0.0;
     std::vector<double> stations, values;
-    for (int32_t m : in.Model.EntryMembers(EntryPosition(in.Model, in.Entry))) {
+    for (int32_t m : TDesignEntries(in.Model).Members(EntryReference(in.Model, in.Entry))) {
         if (m < 1 || m > in.Model.Members.Count()) continue;
-        const double length = in.Model.EntryLength(-m);
+        const double length = EntryLength(in.Model, -m);
         stations.clear();
         for (int i = 0; i <= kSegmentsPerMember; ++i) stations.push_back(length * i / kSegmentsPerMember);
         const bool here = !placed && in.StationDistance <= start + length;
@@ -138,16 +141,23 @@ void DefineJointVariables(const TFrameModel& model, int joint) {
 
 namespace {
 
-// THETA, L and the end coordinates of entry position r (a member is its negative number).
-void DefineEntryGeometry(const TFrameModel& model, int r, int entry) {
-    const bool none = entry == 0 || model.EntryLength(entry) == 0.0;
+// An entry's chord: its end points with the offsets, its end joints and its length.
+struct TEntryChord {
+    TPoint3D end1, end2;
+    int joint1 = 0, joint2 = 0;
+    double length = 0.0;
+};
+
+// THETA, L and the end coordinates of the chord; an entry of no length has none.
+void DefineEntryGeometry(const TFrameModel& model, const TEntryChord& chord) {
+    const bool none = chord.length == 0.0;
     TPoint3D p1, p2;
     double theta = 0.0, length = 1.0;  // one metre when there is no entry
     if (!none) {
-        const TPoint3D a = model.GetEntryEndPoint(r, 1), b = model.GetEntryEndPoint(r, 2);
+        const TPoint3D a = chord.end1, b = chord.end2;
         theta = SlopeAngle(b.x - a.x, b.y - a.y, b.z - a.z);
-        length = model.EntryLength(entry);
-        const int j1 = model.GetEntryEndJoint(r, 1), j2 = model.GetEntryEndJoint(r, 2);
+        length = chord.length;
+        const int j1 = chord.joint1, j2 = chord.joint2;
         if (j1 >= 1 && j1 <= model.Joints.Count()) p1 = model.Joints.At(j1).Position;
         if (j2 >= 1 && j2 <= model.Joints.Count()) p2 = model.Joints.At(j2).Position;
     }
@@ -161,6 +171,21 @@ void DefineEntryGeometry(const TFrameModel& model, int r, int entry) {
     Define("Z2", LengthToUser(p2.z));
 }
 
+// The same for entry position r (a member is its negative number); `entry` is its id, 0
+// for none.
+void DefineEntryGeometry(const TFrameModel& model, int r, int entry) {
+    TEntryChord chord;
+    if (entry != 0) chord.length = EntryLength(model, entry);
+    if (chord.length != 0.0) {
+        const TDesignEntries entries(model);
+        chord.end1 = entries.EndPoint(r, 1);
+        chord.end2 = entries.EndPoint(r, 2);
+        chord.joint1 = entries.EndJoint(r, 1);
+        chord.joint2 = entries.EndJoint(r, 2);
+    }
+    DefineEntryGeometry(model, chord);
+}
+
 void DefineSectionOf(const TSectionLibrary& sections, SectionRef ref) {
     if (ref.group >= 1 && ref.section >= 1) DefineSectionVariables(sections, ref);
 }
@@ -171,32 +196,43 @@ void DefineMemberVariables(const TFrameModel& model, const TSectionLibrary& sect
     const bool valid = member >= 1 && member <= model.Members.Count();
     DefineEntryGeometry(model, valid ? -member : 0, valid ? -member : 0);
     SectionRef ref;
-    if (valid && model.GetMemberSectionRef(member, ref)) DefineSectionOf(sections, ref);
+    if (valid && GetMemberSectionRef(model, member, ref)) DefineSectionOf(sections, ref);
 }
 
 void DefineDesignMemberVariables(const TFrameModel& model, const TSectionLibrary& sections, int designMember) {
     const bool valid = designMember >= 1 && designMember <= model.DesignMembers.Count();
-    const int r = valid ? EntryPosition(model, designMember) : 0;
+    const int r = valid ? EntryReference(model, designMember) : 0;
     DefineEntryGeometry(model, r, valid && r >= 1 ? designMember : 0);
-    if (valid && r >= 1) DefineSectionOf(sections, model.GetEntrySection(r));
+    if (valid && r >= 1) DefineSectionOf(sections, TDesignEntries(model).Section(r));
+}
+
+void DefineEntryVariables(const TFrameModel& model, const TSectionLibrary& sections, const TDesignEntry& entry) {
+    if (entry.Id == 0) {
+        DefineEntryGeometry(model, TEntryChord{});
+        return;
+    }
+    DefineEntryGeometry(model, TEntryChord{entry.EndPoint(1), entry.EndPoint(2), entry.EndJoint(1), entry.EndJoint(2),
+                                           entry.Length});
+    DefineSectionOf(sections, entry.Section);
 }
 
 void DefineDeflectionLimitVariables(const TFrameModel& model, int designMember) {
     const bool valid = designMember >= 1 && designMember <= model.DesignMembers.Count();
-    Define("L", DeflectionToUser(valid ? model.EntryLength(designMember) : 1.0));
+    Define("L", DeflectionToUser(valid ? EntryLength(model, designMember) : 1.0));
 }
 
 void DefineCalculateVariables(const TCalculateInputs& in) {
     if (in.Entry == 0 || !in.Results.IsResultAvailable(in.Key)) return;
     const TFrameModel& model = in.Model;
-    const int r = EntryPosition(model, in.Entry);
+    const int r = EntryReference(model, in.Entry);
     if (r == 0) return;  // a design member the entries do not list
     Define("PI", std::numbers::pi);
-    Define("LENGTH", LengthToUser(model.EntryLength(in.Entry)));
-    const TPoint3D a = model.GetEntryEndPoint(r, 1), b = model.GetEntryEndPoint(r, 2);
+    Define("LENGTH", LengthToUser(EntryLength(model, in.Entry)));
+    const TDesignEntries entries(model);
+    const TPoint3D a = entries.EndPoint(r, 1), b = entries.EndPoint(r, 2);
     Define("SLOPE", AngleToUser(SlopeAngle(b.x - a.x, b.y - a.y, b.z - a.z)));
-    DefineJointResults(in, model.GetEntryEndJoint(r, 1), "1");
-    DefineJointResults(in, model.GetEntryEndJoint(r, 2), "2");
+    DefineJointResults(in, entries.EndJoint(r, 1), "1");
+    DefineJointResults(in, entries.EndJoint(r, 2), "2");
     if (in.Entry < 0) DefineEndActions(in, -in.Entry);
 
     TModelMemberActions actions(model, in.Sections, in.Source);
@@ -231,8 +267,8 @@ void DefineCalculateVariables(const TCalculateInputs& in) {
     Define("TX", MomentToUser(torsion.AtStation));
 
     SectionRef ref;
-    if (in.Entry < 0) model.GetMemberSectionRef(-in.Entry, ref);
-    else ref = model.GetEntrySection(r);
+    if (in.Entry < 0) GetMemberSectionRef(model, -in.Entry, ref);
+    else ref = entries.Section(r);
     DefineSectionOf(in.Sections, ref);
 }
 

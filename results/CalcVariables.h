@@ -11,6 +11,7 @@ namespace bw {
 
 class TFrameModel;
 class TMemberResultsSource;
+struct TDesignEntry;
 class TResultsStore;
 class TSectionLibrary;
 
@@ -25,6 +26,8 @@ void DefineJointVariables(const TFrameModel& model, int joint);
 void DefineMemberVariables(const TFrameModel& model, const TSectionLibrary& sections, int member);
 // The same for a design member, over its chain of members.
 void DefineDesignMemberVariables(const TFrameModel& model, const TSectionLibrary& sections, int designMember);
+// The same for an entry as a check found it (a design member or a single member).
+void DefineEntryVariables(const TFrameModel& model, const TSectionLibrary& sections, const TDesignEntry& entry);
 // L only: the design member's length (one metre for d < 1) in the deflection unit.
 void DefineDeflectionLimitVariables(const TFrameModel& model, int designMember);
 

@@ -9,6 +9,7 @@
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewDrawing.h"
 #include "mechanics/geometry/JointAxes.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "views/ArrowHelpers.h"
@@ -127,11 +128,11 @@ void JointAxisVectors(double length, const TPoint3D& orientation, TArrowSet& set
 }
 
 TMemberEnds MemberEndPositions(const TFrameModel& model, int m) {
-    return {model.MemberEndPosition(m, 1), model.MemberEndPosition(m, 2)};
+    return {MemberEndPosition(model, m, 1), MemberEndPosition(model, m, 2)};
 }
 
 TMemberEnds SpringMemberEndPositions(const TFrameModel& model, int i) {
-    return {model.SpringMemberEndPosition(i, 1), model.SpringMemberEndPosition(i, 2)};
+    return {SpringMemberEndPosition(model, i, 1), SpringMemberEndPosition(model, i, 2)};
 }
 
 TPoint3D PointAlong(const TMemberEnds& ends, double t) {

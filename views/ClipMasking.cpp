@@ -7,7 +7,9 @@
 #include "graphics/Cursors.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
+#include "model/queries/ModelExtents.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "views/ModelBoxExtents.h"
 
 namespace bw {
@@ -98,7 +100,7 @@ void TClipMasking::UpdateJointClipFlags(const TViewState& state) {
     const TClipping clipping = Clipping();
     std::function<bool(int)> inside;
     if (clipping.mode != kClipFrameOff) inside = [&clipping](int j) { return clipping.Inside(j); };
-    model_.GetBoundingBox(state_.visibleBox, 2, 0, inside);
+    GetBoundingBox(model_, state_.visibleBox, 2, 0, inside);
 }
 
 void TClipMasking::RefreshClipBoxes(const TModelBox& extents) { StoreInWindows(ViewExtentsOf(extents), true); }
@@ -113,7 +115,7 @@ void TClipMasking::ClipToWindow(TViewState& current) {
 
 bool TClipMasking::ClipToSelection(int activeKind) {
     TModelBox box{};
-    if (model_.GetBoundingBox(box, 3, activeKind) == 0) return false;
+    if (GetBoundingBox(model_, box, 3, activeKind) == 0) return false;
     StoreInWindows(ViewExtentsOf(box), true);
     return true;
 }
@@ -127,21 +129,43 @@ void TClipMasking::DeselectHidden(bool redraw) {
         const int s = kind;
         int joints = 0;
         for (int j = 1; j <= model_.Joints.Count(); ++j) {
-            if (!model_.IsJointInSet(j, s)) continue;
+            if (!TModelSelection(model_).IsJointInSet(j, s)) continue;
             if (IsJointVisible(model_, clipping, j)) ++joints;
-            else model_.RemoveJointFromSet(j, s);
+            else TSelectionEdit(model_).RemoveJointFromSet(j, s);
         }
         int members = 0;
         for (int m = 1; m <= model_.Members.Count(); ++m) {
-            if (!model_.IsMemberInSet(m, s)) continue;
+            if (!TModelSelection(model_).IsMemberInSet(m, s)) continue;
             if (IsMemberVisible(model_, clipping, m)) ++members;
-            else model_.RemoveMemberFromSet(m, s);
+            else TSelectionEdit(model_).RemoveMemberFromSet(m, s);
         }
         model_.Joints.SetCounts[s - 1] = joints;
         model_.Members.SetCounts[s - 1] = members;
     }
     if (redraw)
         for (int kind : kModelWindowKinds) windows_.RedrawView(kind, true);
+}
+
+void ShowAll(TFrameModel& model) {
+    for (TJoint& j : model.Joints) j.Shown = 1;
+    for (TMember& m : model.Members) m.Shown = 1;
+}
+
+void MaskToSet(TFrameModel& model, int s) {
+    for (TJoint& j : model.Joints) j.Shown = TModelSelection::InSet(j.SetBits, s) ? 1 : 0;
+    for (TMember& m : model.Members) m.Shown = TModelSelection::InSet(m.SetBits, s) ? 1 : 0;
+}
+
+void MaskOutSet(TFrameModel& model, int s) {
+    for (TJoint& j : model.Joints)
+        if (TModelSelection::InSet(j.SetBits, s)) j.Shown = 0;
+    for (TMember& m : model.Members) {
+        if (TModelSelection::InSet(m.SetBits, s)) {
+            m.Shown = 0;
+        } else if (m.Shown) {
+            for (int e = 1; e <= 2; ++e) model.Joints.At(m.EndJoint(e)).Shown = 1;
+        }
+    }
 }
 
 void MaskToWindow(TFrameModel& model, const TViewPoints& windowJoints, const TViewState& state) {

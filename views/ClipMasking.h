@@ -88,6 +88,11 @@ private:
     TClipWindows& windows_;
 };
 
+// The masking's shown flags: every joint and member shown again; only the joints and
+// members of set s; or all but those, with the end joints of a member still shown kept.
+void ShowAll(TFrameModel& model);
+void MaskToSet(TFrameModel& model, int s);
+void MaskOutSet(TFrameModel& model, int s);
 // Masks the model to the joints whose point in the window's current projection lies in
 // its drawing rectangle, and the members between them.
 void MaskToWindow(TFrameModel& model, const TViewPoints& windowJoints, const TViewState& state);

@@ -9,6 +9,9 @@
 #include "graphics/DrawScopes.h"
 #include "graphics/SymbolDrawing.h"
 #include "graphics/SymbolList.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/EndFixity.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
@@ -76,14 +79,14 @@ bool IsEntryShown(const TModelScene& scene, int k) {
 }
 
 const TDesignRecord* EntryDesignRecord(const TFrameModel& model, int k) {
-    const int slot = model.DesignData.SlotOf(model.EntryIdOf(k));
+    const int slot = model.DesignData.SlotOf(TDesignEntries(model).RepresentativeMember(k));
     return slot >= 1 && slot <= model.DesignData.Records.Count() ? &model.DesignData.Records.At(slot) : nullptr;
 }
 
 // Half the width of an entry's marks: wider than the solid of a rendered member.
 double RestraintHalfWidth(const TModelScene& scene, int k) {
     if (!scene.rendered) return kRestraintHalfWidth;
-    const SectionRef section = scene.Model().GetEntrySection(k);
+    const SectionRef section = TDesignEntries(scene.Model()).Section(k);
     const TSectionLibrary& sections = scene.structure.sections;
     const double depth = sections.IsValidSection(section.group, section.section)
                              ? SectionProperty(sections, section, kPropD)
@@ -108,7 +111,7 @@ void DrawRestraintLetters(TDrawTarget& dc, const TIntPoint& p1, const TIntPoint&
 
 bool IsMemberDrawnSolid(const TModelScene& scene, int m) {
     int group = 0, section = 0;
-    return scene.rendered && scene.Model().GetMemberSection(m, group, section) != 0;
+    return scene.rendered && GetMemberSection(scene.Model(), m, group, section) != 0;
 }
 
 int DeviceScaleFactor(const TDrawTarget& dc) { return dc.IsPrinting() ? DeviceFactorX(&dc) : 1; }
@@ -143,7 +146,7 @@ void DrawPinnedMemberEnds(TDrawTarget& dc, const TModelScene& scene) {
         bool pinned1 = false, pinned2 = false;
         for (int k = 4; k <= 6; ++k) {
             // Pinned joints have marks of their own.
-            const uint16_t code = model.MemberEndFixity(m, k, false);
+            const uint16_t code = MemberEndFixity(model, m, k, false);
             pinned1 = pinned1 || IsEnd1Pinned(code);
             pinned2 = pinned2 || IsEnd2Pinned(code);
         }
@@ -262,11 +265,12 @@ void DrawLateralRestraints(TDrawTarget& dc, const TModelScene& scene, bool skipE
         PumpProgressAt(k);
         const TDesignRecord* record = EntryDesignRecord(model, k);
         if (record == nullptr || !IsEntryShown(scene, k)) continue;
-        const double length = model.GetEntryStoredLength(k);
+        const TDesignEntries entries(model);
+        const double length = entries.StoredLength(k);
         const double a = std::min(margin, kRestraintMarginShare * length);
         const double w = RestraintHalfWidth(scene, k);
-        TMemberLocalFrame axes = MemberLocalFrame(model, model.EntryIdOf(k), 0.0);
-        axes.origin = model.GetEntryEndPoint(k, 1);
+        TMemberLocalFrame axes = MemberLocalFrame(model, entries.RepresentativeMember(k), 0.0);
+        axes.origin = entries.EndPoint(k, 1);
         const int count = record->RestraintPoints.Count();
         const int first = skipEnds ? 2 : 1, last = skipEnds ? count - 1 : count;
         for (int i = first; i <= last; ++i) {

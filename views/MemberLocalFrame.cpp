@@ -2,6 +2,7 @@
 
 #include "core/geometry/MemberTransform.h"
 #include "graphics/ViewState.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -22,8 +23,8 @@ TIntPoint TMemberLocalFrame::ToScreen(const TViewState& state, double a, double 
 }
 
 TMemberLocalFrame MemberLocalFrame(const TFrameModel& model, int m, double t) {
-    const TPoint3D a = model.MemberEndPosition(m, 1);
-    const TPoint3D d = SubtractVectors(model.MemberEndPosition(m, 2), a);
+    const TPoint3D a = MemberEndPosition(model, m, 1);
+    const TPoint3D d = SubtractVectors(MemberEndPosition(model, m, 2), a);
     const TMatrix3 r = MemberAxesFromDirection(d, model.Members.At(m).RollAngle);
     return {AddVectors(a, ScaledVector(d, t)), Column(r, 0), Column(r, 1), Column(r, 2)};
 }

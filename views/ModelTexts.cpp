@@ -9,7 +9,9 @@
 #include "core/units/UnitConversion.h"
 #include "graphics/DrawScopes.h"
 #include "mechanics/geometry/MemberTexts.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
@@ -188,7 +190,7 @@ TIntPoint EntryMidpointOnScreen(const TStructureScene& scene, int k) {
     const TIntList members = EntryMemberNumbers(model, EntryIdAt(model, k));
     std::array<TIntPoint, 2> ends{};
     for (int e = 1; e <= 2; ++e) {
-        const int joint = model.GetEntryEndJoint(k, e);
+        const int joint = TDesignEntries(model).EndJoint(k, e);
         for (int32_t m : members) {
             const TMember& member = model.Members.At(m);
             const int end = member.EndJoint(1) == joint ? 1 : member.EndJoint(2) == joint ? 2 : 0;
@@ -271,7 +273,7 @@ void DrawSectionNames(TDrawTarget& dc, const TModelScene& scene) {
         PumpProgressAt(m);
         if (!IsMemberShown(dc, scene, m)) continue;
         SectionRef ref;
-        if (!model.GetMemberSectionRef(m, ref) || !structure.sections.IsValidSection(ref.group, ref.section)) continue;
+        if (!GetMemberSectionRef(model, m, ref) || !structure.sections.IsValidSection(ref.group, ref.section)) continue;
         family.DrawOnLine(runs, m, SectionName(structure.sections, ref), MemberMidpointOnScreen(structure, m), kAbove,
                           true);
     }

@@ -6,6 +6,7 @@
 #include "graphics/DeviceUnits.h"
 #include "graphics/ModelArrows.h"
 #include "graphics/ViewExtents.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "views/ArrowHelpers.h"
 #include "views/ScreenGeometry.h"
@@ -21,8 +22,8 @@ const TMemberCommon& LinkRecord(const TFrameModel& model, TMarkedRecord record, 
 }
 
 TPoint3D LinkEndPosition(const TFrameModel& model, TMarkedRecord record, int number, int e) {
-    if (record == TMarkedRecord::SpringMember) return model.SpringMemberEndPosition(number, e);
-    return model.MemberEndPosition(number, e);
+    if (record == TMarkedRecord::SpringMember) return SpringMemberEndPosition(model, number, e);
+    return MemberEndPosition(model, number, e);
 }
 
 // In types 1 to 3 the viewer looks from the positive side of the axis.

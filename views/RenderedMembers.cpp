@@ -10,6 +10,10 @@
 #include "core/geometry/MemberTransform.h"
 #include "graphics/Colours.h"
 #include "graphics/SceneShading.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/MemberDirection.h"
+#include "model/queries/MemberEnds.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
@@ -36,7 +40,7 @@ bool ValidMember(const TFrameModel& model, int m) { return m >= 1 && m <= model.
 
 // The entry's first member: the one whose axes and flips its solid takes.
 int FirstMember(const TFrameModel& model, int ref) {
-    const int m = model.EntryIdOf(ref);
+    const int m = TDesignEntries(model).RepresentativeMember(ref);
     return ValidMember(model, m) ? m : 0;
 }
 
@@ -70,7 +74,7 @@ TRenderHalfSizes RenderHalfSizes(const TFrameModel& model, const TSectionLibrary
     // A D or B of 0 is a value never typed in: the solid would vanish.
     auto halfOf = [&](int property, double otherwise) {
         double v = 0.0;
-        return m != 0 && model.LookUpMemberSection(sections, m, property, v) && v > 0.0 ? v / 2.0 : otherwise;
+        return m != 0 && LookUpMemberSection(model, sections, m, property, v) && v > 0.0 ? v / 2.0 : otherwise;
     };
     TRenderHalfSizes half;
     half.depth = halfOf(kPropD, fallback.depth);
@@ -153,7 +157,7 @@ TSectionRing OutlineRing(const TSectionOutline& outline, double s) {
 }
 
 TSectionRing SectionRing(const TFrameModel& model, const TSectionLibrary& sections, int ref, double sectionScale) {
-    const SectionRef section = model.GetEntrySection(ref);
+    const SectionRef section = TDesignEntries(model).Section(ref);
     if (const TSectionOutline* outline = OwnOutline(sections, section)) return OutlineRing(*outline, sectionScale);
     const TRenderHalfSizes half = RenderHalfSizes(model, sections, ref, sectionScale);
     return ShapeRing(GetSectionShape(sections, section), half.depth, half.width);
@@ -165,12 +169,12 @@ TRenderCounts CountRenderElements(const TFrameModel& model, const TSectionLibrar
 }
 
 void MemberVectorToGlobal(const TFrameModel& model, int m, TPoint3D& v) {
-    MemberToGlobalVector(model.MemberEndPosition(m, 1), model.MemberEndPosition(m, 2), model.Members.At(m).RollAngle,
+    MemberToGlobalVector(MemberEndPosition(model, m, 1), MemberEndPosition(model, m, 2), model.Members.At(m).RollAngle,
                          v.x, v.y, v.z);
 }
 
 TPoint3D EntryPointAt(const TFrameModel& model, int ref, double t) {
-    const TPoint3D a = model.GetEntryEndPoint(ref, 1), b = model.GetEntryEndPoint(ref, 2);
+    const TPoint3D a = TDesignEntries(model).EndPoint(ref, 1), b = TDesignEntries(model).EndPoint(ref, 2);
     return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
 }
 
@@ -184,8 +188,8 @@ uint32_t FaceSectionColours(const TStructureScene& scene, int ref) {
 }
 
 bool IsEntryUniform(const TFrameModel& model, const TIntList& members) {
-    return model.SameSection(members) && model.SameDirection(members, kUniformToleranceDegrees) &&
-           model.SameRollAngle(members, kUniformToleranceDegrees);
+    return SameSection(model, members) && SameDirection(model, members, kUniformToleranceDegrees) &&
+           SameRollAngle(model, members, kUniformToleranceDegrees);
 }
 
 class TSolidCollector {
@@ -262,7 +266,7 @@ public:
     bool AddSolid(int ref, const TSolidPath& path) {
         const int m = FirstMember(scene_.model, ref);
         if (m == 0 || path.points.size() < 2) return true;
-        if (OwnOutline(scene_.sections, scene_.model.GetEntrySection(ref))) PumpProgress();
+        if (OwnOutline(scene_.sections, TDesignEntries(scene_.model).Section(ref))) PumpProgress();
         const TSectionRing ring = SectionRing(scene_.model, scene_.sections, ref, sectionScale_);
         const int first = vertices_, n = static_cast<int>(ring.points.size());
         for (std::size_t r = 0; r < path.points.size(); ++r) {

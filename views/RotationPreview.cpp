@@ -5,6 +5,7 @@
 
 #include "core/geometry/MemberTransform.h"
 #include "graphics/ViewExtents.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -60,7 +61,7 @@ void DrawWireframe(TDrawTarget& dc, const TViewState& state, const TPreviewScene
     const TIntRect rect = GetViewDrawRect(state);
     const TFrameModel& model = scene.model;
     for (int32_t m : members) {
-        DrawProjectedSegment(dc, state, rect, model.MemberEndPosition(m, 1), model.MemberEndPosition(m, 2));
+        DrawProjectedSegment(dc, state, rect, MemberEndPosition(model, m, 1), MemberEndPosition(model, m, 2));
         if (!scene.memberOffsets) continue;
         const TMember& member = model.Members.At(m);
         for (int e = 1; e <= 2; ++e) {
@@ -69,7 +70,7 @@ void DrawWireframe(TDrawTarget& dc, const TViewState& state, const TPreviewScene
             const TDrawSnapshotScope saved(dc);
             dc.SetTextColour(scene.colours.memberOffsets);
             DrawProjectedSegment(dc, state, rect, model.Joints.At(member.EndJoint(e)).Position,
-                                 model.MemberEndPosition(m, e));
+                                 MemberEndPosition(model, m, e));
         }
     }
 }

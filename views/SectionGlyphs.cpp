@@ -10,6 +10,7 @@
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewDrawing.h"
 #include "graphics/ViewState.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
@@ -116,7 +117,7 @@ const TSectionOutline* SectionDrawing(const TSectionLibrary& sections, const Sec
 void DrawMemberGlyph(TDrawTarget& dc, const TModelScene& scene, int m, const TGlyphPlane& plane,
                      const TGlyphSizes& sizes) {
     SectionRef ref;
-    if (scene.Model().GetMemberSectionRef(m, ref) == 0) {
+    if (GetMemberSectionRef(scene.Model(), m, ref) == 0) {
         DrawAxisArrowGlyph(dc, plane, sizes);
         return;
     }

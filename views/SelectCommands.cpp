@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "model/queries/MemberDirection.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 
 namespace bw {
@@ -30,7 +32,7 @@ constexpr std::array<std::pair<int, int>, 12> kRuleOfCommand{{
 // Whether member m lies in the rule's direction: end to end with the rigid offsets, y
 // vertical, each component within 0.001 m of zero counting as zero.
 bool MeetsDirectionRule(const TFrameModel& model, int m, int rule) {
-    const TPoint3D d = SubtractVectors(model.MemberEndPosition(m, 2), model.MemberEndPosition(m, 1));
+    const TPoint3D d = SubtractVectors(MemberEndPosition(model, m, 2), MemberEndPosition(model, m, 1));
     const bool level = IsNearZero(d.y), plumb = IsNearZero(d.x) && IsNearZero(d.z);
     if (rule == kSelectHorizontal) return level;
     if (rule == kSelectVertical) return plumb;
@@ -48,11 +50,12 @@ int SelectionRuleOfCommand(int command) {
 }
 
 void SelectByDirection(TFrameModel& model, int rule, bool add, int s) {
-    if (rule == kSelectAll || !add) model.ClearSet(s, true);
+    TSelectionEdit selection(model);
+    if (rule == kSelectAll || !add) selection.ClearSet(s, true);
     // All is every member with its end joints: a joint on no member and a spring member
     // are picked by the mouse or by number.
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (rule == kSelectAll || MeetsDirectionRule(model, m, rule)) model.AddMemberToSet(m, s, true);
+        if (rule == kSelectAll || MeetsDirectionRule(model, m, rule)) selection.AddMemberToSet(m, s, true);
 }
 
 bool SelectCommandsEnabled(const TFrameModel& model) { return model.Joints.Count() > 0 && model.Members.Count() > 0; }
@@ -60,12 +63,13 @@ bool SelectCommandsEnabled(const TFrameModel& model) { return model.Joints.Count
 void RecountSelection(const std::vector<TSelectionView>& windows) {
     for (const TSelectionView& view : windows) {
         TFrameModel& model = view.model;
+        TSelectionEdit selection(model);
         for (int j = 1; j <= model.Joints.Count(); ++j)
-            if (model.IsJointInSet(j, view.kind) && !IsJointVisible(model, view.clipping, j))
-                model.RemoveJointFromSet(j, view.kind, true);
+            if (selection.IsJointInSet(j, view.kind) && !IsJointVisible(model, view.clipping, j))
+                selection.RemoveJointFromSet(j, view.kind, true);
         for (int m = 1; m <= model.Members.Count(); ++m)
-            if (model.IsMemberInSet(m, view.kind) && !IsMemberVisible(model, view.clipping, m))
-                model.RemoveMemberFromSet(m, view.kind, true, false);
+            if (selection.IsMemberInSet(m, view.kind) && !IsMemberVisible(model, view.clipping, m))
+                selection.RemoveMemberFromSet(m, view.kind, true, false);
     }
 }
 

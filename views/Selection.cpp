@@ -10,6 +10,7 @@
 #include "graphics/DrawTarget.h"
 #include "graphics/ViewExtents.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "platform/KeyState.h"
 #include "views/ScreenGeometry.h"
 #include "views/StructureDrawing.h"
@@ -69,18 +70,21 @@ void DrawHighlightLine(TDrawTarget& dc, TIntPoint a, TIntPoint b, const TColour&
 // What a gesture does with a record it caught: selects it or, in toggle mode when it is
 // selected, deselects it (a member with its end joints when they are to go too).
 void CatchRecord(TFrameModel& model, int s, TMarkedRecord record, int number, bool toggle, bool withEndJoints) {
+    TSelectionEdit selection(model);
     switch (record) {
         case TMarkedRecord::Joint:
-            if (toggle && model.IsJointInSet(number, s)) model.RemoveJointFromSet(number, s, true);
-            else model.AddJointToSet(number, s, true);
+            if (toggle && selection.IsJointInSet(number, s)) selection.RemoveJointFromSet(number, s, true);
+            else selection.AddJointToSet(number, s, true);
             break;
         case TMarkedRecord::Member:
-            if (toggle && model.IsMemberInSet(number, s)) DeselectMember(model, s, number, true, withEndJoints);
+            if (toggle && selection.IsMemberInSet(number, s)) DeselectMember(model, s, number, true, withEndJoints);
             else SelectMember(model, s, number, true);
             break;
         case TMarkedRecord::SpringMember:
-            if (toggle && model.IsSpringMemberInSet(number, s)) model.RemoveSpringMemberFromSet(number, s, true);
-            else model.AddSpringMemberToSet(number, s, true);
+            if (toggle && selection.IsSpringMemberInSet(number, s))
+                selection.RemoveSpringMemberFromSet(number, s, true);
+            else
+                selection.AddSpringMemberToSet(number, s, true);
             break;
     }
 }
@@ -108,32 +112,36 @@ void CatchLinks(const TSelectionView& view, bool toggle, Caught caught) {
 template <class F>
 void ForEachSelected(const TSelectionView& view, F f) {
     const TFrameModel& model = view.model;
+    const TModelSelection selection(model);
     for (int j = 1; j <= model.Joints.Count(); ++j)
-        if (model.IsJointInSet(j, view.kind)) f(TMarkedRecord::Joint, j);
+        if (selection.IsJointInSet(j, view.kind)) f(TMarkedRecord::Joint, j);
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (model.IsMemberInSet(m, view.kind)) f(TMarkedRecord::Member, m);
+        if (selection.IsMemberInSet(m, view.kind)) f(TMarkedRecord::Member, m);
     for (int i = 1; i <= model.SpringMembers.Count(); ++i)
-        if (model.IsSpringMemberInSet(i, view.kind)) f(TMarkedRecord::SpringMember, i);
+        if (selection.IsSpringMemberInSet(i, view.kind)) f(TMarkedRecord::SpringMember, i);
 }
 
 // A selected member always has its end joints selected.
 void SelectEndJointsOfMembers(TFrameModel& model, int s) {
+    TSelectionEdit selection(model);
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        if (!model.IsMemberInSet(m, s)) continue;
-        for (int e = 1; e <= 2; ++e) model.AddJointToSet(model.Members.At(m).EndJoint(e), s, true);
+        if (!selection.IsMemberInSet(m, s)) continue;
+        for (int e = 1; e <= 2; ++e) selection.AddJointToSet(model.Members.At(m).EndJoint(e), s, true);
     }
 }
 
 }  // namespace
 
 void SelectMember(TFrameModel& model, int s, int m, bool redraw) {
-    if (plat::CurrentKeyState().IsDown(plat::Key::F9)) model.AddDesignMemberToSet(m, s, redraw);
-    else model.AddMemberToSet(m, s, redraw);
+    TSelectionEdit selection(model);
+    if (plat::CurrentKeyState().IsDown(plat::Key::F9)) selection.AddDesignMemberToSet(m, s, redraw);
+    else selection.AddMemberToSet(m, s, redraw);
 }
 
 void DeselectMember(TFrameModel& model, int s, int m, bool redraw, bool withEndJoints) {
-    if (plat::CurrentKeyState().IsDown(plat::Key::F9)) model.RemoveDesignMemberFromSet(m, s, redraw, withEndJoints);
-    else model.RemoveMemberFromSet(m, s, redraw, withEndJoints);
+    TSelectionEdit selection(model);
+    if (plat::CurrentKeyState().IsDown(plat::Key::F9)) selection.RemoveDesignMemberFromSet(m, s, redraw, withEndJoints);
+    else selection.RemoveMemberFromSet(m, s, redraw, withEndJoints);
 }
 
 // ---- highlights
@@ -242,7 +250,7 @@ void TWindowSelection::SelectByMouse(const TSelectionView& view, TDrawTarget& dc
         const TContextClipScope clip(dc, drawRect);
         dc.ResetPen();
         // The old highlights' areas collect in the pending area.
-        if (!toggle) view.model.ClearSet(view.kind, true);
+        if (!toggle) TSelectionEdit(view.model).ClearSet(view.kind, true);
         if (rectDrawn) {
             dc.SetCursor(LoadDrawCursor(kWaitCursor), false);
             SelectInRect(view, rect, toggle);
@@ -283,20 +291,23 @@ void TWindowSelection::SelectAcrossLine(const TSelectionView& view, const TIntPo
 
 // ---- remembered bits
 
-void TSelectionMemo::RememberJoint(const TFrameModel& model, int j) { joints_.push_back({j, model.IsJointInSet(j, set_)}); }
+void TSelectionMemo::RememberJoint(const TFrameModel& model, int j) {
+    joints_.push_back({j, TModelSelection(model).IsJointInSet(j, set_)});
+}
 
 void TSelectionMemo::RememberMember(const TFrameModel& model, int m) {
-    members_.push_back({m, model.IsMemberInSet(m, set_)});
+    members_.push_back({m, TModelSelection(model).IsMemberInSet(m, set_)});
 }
 
 void TSelectionMemo::Restore(TFrameModel& model, bool redraw) const {
+    TSelectionEdit selection(model);
     for (const auto& [m, selected] : members_) {
-        if (selected) model.AddMemberToSet(m, set_, redraw);
-        else model.RemoveMemberFromSet(m, set_, redraw, false);
+        if (selected) selection.AddMemberToSet(m, set_, redraw);
+        else selection.RemoveMemberFromSet(m, set_, redraw, false);
     }
     for (const auto& [j, selected] : joints_) {
-        if (selected) model.AddJointToSet(j, set_, redraw);
-        else model.RemoveJointFromSet(j, set_, redraw);
+        if (selected) selection.AddJointToSet(j, set_, redraw);
+        else selection.RemoveJointFromSet(j, set_, redraw);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/DeviceUnits.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewDrawing.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "views/ViewStateProjection.h"
@@ -110,7 +111,7 @@ std::optional<TColour> MemberDisplayColour(const TStructureScene& scene, int m) 
     }
     if (scene.switches.sectionColours) {
         int group = 0, section = 0;
-        if (scene.model.GetMemberSection(m, group, section) && scene.sections.IsValidSection(group, section))
+        if (GetMemberSection(scene.model, m, group, section) && scene.sections.IsValidSection(group, section))
             return scene.sections.GetGroup(group).Section(section).colour;
         return plain;
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry/MemberTransform.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "views/NumericHelpers.h"
 #include "views/ScreenGeometry.h"
@@ -72,7 +74,7 @@ int OppositeDirectionCode(int code) { return code < 9 ? code + 8 : code - 8; }
 
 int AutoSymbolSize(TSymbolView& view, const TFrameModel& model) {
     const double screen = view.ScreenToModelLength(20.0);
-    int size = screen > 0.0 ? static_cast<int>(model.LongestMemberLength() * 20.0 / screen * 0.2) : 0;
+    int size = screen > 0.0 ? static_cast<int>(LongestMemberLength(model) * 20.0 / screen * 0.2) : 0;
     size = std::clamp(size, 10, 50);
     view.SetSymbolSize(size);
     return size;

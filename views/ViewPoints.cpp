@@ -1,6 +1,8 @@
 #include "views/ViewPoints.h"
 
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
+#include "views/ClipMasking.h"
 
 namespace bw {
 
@@ -146,8 +148,8 @@ void MaskToRectangle(TFrameModel& model, const TViewPoints& points, const TIntRe
 }
 
 void ResetClipping(TFrameModel& model, TViewPoints& frame) {
-    for (int s : {1, 3, 5}) model.ClearSet(s, false);
-    model.ShowAll();
+    for (int s : {1, 3, 5}) TSelectionEdit(model).ClearSet(s, false);
+    ShowAll(model);
     frame.ResetClipping();
 }
 

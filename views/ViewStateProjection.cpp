@@ -2,6 +2,7 @@
 
 #include "graphics/ClipBox.h"
 #include "graphics/DeviceUnits.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -39,8 +40,8 @@ TIntPoint LinkEndScreenPoint(const TFrameModel& model, const TViewPoints& points
         const TScreenPoint p = points.JointPositionInView(link.EndJoint(end), type);
         return {p.x, p.y};
     }
-    return state.ProjectToScreen(type, spring ? model.SpringMemberEndPosition(number, end)
-                                              : model.MemberEndPosition(number, end));
+    return state.ProjectToScreen(type, spring ? SpringMemberEndPosition(model, number, end)
+                                              : MemberEndPosition(model, number, end));
 }
 
 }  // namespace bw

@@ -8,6 +8,7 @@
 #include "core/geometry/MemberTransform.h"
 #include "mechanics/element/ModelMember.h"
 #include "mechanics/geometry/MemberGeometry.h"
+#include "model/queries/EndFixity.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -67,7 +68,7 @@ void NumberDegreesOfFreedom(const TFrameModel& model, TActiveDof& out, bool plan
             const int j = r.EndJoint(end) - 1;
             out.unconnected[j] = 0;
             for (int a = 0; a < 3; ++a) {
-                if (!model.IsEndFixed(m, end, 4 + a, true)) continue;
+                if (!IsEndFixed(model, m, end, 4 + a, true)) continue;
                 for (int k = 0; k < 3; ++k) {
                     if (std::fabs(axes[k][a]) > 1e-9) rotationHeld[j][k] = 1;
                 }

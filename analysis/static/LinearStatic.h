@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "core/state/AbortPoll.h"
 #include "core/threads/WorkerPool.h"
 #include "mechanics/results/ResultKey.h"
 
@@ -36,14 +37,11 @@ struct TAnalysisFailure {
     int loadCase = 0;
 };
 
-// Answers true when the user asked to stop; called between stages and every few
-// hundred members.
-using TAbortPoll = std::function<bool()>;
-
 // Solves static cases 1..count of the model into slots 1..count of the store's static
 // family, which must be sized for them. On failure nothing is stored that could pass
 // for a result: the caller discards the family. The members' matrices, load vectors and
-// results are formed on the workers.
+// results are formed on the workers. The solvers ask `abort` between stages and every few
+// hundred members.
 int SolveLinearStatic(const TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
                       const TActiveDof& dof, const TAbortPoll& abort, TAnalysisFailure& failure,
                       const TWorkerPool& workers = TWorkerPool());

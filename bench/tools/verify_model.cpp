@@ -37,6 +37,7 @@
 #include "bench/tools/VerifyDesign.h"
 #include "analysis/modal/ModalAnalysis.h"
 #include "analysis/nonlinear/NonlinearStatic.h"
+#include "model/queries/MemberSections.h"
 #include "results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
 #include "results/MemberResultsSource.h"
@@ -202,9 +203,9 @@ void PrintSections(const TFrameModel& model, const TSectionLibrary& sections) {
         const SectionRef ref = model.Members.At(m).Section;
         double v[6] = {};
         const int props[6] = {kPropA, kPropIx, kPropIy, kPropJ, kPropE, kPropG};
-        for (int i = 0; i < 6; ++i) model.LookUpMemberSection(sections, m, props[i], v[i]);
+        for (int i = 0; i < 6; ++i) LookUpMemberSection(model, sections, m, props[i], v[i]);
         double mass = 0.0;
-        model.LookUpMemberSection(sections, m, kPropMass, mass);
+        LookUpMemberSection(model, sections, m, kPropMass, mass);
         const std::string name = SectionName(sections, ref);
         std::printf("%8d %6d %8d %-24s %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g %24.17g\n", m,
                     ref.group, ref.section, name.empty() ? "-" : name.c_str(), v[0], v[1], v[2], v[3],

@@ -1,12 +1,20 @@
 #include "commands/design/AutoDesignCommand.h"
 
+#include "controls/Progress.h"
+#include "core/strings/StringLists.h"
 #include "design/AutoDesign.h"
 #include "dialogs/design/CheckDialog.h"
 #include "document/ModelDocument.h"
+#include "resources/StringIds.h"
 
 namespace bw {
 
 namespace {
+// lists::ReportTexts
+constexpr int kProgressTitle = 5;
+constexpr int kProgressText = 6;
+
+constexpr int kBusyDesign = 1;
 constexpr int kFrameSelection = 1;
 }  // namespace
 
@@ -16,7 +24,13 @@ bool RunAutoDesign(TModelDocument& document) {
     if (!RunCheckDialog(document, true, DesignCaseKeys(document), settings)) return false;
     TDocumentCheckContext run(document, settings);
     TAutoDesign design(run.Dispatch(), run.Context(), kFrameSelection);
-    const int result = design.Run();
+    int result = 0;
+    {
+        // Escape or Cancel in the progress window stops the run.
+        const TProgressWindowScope progress(kBusyDesign, GetStrMenuText(lists::ReportTexts, kProgressTitle),
+                                            GetStrMenuText(lists::ReportTexts, kProgressText), design.StepCount());
+        result = design.Run();
+    }
     // Records designed before an abort changed as well: the model is to be saved.
     if (result == 1 || design.ChangedRecords()) {
         TModelDocument::TEditStep step(document);

@@ -1,6 +1,6 @@
 #pragma once
 // Design... of the Design menu: the Check dialog in design mode, then auto design of the
-// entries selected in the Frame window.
+// entries selected in the Frame window, inside the progress window (Escape stops the run).
 namespace bw {
 
 class TModelDocument;

@@ -11,6 +11,7 @@
 #include "dialogs/design/UserCodeDialogs.h"
 #include "commands/design/DesignCommandRules.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "document/BWDocument.h"
@@ -85,7 +86,7 @@ const TCodeCommand* FindCode(int command) {
 int CountSelectedMembers(const TFrameModel& model) {
     int selected = 0;
     for (int m = 1; m <= model.Members.Count() && selected < 2; ++m)
-        if (model.IsMemberInSet(m, kFrameSelection)) ++selected;
+        if (TModelSelection(model).IsMemberInSet(m, kFrameSelection)) ++selected;
     return selected;
 }
 

@@ -5,6 +5,7 @@
 
 #include "controls/BusyState.h"
 #include "core/geometry/Vector3D.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "results/MemberResultsSource.h"
 #include "commands/plot/EfficiencyCommands.h"
@@ -47,7 +48,7 @@ void TFindMembersCommand::FindMembers(int kind) {
     const ResultKey key = document_.ShownKey();
     std::vector<double> stations(kStations), values;
     const auto memberRange = [&](int m, int code, double& low, double& high) {
-        const double length = Length3(SubtractVectors(model.MemberEndPosition(m, 2), model.MemberEndPosition(m, 1)));
+        const double length = Length3(SubtractVectors(MemberEndPosition(model, m, 2), MemberEndPosition(model, m, 1)));
         model.Members.At(m).Length = length;
         for (int i = 0; i < kStations; ++i) stations[std::size_t(i)] = length * i / (kStations - 1);
         values.assign(std::size_t(kStations), 0.0);

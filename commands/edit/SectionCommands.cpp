@@ -7,6 +7,7 @@
 #include "core/strings/StringLists.h"
 #include "dialogs/SelectSectionDialog.h"
 #include "dialogs/sections/SectionColorDialog.h"
+#include "model/queries/MemberSections.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -129,7 +130,7 @@ bool TSectionCommands::Run(int command) {
 }
 
 void TSectionCommands::SectionChanged(SectionRef s) {
-    if (!document_.Model().IsSectionUsed(s.group, s.section)) return;
+    if (!IsSectionUsed(document_.Model(), s.group, s.section)) return;
     // No edit of the model's own, so no undo step: one notification of what went.
     TModelDocument::TEditStep step(document_);
     document_.DiscardResults(ResultFamily::All, 0);

@@ -4,6 +4,9 @@
 
 #include "exchange/ModelExchange.h"
 #include "exchange/cad/GeometryExport.h"
+#include "model/queries/MemberEnds.h"
+#include "model/queries/MemberSections.h"
+#include "model/queries/ModelExtents.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionQueries.h"
 #include "document/ModelDocument.h"
@@ -23,7 +26,7 @@ void ExportMemberLine(TGeometryExport& out, const TFrameModel& model, int m) {
     const TMember& member = model.Members.At(m);
     out.ExportMoveTo(model.Joints.At(member.EndJoint(1)).Position);
     for (int e = 1; e <= 2; ++e)
-        if (member.HasEndOffset(e)) out.ExportPolyline(model.MemberEndPosition(m, e));
+        if (member.HasEndOffset(e)) out.ExportPolyline(MemberEndPosition(model, m, e));
     out.ExportPolyline(model.Joints.At(member.EndJoint(2)).Position);
 }
 
@@ -33,7 +36,7 @@ constexpr int16_t kSectionNameSize = 9;
 void ExportSectionNames(TGeometryExport& out, const TFrameModel& model, const TSectionLibrary& sections) {
     for (int m = 1; m <= model.Members.Count(); ++m) {
         SectionRef ref;
-        if (!model.GetMemberSectionRef(m, ref) || !sections.IsValidSection(ref.group, ref.section)) continue;
+        if (!GetMemberSectionRef(model, m, ref) || !sections.IsValidSection(ref.group, ref.section)) continue;
         out.ExportText(EntryPointAt(model, -m, 0.5), SectionName(sections, ref), kSectionNameSize);
     }
 }
@@ -74,7 +77,7 @@ int ExportModelDrawing(int format, const std::string& path, const TFrameModel& m
     out.SetExportFormat(format, is3D, 1.0);
     out.SetExportFile(path);
     std::array<double, 6> box{};  // minimum x, y, z, maximum x, y, z
-    model.GetBoundingBox(box, 1, 0);
+    GetBoundingBox(model, box, 1, 0);
     // The front view: the model's own axes, and in 2D its x-y plane.
     if (out.ExportGeometry(box[4], box[0], box[1], box[3], ExportView::Front)) {
         for (int m = 1; m <= model.Members.Count(); ++m) {

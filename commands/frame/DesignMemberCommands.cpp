@@ -3,6 +3,7 @@
 #include "dialogs/EditSelection.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "document/ModelDocument.h"
@@ -34,7 +35,7 @@ const TDesignMemberCommand* Find(int command) {
 TIntList SelectedMembers(const TFrameModel& model) {
     TIntList members;
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (model.IsMemberInSet(m, kFrameSet)) members.Add(m);
+        if (TModelSelection(model).IsMemberInSet(m, kFrameSet)) members.Add(m);
     return members;
 }
 
@@ -60,7 +61,7 @@ bool TDesignMemberCommands::IsEnabled(int command) const {
     const TFrameModel& model = document_.Model();
     int selected = 0;
     for (int m = 1; m <= model.Members.Count() && selected < c->leastMembers; ++m)
-        if (model.IsMemberInSet(m, kFrameSet)) ++selected;
+        if (TModelSelection(model).IsMemberInSet(m, kFrameSet)) ++selected;
     return selected >= c->leastMembers;
 }
 

@@ -10,6 +10,7 @@
 #include "commands/geometry/GeometryCommands.h"
 #include "dialogs/joints/JointDialogContext.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -64,7 +65,7 @@ template <class List, class Visit>
 bool ForFrameSelection(List& list, Visit visit) {
     bool any = false;
     for (int i = 1; i <= list.Count(); ++i) {
-        if (!TFrameModel::InSet(list.At(i).SetBits, kFrameSet)) continue;
+        if (!TModelSelection::InSet(list.At(i).SetBits, kFrameSet)) continue;
         visit(i);
         any = true;
     }
@@ -91,7 +92,7 @@ bool ForSelectedMembers(TFrameModel& model, Visit visit) {
 }
 
 void ClearWindowSelections(TFrameModel& model) {
-    for (int s : {ViewKind::Frame, ViewKind::Load, ViewKind::Plot}) model.ClearSet(s);
+    for (int s : {ViewKind::Frame, ViewKind::Load, ViewKind::Plot}) TSelectionEdit(model).ClearSet(s);
 }
 
 // Deleting the members only, also when every member is selected: loads, cases, design data

@@ -2,7 +2,9 @@
 
 #include "dialogs/EditSelection.h"
 #include "dialogs/members/MemberDialogs.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -47,8 +49,8 @@ const TMemberCommand* Find(int command) {
 bool TMemberCommands::RunSectionType(const TMemberDialogContext& context) {
     TFrameModel& model = document_.Model();
     SectionRef chosen;
-    const int first = model.FirstSelectedMember(kFrameSet);
-    if (first >= 1) model.GetMemberSectionRef(first, chosen);
+    const int first = TModelSelection(model).FirstSelectedMember(kFrameSet);
+    if (first >= 1) GetMemberSectionRef(model, first, chosen);
     if (!EditSectionType(context, chosen)) return false;
     document_.RecentSections().Push(chosen);
     return true;
@@ -70,7 +72,7 @@ bool TMemberCommands::OnUpdateCommand(int command, TCommandUI& ui) {
 
 bool TMemberCommands::IsEnabled(int command) const {
     return IsMemberCommand(command) && document_.Steps().Count() == 0 &&
-           document_.Model().FirstSelectedMember(kFrameSet) >= 1;
+           TModelSelection(document_.Model()).FirstSelectedMember(kFrameSet) >= 1;
 }
 
 bool TMemberCommands::Run(int command) {

@@ -8,6 +8,8 @@
 #include "dialogs/members/MemberOrientation.h"
 #include "dialogs/members/SpringMemberSheet.h"
 #include "model/queries/DesignEntryQueries.h"
+#include "model/queries/MemberSections.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -28,7 +30,7 @@ int TMemberSheetCommands::SelectedEntry() const {
     const TFrameModel& model = document_.Model();
     int entry = 0;
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        if (!model.IsMemberInSet(m, kFrameSet)) continue;
+        if (!TModelSelection(model).IsMemberInSet(m, kFrameSet)) continue;
         const int e = EntryIdOfMember(model, m);
         if (entry != 0 && e != entry) return 0;
         entry = e;
@@ -40,7 +42,7 @@ int TMemberSheetCommands::SelectedSpringMember() const {
     const TFrameModel& model = document_.Model();
     if (FrameCount(model.SpringMembers.SetCounts) != 1) return 0;
     for (int i = 1; i <= model.SpringMembers.Count(); ++i)
-        if (model.IsSpringMemberInSet(i, kFrameSet)) return i;
+        if (TModelSelection(model).IsSpringMemberInSet(i, kFrameSet)) return i;
     return 0;
 }
 
@@ -67,7 +69,8 @@ bool TMemberSheetCommands::OnCommand(int command) {
     if (!OnUpdateCommand(command, ui)) return false;
     if (!ui.enabled) return true;
     if (command == cmd::MemberProperties) EditMemberProperties();
-    else if (command == cmd::DesignDetails) EditMemberEntry(document_.Model().FirstSelectedMember(kFrameSet));
+    else if (command == cmd::DesignDetails)
+        EditMemberEntry(TModelSelection(document_.Model()).FirstSelectedMember(kFrameSet));
     else RunOrientationCommand();
     return true;
 }
@@ -83,12 +86,14 @@ bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
     const TIntList members = EntryMemberNumbers(model, entry);
     if (reselect && entry > 0 && members.Count() > 0) {
         // The whole design member stays selected, as it was picked.
-        model.ClearSet(kFrameSet);
-        model.AddDesignMemberToSet(members.At(1), kFrameSet);
+        TSelectionEdit selection(model);
+        selection.ClearSet(kFrameSet);
+        selection.AddDesignMemberToSet(members.At(1), kFrameSet);
     }
     // The member's section goes to the front of the recently used ones.
     SectionRef section;
-    if (members.Count() > 0 && model.GetMemberSectionRef(members.At(1), section)) document_.RecentSections().Push(section);
+    if (members.Count() > 0 && GetMemberSectionRef(model, members.At(1), section))
+        document_.RecentSections().Push(section);
     RefreshAfterGeometryEdit(document_, Change::Attributes | Change::Selection);
     return true;
 }
@@ -96,7 +101,7 @@ bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
 bool TMemberSheetCommands::EditMemberProperties() {
     const TFrameModel& model = document_.Model();
     if (StepsExist() || FrameCount(model.Members.SetCounts) != 1) return false;
-    return RunEntrySheet(-model.FirstSelectedMember(kFrameSet), false);
+    return RunEntrySheet(-TModelSelection(model).FirstSelectedMember(kFrameSet), false);
 }
 
 bool TMemberSheetCommands::OffersProperties() const {

@@ -2,7 +2,9 @@
 
 #include "core/strings/StringLists.h"
 #include "dialogs/EditSelection.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionQueries.h"
@@ -23,9 +25,9 @@ SectionRef CommonSectionOfSelection(const TFrameModel& model) {
     SectionRef common;
     bool first = true;
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        if (!model.IsMemberInSet(m, kFrameSet)) continue;
+        if (!TModelSelection(model).IsMemberInSet(m, kFrameSet)) continue;
         SectionRef ref;
-        model.GetMemberSectionRef(m, ref);
+        GetMemberSectionRef(model, m, ref);
         if (first) {
             common = ref;
             first = false;
@@ -76,9 +78,9 @@ bool AssignRecentSection(TModelDocument& document, int k) {
     TModelDocument::TEditStep step(document, lists::General, kSectionTypeStep);
     bool changed = false;
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        if (!model.IsMemberInSet(m, kFrameSet)) continue;
+        if (!TModelSelection(model).IsMemberInSet(m, kFrameSet)) continue;
         SectionRef old;
-        model.GetMemberSectionRef(m, old);
+        GetMemberSectionRef(model, m, old);
         if (SameSection(old, ref)) continue;
         model.SetMemberSection(document.Sections(), m, ref, true);
         changed = true;

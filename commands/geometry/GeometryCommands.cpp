@@ -3,6 +3,7 @@
 #include "controls/Messages.h"
 #include "dialogs/geometry/GeometryDialogs.h"
 #include "dialogs/geometry/GeometryEdits.h"
+#include "model/records/ModelSelection.h"
 #include "platform/MessageBox.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
@@ -166,8 +167,8 @@ bool TGeometryCommands::AddMemberByDialog() {
     TFrameModel& model = document_.Model();
     const int selected = FrameCount(model.Joints.SetCounts);
     int from = 0, to = 0;
-    if (selected == 1 || selected == 2) from = model.FirstMatchingJoint(kFrameSet);
-    if (selected == 2) to = model.LastSelectedJoint(kFrameSet);
+    if (selected == 1 || selected == 2) from = TModelSelection(model).FirstSelectedJoint(kFrameSet);
+    if (selected == 2) to = TModelSelection(model).LastSelectedJoint(kFrameSet);
     TPoint3D fromPoint, toPoint;
     TAddMemberDialog dialog(model, from, to, fromPoint, toPoint, document_.Numbers());
     if (!dialog.RunModal()) return false;
@@ -250,7 +251,8 @@ bool TGeometryCommands::AddSpringMemberByMouse(const TFramePicks& picks, const T
 bool TGeometryCommands::AddSpringMemberBetweenSelected() {
     TFrameModel& model = document_.Model();
     if (FrameCount(model.Joints.SetCounts) != 2) return false;
-    const int a = model.FirstMatchingJoint(kFrameSet), b = model.LastSelectedJoint(kFrameSet);
+    const TModelSelection selection(model);
+    const int a = selection.FirstSelectedJoint(kFrameSet), b = selection.LastSelectedJoint(kFrameSet);
     return AddSpringMemberStep([a, b](TFrameModel& m) { return AddSpringMemberBetween(m, a, b); });
 }
 

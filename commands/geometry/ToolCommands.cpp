@@ -7,6 +7,7 @@
 #include "dialogs/geometry/GeometryEdits.h"
 #include "dialogs/geometry/ToolDialogs.h"
 #include "model/file/FileMessages.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -70,7 +71,7 @@ bool TToolCommands::SubdivideSelectedMembers() {
         ShowLowMemoryWarning(lists::LowMemoryReasons, kSubdivideReason);
         return false;
     }
-    for (int s : kViewSets) model.ClearSet(s);
+    for (int s : kViewSets) TSelectionEdit(model).ClearSet(s);
     model.LoadCases.RebuildFactoredCases(false);
     RefreshAfterGeometryEdit(document_, Change::Attributes | Change::Loads | Change::Selection);
     document_.EndUndoStep();

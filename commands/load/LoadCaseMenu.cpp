@@ -1,6 +1,7 @@
 #include "commands/load/LoadCaseMenu.h"
 
 #include "core/strings/StringLists.h"
+#include "model/queries/CaseCounts.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "document/ModelDocument.h"
@@ -26,9 +27,9 @@ int GroupEnd(int before, int n) { return before + n + (n > 0 ? 1 : 0); }
 TLoadCaseMenuList::TLoadCaseMenuList(TModelDocument& document)
     : TMenuItemList(kFirstCommand, kLastCommand, true), document_(document) {}
 
-int TLoadCaseMenuList::Statics() const { return document_.Model().CountCases(0); }
-int TLoadCaseMenuList::TimeHistories() const { return document_.Model().CountCases(2); }
-int TLoadCaseMenuList::Modes() const { return document_.Model().CountCases(1); }
+int TLoadCaseMenuList::Statics() const { return CountCases(document_.Model(), 0); }
+int TLoadCaseMenuList::TimeHistories() const { return CountCases(document_.Model(), 2); }
+int TLoadCaseMenuList::Modes() const { return CountCases(document_.Model(), 1); }
 
 int TLoadCaseMenuList::Count() const {
     const int s = Statics(), t = TimeHistories(), m = Modes();

@@ -3,6 +3,7 @@
 #include "controls/BusyState.h"
 #include "core/strings/StringLists.h"
 #include "model/loads/ModeShapeName.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -229,7 +230,7 @@ bool TLoadCommands::UnloadJoints() {
     {
         const TBusyScope busy(0);
         for (int j = 1; j <= model.Joints.Count(); ++j) {
-            if (!model.IsJointInSet(j, kLoadSet)) continue;
+            if (!TModelSelection(model).IsJointInSet(j, kLoadSet)) continue;
             if (!KeepGoing()) break;
             if (dynamic) {
                 unloaded |= model.TimeHistoryCases.Case(key.index).RemoveJointLoads(j);
@@ -259,7 +260,7 @@ bool TLoadCommands::UnloadMembers() {
         const TBusyScope busy(0);
         const TLoadCase& loads = model.LoadCases.Case(shownCase);
         for (int m = 1; m <= model.Members.Count(); ++m) {
-            if (!model.IsMemberInSet(m, kLoadSet)) continue;
+            if (!TModelSelection(model).IsMemberInSet(m, kLoadSet)) continue;
             if (!KeepGoing()) break;
             const int before = loads.MemberLoads.Count() + loads.ThermalLoads.Count();
             model.LoadCases.DeleteMemberLoads(m, shownCase, 0);
@@ -293,10 +294,10 @@ bool TLoadCommands::EditSelectedLoads() {
     const TFrameModel& model = document_.Model();
     if (SelectedMembers() == 1)
         for (int m = 1; m <= model.Members.Count(); ++m)
-            if (model.IsMemberInSet(m, kLoadSet)) return EditLoadsOf(0, m) != 0;
+            if (TModelSelection(model).IsMemberInSet(m, kLoadSet)) return EditLoadsOf(0, m) != 0;
     if (SelectedJoints() == 1)
         for (int j = 1; j <= model.Joints.Count(); ++j)
-            if (model.IsJointInSet(j, kLoadSet)) return EditLoadsOf(j, 0) != 0;
+            if (TModelSelection(model).IsJointInSet(j, kLoadSet)) return EditLoadsOf(j, 0) != 0;
     return false;
 }
 

@@ -10,7 +10,9 @@
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
 #include "dialogs/SelectSectionDialog.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "views/SelectCommands.h"
 
@@ -47,9 +49,9 @@ bool InRange(long long n, int largest) { return n >= 1 && n <= largest; }
 void MarkDesignEntry(TFrameModel& model, int entry, int s) {
     const int32_t code = model.DesignEntries.Entries.At(entry);
     if (code < 0) {
-        model.AddMemberToSet(-code, s);
+        TSelectionEdit(model).AddMemberToSet(-code, s);
     } else if (code <= model.DesignMembers.Count() && model.DesignMembers.At(code).MemberNumbers.Count() > 0) {
-        model.AddDesignMemberToSet(model.DesignMembers.At(code).MemberNumbers.At(1), s);
+        TSelectionEdit(model).AddDesignMemberToSet(model.DesignMembers.At(code).MemberNumbers.At(1), s);
     }
 }
 
@@ -84,10 +86,11 @@ bool SelectByNumber(TFrameModel& model, const TNumberRule& r, bool add, int s) {
     TSelectNumberDialog dialog(text, largest, GetStrMenuText(r.captionList, r.captionItem),
                                GetStrMenuText(lists::DocumentTexts, r.rangeItem));
     if (!dialog.RunModal()) return false;
-    if (!add) model.ClearSet(s);
+    TSelectionEdit selection(model);
+    if (!add) selection.ClearSet(s);
     for (const int n : dialog.Numbers()) {
-        if (r.rule == kSelectJoint) model.AddJointToSet(n, s);
-        else if (r.rule == kSelectMember) model.AddMemberToSet(n, s);
+        if (r.rule == kSelectJoint) selection.AddJointToSet(n, s);
+        else if (r.rule == kSelectMember) selection.AddMemberToSet(n, s);
         else MarkDesignEntry(model, n, s);
     }
     return true;
@@ -96,10 +99,10 @@ bool SelectByNumber(TFrameModel& model, const TNumberRule& r, bool add, int s) {
 // The label offered first: that of the first selected joint, member or design entry.
 std::string FirstLabel(const TFrameModel& model, int rule, int s) {
     if (rule == kSelectJointLabel) {
-        const int j = model.FirstMatchingJoint(s);
+        const int j = TModelSelection(model).FirstSelectedJoint(s);
         return j >= 1 ? model.Joints.At(j).Label : std::string();
     }
-    const int m = model.FirstSelectedMember(s);
+    const int m = TModelSelection(model).FirstSelectedMember(s);
     if (m < 1) return {};
     if (rule == kSelectMemberLabel) return model.Members.At(m).Label;
     return m <= model.DesignEntries.MemberEntry.Count() ? DesignEntryLabel(model, model.DesignEntries.MemberEntry.At(m))
@@ -114,7 +117,7 @@ bool SelectByLabel(TFrameModel& model, int rule, bool add, int s) {
     const std::string title = GetStrMenuText(lists::Labels, caption);
     TGetTextDialog dialog(title, title, text, 0, {});
     if (!dialog.RunModal()) return false;
-    if (!add) model.ClearSet(s);
+    if (!add) TSelectionEdit(model).ClearSet(s);
     MarkByLabels(model, rule, text, s);
     return true;
 }
@@ -139,22 +142,24 @@ bool SelectByGroup(TFrameModel& model, bool add, int s) {
     int group = 0;
     TSelectGroupDialog dialog(model, &group);
     if (!dialog.RunModal() || group < 1 || group > model.Groups.Count()) return false;
-    if (!add) model.ClearSet(s);
+    TSelectionEdit selection(model);
+    if (!add) selection.ClearSet(s);
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (model.Members.At(m).GroupNumber == group) model.AddMemberToSet(m, s);
+        if (model.Members.At(m).GroupNumber == group) selection.AddMemberToSet(m, s);
     return true;
 }
 
 // The section offered first is that of the set's first member.
 bool SelectBySection(TFrameModel& model, const TSectionLibrary& sections, bool add, int s) {
+    TSelectionEdit selection(model);
     SectionRef chosen;
-    const int first = model.FirstSelectedMember(s);
-    if (first >= 1) model.GetMemberSectionRef(first, chosen);
+    const int first = selection.FirstSelectedMember(s);
+    if (first >= 1) GetMemberSectionRef(model, first, chosen);
     if (!ChooseSection(sections, kChooseToSelect, chosen)) return false;
-    if (!add) model.ClearSet(s);
+    if (!add) selection.ClearSet(s);
     for (int m = 1; m <= model.Members.Count(); ++m) {
         const SectionRef& section = model.Members.At(m).Section;
-        if (section.group == chosen.group && section.section == chosen.section) model.AddMemberToSet(m, s);
+        if (section.group == chosen.group && section.section == chosen.section) selection.AddMemberToSet(m, s);
     }
     return true;
 }
@@ -236,13 +241,14 @@ void TSelectNumberDialog::OnOK() {
 }
 
 void MarkByLabels(TFrameModel& model, int rule, const std::string& text, int s) {
+    TSelectionEdit selection(model);
     for (const std::string& pattern : SplitSelectItems(text)) {
         if (rule == kSelectJointLabel) {
             for (int j = 1; j <= model.Joints.Count(); ++j)
-                if (WildcardMatch(model.Joints.At(j).Label, pattern)) model.AddJointToSet(j, s);
+                if (WildcardMatch(model.Joints.At(j).Label, pattern)) selection.AddJointToSet(j, s);
         } else if (rule == kSelectMemberLabel) {
             for (int m = 1; m <= model.Members.Count(); ++m)
-                if (WildcardMatch(model.Members.At(m).Label, pattern)) model.AddMemberToSet(m, s);
+                if (WildcardMatch(model.Members.At(m).Label, pattern)) selection.AddMemberToSet(m, s);
         } else {
             for (int e = 1; e <= model.DesignEntries.Count(); ++e)
                 if (model.DesignEntries.Entries.At(e) > 0 && WildcardMatch(DesignEntryLabel(model, e), pattern))

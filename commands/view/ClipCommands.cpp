@@ -3,6 +3,7 @@
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"
 #include "plot/WindowState.h"
+#include "views/ClipMasking.h"
 #include "views/ViewList.h"
 
 namespace bw {
@@ -86,7 +87,7 @@ bool TClipCommands::OnCommand(int command) {
         case cmd::MaskInvisible: clip.SetMaskMode(kClipFrameInvisible, state); break;
         case cmd::MaskToggle: clip.ToggleMasking(state); break;
         case cmd::MaskToFrame:
-            EditMask([&] { document_.Model().ShowAll(); });
+            EditMask([&] { ShowAll(document_.Model()); });
             clip.SetMaskMode(last, state);
             break;
         case cmd::MaskToWindow:
@@ -94,11 +95,11 @@ bool TClipCommands::OnCommand(int command) {
             clip.SetMaskMode(last, state);
             break;
         case cmd::MaskToSelection:
-            EditMask([&] { document_.Model().MaskToSet(activeKind); });
+            EditMask([&] { MaskToSet(document_.Model(), activeKind); });
             clip.SetMaskMode(last, state);
             break;
         case cmd::MaskOutSelection:
-            EditMask([&] { document_.Model().MaskOutSet(activeKind); });
+            EditMask([&] { MaskOutSet(document_.Model(), activeKind); });
             clip.SetMaskMode(last, state);
             break;
         default: return false;

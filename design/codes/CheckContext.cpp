@@ -3,15 +3,34 @@
 #include <algorithm>
 
 #include "design/codes/Utilisation.h"
+#include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/element/MemberRecovery.h"
+#include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
 
+namespace {
+
+// The stored record of entry position k, never made here.
+TDesignRecord* StoredRecord(TFrameModel& model, int k) {
+    if (k < 1 || k > model.DesignEntries.Count() || model.DesignDataOn == 0) return nullptr;
+    const int slot = model.DesignData.SlotOf(TDesignEntries(model).RepresentativeMember(k));
+    return slot > 0 ? &model.DesignData.Records.At(slot) : nullptr;
+}
+
+}  // namespace
+
+const TDesignEntry& TCheckContext::Entry(int k) const {
+    if (ScopedEntry != nullptr && ScopedEntry->Position == k) return *ScopedEntry;
+    UnscopedEntry = TDesignEntries(Model).Resolve(k);
+    return *UnscopedEntry;
+}
+
 TDesignRecord* TCheckContext::Record(int k) const {
-    if (k < 1 || k > Model.DesignEntries.Count() || Model.DesignDataOn == 0) return nullptr;
-    if (Model.DesignData.SlotOf(Model.EntryIdOf(k)) == 0) return nullptr;
-    return Model.GetMemberDesignRecord(Sections, k);
+    if (ScopedEntry != nullptr && ScopedEntry->Position == k) return ScopedRecord;
+    return StoredRecord(Model, k);
 }
 
 const TCaseLoadIndex* TCheckContext::LoadIndexOf(int c) const {
@@ -25,6 +44,10 @@ const TCaseLoadIndex* TCheckContext::LoadIndexOf(int c) const {
         kept.index = std::make_shared<const TCaseLoadIndex>(loadCase, Model.Members.Count());
     }
     return kept.index.get();
+}
+
+TResultExtremes TCheckContext::ActionExtremes(int k, const ResultKey& key, int kind) const {
+    return DesignActionExtremes(Model, Actions, key, k, Record(k), kind);
 }
 
 int TCheckContext::StaticCaseOf(const ResultKey& key) const {
@@ -49,6 +72,19 @@ void TCheckContext::ReportFigure(int k, const ResultKey& key, int kind, const st
                                  double action) const {
     if (Figures == nullptr) return;
     Figures->Add(TCheckFigure{k, key, kind, name, capacity, action, action / capacity});
+}
+
+TEntryScope::TEntryScope(TCheckContext& ctx, int k)
+    : ctx_(ctx), previousEntry_(ctx.ScopedEntry), previousRecord_(ctx.ScopedRecord) {
+    if (ctx.ScopedEntry != nullptr && ctx.ScopedEntry->Position == k) return;
+    entry_ = TDesignEntries(ctx.Model).Resolve(k);
+    ctx.ScopedRecord = StoredRecord(ctx.Model, k);
+    ctx.ScopedEntry = &*entry_;
+}
+
+TEntryScope::~TEntryScope() {
+    ctx_.ScopedEntry = previousEntry_;
+    ctx_.ScopedRecord = previousRecord_;
 }
 
 }  // namespace bw

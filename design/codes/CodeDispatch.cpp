@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "controls/BusyState.h"
 #include "core/strings/StringLists.h"
 #include "design/DesignCode.h"
+#include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 #include "report/CalcLog.h"
 #include "resources/StringIds.h"
@@ -62,8 +63,8 @@ int ClearEntryDesignResults(TFrameModel& model, const TSectionLibrary& sections,
     if (firstKind < 0 || lastKind > kAllKinds) return 0;
     int cleared = 0;
     for (int k = std::max(first, 1); k <= std::min(last, count); ++k) {
-        if (model.DesignData.SlotOf(model.EntryIdOf(k)) == 0) continue;
-        TDesignRecord* record = model.GetMemberDesignRecord(sections, k);
+        if (model.DesignData.SlotOf(TDesignEntries(model).RepresentativeMember(k)) == 0) continue;
+        TDesignRecord* record = model.DesignData.EntryRecord(sections, k);
         if (record == nullptr) continue;
         record->Efficiency[0] = 0;
         for (int i = firstKind; i <= lastKind; ++i) {
@@ -90,10 +91,9 @@ int TCodeDispatch::ResetDesignData(int code, bool rebuild) {
     if (rebuild) {
         if (model_.DesignDataOn == 0 && model_.EnableDesignData(1) == 0) ok = 0;
         for (int k = 1; k <= model_.DesignEntries.Count(); ++k) {
-            if (model_.DesignData.SlotOf(model_.EntryIdOf(k)) == 0) continue;
-            if (TDesignRecord* record = model_.GetMemberDesignRecord(sections_, k))
+            if (model_.DesignData.SlotOf(TDesignEntries(model_).RepresentativeMember(k)) == 0) continue;
+            if (TDesignRecord* record = model_.DesignData.EntryRecord(sections_, k))
                 record->SetLengths(model_, sections_, k);
-            PumpProgress();
         }
         for (int c = 1; c <= model_.LoadCases.Count(); ++c) model_.LoadCases.Case(c).AllowableStressFactor = 1.0;
     }
@@ -149,7 +149,7 @@ bool TCodeDispatch::FindSteelGradeByName(const std::string& name, int& index) co
 }
 
 void TCodeDispatch::CheckDesignKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
-    PumpProgress();
+    ctx.Run.Poll();
     ctx.Log.LogSetMode(kIndent);
     TCodeChecker& checker = Checker();
     checker.CheckKind(ctx, entry, key, kind);
@@ -163,42 +163,48 @@ void TCodeDispatch::PrepareEntry(TCheckContext& ctx, int entry, uint32_t kinds) 
 }
 
 int TCodeDispatch::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) {
-    PumpProgress();
+    ctx.Run.Poll();
     ctx.Log.LogSetMode(kIndent);
     const int skip = Checker().PrepareLoadCase(ctx, entry, key);
     ctx.Log.LogSetMode(-kIndent);
     return skip;
 }
 
+SectionRef TCodeDispatch::DesignSectionOf(int entry) const {
+    return TDesignEntries(model_).CopyRecord(sections_, entry).DesignSection;
+}
+
 std::string TCodeDispatch::GetMemberSectionName(int entry) const {
-    const SectionRef ref = model_.CopyMemberDesignRecord(sections_, entry).DesignSection;
+    const SectionRef ref = DesignSectionOf(entry);
     return HasSection(ref) ? SectionName(sections_, ref) : std::string();
 }
 
 std::string TCodeDispatch::GetMemberDesignedSectionName(int entry) const {
-    const TDesignRecord record = model_.CopyMemberDesignRecord(sections_, entry);
+    const TDesignRecord record = TDesignEntries(model_).CopyRecord(sections_, entry);
     if (!TestBit32(record.DesignFlags, 0) || !HasSection(record.BestSection))
         return GetStrMenuText(lists::DesignCheckWords, kNotDesignedItem);
     return SectionName(sections_, record.BestSection);
 }
 
 int TCodeDispatch::GetMemberSectionShape(int entry) const {
-    const SectionRef ref = model_.CopyMemberDesignRecord(sections_, entry).DesignSection;
+    const SectionRef ref = DesignSectionOf(entry);
     return HasSection(ref) ? GetSectionShape(sections_, ref) : 0;
 }
 
 std::string TCodeDispatch::GetMemberSectionShapeName(int entry) const {
-    return SectionShapeName(sections_, model_.CopyMemberDesignRecord(sections_, entry).DesignSection);
+    return SectionShapeName(sections_, DesignSectionOf(entry));
 }
 
-double TCodeDispatch::GetMemberSectionDepth(int entry) const {
-    const SectionRef ref = model_.CopyMemberDesignRecord(sections_, entry).DesignSection;
+double TCodeDispatch::SectionDepth(SectionRef ref) const {
     return HasSection(ref) ? SectionProperty(sections_, ref, kPropD) : 0.0;
 }
 
-double TCodeDispatch::GetMemberSectionWidth(int entry) const {
-    const SectionRef ref = model_.CopyMemberDesignRecord(sections_, entry).DesignSection;
+double TCodeDispatch::SectionWidth(SectionRef ref) const {
     return HasSection(ref) ? SectionProperty(sections_, ref, kPropB) : 0.0;
 }
+
+double TCodeDispatch::GetMemberSectionDepth(int entry) const { return SectionDepth(DesignSectionOf(entry)); }
+
+double TCodeDispatch::GetMemberSectionWidth(int entry) const { return SectionWidth(DesignSectionOf(entry)); }
 
 }  // namespace bw

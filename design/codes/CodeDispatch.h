@@ -68,7 +68,7 @@ public:
     // The last grade of that name; true when one was found.
     bool FindSteelGradeByName(const std::string& name, int& index) const;
 
-    // ---- the run (the driver calls these; each pumps the progress and indents the log)
+    // ---- the run (the driver calls these; each asks the run's poll and indents the log)
     void CheckDesignKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind);
     void PrepareEntry(TCheckContext& ctx, int entry, uint32_t kinds);
     int PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key);
@@ -84,11 +84,15 @@ public:
     // Depth D and width B (properties 8 and 9) in metres, 0 without a section.
     double GetMemberSectionDepth(int entry) const;
     double GetMemberSectionWidth(int entry) const;
+    double SectionDepth(SectionRef ref) const;
+    double SectionWidth(SectionRef ref) const;
 
     TFrameModel& Model() { return model_; }
     const TSectionLibrary& Sections() const { return sections_; }
 
 private:
+    SectionRef DesignSectionOf(int entry) const;
+
     TCodeCheckers& checkers_;
     TFrameModel& model_;
     const TSectionLibrary& sections_;

@@ -5,6 +5,7 @@
 #include "controls/TextDialogs.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
+#include "model/queries/CaseCounts.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
 #include "document/ModelDocument.h"
@@ -35,9 +36,9 @@ bool TAboutDialog::OnInitDialog() {
         {Springs, model.Springs.Count()},
         {Masses, model.Masses.Count()},
         {StaticCases, model.LoadCases.Count()},
-        {JointLoads, model.TotalJointLoads()},
-        {MemberLoads, model.TotalMemberLoads()},
-        {ThermalLoads, model.TotalThermalLoads()},
+        {JointLoads, TotalJointLoads(model)},
+        {MemberLoads, TotalMemberLoads(model)},
+        {ThermalLoads, TotalThermalLoads(model)},
         {ModeShapes, ModeShapeCount(document_.Results())},
         {StepCases, model.TimeHistoryCases.Count()},
     };

@@ -9,7 +9,10 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 
@@ -52,7 +55,8 @@ bool PassesFind(double low, double high, const TFindSettings& s) {
 }
 
 int SelectFoundMembers(TFrameModel& model, int set, const TFindSettings& settings, const TMemberRange& range) {
-    model.ClearSet(set);
+    TSelectionEdit selection(model);
+    selection.ClearSet(set);
     int found = 0;
     for (int m = 1; m <= model.Members.Count(); ++m) {
         double low = 0.0, high = 0.0;
@@ -60,24 +64,26 @@ int SelectFoundMembers(TFrameModel& model, int set, const TFindSettings& setting
         ApplyDisplaySign(low, settings.quantityCode);
         ApplyDisplaySign(high, settings.quantityCode);
         if (!PassesFind(low, high, settings)) continue;
-        model.AddMemberToSet(m, set);
+        selection.AddMemberToSet(m, set);
         ++found;
     }
     return found;
 }
 
 int SelectFoundEntries(TFrameModel& model, int set, const TFindSettings& settings) {
-    model.ClearSet(set);
+    TSelectionEdit selection(model);
+    selection.ClearSet(set);
     const int kind = settings.quantityCode - kFirstCheckKindCode;
     if (model.DesignDataOn == 0 || kind < 0 || kind >= TDesignRecord::kCheckKinds) return 0;
+    const TDesignEntries entries(model);
     int found = 0;
     for (int p = 1; p <= model.DesignEntries.Count(); ++p) {
-        const int key = model.EntryIdOf(p);
+        const int key = entries.RepresentativeMember(p);
         const int slot = model.DesignData.SlotOf(key);
         if (slot <= 0) continue;
         const double value = model.DesignData.Records.At(slot).Efficiency[static_cast<std::size_t>(kind)];
         if (!PassesFind(value, value, settings)) continue;
-        model.AddDesignMemberToSet(key, set);
+        selection.AddDesignMemberToSet(key, set);
         ++found;
     }
     return found;

@@ -15,6 +15,7 @@
 #include "dialogs/design/PageFields.h"
 #include "dialogs/design/RestraintEditing.h"
 #include "dialogs/design/SteelPageRules.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
@@ -163,7 +164,7 @@ void TBendingRestraintsPage::WriteEntry(TDesignRecord& r, int entry) {
     if (WritesField(dlg::BendingRestraintsPage::Grid)) {
         // Fitted to this entry, so that its last point stays at its own end.
         r.RestraintPoints = points_;
-        r.RestraintPoints.SetLength(data_.model.EntryLength(entry));
+        r.RestraintPoints.SetLength(EntryLength(data_.model, entry));
     }
     UseDeflectionLength(data_.model, entry);
     double s = 0.0;

@@ -3,6 +3,7 @@
 #include "controls/Messages.h"
 #include "design/BestSections.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
@@ -37,7 +38,7 @@ void TBestSectionDialog::OnOK() {
 bool UseBestSections(TModelDocument& document) {
     TFrameModel& model = document.Model();
     bool selectedOnly = false;
-    TBestSectionDialog dialog(model.FirstSelectedMember(kFrameSelection) != 0, selectedOnly);
+    TBestSectionDialog dialog(TModelSelection(model).FirstSelectedMember(kFrameSelection) != 0, selectedOnly);
     if (!dialog.RunModal()) return false;
     TModelDocument::TEditStep step(document, lists::DesignSettingsSteps, kUseBestSectionsStep);
     if (ApplyBestSections(model, document.Sections(), selectedOnly, kFrameSelection) == 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/ListControls.h"
+#include "controls/Progress.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
 #include "design/DesignCode.h"
@@ -234,7 +235,11 @@ struct TDocumentCheckContext::TParts {
                  &document.ResultsFile()),
           actions(document.Model(), document.Sections(), source),
           dispatch(document.CodeCheckers(), document.Model(), document.Sections()),
-          context{document.Model(), document.Sections(), document.Results(), actions, document.CalcLog(), settings} {}
+          context{document.Model(), document.Sections(), document.Results(), actions, document.CalcLog(), settings} {
+        // The busy state's poll, as cheap as the run's inner loops need: it takes Escape
+        // and keeps the progress window answering; the steps go into the window's bar.
+        context.Run = TDesignRunControl([] { return !KeepGoing(); }, &StepProgress);
+    }
 
     TStoreResultsSource source;
     TModelMemberActions actions;

@@ -73,8 +73,9 @@ bool RunCheckDialog(TModelDocument& document, bool designing, const std::vector<
                     TDesignCheckSettings& run);
 
 // A check context over the document for one run: its model, sections, results and log,
-// the member actions of its results and the dispatch to the model's code. `settings` is
-// the caller's and outlives the context.
+// the member actions of its results and the dispatch to the model's code. The run hears
+// Escape through the busy state and steps the progress window the command opened.
+// `settings` is the caller's and outlives the context.
 class TDocumentCheckContext {
 public:
     TDocumentCheckContext(TModelDocument& document, const TDesignCheckSettings& settings);

@@ -3,6 +3,7 @@
 #include "core/eval/Evaluator.h"
 #include "design/codes/CodeDispatch.h"
 #include "dialogs/design/DesignPages.h"
+#include "model/design/DesignData.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "results/CalcVariables.h"
@@ -46,7 +47,7 @@ bool TDesignSettingsPage::OnApply() {
         if (model.DesignDataOn != 1) break;
         const int k = EntryPosition(model, e);
         if (model.DesignData.EnsureRecord(data_.sections, k) == 0) continue;
-        TDesignRecord* record = model.GetMemberDesignRecord(data_.sections, k);
+        TDesignRecord* record = model.DesignData.EntryRecord(data_.sections, k);
         if (record == nullptr) continue;
         {
             TScopedProgramVariables variables;

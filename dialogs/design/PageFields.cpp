@@ -4,6 +4,7 @@
 #include "controls/NumericEntry.h"
 #include "core/eval/Evaluator.h"
 #include "core/units/UnitConversion.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -21,7 +22,7 @@ bool ReadPageInteger(TDialog& page, int id, const std::string& text, int& out) {
 }
 
 void UseDeflectionLength(const TFrameModel& model, int entry) {
-    SetVariable(ProgramVariables(), "L", DeflectionToUser(model.EntryLength(entry)));
+    SetVariable(ProgramVariables(), "L", DeflectionToUser(EntryLength(model, entry)));
 }
 
 }  // namespace bw

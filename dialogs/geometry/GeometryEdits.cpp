@@ -4,6 +4,7 @@
 
 #include "controls/Messages.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "model/state/ModelSwap.h"
 #include "resources/StringIds.h"
 
@@ -54,7 +55,7 @@ void WarnMergeRefused(TMergeRefusal refusal) {
 std::vector<int> MovingJoints(const TFrameModel& model, const std::function<bool(int)>& visible) {
     std::vector<int> joints;
     for (int j = 1; j <= model.Joints.Count(); ++j)
-        if (model.IsJointInSet(j, kFrameSet) && visible(j)) joints.push_back(j);
+        if (TModelSelection(model).IsJointInSet(j, kFrameSet) && visible(j)) joints.push_back(j);
     return joints;
 }
 
@@ -100,7 +101,7 @@ bool ExtrudeSelectedJoints(TFrameModel& model, const TPoint3D& vector, bool conn
     if (WithinJointTolerance(vector)) return false;
     std::vector<int> joints;
     for (int j = 1; j <= model.Joints.Count(); ++j)
-        if (model.IsJointInSet(j, kFrameSet)) joints.push_back(j);
+        if (TModelSelection(model).IsJointInSet(j, kFrameSet)) joints.push_back(j);
     if (joints.empty()) return false;
     return EditModelCopy(model, [&](TFrameModel& copy) {
                for (const int j : joints) {
@@ -118,8 +119,8 @@ bool ExtrudeSelectedJoints(TFrameModel& model, const TPoint3D& vector, bool conn
 }
 
 void SelectMembersAfter(TFrameModel& model, int membersBefore) {
-    model.ClearSet(kFrameSet);
-    for (int m = membersBefore + 1; m <= model.Members.Count(); ++m) model.AddMemberToSet(m, kFrameSet);
+    TSelectionEdit(model).ClearSet(kFrameSet);
+    for (int m = membersBefore + 1; m <= model.Members.Count(); ++m) TSelectionEdit(model).AddMemberToSet(m, kFrameSet);
 }
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 #include "controls/Dialog.h"
 #include "core/eval/Evaluator.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "results/CalcVariables.h"
 
 namespace bw {
@@ -12,11 +13,11 @@ namespace bw {
 std::vector<int> TJointDialogContext::SelectedJoints() const {
     std::vector<int> joints;
     for (int j = 1; j <= model.Joints.Count(); ++j)
-        if (model.IsJointInSet(j, set)) joints.push_back(j);
+        if (TModelSelection(model).IsJointInSet(j, set)) joints.push_back(j);
     return joints;
 }
 
-int TJointDialogContext::FirstJoint() const { return model.FirstMatchingJoint(set); }
+int TJointDialogContext::FirstJoint() const { return TModelSelection(model).FirstSelectedJoint(set); }
 
 TPoint3D TJointDialogContext::FirstJointAngles() const {
     const int j = FirstJoint();

@@ -10,6 +10,7 @@
 #include "dialogs/DialogFields.h"
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/CalcVariables.h"
@@ -26,7 +27,7 @@ using namespace dlg::JointLoad;
 }  // namespace
 
 void DefineFirstJointVariables(const TLoadTarget& target) {
-    DefineJointVariables(target.model, target.model.FirstMatchingJoint(kLoadWindow));
+    DefineJointVariables(target.model, TModelSelection(target.model).FirstSelectedJoint(kLoadWindow));
 }
 
 TJointLoadDialog::TJointLoadDialog(const TLoadTarget& target, bool moment, bool local)
@@ -40,7 +41,7 @@ bool TJointLoadDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     DefineFirstJointVariables(Target());
     // In the joint's own axes the pictures turn with the first joint.
-    const int first = Model().FirstMatchingJoint(kLoadWindow);
+    const int first = TModelSelection(Model()).FirstSelectedJoint(kLoadWindow);
     const TPoint3D angles = local_ && first >= 1 ? Model().Joints.At(first).Orientation : TPoint3D{};
     ShowDirectionButtons(Button1, LoadButtonAxes(Buttons(), Target().projection), moment_, angles);
     Item(Magnitude).SetText(FormatReal(1.0, Numbers()));

@@ -6,6 +6,7 @@
 #include "core/strings/StringLists.h"
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "views/ArrowHelpers.h"
 #include "views/ViewSurface.h"
@@ -48,14 +49,14 @@ TLoadCase* TLoadTarget::StaticCase() const {
 std::vector<int> TLoadTarget::SelectedJoints() const {
     std::vector<int> joints;
     for (int j = 1; j <= model.Joints.Count(); ++j)
-        if (model.IsJointInSet(j, kLoadWindow)) joints.push_back(j);
+        if (TModelSelection(model).IsJointInSet(j, kLoadWindow)) joints.push_back(j);
     return joints;
 }
 
 std::vector<int> TLoadTarget::SelectedMembers() const {
     std::vector<int> members;
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (model.IsMemberInSet(m, kLoadWindow)) members.push_back(m);
+        if (TModelSelection(model).IsMemberInSet(m, kLoadWindow)) members.push_back(m);
     return members;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "controls/Messages.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/StoredValues.h"
 #include "controls/NumericEntry.h"
 #include "core/eval/Evaluator.h"
@@ -137,7 +138,7 @@ bool TMemberLoadDialog::PlanLoads(int sign, std::vector<TPlannedLoad>& plan) con
         const std::vector<int> fields = Fields();
         double typed[4] = {};
         for (size_t k = 0; k < fields.size(); ++k) typed[k] = Evaluate(fields[k]);
-        TPlannedLoad load{m, {}, model.EntryLength(-m)};
+        TPlannedLoad load{m, {}, EntryLength(model, -m)};
         const auto magnitude = [&](double value) {
             switch (form_) {
                 // The button alone gives the sense of a point load and a global moment.

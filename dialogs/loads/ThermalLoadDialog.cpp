@@ -9,7 +9,9 @@
 #include "dialogs/DialogFields.h"
 #include "mechanics/geometry/MemberTexts.h"
 #include "model/loads/LoadCases.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/CalcVariables.h"
@@ -32,7 +34,7 @@ TMemberTemperatureDialog::TMemberTemperatureDialog(const TLoadTarget& target) : 
 
 bool TMemberTemperatureDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    const int first = Model().FirstSelectedMember(kLoadWindow);
+    const int first = TModelSelection(Model()).FirstSelectedMember(kLoadWindow);
     DefineMemberVariables(Model(), Target().sections, first);
     for (int id : {TopUnit, BottomUnit}) Item(id).SetText(TemperatureChangeUnitText());
     Item(CoefficientUnit).SetText(ThermalCoeffUnitText());
@@ -41,14 +43,14 @@ bool TMemberTemperatureDialog::OnInitDialog() {
     Item(Top).SetText(FormatReal(kDefaultTop, Numbers()));
     Item(Bottom).SetText(FormatReal(kDefaultBottom, Numbers()));
     Item(Coefficient).SetText(FormatReal(ThermalCoeffToUser(kDefaultCoefficient), Numbers()));
-    const double depth = first >= 1 ? Model().MemberSectionValue8(Target().sections, first) : kDefaultDepth;
+    const double depth = first >= 1 ? SectionDepthOfMember(Model(), Target().sections, first) : kDefaultDepth;
     Item(Depth).SetText(FormatDeflection(depth, Numbers()));
     return true;
 }
 
 void TMemberTemperatureDialog::OnOK() {
     if (!UpdateData(1)) return;
-    DefineMemberVariables(Model(), Target().sections, Model().FirstSelectedMember(kLoadWindow));
+    DefineMemberVariables(Model(), Target().sections, TModelSelection(Model()).FirstSelectedMember(kLoadWindow));
     for (int id : {Top, Bottom, Coefficient, Depth}) {
         double value = 0.0;
         if (!ReadRealText(Item(id).GetText(), value, 0)) {

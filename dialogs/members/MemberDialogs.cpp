@@ -15,6 +15,7 @@
 #include "graphics/DrawTarget.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelLists.h"
+#include "model/records/ModelSelection.h"
 #include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
@@ -26,11 +27,11 @@ namespace bw {
 std::vector<int> TMemberDialogContext::SelectedMembers() const {
     std::vector<int> members;
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (model.IsMemberInSet(m, set)) members.push_back(m);
+        if (TModelSelection(model).IsMemberInSet(m, set)) members.push_back(m);
     return members;
 }
 
-int TMemberDialogContext::FirstMember() const { return model.FirstSelectedMember(set); }
+int TMemberDialogContext::FirstMember() const { return TModelSelection(model).FirstSelectedMember(set); }
 
 void TMemberDialogContext::SetFlag(uint16_t flag, bool on) const {
     for (int m : SelectedMembers()) {

@@ -16,7 +16,9 @@
 #include "graphics/DrawScopes.h"
 #include "graphics/DrawTarget.h"
 #include "mechanics/geometry/MemberTexts.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionQueries.h"
@@ -221,13 +223,13 @@ TMemberOrientationDialog::TMemberOrientationDialog(TFrameModel& model, const TSe
 bool TMemberOrientationDialog::OnInitDialog() {
     using namespace dlg::MemberOrientation;
     TDialog::OnInitDialog();
-    first_ = model_.FirstSelectedMember(kFrameSet);
+    first_ = TModelSelection(model_).FirstSelectedMember(kFrameSet);
     DefineMemberVariables(model_, sections_, first_);
     if (first_ > 0) {
         const TMember& member = model_.Members.At(first_);
         angle_ = member.RollAngle;
         SectionRef ref;
-        if (model_.GetMemberSectionRef(first_, ref)) shape_ = PreviewShape(GetSectionShape(sections_, ref));
+        if (GetMemberSectionRef(model_, first_, ref)) shape_ = PreviewShape(GetSectionShape(sections_, ref));
         preview_.flipXX = (member.MemberFlags & MemberFlag::FlipXX) != 0;
         preview_.flipYY = (member.MemberFlags & MemberFlag::FlipYY) != 0;
     }
@@ -273,7 +275,7 @@ void TMemberOrientationDialog::OnCommand(int id) {
 
 bool TMemberOrientationDialog::PlanAngles(const std::string& text, std::vector<std::pair<int, double>>& plan) {
     for (int m = 1; m <= model_.Members.Count(); ++m) {
-        if (!model_.IsMemberInSet(m, kFrameSet)) continue;
+        if (!TModelSelection(model_).IsMemberInSet(m, kFrameSet)) continue;
         DefineMemberVariables(model_, sections_, m);
         double value = 0.0;
         // One entry gives each member its own value; one that is no number refuses them all.

@@ -8,8 +8,10 @@
 #include "dialogs/DialogFields.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "mechanics/geometry/MemberTexts.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
@@ -28,7 +30,7 @@ constexpr int kCollapseText = 2;
 constexpr int kListItems = 10;
 
 int FirstMarkedEntry(const TFrameModel& model, int set) {
-    const int m = model.FirstSelectedMember(set);
+    const int m = TModelSelection(model).FirstSelectedMember(set);
     return m > 0 ? EntryIdOfMember(model, m) : 0;
 }
 }  // namespace
@@ -53,13 +55,13 @@ TMemberSheetData::TMemberSheetData(TFrameModel& model, const TSectionLibrary& se
 }
 
 void TMemberSheetData::Load() {
-    length = model.EntryLength(entry);
+    length = EntryLength(model, entry);
     slope = EntrySlope(model, entry);
     orientation = EntryOrientation(model, entry);
     section = EntrySection(model, entry);
     if (entry != 0 && model.DesignDataOn == 1) {
         const int k = EntryPosition(model, entry);
-        if (k > 0) design = model.CopyMemberDesignRecord(sections, k);
+        if (k > 0) design = TDesignEntries(model).CopyRecord(sections, k);
     }
 }
 
@@ -115,7 +117,7 @@ bool TMemberSheetPage::IsValidEntry(int entry) const {
 int TMemberSheetPage::MarkEntries() {
     if (data_.set == 0) return 1;
     for (int e = FirstEntry(); IsValidEntry(e); e = NextEntry(e))
-        for (int32_t m : EntryMemberNumbers(data_.model, e)) data_.model.AddMemberToSet(m, data_.set);
+        for (int32_t m : EntryMemberNumbers(data_.model, e)) TSelectionEdit(data_.model).AddMemberToSet(m, data_.set);
     return 1;
 }
 
@@ -272,7 +274,7 @@ bool TMemberPage::OnApply() {
     if (data_.IsSingleMember() && EntryAsMember(model, data_.entry, m)) {
         // The length first, so that a new slope turns the member at its new length.
         if (lengthChanged_) SetMemberLengthAndSlope(model, m, data_.length, MemberGeometry(model, m).Slope());
-        if (slopeChanged_) SetMemberLengthAndSlope(model, m, model.EntryLength(-m), data_.slope);
+        if (slopeChanged_) SetMemberLengthAndSlope(model, m, EntryLength(model, -m), data_.slope);
         modelChanged_ = lengthChanged_ || slopeChanged_;
     }
     for (int e = FirstEntry(); IsValidEntry(e); e = NextEntry(e)) {

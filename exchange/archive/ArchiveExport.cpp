@@ -7,6 +7,7 @@
 #include "exchange/archive/ArchiveTranslator.h"
 #include "model/loads/LoadCases.h"
 #include "model/loads/SelfWeightLoads.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
@@ -279,7 +280,8 @@ void TArchiveTranslator::WriteMemberLoads(int c) {
     for (const TMemberLoad& load : model_.LoadCases.Case(c).MemberLoads) {
         const TLoadKindCode kind = DecodeLoadKind(load.Kind);
         if (!kind.Valid() || load.Member < 1 || load.Member > model_.Members.Count()) continue;
-        const double L = Distance3(model_.MemberEndPosition(load.Member, 1), model_.MemberEndPosition(load.Member, 2));
+        const double L =
+            Distance3(MemberEndPosition(model_, load.Member, 1), MemberEndPosition(model_, load.Member, 2));
         Field("MBLD");
         Int(load.Member);
         const bool uniform = kind.IsDistributed() && std::fabs(load.LeftDistance) < kUniformTolerance &&

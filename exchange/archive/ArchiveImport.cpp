@@ -10,6 +10,7 @@
 #include "core/units/UnitConversion.h"
 #include "exchange/archive/ArchiveTranslator.h"
 #include "model/loads/LoadCases.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "sections/SectionQueries.h"
@@ -468,7 +469,7 @@ void TArchiveTranslator::ReadMemberLoad(const TFields& f) {
         return;
     }
     TFrameModel& model = *target_;
-    const double L = Distance3(model.MemberEndPosition(m, 1), model.MemberEndPosition(m, 2));
+    const double L = Distance3(MemberEndPosition(model, m, 1), MemberEndPosition(model, m, 2));
     if (scaled) {
         const std::string scale = f.Word(5);
         if (scale == "LE") {

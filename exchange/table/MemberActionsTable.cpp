@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/queries/MemberEnds.h"
 #include "results/ResultsStore.h"
 #include "core/files/BinaryDataFile.h"
 #include "core/numbers/NumberFormat.h"
@@ -114,7 +115,7 @@ namespace {
 // `actions` keeps the set-up of the member between the actions of one member.
 TActionExtremes ExtremesAlong(TModelMemberActions& actions, const TFrameModel& model, const ResultKey& key,
                               int member, bool spreadsheet, int action) {
-    const double length = Distance3(model.MemberEndPosition(member, 1), model.MemberEndPosition(member, 2));
+    const double length = Distance3(MemberEndPosition(model, member, 1), MemberEndPosition(model, member, 2));
     std::vector<TMemberLoadValues> loads;
     if (const TLoadCase* lc = StaticLoadCaseOf(model, key.index))
         for (const TMemberLoad& load : lc->MemberLoads)
@@ -170,7 +171,7 @@ int WriteMemberActionsTable(TBinaryDataFile& file, const TFrameModel& model, con
                 line.Field(sections.IsValidSection(r.Section.group, r.Section.section)
                                ? SectionName(sections, r.Section)
                                : std::string());
-                line.Field(FormatInUserUnits(Distance3(model.MemberEndPosition(m, 1), model.MemberEndPosition(m, 2)),
+                line.Field(FormatInUserUnits(Distance3(MemberEndPosition(model, m, 1), MemberEndPosition(model, m, 2)),
                                              kLengthUnits, kLengthDecimals, kFixed));
                 for (int action : {ResultKind::AxialForce, ResultKind::ShearY, ResultKind::ShearZ, ResultKind::MomentZ,
                                    ResultKind::MomentY, ResultKind::Torque}) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/queries/MemberSections.h"
 #include "results/ResultsStore.h"
 #include "core/files/BinaryDataFile.h"
 #include "core/numbers/NumberFormat.h"
@@ -70,7 +71,7 @@ public:
             Int(r.Section.section);
             Real(AngleToUser(r.RollAngle));
             int g = 0, s = 0;
-            const bool named = model_.GetMemberSection(m, g, s) && library.IsValidSection(g, s);
+            const bool named = GetMemberSection(model_, m, g, s) && library.IsValidSection(g, s);
             // The name follows the angle without a blank; one that could continue the
             // number gets a blank before it.
             const std::string group = named ? GroupName(library, g) : std::string();
@@ -90,7 +91,7 @@ public:
         std::vector<std::vector<int>> sections;
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             int g = 0, s = 0;
-            if (!model_.GetMemberSection(m, g, s) || !library.IsValidSection(g, s)) continue;
+            if (!GetMemberSection(model_, m, g, s) || !library.IsValidSection(g, s)) continue;
             std::size_t i = 0;
             while (i < groups.size() && groups[i] != g) ++i;
             if (i == groups.size()) {

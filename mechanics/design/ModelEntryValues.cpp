@@ -1,9 +1,12 @@
 #include "mechanics/design/ModelEntryValues.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "mechanics/element/MemberRecovery.h"
 #include "mechanics/element/ModelMember.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
@@ -29,7 +32,52 @@ TMemberValuesFn ValuesOf(TModelMemberActions& actions, const ResultKey& key) {
 bool HasStoredDesignRecord(const TFrameModel& model, int m) {
     const int entry = EntryOfMember(model, m);
     if (entry < 1) return false;
-    return model.DesignData.SlotOf(model.EntryIdOf(entry)) != 0;
+    return model.DesignData.SlotOf(TDesignEntries(model).RepresentativeMember(entry)) != 0;
+}
+
+// What the checks size member m by: whether its entry has a stored design record, and the
+// design section of its entry's record (stored or set up).
+struct TDesignSectionOf {
+    std::function<bool(int)> stored;
+    std::function<SectionRef(int)> section;
+};
+
+TDesignSectionOf LookedUpDesignSections(const TFrameModel& model, const TSectionLibrary& sections) {
+    return {[&model](int m) { return HasStoredDesignRecord(model, m); },
+            [&model, &sections](int m) { return TDesignEntries(model).CopyRecordOfMember(sections, m).DesignSection; }};
+}
+
+TExtremesSource ExtremesSource(const TFrameModel& model, TModelMemberActions& actions, const ResultKey& key,
+                               TDesignSectionOf design) {
+    TExtremesSource s;
+    const TSectionLibrary& sections = actions.Sections();
+    s.values = ValuesOf(actions, key);
+    s.length = [&model](int m) { return model.Members.At(m).Length; };
+    s.diagramStations = [&model, key, index = actions.LoadIndex()](int m, int /*type*/, int count) {
+        std::vector<TMemberLoadValues> loads;
+        if (const TLoadCase* c = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr)
+            ForEachActiveLoad(
+                *c, m, [&](const TMemberLoadValues& values) { loads.push_back(values); },
+                [](const TThermalLoadValues&) {}, index);
+        return DiagramStationsAlongMember(model.Members.At(m).Length, loads, count);
+    };
+    // The checks size members by their design section: its stresses are read
+    // with that section, without touching the model's own.
+    s.stressSection = [&model, &sections, design](int m, bool useDesign) {
+        if (useDesign && model.DesignDataOn && design.stored(m))
+            return StressSectionOf(model, sections, m, design.section(m));
+        return MemberStressSection(model, sections, m);
+    };
+    s.deflectionScale = [&model, &sections, design](int m, int kind) {
+        const int p = kind == 19 ? kPropA : kind == 20 ? kPropIx : kPropIy;
+        const SectionRef own = model.Members.At(m).Section;
+        const SectionRef designed = design.section(m);
+        const double member = SectionProperty(sections, own, kPropE) * SectionProperty(sections, own, p);
+        const double scaled = SectionProperty(sections, designed, kPropE) * SectionProperty(sections, designed, p);
+        // A design section without the stiffness values cannot rescale anything.
+        return scaled > 0.0 ? member / scaled : 1.0;
+    };
+    return s;
 }
 
 }  // namespace
@@ -59,40 +107,12 @@ TEntryChain EntryChainOf(const TFrameModel& model, int entry) {
 }
 
 double DesignSectionProperty(const TFrameModel& model, const TSectionLibrary& sections, int entry, int p) {
-    return SectionProperty(sections, model.CopyMemberDesignRecord(sections, entry).DesignSection, p);
+    return SectionProperty(sections, TDesignEntries(model).CopyRecord(sections, entry).DesignSection, p);
 }
 
 TExtremesSource ModelExtremesSource(const TFrameModel& model, TModelMemberActions& actions,
                                     const ResultKey& key) {
-    TExtremesSource s;
-    const TSectionLibrary& sections = actions.Sections();
-    s.values = ValuesOf(actions, key);
-    s.length = [&model](int m) { return model.Members.At(m).Length; };
-    s.diagramStations = [&model, key, index = actions.LoadIndex()](int m, int /*type*/, int count) {
-        std::vector<TMemberLoadValues> loads;
-        if (const TLoadCase* c = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr)
-            ForEachActiveLoad(
-                *c, m, [&](const TMemberLoadValues& values) { loads.push_back(values); },
-                [](const TThermalLoadValues&) {}, index);
-        return DiagramStationsAlongMember(model.Members.At(m).Length, loads, count);
-    };
-    // The checks size members by their design section: its stresses are read
-    // with that section, without touching the model's own.
-    s.stressSection = [&model, &sections](int m, bool useDesign) {
-        if (useDesign && model.DesignDataOn && HasStoredDesignRecord(model, m))
-            return StressSectionOf(model, sections, m, model.CopyDesignRecordAt(sections, m).DesignSection);
-        return MemberStressSection(model, sections, m);
-    };
-    s.deflectionScale = [&model, &sections](int m, int kind) {
-        const int p = kind == 19 ? kPropA : kind == 20 ? kPropIx : kPropIy;
-        const SectionRef own = model.Members.At(m).Section;
-        const SectionRef design = model.CopyDesignRecordAt(sections, m).DesignSection;
-        const double member = SectionProperty(sections, own, kPropE) * SectionProperty(sections, own, p);
-        const double designed = SectionProperty(sections, design, kPropE) * SectionProperty(sections, design, p);
-        // A design section without the stiffness values cannot rescale anything.
-        return designed > 0.0 ? member / designed : 1.0;
-    };
-    return s;
+    return ExtremesSource(model, actions, key, LookedUpDesignSections(model, actions.Sections()));
 }
 
 void EntryValuesAlong(const TFrameModel& model, TModelMemberActions& actions, const ResultKey& key,
@@ -133,9 +153,19 @@ void DesignMemberActions(const TFrameModel& model, TModelMemberActions& actions,
 }
 
 TResultExtremes DesignActionExtremes(const TFrameModel& model, TModelMemberActions& actions,
-                                     const ResultKey& key, int entry, int kind) {
+                                     const ResultKey& key, int entry, const TDesignRecord* record, int kind) {
+    TDesignSectionOf design = LookedUpDesignSections(model, actions.Sections());
+    if (record != nullptr) {
+        // The entry's own members take its record as it is now, without a look-up each.
+        const auto own = [&model, entry](int m) { return EntryOfMember(model, m) == entry; };
+        design.stored = [own, stored = design.stored](int m) { return own(m) || stored(m); };
+        design.section = [own, section = design.section, ref = record->DesignSection](int m) {
+            return own(m) ? ref : section(m);
+        };
+    }
     TResultExtremes extremes;
-    DesignMemberActions(model, actions, key, kDesignStationsPerMember, entry, kind, extremes);
+    DesignMemberActions(ExtremesSource(model, actions, key, std::move(design)), kDesignStationsPerMember,
+                        EntryChainOf(model, entry), kind, extremes);
     return extremes;
 }
 

@@ -44,9 +44,10 @@ void DesignMemberActions(const TFrameModel& model, TModelMemberActions& actions,
 
 // The stations per member at which the steel checks take the actions along an entry.
 constexpr int kDesignStationsPerMember = 21;
-// The extremes of one result kind along the entry at those stations.
+// The extremes of one result kind along the entry at those stations; `record` is the
+// entry's design record when the caller holds it (nullptr: it is looked up per member).
 TResultExtremes DesignActionExtremes(const TFrameModel& model, TModelMemberActions& actions,
-                                     const ResultKey& key, int entry, int kind);
+                                     const ResultKey& key, int entry, const TDesignRecord* record, int kind);
 // The level of the model's lowest joint, which sway heights are measured from; 0 for a
 // model without joints.
 double LowestJointLevel(const TFrameModel& model);

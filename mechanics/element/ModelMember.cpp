@@ -1,6 +1,8 @@
 #include "mechanics/element/ModelMember.h"
 
 #include "mechanics/geometry/MemberGeometry.h"
+#include "model/queries/EndFixity.h"
+#include "model/queries/MemberSections.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
 
@@ -9,7 +11,7 @@ namespace bw {
 namespace {
 
 int RotationFixity(const TFrameModel& model, int member, int dof) {
-    return model.MemberEndFixity(member, dof, true);
+    return MemberEndFixity(model, member, dof, true);
 }
 
 template <class Load>
@@ -37,7 +39,7 @@ TMemberElement MemberElementOf(const TFrameModel& model, const TSectionLibrary& 
     TElementSection& s = e.section;
     const auto property = [&](int p) {
         double value = 0.0;
-        model.LookUpMemberSection(sections, member, p, value);
+        LookUpMemberSection(model, sections, member, p, value);
         return value;
     };
     s.mass = property(kPropMass);
@@ -86,8 +88,8 @@ int IsMemberEffective(const TFrameModel& model, const TSectionLibrary& sections,
                       const TVector12& d, bool caseTestsTension) {
     if (!IsStaticKey(key) || !caseTestsTension) return 1;
     double e = 0.0, a = 0.0;
-    model.LookUpMemberSection(sections, member, kPropE, e);
-    model.LookUpMemberSection(sections, member, kPropA, a);
+    LookUpMemberSection(model, sections, member, kPropE, e);
+    LookUpMemberSection(model, sections, member, kPropA, a);
     const double n = (d[6] - d[0]) * e * a / model.Members.At(member).Length;
     return IsAxiallyEffective(model, member, n);
 }

@@ -12,6 +12,8 @@
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "sections/OutlineProperties.h"
@@ -130,7 +132,7 @@ void ReadShorts(TBinaryDataFile& file, std::array<int16_t, N>& values, int count
 // Width B and depth D of entry k's section; zeros without a valid section.
 void EntrySectionSize(const TFrameModel& model, const TSectionLibrary& sections, int k, double& width,
                       double& depth) {
-    const SectionRef section = model.GetEntrySection(k);
+    const SectionRef section = TDesignEntries(model).Section(k);
     if (section.group < 1 || section.section < 1) return;
     width = SectionProperty(sections, section, kWidthProperty);
     depth = SectionProperty(sections, section, kDepthProperty);
@@ -165,8 +167,12 @@ int TDeflectionLimitList::SetAxis(int i, int32_t axis) {
 
 double EvaluateDeflectionLimit(const TDeflectionLimit& limit, const TFrameModel& model, int k) {
     const double length = k >= 1 && k <= model.DesignEntries.Count()
-                              ? model.EntryLength(model.DesignEntries.Entries.At(k))
+                              ? EntryLength(model, model.DesignEntries.Entries.At(k))
                               : 1.0;
+    return EvaluateDeflectionLimit(limit, length);
+}
+
+double EvaluateDeflectionLimit(const TDeflectionLimit& limit, double length) {
     TScopedProgramVariables variables;
     variables.Set("L", DeflectionToUser(length));
     // A text with more after the expression ("L/250x") is no limit rather than L/250.
@@ -260,7 +266,8 @@ int TDesignRecord::InitFromEntry(const TFrameModel& model, const TSectionLibrary
     if (k < 1 || k > model.DesignEntries.Count()) return 0;
     double width = 0.0, depth = 0.0;
     EntrySectionSize(model, sections, k, width, depth);
-    return Init(model, model.GetEntrySection(k), model.EntryLength(model.DesignEntries.Entries.At(k)), width, depth);
+    const double length = EntryLength(model, model.DesignEntries.Entries.At(k));
+    return Init(model, TDesignEntries(model).Section(k), length, width, depth);
 }
 
 bool TDesignRecord::IsLengthAutomatic(int k, bool force) const {
@@ -401,10 +408,10 @@ void TDesignSettings::Read(TBinaryDataFile& file) {
 
 void TDesignRecord::SetLengths(const TFrameModel& model, const TSectionLibrary& sections, int k) {
     LengthFlags = 0;
-    DesignSection = model.GetEntrySection(k);
+    DesignSection = TDesignEntries(model).Section(k);
     // From the joints, not the stored lengths: those are refreshed only when a file is
     // read or an analysis runs, and a record made after an edit would get lengths of 0.
-    const float length = static_cast<float>(model.EntryLength(model.DesignEntries.Entries.At(k)));
+    const float length = static_cast<float>(EntryLength(model, model.DesignEntries.Entries.At(k)));
     Lcx = Lcy = Lbx = Lby = length;
     SetRestraintLength(RestraintPoints, length);
     RefreshSectionData(model, sections, k);
@@ -551,13 +558,26 @@ void TDesignDataTable::HandOverRecord(int from, int to) {
 }
 
 int TDesignDataTable::RefreshEntry(const TSectionLibrary& sections, int k) {
-    const int slot = k >= 1 && k <= Model.DesignEntries.Count() ? SlotOf(Model.EntryIdOf(k)) : 0;
+    const bool inList = k >= 1 && k <= Model.DesignEntries.Count();
+    const int slot = inList ? SlotOf(TDesignEntries(Model).RepresentativeMember(k)) : 0;
     if (slot > 0) Records.At(slot).InitFromEntry(Model, sections, k);
     return 1;
 }
 
 int TDesignDataTable::RefreshAll(const TSectionLibrary& sections) {
     for (int k = 1; k <= Model.DesignEntries.Count(); ++k) RefreshEntry(sections, k);
+    return 1;
+}
+
+int TDesignDataTable::RefreshLengths(const TSectionLibrary& sections, bool all, int k) {
+    if (Model.DesignDataOn != 1) return 1;
+    const int count = Model.DesignEntries.Count();
+    const TDesignEntries entries(Model);
+    for (int r = all ? 1 : k; r <= (all ? count : k); ++r) {
+        if (r < 1 || r > count) continue;
+        const int slot = SlotOf(entries.RepresentativeMember(r));
+        if (slot > 0) Records.At(slot).SetLengths(Model, sections, r);
+    }
     return 1;
 }
 
@@ -624,7 +644,7 @@ bool TDesignDataTable::DropInnerRecords() {
     for (int m = 1; m <= Slots.Count() && m <= Model.Members.Count(); ++m) {
         if (Slots.At(m) == 0 || Model.Members.At(m).DesignMemberNumber == 0) continue;
         if (m > Model.DesignEntries.MemberEntry.Count()) continue;
-        if (Model.EntryIdOf(Model.DesignEntries.MemberEntry.At(m)) == m) continue;
+        if (TDesignEntries(Model).RepresentativeMember(Model.DesignEntries.MemberEntry.At(m)) == m) continue;
         RemoveRecord(Slots.At(m));
         any = true;
     }
@@ -632,12 +652,18 @@ bool TDesignDataTable::DropInnerRecords() {
 }
 
 int TDesignDataTable::EnsureRecord(const TSectionLibrary& sections, int k) {
-    const int m = Model.EntryIdOf(k);
+    const int m = TDesignEntries(Model).RepresentativeMember(k);
     if (m < 1) return 0;
     if (SlotOf(m) > 0) return 1;
     TDesignRecord record;
     record.SetLengths(Model, sections, k);
     return StoreRecord(m, record);
+}
+
+TDesignRecord* TDesignDataTable::EntryRecord(const TSectionLibrary& sections, int k) {
+    if (!EnsureRecord(sections, k)) return nullptr;
+    const int slot = SlotOf(TDesignEntries(Model).RepresentativeMember(k));
+    return slot > 0 ? &Records.At(slot) : nullptr;
 }
 
 }  // namespace bw

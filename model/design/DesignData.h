@@ -51,6 +51,8 @@ struct TDeflectionLimit {
 // evaluated with L, the entry's length, in the deflection display unit. NaN when the text
 // does not evaluate as a whole; the value as it comes otherwise, 0 or less included.
 double EvaluateDeflectionLimit(const TDeflectionLimit& limit, const TFrameModel& model, int k);
+// The same for an entry of the length given.
+double EvaluateDeflectionLimit(const TDeflectionLimit& limit, double length);
 
 // Limits numbered from 1; limit 1 serves the primary deflection check, limit 2 the
 // secondary one.
@@ -226,6 +228,9 @@ public:
     // for every entry.
     int RefreshEntry(const TSectionLibrary& sections, int k);
     int RefreshAll(const TSectionLibrary& sections);
+    // The design lengths of entry position k's record (every entry's with `all`) set up
+    // from the entry again; nothing while the design data are off.
+    int RefreshLengths(const TSectionLibrary& sections, bool all, int k);
     // Removes m's record: later records move down, and so do the slots naming them.
     // 0 when m has none.
     int ClearMemberRecord(int m);
@@ -234,6 +239,9 @@ public:
     bool DropInnerRecords();
     // Gives the entry's representative member a record set up for entry k.
     int EnsureRecord(const TSectionLibrary& sections, int k);
+    // The record of entry position k, made on first use; valid until the records change;
+    // nullptr when memory ran out.
+    TDesignRecord* EntryRecord(const TSectionLibrary& sections, int k);
     // The slot of member m (0 = no record).
     int SlotOf(int m) const { return m >= 1 && m <= Slots.Count() ? Slots.At(m) : 0; }
     int ErrorSum() const { return Slots.ErrorCode() + Records.ErrorCode(); }

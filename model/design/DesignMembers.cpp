@@ -6,6 +6,9 @@
 
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
+#include "model/queries/EndFixity.h"
+#include "model/queries/MemberDirection.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 
@@ -138,13 +141,13 @@ void CheckContinuity(const TFrameModel& model, const TIntList& ordered, const TI
         if (IsRestrained(model, joints.At(i))) return check.Fail(kInternalJointRestrained);
     for (int i = 1; i <= n; ++i) {
         const int32_t m = ordered.At(i);
-        const bool rigid = i == 1   ? model.MemberRotationsFixed(m, out) != 0
-                           : i == n ? model.MemberRotationsFixed(m, in) != 0
-                                    : model.RotationsFixed(m) != 0;
+        const bool rigid = i == 1   ? MemberRotationsFixed(model, m, out) != 0
+                           : i == n ? MemberRotationsFixed(model, m, in) != 0
+                                    : RotationsFixed(model, m) != 0;
         if (!rigid) return check.Fail(kConnectionReleased);
     }
     for (int i = 1; i < n; ++i)
-        if (!SamePoint(model.MemberEndPosition(ordered.At(i), out), model.MemberEndPosition(ordered.At(i + 1), in)))
+        if (!SamePoint(MemberEndPosition(model, ordered.At(i), out), MemberEndPosition(model, ordered.At(i + 1), in)))
             return check.Fail(kOffsetsDiffer);
 }
 
@@ -215,10 +218,10 @@ void TDesignMemberList::CheckChain(const TIntList& ordered, const TIntList& join
                                    TChainCheck& check) const {
     if (check.Runs(TChainCheck::kContinuity)) CheckContinuity(Model, ordered, joints, forward, check);
     if (ordered.Count() == 0) return;
-    if (check.Runs(TChainCheck::kSameSection) && !Model.SameSection(ordered)) check.Fail(kSectionsDiffer);
-    if (check.Runs(TChainCheck::kSameOrientation) && !Model.SameRollAngle(ordered, kOrientationDegrees))
+    if (check.Runs(TChainCheck::kSameSection) && !SameSection(Model, ordered)) check.Fail(kSectionsDiffer);
+    if (check.Runs(TChainCheck::kSameOrientation) && !SameRollAngle(Model, ordered, kOrientationDegrees))
         check.Fail(kOrientationsDiffer);
-    if (check.Runs(TChainCheck::kCollinear) && !Model.SameDirection(ordered, kDesignMemberCollinearDegrees))
+    if (check.Runs(TChainCheck::kCollinear) && !SameDirection(Model, ordered, kDesignMemberCollinearDegrees))
         check.Fail(kNotCollinear);
 }
 

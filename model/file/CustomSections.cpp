@@ -6,6 +6,7 @@
 #include "core/files/BinaryDataFile.h"
 #include "core/strings/BitSet.h"
 #include "model/file/FileMessages.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "platform/BusyInput.h"
 #include "resources/StringIds.h"
@@ -139,7 +140,7 @@ int FindMatchingGroup(const TSectionLibrary& library, const TSectionGroup& scrat
 int AddSectionsToLibrary(const TFrameModel& model, const TSectionLibrary& library, TSectionLibrary& scratch) {
     for (int m = 1; m <= model.Members.Count(); ++m) {
         int group = 0, section = 0;
-        if (!model.GetMemberSection(m, group, section) || !library.IsValidSection(group, section)) continue;
+        if (!GetMemberSection(model, m, group, section) || !library.IsValidSection(group, section)) continue;
         int g = 0;
         if (!scratch.FindGroupByNumber(group, g) && !CopyGroupToScratch(library.GetGroup(group), group, scratch, g))
             continue;

@@ -7,14 +7,17 @@
 #include "core/containers/Allocation.h"
 #include "core/files/BinaryDataFile.h"
 #include "core/strings/StringLists.h"
+#include "model/design/DesignData.h"
 #include "model/file/CustomSections.h"
 #include "model/file/DesignDataChunk.h"
 #include "model/file/DesignMembersChunk.h"
 #include "model/file/FileMessages.h"
 #include "model/file/GroupsChunk.h"
+#include "model/file/Old2DLoads.h"
 #include "model/file/RecordChunks.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/loads/LoadLibrary.h"
+#include "model/queries/CaseCounts.h"
 #include "model/records/FrameModel.h"
 #include "model/records/StoredValues.h"
 #include "platform/BusyInput.h"
@@ -289,12 +292,12 @@ int TModelFileWriter::WriteHeader(TBinaryDataFile& file, int fileVersion) {
     file.WriteLong(static_cast<int32_t>(linkedJoints));
     file.WriteZeroLongs(4);
     file.WriteLong(static_cast<int32_t>(model.LoadCases.Count()));
-    file.WriteLong(static_cast<int32_t>(model.CountCases(1)));
-    file.WriteLong(static_cast<int32_t>(model.CountCases(2)));
+    file.WriteLong(static_cast<int32_t>(CountCases(model, 1)));
+    file.WriteLong(static_cast<int32_t>(CountCases(model, 2)));
     file.WriteLong(int32_t{0});
-    file.WriteLong(static_cast<int32_t>(model.TotalJointLoads()));
-    file.WriteLong(static_cast<int32_t>(model.TotalMemberLoads()));
-    file.WriteLong(static_cast<int32_t>(model.TotalThermalLoads()));
+    file.WriteLong(static_cast<int32_t>(TotalJointLoads(model)));
+    file.WriteLong(static_cast<int32_t>(TotalMemberLoads(model)));
+    file.WriteLong(static_cast<int32_t>(TotalThermalLoads(model)));
     file.WriteZeroLongs(5);
     for (int family = 0; family <= 2; ++family)
         file.WriteLong(static_cast<int32_t>(companions.ResultFamilyPresent(family) ? 1 : 0));
@@ -595,7 +598,7 @@ int TModelFileReader::ReadFile(TBinaryDataFile& file, int& fileVersion, bool mer
     // Members naming a section the library does not hold lose it.
     for (TMember& m : s.Model.Members)
         if (!s.Library.IsValidSection(m.Section.group, m.Section.section)) m.Section = SectionRef{};
-    if (!s.DesignDataRead) s.Model.RefreshDesignLengths(s.Library, true, 0);
+    if (!s.DesignDataRead) s.Model.DesignData.RefreshLengths(s.Library, true, 0);
     if (s.SectionsChanged) DiscardResults(merging);
     // Cases name their series by identity; a series the library lacks leaves number 0.
     if (s.LoadLibrary != nullptr) s.Model.TimeHistoryCases.LinkSeries(*s.LoadLibrary, false);
@@ -605,7 +608,7 @@ int TModelFileReader::ReadFile(TBinaryDataFile& file, int& fileVersion, bool mer
 int TModelFileReader::Read(TBinaryDataFile& file, bool merging) {
     int fileVersion = 0;
     if (!ReadFile(file, fileVersion, merging)) return 0;
-    if (fileVersion == kFileVersionOld2D && session_.Model.Update2DLoadKinds()) DiscardResults(merging);
+    if (fileVersion == kFileVersionOld2D && Update2DLoadKinds(session_.Model)) DiscardResults(merging);
     return 1;
 }
 

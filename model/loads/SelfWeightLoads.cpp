@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "model/loads/LoadCases.h"
+#include "model/queries/MemberEnds.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -19,10 +21,10 @@ SectionMassProblem FindSectionMassProblem(const TFrameModel& model, const TSecti
     SectionMassProblem found = SectionMassProblem::None;
     for (int m = 1; m <= model.Members.Count(); ++m) {
         int group = 0, section = 0;
-        model.GetMemberSection(m, group, section);
+        GetMemberSection(model, m, group, section);
         if (group == 0 || section == 0) return SectionMassProblem::MissingSection;
         double mass = 0.0;
-        if (model.LookUpMemberSection(sections, m, kMassPerLength, mass) == 0 || std::isnan(mass))
+        if (LookUpMemberSection(model, sections, m, kMassPerLength, mass) == 0 || std::isnan(mass))
             return SectionMassProblem::InvalidMass;
         if (!ignoreZero && std::fabs(mass) < kZeroMass) found = SectionMassProblem::ZeroMass;
     }
@@ -37,11 +39,11 @@ int SelfWeightCaseNumber(const TFrameModel& model) {
 
 void AddMemberSelfWeight(TFrameModel& model, const TSectionLibrary& sections, int m, int c) {
     if (model.Members.At(m).MemberFlags & MemberFlag::IgnoreSelfWeight) return;
-    const TPoint3D a = model.MemberEndPosition(m, 1), b = model.MemberEndPosition(m, 2);
+    const TPoint3D a = MemberEndPosition(model, m, 1), b = MemberEndPosition(model, m, 2);
     const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
     const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
     double mass = 0.0;
-    if (model.LookUpMemberSection(sections, m, kMassPerLength, mass) == 0) mass = 0.0;
+    if (LookUpMemberSection(model, sections, m, kMassPerLength, mass) == 0) mass = 0.0;
     const double weight = kSelfWeightGravity * mass * length;
     const bool alongY = std::fabs(dx) < kAlongY && std::fabs(dz) < kAlongY;
     // A zero-length member along Y has no length to spread over: it weighs nothing.

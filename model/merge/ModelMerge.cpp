@@ -5,7 +5,9 @@
 #include "core/strings/BitSet.h"
 #include "core/strings/StringLists.h"
 #include "model/file/FileMessages.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "model/records/StoredValues.h"
 #include "model/state/ModelSwap.h"
 #include "resources/StringIds.h"
@@ -52,7 +54,7 @@ void NameCopiedSet(List& list, int p, const std::string& prefix) {
 }
 
 double SourceMemberLength(const TFrameModel& source, int m) {
-    const TPoint3D a = source.MemberEndPosition(m, 1), b = source.MemberEndPosition(m, 2);
+    const TPoint3D a = MemberEndPosition(source, m, 1), b = MemberEndPosition(source, m, 2);
     return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
 }
 
@@ -351,14 +353,14 @@ int ExtractSelection(const TFrameModel& source, TFrameModel& target, const TMerg
     };
     if (!joints.SetSize(source.Joints.Count()) || !members.SetSize(source.Members.Count())) return fail();
     for (int m = 1; m <= source.Members.Count(); ++m) {
-        if (!source.IsMemberInSet(m, k)) continue;
+        if (!TModelSelection(source).IsMemberInSet(m, k)) continue;
         members.Set(m);
         joints.Set(source.Members.At(m).EndJoints[0]);
         joints.Set(source.Members.At(m).EndJoints[1]);
     }
     if (o.SpringMembers)
         for (int i = 1; i <= source.SpringMembers.Count(); ++i)
-            if (source.IsSpringMemberInSet(i, k)) {
+            if (TModelSelection(source).IsSpringMemberInSet(i, k)) {
                 joints.Set(source.SpringMembers.At(i).EndJoints[0]);
                 joints.Set(source.SpringMembers.At(i).EndJoints[1]);
             }
@@ -387,7 +389,8 @@ int ExtractSelection(const TFrameModel& source, TFrameModel& target, const TMerg
     if (o.SpringMembers)
         for (int i = 1; i <= source.SpringMembers.Count(); ++i) {
             const TSpringMember& s = source.SpringMembers.At(i);
-            if (!source.IsSpringMemberInSet(i, k) && !(joints.IsSet(s.EndJoints[0]) && joints.IsSet(s.EndJoints[1])))
+            if (!TModelSelection(source).IsSpringMemberInSet(i, k) &&
+                !(joints.IsSet(s.EndJoints[0]) && joints.IsSet(s.EndJoints[1])))
                 continue;
             if (!target.AddSpringMemberRecord(jointMap.At(s.EndJoints[0]), jointMap.At(s.EndJoints[1]), s))
                 return fail();

@@ -7,7 +7,10 @@
 #include "core/geometry/MemberTransform.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringHelpers.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/ModelLists.h"
+#include "model/records/ModelSelection.h"
 
 namespace bw {
 
@@ -64,10 +67,22 @@ bool EntryAsMember(const TFrameModel& model, int entryId, int& member) {
     return true;
 }
 
+double EntryLength(const TFrameModel& model, int entryId) {
+    const auto memberLength = [&model](int m) {
+        return IsMember(model, m) ? Distance3(MemberEndPosition(model, m, 1), MemberEndPosition(model, m, 2)) : 0.0;
+    };
+    if (entryId < 0) return memberLength(-entryId);
+    if (entryId == 0 || entryId > model.DesignMembers.Count()) return 0.0;
+    double length = 0.0;
+    for (int32_t m : model.DesignMembers.At(entryId).MemberNumbers) length += memberLength(m);
+    return length;
+}
+
 double EntrySlope(const TFrameModel& model, int entryId) {
     const int r = entryId < 0 ? entryId : EntryPosition(model, entryId);
     if (r == 0) return 0.0;
-    const TPoint3D d = SubtractVectors(model.GetEntryEndPoint(r, 2), model.GetEntryEndPoint(r, 1));
+    const TDesignEntries entries(model);
+    const TPoint3D d = SubtractVectors(entries.EndPoint(r, 2), entries.EndPoint(r, 1));
     const double h = std::hypot(d.x, d.z);
     return h < kVerticalTolerance ? std::numbers::pi / 2 : std::atan(d.y / h);
 }
@@ -124,7 +139,7 @@ bool SetEntryLabel(TFrameModel& model, int entryId, const std::string& label, bo
 
 bool AnyEntryMemberInSet(const TFrameModel& model, int k, int s) {
     for (int32_t m : EntryMemberNumbers(model, EntryIdAt(model, k)))
-        if (model.IsMemberInSet(m, s)) return true;
+        if (TModelSelection(model).IsMemberInSet(m, s)) return true;
     return false;
 }
 
@@ -144,19 +159,20 @@ std::string GetEntryMembersText(const TFrameModel& model, int k) {
 }
 
 int CountEntriesInSet(const TFrameModel& model, int s, bool any) {
+    const TModelSelection selection(model);
     int count = 0;
     for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
         const TIntList members = EntryMemberNumbers(model, EntryIdAt(model, k));
         int in = 0;
         for (int32_t m : members)
-            if (model.IsMemberInSet(m, s)) ++in;
+            if (selection.IsMemberInSet(m, s)) ++in;
         if (members.Count() > 0 && (any ? in > 0 : in == members.Count())) ++count;
     }
     return count;
 }
 
 int FirstEntryInSet(const TFrameModel& model, int s) {
-    const int m = model.FirstSelectedMember(s);
+    const int m = TModelSelection(model).FirstSelectedMember(s);
     return m >= 1 && m <= model.DesignEntries.MemberEntry.Count() ? model.DesignEntries.MemberEntry.At(m) : 0;
 }
 

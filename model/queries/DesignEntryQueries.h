@@ -23,6 +23,9 @@ int EntryPosition(const TFrameModel& model, int entryId);
 int EntryIdOfMember(const TFrameModel& model, int m);
 // An entry of exactly one member gives that member.
 bool EntryAsMember(const TFrameModel& model, int entryId, int& member);
+// Between the entry's end points with the rigid offsets, added up over a design member's
+// chain; 0 for an id that names nothing.
+double EntryLength(const TFrameModel& model, int entryId);
 // Against the horizontal (x-z) plane, end 1 to end 2 with offsets; +-pi/2 when vertical.
 double EntrySlope(const TFrameModel& model, int entryId);
 // The roll angle of the entry's first member.

@@ -10,6 +10,8 @@
 #include <numbers>
 
 #include "core/geometry/MemberTransform.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 
 namespace bw {
@@ -34,74 +36,21 @@ bool BreaksDirectionRule(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D&
     return false;
 }
 
-// ---- design entries
-
-TIntList TFrameModel::EntryMembers(int r) const {
-    TIntList members;
-    const int32_t entry = r > 0 ? DesignEntries.Entries.At(r) : r;
-    if (entry <= 0)
-        members.Add(-entry);
-    else
-        members = DesignMembers.At(entry).MemberNumbers;
-    return members;
-}
-
-namespace {
-
-// The member at end e of entry r and which of its ends that is; member 0 when
-// the entry has none.
-void EntryEnd(const TFrameModel& model, int r, int e, int& member, int& end) {
-    const int32_t entry = r > 0 ? model.DesignEntries.Entries.At(r) : r;
-    end = e;
-    if (entry <= 0) {
-        member = -entry;
-        return;
-    }
-    const TDesignMember& d = model.DesignMembers.At(entry);
-    const TIntList& chain = d.MemberNumbers;
-    const int n = chain.Count();
-    if (n <= 1) {
-        member = n == 1 ? chain.At(1) : 0;
-        return;
-    }
-    // A design member turned round (direction flag 0) starts at the end of its chain.
-    if (d.DesignKind == 0) e = e == 1 ? 2 : 1;
-    member = e == 1 ? chain.At(1) : chain.At(n);
-    const TMember& m = model.Members.At(member);
-    const TMember& neighbour = model.Members.At(e == 1 ? chain.At(2) : chain.At(n - 1));
-    // The outer end: the one whose joint the neighbouring member does not share.
-    const int32_t j1 = m.EndJoint(1);
-    end = j1 == neighbour.EndJoint(1) || j1 == neighbour.EndJoint(2) ? 2 : 1;
-}
-
-}  // namespace
-
-int TFrameModel::GetEntryEndJoint(int r, int e) const {
-    int m = 0, end = 0;
-    EntryEnd(*this, r, e, m, end);
-    return m >= 1 ? Members.At(m).EndJoint(end) : 0;
-}
-
-TPoint3D TFrameModel::GetEntryEndPoint(int r, int e) const {
-    int m = 0, end = 0;
-    EntryEnd(*this, r, e, m, end);
-    return m >= 1 ? MemberEndPosition(m, end) : TPoint3D{};
-}
-
 // ---- orientation
 
 void TFrameModel::OrientEntry(int r) {
-    const int a = GetEntryEndJoint(r, 1), b = GetEntryEndJoint(r, 2);
+    const TDesignEntries entries(*this);
+    const int a = entries.EndJoint(r, 1), b = entries.EndJoint(r, 2);
     if (a < 1 || b < 1) return;
-    const TPoint3D d = SubtractVectors(GetEntryEndPoint(r, 2), GetEntryEndPoint(r, 1));
-    for (int32_t m : EntryMembers(r)) RefreshPointLoadDistances(m);
+    const TPoint3D d = SubtractVectors(entries.EndPoint(r, 2), entries.EndPoint(r, 1));
+    for (int32_t m : entries.Members(r)) RefreshPointLoadDistances(m);
     // Every reversal carries the loads with it, so that they stay where they act.
     if (BreaksDirectionRule(Joints.At(a).Position, Joints.At(b).Position, d)) ReverseEntry(r, true);
 }
 
 void TFrameModel::OrientSpringMember(int s) {
     TSpringMember& spring = SpringMembers.At(s);
-    const TPoint3D d = SubtractVectors(SpringMemberEndPosition(s, 2), SpringMemberEndPosition(s, 1));
+    const TPoint3D d = SubtractVectors(SpringMemberEndPosition(*this, s, 2), SpringMemberEndPosition(*this, s, 1));
     if (!BreaksDirectionRule(Joints.At(spring.EndJoint(1)).Position, Joints.At(spring.EndJoint(2)).Position, d))
         return;
     // The offsets stay with their joints and the negated roll keeps the springs'
@@ -115,7 +64,8 @@ void TFrameModel::OrientSpringMember(int s) {
 
 void TFrameModel::ReorientAtJoint(int j) {
     const TSmallList& connected = Joints.At(j).ConnectedMembers;
-    auto endsAt = [&](int k) { return GetEntryEndJoint(k, 1) == j || GetEntryEndJoint(k, 2) == j; };
+    const TDesignEntries entries(*this);
+    auto endsAt = [&](int k) { return entries.EndJoint(k, 1) == j || entries.EndJoint(k, 2) == j; };
     if (connected.IsFull()) {
         // The joint's list holds only the first members at it: look at every entry.
         for (int k = 1; k <= DesignEntries.Count(); ++k)
@@ -151,7 +101,7 @@ void TFrameModel::ReverseEntry(int r, bool loads) {
             flag = flag == 0 ? 1 : 0;
         }
     }
-    for (int32_t m : EntryMembers(r)) ReverseMember(m, loads);
+    for (int32_t m : TDesignEntries(*this).Members(r)) ReverseMember(m, loads);
 }
 
 void TFrameModel::ReverseMember(int m, bool loads) {
@@ -177,7 +127,7 @@ void TFrameModel::ReverseMemberLoads(int m) {
     // Which local axes turned round: the member's axes now against those it had
     // before its ends were exchanged.
     const TMember& member = Members.At(m);
-    const TPoint3D d = SubtractVectors(MemberEndPosition(m, 2), MemberEndPosition(m, 1));
+    const TPoint3D d = SubtractVectors(MemberEndPosition(*this, m, 2), MemberEndPosition(*this, m, 1));
     const TMatrix3 now = MemberAxesFromDirection(d, member.RollAngle);
     const TMatrix3 was = MemberAxesFromDirection(ScaledVector(d, -1.0), -member.RollAngle);
     std::array<bool, 3> turned{};
@@ -214,7 +164,7 @@ void TFrameModel::ReverseMemberLoads(int m) {
 }
 
 void TFrameModel::RefreshPointLoadDistances(int m) {
-    const double length = Distance3(MemberEndPosition(m, 1), MemberEndPosition(m, 2));
+    const double length = Distance3(MemberEndPosition(*this, m, 1), MemberEndPosition(*this, m, 2));
     for (int c = 1; c <= LoadCases.Count(); ++c) {
         TLoadCase& lc = LoadCases.Case(c);
         if (lc.IsFactored()) continue;
@@ -229,13 +179,16 @@ void TFrameModel::RefreshPointLoadDistances(int m) {
 
 // ---- tests on lists of members
 
-int TFrameModel::SameDirection(const TIntList& members, double toleranceDegrees) const {
+int SameDirection(const TFrameModel& model, const TIntList& members, double toleranceDegrees) {
     if (members.Count() <= 1) return 1;
-    const TPoint3D d1 = SubtractVectors(MemberEndPosition(members.At(1), 2), MemberEndPosition(members.At(1), 1));
+    const auto direction = [&model](int m) {
+        return SubtractVectors(MemberEndPosition(model, m, 2), MemberEndPosition(model, m, 1));
+    };
+    const TPoint3D d1 = direction(members.At(1));
     const double limit = std::cos(toleranceDegrees * std::numbers::pi / 180.0);
     for (int i = 2; i <= members.Count(); ++i) {
         const int m = members.At(i);
-        const TPoint3D di = SubtractVectors(MemberEndPosition(m, 2), MemberEndPosition(m, 1));
+        const TPoint3D di = direction(m);
         const double l1 = Length3(d1), li = Length3(di);
         if (l1 < 1e-12 || li < 1e-12) return 0;
         if (std::fabs(Dot3(d1, di)) / (l1 * li) < limit) return 0;
@@ -243,20 +196,20 @@ int TFrameModel::SameDirection(const TIntList& members, double toleranceDegrees)
     return 1;
 }
 
-int TFrameModel::SameRollAngle(const TIntList& members, double toleranceDegrees) const {
+int SameRollAngle(const TFrameModel& model, const TIntList& members, double toleranceDegrees) {
     if (members.Count() == 0) return 1;
-    const double first = Members.At(members.At(1)).RollAngle;
+    const double first = model.Members.At(members.At(1)).RollAngle;
     const double limit = toleranceDegrees * std::numbers::pi / 180.0;
     for (int32_t m : members)
-        if (std::fabs(first - Members.At(m).RollAngle) > limit) return 0;
+        if (std::fabs(first - model.Members.At(m).RollAngle) > limit) return 0;
     return 1;
 }
 
-int TFrameModel::SameSection(const TIntList& members) const {
+int SameSection(const TFrameModel& model, const TIntList& members) {
     if (members.Count() == 0) return 1;
-    const SectionRef first = Members.At(members.At(1)).Section;
+    const SectionRef first = model.Members.At(members.At(1)).Section;
     for (int32_t m : members) {
-        const SectionRef s = Members.At(m).Section;
+        const SectionRef s = model.Members.At(m).Section;
         if (s.group != first.group || s.section != first.section) return 0;
     }
     return 1;

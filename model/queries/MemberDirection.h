@@ -1,8 +1,12 @@
 #pragma once
-// The tests of the member direction rule, on a direction vector (end 1 to end 2).
+// The tests of the member direction rule, on a direction vector (end 1 to end 2), and
+// the tests of a list of members for one direction, roll angle and section.
 #include "core/geometry/Vector3D.h"
+#include "model/records/RecordList.h"
 
 namespace bw {
+
+class TFrameModel;
 
 // Components below 0.001 in magnitude count as zero.
 bool IsNearZero(double v);
@@ -17,5 +21,11 @@ double DotProduct(const TPoint3D& a, const TPoint3D& b);
 // lower end first, along X the smaller x, along Z the larger z, in the XY plane
 // the smaller x, in a plane of constant x the larger z. Equal coordinates keep the ends.
 bool BreaksDirectionRule(const TPoint3D& p1, const TPoint3D& p2, const TPoint3D& d);
+
+// Every member of the list lies along the first one (either way) within the tolerance;
+// a member of no length fails.
+int SameDirection(const TFrameModel& model, const TIntList& members, double toleranceDegrees);
+int SameRollAngle(const TFrameModel& model, const TIntList& members, double toleranceDegrees);
+int SameSection(const TFrameModel& model, const TIntList& members);
 
 }  // namespace bw

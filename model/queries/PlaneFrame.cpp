@@ -1,5 +1,5 @@
-// Whether the model, its loads and its time-history cases fit a plane frame in
-// the global XY plane, so that the analysis may treat it as one.
+#include "model/queries/PlaneFrame.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -28,6 +28,11 @@ bool PlanarMemberRecord(const TMemberCommon& m) {
     return true;
 }
 
+// The roll angle of a loaded member; 0 for a load on a member the model does not have.
+double RollAngleOf(const TFrameModel& model, int m) {
+    return m >= 1 && m <= model.Members.Count() ? model.Members.At(m).RollAngle : 0.0;
+}
+
 bool OutOfPlaneDirection(int d) {
     d = std::abs(d);
     return d == 3 || d == 4 || d == 5;
@@ -35,38 +40,38 @@ bool OutOfPlaneDirection(int d) {
 
 }  // namespace
 
-int TFrameModel::IsPlanarGeometry() const {
-    for (const TJoint& j : Joints)
+int IsPlanarGeometry(const TFrameModel& model) {
+    for (const TJoint& j : model.Joints)
         if (std::fabs(j.Position.z) >= kPlaneTolerance) return 0;
-    for (const TMember& m : Members)
+    for (const TMember& m : model.Members)
         if (!PlanarMemberRecord(m)) return 0;
-    for (const TSpringMember& s : SpringMembers)
+    for (const TSpringMember& s : model.SpringMembers)
         if (!PlanarMemberRecord(s)) return 0;
     return 1;
 }
 
-int TFrameModel::IsPlanarModel() const {
-    if (!IsPlanarGeometry()) return 0;
-    for (const TJointSupport& s : Supports)
+int IsPlanarModel(const TFrameModel& model) {
+    if (!IsPlanarGeometry(model)) return 0;
+    for (const TJointSupport& s : model.Supports)
         for (int d : {3, 4, 5})
             if (s.Restrains(d) && s.Displacements[d - 1] != 0.0f) return 0;
     return 1;
 }
 
-int TFrameModel::IsPlanarLoading() const {
-    for (int c = 1; c <= LoadCases.Count(); ++c) {
-        const TLoadCase& lc = LoadCases.Case(c);
+int IsPlanarLoading(const TFrameModel& model) {
+    for (int c = 1; c <= model.LoadCases.Count(); ++c) {
+        const TLoadCase& lc = model.LoadCases.Case(c);
         for (const TJointLoad& l : lc.JointLoads)
             if (OutOfPlaneDirection(l.Direction)) return 0;
         for (const TMemberLoad& l : lc.MemberLoads) {
             const int k = l.EffectiveKind();
-            const double beta = l.Member >= 1 && l.Member <= Members.Count() ? Members.At(l.Member).RollAngle : 0.0;
+            const double beta = RollAngleOf(model, l.Member);
             if (k == 5 || k == 15 || k == 23 || k == 24 || k == -5) return 0;
             if ((k == -25 || k == -14 || k == -13) && !NearMultiple(beta, std::numbers::pi)) return 0;
             if ((k == -24 || k == -23 || k == -15) && !NearRightAngle(beta)) return 0;
         }
         for (const TThermalLoad& l : lc.ThermalLoads) {
-            const double beta = l.Member >= 1 && l.Member <= Members.Count() ? Members.At(l.Member).RollAngle : 0.0;
+            const double beta = RollAngleOf(model, l.Member);
             if (l.Axis == 2 && !NearMultiple(beta, std::numbers::pi)) return 0;
             if (l.Axis == 3 && !NearRightAngle(beta)) return 0;
         }
@@ -74,9 +79,9 @@ int TFrameModel::IsPlanarLoading() const {
     return 1;
 }
 
-int TFrameModel::IsPlanarTimeHistory() const {
-    for (int c = 1; c <= TimeHistoryCases.Count(); ++c) {
-        const TTimeHistoryCase& thc = TimeHistoryCases.Case(c);
+int IsPlanarTimeHistory(const TFrameModel& model) {
+    for (int c = 1; c <= model.TimeHistoryCases.Count(); ++c) {
+        const TTimeHistoryCase& thc = model.TimeHistoryCases.Case(c);
         if (thc.Kind == 2)
             for (const TExcitation& e : thc.Excitations)
                 if (e.InUse > 0 && e.Direction[2] != 0.0) return 0;
@@ -86,12 +91,12 @@ int TFrameModel::IsPlanarTimeHistory() const {
     return 1;
 }
 
-void TFrameModel::CheckPlanar(std::array<int32_t, 4>& report) const {
+void CheckPlanar(const TFrameModel& model, std::array<int32_t, 4>& report) {
     report = {0, 0, 0, 0};
-    if (!IsPlanarModel()) return;
-    report[0] = IsPlanarLoading();
+    if (!IsPlanarModel(model)) return;
+    report[0] = IsPlanarLoading(model);
     report[1] = 1;
-    report[2] = IsPlanarTimeHistory();
+    report[2] = IsPlanarTimeHistory(model);
 }
 
 }  // namespace bw

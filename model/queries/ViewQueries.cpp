@@ -7,6 +7,7 @@
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 
@@ -24,21 +25,15 @@ int TJointList::SetJointNumbers(int s, TIntList& numbers) const {
     if (n <= 0 || !numbers.SetSize(n)) return 0;
     int found = 0;
     for (int j = 1; j <= Count() && found < n; ++j)
-        if (TFrameModel::InSet(At(j).SetBits, s)) numbers.At(++found) = j;
+        if (TModelSelection::InSet(At(j).SetBits, s)) numbers.At(++found) = j;
     numbers.SetSize(found);
     return found > 0 ? 1 : 0;
 }
 
 int TJointList::SetJointBits(int s, TBitSet& bits) const {
     if (!bits.SetSize(Count())) return 0;
-    for (int j = 1; j <= Count(); ++j) bits.Set(j, TFrameModel::InSet(At(j).SetBits, s));
+    for (int j = 1; j <= Count(); ++j) bits.Set(j, TModelSelection::InSet(At(j).SetBits, s));
     return 1;
-}
-
-int TFrameModel::FirstMatchingJoint(int s) const {
-    for (int j = 1; j <= Joints.Count(); ++j)
-        if (IsJointInSet(j, s)) return j;
-    return 0;
 }
 
 int CheckTextLength(const std::string& text, int n) {

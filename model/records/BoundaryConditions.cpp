@@ -1,6 +1,6 @@
-// Supports, springs and masses of joints, and the fixity of member ends. A
-// joint's supports and springs never share a direction: adding either in a
-// direction first removes the joint's records in that direction.
+// Supports, springs and masses of joints. A joint's supports and springs never
+// share a direction: adding either in a direction first removes the joint's
+// records in that direction.
 #include <cstdlib>
 
 #include "model/records/FrameModel.h"
@@ -135,33 +135,6 @@ int TFrameModel::AddMassRecord(int a, const TJointMass& r, int /*unused*/) {
     s = copy;
     s.Joint = a;
     s.SetBits = 0;
-    return 1;
-}
-
-int TFrameModel::IsEndFixed(int m, int e, int k, bool pinnedFlag) const {
-    const TMember& member = Members.At(m);
-    const int end = e == 1 ? 1 : 2;
-    if (!member.EndFixity.IsFixed(end, k)) return 0;
-    if (pinnedFlag && Joints.At(member.EndJoint(end)).IsPinned()) return 0;
-    return 1;
-}
-
-uint16_t TFrameModel::MemberEndFixity(int m, int k, bool pinnedFlag) const {
-    const bool fixed1 = IsEndFixed(m, 1, k, pinnedFlag);
-    const bool fixed2 = IsEndFixed(m, 2, k, pinnedFlag);
-    if (fixed1) return fixed2 ? FixityCode::BothFixed : FixityCode::End2Released;
-    return fixed2 ? FixityCode::End1Released : FixityCode::BothReleased;
-}
-
-int TFrameModel::RotationsFixed(int m) const {
-    for (int k = 4; k <= 6; ++k)
-        if (MemberEndFixity(m, k, false) != FixityCode::BothFixed) return 0;
-    return 1;
-}
-
-int TFrameModel::MemberRotationsFixed(int m, int e) const {
-    for (int k = 4; k <= 6; ++k)
-        if (!IsEndFixed(m, e, k, false)) return 0;
     return 1;
 }
 

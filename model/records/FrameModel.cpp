@@ -1,7 +1,5 @@
 #include "model/records/FrameModel.h"
 
-#include <new>
-
 #include "platform/BusyInput.h"
 
 namespace bw {
@@ -147,54 +145,6 @@ void TFrameModel::ResetDerivedData() {
         for (TMemberLoad& l : lc.MemberLoads) l.Active = 1;
         for (TThermalLoad& l : lc.ThermalLoads) l.Active = 1;
     }
-}
-
-// ---- design entries and design data
-
-int TFrameModel::EntryIdOf(int r) const {
-    if (r <= 0) return -r;
-    const int32_t entry = DesignEntries.Entries.At(r);
-    if (entry <= 0) return -entry;
-    const TIntList& chain = DesignMembers.At(entry).MemberNumbers;
-    return chain.Count() > 0 ? chain.At(1) : 0;
-}
-
-double TFrameModel::GetEntryStoredLength(int k) const {
-    const int32_t entry = DesignEntries.Entries.At(k);
-    if (entry <= 0) return Members.At(-entry).Length;
-    double length = 0.0;
-    for (int32_t m : DesignMembers.At(entry).MemberNumbers)
-        if (m >= 1 && m <= Members.Count()) length += Members.At(m).Length;
-    return length;
-}
-
-SectionRef TFrameModel::GetEntrySection(int k) const {
-    const int m = EntryIdOf(k);
-    return m >= 1 && m <= Members.Count() ? Members.At(m).Section : SectionRef{};
-}
-
-TDesignRecord* TFrameModel::GetMemberDesignRecord(const TSectionLibrary& sections, int k) {
-    if (!DesignData.EnsureRecord(sections, k)) return nullptr;
-    const int slot = DesignData.SlotOf(EntryIdOf(k));
-    return slot > 0 ? &DesignData.Records.At(slot) : nullptr;
-}
-
-TDesignRecord TFrameModel::CopyMemberDesignRecord(const TSectionLibrary& sections, int k) const {
-    const int slot = DesignData.SlotOf(EntryIdOf(k));
-    if (slot > 0) {
-        try {
-            return DesignData.Records.At(slot);
-        } catch (const std::bad_alloc&) {
-            // Out of memory for the restraint points: the entry's own set-up stands in.
-        }
-    }
-    TDesignRecord record;
-    record.SetLengths(*this, sections, k);
-    return record;
-}
-
-TDesignRecord TFrameModel::CopyDesignRecordAt(const TSectionLibrary& sections, int m) const {
-    return CopyMemberDesignRecord(sections, DesignEntries.MemberEntry.At(m));
 }
 
 }  // namespace bw

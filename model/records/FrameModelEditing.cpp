@@ -1,9 +1,12 @@
 // Adding, finding, connecting, subdividing, exchanging and deleting joints,
-// members and spring members.
+// members and spring members; the members' sections and stored lengths.
 #include <utility>
 
 #include "core/strings/BitSet.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "platform/BusyInput.h"
 
 namespace bw {
@@ -44,7 +47,7 @@ void TFrameModel::SetJointPosition(int j, const TPoint3D& p) {
 int TFrameModel::FindJoint(const TPoint3D& p, int& j, int skip, bool skipSelected, double tolerance) const {
     j = 0;
     for (int i = 1; i <= Joints.Count(); ++i) {
-        if (i == skip || (skipSelected && IsJointInSet(i, 1))) continue;
+        if (i == skip || (skipSelected && TModelSelection(*this).IsJointInSet(i, 1))) continue;
         if (Joints.At(i).IsAt(p, tolerance)) {
             j = i;
             return 1;
@@ -235,7 +238,7 @@ int TFrameModel::DeleteMembers(const TBitSet& members, bool clearSelection) {
         Observer().CountsChanged(*this);
         RebuildLinks();
         if (clearSelection) {
-            for (int s : {1, 3, 5}) ClearSet(s);
+            for (int s : {1, 3, 5}) TSelectionEdit(*this).ClearSet(s);
             Observer().SelectionChanged();
         }
     }
@@ -246,32 +249,16 @@ int TFrameModel::DeleteMembers(const TBitSet& members, bool clearSelection) {
 int TFrameModel::DeleteUnconnectedJoints(bool selectedOnly, bool clearSelection) {
     bool any = false;
     for (int j = Joints.Count(); j >= 1; --j) {
-        if (selectedOnly && !IsJointInSet(j, 1)) continue;
+        if (selectedOnly && !TModelSelection(*this).IsJointInSet(j, 1)) continue;
         if (Joints.At(j).ConnectedMembers.Count != 0) continue;
         plat::CurrentBusyPump().Pump();
         any = DeleteJoint(j) || any;
     }
     if (any && clearSelection) {
-        for (int s : {1, 3, 5}) ClearSet(s);
+        for (int s : {1, 3, 5}) TSelectionEdit(*this).ClearSet(s);
         Observer().SelectionChanged();
     }
     return any;
-}
-
-int TFrameModel::SelectUnconnectedJoints(int s) {
-    bool any = false;
-    for (int j = 1; j <= Joints.Count(); ++j) {
-        if (Joints.At(j).ConnectedMembers.Count != 0) continue;
-        AddJointToSet(j, s);
-        any = true;
-    }
-    return any;
-}
-
-int TFrameModel::AnyUnconnectedJoint(int s) const {
-    for (int j = 1; j <= Joints.Count(); ++j)
-        if ((s == 0 || IsJointInSet(j, s)) && Joints.At(j).ConnectedMembers.Count == 0) return 1;
-    return 0;
 }
 
 int TFrameModel::SubdivideMember(int m, const TDivision& division) {
@@ -375,11 +362,48 @@ int TFrameModel::DeleteSpringMembers(const TBitSet& springMembers, bool clearSel
         any = true;
     }
     if (any && clearSelection) {
-        for (int s : {1, 3, 5}) ClearSet(s);
+        for (int s : {1, 3, 5}) TSelectionEdit(*this).ClearSet(s);
         Observer().SelectionChanged();
     }
     busy.EndBusy();
     return any;
+}
+
+int TFrameModel::SetMemberSection(const TSectionLibrary& sections, int m, SectionRef ref, bool refresh) {
+    Members.At(m).Section = ref;
+    if (refresh && DesignDataOn == 1 && m <= DesignEntries.MemberEntry.Count()) {
+        const int k = DesignEntries.MemberEntry.At(m);
+        const int slot = k >= 1 ? DesignData.SlotOf(TDesignEntries(*this).RepresentativeMember(k)) : 0;
+        if (slot > 0) DesignData.Records.At(slot).RefreshSectionData(*this, sections, k);
+    }
+    return 1;
+}
+
+int TFrameModel::SectionDeleted(int g, int s) {
+    int changed = 0;
+    for (TMember& m : Members) {
+        if (m.Section.group != g || m.Section.section < s) continue;
+        if (m.Section.section == s)
+            m.Section = SectionRef{};
+        else
+            --m.Section.section;
+        changed = 1;
+    }
+    return changed;
+}
+
+void TFrameModel::ComputeMemberGeometry(bool designLengths) {
+    for (int m = 1; m <= Members.Count(); ++m)
+        Members.At(m).Length = Distance3(MemberEndPosition(*this, m, 1), MemberEndPosition(*this, m, 2));
+    for (int i = 1; i <= SpringMembers.Count(); ++i)
+        SpringMembers.At(i).Length =
+            Distance3(SpringMemberEndPosition(*this, i, 1), SpringMemberEndPosition(*this, i, 2));
+    if (!designLengths || DesignDataOn != 1) return;
+    const TDesignEntries entries(*this);
+    for (int k = 1; k <= DesignEntries.Count(); ++k) {
+        const int slot = DesignData.SlotOf(entries.RepresentativeMember(k));
+        if (slot > 0) DesignData.Records.At(slot).SetLengthByMask(entries.StoredLength(k), false);
+    }
 }
 
 }  // namespace bw

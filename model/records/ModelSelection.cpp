@@ -1,7 +1,4 @@
-// Selection sets and masking of the model's records. Sets are 1..8; the lists
-// count the members of sets 1..5 only, and an operation on any other set
-// number does nothing.
-#include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 
 namespace bw {
 
@@ -28,66 +25,81 @@ bool ClearRecordBit(List& list, uint8_t& bits, int s) {
 
 }  // namespace
 
-void TFrameModel::AddJointToSet(int j, int s, bool draw) {
-    if (SetRecordBit(Joints, Joints.At(j).SetBits, s) && draw) Observer().SelectionMarkChanged(s, TMarkedRecord::Joint, j, true);
+void TSelectionEdit::AddJointToSet(int j, int s, bool draw) {
+    if (SetRecordBit(model_.Joints, model_.Joints.At(j).SetBits, s) && draw)
+        model_.Observer().SelectionMarkChanged(s, TMarkedRecord::Joint, j, true);
 }
 
-void TFrameModel::RemoveJointFromSet(int j, int s, bool draw) {
-    if (ClearRecordBit(Joints, Joints.At(j).SetBits, s) && draw) Observer().SelectionMarkChanged(s, TMarkedRecord::Joint, j, false);
+void TSelectionEdit::RemoveJointFromSet(int j, int s, bool draw) {
+    if (ClearRecordBit(model_.Joints, model_.Joints.At(j).SetBits, s) && draw)
+        model_.Observer().SelectionMarkChanged(s, TMarkedRecord::Joint, j, false);
 }
 
-void TFrameModel::AddMemberToSet(int m, int s, bool draw) {
+void TSelectionEdit::AddMemberToSet(int m, int s, bool draw) {
     if (!ValidSet(s)) return;
-    TMember& member = Members.At(m);
-    if (SetRecordBit(Members, member.SetBits, s) && draw) Observer().SelectionMarkChanged(s, TMarkedRecord::Member, m, true);
+    TMember& member = model_.Members.At(m);
+    if (SetRecordBit(model_.Members, member.SetBits, s) && draw)
+        model_.Observer().SelectionMarkChanged(s, TMarkedRecord::Member, m, true);
     for (int e = 1; e <= 2; ++e) AddJointToSet(member.EndJoint(e), s, draw);
 }
 
-void TFrameModel::RemoveMemberFromSet(int m, int s, bool draw, bool joints) {
+void TSelectionEdit::RemoveMemberFromSet(int m, int s, bool draw, bool joints) {
     if (!ValidSet(s)) return;
-    TMember& member = Members.At(m);
-    if (ClearRecordBit(Members, member.SetBits, s) && draw) Observer().SelectionMarkChanged(s, TMarkedRecord::Member, m, false);
+    TMember& member = model_.Members.At(m);
+    if (ClearRecordBit(model_.Members, member.SetBits, s) && draw)
+        model_.Observer().SelectionMarkChanged(s, TMarkedRecord::Member, m, false);
     if (joints)
         for (int e = 1; e <= 2; ++e) RemoveJointFromSet(member.EndJoint(e), s, draw);
 }
 
-void TFrameModel::AddSpringMemberToSet(int i, int s, bool draw) {
-    if (SetRecordBit(SpringMembers, SpringMembers.At(i).SetBits, s) && draw)
-        Observer().SelectionMarkChanged(s, TMarkedRecord::SpringMember, i, true);
+void TSelectionEdit::AddSpringMemberToSet(int i, int s, bool draw) {
+    if (SetRecordBit(model_.SpringMembers, model_.SpringMembers.At(i).SetBits, s) && draw)
+        model_.Observer().SelectionMarkChanged(s, TMarkedRecord::SpringMember, i, true);
 }
 
-void TFrameModel::RemoveSpringMemberFromSet(int i, int s, bool draw) {
-    if (ClearRecordBit(SpringMembers, SpringMembers.At(i).SetBits, s) && draw)
-        Observer().SelectionMarkChanged(s, TMarkedRecord::SpringMember, i, false);
+void TSelectionEdit::RemoveSpringMemberFromSet(int i, int s, bool draw) {
+    if (ClearRecordBit(model_.SpringMembers, model_.SpringMembers.At(i).SetBits, s) && draw)
+        model_.Observer().SelectionMarkChanged(s, TMarkedRecord::SpringMember, i, false);
 }
 
-void TFrameModel::AddDesignMemberToSet(int m, int s, bool draw) {
-    const int d = Members.At(m).DesignMemberNumber;
-    if (d < 1 || d > DesignMembers.Count()) {
+void TSelectionEdit::AddDesignMemberToSet(int m, int s, bool draw) {
+    const int d = model_.Members.At(m).DesignMemberNumber;
+    if (d < 1 || d > model_.DesignMembers.Count()) {
         AddMemberToSet(m, s, draw);
         return;
     }
-    for (int32_t member : DesignMembers.At(d).MemberNumbers)
-        if (member >= 1 && member <= Members.Count()) AddMemberToSet(member, s, draw);
+    for (int32_t member : model_.DesignMembers.At(d).MemberNumbers)
+        if (member >= 1 && member <= model_.Members.Count()) AddMemberToSet(member, s, draw);
 }
 
-void TFrameModel::RemoveDesignMemberFromSet(int m, int s, bool draw, bool joints) {
-    const int d = Members.At(m).DesignMemberNumber;
-    if (d < 1 || d > DesignMembers.Count()) {
+void TSelectionEdit::RemoveDesignMemberFromSet(int m, int s, bool draw, bool joints) {
+    const int d = model_.Members.At(m).DesignMemberNumber;
+    if (d < 1 || d > model_.DesignMembers.Count()) {
         RemoveMemberFromSet(m, s, draw, joints);
         return;
     }
-    for (int32_t member : DesignMembers.At(d).MemberNumbers)
-        if (member >= 1 && member <= Members.Count()) RemoveMemberFromSet(member, s, draw, joints);
+    for (int32_t member : model_.DesignMembers.At(d).MemberNumbers)
+        if (member >= 1 && member <= model_.Members.Count()) RemoveMemberFromSet(member, s, draw, joints);
 }
 
-int TFrameModel::ClearSet(int s, bool draw) {
+int TSelectionEdit::ClearSet(int s, bool draw) {
     if (!ValidSet(s)) return 0;
-    for (int j = 1; j <= Joints.Count(); ++j) RemoveJointFromSet(j, s, draw);
-    for (int m = 1; m <= Members.Count(); ++m) RemoveMemberFromSet(m, s, draw, false);
-    for (int i = 1; i <= SpringMembers.Count(); ++i) RemoveSpringMemberFromSet(i, s, draw);
-    if (s <= kCountedSets) Joints.SetCounts[s - 1] = Members.SetCounts[s - 1] = SpringMembers.SetCounts[s - 1] = 0;
+    for (int j = 1; j <= model_.Joints.Count(); ++j) RemoveJointFromSet(j, s, draw);
+    for (int m = 1; m <= model_.Members.Count(); ++m) RemoveMemberFromSet(m, s, draw, false);
+    for (int i = 1; i <= model_.SpringMembers.Count(); ++i) RemoveSpringMemberFromSet(i, s, draw);
+    if (s <= kCountedSets)
+        model_.Joints.SetCounts[s - 1] = model_.Members.SetCounts[s - 1] = model_.SpringMembers.SetCounts[s - 1] = 0;
     return 0;
+}
+
+int TSelectionEdit::SelectUnconnectedJoints(int s) {
+    bool any = false;
+    for (int j = 1; j <= model_.Joints.Count(); ++j) {
+        if (model_.Joints.At(j).ConnectedMembers.Count != 0) continue;
+        AddJointToSet(j, s);
+        any = true;
+    }
+    return any;
 }
 
 // ---- loads
@@ -110,88 +122,76 @@ int ChangeLoadSelection(TLoadCase& c, const Load& load, int group, int s, bool s
 
 }  // namespace
 
-int TFrameModel::SelectJointLoad(int c, int i, int s) {
-    TLoadCase& lc = LoadCases.Case(c);
+int TSelectionEdit::SelectJointLoad(int c, int i, int s) {
+    TLoadCase& lc = model_.LoadCases.Case(c);
     return ChangeLoadSelection(lc, lc.JointLoads.At(i), 0, s, true,
                                [&](bool f) { return lc.SelectJointLoad(i, s, f); });
 }
 
-int TFrameModel::DeselectJointLoad(int c, int i, int s) {
-    TLoadCase& lc = LoadCases.Case(c);
+int TSelectionEdit::DeselectJointLoad(int c, int i, int s) {
+    TLoadCase& lc = model_.LoadCases.Case(c);
     return ChangeLoadSelection(lc, lc.JointLoads.At(i), 0, s, false,
                                [&](bool f) { return lc.SelectJointLoad(i, s, f); });
 }
 
-int TFrameModel::SelectMemberLoad(int c, int i, int s) {
-    TLoadCase& lc = LoadCases.Case(c);
+int TSelectionEdit::SelectMemberLoad(int c, int i, int s) {
+    TLoadCase& lc = model_.LoadCases.Case(c);
     return ChangeLoadSelection(lc, lc.MemberLoads.At(i), 1, s, true,
                                [&](bool f) { return lc.SelectMemberLoad(i, s, f); });
 }
 
-int TFrameModel::DeselectMemberLoad(int c, int i, int s) {
-    TLoadCase& lc = LoadCases.Case(c);
+int TSelectionEdit::DeselectMemberLoad(int c, int i, int s) {
+    TLoadCase& lc = model_.LoadCases.Case(c);
     return ChangeLoadSelection(lc, lc.MemberLoads.At(i), 1, s, false,
                                [&](bool f) { return lc.SelectMemberLoad(i, s, f); });
 }
 
-int TFrameModel::SelectThermalLoad(int c, int i, int s) {
-    TLoadCase& lc = LoadCases.Case(c);
+int TSelectionEdit::SelectThermalLoad(int c, int i, int s) {
+    TLoadCase& lc = model_.LoadCases.Case(c);
     return ChangeLoadSelection(lc, lc.ThermalLoads.At(i), 2, s, true,
                                [&](bool f) { return lc.SelectThermalLoad(i, s, f); });
 }
 
-int TFrameModel::DeselectThermalLoad(int c, int i, int s) {
-    TLoadCase& lc = LoadCases.Case(c);
+int TSelectionEdit::DeselectThermalLoad(int c, int i, int s) {
+    TLoadCase& lc = model_.LoadCases.Case(c);
     return ChangeLoadSelection(lc, lc.ThermalLoads.At(i), 2, s, false,
                                [&](bool f) { return lc.SelectThermalLoad(i, s, f); });
 }
 
-int TFrameModel::FirstSelectedSupport(int s) const {
-    for (int i = 1; i <= Supports.Count(); ++i)
-        if (IsJointInSet(Supports.At(i).Joint, s)) return i;
-    return 0;
-}
-
-int TFrameModel::FirstSelectedSpring(int s) const {
-    for (int i = 1; i <= Springs.Count(); ++i)
-        if (IsJointInSet(Springs.At(i).Joint, s)) return i;
-    return 0;
-}
-
-int TFrameModel::LastSelectedJoint(int s) const {
-    for (int j = Joints.Count(); j >= 1; --j)
+int TModelSelection::FirstSelectedJoint(int s) const {
+    for (int j = 1; j <= model_.Joints.Count(); ++j)
         if (IsJointInSet(j, s)) return j;
     return 0;
 }
 
-int TFrameModel::FirstSelectedMember(int s) const {
-    for (int m = 1; m <= Members.Count(); ++m)
+int TModelSelection::FirstSelectedSupport(int s) const {
+    for (int i = 1; i <= model_.Supports.Count(); ++i)
+        if (IsJointInSet(model_.Supports.At(i).Joint, s)) return i;
+    return 0;
+}
+
+int TModelSelection::FirstSelectedSpring(int s) const {
+    for (int i = 1; i <= model_.Springs.Count(); ++i)
+        if (IsJointInSet(model_.Springs.At(i).Joint, s)) return i;
+    return 0;
+}
+
+int TModelSelection::LastSelectedJoint(int s) const {
+    for (int j = model_.Joints.Count(); j >= 1; --j)
+        if (IsJointInSet(j, s)) return j;
+    return 0;
+}
+
+int TModelSelection::FirstSelectedMember(int s) const {
+    for (int m = 1; m <= model_.Members.Count(); ++m)
         if (IsMemberInSet(m, s)) return m;
     return 0;
 }
 
-// ---- masking
-
-void TFrameModel::ShowAll() {
-    for (TJoint& j : Joints) j.Shown = 1;
-    for (TMember& m : Members) m.Shown = 1;
-}
-
-void TFrameModel::MaskToSet(int s) {
-    for (TJoint& j : Joints) j.Shown = InSet(j.SetBits, s) ? 1 : 0;
-    for (TMember& m : Members) m.Shown = InSet(m.SetBits, s) ? 1 : 0;
-}
-
-void TFrameModel::MaskOutSet(int s) {
-    for (TJoint& j : Joints)
-        if (InSet(j.SetBits, s)) j.Shown = 0;
-    for (TMember& m : Members) {
-        if (InSet(m.SetBits, s)) {
-            m.Shown = 0;
-        } else if (m.Shown) {
-            for (int e = 1; e <= 2; ++e) Joints.At(m.EndJoint(e)).Shown = 1;
-        }
-    }
+int TModelSelection::AnyUnconnectedJoint(int s) const {
+    for (int j = 1; j <= model_.Joints.Count(); ++j)
+        if ((s == 0 || IsJointInSet(j, s)) && model_.Joints.At(j).ConnectedMembers.Count == 0) return 1;
+    return 0;
 }
 
 }  // namespace bw

@@ -13,6 +13,7 @@
 #include "mechanics/geometry/MemberTexts.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "platform/SystemInfo.h"
 #include "plot/MemberView.h"
 #include "plot/graph/Graph.h"
@@ -163,7 +164,7 @@ void TDiagramReport::Compose(TListingWriter& writer) {
     const TFrameModel& model = source_.model;
     int ordinal = 0;
     for (int m = 1; m <= model.Members.Count(); ++m) {
-        if (!model.IsMemberInSet(m, source_.selectionSet)) continue;
+        if (!TModelSelection(model).IsMemberInSet(m, source_.selectionSet)) continue;
         ++ordinal;
         for (const ResultKey& key : source_.keys)
             if (source_.options.KeySelected(key) && source_.store.IsResultAvailable(key))

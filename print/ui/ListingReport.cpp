@@ -3,6 +3,7 @@
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
 #include "results/ResultKeyNames.h"
@@ -57,11 +58,11 @@ void TListingReport::EndSection() {
 }
 
 bool TListingReport::IsJointListed(int joint) const {
-    return !source_.options.selectedOnly || source_.model.IsJointInSet(joint, source_.selectionSet);
+    return !source_.options.selectedOnly || TModelSelection(source_.model).IsJointInSet(joint, source_.selectionSet);
 }
 
 bool TListingReport::IsMemberListed(int member) const {
-    return !source_.options.selectedOnly || source_.model.IsMemberInSet(member, source_.selectionSet);
+    return !source_.options.selectedOnly || TModelSelection(source_.model).IsMemberInSet(member, source_.selectionSet);
 }
 
 std::string TListingReport::KeyName(const ResultKey& key) const { return GetResultKeyName(source_.model, key, true); }

@@ -11,6 +11,8 @@
 #include "core/units/UnitConversion.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "mechanics/geometry/MemberTexts.h"
+#include "model/queries/EndFixity.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "print/ui/ListingReport.h"
 #include "resources/StringIds.h"
@@ -154,7 +156,7 @@ void TListingReport::WriteMemberGeometry() {
         WriteColumnText(FormatAngle(member.RollAngle, numbers), 7, kRight);
         writer_->NewLine();
         double massPerLength = 0.0;
-        if (model.LookUpMemberSection(source_.sections, m, kPropMass, massPerLength))
+        if (LookUpMemberSection(model, source_.sections, m, kPropMass, massPerLength))
             totalMass_ += Length3(chord) * massPerLength;
     }
     EndSection();
@@ -177,7 +179,7 @@ void TListingReport::WriteMemberTypes() {
         WriteMemberLeadingCells(m);
         // The rotations about x', y' and z'.
         for (int dof = 4; dof <= 6; ++dof)
-            WriteColumnText(EndFixityText(model.MemberEndFixity(m, dof, true)), dof - 1, kRight);
+            WriteColumnText(EndFixityText(MemberEndFixity(model, m, dof, true)), dof - 1, kRight);
         WriteColumnText(MemberTypeText(model, m), 6, kRight);
         WriteColumnText(SelfWeightText(model, m), 7, kRight);
         writer_->NewLine();
@@ -228,7 +230,7 @@ void TListingReport::WriteSectionProperties() {
     std::vector<std::vector<int>> used(static_cast<std::size_t>(sections.GroupCount()) + 1);
     for (int m = 1; m <= model.Members.Count(); ++m) {
         int group = 0, section = 0;
-        if (!model.GetMemberSection(m, group, section) || !sections.IsValidSection(group, section)) continue;
+        if (!GetMemberSection(model, m, group, section) || !sections.IsValidSection(group, section)) continue;
         std::vector<int>& inGroup = used[static_cast<std::size_t>(group)];
         if (std::find(inGroup.begin(), inGroup.end(), section) == inGroup.end()) inGroup.push_back(section);
     }

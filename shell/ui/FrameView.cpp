@@ -4,6 +4,8 @@
 
 #include "controls/MouseKeys.h"
 #include "core/strings/StringLists.h"
+#include "model/queries/MemberSections.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"
@@ -208,7 +210,7 @@ bool BWFrameView::CommandNotify(int command) {
         return true;
     }
     if (command == cmd::LoadProperties && Selection().OneJointSelected() && !Selection().MembersSelected()) {
-        geometry_.EditJoint(Document().Model().FirstMatchingJoint(kFrameSet));
+        geometry_.EditJoint(TModelSelection(Document().Model()).FirstSelectedJoint(kFrameSet));
         return true;
     }
     return BWThreeDView::CommandNotify(command);
@@ -320,7 +322,7 @@ std::string BWFrameView::MemberName(int member, int flag, int x, int y) const {
     std::string text = BWThreeDView::MemberName(member, flag, x, y);
     const TSectionLibrary& sections = Document().Sections();
     SectionRef ref;
-    if (Document().Model().GetMemberSectionRef(member, ref) && sections.IsValidSection(ref.group, ref.section))
+    if (GetMemberSectionRef(Document().Model(), member, ref) && sections.IsValidSection(ref.group, ref.section))
         text += kSectionNameSeparator + SectionName(sections, ref);
     return text;
 }
@@ -379,13 +381,14 @@ bool BWFrameView::DragFrom(const TIntPoint& press, int joint, int member, int ke
     const TSelectionSnapshot before(model);
     const bool add = (keyFlags & (kMouseShift | kMouseControl)) != 0;
     // The press makes what it hit selected, as a click would, so that it moves with the rest.
-    const bool selected = joint != 0 ? model.IsJointInSet(joint, kFrameSet)
-                                     : model.IsJointInSet(model.Members.At(member).EndJoints[0], kFrameSet) &&
-                                           model.IsJointInSet(model.Members.At(member).EndJoints[1], kFrameSet);
+    TSelectionEdit selection(model);
+    const bool selected = joint != 0 ? selection.IsJointInSet(joint, kFrameSet)
+                                     : selection.IsJointInSet(model.Members.At(member).EndJoints[0], kFrameSet) &&
+                                           selection.IsJointInSet(model.Members.At(member).EndJoints[1], kFrameSet);
     if (!selected) {
-        if (!add) model.ClearSet(kFrameSet);
-        if (joint != 0) model.AddJointToSet(joint, kFrameSet);
-        else model.AddMemberToSet(member, kFrameSet);
+        if (!add) selection.ClearSet(kFrameSet);
+        if (joint != 0) selection.AddJointToSet(joint, kFrameSet);
+        else selection.AddMemberToSet(member, kFrameSet);
     }
     TPicks picks(*this, *state);
     TMovingSet moving(model, picks);

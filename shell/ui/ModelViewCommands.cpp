@@ -4,6 +4,7 @@
 #include "graphics/Cursors.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
+#include "model/queries/ModelExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "document/CommandRouting.h"
@@ -145,7 +146,7 @@ void TModelViewCommands::FitToBox(const TViewExtents& box) {
 
 void TModelViewCommands::SizeToFitSelection() {
     TModelBox box{};
-    if (document_.Model().GetBoundingBox(box, 3, view_.WindowKind()) != 0) FitToBox(ViewExtentsOf(box));
+    if (GetBoundingBox(document_.Model(), box, 3, view_.WindowKind()) != 0) FitToBox(ViewExtentsOf(box));
 }
 
 void TModelViewCommands::BeginPan() {

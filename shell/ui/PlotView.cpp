@@ -13,6 +13,7 @@
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/queries/DesignEntryQueries.h"
+#include "model/queries/MemberEnds.h"
 #include "platform/KeyState.h"
 #include "plot/DiagramTables.h"
 #include "plot/EfficiencyPlot.h"
@@ -448,8 +449,8 @@ std::string BWPlotView::MemberName(int member, int flag, int x, int y) const {
         plot.ViewMode != 0)
         return base;
     const TFrameModel& model = document.Model();
-    const TIntPoint a = state->ProjectToScreen(model.MemberEndPosition(member, 1));
-    const TIntPoint b = state->ProjectToScreen(model.MemberEndPosition(member, 2));
+    const TIntPoint a = state->ProjectToScreen(MemberEndPosition(model, member, 1));
+    const TIntPoint b = state->ProjectToScreen(MemberEndPosition(model, member, 2));
     const double dx = b.x - a.x, dy = b.y - a.y, span = dx * dx + dy * dy;
     const double t = span > 0.0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / span, 0.0, 1.0) : 0.0;
     const double length = MemberLength(model, member);

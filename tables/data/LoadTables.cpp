@@ -8,6 +8,7 @@
 #include "mechanics/geometry/MemberTexts.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/loads/LoadKinds.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -67,7 +68,7 @@ constexpr TDataColumn kThermalLoadColumns[] = {
 
 // The member's length between its ends with rigid offsets.
 double LoadedLength(const TFrameModel& model, int member) {
-    return Length3(SubtractVectors(model.MemberEndPosition(member, 2), model.MemberEndPosition(member, 1)));
+    return Length3(SubtractVectors(MemberEndPosition(model, member, 2), MemberEndPosition(model, member, 1)));
 }
 
 void RedrawTableCell(const TCellData& cell, int row, int column) {

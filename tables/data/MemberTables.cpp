@@ -10,6 +10,8 @@
 #include "core/units/UnitConversion.h"
 #include "mechanics/geometry/MemberGeometry.h"
 #include "mechanics/geometry/MemberTexts.h"
+#include "model/queries/EndFixity.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -326,7 +328,7 @@ void TMemberPropertiesTable::GetCellStyle(int row, int column, TCellData& cell) 
     const TMember& member = model.Members.At(row);
     if (!SharedCellText(row, column, cell.Text)) {
         int group = 0, section = 0;
-        const bool hasSection = model.GetMemberSection(row, group, section) != 0;
+        const bool hasSection = GetMemberSection(model, row, group, section) != 0;
         switch (column) {
             case kGroup:
                 cell.Text = hasSection && sections.IsValidGroup(group) ? sections.GetGroup(group).name
@@ -363,7 +365,7 @@ void TMemberPropertiesTable::AddChoices(int row, int column, TChoiceList& list) 
             break;
         case kSection: {
             int group = 0, section = 0;
-            if (Model().GetMemberSection(row, group, section) && sections.IsValidGroup(group)) {
+            if (GetMemberSection(Model(), row, group, section) && sections.IsValidGroup(group)) {
                 const TSectionGroup& sectionGroup = sections.GetGroup(group);
                 for (int s = 1; s <= sectionGroup.SectionCount(); ++s) list.Add(sectionGroup.Section(s).name);
             } else {
@@ -439,7 +441,7 @@ void TMemberPropertiesTable::StoreSection(int member, int choice) {
     const TSectionLibrary& sections = Context().Sections();
     int group = 0, section = 0;
     // Only a list of the group's sections was offered: a "None" alone stores nothing.
-    if (!Model().GetMemberSection(member, group, section) || !sections.IsValidSection(group, choice)) return;
+    if (!GetMemberSection(Model(), member, group, section) || !sections.IsValidSection(group, choice)) return;
     SetSection(member, group, choice);
 }
 

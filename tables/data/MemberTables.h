@@ -63,7 +63,7 @@ private:
 std::string MemberTypeText(const TFrameModel& model, int member);
 std::string SelfWeightText(const TFrameModel& model, int member);
 std::string ShearAreaText(const TFrameModel& model, int member);
-// The text of an end fixity code (TFrameModel::MemberEndFixity): "Rigid/Rigid", "Rigid/Pin",
+// The text of an end fixity code (MemberEndFixity): "Rigid/Rigid", "Rigid/Pin",
 // "Pin/Pin", "Pin/Rigid"; "???" for any other code.
 std::string EndFixityText(uint16_t code);
 

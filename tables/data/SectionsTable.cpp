@@ -5,6 +5,8 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
+#include "model/queries/DesignEntryQueries.h"
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
@@ -65,8 +67,8 @@ std::vector<TSectionUsage> BuildSectionUsage(const TFrameModel& model, const TSe
     std::vector<TSectionUsage> usage;
     for (int m = 1; m <= model.Members.Count(); ++m) {
         SectionRef ref;
-        if (!model.GetMemberSectionRef(m, ref) || !library.IsValidSection(ref.group, ref.section)) continue;
-        const double length = model.EntryLength(-m);
+        if (!GetMemberSectionRef(model, m, ref) || !library.IsValidSection(ref.group, ref.section)) continue;
+        const double length = EntryLength(model, -m);
         auto entry = usage.begin();
         for (; entry != usage.end(); ++entry)
             if (entry->Section.group == ref.group && entry->Section.section == ref.section &&

@@ -11,6 +11,7 @@
 #include "design/codes/CodeDispatch.h"
 #include "tables/design/DesignEntryCells.h"
 #include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
@@ -283,7 +284,7 @@ void TDesignDetailsTable::GetCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
     const TDetailColumn* c = ColumnAt(column);
     if (!c) return;
-    const TDesignRecord record = Model().CopyMemberDesignRecord(Context().Sections(), row);
+    const TDesignRecord record = TDesignEntries(Model()).CopyRecord(Context().Sections(), row);
     int upright = 1;
     cell.Text = CellText(row, *c, record, upright);
     cell.State.Upright = upright;
@@ -301,7 +302,7 @@ std::string TDesignDetailsTable::CellText(int row, const TDetailColumn& column, 
         case D::Members: return GetEntryMembersText(model, row);
         case D::Label: return EntryLabel(model, EntryIdAt(model, row));
         case D::Section: return EntrySectionName(model, Context().Sections(), row);
-        case D::Length: return value(model.EntryLength(EntryIdAt(model, row)));
+        case D::Length: return value(EntryLength(model, EntryIdAt(model, row)));
         case D::Standard: return Dispatch().GetSteelStandardName(r.SteelGrade);
         case D::Grade:
         case D::GradeName: return Dispatch().GetSteelGradeName(r.SteelGrade);
@@ -356,7 +357,7 @@ void TDesignDetailsTable::AddChoices(int row, int column, TChoiceList& list) {
             list.Add(other);
             break;
         case D::Grade: {
-            const int s = Model().CopyMemberDesignRecord(Context().Sections(), row).SteelGrade / 100;
+            const int s = TDesignEntries(Model()).CopyRecord(Context().Sections(), row).SteelGrade / 100;
             for (int g = 1; g <= dispatch.GetSteelGradeCount(s); ++g) list.Add(dispatch.GetSteelGradeName(s * 100 + g));
             list.Add(other);
             break;
@@ -415,9 +416,9 @@ void TDesignDetailsTable::StoreDataCell(int row, int column, TCellData& cell) {
     }
     if (column < kFirstDesignColumn) return;
     // The edit works on a copy: a refused text leaves the record as it was.
-    TDesignRecord edited = Model().CopyMemberDesignRecord(Context().Sections(), row);
+    TDesignRecord edited = TDesignEntries(Model()).CopyRecord(Context().Sections(), row);
     if (!StoreDatum(*c, cell, edited)) return;
-    TDesignRecord* record = Model().GetMemberDesignRecord(Context().Sections(), row);
+    TDesignRecord* record = Model().DesignData.EntryRecord(Context().Sections(), row);
     if (!record) return;
     *record = std::move(edited);
     Context().ModelChanged(TSheetChange::Attributes);

@@ -1,5 +1,6 @@
 #include "tables/design/DesignEntryCells.h"
 
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
@@ -20,12 +21,12 @@ TRecordShow DesignEntryShow(const TFrameModel& model, int k, const std::function
 }
 
 std::string EntrySectionName(const TFrameModel& model, const TSectionLibrary& sections, int k) {
-    const SectionRef ref = model.GetEntrySection(k);
+    const SectionRef ref = TDesignEntries(model).Section(k);
     return sections.IsValidSection(ref.group, ref.section) ? SectionName(sections, ref) : std::string();
 }
 
 bool AddEntrySectionGroup(const TFrameModel& model, const TSectionLibrary& sections, int k, TChoiceList& list) {
-    const SectionRef ref = model.GetEntrySection(k);
+    const SectionRef ref = TDesignEntries(model).Section(k);
     if (!sections.IsValidSection(ref.group, ref.section)) return false;
     const int count = sections.GetGroup(ref.group).SectionCount();
     for (int s = 1; s <= count; ++s) list.Add(SectionName(sections, {ref.group, s}));

@@ -14,6 +14,7 @@
 #include "design/codes/asd/AsdChecker.h"
 #include "tables/design/DesignEntryCells.h"
 #include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
@@ -239,7 +240,7 @@ void TDesignEfficiencyTable::GetCellStyle(int row, int column, TCellData& cell) 
     const TFrameModel& model = source_.model;
     SetCellEnabled(cell, EntryShow(row) == TRecordShow::Normal);
     if (EntryCell(row, column, cell.Text)) return;
-    const TDesignRecord r = model.CopyMemberDesignRecord(source_.sections, row);
+    const TDesignRecord r = TDesignEntries(model).CopyRecord(source_.sections, row);
     const int staticCases = model.LoadCases.Count();
     const auto caseName = [&](int k, std::string& name) {
         int subKind = 0, index = 0;
@@ -311,7 +312,7 @@ void TMemberCapacitiesTable::GetCellStyle(int row, int column, TCellData& cell) 
     SetCellEnabled(cell, EntryShow(row) == TRecordShow::Normal);
     if (EntryCell(row, column, cell.Text)) return;
     const int code = Code();
-    const TDesignRecord r = source_.model.CopyMemberDesignRecord(source_.sections, row);
+    const TDesignRecord r = TDesignEntries(source_.model).CopyRecord(source_.sections, row);
     if (column == kEntryColumns + 1) {
         if (source_.sections.IsValidSection(r.DesignSection.group, r.DesignSection.section))
             cell.Text = SectionName(source_.sections, r.DesignSection);

@@ -1,5 +1,6 @@
 #include "tables/results/MemberDetailsRefresh.h"
 
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "results/ResultsStore.h"
 
@@ -37,7 +38,7 @@ TMemberDetailsRefresh RefreshMemberDetails(TMemberStationTable& stations, const 
     // The arrays follow the count; a table that could not be sized has reset itself.
     const int n = stations.StationCount;
     if (static_cast<int>(stations.Positions().size()) != n && !stations.Resize(n)) return refresh;
-    const double length = model.EntryLength(stations.DesignEntry);
+    const double length = EntryLength(model, stations.DesignEntry);
     for (int i = 1; i <= n; ++i) {
         const float position = StationPosition(i, n);
         stations.Positions()[i - 1] = position;

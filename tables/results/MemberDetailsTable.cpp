@@ -6,6 +6,7 @@
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "mechanics/design/ModelEntryValues.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -76,7 +77,7 @@ TMemberDetailsTable::TMemberDetailsTable(const TResultSheetSource& source, TMemb
 
 void TMemberDetailsTable::ComputeStations() {
     const int rows = GetRowCount();
-    const double length = source_.model.EntryLength(stations_.DesignEntry);
+    const double length = EntryLength(source_.model, stations_.DesignEntry);
     for (int i = 1; i <= rows; ++i) ComputeMemberDetailsStation(stations_, source_.model, actions_, i, length);
 }
 
@@ -92,7 +93,7 @@ void TMemberDetailsTable::GetCellStyle(int row, int column, TCellData& cell) {
 
 void TMemberDetailsTable::StoreCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount() || (column != kPositionColumn && column != kDistanceColumn)) return;
-    const double length = source_.model.EntryLength(stations_.DesignEntry);
+    const double length = EntryLength(source_.model, stations_.DesignEntry);
     const double number = ReadEntryNumber(source_.model, cell.Text, stations_.DesignEntry);
     if (std::isnan(number)) {
         cell.Stop = 1;

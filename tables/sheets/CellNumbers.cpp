@@ -6,6 +6,7 @@
 #include "core/eval/Evaluator.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
+#include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 
@@ -36,7 +37,7 @@ double EvaluateCellText(const std::string& text, bool withLength, double lengthM
 
 double ReadEntryNumber(const TFrameModel& model, const std::string& text, int entry) {
     if (entry == 0) return EvaluateCellText(text, false, 0.0);
-    return EvaluateCellText(text, true, model.EntryLength(entry));
+    return EvaluateCellText(text, true, EntryLength(model, entry));
 }
 
 double ReadCellNumber(const TFrameModel& model, const std::string& text, int member) {

@@ -2,6 +2,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "tables/grid/GridCore.h"
 
 namespace bw {
@@ -24,7 +25,7 @@ int MarkSelectedRows(const TGridCore& grid, int count, MarkRow markRow) {
 bool ClearWindowSelection(TFrameModel& model, int kind) {
     if (kind < 1 || kind > kCountedSets) return false;
     if (model.Joints.SetCounts[kind - 1] <= 0 && model.Members.SetCounts[kind - 1] <= 0) return false;
-    model.ClearSet(kind);
+    TSelectionEdit(model).ClearSet(kind);
     return true;
 }
 
@@ -34,7 +35,7 @@ int SelectJointsFromRows(TFrameModel& model, const TClipping& clipping, const TG
     const int joints = model.Joints.Count();
     return MarkSelectedRows(grid, joints, [&](int t) {
         if (t < 1 || t > joints || !IsJointVisible(model, clipping, t)) return false;
-        model.AddJointToSet(t, kind);
+        TSelectionEdit(model).AddJointToSet(t, kind);
         return true;
     });
 }
@@ -46,7 +47,7 @@ int SelectMembersFromRows(TFrameModel& model, const TClipping& clipping, const T
         if (!grid.Cells().GetTableCell(t, kNumberColumn, cell)) return false;
         const int m = ParseInteger(cell.Text);
         if (m < 1 || m > members || !IsMemberVisible(model, clipping, m)) return false;
-        model.AddMemberToSet(m, kind);
+        TSelectionEdit(model).AddMemberToSet(m, kind);
         return true;
     });
 }

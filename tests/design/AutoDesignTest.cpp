@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "controls/BusyState.h"
 #include "design/DesignCode.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/geometry/MemberGeometry.h"
+#include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "platform/HeadlessBusy.h"
 #include "platform/StatusBar.h"
 #include "report/CalcLog.h"
@@ -30,7 +31,8 @@ namespace bw::test {
 namespace {
 
 // Passes a trial section whose mass reaches the entry's need; notes every section it
-// is asked to check, per entry, in the order asked. `abortAfter` trials set Escape.
+// is asked to check, per entry, in the order asked. After `abortAfter` trials the run's
+// poll answers that Escape was pressed.
 class TScriptedChecker final : public TCodeChecker {
 public:
     int ResizeResults(int) override { return 1; }
@@ -41,7 +43,7 @@ public:
     void PrepareEntry(TCheckContext& ctx, int entry, uint32_t) override {
         const SectionRef s = ctx.Record(entry)->DesignSection;
         tried[entry].push_back(SectionProperty(ctx.Sections, s, kPropMass));
-        if (abortAfter > 0 && --abortAfter == 0) SetAborted(1);
+        if (abortAfter > 0 && --abortAfter == 0) escape = true;
     }
     void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) override {
         if (kind != 1) return;
@@ -54,13 +56,14 @@ public:
     }
     bool FailsSizingCriterion(const TCheckContext& ctx, int entry) const override {
         return refuseMass > 0.0 &&
-               SectionProperty(ctx.Sections, ctx.Model.GetMemberDesignRecord(ctx.Sections, entry)->DesignSection,
+               SectionProperty(ctx.Sections, ctx.Model.DesignData.EntryRecord(ctx.Sections, entry)->DesignSection,
                                kPropMass) == refuseMass;
     }
 
     std::map<int, double> needs;
     std::map<int, std::vector<double>> tried;
     int abortAfter = 0;
+    bool escape = false;
     double refuseMass = 0.0;
 };
 
@@ -75,8 +78,6 @@ protected:
         AddStandardGroup(sections, group);
         AddStandardGroup(sections, {{{kPropMass, 50.0}, {kPropA, 50.0 / 7850.0}, {kPropD, 0.4}, {kPropB, 0.15}}});
     }
-    void TearDown() override { ResetBusyState(); }
-
     // `count` members along x, each of section `section` (group 1 unless said), all
     // selected; one load case checked for strength.
     void BuildModel(int count, SectionRef section = {1, 1}) {
@@ -106,6 +107,7 @@ protected:
     TDesignRecord& Record(int k) { return *ctx.Record(k); }
     double Mass(SectionRef s) const { return SectionProperty(sections, s, kPropMass); }
     int Run() {
+        ctx.Run = TDesignRunControl([this] { return checker->escape; }, {});
         TAutoDesign design(dispatch, ctx);
         const int result = design.Run();
         changed = design.ChangedRecords();
@@ -233,6 +235,20 @@ TEST_F(AutoDesignTest, EscapeStopsTheRunAndRestoresEverySection) {
     }
 }
 
+// The Design command's progress window: per selected entry its load case and the design
+// columns of every section of the largest group (five here, twelve strength kinds).
+TEST_F(AutoDesignTest, TheProgressRangeCoversEveryTrialAndIsNeverPassed) {
+    BuildModel(3);
+    checker->needs = {{1, 0.0}, {2, 28.0}, {3, 55.0}};
+    TAutoDesign design(dispatch, ctx);
+    EXPECT_EQ(design.StepCount(), 3 * (1 + 12 * 5));
+    int steps = 0;
+    ctx.Run = TDesignRunControl({}, [&steps](int n) { steps += n; });
+    EXPECT_EQ(design.Run(), 1);
+    EXPECT_GT(steps, 0);
+    EXPECT_LE(steps, design.StepCount());
+}
+
 TEST_F(AutoDesignTest, EntryWithoutSectionsIsLeftOut) {
     BuildModel(2);
     model.Members.At(1).Section = {};
@@ -262,9 +278,9 @@ protected:
     void SetUp() override {
         AutoDesignTest::SetUp();
         BuildModel(4);
-        model.ClearSet(1);
-        model.AddMemberToSet(1, 1);
-        model.AddMemberToSet(2, 1);
+        TSelectionEdit(model).ClearSet(1);
+        TSelectionEdit(model).AddMemberToSet(1, 1);
+        TSelectionEdit(model).AddMemberToSet(2, 1);
         Record(1).BestSection = {1, 4};
         Record(1).DesignFlags = 1;
         Record(3).BestSection = {1, 2};
@@ -274,7 +290,7 @@ protected:
     std::vector<int> Selected() const {
         std::vector<int> members;
         for (int m = 1; m <= model.Members.Count(); ++m)
-            if (model.IsMemberInSet(m, 1)) members.push_back(m);
+            if (TModelSelection(model).IsMemberInSet(m, 1)) members.push_back(m);
         return members;
     }
     std::vector<int> Sections() const {

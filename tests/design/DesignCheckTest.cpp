@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/BusyState.h"
 #include "design/codes/CodeDispatch.h"
 #include "model/design/DesignMembers.h"
 #include "model/queries/DesignEntryQueries.h"
@@ -39,10 +38,11 @@ public:
     }
     void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) override {
         calls.push_back(std::to_string(key.index) + ":" + std::to_string(kind));
+        lengths.push_back(ctx.Entry(entry).StoredLength);
         const bool fails = failing & (1u << kind);
         ctx.Log.LogCheckRow(1, 0, {}, entry, fails ? 150 : 10 * kind, fails ? -1 : 1);
         ctx.RecordUtilisation(entry, kind, fails ? 150 : 10 * kind, key);
-        if (key.index == abortInCase) SetAborted(1);
+        if (key.index == abortInCase) escape = true;
     }
     bool CheckConstraint(TCheckContext& ctx, int entry, int i) override {
         calls.push_back("constraint " + std::to_string(i));
@@ -51,9 +51,13 @@ public:
     }
 
     std::vector<std::string> calls;
+    // The entry's stored length as each kind read it.
+    std::vector<double> lengths;
     uint32_t failing = 0;
     int skipCase = 0;
     int abortInCase = 0;
+    // What the run's poll answers: the user pressed Escape.
+    bool escape = false;
     bool constraintSixFails = false;
 
 private:
@@ -70,7 +74,6 @@ protected:
         sink.Clear();
         return kept;
     }
-    void TearDown() override { ResetBusyState(); }
 
     HeadlessPlatform platform;
 };
@@ -234,10 +237,37 @@ TEST_F(DesignCheckTest, AnAbortFinishesTheCurrentLoadCase) {
     TRecordingChecker& checker = Use(DesignCode::ASD, false, 3);
     settings.Kinds = (1u << 1) | (1u << 2);
     checker.abortInCase = 1;
-    BeginBusyQuietly(1);
+    ctx.Run = TDesignRunControl([&checker] { return checker.escape; }, {});
     int failed = -1;
     EXPECT_EQ(Check(failed), 1);
     EXPECT_EQ(checker.calls, (std::vector<std::string>{"entry", "case 1", "1:1", "1:2"}));
+}
+
+// The Check command's progress window counts the design columns of every entry: a check
+// steps once per kind of each pass, so an entry fills its columns exactly.
+TEST_F(DesignCheckTest, AnEntryStepsOncePerColumn) {
+    Use(DesignCode::AS4100, true, 2);
+    settings.Kinds = 1u << 1;
+    settings.Serviceability[0] = 1;
+    int steps = 0;
+    ctx.Run = TDesignRunControl({}, [&steps](int n) { steps += n; });
+    int failed = -1;
+    ASSERT_EQ(Check(failed), 1);
+    // Two strength passes of 16 kinds and one serviceability pass of 2.
+    EXPECT_EQ(steps, 2 * 16 + 2);
+    EXPECT_EQ(steps, dispatch.GetDesignColumnCount(settings));
+}
+
+// Each check finds its entry afresh: an edit between two checks is read by the second.
+TEST_F(DesignCheckTest, EachCheckReadsTheEntryAsItIsThen) {
+    TRecordingChecker& checker = Use(DesignCode::ASD, false, 1);
+    settings.Kinds = (1u << 1) | (1u << 2);
+    int failed = -1;
+    ASSERT_EQ(Check(failed), 1);
+    model.Members.At(1).Length = 8.0;
+    ASSERT_EQ(Check(failed), 1);
+    EXPECT_EQ(checker.lengths, (std::vector<double>{6.0, 6.0, 8.0, 8.0}));
+    EXPECT_EQ(ctx.ScopedEntry, nullptr);
 }
 
 TEST_F(DesignCheckTest, AnEmptyKeyListChecksTheConstraintsAndResetsTheKinds) {

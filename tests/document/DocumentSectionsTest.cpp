@@ -3,6 +3,7 @@
 // a member's section from the library it is handed.
 #include <gtest/gtest.h>
 
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
@@ -56,9 +57,9 @@ TEST_F(DocumentSections, AFrameGroupSectionOfOneDocumentIsNotSeenByAnother) {
     first.Model().Members.At(1).Section = {frame, 1};
     second.Model().Members.At(1).Section = {frame, 1};
     double area = 0.0;
-    EXPECT_EQ(first.Model().LookUpMemberSection(first.Sections(), 1, kPropA, area), 1);
+    EXPECT_EQ(LookUpMemberSection(first.Model(), first.Sections(), 1, kPropA, area), 1);
     EXPECT_FLOAT_EQ(static_cast<float>(area), 1.5e-3f);
-    EXPECT_EQ(second.Model().LookUpMemberSection(second.Sections(), 1, kPropA, area), 0);
+    EXPECT_EQ(LookUpMemberSection(second.Model(), second.Sections(), 1, kPropA, area), 0);
     EXPECT_EQ(area, 0.0);
 }
 
@@ -75,9 +76,9 @@ TEST_F(DocumentSections, AQueryAnswersFromTheLibraryItIsHanded) {
                     static_cast<float>(2 * tabulated));
     first.Model().Members.At(1).Section = ref;
     double ix = 0.0;
-    ASSERT_EQ(first.Model().LookUpMemberSection(second.Sections(), 1, kPropIx, ix), 1);
+    ASSERT_EQ(LookUpMemberSection(first.Model(), second.Sections(), 1, kPropIx, ix), 1);
     EXPECT_FLOAT_EQ(static_cast<float>(ix), static_cast<float>(2 * tabulated));
-    ASSERT_EQ(first.Model().LookUpMemberSection(first.Sections(), 1, kPropIx, ix), 1);
+    ASSERT_EQ(LookUpMemberSection(first.Model(), first.Sections(), 1, kPropIx, ix), 1);
     EXPECT_EQ(ix, tabulated);
 }
 

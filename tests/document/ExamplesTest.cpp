@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/RunAnalysis.h"
+#include "model/queries/PlaneFrame.h"
 #include "results/ResultsStore.h"
 #include "results/ResultsFile.h"
 #include "mechanics/geometry/MemberGeometry.h"
@@ -71,8 +72,8 @@ protected:
     void Analyse(const TAnalysisRequest& request) {
         TAnalysisRun run;
         run.showMessages = false;
-        run.planeFrame = doc.Data().Model().IsPlanarModel() && doc.Data().Model().IsPlanarLoading() &&
-                         doc.Data().Model().IsPlanarTimeHistory();
+        run.planeFrame = IsPlanarModel(doc.Data().Model()) && IsPlanarLoading(doc.Data().Model()) &&
+                         IsPlanarTimeHistory(doc.Data().Model());
         run.timeHistoryPath = TimeHistoryResultsPath(doc.GetPathName());
         run.resultsFile = &doc.Data().ResultsFile();
         run.loadLibrary = &doc.Data().LoadLibrary();

@@ -8,6 +8,7 @@
 #include "core/units/DisplayFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "document/ModelDocument.h"
 #include "tests/document/DocumentTestSupport.h"
@@ -38,7 +39,7 @@ TEST_F(ModelDocumentTest, AnEditInAStepIsHeardOnceWithEverythingItChanged) {
     ASSERT_TRUE(document.Model().AddJoint({0, 0, 0}));
     ASSERT_TRUE(document.Model().AddJoint({3, 0, 0}));
     ASSERT_TRUE(document.Model().AddMember(1, 2));
-    document.Model().AddMemberToSet(1, 1, true);
+    TSelectionEdit(document.Model()).AddMemberToSet(1, 1, true);
     document.MarkChanged(Change::Attributes);
     // A step inside the edit's own step sends nothing of its own.
     document.DiscardResults(ResultFamily::All, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/loads/LoadCases.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/document/DocumentFixture.h"
@@ -86,19 +87,19 @@ TEST_F(UndoEditTest, ARestoredStepBringsBackSelectionCountsAndTheCaseAndLeavesRe
     int c = 0;
     ASSERT_EQ(Model().LoadCases.AddCase(CaseType::Ordinary, c), 0);
     data.ShownKey() = {0, 0, 2};
-    Model().AddMemberToSet(1, 1);
+    TSelectionEdit(Model()).AddMemberToSet(1, 1);
     HoldResults();
 
     data.BeginUndoStep(lists::General, kEditCase);
-    Model().ClearSet(1);
-    Model().AddJointToSet(3, 3);
+    TSelectionEdit(Model()).ClearSet(1);
+    TSelectionEdit(Model()).AddJointToSet(3, 3);
     data.ShownKey() = {0, 0, 1};
     ASSERT_TRUE(Model().AddJoint({9, 9, 0}));
     data.CancelUndoStep(true);
 
-    EXPECT_TRUE(Model().IsMemberInSet(1, 1));
-    EXPECT_TRUE(Model().IsJointInSet(1, 1));
-    EXPECT_FALSE(Model().IsJointInSet(3, 3));
+    EXPECT_TRUE(TModelSelection(Model()).IsMemberInSet(1, 1));
+    EXPECT_TRUE(TModelSelection(Model()).IsJointInSet(1, 1));
+    EXPECT_FALSE(TModelSelection(Model()).IsJointInSet(3, 3));
     EXPECT_EQ(Model().Members.SetCounts[0], 1);
     EXPECT_EQ(Model().Joints.SetCounts[0], 2);
     EXPECT_EQ(Model().Joints.SetCounts[2], 0);

@@ -6,6 +6,7 @@
 
 #include "ArchiveTestFixture.h"
 #include "model/loads/LoadCases.h"
+#include "model/queries/MemberEnds.h"
 
 namespace bw {
 namespace {
@@ -232,7 +233,7 @@ TEST_F(ArchiveExport, ARoundTripKeepsWhatTheArchiveHolds) {
     model.SetJointMasses(3, {150, 150, 150, 0, 0, 0});
     model.LoadCases.Case(1).Name = "Dead and superimposed dead load of the roof";
     TLoadCase& dead = model.LoadCases.Case(1);
-    const double L2 = Distance3(model.MemberEndPosition(2, 1), model.MemberEndPosition(2, 2));
+    const double L2 = Distance3(MemberEndPosition(model, 2, 1), MemberEndPosition(model, 2, 2));
     ASSERT_EQ(dead.AddJointLoad(3, 12e3, 1), 0);
     ASSERT_EQ(dead.AddJointLoad(2, -4.5e3, 6), 0);
     ASSERT_EQ(dead.AddMemberLoad(2, 13, 2.0, 0, -9e3, -9e3, 0, false, L2), 0);

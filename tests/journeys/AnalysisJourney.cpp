@@ -16,6 +16,7 @@
 #include "core/units/UnitConversion.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeSeries.h"
+#include "model/queries/MemberEnds.h"
 #include "plot/WindowState.h"
 #include "resources/dialogs/DialogIds.h"
 #include "plot/JointHistoryGraph.h"
@@ -72,8 +73,8 @@ protected:
     QPoint PlotMemberMiddle(int m) {
         const TFrameModel& model = Document().Model();
         auto& view = dynamic_cast<BWThreeDView&>(View(kPlotWindow));
-        const TIntPoint a = view.State()->ProjectToScreen(model.MemberEndPosition(m, 1));
-        const TIntPoint b = view.State()->ProjectToScreen(model.MemberEndPosition(m, 2));
+        const TIntPoint a = view.State()->ProjectToScreen(MemberEndPosition(model, m, 1));
+        const TIntPoint b = view.State()->ProjectToScreen(MemberEndPosition(model, m, 2));
         const qreal ratio = view.devicePixelRatioF();
         return {int((a.x + b.x) / 2 / ratio), int((a.y + b.y) / 2 / ratio)};
     }

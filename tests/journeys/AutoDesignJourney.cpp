@@ -5,8 +5,10 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionQueries.h"
 #include "document/ModelDocument.h"
@@ -24,7 +26,7 @@ protected:
     const TFrameModel& Model() const { return Document().Model(); }
     std::string SectionOf(int m) const { return SectionName(Document().Sections(), Model().Members.At(m).Section); }
     const TDesignRecord* Record(int k) const {
-        const int slot = Model().DesignData.SlotOf(Model().EntryIdOf(k));
+        const int slot = Model().DesignData.SlotOf(TDesignEntries(Model()).RepresentativeMember(k));
         return slot > 0 ? &Model().DesignData.Records.At(slot) : nullptr;
     }
     bool IsBeam(int m) const {
@@ -107,7 +109,7 @@ TEST_F(AutoDesignJourney, DesignFindsHeavierSectionsAndUseBestSectionsGivesThemT
         EXPECT_EQ(SectionOf(m), IsBeam(m) ? SectionName(sections, Record(Model().DesignEntries.MemberEntry.At(m))->BestSection)
                                           : std::string(portal.section))
             << "member " << m;
-        EXPECT_EQ(Model().IsMemberInSet(m, 1), IsBeam(m)) << "member " << m;
+        EXPECT_EQ(TModelSelection(Model()).IsMemberInSet(m, 1), IsBeam(m)) << "member " << m;
     }
 
     // Undo takes every section back.

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "design/DesignCode.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
@@ -35,7 +36,7 @@ class CheckJourney : public PortalJourney {
 protected:
     const TFrameModel& Model() const { return Document().Model(); }
     const TDesignRecord* Record(int k) const {
-        const int slot = Model().DesignData.SlotOf(Model().EntryIdOf(k));
+        const int slot = Model().DesignData.SlotOf(TDesignEntries(Model()).RepresentativeMember(k));
         return slot > 0 ? &Model().DesignData.Records.At(slot) : nullptr;
     }
     bool Checked(int k) const {

@@ -9,6 +9,7 @@
 #include "core/units/UnitConversion.h"
 #include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
 #include "tests/journeys/PortalSteps.h"
@@ -22,7 +23,7 @@ protected:
     std::vector<int> SelectedMembers() const {
         std::vector<int> members;
         for (int m = 1; m <= Model().Members.Count(); ++m)
-            if (Model().IsMemberInSet(m, 1)) members.push_back(m);
+            if (TModelSelection(Model()).IsMemberInSet(m, 1)) members.push_back(m);
         return members;
     }
     const TDesignRecord* Record(int m) const {

@@ -8,8 +8,10 @@
 #include <cmath>
 
 #include "design/DesignCode.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
@@ -32,7 +34,7 @@ protected:
     const TFrameModel& Model() const { return Document().Model(); }
     const TSectionLibrary& Sections() const { return Document().Sections(); }
     const TDesignRecord* Record(int k) const {
-        const int slot = Model().DesignData.SlotOf(Model().EntryIdOf(k));
+        const int slot = Model().DesignData.SlotOf(TDesignEntries(Model()).RepresentativeMember(k));
         return slot > 0 ? &Model().DesignData.Records.At(slot) : nullptr;
     }
     double Mass(SectionRef ref) const { return SectionProperty(Sections(), ref, kPropMass); }
@@ -141,7 +143,7 @@ TEST_F(DesignRoadJourney, OpenAnalyseCheckDesignUseBestSectionsAndAnalyseAgain) 
     for (int m = 1; m <= Model().Members.Count(); ++m) {
         EXPECT_EQ(SectionName(Sections(), Model().Members.At(m).Section), SectionName(Sections(), best[std::size_t(m)]))
             << "member " << m;
-        EXPECT_TRUE(Model().IsMemberInSet(m, 1)) << "member " << m << " changed and is selected";
+        EXPECT_TRUE(TModelSelection(Model()).IsMemberInSet(m, 1)) << "member " << m << " changed and is selected";
     }
     EXPECT_FALSE(Document().Results().IsFamilyPresent(ResultFamily::Static));
 

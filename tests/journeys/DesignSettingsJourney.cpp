@@ -8,6 +8,7 @@
 
 #include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
 #include "tables/ui/BrowserGridWidget.h"
@@ -39,7 +40,7 @@ TEST_F(DesignSettingsJourney, RestraintsAreInsertedAndGeneratedOnTheBendingPage)
     ASSERT_EQ(Model().DesignMembers.Count(), 1) << "Ctrl+G grouped the beam";
     // The beam selected again: the design commands act on the selected members' entries.
     Menu({"Edit", "Select", "Horizontal"});
-    ASSERT_GT(Model().FirstSelectedMember(1), 0);
+    ASSERT_GT(TModelSelection(Model()).FirstSelectedMember(1), 0);
 
     int rowsAfterInsert = 0;
     WhenOpens([this, &rowsAfterInsert](QWidget& sheet) {

@@ -8,6 +8,7 @@
 #include "core/settings/Settings.h"
 #include "model/design/DesignData.h"
 #include "document/HiddenMode.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 #include "document/ModelDocument.h"
 #include "shell/ui/DataSheetWindow.h"
@@ -42,7 +43,7 @@ protected:
         return 0;
     }
     const TDesignRecord* Record(int k) const {
-        const int slot = Model().DesignData.SlotOf(Model().EntryIdOf(k));
+        const int slot = Model().DesignData.SlotOf(TDesignEntries(Model()).RepresentativeMember(k));
         return slot > 0 ? &Model().DesignData.Records.At(slot) : nullptr;
     }
     // Home brings the first columns into sight; then a click on the row's Label cell and

@@ -10,7 +10,9 @@
 #include "design/DesignCode.h"
 #include "graphics/RecordingContext.h"
 #include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "plot/PlotState.h"
 #include "plot/WindowState.h"
 #include "resources/dialogs/DialogIds.h"
@@ -31,7 +33,7 @@ protected:
 
     // The overall efficiency of entry p, as a check leaves it.
     void Record(int p, int percent) {
-        TDesignRecord* record = Model().GetMemberDesignRecord(Document().Sections(), p);
+        TDesignRecord* record = Model().DesignData.EntryRecord(Document().Sections(), p);
         ASSERT_NE(record, nullptr);
         record->Efficiency[0] = static_cast<int16_t>(percent);
         record->RecordedChecks = SetBit32(record->RecordedChecks, 0, true);
@@ -41,8 +43,8 @@ protected:
     }
     // The colour of the picture near entry p's middle that is farthest from grey.
     QColor EntryColour(const QImage& picture, int p) const {
-        const QPoint a = OnScreen(kPlotWindow, Model().GetEntryEndPoint(p, 1));
-        const QPoint b = OnScreen(kPlotWindow, Model().GetEntryEndPoint(p, 2));
+        const QPoint a = OnScreen(kPlotWindow, TDesignEntries(Model()).EndPoint(p, 1));
+        const QPoint b = OnScreen(kPlotWindow, TDesignEntries(Model()).EndPoint(p, 2));
         const QPoint middle = (a + b) / 2;
         QColor best;
         int bestSaturation = -1;
@@ -127,9 +129,10 @@ TEST_F(EfficiencyPlotJourney, TheEntriesShowTheirEfficiencyAndFindSelectsTheHeav
     Key(View(kFrameWindow), Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
     Settle();
+    const TModelSelection selection(Model());
     for (int p = 1; p <= entries; ++p)
-        for (int32_t m : Model().EntryMembers(p))
-            EXPECT_EQ(Model().IsMemberInSet(m, kFrameWindow), p <= 2) << "entry " << p << " member " << m;
+        for (int32_t m : TDesignEntries(Model()).Members(p))
+            EXPECT_EQ(selection.IsMemberInSet(m, kFrameWindow), p <= 2) << "entry " << p << " member " << m;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "graphics/RecordingContext.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "plot/JointResults.h"
 #include "plot/MemberView.h"
@@ -122,7 +123,7 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
 
     // The middle of member 1 opens its member view, the cursor at half its length.
     const int m = 1;
-    const TPoint3D a = frame.MemberEndPosition(m, 1), b = frame.MemberEndPosition(m, 2);
+    const TPoint3D a = MemberEndPosition(frame, m, 1), b = MemberEndPosition(frame, m, 2);
     Click(View(kPlotWindow), ModelPoint({(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}));
     ASSERT_EQ(State().ViewMode, PlotViewMode::Member);
     const int entry = State().Picked.DesignEntry;

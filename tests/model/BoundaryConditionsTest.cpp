@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "model/queries/EndFixity.h"
 #include "model/records/FrameModel.h"
 #include "tests/model/ModelFixtures.h"
 
@@ -108,8 +109,8 @@ TEST_F(BoundaryConditions, RemovalByJointDirectionAndEverything) {
 TEST_F(BoundaryConditions, FixityCodesOfMemberEnds) {
     ASSERT_TRUE(model.AddMember(1, 2));
     ASSERT_TRUE(model.AddMember(2, 3));
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(model.MemberEndFixity(1, k, true), FixityCode::BothFixed) << k;
-    EXPECT_TRUE(model.RotationsFixed(1));
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(MemberEndFixity(model, 1, k, true), FixityCode::BothFixed) << k;
+    EXPECT_TRUE(RotationsFixed(model, 1));
 
     // Member 2 is released about z at end 2; joint 2, its end 1, is pinned.
     model.Members.At(2).EndFixity.SetFixed(2, 6, false);
@@ -129,21 +130,21 @@ TEST_F(BoundaryConditions, FixityCodesOfMemberEnds) {
         {1, 4, false, FixityCode::BothFixed},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(model.MemberEndFixity(c.member, c.k, c.pinnedFlag), c.code)
+        EXPECT_EQ(MemberEndFixity(model, c.member, c.k, c.pinnedFlag), c.code)
             << c.member << " " << c.k << " " << c.pinnedFlag;
     EXPECT_EQ(FixityCode::BothFixed, 65295);
     EXPECT_EQ(FixityCode::End2Released, 63503);
     EXPECT_EQ(FixityCode::End1Released, 16142);
     EXPECT_EQ(FixityCode::BothReleased, 14350);
 
-    EXPECT_FALSE(model.IsEndFixed(2, 2, 6, false));
-    EXPECT_TRUE(model.IsEndFixed(2, 1, 6, false));
-    EXPECT_FALSE(model.IsEndFixed(2, 1, 6, true));
-    EXPECT_TRUE(model.IsEndFixed(2, 2, 5, true));  // end 2 is joint 3, not pinned
-    EXPECT_FALSE(model.RotationsFixed(2));          // the pinned joint does not count here
-    EXPECT_TRUE(model.MemberRotationsFixed(2, 1));
-    EXPECT_FALSE(model.MemberRotationsFixed(2, 2));
-    EXPECT_TRUE(model.RotationsFixed(1));
+    EXPECT_FALSE(IsEndFixed(model, 2, 2, 6, false));
+    EXPECT_TRUE(IsEndFixed(model, 2, 1, 6, false));
+    EXPECT_FALSE(IsEndFixed(model, 2, 1, 6, true));
+    EXPECT_TRUE(IsEndFixed(model, 2, 2, 5, true));  // end 2 is joint 3, not pinned
+    EXPECT_FALSE(RotationsFixed(model, 2));          // the pinned joint does not count here
+    EXPECT_TRUE(MemberRotationsFixed(model, 2, 1));
+    EXPECT_FALSE(MemberRotationsFixed(model, 2, 2));
+    EXPECT_TRUE(RotationsFixed(model, 1));
 }
 
 TEST(EndFixity, BitsAndTheirLittleEndianWord) {

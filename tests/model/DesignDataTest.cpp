@@ -12,6 +12,7 @@
 #include "core/files/BinaryDataFile.h"
 #include "core/units/Units.h"
 #include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/file/DesignDataChunk.h"
 #include "model/file/ModelFileFormat.h"
 #include "model/records/FrameModel.h"
@@ -174,7 +175,8 @@ TEST_F(DesignRecordFile, ANewRecordTakesTheEntrysLengthFromItsJoints) {
     ASSERT_EQ(model.Members.At(2).Length, 0.0) << "nothing has stored the lengths";
     const int k = model.DesignEntries.MemberEntry.At(2);
     ASSERT_EQ(model.DesignData.EnsureRecord(sections, k), 1);
-    const TDesignRecord& r = model.DesignData.Records.At(model.DesignData.SlotOf(model.EntryIdOf(k)));
+    const int slot = model.DesignData.SlotOf(TDesignEntries(model).RepresentativeMember(k));
+    const TDesignRecord& r = model.DesignData.Records.At(slot);
     for (float length : {r.Lcx, r.Lcy, r.Lbx, r.Lby}) EXPECT_FLOAT_EQ(length, 4.0f);
     EXPECT_EQ(r.LengthFlags, 0);
 }

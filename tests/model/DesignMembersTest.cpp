@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "model/design/DesignEntries.h"
 #include "model/design/DesignMembers.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -227,7 +229,7 @@ TEST_F(DesignEntries, BuildListsEntriesInMemberOrderWithTheMemberMap) {
     EXPECT_EQ(GetEntryLabel(model, 2, false), "2");
     EXPECT_EQ(GetEntryMembersText(model, 2), "2,4,5");
     EXPECT_EQ(GetEntryMembersText(model, 3), "3");
-    EXPECT_EQ(model.EntryIdOf(2), 2) << "the key member is the first stored one";
+    EXPECT_EQ(TDesignEntries(model).RepresentativeMember(2), 2) << "the key member is the first stored one";
 }
 
 TEST_F(DesignEntries, WithoutDesignMembersEveryMemberIsItsOwnEntry) {
@@ -250,12 +252,12 @@ TEST_F(DesignEntries, AMemberNamingNoDesignMemberIsASingleEntry) {
 }
 
 TEST_F(DesignEntries, SetCountsAndTheFirstEntryInASet) {
-    model.AddMemberToSet(4, 1);
-    model.AddMemberToSet(3, 1);
+    TSelectionEdit(model).AddMemberToSet(4, 1);
+    TSelectionEdit(model).AddMemberToSet(3, 1);
     EXPECT_EQ(CountEntriesInSet(model, 1, true), 2);
     EXPECT_EQ(CountEntriesInSet(model, 1, false), 1);
     EXPECT_EQ(FirstEntryInSet(model, 1), 3);
-    model.ClearSet(1);
+    TSelectionEdit(model).ClearSet(1);
     EXPECT_EQ(FirstEntryInSet(model, 1), 0);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/merge/ModelMerge.h"
+#include "model/records/ModelSelection.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,7 +21,7 @@ protected:
         model.AddMember(1, 2);
         model.AddMember(1, 3);
         model.SetJointRestraint(1, Flags({1, 2, 3}));
-        model.AddMemberToSet(1, 1);
+        TSelectionEdit(model).AddMemberToSet(1, 1);
     }
     HeadlessPlatform platform;
     TFrameModel model;
@@ -67,7 +68,7 @@ TEST_F(Duplicate, ATurnedCopyTakesJointsAndMembersOnly) {
 }
 
 TEST_F(Duplicate, NothingSelectedAddsNothing) {
-    model.ClearSet(1);
+    TSelectionEdit(model).ClearSet(1);
     TDuplicateSettings settings;
     settings.Steps[0] = {0, 0, 2};
     EXPECT_EQ(DuplicateSelection(model, settings, message), 1);

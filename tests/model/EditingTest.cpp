@@ -4,7 +4,10 @@
 
 #include "core/containers/Allocation.h"
 #include "core/strings/BitSet.h"
+#include "model/design/DesignEntries.h"
+#include "model/queries/EndFixity.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "sections/SectionLibrary.h"
 #include "tests/model/ModelFixtures.h"
 
@@ -118,7 +121,7 @@ TEST(DeleteMembers, RenumbersEveryReferenceToJointsAndMembers) {
     EXPECT_EQ(Values(model.DesignMembers.At(2).MemberNumbers), (std::vector<int32_t>{3, 4}));
     EXPECT_EQ(model.Members.At(4).DesignMemberNumber, 2);
     ASSERT_EQ(model.DesignEntries.Count(), 2);
-    EXPECT_EQ(model.EntryIdOf(2), 3);
+    EXPECT_EQ(TDesignEntries(model).RepresentativeMember(2), 3);
 
     // The record of the deleted member went; member 4's record follows it to 3.
     ASSERT_EQ(model.DesignData.Slots.Count(), 4);
@@ -168,7 +171,7 @@ TEST(FindJoint, MatchesWithinTheToleranceOnly) {
     EXPECT_EQ(j, 0);
     // Skipping a joint and skipping the selected ones.
     EXPECT_FALSE(model.FindJoint({1.0, 2.0, 3.0}, j, 1));
-    model.AddJointToSet(1, 1);
+    TSelectionEdit(model).AddJointToSet(1, 1);
     EXPECT_FALSE(model.FindJoint({1.0, 2.0, 3.0}, j, 0, true));
 }
 
@@ -242,11 +245,11 @@ TEST(SubdivideMember, ThreePartsGiveTheJointsMembersFixitiesAndLoads) {
     EXPECT_EQ(model.Members.At(4).Label, "beam");
 
     // First part keeps the end-1 release, middle parts are fixed, the last keeps end 2's.
-    EXPECT_EQ(model.MemberEndFixity(1, 5, false), FixityCode::End1Released);
-    EXPECT_EQ(model.MemberEndFixity(1, 6, false), FixityCode::BothFixed);
+    EXPECT_EQ(MemberEndFixity(model, 1, 5, false), FixityCode::End1Released);
+    EXPECT_EQ(MemberEndFixity(model, 1, 6, false), FixityCode::BothFixed);
     EXPECT_EQ(model.Members.At(3).EndFixity.Word(), 0xFF0F);
-    EXPECT_EQ(model.MemberEndFixity(4, 5, false), FixityCode::BothFixed);
-    EXPECT_EQ(model.MemberEndFixity(4, 6, false), FixityCode::End2Released);
+    EXPECT_EQ(MemberEndFixity(model, 4, 5, false), FixityCode::BothFixed);
+    EXPECT_EQ(MemberEndFixity(model, 4, 6, false), FixityCode::End2Released);
 
     // Connections follow the new ends.
     EXPECT_EQ(model.Joints.At(2).ConnectedMembers.Find(1), 0);
@@ -289,9 +292,9 @@ TEST(SubdivideMember, OnePartChangesNothingAndTwoPartsSplitTheRelease) {
     for (int k = 1; k <= 6; ++k) model.Members.At(1).EndFixity.SetFixed(2, k, false);
     ASSERT_TRUE(model.SubdivideMember(1, TDivision{{0.5, 0.5}}));
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_TRUE(model.IsEndFixed(1, 2, k, false));
-        EXPECT_TRUE(model.IsEndFixed(3, 1, k, false));
-        EXPECT_FALSE(model.IsEndFixed(3, 2, k, false));
+        EXPECT_TRUE(IsEndFixed(model, 1, 2, k, false));
+        EXPECT_TRUE(IsEndFixed(model, 3, 1, k, false));
+        EXPECT_FALSE(IsEndFixed(model, 3, 2, k, false));
     }
 }
 
@@ -433,7 +436,7 @@ TEST(CopiedRecords, CopiesStartWithTheRunTimeFieldsOfNewRecords) {
     EXPECT_EQ(m.Length, 0.0);
     EXPECT_EQ(model.Joints.At(1).ConnectedMembers.Count, 0);  // the merge rebuilds adjacency
     ASSERT_EQ(model.DesignEntries.Count(), 1);
-    EXPECT_EQ(model.CopyDesignRecordAt(sections, 1).Lcx, 6.5f);
+    EXPECT_EQ(TDesignEntries(model).CopyRecordOfMember(sections, 1).Lcx, 6.5f);
 
     // Exchanging records moves every field and changes no reference.
     ASSERT_TRUE(model.AddMember(2, 1));

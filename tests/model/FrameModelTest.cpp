@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "core/containers/Allocation.h"
+#include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "sections/SectionLibrary.h"
 #include "tests/model/ModelFixtures.h"
 
@@ -30,11 +33,11 @@ void FillModel(TFrameModel& model) {
     ASSERT_TRUE(model.LinkGroups.SetSize(1));
     ASSERT_TRUE(model.Groups.SetSize(1));
     ASSERT_TRUE(model.DesignMembers.SetSize(1));
-    model.AddJointToSet(1, 1);
+    TSelectionEdit(model).AddJointToSet(1, 1);
     model.DynamicCaseCount = 3;
     model.MaskMode = 3;
     const TSectionLibrary sections;
-    ASSERT_NE(model.GetMemberDesignRecord(sections, 1), nullptr);
+    ASSERT_NE(model.DesignData.EntryRecord(sections, 1), nullptr);
 }
 
 void ExpectEmptyInitialised(const TFrameModel& model) {
@@ -288,21 +291,21 @@ TEST(DesignData, RecordsLiveInTheSlotOfTheEntrysFirstMember) {
     ASSERT_EQ(model.DesignEntries.Count(), 5);
     const int entry = model.DesignEntries.MemberEntry.At(6);
     EXPECT_EQ(entry, 5);
-    EXPECT_EQ(model.EntryIdOf(entry), 5);
-    EXPECT_EQ(model.EntryIdOf(-3), 3);
+    EXPECT_EQ(TDesignEntries(model).RepresentativeMember(entry), 5);
+    EXPECT_EQ(TDesignEntries(model).RepresentativeMember(-3), 3);
 
     // A copy does not create the record; it is set up for the entry's length.
-    const TDesignRecord copy = model.CopyDesignRecordAt(sections, 6);
+    const TDesignRecord copy = TDesignEntries(model).CopyRecordOfMember(sections, 6);
     EXPECT_EQ(copy.Lcx, 3.0f);
     EXPECT_EQ(model.DesignData.Records.Count(), 0);
-    TDesignRecord* record = model.GetMemberDesignRecord(sections, entry);
+    TDesignRecord* record = model.DesignData.EntryRecord(sections, entry);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(model.DesignData.Records.Count(), 1);
     EXPECT_GT(model.DesignData.SlotOf(5), 0);
     EXPECT_EQ(model.DesignData.SlotOf(6), 0);
     record->Lcx = 2.5f;
-    EXPECT_EQ(model.CopyDesignRecordAt(sections, 6).Lcx, 2.5f);
-    EXPECT_EQ(model.CopyDesignRecordAt(sections, 7).Lcx, 2.5f);
+    EXPECT_EQ(TDesignEntries(model).CopyRecordOfMember(sections, 6).Lcx, 2.5f);
+    EXPECT_EQ(TDesignEntries(model).CopyRecordOfMember(sections, 7).Lcx, 2.5f);
 
     // Switching the design data on again drops every record.
     ASSERT_TRUE(model.EnableDesignData());

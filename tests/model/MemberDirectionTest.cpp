@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "core/geometry/MemberTransform.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/MemberDirection.h"
+#include "model/queries/MemberEnds.h"
 #include "tests/model/QueryFixtures.h"
 
 namespace bw {
@@ -80,7 +82,7 @@ struct GlobalLoad {
 
 GlobalLoad GlobalOf(const TFrameModel& model, const TMemberLoad& l) {
     const TMember& m = model.Members.At(l.Member);
-    const TPoint3D d = SubtractVectors(model.MemberEndPosition(l.Member, 2), model.MemberEndPosition(l.Member, 1));
+    const TPoint3D d = SubtractVectors(MemberEndPosition(model, l.Member, 2), MemberEndPosition(model, l.Member, 1));
     const TMatrix3 axes = MemberAxesFromDirection(d, m.RollAngle);
     const int k = l.Kind < 0 ? -l.Kind : l.Kind;
     const int axis = k / 10;
@@ -188,14 +190,14 @@ TEST(MemberDirection, DesignMemberIsTurnedAsAWholeAndStaysTurned) {
     for (int m : {1, 2}) model.DesignMembers.At(1).MemberNumbers.Add(m);
     model.RebuildDesignMemberLinks();
     ASSERT_EQ(model.DesignEntries.Count(), 1);
-    EXPECT_EQ(model.GetEntryEndJoint(1, 1), 1);
-    EXPECT_EQ(model.GetEntryEndJoint(1, 2), 3);
+    EXPECT_EQ(TDesignEntries(model).EndJoint(1, 1), 1);
+    EXPECT_EQ(TDesignEntries(model).EndJoint(1, 2), 3);
     model.RelinkDesignMembers();
     EXPECT_EQ(model.DesignMembers.At(1).DesignKind, 0);
     EXPECT_EQ(Ends(model, 1), (std::array<int32_t, 2>{2, 1}));
     EXPECT_EQ(Ends(model, 2), (std::array<int32_t, 2>{3, 2}));
-    EXPECT_EQ(model.GetEntryEndJoint(1, 1), 3);
-    EXPECT_EQ(model.GetEntryEndJoint(1, 2), 1);
+    EXPECT_EQ(TDesignEntries(model).EndJoint(1, 1), 3);
+    EXPECT_EQ(TDesignEntries(model).EndJoint(1, 2), 1);
     model.RelinkDesignMembers();  // already in order: nothing more happens
     EXPECT_EQ(model.DesignMembers.At(1).DesignKind, 0);
     EXPECT_EQ(Ends(model, 1), (std::array<int32_t, 2>{2, 1}));
@@ -235,23 +237,23 @@ TEST(MemberDirection, ListTests) {
     ASSERT_TRUE(model.AddMember(3, 2));  // opposite sense, same line
     ASSERT_TRUE(model.AddMember(2, 4));  // at right angles
     ASSERT_TRUE(model.AddMember(2, 2));  // no length
-    EXPECT_EQ(model.SameDirection(IntList({1, 2}), 0.1), 1);
-    EXPECT_EQ(model.SameDirection(IntList({1, 3}), 89.0), 0);
-    EXPECT_EQ(model.SameDirection(IntList({1, 4}), 1.0), 0);
-    EXPECT_EQ(model.SameDirection(IntList({3}), 1.0), 1);
+    EXPECT_EQ(SameDirection(model, IntList({1, 2}), 0.1), 1);
+    EXPECT_EQ(SameDirection(model, IntList({1, 3}), 89.0), 0);
+    EXPECT_EQ(SameDirection(model, IntList({1, 4}), 1.0), 0);
+    EXPECT_EQ(SameDirection(model, IntList({3}), 1.0), 1);
 
     model.Members.At(2).RollAngle = 0.017;
     model.Members.At(3).RollAngle = 0.018;
-    EXPECT_EQ(model.SameRollAngle(IntList({1, 2}), 1.0), 1);
-    EXPECT_EQ(model.SameRollAngle(IntList({1, 3}), 1.0), 0);
-    EXPECT_EQ(model.SameRollAngle(IntList({}), 1.0), 1);
+    EXPECT_EQ(SameRollAngle(model, IntList({1, 2}), 1.0), 1);
+    EXPECT_EQ(SameRollAngle(model, IntList({1, 3}), 1.0), 0);
+    EXPECT_EQ(SameRollAngle(model, IntList({}), 1.0), 1);
 
     model.Members.At(1).Section = {1, 2};
     model.Members.At(2).Section = {1, 2};
     model.Members.At(3).Section = {2, 2};
-    EXPECT_EQ(model.SameSection(IntList({1, 2})), 1);
-    EXPECT_EQ(model.SameSection(IntList({1, 2, 3})), 0);
-    EXPECT_EQ(model.SameSection(IntList({})), 1);
+    EXPECT_EQ(SameSection(model, IntList({1, 2})), 1);
+    EXPECT_EQ(SameSection(model, IntList({1, 2, 3})), 0);
+    EXPECT_EQ(SameSection(model, IntList({})), 1);
     EXPECT_EQ(DotProduct({1, 2, 3}, {4, 5, 6}), 32.0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/containers/Allocation.h"
 #include "model/merge/ModelMerge.h"
+#include "model/records/ModelSelection.h"
 #include "model/state/ModelSwap.h"
 #include "tests/model/ModelFileSupport.h"
 #include "tests/model/ModelFixtures.h"
@@ -212,7 +213,7 @@ TEST_F(Merge, DuplicateCopiesAllOrNone) {
     TDuplicateSettings settings;
     settings.Copies = 3;
     settings.Steps[0] = {0, 3, 0};
-    for (int m = 1; m <= before; ++m) target.AddMemberToSet(m, 1);
+    for (int m = 1; m <= before; ++m) TSelectionEdit(target).AddMemberToSet(m, 1);
     std::string text;
     for (int allowed = 0; allowed < 10000; ++allowed) {
         int done = 0;

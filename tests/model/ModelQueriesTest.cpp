@@ -1,10 +1,17 @@
-// Sections by member, joint axes, bounding boxes, lengths, case counts, the
-// label-length check and the update of old 2D load kinds.
+// Sections by member, bounding boxes, lengths, case counts, the label-length check
+// and the update of old 2D load kinds.
 #include <gtest/gtest.h>
 
 #include <numbers>
 
-#include "model/queries/SectionFlips.h"
+#include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
+#include "model/file/Old2DLoads.h"
+#include "model/queries/CaseCounts.h"
+#include "model/queries/MemberEnds.h"
+#include "model/queries/MemberSections.h"
+#include "model/queries/ModelExtents.h"
+#include "model/records/ModelSelection.h"
 #include "tests/model/QueryFixtures.h"
 #include "tests/sections/LibraryFixture.h"
 
@@ -47,42 +54,42 @@ TEST_F(SectionQueryTest, FlipsExchangeTheModuliOfTheFlippedAxis) {
     for (const Row& r : rows) {
         model.Members.At(1).MemberFlags = r.flags;
         double v = 0.0;
-        ASSERT_EQ(model.LookUpMemberSection(sections, 1, r.asked, v), 1);
+        ASSERT_EQ(LookUpMemberSection(model, sections, 1, r.asked, v), 1);
         EXPECT_DOUBLE_EQ(v, 100.0 + r.read) << "flags " << r.flags << " property " << r.asked;
         EXPECT_EQ(FlippedPropertyNumber(r.asked, r.flags & MemberFlag::FlipXX, r.flags & MemberFlag::FlipYY),
                   r.read);
     }
-    EXPECT_DOUBLE_EQ(model.MemberSectionValue8(sections, 1), 108.0);
-    EXPECT_DOUBLE_EQ(model.MemberSectionValue9(sections, 1), 109.0);
-    EXPECT_EQ(model.MemberHasProperty(sections, 1, 15), 1);
+    EXPECT_DOUBLE_EQ(SectionDepthOfMember(model, sections, 1), 108.0);
+    EXPECT_DOUBLE_EQ(SectionWidthOfMember(model, sections, 1), 109.0);
+    EXPECT_EQ(MemberHasProperty(model, sections, 1, 15), 1);
 }
 
 TEST_F(SectionQueryTest, MissingOrInvalidSectionsAnswerZeroAndTheDrawingDefaults) {
     for (SectionRef ref : {SectionRef{0, 0}, SectionRef{2, 1}, SectionRef{1, 3}}) {
         model.SetMemberSection(sections, 1, ref, false);
         double v = 7.0;
-        EXPECT_EQ(model.LookUpMemberSection(sections, 1, 8, v), 0);
+        EXPECT_EQ(LookUpMemberSection(model, sections, 1, 8, v), 0);
         EXPECT_EQ(v, 0.0);
-        EXPECT_DOUBLE_EQ(model.MemberSectionValue8(sections, 1), 0.15);
-        EXPECT_EQ(model.MemberSectionValue9(sections, 1), 0.0);
-        EXPECT_EQ(model.MemberSectionProperty(sections, 1, 1), 0.0);
+        EXPECT_DOUBLE_EQ(SectionDepthOfMember(model, sections, 1), 0.15);
+        EXPECT_EQ(SectionWidthOfMember(model, sections, 1), 0.0);
+        EXPECT_EQ(MemberShearArea(model, sections, 1, 1), 0.0);
     }
     model.SetMemberSection(sections, 1, {0, 0}, false);
-    EXPECT_EQ(model.MemberHasProperty(sections, 1, 8), 0);
+    EXPECT_EQ(MemberHasProperty(model, sections, 1, 8), 0);
 }
 
 TEST_F(SectionQueryTest, SettingASectionRefreshesTheDesignRecordOnlyWhenAsked) {
-    ASSERT_NE(model.GetMemberDesignRecord(sections, 1), nullptr);
+    ASSERT_NE(model.DesignData.EntryRecord(sections, 1), nullptr);
     EXPECT_EQ(model.SetMemberSection(sections, 1, {1, 1}, false), 1);
-    EXPECT_EQ(model.GetMemberDesignRecord(sections, 1)->MaxDepth, 0.0f);
+    EXPECT_EQ(model.DesignData.EntryRecord(sections, 1)->MaxDepth, 0.0f);
     EXPECT_EQ(model.SetMemberSection(sections, 1, {1, 1}, true), 1);
-    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(sections, 1)->MaxDepth, 108.0f);
+    EXPECT_FLOAT_EQ(model.DesignData.EntryRecord(sections, 1)->MaxDepth, 108.0f);
     SectionRef ref;
-    EXPECT_EQ(model.GetMemberSectionRef(1, ref), 1);
+    EXPECT_EQ(GetMemberSectionRef(model, 1, ref), 1);
     EXPECT_EQ(ref.group, 1);
     int g = 0, s = 0;
     model.SetMemberSection(sections, 1, {1, 0}, false);
-    EXPECT_EQ(model.GetMemberSection(1, g, s), 0);
+    EXPECT_EQ(GetMemberSection(model, 1, g, s), 0);
     EXPECT_EQ(g, 1);
 }
 
@@ -96,30 +103,15 @@ TEST(ModelQueries, SectionDeletedRenumbersTheGroupOnly) {
         ASSERT_TRUE(model.AddMember(1, 2));
         model.SetMemberSection(sections, model.Members.Count(), r, false);
     }
-    EXPECT_EQ(model.IsSectionUsed(2, 3), 1);
+    EXPECT_EQ(IsSectionUsed(model, 2, 3), 1);
     EXPECT_EQ(model.SectionDeleted(2, 3), 1);
     const SectionRef after[] = {{2, 2}, {0, 0}, {2, 4}, {1, 5}, {0, 0}};
     for (int m = 1; m <= 5; ++m) {
         EXPECT_EQ(model.Members.At(m).Section.group, after[m - 1].group) << m;
         EXPECT_EQ(model.Members.At(m).Section.section, after[m - 1].section) << m;
     }
-    EXPECT_EQ(model.IsSectionUsed(2, 3), 0);
+    EXPECT_EQ(IsSectionUsed(model, 2, 3), 0);
     EXPECT_EQ(model.SectionDeleted(2, 9), 0);
-}
-
-TEST(ModelQueries, JointAxisAnglesPreferTheLinkGroup) {
-    TFrameModel model;
-    model.Initialise();
-    AddJoints(model, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
-    TJoint& j = model.Joints.At(2);
-    j.SetOrientation({0.1, 0.2, 0.3});
-    EXPECT_EQ(model.JointAxisAngles(2), TPoint3D{});  // orientation without restraint in joint axes
-    j.JointFlags |= JointFlag::RestraintInJointAxes;
-    EXPECT_EQ(model.JointAxisAngles(2), (TPoint3D{0.1, 0.2, 0.3}));
-    ASSERT_TRUE(model.LinkGroups.SetSize(3));
-    model.LinkGroups.At(3).Vector = {0.5, 0, 0};
-    j.LinkGroups[4] = 3;  // linked in degree of freedom 5 only
-    EXPECT_EQ(model.JointAxisAngles(2), (TPoint3D{0.5, 0, 0}));
 }
 
 TEST(ModelQueries, LengthsAndBoxesTakeTheEndOffsets) {
@@ -130,29 +122,29 @@ TEST(ModelQueries, LengthsAndBoxesTakeTheEndOffsets) {
     model.Members.At(1).SetEndOffset(2, {1, 0, 0});
     model.ComputeMemberGeometry(false);
     EXPECT_DOUBLE_EQ(model.Members.At(1).Length, 5.0);
-    EXPECT_DOUBLE_EQ(model.LongestMemberLength(), 5.0);
+    EXPECT_DOUBLE_EQ(LongestMemberLength(model), 5.0);
 
     // An offset in member axes: local y of a member along X is global Y.
     model.Members.At(1).SetEndOffset(2, {0, 1, 0});
     model.Members.At(1).MemberFlags |= MemberFlag::OffsetsInMemberAxes;
-    const TPoint3D end2 = model.MemberEndPosition(1, 2);
+    const TPoint3D end2 = MemberEndPosition(model, 1, 2);
     EXPECT_NEAR(end2.x, 4.0, 1e-12);
     EXPECT_NEAR(end2.y, 1.0, 1e-12);
 
     std::array<double, 6> box{-1, -1, -1, -1, -1, -1};
-    EXPECT_EQ(model.GetBoundingBox(box, 3, 1), 0);  // nothing selected: untouched
+    EXPECT_EQ(GetBoundingBox(model, box, 3, 1), 0);  // nothing selected: untouched
     EXPECT_EQ(box[0], -1.0);
-    ASSERT_EQ(model.GetBoundingBox(box, 1, 0), 1);
+    ASSERT_EQ(GetBoundingBox(model, box, 1, 0), 1);
     EXPECT_EQ(box[0], 0.0);
     EXPECT_EQ(box[3], 4.0);
     EXPECT_EQ(box[4], 3.0);
-    model.AddMemberToSet(1, 1);
-    ASSERT_EQ(model.GetBoundingBox(box, 3, 1), 1);
+    TSelectionEdit(model).AddMemberToSet(1, 1);
+    ASSERT_EQ(GetBoundingBox(model, box, 3, 1), 1);
     EXPECT_NEAR(box[4], 1.0, 1e-12);  // joint 3 is not selected; the offset end is
-    EXPECT_EQ(model.GetBoundingBox(box, 4, 0), 0);
+    EXPECT_EQ(GetBoundingBox(model, box, 4, 0), 0);
 
     TFrameModel empty;
-    EXPECT_EQ(empty.LongestMemberLength(), 0.0);
+    EXPECT_EQ(LongestMemberLength(empty), 0.0);
 }
 
 // Member geometry straight from the model, without motion.
@@ -160,8 +152,8 @@ class ModelGeometry : public TMemberGeometrySource {
 public:
     explicit ModelGeometry(const TFrameModel& model) : model_(model) {}
     void MemberEnds(int m, TPoint3D& end1, TPoint3D& end2, double& roll) const override {
-        end1 = model_.MemberEndPosition(m, 1);
-        end2 = model_.MemberEndPosition(m, 2);
+        end1 = MemberEndPosition(model_, m, 1);
+        end2 = MemberEndPosition(model_, m, 2);
         roll = model_.Members.At(m).RollAngle;
     }
     void EndMotion(int, TPoint3D& t1, TPoint3D& t2, TPoint3D& r1, TPoint3D& r2) const override {
@@ -183,11 +175,11 @@ TEST(ModelQueries, EntryVectorsTurnFromTheFirstMembersAxes) {
     model.RebuildDesignMemberLinks();
     const ModelGeometry geometry(model);
     TPoint3D v{1, 0, 0};  // local x of a column is global Y
-    model.EntryMemberToGlobal(1, v, geometry, false);
+    TDesignEntries(model).MemberToGlobal(1, v, geometry, false);
     EXPECT_NEAR(v.x, 0.0, 1e-12);
     EXPECT_NEAR(v.y, 1.0, 1e-12);
     v = {1, 0, 0};
-    model.EntryMemberToGlobal(-2, v, geometry, true);
+    TDesignEntries(model).MemberToGlobal(-2, v, geometry, true);
     EXPECT_NEAR(v.y, 1.0, 1e-12);
 }
 
@@ -198,16 +190,16 @@ TEST(ModelQueries, DesignLengthsFollowTheMembersUnlessTyped) {
     AddJoints(model, {{0, 0, 0}, {3, 0, 0}, {5, 0, 0}});
     ASSERT_TRUE(model.AddMember(1, 2));
     ASSERT_TRUE(model.AddMember(2, 3));
-    TDesignRecord* record = model.GetMemberDesignRecord(sections, 1);
+    TDesignRecord* record = model.DesignData.EntryRecord(sections, 1);
     ASSERT_NE(record, nullptr);
     record->Lcy = 9.0f;
     record->LengthFlags = DesignLength::Lcy;
     model.ComputeMemberGeometry(true);
-    record = model.GetMemberDesignRecord(sections, 1);
+    record = model.DesignData.EntryRecord(sections, 1);
     EXPECT_FLOAT_EQ(record->Lcx, 3.0f);
     EXPECT_FLOAT_EQ(record->Lcy, 9.0f);
-    EXPECT_EQ(model.RefreshDesignLengths(sections, true, 0), 1);
-    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(sections, 1)->Lcy, 3.0f);
+    EXPECT_EQ(model.DesignData.RefreshLengths(sections, true, 0), 1);
+    EXPECT_FLOAT_EQ(model.DesignData.EntryRecord(sections, 1)->Lcy, 3.0f);
 }
 
 TEST(ModelQueries, CountsOfCasesAndLoads) {
@@ -224,17 +216,17 @@ TEST(ModelQueries, CountsOfCasesAndLoads) {
     model.DynamicCaseCount = 4;
     ASSERT_TRUE(model.TimeHistoryCases.SetCount(3));
     model.TimeHistoryCases.Case(2).Activity = 7;
-    EXPECT_EQ(model.TotalJointLoads(), 2);
-    EXPECT_EQ(model.TotalMemberLoads(), 1);
-    EXPECT_EQ(model.TotalThermalLoads(), 0);
+    EXPECT_EQ(TotalJointLoads(model), 2);
+    EXPECT_EQ(TotalMemberLoads(model), 1);
+    EXPECT_EQ(TotalThermalLoads(model), 0);
     const int families[][2] = {{0, 2}, {1, 4}, {2, 3}, {3, 0}, {-1, 0}};
-    for (const auto& f : families) EXPECT_EQ(model.CountCases(f[0]), f[1]) << f[0];
-    EXPECT_EQ(model.CaseSelectionKind(0, 0, 1), 1);
-    EXPECT_EQ(model.CaseSelectionKind(0, 0, 2), 0);
-    EXPECT_EQ(model.CaseSelectionKind(1, 0, 9), 1);
-    EXPECT_EQ(model.CaseSelectionKind(2, 0, 2), 7);
-    EXPECT_EQ(model.CaseSelectionKind(3, 0, 1), 0);
-    EXPECT_EQ(model.CaseSelectionKind(0, 0, 9), 0);
+    for (const auto& f : families) EXPECT_EQ(CountCases(model, f[0]), f[1]) << f[0];
+    EXPECT_EQ(CaseSelectionKind(model, 0, 0, 1), 1);
+    EXPECT_EQ(CaseSelectionKind(model, 0, 0, 2), 0);
+    EXPECT_EQ(CaseSelectionKind(model, 1, 0, 9), 1);
+    EXPECT_EQ(CaseSelectionKind(model, 2, 0, 2), 7);
+    EXPECT_EQ(CaseSelectionKind(model, 3, 0, 1), 0);
+    EXPECT_EQ(CaseSelectionKind(model, 0, 0, 9), 0);
 }
 
 TEST(ModelQueries, CheckTextLengthWarnsBeyondTheLimit) {
@@ -281,7 +273,7 @@ TEST(ModelQueries, Update2DLoadKindsConvertsByRollClass) {
         lc.SetMemberLoadKind(i, r.kind > 1950 ? r.kind - 2000 : r.kind, r.kind > 1950);
         for (int v = 1; v <= 4; ++v) lc.SetMemberLoadValue(i, v, v == 1 ? 0.2 : v == 2 ? 0.3 : 10.0);
     }
-    ASSERT_EQ(model.Update2DLoadKinds(), 1);
+    ASSERT_EQ(Update2DLoadKinds(model), 1);
     for (int i = 1; i <= lc.MemberLoads.Count(); ++i) {
         const TMemberLoad& l = lc.MemberLoads.At(i);
         const Row& r = rows[i - 1];
@@ -312,7 +304,7 @@ TEST(ModelQueries, Update2DLoadKindsTurnsThermalLoadsAcrossY) {
         model.Members.At(model.Members.Count()).RollAngle = r.roll;
         ASSERT_EQ(lc.AddThermalLoad(model.Members.Count(), r.axis, 30.0, 10.0, 1e-5, 0.3), 0);
     }
-    EXPECT_EQ(model.Update2DLoadKinds(), 1);
+    EXPECT_EQ(Update2DLoadKinds(model), 1);
     for (int i = 1; i <= lc.ThermalLoads.Count(); ++i) {
         const TThermalLoad& l = lc.ThermalLoads.At(i);
         EXPECT_EQ(l.Axis, rows[i - 1].expectedAxis) << i;
@@ -325,7 +317,7 @@ TEST(ModelQueries, Update2DLoadKindsTurnsThermalLoadsAcrossY) {
     ASSERT_TRUE(plain.AddMember(1, 2));
     ASSERT_EQ(plain.LoadCases.AddCase(CaseType::Ordinary, c), 0);
     plain.LoadCases.Case(1).AddMemberLoad(1, -14, 0, 0, 1, 1, 0, false, 1.0);
-    EXPECT_EQ(plain.Update2DLoadKinds(), 0);
+    EXPECT_EQ(Update2DLoadKinds(plain), 0);
 }
 
 }  // namespace

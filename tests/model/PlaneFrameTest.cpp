@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "model/queries/PlaneFrame.h"
 #include "tests/model/QueryFixtures.h"
 
 namespace bw {
@@ -27,14 +28,14 @@ protected:
 };
 
 TEST_F(PlaneFrameTest, GeometryWithinTheToleranceOfThePlane) {
-    EXPECT_EQ(model.IsPlanarGeometry(), 1);
+    EXPECT_EQ(IsPlanarGeometry(model), 1);
     model.Joints.At(3).Position.z = 0.0002;
-    EXPECT_EQ(model.IsPlanarGeometry(), 0);
+    EXPECT_EQ(IsPlanarGeometry(model), 0);
     std::array<int32_t, 4> report{9, 9, 9, 9};
-    model.CheckPlanar(report);
+    CheckPlanar(model, report);
     EXPECT_EQ(report, (std::array<int32_t, 4>{0, 0, 0, 0}));
     model.Joints.At(3).Position.z = 0.00009;
-    EXPECT_EQ(model.IsPlanarGeometry(), 1);
+    EXPECT_EQ(IsPlanarGeometry(model), 1);
 }
 
 TEST_F(PlaneFrameTest, RollAnglesNearARightAngleOnEitherSidePass) {
@@ -46,34 +47,34 @@ TEST_F(PlaneFrameTest, RollAnglesNearARightAngleOnEitherSidePass) {
                         {kPi / 2 - 0.0009, 1},        {0.002, 0},     {kPi / 4, 0},   {kPi / 2 + 0.0011, 0}};
     for (const Row& r : rows) {
         model.Members.At(1).RollAngle = r.roll;
-        EXPECT_EQ(model.IsPlanarGeometry(), r.planar) << r.roll;
+        EXPECT_EQ(IsPlanarGeometry(model), r.planar) << r.roll;
     }
 }
 
 TEST_F(PlaneFrameTest, OffsetsAndSpringMembersOutOfThePlaneFail) {
     model.Members.At(1).SetEndOffset(2, {0.1, 0, 0.0002});
-    EXPECT_EQ(model.IsPlanarGeometry(), 0);
+    EXPECT_EQ(IsPlanarGeometry(model), 0);
     model.Members.At(1).SetEndOffset(2, {0.1, 0.1, 0});
-    EXPECT_EQ(model.IsPlanarGeometry(), 1);
+    EXPECT_EQ(IsPlanarGeometry(model), 1);
     ASSERT_TRUE(model.AddSpringMember(1, 4));
     model.SpringMembers.At(1).RollAngle = 0.3;
-    EXPECT_EQ(model.IsPlanarGeometry(), 0);
+    EXPECT_EQ(IsPlanarGeometry(model), 0);
     model.SpringMembers.At(1).RollAngle = 0.0;
     model.SpringMembers.At(1).SetEndOffset(1, {0, 0, 0.5});
-    EXPECT_EQ(model.IsPlanarGeometry(), 0);
+    EXPECT_EQ(IsPlanarGeometry(model), 0);
 }
 
 TEST_F(PlaneFrameTest, PrescribedDisplacementsOutOfThePlane) {
     model.SetJointRestraint(1, Flags({1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(model.IsPlanarModel(), 1);  // restrained out of the plane, but not displaced
+    EXPECT_EQ(IsPlanarModel(model), 1);  // restrained out of the plane, but not displaced
     ASSERT_TRUE(model.SetJointDisplacement(1, 0.01, Flags({4})));
-    EXPECT_EQ(model.IsPlanarModel(), 0);
+    EXPECT_EQ(IsPlanarModel(model), 0);
     TFrameModel other;
     other.Initialise();
     AddJoints(other, {{0, 0, 0}});
     other.SetJointRestraint(1, Flags({1, 2, 6}));
     ASSERT_TRUE(other.SetJointDisplacement(1, 0.01, Flags({1, 6})));
-    EXPECT_EQ(other.IsPlanarModel(), 1);
+    EXPECT_EQ(IsPlanarModel(other), 1);
 }
 
 TEST_F(PlaneFrameTest, LoadKindsAgainstTheRollAngle) {
@@ -93,7 +94,7 @@ TEST_F(PlaneFrameTest, LoadKindsAgainstTheRollAngle) {
         Case().MemberLoads.SetSize(0);
         const int16_t kind = r.kind > 1950 ? r.kind - 2000 : r.kind;
         ASSERT_EQ(Case().AddMemberLoad(1, kind, 0, 0, 1, 1, 0, r.kind > 1950, 3.0), 0);
-        EXPECT_EQ(model.IsPlanarLoading(), r.planar) << r.kind << " at roll " << r.roll;
+        EXPECT_EQ(IsPlanarLoading(model), r.planar) << r.kind << " at roll " << r.roll;
     }
 }
 
@@ -101,20 +102,20 @@ TEST_F(PlaneFrameTest, JointAndThermalLoads) {
     for (int d : {1, 2, 6, -1, -6}) {
         Case().JointLoads.SetSize(0);
         Case().AddJointLoad(2, 1, static_cast<int16_t>(d));
-        EXPECT_EQ(model.IsPlanarLoading(), 1) << d;
+        EXPECT_EQ(IsPlanarLoading(model), 1) << d;
     }
     for (int d : {3, 4, 5, -3, -5}) {
         Case().JointLoads.SetSize(0);
         Case().AddJointLoad(2, 1, static_cast<int16_t>(d));
-        EXPECT_EQ(model.IsPlanarLoading(), 0) << d;
+        EXPECT_EQ(IsPlanarLoading(model), 0) << d;
     }
     Case().JointLoads.SetSize(0);
     ASSERT_EQ(Case().AddThermalLoad(1, 2, 20, 0, 1e-5, 0.2), 0);
-    EXPECT_EQ(model.IsPlanarLoading(), 1);
+    EXPECT_EQ(IsPlanarLoading(model), 1);
     ASSERT_EQ(Case().AddThermalLoad(2, 2, 20, 0, 1e-5, 0.2), 0);  // member 2 is rolled a right angle
-    EXPECT_EQ(model.IsPlanarLoading(), 0);
+    EXPECT_EQ(IsPlanarLoading(model), 0);
     Case().SetThermalLoadAxis(2, 3);
-    EXPECT_EQ(model.IsPlanarLoading(), 1);
+    EXPECT_EQ(IsPlanarLoading(model), 1);
 }
 
 TEST_F(PlaneFrameTest, TimeHistoryCasesAndTheReport) {
@@ -123,22 +124,22 @@ TEST_F(PlaneFrameTest, TimeHistoryCasesAndTheReport) {
     thc.Kind = 2;
     thc.Excitations[1] = TExcitation{};  // not in use
     thc.Excitations[1].Direction = {0, 0, 1};
-    EXPECT_EQ(model.IsPlanarTimeHistory(), 1);
+    EXPECT_EQ(IsPlanarTimeHistory(model), 1);
     thc.Excitations[1].InUse = 1;
-    EXPECT_EQ(model.IsPlanarTimeHistory(), 0);
+    EXPECT_EQ(IsPlanarTimeHistory(model), 0);
     thc.Kind = 1;
-    EXPECT_EQ(model.IsPlanarTimeHistory(), 1);
+    EXPECT_EQ(IsPlanarTimeHistory(model), 1);
     TTimeHistoryLoad load;
     load.Joint = 2;
     load.Direction = 5;
     thc.Loads.Add(load);
-    EXPECT_EQ(model.IsPlanarTimeHistory(), 0);
+    EXPECT_EQ(IsPlanarTimeHistory(model), 0);
 
     std::array<int32_t, 4> report{};
-    model.CheckPlanar(report);
+    CheckPlanar(model, report);
     EXPECT_EQ(report, (std::array<int32_t, 4>{1, 1, 0, 0}));
     Case().AddJointLoad(1, 1, 3);
-    model.CheckPlanar(report);
+    CheckPlanar(model, report);
     EXPECT_EQ(report, (std::array<int32_t, 4>{0, 1, 0, 0}));
 }
 

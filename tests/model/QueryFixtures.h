@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "tests/model/ModelFixtures.h"
 
 namespace bw::test {
@@ -34,11 +35,11 @@ inline std::string SelectedIn(const TFrameModel& model, int s) {
     std::string text;
     auto add = [&text](char c, int n) { text += (text.empty() ? "" : " ") + std::string(1, c) + std::to_string(n); };
     for (int j = 1; j <= model.Joints.Count(); ++j)
-        if (model.IsJointInSet(j, s)) add('J', j);
+        if (TModelSelection(model).IsJointInSet(j, s)) add('J', j);
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (model.IsMemberInSet(m, s)) add('M', m);
+        if (TModelSelection(model).IsMemberInSet(m, s)) add('M', m);
     for (int i = 1; i <= model.SpringMembers.Count(); ++i)
-        if (model.IsSpringMemberInSet(i, s)) add('S', i);
+        if (TModelSelection(model).IsSpringMemberInSet(i, s)) add('S', i);
     return text;
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "sections/SectionLibrary.h"
 #include "tests/model/ModelFixtures.h"
 
@@ -276,8 +278,8 @@ TEST(Deletion, CrossReferencesFollowTheMembers) {
     EXPECT_EQ(model.Members.At(2).GroupNumber, 2);
     for (int m = 1; m <= 3; ++m) EXPECT_EQ(model.Members.At(m).DesignMemberNumber, 1);
     ASSERT_EQ(model.DesignEntries.Count(), 1);
-    EXPECT_EQ(model.EntryIdOf(1), 1);
-    EXPECT_EQ(model.CopyDesignRecordAt(sections, 3).Lcx, 2.0f);
+    EXPECT_EQ(TDesignEntries(model).RepresentativeMember(1), 1);
+    EXPECT_EQ(TDesignEntries(model).CopyRecordOfMember(sections, 3).Lcx, 2.0f);
     // Joint 3 and 4 of the remaining link group tie degree of freedom 4.
     EXPECT_EQ(model.Joints.At(3).LinkGroups[3], 1);
     EXPECT_EQ(model.Joints.At(4).LinkGroups[3], 1);
@@ -287,12 +289,12 @@ TEST(Deletion, CrossReferencesFollowTheMembers) {
 TEST(Deletion, SelectionCountsFollowTheRecords) {
     TFrameModel model;
     BuildModel(model);
-    for (int j : {1, 5, 6}) model.AddJointToSet(j, 1);
-    model.AddJointToSet(5, 3);
+    for (int j : {1, 5, 6}) TSelectionEdit(model).AddJointToSet(j, 1);
+    TSelectionEdit(model).AddJointToSet(5, 3);
     ASSERT_TRUE(model.DeleteMembers(Bits(4, {1}), false));  // joints 1 and 5 go
     EXPECT_EQ(model.Joints.SetCounts[0], 1);
     EXPECT_EQ(model.Joints.SetCounts[2], 0);
-    EXPECT_TRUE(model.IsJointInSet(4, 1));
+    EXPECT_TRUE(TModelSelection(model).IsJointInSet(4, 1));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Selection sets, load selection, boundary-record selection and masking. Every test checks that the lists' counts
-// still equal their set bits.
+// Selection sets, load selection and boundary-record selection. Every test checks that the lists' counts still
+// equal their set bits.
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "model/records/ModelSelection.h"
 #include "tests/model/QueryFixtures.h"
 
 namespace bw {
@@ -44,29 +45,29 @@ TEST(SelectionBits, BitNCountsFromTheFirstBytesHighestBit) {
 
 TEST_F(SelectionTest, MemberSelectsItsEndsOnceAndRemovalLeavesThemUnlessAsked) {
     model.Members.SetEndJoints(4, 2, 7);
-    model.AddMemberToSet(4, 1);
-    model.AddMemberToSet(4, 1);
+    TSelectionEdit(model).AddMemberToSet(4, 1);
+    TSelectionEdit(model).AddMemberToSet(4, 1);
     ExpectCountsMatchBits(model);
     EXPECT_EQ(model.Members.SetCounts[0], 1);
     EXPECT_EQ(model.Joints.SetCounts[0], 2);
-    EXPECT_TRUE(model.IsJointInSet(2, 1) && model.IsJointInSet(7, 1));
+    EXPECT_TRUE(TModelSelection(model).IsJointInSet(2, 1) && TModelSelection(model).IsJointInSet(7, 1));
 
-    model.RemoveMemberFromSet(4, 1);
+    TSelectionEdit(model).RemoveMemberFromSet(4, 1);
     ExpectCountsMatchBits(model);
     EXPECT_EQ(model.Members.SetCounts[0], 0);
     EXPECT_EQ(model.Joints.SetCounts[0], 2);
-    model.AddMemberToSet(4, 1);
-    model.RemoveMemberFromSet(4, 1, false, true);
+    TSelectionEdit(model).AddMemberToSet(4, 1);
+    TSelectionEdit(model).RemoveMemberFromSet(4, 1, false, true);
     EXPECT_EQ(model.Joints.SetCounts[0], 0);
 }
 
 TEST_F(SelectionTest, ClearSetTouchesOnlyItsSet) {
     ASSERT_TRUE(model.AddSpringMember(1, 8));
     for (int s : {1, 3, 5}) {
-        model.AddMemberToSet(2, s);
-        model.AddSpringMemberToSet(1, s);
+        TSelectionEdit(model).AddMemberToSet(2, s);
+        TSelectionEdit(model).AddSpringMemberToSet(1, s);
     }
-    EXPECT_EQ(model.ClearSet(3), 0);
+    EXPECT_EQ(TSelectionEdit(model).ClearSet(3), 0);
     ExpectCountsMatchBits(model);
     EXPECT_EQ(model.Joints.SetCounts[2], 0);
     EXPECT_EQ(model.Members.SetCounts[2], 0);
@@ -79,42 +80,42 @@ TEST_F(SelectionTest, ClearSetTouchesOnlyItsSet) {
 }
 
 TEST_F(SelectionTest, SetsBeyondTheCountedOnesKeepBitsAndOutOfRangeSetsAreIgnored) {
-    model.AddJointToSet(3, 7);
-    EXPECT_TRUE(model.IsJointInSet(3, 7));
+    TSelectionEdit(model).AddJointToSet(3, 7);
+    EXPECT_TRUE(TModelSelection(model).IsJointInSet(3, 7));
     for (int s : {0, 9, -1}) {
-        model.AddJointToSet(4, s);
-        model.AddMemberToSet(4, s);
+        TSelectionEdit(model).AddJointToSet(4, s);
+        TSelectionEdit(model).AddMemberToSet(4, s);
     }
     EXPECT_EQ(model.Joints.At(4).SetBits, 0);
     EXPECT_EQ(model.Members.At(4).SetBits, 0);
-    model.ClearSet(7);
-    EXPECT_FALSE(model.IsJointInSet(3, 7));
+    TSelectionEdit(model).ClearSet(7);
+    EXPECT_FALSE(TModelSelection(model).IsJointInSet(3, 7));
 }
 
 TEST_F(SelectionTest, DesignMemberIsSelectedWhole) {
     model.DesignMembers.SetSize(1);
     for (int m : {5, 6, 7}) model.DesignMembers.At(1).MemberNumbers.Add(m);
     model.RebuildDesignMemberLinks();
-    model.AddDesignMemberToSet(6, 1);
+    TSelectionEdit(model).AddDesignMemberToSet(6, 1);
     ExpectCountsMatchBits(model);
-    for (int m : {5, 6, 7}) EXPECT_TRUE(model.IsMemberInSet(m, 1)) << m;
-    for (int j : {5, 6, 7, 8}) EXPECT_TRUE(model.IsJointInSet(j, 1)) << j;
+    for (int m : {5, 6, 7}) EXPECT_TRUE(TModelSelection(model).IsMemberInSet(m, 1)) << m;
+    for (int j : {5, 6, 7, 8}) EXPECT_TRUE(TModelSelection(model).IsJointInSet(j, 1)) << j;
     EXPECT_EQ(model.Members.SetCounts[0], 3);
-    model.AddDesignMemberToSet(1, 1);  // in no design member: itself
+    TSelectionEdit(model).AddDesignMemberToSet(1, 1);  // in no design member: itself
     EXPECT_EQ(model.Members.SetCounts[0], 4);
-    model.RemoveDesignMemberFromSet(7, 1, false, true);
+    TSelectionEdit(model).RemoveDesignMemberFromSet(7, 1, false, true);
     EXPECT_EQ(model.Members.SetCounts[0], 1);
-    EXPECT_EQ(model.LastSelectedJoint(1), 2);
+    EXPECT_EQ(TModelSelection(model).LastSelectedJoint(1), 2);
 }
 
 TEST_F(SelectionTest, DrawFlagDrawsAndErasesMarksOnlyWhenTheBitChanges) {
     FakeViews views;
     model.SetObserver(&views);
-    model.AddJointToSet(3, 1, true);
-    model.AddJointToSet(3, 1, true);
-    model.AddMemberToSet(3, 3, true);
-    model.RemoveJointFromSet(3, 1, true);
-    model.RemoveJointFromSet(3, 1, true);
+    TSelectionEdit(model).AddJointToSet(3, 1, true);
+    TSelectionEdit(model).AddJointToSet(3, 1, true);
+    TSelectionEdit(model).AddMemberToSet(3, 3, true);
+    TSelectionEdit(model).RemoveJointFromSet(3, 1, true);
+    TSelectionEdit(model).RemoveJointFromSet(3, 1, true);
     const std::vector<std::pair<int, int>> marks{{1, 3}, {3, -3}, {3, 3}, {3, 4}};
     EXPECT_EQ(views.marks, marks);
     EXPECT_EQ(views.erased, (std::vector<std::pair<int, int>>{{1, 3}}));
@@ -128,22 +129,23 @@ TEST_F(SelectionTest, LoadSelectionCountsPerSetAndAnswersWhetherTheBitChanged) {
     ASSERT_EQ(lc.AddMemberLoad(1, 14, 0, 0, 1, 1, 0, false, 1.0), 0);
     ASSERT_EQ(lc.AddThermalLoad(1, 2, 10, 0, 1e-5, 0.2), 0);
     struct Row {
-        int (TFrameModel::*select)(int, int, int);
-        int (TFrameModel::*deselect)(int, int, int);
+        int (TSelectionEdit::*select)(int, int, int);
+        int (TSelectionEdit::*deselect)(int, int, int);
         int group;
     };
-    for (const Row& r : {Row{&TFrameModel::SelectJointLoad, &TFrameModel::DeselectJointLoad, 0},
-                         Row{&TFrameModel::SelectMemberLoad, &TFrameModel::DeselectMemberLoad, 1},
-                         Row{&TFrameModel::SelectThermalLoad, &TFrameModel::DeselectThermalLoad, 2}}) {
-        EXPECT_EQ((model.*r.select)(1, 1, 3), 1);
-        EXPECT_EQ((model.*r.select)(1, 1, 3), 0);
+    TSelectionEdit selection(model);
+    for (const Row& r : {Row{&TSelectionEdit::SelectJointLoad, &TSelectionEdit::DeselectJointLoad, 0},
+                         Row{&TSelectionEdit::SelectMemberLoad, &TSelectionEdit::DeselectMemberLoad, 1},
+                         Row{&TSelectionEdit::SelectThermalLoad, &TSelectionEdit::DeselectThermalLoad, 2}}) {
+        EXPECT_EQ((selection.*r.select)(1, 1, 3), 1);
+        EXPECT_EQ((selection.*r.select)(1, 1, 3), 0);
         EXPECT_EQ(lc.SelectedLoadCounts[r.group][2], 1);
-        EXPECT_EQ((model.*r.deselect)(1, 1, 3), 1);
-        EXPECT_EQ((model.*r.deselect)(1, 1, 3), 0);
+        EXPECT_EQ((selection.*r.deselect)(1, 1, 3), 1);
+        EXPECT_EQ((selection.*r.deselect)(1, 1, 3), 0);
         EXPECT_EQ(lc.SelectedLoadCounts[r.group][2], 0);
         // A set beyond the counted ones keeps its bit but no count.
-        EXPECT_EQ((model.*r.select)(1, 1, 7), 1);
-        EXPECT_EQ((model.*r.select)(1, 1, 9), 0);
+        EXPECT_EQ((selection.*r.select)(1, 1, 7), 1);
+        EXPECT_EQ((selection.*r.select)(1, 1, 9), 0);
     }
     EXPECT_EQ(lc.SelectedLoadCounts, (std::array<std::array<int32_t, 5>, 3>{}));
 }
@@ -160,52 +162,31 @@ TEST_F(SelectionTest, BoundaryRecordsSelectWithoutCounts) {
     EXPECT_EQ(model.Masses.SelectRecord(1, 3), 1);
     EXPECT_EQ(model.Supports.SetCounts[4], 0);
 
-    EXPECT_EQ(model.FirstSelectedSupport(1), 0);
-    model.AddJointToSet(6, 1);
-    EXPECT_EQ(model.FirstSelectedSpring(1), 1);
-    model.AddJointToSet(4, 1);
-    EXPECT_EQ(model.FirstSelectedSupport(1), 1);
+    EXPECT_EQ(TModelSelection(model).FirstSelectedSupport(1), 0);
+    TSelectionEdit(model).AddJointToSet(6, 1);
+    EXPECT_EQ(TModelSelection(model).FirstSelectedSpring(1), 1);
+    TSelectionEdit(model).AddJointToSet(4, 1);
+    EXPECT_EQ(TModelSelection(model).FirstSelectedSupport(1), 1);
 }
 
 TEST_F(SelectionTest, LastSelectedJointIsTheHighest) {
-    EXPECT_EQ(model.LastSelectedJoint(1), 0);
-    model.AddJointToSet(3, 1);
-    model.AddJointToSet(8, 1);
-    EXPECT_EQ(model.LastSelectedJoint(1), 8);
-    EXPECT_EQ(model.FirstMatchingJoint(1), 3);
-    model.ClearSet(1);
-    model.AddJointToSet(5, 1);
-    EXPECT_EQ(model.LastSelectedJoint(1), 5);
-    EXPECT_EQ(model.FirstMatchingJoint(1), 5);
+    EXPECT_EQ(TModelSelection(model).LastSelectedJoint(1), 0);
+    TSelectionEdit(model).AddJointToSet(3, 1);
+    TSelectionEdit(model).AddJointToSet(8, 1);
+    EXPECT_EQ(TModelSelection(model).LastSelectedJoint(1), 8);
+    EXPECT_EQ(TModelSelection(model).FirstSelectedJoint(1), 3);
+    TSelectionEdit(model).ClearSet(1);
+    TSelectionEdit(model).AddJointToSet(5, 1);
+    EXPECT_EQ(TModelSelection(model).LastSelectedJoint(1), 5);
+    EXPECT_EQ(TModelSelection(model).FirstSelectedJoint(1), 5);
 }
 
 TEST_F(SelectionTest, FirstSelectedMemberIsTheLowest) {
-    EXPECT_EQ(model.FirstSelectedMember(1), 0);
-    model.AddMemberToSet(4, 1);
-    model.AddMemberToSet(2, 1);
-    EXPECT_EQ(model.FirstSelectedMember(1), 2);
-    EXPECT_EQ(model.FirstSelectedMember(3), 0);
-}
-
-TEST_F(SelectionTest, MaskOutKeepsJointsOfShownMembers) {
-    model.AddMemberToSet(2, 1);  // joints 2, 3
-    model.MaskOutSet(1);
-    EXPECT_EQ(model.Members.At(2).Shown, 0);
-    EXPECT_EQ(model.Joints.At(2).Shown, 1);  // member 1 (joints 1, 2) is shown
-    EXPECT_EQ(model.Joints.At(3).Shown, 1);  // member 3 (joints 3, 4) is shown
-    // Member 1 alone: its joint 1 belongs to no other member and goes.
-    model.ShowAll();
-    model.ClearSet(1);
-    model.AddMemberToSet(1, 1);
-    model.MaskOutSet(1);
-    EXPECT_EQ(model.Joints.At(1).Shown, 0);
-    EXPECT_EQ(model.Joints.At(2).Shown, 1);
-
-    model.MaskToSet(1);
-    for (int j = 1; j <= 8; ++j) EXPECT_EQ(model.Joints.At(j).Shown, j <= 2 ? 1 : 0) << j;
-    for (int m = 1; m <= 7; ++m) EXPECT_EQ(model.Members.At(m).Shown, m == 1 ? 1 : 0) << m;
-    model.ShowAll();
-    for (const TMember& m : model.Members) EXPECT_EQ(m.Shown, 1);
+    EXPECT_EQ(TModelSelection(model).FirstSelectedMember(1), 0);
+    TSelectionEdit(model).AddMemberToSet(4, 1);
+    TSelectionEdit(model).AddMemberToSet(2, 1);
+    EXPECT_EQ(TModelSelection(model).FirstSelectedMember(1), 2);
+    EXPECT_EQ(TModelSelection(model).FirstSelectedMember(3), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // joints of a selection set.
 #include <gtest/gtest.h>
 
+#include "model/records/ModelSelection.h"
 #include "tests/model/QueryFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -35,7 +36,7 @@ TEST(ViewQueries, JointsOfASet) {
     for (int j = 0; j < 9; ++j) ASSERT_TRUE(model.AddJoint({double(j), 0, 0}));
     TIntList numbers;
     EXPECT_EQ(model.Joints.SetJointNumbers(1, numbers), 0);
-    for (int j : {8, 3, 5}) model.AddJointToSet(j, 1);
+    for (int j : {8, 3, 5}) TSelectionEdit(model).AddJointToSet(j, 1);
     ASSERT_EQ(model.Joints.SetJointNumbers(1, numbers), 1);
     EXPECT_EQ(Values(numbers), (std::vector<int32_t>{3, 5, 8}));
     TBitSet bits;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/design/DesignData.h"
+#include "model/design/DesignEntries.h"
 #include "plot/EfficiencyPlot.h"
 #include "plot/OverlayValues.h"
 #include "tests/plot/PortalPlotFixture.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     void Record(int entry, int kind, int percent) {
-        TDesignRecord* record = model.GetMemberDesignRecord(sections, entry);
+        TDesignRecord* record = model.DesignData.EntryRecord(sections, entry);
         ASSERT_NE(record, nullptr);
         record->Efficiency[static_cast<std::size_t>(kind)] = static_cast<int16_t>(percent);
         record->RecordedChecks = SetBit32(record->RecordedChecks, kind, true);
@@ -53,8 +54,8 @@ protected:
 
     // The line drawn through entry p's middle; none when no line is.
     std::optional<TDrawOp> LineOf(int p) const {
-        const TIntPoint a = view.ProjectToScreen(model.GetEntryEndPoint(p, 1));
-        const TIntPoint b = view.ProjectToScreen(model.GetEntryEndPoint(p, 2));
+        const TIntPoint a = view.ProjectToScreen(TDesignEntries(model).EndPoint(p, 1));
+        const TIntPoint b = view.ProjectToScreen(TDesignEntries(model).EndPoint(p, 2));
         const int mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
         for (const TDrawOp& op : OfKind(dc.ops, Kind::Line)) {
             const TIntPoint& c = op.points.front();
@@ -89,7 +90,7 @@ TEST_F(EfficiencyPlot, ColoursRunFromBlueThroughGreenToOrangeAndRedAbove) {
     ExpectColour(over->colours.foreground, 0xFFFF, 0, 0);
     ExpectColour(half->colours.foreground, 0, 0xFFFF, 0x3FFF);
     // From end 1 to end 2, one pixel up and to the left of the ends.
-    const TIntPoint a = view.ProjectToScreen(model.GetEntryEndPoint(1, 1));
+    const TIntPoint a = view.ProjectToScreen(TDesignEntries(model).EndPoint(1, 1));
     EXPECT_LE(std::abs(full->points.front().x - (a.x - 1)), 1);
     EXPECT_LE(std::abs(full->points.front().y - (a.y - 1)), 1);
 }
@@ -134,8 +135,8 @@ TEST_F(EfficiencyPlot, LabelsWriteEachPercentAtItsEntrysMiddle) {
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0], "85");
     EXPECT_EQ(texts[1], "120");
-    const TIntPoint a = view.ProjectToScreen(model.GetEntryEndPoint(1, 1));
-    const TIntPoint b = view.ProjectToScreen(model.GetEntryEndPoint(1, 2));
+    const TIntPoint a = view.ProjectToScreen(TDesignEntries(model).EndPoint(1, 1));
+    const TIntPoint b = view.ProjectToScreen(TDesignEntries(model).EndPoint(1, 2));
     const TDrawOp label = OfKind(dc.ops, Kind::Text).front();
     EXPECT_LE(std::abs(label.points.front().x + dc.GetTextWidth("85") / 2 - ((a.x + b.x) / 2 - 1)), 1);
     EXPECT_GT(label.points.front().y, (a.y + b.y) / 2 - 1) << "on the baseline below the middle";

@@ -10,6 +10,7 @@
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "core/units/UnitConversion.h"
+#include "model/queries/MemberEnds.h"
 #include "results/ResultMaxima.h"
 #include "tests/analysis/ModalFixture.h"
 #include "plot/DeflectedShape.h"
@@ -165,7 +166,7 @@ TEST_F(PlotWindow, ReactionArrowsLeaveOutValuesOfAHundredthOrLess) {
     // The family's largest reaction draws half the longest member long.
     const double largest[6] = {0.0, store.Family(0).largestReactionForce, 0.0, 0.0, 0.0, 0.0};
     ASSERT_TRUE(ReactionArrowVector(drawing, 1, 2, largest, value, w, size));
-    EXPECT_NEAR(w.y, 0.5 * model.LongestMemberLength(), 1e-9);
+    EXPECT_NEAR(w.y, 0.5 * LongestMemberLength(model), 1e-9);
 }
 
 // The window makes a drawing pass for each redraw; the longest member its arrows are sized

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "tables/grid/GridCore.h"
 #include "tables/sheets/RowSelection.h"
 #include "tests/tables/GridFakes.h"
@@ -19,14 +20,14 @@ constexpr int kKind = kDataWindow;
 std::set<int> JointsInSet(const TFrameModel& model, int s) {
     std::set<int> joints;
     for (int j = 1; j <= model.Joints.Count(); ++j)
-        if (model.IsJointInSet(j, s)) joints.insert(j);
+        if (TModelSelection(model).IsJointInSet(j, s)) joints.insert(j);
     return joints;
 }
 
 std::set<int> MembersInSet(const TFrameModel& model, int s) {
     std::set<int> members;
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (model.IsMemberInSet(m, s)) members.insert(m);
+        if (TModelSelection(model).IsMemberInSet(m, s)) members.insert(m);
     return members;
 }
 
@@ -51,7 +52,7 @@ protected:
             grid->RefreshRows(false);
         }
         // Something selected before, which every hand-over first clears.
-        model.AddJointToSet(5, kKind);
+        TSelectionEdit(model).AddJointToSet(5, kKind);
     }
 
     TFrameModel model;
@@ -74,8 +75,8 @@ TEST_F(RowSelection, WholeRowsOfTheJointAndMemberSheetsMarkTheirObjects) {
         SCOPED_TRACE(c.sheet);
         TGridCore& grid = c.sheet == kJointsSheet ? jointGrid : memberGrid;
         ASSERT_TRUE(grid.Selection().SelectRange(TGridRange::Rows(2, 3)));
-        model.ClearSet(kKind);
-        model.AddJointToSet(5, kKind);
+        TSelectionEdit(model).ClearSet(kKind);
+        TSelectionEdit(model).AddJointToSet(5, kKind);
         EXPECT_TRUE(HandOverDataSheetSelection(model, clipping, grid, c.sheet, kKind));
         EXPECT_EQ(JointsInSet(model, kKind), c.joints);
         EXPECT_EQ(MembersInSet(model, kKind), c.members);
@@ -102,14 +103,14 @@ TEST_F(RowSelection, HiddenAndDimmedObjectsAreNotMarked) {
         model.MaskMode = maskMode;
         model.Joints.At(2).Shown = 0;
         model.Members.At(3).Shown = 0;
-        model.ClearSet(kKind);
+        TSelectionEdit(model).ClearSet(kKind);
         jointGrid.RefreshRows(false);
         memberGrid.RefreshRows(false);
         ASSERT_TRUE(jointGrid.Selection().SelectRange(TGridRange::Rows(1, jointGrid.GetRowCount())));
         EXPECT_EQ(SelectJointsFromRows(model, clipping, jointGrid, kKind), 4);
         EXPECT_EQ(JointsInSet(model, kKind), (std::set<int>{1, 3, 4, 5}));
 
-        model.ClearSet(kKind);
+        TSelectionEdit(model).ClearSet(kKind);
         ASSERT_TRUE(memberGrid.Selection().SelectRange(TGridRange::Rows(1, memberGrid.GetRowCount())));
         EXPECT_EQ(SelectMembersFromRows(model, clipping, memberGrid, kKind), 3);
         EXPECT_EQ(MembersInSet(model, kKind), (std::set<int>{1, 2, 4}));
@@ -156,8 +157,8 @@ TEST_F(RowSelection, ResultSheetsMarkJointsAndMembersOfTheirRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sheet);
-        model.ClearSet(kResultWindow);
-        model.AddJointToSet(1, kResultWindow);
+        TSelectionEdit(model).ClearSet(kResultWindow);
+        TSelectionEdit(model).AddJointToSet(1, kResultWindow);
         EXPECT_TRUE(HandOverResultSheetSelection(model, clipping, *c.grid, c.sheet, kResultWindow));
         EXPECT_EQ(JointsInSet(model, kResultWindow), c.joints);
         EXPECT_EQ(MembersInSet(model, kResultWindow), c.members);

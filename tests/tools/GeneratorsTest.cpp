@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "tools/generate/Generators.h"
 #include "tools/generate/Rescale.h"
 
@@ -230,8 +231,8 @@ TEST_F(RescaleTest, SelectedJointsScaleAboutTheOrigin) {
     for (const Case& c : cases) {
         model.SetJointPosition(1, {1, 0, 0});
         model.SetJointPosition(2, {3, 0, 0});
-        model.ClearSet(1);
-        model.AddMemberToSet(1, 1);
+        TSelectionEdit(model).ClearSet(1);
+        TSelectionEdit(model).AddMemberToSet(1, 1);
         ASSERT_TRUE(RescaleSelectedJoints(model, c.factors, 1));
         ExpectJoint(1, c.first);
         ExpectJoint(2, c.second);
@@ -240,14 +241,14 @@ TEST_F(RescaleTest, SelectedJointsScaleAboutTheOrigin) {
 }
 
 TEST_F(RescaleTest, AFactorThatCollapsesAMemberIsRefused) {
-    model.AddMemberToSet(1, 1);
+    TSelectionEdit(model).AddMemberToSet(1, 1);
     EXPECT_FALSE(RescaleSelectedJoints(model, {0, 1, 1}, 1));
     ExpectJoint(1, {1, 0, 0});
     ExpectJoint(2, {3, 0, 0});
     // Member 2 keeps its length in y and z.
-    model.ClearSet(1);
-    model.AddJointToSet(2, 1);
-    model.AddJointToSet(3, 1);
+    TSelectionEdit(model).ClearSet(1);
+    TSelectionEdit(model).AddJointToSet(2, 1);
+    TSelectionEdit(model).AddJointToSet(3, 1);
     ASSERT_TRUE(RescaleSelectedJoints(model, {0, 1, 1}, 1));
     ExpectJoint(2, {0, 0, 0});
     ExpectJoint(3, {0, 2, 1});

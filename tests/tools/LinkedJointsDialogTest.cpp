@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/ListControls.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/model/ModelFixtures.h"
@@ -25,8 +26,8 @@ protected:
         for (int j = 0; j < 5; ++j) model.AddJoint({double(j), 0, 0});
     }
     void Select(std::initializer_list<int> joints) {
-        model.ClearSet(kSet);
-        for (int j : joints) model.AddJointToSet(j, kSet);
+        TSelectionEdit(model).ClearSet(kSet);
+        for (int j : joints) TSelectionEdit(model).AddJointToSet(j, kSet);
     }
     void AddGroup(const std::string& name, std::initializer_list<int> joints, int master) {
         TLinkGroup g;
@@ -170,8 +171,8 @@ TEST_F(LinkedJoints, EditingAGroupSelectsItsJointsAndDeleteModeRemovesIt) {
         d.UserOk();
     });
     ASSERT_TRUE(EditLinkGroup(model, 2, kSet));
-    EXPECT_FALSE(model.IsJointInSet(1, kSet));
-    EXPECT_TRUE(model.IsJointInSet(3, kSet) && model.IsJointInSet(5, kSet));
+    EXPECT_FALSE(TModelSelection(model).IsJointInSet(1, kSet));
+    EXPECT_TRUE(TModelSelection(model).IsJointInSet(3, kSet) && TModelSelection(model).IsJointInSet(5, kSet));
     EXPECT_EQ(model.LinkGroups.At(2).Name, "A");
     EXPECT_EQ(model.LinkGroups.At(2).MasterJoint, 3);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "tools/generate/Subdivision.h"
 
 namespace bw {
@@ -76,8 +77,8 @@ TEST_F(SubdivideMembersTest, NewJointsAndMembersFollowInMemberOrder) {
     // 20 joints along x, 12 members between neighbours.
     for (int j = 0; j < 20; ++j) ASSERT_TRUE(model.AddJoint({2.0 * j, 0.0, 0.0}));
     for (int m = 1; m <= 12; ++m) ASSERT_TRUE(model.AddMember(m, m + 1));
-    model.AddMemberToSet(9, kFrameSet);
-    model.AddMemberToSet(4, kFrameSet);
+    TSelectionEdit(model).AddMemberToSet(9, kFrameSet);
+    TSelectionEdit(model).AddMemberToSet(4, kFrameSet);
     ASSERT_TRUE(SubdivideMembersInSet(model, kFrameSet, {0.5, 0.5}));
     ASSERT_EQ(model.Joints.Count(), 22);
     ASSERT_EQ(model.Members.Count(), 14);
@@ -98,7 +99,7 @@ TEST_F(SubdivideMembersTest, AnOffsetEndOneMeasuresFromTheOffsetEnd) {
     ASSERT_TRUE(model.AddMember(1, 2));
     // A rigid end 1 offset of 2 m along x leaves 8 m between the offset ends.
     model.Members.At(1).SetEndOffset(1, {2.0, 0.0, 0.0});
-    model.AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(model).AddMemberToSet(1, kFrameSet);
     EXPECT_DOUBLE_EQ(FirstSelectedMemberLength(model, kFrameSet), 8.0);
     ASSERT_TRUE(SubdivideMembersInSet(model, kFrameSet, {0.25, 0.75}));
     EXPECT_DOUBLE_EQ(model.Joints.At(3).Position.x, 2.0 + 0.25 * 8.0);

@@ -9,6 +9,7 @@
 
 #include "core/containers/Allocation.h"
 #include "model/loads/LoadCases.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "tests/model/QueryFixtures.h"
 
@@ -126,12 +127,12 @@ TEST_F(UndoStackTest, ACancelledEditAfterUndoKeepsRedoAndARestoringCancelPutsThe
 
     // A half-made edit: the model, its selection and the current case come back.
     undo.BeginStep(lists::General, kEditCase);
-    model.AddJointToSet(1, 1);
+    TSelectionEdit(model).AddJointToSet(1, 1);
     key = {0, 0, 3};
     Edit();
     EXPECT_EQ(undo.CancelStep(true), 0);
     EXPECT_EQ(State(), 1);
-    EXPECT_FALSE(model.IsJointInSet(1, 1));
+    EXPECT_FALSE(TModelSelection(model).IsJointInSet(1, 1));
     EXPECT_EQ(model.Joints.SetCounts[0], 0);
     EXPECT_EQ(key, (ResultKey{0, 0, 1}));
     EXPECT_EQ(undo.CancelStep(true), 0) << "nothing pending: nothing happens";
@@ -222,12 +223,12 @@ TEST_F(UndoStackTest, AStateThatCannotBeBuiltLeavesTheModelAsItWas) {
         SCOPED_TRACE(successes);
         model.Initialise();
         FillModel(model);
-        model.AddJointToSet(1, 1);
+        TSelectionEdit(model).AddJointToSet(1, 1);
         ASSERT_EQ(undo.BeginStep(lists::General, kFreeJoint), 0);
         // The edit: three joints more, a member more, the selection gone.
         for (int i = 0; i < 3; ++i) Edit();
         ASSERT_TRUE(model.AddMember(7, 8));
-        model.ClearSet(1);
+        TSelectionEdit(model).ClearSet(1);
         int failed = 0;
         {
             ScopedAllocationFailure failure(successes);
@@ -235,13 +236,13 @@ TEST_F(UndoStackTest, AStateThatCannotBeBuiltLeavesTheModelAsItWas) {
         }
         if (failed == 0) {
             EXPECT_EQ(model.Joints.Count(), 6) << "with memory enough the state is back";
-            EXPECT_TRUE(model.IsJointInSet(1, 1));
+            EXPECT_TRUE(TModelSelection(model).IsJointInSet(1, 1));
             break;
         }
         ++failures;
         EXPECT_EQ(model.Joints.Count(), 9) << "no joint list of one state beside the members of another";
         EXPECT_EQ(model.Members.Count(), 6);
-        EXPECT_FALSE(model.IsJointInSet(1, 1));
+        EXPECT_FALSE(TModelSelection(model).IsJointInSet(1, 1));
         ASSERT_EQ(model.LoadCases.Count(), 1);
         EXPECT_EQ(model.LoadCases.Case(1).JointLoads.Count(), 40);
     }
@@ -255,7 +256,7 @@ TEST(ModelState, ASnapshotHoldsEveryEditablePartWithCountsEntriesAndTheKey) {
     ASSERT_TRUE(model.AddMember(1, 2));
     ASSERT_TRUE(model.AddMember(2, 3));
     model.DesignEntries.Build(model.Members, model.DesignMembers);
-    model.AddMemberToSet(2, 3);
+    TSelectionEdit(model).AddMemberToSet(2, 3);
     model.SetJointRestraint(1, test::Flags({1, 2, 3}));
     int c = 0;
     ASSERT_EQ(model.LoadCases.AddCase(CaseType::Ordinary, c), 0);
@@ -272,7 +273,7 @@ TEST(ModelState, ASnapshotHoldsEveryEditablePartWithCountsEntriesAndTheKey) {
     ASSERT_TRUE(model.AddJoint({9, 9, 9}));
     ASSERT_TRUE(model.AddMember(3, 4));
     model.DesignEntries.Build(model.Members, model.DesignMembers);
-    model.ClearSet(3);
+    TSelectionEdit(model).ClearSet(3);
     model.Supports.SetSize(0);
     model.LoadCases.Case(1).Name = "Live";
     model.MaskMode = 1;

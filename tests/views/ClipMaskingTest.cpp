@@ -11,6 +11,7 @@
 
 #include "graphics/ClipBox.h"
 #include "graphics/ViewExtents.h"
+#include "model/records/ModelSelection.h"
 #include "tests/model/QueryFixtures.h"
 
 namespace bw {
@@ -156,31 +157,31 @@ TEST_F(ClipMasking, AJointOnAFaceOfTheBoxIsOutsideAndItsMembersAreNotShown) {
 
 TEST_F(ClipMasking, SwitchingOnDropsHiddenObjectsFromTheWindowsSelections) {
     for (int s : {1, 2, 3, 5})
-        for (int m = 1; m <= 3; ++m) model.AddMemberToSet(m, s);
+        for (int m = 1; m <= 3; ++m) TSelectionEdit(model).AddMemberToSet(m, s);
     clip.SetClipMode(2, windows.frame);
     for (int s : {1, 3, 5}) {
-        EXPECT_TRUE(model.IsMemberInSet(2, s)) << "set " << s;
-        EXPECT_FALSE(model.IsMemberInSet(3, s)) << "set " << s;
-        EXPECT_TRUE(model.IsJointInSet(3, s)) << "set " << s;
-        EXPECT_FALSE(model.IsJointInSet(4, s)) << "set " << s;
+        EXPECT_TRUE(TModelSelection(model).IsMemberInSet(2, s)) << "set " << s;
+        EXPECT_FALSE(TModelSelection(model).IsMemberInSet(3, s)) << "set " << s;
+        EXPECT_TRUE(TModelSelection(model).IsJointInSet(3, s)) << "set " << s;
+        EXPECT_FALSE(TModelSelection(model).IsJointInSet(4, s)) << "set " << s;
     }
-    EXPECT_TRUE(model.IsMemberInSet(3, 2)) << "set 2 is no window's";
+    EXPECT_TRUE(TModelSelection(model).IsMemberInSet(3, 2)) << "set 2 is no window's";
     ExpectCountsMatchBits(model);
 
     clip.SetClipMode(1, windows.frame);
     model.Members.At(1).Shown = 0;
     model.Joints.At(1).Shown = 0;
     clip.SetMaskMode(3, windows.frame);
-    EXPECT_FALSE(model.IsMemberInSet(1, 1));
-    EXPECT_FALSE(model.IsJointInSet(1, 1));
-    EXPECT_TRUE(model.IsMemberInSet(2, 1));
+    EXPECT_FALSE(TModelSelection(model).IsMemberInSet(1, 1));
+    EXPECT_FALSE(TModelSelection(model).IsJointInSet(1, 1));
+    EXPECT_TRUE(TModelSelection(model).IsMemberInSet(2, 1));
     EXPECT_EQ(shared.visibleBox, (TModelBox{2, 0, 0, 8, 0, 0})) << "masking alone: joints 2 to 4";
     ExpectCountsMatchBits(model);
 }
 
 TEST_F(ClipMasking, PruningDropsOnlyWhatEachWindowsOwnClippingHidesAndRecounts) {
     for (int s : {1, 3, 5})
-        for (int m = 1; m <= 3; ++m) model.AddMemberToSet(m, s);
+        for (int m = 1; m <= 3; ++m) TSelectionEdit(model).AddMemberToSet(m, s);
     clip.ShareClipBox(windows.frame);
     windows.frame.SetClipFrameStyle(2);  // only the Frame window clips
     model.Joints.SetCounts[2] = 17;      // a count gone stale is rebuilt from the bits
@@ -242,8 +243,8 @@ TEST_F(ClipMasking, TheModelAndTheSelectionGiveBoxesWithTheMargin) {
         EXPECT_GT(b.xMin, -0.5) << "a few pixels of margin";
     }
 
-    model.AddJointToSet(2, 3);
-    model.AddJointToSet(3, 3);
+    TSelectionEdit(model).AddJointToSet(2, 3);
+    TSelectionEdit(model).AddJointToSet(3, 3);
     ASSERT_TRUE(clip.ClipToSelection(3));
     EXPECT_LT(windows.plot.ClipBox().xMin, 2.0);
     EXPECT_GT(windows.plot.ClipBox().xMin, 1.5);
@@ -253,6 +254,33 @@ TEST_F(ClipMasking, TheModelAndTheSelectionGiveBoxesWithTheMargin) {
     const TViewExtents kept = windows.frame.ClipBox();
     EXPECT_FALSE(clip.ClipToSelection(5)) << "nothing selected in the Plot window";
     EXPECT_EQ(windows.frame.ClipBox(), kept);
+}
+
+// Joints 1..8 on a line, member i from joint i to joint i + 1.
+TEST(SetMasking, MaskOutKeepsJointsOfShownMembers) {
+    TFrameModel model;
+    model.Initialise();
+    for (int j = 1; j <= 8; ++j) ASSERT_TRUE(model.AddJoint({double(j), 0, 0}));
+    for (int m = 1; m <= 7; ++m) ASSERT_TRUE(model.AddMember(m, m + 1));
+    TSelectionEdit(model).AddMemberToSet(2, 1);  // joints 2, 3
+    MaskOutSet(model, 1);
+    EXPECT_EQ(model.Members.At(2).Shown, 0);
+    EXPECT_EQ(model.Joints.At(2).Shown, 1);  // member 1 (joints 1, 2) is shown
+    EXPECT_EQ(model.Joints.At(3).Shown, 1);  // member 3 (joints 3, 4) is shown
+    // Member 1 alone: its joint 1 belongs to no other member and goes.
+    ShowAll(model);
+    TSelectionEdit(model).ClearSet(1);
+    TSelectionEdit(model).AddMemberToSet(1, 1);
+    MaskOutSet(model, 1);
+    EXPECT_EQ(model.Joints.At(1).Shown, 0);
+    EXPECT_EQ(model.Joints.At(2).Shown, 1);
+
+    MaskToSet(model, 1);
+    for (int j = 1; j <= 8; ++j) EXPECT_EQ(model.Joints.At(j).Shown, j <= 2 ? 1 : 0) << j;
+    for (int m = 1; m <= 7; ++m) EXPECT_EQ(model.Members.At(m).Shown, m == 1 ? 1 : 0) << m;
+    ShowAll(model);
+    for (const TMember& m : model.Members) EXPECT_EQ(m.Shown, 1);
+    ExpectCountsMatchBits(model);
 }
 
 }  // namespace

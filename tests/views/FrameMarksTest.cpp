@@ -10,6 +10,8 @@
 #include "graphics/RecordingContext.h"
 #include "graphics/SymbolDrawing.h"
 #include "graphics/SymbolList.h"
+#include "model/design/DesignData.h"
+#include "model/queries/EndFixity.h"
 #include "tests/views/StructureFixture.h"
 #include "views/FrameMarks.h"
 #include "views/ModelScene.h"
@@ -91,7 +93,7 @@ TEST_F(FrameMarks, PinnedEndsSitATwentiethInFromTheReleasedEnds) {
     ReleaseRotations(model.Members.At(both), 2);
     model.Members.At(second).EndFixity.SetFixed(2, 5, false);  // one rotation is enough
     model.Members.At(first).EndFixity.SetFixed(1, 6, false);
-    EXPECT_EQ(model.MemberEndFixity(fixed, 6, false), FixityCode::BothFixed);
+    EXPECT_EQ(MemberEndFixity(model, fixed, 6, false), FixityCode::BothFixed);
     Draw(DrawPinnedMemberEnds);
     const std::vector<TIntRect> circles{EndCircle(125, 115, 2), EndCircle(305, 115, 2), EndCircle(305, 65, 2),
                                         EndCircle(125, 165, 2)};
@@ -258,7 +260,7 @@ protected:
     // Entry `k`'s record, made for its member's length.
     TDesignRecord& Record(int k) {
         model.ComputeMemberGeometry(false);
-        TDesignRecord* record = model.GetMemberDesignRecord(sections, k);
+        TDesignRecord* record = model.DesignData.EntryRecord(sections, k);
         EXPECT_NE(record, nullptr);
         return *record;
     }

@@ -10,6 +10,7 @@
 
 #include "graphics/RecordingContext.h"
 #include "graphics/SceneShading.h"
+#include "model/queries/MemberEnds.h"
 #include "sections/SectionLibrary.h"
 #include "tests/support/TestSupport.h"
 #include "tests/views/StructureFixture.h"
@@ -42,7 +43,7 @@ public:
     int Rings() const override { return 3; }
     TSceneColouring Colouring(bool, const TColour& member) const override { return {kSceneShaded, member, member}; }
     void Path(int m, double, bool, TSolidPath& path) override {
-        const TPoint3D a = model_.MemberEndPosition(m, 1), b = model_.MemberEndPosition(m, 2);
+        const TPoint3D a = MemberEndPosition(model_, m, 1), b = MemberEndPosition(model_, m, 2);
         path = {};
         path.points = {a, ScaledVector(AddVectors(a, b), 0.5), b};
     }

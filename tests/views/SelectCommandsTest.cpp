@@ -8,6 +8,7 @@
 
 #include "graphics/ViewExtents.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "tests/model/QueryFixtures.h"
 #include "views/ViewStateProjection.h"
 
@@ -89,7 +90,7 @@ TEST_F(SelectCommands, EachWindowKeepsOnlyWhatItShowsSelected) {
     model.Members.At(2).Shown = 0;
     for (int s : {1, 3}) {
         SelectByDirection(model, kSelectAll, false, s);
-        model.AddSpringMemberToSet(1, s, true);
+        TSelectionEdit(model).AddSpringMemberToSet(1, s, true);
     }
 
     RecountSelection({{model, 1, projection, frame, TClipping{3, &frame}},
@@ -127,7 +128,7 @@ TEST(SelectDirections, ComponentsWithinAMillimetreCountAsZero) {
         const bool expected[] = {c.horizontal, c.vertical, c.sloping};
         for (int rule : {kSelectHorizontal, kSelectVertical, kSelectSloping}) {
             SelectByDirection(model, rule, false, 1);
-            EXPECT_EQ(model.IsMemberInSet(1, 1), expected[rule - 1])
+            EXPECT_EQ(TModelSelection(model).IsMemberInSet(1, 1), expected[rule - 1])
                 << "rule " << rule << " end " << c.end.x << "," << c.end.y << "," << c.end.z;
         }
     }

@@ -14,6 +14,7 @@
 #include "graphics/DrawScopes.h"
 #include "graphics/RecordingContext.h"
 #include "graphics/ViewExtents.h"
+#include "model/records/ModelSelection.h"
 #include "tests/model/QueryFixtures.h"
 #include "tests/support/TestSupport.h"
 #include "views/ScreenGeometry.h"
@@ -96,10 +97,11 @@ protected:
     // The counts equal the bits, and a selected member has its end joints selected.
     void ExpectInvariants() const {
         ExpectCountsMatchBits(model);
+        const TModelSelection selection(model);
         for (int m = 1; m <= model.Members.Count(); ++m) {
-            if (!model.IsMemberInSet(m, 1)) continue;
+            if (!selection.IsMemberInSet(m, 1)) continue;
             for (int e = 1; e <= 2; ++e)
-                EXPECT_TRUE(model.IsJointInSet(model.Members.At(m).EndJoint(e), 1)) << "member " << m << " end " << e;
+                EXPECT_TRUE(selection.IsJointInSet(model.Members.At(m).EndJoint(e), 1)) << "member " << m << " end " << e;
         }
     }
 
@@ -272,8 +274,8 @@ TEST_F(MouseSelection, MaskedAndClippedRecordsAreNeitherPickedNorCaught) {
 TEST_F(MouseSelection, HighlightsLieOverTheDrawnStructure) {
     model.Members.At(5).SetEndOffset(2, {0, 1, 0});  // end 2 drawn at (295, 105)
     InPass([&] {
-        model.AddMemberToSet(5, 1, true);
-        model.AddSpringMemberToSet(1, 1, true);
+        TSelectionEdit(model).AddMemberToSet(5, 1, true);
+        TSelectionEdit(model).AddSpringMemberToSet(1, 1, true);
     });
     std::vector<std::string> drawn;
     for (const TDrawOp& op : dc.ops) {
@@ -295,7 +297,7 @@ TEST_F(MouseSelection, HighlightsLieOverTheDrawnStructure) {
     EXPECT_EQ(dc.GetTextColour(), ColourBlack);
 
     // Taken away, each leaves the area it covered for the next repaint.
-    InPass([&] { model.RemoveMemberFromSet(5, 1, true, true); });
+    InPass([&] { TSelectionEdit(model).RemoveMemberFromSet(5, 1, true, true); });
     EXPECT_EQ(Text(selection.PendingRect()), "252,102,300,120") << "member, offset end and joint squares";
     EXPECT_TRUE(dc.invalidated.empty());
     selection.InvalidatePending(dc);
@@ -318,15 +320,15 @@ TEST_F(MouseSelection, AGestureRepaintsTheHighlightsItTookAway) {
 
     // Also outside a drawing pass the area of a removed highlight is kept.
     Click({255, 115});
-    model.RemoveJointFromSet(2, 1, true);
+    TSelectionEdit(model).RemoveJointFromSet(2, 1, true);
     EXPECT_EQ(Text(selection.PendingRect()), "252,112,260,120");
 }
 
 TEST_F(MouseSelection, TheSelectionIsDrawnOnlyOnScreenAndNeverOnPaper) {
     AddJoints(model, {{30, 0, 0}});  // at x = 515, beyond the window
     points.UpdateAll(model, projection);
-    for (int j : {1, 6}) model.AddJointToSet(j, 1);
-    model.AddMemberToSet(3, 1);
+    for (int j : {1, 6}) TSelectionEdit(model).AddJointToSet(j, 1);
+    TSelectionEdit(model).AddMemberToSet(3, 1);
     state.SetViewRect({0, 0, 300, 200});  // the view's drawing takes part of the window
     auto overlay = [&] {
         dc.ops.clear();
@@ -351,7 +353,7 @@ TEST_F(MouseSelection, TheSelectionIsDrawnOnlyOnScreenAndNeverOnPaper) {
     InPass([&] { selection.InvalidateSelection(view, dc); });
     ASSERT_EQ(dc.invalidated.size(), 1u);
     EXPECT_EQ(Text(dc.invalidated[0]), "212,72,260,120");
-    model.ClearSet(1);
+    TSelectionEdit(model).ClearSet(1);
     InPass([&] { selection.InvalidateSelection(view, dc); });
     EXPECT_EQ(dc.invalidated.size(), 1u) << "nothing selected, nothing to draw again";
 }
@@ -359,12 +361,12 @@ TEST_F(MouseSelection, TheSelectionIsDrawnOnlyOnScreenAndNeverOnPaper) {
 TEST_F(MouseSelection, RememberedBitsGoBackThroughTheSetOperations) {
     // Three joints are selected. A click on member 5 remembers its bits and those of its
     // end joints, clears the set and marks the member; with no drag the bits go back.
-    for (int j : {1, 2, 3}) model.AddJointToSet(j, 1);
+    for (int j : {1, 2, 3}) TSelectionEdit(model).AddJointToSet(j, 1);
     TSelectionMemo memo(1);
     memo.RememberMember(model, 5);
     for (int j : {2, 5}) memo.RememberJoint(model, j);
-    model.ClearSet(1);
-    model.AddMemberToSet(5, 1);
+    TSelectionEdit(model).ClearSet(1);
+    TSelectionEdit(model).AddMemberToSet(5, 1);
     memo.Restore(model, false);
     ExpectInvariants();
     EXPECT_EQ(Selected(), "J2") << "the clearing of the others stays";

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "model/records/ModelSelection.h"
 #include "tests/model/QueryFixtures.h"
+#include "views/ClipMasking.h"
 #include "views/ViewPoints.h"
 
 namespace bw {
@@ -179,11 +181,11 @@ TEST_F(ViewPointsModel, MaskToRectangleUsesTheWindowsScreenPointsWithOpenRightAn
 }
 
 TEST_F(ViewPointsModel, ResetClippingClearsTheWindowSetsAndShowsEverything) {
-    model.AddMemberToSet(1, 1);
-    model.AddMemberToSet(2, 3);
-    model.AddMemberToSet(3, 5);
-    model.AddMemberToSet(4, 2);
-    model.MaskOutSet(1);
+    TSelectionEdit(model).AddMemberToSet(1, 1);
+    TSelectionEdit(model).AddMemberToSet(2, 3);
+    TSelectionEdit(model).AddMemberToSet(3, 5);
+    TSelectionEdit(model).AddMemberToSet(4, 2);
+    MaskOutSet(model, 1);
     frame.SetInClipBox(5, false);
     ResetClipping(model, frame);
     for (int s : {1, 3, 5}) EXPECT_EQ(model.Members.SetCounts[s - 1], 0);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "platform/BusyInput.h"
 #include "results/ResultsStore.h"
@@ -178,7 +179,7 @@ bool RenumberJointsAndMembers(TFrameModel& model, TResultsStore* results, const 
         }
         if (settings.members) {
             auto midpoint = [&](int m) {
-                return ScaledVector(AddVectors(model.MemberEndPosition(m, 1), model.MemberEndPosition(m, 2)), 0.5);
+                return ScaledVector(AddVectors(MemberEndPosition(model, m, 1), MemberEndPosition(model, m, 2)), 0.5);
             };
             const std::vector<int> order = SortPlaces(
                 model.Members.Count(), midpoint, [&](int a, int b) { model.SwapMembers(a, b); }, settings.axes);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 
 namespace bw {
 
@@ -22,7 +23,7 @@ bool RescaleSelectedJoints(TFrameModel& model, const TPoint3D& factors, int set)
     std::vector<TPoint3D> target(static_cast<std::size_t>(count) + 1);
     for (int j = 1; j <= count; ++j) {
         const TPoint3D& p = model.Joints.At(j).Position;
-        target[std::size_t(j)] = model.IsJointInSet(j, set) ? Scaled(p, factors) : p;
+        target[std::size_t(j)] = TModelSelection(model).IsJointInSet(j, set) ? Scaled(p, factors) : p;
     }
     for (int m = 1; m <= model.Members.Count(); ++m) {
         const auto [a, b] = model.Members.At(m).EndJoints;
@@ -31,7 +32,7 @@ bool RescaleSelectedJoints(TFrameModel& model, const TPoint3D& factors, int set)
         if (hadLength && Coincident(target[std::size_t(a)], target[std::size_t(b)])) return false;
     }
     for (int j = 1; j <= count; ++j)
-        if (model.IsJointInSet(j, set)) model.SetJointPosition(j, target[std::size_t(j)]);
+        if (TModelSelection(model).IsJointInSet(j, set)) model.SetJointPosition(j, target[std::size_t(j)]);
     return true;
 }
 

@@ -4,7 +4,9 @@
 #include <new>
 
 #include "core/geometry/Vector3D.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 
 namespace bw {
 
@@ -92,16 +94,16 @@ bool TSubdivision::HasNonPositive() const {
 }
 
 double FirstSelectedMemberLength(const TFrameModel& model, int set) {
-    const int m = model.FirstSelectedMember(set);
+    const int m = TModelSelection(model).FirstSelectedMember(set);
     if (m < 1) return 1.0;
-    return Length3(SubtractVectors(model.MemberEndPosition(m, 2), model.MemberEndPosition(m, 1)));
+    return Length3(SubtractVectors(MemberEndPosition(model, m, 2), MemberEndPosition(model, m, 1)));
 }
 
 bool SubdivideMembersInSet(TFrameModel& model, int set, const std::vector<double>& proportions, void (*pump)()) {
     const TDivision division{proportions};
     const int members = model.Members.Count();
     for (int m = 1; m <= members; ++m) {
-        if (!model.IsMemberInSet(m, set)) continue;
+        if (!TModelSelection(model).IsMemberInSet(m, set)) continue;
         if (pump != nullptr) pump();
         if (!model.SubdivideMember(m, division)) return false;
     }

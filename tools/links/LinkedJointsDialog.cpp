@@ -7,6 +7,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
+#include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 
@@ -71,7 +72,7 @@ bool TLinkedJointsDialog::LinkableDirections() {
     int selected = 0;
     bool pinned = false;
     for (int j = 1; j <= model_.Joints.Count(); ++j) {
-        if (!model_.IsJointInSet(j, set_)) continue;
+        if (!TModelSelection(model_).IsJointInSet(j, set_)) continue;
         ++selected;
         pinned = pinned || model_.Joints.At(j).IsPinned();
     }
@@ -101,8 +102,8 @@ void TLinkedJointsDialog::FillMasterList() {
         orientation_ = group.Vector;
     } else {
         for (int j = 1; j <= model_.Joints.Count(); ++j)
-            if (model_.IsJointInSet(j, set_)) list.Add(std::to_string(j));
-        master = model_.FirstMatchingJoint(set_);
+            if (TModelSelection(model_).IsJointInSet(j, set_)) list.Add(std::to_string(j));
+        master = TModelSelection(model_).FirstSelectedJoint(set_);
     }
     const std::string text = std::to_string(master);
     for (int i = 1; i <= list.GetCount(); ++i) {
@@ -179,7 +180,7 @@ void TLinkedJointsDialog::OnOK() {
         if (!editing_) {
             int position = 0;
             for (int j = 1; j <= model_.Joints.Count(); ++j)
-                if (model_.IsJointInSet(j, set_) && !group.JointNumbers.Find(1, j, position) &&
+                if (TModelSelection(model_).IsJointInSet(j, set_) && !group.JointNumbers.Find(1, j, position) &&
                     !group.JointNumbers.Add(j))
                     return;
         }
@@ -187,7 +188,7 @@ void TLinkedJointsDialog::OnOK() {
         working_.RemoveAt(group_, 1);
     } else {
         for (int j = 1; j <= model_.Joints.Count(); ++j)
-            if (model_.IsJointInSet(j, set_))
+            if (TModelSelection(model_).IsJointInSet(j, set_))
                 for (TLinkGroup& g : working_) g.RemoveJoint(j, false);
     }
     if (!model_.AssignLinkedJoints(working_)) return;
@@ -201,9 +202,10 @@ bool EditJointLinks(TFrameModel& model, bool editing, int group, int s) {
 
 bool EditLinkGroup(TFrameModel& model, int group, int s) {
     if (group < 1 || group > model.LinkGroups.Count()) return false;
-    model.ClearSet(s);
+    TSelectionEdit selection(model);
+    selection.ClearSet(s);
     for (const int32_t j : model.LinkGroups.At(group).JointNumbers)
-        if (j >= 1 && j <= model.Joints.Count()) model.AddJointToSet(j, s);
+        if (j >= 1 && j <= model.Joints.Count()) selection.AddJointToSet(j, s);
     return EditJointLinks(model, true, group, s);
 }
 

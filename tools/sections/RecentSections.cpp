@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/queries/MemberSections.h"
 #include "model/records/FrameModel.h"
 #include "sections/SectionLibrary.h"
 
@@ -25,7 +26,7 @@ void TRecentSections::Rebuild(const TFrameModel& model) {
     Clear();
     for (int m = 1; m <= model.Members.Count() && Count() < kCapacity; ++m) {
         SectionRef ref;
-        if (model.GetMemberSectionRef(m, ref)) Push(ref);
+        if (GetMemberSectionRef(model, m, ref)) Push(ref);
     }
 }
 

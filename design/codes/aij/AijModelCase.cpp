@@ -51,7 +51,7 @@ TAijMajorMoments AijMajorMomentsOf(const TCheckContext& ctx, int entry, const Re
     TAijMajorMoments m;
     m.end1 = MemberEndValue(ctx.Model, ctx.Results, key, kEndMoment1, entry);
     m.end2 = MemberEndValue(ctx.Model, ctx.Results, key, kEndMoment2, entry);
-    const TResultExtremes along = DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, ResultKind::MomentZ);
+    const TResultExtremes along = ctx.ActionExtremes(entry, key, ResultKind::MomentZ);
     m.largest = std::max(std::fabs(along.max), std::fabs(along.min));
     return m;
 }
@@ -60,14 +60,15 @@ TAijCaseInput AijCaseInputOf(const TCheckContext& ctx, int entry, const ResultKe
     TAijCaseInput in;
     in.numbers = ctx.Log.Numbers();
     in.extremes = [&ctx, entry, key](int quantity) {
-        return DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, quantity);
+        return ctx.ActionExtremes(entry, key, quantity);
     };
-    in.length = ctx.Model.GetEntryStoredLength(entry);
-    in.vertical = IsEntryVerticalForDesign(ctx.Model, entry);
-    in.endHeights = {ctx.Model.GetEntryEndPoint(entry, 1).y, ctx.Model.GetEntryEndPoint(entry, 2).y};
+    const TDesignEntry& found = ctx.Entry(entry);
+    in.length = found.StoredLength;
+    in.vertical = IsEntryVerticalForDesign(found);
+    in.endHeights = {found.EndPoint(1).y, found.EndPoint(2).y};
     in.baseLevel = LowestJointLevel(ctx.Model);
-    in.endTranslation = [&ctx, entry, key](int end) {
-        return JointTranslation(ctx.Results, key, ctx.Model.GetEntryEndJoint(entry, end));
+    in.endTranslation = [&ctx, joints = found.EndJoints, key](int end) {
+        return JointTranslation(ctx.Results, key, joints[end == 1 ? 0 : 1]);
     };
     return in;
 }

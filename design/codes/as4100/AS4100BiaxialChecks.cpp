@@ -99,11 +99,11 @@ bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& k
     check.axis = l.Axis == 1 ? 1 : 0;
     check.limitText = has ? l.Expression : std::string();
     const int kind = check.axis == 0 ? ResultKind::DisplacementY : ResultKind::DisplacementZ;
-    const TResultExtremes e = DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, kind);
+    const TResultExtremes e = ctx.ActionExtremes(entry, key, kind);
     // Measured from the entry's start, so that a member moving with its supports does not count.
     const double reference = e.first;
     check.deflection = std::max(std::fabs(e.max - reference), std::fabs(e.min - reference));
-    check.allowed = has ? EvaluateDeflectionLimit(l, ctx.Model, entry) : std::nan("");
+    check.allowed = has ? EvaluateDeflectionLimit(l, ctx.Entry(entry).Length) : std::nan("");
     return true;
 }
 

@@ -126,7 +126,7 @@ TOutOfPlaneInputs ReadOutOfPlaneInputs(const TCheckContext& ctx, int entry, cons
     TOutOfPlaneInputs in;
     if (ctx.Record(entry) == nullptr) return in;
     in.k = TorsionStiffnessOf(section);
-    in.Lz = ctx.Model.GetEntryStoredLength(entry);
+    in.Lz = ctx.Entry(entry).StoredLength;
     in.transverse = HasTransverseLoads(ctx, entry, key, 0);
     return in;
 }

@@ -181,7 +181,7 @@ TDesignActionInputs ReadDesignActionInputs(const TCheckContext& ctx, int entry, 
     TDesignActionInputs in;
     TAS4100DesignActions& a = in.actions;
     auto magnitude = [&](int kind) {
-        const TResultExtremes e = DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, kind);
+        const TResultExtremes e = ctx.ActionExtremes(entry, key, kind);
         return std::max(std::fabs(e.max), std::fabs(e.min));
     };
     auto at = [&](int kind, double x) {
@@ -194,7 +194,7 @@ TDesignActionInputs ReadDesignActionInputs(const TCheckContext& ctx, int entry, 
     a.My = magnitude(ResultKind::MomentY);
     a.Vx = magnitude(ResultKind::ShearY);
     a.Vy = magnitude(ResultKind::ShearZ);
-    const double length = ctx.Model.GetEntryStoredLength(entry);
+    const double length = ctx.Entry(entry).StoredLength;
     // Px' is positive in compression; the end forces' moments are the negated values at
     // end 1 and the values at end 2.
     a.inTension = at(ResultKind::AxialForce, 0.0) < 0;

@@ -46,7 +46,7 @@ public:
         AllowableStresses* stresses = store_.At(entry);
         if (record == nullptr || stresses == nullptr) return 0;
         const double factor = ctx.AllowableStressFactor(key);
-        TAsdModelCase data(ctx.Model, ctx.Results, ctx.Actions, key, entry, factor);
+        TAsdModelCase data(ctx.Model, ctx.Results, ctx.Actions, key, ctx.Entry(entry), record, factor);
         const TResultExtremes moment = data.Extremes(ResultKind::MomentZ);
         const TAsdMoments moments{-data.EndAction(6), -data.EndAction(12),
                                   std::max(std::fabs(moment.max), std::fabs(moment.min))};
@@ -59,7 +59,8 @@ public:
         TDesignRecord* record = ctx.Record(entry);
         const AllowableStresses* stresses = store_.At(entry);
         if (record == nullptr || stresses == nullptr) return;
-        TAsdModelCase data(ctx.Model, ctx.Results, ctx.Actions, key, entry, ctx.AllowableStressFactor(key));
+        TAsdModelCase data(ctx.Model, ctx.Results, ctx.Actions, key, ctx.Entry(entry), record,
+                           ctx.AllowableStressFactor(key));
         const TAsdSection section = AsdSectionOf(ctx.Sections, record->DesignSection);
         TAsdLog log(ctx.Log, entry);
         TAsdCheck check{*record,

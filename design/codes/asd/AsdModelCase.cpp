@@ -6,6 +6,7 @@
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/element/ModelMember.h"
 #include "mechanics/geometry/MemberGeometry.h"
+#include "model/queries/EndFixity.h"
 #include "model/records/FrameModel.h"
 #include "results/ResultQueries.h"
 #include "results/ResultsStore.h"
@@ -31,17 +32,17 @@ bool BendsAbout(const TFrameModel& model, const TMemberLoad& load, bool major) {
 }  // namespace
 
 TResultExtremes TAsdModelCase::Extremes(int resultKind) {
-    return DesignActionExtremes(model_, actions_, key_, entry_, resultKind);
+    return DesignActionExtremes(model_, actions_, key_, entry_.Position, record_, resultKind);
 }
 
-double TAsdModelCase::EndAction(int k) const { return MemberEndValue(model_, results_, key_, k, entry_); }
+double TAsdModelCase::EndAction(int k) const { return MemberEndValue(model_, results_, key_, k, entry_.Position); }
 
-double TAsdModelCase::MemberLength() const { return model_.GetEntryStoredLength(entry_); }
+double TAsdModelCase::MemberLength() const { return entry_.StoredLength; }
 
-TPoint3D TAsdModelCase::EndPosition(int end) const { return model_.GetEntryEndPoint(entry_, end); }
+TPoint3D TAsdModelCase::EndPosition(int end) const { return entry_.EndPoint(end); }
 
 TPoint3D TAsdModelCase::EndTranslation(int end) const {
-    const int joint = model_.GetEntryEndJoint(entry_, end);
+    const int joint = entry_.EndJoint(end);
     if (joint < 1) return {};
     const std::array<double, 3> d = JointTranslation(results_, key_, joint);
     return {d[0], d[1], d[2]};
@@ -52,7 +53,7 @@ double TAsdModelCase::BaseLevel() const { return LowestJointLevel(model_); }
 bool TAsdModelCase::HasTransverseLoad(bool major) const {
     const TLoadCase* c = IsStaticKey(key_) ? StaticLoadCaseOf(model_, key_.index) : nullptr;
     if (!c) return false;
-    const TIntList members = model_.EntryMembers(entry_);
+    const TIntList& members = entry_.Members;
     for (const TMemberLoad& load : c->MemberLoads) {
         bool onEntry = false;
         for (int i = 1; i <= members.Count() && !onEntry; ++i) onEntry = members.At(i) == load.Member;
@@ -62,10 +63,10 @@ bool TAsdModelCase::HasTransverseLoad(bool major) const {
 }
 
 bool TAsdModelCase::BothEndsReleased(int dof) const {
-    const TIntList members = model_.EntryMembers(entry_);
+    const TIntList& members = entry_.Members;
     if (members.Count() == 0) return false;
-    return !model_.IsEndFixed(members.At(1), 1, dof, true) &&
-           !model_.IsEndFixed(members.At(members.Count()), 2, dof, true);
+    return !IsEndFixed(model_, members.At(1), 1, dof, true) &&
+           !IsEndFixed(model_, members.At(members.Count()), 2, dof, true);
 }
 
 int TAsdModelCase::FrameType() const { return model_.DesignData.Settings.FrameType; }

@@ -3,6 +3,7 @@
 // member actions of one analysed load case, for one design entry.
 #include "design/codes/asd/AsdCaseData.h"
 #include "mechanics/results/ResultKey.h"
+#include "model/design/DesignEntries.h"
 
 namespace bw {
 
@@ -12,10 +13,12 @@ class TResultsStore;
 
 class TAsdModelCase final : public TAsdCaseData {
 public:
-    // `factor`: the load case's allowable stress factor as the run takes it.
+    // `record`: the entry's design record (nullptr: looked up where needed); `factor`: the
+    // load case's allowable stress factor as the run takes it.
     TAsdModelCase(const TFrameModel& model, const TResultsStore& results, TModelMemberActions& actions,
-                  const ResultKey& key, int entry, double factor)
-        : model_(model), results_(results), actions_(actions), key_(key), entry_(entry), factor_(factor) {}
+                  const ResultKey& key, const TDesignEntry& entry, const TDesignRecord* record, double factor)
+        : model_(model), results_(results), actions_(actions), key_(key), entry_(entry), record_(record),
+          factor_(factor) {}
 
     TResultExtremes Extremes(int resultKind) override;
     double EndAction(int k) const override;
@@ -34,7 +37,8 @@ private:
     const TResultsStore& results_;
     TModelMemberActions& actions_;
     ResultKey key_;
-    int entry_;
+    const TDesignEntry& entry_;
+    const TDesignRecord* record_;
     double factor_;
 };
 

@@ -17,7 +17,7 @@
 #include "design/codes/user/UserCodeRules.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
-#include "model/queries/DesignEntryQueries.h"
+#include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
 #include "report/CalcLog.h"
 #include "resources/StringIds.h"
@@ -158,22 +158,23 @@ public:
 
 private:
     static TResultExtremes Extremes(TCheckContext& ctx, int entry, const ResultKey& key, int rk) {
-        return DesignActionExtremes(ctx.Model, ctx.Actions, key, entry, rk);
+        return ctx.ActionExtremes(entry, key, rk);
+    }
+
+    // The stored record, or one set up for the entry when it has none.
+    static TDesignRecord RecordOf(const TCheckContext& ctx, int entry) {
+        const TDesignRecord* stored = ctx.Record(entry);
+        return stored != nullptr ? *stored : TDesignEntries(ctx.Model).CopyRecord(ctx.Sections, entry);
     }
 
     static void DefineVariables(TCheckContext& ctx, int entry) {
-        const TFrameModel& model = ctx.Model;
-        const int id = EntryIdAt(model, entry);
-        if (id > 0)
-            DefineDesignMemberVariables(model, ctx.Sections, id);
-        else
-            DefineMemberVariables(model, ctx.Sections, -id);
-        const TDesignRecord record = model.CopyMemberDesignRecord(ctx.Sections, entry);
+        DefineEntryVariables(ctx.Model, ctx.Sections, ctx.Entry(entry));
+        const TDesignRecord record = RecordOf(ctx, entry);
         TVariableTable& table = ProgramVariables();
         const auto length = [](double v) { return DeflectionToUser(v); };
         const auto stress = [](double v) { return StressToUser(v); };
         SetVariable(table, "PI", 3.141592653589793);
-        SetVariable(table, "L", length(model.EntryLength(id)));
+        SetVariable(table, "L", length(ctx.Entry(entry).Length));
         SetVariable(table, "FY", stress(record.Fy));
         SetVariable(table, "FU", stress(record.Fu));
         SetVariable(table, "LBX", length(record.Lbx));
@@ -199,8 +200,8 @@ private:
     }
 
     static void CheckSlenderness(TCheckContext& ctx, int entry, const ResultKey& key, const TKindRules& rules) {
-        const TDesignRecord record = ctx.Model.CopyMemberDesignRecord(ctx.Sections, entry);
-        const double le = ctx.Model.GetEntryStoredLength(entry);
+        const TDesignRecord record = RecordOf(ctx, entry);
+        const double le = ctx.Entry(entry).StoredLength;
         const double value = std::max(le * record.Ky / record.SectionProps[kSlotRy],
                                       le * record.Kx / record.SectionProps[kSlotRx]);
         RunRules(ctx, entry, key, kind::Slenderness, rules, ReportWord(report::SlendernessLimit), Word(word::KLr),
@@ -230,9 +231,9 @@ private:
 
     // Only an upright entry sways; its height is the rise from its lower to its upper end.
     static void CheckSway(TCheckContext& ctx, int entry, const ResultKey& key, const TKindRules& rules) {
-        if (!AnyRuleOn(rules) || !IsEntryVerticalForDesign(ctx.Model, entry)) return;
+        if (!AnyRuleOn(rules) || !IsEntryVerticalForDesign(ctx.Entry(entry))) return;
         const TFrameModel& model = ctx.Model;
-        const int j1 = model.GetEntryEndJoint(entry, 1), j2 = model.GetEntryEndJoint(entry, 2);
+        const int j1 = ctx.Entry(entry).EndJoint(1), j2 = ctx.Entry(entry).EndJoint(2);
         if (j1 < 1 || j2 < 1 || j1 > model.Joints.Count() || j2 > model.Joints.Count()) return;
         const TPoint3D p1 = model.Joints.At(j1).Position, p2 = model.Joints.At(j2).Position;
         // Equal heights take end 2.

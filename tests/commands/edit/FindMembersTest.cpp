@@ -12,6 +12,7 @@
 #include "mechanics/results/ResultQuantities.h"
 #include "design/DesignCode.h"
 #include "model/design/DesignData.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
@@ -81,7 +82,7 @@ protected:
 };
 
 TEST_F(FindMembersTest, FoundMembersReplaceTheSelection) {
-    Frame().AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(1, kFrameSet);
     // Member m ranges over [m - 2, m].
     const int found = SelectFoundMembers(Frame(), kFrameSet, TFindSettings{1, 3, 1, 0.0},
                                          [](int m, int, double& low, double& high) {
@@ -89,10 +90,10 @@ TEST_F(FindMembersTest, FoundMembersReplaceTheSelection) {
                                              high = m;
                                          });
     EXPECT_EQ(found, 1);
-    EXPECT_FALSE(Frame().IsMemberInSet(1, kFrameSet));
-    EXPECT_FALSE(Frame().IsMemberInSet(2, kFrameSet));
-    EXPECT_TRUE(Frame().IsMemberInSet(3, kFrameSet));
-    EXPECT_TRUE(Frame().IsJointInSet(4, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(1, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(2, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsJointInSet(4, kFrameSet));
 }
 
 // Edit > Find is the active model window's, offered while static results are held; the
@@ -116,15 +117,15 @@ TEST_F(FindMembersTest, FindIsTheActiveModelWindowsWhileStaticResultsAreHeld) {
     ASSERT_EQ(document.Results().AllocateFamily(ResultFamily::Static, 1, 4, 3), 0);
     document.Results().SetFamilyPresent(ResultFamily::Static, 1);
     EXPECT_TRUE(enabled());
-    Frame().AddMemberToSet(2, kFrameSet);
-    Frame().AddMemberToSet(2, kPlotWindow);
+    TSelectionEdit(Frame()).AddMemberToSet(2, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(2, kPlotWindow);
     listener.kinds.clear();
     // All results zero: nothing reaches the default 2.5e8.
     Answer();
     EXPECT_TRUE(command.OnCommand(cmd::EditFind));
     EXPECT_EQ(Frame().Members.SetCounts[kPlotWindow - 1], 0);
     EXPECT_EQ(Frame().Joints.SetCounts[kPlotWindow - 1], 0);
-    EXPECT_TRUE(Frame().IsMemberInSet(2, kFrameSet)) << "another window's selection stays";
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(2, kFrameSet)) << "another window's selection stays";
     EXPECT_TRUE(listener.Heard(Change::Selection));
     EXPECT_FALSE(document.UndoStack().Pending());
     ApplicationViewList().SetActiveKind(kNoWindow);
@@ -165,7 +166,7 @@ TEST_F(FindMembersTest, TheDialogStoresItsChoicesWithThePositiveThreshold) {
 }
 
 TEST_F(FindMembersTest, CancelAndAThresholdThatIsNoNumberChangeNothing) {
-    Frame().AddMemberToSet(2, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(2, kFrameSet);
     hosts.QueueScript([](TDialog& d) {
         d.UserSetText(dlg::FindMembers::Threshold, "1+");
         d.UserOk();
@@ -176,7 +177,7 @@ TEST_F(FindMembersTest, CancelAndAThresholdThatIsNoNumberChangeNothing) {
     command.FindMembers(kFrameSet);
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(command.Settings().comparison, 1);
-    EXPECT_TRUE(Frame().IsMemberInSet(2, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(2, kFrameSet));
 }
 
 // Members 1 and 2 one design member (entry 1), member 3 entry 2, its efficiency recorded
@@ -193,7 +194,7 @@ protected:
         if (overall2 >= 0) Record(2, overall2);
     }
     void Record(int entry, int percent) {
-        TDesignRecord* r = Frame().GetMemberDesignRecord(document.Sections(), entry);
+        TDesignRecord* r = Frame().DesignData.EntryRecord(document.Sections(), entry);
         ASSERT_NE(r, nullptr);
         r->Efficiency[0] = static_cast<int16_t>(percent);
         r->RecordedChecks = SetBit32(r->RecordedChecks, 0, true);
@@ -205,21 +206,21 @@ protected:
 
 TEST_F(FindEntriesTest, APassingEntryAddsAllItsMembers) {
     Entries(95, 80);
-    Frame().AddMemberToSet(3, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(3, kFrameSet);
     EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(1, 90.0)), 1);
-    EXPECT_TRUE(Frame().IsMemberInSet(1, kFrameSet));
-    EXPECT_TRUE(Frame().IsMemberInSet(2, kFrameSet));
-    EXPECT_FALSE(Frame().IsMemberInSet(3, kFrameSet)) << "the old selection goes";
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(1, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(2, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet)) << "the old selection goes";
     // Equality passes neither comparison.
     EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(1, 95.0)), 0);
     EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(2, 95.0)), 1);
-    EXPECT_TRUE(Frame().IsMemberInSet(3, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet));
 }
 
 TEST_F(FindEntriesTest, EntriesWithoutARecordAreSkipped) {
     Entries(95, -1);
     EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(2, 100.0)), 1) << "only the recorded one is below";
-    EXPECT_FALSE(Frame().IsMemberInSet(3, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet));
 }
 
 TEST_F(FindEntriesTest, TheListOffersTheCodesKindsInPercent) {
@@ -239,8 +240,8 @@ TEST_F(FindEntriesTest, TheListOffersTheCodesKindsInPercent) {
     command.FindMembers(kFrameSet);
     EXPECT_EQ(command.Settings().quantityCode, kFirstCheckKindCode);
     EXPECT_DOUBLE_EQ(command.Settings().threshold, 90.0) << "a percent as typed, made positive";
-    EXPECT_TRUE(Frame().IsMemberInSet(1, kFrameSet));
-    EXPECT_FALSE(Frame().IsMemberInSet(3, kFrameSet));
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(1, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet));
     // Under a code of 12 kinds the list is shorter, and opens on the kind it kept.
     SetDesignCode(Frame(), 8);
     hosts.QueueScript([](TDialog& d) {

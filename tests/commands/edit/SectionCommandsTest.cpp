@@ -16,6 +16,7 @@
 #include "commands/edit/SectionCommands.h"
 #include "graphics/BuiltInSymbols.h"
 #include "graphics/SymbolList.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
@@ -496,7 +497,7 @@ TEST_F(SectionCommands, SelectSectionsMarksTheMembersOfTheChosenSection) {
     model.Members.At(3).Section = {g, 2};
     model.Members.At(2).Section = {g, 1};
     constexpr int kSet = 1;
-    model.AddMemberToSet(3, kSet);
+    TSelectionEdit(model).AddMemberToSet(3, kSet);
     ModelBuilt();
     EXPECT_TRUE(SelectRuleHasInput(kSelectSection));
     hosts.QueueScript([](TDialog& d) {
@@ -509,9 +510,9 @@ TEST_F(SectionCommands, SelectSectionsMarksTheMembersOfTheChosenSection) {
         TModelDocument::TEditStep step(document);
         ASSERT_TRUE(RunSelectByInput(model, kSelectSection, false, kSet, &library()));
     }
-    EXPECT_TRUE(model.IsMemberInSet(1, kSet));
-    EXPECT_FALSE(model.IsMemberInSet(2, kSet));
-    EXPECT_TRUE(model.IsMemberInSet(3, kSet));
+    EXPECT_TRUE(TModelSelection(model).IsMemberInSet(1, kSet));
+    EXPECT_FALSE(TModelSelection(model).IsMemberInSet(2, kSet));
+    EXPECT_TRUE(TModelSelection(model).IsMemberInSet(3, kSet));
     EXPECT_FALSE(RunSelectByInput(model, kSelectSection, false, kSet)) << "no library, no choice";
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/frame/DesignMemberCommands.h"
+#include "model/records/ModelSelection.h"
 #include "plot/WindowState.h"
 #include "resources/CommandIds.h"
 #include "tests/commands/DocumentCommandsFixture.h"
@@ -24,8 +25,8 @@ protected:
         m.AddMember(3, 4);
     }
     void Select(std::initializer_list<int> members) {
-        Frame().ClearSet(1);
-        for (int m : members) Frame().AddMemberToSet(m, 1);
+        TSelectionEdit(Frame()).ClearSet(1);
+        for (int m : members) TSelectionEdit(Frame()).AddMemberToSet(m, 1);
         listener.kinds.clear();
     }
     bool Enabled(int command) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/frame/FrameCommands.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
@@ -43,11 +44,11 @@ protected:
 
     TFrameModel& Model() { return document.Model(); }
     void SelectMembers(std::initializer_list<int> members) {
-        for (int m : members) Model().AddMemberToSet(m, 1);
+        for (int m : members) TSelectionEdit(Model()).AddMemberToSet(m, 1);
         recorder.heard = 0;
     }
     void SelectJoints(std::initializer_list<int> joints) {
-        for (int j : joints) Model().AddJointToSet(j, 1);
+        for (int j : joints) TSelectionEdit(Model()).AddJointToSet(j, 1);
         recorder.heard = 0;
     }
     void AddStep() {
@@ -155,8 +156,8 @@ TEST_F(FrameCommands, ClearDeletesWhatIsSelected) {
         TModelDocument fresh;
         TFrameModel& m = fresh.Model();
         BuildPortal(m);
-        for (int member : c.members) m.AddMemberToSet(member, 1);
-        for (int joint : c.joints) m.AddJointToSet(joint, 1);
+        for (int member : c.members) TSelectionEdit(m).AddMemberToSet(member, 1);
+        for (int joint : c.joints) TSelectionEdit(m).AddJointToSet(joint, 1);
         TFrameCommands own(fresh);
         ASSERT_TRUE(own.Run(cmd::EditClear)) << c.what;
         EXPECT_EQ(m.Members.Count(), c.membersLeft) << c.what;
@@ -177,13 +178,13 @@ TEST_F(FrameCommands, ClearWithNothingToDeleteLeavesTheHistory) {
 
 TEST_F(FrameCommands, DeleteMemberTakesMembersOnlyAndClearTakesSpringMembersToo) {
     ASSERT_TRUE(Model().AddSpringMember(1, 3));
-    Model().AddSpringMemberToSet(1, 1);
+    TSelectionEdit(Model()).AddSpringMemberToSet(1, 1);
     ModelBuilt();
     SelectMembers({3});
     ASSERT_TRUE(commands.Run(cmd::DeleteMember));
     EXPECT_EQ(Model().Members.Count(), 2);
     EXPECT_EQ(Model().SpringMembers.Count(), 1);
-    Model().AddSpringMemberToSet(1, 1);
+    TSelectionEdit(Model()).AddSpringMemberToSet(1, 1);
     ASSERT_TRUE(commands.Run(cmd::EditClear));
     EXPECT_EQ(Model().SpringMembers.Count(), 0);
     EXPECT_EQ(Model().Members.Count(), 2);

@@ -11,6 +11,7 @@
 #include "dialogs/joints/JointTypeDialogs.h"
 #include "graphics/SymbolList.h"
 #include "graphics/ViewExtents.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "core/units/UnitConversion.h"
@@ -43,7 +44,7 @@ protected:
 
     TFrameModel& Model() { return document.Model(); }
     void Select(std::initializer_list<int> joints) {
-        for (int j : joints) Model().AddJointToSet(j, 1);
+        for (int j : joints) TSelectionEdit(Model()).AddJointToSet(j, 1);
         recorder.changes.clear();
     }
     // Runs the command in projection `type` with the script; whether it changed the model.

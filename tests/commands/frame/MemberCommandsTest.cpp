@@ -11,6 +11,7 @@
 #include "core/units/UnitConversion.h"
 #include "commands/frame/MemberCommands.h"
 #include "dialogs/members/MemberDialogs.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
@@ -42,7 +43,7 @@ protected:
     TFrameModel& Model() { return document.Model(); }
     TMember& Member(int m) { return Model().Members.At(m); }
     void Select(std::initializer_list<int> members, int set = 1) {
-        for (int m : members) Model().AddMemberToSet(m, set);
+        for (int m : members) TSelectionEdit(Model()).AddMemberToSet(m, set);
     }
     bool RunCommand(int command, THeadlessDialogHosts::Script script) {
         if (script) hosts.QueueScript(std::move(script));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/frame/MemberSheetCommands.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
@@ -52,7 +53,7 @@ TEST_F(MemberSheetCommands, EachCommandIsOneNamedStep) {
     for (const Case& c : cases) {
         // A fresh history each time: Cancel leaves it empty, and nobody hears.
         ResetDocument();
-        Model().AddMemberToSet(1, 1);
+        TSelectionEdit(Model()).AddMemberToSet(1, 1);
         listener.kinds.clear();
         ModelBuilt();
         EXPECT_FALSE((commands.*c.run)()) << c.name;
@@ -70,7 +71,7 @@ TEST_F(MemberSheetCommands, EachCommandIsOneNamedStep) {
 TEST_F(MemberSheetCommands, OkPutsTheMembersSectionAtTheFrontOfTheRecentOnes) {
     Model().Members.At(2).Section = {1, 3};
     document.RecentSections().Push({1, 1});
-    Model().AddMemberToSet(2, 1);
+    TSelectionEdit(Model()).AddMemberToSet(2, 1);
     OkSheet();
     ASSERT_TRUE(commands.EditMemberProperties());
     ASSERT_EQ(document.RecentSections().Count(), 2);
@@ -79,7 +80,7 @@ TEST_F(MemberSheetCommands, OkPutsTheMembersSectionAtTheFrontOfTheRecentOnes) {
 }
 
 TEST_F(MemberSheetCommands, SpringMembersAndTheDoubleClick) {
-    Model().AddSpringMemberToSet(1, 1);
+    TSelectionEdit(Model()).AddSpringMemberToSet(1, 1);
     EXPECT_FALSE(commands.EditProperties());
     EXPECT_FALSE(document.UndoStack().Pending());
     OkSheet();
@@ -95,20 +96,20 @@ TEST_F(MemberSheetCommands, OfferedForTheSelectionAndNotWhileStepsExist) {
     EXPECT_FALSE(Enabled(cmd::MemberProperties));
     EXPECT_FALSE(Enabled(cmd::MemberOrientation));
     EXPECT_FALSE(commands.OffersProperties());
-    Model().AddSpringMemberToSet(1, 1);
+    TSelectionEdit(Model()).AddSpringMemberToSet(1, 1);
     EXPECT_TRUE(commands.OffersProperties()) << "one spring member";
-    Model().AddMemberToSet(1, 1);
+    TSelectionEdit(Model()).AddMemberToSet(1, 1);
     EXPECT_TRUE(Enabled(cmd::MemberProperties));
     EXPECT_TRUE(Enabled(cmd::MemberOrientation));
     EXPECT_TRUE(commands.OffersProperties()) << "one member: its entry";
-    Model().AddMemberToSet(2, 1);
+    TSelectionEdit(Model()).AddMemberToSet(2, 1);
     EXPECT_FALSE(Enabled(cmd::MemberProperties)) << "two members";
     EXPECT_FALSE(commands.OffersProperties()) << "two entries";
     EXPECT_TRUE(Enabled(cmd::MemberOrientation));
 
     int n = 0;
     ASSERT_EQ(document.Steps().AddStep(n, Model()), 0);
-    Model().RemoveMemberFromSet(2, 1);
+    TSelectionEdit(Model()).RemoveMemberFromSet(2, 1);
     for (int command : {cmd::MemberProperties, cmd::MemberOrientation}) EXPECT_FALSE(Enabled(command)) << command;
     EXPECT_FALSE(commands.OffersProperties());
     EXPECT_FALSE(commands.EditMemberProperties());

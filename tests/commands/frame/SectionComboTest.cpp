@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/frame/SectionCombo.h"
+#include "model/records/ModelSelection.h"
 #include "sections/SectionLibrary.h"
 #include "document/ModelDocument.h"
 #include "tests/dialogs/DialogsFixture.h"
@@ -35,7 +36,7 @@ protected:
     ~SectionCombo() override { document.Unsubscribe(recorder); }
 
     void Select(std::initializer_list<int> members) {
-        for (int m : members) document.Model().AddMemberToSet(m, 1);
+        for (int m : members) TSelectionEdit(document.Model()).AddMemberToSet(m, 1);
     }
     // Recent sections, the first given standing first.
     void Recent(std::initializer_list<SectionRef> refs) {

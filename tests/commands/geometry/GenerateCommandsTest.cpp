@@ -10,6 +10,7 @@
 #include "commands/geometry/GenerateCommands.h"
 #include "dialogs/geometry/GeometryEdits.h"
 #include "graphics/ViewState.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
@@ -114,7 +115,7 @@ TEST_F(GenerateCommandsTest, AModelWithMembersKeepsItsZoom) {
 TEST_F(GenerateCommandsTest, TheArcIsTheFrameSelectionAfterwards) {
     test::AddJoints(Frame(), {{0, 0, 0}, {0, 0, 5}});
     test::AddMembers(Frame(), {{1, 2}});
-    Frame().AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(1, kFrameSet);
     ModelBuilt();
     commands.SetProjection([] { return int(kTopView); });
     Answer({{dlg::GenerateArc::CentreV, "5"}, {dlg::GenerateArc::Radius, "5"}, {dlg::GenerateArc::EndAngle, "-90"},
@@ -123,8 +124,8 @@ TEST_F(GenerateCommandsTest, TheArcIsTheFrameSelectionAfterwards) {
     // From (5, 0, 5) round to the existing joint at the origin.
     EXPECT_EQ(Frame().Joints.Count(), 5);
     ASSERT_EQ(Frame().Members.Count(), 4);
-    EXPECT_FALSE(Frame().IsMemberInSet(1, kFrameSet));
-    for (int m = 2; m <= 4; ++m) EXPECT_TRUE(Frame().IsMemberInSet(m, kFrameSet)) << m;
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(1, kFrameSet));
+    for (int m = 2; m <= 4; ++m) EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(m, kFrameSet)) << m;
     EXPECT_EQ(Frame().Joints.SetCounts[0], 4);
     EXPECT_TRUE(listener.Heard(Change::Selection));
 }
@@ -136,7 +137,7 @@ TEST_F(GenerateCommandsTest, RescaleMovesTheSelectedJointsInItsStep) {
     TCommandUI ui;
     ASSERT_TRUE(commands.OnUpdateCommand(cmd::RescaleSelection, ui));
     EXPECT_FALSE(ui.enabled);
-    Frame().AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(1, kFrameSet);
     ASSERT_TRUE(commands.OnUpdateCommand(cmd::RescaleSelection, ui));
     EXPECT_TRUE(ui.enabled);
     listener.kinds.clear();
@@ -152,7 +153,7 @@ TEST_F(GenerateCommandsTest, RescaleMovesTheSelectedJointsInItsStep) {
 TEST_F(GenerateCommandsTest, RescaleRefusalsAndCancelLeaveNoStep) {
     test::AddJoints(Frame(), {{1, 0, 0}, {3, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
-    Frame().AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(1, kFrameSet);
     listener.kinds.clear();
     ModelBuilt();
     Answer({}, false);

@@ -5,6 +5,7 @@
 #include "core/units/UnitConversion.h"
 #include "commands/geometry/GeometryCommands.h"
 #include "dialogs/geometry/GeometryEdits.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
@@ -36,8 +37,8 @@ TEST_F(GeometryCommandsTest, AddMemberReusesAJointWithinTheTolerance) {
 TEST_F(GeometryCommandsTest, AMemberOnTopOfAMemberIsRefusedWithNothingChanged) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
-    Frame().AddJointToSet(1, kFrameSet);
-    Frame().AddJointToSet(2, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(2, kFrameSet);
     ModelBuilt();
     Answer({});
     EXPECT_FALSE(commands.AddMemberByDialog());
@@ -61,7 +62,7 @@ TEST_F(GeometryCommandsTest, MembersAreNotAddedOnceStepsExist) {
 TEST_F(GeometryCommandsTest, MoveMergesAndNamesItsStep) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {3, 1, 0}});
     test::AddMembers(Frame(), {{1, 2}, {3, 4}});
-    Frame().AddJointToSet(2, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(2, kFrameSet);
     ModelBuilt();
     Answer({{dlg::Move::X, "2"}});
     ASSERT_TRUE(commands.OnCommand(cmd::MoveSelection));
@@ -76,7 +77,7 @@ TEST_F(GeometryCommandsTest, MoveMergesAndNamesItsStep) {
 TEST_F(GeometryCommandsTest, ACollapsingMoveIsRefusedAndTheModelKept) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
-    Frame().AddJointToSet(2, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(2, kFrameSet);
     ModelBuilt();
     Answer({{dlg::Move::X, "-1"}});
     EXPECT_TRUE(commands.OnCommand(cmd::MoveSelection));
@@ -102,7 +103,7 @@ TEST_F(GeometryCommandsTest, MoveOriginAndRotateNameTheirSteps) {
     test::ExpectAt(Frame(), 1, {0, 0, 0});
 
     Frame().Joints.At(1).Position = {1, 0, 0};
-    Frame().AddJointToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(1, kFrameSet);
     Answer({{dlg::Rotate::AngleZ, "90"}, {dlg::Rotate::AngleX, "90"}});
     ASSERT_TRUE(commands.RunRotateCommand());
     EXPECT_EQ(PendingStep(), "Rotate");
@@ -112,7 +113,7 @@ TEST_F(GeometryCommandsTest, MoveOriginAndRotateNameTheirSteps) {
 TEST_F(GeometryCommandsTest, DuplicateSelectsOnlyItsCopies) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
-    Frame().AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(1, kFrameSet);
     ModelBuilt();
     using namespace dlg::Duplicate;
     Answer({{First, "2"}, {Count, "3"}});
@@ -122,16 +123,16 @@ TEST_F(GeometryCommandsTest, DuplicateSelectsOnlyItsCopies) {
     for (int m = 2; m <= 4; ++m) {
         const double x = 2.0 * (m - 1);
         EXPECT_DOUBLE_EQ(Frame().Joints.At(Frame().Members.At(m).EndJoints[0]).Position.x, x);
-        EXPECT_TRUE(Frame().IsMemberInSet(m, kFrameSet));
+        EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(m, kFrameSet));
     }
-    EXPECT_FALSE(Frame().IsMemberInSet(1, kFrameSet));
-    EXPECT_FALSE(Frame().IsJointInSet(1, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(1, kFrameSet));
+    EXPECT_FALSE(TModelSelection(Frame()).IsJointInSet(1, kFrameSet));
 }
 
 TEST_F(GeometryCommandsTest, ACountOfNoCopiesIsRefused) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
     test::AddMembers(Frame(), {{1, 2}});
-    Frame().AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(1, kFrameSet);
     listener.kinds.clear();
     ModelBuilt();
     Answer({{dlg::Duplicate::Count, "0"}});
@@ -142,15 +143,16 @@ TEST_F(GeometryCommandsTest, ACountOfNoCopiesIsRefused) {
 
 TEST_F(GeometryCommandsTest, ExtrudeThenDuplicateShowsTheVector) {
     test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}});
-    Frame().AddJointToSet(1, kFrameSet);
-    Frame().AddJointToSet(2, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(2, kFrameSet);
     listener.kinds.clear();
     ModelBuilt();
     Answer({{dlg::Extrude::Z, "3"}});
     ASSERT_TRUE(commands.RunExtrudeCommand());
     EXPECT_EQ(PendingStep(), "Extrude");
     EXPECT_EQ(Frame().Members.Count(), 2);
-    EXPECT_TRUE(Frame().IsMemberInSet(1, kFrameSet) && Frame().IsMemberInSet(2, kFrameSet));
+    const TModelSelection selection(Frame());
+    EXPECT_TRUE(selection.IsMemberInSet(1, kFrameSet) && selection.IsMemberInSet(2, kFrameSet));
     const auto& linear = commands.DuplicateSettings().Steps[CopyKind::Linear - 1];
     EXPECT_EQ(linear, (std::array<double, 3>{0, 0, LengthFromUser(3)}));
 }
@@ -158,7 +160,7 @@ TEST_F(GeometryCommandsTest, ExtrudeThenDuplicateShowsTheVector) {
 TEST_F(GeometryCommandsTest, AFailedExtrusionKeepsTheResults) {
     test::AddJoints(Frame(), {{0, 0, 0}, {0, 0, 3}});
     test::AddMembers(Frame(), {{1, 2}});
-    Frame().AddJointToSet(1, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(1, kFrameSet);
     listener.kinds.clear();
     ModelBuilt();
     Answer({{dlg::Extrude::Z, "3"}});
@@ -186,7 +188,7 @@ TEST_F(GeometryCommandsTest, ADragIsOneStepAndARefusedDropNone) {
     test::AddMembers(Frame(), {{1, 2}});
     ModelBuilt();
     test::FakeFrontView view(Frame());
-    Frame().AddJointToSet(2, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(2, kFrameSet);
     listener.kinds.clear();
     TMovingSet moving(Frame(), view);
     moving.Build();

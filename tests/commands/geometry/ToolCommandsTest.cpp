@@ -8,6 +8,7 @@
 #include "core/units/Units.h"
 #include "commands/geometry/ToolCommands.h"
 #include "dialogs/geometry/ToolDialogs.h"
+#include "model/records/ModelSelection.h"
 #include "platform/SystemInfo.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
@@ -37,7 +38,7 @@ protected:
     void SixMetreMember() {
         test::AddJoints(Frame(), {{0, 0, 0}, {6, 0, 0}});
         test::AddMembers(Frame(), {{1, 2}});
-        Frame().AddMemberToSet(1, kFrameSet);
+        TSelectionEdit(Frame()).AddMemberToSet(1, kFrameSet);
         ModelBuilt();
     }
     void AddStep() {
@@ -151,9 +152,9 @@ TEST_F(ToolCommandsTest, ACountOutsideOneTo200IsRefusedAndTheTableKeepsItsParts)
 
 TEST_F(ToolCommandsTest, SubdivideIsOneStepAndEmptiesTheSelections) {
     Chain();
-    Frame().AddMemberToSet(4, kFrameSet);
-    Frame().AddMemberToSet(9, kFrameSet);
-    Frame().AddJointToSet(1, 3);
+    TSelectionEdit(Frame()).AddMemberToSet(4, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(9, kFrameSet);
+    TSelectionEdit(Frame()).AddJointToSet(1, 3);
     Answer();
     ASSERT_TRUE(commands.OnCommand(cmd::SubdivideMember));
     EXPECT_EQ(PendingStep(), "Subdivide");
@@ -185,7 +186,7 @@ TEST_F(ToolCommandsTest, AnEmptyCountKeepsTheTableAndANonNumberIsRefused) {
 
 TEST_F(ToolCommandsTest, CancelledSubdivideLeavesModelAndHistory) {
     Chain();
-    Frame().AddMemberToSet(4, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(4, kFrameSet);
     listener.kinds.clear();
     Answer({}, false);
     EXPECT_TRUE(commands.OnCommand(cmd::SubdivideMember));
@@ -194,7 +195,7 @@ TEST_F(ToolCommandsTest, CancelledSubdivideLeavesModelAndHistory) {
 
 TEST_F(ToolCommandsTest, StepsRefuseSubdivideAndRenumber) {
     Chain();
-    Frame().AddMemberToSet(4, kFrameSet);
+    TSelectionEdit(Frame()).AddMemberToSet(4, kFrameSet);
     AddStep();
     listener.kinds.clear();
     TCommandUI ui;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/strings/StringLists.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "results/ResultsStore.h"
 #include "commands/load/LoadCommands.h"
@@ -160,8 +161,8 @@ TEST_F(LoadCommandsTest, OneSelfWeightCaseAtMostAndEditCaseNotOnIt) {
 
 TEST_F(LoadCommandsTest, LoadCommandsNeedTheirSelectionCaseAndDialogs) {
     EXPECT_FALSE(Enabled(cmd::GlobalJointLoad)) << "nothing selected";
-    Model().AddJointToSet(1, kLoadWindow);
-    Model().AddMemberToSet(1, kLoadWindow);
+    TSelectionEdit(Model()).AddJointToSet(1, kLoadWindow);
+    TSelectionEdit(Model()).AddMemberToSet(1, kLoadWindow);
     EXPECT_TRUE(Enabled(cmd::GlobalJointLoad));
     EXPECT_TRUE(Enabled(cmd::LocalDistLoad));
     EXPECT_TRUE(Enabled(cmd::LoadProperties));
@@ -187,8 +188,8 @@ TEST_F(LoadCommandsTest, EachLoadCommandIsItsLabelledStepAndDiscardsItsResults) 
     AddStatic(CaseType::SelfWeight, "SW");
     AddTimeHistory(TimeHistoryKind::Dynamic, "Shaker");
     document.LoadLibrary().Loaded = 1;
-    Model().AddJointToSet(1, kLoadWindow);
-    Model().AddMemberToSet(1, kLoadWindow);
+    TSelectionEdit(Model()).AddJointToSet(1, kLoadWindow);
+    TSelectionEdit(Model()).AddMemberToSet(1, kLoadWindow);
     struct Case {
         int command;
         ResultKey shown;
@@ -236,8 +237,8 @@ TEST_F(LoadCommandsTest, UnloadJointEmptiesTheSelectedJointsInTheCaseShownOnly) 
     const int live = AddStatic(CaseType::Ordinary, "Live");
     for (int c : {1, live})
         for (int j : {1, 2, 3}) Model().LoadCases.Case(c).AddJointLoad(j, 10.0, 2);
-    Model().AddJointToSet(1, kLoadWindow);
-    Model().AddJointToSet(3, kLoadWindow);
+    TSelectionEdit(Model()).AddJointToSet(1, kLoadWindow);
+    TSelectionEdit(Model()).AddJointToSet(3, kLoadWindow);
     HoldResults();
     ASSERT_TRUE(commands.Run(cmd::UnloadJoint));
     EXPECT_EQ(LastStep(), "Free Joint");
@@ -260,7 +261,7 @@ TEST_F(LoadCommandsTest, UnloadJointOnADynamicCaseLeavesTheStaticLoads) {
     int index = 0;
     for (int j : {1, 2}) ASSERT_EQ(dynamic.AddJointLoad(index, j, 1, 1.0, {}), 0);
     Model().LoadCases.Case(1).AddJointLoad(1, 10.0, 2);
-    Model().AddJointToSet(1, kLoadWindow);
+    TSelectionEdit(Model()).AddJointToSet(1, kLoadWindow);
     document.ShownKey() = {2, 0, shaker};
     HoldResults();
     ASSERT_TRUE(commands.Run(cmd::UnloadJoint));
@@ -276,7 +277,7 @@ TEST_F(LoadCommandsTest, TheCommandsAnswerOnTheRoute) {
     TCommandUI ui;
     ASSERT_TRUE(commands.OnUpdateCommand(cmd::UnloadJoint, ui));
     EXPECT_FALSE(ui.enabled) << "no joint selected";
-    Model().AddJointToSet(2, kLoadWindow);
+    TSelectionEdit(Model()).AddJointToSet(2, kLoadWindow);
     ASSERT_TRUE(commands.OnUpdateCommand(cmd::UnloadJoint, ui));
     EXPECT_TRUE(ui.enabled);
     ASSERT_TRUE(commands.OnCommand(cmd::UnloadJoint));
@@ -290,7 +291,7 @@ TEST_F(LoadCommandsTest, UnloadMemberTakesTheMemberAndThermalLoadsOfTheSelectedM
         dead.AddMemberLoad(m, 14, 0, 0, -1, -1, 0, false, 3.0);
         dead.AddThermalLoad(m, 1, 10, 0, 1e-5, 0.3);
     }
-    Model().AddMemberToSet(2, kLoadWindow);
+    TSelectionEdit(Model()).AddMemberToSet(2, kLoadWindow);
     ASSERT_TRUE(commands.Run(cmd::UnloadMember));
     EXPECT_EQ(LastStep(), "Free Member");
     ASSERT_EQ(dead.MemberLoads.Count(), 1);
@@ -316,7 +317,7 @@ TEST_F(LoadCommandsTest, EditingTheLoadsOfAnObjectLeavesNoStepWhenNothingChanged
     EXPECT_EQ(dialogs.edited, (std::vector<int>{-2, 3}));
 
     // Properties edits the one selected object.
-    Model().AddMemberToSet(1, kLoadWindow);
+    TSelectionEdit(Model()).AddMemberToSet(1, kLoadWindow);
     ASSERT_TRUE(Enabled(cmd::LoadProperties));
     EXPECT_TRUE(commands.Run(cmd::LoadProperties));
     EXPECT_EQ(dialogs.edited.back(), -1);

@@ -8,6 +8,7 @@
 
 #include "dialogs/TimeHistoryCaseDialog.h"
 #include "dialogs/cases/CaseDialogs.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
@@ -116,7 +117,7 @@ TEST_F(CaseCommands, SelfWeightReplacesAnEmptyOnlyCaseAndLoadsEveryMember) {
 TEST_F(CaseCommands, MemberSelfWeightIgnoredLeavesThoseMembersOutOfTheSelfWeightCase) {
     AddStatic(CaseType::Ordinary, "Load Case 1");
     ASSERT_TRUE(commands.Run(cmd::AddSelfWeightCase));
-    Model().AddMemberToSet(1, 3);  // the Load window's selection
+    TSelectionEdit(Model()).AddMemberToSet(1, 3);  // the Load window's selection
     ASSERT_TRUE(commands.Enabled(cmd::MemberSelfWeight));
     history = document.UndoStack().Count() + 1;  // the pending Add Self Weight step is pushed
     Then([](TDialog& d) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/model/QueryFixtures.h"
@@ -75,7 +76,7 @@ TEST_F(SelectByInput, TheDialogOpensOnOneAndRefusesNumbersOutOfRange) {
         {kSelectMember, "-1", "Select Member", "The member number must be between 1 and 4"},
         {kSelectDesignMember, "5", "Select Design Member", "The design member number must be between 1 and 4"},
     };
-    model.AddJointToSet(2, kSet);
+    TSelectionEdit(model).AddJointToSet(2, kSet);
     for (const Case& c : cases) {
         const std::size_t before = Messages().size();
         hosts.QueueScript([&](TDialog& d) {
@@ -124,12 +125,12 @@ TEST_F(SelectByInput, TheLabelDialogOffersTheFirstSelectedLabel) {
     hosts.QueueScript(look);
     EXPECT_FALSE(RunSelectByInput(model, kSelectJointLabel, false, kSet));
     EXPECT_EQ(offered, "") << "nothing selected";
-    model.AddJointToSet(4, kSet);
-    model.AddJointToSet(3, kSet);
+    TSelectionEdit(model).AddJointToSet(4, kSet);
+    TSelectionEdit(model).AddJointToSet(3, kSet);
     hosts.QueueScript(look);
     RunSelectByInput(model, kSelectJointLabel, false, kSet);
     EXPECT_EQ(offered, "b2");
-    model.AddMemberToSet(3, kSet);
+    TSelectionEdit(model).AddMemberToSet(3, kSet);
     hosts.QueueScript(look);
     RunSelectByInput(model, kSelectMemberLabel, false, kSet);
     EXPECT_EQ(offered, "Post");

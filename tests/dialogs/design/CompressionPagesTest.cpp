@@ -7,6 +7,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/design/DesignPagesFixture.h"
 
@@ -84,7 +85,7 @@ TEST_F(CompressionPage, LengthsFollowEachEntryAndFlagOnlyRealChanges) {
         EXPECT_EQ((Record(k).LengthFlags & DesignLength::Lcx) != 0, flagged[k - 1]) << k;
         EXPECT_FLOAT_EQ(Record(k).Kx, 0.5f * k) << "an untouched factor keeps each entry's own";
     }
-    for (int m = 1; m <= 3; ++m) EXPECT_TRUE(model.IsMemberInSet(m, kFrameSelection));
+    for (int m = 1; m <= 3; ++m) EXPECT_TRUE(TModelSelection(model).IsMemberInSet(m, kFrameSelection));
 }
 
 TEST_F(CompressionPage, HalfTheLengthForEveryEntry) {

@@ -7,7 +7,9 @@
 #include "controls/PropertySheet.h"
 #include "design/DesignCode.h"
 #include "dialogs/design/DesignPages.h"
+#include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "sections/SectionLibrary.h"
 #include "tests/dialogs/DialogsFixture.h"
 
@@ -27,9 +29,9 @@ protected:
         for (int k = 1; k <= 3; ++k) model.DesignData.EnsureRecord(sections, k);
     }
     // The design record of entry position k (member k).
-    TDesignRecord& Record(int k) { return *model.GetMemberDesignRecord(sections, k); }
+    TDesignRecord& Record(int k) { return *model.DesignData.EntryRecord(sections, k); }
     void Select(std::initializer_list<int> members) {
-        for (int m : members) model.AddMemberToSet(m, kFrameSelection);
+        for (int m : members) TSelectionEdit(model).AddMemberToSet(m, kFrameSelection);
     }
     // Runs the page alone on the selection, the script acting on its one page; true for OK.
     bool RunAlone(int templateId, std::function<void(TPropertySheet&, TDialog&)> script) {

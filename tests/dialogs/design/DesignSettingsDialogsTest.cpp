@@ -7,6 +7,7 @@
 
 #include "design/codes/CodeCheckers.h"
 #include "design/codes/as4100/AS4100Checker.h"
+#include "model/design/DesignData.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/members/MemberSheetFixture.h"
@@ -22,14 +23,14 @@ protected:
         model.EnableDesignData(1);
         for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
             model.DesignData.EnsureRecord(sections, k);
-            model.GetMemberDesignRecord(sections, k)->Efficiency[0] = 75;
+            model.DesignData.EntryRecord(sections, k)->Efficiency[0] = 75;
         }
     }
     // Entries whose results are still there.
     int EntriesWithResults() {
         int n = 0;
         for (int k = 1; k <= model.DesignEntries.Count(); ++k)
-            if (model.GetMemberDesignRecord(sections, k)->Efficiency[0] != 0) ++n;
+            if (model.DesignData.EntryRecord(sections, k)->Efficiency[0] != 0) ++n;
         return n;
     }
     // The user types the texts into the factor column, row by row from 1, then OK.

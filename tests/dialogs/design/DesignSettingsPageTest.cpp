@@ -12,7 +12,9 @@
 #include "design/codes/CodeDispatch.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/design/DesignPages.h"
+#include "model/design/DesignData.h"
 #include "model/queries/DesignEntryQueries.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/members/MemberSheetFixture.h"
 
@@ -61,9 +63,9 @@ protected:
         // Entries -1, -2, -3, -4 of 4, 4, 3 and 4 m.
         for (int k = 1; k <= model.DesignEntries.Count(); ++k) model.DesignData.EnsureRecord(sections, k);
     }
-    TDesignRecord& Record(int m) { return *model.GetMemberDesignRecord(sections, EntryPosition(model, -m)); }
+    TDesignRecord& Record(int m) { return *model.DesignData.EntryRecord(sections, EntryPosition(model, -m)); }
     void Select(std::initializer_list<int> members) {
-        for (int m : members) model.AddMemberToSet(m, 1);
+        for (int m : members) TSelectionEdit(model).AddMemberToSet(m, 1);
     }
     // Runs the page alone on the selection with the script playing the user.
     bool RunAlone(std::function<void(TPropertySheet&, TDialog&)> script) {
@@ -161,14 +163,14 @@ TEST_F(DesignSettingsPage, ADesignMemberIsActedOnWhenAnyOfItsMembersIsSelected) 
         page.UserSetText(kLbxField, "L/2");
         EXPECT_TRUE(sheet.PressOk());
     }));
-    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(sections, 1)->Lbx, 4.0f) << "half the design member's 8 m";
-    EXPECT_TRUE(model.IsMemberInSet(1, 1)) << "OK selects the whole design member";
+    EXPECT_FLOAT_EQ(model.DesignData.EntryRecord(sections, 1)->Lbx, 4.0f) << "half the design member's 8 m";
+    EXPECT_TRUE(TModelSelection(model).IsMemberInSet(1, 1)) << "OK selects the whole design member";
 }
 
 TEST_F(DesignSettingsPage, InTheMemberSheetOnlyLeavingTheMemberPageApplies) {
     MakeDesignMembers();
     model.DesignData.EnsureRecord(sections, 1);
-    TDesignRecord& record = *model.GetMemberDesignRecord(sections, 1);
+    TDesignRecord& record = *model.DesignData.EntryRecord(sections, 1);
     record.Lbx = 1.0f;
     const TMemberSheetSetup setup{2, [](int id, TMemberSheetData& d) -> std::unique_ptr<TMemberSheetPage> {
                                       if (id != designpage::BendingRestraints) return nullptr;
@@ -177,7 +179,7 @@ TEST_F(DesignSettingsPage, InTheMemberSheetOnlyLeavingTheMemberPageApplies) {
     // OK on the Member page: the design page was never opened.
     QueueSheet([](TPropertySheet& sheet) { EXPECT_TRUE(sheet.PressOk()); });
     EXPECT_TRUE(RunMemberPropertySheet(model, sections, kNumbers, 1, setup));
-    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(sections, 1)->Lbx, 1.0f);
+    EXPECT_FLOAT_EQ(model.DesignData.EntryRecord(sections, 1)->Lbx, 1.0f);
     // The design page reached and edited: L is the design member's 8 m.
     QueueSheet([](TPropertySheet& sheet) {
         ASSERT_EQ(sheet.GetPageCount(), 2);
@@ -186,7 +188,7 @@ TEST_F(DesignSettingsPage, InTheMemberSheetOnlyLeavingTheMemberPageApplies) {
         EXPECT_TRUE(sheet.PressOk());
     });
     EXPECT_TRUE(RunMemberPropertySheet(model, sections, kNumbers, 1, setup));
-    EXPECT_FLOAT_EQ(model.GetMemberDesignRecord(sections, 1)->Lbx, 2.0f);
+    EXPECT_FLOAT_EQ(model.DesignData.EntryRecord(sections, 1)->Lbx, 2.0f);
 }
 
 TEST_F(DesignSettingsPage, ClearingResultsSkipsEntriesWithoutARecord) {

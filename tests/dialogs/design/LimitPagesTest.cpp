@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/units/UnitConversion.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/design/DesignPagesFixture.h"
 
@@ -130,7 +131,7 @@ TEST_F(SeismicPage, TheCategoryIsStoredAsPicked) {
         EXPECT_TRUE(sheet.PressOk());
     }));
     EXPECT_EQ(Record(1).SeismicCategory, 0);
-    model.ClearSet(kFrameSelection);
+    TSelectionEdit(model).ClearSet(kFrameSelection);
     Select({2});
     ASSERT_TRUE(RunAlone(designpage::Seismic, [&](TPropertySheet& sheet, TDialog& d) {
         EXPECT_EQ(d.FindControl(dlg::SeismicPage::Category)->curSel, 1);

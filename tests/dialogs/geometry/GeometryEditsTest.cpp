@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "dialogs/geometry/GeometryEdits.h"
+#include "model/records/ModelSelection.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
 
@@ -47,7 +48,7 @@ TEST(RotateAboutCentre, TurnsInTheOrderZYX) {
 TEST_F(GeometryEditsTest, AJointMovedOntoAnUnselectedJointMergesIntoIt) {
     test::AddJoints(model, {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {3, 1, 0}});
     test::AddMembers(model, {{1, 2}, {3, 4}});
-    model.AddJointToSet(2, kFrameSet);
+    TSelectionEdit(model).AddJointToSet(2, kFrameSet);
     TMergeRefusal refusal;
     ASSERT_TRUE(MoveBy({2, 0, 0}, refusal));
     EXPECT_EQ(model.Joints.Count(), 3);
@@ -64,7 +65,7 @@ TEST_F(GeometryEditsTest, LandingOnAJointMeansStrictlyWithinTheToleranceOnEveryA
     for (int i = 0; i < 3; ++i) {
         model.Initialise();
         test::AddJoints(model, {{0, 0, 0}, cases[i]});
-        model.AddJointToSet(1, kFrameSet);
+        TSelectionEdit(model).AddJointToSet(1, kFrameSet);
         TMergeRefusal refusal;
         ASSERT_TRUE(MoveBy({0, 0, 0}, refusal));
         EXPECT_EQ(model.Joints.Count(), joints[i]) << i;
@@ -74,7 +75,7 @@ TEST_F(GeometryEditsTest, LandingOnAJointMeansStrictlyWithinTheToleranceOnEveryA
 TEST_F(GeometryEditsTest, SelectedJointsNeverMergeWithEachOther) {
     test::AddJoints(model, {{0, 0, 0}, {1, 0, 0}});
     test::AddMembers(model, {{1, 2}});
-    model.AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(model).AddMemberToSet(1, kFrameSet);
     TMergeRefusal refusal;
     ASSERT_TRUE(MoveBy({1, 0, 0}, refusal));
     EXPECT_EQ(model.Joints.Count(), 2);
@@ -97,7 +98,7 @@ TEST_F(GeometryEditsTest, RefusedMergesLeaveTheModelAsItWas) {
         model.Initialise();
         test::AddJoints(model, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 1, 0}});
         test::AddMembers(model, {{1, 2}, {2, 3}, {1, 4}, {4, 3}});
-        model.AddJointToSet(2, kFrameSet);
+        TSelectionEdit(model).AddJointToSet(2, kFrameSet);
         TMergeRefusal refusal;
         EXPECT_FALSE(MoveBy(c.offset, refusal)) << c.name;
         EXPECT_EQ(refusal, c.refusal) << c.name;
@@ -118,7 +119,7 @@ TEST_F(GeometryEditsTest, AMergeMayNotGiveAJointMoreMembersThanItRecords) {
         ASSERT_TRUE(model.AddMember(2, model.Joints.Count()));
     }
     EXPECT_EQ(CheckJointMerge(model, 1, 2), TMergeRefusal::TooManyMembers);
-    model.AddJointToSet(1, kFrameSet);
+    TSelectionEdit(model).AddJointToSet(1, kFrameSet);
     TMergeRefusal refusal;
     EXPECT_FALSE(MoveBy({10, 0, 0}, refusal));
     EXPECT_EQ(refusal, TMergeRefusal::TooManyMembers);
@@ -135,14 +136,14 @@ TEST_F(GeometryEditsTest, MessagesOfTheRefusals) {
 
 TEST_F(GeometryEditsTest, HiddenSelectedJointsStayWhereTheyAre) {
     test::AddJoints(model, {{0, 0, 0}, {1, 0, 0}});
-    model.AddJointToSet(1, kFrameSet);
-    model.AddJointToSet(2, kFrameSet);
+    TSelectionEdit(model).AddJointToSet(1, kFrameSet);
+    TSelectionEdit(model).AddJointToSet(2, kFrameSet);
     EXPECT_EQ(MovingJoints(model, [](int j) { return j != 1; }), std::vector<int>{2});
 }
 
 TEST_F(GeometryEditsTest, OriginMovesEveryJointByMinusTheOffset) {
     test::AddJoints(model, {{0, 0, 0}, {1, 2, 3}});
-    model.AddJointToSet(1, kFrameSet);
+    TSelectionEdit(model).AddJointToSet(1, kFrameSet);
     MoveOrigin(model, {1, 1, 1});
     test::ExpectAt(model, 1, {-1, -1, -1});
     test::ExpectAt(model, 2, {0, 1, 2});
@@ -151,7 +152,7 @@ TEST_F(GeometryEditsTest, OriginMovesEveryJointByMinusTheOffset) {
 TEST_F(GeometryEditsTest, ExtrudeAddsOneMemberPerSelectedJoint) {
     test::AddJoints(model, {{0, 0, 0}, {1, 0, 0}, {0, 0, 3}});
     test::AddMembers(model, {{1, 2}});
-    model.AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(model).AddMemberToSet(1, kFrameSet);
     ASSERT_TRUE(ExtrudeSelectedJoints(model, {0, 0, 3}, true));
     // Joint 1's far end is joint 3; joint 2's is new. The selected member is not copied.
     ASSERT_EQ(model.Members.Count(), 3);
@@ -159,8 +160,9 @@ TEST_F(GeometryEditsTest, ExtrudeAddsOneMemberPerSelectedJoint) {
     EXPECT_EQ(model.Joints.Count(), 4);
     test::ExpectAt(model, 4, {1, 0, 3});
     SelectMembersAfter(model, 1);
-    EXPECT_FALSE(model.IsMemberInSet(1, kFrameSet));
-    EXPECT_TRUE(model.IsMemberInSet(2, kFrameSet) && model.IsMemberInSet(3, kFrameSet));
+    const TModelSelection selection(model);
+    EXPECT_FALSE(selection.IsMemberInSet(1, kFrameSet));
+    EXPECT_TRUE(selection.IsMemberInSet(2, kFrameSet) && selection.IsMemberInSet(3, kFrameSet));
 }
 
 TEST_F(GeometryEditsTest, ExtrusionsThatWouldOverlapOrCollapseChangeNothing) {
@@ -179,7 +181,7 @@ TEST_F(GeometryEditsTest, ExtrusionsThatWouldOverlapOrCollapseChangeNothing) {
         model.Initialise();
         test::AddJoints(model, {{0, 0, 0}, {1, 0, 0}});
         test::AddMembers(model, {{1, 2}});
-        if (c.select) model.AddJointToSet(1, kFrameSet);
+        if (c.select) TSelectionEdit(model).AddJointToSet(1, kFrameSet);
         EXPECT_FALSE(ExtrudeSelectedJoints(model, c.vector, true)) << c.name;
         EXPECT_EQ(model.Joints.Count(), 2) << c.name;
         EXPECT_EQ(model.Members.Count(), 1) << c.name;

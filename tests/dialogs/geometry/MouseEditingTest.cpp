@@ -3,6 +3,7 @@
 
 #include "dialogs/geometry/GeometryEdits.h"
 #include "dialogs/geometry/MouseEditing.h"
+#include "model/records/ModelSelection.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
 
@@ -16,7 +17,7 @@ protected:
     MouseEditingTest() : view(model) { model.Initialise(); }
     // Drags joint a (selected first) to the model point (x, y).
     TDragOutcome DragJoint(int a, double x, double y) {
-        model.AddJointToSet(a, kFrameSet);
+        TSelectionEdit(model).AddJointToSet(a, kFrameSet);
         return Drop(a, view.JointPoint(a), FakeFrontView::At(x, y));
     }
     TDragOutcome Drop(int picked, const TIntPoint& start, const TIntPoint& end) {
@@ -63,7 +64,7 @@ TEST_F(MouseEditingTest, DraggingAMemberMergesItsJointsButNeverSplits) {
     // Member 1 (1-2) dragged by 2 m in x: joint 2 lands on joint 3, joint 1 on member 2's middle.
     test::AddJoints(model, {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {2, -1, 0}, {2, 1, 0}});
     test::AddMembers(model, {{1, 2}, {4, 5}});
-    model.AddMemberToSet(1, kFrameSet);
+    TSelectionEdit(model).AddMemberToSet(1, kFrameSet);
     EXPECT_EQ(Drop(0, FakeFrontView::At(0.5, 0), FakeFrontView::At(2.5, 0)), TDragOutcome::Moved);
     EXPECT_EQ(model.Members.Count(), 2);
     EXPECT_EQ(model.Joints.Count(), 4);
@@ -101,7 +102,7 @@ TEST_F(MouseEditingTest, AMovedMemberLandingOnAJoinedPairIsADuplicate) {
     // Member 3 (4-5) dragged down 1 m lies on member 1 (1-2).
     test::AddJoints(model, {{0, 0, 0}, {1, 0, 0}, {5, 5, 0}, {0, 1, 0}, {1, 1, 0}});
     test::AddMembers(model, {{1, 2}, {2, 3}, {4, 5}});
-    model.AddMemberToSet(3, kFrameSet);
+    TSelectionEdit(model).AddMemberToSet(3, kFrameSet);
     EXPECT_EQ(Drop(0, FakeFrontView::At(0.5, 1), FakeFrontView::At(0.5, 0)), TDragOutcome::Refused);
     EXPECT_EQ(Messages(), std::vector<std::string>{"You can not drag a member on top of an existing member"});
     EXPECT_EQ(model.Joints.Count(), 5);
@@ -121,8 +122,8 @@ TEST_F(MouseEditingTest, JointsMergedInOneDragDoNotHideTheJointsAboveThem) {
     // Joints 1 and 2 are dragged up 1 m onto joints 3 and 4. Once 2 merges into 4 and goes,
     // joint 3 is numbered 2 - a number the moving set held - and must still be a target.
     test::AddJoints(model, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
-    model.AddJointToSet(1, kFrameSet);
-    model.AddJointToSet(2, kFrameSet);
+    TSelectionEdit(model).AddJointToSet(1, kFrameSet);
+    TSelectionEdit(model).AddJointToSet(2, kFrameSet);
     EXPECT_EQ(Drop(1, view.JointPoint(1), FakeFrontView::At(0, 1)), TDragOutcome::Moved);
     EXPECT_EQ(model.Joints.Count(), 2);
 }

@@ -12,6 +12,7 @@
 #include "graphics/SymbolList.h"
 #include "graphics/ViewExtents.h"
 #include "graphics/ViewState.h"
+#include "model/records/ModelSelection.h"
 #include "views/ModelSymbols.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
@@ -165,7 +166,7 @@ TEST_F(JointLoadDialogs, EachDocumentsDialogWritesInThatDocumentsFormat) {
     int number = 0;
     ASSERT_EQ(other.Model().LoadCases.AddCase(CaseType::Ordinary, number), 0);
     ASSERT_TRUE(other.Model().AddJoint({0, 1, 0}));
-    other.Model().AddJointToSet(1, kLoadWindow);
+    TSelectionEdit(other.Model()).AddJointToSet(1, kLoadWindow);
     document.DisplayFormat().numbers = {1, 0, 3};
     other.DisplayFormat().numbers = {1, 0, 1};
     for (auto [edited, shown] : {std::pair<TModelDocument*, const char*>{&document, "1.000"}, {&other, "1.0"}}) {

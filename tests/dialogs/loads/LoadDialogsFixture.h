@@ -13,6 +13,7 @@
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
 #include "document/ModelDocument.h"
+#include "model/records/ModelSelection.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/support/DisplayUnits.h"
 #include "views/DisplayFlags.h"
@@ -55,8 +56,8 @@ protected:
         EXPECT_TRUE(Model().AddMember(joints - 1, joints));
         return Model().Members.Count();
     }
-    void SelectMember(int m) { Model().AddMemberToSet(m, kLoadWindow); }
-    void SelectJoint(int j) { Model().AddJointToSet(j, kLoadWindow); }
+    void SelectMember(int m) { TSelectionEdit(Model()).AddMemberToSet(m, kLoadWindow); }
+    void SelectJoint(int j) { TSelectionEdit(Model()).AddJointToSet(j, kLoadWindow); }
     TLoadTarget Target(int projection = 1) {
         return {document.Model(), document.Numbers(), document.Sections(), document.ShownKey(), projection};
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/loads/MemberLoadDialog.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/loads/LoadDialogsFixture.h"
 
@@ -114,7 +115,7 @@ TEST_F(MemberLoadDialogs, TheButtonAndTheTypedSignGiveTheSenseAsEachFormSays) {
 }
 
 TEST_F(MemberLoadDialogs, DistributedDistancesAreFromEachEndAndTheRightMagnitudeFollowsTheLeft) {
-    Model().ClearSet(kLoadWindow);
+    TSelectionEdit(Model()).ClearSet(kLoadWindow);
     SelectMember(AddMember(20, 10));
     ASSERT_EQ(RunDialog(TMemberLoadForm::Distributed, true,
                         [](TDialog& d) {

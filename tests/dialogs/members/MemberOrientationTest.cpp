@@ -7,6 +7,7 @@
 
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/MemberOrientation.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
 #include "tests/dialogs/members/MemberSheetFixture.h"
@@ -137,7 +138,7 @@ using namespace dlg::MemberOrientation;
 
 TEST_F(OrientationDialog, AnExpressionGivesEachMemberItsOwnAngle) {
     model.SetJointPosition(5, {10, 3, 0});  // member 4 is 2 m long
-    for (int m : {1, 3, 4}) model.AddMemberToSet(m, 1);
+    for (int m : {1, 3, 4}) TSelectionEdit(model).AddMemberToSet(m, 1);
     model.Members.At(2).RollAngle = 0.5;
     EXPECT_EQ(RunDialog([](TDialog& d) {
                   EXPECT_FALSE(d.Item(Choices).IsVisible());
@@ -156,8 +157,8 @@ TEST_F(OrientationDialog, AnExpressionGivesEachMemberItsOwnAngle) {
 }
 
 TEST_F(OrientationDialog, OpensOnTheFirstSelectedMember) {
-    model.AddMemberToSet(3, 1);
-    model.AddMemberToSet(2, 1);
+    TSelectionEdit(model).AddMemberToSet(3, 1);
+    TSelectionEdit(model).AddMemberToSet(2, 1);
     model.Members.At(2).RollAngle = AngleFromUser(30);
     model.Members.At(2).MemberFlags |= MemberFlag::FlipYY;
     sections.GetGroup(2).shape = 12;
@@ -188,8 +189,8 @@ TEST_F(OrientationDialog, OpensOnTheFirstSelectedMember) {
 
 TEST_F(OrientationDialog, AValueThatIsNoNumberForAnyMemberWritesNothing) {
     model.SetJointPosition(5, {11, 3, 0});  // member 4 is 3 m long
-    model.AddMemberToSet(1, 1);
-    model.AddMemberToSet(4, 1);
+    TSelectionEdit(model).AddMemberToSet(1, 1);
+    TSelectionEdit(model).AddMemberToSet(4, 1);
     const std::string three = FormatLength(LengthFromUser(3.0), kNumbers);
     struct Case {
         std::string text, message;

@@ -9,6 +9,7 @@
 #include "core/units/UnitConversion.h"
 #include "dialogs/members/MemberSheet.h"
 #include "model/queries/DesignEntryQueries.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/dialogs/members/MemberSheetFixture.h"
 
@@ -249,16 +250,16 @@ TEST_F(MemberSheet, PagesShareWhatTheOthersStored) {
 
 TEST_F(MemberSheet, ASetSheetActsOnEveryMarkedEntry) {
     MakeDesignMembers();
-    model.AddMemberToSet(3, 1);
-    model.AddMemberToSet(4, 1);
-    model.AddMemberToSet(1, 1);
+    TSelectionEdit(model).AddMemberToSet(3, 1);
+    TSelectionEdit(model).AddMemberToSet(4, 1);
+    TSelectionEdit(model).AddMemberToSet(1, 1);
     TMemberSheetData data(model, sections, 1, false, kNumbers);
     EXPECT_EQ(data.entry, 1) << "the entry of the lowest marked member";
     TMemberSheetPage page(kTemplate, data);
     std::vector<int> entries;
     for (int e = page.FirstEntry(); page.IsValidEntry(e); e = page.NextEntry(e)) entries.push_back(e);
     EXPECT_EQ(entries, (std::vector<int>{1, 2})) << "design member 1 counts with one member marked";
-    model.ClearSet(1);
+    TSelectionEdit(model).ClearSet(1);
     EXPECT_EQ(page.FirstEntry(), 0);
     EXPECT_FALSE(TMemberSheetData(model, sections, 2, kNumbers).IsSingleMember());
     EXPECT_TRUE(TMemberSheetData(model, sections, -1, kNumbers).IsSingleMember())

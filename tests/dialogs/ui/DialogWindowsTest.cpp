@@ -24,6 +24,7 @@
 #include "model/loads/AnalysisRequest.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tables/grid/GridCore.h"
 #include "tables/ui/BrowserGridWidget.h"
@@ -200,7 +201,7 @@ TEST_F(DialogWindows, SubdivideDialogBalancesItsGrid) {
     ASSERT_TRUE(model.AddJoint({0, 0, 0}));
     ASSERT_TRUE(model.AddJoint({6, 0, 0}));
     ASSERT_TRUE(model.AddMember(1, 2));
-    model.AddMemberToSet(1, 1);
+    TSelectionEdit(model).AddMemberToSet(1, 1);
     OnModal([this](QDialog& w) {
         auto* grid = w.findChild<QTableView*>();
         ASSERT_NE(grid, nullptr);

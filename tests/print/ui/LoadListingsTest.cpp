@@ -7,6 +7,7 @@
 
 #include "model/loads/LoadCases.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "results/ResultsStore.h"
 #include "tests/print/ui/ModelListingFixture.h"
 
@@ -122,7 +123,7 @@ TEST_F(LoadListingsTest, EmptyTablesWriteTheirMessageWithTheCaseName) {
         {1, true, {"No joint loads at selected joints in Dead", "No member loads on selected members in Dead",
                    "No thermal loads on selected members in Dead"}},
     };
-    model.AddJointToSet(1, selectionSet);
+    TSelectionEdit(model).AddJointToSet(1, selectionSet);
     for (const Case& c : cases) {
         options.selectedOnly = c.selectedOnly;
         const auto& listing = Listing([this, &c](TListingReport& r) { r.WriteLoads(keys[c.key - 1]); });
@@ -137,9 +138,9 @@ TEST_F(LoadListingsTest, EmptyTablesWriteTheirMessageWithTheCaseName) {
 
 TEST_F(LoadListingsTest, SelectedOnlyLeavesOutLoadsOnUnselectedJointsAndMembers) {
     options.selectedOnly = true;
-    model.AddMemberToSet(2, selectionSet);
+    TSelectionEdit(model).AddMemberToSet(2, selectionSet);
     // Selecting the member took its end joints along; joint 2 goes again.
-    model.RemoveJointFromSet(2, selectionSet);
+    TSelectionEdit(model).RemoveJointFromSet(2, selectionSet);
     const auto& listing = Listing([this](TListingReport& r) { r.WriteLoads(keys[0]); });
     EXPECT_EQ(RowsUnder(listing, "Joint Loads(kN,kN-m) Dead", 3), (std::vector<Row>{{"3", "Eave", "Py"}}));
     EXPECT_EQ(RowsUnder(listing, "Member Loads (kN,kN-m) Dead", 3),

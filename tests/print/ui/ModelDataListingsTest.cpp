@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/queries/EndFixity.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "sections/SectionLibrary.h"
 #include "tables/data/MemberTables.h"
 #include "tests/print/ui/ModelListingFixture.h"
@@ -63,7 +65,7 @@ protected:
 
     void SelectMembers(std::initializer_list<int> members) {
         options.selectedOnly = true;
-        for (int m : members) model.AddMemberToSet(m, selectionSet);
+        for (int m : members) TSelectionEdit(model).AddMemberToSet(m, selectionSet);
     }
 
     void AddSupport(int joint, const std::array<uint8_t, 6>& directions, const std::array<float, 6>& displacements) {
@@ -174,8 +176,8 @@ TEST_F(ModelDataListingsTest, TotalMassSumsChordTimesMassPerLengthOfListedMember
     for (const Case& c : {Case{{}, "400.000"}, Case{{2}, "160.000"}, Case{{1, 4, 5}, "40.000"}}) {
         if (!c.selected.empty()) {
             options.selectedOnly = true;
-            model.ClearSet(selectionSet);
-            for (int m : c.selected) model.AddMemberToSet(m, selectionSet);
+            TSelectionEdit(model).ClearSet(selectionSet);
+            for (int m : c.selected) TSelectionEdit(model).AddMemberToSet(m, selectionSet);
         }
         const auto& listing = Listing([](TListingReport& r) {
             r.WriteMemberGeometry();
@@ -316,7 +318,7 @@ TEST_F(ModelDataListingsTest, EmptyRecordListsWriteTheirMessagesInsteadOfTables)
         // The cases without records come first.
         if (c.records) AddJointRecords();
         options.selectedOnly = c.selectedOnly;
-        model.AddJointToSet(1, selectionSet);
+        TSelectionEdit(model).AddJointToSet(1, selectionSet);
         const auto& listing = Listing([](TListingReport& r) {
             r.WriteJointRestraints();
             r.WriteJointSprings();

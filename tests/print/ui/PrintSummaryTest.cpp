@@ -13,6 +13,7 @@
 #include "core/units/Units.h"
 #include "core/numbers/NumberFormat.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "print/PrinterSettings.h"
 #include "print/ui/PrintSummary.h"
 #include "print/ui/PrintSummaryDialog.h"
@@ -62,7 +63,7 @@ protected:
             store.SetFamilyPresent(ResultFamily::Modes, 1);
         }
     }
-    void SelectMember() { model.AddMemberToSet(1, 1); }
+    void SelectMember() { TSelectionEdit(model).AddMemberToSet(1, 1); }
 
     static ui::TDialogPanel& PanelOf(QDialog& w) { return *static_cast<ui::TDialogWindow&>(w).Panel(); }
     static QAbstractButton* Button(QDialog& w, int id) { return qobject_cast<QAbstractButton*>(PanelOf(w).Control(id)); }
@@ -128,7 +129,7 @@ TEST_F(PrintSummaryDialogWindow, DiagramsNeedStaticResultsAndASelectedMember) {
     };
     for (const Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
         store = TResultsStore{};
-        model.ClearSet(1);
+        TSelectionEdit(model).ClearSet(1);
         if (c.results) Analyse();
         if (c.selected) SelectMember();
         OnModal([&c](QDialog& w) {

@@ -11,6 +11,7 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/units/UnitConversion.h"
 #include "core/units/Units.h"
+#include "model/records/ModelSelection.h"
 #include "print/ui/ListingReport.h"
 #include "print/ui/PrintOptions.h"
 #include "tests/analysis/AnalysisFixture.h"
@@ -320,7 +321,7 @@ TEST_F(ResultListings, ANonlinearCaseGivesItsIncrementsAndTolerance) {
 TEST_F(ResultListings, TheSelectedOnlyOptionLeavesOutTheOtherJointsAndMembers) {
     AnalyseWithAThirdCaseLeftUnanalysed();
     options.selectedOnly = true;
-    model.AddMemberToSet(2, 1);  // with its joints 2 and 3
+    TSelectionEdit(model).AddMemberToSet(2, 1);  // with its joints 2 and 3
     const test::TCellRecordingWriter& cells = Print();
     const int displacements = LineOf(cells, "Joint Displacements (mm,rad)");
     EXPECT_EQ(cells.At(displacements + 2, 1), "2");

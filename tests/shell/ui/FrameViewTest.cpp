@@ -11,6 +11,7 @@
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
 #include "graphics/SymbolList.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "results/ResultsStore.h"
 #include "shell/ui/ChildFrame.h"
@@ -115,7 +116,7 @@ TEST_F(FrameViews, TheSectionChoiceFollowsTheSelection) {
     document.RecentSections().Push({1, 2});
     {
         TModelDocument::TEditStep step(document);
-        document.Model().AddMemberToSet(2, 1);
+        TSelectionEdit(document.Model()).AddMemberToSet(2, 1);
         document.MarkChanged(Change::Selection);
     }
     EXPECT_TRUE(choice->isEnabled());
@@ -136,11 +137,11 @@ TEST_F(FrameViews, DeleteClearsTheSelectionF4DropsTheResultsAndTheMemberTipNames
     EXPECT_NE(view.MemberName(1, 0, 0, 0).find(", S11"), std::string::npos) << view.MemberName(1, 0, 0, 0);
     document.Model().Members.At(1).Section = {};
     EXPECT_EQ(view.MemberName(1, 0, 0, 0).find(','), std::string::npos);
-    document.Model().AddMemberToSet(3, 1);
+    TSelectionEdit(document.Model()).AddMemberToSet(3, 1);
     view.KeyDown(Qt::Key_Delete, false);
     EXPECT_EQ(document.Model().Members.Count(), 2);
     EXPECT_EQ(document.UndoStack().PendingDescription(), "Delete Items");
-    document.Model().AddMemberToSet(2, 1);
+    TSelectionEdit(document.Model()).AddMemberToSet(2, 1);
     view.KeyDown(Qt::Key_Backspace, false);
     EXPECT_EQ(document.Model().Members.Count(), 1);
     // F4 drops the results although the model stays as it is, and leaves the history alone.

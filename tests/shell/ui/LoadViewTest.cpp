@@ -13,6 +13,7 @@
 #include "graphics/ViewExtents.h"
 #include "graphics/SymbolList.h"
 #include "graphics/ViewState.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/LoadView.h"
@@ -131,16 +132,16 @@ TEST_F(LoadViews, ThePrintedPassHasNoCaptionAndTheFrontViewShowsItOnTheSlider) {
 TEST_F(LoadViews, TheRightButtonMenuFollowsTheSelectionOfThisWindow) {
     BWLoadView& view = Make();
     EXPECT_EQ(view.PopupMenu(), LoadMenu::kCases);
-    document.Model().AddJointToSet(2, kLoadWindow);
+    TSelectionEdit(document.Model()).AddJointToSet(2, kLoadWindow);
     EXPECT_EQ(view.PopupMenu(), LoadMenu::kJointLoads);
-    document.Model().AddMemberToSet(1, kLoadWindow);
+    TSelectionEdit(document.Model()).AddMemberToSet(1, kLoadWindow);
     EXPECT_EQ(view.PopupMenu(), LoadMenu::kMemberLoads);
     document.ShownKey() = {1, 0, 1};
     EXPECT_EQ(view.PopupMenu(), LoadMenu::kNone) << "members on a mode shape";
     // Only the Load window's set counts.
     document.Model().Initialise();
     document.Model().AddJoint({0, 0, 0});
-    document.Model().AddJointToSet(1, kFrameWindow);
+    TSelectionEdit(document.Model()).AddJointToSet(1, kFrameWindow);
     ModelBuilt();
     EXPECT_EQ(view.PopupMenu(), LoadMenu::kCases);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/ClipBox.h"
+#include "model/records/ModelSelection.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "tests/shell/ui/ModelViewFixture.h"
@@ -99,8 +100,8 @@ TEST_F(ModelViewCommands, SizeToFitTakesTheFrameTheClippingBoxOrTheSelection) {
     ui = {};
     view->OnUpdateCommand(cmd::SizeToFitSelection, ui);
     EXPECT_FALSE(ui.enabled) << "nothing selected";
-    document.Model().AddJointToSet(3, kFrameWindow);
-    document.Model().AddJointToSet(4, kFrameWindow);
+    TSelectionEdit(document.Model()).AddJointToSet(3, kFrameWindow);
+    TSelectionEdit(document.Model()).AddJointToSet(4, kFrameWindow);
     ui = {};
     view->OnUpdateCommand(cmd::SizeToFitSelection, ui);
     EXPECT_TRUE(ui.enabled);

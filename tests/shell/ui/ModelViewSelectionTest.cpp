@@ -4,6 +4,7 @@
 
 #include "controls/TrackerInput.h"
 #include "graphics/ClipBox.h"
+#include "model/records/ModelSelection.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "tests/document/DocumentRecorders.h"
@@ -18,15 +19,15 @@ TEST_F(ModelViewSelection, TheSelectionTestsReadThisWindowsCounts) {
     auto view = Make(kLoadWindow);
     TFrameModel& model = document.Model();
     EXPECT_FALSE(view->Selection().AnythingSelected());
-    model.AddJointToSet(1, kFrameWindow);
+    TSelectionEdit(model).AddJointToSet(1, kFrameWindow);
     EXPECT_FALSE(view->Selection().JointsSelected()) << "another window's selection";
-    model.AddJointToSet(2, kLoadWindow);
+    TSelectionEdit(model).AddJointToSet(2, kLoadWindow);
     EXPECT_TRUE(view->Selection().JointsSelected());
     EXPECT_TRUE(view->Selection().OneJointSelected());
     EXPECT_TRUE(view->Selection().AnythingSelected());
     EXPECT_FALSE(view->Selection().MembersSelected());
-    model.AddMemberToSet(1, kLoadWindow);
-    model.AddMemberToSet(2, kLoadWindow);
+    TSelectionEdit(model).AddMemberToSet(1, kLoadWindow);
+    TSelectionEdit(model).AddMemberToSet(2, kLoadWindow);
     EXPECT_TRUE(view->Selection().MembersSelected());
     EXPECT_FALSE(view->Selection().OneMemberSelected());
     EXPECT_FALSE(view->Selection().OneJointSelected()) << "a member brings its end joints";
@@ -55,7 +56,7 @@ TEST_F(ModelViewSelection, AClickSelectsTheJointUnderItAndADragTheMembersInside)
 
     TFrameModel& model = document.Model();
     view->LeftButtonDown(j2.x + 1, j2.y, 0, false);
-    EXPECT_TRUE(model.IsJointInSet(2, kFrameWindow));
+    EXPECT_TRUE(TModelSelection(model).IsJointInSet(2, kFrameWindow));
     EXPECT_EQ(model.Joints.SetCounts[0], 1);
     EXPECT_EQ(model.Members.SetCounts[0], 0);
     QApplication::processEvents();
@@ -66,14 +67,14 @@ TEST_F(ModelViewSelection, AClickSelectsTheJointUnderItAndADragTheMembersInside)
     gestures.Queue(TTrackMessage::Kind::LeftUp, j3.x + 10, j3.y + 10, 1130);
     view->LeftButtonDown(j2.x - 10, j2.y - 10, 0, false);
     EXPECT_EQ(model.Members.SetCounts[0], 1);
-    EXPECT_TRUE(model.IsMemberInSet(2, kFrameWindow));
+    EXPECT_TRUE(TModelSelection(model).IsMemberInSet(2, kFrameWindow));
     EXPECT_EQ(model.Joints.SetCounts[0], 2);
-    EXPECT_TRUE(model.IsJointInSet(3, kFrameWindow));
+    EXPECT_TRUE(TModelSelection(model).IsJointInSet(3, kFrameWindow));
 
     // In pan mode the press pans and selects nothing.
     EXPECT_TRUE(view->CommandNotify(cmd::ViewPan));
     view->LeftButtonDown(j2.x + 200, j2.y + 100, 0, false);
-    EXPECT_TRUE(model.IsMemberInSet(2, kFrameWindow));
+    EXPECT_TRUE(TModelSelection(model).IsMemberInSet(2, kFrameWindow));
 }
 
 TEST_F(ModelViewSelection, TheSelectCommandsSelectInTheirWindowAndThoseWithDialogsNeedThem) {
@@ -92,7 +93,7 @@ TEST_F(ModelViewSelection, TheSelectCommandsSelectInTheirWindowAndThoseWithDialo
     std::vector<int> asked;
     view->Selection().SetSelectByDialog([&](int rule, bool add, int kind) {
         asked = {rule, add ? 1 : 0, kind};
-        model.AddJointToSet(1, kind, true);
+        TSelectionEdit(model).AddJointToSet(1, kind, true);
         return true;
     });
     ui = {};
@@ -100,7 +101,7 @@ TEST_F(ModelViewSelection, TheSelectCommandsSelectInTheirWindowAndThoseWithDialo
     EXPECT_TRUE(ui.enabled);
     EXPECT_TRUE(view->CommandNotify(cmd::SelectJoint));
     EXPECT_EQ(asked, (std::vector<int>{kSelectJoint, 0, kLoadWindow}));
-    EXPECT_TRUE(model.IsJointInSet(1, kLoadWindow));
+    EXPECT_TRUE(TModelSelection(model).IsJointInSet(1, kLoadWindow));
 
     // The tool commands' check marks follow the current tool.
     EXPECT_TRUE(view->CommandNotify(cmd::SelectLineTool));
@@ -126,7 +127,7 @@ TEST_F(ModelViewSelection, AClickWithTheCrosshairSelectsToo) {
     view->UpdateJointScreenPositions();
     const TScreenPoint j2 = view->Points().JointPositionInView(2, kFrontView);
     view->LeftButtonDown(j2.x, j2.y, 0, false);
-    EXPECT_TRUE(document.Model().IsJointInSet(2, kFrameWindow));
+    EXPECT_TRUE(TModelSelection(document.Model()).IsJointInSet(2, kFrameWindow));
 }
 
 // The rules that ask for a number or a name: the installed dialog may offer only some,
@@ -174,12 +175,12 @@ TEST_F(ModelViewSelection, ASelectCommandKeepsOnlyWhatTheFrameWindowsClippingSho
 
     EXPECT_TRUE(load->CommandNotify(cmd::SelectAll));
     const TFrameModel& model = document.Model();
-    EXPECT_TRUE(model.IsJointInSet(1, kLoadWindow));
-    EXPECT_TRUE(model.IsJointInSet(2, kLoadWindow));
-    EXPECT_FALSE(model.IsJointInSet(3, kLoadWindow));
-    EXPECT_FALSE(model.IsJointInSet(4, kLoadWindow));
-    EXPECT_TRUE(model.IsMemberInSet(1, kLoadWindow));
-    EXPECT_FALSE(model.IsMemberInSet(3, kLoadWindow));
+    EXPECT_TRUE(TModelSelection(model).IsJointInSet(1, kLoadWindow));
+    EXPECT_TRUE(TModelSelection(model).IsJointInSet(2, kLoadWindow));
+    EXPECT_FALSE(TModelSelection(model).IsJointInSet(3, kLoadWindow));
+    EXPECT_FALSE(TModelSelection(model).IsJointInSet(4, kLoadWindow));
+    EXPECT_TRUE(TModelSelection(model).IsMemberInSet(1, kLoadWindow));
+    EXPECT_FALSE(TModelSelection(model).IsMemberInSet(3, kLoadWindow));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/queries/MemberEnds.h"
 #include "plot/DiagramTables.h"
 #include "tests/graphics/ui/DrawFixture.h"
 #include "tests/plot/PortalPlotFixture.h"
@@ -31,8 +32,8 @@ protected:
         target.SetBackColour(ColourWhite);
         target.SetTextColour({0xBFFF, 0xBFFF, 0xBFFF, 0});
         for (int m = 1; m <= model.Members.Count(); ++m) {
-            const TIntPoint a = view.ProjectToScreen(model.MemberEndPosition(m, 1));
-            const TIntPoint b = view.ProjectToScreen(model.MemberEndPosition(m, 2));
+            const TIntPoint a = view.ProjectToScreen(MemberEndPosition(model, m, 1));
+            const TIntPoint b = view.ProjectToScreen(MemberEndPosition(model, m, 2));
             target.DrawSegment(a, b);
         }
         target.SetTextColour(ColourBlack);

@@ -9,6 +9,7 @@
 
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
+#include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
 #include "document/ModelDocument.h"
 #include "shell/ui/SheetWindowView.h"
@@ -156,13 +157,14 @@ TEST_F(SheetWindows, WholeRowsOfTheDataSheetsBecomeTheDataWindowsSelection) {
     // The grid tells its sheet view of every change of its selection.
     ASSERT_TRUE(sheets.SheetGrid(2)->Selection().SelectRange(TGridRange::Rows(2, 3)));
     EXPECT_EQ(listener.selections, 1);
-    for (int m = 1; m <= 3; ++m) EXPECT_EQ(document.Model().IsMemberInSet(m, kDataWindow), m >= 2) << m;
-    for (int j = 1; j <= 4; ++j) EXPECT_EQ(document.Model().IsJointInSet(j, kDataWindow), j >= 2) << j;
+    const TModelSelection selection(document.Model());
+    for (int m = 1; m <= 3; ++m) EXPECT_EQ(selection.IsMemberInSet(m, kDataWindow), m >= 2) << m;
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(TModelSelection(document.Model()).IsJointInSet(j, kDataWindow), j >= 2) << j;
 
     // A cell range only clears; then nothing is left to change.
     ASSERT_TRUE(sheets.SheetGrid(2)->Selection().SelectRange(TGridRange::Cell(1, 1)));
     EXPECT_EQ(listener.selections, 2);
-    for (int j = 1; j <= 4; ++j) EXPECT_FALSE(document.Model().IsJointInSet(j, kDataWindow)) << j;
+    for (int j = 1; j <= 4; ++j) EXPECT_FALSE(TModelSelection(document.Model()).IsJointInSet(j, kDataWindow)) << j;
     sheets.SheetView(2)->ActivateSheet();
     EXPECT_EQ(listener.selections, 2);
 

@@ -42,6 +42,7 @@
 #include "model/loads/LoadLibrary.h"
 #include "model/records/FrameModel.h"
 #include "document/ModelDocument.h"
+#include "model/records/ModelSelection.h"
 #include "shell/ui/CalcView.h"
 #include "resources/dialogs/DialogIds.h"
 #include "tests/analysis/AnalysisFixture.h"
@@ -1562,7 +1563,7 @@ TEST_F(ShellFileCommands, ImportStructureMergesTheFileWhereTheDialogPlacesIt) {
     ASSERT_EQ(Data().Model().Members.Count(), 4);
     EXPECT_EQ(Data().Model().Joints.At(3).ConnectedMembers.Count, 2);
     EXPECT_DOUBLE_EQ(Data().Model().Joints.At(5).Position.x, 8.0);
-    for (int m = 1; m <= 4; ++m) EXPECT_EQ(Data().Model().IsMemberInSet(m, 1), m > 2) << m;
+    for (int m = 1; m <= 4; ++m) EXPECT_EQ(TModelSelection(Data().Model()).IsMemberInSet(m, 1), m > 2) << m;
     EXPECT_EQ(Data().Model().Members.At(4).Section.section, 1) << "the section came with the member";
     EXPECT_EQ(Data().Results().IsFamilyPresent(ResultFamily::Static), 0);
     EXPECT_FALSE(Data().Steps().ResultsPresent) << "the step results went with them";

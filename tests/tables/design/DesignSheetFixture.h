@@ -68,7 +68,7 @@ protected:
         dispatch.ResizeDesignResults(context.model.Members.Count());
     }
     TDesignDetailsTable& details() { return *details_; }
-    TDesignRecord& Record(int entry) { return *context.model.GetMemberDesignRecord(context.sections, entry); }
+    TDesignRecord& Record(int entry) { return *context.model.DesignData.EntryRecord(context.sections, entry); }
     std::string Heading(int column) const {
         TColumnInfo info;
         grid.GetColumnInfo(column, info);

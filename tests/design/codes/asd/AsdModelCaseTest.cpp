@@ -33,7 +33,10 @@ protected:
         slot->displacements[6 + 0] = 0.004f;
         slot->displacements[6 + 2] = 0.003f;
     }
-    TAsdModelCase Case(const ResultKey& k) { return TAsdModelCase(model, store, actions, k, 1, 1.25); }
+    TAsdModelCase Case(const ResultKey& k) {
+        entry = TDesignEntries(model).Resolve(1);
+        return TAsdModelCase(model, store, actions, k, entry, nullptr, 1.25);
+    }
     void AddLoad(int16_t kind) {
         TMemberLoad load;
         load.Member = 1;
@@ -49,6 +52,7 @@ protected:
     TModelMemberActions actions{model, sections, results};
     TResultsStore store;
     ResultKey key{0, 0, 1};
+    TDesignEntry entry;
 };
 
 TEST_F(AsdModelCaseTest, GeometryAndTranslationsOfTheEntry) {
