@@ -110,5 +110,44 @@ TEST(CommandRouter, FirstTargetWinsAndUnhandledCommandsAreDisabled) {
     EXPECT_EQ(other.runs, 0);
 }
 
+// A table's row answers after the window's route, which still wins for its own commands;
+// an id claimed twice refuses the whole second table.
+TEST(CommandRouter, TablesAnswerAfterTheRouteAndEachIdHasOneRow) {
+    Target view(100, true);
+    TCommandRouter router([&] { return std::vector<TCommandTarget*>{&view}; });
+    int runs100 = 0, runs400 = 0, runs500 = 0;
+    bool enabled500 = false;
+    ASSERT_TRUE(router.AddTable({{100, [&] { ++runs100; }, {}},
+                                 {400, [&] { ++runs400; }, {}},
+                                 {500, [&] { ++runs500; }, [&](TCommandUI& ui) {
+                                      ui.Enable(enabled500);
+                                      ui.SetCheck(true);
+                                  }}}));
+    EXPECT_TRUE(router.Execute(100));
+    EXPECT_EQ(view.runs, 1) << "the window first";
+    EXPECT_EQ(runs100, 0);
+
+    EXPECT_TRUE(router.Update(400).enabled) << "a row without an update is enabled";
+    EXPECT_TRUE(router.Execute(400));
+    EXPECT_EQ(runs400, 1);
+
+    const TCommandUI off = router.Update(500);
+    EXPECT_TRUE(off.handled);
+    EXPECT_FALSE(off.enabled);
+    EXPECT_TRUE(off.checked);
+    EXPECT_FALSE(router.Execute(500)) << "disabled: not run";
+    enabled500 = true;
+    EXPECT_TRUE(router.Execute(500));
+    EXPECT_EQ(runs500, 1);
+
+    int clash = 0;
+    EXPECT_FALSE(router.AddTable({{600, {}, {}}, {400, {}, {}}}, &clash));
+    EXPECT_EQ(clash, 400);
+    EXPECT_FALSE(router.Tables().Has(600)) << "the refused table adds nothing";
+    EXPECT_FALSE(router.AddTable({{700, {}, {}}, {700, {}, {}}}, &clash));
+    EXPECT_EQ(clash, 700);
+    EXPECT_EQ(router.Tables().Ids(), (std::vector<int>{100, 400, 500}));
+}
+
 }  // namespace
 }  // namespace bw
