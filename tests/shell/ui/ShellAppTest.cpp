@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <filesystem>
+#include <set>
 
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
@@ -60,6 +61,7 @@
 #include "sections/SectionLibrary.h"
 #include "sections/SectionLibraryStartup.h"
 #include "resources/CommandIds.h"
+#include "resources/MenuData.h"
 #include "document/Workspace.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ModelView.h"
@@ -442,6 +444,29 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
     EXPECT_EQ(titles, expected);
     // Shortcuts from the menu texts and the accelerator table.
     EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::FileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
+// Every command of every menu, right-button menu and tool bar of the resources has a
+// handler in some window: a dead item, one that nothing ever answers, fails.
+TEST_F(ShellApp, EveryCommandOfTheMenusAndBarsHasAHandler) {
+    Start();
+    std::set<int> commands;
+    for (int i = 0; i < res::kMenuCount; ++i)
+        for (int k = 0; k < res::kMenus[i].count; ++k)
+            if (res::kMenus[i].items[k].kind == res::MenuItemKind::Item) commands.insert(res::kMenus[i].items[k].command);
+    for (int i = 0; i < res::kToolBarCount; ++i)
+        for (int k = 0; k < res::kToolBars[i].count; ++k)
+            if (res::kToolBars[i].buttons[k].command != 0) commands.insert(res::kToolBars[i].buttons[k].command);
+    ASSERT_FALSE(commands.empty());
+    std::set<int> handled;
+    for (int kind = kFrameWindow; kind <= kWindowKindCount; ++kind) {
+        ApplicationViewList().Activate(kind);
+        QApplication::processEvents();
+        for (int command : commands)
+            if (app->Router().Update(command).handled) handled.insert(command);
+    }
+    for (int command : commands)
+        if (handled.count(command) == 0) ADD_FAILURE() << "no handler for command " << command;
 }
 
 TEST_F(ShellApp, TheEditKeysTheFitKeyAndTheDisplayBarReachTheModelWindow) {
