@@ -43,6 +43,21 @@ bool TMenuItemList::RunListDialog() {
     return dialog.RunModal();
 }
 
+TCommandTable TMenuItemList::Table() {
+    TCommandTable rows;
+    rows.reserve(std::size_t(lastCommand_ - firstCommand_ + 1));
+    for (int command = firstCommand_; command <= lastCommand_; ++command)
+        rows.push_back({command, [this, command] { ChooseCommand(command); },
+                        [this, command](TCommandUI& ui) { UpdateItem(command, ui); }});
+    return rows;
+}
+
+void TMenuItemList::UpdateItem(int command, TCommandUI& ui) const {
+    const int position = PositionOf(command);
+    ui.Enable(position != 0);
+    ui.SetCheck(position != 0 && position == CurrentPosition());
+}
+
 bool TMenuItemList::OnCommand(int command) {
     if (command < firstCommand_ || command > lastCommand_) return false;
     ChooseCommand(command);
@@ -51,9 +66,7 @@ bool TMenuItemList::OnCommand(int command) {
 
 bool TMenuItemList::OnUpdateCommand(int command, TCommandUI& ui) {
     if (command < firstCommand_ || command > lastCommand_) return false;
-    const int position = PositionOf(command);
-    ui.Enable(position != 0);
-    ui.SetCheck(position != 0 && position == CurrentPosition());
+    UpdateItem(command, ui);
     return true;
 }
 

@@ -45,11 +45,16 @@ public:
     int GetCount() override { return Count(); }
     int GetEntry(int i, TItemEntry& entry) override { return GetItem(i, entry); }
 
-    // The range's commands: enabled while their item exists, checked for the current one.
+    // The range's commands, a row each: enabled while their item exists, checked for the
+    // current one; choosing one chooses its item.
+    TCommandTable Table();
+    // The same rows for a list still on a route.
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
 private:
+    void UpdateItem(int command, TCommandUI& ui) const;
+
     int firstCommand_, lastCommand_;
     bool numbered_;
 };

@@ -26,16 +26,20 @@ TEST(MenuItemList, NumbersItemsAndRoutesItsRange) {
     for (const Case& c : texts) EXPECT_EQ(list.MenuText(c.position, "Dead"), c.text) << c.position;
     EXPECT_EQ(test::ListOfItems(1, 2, false, {}).MenuText(1, "Dead"), "Dead");
 
-    // Commands of items that exist choose them; others are refused yet stay the list's.
-    EXPECT_TRUE(list.OnCommand(502));
-    EXPECT_FALSE(list.OnCommand(521));
-    EXPECT_TRUE(list.OnCommand(510));
+    // A row for each command of the range: those of items that exist choose them, the
+    // others are disabled yet stay the list's.
+    TCommandMap rows;
+    ASSERT_TRUE(rows.Add(list.Table()));
+    EXPECT_EQ(rows.Ids().size(), 21u);
+    EXPECT_TRUE(rows.Execute(502));
+    EXPECT_FALSE(rows.Has(521));
+    EXPECT_FALSE(rows.Execute(510));
     EXPECT_EQ(list.chosen, std::vector<int>{3});
 
     TCommandUI live, beyond;
-    ASSERT_TRUE(list.OnUpdateCommand(502, live));
+    ASSERT_TRUE(rows.Update(502, live));
     EXPECT_TRUE(live.enabled && live.checked);
-    ASSERT_TRUE(list.OnUpdateCommand(510, beyond));
+    ASSERT_TRUE(rows.Update(510, beyond));
     EXPECT_FALSE(beyond.enabled || beyond.checked);
     EXPECT_EQ(list.Title(), "More...");
 }
