@@ -146,6 +146,7 @@ TAppBase::TAppBase()
       loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
+    AddModelMenuTables();
 }
 
 TAppBase::~TAppBase() {
@@ -166,30 +167,40 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     if (formatBar_) route.push_back(formatBar_);
     route.push_back(const_cast<TModelWindowFont*>(&modelWindowFont_));
     if (child) route.push_back(&child->Bars());
-    route.push_back(const_cast<TBWDocument*>(&document_));
-    route.push_back(const_cast<TExchangeCommands*>(&exchangeCommands_));
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
-    route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TPlotCommands*>(&plotCommands_));
     route.push_back(const_cast<TPreferencesCommand*>(&preferencesCommand_));
-    route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
     route.push_back(const_cast<TJointCommands*>(&jointCommands_));
     route.push_back(const_cast<TMemberCommands*>(&memberCommands_));
     route.push_back(const_cast<TDesignMemberCommands*>(&designMemberCommands_));
-    route.push_back(const_cast<TDesignCommands*>(&designCommands_));
-    route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
     route.push_back(const_cast<TToolCommands*>(&toolCommands_));
-    route.push_back(const_cast<TAboutCommand*>(&aboutCommand_));
-    route.push_back(const_cast<TFindMembersCommand*>(&findMembers_));
     route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
-    route.push_back(const_cast<TSectionCommands*>(&sectionCommands_));
     route.push_back(const_cast<TViewSettingsCommands*>(&viewSettingsCommands_));
-    route.push_back(const_cast<TAnalyseCommand*>(&analyseCommand_));
-    route.push_back(const_cast<TLoadLibraryCommands*>(&loadLibraryCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
+}
+
+void TAppBase::AddTable(TCommandTable table) {
+    int clash = 0;
+    if (!router_.AddTable(std::move(table), &clash)) tableClashes_.push_back(clash);
+}
+
+void TAppBase::AddModelMenuTables() {
+    // The model's document is the five model windows'; the Report and CalcSheet windows
+    // hand the File commands to their own documents before the menus' map is asked.
+    AddTable(document_.FileTable());
+    AddTable(exchangeCommands_.Table());
+    AddTable(findMembers_.Table());
+    AddTable(sectionCommands_.Table());
+    AddTable(analyseCommand_.Table());
+    AddTable(loadLibraryCommands_.Table());
+    AddTable(loadCommands_.Table());
+    AddTable(caseMenu_.Table());
+    AddTable(incrementMenu_.Table());
+    AddTable(designCommands_.Table());
+    AddTable(aboutCommand_.Table());
 }
 
 void TAppBase::ParseCommandLine(const QStringList& arguments) {

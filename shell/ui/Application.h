@@ -153,6 +153,9 @@ public:
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
+    // The ids that two tables claimed: each made the second table refused whole.
+    const std::vector<int>& TableClashes() const { return tableClashes_; }
+
 protected:
     // Product hooks, in the order the start-up runs them.
     virtual void PreCreateMainFrame() {}
@@ -166,6 +169,10 @@ private:
     // The windows follow the model's document.
     void DocumentChanged(const TDocumentChange& change) override;
     std::vector<TCommandTarget*> Route() const;
+    // A commands file's table joins the menus' map; a clash is noted in TableClashes().
+    void AddTable(TCommandTable table);
+    // The tables of the File, Edit, Analyze, Load, Design, Results and Help menus.
+    void AddModelMenuTables();
     void ParseCommandLine(const QStringList& arguments);
     void RestoreMainWindow();
     void RebuildCaseBar();
@@ -225,6 +232,7 @@ private:
     TViewSettingsCommands viewSettingsCommands_{document_.Data(), windowState_};
     TAnalyseCommand analyseCommand_{document_};
     TLoadLibraryCommands loadLibraryCommands_{document_};
+    std::vector<int> tableClashes_;
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;
