@@ -9,6 +9,8 @@ bool IsFileCommand(int command) {
            command == cmd::FileSave || command == cmd::FileSaveAs;
 }
 
+TDocument::TDocument() { fileCommands_.Add(FileTable()); }
+
 bool TDocument::CanProceed(int verb) {
     if (!GetModifiedFlag()) return true;
     bool cancelled = false;
@@ -20,41 +22,28 @@ bool TDocument::CanProceed(int verb) {
     return saved && !cancelled;
 }
 
-bool TDocument::OnCommand(int command) {
-    switch (command) {
-        case cmd::FileNew:
-            if (CanProceed(kVerbNew)) NewDocument();
-            return true;
-        case cmd::FileOpen:
-            if (CanProceed(kVerbOpen)) OpenDocument();
-            return true;
-        case cmd::FileClose:
-            if (CanProceed(kVerbClose)) CloseDocument();
-            return true;
-        case cmd::FileSave:
-        case cmd::FileSaveAs: {
-            bool cancelled = false;
-            SaveDocument(command == cmd::FileSaveAs, cancelled);
-            return true;
-        }
-        default:
-            return false;
-    }
+TCommandTable TDocument::FileTable() {
+    const auto save = [this](bool saveAs) {
+        bool cancelled = false;
+        SaveDocument(saveAs, cancelled);
+    };
+    const auto canSave = [this](TCommandUI& ui) { ui.Enable(CanSave()); };
+    return {
+        {cmd::FileNew, [this] { if (CanProceed(kVerbNew)) NewDocument(); }, {}},
+        {cmd::FileOpen, [this] { if (CanProceed(kVerbOpen)) OpenDocument(); }, {}},
+        {cmd::FileClose, [this] { if (CanProceed(kVerbClose)) CloseDocument(); }, {}},
+        {cmd::FileSave, [save] { save(false); }, canSave},
+        {cmd::FileSaveAs, [save] { save(true); }, canSave},
+    };
 }
 
-bool TDocument::OnUpdateCommand(int command, TCommandUI& ui) {
-    switch (command) {
-        case cmd::FileNew:
-        case cmd::FileOpen:
-        case cmd::FileClose:
-            return true;
-        case cmd::FileSave:
-        case cmd::FileSaveAs:
-            ui.Enable(CanSave());
-            return true;
-        default:
-            return false;
-    }
+bool TDocument::OnCommand(int command) {
+    const TCommandRow* row = fileCommands_.Find(command);
+    if (!row) return false;
+    row->run();
+    return true;
 }
+
+bool TDocument::OnUpdateCommand(int command, TCommandUI& ui) { return fileCommands_.Update(command, ui); }
 
 }  // namespace bw

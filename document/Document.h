@@ -18,6 +18,11 @@ enum class TOpenAnswer { NotMine, Failed, Opened };
 
 class TDocument : public TCommandTarget {
 public:
+    TDocument();
+    // The rows capture the document.
+    TDocument(const TDocument&) = delete;
+    TDocument& operator=(const TDocument&) = delete;
+
     virtual void SetModified(bool modified) { modified_ = modified; }
     virtual bool GetModifiedFlag() const { return modified_; }
     // Opens a file named by the user outside the File dialog (command line, recent
@@ -54,10 +59,15 @@ public:
     bool autoDelete = false;
     bool embedded = false;
 
+    // New, Open and Close after the save-changes question, Save and Save As while the
+    // document may be saved: a row each, on this document.
+    TCommandTable FileTable();
+    // The same rows for a window that hands its File commands to its document.
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
 private:
+    TCommandMap fileCommands_;
     bool modified_ = false;
     std::string title_;
     std::string pathName_;

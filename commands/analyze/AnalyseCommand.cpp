@@ -174,13 +174,11 @@ TAnalyseContext TAnalyseCommand::Context() {
     return context;
 }
 
-bool TAnalyseCommand::OnCommand(int command) {
-    if (command != cmd::Analyse) return false;
-    TModelDocument& data = document_.Data();
-    AnalyseCommand(data.Model(), data.Sections(), data.Results(), data.Request(), Context());
-    return true;
+TCommandTable TAnalyseCommand::Table() {
+    return {{cmd::Analyse, [this] {
+                 TModelDocument& data = document_.Data();
+                 AnalyseCommand(data.Model(), data.Sections(), data.Results(), data.Request(), Context());
+             }, {}}};
 }
-
-bool TAnalyseCommand::OnUpdateCommand(int command, TCommandUI& /*ui*/) { return command == cmd::Analyse; }
 
 }  // namespace bw

@@ -53,12 +53,12 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
 
 // Analyze > Analyse... on the document's model, saved through the document when the run
 // keeps files beside it; the windows hear afterwards whether the results changed.
-class TAnalyseCommand : public TCommandTarget {
+class TAnalyseCommand {
 public:
     explicit TAnalyseCommand(TBWDocument& document) : document_(document) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // Analyse..., always enabled.
+    TCommandTable Table();
     // What the command needs of the document beside the model, its results and the request.
     TAnalyseContext Context();
 

@@ -23,22 +23,36 @@ namespace {
 
 constexpr int kFrameSelection = 1;
 
-// A settings command: its undo step in lists::DesignSettingsSteps and, for a page, the
-// page's template under the code.
+int CodeOf(const TModelDocument& data) { return GetDesignCode(data.Model()); }
+
+bool RunPage(TModelDocument& data, int page) {
+    return RunDesignPageAlone(page, data.Model(), data.Sections(), data.Numbers());
+}
+
+// The settings dialogs, each true on OK.
+bool BendingPage(TModelDocument& data) { return RunPage(data, designpage::BendingFor(CodeOf(data))); }
+bool TensionPage(TModelDocument& data) { return RunPage(data, designpage::TensionFor(CodeOf(data))); }
+bool CompressionPage(TModelDocument& data) { return RunPage(data, designpage::Compression); }
+bool CombinedPage(TModelDocument& data) { return RunPage(data, designpage::Combined); }
+bool ServiceabilityPage(TModelDocument& data) { return RunPage(data, designpage::Serviceability); }
+bool SeismicPage(TModelDocument& data) { return RunPage(data, designpage::Seismic); }
+bool SteelGradePage(TModelDocument& data) { return RunPage(data, designpage::SteelGrade); }
+bool ConstraintsPage(TModelDocument& data) { return RunPage(data, designpage::Constraints); }
+bool FrameType(TModelDocument& data) { return RunFrameTypeDialog(data.Model(), data.Sections()); }
+bool AllowableStress(TModelDocument& data) {
+    return EditAllowableStressIncrease(data.Model(), data.Sections(), data.Numbers());
+}
+bool CapacityFactors(TModelDocument& data) {
+    auto* checker = dynamic_cast<TAS4100Checker*>(&data.CodeCheckers().For(CodeOf(data)));
+    return checker && EditCapacityFactors(*checker, data.Model(), data.Sections(), data.Numbers());
+}
+
+// A settings command: its undo step in lists::DesignSettingsSteps and its dialog.
 struct TSettingsCommand {
     int command;
     int step;
-    int (*page)(int code);
+    bool (*dialog)(TModelDocument& data);
 };
-
-int BendingPage(int code) { return designpage::BendingFor(code); }
-int TensionPage(int code) { return designpage::TensionFor(code); }
-int CompressionPage(int) { return designpage::Compression; }
-int CombinedPage(int) { return designpage::Combined; }
-int ServiceabilityPage(int) { return designpage::Serviceability; }
-int SeismicPage(int) { return designpage::Seismic; }
-int SteelGradePage(int) { return designpage::SteelGrade; }
-int ConstraintsPage(int) { return designpage::Constraints; }
 
 const TSettingsCommand kSettings[] = {
     {cmd::DesignBending, 3, &BendingPage},
@@ -49,9 +63,22 @@ const TSettingsCommand kSettings[] = {
     {cmd::DesignSeismic, 8, &SeismicPage},
     {cmd::DesignSectionGrade, 9, &SteelGradePage},
     {cmd::DesignConstraints, 10, &ConstraintsPage},
-    {cmd::DesignFrameType, 11, nullptr},
-    {cmd::DesignAllowableStress, 12, nullptr},
-    {cmd::DesignCapacityFactors, 13, nullptr},
+    {cmd::DesignFrameType, 11, &FrameType},
+    {cmd::DesignAllowableStress, 12, &AllowableStress},
+    {cmd::DesignCapacityFactors, 13, &CapacityFactors},
+};
+
+// The commands that run on the design records; every window is drawn again after one,
+// whether it ended with OK or not.
+struct TRunCommand {
+    int command;
+    bool (*run)(TModelDocument& data);
+};
+
+const TRunCommand kRuns[] = {
+    {cmd::DesignCheck, &RunDesignCheck},
+    {cmd::AutoDesign, &RunAutoDesign},
+    {cmd::UseBestSections, &UseBestSections},
 };
 
 struct TCodeCommand {
@@ -64,23 +91,6 @@ const TCodeCommand kCodes[] = {
     {cmd::DesignCodeAIJ, DesignCode::AIJ},       {cmd::DesignCodeASD, DesignCode::ASD},
     {cmd::DesignCodeUser, DesignCode::User},
 };
-
-const TSettingsCommand* FindSettings(int command) {
-    for (const TSettingsCommand& c : kSettings)
-        if (c.command == command) return &c;
-    return nullptr;
-}
-
-// The commands that run on the design records: the check, auto design and Use Best Sections.
-bool IsRunCommand(int command) {
-    return command == cmd::DesignCheck || command == cmd::AutoDesign || command == cmd::UseBestSections;
-}
-
-const TCodeCommand* FindCode(int command) {
-    for (const TCodeCommand& c : kCodes)
-        if (c.command == command) return &c;
-    return nullptr;
-}
 
 // The rules tell none, one and more apart: counting stops at two.
 int CountSelectedMembers(const TFrameModel& model) {
@@ -98,63 +108,37 @@ TMemberSheetSetup DesignSheetSetup(const TFrameModel& model) {
             }};
 }
 
-bool TDesignCommands::IsDesignMenuCommand(int command) {
-    return FindSettings(command) != nullptr || FindCode(command) != nullptr || command == cmd::EditUserCode ||
-           IsRunCommand(command);
+TCommandTable TDesignCommands::Table() {
+    TCommandTable rows;
+    const auto offered = [this](int command) {
+        return [this, command](TCommandUI& ui) { ui.Enable(Offered(command)); };
+    };
+    for (const TRunCommand& c : kRuns)
+        rows.push_back({c.command, [this, c] {
+                            c.run(document_.Data());
+                            RefreshAllViews();
+                        }, offered(c.command)});
+    for (const TSettingsCommand& c : kSettings)
+        rows.push_back({c.command, [this, c] { if (RunSettings(c.step, c.dialog)) RefreshAllViews(); },
+                        offered(c.command)});
+    for (const TCodeCommand& c : kCodes)
+        rows.push_back({c.command, [this, c] { SelectDesignCode(c.code); },
+                        [this, c](TCommandUI& ui) { ui.SetCheck(CodeOf(document_.Data()) == c.code); }});
+    rows.push_back({cmd::EditUserCode, [] { EditUserCode(); }, {}});
+    return rows;
 }
 
-bool TDesignCommands::OnCommand(int command) {
-    if (!IsDesignMenuCommand(command)) return false;
-    if (IsEnabled(command)) Run(command);
-    return true;
-}
-
-bool TDesignCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!IsDesignMenuCommand(command)) return false;
-    ui.Enable(IsEnabled(command));
-    if (const TCodeCommand* c = FindCode(command)) ui.SetCheck(GetDesignCode(document_.Data().Model()) == c->code);
-    return true;
-}
-
-bool TDesignCommands::IsEnabled(int command) const {
-    if (FindCode(command) != nullptr || command == cmd::EditUserCode) return true;
-    if (FindSettings(command) == nullptr && !IsRunCommand(command)) return false;
+bool TDesignCommands::Offered(int command) const {
     const TModelDocument& data = document_.Data();
     const TFrameModel& model = data.Model();
-    const TDesignCommandState state{GetDesignCode(model), data.Steps().Count() > 0, CountSelectedMembers(model)};
-    return DesignCommandEnabled(command, state);
+    return DesignCommandEnabled(command, {GetDesignCode(model), data.Steps().Count() > 0, CountSelectedMembers(model)});
 }
 
-bool TDesignCommands::Run(int command) {
-    if (!IsEnabled(command)) return false;
-    if (const TCodeCommand* c = FindCode(command)) return SelectDesignCode(c->code);
-    if (command == cmd::EditUserCode) return EditUserCode();
-    const bool done = command == cmd::DesignCheck       ? RunDesignCheck(document_.Data())
-                      : command == cmd::AutoDesign      ? RunAutoDesign(document_.Data())
-                      : command == cmd::UseBestSections ? UseBestSections(document_.Data())
-                                                        : RunSettings(command);
-    if (done || IsRunCommand(command)) RefreshAllViews();
-    return done;
-}
-
-bool TDesignCommands::RunSettings(int command) {
-    const TSettingsCommand* c = FindSettings(command);
+bool TDesignCommands::RunSettings(int step, bool (*dialog)(TModelDocument& data)) {
     TModelDocument& data = document_.Data();
-    TFrameModel& model = data.Model();
-    const TSectionLibrary& sections = data.Sections();
-    TModelDocument::TEditStep step(data, lists::DesignSettingsSteps, c->step);
-    bool done = false;
-    if (c->page != nullptr) {
-        done = RunDesignPageAlone(c->page(GetDesignCode(model)), model, sections, data.Numbers());
-    } else if (command == cmd::DesignFrameType) {
-        done = RunFrameTypeDialog(model, sections);
-    } else if (command == cmd::DesignAllowableStress) {
-        done = EditAllowableStressIncrease(model, sections, data.Numbers());
-    } else if (auto* checker = dynamic_cast<TAS4100Checker*>(&data.CodeCheckers().For(GetDesignCode(model)))) {
-        done = EditCapacityFactors(*checker, model, sections, data.Numbers());
-    }
-    if (!done) {
-        step.Cancel(false);
+    TModelDocument::TEditStep edit(data, lists::DesignSettingsSteps, step);
+    if (!dialog(data)) {
+        edit.Cancel(false);
         return false;
     }
     data.MarkChanged(Change::Attributes | Change::Selection);

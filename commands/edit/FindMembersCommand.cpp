@@ -24,16 +24,13 @@ int TFindMembersCommand::ActiveModelWindow() {
     return kind == kFrameWindow || kind == kLoadWindow || kind == kPlotWindow ? kind : kNoWindow;
 }
 
-bool TFindMembersCommand::OnCommand(int command) {
-    if (command != cmd::EditFind || ActiveModelWindow() == kNoWindow) return false;
-    if (document_.Results().IsFamilyPresent(ResultFamily::Static)) FindMembers(ActiveModelWindow());
-    return true;
+bool TFindMembersCommand::CanFind() const {
+    return ActiveModelWindow() != kNoWindow && document_.Results().IsFamilyPresent(ResultFamily::Static);
 }
 
-bool TFindMembersCommand::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command != cmd::EditFind || ActiveModelWindow() == kNoWindow) return false;
-    ui.Enable(document_.Results().IsFamilyPresent(ResultFamily::Static) != 0);
-    return true;
+TCommandTable TFindMembersCommand::Table() {
+    return {{cmd::EditFind, [this] { if (CanFind()) FindMembers(ActiveModelWindow()); },
+             [this](TCommandUI& ui) { ui.Enable(CanFind()); }}};
 }
 
 void TFindMembersCommand::FindMembers(int kind) {

@@ -9,12 +9,12 @@ namespace bw {
 
 class TModelDocument;
 
-class TFindMembersCommand : public TCommandTarget {
+class TFindMembersCommand {
 public:
     explicit TFindMembersCommand(TModelDocument& document) : document_(document) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // Edit > Find, enabled in a model window while static results are held.
+    TCommandTable Table();
     // The dialog, then the found members as the selection of the window of kind `kind`.
     void FindMembers(int kind);
     const TFindSettings& Settings() const { return settings_; }
@@ -22,6 +22,7 @@ public:
 private:
     // The active window's kind when it is a model window, else none (0).
     static int ActiveModelWindow();
+    bool CanFind() const;
 
     TModelDocument& document_;
     TFindSettings settings_;

@@ -30,7 +30,17 @@ constexpr int kDeleteSectionStep = 197;
 // The action button of the Select Section dialog.
 enum : int { kSelectToEdit = 2, kSelectToDelete = 3 };
 
-constexpr int kCommands[] = {cmd::AddSection, cmd::EditSection, cmd::DeleteSection, cmd::SectionColors};
+struct TSectionOperation {
+    int command;
+    bool (TSectionCommands::*run)();
+};
+
+constexpr TSectionOperation kOperations[] = {
+    {cmd::AddSection, &TSectionCommands::Add},
+    {cmd::EditSection, &TSectionCommands::Edit},
+    {cmd::DeleteSection, &TSectionCommands::Delete},
+    {cmd::SectionColors, &TSectionCommands::Colors},
+};
 
 }  // namespace
 
@@ -80,52 +90,54 @@ bool OnSectionColors(TSectionLibrary& library) {
     return library.GroupCount() > 0 && EditSectionColors(library);
 }
 
-bool TSectionCommands::IsSectionCommand(int command) {
-    for (int c : kCommands)
-        if (c == command) return true;
-    return false;
-}
-
-bool TSectionCommands::OnCommand(int command) {
-    if (!IsSectionCommand(command)) return false;
-    Run(command);
-    return true;
-}
-
-bool TSectionCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!IsSectionCommand(command)) return false;
-    ui.Enable(true);
-    return true;
+TCommandTable TSectionCommands::Table() {
+    TCommandTable rows;
+    for (const TSectionOperation& o : kOperations) rows.push_back({o.command, [this, o] { (this->*o.run)(); }, {}});
+    return rows;
 }
 
 bool TSectionCommands::Run(int command) {
-    TSectionLibrary& library = document_.Sections();
+    for (const TSectionOperation& o : kOperations)
+        if (o.command == command) return (this->*o.run)();
+    return false;
+}
+
+bool TSectionCommands::Add() {
+    TNewSectionRequest request;
+    if (!OnAddSection(document_.Sections(), request, symbols_, document_.Numbers())) return false;
+    SectionsLibraryCommand(document_.Sections(), false);
+    // A section overwritten through Add changes its members as an edit does.
+    SectionChanged(request.replaced ? SectionRef{request.group, request.section} : SectionRef{});
+    return true;
+}
+
+bool TSectionCommands::Edit() {
     SectionRef section;
-    bool done = false;
+    if (!OnEditSection(document_.Sections(), section, symbols_, document_.Numbers())) return false;
+    SectionsLibraryCommand(document_.Sections(), false);
+    SectionChanged(section);
+    return true;
+}
+
+bool TSectionCommands::Delete() {
     // A deletion is an undo step: the model's own group of sections goes back with it.
     std::optional<TModelDocument::TEditStep> deletion;
-    if (command == cmd::AddSection) {
-        TNewSectionRequest request;
-        done = OnAddSection(library, request, symbols_, document_.Numbers());
-        section = {request.group, request.section};
-        // A section overwritten through Add changes its members as an edit does.
-        if (done && !request.replaced) section = {};
-    } else if (command == cmd::EditSection) {
-        done = OnEditSection(library, section, symbols_, document_.Numbers());
-    } else if (command == cmd::DeleteSection) {
-        done = OnDeleteSection(library, section, [&](SectionRef s) {
-            if (!ConfirmDelete(s)) return false;
-            deletion.emplace(document_, lists::General, kDeleteSectionStep);
-            return true;
-        });
-    } else if (command == cmd::SectionColors) {
-        done = OnSectionColors(library);
-    }
-    if (!done) return false;
-    SectionsLibraryCommand(library, false);
-    if (command == cmd::DeleteSection) SectionDeleted(section);
-    else if (command == cmd::SectionColors) RefreshAllViews();
-    else SectionChanged(section);
+    SectionRef section;
+    const bool deleted = OnDeleteSection(document_.Sections(), section, [&](SectionRef s) {
+        if (!ConfirmDelete(s)) return false;
+        deletion.emplace(document_, lists::General, kDeleteSectionStep);
+        return true;
+    });
+    if (!deleted) return false;
+    SectionsLibraryCommand(document_.Sections(), false);
+    SectionDeleted(section);
+    return true;
+}
+
+bool TSectionCommands::Colors() {
+    if (!OnSectionColors(document_.Sections())) return false;
+    SectionsLibraryCommand(document_.Sections(), false);
+    RefreshAllViews();
     return true;
 }
 

@@ -27,16 +27,20 @@ bool OnEditSection(TSectionLibrary& library, SectionRef& edited, const TSymbolLi
 bool OnDeleteSection(TSectionLibrary& library, SectionRef& deleted, const std::function<bool(SectionRef)>& confirm);
 bool OnSectionColors(TSectionLibrary& library);
 
-class TSectionCommands : public TCommandTarget {
+class TSectionCommands {
 public:
     TSectionCommands(TModelDocument& document, const TSymbolList& symbols) : document_(document), symbols_(symbols) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
-
-    static bool IsSectionCommand(int command);
-    // Runs the command; true when the library changed (and was written).
+    // The four commands, always enabled.
+    TCommandTable Table();
+    // Runs the command's operation; true when the library changed (and was written).
     bool Run(int command);
+
+    // The operations, each true when the library changed (and was written).
+    bool Add();
+    bool Edit();
+    bool Delete();
+    bool Colors();
 
 private:
     // Results go, and the windows and sheets hear of it, when a member uses section s.

@@ -7,47 +7,49 @@
 
 namespace bw {
 
-bool TExchangeCommands::OnCommand(int command) {
-    switch (command) {
-        case cmd::ImportTextModel: return document_.ImportFile(ExchangeFormat::TextModel) != 0;
-        case cmd::ImportSpaceGassText: return document_.ImportFile(ExchangeFormat::SpaceGassText) != 0;
-        case cmd::ImportStructure: return ImportStructure() != 0;
-        case cmd::ImportArchive: return document_.ImportFile(ExchangeFormat::Archive) != 0;
-        case cmd::ExportArchive: return document_.ExportModel(ExchangeFormat::Archive) != 0;
-        case cmd::ExportTextModel: return document_.ExportModel(ExchangeFormat::TextModel) != 0;
-        case cmd::ExportSpreadsheetText: return document_.ExportModel(ExchangeFormat::SpreadsheetText) != 0;
-        case cmd::ExportDesignText: return document_.ExportModel(ExchangeFormat::DesignText) != 0;
-        case cmd::ExportDxf2D: return ExportDrawing(ExchangeFormat::Dxf2D) != 0;
-        case cmd::ExportDxf3D: return ExportDrawing(ExchangeFormat::Dxf3D) != 0;
-        case cmd::ExportIges: return ExportDrawing(ExchangeFormat::Iges) != 0;
-        case cmd::ExportVrml: return ExportDrawing(ExchangeFormat::Vrml) != 0;
-        case cmd::ExportRenderMan: return ExportDrawing(ExchangeFormat::RenderMan) != 0;
-        default: return false;
+namespace {
+
+// What a command does with its format: reads it in place of the model, writes the model in
+// it, or writes the drawing of the model as the windows show it.
+enum class TExchange { Import, Export, Drawing };
+
+struct TExchangeCommand {
+    int command;
+    TExchange exchange;
+    int format;
+};
+
+constexpr TExchangeCommand kCommands[] = {
+    {cmd::ImportTextModel, TExchange::Import, ExchangeFormat::TextModel},
+    {cmd::ImportSpaceGassText, TExchange::Import, ExchangeFormat::SpaceGassText},
+    {cmd::ImportArchive, TExchange::Import, ExchangeFormat::Archive},
+    {cmd::ExportArchive, TExchange::Export, ExchangeFormat::Archive},
+    {cmd::ExportTextModel, TExchange::Export, ExchangeFormat::TextModel},
+    {cmd::ExportSpreadsheetText, TExchange::Export, ExchangeFormat::SpreadsheetText},
+    {cmd::ExportDesignText, TExchange::Export, ExchangeFormat::DesignText},
+    {cmd::ExportDxf2D, TExchange::Drawing, ExchangeFormat::Dxf2D},
+    {cmd::ExportDxf3D, TExchange::Drawing, ExchangeFormat::Dxf3D},
+    {cmd::ExportIges, TExchange::Drawing, ExchangeFormat::Iges},
+    {cmd::ExportVrml, TExchange::Drawing, ExchangeFormat::Vrml},
+    {cmd::ExportRenderMan, TExchange::Drawing, ExchangeFormat::RenderMan},
+};
+
+void Exchange(TBWDocument& document, const TWindowState& windows, TExchange exchange, int format) {
+    switch (exchange) {
+        case TExchange::Import: document.ImportFile(format); break;
+        case TExchange::Export: document.ExportModel(format); break;
+        case TExchange::Drawing:
+            document.ExportModel(format, [&](const std::string& path, int code) {
+                return WriteModelDrawing(path, code, document.Data(), windows);
+            });
+            break;
     }
 }
 
-bool TExchangeCommands::OnUpdateCommand(int command, TCommandUI& /*ui*/) {
-    switch (command) {
-        case cmd::ImportTextModel:
-        case cmd::ImportSpaceGassText:
-        case cmd::ImportStructure:
-        case cmd::ImportArchive:
-        case cmd::ExportArchive:
-        case cmd::ExportTextModel:
-        case cmd::ExportSpreadsheetText:
-        case cmd::ExportDesignText:
-        case cmd::ExportDxf2D:
-        case cmd::ExportDxf3D:
-        case cmd::ExportIges:
-        case cmd::ExportVrml:
-        case cmd::ExportRenderMan: return true;
-        default: return false;
-    }
-}
-
-int TExchangeCommands::ImportStructure() {
-    return document_.ImportStructure([this](TPoint3D& offset, bool& connect) {
-        TAddSubstructureDialog dialog(document_.Data().Numbers());
+// The model file placed where the Add Substructure dialog says.
+void ImportStructure(TBWDocument& document) {
+    document.ImportStructure([&document](TPoint3D& offset, bool& connect) {
+        TAddSubstructureDialog dialog(document.Data().Numbers());
         if (!dialog.RunModal()) return false;
         offset = dialog.Offset();
         connect = dialog.Connect();
@@ -55,10 +57,13 @@ int TExchangeCommands::ImportStructure() {
     });
 }
 
-int TExchangeCommands::ExportDrawing(int format) {
-    return document_.ExportModel(format, [this](const std::string& path, int code) {
-        return WriteModelDrawing(path, code, document_.Data(), windows_);
-    });
+}  // namespace
+
+TCommandTable TExchangeCommands::Table() {
+    TCommandTable rows{{cmd::ImportStructure, [this] { ImportStructure(document_); }, {}}};
+    for (const TExchangeCommand& c : kCommands)
+        rows.push_back({c.command, [this, c] { Exchange(document_, windows_, c.exchange, c.format); }, {}});
+    return rows;
 }
 
 }  // namespace bw

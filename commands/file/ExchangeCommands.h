@@ -9,17 +9,14 @@ namespace bw {
 class TBWDocument;
 class TWindowState;
 
-class TExchangeCommands : public TCommandTarget {
+class TExchangeCommands {
 public:
     TExchangeCommands(TBWDocument& document, const TWindowState& windows) : document_(document), windows_(windows) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // A row for each format of each submenu, always enabled.
+    TCommandTable Table();
 
 private:
-    int ImportStructure();
-    int ExportDrawing(int format);
-
     TBWDocument& document_;
     const TWindowState& windows_;
 };

@@ -5,17 +5,11 @@
 
 namespace bw {
 
-bool TAboutCommand::OnCommand(int command) {
-    if (command != cmd::AppAbout) return false;
-    TAboutDialog dialog(document_);
-    dialog.RunModal();
-    return true;
-}
-
-bool TAboutCommand::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command != cmd::AppAbout) return false;
-    ui.Enable(true);
-    return true;
+TCommandTable TAboutCommand::Table() {
+    return {{cmd::AppAbout, [this] {
+                 TAboutDialog dialog(document_);
+                 dialog.RunModal();
+             }, {}}};
 }
 
 }  // namespace bw

@@ -6,11 +6,10 @@ namespace bw {
 
 class TModelDocument;
 
-class TAboutCommand : public TCommandTarget {
+class TAboutCommand {
 public:
     explicit TAboutCommand(const TModelDocument& document) : document_(document) {}
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    TCommandTable Table();
 
 private:
     const TModelDocument& document_;

@@ -11,14 +11,15 @@ namespace bw {
 namespace {
 constexpr int kTitle = 5;  // of lists::BarTitles
 
-int EnvelopeOfCommand(int command) {
-    switch (command) {
-        case cmd::MaximumEnvelope: return Envelope::Maximum;
-        case cmd::MinimumEnvelope: return Envelope::Minimum;
-        case cmd::AbsoluteEnvelope: return Envelope::Absolute;
-        default: return Envelope::None;
-    }
-}
+struct TEnvelopeCommand {
+    int command;
+    int envelope;
+};
+constexpr TEnvelopeCommand kEnvelopeCommands[] = {
+    {cmd::MaximumEnvelope, Envelope::Maximum},
+    {cmd::MinimumEnvelope, Envelope::Minimum},
+    {cmd::AbsoluteEnvelope, Envelope::Absolute},
+};
 
 bool HasEnvelope(const TResultsCaseEntry& entry, int envelope) {
     return (entry.envelopeMask & (1 << (envelope - 1))) != 0;
@@ -81,30 +82,18 @@ std::string TIncrementMenuList::Title() const { return GetStrMenuText(lists::Bar
 
 void TIncrementMenuList::Choose(int position) { ChooseIncrement(document_, Envelope::None, position); }
 
-bool TIncrementMenuList::OnCommand(int command) {
-    if (command == cmd::SelectIncrement) {
-        RunListDialog();
-        return true;
-    }
-    if (const int envelope = EnvelopeOfCommand(command); envelope != Envelope::None) {
-        ChooseIncrement(document_, envelope, 0);
-        return true;
-    }
-    return TMenuItemList::OnCommand(command);
-}
-
-bool TIncrementMenuList::OnUpdateCommand(int command, TCommandUI& ui) {
-    const TResultsCaseEntry* entry = CurrentEntry();
-    if (command == cmd::SelectIncrement) {
-        ui.Enable(entry != nullptr);
-        return true;
-    }
-    if (const int envelope = EnvelopeOfCommand(command); envelope != Envelope::None) {
-        ui.Enable(entry && HasEnvelope(*entry, envelope));
-        ui.SetCheck(entry && entry->shownEnvelope == envelope);
-        return true;
-    }
-    return TMenuItemList::OnUpdateCommand(command, ui);
+TCommandTable TIncrementMenuList::Table() {
+    TCommandTable rows = TMenuItemList::Table();
+    rows.push_back({cmd::SelectIncrement, [this] { RunListDialog(); },
+                    [this](TCommandUI& ui) { ui.Enable(CurrentEntry() != nullptr); }});
+    for (const TEnvelopeCommand& c : kEnvelopeCommands)
+        rows.push_back({c.command, [this, c] { ChooseIncrement(document_, c.envelope, 0); },
+                        [this, c](TCommandUI& ui) {
+                            const TResultsCaseEntry* entry = CurrentEntry();
+                            ui.Enable(entry && HasEnvelope(*entry, c.envelope));
+                            ui.SetCheck(entry && entry->shownEnvelope == c.envelope);
+                        }});
+    return rows;
 }
 
 }  // namespace bw

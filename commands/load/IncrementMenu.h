@@ -35,9 +35,9 @@ public:
     int MaxMenuItems() const override { return 25; }
     int ItemTag() const override { return kTag; }
 
-    // The range's commands, Time History... and the three envelope commands.
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The range's commands, Time History... and the three envelope commands, while the
+    // current case has time-history results (an envelope while it was stored).
+    TCommandTable Table();
 
 private:
     // The current time-history case's entry in the results file; none without results.

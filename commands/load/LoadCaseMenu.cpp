@@ -12,13 +12,12 @@ namespace bw {
 namespace {
 constexpr int kTitle = 4;  // of lists::BarTitles
 
-// The sub-kind of a static key that the command shows (0 linear, 1 nonlinear); -1 for
-// any other command.
-int ResultsSubKindOf(int command) {
-    if (command == cmd::LinearResults) return 0;
-    if (command == cmd::NonlinearResults) return 1;
-    return -1;
-}
+// The results of a static case that each command shows: its sub-kind of the key.
+struct TResultsCommand {
+    int command;
+    int subKind;
+};
+constexpr TResultsCommand kResultsCommands[] = {{cmd::LinearResults, 0}, {cmd::NonlinearResults, 1}};
 
 // The first position after a group of n that starts after `before`, with its separator.
 int GroupEnd(int before, int n) { return before + n + (n > 0 ? 1 : 0); }
@@ -78,31 +77,29 @@ void TLoadCaseMenuList::Choose(int position) {
     if (PositionToResultKey(position, key)) document_.SetCurrentResultKey(key, true);
 }
 
-bool TLoadCaseMenuList::OnCommand(int command) {
-    if (const int subKind = ResultsSubKindOf(command); subKind >= 0) {
-        const ResultKey& shown = document_.ShownKey();
-        if (shown.kind == 0 && shown.subKind != subKind) document_.SetCurrentResultKey({0, subKind, shown.index}, true);
-        return true;
-    }
-    TCommandUI ui;
-    if (!OnUpdateCommand(command, ui)) return false;
-    if (!ui.enabled) return true;
-    if (command != cmd::SelectLoadCase) return TMenuItemList::OnCommand(command);
-    RunListDialog();
-    return true;
-}
-
-bool TLoadCaseMenuList::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (const int subKind = ResultsSubKindOf(command); subKind >= 0) {
-        const ResultKey& shown = document_.ShownKey();
-        ui.Enable(shown.kind == 0 && document_.Results().ResultsUsable({0, subKind, shown.index}));
-        ui.SetCheck(shown.kind == 0 && shown.subKind == subKind);
-        return true;
-    }
-    if (command == cmd::SelectLoadCase) ui.Enable(Count() > 0);
-    else if (!TMenuItemList::OnUpdateCommand(command, ui)) return false;
-    if (!ChoiceOpen()) ui.Enable(false);
-    return true;
+TCommandTable TLoadCaseMenuList::Table() {
+    TCommandTable rows = TMenuItemList::Table();
+    rows.push_back({cmd::SelectLoadCase, [this] { RunListDialog(); },
+                    [this](TCommandUI& ui) { ui.Enable(Count() > 0); }});
+    // Another case is chosen only while the window in front takes one.
+    for (TCommandRow& row : rows)
+        row.update = [this, update = std::move(row.update)](TCommandUI& ui) {
+            update(ui);
+            if (!ChoiceOpen()) ui.Enable(false);
+        };
+    for (const TResultsCommand& c : kResultsCommands)
+        rows.push_back({c.command,
+                        [this, c] {
+                            const ResultKey& shown = document_.ShownKey();
+                            if (shown.kind == 0 && shown.subKind != c.subKind)
+                                document_.SetCurrentResultKey({0, c.subKind, shown.index}, true);
+                        },
+                        [this, c](TCommandUI& ui) {
+                            const ResultKey& shown = document_.ShownKey();
+                            ui.Enable(shown.kind == 0 && document_.Results().ResultsUsable({0, c.subKind, shown.index}));
+                            ui.SetCheck(shown.kind == 0 && shown.subKind == c.subKind);
+                        }});
+    return rows;
 }
 
 }  // namespace bw

@@ -31,10 +31,10 @@ public:
     // The key at the position; false for a separator or a position outside the list.
     bool PositionToResultKey(int position, ResultKey& key) const;
 
-    // The range's commands, "Load Case..." (the whole list in a dialog), and the linear or
-    // nonlinear results of the current static case.
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The range's commands and "Load Case..." (the whole list in a dialog), while the
+    // window in front takes another case; and the linear or nonlinear results of the
+    // current static case.
+    TCommandTable Table();
 
     // Whether the window in front takes another case now; the commands are disabled while
     // it does not. Without it they always may.

@@ -36,44 +36,6 @@ constexpr int kEditMemberLoadText = 76;
 constexpr int kMemberSelfWeightText = 2;
 constexpr int kLoadSet = kLoadWindow;
 
-// The undo label of a dialog command and the results it discards on success.
-struct TDialogCommand {
-    int command;
-    int list;
-    int item;
-    int discardKind;
-};
-constexpr TDialogCommand kDialogCommands[] = {
-    {cmd::GlobalJointLoad, lists::General, kJointLoadText, ResultFamily::Static},
-    {cmd::LocalJointLoad, lists::General, kJointLoadText, ResultFamily::Static},
-    {cmd::GlobalJointMoment, lists::FrameTexts, kJointMomentText, ResultFamily::Static},
-    {cmd::LocalJointMoment, lists::FrameTexts, kJointMomentText, ResultFamily::Static},
-    {cmd::GlobalDistLoad, lists::FrameTexts, kGlobalDistText, ResultFamily::Static},
-    {cmd::LocalDistLoad, lists::FrameTexts, kLocalDistText, ResultFamily::Static},
-    {cmd::GlobalPointLoad, lists::FrameTexts, kGlobalPointText, ResultFamily::Static},
-    {cmd::LocalPointLoad, lists::FrameTexts, kLocalPointText, ResultFamily::Static},
-    {cmd::GlobalMemberMoment, lists::FrameTexts, kGlobalMomentText, ResultFamily::Static},
-    {cmd::LocalMemberMoment, lists::FrameTexts, kLocalMomentText, ResultFamily::Static},
-    {cmd::ThermalLoad, lists::General, kThermalLoadText, ResultFamily::Static},
-    {cmd::MemberSelfWeight, lists::FactoredCaseMessages, kMemberSelfWeightText, ResultFamily::Static},
-    {cmd::DynamicLoad, lists::General, kJointLoadText, ResultFamily::TimeHistory},
-};
-
-const TDialogCommand* DialogCommandOf(int command) {
-    for (const TDialogCommand& entry : kDialogCommands)
-        if (entry.command == command) return &entry;
-    return nullptr;
-}
-
-bool IsJointLoadCommand(int command) {
-    return command == cmd::GlobalJointLoad || command == cmd::LocalJointLoad || command == cmd::GlobalJointMoment ||
-           command == cmd::LocalJointMoment;
-}
-
-bool IsMemberLoadCommand(int command) {
-    return command >= cmd::UnloadMember && command <= cmd::ThermalLoad;
-}
-
 // The selection count of the Load window's set.
 int LoadSetCount(const TSetCounts& counts) { return counts[std::size_t(kLoadSet - 1)]; }
 }  // namespace
@@ -126,102 +88,119 @@ int LoadPopupMenu(int selectedMembers, int selectedJoints, const TShownCase& sho
     return LoadMenu::kCases;
 }
 
-bool TLoadCommands::IsLoadCommand(int command) {
-    switch (command) {
-        case cmd::UnloadJoint:
-        case cmd::LoadProperties:
-        case cmd::AddSelfWeightCase:
-        case cmd::AddStaticCase:
-        case cmd::AddCombinedCase:
-        case cmd::AddDynamicCase:
-        case cmd::AddSeismicCase:
-        case cmd::EditCase:
-        case cmd::DeleteCase: return true;
-        default: return DialogCommandOf(command) != nullptr || command == cmd::UnloadMember;
-    }
+const TLoadCommands::TCommand TLoadCommands::kCommands[] = {
+    {cmd::GlobalJointLoad, TRule::JointLoad, &TLoadCommands::RunDialogStep,
+     lists::General, kJointLoadText, ResultFamily::Static},
+    {cmd::LocalJointLoad, TRule::JointLoad, &TLoadCommands::RunDialogStep,
+     lists::General, kJointLoadText, ResultFamily::Static},
+    {cmd::GlobalJointMoment, TRule::JointLoad, &TLoadCommands::RunDialogStep,
+     lists::FrameTexts, kJointMomentText, ResultFamily::Static},
+    {cmd::LocalJointMoment, TRule::JointLoad, &TLoadCommands::RunDialogStep,
+     lists::FrameTexts, kJointMomentText, ResultFamily::Static},
+    {cmd::GlobalDistLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
+     lists::FrameTexts, kGlobalDistText, ResultFamily::Static},
+    {cmd::LocalDistLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
+     lists::FrameTexts, kLocalDistText, ResultFamily::Static},
+    {cmd::GlobalPointLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
+     lists::FrameTexts, kGlobalPointText, ResultFamily::Static},
+    {cmd::LocalPointLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
+     lists::FrameTexts, kLocalPointText, ResultFamily::Static},
+    {cmd::GlobalMemberMoment, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
+     lists::FrameTexts, kGlobalMomentText, ResultFamily::Static},
+    {cmd::LocalMemberMoment, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
+     lists::FrameTexts, kLocalMomentText, ResultFamily::Static},
+    {cmd::ThermalLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
+     lists::General, kThermalLoadText, ResultFamily::Static},
+    {cmd::MemberSelfWeight, TRule::MemberSelfWeight, &TLoadCommands::RunDialogStep,
+     lists::FactoredCaseMessages, kMemberSelfWeightText, ResultFamily::Static},
+    {cmd::DynamicLoad, TRule::DynamicLoad, &TLoadCommands::RunDialogStep,
+     lists::General, kJointLoadText, ResultFamily::TimeHistory},
+    {cmd::UnloadJoint, TRule::UnloadJoint, &TLoadCommands::UnloadJoints},
+    {cmd::UnloadMember, TRule::UnloadMember, &TLoadCommands::UnloadMembers},
+    {cmd::LoadProperties, TRule::LoadProperties, &TLoadCommands::EditSelectedLoads},
+    {cmd::AddSelfWeightCase, TRule::AddSelfWeightCase, &TLoadCommands::AddSelfWeightCase},
+    {cmd::AddStaticCase, TRule::AddStaticCase, &TLoadCommands::AddStaticCase},
+    {cmd::AddCombinedCase, TRule::AddStaticCase, &TLoadCommands::AddStaticCase},
+    {cmd::AddDynamicCase, TRule::AddTimeHistoryCase, &TLoadCommands::AddTimeHistoryCase},
+    {cmd::AddSeismicCase, TRule::AddTimeHistoryCase, &TLoadCommands::AddTimeHistoryCase},
+    {cmd::EditCase, TRule::EditCase, &TLoadCommands::EditCase},
+    {cmd::DeleteCase, TRule::DeleteCase, &TLoadCommands::DeleteCase},
+};
+
+
+const TLoadCommands::TCommand* TLoadCommands::Find(int command) {
+    for (const TCommand& c : kCommands)
+        if (c.command == command) return &c;
+    return nullptr;
 }
 
 int TLoadCommands::SelectedJoints() const { return LoadSetCount(document_.Model().Joints.SetCounts); }
 int TLoadCommands::SelectedMembers() const { return LoadSetCount(document_.Model().Members.SetCounts); }
 TShownCase TLoadCommands::Shown() const { return ShownCaseOf(document_.Model(), document_.ShownKey()); }
+
+TCommandTable TLoadCommands::Table() {
+    TCommandTable rows;
+    for (const TCommand& c : kCommands)
+        rows.push_back({c.command, [this, &c] { if (Run(c.command)) RefreshAllViews(); },
+                        [this, &c](TCommandUI& ui) { ui.Enable(RuleHolds(c.rule)); }});
+    return rows;
+}
+
 bool TLoadCommands::Enabled(int command) const {
+    const TCommand* c = Find(command);
+    return c != nullptr && RuleHolds(c->rule);
+}
+
+bool TLoadCommands::RuleHolds(TRule rule) const {
     const TFrameModel& model = document_.Model();
     const TShownCase shown = Shown();
     const int statics = model.LoadCases.Count();
     const int timeHistories = model.TimeHistoryCases.Count();
     const bool joints = SelectedJoints() > 0;
     const bool members = SelectedMembers() > 0;
+    // Unload Joint and Unload Member need no dialog; the other commands do.
     const bool dialogs = Dialogs() != nullptr;
-    // Unload Member needs no dialog; the other member commands do.
-    if (command == cmd::UnloadMember) return members && shown.ordinary;
-    if (command == cmd::MemberSelfWeight) return dialogs && members && shown.selfWeight;
-    if (IsMemberLoadCommand(command)) return dialogs && members && shown.ordinary;
-    if (IsJointLoadCommand(command)) return dialogs && joints && shown.ordinary;
-    switch (command) {
-        case cmd::UnloadJoint: return joints && (shown.ordinary || shown.dynamic);
-        case cmd::DynamicLoad: return dialogs && joints && shown.dynamic && document_.LoadLibrary().Loaded != 0;
-        case cmd::LoadProperties: return dialogs && (SelectedMembers() == 1 || SelectedJoints() == 1);
-        case cmd::EditCase: return dialogs && !shown.modeShape && !shown.selfWeight;
-        case cmd::DeleteCase: return dialogs && (statics > 1 || (statics <= 1 && timeHistories >= 1));
-        case cmd::AddSelfWeightCase: {
+    switch (rule) {
+        case TRule::JointLoad: return dialogs && joints && shown.ordinary;
+        case TRule::MemberLoad: return dialogs && members && shown.ordinary;
+        case TRule::MemberSelfWeight: return dialogs && members && shown.selfWeight;
+        case TRule::DynamicLoad: return dialogs && joints && shown.dynamic && document_.LoadLibrary().Loaded != 0;
+        case TRule::UnloadJoint: return joints && (shown.ordinary || shown.dynamic);
+        case TRule::UnloadMember: return members && shown.ordinary;
+        case TRule::LoadProperties: return dialogs && (SelectedMembers() == 1 || SelectedJoints() == 1);
+        case TRule::AddSelfWeightCase: {
             if (!dialogs || statics >= kMaxStaticCases) return false;
             for (int c = 1; c <= statics; ++c)
                 if (model.LoadCases.Case(c).CaseType == CaseType::SelfWeight) return false;
             return true;
         }
-        case cmd::AddStaticCase:
-        case cmd::AddCombinedCase: return dialogs && statics < kMaxStaticCases;
-        case cmd::AddDynamicCase:
-        case cmd::AddSeismicCase: return dialogs && timeHistories < kMaxTimeHistoryCases;
-        default: return false;
+        case TRule::AddStaticCase: return dialogs && statics < kMaxStaticCases;
+        case TRule::AddTimeHistoryCase: return dialogs && timeHistories < kMaxTimeHistoryCases;
+        case TRule::EditCase: return dialogs && !shown.modeShape && !shown.selfWeight;
+        case TRule::DeleteCase: return dialogs && (statics > 1 || (statics <= 1 && timeHistories >= 1));
     }
-}
-
-bool TLoadCommands::OnCommand(int command) {
-    if (!IsLoadCommand(command)) return false;
-    if (Run(command)) RefreshAllViews();
-    return true;
-}
-
-bool TLoadCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!IsLoadCommand(command)) return false;
-    ui.Enable(Enabled(command));
-    return true;
+    return false;
 }
 
 bool TLoadCommands::Run(int command) {
-    if (!Enabled(command)) return false;
-    if (const TDialogCommand* entry = DialogCommandOf(command))
-        return RunDialogStep(command, entry->list, entry->item, entry->discardKind);
-    switch (command) {
-        case cmd::UnloadJoint: return UnloadJoints();
-        case cmd::UnloadMember: return UnloadMembers();
-        case cmd::LoadProperties: return EditSelectedLoads();
-        case cmd::AddSelfWeightCase: return AddSelfWeightCase();
-        case cmd::AddStaticCase:
-        case cmd::AddCombinedCase: return AddStaticCase(command);
-        case cmd::AddDynamicCase:
-        case cmd::AddSeismicCase: return AddTimeHistoryCase(command);
-        case cmd::EditCase: return EditCase();
-        case cmd::DeleteCase: return DeleteCase();
-        default: return false;
-    }
+    const TCommand* c = Find(command);
+    return c != nullptr && RuleHolds(c->rule) && (this->*c->run)(*c);
 }
 
-bool TLoadCommands::RunDialogStep(int command, int list, int item, int discardKind) {
-    TModelDocument::TEditStep step(document_, list, item);
-    if (!Dialogs()->RunLoadDialog(command)) {
+bool TLoadCommands::RunDialogStep(const TCommand& c) {
+    TModelDocument::TEditStep step(document_, c.list, c.item);
+    if (!Dialogs()->RunLoadDialog(c.command)) {
         step.Cancel(false);
         return false;
     }
     // Dynamic loads leave static results alone; time-history results go only when held.
-    if (discardKind == ResultFamily::Static || document_.Results().IsFamilyPresent(ResultFamily::TimeHistory))
-        document_.DiscardResults(discardKind, 0);
+    if (c.discardKind == ResultFamily::Static || document_.Results().IsFamilyPresent(ResultFamily::TimeHistory))
+        document_.DiscardResults(c.discardKind, 0);
     document_.MarkChanged(Change::Loads);
     return true;
 }
 
-bool TLoadCommands::UnloadJoints() {
+bool TLoadCommands::UnloadJoints(const TCommand&) {
     TFrameModel& model = document_.Model();
     const ResultKey key = document_.ShownKey();
     const bool dynamic = Shown().dynamic;
@@ -251,7 +230,7 @@ bool TLoadCommands::UnloadJoints() {
     return true;
 }
 
-bool TLoadCommands::UnloadMembers() {
+bool TLoadCommands::UnloadMembers(const TCommand&) {
     TFrameModel& model = document_.Model();
     const int shownCase = document_.ShownKey().index;
     TModelDocument::TEditStep step(document_, lists::General, kFreeMemberText);
@@ -290,7 +269,7 @@ int TLoadCommands::EditLoadsOf(int joint, int member) {
     return 1;
 }
 
-bool TLoadCommands::EditSelectedLoads() {
+bool TLoadCommands::EditSelectedLoads(const TCommand&) {
     const TFrameModel& model = document_.Model();
     if (SelectedMembers() == 1)
         for (int m = 1; m <= model.Members.Count(); ++m)
@@ -301,7 +280,7 @@ bool TLoadCommands::EditSelectedLoads() {
     return false;
 }
 
-bool TLoadCommands::AddSelfWeightCase() {
+bool TLoadCommands::AddSelfWeightCase(const TCommand&) {
     TModelDocument::TEditStep step(document_, lists::General, kAddSelfWeightText);
     // The dialogs tell what the section masses lack, or ask about zero masses.
     if (!Dialogs()->RunLoadDialog(cmd::AddSelfWeightCase) || !AppendSelfWeightCase(document_)) {
@@ -314,9 +293,9 @@ bool TLoadCommands::AddSelfWeightCase() {
     return true;
 }
 
-bool TLoadCommands::AddStaticCase(int command) {
+bool TLoadCommands::AddStaticCase(const TCommand& c) {
     TModelDocument::TEditStep step(document_, lists::General, kAddCaseText);
-    if (!Dialogs()->RunLoadDialog(command)) {
+    if (!Dialogs()->RunLoadDialog(c.command)) {
         step.Cancel(false);
         return false;
     }
@@ -326,9 +305,9 @@ bool TLoadCommands::AddStaticCase(int command) {
     return true;
 }
 
-bool TLoadCommands::AddTimeHistoryCase(int command) {
+bool TLoadCommands::AddTimeHistoryCase(const TCommand& c) {
     TModelDocument::TEditStep step(document_, lists::General, kAddCaseText);
-    if (!Dialogs()->RunLoadDialog(command)) {
+    if (!Dialogs()->RunLoadDialog(c.command)) {
         step.Cancel(false);
         return false;
     }
@@ -339,7 +318,7 @@ bool TLoadCommands::AddTimeHistoryCase(int command) {
     return true;
 }
 
-bool TLoadCommands::EditCase() {
+bool TLoadCommands::EditCase(const TCommand&) {
     TModelDocument::TEditStep step(document_, lists::General, kEditCaseText);
     const TCaseDialogChanges changes = Dialogs()->EditCase(document_.ShownKey());
     if (!changes.statics && !changes.timeHistory && !changes.renamed) {
@@ -352,7 +331,7 @@ bool TLoadCommands::EditCase() {
     return true;
 }
 
-bool TLoadCommands::DeleteCase() {
+bool TLoadCommands::DeleteCase(const TCommand&) {
     TModelDocument::TEditStep step(document_, lists::General, kDeleteCaseText);
     const TCaseDialogChanges changes = Dialogs()->DeleteCase();
     if (!changes.statics && !changes.timeHistory) {

@@ -66,21 +66,19 @@ constexpr int kSelfWeight = 1011;
 // The menu for what the Load window has selected and the case it shows.
 int LoadPopupMenu(int selectedMembers, int selectedJoints, const TShownCase& shown);
 
-// The commands act on the Load window's selection whichever window is active, so the
-// application routes them here.
-class TLoadCommands : public TCommandTarget {
+// The commands act on the Load window's selection whichever window is active, so they are
+// a menu table, not the Load window's.
+class TLoadCommands {
 public:
     explicit TLoadCommands(TModelDocument& document, TLoadDialogs* dialogs = nullptr)
         : document_(document), dialogs_(dialogs) {}
     // The dialogs the commands run (not owned); none: those commands are disabled.
     void SetDialogs(TLoadDialogs* dialogs) { dialogs_ = dialogs; }
 
-    // A command that changed the model draws every window again.
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
-
-    // One of the Load window's load or case commands.
-    static bool IsLoadCommand(int command);
+    // A row for each load and case command, enabled while its rule holds; a command that
+    // changed the model draws every window again.
+    TCommandTable Table();
+    // Whether the command is offered now; false for any other command.
     bool Enabled(int command) const;
     // Runs an enabled command; true when the model changed.
     bool Run(int command);
@@ -92,18 +90,45 @@ public:
     int SelectedMembers() const;
 
 private:
+    // When a command is offered, by what the Load window has selected, the case it shows,
+    // the cases there are and whether the dialogs are there.
+    enum class TRule {
+        JointLoad,
+        MemberLoad,
+        MemberSelfWeight,
+        DynamicLoad,
+        UnloadJoint,
+        UnloadMember,
+        LoadProperties,
+        AddSelfWeightCase,
+        AddStaticCase,
+        AddTimeHistoryCase,
+        EditCase,
+        DeleteCase,
+    };
+    struct TCommand {
+        int command;
+        TRule rule;
+        bool (TLoadCommands::*run)(const TCommand& c);
+        // A load dialog's undo label and the results it discards on success.
+        int list = 0, item = 0, discardKind = 0;
+    };
+    static const TCommand kCommands[];
+    static const TCommand* Find(int command);
+    bool RuleHolds(TRule rule) const;
+
     TShownCase Shown() const;
     TLoadDialogs* Dialogs() const { return dialogs_; }
     // A load dialog in its labelled step, results discarded as the family asks.
-    bool RunDialogStep(int command, int list, int item, int discardKind);
-    bool UnloadJoints();
-    bool UnloadMembers();
-    bool AddSelfWeightCase();
-    bool AddStaticCase(int command);
-    bool AddTimeHistoryCase(int command);
-    bool EditCase();
-    bool DeleteCase();
-    bool EditSelectedLoads();
+    bool RunDialogStep(const TCommand& c);
+    bool UnloadJoints(const TCommand&);
+    bool UnloadMembers(const TCommand&);
+    bool AddSelfWeightCase(const TCommand&);
+    bool AddStaticCase(const TCommand& c);
+    bool AddTimeHistoryCase(const TCommand& c);
+    bool EditCase(const TCommand&);
+    bool DeleteCase(const TCommand&);
+    bool EditSelectedLoads(const TCommand&);
 
     TModelDocument& document_;
     TLoadDialogs* dialogs_;

@@ -8,14 +8,17 @@ namespace bw {
 
 class TBWDocument;
 
-class TLoadLibraryCommands : public TCommandTarget {
+class TLoadLibraryCommands {
 public:
     explicit TLoadLibraryCommands(TBWDocument& document) : document_(document) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // Load Library always; Edit Load Library while a library is loaded.
+    TCommandTable Table();
 
 private:
+    void EditLibrary();
+    void OpenLibrary();
+
     TBWDocument& document_;
 };
 

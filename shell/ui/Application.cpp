@@ -16,6 +16,7 @@
 #include "document/ModelDocument.h"
 #pragma pop_macro("slots")
 #include "controls/Utilities.h"
+#include "commands/WindowOnlyCommands.h"
 #include "commands/select/SelectCommands.h"
 #include "exchange/cad/ImportConfigurations.h"
 #include "core/eval/Evaluator.h"
@@ -45,6 +46,7 @@
 #include "shell/ui/PlotView.h"
 #include "shell/ui/ModelView.h"
 #include "shell/ui/DataSheetWindow.h"
+#include "shell/ui/DataSheets.h"
 #include "shell/ui/ResultWindowView.h"
 #include "shell/ui/CalcView.h"
 #include "shell/ui/SheetWindowView.h"
@@ -142,10 +144,13 @@ TAppBase::TAppBase()
       reportTemplate_(TMainFrame::kMainResource,
                       [this] { return std::make_unique<TReportDoc>(reportEditor_, reportTemplate_); },
                       [this] { return frame_ != nullptr; }),
+      recentFileCommands_(recent_, [this](const std::string& path) { return OpenFileByPath(path); },
+                          ResourceItemText(TMainFrame::kMainResource, cmd::RecentFileFirst).toStdString()),
       openChain_{&document_, &calcDocument_},
       loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
+    AddModelMenuTables();
 }
 
 TAppBase::~TAppBase() {
@@ -166,30 +171,49 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     if (formatBar_) route.push_back(formatBar_);
     route.push_back(const_cast<TModelWindowFont*>(&modelWindowFont_));
     if (child) route.push_back(&child->Bars());
-    route.push_back(const_cast<TBWDocument*>(&document_));
-    route.push_back(const_cast<TExchangeCommands*>(&exchangeCommands_));
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
-    route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
     route.push_back(const_cast<TPlotCommands*>(&plotCommands_));
     route.push_back(const_cast<TPreferencesCommand*>(&preferencesCommand_));
-    route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
     route.push_back(const_cast<TJointCommands*>(&jointCommands_));
     route.push_back(const_cast<TMemberCommands*>(&memberCommands_));
     route.push_back(const_cast<TDesignMemberCommands*>(&designMemberCommands_));
-    route.push_back(const_cast<TDesignCommands*>(&designCommands_));
-    route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
     route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
     route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
     route.push_back(const_cast<TToolCommands*>(&toolCommands_));
-    route.push_back(const_cast<TAboutCommand*>(&aboutCommand_));
-    route.push_back(const_cast<TFindMembersCommand*>(&findMembers_));
     route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
-    route.push_back(const_cast<TSectionCommands*>(&sectionCommands_));
     route.push_back(const_cast<TViewSettingsCommands*>(&viewSettingsCommands_));
-    route.push_back(const_cast<TAnalyseCommand*>(&analyseCommand_));
-    route.push_back(const_cast<TLoadLibraryCommands*>(&loadLibraryCommands_));
-    route.push_back(const_cast<TAppBase*>(this));
     return route;
+}
+
+void TAppBase::AddTable(TCommandTable table) {
+    int clash = 0;
+    if (!router_.AddTable(std::move(table), &clash)) tableClashes_.push_back(clash);
+}
+
+void TAppBase::AddModelMenuTables() {
+    // The model's document is the five model windows'; the Report and CalcSheet windows
+    // hand the File commands to their own documents before the menus' map is asked.
+    AddTable(document_.FileTable());
+    AddTable(exchangeCommands_.Table());
+    AddTable(recentFileCommands_.Table());
+    AddTable(printCommands_.Table());
+    AddTable(findMembers_.Table());
+    AddTable(sectionCommands_.Table());
+    AddTable(analyseCommand_.Table());
+    AddTable(loadLibraryCommands_.Table());
+    AddTable(loadCommands_.Table());
+    AddTable(caseMenu_.Table());
+    AddTable(incrementMenu_.Table());
+    AddTable(designCommands_.Table());
+    AddTable(aboutCommand_.Table());
+    const auto sheets = [](int kind) {
+        return [kind]() -> TSheetTabs* {
+            return dynamic_cast<TSheetWindowView*>(ApplicationViewList().ViewOfKind(kind));
+        };
+    };
+    AddTable(SheetTabTable(DataTabCommands(), sheets(kDataWindow)));
+    AddTable(SheetTabTable(ResultTabCommands(), sheets(kResultWindow)));
+    AddTable(WindowOnlyTable());
 }
 
 void TAppBase::ParseCommandLine(const QStringList& arguments) {
@@ -493,14 +517,6 @@ bool TAppBase::CaseChoiceOpen() const {
     return ApplicationViewList().ActiveKind() != kDataWindow || !data || data->TakesLoadCase();
 }
 
-std::vector<TSheetWindowView*> TAppBase::SheetWindows() const {
-    std::vector<TSheetWindowView*> windows;
-    for (int kind : {kDataWindow, kResultWindow})
-        if (auto* sheets = dynamic_cast<TSheetWindowView*>(ApplicationViewList().ViewOfKind(kind)))
-            windows.push_back(sheets);
-    return windows;
-}
-
 void TAppBase::DocumentChanged(const TDocumentChange& change) {
     // The selector lists the cases and the result families present.
     if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded |
@@ -513,61 +529,6 @@ void TAppBase::DocumentChanged(const TDocumentChange& change) {
         }
     }
     RedrawModelWindows();
-}
-
-bool TAppBase::OnCommand(int command) {
-    // The sheet windows' tab commands bring the window up at their tab from any window.
-    for (TSheetWindowView* sheets : SheetWindows())
-        if (sheets->ShowTabOfCommand(command)) return true;
-    if (command == cmd::FilePageSetup) {
-        printerSettings_.PageSetup();
-        return true;
-    }
-    if (command == cmd::PrintSummary) {
-        listingView_.PrintSummary();
-        return true;
-    }
-    if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
-    const int i = command - cmd::RecentFileFirst + 1;
-    const std::string path = recent_.GetAt(i);
-    if (path.empty()) return true;
-    // A file that has gone leaves the list.
-    if (!OpenFileByPath(path) && !std::filesystem::exists(path)) recent_.Remove(i);
-    return true;
-}
-
-bool TAppBase::OnUpdateCommand(int command, TCommandUI& ui) {
-    for (const TSheetWindowView* sheets : SheetWindows())
-        if (sheets->UpdateTabCommand(command, ui)) return true;
-    if (command == cmd::FilePageSetup) return true;
-    // Cut and Paste are the sheets'; no other window takes them.
-    if (command == cmd::EditCut || command == cmd::EditPaste) {
-        ui.Enable(false);
-        return true;
-    }
-    if (command == cmd::PrintSummary) {
-        ui.Enable(listingView_.PrintSummaryEnabled());
-        return true;
-    }
-    // Only the Report window sets paragraphs and inserts the date.
-    if (command == cmd::ReportParagraph || command == cmd::ReportTabs || command == cmd::ReportDateTime) {
-        ui.Enable(false);
-        return true;
-    }
-    // Only the CalcSheet window calculates and only the Report window has a ruler; a
-    // window that prints answers the printing commands itself.
-    if (command == cmd::Calculate || command == cmd::ViewRuler || command == cmd::FilePrint || command == cmd::FilePrintWindow) {
-        ui.Enable(false);
-        return true;
-    }
-    if (command < cmd::RecentFileFirst || command > cmd::RecentFileLast) return false;
-    const int i = command - cmd::RecentFileFirst + 1;
-    ui.Enable(i <= recent_.GetCount());
-    if (i <= recent_.GetCount())
-        ui.SetText(recent_.MenuText(i));
-    else if (i == 1)
-        ui.SetText(ResourceItemText(TMainFrame::kMainResource, command).toStdString());
-    return true;
 }
 
 void TAppBase::RedrawModelWindows() {

@@ -42,6 +42,8 @@
 #include "tables/calc/CalcDocument.h"
 #include "document/DocTemplate.h"
 #include "commands/file/ExchangeCommands.h"
+#include "commands/file/RecentFileCommands.h"
+#include "commands/ui/PrintCommands.h"
 #include "commands/load/LoadCommands.h"
 #include "commands/plot/PlotCommands.h"
 #include "views/ViewGeometryExporter.h"
@@ -80,7 +82,7 @@ private:
     QLabel* status_;
 };
 
-class TAppBase : public QObject, public TCommandTarget, public TLoadLibraryHost, private TDocumentListener {
+class TAppBase : public QObject, public TLoadLibraryHost, private TDocumentListener {
     Q_OBJECT
 public:
     TAppBase();
@@ -150,8 +152,8 @@ public:
     // The Result window's view; none before the windows exist.
     TResultWindowView* ResultWindow() const;
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The ids that two tables claimed: each made the second table refused whole.
+    const std::vector<int>& TableClashes() const { return tableClashes_; }
 
 protected:
     // Product hooks, in the order the start-up runs them.
@@ -166,6 +168,10 @@ private:
     // The windows follow the model's document.
     void DocumentChanged(const TDocumentChange& change) override;
     std::vector<TCommandTarget*> Route() const;
+    // A commands file's table joins the menus' map; a clash is noted in TableClashes().
+    void AddTable(TCommandTable table);
+    // The tables of the File, Edit, Analyze, Load, Design, Results and Help menus.
+    void AddModelMenuTables();
     void ParseCommandLine(const QStringList& arguments);
     void RestoreMainWindow();
     void RebuildCaseBar();
@@ -174,8 +180,6 @@ private:
     // The Load Case bar and the case commands take another case: while the Data window is
     // active, only on its sheets of the shown case.
     bool CaseChoiceOpen() const;
-    // The Data and Result windows that are made.
-    std::vector<TSheetWindowView*> SheetWindows() const;
     void OfferToDeletePreferences();
     void RemoveReportView();
     // The report document on the Report window, its options loaded and a new, empty
@@ -225,6 +229,9 @@ private:
     TViewSettingsCommands viewSettingsCommands_{document_.Data(), windowState_};
     TAnalyseCommand analyseCommand_{document_};
     TLoadLibraryCommands loadLibraryCommands_{document_};
+    TRecentFileCommands recentFileCommands_;
+    TPrintCommands printCommands_{printerSettings_, listingView_};
+    std::vector<int> tableClashes_;
     std::unique_ptr<TMainFrame> frame_;
     std::unique_ptr<TSplashWindow> splash_;
     std::unique_ptr<plat::qt::IdleHook> idle_;

@@ -35,6 +35,12 @@ constexpr uint32_t kResultChanges = Change::ResultsNew | Change::ResultsDiscarde
 
 }  // namespace
 
+std::vector<int> ResultTabCommands() {
+    std::vector<int> commands;
+    for (const TSheetCommand& c : kSheetCommands) commands.push_back(c.command);
+    return commands;
+}
+
 bool AddMemberCapacityMenuItem(TMenuManager& menus) {
     QMenu* menu = nullptr;
     int position = 0;

@@ -3,6 +3,7 @@
 // tab per table, kept up to date with the document's results, shown key and units.
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "tables/design/DesignResultTables.h"
 #include "results/MemberResultsSource.h"
@@ -19,6 +20,9 @@ class TMenuManager;
 // The hidden mode's Member Capacity item goes after Design Efficiency; false when no menu
 // holds that item.
 bool AddMemberCapacityMenuItem(TMenuManager& menus);
+
+// The command of each sheet's tab, including sheets that are not built.
+std::vector<int> ResultTabCommands();
 
 class TResultWindowView : public TSheetWindowView, private TDocumentListener {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // model's selection under the window's kind.
 #include <functional>
 
+#include "commands/results/SheetTabCommands.h"
 #include "shell/ui/View.h"
 #include "tables/ui/MultiSheetView.h"
 #include "views/ViewPoints.h"
@@ -52,7 +53,7 @@ public:
 // The Frame window's clipping, which the sheets show and mark their rows by.
 TClipping FrameWindowClipping();
 
-class TSheetWindowView : public TModelWindowView {
+class TSheetWindowView : public TModelWindowView, public TSheetTabs {
     Q_OBJECT
 public:
     TSheetWindowView(int kind, const std::string& section, TModelDocument& document, QWidget* parent = nullptr);
@@ -77,10 +78,10 @@ public:
     // A command of one of the window's tabs shows the window at that tab (nothing while
     // its sheet is not built); false for other commands. The application offers these
     // commands from any window.
-    bool ShowTabOfCommand(int command);
+    bool ShowTabOfCommand(int command) override;
     // Enabled while the tab's sheet is built, checked while it is current; false for other
     // commands.
-    bool UpdateTabCommand(int command, TCommandUI& ui) const;
+    bool UpdateTabCommand(int command, TCommandUI& ui) const override;
 
     // Activates or deactivates the window when the frame's activity and the view list's
     // active kind disagree.

@@ -242,8 +242,10 @@ TEST_F(DocumentTest, WithoutModelFilesOpenAndSaveRefuseAndKeepTheModel) {
 
 TEST_F(DocumentTest, MoreThanFiftyStaticCasesCannotBeSaved) {
     io.staticCases = 51;
+    TCommandMap rows;
+    ASSERT_TRUE(rows.Add(doc.FileTable()));
     TCommandUI ui;
-    ASSERT_TRUE(doc.OnUpdateCommand(cmd::FileSave, ui));
+    ASSERT_TRUE(rows.Update(cmd::FileSave, ui));
     EXPECT_FALSE(ui.enabled);
     // The save-changes path bypasses the menu, so the save itself refuses.
     bool cancelled = false;
@@ -252,7 +254,7 @@ TEST_F(DocumentTest, MoreThanFiftyStaticCasesCannotBeSaved) {
     EXPECT_TRUE(io.writes.empty());
     io.staticCases = 50;
     ui = {};
-    doc.OnUpdateCommand(cmd::FileSaveAs, ui);
+    rows.Update(cmd::FileSaveAs, ui);
     EXPECT_TRUE(ui.enabled);
 }
 

@@ -74,11 +74,13 @@ TEST(FindQuantitiesTest, ItemsAndCodes) {
 class FindMembersTest : public test::DocumentCommandsTest {
 protected:
     FindMembersTest() : command(document) {
+        EXPECT_TRUE(rows.Add(command.Table()));
         InitUnits();
         test::AddJoints(Frame(), {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
         test::AddMembers(Frame(), {{1, 2}, {2, 3}, {3, 4}});
     }
     TFindMembersCommand command;
+    TCommandMap rows;
 };
 
 TEST_F(FindMembersTest, FoundMembersReplaceTheSelection) {
@@ -102,19 +104,20 @@ TEST_F(FindMembersTest, FoundMembersReplaceTheSelection) {
 TEST_F(FindMembersTest, FindIsTheActiveModelWindowsWhileStaticResultsAreHeld) {
     const auto enabled = [this] {
         TCommandUI ui;
-        EXPECT_TRUE(command.OnUpdateCommand(cmd::EditFind, ui));
+        EXPECT_TRUE(rows.Update(cmd::EditFind, ui));
         return ui.enabled;
     };
+    ASSERT_EQ(document.Results().AllocateFamily(ResultFamily::Static, 1, 4, 3), 0);
+    document.Results().SetFamilyPresent(ResultFamily::Static, 1);
     ApplicationViewList().SetActiveKind(kDataWindow);
-    TCommandUI ui;
-    EXPECT_FALSE(command.OnUpdateCommand(cmd::EditFind, ui)) << "not the sheets'";
-    EXPECT_FALSE(command.OnCommand(cmd::EditFind));
+    EXPECT_FALSE(enabled()) << "not the sheets', results or not";
+    EXPECT_FALSE(rows.Execute(cmd::EditFind));
 
     ApplicationViewList().SetActiveKind(kPlotWindow);
+    document.Results().SetFamilyPresent(ResultFamily::Static, 0);
     EXPECT_FALSE(enabled()) << "no static results";
-    EXPECT_TRUE(command.OnCommand(cmd::EditFind)) << "taken, and nothing run";
+    EXPECT_FALSE(rows.Execute(cmd::EditFind)) << "nothing run";
 
-    ASSERT_EQ(document.Results().AllocateFamily(ResultFamily::Static, 1, 4, 3), 0);
     document.Results().SetFamilyPresent(ResultFamily::Static, 1);
     EXPECT_TRUE(enabled());
     TSelectionEdit(Frame()).AddMemberToSet(2, kFrameSet);
@@ -122,7 +125,7 @@ TEST_F(FindMembersTest, FindIsTheActiveModelWindowsWhileStaticResultsAreHeld) {
     listener.kinds.clear();
     // All results zero: nothing reaches the default 2.5e8.
     Answer();
-    EXPECT_TRUE(command.OnCommand(cmd::EditFind));
+    EXPECT_TRUE(rows.Execute(cmd::EditFind));
     EXPECT_EQ(Frame().Members.SetCounts[kPlotWindow - 1], 0);
     EXPECT_EQ(Frame().Joints.SetCounts[kPlotWindow - 1], 0);
     EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(2, kFrameSet)) << "another window's selection stays";

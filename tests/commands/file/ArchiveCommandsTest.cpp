@@ -17,7 +17,7 @@ class ArchiveCommands : public test::ExportDocumentTest {};
 TEST_F(ArchiveCommands, ExportWritesTheModelAndImportReadsItBack) {
     const std::string path = dir.File("frame.arc");
     dialogs.QueueChoice(path);
-    ASSERT_TRUE(exchange.OnCommand(cmd::ExportArchive));
+    ASSERT_TRUE(commands.Execute(cmd::ExportArchive));
     const plat::FileDialogRequest& save = dialogs.Requests().back();
     EXPECT_FALSE(save.open);
     EXPECT_EQ(save.title, "Export Mircostran Archive file as");
@@ -28,14 +28,14 @@ TEST_F(ArchiveCommands, ExportWritesTheModelAndImportReadsItBack) {
     // Cancel in the file dialog writes nothing.
     std::filesystem::remove(path);
     dialogs.QueueChoice({});
-    ASSERT_TRUE(exchange.OnCommand(cmd::ExportArchive));
+    ASSERT_TRUE(commands.Execute(cmd::ExportArchive));
     EXPECT_FALSE(std::filesystem::exists(path));
 
     dialogs.QueueChoice(path);
-    ASSERT_TRUE(exchange.OnCommand(cmd::ExportArchive));
+    ASSERT_TRUE(commands.Execute(cmd::ExportArchive));
     doc.Data().Model().Initialise();
     dialogs.QueueChoice(path);
-    ASSERT_TRUE(exchange.OnCommand(cmd::ImportArchive));
+    ASSERT_TRUE(commands.Execute(cmd::ImportArchive));
     EXPECT_EQ(dialogs.Requests().back().title, "Import Mircostran Archive file ");
     EXPECT_TRUE(dialogs.Requests().back().open);
     const TFrameModel& model = doc.Data().Model();
@@ -54,7 +54,7 @@ TEST_F(ArchiveCommands, ARefusedOrCancelledImportKeepsTheModel) {
         platform.boxes.Clear();
         platform.boxes.QueueAnswer(plat::Answer::Cancel);
         dialogs.QueueChoice(path);
-        ASSERT_TRUE(exchange.OnCommand(cmd::ImportArchive));
+        ASSERT_TRUE(commands.Execute(cmd::ImportArchive));
         EXPECT_EQ(platform.boxes.Shown().size(), 1u);
         EXPECT_EQ(doc.Data().Model().Joints.Count(), 3);
         EXPECT_EQ(doc.Data().Model().Members.Count(), 2);

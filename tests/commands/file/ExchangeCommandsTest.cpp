@@ -47,7 +47,7 @@ TEST_F(ExchangeCommandsTest, AddSubstructureOpensAtTheOriginJoinedEveryTime) {
     });
     for (int i = 0; i < 2; ++i) {
         dialogs.QueueChoice(std::string("/tmp/part.bwd"));
-        exchange.OnCommand(cmd::ImportStructure);
+        commands.Execute(cmd::ImportStructure);
     }
     ASSERT_EQ(io.imports.size(), 2u);
     EXPECT_NEAR(io.imports[0].offset.x, LengthFromUser(6), 1e-12);

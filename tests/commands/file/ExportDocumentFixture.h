@@ -18,6 +18,7 @@ class ExportDocumentTest : public EditingTest<> {
 protected:
     TModelDocument& EditedDocument() override { return doc.Data(); }
     ExportDocumentTest() : dialogsScope_(dialogs) {
+        EXPECT_TRUE(commands.Add(exchange.Table()));
         TFrameModel& model = doc.Data().Model();
         model.Initialise();
         EXPECT_TRUE(model.AddJoint({0, 0, 0}));
@@ -33,6 +34,8 @@ protected:
     TBWDocument doc;
     TWindowState windows{doc.Data()};
     TExchangeCommands exchange{doc, windows};
+    // The commands' rows, as the menus run them.
+    TCommandMap commands;
 
 private:
     plat::ScopedService<plat::FileDialogs> dialogsScope_;

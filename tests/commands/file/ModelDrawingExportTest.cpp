@@ -44,7 +44,7 @@ TEST_F(ModelDrawingExport, EachCommandAsksForItsKindAndWritesTheMembers) {
         SCOPED_TRACE(c.file);
         const std::string path = dir.File(c.file);
         dialogs.QueueChoice(path);
-        EXPECT_TRUE(exchange.OnCommand(c.command));
+        EXPECT_TRUE(commands.Execute(c.command));
         ASSERT_FALSE(dialogs.Requests().empty());
         const plat::FileDialogRequest& request = dialogs.Requests().back();
         EXPECT_FALSE(request.open);
@@ -62,7 +62,7 @@ TEST_F(ModelDrawingExport, EachCommandAsksForItsKindAndWritesTheMembers) {
         // Cancel writes nothing, and an export is no edit of the model.
         std::filesystem::remove(path);
         dialogs.QueueChoice({});
-        EXPECT_TRUE(exchange.OnCommand(c.command));
+        EXPECT_TRUE(commands.Execute(c.command));
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_FALSE(doc.GetModifiedFlag());
         EXPECT_FALSE(doc.Data().UndoStack().CanUndo());

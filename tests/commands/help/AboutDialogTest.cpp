@@ -29,7 +29,9 @@ protected:
             d.UserOk();
         });
         TAboutCommand command(document);
-        EXPECT_TRUE(command.OnCommand(cmd::AppAbout));
+        TCommandMap rows;
+        EXPECT_TRUE(rows.Add(command.Table()));
+        EXPECT_TRUE(rows.Execute(cmd::AppAbout));
         return texts;
     }
 };

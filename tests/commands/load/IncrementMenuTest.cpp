@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "commands/load/IncrementMenu.h"
 #include "resources/CommandIds.h"
@@ -44,7 +45,15 @@ protected:
         return slot && !slot->displacements.empty() ? slot->displacements[0] : -1.0;
     }
     TIncrementMenuList list{document};
+    TCommandMap rows = RowsOf(list);
     test::TempDir dir;
+
+private:
+    static TCommandMap RowsOf(TIncrementMenuList& list) {
+        TCommandMap rows;
+        EXPECT_TRUE(rows.Add(list.Table()));
+        return rows;
+    }
 };
 
 TEST_F(IncrementMenu, AStaticCaseCurrentListsNoIncrements) {
@@ -64,18 +73,28 @@ TEST_F(IncrementMenu, TheIncrementsOfTheCurrentCaseEndWithASeparatorAndOneIsChec
     EXPECT_EQ(list.MaxMenuItems(), 25);
     EXPECT_EQ(list.ItemTag(), 3);
 
-    EXPECT_TRUE(list.OnCommand(TIncrementMenuList::kFirstCommand + 1));  // increment 2
+    EXPECT_TRUE(rows.Execute(TIncrementMenuList::kFirstCommand + 1));  // increment 2
     EXPECT_EQ(list.CurrentPosition(), 2);
     EXPECT_DOUBLE_EQ(ShownDisplacement(), 2.0);
     EXPECT_TRUE(ChooseIncrement(document, Envelope::None, 3));
     EXPECT_DOUBLE_EQ(ShownDisplacement(), 3.0);
 
-    // An envelope the file holds shows with no increment checked; one it lacks changes nothing.
+    // An envelope the file holds shows with no increment checked; one it lacks is not
+    // offered and changes nothing.
     const int mask = document.ResultsFile().Entry(1).envelopeMask;
-    for (const int envelope : {Envelope::Maximum, Envelope::Minimum, Envelope::Absolute}) {
+    const std::pair<int, int> envelopes[] = {{cmd::MaximumEnvelope, Envelope::Maximum},
+                                             {cmd::MinimumEnvelope, Envelope::Minimum},
+                                             {cmd::AbsoluteEnvelope, Envelope::Absolute}};
+    for (const auto& [command, envelope] : envelopes) {
         const bool stored = (mask & (1 << (envelope - 1))) != 0;
+        TCommandUI ui;
+        ASSERT_TRUE(rows.Update(command, ui));
+        EXPECT_EQ(ui.enabled, stored) << envelope;
         EXPECT_EQ(ChooseIncrement(document, envelope, 0), stored) << envelope;
         EXPECT_EQ(list.CurrentPosition(), stored ? 0 : list.CurrentPosition());
+        ui = {};
+        rows.Update(command, ui);
+        EXPECT_EQ(ui.checked, stored) << envelope;
     }
 }
 

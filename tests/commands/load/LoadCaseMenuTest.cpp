@@ -25,6 +25,14 @@ protected:
         return texts;
     }
     TLoadCaseMenuList list{document};
+    TCommandMap rows = RowsOf(list);
+
+private:
+    static TCommandMap RowsOf(TLoadCaseMenuList& list) {
+        TCommandMap rows;
+        EXPECT_TRUE(rows.Add(list.Table()));
+        return rows;
+    }
 };
 
 TEST_F(LoadCaseMenu, ThreeStaticCasesAndTwoModesMakeSixPositions) {
@@ -41,7 +49,7 @@ TEST_F(LoadCaseMenu, ThreeStaticCasesAndTwoModesMakeSixPositions) {
     list.Choose(5);
     EXPECT_EQ(document.ShownKey(), (ResultKey{1, 0, 1})) << "one sub-kind for a mode, however it is built";
     EXPECT_EQ(list.CurrentPosition(), 5);
-    EXPECT_TRUE(list.OnCommand(TLoadCaseMenuList::kFirstCommand + 1));
+    EXPECT_TRUE(rows.Execute(TLoadCaseMenuList::kFirstCommand + 1));
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 2}));
     EXPECT_EQ(list.CurrentPosition(), 2);
 }
@@ -98,7 +106,7 @@ TEST_F(LoadCaseMenu, TheMenuShowsFifteenNumberedUpToTenAndACombinedCaseStandsOut
         d.UserSelect(d.GetMainControlId(), 19);
         d.UserOk();
     });
-    EXPECT_TRUE(list.OnCommand(cmd::SelectLoadCase));
+    EXPECT_TRUE(rows.Execute(cmd::SelectLoadCase));
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 20}));
 }
 
@@ -109,7 +117,7 @@ TEST_F(LoadCaseMenu, LinearAndNonlinearResultsSwitchTheViewOfTheStaticCase) {
     TResultsStore& store = document.Results();
     auto update = [this](int command) {
         TCommandUI ui;
-        EXPECT_TRUE(list.OnUpdateCommand(command, ui));
+        EXPECT_TRUE(rows.Update(command, ui));
         return std::pair{ui.enabled, ui.checked};
     };
     ASSERT_EQ(store.AllocateFamily(ResultFamily::Static, 1, 3, 2), 0);
@@ -119,16 +127,16 @@ TEST_F(LoadCaseMenu, LinearAndNonlinearResultsSwitchTheViewOfTheStaticCase) {
 
     ASSERT_EQ(store.AllocateFamily(ResultFamily::Nonlinear, 1, 3, 2), 0);
     store.SetFamilyPresent(ResultFamily::Nonlinear, 1);
-    EXPECT_TRUE(list.OnCommand(cmd::NonlinearResults));
+    EXPECT_TRUE(rows.Execute(cmd::NonlinearResults));
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 1, 1}));
     EXPECT_EQ(update(cmd::NonlinearResults), std::pair(true, true));
     EXPECT_EQ(update(cmd::LinearResults), std::pair(true, false));
-    EXPECT_TRUE(list.OnCommand(cmd::LinearResults));
+    EXPECT_TRUE(rows.Execute(cmd::LinearResults));
     EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
 
     AddTimeHistory(1, "T");
     document.SetCurrentResultKey({2, 0, 1}, false);
-    EXPECT_TRUE(list.OnCommand(cmd::NonlinearResults));
+    EXPECT_FALSE(rows.Execute(cmd::NonlinearResults));
     EXPECT_EQ(document.ShownKey(), (ResultKey{2, 0, 1}));
     EXPECT_EQ(update(cmd::LinearResults), std::pair(false, false));
 }
@@ -140,20 +148,20 @@ TEST_F(LoadCaseMenu, WhileTheWindowInFrontTakesNoCaseItsCommandsAreDisabledAndDo
     const int second = TLoadCaseMenuList::kFirstCommand + 1;
     for (int command : {second, static_cast<int>(cmd::SelectLoadCase)}) {
         TCommandUI ui;
-        ASSERT_TRUE(list.OnUpdateCommand(command, ui));
+        ASSERT_TRUE(rows.Update(command, ui));
         EXPECT_FALSE(ui.enabled) << command;
     }
     TCommandUI first;
-    ASSERT_TRUE(list.OnUpdateCommand(TLoadCaseMenuList::kFirstCommand, first));
+    ASSERT_TRUE(rows.Update(TLoadCaseMenuList::kFirstCommand, first));
     EXPECT_TRUE(first.checked) << "the current case keeps its mark";
-    EXPECT_TRUE(list.OnCommand(second));
+    EXPECT_FALSE(rows.Execute(second));
     EXPECT_EQ(list.CurrentPosition(), 1);
 
     open = true;
     TCommandUI ui;
-    ASSERT_TRUE(list.OnUpdateCommand(second, ui));
+    ASSERT_TRUE(rows.Update(second, ui));
     EXPECT_TRUE(ui.enabled);
-    EXPECT_TRUE(list.OnCommand(second));
+    EXPECT_TRUE(rows.Execute(second));
     EXPECT_EQ(list.CurrentPosition(), 2);
 }
 

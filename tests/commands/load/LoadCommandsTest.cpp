@@ -272,17 +272,20 @@ TEST_F(LoadCommandsTest, UnloadJointOnADynamicCaseLeavesTheStaticLoads) {
     EXPECT_FALSE(document.Results().IsFamilyPresent(ResultFamily::TimeHistory));
 }
 
-TEST_F(LoadCommandsTest, TheCommandsAnswerOnTheRoute) {
+TEST_F(LoadCommandsTest, TheRowsRunTheCommandsTheirRulesOffer) {
+    TCommandMap rows;
+    ASSERT_TRUE(rows.Add(commands.Table()));
     Model().LoadCases.Case(1).AddJointLoad(2, 10.0, 2);
     TCommandUI ui;
-    ASSERT_TRUE(commands.OnUpdateCommand(cmd::UnloadJoint, ui));
+    ASSERT_TRUE(rows.Update(cmd::UnloadJoint, ui));
     EXPECT_FALSE(ui.enabled) << "no joint selected";
+    EXPECT_FALSE(rows.Execute(cmd::UnloadJoint));
     TSelectionEdit(Model()).AddJointToSet(2, kLoadWindow);
-    ASSERT_TRUE(commands.OnUpdateCommand(cmd::UnloadJoint, ui));
+    ASSERT_TRUE(rows.Update(cmd::UnloadJoint, ui));
     EXPECT_TRUE(ui.enabled);
-    ASSERT_TRUE(commands.OnCommand(cmd::UnloadJoint));
+    ASSERT_TRUE(rows.Execute(cmd::UnloadJoint));
     EXPECT_EQ(Model().LoadCases.Case(1).JointLoads.Count(), 0);
-    EXPECT_FALSE(commands.OnCommand(cmd::ViewZoom)) << "not a load command";
+    EXPECT_FALSE(rows.Has(cmd::ViewZoom)) << "not a load command";
 }
 
 TEST_F(LoadCommandsTest, UnloadMemberTakesTheMemberAndThermalLoadsOfTheSelectedMembers) {

@@ -446,6 +446,13 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
     EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::FileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
 }
 
+// No two of the menus' tables claim one command: the second would be refused whole, its
+// items dead.
+TEST_F(ShellApp, EachCommandHasOneRowAmongTheMenusTables) {
+    Start();
+    EXPECT_EQ(app->TableClashes(), std::vector<int>{});
+}
+
 // Every command of every menu, right-button menu and tool bar of the resources has a
 // handler in some window: a dead item, one that nothing ever answers, fails.
 TEST_F(ShellApp, EveryCommandOfTheMenusAndBarsHasAHandler) {

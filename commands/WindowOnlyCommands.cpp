@@ -1,0 +1,20 @@
+#include "commands/WindowOnlyCommands.h"
+
+#include "resources/CommandIds.h"
+
+namespace bw {
+
+namespace {
+constexpr int kCommands[] = {
+    cmd::EditCut,         cmd::EditPaste,       cmd::FilePrint,  cmd::FilePrintWindow, cmd::Calculate,
+    cmd::ViewRuler,       cmd::ReportParagraph, cmd::ReportTabs, cmd::ReportDateTime,
+};
+}  // namespace
+
+TCommandTable WindowOnlyTable() {
+    TCommandTable rows;
+    for (int command : kCommands) rows.push_back({command, {}, [](TCommandUI& ui) { ui.Enable(false); }});
+    return rows;
+}
+
+}  // namespace bw

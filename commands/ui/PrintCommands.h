@@ -1,0 +1,23 @@
+#pragma once
+// The File menu's Page Setup (the paper, margins and listing font of every printout) and
+// Print Summary (the Print dialog, then the summary of the model and its results in the
+// print preview; offered while the model has a member).
+#include "document/CommandRouting.h"
+
+namespace bw {
+
+class TBWPrintListView;
+class TPrinterSettings;
+
+class TPrintCommands {
+public:
+    TPrintCommands(TPrinterSettings& settings, TBWPrintListView& listing) : settings_(settings), listing_(listing) {}
+
+    TCommandTable Table();
+
+private:
+    TPrinterSettings& settings_;
+    TBWPrintListView& listing_;
+};
+
+}  // namespace bw
