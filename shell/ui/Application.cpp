@@ -146,6 +146,19 @@ TAppBase::TAppBase()
       loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
+    AddFrameMenuTables();
+}
+
+void TAppBase::AddMenuTable(TCommandTable table) {
+    int clash = 0;
+    if (!router_.AddTable(std::move(table), &clash)) tableClashes_.push_back(clash);
+}
+
+void TAppBase::AddFrameMenuTables() {
+    for (TCommandTable table : {jointCommands_.Table(), memberCommands_.Table(), designMemberCommands_.Table(),
+                                memberSheetCommands_.Table(), geometryCommands_.Table(), generateCommands_.Table(),
+                                toolCommands_.Table()})
+        AddMenuTable(std::move(table));
 }
 
 TAppBase::~TAppBase() {
@@ -173,17 +186,10 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TPlotCommands*>(&plotCommands_));
     route.push_back(const_cast<TPreferencesCommand*>(&preferencesCommand_));
     route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
-    route.push_back(const_cast<TJointCommands*>(&jointCommands_));
-    route.push_back(const_cast<TMemberCommands*>(&memberCommands_));
-    route.push_back(const_cast<TDesignMemberCommands*>(&designMemberCommands_));
     route.push_back(const_cast<TDesignCommands*>(&designCommands_));
     route.push_back(const_cast<TIncrementMenuList*>(&incrementMenu_));
-    route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
-    route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
-    route.push_back(const_cast<TToolCommands*>(&toolCommands_));
     route.push_back(const_cast<TAboutCommand*>(&aboutCommand_));
     route.push_back(const_cast<TFindMembersCommand*>(&findMembers_));
-    route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TSectionCommands*>(&sectionCommands_));
     route.push_back(const_cast<TViewSettingsCommands*>(&viewSettingsCommands_));
     route.push_back(const_cast<TAnalyseCommand*>(&analyseCommand_));

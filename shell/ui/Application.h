@@ -100,6 +100,8 @@ public:
     TRecentFileList& RecentFiles() { return recent_; }
     TMenuManager* GetMenuManager() const { return frame_ ? &frame_->Menus() : nullptr; }
     const TCommandRouter& Router() const { return router_; }
+    // The ids that two commands tables claimed at start-up; none in a sound program.
+    const std::vector<int>& TableClashes() const { return tableClashes_; }
     // Paper, margins and the listing font of every printout, as Page Setup left them.
     TPrinterSettings& PrinterSettings() { return printerSettings_; }
     TBWPrintListView& ListingView() { return listingView_; }
@@ -166,6 +168,9 @@ private:
     // The windows follow the model's document.
     void DocumentChanged(const TDocumentChange& change) override;
     std::vector<TCommandTarget*> Route() const;
+    // A commands file's table joins the router's map, once at start-up; a clash is noted.
+    void AddMenuTable(TCommandTable table);
+    void AddFrameMenuTables();
     void ParseCommandLine(const QStringList& arguments);
     void RestoreMainWindow();
     void RebuildCaseBar();
@@ -183,6 +188,7 @@ private:
     void CreateReportDocument();
 
     TCommandRouter router_;
+    std::vector<int> tableClashes_;
     TBWDocument document_;
     TWindowState windowState_{document_.Data()};
     TExchangeCommands exchangeCommands_{document_, windowState_};

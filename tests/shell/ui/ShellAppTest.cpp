@@ -450,6 +450,7 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
 // handler in some window: a dead item, one that nothing ever answers, fails.
 TEST_F(ShellApp, EveryCommandOfTheMenusAndBarsHasAHandler) {
     Start();
+    EXPECT_EQ(app->TableClashes(), std::vector<int>{}) << "an id with two rows";
     std::set<int> commands;
     for (int i = 0; i < res::kMenuCount; ++i)
         for (int k = 0; k < res::kMenus[i].count; ++k)
