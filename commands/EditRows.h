@@ -15,10 +15,10 @@ TCommandTable EditRows(const Records& records, const std::function<bool(int)>& r
     TCommandTable table;
     for (const auto& record : records) {
         const int id = record.command;
-        table.push_back({id, [run, id] {
-                             if (run(id)) RefreshAllViews();
-                         },
-                         [enabled, id](TCommandUI& ui) { ui.Enable(enabled(id)); }});
+        const auto edit = [run, id] {
+            if (run(id)) RefreshAllViews();
+        };
+        table.push_back({id, edit, [enabled, id](TCommandUI& ui) { ui.Enable(enabled(id)); }});
     }
     return table;
 }
