@@ -1,8 +1,6 @@
 #include "views/SelectCommands.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 #include "model/queries/MemberDirection.h"
 #include "model/queries/MemberEnds.h"
@@ -14,7 +12,7 @@ namespace bw {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 12> kRuleOfCommand{{
+constexpr TSelectCommand kSelectCommands[] = {
     {cmd::SelectAll, kSelectAll},
     {cmd::SelectHorizontal, kSelectHorizontal},
     {cmd::SelectVertical, kSelectVertical},
@@ -27,7 +25,7 @@ constexpr std::array<std::pair<int, int>, 12> kRuleOfCommand{{
     {cmd::SelectJointLabel, kSelectJointLabel},
     {cmd::SelectMemberLabel, kSelectMemberLabel},
     {cmd::SelectDesignGroupLabel, kSelectDesignGroupLabel},
-}};
+};
 
 // Whether member m lies in the rule's direction: end to end with the rigid offsets, y
 // vertical, each component within 0.001 m of zero counting as zero.
@@ -43,11 +41,7 @@ bool MeetsDirectionRule(const TFrameModel& model, int m, int rule) {
 
 }  // namespace
 
-int SelectionRuleOfCommand(int command) {
-    for (const auto& [c, rule] : kRuleOfCommand)
-        if (c == command) return rule;
-    return -1;
-}
+std::span<const TSelectCommand> SelectCommandRules() { return kSelectCommands; }
 
 void SelectByDirection(TFrameModel& model, int rule, bool add, int s) {
     TSelectionEdit selection(model);

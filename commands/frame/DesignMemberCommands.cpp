@@ -1,5 +1,6 @@
 #include "commands/frame/DesignMemberCommands.h"
 
+#include "commands/EditRows.h"
 #include "dialogs/EditSelection.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
@@ -8,7 +9,6 @@
 #include "resources/StringIds.h"
 #include "document/ModelDocument.h"
 #include "plot/WindowState.h"
-#include "views/ViewList.h"
 
 namespace bw {
 
@@ -41,18 +41,9 @@ TIntList SelectedMembers(const TFrameModel& model) {
 
 }  // namespace
 
-bool TDesignMemberCommands::IsDesignMemberCommand(int command) { return Find(command) != nullptr; }
-
-bool TDesignMemberCommands::OnCommand(int command) {
-    if (!IsDesignMemberCommand(command)) return false;
-    if (IsEnabled(command) && Run(command)) RefreshAllViews();
-    return true;
-}
-
-bool TDesignMemberCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!IsDesignMemberCommand(command)) return false;
-    ui.Enable(IsEnabled(command));
-    return true;
+TCommandTable TDesignMemberCommands::Table() {
+    return EditRows(kCommands, [this](int command) { return Run(command); },
+                    [this](int command) { return IsEnabled(command); });
 }
 
 bool TDesignMemberCommands::IsEnabled(int command) const {

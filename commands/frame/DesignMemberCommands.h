@@ -9,14 +9,14 @@ namespace bw {
 class TModelDocument;
 class TWindowState;
 
-class TDesignMemberCommands : public TCommandTarget {
+class TDesignMemberCommands {
 public:
     TDesignMemberCommands(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // A row per command, enabled while IsEnabled says so; the views are drawn again after
+    // a change.
+    TCommandTable Table();
 
-    static bool IsDesignMemberCommand(int command);
     // Grouping needs two selected members, ungrouping one.
     bool IsEnabled(int command) const;
     // Runs the command; true when the model changed.

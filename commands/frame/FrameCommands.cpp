@@ -6,6 +6,7 @@
 #include "core/geometry/MemberTransform.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/BitSet.h"
+#include "commands/EditRows.h"
 #include "dialogs/EditSelection.h"
 #include "commands/geometry/GeometryCommands.h"
 #include "dialogs/joints/JointDialogContext.h"
@@ -15,7 +16,6 @@
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
 #include "document/ModelDocument.h"
-#include "views/ViewList.h"
 
 namespace bw {
 
@@ -212,18 +212,9 @@ double QuarterTurnOn(double angle) {
     return angle;
 }
 
-bool TFrameCommands::IsFrameCommand(int command) { return Find(command) != nullptr; }
-
-bool TFrameCommands::OnCommand(int command) {
-    if (!IsFrameCommand(command)) return false;
-    if (Run(command)) RefreshAllViews();
-    return true;
-}
-
-bool TFrameCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!IsFrameCommand(command)) return false;
-    ui.Enable(IsEnabled(command));
-    return true;
+TCommandTable TFrameCommands::Table() {
+    return EditRows(kCommands, [this](int command) { return Run(command); },
+                    [this](int command) { return IsEnabled(command); });
 }
 
 bool TFrameCommands::IsEnabled(int command) const {

@@ -16,14 +16,14 @@ TSixFlags UnpackDofFlags(int code);
 // A member orientation angle (radians) a quarter turn on, kept in [0, 2 pi).
 double QuarterTurnOn(double angle);
 
-class TFrameCommands : public TCommandTarget {
+class TFrameCommands {
 public:
     explicit TFrameCommands(TModelDocument& document) : document_(document) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The Frame window's rows: each runs its edit and draws the views again when it changed
+    // the model, enabled while IsEnabled says so.
+    TCommandTable Table();
 
-    static bool IsFrameCommand(int command);
     bool IsEnabled(int command) const;
     // Runs the command; true when the model changed.
     bool Run(int command);

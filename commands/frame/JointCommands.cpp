@@ -1,5 +1,6 @@
 #include "commands/frame/JointCommands.h"
 
+#include "commands/EditRows.h"
 #include "controls/Messages.h"
 #include "dialogs/EditSelection.h"
 #include "dialogs/joints/JointDialogContext.h"
@@ -11,7 +12,6 @@
 #include "resources/StringIds.h"
 #include "results/ResultFamilies.h"
 #include "document/ModelDocument.h"
-#include "views/ViewList.h"
 
 namespace bw {
 
@@ -60,19 +60,13 @@ void FinishJointEdit(TModelDocument& document, const TJointCommand& c) {
 
 }  // namespace
 
-bool TJointCommands::IsJointCommand(int command) { return Find(command) != nullptr; }
-
-bool TJointCommands::OnCommand(int command) {
-    if (!IsJointCommand(command)) return false;
-    if (Run(command)) RefreshAllViews();
-    return true;
+TCommandTable TJointCommands::Table() {
+    return EditRows(kCommands, [this](int command) { return Run(command); }, [this](int) { return IsEnabled(); });
 }
 
-bool TJointCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!IsJointCommand(command)) return false;
-    ui.Enable(frameView_() != nullptr && document_.Steps().Count() == 0 &&
-              FrameCount(document_.Model().Joints.SetCounts) > 0);
-    return true;
+bool TJointCommands::IsEnabled() const {
+    return frameView_() != nullptr && document_.Steps().Count() == 0 &&
+           FrameCount(document_.Model().Joints.SetCounts) > 0;
 }
 
 bool TJointCommands::Run(int command) {

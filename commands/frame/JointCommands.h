@@ -13,16 +13,18 @@ class TModelDocument;
 class TSymbolList;
 class TViewState;
 
-class TJointCommands : public TCommandTarget {
+class TJointCommands {
 public:
     // `frameView` answers the Frame window's view state (none before the window exists).
     TJointCommands(TModelDocument& document, std::function<const TViewState*()> frameView, const TSymbolList& symbols)
         : document_(document), frameView_(std::move(frameView)), symbols_(symbols) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // A row per command, each enabled while IsEnabled holds; the views are drawn again
+    // after a change.
+    TCommandTable Table();
 
-    static bool IsJointCommand(int command);
+    // Every command needs the Frame window, no construction steps and a selected joint.
+    bool IsEnabled() const;
     // Runs the command; true when the model changed.
     bool Run(int command);
 

@@ -1,5 +1,6 @@
 #include "commands/frame/MemberCommands.h"
 
+#include "commands/EditRows.h"
 #include "dialogs/EditSelection.h"
 #include "dialogs/members/MemberDialogs.h"
 #include "model/queries/MemberSections.h"
@@ -9,7 +10,6 @@
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
 #include "document/ModelDocument.h"
-#include "views/ViewList.h"
 
 namespace bw {
 
@@ -56,22 +56,13 @@ bool TMemberCommands::RunSectionType(const TMemberDialogContext& context) {
     return true;
 }
 
-bool TMemberCommands::IsMemberCommand(int command) { return Find(command) != nullptr; }
-
-bool TMemberCommands::OnCommand(int command) {
-    if (!IsMemberCommand(command)) return false;
-    if (IsEnabled(command) && Run(command)) RefreshAllViews();
-    return true;
-}
-
-bool TMemberCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!IsMemberCommand(command)) return false;
-    ui.Enable(IsEnabled(command));
-    return true;
+TCommandTable TMemberCommands::Table() {
+    return EditRows(kCommands, [this](int command) { return Run(command); },
+                    [this](int command) { return IsEnabled(command); });
 }
 
 bool TMemberCommands::IsEnabled(int command) const {
-    return IsMemberCommand(command) && document_.Steps().Count() == 0 &&
+    return Find(command) != nullptr && document_.Steps().Count() == 0 &&
            TModelSelection(document_.Model()).FirstSelectedMember(kFrameSet) >= 1;
 }
 

@@ -10,14 +10,14 @@ namespace bw {
 class TModelDocument;
 struct TMemberDialogContext;
 
-class TMemberCommands : public TCommandTarget {
+class TMemberCommands {
 public:
     explicit TMemberCommands(TModelDocument& document) : document_(document) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // A row per command, enabled while IsEnabled says so; the views are drawn again after
+    // a change.
+    TCommandTable Table();
 
-    static bool IsMemberCommand(int command);
     bool IsEnabled(int command) const;
     // Runs the command; true when the model changed.
     bool Run(int command);

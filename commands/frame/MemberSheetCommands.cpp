@@ -46,33 +46,21 @@ int TMemberSheetCommands::SelectedSpringMember() const {
     return 0;
 }
 
-bool TMemberSheetCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    const TFrameModel& model = document_.Model();
-    const int members = FrameCount(model.Members.SetCounts);
-    if (command == cmd::MemberProperties) {
-        ui.Enable(!StepsExist() && members == 1);
-        return true;
-    }
-    if (command == cmd::MemberOrientation) {
-        ui.Enable(!StepsExist() && members > 0);
-        return true;
-    }
-    if (command == cmd::DesignDetails) {
-        ui.Enable(DesignCommandEnabled(command, {GetDesignCode(model), StepsExist(), members}));
-        return true;
-    }
-    return false;
-}
+int TMemberSheetCommands::SelectedMembers() const { return FrameCount(document_.Model().Members.SetCounts); }
 
-bool TMemberSheetCommands::OnCommand(int command) {
-    TCommandUI ui;
-    if (!OnUpdateCommand(command, ui)) return false;
-    if (!ui.enabled) return true;
-    if (command == cmd::MemberProperties) EditMemberProperties();
-    else if (command == cmd::DesignDetails)
-        EditMemberEntry(TModelSelection(document_.Model()).FirstSelectedMember(kFrameSet));
-    else RunOrientationCommand();
-    return true;
+TCommandTable TMemberSheetCommands::Table() {
+    return {
+        {cmd::MemberProperties, [this] { EditMemberProperties(); },
+         [this](TCommandUI& ui) { ui.Enable(!StepsExist() && SelectedMembers() == 1); }},
+        {cmd::MemberOrientation, [this] { RunOrientationCommand(); },
+         [this](TCommandUI& ui) { ui.Enable(!StepsExist() && SelectedMembers() > 0); }},
+        {cmd::DesignDetails,
+         [this] { EditMemberEntry(TModelSelection(document_.Model()).FirstSelectedMember(kFrameSet)); },
+         [this](TCommandUI& ui) {
+             const TDesignCommandState state{GetDesignCode(document_.Model()), StepsExist(), SelectedMembers()};
+             ui.Enable(DesignCommandEnabled(cmd::DesignDetails, state));
+         }},
+    };
 }
 
 bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
@@ -99,18 +87,17 @@ bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
 }
 
 bool TMemberSheetCommands::EditMemberProperties() {
-    const TFrameModel& model = document_.Model();
-    if (StepsExist() || FrameCount(model.Members.SetCounts) != 1) return false;
-    return RunEntrySheet(-TModelSelection(model).FirstSelectedMember(kFrameSet), false);
+    if (StepsExist() || SelectedMembers() != 1) return false;
+    return RunEntrySheet(-TModelSelection(document_.Model()).FirstSelectedMember(kFrameSet), false);
 }
 
 bool TMemberSheetCommands::OffersProperties() const {
-    if (FrameCount(document_.Model().Members.SetCounts) > 0) return !StepsExist() && SelectedEntry() != 0;
+    if (SelectedMembers() > 0) return !StepsExist() && SelectedEntry() != 0;
     return SelectedSpringMember() != 0;
 }
 
 bool TMemberSheetCommands::EditProperties() {
-    if (FrameCount(document_.Model().Members.SetCounts) > 0) {
+    if (SelectedMembers() > 0) {
         const int entry = SelectedEntry();
         return !StepsExist() && entry != 0 && RunEntrySheet(entry, false);
     }
@@ -137,7 +124,7 @@ bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
 }
 
 bool TMemberSheetCommands::RunOrientationCommand() {
-    if (StepsExist() || FrameCount(document_.Model().Members.SetCounts) == 0) return false;
+    if (StepsExist() || SelectedMembers() == 0) return false;
     TModelDocument::TEditStep step(document_, lists::FrameTexts, kOrientationStep);
     if (!RunMemberOrientationCommand(document_.Model(), document_.Sections(), document_.Numbers())) {
         step.Cancel(false);

@@ -10,12 +10,12 @@ namespace bw {
 
 class TModelDocument;
 
-class TMemberSheetCommands : public TCommandTarget {
+class TMemberSheetCommands {
 public:
     explicit TMemberSheetCommands(TModelDocument& document) : document_(document) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // Member Properties, Member Orientation and Design Details.
+    TCommandTable Table();
 
     // Each true when the model changed.
     bool EditMemberProperties();
@@ -29,6 +29,8 @@ public:
 
 private:
     bool StepsExist() const;
+    // Members selected in the Frame window.
+    int SelectedMembers() const;
     // The one design entry the Frame window's selected members make up; 0 when none or more.
     int SelectedEntry() const;
     int SelectedSpringMember() const;

@@ -37,15 +37,16 @@ int StepOf(TGenerator generator) {
     return kGenerateFrameStep;
 }
 
-bool CommandOf(int command, TGenerator& generator) {
-    switch (command) {
-        case cmd::GenerateBeam: generator = TGenerator::Beam; return true;
-        case cmd::GenerateArc: generator = TGenerator::Arc; return true;
-        case cmd::GeneratePortal: generator = TGenerator::Portal; return true;
-        case cmd::GenerateFrame: generator = TGenerator::Frame; return true;
-        default: return false;
-    }
-}
+// The Generate bar's buttons, a generator each.
+constexpr struct {
+    int command;
+    TGenerator generator;
+} kGeneratorCommands[] = {
+    {cmd::GenerateBeam, TGenerator::Beam},
+    {cmd::GenerateArc, TGenerator::Arc},
+    {cmd::GeneratePortal, TGenerator::Portal},
+    {cmd::GenerateFrame, TGenerator::Frame},
+};
 
 bool SelectionInFrame(const TFrameModel& model) {
     return model.Joints.SetCounts[std::size_t(kFrameSet - 1)] > 0 || model.Members.SetCounts[std::size_t(kFrameSet - 1)] > 0;
@@ -55,31 +56,15 @@ bool SelectionInFrame(const TFrameModel& model) {
 TGenerateCommands::TGenerateCommands(TModelDocument& document)
     : document_(document), projection_([] { return int(kFrontView); }) {}
 
-bool TGenerateCommands::OnCommand(int command) {
-    TGenerator generator = TGenerator::Frame;
-    if (CommandOf(command, generator)) {
-        Generate(generator);
-        return true;
-    }
-    switch (command) {
-        case cmd::Generate: ChooseAndGenerate(); return true;
-        case cmd::ViewSize: EditModelExtents(); return true;
-        case cmd::RescaleSelection:
-            if (SelectionInFrame(document_.Model())) RescaleSelection();
-            return true;
-        default: return false;
-    }
-}
-
-bool TGenerateCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    TGenerator generator = TGenerator::Frame;
-    if (CommandOf(command, generator) || command == cmd::Generate || command == cmd::ViewSize) {
-        ui.Enable(true);
-        return true;
-    }
-    if (command != cmd::RescaleSelection) return false;
-    ui.Enable(SelectionInFrame(document_.Model()));
-    return true;
+TCommandTable TGenerateCommands::Table() {
+    TCommandTable table;
+    for (const auto& [command, generator] : kGeneratorCommands)
+        table.push_back({command, [this, generator] { Generate(generator); }, {}});
+    table.push_back({cmd::Generate, [this] { ChooseAndGenerate(); }, {}});
+    table.push_back({cmd::ViewSize, [this] { EditModelExtents(); }, {}});
+    table.push_back({cmd::RescaleSelection, [this] { RescaleSelection(); },
+                     [this](TCommandUI& ui) { ui.Enable(SelectionInFrame(document_.Model())); }});
+    return table;
 }
 
 bool TGenerateCommands::ChooseAndGenerate() {

@@ -12,12 +12,12 @@ namespace bw {
 
 class TModelDocument;
 
-class TGenerateCommands : public TCommandTarget {
+class TGenerateCommands {
 public:
     explicit TGenerateCommands(TModelDocument& document);
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The four generators, Generate, Size and Rescale.
+    TCommandTable Table();
 
     // The projection type (1..6) of the Frame window's view, whose plane an arc takes;
     // without it the front view's.

@@ -34,29 +34,15 @@ TGeometryCommands::TGeometryCommands(TModelDocument& document)
       visible_([&document](int j) { return IsJointVisible(document.Model(), TClipping{}, j); }),
       duplicate_(StartingDuplicateSettings()) {}
 
-bool TGeometryCommands::OnCommand(int command) {
-    TCommandUI ui;
-    if (!OnUpdateCommand(command, ui)) return false;
-    if (!ui.enabled) return true;
-    switch (command) {
-        case cmd::MoveSelection: RunMoveCommand(); return true;
-        case cmd::RotateSelection: RunRotateCommand(); return true;
-        case cmd::DuplicateSelection: RunDuplicateCommand(); return true;
-        case cmd::ExtrudeJoints: RunExtrudeCommand(); return true;
-        default: return false;
-    }
-}
-
-bool TGeometryCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    switch (command) {
-        case cmd::MoveSelection: ui.Enable(true); return true;
-        case cmd::RotateSelection:
-        case cmd::ExtrudeJoints: ui.Enable(JointsOrMembersSelected()); return true;
-        case cmd::DuplicateSelection:
-            ui.Enable(!StepsExist() && FrameCount(document_.Model().Members.SetCounts) > 0);
-            return true;
-        default: return false;
-    }
+TCommandTable TGeometryCommands::Table() {
+    const auto selection = [this](TCommandUI& ui) { ui.Enable(JointsOrMembersSelected()); };
+    return {
+        {cmd::MoveSelection, [this] { RunMoveCommand(); }, {}},
+        {cmd::RotateSelection, [this] { RunRotateCommand(); }, selection},
+        {cmd::ExtrudeJoints, [this] { RunExtrudeCommand(); }, selection},
+        {cmd::DuplicateSelection, [this] { RunDuplicateCommand(); },
+         [this](TCommandUI& ui) { ui.Enable(!StepsExist() && FrameCount(document_.Model().Members.SetCounts) > 0); }},
+    };
 }
 
 bool TGeometryCommands::StepsExist() const { return document_.Steps().Count() > 0; }

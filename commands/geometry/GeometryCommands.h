@@ -19,12 +19,12 @@ class TModelDocument;
 // extents follow the joints, and the windows hear of the geometry and `kinds`.
 void RefreshAfterGeometryEdit(TModelDocument& document, uint32_t kinds);
 
-class TGeometryCommands : public TCommandTarget {
+class TGeometryCommands {
 public:
     explicit TGeometryCommands(TModelDocument& document);
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // Move, Rotate, Extrude and Duplicate.
+    TCommandTable Table();
 
     // Which joints the frame window draws, so which selected joints move; without it,
     // those the model's masking shows.

@@ -27,25 +27,15 @@ constexpr int kRenumberReason = 10;
 constexpr int kViewSets[] = {1, 3, 5};
 }  // namespace
 
-bool TToolCommands::OnCommand(int command) {
-    switch (command) {
-        case cmd::SubdivideMember:
-            if (document_.Model().Members.SetCounts[std::size_t(kFrameSet - 1)] > 0) SubdivideSelectedMembers();
-            return true;
-        case cmd::RenumberModel: RenumberModel(); return true;
-        default: return false;
-    }
-}
-
-bool TToolCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    switch (command) {
-        case cmd::SubdivideMember:
-            ui.Enable(document_.Steps().Count() == 0 &&
-                      document_.Model().Members.SetCounts[std::size_t(kFrameSet - 1)] > 0);
-            return true;
-        case cmd::RenumberModel: ui.Enable(true); return true;
-        default: return false;
-    }
+TCommandTable TToolCommands::Table() {
+    return {
+        {cmd::SubdivideMember, [this] { SubdivideSelectedMembers(); },
+         [this](TCommandUI& ui) {
+             ui.Enable(document_.Steps().Count() == 0 &&
+                       document_.Model().Members.SetCounts[std::size_t(kFrameSet - 1)] > 0);
+         }},
+        {cmd::RenumberModel, [this] { RenumberModel(); }, {}},
+    };
 }
 
 bool TToolCommands::SubdivideSelectedMembers() {

@@ -8,12 +8,12 @@ namespace bw {
 
 class TModelDocument;
 
-class TToolCommands : public TCommandTarget {
+class TToolCommands {
 public:
     explicit TToolCommands(TModelDocument& document) : document_(document) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // Subdivide Member and Renumber.
+    TCommandTable Table();
 
     // Each true when the model changed.
     bool SubdivideSelectedMembers();

@@ -151,6 +151,14 @@ TAppBase::TAppBase()
     document_.Data().Subscribe(*this);
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
     AddModelMenuTables();
+    AddFrameMenuTables();
+}
+
+void TAppBase::AddFrameMenuTables() {
+    for (TCommandTable table : {jointCommands_.Table(), memberCommands_.Table(), designMemberCommands_.Table(),
+                                memberSheetCommands_.Table(), geometryCommands_.Table(), generateCommands_.Table(),
+                                toolCommands_.Table()})
+        AddTable(std::move(table));
 }
 
 TAppBase::~TAppBase() {
@@ -174,13 +182,6 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TPlotCommands*>(&plotCommands_));
     route.push_back(const_cast<TPreferencesCommand*>(&preferencesCommand_));
-    route.push_back(const_cast<TJointCommands*>(&jointCommands_));
-    route.push_back(const_cast<TMemberCommands*>(&memberCommands_));
-    route.push_back(const_cast<TDesignMemberCommands*>(&designMemberCommands_));
-    route.push_back(const_cast<TGeometryCommands*>(&geometryCommands_));
-    route.push_back(const_cast<TGenerateCommands*>(&generateCommands_));
-    route.push_back(const_cast<TToolCommands*>(&toolCommands_));
-    route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TViewSettingsCommands*>(&viewSettingsCommands_));
     return route;
 }

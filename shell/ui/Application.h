@@ -102,6 +102,8 @@ public:
     TRecentFileList& RecentFiles() { return recent_; }
     TMenuManager* GetMenuManager() const { return frame_ ? &frame_->Menus() : nullptr; }
     const TCommandRouter& Router() const { return router_; }
+    // The ids that two commands tables claimed at start-up; none in a sound program.
+    const std::vector<int>& TableClashes() const { return tableClashes_; }
     // Paper, margins and the listing font of every printout, as Page Setup left them.
     TPrinterSettings& PrinterSettings() { return printerSettings_; }
     TBWPrintListView& ListingView() { return listingView_; }
@@ -152,9 +154,6 @@ public:
     // The Result window's view; none before the windows exist.
     TResultWindowView* ResultWindow() const;
 
-    // The ids that two tables claimed: each made the second table refused whole.
-    const std::vector<int>& TableClashes() const { return tableClashes_; }
-
 protected:
     // Product hooks, in the order the start-up runs them.
     virtual void PreCreateMainFrame() {}
@@ -172,6 +171,8 @@ private:
     void AddTable(TCommandTable table);
     // The tables of the File, Edit, Analyze, Load, Design, Results and Help menus.
     void AddModelMenuTables();
+    // The tables of the Geometry and Frame menus.
+    void AddFrameMenuTables();
     void ParseCommandLine(const QStringList& arguments);
     void RestoreMainWindow();
     void RebuildCaseBar();

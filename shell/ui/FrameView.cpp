@@ -152,7 +152,10 @@ BWFrameView::BWFrameView(const std::string& section, TModelDocument& document, T
     : BWThreeDView(kFrameWindow, section, document, windows, parent),
       geometry_(geometry),
       generate_(generate),
-      frameCommands_(document) {}
+      frameCommands_(document) {
+    commands_.Add(frameCommands_.Table());
+    commands_.Add(OwnCommands());
+}
 
 BWFrameView::~BWFrameView() {
     geometry_.SetJointVisibility({});
@@ -186,57 +189,69 @@ void BWFrameView::EnterSelectMode() {
     adding_ = connected_ = keepAdding_ = spring_ = false;
 }
 
+TCommandTable BWFrameView::OwnCommands() {
+    TCommandTable table;
+    const auto editable = [this] { return Document().Steps().Count() == 0; };
+    for (const bool connected : {false, true}) {
+        const int command = connected ? cmd::AddConnectedMembers : cmd::AddMember;
+        table.push_back({command, [this, connected] { AddMember(connected); },
+                         [this, editable, connected](TCommandUI& ui) {
+                             ui.Enable(editable());
+                             ui.SetCheck(adding_ && !spring_ && connected_ == connected);
+                         }});
+    }
+    table.push_back({cmd::AddSpringMember, [this] { AddSpringMember(); }, [this, editable](TCommandUI& ui) {
+                         ui.Enable(editable());
+                         ui.SetCheck(adding_ && spring_);
+                     }});
+    table.push_back({cmd::LoadProperties, [this] { EditProperties(); }, {}});
+    return table;
+}
+
+void BWFrameView::AddMember(bool connected) {
+    if (adding_ || !geometry_.MayAddMembers()) return;
+    if (!connected && plat::IsShiftDown() && plat::IsControlDown()) {
+        connected_ = false;
+        geometry_.AddMemberByDialog();
+        return;
+    }
+    EnterAddMode(connected, false);
+}
+
+void BWFrameView::AddSpringMember() {
+    if (adding_ || !geometry_.MayAddMembers()) return;
+    // Between the two joints selected, or else drawn from joint to joint.
+    if (FrameCount(Document().Model().Joints.SetCounts) == 2) geometry_.AddSpringMemberBetweenSelected();
+    else EnterAddMode(false, true);
+}
+
+bool BWFrameView::OffersProperties() {
+    return (memberSheets_ && memberSheets_->OffersProperties()) ||
+           (Selection().OneJointSelected() && !Selection().MembersSelected());
+}
+
+void BWFrameView::EditProperties() {
+    if (memberSheets_ && memberSheets_->OffersProperties()) memberSheets_->EditProperties();
+    // Else one joint alone.
+    else if (OffersProperties()) geometry_.EditJoint(TModelSelection(Document().Model()).FirstSelectedJoint(kFrameSet));
+}
+
+const TCommandRow* BWFrameView::OwnRow(int command) {
+    // Properties with nothing of this window's selection to show are left to the Load window's.
+    if (command == cmd::LoadProperties && !OffersProperties()) return nullptr;
+    return commands_.Find(command);
+}
+
 bool BWFrameView::CommandNotify(int command) {
-    if (frameCommands_.OnCommand(command)) return true;
-    if (command == cmd::AddMember || command == cmd::AddConnectedMembers) {
-        if (adding_ || !geometry_.MayAddMembers()) return true;
-        if (command == cmd::AddMember && plat::IsShiftDown() && plat::IsControlDown()) {
-            connected_ = false;
-            geometry_.AddMemberByDialog();
-            return true;
-        }
-        EnterAddMode(command == cmd::AddConnectedMembers, false);
-        return true;
-    }
-    if (command == cmd::AddSpringMember) {
-        if (adding_ || !geometry_.MayAddMembers()) return true;
-        // Between the two joints selected, or else drawn from joint to joint.
-        if (FrameCount(Document().Model().Joints.SetCounts) == 2) geometry_.AddSpringMemberBetweenSelected();
-        else EnterAddMode(false, true);
-        return true;
-    }
-    if (command == cmd::LoadProperties && memberSheets_ && memberSheets_->OffersProperties()) {
-        memberSheets_->EditProperties();
-        return true;
-    }
-    if (command == cmd::LoadProperties && Selection().OneJointSelected() && !Selection().MembersSelected()) {
-        geometry_.EditJoint(TModelSelection(Document().Model()).FirstSelectedJoint(kFrameSet));
-        return true;
-    }
-    return BWThreeDView::CommandNotify(command);
+    const TCommandRow* row = OwnRow(command);
+    if (!row) return BWThreeDView::CommandNotify(command);
+    if (row->run) row->run();
+    return true;
 }
 
 bool BWFrameView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (frameCommands_.OnUpdateCommand(command, ui)) return true;
-    if (command == cmd::AddMember || command == cmd::AddConnectedMembers) {
-        ui.Enable(Document().Steps().Count() == 0);
-        ui.SetCheck(adding_ && !spring_ && connected_ == (command == cmd::AddConnectedMembers));
-        return true;
-    }
-    if (command == cmd::AddSpringMember) {
-        ui.Enable(Document().Steps().Count() == 0);
-        ui.SetCheck(adding_ && spring_);
-        return true;
-    }
-    if (command == cmd::LoadProperties && memberSheets_ && memberSheets_->OffersProperties()) {
-        ui.Enable(true);
-        return true;
-    }
-    if (command == cmd::LoadProperties && Selection().OneJointSelected() && !Selection().MembersSelected()) {
-        ui.Enable(true);
-        return true;
-    }
-    return BWThreeDView::OnUpdateCommand(command, ui);
+    if (!OwnRow(command)) return BWThreeDView::OnUpdateCommand(command, ui);
+    return commands_.Update(command, ui);
 }
 
 void BWFrameView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
@@ -334,7 +349,7 @@ void BWFrameView::KeyDown(int key, bool shift) {
             EnterSelectMode();
             return;
         case Qt::Key_Delete:
-        case Qt::Key_Backspace: frameCommands_.OnCommand(cmd::EditClear); return;
+        case Qt::Key_Backspace: commands_.Find(cmd::EditClear)->run(); return;
         case Qt::Key_F4: {
             // Nothing in the model changed, yet every result goes.
             const TModelDocument::TEditStep step(Document());

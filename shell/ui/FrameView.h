@@ -33,6 +33,7 @@ public:
     // Delete and Backspace clear the selection, F4 drops every result, Escape leaves the
     // add-member tool.
     void KeyDown(int key, bool shift) override;
+    // The window's own rows first, then the model view's.
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
     void DocumentChanged(const TDocumentChange& change) override;
@@ -50,6 +51,17 @@ protected:
 
 private:
     class TPicks;
+    // Add Member, Add Connected Members, Add Spring Member and Properties.
+    TCommandTable OwnCommands();
+    // The window's row of the command; none for Properties while this window has nothing
+    // to show.
+    const TCommandRow* OwnRow(int command);
+    // Add Member with Shift and Ctrl held asks by dialog; otherwise the tool is taken up.
+    void AddMember(bool connected);
+    void AddSpringMember();
+    // One design entry or spring member selected, or one joint alone.
+    bool OffersProperties();
+    void EditProperties();
     void ReleaseViewCapture();
     void EnterAddMode(bool connected, bool spring);
     void EnterSelectMode();
@@ -69,6 +81,7 @@ private:
     TGeometryCommands& geometry_;
     TGenerateCommands& generate_;
     TFrameCommands frameCommands_;
+    TCommandMap commands_;
     TSectionComboBox* sectionCombo_ = nullptr;
     TMemberSheetCommands* memberSheets_ = nullptr;
     bool adding_ = false;

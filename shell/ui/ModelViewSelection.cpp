@@ -1,5 +1,7 @@
 #include "shell/ui/ModelViewSelection.h"
 
+#include <utility>
+
 #include "graphics/DrawScopes.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
@@ -22,7 +24,9 @@ TModelViewWindow::TModelViewWindow(const BWThreeDView& owner)
       view{owner.Document().Model(), owner.WindowKind(), projection, owner.Points(), owner.FrameClipping()} {}
 
 TModelViewSelection::TModelViewSelection(BWThreeDView& view, TModelDocument& document, TWindowState& windows)
-    : view_(view), document_(document), windows_(windows), highlights_(SelectionColoursOf(windows.Colours())) {}
+    : view_(view), document_(document), windows_(windows), highlights_(SelectionColoursOf(windows.Colours())) {
+    commands_.Add(Table());
+}
 
 void TModelViewSelection::TakeColours() { highlights_.SetColours(SelectionColoursOf(windows_.Colours())); }
 
@@ -80,29 +84,25 @@ void TModelViewSelection::Recount(bool redraw) {
     if (redraw) RedrawModelViews(false);
 }
 
-bool TModelViewSelection::Run(int command) {
-    if (const int rule = SelectionRuleOfCommand(command); rule >= 0) {
-        RunRule(rule);
-        return true;
-    }
-    switch (command) {
-        case cmd::SelectRectangleTool: highlights_.ChooseTool(kRectangleSelection, plat::IsShiftDown()); return true;
-        case cmd::SelectLineTool: highlights_.ChooseTool(kLineSelection, plat::IsShiftDown()); return true;
-        default: return false;
-    }
+TCommandTable TModelViewSelection::Table() {
+    TCommandTable table;
+    for (const auto& [command, rule] : SelectCommandRules())
+        table.push_back({command, [this, rule] { RunRule(rule); },
+                         [this, rule](TCommandUI& ui) { ui.Enable(RuleEnabled(rule)); }});
+    for (const auto& [command, tool] : {std::pair{cmd::SelectRectangleTool, kRectangleSelection},
+                                        std::pair{cmd::SelectLineTool, kLineSelection}})
+        table.push_back({command, [this, tool] { highlights_.ChooseTool(tool, plat::IsShiftDown()); },
+                         [this, tool](TCommandUI& ui) { ui.SetCheck(highlights_.selectionTool == tool); }});
+    return table;
 }
 
-bool TModelViewSelection::Update(int command, TCommandUI& ui) const {
-    if (const int rule = SelectionRuleOfCommand(command); rule >= 0) {
-        ui.Enable(RuleEnabled(rule));
-        return true;
-    }
-    switch (command) {
-        case cmd::SelectRectangleTool: ui.SetCheck(highlights_.selectionTool == kRectangleSelection); return true;
-        case cmd::SelectLineTool: ui.SetCheck(highlights_.selectionTool == kLineSelection); return true;
-        default: return false;
-    }
+bool TModelViewSelection::Run(int command) {
+    const TCommandRow* row = commands_.Find(command);
+    if (row) row->run();
+    return row != nullptr;
 }
+
+bool TModelViewSelection::Update(int command, TCommandUI& ui) const { return commands_.Update(command, ui); }
 
 void TModelViewSelection::RunRule(int rule) {
     const bool add = rule != kSelectAll && (plat::IsShiftDown() || plat::IsControlDown());

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "document/CommandRouting.h"
 #include "document/ModelDocument.h"
 #include "views/Picking.h"
 #include "views/SelectCommands.h"
@@ -16,7 +17,6 @@ namespace bw {
 class TWindowState;
 
 class BWThreeDView;
-struct TCommandUI;
 
 // A model view as picking and selection see it, over its current projection.
 struct TModelViewWindow {
@@ -44,7 +44,9 @@ public:
     // the three are drawn again.
     void Recount(bool redraw);
 
-    // The Select commands and the selection tool commands; false for any other command.
+    // The Select commands, a row each with the rule it selects by, and the selection tools.
+    TCommandTable Table();
+    // The same rows for the view's commands; false for any other command.
     bool Run(int command);
     bool Update(int command, TCommandUI& ui) const;
     // The Select commands that ask through a dialog; without it they stay disabled.
@@ -75,6 +77,7 @@ private:
     TWindowSelection highlights_;
     TSelectByDialog selectByDialog_;
     std::function<bool(int rule)> offered_;
+    TCommandMap commands_;
 };
 
 }  // namespace bw

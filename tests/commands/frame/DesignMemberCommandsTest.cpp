@@ -9,6 +9,7 @@
 #include "model/records/ModelSelection.h"
 #include "plot/WindowState.h"
 #include "resources/CommandIds.h"
+#include "tests/commands/CommandRows.h"
 #include "tests/commands/DocumentCommandsFixture.h"
 
 namespace bw {
@@ -31,12 +32,13 @@ protected:
     }
     bool Enabled(int command) {
         TCommandUI ui;
-        EXPECT_TRUE(commands.OnUpdateCommand(command, ui));
+        EXPECT_TRUE(rows.Update(command, ui));
         return ui.enabled;
     }
 
     TWindowState windows{document};
     TDesignMemberCommands commands{document, windows};
+    TCommandMap rows{test::Rows(commands)};
 };
 
 TEST_F(DesignMemberCommands, GroupNeedsTwoSelectedMembersUngroupOne) {
@@ -48,8 +50,7 @@ TEST_F(DesignMemberCommands, GroupNeedsTwoSelectedMembersUngroupOne) {
     EXPECT_TRUE(Enabled(cmd::UngroupMembers));
     Select({1, 2});
     EXPECT_TRUE(Enabled(cmd::GroupMembers));
-    TCommandUI other;
-    EXPECT_FALSE(commands.OnUpdateCommand(cmd::MemberLabels, other));
+    EXPECT_FALSE(rows.Has(cmd::MemberLabels));
 }
 
 TEST_F(DesignMemberCommands, GroupAndUngroupAreOneNamedStepEach) {

@@ -8,6 +8,7 @@
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
+#include "tests/commands/CommandRows.h"
 #include "tests/commands/DocumentCommandsFixture.h"
 
 namespace bw {
@@ -30,13 +31,14 @@ protected:
     TFrameModel& Model() { return Frame(); }
     bool Enabled(int command) {
         TCommandUI ui;
-        return commands.OnUpdateCommand(command, ui) && ui.enabled;
+        return rows.Update(command, ui) && ui.enabled;
     }
     void OkSheet() {
         hosts.QueueSheetScript([](TPropertySheet& sheet) { sheet.PressOk(); });
     }
 
     TMemberSheetCommands commands{document};
+    TCommandMap rows{test::Rows(commands)};
 };
 
 TEST_F(MemberSheetCommands, EachCommandIsOneNamedStep) {

@@ -14,6 +14,7 @@
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
+#include "tests/commands/CommandRows.h"
 #include "tests/commands/DocumentCommandsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
 
@@ -25,6 +26,8 @@ protected:
     GenerateCommandsTest() : commands(document) { InitUnits(); }
     ~GenerateCommandsTest() override { InitUnits(); }
     TGenerateCommands commands;
+    // The commands as the menus reach them.
+    TCommandMap rows{test::Rows(commands)};
 };
 
 TEST_F(GenerateCommandsTest, EachGeneratorIsOneNamedStep) {
@@ -44,7 +47,7 @@ TEST_F(GenerateCommandsTest, EachGeneratorIsOneNamedStep) {
         document.ClearModelState();
         listener.kinds.clear();
         Answer();
-        ASSERT_TRUE(commands.OnCommand(c.command));
+        ASSERT_TRUE(rows.Execute(c.command));
         EXPECT_EQ(PendingStep(), c.step);
         EXPECT_EQ(Frame().Joints.Count(), c.joints) << c.step;
         EXPECT_EQ(Frame().Members.Count(), c.members) << c.step;
@@ -59,7 +62,7 @@ TEST_F(GenerateCommandsTest, CancelLeavesNoStep) {
     for (int command : {cmd::GenerateFrame, cmd::GeneratePortal, cmd::GenerateBeam, cmd::GenerateArc, cmd::Generate,
                         cmd::ViewSize}) {
         Answer({}, false);
-        EXPECT_TRUE(commands.OnCommand(command));
+        EXPECT_TRUE(rows.Execute(command));
         ExpectUntouched(0, 0);
     }
 }
@@ -70,7 +73,7 @@ TEST_F(GenerateCommandsTest, TheChooserRunsTheChosenGenerator) {
         d.UserOk();
     });
     Answer({{dlg::GeneratePortal::SlopeField, "0"}});
-    ASSERT_TRUE(commands.OnCommand(cmd::Generate));
+    ASSERT_TRUE(rows.Execute(cmd::Generate));
     EXPECT_EQ(PendingStep(), "Generate Portal");
     test::ExpectAt(Frame(), 3, {5, 5, 0});
 }
@@ -135,14 +138,14 @@ TEST_F(GenerateCommandsTest, RescaleMovesTheSelectedJointsInItsStep) {
     test::AddMembers(Frame(), {{1, 2}, {2, 3}});
     ModelBuilt();
     TCommandUI ui;
-    ASSERT_TRUE(commands.OnUpdateCommand(cmd::RescaleSelection, ui));
+    ASSERT_TRUE(rows.Update(cmd::RescaleSelection, ui));
     EXPECT_FALSE(ui.enabled);
     TSelectionEdit(Frame()).AddMemberToSet(1, kFrameSet);
-    ASSERT_TRUE(commands.OnUpdateCommand(cmd::RescaleSelection, ui));
+    ASSERT_TRUE(rows.Update(cmd::RescaleSelection, ui));
     EXPECT_TRUE(ui.enabled);
     listener.kinds.clear();
     Answer({{dlg::Rescale::XFactor, "2"}});
-    ASSERT_TRUE(commands.OnCommand(cmd::RescaleSelection));
+    ASSERT_TRUE(rows.Execute(cmd::RescaleSelection));
     EXPECT_EQ(PendingStep(), "Rescale");
     test::ExpectAt(Frame(), 1, {2, 0, 0});
     test::ExpectAt(Frame(), 2, {6, 0, 0});

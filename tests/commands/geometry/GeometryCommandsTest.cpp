@@ -9,6 +9,7 @@
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
+#include "tests/commands/CommandRows.h"
 #include "tests/commands/DocumentCommandsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
 
@@ -19,6 +20,8 @@ class GeometryCommandsTest : public test::DocumentCommandsTest {
 protected:
     GeometryCommandsTest() : commands(document) {}
     TGeometryCommands commands;
+    // The commands as the menus reach them.
+    TCommandMap rows{test::Rows(commands)};
 };
 
 TEST_F(GeometryCommandsTest, AddMemberReusesAJointWithinTheTolerance) {
@@ -55,7 +58,7 @@ TEST_F(GeometryCommandsTest, MembersAreNotAddedOnceStepsExist) {
     EXPECT_EQ(hosts.modalRuns, 0);
     EXPECT_EQ(Messages(), std::vector<std::string>{"You can not add, delete or subdivide members once steps have been added"});
     TCommandUI ui;
-    ASSERT_TRUE(commands.OnUpdateCommand(cmd::DuplicateSelection, ui));
+    ASSERT_TRUE(rows.Update(cmd::DuplicateSelection, ui));
     EXPECT_FALSE(ui.enabled);
 }
 
@@ -65,7 +68,7 @@ TEST_F(GeometryCommandsTest, MoveMergesAndNamesItsStep) {
     TSelectionEdit(Frame()).AddJointToSet(2, kFrameSet);
     ModelBuilt();
     Answer({{dlg::Move::X, "2"}});
-    ASSERT_TRUE(commands.OnCommand(cmd::MoveSelection));
+    ASSERT_TRUE(rows.Execute(cmd::MoveSelection));
     EXPECT_EQ(PendingStep(), "Move Selection");
     EXPECT_EQ(Frame().Joints.Count(), 3);
     EXPECT_EQ(Frame().Members.At(1).EndJoints[1], 2);
@@ -80,7 +83,7 @@ TEST_F(GeometryCommandsTest, ACollapsingMoveIsRefusedAndTheModelKept) {
     TSelectionEdit(Frame()).AddJointToSet(2, kFrameSet);
     ModelBuilt();
     Answer({{dlg::Move::X, "-1"}});
-    EXPECT_TRUE(commands.OnCommand(cmd::MoveSelection));
+    EXPECT_TRUE(rows.Execute(cmd::MoveSelection));
     EXPECT_EQ(Messages(), std::vector<std::string>{"You can not collapse a member to zero length"});
     ExpectUntouched(2, 1);
     test::ExpectAt(Frame(), 2, {1, 0, 0});
@@ -117,7 +120,7 @@ TEST_F(GeometryCommandsTest, DuplicateSelectsOnlyItsCopies) {
     ModelBuilt();
     using namespace dlg::Duplicate;
     Answer({{First, "2"}, {Count, "3"}});
-    ASSERT_TRUE(commands.OnCommand(cmd::DuplicateSelection));
+    ASSERT_TRUE(rows.Execute(cmd::DuplicateSelection));
     EXPECT_EQ(PendingStep(), "Duplicate");
     ASSERT_EQ(Frame().Members.Count(), 4);
     for (int m = 2; m <= 4; ++m) {

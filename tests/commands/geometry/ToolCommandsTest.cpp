@@ -13,6 +13,7 @@
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
+#include "tests/commands/CommandRows.h"
 #include "tests/commands/DocumentCommandsFixture.h"
 #include "tests/dialogs/geometry/GeometryFixture.h"
 
@@ -59,6 +60,8 @@ protected:
     plat::HeadlessSystemSound sound;
     plat::ScopedService<plat::SystemSound> soundScope;
     TToolCommands commands;
+    // The commands as the menus reach them.
+    TCommandMap rows{test::Rows(commands)};
 };
 
 TEST_F(ToolCommandsTest, TheDialogOpensWithTwoEqualParts) {
@@ -156,7 +159,7 @@ TEST_F(ToolCommandsTest, SubdivideIsOneStepAndEmptiesTheSelections) {
     TSelectionEdit(Frame()).AddMemberToSet(9, kFrameSet);
     TSelectionEdit(Frame()).AddJointToSet(1, 3);
     Answer();
-    ASSERT_TRUE(commands.OnCommand(cmd::SubdivideMember));
+    ASSERT_TRUE(rows.Execute(cmd::SubdivideMember));
     EXPECT_EQ(PendingStep(), "Subdivide");
     EXPECT_EQ(Frame().Joints.Count(), 22);
     EXPECT_EQ(Frame().Members.Count(), 14);
@@ -189,7 +192,7 @@ TEST_F(ToolCommandsTest, CancelledSubdivideLeavesModelAndHistory) {
     TSelectionEdit(Frame()).AddMemberToSet(4, kFrameSet);
     listener.kinds.clear();
     Answer({}, false);
-    EXPECT_TRUE(commands.OnCommand(cmd::SubdivideMember));
+    EXPECT_TRUE(rows.Execute(cmd::SubdivideMember));
     ExpectUntouched(20, 12);
 }
 
@@ -199,7 +202,7 @@ TEST_F(ToolCommandsTest, StepsRefuseSubdivideAndRenumber) {
     AddStep();
     listener.kinds.clear();
     TCommandUI ui;
-    ASSERT_TRUE(commands.OnUpdateCommand(cmd::SubdivideMember, ui));
+    ASSERT_TRUE(rows.Update(cmd::SubdivideMember, ui));
     EXPECT_FALSE(ui.enabled);
     EXPECT_FALSE(commands.SubdivideSelectedMembers());
     EXPECT_FALSE(commands.RenumberModel());
@@ -211,11 +214,11 @@ TEST_F(ToolCommandsTest, StepsRefuseSubdivideAndRenumber) {
 
 TEST_F(ToolCommandsTest, SubdivideNeedsASelectedMember) {
     Chain();
-    TCommandUI ui;
-    ASSERT_TRUE(commands.OnUpdateCommand(cmd::SubdivideMember, ui));
-    EXPECT_FALSE(ui.enabled);
-    ASSERT_TRUE(commands.OnUpdateCommand(cmd::RenumberModel, ui));
-    EXPECT_TRUE(ui.enabled);
+    TCommandUI subdivide, renumber;
+    ASSERT_TRUE(rows.Update(cmd::SubdivideMember, subdivide));
+    EXPECT_FALSE(subdivide.enabled);
+    ASSERT_TRUE(rows.Update(cmd::RenumberModel, renumber));
+    EXPECT_TRUE(renumber.enabled);
 }
 
 TEST_F(ToolCommandsTest, RenumberIsOneStepAndKeepsTheChoices) {
@@ -230,7 +233,7 @@ TEST_F(ToolCommandsTest, RenumberIsOneStepAndKeepsTheChoices) {
         d.UserClick(dlg::Renumber::Members);
         d.UserOk();
     });
-    ASSERT_TRUE(commands.OnCommand(cmd::RenumberModel));
+    ASSERT_TRUE(rows.Execute(cmd::RenumberModel));
     EXPECT_EQ(PendingStep(), "Renumber");
     EXPECT_DOUBLE_EQ(Frame().Joints.At(1).Position.y, 0.0);
     EXPECT_EQ(Frame().Members.At(1).EndJoints[0], 2);
@@ -242,7 +245,7 @@ TEST_F(ToolCommandsTest, RenumberIsOneStepAndKeepsTheChoices) {
         EXPECT_EQ(d.Item(dlg::Renumber::ByFloors).GetCheck(), 1);
         d.UserCancel();
     });
-    commands.OnCommand(cmd::RenumberModel);
+    rows.Execute(cmd::RenumberModel);
 }
 
 TEST_F(ToolCommandsTest, RenumberWithNothingChosenStillLeavesItsStep) {
@@ -253,7 +256,7 @@ TEST_F(ToolCommandsTest, RenumberWithNothingChosenStillLeavesItsStep) {
         d.UserClick(dlg::Renumber::Members);
         d.UserOk();
     });
-    ASSERT_TRUE(commands.OnCommand(cmd::RenumberModel));
+    ASSERT_TRUE(rows.Execute(cmd::RenumberModel));
     EXPECT_EQ(PendingStep(), "Renumber");
     EXPECT_DOUBLE_EQ(Frame().Joints.At(1).Position.y, 3.0);
 }
@@ -263,7 +266,7 @@ TEST_F(ToolCommandsTest, CancelledRenumberLeavesModelAndHistory) {
     listener.kinds.clear();
     ModelBuilt();
     Answer({}, false);
-    EXPECT_TRUE(commands.OnCommand(cmd::RenumberModel));
+    EXPECT_TRUE(rows.Execute(cmd::RenumberModel));
     ExpectUntouched(2, 0);
     EXPECT_DOUBLE_EQ(Frame().Joints.At(1).Position.y, 3.0);
 }
@@ -278,7 +281,7 @@ TEST_F(ToolCommandsTest, RenumberDropsTimeHistoryResultsAndKeepsStaticOnes) {
     }
     results.Family(ResultFamily::Static).slots[0].displacements[6] = 5.0f;
     Answer();
-    ASSERT_TRUE(commands.OnCommand(cmd::RenumberModel));
+    ASSERT_TRUE(rows.Execute(cmd::RenumberModel));
     EXPECT_FALSE(results.IsFamilyPresent(ResultFamily::TimeHistory));
     ASSERT_TRUE(results.IsFamilyPresent(ResultFamily::Static));
     EXPECT_EQ(results.Family(ResultFamily::Static).slots[0].displacements[0], 5.0f);

@@ -1,6 +1,7 @@
 // The Frame window's view offscreen over a portal frame: its three bars in their frame with
 // the section choice on the Member bar, the choice following the selection, the keys that
-// clear the selection and drop the results, and the member tip with its section.
+// clear the selection and drop the results, the member tip with its section, and the
+// window's own commands before the model view's.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -151,6 +152,37 @@ TEST_F(FrameViews, DeleteClearsTheSelectionF4DropsTheResultsAndTheMemberTipNames
     EXPECT_EQ(document.Results().IsFamilyPresent(ResultFamily::Static), 0);
     EXPECT_EQ(document.UndoStack().Count(), history);
     EXPECT_EQ(document.Model().Members.Count(), 1);
+}
+
+// The window answers its own commands before the model view's: the add tools show which
+// is on, and Properties is the window's only while its selection has something to show;
+// otherwise the command goes on along the route, to the Load window's Properties.
+TEST_F(FrameViews, TheAddToolsShowWhichIsOnAndPropertiesAreTheWindowsOnlyWithSomethingToShow) {
+    BWFrameView& view = Make();
+    struct State {
+        bool answered, enabled, checked;
+        bool operator==(const State&) const = default;
+    };
+    const auto state = [&](int command) {
+        TCommandUI ui;
+        const bool answered = view.OnUpdateCommand(command, ui);
+        return State{answered, ui.enabled, ui.checked};
+    };
+    EXPECT_TRUE(view.CommandNotify(cmd::AddConnectedMembers));
+    EXPECT_TRUE(view.IsAdding());
+    EXPECT_EQ(state(cmd::AddConnectedMembers), (State{true, true, true}));
+    EXPECT_EQ(state(cmd::AddMember), (State{true, true, false}));
+    EXPECT_EQ(state(cmd::AddSpringMember), (State{true, true, false}));
+    view.KeyDown(Qt::Key_Escape, false);
+    EXPECT_FALSE(view.IsAdding());
+    EXPECT_EQ(state(cmd::AddConnectedMembers), (State{true, true, false}));
+
+    EXPECT_FALSE(state(cmd::LoadProperties).answered) << "nothing selected";
+    EXPECT_FALSE(view.CommandNotify(cmd::LoadProperties));
+    TSelectionEdit(document.Model()).AddJointToSet(1, 1);
+    EXPECT_EQ(state(cmd::LoadProperties), (State{true, true, false})) << "one joint alone";
+    TSelectionEdit(document.Model()).AddJointToSet(2, 1);
+    EXPECT_FALSE(state(cmd::LoadProperties).answered) << "two joints";
 }
 
 }  // namespace
