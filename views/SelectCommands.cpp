@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "model/queries/MemberDirection.h"
 #include "model/queries/MemberEnds.h"
@@ -14,7 +13,7 @@ namespace bw {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 12> kRuleOfCommand{{
+constexpr std::array<TSelectRuleCommand, 12> kRuleCommands{{
     {cmd::SelectAll, kSelectAll},
     {cmd::SelectHorizontal, kSelectHorizontal},
     {cmd::SelectVertical, kSelectVertical},
@@ -43,11 +42,7 @@ bool MeetsDirectionRule(const TFrameModel& model, int m, int rule) {
 
 }  // namespace
 
-int SelectionRuleOfCommand(int command) {
-    for (const auto& [c, rule] : kRuleOfCommand)
-        if (c == command) return rule;
-    return -1;
-}
+std::span<const TSelectRuleCommand> SelectRuleCommands() { return kRuleCommands; }
 
 void SelectByDirection(TFrameModel& model, int rule, bool add, int s) {
     TSelectionEdit selection(model);

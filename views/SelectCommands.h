@@ -3,6 +3,7 @@
 // selects by, the rules that need no dialog, and the recount that keeps each window's
 // selection to what the window shows.
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "views/Picking.h"
@@ -24,8 +25,13 @@ enum TSelectionRule : int {
     kSelectDesignGroupLabel = 11,
 };
 
-// The rule of a Select command; -1 for any other command.
-int SelectionRuleOfCommand(int command);
+// A Select command and the rule it selects by.
+struct TSelectRuleCommand {
+    int command;
+    int rule;
+};
+// The Select commands, one per rule, in the rules' order.
+std::span<const TSelectRuleCommand> SelectRuleCommands();
 // Rules from kSelectSection on ask the user through a dialog of the model editing dialogs.
 inline bool SelectionRuleNeedsDialog(int rule) { return rule >= kSelectSection; }
 

@@ -164,14 +164,10 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     if (child) route.push_back(child->View());
     route.push_back(frame_.get());
     if (formatBar_) route.push_back(formatBar_);
-    route.push_back(const_cast<TModelWindowFont*>(&modelWindowFont_));
     if (child) route.push_back(&child->Bars());
     route.push_back(const_cast<TBWDocument*>(&document_));
     route.push_back(const_cast<TExchangeCommands*>(&exchangeCommands_));
-    route.push_back(const_cast<TClipCommands*>(&clipCommands_));
     route.push_back(const_cast<TLoadCommands*>(&loadCommands_));
-    route.push_back(const_cast<TPlotCommands*>(&plotCommands_));
-    route.push_back(const_cast<TPreferencesCommand*>(&preferencesCommand_));
     route.push_back(const_cast<TLoadCaseMenuList*>(&caseMenu_));
     route.push_back(const_cast<TJointCommands*>(&jointCommands_));
     route.push_back(const_cast<TMemberCommands*>(&memberCommands_));
@@ -185,11 +181,23 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     route.push_back(const_cast<TFindMembersCommand*>(&findMembers_));
     route.push_back(const_cast<TMemberSheetCommands*>(&memberSheetCommands_));
     route.push_back(const_cast<TSectionCommands*>(&sectionCommands_));
-    route.push_back(const_cast<TViewSettingsCommands*>(&viewSettingsCommands_));
     route.push_back(const_cast<TAnalyseCommand*>(&analyseCommand_));
     route.push_back(const_cast<TLoadLibraryCommands*>(&loadLibraryCommands_));
     route.push_back(const_cast<TAppBase*>(this));
     return route;
+}
+
+void TAppBase::AddTable(TCommandTable table) {
+    int clash = 0;
+    if (!router_.AddTable(std::move(table), &clash) && tableClash_ == 0) tableClash_ = clash;
+}
+
+void TAppBase::AddWindowMenuTables() {
+    AddTable(clipCommands_.Table());
+    AddTable(plotCommands_.Table());
+    AddTable(preferencesCommand_.Table());
+    AddTable(viewSettingsCommands_.Table());
+    AddTable(modelWindowFont_.Table());
 }
 
 void TAppBase::ParseCommandLine(const QStringList& arguments) {
@@ -216,6 +224,7 @@ void TAppBase::OfferToDeletePreferences() {
 
 bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
+    AddWindowMenuTables();
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
     loadDialogs_.Loads().SetButtonPictures(&symbols_, [this] { return clipCommands_.ViewStateOf(kLoadWindow); });
     TCalcLog& log = document_.Data().CalcLog();

@@ -153,6 +153,9 @@ public:
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
+    // The first command id that two of the menus' tables claimed at start-up; 0 when none.
+    int TableClash() const { return tableClash_; }
+
 protected:
     // Product hooks, in the order the start-up runs them.
     virtual void PreCreateMainFrame() {}
@@ -163,6 +166,11 @@ protected:
     std::string commandLineFile_;
 
 private:
+    // A commands file's table joins the router's map, once, at start-up; a clash is kept.
+    void AddTable(TCommandTable table);
+    // The View menu's and the Plot window's diagram tables, and the font boxes over a model
+    // window.
+    void AddWindowMenuTables();
     // The windows follow the model's document.
     void DocumentChanged(const TDocumentChange& change) override;
     std::vector<TCommandTarget*> Route() const;
@@ -183,6 +191,7 @@ private:
     void CreateReportDocument();
 
     TCommandRouter router_;
+    int tableClash_ = 0;
     TBWDocument document_;
     TWindowState windowState_{document_.Data()};
     TExchangeCommands exchangeCommands_{document_, windowState_};

@@ -80,28 +80,18 @@ void TModelViewSelection::Recount(bool redraw) {
     if (redraw) RedrawModelViews(false);
 }
 
-bool TModelViewSelection::Run(int command) {
-    if (const int rule = SelectionRuleOfCommand(command); rule >= 0) {
-        RunRule(rule);
-        return true;
-    }
-    switch (command) {
-        case cmd::SelectRectangleTool: highlights_.ChooseTool(kRectangleSelection, plat::IsShiftDown()); return true;
-        case cmd::SelectLineTool: highlights_.ChooseTool(kLineSelection, plat::IsShiftDown()); return true;
-        default: return false;
-    }
-}
-
-bool TModelViewSelection::Update(int command, TCommandUI& ui) const {
-    if (const int rule = SelectionRuleOfCommand(command); rule >= 0) {
-        ui.Enable(RuleEnabled(rule));
-        return true;
-    }
-    switch (command) {
-        case cmd::SelectRectangleTool: ui.SetCheck(highlights_.selectionTool == kRectangleSelection); return true;
-        case cmd::SelectLineTool: ui.SetCheck(highlights_.selectionTool == kLineSelection); return true;
-        default: return false;
-    }
+TCommandTable TModelViewSelection::Table() {
+    TCommandTable rows;
+    for (const TSelectRuleCommand& select : SelectRuleCommands())
+        rows.push_back({select.command, [this, rule = select.rule] { RunRule(rule); },
+                        [this, rule = select.rule](TCommandUI& ui) { ui.Enable(RuleEnabled(rule)); }});
+    const auto tool = [this](int command, int kind) {
+        return TCommandRow{command, [this, kind] { highlights_.ChooseTool(kind, plat::IsShiftDown()); },
+                           [this, kind](TCommandUI& ui) { ui.SetCheck(highlights_.selectionTool == kind); }};
+    };
+    rows.push_back(tool(cmd::SelectRectangleTool, kRectangleSelection));
+    rows.push_back(tool(cmd::SelectLineTool, kLineSelection));
+    return rows;
 }
 
 void TModelViewSelection::RunRule(int rule) {

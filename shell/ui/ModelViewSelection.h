@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "document/CommandRouting.h"
 #include "document/ModelDocument.h"
 #include "views/Picking.h"
 #include "views/SelectCommands.h"
@@ -16,7 +17,6 @@ namespace bw {
 class TWindowState;
 
 class BWThreeDView;
-struct TCommandUI;
 
 // A model view as picking and selection see it, over its current projection.
 struct TModelViewWindow {
@@ -44,9 +44,8 @@ public:
     // the three are drawn again.
     void Recount(bool redraw);
 
-    // The Select commands and the selection tool commands; false for any other command.
-    bool Run(int command);
-    bool Update(int command, TCommandUI& ui) const;
+    // The Select commands and the selection tool commands.
+    TCommandTable Table();
     // The Select commands that ask through a dialog; without it they stay disabled.
     void SetSelectByDialog(TSelectByDialog select) { selectByDialog_ = std::move(select); }
     // Which of the rules needing a dialog the installed one offers; none: all of them.
