@@ -4,9 +4,18 @@
 
 namespace bw {
 
-bool IsFileCommand(int command) {
-    return command == cmd::FileNew || command == cmd::FileOpen || command == cmd::FileClose ||
-           command == cmd::FileSave || command == cmd::FileSaveAs;
+TCommandTable WindowDocumentTable(std::function<TDocument*()> document) {
+    TCommandTable rows;
+    for (const int command : {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs})
+        rows.push_back({command,
+                        [document, command] {
+                            if (TDocument* d = document()) d->OnCommand(command);
+                        },
+                        [document, command](TCommandUI& ui) {
+                            TDocument* d = document();
+                            if (!d || !d->OnUpdateCommand(command, ui)) ui.Enable(false);
+                        }});
+    return rows;
 }
 
 bool TDocument::CanProceed(int verb) {

@@ -1,6 +1,7 @@
 #pragma once
 // The document base: modified flag, title, and the File commands New, Open, Close,
 // Save and Save As carried out through the hooks that a document overrides.
+#include <functional>
 #include <string>
 
 #include "document/CommandRouting.h"
@@ -10,8 +11,11 @@ namespace bw {
 // What the save-changes question is asked before.
 enum TDocumentVerb : int { kVerbNew = 0, kVerbOpen = 1, kVerbClose = 2, kVerbQuit = 3, kVerbChangeCode = 4 };
 
-// New, Open, Close, Save and Save As: the commands a window hands to its own document.
-bool IsFileCommand(int command);
+class TDocument;
+
+// New, Open, Close, Save and Save As of a window with a document of its own: rows that hand
+// them to the document, off while the window has none.
+TCommandTable WindowDocumentTable(std::function<TDocument*()> document);
 
 // A document's answer to a file named outside its File dialog.
 enum class TOpenAnswer { NotMine, Failed, Opened };

@@ -36,7 +36,6 @@ public:
 
 protected:
     void BuildSheets() override;
-    bool IsTabCommand(int command) const override;
     int TabOfCommand(int command) const override;
 
 private:
