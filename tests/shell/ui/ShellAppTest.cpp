@@ -469,6 +469,23 @@ TEST_F(ShellApp, EveryCommandOfTheMenusAndBarsHasAHandler) {
         if (handled.count(command) == 0) ADD_FAILURE() << "no handler for command " << command;
 }
 
+// One row per command: no table of the menus, and no map of a window's part, was refused
+// for an id that another row holds (or a replacement of a row that is not there).
+TEST_F(ShellApp, NoTableOrWindowPartClaimsACommandTwice) {
+    Start();
+    EXPECT_EQ(app->TableClash(), 0);
+    EXPECT_EQ(app->GetMainFrame()->CommandClash(), 0);
+    EXPECT_EQ(app->GetMainFrame()->Bars().CommandClash(), 0);
+    ASSERT_NE(app->FormatBar(), nullptr);
+    EXPECT_EQ(app->FormatBar()->CommandClash(), 0);
+    for (int kind = kFrameWindow; kind <= kWindowKindCount; ++kind) {
+        TChildFrame* child = app->ChildOfKind(kind);
+        ASSERT_NE(child, nullptr) << kind;
+        EXPECT_EQ(child->View()->CommandClash(), 0) << kind;
+        EXPECT_EQ(child->Bars().CommandClash(), 0) << kind;
+    }
+}
+
 TEST_F(ShellApp, TheEditKeysTheFitKeyAndTheDisplayBarReachTheModelWindow) {
     Start();
     TMenuManager& menus = *app->GetMenuManager();
