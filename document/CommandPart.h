@@ -18,11 +18,11 @@ public:
     int CommandClash() const { return clash_; }
 
 protected:
-    void AddCommands(TCommandTable table) { Keep(commands_.Add(std::move(table), &refused_)); }
-    void ReplaceCommands(TCommandTable table) { Keep(commands_.Replace(std::move(table), &refused_)); }
+    void AddCommands(TCommandTable table) { NoteRefusal(commands_.Add(std::move(table), &refused_)); }
+    void ReplaceCommands(TCommandTable table) { NoteRefusal(commands_.Replace(std::move(table), &refused_)); }
 
 private:
-    void Keep(bool taken) {
+    void NoteRefusal(bool taken) {
         if (!taken && clash_ == 0) clash_ = refused_;
     }
 

@@ -89,8 +89,8 @@ public:
 protected:
     // Makes the window's sheets, before their settings are read; none by default.
     virtual void BuildSheets() {}
-    // A derived window's tab commands, each showing its tab, a row each of the window's
-    // rows.
+    // The derived window's tab commands, rows of the window: each shows its tab, enabled
+    // while the tab's sheet is built and checked while it is current.
     void AddTabCommands(std::span<const int> commands);
     // The tab a tab command shows; 0 while its sheet is not built.
     virtual int TabOfCommand(int /*command*/) const { return 0; }
