@@ -20,6 +20,17 @@ bool TCommandMap::Add(TCommandTable table, int* clash) {
     return true;
 }
 
+bool TCommandMap::Replace(TCommandTable table, int* missing) {
+    for (const TCommandRow& row : table) {
+        if (rows_.count(row.id) == 0) {
+            if (missing) *missing = row.id;
+            return false;
+        }
+    }
+    for (TCommandRow& row : table) rows_[row.id] = std::move(row);
+    return true;
+}
+
 const TCommandRow* TCommandMap::Find(int command) const {
     auto it = rows_.find(command);
     return it == rows_.end() ? nullptr : &it->second;

@@ -49,6 +49,10 @@ public:
     // Adds every row of the table. A row for an id that the map holds already, or twice in
     // the table, is a defect: the table is refused whole and `clash` names the first such id.
     bool Add(TCommandTable table, int* clash = nullptr);
+    // Puts each row in place of the one its id has: a derived window's own answer to a
+    // command of its base. An id without a row is a defect: the table is refused whole and
+    // `missing` names the first such id.
+    bool Replace(TCommandTable table, int* missing = nullptr);
     const TCommandRow* Find(int command) const;
     bool Has(int command) const { return Find(command) != nullptr; }
     // Every id that has a row, ascending.

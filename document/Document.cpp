@@ -4,12 +4,21 @@
 
 namespace bw {
 
-bool IsFileCommand(int command) {
-    return command == cmd::FileNew || command == cmd::FileOpen || command == cmd::FileClose ||
-           command == cmd::FileSave || command == cmd::FileSaveAs;
+TCommandTable WindowDocumentTable(std::function<TDocument*()> document) {
+    TCommandTable rows;
+    for (const int command : {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs})
+        rows.push_back({command,
+                        [document, command] {
+                            if (TDocument* d = document()) d->OnCommand(command);
+                        },
+                        [document, command](TCommandUI& ui) {
+                            TDocument* d = document();
+                            if (!d || !d->OnUpdateCommand(command, ui)) ui.Enable(false);
+                        }});
+    return rows;
 }
 
-TDocument::TDocument() { fileCommands_.Add(FileTable()); }
+TDocument::TDocument() { AddCommands(FileTable()); }
 
 bool TDocument::CanProceed(int verb) {
     if (!GetModifiedFlag()) return true;
@@ -36,14 +45,5 @@ TCommandTable TDocument::FileTable() {
         {cmd::FileSaveAs, [save] { save(true); }, canSave},
     };
 }
-
-bool TDocument::OnCommand(int command) {
-    const TCommandRow* row = fileCommands_.Find(command);
-    if (!row) return false;
-    row->run();
-    return true;
-}
-
-bool TDocument::OnUpdateCommand(int command, TCommandUI& ui) { return fileCommands_.Update(command, ui); }
 
 }  // namespace bw

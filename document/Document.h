@@ -1,8 +1,10 @@
 #pragma once
 // The document base: modified flag, title, and the File commands New, Open, Close,
 // Save and Save As carried out through the hooks that a document overrides.
+#include <functional>
 #include <string>
 
+#include "document/CommandPart.h"
 #include "document/CommandRouting.h"
 
 namespace bw {
@@ -10,13 +12,16 @@ namespace bw {
 // What the save-changes question is asked before.
 enum TDocumentVerb : int { kVerbNew = 0, kVerbOpen = 1, kVerbClose = 2, kVerbQuit = 3, kVerbChangeCode = 4 };
 
-// New, Open, Close, Save and Save As: the commands a window hands to its own document.
-bool IsFileCommand(int command);
+class TDocument;
+
+// New, Open, Close, Save and Save As of a window with a document of its own: rows that hand
+// them to the document, off while the window has none.
+TCommandTable WindowDocumentTable(std::function<TDocument*()> document);
 
 // A document's answer to a file named outside its File dialog.
 enum class TOpenAnswer { NotMine, Failed, Opened };
 
-class TDocument : public TCommandTarget {
+class TDocument : public TCommandPart {
 public:
     TDocument();
     // The rows capture the document.
@@ -60,14 +65,15 @@ public:
     bool embedded = false;
 
     // New, Open and Close after the save-changes question, Save and Save As while the
-    // document may be saved: a row each, on this document.
+    // document may be saved: a row each, on this document. The document answers them
+    // itself too, for a window that hands its File commands to it.
     TCommandTable FileTable();
-    // The same rows for a window that hands its File commands to its document.
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+
+protected:
+    // A kind of document that carries out some of them its own way.
+    using TCommandPart::ReplaceCommands;
 
 private:
-    TCommandMap fileCommands_;
     bool modified_ = false;
     std::string title_;
     std::string pathName_;

@@ -58,16 +58,4 @@ void TMenuItemList::UpdateItem(int command, TCommandUI& ui) const {
     ui.SetCheck(position != 0 && position == CurrentPosition());
 }
 
-bool TMenuItemList::OnCommand(int command) {
-    if (command < firstCommand_ || command > lastCommand_) return false;
-    ChooseCommand(command);
-    return true;
-}
-
-bool TMenuItemList::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command < firstCommand_ || command > lastCommand_) return false;
-    UpdateItem(command, ui);
-    return true;
-}
-
 }  // namespace bw

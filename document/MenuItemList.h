@@ -10,7 +10,7 @@
 
 namespace bw {
 
-class TMenuItemList : public TItemSource, public TCommandTarget {
+class TMenuItemList : public TItemSource {
 public:
     // Item k (from 1) carries command first + k - 1; numbered items show "&k " before their text.
     TMenuItemList(int firstCommand, int lastCommand, bool numbered);
@@ -48,9 +48,6 @@ public:
     // The range's commands, a row each: enabled while their item exists, checked for the
     // current one; choosing one chooses its item.
     TCommandTable Table();
-    // The same rows for a list still on a route.
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
 private:
     void UpdateItem(int command, TCommandUI& ui) const;

@@ -1,5 +1,6 @@
 #include "views/DisplayToggles.h"
 
+#include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "results/ResultsStore.h"
 #include "views/ViewSurface.h"
@@ -8,81 +9,75 @@ namespace bw {
 
 namespace {
 
+using TSwitch = int32_t TDisplayFlags::*;
+
 struct TToggleEntry {
     int command;
-    int32_t TDisplayFlags::*field;
+    TSwitch field;
     TToggleRedraw redraw;
+    // With Shift the switch comes on and its labels' switch flips.
+    TSwitch shiftLabels = nullptr;
+    // Labels need what they label: it comes on with them.
+    TSwitch labelled = nullptr;
+    bool needsReactions = false;
 };
 
 constexpr TToggleRedraw kModelViewRects{0, true};
 constexpr TToggleRedraw kWholeLoadWindow{kLoadWindow, false};
 constexpr TToggleRedraw kWholePlotWindow{kPlotWindow, false};
 
+using F = TDisplayFlags;
 constexpr TToggleEntry kToggles[] = {
-    {cmd::ToggleJointNumbers, &TDisplayFlags::jointNumbers, kModelViewRects},
-    {cmd::ToggleJointLabels, &TDisplayFlags::jointLabels, kModelViewRects},
-    {cmd::ToggleMemberNumbers, &TDisplayFlags::memberNumbers, kModelViewRects},
-    {cmd::ToggleMemberAxes, &TDisplayFlags::memberAxes, kModelViewRects},
-    {cmd::ToggleMemberLabels, &TDisplayFlags::memberLabels, kModelViewRects},
-    {cmd::ToggleSectionAxes, &TDisplayFlags::sectionAxes, kModelViewRects},
-    {cmd::ToggleSectionShapes, &TDisplayFlags::sectionShapes, kModelViewRects},
-    {cmd::ToggleSectionNames, &TDisplayFlags::sectionNames, kModelViewRects},
-    {cmd::ToggleLoadValues, &TDisplayFlags::loadValues, kWholeLoadWindow},
-    {cmd::ToggleLoads, &TDisplayFlags::loads, kWholeLoadWindow},
-    {cmd::TogglePlotValues, &TDisplayFlags::plotValues, kWholePlotWindow},
-    {cmd::ToggleForceReactions, &TDisplayFlags::forceReactions, kWholePlotWindow},
-    {cmd::ToggleMomentReactions, &TDisplayFlags::momentReactions, kWholePlotWindow},
-    {cmd::ToggleReactionValues, &TDisplayFlags::reactionValues, kWholePlotWindow},
-    {cmd::ToggleReactionShading, &TDisplayFlags::reactionShading, kWholePlotWindow},
+    {cmd::ToggleJointNumbers, &F::jointNumbers, kModelViewRects},
+    {cmd::ToggleJointLabels, &F::jointLabels, kModelViewRects},
+    {cmd::ToggleMemberNumbers, &F::memberNumbers, kModelViewRects},
+    {cmd::ToggleMemberAxes, &F::memberAxes, kModelViewRects},
+    {cmd::ToggleMemberLabels, &F::memberLabels, kModelViewRects},
+    {cmd::ToggleSectionAxes, &F::sectionAxes, kModelViewRects},
+    {cmd::ToggleSectionShapes, &F::sectionShapes, kModelViewRects},
+    {cmd::ToggleSectionNames, &F::sectionNames, kModelViewRects},
+    {cmd::ToggleLoadValues, &F::loadValues, kWholeLoadWindow, nullptr, &F::loads},
+    {cmd::ToggleLoads, &F::loads, kWholeLoadWindow, &F::loadValues},
+    {cmd::TogglePlotValues, &F::plotValues, kWholePlotWindow},
+    {cmd::ToggleForceReactions, &F::forceReactions, kWholePlotWindow, &F::reactionValues, nullptr, true},
+    {cmd::ToggleMomentReactions, &F::momentReactions, kWholePlotWindow, &F::reactionValues, nullptr, true},
+    {cmd::ToggleReactionValues, &F::reactionValues, kWholePlotWindow, nullptr, nullptr, true},
+    {cmd::ToggleReactionShading, &F::reactionShading, kWholePlotWindow, nullptr, nullptr, true},
 };
-
-const TToggleEntry* FindToggle(int command) {
-    for (const TToggleEntry& entry : kToggles)
-        if (entry.command == command) return &entry;
-    return nullptr;
-}
 
 void Invert(int32_t& field) { field = field ? 0 : 1; }
 
+void Flip(TDisplayFlags& flags, const TToggleEntry& toggle, bool shiftDown) {
+    if (shiftDown && toggle.shiftLabels) {
+        flags.*toggle.field = 1;
+        Invert(flags.*toggle.shiftLabels);
+        return;
+    }
+    Invert(flags.*toggle.field);
+    if (toggle.labelled && flags.*toggle.field) flags.*toggle.labelled = 1;
+}
+
+bool ReactionsHeld(const TResultsStore& results) {
+    return results.IsFamilyPresent(ResultFamily::Static) != 0 ||
+           results.IsFamilyPresent(ResultFamily::TimeHistory) != 0;
+}
+
 }  // namespace
 
-bool IsDisplayToggle(int command) { return FindToggle(command) != nullptr; }
-
-int32_t* DisplayToggleField(TDisplayFlags& flags, int command) {
-    const TToggleEntry* entry = FindToggle(command);
-    return entry ? &(flags.*entry->field) : nullptr;
-}
-
-bool ApplyDisplayToggle(TDisplayFlags& flags, int command, bool shiftDown, TToggleRedraw& redraw) {
-    const TToggleEntry* entry = FindToggle(command);
-    if (!entry) return false;
-    redraw = entry->redraw;
-    const bool reaction = command == cmd::ToggleForceReactions || command == cmd::ToggleMomentReactions;
-    if (shiftDown && reaction) {
-        // Shift asks for the labels of reactions that are shown.
-        flags.*entry->field = 1;
-        Invert(flags.reactionValues);
-    } else if (shiftDown && command == cmd::ToggleLoads) {
-        flags.loads = 1;
-        Invert(flags.loadValues);
-    } else {
-        Invert(flags.*entry->field);
-        // Load values need the loads they label.
-        if (command == cmd::ToggleLoadValues && flags.loadValues) flags.loads = 1;
-    }
-    return true;
-}
-
-bool IsDisplayToggleEnabled(int command, const TResultsStore& results) {
-    switch (command) {
-        case cmd::ToggleForceReactions:
-        case cmd::ToggleMomentReactions:
-        case cmd::ToggleReactionValues:
-        case cmd::ToggleReactionShading:
-            return results.IsFamilyPresent(ResultFamily::Static) != 0 ||
-                   results.IsFamilyPresent(ResultFamily::TimeHistory) != 0;
-        default: return true;
-    }
+TCommandTable DisplayToggleTable(TDisplayFlags& flags, const TResultsStore& results,
+                                 std::function<void(const TToggleRedraw&)> redraw) {
+    TCommandTable rows;
+    for (const TToggleEntry& toggle : kToggles)
+        rows.push_back({toggle.command,
+                        [&flags, &toggle, redraw] {
+                            Flip(flags, toggle, plat::IsShiftDown());
+                            redraw(toggle.redraw);
+                        },
+                        [&flags, &toggle, &results](TCommandUI& ui) {
+                            ui.SetCheck(flags.*toggle.field != 0);
+                            ui.Enable(!toggle.needsReactions || ReactionsHeld(results));
+                        }});
+    return rows;
 }
 
 }  // namespace bw

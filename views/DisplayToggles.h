@@ -1,6 +1,10 @@
 #pragma once
-// The toolbar toggles of the shared display switches: which switch each command flips,
-// the Shift variants of the load and reaction toggles, and which windows draw again.
+// The toolbar toggles of the shared display switches, a row each: the switch each command
+// flips (with Shift, as the load and reaction toggles take it), checked while it is on,
+// and which windows draw again.
+#include <functional>
+
+#include "document/CommandRouting.h"
 #include "views/DisplayFlags.h"
 
 namespace bw {
@@ -16,13 +20,9 @@ struct TToggleRedraw {
     friend bool operator==(const TToggleRedraw&, const TToggleRedraw&) = default;
 };
 
-bool IsDisplayToggle(int command);
-// The switch a toggle flips; none for any other command.
-int32_t* DisplayToggleField(TDisplayFlags& flags, int command);
-// Flips the command's switch (with Shift, as the load and reaction toggles take it) and
-// says what to draw again; false, with nothing changed, for any other command.
-bool ApplyDisplayToggle(TDisplayFlags& flags, int command, bool shiftDown, TToggleRedraw& redraw);
-// The reaction toggles need results of linear static cases or of a time history.
-bool IsDisplayToggleEnabled(int command, const TResultsStore& results);
+// The toggles of the switches; after a flip `redraw` hears what to draw again. The
+// reaction toggles need results of linear static cases or of a time history.
+TCommandTable DisplayToggleTable(TDisplayFlags& flags, const TResultsStore& results,
+                                 std::function<void(const TToggleRedraw&)> redraw);
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "views/SelectCommands.h"
 
+#include <array>
 #include <cmath>
 
 #include "model/queries/MemberDirection.h"
@@ -12,7 +13,7 @@ namespace bw {
 
 namespace {
 
-constexpr TSelectCommand kSelectCommands[] = {
+constexpr std::array<TSelectRuleCommand, 12> kRuleCommands{{
     {cmd::SelectAll, kSelectAll},
     {cmd::SelectHorizontal, kSelectHorizontal},
     {cmd::SelectVertical, kSelectVertical},
@@ -25,7 +26,7 @@ constexpr TSelectCommand kSelectCommands[] = {
     {cmd::SelectJointLabel, kSelectJointLabel},
     {cmd::SelectMemberLabel, kSelectMemberLabel},
     {cmd::SelectDesignGroupLabel, kSelectDesignGroupLabel},
-};
+}};
 
 // Whether member m lies in the rule's direction: end to end with the rigid offsets, y
 // vertical, each component within 0.001 m of zero counting as zero.
@@ -41,7 +42,7 @@ bool MeetsDirectionRule(const TFrameModel& model, int m, int rule) {
 
 }  // namespace
 
-std::span<const TSelectCommand> SelectCommandRules() { return kSelectCommands; }
+std::span<const TSelectRuleCommand> SelectRuleCommands() { return kRuleCommands; }
 
 void SelectByDirection(TFrameModel& model, int rule, bool add, int s) {
     TSelectionEdit selection(model);

@@ -25,12 +25,13 @@ enum TSelectionRule : int {
     kSelectDesignGroupLabel = 11,
 };
 
-// The Select commands, each with the rule it selects by.
-struct TSelectCommand {
+// A Select command and the rule it selects by.
+struct TSelectRuleCommand {
     int command;
     int rule;
 };
-std::span<const TSelectCommand> SelectCommandRules();
+// The Select commands, one per rule, in the rules' order.
+std::span<const TSelectRuleCommand> SelectRuleCommands();
 // Rules from kSelectSection on ask the user through a dialog of the model editing dialogs.
 inline bool SelectionRuleNeedsDialog(int rule) { return rule >= kSelectSection; }
 

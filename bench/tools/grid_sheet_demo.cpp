@@ -68,14 +68,8 @@ public:
     QMenu* MakeGridMenu(const bw::TGridContextMenu& choice, QWidget* parent) override {
         return bw::LoadGridMenu(menus_, choice, parent);
     }
-    bool OnCommand(int command) override { return leaf_.OnCommand(command); }
-    bool OnUpdateCommand(int command, bw::TCommandUI& ui) override {
-        const bw::TSheetCommandState state = leaf_.CommandState(command);
-        if (!state.Handled) return false;
-        ui.Enable(state.Enabled);
-        ui.SetCheck(state.Checked);
-        return true;
-    }
+    bool OnCommand(int command) override { return leaf_.Commands().Execute(command); }
+    bool OnUpdateCommand(int command, bw::TCommandUI& ui) override { return leaf_.Commands().Update(command, ui); }
 
 private:
     bw::TTabGridLeaf& leaf_;

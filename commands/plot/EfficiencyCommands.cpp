@@ -59,24 +59,19 @@ int TCommandRangeMenu::GetItem(int position, TItemEntry& entry) const {
 
 void TCommandRangeMenu::Choose(int position) { SelectEfficiencyKind(document_, windows_, position); }
 
-bool TCommandRangeMenu::OnCommand(int command) {
-    if (command == cmd::PlotOverallEfficiency) {
-        if (StaticResultsHeld()) SelectEfficiencyKind(document_, windows_, 0);
-        return true;
-    }
-    if (PositionOf(command) != 0 && !StaticResultsHeld()) return true;
-    return TMenuItemList::OnCommand(command);
-}
-
-bool TCommandRangeMenu::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command == cmd::PlotOverallEfficiency) {
-        ui.Enable(StaticResultsHeld());
-        ui.SetCheck(windows_.PlotState().ShownEfficiencyKind == 0);
-        return true;
-    }
-    if (!TMenuItemList::OnUpdateCommand(command, ui)) return false;
-    if (!StaticResultsHeld()) ui.Enable(false);
-    return true;
+TCommandTable TCommandRangeMenu::Table() {
+    TCommandTable rows = TMenuItemList::Table();
+    for (TCommandRow& kind : rows)
+        kind.update = [this, item = std::move(kind.update)](TCommandUI& ui) {
+            item(ui);
+            if (!StaticResultsHeld()) ui.Enable(false);
+        };
+    rows.push_back({cmd::PlotOverallEfficiency, [this] { SelectEfficiencyKind(document_, windows_, 0); },
+                    [this](TCommandUI& ui) {
+                        ui.Enable(StaticResultsHeld());
+                        ui.SetCheck(windows_.PlotState().ShownEfficiencyKind == 0);
+                    }});
+    return rows;
 }
 
 bool TCommandRangeMenu::StaticResultsHeld() const {

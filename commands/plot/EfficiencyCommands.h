@@ -34,8 +34,8 @@ public:
     int GetItem(int position, TItemEntry& entry) const override;
     void Choose(int position) override;
     int ItemTag() const override { return kTag; }
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // "&Overall" and the range's rows, each offered while static results are held.
+    TCommandTable Table();
 
 private:
     bool StaticResultsHeld() const;

@@ -26,12 +26,6 @@ constexpr std::array<int, kDiagramTypeCount> kDiagramCommands = {
 
 }  // namespace
 
-int DiagramKindOfCommand(int command) {
-    for (std::size_t k = 0; k < kDiagramCommands.size(); ++k)
-        if (kDiagramCommands[k] == command) return static_cast<int>(k) + 1;
-    return 0;
-}
-
 int CommandOfDiagramKind(int kind) {
     return kind >= 1 && kind <= kDiagramTypeCount ? kDiagramCommands[kind - 1] : 0;
 }
@@ -55,25 +49,21 @@ void TPlotCommands::SelectDiagram(int kind, bool shift, bool control) {
     document_.PlotDisplayChanged();
 }
 
-bool TPlotCommands::OnCommand(int command) {
-    const int kind = DiagramKindOfCommand(command);
-    if (kind == 0) return false;
-    if (AnyResultsPresent(document_.Results())) SelectDiagram(kind, plat::IsShiftDown(), plat::IsControlDown());
-    return true;
-}
-
-bool TPlotCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+TCommandTable TPlotCommands::Table() {
+    TCommandTable rows;
+    for (int kind = 1; kind <= kDiagramTypeCount; ++kind)
+        rows.push_back({CommandOfDiagramKind(kind),
+                        [this, kind] { SelectDiagram(kind, plat::IsShiftDown(), plat::IsControlDown()); },
+                        [this, kind](TCommandUI& ui) {
+                            ui.Enable(AnyResultsPresent(document_.Results()));
+                            ui.SetCheck(windows_.PlotState().ShownDiagramKind == kind);
+                        }});
     // The plot settings dialogs belong to the Plot window's view, which answers for them
-    // while it is active; from the other windows they are not offered.
-    if (command == cmd::ViewPlot || command == cmd::ViewCustomizePlot || command == cmd::ViewPlotColours) {
-        ui.Enable(false);
-        return true;
-    }
-    const int kind = DiagramKindOfCommand(command);
-    if (kind == 0) return false;
-    ui.Enable(AnyResultsPresent(document_.Results()));
-    ui.SetCheck(windows_.PlotState().ShownDiagramKind == kind);
-    return true;
+    // while it is active.
+    const auto off = [](TCommandUI& ui) { ui.Enable(false); };
+    for (const int dialog : {cmd::ViewPlot, cmd::ViewCustomizePlot, cmd::ViewPlotColours})
+        rows.push_back({dialog, {}, off});
+    return rows;
 }
 
 }  // namespace bw

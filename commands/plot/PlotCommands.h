@@ -11,19 +11,18 @@ class TModelDocument;
 class TResultsStore;
 class TWindowState;
 
-// The diagram kind of a command, 0 for any other command.
-int DiagramKindOfCommand(int command);
 // The command of a diagram kind 1..25, 0 outside.
 int CommandOfDiagramKind(int kind);
 // Any of the static, mode-shape and time-history families holds results.
 bool AnyResultsPresent(const TResultsStore& store);
 
-class TPlotCommands : public TCommandTarget {
+class TPlotCommands {
 public:
     TPlotCommands(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The diagram kinds, and the plot settings dialogs as other windows than the Plot
+    // window show them: off.
+    TCommandTable Table();
 
     // Shift and Control as the platform's key state tells them.
     void SelectDiagram(int kind, bool shift, bool control);

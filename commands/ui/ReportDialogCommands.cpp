@@ -10,22 +10,13 @@
 
 namespace bw {
 
-bool TReportDialogCommands::OnCommand(int command) {
-    switch (command) {
-        case cmd::ReportParagraph: Paragraph(); return true;
-        case cmd::ReportTabs: Tabs(); return true;
-        case cmd::ReportDateTime: DateTime(); return true;
-        default: return false;
-    }
-}
-
-bool TReportDialogCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    switch (command) {
-        case cmd::ReportParagraph:
-        case cmd::ReportTabs: ui.Enable(editor_ != nullptr); return true;
-        case cmd::ReportDateTime: ui.Enable(!text_.isReadOnly()); return true;
-        default: return false;
-    }
+TCommandTable TReportDialogCommands::Table() {
+    const auto withEditor = [this](TCommandUI& ui) { ui.Enable(editor_ != nullptr); };
+    return {
+        {cmd::ReportParagraph, [this] { Paragraph(); }, withEditor},
+        {cmd::ReportTabs, [this] { Tabs(); }, withEditor},
+        {cmd::ReportDateTime, [this] { DateTime(); }, [this](TCommandUI& ui) { ui.Enable(!text_.isReadOnly()); }},
+    };
 }
 
 void TReportDialogCommands::Paragraph() {

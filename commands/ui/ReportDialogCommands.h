@@ -10,14 +10,14 @@ namespace bw {
 
 class TReportEditor;
 
-class TReportDialogCommands : public TCommandTarget {
+class TReportDialogCommands {
 public:
     explicit TReportDialogCommands(QTextEdit& text) : text_(text) {}
     // The editor whose units the dialogs' lengths are in; none leaves the commands off.
     void SetEditor(const TReportEditor* editor) { editor_ = editor; }
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The Report window's rows of the three.
+    TCommandTable Table();
 
 private:
     void Paragraph();

@@ -12,10 +12,27 @@ namespace {
 
 constexpr int kClipOff = kClipFrameOff;
 
-bool IsClipCommand(int command) {
-    return (command >= cmd::NoClipping && command <= cmd::MaskGray) || command == cmd::ClipToggle ||
-           command == cmd::MaskToggle;
-}
+// The styles of the clipping box and of the mask, each checked while in force.
+struct TStyleCommand {
+    int command;
+    int style;
+    bool mask;
+};
+constexpr TStyleCommand kStyles[] = {
+    {cmd::NoClipping, kClipOff, false},
+    {cmd::ClipGray, kClipFrameGray, false},
+    {cmd::ClipInvisible, kClipFrameInvisible, false},
+    {cmd::NoMasking, kClipOff, true},
+    {cmd::MaskGray, kClipFrameGray, true},
+    {cmd::MaskInvisible, kClipFrameInvisible, true},
+};
+
+// The toggles between off and the last style, checked while not off.
+struct TToggleCommand {
+    int command;
+    bool mask;
+};
+constexpr TToggleCommand kToggles[] = {{cmd::ClipToggle, false}, {cmd::MaskToggle, true}};
 
 }  // namespace
 
@@ -56,83 +73,106 @@ void TClipCommands::EditMask(Edit edit) {
     document_.EndUndoStep();
 }
 
-bool TClipCommands::OnCommand(int command) {
-    if (!IsClipCommand(command)) return false;
+void TClipCommands::OnCurrentView(const TClipAction& act) {
     TViewSurface* current = CurrentView();
     TViewSurface* frame = GetModelViewByKind(kFrameWindow);
-    if (!current || !current->ModelViewStateToChange() || !frame) return true;
-    TViewState& state = *current->ModelViewStateToChange();
-    TClipMasking clip(document_.Model(), windows_.ClipMask(), *frame->ModelViewPoints(), *this);
+    if (!current || !current->ModelViewStateToChange() || !frame) return;
     const int last = windows_.ClipMask().lastClipStyle;
-    const int activeKind = ApplicationViewList().ActiveKind();
-    switch (command) {
-        case cmd::NoClipping: clip.SetClipMode(kClipOff, state); break;
-        case cmd::ClipGray: clip.SetClipMode(kClipFrameGray, state); break;
-        case cmd::ClipInvisible: clip.SetClipMode(kClipFrameInvisible, state); break;
-        case cmd::ClipToggle: clip.ToggleClipping(state); break;
-        case cmd::ClipToFrame:
-            document_.ComputeExtents();
-            clip.RefreshClipBoxes(document_.Extents());
-            clip.SetClipMode(last, state);
-            break;
-        case cmd::ClipToWindow:
-            clip.ClipToWindow(state);
-            clip.SetClipMode(last, state);
-            break;
-        case cmd::ClipToSelection:
-            if (clip.ClipToSelection(activeKind)) clip.SetClipMode(last, state);
-            break;
-        case cmd::NoMasking: clip.SetMaskMode(kClipOff, state); break;
-        case cmd::MaskGray: clip.SetMaskMode(kClipFrameGray, state); break;
-        case cmd::MaskInvisible: clip.SetMaskMode(kClipFrameInvisible, state); break;
-        case cmd::MaskToggle: clip.ToggleMasking(state); break;
-        case cmd::MaskToFrame:
-            EditMask([&] { ShowAll(document_.Model()); });
-            clip.SetMaskMode(last, state);
-            break;
-        case cmd::MaskToWindow:
-            EditMask([&] { MaskToWindow(document_.Model(), *current->ModelViewPoints(), state); });
-            clip.SetMaskMode(last, state);
-            break;
-        case cmd::MaskToSelection:
-            EditMask([&] { MaskToSet(document_.Model(), activeKind); });
-            clip.SetMaskMode(last, state);
-            break;
-        case cmd::MaskOutSelection:
-            EditMask([&] { MaskOutSet(document_.Model(), activeKind); });
-            clip.SetMaskMode(last, state);
-            break;
-        default: return false;
-    }
-    return true;
+    TClipMasking clip(document_.Model(), windows_.ClipMask(), *frame->ModelViewPoints(), *this);
+    act(clip, *current->ModelViewStateToChange(), *current, last);
 }
 
-bool TClipCommands::OnUpdateCommand(int command, TCommandUI& ui) {
+int TClipCommands::ModeOf(bool mask) {
+    if (mask) return document_.Model().MaskMode;
     const TViewState* frameState = ViewStateOf(kFrameWindow);
-    const int clipMode = frameState ? frameState->ClipFrameStyle() : kClipOff;
-    const int maskMode = document_.Model().MaskMode;
-    TViewSurface* current = CurrentView();
-    const bool in3D = current && current->ModelViewState() && current->ModelViewState()->Projection() == k3DView;
-    const bool selected = HasSelection(ApplicationViewList().ActiveKind());
-    switch (command) {
-        case cmd::NoClipping: ui.SetCheck(clipMode == kClipOff); return true;
-        case cmd::ClipGray: ui.SetCheck(clipMode == kClipFrameGray); return true;
-        case cmd::ClipInvisible: ui.SetCheck(clipMode == kClipFrameInvisible); return true;
-        case cmd::ClipToggle: ui.SetCheck(clipMode != kClipOff); return true;
-        case cmd::NoMasking: ui.SetCheck(maskMode == kClipOff); return true;
-        case cmd::MaskGray: ui.SetCheck(maskMode == kClipFrameGray); return true;
-        case cmd::MaskInvisible: ui.SetCheck(maskMode == kClipFrameInvisible); return true;
-        case cmd::MaskToggle: ui.SetCheck(maskMode != kClipOff); return true;
-        // A window's rectangle says nothing about depth in the 3D projection.
-        case cmd::ClipToWindow:
-        case cmd::MaskToWindow: ui.Enable(current != nullptr && !in3D); return true;
-        case cmd::ClipToSelection:
-        case cmd::MaskToSelection:
-        case cmd::MaskOutSelection: ui.Enable(selected); return true;
-        case cmd::ClipToFrame:
-        case cmd::MaskToFrame: ui.Enable(current != nullptr); return true;
-        default: return false;
-    }
+    return frameState ? frameState->ClipFrameStyle() : kClipOff;
+}
+
+TCommandTable TClipCommands::Table() {
+    TCommandTable rows;
+    for (const TStyleCommand& c : kStyles)
+        rows.push_back({c.command,
+                        [this, c] {
+                            OnCurrentView([c](TClipMasking& clip, TViewState& state, TViewSurface&, int) {
+                                if (c.mask) clip.SetMaskMode(c.style, state);
+                                else clip.SetClipMode(c.style, state);
+                            });
+                        },
+                        [this, c](TCommandUI& ui) { ui.SetCheck(ModeOf(c.mask) == c.style); }});
+    for (const TToggleCommand& c : kToggles)
+        rows.push_back({c.command,
+                        [this, c] {
+                            OnCurrentView([c](TClipMasking& clip, TViewState& state, TViewSurface&, int) {
+                                if (c.mask) clip.ToggleMasking(state);
+                                else clip.ToggleClipping(state);
+                            });
+                        },
+                        [this, c](TCommandUI& ui) { ui.SetCheck(ModeOf(c.mask) != kClipOff); }});
+
+    const auto anyView = [](TCommandUI& ui) { ui.Enable(CurrentView() != nullptr); };
+    // A window's rectangle says nothing about depth in the 3D projection.
+    const auto planeView = [](TCommandUI& ui) {
+        const TViewSurface* current = CurrentView();
+        ui.Enable(current && !(current->ModelViewState() && current->ModelViewState()->Projection() == k3DView));
+    };
+    const auto selected = [this](TCommandUI& ui) { ui.Enable(HasSelection(ApplicationViewList().ActiveKind())); };
+    // The box or the mask from the frame, a window or the selection, in the last style.
+    using TUpdate = std::function<void(TCommandUI&)>;
+    const auto clipTo = [this](int command, std::function<bool(TClipMasking&, TViewState&)> box, TUpdate update) {
+        return TCommandRow{command,
+                           [this, box] {
+                               OnCurrentView([&box](TClipMasking& clip, TViewState& state, TViewSurface&, int last) {
+                                   if (box(clip, state)) clip.SetClipMode(last, state);
+                               });
+                           },
+                           update};
+    };
+    const auto maskTo = [this](int command, std::function<void(TViewSurface&, TViewState&)> mask, TUpdate update) {
+        return TCommandRow{command,
+                           [this, mask] {
+                               OnCurrentView([&](TClipMasking& clip, TViewState& state, TViewSurface& view, int last) {
+                                   EditMask([&] { mask(view, state); });
+                                   clip.SetMaskMode(last, state);
+                               });
+                           },
+                           update};
+    };
+    rows.push_back(clipTo(cmd::ClipToFrame,
+                          [this](TClipMasking& clip, TViewState&) {
+                              document_.ComputeExtents();
+                              clip.RefreshClipBoxes(document_.Extents());
+                              return true;
+                          },
+                          anyView));
+    rows.push_back(clipTo(cmd::ClipToWindow,
+                          [](TClipMasking& clip, TViewState& state) {
+                              clip.ClipToWindow(state);
+                              return true;
+                          },
+                          planeView));
+    rows.push_back(clipTo(cmd::ClipToSelection,
+                          [](TClipMasking& clip, TViewState&) {
+                              return clip.ClipToSelection(ApplicationViewList().ActiveKind());
+                          },
+                          selected));
+    rows.push_back(
+        maskTo(cmd::MaskToFrame, [this](TViewSurface&, TViewState&) { ShowAll(document_.Model()); }, anyView));
+    rows.push_back(maskTo(cmd::MaskToWindow,
+                          [this](TViewSurface& view, TViewState& state) {
+                              MaskToWindow(document_.Model(), *view.ModelViewPoints(), state);
+                          },
+                          planeView));
+    rows.push_back(maskTo(cmd::MaskToSelection,
+                          [this](TViewSurface&, TViewState&) {
+                              MaskToSet(document_.Model(), ApplicationViewList().ActiveKind());
+                          },
+                          selected));
+    rows.push_back(maskTo(cmd::MaskOutSelection,
+                          [this](TViewSurface&, TViewState&) {
+                              MaskOutSet(document_.Model(), ApplicationViewList().ActiveKind());
+                          },
+                          selected));
+    return rows;
 }
 
 }  // namespace bw

@@ -2,6 +2,8 @@
 // The Clipping and Masking commands of the model windows: the clip and mask styles, the
 // box from the frame, a window or the selection, the mask from the frame, a window or the
 // selection, and the two toggles. They act on the Frame, Load and Plot windows together.
+#include <functional>
+
 #include "document/CommandRouting.h"
 #include "views/ClipMasking.h"
 
@@ -11,12 +13,11 @@ class TModelDocument;
 class TViewSurface;
 class TWindowState;
 
-class TClipCommands : public TCommandTarget, public TClipWindows {
+class TClipCommands : public TClipWindows {
 public:
     TClipCommands(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    TCommandTable Table();
 
     // The Frame window's clipping applied again to the three windows (after Undo or
     // Redo put back a model): what it hides leaves their selections.
@@ -28,6 +29,13 @@ public:
 private:
     // The active model window, else the Frame window.
     static TViewSurface* CurrentView();
+    // What a command does to the current window's view state, with the style the box or
+    // the mask had last.
+    using TClipAction = std::function<void(TClipMasking&, TViewState&, TViewSurface& current, int lastStyle)>;
+    // Acts with the Frame window's points; nothing while either window is missing.
+    void OnCurrentView(const TClipAction& act);
+    // The model's masking style, or the Frame window's clipping style.
+    int ModeOf(bool mask);
     bool HasSelection(int kind) const;
     // The mask edited, as one step of the model.
     template <class Edit>

@@ -17,41 +17,32 @@ bool TPlotDialogCommands::DiagramKindShown() const {
     return kind >= 1 && kind <= kDiagramTypeCount;
 }
 
-bool TPlotDialogCommands::Run(int command) {
-    TPlotState& plot = windows_.PlotState();
-    bool changed = false;
-    switch (command) {
-        case cmd::ViewPlot: {
-            if (!AnyResultsPresent(document_.Results())) return true;
-            TDiagramTable* table =
-                ShownDiagramTable(plot, document_.Model(), document_.Results(), document_.ShownKey());
-            changed = RunPlotDialog(plot, table, &overlaySource_, document_.Numbers());
-            break;
-        }
-        case cmd::ViewCustomizePlot:
-            if (!AnyResultsPresent(document_.Results()) || !DiagramKindShown()) return true;
-            // Cancel puts back definitions the plot may have been drawn from meanwhile.
-            RunCustomizePlotDialog(plot.Definitions, plot.ShownDiagramKind, plot.ViewMode == PlotViewMode::Member);
-            changed = true;
-            break;
-        case cmd::ViewPlotColours:
-            if (!AnyResultsPresent(document_.Results()) || !DiagramKindShown()) return true;
-            changed = EditPlotColours(plot);
-            break;
-        default: return false;
-    }
+void TPlotDialogCommands::DialogDone(bool changed) {
     if (changed) document_.PlotDisplayChanged();
-    return true;
 }
 
-bool TPlotDialogCommands::Update(int command, TCommandUI& ui) const {
-    const bool results = AnyResultsPresent(document_.Results());
-    switch (command) {
-        case cmd::ViewPlot: ui.Enable(results); return true;
-        case cmd::ViewCustomizePlot:
-        case cmd::ViewPlotColours: ui.Enable(results && DiagramKindShown()); return true;
-        default: return false;
-    }
+TCommandTable TPlotDialogCommands::Table() {
+    TPlotState& plot = windows_.PlotState();
+    const auto diagramShown = [this](TCommandUI& ui) {
+        ui.Enable(AnyResultsPresent(document_.Results()) && DiagramKindShown());
+    };
+    return {
+        {cmd::ViewPlot,
+         [this, &plot] {
+             TDiagramTable* table =
+                 ShownDiagramTable(plot, document_.Model(), document_.Results(), document_.ShownKey());
+             DialogDone(RunPlotDialog(plot, table, &overlaySource_, document_.Numbers()));
+         },
+         [this](TCommandUI& ui) { ui.Enable(AnyResultsPresent(document_.Results())); }},
+        // Cancel puts back definitions the plot may have been drawn from meanwhile.
+        {cmd::ViewCustomizePlot,
+         [this, &plot] {
+             RunCustomizePlotDialog(plot.Definitions, plot.ShownDiagramKind, plot.ViewMode == PlotViewMode::Member);
+             DialogDone(true);
+         },
+         diagramShown},
+        {cmd::ViewPlotColours, [this, &plot] { DialogDone(EditPlotColours(plot)); }, diagramShown},
+    };
 }
 
 }  // namespace bw

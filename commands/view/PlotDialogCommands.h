@@ -17,12 +17,13 @@ public:
     TPlotDialogCommands(TModelDocument& document, TWindowState& windows, TOverlayValueSource& overlaySource)
         : document_(document), windows_(windows), overlaySource_(overlaySource) {}
 
-    // False when the command is none of these.
-    bool Run(int command);
-    bool Update(int command, TCommandUI& ui) const;
+    // The Plot window's rows of the three.
+    TCommandTable Table();
 
 private:
     bool DiagramKindShown() const;
+    // The dialog run; what it changed is heard as one display change.
+    void DialogDone(bool changed);
 
     TModelDocument& document_;
     TWindowState& windows_;

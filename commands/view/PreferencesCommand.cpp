@@ -61,18 +61,12 @@ void TPreferencesCommand::Apply(const TDrawingPreferences& before, const TDrawin
     RedrawView(kResultWindow, false);
 }
 
-bool TPreferencesCommand::OnCommand(int command) {
-    if (command != cmd::ViewPreferences) return false;
+void TPreferencesCommand::Run() {
     const TDrawingPreferences before = Current();
     TDrawingPreferences after = before;
     if (RunPreferencesDialog(after) && after != before) Apply(before, after);
-    return true;
 }
 
-bool TPreferencesCommand::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command != cmd::ViewPreferences) return false;
-    ui.Enable(true);
-    return true;
-}
+TCommandTable TPreferencesCommand::Table() { return {{cmd::ViewPreferences, [this] { Run(); }, {}}}; }
 
 }  // namespace bw

@@ -10,12 +10,13 @@ namespace bw {
 class TModelDocument;
 class TWindowState;
 
-class TPreferencesCommand : public TCommandTarget {
+class TPreferencesCommand {
 public:
     TPreferencesCommand(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    TCommandTable Table();
+    // The dialog, and the preferences it changed put in force.
+    void Run();
 
     // The preferences in force now: the tips and perspective as the Frame window has them.
     TDrawingPreferences Current() const;

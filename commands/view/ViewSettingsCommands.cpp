@@ -10,24 +10,25 @@
 
 namespace bw {
 
-bool TViewSettingsCommands::OnCommand(int command) {
-    switch (command) {
-        case cmd::ViewNumbers:
-            if (RunNumericsDialog(document_.DisplayFormat().numbers)) document_.DisplayChanged();
-            return true;
-        case cmd::ViewUnits:
-            if (RunUnitsDialog()) document_.DisplayChanged();
-            return true;
-        case cmd::ViewColours:
-            RunColourCommand(windows_.Colours(), plat::IsShiftDown());
-            RefreshAllViews();
-            return true;
-        default: return false;
-    }
-}
-
-bool TViewSettingsCommands::OnUpdateCommand(int command, TCommandUI& /*ui*/) {
-    return command == cmd::ViewNumbers || command == cmd::ViewUnits || command == cmd::ViewColours;
+TCommandTable TViewSettingsCommands::Table() {
+    return {
+        {cmd::ViewNumbers,
+         [this] {
+             if (RunNumericsDialog(document_.DisplayFormat().numbers)) document_.DisplayChanged();
+         },
+         {}},
+        {cmd::ViewUnits,
+         [this] {
+             if (RunUnitsDialog()) document_.DisplayChanged();
+         },
+         {}},
+        {cmd::ViewColours,
+         [this] {
+             RunColourCommand(windows_.Colours(), plat::IsShiftDown());
+             RefreshAllViews();
+         },
+         {}},
+    };
 }
 
 }  // namespace bw

@@ -9,12 +9,11 @@ namespace bw {
 class TModelDocument;
 class TWindowState;
 
-class TViewSettingsCommands : public TCommandTarget {
+class TViewSettingsCommands {
 public:
     TViewSettingsCommands(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    TCommandTable Table();
 
 private:
     TModelDocument& document_;

@@ -152,6 +152,7 @@ TAppBase::TAppBase()
     caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
     AddModelMenuTables();
     AddFrameMenuTables();
+    AddWindowMenuTables();
 }
 
 void TAppBase::AddFrameMenuTables() {
@@ -177,12 +178,7 @@ std::vector<TCommandTarget*> TAppBase::Route() const {
     if (child) route.push_back(child->View());
     route.push_back(frame_.get());
     if (formatBar_) route.push_back(formatBar_);
-    route.push_back(const_cast<TModelWindowFont*>(&modelWindowFont_));
     if (child) route.push_back(&child->Bars());
-    route.push_back(const_cast<TClipCommands*>(&clipCommands_));
-    route.push_back(const_cast<TPlotCommands*>(&plotCommands_));
-    route.push_back(const_cast<TPreferencesCommand*>(&preferencesCommand_));
-    route.push_back(const_cast<TViewSettingsCommands*>(&viewSettingsCommands_));
     return route;
 }
 
@@ -215,6 +211,14 @@ void TAppBase::AddModelMenuTables() {
     AddTable(SheetTabTable(DataTabCommands(), sheets(kDataWindow)));
     AddTable(SheetTabTable(ResultTabCommands(), sheets(kResultWindow)));
     AddTable(WindowOnlyTable());
+}
+
+void TAppBase::AddWindowMenuTables() {
+    AddTable(clipCommands_.Table());
+    AddTable(plotCommands_.Table());
+    AddTable(preferencesCommand_.Table());
+    AddTable(viewSettingsCommands_.Table());
+    AddTable(modelWindowFont_.Table());
 }
 
 void TAppBase::ParseCommandLine(const QStringList& arguments) {

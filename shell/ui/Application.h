@@ -164,6 +164,9 @@ protected:
     std::string commandLineFile_;
 
 private:
+    // The View menu's and the Plot window's diagram tables, and the font boxes over a model
+    // window.
+    void AddWindowMenuTables();
     // The windows follow the model's document.
     void DocumentChanged(const TDocumentChange& change) override;
     std::vector<TCommandTarget*> Route() const;

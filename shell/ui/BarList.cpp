@@ -31,6 +31,8 @@ bool TBarList::AddBar(QToolBar* bar, int& index) {
     bar->setObjectName(QStringLiteral("bar%1").arg(index));
     owner_->addToolBar(Qt::TopToolBarArea, bar);
     bars_.push_back(bar);
+    AddCommands({{toggleFirst_ + index - 1, [bar] { bar->setVisible(bar->isHidden()); },
+                  [bar](TCommandUI& ui) { ui.SetCheck(!bar->isHidden()); }}});
     return true;
 }
 
@@ -86,22 +88,6 @@ QMenu* TBarList::CaptionPopup(QWidget* parent) {
     }
     menus_.UpdateMenu(menu);
     return menu;
-}
-
-bool TBarList::OnCommand(int command) {
-    if (command < toggleFirst_ || command > toggleLast_) return false;
-    QToolBar* bar = Bar(command - toggleFirst_ + 1);
-    if (!bar) return false;
-    bar->setVisible(bar->isHidden());
-    return true;
-}
-
-bool TBarList::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command < toggleFirst_ || command > toggleLast_) return false;
-    QToolBar* bar = Bar(command - toggleFirst_ + 1);
-    if (!bar) return false;
-    ui.SetCheck(!bar->isHidden());
-    return true;
 }
 
 }  // namespace bw

@@ -1,18 +1,18 @@
 #pragma once
 // The control bars of a frame: tool bars built from tool-bar resources, their
 // docking, and the popup of a right click on a bar's caption that shows or hides
-// the k-th bar with command first + k - 1.
+// the k-th bar with command first + k - 1, a row of the list's own for each bar made.
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
 #include <vector>
 
-#include "document/CommandRouting.h"
+#include "document/CommandPart.h"
 #include "shell/ui/MenuManager.h"
 
 namespace bw {
 
-class TBarList : public QObject, public TCommandTarget {
+class TBarList : public QObject, public TCommandPart {
     Q_OBJECT
 public:
     TBarList(QMainWindow* owner, TMenuManager& menus, int toggleFirst, int toggleLast);
@@ -34,9 +34,6 @@ public:
 
     // The caption popup: one checked item per bar.
     QMenu* CaptionPopup(QWidget* parent);
-
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
 private:
     QMainWindow* owner_;

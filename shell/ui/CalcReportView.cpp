@@ -70,6 +70,10 @@ OVReportView::OVReportView(QWidget* parent)
     filter->setParent(this);
     text_->viewport()->installEventFilter(filter);
     text_->installEventFilter(filter);
+    AddCommands(WindowDocumentTable([this] { return document_; }));
+    AddCommands(formatCommands_.Table());
+    AddCommands(dialogCommands_.Table());
+    AddCommands(EditTable());
 }
 
 OVReportView::~OVReportView() {
@@ -99,46 +103,25 @@ void OVReportView::Deactivate() {
     TModelWindowView::Deactivate();
 }
 
-bool OVReportView::OnCommand(int command) {
-    if (document_ && IsFileCommand(command)) return document_->OnCommand(command);
-    if (formatCommands_.OnCommand(command)) return true;
-    if (dialogCommands_.OnCommand(command)) return true;
-    switch (command) {
-        case cmd::EditCut: text_->cut(); return true;
-        case cmd::EditCopy: text_->copy(); return true;
-        case cmd::EditPaste: text_->paste(); return true;
-        case cmd::EditUndo: text_->undo(); return true;
-        case cmd::EditRedo: text_->redo(); return true;
-        case cmd::SelectAll: text_->selectAll(); return true;
-        case cmd::ViewRuler: ruler_->setVisible(ruler_->isHidden()); return true;
-        case cmd::FilePrint: PrintTargetPages(printTarget_, this); return true;
-        case cmd::FilePrintWindow:
-            PrintWindowCommand(&printTarget_, this, [this] { OnCommand(cmd::FilePrint); });
-            return true;
-        default: return TModelWindowView::OnCommand(command);
-    }
-}
-
-bool OVReportView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (document_ && IsFileCommand(command)) return document_->OnUpdateCommand(command, ui);
-    if (formatCommands_.OnUpdateCommand(command, ui)) return true;
-    if (dialogCommands_.OnUpdateCommand(command, ui)) return true;
-    const bool selected = text_->textCursor().hasSelection();
-    switch (command) {
-        case cmd::EditCut: ui.Enable(selected && !text_->isReadOnly()); return true;
-        case cmd::EditCopy: ui.Enable(selected); return true;
-        case cmd::EditPaste: ui.Enable(text_->canPaste()); return true;
-        case cmd::EditUndo: ui.Enable(text_->document()->isUndoAvailable()); return true;
-        case cmd::EditRedo: ui.Enable(text_->document()->isRedoAvailable()); return true;
-        case cmd::SelectAll: ui.Enable(!text_->document()->isEmpty()); return true;
-        case cmd::ViewRuler:
-            ui.Enable(true);
-            ui.SetCheck(!ruler_->isHidden());
-            return true;
-        case cmd::FilePrint:
-        case cmd::FilePrintWindow: ui.Enable(true); return true;
-        default: return TModelWindowView::OnUpdateCommand(command, ui);
-    }
+TCommandTable OVReportView::EditTable() {
+    const auto selected = [this] { return text_->textCursor().hasSelection(); };
+    return {
+        {cmd::EditCut, [this] { text_->cut(); },
+         [this, selected](TCommandUI& ui) { ui.Enable(selected() && !text_->isReadOnly()); }},
+        {cmd::EditCopy, [this] { text_->copy(); }, [selected](TCommandUI& ui) { ui.Enable(selected()); }},
+        {cmd::EditPaste, [this] { text_->paste(); }, [this](TCommandUI& ui) { ui.Enable(text_->canPaste()); }},
+        {cmd::EditUndo, [this] { text_->undo(); },
+         [this](TCommandUI& ui) { ui.Enable(text_->document()->isUndoAvailable()); }},
+        {cmd::EditRedo, [this] { text_->redo(); },
+         [this](TCommandUI& ui) { ui.Enable(text_->document()->isRedoAvailable()); }},
+        {cmd::SelectAll, [this] { text_->selectAll(); },
+         [this](TCommandUI& ui) { ui.Enable(!text_->document()->isEmpty()); }},
+        {cmd::ViewRuler, [this] { ruler_->setVisible(ruler_->isHidden()); },
+         [this](TCommandUI& ui) { ui.SetCheck(!ruler_->isHidden()); }},
+        {cmd::FilePrint, [this] { PrintTargetPages(printTarget_, this); }, {}},
+        {cmd::FilePrintWindow,
+         [this] { PrintWindowCommand(&printTarget_, this, [this] { PrintTargetPages(printTarget_, this); }); }, {}},
+    };
 }
 
 int OVReportView::BeginOutput() {

@@ -42,8 +42,6 @@ public:
     // the active one.
     TReportFormatCommands& FormatCommands() { return formatCommands_; }
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
     void Invalidate() override {}
     void Activate() override;
     void Deactivate() override;
@@ -79,6 +77,8 @@ protected:
     void CloseBoldScope() override;
 
 private:
+    // The editing commands on the text, the ruler and the printing.
+    TCommandTable EditTable();
     void ShowMenuAt(const QPoint& point);
 
     TReportView* text_;

@@ -65,6 +65,8 @@ TBWCalcView::TBWCalcView(const std::string& section, TModelDocument& model, cons
     };
     calc_.AttachSheet(&sheet_->Sheet(), [this] { sheet_->StorePendingEdit(); });
     model_.Subscribe(*this);
+    AddCommands({{cmd::Calculate, [this] { Calculate(); }, [this](TCommandUI& ui) { ui.Enable(CanCalculate()); }}});
+    AddCommands(WindowDocumentTable([this] { return &calc_; }));
 }
 
 std::string TBWCalcView::PrintedTitle() const {
@@ -105,26 +107,12 @@ bool TBWCalcView::SetFontSpec(const TFontSpec& font) {
     return true;
 }
 
-bool TBWCalcView::OnCommand(int command) {
-    if (command == cmd::Calculate) {
-        if (CanCalculate()) Calculate();
-        return true;
-    }
-    if (IsFileCommand(command)) return calc_.OnCommand(command);
-    return sheet_->OnCommand(command) || TModelWindowView::OnCommand(command);
+bool TBWCalcView::CommandNotify(int command) {
+    return TModelWindowView::CommandNotify(command) || sheet_->Commands().Execute(command);
 }
 
 bool TBWCalcView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command == cmd::Calculate) {
-        ui.Enable(CanCalculate());
-        return true;
-    }
-    if (IsFileCommand(command)) return calc_.OnUpdateCommand(command, ui);
-    const TSheetCommandState state = sheet_->CommandState(command);
-    if (!state.Handled) return TModelWindowView::OnUpdateCommand(command, ui);
-    ui.Enable(state.Enabled);
-    ui.SetCheck(state.Checked);
-    return true;
+    return TModelWindowView::OnUpdateCommand(command, ui) || sheet_->Commands().Update(command, ui);
 }
 
 void TBWCalcView::DocumentChanged(const TDocumentChange& change) {

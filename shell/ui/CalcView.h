@@ -31,7 +31,8 @@ public:
     bool GetFontSpec(TFontSpec& font) const override;
     bool SetFontSpec(const TFontSpec& font) override;
     void SystemCommand(long /*wParam*/, long /*lParam*/) override { sheet_->StorePendingEdit(); }
-    bool OnCommand(int command) override;
+    // The window's own rows (Calculate, the File commands), then the sheet's.
+    bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
 private:

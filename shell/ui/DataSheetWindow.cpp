@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "core/strings/StringLists.h"
 #include "plot/WindowState.h"
@@ -30,6 +31,8 @@ TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDoc
       rowsKey_(document.ShownKey()) {
     context_.SetFrameClipping(FrameWindowClipping);
     document_.Subscribe(*this);
+    AddTabCommands(DataTabCommands());
+    AddCommands(FillTable());
 }
 
 TDataSheetWindowView::~TDataSheetWindowView() { document_.Unsubscribe(*this); }
@@ -141,27 +144,16 @@ void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
     if (context_.ChangedEdits() == changedBefore) step.Cancel(false);
 }
 
-bool TDataSheetWindowView::OnCommand(int command) {
-    switch (command) {
-        case cmd::DataFillFromTopRow:
-            FillCurrentSheet(TFillDirection::Down);
-            return true;
-        case cmd::DataFillFromLeftColumn:
-            FillCurrentSheet(TFillDirection::Right);
-            return true;
-        default:
-            return TSheetWindowView::OnCommand(command);
-    }
-}
-
-bool TDataSheetWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command == cmd::DataFillFromTopRow || command == cmd::DataFillFromLeftColumn) {
-        const TTabGridLeaf* view = Sheets().CurrentView();
-        const auto direction = command == cmd::DataFillFromTopRow ? TFillDirection::Down : TFillDirection::Right;
-        ui.Enable(view && view->Grid().Commands().CanFill(direction));
-        return true;
-    }
-    return TSheetWindowView::OnUpdateCommand(command, ui);
+TCommandTable TDataSheetWindowView::FillTable() {
+    TCommandTable rows;
+    for (const auto& [command, direction] : {std::pair{cmd::DataFillFromTopRow, TFillDirection::Down},
+                                             std::pair{cmd::DataFillFromLeftColumn, TFillDirection::Right}})
+        rows.push_back({command, [this, direction] { FillCurrentSheet(direction); },
+                        [this, direction](TCommandUI& ui) {
+                            const TTabGridLeaf* view = Sheets().CurrentView();
+                            ui.Enable(view && view->Grid().Commands().CanFill(direction));
+                        }});
+    return rows;
 }
 
 }  // namespace bw

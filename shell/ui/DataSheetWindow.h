@@ -31,8 +31,6 @@ public:
     void UnitsChanged() override { UpdateDataSheetHeaders(); }
     std::string GetTitle() const override;
     void Invalidate() override;
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
     // The tab that a command shows, built or not; 0 for a command of no tab.
     static int TabPositionOfCommand(int command);
@@ -52,7 +50,6 @@ public:
 
 protected:
     void BuildSheets() override { BuildDataSheets(); }
-    bool IsTabCommand(int command) const override { return TabPositionOfCommand(command) != 0; }
     int TabOfCommand(int command) const override;
 
 private:
@@ -67,6 +64,8 @@ private:
     bool HasSheet(int tab) const;
     // The fill of the current sheet as one step, dropped when no cell changed.
     void FillCurrentSheet(TFillDirection direction);
+    // Fill from Top Row and Fill from Left Column.
+    TCommandTable FillTable();
 
     TModelDocument& document_;
     TSheetEditDocument context_;

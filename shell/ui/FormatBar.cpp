@@ -315,6 +315,8 @@ TFormatBar::TFormatBar(TMenuManager& menus, TFormatBox::TOwnerSource owner, QWid
     sizeBoxCommand_ = menus_.MakeAction(cmd::FontSizeBox, {}, this);
     connect(fontBoxCommand_, &QAction::changed, this, [this] { fontBox_->setEnabled(fontBoxCommand_->isEnabled()); });
     connect(sizeBoxCommand_, &QAction::changed, this, [this] { sizeBox_->setEnabled(sizeBoxCommand_->isEnabled()); });
+    AddCommands({{cmd::ViewFormatBar, [this] { setVisible(isHidden()); },
+                  [this](TCommandUI& ui) { ui.SetCheck(!isHidden()); }}});
 }
 
 TFormatBar::~TFormatBar() = default;
@@ -345,18 +347,6 @@ QWidget* TFormatBar::Button(int command) const {
     for (QAction* action : actions())
         if (CommandOf(action) == command) return widgetForAction(action);
     return nullptr;
-}
-
-bool TFormatBar::OnCommand(int command) {
-    if (command != cmd::ViewFormatBar) return false;
-    setVisible(isHidden());
-    return true;
-}
-
-bool TFormatBar::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command != cmd::ViewFormatBar) return false;
-    ui.SetCheck(!isHidden());
-    return true;
 }
 
 void TFormatBar::IdleUpdate() {

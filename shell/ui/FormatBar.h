@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "report/FormatBarRules.h"
-#include "document/CommandRouting.h"
+#include "document/CommandPart.h"
 
 namespace plat::qt {
 class IdleHook;
@@ -110,11 +110,12 @@ private:
     int lastValid_ = -1;
 };
 
-class TFormatBar : public QToolBar, public TCommandTarget {
+class TFormatBar : public QToolBar, public TCommandPart {
     Q_OBJECT
 public:
     static constexpr int kToolBarResource = 9139;
-    // The owner of the moment: the window the bar works for.
+    // The owner of the moment: the window the bar works for. View > Format Bar shows and
+    // hides the bar.
     TFormatBar(TMenuManager& menus, TFormatBox::TOwnerSource owner, QWidget* parent = nullptr);
     ~TFormatBar() override;
 
@@ -127,10 +128,6 @@ public:
     TSizeComboBox& SizeBox() { return *sizeBox_; }
     // The button of a command; none when the bar has none.
     QWidget* Button(int command) const;
-
-    // View > Format Bar shows and hides the bar.
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
     // Shows the owner's face and size, unless a box holds the keyboard focus.
     void IdleUpdate();

@@ -153,8 +153,8 @@ BWFrameView::BWFrameView(const std::string& section, TModelDocument& document, T
       geometry_(geometry),
       generate_(generate),
       frameCommands_(document) {
-    commands_.Add(frameCommands_.Table());
-    commands_.Add(OwnCommands());
+    AddCommands(frameCommands_.Table());
+    AddCommands(OwnCommands());
 }
 
 BWFrameView::~BWFrameView() {
@@ -236,22 +236,17 @@ void BWFrameView::EditProperties() {
     else if (OffersProperties()) geometry_.EditJoint(TModelSelection(Document().Model()).FirstSelectedJoint(kFrameSet));
 }
 
-const TCommandRow* BWFrameView::OwnRow(int command) {
+bool BWFrameView::DeclinesProperties(int command) {
     // Properties with nothing of this window's selection to show are left to the Load window's.
-    if (command == cmd::LoadProperties && !OffersProperties()) return nullptr;
-    return commands_.Find(command);
+    return command == cmd::LoadProperties && !OffersProperties();
 }
 
 bool BWFrameView::CommandNotify(int command) {
-    const TCommandRow* row = OwnRow(command);
-    if (!row) return BWThreeDView::CommandNotify(command);
-    if (row->run) row->run();
-    return true;
+    return !DeclinesProperties(command) && BWThreeDView::CommandNotify(command);
 }
 
 bool BWFrameView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!OwnRow(command)) return BWThreeDView::OnUpdateCommand(command, ui);
-    return commands_.Update(command, ui);
+    return !DeclinesProperties(command) && BWThreeDView::OnUpdateCommand(command, ui);
 }
 
 void BWFrameView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
@@ -349,7 +344,7 @@ void BWFrameView::KeyDown(int key, bool shift) {
             EnterSelectMode();
             return;
         case Qt::Key_Delete:
-        case Qt::Key_Backspace: commands_.Find(cmd::EditClear)->run(); return;
+        case Qt::Key_Backspace: Commands().Find(cmd::EditClear)->run(); return;
         case Qt::Key_F4: {
             // Nothing in the model changed, yet every result goes.
             const TModelDocument::TEditStep step(Document());

@@ -33,7 +33,8 @@ public:
     // Delete and Backspace clear the selection, F4 drops every result, Escape leaves the
     // add-member tool.
     void KeyDown(int key, bool shift) override;
-    // The window's own rows first, then the model view's.
+    // The window's rows over the model view's, but for Properties while this window has
+    // nothing to show.
     bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
     void DocumentChanged(const TDocumentChange& change) override;
@@ -53,9 +54,9 @@ private:
     class TPicks;
     // Add Member, Add Connected Members, Add Spring Member and Properties.
     TCommandTable OwnCommands();
-    // The window's row of the command; none for Properties while this window has nothing
-    // to show.
-    const TCommandRow* OwnRow(int command);
+    // Properties while this window's selection has nothing to show: left to the Load
+    // window's row.
+    bool DeclinesProperties(int command);
     // Add Member with Shift and Ctrl held asks by dialog; otherwise the tool is taken up.
     void AddMember(bool connected);
     void AddSpringMember();
@@ -81,7 +82,6 @@ private:
     TGeometryCommands& geometry_;
     TGenerateCommands& generate_;
     TFrameCommands frameCommands_;
-    TCommandMap commands_;
     TSectionComboBox* sectionCombo_ = nullptr;
     TMemberSheetCommands* memberSheets_ = nullptr;
     bool adding_ = false;

@@ -42,6 +42,7 @@ TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
     }
     // After the bars: some accelerators reach commands that only a button offers.
     menus_->LoadAccelerators(kMainResource);
+    AddCommands(Table());
 
     panes_ = new plat::qt::StatusPanes(statusBar(), {200, kTitlePaneWidth});
     panes_->SetText(0, QString::fromStdString(GetStrMenuText(lists::Shell, kReadyText)));
@@ -155,50 +156,34 @@ void TMainFrame::ShowProgress(bool show, int range) { panes_->ShowProgress(show,
 bool TMainFrame::ProgressShown() const { return panes_->ProgressShown(); }
 void TMainFrame::StepProgress(long n) { panes_->Step(n); }
 
-bool TMainFrame::OnCommand(int command) {
-    if (command >= cmd::LayoutFirst && command <= cmd::LayoutLast) {
-        ApplyLayout(command - cmd::LayoutFirst + 1);
-        return true;
-    }
-    if (command >= cmd::ShowWindowFirst && command <= cmd::ShowWindowLast) {
-        ApplicationViewList().Activate(command - cmd::ShowWindowFirst + 1);
-        return true;
-    }
-    switch (command) {
-        case cmd::ViewToolBar:
-            if (QToolBar* bar = bars_->Bar(1)) bar->setVisible(bar->isHidden());
-            return true;
-        case cmd::ViewStatusBar:
-            statusBar()->setVisible(statusBar()->isHidden());
-            return true;
-        case cmd::AppExit:
-            close();
-            return true;
-        default:
-            return bars_->OnCommand(command);
-    }
+TCommandTable TMainFrame::Table() {
+    TCommandTable rows;
+    for (int layout = 1; layout <= cmd::LayoutLast - cmd::LayoutFirst + 1; ++layout)
+        rows.push_back({cmd::LayoutFirst + layout - 1, [this, layout] { ApplyLayout(layout); }, {}});
+    // Each window kind's item brings its window up, checked while it is the active one.
+    for (int kind = 1; kind <= cmd::ShowWindowLast - cmd::ShowWindowFirst + 1; ++kind)
+        rows.push_back({cmd::ShowWindowFirst + kind - 1, [kind] { ApplicationViewList().Activate(kind); },
+                        [kind](TCommandUI& ui) {
+                            ui.Enable(ApplicationViewList().ViewOfKind(kind) != nullptr);
+                            ui.SetCheck(ApplicationViewList().ActiveKind() == kind);
+                        }});
+    const auto shownToggle = [](int command, std::function<QWidget*()> bar) {
+        return TCommandRow{command,
+                           [bar] {
+                               if (QWidget* shown = bar()) shown->setVisible(shown->isHidden());
+                           },
+                           [bar](TCommandUI& ui) { ui.SetCheck(bar() && !bar()->isHidden()); }};
+    };
+    rows.push_back(shownToggle(cmd::ViewToolBar, [this] { return bars_->Bar(1); }));
+    rows.push_back(shownToggle(cmd::ViewStatusBar, [this] { return statusBar(); }));
+    rows.push_back({cmd::AppExit, [this] { close(); }, {}});
+    return rows;
 }
 
+bool TMainFrame::OnCommand(int command) { return TCommandPart::OnCommand(command) || bars_->OnCommand(command); }
+
 bool TMainFrame::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command >= cmd::LayoutFirst && command <= cmd::LayoutLast) return true;
-    if (command >= cmd::ShowWindowFirst && command <= cmd::ShowWindowLast) {
-        const int kind = command - cmd::ShowWindowFirst + 1;
-        ui.Enable(ApplicationViewList().ViewOfKind(kind) != nullptr);
-        ui.SetCheck(ApplicationViewList().ActiveKind() == kind);
-        return true;
-    }
-    switch (command) {
-        case cmd::ViewToolBar:
-            ui.SetCheck(bars_->Bar(1) && !bars_->Bar(1)->isHidden());
-            return true;
-        case cmd::ViewStatusBar:
-            ui.SetCheck(!statusBar()->isHidden());
-            return true;
-        case cmd::AppExit:
-            return true;
-        default:
-            return bars_->OnUpdateCommand(command, ui);
-    }
+    return TCommandPart::OnUpdateCommand(command, ui) || bars_->OnUpdateCommand(command, ui);
 }
 
 QMenu* TMainFrame::createPopupMenu() { return bars_->CaptionPopup(this); }

@@ -17,7 +17,7 @@ class TAppBase;
 
 class TMainFrame : public plat::qt::MainWindowBase,
                    public TStatusPanes,
-                   public TCommandTarget,
+                   public TCommandPart,
                    public plat::FileProgress {
     Q_OBJECT
 public:
@@ -59,6 +59,8 @@ public:
     // plat::FileProgress
     void StepBy(long n) override { StepProgress(n); }
 
+    // The frame's own rows (the Window menu, the tool and status bars, Exit), then its
+    // bars' toggles.
     bool OnCommand(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
@@ -70,6 +72,7 @@ protected:
     void DropFiles(const QStringList& paths) override;
 
 private:
+    TCommandTable Table();
     void ActiveChildChanged(QMdiSubWindow* window);
 
     TAppBase& app_;

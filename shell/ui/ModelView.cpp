@@ -38,7 +38,11 @@ BWThreeDView::BWThreeDView(int kind, const std::string& section, TModelDocument&
       painter_(*this, document, windows),
       commands_(*this, document, windows),
       films_(*this, document, windows),
-      output_(*this, document) {}
+      output_(*this, document) {
+    AddCommands(selection_.Table());
+    AddCommands(commands_.Table());
+    ReplaceCommands(commands_.Replacements());
+}
 
 BWThreeDView::~BWThreeDView() {
     if (subscribed_) document_.Unsubscribe(*this);
@@ -214,16 +218,6 @@ void BWThreeDView::ChooseFont() {
         dc.SetFont(font);
     }
     RedrawView(WindowKind(), false);
-}
-
-bool BWThreeDView::CommandNotify(int command) {
-    if (!State()) return false;
-    return commands_.Run(command) || ThreeDView::CommandNotify(command);
-}
-
-bool BWThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!State()) return false;
-    return commands_.Update(command, ui) || ThreeDView::OnUpdateCommand(command, ui);
 }
 
 int BWThreeDView::AddOwnToolBar(int bar, const std::string& title) {

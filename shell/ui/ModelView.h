@@ -29,7 +29,7 @@ public:
     ~BWThreeDView() override;
 
     // The collaborators the windows and the other collaborators reach; the commands are
-    // reached through CommandNotify and OnUpdateCommand.
+    // rows of the view's map, over the view base's.
     TModelViewSelection& Selection() { return selection_; }
     TModelViewPainter& Painter() { return painter_; }
     TModelViewFilms& Films() { return films_; }
@@ -63,8 +63,6 @@ public:
     // The font dialog on the view's font; the chosen one writes the window's texts.
     void ChooseFont() override;
     void DocumentChanged(const TDocumentChange& change) override;
-    bool CommandNotify(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
     // The name of the object under the point, by this window's names.
     std::string GetHoverText(int x, int y, int flag) const override;
     // What the item-position queries read, with the client origin on the screen in

@@ -7,7 +7,6 @@
 #include "model/queries/ModelExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
-#include "document/CommandRouting.h"
 #include "commands/view/ClipCommands.h"
 #include "shell/ui/ModelView.h"
 #include "views/DisplayDialogs.h"
@@ -31,108 +30,107 @@ void SetWaitCursor() { SetDrawCursor(SharedCursors()[kSharedWaitCursor], false);
 TModelViewCommands::TModelViewCommands(BWThreeDView& view, TModelDocument& document, TWindowState& windows)
     : view_(view), document_(document), windows_(windows) {}
 
-bool TModelViewCommands::Run(int command) {
-    TViewState* state = view_.State();
-    if (!state) return false;
-    TToggleRedraw redraw;
-    if (ApplyDisplayToggle(windows_.DisplayFlags(), command, plat::IsShiftDown(), redraw)) {
-        if (redraw.kind == kNoWindow) RedrawModelViews(redraw.drawRectOnly);
-        else RedrawView(redraw.kind, redraw.drawRectOnly);
-        return true;
-    }
-    if (view_.Selection().Run(command)) return true;
-    TModelViewPainter& painter = view_.Painter();
-    switch (command) {
-        case cmd::ViewZoom:
-            if (state->MouseMode() == kMouseZoom) return true;
-            BeginZoomMode(*state);
-            view_.ViewMoved();
-            return true;
-        case cmd::ViewPan: BeginPan(); return true;
-        case cmd::ViewShrink: view_.ShrinkBy(plat::IsShiftDown() ? kShiftShrinkFactor : kShrinkFactor); return true;
-        case cmd::ViewSizeToFit:
-            SetWaitCursor();
-            // Through the view, which may answer either fit itself.
-            return view_.CommandNotify(state->ClipFrameStyle() == kClipFrameOff ? cmd::SizeToFitFrame
-                                                                                : cmd::SizeToFitClipping);
-        case cmd::SizeToFitFrame:
-            SetWaitCursor();
-            document_.ComputeExtents();
-            FitToBox(ViewExtentsOf(document_.Extents()));
-            return true;
-        case cmd::SizeToFitSelection: SizeToFitSelection(); return true;
-        case cmd::SizeToFitClipping: {
-            TViewExtents box;
-            if (GetViewModelBox(*state, box)) FitToBox(box);
-            return true;
-        }
-        case cmd::EditUndo: StepHistory(true); return true;
-        case cmd::EditRedo: StepHistory(false); return true;
-        case cmd::EditCopy: view_.Output().Copy(); return true;
-        case cmd::FilePrintWindow: view_.Output().PrintWindow(); return true;
-        case cmd::FilePrint: view_.Output().Print(); return true;
-        case cmd::ViewAnimate: view_.Films().FromDialog(); return true;
-        case cmd::ViewSymbols:
-            if (RunSymbolDisplayDialog(windows_.DisplayFlags())) RefreshAllViews();
-            return true;
-        case cmd::ViewRender:
-            if (RunRenderDialog(painter.RenderSettings(), view_.WindowKind() == kPlotWindow))
-                painter.RefreshRendering(true);
-            return true;
-        case cmd::ToggleRendering:
-            ToggleRendering(painter.RenderSettings());
-            painter.RefreshRendering(true);
-            return true;
-        default: return false;
-    }
+TCommandTable TModelViewCommands::Replacements() {
+    return {
+        {cmd::ViewZoom,
+         [this] {
+             TViewState& state = *view_.State();
+             if (state.MouseMode() == kMouseZoom) return;
+             BeginZoomMode(state);
+             view_.ViewMoved();
+         },
+         [this](TCommandUI& ui) {
+             ui.Enable(CanZoomView(*view_.State()) && view_.ViewCommandsEnabled());
+             ui.SetCheck(view_.State()->MouseMode() == kMouseZoom);
+         }},
+        {cmd::ViewPan, [this] { BeginPan(); },
+         [this](TCommandUI& ui) {
+             ui.Enable(view_.ViewCommandsEnabled());
+             ui.SetCheck(view_.State()->MouseMode() == kMousePan);
+         }},
+        {cmd::ViewShrink, [this] { view_.ShrinkBy(plat::IsShiftDown() ? kShiftShrinkFactor : kShrinkFactor); },
+         [this](TCommandUI& ui) { ui.Enable(CanShrinkView(*view_.State()) && view_.ViewCommandsEnabled()); }},
+        // Through the view, which may answer either fit itself.
+        {cmd::ViewSizeToFit,
+         [this] {
+             SetWaitCursor();
+             view_.CommandNotify(view_.State()->ClipFrameStyle() == kClipFrameOff ? cmd::SizeToFitFrame
+                                                                                  : cmd::SizeToFitClipping);
+         },
+         [this](TCommandUI& ui) { ui.Enable(view_.ViewCommandsEnabled()); }},
+    };
 }
 
-bool TModelViewCommands::Update(int command, TCommandUI& ui) const {
-    const TViewState* state = view_.State();
-    if (!state) return false;
-    if (const int32_t* field = DisplayToggleField(windows_.DisplayFlags(), command)) {
-        ui.SetCheck(*field != 0);
-        ui.Enable(IsDisplayToggleEnabled(command, document_.Results()));
-        return true;
-    }
-    if (view_.Selection().Update(command, ui)) return true;
-    const bool viewCommands = view_.ViewCommandsEnabled();
-    const TModelUndoStack& history = document_.UndoStack();
-    const TModelViewSelection& selection = view_.Selection();
-    switch (command) {
-        case cmd::ViewZoom:
-            ui.Enable(CanZoomView(*state) && viewCommands);
-            ui.SetCheck(state->MouseMode() == kMouseZoom);
-            return true;
-        case cmd::ViewPan:
-            ui.Enable(viewCommands);
-            ui.SetCheck(state->MouseMode() == kMousePan);
-            return true;
-        case cmd::ViewShrink: ui.Enable(CanShrinkView(*state) && viewCommands); return true;
-        case cmd::ViewSizeToFit: ui.Enable(viewCommands); return true;
-        case cmd::SizeToFitFrame: return true;
-        case cmd::SizeToFitSelection: ui.Enable(selection.MembersSelected() || selection.JointsSelected()); return true;
-        case cmd::SizeToFitClipping: ui.Enable(state->ClipFrameStyle() != kClipFrameOff && viewCommands); return true;
-        case cmd::EditUndo:
-            ui.Enable(history.CanUndo());
-            ui.SetText(history.UndoMenuText());
-            return true;
-        case cmd::EditRedo:
-            ui.Enable(history.CanRedo());
-            ui.SetText(history.RedoMenuText());
-            return true;
-        case cmd::EditCopy:
-        case cmd::FilePrintWindow:
-        case cmd::FilePrint: ui.Enable(view_.Output().CopyEnabled()); return true;
-        case cmd::ViewSymbols: return true;
-        case cmd::ViewAnimate: ui.Enable(view_.AnimateEnabled()); return true;
-        case cmd::ViewRender:
-        case cmd::ToggleRendering:
-            ui.Enable(state->Projection() == k3DView);
-            ui.SetCheck(view_.Painter().IsRendered());
-            return true;
-        default: return false;
-    }
+TCommandTable TModelViewCommands::Table() {
+    TCommandTable rows = {
+        {cmd::SizeToFitFrame,
+         [this] {
+             SetWaitCursor();
+             document_.ComputeExtents();
+             FitToBox(ViewExtentsOf(document_.Extents()));
+         },
+         {}},
+        {cmd::SizeToFitSelection, [this] { SizeToFitSelection(); },
+         [this](TCommandUI& ui) {
+             const TModelViewSelection& selection = view_.Selection();
+             ui.Enable(selection.MembersSelected() || selection.JointsSelected());
+         }},
+        {cmd::SizeToFitClipping,
+         [this] {
+             TViewExtents box;
+             if (GetViewModelBox(*view_.State(), box)) FitToBox(box);
+         },
+         [this](TCommandUI& ui) {
+             ui.Enable(view_.State()->ClipFrameStyle() != kClipFrameOff && view_.ViewCommandsEnabled());
+         }},
+        {cmd::EditUndo, [this] { StepHistory(true); },
+         [this](TCommandUI& ui) {
+             ui.Enable(document_.UndoStack().CanUndo());
+             ui.SetText(document_.UndoStack().UndoMenuText());
+         }},
+        {cmd::EditRedo, [this] { StepHistory(false); },
+         [this](TCommandUI& ui) {
+             ui.Enable(document_.UndoStack().CanRedo());
+             ui.SetText(document_.UndoStack().RedoMenuText());
+         }},
+        {cmd::ViewAnimate, [this] { view_.Films().FromDialog(); },
+         [this](TCommandUI& ui) { ui.Enable(view_.AnimateEnabled()); }},
+        {cmd::ViewSymbols,
+         [this] {
+             if (RunSymbolDisplayDialog(windows_.DisplayFlags())) RefreshAllViews();
+         },
+         {}},
+    };
+    // Copy and the printing need a picture to give.
+    const auto pictureShown = [this](TCommandUI& ui) { ui.Enable(view_.Output().CopyEnabled()); };
+    rows.push_back({cmd::EditCopy, [this] { view_.Output().Copy(); }, pictureShown});
+    rows.push_back({cmd::FilePrintWindow, [this] { view_.Output().PrintWindow(); }, pictureShown});
+    rows.push_back({cmd::FilePrint, [this] { view_.Output().Print(); }, pictureShown});
+    // The solids are rendered in the 3D projection only.
+    const auto rendered = [this](TCommandUI& ui) {
+        ui.Enable(view_.State()->Projection() == k3DView);
+        ui.SetCheck(view_.Painter().IsRendered());
+    };
+    TModelViewPainter& painter = view_.Painter();
+    rows.push_back({cmd::ViewRender,
+                    [this, &painter] {
+                        if (RunRenderDialog(painter.RenderSettings(), view_.WindowKind() == kPlotWindow))
+                            painter.RefreshRendering(true);
+                    },
+                    rendered});
+    rows.push_back({cmd::ToggleRendering,
+                    [&painter] {
+                        ToggleRendering(painter.RenderSettings());
+                        painter.RefreshRendering(true);
+                    },
+                    rendered});
+    const auto redraw = [](const TToggleRedraw& windows) {
+        if (windows.kind == kNoWindow) RedrawModelViews(windows.drawRectOnly);
+        else RedrawView(windows.kind, windows.drawRectOnly);
+    };
+    for (TCommandRow& toggle : DisplayToggleTable(windows_.DisplayFlags(), document_.Results(), redraw))
+        rows.push_back(std::move(toggle));
+    return rows;
 }
 
 void TModelViewCommands::FitToBox(const TViewExtents& box) {

@@ -1,7 +1,8 @@
 #pragma once
-// The commands every model window answers: the display toggles, the Select and tool
-// commands (through the selection), zoom, pan, shrink and the fits, undo and redo, Copy,
-// Animate, and the Symbol Display and Render dialogs with the render switch.
+// The commands every model window answers: the display toggles, zoom, pan, shrink and the
+// fits, undo and redo, Copy and the printing, Animate, and the Symbol Display and Render
+// dialogs with the render switch.
+#include "document/CommandRouting.h"
 #include "document/ModelDocument.h"
 
 namespace bw {
@@ -9,17 +10,17 @@ namespace bw {
 class TWindowState;
 
 class BWThreeDView;
-struct TCommandUI;
 struct TViewExtents;
 
 class TModelViewCommands {
 public:
     TModelViewCommands(BWThreeDView& view, TModelDocument& document, TWindowState& windows);
 
-    // Runs the command; false when it is none of these (or the view has no state yet).
-    bool Run(int command);
-    // The command's check mark, enabling and text; false when it is none of these.
-    bool Update(int command, TCommandUI& ui) const;
+    // The rows the model windows add to the view base's; the view has its state whenever
+    // they run.
+    TCommandTable Table();
+    // The model windows' own Zoom, Pan, Shrink and Size to fit, in place of the base's.
+    TCommandTable Replacements();
 
 private:
     // Zooms so that the box fills the drawing rectangle.

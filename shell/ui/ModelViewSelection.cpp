@@ -1,7 +1,5 @@
 #include "shell/ui/ModelViewSelection.h"
 
-#include <utility>
-
 #include "graphics/DrawScopes.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
@@ -24,9 +22,7 @@ TModelViewWindow::TModelViewWindow(const BWThreeDView& owner)
       view{owner.Document().Model(), owner.WindowKind(), projection, owner.Points(), owner.FrameClipping()} {}
 
 TModelViewSelection::TModelViewSelection(BWThreeDView& view, TModelDocument& document, TWindowState& windows)
-    : view_(view), document_(document), windows_(windows), highlights_(SelectionColoursOf(windows.Colours())) {
-    commands_.Add(Table());
-}
+    : view_(view), document_(document), windows_(windows), highlights_(SelectionColoursOf(windows.Colours())) {}
 
 void TModelViewSelection::TakeColours() { highlights_.SetColours(SelectionColoursOf(windows_.Colours())); }
 
@@ -85,24 +81,18 @@ void TModelViewSelection::Recount(bool redraw) {
 }
 
 TCommandTable TModelViewSelection::Table() {
-    TCommandTable table;
-    for (const auto& [command, rule] : SelectCommandRules())
-        table.push_back({command, [this, rule] { RunRule(rule); },
-                         [this, rule](TCommandUI& ui) { ui.Enable(RuleEnabled(rule)); }});
-    for (const auto& [command, tool] : {std::pair{cmd::SelectRectangleTool, kRectangleSelection},
-                                        std::pair{cmd::SelectLineTool, kLineSelection}})
-        table.push_back({command, [this, tool] { highlights_.ChooseTool(tool, plat::IsShiftDown()); },
-                         [this, tool](TCommandUI& ui) { ui.SetCheck(highlights_.selectionTool == tool); }});
-    return table;
+    TCommandTable rows;
+    for (const TSelectRuleCommand& select : SelectRuleCommands())
+        rows.push_back({select.command, [this, rule = select.rule] { RunRule(rule); },
+                        [this, rule = select.rule](TCommandUI& ui) { ui.Enable(RuleEnabled(rule)); }});
+    const auto tool = [this](int command, int kind) {
+        return TCommandRow{command, [this, kind] { highlights_.ChooseTool(kind, plat::IsShiftDown()); },
+                           [this, kind](TCommandUI& ui) { ui.SetCheck(highlights_.selectionTool == kind); }};
+    };
+    rows.push_back(tool(cmd::SelectRectangleTool, kRectangleSelection));
+    rows.push_back(tool(cmd::SelectLineTool, kLineSelection));
+    return rows;
 }
-
-bool TModelViewSelection::Run(int command) {
-    const TCommandRow* row = commands_.Find(command);
-    if (row) row->run();
-    return row != nullptr;
-}
-
-bool TModelViewSelection::Update(int command, TCommandUI& ui) const { return commands_.Update(command, ui); }
 
 void TModelViewSelection::RunRule(int rule) {
     const bool add = rule != kSelectAll && (plat::IsShiftDown() || plat::IsControlDown());

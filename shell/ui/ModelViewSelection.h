@@ -44,11 +44,8 @@ public:
     // the three are drawn again.
     void Recount(bool redraw);
 
-    // The Select commands, a row each with the rule it selects by, and the selection tools.
+    // The Select commands and the selection tool commands.
     TCommandTable Table();
-    // The same rows for the view's commands; false for any other command.
-    bool Run(int command);
-    bool Update(int command, TCommandUI& ui) const;
     // The Select commands that ask through a dialog; without it they stay disabled.
     void SetSelectByDialog(TSelectByDialog select) { selectByDialog_ = std::move(select); }
     // Which of the rules needing a dialog the installed one offers; none: all of them.
@@ -77,7 +74,6 @@ private:
     TWindowSelection highlights_;
     TSelectByDialog selectByDialog_;
     std::function<bool(int rule)> offered_;
-    TCommandMap commands_;
 };
 
 }  // namespace bw

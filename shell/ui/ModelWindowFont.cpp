@@ -20,12 +20,13 @@ void TModelWindowFont::BoxDone() {
     if (gmTView* view = activeView_()) view->setFocus(Qt::OtherFocusReason);
 }
 
-bool TModelWindowFont::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (command != cmd::FontNameBox && command != cmd::FontSizeBox) return false;
-    TFontSpec font;
-    gmTView* view = activeView_();
-    ui.Enable(view && view->GetFontSpec(font));
-    return true;
+TCommandTable TModelWindowFont::Table() {
+    const auto hasFont = [this](TCommandUI& ui) {
+        TFontSpec font;
+        gmTView* view = activeView_();
+        ui.Enable(view && view->GetFontSpec(font));
+    };
+    return {{cmd::FontNameBox, {}, hasFont}, {cmd::FontSizeBox, {}, hasFont}};
 }
 
 }  // namespace bw

@@ -11,7 +11,7 @@ namespace bw {
 
 class gmTView;
 
-class TModelWindowFont : public TFormatBarOwner, public TCommandTarget {
+class TModelWindowFont : public TFormatBarOwner {
 public:
     explicit TModelWindowFont(std::function<gmTView*()> activeView) : activeView_(std::move(activeView)) {}
 
@@ -19,8 +19,8 @@ public:
     void ApplyFormat(const TFormatNotify& notify) override;
     void BoxDone() override;
 
-    // The font name and size boxes.
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The font name and size boxes, enabled while the active window has a font.
+    TCommandTable Table();
 
 private:
     std::function<gmTView*()> activeView_;

@@ -86,6 +86,8 @@ BWPlotView::BWPlotView(const std::string& section, TModelDocument& document, TWi
       efficiencyMenu_(document, windows) {
     // The plot's own defaults come first; the stored settings load over them.
     InitPlotDefinitions(windows.PlotState());
+    AddCommands(efficiencyMenu_.Table());
+    AddCommands(dialogCommands_.Table());
 }
 
 TPlotDrawing BWPlotView::Drawing() const {
@@ -383,14 +385,6 @@ void BWPlotView::KeyDown(int key, bool shift) {
                                                  document.ShownKey()))
         table->ClearKind(kind, 0, true);
     InvalidateViewRect(nullptr, true);
-}
-
-bool BWPlotView::CommandNotify(int command) {
-    return efficiencyMenu_.OnCommand(command) || dialogCommands_.Run(command) || BWThreeDView::CommandNotify(command);
-}
-
-bool BWPlotView::OnUpdateCommand(int command, TCommandUI& ui) {
-    return efficiencyMenu_.OnUpdateCommand(command, ui) || dialogCommands_.Update(command, ui) || BWThreeDView::OnUpdateCommand(command, ui);
 }
 
 void BWPlotView::DocumentChanged(const TDocumentChange& change) {

@@ -4,7 +4,8 @@
 // of a check kind), the support reactions, the caption naming the case
 // and what is shown, the "Actions" tool bar, the right-button diagram menu and the hover
 // texts with the values under the pointer. The diagram commands are the application's
-// (commands/plot/PlotCommands.h), so that its menu answers from every window.
+// (commands/plot/PlotCommands.h), so that its menu answers from every window; the window's
+// own rows are the efficiency plot's kinds and the plot settings dialogs.
 #include "mechanics/along/ModelMemberActions.h"
 #include "plot/PlotLayout.h"
 #include "plot/PlotOverlaySource.h"
@@ -40,10 +41,6 @@ public:
     // F7 draws the shown diagram of the shown case afresh in every projection; Escape
     // leaves the member and joint views for the structure view.
     void KeyDown(int key, bool shift) override;
-    // The efficiency plot's kinds, the plot settings dialogs, then the model window's
-    // commands.
-    bool CommandNotify(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
     void DocumentChanged(const TDocumentChange& change) override;
     // A diagram of results shown in the structure view can be animated.
     bool AnimateEnabled() const override;

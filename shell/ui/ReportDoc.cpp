@@ -275,14 +275,11 @@ bool TReportDoc::AskSaveChanges(int /*verb*/, bool& cancelled) {
     return answer == plat::Answer::Yes;
 }
 
-bool TReportDoc::OnCommand(int command) {
-    switch (command) {
-        // The template asks the save-changes question itself.
-        case cmd::FileNew:
-        case cmd::FileClose: NewDocument(); return true;
-        case cmd::FileOpen: OpenDocument(); return true;
-        default: return TDocument::OnCommand(command);
-    }
+TReportDoc::TReportDoc(TReportEditor& editor, TDocTemplate& templ) : editor_(editor), templ_(&templ) {
+    // The template asks the save-changes question itself.
+    ReplaceCommands({{cmd::FileNew, [this] { NewDocument(); }, {}},
+                     {cmd::FileClose, [this] { NewDocument(); }, {}},
+                     {cmd::FileOpen, [this] { OpenDocument(); }, {}}});
 }
 
 }  // namespace bw

@@ -18,7 +18,7 @@ class TReportEditor;
 class TReportDoc : public TDocument {
 public:
     // `templ` is the template that made the document and opens files into it.
-    TReportDoc(TReportEditor& editor, TDocTemplate& templ) : editor_(editor), templ_(&templ) {}
+    TReportDoc(TReportEditor& editor, TDocTemplate& templ);
 
     // The Report window's view, which shows the document's text; none before it exists.
     void AttachView(OVReportView* view);
@@ -54,7 +54,6 @@ public:
     bool OnOpenDocument(const std::string& path) override;
     bool OnNewDocument() override;
 
-    bool OnCommand(int command) override;
 
 private:
     // A file's bytes into the window as the incoming type reads; false with the message

@@ -35,14 +35,18 @@ void ForEachSelectedBlock(const QTextCursor& cursor, Visit visit) {
         visit(block);
 }
 
-int EffectOfCommand(int command) {
-    switch (command) {
-        case cmd::FormatBold: return CharMask::Bold;
-        case cmd::FormatItalic: return CharMask::Italic;
-        case cmd::FormatUnderline: return CharMask::Underline;
-        default: return 0;
-    }
-}
+// The character effects and the paragraph alignments (1 centre, -1 right, 0 left), each
+// checked while the whole selection has it.
+struct TFormatCommand {
+    int command;
+    int value;
+};
+constexpr TFormatCommand kEffects[] = {
+    {cmd::FormatBold, CharMask::Bold},
+    {cmd::FormatItalic, CharMask::Italic},
+    {cmd::FormatUnderline, CharMask::Underline},
+};
+constexpr TFormatCommand kAlignments[] = {{cmd::AlignLeft, 0}, {cmd::AlignCentre, 1}, {cmd::AlignRight, -1}};
 
 bool HasEffect(const QTextCharFormat& format, int effect) {
     switch (effect) {
@@ -53,60 +57,38 @@ bool HasEffect(const QTextCharFormat& format, int effect) {
     }
 }
 
-// 1 centre, -1 right, 0 left; kMixedAlignment for a command that is no alignment.
-int AlignmentOfCommand(int command) {
-    switch (command) {
-        case cmd::AlignLeft: return 0;
-        case cmd::AlignCentre: return 1;
-        case cmd::AlignRight: return -1;
-        default: return kMixedAlignment;
-    }
-}
-
 }  // namespace
 
 TReportFormatCommands::TReportFormatCommands(TReportView& text, std::function<TMenuManager*()> menus)
     : text_(text), menus_(std::move(menus)) {}
 
-bool TReportFormatCommands::OnCommand(int command) {
-    if (const int effect = EffectOfCommand(command)) {
-        text_.ToggleEffect(effect);
-        return true;
-    }
-    if (const int alignment = AlignmentOfCommand(command); alignment != kMixedAlignment) {
-        TSelectionFormat(text_).SetAlignment(alignment);
-        return true;
-    }
-    if (command >= cmd::ColourFirst && command < cmd::ColourFirst + kColourCount) {
-        QTextCharFormat colour;
-        colour.setForeground(TColorMenu::GetMenuColor(command));
-        text_.mergeCurrentCharFormat(colour);
-        return true;
-    }
-    switch (command) {
-        case cmd::ColourAutomatic: SetAutomaticColour(); return true;
-        case cmd::FormatBullets: ToggleBullets(); return true;
-        case cmd::FormatColour: ShowColourMenu(); return true;
-        default: return false;
-    }
-}
-
-bool TReportFormatCommands::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (const int effect = EffectOfCommand(command)) {
-        TSelectionFormat selection(text_);
-        ui.SetCheck((selection.CharMaskOfSelection() & effect) && HasEffect(selection.GetCharFormat(), effect));
-        return true;
-    }
-    if (const int alignment = AlignmentOfCommand(command); alignment != kMixedAlignment) {
-        ui.SetCheck(SharedAlignment() == alignment);
-        return true;
-    }
-    if (command == cmd::FormatBullets) {
-        ui.SetCheck(text_.textCursor().currentList() != nullptr);
-        return true;
-    }
-    return (command >= cmd::ColourFirst && command <= cmd::ColourAutomatic) || command == cmd::FormatColour ||
-           command == cmd::FontNameBox || command == cmd::FontSizeBox;
+TCommandTable TReportFormatCommands::Table() {
+    TCommandTable rows;
+    for (const TFormatCommand& effect : kEffects)
+        rows.push_back({effect.command, [this, effect] { text_.ToggleEffect(effect.value); },
+                        [this, effect](TCommandUI& ui) {
+                            TSelectionFormat selection(text_);
+                            ui.SetCheck((selection.CharMaskOfSelection() & effect.value) &&
+                                        HasEffect(selection.GetCharFormat(), effect.value));
+                        }});
+    for (const TFormatCommand& alignment : kAlignments)
+        rows.push_back({alignment.command, [this, alignment] { TSelectionFormat(text_).SetAlignment(alignment.value); },
+                        [this, alignment](TCommandUI& ui) { ui.SetCheck(SharedAlignment() == alignment.value); }});
+    for (int colour = cmd::ColourFirst; colour < cmd::ColourFirst + kColourCount; ++colour)
+        rows.push_back({colour,
+                        [this, colour] {
+                            QTextCharFormat format;
+                            format.setForeground(TColorMenu::GetMenuColor(colour));
+                            text_.mergeCurrentCharFormat(format);
+                        },
+                        {}});
+    rows.push_back({cmd::ColourAutomatic, [this] { SetAutomaticColour(); }, {}});
+    rows.push_back({cmd::FormatColour, [this] { ShowColourMenu(); }, {}});
+    rows.push_back({cmd::FormatBullets, [this] { ToggleBullets(); },
+                    [this](TCommandUI& ui) { ui.SetCheck(text_.textCursor().currentList() != nullptr); }});
+    // The bar's boxes are enabled for the report; what they choose reaches ApplyFormat.
+    for (const int box : {cmd::FontNameBox, cmd::FontSizeBox}) rows.push_back({box, {}, {}});
+    return rows;
 }
 
 int TReportFormatCommands::SharedAlignment() const {

@@ -13,7 +13,7 @@ class TFormatBar;
 class TMenuManager;
 class TReportView;
 
-class TReportFormatCommands : public TCommandTarget, public TFormatBarOwner {
+class TReportFormatCommands : public TFormatBarOwner {
 public:
     TReportFormatCommands(TReportView& text, std::function<TMenuManager*()> menus);
 
@@ -21,8 +21,8 @@ public:
     void SetFormatBar(TFormatBar* bar) { bar_ = bar; }
     TFormatBar* FormatBar() const { return bar_; }
 
-    bool OnCommand(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // The Report window's rows of the format bar's commands.
+    TCommandTable Table();
 
     void FillFormat(TFormatNotify& notify) override;
     void ApplyFormat(const TFormatNotify& notify) override;

@@ -1,5 +1,7 @@
 #include "shell/ui/ResultWindowView.h"
 
+#include <vector>
+
 #include "resources/CommandIds.h"
 #include "document/HiddenMode.h"
 #include "plot/WindowState.h"
@@ -66,11 +68,12 @@ TResultWindowView::TResultWindowView(const std::string& section, TModelDocument&
       capacities_(source_, document.CodeCheckers()) {
     document_.Subscribe(*this);
     connect(&Sheets(), &TMultiSheetView::SheetShown, this, [this] { UpdateCursor(); });
+    std::vector<int> tabs;
+    for (const TSheetCommand& c : kSheetCommands) tabs.push_back(c.command);
+    AddTabCommands(tabs);
 }
 
 TResultWindowView::~TResultWindowView() { document_.Unsubscribe(*this); }
-
-bool TResultWindowView::IsTabCommand(int command) const { return SheetOfCommand(command) != 0; }
 
 int TResultWindowView::TabOfCommand(int command) const { return sheets_.TabOf(SheetOfCommand(command)); }
 

@@ -40,7 +40,6 @@ public:
 
 protected:
     void BuildSheets() override;
-    bool IsTabCommand(int command) const override;
     int TabOfCommand(int command) const override;
 
 private:

@@ -83,36 +83,40 @@ bool TSheetWindowView::SetFontSpec(const TFontSpec& font) {
     return true;
 }
 
-bool TSheetWindowView::OnCommand(int command) {
-    return ShowTabOfCommand(command) || sheets_->RunSheetCommand(command) || TModelWindowView::OnCommand(command);
+bool TSheetWindowView::CommandNotify(int command) {
+    return TModelWindowView::CommandNotify(command) || sheets_->RunSheetCommand(command);
 }
 
 bool TSheetWindowView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (UpdateTabCommand(command, ui)) return true;
-    const TTabGridLeaf* view = sheets_->CurrentView();
-    const TSheetCommandState state = view ? view->CommandState(command) : TSheetCommandState();
-    if (!state.Handled) return TModelWindowView::OnUpdateCommand(command, ui);
-    ui.Enable(state.Enabled);
-    ui.SetCheck(state.Checked);
-    return true;
+    return TModelWindowView::OnUpdateCommand(command, ui) || sheets_->UpdateSheetCommand(command, ui);
+}
+
+void TSheetWindowView::AddTabCommands(std::span<const int> commands) {
+    TCommandTable rows;
+    for (const int command : commands)
+        rows.push_back({command,
+                        [this, command] {
+                            if (const int tab = TabOfCommand(command)) {
+                                ApplicationViewList().Activate(WindowKind());
+                                sheets_->ShowSheet(tab);
+                            }
+                        },
+                        [this, command](TCommandUI& ui) {
+                            const int tab = TabOfCommand(command);
+                            ui.Enable(tab != 0);
+                            ui.SetCheck(tab != 0 && tab == sheets_->CurrentTab());
+                        }});
+    tabs_.Add(rows);
+    AddCommands(std::move(rows));
 }
 
 bool TSheetWindowView::ShowTabOfCommand(int command) {
-    if (!IsTabCommand(command)) return false;
-    if (const int tab = TabOfCommand(command)) {
-        ApplicationViewList().Activate(WindowKind());
-        sheets_->ShowSheet(tab);
-    }
-    return true;
+    const TCommandRow* row = tabs_.Find(command);
+    if (row) row->run();
+    return row != nullptr;
 }
 
-bool TSheetWindowView::UpdateTabCommand(int command, TCommandUI& ui) const {
-    if (!IsTabCommand(command)) return false;
-    const int tab = TabOfCommand(command);
-    ui.Enable(tab != 0);
-    ui.SetCheck(tab != 0 && tab == sheets_->CurrentTab());
-    return true;
-}
+bool TSheetWindowView::UpdateTabCommand(int command, TCommandUI& ui) const { return tabs_.Update(command, ui); }
 
 void TSheetWindowView::SyncActivation() {
     const bool frameActive = IsActiveFrame();

@@ -3,6 +3,7 @@
 // the sheet views of the two windows, which hand a whole-row selection over to the
 // model's selection under the window's kind.
 #include <functional>
+#include <span>
 
 #include "commands/results/SheetTabCommands.h"
 #include "shell/ui/View.h"
@@ -70,9 +71,8 @@ public:
     bool GetFontSpec(TFontSpec& font) const override;
     bool SetFontSpec(const TFontSpec& font) override;
     std::string GetTitle() const override { return sheets_->WindowTitle(); }
-    // The window's tab commands show their tabs; the current sheet takes the commands it
-    // knows.
-    bool OnCommand(int command) override;
+    // The window's own rows (its tab commands, ...), then the current sheet's.
+    bool CommandNotify(int command) override;
     bool OnUpdateCommand(int command, TCommandUI& ui) override;
 
     // A command of one of the window's tabs shows the window at that tab (nothing while
@@ -90,13 +90,16 @@ public:
 protected:
     // Makes the window's sheets, before their settings are read; none by default.
     virtual void BuildSheets() {}
-    // Whether the command shows one of the window's tabs, and that tab (0 while its sheet
-    // is not built); none by default.
-    virtual bool IsTabCommand(int /*command*/) const { return false; }
+    // The derived window's tab commands, rows of the window: each shows its tab, enabled
+    // while the tab's sheet is built and checked while it is current.
+    void AddTabCommands(std::span<const int> commands);
+    // The tab a tab command shows; 0 while its sheet is not built.
     virtual int TabOfCommand(int /*command*/) const { return 0; }
 
 private:
     TMultiSheetView* sheets_;
+    // The tab commands' rows again, for the application, which offers them from any window.
+    TCommandMap tabs_;
 };
 
 // The clipping of the Frame window, whose drawing the sheets show and mark.

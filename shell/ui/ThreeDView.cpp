@@ -81,6 +81,7 @@ void TViewCornerButton::mouseReleaseEvent(QMouseEvent* event) {
 ThreeDView::ThreeDView(int kind, const std::string& section, QWidget* parent) : TModelWindowView(kind, section, parent) {
     // Moves without a button pressed feed the crosshair and the read-out.
     setMouseTracking(true);
+    AddCommands(ViewTable());
 }
 
 ThreeDView::~ThreeDView() {
@@ -247,46 +248,38 @@ void ThreeDView::ShrinkBy(double factor) {
     ViewMoved();
 }
 
-bool ThreeDView::CommandNotify(int command) {
-    if (!state_) return false;
-    switch (command) {
-        case cmd::ViewZoom:
-            if (state_->MouseMode() != kMouseZoom) BeginZoomMode(*state_);
-            return true;
-        case cmd::ViewPan: BeginPanMode(*state_); return true;
-        case cmd::ViewShrink: ShrinkBy(kShrinkFactor); return true;
-        case cmd::ViewSizeToFit:
-            ZoomViewToRect(*state_, BoxAboutOrigin(kFitHalfExtent));
-            InvalidateView(*state_);
-            return true;
-        case cmd::ViewAxes:
-            state_->SetAxesShownFlag(!state_->AxesShown());
-            InvalidateViewDrawRect(*state_);
-            return true;
-        case cmd::ViewFont: ChooseFont(); return true;
-        case cmd::ViewGrid: RunGridDialog(*state_, Numbers()); return true;
-        case cmd::ViewDepth:
-            // The depth sets the 3D perspective.
-            RunDepthDialog(*state_, kDepthFocusFromView, Numbers());
-            ViewMoved();
-            return true;
-        default: return false;
-    }
-}
-
-bool ThreeDView::OnUpdateCommand(int command, TCommandUI& ui) {
-    if (!state_) return false;
-    switch (command) {
-        case cmd::ViewZoom: ui.Enable(CanZoomView(*state_)); return true;
-        case cmd::ViewShrink: ui.Enable(CanShrinkView(*state_)); return true;
-        case cmd::ViewAxes: ui.SetCheck(state_->AxesShown()); return true;
-        case cmd::ViewPan:
-        case cmd::ViewSizeToFit:
-        case cmd::ViewFont:
-        case cmd::ViewGrid:
-        case cmd::ViewDepth: return true;
-        default: return false;
-    }
+TCommandTable ThreeDView::ViewTable() {
+    return {
+        {cmd::ViewZoom,
+         [this] {
+             if (state_->MouseMode() != kMouseZoom) BeginZoomMode(*state_);
+         },
+         [this](TCommandUI& ui) { ui.Enable(CanZoomView(*state_)); }},
+        {cmd::ViewPan, [this] { BeginPanMode(*state_); }, {}},
+        {cmd::ViewShrink, [this] { ShrinkBy(kShrinkFactor); },
+         [this](TCommandUI& ui) { ui.Enable(CanShrinkView(*state_)); }},
+        {cmd::ViewSizeToFit,
+         [this] {
+             ZoomViewToRect(*state_, BoxAboutOrigin(kFitHalfExtent));
+             InvalidateView(*state_);
+         },
+         {}},
+        {cmd::ViewAxes,
+         [this] {
+             state_->SetAxesShownFlag(!state_->AxesShown());
+             InvalidateViewDrawRect(*state_);
+         },
+         [this](TCommandUI& ui) { ui.SetCheck(state_->AxesShown()); }},
+        {cmd::ViewFont, [this] { ChooseFont(); }, {}},
+        {cmd::ViewGrid, [this] { RunGridDialog(*state_, Numbers()); }, {}},
+        // The depth sets the 3D perspective.
+        {cmd::ViewDepth,
+         [this] {
+             RunDepthDialog(*state_, kDepthFocusFromView, Numbers());
+             ViewMoved();
+         },
+         {}},
+    };
 }
 
 void ThreeDView::OnViewButton() {

@@ -78,8 +78,11 @@ public:
     void LoadSettings(const std::string& section) override;
     void SaveSettings(const std::string& section) override;
     bool IsTwoD() const override { return false; }
-    bool CommandNotify(int command) override;
-    bool OnUpdateCommand(int command, TCommandUI& ui) override;
+    // A view without its state (before it is registered) answers no command.
+    bool CommandNotify(int command) override { return state_ && TModelWindowView::CommandNotify(command); }
+    bool OnUpdateCommand(int command, TCommandUI& ui) override {
+        return state_ && TModelWindowView::OnUpdateCommand(command, ui);
+    }
     const TViewProjection* ViewState() const override { return projection_.get(); }
     const TViewState* ModelViewState() const override { return state_.get(); }
 
@@ -106,6 +109,8 @@ protected:
     int PressView(int x, int y, bool rightButton = false);
 
 private:
+    // Zoom, Pan, Shrink, Size to fit, Axes, Font, Grid and Depth.
+    TCommandTable ViewTable();
     void PlaceCornerButtons(const TIntRect& client);
     void OnViewButton();
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "graphics/ui/DrawWidget.h"
-#include "document/CommandRouting.h"
+#include "document/CommandPart.h"
 #include "views/ViewSurface.h"
 
 class QMenu;
@@ -14,7 +14,9 @@ namespace bw {
 
 class TMenuManager;
 
-class gmTView : public TDrawWidget, public TViewSurface, public TCommandTarget {
+// Each view answers its commands from its own map: a base view's rows first, then the
+// derived view's, replacing the base's row where it answers that command itself.
+class gmTView : public TDrawWidget, public TViewSurface, public TCommandPart {
     Q_OBJECT
 public:
     explicit gmTView(QWidget* parent = nullptr);
@@ -32,6 +34,7 @@ public:
 
     // The main frame offers every command to the active view first.
     bool OnCommand(int command) override { return CommandNotify(command); }
+    bool CommandNotify(int command) override { return TCommandPart::OnCommand(command); }
     // Asks for the view to be drawn again.
     void Invalidate() override { InvalidateSurface(nullptr, true); }
     TDrawTarget* DrawContext() override { return &TDrawWidget::DrawContext(); }

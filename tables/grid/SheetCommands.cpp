@@ -1,70 +1,69 @@
 #include "tables/grid/SheetCommands.h"
 
+#include <utility>
+
 #include "resources/CommandIds.h"
 #include "tables/grid/GridCore.h"
 
 namespace bw {
 
-namespace {
-
-TSheetCommandState Offered(bool enabled, bool checked = false) { return {true, enabled, checked}; }
-
-}  // namespace
-
-TSheetCommandState TSheetCommands::State(int command) const {
-    const TGridSorting& sorting = grid_.Sorting();
-    switch (command) {
-        case cmd::ViewFont:
-        case cmd::FilePrint:
-        case cmd::FilePrintWindow: return host_ ? Offered(true) : TSheetCommandState();
-        case cmd::EditClear: return Offered(grid_.Clipboard().CanClear());
-        case cmd::EditCopy: return Offered(grid_.Clipboard().CanCopy());
-        case cmd::EditCut: return Offered(grid_.Clipboard().CanCut());
-        case cmd::EditPaste: return Offered(grid_.Clipboard().CanPaste());
-        case cmd::GridSortAscending:
-            return Offered(sorting.CanSortByClickedColumn(true), sorting.IsSortedByClickedColumn(true));
-        case cmd::GridSortDescending:
-            return Offered(sorting.CanSortByClickedColumn(true), sorting.IsSortedByClickedColumn(false));
-        case cmd::GridUnsortRows: return Offered(sorting.CanSortByClickedColumn(false));
-        case cmd::GridHideColumns: return Offered(grid_.Commands().CanHideShowColumns(true));
-        case cmd::GridShowColumns: return Offered(grid_.Commands().CanHideShowColumns(false));
-        case cmd::GridShowAllColumns: return Offered(true);
-        case cmd::GridSizeColumnsToText: return Offered(grid_.Commands().CanSizeColumnsToText());
-        case cmd::GridFillDown: return Offered(grid_.Commands().CanFill(TFillDirection::Down));
-        case cmd::GridFillRight: return Offered(grid_.Commands().CanFill(TFillDirection::Right));
-        case cmd::ViewSizeToFit: return Offered(true);
-        case cmd::ViewZoom: return Offered(grid_.Commands().CanZoom(true));
-        case cmd::ViewShrink: return Offered(grid_.Commands().CanZoom(false));
-        default: return {};
+TCommandTable TSheetCommands::Table(std::function<void()> afterRun) {
+    TGridCore& grid = grid_;
+    TGridSorting& sorting = grid.Sorting();
+    TGridCommands& commands = grid.Commands();
+    TGridClipboard& clipboard = grid.Clipboard();
+    using TUpdate = std::function<void(TCommandUI&)>;
+    const auto when = [](std::function<bool()> enabled) {
+        return TUpdate([enabled](TCommandUI& ui) { ui.Enable(enabled()); });
+    };
+    TCommandTable rows;
+    if (host_) {
+        ISheetViewHost& host = *host_;
+        rows.push_back({cmd::ViewFont, [&host] { host.ChooseFont(); }, {}});
+        rows.push_back({cmd::FilePrintWindow, [&host] { host.PrintWindow(); }, {}});
+        rows.push_back({cmd::FilePrint, [&host] { host.PrintSheet(); }, {}});
     }
-}
-
-bool TSheetCommands::Run(int command) {
-    const TSheetCommandState state = State(command);
-    if (!state.Handled) return false;
-    if (!state.Enabled) return true;
-    switch (command) {
-        case cmd::ViewFont: host_->ChooseFont(); break;
-        case cmd::FilePrintWindow: host_->PrintWindow(); break;
-        case cmd::FilePrint: host_->PrintSheet(); break;
-        case cmd::EditClear: grid_.Clipboard().ClearSelectedCell(); break;
-        case cmd::EditCopy: grid_.Clipboard().Copy(); break;
-        case cmd::EditPaste: grid_.Clipboard().Paste(); break;
-        case cmd::GridSortAscending: grid_.Sorting().SortByClickedColumn(true, true); break;
-        case cmd::GridSortDescending: grid_.Sorting().SortByClickedColumn(true, false); break;
-        case cmd::GridUnsortRows: grid_.Sorting().SortByClickedColumn(false, true); break;
-        case cmd::GridHideColumns: grid_.Commands().SetColumnsHiddenFromSelection(true); break;
-        case cmd::GridShowColumns: grid_.Commands().SetColumnsHiddenFromSelection(false); break;
-        case cmd::GridShowAllColumns: grid_.Commands().ShowAllColumnsCommand(); break;
-        case cmd::GridSizeColumnsToText: grid_.Commands().SizeColumnsToText(); break;
-        case cmd::GridFillDown: grid_.Commands().FillSelection(TFillDirection::Down); break;
-        case cmd::GridFillRight: grid_.Commands().FillSelection(TFillDirection::Right); break;
-        case cmd::ViewSizeToFit: grid_.Columns().SetZoom(TGridColumns::kDefaultZoom); break;
-        case cmd::ViewZoom: grid_.Commands().Zoom(true); break;
-        case cmd::ViewShrink: grid_.Commands().Zoom(false); break;
-        default: break;  // Cut: never enabled
-    }
-    return true;
+    rows.push_back({cmd::EditClear, [&clipboard] { clipboard.ClearSelectedCell(); },
+                    when([&clipboard] { return clipboard.CanClear(); })});
+    rows.push_back(
+        {cmd::EditCopy, [&clipboard] { clipboard.Copy(); }, when([&clipboard] { return clipboard.CanCopy(); })});
+    // The sheets never cut: the item stays off.
+    rows.push_back({cmd::EditCut, {}, when([&clipboard] { return clipboard.CanCut(); })});
+    rows.push_back({cmd::EditPaste, [&clipboard] { clipboard.Paste(); },
+                    when([&clipboard] { return clipboard.CanPaste(); })});
+    // Sorting by the clicked column, each direction checked while the rows are so sorted.
+    for (const bool ascending : {true, false})
+        rows.push_back({ascending ? cmd::GridSortAscending : cmd::GridSortDescending,
+                        [&sorting, ascending] { sorting.SortByClickedColumn(true, ascending); },
+                        [&sorting, ascending](TCommandUI& ui) {
+                            ui.Enable(sorting.CanSortByClickedColumn(true));
+                            ui.SetCheck(sorting.IsSortedByClickedColumn(ascending));
+                        }});
+    rows.push_back({cmd::GridUnsortRows, [&sorting] { sorting.SortByClickedColumn(false, true); },
+                    when([&sorting] { return sorting.CanSortByClickedColumn(false); })});
+    for (const bool hide : {true, false})
+        rows.push_back({hide ? cmd::GridHideColumns : cmd::GridShowColumns,
+                        [&commands, hide] { commands.SetColumnsHiddenFromSelection(hide); },
+                        when([&commands, hide] { return commands.CanHideShowColumns(hide); })});
+    rows.push_back({cmd::GridShowAllColumns, [&commands] { commands.ShowAllColumnsCommand(); }, {}});
+    rows.push_back({cmd::GridSizeColumnsToText, [&commands] { commands.SizeColumnsToText(); },
+                    when([&commands] { return commands.CanSizeColumnsToText(); })});
+    for (const auto& [command, direction] : {std::pair{cmd::GridFillDown, TFillDirection::Down},
+                                             std::pair{cmd::GridFillRight, TFillDirection::Right}})
+        rows.push_back({command, [&commands, direction] { commands.FillSelection(direction); },
+                        when([&commands, direction] { return commands.CanFill(direction); })});
+    rows.push_back({cmd::ViewSizeToFit, [&grid] { grid.Columns().SetZoom(TGridColumns::kDefaultZoom); }, {}});
+    for (const bool in : {true, false})
+        rows.push_back({in ? cmd::ViewZoom : cmd::ViewShrink, [&commands, in] { commands.Zoom(in); },
+                        when([&commands, in] { return commands.CanZoom(in); })});
+    if (afterRun)
+        for (TCommandRow& row : rows)
+            if (row.run)
+                row.run = [run = std::move(row.run), afterRun] {
+                    run();
+                    afterRun();
+                };
+    return rows;
 }
 
 }  // namespace bw

@@ -1,6 +1,10 @@
 #pragma once
-// The menu commands a sheet view routes to its grid: which are its own, whether each is
-// enabled or checked, and running them.
+// The menu commands a sheet view routes to its grid: a row each, enabled and checked as
+// the grid's state says.
+#include <functional>
+
+#include "document/CommandRouting.h"
+
 namespace bw {
 
 class TGridCore;
@@ -18,21 +22,14 @@ public:
     virtual void PrintSheet() = 0;
 };
 
-struct TSheetCommandState {
-    bool Handled = false;  // the command is the sheet's
-    bool Enabled = false;
-    bool Checked = false;
-    bool operator==(const TSheetCommandState&) const = default;
-};
-
 class TSheetCommands {
 public:
     // Without a host the font and print commands are not the sheet's.
     explicit TSheetCommands(TGridCore& grid, ISheetViewHost* host = nullptr) : grid_(grid), host_(host) {}
 
-    TSheetCommandState State(int command) const;
-    // False when the command is not the sheet's; a disabled command does nothing.
-    bool Run(int command);
+    // The sheet's rows; `afterRun`, when given, follows every command that ran (the
+    // widget's layout catching up with the grid).
+    TCommandTable Table(std::function<void()> afterRun = {});
 
 private:
     TGridCore& grid_;

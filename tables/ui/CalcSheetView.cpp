@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "core/numbers/NumberFormat.h"
 #include "core/settings/Settings.h"
@@ -30,10 +32,16 @@ std::string ColumnWidthName(int column) {
     return name;
 }
 
+// The grid's commands the sheet takes; its own paste stands in for the grid's.
+constexpr int kGridCommands[] = {cmd::ViewFont, cmd::FilePrint, cmd::FilePrintWindow, cmd::EditClear, cmd::EditCopy};
+
 }  // namespace
 
 TCalcSheetView::TCalcSheetView(QWidget* parent)
-    : QWidget(parent), grid_(new TBrowserGridWidget(this)), sheet_(grid_->Core()), commands_(grid_->Core(), this),
+    : QWidget(parent),
+      grid_(new TBrowserGridWidget(this)),
+      sheet_(grid_->Core()),
+      sheetCommands_(grid_->Core(), this),
       fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }),
       printTarget_([this] { return MakeGridPrinter(); }) {
     auto* layout = new QVBoxLayout(this);
@@ -42,7 +50,8 @@ TCalcSheetView::TCalcSheetView(QWidget* parent)
     setFocusProxy(grid_);
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
-    grid_->SetCommandHandler([this](int command) { return OnCommand(command); });
+    commands_.Add(Table());
+    grid_->SetCommandHandler([this](int command) { return commands_.Execute(command); });
     grid_->SyncLayout();
 }
 
@@ -160,31 +169,25 @@ void TCalcSheetView::SaveSettings(const std::string& section) const {
                             static_cast<int16_t>(grid_->Core().Columns().GetColumnWidth(column, false)));
 }
 
-TSheetCommandState TCalcSheetView::CommandState(int command) const {
-    switch (command) {
-        case cmd::ViewFont:
-        case cmd::FilePrint:
-        case cmd::FilePrintWindow:
-        case cmd::EditClear:
-        case cmd::EditCopy: return commands_.State(command);
-        case cmd::EditPaste: {
-            // The sheet's paste may cover the Result column, so its protection does not count.
-            TGridRange range;
-            std::string text;
-            return {true, grid_->Core().Selection().GetSelection(range) && plat::CurrentClipboard().GetText(text)};
-        }
-        default: return {};
-    }
-}
-
-bool TCalcSheetView::OnCommand(int command) {
-    const TSheetCommandState state = CommandState(command);
-    if (!state.Handled) return false;
-    if (!state.Enabled) return true;
-    if (command == cmd::EditPaste) Paste();
-    else commands_.Run(command);
-    grid_->SyncLayout();
-    return true;
+TCommandTable TCalcSheetView::Table() {
+    const auto layout = [this] { grid_->SyncLayout(); };
+    TCommandTable rows;
+    for (TCommandRow& row : sheetCommands_.Table(layout))
+        if (std::find(std::begin(kGridCommands), std::end(kGridCommands), row.id) != std::end(kGridCommands))
+            rows.push_back(std::move(row));
+    // The sheet's paste may cover the Result column, so its protection does not count.
+    rows.push_back({cmd::EditPaste,
+                    [this, layout] {
+                        Paste();
+                        layout();
+                    },
+                    [this](TCommandUI& ui) {
+                        TGridRange range;
+                        std::string text;
+                        ui.Enable(grid_->Core().Selection().GetSelection(range) &&
+                                  plat::CurrentClipboard().GetText(text));
+                    }});
+    return rows;
 }
 
 void TCalcSheetView::ChooseFont() {
@@ -202,7 +205,7 @@ std::unique_ptr<TGridPrinter> TCalcSheetView::MakeGridPrinter() {
 int TCalcSheetView::Print(QPagedPaintDevice& device) { return MakeGridPrinter()->Print(device); }
 
 void TCalcSheetView::PrintWindow() {
-    PrintWindowCommand(&printTarget_, this, [this] { OnCommand(cmd::FilePrint); });
+    PrintWindowCommand(&printTarget_, this, [this] { commands_.Execute(cmd::FilePrint); });
 }
 
 void TCalcSheetView::PrintSheet() {

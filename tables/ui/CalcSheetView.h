@@ -39,8 +39,8 @@ public:
     void LoadSettings(const std::string& section);
     void SaveSettings(const std::string& section) const;
 
-    bool OnCommand(int command);
-    TSheetCommandState CommandState(int command) const;
+    // The menu commands the sheet handles, each followed by the widget's layout.
+    const TCommandMap& Commands() const { return commands_; }
 
     // Prints with the titles the drawer gives; the answer is the number of pages.
     using TTitleDrawer = std::function<QRect(QPainter&, const QRect& page, int pageNumber, int pageCount)>;
@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TCommandTable Table();
     // ISheetViewHost
     void ChooseFont() override;
     void PrintWindow() override;
@@ -69,7 +70,8 @@ private:
 
     TBrowserGridWidget* grid_;
     TCalcSheet sheet_;
-    TSheetCommands commands_;
+    TSheetCommands sheetCommands_;
+    TCommandMap commands_;
     TTitleDrawer titles_;
     TFontChooser fontChooser_;
     TGridPrintTarget printTarget_;

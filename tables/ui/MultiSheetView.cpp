@@ -64,8 +64,13 @@ void TMultiSheetView::TabChanged(int index) {
 std::string TMultiSheetView::WindowTitle() const { return SheetWindowTitle(frameTitle_ ? frameTitle_() : ""); }
 
 bool TMultiSheetView::RunSheetCommand(int command) {
-    TTabGridLeaf* view = CurrentView();
-    return view && view->OnCommand(command);
+    const TTabGridLeaf* view = CurrentView();
+    return view && view->Commands().Execute(command);
+}
+
+bool TMultiSheetView::UpdateSheetCommand(int command, TCommandUI& ui) const {
+    const TTabGridLeaf* view = CurrentView();
+    return view && view->Commands().Update(command, ui);
 }
 
 void TMultiSheetView::RepaintSheets() {

@@ -34,6 +34,9 @@ public:
     std::string WindowTitle() const;
     // The current sheet takes the command; false when there is none or it does not.
     bool RunSheetCommand(int command);
+    // The current sheet's state of the command; false when there is none or it does not
+    // take it.
+    bool UpdateSheetCommand(int command, TCommandUI& ui) const;
     // The tab strip and the current sheet are drawn again.
     void RepaintSheets();
     // The edit under way in the current sheet's grid is stored.

@@ -12,7 +12,7 @@
 namespace bw {
 
 TTabGridLeaf::TTabGridLeaf(QWidget* parent)
-    : QWidget(parent), grid_(new TBrowserGridWidget(this)), commands_(grid_->Core(), this),
+    : QWidget(parent), grid_(new TBrowserGridWidget(this)), sheetCommands_(grid_->Core(), this),
       fontChooser_([](TFontSpec& font, QWidget* owner) { return ui::ChooseFont(font, owner) == 1; }),
       printTarget_([this] { return MakeGridPrinter(); }) {
     auto* layout = new QVBoxLayout(this);
@@ -21,7 +21,8 @@ TTabGridLeaf::TTabGridLeaf(QWidget* parent)
     setFocusProxy(grid_);
     Grid().SetListener(this);
     grid_->SetContextMenuHandler([this](const QPoint& point) { ShowGridMenu(point); });
-    grid_->SetCommandHandler([this](int command) { return OnCommand(command); });
+    commands_.Add(sheetCommands_.Table([this] { grid_->SyncLayout(); }));
+    grid_->SetCommandHandler([this](int command) { return commands_.Execute(command); });
     printTarget_.Titles().source = [this] {
         TPageTitleSource source;
         if (host_) source.frameText = host_->PrintTitle();
@@ -34,12 +35,6 @@ TTabGridLeaf::~TTabGridLeaf() { Grid().SetListener(nullptr); }
 void TTabGridLeaf::SetGridFont(const TFontSpec& font) { SetGridFontSpec(*grid_, font); }
 
 TFontSpec TTabGridLeaf::GridFont() const { return GridFontSpec(*grid_); }
-
-bool TTabGridLeaf::OnCommand(int command) {
-    const bool handled = commands_.Run(command);
-    if (handled) grid_->SyncLayout();
-    return handled;
-}
 
 std::unique_ptr<QMenu> TTabGridLeaf::GridMenu() {
     if (!host_) return nullptr;
@@ -71,7 +66,7 @@ std::unique_ptr<TGridPrinter> TTabGridLeaf::MakeGridPrinter() {
 int TTabGridLeaf::Print(QPagedPaintDevice& device) { return MakeGridPrinter()->Print(device); }
 
 void TTabGridLeaf::PrintWindow() {
-    PrintWindowCommand(host_ ? &printTarget_ : nullptr, this, [this] { OnCommand(cmd::FilePrint); });
+    PrintWindowCommand(host_ ? &printTarget_ : nullptr, this, [this] { commands_.Execute(cmd::FilePrint); });
 }
 
 void TTabGridLeaf::PrintSheet() {

@@ -43,9 +43,8 @@ public:
     // The tabbed window activates the sheet.
     void ActivateSheet() { OnSheetActivated(); }
 
-    // The menu commands the sheet handles; false for the others.
-    bool OnCommand(int command);
-    TSheetCommandState CommandState(int command) const { return commands_.State(command); }
+    // The menu commands the sheet handles, each followed by the widget's layout.
+    const TCommandMap& Commands() const { return commands_; }
 
     // The pop-up menu the selection and the permissions choose; none without a host.
     std::unique_ptr<QMenu> GridMenu();
@@ -69,7 +68,8 @@ private:
     void SelectionChanged() override { OnSheetActivated(); }
 
     TBrowserGridWidget* grid_;
-    TSheetCommands commands_;
+    TSheetCommands sheetCommands_;
+    TCommandMap commands_;
     ISheetHost* host_ = nullptr;
     int sheetNumber_ = 1;
     TFontChooser fontChooser_;

@@ -83,6 +83,30 @@ TEST_F(DocumentTest, ModifiedDocumentAsksBeforeEachVerbAndCancelStops) {
     }
 }
 
+// A window with a document of its own hands it the File commands, which ask as the
+// document's own do; while the window has none they are off.
+TEST_F(DocumentTest, AWindowsOwnDocumentTakesTheFileCommandsAndNoneLeavesThemOff) {
+    TDocument* windowDocument = nullptr;
+    TCommandMap rows;
+    ASSERT_TRUE(rows.Add(WindowDocumentTable([&] { return windowDocument; })));
+    for (const int command : {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs}) {
+        TCommandUI ui;
+        ASSERT_TRUE(rows.Update(command, ui)) << command;
+        EXPECT_FALSE(ui.enabled) << command;
+        EXPECT_FALSE(rows.Execute(command)) << command;
+    }
+    windowDocument = &doc;
+    TCommandUI save;
+    rows.Update(cmd::FileSave, save);
+    EXPECT_TRUE(save.enabled);
+    doc.SetModified(true);
+    platform.boxes.QueueAnswer(Answer::Cancel);
+    EXPECT_TRUE(rows.Execute(cmd::FileNew));
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(platform.boxes.Shown()[0].text, "Save changes to 'Untitled' before new?");
+    EXPECT_TRUE(doc.GetModifiedFlag()) << "cancelled";
+}
+
 TEST_F(DocumentTest, NewOnAnUnmodifiedModelAsksNothing) {
     doc.OnCommand(cmd::FileNew);
     EXPECT_TRUE(platform.boxes.Shown().empty());

@@ -2,6 +2,7 @@
 
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsStore.h"
+#include "document/CommandPart.h"
 #include "document/CommandRouting.h"
 #include "document/HiddenMode.h"
 #include "document/RecentFileList.h"
@@ -147,6 +148,42 @@ TEST(CommandRouter, TablesAnswerAfterTheRouteAndEachIdHasOneRow) {
     EXPECT_FALSE(router.AddTable({{700, {}, {}}, {700, {}, {}}}, &clash));
     EXPECT_EQ(clash, 700);
     EXPECT_EQ(router.Tables().Ids(), (std::vector<int>{100, 400, 500}));
+}
+
+// A window part's own map: a derived part replaces its base's row only explicitly; a
+// second row for an id, or the replacement of an id without one, is refused whole and kept
+// as the part's clash. A disabled row does not run.
+TEST(CommandRouter, APartReplacesItsBasesRowsOnlyExplicitly) {
+    struct Part : TCommandPart {
+        int base = 0, own = 0;
+        bool enabled = true;
+        Part() {
+            AddCommands({{100, [this] { ++base; }, {}},
+                         {200, [this] { ++base; }, [this](TCommandUI& ui) { ui.Enable(enabled); }}});
+            ReplaceCommands({{100, [this] { ++own; }, {}}});
+        }
+        using TCommandPart::AddCommands;
+        using TCommandPart::ReplaceCommands;
+    } part;
+    EXPECT_TRUE(part.OnCommand(100));
+    EXPECT_EQ(part.own, 1);
+    EXPECT_EQ(part.base, 0) << "the base's row was replaced";
+    part.enabled = false;
+    EXPECT_FALSE(part.OnCommand(200));
+    EXPECT_EQ(part.base, 0);
+    TCommandUI ui;
+    EXPECT_TRUE(part.OnUpdateCommand(200, ui));
+    EXPECT_FALSE(ui.enabled);
+    EXPECT_FALSE(part.OnUpdateCommand(300, ui)) << "not the part's";
+    EXPECT_EQ(part.CommandClash(), 0);
+
+    part.ReplaceCommands({{100, {}, {}}, {300, {}, {}}});
+    EXPECT_EQ(part.CommandClash(), 300) << "nothing to replace";
+    EXPECT_TRUE(part.OnCommand(100));
+    EXPECT_EQ(part.own, 2) << "the refused table replaced nothing";
+    part.AddCommands({{200, {}, {}}});
+    EXPECT_EQ(part.CommandClash(), 300) << "the first refusal is kept";
+    EXPECT_EQ(part.Commands().Ids(), (std::vector<int>{100, 200}));
 }
 
 }  // namespace

@@ -19,19 +19,36 @@ struct RecordingHost : ISheetViewHost {
     int fonts = 0, previews = 0, prints = 0;
 };
 
+// How a command's item looks: whether the sheet has a row for it, enabled, checked.
+struct TItemState {
+    bool handled = false, enabled = false, checked = false;
+    bool operator==(const TItemState&) const = default;
+};
+
+TItemState StateOf(const TCommandMap& map, int command) {
+    TCommandUI ui;
+    if (!map.Update(command, ui)) return {};
+    return {true, ui.enabled, ui.checked};
+}
+
 struct SheetFixture : GridFixture {
     SheetFixture() : GridFixture(3, 3), clipboardScope(clipboard), commands(grid, &host) {
         grid.Sorting().SetSortable(true);
         grid.Commands().SetColumnHidingAllowed(true);
         for (int r = 1; r <= 3; ++r) table.SetText(r, 1, std::to_string(4 - r));
+        map.Add(commands.Table([this] { ++layouts; }));
     }
+    TItemState State(int command) const { return StateOf(map, command); }
+    bool Run(int command) { return map.Execute(command); }
     plat::HeadlessClipboard clipboard;
     plat::ScopedService<plat::Clipboard> clipboardScope;
     RecordingHost host;
     TSheetCommands commands;
+    TCommandMap map;
+    int layouts = 0;
 };
 
-TSheetCommandState Enabled(bool on, bool checked = false) { return {true, on, checked}; }
+TItemState Enabled(bool on, bool checked = false) { return {true, on, checked}; }
 
 TEST(SheetCommands, StatesFollowTheGridsTests) {
     SheetFixture f;
@@ -41,7 +58,7 @@ TEST(SheetCommands, StatesFollowTheGridsTests) {
     f.grid.Commands().RightPress(0, 1);
     struct Case {
         int command;
-        TSheetCommandState state;
+        TItemState state;
     } cases[] = {
         {cmd::EditClear, Enabled(false)},  // not a single cell
         {cmd::EditCopy, Enabled(true)},
@@ -62,27 +79,30 @@ TEST(SheetCommands, StatesFollowTheGridsTests) {
         {cmd::ViewFont, Enabled(true)},
         {cmd::FilePrintWindow, Enabled(true)},
         {cmd::FilePrint, Enabled(true)},
-        {cmd::EditFind, TSheetCommandState()},  // not the sheet's
+        {cmd::EditFind, TItemState()},  // not the sheet's
     };
-    for (const auto& c : cases) EXPECT_EQ(f.commands.State(c.command), c.state) << c.command;
+    for (const auto& c : cases) EXPECT_EQ(f.State(c.command), c.state) << c.command;
 }
 
 TEST(SheetCommands, RunForwardsToTheGrid) {
     SheetFixture f;
-    EXPECT_FALSE(f.commands.Run(cmd::EditFind));
-    // Cut is the sheet's, but never does anything.
+    EXPECT_FALSE(f.Run(cmd::EditFind));
+    // Cut is the sheet's, but never offered: it does nothing.
     ASSERT_TRUE(f.grid.Selection().SelectCell(1, 1));
-    EXPECT_TRUE(f.commands.Run(cmd::EditCut));
+    EXPECT_EQ(f.State(cmd::EditCut), Enabled(false));
+    EXPECT_FALSE(f.Run(cmd::EditCut));
     EXPECT_TRUE(f.table.stores.empty());
     EXPECT_EQ(f.table.Cell(1, 1).Text, "3");
-    EXPECT_TRUE(f.commands.Run(cmd::EditClear));
+    EXPECT_EQ(f.layouts, 0);
+    EXPECT_TRUE(f.Run(cmd::EditClear));
     EXPECT_EQ(f.table.Cell(1, 1).Text, "");
+    EXPECT_EQ(f.layouts, 1) << "the widget's layout follows a command that ran";
     f.clipboard.SetText("7\r\n");
-    EXPECT_TRUE(f.commands.Run(cmd::EditPaste));
+    EXPECT_TRUE(f.Run(cmd::EditPaste));
     EXPECT_EQ(f.table.Cell(1, 1).Text, "7");
-    EXPECT_TRUE(f.commands.Run(cmd::ViewFont));
-    EXPECT_TRUE(f.commands.Run(cmd::FilePrintWindow));
-    EXPECT_TRUE(f.commands.Run(cmd::FilePrint));
+    EXPECT_TRUE(f.Run(cmd::ViewFont));
+    EXPECT_TRUE(f.Run(cmd::FilePrintWindow));
+    EXPECT_TRUE(f.Run(cmd::FilePrint));
     EXPECT_EQ(f.host.fonts, 1);
     EXPECT_EQ(f.host.previews, 1);
     EXPECT_EQ(f.host.prints, 1);
@@ -100,8 +120,8 @@ TEST(SheetCommands, ZoomShrinkAndSizeToFit) {
     };
     for (const auto& c : cases) {
         f.grid.Columns().SetZoom(c.from);
-        EXPECT_EQ(f.commands.State(c.command), Enabled(c.enabled)) << c.from;
-        EXPECT_TRUE(f.commands.Run(c.command));
+        EXPECT_EQ(f.State(c.command), Enabled(c.enabled)) << c.from;
+        EXPECT_EQ(f.Run(c.command), c.enabled) << "a command at its limit does not run";
         EXPECT_EQ(f.grid.Columns().Zoom(), c.to) << c.from;
     }
 }
@@ -109,10 +129,11 @@ TEST(SheetCommands, ZoomShrinkAndSizeToFit) {
 TEST(SheetCommands, WithoutAHostFontAndPrintAreNotTheSheets) {
     GridFixture f(1, 1);
     TSheetCommands commands(f.grid);
-    EXPECT_FALSE(commands.State(cmd::ViewFont).Handled);
-    EXPECT_FALSE(commands.Run(cmd::FilePrintWindow));
-    EXPECT_FALSE(commands.Run(cmd::FilePrint));
-    EXPECT_TRUE(commands.State(cmd::EditCopy).Handled);
+    TCommandMap map;
+    map.Add(commands.Table());
+    for (const int command : {cmd::ViewFont, cmd::FilePrintWindow, cmd::FilePrint})
+        EXPECT_FALSE(map.Has(command)) << command;
+    EXPECT_TRUE(map.Has(cmd::EditCopy));
 }
 
 }  // namespace

@@ -4,14 +4,33 @@
 
 #include <vector>
 
+#include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "results/ResultsStore.h"
+#include "tests/support/TestSupport.h"
 #include "views/ViewSurface.h"
 
 namespace bw {
 namespace {
 
 using Field = int32_t TDisplayFlags::*;
+
+// The toggles' rows over one set of switches, with what the last flip asked to redraw.
+struct Toggles {
+    explicit Toggles(TDisplayFlags& flags) {
+        map.Add(DisplayToggleTable(flags, results, [this](const TToggleRedraw& r) { redraw = r; }));
+    }
+    TCommandUI Update(int command) const {
+        TCommandUI ui;
+        EXPECT_TRUE(map.Update(command, ui)) << command;
+        return ui;
+    }
+    test::HeadlessPlatform platform;
+    TResultsStore results;
+    TCommandMap map;
+    TToggleRedraw redraw{-1, false};
+};
+
 struct TSwitch {
     Field field;
     int32_t value;
@@ -67,25 +86,27 @@ TEST(DisplayToggles, EachToggleFlipsItsSwitchAndRedrawsItsWindows) {
     };
     for (const ToggleCase& c : cases) {
         TDisplayFlags flags;
+        Toggles toggles(flags);
+        // Results, so that the reaction toggles run.
+        toggles.results.SetFamilyPresent(ResultFamily::Static, 1);
         for (const TSwitch& s : c.before) flags.*s.field = s.value;
         TDisplayFlags expected = flags;
         for (const TSwitch& s : c.after) expected.*s.field = s.value;
-        TToggleRedraw redraw{-1, false};
-        ASSERT_TRUE(ApplyDisplayToggle(flags, c.command, c.shift, redraw)) << c.name;
+        if (c.shift) toggles.platform.keys.Press(plat::Key::Shift);
+        ASSERT_TRUE(toggles.map.Execute(c.command)) << c.name;
         EXPECT_EQ(flags, expected) << c.name;
-        EXPECT_EQ(redraw, c.redraw) << c.name;
-        ASSERT_NE(DisplayToggleField(flags, c.command), nullptr) << c.name;
+        EXPECT_EQ(toggles.redraw, c.redraw) << c.name;
+        EXPECT_EQ(toggles.Update(c.command).checked, c.after.front().value != 0) << c.name;
     }
 }
 
-TEST(DisplayToggles, OtherCommandsChangeNothing) {
+TEST(DisplayToggles, OtherCommandsAreNotTheToggles) {
     TDisplayFlags flags;
     const TDisplayFlags before = flags;
-    TToggleRedraw redraw;
+    Toggles toggles(flags);
     for (const int command : {cmd::ViewZoom, cmd::ToggleJointNumbers - 1, cmd::ToggleReactionShading + 1}) {
-        EXPECT_FALSE(IsDisplayToggle(command)) << command;
-        EXPECT_FALSE(ApplyDisplayToggle(flags, command, true, redraw)) << command;
-        EXPECT_EQ(DisplayToggleField(flags, command), nullptr) << command;
+        EXPECT_FALSE(toggles.map.Has(command)) << command;
+        EXPECT_FALSE(toggles.map.Execute(command)) << command;
     }
     EXPECT_EQ(flags, before);
 }
@@ -107,12 +128,13 @@ TEST(DisplayToggles, ReactionTogglesNeedLinearStaticOrTimeHistoryResults) {
         {"nonlinear and mode shapes", {ResultFamily::Nonlinear, ResultFamily::Modes}, false},
     };
     for (const PresenceCase& c : cases) {
-        TResultsStore results;
-        for (const int family : c.families) results.SetFamilyPresent(family, 1);
-        for (const int command : reactionToggles) EXPECT_EQ(IsDisplayToggleEnabled(command, results), c.enabled) << c.name;
+        TDisplayFlags flags;
+        Toggles toggles(flags);
+        for (const int family : c.families) toggles.results.SetFamilyPresent(family, 1);
+        for (const int command : reactionToggles) EXPECT_EQ(toggles.Update(command).enabled, c.enabled) << c.name;
         // The other toggles never wait for results.
-        EXPECT_TRUE(IsDisplayToggleEnabled(cmd::ToggleJointNumbers, results)) << c.name;
-        EXPECT_TRUE(IsDisplayToggleEnabled(cmd::TogglePlotValues, results)) << c.name;
+        EXPECT_TRUE(toggles.Update(cmd::ToggleJointNumbers).enabled) << c.name;
+        EXPECT_TRUE(toggles.Update(cmd::TogglePlotValues).enabled) << c.name;
     }
 }
 

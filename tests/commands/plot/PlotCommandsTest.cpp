@@ -32,7 +32,7 @@ protected:
     }
     TCommandUI Update(int command) {
         TCommandUI ui;
-        EXPECT_TRUE(commands.OnUpdateCommand(command, ui));
+        EXPECT_TRUE(commands.Update(command, ui));
         return ui;
     }
     void AddResults(int family) {
@@ -43,15 +43,22 @@ protected:
     test::HeadlessPlatform platform;
     TModelDocument document;
     TWindowState windows{document};
-    TPlotCommands commands{document, windows};
+    TPlotCommands plot{document, windows};
+    TCommandMap commands = RowsOf(plot.Table());
     test::ChangeSpy spy;
+
+    static TCommandMap RowsOf(TCommandTable table) {
+        TCommandMap map;
+        EXPECT_TRUE(map.Add(std::move(table)));
+        return map;
+    }
 };
 
 TEST_F(PlotCommandsTest, TheTwentyFiveCommandsNameTheKindsInOrder) {
     std::set<int> seen;
     for (int kind = 1; kind <= kDiagramTypeCount; ++kind) {
         const int command = CommandOfDiagramKind(kind);
-        EXPECT_EQ(DiagramKindOfCommand(command), kind);
+        EXPECT_TRUE(commands.Has(command)) << kind;
         seen.insert(command);
     }
     EXPECT_EQ(seen.size(), 25u);
@@ -61,9 +68,12 @@ TEST_F(PlotCommandsTest, TheTwentyFiveCommandsNameTheKindsInOrder) {
     EXPECT_EQ(CommandOfDiagramKind(19), 31930);
     EXPECT_EQ(CommandOfDiagramKind(25), 32996);
     EXPECT_EQ(CommandOfDiagramKind(26), 0);
-    EXPECT_EQ(DiagramKindOfCommand(cmd::ViewZoom), 0);
     TCommandUI ui;
-    EXPECT_FALSE(commands.OnUpdateCommand(cmd::ViewZoom, ui)) << "not this target's";
+    EXPECT_FALSE(commands.Update(cmd::ViewZoom, ui)) << "not a diagram's";
+    // The plot settings dialogs are the Plot window's: from the other windows they are off.
+    AddResults(ResultFamily::Static);
+    for (const int dialog : {cmd::ViewPlot, cmd::ViewCustomizePlot, cmd::ViewPlotColours})
+        EXPECT_FALSE(Update(dialog).enabled) << dialog;
 }
 
 TEST_F(PlotCommandsTest, EnabledWithAnyFamilysResultsAndCheckedWhileShown) {
@@ -74,7 +84,7 @@ TEST_F(PlotCommandsTest, EnabledWithAnyFamilysResultsAndCheckedWhileShown) {
         AddResults(family);
         EXPECT_TRUE(Update(cmd::PlotMomentZ).enabled) << family;
     }
-    EXPECT_TRUE(commands.OnCommand(cmd::PlotShearY));
+    EXPECT_TRUE(commands.Execute(cmd::PlotShearY));
     EXPECT_EQ(windows.PlotState().ShownDiagramKind, 3);
     for (int kind = 1; kind <= kDiagramTypeCount; ++kind)
         EXPECT_EQ(Update(CommandOfDiagramKind(kind)).checked, kind == 3) << kind;
@@ -87,7 +97,7 @@ TEST_F(PlotCommandsTest, ChoosingADiagramEndsTheEfficiencyPlot) {
     AddResults(ResultFamily::Static);
     windows.PlotState().ShownDiagramKind = -1;
     windows.PlotState().ShownEfficiencyKind = 0;
-    commands.OnCommand(cmd::PlotDeflection);
+    commands.Execute(cmd::PlotDeflection);
     EXPECT_EQ(windows.PlotState().ShownDiagramKind, kDeflectionDiagram);
     EXPECT_EQ(windows.PlotState().ShownEfficiencyKind, -1);
 }
@@ -98,20 +108,20 @@ TEST_F(PlotCommandsTest, ShiftOnTheShownKindTogglesLabelsControlTogglesItsCompon
     plot.ShownDiagramKind = 1;
     const int labels = windows.DisplayFlags().plotValues;
     platform.keys.Press(plat::Key::Shift);
-    commands.OnCommand(cmd::PlotMomentZ);
+    commands.Execute(cmd::PlotMomentZ);
     EXPECT_EQ(windows.DisplayFlags().plotValues, labels == 0 ? 1 : 0);
     EXPECT_EQ(plot.ShownDiagramKind, 1);
-    commands.OnCommand(cmd::PlotShearY);
+    commands.Execute(cmd::PlotShearY);
     EXPECT_EQ(plot.ShownDiagramKind, 3) << "Shift on another kind just shows it";
     platform.keys.Release(plat::Key::Shift);
 
     // Control adds shear Vy' (component 2) to the moment plot's structure set, then takes it out.
     plot.ShownDiagramKind = 1;
     platform.keys.Press(plat::Key::Control);
-    commands.OnCommand(cmd::PlotShearY);
+    commands.Execute(cmd::PlotShearY);
     EXPECT_EQ(plot.Definitions.GetFlag(1, 2, true), 1);
     EXPECT_EQ(plot.ShownDiagramKind, 1);
-    commands.OnCommand(cmd::PlotShearY);
+    commands.Execute(cmd::PlotShearY);
     EXPECT_EQ(plot.Definitions.GetFlag(1, 2, true), 0);
     platform.keys.Release(plat::Key::Control);
     EXPECT_EQ(document.UndoStack().Count(), 0);
@@ -119,7 +129,7 @@ TEST_F(PlotCommandsTest, ShiftOnTheShownKindTogglesLabelsControlTogglesItsCompon
 
 TEST_F(PlotCommandsTest, WithoutResultsACommandChangesNothing) {
     windows.PlotState().ShownDiagramKind = 1;
-    EXPECT_TRUE(commands.OnCommand(cmd::PlotAxial)) << "handled, as a disabled item";
+    EXPECT_FALSE(commands.Execute(cmd::PlotAxial)) << "disabled: refused";
     EXPECT_EQ(windows.PlotState().ShownDiagramKind, 1);
 }
 
@@ -130,10 +140,11 @@ class EfficiencyCommandsTest : public PlotCommandsTest {
 protected:
     TCommandUI UpdateKind(int command) {
         TCommandUI ui;
-        EXPECT_TRUE(menu.OnUpdateCommand(command, ui)) << command;
+        EXPECT_TRUE(kinds.Update(command, ui)) << command;
         return ui;
     }
     TCommandRangeMenu menu{document, windows};
+    TCommandMap kinds = RowsOf(menu.Table());
 };
 
 TEST_F(EfficiencyCommandsTest, TheKindsFollowTheDesignCode) {
@@ -163,15 +174,15 @@ TEST_F(EfficiencyCommandsTest, OfferedWithStaticResultsAndCheckedWhileShown) {
     AddResults(ResultFamily::Modes);
     EXPECT_FALSE(UpdateKind(cmd::PlotOverallEfficiency).enabled) << "mode shapes are not checked";
     EXPECT_FALSE(UpdateKind(37001).enabled);
-    EXPECT_TRUE(menu.OnCommand(cmd::PlotOverallEfficiency));
-    EXPECT_EQ(windows.PlotState().ShownEfficiencyKind, -1) << "refused without static results";
+    EXPECT_FALSE(kinds.Execute(cmd::PlotOverallEfficiency)) << "refused without static results";
+    EXPECT_EQ(windows.PlotState().ShownEfficiencyKind, -1);
 
     AddResults(ResultFamily::Static);
     EXPECT_TRUE(UpdateKind(cmd::PlotOverallEfficiency).enabled);
     EXPECT_TRUE(UpdateKind(37012).enabled);
     EXPECT_FALSE(UpdateKind(37013).enabled) << "ASD has 12 kinds";
     OpenJointView(windows.PlotState(), 1);
-    EXPECT_TRUE(menu.OnCommand(37007));
+    EXPECT_TRUE(kinds.Execute(37007));
     const TPlotState& plot = windows.PlotState();
     EXPECT_EQ(plot.ShownEfficiencyKind, 7);
     EXPECT_EQ(plot.ShownDiagramKind, -1);
@@ -184,10 +195,10 @@ TEST_F(EfficiencyCommandsTest, OfferedWithStaticResultsAndCheckedWhileShown) {
     EXPECT_FALSE(SelectEfficiencyKind(document, windows, 13));
     EXPECT_EQ(plot.ShownEfficiencyKind, 7) << "a kind the code lacks changes nothing";
 
-    EXPECT_TRUE(menu.OnCommand(cmd::PlotOverallEfficiency));
+    EXPECT_TRUE(kinds.Execute(cmd::PlotOverallEfficiency));
     EXPECT_EQ(plot.ShownEfficiencyKind, 0);
     EXPECT_TRUE(UpdateKind(cmd::PlotOverallEfficiency).checked);
-    EXPECT_TRUE(commands.OnCommand(cmd::PlotAxial));
+    EXPECT_TRUE(commands.Execute(cmd::PlotAxial));
     EXPECT_EQ(plot.ShownEfficiencyKind, -1);
     EXPECT_EQ(plot.ShownDiagramKind, 5);
     EXPECT_EQ(document.UndoStack().Count(), 0);

@@ -260,13 +260,18 @@ protected:
     }
     TFormatNotify Fill() {
         TFormatNotify notify;
-        commands.FillFormat(notify);
+        format.FillFormat(notify);
         return notify;
     }
 
     test::HeadlessPlatform platform;
     TReportView view;
-    TReportFormatCommands commands{view, [] { return nullptr; }};
+    TReportFormatCommands format{view, [] { return nullptr; }};
+    TCommandMap commands = [this] {
+        TCommandMap rows;
+        rows.Add(format.Table());
+        return rows;
+    }();
 };
 
 TEST_F(ReportFormatTest, TheSelectionsFaceAndSizeAreTheBarsAndWhatItChoosesIsTheSelections) {
@@ -274,12 +279,12 @@ TEST_F(ReportFormatTest, TheSelectionsFaceAndSizeAreTheBarsAndWhatItChoosesIsThe
     greek.faceValid = true;
     greek.faceName = "DejaVu Serif";
     greek.charSet = 161;
-    commands.ApplyFormat(greek);
+    format.ApplyFormat(greek);
     Select(0, 5);
     TFormatNotify size;
     size.sizeValid = true;
     size.size = 14;
-    commands.ApplyFormat(size);
+    format.ApplyFormat(size);
 
     Select(0, 5);
     TFormatNotify alpha = Fill();
@@ -306,11 +311,11 @@ TEST_F(ReportFormatTest, TheColourCommandsColourTheSelectionAndAutomaticTakesItA
                           {cmd::ColourFirst + 9, QColor(255, 0, 0)},
                           {cmd::ColourFirst + 15, QColor(255, 255, 255)}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(commands.OnCommand(c.command));
+        ASSERT_TRUE(commands.Execute(c.command));
         EXPECT_EQ(FormatAt(0).foreground().color(), c.colour) << c.command;
         EXPECT_EQ(FormatAt(9).foreground().color(), c.colour) << c.command;
     }
-    ASSERT_TRUE(commands.OnCommand(cmd::ColourAutomatic));
+    ASSERT_TRUE(commands.Execute(cmd::ColourAutomatic));
     EXPECT_FALSE(FormatAt(0).hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_FALSE(FormatAt(9).hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_EQ(TColorMenu::GetMenuColor(cmd::ColourAutomatic), QApplication::palette().color(QPalette::WindowText));
@@ -318,15 +323,15 @@ TEST_F(ReportFormatTest, TheColourCommandsColourTheSelectionAndAutomaticTakesItA
 
 TEST_F(ReportFormatTest, BoldAndAlignmentShowTheSelectionsStateAndAlignmentKeepsIndents) {
     Select(0, 5);
-    ASSERT_TRUE(commands.OnCommand(cmd::FormatBold));
+    ASSERT_TRUE(commands.Execute(cmd::FormatBold));
     TCommandUI ui;
-    commands.OnUpdateCommand(cmd::FormatBold, ui);
+    commands.Update(cmd::FormatBold, ui);
     EXPECT_TRUE(ui.checked);
     Select(0, 10);
     TCommandUI mixed;
-    commands.OnUpdateCommand(cmd::FormatBold, mixed);
+    commands.Update(cmd::FormatBold, mixed);
     EXPECT_FALSE(mixed.checked) << "a selection of bold and plain text";
-    ASSERT_TRUE(commands.OnCommand(cmd::FormatBold));
+    ASSERT_TRUE(commands.Execute(cmd::FormatBold));
     EXPECT_GE(FormatAt(7).fontWeight(), QFont::Bold) << "a mixed selection turns bold throughout";
 
     // Two paragraphs of different indents: centring changes only their alignment.
@@ -337,11 +342,11 @@ TEST_F(ReportFormatTest, BoldAndAlignmentShowTheSelectionsStateAndAlignmentKeeps
     indented.setLeftMargin(TwipsToPixels(720));
     second.setBlockFormat(indented);
     view.selectAll();
-    ASSERT_TRUE(commands.OnCommand(cmd::AlignCentre));
+    ASSERT_TRUE(commands.Execute(cmd::AlignCentre));
     EXPECT_EQ(PixelsToTwips(view.document()->firstBlock().blockFormat().leftMargin()), 0);
     EXPECT_EQ(PixelsToTwips(view.document()->lastBlock().blockFormat().leftMargin()), 720);
     TCommandUI centre;
-    commands.OnUpdateCommand(cmd::AlignCentre, centre);
+    commands.Update(cmd::AlignCentre, centre);
     EXPECT_TRUE(centre.checked);
 }
 

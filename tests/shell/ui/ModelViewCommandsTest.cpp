@@ -121,19 +121,22 @@ TEST_F(ModelViewCommands, TheDisplayTogglesFlipTheSharedSwitchesWithTheirCheckMa
     ASSERT_TRUE(view->OnUpdateCommand(cmd::ToggleJointNumbers, ui));
     EXPECT_TRUE(ui.checked);
 
-    platform.keys.Press(plat::Key::Shift);
     flags.forceReactions = 0;
-    EXPECT_TRUE(view->CommandNotify(cmd::ToggleForceReactions));
-    platform.keys.Release(plat::Key::Shift);
-    EXPECT_EQ(flags.forceReactions, 1);
-    EXPECT_EQ(flags.reactionValues, 1);
     ui = {};
     view->OnUpdateCommand(cmd::ToggleForceReactions, ui);
     EXPECT_FALSE(ui.enabled) << "no results";
+    EXPECT_FALSE(view->CommandNotify(cmd::ToggleForceReactions)) << "refused while off";
+    EXPECT_EQ(flags.forceReactions, 0);
     document.Results().SetFamilyPresent(ResultFamily::Static, 1);
     ui = {};
     view->OnUpdateCommand(cmd::ToggleForceReactions, ui);
     EXPECT_TRUE(ui.enabled);
+
+    platform.keys.Press(plat::Key::Shift);
+    EXPECT_TRUE(view->CommandNotify(cmd::ToggleForceReactions));
+    platform.keys.Release(plat::Key::Shift);
+    EXPECT_EQ(flags.forceReactions, 1);
+    EXPECT_EQ(flags.reactionValues, 1);
 }
 
 TEST_F(ModelViewCommands, UndoAndRedoFollowTheHistory) {

@@ -446,13 +446,6 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
     EXPECT_EQ(app->GetMenuManager()->ActionOf(cmd::FileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
 }
 
-// No two of the menus' tables claim one command: the second would be refused whole, its
-// items dead.
-TEST_F(ShellApp, EachCommandHasOneRowAmongTheMenusTables) {
-    Start();
-    EXPECT_EQ(app->TableClashes(), std::vector<int>{});
-}
-
 // Every command of every menu, right-button menu and tool bar of the resources has a
 // handler in some window: a dead item, one that nothing ever answers, fails.
 TEST_F(ShellApp, EveryCommandOfTheMenusAndBarsHasAHandler) {
@@ -474,6 +467,23 @@ TEST_F(ShellApp, EveryCommandOfTheMenusAndBarsHasAHandler) {
     }
     for (int command : commands)
         if (handled.count(command) == 0) ADD_FAILURE() << "no handler for command " << command;
+}
+
+// One row per command: no table of the menus, and no map of a window's part, was refused
+// for an id that another row holds (or a replacement of a row that is not there).
+TEST_F(ShellApp, NoTableOrWindowPartClaimsACommandTwice) {
+    Start();
+    EXPECT_EQ(app->TableClashes(), std::vector<int>{});
+    EXPECT_EQ(app->GetMainFrame()->CommandClash(), 0);
+    EXPECT_EQ(app->GetMainFrame()->Bars().CommandClash(), 0);
+    ASSERT_NE(app->FormatBar(), nullptr);
+    EXPECT_EQ(app->FormatBar()->CommandClash(), 0);
+    for (int kind = kFrameWindow; kind <= kWindowKindCount; ++kind) {
+        TChildFrame* child = app->ChildOfKind(kind);
+        ASSERT_NE(child, nullptr) << kind;
+        EXPECT_EQ(child->View()->CommandClash(), 0) << kind;
+        EXPECT_EQ(child->Bars().CommandClash(), 0) << kind;
+    }
 }
 
 TEST_F(ShellApp, TheEditKeysTheFitKeyAndTheDisplayBarReachTheModelWindow) {

@@ -74,7 +74,7 @@ TEST_F(CalcViewFixture, PasteGoesIntoTheEditorOrThroughTheSheetsRule) {
     view.GridWidget().setFocus();
     Type("C=");
     clipboard.SetText("12");
-    EXPECT_TRUE(view.OnCommand(cmd::EditPaste));
+    EXPECT_TRUE(view.Commands().Execute(cmd::EditPaste));
     auto* editor = qobject_cast<QLineEdit*>(view.GridWidget().Editor());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "C=12");

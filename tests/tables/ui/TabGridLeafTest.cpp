@@ -44,33 +44,37 @@ TEST(SheetViewCommands, CopyAndPasteRoundTripThroughTheClipboard) {
     plat::HeadlessClipboard clipboard;
     plat::ScopedService<plat::Clipboard> scope(clipboard);
     sheet.Grid().Selection().SelectRange(TGridRange::CellsRange(1, 1, 2, 2));
-    ASSERT_TRUE(sheet.leaf->CommandState(cmd::EditCopy).Enabled);
-    EXPECT_TRUE(sheet.leaf->OnCommand(cmd::EditCopy));
+    TCommandUI copy;
+    ASSERT_TRUE(sheet.leaf->Commands().Update(cmd::EditCopy, copy));
+    ASSERT_TRUE(copy.enabled);
+    EXPECT_TRUE(sheet.leaf->Commands().Execute(cmd::EditCopy));
     std::string text;
     ASSERT_TRUE(clipboard.GetText(text));
     EXPECT_EQ(text, "81\t82\r\n71\t72\r\n");
 
     sheet.Grid().Selection().SelectCell(5, 3);
-    EXPECT_TRUE(sheet.leaf->OnCommand(cmd::EditPaste));
+    EXPECT_TRUE(sheet.leaf->Commands().Execute(cmd::EditPaste));
     EXPECT_EQ(sheet.Grid().Cells().CellLook(5, 3).Text, "81");
     EXPECT_EQ(sheet.Grid().Cells().CellLook(6, 4).Text, "72");
     EXPECT_EQ(sheet.table.stores.size(), 4u);
 
-    EXPECT_FALSE(sheet.leaf->CommandState(cmd::EditCut).Enabled);
+    TCommandUI cut;
+    ASSERT_TRUE(sheet.leaf->Commands().Update(cmd::EditCut, cut));
+    EXPECT_FALSE(cut.enabled);
 }
 
 TEST(SheetViewCommands, ZoomStepsScaleTheFontAndSizeToFitGoesBackTo100) {
     SheetFixture sheet;
     const int rowHeight = sheet.Widget().Metrics().RowHeight;
     const int pixels = sheet.Widget().ZoomedFont().pixelSize();
-    for (int step = 0; step < 4; ++step) EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewZoom));
+    for (int step = 0; step < 4; ++step) EXPECT_TRUE(sheet.leaf->Commands().Execute(cmd::ViewZoom));
     EXPECT_EQ(sheet.Grid().Columns().Zoom(), 146);  // 110, 121, 133, 146
     EXPECT_EQ(sheet.Widget().ZoomedFont().pixelSize(), pixels * 146 / 100);
     EXPECT_GT(sheet.Widget().Metrics().RowHeight, rowHeight);
-    EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewSizeToFit));
+    EXPECT_TRUE(sheet.leaf->Commands().Execute(cmd::ViewSizeToFit));
     EXPECT_EQ(sheet.Grid().Columns().Zoom(), 100);
     EXPECT_EQ(sheet.Widget().Metrics().RowHeight, rowHeight);
-    EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewShrink));
+    EXPECT_TRUE(sheet.leaf->Commands().Execute(cmd::ViewShrink));
     EXPECT_EQ(sheet.Grid().Columns().Zoom(), 90);
 }
 
@@ -80,12 +84,12 @@ TEST(SheetViewCommands, TheFontGoesToEverySheetThroughTheHostOrElseToItsOwnGrid)
         font.logFont.height = -20;
         return true;
     });
-    EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewFont));
+    EXPECT_TRUE(sheet.leaf->Commands().Execute(cmd::ViewFont));
     EXPECT_EQ(sheet.Widget().GridFont().pixelSize(), 20);
 
     RecordingHost host;
     sheet.leaf->SetHost(&host);
-    EXPECT_TRUE(sheet.leaf->OnCommand(cmd::ViewFont));
+    EXPECT_TRUE(sheet.leaf->Commands().Execute(cmd::ViewFont));
     ASSERT_EQ(host.fonts.size(), 1u);
     EXPECT_EQ(host.fonts[0].logFont.height, -20);
 }
