@@ -48,9 +48,9 @@ TCommandTable TSheetCommands::Table(std::function<void()> afterRun) {
     rows.push_back({cmd::GridShowAllColumns, [&commands] { commands.ShowAllColumnsCommand(); }, {}});
     rows.push_back({cmd::GridSizeColumnsToText, [&commands] { commands.SizeColumnsToText(); },
                     when([&commands] { return commands.CanSizeColumnsToText(); })});
-    for (const auto& [command, direction] : {std::pair{cmd::GridFillDown, TFillDirection::Down},
-                                             std::pair{cmd::GridFillRight, TFillDirection::Right}})
-        rows.push_back({command, [&commands, direction] { commands.FillSelection(direction); },
+    for (const TFillDirection direction : {TFillDirection::Down, TFillDirection::Right})
+        rows.push_back({direction == TFillDirection::Down ? cmd::GridFillDown : cmd::GridFillRight,
+                        [&commands, direction] { commands.FillSelection(direction); },
                         when([&commands, direction] { return commands.CanFill(direction); })});
     rows.push_back({cmd::ViewSizeToFit, [&grid] { grid.Columns().SetZoom(TGridColumns::kDefaultZoom); }, {}});
     for (const bool in : {true, false})
