@@ -23,16 +23,6 @@ namespace {
 constexpr int kIndent = 8;
 constexpr int kDesignGroupBit = 5;
 
-namespace item {
-constexpr int NoOptimalSection = 1;
-constexpr int DesignTitle = 5;
-constexpr int DesignInProgress = 6;
-constexpr int DesigningMember = 25;
-constexpr int TryingSection = 30;
-constexpr int Members = 4;
-constexpr int NoSectionGroup = 1;
-}  // namespace item
-
 bool InDesignGroup(const TDesignRecord& record) { return TestBit32(record.LimitMask, kDesignGroupBit); }
 
 }  // namespace
@@ -79,8 +69,8 @@ int TAutoDesign::Run() {
     const int entries = CountEntriesInSet(model, set_, true);
     const int cases = model.LoadCases.Count();
     // The check command's progress window: Escape or Cancel there stops the run.
-    const TProgressWindowScope progress(1, GetStrMenuText(lists::ReportTexts, item::DesignTitle),
-                                        GetStrMenuText(lists::ReportTexts, item::DesignInProgress),
+    const TProgressWindowScope progress(1, GetStrMenuText(texts::ReportTexts::DesignTitle),
+                                        GetStrMenuText(texts::ReportTexts::DesignInProgress),
                                         entries * (cases + columns * candidates_.maxCount));
     log.LogBeginOutput();
     log.LogBeginSection(1);
@@ -108,8 +98,8 @@ void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
     TFrameModel& model = ctx_.Model;
     TCalcLog& log = ctx_.Log;
     log.SetLogLevel(logLevel);
-    log.LogLine(1, 2, FormatLogText(lists::ReportTexts, item::DesigningMember, GetEntryLabel(model, p, true)));
-    log.LogLine(1, 2, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, p)));
+    log.LogLine(1, 2, FormatLogText(texts::ReportTexts::DesigningMember, GetEntryLabel(model, p, true)));
+    log.LogLine(1, 2, FormatLogText(texts::DesignCheckMessages::Members, GetEntryMembersText(model, p)));
     log.LogSetMode(kIndent);
 
     const int g = model.GetEntrySection(p).group;
@@ -119,7 +109,7 @@ void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
     if (!searchable) {
         // Nothing to try: the entry has no section, or its group no sections.
         const std::string text =
-            FormatLogText(lists::AutoDesignWords, item::NoSectionGroup, GetEntryLabel(model, p, true));
+            FormatLogText(texts::AutoDesignWords::NoSectionGroup, GetEntryLabel(model, p, true));
         log.LogLine(1, 2, text);
         plat::CurrentStatusBar().SetText(text);
     } else {
@@ -152,7 +142,7 @@ bool TAutoDesign::Search(int p, int g, int logLevel, SectionRef& found, int& tri
         if (IsAborted()) return false;
     }
     plat::CurrentStatusBar().SetText(
-        FormatLogText(lists::ReportTexts, item::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
+        FormatLogText(texts::ReportTexts::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
     return false;
 }
 
@@ -171,7 +161,7 @@ bool TAutoDesign::TrySection(int p, SectionRef trial, int logLevel) {
         const TDesignRecord* record = ctx_.Record(p);
         const int overall = record != nullptr ? record->Efficiency[0] : 0;
         log.LogLine(1, 2,
-                    FormatLogText(lists::ReportTexts, item::TryingSection, SectionName(ctx_.Sections, trial)) + " " +
+                    FormatLogText(texts::ReportTexts::TryingSection, SectionName(ctx_.Sections, trial)) + " " +
                         FormatMassPerLength(Mass(trial), log.Numbers()) + MassPerLengthUnitText() + "  " +
                         std::to_string(overall) + "%");
     }

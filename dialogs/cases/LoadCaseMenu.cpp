@@ -9,7 +9,6 @@
 namespace bw {
 
 namespace {
-constexpr int kTitle = 4;  // of lists::BarTitles
 
 // The sub-kind of a static key that the command shows (0 linear, 1 nonlinear); -1 for
 // any other command.
@@ -70,7 +69,7 @@ int TLoadCaseMenuList::GetItem(int position, TItemEntry& entry) const {
     return 1;
 }
 
-std::string TLoadCaseMenuList::Title() const { return GetStrMenuText(lists::BarTitles, kTitle); }
+std::string TLoadCaseMenuList::Title() const { return GetStrMenuText(texts::BarTitles::SelectLoadCase); }
 
 void TLoadCaseMenuList::Choose(int position) {
     ResultKey key;

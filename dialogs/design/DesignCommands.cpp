@@ -22,11 +22,10 @@ namespace {
 
 constexpr int kFrameSelection = 1;
 
-// A settings command: its undo step in lists::DesignSettingsSteps and, for a page, the
-// page's template under the code.
+// A settings command: its undo step and, for a page, the page's template under the code.
 struct TSettingsCommand {
     int command;
-    int step;
+    TTextId step;
     int (*page)(int code);
 };
 
@@ -39,18 +38,19 @@ int SeismicPage(int) { return designpage::Seismic; }
 int SteelGradePage(int) { return designpage::SteelGrade; }
 int ConstraintsPage(int) { return designpage::Constraints; }
 
+namespace undo = texts::DesignSettingsSteps;
 const TSettingsCommand kSettings[] = {
-    {cmd::DesignBending, 3, &BendingPage},
-    {cmd::DesignTension, 4, &TensionPage},
-    {cmd::DesignCompression, 5, &CompressionPage},
-    {cmd::DesignCombined, 6, &CombinedPage},
-    {cmd::DesignServiceability, 7, &ServiceabilityPage},
-    {cmd::DesignSeismic, 8, &SeismicPage},
-    {cmd::DesignSectionGrade, 9, &SteelGradePage},
-    {cmd::DesignConstraints, 10, &ConstraintsPage},
-    {cmd::DesignFrameType, 11, nullptr},
-    {cmd::DesignAllowableStress, 12, nullptr},
-    {cmd::DesignCapacityFactors, 13, nullptr},
+    {cmd::DesignBending, undo::DesignBending, &BendingPage},
+    {cmd::DesignTension, undo::DesignTension, &TensionPage},
+    {cmd::DesignCompression, undo::DesignCompression, &CompressionPage},
+    {cmd::DesignCombined, undo::DesignCombined, &CombinedPage},
+    {cmd::DesignServiceability, undo::DesignServiceability, &ServiceabilityPage},
+    {cmd::DesignSeismic, undo::DesignSeismic, &SeismicPage},
+    {cmd::DesignSectionGrade, undo::DesignSectionGrade, &SteelGradePage},
+    {cmd::DesignConstraints, undo::DesignConstraints, &ConstraintsPage},
+    {cmd::DesignFrameType, undo::DesignFrameType, nullptr},
+    {cmd::DesignAllowableStress, undo::DesignAllowableStress, nullptr},
+    {cmd::DesignCapacityFactors, undo::DesignCapacityFactors, nullptr},
 };
 
 struct TCodeCommand {
@@ -141,7 +141,7 @@ bool TDesignCommands::RunSettings(int command) {
     TModelDocument& data = document_.Data();
     TFrameModel& model = data.Model();
     const TSectionLibrary& sections = data.Sections();
-    TModelDocument::TEditStep step(data, lists::DesignSettingsSteps, c->step);
+    TModelDocument::TEditStep step(data, c->step);
     bool done = false;
     if (c->page != nullptr) {
         done = RunDesignPageAlone(c->page(GetDesignCode(model)), model, sections, data.Numbers());

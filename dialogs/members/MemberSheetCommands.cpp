@@ -15,13 +15,6 @@
 
 namespace bw {
 
-namespace {
-constexpr int kEditMemberStep = 180;
-constexpr int kEditSpringMemberStep = 4;
-constexpr int kOrientationStep = 22;
-
-}  // namespace
-
 bool TMemberSheetCommands::StepsExist() const { return document_.Steps().Count() > 0; }
 
 int TMemberSheetCommands::SelectedEntry() const {
@@ -73,7 +66,7 @@ bool TMemberSheetCommands::OnCommand(int command) {
 }
 
 bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
-    TModelDocument::TEditStep step(document_, lists::General, kEditMemberStep);
+    TModelDocument::TEditStep step(document_, texts::General::EditMember);
     if (!RunMemberPropertySheet(document_.Model(), document_.Sections(), document_.Numbers(), entry,
                                 DesignSheetSetup(document_.Model()))) {
         step.Cancel(false);
@@ -121,7 +114,7 @@ bool TMemberSheetCommands::EditMemberEntry(int member) {
 
 bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
     if (springMember < 1 || springMember > document_.Model().SpringMembers.Count()) return false;
-    TModelDocument::TEditStep step(document_, lists::SubstructureTexts, kEditSpringMemberStep);
+    TModelDocument::TEditStep step(document_, texts::SubstructureTexts::EditSpringMember);
     if (!EditSpringMember(document_.Model(), springMember, document_.Numbers())) {
         step.Cancel(false);
         return false;
@@ -133,7 +126,7 @@ bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
 
 bool TMemberSheetCommands::RunOrientationCommand() {
     if (StepsExist() || FrameCount(document_.Model().Members.SetCounts) == 0) return false;
-    TModelDocument::TEditStep step(document_, lists::FrameTexts, kOrientationStep);
+    TModelDocument::TEditStep step(document_, texts::FrameTexts::Orientation);
     if (!RunMemberOrientationCommand(document_.Model(), document_.Sections(), document_.Numbers())) {
         step.Cancel(false);
         return false;

@@ -20,17 +20,6 @@ bw::TWorkspaceServices& plat::ServiceSlot<bw::TWorkspaceServices>::Fallback() {
 
 namespace bw {
 
-namespace {
-constexpr int kFloatFormatName = 6;
-constexpr int kMomentArcsName = 13;
-constexpr int kFillName = 14;
-constexpr int kTensionFaceName = 15;
-constexpr int kTensionPositiveName = 16;
-constexpr int kMemberPrecisionName = 17;
-
-std::string PreferenceName(int item) { return GetStrMenuText(lists::WindowSettings, item); }
-}  // namespace
-
 void TProgramWorkspace::OpenSectionsLibrary(TModelDocument& document, const std::string& commandLineFile) {
     bw::OpenSectionsLibrary(document.Sections(), commandLineFile);
 }
@@ -50,15 +39,17 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
     // The store accepts 0 to 30 decimals, as the Numerics dialog; a stored 0 is the user's choice and stays.
     const TNumericsFormat fallback{};
     document.DisplayFormat().numbers =
-        GetProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), fallback);
+        GetProfileNumberFormat(section, GetStrMenuText(texts::WindowSettings::FloatFormat), fallback);
     document.FollowUnitSet();
     TResultDisplayPreferences& display = ResultDisplayPreferences();
-    display.tensionPositive = GetProfileInteger(section, PreferenceName(kTensionPositiveName), 0);
-    display.tensionFace = GetProfileInteger(section, PreferenceName(kTensionFaceName), 1);
-    display.momentArcs = GetProfileInteger(section, PreferenceName(kMomentArcsName), 1);
+    display.tensionPositive = GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::TensionPositive), 0);
+    display.tensionFace = GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::TensionFace), 1);
+    display.momentArcs = GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::MomentArcs), 1);
     TPlotState& plot = document.PlotState();
-    plot.DiagramFill = GetProfileInteger(section, PreferenceName(kFillName), plot.DiagramFill) != 0 ? 1 : 0;
-    const int stations = GetProfileInteger(section, PreferenceName(kMemberPrecisionName), kDefaultStationCount);
+    plot.DiagramFill =
+        GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::Fill), plot.DiagramFill) != 0 ? 1 : 0;
+    const int stations =
+        GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::MemberPrecision), kDefaultStationCount);
     // The setting is written as a 16-bit value; anything else was not written by the program.
     TMemberStationTable& table = document.MemberStations();
     if (stations > 0 && stations <= std::numeric_limits<int16_t>::max()) table.StationCount = stations;
@@ -67,13 +58,17 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
 }
 
 void TProgramWorkspace::SavePreferences(const TModelDocument& document, const std::string& section) {
-    WriteProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), document.Numbers());
+    WriteProfileNumberFormat(section, GetStrMenuText(texts::WindowSettings::FloatFormat), document.Numbers());
     const TResultDisplayPreferences& display = ResultDisplayPreferences();
-    WriteProfileInteger(section, PreferenceName(kTensionPositiveName), static_cast<int16_t>(display.tensionPositive));
-    WriteProfileInteger(section, PreferenceName(kTensionFaceName), static_cast<int16_t>(display.tensionFace));
-    WriteProfileInteger(section, PreferenceName(kMomentArcsName), static_cast<int16_t>(display.momentArcs));
-    WriteProfileInteger(section, PreferenceName(kFillName), static_cast<int16_t>(document.PlotState().DiagramFill));
-    WriteProfileInteger(section, PreferenceName(kMemberPrecisionName),
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::TensionPositive),
+                        static_cast<int16_t>(display.tensionPositive));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::TensionFace),
+                        static_cast<int16_t>(display.tensionFace));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::MomentArcs),
+                        static_cast<int16_t>(display.momentArcs));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::Fill),
+                        static_cast<int16_t>(document.PlotState().DiagramFill));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::MemberPrecision),
                         static_cast<int16_t>(document.MemberStations().StationCount));
     SaveSectionsLibraryPath(document.Sections());
     document.LoadLibrary().SaveLocation(section);

@@ -14,48 +14,28 @@
 namespace bw {
 
 namespace {
-constexpr int kCombinedText = 26;
-constexpr int kFreeJointText = 120;
-constexpr int kJointLoadText = 121;
-constexpr int kFreeMemberText = 122;
-constexpr int kThermalLoadText = 124;
-constexpr int kAddSelfWeightText = 125;
-constexpr int kAddCaseText = 126;
-constexpr int kEditCaseText = 127;
-constexpr int kDeleteCaseText = 128;
-constexpr int kGlobalDistText = 28;
-constexpr int kGlobalPointText = 29;
-constexpr int kGlobalMomentText = 30;
-constexpr int kLocalDistText = 31;
-constexpr int kLocalPointText = 32;
-constexpr int kLocalMomentText = 33;
-constexpr int kJointMomentText = 42;
-constexpr int kEditJointLoadText = 75;
-constexpr int kEditMemberLoadText = 76;
-constexpr int kMemberSelfWeightText = 2;
 constexpr int kLoadSet = kLoadWindow;
 
 // The undo label of a dialog command and the results it discards on success.
 struct TDialogCommand {
     int command;
-    int list;
-    int item;
+    TTextId step;
     int discardKind;
 };
 constexpr TDialogCommand kDialogCommands[] = {
-    {cmd::GlobalJointLoad, lists::General, kJointLoadText, ResultFamily::Static},
-    {cmd::LocalJointLoad, lists::General, kJointLoadText, ResultFamily::Static},
-    {cmd::GlobalJointMoment, lists::FrameTexts, kJointMomentText, ResultFamily::Static},
-    {cmd::LocalJointMoment, lists::FrameTexts, kJointMomentText, ResultFamily::Static},
-    {cmd::GlobalDistLoad, lists::FrameTexts, kGlobalDistText, ResultFamily::Static},
-    {cmd::LocalDistLoad, lists::FrameTexts, kLocalDistText, ResultFamily::Static},
-    {cmd::GlobalPointLoad, lists::FrameTexts, kGlobalPointText, ResultFamily::Static},
-    {cmd::LocalPointLoad, lists::FrameTexts, kLocalPointText, ResultFamily::Static},
-    {cmd::GlobalMemberMoment, lists::FrameTexts, kGlobalMomentText, ResultFamily::Static},
-    {cmd::LocalMemberMoment, lists::FrameTexts, kLocalMomentText, ResultFamily::Static},
-    {cmd::ThermalLoad, lists::General, kThermalLoadText, ResultFamily::Static},
-    {cmd::MemberSelfWeight, lists::FactoredCaseMessages, kMemberSelfWeightText, ResultFamily::Static},
-    {cmd::DynamicLoad, lists::General, kJointLoadText, ResultFamily::TimeHistory},
+    {cmd::GlobalJointLoad, texts::General::JointLoad, ResultFamily::Static},
+    {cmd::LocalJointLoad, texts::General::JointLoad, ResultFamily::Static},
+    {cmd::GlobalJointMoment, texts::FrameTexts::JointMoment, ResultFamily::Static},
+    {cmd::LocalJointMoment, texts::FrameTexts::JointMoment, ResultFamily::Static},
+    {cmd::GlobalDistLoad, texts::FrameTexts::GlobalDist, ResultFamily::Static},
+    {cmd::LocalDistLoad, texts::FrameTexts::LocalDist, ResultFamily::Static},
+    {cmd::GlobalPointLoad, texts::FrameTexts::GlobalPoint, ResultFamily::Static},
+    {cmd::LocalPointLoad, texts::FrameTexts::LocalPoint, ResultFamily::Static},
+    {cmd::GlobalMemberMoment, texts::FrameTexts::GlobalMoment, ResultFamily::Static},
+    {cmd::LocalMemberMoment, texts::FrameTexts::LocalMoment, ResultFamily::Static},
+    {cmd::ThermalLoad, texts::General::ThermalLoad, ResultFamily::Static},
+    {cmd::MemberSelfWeight, texts::FactoredCaseMessages::MemberSelfWeight, ResultFamily::Static},
+    {cmd::DynamicLoad, texts::General::JointLoad, ResultFamily::TimeHistory},
 };
 
 const TDialogCommand* DialogCommandOf(int command) {
@@ -101,7 +81,7 @@ std::string LoadCaption(const TFrameModel& model, const ResultKey& key) {
         const std::string& name = model.LoadCases.Case(key.index).Name;
         caption += shown.selfWeight ? "(" + name + ")" : name;
         caption += "  ";
-        if (shown.combined) caption += GetStrMenuText(lists::General, kCombinedText);
+        if (shown.combined) caption += GetStrMenuText(texts::General::Combined);
     } else if (shown.dynamic || shown.seismic) {
         caption += model.TimeHistoryCases.Case(key.index).Name + "  ";
     } else if (shown.modeShape) {
@@ -193,7 +173,7 @@ bool TLoadCommands::OnUpdateCommand(int command, TCommandUI& ui) {
 bool TLoadCommands::Run(int command) {
     if (!Enabled(command)) return false;
     if (const TDialogCommand* entry = DialogCommandOf(command))
-        return RunDialogStep(command, entry->list, entry->item, entry->discardKind);
+        return RunDialogStep(command, entry->step, entry->discardKind);
     switch (command) {
         case cmd::UnloadJoint: return UnloadJoints();
         case cmd::UnloadMember: return UnloadMembers();
@@ -209,8 +189,8 @@ bool TLoadCommands::Run(int command) {
     }
 }
 
-bool TLoadCommands::RunDialogStep(int command, int list, int item, int discardKind) {
-    TModelDocument::TEditStep step(document_, list, item);
+bool TLoadCommands::RunDialogStep(int command, TTextId stepName, int discardKind) {
+    TModelDocument::TEditStep step(document_, stepName);
     if (!Dialogs()->RunLoadDialog(command)) {
         step.Cancel(false);
         return false;
@@ -226,7 +206,7 @@ bool TLoadCommands::UnloadJoints() {
     TFrameModel& model = document_.Model();
     const ResultKey key = document_.ShownKey();
     const bool dynamic = Shown().dynamic;
-    TModelDocument::TEditStep step(document_, lists::General, kFreeJointText);
+    TModelDocument::TEditStep step(document_, texts::General::FreeJoint);
     bool unloaded = false;
     {
         const TBusyScope busy(0);
@@ -255,7 +235,7 @@ bool TLoadCommands::UnloadJoints() {
 bool TLoadCommands::UnloadMembers() {
     TFrameModel& model = document_.Model();
     const int shownCase = document_.ShownKey().index;
-    TModelDocument::TEditStep step(document_, lists::General, kFreeMemberText);
+    TModelDocument::TEditStep step(document_, texts::General::FreeMember);
     bool unloaded = false;
     {
         const TBusyScope busy(0);
@@ -281,7 +261,8 @@ bool TLoadCommands::UnloadMembers() {
 int TLoadCommands::EditLoadsOf(int joint, int member) {
     TLoadDialogs* dialogs = Dialogs();
     if (!dialogs || (joint == 0 && member == 0)) return 0;
-    TModelDocument::TEditStep step(document_, lists::DocumentTexts, member != 0 ? kEditMemberLoadText : kEditJointLoadText);
+    TModelDocument::TEditStep step(
+        document_, member != 0 ? texts::DocumentTexts::EditMemberLoad : texts::DocumentTexts::EditJointLoad);
     const bool changed = member != 0 ? dialogs->EditMemberLoadsOf(member) : dialogs->EditJointLoadsOf(joint);
     if (!changed) {
         step.Cancel(false);
@@ -303,7 +284,7 @@ bool TLoadCommands::EditSelectedLoads() {
 }
 
 bool TLoadCommands::AddSelfWeightCase() {
-    TModelDocument::TEditStep step(document_, lists::General, kAddSelfWeightText);
+    TModelDocument::TEditStep step(document_, texts::General::AddSelfWeight);
     // The dialogs tell what the section masses lack, or ask about zero masses.
     if (!Dialogs()->RunLoadDialog(cmd::AddSelfWeightCase) || !AppendSelfWeightCase(document_)) {
         step.Cancel(false);
@@ -316,7 +297,7 @@ bool TLoadCommands::AddSelfWeightCase() {
 }
 
 bool TLoadCommands::AddStaticCase(int command) {
-    TModelDocument::TEditStep step(document_, lists::General, kAddCaseText);
+    TModelDocument::TEditStep step(document_, texts::General::AddCase);
     if (!Dialogs()->RunLoadDialog(command)) {
         step.Cancel(false);
         return false;
@@ -328,7 +309,7 @@ bool TLoadCommands::AddStaticCase(int command) {
 }
 
 bool TLoadCommands::AddTimeHistoryCase(int command) {
-    TModelDocument::TEditStep step(document_, lists::General, kAddCaseText);
+    TModelDocument::TEditStep step(document_, texts::General::AddCase);
     if (!Dialogs()->RunLoadDialog(command)) {
         step.Cancel(false);
         return false;
@@ -341,7 +322,7 @@ bool TLoadCommands::AddTimeHistoryCase(int command) {
 }
 
 bool TLoadCommands::EditCase() {
-    TModelDocument::TEditStep step(document_, lists::General, kEditCaseText);
+    TModelDocument::TEditStep step(document_, texts::General::EditCase);
     const TCaseDialogChanges changes = Dialogs()->EditCase(document_.ShownKey());
     if (!changes.statics && !changes.timeHistory && !changes.renamed) {
         step.Cancel(false);
@@ -354,7 +335,7 @@ bool TLoadCommands::EditCase() {
 }
 
 bool TLoadCommands::DeleteCase() {
-    TModelDocument::TEditStep step(document_, lists::General, kDeleteCaseText);
+    TModelDocument::TEditStep step(document_, texts::General::DeleteCase);
     const TCaseDialogChanges changes = Dialogs()->DeleteCase();
     if (!changes.statics && !changes.timeHistory) {
         step.Cancel(false);

@@ -9,6 +9,7 @@
 #include "mechanics/results/ResultKey.h"
 #include "shell/app/CommandRouting.h"
 #include "model/records/FrameModel.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -92,7 +93,7 @@ private:
     TShownCase Shown() const;
     TLoadDialogs* Dialogs() const;
     // A load dialog in its labelled step, results discarded as the family asks.
-    bool RunDialogStep(int command, int list, int item, int discardKind);
+    bool RunDialogStep(int command, TTextId step, int discardKind);
     bool UnloadJoints();
     bool UnloadMembers();
     bool AddSelfWeightCase();

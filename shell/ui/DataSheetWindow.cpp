@@ -14,13 +14,6 @@
 
 namespace bw {
 
-namespace {
-
-// The undo step of both fills: "Duplicate".
-constexpr int kFillStepItem = 20;
-
-}  // namespace
-
 TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDocument& document, QWidget* parent)
     : TSheetWindowView(kDataWindow, section, document, parent),
       document_(document),
@@ -36,7 +29,7 @@ void TDataSheetWindowView::BuildDataSheets() {
     if (!tables_.empty()) return;
     for (const TDataSheetEntry& entry : DataSheetEntries()) {
         tables_.push_back(entry.MakeTable(context_, document_));
-        TGridCore* grid = Sheets().AddSheet(GetStrMenuText(entry.List, entry.Item), tables_.back().get(),
+        TGridCore* grid = Sheets().AddSheet(GetStrMenuText(entry.Title), tables_.back().get(),
                                             entry.WithCaption);
         grids_.push_back(grid);
         if (!grid) continue;
@@ -134,7 +127,7 @@ void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
     if (!view) return;
     // Every cell stored joins this one step; a fill that changed nothing leaves none.
     const int changedBefore = context_.ChangedEdits();
-    TModelDocument::TEditStep step(document_, lists::General, kFillStepItem);
+    TModelDocument::TEditStep step(document_, texts::General::Duplicate);
     view->Grid().Commands().FillSelection(direction);
     if (context_.ChangedEdits() == changedBefore) step.Cancel(false);
 }

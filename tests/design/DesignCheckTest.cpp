@@ -40,7 +40,7 @@ public:
     void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) override {
         calls.push_back(std::to_string(key.index) + ":" + std::to_string(kind));
         const bool fails = failing & (1u << kind);
-        ctx.Log.LogCheckRow(1, 0, {}, entry, fails ? 150 : 10 * kind, fails ? -1 : 1);
+        ctx.Log.LogCheckRow(aijrow::StrengthF, 0, {}, entry, fails ? 150 : 10 * kind, fails ? -1 : 1);
         ctx.RecordUtilisation(entry, kind, fails ? 150 : 10 * kind, key);
         if (key.index == abortInCase) SetAborted(1);
     }
