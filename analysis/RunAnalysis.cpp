@@ -31,47 +31,13 @@ namespace bw {
 
 namespace {
 
+namespace message = texts::AnalysisMessages;
+
 // Members closer than this between their ends have no length (metres).
 constexpr double kZeroLength = 1e-6;
 // How far a load may lie off its member's ends, as a part of the member length: the
 // distances are stored as singles.
 constexpr double kLoadPlaceTolerance = 1e-6;
-
-namespace Msg {
-constexpr int NoJoints = 1;
-constexpr int NoMembers = 2;
-constexpr int NoSupports = 3;
-constexpr int NoSection = 4;
-constexpr int ZeroLength = 5;
-constexpr int Unconnected = 6;
-constexpr int NoCases = 7;
-constexpr int Mechanism = 8;
-constexpr int MechanismUnderCase = 9;
-constexpr int NonFiniteCase = 10;
-constexpr int OutOfMemory = 11;
-constexpr int Cancelled = 12;
-constexpr int NonFinite = 13;
-constexpr int Caption = 14;
-constexpr int FirstDirection = 15;
-constexpr int Continue = 21;
-constexpr int BadJoints = 22;
-constexpr int ModesNotConverged = 23;
-constexpr int ModesMissed = 24;
-constexpr int NoMass = 25;
-constexpr int NoNonlinearCases = 26;
-constexpr int NothingChosen = 27;
-constexpr int TooLargeCase = 28;
-constexpr int TooLarge = 29;
-constexpr int TooLargeTimeHistoryCase = 30;
-constexpr int SectionValueNotPositive = 31;
-constexpr int SectionValueNegative = 32;
-constexpr int LoadOffMember = 33;
-constexpr int ResultsTooLarge = 60;
-}  // namespace Msg
-
-std::string Text(int item, const std::string& a0 = {}, const std::string& a1 = {}, const std::string& a2 = {}) {
-    return FormatStrMenuText(lists::AnalysisMessages, item, a0, a1, a2);
-}
 
 // Marks the solution as running for ResultsUsable while the run lasts.
 class TRunningScope {
@@ -140,13 +106,14 @@ std::string TimeHistoryCaseName(const TAnalysisFailure& failure, const TFrameMod
 
 std::string TimeHistoryFailureText(const TAnalysisFailure& failure, const TFrameModel& model) {
     switch (failure.code) {
-        case kTimeHistoryFileError: return GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::ResultsFileError);
-        case kTimeHistoryFileTooLarge: return GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::ResultsTooLarge);
-        case kTimeHistoryBadDamping: return GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::BadDamping);
+        case kTimeHistoryFileError: return GetStrMenuText(texts::TimeHistoryTexts::ResultsFileError);
+        case kTimeHistoryFileTooLarge: return GetStrMenuText(texts::TimeHistoryTexts::ResultsTooLarge);
+        case kTimeHistoryBadDamping: return GetStrMenuText(texts::TimeHistoryTexts::BadDamping);
         case kTimeHistoryTimeSettings:
-            return FormatStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::BadTimeSettings,
+            return FormatStrMenuText(texts::TimeHistoryTexts::BadTimeSettings,
                                      TimeHistoryCaseName(failure, model));
-        case AnalysisCode::TooLarge: return Text(Msg::TooLargeTimeHistoryCase, TimeHistoryCaseName(failure, model));
+        case AnalysisCode::TooLarge:
+            return FormatStrMenuText(message::TooLargeTimeHistoryCase, TimeHistoryCaseName(failure, model));
         default: return DynamicFailureText(failure);
     }
 }
@@ -172,21 +139,23 @@ public:
         run_.message.clear();
         run_.nonlinear = {};
         run_.modal = {};
-        if (!linear_ && !nonlinear_ && !modal_ && !timeHistory_) return Refuse(Text(Msg::NothingChosen));
+        if (!linear_ && !nonlinear_ && !modal_ && !timeHistory_)
+            return Refuse(FormatStrMenuText(message::NothingChosen));
         model_.RebuildJointLinks();  // the joints' link cache the numbering reads
         if (int code = Checks(); code != AnalysisCode::Ok) return code;
         if (int code = ResultMemory(); code != AnalysisCode::Ok) return code;
         model_.ComputeMemberGeometry(false);
         // Factored cases are solved from their components' current loads.
         if (model_.LoadCases.RebuildFactoredCases(false) != 0) {
-            return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+            return Stop(AnalysisCode::OutOfMemory, FormatStrMenuText(message::OutOfMemory));
         }
-        if (Cancelled()) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
+        if (Cancelled()) return Stop(AnalysisCode::Cancelled, FormatStrMenuText(message::Cancelled));
 
         // One numbering for every solution on the whole structure; the steps number each
         // step's structure themselves.
         TActiveDof dof;
-        if (SetUpActiveDOF(model_, dof, run_.planeFrame) != 0) return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+        if (SetUpActiveDOF(model_, dof, run_.planeFrame) != 0)
+            return Stop(AnalysisCode::OutOfMemory, FormatStrMenuText(message::OutOfMemory));
         if (int code = Allocate(); code != AnalysisCode::Ok) return code;
 
         if (linear_) {
@@ -218,7 +187,9 @@ private:
     }
     // A solution may finish its work although the user asked to stop during its last
     // poll: the request to stop still counts.
-    int StageEnd() { return cancelled_ ? Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled)) : AnalysisCode::Ok; }
+    int StageEnd() {
+        return cancelled_ ? Stop(AnalysisCode::Cancelled, FormatStrMenuText(message::Cancelled)) : AnalysisCode::Ok;
+    }
     void Stage(int stage) {
         if (run_.stage) run_.stage(stage);
     }
@@ -232,8 +203,9 @@ private:
             return AnalysisCode::Ok;
         constexpr uint64_t kMegabyte = 1 << 20;
         const uint64_t needed = ResultBytesNeeded(model_, request_.ModeCount, statics, timeHistory_, modal_);
-        return Stop(AnalysisCode::OutOfMemory, Text(Msg::ResultsTooLarge, std::to_string((needed + kMegabyte - 1) / kMegabyte),
-                                                    std::to_string(available / kMegabyte)));
+        return Stop(AnalysisCode::OutOfMemory,
+                    FormatStrMenuText(message::ResultsTooLarge, std::to_string((needed + kMegabyte - 1) / kMegabyte),
+                                      std::to_string(available / kMegabyte)));
     }
 
     // Sizes the families the solutions fill in place; the modal solution sizes its own
@@ -243,17 +215,17 @@ private:
         const int cases = model_.LoadCases.Count(), joints = model_.Joints.Count(), members = model_.Members.Count();
         // The static family first: sizing it frees the nonlinear family.
         if (linear_ && store_.AllocateFamily(ResultFamily::Static, cases, joints, members, pump) != 0) {
-            return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+            return Stop(AnalysisCode::OutOfMemory, FormatStrMenuText(message::OutOfMemory));
         }
         if (nonlinear_ && store_.AllocateFamily(ResultFamily::Nonlinear, cases, joints, members, pump) != 0) {
-            return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+            return Stop(AnalysisCode::OutOfMemory, FormatStrMenuText(message::OutOfMemory));
         }
         if (timeHistory_) {
             // The results of the run before are replaced whatever this one gives.
             file_.Discard();
             if (store_.AllocateFamily(ResultFamily::TimeHistory, model_.TimeHistoryCases.Count(), joints, members,
                                       pump) != 0) {
-                return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory));
+                return Stop(AnalysisCode::OutOfMemory, FormatStrMenuText(message::OutOfMemory));
             }
         }
         return StageEnd();
@@ -275,8 +247,8 @@ private:
         nr.planeFrame = run_.planeFrame;
         nr.log = run_.log;
         const int code = SolveNonlinearStatic(model_, sections_, request_, store_, dof, nr, run_.nonlinear);
-        if (code == AnalysisCode::Cancelled) return Stop(code, Text(Msg::Cancelled));
-        if (code == AnalysisCode::OutOfMemory) return Stop(code, Text(Msg::OutOfMemory));
+        if (code == AnalysisCode::Cancelled) return Stop(code, FormatStrMenuText(message::Cancelled));
+        if (code == AnalysisCode::OutOfMemory) return Stop(code, FormatStrMenuText(message::OutOfMemory));
         // Only the cases that converged have results; the others (and the cases not
         // chosen) are kept from the windows.
         TResultFamily& family = store_.Family(ResultFamily::Nonlinear);
@@ -382,7 +354,7 @@ private:
         if (text.empty()) return;
         run_.message += (run_.message.empty() ? "" : "\n") + text;
         if (!run_.showMessages) return;
-        plat::ShowWarning(text, Text(Msg::Caption));
+        plat::ShowWarning(text, FormatStrMenuText(message::Caption));
     }
 
     // A run the checks refuse has failed: the chosen families go as they do on any failure.
@@ -390,39 +362,41 @@ private:
 
     int Checks() {
         const bool statics = linear_ || nonlinear_;
-        if (model_.Joints.Count() == 0) return Refuse(Text(Msg::NoJoints));
-        if (model_.Members.Count() == 0 && model_.SpringMembers.Count() == 0) return Refuse(Text(Msg::NoMembers));
+        if (model_.Joints.Count() == 0) return Refuse(FormatStrMenuText(message::NoJoints));
+        if (model_.Members.Count() == 0 && model_.SpringMembers.Count() == 0)
+            return Refuse(FormatStrMenuText(message::NoMembers));
         // A value no model file holds (a joint far off, an infinite spring, a negative one)
         // is named here rather than met as a mechanism or a stiffness that is not a number.
         if (const auto fault = FirstUnstorableValue(model_)) return Refuse(StoredValueFaultText(*fault));
         // Modes alone are found for a free structure too: its rigid-body modes are zero.
-        if ((statics || timeHistory_) && !HasSupport(model_)) return Refuse(Text(Msg::NoSupports));
+        if ((statics || timeHistory_) && !HasSupport(model_)) return Refuse(FormatStrMenuText(message::NoSupports));
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             const TMember& r = model_.Members.At(m);
             if (!IsActiveMember(r)) continue;
             const int joints = model_.Joints.Count();
             if (r.EndJoint(1) < 1 || r.EndJoint(1) > joints || r.EndJoint(2) < 1 || r.EndJoint(2) > joints) {
-                return Refuse(Text(Msg::BadJoints, std::to_string(m)));
+                return Refuse(FormatStrMenuText(message::BadJoints, std::to_string(m)));
             }
             if (!sections_.IsValidSection(r.Section.group, r.Section.section)) {
-                return Refuse(Text(Msg::NoSection, std::to_string(m)));
+                return Refuse(FormatStrMenuText(message::NoSection, std::to_string(m)));
             }
             if (const TSectionFault fault = UnusableSectionValue(model_, sections_, m); fault.property != 0) {
-                return Refuse(Text(fault.positive ? Msg::SectionValueNotPositive : Msg::SectionValueNegative,
-                                   std::to_string(m), SectionName(sections_, r.Section),
-                                   GetStrMenuText(lists::PropertyNames, fault.property)));
+                return Refuse(
+                    FormatStrMenuText(fault.positive ? message::SectionValueNotPositive : message::SectionValueNegative,
+                                      std::to_string(m), SectionName(sections_, r.Section),
+                                      GetStrMenuText(lists::PropertyNames, fault.property)));
             }
             const TMemberGeometry g = MemberGeometry(model_, m);
             if (r.EndJoint(1) == r.EndJoint(2) || Length3(g.Vector()) < kZeroLength) {
-                return Refuse(Text(Msg::ZeroLength, std::to_string(m)));
+                return Refuse(FormatStrMenuText(message::ZeroLength, std::to_string(m)));
             }
         }
-        if (statics && model_.LoadCases.Count() == 0) return Refuse(Text(Msg::NoCases));
+        if (statics && model_.LoadCases.Count() == 0) return Refuse(FormatStrMenuText(message::NoCases));
         if (statics) {
             if (const std::string text = LoadOffMemberText(); !text.empty()) return Refuse(text);
         }
         if (nonlinear_ && request_.SelectedNonlinearCaseCount(RequestKind::NonlinearStatic, model_) == 0) {
-            return Refuse(Text(Msg::NoNonlinearCases));
+            return Refuse(FormatStrMenuText(message::NoNonlinearCases));
         }
         // Its own messages name the case and the series.
         if (timeHistory_ && !CheckTimeHistorySeries(model_, library_)) {
@@ -430,12 +404,13 @@ private:
             return AnalysisCode::ModelCheck;
         }
         if (const int j = FirstUnconnectedJoint(); j > 0) {
-            const std::string question = Text(Msg::Continue, Text(Msg::Unconnected, std::to_string(j)));
+            const std::string question =
+                FormatStrMenuText(message::Continue, FormatStrMenuText(message::Unconnected, std::to_string(j)));
             run_.message = question;
             if (run_.showMessages) {
                 plat::MessageRequest request;
                 request.text = question;
-                request.caption = Text(Msg::Caption);
+                request.caption = FormatStrMenuText(message::Caption);
                 request.buttons = plat::Buttons::YesNo;
                 request.icon = plat::Icon::Question;
                 if (plat::ShowMessage(request) != plat::Answer::Yes) {
@@ -459,7 +434,8 @@ private:
                 const int m = load.Member;
                 if (m < 1 || m > model_.Members.Count() || !IsActiveMember(model_.Members.At(m))) continue;
                 if (!LiesOnMember(load, Length3(MemberGeometry(model_, m).Vector())))
-                    return Text(Msg::LoadOffMember, std::to_string(i), std::to_string(c), std::to_string(m));
+                    return FormatStrMenuText(message::LoadOffMember, std::to_string(i), std::to_string(c),
+                                             std::to_string(m));
             }
         }
         return {};
@@ -513,22 +489,23 @@ private:
 std::string AnalysisFailureText(const TAnalysisFailure& failure) {
     switch (failure.code) {
         case AnalysisCode::Mechanism: {
-            const std::string direction =
-                failure.direction >= 1 && failure.direction <= 6 ? Text(Msg::FirstDirection + failure.direction - 1) : "";
+            const std::string direction = failure.direction >= 1 && failure.direction <= 6
+                                              ? GetStrMenuText(message::TranslationX + (failure.direction - 1))
+                                              : "";
             if (failure.loadCase > 0) {
-                return Text(Msg::MechanismUnderCase, std::to_string(failure.joint), direction,
-                            std::to_string(failure.loadCase));
+                return FormatStrMenuText(message::MechanismUnderCase, std::to_string(failure.joint), direction,
+                                         std::to_string(failure.loadCase));
             }
-            return Text(Msg::Mechanism, std::to_string(failure.joint), direction);
+            return FormatStrMenuText(message::Mechanism, std::to_string(failure.joint), direction);
         }
         case AnalysisCode::NonFinite:
-            return failure.loadCase > 0 ? Text(Msg::NonFiniteCase, std::to_string(failure.loadCase))
-                                        : Text(Msg::NonFinite);
+            return failure.loadCase > 0 ? FormatStrMenuText(message::NonFiniteCase, std::to_string(failure.loadCase))
+                                        : FormatStrMenuText(message::NonFinite);
         case AnalysisCode::TooLarge:
-            return failure.loadCase > 0 ? Text(Msg::TooLargeCase, std::to_string(failure.loadCase))
-                                        : Text(Msg::TooLarge);
-        case AnalysisCode::Cancelled: return Text(Msg::Cancelled);
-        case AnalysisCode::OutOfMemory: return Text(Msg::OutOfMemory);
+            return failure.loadCase > 0 ? FormatStrMenuText(message::TooLargeCase, std::to_string(failure.loadCase))
+                                        : FormatStrMenuText(message::TooLarge);
+        case AnalysisCode::Cancelled: return FormatStrMenuText(message::Cancelled);
+        case AnalysisCode::OutOfMemory: return FormatStrMenuText(message::OutOfMemory);
         default: return {};
     }
 }
@@ -542,9 +519,10 @@ int RunAnalysis(TFrameModel& model, const TSectionLibrary& sections, TResultsSto
 std::string ModalFailureText(const TAnalysisFailure& failure, const TModalOutcome& outcome) {
     switch (failure.code) {
         case AnalysisCode::ModalNotConverged:
-            return Text(Msg::ModesNotConverged, std::to_string(outcome.modesStored), std::to_string(outcome.modesSought));
-        case AnalysisCode::ModalMissedModes: return Text(Msg::ModesMissed);
-        case AnalysisCode::ModalNoMass: return Text(Msg::NoMass);
+            return FormatStrMenuText(message::ModesNotConverged, std::to_string(outcome.modesStored),
+                                     std::to_string(outcome.modesSought));
+        case AnalysisCode::ModalMissedModes: return FormatStrMenuText(message::ModesMissed);
+        case AnalysisCode::ModalNoMass: return FormatStrMenuText(message::NoMass);
         default: return DynamicFailureText(failure);
     }
 }

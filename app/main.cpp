@@ -6,11 +6,8 @@
 #include "core/files/PlatformFile.h"
 #include "core/strings/StringLists.h"
 #include "platform/qt/QtPlatform.h"
+#include "resources/StringIds.h"
 #include "shell/ui/Application.h"
-
-namespace {
-constexpr int kApplicationTitle = 128;  // string table
-}
 
 int main(int argc, char** argv) {
     // A save past the file-size limit then fails with its message instead of ending the program.
@@ -18,7 +15,7 @@ int main(int argc, char** argv) {
     // An analysis run again reuses the memory the one before freed.
     bw::KeepFreedBlocksForReuse(bw::kProgramKeptBlockBytes);
     QApplication qtApp(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromStdString(bw::LoadResourceString(kApplicationTitle)));
+    QApplication::setApplicationDisplayName(QString::fromStdString(bw::LoadResourceString(bw::programinfo::Title)));
     plat::qt::QtPlatform platform;
     // The dialogs' windows and the busy state's look at the user's input.
     bw::ui::TQtControlsServices controls;

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kStepName = 120;
-
 double HeapBytes() { return static_cast<double>(mallinfo2().uordblks); }
 
 bw::TFrameModel& Building() {
@@ -32,7 +30,7 @@ bw::TFrameModel& Building() {
 void ModelBytes(benchmark::State& state, const bw::TFrameModel& model) {
     const double before = HeapBytes();
     bw::TModelState snapshot;
-    snapshot.TakeFromModel(model, {0, 0, 1}, bw::lists::General, kStepName);
+    snapshot.TakeFromModel(model, {0, 0, 1}, bw::texts::General::FreeJoint);
     const double snapshotBytes = HeapBytes() - before;
     state.counters["members"] = model.Members.Count();
     state.counters["snapshot_MB"] = snapshotBytes / 1e6;
@@ -48,9 +46,9 @@ void PushStep(benchmark::State& state) {
     bw::TFrameModel& model = Building();
     bw::ResultKey key{0, 0, 1};
     bw::TModelUndoStack undo(model, key);
-    undo.BeginStep(bw::lists::General, kStepName);
+    undo.BeginStep(bw::texts::General::FreeJoint);
     bw::bench::TimeAgainst(
-        state, "records", [&] { benchmark::DoNotOptimize(undo.BeginStep(bw::lists::General, kStepName)); },
+        state, "records", [&] { benchmark::DoNotOptimize(undo.BeginStep(bw::texts::General::FreeJoint)); },
         [&] { CopyRecords(model); });
     ModelBytes(state, model);
     state.counters["history"] = undo.Count();
@@ -63,7 +61,7 @@ void FirstUndo(benchmark::State& state) {
     bw::TModelUndoStack undo(model, key);
     double ours = 0.0, theirs = 0.0;
     for (auto _ : state) {
-        undo.BeginStep(bw::lists::General, kStepName);
+        undo.BeginStep(bw::texts::General::FreeJoint);
         model.Joints.At(1).Position.x += 1.0;
         const double t = bw::bench::SecondsOf([&] { benchmark::DoNotOptimize(undo.Undo()); });
         state.SetIterationTime(t);

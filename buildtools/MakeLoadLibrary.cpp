@@ -9,10 +9,6 @@
 #include "platform/Service.h"
 #include "resources/StringIds.h"
 
-namespace {
-constexpr int kGroupNameItem = 2;
-}  // namespace
-
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output.llb>\n", argv[0]);
@@ -24,7 +20,7 @@ int main(int argc, char** argv) {
     bw::TLoadLibrary library;
     library.SetPath(argv[1]);
     int group = 0;
-    if (!library.AddGroup(group, bw::GetStrMenuText(bw::lists::GroupNames, kGroupNameItem), 1) ||
+    if (!library.AddGroup(group, bw::GetStrMenuText(bw::texts::GroupNames::Group), 1) ||
         library.WriteFile() != 0) {
         std::fprintf(stderr, "%s: could not be written\n", argv[1]);
         for (const plat::MessageRequest& request : boxes.Shown()) std::fprintf(stderr, "  %s\n", request.text.c_str());

@@ -211,7 +211,7 @@ void DDX_Radio(TDataExchange& dx, int firstId, int& value) {
 bool DDV_MinMaxInt(TDataExchange& dx, int id, long long value, int minimum, int maximum) {
     if (!dx.save || dx.failed) return true;
     if (value >= minimum && value <= maximum) return true;
-    WarnByIdWithArgs(lists::DialogFramework, 1, FormatInteger(minimum), FormatInteger(maximum));
+    WarnByIdWithArgs(texts::DialogFramework::IntegerRange, FormatInteger(minimum), FormatInteger(maximum));
     dx.Fail(id);
     return false;
 }
@@ -219,7 +219,7 @@ bool DDV_MinMaxInt(TDataExchange& dx, int id, long long value, int minimum, int 
 bool DDV_MinMaxDouble(TDataExchange& dx, int id, double value, double minimum, double maximum) {
     if (!dx.save || dx.failed) return true;
     if (value >= minimum && value <= maximum) return true;
-    WarnByIdWithArgs(lists::DialogFramework, 2, FormatReal(minimum, dx.dialog.Numbers()),
+    WarnByIdWithArgs(texts::DialogFramework::NumberRange, FormatReal(minimum, dx.dialog.Numbers()),
                      FormatReal(maximum, dx.dialog.Numbers()));
     dx.Fail(id);
     return false;

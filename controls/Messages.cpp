@@ -7,7 +7,6 @@
 namespace bw {
 
 namespace {
-constexpr int kConfirmItem = 2;
 
 plat::Buttons ButtonsOf(int style) {
     switch (style & 0xF) {
@@ -74,7 +73,7 @@ void WarnByIdWithArgs(int list, int item, const std::string& a0, const std::stri
 }
 
 bool ConfirmContinue(const std::string& text) {
-    return MessageByIdWithArgs(lists::Confirm, kConfirmItem, text, {}, {}, {}, MB_YESNO, MB_ICONQUESTION) == IDYES;
+    return MessageByIdWithArgs(texts::Confirm::Continue, text, {}, {}, {}, MB_YESNO, MB_ICONQUESTION) == IDYES;
 }
 
 bool ConfirmContinueById(int list, int item) { return ConfirmContinue(GetStrMenuText(list, item)); }

@@ -11,18 +11,12 @@
 
 namespace bw {
 
-namespace {
-constexpr int kNotANumber = 2;
-constexpr int kNotWhole = 3;
-
-}  // namespace
-
 bool IsNumberText(const std::string& text) { return !std::isnan(EvaluateExpression(text)); }
 
 bool ReadRealText(const std::string& text, double& out, int quiet) {
     const double v = EvaluateExpression(text);
     if (std::isnan(v)) {
-        if (!quiet) WarnById(lists::NumberMessages, kNotANumber);
+        if (!quiet) WarnById(texts::NumberMessages::NoSense);
         return false;
     }
     out = v;
@@ -42,7 +36,7 @@ bool ReadIntegerText(const std::string& text, int& out, int allowEmpty) {
     // A value that does not fit an int is refused like one that is no number.
     const double r = v >= 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
     if (std::isnan(v) || r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min()) {
-        WarnById(lists::NumberMessages, kNotWhole);
+        WarnById(texts::NumberMessages::NotWhole);
         return false;
     }
     out = static_cast<int>(r);
@@ -89,7 +83,7 @@ void DDX_NumberField(TDataExchange& dx, int id, TNumberField& field) {
 void DDV_NumberText(TDataExchange& dx, int id, const std::string& text) {
     if (!dx.save || dx.failed) return;
     if (!IsNumberText(text)) {
-        WarnById(lists::NumberMessages, kNotANumber);
+        WarnById(texts::NumberMessages::NoSense);
         dx.Fail(id);
     }
 }

@@ -7,10 +7,6 @@
 
 namespace bw {
 
-namespace {
-constexpr int kDecimalsRangeItem = 1;
-}  // namespace
-
 TNumericsDialog::TNumericsDialog(TNumericsFormat& numbers)
     : TDialog(dlg::Numerics::kTemplate), numbers_(numbers), saved_(numbers) {}
 
@@ -62,7 +58,7 @@ void TNumericsDialog::OnOK() {
         return;
     }
     if (value < 0 || value > kMaxDecimals) {
-        MessageByIdWithArgs(lists::NumberMessages, kDecimalsRangeItem, "0", FormatInteger(kMaxDecimals), {}, {}, MB_OK, 0);
+        MessageByIdWithArgs(texts::NumberMessages::DecimalsRange, "0", FormatInteger(kMaxDecimals), {}, {}, MB_OK, 0);
         Item(dlg::Numerics::Decimals).FocusAndSelectAll();
         return;
     }

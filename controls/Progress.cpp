@@ -19,7 +19,6 @@ namespace bw {
 namespace {
 
 constexpr int kStatusPaneWidth = 180;
-constexpr int kPleaseWaitItem = 2;
 const std::string kDefaultProgressText;
 
 struct TProgressManager {
@@ -264,7 +263,7 @@ void TBusyProgressStep::Update() {
 }
 
 TStatusMessage::TStatusMessage(const std::string& text)
-    : text_(text.empty() ? GetStrMenuText(lists::ShortCaptions, kPleaseWaitItem) : text) {
+    : text_(text.empty() ? GetStrMenuText(texts::ShortCaptions::PleaseWait) : text) {
     savedStatus_ = plat::CurrentStatusBar().GetText();
     plat::CurrentStatusBar().SetText(text_);
 }

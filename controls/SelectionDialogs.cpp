@@ -6,10 +6,6 @@
 
 namespace bw {
 
-namespace {
-constexpr int kDeleteItem = 17;
-}  // namespace
-
 TGeneralSelectionDialog::TGeneralSelectionDialog(int* result, const std::string& caption, int mode)
     : TDialog(dlg::GeneralSelection::kTemplate), caption_(caption), result_(result), mode_(mode) {
     if (result_) *result_ = 0;
@@ -18,7 +14,7 @@ TGeneralSelectionDialog::TGeneralSelectionDialog(int* result, const std::string&
 bool TGeneralSelectionDialog::OnInitDialog() {
     TDialog::OnInitDialog();
     SetTitle(caption_);
-    if (mode_ == 1) Item(kIdOk).SetText(GetStrMenuText(lists::LibraryMessages, kDeleteItem));
+    if (mode_ == 1) Item(kIdOk).SetText(GetStrMenuText(texts::LibraryMessages::Delete));
     Item(dlg::GeneralSelection::Prompt).SetText(caption_);
     Item(dlg::GeneralSelection::Prompt).Show(false);
     FillList();

@@ -13,9 +13,9 @@ namespace bw {
 
 namespace {
 
-std::string Line(int item, const std::string& value = {}) { return GetStrMenuText(lists::DialogFramework, item) + value; }
+std::string Line(TTextId label, const std::string& value = {}) { return GetStrMenuText(label) + value; }
 // Memory figures can pass the 32-bit range: written as whole numbers of any size.
-std::string Arg(int item, uint64_t n) { return FormatStrMenuText(lists::DialogFramework, item, std::to_string(n)); }
+std::string Arg(TTextId line, uint64_t n) { return FormatStrMenuText(line, std::to_string(n)); }
 
 std::string OsName(int kind) {
     switch (kind) {
@@ -61,22 +61,23 @@ TSystemFacts ReadSystemFacts() {
 std::string SystemInformationText(const TSystemFacts& f, const std::string& buildDate,
                                   const std::vector<std::string>& extraLines) {
     std::vector<std::string> lines = {
-        Line(4, LoadResourceString(667)),
-        Line(5, LoadResourceString(666)),
-        Line(6, LoadResourceString(677)),
-        Line(7, buildDate),
+        Line(texts::DialogFramework::Program, LoadResourceString(programinfo::Name)),
+        Line(texts::DialogFramework::Version, LoadResourceString(programinfo::Version)),
+        Line(texts::DialogFramework::BuildNumber, LoadResourceString(programinfo::Build)),
+        Line(texts::DialogFramework::Date, buildDate),
         "",
-        Line(3, f.osName.empty() ? OsName(f.osKind) : f.osName),
-        Line(8, FormatInteger(f.majorVersion) + "." + FormatInteger(f.minorVersion) + " (Build No: " +
-                    FormatInteger(f.buildNumber) + " - " + f.servicePack + ")"),
+        Line(texts::DialogFramework::OperatingSystem, f.osName.empty() ? OsName(f.osKind) : f.osName),
+        Line(texts::DialogFramework::OsBuild, FormatInteger(f.majorVersion) + "." + FormatInteger(f.minorVersion) +
+                                                  " (Build No: " + FormatInteger(f.buildNumber) + " - " +
+                                                  f.servicePack + ")"),
         "",
-        FormatStrMenuText(lists::DialogFramework, 9, FormatInteger(f.memoryLoad)),
-        Arg(10, f.totalPhysical / 1000),
-        Arg(11, f.availPhysical / 1000),
-        Arg(12, f.totalPageFile / 1000000),
-        Arg(13, f.availPageFile / 1000000),
-        Arg(14, f.totalVirtual / 1000000),
-        Arg(15, f.availVirtual / 1000000),
+        FormatStrMenuText(texts::DialogFramework::MemoryLoad, FormatInteger(f.memoryLoad)),
+        Arg(texts::DialogFramework::TotalPhysical, f.totalPhysical / 1000),
+        Arg(texts::DialogFramework::AvailablePhysical, f.availPhysical / 1000),
+        Arg(texts::DialogFramework::TotalPageFile, f.totalPageFile / 1000000),
+        Arg(texts::DialogFramework::AvailablePageFile, f.availPageFile / 1000000),
+        Arg(texts::DialogFramework::TotalVirtual, f.totalVirtual / 1000000),
+        Arg(texts::DialogFramework::AvailableVirtual, f.availVirtual / 1000000),
         "",
     };
     for (const std::string& extra : extraLines) lines.push_back(extra);

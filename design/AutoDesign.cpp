@@ -22,14 +22,6 @@ namespace {
 constexpr int kIndent = 8;
 constexpr int kDesignGroupBit = 5;
 
-namespace item {
-constexpr int NoOptimalSection = 1;
-constexpr int DesigningMember = 25;
-constexpr int TryingSection = 30;
-constexpr int Members = 4;
-constexpr int NoSectionGroup = 1;
-}  // namespace item
-
 bool InDesignGroup(const TDesignRecord& record) { return TestBit32(record.LimitMask, kDesignGroupBit); }
 
 }  // namespace
@@ -113,8 +105,8 @@ void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
     const TEntryScope scope(ctx_, p);
     const TDesignEntry& entry = ctx_.Entry(p);
     log.SetLogLevel(logLevel);
-    log.LogLine(1, 2, FormatLogText(lists::ReportTexts, item::DesigningMember, entry.Label));
-    log.LogLine(1, 2, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, p)));
+    log.LogLine(1, 2, FormatLogText(texts::ReportTexts::DesigningMember, entry.Label));
+    log.LogLine(1, 2, FormatLogText(texts::DesignCheckMessages::Members, GetEntryMembersText(model, p)));
     log.LogSetMode(kIndent);
 
     const int g = entry.Section.group;
@@ -123,7 +115,7 @@ void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
     int trials = 0;
     if (!searchable) {
         // Nothing to try: the entry has no section, or its group no sections.
-        const std::string text = FormatLogText(lists::AutoDesignWords, item::NoSectionGroup, entry.Label);
+        const std::string text = FormatLogText(texts::AutoDesignWords::NoSectionGroup, entry.Label);
         log.LogLine(1, 2, text);
         plat::CurrentStatusBar().SetText(text);
     } else {
@@ -156,7 +148,7 @@ bool TAutoDesign::Search(int p, int g, int logLevel, SectionRef& found, int& tri
         if (ctx_.Run.Stopped()) return false;
     }
     plat::CurrentStatusBar().SetText(
-        FormatLogText(lists::ReportTexts, item::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
+        FormatLogText(texts::ReportTexts::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
     return false;
 }
 
@@ -175,7 +167,7 @@ bool TAutoDesign::TrySection(int p, SectionRef trial, int logLevel) {
         const TDesignRecord* record = ctx_.Record(p);
         const int overall = record != nullptr ? record->Efficiency[0] : 0;
         log.LogLine(1, 2,
-                    FormatLogText(lists::ReportTexts, item::TryingSection, SectionName(ctx_.Sections, trial)) + " " +
+                    FormatLogText(texts::ReportTexts::TryingSection, SectionName(ctx_.Sections, trial)) + " " +
                         FormatMassPerLength(Mass(trial), log.Numbers()) + MassPerLengthUnitText() + "  " +
                         std::to_string(overall) + "%");
     }

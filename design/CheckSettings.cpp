@@ -10,9 +10,6 @@
 namespace bw {
 
 namespace {
-// lists::CheckSettingNames
-constexpr int kKindsName = 1;
-constexpr int kGroupsName = 2;
 
 uint32_t ReadCheckSet(const std::string& section, const std::string& name) {
     std::array<uint8_t, kStoredCheckSetSize> bytes{};
@@ -34,8 +31,8 @@ void CopyFlags(const std::vector<uint8_t>& from, std::array<uint8_t, kMaxCheckKe
 }  // namespace
 
 void LoadCheckSettings(TCheckSettings& settings, const std::string& section) {
-    settings.RememberedKinds = ReadCheckSet(section, GetStrMenuText(lists::CheckSettingNames, kKindsName));
-    settings.RememberedGroups = ReadCheckSet(section, GetStrMenuText(lists::CheckSettingNames, kGroupsName));
+    settings.RememberedKinds = ReadCheckSet(section, GetStrMenuText(texts::CheckSettingNames::Checks));
+    settings.RememberedGroups = ReadCheckSet(section, GetStrMenuText(texts::CheckSettingNames::MemberChecks));
 }
 
 bool SaveCheckSet(const std::string& section, const std::string& name, uint32_t set) {
@@ -47,8 +44,8 @@ bool SaveCheckSet(const std::string& section, const std::string& name, uint32_t 
 }
 
 void SaveCheckSettings(const TCheckSettings& settings, const std::string& section) {
-    SaveCheckSet(section, GetStrMenuText(lists::CheckSettingNames, kKindsName), settings.RememberedKinds);
-    SaveCheckSet(section, GetStrMenuText(lists::CheckSettingNames, kGroupsName), settings.RememberedGroups);
+    SaveCheckSet(section, GetStrMenuText(texts::CheckSettingNames::Checks), settings.RememberedKinds);
+    SaveCheckSet(section, GetStrMenuText(texts::CheckSettingNames::MemberChecks), settings.RememberedGroups);
 }
 
 TDesignCheckSettings MakeRunSettings(const TCheckSettings& settings, const std::vector<ResultKey>& keys) {

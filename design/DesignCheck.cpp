@@ -27,29 +27,6 @@ namespace {
 constexpr int kIndent = 8;
 constexpr int kSizeConstraints = 4;
 constexpr int kUncheckedConstraint = 5;
-constexpr int kFirstExtraConstraint = 6;
-constexpr int kGroupWord = 1, kSectionWord = 2;
-constexpr int kSectionPictureSize = 32;
-
-namespace item {
-constexpr int CheckingMember = 24;
-constexpr int DesignConstraints = 49;
-constexpr int AllConstraintsPassed = 50;
-constexpr int DeflectionChecks = 51;
-constexpr int StrengthLimitState = 52;
-constexpr int DesignChecks = 53;
-constexpr int CannotCheck = 1;
-constexpr int CannotDesign = 2;
-constexpr int MemberCaseKind = 3;
-constexpr int Members = 4;
-constexpr int LoadCase = 1;
-constexpr int ServiceabilityLimitState = 1;
-}  // namespace item
-
-// Message numbers of the size constraints' rows: failed, then passed, per constraint.
-constexpr int kConstraintMessage = 651;
-
-std::string ReportWord(int k) { return GetStrMenuText(lists::ReportTexts, k); }
 
 }  // namespace
 
@@ -81,19 +58,20 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
     const std::string& label = ctx_.Entry(entry).Label;
     std::string reason;
     if (!ValidateDesignEntry(entry, reason)) {
-        plat::ShowWarning(FormatLogText(lists::DesignCheckMessages, design ? item::CannotDesign : item::CannotCheck,
-                                        label, reason));
+        plat::ShowWarning(
+            FormatLogText(design ? texts::DesignCheckMessages::CannotDesign : texts::DesignCheckMessages::CannotCheck,
+                          label, reason));
         return 0;
     }
     if (design == 0) record->SetSection(ctx_.Sections, ctx_.Entry(entry).Section);
     if (log.IsLogOn()) {
-        log.LogLine(1, 7, FormatLogText(lists::ReportTexts, item::CheckingMember, label));
-        log.LogLine(1, 7, FormatLogText(lists::DesignCheckMessages, item::Members, GetEntryMembersText(model, entry)));
+        log.LogLine(1, 7, FormatLogText(texts::ReportTexts::CheckingMember, label));
+        log.LogLine(1, 7, FormatLogText(texts::DesignCheckMessages::Members, GetEntryMembersText(model, entry)));
         log.LogLine(1, 2,
-                    GetStrMenuText(lists::SectionWords, kGroupWord) + ": " +
+                    GetStrMenuText(texts::SectionWords::Group) + ": " +
                         GroupName(ctx_.Sections, record->DesignSection.group));
         log.LogLine(1, 2,
-                    GetStrMenuText(lists::SectionWords, kSectionWord) + ": " +
+                    GetStrMenuText(texts::SectionWords::Section) + ": " +
                         SectionName(ctx_.Sections, record->DesignSection));
     }
     log.LogSetMode(kIndent);
@@ -154,7 +132,7 @@ void TDesignCheck::CheckConstraintsOfEntry(int entry, int& failed, int design) {
     }
     bool anyEnabled = false;
     for (int i = 1; i <= count; ++i) anyEnabled = anyEnabled || record->IsLimitSet(i);
-    if (anyEnabled) ctx_.Log.LogLine(1, 1, ReportWord(item::DesignConstraints));
+    if (anyEnabled) ctx_.Log.LogLine(1, 1, GetStrMenuText(texts::ReportTexts::DesignConstraints));
     CheckDesignConstraints(entry, failed);
     record = ctx_.Record(entry);
     if (record == nullptr) return;
@@ -166,7 +144,7 @@ void TDesignCheck::CheckConstraintsOfEntry(int entry, int& failed, int design) {
     }
     record->PassedConstraints = SetBit32(record->PassedConstraints, 0, allPassed);
     if (anyChecked) record->CheckedConstraints = SetBit32(record->CheckedConstraints, 0, true);
-    if (anyEnabled && allPassed) ctx_.Log.LogLine(1, 2, ReportWord(item::AllConstraintsPassed));
+    if (anyEnabled && allPassed) ctx_.Log.LogLine(1, 2, GetStrMenuText(texts::ReportTexts::AllConstraintsPassed));
 }
 
 void TDesignCheck::CheckDesignConstraints(int entry, int& failed) {
@@ -204,7 +182,8 @@ bool TDesignCheck::CheckSizeConstraint(int entry, int i) {
     TLogArgs args;
     args[0] = FormatReal(size, ctx_.Log.Numbers());
     args[1] = FormatReal(limit, ctx_.Log.Numbers());
-    const int message = kConstraintMessage + 2 * (i - 1) + (fails ? 0 : 1);
+    // The size constraints' rows: failed, then passed, per constraint.
+    const int message = designrow::MaxDepthFailed + 2 * (i - 1) + (fails ? 0 : 1);
     const int level = fails ? 1 : (i == 3 ? 3 : 2);
     ctx_.Log.LogCapacityRow(level, message, 2, args, entry, u.Percent, fails ? -1 : 1);
     record = ctx_.Record(entry);
@@ -219,22 +198,24 @@ void TDesignCheck::CheckLoadCase(int entry, int p, int& failed, int design) {
     TCodeChecker& checker = dispatch_.Checker();
     const bool limitStates = checker.UsesLimitStates();
     const std::string caseTitle =
-        GetStrMenuText(lists::General, item::LoadCase) + ": " + GetResultKeyName(ctx_.Model, key, false);
+        GetStrMenuText(texts::General::LoadCase) + ": " + GetResultKeyName(ctx_.Model, key, false);
     auto takeRecordFailure = [&] {
         const TDesignRecord* record = ctx_.Record(entry);
         if (failed == 0) failed = record != nullptr && record->CheckFailed != 0 ? 1 : 0;
     };
 
     if (limitStates && settings.Serviceability[static_cast<std::size_t>(p)] != 0) {
-        log.LogLine(1, 1, caseTitle + GetStrMenuText(lists::DesignCheckWords, item::ServiceabilityLimitState));
-        log.LogLine(1, 1, ReportWord(item::DeflectionChecks));
+        log.LogLine(1, 1, caseTitle + GetStrMenuText(texts::DesignCheckWords::ServiceabilityLimitState));
+        log.LogLine(1, 1, GetStrMenuText(texts::ReportTexts::DeflectionChecks));
         log.LogSetMode(kIndent);
         CheckEntryForLoadCase(entry, key, settings.Kinds, 0, design);
         takeRecordFailure();
         log.LogSetMode(-kIndent);
     }
     if (settings.Strength[static_cast<std::size_t>(p)] == 0) return;
-    log.LogLine(1, 1, limitStates ? caseTitle + " (" + ReportWord(item::StrengthLimitState) + ")" : caseTitle);
+    log.LogLine(
+        1, 1,
+        limitStates ? caseTitle + " (" + GetStrMenuText(texts::ReportTexts::StrengthLimitState) + ")" : caseTitle);
     log.LogSetMode(kIndent);
     if (limitStates) {
         log.LogSetMode(-kIndent);
@@ -252,7 +233,7 @@ void TDesignCheck::CheckLoadCase(int entry, int p, int& failed, int design) {
             log.LogSetMode(-kIndent);
             return;
         }
-        log.LogLine(1, 1, ReportWord(item::DesignChecks));
+        log.LogLine(1, 1, GetStrMenuText(texts::ReportTexts::DesignChecks));
         log.LogSetMode(kIndent);
     } else {
         dispatch_.PrepareLoadCase(ctx_, entry, key);
@@ -275,7 +256,7 @@ void TDesignCheck::CheckEntryForLoadCase(int entry, const ResultKey& key, uint32
         const bool checked = TestBit32(kinds, k);
         if (checked) {
             const std::string heading =
-                FormatLogText(lists::DesignCheckMessages, item::MemberCaseKind, ctx_.Entry(entry).Label,
+                FormatLogText(texts::DesignCheckMessages::MemberCaseKind, ctx_.Entry(entry).Label,
                               GetResultKeyName(ctx_.Model, key, false), CheckKindHeading(dispatch_.Code(), k));
             if (limitStates)
                 ctx_.Log.LogLine(3, 1, heading);

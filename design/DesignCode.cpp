@@ -12,10 +12,7 @@ namespace bw {
 
 namespace {
 
-constexpr int kDefaultCodeItem = 1;
-constexpr int kWelded = 1, kRolled = 2;
 constexpr int kLightlyWelded = 4, kHeavilyWelded = 5;
-constexpr int kShearCentreItem = 11;
 constexpr int kNamesTried = 10;
 constexpr double kVerticalTolerance = 0.01;
 
@@ -30,7 +27,7 @@ bool IsChordVertical(const TPoint3D& end1, const TPoint3D& end2) {
 
 bool IsAs4100Group(int code) { return code == DesignCode::AS4100 || code == DesignCode::NZS3404; }
 
-int DefaultDesignCode() { return std::atoi(GetStrMenuText(lists::DesignCodeNames, kDefaultCodeItem).c_str()); }
+int DefaultDesignCode() { return std::atoi(GetStrMenuText(texts::DesignCodeNames::DefaultCode).c_str()); }
 
 int GetDesignCode(const TFrameModel& model) { return model.DesignData.Settings.Code; }
 
@@ -40,7 +37,8 @@ std::string GetDesignCodeName(int code) { return GetStrMenuText(lists::DesignCod
 
 std::string FabricationName(int code, int fabrication) {
     if (NamesEveryClass(code)) return GetStrMenuText(lists::FabricationNames, fabrication);
-    return GetStrMenuText(lists::FabricationKinds, IsWeldedFabrication(fabrication) ? kWelded : kRolled);
+    return GetStrMenuText(IsWeldedFabrication(fabrication) ? texts::FabricationKinds::Welded
+                                                           : texts::FabricationKinds::Rolled);
 }
 
 bool IsWeldedFabrication(int fabrication) { return fabrication == kLightlyWelded || fabrication == kHeavilyWelded; }
@@ -57,7 +55,7 @@ bool FabricationFromName(int code, const std::string& text, int& fabrication) {
 }
 
 std::string LoadHeightName(int position) {
-    return position == 1 || position == 2 ? GetStrMenuText(lists::FabricationNames, kShearCentreItem + position - 1)
+    return position == 1 || position == 2 ? GetStrMenuText(texts::FabricationNames::ShearCentre + (position - 1))
                                           : std::string();
 }
 

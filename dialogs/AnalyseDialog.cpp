@@ -14,11 +14,6 @@ namespace bw {
 
 namespace {
 
-namespace Msg {
-constexpr int ConvergenceAboveZero = 3;
-constexpr int NoKind = 4;
-}  // namespace Msg
-
 constexpr double kPerCent = 100.0;
 
 void SetRadio(TDialog& d, int first, int count, int chosen) {
@@ -81,7 +76,7 @@ void TAnalyseDialog::OnOK() {
     const int dynamic = Item(Dynamic).GetCheck();
     const int timeHistory = hasTimeHistory_ ? Item(TimeHistory).GetCheck() : 0;
     if (!linear && !nonlinear && !dynamic && !timeHistory) {
-        WarnById(lists::AnalyseDialogs, Msg::NoKind);
+        WarnById(texts::AnalyseDialogs::NoAnalysisKind);
         Item(Linear).SetFocus();
         return;
     }
@@ -97,7 +92,7 @@ void TAnalyseDialog::OnOK() {
     }
     // An untouched value came from a model file: it is checked all the same.
     if (!(convergence > 0.0) || !std::isfinite(convergence)) {
-        WarnById(lists::AnalyseDialogs, Msg::ConvergenceAboveZero);
+        WarnById(texts::AnalyseDialogs::ConvergenceAboveZero);
         FocusControl(Convergence, true);
         return;
     }

@@ -10,11 +10,7 @@
 
 namespace bw {
 
-namespace {
-constexpr int kNotANumber = 2;
-}  // namespace
-
-void WarnNotANumber() { WarnById(lists::NumberMessages, kNotANumber); }
+void WarnNotANumber() { WarnById(texts::NumberMessages::NoSense); }
 
 std::string FieldReal(double value) {
     if (!std::isfinite(value)) return FormatReal(value, 6, 1);

@@ -23,26 +23,6 @@ namespace bw {
 
 namespace {
 
-// lists::SeriesChecks: 5..7 the faults of a series
-constexpr int kFewPoints = 5;
-constexpr int kNegativeTime = 6;
-constexpr int kNotAscending = 7;
-// lists::SeriesTypes: 2 acceleration, 5 force
-
-namespace Msg {
-constexpr int TimeHeading = 19;
-constexpr int ValueHeading = 20;
-constexpr int NewName = 21;
-constexpr int RenameCaption = 22;
-constexpr int NameLabel = 23;
-constexpr int NameTooLong = 24;
-constexpr int NameTaken = 25;
-constexpr int TooManyPoints = 26;
-constexpr int Seconds = 27;
-}  // namespace Msg
-
-std::string Text(int item) { return GetStrMenuText(lists::AnalyseDialogs, item); }
-
 int ValueUnits(int32_t seriesType) { return seriesType == SeriesType::Acceleration ? kAccelerationUnits : kForceUnits; }
 
 constexpr int kColumnWidth = 90;
@@ -71,19 +51,19 @@ std::string TLoadLibraryDialog::ValueHeading(int32_t seriesType) {
     if (unit.empty()) return named.TypeName();
     // A unit's own "^2" (mm/s^2) would be taken for the next placeholder: the later
     // placeholders stand for themselves.
-    return FormatStrMenuText(lists::AnalyseDialogs, Msg::ValueHeading, named.TypeName(), unit, "^2", "^3");
+    return FormatStrMenuText(texts::AnalyseDialogs::ValueHeading, named.TypeName(), unit, "^2", "^3");
 }
 
 std::string TLoadLibraryDialog::SeriesFault(const TTimeSeries& s) {
-    int item = 0;
-    if (s.Points.Count() < 2) item = kFewPoints;
-    for (int i = 1; item == 0 && i <= s.Points.Count(); ++i) {
+    TTextId fault;
+    if (s.Points.Count() < 2) fault = texts::SeriesChecks::FewPoints;
+    for (int i = 1; fault == TTextId{} && i <= s.Points.Count(); ++i) {
         const float t = s.Point(i).Time;
-        if (!(t >= 0.0f)) item = kNegativeTime;
+        if (!(t >= 0.0f)) fault = texts::SeriesChecks::NegativeTime;
     }
-    for (int i = 2; item == 0 && i <= s.Points.Count(); ++i)
-        if (!(s.Point(i).Time > s.Point(i - 1).Time)) item = kNotAscending;
-    return item ? FormatStrMenuText(lists::SeriesChecks, item, s.Name) : std::string();
+    for (int i = 2; fault == TTextId{} && i <= s.Points.Count(); ++i)
+        if (!(s.Point(i).Time > s.Point(i - 1).Time)) fault = texts::SeriesChecks::NotAscending;
+    return fault == TTextId{} ? std::string() : FormatStrMenuText(fault, s.Name);
 }
 
 bool TLoadLibraryDialog::OnInitDialog() {
@@ -91,14 +71,15 @@ bool TLoadLibraryDialog::OnInitDialog() {
     backup_ = std::make_unique<TTimeSeriesTable>();
     backup_->Assign(Table());
     TComboBox type(*this, dlg::LoadLibrary::Type);
-    type.Add(GetStrMenuText(lists::SeriesTypes, 2));
-    type.Add(GetStrMenuText(lists::SeriesTypes, 5));
+    type.Add(GetStrMenuText(texts::SeriesTypes::Acceleration));
+    type.Add(GetStrMenuText(texts::SeriesTypes::Force));
     // The columns are made now, when a window on screen has given the grid its font. The
     // value column is as wide as the longest heading it can take, so that no unit is cut
     // off whichever series is chosen.
     TColumnInfo column;
     column.Alignment = static_cast<int>(TColumnAlign::Centre);
-    column.Title = FormatStrMenuText(lists::AnalyseDialogs, Msg::TimeHeading, Text(Msg::Seconds));
+    column.Title =
+        FormatStrMenuText(texts::AnalyseDialogs::TimeHeading, GetStrMenuText(texts::AnalyseDialogs::SecondsUnit));
     column.Width = -kColumnWidth;
     grid_.Columns().AddColumn(column);
     int valueWidth = kColumnWidth;
@@ -178,7 +159,7 @@ void TLoadLibraryDialog::OnEditChange(int id) {
     // A field being typed in may be empty for a moment.
     if (!ReadIntegerText(Item(id).GetText(), count, 1)) return;
     if (count < 0 || count > kMaxSeriesPoints) {
-        WarnByIdWithArgs(lists::AnalyseDialogs, Msg::TooManyPoints, FormatInteger(kMaxSeriesPoints));
+        WarnByIdWithArgs(texts::AnalyseDialogs::TooManyPoints, FormatInteger(kMaxSeriesPoints));
         return;
     }
     TTimeSeries& s = Table().Series(chosen_);
@@ -187,7 +168,7 @@ void TLoadLibraryDialog::OnEditChange(int id) {
     std::vector<TSeriesPoint> tail;
     for (int i = count + 1; i <= had; ++i) tail.push_back(s.Point(i));
     if (s.SetPointCount(count) != 0) {
-        WarnByIdWithArgs(lists::AnalyseDialogs, Msg::TooManyPoints, FormatInteger(kMaxSeriesPoints));
+        WarnByIdWithArgs(texts::AnalyseDialogs::TooManyPoints, FormatInteger(kMaxSeriesPoints));
     } else if (count < had) {
         cutPoints_.insert(cutPoints_.begin(), tail.begin(), tail.end());
     } else {
@@ -211,7 +192,7 @@ void TLoadLibraryDialog::AddSeries() {
     if (!ChosenIsSound()) return;
     std::string name;
     for (int k = Table().Count() + 1;; ++k) {
-        name = FormatStrMenuText(lists::AnalyseDialogs, Msg::NewName, FormatInteger(k));
+        name = FormatStrMenuText(texts::AnalyseDialogs::NewSeriesName, FormatInteger(k));
         if (!Table().FindByName(name)) break;
     }
     int number = 0;
@@ -233,10 +214,12 @@ void TLoadLibraryDialog::RenameSeries() {
     if (chosen < 1) return;
     TTimeSeries& s = Table().Series(chosen);
     std::string name = s.Name;
-    TGetTextDialog ask(Text(Msg::RenameCaption), Text(Msg::NameLabel), name, kSeriesNameLength, Text(Msg::NameTooLong));
+    TGetTextDialog ask(GetStrMenuText(texts::AnalyseDialogs::RenameSeries),
+                       GetStrMenuText(texts::AnalyseDialogs::NamePrompt), name, kSeriesNameLength,
+                       GetStrMenuText(texts::AnalyseDialogs::SeriesNameTooLong));
     if (!ask.RunModal() || name == s.Name || name.empty()) return;
     if (Table().FindByName(name)) {
-        WarnByIdWithArgs(lists::AnalyseDialogs, Msg::NameTaken, name);
+        WarnByIdWithArgs(texts::AnalyseDialogs::SeriesNameTaken, name);
         return;
     }
     s.Name = name;

@@ -16,14 +16,7 @@ namespace bw {
 
 namespace {
 
-namespace Msg {
-constexpr int Tolerance = 1;
-constexpr int NoCase = 2;
-constexpr int CaseItem = 9;
-}  // namespace Msg
-
-// lists::AnalysisSettings: 11..13 the convergence norms
-constexpr int kFirstNormText = 11;
+// The convergence norms' texts follow ResidualForces.
 constexpr int kNormCount = 3;
 
 }  // namespace
@@ -36,7 +29,7 @@ bool TNonlinearAnalysisDialog::OnInitDialog() {
     using namespace dlg::Nonlinear;
     TListBox list(*this, Cases);
     for (int c = 1; c <= cases_.Count(); ++c)
-        list.Add(FormatStrMenuText(lists::AnalyseDialogs, Msg::CaseItem, FormatInteger(c), cases_.Case(c).Name));
+        list.Add(FormatStrMenuText(texts::AnalyseDialogs::CaseLine, FormatInteger(c), cases_.Case(c).Name));
     // Making an item current selects it alone: the request's selection comes after.
     if (cases_.Count() > 0) list.SetCurSel(1);
     for (int c = 1; c <= cases_.Count(); ++c) list.Select(c, request_.NonlinearCase(c) != 0);
@@ -53,7 +46,7 @@ bool TNonlinearAnalysisDialog::OnInitDialog() {
     toleranceText_ = FieldReal(s.Tolerance);
     Item(Tolerance).SetText(toleranceText_);
     for (int k = 0; k < kNormCount; ++k) {
-        Item(NormForces + k).SetText(GetStrMenuText(lists::AnalysisSettings, kFirstNormText + k));
+        Item(NormForces + k).SetText(GetStrMenuText(texts::AnalysisSettings::ResidualForces + k));
         Item(NormForces + k).SetCheck(s.ConvergenceNorm == ConvergenceNorm::Forces + k ? 1 : 0);
     }
     Item(Cases).SetFocus();
@@ -66,7 +59,7 @@ void TNonlinearAnalysisDialog::OnOK() {
     bool any = false;
     for (int c = 1; c <= cases_.Count(); ++c) any = any || list.IsSelected(c);
     if (!any) {
-        WarnById(lists::AnalyseDialogs, Msg::NoCase);
+        WarnById(texts::AnalyseDialogs::NoNonlinearCase);
         Item(Cases).SetFocus();
         return;
     }
@@ -79,7 +72,7 @@ void TNonlinearAnalysisDialog::OnOK() {
         if (!ReadRealField(*this, Tolerance, tolerance)) return;
     }
     if (!(tolerance > 0.0 && tolerance <= 1.0)) {
-        WarnById(lists::AnalyseDialogs, Msg::Tolerance);
+        WarnById(texts::AnalyseDialogs::ToleranceRange);
         FocusControl(Tolerance, true);
         return;
     }

@@ -10,7 +10,6 @@ namespace bw {
 
 namespace {
 using namespace dlg::SelectSection;
-constexpr int kFirstModeWord = 4;  // "OK", "Edit", "Delete"
 constexpr int kModes = 3;
 }  // namespace
 
@@ -28,7 +27,7 @@ bool TSelectSectionDialog::OnInitDialog() {
     FillSections();
     if (library_.IsValidSection(shown_.group, shown_.section)) TListBox(*this, Sections).SetCurSel(shown_.section);
     else shown_.section = 0;
-    Item(kIdOk).SetText(GetStrMenuText(lists::SectionWords, kFirstModeWord + mode_ - 1));
+    Item(kIdOk).SetText(GetStrMenuText(texts::SectionWords::Ok + (mode_ - 1)));
     UpdateOk();
     UpdateData(0);
     return true;

@@ -24,7 +24,6 @@ namespace {
 constexpr double kPerCent = 100.0;
 constexpr int kAxes = 3;
 constexpr int kCaseNameLength = 31;
-constexpr int kNameTooLong = 28;
 
 // The library's first table, or an empty one while no library is loaded.
 const TTimeSeriesTable& SeriesTable(const TLoadLibrary& library) {
@@ -123,13 +122,13 @@ void TTimeHistoryCaseDialog::OnOK() {
     if (!ReadFields(false)) return;
     // The model file keeps at most this many characters of the name.
     if (CharCount(form_.name) > kCaseNameLength) {
-        WarnByIdWithArgs(lists::AnalyseDialogs, kNameTooLong, FormatInteger(kCaseNameLength));
+        WarnByIdWithArgs(texts::AnalyseDialogs::CaseNameTooLong, FormatInteger(kCaseNameLength));
         Item(TimeHistoryId::Name).FocusAndSelectAll();
         return;
     }
-    int list = 0, item = 0;
-    if (!form_.Validate(list, item)) {
-        WarnByIdWithArgs(list, item, form_.name);
+    TTextId refusal;
+    if (!form_.Validate(refusal)) {
+        WarnByIdWithArgs(refusal, form_.name);
         return;
     }
     if (!form_.Store(case_, library_)) return;

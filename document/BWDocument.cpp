@@ -19,35 +19,26 @@ namespace bw {
 
 namespace {
 
-// lists::DocumentTexts: verbs, dialog titles
-constexpr int kCannotRead = 12;
-constexpr int kCannotWrite = 13;
-constexpr int kTooManyCases = 15;
-constexpr int kUntitled = 7;
 constexpr int kTitlePane = 1;
-constexpr int kSavingTo = 10;
-constexpr int kExportTitle = 44;
-constexpr int kImportTitle = 45;
-constexpr int kReadingText = 162;
-constexpr int kReadingFile = 163;
 constexpr TTypeCode kNativeCode = MakeTypeCode("BW3D");
 constexpr TTypeCode kSpaceGassCode = MakeTypeCode("SGTX");
 
-// Item of list 259 naming each exchange format.
-int FormatNameItem(int format) {
+// The text naming each exchange format.
+TTextId FormatNameText(int format) {
+    using namespace texts::DocumentTexts;
     switch (format) {
-        case ExchangeFormat::Native: return 11;
-        case ExchangeFormat::TextModel: return 12;
-        case ExchangeFormat::DesignText: return 13;
-        case ExchangeFormat::SpreadsheetText: return 14;
-        case ExchangeFormat::Dxf2D: return 15;
-        case ExchangeFormat::Dxf3D: return 16;
-        case ExchangeFormat::SpaceGassText: return 90;
-        case ExchangeFormat::Archive: return 72;
-        case ExchangeFormat::Iges: return 17;
-        case ExchangeFormat::Vrml: return 18;
-        case ExchangeFormat::RenderMan: return 19;
-        default: return 0;
+        case ExchangeFormat::Native: return NativeFormat;
+        case ExchangeFormat::TextModel: return TextModelFormat;
+        case ExchangeFormat::DesignText: return DesignTextFormat;
+        case ExchangeFormat::SpreadsheetText: return SpreadsheetTextFormat;
+        case ExchangeFormat::Dxf2D: return Dxf2DFormat;
+        case ExchangeFormat::Dxf3D: return Dxf3DFormat;
+        case ExchangeFormat::SpaceGassText: return SpaceGassTextFormat;
+        case ExchangeFormat::Archive: return ArchiveFormat;
+        case ExchangeFormat::Iges: return IgesFormat;
+        case ExchangeFormat::Vrml: return VrmlFormat;
+        case ExchangeFormat::RenderMan: return RenderManFormat;
+        default: return {};
     }
 }
 
@@ -71,11 +62,11 @@ int ExportCodeOf(int format) {
 
 std::string SaveChangesVerbText(int verb) {
     switch (verb) {
-        case kVerbNew: return GetStrMenuText(lists::DocumentTexts, 5);
-        case kVerbClose: return GetStrMenuText(lists::DocumentTexts, 22);
-        case kVerbQuit: return GetStrMenuText(lists::DocumentTexts, 1);
-        case kVerbChangeCode: return GetStrMenuText(lists::ReportTexts, 9);
-        default: return GetStrMenuText(lists::DocumentTexts, 7);
+        case kVerbNew: return GetStrMenuText(texts::DocumentTexts::New);
+        case kVerbClose: return GetStrMenuText(texts::DocumentTexts::Closing);
+        case kVerbQuit: return GetStrMenuText(texts::DocumentTexts::Quitting);
+        case kVerbChangeCode: return GetStrMenuText(texts::ReportTexts::ChangingCodes);
+        default: return GetStrMenuText(texts::DocumentTexts::OpeningFrame);
     }
 }
 
@@ -94,7 +85,7 @@ void TBWDocument::SetModified(bool modified) {
 
 void TBWDocument::SetTitle(const std::string& title) {
     TDocument::SetTitle(title);
-    SetStatusBarText(kTitlePane, title.empty() ? GetStrMenuText(lists::FileMessages, kUntitled) : title);
+    SetStatusBarText(kTitlePane, title.empty() ? GetStrMenuText(texts::FileMessages::Untitled) : title);
 }
 
 std::string TBWDocument::FileTitle() const { return path_.GetPath().empty() ? std::string() : path_.GetFileName(); }
@@ -104,8 +95,8 @@ bool TBWDocument::AskSaveChanges(int verb, bool& cancelled) {
 }
 
 std::string FormatName(int format) {
-    const int item = FormatNameItem(format);
-    return item ? GetStrMenuText(lists::DocumentTexts, item) : std::string();
+    const TTextId name = FormatNameText(format);
+    return name.item ? GetStrMenuText(name) : std::string();
 }
 
 int FormatDialogKind(int format) {
@@ -139,7 +130,7 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
     TModelDocumentIO& io = ModelIO();
     // Refuse before anything else: a file nobody can read must not cost the current model.
     if (!io.CanRead(code)) {
-        plat::ShowWarning(FormatStrMenuText(lists::Shell, kCannotRead, path));
+        plat::ShowWarning(FormatStrMenuText(texts::Shell::CannotRead, path));
         return 0;
     }
     // What killed saves left in the folder goes, as it does at the next save there.
@@ -147,7 +138,8 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
     const bool native = code == kNativeCode;
     int read = 0;
     {
-        TStatusMessage progress(FormatStrMenuText(lists::General, native ? kReadingFile : kReadingText, path));
+        TStatusMessage progress(
+            FormatStrMenuText(native ? texts::General::ReadingFile : texts::General::ReadingText, path));
         read = io.Read(path, code);
     }
     // The reader has said what was wrong; the model, its name and its state are as they were.
@@ -183,19 +175,19 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
     cancelled = false;
     TModelDocumentIO& io = ModelIO();
     if (!io.CanWrite()) {
-        plat::ShowWarning(GetStrMenuText(lists::Shell, kCannotWrite));
+        plat::ShowWarning(GetStrMenuText(texts::Shell::CannotWrite));
         cancelled = true;
         return 0;
     }
     if (io.StaticLoadCaseCount() > kMaxStaticCases) {
-        plat::ShowWarning(GetStrMenuText(lists::Shell, kTooManyCases));
+        plat::ShowWarning(GetStrMenuText(texts::Shell::TooManyCases));
         cancelled = true;
         return 0;
     }
     TPathName target = path_;
     if (saveAs || path_.GetPath().empty()) {
         target = StartingPath();
-        if (!target.ChooseFileToSave(GetStrMenuText(lists::DocumentTexts, 9), FileKind::Model)) {
+        if (!target.ChooseFileToSave(GetStrMenuText(texts::DocumentTexts::SaveFrameAs), FileKind::Model)) {
             cancelled = true;
             return 0;
         }
@@ -205,7 +197,7 @@ int TBWDocument::SaveFrameAs(bool saveAs, bool& cancelled) {
     TResultFilesCopy resultFiles(data_, path_.GetPath(), target.GetPath());
     int written = 0;
     {
-        TStatusMessage progress(FormatStrMenuText(lists::DocumentTexts, kSavingTo, FormatName(ExchangeFormat::Native),
+        TStatusMessage progress(FormatStrMenuText(texts::DocumentTexts::SavingTo, FormatName(ExchangeFormat::Native),
                                                   target.GetPath()));
         written = io.Write(target.GetPath());
     }
@@ -241,7 +233,7 @@ void TBWDocument::TakePathName() {
 int TBWDocument::ImportFile(int format) {
     if (!CanProceed(kVerbOpen)) return 1;
     TPathName chosen = StartingPath();
-    if (!chosen.ChooseFileToOpen(FormatStrMenuText(lists::DocumentTexts, kImportTitle, FormatName(format)),
+    if (!chosen.ChooseFileToOpen(FormatStrMenuText(texts::DocumentTexts::ImportTitle, FormatName(format)),
                                  FormatDialogKind(format)))
         return 1;
     // The extension decides the reader, except for the one format that shares "txt".
@@ -251,13 +243,13 @@ int TBWDocument::ImportFile(int format) {
 
 int TBWDocument::ImportStructure(const std::function<bool(TPoint3D& offset, bool& connect)>& place) {
     TPathName chosen = StartingPath();
-    if (!chosen.ChooseFileToOpen(FormatStrMenuText(lists::DocumentTexts, kImportTitle, FormatName(ExchangeFormat::Native)),
-                                 FileKind::Model))
+    if (!chosen.ChooseFileToOpen(
+            FormatStrMenuText(texts::DocumentTexts::ImportTitle, FormatName(ExchangeFormat::Native)), FileKind::Model))
         return 1;
     TPoint3D offset{};
     bool connect = true;
     if (!place(offset, connect)) return 1;
-    TStatusMessage progress(FormatStrMenuText(lists::General, kReadingFile, chosen.GetPath()));
+    TStatusMessage progress(FormatStrMenuText(texts::General::ReadingFile, chosen.GetPath()));
     // The document keeps its name: the merged model is the same model, changed.
     if (ModelIO().ImportStructure(chosen.GetPath(), offset, connect)) SetModified(true);
     return 1;
@@ -268,11 +260,12 @@ int TBWDocument::ExportModel(int format, const TExportWriter& write) {
     TPathName target = StartingPath();
     // The model's own name is offered with the export's extension.
     if (!path_.GetPath().empty()) target.SetExtensionByType(kind);
-    if (!target.ChooseFileToSave(FormatStrMenuText(lists::DocumentTexts, kExportTitle, FormatName(format)), kind)) return 1;
+    if (!target.ChooseFileToSave(FormatStrMenuText(texts::DocumentTexts::ExportTitle, FormatName(format)), kind))
+        return 1;
     const int code = ExportCodeOf(format);
     if (code == 0) return 1;
     RemakeSelfWeightLoads();
-    TStatusMessage progress(FormatStrMenuText(lists::DocumentTexts, kSavingTo, FormatName(format), target.GetPath()));
+    TStatusMessage progress(FormatStrMenuText(texts::DocumentTexts::SavingTo, FormatName(format), target.GetPath()));
     if (write) write(target.GetPath(), code);
     else ModelIO().Export(target.GetPath(), code);
     return 1;

@@ -11,11 +11,6 @@
 namespace bw {
 
 namespace {
-constexpr int kSelfWeightName = 178;     // of lists::General
-constexpr int kDefaultNameText = 1;      // of lists::CaseTexts
-constexpr int kCasesFullText = 7;        // of lists::CaseTexts
-constexpr int kNoMemoryForSelfWeight = 1;  // of lists::LowMemoryReasons
-constexpr int kNoMemoryForCase = 2;
 
 bool IsEmptyCase(const TLoadCase& c) {
     return c.JointLoads.Count() == 0 && c.MemberLoads.Count() == 0 && c.ThermalLoads.Count() == 0;
@@ -25,12 +20,12 @@ bool IsEmptyCase(const TLoadCase& c) {
 bool AddStaticCase(TModelDocument& document, int32_t type) {
     TLoadCaseList& cases = document.Model().LoadCases;
     if (cases.Count() >= kMaxStaticCases) {
-        WarnById(lists::CaseTexts, kCasesFullText);
+        WarnById(texts::CaseTexts::CasesFull);
         return false;
     }
     if (cases.InsertCase(cases.Count() + 1, type) != 0) {
-        ShowLowMemoryWarning(lists::LowMemoryReasons,
-                             type == CaseType::SelfWeight ? kNoMemoryForSelfWeight : kNoMemoryForCase);
+        ShowLowMemoryWarning(type == CaseType::SelfWeight ? texts::LowMemoryReasons::NoMemoryForSelfWeight
+                                                          : texts::LowMemoryReasons::NoMemoryForCase);
         return false;
     }
     return true;
@@ -38,7 +33,7 @@ bool AddStaticCase(TModelDocument& document, int32_t type) {
 
 void SetDefaultCaseName(TFrameModel& model, int n) {
     if (n < 1 || n > model.LoadCases.Count()) return;
-    model.LoadCases.Case(n).Name = GetStrMenuText(lists::CaseTexts, kDefaultNameText) + " " + std::to_string(n);
+    model.LoadCases.Case(n).Name = GetStrMenuText(texts::CaseTexts::LoadCase) + " " + std::to_string(n);
 }
 
 void DeleteStaticCase(TModelDocument& document, const ResultKey& key, bool refresh) {
@@ -82,7 +77,7 @@ bool AppendSelfWeightCase(TModelDocument& document) {
     TFrameModel& model = document.Model();
     if (model.Members.Count() == 0 || !AddStaticCase(document, CaseType::SelfWeight)) return false;
     TModelDocument::TEditStep step(document);
-    model.LoadCases.Case(model.LoadCases.Count()).Name = GetStrMenuText(lists::General, kSelfWeightName);
+    model.LoadCases.Case(model.LoadCases.Count()).Name = GetStrMenuText(texts::General::SelfWeight);
     // An empty only case gives way to the self-weight case.
     if (model.LoadCases.Count() == 2 && IsEmptyCase(model.LoadCases.Case(1))) DeleteStaticCase(document, {0, 0, 1}, false);
     const TBusyScope busy(0);

@@ -8,11 +8,7 @@
 
 namespace bw {
 
-namespace {
-constexpr int kUntitled = 7;
-}  // namespace
-
-std::string DefaultDocumentTitle() { return GetStrMenuText(lists::FileMessages, kUntitled); }
+std::string DefaultDocumentTitle() { return GetStrMenuText(texts::FileMessages::Untitled); }
 
 TDocTemplate::TDocTemplate(int resource, Factory factory, std::function<bool()> hasMainWindow)
     : resource_(resource), factory_(std::move(factory)), hasMainWindow_(std::move(hasMainWindow)) {}

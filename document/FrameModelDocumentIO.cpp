@@ -17,8 +17,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kAddSubstructureStep = 1;
-
 constexpr TTypeCode kNativeCode = MakeTypeCode("BW3D");
 constexpr int kMarkSet = 1;
 
@@ -133,7 +131,7 @@ int TFrameModelDocumentIO::ImportStructure(const std::string& path, const TPoint
     std::string message;
     TFrameModel& model = document_.Model();
     const int membersBefore = model.Members.Count();
-    TModelDocument::TEditStep step(document_, lists::SubstructureTexts, kAddSubstructureStep);
+    TModelDocument::TEditStep step(document_, texts::SubstructureTexts::AddSubstructure);
     if (!MergeModel(model, scratch, options, place, 1, message, true)) {
         // The merge leaves the model as it was.
         step.Cancel(false);

@@ -6,13 +6,8 @@
 
 namespace bw {
 
-namespace {
-// lists::SettingsNames: 1 "Settings"
-constexpr int kModeName = 25;
-}  // namespace
-
 bool IsHiddenModeOn() {
-    return GetProfileInteger(GetStrMenuText(lists::SettingsNames, 1), GetStrMenuText(lists::Shell, kModeName), 0) ==
+    return GetProfileInteger(GetStrMenuText(texts::SettingsNames::Settings), GetStrMenuText(texts::Shell::Mode), 0) ==
            kHiddenModeValue;
 }
 

@@ -5,14 +5,10 @@
 
 namespace bw {
 
-namespace {
-// lists::MenuTexts: 1 "More..."
-}
-
 TMenuItemList::TMenuItemList(int firstCommand, int lastCommand, bool numbered)
     : firstCommand_(firstCommand), lastCommand_(lastCommand), numbered_(numbered) {}
 
-std::string TMenuItemList::Title() const { return GetStrMenuText(lists::MenuTexts, 1); }
+std::string TMenuItemList::Title() const { return GetStrMenuText(texts::MenuTexts::More); }
 
 int TMenuItemList::CommandOf(int position) const {
     const int command = firstCommand_ + position - 1;

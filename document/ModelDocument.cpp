@@ -18,8 +18,7 @@ namespace bw {
 namespace {
 // "Low on memory. Save your work and quit as soon as possible": a state that could not
 // be put back for lack of memory.
-constexpr int kLowMemoryAdvice = 59;
-void WarnStateNotRestored() { plat::ShowWarning(GetStrMenuText(lists::FrameTexts, kLowMemoryAdvice)); }
+void WarnStateNotRestored() { plat::ShowWarning(GetStrMenuText(texts::FrameTexts::LowMemoryAdvice)); }
 }  // namespace
 
 TModelDocument::TModelDocument() {

@@ -151,6 +151,7 @@ public:
     // a list (0) is a change that is no edit of the user's (a selection, results
     // discarded, a model read): heard as one notification, never undone.
     void BeginUndoStep(int list = 0, int item = 0);
+    void BeginUndoStep(TTextId step) { BeginUndoStep(step.list, step.item); }
     // What the edit changed; outside a step it is a defect, counted, and sent at once.
     // What the model itself reports outside a step is counted too, and heard with the
     // next step's end.
@@ -183,6 +184,7 @@ public:
         explicit TEditStep(TModelDocument& document, int list = 0, int item = 0) : document_(document) {
             document_.BeginUndoStep(list, item);
         }
+        TEditStep(TModelDocument& document, TTextId step) : TEditStep(document, step.list, step.item) {}
         ~TEditStep() {
             if (open_) document_.EndUndoStep();
         }

@@ -9,10 +9,8 @@
 namespace bw {
 
 namespace {
-constexpr int kSectionName = 21;
-constexpr int kValueName = 22;
 
-std::string ValueName(int i) { return FormatStrMenuText(lists::Shell, kValueName, std::to_string(i)); }
+std::string ValueName(int i) { return FormatStrMenuText(texts::Shell::RecentFileValue, std::to_string(i)); }
 }  // namespace
 
 void TRecentFileList::Add(const std::string& path) {
@@ -30,7 +28,7 @@ std::string TRecentFileList::GetAt(int i) const { return i >= 1 && i <= GetCount
 
 void TRecentFileList::Load() {
     entries_.clear();
-    const std::string section = GetStrMenuText(lists::Shell, kSectionName);
+    const std::string section = GetStrMenuText(texts::Shell::RecentFilesSection);
     for (int i = 1; i <= kMaxEntries; ++i) {
         const std::string path = GetProfileText(section, ValueName(i));
         if (path.empty() || std::find(entries_.begin(), entries_.end(), path) != entries_.end()) continue;
@@ -39,7 +37,7 @@ void TRecentFileList::Load() {
 }
 
 void TRecentFileList::Save() const {
-    const std::string section = GetStrMenuText(lists::Shell, kSectionName);
+    const std::string section = GetStrMenuText(texts::Shell::RecentFilesSection);
     for (int i = 1; i <= kMaxEntries; ++i) WriteProfileText(section, ValueName(i), GetAt(i));
 }
 

@@ -17,15 +17,6 @@ bw::TWorkspaceServices& plat::ServiceSlot<bw::TWorkspaceServices>::Fallback() {
 
 namespace bw {
 
-namespace {
-constexpr int kFloatFormatName = 6;
-constexpr int kMomentArcsName = 13;
-constexpr int kTensionFaceName = 15;
-constexpr int kTensionPositiveName = 16;
-
-std::string PreferenceName(int item) { return GetStrMenuText(lists::WindowSettings, item); }
-}  // namespace
-
 void TProgramWorkspace::OpenSectionsLibrary(TModelDocument& document, const std::string& commandLineFile) {
     bw::OpenSectionsLibrary(document.Sections(), commandLineFile);
 }
@@ -45,21 +36,24 @@ void TProgramWorkspace::LoadPreferences(TModelDocument& document, const std::str
     // The store accepts 0 to 30 decimals, as the Numerics dialog; a stored 0 is the user's choice and stays.
     const TNumericsFormat fallback{};
     document.DisplayFormat().numbers =
-        GetProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), fallback);
+        GetProfileNumberFormat(section, GetStrMenuText(texts::WindowSettings::FloatFormat), fallback);
     document.FollowUnitSet();
     TResultDisplayPreferences& display = ResultDisplayPreferences();
-    display.tensionPositive = GetProfileInteger(section, PreferenceName(kTensionPositiveName), 0);
-    display.tensionFace = GetProfileInteger(section, PreferenceName(kTensionFaceName), 1);
-    display.momentArcs = GetProfileInteger(section, PreferenceName(kMomentArcsName), 1);
+    display.tensionPositive = GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::TensionPositive), 0);
+    display.tensionFace = GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::TensionFace), 1);
+    display.momentArcs = GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::MomentArcs), 1);
     LoadCheckSettings(document.CheckSettings(), section);
 }
 
 void TProgramWorkspace::SavePreferences(const TModelDocument& document, const std::string& section) {
-    WriteProfileNumberFormat(section, GetStrMenuText(lists::WindowSettings, kFloatFormatName), document.Numbers());
+    WriteProfileNumberFormat(section, GetStrMenuText(texts::WindowSettings::FloatFormat), document.Numbers());
     const TResultDisplayPreferences& display = ResultDisplayPreferences();
-    WriteProfileInteger(section, PreferenceName(kTensionPositiveName), static_cast<int16_t>(display.tensionPositive));
-    WriteProfileInteger(section, PreferenceName(kTensionFaceName), static_cast<int16_t>(display.tensionFace));
-    WriteProfileInteger(section, PreferenceName(kMomentArcsName), static_cast<int16_t>(display.momentArcs));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::TensionPositive),
+                        static_cast<int16_t>(display.tensionPositive));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::TensionFace),
+                        static_cast<int16_t>(display.tensionFace));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::MomentArcs),
+                        static_cast<int16_t>(display.momentArcs));
     SaveSectionsLibraryPath(document.Sections());
     document.LoadLibrary().SaveLocation(section);
 }

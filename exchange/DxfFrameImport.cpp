@@ -23,11 +23,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kReadingItem = 161;
-constexpr int kDuplicatesItem = 56;
-constexpr int kShortSegmentsItem = 6;
-constexpr int kMemoryItem = 7;
-
 TPoint3D AsPoint(const TDXFPoint& p) { return {p.x, p.y, p.z}; }
 
 // Adds the members of the drawing one segment at a time, counting what it leaves out.
@@ -215,17 +210,17 @@ int BuildFrameFromDXFGeometry(TFrameModel& model) {
     }
     ClearDXFGeometry();
     if (!built) {
-        ShowErrorMessage(0, lists::ImportTexts, kMemoryItem);
+        ShowErrorMessage(0, texts::ImportTexts::OutOfMemory);
         return 0;
     }
-    if (duplicates > 0) ShowErrorMessage(0, lists::FrameTexts, kDuplicatesItem);
-    if (leftOut > 0) ShowErrorText(0, FormatStrMenuText(lists::ImportTexts, kShortSegmentsItem, std::to_string(leftOut)));
+    if (duplicates > 0) ShowErrorMessage(0, texts::FrameTexts::DuplicateMembers);
+    if (leftOut > 0) ShowErrorText(0, FormatStrMenuText(texts::ImportTexts::ShortSegments, std::to_string(leftOut)));
     return 1;
 }
 
 int ImportDXFFrame(TBinaryDataFile& file, TFrameModel& model) {
     TBusyScope busy(0);
-    TStatusMessage status(FormatStrMenuText(lists::General, kReadingItem, file.GetPath()));
+    TStatusMessage status(FormatStrMenuText(texts::General::ReadingDxf, file.GetPath()));
     const bool hideThirdAxis = plat::IsControlDown() && plat::CurrentKeyState().IsDown(plat::Key::Tab);
     const int read = ReadDXFFile(file, true, hideThirdAxis);
     // A cancelled or unreadable drawing must not cost the user the model on screen.

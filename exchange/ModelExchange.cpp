@@ -21,7 +21,6 @@ namespace {
 constexpr TTypeCode kTextType = MakeTypeCode("TEXT");
 constexpr TTypeCode kSpaceGassType = MakeTypeCode("SGTX");
 constexpr TTypeCode kArchiveType = MakeTypeCode("ARCH");
-constexpr int kNoReader = 15;
 
 // An import whose model holds a value the model file cannot store is refused: saved, it
 // would not open again.
@@ -43,7 +42,7 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
                        TResultsStore& store) {
     // Nothing reads this format: a success here would put an empty model in the user's.
     if (code == kSpaceGassType) {
-        ShowErrorText(0, FormatStrMenuText(lists::TextModelReasons, kNoReader, file.GetPath()));
+        ShowErrorText(0, FormatStrMenuText(texts::TextModelReasons::NoReader, file.GetPath()));
         return 0;
     }
     if (code == kArchiveType) return Storable(ImportArchive(file, model, sections), model);

@@ -15,19 +15,22 @@ namespace {
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 
-// One row of the table: the face as an item of lists::FontFaces (0: none).
+// One row of the table; a row without a face keeps the dialog font's.
 struct TFaceRow {
-    int face;
+    TTextId face;
     uint8_t charSet;
     uint8_t pitchAndFamily;
     int points;
 };
 
+namespace face = texts::FontFaces;
 constexpr std::array<TFaceRow, kFontTableSize> kRows{{
-    {1, 0, 0, 8}, {2, 0, 0, 8}, {2, 0, 34, 9}, {3, 0, 0, 8}, {4, 0, 0, 7}, {5, 0, 0, 8},
+    {face::System, 0, 0, 8}, {face::Arial, 0, 0, 8}, {face::Arial, 0, 34, 9}, {face::Symbol, 0, 0, 8},
+    {face::SmallFonts, 0, 0, 7}, {face::CourierNew, 0, 0, 8},
 }};
 constexpr std::array<TFaceRow, kFontTableSize> kJapanRows{{
-    {6, 128, 0, 9}, {0, 128, 255, 9}, {2, 128, 34, 10}, {3, 128, 0, 8}, {0, 128, 255, 8}, {0, 128, 255, 8},
+    {face::Gothic, 128, 0, 9}, {{}, 128, 255, 9}, {face::Arial, 128, 34, 10}, {face::Symbol, 128, 0, 8},
+    {{}, 128, 255, 8}, {{}, 128, 255, 8},
 }};
 constexpr int kJapan = 4;
 
@@ -58,7 +61,7 @@ TFontTable::TFontTable(const plat::TSystemInfo& system) {
         const TFaceRow& row = rows[i];
         // Rows without a face of their own keep the dialog font's.
         if (system.dbcs && !system.guiFontFace.empty()) entry.logFont.SetFaceName(system.guiFontFace);
-        if (row.face != 0) entry.logFont.SetFaceName(GetStrMenuText(lists::FontFaces, row.face));
+        if (row.face.item != 0) entry.logFont.SetFaceName(GetStrMenuText(row.face));
         entry.logFont.charSet = row.charSet;
         entry.logFont.pitchAndFamily = row.pitchAndFamily;
         entry.pointSize = row.points;

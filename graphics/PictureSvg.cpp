@@ -466,7 +466,7 @@ std::string TSvgWriter::Document(const TIntRect& frame) {
         << Num((frame.right - frame.left) / 100.0) << "mm\" height=\"" << Num((frame.bottom - frame.top) / 100.0)
         << "mm\" viewBox=\"" << bounds_.left << ' ' << bounds_.top << ' ' << bounds_.right - bounds_.left << ' '
         << bounds_.bottom - bounds_.top << "\">\n"
-        << "<desc>" << Escaped(GetStrMenuText(lists::PictureDescription, 1)) << "</desc>\n";
+        << "<desc>" << Escaped(GetStrMenuText(texts::PictureDescription::Program)) << "</desc>\n";
     const std::string defs = defs_.str();
     if (!defs.empty()) out << "<defs>\n" << defs << "</defs>\n";
     out << body_.str() << "</svg>\n";

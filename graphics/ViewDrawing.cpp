@@ -40,9 +40,6 @@ constexpr int kGridMostDoublings = 64;
 // How far the frame's triangles reach in from the borders towards the depth point.
 constexpr int kMarkerDepth = 6;
 
-// Items of lists::AxisLabels: x, y, z in the plane views, then beside the 3D triad.
-constexpr int kPlaneLabel = 1;
-constexpr int k3DLabel = 4;
 enum EAxis { kAxisX = 0, kAxisY = 1, kAxisZ = 2 };
 
 // Moves and lines go into the shape the drawing path records, when one records.
@@ -83,7 +80,7 @@ void Draw3DAxes(TViewState& state, TDrawTarget& target, const TIntPoint& origin)
         target.MoveTo(origin.x, origin.y);
         LineTo3D(state, target, ends[axis]);
         const TIntPoint end = target.GetCurrentPosition();
-        target.DrawTextAt(end.x, end.y, GetStrMenuText(lists::AxisLabels, k3DLabel + axis));
+        target.DrawTextAt(end.x, end.y, GetStrMenuText(texts::AxisLabels::SpacedX + axis));
     }
 }
 
@@ -112,7 +109,7 @@ void DrawPlaneAxes(const TViewState& state, TDrawTarget& target, const TIntPoint
     DrawArrowAxis(target, origin, hTip, {-right * leg, 0}, {0, leg});
     const int hx = right > 0 ? hTip.x + PointsToPixelsX(&target, kRightLabelGapPoints)
                              : hTip.x - PointsToPixelsX(&target, kLeftLabelGapPoints);
-    target.DrawTextAt(hx, hTip.y + leg, GetStrMenuText(lists::AxisLabels, kPlaneLabel + across));
+    target.DrawTextAt(hx, hTip.y + leg, GetStrMenuText(texts::AxisLabels::X + across));
 
     // Screen y grows downwards: the vertical axis goes up except in the top view.
     const int down = type == kTopView ? 1 : -1;
@@ -120,7 +117,7 @@ void DrawPlaneAxes(const TViewState& state, TDrawTarget& target, const TIntPoint
     target.SetPenWidth(AxisPenWidth(type, upright));
     DrawArrowAxis(target, origin, vTip, {0, -down * leg}, {leg, 0});
     const int vy = down < 0 ? vTip.y - leg : vTip.y + PointsToPixelsX(&target, kDownLabelGapPoints);
-    target.DrawTextAt(vTip.x - kVerticalLabelLeftPixels, vy, GetStrMenuText(lists::AxisLabels, kPlaneLabel + upright));
+    target.DrawTextAt(vTip.x - kVerticalLabelLeftPixels, vy, GetStrMenuText(texts::AxisLabels::X + upright));
 }
 
 // Screen positions of the lines at whole multiples of `spacing` from model a to b,

@@ -20,7 +20,6 @@ namespace bw {
 namespace {
 
 constexpr int kFullEfficiency = 100;
-constexpr int kEfficiencyWord = 39;  // lists::ReportTexts
 // The entries' lines are drawn at least this wide, so that their colour reads.
 constexpr int kMinimumLineWidth = 2;
 
@@ -106,7 +105,7 @@ void DrawEfficiencyKey(TDrawTarget& dc, const TIntRect& bar, const std::string& 
         dc.DrawTextAt(bar.left - 1 - dc.GetTextWidth(text), baseline, text);
     };
     endingAtBar("100%", bar.top + metrics.ascent);
-    const std::string efficiency = GetStrMenuText(lists::ReportTexts, kEfficiencyWord);
+    const std::string efficiency = GetStrMenuText(texts::ReportTexts::Efficiency);
     const int column = std::max(dc.GetTextWidth(kindName), dc.GetTextWidth(efficiency));
     const int line = metrics.ascent + metrics.descent + metrics.externalLeading;
     const int middle = (bar.top + bar.bottom) / 2;

@@ -15,14 +15,6 @@ namespace bw {
 
 namespace {
 
-// Items of the joint history texts.
-constexpr int kFirstDisplacementName = 1;  // dx, dy, dz
-constexpr int kFirstReactionName = 4;      // Rx, Ry, Rz
-constexpr int kTimeTitle = 7;
-constexpr int kDisplacementTitle = 8;
-constexpr int kReactionTitle = 9;
-constexpr int kStepTitle = 43;  // of the document texts
-
 // Reactions of a construction step below this are what is left of summing the steps.
 constexpr double kSmallestStepReaction = 1e-7;
 
@@ -36,8 +28,6 @@ bool IsTimeHistory(int kind) {
 bool IsReaction(int kind) {
     return kind == JointHistoryKind::TimeHistoryReactions || kind == JointHistoryKind::StepReactions;
 }
-
-std::string Text(int item) { return GetStrMenuText(lists::JointHistoryTexts, item); }
 
 }  // namespace
 
@@ -57,7 +47,7 @@ void TJointHistoryGraph::Create(TDrawTarget& context, const TIntRect& rect) {
     const TColour back = context.GetBackColour();
     graph_->SetSeriesColours(0, back, back);
     for (int s = 1; s <= 3; ++s) {
-        graph_->AddSeries(0, 1, 1, Text(kFirstDisplacementName + s - 1));
+        graph_->AddSeries(0, 1, 1, GetStrMenuText(texts::JointHistoryTexts::Dx + (s - 1)));
         graph_->SetSeriesColours(s, kSeriesColours[s - 1], kSeriesColours[s - 1]);
         graph_->SetSeriesLabelShown(true, s);
         graph_->SetSeriesStyle(GraphStyle::Line, s);
@@ -94,7 +84,7 @@ void TJointHistoryGraph::Read(const TJointHistorySources& sources) {
         const TResultsCaseEntry& entry = sources.timeHistory->Entry(index_);
         xStep_ = entry.timeStep;
         sources.timeHistory->ReadJointHistory(index_, joint_, reactions, points_, PumpProgress);
-        g.SetTitles(1, Text(kTimeTitle), "");
+        g.SetTitles(1, GetStrMenuText(texts::JointHistoryTexts::Time), "");
         g.SetUnits(1, TimeUnitText(), "");
         g.SetXRange(1, false, 0.0, entry.incrementCount * xStep_);
     } else {
@@ -117,17 +107,19 @@ void TJointHistoryGraph::Read(const TJointHistorySources& sources) {
                 if (reactions && std::abs(p[c]) < kSmallestStepReaction) p[c] = 0.0;
             }
         }
-        g.SetTitles(1, GetStrMenuText(lists::DocumentTexts, kStepTitle), "");
+        g.SetTitles(1, GetStrMenuText(texts::DocumentTexts::Step), "");
         g.SetUnits(1, "", "");
         g.SetXRange(1, false, 1.0, double(std::max(steps, 1)));
     }
-    const int first = reactions ? kFirstReactionName : kFirstDisplacementName;
+    const TTextId first = reactions ? texts::JointHistoryTexts::Rx : texts::JointHistoryTexts::Dx;
     for (int s = 1; s <= 3; ++s) {
-        g.SetSeriesName(s, Text(first + s - 1));
-        g.SetSeriesLabel(s, Text(first + s - 1));
+        g.SetSeriesName(s, GetStrMenuText(first + (s - 1)));
+        g.SetSeriesLabel(s, GetStrMenuText(first + (s - 1)));
     }
     const TGraphPanel& panel = g.Panel(1);
-    g.SetTitles(1, panel.x.title, Text(reactions ? kReactionTitle : kDisplacementTitle));
+    g.SetTitles(
+        1, panel.x.title,
+        GetStrMenuText(reactions ? texts::JointHistoryTexts::Reaction : texts::JointHistoryTexts::Displacement));
     g.SetUnits(1, panel.x.unit, reactions ? ForceUnitText() : DeflectionUnitText());
     for (int s = 1; s <= 3; ++s) g.SetSeriesPointCount(PointCount(), s);
 }

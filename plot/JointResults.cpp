@@ -32,7 +32,6 @@ namespace bw {
 namespace {
 
 constexpr double kSmallestArrowValue = 1e-6;
-constexpr int kFirstRotationName = 16;
 constexpr int kDeflectionComponent = 20;
 constexpr int kNonDimensionalComponent = 0;
 constexpr int kModeShapeKind = 1;
@@ -216,7 +215,7 @@ std::string PlotJointText(const TPlotDrawing& drawing, int joint, const std::str
     for (int k = 1; k <= 3; ++k) {
         const int component = rotations ? k + 3 : k;
         const double v = slot->displacements[6 * (joint - 1) + component - 1];
-        const std::string name = rotations ? GetStrMenuText(lists::PlotWindowTexts, kFirstRotationName + k - 1)
+        const std::string name = rotations ? GetStrMenuText(texts::PlotWindowTexts::Rx + (k - 1))
                                            : JointComponentName(k, false);
         text += ", " + name + "=" +
                 (rotations ? FormatRotation(v, drawing.numbers) + " " + RotationUnitText()

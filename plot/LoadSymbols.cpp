@@ -64,10 +64,6 @@ constexpr int kDistributedLabel = 3;
 // factors).
 enum class TLabelMode { Unit, Plain };
 
-// Direction words of the excitations 1..3 and the axis letters of the triad.
-constexpr int kFirstDirectionWord = 1;
-constexpr int kFirstAxisLetter = 1;
-
 TPoint3D AlongAxis(int axis, double length) {
     TPoint3D v;
     (axis == 1 ? v.x : axis == 2 ? v.y : v.z) = length;
@@ -337,14 +333,14 @@ private:
             for (int axis = 1; axis <= 3; ++axis) {
                 if (planeView && IsLineOfSight(axis)) continue;
                 DrawSymbolArrow(base, AlongAxis(axis, 1.0), kTriadPoints,
-                                GetStrMenuText(lists::AxisLabels, kFirstAxisLetter + axis - 1), false);
+                                GetStrMenuText(texts::AxisLabels::X + (axis - 1)), false);
             }
         }
         for (int e = 3; e >= 1; --e) {
             const TExcitation& excitation = c.Excitations[static_cast<std::size_t>(e - 1)];
             const TPoint3D v{excitation.Direction[0], excitation.Direction[1], excitation.Direction[2]};
             if (excitation.InUse == 0 || IsZeroVector(v)) continue;
-            const std::string word = GetStrMenuText(lists::SeriesChooser, kFirstDirectionWord + e - 1);
+            const std::string word = GetStrMenuText(texts::SeriesChooser::North + (e - 1));
             std::string label = excitation.SeriesName.empty() ? word : excitation.SeriesName + " (" + word + ")";
             if (label.size() > kLongestExcitationLabel) label.resize(kLongestExcitationLabel);
             DrawSymbolArrow(base, ScaledVector(v, 1.0 / Length3(v)), kExcitationPoints, label, planeView);

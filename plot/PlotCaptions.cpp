@@ -18,14 +18,8 @@ namespace bw {
 
 namespace {
 
-enum : int {
-    kStatic = 1, kDynamic, kTimeHistory, kCase, kFrequency, kPeriod, kSeconds, kJointDisplacements,
-    kJointReactions, kJoint, kDeflections, kDesignMember, kMember
-};
-constexpr int kNotAnalysed = 36;
+namespace caption = texts::PlotWindowTexts;
 constexpr int kFixedNotation = 1;
-
-std::string Text(int item) { return GetStrMenuText(lists::PlotWindowTexts, item); }
 
 bool IsDeflection(int c) { return c >= 19 && c <= 21; }
 
@@ -53,19 +47,21 @@ std::string ModeText(const TResultsStore& store, int mode, const TNumericsFormat
     // A mode without a frequency has no period to show.
     const std::string period =
         f > 0.0 ? FormatReal(1.0 / f, numbers.decimals, kFixedNotation) : std::string("-");
-    return Text(kFrequency) + " " + FormatReal(f, numbers.decimals, kFixedNotation) + " " + FrequencyUnitText() +
-           "  " + Text(kPeriod) + " " + period + " " + Text(kSeconds);
+    return GetStrMenuText(caption::Frequency) + " " + FormatReal(f, numbers.decimals, kFixedNotation) + " " +
+           FrequencyUnitText() + "  " + GetStrMenuText(caption::Period) + " " + period + " " +
+           GetStrMenuText(caption::Seconds);
 }
 
 }  // namespace
 
 std::string CaseCaptionText(const TFrameModel& model, const TResultsFile* file, const ResultKey& key, int entry,
                             const TSectionLibrary* sections) {
-    const int kind = key.kind == 1 ? kDynamic : key.kind == 2 ? kTimeHistory : kStatic;
-    std::string text = Text(kind) + " " + Text(kCase) + " " + GetResultKeyName(model, key, true) + " ";
+    const TTextId kind = key.kind == 1 ? caption::Dynamic : key.kind == 2 ? caption::TimeHistory : caption::Static;
+    std::string text =
+        GetStrMenuText(kind) + " " + GetStrMenuText(caption::Case) + " " + GetResultKeyName(model, key, true) + " ";
     if (const std::string item = ShownItemName(file, key); !item.empty()) text += "- " + item;
-    if (entry > 0) text += " " + Text(kDesignMember) + " " + FormatInteger(entry);
-    else if (entry < 0) text += " " + Text(kMember) + " " + MemberDisplayText(model, -entry, true);
+    if (entry > 0) text += " " + GetStrMenuText(caption::DesignMember) + " " + FormatInteger(entry);
+    else if (entry < 0) text += " " + GetStrMenuText(caption::Member) + " " + MemberDisplayText(model, -entry, true);
     if (const SectionRef section = entry != 0 ? EntrySection(model, entry) : SectionRef{};
         sections && (section.group != 0 || section.section != 0))
         text += "  " + SectionName(*sections, section);
@@ -79,7 +75,7 @@ std::string ComponentLegendText(TPlotState& plot, bool memberView) {
     bool inDeflections = false;
     for (int c : plot.ShownComponents) {
         if (IsDeflection(c)) {
-            if (!inDeflections) names += Text(kDeflections) + ",";
+            if (!inDeflections) names += GetStrMenuText(caption::Deflections) + ",";
             inDeflections = true;
         } else {
             names += ResultQuantityName(c) + ",";
@@ -97,17 +93,17 @@ std::string ComponentLegendText(TPlotState& plot, bool memberView) {
 std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store, const TResultsFile* file,
                             const ResultKey& key, TPlotState& plot, int viewMode, const TNumericsFormat& numbers,
                             const TSectionLibrary* sections) {
-    if (!store.IsResultAvailable(key)) return GetStrMenuText(lists::General, kNotAnalysed);
+    if (!store.IsResultAvailable(key)) return GetStrMenuText(texts::General::NotAnalysed);
     const int entry = viewMode == PlotViewMode::Member ? plot.Picked.DesignEntry : 0;
     std::string text = CaseCaptionText(model, file, key, entry, sections) + " ";
     const bool mode = key.kind == 1;
     if (viewMode == PlotViewMode::Joint) {
         const bool deflections = plot.ShownDiagramKind == kDeflectionDiagram;
-        text += Text(deflections ? kJointDisplacements : kJointReactions) + " ";
+        text += GetStrMenuText(deflections ? caption::JointDisplacements : caption::JointReactions) + " ";
         if (!mode)
             text += "(" + (deflections ? DeflectionUnitText() : ForceUnitText()) + "," +
                     (deflections ? RotationUnitText() : MomentUnitText()) + ")" + " ";
-        return text + Text(kJoint) + " " + model.Joints.JointText(plot.Picked.Joint, true);
+        return text + GetStrMenuText(caption::Joint) + " " + model.Joints.JointText(plot.Picked.Joint, true);
     }
     if (viewMode == PlotViewMode::Member) return text;
     return text + (mode ? ModeText(store, key.index, numbers) : ComponentLegendText(plot, false));

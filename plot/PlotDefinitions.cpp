@@ -43,20 +43,18 @@ const TDefaultDefinition kDefaults[kDiagramTypeCount] = {
 bool InKindRange(int kind) { return kind >= 1 && kind <= kDiagramTypeCount; }
 bool InComponentRange(int c) { return c >= 1 && c <= kPlotComponentCount; }
 
-std::string SectionName() { return GetStrMenuText(lists::WindowSettings, 19); }
-std::string NameValue(int kind) { return GetStrMenuText(lists::WindowSettings, 20) + std::to_string(kind); }
+std::string SectionName() { return GetStrMenuText(texts::WindowSettings::PlotDiagramsSection); }
+std::string NameValue(int kind) { return GetStrMenuText(texts::WindowSettings::Name) + std::to_string(kind); }
 std::string FlagValue(int kind, int component, bool structure) {
-    return GetStrMenuText(lists::WindowSettings, structure ? 21 : 22) + std::to_string(kind) + "-" +
-           std::to_string(component);
+    return GetStrMenuText(structure ? texts::WindowSettings::GlobalVisibility
+                                    : texts::WindowSettings::LocalVisibility) +
+           std::to_string(kind) + "-" + std::to_string(component);
 }
 
-constexpr int kFirstReactionName = 7;
-constexpr int kPrimeMark = 13;
-
-std::string JointText(int item, int i, bool primed) {
+std::string JointText(TTextId first, int i, bool primed) {
     if (i < 1 || i > 6) return {};
-    std::string text = GetStrMenuText(lists::JointComponentNames, item + i - 1);
-    if (primed) text += GetStrMenuText(lists::JointComponentNames, kPrimeMark);
+    std::string text = GetStrMenuText(first + (i - 1));
+    if (primed) text += GetStrMenuText(texts::JointComponentNames::PrimeMark);
     return text;
 }
 
@@ -135,8 +133,8 @@ std::vector<int> TPlotDefinitions::ShownComponents(int kind, bool structure) con
 
 TColour DefaultDiagramColour(int kind) { return InKindRange(kind) ? kDefaults[kind - 1].colour : TColour{}; }
 
-std::string JointComponentName(int i, bool primed) { return JointText(1, i, primed); }
-std::string ReactionComponentName(int i, bool primed) { return JointText(kFirstReactionName, i, primed); }
+std::string JointComponentName(int i, bool primed) { return JointText(texts::JointComponentNames::Dx, i, primed); }
+std::string ReactionComponentName(int i, bool primed) { return JointText(texts::JointComponentNames::Rx, i, primed); }
 std::string DisplacementUnitText(int i) { return i <= 3 ? DeflectionUnitText() : RotationUnitText(); }
 std::string ReactionUnitText(int i) { return i <= 3 ? ForceUnitText() : MomentUnitText(); }
 

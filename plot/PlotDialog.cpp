@@ -23,10 +23,6 @@ namespace {
 
 namespace ids = dlg::Plot;
 
-constexpr int kNoneItem = 1;
-constexpr int kRangeNotPositiveItem = 2;
-constexpr int kNumbersSenselessItem = 2;
-
 // The precision radios in order and the stations each stands for.
 constexpr std::array<int, 4> kPrecisionRadios = {ids::PrecisionLow, ids::PrecisionMedium, ids::PrecisionHigher,
                                                  ids::PrecisionHighest};
@@ -80,7 +76,7 @@ bool TPlotDialog::OnInitDialog() {
     // Every kind but the deflected shape has a force, moment or stress to colour by.
     TComboBox overlay(*this, ids::Overlay);
     offered_ = {0};
-    overlay.Add(GetStrMenuText(lists::PlotDialogTexts, kNoneItem));
+    overlay.Add(GetStrMenuText(texts::PlotDialogTexts::None));
     for (int kind = 1; kind <= kDiagramTypeCount; ++kind) {
         if (kind == kDeflectionDiagram) continue;
         offered_.push_back(kind);
@@ -141,8 +137,8 @@ void TPlotDialog::OnSelChange(int id) {
     if (id == ids::Overlay) ShowOverlayRange();
 }
 
-void TPlotDialog::Refuse(int list, int item, int focusId) {
-    ShowErrorMessage(0, list, item);
+void TPlotDialog::Refuse(TTextId text, int focusId) {
+    ShowErrorMessage(0, text);
     Item(focusId).FocusAndSelectAll();
 }
 
@@ -151,16 +147,16 @@ void TPlotDialog::OnOK() {
     const int kind = plot_.ShownDiagramKind;
     double scale = 1.0;
     if (kind >= 1 && !ReadWholeRealText(Item(ids::Scale).GetText(), scale))
-        return Refuse(lists::NumberMessages, kNumbersSenselessItem, ids::Scale);
+        return Refuse(texts::NumberMessages::NoSense, ids::Scale);
     const int component = SelectedComponent();
     double range = 0.0;
     if (component != 0) {
         double typed = 0.0;
         if (!ReadWholeRealText(Item(ids::Largest).GetText(), typed))
-            return Refuse(lists::NumberMessages, kNumbersSenselessItem, ids::Largest);
+            return Refuse(texts::NumberMessages::NoSense, ids::Largest);
         // The colours run from the lower end to this one: it must lie above zero.
         range = ResultValueFromUser(component, typed);
-        if (!(range > 0.0)) return Refuse(lists::PlotDialogTexts, kRangeNotPositiveItem, ids::Largest);
+        if (!(range > 0.0)) return Refuse(texts::PlotDialogTexts::RangeNotPositive, ids::Largest);
     }
     int precision = plot_.PlotPrecision;
     for (std::size_t k = 0; k < kPrecisions.size(); ++k)

@@ -8,6 +8,7 @@
 
 #include "controls/Dialog.h"
 #include "controls/UserControl.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -56,7 +57,7 @@ private:
     // The colour-scale mode and the component from the controls, into the bar and the
     // three range fields.
     void ShowOverlayRange();
-    void Refuse(int list, int item, int focusId);
+    void Refuse(TTextId text, int focusId);
 
     TPlotState& plot_;
     TDiagramTable* table_;

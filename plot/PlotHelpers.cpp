@@ -19,9 +19,6 @@ constexpr int kSmallExtent = 20;
 constexpr int kSmallestHeight = 2;
 constexpr double kHeightShare = 0.066;
 
-constexpr int kCompressionLetter = 1;
-constexpr int kTensionLetter = 2;
-
 bool IsAxialLabelKind(int kind) { return kind == 5 || (kind >= 7 && kind <= 10) || (kind >= 13 && kind <= 17); }
 
 }  // namespace
@@ -65,7 +62,7 @@ TColour DiagramFillColour(const TColour& c) {
 std::string AxialSenseLetter(int kind, double value, bool tensionPositive) {
     if (!IsAxialLabelKind(kind)) return {};
     const bool tension = (value > 0.0) == tensionPositive;
-    return GetStrMenuText(lists::AxialSenseLetters, tension ? kTensionLetter : kCompressionLetter);
+    return GetStrMenuText(tension ? texts::AxialSenseLetters::Tension : texts::AxialSenseLetters::Compression);
 }
 
 void DrawTensionCompressionLabel(TDrawTarget& dc, int kind, int labelKind, const TIntPoint& base,

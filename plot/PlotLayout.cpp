@@ -121,9 +121,7 @@ TPlotLayout ComputePlotLayout(const TDrawTarget& dc, const TPlotLayoutRequest& r
                                                                                               : ReactionUnitText(i)));
         }
         if (request.envelope)
-            layout.atWidth = dc.GetTextWidth(
-                                 "at " + GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::AbsoluteEnvelope)) +
-                             20;
+            layout.atWidth = dc.GetTextWidth("at " + GetStrMenuText(texts::TimeHistoryTexts::AbsoluteEnvelope)) + 20;
     }
     layout.valueWidth = dc.GetTextWidth(kWidestResultValueText);
 

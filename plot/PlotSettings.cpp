@@ -12,12 +12,9 @@ namespace bw {
 
 namespace {
 
-enum : int { kPrecisionName = 9, kColourName = 10, kOverlayName = 11, kThicknessName = 12 };
 constexpr int kSlotBytes = 8;
 constexpr int kLeastThickness = 1;
 constexpr int kMostThickness = 4;
-
-std::string Name(int item) { return GetStrMenuText(lists::WindowSettings, item); }
 
 void PutShort(uint8_t* at, uint16_t v) {
     at[0] = static_cast<uint8_t>(v & 0xFF);
@@ -31,10 +28,11 @@ bool IsPlotPrecision(int stations) { return stations == 3 || stations == 7 || st
 
 void LoadPlotSettings(TPlotState& plot, const std::string& section, TOverlayValueSource* source) {
     // Absent or unusable values keep the state's own: a first start keeps its defaults.
-    const int precision = GetProfileInteger(section, Name(kPrecisionName), static_cast<int16_t>(plot.PlotPrecision));
+    const int precision = GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::Precision),
+                                            static_cast<int16_t>(plot.PlotPrecision));
     if (IsPlotPrecision(precision)) plot.PlotPrecision = precision;
 
-    const std::string colours = Name(kColourName);
+    const std::string colours = GetStrMenuText(texts::WindowSettings::Colour);
     std::array<uint8_t, kDiagramColourBytes> block{};
     if (GetProfileInteger(section, VersionValueName(colours), 0) == kDiagramColourVersion &&
         ReadProfileBinary(section, colours, block.data(), block.size()))
@@ -43,16 +41,19 @@ void LoadPlotSettings(TPlotState& plot, const std::string& section, TOverlayValu
             plot.DiagramColours[k] = {GetShort(slot), GetShort(slot + 2), GetShort(slot + 4), GetShort(slot + 6)};
         }
 
-    const int overlay = GetProfileInteger(section, Name(kOverlayName), static_cast<int16_t>(plot.Overlay.Component()));
+    const int overlay = GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::OverlayAction),
+                                          static_cast<int16_t>(plot.Overlay.Component()));
     if (overlay == 0) plot.Overlay.Clear();
     else if (overlay >= 1 && overlay <= kPlotComponentCount) plot.Overlay.Set(overlay, source);
 
-    const int thickness = GetProfileInteger(section, Name(kThicknessName), static_cast<int16_t>(plot.PlotLineThickness));
+    const int thickness = GetProfileInteger(section, GetStrMenuText(texts::WindowSettings::Thickness),
+                                            static_cast<int16_t>(plot.PlotLineThickness));
     if (thickness >= kLeastThickness && thickness <= kMostThickness) plot.PlotLineThickness = thickness;
 }
 
 void SavePlotSettings(const TPlotState& plot, const std::string& section) {
-    WriteProfileInteger(section, Name(kPrecisionName), static_cast<int16_t>(plot.PlotPrecision));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::Precision),
+                        static_cast<int16_t>(plot.PlotPrecision));
     std::array<uint8_t, kDiagramColourBytes> block{};
     for (std::size_t k = 0; k < plot.DiagramColours.size(); ++k) {
         uint8_t* slot = block.data() + kSlotBytes * k;
@@ -62,11 +63,13 @@ void SavePlotSettings(const TPlotState& plot, const std::string& section) {
         PutShort(slot + 4, c.blue);
         PutShort(slot + 6, c.flags);
     }
-    const std::string colours = Name(kColourName);
+    const std::string colours = GetStrMenuText(texts::WindowSettings::Colour);
     WriteProfileInteger(section, VersionValueName(colours), kDiagramColourVersion);
     WriteProfileBinary(section, colours, block.data(), block.size());
-    WriteProfileInteger(section, Name(kOverlayName), static_cast<int16_t>(plot.Overlay.Component()));
-    WriteProfileInteger(section, Name(kThicknessName), static_cast<int16_t>(plot.PlotLineThickness));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::OverlayAction),
+                        static_cast<int16_t>(plot.Overlay.Component()));
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::Thickness),
+                        static_cast<int16_t>(plot.PlotLineThickness));
 }
 
 }  // namespace bw

@@ -12,11 +12,6 @@
 
 namespace bw {
 
-namespace {
-constexpr int kFillName = 14;  // lists::WindowSettings
-constexpr int kMemberPrecisionName = 17;
-}  // namespace
-
 TWindowState::TWindowState(TModelDocument& document) : document_(document) { document_.SetFollower(this); }
 
 TWindowState::~TWindowState() { document_.SetFollower(nullptr); }
@@ -30,9 +25,9 @@ void TWindowState::ResetForNewModel() {
 }
 
 void TWindowState::LoadPreferences(const std::string& section) {
-    const std::string fill = GetStrMenuText(lists::WindowSettings, kFillName);
+    const std::string fill = GetStrMenuText(texts::WindowSettings::Fill);
     plotState_.DiagramFill = GetProfileInteger(section, fill, plotState_.DiagramFill) != 0 ? 1 : 0;
-    const std::string precision = GetStrMenuText(lists::WindowSettings, kMemberPrecisionName);
+    const std::string precision = GetStrMenuText(texts::WindowSettings::MemberPrecision);
     const int stations = GetProfileInteger(section, precision, kDefaultStationCount);
     // The setting is written as a 16-bit value; anything else was not written by the program.
     if (stations > 0 && stations <= std::numeric_limits<int16_t>::max()) memberStations_.StationCount = stations;
@@ -40,9 +35,9 @@ void TWindowState::LoadPreferences(const std::string& section) {
 }
 
 void TWindowState::SavePreferences(const std::string& section) const {
-    WriteProfileInteger(section, GetStrMenuText(lists::WindowSettings, kFillName),
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::Fill),
                         static_cast<int16_t>(plotState_.DiagramFill));
-    WriteProfileInteger(section, GetStrMenuText(lists::WindowSettings, kMemberPrecisionName),
+    WriteProfileInteger(section, GetStrMenuText(texts::WindowSettings::MemberPrecision),
                         static_cast<int16_t>(memberStations_.StationCount));
 }
 

@@ -7,7 +7,6 @@
 namespace bw {
 
 namespace {
-constexpr int kOnePageText = 1, kTwoPageText = 2;
 }
 
 bool PreviewButtonEnabled(const TPreviewBarState& state, int id) {
@@ -27,7 +26,7 @@ bool PreviewButtonEnabled(const TPreviewBarState& state, int id) {
 }
 
 std::string PagesButtonText(const TPreviewBarState& state) {
-    return GetStrMenuText(lists::PreviewTexts, state.zoomOutPages == 1 ? kTwoPageText : kOnePageText);
+    return GetStrMenuText(state.zoomOutPages == 1 ? texts::PreviewTexts::TwoPage : texts::PreviewTexts::OnePage);
 }
 
 }  // namespace bw

@@ -12,10 +12,6 @@ namespace bw {
 
 namespace {
 
-// lists::SettingsNames items.
-constexpr int kSettingsName = 1;
-constexpr int kFontStructureName = 3;
-
 constexpr int kMetricUnitSystem = 1;
 constexpr int kSmallestListingPoints = 6;
 constexpr int kListingPoints = 8;
@@ -40,11 +36,11 @@ void TakeWhenPresent(int& value, const plat::PageSetupRecord::Field& field) {
     if (field.has) value = field.value;
 }
 
-std::string FontValueName() { return GetStrMenuText(lists::SettingsNames, kFontStructureName); }
+std::string FontValueName() { return GetStrMenuText(texts::SettingsNames::FontStructure); }
 
 }  // namespace
 
-std::string PrinterSettingsSection() { return GetStrMenuText(lists::SettingsNames, kSettingsName) + "\\Printer"; }
+std::string PrinterSettingsSection() { return GetStrMenuText(texts::SettingsNames::Settings) + "\\Printer"; }
 
 TPrinterSettings::TPrinterSettings() : font(DefaultFontSpec()) {
     font.pointSize = kListingPoints;

@@ -12,8 +12,6 @@ namespace bw {
 
 namespace {
 
-std::string ListText(int item) { return GetStrMenuText(lists::ReportTexts, item); }
-
 std::string HookText(const std::function<std::string()>& hook) { return hook ? hook() : std::string(); }
 
 std::string KindText(double value, int kind, const TNumericsFormat& numbers) {
@@ -112,9 +110,11 @@ void TCalcReportView::WriteLine(const TCalcLog& log, int level, int style, const
 void TCalcReportView::WriteVerdictRow(const std::string& message, int percent, int outcome) {
     std::string verdict;
     if (outcome == -1) {
-        verdict = " " + ListText(ReportText::Failed) + " " + FormatInteger(percent - 100) + ListText(ReportText::MarkupOver);
+        verdict = " " + GetStrMenuText(texts::ReportTexts::Failed) + " " + FormatInteger(percent - 100) +
+                  GetStrMenuText(texts::ReportTexts::MarkupOver);
     } else if (outcome == 1) {
-        verdict = " " + ListText(ReportText::Ok) + " " + FormatInteger(100 - percent) + ListText(ReportText::MarkupUnder);
+        verdict = " " + GetStrMenuText(texts::ReportTexts::Ok) + " " + FormatInteger(100 - percent) +
+                  GetStrMenuText(texts::ReportTexts::MarkupUnder);
     }
     WriteMarkup(message + verdict);
 }
@@ -218,9 +218,9 @@ void TCalcReportView::WriteSectionStart(const TCalcLog& log, int design) {
     const TCalcLogHooks& hooks = log.Hooks();
     const std::string file = HookText(hooks.documentFileName), code = HookText(hooks.designCodeName);
     sink_.SetAlignment(1);
-    sink_.WriteTitle(GetStrMenuText(lists::DesignReport, LogHeading::Title), 1);
-    const int heading = design ? LogHeading::Designing : LogHeading::Checking;
-    sink_.WriteBold(FormatLogText(lists::DesignReport, heading, file, code), 1);
+    sink_.WriteTitle(GetStrMenuText(texts::DesignReport::Title), 1);
+    const TTextId heading = design ? texts::DesignReport::Designing : texts::DesignReport::Checking;
+    sink_.WriteBold(FormatLogText(heading, file, code), 1);
     sink_.WriteBold(HookText(hooks.dateTimeText), 1);
     sink_.SetAlignment(0);
 }
@@ -230,8 +230,8 @@ void TCalcReportView::WriteSectionEnd(const TCalcLog& log, int design) {
     const std::string file = HookText(hooks.documentFileName), code = HookText(hooks.designCodeName);
     sink_.WriteText({}, 1);
     sink_.SetAlignment(1);
-    const int closing = design ? LogHeading::EndOfDesign : LogHeading::EndOfCheck;
-    sink_.WriteHeading(FormatLogText(lists::DesignReport, closing, file, code), 1);
+    const TTextId closing = design ? texts::DesignReport::EndOfDesign : texts::DesignReport::EndOfCheck;
+    sink_.WriteHeading(FormatLogText(closing, file, code), 1);
     sink_.SetAlignment(0);
     sink_.WriteText({}, 1);
 }
@@ -239,8 +239,8 @@ void TCalcReportView::WriteSectionEnd(const TCalcLog& log, int design) {
 void TCalcReportView::WriteFailedRow(const TCalcLog& log, int member, int percent, const std::string& text) {
     if (log.IsLogOn()) {
         sink_.SetTextColour(kReportRed);
-        sink_.WriteError(text + " " + ListText(ReportText::Failed) + " " + FormatInteger(percent - 100) +
-                             ListText(ReportText::PlainOver),
+        sink_.WriteError(text + " " + GetStrMenuText(texts::ReportTexts::Failed) + " " + FormatInteger(percent - 100) +
+                             GetStrMenuText(texts::ReportTexts::PlainOver),
                          1);
         sink_.SetTextColour(kReportBlack);
     }
@@ -249,8 +249,8 @@ void TCalcReportView::WriteFailedRow(const TCalcLog& log, int member, int percen
 
 void TCalcReportView::WritePassedRow(const TCalcLog& log, int, int percent, const std::string& text) {
     if (!log.IsLogOn()) return;
-    sink_.WriteText(text + " " + ListText(ReportText::Ok) + " " + FormatInteger(100 - percent) +
-                        ListText(ReportText::PlainUnder),
+    sink_.WriteText(text + " " + GetStrMenuText(texts::ReportTexts::Ok) + " " + FormatInteger(100 - percent) +
+                        GetStrMenuText(texts::ReportTexts::PlainUnder),
                     1);
 }
 

@@ -24,6 +24,10 @@ std::string MarkupLiteral(const std::string& text);
 // argument holding "^1" (a file or load case name) stays as it is.
 std::string FormatLogText(int list, int item, const std::string& a0 = {}, const std::string& a1 = {},
                           const std::string& a2 = {}, const std::string& a3 = {});
+inline std::string FormatLogText(TTextId text, const std::string& a0 = {}, const std::string& a1 = {},
+                                 const std::string& a2 = {}, const std::string& a3 = {}) {
+    return FormatLogText(text.list, text.item, a0, a1, a2, a3);
+}
 
 // The view-side half of the log: the report view's sink and its symbol table, and the
 // operations that turn log calls into sink calls. The report window derives from it (and
@@ -153,7 +157,7 @@ private:
 };
 
 // String-table text of a result-row message.
-constexpr int kLogMessageBase = 10127;
+constexpr int kLogMessageBase = texts::kLogRowBase;
 // "\k" placeholders 0..count-1 filled in one pass: an argument's own text is never
 // filled again. Placeholders without an argument stay as written.
 std::string FillLogArgs(const std::string& text, int count, const TLogArgs& args);
@@ -184,14 +188,5 @@ std::string WarpingConstantWithUnit(double value, const TNumericsFormat& numbers
 std::string NumberText(double value, const TNumericsFormat& numbers);
 // A number formatted in fixed notation without its trailing zeros (and a bare point).
 std::string TrimmedNumberText(std::string text, const TNumericsFormat& numbers);
-
-// The texts of the report heading and closing line (items of lists::DesignReport).
-namespace LogHeading {
-constexpr int Title = 1;
-constexpr int Designing = 2;
-constexpr int Checking = 3;
-constexpr int EndOfDesign = 4;
-constexpr int EndOfCheck = 5;
-}  // namespace LogHeading
 
 }  // namespace bw

@@ -28,11 +28,11 @@ int TPlainTextSink::Put(const std::string& text, int endLine) {
 }
 
 int TPlainTextSink::WriteError(const std::string& text, int endLine) {
-    return Put(GetStrMenuText(lists::ReportTexts, ReportText::ErrorMarker) + text, endLine);
+    return Put(GetStrMenuText(texts::ReportTexts::ErrorMarker) + text, endLine);
 }
 
 int TPlainTextSink::WriteCaution(const std::string& text, int endLine) {
-    return Put(GetStrMenuText(lists::ReportTexts, ReportText::CautionMarker) + text, endLine);
+    return Put(GetStrMenuText(texts::ReportTexts::CautionMarker) + text, endLine);
 }
 
 int TPlainTextSink::WriteSymbol(const std::string& codes, int endLine) {

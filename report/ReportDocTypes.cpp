@@ -19,21 +19,6 @@ namespace {
 
 using namespace doctype;
 
-constexpr int kSaveModifiedItem = 1;
-constexpr int kCannotLoadItem = 2;
-constexpr int kOpenFailedItem = 3;
-constexpr int kSaveFailedItem = 4;
-constexpr int kNotFoundItem = 5;
-constexpr int kTooManyFilesItem = 6;
-constexpr int kWriteProtectedItem = 7;
-constexpr int kReadDeniedItem = 8;
-constexpr int kWriteDeniedItem = 9;
-constexpr int kFolderFullItem = 10;
-constexpr int kInUseItem = 11;
-constexpr int kDiskFullItem = 12;
-constexpr int kReadFailedItem = 13;
-constexpr int kWriteFailedItem = 14;
-
 constexpr std::array<TReportDocType, kCount> kTypes{{
     {kReport, true, true, true},
     {kWord6, true, false, false},
@@ -64,27 +49,28 @@ int TypeOfContent(std::string_view head) {
     return kText;
 }
 
-// Message item of a cause, or 0 for the default message.
-int MessageItemOf(const TFileError& error, bool saving) {
+// The message of a cause, or none ({}) for the default message.
+TTextId MessageOf(const TFileError& error, bool saving) {
     switch (error.cause) {
         case TFileErrorCause::FileNotFound:
-        case TFileErrorCause::BadPath: return kNotFoundItem;
-        case TFileErrorCause::TooManyOpenFiles: return kTooManyFilesItem;
+        case TFileErrorCause::BadPath: return texts::ReportDocMessages::NotFound;
+        case TFileErrorCause::TooManyOpenFiles: return texts::ReportDocMessages::TooManyFiles;
         case TFileErrorCause::AccessDenied:
-            if (error.writeProtected) return kWriteProtectedItem;
-            return saving ? kWriteDeniedItem : kReadDeniedItem;
-        case TFileErrorCause::DirectoryFull: return kFolderFullItem;
-        case TFileErrorCause::SharingViolation: return kInUseItem;
-        case TFileErrorCause::DiskFull: return kDiskFullItem;
+            if (error.writeProtected) return texts::ReportDocMessages::WriteProtected;
+            return saving ? texts::ReportDocMessages::WriteDenied : texts::ReportDocMessages::ReadDenied;
+        case TFileErrorCause::DirectoryFull: return texts::ReportDocMessages::FolderFull;
+        case TFileErrorCause::SharingViolation: return texts::ReportDocMessages::InUse;
+        case TFileErrorCause::DiskFull: return texts::ReportDocMessages::DiskFull;
         case TFileErrorCause::Generic:
         case TFileErrorCause::InvalidFile:
         case TFileErrorCause::BadSeek:
         case TFileErrorCause::HardIo:
-        case TFileErrorCause::LockViolation: return saving ? kWriteFailedItem : kReadFailedItem;
+        case TFileErrorCause::LockViolation:
+            return saving ? texts::ReportDocMessages::WriteFailed : texts::ReportDocMessages::ReadFailed;
         case TFileErrorCause::None:
-        case TFileErrorCause::RemoveCurrentDir: return 0;
+        case TFileErrorCause::RemoveCurrentDir: return {};
     }
-    return 0;
+    return {};
 }
 
 }  // namespace
@@ -170,11 +156,11 @@ std::string ProposeSaveName(const std::string& pathName, const std::string& titl
 }
 
 std::string SaveModifiedQuestion(const std::string& title) {
-    return FormatStrMenuText(lists::ReportDocMessages, kSaveModifiedItem, title);
+    return FormatStrMenuText(texts::ReportDocMessages::SaveModified, title);
 }
 
 std::string CannotLoadText(int type) {
-    return FormatStrMenuText(lists::ReportDocMessages, kCannotLoadItem, DocTypeText(type, TDocTypePart::DisplayName));
+    return FormatStrMenuText(texts::ReportDocMessages::CannotLoad, DocTypeText(type, TDocTypePart::DisplayName));
 }
 
 TFileError FileErrorOf(int errnoValue) {
@@ -203,9 +189,10 @@ TFileError FileErrorOf(int errnoValue) {
 }
 
 std::string FileErrorMessage(const TFileError& error, bool saving, const std::string& path) {
-    const int item = MessageItemOf(error, saving);
-    if (item == 0) return GetStrMenuText(lists::ReportDocMessages, saving ? kSaveFailedItem : kOpenFailedItem);
-    return FormatStrMenuText(lists::ReportDocMessages, item, path);
+    const TTextId message = MessageOf(error, saving);
+    if (message == TTextId{})
+        return GetStrMenuText(saving ? texts::ReportDocMessages::SaveFailed : texts::ReportDocMessages::OpenFailed);
+    return FormatStrMenuText(message, path);
 }
 
 }  // namespace bw

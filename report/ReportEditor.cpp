@@ -18,18 +18,8 @@ namespace bw {
 
 namespace {
 
-constexpr int kOptionsSection = 1;
-constexpr int kWordSelName = 2;
-constexpr int kUnitsName = 3;
-constexpr int kRichTextSection = 4;
-constexpr int kLayoutName = 5;
-constexpr int kLayoutAuxName = 6;
-constexpr int kWrapName = 7;
-
 // Decimals beyond these say nothing more of a length in whole twips.
 constexpr int kMaxDecimals = 9;
-
-std::string SettingsName(int item) { return GetStrMenuText(lists::ReportSettingsNames, item); }
 
 constexpr std::array<TReportUnit, units::kCount> kUnits{{
     {1440, {180, 720, 1440, 90}, false},
@@ -42,9 +32,9 @@ constexpr std::array<TReportUnit, units::kCount> kUnits{{
 }};
 
 // The stored layout, or nothing when the value is missing or not a byte string.
-void LoadLayout(std::string& layout, const std::string& section, int nameItem) {
+void LoadLayout(std::string& layout, const std::string& section, TTextId name) {
     TSettingsValue value;
-    if (FetchSettingsValue(section, SettingsName(nameItem), value) && value.type == TSettingsType::Binary)
+    if (FetchSettingsValue(section, GetStrMenuText(name), value) && value.type == TSettingsType::Binary)
         layout = value.data;
 }
 
@@ -53,9 +43,10 @@ bool IsWrapMode(int32_t mode) { return mode >= wrapmode::kNone && mode <= wrapmo
 }  // namespace
 
 void LoadBarLayouts(TDocOptions& options, const std::string& section) {
-    LoadLayout(options.primaryLayout, section, kLayoutName);
-    LoadLayout(options.secondaryLayout, section, kLayoutAuxName);
-    const int32_t wrap = GetProfileInteger(section, SettingsName(kWrapName), static_cast<int16_t>(options.defaultWrap));
+    LoadLayout(options.primaryLayout, section, texts::ReportSettingsNames::Layout);
+    LoadLayout(options.secondaryLayout, section, texts::ReportSettingsNames::LayoutAux);
+    const int32_t wrap = GetProfileInteger(section, GetStrMenuText(texts::ReportSettingsNames::Wrap),
+                                           static_cast<int16_t>(options.defaultWrap));
     options.wrap = IsWrapMode(wrap) ? wrap : options.defaultWrap;
 }
 
@@ -99,12 +90,12 @@ std::string& TReportEditor::GetBarState(int type, bool primary) {
 }
 
 void TReportEditor::LoadEditorOptions() {
-    const std::string section = SettingsName(kOptionsSection);
-    wordSelection_ = GetProfileInteger(section, SettingsName(kWordSelName), 1) != 0;
+    const std::string section = GetStrMenuText(texts::ReportSettingsNames::OptionsSection);
+    wordSelection_ = GetProfileInteger(section, GetStrMenuText(texts::ReportSettingsNames::WordSelection), 1) != 0;
     const int16_t localUnits = plat::GetSystemInfo().metric ? units::kCentimetres : units::kInches;
-    const int32_t stored = GetProfileInteger(section, SettingsName(kUnitsName), localUnits);
+    const int32_t stored = GetProfileInteger(section, GetStrMenuText(texts::ReportSettingsNames::Units), localUnits);
     units_ = stored >= units::kInches && stored <= units::kPicas ? stored : localUnits;
-    LoadBarLayouts(richTextOptions_, SettingsName(kRichTextSection));
+    LoadBarLayouts(richTextOptions_, GetStrMenuText(texts::ReportSettingsNames::RichTextSection));
 }
 
 bool TReportEditor::ParseMeasurement(std::string_view text, int& twips) const {

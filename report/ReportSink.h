@@ -60,16 +60,4 @@ public:
 constexpr TColour kReportRed{65535, 0, 0, 0};
 constexpr TColour kReportBlack{0, 0, 0, 0};
 
-// The report texts (items of lists::ReportTexts that the log and the plain sinks use).
-namespace ReportText {
-constexpr int Ok = 13;
-constexpr int Failed = 14;
-constexpr int MarkupOver = 15;   // "%% over": goes through the markup
-constexpr int MarkupUnder = 16;
-constexpr int CautionMarker = 19;
-constexpr int ErrorMarker = 20;
-constexpr int PlainOver = 55;    // "% over": written as it is
-constexpr int PlainUnder = 56;
-}  // namespace ReportText
-
 }  // namespace bw

@@ -56,9 +56,9 @@ void DrawOutlineElements(const TSectionOutline& outline, const TPictureMapping& 
     }
 }
 
-std::string Label(int word, const std::string& name) {
-    std::string text = GetStrMenuText(lists::PictureTexts, 1);
-    SubstitutePlaceholders(text, GetStrMenuText(lists::SectionWords, word), name);
+std::string Label(TTextId word, const std::string& name) {
+    std::string text = GetStrMenuText(texts::PictureTexts::NameAndValue);
+    SubstitutePlaceholders(text, GetStrMenuText(word), name);
     return text;
 }
 
@@ -114,9 +114,9 @@ void DrawSectionLayout(const TSectionLayout& layout, TDrawTarget& picture) {
     const int top = -1, bottom = layout.h + 1;
     const int y = top + ((bottom - top) - 2 * line) / 2 + m.ascent;
     picture.MoveTo(layout.w + 1, y);
-    picture.DrawText(Label(1, layout.group->name));
+    picture.DrawText(Label(texts::SectionWords::Group, layout.group->name));
     picture.MoveTo(layout.w + 1, y + line);
-    picture.DrawText(Label(2, layout.section->name));
+    picture.DrawText(Label(texts::SectionWords::Section, layout.section->name));
 }
 
 }  // namespace

@@ -25,10 +25,6 @@ namespace bw {
 
 namespace {
 
-// The analysis messages: not enough memory, and the caption.
-constexpr int kOutOfMemoryText = 11;
-constexpr int kCaptionText = 14;
-
 using TMaxima = std::array<double, kFamilyMaximaCount>;
 
 // The record entry of each action and deflection kind along a member: 1 bending moments,
@@ -234,8 +230,8 @@ int Findmaxdisps(const TFrameModel& model, const TSectionLibrary& sections, TRes
         return 0;
     } catch (const std::bad_alloc&) {
         store.FreeFamily(family);
-        plat::ShowWarning(GetStrMenuText(lists::AnalysisMessages, kOutOfMemoryText),
-                          GetStrMenuText(lists::AnalysisMessages, kCaptionText));
+        plat::ShowWarning(GetStrMenuText(texts::AnalysisMessages::OutOfMemory),
+                          GetStrMenuText(texts::AnalysisMessages::Caption));
         return kErrorOutOfMemory;
     }
 }

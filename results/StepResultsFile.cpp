@@ -17,7 +17,6 @@ constexpr int32_t kStepFileTag = ('B' << 24) | ('W' << 16) | ('S' << 8) | 'T';
 constexpr int32_t kStepFileVersion = 1;
 constexpr int kHeaderWords = 16;
 constexpr int kHeaderBytes = 4 * kHeaderWords;
-constexpr int kDamagedFile = 1;
 
 uint64_t RecordBytes(int joints, int members) {
     return 4 * (12 * uint64_t(joints) + 6 + 28 * uint64_t(members));
@@ -121,7 +120,7 @@ bool LoadStepResults(const std::string& path, const TFrameModel& model, TResults
     TResultSlot slot;
     const int error = TStepResultsFile::ReadStep(path, model.Joints.Count(), model.Members.Count(), step, slot);
     if (error != 0) {
-        plat::ShowWarning(FormatStrMenuText(lists::StepMessages, kDamagedFile, path));
+        plat::ShowWarning(FormatStrMenuText(texts::StepMessages::ResultsNotRead, path));
         return false;
     }
     const bool keyIsStatic =

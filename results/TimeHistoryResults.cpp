@@ -12,15 +12,15 @@ namespace bw {
 
 std::string ResultCaseName(const TResultsCaseEntry& entry, const TIncrementRequest& request) {
     switch (request.envelope) {
-        case Envelope::Maximum: return GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::MaximumEnvelope);
-        case Envelope::Minimum: return GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::MinimumEnvelope);
-        case Envelope::Absolute: return GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::AbsoluteEnvelope);
+        case Envelope::Maximum: return GetStrMenuText(texts::TimeHistoryTexts::MaximumEnvelope);
+        case Envelope::Minimum: return GetStrMenuText(texts::TimeHistoryTexts::MinimumEnvelope);
+        case Envelope::Absolute: return GetStrMenuText(texts::TimeHistoryTexts::AbsoluteEnvelope);
         default: break;
     }
     char time[32];
     std::snprintf(time, sizeof time, "%.6g", request.increment * entry.timeStep);
-    return GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::StepPrefix) + " " + std::to_string(request.increment) +
-           "  " + GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::TimePrefix) + time;
+    return GetStrMenuText(texts::TimeHistoryTexts::Step) + " " + std::to_string(request.increment) + "  " +
+           GetStrMenuText(texts::TimeHistoryTexts::Time) + time;
 }
 
 std::string ShownItemName(const TResultsFile* file, const ResultKey& key) {
@@ -53,7 +53,7 @@ std::string EnvelopeSourceText(const TResultsFile& file, const ResultKey& key, i
 bool AddTimeHistoryCase(TTimeHistoryCaseList& cases, int kind, int& number) {
     number = 0;
     if (!cases.CanAddCase()) {
-        plat::ShowWarning(GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::TooManyCases));
+        plat::ShowWarning(GetStrMenuText(texts::TimeHistoryTexts::TooManyCases));
         return false;
     }
     return cases.AddCase(kind, number) == 0;

@@ -116,7 +116,7 @@ void TSectionGroup::InitDefault(int n, int k) {
     aux = 1;
     symbol = kUnknownShapeSymbol;
     locked = 0;
-    name = GetStrMenuText(lists::SectionWords, kWordGroup) + FormatInteger(k);
+    name = GetStrMenuText(texts::SectionWords::Group) + FormatInteger(k);
     if (propertyMap.SetSize(kStandardPropertyCount)) {
         for (int p = 1; p <= kStandardPropertyCount; ++p) propertyMap[p - 1] = static_cast<int16_t>(p);
     } else {
@@ -134,7 +134,7 @@ bool TSectionGroup::AddField(const std::string& fieldName) {
     }
     TFieldDef& field = Field(c + 1);
     field.name = fieldName.empty()
-                     ? GetStrMenuText(lists::SectionWords, kWordField) + " " + FormatInteger(c + 1)
+                     ? GetStrMenuText(texts::SectionWords::Field) + " " + FormatInteger(c + 1)
                      : fieldName;
     field.unit.clear();
     field.factor = 1.0f;
@@ -221,7 +221,7 @@ bool TSectionLibrary::AddGroupCopy(const TSectionGroup& group, int& n) {
 
 bool TSectionLibrary::NewGroup(int& n) {
     if (GroupCount() >= kMaxNewGroups) {
-        ShowSectionsError(kMsgTooManyGroups);
+        ShowSectionsError(texts::SectionMessages::TooManyGroups);
         return false;
     }
     if (!SetGroupCount(GroupCount() + 1)) {
@@ -391,7 +391,7 @@ void AddSectionToGroup(TSectionLibrary& library, int g) {
     }
     TSection& section = group.Section(n);
     section.number = static_cast<int16_t>(n);
-    section.name = GetStrMenuText(lists::SectionWords, kWordSection) + FormatInteger(n);
+    section.name = GetStrMenuText(texts::SectionWords::Section) + FormatInteger(n);
     if (!section.SetFieldCount(group.FieldCount())) {
         group.sections.SetSize(n - 1);
         return;
@@ -423,7 +423,7 @@ int FindSectionInGroup(const TSectionLibrary& library, const std::string& name, 
 
 void AppendGroupField(TSectionLibrary& library, int g) {
     if (library.IsValidGroup(g) && !library.GetGroup(g).AddField(""))
-        ShowSectionsError(kMsgNotEnoughMemory);
+        ShowSectionsError(texts::SectionMessages::NotEnoughMemory);
     library.modified = 1;
 }
 

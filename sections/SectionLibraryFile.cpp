@@ -134,14 +134,14 @@ bool TSectionLibrary::Read(TBinaryDataFile& file, bool& memoryFailed) {
     memoryFailed = false;
     file.ClearErrors();
     if (!file.Open(TFileOpenRequest::ForReading())) {
-        ShowSectionsError(file.GetLastError() == FileError::NotFound ? kMsgSectionsFileNotFound
-                                                                      : kMsgSectionsFileNotOpened);
+        ShowSectionsError(file.GetLastError() == FileError::NotFound ? texts::SectionMessages::FileNotFound
+                                                                      : texts::SectionMessages::FileNotOpened);
         return false;
     }
     bool result = true;
     int16_t version = 0;
     if (file.ReadShort(version) != 0 || version <= kOldestRefusedVersion) {
-        ShowSectionsError(kMsgOldLibrary);
+        ShowSectionsError(texts::SectionMessages::OldLibrary);
         result = false;
     } else {
         int16_t count = 0;
@@ -173,7 +173,7 @@ bool TSectionLibrary::Write(TBinaryDataFile& file) {
     // so that a failed save leaves the old library as it was.
     file.ClearErrors();
     if (!file.Open(TFileOpenRequest::ForReplacing())) {
-        ShowSectionsError(kMsgCouldNotSaveSections);
+        ShowSectionsError(texts::SectionMessages::CouldNotSave);
         return false;
     }
     file.WriteShort(kLibraryVersion);

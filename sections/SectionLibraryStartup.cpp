@@ -35,7 +35,7 @@ bool ReadSectionsLibrary(TSectionLibrary& library) {
 bool WriteSectionsLibrary(TSectionLibrary& library) { return library.Write(library.file); }
 
 void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPath, const std::string& programFolder) {
-    const std::string fileName = GetStrMenuText(lists::SectionMessages, kTextLibraryFileName);
+    const std::string fileName = GetStrMenuText(texts::SectionMessages::LibraryFile);
     TBinaryDataFile& file = library.file;
     const TBinaryDataFile named(startupPath);
     // A library named on the command line is opened instead of the default one.
@@ -55,10 +55,10 @@ void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPat
     } else {
         plat::FileDialogRequest request;
         request.open = true;
-        request.filter = GetStrMenuText(lists::SectionMessages, kTextLibraryFilter);
+        request.filter = GetStrMenuText(texts::SectionMessages::LibraryFilter);
         request.defaultExtension = "slb";
         request.initialName = fileName;
-        request.title = GetStrMenuText(lists::SectionMessages, kMsgLocateLibraryTitle);
+        request.title = GetStrMenuText(texts::SectionMessages::LocateLibrary);
         std::string chosen;
         if (plat::CurrentFileDialogs().Run(request, chosen)) {
             file.SetPath(chosen);
@@ -75,7 +75,7 @@ void OpenSectionsLibrary(TSectionLibrary& library, const std::string& startupPat
 }
 
 void SaveSectionsLibraryPath(const TSectionLibrary& library) {
-    WriteProfileText(kSettingsSection, GetStrMenuText(lists::SectionMessages, kTextLibrarySetting),
+    WriteProfileText(kSettingsSection, GetStrMenuText(texts::SectionMessages::LibrarySetting),
                      library.file.GetPath());
 }
 
@@ -98,7 +98,7 @@ bool AddGroup(TSectionLibrary& library) {
     const int wasModified = library.modified != 0 ? 1 : 0;
     const int n = library.GroupCount() + 1;
     if (!AppendStandardGroup(library, n)) {
-        ShowSectionsError(kMsgGroupNotAdded);
+        ShowSectionsError(texts::SectionMessages::GroupNotAdded);
         return false;
     }
     TSectionGroup& group = library.GetGroup(n);
@@ -116,7 +116,7 @@ bool AddGroup(TSectionLibrary& library) {
 
 bool AddFrameGroup(TSectionLibrary& library) {
     if (!AddGroup(library)) return false;
-    library.GetGroup(library.GroupCount()).name = GetStrMenuText(lists::SectionWords, kWordFrame);
+    library.GetGroup(library.GroupCount()).name = GetStrMenuText(texts::SectionWords::Frame);
     library.SetFrameGroupPresent(1);
     return true;
 }

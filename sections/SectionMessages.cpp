@@ -5,10 +5,10 @@
 
 namespace bw {
 
-void ShowSectionsError(int k) { ShowErrorMessage(0, lists::SectionMessages, k); }
+void ShowSectionsError(TTextId message) { ShowErrorMessage(0, message); }
 
 void ShowLibraryMemoryError(int e) {
-    if (e != 0) ShowSectionsError(kMsgNotEnoughMemory);
+    if (e != 0) ShowSectionsError(texts::SectionMessages::NotEnoughMemory);
 }
 
 void ShowSectionsFileError(int code) {
@@ -16,21 +16,21 @@ void ShowSectionsFileError(int code) {
     case 0:
         return;
     case 19:
-        ShowSectionsError(kMsgDiskLocked);
+        ShowSectionsError(texts::SectionMessages::DiskLocked);
         return;
     case 29:
     case 33:
-        ShowSectionsError(kMsgSectionsFileLocked);
+        ShowSectionsError(texts::SectionMessages::FileLocked);
         return;
     case 112:
-        ShowSectionsError(kMsgDiskFull);
+        ShowSectionsError(texts::SectionMessages::DiskFull);
         return;
     default:
-        ShowSectionsError(kMsgSectionsFileNotSaved);
+        ShowSectionsError(texts::SectionMessages::FileNotSaved);
         return;
     }
 }
 
-void ShowMaterialDataWarning() { ShowErrorMessage(0, lists::MaterialMessages, kMsgMaterialDataCorrupt); }
+void ShowMaterialDataWarning() { ShowErrorMessage(0, texts::MaterialMessages::MaterialDataCorrupt); }
 
 }  // namespace bw

@@ -9,39 +9,13 @@ namespace bw {
 // lists::PropertyNames (the 29 standard property names), lists::MaterialMessages,
 // lists::ShapeNames.
 
-// Items of lists::SectionMessages.
-enum : int {
-    kMsgSectionsFileNotFound = 2,
-    kMsgSectionsFileNotOpened = 3,
-    kMsgDiskFull = 7,
-    kMsgSectionsFileNotSaved = 8,
-    kMsgNotEnoughMemory = 9,
-    kMsgDiskLocked = 10,
-    kMsgSectionsFileLocked = 11,
-    kMsgTextFileFormat = 12,
-    kMsgCouldNotSaveSections = 18,
-    kMsgLocateLibraryTitle = 19,
-    kMsgOldLibrary = 23,
-    kTextLibraryFileName = 24,
-    kTextLibrarySetting = 26,
-    kMsgTooManyGroups = 27,
-    kMsgGroupNotAdded = 29,
-    kTextLibraryFilter = 30,
-};
-
-// Items of lists::SectionWords.
-enum : int { kWordGroup = 1, kWordSection = 2, kWordField = 3, kWordFrame = 9 };
-
-// Item of lists::MaterialMessages.
-constexpr int kMsgMaterialDataCorrupt = 2;
-
 // Recorded on a library file whose counts or references no writer produces, so that
 // the reader fails as for any other bad read (ERROR_FILE_CORRUPT of the platform's
 // numbering, which has no text of its own and is shown with its number).
 constexpr int kErrorCorruptData = 1392;
 
-// Item k of the messages list in the error box, without an error number.
-void ShowSectionsError(int k);
+// The message in the error box, without an error number.
+void ShowSectionsError(TTextId message);
 // "There is not enough memory to do that" when e is not 0.
 void ShowLibraryMemoryError(int e);
 // The message for a file error code met while saving the library; 0 shows nothing.

@@ -67,12 +67,12 @@ int GetSectionShape(const TSectionLibrary& library, SectionRef ref) {
 }
 
 std::string ShapeName(int shape) {
-    int item = 11;  // "Unknown Section"
+    TTextId name = texts::ShapeNames::Unknown;
     if (shape >= kShapeISection && shape <= kShapeFlatBar)
-        item = shape;
+        name = {lists::ShapeNames, shape};
     else if (shape == kShapeCSection || shape == kShapeZSection)
-        item = shape + 1;
-    return GetStrMenuText(lists::ShapeNames, item);
+        name = {lists::ShapeNames, shape + 1};
+    return GetStrMenuText(name);
 }
 
 std::string SectionShapeName(const TSectionLibrary& library, SectionRef ref) {

@@ -160,7 +160,7 @@ bool ImportGroup(TTextDataFile& file, TSectionGroup& group) {
 
 bool TSectionLibrary::ImportText(TTextDataFile& file) {
     if (file.OpenForRead() == 0) {
-        ShowSectionsError(kMsgSectionsFileNotOpened);
+        ShowSectionsError(texts::SectionMessages::FileNotOpened);
         return false;
     }
     int16_t count = 0;
@@ -183,7 +183,7 @@ bool TSectionLibrary::ImportTextGroups(TTextDataFile& file, int16_t count) {
     if (!formatError && ImportMaterialsText(file, materials) != 0) formatError = true;
     const bool closed = file.Close() != 0;
     if (formatError) {
-        ShowSectionsError(kMsgTextFileFormat);
+        ShowSectionsError(texts::SectionMessages::TextFileFormat);
         Clear();
     }
     return !formatError && closed;

@@ -14,8 +14,6 @@ namespace {
 
 namespace animate = dlg::Animate;
 
-constexpr int kFirstAfterLastItem = 1;
-
 struct TKindButton {
     int control;
     int kind;
@@ -101,7 +99,7 @@ void TAnimateDialog::OnOK() {
     if (!UpdateData(1)) return;
     // A range running backwards holds no case the user could have meant.
     if (choice_.first > choice_.last) {
-        ShowErrorMessage(0, lists::AnimateMessages, kFirstAfterLastItem);
+        ShowErrorMessage(0, texts::AnimateMessages::FirstAfterLast);
         Item(animate::FirstCase).FocusAndSelectAll();
         return;
     }

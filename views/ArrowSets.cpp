@@ -30,13 +30,9 @@ constexpr double kMiddle = 0.5;
 constexpr double kMemberAxesBeside = 0.333;
 constexpr double kSectionAxesBeside = 0.667;
 
-std::string OverlayText(int item) { return GetStrMenuText(lists::OverlayTexts, item); }
-
-// Items of the overlay texts.
-constexpr int kLocalX = 1, kLocalY = 2, kLocalZ = 3, kSectionY = 4, kSectionX = 5;
-
 void SetLocalAxisLabels(TArrowSet& set) {
-    set.SetLabels(OverlayText(kLocalX), OverlayText(kLocalY), OverlayText(kLocalZ));
+    set.SetLabels(GetStrMenuText(texts::OverlayTexts::LocalX), GetStrMenuText(texts::OverlayTexts::LocalY),
+                  GetStrMenuText(texts::OverlayTexts::LocalZ));
 }
 
 // The model length of `points` on the device in the state's current projection.
@@ -205,7 +201,8 @@ void DrawSectionAxes(TDrawTarget& dc, const TModelScene& scene) {
     const TAxisFamilyScope family(dc, 2, scene.colours.GetNamedColour(NamedColour::SectionAxes));
     const double length = 2.0 * PointsToModelLength(dc, state, kSectionAxisPoints);
     const double t = scene.flags.memberAxes != 0 ? kSectionAxesBeside : kMiddle;
-    const std::string yText = OverlayText(kSectionY), xText = OverlayText(kSectionX);
+    const std::string yText = GetStrMenuText(texts::OverlayTexts::SectionY),
+                      xText = GetStrMenuText(texts::OverlayTexts::SectionX);
     for (int m = 1; m <= model.Members.Count(); ++m) {
         PumpProgressAt(m);
         if (!IsMemberShown(dc, scene, m)) continue;

@@ -39,9 +39,9 @@ constexpr TDefaultColour kDefaults[] = {
 bool ValidEntry(int k) { return k >= 1 && k <= NamedColour::Count; }
 
 std::string ColourKey(const std::string& section) {
-    return section + " " + GetStrMenuText(lists::WindowSettings, 28);
+    return section + " " + GetStrMenuText(texts::WindowSettings::ColourSettingsSection);
 }
-std::string VersionName() { return GetStrMenuText(lists::WindowSettings, 27); }
+std::string VersionName() { return GetStrMenuText(texts::WindowSettings::Version); }
 
 }  // namespace
 

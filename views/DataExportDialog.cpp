@@ -18,8 +18,6 @@ namespace {
 
 namespace ids = dlg::DataExport;
 
-constexpr int kScaleSenselessItem = 3;
-
 // One format radio: what OK stores for it and the save dialog it asks with. The rows run
 // in the order of the dialog's format codes (5 to 14), which is also the order of the
 // formats' remembered geometry types and of the accepted-geometry table.
@@ -28,21 +26,21 @@ struct TFormatRow {
     int format;
     int is3D;
     int fileKind;
-    int titleItem;  // of the save titles
+    TTextId saveTitle;
     bool lineEnds;  // a text format whose line ends the user chooses
 };
 
 constexpr std::array<TFormatRow, TExportGeometryTable::kRows> kFormats{{
-    {ids::Clipboard, ExportFormat::Pict, 0, FileKind::Pict, 1, false},
-    {ids::Pict, ExportFormat::Pict, 0, FileKind::Pict, 1, false},
-    {ids::Iges2D, ExportFormat::Iges2D, 0, FileKind::Iges, 2, true},
-    {ids::Iges3D, ExportFormat::Iges3D, 1, FileKind::Iges, 2, true},
-    {ids::Dxf2D, ExportFormat::Dxf2D, 0, FileKind::Dxf, 3, true},
-    {ids::Dxf3D, ExportFormat::Dxf3D, 1, FileKind::Dxf, 3, true},
-    {ids::RenderMan, ExportFormat::RenderMan, 1, FileKind::Renderman, 4, false},
-    {ids::PostScript, ExportFormat::PostScript, 0, FileKind::Eps, 5, false},
-    {ids::Metafile3D, ExportFormat::Metafile3D, 1, FileKind::Metafile3D, 6, false},
-    {ids::Vrml, ExportFormat::Vrml, 1, FileKind::Vrml, 7, true},
+    {ids::Clipboard, ExportFormat::Pict, 0, FileKind::Pict, texts::DataExportTitles::Pict, false},
+    {ids::Pict, ExportFormat::Pict, 0, FileKind::Pict, texts::DataExportTitles::Pict, false},
+    {ids::Iges2D, ExportFormat::Iges2D, 0, FileKind::Iges, texts::DataExportTitles::Iges, true},
+    {ids::Iges3D, ExportFormat::Iges3D, 1, FileKind::Iges, texts::DataExportTitles::Iges, true},
+    {ids::Dxf2D, ExportFormat::Dxf2D, 0, FileKind::Dxf, texts::DataExportTitles::Dxf, true},
+    {ids::Dxf3D, ExportFormat::Dxf3D, 1, FileKind::Dxf, texts::DataExportTitles::Dxf, true},
+    {ids::RenderMan, ExportFormat::RenderMan, 1, FileKind::Renderman, texts::DataExportTitles::RenderMan, false},
+    {ids::PostScript, ExportFormat::PostScript, 0, FileKind::Eps, texts::DataExportTitles::PostScript, false},
+    {ids::Metafile3D, ExportFormat::Metafile3D, 1, FileKind::Metafile3D, texts::DataExportTitles::Metafile3D, false},
+    {ids::Vrml, ExportFormat::Vrml, 1, FileKind::Vrml, texts::DataExportTitles::Vrml, true},
 }};
 
 constexpr int kPictRow = 1;
@@ -167,7 +165,7 @@ void TDataExportDialog::OnScaleEdited() {
     if (UsableDenominator(n))
         scales_.SetCustomRatio(1.0f / n);
     else
-        ShowErrorMessage(0, lists::ExportMessages, kScaleSenselessItem);
+        ShowErrorMessage(0, texts::ExportMessages::ScaleSenseless);
     UpdateData(0);
 }
 
@@ -192,7 +190,7 @@ void TDataExportDialog::OnOK() {
     // Zero, a negative scale (a mirrored drawing) and an empty box are all refused.
     const double n = ParseReal(denominator_);
     if (!UsableDenominator(n)) {
-        ShowErrorMessage(0, lists::ExportMessages, kScaleSenselessItem);
+        ShowErrorMessage(0, texts::ExportMessages::ScaleSenseless);
         return;
     }
     state_.scale = 1.0 / n;
@@ -203,7 +201,7 @@ void TDataExportDialog::OnOK() {
     if (state_.format != ExportFormat::Clipboard) {
         TPathName file(state_.path);
         file.SetExtensionByType(row.fileKind);
-        if (!file.ChooseFileToSave(GetStrMenuText(lists::DataExportTitles, row.titleItem), row.fileKind, FileKind::Text))
+        if (!file.ChooseFileToSave(GetStrMenuText(row.saveTitle), row.fileKind, FileKind::Text))
             return;
         state_.path = file.GetPath();
     }

@@ -16,8 +16,6 @@ namespace {
 namespace render = dlg::Render;
 namespace symbols = dlg::SymbolDisplay;
 
-constexpr int kNumbersSenselessItem = 3;
-
 // Numbers in the Render dialog: plain, with one decimal.
 constexpr TNumericsFormat kRenderNumbers{1, 0, 1};
 
@@ -124,7 +122,7 @@ bool TRenderDialog::ReadField(int id, const std::string& shown, double value, do
 }
 
 void TRenderDialog::Refuse(int focusId) {
-    ShowErrorMessage(0, lists::General, kNumbersSenselessItem);
+    ShowErrorMessage(0, texts::General::NumbersMakeNoSense);
     Item(focusId).FocusAndSelectAll();
 }
 

@@ -62,10 +62,9 @@ constexpr TStoredSwitch kStored[] = {
     {&TDisplayFlags::loadShading, 2, 17, 4},
 };
 
-std::string ValueName(int item) { return GetStrMenuText(lists::WindowSettings, item); }
-std::string Flags1Name() { return ValueName(24); }
-std::string Flags2Name() { return ValueName(25); }
-std::string VersionName() { return ValueName(26); }
+std::string Flags1Name() { return GetStrMenuText(texts::WindowSettings::SymbolFlags1); }
+std::string Flags2Name() { return GetStrMenuText(texts::WindowSettings::SymbolFlags2); }
+std::string VersionName() { return GetStrMenuText(texts::WindowSettings::SymbolVersion); }
 
 }  // namespace
 

@@ -21,24 +21,10 @@ namespace bw {
 
 namespace {
 
-// Items of the scales' string list.
-constexpr int kSectionItem = 1;
-constexpr int kCountValueItem = 2;
-constexpr int kNameValueItem = 3;
-constexpr int kRatioValueItem = 4;
-constexpr int kNoScaleItem = 5;
-constexpr int kNamePrefixItem = 6;
-constexpr int kNameWantedItem = 7;
-constexpr int kRatioInvalidItem = 8;
-// Of the export messages.
-constexpr int kScaleSenselessItem = 3;
-
 // The built-in scales 1:N.
 constexpr int kDefaultDenominators[] = {1, 2, 3, 4, 5, 10, 15, 25, 50, 100};
 
-std::string ScaleText(int item) { return GetStrMenuText(lists::DrawingScales, item); }
-
-std::string IndexedValueName(int item, int index) { return ScaleText(item) + std::to_string(index); }
+std::string IndexedValueName(TTextId name, int index) { return GetStrMenuText(name) + std::to_string(index); }
 
 bool UsableRatio(float ratio) { return ratio > 0.0f && std::isfinite(ratio); }
 
@@ -81,7 +67,7 @@ void TScaleArray::CopyFrom(const TScaleArray& other) {
 
 // --- TScaleList ---------------------------------------------------------------------
 
-TScaleList::TScaleList() : section_(ScaleText(kSectionItem)) {}
+TScaleList::TScaleList() : section_(GetStrMenuText(texts::DrawingScales::SettingsSection)) {}
 
 int16_t TScaleList::Find(const std::string& name) const {
     for (int i = 0; i < working_.Count(); ++i)
@@ -90,7 +76,7 @@ int16_t TScaleList::Find(const std::string& name) const {
 }
 
 std::string TScaleList::GetName(int index) const {
-    if (index < 0 || index >= working_.Count()) return ScaleText(kNoScaleItem);
+    if (index < 0 || index >= working_.Count()) return GetStrMenuText(texts::DrawingScales::NoScale);
     return working_[index].name;
 }
 
@@ -126,7 +112,7 @@ bool TScaleList::Remove(const std::string& name) {
     const int16_t at = Find(name);
     if (at < 0) return false;
     working_.RemoveAt(at);
-    if (working_.Count() == 0) working_.Add({ScaleText(kNamePrefixItem) + "1", 1.0f});
+    if (working_.Count() == 0) working_.Add({GetStrMenuText(texts::DrawingScales::NamePrefix) + "1", 1.0f});
     // An entry before the current one moves it up: it stays the current scale.
     if (at == currentIndex_) currentIndex_ = 0;
     else if (at < currentIndex_) --currentIndex_;
@@ -153,14 +139,14 @@ void TScaleList::FillList(TListBox& list) const {
 void LoadScales(TScaleList& list) {
     const std::string& section = list.section_;
     // A damaged count must not send the start-up through billions of reads.
-    const int32_t stored = GetProfileInteger(section, ScaleText(kCountValueItem), 0);
+    const int32_t stored = GetProfileInteger(section, GetStrMenuText(texts::DrawingScales::CountValue), 0);
     list.loadedCount_ = static_cast<int16_t>(std::clamp<int32_t>(stored, 0, kMaxStoredScales));
     list.saved_ = TScaleArray();
     for (int i = 0; i < list.loadedCount_; ++i) {
-        const std::string name = GetProfileText(section, IndexedValueName(kNameValueItem, i));
+        const std::string name = GetProfileText(section, IndexedValueName(texts::DrawingScales::NameValue, i));
         if (name.empty()) continue;
         // A missing or damaged ratio would make a scale of 1:infinity.
-        const float ratio = GetProfileFloat(section, IndexedValueName(kRatioValueItem, i), 0.0f);
+        const float ratio = GetProfileFloat(section, IndexedValueName(texts::DrawingScales::RatioValue, i), 0.0f);
         if (!UsableRatio(ratio)) continue;
         list.saved_.Add({name, ratio});
     }
@@ -168,7 +154,8 @@ void LoadScales(TScaleList& list) {
     list.currentIndex_ = 0;
     // Also when nothing stored could be used: the list is never empty.
     if (list.working_.Count() == 0) {
-        for (int n : kDefaultDenominators) list.AddOrSet(ScaleText(kNamePrefixItem) + FormatInteger(n), 1.0f / n);
+        for (int n : kDefaultDenominators)
+            list.AddOrSet(GetStrMenuText(texts::DrawingScales::NamePrefix) + FormatInteger(n), 1.0f / n);
         list.Commit();
     }
     list.currentRatio_ = list.GetRatio(list.currentIndex_);
@@ -179,15 +166,15 @@ void SaveScales(const TScaleList& list) {
     TSettingsBatch batch;
     const int count = std::min<int>(list.saved_.Count(), INT16_MAX);
     for (int i = 0; i < count; ++i) {
-        WriteProfileText(section, IndexedValueName(kNameValueItem, i), list.saved_[i].name);
-        WriteProfileFloat(section, IndexedValueName(kRatioValueItem, i), list.saved_[i].ratio);
+        WriteProfileText(section, IndexedValueName(texts::DrawingScales::NameValue, i), list.saved_[i].name);
+        WriteProfileFloat(section, IndexedValueName(texts::DrawingScales::RatioValue, i), list.saved_[i].ratio);
     }
     // Entries read at start-up beyond the list's end would come back at the next start.
     for (int i = count; i < list.loadedCount_; ++i) {
-        WriteProfileText(section, IndexedValueName(kNameValueItem, i), {});
-        WriteProfileFloat(section, IndexedValueName(kRatioValueItem, i), 0.0f);
+        WriteProfileText(section, IndexedValueName(texts::DrawingScales::NameValue, i), {});
+        WriteProfileFloat(section, IndexedValueName(texts::DrawingScales::RatioValue, i), 0.0f);
     }
-    WriteProfileInteger(section, ScaleText(kCountValueItem), static_cast<int16_t>(count));
+    WriteProfileInteger(section, GetStrMenuText(texts::DrawingScales::CountValue), static_cast<int16_t>(count));
 }
 
 // --- Customize Scales ---------------------------------------------------------------
@@ -218,7 +205,7 @@ void TCustomizeScalesDialog::ShowSelection() {
         denominator_ = FormatReal(1.0 / scales_.GetRatio(selected - 1), 3, 1);
     } else if (scales_.GetCurrentIndex() == -1 && scales_.GetCurrentRatio() != 0.0f) {
         denominator_ = FormatReal(1.0 / scales_.GetCurrentRatio(), Numbers());
-        name_ = ScaleText(kNamePrefixItem) + denominator_;
+        name_ = GetStrMenuText(texts::DrawingScales::NamePrefix) + denominator_;
     } else {
         return;
     }
@@ -246,12 +233,12 @@ void TCustomizeScalesDialog::OnCommand(int id) {
 void TCustomizeScalesDialog::Add() {
     if (!UpdateData(1)) return;
     if (name_.empty()) {
-        ShowMessage(ScaleText(kNameWantedItem), MB_OK, 0);
+        ShowMessage(GetStrMenuText(texts::DrawingScales::NameWanted), MB_OK, 0);
         return;
     }
     float ratio = 0.0f;
     if (!RatioOfDenominator(denominator_, ratio)) {
-        ShowMessage(ScaleText(kRatioInvalidItem), MB_OK, 0);
+        ShowMessage(GetStrMenuText(texts::DrawingScales::RatioInvalid), MB_OK, 0);
         return;
     }
     scales_.AddOrSet(name_, ratio);
@@ -271,7 +258,7 @@ void TCustomizeScalesDialog::OnKillFocus(int id) {
     if (id != dlg::CustomizeScales::Denominator || !UpdateData(1)) return;
     float ratio = 0.0f;
     if (RatioOfDenominator(denominator_, ratio)) scales_.SetCustomRatio(ratio);
-    else ShowErrorMessage(0, lists::ExportMessages, kScaleSenselessItem);
+    else ShowErrorMessage(0, texts::ExportMessages::ScaleSenseless);
     UpdateData(0);
 }
 

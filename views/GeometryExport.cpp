@@ -51,7 +51,7 @@ TExportResult ExportViewGeometry(const TGeometryExporter& exporter, const TViewS
     double scale = 1.0;
     int optionFlag = 0, format = 1;
     TGeometryExportOptions options;
-    if (!exporter.dialog->Run(GetStrMenuText(lists::DocumentTexts, 9), scale, optionFlag, format, options))
+    if (!exporter.dialog->Run(GetStrMenuText(texts::DocumentTexts::SaveFrameAs), scale, optionFlag, format, options))
         return TExportResult::Cancelled;
 
     TModelBox box = kEmptyModelBox;

@@ -8,10 +8,6 @@
 namespace bw {
 
 namespace {
-// Items of lists::ItemNames.
-constexpr int kJointItem = 1;
-constexpr int kMemberItem = 2;
-constexpr int kSpringMemberItem = 3;
 
 bool Holds(int count, int number) { return number >= 1 && number <= count; }
 constexpr int kHoverTolerancePoints = 2;
@@ -19,17 +15,17 @@ constexpr int kHoverTolerancePoints = 2;
 
 std::string JointName(const TFrameModel& model, int joint) {
     if (!Holds(model.Joints.Count(), joint)) return {};
-    return FormatStrMenuText(lists::ItemNames, kJointItem, model.Joints.JointText(joint, true));
+    return FormatStrMenuText(texts::ItemNames::Joint, model.Joints.JointText(joint, true));
 }
 
 std::string MemberName(const TFrameModel& model, int member) {
     if (!Holds(model.Members.Count(), member)) return {};
-    return FormatStrMenuText(lists::ItemNames, kMemberItem, MemberDisplayText(model, member, true));
+    return FormatStrMenuText(texts::ItemNames::Member, MemberDisplayText(model, member, true));
 }
 
 std::string SpringMemberName(const TFrameModel& model, int springMember) {
     if (!Holds(model.SpringMembers.Count(), springMember)) return {};
-    return FormatStrMenuText(lists::ItemNames, kSpringMemberItem, SpringMemberDisplayText(model, springMember, true));
+    return FormatStrMenuText(texts::ItemNames::SpringMember, SpringMemberDisplayText(model, springMember, true));
 }
 
 std::string TItemNames::JointName(int joint, int /*flag*/) const { return bw::JointName(model_, joint); }

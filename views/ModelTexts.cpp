@@ -26,11 +26,6 @@ namespace bw {
 
 namespace {
 
-// Items of the overlay texts.
-constexpr int kGroupSeparator = 6, kUnitSeparator = 7;
-
-std::string OverlayText(int item) { return GetStrMenuText(lists::OverlayTexts, item); }
-
 TIntPoint Midpoint(const TScreenSegment& s) { return {(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2}; }
 
 // Line positions relative to the reference point, in line heights: line -1 ends at the
@@ -101,8 +96,8 @@ const TMemberCommon& LinkRecord(const TFrameModel& model, TLink link, int n) {
 
 // The separators, fetched once per family.
 struct TLinkTextParts {
-    std::string groupSeparator = OverlayText(kGroupSeparator);
-    std::string unitSuffix = OverlayText(kUnitSeparator) + LengthUnitText();
+    std::string groupSeparator = GetStrMenuText(texts::OverlayTexts::GroupSeparator);
+    std::string unitSuffix = GetStrMenuText(texts::OverlayTexts::UnitSeparator) + LengthUnitText();
 };
 
 // Number (with its label), or label alone, then the group's name.

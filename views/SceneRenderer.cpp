@@ -22,9 +22,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kNotEnoughMemory = 1;
-constexpr int kMarkTop = 1, kMarkMiddle = 2, kMarkBottom = 3;
-
 // No picture comes near this many vertices, faces or lines; a larger count is a
 // caller's mistake that would only exhaust memory.
 constexpr int kMaxSceneItems = 1 << 24;
@@ -84,7 +81,7 @@ int TSceneRenderer::Build(const TSceneSetup& setup, const TDrawTarget* target, T
     ramp_.clear();
     if (!Size(setup) || !ChooseColourCount(target ? target->GetColourDepth() : 0)) {
         Reset();
-        WarnById(lists::SceneMessages, kNotEnoughMemory);
+        WarnById(texts::SceneMessages::NotEnoughMemory);
         return 0;
     }
     needsSort_ = needsDepths_ = true;
@@ -446,9 +443,9 @@ void DrawColourLegend(const TSceneRenderer& renderer, TDrawTarget& target, const
     if (!IsHueMode(mode)) return;
     target.SetTextColour(kLegendGrey);
     const int x = bar.left - labelOffset;
-    target.DrawTextAt(x, bar.top + labelOffset, GetStrMenuText(lists::LegendMarks, kMarkTop));
-    target.DrawTextAt(x, (bar.top + bar.bottom) / 2, GetStrMenuText(lists::LegendMarks, kMarkMiddle));
-    target.DrawTextAt(x, bar.bottom - labelOffset, GetStrMenuText(lists::LegendMarks, kMarkBottom));
+    target.DrawTextAt(x, bar.top + labelOffset, GetStrMenuText(texts::LegendMarks::MarkTop));
+    target.DrawTextAt(x, (bar.top + bar.bottom) / 2, GetStrMenuText(texts::LegendMarks::MarkMiddle));
+    target.DrawTextAt(x, bar.bottom - labelOffset, GetStrMenuText(texts::LegendMarks::MarkBottom));
 }
 
 void DrawScene(TSceneRenderer* renderer, TViewState& view, TDrawTarget& target, bool skipFaces,

@@ -18,26 +18,12 @@ namespace bw {
 
 namespace {
 
-// Items of lists::CoordinateReadout.
-enum EReadoutText {
-    kTextX = 1,
-    kTextSpaceY = 2,
-    kTextSpaceZ = 3,
-    kTextOffset = 4,
-    kTextLength = 5,
-    kTextAngle = 6,
-    kTextY = 7,
-    kTextZ = 8,
-};
-
 // Below this an offset counts as none.
 constexpr double kLeastOffset = 1e-10;
 // The frame's rectangle grows by this much when it is drawn again after a drag.
 constexpr int kFrameRedrawMargin = 5;
 
 bool IsPlaneView(const TViewState& state) { return state.Projection() != k3DView; }
-
-std::string Text(int item) { return GetStrMenuText(lists::CoordinateReadout, item); }
 
 // The crosshair drawn at the last mouse point is taken away.
 void RemoveCrossHair(TViewState& state, TDrawTarget& target) {
@@ -238,17 +224,19 @@ std::string FormatCoordinateReadout(TViewState& state, const TIntPoint& p, const
     const int kind = state.UnitKind() == kLengthUnits ? kLengthUnits : kDeflectionUnits;
     const auto value = [kind, &numbers](double v) { return FormatInUserUnits(v, kind, numbers); };
 
-    std::string text = Text(kTextX) + value(at.x) + Text(kTextSpaceY) + value(at.y);
-    if (!state.Planar()) text += Text(kTextSpaceZ) + value(at.z);
-    text += Text(kTextOffset) + Text(kTextX) + value(dx) + Text(kTextOffset) + Text(kTextY) + value(dy);
-    if (!state.Planar()) text += Text(kTextOffset) + Text(kTextZ) + value(dz);
-    text += Text(kTextLength) + value(std::sqrt(dx * dx + dy * dy + dz * dz));
+    using namespace texts::CoordinateReadout;
+    std::string text = GetStrMenuText(X) + value(at.x) + GetStrMenuText(AfterY) + value(at.y);
+    if (!state.Planar()) text += GetStrMenuText(AfterZ) + value(at.z);
+    text += GetStrMenuText(Offset) + GetStrMenuText(X) + value(dx) + GetStrMenuText(Offset) + GetStrMenuText(Y) +
+            value(dy);
+    if (!state.Planar()) text += GetStrMenuText(Offset) + GetStrMenuText(Z) + value(dz);
+    text += GetStrMenuText(Length) + value(std::sqrt(dx * dx + dy * dy + dz * dz));
     // The angle of the offset above the horizontal plane.
     const double h = std::sqrt(dx * dx + dz * dz);
     const double angle = h >= kLeastOffset          ? std::atan(dy / h)
                          : std::fabs(dy) < kLeastOffset ? 0.0
                                                       : std::copysign(std::numbers::pi / 2, dy);
-    return text + Text(kTextAngle) + FormatAngle(angle, numbers);
+    return text + GetStrMenuText(Angle) + FormatAngle(angle, numbers);
 }
 
 void UpdateCoordinateReadout(TViewState& state, const TIntPoint& p, const TNumericsFormat& numbers) {

@@ -7,12 +7,6 @@
 
 namespace bw {
 
-namespace {
-constexpr int kWindowSizeName = 4;
-constexpr int kWindowStateName = 5;
-constexpr int kToolTipsName = 8;
-}  // namespace
-
 void TViewSurface::Activate() { ApplicationViewList().SetActiveKind(WindowKind()); }
 
 std::string TViewSurface::GetTitle() const { return frame_ ? frame_->FrameTitle() : std::string(); }
@@ -23,25 +17,25 @@ void TViewSurface::RegisterInViewList() {
     CreateView();
     registered_ = true;
     if (section_.empty()) return;
-    toolTips_ = GetProfileInteger(section_, GetStrMenuText(lists::SettingsNames, kToolTipsName), 1) != 0;
+    toolTips_ = GetProfileInteger(section_, GetStrMenuText(texts::SettingsNames::ToolTips), 1) != 0;
     LoadSettings(section_);
 }
 
 void TViewSurface::SaveWindowState() {
     if (section_.empty()) return;
     SaveSettings(section_);
-    WriteProfileInteger(section_, GetStrMenuText(lists::SettingsNames, kToolTipsName), toolTips_ ? 1 : 0);
+    WriteProfileInteger(section_, GetStrMenuText(texts::SettingsNames::ToolTips), toolTips_ ? 1 : 0);
     if (!frame_) return;
     const TLayoutPlacement placement = frame_->CurrentPlacement();
-    WriteProfileInteger(section_, GetStrMenuText(lists::SettingsNames, kWindowStateName), int16_t(placement.code));
-    WriteProfileRect(section_, GetStrMenuText(lists::SettingsNames, kWindowSizeName), placement.rect);
+    WriteProfileInteger(section_, GetStrMenuText(texts::SettingsNames::WindowState), int16_t(placement.code));
+    WriteProfileRect(section_, GetStrMenuText(texts::SettingsNames::WindowSize), placement.rect);
 }
 
 bool TViewSurface::RestoreWindowState() {
     if (section_.empty() || !frame_) return false;
     TLayoutPlacement placement;
-    if (!ReadProfileRect(section_, GetStrMenuText(lists::SettingsNames, kWindowSizeName), placement.rect)) return false;
-    const int code = GetProfileInteger(section_, GetStrMenuText(lists::SettingsNames, kWindowStateName), kPlaceNormal);
+    if (!ReadProfileRect(section_, GetStrMenuText(texts::SettingsNames::WindowSize), placement.rect)) return false;
+    const int code = GetProfileInteger(section_, GetStrMenuText(texts::SettingsNames::WindowState), kPlaceNormal);
     // A damaged value or an empty rectangle must not lose the window.
     if (code < kPlaceMinimised || code > kPlaceNormal) return false;
     if (placement.rect.right <= placement.rect.left || placement.rect.bottom <= placement.rect.top) return false;

@@ -30,35 +30,14 @@ namespace bw {
 
 namespace {
 
+namespace message = texts::NonlinearMessages;
+
 // A member that changes between in and out this often within one increment has no
 // consistent state: it is reported instead of iterated on.
 constexpr int kCycleSwitches = 4;
 // Members assembled between two looks at the abort test.
 constexpr int kPollEvery = 256;
 
-namespace Msg {
-constexpr int CaseHeading = 1;
-constexpr int Options = 2;
-constexpr int NoOptions = 3;
-constexpr int Increment = 4;
-constexpr int Iteration = 5;
-constexpr int SwitchedOut = 6;
-constexpr int SwitchedIn = 7;
-constexpr int Converged = 8;
-constexpr int NotConverged = 9;
-constexpr int Unstable = 10;
-constexpr int Cycling = 11;
-constexpr int Mechanism = 12;
-constexpr int NonFinite = 13;
-constexpr int Cancelled = 14;
-constexpr int OutOfMemory = 15;
-constexpr int TooLarge = 16;
-}  // namespace Msg
-
-std::string Text(int item, const std::string& a0 = {}, const std::string& a1 = {}, const std::string& a2 = {},
-                 const std::string& a3 = {}) {
-    return FormatLogText(lists::NonlinearMessages, item, a0, a1, a2, a3);
-}
 std::string Int(int v) { return FormatInteger(v); }
 std::string Real(double v) { return FormatRealScientific(v, 3); }
 
@@ -150,7 +129,9 @@ public:
         for (int inc = 1; inc <= increments; ++inc) {
             factor_ = static_cast<double>(inc) / increments;
             outcome.increment = inc;
-            log_.LogLine(2, 3, Text(Msg::Increment, Int(inc), Int(increments), NumberText(factor_, log_.Numbers())));
+            log_.LogLine(
+                2, 3,
+                FormatLogText(message::Increment, Int(inc), Int(increments), NumberText(factor_, log_.Numbers())));
             std::fill(switches_.begin(), switches_.end(), 0);
             for (int k = 0;; ++k) {
                 outcome.iterations = k;
@@ -159,18 +140,20 @@ public:
                 if (int code = Evaluate(); code != AnalysisCode::Ok) return code;
                 const double forceRatio = Ratio(Norm(residual_), Reference());
                 const double displacementRatio = Ratio(lastStep_, Norm(u_));
-                if (k > 0) log_.LogLine(2, 2, Text(Msg::Iteration, Int(k), Real(forceRatio), Real(displacementRatio)));
+                if (k > 0)
+                    log_.LogLine(2, 2,
+                                 FormatLogText(message::Iteration, Int(k), Real(forceRatio), Real(displacementRatio)));
                 if (!changed && k >= minIterations && Met(forceRatio, displacementRatio)) break;
                 if (k >= maxIterations) {
                     return Stop(NonlinearCode::NotConverged,
-                                Text(Msg::NotConverged, label_, Int(maxIterations), Int(inc)));
+                                FormatLogText(message::NotConverged, label_, Int(maxIterations), Int(inc)));
                 }
-                if (Cancelled()) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
+                if (Cancelled()) return Stop(AnalysisCode::Cancelled, FormatLogText(message::Cancelled));
                 if (int code = Step(); code != AnalysisCode::Ok) return code;
                 ++outcome.totalIterations;
             }
         }
-        log_.LogLine(1, 2, Text(Msg::Converged, Int(increments), Int(outcome.totalIterations)));
+        log_.LogLine(1, 2, FormatLogText(message::Converged, Int(increments), Int(outcome.totalIterations)));
         return Store(slot);
     }
 
@@ -182,8 +165,8 @@ private:
         return code;
     }
     bool Cancelled() const { return run_.abort && run_.abort(); }
-    int OutOfMemory() { return Stop(AnalysisCode::OutOfMemory, Text(Msg::OutOfMemory)); }
-    int NotANumber() { return Stop(AnalysisCode::NonFinite, Text(Msg::NonFinite, label_)); }
+    int OutOfMemory() { return Stop(AnalysisCode::OutOfMemory, FormatLogText(message::OutOfMemory)); }
+    int NotANumber() { return Stop(AnalysisCode::NonFinite, FormatLogText(message::NonFinite, label_)); }
 
     bool Met(double force, double displacement) const {
         const double tol = settings_.Tolerance;
@@ -327,12 +310,12 @@ private:
             changed = true;
             SetMemberLoadsActive(md.member, on);
             if (!on) endActions_[md.member - 1] = stateActions_[md.member - 1] = TVector12{};
-            log_.LogLine(
-                2, 2,
-                Text(on ? Msg::SwitchedIn : Msg::SwitchedOut, Int(md.member), ForceWithUnit(axial, log_.Numbers())));
+            log_.LogLine(2, 2,
+                         FormatLogText(on ? message::SwitchedIn : message::SwitchedOut, Int(md.member),
+                                       ForceWithUnit(axial, log_.Numbers())));
             if (++switches_[md.member - 1] >= kCycleSwitches) {
                 outcome_->member = md.member;
-                return Stop(NonlinearCode::Cycling, Text(Msg::Cycling, label_, Int(md.member)));
+                return Stop(NonlinearCode::Cycling, FormatLogText(message::Cycling, label_, Int(md.member)));
             }
         }
         return AnalysisCode::Ok;
@@ -368,7 +351,8 @@ private:
         std::vector<double>& internal = residual_;  // the internal forces first, the residual after
         std::array<double, 144> flat;
         for (const TMemberDofs& md : members_) {
-            if (md.member % kPollEvery == 0 && Cancelled()) return Stop(AnalysisCode::Cancelled, Text(Msg::Cancelled));
+            if (md.member % kPollEvery == 0 && Cancelled())
+                return Stop(AnalysisCode::Cancelled, FormatLogText(message::Cancelled));
             if (!active_[md.member - 1]) continue;
             const TVector12 ends = EndDisplacements(md);
             const TNonlinearMember nm = MemberState(md, ends);
@@ -445,8 +429,10 @@ private:
     }
 
     std::string MechanismText(int joint, int direction) const {
-        const std::string where = direction >= 1 && direction <= 6 ? GetStrMenuText(lists::AnalysisMessages, 14 + direction) : "";
-        return Text(Msg::Mechanism, label_, Int(joint), where, Int(outcome_->increment));
+        const std::string where = direction >= 1 && direction <= 6
+                                      ? GetStrMenuText(texts::AnalysisMessages::TranslationX + (direction - 1))
+                                      : "";
+        return FormatLogText(message::Mechanism, label_, Int(joint), where, Int(outcome_->increment));
     }
 
     // One Newton step on the tangent; a tangent that is not positive definite means the
@@ -463,11 +449,11 @@ private:
             // Before any axial force or switching has acted the structure itself is free.
             const bool asBuilt = outcome_->totalIterations == 0 && std::all_of(active_.begin(), active_.end(), [](char a) { return a != 0; });
             if (asBuilt) return Stop(AnalysisCode::Mechanism, MechanismText(joint, direction));
-            return Stop(NonlinearCode::Unstable, Text(Msg::Unstable, label_, Int(outcome_->increment)));
+            return Stop(NonlinearCode::Unstable, FormatLogText(message::Unstable, label_, Int(outcome_->increment)));
         }
         if (code != kSolverOk) return NotANumber();
         if (matrix_.NegativePivotCount() > 0) {
-            return Stop(NonlinearCode::Unstable, Text(Msg::Unstable, label_, Int(outcome_->increment)));
+            return Stop(NonlinearCode::Unstable, FormatLogText(message::Unstable, label_, Int(outcome_->increment)));
         }
         std::vector<double> step = residual_;
         if (matrix_.Solve(step, 1) != kSolverOk) return NotANumber();
@@ -577,7 +563,7 @@ private:
         const int code = RecoverSpringMembersIntoSlot(model_, *current_, slot);
         if (code == AnalysisCode::NonFinite) return NotANumber();
         if (code != AnalysisCode::Ok) return code;
-        if (!SlotHoldsItsResults(slot)) return Stop(AnalysisCode::TooLarge, Text(Msg::TooLarge, label_));
+        if (!SlotHoldsItsResults(slot)) return Stop(AnalysisCode::TooLarge, FormatLogText(message::TooLarge, label_));
         return AnalysisCode::Ok;
     }
 
@@ -649,11 +635,11 @@ int SolveNonlinearStatic(TFrameModel& model, const TSectionLibrary& sections, co
             if (!request.NonlinearSettings.UseCaseSettings) lc.SetSettings(request.NonlinearSettings);
             const TAnalysisSettings& s = lc.Settings;
             const std::string options = s.Describe();
-            log.LogLine(1, 7, Text(Msg::CaseHeading, CaseLabel(c, lc.Name)));
+            log.LogLine(1, 7, FormatLogText(message::Case, CaseLabel(c, lc.Name)));
             log.LogLine(1, 2,
-                        Text(Msg::Options, options.empty() ? Text(Msg::NoOptions) : options, Int(s.Increments),
-                             Int(s.MinIterations) + "-" + Int(s.MaxIterations),
-                             NumberText(s.Tolerance, log.Numbers()) + ", " + s.NormName()));
+                        FormatLogText(message::Options, options.empty() ? FormatLogText(message::NoOptions) : options,
+                                      Int(s.Increments), Int(s.MinIterations) + "-" + Int(s.MaxIterations),
+                                      NumberText(s.Tolerance, log.Numbers()) + ", " + s.NormName()));
             TResultSlot& slot = family.slots[static_cast<std::size_t>(c - 1)];
             TNonlinearCaseOutcome caseOutcome;
             std::vector<double>& current = arrays[static_cast<std::size_t>(c - 1)];
@@ -680,7 +666,7 @@ int SolveNonlinearStatic(TFrameModel& model, const TSectionLibrary& sections, co
         }
     } catch (const std::bad_alloc&) {
         answer = AnalysisCode::OutOfMemory;
-        log.LogError(Text(Msg::OutOfMemory));
+        log.LogError(FormatLogText(message::OutOfMemory));
     }
     if (answer == AnalysisCode::Cancelled || answer == AnalysisCode::OutOfMemory) {
         std::fill(outcome.converged.begin(), outcome.converged.end(), 0);

@@ -210,9 +210,9 @@ int SolveConstructionSteps(TFrameModel& model, const TSectionLibrary& sections, 
 
 std::string StepFailureText(const TStepAnalysisResult& result, const std::string& path) {
     switch (result.failure.code) {
-        case StepCode::FileNotWritten: return FormatStrMenuText(lists::StepMessages, 2, path);
-        case StepCode::NoSteps: return GetStrMenuText(lists::StepMessages, 3);
-        case StepCode::SupportDisplacement: return GetStrMenuText(lists::StepMessages, 4);
+        case StepCode::FileNotWritten: return FormatStrMenuText(texts::StepMessages::ResultsNotWritten, path);
+        case StepCode::NoSteps: return GetStrMenuText(texts::StepMessages::NoSteps);
+        case StepCode::SupportDisplacement: return GetStrMenuText(texts::StepMessages::SupportDisplacements);
         default: return AnalysisFailureText(result.failure);
     }
 }

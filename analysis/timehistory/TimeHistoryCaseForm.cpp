@@ -61,17 +61,16 @@ void TTimeHistoryCaseForm::SetDampingEntry(int entry) {
     dampingEntry = entry == DampingInput::Coefficients ? DampingInput::Coefficients : DampingInput::Ratio;
 }
 
-bool TTimeHistoryCaseForm::Validate(int& list, int& item) const {
-    list = lists::TimeHistoryTexts;
+bool TTimeHistoryCaseForm::Validate(TTextId& refusal) const {
     if (!(timeStep > 0.0) || !std::isfinite(timeStep) || stepCount < 1) {
-        item = TimeHistoryText::BadTimeSettings;
+        refusal = texts::TimeHistoryTexts::BadTimeSettings;
         return false;
     }
     const bool badCoefficients = !(alpha >= 0.0) || !(beta >= 0.0) || !std::isfinite(alpha) || !std::isfinite(beta);
     const bool badRatio = !(ratio >= 0.0) || !(ratio < 1.0) || !(frequency1 >= 0.0) || !(frequency2 >= 0.0) ||
                           !std::isfinite(frequency1) || !std::isfinite(frequency2);
     if (dampingEntry == DampingInput::Coefficients ? badCoefficients : badRatio) {
-        item = TimeHistoryText::BadDamping;
+        refusal = texts::TimeHistoryTexts::BadDamping;
         return false;
     }
     if (kind == TimeHistoryKind::Seismic) {
@@ -80,22 +79,22 @@ bool TTimeHistoryCaseForm::Validate(int& list, int& item) const {
             if (!g.inUse) continue;
             any = true;
             if (g.seriesNumber <= 0) {
-                item = TimeHistoryText::ExcitationWithoutSeries;
+                refusal = texts::TimeHistoryTexts::ExcitationWithoutSeries;
                 return false;
             }
         }
         if (!any) {
-            item = TimeHistoryText::SeismicWithoutExcitation;
+            refusal = texts::TimeHistoryTexts::SeismicWithoutExcitation;
             return false;
         }
     }
-    list = item = 0;
+    refusal = {};
     return true;
 }
 
 bool TTimeHistoryCaseForm::Store(TTimeHistoryCase& thc, const TLoadLibrary& library) const {
-    int list = 0, item = 0;
-    if (!Validate(list, item)) return false;
+    TTextId refusal;
+    if (!Validate(refusal)) return false;
     thc.Name = name;
     thc.TimeStep = timeStep;
     thc.StepCount = stepCount;

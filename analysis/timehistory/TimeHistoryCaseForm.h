@@ -9,6 +9,7 @@
 
 #include "analysis/timehistory/TimeHistorySolution.h"
 #include "model/loads/TimeHistoryCases.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -29,8 +30,8 @@ public:
     void SetDampingEntry(int entry);
     // The coefficients the fields stand for.
     TRayleighDamping Damping() const;
-    // True when the fields can be stored; otherwise list and item of the message.
-    bool Validate(int& list, int& item) const;
+    // True when the fields can be stored; otherwise the message that refuses them.
+    bool Validate(TTextId& refusal) const;
     // Stores the fields into the case; seismic series are linked to the library's first
     // table. False (case unchanged) when Validate fails.
     bool Store(TTimeHistoryCase& thc, const TLoadLibrary& library) const;

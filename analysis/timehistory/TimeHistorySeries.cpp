@@ -15,8 +15,8 @@ namespace bw {
 
 namespace {
 
-void Warn(int list, int item, const std::string& a0 = {}, const std::string& a1 = {}) {
-    std::string text = GetStrMenuText(list, item);
+void Warn(TTextId message, const std::string& a0 = {}, const std::string& a1 = {}) {
+    std::string text = GetStrMenuText(message);
     SubstitutePlaceholders(text, a0, a1);
     plat::ShowWarning(text);
 }
@@ -37,7 +37,7 @@ bool CheckTimeHistorySeries(TFrameModel& model, TLoadLibrary& library) {
     for (int c = 1; c <= cases.Count(); ++c) {
         const TTimeHistoryCase& thc = cases.Case(c);
         if (!(thc.TimeStep > 0.0) || !std::isfinite(thc.TimeStep) || thc.StepCount < 1) {
-            Warn(lists::TimeHistoryTexts, TimeHistoryText::BadTimeSettings, thc.Name);
+            Warn(texts::TimeHistoryTexts::BadTimeSettings, thc.Name);
             good = false;
             continue;
         }
@@ -45,13 +45,13 @@ bool CheckTimeHistorySeries(TFrameModel& model, TLoadLibrary& library) {
         auto check = [&](int number, const std::string& name) {
             const TTimeSeries* s = LinkedSeries(library, number);
             if (s == nullptr) {
-                Warn(lists::TimeHistoryTexts, library.Loaded ? TimeHistoryText::SeriesMissing : TimeHistoryText::NoLibrary,
+                Warn(library.Loaded ? texts::TimeHistoryTexts::SeriesMissing : texts::TimeHistoryTexts::NoLibrary,
                      thc.Name, name);
                 return false;
             }
             // The last step's time carries rounding; a series that ends there reaches it.
             if (s->Points.Count() < 2 || s->Duration() < end * (1.0 - 1e-9)) {
-                Warn(lists::SeriesChecks, 8, thc.Name, s->Name);
+                Warn(texts::SeriesChecks::TimesBeyondSeries, thc.Name, s->Name);
                 return false;
             }
             return true;
@@ -64,7 +64,7 @@ bool CheckTimeHistorySeries(TFrameModel& model, TLoadLibrary& library) {
                 good = check(x.SeriesNumber, x.SeriesName) && good;
             }
             if (!any) {
-                Warn(lists::TimeHistoryTexts, TimeHistoryText::SeismicWithoutExcitation, thc.Name);
+                Warn(texts::TimeHistoryTexts::SeismicWithoutExcitation, thc.Name);
                 good = false;
             }
         } else {
@@ -86,7 +86,7 @@ bool SampleTimeHistorySeries(const TTimeHistoryCase& thc, TLoadLibrary& library,
             if (linked == nullptr) return false;
             TTimeSeries& s = library.FirstTable().Series(number);
             if (s.Resample(thc.TimeStep, thc.StepCount, 1.0) != 0) {
-                ShowLowMemoryWarning(lists::LowMemoryReasons, 11);
+                ShowLowMemoryWarning(texts::LowMemoryReasons::TimeHistory);
                 return false;
             }
             std::vector<double> v(static_cast<std::size_t>(thc.StepCount) + 1);

@@ -30,34 +30,16 @@ namespace bw {
 
 namespace {
 
-namespace Msg {
-constexpr int SaveFirst = 7;
-constexpr int Analysing = 8;
-constexpr int ModalStage = 12;
-constexpr int LinearStage = 13;
-constexpr int NonlinearStage = 14;
-constexpr int TimeHistoryStage = 15;
-constexpr int StepsStage = 16;
-}  // namespace Msg
-
 // The program setting of the threads an analysis runs on; missing: one per core.
-constexpr int kAnalysisThreadsName = 10;  // lists::SettingsNames
 int AnalysisThreads() {
-    return GetProfileInteger(GetStrMenuText(lists::SettingsNames, 1),
-                             GetStrMenuText(lists::SettingsNames, kAnalysisThreadsName), 0);
+    return GetProfileInteger(GetStrMenuText(texts::SettingsNames::Settings),
+                             GetStrMenuText(texts::SettingsNames::AnalysisThreads), 0);
 }
-
-// The analysis engine's own messages used before its run.
-namespace EngineMsg {
-constexpr int NoJoints = 1;
-constexpr int NoMembers = 2;
-constexpr int Caption = 14;
-}  // namespace EngineMsg
 
 constexpr int kBusyAnalysis = 1;
 
 void Tell(const std::string& text) {
-    plat::ShowWarning(text, GetStrMenuText(lists::AnalysisMessages, EngineMsg::Caption));
+    plat::ShowWarning(text, GetStrMenuText(texts::AnalysisMessages::Caption));
 }
 
 // How many solutions the run takes, for the progress bar.
@@ -66,13 +48,14 @@ int ChosenStages(const TAnalysisRequest& request, bool timeHistory, bool stepped
            (timeHistory ? 1 : 0) + (stepped ? 1 : 0);
 }
 
-int StageText(int stage) {
+TTextId StageText(int stage) {
+    using namespace texts::AnalyseDialogs;
     switch (stage) {
-        case AnalysisStage::LinearStatic: return Msg::LinearStage;
-        case AnalysisStage::NonlinearStatic: return Msg::NonlinearStage;
-        case AnalysisStage::Modal: return Msg::ModalStage;
-        case AnalysisStage::TimeHistory: return Msg::TimeHistoryStage;
-        default: return Msg::StepsStage;
+        case AnalysisStage::LinearStatic: return LinearStage;
+        case AnalysisStage::NonlinearStatic: return NonlinearStage;
+        case AnalysisStage::Modal: return ModalStage;
+        case AnalysisStage::TimeHistory: return TimeHistoryStage;
+        default: return StepsStage;
     }
 }
 
@@ -80,11 +63,11 @@ int StageText(int stage) {
 class TAnalysisProgress {
 public:
     explicit TAnalysisProgress(int stages)
-        : window_(kBusyAnalysis, GetStrMenuText(lists::AnalysisMessages, EngineMsg::Caption),
-                  GetStrMenuText(lists::AnalyseDialogs, Msg::Analysing), stages) {}
+        : window_(kBusyAnalysis, GetStrMenuText(texts::AnalysisMessages::Caption),
+                  GetStrMenuText(texts::AnalyseDialogs::Analysing), stages) {}
 
-    void Stage(int item) {
-        SetProgressText(GetStrMenuText(lists::AnalyseDialogs, item));
+    void Stage(TTextId text) {
+        SetProgressText(GetStrMenuText(text));
         StepProgress(1);
     }
 
@@ -98,11 +81,11 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
                    const TAnalyseContext& context) {
     // Quick tests: nothing to analyse is said before any dialog.
     if (model.Joints.Count() == 0) {
-        Tell(GetStrMenuText(lists::AnalysisMessages, EngineMsg::NoJoints));
+        Tell(GetStrMenuText(texts::AnalysisMessages::NoJoints));
         return AnalyseResult::Failed;
     }
     if (model.Members.Count() == 0 && model.SpringMembers.Count() == 0) {
-        Tell(GetStrMenuText(lists::AnalysisMessages, EngineMsg::NoMembers));
+        Tell(GetStrMenuText(texts::AnalysisMessages::NoMembers));
         return AnalyseResult::Failed;
     }
     if (!RunAnalyseDialog(request, model)) return AnalyseResult::Stopped;
@@ -123,7 +106,7 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
     const bool stepped = request.LinearStatic && context.steps && context.steps->Count() > 0;
     std::string path = context.documentPath ? context.documentPath() : std::string();
     if ((timeHistory || stepped) && path.empty()) {
-        if (!AskYesNoById(lists::AnalyseDialogs, Msg::SaveFirst)) return AnalyseResult::Stopped;
+        if (!AskYesNoById(texts::AnalyseDialogs::SaveFirst)) return AnalyseResult::Stopped;
         if (!context.saveDocument || !context.saveDocument()) return AnalyseResult::Stopped;
         path = context.documentPath ? context.documentPath() : std::string();
         if (path.empty()) return AnalyseResult::Stopped;

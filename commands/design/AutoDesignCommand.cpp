@@ -10,10 +10,6 @@
 namespace bw {
 
 namespace {
-// lists::ReportTexts
-constexpr int kProgressTitle = 5;
-constexpr int kProgressText = 6;
-
 constexpr int kBusyDesign = 1;
 constexpr int kFrameSelection = 1;
 }  // namespace
@@ -27,8 +23,8 @@ bool RunAutoDesign(TModelDocument& document) {
     int result = 0;
     {
         // Escape or Cancel in the progress window stops the run.
-        const TProgressWindowScope progress(kBusyDesign, GetStrMenuText(lists::ReportTexts, kProgressTitle),
-                                            GetStrMenuText(lists::ReportTexts, kProgressText), design.StepCount());
+        const TProgressWindowScope progress(kBusyDesign, GetStrMenuText(texts::ReportTexts::DesignTitle),
+                                            GetStrMenuText(texts::ReportTexts::DesignInProgress), design.StepCount());
         result = design.Run();
     }
     // Records designed before an abort changed as well: the model is to be saved.

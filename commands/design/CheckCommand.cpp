@@ -15,11 +15,6 @@
 namespace bw {
 
 namespace {
-// lists::ReportTexts
-constexpr int kProgressTitle = 3;
-constexpr int kProgressText = 4;
-// lists::CheckTiming
-constexpr int kCheckTook = 1;
 
 constexpr int kBusyCheck = 1;
 constexpr int kFrameSelection = 1;
@@ -37,8 +32,8 @@ void CheckSelectedEntries(TModelDocument& document, const TDesignCheckSettings& 
     TDesignCheck check(context.Dispatch(), context.Context());
     TFrameModel& model = document.Model();
     const int total = context.Dispatch().GetDesignColumnCount(run) * CountEntriesInSet(model, kFrameSelection, true);
-    TProgressWindowScope progress(kBusyCheck, GetStrMenuText(lists::ReportTexts, kProgressTitle),
-                                  GetStrMenuText(lists::ReportTexts, kProgressText), total, true);
+    TProgressWindowScope progress(kBusyCheck, GetStrMenuText(texts::ReportTexts::CheckTitle),
+                                  GetStrMenuText(texts::ReportTexts::CheckInProgress), total, true);
     TCalcLog& log = document.CalcLog();
     log.LogBeginOutput();
     log.LogBeginSection(0);
@@ -68,7 +63,7 @@ bool RunDesignCheck(TModelDocument& document) {
     CheckSelectedEntries(document, run);
     document.MarkChanged(Change::Attributes);
     plat::CurrentStatusBar().SetText(
-        FormatStrMenuText(lists::CheckTiming, kCheckTook, Seconds(clock.SteadyMilliseconds() - start)));
+        FormatStrMenuText(texts::CheckTiming::CheckTook, Seconds(clock.SteadyMilliseconds() - start)));
     return true;
 }
 

@@ -47,25 +47,26 @@ bool CapacityFactors(TModelDocument& data) {
     return checker && EditCapacityFactors(*checker, data.Model(), data.Sections(), data.Numbers());
 }
 
-// A settings command: its undo step in lists::DesignSettingsSteps and its dialog.
+// A settings command: its undo step and its dialog.
 struct TSettingsCommand {
     int command;
-    int step;
+    TTextId step;
     bool (*dialog)(TModelDocument& data);
 };
 
+namespace undo = texts::DesignSettingsSteps;
 const TSettingsCommand kSettings[] = {
-    {cmd::DesignBending, 3, &BendingPage},
-    {cmd::DesignTension, 4, &TensionPage},
-    {cmd::DesignCompression, 5, &CompressionPage},
-    {cmd::DesignCombined, 6, &CombinedPage},
-    {cmd::DesignServiceability, 7, &ServiceabilityPage},
-    {cmd::DesignSeismic, 8, &SeismicPage},
-    {cmd::DesignSectionGrade, 9, &SteelGradePage},
-    {cmd::DesignConstraints, 10, &ConstraintsPage},
-    {cmd::DesignFrameType, 11, &FrameType},
-    {cmd::DesignAllowableStress, 12, &AllowableStress},
-    {cmd::DesignCapacityFactors, 13, &CapacityFactors},
+    {cmd::DesignBending, undo::DesignBending, &BendingPage},
+    {cmd::DesignTension, undo::DesignTension, &TensionPage},
+    {cmd::DesignCompression, undo::DesignCompression, &CompressionPage},
+    {cmd::DesignCombined, undo::DesignCombined, &CombinedPage},
+    {cmd::DesignServiceability, undo::DesignServiceability, &ServiceabilityPage},
+    {cmd::DesignSeismic, undo::DesignSeismic, &SeismicPage},
+    {cmd::DesignSectionGrade, undo::DesignSectionGrade, &SteelGradePage},
+    {cmd::DesignConstraints, undo::DesignConstraints, &ConstraintsPage},
+    {cmd::DesignFrameType, undo::DesignFrameType, &FrameType},
+    {cmd::DesignAllowableStress, undo::DesignAllowableStress, &AllowableStress},
+    {cmd::DesignCapacityFactors, undo::DesignCapacityFactors, &CapacityFactors},
 };
 
 // The commands that run on the design records; every window is drawn again after one,
@@ -134,9 +135,9 @@ bool TDesignCommands::Offered(int command) const {
     return DesignCommandEnabled(command, {GetDesignCode(model), data.Steps().Count() > 0, CountSelectedMembers(model)});
 }
 
-bool TDesignCommands::RunSettings(int step, bool (*dialog)(TModelDocument& data)) {
+bool TDesignCommands::RunSettings(TTextId step, bool (*dialog)(TModelDocument& data)) {
     TModelDocument& data = document_.Data();
-    TModelDocument::TEditStep edit(data, lists::DesignSettingsSteps, step);
+    TModelDocument::TEditStep edit(data, step);
     if (!dialog(data)) {
         edit.Cancel(false);
         return false;

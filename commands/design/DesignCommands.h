@@ -6,6 +6,7 @@
 // cancelled. A page that the program does not have is not offered.
 #include "dialogs/members/MemberSheet.h"
 #include "document/CommandRouting.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -26,7 +27,7 @@ public:
 private:
     bool Offered(int command) const;
     // The settings dialog in its named undo step; true when it ended with OK.
-    bool RunSettings(int step, bool (*dialog)(TModelDocument& data));
+    bool RunSettings(TTextId step, bool (*dialog)(TModelDocument& data));
 
     TBWDocument& document_;
 };

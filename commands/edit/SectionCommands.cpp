@@ -21,12 +21,6 @@ namespace bw {
 
 namespace {
 
-// Items of lists::SectionMessages.
-enum : int { kMsgNoUnlockedGroups = 5, kMsgGroupLocked = 6, kMsgNoGroups = 14 };
-// The question before a deletion, by how many members use the section: none, one, more.
-enum : int { kMsgDeleteUnused = 41, kMsgDeleteUsedOnce = 42, kMsgDeleteUsed = 43 };
-// The undo step of a deletion, in lists::General.
-constexpr int kDeleteSectionStep = 197;
 // The action button of the Select Section dialog.
 enum : int { kSelectToEdit = 2, kSelectToDelete = 3 };
 
@@ -48,11 +42,11 @@ bool OnAddSection(TSectionLibrary& library, TNewSectionRequest& request, const T
                   const TNumericsFormat& numbers) {
     request.group = FirstUnlockedGroup(library);
     if (library.GroupCount() == 0) {
-        ShowSectionsError(kMsgNoGroups);
+        ShowSectionsError(texts::SectionMessages::NoGroups);
         return false;
     }
     if (request.group == 0) {
-        ShowSectionsError(kMsgNoUnlockedGroups);
+        ShowSectionsError(texts::SectionMessages::NoUnlockedGroups);
         return false;
     }
     return RunNewSection(library, request, symbols, numbers);
@@ -61,7 +55,7 @@ bool OnAddSection(TSectionLibrary& library, TNewSectionRequest& request, const T
 bool OnEditSection(TSectionLibrary& library, SectionRef& edited, const TSymbolList& symbols,
                    const TNumericsFormat& numbers) {
     if (library.GroupCount() == 0) {
-        ShowSectionsError(kMsgNoGroups);
+        ShowSectionsError(texts::SectionMessages::NoGroups);
         return false;
     }
     if (!ChooseSection(library, kSelectToEdit, edited)) return false;
@@ -72,13 +66,13 @@ bool OnEditSection(TSectionLibrary& library, SectionRef& edited, const TSymbolLi
 bool OnDeleteSection(TSectionLibrary& library, SectionRef& deleted, const std::function<bool(SectionRef)>& confirm) {
     // The model's own group is normally there, but a library may still be empty.
     if (library.GroupCount() == 0) {
-        ShowSectionsError(kMsgNoGroups);
+        ShowSectionsError(texts::SectionMessages::NoGroups);
         return false;
     }
     deleted = {};
     if (!ChooseSection(library, kSelectToDelete, deleted)) return false;
     if (library.GetGroup(deleted.group).IsLocked()) {
-        ShowSectionsError(kMsgGroupLocked);
+        ShowSectionsError(texts::SectionMessages::GroupLocked);
         return false;
     }
     if (!confirm(deleted)) return false;
@@ -125,7 +119,7 @@ bool TSectionCommands::Delete() {
     SectionRef section;
     const bool deleted = OnDeleteSection(document_.Sections(), section, [&](SectionRef s) {
         if (!ConfirmDelete(s)) return false;
-        deletion.emplace(document_, lists::General, kDeleteSectionStep);
+        deletion.emplace(document_, texts::General::DeleteSection);
         return true;
     });
     if (!deleted) return false;
@@ -153,9 +147,12 @@ bool TSectionCommands::ConfirmDelete(SectionRef s) const {
     int users = 0;
     for (const TMember& m : document_.Model().Members)
         if (m.Section.group == s.group && m.Section.section == s.section) ++users;
-    const int item = users == 0 ? kMsgDeleteUnused : users == 1 ? kMsgDeleteUsedOnce : kMsgDeleteUsed;
+    // The question by how many members use the section: none, one, more.
+    const TTextId question = users == 0   ? texts::SectionMessages::DeleteUnused
+                             : users == 1 ? texts::SectionMessages::DeleteUsedOnce
+                                          : texts::SectionMessages::DeleteUsed;
     const std::string& name = document_.Sections().GetGroup(s.group).Section(s.section).name;
-    return MessageByIdWithArgs(lists::SectionMessages, item, name, FormatInteger(users), {}, {}, MB_YESNO | MB_DEFBUTTON2,
+    return MessageByIdWithArgs(question, name, FormatInteger(users), {}, {}, MB_YESNO | MB_DEFBUTTON2,
                                MB_ICONQUESTION) == IDYES;
 }
 

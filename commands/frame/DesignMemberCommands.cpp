@@ -17,13 +17,13 @@ namespace {
 struct TDesignMemberCommand {
     int command;
     int (TFrameModel::*run)(const TIntList&);
-    int item;          // the undo step's name in its list
+    TTextId step;      // the undo step's name
     int leastMembers;  // selected members the command needs
 };
 
 const TDesignMemberCommand kCommands[] = {
-    {cmd::GroupMembers, &TFrameModel::GroupMembers, 1, 2},
-    {cmd::UngroupMembers, &TFrameModel::UngroupMembers, 2, 1},
+    {cmd::GroupMembers, &TFrameModel::GroupMembers, texts::DesignMemberSteps::AddDesignMember, 2},
+    {cmd::UngroupMembers, &TFrameModel::UngroupMembers, texts::DesignMemberSteps::DeleteDesignMembers, 1},
 };
 
 const TDesignMemberCommand* Find(int command) {
@@ -59,7 +59,7 @@ bool TDesignMemberCommands::IsEnabled(int command) const {
 bool TDesignMemberCommands::Run(int command) {
     const TDesignMemberCommand* c = Find(command);
     if (c == nullptr || !IsEnabled(command)) return false;
-    TModelDocument::TEditStep step(document_, lists::DesignMemberSteps, c->item);
+    TModelDocument::TEditStep step(document_, c->step);
     TFrameModel& model = document_.Model();
     // The Plot window's picked entry follows one of its members into the entry that
     // holds it afterwards, since entry numbers change with the grouping.

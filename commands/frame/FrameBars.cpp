@@ -1,12 +1,14 @@
 #include "commands/frame/FrameBars.h"
 
+#include "resources/StringIds.h"
+
 namespace bw {
 
 namespace {
 constexpr TFrameBarLayout kFrameBars[] = {
-    {30800, 7, TBarDocking::AnySideTop, false},
-    {30850, 9, TBarDocking::TopOrBottomBeside, true},
-    {30810, 8, TBarDocking::AnySideLeft, false},
+    {30800, texts::BarTitles::Generate, TBarDocking::AnySideTop, false},
+    {30850, texts::BarTitles::Member, TBarDocking::TopOrBottomBeside, true},
+    {30810, texts::BarTitles::Joint, TBarDocking::AnySideLeft, false},
 };
 }  // namespace
 

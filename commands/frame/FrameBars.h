@@ -3,13 +3,15 @@
 // Member beside it (top or bottom only) with the section choice, Joint docked at the left.
 #include <functional>
 
+#include "resources/TextId.h"
+
 namespace bw {
 
 enum class TBarDocking { AnySideTop, TopOrBottomBeside, AnySideLeft };
 
 struct TFrameBarLayout {
     int resource;
-    int titleItem;  // in the bar titles list
+    TTextId title;
     TBarDocking docking;
     bool sectionChoice;
 };

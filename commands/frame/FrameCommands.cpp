@@ -21,15 +21,9 @@ namespace bw {
 
 namespace {
 
-constexpr int kNoRefusal = 0;
-constexpr int kMembersRefusal = 28;
-constexpr int kRestraintsRefusal = 42;
-constexpr int kDeleteItemsStep = 3;
-constexpr int kDeleteMemberStep = 111;
-constexpr int kRestraintStep = 113;
-constexpr int kJointTypeStep = 164;
-constexpr int kReleasesStep = 117;
-constexpr int kOrientationStep = 22;
+constexpr TTextId kNoRefusal{};
+constexpr TTextId kMembersRefusal = texts::DocumentTexts::StepsHoldMembers;
+constexpr TTextId kRestraintsRefusal = texts::DocumentTexts::StepsHoldSupports;
 
 // Six-bit restraint codes, the first freedom in the highest bit.
 constexpr int kAllFreedoms = 63;
@@ -49,8 +43,8 @@ enum class TNeeds { AnySelected, Joints, Members };
 struct TFrameCommand {
     int command;
     bool (*edit)(TFrameModel&);
-    int list, item;  // the undo step's name
-    int stepsRefusal;
+    TTextId step;  // the undo step's name
+    TTextId stepsRefusal;
     TNeeds needs;
     bool storeInStep;
     bool geometry;  // members or joints come and go
@@ -162,23 +156,20 @@ bool RotateSections90(TFrameModel& model) {
 }
 
 const TFrameCommand kCommands[] = {
-    {cmd::EditClear, DeleteSelectedItems, lists::SubstructureTexts, kDeleteItemsStep, kMembersRefusal,
-     TNeeds::AnySelected, false, true},
-    {cmd::DeleteMember, DeleteSelectedMembers, lists::General, kDeleteMemberStep, kMembersRefusal, TNeeds::Members,
+    {cmd::EditClear, DeleteSelectedItems, texts::SubstructureTexts::DeleteItems, kMembersRefusal, TNeeds::AnySelected,
      false, true},
-    {cmd::FixedRestraint, FixSelectedJoints, lists::General, kRestraintStep, kRestraintsRefusal, TNeeds::Joints, false,
+    {cmd::DeleteMember, DeleteSelectedMembers, texts::General::DeleteMember, kMembersRefusal, TNeeds::Members, false,
+     true},
+    {cmd::FixedRestraint, FixSelectedJoints, texts::General::Restraint, kRestraintsRefusal, TNeeds::Joints, false,
      false},
-    {cmd::PinnedRestraint, PinSelectedJoints, lists::General, kRestraintStep, kRestraintsRefusal, TNeeds::Joints, false,
+    {cmd::PinnedRestraint, PinSelectedJoints, texts::General::Restraint, kRestraintsRefusal, TNeeds::Joints, false,
      false},
-    {cmd::NoRestraint, ClearRestraints, lists::General, kRestraintStep, kRestraintsRefusal, TNeeds::Joints, false,
-     false},
-    {cmd::RigidJoint, MakeSelectedJointsRigid, lists::General, kJointTypeStep, kNoRefusal, TNeeds::Joints, true, false},
-    {cmd::PinnedJoint, MakeSelectedJointsPinned, lists::General, kJointTypeStep, kNoRefusal, TNeeds::Joints, true,
-     false},
-    {cmd::PinnedEnds, PinSelectedMemberEnds, lists::General, kReleasesStep, kNoRefusal, TNeeds::Members, true, false},
-    {cmd::RigidEnds, FixSelectedMemberEnds, lists::General, kReleasesStep, kNoRefusal, TNeeds::Members, true, false},
-    {cmd::RotateSection90, RotateSections90, lists::FrameTexts, kOrientationStep, kNoRefusal, TNeeds::Members, false,
-     false},
+    {cmd::NoRestraint, ClearRestraints, texts::General::Restraint, kRestraintsRefusal, TNeeds::Joints, false, false},
+    {cmd::RigidJoint, MakeSelectedJointsRigid, texts::General::JointType, kNoRefusal, TNeeds::Joints, true, false},
+    {cmd::PinnedJoint, MakeSelectedJointsPinned, texts::General::JointType, kNoRefusal, TNeeds::Joints, true, false},
+    {cmd::PinnedEnds, PinSelectedMemberEnds, texts::General::MemberReleases, kNoRefusal, TNeeds::Members, true, false},
+    {cmd::RigidEnds, FixSelectedMemberEnds, texts::General::MemberReleases, kNoRefusal, TNeeds::Members, true, false},
+    {cmd::RotateSection90, RotateSections90, texts::FrameTexts::Orientation, kNoRefusal, TNeeds::Members, false, false},
 };
 
 const TFrameCommand* Find(int command) {
@@ -227,12 +218,12 @@ bool TFrameCommands::Run(int command) {
     if (c == nullptr) return false;
     if (c->stepsRefusal != kNoRefusal && document_.Steps().Count() > 0) {
         // The deletions warn; the restraint presets answer as the Restraints command does.
-        if (c->stepsRefusal == kMembersRefusal) WarnById(lists::DocumentTexts, c->stepsRefusal);
-        else ShowErrorMessage(0, lists::DocumentTexts, c->stepsRefusal);
+        if (c->stepsRefusal == kMembersRefusal) WarnById(c->stepsRefusal);
+        else ShowErrorMessage(0, c->stepsRefusal);
         return false;
     }
     if (!IsEnabled(command)) return false;
-    TModelDocument::TEditStep step(document_, c->list, c->item);
+    TModelDocument::TEditStep step(document_, c->step);
     TFrameModel& model = document_.Model();
     if (!c->edit(model)) {
         step.Cancel(false);

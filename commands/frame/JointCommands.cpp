@@ -17,14 +17,13 @@ namespace bw {
 
 namespace {
 
-constexpr int kStepsRefusal = 42;
 constexpr int kStaticResults = 0;
 constexpr int kKeepResults = -1;
 
 struct TJointCommand {
     int command;
     bool(*run)(const TJointDialogContext&);
-    int list, item;       // the undo step's name
+    TTextId step;         // the undo step's name
     int discardKind;      // kKeepResults: none
     bool refusedWithSteps;
     bool storeInStep;
@@ -35,14 +34,15 @@ bool EditNewJointLinks(const TJointDialogContext& context) {
 }
 
 const TJointCommand kCommands[] = {
-    {cmd::JointRestraint, EditRestraints, lists::General, 113, ResultFamily::All, true, false},
-    {cmd::JointSpring, EditJointSprings, lists::General, 114, ResultFamily::All, true, false},
-    {cmd::JointDisplacement, EditJointDisplacements, lists::General, 115, kStaticResults, true, false},
-    {cmd::JointMass, EditJointMasses, lists::JointMassTexts, 1, ResultFamily::All, false, false},
-    {cmd::JointType, EditJointType, lists::General, 164, ResultFamily::All, false, true},
-    {cmd::JointOrientation, EditJointOrientation, lists::DocumentTexts, 77, ResultFamily::All, false, false},
-    {cmd::JointLabels, EditJointLabels, lists::Labels, 2, kKeepResults, false, false},
-    {cmd::JointLinking, EditNewJointLinks, lists::General, 168, ResultFamily::All, false, true},
+    {cmd::JointRestraint, EditRestraints, texts::General::Restraint, ResultFamily::All, true, false},
+    {cmd::JointSpring, EditJointSprings, texts::General::Spring, ResultFamily::All, true, false},
+    {cmd::JointDisplacement, EditJointDisplacements, texts::General::Displacement, kStaticResults, true, false},
+    {cmd::JointMass, EditJointMasses, texts::JointMassTexts::JointMass, ResultFamily::All, false, false},
+    {cmd::JointType, EditJointType, texts::General::JointType, ResultFamily::All, false, true},
+    {cmd::JointOrientation, EditJointOrientation, texts::DocumentTexts::JointOrientation, ResultFamily::All, false,
+     false},
+    {cmd::JointLabels, EditJointLabels, texts::Labels::JointLabel, kKeepResults, false, false},
+    {cmd::JointLinking, EditNewJointLinks, texts::General::JointLink, ResultFamily::All, false, true},
 };
 
 const TJointCommand* Find(int command) {
@@ -74,10 +74,10 @@ bool TJointCommands::Run(int command) {
     const TViewState* view = frameView_();
     if (c == nullptr || view == nullptr) return false;
     if (c->refusedWithSteps && document_.Steps().Count() > 0) {
-        WarnById(lists::DocumentTexts, kStepsRefusal);
+        WarnById(texts::DocumentTexts::StepsHoldSupports);
         return false;
     }
-    TModelDocument::TEditStep step(document_, c->list, c->item);
+    TModelDocument::TEditStep step(document_, c->step);
     const TJointDialogContext context{document_.Model(), document_.Numbers(), *view, symbols_, kFrameSet, true};
     if (!c->run(context)) {
         step.Cancel(false);
@@ -89,7 +89,7 @@ bool TJointCommands::Run(int command) {
 
 bool RunLinkGroupEdit(TModelDocument& document, int group) {
     const TJointCommand* c = Find(cmd::JointLinking);
-    TModelDocument::TEditStep step(document, c->list, c->item);
+    TModelDocument::TEditStep step(document, c->step);
     if (!EditLinkGroup(document.Model(), group, kFrameSet)) {
         step.Cancel(false);
         return false;

@@ -20,22 +20,24 @@ constexpr int kKeepResults = -1;
 struct TMemberCommand {
     int command;
     bool (*run)(const TMemberDialogContext&);
-    int list, item;  // the undo step's name
+    TTextId step;     // the undo step's name
     int discardKind;  // kKeepResults: none
     bool storeInStep;
     uint32_t change;
 };
 
 const TMemberCommand kCommands[] = {
-    {cmd::SectionType, nullptr, lists::General, 116, ResultFamily::All, false, Change::Attributes},
-    {cmd::MemberReleases, EditMemberReleases, lists::General, 117, ResultFamily::All, true, Change::Attributes},
-    {cmd::MemberShearArea, EditMemberShearArea, lists::General, 169, ResultFamily::All, true, Change::Attributes},
-    {cmd::MemberType, EditMemberType, lists::MemberTypeTexts, 1, ResultFamily::All, true, Change::Attributes},
+    {cmd::SectionType, nullptr, texts::General::SectionType, ResultFamily::All, false, Change::Attributes},
+    {cmd::MemberReleases, EditMemberReleases, texts::General::MemberReleases, ResultFamily::All, true,
+     Change::Attributes},
+    {cmd::MemberShearArea, EditMemberShearArea, texts::General::ShearArea, ResultFamily::All, true, Change::Attributes},
+    {cmd::MemberType, EditMemberType, texts::MemberTypeTexts::MemberType, ResultFamily::All, true, Change::Attributes},
     // Offsets move the members' ends: lengths and drawings follow.
-    {cmd::MemberOffsets, EditMemberOffsets, lists::General, 187, ResultFamily::All, true,
+    {cmd::MemberOffsets, EditMemberOffsets, texts::General::MemberOffsets, ResultFamily::All, true,
      Change::Geometry | Change::Attributes},
-    {cmd::MemberMasses, EditMemberMasses, lists::FactoredCaseMessages, 10, ResultFamily::All, false, Change::Attributes},
-    {cmd::MemberLabels, EditMemberLabels, lists::Labels, 3, kKeepResults, false, Change::Geometry},
+    {cmd::MemberMasses, EditMemberMasses, texts::FactoredCaseMessages::MemberMasses, ResultFamily::All, false,
+     Change::Attributes},
+    {cmd::MemberLabels, EditMemberLabels, texts::Labels::MemberLabel, kKeepResults, false, Change::Geometry},
 };
 
 const TMemberCommand* Find(int command) {
@@ -69,7 +71,7 @@ bool TMemberCommands::IsEnabled(int command) const {
 bool TMemberCommands::Run(int command) {
     const TMemberCommand* c = Find(command);
     if (c == nullptr || !IsEnabled(command)) return false;
-    TModelDocument::TEditStep step(document_, c->list, c->item);
+    TModelDocument::TEditStep step(document_, c->step);
     const TMemberDialogContext context{document_.Model(), document_.Numbers(), document_.Sections(), kFrameSet};
     if (!(c->run ? c->run(context) : RunSectionType(context))) {
         step.Cancel(false);

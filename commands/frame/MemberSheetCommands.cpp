@@ -17,13 +17,6 @@
 
 namespace bw {
 
-namespace {
-constexpr int kEditMemberStep = 180;
-constexpr int kEditSpringMemberStep = 4;
-constexpr int kOrientationStep = 22;
-
-}  // namespace
-
 bool TMemberSheetCommands::StepsExist() const { return document_.Steps().Count() > 0; }
 
 int TMemberSheetCommands::SelectedEntry() const {
@@ -64,7 +57,7 @@ TCommandTable TMemberSheetCommands::Table() {
 }
 
 bool TMemberSheetCommands::RunEntrySheet(int entry, bool reselect) {
-    TModelDocument::TEditStep step(document_, lists::General, kEditMemberStep);
+    TModelDocument::TEditStep step(document_, texts::General::EditMember);
     if (!RunMemberPropertySheet(document_.Model(), document_.Sections(), document_.Numbers(), entry,
                                 DesignSheetSetup(document_.Model()))) {
         step.Cancel(false);
@@ -113,7 +106,7 @@ bool TMemberSheetCommands::EditMemberEntry(int member) {
 
 bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
     if (springMember < 1 || springMember > document_.Model().SpringMembers.Count()) return false;
-    TModelDocument::TEditStep step(document_, lists::SubstructureTexts, kEditSpringMemberStep);
+    TModelDocument::TEditStep step(document_, texts::SubstructureTexts::EditSpringMember);
     if (!EditSpringMember(document_.Model(), springMember, document_.Numbers())) {
         step.Cancel(false);
         return false;
@@ -125,7 +118,7 @@ bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
 
 bool TMemberSheetCommands::RunOrientationCommand() {
     if (StepsExist() || SelectedMembers() == 0) return false;
-    TModelDocument::TEditStep step(document_, lists::FrameTexts, kOrientationStep);
+    TModelDocument::TEditStep step(document_, texts::FrameTexts::Orientation);
     if (!RunMemberOrientationCommand(document_.Model(), document_.Sections(), document_.Numbers())) {
         step.Cancel(false);
         return false;

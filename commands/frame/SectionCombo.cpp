@@ -14,8 +14,6 @@
 namespace bw {
 
 namespace {
-constexpr int kSectionsLibraryText = 3;
-constexpr int kSectionTypeStep = 116;
 
 bool SameSection(const SectionRef& a, const SectionRef& b) { return a.group == b.group && a.section == b.section; }
 bool IsSection(const SectionRef& ref) { return ref.group >= 1 && ref.section > 0; }
@@ -57,7 +55,7 @@ TSectionComboFill FillSectionCombo(const TFrameModel& model, const TSectionLibra
         fill.appended = true;
         fill.selected = int(fill.items.size());
     }
-    fill.items.push_back(GetStrMenuText(lists::LibraryNames, kSectionsLibraryText) + "...");
+    fill.items.push_back(GetStrMenuText(texts::LibraryNames::SectionsLibrary) + "...");
     return fill;
 }
 
@@ -75,7 +73,7 @@ bool AssignRecentSection(TModelDocument& document, int k) {
         return false;
     const SectionRef ref = recent.At(k);
     // An edit like any other: undoable, and the results of the old sections go.
-    TModelDocument::TEditStep step(document, lists::General, kSectionTypeStep);
+    TModelDocument::TEditStep step(document, texts::General::SectionType);
     bool changed = false;
     for (int m = 1; m <= model.Members.Count(); ++m) {
         if (!TModelSelection(model).IsMemberInSet(m, kFrameSet)) continue;

@@ -14,27 +14,17 @@
 namespace bw {
 
 namespace {
-// Undo steps (General, then Generators).
-constexpr int kGenerateFrameStep = 118;
-constexpr int kGeneratePortalStep = 119;
-constexpr int kGenerateBeamStep = 141;
-constexpr int kGenerateArcStep = 142;
-constexpr int kRescaleStep = 2;
 // Messages.
-constexpr int kOnTopOfJoints = 1;        // Generators
-constexpr int kCollapseText = 2;         // GeometryEditing
-constexpr int kGenerateBeamReason = 6;   // LowMemoryReasons
-constexpr int kGenerateFrameReason = 7;
 constexpr int kBusyGenerating = 1;
 
-int StepOf(TGenerator generator) {
+TTextId StepOf(TGenerator generator) {
     switch (generator) {
-        case TGenerator::Beam: return kGenerateBeamStep;
-        case TGenerator::Arc: return kGenerateArcStep;
-        case TGenerator::Portal: return kGeneratePortalStep;
+        case TGenerator::Beam: return texts::General::GenerateBeam;
+        case TGenerator::Arc: return texts::General::GenerateArc;
+        case TGenerator::Portal: return texts::General::GeneratePortal;
         case TGenerator::Frame: break;
     }
-    return kGenerateFrameStep;
+    return texts::General::GenerateFrame;
 }
 
 // The Generate bar's buttons, a generator each.
@@ -75,7 +65,7 @@ bool TGenerateCommands::ChooseAndGenerate() {
 
 bool TGenerateCommands::Generate(TGenerator generator) {
     const bool hadMembers = document_.Model().Members.Count() > 0;
-    document_.BeginUndoStep(lists::General, StepOf(generator));
+    document_.BeginUndoStep(StepOf(generator));
     TRun run = TRun::Cancelled;
     switch (generator) {
         case TGenerator::Beam: run = RunBeam(); break;
@@ -108,8 +98,8 @@ TGenerateCommands::TRun TGenerateCommands::RunFrame() {
         case TGenerateOutcome::Generated: return TRun::Generated;
         // A frame of no bays, storeys or frames generates nothing: as if cancelled.
         case TGenerateOutcome::Nothing: return TRun::Cancelled;
-        case TGenerateOutcome::NoMemory: ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateFrameReason); break;
-        case TGenerateOutcome::OnTopOfJoints: WarnById(lists::Generators, kOnTopOfJoints); break;
+        case TGenerateOutcome::NoMemory: ShowLowMemoryWarning(texts::LowMemoryReasons::GenerateFrame); break;
+        case TGenerateOutcome::OnTopOfJoints: WarnById(texts::Generators::OnTopOfJoints); break;
     }
     // The joints taken back: the construction steps fit the model again.
     document_.Steps().SizeStepsToModel(document_.Model());
@@ -120,7 +110,7 @@ TGenerateCommands::TRun TGenerateCommands::RunPortal() {
     TGeneratePortalDialog dialog(document_.Numbers());
     if (!dialog.RunModal()) return TRun::Cancelled;
     if (GeneratePortal(document_.Model(), dialog.Width(), dialog.ColumnHeight(), dialog.Slope())) return TRun::Generated;
-    ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateFrameReason);
+    ShowLowMemoryWarning(texts::LowMemoryReasons::GenerateFrame);
     return TRun::Failed;
 }
 
@@ -128,7 +118,7 @@ TGenerateCommands::TRun TGenerateCommands::RunBeam() {
     TGenerateBeamDialog dialog(document_.Numbers());
     if (!dialog.RunModal()) return TRun::Cancelled;
     if (GenerateBeam(document_.Model(), dialog.Spans())) return TRun::Generated;
-    ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateBeamReason);
+    ShowLowMemoryWarning(texts::LowMemoryReasons::GenerateBeam);
     return TRun::Failed;
 }
 
@@ -138,7 +128,7 @@ TGenerateCommands::TRun TGenerateCommands::RunArc() {
     TFrameModel& model = document_.Model();
     const int membersBefore = model.Members.Count();
     if (!GenerateArc(model, dialog.Arc(), dialog.Plane())) {
-        ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateFrameReason);
+        ShowLowMemoryWarning(texts::LowMemoryReasons::GenerateFrame);
         return TRun::Failed;
     }
     // The arc is the Frame window's selection.
@@ -158,10 +148,10 @@ bool TGenerateCommands::EditModelExtents() {
 bool TGenerateCommands::RescaleSelection() {
     TRescaleDialog dialog(document_.Numbers());
     if (!dialog.RunModal()) return false;
-    document_.BeginUndoStep(lists::Generators, kRescaleStep);
+    document_.BeginUndoStep(texts::Generators::Rescale);
     if (!RescaleSelectedJoints(document_.Model(), dialog.Factors(), kFrameSet)) {
         document_.CancelUndoStep(false);
-        WarnById(lists::GeometryEditing, kCollapseText);
+        WarnById(texts::GeometryEditing::ZeroLength);
         return false;
     }
     RefreshAfterGeometryEdit(document_, 0);

@@ -13,22 +13,6 @@
 
 namespace bw {
 
-namespace {
-constexpr int kMoveSelectionStep = 18;
-constexpr int kMoveOriginStep = 19;
-constexpr int kDuplicateStep = 20;
-constexpr int kAddMemberStep = 110;
-constexpr int kAddSpringMemberStep = 5;  // lists::SubstructureTexts
-constexpr int kDragStep = 129;
-constexpr int kRotateStep = 139;
-constexpr int kEditJointStep = 179;
-constexpr int kExtrudeStep = 19;
-constexpr int kExtrudeRefused = 20;
-constexpr int kStepsExistText = 28;
-constexpr int kOnTopText = 1;
-
-}  // namespace
-
 TGeometryCommands::TGeometryCommands(TModelDocument& document)
     : document_(document),
       visible_([&document](int j) { return IsJointVisible(document.Model(), TClipping{}, j); }),
@@ -54,7 +38,7 @@ bool TGeometryCommands::JointsOrMembersSelected() const {
 
 bool TGeometryCommands::MayAddMembers() const {
     if (!StepsExist()) return true;
-    WarnById(lists::DocumentTexts, kStepsExistText);
+    WarnById(texts::DocumentTexts::StepsHoldMembers);
     return false;
 }
 
@@ -66,11 +50,11 @@ void RefreshAfterGeometryEdit(TModelDocument& document, uint32_t kinds) {
 
 void TGeometryCommands::GeometryChanged(uint32_t kinds) { RefreshAfterGeometryEdit(document_, kinds); }
 
-bool TGeometryCommands::MoveSelection(int list, int item, const std::function<TPoint3D(const TPoint3D&)>& target) {
+bool TGeometryCommands::MoveSelection(TTextId step, const std::function<TPoint3D(const TPoint3D&)>& target) {
     TFrameModel& model = document_.Model();
     const std::vector<int> joints = MovingJoints(model, visible_);
     if (joints.empty()) return false;
-    document_.BeginUndoStep(list, item);
+    document_.BeginUndoStep(step);
     TMergeRefusal refusal = TMergeRefusal::None;
     if (!MoveJointsTo(model, joints, target, refusal)) {
         // The joints moved on a copy of the model: the model is as it was.
@@ -88,13 +72,13 @@ bool TGeometryCommands::RunMoveCommand() {
     if (!dialog.RunModal()) return false;
     const TPoint3D offset = dialog.Offset();
     if (dialog.MovesOrigin()) {
-        document_.BeginUndoStep(lists::General, kMoveOriginStep);
+        document_.BeginUndoStep(texts::General::MoveOrigin);
         MoveOrigin(document_.Model(), offset);
         GeometryChanged(0);
         document_.EndUndoStep();
         return true;
     }
-    return MoveSelection(lists::General, kMoveSelectionStep,
+    return MoveSelection(texts::General::MoveSelection,
                          [&offset](const TPoint3D& p) { return AddVectors(p, offset); });
 }
 
@@ -103,18 +87,18 @@ bool TGeometryCommands::RunRotateCommand() {
     if (!dialog.RunModal()) return false;
     const TPoint3D centre = dialog.Centre();
     const TPoint3D angles = dialog.Angles();
-    return MoveSelection(lists::General, kRotateStep, [&](const TPoint3D& p) {
+    return MoveSelection(texts::General::Rotate, [&](const TPoint3D& p) {
         TPoint3D turned = p;
         RotateAboutCentre(turned, centre, angles);
         return turned;
     });
 }
 
-bool TGeometryCommands::AppendMembers(int list, int item, uint32_t kinds, const std::function<bool()>& append,
+bool TGeometryCommands::AppendMembers(TTextId step, uint32_t kinds, const std::function<bool()>& append,
                                       const std::function<void()>& refused) {
     TFrameModel& model = document_.Model();
     const int membersBefore = model.Members.Count();
-    document_.BeginUndoStep(list, item);
+    document_.BeginUndoStep(step);
     // The edit works on a copy of the model: a refusal leaves it as it was, results too.
     if (!append()) {
         document_.CancelUndoStep(false);
@@ -132,7 +116,7 @@ bool TGeometryCommands::RunDuplicateCommand() {
     if (!dialog.RunModal()) return false;
     std::string message;
     return AppendMembers(
-        lists::General, kDuplicateStep, Change::Attributes | Change::Loads,
+        texts::General::Duplicate, Change::Attributes | Change::Loads,
         [&] { return DuplicateSelection(document_.Model(), duplicate_, message) != 0; },
         [&] {
             if (!message.empty()) plat::ShowWarning(message);
@@ -143,9 +127,9 @@ bool TGeometryCommands::RunExtrudeCommand() {
     TExtrudeDialog dialog(duplicate_, document_.Numbers());
     if (!dialog.RunModal()) return false;
     return AppendMembers(
-        lists::FrameTexts, kExtrudeStep, 0,
+        texts::FrameTexts::Extrude, 0,
         [&] { return ExtrudeSelectedJoints(document_.Model(), dialog.Vector(), dialog.Connect()); },
-        [] { WarnById(lists::FrameTexts, kExtrudeRefused); });
+        [] { WarnById(texts::FrameTexts::ExtrudeRefused); });
 }
 
 bool TGeometryCommands::AddMemberByDialog() {
@@ -158,11 +142,11 @@ bool TGeometryCommands::AddMemberByDialog() {
     TPoint3D fromPoint, toPoint;
     TAddMemberDialog dialog(model, from, to, fromPoint, toPoint, document_.Numbers());
     if (!dialog.RunModal()) return false;
-    document_.BeginUndoStep(lists::General, kAddMemberStep);
+    document_.BeginUndoStep(texts::General::AddMember);
     if (!model.AddMemberBetween(fromPoint, toPoint)) {
         // No joint was made: the model is as it was.
         document_.CancelUndoStep(false);
-        WarnById(lists::GeometryEditing, kOnTopText);
+        WarnById(texts::GeometryEditing::OnTopOfMember);
         return false;
     }
     GeometryChanged(0);
@@ -173,7 +157,7 @@ bool TGeometryCommands::AddMemberByDialog() {
 bool TGeometryCommands::EditJoint(int j) {
     TFrameModel& model = document_.Model();
     if (j < 1 || j > model.Joints.Count()) return false;
-    document_.BeginUndoStep(lists::General, kEditJointStep);
+    document_.BeginUndoStep(texts::General::EditJoint);
     bool moved = false;
     if (!EditJointDialog(model, j, document_.Numbers(), &moved)) {
         document_.CancelUndoStep(false);
@@ -190,7 +174,7 @@ TDragOutcome TGeometryCommands::DropDrag(const TFramePicks& picks, TMovingSet& m
                                          const TIntPoint& start, const TIntPoint& end) {
     bool opened = false;
     const TDragOutcome outcome = DropMovingSet(document_.Model(), picks, moving, picked, start, end, [&] {
-        document_.BeginUndoStep(lists::General, kDragStep);
+        document_.BeginUndoStep(texts::General::Drag);
         opened = true;
     });
     moving.Clear();
@@ -207,7 +191,7 @@ bool TGeometryCommands::AddMembersByMouse(const TFramePicks& picks, const TIntPo
     const int members = model.Members.Count();
     TIntPoint from = press, to;
     if (!trackLine(from, true, to)) return false;
-    document_.BeginUndoStep(lists::General, kAddMemberStep);
+    document_.BeginUndoStep(texts::General::AddMember);
     for (;;) {
         if (AddMemberAtScreenPoints(model, picks, from, to)) {
             if (placed) placed();
@@ -243,7 +227,7 @@ bool TGeometryCommands::AddSpringMemberBetweenSelected() {
 }
 
 bool TGeometryCommands::AddSpringMemberStep(const std::function<bool(TFrameModel&)>& add) {
-    document_.BeginUndoStep(lists::SubstructureTexts, kAddSpringMemberStep);
+    document_.BeginUndoStep(texts::SubstructureTexts::AddSpringMember);
     if (!add(document_.Model())) {
         document_.CancelUndoStep(false);
         return false;

@@ -10,6 +10,7 @@
 #include "dialogs/geometry/MouseEditing.h"
 #include "model/merge/ModelMerge.h"
 #include "document/CommandRouting.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -62,12 +63,12 @@ private:
     bool StepsExist() const;
     bool JointsOrMembersSelected() const;
     // Moves the selected visible joints to target(position), in the named step.
-    bool MoveSelection(int list, int item, const std::function<TPoint3D(const TPoint3D&)>& target);
+    bool MoveSelection(TTextId step, const std::function<TPoint3D(const TPoint3D&)>& target);
     // A spring member added by `add` in its own step; nothing changes when it adds none.
     bool AddSpringMemberStep(const std::function<bool(TFrameModel&)>& add);
     // An edit that appends members, in the named step: on success its new members become
     // the frame window's selection; a refusal (`refused` gives its message) changes nothing.
-    bool AppendMembers(int list, int item, uint32_t kinds, const std::function<bool()>& append,
+    bool AppendMembers(TTextId step, uint32_t kinds, const std::function<bool()>& append,
                        const std::function<void()>& refused);
     // After a geometry edit: every result goes, the plot starts afresh, the windows hear.
     void GeometryChanged(uint32_t kinds);

@@ -17,12 +17,6 @@
 namespace bw {
 
 namespace {
-constexpr int kSubdivideStep = 112;    // General
-constexpr int kRenumberStep = 25;      // DocumentTexts
-constexpr int kStepsRefusal = 28;      // DocumentTexts
-constexpr int kRenumberRefusal = 7;    // ToolTexts
-constexpr int kSubdivideReason = 9;    // LowMemoryReasons
-constexpr int kRenumberReason = 10;
 // The Frame, Load and Plot windows' selections.
 constexpr int kViewSets[] = {1, 3, 5};
 }  // namespace
@@ -40,11 +34,11 @@ TCommandTable TToolCommands::Table() {
 
 bool TToolCommands::SubdivideSelectedMembers() {
     if (document_.Steps().Count() > 0) {
-        ShowErrorMessage(0, lists::DocumentTexts, kStepsRefusal);
+        ShowErrorMessage(0, texts::DocumentTexts::StepsHoldMembers);
         return false;
     }
     TFrameModel& model = document_.Model();
-    document_.BeginUndoStep(lists::General, kSubdivideStep);
+    document_.BeginUndoStep(texts::General::Subdivide);
     TSubdivideDialog dialog(model, kFrameSet, document_.Numbers());
     if (!dialog.RunModal()) {
         document_.CancelUndoStep(false);
@@ -58,7 +52,7 @@ bool TToolCommands::SubdivideSelectedMembers() {
     if (!split) {
         // Memory ran out half way: the members already split go back.
         document_.CancelUndoStep(true);
-        ShowLowMemoryWarning(lists::LowMemoryReasons, kSubdivideReason);
+        ShowLowMemoryWarning(texts::LowMemoryReasons::Subdivide);
         return false;
     }
     for (int s : kViewSets) TSelectionEdit(model).ClearSet(s);
@@ -71,10 +65,10 @@ bool TToolCommands::SubdivideSelectedMembers() {
 bool TToolCommands::RenumberModel() {
     // The construction steps hold their own joint and member numbers.
     if (document_.Steps().Count() > 0) {
-        WarnById(lists::ToolTexts, kRenumberRefusal);
+        WarnById(texts::ToolTexts::RenumberRefusal);
         return false;
     }
-    document_.BeginUndoStep(lists::DocumentTexts, kRenumberStep);
+    document_.BeginUndoStep(texts::DocumentTexts::Renumber);
     TRenumberDialog dialog(renumber_);
     if (!dialog.RunModal()) {
         document_.CancelUndoStep(false);
@@ -84,7 +78,7 @@ bool TToolCommands::RenumberModel() {
         document_.DiscardResults(ResultFamily::TimeHistory, 1);
     if (!RenumberJointsAndMembers(document_.Model(), &document_.Results(), renumber_)) {
         document_.CancelUndoStep(true);
-        ShowLowMemoryWarning(lists::LowMemoryReasons, kRenumberReason, true);
+        ShowLowMemoryWarning(texts::LowMemoryReasons::Renumber, true);
         return false;
     }
     document_.MarkChanged(Change::WholeModel | Change::ResultsNew);

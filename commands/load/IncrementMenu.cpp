@@ -9,7 +9,6 @@
 namespace bw {
 
 namespace {
-constexpr int kTitle = 5;  // of lists::BarTitles
 
 struct TEnvelopeCommand {
     int command;
@@ -78,7 +77,7 @@ int TIncrementMenuList::GetItem(int position, TItemEntry& item) const {
     return 1;
 }
 
-std::string TIncrementMenuList::Title() const { return GetStrMenuText(lists::BarTitles, kTitle); }
+std::string TIncrementMenuList::Title() const { return GetStrMenuText(texts::BarTitles::SelectIncrement); }
 
 void TIncrementMenuList::Choose(int position) { ChooseIncrement(document_, Envelope::None, position); }
 

@@ -10,7 +10,6 @@
 namespace bw {
 
 namespace {
-constexpr int kTitle = 4;  // of lists::BarTitles
 
 // The results of a static case that each command shows: its sub-kind of the key.
 struct TResultsCommand {
@@ -70,7 +69,7 @@ int TLoadCaseMenuList::GetItem(int position, TItemEntry& entry) const {
     return 1;
 }
 
-std::string TLoadCaseMenuList::Title() const { return GetStrMenuText(lists::BarTitles, kTitle); }
+std::string TLoadCaseMenuList::Title() const { return GetStrMenuText(texts::BarTitles::SelectLoadCase); }
 
 void TLoadCaseMenuList::Choose(int position) {
     ResultKey key;

@@ -15,25 +15,6 @@
 namespace bw {
 
 namespace {
-constexpr int kCombinedText = 26;
-constexpr int kFreeJointText = 120;
-constexpr int kJointLoadText = 121;
-constexpr int kFreeMemberText = 122;
-constexpr int kThermalLoadText = 124;
-constexpr int kAddSelfWeightText = 125;
-constexpr int kAddCaseText = 126;
-constexpr int kEditCaseText = 127;
-constexpr int kDeleteCaseText = 128;
-constexpr int kGlobalDistText = 28;
-constexpr int kGlobalPointText = 29;
-constexpr int kGlobalMomentText = 30;
-constexpr int kLocalDistText = 31;
-constexpr int kLocalPointText = 32;
-constexpr int kLocalMomentText = 33;
-constexpr int kJointMomentText = 42;
-constexpr int kEditJointLoadText = 75;
-constexpr int kEditMemberLoadText = 76;
-constexpr int kMemberSelfWeightText = 2;
 constexpr int kLoadSet = kLoadWindow;
 
 // The selection count of the Load window's set.
@@ -64,7 +45,7 @@ std::string LoadCaption(const TFrameModel& model, const ResultKey& key) {
         const std::string& name = model.LoadCases.Case(key.index).Name;
         caption += shown.selfWeight ? "(" + name + ")" : name;
         caption += "  ";
-        if (shown.combined) caption += GetStrMenuText(lists::General, kCombinedText);
+        if (shown.combined) caption += GetStrMenuText(texts::General::Combined);
     } else if (shown.dynamic || shown.seismic) {
         caption += model.TimeHistoryCases.Case(key.index).Name + "  ";
     } else if (shown.modeShape) {
@@ -90,31 +71,31 @@ int LoadPopupMenu(int selectedMembers, int selectedJoints, const TShownCase& sho
 
 const TLoadCommands::TCommand TLoadCommands::kCommands[] = {
     {cmd::GlobalJointLoad, TRule::JointLoad, &TLoadCommands::RunDialogStep,
-     lists::General, kJointLoadText, ResultFamily::Static},
+     texts::General::JointLoad, ResultFamily::Static},
     {cmd::LocalJointLoad, TRule::JointLoad, &TLoadCommands::RunDialogStep,
-     lists::General, kJointLoadText, ResultFamily::Static},
+     texts::General::JointLoad, ResultFamily::Static},
     {cmd::GlobalJointMoment, TRule::JointLoad, &TLoadCommands::RunDialogStep,
-     lists::FrameTexts, kJointMomentText, ResultFamily::Static},
+     texts::FrameTexts::JointMoment, ResultFamily::Static},
     {cmd::LocalJointMoment, TRule::JointLoad, &TLoadCommands::RunDialogStep,
-     lists::FrameTexts, kJointMomentText, ResultFamily::Static},
+     texts::FrameTexts::JointMoment, ResultFamily::Static},
     {cmd::GlobalDistLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
-     lists::FrameTexts, kGlobalDistText, ResultFamily::Static},
+     texts::FrameTexts::GlobalDist, ResultFamily::Static},
     {cmd::LocalDistLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
-     lists::FrameTexts, kLocalDistText, ResultFamily::Static},
+     texts::FrameTexts::LocalDist, ResultFamily::Static},
     {cmd::GlobalPointLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
-     lists::FrameTexts, kGlobalPointText, ResultFamily::Static},
+     texts::FrameTexts::GlobalPoint, ResultFamily::Static},
     {cmd::LocalPointLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
-     lists::FrameTexts, kLocalPointText, ResultFamily::Static},
+     texts::FrameTexts::LocalPoint, ResultFamily::Static},
     {cmd::GlobalMemberMoment, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
-     lists::FrameTexts, kGlobalMomentText, ResultFamily::Static},
+     texts::FrameTexts::GlobalMoment, ResultFamily::Static},
     {cmd::LocalMemberMoment, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
-     lists::FrameTexts, kLocalMomentText, ResultFamily::Static},
+     texts::FrameTexts::LocalMoment, ResultFamily::Static},
     {cmd::ThermalLoad, TRule::MemberLoad, &TLoadCommands::RunDialogStep,
-     lists::General, kThermalLoadText, ResultFamily::Static},
+     texts::General::ThermalLoad, ResultFamily::Static},
     {cmd::MemberSelfWeight, TRule::MemberSelfWeight, &TLoadCommands::RunDialogStep,
-     lists::FactoredCaseMessages, kMemberSelfWeightText, ResultFamily::Static},
+     texts::FactoredCaseMessages::MemberSelfWeight, ResultFamily::Static},
     {cmd::DynamicLoad, TRule::DynamicLoad, &TLoadCommands::RunDialogStep,
-     lists::General, kJointLoadText, ResultFamily::TimeHistory},
+     texts::General::JointLoad, ResultFamily::TimeHistory},
     {cmd::UnloadJoint, TRule::UnloadJoint, &TLoadCommands::UnloadJoints},
     {cmd::UnloadMember, TRule::UnloadMember, &TLoadCommands::UnloadMembers},
     {cmd::LoadProperties, TRule::LoadProperties, &TLoadCommands::EditSelectedLoads},
@@ -188,7 +169,7 @@ bool TLoadCommands::Run(int command) {
 }
 
 bool TLoadCommands::RunDialogStep(const TCommand& c) {
-    TModelDocument::TEditStep step(document_, c.list, c.item);
+    TModelDocument::TEditStep step(document_, c.step);
     if (!Dialogs()->RunLoadDialog(c.command)) {
         step.Cancel(false);
         return false;
@@ -204,7 +185,7 @@ bool TLoadCommands::UnloadJoints(const TCommand&) {
     TFrameModel& model = document_.Model();
     const ResultKey key = document_.ShownKey();
     const bool dynamic = Shown().dynamic;
-    TModelDocument::TEditStep step(document_, lists::General, kFreeJointText);
+    TModelDocument::TEditStep step(document_, texts::General::FreeJoint);
     bool unloaded = false;
     {
         const TBusyScope busy(0);
@@ -233,7 +214,7 @@ bool TLoadCommands::UnloadJoints(const TCommand&) {
 bool TLoadCommands::UnloadMembers(const TCommand&) {
     TFrameModel& model = document_.Model();
     const int shownCase = document_.ShownKey().index;
-    TModelDocument::TEditStep step(document_, lists::General, kFreeMemberText);
+    TModelDocument::TEditStep step(document_, texts::General::FreeMember);
     bool unloaded = false;
     {
         const TBusyScope busy(0);
@@ -259,7 +240,8 @@ bool TLoadCommands::UnloadMembers(const TCommand&) {
 int TLoadCommands::EditLoadsOf(int joint, int member) {
     TLoadDialogs* dialogs = Dialogs();
     if (!dialogs || (joint == 0 && member == 0)) return 0;
-    TModelDocument::TEditStep step(document_, lists::DocumentTexts, member != 0 ? kEditMemberLoadText : kEditJointLoadText);
+    TModelDocument::TEditStep step(
+        document_, member != 0 ? texts::DocumentTexts::EditMemberLoad : texts::DocumentTexts::EditJointLoad);
     const bool changed = member != 0 ? dialogs->EditMemberLoadsOf(member) : dialogs->EditJointLoadsOf(joint);
     if (!changed) {
         step.Cancel(false);
@@ -281,7 +263,7 @@ bool TLoadCommands::EditSelectedLoads(const TCommand&) {
 }
 
 bool TLoadCommands::AddSelfWeightCase(const TCommand&) {
-    TModelDocument::TEditStep step(document_, lists::General, kAddSelfWeightText);
+    TModelDocument::TEditStep step(document_, texts::General::AddSelfWeight);
     // The dialogs tell what the section masses lack, or ask about zero masses.
     if (!Dialogs()->RunLoadDialog(cmd::AddSelfWeightCase) || !AppendSelfWeightCase(document_)) {
         step.Cancel(false);
@@ -294,7 +276,7 @@ bool TLoadCommands::AddSelfWeightCase(const TCommand&) {
 }
 
 bool TLoadCommands::AddStaticCase(const TCommand& c) {
-    TModelDocument::TEditStep step(document_, lists::General, kAddCaseText);
+    TModelDocument::TEditStep step(document_, texts::General::AddCase);
     if (!Dialogs()->RunLoadDialog(c.command)) {
         step.Cancel(false);
         return false;
@@ -306,7 +288,7 @@ bool TLoadCommands::AddStaticCase(const TCommand& c) {
 }
 
 bool TLoadCommands::AddTimeHistoryCase(const TCommand& c) {
-    TModelDocument::TEditStep step(document_, lists::General, kAddCaseText);
+    TModelDocument::TEditStep step(document_, texts::General::AddCase);
     if (!Dialogs()->RunLoadDialog(c.command)) {
         step.Cancel(false);
         return false;
@@ -319,7 +301,7 @@ bool TLoadCommands::AddTimeHistoryCase(const TCommand& c) {
 }
 
 bool TLoadCommands::EditCase(const TCommand&) {
-    TModelDocument::TEditStep step(document_, lists::General, kEditCaseText);
+    TModelDocument::TEditStep step(document_, texts::General::EditCase);
     const TCaseDialogChanges changes = Dialogs()->EditCase(document_.ShownKey());
     if (!changes.statics && !changes.timeHistory && !changes.renamed) {
         step.Cancel(false);
@@ -332,7 +314,7 @@ bool TLoadCommands::EditCase(const TCommand&) {
 }
 
 bool TLoadCommands::DeleteCase(const TCommand&) {
-    TModelDocument::TEditStep step(document_, lists::General, kDeleteCaseText);
+    TModelDocument::TEditStep step(document_, texts::General::DeleteCase);
     const TCaseDialogChanges changes = Dialogs()->DeleteCase();
     if (!changes.statics && !changes.timeHistory) {
         step.Cancel(false);

@@ -9,6 +9,7 @@
 #include "mechanics/results/ResultKey.h"
 #include "document/CommandRouting.h"
 #include "model/records/FrameModel.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -111,7 +112,8 @@ private:
         TRule rule;
         bool (TLoadCommands::*run)(const TCommand& c);
         // A load dialog's undo label and the results it discards on success.
-        int list = 0, item = 0, discardKind = 0;
+        TTextId step{};
+        int discardKind = 0;
     };
     static const TCommand kCommands[];
     static const TCommand* Find(int command);

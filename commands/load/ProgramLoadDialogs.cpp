@@ -15,17 +15,11 @@
 
 namespace bw {
 
-namespace {
-constexpr int kMissingSection = 4;  // of lists::CaseTexts
-constexpr int kInvalidMass = 5;
-constexpr int kZeroMass = 6;
-}  // namespace
-
 bool ConfirmSectionMasses(const TFrameModel& model, const TSectionLibrary& sections, bool ignoreZero) {
     switch (FindSectionMassProblem(model, sections, ignoreZero)) {
-        case SectionMassProblem::MissingSection: WarnById(lists::CaseTexts, kMissingSection); return false;
-        case SectionMassProblem::InvalidMass: WarnById(lists::CaseTexts, kInvalidMass); return false;
-        case SectionMassProblem::ZeroMass: return ConfirmContinueById(lists::CaseTexts, kZeroMass);
+        case SectionMassProblem::MissingSection: WarnById(texts::CaseTexts::MissingSection); return false;
+        case SectionMassProblem::InvalidMass: WarnById(texts::CaseTexts::InvalidMass); return false;
+        case SectionMassProblem::ZeroMass: return ConfirmContinueById(texts::CaseTexts::ZeroMass);
         case SectionMassProblem::None: break;
     }
     return true;

@@ -13,17 +13,12 @@
 
 namespace bw {
 
-namespace {
-constexpr int kCaseItem = 9;
-constexpr int kModeItem = 10;
-}  // namespace
-
 std::vector<TResultCaseItem> ResultCaseItems(const TFrameModel& model, const TResultsStore& store) {
     std::vector<TResultCaseItem> items;
     const auto caseText = [&](int c, const std::string& extra) {
         std::string name = model.LoadCases.Case(c).Name;
         if (!extra.empty()) name += " (" + extra + ")";
-        return FormatStrMenuText(lists::AnalyseDialogs, kCaseItem, FormatInteger(c), name);
+        return FormatStrMenuText(texts::AnalyseDialogs::CaseLine, FormatInteger(c), name);
     };
     for (int c = 1; c <= model.LoadCases.Count(); ++c) items.push_back({{0, 0, c}, caseText(c, {})});
     if (store.IsFamilyPresent(ResultFamily::Nonlinear)) {
@@ -39,7 +34,8 @@ std::vector<TResultCaseItem> ResultCaseItems(const TFrameModel& model, const TRe
         const int count = store.Family(ResultFamily::Modes).slotCount;
         for (int i = 1; i <= count; ++i) {
             const double f = i <= static_cast<int>(store.modeFrequencies.size()) ? store.modeFrequencies[i - 1] : 0.0;
-            items.push_back({{1, 0, i}, FormatStrMenuText(lists::AnalyseDialogs, kModeItem, FormatInteger(i), FieldReal(f))});
+            items.push_back(
+                {{1, 0, i}, FormatStrMenuText(texts::AnalyseDialogs::ModeLine, FormatInteger(i), FieldReal(f))});
         }
     }
     for (int n = 1; n <= model.TimeHistoryCases.Count(); ++n)

@@ -14,8 +14,6 @@
 namespace bw {
 
 namespace {
-constexpr int kOverallName = 22;     // lists::FindQuantities
-constexpr int kEfficiencyWord = 39;  // lists::ReportTexts
 
 TCodeDispatch Dispatch(TModelDocument& document) {
     return TCodeDispatch(document.CodeCheckers(), document.Model(), document.Sections());
@@ -25,11 +23,11 @@ TCodeDispatch Dispatch(TModelDocument& document) {
 int EfficiencyKindCount(TModelDocument& document) { return Dispatch(document).GetCheckKindCount(); }
 
 std::string EfficiencyKindName(TModelDocument& document, int kind) {
-    return kind == 0 ? GetStrMenuText(lists::FindQuantities, kOverallName) : Dispatch(document).GetCheckKindText(kind);
+    return kind == 0 ? GetStrMenuText(texts::FindQuantities::Overall) : Dispatch(document).GetCheckKindText(kind);
 }
 
 std::string EfficiencyCaption(TModelDocument& document, int kind) {
-    return EfficiencyKindName(document, kind) + " " + GetStrMenuText(lists::ReportTexts, kEfficiencyWord);
+    return EfficiencyKindName(document, kind) + " " + GetStrMenuText(texts::ReportTexts::Efficiency);
 }
 
 bool SelectEfficiencyKind(TModelDocument& document, TWindowState& windows, int kind) {

@@ -20,15 +20,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kMemberCaption = 1;
-constexpr int kJointCaption = 2;
-constexpr int kMemberLabelCaption = 5;
-constexpr int kJointLabelCaption = 6;
-constexpr int kDesignLabelCaption = 8;
-constexpr int kDesignMemberCaption = 9;
-constexpr int kMemberRange = 23;
-constexpr int kJointRange = 37;
-constexpr int kDesignMemberRange = 82;
 // The number dialog always opens with this text; one character (a literal assigned here
 // trips a false overlap warning of the compiler).
 constexpr char kFirstNumber = '1';
@@ -64,14 +55,13 @@ std::string DesignEntryLabel(const TFrameModel& model, int entry) {
 
 struct TNumberRule {
     int rule;
-    int captionList, captionItem;
-    int rangeItem;
+    TTextId caption, range;
 };
 
 constexpr TNumberRule kNumberRules[] = {
-    {kSelectJoint, lists::SelectCaptions, kJointCaption, kJointRange},
-    {kSelectMember, lists::SelectCaptions, kMemberCaption, kMemberRange},
-    {kSelectDesignMember, lists::Labels, kDesignMemberCaption, kDesignMemberRange},
+    {kSelectJoint, texts::SelectCaptions::SelectJoint, texts::DocumentTexts::JointNumberRange},
+    {kSelectMember, texts::SelectCaptions::SelectMember, texts::DocumentTexts::MemberNumberRange},
+    {kSelectDesignMember, texts::Labels::SelectDesignMember, texts::DocumentTexts::DesignMemberNumberRange},
 };
 
 int LargestNumber(const TFrameModel& model, int rule) {
@@ -83,8 +73,7 @@ int LargestNumber(const TFrameModel& model, int rule) {
 bool SelectByNumber(TFrameModel& model, const TNumberRule& r, bool add, int s) {
     std::string text;
     const int largest = LargestNumber(model, r.rule);
-    TSelectNumberDialog dialog(text, largest, GetStrMenuText(r.captionList, r.captionItem),
-                               GetStrMenuText(lists::DocumentTexts, r.rangeItem));
+    TSelectNumberDialog dialog(text, largest, GetStrMenuText(r.caption), GetStrMenuText(r.range));
     if (!dialog.RunModal()) return false;
     TSelectionEdit selection(model);
     if (!add) selection.ClearSet(s);
@@ -110,11 +99,11 @@ std::string FirstLabel(const TFrameModel& model, int rule, int s) {
 }
 
 bool SelectByLabel(TFrameModel& model, int rule, bool add, int s) {
-    const int caption = rule == kSelectJointLabel    ? kJointLabelCaption
-                        : rule == kSelectMemberLabel ? kMemberLabelCaption
-                                                     : kDesignLabelCaption;
+    const TTextId caption = rule == kSelectJointLabel    ? texts::Labels::SelectJointLabel
+                            : rule == kSelectMemberLabel ? texts::Labels::SelectMemberLabel
+                                                         : texts::Labels::SelectDesignMemberLabel;
     std::string text = FirstLabel(model, rule, s);
-    const std::string title = GetStrMenuText(lists::Labels, caption);
+    const std::string title = GetStrMenuText(caption);
     TGetTextDialog dialog(title, title, text, 0, {});
     if (!dialog.RunModal()) return false;
     if (!add) TSelectionEdit(model).ClearSet(s);
@@ -126,13 +115,11 @@ bool SelectByLabel(TFrameModel& model, int rule, bool add, int s) {
 class TSelectGroupDialog : public TGeneralSelectionDialog {
 public:
     TSelectGroupDialog(const TFrameModel& model, int* result)
-        : TGeneralSelectionDialog(result, GetStrMenuText(lists::SelectCaptions, kSelectGroupCaption), 0), model_(model) {}
+        : TGeneralSelectionDialog(result, GetStrMenuText(texts::SelectCaptions::SelectGroup), 0), model_(model) {}
     void FillList() override {
         for (const TGroup& group : model_.Groups) GetList().Add(group.Name);
     }
     int GetListId() override { return dlg::GeneralSelection::Single; }
-
-    static constexpr int kSelectGroupCaption = 3;
 
 private:
     const TFrameModel& model_;

@@ -108,23 +108,23 @@ int FileErrorFromErrno(int error) {
 }
 
 std::string FileErrorText(int code, const std::string& path) {
-    int item = 5;
+    TTextId message = texts::FileMessages::FileError;
     switch (code) {
         case FileError::None: return {};
         case FileError::NotFound:
-        case FileError::PathNotFound: item = 1; break;
-        case FileError::AccessDenied: item = 12; break;
-        case FileError::NoMemory: item = 10; break;
-        case FileError::WriteProtected: item = 3; break;
+        case FileError::PathNotFound: message = texts::FileMessages::NotFound; break;
+        case FileError::AccessDenied: message = texts::FileMessages::AccessDenied; break;
+        case FileError::NoMemory: message = texts::FileMessages::NoMemory; break;
+        case FileError::WriteProtected: message = texts::FileMessages::DiskLocked; break;
         case FileError::WriteFault:
-        case FileError::LockViolation: item = 4; break;
-        case FileError::DiskFull: item = 2; break;
-        case FileError::FileTooLarge: item = 13; break;
-        case FileError::FileIsCurrent: item = 8; break;
+        case FileError::LockViolation: message = texts::FileMessages::FileLocked; break;
+        case FileError::DiskFull: message = texts::FileMessages::DiskFull; break;
+        case FileError::FileTooLarge: message = texts::FileMessages::TooLarge; break;
+        case FileError::FileIsCurrent: message = texts::FileMessages::FileIsCurrent; break;
         default: break;
     }
-    std::string text = FormatStrMenuText(lists::FileMessages, item, path);
-    if (item == 5) {
+    std::string text = FormatStrMenuText(message, path);
+    if (message == texts::FileMessages::FileError) {
         // A code of its own: the string table may hold its text.
         const std::string own = LoadResourceString(code);
         text = own.empty() ? text + kFileErrorId + FormatInteger(code) : own;

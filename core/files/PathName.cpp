@@ -18,8 +18,6 @@
 
 namespace bw {
 namespace {
-constexpr int kUntitledItem = 7;
-constexpr int kSaveChangesItem = 11;
 constexpr int kMaxFileNameChars = 255;
 
 const TFileKindRow kNoRow{0, "", ""};
@@ -133,7 +131,7 @@ std::string DirectoryOf(const std::string& path) {
 std::string FileBesideDocument(const std::string& documentPath, const std::string& extension,
                                const std::string& folder) {
     if (documentPath.empty()) {
-        const std::string name = GetStrMenuText(lists::FileMessages, kUntitledItem) + extension;
+        const std::string name = GetStrMenuText(texts::FileMessages::Untitled) + extension;
         if (folder.empty()) return name;
         return folder.back() == '/' ? folder + name : folder + "/" + name;
     }
@@ -194,7 +192,7 @@ void TPathName::SetBaseName(const std::string& baseName) {
 }
 
 std::string TPathName::GetDisplayTitle() const {
-    return baseName_.empty() ? GetStrMenuText(lists::FileMessages, kUntitledItem) : baseName_;
+    return baseName_.empty() ? GetStrMenuText(texts::FileMessages::Untitled) : baseName_;
 }
 
 std::string TPathName::GetFolder() const { return path_.substr(0, FileNameStart(path_)); }
@@ -237,7 +235,7 @@ bool TPathName::ExistsAsKind(int row) const {
 
 bool TPathName::AskSaveChanges(const std::string& action, bool& cancelled) const {
     plat::MessageRequest request;
-    request.text = FormatStrMenuText(lists::FileMessages, kSaveChangesItem, path_.empty() ? GetDisplayTitle() : path_,
+    request.text = FormatStrMenuText(texts::FileMessages::SaveChanges, path_.empty() ? GetDisplayTitle() : path_,
                                      action);
     request.buttons = plat::Buttons::YesNoCancel;
     request.icon = plat::Icon::None;

@@ -100,10 +100,10 @@ std::string GetStrMenuTextOrFirst(int list, int choice) {
     return text;
 }
 
-std::string LoadResourceString(int k) {
-    if (k < 1 || k > 32767) return {};
+std::string LoadResourceString(int tableEntry) {
+    if (tableEntry < 1 || tableEntry > 32767) return {};
     const TStringModule* module = StringListModule();
-    const char* text = module ? module->FindTableString(k) : nullptr;
+    const char* text = module ? module->FindTableString(tableEntry) : nullptr;
     return text ? std::string(text) : std::string();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// Numbered string lists: every user-visible text is fetched by (list, item).
+// Numbered string lists: every user-visible text is fetched by (list, item), a named one
+// by its TTextId (texts::List::Item).
 #include <string>
+
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -28,10 +31,11 @@ std::string UnescapeMenuText(const std::string& text);
 std::string LoadStrMenuItem(const TStringModule* module, int list, int item);
 std::string LookupStrMenuText(int list, int item);
 std::string GetStrMenuText(int list, int item);
+inline std::string GetStrMenuText(TTextId text) { return GetStrMenuText(text.list, text.item); }
 bool GetStrMenuCount(int list, int& count);
 std::string GetStrMenuTextOrFirst(int list, int choice);
 std::string GetResourceString(int k);
-std::string LoadResourceString(int k);
+std::string LoadResourceString(int tableEntry);
 
 // Replaces the first "^0", "^1", "^2" and "^3", in that order.
 void SubstitutePlaceholders(std::string& text, const std::string& a0 = {},
@@ -42,5 +46,9 @@ void SubstitutePlaceholders(std::string& text, const std::string& a0 = {},
 std::string FormatStrMenuText(int list, int item, const std::string& a0 = {},
                               const std::string& a1 = {}, const std::string& a2 = {},
                               const std::string& a3 = {});
+inline std::string FormatStrMenuText(TTextId text, const std::string& a0 = {}, const std::string& a1 = {},
+                                     const std::string& a2 = {}, const std::string& a3 = {}) {
+    return FormatStrMenuText(text.list, text.item, a0, a1, a2, a3);
+}
 
 }  // namespace bw

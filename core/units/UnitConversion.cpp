@@ -13,7 +13,6 @@
 namespace bw {
 
 namespace {
-constexpr int kTimeUnitItem = 4;
 
 constexpr double kFeetPerMetre = 3.28084;
 constexpr double kInchesPerMetre = 39.3701;
@@ -115,7 +114,7 @@ double StressToUser(double value) {
 
 std::string FrequencyUnitText() { return "Hz"; }
 
-std::string TimeUnitText() { return GetStrMenuText(lists::TimeUnits, kTimeUnitItem); }
+std::string TimeUnitText() { return GetStrMenuText(texts::TimeUnits::Seconds); }
 
 double LengthFromCode(double value, int code) {
     return FromCode(value, code, {{0, 1.0}, {1, 100.0}, {2, 1000.0}, {3, kFeetPerMetre},

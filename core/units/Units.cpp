@@ -12,8 +12,6 @@
 namespace bw {
 
 namespace {
-constexpr int kUnitsSectionItem = 6;
-constexpr int kIndexValueItem = 7;
 
 struct TBuiltInUnit {
     const char* name;
@@ -212,11 +210,11 @@ std::string UnitSettingName(int set, int kind) {
 }
 
 void LoadUnitSettings() {
-    const std::string section = GetStrMenuText(lists::SettingsNames, kUnitsSectionItem);
+    const std::string section = GetStrMenuText(texts::SettingsNames::Units);
     const int16_t defaultSet =
-        static_cast<int16_t>(ParseInteger(GetStrMenuText(lists::DefaultUnitSet, 1)));
+        static_cast<int16_t>(ParseInteger(GetStrMenuText(texts::DefaultUnitSet::Default)));
     // An index outside 1..6 leaves the set chosen from the locale.
-    SetUnitSet(GetProfileInteger(section, GetStrMenuText(lists::SettingsNames, kIndexValueItem),
+    SetUnitSet(GetProfileInteger(section, GetStrMenuText(texts::SettingsNames::Index),
                                  defaultSet));
     for (int s = 1; s <= kUnitSetCount; ++s)
         for (int k = 1; k <= kUnitKindCount; ++k) {
@@ -227,8 +225,8 @@ void LoadUnitSettings() {
 }
 
 void SaveUnitSettings() {
-    const std::string section = GetStrMenuText(lists::SettingsNames, kUnitsSectionItem);
-    WriteProfileInteger(section, GetStrMenuText(lists::SettingsNames, kIndexValueItem), GetUnitSet());
+    const std::string section = GetStrMenuText(texts::SettingsNames::Units);
+    WriteProfileInteger(section, GetStrMenuText(texts::SettingsNames::Index), GetUnitSet());
     for (int s = 1; s <= kUnitSetCount; ++s)
         for (int k = 1; k <= kUnitKindCount; ++k)
             WriteProfileInteger(section, UnitSettingName(s, k), UnitSets()[s].UnitOf(k));

@@ -17,14 +17,12 @@ namespace bw {
 namespace {
 
 constexpr int kIndent = 8;
-constexpr int kOtherItem = 54;
-constexpr int kNotDesignedItem = 2;
 constexpr int kGradesPerStandard = 100;
 constexpr double kToleranceWithStandards = 0.0001;
 constexpr double kToleranceWithoutStandards = 0.00001;
 constexpr int kAllKinds = TDesignRecord::kCheckKinds - 1;
 
-std::string OrOther(std::string text) { return text.empty() ? GetStrMenuText(lists::ReportTexts, kOtherItem) : text; }
+std::string OrOther(std::string text) { return text.empty() ? GetStrMenuText(texts::ReportTexts::Other) : text; }
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance * std::fabs(b); }
 
@@ -182,7 +180,7 @@ std::string TCodeDispatch::GetMemberSectionName(int entry) const {
 std::string TCodeDispatch::GetMemberDesignedSectionName(int entry) const {
     const TDesignRecord record = TDesignEntries(model_).CopyRecord(sections_, entry);
     if (!TestBit32(record.DesignFlags, 0) || !HasSection(record.BestSection))
-        return GetStrMenuText(lists::DesignCheckWords, kNotDesignedItem);
+        return GetStrMenuText(texts::DesignCheckWords::NotDesigned);
     return SectionName(sections_, record.BestSection);
 }
 

@@ -6,6 +6,8 @@
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "model/queries/CaseCounts.h"
+#include "resources/CommandIds.h"
+#include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
 #include "document/ModelDocument.h"
@@ -13,8 +15,6 @@
 namespace bw {
 
 namespace {
-constexpr int kVersionText = 666;  // string table
-constexpr int kProgramName = 667;
 
 int ModeShapeCount(const TResultsStore& results) {
     return results.IsFamilyPresent(ResultFamily::Modes) ? results.Family(ResultFamily::Modes).slotCount : 0;
@@ -25,7 +25,7 @@ TAboutDialog::TAboutDialog(const TModelDocument& document) : TDialog(dlg::About:
 
 bool TAboutDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    SetCaption(Caption() + " " + LoadResourceString(kProgramName));
+    SetCaption(Caption() + " " + LoadResourceString(programinfo::Name));
     const TFrameModel& model = document_.Model();
     using namespace dlg::About;
     const std::pair<int, int> counts[] = {
@@ -43,7 +43,7 @@ bool TAboutDialog::OnInitDialog() {
         {StepCases, model.TimeHistoryCases.Count()},
     };
     for (const auto& [id, n] : counts) Item(id).SetText(FormatInteger(n));
-    Item(Version).SetText(LoadResourceString(kVersionText));
+    Item(Version).SetText(LoadResourceString(programinfo::Version));
     Item(BuildDate).SetText(ProgramBuildDate());
     return true;
 }

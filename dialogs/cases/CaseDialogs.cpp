@@ -17,20 +17,13 @@
 namespace bw {
 
 namespace {
-constexpr int kLongestName = 31;    // the model file's name field
-constexpr int kNameTooLong = 5;     // of lists::General
-constexpr int kNotNumbers = 3;      // of lists::General
-constexpr int kCaseHeading = 1;     // of lists::CaseTexts
-constexpr int kFactorHeading = 2;
-constexpr int kCannotDeleteAll = 3;
-constexpr int kStepsHoldCases = 8;
-constexpr int kDeleteCaption = 128;  // of lists::General
+constexpr int kLongestName = 31;  // the model file's name field
 }  // namespace
 
 bool AcceptCaseName(const std::string& name) {
     const int length = CharCount(name);
     if (length >= 1 && length <= kLongestName) return true;
-    WarnById(lists::General, kNameTooLong);
+    WarnById(texts::General::CaseNameTooLong);
     return false;
 }
 
@@ -84,7 +77,7 @@ void TStaticLoadCaseDialog::OnOK() {
 }
 
 std::string TFactorTable::Heading(int column) {
-    return GetStrMenuText(lists::CaseTexts, column == 1 ? kCaseHeading : kFactorHeading);
+    return GetStrMenuText(column == 1 ? texts::CaseTexts::LoadCase : texts::CaseTexts::Factor);
 }
 
 std::string TFactorTable::CellText(int row, int column) const {
@@ -136,7 +129,7 @@ void TCombinedLoadCaseDialog::OnOK() {
     if (!ReadCaseName(*this, dlg::CombinedCase::Name, name)) return;
     for (double factor : factors_)
         if (std::isnan(factor)) {
-            WarnById(lists::General, kNotNumbers);
+            WarnById(texts::General::NumbersMakeNoSense);
             return;
         }
     TLoadCase& combined = cases_.Case(k_);
@@ -148,7 +141,7 @@ void TCombinedLoadCaseDialog::OnOK() {
 
 TDeleteCaseDialog::TDeleteCaseDialog(const TLoadCaseList& statics, const TTimeHistoryCaseList& timeHistories,
                                      bool stepsExist)
-    : TGeneralSelectionDialog(nullptr, GetStrMenuText(lists::General, kDeleteCaption), 0),
+    : TGeneralSelectionDialog(nullptr, GetStrMenuText(texts::General::DeleteCase), 0),
       statics_(statics),
       timeHistories_(timeHistories),
       stepsExist_(stepsExist) {}
@@ -182,12 +175,12 @@ void TDeleteCaseDialog::OnOK() {
     for (int n = 1; n <= timeHistoryCount_; ++n)
         if (list.IsSelected(staticCount_ + 1 + n)) timeHistories.push_back(n);
     if (staticCount_ > 0 && static_cast<int>(statics.size()) == staticCount_) {
-        WarnById(lists::CaseTexts, kCannotDeleteAll);
+        WarnById(texts::CaseTexts::CannotDeleteAll);
         return;
     }
     // An undo would not number the steps' cases back.
     if (stepsExist_ && !statics.empty()) {
-        WarnById(lists::CaseTexts, kStepsHoldCases);
+        WarnById(texts::CaseTexts::StepsHoldCases);
         return;
     }
     staticChosen_ = std::move(statics);

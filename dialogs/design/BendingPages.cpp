@@ -23,10 +23,6 @@
 namespace bw {
 
 namespace {
-// Texts of the restraints page in its lists.
-constexpr int kAtLeastTwoRestraints = 41;
-constexpr int kPositionHeading = 42, kCriticalHeading = 43, kTopHeading = 44, kBottomHeading = 45;
-constexpr int kSelectWholeRestraintRows = 186;
 constexpr int kPositionWidth = 65, kTypeWidth = 85;
 constexpr int kLoadHeights = 2;
 }  // namespace
@@ -118,18 +114,18 @@ void TBendingRestraintsPage::DoDataExchange(TDataExchange& dx) {
 }
 
 void TBendingRestraintsPage::FillLists() {
-    const auto text = [](int item) { return GetStrMenuText(lists::ReportTexts, item); };
+    using namespace texts::ReportTexts;
     TColumnInfo column;
     column.Alignment = static_cast<int>(TColumnAlign::Centre);
-    column.Title = text(kPositionHeading);
+    column.Title = GetStrMenuText(PositionHeading);
     column.SecondLine = LengthUnitText();
     column.Width = kPositionWidth;
     grid_.Columns().AddColumn(column);
     column.Type = TCellType::ChoiceList;
     column.Width = kTypeWidth;
-    for (int flange : {kTopHeading, kBottomHeading}) {
-        column.Title = text(kCriticalHeading);
-        column.SecondLine = text(flange);
+    for (const TTextId flange : {TopFlangeHeading, BottomFlangeHeading}) {
+        column.Title = GetStrMenuText(CriticalHeading);
+        column.SecondLine = GetStrMenuText(flange);
         grid_.Columns().AddColumn(column);
     }
     TComboBox height(*this, dlg::BendingRestraintsPage::LoadHeight);
@@ -195,7 +191,7 @@ void TBendingRestraintsPage::InsertRestraint() {
 
 void TBendingRestraintsPage::DeleteRestraints() {
     if (!grid_.Selection().AreRowsSelected()) {
-        MessageById(lists::General, kSelectWholeRestraintRows, MB_OK, 0);
+        MessageById(texts::General::SelectWholeRestraintRows, MB_OK, 0);
         return;
     }
     TGridRange range;
@@ -227,7 +223,7 @@ void TBendingRestraintsPage::ResizeFromCountField() {
     int n = 0;
     if (!ReadIntegerText(count_, n)) return;
     if (n < 2) {
-        MessageById(lists::ReportTexts, kAtLeastTwoRestraints, MB_OK, 0);
+        MessageById(texts::ReportTexts::AtLeastTwoRestraints, MB_OK, 0);
     } else if (n != points_.GetCount() && ResizeRestraints(points_, n)) {
         MarkChanged(dlg::BendingRestraintsPage::Grid);
     }

@@ -13,8 +13,6 @@ namespace bw {
 
 namespace {
 constexpr int kFrameSelection = 1;
-constexpr int kUseBestSectionsStep = 14;
-constexpr int kNoOptimizedSections = 12;
 }  // namespace
 
 TBestSectionDialog::TBestSectionDialog(bool anySelected, bool& selectedOnly)
@@ -40,10 +38,10 @@ bool UseBestSections(TModelDocument& document) {
     bool selectedOnly = false;
     TBestSectionDialog dialog(TModelSelection(model).FirstSelectedMember(kFrameSelection) != 0, selectedOnly);
     if (!dialog.RunModal()) return false;
-    TModelDocument::TEditStep step(document, lists::DesignSettingsSteps, kUseBestSectionsStep);
+    TModelDocument::TEditStep step(document, texts::DesignSettingsSteps::UseBestSections);
     if (ApplyBestSections(model, document.Sections(), selectedOnly, kFrameSelection) == 0) {
         step.Cancel(true);
-        WarnById(lists::ReportTexts, kNoOptimizedSections);
+        WarnById(texts::ReportTexts::NoOptimizedSections);
         return false;
     }
     document.DiscardResults(ResultFamily::All, 0);

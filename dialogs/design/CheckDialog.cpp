@@ -37,12 +37,6 @@ struct TCheckForm {
 
 namespace {
 
-// lists::ReportTexts
-constexpr int kCheckTitle = 3;
-constexpr int kDesignTitle = 5;
-// lists::SettingsNames
-constexpr int kSettingsSection = 1;
-
 const TCheckForm& AllowableStressForm() {
     using namespace dlg::CheckDialog;
     using namespace CheckGroup;
@@ -111,7 +105,7 @@ bool ReadCases(TDialog& dialog, int id, std::vector<uint8_t>& flags) {
     return any;
 }
 
-std::string SettingsSection() { return GetStrMenuText(lists::SettingsNames, kSettingsSection); }
+std::string SettingsSection() { return GetStrMenuText(texts::SettingsNames::Settings); }
 
 }  // namespace
 
@@ -133,7 +127,7 @@ TLimitStateCheckDialog::TLimitStateCheckDialog(bool designing, std::vector<std::
 
 bool TCheckDialog::OnInitDialog() {
     TDialog::OnInitDialog();
-    SetCaption(GetStrMenuText(lists::ReportTexts, designing_ ? kDesignTitle : kCheckTitle));
+    SetCaption(GetStrMenuText(designing_ ? texts::ReportTexts::DesignTitle : texts::ReportTexts::CheckTitle));
     // Both forms give the strength list the same id.
     FillCases(*this, dlg::CheckDialog::Cases, caseNames_, globals_.Strength);
     if (form_.limitStates)
@@ -204,9 +198,8 @@ std::unique_ptr<TCheckDialog> MakeCheckDialog(const TFrameModel& model, bool des
 }
 
 bool HasResultsToCheck(const TModelDocument& document) {
-    constexpr int kNotAnalysed = 2;  // lists::ReportTexts
     if (document.Results().IsFamilyPresent(ResultFamily::Static)) return true;
-    ShowErrorMessage(0, lists::ReportTexts, kNotAnalysed);
+    ShowErrorMessage(0, texts::ReportTexts::NotAnalysed);
     return false;
 }
 

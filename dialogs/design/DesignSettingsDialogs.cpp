@@ -15,13 +15,6 @@
 namespace bw {
 
 namespace {
-// lists::CaseTexts
-constexpr int kCaseHeading = 1;
-constexpr int kFactorHeading = 2;
-// lists::CapacityFactorTexts
-constexpr int kCheckHeading = 1;
-constexpr int kCapacityHeading = 2;
-constexpr int kFactorRefused = 3;
 // A factor that moved by less than this leaves the check results standing.
 constexpr double kFactorTolerance = 0.001;
 
@@ -119,7 +112,7 @@ TFactorListDialog::TFactorListDialog(int templateId, TFactorListTable& table, co
 
 void TFactorListDialog::OnOK() {
     if (table_.FirstRefusedRow() != 0) {
-        WarnById(lists::CapacityFactorTexts, kFactorRefused);
+        WarnById(texts::CapacityFactorTexts::FactorRefused);
         return;
     }
     EndDialog(kIdOk);
@@ -134,8 +127,8 @@ bool EditAllowableStressIncrease(TFrameModel& model, const TSectionLibrary& sect
         names.push_back(cases.Case(i).Name);
         before.push_back(cases.Case(i).AllowableStressFactor);
     }
-    TFactorListTable table(std::move(names), before, GetStrMenuText(lists::CaseTexts, kCaseHeading),
-                           GetStrMenuText(lists::CaseTexts, kFactorHeading), numbers);
+    TFactorListTable table(std::move(names), before, GetStrMenuText(texts::CaseTexts::LoadCase),
+                           GetStrMenuText(texts::CaseTexts::Factor), numbers);
     if (!RunFactorList(dlg::StressIncrease::kTemplate, table, numbers)) return false;
     for (int i = 1; i <= cases.Count(); ++i)
         cases.Case(i).AllowableStressFactor = table.Factors()[static_cast<std::size_t>(i - 1)];
@@ -152,8 +145,8 @@ bool EditCapacityFactors(TAS4100Checker& checker, TFrameModel& model, const TSec
         names.push_back(checker.CheckKindText(kind));
         before.push_back(checker.CapacityFactor(kind));
     }
-    TFactorListTable table(std::move(names), before, GetStrMenuText(lists::CapacityFactorTexts, kCheckHeading),
-                           GetStrMenuText(lists::CapacityFactorTexts, kCapacityHeading), numbers);
+    TFactorListTable table(std::move(names), before, GetStrMenuText(texts::CapacityFactorTexts::CheckHeading),
+                           GetStrMenuText(texts::CapacityFactorTexts::FactorHeading), numbers);
     if (!RunFactorList(dlg::CapacityFactors::kTemplate, table, numbers)) return false;
     for (int kind = 1; kind <= table.RowCount(); ++kind)
         checker.SetCapacityFactor(kind, table.Factors()[static_cast<std::size_t>(kind - 1)]);

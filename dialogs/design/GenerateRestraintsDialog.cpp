@@ -78,9 +78,12 @@ void TGenerateRestraintsDialog::OnOK() {
     g.spacing = LengthFromUser(spacing);
     g.offset = LengthFromUser(offset);
     if (const TGenerationFault fault = CheckGeneration(g); fault != TGenerationFault::None) {
-        const int item = fault == TGenerationFault::Spaces ? 1 : fault == TGenerationFault::Spacing ? 2 : 3;
-        MessageById(lists::RestraintGenerationFaults, item, MB_OK, 0);
-        FocusControl(item == 1 ? Spaces : item == 2 ? Spacing : Offset, true);
+        const bool spaces = fault == TGenerationFault::Spaces, spacing = fault == TGenerationFault::Spacing;
+        MessageById(spaces    ? texts::RestraintGenerationFaults::NegativeSpaces
+                    : spacing ? texts::RestraintGenerationFaults::NoSpacing
+                              : texts::RestraintGenerationFaults::NegativeOffset,
+                    MB_OK, 0);
+        FocusControl(spaces ? Spaces : spacing ? Spacing : Offset, true);
         return;
     }
     g.endTop = ChosenType(*this, EndTop);

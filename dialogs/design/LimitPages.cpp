@@ -51,7 +51,6 @@ constexpr std::array<TDeflectionLimitRow, kDeflectionLimits> kDeflectionLimitRow
      dlg::ServiceabilityPage::SecondaryLimit, dlg::ServiceabilityPage::SecondaryUnit,
      dlg::ServiceabilityPage::SecondaryBase},
 }};
-constexpr int kNoBaseCaseText = 47;
 
 // ---- Seismic
 constexpr int kSeismicCategories = 4;
@@ -128,7 +127,7 @@ void TServiceabilityPage::FillLists() {
     const TLoadCaseList& cases = data_.model.LoadCases;
     for (const TDeflectionLimitRow& row : kDeflectionLimitRows) {
         TComboBox list(*this, row.baseCase);
-        list.Add(GetStrMenuText(lists::ReportTexts, kNoBaseCaseText));
+        list.Add(GetStrMenuText(texts::ReportTexts::NoBaseCase));
         for (int c = 1; c <= cases.Count(); ++c) list.Add(cases.Case(c).Name);
     }
 }

@@ -15,9 +15,6 @@
 namespace bw {
 
 namespace {
-constexpr int kOtherText = 46;
-constexpr int kFyLabel = 1;
-constexpr int kFuLabel = 2;
 constexpr int kFabricationClasses = 5;
 constexpr int kGradesPerStandard = 100;
 
@@ -46,7 +43,7 @@ void TSteelGradePage::FillLists() {
     TComboBox list(*this, Standard);
     for (int s = 1; s <= codes_.GetDesignCodeOptionCount(); ++s)
         list.Add(codes_.GetSteelStandardName(s * kGradesPerStandard));
-    list.Add(GetStrMenuText(lists::ReportTexts, kOtherText));
+    list.Add(GetStrMenuText(texts::ReportTexts::OtherCase));
 }
 
 void TSteelGradePage::Load() {
@@ -73,8 +70,8 @@ void TSteelGradePage::Load() {
     TakeGradeStrengths();
     ShowChoice();
     ShowStrengths();
-    Item(FyLabel).SetText(GetStrMenuText(lists::StrengthLabels, kFyLabel));
-    Item(FuLabel).SetText(GetStrMenuText(lists::StrengthLabels, kFuLabel));
+    Item(FyLabel).SetText(GetStrMenuText(texts::StrengthLabels::Fy));
+    Item(FuLabel).SetText(GetStrMenuText(texts::StrengthLabels::Fu));
     Item(FyUnit).SetText(StressUnitText());
     Item(FuUnit).SetText(StressUnitText());
 }
@@ -90,7 +87,7 @@ void TSteelGradePage::ShowChoice() {
     TComboBox grades(*this, Grade);
     grades.Reset();
     for (int g = 1; g <= count; ++g) grades.Add(codes_.GetSteelGradeName(choice_.standard * kGradesPerStandard + g));
-    grades.Add(GetStrMenuText(lists::ReportTexts, kOtherText));
+    grades.Add(GetStrMenuText(texts::ReportTexts::OtherCase));
     grades.SetSel(ListPosition(choice_.grade, count));
     if (HasStandards())
         TComboBox(*this, Standard).SetSel(ListPosition(choice_.standard, codes_.GetDesignCodeOptionCount()));

@@ -19,10 +19,6 @@
 namespace bw {
 
 namespace {
-constexpr int kNumbersMakeNoSense = 3;  // General
-constexpr int kGenerateBeamReason = 6;  // LowMemoryReasons
-constexpr int kSpanHeading = 3;         // Generators
-constexpr int kLengthHeading = 4;
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr double kSteepestRafter = 89.0 * kDegree;
 constexpr int kMaxSpans = 32000;
@@ -57,7 +53,7 @@ bool ReadCount(TDialog& dialog, int id, int& out) {
     return false;
 }
 
-void WarnNumbersMakeNoSense() { ShowErrorMessage(0, lists::General, kNumbersMakeNoSense); }
+void WarnNumbersMakeNoSense() { ShowErrorMessage(0, texts::General::NumbersMakeNoSense); }
 
 std::string Accelerated(const std::string& letter) { return "&" + letter; }
 }  // namespace
@@ -161,8 +157,8 @@ void TGeneratePortalDialog::OnOK() {
 // --- Generate Continuous Beam -----------------------------------------------------------
 
 std::string TSpanTable::Heading(int column) {
-    if (column == 1) return GetStrMenuText(lists::Generators, kSpanHeading);
-    return GetStrMenuText(lists::Generators, kLengthHeading) + "\n" + LengthUnitText();
+    if (column == 1) return GetStrMenuText(texts::Generators::Span);
+    return GetStrMenuText(texts::Generators::Length) + "\n" + LengthUnitText();
 }
 
 std::string TSpanTable::CellText(int row, int column) const {
@@ -212,7 +208,7 @@ bool TGenerateBeamDialog::TakeSpanCount() {
     try {
         spans_.resize(std::size_t(n), kStartingSpan);
     } catch (const std::bad_alloc&) {
-        ShowLowMemoryWarning(lists::LowMemoryReasons, kGenerateBeamReason);
+        ShowLowMemoryWarning(texts::LowMemoryReasons::GenerateBeam);
         return false;
     }
     if (spansChanged) spansChanged();

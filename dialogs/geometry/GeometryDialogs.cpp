@@ -19,14 +19,14 @@
 namespace bw {
 
 namespace {
-constexpr int kNumbersMakeNoSense = 3;
-constexpr int kJointCaption = 1;
-constexpr int kExtrudeTooShort = 11;
-constexpr int kRangeMessage = 2;
 constexpr int kMaxTurn = 360;
 
 // The spacing labels of each kind (Linear, Cylindrical, Spherical).
-constexpr std::array<std::array<int, 3>, 3> kSpacingLabels{{{4, 5, 6}, {7, 5, 9}, {7, 8, 9}}};
+namespace spacing = texts::GeometryEditing;
+constexpr std::array<std::array<TTextId, 3>, 3> kSpacingLabels{
+    {{spacing::XSpacing, spacing::YSpacing, spacing::ZSpacing},
+     {spacing::RSpacing, spacing::YSpacing, spacing::YAngleSpacing},
+     {spacing::RSpacing, spacing::ZAngleSpacing, spacing::YAngleSpacing}}};
 // Which spacings of each kind are angles.
 constexpr std::array<std::array<bool, 3>, 3> kSpacingIsAngle{{{false, false, false}, {false, false, true},
                                                               {false, true, true}}};
@@ -161,7 +161,7 @@ TJointDialog::TJointDialog(TFrameModel& model, int joint, const TNumericsFormat&
 bool TJointDialog::OnInitDialog() {
     using namespace dlg::Joint;
     TDialog::OnInitDialog();
-    SetCaption(FormatStrMenuText(lists::PropertyCaptions, kJointCaption, model_.Joints.JointText(joint_, false)));
+    SetCaption(FormatStrMenuText(texts::PropertyCaptions::JointTitle, model_.Joints.JointText(joint_, false)));
     const TJoint& joint = model_.Joints.At(joint_);
     ShowLengths(*this, {X, Y, Z}, joint.Position);
     Item(Label).SetText(joint.Label);
@@ -265,7 +265,7 @@ void TRotateDialog::OnOK() {
             return;
         }
         if (degrees < -kMaxTurn || degrees > kMaxTurn) {
-            WarnByIdWithArgs(lists::DialogFramework, kRangeMessage, FormatInteger(-kMaxTurn), FormatInteger(kMaxTurn));
+            WarnByIdWithArgs(texts::DialogFramework::NumberRange, FormatInteger(-kMaxTurn), FormatInteger(kMaxTurn));
             FocusControl(id, true);
             return;
         }
@@ -316,7 +316,7 @@ void TDuplicateDialog::ShowKind() {
     const std::array<int, 3> fields{First, Second, Third};
     const std::array<int, 3> units{FirstUnit, SecondUnit, ThirdUnit};
     for (std::size_t i = 0; i < 3; ++i) {
-        Item(labels[i]).SetText(GetStrMenuText(lists::GeometryEditing, kSpacingLabels[k][i]));
+        Item(labels[i]).SetText(GetStrMenuText(kSpacingLabels[k][i]));
         const double value = edited_.Steps[k][i];
         const bool angle = kSpacingIsAngle[k][i];
         Item(fields[i]).SetText(angle ? FormatAngle(value, Numbers()) : FormatLength(value, Numbers()));
@@ -366,7 +366,7 @@ void TDuplicateDialog::OnOK() {
     // A count is a whole number of copies: a fraction is cut off.
     count = std::trunc(count);
     if (count < 1.0 || count > double(std::numeric_limits<int>::max())) {
-        WarnById(lists::General, kNumbersMakeNoSense);
+        WarnById(texts::General::NumbersMakeNoSense);
         FocusControl(Count, true);
         return;
     }
@@ -401,7 +401,7 @@ void TExtrudeDialog::OnOK() {
     if (!ReadLengths(*this, {dlg::Extrude::X, dlg::Extrude::Y, dlg::Extrude::Z}, vector)) return;
     // A vector within the joint tolerance would join each joint to itself.
     if (WithinJointTolerance(vector)) {
-        WarnById(lists::GeometryEditing, kExtrudeTooShort);
+        WarnById(texts::GeometryEditing::ExtrudeTooShort);
         FocusControl(dlg::Extrude::X, true);
         return;
     }

@@ -11,9 +11,6 @@
 namespace bw {
 
 namespace {
-constexpr int kCollapseText = 2;
-constexpr int kOverlapText = 3;
-constexpr int kTooManyMembersText = 10;
 
 bool SharesNeighbour(const TFrameModel& model, int j, int k) {
     const TSmallList& members = model.Joints.At(j).ConnectedMembers;
@@ -46,9 +43,9 @@ TMergeRefusal CheckJointMerge(const TFrameModel& model, int j, int k) {
 void WarnMergeRefused(TMergeRefusal refusal) {
     switch (refusal) {
         case TMergeRefusal::None: return;
-        case TMergeRefusal::Collapses: WarnById(lists::GeometryEditing, kCollapseText); return;
-        case TMergeRefusal::Overlaps: WarnById(lists::GeometryEditing, kOverlapText); return;
-        case TMergeRefusal::TooManyMembers: WarnById(lists::GeometryEditing, kTooManyMembersText); return;
+        case TMergeRefusal::Collapses: WarnById(texts::GeometryEditing::ZeroLength); return;
+        case TMergeRefusal::Overlaps: WarnById(texts::GeometryEditing::DragOnTop); return;
+        case TMergeRefusal::TooManyMembers: WarnById(texts::GeometryEditing::TooManyMembers); return;
     }
 }
 

@@ -12,7 +12,6 @@
 namespace bw {
 
 namespace {
-constexpr int kOnTopText = 1;
 
 bool IsEndOf(const TFrameModel& model, int j, int m) {
     if (j <= 0 || m <= 0) return false;
@@ -227,7 +226,7 @@ bool AddMemberAtScreenPoints(TFrameModel& model, const TFramePicks& picks, const
     if (picks.IsThreeD() && (h0.joint == 0 || h1.joint == 0)) return false;
     if ((h0.joint != 0 && h0.joint == h1.joint) || p0 == p1) return false;
     if (model.JointsConnected(h0.joint, h1.joint)) {
-        WarnById(lists::GeometryEditing, kOnTopText);
+        WarnById(texts::GeometryEditing::OnTopOfMember);
         return false;
     }
     const int a = JointAtScreenPoint(model, picks, p0, h0);

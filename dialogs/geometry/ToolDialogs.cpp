@@ -17,13 +17,6 @@ namespace bw {
 
 namespace {
 // ToolTexts.
-constexpr int kSumsMessage = 1;
-constexpr int kNegativeMessage = 2;
-constexpr int kMemberHeading = 3;
-constexpr int kProportionHeading = 4;
-constexpr int kLengthHeading = 5;
-constexpr int kTotalText = 6;
-constexpr int kSubdivideReason = 9;  // LowMemoryReasons
 constexpr int kStartingParts = 2;
 constexpr int kMaxParts = 200;
 }  // namespace
@@ -32,9 +25,9 @@ constexpr int kMaxParts = 200;
 
 std::string TSubdivisionTable::Heading(int column) {
     switch (column) {
-        case 1: return GetStrMenuText(lists::ToolTexts, kMemberHeading);
-        case 2: return GetStrMenuText(lists::ToolTexts, kProportionHeading);
-        case 3: return GetStrMenuText(lists::ToolTexts, kLengthHeading) + "\n" + LengthUnitText();
+        case 1: return GetStrMenuText(texts::ToolTexts::Member);
+        case 2: return GetStrMenuText(texts::ToolTexts::Proportion);
+        case 3: return GetStrMenuText(texts::ToolTexts::Length) + "\n" + LengthUnitText();
         default: return {};
     }
 }
@@ -43,7 +36,7 @@ std::string TSubdivisionTable::CellText(int row, int column) const {
     if (row < 1 || row > RowCount()) return {};
     if (IsTotalRow(row)) {
         switch (column) {
-            case 1: return GetStrMenuText(lists::ToolTexts, kTotalText);
+            case 1: return GetStrMenuText(texts::ToolTexts::Total);
             case 2: return FormatReal(1.0, numbers_);
             case 3: return FormatLength(parts_.TotalLength(), numbers_);
             default: return {};
@@ -100,7 +93,7 @@ bool TSubdivideDialog::TakePartCount() {
     if (!DDV_MinMaxInt(dx, id, n, 1, kMaxParts)) return false;
     if (n == parts_.PartCount()) return true;
     if (!parts_.Resize(n)) {
-        ShowLowMemoryWarning(lists::LowMemoryReasons, kSubdivideReason);
+        ShowLowMemoryWarning(texts::LowMemoryReasons::Subdivide);
         return false;
     }
     parts_.SetTotalLength(FirstSelectedMemberLength(model_, set_));
@@ -120,12 +113,12 @@ void TSubdivideDialog::OnOK() {
         return;
     }
     if (!parts_.LengthsAddUp() || !parts_.ProportionsAddUp()) {
-        MessageByIdWithArgs(lists::ToolTexts, kSumsMessage, FormatLength(parts_.TotalLength(), Numbers()), {}, {},
+        MessageByIdWithArgs(texts::ToolTexts::Sums, FormatLength(parts_.TotalLength(), Numbers()), {}, {},
                             {}, MB_OK, MB_ICONEXCLAMATION);
         return;
     }
     if (parts_.HasNonPositive()) {
-        ShowErrorMessage(0, lists::ToolTexts, kNegativeMessage);
+        ShowErrorMessage(0, texts::ToolTexts::Negative);
         return;
     }
     EndDialog(kIdOk);

@@ -13,7 +13,6 @@
 #include "dialogs/joints/JointButtonTables.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelLists.h"
-#include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/CalcVariables.h"
@@ -22,8 +21,6 @@ namespace bw {
 
 namespace {
 constexpr int kRigidCode = 0, kPinnedCode = 1;
-constexpr int kJointLabelCaption = 2;
-constexpr int kLabelColumn = 2;
 
 // The three angles, in the order of the dialog's rows.
 double& Angle(TPoint3D& p, int k) { return k == 0 ? p.x : k == 1 ? p.y : p.z; }
@@ -148,9 +145,9 @@ bool EditJointOrientation(const TJointDialogContext& context) {
 bool EditJointLabels(const TJointDialogContext& context) {
     const int first = context.FirstJoint();
     std::string text = first >= 1 ? context.model.Joints.At(first).Label : std::string();
-    TGetTextDialog dialog(GetStrMenuText(lists::Labels, kJointLabelCaption),
-                          GetStrMenuText(lists::JointsColumns, kLabelColumn), text, kLabelLength,
-                          FormatStrMenuText(lists::Labels, ModelText::kLabelTooLong, std::to_string(kLabelLength)));
+    TGetTextDialog dialog(GetStrMenuText(texts::Labels::JointLabel),
+                          GetStrMenuText(texts::JointsColumns::Label), text, kLabelLength,
+                          FormatStrMenuText(texts::Labels::LabelTooLong, std::to_string(kLabelLength)));
     if (!dialog.RunModal()) return false;
     for (int j : context.SelectedJoints()) CheckLabelLength(context.model.Joints, j, text, true);
     return true;

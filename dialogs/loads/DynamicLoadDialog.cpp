@@ -16,9 +16,6 @@
 namespace bw {
 
 namespace {
-// lists::DynamicLoadMessages
-constexpr int kFactorNotPositive = 3;
-constexpr int kNoSeries = 4;
 constexpr int kTimeHistoryKey = 2;
 using namespace dlg::DynamicLoad;
 }  // namespace
@@ -53,8 +50,8 @@ void TDynamicLoadDialog::OnOK() {
     }
     // Both checks speak, one after the other.
     const bool positive = factor > 0.0;
-    if (!positive) WarnById(lists::DynamicLoadMessages, kFactorNotPositive);
-    if (number == 0) WarnById(lists::DynamicLoadMessages, kNoSeries);
+    if (!positive) WarnById(texts::DynamicLoadMessages::FactorNotPositive);
+    if (number == 0) WarnById(texts::DynamicLoadMessages::NoSeries);
     if (!positive || number == 0) return;
     const int button = CheckedButton(Button1);
     if (button < 0) return;

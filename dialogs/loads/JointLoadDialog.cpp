@@ -19,10 +19,6 @@
 namespace bw {
 
 namespace {
-// lists::JointLoadTitles: global load, local load, global moment, local moment
-constexpr int kGlobalLoadTitle = 1;
-// lists::LoadDialogMessages
-constexpr int kNoSenseForJoint = 3;
 using namespace dlg::JointLoad;
 }  // namespace
 
@@ -34,7 +30,7 @@ TJointLoadDialog::TJointLoadDialog(const TLoadTarget& target, bool moment, bool 
     : TLoadDialog(kTemplate, target), moment_(moment), local_(local) {}
 
 std::string TJointLoadDialog::Title() const {
-    return GetStrMenuText(lists::JointLoadTitles, kGlobalLoadTitle + (local_ ? 1 : 0) + (moment_ ? 2 : 0));
+    return GetStrMenuText(texts::JointLoadTitles::GlobalLoad + ((local_ ? 1 : 0) + (moment_ ? 2 : 0)));
 }
 
 bool TJointLoadDialog::OnInitDialog() {
@@ -83,7 +79,7 @@ void TJointLoadDialog::OnOK() {
         const double typed = Evaluate(Magnitude);
         const double magnitude = (moment_ ? MomentFromUser(typed) : ForceFromUser(typed)) * sense;
         if (!std::isfinite(magnitude)) {
-            WarnByIdWithArgs(lists::LoadDialogMessages, kNoSenseForJoint, Model().Joints.JointText(j, false));
+            WarnByIdWithArgs(texts::LoadDialogMessages::NoSenseForJoint, Model().Joints.JointText(j, false));
             Item(Magnitude).FocusAndSelectAll();
             return;
         }

@@ -14,11 +14,10 @@
 namespace bw {
 
 namespace {
-// lists::LoadButtonTexts: forces +X..+Z then -X..-Z, moments from 7 alike.
-constexpr int kMomentTexts = 6;
+// Forces +X..+Z then -X..-Z, moments alike.
 std::string ButtonText(int axis, bool moment) {
-    const int item = (axis > 0 ? axis : 3 - axis) + (moment ? kMomentTexts : 0);
-    return GetStrMenuText(lists::LoadButtonTexts, item);
+    const TTextId first = moment ? texts::LoadButtonTexts::PlusMx : texts::LoadButtonTexts::PlusX;
+    return GetStrMenuText(first + ((axis > 0 ? axis : 3 - axis) - 1));
 }
 }  // namespace
 

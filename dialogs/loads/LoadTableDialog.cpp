@@ -18,12 +18,6 @@ namespace bw {
 
 namespace {
 using namespace dlg::LoadTable;
-// lists::General
-constexpr int kJointLoadsTitle = 75;
-constexpr int kMemberLoadsTitle = 80;
-constexpr int kSelectWholeRows = 182;
-// lists::JointsColumns
-constexpr int kJointWord = 1;
 
 struct TTableColumn {
     int item;
@@ -98,13 +92,13 @@ bool TLoadTableDialog::OnInitDialog() {
     const TFrameModel& model = context_.Model();
     std::string object;
     if (object_ == TObject::Member) {
-        SetTitle(GetStrMenuText(lists::General, kMemberLoadsTitle));
+        SetTitle(GetStrMenuText(texts::General::MemberLoads));
         object = Item(ObjectLabel).GetText() + MemberDisplayText(model, number_, false);
         const std::string label = MemberLabel(model, number_);
         if (!label.empty()) object += " (" + label + ")";
     } else {
-        SetTitle(GetStrMenuText(lists::General, kJointLoadsTitle));
-        object = GetStrMenuText(lists::JointsColumns, kJointWord) + ": " + model.Joints.JointText(number_, true);
+        SetTitle(GetStrMenuText(texts::General::JointLoads));
+        object = GetStrMenuText(texts::JointsColumns::Joint) + ": " + model.Joints.JointText(number_, true);
     }
     Item(ObjectLabel).SetText(object);
     Item(CaseLabel).SetText(Item(CaseLabel).GetText() + caseName_);
@@ -126,7 +120,7 @@ void TLoadTableDialog::OnCommand(int id) {
 
 void TLoadTableDialog::DeleteSelectedRows() {
     if (!grid_.Selection().AreRowsSelected()) {
-        MessageById(lists::General, kSelectWholeRows, MB_OK, 0);
+        MessageById(texts::General::SelectWholeRows, MB_OK, 0);
         return;
     }
     TGridRange range;

@@ -21,11 +21,6 @@ namespace bw {
 
 namespace {
 
-// lists::General
-constexpr int kNumbersMakeNoSense = 3;
-// lists::LoadDialogMessages
-constexpr int kOffTheMember = 1;
-constexpr int kNoSenseForMember = 2;
 // Distances this close beyond a member's ends still lie on it.
 constexpr double kDistanceTolerance = 1e-9;
 
@@ -127,7 +122,7 @@ bool TMemberLoadDialog::EntriesMakeSense() const {
         // The local distributed load reports every field that fails.
         if (global_ || !IsDistributed()) break;
     }
-    if (!sound && !global_) WarnById(lists::General, kNumbersMakeNoSense);
+    if (!sound && !global_) WarnById(texts::General::NumbersMakeNoSense);
     return sound;
 }
 
@@ -166,11 +161,11 @@ bool TMemberLoadDialog::PlanLoads(int sign, std::vector<TPlannedLoad>& plan) con
         for (double v : load.values) finite = finite && std::isfinite(v);
         const std::string name = MemberDisplayText(model, m, false);
         if (!finite) {
-            WarnByIdWithArgs(lists::LoadDialogMessages, kNoSenseForMember, name);
+            WarnByIdWithArgs(texts::LoadDialogMessages::NoSenseForMember, name);
             return false;
         }
         if (!onMember) {
-            WarnByIdWithArgs(lists::LoadDialogMessages, kOffTheMember, name);
+            WarnByIdWithArgs(texts::LoadDialogMessages::OffTheMember, name);
             return false;
         }
         const TLoadCase* loads = Target().StaticCase();

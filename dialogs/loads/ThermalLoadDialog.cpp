@@ -21,8 +21,6 @@ namespace bw {
 
 namespace {
 using namespace dlg::MemberTemperature;
-// lists::LoadDialogMessages
-constexpr int kNoSenseForMember = 2;
 constexpr int kAxisY = 2, kAxisZ = 3;
 // Temperatures this close vary over no depth: the depth is not used.
 constexpr double kSameTemperature = 1e-6;
@@ -73,7 +71,7 @@ void TMemberTemperatureDialog::OnOK() {
                                                                                   : kUnusedDepth;
         if (!std::isfinite(load.TopTemp) || !std::isfinite(load.BottomTemp) || !std::isfinite(load.ThermalCoeff) ||
             !std::isfinite(load.Depth)) {
-            WarnByIdWithArgs(lists::LoadDialogMessages, kNoSenseForMember, MemberDisplayText(Model(), m, false));
+            WarnByIdWithArgs(texts::LoadDialogMessages::NoSenseForMember, MemberDisplayText(Model(), m, false));
             return;
         }
         const TLoadCase* loads = Target().StaticCase();

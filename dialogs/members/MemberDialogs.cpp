@@ -16,7 +16,6 @@
 #include "model/records/FrameModel.h"
 #include "model/records/ModelLists.h"
 #include "model/records/ModelSelection.h"
-#include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/CalcVariables.h"
@@ -293,17 +292,12 @@ bool EditMemberOffsets(const TMemberDialogContext& context) {
 
 // ---- Member Labels
 
-namespace {
-constexpr int kLabelPrompt = 1;
-constexpr int kMemberLabelCaption = 3;
-}  // namespace
-
 bool EditMemberLabels(const TMemberDialogContext& context) {
     const int first = context.FirstMember();
     std::string text = first >= 1 ? context.model.Members.At(first).Label : std::string();
-    TGetTextDialog dialog(GetStrMenuText(lists::Labels, kMemberLabelCaption), GetStrMenuText(lists::Labels, kLabelPrompt),
+    TGetTextDialog dialog(GetStrMenuText(texts::Labels::MemberLabel), GetStrMenuText(texts::Labels::Label),
                           text, kLabelLength,
-                          FormatStrMenuText(lists::Labels, ModelText::kLabelTooLong, std::to_string(kLabelLength)));
+                          FormatStrMenuText(texts::Labels::LabelTooLong, std::to_string(kLabelLength)));
     if (!dialog.RunModal()) return false;
     for (int m : context.SelectedMembers())
         if (CheckTextLength(text, kLabelLength)) context.model.Members.At(m).Label = text;
@@ -313,14 +307,12 @@ bool EditMemberLabels(const TMemberDialogContext& context) {
 // ---- Member masses and self weight
 
 namespace {
-constexpr int kMassesCaption = 13;
-constexpr int kSelfWeightCaption = 14;
 
-bool EditIgnoredFlag(const TMemberDialogContext& context, uint16_t flag, int caption) {
+bool EditIgnoredFlag(const TMemberDialogContext& context, uint16_t flag, TTextId caption) {
     const int first = context.FirstMember();
     if (first < 1) return false;
     int ignore = HasFlag(context.model.Members.At(first), flag) ? 1 : 0;
-    TDualOptionDialog dialog(GetStrMenuText(lists::FactoredCaseMessages, caption), &ignore);
+    TDualOptionDialog dialog(GetStrMenuText(caption), &ignore);
     if (!dialog.RunModal()) return false;
     context.SetFlag(flag, ignore != 0);
     return true;
@@ -328,11 +320,11 @@ bool EditIgnoredFlag(const TMemberDialogContext& context, uint16_t flag, int cap
 }  // namespace
 
 bool EditMemberMasses(const TMemberDialogContext& context) {
-    return EditIgnoredFlag(context, MemberFlag::NoDynamicMass, kMassesCaption);
+    return EditIgnoredFlag(context, MemberFlag::NoDynamicMass, texts::FactoredCaseMessages::DynamicMemberMasses);
 }
 
 bool EditMemberSelfWeight(const TMemberDialogContext& context) {
-    return EditIgnoredFlag(context, MemberFlag::IgnoreSelfWeight, kSelfWeightCaption);
+    return EditIgnoredFlag(context, MemberFlag::IgnoreSelfWeight, texts::FactoredCaseMessages::MemberSelfWeights);
 }
 
 }  // namespace bw

@@ -30,7 +30,6 @@ namespace {
 using std::numbers::pi;
 constexpr int kPreviewMargin = 25;
 constexpr int kAxisLength = 20;
-constexpr int kNoSenseForMember = 2;
 constexpr TColour kGuideGrey{0xBFFF, 0xBFFF, 0xBFFF, 0};
 
 enum Shape { kI = 1, kChannel = 2, kEqualAngle = 3, kUnequalAngle = 4, kTee = 5, kRhs = 6, kShs = 7,
@@ -280,7 +279,7 @@ bool TMemberOrientationDialog::PlanAngles(const std::string& text, std::vector<s
         double value = 0.0;
         // One entry gives each member its own value; one that is no number refuses them all.
         if (!ReadWholeRealText(text, value) || !std::isfinite(AngleFromUser(value))) {
-            WarnByIdWithArgs(lists::LoadDialogMessages, kNoSenseForMember, MemberDisplayText(model_, m, false));
+            WarnByIdWithArgs(texts::LoadDialogMessages::NoSenseForMember, MemberDisplayText(model_, m, false));
             return false;
         }
         plan.emplace_back(m, AngleFromUser(value));

@@ -20,13 +20,6 @@
 namespace bw {
 
 namespace {
-constexpr int kMemberCaption = 2;
-constexpr int kDesignMemberCaption = 3;
-constexpr int kJointsText = 4;
-constexpr int kMembersLabel = 6;
-constexpr int kDesignMemberPage = 7;
-constexpr int kNoneText = 65;
-constexpr int kCollapseText = 2;
 constexpr int kListItems = 10;
 
 int FirstMarkedEntry(const TFrameModel& model, int set) {
@@ -130,12 +123,12 @@ bool TMemberPage::OnInitDialog() {
     TMemberSheetPage::OnInitDialog();
     const TFrameModel& model = data_.model;
     if (data_.entry > 0) {
-        Item(EndsLabel).SetText(GetStrMenuText(lists::PropertyCaptions, kMembersLabel));
-        SetCaption(GetStrMenuText(lists::PropertyCaptions, kDesignMemberPage));
+        Item(EndsLabel).SetText(GetStrMenuText(texts::PropertyCaptions::MembersLabel));
+        SetCaption(GetStrMenuText(texts::PropertyCaptions::DesignMemberPage));
         Item(Ends).SetText(EntryMembersText(model, data_.entry));
     } else if (data_.entry < 0 && -data_.entry <= model.Members.Count()) {
         const TMember& member = model.Members.At(-data_.entry);
-        Item(Ends).SetText(FormatStrMenuText(lists::PropertyCaptions, kJointsText,
+        Item(Ends).SetText(FormatStrMenuText(texts::PropertyCaptions::JointPairTitle,
                                              model.Joints.JointText(member.EndJoint(1), false),
                                              model.Joints.JointText(member.EndJoint(2), false)));
     }
@@ -163,7 +156,7 @@ void TMemberPage::FillGroupCombo() {
     TComboBox groups(*this, dlg::MemberPage::Group, kListItems);
     groups.Reset();
     for (int g = 1; g <= data_.sections.GroupCount(); ++g) groups.Add(GroupName(data_.sections, g));
-    groups.Add(GetStrMenuText(lists::General, kNoneText));
+    groups.Add(GetStrMenuText(texts::General::None));
     groups.FitDropHeight();
 }
 
@@ -175,7 +168,7 @@ void TMemberPage::FillSectionCombo() {
         for (int s = 1; s <= data_.sections.GetGroup(g).SectionCount(); ++s)
             list.Add(SectionName(data_.sections, {g, s}));
     }
-    if (list.GetCount() == 0) list.Add(GetStrMenuText(lists::General, kNoneText));
+    if (list.GetCount() == 0) list.Add(GetStrMenuText(texts::General::None));
     list.FitDropHeight();
 }
 
@@ -246,7 +239,7 @@ bool TMemberPage::StoreControls(bool changedRequest) {
     length = LengthFromUser(length);
     // A member of no length would put its two ends on one point.
     if (lengthChanged_ && data_.IsSingleMember() && length < kJointTolerance) {
-        WarnById(lists::GeometryEditing, kCollapseText);
+        WarnById(texts::GeometryEditing::ZeroLength);
         FocusControl(Length, true);
         return false;
     }
@@ -296,8 +289,9 @@ std::vector<int> DesignPageTemplates(int designCode) {
 }
 
 TMemberSheet::TMemberSheet(TMemberSheetData& data)
-    : TPropertySheet(FormatStrMenuText(lists::PropertyCaptions, data.entry > 0 ? kDesignMemberCaption : kMemberCaption,
-                                       EntryTitleText(data.entry))),
+    : TPropertySheet(FormatStrMenuText(
+          data.entry > 0 ? texts::PropertyCaptions::DesignMemberTitle : texts::PropertyCaptions::MemberTitle,
+          EntryTitleText(data.entry))),
       data_(data),
       memberPage_(data) {}
 

@@ -17,8 +17,6 @@ namespace bw {
 
 namespace {
 using namespace dlg::SpringMemberPage;
-constexpr int kJointsText = 4;
-constexpr int kSheetCaption = 9;
 // Kx', Ky', Kz' (spring constants), then KØx', KØy', KØz' (torsion springs).
 constexpr std::array<int, 6> kStiffnessEdits{Kx, Ky, Kz, Rx, Ry, Rz};
 constexpr std::array<int, 6> kStiffnessUnits{KxUnit, KyUnit, KzUnit, RxUnit, RyUnit, RzUnit};
@@ -32,7 +30,7 @@ TSpringMemberPage::TSpringMemberPage(TFrameModel& model, int springMember, const
 bool TSpringMemberPage::OnInitDialog() {
     TPropertyPage::OnInitDialog();
     const TSpringMember& spring = model_.SpringMembers.At(springMember_);
-    Item(Ends).SetText(FormatStrMenuText(lists::PropertyCaptions, kJointsText,
+    Item(Ends).SetText(FormatStrMenuText(texts::PropertyCaptions::JointPairTitle,
                                          model_.Joints.JointText(spring.EndJoint(1), false),
                                          model_.Joints.JointText(spring.EndJoint(2), false)));
     for (std::size_t k = 0; k < 6; ++k) {
@@ -95,7 +93,7 @@ bool TSpringMemberPage::OnApply() {
 bool EditSpringMember(TFrameModel& model, int springMember, const TNumericsFormat& numbers) {
     if (springMember < 1 || springMember > model.SpringMembers.Count()) return false;
     TSpringMemberPage page(model, springMember, numbers);
-    TPropertySheet sheet(FormatStrMenuText(lists::PropertyCaptions, kSheetCaption,
+    TPropertySheet sheet(FormatStrMenuText(texts::PropertyCaptions::SpringMemberTitle,
                                            SpringMemberDisplayText(model, springMember, false)));
     sheet.AddPage(&page);
     return sheet.RunModal();

@@ -9,8 +9,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kNotValid = 1;
-constexpr int kOutOfRange = 2;
 constexpr int kDecimals = 2;
 constexpr std::size_t kLongestText = 64;
 
@@ -40,7 +38,7 @@ void ExchangeMeasurement(TDataExchange& dx, const TReportEditor& editor, int id,
     int twips = 0;
     if (!editor.ParseMeasurement(text, twips) ||
         !editor.ParseMeasurement(editor.FormatMeasurement(twips, kDecimals), twips)) {
-        Refuse(dx, id, GetStrMenuText(lists::EditorDialogTexts, kNotValid), plat::Icon::Information);
+        Refuse(dx, id, GetStrMenuText(texts::EditorDialogTexts::NotValid), plat::Icon::Information);
         return;
     }
     value = twips;
@@ -51,7 +49,7 @@ void CheckMeasurementRange(TDataExchange& dx, const TReportEditor& editor, int i
     if (dx.failed || !dx.save || value == kMeasurementNotSet) return;
     if (value >= lowest && value <= highest) return;
     Refuse(dx, id,
-           FormatStrMenuText(lists::EditorDialogTexts, kOutOfRange, editor.FormatMeasurement(lowest, kDecimals),
+           FormatStrMenuText(texts::EditorDialogTexts::OutOfRange, editor.FormatMeasurement(lowest, kDecimals),
                              editor.FormatMeasurement(highest, kDecimals)),
            plat::Icon::Exclamation);
 }

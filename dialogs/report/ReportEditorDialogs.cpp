@@ -15,8 +15,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kTooManyTabs = 3;
-constexpr int kFirstAlignmentText = 4;
 // The Alignment box's entries, in its order.
 constexpr int kAlignments[] = {paraalign::kLeft, paraalign::kRight, paraalign::kCentre};
 constexpr int kAlignmentCount = 3;
@@ -44,7 +42,7 @@ TParagraphDialog::TParagraphDialog(const TParaFormat& format, const TReportEdito
 bool TParagraphDialog::OnInitDialog() {
     TComboBox alignment(*this, dlg::Paragraph::Alignment);
     for (int i = 0; i < kAlignmentCount; ++i)
-        alignment.Add(GetStrMenuText(lists::EditorDialogTexts, kFirstAlignmentText + i));
+        alignment.Add(GetStrMenuText(texts::EditorDialogTexts::Left + i));
     if (wrap_ == 0) {
         Item(dlg::Paragraph::Alignment).Enable(false);
         Item(dlg::Paragraph::AlignmentLabel).Enable(false);
@@ -149,7 +147,7 @@ bool TTabsDialog::Set() {
     if (!ReadPosition(position)) return false;
     if (position == kMeasurementNotSet) return true;
     if (stops_.Add(position) == TTabStops::TAdd::Full) {
-        plat::ShowWarning(GetStrMenuText(lists::EditorDialogTexts, kTooManyTabs));
+        plat::ShowWarning(GetStrMenuText(texts::EditorDialogTexts::TooManyTabs));
         TComboBox(*this, dlg::Tabs::Position).SetEditText({});
         return false;
     }

@@ -17,12 +17,6 @@ namespace bw {
 
 namespace {
 
-// Items of lists::SectionMessages and lists::SectionDialogTexts.
-enum : int { kMsgNoUnlockedGroups = 5, kMsgBadName = 15, kMsgBadValues = 16, kMsgNameTooLong = 17, kMsgReplace = 25 };
-constexpr int kNewSectionName = 4;
-// Items of lists::SectionValueChecks.
-enum : int { kAskNotPositive = 1, kMustBePositive = 2, kAskShearArea = 3 };
-
 constexpr int kLongestName = 31;
 // Shape picture k is entry k + 11 of the symbol list; the thirteenth is the question mark.
 constexpr int kFirstShapePicture = 12;
@@ -42,7 +36,7 @@ std::string CutName(const std::string& name) {
 bool ValuesAreNumbers(const std::vector<float>& values, int fields) {
     for (int f = 0; f < fields && f < static_cast<int>(values.size()); ++f) {
         if (std::isnan(values[f])) {
-            ShowSectionsError(kMsgBadValues);
+            ShowSectionsError(texts::SectionMessages::BadValues);
             return false;
         }
     }
@@ -53,31 +47,32 @@ bool ValuesAreNumbers(const std::vector<float>& values, int fields) {
 // false after the message when memory runs out.
 bool StoreValues(TSection& section, const std::vector<float>& values, int fields) {
     if (section.ValueCount() < fields && !section.SetFieldCount(fields)) {
-        ShowSectionsError(kMsgNotEnoughMemory);
+        ShowSectionsError(texts::SectionMessages::NotEnoughMemory);
         return false;
     }
     for (int f = 1; f <= fields; ++f) section.SetField(f, values[f - 1]);
     return true;
 }
 
-bool AskAnyway(int item, const std::string& field) {
-    return MessageByIdWithArgs(lists::SectionValueChecks, item, field, {}, {}, {}, MB_YESNO, MB_ICONEXCLAMATION) == IDYES;
+bool AskAnyway(TTextId question, const std::string& field) {
+    return MessageByIdWithArgs(question, field, {}, {}, {}, MB_YESNO, MB_ICONEXCLAMATION) == IDYES;
 }
 
 // One property's test: true when the value passes or the user lets it pass.
 bool PropertyPasses(int p, double v, const std::string& field, int shape) {
     switch (p) {
     case kPropMass: case kPropD: case kPropB: case kPropZxt: case kPropZxb: case kPropZyl: case kPropZyr:
-        return v > kPositive || AskAnyway(kAskNotPositive, field);
+        return v > kPositive || AskAnyway(texts::SectionValueChecks::AskNotPositive, field);
     case kPropA: case kPropIx: case kPropIy: case kPropJ: case kPropE: case kPropG:
         if (v > kStiffnessPositive) return true;
-        MessageByIdWithArgs(lists::SectionValueChecks, kMustBePositive, field, {}, {}, {}, MB_OK, MB_ICONHAND);
+        MessageByIdWithArgs(texts::SectionValueChecks::MustBePositive, field, {}, {}, {}, MB_OK, MB_ICONHAND);
         return false;
     case kPropTf: case kPropTw:
         // Solid bars have no flange or web of their own.
-        return shape == kShapeRoundBar || shape == kShapeFlatBar || v > kPositive || AskAnyway(kAskNotPositive, field);
+        return shape == kShapeRoundBar || shape == kShapeFlatBar || v > kPositive ||
+               AskAnyway(texts::SectionValueChecks::AskNotPositive, field);
     case kPropAsx: case kPropAsy:
-        return v > kShearAreaGiven || AskAnyway(kAskShearArea, field);
+        return v > kShearAreaGiven || AskAnyway(texts::SectionValueChecks::AskShearArea, field);
     default:
         return true;
     }
@@ -120,7 +115,7 @@ bool CheckNewSectionValues(const TSectionLibrary& library, const std::vector<flo
 }
 
 bool AskReplaceSection(const std::string& name) {
-    return MessageByIdWithArgs(lists::SectionMessages, kMsgReplace, name, {}, {}, {}, MB_YESNO, 0) == IDYES;
+    return MessageByIdWithArgs(texts::SectionMessages::Replace, name, {}, {}, {}, MB_YESNO, 0) == IDYES;
 }
 
 // ---- New Section
@@ -155,7 +150,7 @@ bool TNewSectionDialog::OnInitDialog() {
     if (fieldsChanged) fieldsChanged();
 
     shapes_.Check(*this, request_.shape);
-    Item(Name).SetText(GetStrMenuText(lists::SectionDialogTexts, kNewSectionName));
+    Item(Name).SetText(GetStrMenuText(texts::SectionDialogTexts::NewSection));
     Item(Name).FocusAndSelectAll();
     return true;
 }
@@ -179,8 +174,8 @@ void TNewSectionDialog::OnOK() {
     const int g = table_.group;
     if (!library_.IsValidGroup(g) || library_.GetGroup(g).IsLocked()) return;
     const std::string name = Item(Name).GetText();
-    if (name.empty()) return ShowSectionsError(kMsgBadName);
-    if (CharCount(name) > kLongestName) return ShowSectionsError(kMsgNameTooLong);
+    if (name.empty()) return ShowSectionsError(texts::SectionMessages::BadName);
+    if (CharCount(name) > kLongestName) return ShowSectionsError(texts::SectionMessages::NameTooLong);
     const int fields = library_.GetGroup(g).FieldCount();
     if (!ValuesAreNumbers(values_, fields)) return;
     const int shape = shapes_.Chosen(*this);
@@ -194,7 +189,8 @@ void TNewSectionDialog::OnOK() {
         const int before = library_.GetGroup(g).SectionCount();
         AddSectionToGroup(library_, g);
         // Out of memory the group keeps its sections, and none of them is overwritten.
-        if (library_.GetGroup(g).SectionCount() != before + 1) return ShowSectionsError(kMsgNotEnoughMemory);
+        if (library_.GetGroup(g).SectionCount() != before + 1)
+            return ShowSectionsError(texts::SectionMessages::NotEnoughMemory);
         s = before + 1;
     }
     TSection& section = library_.GetGroup(g).Section(s);
@@ -255,9 +251,9 @@ bool TEditSectionDialog::OnInitDialog() {
 void TEditSectionDialog::OnOK() {
     if (!library_.IsValidSection(section_.group, section_.section)) return;
     TSectionGroup& group = library_.GetGroup(section_.group);
-    if (group.IsLocked()) return ShowSectionsError(kMsgNoUnlockedGroups);
+    if (group.IsLocked()) return ShowSectionsError(texts::SectionMessages::NoUnlockedGroups);
     const std::string name = Item(dlg::EditSection::Name).GetText();
-    if (name.empty()) return ShowSectionsError(kMsgBadName);
+    if (name.empty()) return ShowSectionsError(texts::SectionMessages::BadName);
     if (!ValuesAreNumbers(values_, group.FieldCount())) return;
 
     TSection& section = group.Section(section_.section);

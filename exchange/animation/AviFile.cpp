@@ -23,12 +23,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kNoDiskSpaceItem = 2;
-constexpr int kCannotOpenItem = 7;
-constexpr int kSaveTitleItem = 1;
-constexpr int kProposedNameItem = 4;
-constexpr int kWriteErrorItem = 2;
-
 // A chunk of the movie list: its four-letter id and its 32-bit size come before the data.
 constexpr int kChunkHeaderBytes = 8;
 // Motion JPEG at its finest quantiser: the frames are drawings with sharp lines.
@@ -36,9 +30,9 @@ constexpr int kJpegQuantiser = 2;
 
 bool AskPathWithDialog(std::string& path) {
     TPathName name;
-    name.SetBaseName(GetStrMenuText(lists::AnimationFileTexts, kProposedNameItem));
+    name.SetBaseName(GetStrMenuText(texts::AnimationFileTexts::ProposedName));
     name.SetExtensionByType(FileKind::Video);
-    if (!name.ChooseFileToSave(GetStrMenuText(lists::AnimationFileTexts, kSaveTitleItem), FileKind::Video))
+    if (!name.ChooseFileToSave(GetStrMenuText(texts::AnimationFileTexts::SaveTitle), FileKind::Video))
         return false;
     path = name.GetPath();
     return true;
@@ -335,7 +329,7 @@ int TAviFile::Create(int width, int height, int frameCount, int rate) {
                                 ? UINT64_MAX
                                 : static_cast<uint64_t>(frameCount) * frameBytes;
     if (!HasDiskSpaceFor(hooks_.probes.freeSpace(path), needed)) {
-        MessageById(lists::AnimationMessages, kNoDiskSpaceItem, MB_OK, MB_ICONEXCLAMATION);
+        MessageById(texts::AnimationMessages::NoDiskSpace, MB_OK, MB_ICONEXCLAMATION);
         return 0;
     }
     // Chosen before the file is made, so that a cancel leaves a file the user replaces as it was.
@@ -343,7 +337,7 @@ int TAviFile::Create(int width, int height, int frameCount, int rate) {
     if (!hooks_.askCodec(codec)) return 0;
     auto writer = std::make_unique<TWriter>();
     if (!writer->OpenFile(path)) {
-        MessageById(lists::AnimationMessages, kCannotOpenItem, MB_OK, MB_ICONEXCLAMATION);
+        MessageById(texts::AnimationMessages::CannotOpen, MB_OK, MB_ICONEXCLAMATION);
         return 0;
     }
     fileName_ = path;
@@ -392,7 +386,7 @@ int TAviFile::Abandon() {
 void TAviFile::Close() { Finish(); }
 
 int TAviFile::FailWrite() {
-    MessageById(lists::AviFileErrors, kWriteErrorItem, MB_OK, MB_ICONHAND);
+    MessageById(texts::AviFileErrors::WriteError, MB_OK, MB_ICONHAND);
     Abandon();
     return 0;
 }

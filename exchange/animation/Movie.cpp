@@ -17,10 +17,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kMessageNoRoom = 1;
-constexpr int kMessageNoMemory = 3;
-constexpr int kProgressPreparing = 2;
-constexpr int kProgressSaving = 3;
 constexpr int kBitsPerPixel = 32;
 constexpr uint64_t kBytesPerPixel = 4;
 
@@ -45,10 +41,10 @@ std::string CreateUniqueFile(const std::filesystem::path& folder) {
 
 std::string StorageKindName(int kind) {
     switch (kind) {
-        case kStoreOnDisk: return GetStrMenuText(lists::AnimationStorageNames, 1);
+        case kStoreOnDisk: return GetStrMenuText(texts::AnimationStorageNames::Disk);
         case kStoreInMemory:
-        case kStoreMemoryFirst: return GetStrMenuText(lists::AnimationStorageNames, 2);
-        case kStoreInAviFile: return GetStrMenuText(lists::AnimationStorageNames, 3);
+        case kStoreMemoryFirst: return GetStrMenuText(texts::AnimationStorageNames::Memory);
+        case kStoreInAviFile: return GetStrMenuText(texts::AnimationStorageNames::AviFile);
         default: return {};
     }
 }
@@ -73,8 +69,8 @@ TStorageProbes TMovie::Probes() const {
     return probes;
 }
 
-int TMovie::Fail(int item, int& frameCount) {
-    MessageById(lists::AnimationMessages, item, MB_OK, MB_ICONEXCLAMATION);
+int TMovie::Fail(TTextId message, int& frameCount) {
+    MessageById(message, MB_OK, MB_ICONEXCLAMATION);
     Clear();
     frameCount = 0;
     return 0;
@@ -89,13 +85,14 @@ int TMovie::Begin(int kind, int left, int top, int right, int bottom, int& frame
     const int height = std::max(bottom - top, 0);
     frameBytes_ = uint64_t(width) * height * kBytesPerPixel;
     const int count = std::max(frameCount, 0);
-    if (double(frameBytes_) * count > double(kMaxAnimationBytes)) return Fail(kMessageNoRoom, frameCount);
+    if (double(frameBytes_) * count > double(kMaxAnimationBytes))
+        return Fail(texts::AnimationMessages::NoRoom, frameCount);
     try {
         frames_.resize(static_cast<std::size_t>(count));
     } catch (const std::bad_alloc&) {
-        return Fail(kMessageNoRoom, frameCount);
+        return Fail(texts::AnimationMessages::NoRoom, frameCount);
     }
-    if (!PrepareBitmap()) return Fail(kMessageNoRoom, frameCount);
+    if (!PrepareBitmap()) return Fail(texts::AnimationMessages::NoRoom, frameCount);
     ShowProgress(count);
     if (toAviFile_) {
         kind_ = kStoreInAviFile;
@@ -114,7 +111,7 @@ int TMovie::Begin(int kind, int left, int top, int right, int bottom, int& frame
         kind_ = kStoreOnDisk;
         return 1;
     }
-    return Fail(kMessageNoMemory, frameCount);
+    return Fail(texts::AnimationMessages::NoMemory, frameCount);
 }
 
 bool TMovie::PrepareBitmap() {
@@ -264,14 +261,14 @@ void TMovie::Clear() {
 void TMovie::ShowProgress(int frames) {
     if (progress_) return;
     progress_ = std::make_unique<TStatusBarProgress>(
-        FormatStrMenuText(lists::AnimationFileTexts, kProgressPreparing, StorageKindName(kind_)));
+        FormatStrMenuText(texts::AnimationFileTexts::ProgressPreparing, StorageKindName(kind_)));
     progress_->ShowBar(frames);
 }
 
 void TMovie::SetProgressFrame(int n) {
     if (!progress_) return;
     progress_->SetText(
-        FormatStrMenuText(lists::AnimationFileTexts, kProgressSaving, std::to_string(n), StorageKindName(kind_)));
+        FormatStrMenuText(texts::AnimationFileTexts::ProgressSaving, std::to_string(n), StorageKindName(kind_)));
     if (TProgressBar* bar = progress_->GetBar()) bar->SetPos(n);
 }
 

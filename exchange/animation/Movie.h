@@ -16,6 +16,7 @@
 #include "exchange/animation/AviFile.h"
 #include "exchange/animation/StorageProbes.h"
 #include "graphics/ImageSurface.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -85,7 +86,7 @@ public:
     const std::string& AviFileName() const { return avi_.FileName(); }
 
 private:
-    int Fail(int item, int& frameCount);
+    int Fail(TTextId message, int& frameCount);
     bool PrepareBitmap();
     bool NewMapMovie(uint64_t needed);
     bool CreateFrameFile(uint64_t needed);

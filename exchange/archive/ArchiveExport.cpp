@@ -19,6 +19,8 @@ using namespace archive;
 
 namespace {
 
+namespace message = texts::ArchiveTexts;
+
 // A distributed load this close to the whole member and to one value is written uniform.
 constexpr double kUniformTolerance = 0.00001;
 // The standard properties of the PROP record's second line: A, Asx, Asy, J, Iy, Ix.
@@ -206,11 +208,11 @@ void TArchiveTranslator::WriteNodeMasses() {
         if (last == nullptr) continue;
         const std::array<float, 6>& m = last->Masses;
         if (m[0] == 0.0f && m[1] == 0.0f && m[2] == 0.0f) {
-            AskContinue(Msg(kAngularMasses));
+            AskContinue(GetStrMenuText(message::AngularMasses));
             continue;
         }
         if (m[0] != m[1] || m[1] != m[2]) {
-            AskContinue(Msg(kUnequalMasses));
+            AskContinue(GetStrMenuText(message::UnequalMasses));
             continue;
         }
         Field("NMAS");
@@ -225,7 +227,7 @@ void TArchiveTranslator::WarnNodeDisplacements() {
     for (const TJointSupport& s : model_.Supports)
         for (int k = 1; k <= 6; ++k)
             if (s.Restrains(k) && s.Displacements[k - 1] != 0.0f) {
-                Warning(Msg(kPrescribedDisplacements));
+                Warning(GetStrMenuText(message::PrescribedDisplacements));
                 return;
             }
 }
@@ -260,7 +262,7 @@ void TArchiveTranslator::WriteCombination(int c) {
         any = true;
     }
     if (any) EndLine();
-    if (later) Warning(FormatStrMenuText(lists::ArchiveTexts, kLaterComponents, std::to_string(c)));
+    if (later) Warning(FormatStrMenuText(message::LaterComponents, std::to_string(c)));
 }
 
 void TArchiveTranslator::WriteNodeLoads(int c) {

@@ -21,6 +21,8 @@ using namespace archive;
 
 namespace {
 
+namespace message = texts::ArchiveTexts;
+
 constexpr std::size_t kMaxTitleLength = 55;
 constexpr std::size_t kMaxSectionNameLength = 30;
 constexpr double kPi = 3.14159265358979323846;
@@ -99,7 +101,9 @@ bool TArchiveTranslator::NextLine(std::string& line, bool& endedFile) {
     return true;
 }
 
-void TArchiveTranslator::InvalidRecord(int item, const TFields& f) { Error(Msg(item) + "\n" + f.Line()); }
+void TArchiveTranslator::InvalidRecord(TTextId message, const TFields& f) {
+    Error(GetStrMenuText(message) + "\n" + f.Line());
+}
 
 int TArchiveTranslator::Import() {
     if (target_ == nullptr) return 0;
@@ -121,12 +125,12 @@ int TArchiveTranslator::Import() {
     if (model.LoadCases.Count() == 0) {
         int n = 0;
         model.LoadCases.AddCase(CaseType::Ordinary, n);
-        Warning(Msg(kNoLoadCases));
+        Warning(GetStrMenuText(message::NoLoadCases));
         secondPass = false;
     }
     while (secondPass && !abort_ && NextLine(line, ended)) {
         if (IsEnd(line)) break;
-        if (line.rfind("SMEM", 0) == 0) Caution(Msg(kDesignData));
+        if (line.rfind("SMEM", 0) == 0) Caution(GetStrMenuText(message::DesignData));
     }
     Close();
     if (!abort_ && model.LoadCases.RebuildFactoredCases(true) != 0) abort_ = true;
@@ -155,29 +159,29 @@ void TArchiveTranslator::ReadRecord(const std::string& line) {
         (this->*record.reader)(TFields(line));
         return;
     }
-    if (keyword == "MOFF") Caution(Msg(kMemberOffsets));
-    if (keyword == "MSPR") Caution(Msg(kMemberSprings));
-    if (keyword == "TEMP") Caution(Msg(kNodeTemperatures));
+    if (keyword == "MOFF") Caution(GetStrMenuText(message::MemberOffsets));
+    if (keyword == "MSPR") Caution(GetStrMenuText(message::MemberSprings));
+    if (keyword == "TEMP") Caution(GetStrMenuText(message::NodeTemperatures));
 }
 
 int TArchiveTranslator::NodeOf(int32_t number, const TFields& f) {
     const auto found = nodeMap_.find(number);
     if (found != nodeMap_.end()) return found->second;
-    InvalidRecord(kInvalidNode, f);
+    InvalidRecord(message::InvalidNode, f);
     return 0;
 }
 
 int TArchiveTranslator::MemberOf(int32_t number, const TFields& f) {
     const auto found = memberMap_.find(number);
     if (found != memberMap_.end()) return found->second;
-    InvalidRecord(kInvalidElement, f);
+    InvalidRecord(message::InvalidElement, f);
     return 0;
 }
 
 void TArchiveTranslator::ReadUnit(const TFields& f) {
     const int n = f.Integer(1);
     if (n == kCustomUnitSet)
-        Error(Msg(kCustomUnits));
+        Error(GetStrMenuText(message::CustomUnits));
     else
         UnitSetOf(n, units_);
 }
@@ -185,24 +189,24 @@ void TArchiveTranslator::ReadUnit(const TFields& f) {
 void TArchiveTranslator::ReadType(const TFields& f) {
     const int type = f.Integer(1);
     InactiveDofsOfType(type, inactiveDof_);
-    if (type == 2) Warning(Msg(kVerticalAxis));
+    if (type == 2) Warning(GetStrMenuText(message::VerticalAxis));
 }
 
 void TArchiveTranslator::ReadVert(const TFields& f) {
-    if (f.Integer(1) != 2) Warning(Msg(kVerticalAxis));
+    if (f.Integer(1) != 2) Warning(GetStrMenuText(message::VerticalAxis));
 }
 
 void TArchiveTranslator::ReadNode(const TFields& f) {
     const int32_t number = f.Integer(1);
     if (nodeMap_.count(number) != 0) {
-        Warning(FormatStrMenuText(lists::ArchiveTexts, kNodeTwice, std::to_string(number)));
+        Warning(FormatStrMenuText(message::NodeTwice, std::to_string(number)));
         return;
     }
     TFrameModel& model = *target_;
     const TPoint3D p{LengthFromCode(f.Number(2), units_.length), LengthFromCode(f.Number(3), units_.length),
                      LengthFromCode(f.Number(4), units_.length)};
     if (!model.AddJoint(p)) {
-        Error(Msg(kNodeMemory));
+        Error(GetStrMenuText(message::NodeMemory));
         return;
     }
     const int j = model.Joints.Count();
@@ -211,10 +215,10 @@ void TArchiveTranslator::ReadNode(const TFields& f) {
     TSixFlags flags{};
     const std::string code = f.Word(5);
     if (!RestraintFlags(code, inactiveDof_, flags)) {
-        Warning(Msg(kInvalidRestraint) + code);
+        Warning(GetStrMenuText(message::InvalidRestraint) + code);
         return;
     }
-    if (flags != TSixFlags{} && !model.SetJointDisplacement(j, 0.0, flags)) Error(Msg(kNodeMemory));
+    if (flags != TSixFlags{} && !model.SetJointDisplacement(j, 0.0, flags)) Error(GetStrMenuText(message::NodeMemory));
 }
 
 void TArchiveTranslator::ReadSpring(const TFields& f) {
@@ -226,7 +230,7 @@ void TArchiveTranslator::ReadSpring(const TFields& f) {
         const double stiffness =
             d <= 3 ? SpringConstantFromUnit(k, units_.spring) : TorsionSpringFromUnit(k, units_.rotSpring);
         if (!target_->SetJointSpring(j, stiffness, d)) {
-            Error(Msg(kNodeMemory));
+            Error(GetStrMenuText(message::NodeMemory));
             return;
         }
     }
@@ -261,15 +265,15 @@ void TArchiveTranslator::ReadMember(const TFields& f) {
     if (b == 0) return;
     // "00", which every archive this program writes carries, asks for nothing.
     const std::string direction = f.Count() >= 9 ? f.Word(9) : "00";
-    if (direction != "00") Warning(Msg(kDirectionCode));
+    if (direction != "00") Warning(GetStrMenuText(message::DirectionCode));
     const int32_t number = f.Integer(1);
     if (memberMap_.count(number) != 0) {
-        Warning(FormatStrMenuText(lists::ArchiveTexts, kMemberTwice, std::to_string(number)));
+        Warning(FormatStrMenuText(message::MemberTwice, std::to_string(number)));
         return;
     }
     TFrameModel& model = *target_;
     if (!model.AddMember(a, b)) {
-        Error(Msg(kElementMemory));
+        Error(GetStrMenuText(message::ElementMemory));
         return;
     }
     const int m = model.Members.Count();
@@ -282,7 +286,7 @@ void TArchiveTranslator::ReadMember(const TFields& f) {
     TEndFixity fixity = TEndFixity::FullyFixed();
     for (int end = 1; end <= 2; ++end) {
         const std::string code = f.Word(6 + end);
-        if (!ApplyReleaseCode(code, end, fixity)) Warning(Msg(kInvalidRestraint) + code);
+        if (!ApplyReleaseCode(code, end, fixity)) Warning(GetStrMenuText(message::InvalidRestraint) + code);
     }
     member.EndFixity = fixity;
 }
@@ -297,9 +301,9 @@ void TArchiveTranslator::ReadMemberType(const TFields& f) {
     else if (type == "CONLY")
         flags = static_cast<uint16_t>((flags | MemberFlag::CompressionOnly) & ~MemberFlag::TensionOnly);
     else if (type == "CABLE")
-        Warning(Msg(kCable));
+        Warning(GetStrMenuText(message::Cable));
     else
-        AskContinue(Msg(kInvalidMemberType) + type);
+        AskContinue(GetStrMenuText(message::InvalidMemberType) + type);
 }
 
 bool TArchiveTranslator::FindArchiveSection(const std::string& archiveName, SectionRef& ref) const {
@@ -313,20 +317,20 @@ void TArchiveTranslator::ReadProperty(const TFields& f) {
     const int32_t property = f.Integer(1);
     const std::string kind = f.Word(2);
     if (kind == "SHAP")
-        Notice(Msg(kShap));
+        Notice(GetStrMenuText(message::Shap));
     else if (kind == "PRIS")
-        Notice(Msg(kPris));
+        Notice(GetStrMenuText(message::Pris));
     else if (kind != "LIBR")
-        AskContinue(Msg(kInvalidPropertyKind) + kind);
+        AskContinue(GetStrMenuText(message::InvalidPropertyKind) + kind);
     // Every kind carries a second line of values, which nothing here uses.
     std::string values;
     bool ended = false;
-    if (!abort_ && !NextLine(values, ended)) Error(Msg(kPropertiesEnd));
+    if (!abort_ && !NextLine(values, ended)) Error(GetStrMenuText(message::PropertiesEnd));
     if (abort_ || kind != "LIBR") return;
     const std::string name = FirstCharacters(f.Word(4), kMaxSectionNameLength);
     SectionRef found;
     if (!FindArchiveSection(name, found)) {
-        Warning(Msg(kNoSection) + name);
+        Warning(GetStrMenuText(message::NoSection) + name);
         return;
     }
     TFrameModel& model = *target_;
@@ -348,7 +352,7 @@ void TArchiveTranslator::ReadNodeMass(const TFields& f) {
     const int j = NodeOf(f.Integer(1), f);
     if (j == 0) return;
     const double m = MassFromCode(f.Number(2), units_.mass);
-    if (m != 0.0 && !target_->SetJointMasses(j, {m, m, m, 0.0, 0.0, 0.0})) Error(Msg(kNodeMemory));
+    if (m != 0.0 && !target_->SetJointMasses(j, {m, m, m, 0.0, 0.0, 0.0})) Error(GetStrMenuText(message::NodeMemory));
 }
 
 void TArchiveTranslator::ReadCase(const TFields& f) {
@@ -370,7 +374,7 @@ int TArchiveTranslator::TargetCase() {
     if (titlePending_ && !initialCaseUnused_) {
         int n = 0;
         if (cases.AddCase(CaseType::Ordinary, n) != 0 || n == 0) {
-            Warning(Msg(kTooManyCases));
+            Warning(GetStrMenuText(message::TooManyCases));
             return 0;
         }
         TakeTitle(n);
@@ -386,23 +390,23 @@ int TArchiveTranslator::TargetCase() {
     }
     // A combination's loads come from its components: loads aimed at one have no case.
     if (cases.Case(target).IsFactored()) {
-        Warning(FormatStrMenuText(lists::ArchiveTexts, kLoadsInCombination, cases.Case(target).Name));
+        Warning(FormatStrMenuText(message::LoadsInCombination, cases.Case(target).Name));
         return 0;
     }
     return target;
 }
 
 void TArchiveTranslator::ReadGravity(const TFields& f) {
-    if (f.Number(1) != 0.0 || f.Number(3) != 0.0) Warning(Msg(kGravityDirection));
-    Warning(Msg(kGravityValue));
+    if (f.Number(1) != 0.0 || f.Number(3) != 0.0) Warning(GetStrMenuText(message::GravityDirection));
+    Warning(GetStrMenuText(message::GravityValue));
     if (!titlePending_) {
-        AskContinue(Msg(kNoGravityCase));
+        AskContinue(GetStrMenuText(message::NoGravityCase));
         return;
     }
     TLoadCaseList& cases = target_->LoadCases;
     int n = 0;
     if (cases.AddCase(CaseType::SelfWeight, n) != 0 || n == 0) {
-        Warning(Msg(kTooManyCases));
+        Warning(GetStrMenuText(message::TooManyCases));
         return;
     }
     // The self-weight case keeps an empty name.
@@ -428,7 +432,7 @@ void TArchiveTranslator::ReadNodeLoad(const TFields& f) {
         if (v == 0.0) continue;
         const double value = k <= 3 ? ForceFromCode(v, units_.force) : MomentFromCode(v, units_.moment);
         if (lc.AddJointLoad(j, value, static_cast<int16_t>(k)) != 0) {
-            Error(Msg(kNodeMemory));
+            Error(GetStrMenuText(message::NodeMemory));
             return;
         }
     }
@@ -439,11 +443,11 @@ void TArchiveTranslator::ReadMemberLoad(const TFields& f) {
     const TLoadShape shape = LoadShapeOf(shapeWord);
     const int c = TargetCase();
     if (shape == TLoadShape::Disp) {
-        AskContinue(Msg(kDispLoad));
+        AskContinue(GetStrMenuText(message::DispLoad));
         return;
     }
     if (shape == TLoadShape::Invalid) {
-        AskContinue(Msg(kInvalidLoadType) + shapeWord);
+        AskContinue(GetStrMenuText(message::InvalidLoadType) + shapeWord);
         return;
     }
     const int m = MemberOf(f.Integer(1), f);
@@ -456,16 +460,16 @@ void TArchiveTranslator::ReadMemberLoad(const TFields& f) {
     const int axes = LoadAxesOf(f.Word(4));
     // A load the model cannot hold is left out rather than stored with no kind.
     if (action == 0) {
-        AskContinue(Msg(kInvalidLoadType) + f.Word(3));
+        AskContinue(GetStrMenuText(message::InvalidLoadType) + f.Word(3));
         return;
     }
     if (axes == 0) {
-        AskContinue(Msg(kInvalidLoadAxis) + f.Word(4));
+        AskContinue(GetStrMenuText(message::InvalidLoadAxis) + f.Word(4));
         return;
     }
     const int kind = MemberLoadKind(shape, action, axes);
     if (kind == 0) {
-        Warning(Msg(kDistributedMoment));
+        Warning(GetStrMenuText(message::DistributedMoment));
         return;
     }
     TFrameModel& model = *target_;
@@ -479,7 +483,7 @@ void TArchiveTranslator::ReadMemberLoad(const TFields& f) {
             a *= L;
             b *= L;
         } else {
-            AskContinue(Msg(kInvalidLoadScale) + scale);
+            AskContinue(GetStrMenuText(message::InvalidLoadScale) + scale);
             if (abort_) return;
         }
     }
@@ -494,7 +498,7 @@ void TArchiveTranslator::ReadMemberLoad(const TFields& f) {
     for (TLoadPiece& piece : pieces) {
         if (piece.start < -tolerance || piece.endDistance < -tolerance ||
             piece.start + piece.endDistance > L + tolerance) {
-            Warning(FormatStrMenuText(lists::ArchiveTexts, kLoadOutside, model.Members.At(m).Label));
+            Warning(FormatStrMenuText(message::LoadOutside, model.Members.At(m).Label));
             return;
         }
         piece.start = std::clamp(piece.start, 0.0, L);
@@ -504,7 +508,7 @@ void TArchiveTranslator::ReadMemberLoad(const TFields& f) {
     for (const TLoadPiece& piece : pieces) {
         if (lc.AddMemberLoad(m, static_cast<int16_t>(kind), piece.start, piece.endDistance, piece.startValue,
                              piece.endValue, 0.0, false, L) != 0) {
-            Error(Msg(kElementMemory));
+            Error(GetStrMenuText(message::ElementMemory));
             return;
         }
     }
@@ -513,7 +517,7 @@ void TArchiveTranslator::ReadMemberLoad(const TFields& f) {
 void TArchiveTranslator::ReadNodeDisplacement(const TFields& f) {
     if (NodeOf(f.Integer(1), f) == 0) return;
     TargetCase();
-    AskContinue(Msg(kNodeDisplacement));
+    AskContinue(GetStrMenuText(message::NodeDisplacement));
 }
 
 void TArchiveTranslator::ReadCombination(const TFields& f) {
@@ -522,20 +526,20 @@ void TArchiveTranslator::ReadCombination(const TFields& f) {
     if (titlePending_) {
         int n = 0;
         if (cases.AddCase(CaseType::Factored, n) != 0 || n == 0) {
-            Warning(Msg(kTooManyCases));
+            Warning(GetStrMenuText(message::TooManyCases));
             return;
         }
         TakeTitle(n);
         target = n;
     }
     if (target < 1 || target > cases.Count() || !cases.Case(target).IsFactored()) {
-        AskContinue(Msg(kNotCombination));
+        AskContinue(GetStrMenuText(message::NotCombination));
         return;
     }
     // Components are the archive's case numbers, which the cases read carry.
     const auto component = caseMap_.find(f.Integer(1));
     if (component == caseMap_.end() || component->second == target) {
-        Warning(FormatStrMenuText(lists::ArchiveTexts, kUnknownComponent, f.Word(1)));
+        Warning(FormatStrMenuText(message::UnknownComponent, f.Word(1)));
         return;
     }
     cases.Case(target).SetFactor(component->second, f.Number(2));

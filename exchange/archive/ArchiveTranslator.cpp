@@ -27,8 +27,6 @@ TArchiveTranslator::TArchiveTranslator(TBinaryDataFile& file, const TFrameModel&
                                        const TSectionLibrary& sections)
     : TTextDataFile(file), file_(file), model_(model), sections_(sections) {}
 
-std::string TArchiveTranslator::Msg(int item) { return GetStrMenuText(lists::ArchiveTexts, item); }
-
 void TArchiveTranslator::Error(const std::string& text) {
     Notice(text);
     abort_ = true;

@@ -16,6 +16,7 @@
 
 #include "core/files/TextDataFile.h"
 #include "exchange/archive/ArchiveRecords.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -40,17 +41,6 @@ public:
 private:
     class TFields;
 
-    // Items of the archive's string list.
-    enum Msg : int {
-        kCustomUnits = 1, kVerticalAxis, kInvalidRestraint, kInvalidNode, kInvalidElement, kNodeMemory,
-        kElementMemory, kDirectionCode, kCable, kInvalidMemberType, kPropertiesEnd, kNoSection, kShap, kPris,
-        kInvalidPropertyKind, kGravityDirection, kGravityValue, kNoGravityCase, kDispLoad, kInvalidLoadType,
-        kInvalidLoadAxis, kDistributedMoment, kInvalidLoadScale, kNodeDisplacement, kNotCombination,
-        kMemberOffsets, kMemberSprings, kNodeTemperatures, kNoLoadCases, kDesignData, kAngularMasses,
-        kUnequalMasses, kPrescribedDisplacements, kNodeTwice, kMemberTwice, kUnknownComponent, kTooManyCases,
-        kLaterComponents, kLoadOutside, kLoadsInCombination
-    };
-    static std::string Msg(int item);
     // Messages: an error stops the import; a warning lets it go on; a question (stop icon)
     // and a caution (exclamation) stop it on Cancel. A warning or caution is shown once
     // per operation: a file repeats them line after line.
@@ -59,7 +49,7 @@ private:
     void Warning(const std::string& text);
     void AskContinue(const std::string& text);
     void Caution(const std::string& text);
-    void InvalidRecord(int item, const TFields& f);
+    void InvalidRecord(TTextId message, const TFields& f);
 
     // Reading.
     bool NextLine(std::string& line, bool& endedFile);

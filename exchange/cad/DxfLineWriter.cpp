@@ -10,7 +10,6 @@
 namespace bw {
 
 namespace {
-constexpr int kFileErrorItem = 3;
 constexpr int kCodeWidth = 3;
 constexpr int kCountWidth = 6;
 constexpr int kCoordinateWidth = 12;
@@ -23,7 +22,7 @@ bool TDxfLineWriter::BeginDXFWrite(TBinaryDataFile& file) {
     if (!file.OpenFile(1, 0, FileKind::Text, 0)) {
         error_ = file.GetLastError() != 0 ? file.GetLastError() : FileError::WriteFault;
         file_ = nullptr;
-        ShowErrorMessage(0, lists::DxfReader, kFileErrorItem);
+        ShowErrorMessage(0, texts::DxfReader::FileError);
         return false;
     }
     Group(0), Line("SECTION"), Group(2), Line("HEADER"), Group(0), Line("ENDSEC");

@@ -26,11 +26,6 @@ constexpr size_t kLongestLine = 4000;
 constexpr double kMostArcSegments = 10000;
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 
-constexpr int kNotDxfItem = 1;
-constexpr int kMemoryItem = 2;
-constexpr int kPromptItem = 5;
-constexpr int kTruncatedItem = 5;
-
 // A flags value (rounded, halves away from zero); one no flags can hold has none set.
 int64_t Flags(double v) {
     const double r = std::round(v);
@@ -324,9 +319,9 @@ bool LooksLikeDXF(std::string_view text) {
 }
 
 void ReportDXFRead(int result) {
-    if (result == DxfRead::NotDxf) ShowErrorMessage(0, lists::DxfReader, kNotDxfItem);
-    else if (result == DxfRead::OutOfMemory) ShowErrorMessage(0, lists::DxfReader, kMemoryItem);
-    else if (result == DxfRead::Truncated) ShowErrorMessage(0, lists::ImportTexts, kTruncatedItem);
+    if (result == DxfRead::NotDxf) ShowErrorMessage(0, texts::DxfReader::NotDxf);
+    else if (result == DxfRead::OutOfMemory) ShowErrorMessage(0, texts::DxfReader::OutOfMemory);
+    else if (result == DxfRead::Truncated) ShowErrorMessage(0, texts::ImportTexts::Truncated);
 }
 
 int ReadDXFFile(TBinaryDataFile& file, bool relabelAxes, bool hideThirdAxis) {
@@ -343,7 +338,7 @@ int ReadDXFFile(TBinaryDataFile& file, bool relabelAxes, bool hideThirdAxis) {
                 break;
             }
             SetImportFormat("DXF", ImportFormatKind::Dxf);
-            if (!RunImportOptions(" " + GetStrMenuText(lists::DxfReader, kPromptItem), relabelAxes, hideThirdAxis))
+            if (!RunImportOptions(" " + GetStrMenuText(texts::DxfReader::DxfFile), relabelAxes, hideThirdAxis))
                 return DxfRead::Cancelled;
             result = ParseDXF(text, ImportOptions(), DXFGeometry());
     }

@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kPicturePointsPerMetre = 2834.6457;  // the picture formats' own rounding of it
 constexpr int kPictureLimit = 32767;
-constexpr int kTooLargeItem = 1;  // lists::ExportMessages
-constexpr int kNoSurfaceMemoryItem = 2;
 constexpr int kNoMemoryError = 2;
 
 bool IsPictureFormat(int format) {
@@ -347,7 +345,7 @@ void TGeometryExport::AddNurbsControlPoint(double x, double y, double z, double 
         ResetNurbs();
         error_ = kNoMemoryError;
         reported_ = true;
-        ShowErrorMessage(0, lists::ExportMessages, kNoSurfaceMemoryItem);
+        ShowErrorMessage(0, texts::ExportMessages::NoSurfaceMemory);
         file_.SetError(kNoMemoryError);
         if (file_.IsOpen()) file_.Close(0);
         return;
@@ -506,7 +504,7 @@ TIntPoint TGeometryExport::ToPicturePoint(double x, double y) const {
 int TGeometryExport::CheckPictureSize(double top, double left, double bottom, double right) {
     const double f = options_.scale * kPicturePointsPerMetre;
     if (left * f < -kPictureLimit || right * f > kPictureLimit || bottom * f < -kPictureLimit || top * f > kPictureLimit) {
-        ShowErrorMessage(0, lists::ExportMessages, kTooLargeItem);
+        ShowErrorMessage(0, texts::ExportMessages::TooLarge);
         error_ = 1;
         return 0;
     }
@@ -519,7 +517,7 @@ int TGeometryExport::CheckPictureSize(double top, double left, double bottom, do
     // A PICT file keeps its frame from the origin, so the frame's size must fit as well.
     if (options_.format == ExportFormat::Pict && (pictureFrame_.right - pictureFrame_.left > kPictureLimit ||
                                                   pictureFrame_.bottom - pictureFrame_.top > kPictureLimit)) {
-        ShowErrorMessage(0, lists::ExportMessages, kTooLargeItem);
+        ShowErrorMessage(0, texts::ExportMessages::TooLarge);
         error_ = 1;
         return 0;
     }

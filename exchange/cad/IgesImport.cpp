@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kSurfaceType = 128;
 constexpr char kFormatName[] = "IGES";  // the format's key among the import bindings
-constexpr int kFormatNameItem = 17;     // lists::DocumentTexts: the format's name
-constexpr int kFilePromptItem = 4;      // lists::DxfReader: " file."
-constexpr int kPleaseWaitItem = 2;  // lists::ShortCaptions
-constexpr int kReadingItem = 1, kReadItem = 2, kDiscardedItem = 3;  // lists::IgesReaderTexts
 
 // Every control point in the model's axes and metres, each from the point as read.
 void MapControlNet(TIgesBSplineSurface& surface) {
@@ -43,7 +39,7 @@ void ReadIGESFile(TBinaryDataFile& file, bool relabelAxes, bool hideThirdAxis) {
     SetImportFormat(kFormatName, ImportFormatKind::Iges);
     // "Import parameters for IGES file.": the format's name before the file word.
     const std::string prompt =
-        " " + GetStrMenuText(lists::DocumentTexts, kFormatNameItem) + GetStrMenuText(lists::DxfReader, kFilePromptItem);
+        " " + GetStrMenuText(texts::DocumentTexts::IgesFormat) + GetStrMenuText(texts::DxfReader::FileWord);
     if (RunImportOptions(prompt, relabelAxes, hideThirdAxis) != 1) return;
     BeginBusy(0);
     if (reader.Prepare() != 1) {
@@ -51,7 +47,7 @@ void ReadIGESFile(TBinaryDataFile& file, bool relabelAxes, bool hideThirdAxis) {
         return;
     }
     const int total = reader.DirectoryCount();
-    BeginProgress(GetStrMenuText(lists::IgesReaderTexts, kReadingItem), GetStrMenuText(lists::ShortCaptions, kPleaseWaitItem),
+    BeginProgress(GetStrMenuText(texts::IgesReaderTexts::Reading), GetStrMenuText(texts::ShortCaptions::PleaseWait),
                   total);
     std::string status;
     while (TIgesEntity* entity = reader.ReadNextEntity()) {
@@ -60,14 +56,14 @@ void ReadIGESFile(TBinaryDataFile& file, bool relabelAxes, bool hideThirdAxis) {
         const int type = entity->Type();
         auto* surface = type == kSurfaceType ? dynamic_cast<TIgesBSplineSurface*>(entity) : nullptr;
         if (surface != nullptr && surface->Complete()) {
-            status = GetStrMenuText(lists::IgesReaderTexts, kReadItem);
+            status = GetStrMenuText(texts::IgesReaderTexts::Read);
             MapControlNet(*surface);
             IgesSurfaceStore().Add(*surface);
         } else if (type == 100 || type == 106 || type == 110) {
             status.clear();  // arcs, polylines and lines: their name alone
         } else {
             // A malformed surface is discarded like any entity that is not kept.
-            status = GetStrMenuText(lists::IgesReaderTexts, kDiscardedItem);
+            status = GetStrMenuText(texts::IgesReaderTexts::Discarded);
         }
         status += entity->Name();
         if (status != GetProgressText()) SetProgressText(status);

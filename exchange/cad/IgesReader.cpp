@@ -18,16 +18,16 @@ constexpr int kSectionColumn = 72;     // column 73, counted from 0
 constexpr int kParameterColumns = 64;  // columns 65-72 point back at the directory
 constexpr std::size_t kLongestString = 1u << 20;
 
-// Items of the names list standing for a range of types.
-constexpr int kCsgItem = 1, kAnnotationItem = 2, kStructureItem = 3, kUnknownItem = 4;
-
-int NameItem(int type) {
-    if ((type >= 100 && type <= 148 && type % 2 == 0) || type == 125) return type == 144 ? 140 : type;
+// The name of a type: the type's own item of the names list, or a name standing for a range
+// of types.
+TTextId NameOf(int type) {
+    if ((type >= 100 && type <= 148 && type % 2 == 0) || type == 125)
+        return type == 144 ? texts::IgesEntityNames::OffsetSurface : TTextId{lists::IgesEntityNames, type};
     for (int csg : {150, 152, 154, 156, 158, 160, 162, 164, 168, 180, 184, 430})
-        if (type == csg) return kCsgItem;
-    if (type >= 202 && type <= 230) return kAnnotationItem;
-    if (type >= 302 && type <= 422) return kStructureItem;
-    return kUnknownItem;
+        if (type == csg) return texts::IgesEntityNames::Csg;
+    if (type >= 202 && type <= 230) return texts::IgesEntityNames::Annotation;
+    if (type >= 302 && type <= 422) return texts::IgesEntityNames::Structure;
+    return texts::IgesEntityNames::Unknown;
 }
 
 // The file's number text as "%lf" reads it, a Fortran exponent letter D included; 0
@@ -66,7 +66,7 @@ bool HollerithCount(const std::string& text, std::size_t& count) {
 
 }  // namespace
 
-std::string IgesEntityTypeName(int type) { return GetStrMenuText(lists::IgesEntityNames, NameItem(type)); }
+std::string IgesEntityTypeName(int type) { return GetStrMenuText(NameOf(type)); }
 
 void TIgesEntity::SetType(int type) {
     type_ = type;

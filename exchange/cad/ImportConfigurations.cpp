@@ -21,7 +21,7 @@ std::string ValueName(int i, const char* suffix) { return std::to_string(i) + su
 
 TImportConfiguration ReadConfiguration(int i) {
     TImportConfiguration c;
-    c.name = GetProfileText(kSection, ValueName(i, "-Name"), GetStrMenuText(lists::ImportTexts, 3));
+    c.name = GetProfileText(kSection, ValueName(i, "-Name"), GetStrMenuText(texts::ImportTexts::Unnamed));
     // Integer values hold 16 bits.
     auto integer = [i](const char* suffix, int16_t fallback) {
         return static_cast<int32_t>(static_cast<int16_t>(GetProfileInteger(kSection, ValueName(i, suffix), fallback)));
@@ -108,12 +108,12 @@ void TImportOptions::DeleteImportConfiguration(int k) {
 
 void TImportOptions::CreateDefaultImportConfigurations() {
     TImportConfiguration first;
-    first.name = GetStrMenuText(lists::ImportTexts, 1);
+    first.name = GetStrMenuText(texts::ImportTexts::DefaultOther);
     first.yDir = 2;
     first.zDir = 1;
     first.zPos = 0;
     TImportConfiguration second;
-    second.name = GetStrMenuText(lists::ImportTexts, 2);
+    second.name = GetStrMenuText(texts::ImportTexts::DefaultOwn);
     configurations_ = {first, second};
 }
 

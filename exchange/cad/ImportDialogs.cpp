@@ -231,7 +231,7 @@ void TImportOptionsDialog::Delete() {
     const int selected = TListBox(*this, ids::Configurations).GetCurSel();
     if (selected < 1) return;
     if (selected == 1) {
-        MessageById(lists::ImportTexts, 4, 0, 0);
+        MessageById(texts::ImportTexts::DefaultNotDeletable, 0, 0);
         return;
     }
     options_.DeleteImportConfiguration(selected);

@@ -23,18 +23,12 @@
 namespace bw {
 
 namespace {
-namespace Item {
-constexpr int Program = 1, Member = 2, From = 3, To = 4, Section = 5, Length = 6, Maximum = 7,
-              TensionPlus = 8, TensionMinus = 9, StrongShear = 10, WeakShear = 11, StrongMoment = 12,
-              WeakMoment = 13, Torsion = 14, Node = 15, Name = 16, Tension = 17, Compression = 18,
-              OrCompressionMinus = 19, OrCompressionPlus = 20, Positive = 21, Negative = 22, Absolute = 23;
-}
+
+namespace heading = texts::MemberActionsTable;
 
 // Stations of the diagrams: evenly spaced over a member with a distributed load, and
 // either side of every point load, as the plot draws them.
 constexpr int kDiagramStations = 101;
-
-std::string Text(int item) { return GetStrMenuText(lists::MemberActionsTable, item); }
 
 // The table's numbers are fixed-point: lengths with two decimals, actions with one.
 constexpr int kFixed = 1;
@@ -67,24 +61,26 @@ bool TensionPlusHeadings(bool spreadsheet) { return spreadsheet || ResultDisplay
 std::string Headings(bool spreadsheet) {
     const bool plus = TensionPlusHeadings(spreadsheet);
     TTableLine line;
-    std::string text = Text(Item::Program) + '\r';
-    for (int item : {Item::Member, Item::From, Item::To, Item::Section, Item::Length, Item::Maximum, Item::Maximum})
-        line.Field(Text(item));
-    line.Field(Text(plus ? Item::TensionPlus : Item::TensionMinus));
-    for (int item : {Item::StrongShear, Item::WeakShear, Item::StrongMoment, Item::WeakMoment}) line.Fields(Text(item), 3);
-    line.Field(Text(Item::Torsion));
+    std::string text = GetStrMenuText(heading::Program) + '\r';
+    for (TTextId item : {heading::Member, heading::From, heading::To, heading::Section, heading::Length,
+                         heading::Maximum, heading::Maximum})
+        line.Field(GetStrMenuText(item));
+    line.Field(GetStrMenuText(plus ? heading::TensionPlus : heading::TensionMinus));
+    for (TTextId item : {heading::StrongShear, heading::WeakShear, heading::StrongMoment, heading::WeakMoment})
+        line.Fields(GetStrMenuText(item), 3);
+    line.Field(GetStrMenuText(heading::Torsion));
     text += line.Take();
 
     line.Field({});
-    line.Fields(Text(Item::Node), 2);
-    line.Field(Text(Item::Name));
+    line.Fields(GetStrMenuText(heading::Node), 2);
+    line.Field(GetStrMenuText(heading::Name));
     line.Field({});
-    line.Field(Text(Item::Tension));
-    line.Field(Text(Item::Compression));
-    line.Field(Text(plus ? Item::OrCompressionMinus : Item::OrCompressionPlus));
+    line.Field(GetStrMenuText(heading::Tension));
+    line.Field(GetStrMenuText(heading::Compression));
+    line.Field(GetStrMenuText(plus ? heading::OrCompressionMinus : heading::OrCompressionPlus));
     for (int i = 0; i < 4; ++i)
-        for (int item : {Item::Positive, Item::Negative, Item::Absolute}) line.Field(Text(item));
-    line.Field(Text(Item::Absolute));
+        for (TTextId item : {heading::Positive, heading::Negative, heading::Absolute}) line.Field(GetStrMenuText(item));
+    line.Field(GetStrMenuText(heading::Absolute));
     text += line.Take();
 
     line.Fields({}, 4);

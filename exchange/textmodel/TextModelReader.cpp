@@ -28,17 +28,8 @@ namespace bw {
 using namespace textmodel;
 
 namespace {
-constexpr int kFormatErrorItem = 160;
-constexpr int kResultsMemoryItem = 159;
-constexpr int kLoadsMemoryItem = 167;
-constexpr int kModelMemoryItem = 21;
 
-// The reasons of a refused file (our own list).
-namespace Reason {
-constexpr int LineAndReason = 1, KeywordExpected = 2, MissingNumber = 3, NotANumber = 4, BadCount = 5,
-              NoJoint = 6, NoMember = 7, EarlyEnd = 8, TooManyCases = 9, OneDirection = 10,
-              NoLoadKind = 11, BadFlag = 12, BadSection = 13, NoUnitWord = 14, NotANumberFor = 16;
-}
+namespace reason = texts::TextModelReasons;
 
 struct TParseStopped {};
 
@@ -50,10 +41,6 @@ std::string WithoutBlanks(std::string_view text) {
 }
 
 bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t\f\v") == std::string_view::npos; }
-
-std::string Text(int item, const std::string& a0 = {}, const std::string& a1 = {}) {
-    return FormatStrMenuText(lists::TextModelReasons, item, a0, a1);
-}
 
 // The unit set current when the read began comes back unless the read succeeds.
 class TUnitSetScope {
@@ -99,7 +86,7 @@ public:
     std::string_view TakeLine() {
         if (AtEnd()) {
             line_ = static_cast<int>(lines_.size()) + 1;
-            Fail(Text(Reason::EarlyEnd));
+            Fail(FormatStrMenuText(reason::EarlyEnd));
         }
         line_ = static_cast<int>(++next_);
         return lines_[next_ - 1];
@@ -136,7 +123,7 @@ public:
         return WithoutBlanks(line) == WithoutBlanks(keyword);
     }
     void Keyword(const char* keyword) {
-        if (!IsKeyword(TakeContentLine(), keyword)) Fail(Text(Reason::KeywordExpected, keyword));
+        if (!IsKeyword(TakeContentLine(), keyword)) Fail(FormatStrMenuText(reason::KeywordExpected, keyword));
     }
 
     // The first n fields of the next line with anything on it; the rest of the line is
@@ -147,7 +134,7 @@ public:
         std::size_t i = 0;
         while (fields_.size() < n) {
             while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-            if (i >= line.size()) Fail(Text(Reason::MissingNumber));
+            if (i >= line.size()) Fail(FormatStrMenuText(reason::MissingNumber));
             const std::size_t start = i;
             while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
             fields_.push_back(line.substr(start, i - start));
@@ -157,14 +144,14 @@ public:
     int64_t Integer(std::size_t f, int64_t low, int64_t high) {
         const std::string_view t = fields_[f];
         std::size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
-        if (i == t.size()) Fail(Text(Reason::NotANumber, std::string(t)));
+        if (i == t.size()) Fail(FormatStrMenuText(reason::NotANumber, std::string(t)));
         int64_t magnitude = 0;
         for (; i < t.size(); ++i) {
-            if (t[i] < '0' || t[i] > '9') Fail(Text(Reason::NotANumber, std::string(t)));
+            if (t[i] < '0' || t[i] > '9') Fail(FormatStrMenuText(reason::NotANumber, std::string(t)));
             magnitude = std::min<int64_t>(magnitude * 10 + (t[i] - '0'), int64_t{1} << 40);
         }
         const int64_t value = t[0] == '-' ? -magnitude : magnitude;
-        if (value < low || value > high) Fail(Text(Reason::NotANumber, std::string(t)));
+        if (value < low || value > high) Fail(FormatStrMenuText(reason::NotANumber, std::string(t)));
         return value;
     }
     int32_t Int32(std::size_t f) {
@@ -177,7 +164,7 @@ public:
         double value = 0.0;
         std::size_t used = 0;
         if (!ParseRealLocaleFree(t, value, &used) || (used != t.size() && !textFollows) || !std::isfinite(value))
-            Fail(Text(Reason::NotANumber, std::string(t)));
+            Fail(FormatStrMenuText(reason::NotANumber, std::string(t)));
         return value;
     }
 
@@ -189,7 +176,7 @@ public:
         double value = 0.0;
         std::size_t used = 0;
         if (!ParseRealLocaleFree(t, value, &used) || (used != t.size() && !textFollows))
-            Fail(Text(Reason::NotANumberFor, std::string(t), StoredValueFaultText(target)));
+            Fail(FormatStrMenuText(reason::NotANumberFor, std::string(t), StoredValueFaultText(target)));
         value = fromUser(value);
         if (!StoredValueFits(target.field, value)) Fail(StoredValueFaultText(target));
         return value;
@@ -208,20 +195,22 @@ public:
     int Count(std::size_t linesEach, int64_t maximum = std::numeric_limits<int32_t>::max()) {
         Record(1);
         const int64_t n = Int32(0);
-        if (n > maximum) Fail(Text(Reason::TooManyCases));
+        if (n > maximum) Fail(FormatStrMenuText(reason::TooManyCases));
         if (n < 0 || static_cast<uint64_t>(n) * linesEach > LinesLeft())
-            Fail(Text(Reason::BadCount, std::string(fields_[0])));
+            Fail(FormatStrMenuText(reason::BadCount, std::string(fields_[0])));
         return static_cast<int>(n);
     }
 
     int32_t JointNumber(std::size_t f, const TTextModelData& data) {
         const int32_t j = Int32(f);
-        if (j < 1 || j > static_cast<int32_t>(data.joints.size())) Fail(Text(Reason::NoJoint, FormatInteger(j)));
+        if (j < 1 || j > static_cast<int32_t>(data.joints.size()))
+            Fail(FormatStrMenuText(reason::NoJoint, FormatInteger(j)));
         return j;
     }
     int32_t MemberNumber(std::size_t f, const TTextModelData& data) {
         const int32_t m = Int32(f);
-        if (m < 1 || m > static_cast<int32_t>(data.members.size())) Fail(Text(Reason::NoMember, FormatInteger(m)));
+        if (m < 1 || m > static_cast<int32_t>(data.members.size()))
+            Fail(FormatStrMenuText(reason::NoMember, FormatInteger(m)));
         return m;
     }
     // Six 0/1 flags with exactly one 1 from field f on: its direction 1..6.
@@ -229,13 +218,14 @@ public:
         int direction = 0;
         for (int k = 1; k <= 6; ++k) {
             const int64_t flag = Int32(f + k - 1);
-            if (flag != 0 && flag != 1) Fail(Text(Reason::BadFlag, FormatInteger(static_cast<int32_t>(flag))));
+            if (flag != 0 && flag != 1)
+                Fail(FormatStrMenuText(reason::BadFlag, FormatInteger(static_cast<int32_t>(flag))));
             if (flag == 1) {
-                if (direction != 0) Fail(Text(Reason::OneDirection));
+                if (direction != 0) Fail(FormatStrMenuText(reason::OneDirection));
                 direction = k;
             }
         }
-        if (direction == 0) Fail(Text(Reason::OneDirection));
+        if (direction == 0) Fail(FormatStrMenuText(reason::OneDirection));
         return direction;
     }
 
@@ -248,7 +238,7 @@ public:
             data.unitSystem = kImperialSystem;
         } else {
             line_ = 2;
-            Fail(Text(Reason::NoUnitWord), TextModelRead::NotTextModel);
+            Fail(FormatStrMenuText(reason::NoUnit), TextModelRead::NotTextModel);
         }
         SelectUnitSetBySystem(data.unitSystem);
 
@@ -270,8 +260,8 @@ public:
             m.end1 = JointNumber(1, data);
             m.end2 = JointNumber(2, data);
             const int32_t group = Int32(3), section = Int32(4);
-            if (group < 0) Fail(Text(Reason::BadSection, FormatInteger(group)));
-            if (section < 0) Fail(Text(Reason::BadSection, FormatInteger(section)));
+            if (group < 0) Fail(FormatStrMenuText(reason::BadSection, FormatInteger(group)));
+            if (section < 0) Fail(FormatStrMenuText(reason::BadSection, FormatInteger(section)));
             m.section = {group, section};
             // The group name follows without a blank.
             m.rollAngle = StoredReal(5, AngleFromUser, Target(TStoredField::RollAngle, 1, TStoredItem::Member, n), true);
@@ -321,7 +311,7 @@ public:
 
         if (!SkipBlankLines()) {
             line_ = static_cast<int>(lines_.size()) + 1;
-            Fail(Text(Reason::EarlyEnd));
+            Fail(FormatStrMenuText(reason::EarlyEnd));
         }
         if (IsKeyword(lines_[next_], kResults)) {
             TakeLine();
@@ -334,7 +324,7 @@ public:
 
     int Flag(std::size_t f) {
         const int64_t flag = Int32(f);
-        if (flag < 0 || flag > 255) Fail(Text(Reason::BadFlag, FormatInteger(static_cast<int32_t>(flag))));
+        if (flag < 0 || flag > 255) Fail(FormatStrMenuText(reason::BadFlag, FormatInteger(static_cast<int32_t>(flag))));
         return static_cast<int>(flag);
     }
 
@@ -368,7 +358,8 @@ public:
             l.Member = MemberNumber(1, data);
             const int32_t kind = Int32(2);
             const TLoadKindCode code = DecodeLoadKind(kind);
-            if (kind < INT16_MIN || kind > INT16_MAX || !code.Valid()) Fail(Text(Reason::NoLoadKind, FormatInteger(kind)));
+            if (kind < INT16_MIN || kind > INT16_MAX || !code.Valid())
+                Fail(FormatStrMenuText(reason::NoLoadKind, FormatInteger(kind)));
             --next_;  // the same line again, now with its values
             Record(7);
             l.Kind = static_cast<int16_t>(kind);
@@ -531,7 +522,7 @@ bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSecti
     if (!scratch.ReserveJoints(joints, -1) || !scratch.ReserveMembers(members, -1) ||
         !scratch.Supports.SetSize(static_cast<int>(data.supports.size()), kDefaultGrowthStep) ||
         !scratch.Springs.SetSize(static_cast<int>(data.springs.size()), kDefaultGrowthStep)) {
-        ShowErrorMessage(0, lists::FrameTexts, kModelMemoryItem);
+        ShowErrorMessage(0, texts::FrameTexts::ReadOutOfMemory);
         return false;
     }
     for (int j = 1; j <= joints; ++j) scratch.SetJointPosition(j, data.joints[j - 1]);
@@ -547,7 +538,7 @@ bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSecti
     for (int i = 1; i <= scratch.Supports.Count(); ++i) scratch.Supports.At(i) = data.supports[i - 1];
     for (int i = 1; i <= scratch.Springs.Count(); ++i) scratch.Springs.At(i) = data.springs[i - 1];
     if (!ApplyLoads(data, scratch)) {
-        ShowErrorMessage(0, lists::General, kLoadsMemoryItem);
+        ShowErrorMessage(0, texts::General::LoadsMemory);
         return false;
     }
     // Members take the program's direction rule, their loads turned with them.
@@ -558,14 +549,14 @@ bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSecti
     store.FreeFamily(ResultFamily::All);
     if (data.hasResults && !ApplyResults(data, model, sections, store)) {
         store.FreeFamily(ResultFamily::Static);
-        ShowErrorMessage(0, lists::General, kResultsMemoryItem);
+        ShowErrorMessage(0, texts::General::ResultsMemory);
     }
     return true;
 }
 
 std::string TextModelErrorText(const TTextModelError& error) {
-    return GetStrMenuText(lists::General, kFormatErrorItem) + "\n" +
-           FormatStrMenuText(lists::TextModelReasons, Reason::LineAndReason, FormatInteger(error.line), error.reason);
+    return GetStrMenuText(texts::General::FormatError) + "\n" +
+           FormatStrMenuText(reason::LineReason, FormatInteger(error.line), error.reason);
 }
 
 int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, const TSectionLibrary& sections, TResultsStore& store,
@@ -574,7 +565,7 @@ int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, const TSectionLibra
     const int read = ReadExchangeFileText(file, text);
     if (read == FileTextRead::FileError) return TextModelRead::FileError;
     if (read == FileTextRead::OutOfMemory) {
-        ShowErrorMessage(0, lists::FrameTexts, kModelMemoryItem);
+        ShowErrorMessage(0, texts::FrameTexts::ReadOutOfMemory);
         return TextModelRead::OutOfMemory;
     }
     TTextModelData data;
@@ -582,7 +573,7 @@ int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, const TSectionLibra
     if (detail != nullptr) *detail = error;
     if (error.status == TextModelRead::NotTextModel) return error.status;
     if (error.status == TextModelRead::OutOfMemory) {
-        ShowErrorMessage(0, lists::FrameTexts, kModelMemoryItem);
+        ShowErrorMessage(0, texts::FrameTexts::ReadOutOfMemory);
         return error.status;
     }
     if (error.status != TextModelRead::Ok) {

@@ -8,7 +8,6 @@
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
 #include "mechanics/geometry/MemberGeometry.h"
-#include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -24,7 +23,7 @@ int SetLabel(TMemberCommon& record, const std::string& text, bool report) {
         return 1;
     }
     if (report)
-        ShowErrorText(0, FormatStrMenuText(lists::Labels, ModelText::kLabelTooLong,
+        ShowErrorText(0, FormatStrMenuText(texts::Labels::LabelTooLong,
                                            std::to_string(kLabelLength)));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "mechanics/results/ResultQuantities.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -14,10 +15,13 @@ namespace bw {
 namespace {
 constexpr double kDisplayZero = 1e-8;
 
-// Items of list 258 for codes 1 to 34.
-constexpr int kNameItems[34] = {12, 10, 11, 13, 9,  8,  51, 49, 50, 52, 47, 48,
-                                45, 46, 55, 56, 53, 54, 14, 15, 16, 17, 18, 19,
-                                57, 58, 59, 60, 61, 62, 63, 64, 65, 66};
+// The names of codes 1 to 34.
+namespace name = texts::MemberTexts;
+constexpr std::array<TTextId, 34> kNames = {name::Px, name::Vy, name::Vz, name::Tx, name::My, name::Mz, name::Sx,
+    name::Sy, name::Sz, name::Stx, name::SbyLeft, name::SbyRight, name::SbzTop, name::SbzBottom, name::SxSbyLeft,
+    name::SxSbyRight, name::SxSbzTop, name::SxSbzBottom, name::Dx, name::Dy, name::Dz, name::Rx, name::Ry, name::Rz,
+    name::Tension, name::Compression, name::TensileSx, name::CompressiveSx, name::TensileSby, name::CompressiveSby,
+    name::TensileSbz, name::CompressiveSbz, name::TensileSbzSby, name::CompressiveSbzSby};
 
 bool IsStressKind(int code) { return (code >= 7 && code <= 18) || (code >= 27 && code <= 34); }
 
@@ -47,8 +51,8 @@ TResultDisplayPreferences& ResultDisplayPreferences() {
 }
 
 std::string ResultQuantityName(int code) {
-    if (code >= 1 && code <= 34) return GetStrMenuText(lists::MemberTexts, kNameItems[code - 1]);
-    if (code >= 35 && code <= 37) return GetStrMenuText(lists::General, 145 + (code - 35));
+    if (code >= 1 && code <= 34) return GetStrMenuText(kNames[static_cast<size_t>(code - 1)]);
+    if (code >= 35 && code <= 37) return GetStrMenuText(texts::General::Mx + (code - 35));
     return {};
 }
 

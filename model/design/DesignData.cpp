@@ -39,7 +39,6 @@ void SetRestraintLength(TRestraintPointList& points, double length) {
     points.SetLength(length);
 }
 
-constexpr int kCannotEvaluateLimit = 185;
 constexpr int kDefaultDeflectionLimits = 2;
 constexpr int kSettingsReservedWords = 20;
 constexpr int kLimitListReservedWords = 2;
@@ -185,7 +184,7 @@ int TDeflectionLimitList::Evaluate(int i, const TFrameModel& model, int k, doubl
     value = EvaluateDeflectionLimit(At(i), model, k);
     // A limit of no deflection at all, or less, would fail every entry: it is no limit.
     if (!std::isnan(value) && value > 0.0) return 1;
-    if (report) ShowErrorMessage(0, lists::General, kCannotEvaluateLimit);
+    if (report) ShowErrorMessage(0, texts::General::CannotEvaluateLimit);
     return 0;
 }
 

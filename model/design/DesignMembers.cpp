@@ -16,20 +16,6 @@ namespace bw {
 
 namespace {
 
-// Items of the refusals list.
-constexpr int kNotSingleLine = 1;
-constexpr int kTooFewMembers = 2;
-constexpr int kAlreadyGrouped = 3;
-constexpr int kNoneSelected = 4;
-constexpr int kInternalJointPinned = 9;
-constexpr int kConnectionReleased = 10;
-constexpr int kOffsetsDiffer = 11;
-constexpr int kSectionsDiffer = 12;
-constexpr int kOrientationsDiffer = 13;
-constexpr int kNotCollinear = 14;
-constexpr int kOrderingDiffers = 15;
-constexpr int kInternalJointRestrained = 16;
-
 constexpr double kOffsetTolerance = 1e-5;
 constexpr double kOrientationDegrees = 0.5;
 
@@ -128,27 +114,27 @@ bool EndsMeet(const TFrameModel& model, const TIntList& ordered, int from, int t
 void CheckContinuity(const TFrameModel& model, const TIntList& ordered, const TIntList& joints, bool forward,
                      TChainCheck& check) {
     const int n = ordered.Count();
-    if (n < 2) return check.Fail(kTooFewMembers);
+    if (n < 2) return check.Fail(texts::EditRefusals::TooFewMembers);
     const int out = forward ? 2 : 1, in = forward ? 1 : 2;
     const bool endTwoFirst =
         model.Members.At(ordered.At(1)).EndJoint(2) == model.Members.At(ordered.At(2)).EndJoint(1);
     if (!(endTwoFirst ? EndsMeet(model, ordered, 2, 1) : EndsMeet(model, ordered, 1, 2)))
-        return check.Fail(kNotSingleLine);
-    if (!EndsMeet(model, ordered, out, in)) return check.Fail(kOrderingDiffers);
+        return check.Fail(texts::EditRefusals::NotSingleLine);
+    if (!EndsMeet(model, ordered, out, in)) return check.Fail(texts::EditRefusals::OrderingDiffers);
     for (int i = 2; i <= n && i <= joints.Count(); ++i)
-        if (model.Joints.At(joints.At(i)).IsPinned()) return check.Fail(kInternalJointPinned);
+        if (model.Joints.At(joints.At(i)).IsPinned()) return check.Fail(texts::EditRefusals::InternalJointPinned);
     for (int i = 2; i <= n && i <= joints.Count(); ++i)
-        if (IsRestrained(model, joints.At(i))) return check.Fail(kInternalJointRestrained);
+        if (IsRestrained(model, joints.At(i))) return check.Fail(texts::EditRefusals::InternalJointRestrained);
     for (int i = 1; i <= n; ++i) {
         const int32_t m = ordered.At(i);
         const bool rigid = i == 1   ? MemberRotationsFixed(model, m, out) != 0
                            : i == n ? MemberRotationsFixed(model, m, in) != 0
                                     : RotationsFixed(model, m) != 0;
-        if (!rigid) return check.Fail(kConnectionReleased);
+        if (!rigid) return check.Fail(texts::EditRefusals::ConnectionReleased);
     }
     for (int i = 1; i < n; ++i)
         if (!SamePoint(MemberEndPosition(model, ordered.At(i), out), MemberEndPosition(model, ordered.At(i + 1), in)))
-            return check.Fail(kOffsetsDiffer);
+            return check.Fail(texts::EditRefusals::OffsetsDiffer);
 }
 
 // The joints along members[1..n], entering each at end `in` and leaving at the other.
@@ -162,9 +148,9 @@ TIntList JointsAlong(const TFrameModel& model, const std::vector<int32_t>& membe
 
 }  // namespace
 
-void TChainCheck::Fail(int item) {
+void TChainCheck::Fail(TTextId refusal) {
     Failed = true;
-    Message = GetStrMenuText(lists::EditRefusals, item);
+    Message = GetStrMenuText(refusal);
 }
 
 void TDesignMemberList::DeleteMember(int32_t m) {
@@ -218,22 +204,22 @@ void TDesignMemberList::CheckChain(const TIntList& ordered, const TIntList& join
                                    TChainCheck& check) const {
     if (check.Runs(TChainCheck::kContinuity)) CheckContinuity(Model, ordered, joints, forward, check);
     if (ordered.Count() == 0) return;
-    if (check.Runs(TChainCheck::kSameSection) && !SameSection(Model, ordered)) check.Fail(kSectionsDiffer);
+    if (check.Runs(TChainCheck::kSameSection) && !SameSection(Model, ordered)) check.Fail(texts::EditRefusals::SectionsDiffer);
     if (check.Runs(TChainCheck::kSameOrientation) && !SameRollAngle(Model, ordered, kOrientationDegrees))
-        check.Fail(kOrientationsDiffer);
+        check.Fail(texts::EditRefusals::OrientationsDiffer);
     if (check.Runs(TChainCheck::kCollinear) && !SameDirection(Model, ordered, kDesignMemberCollinearDegrees))
-        check.Fail(kNotCollinear);
+        check.Fail(texts::EditRefusals::NotCollinear);
 }
 
 bool TDesignMemberList::ValidateChain(const TIntList& members, TIntList& ordered, bool show) const {
     TChainCheck check;
     TIntList joints;
     if (members.Count() < 2)
-        check.Fail(kTooFewMembers);
+        check.Fail(texts::EditRefusals::TooFewMembers);
     else if (HasGroupedMember(members))
-        check.Fail(kAlreadyGrouped);
+        check.Fail(texts::EditRefusals::AlreadyGrouped);
     else if (!WalkChain(Model, members, ordered, joints))
-        check.Fail(kNotSingleLine);
+        check.Fail(texts::EditRefusals::NotSingleLine);
     else
         CheckChain(ordered, joints, true, check);
     if (check.Failed && show) ShowErrorText(0, check.Message);
@@ -272,7 +258,7 @@ TIntList TDesignMemberList::ChainJoints(int d) const {
 
 bool TDesignMemberList::RemoveDesignMembersOf(const TIntList& members, TIntList& removed, bool show) {
     if (!HasGroupedMember(members)) {
-        if (show) ShowErrorMessage(0, lists::EditRefusals, kNoneSelected);
+        if (show) ShowErrorMessage(0, texts::EditRefusals::NoneSelected);
         return false;
     }
     bool any = false;

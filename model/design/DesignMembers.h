@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/records/NamedSet.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -35,8 +36,8 @@ struct TChainCheck {
     std::string Message;
 
     bool Runs(uint16_t rule) const { return !Failed && (Rules & rule) != 0; }
-    // Records the message of list 100 item `item` as the failure.
-    void Fail(int item);
+    // Records the message as the failure.
+    void Fail(TTextId refusal);
 };
 
 class TDesignMemberList : public TNamedSetList<TDesignMember> {

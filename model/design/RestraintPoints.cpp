@@ -21,17 +21,23 @@ constexpr double kLengthTolerance = 0.0001;
 constexpr uint32_t kStoredPointBytes = 20;
 constexpr int kReservedWords = 2;
 
-// The item of each type in the lists of codes and names; 0 for a type without one.
-int TypeItem(int32_t type) {
+// The code and the name of each type; none for a type without them.
+struct TTypeTexts {
+    TTextId code, name;
+};
+
+TTypeTexts TypeTexts(int32_t type) {
+    namespace code = texts::RestraintTypeCodes;
+    namespace name = texts::RestraintTypeNames;
     switch (type) {
-        case RestraintType::Unrestrained: return 1;
-        case RestraintType::Lateral: return 2;
-        case RestraintType::Partial: return 3;
-        case RestraintType::Full: return 4;
-        case RestraintType::Continuous: return 5;
-        case RestraintType::FullRotational: return 6;
-        case RestraintType::PartialRotational: return 7;
-        default: return 0;
+        case RestraintType::Unrestrained: return {code::Unrestrained, name::Unrestrained};
+        case RestraintType::Lateral: return {code::Lateral, name::Lateral};
+        case RestraintType::Partial: return {code::Partial, name::Partial};
+        case RestraintType::Full: return {code::Full, name::Full};
+        case RestraintType::Continuous: return {code::Continuous, name::Continuous};
+        case RestraintType::FullRotational: return {code::FullRotational, name::FullRotational};
+        case RestraintType::PartialRotational: return {code::PartialRotational, name::PartialRotational};
+        default: return {};
     }
 }
 
@@ -40,7 +46,7 @@ constexpr int32_t kParsedTypes[] = {RestraintType::FullRotational, RestraintType
                                     RestraintType::Partial,        RestraintType::Full,
                                     RestraintType::Continuous};
 
-bool KnownType(int32_t type) { return type == RestraintType::None || TypeItem(type) > 0; }
+bool KnownType(int32_t type) { return type == RestraintType::None || TypeTexts(type).code.item > 0; }
 bool AllowedAtEnd(int32_t type) { return type != RestraintType::Lateral && type != RestraintType::Continuous; }
 
 TRestraintPoint ZeroPoint() {
@@ -69,13 +75,13 @@ bool Valid(const TRecordList<TRestraintPoint>& points) {
 
 std::string RestraintTypeCode(int32_t type) {
     // An end that carries no type reads as unrestrained in the windows' labels.
-    const int item = type == RestraintType::None ? 1 : TypeItem(type);
-    return item > 0 ? GetStrMenuText(lists::RestraintTypeCodes, item) : std::string();
+    const TTextId code = TypeTexts(type == RestraintType::None ? RestraintType::Unrestrained : type).code;
+    return code.item > 0 ? GetStrMenuText(code) : std::string();
 }
 
 std::string RestraintTypeName(int32_t type) {
-    const int item = TypeItem(type);
-    return item > 0 ? GetStrMenuText(lists::RestraintTypeNames, item) : std::string();
+    const TTextId name = TypeTexts(type).name;
+    return name.item > 0 ? GetStrMenuText(name) : std::string();
 }
 
 bool ParseRestraintType(const std::string& text, int32_t& type) {
@@ -104,7 +110,7 @@ bool TRestraintPointList::SetCount(int n) {
     if (old < kEndPoints) return false;
     const TRestraintPoint last = At(old);
     if (!SetSize(n)) {
-        ShowLowMemoryWarning(lists::RestraintMemoryReasons, 1);
+        ShowLowMemoryWarning(texts::RestraintMemoryReasons::SetLateralRestraints);
         return false;
     }
     for (int i = old; i < n; ++i) At(i) = ZeroPoint();

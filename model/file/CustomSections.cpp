@@ -21,10 +21,6 @@ constexpr int kReservedWords = 50;
 constexpr int kFixedPlaceProperties = 18;
 constexpr int kUncomparedProperty = 7;
 constexpr double kPropertyTolerance = 0.01;
-constexpr int kGroupChanged = 106;
-constexpr int kPropertiesDiffer = 174;
-constexpr int kSectionsMissing = 137;
-constexpr int kSectionsRenamed = 175;
 
 // A scratch group: the library group's definitions, its number, no sections.
 bool CopyGroupToScratch(const TSectionGroup& group, int number, TSectionLibrary& scratch, int& g) {
@@ -204,10 +200,10 @@ int CheckLibrarySections(TFrameModel& model, const TSectionLibrary& library, con
             }
         }
     }
-    if (groupChanged) WarnModelText(lists::General, kGroupChanged);
-    if (propertiesDiffer) WarnModelText(lists::General, kPropertiesDiffer);
-    if (groupMissing || sectionMissing) WarnModelText(lists::General, kSectionsMissing);
-    if (renamed) WarnModelText(lists::General, kSectionsRenamed);
+    if (groupChanged) WarnModelText(texts::General::GroupChanged);
+    if (propertiesDiffer) WarnModelText(texts::General::PropertiesDiffer);
+    if (groupMissing || sectionMissing) WarnModelText(texts::General::SectionsMissing);
+    if (renamed) WarnModelText(texts::General::SectionsRenamed);
     if (memberChanged && membersRemapped != nullptr) *membersRemapped = true;
     return groupChanged || propertiesDiffer || groupMissing || sectionMissing ? 0 : 1;
 }

@@ -11,7 +11,6 @@ namespace bw {
 namespace {
 
 constexpr int kReservedWords = 20;
-constexpr int kDataResetItem = 1;
 
 void ResetAllowableStressFactors(TFrameModel& model) {
     for (int c = 1; c <= model.LoadCases.Count(); ++c) model.LoadCases.Case(c).AllowableStressFactor = 1.0;
@@ -24,7 +23,7 @@ int Refuse(TFrameModel& model, TBinaryDataFile& file, int& error) {
     ResetAllowableStressFactors(model);
     if (file.GetFirstError() == 0) file.SetError(kErrorCorruptData);
     error = file.GetFirstError();
-    WarnModelText(lists::DesignDataFileTexts, kDataResetItem);
+    WarnModelText(texts::DesignDataFileTexts::DataReset);
     return 0;
 }
 

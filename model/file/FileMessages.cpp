@@ -15,8 +15,8 @@ void WarnModelText(int list, int item, const std::string& a0, const std::string&
 namespace bw {
 
 void ShowLowMemoryWarning(int list, int item, bool advise) {
-    std::string text = GetStrMenuText(lists::General, 143) + GetStrMenuText(list, item);
-    if (advise) text += GetStrMenuText(lists::FrameTexts, 59);
+    std::string text = GetStrMenuText(texts::General::NotEnoughMemoryTo) + GetStrMenuText(list, item);
+    if (advise) text += GetStrMenuText(texts::FrameTexts::LowMemoryAdvice);
     plat::ShowWarning(text);
 }
 

@@ -14,7 +14,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kGroupPrefixItem = 47;
 constexpr int kNewListReservedWords = 10;
 // Form 1: name, three channels, a reserved word, the member count, two reserved
 // bytes and a reserved word.
@@ -90,7 +89,7 @@ int ReadGroups(TFrameModel& model, TBinaryDataFile& file, int& error, int32_t& l
     const int least = listVersion == kGroupsListVersionOld ? kOldRecordBytes : kNewRecordLeastBytes;
     if (file.GetFirstError() != 0 || count < 0 || !file.CanRead(uint64_t(count) * uint64_t(least)))
         return Fail(model, file, error, kErrorCorruptData);
-    const std::string prefix = GetStrMenuText(lists::DocumentTexts, kGroupPrefixItem);
+    const std::string prefix = GetStrMenuText(texts::DocumentTexts::Group);
     plat::BusyPump& busy = plat::CurrentBusyPump();
     for (int k = 1; k <= count; ++k) {
         busy.Pump();

@@ -27,17 +27,6 @@
 namespace bw {
 
 namespace {
-constexpr int kUnableToRead = 1;
-constexpr int kNoMemory = 21;
-constexpr int kTooLarge = 67;
-constexpr int kOlderFormat = 170;
-constexpr int kNewerFormat = 158;
-constexpr int kLaterResults = 188;
-constexpr int kNotOurFile = 1;
-constexpr int kDamaged = 1;
-constexpr int kValueNotSaved = 2;
-constexpr int kValueNotRead = 3;
-constexpr int kChunkNotSaved = 4;
 constexpr int kOldestFormat = 1;
 constexpr int kLastReservedWords = 51;
 
@@ -193,7 +182,7 @@ bool IsKnownForeignChunk(int number) {
     }
 }
 
-void ShowUnableToRead(const std::string& name) { WarnModelText(lists::UnableToRead, kUnableToRead, name); }
+void ShowUnableToRead(const std::string& name) { WarnModelText(texts::UnableToRead::UnableToRead, name); }
 
 bool InRange(int32_t v, int count) { return v >= 1 && v <= count; }
 
@@ -243,7 +232,7 @@ int TModelFileWriter::WriteFile(TBinaryDataFile& file, int fileVersion) {
     // Reals are stored as singles: one beyond their range would come back infinite and the
     // file would not open again. The old file is not touched.
     if (const auto fault = FirstUnstorableValue(session_.Model)) {
-        WarnModelText(lists::ModelFileDamage, kValueNotSaved, StoredValueFaultText(*fault));
+        WarnModelText(texts::ModelFileDamage::ValueNotSaved, StoredValueFaultText(*fault));
         return 0;
     }
     nonFiniteChunk_ = 0;
@@ -264,7 +253,7 @@ int TModelFileWriter::WriteFile(TBinaryDataFile& file, int fileVersion) {
     const int error = firstError != 0 ? firstError : closed;
     if (error == 0) return 1;
     if (nonFiniteChunk_ != 0)
-        WarnModelText(lists::ModelFileDamage, kChunkNotSaved, ChunkName(nonFiniteChunk_));
+        WarnModelText(texts::ModelFileDamage::ChunkNotSaved, ChunkName(nonFiniteChunk_));
     else
         file.ReportFileError(error);
     if (!existed) file.DeleteFile();
@@ -364,11 +353,11 @@ void TModelFileWriter::WriteChunk(TBinaryDataFile& file, int number, int essenti
 int TModelFileReader::CheckHeader(int32_t format, int32_t tag) {
     if (format == kModelFileFormat && tag == kModelFileTag) return 1;
     if (format >= kOldestFormat && format < kModelFileFormat)
-        WarnModelText(lists::General, kOlderFormat);
+        WarnModelText(texts::General::OlderFormat);
     else if (tag == kModelFileTag && format > kModelFileFormat)
-        WarnModelText(lists::General, kNewerFormat);
+        WarnModelText(texts::General::NewerFormat);
     else
-        WarnModelText(lists::ModelFileTags, kNotOurFile);
+        WarnModelText(texts::ModelFileTags::NotOurFile);
     return 0;
 }
 
@@ -413,7 +402,7 @@ int TModelFileReader::ReadHeader(TBinaryDataFile& file, int& fileVersion, bool m
     request.ModalIterationLimit = word[176 / 4];
     request.ModalConvergence = tolerance;
     if (word[60 / 4] > kMaxFileStaticCases) {
-        WarnModelText(lists::FrameTexts, kTooLarge);
+        WarnModelText(texts::FrameTexts::TooLarge);
         return 0;
     }
     const int32_t joints = word[16 / 4], members = word[20 / 4], supports = word[24 / 4],
@@ -427,7 +416,7 @@ int TModelFileReader::ReadHeader(TBinaryDataFile& file, int& fileVersion, bool m
                                    uint64_t(steps) * (kStepNameBytes + uint64_t(joints) * kStepJointItemBytes +
                                                       uint64_t(members) * kStepMemberItemBytes));
     if (!fits) {
-        WarnModelText(lists::ModelFileDamage, kDamaged, file.GetPath());
+        WarnModelText(texts::ModelFileDamage::Damaged, file.GetPath());
         return 0;
     }
     TFrameModel& model = session_.Model;
@@ -437,7 +426,7 @@ int TModelFileReader::ReadHeader(TBinaryDataFile& file, int& fileVersion, bool m
     // Sizing only proved that the model fits; the chunks fill a cleared target.
     ClearTarget(merging);
     if (!ok) {
-        WarnModelText(lists::FrameTexts, kNoMemory);
+        WarnModelText(texts::FrameTexts::ReadOutOfMemory);
         return 0;
     }
     return file.GetFirstError() == 0 ? 1 : 0;
@@ -502,7 +491,7 @@ int TModelFileReader::ReadChunk(TBinaryDataFile& file, int32_t& number, bool mer
         h->Read(file, error, s);
         if (IsResultsChunk(number) && s.LaterVersion) {
             DiscardResults(merging);
-            WarnModelText(lists::General, kLaterResults);
+            WarnModelText(texts::General::LaterResults);
             return skipToEnd();
         }
     }
@@ -548,7 +537,7 @@ bool TModelFileReader::ReferencesValid() const {
 bool TModelFileReader::ValuesStorable(const std::string& path) const {
     // The same rule the writer and every way into the model keep.
     if (const auto fault = FirstUnstorableValue(session_.Model)) {
-        WarnModelText(lists::ModelFileDamage, kValueNotRead, path, StoredValueFaultText(*fault));
+        WarnModelText(texts::ModelFileDamage::ValueNotRead, path, StoredValueFaultText(*fault));
         return false;
     }
     return true;
@@ -577,15 +566,15 @@ int TModelFileReader::ReadFile(TBinaryDataFile& file, int& fileVersion, bool mer
         // The header was accepted: say why the chunks could not be read.
         const int error = file.GetFirstError();
         if (error == kErrorOutOfMemory)
-            WarnModelText(lists::FrameTexts, kNoMemory);
+            WarnModelText(texts::FrameTexts::ReadOutOfMemory);
         else
-            WarnModelText(lists::ModelFileDamage, kDamaged, file.GetPath());
+            WarnModelText(texts::ModelFileDamage::Damaged, file.GetPath());
         ClearTarget(merging);
     }
     // Read after every chunk, so the members chunk may stand anywhere.
     if (ok && s.GroupMembersFromNumbers) TakeGroupMembersFromMemberNumbers(s.Model);
     if (ok && !ReferencesValid()) {
-        WarnModelText(lists::ModelFileDamage, kDamaged, file.GetPath());
+        WarnModelText(texts::ModelFileDamage::Damaged, file.GetPath());
         ClearTarget(merging);
         ok = 0;
     }

@@ -18,7 +18,6 @@ constexpr int kLinkBodyReservedWords = 10;
 // The least a link-group record takes: name, flags, count, master, reserved.
 constexpr int kLinkRecordBytesV2 = 32 + 6 + 12;
 constexpr int kLinkRecordBytesV1 = 32 + 24 + 12;
-constexpr int kGroupNamePrefix = 2;
 
 void WriteFlags(TBinaryDataFile& file, uint16_t flags) {
     file.WriteByte(flags >> 8);
@@ -361,7 +360,7 @@ int ReadLinkGroups(TFrameModel& model, TBinaryDataFile& file, int& error) {
         file.SetError(kErrorCorruptData);
         return Finish(file, error);
     }
-    const std::string prefix = GetStrMenuText(lists::GroupNames, kGroupNamePrefix);
+    const std::string prefix = GetStrMenuText(texts::GroupNames::Group);
     bool ok = true;
     for (int k = 1; ok && k <= n; ++k) {
         if (!list.Add(TLinkGroup())) {

@@ -15,13 +15,17 @@ constexpr int kReservedLongs = 20;
 std::string TAnalysisSettings::Describe() const {
     const struct {
         int32_t flag;
-        int item;
-    } effects[] = {{MemberPDelta, 2}, {CoordUpdating, 3}, {FramePDelta, 3},
-                   {TensionOnly, 4},  {CompressionOnly, 5}, {AxialShortening, 6}};
+        TTextId name;
+    } effects[] = {{MemberPDelta, texts::AnalysisSettings::MemberPDelta},
+                   {CoordUpdating, texts::AnalysisSettings::PDelta},
+                   {FramePDelta, texts::AnalysisSettings::PDelta},
+                   {TensionOnly, texts::AnalysisSettings::TensionOnly},
+                   {CompressionOnly, texts::AnalysisSettings::CompressionOnly},
+                   {AxialShortening, texts::AnalysisSettings::AxialShortening}};
     std::string text;
     for (const auto& e : effects) {
         if (e.flag == 0) continue;
-        text += GetStrMenuText(lists::AnalysisSettings, e.item);
+        text += GetStrMenuText(e.name);
         text += ',';
     }
     if (!text.empty()) text.pop_back();
@@ -30,7 +34,7 @@ std::string TAnalysisSettings::Describe() const {
 
 std::string TAnalysisSettings::NormName() const {
     if (ConvergenceNorm < ConvergenceNorm::Forces || ConvergenceNorm > ConvergenceNorm::Both) return {};
-    return GetStrMenuText(lists::AnalysisSettings, 10 + ConvergenceNorm);
+    return GetStrMenuText(texts::AnalysisSettings::ResidualForces + (ConvergenceNorm - ConvergenceNorm::Forces));
 }
 
 int TAnalysisSettings::Write(TBinaryDataFile& file) const {

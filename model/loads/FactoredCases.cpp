@@ -8,7 +8,6 @@
 namespace bw {
 
 namespace {
-constexpr int kOutOfMemoryItem = 1;
 
 int LoadCount(const TLoadCase& lc, int family) {
     switch (family) {
@@ -81,7 +80,7 @@ int TLoadCaseList::RebuildFactoredCases(bool force) {
         }
     }
     if (failure != 0) {
-        ShowErrorMessage(0, lists::FactoredCaseMessages, kOutOfMemoryItem);
+        ShowErrorMessage(0, texts::FactoredCaseMessages::OutOfMemory);
         // No factored case keeps stale or partial loads.
         for (int i = 1; i <= Count(); ++i) {
             TLoadCase& lc = Case(i);

@@ -8,15 +8,14 @@
 namespace bw {
 
 namespace {
-constexpr int kFirstDirectionItem = 7;  // "Px"
-// lists::MemberTexts: The item of list 258 that names a valid kind.
-int KindItem(const TLoadKindCode& k) {
+// The name of a valid kind.
+TTextId KindName(const TLoadKindCode& k) {
     const int axis = k.Axis - 1;
     switch (k.Form) {
-    case TLoadForm::Point: return (k.Global ? 20 : 26) + axis;
-    case TLoadForm::Moment: return (k.Global ? 23 : 29) + axis;
-    case TLoadForm::Distributed: return (k.Global ? 32 : 38) + axis;
-    default: return 0;
+    case TLoadForm::Point: return (k.Global ? texts::MemberTexts::GlobalPx : texts::MemberTexts::LocalPx) + axis;
+    case TLoadForm::Moment: return (k.Global ? texts::MemberTexts::GlobalMx : texts::MemberTexts::LocalMx) + axis;
+    case TLoadForm::Distributed: return (k.Global ? texts::MemberTexts::GlobalWx : texts::MemberTexts::LocalWx) + axis;
+    default: return {};
     }
 }
 
@@ -46,7 +45,7 @@ bool IsMomentLoadKind(int code) {
 std::string JointLoadDirectionName(int direction) {
     const int a = std::abs(direction);
     if (a < 1 || a > 6) return {};
-    std::string text = GetStrMenuText(lists::FrameTexts, a + kFirstDirectionItem - 1);
+    std::string text = GetStrMenuText(texts::FrameTexts::Px + (a - 1));
     if (direction < 0) text += '\'';
     return text;
 }
@@ -59,14 +58,14 @@ int ParseJointLoadDirection(const std::string& text) {
         t.resize(2);
     }
     for (int i = 1; i <= 6; ++i)
-        if (GetStrMenuText(lists::FrameTexts, i + kFirstDirectionItem - 1) == t) return sign * i;
+        if (GetStrMenuText(texts::FrameTexts::Px + (i - 1)) == t) return sign * i;
     return 0;
 }
 
 std::string MemberLoadKindName(int effectiveKind) {
     const TLoadKindCode k = DecodeLoadKind(effectiveKind);
     if (!k.Valid() || k.SelfWeight) return {};
-    return GetStrMenuText(lists::MemberTexts, KindItem(k));
+    return GetStrMenuText(KindName(k));
 }
 
 int ParseMemberLoadKind(const std::string& text) {

@@ -16,16 +16,6 @@ bw::TLoadLibraryHost& plat::ServiceSlot<bw::TLoadLibraryHost>::Fallback() {
 namespace bw {
 
 namespace {
-constexpr int kSavingItem = 1;
-constexpr int kFullTableItem = 2;
-constexpr int kLocateItem = 10;
-constexpr int kSaveAsItem = 24;
-constexpr int kOpeningItem = 26;
-constexpr int kTooManyGroupsItem = 4;
-constexpr int kGroupNameItem = 2;
-constexpr int kLocationValueItem = 2;
-constexpr int kDefaultNameItem = 4;
-constexpr int kInUseItem = 1;
 
 constexpr int32_t kRecordVersion = 1;
 constexpr int kHeaderReserved = 20;
@@ -73,7 +63,7 @@ int TSeriesGroup::Write(TBinaryDataFile& file, int32_t now) {
 bool TLoadLibrary::AddGroup(int& number, const std::string& name, int32_t groupFlag) {
     Modified = 1;
     if (GroupCount() >= kMaxSeriesGroups) {
-        ShowErrorMessage(0, lists::SeriesChecks, kTooManyGroupsItem);
+        ShowErrorMessage(0, texts::SeriesChecks::TooManyGroups);
         return false;
     }
     if (!Groups.SetCount(GroupCount() + 1)) {
@@ -90,7 +80,7 @@ bool TLoadLibrary::AddGroup(int& number, const std::string& name, int32_t groupF
 void TLoadLibrary::EnsureFirstGroup() {
     if (GroupCount() > 0) return;
     int number = 0;
-    AddGroup(number, GetStrMenuText(lists::GroupNames, kGroupNameItem) + " 1", 1);
+    AddGroup(number, GetStrMenuText(texts::GroupNames::Group) + " 1", 1);
 }
 
 bool TLoadLibrary::IsModified() const {
@@ -127,8 +117,8 @@ int TLoadLibrary::ReadFile() {
 
     switch (code) {
     case 0: break;
-    case kErrorTooManyGroups: ShowErrorMessage(0, lists::SeriesChecks, kTooManyGroupsItem); return code;
-    case kErrorTooManySeries: ShowErrorMessage(0, lists::LibraryMessages, kFullTableItem); return code;
+    case kErrorTooManyGroups: ShowErrorMessage(0, texts::SeriesChecks::TooManyGroups); return code;
+    case kErrorTooManySeries: ShowErrorMessage(0, texts::LibraryMessages::SeriesFull); return code;
     default: ReportFileError(code); return code;
     }
     Groups.Items.Swap(groups.Items);
@@ -159,7 +149,7 @@ int TLoadLibrary::WriteFile() {
 bool TLoadLibrary::Save(bool saveAs) {
     if (saveAs || GetPath().empty()) {
         TPathName chosen(GetPath());
-        if (!chosen.ChooseFileToSave(GetStrMenuText(lists::LibraryMessages, kSaveAsItem), 0)) return false;
+        if (!chosen.ChooseFileToSave(GetStrMenuText(texts::LibraryMessages::SaveAs), 0)) return false;
         SetPath(chosen.GetPath());
         Id = 0;  // the saved file is a new library
     }
@@ -167,7 +157,7 @@ bool TLoadLibrary::Save(bool saveAs) {
 }
 
 std::string FindLibraryFile(const std::string& commandLinePath, const std::string& stored) {
-    const std::string name = GetStrMenuText(lists::LibraryNames, kDefaultNameItem);
+    const std::string name = GetStrMenuText(texts::LibraryNames::DefaultFile);
     if (Exists(commandLinePath) && TPathName(commandLinePath).GetFileTypeCode() == kLibraryType)
         return commandLinePath;
     for (const std::string& path : {stored, name, GetModuleDirectory() + name})
@@ -176,15 +166,15 @@ std::string FindLibraryFile(const std::string& commandLinePath, const std::strin
 }
 
 void TLoadLibrary::Open(const std::string& commandLinePath, const std::string& settingsSection) {
-    const std::string stored = GetProfileText(settingsSection, GetStrMenuText(lists::LibraryNames, kLocationValueItem));
+    const std::string stored = GetProfileText(settingsSection, GetStrMenuText(texts::LibraryNames::LoadLibrary));
     const std::string path = FindLibraryFile(commandLinePath, stored);
     if (!path.empty()) {
         SetPath(path);
         ReadFile();
         return;
     }
-    SetPath(GetStrMenuText(lists::LibraryNames, kDefaultNameItem));
-    const bool chosen = ChooseFileToOpen(GetStrMenuText(lists::LibraryMessages, kLocateItem), FileKind::LoadLibrary);
+    SetPath(GetStrMenuText(texts::LibraryNames::DefaultFile));
+    const bool chosen = ChooseFileToOpen(GetStrMenuText(texts::LibraryMessages::Locate), FileKind::LoadLibrary);
     LoadLibraryHost().SetStartUpStatus({});
     if (chosen) {
         ReadFile();
@@ -210,14 +200,14 @@ int TLoadLibrary::Replace(bool ask, const std::string& path, const TFrameModel& 
     if (Loaded != 0) {
         if (SeriesInUse(model)) {
             plat::MessageRequest question;
-            question.text = GetStrMenuText(lists::LoadLibraryQuestions, kInUseItem);
+            question.text = GetStrMenuText(texts::LoadLibraryQuestions::InUse);
             question.buttons = plat::Buttons::YesNo;
             question.icon = plat::Icon::Exclamation;
             if (plat::ShowMessage(question) != plat::Answer::Yes) return 0;
         }
         if (IsModified()) {
             bool cancelled = false;
-            const bool save = AskSaveChanges(GetStrMenuText(lists::LibraryMessages, kSavingItem), cancelled);
+            const bool save = AskSaveChanges(GetStrMenuText(texts::LibraryMessages::Saving), cancelled);
             if (cancelled) return 0;
             if (save) WriteFile();
         }
@@ -231,9 +221,9 @@ int TLoadLibrary::Replace(bool ask, const std::string& path, const TFrameModel& 
     }
     TPathName chosen(ask ? GetPath() : from);
     if (ask && !dialogFolder.empty()) chosen.SetPath(dialogFolder + "/" + chosen.GetFileName());
-    if (ask && !chosen.ChooseFileToOpen(GetStrMenuText(lists::LibraryMessages, kLocateItem), FileKind::LoadLibrary))
+    if (ask && !chosen.ChooseFileToOpen(GetStrMenuText(texts::LibraryMessages::Locate), FileKind::LoadLibrary))
         return 0;
-    const TProgressStep step(FormatStrMenuText(lists::LibraryMessages, kOpeningItem, chosen.GetFileName()));
+    const TProgressStep step(FormatStrMenuText(texts::LibraryMessages::Opening, chosen.GetFileName()));
     const std::string previous = GetPath();
     SetPath(chosen.GetPath());
     if (ReadFile() != 0) {
@@ -244,7 +234,7 @@ int TLoadLibrary::Replace(bool ask, const std::string& path, const TFrameModel& 
 }
 
 void TLoadLibrary::SaveLocation(const std::string& settingsSection) const {
-    WriteProfileText(settingsSection, GetStrMenuText(lists::LibraryNames, kLocationValueItem), GetPath());
+    WriteProfileText(settingsSection, GetStrMenuText(texts::LibraryNames::LoadLibrary), GetPath());
 }
 
 void TLoadLibrary::WriteChunk(TBinaryDataFile& file, int& error, int timeHistoryCaseCount) const {

@@ -5,10 +5,8 @@
 
 namespace bw {
 
-namespace {
-constexpr int kModeShapeItem = 28;  // of lists::General
-}  // namespace
-
-std::string GetModeShapeName(int mode) { return GetStrMenuText(lists::General, kModeShapeItem) + " " + std::to_string(mode); }
+std::string GetModeShapeName(int mode) {
+    return GetStrMenuText(texts::General::ModeShape) + " " + std::to_string(mode);
+}
 
 }  // namespace bw

@@ -15,8 +15,6 @@ namespace bw {
 namespace {
 
 TLibraryClock libraryClock = nullptr;
-constexpr int kFullTableItem = 2;
-constexpr int kNoneItem = 6;
 
 constexpr int kRecordVersion = 1;
 constexpr int kSeriesReserved = 8;
@@ -117,8 +115,8 @@ void TTimeSeries::Assign(const TTimeSeries& other) {
 
 std::string TTimeSeries::TypeName() const {
     switch (SeriesType) {
-    case SeriesType::Acceleration: return GetStrMenuText(lists::SeriesTypes, 2);
-    case SeriesType::Force: return GetStrMenuText(lists::SeriesTypes, 5);
+    case SeriesType::Acceleration: return GetStrMenuText(texts::SeriesTypes::Acceleration);
+    case SeriesType::Force: return GetStrMenuText(texts::SeriesTypes::Force);
     default: return {};
     }
 }
@@ -169,7 +167,7 @@ int TTimeSeries::Write(TBinaryDataFile& file, int32_t now) {
 
 bool TTimeSeriesTable::AddSlot(int& number, bool warn) {
     if (Count() >= kMaxSeriesPerTable) {
-        if (warn) ShowErrorMessage(0, lists::LibraryMessages, kFullTableItem);
+        if (warn) ShowErrorMessage(0, texts::LibraryMessages::SeriesFull);
         return false;
     }
     if (!Slots.SetCount(Count() + 1)) {
@@ -297,7 +295,7 @@ int TTimeSeriesTable::Write(TBinaryDataFile& file, int32_t now) {
 
 bool TSeriesCombo::Fill(const TTimeSeriesTable& table, int32_t type) {
     try {
-        texts_.assign(1, GetStrMenuText(lists::SeriesChooser, kNoneItem));
+        texts_.assign(1, GetStrMenuText(texts::SeriesChooser::None));
         numbers_.assign(1, 0);
         for (int i = 1; i <= table.Count(); ++i) {
             if (table.Series(i).SeriesType != type) continue;

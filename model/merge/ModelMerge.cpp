@@ -17,10 +17,7 @@ namespace bw {
 namespace {
 
 constexpr double kOnAxis = 1e-6;
-constexpr int kOverlap = 1;
-constexpr int kGroupPrefix = 2;
 constexpr char kDesignMemberPrefix[] = "D";
-constexpr int kDuplicateReason = 3;
 
 void TurnAboutY(double& x, double& z, double angle) {
     const double c = std::cos(angle), s = std::sin(angle);
@@ -187,7 +184,7 @@ int ReserveForCopies(TFrameModel& target, const TFrameModel& source, int n) {
                                  times(source.Supports.Count()), times(source.Springs.Count()),
                                  times(source.Masses.Count()), times(source.SpringMembers.Count())))
         return 1;
-    ShowLowMemoryWarning(lists::LowMemoryReasons, kDuplicateReason);
+    ShowLowMemoryWarning(texts::LowMemoryReasons::DuplicateMembers);
     return 0;
 }
 
@@ -216,7 +213,7 @@ int MergeInto(TFrameModel& target, const TFrameModel& source, const TMergeOption
             const int a = m.EndJoints[0], b = m.EndJoints[1];
             if (!matched.IsSet(a) || !matched.IsSet(b)) continue;
             if (FindMemberBetween(target, jointMap.At(a), jointMap.At(b)) != 0) {
-                message = GetStrMenuText(lists::MergeMessages, kOverlap);
+                message = GetStrMenuText(texts::MergeMessages::Overlap);
                 overlap = true;
                 break;
             }
@@ -272,7 +269,7 @@ int MergeInto(TFrameModel& target, const TFrameModel& source, const TMergeOption
         if (newOnly.Assign(jointMap).TakeErrorCode() != 0) return 0;
         for (int32_t& v : newOnly)
             if (v <= jointsBefore) v = 0;
-        const std::string prefix = GetStrMenuText(lists::GroupNames, kGroupPrefix);
+        const std::string prefix = GetStrMenuText(texts::GroupNames::Group);
         for (const TLinkGroup& group : source.LinkGroups) {
             if (!target.LinkGroups.Add(group)) return 0;
             const int p = target.LinkGroups.Count();
@@ -303,7 +300,7 @@ int MergeInto(TFrameModel& target, const TFrameModel& source, const TMergeOption
 // 0 when it cannot be copied.
 int CopyForMerge(const TFrameModel& target, TFrameModel& merged) {
     if (CopyModelContents(target, merged)) return 1;
-    ShowLowMemoryWarning(lists::LowMemoryReasons, kDuplicateReason);
+    ShowLowMemoryWarning(texts::LowMemoryReasons::DuplicateMembers);
     return 0;
 }
 
@@ -453,7 +450,7 @@ int DuplicateSelection(TFrameModel& model, const TDuplicateSettings& settings, s
     // Only a linear copy carries the attributes; a turned copy takes joints and members.
     if (settings.Kind != CopyKind::Linear) options.SetAllFlags(0);
     if (!ExtractSelection(model, scratch, options, 1)) {
-        ShowLowMemoryWarning(lists::LowMemoryReasons, kDuplicateReason);
+        ShowLowMemoryWarning(texts::LowMemoryReasons::DuplicateMembers);
         return 0;
     }
     options.Tolerance = 0.005;

@@ -16,10 +16,6 @@ namespace {
 // Joints closer than this on every axis stand at the same place (metres).
 constexpr double kCoincidence = 0.005;
 
-// Items of lists::AnalyseDialogs.
-constexpr int kSamePosition = 5;
-constexpr int kSameJoints = 6;
-
 std::pair<int, int> Ordered(int a, int b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
 
 }  // namespace
@@ -74,9 +70,9 @@ std::vector<std::string> ModelDoubleTexts(const TFrameModel& model) {
     std::vector<std::string> texts;
     int a = 0, b = 0;
     if (FindCoincidentJoints(model, a, b))
-        texts.push_back(FormatStrMenuText(lists::AnalyseDialogs, kSamePosition, FormatInteger(a), FormatInteger(b)));
+        texts.push_back(FormatStrMenuText(texts::AnalyseDialogs::SamePosition, FormatInteger(a), FormatInteger(b)));
     if (FindDuplicateMembers(model, a, b))
-        texts.push_back(FormatStrMenuText(lists::AnalyseDialogs, kSameJoints, FormatInteger(a), FormatInteger(b)));
+        texts.push_back(FormatStrMenuText(texts::AnalyseDialogs::SameJoints, FormatInteger(a), FormatInteger(b)));
     return texts;
 }
 

@@ -8,7 +8,6 @@
 #include "core/strings/StringLists.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelSelection.h"
-#include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -38,7 +37,7 @@ int TJointList::SetJointBits(int s, TBitSet& bits) const {
 
 int CheckTextLength(const std::string& text, int n) {
     if (CharCount(text) <= n) return 1;
-    ShowErrorText(0, FormatStrMenuText(lists::Labels, ModelText::kLabelTooLong, std::to_string(n)));
+    ShowErrorText(0, FormatStrMenuText(texts::Labels::LabelTooLong, std::to_string(n)));
     return 0;
 }
 

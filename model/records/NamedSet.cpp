@@ -6,7 +6,6 @@
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
-#include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 #include "sections/SectionMessages.h"
 
@@ -26,7 +25,7 @@ int SetShortName(TNamedSet& set, const std::string& text, bool report) {
         return 1;
     }
     if (report)
-        ShowErrorText(0, FormatStrMenuText(lists::Labels, ModelText::kLabelTooLong,
+        ShowErrorText(0, FormatStrMenuText(texts::Labels::LabelTooLong,
                                            std::to_string(kSetNameLength)));
     return 0;
 }

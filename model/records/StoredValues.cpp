@@ -12,36 +12,34 @@ namespace bw {
 
 namespace {
 
-constexpr int kRangeText = 1;
-constexpr int kFirstItemName = 2;
-
 // The first name of each field in the field-name list; a field's components follow it.
-int FirstFieldName(TStoredField field) {
+TTextId FirstFieldName(TStoredField field) {
+    using namespace texts::StoredFieldNames;
     switch (field) {
-        case TStoredField::Coordinate: return 1;
-        case TStoredField::Orientation: return 4;
-        case TStoredField::RollAngle: return 7;
-        case TStoredField::EndOffset: return 8;
-        case TStoredField::SpringMemberStiffness: return 14;
-        case TStoredField::SupportDisplacement: return 20;
-        case TStoredField::SpringStiffness: return 26;
-        case TStoredField::Mass: return 32;
-        case TStoredField::JointLoad: return 38;
-        case TStoredField::LoadFirstDistance: return 39;
-        case TStoredField::LoadSecondDistance: return 40;
-        case TStoredField::LoadFirstMagnitude: return 41;
-        case TStoredField::LoadSecondMagnitude: return 42;
-        case TStoredField::LoadAuxValue: return 43;
-        case TStoredField::TopTemperature: return 44;
-        case TStoredField::BottomTemperature: return 45;
-        case TStoredField::ThermalCoefficient: return 46;
-        case TStoredField::ThermalDepth: return 47;
-        case TStoredField::CaseFactor: return 48;
-        case TStoredField::ResultDisplacement: return 49;
-        case TStoredField::Reaction: return 55;
-        case TStoredField::EndAction: return 61;
+        case TStoredField::Coordinate: return XCoordinate;
+        case TStoredField::Orientation: return XOrientation;
+        case TStoredField::RollAngle: return RollAngle;
+        case TStoredField::EndOffset: return XOffsetEnd1;
+        case TStoredField::SpringMemberStiffness: return StiffnessK1;
+        case TStoredField::SupportDisplacement: return SupportDisplacementX;
+        case TStoredField::SpringStiffness: return SpringStiffnessX;
+        case TStoredField::Mass: return MassX;
+        case TStoredField::JointLoad: return Magnitude;
+        case TStoredField::LoadFirstDistance: return FirstDistance;
+        case TStoredField::LoadSecondDistance: return SecondDistance;
+        case TStoredField::LoadFirstMagnitude: return FirstMagnitude;
+        case TStoredField::LoadSecondMagnitude: return SecondMagnitude;
+        case TStoredField::LoadAuxValue: return AdditionalValue;
+        case TStoredField::TopTemperature: return TopTemperature;
+        case TStoredField::BottomTemperature: return BottomTemperature;
+        case TStoredField::ThermalCoefficient: return ThermalCoefficient;
+        case TStoredField::ThermalDepth: return Depth;
+        case TStoredField::CaseFactor: return Factor;
+        case TStoredField::ResultDisplacement: return DisplacementX;
+        case TStoredField::Reaction: return ReactionX;
+        case TStoredField::EndAction: return EndAction1;
     }
-    return 1;
+    return XCoordinate;
 }
 
 std::string LimitText(double v) { return v == 0.0 ? "0" : FormatRealScientific(v, 5); }
@@ -147,13 +145,12 @@ bool StoredValueFits(TStoredField field, double value) {
 }
 
 std::string StoredItemName(TStoredItem item, int n, int c) {
-    return FormatStrMenuText(lists::StoredValues, kFirstItemName + static_cast<int>(item), std::to_string(n),
-                             std::to_string(c));
+    return FormatStrMenuText(texts::StoredValues::Joint + static_cast<int>(item), std::to_string(n), std::to_string(c));
 }
 
 std::string StoredValueFaultText(const TStoredValueFault& fault) {
-    const std::string field = GetStrMenuText(lists::StoredFieldNames, FirstFieldName(fault.field) + fault.component - 1);
-    return FormatStrMenuText(lists::StoredValues, kRangeText, fault.item, field, LimitText(LowestStoredValue(fault.field)),
+    const std::string field = GetStrMenuText(FirstFieldName(fault.field) + (fault.component - 1));
+    return FormatStrMenuText(texts::StoredValues::Range, fault.item, field, LimitText(LowestStoredValue(fault.field)),
                              LimitText(LargestStoredValue()));
 }
 

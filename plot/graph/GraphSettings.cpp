@@ -15,8 +15,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kFontStructureName = 3;  // of the settings names
-constexpr int kBackgroundName = 4;     // of the graph texts
 constexpr int kMaxCandidates = 101;
 constexpr int kLevelStep = 13107;  // one of the five steps from 0 to full
 constexpr int kDistinctSeries = 20;  // series compared with all before them
@@ -79,7 +77,7 @@ bool EditGraphColours(TGraph& graph) {
     TNamedColourList list;
     const int entries = std::min(graph.SeriesCount() + 1, TNamedColourList::kMaxEntries);
     if (!list.Resize(entries)) return false;
-    list.Entry(1)->name = GetStrMenuText(lists::GraphTexts, kBackgroundName);
+    list.Entry(1)->name = GetStrMenuText(texts::GraphTexts::Background);
     list.Entry(1)->colour = graph.Background();
     for (int k = 2; k <= entries; ++k) {
         const TGraphSeries& s = graph.Series(k - 1);
@@ -110,7 +108,7 @@ bool ReadGraphFontImage(const uint8_t* image, TFontSpec& font) {
 void LoadGraphSettings(const std::string& section, TGraph& graph, bool keepColours, bool light) {
     TFontSpec font = DefaultFontSpec();
     TFontSpecImage image{};
-    if (ReadProfileBinary(section, GetStrMenuText(lists::SettingsNames, kFontStructureName), image.data(),
+    if (ReadProfileBinary(section, GetStrMenuText(texts::SettingsNames::FontStructure), image.data(),
                           image.size()))
         ReadGraphFontImage(image.data(), font);
     graph.SetFont(font);
@@ -129,7 +127,7 @@ void LoadGraphSettings(const std::string& section, TGraph& graph, bool keepColou
 
 void SaveGraphSettings(const std::string& section, const TGraph& graph) {
     const TFontSpecImage image = EncodeFontSpec(graph.Font());
-    WriteProfileBinary(section, GetStrMenuText(lists::SettingsNames, kFontStructureName), image.data(), image.size());
+    WriteProfileBinary(section, GetStrMenuText(texts::SettingsNames::FontStructure), image.data(), image.size());
     WriteProfileInteger(section, "NumberOfColors", static_cast<int16_t>(graph.SeriesCount() + 1));
     for (int k = 0; k <= graph.SeriesCount(); ++k) {
         TColour colour, fill;

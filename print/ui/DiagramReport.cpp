@@ -24,13 +24,6 @@ namespace bw {
 
 namespace {
 
-// List 289.
-constexpr int kMemberWord = 4;
-constexpr int kCaseWord = 5;
-// List 256.
-constexpr int kMaxWord = 45;
-constexpr int kMinWord = 46;
-
 // The margin round each graph, in points.
 constexpr int kGraphMarginPoints = 5;
 // What the graph keeps above its plot, in points, besides half a line.
@@ -175,9 +168,9 @@ void TDiagramReport::Compose(TListingWriter& writer) {
 }
 
 std::string TDiagramReport::PageHeading(const TDiagramPage& page) const {
-    return GetStrMenuText(lists::WindowTitleTexts, kMemberWord) + " " +
-           MemberDisplayText(source_.model, page.member, false) + " " +
-           GetStrMenuText(lists::WindowTitleTexts, kCaseWord) + " " + GetResultKeyName(source_.model, page.key, true);
+    return GetStrMenuText(texts::WindowTitleTexts::Member) + " " +
+           MemberDisplayText(source_.model, page.member, false) + " " + GetStrMenuText(texts::WindowTitleTexts::Case) +
+           " " + GetResultKeyName(source_.model, page.key, true);
 }
 
 std::string TDiagramReport::QuantityCaption(int quantity) {
@@ -228,9 +221,8 @@ void TDiagramReport::DrawDiagram(QPainter& painter, const ResultKey& key, int me
     const TNumericsFormat& numbers = source_.numbers;
     const TIntRect valueLine{slot.left, graph.bottom, slot.right, graph.bottom + line};
     writer_.DrawTextIn(FormatResultValue(quantity, values.front(), numbers), valueLine, TListingWriter::kLeft);
-    writer_.DrawTextIn(GetStrMenuText(lists::General, kMaxWord) + " " + FormatResultValue(quantity, largest, numbers) +
-                           " " + GetStrMenuText(lists::General, kMinWord) + " " +
-                           FormatResultValue(quantity, smallest, numbers),
+    writer_.DrawTextIn(GetStrMenuText(texts::General::Max) + " " + FormatResultValue(quantity, largest, numbers) + " " +
+                           GetStrMenuText(texts::General::Min) + " " + FormatResultValue(quantity, smallest, numbers),
                        valueLine, TListingWriter::kCentre);
     writer_.DrawTextIn(FormatResultValue(quantity, values.back(), numbers), valueLine, TListingWriter::kRight);
 

@@ -10,10 +10,6 @@
 
 namespace bw {
 
-namespace {
-constexpr int kNotAnalysed = 36;  // list 256
-}  // namespace
-
 std::string FormatDisplacementComponent(int component, double value, const TNumericsFormat& numbers) {
     return component > 3 ? FormatRotation(value, numbers) : FormatDeflection(value, numbers);
 }
@@ -97,7 +93,7 @@ void TListingReport::WriteResultsByCase() {
         const ResultKey& key = source_.keys[i];
         if (!options.KeySelected(key)) continue;
         if (!source_.store.IsResultAvailable(key)) {
-            writer_->WriteLine(GetStrMenuText(lists::General, kNotAnalysed));
+            writer_->WriteLine(GetStrMenuText(texts::General::NotAnalysed));
             EndSection();
             continue;
         }
@@ -124,7 +120,7 @@ void TListingReport::WriteResultsByCase() {
 void TListingReport::WriteResultsByMember() {
     const TPrintOptions& options = source_.options;
     if (!source_.store.IsFamilyPresent(ResultFamily::Static)) {
-        writer_->WriteLine(GetStrMenuText(lists::General, kNotAnalysed));
+        writer_->WriteLine(GetStrMenuText(texts::General::NotAnalysed));
         return;
     }
     std::vector<ResultKey> printed;

@@ -9,6 +9,7 @@
 #include "mechanics/results/ResultKey.h"
 #include "print/ui/ListingWriter.h"
 #include "print/ui/PrintOptions.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -54,8 +55,14 @@ public:
     void WriteHeading(const std::string& text);
     // Item `item` of string list `list` in italics in `column` (nothing below column 1).
     void WriteColumnHeading(int list, int item, int column, int16_t alignment);
+    void WriteColumnHeading(TTextId text, int column, int16_t alignment) {
+        WriteColumnHeading(text.list, text.item, column, alignment);
+    }
     void WriteColumnText(const std::string& text, int column, int16_t alignment);
     void WriteColumnItem(int list, int item, int column, int16_t alignment);
+    void WriteColumnItem(TTextId text, int column, int16_t alignment) {
+        WriteColumnItem(text.list, text.item, column, alignment);
+    }
     // A rule across the text, then the next line.
     void EndSection();
     // Under the selected-only option, whether the joint or member is selected in the window
@@ -127,7 +134,7 @@ private:
     // ---- loads: private helpers
     // With no loads of the case listed, the message for none at all or none listed, followed
     // by the case's name; false when there is a table to write.
-    bool WriteEmptyLoadMessage(const ResultKey& key, int loads, int listed, int noneItem, int unlistedItem);
+    bool WriteEmptyLoadMessage(const ResultKey& key, int loads, int listed, TTextId none, TTextId unlisted);
 
 
     // ---- results: private helpers
@@ -135,9 +142,8 @@ private:
     // results and the array holds the joint; none otherwise.
     const std::vector<float>* JointValues(const ResultKey& key, int joint, bool reactions) const;
     // Heading, columns and column headings of Joint Displacements or Joint Reactions, by
-    // load case with the name of key `keyIndex`; the component names are items 3 to 8 of
-    // `componentList`.
-    void WriteJointTableHeading(const std::string& title, int keyIndex, int componentList, bool byMember);
+    // load case with the name of key `keyIndex`; the six component names from `firstComponent` on.
+    void WriteJointTableHeading(const std::string& title, int keyIndex, TTextId firstComponent, bool byMember);
     // One joint's six values for one key, in the joint's axes; with `withCase` the key's
     // name in column 3.
     void WriteJointValueRow(const ResultKey& key, int joint, bool withCase, bool reactions);

@@ -21,13 +21,6 @@ constexpr int16_t kLeft = TListingWriter::kLeft;
 constexpr int16_t kCentre = TListingWriter::kCentre;
 constexpr int16_t kRight = TListingWriter::kRight;
 
-// Headings and messages, list 256; what the selected-only option leaves, list 278.
-constexpr int kJointLoadsItem = 75, kNoJointLoadsItem = 79, kNoSelectedJointLoadsItem = 3;
-constexpr int kMemberLoadsItem = 80, kNoMemberLoadsItem = 92, kNoSelectedMemberLoadsItem = 4;
-constexpr int kThermalLoadsItem = 93, kNoThermalLoadsItem = 98, kNoSelectedThermalLoadsItem = 5;
-// The thermal load headings Top Temp .. Depth, list 266 (its Axis heading is not printed).
-constexpr int kFirstThermalValueItem = 4;
-
 // Directions above this are moments.
 constexpr int kLastForceDirection = 3;
 
@@ -45,11 +38,10 @@ void TListingReport::WriteLoads(const ResultKey& key) {
     WriteThermalLoads(key);
 }
 
-bool TListingReport::WriteEmptyLoadMessage(const ResultKey& key, int loads, int listed, int noneItem,
-                                           int unlistedItem) {
+bool TListingReport::WriteEmptyLoadMessage(const ResultKey& key, int loads, int listed, TTextId none,
+                                           TTextId unlisted) {
     const std::string name = " " + KeyName(key);
-    return WriteEmptyMessage(loads, listed, GetStrMenuText(lists::General, noneItem) + name,
-                             GetStrMenuText(lists::SelectedOnlyMessages, unlistedItem) + name);
+    return WriteEmptyMessage(loads, listed, GetStrMenuText(none) + name, GetStrMenuText(unlisted) + name);
 }
 
 std::string TListingReport::JointLoadName(int loadCase, int n) const {
@@ -58,12 +50,12 @@ std::string TListingReport::JointLoadName(int loadCase, int n) const {
 
 void TListingReport::WriteJointLoadsHeading(const ResultKey& key) {
     writer_->SetEqualColumns(8);
-    WriteHeading(GetStrMenuText(lists::General, kJointLoadsItem) + "(" + ForceUnitText() + "," + MomentUnitText() +
+    WriteHeading(GetStrMenuText(texts::General::JointLoads) + "(" + ForceUnitText() + "," + MomentUnitText() +
                  ") " + KeyName(key));
-    WriteColumnHeading(lists::JointLoadsColumns, 1, 1, kRight);
-    WriteColumnHeading(lists::JointLoadsColumns, 2, 2, kCentre);
-    WriteColumnHeading(lists::JointLoadsColumns, 3, 3, kRight);
-    WriteColumnHeading(lists::JointLoadsColumns, 4, 4, kRight);
+    WriteColumnHeading(texts::JointLoadsColumns::Joint, 1, kRight);
+    WriteColumnHeading(texts::JointLoadsColumns::Label, 2, kCentre);
+    WriteColumnHeading(texts::JointLoadsColumns::Load, 3, kRight);
+    WriteColumnHeading(texts::JointLoadsColumns::Mag, 4, kRight);
     writer_->NewLine();
 }
 
@@ -73,8 +65,8 @@ void TListingReport::WriteJointLoads(const ResultKey& key) {
     const TFrameModel& model = source_.model;
     int listed = 0;
     for (const TJointLoad& load : loadCase->JointLoads) listed += IsJointListed(load.Joint) ? 1 : 0;
-    if (WriteEmptyLoadMessage(key, loadCase->JointLoads.Count(), listed, kNoJointLoadsItem,
-                              kNoSelectedJointLoadsItem))
+    if (WriteEmptyLoadMessage(key, loadCase->JointLoads.Count(), listed, texts::General::NoJointLoads,
+                              texts::SelectedOnlyMessages::NoSelectedJointLoads))
         return;
     WriteJointLoadsHeading(key);
     for (int n = 1; n <= loadCase->JointLoads.Count(); ++n) {
@@ -97,14 +89,14 @@ void TListingReport::WriteMemberLoads(const ResultKey& key) {
     const TNumericsFormat& numbers = source_.numbers;
     int listed = 0;
     for (const TMemberLoad& load : loadCase->MemberLoads) listed += IsMemberListed(load.Member) ? 1 : 0;
-    if (WriteEmptyLoadMessage(key, loadCase->MemberLoads.Count(), listed, kNoMemberLoadsItem,
-                              kNoSelectedMemberLoadsItem))
+    if (WriteEmptyLoadMessage(key, loadCase->MemberLoads.Count(), listed, texts::General::NoMemberLoads,
+                              texts::SelectedOnlyMessages::NoSelectedMemberLoads))
         return;
-    WriteHeading(GetStrMenuText(lists::General, kMemberLoadsItem) + " (" + ForceUnitText() + "," + MomentUnitText() +
+    WriteHeading(GetStrMenuText(texts::General::MemberLoads) + " (" + ForceUnitText() + "," + MomentUnitText() +
                  ") " + KeyName(key));
     writer_->SetEqualColumns(7);
-    WriteColumnHeading(lists::MemberLoadsColumns, 1, 1, kLeft);
-    WriteColumnHeading(lists::MemberLoadsColumns, 2, 2, kLeft);
+    WriteColumnHeading(texts::MemberLoadsColumns::Member, 1, kLeft);
+    WriteColumnHeading(texts::MemberLoadsColumns::Label, 2, kLeft);
     for (int column = 3; column <= 7; ++column) WriteColumnHeading(lists::MemberLoadsColumns, column, column, kRight);
     writer_->NewLine();
     for (int n = 1; n <= loadCase->MemberLoads.Count(); ++n) {
@@ -128,16 +120,17 @@ void TListingReport::WriteThermalLoads(const ResultKey& key) {
     const TNumericsFormat& numbers = source_.numbers;
     int listed = 0;
     for (const TThermalLoad& load : loadCase->ThermalLoads) listed += IsMemberListed(load.Member) ? 1 : 0;
-    if (WriteEmptyLoadMessage(key, loadCase->ThermalLoads.Count(), listed, kNoThermalLoadsItem,
-                              kNoSelectedThermalLoadsItem))
+    if (WriteEmptyLoadMessage(key, loadCase->ThermalLoads.Count(), listed, texts::General::NoThermalLoads,
+                              texts::SelectedOnlyMessages::NoSelectedThermalLoads))
         return;
-    WriteHeading(GetStrMenuText(lists::General, kThermalLoadsItem) + " (" + TemperatureChangeUnitText() + "," +
+    WriteHeading(GetStrMenuText(texts::General::ThermalLoads) + " (" + TemperatureChangeUnitText() + "," +
                  ThermalCoeffUnitText() + "," + DeflectionUnitText() + ") " + KeyName(key));
     writer_->SetEqualColumns(7);
-    WriteColumnHeading(lists::ThermalLoadsColumns, 1, 1, kLeft);
-    WriteColumnHeading(lists::ThermalLoadsColumns, 2, 2, kLeft);
+    WriteColumnHeading(texts::ThermalLoadsColumns::Member, 1, kLeft);
+    WriteColumnHeading(texts::ThermalLoadsColumns::Label, 2, kLeft);
+    // The Axis heading is not printed.
     for (int column = 3; column <= 6; ++column)
-        WriteColumnHeading(lists::ThermalLoadsColumns, kFirstThermalValueItem + column - 3, column, kRight);
+        WriteColumnHeading(texts::ThermalLoadsColumns::TopTemp + (column - 3), column, kRight);
     writer_->NewLine();
     for (const TThermalLoad& load : loadCase->ThermalLoads) {
         if (!IsMemberListed(load.Member)) continue;

@@ -30,23 +30,6 @@ namespace {
 constexpr int16_t kLeft = TListingWriter::kLeft;
 constexpr int16_t kRight = TListingWriter::kRight;
 
-// Headings and messages, list 256.
-constexpr int kJointCoordinatesItem = 56, kMemberGeometryItem = 57, kMemberTypesItem = 165,
-              kMemberSectionsItem = 166, kSectionPropertiesItem = 66, kTotalMassItem = 67, kNoneItem = 65;
-constexpr int kRestraintsItem = 68, kNoRestraintsItem = 69, kSpringsItem = 70, kNoSpringsItem = 74;
-// Heading of the joint masses, list 273.
-constexpr int kJointMassesItem = 17;
-// What the selected-only option leaves, list 278.
-constexpr int kNoSelectedRestraintsItem = 1, kNoSelectedSpringsItem = 2, kNoSelectedMassesItem = 6,
-              kNoMassesItem = 7;
-// The orientation column heading of the member properties, list 253.
-constexpr int kOrientationItem = 5;
-// Member Types and Member Sections headings, list 253.
-constexpr int kFirstReleaseItem = 6, kMemberTypeItem = 9, kSelfWeightItem = 10, kGroupItem = 3, kSectionItem = 4;
-// The Section Properties headings: "Section" of list 1801, A .. G of list 1802.
-constexpr int kSectionWordItem = 2;
-// Restraint direction headings dx .. Øz, list 257.
-constexpr int kFirstDirectionItem = 1;
 // A fixed degree of freedom of a support record.
 constexpr uint8_t kRestrained = 1;
 
@@ -112,10 +95,10 @@ bool TListingReport::WriteEmptyMessage(int records, int listed, const std::strin
 void TListingReport::WriteJointCoordinates() {
     const TFrameModel& model = source_.model;
     writer_->NewLine();
-    WriteHeading(GetStrMenuText(lists::General, kJointCoordinatesItem) + " " + Units({LengthUnitText()}));
+    WriteHeading(GetStrMenuText(texts::General::JointCoordinates) + " " + Units({LengthUnitText()}));
     writer_->SetEqualColumns(7);
-    WriteColumnHeading(lists::JointsColumns, 1, 1, kLeft);
-    WriteColumnHeading(lists::JointsColumns, 2, 2, kLeft);
+    WriteColumnHeading(texts::JointsColumns::Joint, 1, kLeft);
+    WriteColumnHeading(texts::JointsColumns::Label, 2, kLeft);
     for (int column = 3; column <= 6; ++column) WriteColumnHeading(lists::JointsColumns, column, column, kRight);
     writer_->NewLine();
     for (int j = 1; j <= model.Joints.Count(); ++j) {
@@ -134,15 +117,15 @@ void TListingReport::WriteJointCoordinates() {
 void TListingReport::WriteMemberGeometry() {
     const TFrameModel& model = source_.model;
     const TNumericsFormat& numbers = source_.numbers;
-    WriteHeading(GetStrMenuText(lists::General, kMemberGeometryItem) + " " +
+    WriteHeading(GetStrMenuText(texts::General::MemberGeometry) + " " +
                  Units({LengthUnitText(), AngleUnitText()}));
     totalMass_ = 0.0;
     writer_->SetEqualColumns(7);
-    WriteColumnHeading(lists::MemberGeometryColumns, 1, 1, kLeft);
-    WriteColumnHeading(lists::MemberGeometryColumns, 2, 2, kLeft);
+    WriteColumnHeading(texts::MemberGeometryColumns::Member, 1, kLeft);
+    WriteColumnHeading(texts::MemberGeometryColumns::Label, 2, kLeft);
     for (int column = 3; column <= 6; ++column)
         WriteColumnHeading(lists::MemberGeometryColumns, column, column, kRight);
-    WriteColumnHeading(lists::MemberPropertiesColumns, kOrientationItem, 7, kRight);
+    WriteColumnHeading(texts::MemberPropertiesColumns::Orientation, 7, kRight);
     writer_->NewLine();
     for (int m = 1; m <= model.Members.Count(); ++m) {
         if (!IsMemberListed(m)) continue;
@@ -165,14 +148,14 @@ void TListingReport::WriteMemberGeometry() {
 
 void TListingReport::WriteMemberTypes() {
     const TFrameModel& model = source_.model;
-    WriteHeading(GetStrMenuText(lists::General, kMemberTypesItem));
+    WriteHeading(GetStrMenuText(texts::General::MemberTypes));
     writer_->SetWeightedColumns(7, kMemberTypeWeights);
-    WriteColumnHeading(lists::MemberPropertiesColumns, 1, 1, kLeft);
-    WriteColumnHeading(lists::MemberPropertiesColumns, 2, 2, kLeft);
+    WriteColumnHeading(texts::MemberPropertiesColumns::Member, 1, kLeft);
+    WriteColumnHeading(texts::MemberPropertiesColumns::Label, 2, kLeft);
     for (int column = 3; column <= 5; ++column)
-        WriteColumnHeading(lists::MemberPropertiesColumns, kFirstReleaseItem + column - 3, column, kRight);
-    WriteColumnHeading(lists::MemberPropertiesColumns, kMemberTypeItem, 6, kRight);
-    WriteColumnHeading(lists::MemberPropertiesColumns, kSelfWeightItem, 7, kRight);
+        WriteColumnHeading(texts::MemberPropertiesColumns::Rx + (column - 3), column, kRight);
+    WriteColumnHeading(texts::MemberPropertiesColumns::MemberType, 6, kRight);
+    WriteColumnHeading(texts::MemberPropertiesColumns::SelfWeight, 7, kRight);
     writer_->NewLine();
     for (int m = 1; m <= model.Members.Count(); ++m) {
         if (!IsMemberListed(m)) continue;
@@ -190,13 +173,13 @@ void TListingReport::WriteMemberTypes() {
 void TListingReport::WriteMemberSections() {
     const TFrameModel& model = source_.model;
     const TSectionLibrary& sections = source_.sections;
-    const std::string none = GetStrMenuText(lists::General, kNoneItem);
-    WriteHeading(GetStrMenuText(lists::General, kMemberSectionsItem));
+    const std::string none = GetStrMenuText(texts::General::None);
+    WriteHeading(GetStrMenuText(texts::General::MemberSections));
     writer_->SetEqualColumns(6);
-    WriteColumnHeading(lists::MemberPropertiesColumns, 1, 1, kLeft);
-    WriteColumnHeading(lists::MemberPropertiesColumns, 2, 2, kLeft);
-    WriteColumnHeading(lists::MemberPropertiesColumns, kGroupItem, 3, kRight);
-    WriteColumnHeading(lists::MemberPropertiesColumns, kSectionItem, 4, kRight);
+    WriteColumnHeading(texts::MemberPropertiesColumns::Member, 1, kLeft);
+    WriteColumnHeading(texts::MemberPropertiesColumns::Label, 2, kLeft);
+    WriteColumnHeading(texts::MemberPropertiesColumns::Group, 3, kRight);
+    WriteColumnHeading(texts::MemberPropertiesColumns::Section, 4, kRight);
     writer_->NewLine();
     for (int m = 1; m <= model.Members.Count(); ++m) {
         if (!IsMemberListed(m)) continue;
@@ -214,9 +197,9 @@ void TListingReport::WriteSectionProperties() {
     const TFrameModel& model = source_.model;
     const TSectionLibrary& sections = source_.sections;
     const TNumericsFormat& numbers = source_.numbers;
-    WriteHeading(GetStrMenuText(lists::General, kSectionPropertiesItem));
+    WriteHeading(GetStrMenuText(texts::General::SectionProperties));
     writer_->SetEqualColumns(7);
-    WriteColumnHeading(lists::SectionWords, kSectionWordItem, 1, kRight);
+    WriteColumnHeading(texts::SectionWords::Section, 1, kRight);
     // Standard properties 2 (A) to 7 (G) stand in columns 2 to 7.
     for (int p = kPropA; p <= kPropG; ++p) WriteColumnHeading(lists::PropertyNames, p, p, kRight);
     writer_->NewLine();
@@ -247,7 +230,7 @@ void TListingReport::WriteSectionProperties() {
         }
     }
     writer_->NewLine();
-    WriteColumnText(GetStrMenuText(lists::General, kTotalMassItem) + " " + Units({MassUnitText()}), 1, kLeft);
+    WriteColumnText(GetStrMenuText(texts::General::TotalMass) + " " + Units({MassUnitText()}), 1, kLeft);
     WriteColumnText(FormatMass(totalMass_, numbers), 3, kRight);
     writer_->NewLine();
     EndSection();
@@ -258,16 +241,16 @@ void TListingReport::WriteJointRestraints() {
     const TNumericsFormat& numbers = source_.numbers;
     int listed = 0;
     for (const TJointSupport& support : model.Supports) listed += IsJointListed(support.Joint) ? 1 : 0;
-    if (WriteEmptyMessage(model.Supports.Count(), listed, GetStrMenuText(lists::General, kNoRestraintsItem),
-                          GetStrMenuText(lists::SelectedOnlyMessages, kNoSelectedRestraintsItem)))
+    if (WriteEmptyMessage(model.Supports.Count(), listed, GetStrMenuText(texts::General::NoRestraints),
+                          GetStrMenuText(texts::SelectedOnlyMessages::NoSelectedRestraints)))
         return;
-    WriteHeading(GetStrMenuText(lists::General, kRestraintsItem) + " " +
+    WriteHeading(GetStrMenuText(texts::General::Restraints) + " " +
                  Units({DeflectionUnitText(), RotationUnitText()}));
     writer_->SetEqualColumns(9);
-    WriteColumnHeading(lists::RestraintsColumns, 1, 1, kLeft);
-    WriteColumnHeading(lists::RestraintsColumns, 2, 2, kLeft);
-    WriteColumnHeading(lists::RestraintsColumns, 3, 3, kRight);
-    for (int d = 1; d <= 6; ++d) WriteColumnHeading(lists::FrameTexts, kFirstDirectionItem + d - 1, d + 3, kRight);
+    WriteColumnHeading(texts::RestraintsColumns::Joint, 1, kLeft);
+    WriteColumnHeading(texts::RestraintsColumns::Label, 2, kLeft);
+    WriteColumnHeading(texts::RestraintsColumns::JointAxes, 3, kRight);
+    for (int d = 1; d <= 6; ++d) WriteColumnHeading(texts::FrameTexts::Dx + (d - 1), d + 3, kRight);
     writer_->NewLine();
     for (const TJointSupport& support : model.Supports) {
         if (!IsJointListed(support.Joint)) continue;
@@ -290,16 +273,16 @@ void TListingReport::WriteJointSprings() {
     const TNumericsFormat& numbers = source_.numbers;
     int listed = 0;
     for (const TJointSpring& spring : model.Springs) listed += IsJointListed(spring.Joint) ? 1 : 0;
-    if (WriteEmptyMessage(model.Springs.Count(), listed, GetStrMenuText(lists::General, kNoSpringsItem),
-                          GetStrMenuText(lists::SelectedOnlyMessages, kNoSelectedSpringsItem)))
+    if (WriteEmptyMessage(model.Springs.Count(), listed, GetStrMenuText(texts::General::NoSprings),
+                          GetStrMenuText(texts::SelectedOnlyMessages::NoSelectedSprings)))
         return;
-    WriteHeading(GetStrMenuText(lists::General, kSpringsItem) + " " +
+    WriteHeading(GetStrMenuText(texts::General::Springs) + " " +
                  Units({SpringConstantUnitText(), TorsionSpringUnitText()}));
     writer_->SetEqualColumns(8);
-    WriteColumnHeading(lists::SpringsColumns, 1, 1, kLeft);
-    WriteColumnHeading(lists::SpringsColumns, 2, 2, kLeft);
-    WriteColumnHeading(lists::SpringsColumns, 3, 3, kRight);
-    WriteColumnHeading(lists::SpringsColumns, 4, 4, kRight);
+    WriteColumnHeading(texts::SpringsColumns::Joint, 1, kLeft);
+    WriteColumnHeading(texts::SpringsColumns::Label, 2, kLeft);
+    WriteColumnHeading(texts::SpringsColumns::SpringType, 3, kRight);
+    WriteColumnHeading(texts::SpringsColumns::Stiffness, 4, kRight);
     writer_->NewLine();
     for (const TJointSpring& spring : model.Springs) {
         if (!IsJointListed(spring.Joint)) continue;
@@ -318,14 +301,14 @@ void TListingReport::WriteJointMasses() {
     const TNumericsFormat& numbers = source_.numbers;
     int listed = 0;
     for (const TJointMass& mass : model.Masses) listed += IsJointListed(mass.Joint) ? 1 : 0;
-    if (WriteEmptyMessage(model.Masses.Count(), listed, GetStrMenuText(lists::SelectedOnlyMessages, kNoMassesItem),
-                          GetStrMenuText(lists::SelectedOnlyMessages, kNoSelectedMassesItem)))
+    if (WriteEmptyMessage(model.Masses.Count(), listed, GetStrMenuText(texts::SelectedOnlyMessages::NoMasses),
+                          GetStrMenuText(texts::SelectedOnlyMessages::NoSelectedMasses)))
         return;
-    WriteHeading(GetStrMenuText(lists::JointMassTexts, kJointMassesItem) + " " +
+    WriteHeading(GetStrMenuText(texts::JointMassTexts::JointMasses) + " " +
                  Units({MassUnitText(), MassInertiaUnitText()}));
     writer_->SetEqualColumns(8);
-    WriteColumnHeading(lists::JointMassesColumns, 1, 1, kLeft);
-    WriteColumnHeading(lists::JointMassesColumns, 2, 2, kLeft);
+    WriteColumnHeading(texts::JointMassesColumns::Joint, 1, kLeft);
+    WriteColumnHeading(texts::JointMassesColumns::Label, 2, kLeft);
     for (int column = 3; column <= 8; ++column) WriteColumnHeading(lists::JointMassesColumns, column, column, kRight);
     writer_->NewLine();
     for (const TJointMass& mass : model.Masses) {

@@ -13,11 +13,6 @@
 namespace bw {
 
 namespace {
-constexpr int kApplicationTitle = 128;  // string table
-constexpr int kVersionText = 666;
-constexpr int kPageText = 1;
-constexpr int kPageOfText = 2;
-constexpr int kBlankPageText = 3;
 // The date forms offered, in their order.
 constexpr int kDateForms[] = {0, 2, 4, 1};
 
@@ -76,8 +71,8 @@ void TPageTitles::Prepare(std::time_t now) {
     for (int form : kDateForms) date.AddChoice(FormatDate(now, form));
 
     TPrintTitleItem& version = items_.ItemAt(TPrintTitles::kVersion) = FromSettings(TPrintTitles::kVersion);
-    const std::string program = LoadResourceString(kApplicationTitle);
-    version.AddChoice(program + " " + LoadResourceString(kVersionText));
+    const std::string program = LoadResourceString(programinfo::Title);
+    version.AddChoice(program + " " + LoadResourceString(programinfo::Version));
     version.AddChoice(program);
 
     TPrintTitleItem& file = items_.ItemAt(TPrintTitles::kFileName) = FromSettings(TPrintTitles::kFileName);
@@ -96,10 +91,10 @@ void TPageTitles::PreparePageItem(int page) {
     TPrintTitleItem& item = items_.ItemAt(TPrintTitles::kPageNumber) = FromSettings(TPrintTitles::kPageNumber);
     if (page <= 0) return;
     const std::string number = FormatInteger(page);
-    item.AddChoice(FormatStrMenuText(lists::PageNumberTexts, kPageText, number));
-    item.AddChoice(FormatStrMenuText(lists::PageNumberTexts, kPageOfText, number,
+    item.AddChoice(FormatStrMenuText(texts::PageNumberTexts::Page, number));
+    item.AddChoice(FormatStrMenuText(texts::PageNumberTexts::PageOf, number,
                                      FormatInteger(std::max(1, Source().pageCount))));
-    item.AddChoice(GetStrMenuText(lists::PageNumberTexts, kBlankPageText));
+    item.AddChoice(GetStrMenuText(texts::PageNumberTexts::BlankPage));
 }
 
 QRect TPageTitles::DrawTitles(QPainter& painter, const QRect& area, bool draw) const {

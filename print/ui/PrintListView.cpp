@@ -14,7 +14,6 @@
 namespace bw {
 
 namespace {
-constexpr int kIncompleteListing = 1;
 
 QRect ToQRect(const TIntRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 }  // namespace
@@ -50,8 +49,8 @@ void TPrintListViewBase::OnBeginPrinting(plat::PrintDevice& device, plat::PrintI
     // A listing whose later pages could not be kept says so instead of printing blanks.
     if (const auto* recorded = dynamic_cast<const TRecordedListingWriter*>(&writer); recorded && recorded->Incomplete()) {
         info.dialog.maxPage = std::max(1, recorded->RecordedPages());
-        MessageByIdWithArgs(lists::ListingMessages, kIncompleteListing, FormatInteger(recorded->RecordedPages()), {}, {}, {},
-                            MB_OK, MB_ICONEXCLAMATION);
+        MessageByIdWithArgs(texts::ListingMessages::IncompleteListing, FormatInteger(recorded->RecordedPages()), {}, {},
+                            {}, MB_OK, MB_ICONEXCLAMATION);
     }
 }
 

@@ -19,7 +19,6 @@ namespace bw {
 namespace {
 
 namespace Bar = dlg::PreviewBar;
-constexpr int kCommandFailedText = 3;
 constexpr char kIdProperty[] = "controlId";
 // The closer looks of Zoom In, as a share of the page's printed size.
 constexpr double kZoomFactors[] = {0.0, 1.0, 2.0};
@@ -163,7 +162,7 @@ bool TPreviewView::eventFilter(QObject* watched, QEvent* event) {
 
 TPreviewView* ShowPrintPreview(TPreviewRequest request, std::unique_ptr<QPrinter> printer) {
     if (!printer || !printer->isValid()) {
-        MessageById(lists::PreviewTexts, kCommandFailedText, MB_OK, 0);
+        MessageById(texts::PreviewTexts::CommandFailed, MB_OK, 0);
         return nullptr;
     }
     if (activePreview) activePreview->close();

@@ -12,23 +12,17 @@
 
 namespace bw {
 
-namespace {
-// lists::SummaryTitles
-constexpr int kReportTitle = 1;
-constexpr int kDiagramsTitle = 2;
-}  // namespace
-
 TSummaryOutput MakeSummaryContent(const TListingSource& source, const TFontSpec& font) {
     TSummaryOutput output;
     if (!source.options.report) {
         // A page of diagrams is read whole: the preview shows one at a time.
         output.content = std::make_unique<TDiagramReport>(source, font);
-        output.titleItem = kDiagramsTitle;
+        output.title = texts::SummaryTitles::Diagrams;
         output.twoPages = false;
         return output;
     }
     output.content = std::make_unique<TListingReport>(source, font);
-    output.titleItem = kReportTitle;
+    output.title = texts::SummaryTitles::Summary;
     output.twoPages = true;
     return output;
 }
@@ -64,7 +58,7 @@ void TBWPrintListView::PrintSummary() {
     TSummaryOutput output = MakeSummaryContent(source, font);
     if (!output.content) return;
     SetTwoPages(output.twoPages);
-    title = GetStrMenuText(lists::SummaryTitles, output.titleItem);
+    title = GetStrMenuText(output.title);
     PrintContent(std::move(output.content));
 }
 

@@ -12,6 +12,7 @@
 #include "print/ui/ListingReport.h"
 #include "print/ui/PrintListView.h"
 #include "print/ui/PrintOptions.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -33,7 +34,7 @@ struct TSummaryDocument {
 // The content printed for the Print dialog's choice, with how the job shows it.
 struct TSummaryOutput {
     std::unique_ptr<TListingContent> content;
-    int titleItem = 0;      // of lists::SummaryTitles
+    TTextId title;          // the job's title
     bool twoPages = false;  // the preview may show two pages side by side
 };
 // The report of listings, or the member diagram pages, for the source's options.

@@ -13,10 +13,6 @@ namespace bw {
 namespace {
 namespace Ids = dlg::PrintSummary;
 
-// lists::FrameTexts
-constexpr int kSelectResultCases = 64;
-constexpr int kSelectDiagramCases = 65;
-
 // The check boxes of the report's sections and the dynamics group, with their options.
 struct TOptionBox {
     int id;
@@ -129,7 +125,7 @@ void TPrintSummaryDialog::OnOK() {
         for (int kind = 1; kind <= kPrintDiagramKinds; ++kind)
             options_.diagramKinds[static_cast<size_t>(kind - 1)] = Checked(Ids::FirstDiagram + kind - 1);
         if (results && !anyCase) {
-            WarnById(lists::FrameTexts, kSelectDiagramCases);
+            WarnById(texts::FrameTexts::SelectDiagramCases);
             Item(Ids::Cases).SetFocus();
             return;
         }
@@ -138,7 +134,7 @@ void TPrintSummaryDialog::OnOK() {
         options_.selectedOnly = Checked(Ids::SelectedOnly);
         options_.byMember = Checked(Ids::ByMember);
         if (results && !anyCase && options_.AnyResults()) {
-            WarnById(lists::FrameTexts, kSelectResultCases);
+            WarnById(texts::FrameTexts::SelectResultCases);
             Item(Ids::Cases).SetFocus();
             return;
         }

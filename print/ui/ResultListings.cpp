@@ -21,22 +21,6 @@ namespace {
 constexpr auto kLeft = TListingWriter::kLeft;
 constexpr auto kRight = TListingWriter::kRight;
 
-// lists::General
-constexpr int kLoadCaseItem = 1, kReactionsItem = 37, kDisplacementsItem = 38, kJointItem = 39, kMemberItem = 40,
-              kActionsItem = 101, kReactionSumsItem = 102;
-constexpr int kLabelItem = 2;             // lists::JointsColumns
-constexpr int kFirstColumnComponent = 3;  // lists::DisplacementColumns and ReactionColumns: dx' or Rx' on
-constexpr int kFirstActionComponent = 4;  // lists::MemberActionColumns: Px' on
-constexpr int kFirstReactionName = 36;    // lists::FrameTexts: Rx, Ry, Rz; dx to Øz at 1
-// lists::AnalysisSettings
-constexpr int kSettingsTitle = 1, kCaseTypeItem = 7, kAnalysisItem = 8, kOptionsItem = 9, kSettingsItem = 10;
-// lists::AnalysisKinds
-constexpr int kStatic = 1, kDynamic = 2, kTimeHistory = 3, kLinear = 4, kNonlinear = 5, kSubspace = 6,
-              kDirectIntegration = 7, kIncrementsAndTolerance = 8;
-// lists::TimeUnits
-constexpr int kModeNumberItem = 1, kFrequencyItem = 2, kPeriodItem = 3, kFrequenciesTitle = 5, kModalTitle = 6;
-constexpr int kNoPeriodItem = 1;  // lists::PrintResultTexts
-
 // Column 1 narrow for the number; by member column 2, the label or the case, wider.
 std::vector<double> TableWeights(int columns, bool byMember) {
     std::vector<double> weights(static_cast<size_t>(columns), 1.0);
@@ -59,13 +43,13 @@ std::string UnitPair(const std::string& first, const std::string& second) { retu
 // ---- Analysis Settings
 
 void TListingReport::WriteAnalysisSettingsHeading() {
-    WriteHeading(GetStrMenuText(lists::AnalysisSettings, kSettingsTitle));
+    WriteHeading(GetStrMenuText(texts::AnalysisSettings::Title));
     writer_->SetWeightedColumns(5, {1, 0.7, 0.7, 1, 1});
-    WriteColumnHeading(lists::General, kLoadCaseItem, 1, kRight);
-    WriteColumnHeading(lists::AnalysisSettings, kCaseTypeItem, 2, kRight);
-    WriteColumnHeading(lists::AnalysisSettings, kAnalysisItem, 3, kRight);
-    WriteColumnHeading(lists::AnalysisSettings, kOptionsItem, 4, kRight);
-    WriteColumnHeading(lists::AnalysisSettings, kSettingsItem, 5, kRight);
+    WriteColumnHeading(texts::General::LoadCase, 1, kRight);
+    WriteColumnHeading(texts::AnalysisSettings::CaseType, 2, kRight);
+    WriteColumnHeading(texts::AnalysisSettings::Analysis, 3, kRight);
+    WriteColumnHeading(texts::AnalysisSettings::Options, 4, kRight);
+    WriteColumnHeading(texts::AnalysisSettings::Settings, 5, kRight);
     writer_->NewLine();
 }
 
@@ -74,25 +58,25 @@ void TListingReport::WriteAnalysisSettings() {
         if (!source_.store.IsResultAvailable(key) || !source_.options.KeySelected(key)) continue;
         WriteColumnText(KeyName(key), 1, kRight);
         if (key.kind == 1) {
-            WriteColumnItem(lists::AnalysisKinds, kDynamic, 2, kRight);
-            WriteColumnItem(lists::AnalysisKinds, kSubspace, 3, kRight);
+            WriteColumnItem(texts::AnalysisKinds::Dynamic, 2, kRight);
+            WriteColumnItem(texts::AnalysisKinds::SubspaceIteration, 3, kRight);
         } else if (key.kind == 2) {
-            WriteColumnItem(lists::AnalysisKinds, kTimeHistory, 2, kRight);
-            WriteColumnItem(lists::AnalysisKinds, kDirectIntegration, 3, kRight);
+            WriteColumnItem(texts::AnalysisKinds::TimeHistory, 2, kRight);
+            WriteColumnItem(texts::AnalysisKinds::DirectIntegration, 3, kRight);
         } else if (IsNonlinearStaticKey(key)) {
-            WriteColumnItem(lists::AnalysisKinds, kStatic, 2, kRight);
-            WriteColumnItem(lists::AnalysisKinds, kNonlinear, 3, kRight);
+            WriteColumnItem(texts::AnalysisKinds::Static, 2, kRight);
+            WriteColumnItem(texts::AnalysisKinds::Nonlinear, 3, kRight);
             if (key.index >= 1 && key.index <= source_.model.LoadCases.Count()) {
                 const TAnalysisSettings& settings = source_.model.LoadCases.Case(key.index).Settings;
                 WriteColumnText(settings.Describe(), 4, kRight);
-                std::string text = GetStrMenuText(lists::AnalysisKinds, kIncrementsAndTolerance);
+                std::string text = GetStrMenuText(texts::AnalysisKinds::IncrementsAndTolerance);
                 SubstitutePlaceholders(text, FormatInteger(settings.Increments),
                                        FormatReal(settings.Tolerance, source_.numbers));
                 WriteColumnText(text, 5, kRight);
             }
         } else {
-            WriteColumnItem(lists::AnalysisKinds, kStatic, 2, kRight);
-            WriteColumnItem(lists::AnalysisKinds, kLinear, 3, kRight);
+            WriteColumnItem(texts::AnalysisKinds::Static, 2, kRight);
+            WriteColumnItem(texts::AnalysisKinds::Linear, 3, kRight);
         }
         writer_->NewLine();
     }
@@ -108,16 +92,16 @@ const std::vector<float>* TListingReport::JointValues(const ResultKey& key, int 
     return 6 * static_cast<size_t>(joint) <= values.size() ? &values : nullptr;
 }
 
-void TListingReport::WriteJointTableHeading(const std::string& title, int keyIndex, int componentList,
+void TListingReport::WriteJointTableHeading(const std::string& title, int keyIndex, TTextId firstComponent,
                                             bool byMember) {
     WriteHeading(byMember ? title : title + " " + KeyNameAt(*this, keyIndex));
     const std::vector<double> weights = TableWeights(byMember ? 9 : 8, byMember);
     writer_->SetWeightedColumns(static_cast<int>(weights.size()), weights);
-    WriteColumnHeading(lists::General, kJointItem, 1, kLeft);
-    WriteColumnHeading(lists::JointsColumns, kLabelItem, 2, kLeft);
-    if (byMember) WriteColumnHeading(lists::General, kLoadCaseItem, 3, kRight);
+    WriteColumnHeading(texts::General::Joint, 1, kLeft);
+    WriteColumnHeading(texts::JointsColumns::Label, 2, kLeft);
+    if (byMember) WriteColumnHeading(texts::General::LoadCase, 3, kRight);
     const int first = byMember ? 4 : 3;
-    for (int k = 0; k < 6; ++k) WriteColumnHeading(componentList, kFirstColumnComponent + k, first + k, kRight);
+    for (int k = 0; k < 6; ++k) WriteColumnHeading(firstComponent + k, first + k, kRight);
     writer_->NewLine();
 }
 
@@ -146,8 +130,8 @@ void TListingReport::WriteJointValueRow(const ResultKey& key, int joint, bool wi
 
 void TListingReport::WriteDisplacementsHeading(int keyIndex, bool byMember) {
     WriteJointTableHeading(
-        GetStrMenuText(lists::General, kDisplacementsItem) + " " + UnitPair(DeflectionUnitText(), RotationUnitText()),
-        keyIndex, lists::DisplacementColumns, byMember);
+        GetStrMenuText(texts::General::JointDisplacements) + " " + UnitPair(DeflectionUnitText(), RotationUnitText()),
+        keyIndex, texts::DisplacementColumns::Dx, byMember);
 }
 
 void TListingReport::WriteDisplacementRow(const ResultKey& key, int joint, bool byMember) {
@@ -156,8 +140,8 @@ void TListingReport::WriteDisplacementRow(const ResultKey& key, int joint, bool 
 
 void TListingReport::WriteReactionsHeading(int keyIndex, bool byMember) {
     WriteJointTableHeading(
-        GetStrMenuText(lists::General, kReactionsItem) + " " + UnitPair(ForceUnitText(), MomentUnitText()), keyIndex,
-        lists::ReactionColumns, byMember);
+        GetStrMenuText(texts::General::JointReactions) + " " + UnitPair(ForceUnitText(), MomentUnitText()), keyIndex,
+        texts::ReactionColumns::Rx, byMember);
 }
 
 void TListingReport::WriteReactionRow(const ResultKey& key, int joint, bool byMember) {
@@ -168,10 +152,10 @@ void TListingReport::WriteReactionRow(const ResultKey& key, int joint, bool byMe
 void TListingReport::WriteReactionSums(const ResultKey& key) {
     if (!source_.store.IsResultAvailable(key) || !source_.options.KeySelected(key)) return;
     const TResultSlot& slot = *source_.store.SlotFor(key);
-    WriteHeading(GetStrMenuText(lists::General, kReactionSumsItem) + " " +
+    WriteHeading(GetStrMenuText(texts::General::ReactionSums) + " " +
                  UnitPair(ForceUnitText(), MomentUnitText()) + " " + KeyName(key));
     for (int k = 0; k < 3; ++k) {
-        WriteColumnItem(lists::FrameTexts, kFirstReactionName + k, 1, kRight);
+        WriteColumnItem(texts::FrameTexts::Rx + k, 1, kRight);
         WriteColumnText(FormatForce(slot.reactionTotals[static_cast<size_t>(k)], source_.numbers), 2, kRight);
         writer_->NewLine();
     }
@@ -181,15 +165,15 @@ void TListingReport::WriteReactionSums(const ResultKey& key) {
 // ---- Member Actions
 
 void TListingReport::WriteActionsHeading(int keyIndex, bool byMember) {
-    WriteHeading(GetStrMenuText(lists::General, kActionsItem) + " " + UnitPair(ForceUnitText(), MomentUnitText()) +
+    WriteHeading(GetStrMenuText(texts::General::MemberActions) + " " + UnitPair(ForceUnitText(), MomentUnitText()) +
                  " " + (byMember ? std::string() : KeyNameAt(*this, keyIndex)));
     const std::vector<double> weights = TableWeights(byMember ? 8 : 7, byMember);
     writer_->SetWeightedColumns(static_cast<int>(weights.size()), weights);
-    WriteColumnHeading(lists::General, kMemberItem, 1, kLeft);
-    if (byMember) WriteColumnHeading(lists::General, kLoadCaseItem, 2, kRight);
+    WriteColumnHeading(texts::General::Member, 1, kLeft);
+    if (byMember) WriteColumnHeading(texts::General::LoadCase, 2, kRight);
     const int first = byMember ? 3 : 2;
     for (int k = 0; k < 6; ++k)
-        WriteColumnHeading(lists::MemberActionColumns, kFirstActionComponent + k, first + k, kRight);
+        WriteColumnHeading(texts::MemberActionColumns::Px + k, first + k, kRight);
     writer_->NewLine();
 }
 
@@ -248,12 +232,12 @@ void TListingReport::WriteDynamics() {
 }
 
 void TListingReport::WriteFrequenciesHeading() {
-    WriteHeading(GetStrMenuText(lists::TimeUnits, kFrequenciesTitle) + " " +
+    WriteHeading(GetStrMenuText(texts::TimeUnits::NaturalFrequencies) + " " +
                  UnitPair(FrequencyUnitText(), TimeUnitText()));
     writer_->SetEqualColumns(5);
-    WriteColumnHeading(lists::TimeUnits, kModeNumberItem, 1, kRight);
-    WriteColumnHeading(lists::TimeUnits, kFrequencyItem, 2, kRight);
-    WriteColumnHeading(lists::TimeUnits, kPeriodItem, 3, kRight);
+    WriteColumnHeading(texts::TimeUnits::ModeNumber, 1, kRight);
+    WriteColumnHeading(texts::TimeUnits::Frequency, 2, kRight);
+    WriteColumnHeading(texts::TimeUnits::Period, 3, kRight);
     writer_->NewLine();
 }
 
@@ -264,20 +248,20 @@ void TListingReport::WriteFrequencyRow(int mode) {
     WriteColumnText(FormatReal(frequency, source_.numbers), 2, kRight);
     // A rigid-body mode has no period.
     WriteColumnText(frequency > 0.0 ? FormatReal(1.0 / frequency, source_.numbers)
-                                    : GetStrMenuText(lists::PrintResultTexts, kNoPeriodItem),
+                                    : GetStrMenuText(texts::PrintResultTexts::NoPeriod),
                     3, kRight);
     writer_->NewLine();
 }
 
 void TListingReport::WriteModalHeading(int mode) {
-    std::string heading = GetStrMenuText(lists::TimeUnits, kModalTitle);
+    std::string heading = GetStrMenuText(texts::TimeUnits::ModalDisplacements);
     if (mode > 0) heading += " " + GetModeShapeName(mode);
     WriteHeading(heading);
     writer_->SetEqualColumns(9);
-    WriteColumnHeading(lists::General, kJointItem, 1, kLeft);
-    WriteColumnHeading(lists::JointsColumns, kLabelItem, 2, kLeft);
-    WriteColumnHeading(lists::TimeUnits, kModeNumberItem, 3, kRight);
-    for (int k = 0; k < 6; ++k) WriteColumnHeading(lists::FrameTexts, 1 + k, 4 + k, kRight);
+    WriteColumnHeading(texts::General::Joint, 1, kLeft);
+    WriteColumnHeading(texts::JointsColumns::Label, 2, kLeft);
+    WriteColumnHeading(texts::TimeUnits::ModeNumber, 3, kRight);
+    for (int k = 0; k < 6; ++k) WriteColumnHeading(texts::FrameTexts::Dx + k, 4 + k, kRight);
     writer_->NewLine();
 }
 

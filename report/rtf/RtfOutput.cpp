@@ -146,12 +146,12 @@ bool Admits(TRcgDocument& doc, const TSequenceRule& rule, const char* name, int 
         // The calls that would have opened one of the needed states, in this order.
         static constexpr int kNeededOrder[] = {kSectionText, kSectionInit, kHeaderFooter, kStyleItem, kStyleSheet,
                                                kTableRow,    kFrame,       kTextBox,      kCellText};
-        std::string text = GetStrMenuText(lists::RtfSequenceNeeds, 1) + "\n\n";
+        std::string text = GetStrMenuText(texts::RtfSequenceNeeds::NeedsFunction) + "\n\n";
         bool first = true;
         for (std::size_t i = 0; i < std::size(kNeededOrder); ++i) {
             if ((rule.required & kNeededOrder[i]) == 0) continue;
             if (!first) text += ",\n";
-            text += GetStrMenuText(lists::RtfSequenceNeeds, static_cast<int>(i) + 2);
+            text += GetStrMenuText(texts::RtfSequenceNeeds::BeginSectText + static_cast<int>(i));
             first = false;
         }
         doc.composedText = text + ".";

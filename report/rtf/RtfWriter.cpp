@@ -152,7 +152,8 @@ int TRtfWriter::WriteSymbol(const std::string& codes, int endLine) {
 int TRtfWriter::WriteWarning(int isCaution, const std::string& text, int endLine) {
     if (!doc_) return 0;
     const TColorRef remembered = colour_;
-    const std::string line = GetStrMenuText(lists::RtfMessageMarkers, isCaution ? 1 : 2) + text;
+    const std::string line =
+        GetStrMenuText(isCaution ? texts::RtfMessageMarkers::Caution : texts::RtfMessageMarkers::Error) + text;
     SetTextColour(rtf::kWarningColour, 1);
     const int result = WriteStyled(line, {"", 0, rtf::kBold}, endLine);
     SetTextColour(remembered, 1);

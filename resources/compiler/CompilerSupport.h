@@ -130,6 +130,18 @@ public:
         return out.str();
     }
 
+    bool Empty() const { return names_.empty(); }
+    // The name of `number`; empty when it has none.
+    std::string NameOf(int number) const {
+        auto it = names_.find(number);
+        return it == names_.end() ? std::string() : it->second.first;
+    }
+    // Calls `each(number, name)` in the order of the numbers.
+    template <class Each>
+    void ForEachByNumber(Each each) const {
+        for (const auto& [number, entry] : names_) each(number, entry.first);
+    }
+
 private:
     std::string kind_;
     std::map<std::string, std::pair<int, std::string>> numbers_;  // name -> number, where
@@ -137,8 +149,8 @@ private:
 };
 
 // main() of a compiler: `<output.cpp> <output.h> <input>...`; the Compiler reads
-// each input with ReadFile, counts its errors and writes its tables with Generate
-// and the header of its symbolic names with GenerateHeader.
+// each input with ReadFile (then, if it has one, runs CheckAll), counts its errors and
+// writes its tables with Generate and the header of its symbolic names with GenerateHeader.
 template <class Compiler>
 int RunCompiler(int argc, char** argv, const char* usage) {
     if (argc < 3) {
@@ -147,6 +159,8 @@ int RunCompiler(int argc, char** argv, const char* usage) {
     }
     Compiler compiler;
     for (int i = 3; i < argc; ++i) compiler.ReadFile(argv[i]);
+    // What can be checked only once every file is in.
+    if constexpr (requires { compiler.CheckAll(); }) compiler.CheckAll();
     if (compiler.errors) return 1;
     return WriteIfChanged(argv[1], compiler.Generate()) && WriteIfChanged(argv[2], compiler.GenerateHeader()) ? 0
                                                                                                              : 1;

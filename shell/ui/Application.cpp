@@ -58,20 +58,12 @@ namespace bw {
 
 namespace {
 
-// lists::SettingsNames: 1 "Settings", 4 "Window Size", 5 "Window State"
-// lists::StartUpTexts: 1 sections library, 2 load library, 3 windows
-constexpr int kDeletePreferences = 11;
-constexpr int kNotAModelFile = 14;
-constexpr int kToolBarVersionName = 20;
-constexpr int kBarStateName = 23;
 constexpr int kToolBarVersion = 3;
-constexpr int kApplicationTitle = 128;
-constexpr int kPrintingTitle = 4;  // PrintingTexts
 
 const int kWindowOrder[] = {kFrameWindow, kDataWindow, kLoadWindow, kResultWindow,
                             kPlotWindow,  kCalcWindow, kReportWindow};
 
-QString AppTitle() { return QString::fromStdString(LoadResourceString(kApplicationTitle)); }
+QString AppTitle() { return QString::fromStdString(LoadResourceString(programinfo::Title)); }
 
 // The text of a command's item in a menu resource; empty when it has none.
 QString ResourceItemText(int resource, int command) {
@@ -236,7 +228,7 @@ void TAppBase::ParseCommandLine(const QStringList& arguments) {
 void TAppBase::OfferToDeletePreferences() {
     if (!plat::IsShiftDown()) return;
     plat::MessageRequest request;
-    request.text = GetStrMenuText(lists::Shell, kDeletePreferences);
+    request.text = GetStrMenuText(texts::Shell::DeletePreferences);
     request.buttons = plat::Buttons::YesNo;
     request.icon = plat::Icon::Question;
     request.defaultButton = 2;
@@ -264,9 +256,9 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         const std::time_t now = std::time(nullptr);
         return FormatDate(now, 0) + " " + FormatTime(now, false);
     };
-    section_ = GetStrMenuText(lists::SettingsNames, 1);
+    section_ = GetStrMenuText(texts::SettingsNames::Settings);
     LoadPrintTitles(section_);
-    listingView_.title = GetStrMenuText(lists::PrintingTexts, kPrintingTitle);
+    listingView_.title = GetStrMenuText(texts::PrintingTexts::Printing);
     ParseCommandLine(arguments);
     PreCreateMainFrame();
 
@@ -274,7 +266,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     frame_->setWindowTitle(AppTitle());
     frame_->setWindowIcon(ApplicationIcon());
     TIntRect size;
-    const QRect saved = ReadProfileRect(section_, GetStrMenuText(lists::SettingsNames, 4), size)
+    const QRect saved = ReadProfileRect(section_, GetStrMenuText(texts::SettingsNames::WindowSize), size)
                             ? plat::qt::ToQRect(plat::qt::Rect{size.left, size.top, size.right, size.bottom})
                             : QRect();
     if (IsUsableWindowRect(saved))
@@ -342,10 +334,10 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
 }
 
 void TAppBase::RestoreMainWindow() {
-    const int state = GetProfileInteger(section_, GetStrMenuText(lists::SettingsNames, 5), kPlaceNormal);
+    const int state = GetProfileInteger(section_, GetStrMenuText(texts::SettingsNames::WindowState), kPlaceNormal);
     if (state == kPlaceMaximised) frame_->showMaximized();
-    if (GetProfileInteger(section_, GetStrMenuText(lists::Shell, kToolBarVersionName), 0) == kToolBarVersion) {
-        const std::string saved = GetProfileText(section_, GetStrMenuText(lists::Shell, kBarStateName));
+    if (GetProfileInteger(section_, GetStrMenuText(texts::Shell::ToolBarVersion), 0) == kToolBarVersion) {
+        const std::string saved = GetProfileText(section_, GetStrMenuText(texts::Shell::BarState));
         if (!saved.empty()) frame_->restoreState(QByteArray::fromHex(QByteArray::fromStdString(saved)), kToolBarVersion);
     }
 }
@@ -444,7 +436,7 @@ bool TAppBase::OpenFileByPath(const std::string& path) {
         if (answer == TOpenAnswer::Opened && IsModelFile(path)) recent_.Add(path);
         return answer == TOpenAnswer::Opened;
     }
-    plat::ShowWarning(FormatStrMenuText(lists::Shell, kNotAModelFile, path));
+    plat::ShowWarning(FormatStrMenuText(texts::Shell::NotAModelFile, path));
     return false;
 }
 
@@ -472,10 +464,11 @@ void TAppBase::SaveSettings() {
     if (frame_) {
         const int state = frame_->isMaximized() ? kPlaceMaximised : kPlaceNormal;
         const plat::qt::Rect r = plat::qt::FromQRect(frame_->isMaximized() ? frame_->normalGeometry() : frame_->geometry());
-        WriteProfileInteger(section_, GetStrMenuText(lists::SettingsNames, 5), int16_t(state));
-        WriteProfileRect(section_, GetStrMenuText(lists::SettingsNames, 4), TIntRect{r.left, r.top, r.right, r.bottom});
-        WriteProfileInteger(section_, GetStrMenuText(lists::Shell, kToolBarVersionName), kToolBarVersion);
-        WriteProfileText(section_, GetStrMenuText(lists::Shell, kBarStateName),
+        WriteProfileInteger(section_, GetStrMenuText(texts::SettingsNames::WindowState), int16_t(state));
+        WriteProfileRect(section_, GetStrMenuText(texts::SettingsNames::WindowSize),
+                         TIntRect{r.left, r.top, r.right, r.bottom});
+        WriteProfileInteger(section_, GetStrMenuText(texts::Shell::ToolBarVersion), kToolBarVersion);
+        WriteProfileText(section_, GetStrMenuText(texts::Shell::BarState),
                          frame_->saveState(kToolBarVersion).toHex().toStdString());
     }
     for (TChildFrame* child : children_) child->View()->SaveWindowState();
@@ -564,11 +557,11 @@ void TAppBase::RemoveReportView() {
 
 void TBWApp::InitialiseWorkspace() {
     TWorkspaceServices& workspace = CurrentWorkspace();
-    SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 1));
+    SetStartUpStatus(GetStrMenuText(texts::StartUpTexts::LoadingSections));
     workspace.OpenSectionsLibrary(GetModelDocument().Data(), commandLineFile_);
-    SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 2));
+    SetStartUpStatus(GetStrMenuText(texts::StartUpTexts::LoadingLoads));
     workspace.OpenLoadLibrary(GetModelDocument().Data(), commandLineFile_, SettingsSection());
-    SetStartUpStatus(GetStrMenuText(lists::StartUpTexts, 3));
+    SetStartUpStatus(GetStrMenuText(texts::StartUpTexts::CreatingWindows));
     CreateModelWindows();
     WindowState().ResetForNewModel();
     GetModelDocument().NewModel();

@@ -20,8 +20,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kViewCaption = 1;
-
 // The Plot window's picked entry; while the Plot window keeps no pick of its own, the one
 // member selected in it.
 int PickedEntry(const TModelDocument& document, const TWindowState& windows) {
@@ -70,7 +68,7 @@ TBWCalcView::TBWCalcView(const std::string& section, TModelDocument& model, cons
 }
 
 std::string TBWCalcView::PrintedTitle() const {
-    return GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption);
+    return GetFrameTitle() + ' ' + GetStrMenuText(texts::ShortCaptions::View);
 }
 
 TBWCalcView::~TBWCalcView() {

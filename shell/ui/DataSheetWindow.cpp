@@ -16,13 +16,6 @@
 
 namespace bw {
 
-namespace {
-
-// The undo step of both fills: "Duplicate".
-constexpr int kFillStepItem = 20;
-
-}  // namespace
-
 TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDocument& document,
                                            const TWindowState& windows, QWidget* parent)
     : TSheetWindowView(kDataWindow, section, document, parent),
@@ -41,7 +34,7 @@ void TDataSheetWindowView::BuildDataSheets() {
     if (!tables_.empty()) return;
     for (const TDataSheetEntry& entry : DataSheetEntries()) {
         tables_.push_back(entry.MakeTable(context_, document_));
-        TGridCore* grid = Sheets().AddSheet(GetStrMenuText(entry.List, entry.Item), tables_.back().get(),
+        TGridCore* grid = Sheets().AddSheet(GetStrMenuText(entry.Title), tables_.back().get(),
                                             entry.WithCaption);
         grids_.push_back(grid);
         if (!grid) continue;
@@ -139,7 +132,7 @@ void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
     if (!view) return;
     // Every cell stored joins this one step; a fill that changed nothing leaves none.
     const int changedBefore = context_.ChangedEdits();
-    TModelDocument::TEditStep step(document_, lists::General, kFillStepItem);
+    TModelDocument::TEditStep step(document_, texts::General::Duplicate);
     view->Grid().Commands().FillSelection(direction);
     if (context_.ChangedEdits() == changedBefore) step.Cancel(false);
 }

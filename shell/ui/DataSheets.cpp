@@ -26,22 +26,22 @@ std::unique_ptr<TSheetTable> Make(TSheetEditContext& context, TModelDocument&) {
 }
 
 template <class Table>
-constexpr TDataSheetEntry Sheet(int list, int item, uint32_t rowsFollow) {
-    return {list, item, &Make<Table>, &Table::AddColumns, &Table::RenewUnitLines, rowsFollow};
+constexpr TDataSheetEntry Sheet(TTextId title, uint32_t rowsFollow) {
+    return {title, &Make<Table>, &Table::AddColumns, &Table::RenewUnitLines, rowsFollow};
 }
 
 // The loads of the shown static case: its rows follow the case, which the user chooses here.
 template <class Table>
-constexpr TDataSheetEntry LoadSheet(int list, int item) {
-    TDataSheetEntry entry = Sheet<Table>(list, item, kLoadRows);
+constexpr TDataSheetEntry LoadSheet(TTextId title) {
+    TDataSheetEntry entry = Sheet<Table>(title, kLoadRows);
     entry.FollowsLoadCase = entry.TakesLoadCase = true;
     return entry;
 }
 
 // A sheet without unit lines.
 template <class Table>
-constexpr TDataSheetEntry UnitlessSheet(int list, int item, uint32_t rowsFollow) {
-    return {list, item, &Make<Table>, &Table::AddColumns, nullptr, rowsFollow};
+constexpr TDataSheetEntry UnitlessSheet(TTextId title, uint32_t rowsFollow) {
+    return {title, &Make<Table>, &Table::AddColumns, nullptr, rowsFollow};
 }
 
 void FollowSections(TSheetTable& table, TGridCore& grid, const TModelDocument& document) {
@@ -54,7 +54,7 @@ void FollowLoadCases(TSheetTable&, TGridCore& grid, const TModelDocument& docume
 }
 
 constexpr TDataSheetEntry SectionsSheet() {
-    TDataSheetEntry entry = Sheet<TSectionsTable>(lists::DataSheetTitles, 7, kRecordRows);
+    TDataSheetEntry entry = Sheet<TSectionsTable>(texts::DataSheetTitles::Sections, kRecordRows);
     entry.WithCaption = true;
     entry.Follow = &FollowSections;
     return entry;
@@ -62,14 +62,14 @@ constexpr TDataSheetEntry SectionsSheet() {
 
 // The steps of the shown time history: the case is chosen elsewhere.
 constexpr TDataSheetEntry StepLoadSheet() {
-    TDataSheetEntry entry = UnitlessSheet<TStepLoadTable>(lists::DataSheetTitles, 8, kLoadRows);
+    TDataSheetEntry entry = UnitlessSheet<TStepLoadTable>(texts::DataSheetTitles::StepLoad, kLoadRows);
     entry.FollowsLoadCase = true;
     return entry;
 }
 
 // Every static case, the shown one among them.
 constexpr TDataSheetEntry LoadCasesSheet() {
-    TDataSheetEntry entry = UnitlessSheet<TLoadCasesTable>(lists::DataSheetTitles, 9, kLoadRows);
+    TDataSheetEntry entry = UnitlessSheet<TLoadCasesTable>(texts::DataSheetTitles::LoadCases, kLoadRows);
     entry.Follow = &FollowLoadCases;
     entry.TakesLoadCase = true;
     return entry;
@@ -86,27 +86,27 @@ void FollowDesignCode(TSheetTable& table, TGridCore& grid, const TModelDocument&
 }
 
 constexpr TDataSheetEntry DesignDetailsSheet() {
-    TDataSheetEntry entry{lists::DesignSheets, 1, &MakeDesignDetails, [](TGridCore&) {},
+    TDataSheetEntry entry{texts::DesignSheets::DesignDetails, &MakeDesignDetails, [](TGridCore&) {},
                           [](TGridCore& grid) { TDesignDetailsTable::Of(grid).RenewUnitLines(grid); }, kRecordRows};
     entry.Follow = &FollowDesignCode;
     return entry;
 }
 
 const TDataSheetEntry kSheets[] = {
-    Sheet<TJointsTable>(lists::DataSheetTitles, 1, kRecordRows),
-    Sheet<TMemberGeometryTable>(lists::DataSheetTitles, 2, kRecordRows),
-    Sheet<TMemberPropertiesTable>(lists::DataSheetTitles, 11, kRecordRows),
-    LoadSheet<TJointLoadsTable>(lists::General, 75),
-    LoadSheet<TMemberLoadsTable>(lists::General, 80),
-    LoadSheet<TThermalLoadsTable>(lists::General, 93),
-    Sheet<TRestraintsTable>(lists::DataSheetTitles, 3, kRecordRows),
-    UnitlessSheet<TLinkedJointsTable>(lists::DataSheetTitles, 4, kRecordRows),
-    Sheet<TSpringsTable>(lists::DataSheetTitles, 5, kRecordRows),
-    Sheet<TJointMassesTable>(lists::DataSheetTitles, 6, kLoadRows),
+    Sheet<TJointsTable>(texts::DataSheetTitles::Joints, kRecordRows),
+    Sheet<TMemberGeometryTable>(texts::DataSheetTitles::MemberGeometry, kRecordRows),
+    Sheet<TMemberPropertiesTable>(texts::DataSheetTitles::MemberProperties, kRecordRows),
+    LoadSheet<TJointLoadsTable>(texts::General::JointLoads),
+    LoadSheet<TMemberLoadsTable>(texts::General::MemberLoads),
+    LoadSheet<TThermalLoadsTable>(texts::General::ThermalLoads),
+    Sheet<TRestraintsTable>(texts::DataSheetTitles::Restraints, kRecordRows),
+    UnitlessSheet<TLinkedJointsTable>(texts::DataSheetTitles::LinkedJoints, kRecordRows),
+    Sheet<TSpringsTable>(texts::DataSheetTitles::Springs, kRecordRows),
+    Sheet<TJointMassesTable>(texts::DataSheetTitles::JointMasses, kLoadRows),
     SectionsSheet(),
     StepLoadSheet(),
     LoadCasesSheet(),
-    UnitlessSheet<TAnalysisSettingsTable>(lists::DataSheetTitles, 10, kLoadRows),
+    UnitlessSheet<TAnalysisSettingsTable>(texts::DataSheetTitles::AnalysisSettings, kLoadRows),
     DesignDetailsSheet(),
 };
 

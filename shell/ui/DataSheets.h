@@ -5,6 +5,8 @@
 #include <memory>
 #include <span>
 
+#include "resources/TextId.h"
+
 namespace bw {
 
 class TGridCore;
@@ -13,7 +15,7 @@ class TSheetEditContext;
 class TSheetTable;
 
 struct TDataSheetEntry {
-    int List = 0, Item = 0;  // the tab title
+    TTextId Title;  // the tab title
     std::unique_ptr<TSheetTable> (*MakeTable)(TSheetEditContext&, TModelDocument&) = nullptr;
     void (*AddColumns)(TGridCore&) = nullptr;
     // Headers and unit lines again in the current units; none: the sheet has no units.

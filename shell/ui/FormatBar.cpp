@@ -25,9 +25,6 @@ namespace bw {
 
 namespace {
 
-// lists::FormatBarTexts
-constexpr int kNotANumber = 1;
-constexpr int kSizeRange = 2;
 constexpr int kFontBoxChars = 48, kSizeBoxChars = 10;
 constexpr int kListHeight = 200;
 constexpr uint8_t kFixedPitch = 1, kVariablePitch = 2;
@@ -53,19 +50,19 @@ bool CharSetOf(QFontDatabase::WritingSystem system, uint8_t& charSet) {
 
 std::string Std(const QString& text) { return text.toStdString(); }
 
-void ShowRefusal(int item) {
+void ShowRefusal(TTextId message) {
     plat::MessageRequest request;
-    request.text = GetStrMenuText(lists::FormatBarTexts, item);
+    request.text = GetStrMenuText(message);
     request.icon = plat::Icon::Information;
     plat::ShowMessage(request);
 }
 
-// The message of a refused size; 0 for a size that is not refused.
-int RefusalOf(TSizeProblem problem) {
+// The message of a refused size; none for a size that is not refused.
+TTextId RefusalOf(TSizeProblem problem) {
     switch (problem) {
-        case TSizeProblem::NotANumber: return kNotANumber;
-        case TSizeProblem::OutOfRange: return kSizeRange;
-        default: return 0;
+        case TSizeProblem::NotANumber: return texts::FormatBarTexts::NotANumber;
+        case TSizeProblem::OutOfRange: return texts::FormatBarTexts::SizeOutOfRange;
+        default: return {};
     }
 }
 
@@ -265,7 +262,7 @@ void TSizeComboBox::FillSizes(const QString& face) {
 
 void TSizeComboBox::showPopup() {
     int twips = GetTwipSize();
-    if (const int refusal = RefusalOf(CheckTwipSize(twips))) {
+    if (const TTextId refusal = RefusalOf(CheckTwipSize(twips)); refusal.item != 0) {
         // Back to the last good size first: the message takes the focus from the box,
         // which must not find the refused text again.
         twips = lastValid_;
@@ -278,8 +275,8 @@ void TSizeComboBox::showPopup() {
 }
 
 bool TSizeComboBox::Accept(int twips) {
-    const int refusal = RefusalOf(CheckTwipSize(twips));
-    if (refusal == 0) return true;
+    const TTextId refusal = RefusalOf(CheckTwipSize(twips));
+    if (refusal.item == 0) return true;
     QTimer::singleShot(0, this, [refusal] { ShowRefusal(refusal); });
     return false;
 }

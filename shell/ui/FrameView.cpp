@@ -303,7 +303,7 @@ bool BWFrameView::MakeBar(const TFrameBarLayout& layout) {
             bars->DockBar(index, Qt::LeftToolBarArea);
             break;
     }
-    bars->SetBarTitle(QString::fromStdString(GetStrMenuText(lists::BarTitles, layout.titleItem)), index);
+    bars->SetBarTitle(QString::fromStdString(GetStrMenuText(layout.title)), index);
     if (layout.sectionChoice) {
         QToolBar* bar = bars->Bar(index);
         const QList<QAction*> buttons = bar->actions();

@@ -13,12 +13,11 @@
 namespace bw {
 
 namespace {
-constexpr int kBarTitle = 26;
 constexpr int kSelectorWidth = 220;
 }  // namespace
 
 TLoadCaseBar::TLoadCaseBar(TModelDocument& document, QWidget* parent)
-    : QToolBar(QString::fromStdString(GetStrMenuText(lists::Shell, kBarTitle)), parent),
+    : QToolBar(QString::fromStdString(GetStrMenuText(texts::Shell::LoadCaseBar)), parent),
       document_(document),
       combo_(new QComboBox(this)) {
     setObjectName(QStringLiteral("LoadCaseBar"));

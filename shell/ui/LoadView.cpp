@@ -16,8 +16,6 @@ namespace bw {
 
 namespace {
 constexpr int kLoadsToolBar = 30860;
-constexpr int kLoadsBarTitle = 10;
-constexpr int kViewCaption = 1;  // lists::ShortCaptions
 // A double click finds what lies within two points.
 constexpr int kPickTolerancePoints = 2;
 }  // namespace
@@ -41,12 +39,12 @@ void BWLoadView::DrawModel(TDrawTarget& dc) {
 }
 
 std::string BWLoadView::GetTitle() const {
-    return GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption) + " - " +
+    return GetFrameTitle() + ' ' + GetStrMenuText(texts::ShortCaptions::View) + " - " +
            LoadCaption(Document().Model(), Document().ShownKey());
 }
 
 int BWLoadView::CreateToolBars() {
-    return AddOwnToolBar(kLoadsToolBar, GetStrMenuText(lists::BarTitles, kLoadsBarTitle));
+    return AddOwnToolBar(kLoadsToolBar, GetStrMenuText(texts::BarTitles::Loads));
 }
 
 int BWLoadView::PopupMenu() const {

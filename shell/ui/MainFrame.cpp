@@ -15,7 +15,6 @@ namespace bw {
 
 namespace {
 constexpr int kTitlePaneWidth = 220;
-constexpr int kReadyText = 10;
 constexpr int kStartUpLayout = 0;
 
 // Minimised, maximised or restored; a window's becoming active changes its state too.
@@ -45,9 +44,9 @@ TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
     AddCommands(Table());
 
     panes_ = new plat::qt::StatusPanes(statusBar(), {200, kTitlePaneWidth});
-    panes_->SetText(0, QString::fromStdString(GetStrMenuText(lists::Shell, kReadyText)));
+    panes_->SetText(0, QString::fromStdString(GetStrMenuText(texts::Shell::Ready)));
     connect(menus_.get(), &TMenuManager::PromptChanged, this, [this](const QString& prompt) {
-        panes_->SetText(0, prompt.isEmpty() ? QString::fromStdString(GetStrMenuText(lists::Shell, kReadyText)) : prompt);
+        panes_->SetText(0, prompt.isEmpty() ? QString::fromStdString(GetStrMenuText(texts::Shell::Ready)) : prompt);
     });
 
     QMenu* fileMenu = nullptr;
@@ -56,7 +55,7 @@ TMainFrame::TMainFrame(TAppBase& app, const TCommandRouter& router)
         connect(fileMenu, &QMenu::aboutToShow, this, [this] { RefreshRecentFiles(); });
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToHide, this,
-                [this] { panes_->SetText(0, QString::fromStdString(GetStrMenuText(lists::Shell, kReadyText))); });
+                [this] { panes_->SetText(0, QString::fromStdString(GetStrMenuText(texts::Shell::Ready))); });
 
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, &TMainFrame::ActiveChildChanged);
     MdiArea()->viewport()->installEventFilter(this);

@@ -41,11 +41,8 @@ namespace bw {
 
 namespace {
 constexpr int kActionsToolBar = 30830;
-constexpr int kActionsBarTitle = 14;
 constexpr int kDiagramMenu = 1003;
 constexpr int kEfficiencyMenu = 1018;
-constexpr int kLengthName = 1;
-constexpr int kViewCaption = 1;  // lists::ShortCaptions
 // A click this close to a reaction arrow picks it.
 constexpr int kReactionPickTolerance = 2;
 constexpr int kReactionHoverTolerance = 3;
@@ -202,7 +199,7 @@ void BWPlotView::DrawPickedView(TDrawTarget& dc) {
 std::string BWPlotView::GetTitle() const { return TitleOf(Caption()); }
 
 std::string BWPlotView::TitleOf(const std::string& caption) const {
-    return GetFrameTitle() + ' ' + GetStrMenuText(lists::ShortCaptions, kViewCaption) + " - " + caption;
+    return GetFrameTitle() + ' ' + GetStrMenuText(texts::ShortCaptions::View) + " - " + caption;
 }
 
 std::string BWPlotView::GetHoverText(int x, int y, int flag) const {
@@ -348,7 +345,7 @@ void BWPlotView::PickChanged(int entryBefore) {
 }
 
 int BWPlotView::CreateToolBars() {
-    return AddOwnToolBar(kActionsToolBar, GetStrMenuText(lists::PlotWindowTexts, kActionsBarTitle));
+    return AddOwnToolBar(kActionsToolBar, GetStrMenuText(texts::PlotWindowTexts::Actions));
 }
 
 void BWPlotView::RightButtonDown(int x, int y, int keyFlags, bool doubleClick) {
@@ -456,9 +453,9 @@ std::string BWPlotView::MemberName(int member, int flag, int x, int y) const {
         DisplayValueAt(model, actions_, document.ShownKey(), -member, component, position, v);
         return FormatResultValue(component, v, document.Numbers()) + " " + unit;
     };
-    return base + ", " + GetStrMenuText(lists::OverlayTexts, kLengthName) + "=" +
-           FormatLength(t * length, document.Numbers()) + " " + LengthUnitText() + ", " + name + "=" + valueAt(t * length) +
-           ", " + name + "(1)=" + valueAt(0.0) + ", " + name + "(2)=" + valueAt(length);
+    return base + ", " + GetStrMenuText(texts::OverlayTexts::LocalX) + "=" +
+           FormatLength(t * length, document.Numbers()) + " " + LengthUnitText() + ", " + name + "=" +
+           valueAt(t * length) + ", " + name + "(1)=" + valueAt(0.0) + ", " + name + "(2)=" + valueAt(length);
 }
 
 }  // namespace bw

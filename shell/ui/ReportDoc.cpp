@@ -29,15 +29,6 @@ namespace bw {
 
 namespace {
 
-namespace text {
-constexpr int kSaveTitle = 1;
-constexpr int kOpenTitle = 2;
-constexpr int kFormatting = 4;
-constexpr int kSaving = 5;
-constexpr int kNotReadable = 6;
-constexpr int kNewTitle = 7;
-}  // namespace text
-
 // The whole file, or the errno value of the read that failed.
 int ReadWholeFile(const std::string& path, std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -156,7 +147,7 @@ bool TReportDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool TReportDoc::ReadInto(const std::string& path, const std::string& bytes) {
-    TStatusMessage status(FormatStrMenuText(lists::ReportFileTexts, text::kFormatting, "100"));
+    TStatusMessage status(FormatStrMenuText(texts::ReportFileTexts::Formatting, "100"));
     TReportView& view = *view_->TextView();
     if (bytes.empty()) {
         // An empty file is an empty report of its kind.
@@ -165,7 +156,7 @@ bool TReportDoc::ReadInto(const std::string& path, const std::string& bytes) {
         view.ResetFormats(true);
         SetPlainText(*view.document(), bytes, view.DefaultCharFormat());
     } else if (const int code = SetRtf(*view.document(), bytes)) {
-        plat::ShowWarning(FormatStrMenuText(lists::ReportFileTexts, text::kNotReadable, path, RtfReadErrorText(code)));
+        plat::ShowWarning(FormatStrMenuText(texts::ReportFileTexts::NotReadable, path, RtfReadErrorText(code)));
         return false;
     }
     SetDocType(incomingType_);
@@ -198,13 +189,13 @@ bool TReportDoc::OnNewDocument() {
     if (!view_) return false;
     view_->TextView()->ResetFormats(false);
     SetDocType(editor_.NewDocumentType());
-    if (templ_) SetTitle(FormatStrMenuText(lists::ReportFileTexts, text::kNewTitle, std::to_string(templ_->DocumentsMade())));
+    if (templ_) SetTitle(FormatStrMenuText(texts::ReportFileTexts::NewTitle, std::to_string(templ_->DocumentsMade())));
     SetModified(false);
     return true;
 }
 
 bool TReportDoc::WriteTo(const std::string& path) {
-    TStatusMessage status(GetStrMenuText(lists::ReportFileTexts, text::kSaving));
+    TStatusMessage status(GetStrMenuText(texts::ReportFileTexts::Saving));
     const QTextDocument& document = *view_->TextView()->document();
     const std::string bytes = currentType_ == doctype::kText ? PlainTextBytes(document) : RtfOfDocument(document);
     if (bytes.empty() && !document.isEmpty()) {
@@ -225,7 +216,7 @@ int TReportDoc::SaveDocument(bool saveAs, bool& cancelled) {
     if (saveAs || path.empty()) {
         plat::FileDialogRequest request;
         request.open = false;
-        request.title = GetStrMenuText(lists::ReportFileTexts, text::kSaveTitle);
+        request.title = GetStrMenuText(texts::ReportFileTexts::SaveTitle);
         request.defaultExtension = DocTypeExtension(NthDocType(0, false), false);
         request.initialName = ProposeSaveName(GetPathName(), GetTitle()).substr(0, kMaxDialogNameChars);
         if (!plat::CurrentFileDialogs().Run(request, path)) {
@@ -256,7 +247,7 @@ void TReportDoc::CloseDocument() { NewDocument(); }
 int TReportDoc::OpenDocument() {
     plat::FileDialogRequest request;
     request.open = true;
-    request.title = GetStrMenuText(lists::ReportFileTexts, text::kOpenTitle);
+    request.title = GetStrMenuText(texts::ReportFileTexts::OpenTitle);
     request.defaultExtension = DocTypeExtension(NthDocType(0, true), false);
     request.filter = BuildDialogFilter();
     std::string path;

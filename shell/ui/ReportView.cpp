@@ -237,11 +237,11 @@ int TReportView::WriteItalic(const std::string& text, int endLine) {
 }
 
 int TReportView::WriteError(const std::string& text, int endLine) {
-    return WriteBold(GetStrMenuText(lists::ReportTexts, ReportText::ErrorMarker) + text, endLine);
+    return WriteBold(GetStrMenuText(texts::ReportTexts::ErrorMarker) + text, endLine);
 }
 
 int TReportView::WriteCaution(const std::string& text, int endLine) {
-    return WriteBold(GetStrMenuText(lists::ReportTexts, ReportText::CautionMarker) + text, endLine);
+    return WriteBold(GetStrMenuText(texts::ReportTexts::CautionMarker) + text, endLine);
 }
 
 int TReportView::WriteSuperscript(const std::string& text, int endLine) {

@@ -32,7 +32,6 @@ constexpr TNumericsFormat kDefaultNumbers{};
 
 constexpr int kSizeBoxId = 12223;
 constexpr int kViewButtonId = 12222;
-constexpr int kViewCaption = 1;  // lists::ShortCaptions
 // The size box fills the corner the two sliders leave; the View button sits left of
 // the yaw slider.
 constexpr int kSizeBoxSide = 14;
@@ -142,7 +141,7 @@ void ThreeDView::CreateView() {
             dc.EraseRect(r);
             dc.FrameRect(r);
             dc.FrameRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
-            dc.DrawTextInBox(GetStrMenuText(lists::ShortCaptions, kViewCaption), r, kAlignCentre, true, false);
+            dc.DrawTextInBox(GetStrMenuText(texts::ShortCaptions::View), r, kAlignCentre, true, false);
         };
         viewButton_->clicked = [this] { OnViewButton(); };
     }
@@ -227,13 +226,14 @@ void ThreeDView::mouseReleaseEvent(QMouseEvent* event) {
 
 void ThreeDView::LoadSettings(const std::string& section) {
     TFontSpec font;
-    if (ReadProfileFontSpec(section, GetStrMenuText(lists::SettingsNames, 3), font) &&
+    if (ReadProfileFontSpec(section, GetStrMenuText(texts::SettingsNames::FontStructure), font) &&
         font.pointSize >= kLeastFontPoints && font.pointSize <= kMostFontPoints)
         TDrawWidget::DrawContext().SetFont(font);
 }
 
 void ThreeDView::SaveSettings(const std::string& section) {
-    WriteProfileFontSpec(section, GetStrMenuText(lists::SettingsNames, 3), TDrawWidget::DrawContext().GetFont());
+    WriteProfileFontSpec(section, GetStrMenuText(texts::SettingsNames::FontStructure),
+                         TDrawWidget::DrawContext().GetFont());
 }
 
 void ThreeDView::ShrinkBy(double factor) {

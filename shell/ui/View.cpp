@@ -128,13 +128,13 @@ void TEmptyModelView::paintEvent(QPaintEvent* event) {
 
 std::string WindowSettingsSection(int kind) {
     switch (kind) {
-        case kFrameWindow: return GetStrMenuText(lists::WindowSettings, 1);
-        case kResultWindow: return GetStrMenuText(lists::WindowSettings, 2);
-        case kDataWindow: return GetStrMenuText(lists::WindowSettings, 3);
-        case kPlotWindow: return GetStrMenuText(lists::WindowSettings, 4);
-        case kLoadWindow: return GetStrMenuText(lists::WindowSettings, 5);
-        case kCalcWindow: return GetStrMenuText(lists::SettingsNames, 2);
-        case kReportWindow: return GetStrMenuText(lists::SettingsNames, 11);
+        case kFrameWindow: return GetStrMenuText(texts::WindowSettings::FrameWindowSection);
+        case kResultWindow: return GetStrMenuText(texts::WindowSettings::ResultWindowSection);
+        case kDataWindow: return GetStrMenuText(texts::WindowSettings::DataWindowSection);
+        case kPlotWindow: return GetStrMenuText(texts::WindowSettings::PlotWindowSection);
+        case kLoadWindow: return GetStrMenuText(texts::WindowSettings::LoadWindowSection);
+        case kCalcWindow: return GetStrMenuText(texts::SettingsNames::CalcWindowSection);
+        case kReportWindow: return GetStrMenuText(texts::SettingsNames::ReportWindowSection);
         default: return {};
     }
 }

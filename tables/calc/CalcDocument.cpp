@@ -11,13 +11,11 @@ namespace bw {
 
 namespace {
 
-constexpr int kNotACalcSheet = 12;
-
 bool IsCalcFileType(TTypeCode code) { return code == MakeTypeCode("DARA"); }
 bool IsUnknownFileType(TTypeCode code) { return code == MakeTypeCode("????"); }
 
 void ReportReadError(int code, const std::string& path) {
-    plat::ShowWarning(code == kCalcFileNotText ? FormatStrMenuText(lists::CalcSheetTexts, kNotACalcSheet, path)
+    plat::ShowWarning(code == kCalcFileNotText ? FormatStrMenuText(texts::CalcSheetTexts::NotACalcSheet, path)
                                                : FileErrorText(code, path));
 }
 
@@ -25,11 +23,11 @@ void ReportReadError(int code, const std::string& path) {
 
 std::string CalcSaveChangesVerbText(int verb) {
     switch (verb) {
-        case kVerbNew: return GetStrMenuText(lists::DocumentTexts, 6);
-        case kVerbOpen: return GetStrMenuText(lists::DocumentTexts, 8);
-        case kVerbClose: return GetStrMenuText(lists::DocumentTexts, 22);
-        case kVerbQuit: return GetStrMenuText(lists::DocumentTexts, 2);
-        default: return GetStrMenuText(lists::DocumentTexts, 7);
+        case kVerbNew: return GetStrMenuText(texts::DocumentTexts::NewCalcs);
+        case kVerbOpen: return GetStrMenuText(texts::DocumentTexts::OpeningCalcs);
+        case kVerbClose: return GetStrMenuText(texts::DocumentTexts::Closing);
+        case kVerbQuit: return GetStrMenuText(texts::DocumentTexts::QuittingCalcs);
+        default: return GetStrMenuText(texts::DocumentTexts::OpeningFrame);
     }
 }
 

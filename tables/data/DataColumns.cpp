@@ -19,7 +19,7 @@ std::string UnitLineOf(const TDataColumn& column) { return column.UnitLine ? col
 void AddDataColumns(TGridCore& grid, std::span<const TDataColumn> columns) {
     for (const TDataColumn& column : columns) {
         TColumnInfo info;
-        info.Title = GetStrMenuText(column.List, column.Item);
+        info.Title = GetStrMenuText(column.Header);
         info.SecondLine = UnitLineOf(column);
         info.Alignment = static_cast<int>(column.Align);
         info.Width = -column.MinWidth;
@@ -34,7 +34,7 @@ void RenewDataUnitLines(TGridCore& grid, std::span<const TDataColumn> columns) {
     for (const TDataColumn& column : columns) {
         ++definition;
         if (column.UnitLine)
-            grid.Columns().SetColumnTexts(definition, GetStrMenuText(column.List, column.Item), column.UnitLine(), {});
+            grid.Columns().SetColumnTexts(definition, GetStrMenuText(column.Header), column.UnitLine(), {});
     }
 }
 

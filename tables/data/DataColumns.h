@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "resources/TextId.h"
 #include "tables/grid/CellData.h"
 
 namespace bw {
@@ -12,7 +13,7 @@ namespace bw {
 class TGridCore;
 
 struct TDataColumn {
-    int List = 0, Item = 0;              // the header
+    TTextId Header;                       // the header
     std::string (*UnitLine)() = nullptr;  // the second header line; none: empty
     TColumnAlign Align = TColumnAlign::Centre;
     int MinWidth = 60;  // at least this, wider when a header line is wider

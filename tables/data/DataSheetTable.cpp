@@ -4,17 +4,12 @@
 
 #include "mechanics/geometry/MemberTexts.h"
 #include "model/records/FrameModel.h"
-#include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 #include "tables/sheets/CellNumbers.h"
 
 namespace bw {
 
 const char* const kUnsetValueText = "-";
-
-namespace {
-constexpr int kRefusalText = 11;
-}  // namespace
 
 void TDataSheetTable::StoreCellStyle(int row, int column, TCellData& cell) {
     if (row < 1 || row > GetRowCount()) return;
@@ -53,7 +48,7 @@ void TDataSheetTable::EnableForRecord(TRecordShow show, TCellData& cell) {
 void TDataSheetTable::StoreJointLabel(int joint, const std::string& text) {
     if (joint < 1 || joint > Model().Joints.Count()) return;
     if (!CheckLabelLength(Model().Joints, joint, text, false)) {
-        context_.Warn(lists::Labels, ModelText::kLabelTooLong, std::to_string(kLabelLength));
+        context_.Warn(texts::Labels::LabelTooLong, std::to_string(kLabelLength));
         return;
     }
     LabelStored(context_.JointLabelsShown());
@@ -61,7 +56,7 @@ void TDataSheetTable::StoreJointLabel(int joint, const std::string& text) {
 
 void TDataSheetTable::StoreMemberLabel(int member, const std::string& text) {
     if (!SetMemberLabel(Model(), member, text, false)) {
-        context_.Warn(lists::Labels, ModelText::kLabelTooLong, std::to_string(kLabelLength));
+        context_.Warn(texts::Labels::LabelTooLong, std::to_string(kLabelLength));
         return;
     }
     LabelStored(context_.MemberLabelsShown());
@@ -77,7 +72,7 @@ bool TDataSheetTable::RefuseUnstorable(TStoredField field, int component, const 
                                        double value) const {
     const std::string refusal = StoredValueRefusal(field, component, item, value);
     if (refusal.empty()) return false;
-    context_.Warn(lists::StoredValues, kRefusalText, refusal);
+    context_.Warn(texts::StoredValues::Refusal, refusal);
     return true;
 }
 

@@ -26,10 +26,10 @@ public:
 
 protected:
     virtual void StoreDataCell(int row, int column, TCellData& cell) = 0;
-    // Each stored cell of the sheet is one undo step of this name (list and item).
-    void SetEditStep(int list, int item) {
-        stepList_ = list;
-        stepItem_ = item;
+    // Each stored cell of the sheet is one undo step of this name.
+    void SetEditStep(TTextId step) {
+        stepList_ = step.list;
+        stepItem_ = step.item;
     }
     // The choices of one cell; none by default.
     virtual void AddChoices(int row, int column, TChoiceList& list);

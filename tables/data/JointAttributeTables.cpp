@@ -8,7 +8,6 @@
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "model/records/FrameModel.h"
-#include "model/records/ModelTexts.h"
 #include "model/records/NamedSet.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -25,62 +24,58 @@ constexpr int kLabelColumn = 2;
 // Restraints: joint, label, axes, then the six directions.
 constexpr int kAxesColumn = 3;
 constexpr int kFirstDirection = 4;
-constexpr int kFreeItem = 67, kFixedItem = 68;
-constexpr int kLocalItem = 73, kGlobalItem = 74;
 
 constexpr TDataColumn kRestraintColumns[] = {
-    {lists::RestraintsColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::RestraintsColumns, 2, nullptr, TColumnAlign::Centre, 50},
-    {lists::RestraintsColumns, 3, nullptr, TColumnAlign::Centre, 50, false},
-    {lists::RestraintsColumns, 4, DeflectionUnitText, TColumnAlign::Right, 60},
-    {lists::RestraintsColumns, 5, DeflectionUnitText, TColumnAlign::Right, 60},
-    {lists::RestraintsColumns, 6, DeflectionUnitText, TColumnAlign::Right, 60},
-    {lists::RestraintsColumns, 7, RotationUnitText, TColumnAlign::Right, 60},
-    {lists::RestraintsColumns, 8, RotationUnitText, TColumnAlign::Right, 60},
-    {lists::RestraintsColumns, 9, RotationUnitText, TColumnAlign::Right, 60},
+    {texts::RestraintsColumns::Joint, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::RestraintsColumns::Label, nullptr, TColumnAlign::Centre, 50},
+    {texts::RestraintsColumns::JointAxes, nullptr, TColumnAlign::Centre, 50, false},
+    {texts::RestraintsColumns::XRest, DeflectionUnitText, TColumnAlign::Right, 60},
+    {texts::RestraintsColumns::YRest, DeflectionUnitText, TColumnAlign::Right, 60},
+    {texts::RestraintsColumns::ZRest, DeflectionUnitText, TColumnAlign::Right, 60},
+    {texts::RestraintsColumns::RxRest, RotationUnitText, TColumnAlign::Right, 60},
+    {texts::RestraintsColumns::RyRest, RotationUnitText, TColumnAlign::Right, 60},
+    {texts::RestraintsColumns::RzRest, RotationUnitText, TColumnAlign::Right, 60},
 };
 
 // Linked Joints: group, joint, label, then the six link flags.
 constexpr int kGroupColumn = 1, kLinkJointColumn = 2, kLinkLabelColumn = 3, kFirstLink = 4;
-constexpr int kLinkedItem = 3, kNameUsedItem = 8, kInvalidNameItem = 3;
 
 constexpr TDataColumn kLinkColumns[] = {
-    {lists::LinkedJointsColumns, 1, nullptr, TColumnAlign::Centre, 60},
-    {lists::LinkedJointsColumns, 2, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::LinkedJointsColumns, 3, nullptr, TColumnAlign::Centre, 50},
-    {lists::LinkedJointsColumns, 4, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::LinkedJointsColumns, 5, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::LinkedJointsColumns, 6, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::LinkedJointsColumns, 7, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::LinkedJointsColumns, 8, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::LinkedJointsColumns, 9, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::LinkedJointsColumns::Group, nullptr, TColumnAlign::Centre, 60},
+    {texts::LinkedJointsColumns::Joint, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::LinkedJointsColumns::Label, nullptr, TColumnAlign::Centre, 50},
+    {texts::LinkedJointsColumns::X, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::LinkedJointsColumns::Y, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::LinkedJointsColumns::Z, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::LinkedJointsColumns::Rx, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::LinkedJointsColumns::Ry, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::LinkedJointsColumns::Rz, nullptr, TColumnAlign::Centre, 60, false},
 };
 
 // Springs: joint, label, type, stiffness.
 constexpr int kSpringTypeColumn = 3, kStiffnessColumn = 4;
-constexpr int kFirstSpringTypeItem = 12;
 
 std::string SpringUnits() { return SpringConstantUnitText() + "," + TorsionSpringUnitText(); }
 
 constexpr TDataColumn kSpringColumns[] = {
-    {lists::SpringsColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::SpringsColumns, 2, nullptr, TColumnAlign::Centre, 50},
-    {lists::SpringsColumns, 3, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::SpringsColumns, 4, SpringUnits, TColumnAlign::Right, 60},
+    {texts::SpringsColumns::Joint, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::SpringsColumns::Label, nullptr, TColumnAlign::Centre, 50},
+    {texts::SpringsColumns::SpringType, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::SpringsColumns::Stiffness, SpringUnits, TColumnAlign::Right, 60},
 };
 
 // Joint Masses: joint, label, three masses, three mass moments of inertia.
 constexpr int kFirstMassColumn = 3, kFirstInertiaColumn = 6, kLastMassColumn = 8;
 
 constexpr TDataColumn kMassColumns[] = {
-    {lists::JointMassesColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::JointMassesColumns, 2, nullptr, TColumnAlign::Centre, 50},
-    {lists::JointMassesColumns, 3, MassUnitText, TColumnAlign::Right, 60},
-    {lists::JointMassesColumns, 4, MassUnitText, TColumnAlign::Right, 60},
-    {lists::JointMassesColumns, 5, MassUnitText, TColumnAlign::Right, 60},
-    {lists::JointMassesColumns, 6, MassInertiaUnitText, TColumnAlign::Right, 60},
-    {lists::JointMassesColumns, 7, MassInertiaUnitText, TColumnAlign::Right, 60},
-    {lists::JointMassesColumns, 8, MassInertiaUnitText, TColumnAlign::Right, 60},
+    {texts::JointMassesColumns::Joint, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::JointMassesColumns::Label, nullptr, TColumnAlign::Centre, 50},
+    {texts::JointMassesColumns::MassX, MassUnitText, TColumnAlign::Right, 60},
+    {texts::JointMassesColumns::MassY, MassUnitText, TColumnAlign::Right, 60},
+    {texts::JointMassesColumns::MassZ, MassUnitText, TColumnAlign::Right, 60},
+    {texts::JointMassesColumns::MassRx, MassInertiaUnitText, TColumnAlign::Right, 60},
+    {texts::JointMassesColumns::MassRy, MassInertiaUnitText, TColumnAlign::Right, 60},
+    {texts::JointMassesColumns::MassRz, MassInertiaUnitText, TColumnAlign::Right, 60},
 };
 
 // The number and label cells every joint-attribute sheet starts with.
@@ -95,14 +90,14 @@ bool IsRotation(int direction) { return direction > 3; }
 }  // namespace
 
 std::string RestraintAxesText(const TJoint& joint) {
-    return GetStrMenuText(lists::DocumentTexts,
-                          (joint.JointFlags & JointFlag::RestraintInJointAxes) ? kLocalItem : kGlobalItem);
+    return GetStrMenuText((joint.JointFlags & JointFlag::RestraintInJointAxes) ? texts::DocumentTexts::Local
+                                                                             : texts::DocumentTexts::Global);
 }
 
 std::string SpringTypeText(int type) {
     const int direction = std::abs(type);
     if (direction < 1 || direction > 6) return {};
-    std::string text = GetStrMenuText(lists::FrameTexts, kFirstSpringTypeItem + direction);
+    std::string text = GetStrMenuText(texts::FrameTexts::Kx + (direction - 1));
     if (type < 0) text += "'";
     return text;
 }
@@ -130,10 +125,10 @@ void TRestraintsTable::GetCellStyle(int row, int column, TCellData& cell) {
     } else if (column >= kFirstDirection && column < kFirstDirection + 6) {
         const int d = column - kFirstDirection + 1;
         const double value = support.Displacements[d - 1];
-        if (!support.Restrains(d)) cell.Text = GetStrMenuText(lists::MemberTexts, kFreeItem);
+        if (!support.Restrains(d)) cell.Text = GetStrMenuText(texts::MemberTexts::Free);
         else if (value != 0.0)
             cell.Text = IsRotation(d) ? FormatRotation(value, Numbers()) : FormatDeflection(value, Numbers());
-        else cell.Text = GetStrMenuText(lists::MemberTexts, kFixedItem);
+        else cell.Text = GetStrMenuText(texts::MemberTexts::Fixed);
         // Prescribed values stay editable while the joint is only dimmed.
         return;
     } else {
@@ -173,8 +168,8 @@ bool TRestraintsTable::StoreDirection(TJointSupport& support, int d, const std::
     if (Context().ConstructionStepCount() > 0) return false;
     std::string typed = text;
     const int choice = MatchChoice(typed,
-                                   {GetStrMenuText(lists::MemberTexts, kFreeItem),
-                                    GetStrMenuText(lists::MemberTexts, kFixedItem)},
+                                   {GetStrMenuText(texts::MemberTexts::Free),
+                                    GetStrMenuText(texts::MemberTexts::Fixed)},
                                    false);
     if (choice < 1) return false;
     const uint8_t fixed = choice == 2 ? 1 : 0;
@@ -227,7 +222,7 @@ void TLinkedJointsTable::GetCellStyle(int row, int column, TCellData& cell) {
     else if (column == kLinkJointColumn) JointCellText(Model(), joint, kJointColumn, cell.Text);
     else if (column == kLinkLabelColumn) JointCellText(Model(), joint, kLabelColumn, cell.Text);
     else if (column >= kFirstLink && column < kFirstLink + 6)
-        cell.Text = group.Ties(column - kFirstLink + 1) ? GetStrMenuText(lists::GroupNames, kLinkedItem)
+        cell.Text = group.Ties(column - kFirstLink + 1) ? GetStrMenuText(texts::GroupNames::Linked)
                                                          : kUnsetValueText;
 }
 
@@ -243,13 +238,13 @@ void TLinkedJointsTable::StoreDataCell(int row, int column, TCellData& cell) {
 void TLinkedJointsTable::RenameGroup(int group, const std::string& name) {
     TLinkGroupList& groups = Model().LinkGroups;
     switch (groups.CheckName(name, group)) {
-        case TLinkGroupList::NameCheck::Empty: Context().Warn(lists::LibraryMessages, kInvalidNameItem, {}); return;
-        case TLinkGroupList::NameCheck::Used: Context().Warn(lists::GroupNames, kNameUsedItem, {}); return;
+        case TLinkGroupList::NameCheck::Empty: Context().Warn(texts::LibraryMessages::InvalidName, {}); return;
+        case TLinkGroupList::NameCheck::Used: Context().Warn(texts::GroupNames::NameUsed, {}); return;
         case TLinkGroupList::NameCheck::Fine: break;
     }
     if (groups.At(group).Name == name) return;
     if (!SetShortName(groups.At(group), name, false)) {
-        Context().Warn(lists::Labels, ModelText::kLabelTooLong, std::to_string(kSetNameLength));
+        Context().Warn(texts::Labels::LabelTooLong, std::to_string(kSetNameLength));
         return;
     }
     Context().ModelChanged(TSheetChange::Attributes);

@@ -16,19 +16,16 @@ namespace {
 
 enum Column { kJoint = 1, kLabel, kX, kY, kZ, kType, kAngleX, kAngleY, kAngleZ };
 
-constexpr int kPinnedItem = 21;
-constexpr int kRigidItem = 20;
-
 constexpr TDataColumn kColumns[] = {
-    {lists::JointsColumns, 1, nullptr, TColumnAlign::Centre, 40, false},
-    {lists::JointsColumns, 2, nullptr, TColumnAlign::Centre, 40},
-    {lists::JointsColumns, 3, LengthUnitText, TColumnAlign::Right, 60},
-    {lists::JointsColumns, 4, LengthUnitText, TColumnAlign::Right, 60},
-    {lists::JointsColumns, 5, LengthUnitText, TColumnAlign::Right, 60},
-    {lists::JointsColumns, 6, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
-    {lists::JointsColumns, 7, nullptr, TColumnAlign::Centre, 60},
-    {lists::JointsColumns, 8, nullptr, TColumnAlign::Centre, 60},
-    {lists::JointsColumns, 9, nullptr, TColumnAlign::Centre, 60},
+    {texts::JointsColumns::Joint, nullptr, TColumnAlign::Centre, 40, false},
+    {texts::JointsColumns::Label, nullptr, TColumnAlign::Centre, 40},
+    {texts::JointsColumns::X, LengthUnitText, TColumnAlign::Right, 60},
+    {texts::JointsColumns::Y, LengthUnitText, TColumnAlign::Right, 60},
+    {texts::JointsColumns::Z, LengthUnitText, TColumnAlign::Right, 60},
+    {texts::JointsColumns::Type, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {texts::JointsColumns::Rx, nullptr, TColumnAlign::Centre, 60},
+    {texts::JointsColumns::Ry, nullptr, TColumnAlign::Centre, 60},
+    {texts::JointsColumns::Rz, nullptr, TColumnAlign::Centre, 60},
 };
 
 double& Component(TPoint3D& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
@@ -37,7 +34,7 @@ double Component(const TPoint3D& v, int axis) { return axis == 0 ? v.x : axis ==
 }  // namespace
 
 std::string JointTypeText(const TJoint& joint) {
-    return GetStrMenuText(lists::DocumentTexts, joint.IsPinned() ? kPinnedItem : kRigidItem);
+    return GetStrMenuText(joint.IsPinned() ? texts::DocumentTexts::Pinned : texts::DocumentTexts::Rigid);
 }
 
 void TJointsTable::AddColumns(TGridCore& grid) { AddDataColumns(grid, kColumns); }
@@ -74,8 +71,8 @@ void TJointsTable::GetCellStyle(int row, int column, TCellData& cell) {
 
 void TJointsTable::AddChoices(int, int column, TChoiceList& list) {
     if (column != kType) return;
-    list.Add(GetStrMenuText(lists::DocumentTexts, kPinnedItem));
-    list.Add(GetStrMenuText(lists::DocumentTexts, kRigidItem));
+    list.Add(GetStrMenuText(texts::DocumentTexts::Pinned));
+    list.Add(GetStrMenuText(texts::DocumentTexts::Rigid));
 }
 
 void TJointsTable::StoreDataCell(int row, int column, TCellData& cell) {

@@ -20,48 +20,42 @@ namespace {
 
 // ---- Step Load
 enum StepColumn { kStepJoint = 1, kStepLabel, kDirection, kStepFactor, kSeries, kSeriesType };
-constexpr int kMissingSeriesItem = 25;
-constexpr int kAccelerationItem = 2, kForceItem = 5;
 
 constexpr TDataColumn kStepColumns[] = {
-    {lists::StepLoadColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::StepLoadColumns, 2, nullptr, TColumnAlign::Centre, 50, false},
-    {lists::StepLoadColumns, 3, nullptr, TColumnAlign::Right, 60, false},
-    {lists::StepLoadColumns, 4, nullptr, TColumnAlign::Right, 60, false},
-    {lists::StepLoadColumns, 5, nullptr, TColumnAlign::Right, 150, false},
-    {lists::StepLoadColumns, 6, nullptr, TColumnAlign::Right, 60, false},
+    {texts::StepLoadColumns::Joint, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::StepLoadColumns::Label, nullptr, TColumnAlign::Centre, 50, false},
+    {texts::StepLoadColumns::Direction, nullptr, TColumnAlign::Right, 60, false},
+    {texts::StepLoadColumns::Factor, nullptr, TColumnAlign::Right, 60, false},
+    {texts::StepLoadColumns::TimeHistorySeries, nullptr, TColumnAlign::Right, 150, false},
+    {texts::StepLoadColumns::SeriesType, nullptr, TColumnAlign::Right, 60, false},
 };
 
 // ---- Load Cases
 enum CaseColumn { kCaseName = 1, kCaseType, kFirstFactor };
-constexpr int kFactorItem = 3;
-constexpr int kNameTooLongItem = 5, kInvalidNameItem = 3;
-constexpr int kCaseTypeItemBase = 175;
 constexpr int kCaseNameLength = 31;
 constexpr int kFactorColumnWidth = 80;
 
 constexpr TDataColumn kCaseColumns[] = {
-    {lists::LoadCasesColumns, 1, nullptr, TColumnAlign::Left, 100},
-    {lists::LoadCasesColumns, 2, nullptr, TColumnAlign::Left, 70, false},
+    {texts::LoadCasesColumns::LoadCaseName, nullptr, TColumnAlign::Left, 100},
+    {texts::LoadCasesColumns::Type, nullptr, TColumnAlign::Left, 70, false},
 };
 
 // ---- Analysis Settings
 enum SettingsColumn { kSettingsCase = 1, kAnalysis, kOptions, kIncrements, kIterations, kTolerance, kNorm };
-constexpr int kNonlinearItem = 5;
 constexpr int kToleranceDecimals = 2;
 
-std::string IncrementsLine() { return GetStrMenuText(lists::AnalysisSettingsColumns, 8); }
-std::string IterationsLine() { return GetStrMenuText(lists::AnalysisSettingsColumns, 9); }
-std::string ToleranceLine() { return GetStrMenuText(lists::AnalysisSettingsColumns, 10); }
+std::string IncrementsLine() { return GetStrMenuText(texts::AnalysisSettingsColumns::Increments); }
+std::string IterationsLine() { return GetStrMenuText(texts::AnalysisSettingsColumns::Iterations); }
+std::string ToleranceLine() { return GetStrMenuText(texts::AnalysisSettingsColumns::Tolerance); }
 
 constexpr TDataColumn kSettingsColumns[] = {
-    {lists::AnalysisSettingsColumns, 1, nullptr, TColumnAlign::Left, 100, false},
-    {lists::AnalysisSettingsColumns, 2, nullptr, TColumnAlign::Right, 80, false},
-    {lists::AnalysisSettingsColumns, 3, nullptr, TColumnAlign::Right, 80, false},
-    {lists::AnalysisSettingsColumns, 4, IncrementsLine, TColumnAlign::Right, 70, false},
-    {lists::AnalysisSettingsColumns, 5, IterationsLine, TColumnAlign::Right, 70, false},
-    {lists::AnalysisSettingsColumns, 6, ToleranceLine, TColumnAlign::Right, 70, false},
-    {lists::AnalysisSettingsColumns, 7, nullptr, TColumnAlign::Right, 70, false},
+    {texts::AnalysisSettingsColumns::LoadCase, nullptr, TColumnAlign::Left, 100, false},
+    {texts::AnalysisSettingsColumns::Analysis, nullptr, TColumnAlign::Right, 80, false},
+    {texts::AnalysisSettingsColumns::Options, nullptr, TColumnAlign::Right, 80, false},
+    {texts::AnalysisSettingsColumns::Number, IncrementsLine, TColumnAlign::Right, 70, false},
+    {texts::AnalysisSettingsColumns::Maximum, IterationsLine, TColumnAlign::Right, 70, false},
+    {texts::AnalysisSettingsColumns::Convergence, ToleranceLine, TColumnAlign::Right, 70, false},
+    {texts::AnalysisSettingsColumns::Norm, nullptr, TColumnAlign::Right, 70, false},
 };
 
 bool ValidCase(const TFrameModel& model, int i) { return i >= 1 && i <= model.LoadCases.Count(); }
@@ -105,14 +99,14 @@ void TStepLoadTable::GetCellStyle(int row, int column, TCellData& cell) {
             break;
         case kStepFactor: cell.Text = FormatReal(load.Factor, Numbers()); break;
         case kSeries:
-            if (series == 0) cell.Text = GetStrMenuText(lists::LibraryMessages, kMissingSeriesItem);
+            if (series == 0) cell.Text = GetStrMenuText(texts::LibraryMessages::MissingSeries);
             else if (load.SeriesNumber > 0) cell.Text = load.SeriesName;
             break;
         case kSeriesType:
             if (series != 0) {
                 const int type = library.FirstTable().Series(series).SeriesType;
-                if (type == SeriesType::Acceleration) cell.Text = GetStrMenuText(lists::SeriesTypes, kAccelerationItem);
-                else if (type == SeriesType::Force) cell.Text = GetStrMenuText(lists::SeriesTypes, kForceItem);
+                if (type == SeriesType::Acceleration) cell.Text = GetStrMenuText(texts::SeriesTypes::Acceleration);
+                else if (type == SeriesType::Force) cell.Text = GetStrMenuText(texts::SeriesTypes::Force);
             }
             break;
         default: break;
@@ -133,7 +127,7 @@ void TLoadCasesTable::GetCellStyle(int row, int column, TCellData& cell) {
         cell.Text = loadCase.Name;
         enabled = loadCase.CaseType != CaseType::SelfWeight;
     } else if (column == kCaseType) {
-        cell.Text = GetStrMenuText(lists::General, kCaseTypeItemBase + loadCase.CaseType);
+        cell.Text = GetStrMenuText(texts::General::StaticCase + (loadCase.CaseType - CaseType::Ordinary));
     } else if (column >= kFirstFactor && column <= Model().LoadCases.Count() + 1) {
         const int component = column - kFirstFactor + 1;
         // A combined case combines only the cases listed before it.
@@ -161,11 +155,11 @@ void TLoadCasesTable::StoreDataCell(int row, int column, TCellData& cell) {
 void TLoadCasesTable::Rename(int row, const std::string& name) {
     TLoadCase& loadCase = Model().LoadCases.Case(row);
     if (name.empty()) {
-        Context().ShowError(0, lists::LibraryMessages, kInvalidNameItem, {});
+        Context().ShowError(0, texts::LibraryMessages::InvalidName, {});
         return;
     }
     if (CharCount(name) > kCaseNameLength) {
-        Context().ShowError(0, lists::General, kNameTooLongItem, {});
+        Context().ShowError(0, texts::General::CaseNameTooLong, {});
         return;
     }
     if (name == loadCase.Name) return;
@@ -196,7 +190,7 @@ void RefreshLoadCaseColumns(TGridCore& grid, const TFrameModel& model, bool rena
     const int cases = model.LoadCases.Count();
     const int wanted = std::max(cases + 1, static_cast<int>(kCaseType));
     const int present = grid.GetColumnInfoCount();
-    const std::string factor = GetStrMenuText(lists::LoadCasesColumns, kFactorItem);
+    const std::string factor = GetStrMenuText(texts::LoadCasesColumns::Factor);
     for (int column = present + 1; column <= wanted; ++column) {
         TColumnInfo info;
         info.Title = model.LoadCases.Case(column - kFirstFactor + 1).Name;
@@ -227,7 +221,7 @@ void TAnalysisSettingsTable::GetCellStyle(int row, int column, TCellData& cell) 
     const TAnalysisSettings settings = Model().LoadCases.Case(row).Settings;
     switch (column) {
         case kSettingsCase: cell.Text = GetResultKeyName(Model(), ResultKey{0, 1, row}, false); break;
-        case kAnalysis: cell.Text = GetStrMenuText(lists::AnalysisKinds, kNonlinearItem); break;
+        case kAnalysis: cell.Text = GetStrMenuText(texts::AnalysisKinds::Nonlinear); break;
         case kOptions: cell.Text = settings.Describe(); break;
         case kIncrements: cell.Text = FormatInteger(settings.Increments); break;
         case kIterations: cell.Text = FormatInteger(settings.MaxIterations); break;

@@ -26,9 +26,6 @@ enum MemberLoadColumn { kLeftDistance = 4, kRightDistance, kLeftMagnitude, kRigh
 enum ThermalColumn { kTopTemp = 4, kBottomTemp, kThermalCoeff, kDepth };
 
 constexpr int kFirstLoadTab = 4, kLastLoadTab = 6;
-constexpr int kCaseTitleItem = 5;
-// Thermal axis texts x', y', z'.
-constexpr int kFirstAxisItem = 46;
 // Top and bottom temperatures closer than this leave the depth unused.
 constexpr double kSameTemperature = 1e-6;
 // Distances this close beyond the member's ends still lie on it.
@@ -39,32 +36,31 @@ constexpr std::array<int, 18> kMemberLoadKinds = {3,  13,  23,  4,  14,  24,  5,
                                                   -3, -13, -23, -4, -14, -24, -5, -15, -25};
 
 constexpr TDataColumn kJointLoadColumns[] = {
-    {lists::JointLoadsColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::JointLoadsColumns, 2, nullptr, TColumnAlign::Centre, 50},
-    {lists::JointLoadsColumns, 3, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
-    {lists::JointLoadsColumns, 4, ForceAndMomentUnits, TColumnAlign::Right, 60},
+    {texts::JointLoadsColumns::Joint, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::JointLoadsColumns::Label, nullptr, TColumnAlign::Centre, 50},
+    {texts::JointLoadsColumns::Load, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {texts::JointLoadsColumns::Mag, ForceAndMomentUnits, TColumnAlign::Right, 60},
 };
 
 constexpr TDataColumn kMemberLoadColumns[] = {
-    {lists::MemberLoadsColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::MemberLoadsColumns, 2, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::MemberLoadsColumns, 3, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
-    {lists::MemberLoadsColumns, 4, LengthUnitText, TColumnAlign::Right, 60},
-    {lists::MemberLoadsColumns, 5, LengthUnitText, TColumnAlign::Right, 60},
-    {lists::MemberLoadsColumns, 6, ForceMomentAndDistForceUnits, TColumnAlign::Right, 60},
-    {lists::MemberLoadsColumns, 7, ForceMomentAndDistForceUnits, TColumnAlign::Right, 60},
+    {texts::MemberLoadsColumns::Member, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::MemberLoadsColumns::Label, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::MemberLoadsColumns::Load, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {texts::MemberLoadsColumns::LeftDist, LengthUnitText, TColumnAlign::Right, 60},
+    {texts::MemberLoadsColumns::RightDist, LengthUnitText, TColumnAlign::Right, 60},
+    {texts::MemberLoadsColumns::LeftMag, ForceMomentAndDistForceUnits, TColumnAlign::Right, 60},
+    {texts::MemberLoadsColumns::RightMag, ForceMomentAndDistForceUnits, TColumnAlign::Right, 60},
 };
 
 constexpr TDataColumn kThermalLoadColumns[] = {
-    {lists::ThermalLoadsColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::ThermalLoadsColumns, 2, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::ThermalLoadsColumns, 3, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
-    {lists::ThermalLoadsColumns, 4, TemperatureChangeUnitText, TColumnAlign::Right, 60},
-    {lists::ThermalLoadsColumns, 5, TemperatureChangeUnitText, TColumnAlign::Right, 60},
-    {lists::ThermalLoadsColumns, 6, ThermalCoeffUnitText, TColumnAlign::Right, 60},
-    {lists::ThermalLoadsColumns, 7, DeflectionUnitText, TColumnAlign::Right, 60},
+    {texts::ThermalLoadsColumns::Member, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::ThermalLoadsColumns::Label, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::ThermalLoadsColumns::Axis, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {texts::ThermalLoadsColumns::TopTemp, TemperatureChangeUnitText, TColumnAlign::Right, 60},
+    {texts::ThermalLoadsColumns::BottomTemp, TemperatureChangeUnitText, TColumnAlign::Right, 60},
+    {texts::ThermalLoadsColumns::ThermCoeff, ThermalCoeffUnitText, TColumnAlign::Right, 60},
+    {texts::ThermalLoadsColumns::Depth, DeflectionUnitText, TColumnAlign::Right, 60},
 };
-
 
 // The member's length between its ends with rigid offsets.
 double LoadedLength(const TFrameModel& model, int member) {
@@ -310,7 +306,7 @@ void TThermalLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int co
         case kLabel: text = MemberLabel(Model(), record.Member); break;
         case kLoad:
             if (record.Axis >= 1 && record.Axis <= 3)
-                text = GetStrMenuText(lists::FrameTexts, kFirstAxisItem + record.Axis - 1);
+                text = GetStrMenuText(texts::FrameTexts::LocalX + (record.Axis - 1));
             break;
         case kTopTemp: text = FormatTemperatureChange(record.TopTemp, Numbers()); break;
         case kBottomTemp: text = FormatTemperatureChange(record.BottomTemp, Numbers()); break;
@@ -322,8 +318,8 @@ void TThermalLoadsTable::GetLoadText(const TLoadCase& loadCase, int load, int co
 
 void TThermalLoadsTable::AddChoices(int, int column, TChoiceList& list) {
     if (column != kLoad) return;
-    list.Add(GetStrMenuText(lists::FrameTexts, kFirstAxisItem + 1));
-    list.Add(GetStrMenuText(lists::FrameTexts, kFirstAxisItem + 2));
+    list.Add(GetStrMenuText(texts::FrameTexts::LocalX + 1));
+    list.Add(GetStrMenuText(texts::FrameTexts::LocalX + 2));
 }
 
 void TThermalLoadsTable::StoreLoadCell(TLoadCase& loadCase, int load, int column, TCellData& cell) {
@@ -359,8 +355,7 @@ void TThermalLoadsTable::StoreLoadCell(TLoadCase& loadCase, int load, int column
 
 std::string LoadSheetTitleSuffix(const TFrameModel& model, const ResultKey& key, int tab) {
     if (key.kind != 0 || tab < kFirstLoadTab || tab > kLastLoadTab) return {};
-    return " - " + GetStrMenuText(lists::WindowTitleTexts, kCaseTitleItem) + " '" +
-           GetResultKeyName(model, key, false) + "'";
+    return " - " + GetStrMenuText(texts::WindowTitleTexts::Case) + " '" + GetResultKeyName(model, key, false) + "'";
 }
 
 }  // namespace bw

@@ -31,52 +31,50 @@ enum PropertyColumn {
     kGroup = 3, kSection, kOrientation, kFixityX, kFixityY, kFixityZ, kMemberType, kSelfWeight, kShearArea
 };
 
-constexpr int kLocalItem = 73;
-constexpr int kGlobalItem = 74;
-constexpr int kNoneItem = 65;
-// Pin/Pin, Pin/Rigid, Rigid/Pin, Rigid/Rigid.
-constexpr std::array<int, 4> kFixityItems = {61, 62, 64, 63};
+constexpr std::array<TTextId, 4> kFixityItems = {texts::General::PinPin, texts::General::PinRigid,
+                                                 texts::General::RigidPin, texts::General::RigidRigid};
 // What a fixity code outside the four combinations reads.
 constexpr const char* kUnknownFixityText = "???";
-// Normal, Tension Only, Compression Only.
-constexpr std::array<int, 3> kMemberTypeItems = {2, 3, 4};
-// No, Static, Dynamic, Static & Dynamic.
-constexpr std::array<int, 4> kSelfWeightItems = {4, 6, 7, 8};
-// None, y', z', both.
-constexpr std::array<int, 4> kShearAreaItems = {2, 3, 4, 5};
+constexpr std::array<TTextId, 3> kMemberTypeItems = {
+    texts::MemberTypeTexts::Normal, texts::MemberTypeTexts::TensionOnly, texts::MemberTypeTexts::CompressionOnly};
+constexpr std::array<TTextId, 4> kSelfWeightItems = {
+    texts::FactoredCaseMessages::No, texts::FactoredCaseMessages::Static, texts::FactoredCaseMessages::Dynamic,
+    texts::FactoredCaseMessages::StaticAndDynamic};
+constexpr std::array<TTextId, 4> kShearAreaItems = {texts::ShearAreaTexts::None, texts::ShearAreaTexts::YAxis,
+                                                    texts::ShearAreaTexts::ZAxis, texts::ShearAreaTexts::BothAxes};
 // The first rotation of the fixity columns (about x').
 constexpr int kFirstRotation = 4;
 // Shorter typed lengths are refused.
 constexpr double kShortestLength = 1e-15;
 
 constexpr TDataColumn kGeometryColumns[] = {
-    {lists::MemberGeometryColumns, 1, nullptr, TColumnAlign::Centre, 40, false},
-    {lists::MemberGeometryColumns, 2, nullptr, TColumnAlign::Centre, 40},
-    {lists::MemberGeometryColumns, 3, nullptr, TColumnAlign::Centre, 40},
-    {lists::MemberGeometryColumns, 4, nullptr, TColumnAlign::Centre, 40},
-    {lists::MemberGeometryColumns, 5, LengthUnitText, TColumnAlign::Right, 60},
-    {lists::MemberGeometryColumns, 6, AngleUnitText, TColumnAlign::Right, 60},
-    {lists::MemberGeometryColumns, 7, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
-    {lists::MemberGeometryColumns, 8, LengthUnitText, TColumnAlign::Centre, 80},
-    {lists::MemberGeometryColumns, 9, LengthUnitText, TColumnAlign::Centre, 80},
-    {lists::MemberGeometryColumns, 10, LengthUnitText, TColumnAlign::Centre, 80},
-    {lists::MemberGeometryColumns, 11, LengthUnitText, TColumnAlign::Centre, 80},
-    {lists::MemberGeometryColumns, 12, LengthUnitText, TColumnAlign::Centre, 80},
-    {lists::MemberGeometryColumns, 13, LengthUnitText, TColumnAlign::Centre, 80},
+    {texts::MemberGeometryColumns::Member, nullptr, TColumnAlign::Centre, 40, false},
+    {texts::MemberGeometryColumns::Label, nullptr, TColumnAlign::Centre, 40},
+    {texts::MemberGeometryColumns::Joint1, nullptr, TColumnAlign::Centre, 40},
+    {texts::MemberGeometryColumns::Joint2, nullptr, TColumnAlign::Centre, 40},
+    {texts::MemberGeometryColumns::Length, LengthUnitText, TColumnAlign::Right, 60},
+    {texts::MemberGeometryColumns::Slope, AngleUnitText, TColumnAlign::Right, 60},
+    {texts::MemberGeometryColumns::OffsetAxes, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
+    {texts::MemberGeometryColumns::XOffset1, LengthUnitText, TColumnAlign::Centre, 80},
+    {texts::MemberGeometryColumns::YOffset1, LengthUnitText, TColumnAlign::Centre, 80},
+    {texts::MemberGeometryColumns::ZOffset1, LengthUnitText, TColumnAlign::Centre, 80},
+    {texts::MemberGeometryColumns::XOffset2, LengthUnitText, TColumnAlign::Centre, 80},
+    {texts::MemberGeometryColumns::YOffset2, LengthUnitText, TColumnAlign::Centre, 80},
+    {texts::MemberGeometryColumns::ZOffset2, LengthUnitText, TColumnAlign::Centre, 80},
 };
 
 constexpr TDataColumn kPropertyColumns[] = {
-    {lists::MemberPropertiesColumns, 1, nullptr, TColumnAlign::Centre, 40, false},
-    {lists::MemberPropertiesColumns, 2, nullptr, TColumnAlign::Centre, 40},
-    {lists::MemberPropertiesColumns, 3, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
-    {lists::MemberPropertiesColumns, 4, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
-    {lists::MemberPropertiesColumns, 5, AngleUnitText, TColumnAlign::Right, 60},
-    {lists::MemberPropertiesColumns, 6, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
-    {lists::MemberPropertiesColumns, 7, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
-    {lists::MemberPropertiesColumns, 8, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
-    {lists::MemberPropertiesColumns, 9, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
-    {lists::MemberPropertiesColumns, 10, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
-    {lists::MemberPropertiesColumns, 11, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
+    {texts::MemberPropertiesColumns::Member, nullptr, TColumnAlign::Centre, 40, false},
+    {texts::MemberPropertiesColumns::Label, nullptr, TColumnAlign::Centre, 40},
+    {texts::MemberPropertiesColumns::Group, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {texts::MemberPropertiesColumns::Section, nullptr, TColumnAlign::Centre, 60, true, TCellType::ChoiceList},
+    {texts::MemberPropertiesColumns::Orientation, AngleUnitText, TColumnAlign::Right, 60},
+    {texts::MemberPropertiesColumns::Rx, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
+    {texts::MemberPropertiesColumns::Ry, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
+    {texts::MemberPropertiesColumns::Rz, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
+    {texts::MemberPropertiesColumns::MemberType, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
+    {texts::MemberPropertiesColumns::SelfWeight, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
+    {texts::MemberPropertiesColumns::ShearArea, nullptr, TColumnAlign::Centre, 80, true, TCellType::ChoiceList},
 };
 
 // Two member flags set by a choice: bit c of each mask says whether choice c sets it.
@@ -103,8 +101,8 @@ double Component(const TPoint3D& v, int axis) { return axis == 0 ? v.x : axis ==
 double& Component(TPoint3D& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 template <size_t N>
-void AddItems(TChoiceList& list, int listId, const std::array<int, N>& items) {
-    for (int item : items) list.Add(GetStrMenuText(listId, item));
+void AddItems(TChoiceList& list, const std::array<TTextId, N>& items) {
+    for (TTextId item : items) list.Add(GetStrMenuText(item));
 }
 
 void SetFlag(uint16_t& flags, uint16_t flag, bool on) {
@@ -126,7 +124,7 @@ int FixityChoice(const TMember& member, int rotation) {
 std::string MemberTypeText(const TFrameModel& model, int member) {
     const uint16_t flags = model.Members.At(member).MemberFlags;
     const int choice = (flags & MemberFlag::TensionOnly) ? 2 : (flags & MemberFlag::CompressionOnly) ? 3 : 1;
-    return GetStrMenuText(lists::MemberTypeTexts, kMemberTypeItems[choice - 1]);
+    return GetStrMenuText(kMemberTypeItems[choice - 1]);
 }
 
 std::string SelfWeightText(const TFrameModel& model, int member) {
@@ -134,22 +132,22 @@ std::string SelfWeightText(const TFrameModel& model, int member) {
     const bool noStatic = (flags & MemberFlag::IgnoreSelfWeight) != 0;
     const bool noDynamic = (flags & MemberFlag::NoDynamicMass) != 0;
     const int choice = noStatic && noDynamic ? 1 : noDynamic ? 2 : noStatic ? 3 : 4;
-    return GetStrMenuText(lists::FactoredCaseMessages, kSelfWeightItems[choice - 1]);
+    return GetStrMenuText(kSelfWeightItems[choice - 1]);
 }
 
 std::string ShearAreaText(const TFrameModel& model, int member) {
     const uint16_t flags = model.Members.At(member).MemberFlags;
     const bool y = (flags & MemberFlag::ShearDeflection1) != 0;
     const bool z = (flags & MemberFlag::ShearDeflection2) != 0;
-    return GetStrMenuText(lists::ShearAreaTexts, kShearAreaItems[(y ? 1 : 0) + (z ? 2 : 0)]);
+    return GetStrMenuText(kShearAreaItems[(y ? 1 : 0) + (z ? 2 : 0)]);
 }
 
 std::string EndFixityText(uint16_t code) {
     switch (code) {
-        case FixityCode::BothFixed: return GetStrMenuText(lists::General, kFixityItems[3]);
-        case FixityCode::End2Released: return GetStrMenuText(lists::General, kFixityItems[2]);
-        case FixityCode::BothReleased: return GetStrMenuText(lists::General, kFixityItems[0]);
-        case FixityCode::End1Released: return GetStrMenuText(lists::General, kFixityItems[1]);
+        case FixityCode::BothFixed: return GetStrMenuText(kFixityItems[3]);
+        case FixityCode::End2Released: return GetStrMenuText(kFixityItems[2]);
+        case FixityCode::BothReleased: return GetStrMenuText(kFixityItems[0]);
+        case FixityCode::End1Released: return GetStrMenuText(kFixityItems[1]);
         default: return kUnknownFixityText;
     }
 }
@@ -183,9 +181,9 @@ void TMemberGeometryTable::GetCellStyle(int row, int column, TCellData& cell) {
             case kLength: cell.Text = FormatLength(MemberLength(Model(), row), Numbers()); break;
             case kSlope: cell.Text = FormatAngle(MemberGeometry(Model(), row).Slope(), Numbers()); break;
             case kOffsetAxes:
-                cell.Text = GetStrMenuText(lists::DocumentTexts, (member.MemberFlags & MemberFlag::OffsetsInMemberAxes)
-                                                                     ? kLocalItem
-                                                                     : kGlobalItem);
+                cell.Text = GetStrMenuText((member.MemberFlags & MemberFlag::OffsetsInMemberAxes)
+                                               ? texts::DocumentTexts::Local
+                                               : texts::DocumentTexts::Global);
                 break;
             case kOffset1X: case kOffset1Y: case kOffset1Z:
             case kOffset2X: case kOffset2Y: case kOffset2Z: {
@@ -204,8 +202,8 @@ void TMemberGeometryTable::GetCellStyle(int row, int column, TCellData& cell) {
 
 void TMemberGeometryTable::AddChoices(int, int column, TChoiceList& list) {
     if (column != kOffsetAxes) return;
-    list.Add(GetStrMenuText(lists::DocumentTexts, kLocalItem));
-    list.Add(GetStrMenuText(lists::DocumentTexts, kGlobalItem));
+    list.Add(GetStrMenuText(texts::DocumentTexts::Local));
+    list.Add(GetStrMenuText(texts::DocumentTexts::Global));
 }
 
 void TMemberGeometryTable::StoreDataCell(int row, int column, TCellData& cell) {
@@ -283,12 +281,12 @@ void TMemberGeometryTable::ChangeMemberEnd(int member, int joint, int end, TCell
     const int joints = model.Joints.Count();
     if (joint < 1 || joint > joints) {
         Context().Beep();
-        Context().ShowError(joint, lists::DocumentTexts, 37, std::to_string(joints));
+        Context().ShowError(joint, texts::DocumentTexts::JointNumberRange, std::to_string(joints));
         cell.Stop = 1;
         return;
     }
     if (IsInDesignMember(model, member)) {
-        Context().Warn(lists::EditRefusals, 17, {});
+        Context().Warn(texts::EditRefusals::JointsOfDesignMember, {});
         cell.Stop = 1;
         return;
     }
@@ -332,19 +330,19 @@ void TMemberPropertiesTable::GetCellStyle(int row, int column, TCellData& cell) 
         switch (column) {
             case kGroup:
                 cell.Text = hasSection && sections.IsValidGroup(group) ? sections.GetGroup(group).name
-                                                                       : GetStrMenuText(lists::General, kNoneItem);
+                                                                       : GetStrMenuText(texts::General::None);
                 break;
             case kSection:
                 cell.Text = hasSection && sections.IsValidSection(group, section)
                                 ? sections.GetGroup(group).Section(section).name
-                                : GetStrMenuText(lists::General, kNoneItem);
+                                : GetStrMenuText(texts::General::None);
                 break;
             case kOrientation: cell.Text = FormatAngle(member.RollAngle, Numbers()); break;
             case kFixityX:
             case kFixityY:
             case kFixityZ: {
                 const int choice = FixityChoice(member, kFirstRotation + column - kFixityX);
-                cell.Text = GetStrMenuText(lists::General, kFixityItems[static_cast<size_t>(choice - 1)]);
+                cell.Text = GetStrMenuText(kFixityItems[static_cast<size_t>(choice - 1)]);
                 break;
             }
             case kMemberType: cell.Text = MemberTypeText(model, row); break;
@@ -360,7 +358,7 @@ void TMemberPropertiesTable::AddChoices(int row, int column, TChoiceList& list) 
     const TSectionLibrary& sections = Context().Sections();
     switch (column) {
         case kGroup:
-            list.Add(GetStrMenuText(lists::General, kNoneItem));
+            list.Add(GetStrMenuText(texts::General::None));
             for (int g = 1; g <= sections.GroupCount(); ++g) list.Add(sections.GetGroup(g).name);
             break;
         case kSection: {
@@ -369,16 +367,16 @@ void TMemberPropertiesTable::AddChoices(int row, int column, TChoiceList& list) 
                 const TSectionGroup& sectionGroup = sections.GetGroup(group);
                 for (int s = 1; s <= sectionGroup.SectionCount(); ++s) list.Add(sectionGroup.Section(s).name);
             } else {
-                list.Add(GetStrMenuText(lists::General, kNoneItem));
+                list.Add(GetStrMenuText(texts::General::None));
             }
             break;
         }
         case kFixityX:
         case kFixityY:
-        case kFixityZ: AddItems(list, lists::General, kFixityItems); break;
-        case kMemberType: AddItems(list, lists::MemberTypeTexts, kMemberTypeItems); break;
-        case kSelfWeight: AddItems(list, lists::FactoredCaseMessages, kSelfWeightItems); break;
-        case kShearArea: AddItems(list, lists::ShearAreaTexts, kShearAreaItems); break;
+        case kFixityZ: AddItems(list, kFixityItems); break;
+        case kMemberType: AddItems(list, kMemberTypeItems); break;
+        case kSelfWeight: AddItems(list, kSelfWeightItems); break;
+        case kShearArea: AddItems(list, kShearAreaItems); break;
         default: break;
     }
 }

@@ -26,27 +26,25 @@ enum Column {
 constexpr int kMassProperty = 1;
 constexpr int kAreaProperty = 2;  // the properties of columns Area to tw follow in order
 constexpr double kSameLength = 0.001;  // m
-constexpr int kCaptionItem = 18;
-constexpr int kTotalItem = 26;
 
 constexpr TDataColumn kColumns[] = {
-    {lists::SectionsColumns, 1, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::SectionsColumns, 2, nullptr, TColumnAlign::Centre, 60, false},
-    {lists::SectionsColumns, 3, LengthUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 4, nullptr, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 5, LengthUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 6, MassPerLengthUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 7, MassUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 8, AreaUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 9, InertiaUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 10, InertiaUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 11, InertiaUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 12, StressUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 13, StressUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 14, DeflectionUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 15, DeflectionUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 16, DeflectionUnitText, TColumnAlign::Right, 60, false},
-    {lists::SectionsColumns, 17, DeflectionUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::Section, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::SectionsColumns::Group, nullptr, TColumnAlign::Centre, 60, false},
+    {texts::SectionsColumns::Length, LengthUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::NumberUsed, nullptr, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::TotalLength, LengthUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::MassPerLength, MassPerLengthUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::TotalMass, MassUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::Area, AreaUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::Ixx, InertiaUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::Iyy, InertiaUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::J, InertiaUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::E, StressUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::G, StressUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::D, DeflectionUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::B, DeflectionUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::Tf, DeflectionUnitText, TColumnAlign::Right, 60, false},
+    {texts::SectionsColumns::Tw, DeflectionUnitText, TColumnAlign::Right, 60, false},
 };
 
 std::string FormatProperty(int column, double value, const TNumericsFormat& numbers) {
@@ -98,7 +96,7 @@ void TSectionsTable::AddColumns(TGridCore& grid) {
 void TSectionsTable::RenewUnitLines(TGridCore& grid) { RenewDataUnitLines(grid, kColumns); }
 
 std::string TSectionsTable::CaptionText(const std::string& libraryPath) {
-    return FormatStrMenuText(lists::SectionsColumns, kCaptionItem, libraryPath);
+    return FormatStrMenuText(texts::SectionsColumns::Caption, libraryPath);
 }
 
 bool TSectionsTable::RebuildSectionUsage() {
@@ -128,7 +126,7 @@ void TSectionsTable::GetCellStyle(int row, int column, TCellData& cell) {
         length += entry.TotalLength;
         mass += entry.TotalMass;
     }
-    if (column == kSection) cell.Text = GetStrMenuText(lists::DocumentTexts, kTotalItem);
+    if (column == kSection) cell.Text = GetStrMenuText(texts::DocumentTexts::Total);
     else if (column == kTotalLength)
         cell.Text = FormatLength(length, Numbers());
     else if (column == kTotalMass)

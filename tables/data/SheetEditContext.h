@@ -7,6 +7,7 @@
 
 #include "core/numbers/NumberFormat.h"
 #include "mechanics/results/ResultKey.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -63,8 +64,12 @@ public:
 
     // The warning of a list item with its ^0.
     virtual void Warn(int list, int item, const std::string& arg0) = 0;
+    void Warn(TTextId text, const std::string& arg0) { Warn(text.list, text.item, arg0); }
     // The error box of a list item with its ^0, ending " Error ID: <number>" unless 0.
     virtual void ShowError(long number, int list, int item, const std::string& arg0) = 0;
+    void ShowError(long number, TTextId text, const std::string& arg0) {
+        ShowError(number, text.list, text.item, arg0);
+    }
     virtual void Beep() = 0;
 };
 
@@ -74,6 +79,7 @@ public:
     explicit TSheetEditScope(TSheetEditContext& context, int stepList = 0, int stepItem = 0) : context_(context) {
         context_.BeginEdit(stepList, stepItem);
     }
+    TSheetEditScope(TSheetEditContext& context, TTextId step) : TSheetEditScope(context, step.list, step.item) {}
     ~TSheetEditScope() { context_.EndEdit(); }
     TSheetEditScope(const TSheetEditScope&) = delete;
     TSheetEditScope& operator=(const TSheetEditScope&) = delete;

@@ -13,7 +13,6 @@
 #include "model/design/DesignData.h"
 #include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
-#include "model/records/ModelTexts.h"
 #include "resources/StringIds.h"
 #include "tables/grid/GridCore.h"
 
@@ -132,9 +131,6 @@ TDetailLayout LayoutOf(int code) {
 }
 
 constexpr int kFirstDesignColumn = 6;
-constexpr int kOtherChoiceItem = 54;  // "Other", after the standards and grades
-constexpr int kNoSectionItem = 65;    // "None"
-constexpr int kShearCentre = 11, kTopFlange = 12;
 constexpr int kFabricationClasses = 5;
 constexpr int kWeldedFabrication = 4, kRolledFabrication = 2;
 
@@ -217,7 +213,7 @@ bool IsAS4100Layout(int code) { return code == DesignCode::AS4100 || code == Des
 
 TDesignDetailsTable::TDesignDetailsTable(TSheetEditContext& context, TCodeCheckers& checkers)
     : TDataSheetTable(context), checkers_(checkers) {
-    SetEditStep(lists::DesignSheetSteps, 1);
+    SetEditStep(texts::DesignSheetSteps::DesignDetails);
 }
 
 TCodeDispatch TDesignDetailsTable::Dispatch() const {
@@ -345,11 +341,11 @@ void TDesignDetailsTable::AddChoices(int row, int column, TChoiceList& list) {
     const TDetailColumn* c = ColumnAt(column);
     if (!c || !c->choices || !IsAS4100Layout(GetDesignCode(Model()))) return;
     const TCodeDispatch dispatch = Dispatch();
-    const std::string other = GetStrMenuText(lists::ReportTexts, kOtherChoiceItem);
+    const std::string other = GetStrMenuText(texts::ReportTexts::Other);
     switch (c->datum) {
         case D::Section:
             if (!AddEntrySectionGroup(Model(), Context().Sections(), row, list))
-                list.Add(GetStrMenuText(lists::General, kNoSectionItem));
+                list.Add(GetStrMenuText(texts::General::None));
             break;
         case D::Standard:
             for (int s = 1; s <= dispatch.GetDesignCodeOptionCount(); ++s)
@@ -366,8 +362,8 @@ void TDesignDetailsTable::AddChoices(int row, int column, TChoiceList& list) {
             for (int f = 1; f <= kFabricationClasses; ++f) list.Add(GetStrMenuText(lists::FabricationNames, f));
             break;
         case D::LoadHeight:
-            list.Add(GetStrMenuText(lists::FabricationNames, kShearCentre));
-            list.Add(GetStrMenuText(lists::FabricationNames, kTopFlange));
+            list.Add(GetStrMenuText(texts::FabricationNames::ShearCentre));
+            list.Add(GetStrMenuText(texts::FabricationNames::TopFlange));
             break;
         case D::NetAreaFactor:
             for (double kt : kCorrectionFactors) list.Add(FormatReal(kt, 2, 1));
@@ -379,7 +375,7 @@ void TDesignDetailsTable::AddChoices(int row, int column, TChoiceList& list) {
 void TDesignDetailsTable::StoreLabel(int row, const std::string& text) {
     const int id = EntryIdAt(Model(), row);
     if (static_cast<int>(text.size()) > EntryLabelLimit(id)) {
-        Context().Warn(lists::Labels, ModelText::kLabelTooLong, std::to_string(EntryLabelLimit(id)));
+        Context().Warn(texts::Labels::LabelTooLong, std::to_string(EntryLabelLimit(id)));
         return;
     }
     if (!SetEntryLabel(Model(), id, text, false)) return;
@@ -463,9 +459,9 @@ bool TDesignDetailsTable::StoreDatum(const TDetailColumn& column, TCellData& cel
             int fabrication = 0;
             if (IsAS4100Layout(code)) {
                 if (!FabricationFromName(code, cell.Text, fabrication)) fabrication = 0;
-            } else if (cell.Text == GetStrMenuText(lists::FabricationKinds, 1)) {
+            } else if (cell.Text == GetStrMenuText(texts::FabricationKinds::Welded)) {
                 fabrication = kWeldedFabrication;
-            } else if (cell.Text == GetStrMenuText(lists::FabricationKinds, 2)) {
+            } else if (cell.Text == GetStrMenuText(texts::FabricationKinds::Rolled)) {
                 fabrication = kRolledFabrication;
             }
             if (fabrication < 1) {

@@ -35,8 +35,6 @@ const char* const kPercent = "%";
 
 constexpr int kBestSectionColumn = 5, kGoverningColumn = 6, kConstraintsColumn = 7, kOverallColumn = 8;
 constexpr int kEntryColumns = 3;
-// Efficiency texts.
-constexpr int kGoverningHint = 1, kAllPassed = 2, kFailed = 3;
 // An efficiency above this fails.
 constexpr int kFullEfficiency = 100;
 
@@ -70,9 +68,9 @@ void AddColumn(TGridCore& grid, const std::string& title, const std::string& sec
 enum class TCapacityForm { Unit, Plain, SectionClass };
 
 struct TCapacityColumn {
-    int item;  // the heading in the capacity list
+    TTextId heading;
     int unit = 0;
-    int unitItem = 0;  // a fixed unit line instead
+    TTextId unitHeading{};  // a fixed unit line instead
     TCapacityForm form = TCapacityForm::Unit;
     bool centred = false;
 };
@@ -86,47 +84,59 @@ struct TAS4100Capacity {
     double (*value)(const TAS4100Capacities&, const TDesignRecord&);
 };
 
+namespace heading = texts::CapacityColumns;
+
 constexpr TAS4100Capacity kAS4100Capacities[] = {
-    {{3, kMomentUnits, 0, TCapacityForm::Unit, true}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Msx; }},
-    {{4, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Msy; }},
+    {{heading::PhiMsx, kMomentUnits, {}, TCapacityForm::Unit, true},
+     [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Msx; }},
+    {{heading::PhiMsy, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Msy; }},
     // Without a stored moment modification factor there is nothing to divide by.
-    {{5, kMomentUnits},
+    {{heading::PhiMbx, kMomentUnits},
      [](const TAS4100Capacities& c, const TDesignRecord&) { return c.alphaM != 0 ? kPhi * c.Mbx / c.alphaM : NAN; }},
-    {{6, kForceUnits, 0, TCapacityForm::Unit, true}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Vvx; }},
-    {{7, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Vvy; }},
-    {{8, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Nt; }},
-    {{9, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Ns; }},
-    {{10, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Ncx; }},
-    {{11, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Ncy; }},
-    {{12, kMomentUnits, 0, TCapacityForm::Unit, true}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Mrx; }},
-    {{13, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Mry; }},
-    {{14, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Mix; }},
-    {{15, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Miy; }},
-    {{16, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Mox; }},
-    {{17, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.Nomx); }},
-    {{18, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.Nomy); }},
-    {{19, kStressUnits}, [](const TAS4100Capacities&, const TDesignRecord& r) { return double(r.FyFlange); }},
-    {{20, kStressUnits}, [](const TAS4100Capacities&, const TDesignRecord& r) { return double(r.FyWeb); }},
-    {{21, 0, 22, TCapacityForm::Plain}, [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.kf); }},
-    {{23, 0, 24, TCapacityForm::SectionClass}, [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.classX); }},
-    {{25, kSectionModulusUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.Zex[0]); }},
-    {{26, 0, 24, TCapacityForm::SectionClass}, [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.classY); }},
-    {{27, kSectionModulusUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.Zey[0]); }},
+    {{heading::PhiVvx, kForceUnits, {}, TCapacityForm::Unit, true},
+     [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Vvx; }},
+    {{heading::PhiVvy, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Vvy; }},
+    {{heading::PhiPt, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Nt; }},
+    {{heading::PhiPs, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Ns; }},
+    {{heading::PhiPcx, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Ncx; }},
+    {{heading::PhiPcy, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Ncy; }},
+    {{heading::PhiMrx, kMomentUnits, {}, TCapacityForm::Unit, true},
+     [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Mrx; }},
+    {{heading::PhiMry, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Mry; }},
+    {{heading::PhiMix, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Mix; }},
+    {{heading::PhiMiy, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Miy; }},
+    {{heading::PhiMox, kMomentUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return kPhi * c.Mox; }},
+    {{heading::Nomx, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.Nomx); }},
+    {{heading::Nomy, kForceUnits}, [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.Nomy); }},
+    {{heading::Fyf, kStressUnits}, [](const TAS4100Capacities&, const TDesignRecord& r) { return double(r.FyFlange); }},
+    {{heading::Fyw, kStressUnits}, [](const TAS4100Capacities&, const TDesignRecord& r) { return double(r.FyWeb); }},
+    {{heading::FormFactor, 0, heading::Kf, TCapacityForm::Plain},
+     [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.kf); }},
+    {{heading::XAxis, 0, heading::SectionClass, TCapacityForm::SectionClass},
+     [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.classX); }},
+    {{heading::Zex, kSectionModulusUnits},
+     [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.Zex[0]); }},
+    {{heading::YAxis, 0, heading::SectionClass, TCapacityForm::SectionClass},
+     [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.classY); }},
+    {{heading::Zey, kSectionModulusUnits},
+     [](const TAS4100Capacities& c, const TDesignRecord&) { return double(c.Zey[0]); }},
 };
 
 constexpr int kAS4100CapacityWidth = 70, kStressCapacityWidth = 60;
 
 constexpr TCapacityColumn kAijCapacities[] = {
-    {31, kStressUnits}, {32, kStressUnits}, {33, kStressUnits}, {34, kStressUnits}, {35, kStressUnits},
-    {36, 0, 0, TCapacityForm::Plain}, {37, 0, 0, TCapacityForm::Plain},
+    {heading::F, kStressUnits},  {heading::Ft, kStressUnits}, {heading::Fs, kStressUnits},
+    {heading::Fc, kStressUnits}, {heading::Fb, kStressUnits}, {heading::Lambda, 0, {}, TCapacityForm::Plain},
+    {heading::BigLambda, 0, {}, TCapacityForm::Plain},
 };
 
 constexpr TCapacityColumn kAsdCapacities[] = {
-    {38, kStressUnits}, {39, kStressUnits}, {40, kStressUnits}, {41, kStressUnits},
-    {42, kStressUnits}, {43, kStressUnits}, {44, kStressUnits}, {45, kStressUnits},
+    {heading::Fbxt, kStressUnits}, {heading::Fbxc, kStressUnits},    {heading::Fbyt, kStressUnits},
+    {heading::Fbyc, kStressUnits}, {heading::FtGross, kStressUnits}, {heading::FtNet, kStressUnits},
+    {heading::Fv, kStressUnits},   {heading::Fa, kStressUnits},
 };
 
-constexpr TCapacityColumn kUserCapacities[] = {{31, kStressUnits}};
+constexpr TCapacityColumn kUserCapacities[] = {{heading::F, kStressUnits}};
 
 // The capacity columns of a code after the first four; empty for a code without a layout.
 std::vector<TCapacityColumn> CapacityColumns(int code) {
@@ -169,9 +179,10 @@ std::optional<double> StoredCapacity(TCodeCheckers& checkers, int code, int k, i
 }
 
 std::string SectionClassLetter(int sectionClass) {
-    constexpr int kCompact = 28, kNoncompact = 29, kSlender = 30;
-    const int item = sectionClass == 1 ? kCompact : sectionClass == 2 ? kNoncompact : kSlender;
-    return GetStrMenuText(lists::CapacityColumns, item);
+    const TTextId letter = sectionClass == 1   ? texts::CapacityColumns::Compact
+                           : sectionClass == 2 ? texts::CapacityColumns::Noncompact
+                                               : texts::CapacityColumns::Slender;
+    return GetStrMenuText(letter);
 }
 
 }  // namespace
@@ -261,9 +272,10 @@ void TDesignEfficiencyTable::GetCellStyle(int row, int column, TCellData& cell) 
         case kConstraintsColumn:
             cell.SetBackColour(kLightGrey);
             if (!TestBit32(r.CheckedConstraints, 0)) cell.Text = kNoValue;
-            else if (TestBit32(r.PassedConstraints, 0)) cell.Text = GetStrMenuText(lists::EfficiencyTexts, kAllPassed);
+            else if (TestBit32(r.PassedConstraints, 0)) cell.Text = GetStrMenuText(texts::EfficiencyTexts::AllPassed);
             else {
-                cell.Text = std::to_string(r.CountFailedConstraints()) + " " + GetStrMenuText(lists::EfficiencyTexts, kFailed);
+                cell.Text =
+                    std::to_string(r.CountFailedConstraints()) + " " + GetStrMenuText(texts::EfficiencyTexts::Failed);
                 cell.SetTextColour(kRed);
             }
             return;
@@ -280,7 +292,7 @@ void TDesignEfficiencyTable::GetCellStyle(int row, int column, TCellData& cell) 
     cell.Text = std::to_string(efficiency);
     if (efficiency > kFullEfficiency) cell.SetTextColour(kRed);
     std::string name;
-    if (caseName(k, name)) cell.TipText = GetStrMenuText(lists::EfficiencyTexts, kGoverningHint) + name;
+    if (caseName(k, name)) cell.TipText = GetStrMenuText(texts::EfficiencyTexts::GoverningCase) + name;
 }
 
 // ---- Member Capacities
@@ -293,14 +305,14 @@ void TMemberCapacitiesTable::BuildColumns(TGridCore& grid) {
     if (!columns.empty()) {
         for (int c = 1; c <= kEntryColumns; ++c)
             AddColumn(grid, GetStrMenuText(lists::AS4100EfficiencyColumns, c), kNoUnit, TColumnAlign::Centre, -60);
-        AddColumn(grid, GetStrMenuText(lists::CapacityColumns, 1), GetStrMenuText(lists::CapacityColumns, 2),
+        AddColumn(grid, GetStrMenuText(texts::CapacityColumns::Trial), GetStrMenuText(texts::CapacityColumns::Section),
                   TColumnAlign::Centre, -80);
         const int width = IsAS4100Layout(code) ? kAS4100CapacityWidth : kStressCapacityWidth;
         for (const TCapacityColumn& c : columns) {
-            const std::string unit = c.unit ? UnitText(c.unit)
-                                     : c.unitItem ? GetStrMenuText(lists::CapacityColumns, c.unitItem)
-                                                  : std::string();
-            AddColumn(grid, GetStrMenuText(lists::CapacityColumns, c.item), unit,
+            const std::string unit = c.unit               ? UnitText(c.unit)
+                                     : c.unitHeading.item ? GetStrMenuText(c.unitHeading)
+                                                          : std::string();
+            AddColumn(grid, GetStrMenuText(c.heading), unit,
                       c.centred ? TColumnAlign::Centre : TColumnAlign::Right, -width);
         }
     }

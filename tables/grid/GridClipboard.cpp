@@ -15,11 +15,6 @@ namespace {
 constexpr char kSeparator = '\t';
 constexpr const char* kLineEnd = "\r\n";
 
-// Items of the paste messages.
-constexpr int kNotSameSize = 4;
-constexpr int kOutOfRange = 5;
-constexpr int kReadOnlyTarget = 6;
-
 const std::string* HeaderLine(const TColumnInfo& column, int line) {
     switch (line) {
         case 1: return &column.Title;
@@ -136,15 +131,15 @@ bool TGridClipboard::PasteText(const std::string& text) {
         // A single cell takes the whole block from its top left.
         target = TGridRange::CellsRange(range.Top, range.Left, range.Top + n - 1, range.Left + m - 1);
         if (target.Bottom > grid_.GetRowCount() || target.Right > grid_.GetColCount()) {
-            grid_.Messages().WarnById(lists::GridPasteMessages, kOutOfRange);
+            grid_.Messages().WarnById(texts::GridPasteMessages::OutOfRange);
             return false;
         }
     } else if ((target.Right - target.Left + 1) % m != 0 || (target.Bottom - target.Top + 1) % n != 0) {
-        grid_.Messages().WarnById(lists::GridPasteMessages, kNotSameSize);
+        grid_.Messages().WarnById(texts::GridPasteMessages::NotSameSize);
         return false;
     }
     if (grid_.Selection().RangeHasReadOnlyCells(target)) {
-        grid_.Messages().WarnById(lists::GridPasteMessages, kReadOnlyTarget);
+        grid_.Messages().WarnById(texts::GridPasteMessages::ReadOnlyTarget);
         return false;
     }
     const bool pasted = RunBulkEdit(grid_, target, [&] {

@@ -3,6 +3,8 @@
 // rules run and are tested without one.
 #include <string>
 
+#include "resources/TextId.h"
+
 namespace bw {
 
 // Text metrics in the grid's font at the grid's zoom.
@@ -31,10 +33,12 @@ class IGridMessages {
 public:
     virtual ~IGridMessages() = default;
     virtual void WarnById(int list, int item) = 0;
+    void WarnById(TTextId text) { WarnById(text.list, text.item); }
     // An OK box with the exclamation icon and the text.
     virtual void WarnText(const std::string& text) = 0;
     // An OK box with the stop icon.
     virtual void ErrorById(int list, int item) = 0;
+    void ErrorById(TTextId text) { ErrorById(text.list, text.item); }
     virtual void Beep() = 0;
 };
 

@@ -11,7 +11,6 @@ namespace bw {
 namespace {
 
 constexpr int kClipboardRefused = 1;
-constexpr int kTextNotCopied = 5;
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -79,7 +78,7 @@ int TTextBuffer::PutOnClipboard(bool emptyFirst, IGridMessages& messages) const 
     (void)emptyFirst;
     if (bytes_.empty()) return 0;
     if (plat::CurrentClipboard().SetText(bytes_)) return 0;
-    messages.ErrorById(lists::GridMessages, kTextNotCopied);
+    messages.ErrorById(texts::GridMessages::TextNotCopied);
     return kClipboardRefused;
 }
 

@@ -21,7 +21,6 @@ namespace {
 constexpr int kPositionColumn = 1, kDistanceColumn = 2, kFirstQuantityColumn = 3;
 constexpr int kQuantitySlots = 19;
 constexpr int kPositionDecimals = 3;
-constexpr int kNotAnalysedItem = 36, kNoMemberItem = 9;
 
 ResultKey KeyOf(const TMemberStationTable& stations) { return {stations.Kind, stations.SubKind, stations.Index}; }
 
@@ -68,8 +67,8 @@ std::string MemberDetailsCaption(const TMemberStationTable& stations, const TFra
                                  const TResultsStore& store, const TResultsFile* file, const ResultKey& shown) {
     if (!MemberDetailsAvailable(stations, store)) return {};
     if (stations.DesignEntry != 0) return ResultKeyTitle(model, file, KeyOf(stations), stations.DesignEntry);
-    if (store.IsResultAvailable(shown)) return GetStrMenuText(lists::SeriesChecks, kNoMemberItem);
-    return GetStrMenuText(lists::General, kNotAnalysedItem);
+    if (store.IsResultAvailable(shown)) return GetStrMenuText(texts::SeriesChecks::NoMember);
+    return GetStrMenuText(texts::General::NotAnalysed);
 }
 
 TMemberDetailsTable::TMemberDetailsTable(const TResultSheetSource& source, TMemberStationTable& stations)

@@ -24,10 +24,6 @@ constexpr int kNumberColumn = 1, kLabelColumn = 2, kJointColumn = 3;
 constexpr int kFirstVectorColumn = 3;  // joint sheets: six components from here
 constexpr int kFirstActionColumn = 4;  // member sheets: six actions or eleven stresses from here
 constexpr int kStressColumns = 11;
-// The component names of the tips: displacements at 1, reactions at 36 (list 257).
-constexpr int kDisplacementTipNames = 1, kReactionTipNames = 36;
-constexpr int kTotalItem = 26, kGlobalItem = 74;
-constexpr int kMemberTitleItem = 1, kDesignMemberTitleItem = 2;
 
 using TFormatter = std::string (*)(double, const TNumericsFormat&);
 
@@ -37,7 +33,7 @@ std::string FormatUnitless(double value, const TNumericsFormat& numbers) { retur
 
 // Six components of one joint in its own axes, the global value in the tip.
 void JointVectorCell(const TFrameModel& model, const std::vector<float>& array, int joint, int component,
-                     TFormatter translation, TFormatter rotation, int firstTipName, const TNumericsFormat& numbers,
+                     TFormatter translation, TFormatter rotation, TTextId firstTipName, const TNumericsFormat& numbers,
                      TCellData& cell) {
     float global[6];
     GetJointResult(array, global, joint);
@@ -46,7 +42,7 @@ void JointVectorCell(const TFrameModel& model, const std::vector<float>& array, 
     const TFormatter format = component <= 3 ? translation : rotation;
     cell.Text = format(local[component - 1], numbers);
     cell.TipText =
-        GetStrMenuText(lists::FrameTexts, firstTipName + component - 1) + "=" + format(global[component - 1], numbers);
+        GetStrMenuText(firstTipName + (component - 1)) + "=" + format(global[component - 1], numbers);
 }
 
 }  // namespace
@@ -55,10 +51,10 @@ std::string ResultKeyTitle(const TFrameModel& model, const TResultsFile* file, c
     std::string title = GetResultKeyName(model, key, true);
     if (const std::string item = ShownItemName(file, key); !item.empty()) title += " - " + item;
     if (entry < 0)
-        title += " - " + GetStrMenuText(lists::ResultTitles, kMemberTitleItem) + " " +
+        title += " - " + GetStrMenuText(texts::ResultTitles::Member) + " " +
                  MemberDisplayText(model, -entry, false);
     else if (entry > 0)
-        title += " - " + GetStrMenuText(lists::ResultTitles, kDesignMemberTitleItem) + " " + FormatInteger(entry);
+        title += " - " + GetStrMenuText(texts::ResultTitles::DesignMember) + " " + FormatInteger(entry);
     return title;
 }
 
@@ -105,7 +101,7 @@ void TDisplacementsTable::GetCellStyle(int row, int column, TCellData& cell) {
         const TFormatter translation = modeShape ? FormatUnitless : FormatDeflection;
         const TFormatter rotation = modeShape ? FormatUnitless : FormatRotation;
         JointVectorCell(model, slot->displacements, row, column - kFirstVectorColumn + 1, translation, rotation,
-                        kDisplacementTipNames, source_.numbers, cell);
+                        texts::FrameTexts::Dx, source_.numbers, cell);
     }
     SetCellEnabled(cell, IsJointVisible(model, Clipping(), row));
 }
@@ -136,16 +132,16 @@ void TReactionsTable::GetCellStyle(int row, int column, TCellData& cell) {
         else if (column == kLabelColumn) cell.Text = JointLabel(model, row);
         else if (column >= kFirstVectorColumn && column < kFirstVectorColumn + 6)
             JointVectorCell(model, slot->reactions, row, column - kFirstVectorColumn + 1, FormatForce, FormatMoment,
-                            kReactionTipNames, source_.numbers, cell);
+                            texts::FrameTexts::Rx, source_.numbers, cell);
         SetCellEnabled(cell, IsJointVisible(model, Clipping(), row));
         return;
     }
     if (row != joints + 1) return;
-    if (column == kNumberColumn) cell.Text = GetStrMenuText(lists::DocumentTexts, kTotalItem);
-    else if (column == kLabelColumn) cell.Text = "(" + GetStrMenuText(lists::DocumentTexts, kGlobalItem) + ")";
+    if (column == kNumberColumn) cell.Text = GetStrMenuText(texts::DocumentTexts::Total);
+    else if (column == kLabelColumn) cell.Text = "(" + GetStrMenuText(texts::DocumentTexts::Global) + ")";
     else if (column >= kFirstVectorColumn && column < kFirstVectorColumn + 3) {
         const int k = column - kFirstVectorColumn;
-        cell.Text = GetStrMenuText(lists::FrameTexts, kReactionTipNames + k) + "=" +
+        cell.Text = GetStrMenuText(texts::FrameTexts::Rx + k) + "=" +
                     FormatForce(slot->reactionTotals[k], source_.numbers);
     }
     SetCellEnabled(cell, true);

@@ -14,11 +14,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kNotAnalysedItem = 36;
-constexpr int kSecondsItem = 4;
-constexpr int kCapacitiesTitleItem = 3;
-constexpr int kEfficiencyTitleItem = 2;
-
 enum class TUnitLine { None, KeyDeflection, KeyRotation, Deflection, Force, Moment, Stress, Length, Frequency, Seconds };
 
 std::string UnitLineText(TUnitLine unit, const ResultKey& key) {
@@ -31,14 +26,14 @@ std::string UnitLineText(TUnitLine unit, const ResultKey& key) {
         case TUnitLine::Stress: return StressUnitText();
         case TUnitLine::Length: return LengthUnitText();
         case TUnitLine::Frequency: return FrequencyUnitText();
-        case TUnitLine::Seconds: return GetStrMenuText(lists::TimeUnits, kSecondsItem);
+        case TUnitLine::Seconds: return GetStrMenuText(texts::TimeUnits::Seconds);
         case TUnitLine::None: break;
     }
     return {};
 }
 
 struct TSheetColumn {
-    int list, item;
+    TTextId heading;
     TUnitLine unit;
     TColumnAlign align;
     int width;
@@ -46,19 +41,19 @@ struct TSheetColumn {
 };
 
 struct TOwnSheet {
-    int titleItem;  // list 256
+    TTextId title;
     std::vector<TSheetColumn> columns;
 };
 
-// `count` columns of one list from `item` on, alike but for their headers.
-void AddRun(std::vector<TSheetColumn>& columns, int list, int item, int count, TUnitLine unit, int width) {
-    for (int k = 0; k < count; ++k) columns.push_back({list, item + k, unit, TColumnAlign::Right, width});
+// `count` columns headed by the items from `first` on, alike but for their headers.
+void AddRun(std::vector<TSheetColumn>& columns, TTextId first, int count, TUnitLine unit, int width) {
+    for (int k = 0; k < count; ++k) columns.push_back({first + k, unit, TColumnAlign::Right, width});
 }
 
 std::vector<TSheetColumn> MemberEndColumns() {
     std::vector<TSheetColumn> columns;
-    for (int item = 1; item <= 3; ++item)
-        columns.push_back({lists::MemberActionColumns, item, TUnitLine::None, TColumnAlign::Centre, 40});
+    for (int k = 0; k < 3; ++k)
+        columns.push_back({texts::MemberActionColumns::Member + k, TUnitLine::None, TColumnAlign::Centre, 40});
     return columns;
 }
 
@@ -67,49 +62,50 @@ const std::vector<TOwnSheet>& OwnSheets() {
     static const std::vector<TOwnSheet> sheets = [] {
         std::vector<TOwnSheet> s(kDynamicsSheet);
         auto& displacements = s[kDisplacementsSheet - 1];
-        displacements.titleItem = 99;
-        displacements.columns = {{lists::DisplacementColumns, 1, TUnitLine::None, TColumnAlign::Centre, 60},
-                                 {lists::DisplacementColumns, 2, TUnitLine::None, TColumnAlign::Centre, 50}};
-        AddRun(displacements.columns, lists::DisplacementColumns, 3, 3, TUnitLine::KeyDeflection, 60);
-        AddRun(displacements.columns, lists::DisplacementColumns, 6, 3, TUnitLine::KeyRotation, 60);
+        displacements.title = texts::General::Displacements;
+        displacements.columns = {{texts::DisplacementColumns::Joint, TUnitLine::None, TColumnAlign::Centre, 60},
+                                 {texts::DisplacementColumns::Label, TUnitLine::None, TColumnAlign::Centre, 50}};
+        AddRun(displacements.columns, texts::DisplacementColumns::Dx, 3, TUnitLine::KeyDeflection, 60);
+        AddRun(displacements.columns, texts::DisplacementColumns::Rx, 3, TUnitLine::KeyRotation, 60);
 
         auto& reactions = s[kReactionsSheet - 1];
-        reactions.titleItem = 100;
-        reactions.columns = {{lists::ReactionColumns, 1, TUnitLine::None, TColumnAlign::Centre, 40},
-                             {lists::ReactionColumns, 2, TUnitLine::None, TColumnAlign::Centre, 50}};
-        AddRun(reactions.columns, lists::ReactionColumns, 3, 3, TUnitLine::Force, 60);
-        AddRun(reactions.columns, lists::ReactionColumns, 6, 3, TUnitLine::Moment, 60);
+        reactions.title = texts::General::Reactions;
+        reactions.columns = {{texts::ReactionColumns::Joint, TUnitLine::None, TColumnAlign::Centre, 40},
+                             {texts::ReactionColumns::Label, TUnitLine::None, TColumnAlign::Centre, 50}};
+        AddRun(reactions.columns, texts::ReactionColumns::Rx, 3, TUnitLine::Force, 60);
+        AddRun(reactions.columns, texts::ReactionColumns::Mx, 3, TUnitLine::Moment, 60);
 
         auto& actions = s[kMemberActionsSheet - 1];
-        actions.titleItem = 101;
+        actions.title = texts::General::MemberActions;
         actions.columns = MemberEndColumns();
-        AddRun(actions.columns, lists::MemberActionColumns, 4, 3, TUnitLine::Force, 60);
-        AddRun(actions.columns, lists::MemberActionColumns, 7, 3, TUnitLine::Moment, 60);
+        AddRun(actions.columns, texts::MemberActionColumns::Px, 3, TUnitLine::Force, 60);
+        AddRun(actions.columns, texts::MemberActionColumns::Tx, 3, TUnitLine::Moment, 60);
 
         auto& stresses = s[kMemberStressesSheet - 1];
-        stresses.titleItem = 184;
+        stresses.title = texts::General::MemberStresses;
         stresses.columns = MemberEndColumns();
-        AddRun(stresses.columns, lists::MemberDetailColumns, 9, 4, TUnitLine::Stress, 70);
-        AddRun(stresses.columns, lists::MemberDetailColumns, 13, 3, TUnitLine::Stress, 60);
-        AddRun(stresses.columns, lists::MemberDetailColumns, 16, 4, TUnitLine::Stress, 75);
+        AddRun(stresses.columns, texts::MemberDetailColumns::SbzTop, 4, TUnitLine::Stress, 70);
+        AddRun(stresses.columns, texts::MemberDetailColumns::Sy, 3, TUnitLine::Stress, 60);
+        AddRun(stresses.columns, texts::MemberDetailColumns::SxSbzTop, 4, TUnitLine::Stress, 75);
 
         auto& details = s[kMemberDetailsSheet - 1];
-        details.titleItem = 171;
-        details.columns = {{lists::MemberDetailColumns, 1, TUnitLine::None, TColumnAlign::Right, 60, true},
-                           {lists::MemberDetailColumns, 2, TUnitLine::Length, TColumnAlign::Right, 60, true}};
-        AddRun(details.columns, lists::MemberDetailColumns, 3, 2, TUnitLine::Moment, 60);
-        AddRun(details.columns, lists::MemberDetailColumns, 5, 3, TUnitLine::Force, 60);
-        AddRun(details.columns, lists::MemberDetailColumns, 8, 1, TUnitLine::Moment, 60);
-        AddRun(details.columns, lists::MemberDetailColumns, 9, 4, TUnitLine::Stress, 70);
-        AddRun(details.columns, lists::MemberDetailColumns, 13, 3, TUnitLine::Stress, 60);
-        AddRun(details.columns, lists::MemberDetailColumns, 16, 4, TUnitLine::Stress, 75);
-        AddRun(details.columns, lists::MemberDetailColumns, 20, 2, TUnitLine::Deflection, 60);
+        details.title = texts::General::MemberDetails;
+        details.columns = {
+            {texts::MemberDetailColumns::RelativePosition, TUnitLine::None, TColumnAlign::Right, 60, true},
+            {texts::MemberDetailColumns::Position, TUnitLine::Length, TColumnAlign::Right, 60, true}};
+        AddRun(details.columns, texts::MemberDetailColumns::Mz, 2, TUnitLine::Moment, 60);
+        AddRun(details.columns, texts::MemberDetailColumns::Vy, 3, TUnitLine::Force, 60);
+        AddRun(details.columns, texts::MemberDetailColumns::Tx, 1, TUnitLine::Moment, 60);
+        AddRun(details.columns, texts::MemberDetailColumns::SbzTop, 4, TUnitLine::Stress, 70);
+        AddRun(details.columns, texts::MemberDetailColumns::Sy, 3, TUnitLine::Stress, 60);
+        AddRun(details.columns, texts::MemberDetailColumns::SxSbzTop, 4, TUnitLine::Stress, 75);
+        AddRun(details.columns, texts::MemberDetailColumns::Dy, 2, TUnitLine::Deflection, 60);
 
         auto& dynamics = s[kDynamicsSheet - 1];
-        dynamics.titleItem = 172;
-        dynamics.columns = {{lists::TimeUnits, 1, TUnitLine::None, TColumnAlign::Centre, 60},
-                            {lists::TimeUnits, 2, TUnitLine::Frequency, TColumnAlign::Right, 80},
-                            {lists::TimeUnits, 3, TUnitLine::Seconds, TColumnAlign::Right, 80}};
+        dynamics.title = texts::General::Dynamics;
+        dynamics.columns = {{texts::TimeUnits::ModeNumber, TUnitLine::None, TColumnAlign::Centre, 60},
+                            {texts::TimeUnits::Frequency, TUnitLine::Frequency, TColumnAlign::Right, 80},
+                            {texts::TimeUnits::Period, TUnitLine::Seconds, TColumnAlign::Right, 80}};
         return s;
     }();
     return sheets;
@@ -131,13 +127,13 @@ TResultWindowSheets::~TResultWindowSheets() = default;
 
 void TResultWindowSheets::AddOwnSheet(TSheetSurface& surface, int sheet, TSheetTable& table) {
     const TOwnSheet& own = OwnSheets()[sheet - 1];
-    TGridCore* grid = surface.AddSheet(GetStrMenuText(lists::General, own.titleItem), &table, true);
+    TGridCore* grid = surface.AddSheet(GetStrMenuText(own.title), &table, true);
     if (!grid) return;
     grids_[sheet] = grid;
     tabs_[sheet] = surface.SheetCount();
     for (const TSheetColumn& column : own.columns) {
         TColumnInfo info;
-        info.Title = GetStrMenuText(column.list, column.item);
+        info.Title = GetStrMenuText(column.heading);
         info.SecondLine = UnitLineText(column.unit, source_.shownKey);
         info.Alignment = static_cast<int>(column.align);
         info.Width = -column.width;
@@ -167,11 +163,11 @@ void TResultWindowSheets::Build(TSheetSurface& surface, const TDesignSheetTables
         reactions->Sorting().SetSortable(true);
         reactions->Data().SetSortAllRows(false);
     }
-    AddDesignSheet(surface, kDesignEfficiencySheet, GetStrMenuText(lists::DesignSheets, kEfficiencyTitleItem),
+    AddDesignSheet(surface, kDesignEfficiencySheet, GetStrMenuText(texts::DesignSheets::Efficiency),
                    design.efficiency);
     if (hiddenMode)
         AddDesignSheet(surface, kMemberCapacitiesSheet,
-                       GetStrMenuText(lists::ResultTitles, kCapacitiesTitleItem), design.capacities);
+                       GetStrMenuText(texts::ResultTitles::Capacities), design.capacities);
     UpdateHeaders();
 }
 
@@ -198,7 +194,7 @@ void TResultWindowSheets::UpdateHeaders() {
             const TSheetColumn& column = columns[c - 1];
             TColumnInfo info;
             if (!grid->GetColumnInfo(c, info)) continue;
-            info.Title = GetStrMenuText(column.list, column.item);
+            info.Title = GetStrMenuText(column.heading);
             info.SecondLine = UnitLineText(column.unit, source_.shownKey);
             grid->SetColumnInfo(c, info, false);
         }
@@ -210,7 +206,7 @@ void TResultWindowSheets::UpdateHeaders() {
 std::string TResultWindowSheets::CaseCaption() const {
     if (source_.store.IsResultAvailable(source_.shownKey))
         return ResultKeyTitle(source_.model, source_.resultsFile, source_.shownKey, 0);
-    return GetStrMenuText(lists::General, kNotAnalysedItem);
+    return GetStrMenuText(texts::General::NotAnalysed);
 }
 
 void TResultWindowSheets::UpdateCaption(int tab) {

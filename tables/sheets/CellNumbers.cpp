@@ -15,7 +15,6 @@ namespace bw {
 namespace {
 
 constexpr const char* kLengthVariable = "L";
-constexpr int kNoSenseItem = 2;  // "The number entered does not make sense"
 
 // Trailing junk ("5abc") is refused, as in the dialogs' numeric fields.
 double WholeNumber(const std::string& text) {
@@ -51,7 +50,7 @@ bool ParseNumberText(const std::string& text, double& value) {
 
 std::string NotANumberText() {
     const std::string reason = EvaluatorErrorText(EvaluatorError(), UndefinedName());
-    return reason.empty() ? GetStrMenuText(lists::NumberMessages, kNoSenseItem) : reason;
+    return reason.empty() ? GetStrMenuText(texts::NumberMessages::NoSense) : reason;
 }
 
 }  // namespace bw

@@ -11,10 +11,6 @@ namespace bw {
 
 namespace {
 
-// lists::SettingsNames items.
-constexpr int kFontStructureName = 3;
-constexpr int kColumnName = 9;
-
 // Widths the grid takes from the settings, exclusive at both ends for shown columns.
 constexpr int32_t kNarrowestStored = 10;
 constexpr int32_t kWidestStored = 700;
@@ -28,7 +24,7 @@ std::string SheetSettingsKey(const std::string& section, const std::string& tabT
 }
 
 std::string ColumnValueName(int column) {
-    return GetStrMenuText(lists::SettingsNames, kColumnName) + FormatInteger(column);
+    return GetStrMenuText(texts::SettingsNames::Column) + FormatInteger(column);
 }
 
 std::optional<TSheetColumnWidth> RestoredColumnWidth(int32_t stored) {
@@ -58,11 +54,11 @@ void RestoreSheetColumns(const std::string& key, std::vector<TSheetColumnWidth>&
 }
 
 bool ReadSheetFont(const std::string& section, TFontSpec& font) {
-    return ReadProfileFontSpec(section, GetStrMenuText(lists::SettingsNames, kFontStructureName), font);
+    return ReadProfileFontSpec(section, GetStrMenuText(texts::SettingsNames::FontStructure), font);
 }
 
 bool WriteSheetFont(const std::string& section, const TFontSpec& font) {
-    return WriteProfileFontSpec(section, GetStrMenuText(lists::SettingsNames, kFontStructureName), font);
+    return WriteProfileFontSpec(section, GetStrMenuText(texts::SettingsNames::FontStructure), font);
 }
 
 }  // namespace bw

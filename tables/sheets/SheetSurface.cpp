@@ -11,7 +11,6 @@
 namespace bw {
 
 namespace {
-constexpr int kViewWord = 1;
 
 // The stored width of every column definition, shown or not.
 std::vector<TSheetColumnWidth> ColumnWidthsOf(const TGridCore& grid) {
@@ -48,7 +47,7 @@ TGridCore* TSheetSurface::AddGridSheet(const std::string& title, TSheetTable* ta
 }
 
 std::string TSheetSurface::SheetWindowTitle(const std::string& frameTitle) const {
-    std::string title = frameTitle + " " + GetStrMenuText(lists::ShortCaptions, kViewWord);
+    std::string title = frameTitle + " " + GetStrMenuText(texts::ShortCaptions::View);
     if (const int current = CurrentSheet(); current > 0) title += " - " + SheetTitle(current);
     return title;
 }

@@ -23,10 +23,8 @@ namespace bw {
 
 namespace {
 
-constexpr int kWidthNameItem = 11;
-
 std::string ColumnWidthName(int column) {
-    std::string name = GetStrMenuText(lists::CalcSheetTexts, kWidthNameItem);
+    std::string name = GetStrMenuText(texts::CalcSheetTexts::ColumnWidthName);
     const size_t at = name.find("%d");
     if (at != std::string::npos) name.replace(at, 2, FormatInteger(column));
     return name;

@@ -11,10 +11,6 @@
 
 namespace bw {
 
-namespace {
-constexpr int kFirstTabTitle = 1;
-}  // namespace
-
 TMultiSheetView::TMultiSheetView(int kind, TSheetViewMaker makeSheetView, QWidget* parent)
     : QWidget(parent), kind_(kind), makeSheetView_(std::move(makeSheetView)), tabs_(new QTabBar(this)),
       stack_(new QStackedWidget(this)) {
@@ -29,7 +25,7 @@ TMultiSheetView::TMultiSheetView(int kind, TSheetViewMaker makeSheetView, QWidge
     setFocusProxy(stack_);
     connect(tabs_, &QTabBar::currentChanged, this, &TMultiSheetView::TabChanged);
     if (TTabGridLeaf* first = makeSheetView_ ? makeSheetView_() : nullptr) {
-        AddTab(first, GetStrMenuText(lists::SheetTabs, kFirstTabTitle));
+        AddTab(first, GetStrMenuText(texts::SheetTabs::FirstTab));
         first->SetSheetNumber(1);
     }
 }

@@ -80,23 +80,24 @@ TEST_F(TimeHistoryChecks, CaseFormConvertsDampingAndChecksItsFields) {
 
     struct Row {
         std::function<void(TTimeHistoryCaseForm&)> change;
-        int item;
-    } rows[] = {{[](TTimeHistoryCaseForm& f) { f.timeStep = 0; }, TimeHistoryText::BadTimeSettings},
-                {[](TTimeHistoryCaseForm& f) { f.stepCount = 0; }, TimeHistoryText::BadTimeSettings},
-                {[](TTimeHistoryCaseForm& f) { f.ratio = 1.0; }, TimeHistoryText::BadDamping},
-                {[](TTimeHistoryCaseForm& f) { f.frequency1 = -1; }, TimeHistoryText::BadDamping},
-                {[](TTimeHistoryCaseForm& f) { f.ground[0].inUse = 0; }, TimeHistoryText::SeismicWithoutExcitation},
-                {[](TTimeHistoryCaseForm& f) { f.ground[0].seriesNumber = 0; }, TimeHistoryText::ExcitationWithoutSeries}};
+        TTextId refusal;
+    } rows[] = {
+        {[](TTimeHistoryCaseForm& f) { f.timeStep = 0; }, texts::TimeHistoryTexts::BadTimeSettings},
+        {[](TTimeHistoryCaseForm& f) { f.stepCount = 0; }, texts::TimeHistoryTexts::BadTimeSettings},
+        {[](TTimeHistoryCaseForm& f) { f.ratio = 1.0; }, texts::TimeHistoryTexts::BadDamping},
+        {[](TTimeHistoryCaseForm& f) { f.frequency1 = -1; }, texts::TimeHistoryTexts::BadDamping},
+        {[](TTimeHistoryCaseForm& f) { f.ground[0].inUse = 0; }, texts::TimeHistoryTexts::SeismicWithoutExcitation},
+        {[](TTimeHistoryCaseForm& f) { f.ground[0].seriesNumber = 0; },
+         texts::TimeHistoryTexts::ExcitationWithoutSeries}};
     const int s = Series("Ground", 1, 0.01, 1.0, [](double) { return 0.0; });
     form.ground[0] = {1, {1, 0, 0}, s};
-    int list = 0, item = 0;
-    EXPECT_TRUE(form.Validate(list, item));
+    TTextId refusal;
+    EXPECT_TRUE(form.Validate(refusal));
     for (const Row& row : rows) {
         TTimeHistoryCaseForm changed = form;
         row.change(changed);
-        EXPECT_FALSE(changed.Validate(list, item));
-        EXPECT_EQ(list, lists::TimeHistoryTexts);
-        EXPECT_EQ(item, row.item);
+        EXPECT_FALSE(changed.Validate(refusal));
+        EXPECT_EQ(refusal, row.refusal);
         TTimeHistoryCase untouched = thc;
         EXPECT_FALSE(changed.Store(untouched, library));
         EXPECT_EQ(untouched.Excitations[0].SeriesId, 0);

@@ -1,5 +1,7 @@
 #include "controls/Messages.h"
 
+#include "core/strings/StringLists.h"
+
 #include "resources/StringIds.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -21,7 +23,7 @@ TEST_F(MessageText, StylesMapToButtonsIconsAndResults) {
 
 TEST_F(MessageText, PlaceholdersAreReplacedOnceEach) {
     WarnWithArgs("a ^0 b ^0 c ^1", "", "X");
-    WarnByIdWithArgs(lists::NumberMessages, 1, "0", "30");
+    WarnByIdWithArgs(texts::NumberMessages::DecimalsRange, "0", "30");
     ASSERT_EQ(platform.boxes.Shown().size(), 2u);
     EXPECT_EQ(platform.boxes.Shown()[0].text, "a  b ^0 c X");
     EXPECT_EQ(platform.boxes.Shown()[0].icon, plat::Icon::Exclamation);
@@ -34,7 +36,7 @@ TEST_F(MessageText, ConfirmContinueAsksYesNo) {
     platform.boxes.QueueAnswer(plat::Answer::No);
     EXPECT_FALSE(ConfirmContinue(""));
     platform.boxes.QueueAnswer(plat::Answer::None);
-    EXPECT_FALSE(ConfirmContinueById(lists::NumberMessages, 2));
+    EXPECT_FALSE(ConfirmContinueById(texts::NumberMessages::NoSense));
     const auto& shown = platform.boxes.Shown();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].text, "Members overlap. Continue ?");
@@ -45,7 +47,9 @@ TEST_F(MessageText, ConfirmContinueAsksYesNo) {
 }
 
 TEST_F(MessageText, MissingItemShowsAnEmptyText) {
-    WarnById(lists::NumberMessages, 399);
+    int count = 0;
+    ASSERT_TRUE(GetStrMenuCount(lists::NumberMessages, count));
+    WarnById(lists::NumberMessages, count + 1);
     ASSERT_EQ(platform.boxes.Shown().size(), 1u);
     EXPECT_EQ(platform.boxes.Shown()[0].text, "");
 }

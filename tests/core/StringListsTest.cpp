@@ -10,8 +10,8 @@ namespace bw {
 namespace {
 
 TEST(StringLists, FetchesUnescapedItems) {
-    EXPECT_EQ(GetStrMenuText(lists::FileMessages, 11), "Save changes to '^0' before ^1?");
-    EXPECT_EQ(GetStrMenuText(lists::SettingsNames, 2), "Settings\\Calc Window");
+    EXPECT_EQ(GetStrMenuText(texts::FileMessages::SaveChanges), "Save changes to '^0' before ^1?");
+    EXPECT_EQ(GetStrMenuText(texts::SettingsNames::CalcWindowSection), "Settings\\Calc Window");
     EXPECT_EQ(StrMenuResourceName(lists::FileMessages), "IDR_STR_1600");
 }
 
@@ -19,14 +19,17 @@ TEST(StringLists, OutOfRangeGivesEmptyTextWithoutLoading) {
     struct Case {
         int list, item;
     };
-    const Case cases[] = {{1600, 0}, {1600, 400}, {0, 1}, {-1, 1}, {32768, 1}, {1600, -5}};
+    const Case cases[] = {{lists::FileMessages, 0},  {lists::FileMessages, 400}, {0, 1}, {-1, 1}, {32768, 1},
+                          {lists::FileMessages, -5}};
     for (const Case& c : cases) {
         const long before = StringListModule()->LoadCount();
         EXPECT_EQ(GetStrMenuText(c.list, c.item), "") << c.list << "/" << c.item;
         EXPECT_EQ(StringListModule()->LoadCount(), before) << c.list << "/" << c.item;
     }
     // In range but absent: loaded, and still empty.
-    EXPECT_EQ(GetStrMenuText(lists::FileMessages, 399), "");
+    int count = 0;
+    ASSERT_TRUE(GetStrMenuCount(lists::FileMessages, count));
+    EXPECT_EQ(GetStrMenuText(lists::FileMessages, count + 1), "");
     EXPECT_EQ(GetStrMenuText(32767, 1), "");
 }
 
@@ -60,14 +63,15 @@ TEST(StringLists, CountTellsWhetherAListExists) {
 TEST(StringLists, ChoiceFallsBackToFirstItem) {
     int count = 0;
     ASSERT_TRUE(GetStrMenuCount(lists::SettingsNames, count));
-    EXPECT_EQ(GetStrMenuTextOrFirst(lists::SettingsNames, 1), GetStrMenuText(lists::SettingsNames, 2));
-    EXPECT_EQ(GetStrMenuTextOrFirst(lists::SettingsNames, count + 4), GetStrMenuText(lists::SettingsNames, 1));
-    EXPECT_EQ(GetStrMenuTextOrFirst(lists::SettingsNames, -1), GetStrMenuText(lists::SettingsNames, 1));
-    EXPECT_EQ(GetStrMenuTextOrFirst(lists::SettingsNames, 100000), GetStrMenuText(lists::SettingsNames, 1));
+    const std::string first = GetStrMenuText(texts::SettingsNames::Settings);
+    EXPECT_EQ(GetStrMenuTextOrFirst(lists::SettingsNames, 1), GetStrMenuText(texts::SettingsNames::CalcWindowSection));
+    EXPECT_EQ(GetStrMenuTextOrFirst(lists::SettingsNames, count + 4), first);
+    EXPECT_EQ(GetStrMenuTextOrFirst(lists::SettingsNames, -1), first);
+    EXPECT_EQ(GetStrMenuTextOrFirst(lists::SettingsNames, 100000), first);
 }
 
 TEST(StringLists, StringTableRanges) {
-    EXPECT_EQ(LoadResourceString(128), "Braceworks");
+    EXPECT_EQ(LoadResourceString(programinfo::Title), "Braceworks");
     EXPECT_EQ(LoadResourceString(0), "");
     EXPECT_EQ(LoadResourceString(32768), "");
     EXPECT_EQ(GetResourceString(0), "");

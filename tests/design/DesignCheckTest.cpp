@@ -40,7 +40,7 @@ public:
         calls.push_back(std::to_string(key.index) + ":" + std::to_string(kind));
         lengths.push_back(ctx.Entry(entry).StoredLength);
         const bool fails = failing & (1u << kind);
-        ctx.Log.LogCheckRow(1, 0, {}, entry, fails ? 150 : 10 * kind, fails ? -1 : 1);
+        ctx.Log.LogCheckRow(aijrow::StrengthF, 0, {}, entry, fails ? 150 : 10 * kind, fails ? -1 : 1);
         ctx.RecordUtilisation(entry, kind, fails ? 150 : 10 * kind, key);
         if (key.index == abortInCase) escape = true;
     }

@@ -19,7 +19,6 @@ namespace {
 
 using Heard = test::HeardChanges;
 
-constexpr int kFreeJoint = 120;
 
 class ModelDocumentTest : public ::testing::Test {
 protected:
@@ -70,7 +69,7 @@ TEST_F(ModelDocumentTest, ADroppedStepTellsNothingAndARestoredOneTellsTheRestore
     heard.changes.clear();
     EXPECT_FALSE(document.UndoStack().CanUndo()) << "a step without a name is no edit to undo";
 
-    document.BeginUndoStep(lists::General, kFreeJoint);
+    document.BeginUndoStep(texts::General::FreeJoint);
     EXPECT_EQ(document.UndoStack().PendingDescription(), "Free Joint");
     document.CancelUndoStep(false);
     EXPECT_TRUE(heard.changes.empty());
@@ -79,7 +78,7 @@ TEST_F(ModelDocumentTest, ADroppedStepTellsNothingAndARestoredOneTellsTheRestore
     // Half an edit, then the saved model back: the restore is heard, as a whole model
     // that keeps its windows' views.
     const int before = document.Model().Joints.Count();
-    document.BeginUndoStep(lists::General, kFreeJoint);
+    document.BeginUndoStep(texts::General::FreeJoint);
     ASSERT_TRUE(document.Model().AddJoint({5, 0, 0}));
     document.CancelUndoStep(true);
     EXPECT_EQ(document.Model().Joints.Count(), before);
@@ -105,7 +104,7 @@ TEST_F(ModelDocumentTest, AnEditLeavingAValueNoModelFileHoldsIsTakenBackNamingIt
     ASSERT_TRUE(document.Model().AddJoint({0, 0, 0}));
     ASSERT_TRUE(document.Model().AddJoint({3, 0, 0}));
     {
-        TModelDocument::TEditStep step(document, lists::General, kFreeJoint);
+        TModelDocument::TEditStep step(document, texts::General::FreeJoint);
         document.Model().SetJointPosition(2, {3, 4e38, 0});
         document.MarkChanged(Change::Geometry);
     }
@@ -117,7 +116,7 @@ TEST_F(ModelDocumentTest, AnEditLeavingAValueNoModelFileHoldsIsTakenBackNamingIt
                   "The y coordinate of joint 2 must be a number from -3.40282e+038 to 3.40282e+038 (in SI units)."});
     // An edit within the limits is kept.
     {
-        TModelDocument::TEditStep step(document, lists::General, kFreeJoint);
+        TModelDocument::TEditStep step(document, texts::General::FreeJoint);
         document.Model().SetJointPosition(2, {3, 3e38, 0});
     }
     EXPECT_EQ(document.Model().Joints.At(2).Position.y, 3e38);

@@ -13,9 +13,6 @@
 namespace bw {
 namespace {
 
-constexpr int kFreeJoint = 120;
-constexpr int kEditCase = 127;
-
 class UndoEditTest : public test::DocumentFixture {
 protected:
     UndoEditTest() {
@@ -37,7 +34,7 @@ protected:
     }
     // The joint restraint edit as a command makes it: one named step.
     void FixJoint(int j) {
-        data.BeginUndoStep(lists::General, kFreeJoint);
+        data.BeginUndoStep(texts::General::FreeJoint);
         Model().SetJointRestraint(j, test::Flags({1, 2, 3, 4, 5, 6}));
         data.Steps().StoreModelInStep(data.Steps().CurrentStep, Model());
         data.MarkChanged(Change::Attributes);
@@ -90,7 +87,7 @@ TEST_F(UndoEditTest, ARestoredStepBringsBackSelectionCountsAndTheCaseAndLeavesRe
     TSelectionEdit(Model()).AddMemberToSet(1, 1);
     HoldResults();
 
-    data.BeginUndoStep(lists::General, kEditCase);
+    data.BeginUndoStep(texts::General::EditCase);
     TSelectionEdit(Model()).ClearSet(1);
     TSelectionEdit(Model()).AddJointToSet(3, 3);
     data.ShownKey() = {0, 0, 1};

@@ -195,7 +195,7 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
         dc.Begin(nullptr, false);
         dynamic_cast<BWThreeDView&>(View(kPlotWindow)).DrawModel(dc);
         dc.End();
-        const std::string at = " at " + GetStrMenuText(lists::TimeHistoryTexts, TimeHistoryText::StepPrefix) + " ";
+        const std::string at = " at " + GetStrMenuText(texts::TimeHistoryTexts::Step) + " ";
         EXPECT_TRUE(std::any_of(dc.ops.begin(), dc.ops.end(), [&](const TDrawOp& op) {
             return op.kind == TDrawOp::Kind::Text && op.text.starts_with(at);
         })) << "no \"" << at << "\" in the table";

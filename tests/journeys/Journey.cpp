@@ -27,6 +27,7 @@
 #include "controls/ui/QtDialogHosts.h"
 #include "core/strings/StringLists.h"
 #include "platform/qt/QtPlatform.h"
+#include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
@@ -40,7 +41,6 @@ namespace bw::journey {
 
 namespace {
 
-constexpr int kApplicationTitle = 128;  // string table, as the executable sets it
 constexpr int kPollMs = 20;
 // A modal window that no handler takes is closed after this long.
 constexpr int kUnexpectedTicks = 3000 / kPollMs;
@@ -102,7 +102,7 @@ struct Journey::State {
 
 Journey::Journey() : state_(std::make_unique<State>()) {
     test::TestApp();
-    QApplication::setApplicationDisplayName(QString::fromStdString(LoadResourceString(kApplicationTitle)));
+    QApplication::setApplicationDisplayName(QString::fromStdString(LoadResourceString(programinfo::Title)));
     const std::filesystem::path home = state_->folder.path();
     std::filesystem::create_directories(home / ".config");
     SetVariable("HOME", home.string());

@@ -10,8 +10,8 @@ namespace {
 
 TEST(LowMemoryWarning, ReasonFollowsTheOpeningAndTheAdviceFollowsWithoutSeparator) {
     test::HeadlessPlatform platform;
-    ShowLowMemoryWarning(lists::LowMemoryReasons, 7, false);
-    ShowLowMemoryWarning(lists::LowMemoryReasons, 10, true);
+    ShowLowMemoryWarning(texts::LowMemoryReasons::GenerateFrame, false);
+    ShowLowMemoryWarning(texts::LowMemoryReasons::Renumber, true);
     ASSERT_EQ(platform.boxes.Shown().size(), 2u);
     EXPECT_EQ(platform.boxes.Shown()[0].text, "There is not enough memory to generate this Frame");
     EXPECT_EQ(platform.boxes.Shown()[1].text,

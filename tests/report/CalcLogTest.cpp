@@ -132,7 +132,7 @@ std::string RowText(const TRecordingSink& sink) { return sink.Text(); }
 
 TEST_F(CalcLogTest, CapacityRowsCarryTheirVerdicts) {
     TLogArgs args{"100 kNm", "200 kNm"};
-    log.LogCapacityRow(1, 351, 2, args, 7, 112, -1);
+    log.LogCapacityRow(1, as4100row::MajorSectionBending, 2, args, 7, 112, -1);
     const std::string failedRow = RowText(sink);
     EXPECT_NE(failedRow.find(", 100 kNm "), std::string::npos) << failedRow;
     EXPECT_NE(failedRow.find(" 200 kNm FAILED 12"), std::string::npos) << failedRow;
@@ -151,18 +151,18 @@ TEST_F(CalcLogTest, CapacityRowsCarryTheirVerdicts) {
     EXPECT_EQ(sink.CurrentColour(), kReportBlack);
 
     sink.Clear();
-    log.LogCapacityRow(1, 351, 2, args, 8, 87, 1);
+    log.LogCapacityRow(1, as4100row::MajorSectionBending, 2, args, 8, 87, 1);
     EXPECT_TRUE(RowText(sink).ends_with(" 200 kNm OK 13% under\n")) << RowText(sink);
     EXPECT_EQ(Count(TSinkOp::SetTextColour), 0);
 
     sink.Clear();
-    log.LogCapacityRow(1, 351, 2, args, 8, 100, 0);
+    log.LogCapacityRow(1, as4100row::MajorSectionBending, 2, args, 8, 100, 0);
     EXPECT_TRUE(RowText(sink).ends_with(" 200 kNm\n")) << RowText(sink);
     EXPECT_EQ(failed, std::vector<int>{7});
 }
 
 TEST_F(CalcLogTest, HiddenFailedRowStillMarksTheMemberAndLeavesBlack) {
-    log.LogCapacityRow(2, 351, 2, TLogArgs{"1", "2"}, 4, 150, -1);
+    log.LogCapacityRow(2, as4100row::MajorSectionBending, 2, TLogArgs{"1", "2"}, 4, 150, -1);
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(failed, std::vector<int>{4});
     EXPECT_EQ(sink.CurrentColour(), kReportBlack);
@@ -170,11 +170,11 @@ TEST_F(CalcLogTest, HiddenFailedRowStillMarksTheMemberAndLeavesBlack) {
     // The AIJ and ASD row: marked before anything, written only when the log is on.
     sink.Clear();
     log.SetLogLevel(0);
-    log.LogCheckRow(351, 2, TLogArgs{"1", "2"}, 5, 150, -1);
+    log.LogCheckRow(as4100row::MajorSectionBending, 2, TLogArgs{"1", "2"}, 5, 150, -1);
     EXPECT_TRUE(sink.Calls().empty());
     EXPECT_EQ(failed, (std::vector<int>{4, 5}));
     log.SetLogLevel(1);
-    log.LogCheckRow(351, 2, TLogArgs{"1", "2"}, 6, 150, -1);
+    log.LogCheckRow(as4100row::MajorSectionBending, 2, TLogArgs{"1", "2"}, 6, 150, -1);
     EXPECT_TRUE(RowText(sink).ends_with("2 FAILED 50% over\n")) << RowText(sink);
     EXPECT_EQ(sink.CurrentColour(), kReportBlack);
 }
@@ -194,7 +194,8 @@ TEST_F(CalcLogTest, NamesPrintLiterallyInTheMarkup) {
 
         // In a row's arguments, beside a value whose unit the markup raises.
         sink.Clear();
-        log.LogCapacityRow(1, 351, 2, TLogArgs{MarkupLiteral(name), "2x10^3mm^3"}, 1, 100, 0);
+        log.LogCapacityRow(1, as4100row::MajorSectionBending, 2, TLogArgs{MarkupLiteral(name), "2x10^3mm^3"}, 1, 100,
+                           0);
         EXPECT_NE(RowText(sink).find(std::string(", ") + name + " "), std::string::npos) << RowText(sink);
         EXPECT_EQ(Count(TSinkOp::WriteSuperscript), 2) << name;  // the unit's two powers only
     }
@@ -233,7 +234,7 @@ TEST_F(CalcLogTest, WithoutAViewNothingIsWrittenButFailuresCount) {
     log.LogLine(1, 2, "x");
     log.LogMarkupText("y");
     log.LogSetMode(8);
-    log.LogCapacityRow(1, 351, 0, {}, 2, 120, -1);
+    log.LogCapacityRow(1, as4100row::MajorSectionBending, 0, {}, 2, 120, -1);
     log.LogFailedRow(3, 120, "z");
     EXPECT_EQ(log.LogEndOutput(), 0);
     EXPECT_TRUE(sink.Calls().empty());

@@ -23,7 +23,7 @@ class RecordingEditContext : public TSheetEditContext {
 public:
     struct Message {
         long number;
-        int list, item;
+        TTextId text;
         std::string arg;
         bool operator==(const Message&) const = default;
     };
@@ -60,9 +60,9 @@ public:
     void RedrawFrameWindow() override { ++frameRedraws; }
     void RedrawLoadWindow() override { ++loadRedraws; }
     void UpdateSectionSheets() override { ++sectionUpdates; }
-    void Warn(int list, int item, const std::string& arg0) override { warnings.push_back({0, list, item, arg0}); }
+    void Warn(int list, int item, const std::string& arg0) override { warnings.push_back({0, {list, item}, arg0}); }
     void ShowError(long number, int list, int item, const std::string& arg0) override {
-        errors.push_back({number, list, item, arg0});
+        errors.push_back({number, {list, item}, arg0});
     }
     void Beep() override { ++beeps; }
 
@@ -86,7 +86,7 @@ public:
     bool jointLabels = false, memberLabels = false, loads = true, solids = false, sectionColours = false;
 
     int depth = 0, edits = 0;
-    std::vector<std::pair<int, int>> steps;  // the step name each edit was given
+    std::vector<TTextId> steps;  // the step name each edit was given
     std::vector<int> discards;
     std::vector<TSheetChange> changes;
     std::vector<Message> warnings, errors;

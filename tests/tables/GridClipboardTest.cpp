@@ -30,8 +30,6 @@ struct ClipboardFixture : GridFixture {
     plat::ScopedService<plat::KeyState> keysScope;
 };
 
-std::pair<int, int> PasteMessage(int item) { return {lists::GridPasteMessages, item}; }
-
 TEST(GridCopy, TabSeparatedLinesEndingCrLf) {
     ClipboardFixture f(3, 3);
     f.Number();
@@ -76,27 +74,28 @@ TEST(GridPaste, TilesALargerSelection) {
 }
 
 TEST(GridPaste, RefusalsChangeNothing) {
+    using namespace texts::GridPasteMessages;
     struct Case {
         const char* what;
         int rows, columns;
         TGridRange selection;
         std::string text;
-        int message;  // 0: pasted
+        TTextId message;  // none: pasted
     } cases[] = {
-        {"2 x 2 into 4 x 5", 4, 5, TGridRange::CellsRange(1, 1, 4, 5), "a\tb\r\nc\td\r\n", 4},
-        {"2 x 2 into 3 x 4", 4, 5, TGridRange::CellsRange(1, 1, 3, 4), "a\tb\r\nc\td\r\n", 4},
-        {"three rows just above the last row", 5, 2, TGridRange::Cell(4, 1), "a\r\nb\r\nc\r\n", 5},
-        {"three rows two above the last row", 5, 2, TGridRange::Cell(3, 1), "a\r\nb\r\nc\r\n", 0},
-        {"beyond the last column", 5, 2, TGridRange::Cell(1, 2), "a\tb\r\n", 5},
-        {"onto a read-only cell below", 5, 2, TGridRange::Cell(1, 1), "a\r\nb\r\nc\r\nd\r\n", 6},
-        {"a range with a read-only cell", 5, 2, TGridRange::CellsRange(3, 1, 4, 2), "a\r\n", 6},
+        {"2 x 2 into 4 x 5", 4, 5, TGridRange::CellsRange(1, 1, 4, 5), "a\tb\r\nc\td\r\n", NotSameSize},
+        {"2 x 2 into 3 x 4", 4, 5, TGridRange::CellsRange(1, 1, 3, 4), "a\tb\r\nc\td\r\n", NotSameSize},
+        {"three rows just above the last row", 5, 2, TGridRange::Cell(4, 1), "a\r\nb\r\nc\r\n", OutOfRange},
+        {"three rows two above the last row", 5, 2, TGridRange::Cell(3, 1), "a\r\nb\r\nc\r\n", {}},
+        {"beyond the last column", 5, 2, TGridRange::Cell(1, 2), "a\tb\r\n", OutOfRange},
+        {"onto a read-only cell below", 5, 2, TGridRange::Cell(1, 1), "a\r\nb\r\nc\r\nd\r\n", ReadOnlyTarget},
+        {"a range with a read-only cell", 5, 2, TGridRange::CellsRange(3, 1, 4, 2), "a\r\n", ReadOnlyTarget},
     };
     for (const auto& c : cases) {
         ClipboardFixture f(c.rows, c.columns);
-        f.table.rowStates[3].State.Enabled = c.message == 6 ? 0 : 1;  // row 4 read-only
+        f.table.rowStates[3].State.Enabled = c.message == ReadOnlyTarget ? 0 : 1;  // row 4 read-only
         ASSERT_TRUE(f.grid.Selection().SelectRange(c.selection)) << c.what;
-        EXPECT_EQ(f.grid.Clipboard().PasteText(c.text), c.message == 0) << c.what;
-        if (c.message == 0) {
+        EXPECT_EQ(f.grid.Clipboard().PasteText(c.text), c.message.item == 0) << c.what;
+        if (c.message.item == 0) {
             EXPECT_TRUE(f.messages.warnings.empty()) << c.what;
             EXPECT_EQ(f.table.stores.size(), 3u) << c.what;
             EXPECT_EQ(f.table.Cell(5, 1).Text, "c") << c.what;
@@ -107,7 +106,7 @@ TEST(GridPaste, RefusalsChangeNothing) {
                       std::vector<int>({3, 1, 5, 1}));
         } else {
             ASSERT_EQ(f.messages.warnings.size(), 1u) << c.what;
-            EXPECT_EQ(f.messages.warnings[0], PasteMessage(c.message)) << c.what;
+            EXPECT_EQ(f.messages.warnings[0], std::pair(c.message.list, c.message.item)) << c.what;
             EXPECT_TRUE(f.table.stores.empty()) << c.what;
         }
     }

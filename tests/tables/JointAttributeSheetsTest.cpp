@@ -128,7 +128,7 @@ TEST_F(JointAttributeSheet, LinkedJointsListEveryGroupsJointsAndRenameOnTheFirst
     Type(4, 1, "Floor");
     EXPECT_EQ(context.warnings, (std::vector<RecordingEditContext::Message>{{0, 290, 8, ""}}));
     Type(4, 1, "");
-    EXPECT_EQ(context.warnings.back(), (RecordingEditContext::Message{0, 282, 3, ""}));
+    EXPECT_EQ(context.warnings.back(), (RecordingEditContext::Message{0, texts::LibraryMessages::InvalidName, ""}));
     Type(4, 1, "Eaves");
     EXPECT_EQ(context.model.LinkGroups.At(2).Name, "Eaves");
     EXPECT_EQ(Shown(5, 1), "Eaves");

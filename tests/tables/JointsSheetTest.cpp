@@ -81,7 +81,7 @@ TEST_F(JointsSheet, LabelsOfMoreThanFifteenCharactersAreRefused) {
     context.ClearRecord();
     Type(2, kLabel, "1234567890123456");
     EXPECT_EQ(context.model.Joints.At(2).Label, "123456789012345");
-    const RecordingEditContext::Message warning{0, lists::Labels, 4, "15"};
+    const RecordingEditContext::Message warning{0, texts::Labels::LabelTooLong, "15"};
     EXPECT_EQ(context.warnings, std::vector<RecordingEditContext::Message>{warning});
 
     context.ClearRecord();

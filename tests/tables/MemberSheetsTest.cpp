@@ -45,7 +45,7 @@ TEST_F(GeometrySheet, JointNumbersOutsideTheModelAreRefusedWithTheJointCount) {
         context.ClearRecord();
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(Type(1, kJoint1, c.text));
-        const RecordingEditContext::Message error{c.errorId, lists::DocumentTexts, 37, "20"};
+        const RecordingEditContext::Message error{c.errorId, texts::DocumentTexts::JointNumberRange, "20"};
         EXPECT_EQ(context.errors, std::vector<RecordingEditContext::Message>{error});
         EXPECT_EQ(context.beeps, 1);
         EXPECT_EQ(Member(1).EndJoint(1), 1);
@@ -74,7 +74,7 @@ TEST_F(GeometrySheet, EndJointsChangeOutsideDesignMembersOnly) {
     context.model.Members.At(2).DesignMemberNumber = 1;
     Type(2, kJoint1, "7");
     EXPECT_EQ(Member(2).EndJoint(1), 2);
-    const RecordingEditContext::Message warning{0, lists::EditRefusals, 17, ""};
+    const RecordingEditContext::Message warning{0, texts::EditRefusals::JointsOfDesignMember, ""};
     EXPECT_EQ(context.warnings, std::vector<RecordingEditContext::Message>{warning});
 }
 

@@ -56,7 +56,7 @@ protected:
         context.ClearRecord();
         Type(row, column, text);
         ASSERT_EQ(context.warnings.size(), 1u);
-        EXPECT_EQ(context.warnings[0].list, lists::StoredValues);
+        EXPECT_EQ(context.warnings[0].text.list, lists::StoredValues);
         EXPECT_EQ(context.warnings[0].arg.rfind(named + " must be a number " + range, 0), 0u) << context.warnings[0].arg;
         EXPECT_EQ(Values(), before);
         EXPECT_TRUE(context.discards.empty());

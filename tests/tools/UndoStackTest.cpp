@@ -16,12 +16,6 @@
 namespace bw {
 namespace {
 
-// Step names of the General list.
-constexpr int kFreeJoint = 120;
-constexpr int kFreeMember = 122;
-constexpr int kEditCase = 127;
-constexpr int kDeleteCase = 128;
-
 // State Sk of the model has k + 1 joints; each edit adds one.
 class UndoStackTest : public ::testing::Test {
 protected:
@@ -69,7 +63,8 @@ TEST_F(UndoStackTest, TheWorkedSequenceOfStepsUndoAndRedo) {
          "disabled"},
         {"begin D", "S0:Free Joint S1:Edit Case", 2, true, false, 2, "&Undo (Delete Case)\tCtrl+Z", "disabled"},
     };
-    const std::vector<int> names{kFreeJoint, kFreeMember, 0, 0, 0, kEditCase, kDeleteCase};
+    using namespace texts::General;
+    const std::vector<TTextId> names{FreeJoint, FreeMember, {}, {}, {}, EditCase, DeleteCase};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         SCOPED_TRACE(std::to_string(i + 1) + ": " + r.action);
@@ -79,7 +74,7 @@ TEST_F(UndoStackTest, TheWorkedSequenceOfStepsUndoAndRedo) {
         } else if (action == "redo") {
             EXPECT_EQ(undo.Redo(), 0);
         } else {
-            EXPECT_EQ(undo.BeginStep(lists::General, names[i]), 0);
+            EXPECT_EQ(undo.BeginStep(names[i]), 0);
             if (action.ends_with("edit")) Edit();
         }
         EXPECT_EQ(History(), r.history);
@@ -97,7 +92,7 @@ TEST_F(UndoStackTest, TheWorkedSequenceOfStepsUndoAndRedo) {
 
 TEST_F(UndoStackTest, OneEditUndoneAndRedone) {
     EXPECT_EQ(undo.UndoMenuText(), "&Undo\tCtrl+Z");
-    ASSERT_EQ(undo.BeginStep(lists::General, kFreeJoint), 0);
+    ASSERT_EQ(undo.BeginStep(texts::General::FreeJoint), 0);
     Edit();
     ASSERT_TRUE(undo.CanUndo());
     undo.Undo();
@@ -113,20 +108,20 @@ TEST_F(UndoStackTest, OneEditUndoneAndRedone) {
 }
 
 TEST_F(UndoStackTest, ACancelledEditAfterUndoKeepsRedoAndARestoringCancelPutsTheModelBack) {
-    for (int name : {kFreeJoint, kFreeMember}) {
-        undo.BeginStep(lists::General, name);
+    for (const TTextId name : {texts::General::FreeJoint, texts::General::FreeMember}) {
+        undo.BeginStep(name);
         Edit();
     }
     undo.Undo();
     ASSERT_TRUE(undo.CanRedo());
-    undo.BeginStep(lists::General, kEditCase);
+    undo.BeginStep(texts::General::EditCase);
     EXPECT_FALSE(undo.CanRedo()) << "a step is pending";
     EXPECT_EQ(undo.CancelStep(false), 0);
     EXPECT_TRUE(undo.CanRedo());
     EXPECT_EQ(undo.RedoMenuText(), "&Redo (Free Member)\tCtrl+Y");
 
     // A half-made edit: the model, its selection and the current case come back.
-    undo.BeginStep(lists::General, kEditCase);
+    undo.BeginStep(texts::General::EditCase);
     TSelectionEdit(model).AddJointToSet(1, 1);
     key = {0, 0, 3};
     Edit();
@@ -140,11 +135,11 @@ TEST_F(UndoStackTest, ACancelledEditAfterUndoKeepsRedoAndARestoringCancelPutsThe
 
 TEST_F(UndoStackTest, TheHistoryKeepsTheNewestTenAndDropsTheOldestFirst) {
     for (int i = 0; i < 15; ++i) {
-        undo.BeginStep(lists::General, kFreeJoint);
+        undo.BeginStep(texts::General::FreeJoint);
         Edit();
         EXPECT_LE(undo.Count(), TModelUndoStack::kStartLimit);
     }
-    undo.BeginStep(lists::General, kFreeJoint);  // pushes the 15th edit's state
+    undo.BeginStep(texts::General::FreeJoint);  // pushes the 15th edit's state
     EXPECT_EQ(undo.Count(), 10);
     EXPECT_EQ(undo.Entry(1).Model().Joints.Count() - 1, 5) << "S0 to S4 went";
     EXPECT_EQ(undo.Entry(10).Model().Joints.Count() - 1, 14);
@@ -165,16 +160,16 @@ TEST_F(UndoStackTest, MoreThan1320MembersSwitchTheLimitToTwoAtTheNextPushForGood
         for (int m = 1; m <= members; ++m) ASSERT_TRUE(model.AddMember(m, m + 1));
     };
     modelOf(1320);
-    for (int i = 0; i < 4; ++i) undo.BeginStep(lists::General, kFreeJoint);
+    for (int i = 0; i < 4; ++i) undo.BeginStep(texts::General::FreeJoint);
     EXPECT_EQ(undo.Limit(), 10) << "1320 members keep the limit";
     EXPECT_EQ(undo.Count(), 3);
 
     ASSERT_TRUE(model.AddJoint({2000, 0, 0}));
     ASSERT_TRUE(model.AddMember(1321, 1322));
     undo.ClearAll();
-    undo.BeginStep(lists::General, kFreeMember);
+    undo.BeginStep(texts::General::FreeMember);
     EXPECT_EQ(undo.Limit(), 10) << "the limit changes only when a step is pushed";
-    for (int i = 0; i < 4; ++i) undo.BeginStep(lists::General, kFreeMember);
+    for (int i = 0; i < 4; ++i) undo.BeginStep(texts::General::FreeMember);
     EXPECT_EQ(undo.Limit(), 2);
     EXPECT_EQ(undo.Count(), 2) << "the oldest entries went";
     EXPECT_FALSE(undo.Browsing());
@@ -184,7 +179,7 @@ TEST_F(UndoStackTest, MoreThan1320MembersSwitchTheLimitToTwoAtTheNextPushForGood
     EXPECT_FALSE(undo.CanUndo());
     EXPECT_EQ(undo.UndoMenuText(), "&Undo\tCtrl+Z");
     model.Initialise();
-    for (int i = 0; i < 5; ++i) undo.BeginStep(lists::General, kFreeJoint);
+    for (int i = 0; i < 5; ++i) undo.BeginStep(texts::General::FreeJoint);
     EXPECT_EQ(undo.Limit(), 2) << "a small model afterwards keeps the limit of 2";
     EXPECT_EQ(undo.Count(), 2);
 }
@@ -206,7 +201,7 @@ TEST_F(UndoStackTest, NoMemoryForTheSnapshotLeavesTheEditWithoutAStep) {
         int failed = 0;
         {
             ScopedAllocationFailure failure(successes);
-            failed = undo.BeginStep(lists::General, kFreeJoint);
+            failed = undo.BeginStep(texts::General::FreeJoint);
         }
         if (failed == 0) break;
         ++failures;
@@ -224,7 +219,7 @@ TEST_F(UndoStackTest, AStateThatCannotBeBuiltLeavesTheModelAsItWas) {
         model.Initialise();
         FillModel(model);
         TSelectionEdit(model).AddJointToSet(1, 1);
-        ASSERT_EQ(undo.BeginStep(lists::General, kFreeJoint), 0);
+        ASSERT_EQ(undo.BeginStep(texts::General::FreeJoint), 0);
         // The edit: three joints more, a member more, the selection gone.
         for (int i = 0; i < 3; ++i) Edit();
         ASSERT_TRUE(model.AddMember(7, 8));
@@ -266,7 +261,7 @@ TEST(ModelState, ASnapshotHoldsEveryEditablePartWithCountsEntriesAndTheKey) {
 
     TModelState state;
     EXPECT_EQ(state.Key(), (ResultKey{0, 0, 1}));
-    EXPECT_EQ(state.TakeFromModel(model, {0, 0, 2}, lists::General, kFreeMember), 0);
+    EXPECT_EQ(state.TakeFromModel(model, {0, 0, 2}, texts::General::FreeMember), 0);
     EXPECT_EQ(state.Description(), "Free Member");
 
     // Everything changes, then the snapshot goes back.

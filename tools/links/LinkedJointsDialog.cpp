@@ -17,19 +17,14 @@ namespace {
 
 namespace Ids = dlg::LinkedJoints;
 
-constexpr int kEditModeText = 89;
-constexpr int kGroupPrefix = 2;
-constexpr int kInvalidName = 3;
-constexpr int kNameUsed = 8;
 constexpr int kMasterListVisible = 15;
 constexpr int kX = 0, kY = 1, kZ = 2, kRx = 3, kRy = 4, kRz = 5;
-constexpr int kLowMemoryItem = 91;
 
 // The check box of direction k and its caption.
 int CheckOf(int k) { return Ids::CheckX + 2 * k; }
 int LabelOf(int k) { return Ids::LabelX + 2 * k; }
 
-void Warn(int list, int item) { ShowErrorText(0, GetStrMenuText(list, item)); }
+void Warn(TTextId text) { ShowErrorText(0, GetStrMenuText(text)); }
 
 }  // namespace
 
@@ -45,7 +40,7 @@ bool TLinkedJointsDialog::OnInitDialog() {
         static_cast<TRecordList<TLinkGroup>&>(working_) = model_.LinkGroups;
         copied_ = true;
     } catch (const std::bad_alloc&) {
-        Warn(lists::DocumentTexts, kLowMemoryItem);
+        Warn(texts::DocumentTexts::LinksLowMemory);
         return true;
     }
     if (editing_ && (group_ < 1 || group_ > working_.Count())) editing_ = false;
@@ -55,7 +50,7 @@ bool TLinkedJointsDialog::OnInitDialog() {
     else CheckRadioInGroup(Ids::Delete);
     if (addMode_) OnAddMode();
     else OnDeleteMode();
-    if (editing_) Item(Ids::Add).SetText(GetStrMenuText(lists::DocumentTexts, kEditModeText));
+    if (editing_) Item(Ids::Add).SetText(GetStrMenuText(texts::DocumentTexts::EditJointLinks));
     FillMasterList();
     Item(Ids::Name).SetText(DefaultName());
     if (editing_) {
@@ -84,7 +79,7 @@ bool TLinkedJointsDialog::LinkableDirections() {
 std::string TLinkedJointsDialog::DefaultName() const {
     if (editing_) return working_.At(group_).Name;
     if (!addMode_) return {};
-    const std::string prefix = GetStrMenuText(lists::GroupNames, kGroupPrefix);
+    const std::string prefix = GetStrMenuText(texts::GroupNames::Group);
     for (int k = model_.LinkGroups.Count() + 1;; ++k) {
         const std::string name = prefix + std::to_string(k);
         if (working_.CheckName(name) == TLinkGroupList::NameCheck::Fine) return name;
@@ -162,13 +157,13 @@ void TLinkedJointsDialog::OnOK() {
     if (addMode_) {
         if (!editing_) {
             switch (working_.CheckName(name)) {
-                case TLinkGroupList::NameCheck::Empty: Warn(lists::LibraryMessages, kInvalidName); return;
-                case TLinkGroupList::NameCheck::Used: Warn(lists::GroupNames, kNameUsed); return;
+                case TLinkGroupList::NameCheck::Empty: Warn(texts::LibraryMessages::InvalidName); return;
+                case TLinkGroupList::NameCheck::Used: Warn(texts::GroupNames::NameUsed); return;
                 case TLinkGroupList::NameCheck::Fine: break;
             }
             if (!working_.Add(TLinkGroup())) return;
             target = working_.Count();
-            working_.Last().Name = GetStrMenuText(lists::GroupNames, kGroupPrefix) + std::to_string(target);
+            working_.Last().Name = GetStrMenuText(texts::GroupNames::Group) + std::to_string(target);
         }
         TLinkGroup& group = working_.At(target);
         TComboBox list(*this, Ids::Master);

@@ -10,6 +10,7 @@
 
 #include "mechanics/results/ResultKey.h"
 #include "model/records/FrameModel.h"
+#include "resources/TextId.h"
 #include "sections/SectionLibrary.h"
 
 namespace bw {
@@ -28,6 +29,10 @@ public:
     // With `sections`, its model's own group is kept too.
     int TakeFromModel(const TFrameModel& model, const ResultKey& key, int list, int item,
                       const TSectionLibrary* sections = nullptr);
+    int TakeFromModel(const TFrameModel& model, const ResultKey& key, TTextId step,
+                      const TSectionLibrary* sections = nullptr) {
+        return TakeFromModel(model, key, step.list, step.item, sections);
+    }
     // Puts the snapshot back. The restored parts are built aside and taken only when
     // all of them could be copied, so a failure (non-zero, the marks) leaves the model
     // and the key exactly as they were. A kept own group replaces the library's.

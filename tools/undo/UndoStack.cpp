@@ -7,9 +7,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kUndoText = 2;
-constexpr int kRedoText = 181;
-
 // The internal steps of the first Undo; their names are never shown.
 constexpr int kInternalList = 0;
 
@@ -88,13 +85,13 @@ int TModelUndoStack::Redo() {
 }
 
 std::string TModelUndoStack::UndoMenuText() const {
-    std::string text = GetStrMenuText(lists::General, kUndoText);
+    std::string text = GetStrMenuText(texts::General::Undo);
     if (CanUndo()) AppendDescription(text, pending_ ? PendingDescription() : Description(cursor_));
     return text + "\tCtrl+Z";
 }
 
 std::string TModelUndoStack::RedoMenuText() const {
-    std::string text = GetStrMenuText(lists::General, kRedoText);
+    std::string text = GetStrMenuText(texts::General::Redo);
     if (CanRedo()) AppendDescription(text, Description(cursor_ + 1));
     return text + "\tCtrl+Y";
 }

@@ -32,6 +32,7 @@ public:
     // step named by (list, item). 0 when it is pending; non-zero (memory ran out) when
     // the edit goes on without a step.
     int BeginStep(int list, int item);
+    int BeginStep(TTextId step) { return BeginStep(step.list, step.item); }
     // Drops the pending step; with `restore` its snapshot goes back into the model
     // first. 0 when nothing was pending, when not restoring, or when the model is back;
     // non-zero when the snapshot could not be put back (the model is left as it is).

@@ -19,7 +19,6 @@ namespace bw::ui {
 namespace {
 
 // The scale's face among the font table's faces, and its height in pixels.
-constexpr int kScaleFace = 2;
 constexpr int kScaleFontPixels = 8;
 // The numbers of a vertical scale end this far from the window's edge; the caption
 // stands this far beyond its tick.
@@ -299,7 +298,7 @@ void TViewSlider::PaintScale() {
     const TDrawPenStateScope penState;
     const TDrawColourScope colours;
     TFontSpec font = MakeFontSpec(-1, PixelsToPointsY(dc, kScaleFontPixels), 0);
-    font.logFont.SetFaceName(GetStrMenuText(lists::FontFaces, kScaleFace));
+    font.logFont.SetFaceName(GetStrMenuText(texts::FontFaces::Arial));
     const TSelectedFont selected(*dc, font);
     dc->ResetPen();
     dc->SetTextColour(SystemDrawColours().foreground);

@@ -153,16 +153,16 @@ TAijRows StrengthRows(const TAijAllowables& a, const TNumericsFormat& numbers) {
     const std::string unit = StressUnitText();
     const std::string k = NumberText(a.k, numbers);
     TAijRows rows;
-    rows.push_back(FormulaRow(1, {StressText(t.F, numbers), unit}));
+    rows.push_back(FormulaRow(aijrow::StrengthF, {StressText(t.F, numbers), unit}));
     if (IsFactored(a.k))
-        rows.push_back(FormulaRow(2, {k, StressText(t.F, numbers), StressText(t.ft, numbers), unit}));
+        rows.push_back(FormulaRow(aijrow::FactoredFt, {k, StressText(t.F, numbers), StressText(t.ft, numbers), unit}));
     else
-        rows.push_back(FormulaRow(3, {StressText(t.F, numbers), StressText(t.ft, numbers), unit}));
-    rows.push_back(FormulaRow(4, {StressText(t.F, numbers), StressText(t.Fs, numbers), unit}));
+        rows.push_back(FormulaRow(aijrow::Ft, {StressText(t.F, numbers), StressText(t.ft, numbers), unit}));
+    rows.push_back(FormulaRow(aijrow::StrengthFs, {StressText(t.F, numbers), StressText(t.Fs, numbers), unit}));
     if (IsFactored(a.k))
-        rows.push_back(FormulaRow(5, {k, StressText(t.Fs, numbers), StressText(t.fs, numbers), unit}));
+        rows.push_back(FormulaRow(aijrow::FactoredFs, {k, StressText(t.Fs, numbers), StressText(t.fs, numbers), unit}));
     else
-        rows.push_back(FormulaRow(6, {StressText(t.Fs, numbers), StressText(t.fs, numbers), unit}));
+        rows.push_back(FormulaRow(aijrow::Fs, {StressText(t.Fs, numbers), StressText(t.fs, numbers), unit}));
     return rows;
 }
 
@@ -172,24 +172,25 @@ TAijRows CompressionRows(const TAijMemberInput& member, const TAijAllowables& a,
     const std::string lambda = NumberText(c.lambda, numbers);
     const std::string Lambda = NumberText(c.Lambda, numbers);
     TAijRows rows;
-    rows.push_back(FormulaRow(7, {StressText(member.E, numbers), F, Lambda}));
-    rows.push_back(FormulaRow(8, {NumberText(member.Kx, numbers), DeflectionText(member.Lcx, numbers),
-                                  DeflectionText(member.rx, numbers), NumberText(member.Ky, numbers),
-                                  DeflectionText(member.Lcy, numbers), DeflectionText(member.ry, numbers), lambda}));
+    rows.push_back(FormulaRow(aijrow::LimitSlenderness, {StressText(member.E, numbers), F, Lambda}));
+    rows.push_back(FormulaRow(aijrow::Slenderness,
+                              {NumberText(member.Kx, numbers), DeflectionText(member.Lcx, numbers),
+                               DeflectionText(member.rx, numbers), NumberText(member.Ky, numbers),
+                               DeflectionText(member.Lcy, numbers), DeflectionText(member.ry, numbers), lambda}));
     const bool factored = IsFactored(a.k);
     const std::string k = NumberText(a.k, numbers);
     const std::string fc = StressText(c.fc, numbers);
     if (c.inelastic) {
         const std::string nu = NumberText(c.nu, numbers);
-        rows.push_back(FormulaRow(9, {lambda, Lambda, nu}));
+        rows.push_back(FormulaRow(aijrow::Nu, {lambda, Lambda, nu}));
         if (factored)
-            rows.push_back(FormulaRow(10, {k, lambda, Lambda, F, nu, fc}));
+            rows.push_back(FormulaRow(aijrow::FactoredInelasticFc, {k, lambda, Lambda, F, nu, fc}));
         else
-            rows.push_back(FormulaRow(11, {lambda, Lambda, F, nu, fc}));
+            rows.push_back(FormulaRow(aijrow::InelasticFc, {lambda, Lambda, F, nu, fc}));
     } else if (factored) {
-        rows.push_back(FormulaRow(12, {k, F, lambda, Lambda, fc}));
+        rows.push_back(FormulaRow(aijrow::FactoredElasticFc, {k, F, lambda, Lambda, fc}));
     } else {
-        rows.push_back(FormulaRow(13, {F, lambda, Lambda, fc}));
+        rows.push_back(FormulaRow(aijrow::ElasticFc, {F, lambda, Lambda, fc}));
     }
     return rows;
 }
@@ -202,32 +203,32 @@ TAijRows BendingRows(const TAijMemberInput& member, const TAijAllowables& a, con
     const std::string fb = StressText(b.fb, numbers);
     TAijRows rows;
     const auto fb2Row = [&] {
-        rows.push_back(FormulaRow(17, {DeflectionText(member.Lbx, numbers), DeflectionText(member.D, numbers),
-                                       AreaText(b.Af, numbers), StressText(b.fb2, numbers)}));
+        rows.push_back(FormulaRow(aijrow::Fb2, {DeflectionText(member.Lbx, numbers), DeflectionText(member.D, numbers),
+                                                AreaText(b.Af, numbers), StressText(b.fb2, numbers)}));
     };
     switch (b.rule) {
     case TAijBendingRule::ISection: {
         const TAijMomentFactor& f = b.factor;
         if (!f.uniform)
-            rows.push_back(
-                FormulaRow(14, {MomentText(f.M2, numbers), MomentText(f.M1, numbers), NumberText(f.C, numbers)}));
-        if (f.limited) rows.push_back(FormulaRow(15, {}));
+            rows.push_back(FormulaRow(
+                aijrow::C, {MomentText(f.M2, numbers), MomentText(f.M1, numbers), NumberText(f.C, numbers)}));
+        if (f.limited) rows.push_back(FormulaRow(aijrow::CLimit, {}));
         const std::string fb1 = StressText(b.fb1, numbers);
-        rows.push_back(
-            FormulaRow(16, {DeflectionText(member.Lbx, numbers), DeflectionText(b.i, numbers), NumberText(f.C, numbers),
-                            NumberText(a.compression.Lambda, numbers), StressText(a.tension.ft / a.k, numbers), fb1}));
+        rows.push_back(FormulaRow(
+            aijrow::Fb1, {DeflectionText(member.Lbx, numbers), DeflectionText(b.i, numbers), NumberText(f.C, numbers),
+                          NumberText(a.compression.Lambda, numbers), StressText(a.tension.ft / a.k, numbers), fb1}));
         if (b.braced) {
             fb2Row();
             const std::string fb3 = StressText(b.fb3, numbers);
-            rows.push_back(FormulaRow(18, {fb1, StressText(b.fb2, numbers), fb3}));
+            rows.push_back(FormulaRow(aijrow::Fb3, {fb1, StressText(b.fb2, numbers), fb3}));
             if (factored)
-                rows.push_back(FormulaRow(19, {k, fb3, ft, fb}));
+                rows.push_back(FormulaRow(aijrow::FactoredFbFromFb3, {k, fb3, ft, fb}));
             else
-                rows.push_back(FormulaRow(20, {fb3, ft, fb}));
+                rows.push_back(FormulaRow(aijrow::FbFromFb3, {fb3, ft, fb}));
         } else if (factored) {
-            rows.push_back(FormulaRow(21, {k, fb1, fb}));
+            rows.push_back(FormulaRow(aijrow::FactoredZeroLengthFb, {k, fb1, fb}));
         } else {
-            rows.push_back(FormulaRow(22, {fb}));
+            rows.push_back(FormulaRow(aijrow::ZeroLengthFb, {fb}));
         }
         break;
     }
@@ -235,18 +236,18 @@ TAijRows BendingRows(const TAijMemberInput& member, const TAijAllowables& a, con
         if (b.braced) {
             fb2Row();
             if (factored)
-                rows.push_back(FormulaRow(24, {k, StressText(b.fb2, numbers), ft, fb}));
+                rows.push_back(FormulaRow(aijrow::FactoredChannelFb, {k, StressText(b.fb2, numbers), ft, fb}));
             else
-                rows.push_back(FormulaRow(25, {StressText(b.fb2, numbers), ft, fb}));
+                rows.push_back(FormulaRow(aijrow::ChannelFb, {StressText(b.fb2, numbers), ft, fb}));
         } else {
-            rows.push_back(FormulaRow(26, {fb}));
+            rows.push_back(FormulaRow(aijrow::ZeroLengthChannelFb, {fb}));
         }
         break;
     case TAijBendingRule::Closed:
-        rows.push_back(FormulaRow(23, {fb}));
+        rows.push_back(FormulaRow(aijrow::ClosedSectionFb, {fb}));
         break;
     case TAijBendingRule::Other:
-        rows.push_back(FormulaRow(27, {fb}));
+        rows.push_back(FormulaRow(aijrow::OtherSectionFb, {fb}));
         break;
     }
     return rows;

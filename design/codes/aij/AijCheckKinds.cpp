@@ -36,14 +36,17 @@ TAijRows Bending(const TAijCaseInput& input, const TAijMemberValues& v, int comp
     const double c = LargestMagnitude(input, compressive);
     const double t = LargestMagnitude(input, tensile);
     const std::string fb = StressText(v.fb, input.numbers);
-    return {VerdictRow(40, 41, {StressText(c, input.numbers), fb}, CompareWithAllowable(c, v.fb), {"fb", c, v.fb}),
-            VerdictRow(42, 43, {StressText(t, input.numbers), fb}, CompareWithAllowable(t, v.fb), {"fb", t, v.fb})};
+    return {VerdictRow(aijrow::CompressiveBendingFailed, aijrow::CompressiveBendingPassed,
+                       {StressText(c, input.numbers), fb}, CompareWithAllowable(c, v.fb), {"fb", c, v.fb}),
+            VerdictRow(aijrow::TensileBendingFailed, aijrow::TensileBendingPassed, {StressText(t, input.numbers), fb},
+                       CompareWithAllowable(t, v.fb), {"fb", t, v.fb})};
 }
 
 TAijRows Shear(const TAijCaseInput& input, const TAijMemberValues& v, int quantity) {
     const TResultExtremes e = input.extremes(quantity);
     const double tau = std::max(std::fabs(e.max), std::fabs(e.min));
-    return {VerdictRow(44, 45, {StressText(tau, input.numbers), StressText(v.fs, input.numbers)},
+    return {VerdictRow(aijrow::ShearFailed, aijrow::ShearPassed,
+                       {StressText(tau, input.numbers), StressText(v.fs, input.numbers)},
                        CompareWithAllowable(tau, v.fs), {"fs", tau, v.fs})};
 }
 
@@ -52,15 +55,16 @@ TAijRows Deflection(const TAijCaseInput& input, int quantity) {
     const double s = e.first;
     const double delta = std::max(std::fabs(e.max - s), std::fabs(e.min - s));
     const TAijDeflection d = AijDeflectionVerdict(delta, input.length);
-    return {VerdictRow(46, 47,
+    return {VerdictRow(aijrow::DeflectionFailed, aijrow::DeflectionPassed,
                        {DeflectionText(delta, input.numbers), DeflectionText(input.length / kSpanRatio, input.numbers)},
                        d.verdict, {"L/300", delta, input.length / kSpanRatio})};
 }
 
 TAijRows Tension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
     const double st = NetTensileStress(member, input);
-    return {VerdictRow(48, 49, {StressText(st, input.numbers), StressText(v.ft, input.numbers)},
-                       CompareWithAllowable(st, v.ft), {"ft", st, v.ft})};
+    return {VerdictRow(aijrow::TensionFailed, aijrow::TensionPassed,
+                       {StressText(st, input.numbers), StressText(v.ft, input.numbers)}, CompareWithAllowable(st, v.ft),
+                       {"ft", st, v.ft})};
 }
 
 TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, TAijMemberValues& v) {
@@ -75,13 +79,15 @@ TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, 
                            DeflectionText(r, input.numbers), NumberText(lambda, input.numbers), limitText},
                           CompareWithAllowable(lambda, limit), {"slenderness limit", lambda, limit});
     };
-    return {row(50, 51, member.Kx, member.Lcx, member.rx, lx), row(52, 53, member.Ky, member.Lcy, member.ry, ly)};
+    return {row(aijrow::MajorSlendernessFailed, aijrow::MajorSlendernessPassed, member.Kx, member.Lcx, member.rx, lx),
+            row(aijrow::MinorSlendernessFailed, aijrow::MinorSlendernessPassed, member.Ky, member.Lcy, member.ry, ly)};
 }
 
 TAijRows Compression(const TAijCaseInput& input, const TAijMemberValues& v) {
     const double sc = LargestMagnitude(input, ResultKind::CompressiveAxialStress);
-    return {VerdictRow(54, 55, {StressText(sc, input.numbers), StressText(v.fc, input.numbers)},
-                       CompareWithAllowable(sc, v.fc), {"fc", sc, v.fc})};
+    return {VerdictRow(aijrow::CompressionFailed, aijrow::CompressionPassed,
+                       {StressText(sc, input.numbers), StressText(v.fc, input.numbers)}, CompareWithAllowable(sc, v.fc),
+                       {"fc", sc, v.fc})};
 }
 
 TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
@@ -91,11 +97,11 @@ TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& inpu
     const double r1 = (st + tb) / v.ft;
     const double r2 = (cb - st) / v.fb;
     const std::string one = NumberText(1.0, input.numbers);
-    return {VerdictRow(56, 57,
+    return {VerdictRow(aijrow::TensionBendingTensileFailed, aijrow::TensionBendingTensilePassed,
                        {StressText(st, input.numbers), StressText(tb, input.numbers), StressText(v.ft, input.numbers),
                         NumberText(r1, input.numbers), one},
                        CompareRatio(r1), {"1", r1, 1.0}),
-            VerdictRow(58, 59,
+            VerdictRow(aijrow::TensionBendingCompressiveFailed, aijrow::TensionBendingCompressivePassed,
                        {StressText(cb, input.numbers), StressText(st, input.numbers), StressText(v.fb, input.numbers),
                         NumberText(r2, input.numbers), one},
                        CompareRatio(r2), {"1", r2, 1.0})};
@@ -108,11 +114,11 @@ TAijRows BendingCompression(const TAijCaseInput& input, const TAijMemberValues& 
     const double r1 = sc / v.fc + cb / v.fb;
     const double r2 = (tb - sc) / v.ft;
     const std::string one = NumberText(1.0, input.numbers);
-    return {VerdictRow(60, 61,
+    return {VerdictRow(aijrow::CompressionBendingCompressiveFailed, aijrow::CompressionBendingCompressivePassed,
                        {StressText(sc, input.numbers), StressText(v.fc, input.numbers), StressText(cb, input.numbers),
                         StressText(v.fb, input.numbers), NumberText(r1, input.numbers), one},
                        CompareRatio(r1), {"1", r1, 1.0}),
-            VerdictRow(62, 63,
+            VerdictRow(aijrow::CompressionBendingTensileFailed, aijrow::CompressionBendingTensilePassed,
                        {StressText(tb, input.numbers), StressText(sc, input.numbers), StressText(v.ft, input.numbers),
                         NumberText(r2, input.numbers), one},
                        CompareRatio(r2), {"1", r2, 1.0})};
@@ -124,7 +130,7 @@ TAijRows Sway(const TAijCaseInput& input) {
     const double height = input.endHeights[static_cast<std::size_t>(top - 1)] - input.baseLevel;
     const std::array<double, 3> d = input.endTranslation(top);
     const double drift = std::hypot(d[0], d[2]);
-    return {VerdictRow(64, 65,
+    return {VerdictRow(aijrow::SwayFailed, aijrow::SwayPassed,
                        {DeflectionText(drift, input.numbers), DeflectionText(height, input.numbers),
                         NumberText(kHeightRatio, input.numbers)},
                        AijSwayVerdict(drift, height), {"H/300", drift, height / kHeightRatio})};

@@ -20,8 +20,6 @@ namespace aij {
 
 namespace {
 
-constexpr int kClausesFailed = 1;
-
 // Writes the rows (a failed row marks the entry failed through the log); each verdict of
 // a check kind offers its percentage for the kind (`key` null for the constraint's rows).
 void WriteRows(TCheckContext& ctx, int entry, const ResultKey* key, int kind, const TAijRows& rows) {
@@ -35,7 +33,9 @@ void WriteRows(TCheckContext& ctx, int entry, const ResultKey* key, int kind, co
 
 }  // namespace
 
-std::string TAijChecker::CheckKindText(int kind) const { return CodeListKindText(lists::AijCheckKinds, kind); }
+std::string TAijChecker::CheckKindText(int kind) const {
+    return CodeListKindText(texts::AijCheckKinds::Efficiency, kind);
+}
 
 int TAijChecker::GradeCount(int) const { return AijGradeCount(); }
 
@@ -86,7 +86,7 @@ void TAijChecker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& key,
     const bool platesFailed = TestBit32(record->CheckedConstraints, kWidthThicknessConstraint) &&
                               !TestBit32(record->PassedConstraints, kWidthThicknessConstraint);
     if (ReportsPlateSlenderness(kind) && platesFailed && ctx.Log.IsLogOn())
-        ctx.Log.LogBoldText(GetStrMenuText(lists::AijTexts, kClausesFailed));
+        ctx.Log.LogBoldText(GetStrMenuText(texts::AijTexts::ClausesFailed));
 }
 
 bool TAijChecker::CheckConstraint(TCheckContext& ctx, int entry, int i) {

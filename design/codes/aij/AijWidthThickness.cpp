@@ -18,11 +18,11 @@ struct TPlateRule {
     double coefficient;
     int failedMessage, passedMessage;
 };
-constexpr TPlateRule kFlange{24.0, 28, 29};
-constexpr TPlateRule kWeb{110.0, 30, 31};
-constexpr TPlateRule kLeg{20.0, 32, 33};
-constexpr TPlateRule kStem{24.0, 34, 35};
-constexpr TPlateRule kBoxFlange{74.0, 36, 37};
+constexpr TPlateRule kFlange{24.0, aijrow::FlangeRatioFailed, aijrow::FlangeRatioPassed};
+constexpr TPlateRule kWeb{110.0, aijrow::WebRatioFailed, aijrow::WebRatioPassed};
+constexpr TPlateRule kLeg{20.0, aijrow::LegRatioFailed, aijrow::LegRatioPassed};
+constexpr TPlateRule kStem{24.0, aijrow::StemRatioFailed, aijrow::StemRatioPassed};
+constexpr TPlateRule kBoxFlange{74.0, aijrow::BoxFlangeRatioFailed, aijrow::BoxFlangeRatioPassed};
 
 TAijPlateRatio Plate(const TPlateRule& rule, double width, double thickness, double F) {
     return {width, thickness, width / thickness, RootLimit(rule.coefficient, F), rule.failedMessage,
@@ -46,7 +46,7 @@ std::vector<TAijPlateRatio> AijPlateRatios(int shape, double D, double B, double
     case kShapeSHS:
         return {Plate(kBoxFlange, B - 2.0 * tw, tf, F), Plate(kWeb, D - 2.0 * tf, tw, F)};
     case kShapeTube:
-        return {{D, tf, D / tf, TonnePerCm2ToPa(240.0) / F, 38, 39}};
+        return {{D, tf, D / tf, TonnePerCm2ToPa(240.0) / F, aijrow::TubeRatioFailed, aijrow::TubeRatioPassed}};
     default:
         return {};
     }

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/strings/StringLists.h"
 #include "design/codes/CheckContext.h"
 #include "design/codes/Utilisation.h"
 #include "design/codes/as4100/AS4100Checker.h"
-#include "design/codes/as4100/AS4100CombinedRows.h"
-#include "design/codes/as4100/AS4100Rows.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/design/DesignData.h"
 #include "report/CalcLog.h"
+#include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 
 namespace bw {
@@ -28,7 +28,7 @@ bool AllPositive(std::initializer_list<double> capacities) {
 // The interaction sum as a utilisation: one that divides by a capacity not above 0 fails.
 void TakeInteraction(const TAS4100Log& log, double sum, bool capacitiesPositive, TAS4100KindResult& result) {
     const TUtilisation u = UtilisationOf(sum, capacitiesPositive ? 1.0 : 0.0);
-    if (!u.Defined) log.Caution(AS4100LineText(as4100line::NoCapacity));
+    if (!u.Defined) log.Caution(GetStrMenuText(texts::AS4100LogLines::NoCapacity));
     result.percent = u.Percent;
     result.failed = u.Failed;
     result.capacity = 1;
@@ -108,10 +108,10 @@ bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& k
 }
 
 void CheckDeflection(const TAS4100Log& log, const TDeflectionCheck& check, TAS4100KindResult& result) {
-    using namespace as4100combined;
+    using namespace texts::AS4100CombinedLines;
     const TUtilisation u = UtilisationOf(check.deflection, check.allowed);
     if (!u.Defined)
-        log.Caution(FormatStrMenuText(lists::AS4100CombinedLines, NoAllowedDeflection, check.limitText));
+        log.Caution(FormatStrMenuText(NoAllowedDeflection, check.limitText));
     result.percent = u.Percent;
     result.failed = u.Failed;
     result.capacity = check.allowed;
@@ -119,7 +119,7 @@ void CheckDeflection(const TAS4100Log& log, const TDeflectionCheck& check, TAS41
     const std::string allowed =
         std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed, log.Numbers()) : std::string("?");
     log.VerdictRow(1, as4100row::Deflection + (u.Failed ? 1 : 0),
-                   {LineText(check.axis == 0 ? MajorDeflection : MinorDeflection), MarkupLiteral(check.limitText),
+                   {GetStrMenuText(check.axis == 0 ? MajorDeflection : MinorDeflection), MarkupLiteral(check.limitText),
                     DeflectionText(check.deflection, log.Numbers()), allowed},
                    u.Percent, u.Failed ? -1 : 1);
 }

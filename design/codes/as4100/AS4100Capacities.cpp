@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/strings/StringLists.h"
 #include "design/codes/as4100/AS4100Classification.h"
 #include "design/codes/as4100/AS4100EffectiveSection.h"
-#include "design/codes/as4100/AS4100Rows.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "report/CalcLog.h"
+#include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 
 namespace bw {
@@ -139,7 +140,8 @@ double CompressionSectionConstant(const TAS4100Log& log, const TAS4100Section& s
 
 double MemberCompressionCapacity(const TAS4100Log& log, const TAS4100Section& sec, int axis, double kf, double Ns) {
     const bool major = axis == 0;
-    log.Line(2, 4, AS4100LineText(major ? as4100line::MajorAxisMember : as4100line::MinorAxisMember));
+    log.Line(2, 4,
+             GetStrMenuText(major ? texts::AS4100LogLines::MajorAxisMember : texts::AS4100LogLines::MinorAxisMember));
     const std::size_t a = major ? 0 : 1;
     const double r = major ? sec.rx : sec.ry;
     const double ke = sec.ke[a], L = sec.Lc[a];

@@ -66,9 +66,9 @@ constexpr TSummaryRow kSummaryRows[] = {
 
 std::string ClassText(int sectionClass) {
     switch (sectionClass) {
-    case SectionClass::Compact: return as4100run::LineText(as4100run::Compact);
-    case SectionClass::NonCompact: return as4100run::LineText(as4100run::NonCompact);
-    default: return as4100run::LineText(as4100run::Slender);
+    case SectionClass::Compact: return GetStrMenuText(texts::AS4100RunLines::Compact);
+    case SectionClass::NonCompact: return GetStrMenuText(texts::AS4100RunLines::NonCompact);
+    default: return GetStrMenuText(texts::AS4100RunLines::Slender);
     }
 }
 
@@ -96,8 +96,6 @@ void LogEffectiveModulus(const TAS4100Log& log, int message, const std::array<fl
 
 }  // namespace
 
-std::string as4100run::LineText(int item) { return GetStrMenuText(lists::AS4100RunLines, item); }
-
 bool AnyCombinedKind(uint32_t kinds) { return (kinds & kCombinedKinds) != 0; }
 
 TCapacityNeeds::TCapacityNeeds(uint32_t kinds) {
@@ -111,7 +109,7 @@ TCapacityNeeds::TCapacityNeeds(uint32_t kinds) {
 
 void LogSectionProperties(const TAS4100Log& log, const TAS4100Section& s, const TAS4100Capacities& c) {
     using namespace as4100row;
-    log.Line(2, 1, as4100run::LineText(as4100run::SectionProperties));
+    log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::SectionProperties));
     log.Row(2, SectionDimensions,
             {DeflectionWithUnit(s.D, log.Numbers()), DeflectionWithUnit(s.B, log.Numbers()),
              DeflectionWithUnit(s.tf, log.Numbers()), DeflectionWithUnit(s.tw, log.Numbers()),
@@ -126,7 +124,7 @@ void LogSectionProperties(const TAS4100Log& log, const TAS4100Section& s, const 
     LogEffectiveModulus(log, MinorEffectiveModulus, c.Zey, aboutY, c.classY);
     // A form factor a rounding short of 1 is the full section.
     const std::string formClass =
-        as4100run::LineText(c.kf > 0.999999f ? as4100run::Compact : as4100run::Slender);
+        GetStrMenuText(c.kf > 0.999999f ? texts::AS4100RunLines::Compact : texts::AS4100RunLines::Slender);
     // The flange and the web each with the yield stress its slenderness was worked with.
     log.Row(2, YieldStresses,
             {StressWithUnit(s.fyf, log.Numbers()), StressWithUnit(s.fyw, log.Numbers()),
@@ -135,7 +133,7 @@ void LogSectionProperties(const TAS4100Log& log, const TAS4100Section& s, const 
 
 void LogCapacitySummary(const TAS4100Log& log, const TAS4100Checker& checker, const TAS4100Capacities& c,
                         uint32_t kinds) {
-    log.Line(2, 1, as4100run::LineText(as4100run::CapacitySummary));
+    log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::CapacitySummary));
     log.Row(2, as4100row::SummaryNombx, {ForceWithUnit(c.Nomx, log.Numbers())});
     log.Row(2, as4100row::SummaryNomby, {ForceWithUnit(c.Nomy, log.Numbers())});
     for (const TSummaryRow& r : kSummaryRows) {

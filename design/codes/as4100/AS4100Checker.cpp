@@ -12,19 +12,17 @@
 #include "design/codes/as4100/AS4100Capacities.h"
 #include "design/codes/as4100/AS4100CapacityRun.h"
 #include "design/codes/as4100/AS4100CombinedActions.h"
-#include "design/codes/as4100/AS4100CombinedRows.h"
+#include "resources/StringIds.h"
 #include "design/codes/as4100/AS4100DesignActions.h"
 #include "design/codes/as4100/AS4100MemberMoment.h"
 #include "design/codes/as4100/AS4100EffectiveSection.h"
 #include "design/codes/as4100/AS4100Grades.h"
-#include "design/codes/as4100/AS4100Rows.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "design/codes/as4100/NZS3404Checker.h"
 #include "mechanics/design/ModelEntryValues.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/design/DesignData.h"
 #include "report/CalcLog.h"
-#include "resources/StringIds.h"
 #include "sections/SectionQueries.h"
 
 namespace bw {
@@ -149,7 +147,7 @@ void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& k
     const TAS4100Log log(ctx.Log, entry);
     if (!RunsKind(kind)) {
         // A kind this checker has no rule for says so rather than look checked.
-        if (kind >= 1 && kind <= kCheckKinds) log.Caution(AS4100LineText(as4100line::KindNotBuilt));
+        if (kind >= 1 && kind <= kCheckKinds) log.Caution(GetStrMenuText(texts::AS4100LogLines::KindNotBuilt));
         return;
     }
     TAS4100KindResult r;
@@ -215,11 +213,11 @@ bool TAS4100Checker::RunsKind(int kind) {
 }
 
 void TAS4100Checker::ComputeSectionProperties(const TAS4100Log& log, const TAS4100Section& section) {
-    using namespace as4100run;
+    using namespace texts::AS4100RunLines;
     TAS4100Capacities* c = Capacities(log.Member());
     if (c == nullptr) return;
-    log.Line(3, 1, LineText(as4100run::ComputeSectionProperties));
-    log.Line(3, 4, LineText(EffectiveAreaAndFormFactor));
+    log.Line(3, 1, GetStrMenuText(texts::AS4100RunLines::ComputeSectionProperties));
+    log.Line(3, 4, GetStrMenuText(EffectiveAreaAndFormFactor));
     log.Indent(8);
     const double ae = EffectiveArea(log, section);
     c->Ae = static_cast<float>(ae);
@@ -229,7 +227,7 @@ void TAS4100Checker::ComputeSectionProperties(const TAS4100Log& log, const TAS41
     TEffectiveModuli moduli[2];
     for (int axis : {0, 1}) {
         if (axis == 1) log.Line(3, 4, {});
-        log.Line(3, 4, LineText(axis == 0 ? MajorSlenderness : MinorSlenderness));
+        log.Line(3, 4, GetStrMenuText(axis == 0 ? MajorSlenderness : MinorSlenderness));
         log.Indent(8);
         moduli[axis] = SlendernessAndEffectiveModulus(*this, log, section, axis);
         log.Indent(-8);
@@ -274,36 +272,38 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
         log.Indent(-8);
     };
     if (need.Has(TCapacity::Msx) || need.Has(TCapacity::Mbx) || need.Has(TCapacity::Msy))
-        log.Line(2, 1, as4100run::LineText(as4100run::MomentCapacity));
+        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::MomentCapacity));
     if (need.Has(TCapacity::Msx))
-        block(as4100run::LineText(as4100run::MajorSectionCapacity), c->Msx,
+        block(GetStrMenuText(texts::AS4100RunLines::MajorSectionCapacity), c->Msx,
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zex, c->classX)); });
     if (need.Has(TCapacity::Mbx) && member != nullptr)
-        block(as4100run::LineText(as4100run::MajorMemberCapacity), c->Mbx, [&] {
+        block(GetStrMenuText(texts::AS4100RunLines::MajorMemberCapacity), c->Mbx, [&] {
             return MajorMemberMomentCapacity(member->ctx, member->entry, member->key, section, segments_, c->Msx,
                                              c->alphaM);
         });
     if (need.Has(TCapacity::Msy))
-        block(as4100run::LineText(as4100run::MinorSectionCapacity), c->Msy,
+        block(GetStrMenuText(texts::AS4100RunLines::MinorSectionCapacity), c->Msy,
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zey, c->classY)); });
     if (need.Has(TCapacity::Vvx) || need.Has(TCapacity::Vvy))
-        log.Line(2, 1, as4100run::LineText(as4100run::ShearCapacity));
+        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::ShearCapacity));
     if (need.Has(TCapacity::Vvx))
-        block(AS4100LineText(as4100line::MajorAxisMember), c->Vvx, [&] { return bw::ShearCapacity(log, section, 0); });
+        block(GetStrMenuText(texts::AS4100LogLines::MajorAxisMember), c->Vvx,
+              [&] { return bw::ShearCapacity(log, section, 0); });
     if (need.Has(TCapacity::Vvy))
-        block(AS4100LineText(as4100line::MinorAxisMember), c->Vvy, [&] { return bw::ShearCapacity(log, section, 1); });
+        block(GetStrMenuText(texts::AS4100LogLines::MinorAxisMember), c->Vvy,
+              [&] { return bw::ShearCapacity(log, section, 1); });
     if (need.Has(TCapacity::Ns)) {
-        log.Line(2, 1, as4100run::LineText(as4100run::CompressiveCapacity));
+        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::CompressiveCapacity));
         c->Ns = static_cast<float>(SectionCompressionCapacity(log, section, c->kf));
     }
     if (need.Has(TCapacity::Ncx)) c->Ncx = static_cast<float>(MemberCompressionCapacity(log, section, 0, c->kf, c->Ns));
     if (need.Has(TCapacity::Ncy)) c->Ncy = static_cast<float>(MemberCompressionCapacity(log, section, 1, c->kf, c->Ns));
     if (need.Has(TCapacity::Nt)) {
-        log.Line(2, 1, as4100run::LineText(as4100run::TensileCapacity));
+        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::TensileCapacity));
         c->Nt = static_cast<float>(TensionCapacity(log, section));
     }
     if (AnyCombinedKind(kinds) && member != nullptr) {
-        log.Line(2, 1, as4100run::LineText(as4100run::CombinedActions));
+        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::CombinedActions));
         ComputeCombinedCapacities(log, section, ReadOutOfPlaneInputs(member->ctx, member->entry, member->key, section),
                                   kinds);
     }
@@ -319,10 +319,10 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     std::string remark;
     if (rule->axial == TAxial::Tension && !actions_.inTension) {
         action = 0;
-        remark = AS4100LineText(as4100line::MemberInCompression);
+        remark = GetStrMenuText(texts::AS4100LogLines::MemberInCompression);
     } else if (rule->axial == TAxial::Compression && actions_.inTension) {
         action = 0;
-        remark = AS4100LineText(as4100line::MemberInTension);
+        remark = GetStrMenuText(texts::AS4100LogLines::MemberInTension);
     }
     const TUtilisation u = UtilisationOf(action, phiC);
     const bool defined = u.Defined;
@@ -331,7 +331,7 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     result.capacity = phiC;
     result.action = action;
     auto text = [&](double v) { return rule->moment ? MomentText(v, log.Numbers()) : ForceText(v, log.Numbers()); };
-    if (!defined) log.Caution(AS4100LineText(as4100line::NoCapacity));
+    if (!defined) log.Caution(GetStrMenuText(texts::AS4100LogLines::NoCapacity));
     if (result.failed)
         log.VerdictRow(1, rule->message + 1, {text(action), text(phiC)}, result.percent, -1);
     else if (rule->axial != TAxial::None)

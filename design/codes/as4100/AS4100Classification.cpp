@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/strings/StringLists.h"
-#include "design/codes/as4100/AS4100Rows.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "report/CalcLog.h"
 #include "resources/StringIds.h"
@@ -34,7 +33,7 @@ constexpr double kTubeYield = 82;
 std::size_t CategoryIndex(int category) { return static_cast<std::size_t>(TableCategory(category) - 1); }
 
 struct TElement {
-    int name;  // item of the log lines
+    TTextId name;
     double b, t, fy;
     int edges;
     int stress;
@@ -44,7 +43,7 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
                         const TElement& e, TSectionSlenderness& max) {
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::PlateElement,
-            {AS4100LineText(e.name), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
+            {GetStrMenuText(e.name), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
              StressWithUnit(e.fy, log.Numbers())});
     log.Indent(8);
     log.Row(3, as4100row::PlateSlenderness, {NumberText(le, log.Numbers())});
@@ -58,7 +57,7 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
         max.lsy = lim.ey;
         max.stress = e.stress;
     }
-    if (le > lim.ed) log.Caution(AS4100LineText(as4100line::ServiceDeformation));
+    if (le > lim.ed) log.Caution(GetStrMenuText(texts::AS4100LogLines::ServiceDeformation));
     log.Indent(-8);
 }
 
@@ -69,7 +68,7 @@ TPlateLimits PlateLimits(const TAS4100Log& log, int shape, int stress, int edges
     std::string text;
     if (shape == kShapeTube) {
         lim = kTube[c];
-        text = AS4100LineText(as4100line::TubeElement);
+        text = GetStrMenuText(texts::AS4100LogLines::TubeElement);
     } else {
         const bool uniform = stress == PlateStress::Uniform;
         if (edges == PlateEdges::One)
@@ -77,10 +76,11 @@ TPlateLimits PlateLimits(const TAS4100Log& log, int shape, int stress, int edges
         else
             lim = uniform ? kBothEdgesUniform[c] : bothEdgesGradient;
         // The row names the element's stress, which is what its limits depend on.
-        text = AS4100LineText(as4100line::FlatPlate) +
-               AS4100LineText(uniform ? as4100line::UniformCompression : as4100line::StressGradient);
+        text =
+            GetStrMenuText(texts::AS4100LogLines::FlatPlate) +
+            GetStrMenuText(uniform ? texts::AS4100LogLines::UniformCompression : texts::AS4100LogLines::StressGradient);
     }
-    text += AS4100LineText(as4100line::Separator) + CategoryName(category);
+    text += GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
     if (stress == PlateStress::Uniform)
         log.Row(3, as4100row::PlateLimitsWithDeformation,
                 {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()),
@@ -111,12 +111,12 @@ double PlateSlendernessLimits(const TAS4100Log& log, int shape, int edges, int c
     std::string text;
     if (shape == kShapeTube) {
         ey = kTubeYield;
-        text = AS4100LineText(as4100line::TubeLimit);
+        text = GetStrMenuText(texts::AS4100LogLines::TubeLimit);
     } else {
         const bool one = edges == PlateEdges::One;
         ey = one ? kOneEdgeYield[c] : kBothEdgesYield[c];
-        text = AS4100LineText(one ? as4100line::OneEdgeLimit : as4100line::BothEdgesLimit) +
-               AS4100LineText(as4100line::Separator) + CategoryName(category);
+        text = GetStrMenuText(one ? texts::AS4100LogLines::OneEdgeLimit : texts::AS4100LogLines::BothEdgesLimit) +
+               GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
     }
     log.Row(3, as4100row::YieldLimit, {text, NumberText(ey, log.Numbers())});
     return ey;
@@ -129,14 +129,17 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
     const int flangeStress = major ? PlateStress::Uniform : PlateStress::Gradient;
     const int webStress = major ? PlateStress::Gradient : PlateStress::Uniform;
     auto flange = [&](double b, int edges) {
-        ElementSlenderness(checker, log, sec, {as4100line::Flange, b, sec.tf, sec.fyf, edges, flangeStress}, max);
+        ElementSlenderness(checker, log, sec, {texts::AS4100LogLines::Flange, b, sec.tf, sec.fyf, edges, flangeStress},
+                           max);
     };
     auto web = [&](double b, int edges) {
-        ElementSlenderness(checker, log, sec, {as4100line::Web, b, sec.tw, sec.fyw, edges, webStress}, max);
+        ElementSlenderness(checker, log, sec, {texts::AS4100LogLines::Web, b, sec.tw, sec.fyw, edges, webStress}, max);
     };
     const int shape = sec.shape;
     if (shape >= kShapeISection && shape <= kShapeSHS)
-        log.Line(3, 2, AS4100LineText(major ? as4100line::MajorBendingCase : as4100line::MinorBendingCase));
+        log.Line(
+            3, 2,
+            GetStrMenuText(major ? texts::AS4100LogLines::MajorBendingCase : texts::AS4100LogLines::MinorBendingCase));
     switch (shape) {
     case kShapeISection:
         flange((sec.B - sec.tw) / 2, PlateEdges::One);
@@ -175,8 +178,8 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
     }
     default:
         // Bars and the other shapes have no plate elements: they count as compact.
-        log.TextLine(AS4100LineText(as4100line::NoSlenderness));
-        log.TextLine(AS4100LineText(as4100line::NoSlendernessWhere));
+        log.TextLine(GetStrMenuText(texts::AS4100LogLines::NoSlenderness));
+        log.TextLine(GetStrMenuText(texts::AS4100LogLines::NoSlendernessWhere));
         break;
     }
     log.Row(3, as4100row::GoverningElement,

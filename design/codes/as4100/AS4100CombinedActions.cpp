@@ -3,23 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/strings/StringLists.h"
 #include "design/codes/CheckContext.h"
 #include "design/codes/as4100/AS4100Checker.h"
 #include "design/codes/as4100/AS4100Classification.h"
-#include "design/codes/as4100/AS4100CombinedRows.h"
 #include "design/codes/as4100/AS4100DesignActions.h"
 #include "design/codes/as4100/AS4100EffectiveSection.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "model/design/DesignData.h"
 #include "model/records/FrameModel.h"
 #include "report/CalcLog.h"
+#include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 
 namespace bw {
 
 namespace {
 
-using namespace as4100combined;
+using namespace texts::AS4100CombinedLines;
 
 constexpr double kReferenceStress = 250e6;
 // The compact, doubly symmetric sections that clause 8 lets use the more favourable forms
@@ -36,9 +37,9 @@ double NonNegative(double capacity) { return std::isfinite(capacity) && capacity
 
 // A factored axial capacity that can carry N*; false (with its failure line) when N* is
 // above it or there is none to divide by.
-bool Carries(const TAS4100Log& log, double N, double phiN, int failedLine) {
+bool Carries(const TAS4100Log& log, double N, double phiN, TTextId failedLine) {
     if (phiN > 0 && N <= phiN) return true;
-    log.Line(1, 3, LineText(failedLine));
+    log.Line(1, 3, GetStrMenuText(failedLine));
     return false;
 }
 
@@ -57,9 +58,9 @@ double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& sectio
             log.Row(3, as4100row::ReducedMajor, {MomentWithUnit(mr, log.Numbers())});
             return mr;
         }
-        log.Line(3, 2, LineText(CompactDoublySymmetric));
+        log.Line(3, 2, GetStrMenuText(CompactDoublySymmetric));
         if (actions.inTension || c.kf == 1.0f) {
-            log.Line(3, 2, LineText(TensionOrKfOne));
+            log.Line(3, 2, GetStrMenuText(TensionOrKfOne));
             const double mr = NonNegative(std::min(1.18 * Ms * (1 - n), Ms));
             log.Row(3, as4100row::ReducedMajorCompact, {MomentWithUnit(mr, log.Numbers())});
             return mr;
@@ -67,7 +68,7 @@ double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& sectio
         const double lw = (section.D - 2 * section.tf) / section.tw * std::sqrt(section.fy / kReferenceStress);
         const double lwy = PlateSlendernessLimits(log, shape, PlateEdges::Both, section.category);
         const double mr = NonNegative(std::min(Ms * (1 - n) * (1 + 0.18 * (82 - lw) / (82 - lwy)), Ms));
-        log.Line(3, 2, LineText(CompressionKfBelowOne));
+        log.Line(3, 2, GetStrMenuText(CompressionKfBelowOne));
         log.Row(3, as4100row::WebSlenderness, {NumberText(lw, log.Numbers()), NumberText(lwy, log.Numbers())});
         log.Row(2, as4100row::ReducedMajorCompactKf, {MomentWithUnit(mr, log.Numbers())});
         return mr;
@@ -75,13 +76,13 @@ double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& sectio
     const double Ms = c.Msy;
     const bool compact = IsCompact(c.classY);
     if (shape == kShapeISection && compact && IsDoublySymmetric(shape)) {
-        log.Line(3, 2, LineText(CompactISectionMinor));
+        log.Line(3, 2, GetStrMenuText(CompactISectionMinor));
         const double mr = NonNegative(std::min(1.19 * Ms * (1 - n * n), Ms));
         log.Row(2, as4100row::ReducedMinorCompactI, {MomentWithUnit(mr, log.Numbers())});
         return mr;
     }
     if (IsHollow(shape) && compact) {
-        log.Line(3, 2, LineText(CompactHollowMinor));
+        log.Line(3, 2, GetStrMenuText(CompactHollowMinor));
         const double mr = NonNegative(std::min(1.18 * Ms * (1 - n), Ms));
         log.Row(2, as4100row::ReducedMinorCompactHollow, {MomentWithUnit(mr, log.Numbers())});
         return mr;
@@ -93,7 +94,7 @@ double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& sectio
 
 double InPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& section, const TAS4100Capacities& c,
                              const TAS4100DesignActions& actions, double phi, int axis) {
-    log.Line(2, 4, LineText(axis == 0 ? MajorInPlane : MinorInPlane));
+    log.Line(2, 4, GetStrMenuText(axis == 0 ? MajorInPlane : MinorInPlane));
     log.Indent(8);
     const double Mr = axis == 0 ? c.Mrx : c.Mry;
     double mi = Mr;
@@ -107,7 +108,7 @@ double InPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sectio
             const int shape = section.shape;
             if (IsIOrHollow(shape) && c.kf == 1.0f && IsCompact(axis == 0 ? c.classX : c.classY) &&
                 IsDoublySymmetric(shape)) {
-                log.Line(3, 4, LineText(InPlaneCompactKfOne));
+                log.Line(3, 4, GetStrMenuText(InPlaneCompactKfOne));
                 const double f = std::pow((1 + kBetaM) / 2, 3);
                 mi = NonNegative(std::min(Ms * ((1 - f) * g + 1.18 * f * std::sqrt(g)), Mr));
                 log.Row(2, as4100row::InPlaneCompact, {MomentWithUnit(mi, log.Numbers())});
@@ -153,7 +154,7 @@ double OutOfPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sec
         log.Row(2, as4100row::OutOfPlane, {MomentWithUnit(mo, log.Numbers())});
         return mo;
     }
-    log.TextLine(LineText(AssumedDoubleSymmetry));
+    log.TextLine(GetStrMenuText(AssumedDoubleSymmetry));
     const double alphaBc =
         1 / ((1 - kBetaM) / 2 + std::pow((1 + kBetaM) / 2, 3) * (0.4 - 0.23 * N / phiNcy));
     const double Noz = (k.G * k.J + kPiSquared * k.E * k.Iw / (in.Lz * in.Lz)) * section.Ag / polar;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/strings/StringLists.h"
 #include "design/codes/CheckContext.h"
-#include "design/codes/as4100/AS4100MemberRows.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "mechanics/design/EntryValues.h"
 #include "mechanics/design/ModelEntryValues.h"
@@ -15,6 +15,7 @@
 #include "model/loads/LoadKinds.h"
 #include "model/records/FrameModel.h"
 #include "report/CalcLog.h"
+#include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
 
@@ -22,7 +23,7 @@ namespace bw {
 
 namespace {
 
-using namespace as4100member;
+using namespace texts::AS4100MemberLines;
 
 constexpr double kNoMoment = 1e-10;
 constexpr double kLargestAmplification = 1.4;
@@ -49,7 +50,7 @@ double ElasticBucklingLoad(const TAS4100Log& log, const TAxisBuckling& axis) {
 double MomentFactor(const TAS4100Log& log, double N, double Nom, double M1, double M2, bool transverse) {
     double betaM = -1.0;
     if (!transverse && std::fabs(M2) < kNoMoment) {
-        log.Line(2, 2, LineText(NoMoments));
+        log.Line(2, 2, GetStrMenuText(NoMoments));
         return 1.0;
     }
     if (!transverse) {
@@ -63,7 +64,7 @@ double MomentFactor(const TAS4100Log& log, double N, double Nom, double M1, doub
     log.Row(2, as4100row::Cm, {NumberText(cm, log.Numbers())});
     // At or above its elastic buckling load the member has no first-order amplification.
     if (N > 0 && !(N < Nom)) {
-        log.Caution(LineText(AtBucklingLoad));
+        log.Caution(GetStrMenuText(AtBucklingLoad));
         return std::numeric_limits<double>::infinity();
     }
     const double delta = std::max(cm / (1.0 - N / Nom), 1.0);
@@ -82,22 +83,23 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                          TAS4100DesignActions& out) {
     int status = ActionStatus::Checkable;
     out = in.actions;
-    log.Line(2, 1, LineText(DesignActionsHeading));
+    log.Line(2, 1, GetStrMenuText(DesignActionsHeading));
     log.Indent(8);
     if (in.secondOrder) {
-        log.Line(3, 3, LineText(SecondOrder));
+        log.Line(3, 3, GetStrMenuText(SecondOrder));
     } else {
-        log.Line(3, 3, LineText(FirstOrder));
+        log.Line(3, 3, GetStrMenuText(FirstOrder));
         if (out.inTension) {
-            log.Line(3, 4, LineText(TensionNoAmplification));
+            log.Line(3, 4, GetStrMenuText(TensionNoAmplification));
         } else {
-            log.Line(3, 4, LineText(CompressionAmplification));
+            log.Line(3, 4, GetStrMenuText(CompressionAmplification));
             if (in.sway) {
-                log.Line(1, 3, LineText(SwayFrame));
+                log.Line(1, 3, GetStrMenuText(SwayFrame));
                 status = ActionStatus::SwayFrame;
             } else {
                 struct TAxisOut {
-                    int heading, row;
+                    TTextId heading;
+                    int row;
                     float TAS4100Capacities::*nom;
                     float TAS4100Capacities::*delta;
                     double TAS4100DesignActions::*moment;
@@ -112,7 +114,7 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                 bool large = false;
                 for (int axis = 0; axis < 2; ++axis) {
                     const TAxisOut& ax = kAxes[axis];
-                    log.Line(2, 4, LineText(ax.heading));
+                    log.Line(2, 4, GetStrMenuText(ax.heading));
                     log.Indent(8);
                     const double nom = ElasticBucklingLoad(log, in.axes[static_cast<std::size_t>(axis)]);
                     const double delta =
@@ -132,7 +134,7 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                 }
                 if (large) {
                     status = ActionStatus::LargeAmplification;
-                    log.Caution(LineText(AmplificationAbove));
+                    log.Caution(GetStrMenuText(AmplificationAbove));
                 }
             }
         }
@@ -140,7 +142,7 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
     log.Row(2, as4100row::DesignActions,
             {MomentWithUnit(out.Mx, log.Numbers()), MomentWithUnit(out.My, log.Numbers()),
              ForceWithUnit(out.Vx, log.Numbers()), ForceWithUnit(out.Vy, log.Numbers()),
-             ForceWithUnit(out.N, log.Numbers()), LineText(out.inTension ? TensionText : CompressionText)});
+             ForceWithUnit(out.N, log.Numbers()), GetStrMenuText(out.inTension ? TensionText : CompressionText)});
     log.Row(2, as4100row::EndMomentsX,
             {MomentWithUnit(out.endX[0], log.Numbers()), MomentWithUnit(out.endX[1], log.Numbers())});
     log.Row(2, as4100row::EndMomentsY,

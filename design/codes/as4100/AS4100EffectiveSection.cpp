@@ -4,10 +4,11 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/strings/StringLists.h"
 #include "design/codes/as4100/AS4100Classification.h"
-#include "design/codes/as4100/AS4100Rows.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "report/CalcLog.h"
+#include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 
 namespace bw {
@@ -18,14 +19,14 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kReferenceStress = 2.5e8;  // 250 MPa
 
 struct TAreaElement {
-    int name;  // item of the log lines; 0 for none
+    TTextId name;  // none: {}
     double b, t, fy;
     int edges;
     int count;
 };
 
 double EffectiveElement(const TAS4100Log& log, const TAS4100Section& sec, const TAreaElement& e) {
-    const std::string name = e.name ? AS4100LineText(e.name) : std::string();
+    const std::string name = e.name == TTextId{} ? std::string() : GetStrMenuText(e.name);
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::PlateElement,
             {name, DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
@@ -182,7 +183,7 @@ double NetArea(const TAS4100Log& log, const TAS4100Section& sec) {
 }
 
 double EffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
-    using namespace as4100line;
+    using namespace texts::AS4100LogLines;
     const double B = sec.B, D = sec.D, tf = sec.tf, tw = sec.tw;
     double ae = sec.Ag;
     auto reduce = [&](std::initializer_list<TAreaElement> elements) {
@@ -211,16 +212,16 @@ double EffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
                     {Web, D - 2 * tf, tw, sec.fyw, PlateEdges::Both, 2}});
             break;
         case kShapeFlatBar:
-            reduce({{0, std::max(B, D), tw, sec.fy, PlateEdges::Both, 1}});
+            reduce({{{}, std::max(B, D), tw, sec.fy, PlateEdges::Both, 1}});
             break;
         case kShapeTube:
             ae = TubeEffectiveArea(log, sec);
             break;
         case kShapeRoundBar:
-            log.TextLine(AS4100LineText(RoundBarArea));
+            log.TextLine(GetStrMenuText(RoundBarArea));
             break;
         default:
-            log.TextLine(AS4100LineText(NoEffectiveArea));
+            log.TextLine(GetStrMenuText(NoEffectiveArea));
             break;
     }
     log.Row(3, as4100row::EffectiveArea, {AreaWithUnit(ae, log.Numbers())});
@@ -257,7 +258,7 @@ TWebShear WebShearProperties(const TAS4100Log& log, const TAS4100Section& sec, i
             w.Aw = sec.B * sec.D;
             break;
         default:
-            log.TextLine(AS4100LineText(as4100line::NoWebProperties));
+            log.TextLine(GetStrMenuText(texts::AS4100LogLines::NoWebProperties));
             break;
     }
     return w;
@@ -313,10 +314,10 @@ double PlasticModulus(const TAS4100Log& log, const TAS4100Section& sec, int axis
             S = 1.5 * Z;
             break;
         default:
-            log.Line(1, 3, AS4100LineText(as4100line::PlasticAsElastic));
+            log.Line(1, 3, GetStrMenuText(texts::AS4100LogLines::PlasticAsElastic));
             break;
     }
-    log.TextLine(AS4100LineText(as4100line::ComputedPlastic) + SectionModulusWithUnit(S, log.Numbers()));
+    log.TextLine(GetStrMenuText(texts::AS4100LogLines::ComputedPlastic) + SectionModulusWithUnit(S, log.Numbers()));
     return S;
 }
 
@@ -326,7 +327,7 @@ TEffectiveModuli SlendernessAndEffectiveModulus(const TPlateClassifier& checker,
     double S = axis == 0 ? sec.Sx : sec.Sy;
     TEffectiveModuli m;
     if (1.01 * (axis == 0 ? z[0] : z[1]) > S) {
-        log.Line(1, 3, AS4100LineText(axis == 0 ? as4100line::NoSx : as4100line::NoSy));
+        log.Line(1, 3, GetStrMenuText(axis == 0 ? texts::AS4100LogLines::NoSx : texts::AS4100LogLines::NoSy));
         S = PlasticModulus(log, sec, axis);
     }
     // A library that gives only one face's modulus gives it for both.
@@ -339,13 +340,15 @@ TEffectiveModuli SlendernessAndEffectiveModulus(const TPlateClassifier& checker,
         return m;
     }
     const bool major = axis == 0;
-    log.Line(3, 4, AS4100LineText(major ? as4100line::TopInCompression : as4100line::LeftInCompression));
+    log.Line(
+        3, 4,
+        GetStrMenuText(major ? texts::AS4100LogLines::TopInCompression : texts::AS4100LogLines::LeftInCompression));
     log.Indent(8);
     ReduceForFlangeHoles(log, sec, Z, S);
     const TSectionSlenderness first = FindSlenderness(checker, log, sec, axis, false);
     m.Ze[0] = EffectiveModulus(log, sec, first, Z, S);
     log.Indent(-8);
-    log.Line(3, 4, AS4100LineText(major ? as4100line::TopInTension : as4100line::LeftInTension));
+    log.Line(3, 4, GetStrMenuText(major ? texts::AS4100LogLines::TopInTension : texts::AS4100LogLines::LeftInTension));
     log.Indent(8);
     const TSectionSlenderness second = FindSlenderness(checker, log, sec, axis, true);
     m.Ze[1] = EffectiveModulus(log, sec, second, Z, S);

@@ -19,7 +19,7 @@ struct TBand {
 
 struct TGrade {
     int code;
-    int item;
+    TTextId name;
     double fy;  // nominal, MPa: what thickness 0 gives
     double fu;
     std::span<const TBand> bands;
@@ -40,32 +40,33 @@ constexpr std::array<TBand, 3> kPlate400{{{12, 400}, {20, 380}, {0, 360}}};
 // thickness the standards cover.
 constexpr std::span<const TBand> kAnyThickness{};
 
-// The tables of the standards, in grade-code order; each grade's name is item `item` of the
-// grade-name list. C250 takes the 320 MPa tensile strength of AS/NZS 1163: a higher value
-// would overstate its fracture capacity in tension.
+namespace name = texts::AS4100GradeNames;
+
+// The tables of the standards, in grade-code order. C250 takes the 320 MPa tensile strength
+// of AS/NZS 1163: a higher value would overstate its fracture capacity in tension.
 constexpr std::array<TGrade, 22> kGrades{{
-    {101, 1, 250, 410, kSection250},
-    {102, 2, 300, 440, kSection300},
-    {103, 3, 350, 480, kSection350},
-    {104, 4, 400, 520, kSection400},
-    {105, 5, 300, 440, kSection300},
-    {201, 11, 200, 300, kPlate200},
-    {202, 12, 250, 410, kPlate250},
-    {203, 13, 300, 430, kPlate300},
-    {204, 14, 350, 450, kPlate350},
-    {205, 15, 400, 480, kPlate400},
-    {301, 21, 200, 320, kAnyThickness},
-    {302, 22, 200, 320, kAnyThickness},
-    {303, 23, 250, 320, kAnyThickness},
-    {304, 24, 250, 350, kAnyThickness},
-    {305, 25, 350, 430, kAnyThickness},
-    {306, 26, 350, 450, kAnyThickness},
-    {401, 31, 200, 300, kAnyThickness},
-    {402, 32, 250, 350, kAnyThickness},
-    {403, 33, 300, 400, kAnyThickness},
-    {404, 34, 300, 440, kAnyThickness},
-    {405, 35, 340, 450, kAnyThickness},
-    {406, 36, 350, 430, kAnyThickness},
+    {101, name::Section250, 250, 410, kSection250},
+    {102, name::Section300, 300, 440, kSection300},
+    {103, name::Section350, 350, 480, kSection350},
+    {104, name::Section400, 400, 520, kSection400},
+    {105, name::Section300Plus, 300, 440, kSection300},
+    {201, name::Plate200, 200, 300, kPlate200},
+    {202, name::Plate250, 250, 410, kPlate250},
+    {203, name::Plate300, 300, 430, kPlate300},
+    {204, name::Plate350, 350, 450, kPlate350},
+    {205, name::Plate400, 400, 480, kPlate400},
+    {301, name::C200, 200, 320, kAnyThickness},
+    {302, name::H200, 200, 320, kAnyThickness},
+    {303, name::C250, 250, 320, kAnyThickness},
+    {304, name::H250, 250, 350, kAnyThickness},
+    {305, name::C350, 350, 430, kAnyThickness},
+    {306, name::H350, 350, 450, kAnyThickness},
+    {401, name::Hd200, 200, 300, kAnyThickness},
+    {402, name::Hd250, 250, 350, kAnyThickness},
+    {403, name::Hd300, 300, 400, kAnyThickness},
+    {404, name::XF300, 300, 440, kAnyThickness},
+    {405, name::HW350, 340, 450, kAnyThickness},
+    {406, name::Hd350, 350, 430, kAnyThickness},
 }};
 
 const TGrade* FindGrade(int code) {
@@ -93,7 +94,7 @@ std::string AS4100StandardName(int code) {
 
 std::string AS4100GradeName(int code) {
     const TGrade* g = FindGrade(code);
-    return g ? GetStrMenuText(lists::AS4100GradeNames, g->item) : std::string();
+    return g ? GetStrMenuText(g->name) : std::string();
 }
 
 void AS4100GradeStrengths(int code, double& fy, double& fu, double thickness) {

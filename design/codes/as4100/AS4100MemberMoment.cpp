@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/strings/StringLists.h"
 #include "design/codes/CheckContext.h"
 #include "design/codes/as4100/AS4100Checker.h"
 #include "design/codes/as4100/AS4100DesignActions.h"
-#include "design/codes/as4100/AS4100MemberRows.h"
+#include "resources/StringIds.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "design/codes/as4100/AS4100Segments.h"
 #include "report/CalcLog.h"
@@ -20,7 +21,7 @@ namespace bw {
 
 namespace {
 
-using namespace as4100member;
+using namespace texts::AS4100MemberLines;
 
 constexpr double kLargestAlphaM = 2.5;
 // Stations within a segment at which its largest moment is looked for.
@@ -72,7 +73,7 @@ double MomentModificationFactor(const TAS4100Log& log, const std::function<doubl
         mm = std::max(mm, std::fabs(majorMoment(start + length * i / kSegmentStations)));
     const double root = std::sqrt(m2 * m2 + m3 * m3 + m4 * m4);
     if (!(root > 0)) {
-        log.Line(1, 3, LineText(NoSegmentMoment));
+        log.Line(1, 3, GetStrMenuText(NoSegmentMoment));
         return 1.0;
     }
     return std::min(1.7 * mm / root, kLargestAlphaM);
@@ -85,19 +86,19 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
     double lastAlphaM = 1.0;
     for (int i = 1; i <= segments.GetCount(); ++i) {
         const TSegmentRecord& seg = segments.At(i);
-        log.Line(3, 2, LineText(SegmentNumber) + std::to_string(i));
+        log.Line(3, 2, GetStrMenuText(SegmentNumber) + std::to_string(i));
         log.Indent(8);
         double segment = Msx;
         if (seg.laterallyRestrained) {
             log.Row(2, as4100row::SegmentFullyRestrained, {MomentWithUnit(Msx, log.Numbers())});
         } else if (segments.ArrangementCode(i) == SegmentArrangement::Unsupported) {
-            log.Line(1, 3, LineText(ArrangementNotSupported));
+            log.Line(1, 3, GetStrMenuText(ArrangementNotSupported));
             segment = 0;
         } else {
             double am = 1.0;
             if (segments.HasUnrestrainedEnd(i)) {
-                log.Line(1, 3, LineText(UnrestrainedAtOneEnd));
-                log.Line(1, 3, LineText(UsingAlphaMOne));
+                log.Line(1, 3, GetStrMenuText(UnrestrainedAtOneEnd));
+                log.Line(1, 3, GetStrMenuText(UsingAlphaMOne));
             } else {
                 am = MomentModificationFactor(log, majorMoment, seg.start, seg.length);
             }
@@ -115,8 +116,8 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
                     log.Row(2, as4100row::ReferenceMomentTorsion, {MomentWithUnit(mo, log.Numbers())});
                     break;
                 case TReferenceMoment::None:
-                    log.Line(1, 2, s.shapeName + LineText(SectionNotSupported));
-                    log.Line(1, 3, LineText(NoMemberCapacity));
+                    log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
+                    log.Line(1, 3, GetStrMenuText(NoMemberCapacity));
                     break;
             }
             if (mo > 0) {

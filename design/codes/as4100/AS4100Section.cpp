@@ -111,6 +111,4 @@ void TAS4100Log::TextLine(const std::string& text) const { log_.LogTextLine(text
 void TAS4100Log::Caution(const std::string& text) const { log_.LogCaution(text); }
 void TAS4100Log::Indent(int points) const { log_.LogSetMode(points); }
 
-std::string AS4100LineText(int item) { return GetStrMenuText(lists::AS4100LogLines, item); }
-
 }  // namespace bw

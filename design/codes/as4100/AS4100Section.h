@@ -62,7 +62,4 @@ private:
     int member_;
 };
 
-// Item of the checker's list of plain log lines.
-std::string AS4100LineText(int item);
-
 }  // namespace bw

@@ -5,17 +5,18 @@
 #include <new>
 
 #include "core/containers/Allocation.h"
-#include "design/codes/as4100/AS4100MemberRows.h"
+#include "core/strings/StringLists.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "model/design/RestraintPoints.h"
 #include "report/CalcLog.h"
+#include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
 
 namespace bw {
 
 namespace {
 
-using namespace as4100member;
+using namespace texts::AS4100MemberLines;
 
 constexpr double kReferenceStress = 2.5e8;
 constexpr double kTinyLength = 1e-6;
@@ -31,7 +32,7 @@ int EndKind(int32_t type) {
 bool IsFullOrPartial(int kind) { return kind == RestraintType::Full || kind == RestraintType::Partial; }
 
 std::string YesNoRestrained(bool restrained) {
-    return LineText(restrained ? LaterallyRestrained : NotLaterallyRestrained);
+    return GetStrMenuText(restrained ? LaterallyRestrained : NotLaterallyRestrained);
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
         break;
     }
     default:
-        log.Line(1, 2, s.shapeName + LineText(SectionNotSupported));
+        log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
         return false;
     }
     const bool passed = slenderness <= limit;
@@ -164,7 +165,7 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
 double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& s, const TSegmentList& list, int i) {
     const double length = list.At(i).length;
     if (length < kTinyLength || s.tw < kTinyLength) {
-        log.Line(1, 3, LineText(length < kTinyLength ? ZeroSegmentLength : ZeroWebThickness));
+        log.Line(1, 3, GetStrMenuText(length < kTinyLength ? ZeroSegmentLength : ZeroWebThickness));
         return 1.0;
     }
     double nw = 1, d1 = 0;
@@ -178,7 +179,7 @@ double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& s, cons
         nw = 2;
         d1 = s.D - 2 * s.tf;
         break;
-    default: log.Line(1, 3, LineText(KtShapeNotSupported)); return 1.0;
+    default: log.Line(1, 3, GetStrMenuText(KtShapeNotSupported)); return 1.0;
     }
     using namespace SegmentArrangement;
     const int code = list.ArrangementCode(i);
@@ -201,9 +202,9 @@ double LoadHeightFactor(const TAS4100Log& log, int loadHeight, const TSegmentLis
     double kl = 1.0;
     std::string text;
     if (loadHeight == 1) {
-        text = LineText(LoadAtShearCentre);
+        text = GetStrMenuText(LoadAtShearCentre);
     } else if (loadHeight == 2) {
-        text = LineText(LoadAtTopFlange) + LineText(LoadWithinSegment);
+        text = GetStrMenuText(LoadAtTopFlange) + GetStrMenuText(LoadWithinSegment);
         kl = list.HasUnrestrainedEnd(i) ? 2.0 : 1.4;
     }
     log.Row(3, as4100row::Kl, {text + ", " + list.ArrangementText(i), NumberText(kl, log.Numbers())});
@@ -218,7 +219,7 @@ double RotationRestraintFactor(const TAS4100Log& log, const TSegmentList& list, 
     static constexpr double kByEnds[] = {1.0, 0.85, 0.70};
     const double kr = code == FF || code == FP || code == PP ? kByEnds[r] : 1.0;
     log.Row(3, as4100row::Kr,
-            {list.ArrangementText(i) + LineText(EndsWithRotation) + std::to_string(r) + " ",
+            {list.ArrangementText(i) + GetStrMenuText(EndsWithRotation) + std::to_string(r) + " ",
              NumberText(kr, log.Numbers())});
     return kr;
 }
@@ -227,17 +228,17 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                   TSegmentList& list) {
     list.Clear();
     const int n = in.points ? in.points->GetCount() : 0;
-    log.Line(2, 1, LineText(Segments));
+    log.Line(2, 1, GetStrMenuText(Segments));
     log.Indent(8);
-    log.Line(3, 3, LineText(FindingSegments));
+    log.Line(3, 3, GetStrMenuText(FindingSegments));
     log.Line(3, 2, "");
-    log.Line(3, 4, LineText(RestraintNumber) + "1");
+    log.Line(3, 4, GetStrMenuText(RestraintNumber) + "1");
     if (n >= 2) {
         double p0 = 0;
         int32_t t0 = RestraintType::None;
         GetCriticalRestraint(in, 1, p0, t0);
         log.Indent(8);
-        log.Line(3, 2, RestraintTypeName(t0) + LineText(AtCriticalFlange));
+        log.Line(3, 2, RestraintTypeName(t0) + GetStrMenuText(AtCriticalFlange));
         log.Indent(-8);
         auto unrestrainedKind = [](int32_t t) {
             const int k = std::abs(t);
@@ -251,32 +252,32 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             if (list.AddSegment(p0, p - p0, t0, t)) list.At(list.GetCount()).laterallyRestrained = restrained;
         };
         for (int i = 2; i <= n; ++i) {
-            log.Line(3, 4, LineText(RestraintNumber) + std::to_string(i));
+            log.Line(3, 4, GetStrMenuText(RestraintNumber) + std::to_string(i));
             log.Indent(8);
             double p = 0;
             int32_t t = RestraintType::None;
             // The last point always closes the member's last segment: one that holds
             // nothing at the critical flange leaves it unrestrained there.
             if (!GetCriticalRestraint(in, i, p, t) && i < n) {
-                log.Line(3, 2, LineText(NotCriticalFlange));
+                log.Line(3, 2, GetStrMenuText(NotCriticalFlange));
                 log.Indent(-8);
                 continue;
             }
-            log.Line(3, 2, RestraintTypeName(t) + LineText(AtCriticalFlange));
+            log.Line(3, 2, RestraintTypeName(t) + GetStrMenuText(AtCriticalFlange));
             const double L = p - (subOpen ? subStart : p0);
             switch (std::abs(t)) {
             case RestraintType::None:
             case RestraintType::Unrestrained:
                 if (i == n) {
-                    log.Line(3, 2, LineText(UnrestrainedEndSegment));
-                    log.Line(3, 2, LineText(NotLaterallyRestrained));
+                    log.Line(3, 2, GetStrMenuText(UnrestrainedEndSegment));
+                    log.Line(3, 2, GetStrMenuText(NotLaterallyRestrained));
                     close(p, t, false);
                 }
                 break;
             case RestraintType::Lateral:
-                log.Line(3, 2, LineText(LateralForms));
+                log.Line(3, 2, GetStrMenuText(LateralForms));
                 if (!unrestrainedPart) {
-                    if (IsSegmentLaterallyRestrained(log, section, in, L, LineText(SubSegmentLabel)))
+                    if (IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel)))
                         subStart = p;
                     else
                         unrestrainedPart = true;
@@ -284,19 +285,19 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                 subOpen = true;
                 break;
             case RestraintType::Continuous:
-                log.Line(1, 3, LineText(ContinuousIgnored));
+                log.Line(1, 3, GetStrMenuText(ContinuousIgnored));
                 break;
             case RestraintType::Partial:
             case RestraintType::Full: {
-                log.Line(3, 2, LineText(FullOrPartialForms));
+                log.Line(3, 2, GetStrMenuText(FullOrPartialForms));
                 bool restrained = false;
                 if (subOpen) {
-                    log.Line(3, 2, LineText(AlsoSubSegment));
+                    log.Line(3, 2, GetStrMenuText(AlsoSubSegment));
                     restrained = !unrestrainedPart &&
-                                 IsSegmentLaterallyRestrained(log, section, in, L, LineText(SubSegmentLabel));
-                    log.Line(3, 2, LineText(restrained ? RestrainedSubSegments : UnrestrainedSubSegments));
+                                 IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel));
+                    log.Line(3, 2, GetStrMenuText(restrained ? RestrainedSubSegments : UnrestrainedSubSegments));
                 } else {
-                    restrained = IsSegmentLaterallyRestrained(log, section, in, L, LineText(SegmentLabel));
+                    restrained = IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SegmentLabel));
                 }
                 close(p, t, restrained);
                 p0 = subStart = p;
@@ -310,16 +311,16 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
         }
     }
     log.Line(3, 2, "");
-    log.Line(3, 3, LineText(SegmentSummary));
+    log.Line(3, 3, GetStrMenuText(SegmentSummary));
     log.Line(3, 2, "");
     for (int i = 1; i <= list.GetCount(); ++i) {
         const TSegmentRecord& r = list.At(i);
-        log.Line(2, 4, LineText(SegmentNumber) + std::to_string(i));
+        log.Line(2, 4, GetStrMenuText(SegmentNumber) + std::to_string(i));
         log.Indent(8);
         log.Line(2, 2,
-                 LineText(StartIs) + NumberText(r.start, log.Numbers()) + LineText(LengthIs) +
-                     LengthWithUnit(r.length, log.Numbers()) + LineText(ArrangementIs) + list.ArrangementText(i) +
-                     LineText(RotationalEndsAre) + std::to_string(list.RotationallyRestrainedEnds(i)));
+                 GetStrMenuText(StartIs) + NumberText(r.start, log.Numbers()) + GetStrMenuText(LengthIs) +
+                     LengthWithUnit(r.length, log.Numbers()) + GetStrMenuText(ArrangementIs) + list.ArrangementText(i) +
+                     GetStrMenuText(RotationalEndsAre) + std::to_string(list.RotationallyRestrainedEnds(i)));
         const double kt = TwistRestraintFactor(log, section, list, i);
         const double kl = LoadHeightFactor(log, in.loadHeight, list, i);
         const double kr = RotationRestraintFactor(log, list, i);

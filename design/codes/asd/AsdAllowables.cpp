@@ -33,10 +33,11 @@ double WeldedKc(const TAsdSection& s, TAsdLog* log) {
     if (ht > 70.0) {
         const double kc = 4.05 / std::pow(ht, 0.46);
         if (log)
-            log->DetailedRow(132, {log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht), log->NumberArg(kc)});
+            log->DetailedRow(asdrow::WeldedKc,
+                             {log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht), log->NumberArg(kc)});
         return kc;
     }
-    if (log) log->DetailedRow(133, {log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht)});
+    if (log) log->DetailedRow(asdrow::WeldedKcOne, {log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht)});
     return 1.0;
 }
 
@@ -56,8 +57,8 @@ double SlenderFlangeFactor(double bt, double fy, bool welded, double kc) {
     return KsiToPa(20000.0) / (fy * bt * bt);
 }
 
-void LogStress(TAsdLog& log, int row, double fy, double fb) {
-    log.Row(row, {log.StressArg(fy), log.StressArg(fb), AsdStressUnit()});
+void LogStress(TAsdLog& log, int message, double fy, double fb) {
+    log.Row(message, {log.StressArg(fy), log.StressArg(fb), AsdStressUnit()});
 }
 
 }  // namespace
@@ -84,9 +85,9 @@ void ApplyAsdGrade(TDesignRecord& record) {
 
 void ComputeAllowableTension(const TDesignRecord& record, AllowableStresses& out, TAsdLog& log) {
     out.FtGross = static_cast<float>(0.6 * record.Fy);
-    log.Row(103, {log.StressArg(record.Fy), log.StressArg(out.FtGross), AsdStressUnit()});
+    log.Row(asdrow::GrossTensionAllowable, {log.StressArg(record.Fy), log.StressArg(out.FtGross), AsdStressUnit()});
     out.FtNet = static_cast<float>(0.5 * record.Fu);
-    log.Row(105, {log.StressArg(record.Fu), log.StressArg(out.FtNet), AsdStressUnit()});
+    log.Row(asdrow::NetTensionAllowable, {log.StressArg(record.Fu), log.StressArg(out.FtNet), AsdStressUnit()});
 }
 
 void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, AllowableStresses& out, TAsdLog& log) {
@@ -97,69 +98,74 @@ void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, Al
         const double ht = h / s.Tw;
         const double limit = OverRootKsi(380.0, fy);
         if (ht > limit) {
-            log.DetailedRow(113, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht), log.StressArg(fy),
-                                  log.NumberArg(limit)});
+            log.DetailedRow(asdrow::SlenderWeb, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht),
+                                                 log.StressArg(fy), log.NumberArg(limit)});
             const double a = record.StiffenerSpacing;
             const double r = a / h;
             double kv = 5.34;
             if (std::fabs(r) >= 0.001) {
                 if (r > 1.0) {
                     kv = 5.34 + 4.0 / (r * r);
-                    log.DetailedRow(114, {log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)});
+                    log.DetailedRow(asdrow::WideStiffenersKv,
+                                    {log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)});
                 } else {
                     kv = 4.0 + 5.34 / (r * r);
-                    log.DetailedRow(115, {log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)});
+                    log.DetailedRow(asdrow::CloseStiffenersKv,
+                                    {log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)});
                 }
             }
             double cv = KsiToPa(45000.0) * kv / (fy * ht * ht);
             if (cv > 0.8) {
                 cv = 190.0 / ht * std::sqrt(KsiToPa(kv) / fy);
-                log.DetailedRow(117, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(kv), log.StressArg(fy),
-                                      log.NumberArg(cv)});
+                log.DetailedRow(asdrow::InelasticCv, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(kv),
+                                                      log.StressArg(fy), log.NumberArg(cv)});
             } else {
-                log.DetailedRow(116, {log.NumberArg(kv), log.StressArg(fy), log.LengthArg(h), log.LengthArg(s.Tw),
-                                      log.NumberArg(cv)});
+                log.DetailedRow(asdrow::ElasticCv, {log.NumberArg(kv), log.StressArg(fy), log.LengthArg(h),
+                                                    log.LengthArg(s.Tw), log.NumberArg(cv)});
             }
             double fv = fy * cv * kShearSafety;
             out.Fv = static_cast<float>(fv);
-            log.Row(119, {log.StressArg(fy), log.NumberArg(cv), log.StressArg(out.Fv), AsdStressUnit()});
+            log.Row(asdrow::ReducedShearAllowable,
+                    {log.StressArg(fy), log.NumberArg(cv), log.StressArg(out.Fv), AsdStressUnit()});
             if (fv > least) {
                 out.Fv = static_cast<float>(least);
-                LogStress(log, 121, fy, out.Fv);
+                LogStress(log, asdrow::ShearAllowableLimit, fy, out.Fv);
             }
             return;
         }
-        log.DetailedRow(
-            112, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht), log.StressArg(fy), log.NumberArg(limit)});
+        log.DetailedRow(asdrow::StockyWeb, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht), log.StressArg(fy),
+                                            log.NumberArg(limit)});
     }
     out.Fv = static_cast<float>(least);
-    LogStress(log, 111, fy, out.Fv);
+    LogStress(log, asdrow::ShearAllowable, fy, out.Fv);
 }
 
 void ComputeAllowableCompression(const TDesignRecord& record, const TAsdSection& s, AllowableStresses& out,
                                  TAsdLog& log) {
     const double fy = record.Fy, e = s.E;
     const double cc = std::sqrt(2.0 * kPi * kPi * e / fy);
-    log.DetailedRow(122, {log.StressArg(e), log.StressArg(fy), log.NumberArg(cc)});
+    log.DetailedRow(asdrow::Cc, {log.StressArg(e), log.StressArg(fy), log.NumberArg(cc)});
     double klr = 0.0;
     if (IsAngle(s.Shape)) {
         klr = record.Ky * record.Lcy / s.Rz;
-        log.Row(202, {log.NumberArg(record.Ky), log.LengthArg(record.Lcy), log.LengthArg(s.Rz), log.NumberArg(klr)});
+        log.Row(asdrow::AngleSlenderness,
+                {log.NumberArg(record.Ky), log.LengthArg(record.Lcy), log.LengthArg(s.Rz), log.NumberArg(klr)});
     } else {
         klr = std::max(record.Kx * record.Lcx / s.Rx, record.Ky * record.Lcy / s.Ry);
-        log.Row(123, {log.NumberArg(record.Kx), log.LengthArg(record.Lcx), log.LengthArg(s.Rx),
-                      log.NumberArg(record.Ky), log.LengthArg(record.Lcy), log.LengthArg(s.Ry), log.NumberArg(klr)});
+        log.Row(asdrow::Slenderness,
+                {log.NumberArg(record.Kx), log.LengthArg(record.Lcx), log.LengthArg(s.Rx), log.NumberArg(record.Ky),
+                 log.LengthArg(record.Lcy), log.LengthArg(s.Ry), log.NumberArg(klr)});
     }
     if (klr >= cc) {
         out.Fa = static_cast<float>(AsdEulerStress(e, klr));
-        log.Row(127, {log.StressArg(e), log.NumberArg(klr), log.StressArg(out.Fa), AsdStressUnit()});
+        log.Row(asdrow::ElasticFa, {log.StressArg(e), log.NumberArg(klr), log.StressArg(out.Fa), AsdStressUnit()});
         return;
     }
     const double fs = klr * 0.375 / cc + 1.6666666666666667 - klr * klr * klr * 0.125 / (cc * cc * cc);
-    log.DetailedRow(124, {log.NumberArg(klr), log.NumberArg(cc), log.NumberArg(fs)});
+    log.DetailedRow(asdrow::SafetyFactor, {log.NumberArg(klr), log.NumberArg(cc), log.NumberArg(fs)});
     out.Fa = static_cast<float>((1.0 - klr * klr / (2.0 * cc * cc)) * fy / fs);
-    log.Row(125, {log.NumberArg(klr), log.NumberArg(cc), log.StressArg(fy), log.NumberArg(fs), log.StressArg(out.Fa),
-                  AsdStressUnit()});
+    log.Row(asdrow::InelasticFa, {log.NumberArg(klr), log.NumberArg(cc), log.StressArg(fy), log.NumberArg(fs),
+                                  log.StressArg(out.Fa), AsdStressUnit()});
 }
 
 int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log) {
@@ -175,13 +181,14 @@ int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log
         const int cls = bt <= l1 ? 1 : bt > l2 ? 3 : 2;
         record.SectionClass = static_cast<uint8_t>(cls);
         if (cls == 1) {
-            log.Row(129,
+            log.Row(asdrow::Compact,
                     {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(l1)});
         } else if (welded) {
-            log.Row(cls == 2 ? 134 : 135, {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy),
-                                           log.NumberArg(kc), log.NumberArg(l2)});
+            log.Row(cls == 2 ? asdrow::WeldedNoncompact : asdrow::WeldedSlender,
+                    {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(kc),
+                     log.NumberArg(l2)});
         } else {
-            log.Row(cls == 2 ? 130 : 131,
+            log.Row(cls == 2 ? asdrow::Noncompact : asdrow::Slender,
                     {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(l2)});
         }
         return cls;
@@ -220,16 +227,17 @@ void WorkOutCb(TDesignRecord& record, float cb0, const TAsdMoments& moments, TAs
     AsdEndMoments(moments.E1, moments.E2, m1, m2);
     double cb = 1.0;
     if (!IsNonZero(m2) || 0.95 * moments.Largest > std::fabs(m2)) {
-        log.DetailedRow(199, {MomentText(moments.Largest, log.Numbers()), MomentText(std::fabs(m2), log.Numbers())});
+        log.DetailedRow(asdrow::CbOne,
+                        {MomentText(moments.Largest, log.Numbers()), MomentText(std::fabs(m2), log.Numbers())});
     } else {
         const double r = m1 / m2;
         cb = 1.75 + 1.05 * r + 0.3 * r * r;
-        log.DetailedRow(147, {MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), log.NumberArg(cb)});
+        log.DetailedRow(asdrow::Cb, {MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), log.NumberArg(cb)});
     }
     record.Cb = static_cast<float>(cb);
     if (record.Cb > 2.3f) {
         record.Cb = 2.3f;
-        log.DetailedRow(148, {});
+        log.DetailedRow(asdrow::CbLimit, {});
     }
 }
 
@@ -237,7 +245,7 @@ void WorkOutCb(TDesignRecord& record, float cb0, const TAsdMoments& moments, TAs
 double CutCandidate(double f, double fy, TAsdLog& log) {
     if (f > 0.6 * fy) {
         f = 0.6 * fy;
-        LogStress(log, 151, fy, f);
+        LogStress(log, asdrow::FbLimit, fy, f);
     }
     return f;
 }
@@ -257,20 +265,20 @@ double LateralTorsionalStress(const TDesignRecord& record, const TAsdSection& s,
         const double upper = std::sqrt(KsiToPa(510000.0) * cb / fy);
         if (lrt > lower && lrt <= upper) {
             f16 = (2.0 / 3.0 - fy * lrt * lrt / (KsiToPa(1530000.0) * cb)) * fy;
-            log.Row(153, {log.StressArg(fy), log.LengthArg(lb), log.LengthArg(rt), log.NumberArg(cb),
-                          log.StressArg(f16), AsdStressUnit()});
+            log.Row(asdrow::InelasticLateralFb, {log.StressArg(fy), log.LengthArg(lb), log.LengthArg(rt),
+                                                 log.NumberArg(cb), log.StressArg(f16), AsdStressUnit()});
             f16 = CutCandidate(f16, fy, log);
         }
         if (lrt >= upper) {
             f17 = KsiToPa(170000.0) * cb / (lrt * lrt);
-            log.Row(155,
+            log.Row(asdrow::ElasticLateralFb,
                     {log.NumberArg(cb), log.LengthArg(lb), log.LengthArg(rt), log.StressArg(f17), AsdStressUnit()});
             f17 = CutCandidate(f17, fy, log);
         }
     }
     f18 = KsiToPa(12000.0) * cb / (lb * s.D / af);
-    log.Row(149, {log.NumberArg(cb), log.LengthArg(lb), log.LengthArg(s.D), AreaText(af, log.Numbers()),
-                  log.StressArg(f18), AsdStressUnit()});
+    log.Row(asdrow::FlangeTorsionFb, {log.NumberArg(cb), log.LengthArg(lb), log.LengthArg(s.D),
+                                      AreaText(af, log.Numbers()), log.StressArg(f18), AsdStressUnit()});
     f18 = CutCandidate(f18, fy, log);
     double best = 0.0;
     for (const double f : {f16, f17, f18})
@@ -286,7 +294,7 @@ double LimitSlenderFlange(double fb, const TDesignRecord& record, const TAsdSect
     const double qs = SlenderFlangeFactor(FlangeOutstand(s) / s.Tf, fy, welded, kc);
     const double limit = 0.6 * fy * qs;
     if (fb <= limit) return fb;
-    log.Row(AsdRow::SlenderFlange, {log.NumberArg(qs), log.StressArg(fy), log.StressArg(limit), AsdStressUnit()});
+    log.Row(asdrow::SlenderFlange, {log.NumberArg(qs), log.StressArg(fy), log.StressArg(limit), AsdStressUnit()});
     return limit;
 }
 
@@ -297,7 +305,7 @@ void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls,
     const double lc1 = OverRootKsi(76.0, fy) * s.B;
     const double lc2 = KsiToPa(20000.0) / (s.D / af * fy);
     const double lc = std::min(lc1, lc2);
-    log.DetailedRow(136,
+    log.DetailedRow(asdrow::Lc,
                     {log.LengthArg(s.B), log.StressArg(fy), log.LengthArg(s.D), AreaText(af, log.Numbers()),
                      LengthText(lc1, log.Numbers()), LengthText(lc2, log.Numbers()), LengthText(lc, log.Numbers())});
     const bool highStrength = fy > KsiToPa(65.0);
@@ -305,34 +313,34 @@ void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls,
     if (lb <= lc) {
         double fb = 0.6 * fy;
         if (cls == 3) {
-            LogStress(log, 158, fy, fb);
+            LogStress(log, asdrow::BasicFb, fy, fb);
             out.FbxTension = static_cast<float>(fb);
             out.FbxCompression = static_cast<float>(LimitSlenderFlange(fb, record, s, log));
             return;
         }
         if (highStrength) {
-            LogStress(log, 143, fy, fb);
+            LogStress(log, asdrow::HighStrengthFb, fy, fb);
         } else if (s.Shape == kShapeChannel) {
             // A channel is not symmetric about its minor axis: no raise above 0.6 Fy.
-            LogStress(log, 158, fy, fb);
+            LogStress(log, asdrow::BasicFb, fy, fb);
         } else if (cls == 1) {
             fb = 0.66 * fy;
-            LogStress(log, 137, fy, fb);
+            LogStress(log, asdrow::BracedCompactFb, fy, fb);
         } else if (IsWeldedFabrication(record.Fabrication)) {
             const double kc = WeldedKc(s, nullptr);
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy / kc));
-            log.Row(141, {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.NumberArg(kc),
-                          log.StressArg(fb), AsdStressUnit()});
+            log.Row(asdrow::BracedWeldedNoncompactFb, {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf),
+                                                       log.NumberArg(kc), log.StressArg(fb), AsdStressUnit()});
         } else {
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
-            log.Row(139,
+            log.Row(asdrow::BracedNoncompactFb,
                     {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.StressArg(fb), AsdStressUnit()});
         }
         out.FbxTension = out.FbxCompression = static_cast<float>(fb);
         return;
     }
     out.FbxTension = static_cast<float>(0.6 * fy);
-    LogStress(log, 145, fy, out.FbxTension);
+    LogStress(log, asdrow::UnbracedTensionFb, fy, out.FbxTension);
     WorkOutCb(record, cb0, moments, log);
     double fc = LateralTorsionalStress(record, s, af, log);
     if (cls == 3) fc = LimitSlenderFlange(fc, record, s, log);
@@ -346,13 +354,14 @@ void MinorAxisOfIOrChannel(const TDesignRecord& record, const TAsdSection& s, in
     double fb = 0.6 * fy;
     if (s.Shape == kShapeChannel || highStrength) {
         // 0.75 Fy and the noncompact raise belong to doubly symmetric shapes of Fy up to 65 ksi.
-        LogStress(log, 158, fy, fb);
+        LogStress(log, asdrow::BasicFb, fy, fb);
     } else if (cls == 1) {
         fb = 0.75 * fy;
-        LogStress(log, 157, fy, fb);
+        LogStress(log, asdrow::MinorCompactFb, fy, fb);
     } else {
         fb = fy * (1.075 - 0.005 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
-        log.Row(159, {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.StressArg(fb), AsdStressUnit()});
+        log.Row(asdrow::MinorNoncompactFb,
+                {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.StressArg(fb), AsdStressUnit()});
     }
     out.FbyTension = out.FbyCompression = static_cast<float>(fb);
 }
@@ -371,14 +380,14 @@ bool IsCompactBox(const TDesignRecord& record, const TAsdSection& s, int cls, co
 
 // Both axes take 0.66 Fy when compact, else 0.6 Fy.
 void SameOnBothAxes(double fy, bool compact, AllowableStresses& out, TAsdLog& log) {
-    const int row = compact ? 160 : 158;
+    const int message = compact ? asdrow::CompactFb : asdrow::BasicFb;
     const double factor = compact ? 0.66 : 0.6;
-    log.Heading(AsdText::MajorAxis);
+    log.Heading(texts::AsdLogTexts::MajorAxis);
     out.FbxTension = out.FbxCompression = static_cast<float>(factor * fy);
-    LogStress(log, row, fy, out.FbxTension);
-    log.Heading(AsdText::MinorAxis);
+    LogStress(log, message, fy, out.FbxTension);
+    log.Heading(texts::AsdLogTexts::MinorAxis);
     out.FbyTension = out.FbyCompression = out.FbxTension;
-    LogStress(log, row, fy, out.FbyTension);
+    LogStress(log, message, fy, out.FbyTension);
 }
 
 }  // namespace
@@ -389,19 +398,19 @@ void ComputeAllowableBending(TDesignRecord& record, const TAsdSection& s, const 
     const int cls = ClassifyASDSection(record, s, log);
     const double fy = record.Fy;
     if (IsIOrChannel(s.Shape)) {
-        log.Heading(AsdText::MajorAxis);
+        log.Heading(texts::AsdLogTexts::MajorAxis);
         MajorAxisOfIOrChannel(record, s, cls, cb0, moments, out, log);
-        log.Heading(AsdText::MinorAxis);
+        log.Heading(texts::AsdLogTexts::MinorAxis);
         MinorAxisOfIOrChannel(record, s, cls, out, log);
     } else if (IsBox(s.Shape) || s.Shape == kShapeTube) {
         SameOnBothAxes(fy, IsCompactBox(record, s, cls, moments), out, log);
     } else if (s.Shape == kShapeRoundBar || s.Shape == kShapeFlatBar) {
-        log.Heading(AsdText::MajorAxis);
+        log.Heading(texts::AsdLogTexts::MajorAxis);
         out.FbxTension = out.FbxCompression = static_cast<float>(0.66 * fy);
-        LogStress(log, 160, fy, out.FbxTension);
-        log.Heading(AsdText::MinorAxis);
+        LogStress(log, asdrow::CompactFb, fy, out.FbxTension);
+        log.Heading(texts::AsdLogTexts::MinorAxis);
         out.FbyTension = out.FbyCompression = static_cast<float>(0.75 * fy);
-        LogStress(log, 157, fy, out.FbyTension);
+        LogStress(log, asdrow::MinorCompactFb, fy, out.FbyTension);
     } else {
         SameOnBothAxes(fy, false, out, log);
     }
@@ -411,8 +420,8 @@ void ComputeAllowableBending(TDesignRecord& record, const TAsdSection& s, const 
 void PrepareAsdMember(TDesignRecord& record, const TAsdSection& section, const TAsdMoments& moments, double factor,
                       AllowableStresses& out, TAsdLog& log) {
     ApplyAsdGrade(record);
-    log.Row(101, {log.StressArg(record.Fy), AsdStressUnit()});
-    if (RaisesAllowableStresses(factor)) log.Row(203, {log.NumberArg((factor - 1.0) * 100.0)});
+    log.Row(asdrow::YieldStress, {log.StressArg(record.Fy), AsdStressUnit()});
+    if (RaisesAllowableStresses(factor)) log.Row(asdrow::StressIncrease, {log.NumberArg((factor - 1.0) * 100.0)});
     ComputeAllowableTension(record, out, log);
     ComputeAllowableShear(record, section, out, log);
     ComputeAllowableCompression(record, section, out, log);

@@ -30,7 +30,9 @@ public:
     int RemoveResult(int k) override { return store_.Remove(k); }
     void Reset() override { store_.Clear(); }
     int ConstraintCount() const override { return kAsdConstraints; }
-    std::string CheckKindText(int kind) const override { return CodeListKindText(lists::AsdCheckKinds, kind); }
+    std::string CheckKindText(int kind) const override {
+        return CodeListKindText(texts::AsdCheckKinds::Efficiency, kind);
+    }
     int GradeCount(int) const override { return ASDGradeCount(); }
     std::string StandardName(int grade) const override { return ASDGradeName(grade); }
     std::string GradeName(int grade) const override { return ASDGradeName(grade); }

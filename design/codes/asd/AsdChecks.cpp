@@ -28,19 +28,21 @@ double WebLimit(double fb) { return OverRootKsi(760.0, fb); }
 
 }  // namespace
 
-bool TAsdCheck::Verdict(int kind, int failRow, int passRow, std::initializer_list<std::string> args, int percent,
-                        bool failed) {
-    Log.Verdict(failed ? failRow : passRow, args, percent, failed);
+bool TAsdCheck::Verdict(int kind, int failMessage, int passMessage, std::initializer_list<std::string> args,
+                        int percent, bool failed) {
+    Log.Verdict(failed ? failMessage : passMessage, args, percent, failed);
     if (failed) Record.CheckFailed = 1;
     if (Update) Update(kind, percent);
     return failed;
 }
 
-bool TAsdCheck::StressVerdict(int kind, int failRow, int passRow, double actual, double allowable, const char* name) {
+bool TAsdCheck::StressVerdict(int kind, int failMessage, int passMessage, double actual, double allowable,
+                              const char* name) {
     Report(kind, name, allowable, actual);
     const TUtilisation u = UtilisationOf(actual, allowable);
-    if (!u.Defined) Log.Caution(AsdText::UndefinedAllowable);
-    return Verdict(kind, failRow, passRow, {Log.StressArg(actual), Log.StressArg(allowable)}, u.Percent, u.Failed);
+    if (!u.Defined) Log.Caution(texts::AsdLogTexts::UndefinedAllowable);
+    return Verdict(kind, failMessage, passMessage, {Log.StressArg(actual), Log.StressArg(allowable)}, u.Percent,
+                   u.Failed);
 }
 
 double SlenderWebAllowable(const TDesignRecord& record, const TAsdSection& s, double fb) {
@@ -76,24 +78,27 @@ void CheckASDBending(TAsdCheck& c, bool major) {
     const AllowableStresses& a = c.Allowable;
     const double tensionSide = major ? a.FbxTension : a.FbyTension;
     const double compressionSide = major ? a.FbxCompression : a.FbyCompression;
-    c.Log.Line(AsdText::TensileBending);
+    c.Log.Line(texts::AsdLogTexts::TensileBending);
     const double ft =
         Magnitude(c.Data.Extremes(major ? ResultKind::TensileBendingStressZ : ResultKind::TensileBendingStressY).max);
-    c.StressVerdict(kind, 161, 162, ft, f * tensionSide, major ? "Fbx tension" : "Fby tension");
-    c.Log.Line(AsdText::CompressiveBending);
+    c.StressVerdict(kind, asdrow::BendingFailed, asdrow::BendingPassed, ft, f * tensionSide,
+                    major ? "Fbx tension" : "Fby tension");
+    c.Log.Line(texts::AsdLogTexts::CompressiveBending);
     const double fc =
         Magnitude(c.Data.Extremes(major ? ResultKind::CompressiveBendingStressZ : ResultKind::CompressiveBendingStressY).max);
-    c.StressVerdict(kind, 161, 162, fc, f * compressionSide, major ? "Fbx compression" : "Fby compression");
+    c.StressVerdict(kind, asdrow::BendingFailed, asdrow::BendingPassed, fc, f * compressionSide,
+                    major ? "Fbx compression" : "Fby compression");
     // A slender web sheds compression-flange stress: only the major axis bends the web.
     const TAsdSection& s = c.Section;
     if (major && s.Shape == kShapeISection && WebLimit(a.FbxCompression) < (s.D - 2.0 * s.Tf) / s.Tw)
-        c.StressVerdict(kind, 161, 162, fc, SlenderWebAllowable(c.Record, s, a.FbxCompression) * f, "Fb' web");
+        c.StressVerdict(kind, asdrow::BendingFailed, asdrow::BendingPassed, fc,
+                        SlenderWebAllowable(c.Record, s, a.FbxCompression) * f, "Fb' web");
 }
 
 void CheckASDShear(TAsdCheck& c, bool major) {
     const TResultExtremes e = c.Data.Extremes(major ? ResultKind::ShearStressY : ResultKind::ShearStressZ);
     const double fv = std::max(Magnitude(e.max), Magnitude(e.min));
-    c.StressVerdict(major ? AsdKind::MajorShear : AsdKind::MinorShear, 169, 170, fv,
+    c.StressVerdict(major ? AsdKind::MajorShear : AsdKind::MinorShear, asdrow::ShearFailed, asdrow::ShearPassed, fv,
                     c.Data.StressFactor() * c.Allowable.Fv, "Fv");
 }
 
@@ -110,7 +115,7 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
     }
     const int kind = major ? AsdKind::MajorDeflection : AsdKind::MinorDeflection;
     c.Report(kind, "L/300", length * kOneOver300, delta);
-    c.Verdict(kind, 175, 176,
+    c.Verdict(kind, asdrow::DeflectionFailed, asdrow::DeflectionPassed,
               {c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(delta), c.Log.LengthArg(length),
                c.Log.LengthArg(length * kOneOver300), DeflectionUnitText()},
               percent, percent > 100);
@@ -119,35 +124,37 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
 void CheckASDTension(TAsdCheck& c) {
     const double f = c.Data.StressFactor();
     const double ft = Magnitude(c.Data.Extremes(ResultKind::TensileAxialStress).min);
-    c.StressVerdict(AsdKind::Tension, 106, 107, ft, f * c.Allowable.FtGross, "Ft gross");
-    c.StressVerdict(AsdKind::Tension, 108, 109, NetAreaStress(c.Record, c.Section, ft), f * c.Allowable.FtNet,
-                    "Ft net");
+    c.StressVerdict(AsdKind::Tension, asdrow::GrossTensionFailed, asdrow::GrossTensionPassed, ft,
+                    f * c.Allowable.FtGross, "Ft gross");
+    c.StressVerdict(AsdKind::Tension, asdrow::NetTensionFailed, asdrow::NetTensionPassed,
+                    NetAreaStress(c.Record, c.Section, ft), f * c.Allowable.FtNet, "Ft net");
 }
 
 void CheckASDSlenderness(TAsdCheck& c) {
     const double limit = c.Data.EndAction(1) >= 0.0 ? 200.0 : 300.0;
     double x = 0.0, y = 0.0, z = 0.0;
     ASDSlendernessRatios(c.Record, c.Section, x, y, z);
-    const auto verdict = [&](int failRow, double k, double l, double r, double ratio) {
+    const auto verdict = [&](int failMessage, int passMessage, double k, double l, double r, double ratio) {
         const bool failed = !(ratio <= limit);
         c.Report(AsdKind::Slenderness, "KL/r limit", limit, ratio);
-        c.Verdict(AsdKind::Slenderness, failRow, failRow + 1,
+        c.Verdict(AsdKind::Slenderness, failMessage, passMessage,
                   {c.Log.NumberArg(k), c.Log.LengthArg(l), c.Log.LengthArg(r), c.Log.NumberArg(ratio),
                    c.Log.NumberArg(limit)},
                   AsdPercent(ratio / limit), failed);
     };
     const TDesignRecord& d = c.Record;
     if (c.Section.Shape == kShapeEqualAngle || c.Section.Shape == kShapeUnequalAngle) {
-        verdict(200, d.Ky, d.Lcy, c.Section.Rz, z);
+        verdict(asdrow::AngleSlendernessFailed, asdrow::AngleSlendernessPassed, d.Ky, d.Lcy, c.Section.Rz, z);
         return;
     }
-    verdict(167, d.Kx, d.Lcx, c.Section.Rx, x);
-    verdict(173, d.Ky, d.Lcy, c.Section.Ry, y);
+    verdict(asdrow::MajorSlendernessFailed, asdrow::MajorSlendernessPassed, d.Kx, d.Lcx, c.Section.Rx, x);
+    verdict(asdrow::MinorSlendernessFailed, asdrow::MinorSlendernessPassed, d.Ky, d.Lcy, c.Section.Ry, y);
 }
 
 void CheckASDCompression(TAsdCheck& c) {
     const double fa = Magnitude(c.Data.Extremes(ResultKind::CompressiveAxialStress).max);
-    c.StressVerdict(AsdKind::Compression, 165, 166, fa, c.Data.StressFactor() * c.Allowable.Fa, "Fa");
+    c.StressVerdict(AsdKind::Compression, asdrow::CompressionFailed, asdrow::CompressionPassed, fa,
+                    c.Data.StressFactor() * c.Allowable.Fa, "Fa");
 }
 
 void CheckASDSway(TAsdCheck& c) {
@@ -160,7 +167,7 @@ void CheckASDSway(TAsdCheck& c) {
     c.Report(AsdKind::Sway, "Y/300", limit, sway);
     int percent = sway < kNoSway ? 0 : kMaxUtilisationPercent;
     if (limit > 0.0) percent = AsdPercent(sway / limit);
-    c.Verdict(AsdKind::Sway, 177, 178,
+    c.Verdict(AsdKind::Sway, asdrow::SwayFailed, asdrow::SwayPassed,
               {c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(sway), c.Log.LengthArg(height), c.Log.LengthArg(limit),
                DeflectionUnitText()},
               percent, percent > 100);

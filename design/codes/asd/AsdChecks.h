@@ -31,10 +31,11 @@ struct TAsdCheck {
     std::function<void(int kind, const char* name, double allowable, double actual)> Figure;
 
     // Writes the verdict and keeps the utilisation of the kind; true when it failed.
-    bool Verdict(int kind, int failRow, int passRow, std::initializer_list<std::string> args, int percent, bool failed);
+    bool Verdict(int kind, int failMessage, int passMessage, std::initializer_list<std::string> args, int percent,
+                 bool failed);
     // A stress against its allowable: fails above 100 %, and always for an allowable that is
     // not above 0 or no number (with a caution in the log).
-    bool StressVerdict(int kind, int failRow, int passRow, double actual, double allowable, const char* name);
+    bool StressVerdict(int kind, int failMessage, int passMessage, double actual, double allowable, const char* name);
     void Report(int kind, const char* name, double allowable, double actual) const {
         if (Figure) Figure(kind, name, allowable, actual);
     }

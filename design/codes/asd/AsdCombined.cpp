@@ -36,8 +36,10 @@ struct TAxis {
     int end1, end2;  // end actions of the moment
     int swayRow, pinnedRow, restrainedRow, gradientRow, zeroRow;
 };
-constexpr TAxis kAxisX{true, 6, 6, 12, 191, 193, 195, 181, AsdRow::ZeroEndMomentsX};
-constexpr TAxis kAxisY{false, 5, 5, 11, 192, 194, 196, 182, AsdRow::ZeroEndMomentsY};
+constexpr TAxis kAxisX{true, 6, 6, 12, asdrow::SwayCmx, asdrow::PinnedCmx, asdrow::RestrainedCmx, asdrow::CmxGradient,
+                       asdrow::ZeroEndMomentsX};
+constexpr TAxis kAxisY{false, 5, 5, 11, asdrow::SwayCmy, asdrow::PinnedCmy, asdrow::RestrainedCmy, asdrow::CmyGradient,
+                       asdrow::ZeroEndMomentsY};
 
 double WorkOutCm(TAsdCheck& c, const TAxis& axis) {
     TAsdLog& log = c.Log;
@@ -86,7 +88,7 @@ void CheckASDBendingTension(TAsdCheck& c) {
     const double fbxAllowable = f * a.FbxTension, fbyAllowable = f * a.FbyTension;
     const double ratio = Term(fa, allowableFt) + Term(fby, fbyAllowable) + Term(fbx, fbxAllowable);
     c.Report(AsdKind::BendingTension, "H2-1", 1.0, ratio);
-    c.Verdict(AsdKind::BendingTension, 171, 172,
+    c.Verdict(AsdKind::BendingTension, asdrow::BendingTensionFailed, asdrow::BendingTensionPassed,
               {c.Log.StressArg(fa), c.Log.StressArg(allowableFt), c.Log.StressArg(fbx), c.Log.StressArg(fbxAllowable),
                c.Log.StressArg(fby), c.Log.StressArg(fbyAllowable), c.Log.NumberArg(ratio)},
               AsdPercent(ratio), !(ratio <= 1.0));
@@ -101,15 +103,16 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     const double fby = Magnitude(c.Data.Extremes(ResultKind::CompressiveBendingStressY).max);
     const double fA = f * a.Fa, fBx = f * a.FbxCompression, fBy = f * a.FbyCompression;
     const double axial = Term(fa, fA);
-    const auto verdict = [&](int failRow, const char* name, std::initializer_list<std::string> args, double ratio) {
+    const auto verdict = [&](int failMessage, int passMessage, const char* name,
+                             std::initializer_list<std::string> args, double ratio) {
         c.Report(AsdKind::BendingCompression, name, 1.0, ratio);
         const int percent = AsdPercent(ratio);
-        c.Verdict(AsdKind::BendingCompression, failRow, failRow + 1, args, percent, percent > 100);
+        c.Verdict(AsdKind::BendingCompression, failMessage, passMessage, args, percent, percent > 100);
     };
     if (axial <= kSmallAxialRatio) {
-        c.Log.Row(190, {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)});
+        c.Log.Row(asdrow::SmallAxialRatio, {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)});
         const double ratio = Term(fby, fBy) + Term(fbx, fBx) + axial;
-        verdict(179, "H1-3",
+        verdict(asdrow::SmallAxialInteractionFailed, asdrow::SmallAxialInteractionPassed, "H1-3",
                 {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.StressArg(fbx), c.Log.StressArg(fBx),
                  c.Log.StressArg(fby), c.Log.StressArg(fBy), c.Log.NumberArg(ratio)},
                 ratio);
@@ -120,24 +123,26 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     SetCm(c, d.Cmy, kAxisY);
     const TAsdSection& s = c.Section;
     const double fex = EulerStress(s.E, d.Kx, d.Lbx, s.Rx);
-    c.Log.DetailedRow(183, {c.Log.StressArg(s.E), c.Log.NumberArg(d.Kx), DeflectionText(d.Lbx, c.Log.Numbers()),
-                            DeflectionText(s.Rx, c.Log.Numbers()), c.Log.StressArg(fex)});
+    c.Log.DetailedRow(asdrow::EulerStressX,
+                      {c.Log.StressArg(s.E), c.Log.NumberArg(d.Kx), DeflectionText(d.Lbx, c.Log.Numbers()),
+                       DeflectionText(s.Rx, c.Log.Numbers()), c.Log.StressArg(fex)});
     const double fey = EulerStress(s.E, d.Ky, d.Lby, s.Ry);
-    c.Log.DetailedRow(184, {c.Log.StressArg(s.E), c.Log.NumberArg(d.Ky), DeflectionText(d.Lby, c.Log.Numbers()),
-                            DeflectionText(s.Ry, c.Log.Numbers()), c.Log.StressArg(fey)});
-    c.Log.Row(185, {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)});
+    c.Log.DetailedRow(asdrow::EulerStressY,
+                      {c.Log.StressArg(s.E), c.Log.NumberArg(d.Ky), DeflectionText(d.Lby, c.Log.Numbers()),
+                       DeflectionText(s.Ry, c.Log.Numbers()), c.Log.StressArg(fey)});
+    c.Log.Row(asdrow::AxialRatio, {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)});
     const double major = AmplifiedTerm(d.Cmx, fbx, fa, fex, fBx);
-    c.Log.Row(186, {c.Log.NumberArg(d.Cmx), c.Log.StressArg(fbx), c.Log.StressArg(fa), c.Log.StressArg(fex),
-                    c.Log.StressArg(fBx), c.Log.NumberArg(major)});
+    c.Log.Row(asdrow::MajorRatio, {c.Log.NumberArg(d.Cmx), c.Log.StressArg(fbx), c.Log.StressArg(fa),
+                                   c.Log.StressArg(fex), c.Log.StressArg(fBx), c.Log.NumberArg(major)});
     const double minor = AmplifiedTerm(d.Cmy, fby, fa, fey, fBy);
-    c.Log.Row(187, {c.Log.NumberArg(d.Cmy), c.Log.StressArg(fby), c.Log.StressArg(fa), c.Log.StressArg(fey),
-                    c.Log.StressArg(fBy), c.Log.NumberArg(minor)});
-    if (!std::isfinite(major) || !std::isfinite(minor)) c.Log.Caution(AsdText::AtEulerStress);
+    c.Log.Row(asdrow::MinorRatio, {c.Log.NumberArg(d.Cmy), c.Log.StressArg(fby), c.Log.StressArg(fa),
+                                   c.Log.StressArg(fey), c.Log.StressArg(fBy), c.Log.NumberArg(minor)});
+    if (!std::isfinite(major) || !std::isfinite(minor)) c.Log.Caution(texts::AsdLogTexts::AtEulerStress);
     const double sum = axial + major + minor;
-    verdict(188, "H1-1", {c.Log.NumberArg(axial), c.Log.NumberArg(major), c.Log.NumberArg(minor), c.Log.NumberArg(sum)},
-            sum);
+    verdict(asdrow::AmplifiedInteractionFailed, asdrow::AmplifiedInteractionPassed, "H1-1",
+            {c.Log.NumberArg(axial), c.Log.NumberArg(major), c.Log.NumberArg(minor), c.Log.NumberArg(sum)}, sum);
     const double yieldRatio = Term(fa, 0.6 * d.Fy * f) + (Term(fbx, fBx) + Term(fby, fBy));
-    verdict(197, "H1-2",
+    verdict(asdrow::YieldInteractionFailed, asdrow::YieldInteractionPassed, "H1-2",
             {c.Log.StressArg(fa), c.Log.StressArg(d.Fy), c.Log.StressArg(fbx), c.Log.StressArg(fBx),
              c.Log.StressArg(fby), c.Log.StressArg(fBy), c.Log.NumberArg(yieldRatio)},
             yieldRatio);

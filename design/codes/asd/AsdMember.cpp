@@ -44,28 +44,28 @@ TAsdSection AsdSectionOf(const TSectionLibrary& sections, SectionRef ref) {
 
 int AsdPercent(double ratio) { return RoundPercent(std::fabs(ratio) * 100.0); }
 
-void TAsdLog::Row(int row, std::initializer_list<std::string> args) {
+void TAsdLog::Row(int message, std::initializer_list<std::string> args) {
     if (!On()) return;
     int count = 0;
     const TLogArgs a = ArgsOf(args, count);
-    log_.LogCheckRow(row, count, a, 0, 0, 0);
+    log_.LogCheckRow(message, count, a, 0, 0, 0);
 }
 
-void TAsdLog::DetailedRow(int row, std::initializer_list<std::string> args) {
-    if (Detailed()) Row(row, args);
+void TAsdLog::DetailedRow(int message, std::initializer_list<std::string> args) {
+    if (Detailed()) Row(message, args);
 }
 
-void TAsdLog::Verdict(int row, std::initializer_list<std::string> args, int percent, bool failed) {
+void TAsdLog::Verdict(int message, std::initializer_list<std::string> args, int percent, bool failed) {
     int count = 0;
     const TLogArgs a = ArgsOf(args, count);
-    log_.LogCheckRow(row, count, a, entry_, percent, failed ? -1 : 1);
+    log_.LogCheckRow(message, count, a, entry_, percent, failed ? -1 : 1);
 }
 
-void TAsdLog::Heading(int item) { log_.LogItalicText(GetStrMenuText(lists::AsdLogTexts, item)); }
+void TAsdLog::Heading(TTextId text) { log_.LogItalicText(GetStrMenuText(text)); }
 
-void TAsdLog::Line(int item) { log_.LogTextLine(GetStrMenuText(lists::AsdLogTexts, item)); }
+void TAsdLog::Line(TTextId text) { log_.LogTextLine(GetStrMenuText(text)); }
 
-void TAsdLog::Caution(int item) { log_.LogCaution(GetStrMenuText(lists::AsdLogTexts, item)); }
+void TAsdLog::Caution(TTextId text) { log_.LogCaution(GetStrMenuText(text)); }
 
 std::string AsdStressUnit() { return StressUnitText(); }
 

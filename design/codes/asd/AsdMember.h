@@ -19,24 +19,6 @@ struct TAsdSection {
 };
 TAsdSection AsdSectionOf(const TSectionLibrary& sections, SectionRef ref);
 
-// Row numbers of the result rows of the set-up and the checks (text 10127 + row) that
-// this program adds to the code's own.
-namespace AsdRow {
-constexpr int SlenderFlange = 204;
-constexpr int ZeroEndMomentsX = 205;
-constexpr int ZeroEndMomentsY = 206;
-}  // namespace AsdRow
-
-// Items of the code's log texts.
-namespace AsdText {
-constexpr int MajorAxis = 1;
-constexpr int MinorAxis = 2;
-constexpr int TensileBending = 3;
-constexpr int CompressiveBending = 4;
-constexpr int UndefinedAllowable = 5;
-constexpr int AtEulerStress = 6;
-}  // namespace AsdText
-
 // The ratio times 100, rounded as every code rounds its utilisations.
 int AsdPercent(double ratio);
 
@@ -57,13 +39,13 @@ public:
     std::string NumberArg(double v) const { return NumberText(v, Numbers()); }
     std::string LengthArg(double v) const { return DeflectionText(v, Numbers()); }
 
-    void Row(int row, std::initializer_list<std::string> args);
-    void DetailedRow(int row, std::initializer_list<std::string> args);
+    void Row(int message, std::initializer_list<std::string> args);
+    void DetailedRow(int message, std::initializer_list<std::string> args);
     // The verdict: the failing or the passing row, with the utilisation.
-    void Verdict(int row, std::initializer_list<std::string> args, int percent, bool failed);
-    void Heading(int item);
-    void Line(int item);
-    void Caution(int item);
+    void Verdict(int message, std::initializer_list<std::string> args, int percent, bool failed);
+    void Heading(TTextId text);
+    void Line(TTextId text);
+    void Caution(TTextId text);
 
 private:
     TCalcLog& log_;

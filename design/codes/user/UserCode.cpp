@@ -35,20 +35,7 @@ namespace kind = StressCheckKind;
 // extremes of these result kinds.
 constexpr int kPlainValue = 0;
 
-namespace word {
-constexpr int Fb = 1, Fs = 2, Ft = 3, Fc = 4, KLr = 5, One = 6, GradeName = 7;
-}  // namespace word
-
-namespace report {
-constexpr int SlendernessLimit = 26, DeflectionLimit = 27, SwayLimit = 28, Sway = 29, CsrLimit = 31;
-}  // namespace report
-
-constexpr int kNotANumberItem = 3;
-constexpr int kNothingSwitchedOnItem = 4;
 constexpr int kFirstExtraConstraints = 5;
-
-std::string Word(int item) { return GetStrMenuText(lists::UserCodeTexts, item); }
-std::string ReportWord(int item) { return GetStrMenuText(lists::ReportTexts, item); }
 
 // Which group and rules a kind runs.
 struct TKindRules {
@@ -87,12 +74,12 @@ public:
     int RemoveResult(int k) override { return store_.Remove(k); }
     void Reset() override { store_.Clear(); }
     int ConstraintCount() const override { return kFirstExtraConstraints; }
-    std::string CheckKindText(int k) const override { return CodeListKindText(lists::UserCodeKinds, k); }
-    std::string StandardName(int) const override { return Word(word::GradeName); }
-    std::string GradeName(int) const override { return Word(word::GradeName); }
+    std::string CheckKindText(int k) const override { return CodeListKindText(texts::UserCodeKinds::Efficiency, k); }
+    std::string StandardName(int) const override { return GetStrMenuText(texts::UserCodeTexts::Grade); }
+    std::string GradeName(int) const override { return GetStrMenuText(texts::UserCodeTexts::Grade); }
     bool GradeStrengths(int, double& fy, double& fu) const override {
-        fy = ParseReal(GetStrMenuText(lists::UserCodeYield, 1));
-        fu = ParseReal(GetStrMenuText(lists::UserCodeTensile, 1));
+        fy = ParseReal(GetStrMenuText(texts::UserCodeYield::Default));
+        fu = ParseReal(GetStrMenuText(texts::UserCodeTensile::Default));
         return true;
     }
     void ApplyRecordDefaults(TDesignRecord& record) const override {
@@ -104,7 +91,7 @@ public:
     bool HasChecks(int k) const override { return AnyRuleOn(RulesOf(k)); }
 
     void PrepareEntry(TCheckContext& ctx, int, uint32_t) override {
-        if (!AnyUserRuleOn()) ctx.Log.LogCaution(GetStrMenuText(lists::DesignCheckWords, kNothingSwitchedOnItem));
+        if (!AnyUserRuleOn()) ctx.Log.LogCaution(GetStrMenuText(texts::DesignCheckWords::NothingSwitchedOn));
     }
 
     void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int k) override {
@@ -116,7 +103,7 @@ public:
             case kind::MajorBending:
             case kind::MinorBending: {
                 const int rk = k == kind::MajorBending ? ResultKind::TensileBendingStressZ : ResultKind::TensileBendingStressY;
-                RunRules(ctx, entry, key, k, rules, Word(word::Fb), ResultQuantityName(rk),
+                RunRules(ctx, entry, key, k, rules, GetStrMenuText(texts::UserCodeTexts::Fb), ResultQuantityName(rk),
                          std::fabs(Extremes(ctx, entry, key, rk).max), rk);
                 break;
             }
@@ -124,7 +111,7 @@ public:
             case kind::MinorShear: {
                 const int rk = k == kind::MajorShear ? ResultKind::ShearStressY : ResultKind::ShearStressZ;
                 const TResultExtremes e = Extremes(ctx, entry, key, rk);
-                RunRules(ctx, entry, key, k, rules, Word(word::Fs), ResultQuantityName(rk),
+                RunRules(ctx, entry, key, k, rules, GetStrMenuText(texts::UserCodeTexts::Fs), ResultQuantityName(rk),
                          std::max(std::fabs(e.max), std::fabs(e.min)), rk);
                 break;
             }
@@ -134,18 +121,21 @@ public:
                 const int rk = k == kind::MajorDeflection ? ResultKind::DisplacementY : ResultKind::DisplacementZ;
                 const TResultExtremes e = Extremes(ctx, entry, key, rk);
                 const double s = e.first;
-                RunRules(ctx, entry, key, k, rules, ReportWord(report::DeflectionLimit), ResultQuantityName(rk),
-                         std::max(std::fabs(e.max - s), std::fabs(e.min - s)), rk);
+                RunRules(ctx, entry, key, k, rules, GetStrMenuText(texts::ReportTexts::DeflectionLimit),
+                         ResultQuantityName(rk), std::max(std::fabs(e.max - s), std::fabs(e.min - s)), rk);
                 break;
             }
             case kind::Tension:
-                RunRules(ctx, entry, key, k, rules, Word(word::Ft), ResultQuantityName(ResultKind::TensileAxialStress),
-                         std::fabs(Extremes(ctx, entry, key, ResultKind::TensileAxialStress).min), ResultKind::TensileAxialStress);
+                RunRules(ctx, entry, key, k, rules, GetStrMenuText(texts::UserCodeTexts::Ft),
+                         ResultQuantityName(ResultKind::TensileAxialStress),
+                         std::fabs(Extremes(ctx, entry, key, ResultKind::TensileAxialStress).min),
+                         ResultKind::TensileAxialStress);
                 break;
             case kind::Slenderness: CheckSlenderness(ctx, entry, key, rules); break;
             case kind::Compression:
                 if (!AnyRuleOn(rules)) break;
-                RunRules(ctx, entry, key, k, rules, Word(word::Fc), ResultQuantityName(ResultKind::CompressiveAxialStress),
+                RunRules(ctx, entry, key, k, rules, GetStrMenuText(texts::UserCodeTexts::Fc),
+                         ResultQuantityName(ResultKind::CompressiveAxialStress),
                          std::fabs(Extremes(ctx, entry, key, ResultKind::CompressiveAxialStress).max),
                          ResultKind::CompressiveAxialStress);
                 break;
@@ -204,8 +194,8 @@ private:
         const double le = ctx.Entry(entry).StoredLength;
         const double value = std::max(le * record.Ky / record.SectionProps[kSlotRy],
                                       le * record.Kx / record.SectionProps[kSlotRx]);
-        RunRules(ctx, entry, key, kind::Slenderness, rules, ReportWord(report::SlendernessLimit), Word(word::KLr),
-                 value, kPlainValue);
+        RunRules(ctx, entry, key, kind::Slenderness, rules, GetStrMenuText(texts::ReportTexts::SlendernessLimit),
+                 GetStrMenuText(texts::UserCodeTexts::KLr), value, kPlainValue);
     }
 
     static void CheckCombined(TCheckContext& ctx, int entry, const ResultKey& key, int k, const TKindRules& rules) {
@@ -225,8 +215,8 @@ private:
         SetVariable(table, "FBY", stress(minor.max));
         if (!IsUserRuleOn(rules.Group, rules.First)) return;
         const std::string rule = GetUserRule(rules.Group, rules.First);
-        CheckUserRule(ctx, key, entry, ReportWord(report::CsrLimit), Word(word::One), rule,
-                      EvaluateExpression(rule), kPlainValue, k);
+        CheckUserRule(ctx, key, entry, GetStrMenuText(texts::ReportTexts::CsrLimit),
+                      GetStrMenuText(texts::UserCodeTexts::One), rule, EvaluateExpression(rule), kPlainValue, k);
     }
 
     // Only an upright entry sways; its height is the rise from its lower to its upper end.
@@ -246,8 +236,8 @@ private:
             const double dx = slot->displacements[at], dz = slot->displacements[at + 2];
             sway = std::sqrt(dx * dx + dz * dz);
         }
-        RunRules(ctx, entry, key, kind::Sway, rules, ReportWord(report::SwayLimit), ReportWord(report::Sway), sway,
-                 ResultKind::DisplacementY);
+        RunRules(ctx, entry, key, kind::Sway, rules, GetStrMenuText(texts::ReportTexts::SwayLimit),
+                 GetStrMenuText(texts::ReportTexts::Sway), sway, ResultKind::DisplacementY);
     }
 
     // One rule: its limit against the value, one log row, the utilisation recorded.
@@ -267,7 +257,7 @@ private:
         const int percent = defined ? RoundPercent(std::isfinite(ratio) ? ratio : 0.0) : kMaxUtilisationPercent;
         const bool fails = !defined || std::fabs(value) > limit;
         if (!defined && ctx.Log.IsLogOn())
-            ctx.Log.LogCaution(GetStrMenuText(lists::DesignCheckWords, kNotANumberItem) + rule);
+            ctx.Log.LogCaution(GetStrMenuText(texts::DesignCheckWords::NotANumber) + rule);
         if (fails) {
             if (TDesignRecord* record = ctx.Record(entry)) record->CheckFailed = 1;
             if (ctx.Log.IsLogOn()) ctx.Log.LogFailedRow(entry, percent, text);

@@ -31,7 +31,7 @@ int UserRuleCount(int group) {
     return group >= 0 && group < kUserRuleGroups ? kRuleCounts[static_cast<std::size_t>(group)] : 0;
 }
 
-std::string UserCodeSection() { return GetStrMenuText(lists::UserCodeSection, 1); }
+std::string UserCodeSection() { return GetStrMenuText(texts::UserCodeSection::UserCheck); }
 
 std::string UserRuleKey(int group, int k) {
     return IsRule(group, k) ? GetStrMenuText(kKeyLists[static_cast<std::size_t>(group)], k) : std::string();

@@ -417,7 +417,7 @@ TEST_F(SectionCommands, UndoPastADeletionKeepsTheMembersSections) {
         for (int m = 1; m <= 4; ++m) model.Members.At(m).Section = before[m - 1];
     };
     {
-        TModelDocument::TEditStep step(document, lists::General, 180);
+        TModelDocument::TEditStep step(document, texts::General::EditMember);
         assign();
         document.MarkChanged(Change::Attributes);
     }

@@ -101,7 +101,7 @@ TEST(FrameBars, EachBarItsTitleDockingAndTheSectionChoiceOnTheMemberBar) {
     });
     ASSERT_EQ(layouts.size(), 3u);
     const char* titles[] = {"Generate", "Member", "Joint"};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetStrMenuText(lists::BarTitles, layouts[std::size_t(i)].titleItem), titles[i]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetStrMenuText(layouts[std::size_t(i)].title), titles[i]);
     EXPECT_EQ(layouts[0].docking, TBarDocking::AnySideTop);
     EXPECT_EQ(layouts[1].docking, TBarDocking::TopOrBottomBeside);
     EXPECT_EQ(layouts[2].docking, TBarDocking::AnySideLeft);

@@ -219,7 +219,7 @@ TEST_F(DiagramReportTest, TheDiagramsChoiceMakesTheDiagramPagesShownOneAtATime) 
         ASSERT_NE(output.content, nullptr);
         EXPECT_EQ(dynamic_cast<const TDiagramReport*>(output.content.get()) != nullptr, c.diagrams);
         EXPECT_EQ(output.twoPages, c.twoPages);
-        EXPECT_EQ(GetStrMenuText(lists::SummaryTitles, output.titleItem), c.title);
+        EXPECT_EQ(GetStrMenuText(output.title), c.title);
     }
 }
 

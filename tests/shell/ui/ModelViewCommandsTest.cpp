@@ -148,7 +148,7 @@ TEST_F(ModelViewCommands, UndoAndRedoFollowTheHistory) {
 
     // An edit: a joint added in the step "Free Joint".
     const int joints = document.Model().Joints.Count();
-    document.BeginUndoStep(lists::General, 120);
+    document.BeginUndoStep(texts::General::FreeJoint);
     ASSERT_TRUE(document.Model().AddJoint({6, 8, 0}));
     document.MarkChanged(Change::Geometry);
     document.EndUndoStep();

@@ -336,7 +336,7 @@ TEST_F(CalcReportViewTest, TheLogsBoldScopeBoldsItsRowsAndPutsThePlainFormatBack
     TCalcLog log;
     log.SetLogLevel(1);
     log.SetCurrentReportView(&view);
-    log.LogCheckRow(1, 0, {}, 1, 120, -1);
+    log.LogCheckRow(aijrow::StrengthF, 0, {}, 1, 120, -1);
     view.WriteText("after", 0);
     const QString text = view.TextView()->toPlainText();
     ASSERT_TRUE(text.endsWith("after")) << text.toStdString();

@@ -73,7 +73,7 @@ TEST_F(DesignDetailsSheet, ARowIsAnEntryAndEditsItsKeyMembersRecord) {
     EXPECT_EQ(Text(1, kKx), FormatReal(0.7, context.numbers));
     EXPECT_EQ(Text(2, kKx), FormatReal(1.0, context.numbers)) << "a new row reads the default record";
     EXPECT_EQ(context.edits, 1);
-    const std::vector<std::pair<int, int>> steps{{lists::DesignSheetSteps, 1}};
+    const std::vector<TTextId> steps{texts::DesignSheetSteps::DesignDetails};
     EXPECT_EQ(context.steps, steps) << "each cell stored is one named undo step";
 }
 
@@ -191,7 +191,8 @@ TEST_F(DesignDetailsSheet, LabelsLongerThanTheEntryAllowsAreRefused) {
 
     Type(1, kLabel, designName + "x");
     Type(2, kLabel, memberLabel + "x");
-    const RecordingEditContext::Message expected[] = {{0, lists::Labels, 4, "31"}, {0, lists::Labels, 4, "15"}};
+    const RecordingEditContext::Message expected[] = {{0, texts::Labels::LabelTooLong, "31"},
+                                                      {0, texts::Labels::LabelTooLong, "15"}};
     EXPECT_EQ(context.warnings, std::vector<RecordingEditContext::Message>(std::begin(expected), std::end(expected)));
     EXPECT_EQ(Text(1, kLabel), designName);
     EXPECT_EQ(Text(2, kLabel), memberLabel);

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "core/strings/StringLists.h"
-#include "design/codes/as4100/AS4100CombinedRows.h"
-#include "design/codes/as4100/AS4100Rows.h"
 #include "report/CalcLog.h"
+#include "resources/StringIds.h"
 
 namespace bw::test {
 namespace {
