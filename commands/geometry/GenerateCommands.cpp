@@ -48,8 +48,8 @@ TGenerateCommands::TGenerateCommands(TModelDocument& document)
 
 TCommandTable TGenerateCommands::Table() {
     TCommandTable table;
-    for (const auto& [command, generator] : kGeneratorCommands)
-        table.push_back({command, [this, generator] { Generate(generator); }, {}});
+    for (const auto& entry : kGeneratorCommands)
+        table.push_back({entry.command, [this, generator = entry.generator] { Generate(generator); }, {}});
     table.push_back({cmd::Generate, [this] { ChooseAndGenerate(); }, {}});
     table.push_back({cmd::ViewSize, [this] { EditModelExtents(); }, {}});
     table.push_back({cmd::RescaleSelection, [this] { RescaleSelection(); },
