@@ -139,9 +139,9 @@ void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
 
 TCommandTable TDataSheetWindowView::FillTable() {
     TCommandTable rows;
-    for (const auto& [command, direction] : {std::pair{cmd::DataFillFromTopRow, TFillDirection::Down},
-                                             std::pair{cmd::DataFillFromLeftColumn, TFillDirection::Right}})
-        rows.push_back({command, [this, direction] { FillCurrentSheet(direction); },
+    for (const TFillDirection direction : {TFillDirection::Down, TFillDirection::Right})
+        rows.push_back({direction == TFillDirection::Down ? cmd::DataFillFromTopRow : cmd::DataFillFromLeftColumn,
+                        [this, direction] { FillCurrentSheet(direction); },
                         [this, direction](TCommandUI& ui) {
                             const TTabGridLeaf* view = Sheets().CurrentView();
                             ui.Enable(view && view->Grid().Commands().CanFill(direction));
