@@ -704,9 +704,11 @@ int main(int argc, char** argv) {
     // (Tests that compare with the constant do not make it one.)
     auto usesOf = [&](const std::string& constant) {
         int uses = 0;
-        for (const auto& [path, text] : texts)
-            if (path.lexically_relative(root).begin()->string() != "tests")
-                for (size_t at = text.find(constant); at != std::string::npos; at = text.find(constant, at + 1)) {
+        for (const auto& file : texts)
+            if (file.first.lexically_relative(root).begin()->string() != "tests")
+                for (size_t at = file.second.find(constant); at != std::string::npos;
+                     at = file.second.find(constant, at + 1)) {
+                const std::string& text = file.second;
                 const auto wordChar = [&](size_t i) {
                     return i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
                 };
