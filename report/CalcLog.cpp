@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/numbers/UtilisationPercent.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "resources/StringIds.h"
@@ -112,7 +113,9 @@ void TCalcReportView::WriteLine(const TCalcLog& log, int level, int style, const
 void TCalcReportView::WriteVerdictRow(const std::string& message, int percent, int outcome) {
     std::string verdict;
     if (outcome == -1) {
-        verdict = " " + ListText(ReportText::Failed) + " " + FormatInteger(percent - 100) + ListText(ReportText::MarkupOver);
+        verdict = " " + ListText(ReportText::Failed);
+        // A ratio that is no finite number has no margin to tell: its row says why.
+        if (!IsUnworkedPercent(percent)) verdict += " " + FormatInteger(percent - 100) + ListText(ReportText::MarkupOver);
     } else if (outcome == 1) {
         verdict = " " + ListText(ReportText::Ok) + " " + FormatInteger(100 - percent) + ListText(ReportText::MarkupUnder);
     }
@@ -239,9 +242,9 @@ void TCalcReportView::WriteSectionEnd(const TCalcLog& log, int design) {
 void TCalcReportView::WriteFailedRow(const TCalcLog& log, int member, int percent, const std::string& text) {
     if (log.IsLogOn()) {
         sink_.SetTextColour(kReportRed);
-        sink_.WriteError(text + " " + ListText(ReportText::Failed) + " " + FormatInteger(percent - 100) +
-                             ListText(ReportText::PlainOver),
-                         1);
+        std::string verdict = text + " " + ListText(ReportText::Failed);
+        if (!IsUnworkedPercent(percent)) verdict += " " + FormatInteger(percent - 100) + ListText(ReportText::PlainOver);
+        sink_.WriteError(verdict, 1);
         sink_.SetTextColour(kReportBlack);
     }
     log.MarkFailed(member);

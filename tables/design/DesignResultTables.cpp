@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/numbers/UtilisationPercent.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "design/DesignCode.h"
@@ -36,7 +37,7 @@ const char* const kPercent = "%";
 constexpr int kBestSectionColumn = 5, kGoverningColumn = 6, kConstraintsColumn = 7, kOverallColumn = 8;
 constexpr int kEntryColumns = 3;
 // Efficiency texts.
-constexpr int kGoverningHint = 1, kAllPassed = 2, kFailed = 3;
+constexpr int kGoverningHint = 1, kAllPassed = 2, kFailed = 3, kIncomplete = 4;
 // An efficiency above this fails.
 constexpr int kFullEfficiency = 100;
 
@@ -260,7 +261,9 @@ void TDesignEfficiencyTable::GetCellStyle(int row, int column, TCellData& cell) 
             return;
         case kConstraintsColumn:
             cell.SetBackColour(kLightGrey);
-            if (!TestBit32(r.CheckedConstraints, 0)) cell.Text = kNoValue;
+            // A check that failed without recording anything left its cases out: not checked.
+            if (!TestBit32(r.CheckedConstraints, 0) || (r.CheckFailed != 0 && !TestBit32(r.RecordedChecks, 0)))
+                cell.Text = kNoValue;
             else if (TestBit32(r.PassedConstraints, 0)) cell.Text = GetStrMenuText(lists::EfficiencyTexts, kAllPassed);
             else {
                 cell.Text = std::to_string(r.CountFailedConstraints()) + " " + GetStrMenuText(lists::EfficiencyTexts, kFailed);
@@ -277,7 +280,8 @@ void TDesignEfficiencyTable::GetCellStyle(int row, int column, TCellData& cell) 
         return;
     }
     const int efficiency = r.Efficiency[static_cast<size_t>(k)];
-    cell.Text = std::to_string(efficiency);
+    cell.Text = IsUnworkedPercent(efficiency) ? GetStrMenuText(lists::EfficiencyTexts, kIncomplete)
+                                              : std::to_string(efficiency);
     if (efficiency > kFullEfficiency) cell.SetTextColour(kRed);
     std::string name;
     if (caseName(k, name)) cell.TipText = GetStrMenuText(lists::EfficiencyTexts, kGoverningHint) + name;

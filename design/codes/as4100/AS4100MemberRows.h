@@ -19,6 +19,7 @@ constexpr int AmplifiedMy = 483;
 constexpr int BucklingLength = 484;
 constexpr int BucklingLoad = 485;
 constexpr int DeltaB = 486;
+constexpr int BeyondBuckling = 487;
 constexpr int Cm = 489;
 constexpr int BetaM = 490;
 constexpr int BetaMFromEnds = 493;
