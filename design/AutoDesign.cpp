@@ -73,6 +73,7 @@ int TAutoDesign::Run() {
     TCalcLog& log = ctx_.Log;
     changed_ = false;
     trials_ = 0;
+    warnPending_ = true;
     ctx_.Run.Restart();
     BuildCandidates();
     const int columns = dispatch_.GetDesignColumnCount(ctx_.Settings);
@@ -147,20 +148,38 @@ bool TAutoDesign::Search(int p, int g, int logLevel, SectionRef& found, int& tri
         }
         if (ctx_.Run.Stopped()) return false;
     }
-    plat::CurrentStatusBar().SetText(
-        FormatLogText(texts::ReportTexts::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
+    if (leftOutReason_ == 0) {
+        plat::CurrentStatusBar().SetText(
+            FormatLogText(texts::ReportTexts::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
+        return false;
+    }
+    // Not even the heaviest section could be checked for every case chosen: a best
+    // section of an earlier run is no longer known to pass, and Use Best Sections leaves
+    // the entry alone.
+    if (TDesignRecord* record = ctx_.Record(p)) record->DesignFlags = SetBit32(record->DesignFlags, 0, false);
+    const std::string text = FormatLogText(texts::AutoDesignWords::NotChecked, ctx_.Entry(p).Label,
+                                           GetStrMenuText(lists::DesignSkipWarnings, leftOutReason_));
+    TCalcLog& log = ctx_.Log;
+    log.SetLogLevel(logLevel);
+    log.LogLine(1, 2, text);
+    log.SetLogLevel(0);
+    plat::CurrentStatusBar().SetText(text);
     return false;
 }
 
 bool TAutoDesign::TrySection(int p, SectionRef trial, int logLevel) {
     ApplyTrial(p, trial);
     TDesignCheck check(dispatch_, ctx_);
+    check.ShareWarnOnce(warnPending_);
+    leftOutReason_ = 0;
     int violated = 0;
     check.CheckDesignConstraints(p, violated);
     if (violated == 0 && dispatch_.Checker().FailsSizingCriterion(ctx_, p)) violated = 1;
     if (violated != 0) return false;  // ruled out before any check
 
+    // A case left out fails the trial: the section is not known to pass.
     if (check.CheckDesignEntry(p, violated, 1) == 0) ctx_.Run.Stop();
+    leftOutReason_ = check.LeftOutReason();
     TCalcLog& log = ctx_.Log;
     log.SetLogLevel(logLevel);
     if (log.IsLogOn()) {

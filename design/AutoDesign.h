@@ -59,6 +59,9 @@ private:
     Candidates candidates_;
     bool changed_ = false;
     int trials_ = 0;
+    // The run warns of a load case left out once; the last trial's left-out reason.
+    bool warnPending_ = false;
+    int leftOutReason_ = 0;
 };
 
 }  // namespace bw

@@ -49,6 +49,7 @@ bool TDesignCheck::ValidateDesignEntry(int entry, std::string& reason) const {
 
 int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
     failed = 0;
+    leftOutReason_ = 0;
     // The entry is found once: its check and the checker read what was found.
     const TEntryScope scope(ctx_, entry);
     TDesignRecord* record = ctx_.Record(entry);
@@ -87,16 +88,18 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
 
     CheckConstraintsOfEntry(entry, failed, design);
 
-    // The kinds to be checked start again; the others keep their values. A size
-    // constraint that failed keeps the record failed, or the entry would show as passing
-    // once its load cases pass.
+    // The kinds to be checked start again, unrecorded until a load case checks them; the
+    // others keep their values. A size constraint that failed keeps the record failed, or
+    // the entry would show as passing once its load cases pass.
     record = ctx_.Record(entry);
     if (record == nullptr) return 0;
     record->CheckFailed = failed != 0 ? 1 : 0;
     record->RecordedChecks = SetBit32(record->RecordedChecks, 0, false);
     record->Efficiency[0] = 0;
     for (int k = 1; k <= dispatch_.GetCheckKindCount() && k < TDesignRecord::kCheckKinds; ++k) {
-        if (design != 0 || TestBit32(settings.Kinds, k)) record->Efficiency[static_cast<std::size_t>(k)] = 0;
+        if (design == 0 && !TestBit32(settings.Kinds, k)) continue;
+        record->Efficiency[static_cast<std::size_t>(k)] = 0;
+        record->RecordedChecks = SetBit32(record->RecordedChecks, k, false);
     }
 
     // The values along the members read each member's own loads of the case.
@@ -109,8 +112,21 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
         CheckLoadCase(entry, static_cast<int>(p), failed, design);
     }
     actions.UseLoadIndex(previousIndex);
+    // Cases that were checked do not make one left out a pass. With none checked the entry
+    // stays unrecorded: it reads as not checked.
+    record = ctx_.Record(entry);
+    if (leftOutReason_ != 0 && record != nullptr && TestBit32(record->RecordedChecks, 0))
+        MarkIncomplete(entry, leftOutKey_);
     log.LogSetMode(-kIndent);
     return 1;
+}
+
+void TDesignCheck::MarkIncomplete(int entry, const ResultKey& key) {
+    ctx_.RecordUtilisation(entry, 0, kMaxUtilisationPercent, key);
+    if (TDesignRecord* record = ctx_.Record(entry)) {
+        record->CheckFailed = 1;
+        record->RecordedChecks = SetBit32(record->RecordedChecks, 0, true);
+    }
 }
 
 void TDesignCheck::LogSectionPicture(const TDesignRecord& record) {
@@ -221,13 +237,19 @@ void TDesignCheck::CheckLoadCase(int entry, int p, int& failed, int design) {
         log.LogSetMode(-kIndent);
         const int skip = checker.PrepareLoadCase(ctx_, entry, key);
         if (skip != 0) {
-            if (design != 0) {
-                if (warnOnce_) plat::ShowWarning(GetStrMenuText(lists::DesignSkipWarnings, skip));
-                warnOnce_ = false;
+            // A case left out or not worked out is no pass, in a check as in a trial of
+            // auto design: the record shows the entry failed too.
+            failed = 1;
+            if (TDesignRecord* record = ctx_.Record(entry)) record->CheckFailed = 1;
+            if (skip == TCodeChecker::kCaseNotWorkedOut) {
+                MarkIncomplete(entry, key);
             } else {
-                // A case left out is no pass: the record shows the entry failed too.
-                failed = 1;
-                if (TDesignRecord* record = ctx_.Record(entry)) record->CheckFailed = 1;
+                if (leftOutReason_ == 0) leftOutKey_ = key;
+                leftOutReason_ = skip;
+                if (design != 0 && warnOnce_ != nullptr && *warnOnce_) {
+                    plat::ShowWarning(GetStrMenuText(lists::DesignSkipWarnings, skip));
+                    *warnOnce_ = false;
+                }
             }
             log.LogSetMode(kIndent);
             log.LogSetMode(-kIndent);

@@ -37,8 +37,12 @@ public:
     bool CheckConstraintMaxWidth(int entry);
     bool CheckConstraintMinWidth(int entry);
 
-    // Auto design warns of a skipped load case once per run: it sets this at its start.
-    void SetWarnOnce(bool on) { warnOnce_ = on; }
+    // Auto design warns of a left-out load case once per run: it shares its run's flag,
+    // set at the start of the run, which the first warning clears.
+    void ShareWarnOnce(bool& pending) { warnOnce_ = &pending; }
+    // The skip warning's item of the last load case the last check left out; 0 when it
+    // left none out.
+    int LeftOutReason() const { return leftOutReason_; }
 
     // The design member rules on the entry again; false with the reason when it breaks one.
     bool ValidateDesignEntry(int entry, std::string& reason) const;
@@ -48,10 +52,15 @@ private:
     void CheckConstraintsOfEntry(int entry, int& failed, int design);
     void CheckLoadCase(int entry, int p, int& failed, int design);
     void LogSectionPicture(const TDesignRecord& record);
+    // The entry's check is not complete: its overall value names the case as one that
+    // could not be worked out.
+    void MarkIncomplete(int entry, const ResultKey& key);
 
     TCodeDispatch& dispatch_;
     TCheckContext& ctx_;
-    bool warnOnce_ = false;
+    bool* warnOnce_ = nullptr;
+    int leftOutReason_ = 0;
+    ResultKey leftOutKey_;
     std::function<void(int)> previousMark_;
 };
 

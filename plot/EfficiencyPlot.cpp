@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/numbers/UtilisationPercent.h"
 #include "core/strings/StringLists.h"
 #include "graphics/Colours.h"
 #include "graphics/DrawScopes.h"
@@ -39,10 +40,12 @@ bool EntryShown(const TPlotDrawing& drawing, int p) {
     return true;
 }
 
-// The value on its own erased box, centred across the midpoint and hanging below it.
+// The value on its own erased box, centred across the midpoint and hanging below it; a
+// check that could not be worked out is named, not numbered.
 void DrawEfficiencyLabel(TDrawTarget& dc, const TIntPoint& middle, int percent, const TNumericsFormat& numbers) {
     const TTextMetrics metrics = dc.GetTextMetrics();
-    const std::string text = FormatNumberTrimmed(percent, numbers);
+    const std::string text = IsUnworkedPercent(percent) ? GetStrMenuText(texts::EfficiencyTexts::Incomplete)
+                                                        : FormatNumberTrimmed(percent, numbers);
     const int width = dc.GetTextWidth(text);
     const int left = middle.x - width / 2;
     dc.EraseRect({left, middle.y, left + width, middle.y + metrics.ascent + metrics.descent});

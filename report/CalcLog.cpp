@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/numbers/UtilisationPercent.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "resources/StringIds.h"
@@ -110,8 +111,10 @@ void TCalcReportView::WriteLine(const TCalcLog& log, int level, int style, const
 void TCalcReportView::WriteVerdictRow(const std::string& message, int percent, int outcome) {
     std::string verdict;
     if (outcome == -1) {
-        verdict = " " + GetStrMenuText(texts::ReportTexts::Failed) + " " + FormatInteger(percent - 100) +
-                  GetStrMenuText(texts::ReportTexts::MarkupOver);
+        verdict = " " + GetStrMenuText(texts::ReportTexts::Failed);
+        // A ratio that is no finite number has no margin to tell: its row says why.
+        if (!IsUnworkedPercent(percent))
+            verdict += " " + FormatInteger(percent - 100) + GetStrMenuText(texts::ReportTexts::MarkupOver);
     } else if (outcome == 1) {
         verdict = " " + GetStrMenuText(texts::ReportTexts::Ok) + " " + FormatInteger(100 - percent) +
                   GetStrMenuText(texts::ReportTexts::MarkupUnder);
@@ -239,9 +242,10 @@ void TCalcReportView::WriteSectionEnd(const TCalcLog& log, int design) {
 void TCalcReportView::WriteFailedRow(const TCalcLog& log, int member, int percent, const std::string& text) {
     if (log.IsLogOn()) {
         sink_.SetTextColour(kReportRed);
-        sink_.WriteError(text + " " + GetStrMenuText(texts::ReportTexts::Failed) + " " + FormatInteger(percent - 100) +
-                             GetStrMenuText(texts::ReportTexts::PlainOver),
-                         1);
+        std::string verdict = text + " " + GetStrMenuText(texts::ReportTexts::Failed);
+        if (!IsUnworkedPercent(percent))
+            verdict += " " + FormatInteger(percent - 100) + GetStrMenuText(texts::ReportTexts::PlainOver);
+        sink_.WriteError(verdict, 1);
         sink_.SetTextColour(kReportBlack);
     }
     log.MarkFailed(member);

@@ -136,7 +136,8 @@ public:
     // The result row of the AS4100 and NZS3404 checks: string-table text 10127 + message
     // with its placeholders filled from the first `count` arguments, and for outcome -1
     // "FAILED n% over" in red (the member marked failed whatever the level), for 1 "OK n%
-    // under".
+    // under". A failed row whose percent is kMaxUtilisationPercent (no finite ratio) shows
+    // "FAILED" without a margin.
     void LogCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
                         int outcome);
     // The same row of the AIJ and ASD checks, without a level.

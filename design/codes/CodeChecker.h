@@ -55,7 +55,9 @@ public:
     // Once per entry, with the run's kinds.
     virtual void PrepareEntry(TCheckContext& /*ctx*/, int /*entry*/, uint32_t /*kinds*/) {}
     // Once per strength load case before its kinds. 0 goes on; a limit-state code may
-    // answer the item of the skip warnings (list DesignSkipWarnings) to leave the case out.
+    // answer the item of the skip warnings (list DesignSkipWarnings) to leave the case out,
+    // or kCaseNotWorkedOut when the case cannot be worked out and so fails the entry.
+    static constexpr int kCaseNotWorkedOut = -1;
     virtual int PrepareLoadCase(TCheckContext& /*ctx*/, int /*entry*/, const ResultKey& /*key*/) { return 0; }
     // One check kind of one load case: writes its log rows (LogCapacityRow or LogCheckRow
     // with the entry as member; a failed row marks the entry failed) and records the

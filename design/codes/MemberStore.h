@@ -21,6 +21,12 @@ public:
     // Record k, nullptr outside 1..Count().
     T* At(int k) { return k >= 1 && k <= records_.Count() ? &records_.At(k) : nullptr; }
     const T* At(int k) const { return k >= 1 && k <= records_.Count() ? &records_.At(k) : nullptr; }
+    // Record k, the store first grown to `count` records (k at least) when it lacks k: a
+    // check never finds its entry without a record. nullptr for k < 1 or out of memory.
+    T* Reach(int k, int count) {
+        if (k >= 1 && k > records_.Count()) Resize(count > k ? count : k);
+        return At(k);
+    }
 
 private:
     TRecordList<T> records_{kDefaultGrowthStep};

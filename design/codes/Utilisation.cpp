@@ -5,10 +5,12 @@
 namespace bw {
 
 int RoundPercent(double percent) {
-    if (std::isnan(percent)) return kMaxUtilisationPercent;
+    if (!std::isfinite(percent)) return kMaxUtilisationPercent;
     const double rounded = std::round(percent);  // halves away from zero
-    if (rounded > kMaxUtilisationPercent) return kMaxUtilisationPercent;
-    if (rounded < -kMaxUtilisationPercent) return -kMaxUtilisationPercent;
+    // A finite ratio, however large, stays a number.
+    constexpr int kLargest = kMaxUtilisationPercent - 1;
+    if (rounded > kLargest) return kLargest;
+    if (rounded < -kLargest) return -kLargest;
     return static_cast<int>(rounded);
 }
 

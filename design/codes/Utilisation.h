@@ -3,10 +3,9 @@
 // rounded half away from zero to a whole percent; above 100 fails. A ratio that is no
 // finite number, or a capacity that is not above 0, fails too: a check that could not be
 // worked out never passes.
-namespace bw {
+#include "core/numbers/UtilisationPercent.h"
 
-// The largest percentage a design record holds (a 16-bit value).
-constexpr int kMaxUtilisationPercent = 32767;
+namespace bw {
 
 struct TUtilisation {
     int Percent = 0;
@@ -15,8 +14,8 @@ struct TUtilisation {
     bool Defined = true;
 };
 
-// Half away from zero, clamped to +-kMaxUtilisationPercent; kMaxUtilisationPercent for a
-// value that is no number.
+// Half away from zero, clamped to +-(kMaxUtilisationPercent - 1); kMaxUtilisationPercent
+// for a value that is no finite number.
 int RoundPercent(double percent);
 // |action| / capacity.
 TUtilisation UtilisationOf(double action, double capacity);

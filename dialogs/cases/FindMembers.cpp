@@ -81,7 +81,11 @@ int SelectFoundEntries(TFrameModel& model, int set, const TFindSettings& setting
         const int key = entries.RepresentativeMember(p);
         const int slot = model.DesignData.SlotOf(key);
         if (slot <= 0) continue;
-        const double value = model.DesignData.Records.At(slot).Efficiency[static_cast<std::size_t>(kind)];
+        // An entry not checked for the kind has no value to find; one that could not be
+        // worked out holds the largest, beyond any limit.
+        const TDesignRecord& record = model.DesignData.Records.At(slot);
+        if (!TestBit32(record.RecordedChecks, kind)) continue;
+        const double value = record.Efficiency[static_cast<std::size_t>(kind)];
         if (!PassesFind(value, value, settings)) continue;
         selection.AddDesignMemberToSet(key, set);
         ++found;

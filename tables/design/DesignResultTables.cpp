@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/numbers/NumberFormat.h"
+#include "core/numbers/UtilisationPercent.h"
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "design/DesignCode.h"
@@ -271,7 +272,9 @@ void TDesignEfficiencyTable::GetCellStyle(int row, int column, TCellData& cell) 
             return;
         case kConstraintsColumn:
             cell.SetBackColour(kLightGrey);
-            if (!TestBit32(r.CheckedConstraints, 0)) cell.Text = kNoValue;
+            // A check that failed without recording anything left its cases out: not checked.
+            if (!TestBit32(r.CheckedConstraints, 0) || (r.CheckFailed != 0 && !TestBit32(r.RecordedChecks, 0)))
+                cell.Text = kNoValue;
             else if (TestBit32(r.PassedConstraints, 0)) cell.Text = GetStrMenuText(texts::EfficiencyTexts::AllPassed);
             else {
                 cell.Text =
@@ -289,7 +292,8 @@ void TDesignEfficiencyTable::GetCellStyle(int row, int column, TCellData& cell) 
         return;
     }
     const int efficiency = r.Efficiency[static_cast<size_t>(k)];
-    cell.Text = std::to_string(efficiency);
+    cell.Text = IsUnworkedPercent(efficiency) ? GetStrMenuText(texts::EfficiencyTexts::Incomplete)
+                                              : std::to_string(efficiency);
     if (efficiency > kFullEfficiency) cell.SetTextColour(kRed);
     std::string name;
     if (caseName(k, name)) cell.TipText = GetStrMenuText(texts::EfficiencyTexts::GoverningCase) + name;

@@ -54,6 +54,12 @@ public:
         ctx.RecordUtilisation(entry, kind, percent, key);
         if (mass < need) record->CheckFailed = 1;
     }
+    bool UsesLimitStates() const override { return limitStates; }
+    // A limit-state code leaves the case out (as a sway frame's) for trial sections
+    // lighter than `leaveOutBelow`.
+    int PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey&) override {
+        return SectionProperty(ctx.Sections, ctx.Record(entry)->DesignSection, kPropMass) < leaveOutBelow ? 1 : 0;
+    }
     bool FailsSizingCriterion(const TCheckContext& ctx, int entry) const override {
         return refuseMass > 0.0 &&
                SectionProperty(ctx.Sections, ctx.Model.DesignData.EntryRecord(ctx.Sections, entry)->DesignSection,
@@ -65,6 +71,8 @@ public:
     int abortAfter = 0;
     bool escape = false;
     double refuseMass = 0.0;
+    bool limitStates = false;
+    double leaveOutBelow = 0.0;
 };
 
 class AutoDesignTest : public ::testing::Test {
@@ -179,6 +187,40 @@ TEST_F(AutoDesignTest, NoPassingSectionKeepsTheBestSectionAndSaysSo) {
     EXPECT_NE(std::find(StatusTexts().begin(), StatusTexts().end(),
                         "Could not find an optimal section for design member 1 in group " + GroupName(sections, 1)),
               StatusTexts().end());
+}
+
+// A trial section for which a chosen case was left out has not passed: the search goes
+// on to heavier sections, and an entry whose every section leaves the case out gets no
+// best section (an earlier one no longer counts) and says why. The run warns once.
+TEST_F(AutoDesignTest, ATrialWithACaseLeftOutNeverPasses) {
+    const std::string why = "Sway Frame moment amplification not support - Linear results cases will not be "
+                            "included in designed";
+    BuildModel(1);
+    checker->limitStates = true;
+    checker->leaveOutBelow = 28.0;
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(checker->tried[1], (std::vector<double>{20.0, 25.0, 30.0}));
+    EXPECT_EQ(Mass(Record(1).BestSection), 30.0);
+    EXPECT_EQ(platform.ShownTexts(), std::vector<std::string>{why});
+
+    BuildModel(2);
+    checker->limitStates = true;
+    checker->leaveOutBelow = 1e9;
+    for (int k = 1; k <= 2; ++k) {
+        Record(k).BestSection = {1, 2};
+        Record(k).DesignFlags = 1;
+    }
+    sink.Clear();
+    EXPECT_EQ(Run(), 1);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(checker->tried[k].size(), std::size(kMasses)) << k;
+        EXPECT_FALSE(TestBit32(Record(k).DesignFlags, 0)) << k;
+    }
+    EXPECT_EQ(platform.ShownTexts(), (std::vector<std::string>{why, why})) << "once for each of the two runs";
+    const std::string said = "could not be checked, so it has no best section: " + why;
+    ASSERT_FALSE(StatusTexts().empty());
+    EXPECT_NE(StatusTexts().back().find(said), std::string::npos) << StatusTexts().back();
+    EXPECT_NE(sink.Text().find(said), std::string::npos) << sink.Text();
 }
 
 TEST_F(AutoDesignTest, RefusedSectionsAreNeverChecked) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design/codes/CodeDispatch.h"
+#include "design/codes/Utilisation.h"
 #include "model/design/DesignMembers.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "tests/support/DesignCheckFixture.h"
@@ -34,6 +35,7 @@ public:
     void PrepareEntry(TCheckContext&, int, uint32_t) override { calls.push_back("entry"); }
     int PrepareLoadCase(TCheckContext&, int, const ResultKey& key) override {
         calls.push_back("case " + std::to_string(key.index));
+        if (key.index == notWorkedOutCase) return kCaseNotWorkedOut;
         return key.index == skipCase ? 1 : 0;
     }
     void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) override {
@@ -55,6 +57,7 @@ public:
     std::vector<double> lengths;
     uint32_t failing = 0;
     int skipCase = 0;
+    int notWorkedOutCase = 0;
     int abortInCase = 0;
     // What the run's poll answers: the user pressed Escape.
     bool escape = false;
@@ -210,27 +213,75 @@ TEST_F(DesignCheckTest, AFailedRowFailsTheEntryAndItsRecord) {
     EXPECT_EQ(Record()->CheckFailed, 0);
 }
 
-// A load case the checker leaves out fails the entry in a check, record included; auto
-// design warns once instead.
+// A load case the checker leaves out fails the entry, in a check as in a trial of auto
+// design, record included: with another case checked the overall value names the left-out
+// case as not worked out. Auto design warns once per run, not once per check.
 TEST_F(DesignCheckTest, ASkippedLoadCase) {
     TRecordingChecker& checker = Use(DesignCode::AS4100, true, 2);
     settings.Kinds = 1u << 1;
     checker.skipCase = 1;
-    int failed = -1;
-    Check(failed);
-    EXPECT_EQ(failed, 1);
-    EXPECT_EQ(Record()->CheckFailed, 1);
-    EXPECT_EQ(checker.calls, (std::vector<std::string>{"section", "entry", "case 1", "case 2", "2:1"}));
-    EXPECT_TRUE(platform.ShownTexts().empty());
-
-    TDesignCheck check(dispatch, ctx);
-    check.SetWarnOnce(true);
-    check.CheckDesignEntry(1, failed, 1);
-    check.CheckDesignEntry(1, failed, 1);
-    EXPECT_EQ(failed, 0);
+    for (const int design : {0, 1}) {
+        bool warnPending = true;
+        TDesignCheck check(dispatch, ctx);
+        check.ShareWarnOnce(warnPending);
+        int failed = -1;
+        check.CheckDesignEntry(1, failed, design);
+        check.CheckDesignEntry(1, failed, design);
+        EXPECT_EQ(failed, 1) << design;
+        EXPECT_EQ(check.LeftOutReason(), 1) << design;
+        EXPECT_EQ(Record()->CheckFailed, 1) << design;
+        EXPECT_EQ(Record()->Efficiency[1], 10) << "case 2 was checked";
+        EXPECT_EQ(Record()->Efficiency[0], kMaxUtilisationPercent) << design;
+        int subKind = -1, index = -1;
+        ASSERT_TRUE(Record()->GetGoverningCase(0, 2, subKind, index));
+        EXPECT_EQ(index, 1) << "the case left out governs";
+        EXPECT_TRUE(TestBit32(Record()->RecordedChecks, 0));
+        EXPECT_EQ(warnPending, design == 0) << "a check does not warn";
+    }
+    EXPECT_EQ(checker.calls, (std::vector<std::string>{"section", "entry", "case 1", "case 2", "2:1", "section", "entry",
+                                                       "case 1", "case 2", "2:1", "section", "entry", "case 1",
+                                                       "case 2", "2:1", "section", "entry", "case 1", "case 2", "2:1"}));
     EXPECT_EQ(platform.ShownTexts(),
               (std::vector<std::string>{"Sway Frame moment amplification not support - Linear results cases will "
                                         "not be included in designed"}));
+}
+
+// An entry none of whose cases was checked stays unrecorded (it reads as not checked),
+// also for the kinds an earlier check had recorded; it still fails.
+TEST_F(DesignCheckTest, AnEntryWithEveryCaseLeftOutReadsAsNotChecked) {
+    TRecordingChecker& checker = Use(DesignCode::AS4100, true, 1);
+    settings.Kinds = 1u << 2;
+    int failed = -1;
+    ASSERT_EQ(Check(failed), 1);
+    ASSERT_EQ(Record()->RecordedChecks, (1u << 2) | 1u);
+    checker.skipCase = 1;
+    ASSERT_EQ(Check(failed), 1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Record()->CheckFailed, 1);
+    EXPECT_EQ(Record()->RecordedChecks, 0u);
+}
+
+// A case the checker cannot work out (a member beyond its elastic buckling load) fails
+// the entry with its overall value not worked out, even with no other case checked; it
+// warns of nothing, for it leaves nothing out.
+TEST_F(DesignCheckTest, ACaseThatCannotBeWorkedOutFailsTheEntry) {
+    TRecordingChecker& checker = Use(DesignCode::AS4100, true, 1);
+    settings.Kinds = 1u << 1;
+    checker.notWorkedOutCase = 1;
+    for (const int design : {0, 1}) {
+        bool warnPending = true;
+        TDesignCheck check(dispatch, ctx);
+        check.ShareWarnOnce(warnPending);
+        int failed = -1;
+        ASSERT_EQ(check.CheckDesignEntry(1, failed, design), 1);
+        EXPECT_EQ(failed, 1) << design;
+        EXPECT_EQ(check.LeftOutReason(), 0) << design;
+        EXPECT_EQ(Record()->CheckFailed, 1) << design;
+        EXPECT_EQ(Record()->Efficiency[0], kMaxUtilisationPercent) << design;
+        EXPECT_TRUE(TestBit32(Record()->RecordedChecks, 0)) << design;
+        EXPECT_TRUE(warnPending) << design;
+    }
+    EXPECT_TRUE(platform.ShownTexts().empty());
 }
 
 TEST_F(DesignCheckTest, AnAbortFinishesTheCurrentLoadCase) {

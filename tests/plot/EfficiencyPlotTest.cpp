@@ -143,6 +143,18 @@ TEST_F(EfficiencyPlot, LabelsWriteEachPercentAtItsEntrysMiddle) {
     EXPECT_EQ(OfKind(dc.ops, Kind::EraseRect).size(), 2u) << "each value on its own box";
 }
 
+// A check that could not be worked out is drawn red and named, not numbered.
+TEST_F(EfficiencyPlot, AnIncompleteCheckIsRedAndNamed) {
+    Record(1, kOverall, 32767);
+    flags.plotValues = 1;
+    Draw(kOverall, "Overall");
+    const std::optional<TDrawOp> line = LineOf(1);
+    ASSERT_TRUE(line.has_value());
+    ExpectColour(line->colours.foreground, 0xFFFF, 0, 0);
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().front(), "Incomplete");
+}
+
 TEST_F(EfficiencyPlot, WithoutStaticResultsNothingIsDrawn) {
     Record(1, kOverall, 85);
     store.SetFamilyPresent(ResultFamily::Static, 0);

@@ -119,9 +119,13 @@ bool TAS4100Checker::GradeStrengths(int grade, double& fy, double& fu) const {
     return !AS4100GradeName(grade).empty();
 }
 
+TAS4100Capacities* TAS4100Checker::CapacitiesToWork(const TCheckContext& ctx, int entry) {
+    return store_.Reach(entry, ctx.Model.DesignEntries.Count());
+}
+
 void TAS4100Checker::SetUpSection(TCheckContext& ctx, int entry) {
     TDesignRecord* record = ctx.Record(entry);
-    TAS4100Capacities* c = Capacities(entry);
+    TAS4100Capacities* c = CapacitiesToWork(ctx, entry);
     if (record == nullptr || c == nullptr) return;
     // Nothing of an earlier member or run is left for a capacity this run does not work out.
     *c = TAS4100Capacities{};
@@ -133,10 +137,12 @@ void TAS4100Checker::SetUpSection(TCheckContext& ctx, int entry) {
 }
 
 int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultKey& key) {
-    TAS4100Capacities* c = Capacities(entry);
-    if (c == nullptr || ctx.Record(entry) == nullptr) return ActionStatus::Checkable;
+    TAS4100Capacities* c = CapacitiesToWork(ctx, entry);
+    // Without a record to work in nothing could be checked: no pass.
+    if (c == nullptr || ctx.Record(entry) == nullptr) return kCaseNotWorkedOut;
     const TAS4100Log log(ctx.Log, entry);
     const int status = ComputeDesignActions(log, ReadDesignActionInputs(ctx, entry, key), *c, actions_);
+    if (status == ActionStatus::BeyondBuckling) return kCaseNotWorkedOut;
     if (status != ActionStatus::Checkable) return status;
     // The member and combined-action capacities depend on the design actions of the case.
     ComputeCapacities(ctx, entry, key, ctx.Settings.Kinds);
@@ -144,6 +150,8 @@ int TAS4100Checker::PrepareLoadCase(TCheckContext& ctx, int entry, const ResultK
 }
 
 void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) {
+    // A serviceability pass alone has set up no record yet.
+    if (CapacitiesToWork(ctx, entry) == nullptr) return;
     const TAS4100Log log(ctx.Log, entry);
     if (!RunsKind(kind)) {
         // A kind this checker has no rule for says so rather than look checked.

@@ -91,6 +91,9 @@ public:
     int MemberCount() const { return store_.Count(); }
     // Record of entry position k; nullptr outside the store.
     TAS4100Capacities* Capacities(int k);
+    // The record a check of the entry works in, the store grown to the model's entries
+    // when it lacks it; nullptr only when memory ran out.
+    TAS4100Capacities* CapacitiesToWork(const TCheckContext& ctx, int entry);
 
     void ResetCapacityFactors();
     // Kinds 1..16; 0 for any other kind.

@@ -6,6 +6,7 @@
 
 #include "core/strings/StringLists.h"
 #include "design/codes/CheckContext.h"
+#include "design/codes/Utilisation.h"
 #include "design/codes/as4100/AS4100Section.h"
 #include "mechanics/design/EntryValues.h"
 #include "mechanics/design/ModelEntryValues.h"
@@ -62,9 +63,13 @@ double MomentFactor(const TAS4100Log& log, double N, double Nom, double M1, doub
     }
     const double cm = std::min(0.6 - 0.4 * betaM, 1.0);
     log.Row(2, as4100row::Cm, {NumberText(cm, log.Numbers())});
-    // At or above its elastic buckling load the member has no first-order amplification.
+    // At or above its elastic buckling load the member has no first-order amplification:
+    // it fails, whatever its capacities.
     if (N > 0 && !(N < Nom)) {
         log.Caution(GetStrMenuText(AtBucklingLoad));
+        log.VerdictRow(1, as4100row::BeyondBuckling,
+                       {ForceWithUnit(N, log.Numbers()), ForceWithUnit(Nom, log.Numbers())}, kMaxUtilisationPercent,
+                       -1);
         return std::numeric_limits<double>::infinity();
     }
     const double delta = std::max(cm / (1.0 - N / Nom), 1.0);
@@ -111,7 +116,7 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                     {MinorAxis, as4100row::AmplifiedMy, &TAS4100Capacities::Nomy, &TAS4100Capacities::deltaBy,
                      &TAS4100DesignActions::My, &TAS4100DesignActions::endY},
                 };
-                bool large = false;
+                bool large = false, beyond = false;
                 for (int axis = 0; axis < 2; ++axis) {
                     const TAxisOut& ax = kAxes[axis];
                     log.Line(2, 4, GetStrMenuText(ax.heading));
@@ -130,9 +135,12 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                         for (double& e : out.*ax.ends) e *= delta;
                     }
                     large = large || !(delta <= kLargestAmplification);
+                    beyond = beyond || !std::isfinite(delta);
                     log.Indent(-8);
                 }
-                if (large) {
+                if (beyond) {
+                    status = ActionStatus::BeyondBuckling;
+                } else if (large) {
                     status = ActionStatus::LargeAmplification;
                     log.Caution(GetStrMenuText(AmplificationAbove));
                 }

@@ -15,11 +15,13 @@ struct TCheckContext;
 constexpr double kPiSquared = 9.869604401089357849;
 
 // Why a load case cannot be checked: 0 it can; 1 a sway frame needs second-order results;
-// 2 an amplification factor above 1.4, or an axial force not below the buckling load.
+// 2 an amplification factor above 1.4; 3 an axial force not below the buckling load, which
+// fails the member (its failed row says so) rather than leaving the case out.
 namespace ActionStatus {
 constexpr int Checkable = 0;
 constexpr int SwayFrame = 1;
 constexpr int LargeAmplification = 2;
+constexpr int BeyondBuckling = 3;
 }  // namespace ActionStatus
 
 // What the buckling load of one axis reads.

@@ -226,6 +226,18 @@ TEST_F(FindEntriesTest, EntriesWithoutARecordAreSkipped) {
     EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet));
 }
 
+// An entry whose check could not be worked out is found as failing, never as passing; one
+// not checked for the kind is found by no comparison.
+TEST_F(FindEntriesTest, IncompleteChecksFailAndUncheckedEntriesAreNotFound) {
+    Entries(32767, 40);
+    TDesignRecord* unchecked = Frame().DesignData.EntryRecord(document.Sections(), 2);
+    unchecked->RecordedChecks = 0;
+    EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(1, 100.0)), 1);
+    EXPECT_TRUE(TModelSelection(Frame()).IsMemberInSet(1, kFrameSet));
+    EXPECT_EQ(SelectFoundEntries(Frame(), kFrameSet, Overall(2, 100.0)), 0);
+    EXPECT_FALSE(TModelSelection(Frame()).IsMemberInSet(3, kFrameSet)) << "not checked: not below the limit";
+}
+
 TEST_F(FindEntriesTest, TheListOffersTheCodesKindsInPercent) {
     Entries(95, 40);
     SetDesignCode(Frame(), 2);  // 18 kinds

@@ -180,7 +180,7 @@ namespace bw::test {
 namespace {
 
 // Half away from zero; a ratio that is no number, or a capacity not above 0, fails at the
-// clamped percentage.
+// largest percentage, which a finite ratio never reaches: that one stays a number.
 TEST(Utilisation, RoundsAndFailsWhatCannotBeWorkedOut) {
     struct Case {
         double action, capacity;
@@ -189,7 +189,7 @@ TEST(Utilisation, RoundsAndFailsWhatCannotBeWorkedOut) {
     } cases[] = {
         {100.49, 100, 100, false, true}, {100.5, 100, 101, true, true},  {100, 100, 100, false, true},
         {-50, 100, 50, false, true},     {1, 0, 32767, true, false},     {0, 0, 32767, true, false},
-        {1, -5, 32767, true, false},     {1e9, 1, 32767, true, true},    {std::nan(""), 1, 32767, true, false},
+        {1, -5, 32767, true, false},     {1e9, 1, 32766, true, true},    {std::nan(""), 1, 32767, true, false},
         {1, std::nan(""), 32767, true, false}, {INFINITY, 1, 32767, true, false},
     };
     for (const Case& c : cases) {
@@ -199,7 +199,9 @@ TEST(Utilisation, RoundsAndFailsWhatCannotBeWorkedOut) {
         EXPECT_EQ(u.Defined, c.defined) << c.action << " / " << c.capacity;
     }
     EXPECT_EQ(RoundPercent(-2.5), -3);
-    EXPECT_EQ(RoundPercent(-1e12), -32767);
+    EXPECT_EQ(RoundPercent(-1e12), -32766);
+    EXPECT_EQ(RoundPercent(INFINITY), 32767);
+    EXPECT_FALSE(IsUnworkedPercent(RoundPercent(1e12)));
 }
 
 // Keys of modes and time-history items name no static case: factor 1, nothing recorded.

@@ -72,6 +72,32 @@ TEST_F(DesignEfficiencySheet, ConstraintsAndEfficienciesOverTheLimitAreRed) {
     EXPECT_EQ(Text(1, kOverall + 3), "-") << "a kind not checked";
 }
 
+// A check that could not be worked out is named, in red, never shown as a number; an
+// entry whose check failed with no case recorded (all of them left out) reads as not
+// checked, its constraints included.
+TEST_F(DesignEfficiencySheet, AnIncompleteCheckIsAFailureAndNothingCheckedIsNoPass) {
+    BindResults<TDesignEfficiencyTable>(DesignCode::AS4100);
+    for (int k : {0, 9}) {
+        Record(1).UpdateGoverning(k, 32767, 0, 1, 1);
+        Record(1).RecordedChecks = SetBit32(Record(1).RecordedChecks, k, true);
+    }
+    Record(1).UpdateGoverning(3, 32766, 0, 1, 1);
+    Record(1).RecordedChecks = SetBit32(Record(1).RecordedChecks, 3, true);
+    for (int column : {kOverall, kOverall + 9}) {
+        EXPECT_EQ(Text(1, column), "Incomplete") << column;
+        EXPECT_EQ(Look(1, column).TextColour, kRed) << column;
+    }
+    EXPECT_EQ(Text(1, kOverall + 3), "32766") << "a finite ratio stays a number";
+
+    TDesignRecord& leftOut = Record(2);
+    leftOut.CheckedConstraints = SetBit32(SetBit32(0, 0, true), 1, true);
+    leftOut.PassedConstraints = leftOut.CheckedConstraints;
+    leftOut.CheckFailed = 1;
+    for (int column : {kConstraints, kOverall, kOverall + 1}) EXPECT_EQ(Text(2, column), "-") << column;
+    leftOut.CheckFailed = 0;
+    EXPECT_EQ(Text(2, kConstraints), "All Passed") << "only the constraints were asked for";
+}
+
 TEST_F(DesignEfficiencySheet, TheBestSectionShowsOnceAutoDesignFoundOne) {
     BindResults<TDesignEfficiencyTable>(DesignCode::AS4100);
     int g = 0, s = 0;

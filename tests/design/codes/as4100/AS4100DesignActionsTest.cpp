@@ -45,10 +45,18 @@ TEST_F(AS4100DesignActionsTest, MomentFactorByTheEndMoments) {
         else
             EXPECT_NEAR(d, c.delta, 1e-9) << c.what;
     }
+    // Beyond the buckling load the member fails, and its row names why rather than give
+    // a margin.
     log.SetLogLevel(1);
     TakeText();
-    MomentFactor(out, 1500, 1000, 0, 100, false);
-    EXPECT_TRUE(Shows(TakeText(), "Design axial force is not below the elastic buckling load"));
+    failed.clear();
+    MomentFactor(out, 1500e3, 1000e3, 0, 100, false);
+    const std::string text = TakeText();
+    EXPECT_TRUE(Shows(text, "Design axial force is not below the elastic buckling load")) << text;
+    EXPECT_TRUE(Shows(text, "N*=1500 kN")) << text;
+    EXPECT_TRUE(Shows(text, "1000 kN FAILED")) << text;
+    EXPECT_FALSE(Shows(text, "% over")) << text;
+    EXPECT_EQ(failed, std::vector<int>{1});
 }
 
 class ComputeDesignActionsTest : public AS4100LogTest {
@@ -96,7 +104,7 @@ TEST_F(ComputeDesignActionsTest, Situations) {
          "Sway Frame moment amplification not support - Use 2nd order analysis"},
         {"braced, delta_y 2.0", false, false, false, 500e3, 2, 120e3,
          "Moment amplification factor > 1.4 -  Require second order analysis "},
-        {"braced, at the buckling load", false, false, false, 1000e3, 2, 100e3,
+        {"braced, at the buckling load", false, false, false, 1000e3, 3, 100e3,
          "Design axial force is not below the elastic buckling load"},
     };
     for (const auto& k : kCases) {

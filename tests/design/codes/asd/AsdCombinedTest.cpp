@@ -134,6 +134,9 @@ TEST_F(AsdCombinedTest, AnAxialStressAtTheEulerStressFails) {
     EXPECT_EQ(record.CheckFailed, 1);
     EXPECT_EQ(Efficiency(AsdKind::BendingCompression), kMaxUtilisationPercent);
     EXPECT_TRUE(Logged("The axial stress reaches the Euler stress: the check fails"));
+    // The interaction sum has no finite value: the row says it failed, with no margin.
+    EXPECT_TRUE(Logged("=inf >1 FAILED")) << Text();
+    EXPECT_FALSE(Logged("% over")) << Text();
 }
 
 TEST_F(AsdCombinedTest, BendingWithTensionFailsAboveARatioOfOne) {
