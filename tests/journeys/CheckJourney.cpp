@@ -99,12 +99,13 @@ TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet
 
     const auto texts = SheetTexts(kResultWindow);
     ASSERT_EQ(static_cast<int>(texts.size()), Model().DesignEntries.Count() + 1);
-    // By hand, with the record's default grade (fy 250 MPa) and phi 0.9: the compact
-    // section's phi Msx = 0.9 fy Sx = 22.95 kNm, phi Vv = 0.9 x 0.6 fy D tw = 101.25 kN.
+    // By hand, with the record's default grade (AS3679 grade 250: fy 260 MPa for the 7 mm
+    // flange and 5 mm web) and phi 0.9: the compact section's phi Msx = 0.9 fy Sx = 23.87 kNm,
+    // phi Vv = 0.9 x 0.6 fy D tw = 105.3 kN.
     // Fixed-base portal under w on the beam, k = (Ib/Ic)(h/L) = 0.5: the knees carry
     // M = wL^2 / (6(k + 2)) = 48 kNm, the columns the thrust H = wL^2 / (4h(k + 2)) = 12 kN
     // as shear, the beam's halves wL/2 = 30 kN at the knees.
-    const double fy = 250.0, phi = 0.9;
+    const double fy = 260.0, phi = 0.9;
     const double phiMs = phi * fy * 102e3 / 1e6;
     const double phiVv = phi * 0.6 * fy * 150.0 * 5.0 / 1e3;
     const double w = portal.load, L = portal.span, h = portal.height, k = h / L;
