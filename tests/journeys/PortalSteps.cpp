@@ -120,11 +120,11 @@ void PortalJourney::ChooseCode(const QString& name) {
     Settle();
 }
 
-void PortalJourney::AnalysedBracedPortal() {
+void PortalJourney::AnalysedBracedPortal(const QString& code) {
     Start();
     BuildAndAnalyse();
     WhenOpens([this](QWidget& box) { Press(box, "No"); });
-    Menu({"Design", "Steel Code", "AS4100"});
+    Menu({"Design", "Steel Code", code});
     Settle();
     WhenOpens([this](QWidget& dialog) {
         Press(qobject_cast<QRadioButton*>(Control(dialog, dlg::FrameType::Braced)));
@@ -132,7 +132,7 @@ void PortalJourney::AnalysedBracedPortal() {
     });
     Menu({"Design", "Frame Type..."});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-    ASSERT_EQ(GetDesignCode(Document().Model()), DesignCode::AS4100);
+    ASSERT_EQ(QString::fromStdString(GetDesignCodeName(GetDesignCode(Document().Model()))), code);
     Menu({"Window", "1 Frame"});
     Menu({"Edit", "Select", "All"});
 }

@@ -44,8 +44,9 @@ protected:
     void BuildAndAnalyse();
     // Design > Steel Code > name; a modified model first asks whether to save, answered No.
     void ChooseCode(const QString& name);
-    // The analysed portal under AS4100 as a braced frame, every member selected.
-    void AnalysedBracedPortal();
+    // The analysed portal under the steel code `code` as a braced frame, every member
+    // selected.
+    void AnalysedBracedPortal(const QString& code = QStringLiteral("AS4100"));
     // The Check dialog: the roof case ticked for strength, the Combined group off, the log
     // detailed, then OK.
     void FillCheckDialog(QWidget& dialog);
