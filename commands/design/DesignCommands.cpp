@@ -12,6 +12,10 @@
 #include "commands/design/DesignCommandRules.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelSelection.h"
+#include "model/queries/DesignEntryQueries.h"
+#include "plot/PlotState.h"
+#include "plot/WindowState.h"
+#include "core/strings/StringLists.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "document/BWDocument.h"
@@ -101,6 +105,22 @@ int CountSelectedMembers(const TFrameModel& model) {
     return selected;
 }
 
+// The entries whose grade the new code lacks, told in the log even when the check log is off.
+void LogRegradedEntries(TModelDocument& data, const TCodeDispatch& dispatch, const std::vector<int>& entries) {
+    if (entries.empty()) return;
+    TCalcLog& log = data.CalcLog();
+    const int level = log.GetLogLevel();
+    if (level == 0) log.SetLogLevel(1);
+    const std::string gradeName = dispatch.GetSteelGradeName(dispatch.Checker().DefaultGrade());
+    const std::string codeName = GetDesignCodeName(dispatch.Code());
+    log.LogBeginOutput();
+    for (const int k : entries)
+        log.LogCaution(FormatStrMenuText(texts::DesignCheckWords::Regraded,
+                                         GetEntryLabel(data.Model(), k, false), gradeName, codeName));
+    log.LogEndOutput();
+    log.SetLogLevel(level);
+}
+
 }  // namespace
 
 TMemberSheetSetup DesignSheetSetup(const TFrameModel& model) {
@@ -154,8 +174,14 @@ bool TDesignCommands::SelectDesignCode(int code) {
     // step to undo, since the user was offered to save before it.
     TModelDocument::TEditStep step(data);
     TCodeDispatch dispatch(data.CodeCheckers(), data.Model(), data.Sections());
-    dispatch.ResetDesignData(code, true);
+    std::vector<int> regraded;
+    dispatch.ResetDesignData(code, true, &regraded);
+    LogRegradedEntries(data, dispatch, regraded);
+    // The kinds are the new code's: only the overall efficiency means the same.
+    TPlotState& plot = windows_.PlotState();
+    if (plot.ShownEfficiencyKind > 0) plot.ShownEfficiencyKind = 0;
     data.MarkChanged(Change::Attributes);
+    data.PlotDisplayChanged();
     return true;
 }
 

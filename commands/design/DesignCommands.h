@@ -12,10 +12,11 @@ namespace bw {
 
 class TBWDocument;
 class TModelDocument;
+class TWindowState;
 
 class TDesignCommands {
 public:
-    explicit TDesignCommands(TBWDocument& document) : document_(document) {}
+    TDesignCommands(TBWDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
     // The runs and the settings while the rules offer them for the model's code and the
     // Frame window's selection; the codes always, the current one checked.
@@ -30,6 +31,7 @@ private:
     bool RunSettings(TTextId step, bool (*dialog)(TModelDocument& data));
 
     TBWDocument& document_;
+    TWindowState& windows_;
 };
 
 // The member property sheet's design pages for the model's code.

@@ -46,8 +46,12 @@ public:
     virtual std::string GradeName(int /*grade*/) const { return {}; }
     // Yield and tensile strength in pascals; false for a grade the code does not have.
     virtual bool GradeStrengths(int /*grade*/, double& /*fy*/, double& /*fu*/) const { return false; }
-    // What a design record set back to its defaults takes from the code.
-    virtual void ApplyRecordDefaults(TDesignRecord& /*record*/) const {}
+    // Whether `grade` is one of the code's grades (grade 1 for a code without a table).
+    bool HasGrade(int grade) const;
+    // The code's first grade (101 with standards, else 1) with its strengths, in every
+    // plate of the record.
+    int DefaultGrade() const { return StandardCount() > 0 ? 101 : 1; }
+    void ApplyRecordDefaults(TDesignRecord& record) const;
 
     // ---- one check run, in the order the driver calls them
     // Once per entry when a load case is flagged for strength (limit-state codes only).

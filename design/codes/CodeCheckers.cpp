@@ -1,8 +1,11 @@
 #include "design/codes/CodeCheckers.h"
 
+#include <algorithm>
+
 #include "design/DesignCode.h"
 #include "design/codes/CheckKindTexts.h"
 #include "design/codes/MemberStore.h"
+#include "model/design/DesignData.h"
 
 namespace bw {
 
@@ -20,6 +23,23 @@ public:
 };
 
 }  // namespace
+
+bool TCodeChecker::HasGrade(int grade) const {
+    if (StandardCount() == 0) return grade >= 1 && grade <= std::max(1, GradeCount(0));
+    const int standard = grade / 100;
+    const int g = grade % 100;
+    return standard >= 1 && standard <= StandardCount() && g >= 1 && g <= GradeCount(standard);
+}
+
+void TCodeChecker::ApplyRecordDefaults(TDesignRecord& record) const {
+    const int grade = DefaultGrade();
+    double fy = 0.0, fu = 0.0;
+    GradeStrengths(grade, fy, fu);
+    record.SteelGrade = static_cast<int16_t>(grade);
+    record.Fy = static_cast<float>(fy);
+    record.Fu = static_cast<float>(fu);
+    record.FyWeb = record.FyFlange = record.Fy;
+}
 
 TCodeCheckers::TCodeCheckers() {
     checkers_[kNeutral] = std::make_unique<TNeutralChecker>();

@@ -81,7 +81,7 @@ int TCodeDispatch::ClearDesignResults(int entry, int kind) {
     return cleared;
 }
 
-int TCodeDispatch::ResetDesignData(int code, bool rebuild) {
+int TCodeDispatch::ResetDesignData(int code, bool rebuild, std::vector<int>* regraded) {
     SetDesignCode(model_, code);
     // The derived state is the entry list; the records keep what the user gave them.
     model_.DesignEntries.Build(model_.Members, model_.DesignMembers);
@@ -90,8 +90,15 @@ int TCodeDispatch::ResetDesignData(int code, bool rebuild) {
         if (model_.DesignDataOn == 0 && model_.EnableDesignData(1) == 0) ok = 0;
         for (int k = 1; k <= model_.DesignEntries.Count(); ++k) {
             if (model_.DesignData.SlotOf(TDesignEntries(model_).RepresentativeMember(k)) == 0) continue;
-            if (TDesignRecord* record = model_.DesignData.EntryRecord(sections_, k))
-                record->SetLengths(model_, sections_, k);
+            TDesignRecord* record = model_.DesignData.EntryRecord(sections_, k);
+            if (record == nullptr) continue;
+            record->SetLengths(model_, sections_, k);
+            // Another code's strengths mean something else here (AIJ reads Fy and Fu as its
+            // two F values): a grade this code lacks starts again from its defaults.
+            if (!Checker().HasGrade(record->SteelGrade)) {
+                Checker().ApplyRecordDefaults(*record);
+                if (regraded != nullptr) regraded->push_back(k);
+            }
         }
         for (int c = 1; c <= model_.LoadCases.Count(); ++c) model_.LoadCases.Case(c).AllowableStressFactor = 1.0;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "design/codes/CheckContext.h"
 #include "design/codes/CodeCheckers.h"
@@ -41,9 +42,10 @@ public:
     int ClearDesignResults(int entry, int kind);
     // The code made current, the design entry list rebuilt and the code's store sized to
     // the members (entries never outnumber them); with `rebuild` the design data switched on, every record's design lengths
-    // recomputed and every static case's allowable stress factor back to 1; then every
-    // result cleared. 0 when memory ran out.
-    int ResetDesignData(int code, bool rebuild);
+    // recomputed, a record whose grade the code lacks given the code's grade and strengths
+    // (its entry added to `regraded` when given) and every static case's allowable stress
+    // factor back to 1; then every result cleared. 0 when memory ran out.
+    int ResetDesignData(int code, bool rebuild, std::vector<int>* regraded = nullptr);
 
     // ---- check kinds
     int GetCheckKindCount() const { return Checker().CheckKindCount(); }

@@ -414,7 +414,13 @@ void TDesignRecord::SetLengths(const TFrameModel& model, const TSectionLibrary& 
     Lcx = Lcy = Lbx = Lby = length;
     SetRestraintLength(RestraintPoints, length);
     RefreshSectionData(model, sections, k);
-    model.Observer().ApplyDesignCodeDefaults(*this);
+}
+
+TDesignRecord TDesignRecord::ForEntry(const TFrameModel& model, const TSectionLibrary& sections, int k) {
+    TDesignRecord record;
+    record.SetLengths(model, sections, k);
+    model.Observer().ApplyDesignCodeDefaults(record);
+    return record;
 }
 
 int TDesignRecord::SetLengthByMask(double length, bool force) {
@@ -654,9 +660,7 @@ int TDesignDataTable::EnsureRecord(const TSectionLibrary& sections, int k) {
     const int m = TDesignEntries(Model).RepresentativeMember(k);
     if (m < 1) return 0;
     if (SlotOf(m) > 0) return 1;
-    TDesignRecord record;
-    record.SetLengths(Model, sections, k);
-    return StoreRecord(m, record);
+    return StoreRecord(m, TDesignRecord::ForEntry(Model, sections, k));
 }
 
 TDesignRecord* TDesignDataTable::EntryRecord(const TSectionLibrary& sections, int k) {

@@ -87,8 +87,10 @@ struct TDesignRecord {
 
     TDesignRecord() noexcept;
 
+    // A new record of entry k: its lengths as SetLengths gives them and the code's defaults.
+    static TDesignRecord ForEntry(const TFrameModel& model, const TSectionLibrary& sections, int k);
     // Prepares the record for entry k: clears the typed-length flags, takes the
-    // entry's section and length, the section's size in `sections` and the code's defaults.
+    // entry's section and length and the section's size in `sections`.
     void SetLengths(const TFrameModel& model, const TSectionLibrary& sections, int k);
     // Forced: every length takes L and the first typed flag is cleared;
     // otherwise only the lengths not typed by the user. The last restraint

@@ -39,9 +39,7 @@ TDesignRecord TDesignEntries::CopyRecord(const TSectionLibrary& sections, int k)
             // Out of memory for the restraint points: the entry's own set-up stands in.
         }
     }
-    TDesignRecord record;
-    record.SetLengths(model_, sections, k);
-    return record;
+    return TDesignRecord::ForEntry(model_, sections, k);
 }
 
 TDesignRecord TDesignEntries::CopyRecordOfMember(const TSectionLibrary& sections, int m) const {

@@ -588,6 +588,9 @@ int TModelFileReader::ReadFile(TBinaryDataFile& file, int& fileVersion, bool mer
     for (TMember& m : s.Model.Members)
         if (!s.Library.IsValidSection(m.Section.group, m.Section.section)) m.Section = SectionRef{};
     if (!s.DesignDataRead) s.Model.DesignData.RefreshLengths(s.Library, true, 0);
+    // A factored case's loads are not stored: without them a check, a diagram or a listing
+    // of results read with the model would leave the combined member loads out.
+    s.Model.LoadCases.RebuildFactoredCases(true);
     if (s.SectionsChanged) DiscardResults(merging);
     // Cases name their series by identity; a series the library lacks leaves number 0.
     if (s.LoadLibrary != nullptr) s.Model.TimeHistoryCases.LinkSeries(*s.LoadLibrary, false);

@@ -221,7 +221,7 @@ private:
                                   symbols_};
     TMemberCommands memberCommands_{document_.Data()};
     TDesignMemberCommands designMemberCommands_{document_.Data(), windowState_};
-    TDesignCommands designCommands_{document_};
+    TDesignCommands designCommands_{document_, windowState_};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};
     TGenerateCommands generateCommands_{document_.Data()};

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <cmath>
 #include <QTest>
 
@@ -42,6 +43,43 @@ protected:
     bool Checked(int k) const {
         const TDesignRecord* r = Record(k);
         return r != nullptr && (r->RecordedChecks & ~1u) != 0;
+    }
+    // The Design Efficiency sheet after a check of the roof load times `factor`, worked by
+    // hand; the Combined group was off.
+    void ExpectHandWorkedRatios(double factor) {
+        const auto texts = SheetTexts(kResultWindow);
+        ASSERT_EQ(static_cast<int>(texts.size()), Model().DesignEntries.Count() + 1);
+        // By hand, with the record's default grade (AS3679 grade 250: fy 260 MPa for the 7 mm
+        // flange and 5 mm web) and phi 0.9: the compact section's phi Msx = 0.9 fy Sx = 23.87 kNm,
+        // phi Vv = 0.9 x 0.6 fy D tw = 105.3 kN.
+        // Fixed-base portal under w on the beam, k = (Ib/Ic)(h/L) = 0.5: with w = 5 kN/m the
+        // knees carry M = wL^2 / (6(k + 2)) = 48 kNm, the columns the thrust H = wL^2 / (4h(k + 2)) = 12 kN
+        // as shear, the beam's halves wL/2 = 30 kN at the knees.
+        const double fy = 260.0, phi = 0.9;
+        const double phiMs = phi * fy * 102e3 / 1e6;
+        const double phiVv = phi * 0.6 * fy * 150.0 * 5.0 / 1e3;
+        const double w = factor * portal.load, L = portal.span, h = portal.height, k = h / L;
+        const double knee = w * L * L / (6 * (k + 2));
+        const double thrust = w * L * L / (4 * h * (k + 2));
+        const double beamShear = w * L / 2;
+        int beams = 0, columns = 0;
+        for (int row = 1; row < static_cast<int>(texts.size()); ++row) {
+            const std::vector<std::string>& r = texts[static_cast<std::size_t>(row)];
+            const double shear = CellNumber(r[kOverallColumn + kMajorShear]);
+            if (std::abs(shear - thrust / phiVv * 100) <= 1.0) {
+                ++columns;
+                // No amplification in a braced column bent in double curvature (cm 0.4).
+                EXPECT_NEAR(CellNumber(r[kOverallColumn + kMajorSection]), knee / phiMs * 100, 1.0) << "row " << row;
+            } else if (std::abs(shear - beamShear / phiVv * 100) <= 1.0) {
+                ++beams;
+            } else {
+                ADD_FAILURE() << "row " << row << " shear " << r[kOverallColumn + kMajorShear];
+            }
+            // The Combined group was off.
+            for (int kind = 10; kind <= 16; ++kind) EXPECT_EQ(r[kOverallColumn + kind], "-") << "row " << row;
+        }
+        EXPECT_EQ(columns, 2);
+        EXPECT_EQ(beams, Model().DesignEntries.Count() - 2);
     }
 };
 
@@ -97,40 +135,71 @@ TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet
     EXPECT_TRUE(log.contains("Section: 150UB14.0"));
     EXPECT_TRUE(log.contains("Shear Capacity")) << "the detailed level";
 
-    const auto texts = SheetTexts(kResultWindow);
-    ASSERT_EQ(static_cast<int>(texts.size()), Model().DesignEntries.Count() + 1);
-    // By hand, with the record's default grade (fy 250 MPa) and phi 0.9: the compact
-    // section's phi Msx = 0.9 fy Sx = 22.95 kNm, phi Vv = 0.9 x 0.6 fy D tw = 101.25 kN.
-    // Fixed-base portal under w on the beam, k = (Ib/Ic)(h/L) = 0.5: the knees carry
-    // M = wL^2 / (6(k + 2)) = 48 kNm, the columns the thrust H = wL^2 / (4h(k + 2)) = 12 kN
-    // as shear, the beam's halves wL/2 = 30 kN at the knees.
-    const double fy = 250.0, phi = 0.9;
-    const double phiMs = phi * fy * 102e3 / 1e6;
-    const double phiVv = phi * 0.6 * fy * 150.0 * 5.0 / 1e3;
-    const double w = portal.load, L = portal.span, h = portal.height, k = h / L;
-    const double knee = w * L * L / (6 * (k + 2));
-    const double thrust = w * L * L / (4 * h * (k + 2));
-    const double beamShear = w * L / 2;
-    int beams = 0, columns = 0;
-    for (int row = 1; row < static_cast<int>(texts.size()); ++row) {
-        const std::vector<std::string>& r = texts[static_cast<std::size_t>(row)];
-        const double shear = CellNumber(r[kOverallColumn + kMajorShear]);
-        if (std::abs(shear - thrust / phiVv * 100) <= 1.0) {
-            ++columns;
-            // No amplification in a braced column bent in double curvature (cm 0.4).
-            EXPECT_NEAR(CellNumber(r[kOverallColumn + kMajorSection]), knee / phiMs * 100, 1.0) << "row " << row;
-        } else if (std::abs(shear - beamShear / phiVv * 100) <= 1.0) {
-            ++beams;
-        } else {
-            ADD_FAILURE() << "row " << row << " shear " << r[kOverallColumn + kMajorShear];
-        }
-        // The Combined group was off.
-        for (int kind = 10; kind <= 16; ++kind) EXPECT_EQ(r[kOverallColumn + kind], "-") << "row " << row;
-    }
-    EXPECT_EQ(columns, 2);
-    EXPECT_EQ(beams, Model().DesignEntries.Count() - 2);
+    ExpectHandWorkedRatios(1.0);
     EXPECT_TRUE(Document().UndoStack().UndoMenuText().find("Check") == std::string::npos)
         << "a check is no edit to undo";
+}
+
+// A combination of the roof case, analysed, saved, closed and opened again, checks without a
+// new analysis as it did before saving: the same log, and the ratios of 1.2 times the roof
+// load by hand (the beam's shear at the knees is its own load's).
+TEST_F(CheckJourney, ACombinationCheckedFromAReopenedModelIsAsBeforeSaving) {
+    AnalysedBracedPortal();
+    constexpr double kFactor = 1.2;
+    const QString combination = QStringLiteral("Ultimate");
+    WhenOpens([&](QWidget& d) {
+        Fill(*Control(d, dlg::CombinedCase::Name), combination);
+        auto* factors = d.findChild<QTableView*>();
+        ASSERT_NE(factors, nullptr);
+        // One row a static case, its name then its factor.
+        int roof = -1;
+        for (int row = 0; row < factors->model()->rowCount(); ++row)
+            if (factors->model()->index(row, 0).data().toString().contains(QString::fromLatin1(portal.caseName))) roof = row;
+        EXPECT_GE(roof, 0) << "the roof case is not listed";
+        if (roof >= 0) {
+            DoubleClick(*factors->viewport(), factors->visualRect(factors->model()->index(roof, 1)).center());
+            Type(QString::number(kFactor));
+            Key(Qt::Key_Return);
+        }
+        Press(d, "OK");
+    });
+    Menu({"Load", "Add Case", "Static Combined..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Analyse();
+    const auto checkCombination = [&] {
+        Menu({"Window", "1 Frame"});
+        Menu({"Edit", "Select", "All"});
+        WhenOpens([&](QWidget& d) { FillCheckDialog(d, combination); });
+        Menu({"Design", "Check..."});
+        EXPECT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+        Settle(100);
+        Menu({"Results", "Design Efficiency"});
+        Settle(100);
+        ExpectHandWorkedRatios(kFactor);
+        Menu({"Window", "7 Report"});
+        // The report keeps the runs before; this run's own rows lie between its dated heading
+        // and its closing line, which names the model's file.
+        const QString log = dynamic_cast<OVReportView&>(View(kReportWindow)).TextView()->toPlainText();
+        const qsizetype from = log.lastIndexOf(QStringLiteral("Checking design member 1"));
+        return log.mid(from, log.lastIndexOf(QStringLiteral("End of check of")) - from);
+    };
+    const QString before = checkCombination();
+    ASSERT_TRUE(before.contains(combination)) << before.left(400).toStdString();
+
+    // The model is saved showing the roof case, so that nothing shows the combination before
+    // its check.
+    ChooseCase(QString::fromLatin1(portal.caseName));
+    const std::string path = File("portal.bwd");
+    WhenOpens([&](QWidget& d) { AnswerFileDialog(d, path); });
+    Menu({"File", "Save As..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Menu({"File", "Close"});
+    WhenOpens([&](QWidget& d) { AnswerFileDialog(d, path); });
+    Menu({"File", "Open..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Settle(100);
+    const QString after = checkCombination();
+    EXPECT_EQ(after.toStdString(), before.toStdString());
 }
 
 TEST_F(CheckJourney, EscapeInTheProgressWindowStopsTheRunPartWay) {

@@ -1,8 +1,10 @@
 #include "tests/journeys/PortalSteps.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QTabBar>
@@ -120,11 +122,11 @@ void PortalJourney::ChooseCode(const QString& name) {
     Settle();
 }
 
-void PortalJourney::AnalysedBracedPortal() {
+void PortalJourney::AnalysedBracedPortal(const QString& code) {
     Start();
     BuildAndAnalyse();
     WhenOpens([this](QWidget& box) { Press(box, "No"); });
-    Menu({"Design", "Steel Code", "AS4100"});
+    Menu({"Design", "Steel Code", code});
     Settle();
     WhenOpens([this](QWidget& dialog) {
         Press(qobject_cast<QRadioButton*>(Control(dialog, dlg::FrameType::Braced)));
@@ -132,16 +134,16 @@ void PortalJourney::AnalysedBracedPortal() {
     });
     Menu({"Design", "Frame Type..."});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-    ASSERT_EQ(GetDesignCode(Document().Model()), DesignCode::AS4100);
+    ASSERT_EQ(QString::fromStdString(GetDesignCodeName(GetDesignCode(Document().Model()))), code);
     Menu({"Window", "1 Frame"});
     Menu({"Edit", "Select", "All"});
 }
 
-void PortalJourney::FillCheckDialog(QWidget& d) {
+void PortalJourney::FillCheckDialog(QWidget& d, const QString& caseName) {
     namespace CheckDlg = dlg::LimitStateCheckDialog;
     auto* cases = qobject_cast<QListWidget*>(Control(d, CheckDlg::Cases));
     ASSERT_NE(cases, nullptr);
-    ChooseInList(*cases, QString::fromLatin1(portal.caseName));
+    ChooseInList(*cases, caseName.isEmpty() ? QString::fromLatin1(portal.caseName) : caseName);
     Tick(Control(d, CheckDlg::CombinedGroup), false);
     EXPECT_FALSE(Control(d, CheckDlg::Kind12)->isEnabled());
     Press(qobject_cast<QRadioButton*>(Control(d, CheckDlg::ReportDetailed)));
@@ -198,9 +200,27 @@ void PortalJourney::Tick(QWidget* box, bool ticked) {
     EXPECT_EQ(check->isChecked(), ticked);
 }
 
+void PortalJourney::ChooseCase(const QString& name) {
+    Menu({"Window", "1 Frame"});
+    QComboBox* cases = nullptr;
+    for (QComboBox* c : Main().findChildren<QComboBox*>())
+        if (c->isVisible() && c->findText(name, Qt::MatchContains) >= 0) cases = c;
+    ASSERT_NE(cases, nullptr) << "no case list names " << name.toStdString();
+    ASSERT_TRUE(cases->isEnabled());
+    Click(*cases, cases->rect().center());
+    ASSERT_TRUE(WaitUntil([cases] { return cases->view()->isVisible(); }));
+    const int target = cases->findText(name, Qt::MatchContains);
+    for (int i = 0; i < cases->count() && cases->view()->currentIndex().row() != target; ++i)
+        Key(*cases->view(), cases->view()->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+    Key(*cases->view(), Qt::Key_Return);
+    EXPECT_TRUE(cases->currentText().contains(name));
+}
+
 void PortalJourney::ChooseInList(QListWidget& list, const QString& text) {
     const QList<QListWidgetItem*> items = list.findItems(text, Qt::MatchExactly);
     ASSERT_FALSE(items.isEmpty()) << "the list has no \"" << text.toStdString() << "\"";
+    // A click on a chosen item of a list of many choices would take it out again.
+    if (items.first()->isSelected()) return;
     list.scrollToItem(items.first());
     Click(*list.viewport(), list.visualItemRect(items.first()).center());
     EXPECT_EQ(list.currentItem(), items.first());

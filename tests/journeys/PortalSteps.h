@@ -44,11 +44,12 @@ protected:
     void BuildAndAnalyse();
     // Design > Steel Code > name; a modified model first asks whether to save, answered No.
     void ChooseCode(const QString& name);
-    // The analysed portal under AS4100 as a braced frame, every member selected.
-    void AnalysedBracedPortal();
-    // The Check dialog: the roof case ticked for strength, the Combined group off, the log
-    // detailed, then OK.
-    void FillCheckDialog(QWidget& dialog);
+    // The analysed portal under the steel code `code` as a braced frame, every member
+    // selected.
+    void AnalysedBracedPortal(const QString& code = QStringLiteral("AS4100"));
+    // The Check dialog: the roof case (or `caseName`) ticked for strength, the Combined group
+    // off, the log detailed, then OK.
+    void FillCheckDialog(QWidget& dialog, const QString& caseName = {});
 
     // The text of each cell of the current sheet of the Data (2) or Result (4) window,
     // headers included (row 0 and column 0).
@@ -57,7 +58,10 @@ protected:
     void ShowSheet(int kind, const QString& name);
     // Clicks a check box until it shows `ticked`.
     void Tick(QWidget* box, bool ticked);
-    // Clicks the list's item that reads `text`.
+    // Chooses the case in the main window's case list by the keys, from the Frame window
+    // (the Data window's joint sheets take no case, and the list is idle there).
+    void ChooseCase(const QString& name);
+    // Clicks the list's item that reads `text`, unless it is chosen already.
     void ChooseInList(QListWidget& list, const QString& text);
 };
 

@@ -39,23 +39,6 @@ protected:
                 if (picture.valid(p.x() + dx, p.y() + dy) && picture.pixel(p.x() + dx, p.y() + dy) != background) return true;
         return false;
     }
-    // Chooses the case in the main window's case list by the keys, from the Frame window
-    // (the Data window's joint sheets take no case, and the list is idle there).
-    void ChooseCase(const QString& name) {
-        Menu({"Window", "1 Frame"});
-        QComboBox* cases = nullptr;
-        for (QComboBox* c : Main().findChildren<QComboBox*>())
-            if (c->isVisible() && c->findText(name, Qt::MatchContains) >= 0) cases = c;
-        ASSERT_NE(cases, nullptr) << "no case list names " << name.toStdString();
-        ASSERT_TRUE(cases->isEnabled());
-        Click(*cases, cases->rect().center());
-        ASSERT_TRUE(WaitUntil([cases] { return cases->view()->isVisible(); }));
-        const int target = cases->findText(name, Qt::MatchContains);
-        for (int i = 0; i < cases->count() && cases->view()->currentIndex().row() != target; ++i)
-            Key(*cases->view(), cases->view()->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
-        Key(*cases->view(), Qt::Key_Return);
-        EXPECT_TRUE(cases->currentText().contains(name));
-    }
     void Undo(const QString& named) { Menu({"Edit", "Undo (" + named + ")"}); }
     void CtrlKey(int key) {
         Key(View(1), key, Qt::ControlModifier);

@@ -1,6 +1,7 @@
 // The user-defined design code: each check kind compares the member's action extremes with
 // the limits the user's rule texts give, evaluated with the member's design data bound to
 // named variables in display units.
+#include <algorithm>
 #include <cmath>
 
 #include "core/eval/Evaluator.h"
@@ -81,12 +82,6 @@ public:
         fy = ParseReal(GetStrMenuText(texts::UserCodeYield::Default));
         fu = ParseReal(GetStrMenuText(texts::UserCodeTensile::Default));
         return true;
-    }
-    void ApplyRecordDefaults(TDesignRecord& record) const override {
-        double fy = 0.0, fu = 0.0;
-        GradeStrengths(1, fy, fu);
-        record.Fy = static_cast<float>(fy);
-        record.Fu = static_cast<float>(fu);
     }
     bool HasChecks(int k) const override { return AnyRuleOn(RulesOf(k)); }
 
@@ -219,7 +214,8 @@ private:
                       GetStrMenuText(texts::UserCodeTexts::One), rule, EvaluateExpression(rule), kPlainValue, k);
     }
 
-    // Only an upright entry sways; its height is the rise from its lower to its upper end.
+    // Only an upright entry sways; its height is that of its upper end above the frame's
+    // lowest joint, since the drift of that end is the whole building's below it.
     static void CheckSway(TCheckContext& ctx, int entry, const ResultKey& key, const TKindRules& rules) {
         if (!AnyRuleOn(rules) || !IsEntryVerticalForDesign(ctx.Entry(entry))) return;
         const TFrameModel& model = ctx.Model;
@@ -228,7 +224,7 @@ private:
         const TPoint3D p1 = model.Joints.At(j1).Position, p2 = model.Joints.At(j2).Position;
         // Equal heights take end 2.
         const int top = p1.y > p2.y ? j1 : j2;
-        SetVariable(ProgramVariables(), "Y", DeflectionToUser(std::fabs(p1.y - p2.y)));
+        SetVariable(ProgramVariables(), "Y", DeflectionToUser(std::max(p1.y, p2.y) - LowestJointLevel(model)));
         double sway = 0.0;
         const TResultSlot* slot = ctx.Results.SlotFor(key);
         const std::size_t at = 6 * static_cast<std::size_t>(top - 1);

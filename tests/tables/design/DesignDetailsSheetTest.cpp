@@ -1,5 +1,6 @@
 // The Design Details sheet: its columns per design code, rows by design entry, the rules
 // that tie one typed value to others, refused texts, and which edits clear check results.
+#include "tests/support/CodeDefaultsObserver.h"
 #include "tests/tables/design/DesignSheetFixture.h"
 
 namespace bw::test {
@@ -159,6 +160,30 @@ TEST_F(DesignDetailsSheet, ChoosingAStandardTakesItsFirstGradesStrengths) {
     ASSERT_TRUE(Type(1, kFyWeb, InUnits(fy, kStressUnits)));
     ASSERT_TRUE(Type(1, kFyFlange, InUnits(fy, kStressUnits)));
     EXPECT_EQ(Record(1).SteelGrade, 201);
+}
+
+// A fresh entry shows, and its record holds, the code's first grade with its strengths:
+// AS3679 grade 250 (250 MPa nominal yield, 410 MPa tensile), ASD A36 (36 ksi = 248.2 MPa).
+TEST_F(DesignDetailsSheet, AFreshEntryShowsTheCodesFirstGradeAndItsStrengths) {
+    TCodeDefaultsObserver defaults(dispatch);
+    context.model.SetObserver(&defaults);
+    BindDetails(DesignCode::AS4100);
+    EXPECT_EQ(Text(2, kStandard), "AS3679");
+    EXPECT_EQ(Text(2, kGrade), "250");
+    EXPECT_NEAR(Value(2, kFyWeb, kStressUnits), 250e6, 1e5);
+    EXPECT_NEAR(Value(2, kFyFlange, kStressUnits), 250e6, 1e5);
+    const TDesignRecord& as4100 = Record(2);
+    EXPECT_EQ(as4100.SteelGrade, 101);
+    EXPECT_FLOAT_EQ(as4100.Fu, 410e6f);
+
+    context.model.DesignData.ClearMemberRecord(3);
+    BindDetails(DesignCode::ASD);
+    const double ksi = 6.894757e6;
+    EXPECT_EQ(Text(2, kAsdGrade), "A36");
+    EXPECT_NEAR(Value(2, kAsdFy, kStressUnits), 36 * ksi, 1e5);
+    EXPECT_EQ(Record(2).SteelGrade, 1);
+    EXPECT_NEAR(Record(2).Fu, 58 * ksi, 1e3);
+    context.model.SetObserver(nullptr);
 }
 
 TEST_F(DesignDetailsSheet, NamesAndTextsThatNameNothingAreRefused) {

@@ -181,5 +181,29 @@ TEST_F(EndMomentsTest, TransverseLoadsByTheMemberAxes) {
     }
 }
 
+// A combination of the gravity case bends the member as that case does: its loads are the
+// case's loads times the factor, and the moment factors see them alike.
+TEST_F(EndMomentsTest, ACombinationsLoadsAreTransverseAsItsComponents) {
+    BuildModel(DesignCode::AS4100, 2);
+    ASSERT_EQ(model.LoadCases.DeleteCase(2), 0);
+    int number = 0;
+    ASSERT_EQ(model.LoadCases.AddCase(CaseType::Factored, number), 0);
+    model.LoadCases.Case(2).SetFactor(1, 1.2);
+    const struct {
+        int16_t kind;
+        bool major, minor;
+    } kCases[] = {{14, true, false}, {24, false, true}, {4, false, false}};
+    for (const auto& c : kCases) {
+        TLoadCase& gravity = model.LoadCases.Case(1);
+        ASSERT_EQ(gravity.SetMemberLoadCount(0), 0);
+        ASSERT_EQ(gravity.AddMemberLoad(1, c.kind, 0, 0, -5e3, -5e3, 0, false, 6.0), 0);
+        ASSERT_EQ(model.LoadCases.RebuildFactoredCases(true), 0);
+        ctx.LoadIndexes.clear();
+        EXPECT_EQ(HasTransverseLoads(ctx, 1, ResultKey{0, 0, 2}, 0), c.major) << c.kind;
+        EXPECT_EQ(HasTransverseLoads(ctx, 1, ResultKey{0, 0, 2}, 1), c.minor) << c.kind;
+        EXPECT_EQ(HasTransverseLoads(ctx, 1, ResultKey{0, 0, 1}, 0), c.major) << c.kind;
+    }
+}
+
 }  // namespace
 }  // namespace bw::test

@@ -11,6 +11,7 @@
 #include "design/codes/as4100/AS4100Checker.h"
 #include "report/PlainTextSink.h"
 #include "tests/design/codes/as4100/AS4100Fixture.h"
+#include "tests/support/CodeDefaultsObserver.h"
 #include "tests/support/DesignCheckFixture.h"
 
 namespace bw::test {
@@ -64,6 +65,37 @@ protected:
     TTextBufferSink text;
     TCalcReportView textView{text};
 };
+
+// A record made under either code takes AS3679 grade 250, whose yield follows each plate's
+// thickness: 260 MPa up to 11 mm, 250 MPa to 40 mm. The 310UB40.4's 10.2 mm flange and
+// 6.1 mm web are both thin; the 310UC96.8's 15.4 mm flange is thicker than its 9.9 mm web.
+TEST_F(AS4100RunDriverTest, ANewRecordIsGrade250WithEachPlatesYield) {
+    struct Case {
+        int code;
+        const char* section;
+        const char* yields;
+    };
+    const Case cases[] = {
+        {DesignCode::AS4100, "310UB40.4", "Fy (Flange)=260 MPa, Fy (Web)=260 MPa"},
+        {DesignCode::AS4100, "310UC96.8", "Fy (Flange)=250 MPa, Fy (Web)=260 MPa"},
+        {DesignCode::NZS3404, "310UC96.8", "Fy (Flange)=250 MPa, Fy (Web)=260 MPa"},
+    };
+    TCodeDefaultsObserver defaults(dispatch);
+    model.SetObserver(&defaults);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        BuildModel(c.code, 1, c.section);
+        EXPECT_EQ(Record()->SteelGrade, 101);
+        EXPECT_FLOAT_EQ(Record()->Fy, 250e6f);
+        EXPECT_FLOAT_EQ(Record()->FyFlange, 250e6f);
+        log.SetCurrentReportView(&textView);
+        log.SetLogLevel(2);
+        SetAxial(-200e3);
+        CheckWith(Kind(6));
+        EXPECT_NE(LogText().find(c.yields), std::string::npos) << LogText();
+    }
+    model.SetObserver(nullptr);
+}
 
 // One entry, every kind: the section properties block once before the load case, then for
 // the case the capacity blocks in their order, the summary with a row for every capacity

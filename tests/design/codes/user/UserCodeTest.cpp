@@ -187,6 +187,23 @@ TEST_F(UserCodeTest, SwayOfTheUpperEnd) {
     EXPECT_EQ(failed, 0);
 }
 
+// An upper-storey column drifts with the storeys below it: Y is its top's height above
+// the frame's lowest joint, 6 m here, so Y/300 = 20 mm and a 5 mm drift is 25 %.
+TEST_F(UserCodeTest, SwayHeightOfAnUpperStoreyIsFromTheFramesLowestJoint) {
+    Build({0, 6, 0});
+    model.Joints.At(1).Position = {0, 3, 0};
+    model.AddJoint({0, 0, 0});
+    ComputeMemberLengths(model);
+    ASSERT_EQ(store.AllocateFamily(0, 1, model.Joints.Count(), model.Members.Count()), 0);
+    std::vector<float>& d = store.Family(0).slots[0].displacements;
+    d[6] = 0.003f;
+    d[8] = 0.004f;
+    SetUserRuleOn(Combined, 4, true);
+    int failed = -1;
+    const std::string text = CheckKinds(1u << 12, failed);
+    EXPECT_NE(text.find("Sway limit=Y/300=20 mm  Sway=5 mm OK 75% under"), std::string::npos) << text;
+}
+
 TEST_F(UserCodeTest, ABeamDoesNotSway) {
     SetUserRuleOn(Combined, 4, true);
     int failed = -1;
