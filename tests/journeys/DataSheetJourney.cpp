@@ -68,15 +68,15 @@ protected:
                     return true;
         return false;
     }
-    // Whether the Load menu offers the item now, as the user sees it when the menu opens.
-    bool LoadMenuItemEnabled(const QString& text) {
-        Menu({"Load"});
+    // Whether the Case menu offers the item now, as the user sees it when the menu opens.
+    bool CaseMenuItemEnabled(const QString& text) {
+        Menu({"Case"});
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         bool enabled = false, found = false;
         if (menu)
             for (QAction* a : menu->actions())
                 if (ItemText(a->text()) == text) found = true, enabled = a->isEnabled();
-        EXPECT_TRUE(found) << "the Load menu has no " << text.toStdString();
+        EXPECT_TRUE(found) << "the Case menu has no " << text.toStdString();
         Key(Qt::Key_Escape);
         return enabled;
     }
@@ -193,12 +193,12 @@ TEST_F(DataSheetJourney, TheLoadCaseBarAndCommandsServeTheSheetsOfTheShownCase) 
         ShowTab(tab.title);
         Settle();
         EXPECT_EQ(bar->isEnabled(), tab.takesCase) << tab.title;
-        EXPECT_EQ(LoadMenuItemEnabled("Load Case..."), tab.takesCase) << tab.title;
-        EXPECT_EQ(LoadMenuItemEnabled("2 Floor load"), tab.takesCase) << tab.title;
+        EXPECT_EQ(CaseMenuItemEnabled("Load Case..."), tab.takesCase) << tab.title;
+        EXPECT_EQ(CaseMenuItemEnabled("2 Floor load"), tab.takesCase) << tab.title;
     }
     // On a load sheet the second case is chosen from the list and its loads are shown.
     ShowTab("Joint Loads");
-    Menu({"Load", "2 Floor load"});
+    Menu({"Case", "2 Floor load"});
     EXPECT_EQ(bar->currentText().toStdString(), "2  Floor load");
     EXPECT_EQ(Document().ShownKey().index, 2);
 }

@@ -184,7 +184,7 @@ TEST_F(ModelWindowsJourney, TheLoadWindowNamesItsCaseAndShowsTheDistributedLoadS
     Settle(100);
     EXPECT_TRUE(Frame(3).windowTitle().startsWith(QStringLiteral("Load View - ")));
     EXPECT_TRUE(Frame(3).windowTitle().contains(QStringLiteral("Self weight"))) << Frame(3).windowTitle().toStdString();
-    Menu({"Load", "2 Floor load"});
+    Menu({"Case", "2 Floor load"});
     Settle(100);
     EXPECT_TRUE(Frame(3).windowTitle().contains(QStringLiteral("Floor load"))) << Frame(3).windowTitle().toStdString();
 
