@@ -1,6 +1,9 @@
 #include "shell/ui/ReportView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,12 +45,19 @@ TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
     changeTimer_.setInterval(kChangeDelayMs);
     connect(&changeTimer_, &QTimer::timeout, this, &TReportView::ChangeTimerFired);
     connect(this, &QTextEdit::textChanged, this, &TReportView::ContentsChanged);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TReportView::ClipboardChanged);
+    ClipboardChanged();
     defaultBlock_ = textCursor().blockFormat();
     defaultBlock_.clearProperty(QTextFormat::TabPositions);
     ResetFormats(false);
 }
 
 TReportView::~TReportView() { FlushChange(); }
+
+void TReportView::ClipboardChanged() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    clipboardPasteable_ = data && canInsertFromMimeData(data);
+}
 
 void TReportView::ContentsChanged() {
     changeTimer_.start();

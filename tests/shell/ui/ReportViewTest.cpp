@@ -2,6 +2,8 @@
 // change timer, and the Report window's batches through the RTF writer.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -111,6 +113,19 @@ TEST_F(ReportViewTest, EachFormattedWriteSetsOnlyItsOwnAttributes) {
     view.ResetFormats(false);
     view.WriteSymbol("a\xA3", 0);
     EXPECT_EQ(view.toPlainText(), QString::fromUtf8("α≤")) << "Symbol codes shown as their characters";
+}
+
+// Paste is offered while the clipboard holds text, and never into a read-only report.
+TEST_F(ReportViewTest, PasteFollowsTheClipboard) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    EXPECT_TRUE(view.PasteOffered());
+    view.setReadOnly(true);
+    EXPECT_FALSE(view.PasteOffered());
+    view.setReadOnly(false);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(view.PasteOffered());
+    QGuiApplication::clipboard()->setText(QStringLiteral("again"));
+    EXPECT_TRUE(view.PasteOffered());
 }
 
 TEST_F(ReportViewTest, PicturesAndTheReservedOperationAreNotDoneAndChangeNothing) {
