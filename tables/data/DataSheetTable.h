@@ -24,13 +24,15 @@ public:
     void StoreCellStyle(int row, int column, TCellData& cell) final;
     int GetChoiceList(int row, int column, TChoiceList& list) final;
 
-protected:
-    virtual void StoreDataCell(int row, int column, TCellData& cell) = 0;
     // Each stored cell of the sheet is one undo step of this name (list and item).
     void SetEditStep(int list, int item) {
         stepList_ = list;
         stepItem_ = item;
     }
+    bool HasEditStep() const { return stepList_ != 0; }
+
+protected:
+    virtual void StoreDataCell(int row, int column, TCellData& cell) = 0;
     // The choices of one cell; none by default.
     virtual void AddChoices(int row, int column, TChoiceList& list);
 

@@ -146,6 +146,36 @@ TEST_F(DataSheetJourney, TypingACoordinateMovesTheJointAndBlocksCopyAndPaste) {
     EXPECT_EQ(Document().Numbers().decimals, 1);
 }
 
+// A typed cell is one step of the model's history, which the Data and Result windows
+// take back and do again as the Frame window does.
+TEST_F(DataSheetJourney, ATypedCellIsOneUndoStepTakenBackFromTheDataWindow) {
+    Start(ExamplesFolder() + "/building.bwd");
+    Menu({"Window", "Editing Layout"});
+    Menu({"Window", "2 Data"});
+    ShowTab("Joints");
+    const TPoint3D before = Joint(13);
+    const std::string beforeText = CellText(13, kX);
+    ASSERT_NE(before.x, 1.5);
+
+    Click(Cells(), CellCentre(13, kX));
+    Type("1.5");
+    Key(Qt::Key_Return);
+    ASSERT_DOUBLE_EQ(Joint(13).x, 1.5);
+
+    Key(Cells(), Qt::Key_Z, Qt::ControlModifier);
+    Settle(50);
+    EXPECT_DOUBLE_EQ(Joint(13).x, before.x) << "the typed-over value is back";
+    EXPECT_EQ(CellText(13, kX), beforeText);
+
+    // Redo from the Result window by its menu item, named after the sheet.
+    Menu({"Window", "4 Result"});
+    Menu({"Edit", "Redo (Joints)"});
+    EXPECT_DOUBLE_EQ(Joint(13).x, 1.5);
+    Menu({"Window", "2 Data"});
+    Menu({"Edit", "Undo (Joints)"});
+    EXPECT_DOUBLE_EQ(Joint(13).x, before.x);
+}
+
 TEST_F(DataSheetJourney, ATextThatIsNoNumberIsRefusedWithItsReasonAndTheCellStaysInEdit) {
     Start(ExamplesFolder() + "/building.bwd");
     Menu({"Window", "Editing Layout"});
