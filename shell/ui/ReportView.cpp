@@ -216,7 +216,8 @@ int TReportView::WriteFormatted(const std::string& text, int endLine, int effect
     if (effects >= 0) selection.SetEffects(effects);
     if (sizePoints > 0) selection.SetSizePoints(sizePoints);
     if (offsetPoints != 0 || sizeDeltaPoints != 0) selection.SetOffsetAndSize(offsetPoints, sizeDeltaPoints);
-    if (symbol) selection.ApplySymbolFont();
+    // The codes become the characters they stand for, in the text's own face: the face
+    // named "Symbol" on this system need not hold them.
     WriteText(symbol ? SymbolTextToUtf8(text) : text, endLine);
     scope.Restore();
     return 1;
